@@ -1,0 +1,30 @@
+#include "platform/base/Process.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include <cxxabi.h>
+#include <unistd.h>
+
+std::string programFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + '/';
+}
+
+std::string defaultAssetFolder() {
+    return std::filesystem::path(programFolder() + "../assets/").lexically_normal().string();
+}
+
+std::size_t getUsedMemory() {
+    std::size_t totalPages = 0;
+    std::size_t residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return residentPages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+std::string typeName(const std::type_info& type) {
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                      std::free);
+    return name ? name.get() : type.name();
+}

@@ -1,0 +1,15 @@
+// Facts about the running program.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <typeinfo>
+
+/// The folder that holds the running program, ending in "/".
+std::string programFolder();
+/// Where the build bakes the sample content: "assets/" beside the programs' folder.
+std::string defaultAssetFolder();
+/// The process's resident memory in bytes.
+std::size_t getUsedMemory();
+/// A type's name as the source spells it.
+std::string typeName(const std::type_info& type);

@@ -1,0 +1,26 @@
+// Seeded random numbers (SplitMix64): one seed gives one sequence on every machine. Not for secrets.
+#pragma once
+
+#include <cstdint>
+
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : _state(seed) {}
+
+    std::uint64_t next();
+    /// From `low` to `high`, both included; `low` when the range is empty.
+    int between(int low, int high);
+    /// From 0 up to, but not including, 1.
+    double unit();
+    double real(double low, double high) { return low + (high - low) * unit(); }
+    bool chance(double probability) { return unit() < probability; }
+
+    /// One element of a list; throws when it is empty.
+    template <class List>
+    decltype(auto) pick(List& list) {
+        return list.at(between(0, static_cast<int>(list.size()) - 1));
+    }
+
+private:
+    std::uint64_t _state;
+};

@@ -1,0 +1,29 @@
+// UTF-8 text by character. Any bytes are accepted: one that starts no valid character counts as U+FFFD.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Utf8 {
+
+constexpr char32_t REPLACEMENT = U'\uFFFD';
+
+/// Reads the character at `offset`, which lies inside the text, and moves the offset past it.
+char32_t next(std::string_view text, std::size_t& offset);
+void append(std::string& text, char32_t character);
+
+bool isValid(std::string_view text);
+std::string repaired(std::string_view text);
+std::u32string decode(std::string_view text);
+std::string encode(std::u32string_view characters);
+
+std::size_t length(std::string_view text);
+/// `count` characters from the one at index `first`, counted from 0.
+std::string substr(std::string_view text, std::size_t first, std::size_t count = std::string_view::npos);
+/// The longest start of the text that fits into `mostBytes` and ends between two characters.
+std::string_view cutToBytes(std::string_view text, std::size_t mostBytes);
+std::vector<std::string> characters(std::string_view text);
+
+}  // namespace Utf8
