@@ -1,0 +1,55 @@
+// The window on the screen, or a surface without one, with its graphics context. It may outlive several directors.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Geometry.h"
+#include "platform/engine/texture/Image.h"
+
+class FileSystem;
+
+namespace engine {
+
+class Director;
+struct DrawList;
+
+struct WindowOptions {
+    std::string title{};
+    Size size{1280, 720};
+    /// Needs no display, and shows nothing.
+    bool headless = false;
+};
+
+class Window {
+public:
+    /// Throws with the reason when there is no window or no graphics context to be had.
+    explicit Window(const WindowOptions& options);
+    ~Window();
+
+    bool isHeadless() const;
+    /// In the units that nodes and touches use; a dense display has several pixels to each.
+    Size getSize() const;
+    float getPixelScale() const;
+    void setSize(Size size);
+
+    /// Hands the waiting events to the director and its input. Closing, SIGINT and SIGTERM end its loop.
+    void pumpEvents(Director& director);
+    std::string getClipboardText() const;
+    void setClipboardText(const std::string& text);
+
+    /// Rasterises batches. Named shaders are read from the files.
+    void draw(const DrawList& list, const Color& clearColor, const FileSystem& files);
+    /// Waits until all that was drawn is in the frame.
+    void finish();
+    /// What was drawn and not yet presented.
+    Image readPixels();
+    void present();
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+// Pixels in memory, and the picture files they come from (PNG and JPEG). Usable on any thread.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/math/Color.h"
+
+namespace engine {
+
+/// Premultiplied by its alpha.
+struct Pixel {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 0;
+
+    bool operator==(const Pixel&) const = default;
+};
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PixelSize&) const = default;
+};
+
+/// Rows run from the top down.
+struct Image {
+    /// A file that claims a longer side is taken as corrupt.
+    static constexpr int MAX_SIDE = 8192;
+
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+
+    Image() = default;
+    Image(int wide, int high, Pixel fill = {});
+
+    static std::optional<Image> decode(std::string_view file);
+    /// The size that a file's header states; the start of the file is enough.
+    static std::optional<PixelSize> peekSize(std::string_view file);
+    /// The marked stand-in for a picture that cannot be read.
+    static Image placeholder(PixelSize size);
+
+    PixelSize size() const { return {width, height}; }
+    Pixel& at(int x, int y);
+    const Pixel& at(int x, int y) const;
+    /// Not premultiplied; clear outside the image.
+    Color colorAt(int x, int y) const;
+    /// Copies another image in with its top left corner at (x, y); what falls outside is cut off.
+    void paste(const Image& other, int x, int y);
+    /// Makes the folders on the way.
+    bool savePng(const std::string& path) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+// A picture that can be drawn. Its size is known from the start; it is decoded and uploaded when first needed.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/base/Ptr.h"
+#include "platform/engine/math/Geometry.h"
+#include "platform/engine/texture/Image.h"
+
+namespace engine {
+
+class Texture {
+public:
+    using Decoder = std::function<std::optional<Image>()>;
+    struct Placement;
+
+    /// The decoder may be called again later, since the pixels are given up once uploaded. When it fails or gives
+    /// another size, that is logged under the name and a placeholder is shown.
+    Texture(std::string name, PixelSize size, Decoder decoder);
+    /// Keeps its pixels.
+    Texture(std::string name, Image image);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    /// A clear texture to be filled with `write`, such as a page of glyphs.
+    static Shared<Texture> createCanvas(std::string name, PixelSize size);
+    static Shared<Texture> createPlaceholder(std::string name);
+
+    const std::string& getName() const { return _name; }
+    int getWidth() const { return _size.width; }
+    int getHeight() const { return _size.height; }
+    Size getSize() const { return {_size.width, _size.height}; }
+    Rect getRect() const { return {0, 0, _size.width, _size.height}; }
+    /// True when it stands in for a picture that is missing or corrupt.
+    bool isPlaceholder() const { return _isPlaceholder; }
+
+    /// Decodes now what would be decoded at the first draw. A worker may call it before it hands the texture over.
+    void decode();
+    /// From the top left corner; clear outside.
+    Color getPixel(int x, int y);
+    /// Replaces part of a canvas; (x, y) is the part's top left corner.
+    void write(int x, int y, Image part);
+
+private:
+    friend class Atlas;
+
+    std::string _name;
+    PixelSize _size;
+    Decoder _decoder;
+    std::optional<Image> _image;
+    std::unique_ptr<Placement> _placement;
+    bool _isPlaceholder = false;
+    bool _isCanvas = false;
+};
+
+}  // namespace engine

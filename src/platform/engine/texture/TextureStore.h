@@ -1,0 +1,42 @@
+// The textures read from picture files, by path.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "platform/base/Callback.h"
+#include "platform/engine/texture/Texture.h"
+
+class FileSystem;
+
+namespace engine {
+
+class ResourceThreadPool;
+
+/// A file that is missing or corrupt is logged once and gives a placeholder. It is tried again at the next load,
+/// since it may arrive with a download.
+class TextureStore : public Owner {
+public:
+    TextureStore(const FileSystem& files, ResourceThreadPool& pool);
+
+    /// Never empty.
+    Shared<Texture> load(const std::string& path);
+    /// Always calls back between frames, once the texture is stored, unless the request is dropped from its queue.
+    void loadAsync(const std::string& path, int priority, Callback<void(Shared<Texture>)> onLoaded = {});
+    /// Empty unless loaded.
+    Shared<Texture> find(const std::string& path) const;
+
+    /// Whoever still shows the texture keeps it.
+    void remove(const std::string& path);
+    /// Drops every texture that nothing else holds.
+    void removeUnused();
+
+private:
+    Shared<Texture> keep(const std::string& path, const Shared<Texture>& opened);
+
+    const FileSystem& _files;
+    ResourceThreadPool& _pool;
+    std::unordered_map<std::string, Shared<Texture>> _textures;
+};
+
+}  // namespace engine
