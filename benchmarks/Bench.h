@@ -1,0 +1,45 @@
+// Named figures with their targets. Any file below benchmarks/ adds one:
+//
+//     BENCH_FIGURE(list_growth, bench::atMost(1.2)) { return bench::timeRatio(scrollLongList, scrollShortList); }
+#pragma once
+
+#include <functional>
+#include <limits>
+
+namespace bench {
+
+struct Target {
+    double least = -std::numeric_limits<double>::infinity();
+    double most = std::numeric_limits<double>::infinity();
+};
+
+constexpr Target NO_TARGET{};
+constexpr Target atLeast(double value) {
+    return {.least = value};
+}
+constexpr Target atMost(double value) {
+    return {.most = value};
+}
+
+/// Lists itself for as long as the program runs. A measurement that finds a wrong result throws.
+struct Figure {
+    Figure(const char* name, Target target, double (*measure)());
+
+    const char* name;
+    Target target;
+    double (*measure)();
+};
+
+using Work = std::function<void()>;
+
+/// The time of one call in the quickest of several rounds, which is the one least disturbed by other programs.
+double secondsPerRun(const Work& work);
+/// How many times longer the first takes than the second. Their rounds take turns.
+double timeRatio(const Work& first, const Work& second);
+
+}  // namespace bench
+
+#define BENCH_FIGURE(name, target)                                           \
+    static double measure_##name();                                          \
+    static const bench::Figure figure_##name{#name, target, measure_##name}; \
+    static double measure_##name()
