@@ -1,0 +1,8 @@
+// The state of the auction.
+#pragma once
+
+#include "core/mvc/BaseModel.h"
+
+class AuctionModel : public BaseModel {
+public:
+};

@@ -1,0 +1,7 @@
+#include "core/mvc/ModuleRow.h"
+#include "zelgame/beautyLottery/BeautyLotteryController.h"
+#include "zelgame/beautyLottery/model/BeautyLotteryModel.h"
+
+void defineBeautyLotteryModule(ModuleRow& row) {
+    row.controller<BeautyLotteryController>();
+}

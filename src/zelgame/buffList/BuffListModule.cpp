@@ -1,0 +1,7 @@
+#include "core/mvc/ModuleRow.h"
+#include "zelgame/buffList/BuffListController.h"
+#include "zelgame/buffList/model/BuffListModel.h"
+
+void defineBuffListModule(ModuleRow& row) {
+    row.controller<BuffListController>();
+}

@@ -1,0 +1,7 @@
+#include "core/mvc/ModuleRow.h"
+#include "zelgame/changeAppearance/ChangeAppearanceController.h"
+#include "zelgame/changeAppearance/model/ChangeAppearanceModel.h"
+
+void defineChangeAppearanceModule(ModuleRow& row) {
+    row.controller<ChangeAppearanceController>();
+}

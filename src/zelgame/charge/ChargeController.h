@@ -1,0 +1,10 @@
+// The controller of recharging.
+#pragma once
+
+#include "core/mvc/BaseController.h"
+
+class ChargeModel;
+
+class ChargeController : public Controller<ChargeController, ChargeModel> {
+public:
+};

@@ -1,0 +1,8 @@
+// The state of recharging.
+#pragma once
+
+#include "core/mvc/BaseModel.h"
+
+class ChargeModel : public BaseModel {
+public:
+};

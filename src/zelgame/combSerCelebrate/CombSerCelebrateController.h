@@ -1,0 +1,10 @@
+// The controller of the celebration after a server merge.
+#pragma once
+
+#include "core/mvc/BaseController.h"
+
+class CombSerCelebrateModel;
+
+class CombSerCelebrateController : public Controller<CombSerCelebrateController, CombSerCelebrateModel> {
+public:
+};

@@ -1,0 +1,7 @@
+#include "core/mvc/ModuleRow.h"
+#include "zelgame/combSerCelebrate/CombSerCelebrateController.h"
+#include "zelgame/combSerCelebrate/model/CombSerCelebrateModel.h"
+
+void defineCombSerCelebrateModule(ModuleRow& row) {
+    row.controller<CombSerCelebrateController>();
+}

@@ -1,0 +1,10 @@
+// The controller of the rewards for recharging during an activity cycle.
+#pragma once
+
+#include "core/mvc/BaseController.h"
+
+class CyclePayFeedbackModel;
+
+class CyclePayFeedbackController : public Controller<CyclePayFeedbackController, CyclePayFeedbackModel> {
+public:
+};

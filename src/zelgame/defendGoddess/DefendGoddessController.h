@@ -1,0 +1,10 @@
+// The controller of the goddess defence event.
+#pragma once
+
+#include "core/mvc/BaseController.h"
+
+class DefendGoddessModel;
+
+class DefendGoddessController : public Controller<DefendGoddessController, DefendGoddessModel> {
+public:
+};

@@ -1,0 +1,7 @@
+#include "core/mvc/ModuleRow.h"
+#include "zelgame/defendGoddess/DefendGoddessController.h"
+#include "zelgame/defendGoddess/model/DefendGoddessModel.h"
+
+void defineDefendGoddessModule(ModuleRow& row) {
+    row.controller<DefendGoddessController>();
+}

@@ -1,0 +1,8 @@
+// The state of the destiny gift box.
+#pragma once
+
+#include "core/mvc/BaseModel.h"
+
+class DestinyGiftBoxModel : public BaseModel {
+public:
+};

@@ -1,0 +1,7 @@
+#include "core/mvc/ModuleRow.h"
+#include "zelgame/diceTreasureHunt/DiceTreasureHuntController.h"
+#include "zelgame/diceTreasureHunt/model/DiceTreasureHuntModel.h"
+
+void defineDiceTreasureHuntModule(ModuleRow& row) {
+    row.controller<DiceTreasureHuntController>();
+}

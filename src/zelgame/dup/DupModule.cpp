@@ -1,0 +1,7 @@
+#include "core/mvc/ModuleRow.h"
+#include "zelgame/dup/DupMainController.h"
+#include "zelgame/dup/model/DupModel.h"
+
+void defineDupModule(ModuleRow& row) {
+    row.controller<DupMainController>();
+}

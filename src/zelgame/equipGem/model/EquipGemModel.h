@@ -1,0 +1,8 @@
+// The state of the gem sockets of equipment.
+#pragma once
+
+#include "core/mvc/BaseModel.h"
+
+class EquipGemModel : public BaseModel {
+public:
+};

@@ -1,0 +1,10 @@
+// The controller of the quiz.
+#pragma once
+
+#include "core/mvc/BaseController.h"
+
+class ExamModel;
+
+class ExamController : public Controller<ExamController, ExamModel> {
+public:
+};

@@ -1,0 +1,11 @@
+// The controller of the investment plan of the extraterritorial field.
+#pragma once
+
+#include "core/mvc/BaseController.h"
+
+class ExtraterritorialInvestModel;
+
+class ExtraterritorialInvestController
+    : public Controller<ExtraterritorialInvestController, ExtraterritorialInvestModel> {
+public:
+};

@@ -1,0 +1,7 @@
+#include "core/mvc/ModuleRow.h"
+#include "zelgame/fetters/FettersController.h"
+#include "zelgame/fetters/model/FettersModel.h"
+
+void defineFettersModule(ModuleRow& row) {
+    row.controller<FettersController>();
+}

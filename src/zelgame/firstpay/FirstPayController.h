@@ -1,0 +1,10 @@
+// The controller of the gifts for a first recharge.
+#pragma once
+
+#include "core/mvc/BaseController.h"
+
+class FirstPayModel;
+
+class FirstPayController : public Controller<FirstPayController, FirstPayModel> {
+public:
+};

@@ -1,0 +1,8 @@
+// The state of the GM console.
+#pragma once
+
+#include "core/mvc/BaseModel.h"
+
+class GmModel : public BaseModel {
+public:
+};

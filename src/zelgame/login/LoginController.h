@@ -1,0 +1,10 @@
+// The controller of the way from the login screen into the game.
+#pragma once
+
+#include "core/mvc/BaseController.h"
+
+class LoginModel;
+
+class LoginController : public Controller<LoginController, LoginModel> {
+public:
+};

@@ -1,0 +1,7 @@
+#include "core/mvc/ModuleRow.h"
+#include "zelgame/loopactivity/LoopActivityController.h"
+#include "zelgame/loopactivity/model/LoopActivityModel.h"
+
+void defineLoopActivityModule(ModuleRow& row) {
+    row.controller<LoopActivityController>();
+}

@@ -1,0 +1,7 @@
+#include "core/mvc/ModuleRow.h"
+#include "zelgame/mail/MailController.h"
+#include "zelgame/mail/model/MailModel.h"
+
+void defineMailModule(ModuleRow& row) {
+    row.controller<MailController>();
+}

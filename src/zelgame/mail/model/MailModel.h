@@ -1,0 +1,8 @@
+// The state of the mailbox.
+#pragma once
+
+#include "core/mvc/BaseModel.h"
+
+class MailModel : public BaseModel {
+public:
+};

@@ -1,0 +1,8 @@
+// The controller of the connection to the game server.
+#pragma once
+
+#include "core/mvc/BaseController.h"
+
+class MainController : public Controller<MainController> {
+public:
+};

@@ -1,0 +1,7 @@
+#include "core/mvc/ModuleRow.h"
+#include "zelgame/mergeRankActivity/MergeRankActivityController.h"
+#include "zelgame/mergeRankActivity/model/MergeRankActivityModel.h"
+
+void defineMergeRankActivityModule(ModuleRow& row) {
+    row.controller<MergeRankActivityController>();
+}

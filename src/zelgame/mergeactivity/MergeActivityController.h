@@ -1,0 +1,10 @@
+// The controller of the activities after a server merge.
+#pragma once
+
+#include "core/mvc/BaseController.h"
+
+class MergeActivityModel;
+
+class MergeActivityController : public Controller<MergeActivityController, MergeActivityModel> {
+public:
+};

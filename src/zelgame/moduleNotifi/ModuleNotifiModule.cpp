@@ -1,0 +1,7 @@
+#include "core/mvc/ModuleRow.h"
+#include "zelgame/moduleNotifi/ModuleNotificationController.h"
+#include "zelgame/moduleNotifi/model/ModuleNotificationModel.h"
+
+void defineModuleNotifiModule(ModuleRow& row) {
+    row.controller<ModuleNotificationController>();
+}

@@ -1,0 +1,8 @@
+// The state of mounts and wings.
+#pragma once
+
+#include "core/mvc/BaseModel.h"
+
+class MountModel : public BaseModel {
+public:
+};

@@ -1,0 +1,10 @@
+// The controller of the speed ranks of a new server.
+#pragma once
+
+#include "core/mvc/BaseController.h"
+
+class OpenServerRankModel;
+
+class OpenServerRankController : public Controller<OpenServerRankController, OpenServerRankModel> {
+public:
+};

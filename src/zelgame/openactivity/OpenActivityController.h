@@ -1,0 +1,10 @@
+// The controller of the activities of a server's first days.
+#pragma once
+
+#include "core/mvc/BaseController.h"
+
+class OpenActivityModel;
+
+class OpenActivityController : public Controller<OpenActivityController, OpenActivityModel> {
+public:
+};

@@ -1,0 +1,7 @@
+#include "core/mvc/ModuleRow.h"
+#include "zelgame/openactivity/OpenActivityController.h"
+#include "zelgame/openactivity/model/OpenActivityModel.h"
+
+void defineOpenActivityModule(ModuleRow& row) {
+    row.controller<OpenActivityController>();
+}

@@ -1,0 +1,7 @@
+#include "core/mvc/ModuleRow.h"
+#include "zelgame/operateactivity/OperateActivityController.h"
+#include "zelgame/operateactivity/model/OperateActivityModel.h"
+
+void defineOperateActivityModule(ModuleRow& row) {
+    row.controller<OperateActivityController>();
+}

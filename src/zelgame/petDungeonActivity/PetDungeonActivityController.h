@@ -1,0 +1,10 @@
+// The controller of the pet boss activity.
+#pragma once
+
+#include "core/mvc/BaseController.h"
+
+class PetDungeonActivityModel;
+
+class PetDungeonActivityController : public Controller<PetDungeonActivityController, PetDungeonActivityModel> {
+public:
+};

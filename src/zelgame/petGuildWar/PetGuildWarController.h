@@ -1,0 +1,10 @@
+// The controller of the guilds' pet war.
+#pragma once
+
+#include "core/mvc/BaseController.h"
+
+class PetGuildWarModel;
+
+class PetGuildWarController : public Controller<PetGuildWarController, PetGuildWarModel> {
+public:
+};

@@ -1,0 +1,8 @@
+// The state of the guilds' pet war.
+#pragma once
+
+#include "core/mvc/BaseModel.h"
+
+class PetGuildWarModel : public BaseModel {
+public:
+};

@@ -1,0 +1,10 @@
+// The controller of the pet skill boxes.
+#pragma once
+
+#include "core/mvc/BaseController.h"
+
+class PetSkillBoxModel;
+
+class PetSkillBoxController : public Controller<PetSkillBoxController, PetSkillBoxModel> {
+public:
+};

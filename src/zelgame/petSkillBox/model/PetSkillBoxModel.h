@@ -1,0 +1,8 @@
+// The state of the pet skill boxes.
+#pragma once
+
+#include "core/mvc/BaseModel.h"
+
+class PetSkillBoxModel : public BaseModel {
+public:
+};

@@ -1,0 +1,8 @@
+// The state of the pets' spell array.
+#pragma once
+
+#include "core/mvc/BaseModel.h"
+
+class PetTacticalModel : public BaseModel {
+public:
+};

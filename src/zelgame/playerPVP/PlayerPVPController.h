@@ -1,0 +1,8 @@
+// The controller of fighting between players.
+#pragma once
+
+#include "core/mvc/BaseController.h"
+
+class PlayerPVPController : public Controller<PlayerPVPController> {
+public:
+};

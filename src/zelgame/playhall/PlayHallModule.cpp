@@ -1,0 +1,7 @@
+#include "core/mvc/ModuleRow.h"
+#include "zelgame/playhall/PlayHallController.h"
+#include "zelgame/playhall/model/PlayHallModel.h"
+
+void definePlayHallModule(ModuleRow& row) {
+    row.controller<PlayHallController>();
+}

@@ -1,0 +1,8 @@
+// The state of the activity hall.
+#pragma once
+
+#include "core/mvc/BaseModel.h"
+
+class PlayHallModel : public BaseModel {
+public:
+};

@@ -1,0 +1,8 @@
+// The state of the services around items.
+#pragma once
+
+#include "core/mvc/BaseModel.h"
+
+class PropsModel : public BaseModel {
+public:
+};

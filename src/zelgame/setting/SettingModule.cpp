@@ -1,0 +1,7 @@
+#include "core/mvc/ModuleRow.h"
+#include "zelgame/setting/SettingController.h"
+#include "zelgame/setting/model/SettingModel.h"
+
+void defineSettingModule(ModuleRow& row) {
+    row.controller<SettingController>();
+}

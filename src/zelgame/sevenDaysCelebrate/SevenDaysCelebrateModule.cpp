@@ -1,0 +1,7 @@
+#include "core/mvc/ModuleRow.h"
+#include "zelgame/sevenDaysCelebrate/SevenDaysCelebrateController.h"
+#include "zelgame/sevenDaysCelebrate/model/SevenDaysCelebrateModel.h"
+
+void defineSevenDaysCelebrateModule(ModuleRow& row) {
+    row.controller<SevenDaysCelebrateController>();
+}

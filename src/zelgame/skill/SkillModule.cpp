@@ -1,0 +1,7 @@
+#include "core/mvc/ModuleRow.h"
+#include "zelgame/skill/SkillController.h"
+#include "zelgame/skill/model/SkillModel.h"
+
+void defineSkillModule(ModuleRow& row) {
+    row.controller<SkillController>();
+}

@@ -1,0 +1,7 @@
+#include "core/mvc/ModuleRow.h"
+#include "zelgame/task/TaskController.h"
+#include "zelgame/task/model/TaskModel.h"
+
+void defineTaskModule(ModuleRow& row) {
+    row.controller<TaskController>();
+}

@@ -1,0 +1,8 @@
+// The state of the currency bar.
+#pragma once
+
+#include "core/mvc/BaseModel.h"
+
+class TopCurrencyModel : public BaseModel {
+public:
+};

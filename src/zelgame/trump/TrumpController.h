@@ -1,0 +1,10 @@
+// The controller of the player's treasure.
+#pragma once
+
+#include "core/mvc/BaseController.h"
+
+class TrumpModel;
+
+class TrumpController : public Controller<TrumpController, TrumpModel> {
+public:
+};

@@ -1,0 +1,7 @@
+#include "core/mvc/ModuleRow.h"
+#include "zelgame/vip/VipController.h"
+#include "zelgame/vip/model/VipModel.h"
+
+void defineVipModule(ModuleRow& row) {
+    row.controller<VipController>();
+}

@@ -1,0 +1,8 @@
+// The state of the welfare rewards.
+#pragma once
+
+#include "core/mvc/BaseModel.h"
+
+class WelfareModel : public BaseModel {
+public:
+};

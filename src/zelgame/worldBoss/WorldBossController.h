@@ -1,0 +1,10 @@
+// The controller of the world boss.
+#pragma once
+
+#include "core/mvc/BaseController.h"
+
+class WorldBossModel;
+
+class WorldBossController : public Controller<WorldBossController, WorldBossModel> {
+public:
+};
