@@ -97,13 +97,8 @@ private:
         const std::string name = stemOf(_file.path);
         _code.open("struct {}", name);
         _code.line("static constexpr std::string_view NAME = \"{}\";\n", name);
-        _code.line("template <class Controller>");
-        _code.open("static std::vector<ZV::PacketBinding> bind([[maybe_unused]] Controller& controller)");
-        for (const PacketSchema& packet : _file.packets) {
-            if (!packet.isUnhandled) continue;
-            _code.line("static_assert(!requires {{ &Controller::{}; }}, \"{} has a handler: remove its unhandled mark\");",
-                       handlerName(packet.name()), packet.name());
-        }
+        _code.line("template <class... Objects>");
+        _code.open("static std::vector<ZV::PacketBinding> bind([[maybe_unused]] Objects&... objects)");
         _code.open("return");
         for (const PacketSchema& packet : _file.packets) emitBinding(packet);
         _code.close(";");
@@ -112,13 +107,9 @@ private:
     }
 
     void emitBinding(const PacketSchema& packet) {
-        const std::string handler = packet.isFromServer() ? handlerName(packet.name()) : "";
-        if (handler.empty() || packet.isUnhandled) {
-            _code.line("ZV::PacketBinding{{{}, \"{}\", \"{}\"}},", packet.id, packet.name(), handler);
-        } else {
-            _code.line("ZV::bindHandler<{0}>(\"{1}\", controller, [](Controller& c, const {0}& p) {{ c.{1}(p); }}),",
-                       packet.name(), handler);
-        }
+        if (!packet.isFromServer()) return _code.line("ZV::PacketBinding{{{}, \"{}\"}},", packet.id, packet.name());
+        _code.line("ZV::{0}<{1}>(\"{2}\", [](auto& o, const {1}& p) -> decltype(void(o.{2}(p))) {{ o.{2}(p); }}, objects...),",
+                   packet.isUnhandled ? "bindUnhandled" : "bindHandler", packet.name(), handlerName(packet.name()));
     }
 
     void emitTable(const TableSchema& table) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include <type_traits>
 
 #include "platform/net/codec/Codec.h"
 
@@ -21,15 +22,28 @@ struct PacketBinding {
     [[nodiscard]] bool deliver(std::string_view body) const { return hasHandler() && decodeAndHandle(controller, body); }
 };
 
-/// `Handler` is a lambda without captures that takes the controller and the packet.
-template <class Message, class Controller, class Handler>
-PacketBinding bindHandler(std::string_view handlerName, Controller& controller, Handler) {
-    return {Message::ID, Message::NAME, handlerName, &controller, [](void* target, std::string_view body) {
-                Message packet;
-                if (!decode(body, packet)) return false;
-                Handler{}(*static_cast<Controller*>(target), packet);
-                return true;
-            }};
+/// Binds the packet to the first of the objects that has its handler. `Call` is a lambda without captures that calls
+/// the handler on an object, and is only invocable with one that has it.
+template <class Message, class Call, class First, class... Rest>
+PacketBinding bindHandler(std::string_view handlerName, [[maybe_unused]] Call call, [[maybe_unused]] First& first, [[maybe_unused]] Rest&... rest) {
+    if constexpr (std::is_invocable_v<Call, First&, const Message&>) {
+        return {Message::ID, Message::NAME, handlerName, &first, [](void* target, std::string_view body) {
+                    Message packet;
+                    if (!decode(body, packet)) return false;
+                    Call{}(*static_cast<First*>(target), packet);
+                    return true;
+                }};
+    } else {
+        static_assert(sizeof...(Rest) > 0 || std::is_void_v<Message>, "no public handler, and not marked unhandled");
+        return bindHandler<Message>(handlerName, call, rest...);
+    }
+}
+
+template <class Message, class Call, class... Objects>
+PacketBinding bindUnhandled(std::string_view handlerName, Call, Objects&...) {
+    static_assert(!(std::is_invocable_v<Call, Objects&, const Message&> || ...),
+                  "this packet has a handler: remove its unhandled mark");
+    return {Message::ID, Message::NAME, handlerName};
 }
 
 }  // namespace ZV
