@@ -32,6 +32,7 @@ struct GameHooks {
     Callback<bool()> isShowCreatePlayerDrama;
     Callback<bool()> isExamineCreateView;
     Callback<int()> getMainPlayerMapId;
+    Callback<std::string()> getMainPlayerName;
 
     // DramaController.
     Callback<bool()> isCreatePlayerDramaTriggered;

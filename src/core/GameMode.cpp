@@ -9,6 +9,7 @@
 #include "core/Timer.h"
 #include "core/base/EventBus.h"
 #include "core/base/RunObjects.h"
+#include "core/managers/TableStore.h"
 #include "core/managers/TimerManager.h"
 #include "core/mvc/BaseController.h"
 #include "core/mvc/ModuleManager.h"
@@ -29,6 +30,7 @@ struct GameMode::Services {
     Config config = host.config;
     Random random{host.randomSeed};
     GameHooks hooks;
+    TableStore tables{host.files, &hooks.getMainPlayerName};
     Profiler profiler{config, host.clock, hooks};
     EventBus eventBus;
     RunObjects runObjects;

@@ -33,7 +33,8 @@ struct TableStore::Slot {
     std::unique_ptr<TableBase> loaded;
 };
 
-TableStore::TableStore(const FileSystem& files) : _files(files) {
+TableStore::TableStore(const FileSystem& files, Ptr<const Callback<std::string()>> playerName)
+    : _files(files), _playerName(playerName) {
     for (const TableInfo& info : allTables()) _slots.emplace(info.name, std::make_unique<Slot>(Slot{info, nullptr}));
     liveTableStores().push_back(this);
 }

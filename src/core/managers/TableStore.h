@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <utility>
 
 #include "platform/base/Callback.h"
+#include "platform/base/Ptr.h"
 
 class FileSystem;
 class TableBase;
@@ -15,7 +15,8 @@ class TableBase;
 /// ConfigManager and `lang` read from the newest store that is alive.
 class TableStore {
 public:
-    explicit TableStore(const FileSystem& files);
+    /// `playerName` is where texts get the main player's name from. It may be filled later, and outlives the store.
+    explicit TableStore(const FileSystem& files, Ptr<const Callback<std::string()>> playerName = nullptr);
     TableStore(const TableStore&) = delete;
     TableStore& operator=(const TableStore&) = delete;
     ~TableStore();
@@ -27,14 +28,12 @@ public:
     const TableBase& get(std::string_view name, std::string_view rowForm);
     bool isLoaded(std::string_view name) const;
 
-    /// Where texts get the main player's name from.
-    void setPlayerNameSource(Callback<std::string()> source) { _playerName = std::move(source); }
-    std::string playerName() const { return _playerName(); }
+    std::string playerName() const { return _playerName ? (*_playerName)() : std::string(); }
 
 private:
     struct Slot;
 
     const FileSystem& _files;
     std::unordered_map<std::string_view, std::unique_ptr<Slot>> _slots;
-    Callback<std::string()> _playerName;
+    Ptr<const Callback<std::string()>> _playerName;
 };

@@ -73,7 +73,8 @@ std::vector<RowFile> readNamedRows(const std::string& contentFolder, const Named
             for (const char* field : {"id", "name"}) {
                 if (!row.contains(field)) continue;
                 const auto [first, isNew] = firstPlaces.try_emplace(field + (" " + row[field].dump()), place);
-                if (!isNew) faults.add(place, "{} {} is already defined in {}", table.nameSpace, first->first, first->second);
+                if (!isNew)
+                    faults.add(place, "{} {} is already defined in {}", table.nameSpace, first->first, first->second);
             }
         }
     }

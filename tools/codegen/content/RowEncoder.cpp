@@ -74,7 +74,8 @@ private:
         if (value.is_null() && field.has_optional_keyword()) return;
         if (!field.is_repeated()) return writeValue(out, field, value, path);
         if (!value.is_array()) return _faults.add(_place, "{}: expected a list, not {}", path, value.dump());
-        for (std::size_t i = 0; i < value.size(); ++i) writeValue(out, field, value[i], fmt::format("{}[{}]", path, i + 1));
+        for (std::size_t i = 0; i < value.size(); ++i)
+            writeValue(out, field, value[i], fmt::format("{}[{}]", path, i + 1));
     }
 
     void writeValue(ZV::Writer& out, const Field& field, const Json& value, const std::string& path) {

@@ -62,7 +62,8 @@ private:
         if (table.firstFile.empty()) {
             table.firstFile = file.path;
         } else if (!schema->key) {
-            return _faults.add(file.path, "{} is read by position, so all its rows belong in {}", name, table.firstFile);
+            return _faults.add(file.path, "{} is read by position, so all its rows belong in {}", name,
+                               table.firstFile);
         }
         for (std::size_t i = 0; i < file.rows.size(); ++i) addRow(*schema, table, file.rows[i], file.placeOf(i));
     }

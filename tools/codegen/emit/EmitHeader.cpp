@@ -34,7 +34,8 @@ private:
         _code.include(_file.packets.empty() ? "platform/net/codec/Codec.h" : "platform/net/codec/PacketBinding.h");
         if (!_file.tables.empty()) _code.include("core/managers/ConfigManager.h");
         for (int i = 0; i < _file.descriptor->dependency_count(); ++i) {
-            if (const auto imported = _schemas.findFile(_file.descriptor->dependency(i))) _code.include(imported->header);
+            if (const auto imported = _schemas.findFile(_file.descriptor->dependency(i)))
+                _code.include(imported->header);
         }
         _code.line("");
     }
@@ -108,8 +109,9 @@ private:
 
     void emitBinding(const PacketSchema& packet) {
         if (!packet.isFromServer()) return _code.line("ZV::PacketBinding{{{}, \"{}\"}},", packet.id, packet.name());
-        _code.line("ZV::{0}<{1}>(\"{2}\", [](auto& o, const {1}& p) -> decltype(void(o.{2}(p))) {{ o.{2}(p); }}, objects...),",
-                   packet.isUnhandled ? "bindUnhandled" : "bindHandler", packet.name(), handlerName(packet.name()));
+        _code.line(
+            "ZV::{0}<{1}>(\"{2}\", [](auto& o, const {1}& p) -> decltype(void(o.{2}(p))) {{ o.{2}(p); }}, objects...),",
+            packet.isUnhandled ? "bindUnhandled" : "bindHandler", packet.name(), handlerName(packet.name()));
     }
 
     void emitTable(const TableSchema& table) {

@@ -21,8 +21,8 @@ void emitFieldComments(Code& code, const pb::Descriptor& packet) {
 }
 
 std::string parameterFor(const pb::FieldDescriptor& field) {
-    const bool isLarge = field.is_repeated() || field.message_type() ||
-                         field.cpp_type() == pb::FieldDescriptor::CPPTYPE_STRING;
+    const bool isLarge =
+        field.is_repeated() || field.message_type() || field.cpp_type() == pb::FieldDescriptor::CPPTYPE_STRING;
     return fmt::format(fmt::runtime(isLarge ? "const {}& {}" : "{} {}"), memberType(field), memberName(field));
 }
 

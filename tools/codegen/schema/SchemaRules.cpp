@@ -72,7 +72,8 @@ private:
         }
         const std::string target = referredTable(field);
         if (!target.empty() && (!canBeKey || !_schemas.findTable(target))) {
-            _faults.add(placeOf(field), "{} must be an integer or string, and {} a declared table", field.name(), target);
+            _faults.add(placeOf(field), "{} must be an integer or string, and {} a declared table", field.name(),
+                        target);
         }
     }
 

@@ -55,7 +55,8 @@ void readMessageOptions(const pb::Descriptor& message, SchemaFile& file) {
     if (id != 0 || message.name().starts_with("CS_") || message.name().starts_with("SC_")) {
         file.packets.push_back({id, numberOption(options, UNHANDLED) != 0, &message});
     }
-    for (const std::string& option : textOptions(options, TABLE)) file.tables.push_back(readTableOption(message, option));
+    for (const std::string& option : textOptions(options, TABLE))
+        file.tables.push_back(readTableOption(message, option));
 }
 
 template <class Item, class Test>
@@ -148,7 +149,8 @@ Ptr<const PacketSchema> SchemaSet::findPacket(int id) const {
 }
 
 Ptr<const PacketSchema> SchemaSet::findPacket(std::string_view name) const {
-    return findInFiles(_files, &SchemaFile::packets, [name](const PacketSchema& packet) { return packet.name() == name; });
+    return findInFiles(_files, &SchemaFile::packets,
+                       [name](const PacketSchema& packet) { return packet.name() == name; });
 }
 
 Ptr<const TableSchema> SchemaSet::findTable(std::string_view name) const {

@@ -33,7 +33,8 @@ std::string encode(const void* message, void (*writeFields)(Writer&, const void*
 /// partly filled. Unknown fields are skipped and broken UTF-8 is replaced.
 template <class Message>
 [[nodiscard]] bool decode(std::string_view bytes, Message& message) {
-    return detail::decode(bytes, &message, [](Reader& in, void* out) { decodeFields(in, *static_cast<Message*>(out)); });
+    return detail::decode(bytes, &message,
+                          [](Reader& in, void* out) { decodeFields(in, *static_cast<Message*>(out)); });
 }
 
 template <class Message>

@@ -19,13 +19,16 @@ struct PacketBinding {
     /// False for a client packet, and for a server packet that its schema marks as unhandled.
     bool hasHandler() const { return decodeAndHandle != nullptr; }
     /// Calls the handler; false, without a call, when the body is malformed or there is no handler.
-    [[nodiscard]] bool deliver(std::string_view body) const { return hasHandler() && decodeAndHandle(controller, body); }
+    [[nodiscard]] bool deliver(std::string_view body) const {
+        return hasHandler() && decodeAndHandle(controller, body);
+    }
 };
 
 /// Binds the packet to the first of the objects that has its handler. `Call` is a lambda without captures that calls
 /// the handler on an object, and is only invocable with one that has it.
 template <class Message, class Call, class First, class... Rest>
-PacketBinding bindHandler(std::string_view handlerName, [[maybe_unused]] Call call, [[maybe_unused]] First& first, [[maybe_unused]] Rest&... rest) {
+PacketBinding bindHandler(std::string_view handlerName, [[maybe_unused]] Call call, [[maybe_unused]] First& first,
+                          [[maybe_unused]] Rest&... rest) {
     if constexpr (std::is_invocable_v<Call, First&, const Message&>) {
         return {Message::ID, Message::NAME, handlerName, &first, [](void* target, std::string_view body) {
                     Message packet;
