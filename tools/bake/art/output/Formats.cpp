@@ -1,0 +1,139 @@
+#include "art/output/Formats.h"
+
+#include <fmt/core.h>
+
+#include "art/draw/Lettering.h"
+#include "art/draw/Packing.h"
+#include "art/paint/Painter.h"
+#include "art/sound/Synth.h"
+#include "platform/base/Files.h"
+#include "platform/base/Utf8.h"
+
+namespace art {
+namespace {
+
+/// The moment of an animated kind that a still picture shows.
+constexpr double STILL = 0.3;
+
+void appendLittleEndian(std::string& bytes, double value, int size) {
+    for (int i = 0; i < size; ++i) bytes += static_cast<char>(std::lround(value) >> 8 * i);
+}
+
+Assets makeEffect(const Recipe& recipe) {
+    const Layer& first = recipe.layers.front();
+    const int count = std::clamp(first.integer("frames", 8), 1, 200);
+    const bool directed = first.flag("directed");
+    std::vector<Canvas> frames;
+    for (int direction = 0; direction < (directed ? 5 : 1); ++direction) {
+        for (int i = 0; i < count; ++i) {
+            frames.push_back(paintRecipe(recipe, 1.0 * i / count, directed ? (direction - 2) * PI / 4 : 0));
+        }
+    }
+    const auto origin = first.numbers("origin", {0.5, 0.5});
+    return {{recipe.name, encodeCsprite(frames, frames.front().box().at(origin[0], origin[1]))}};
+}
+
+Assets makeBitmapFont(const Recipe& recipe) {
+    const Layer& layer = recipe.layers.front();
+    if (layer.kind() != "digits") throw std::runtime_error("a bitmap font is of the kind \"digits\"");
+    const Color color = parseColor(layer.word(0, "gold"));
+    const Color contour = layer.has("trim") ? layer.color("trim", "") : color.dark(0.82);
+    const double size = layer.number("font", 32);
+    const int margin = static_cast<int>(std::ceil(size * 0.1)) + 1;
+    const int height = static_cast<int>(size) + 2 * margin;
+    auto characters = Utf8::decode("0123456789+-.,:/%x 万亿" + layer.text("extra"));
+    std::ranges::sort(characters);
+    characters.erase(std::unique(characters.begin(), characters.end()), characters.end());
+
+    std::vector<Canvas> glyphs;
+    for (const char32_t character : characters) {
+        const auto text = Utf8::encode({&character, 1});
+        Canvas& glyph = glyphs.emplace_back(static_cast<int>(std::ceil(textWidth(text, size))) + 2 * margin, height);
+        drawLettering(glyph, text, glyph.box().center(), size, color, contour);
+    }
+    const auto packed = pack(glyphs, false);
+    const auto page = recipe.name.substr(0, recipe.name.rfind('.')) + ".png";
+    auto table = fmt::format("common lineHeight={} base={} pages=1\npage id=0 file=\"{}\"\n", height, height - margin,
+                             page.substr(page.rfind('/') + 1));
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        const Box place = packed.places[i];
+        table += fmt::format("char id={} x={} y={} width={} height={} xoffset={} yoffset=0 xadvance={}\n",
+                             static_cast<unsigned>(characters[i]), place.x, place.y, place.w, place.h, -margin,
+                             place.w - 2 * margin);
+    }
+    return {{recipe.name, table}, {page, packed.texture.toPng()}};
+}
+
+Assets makeTextFont(const Recipe& recipe) {
+    auto bytes = readFile(TEXT_FONT_FILE);
+    if (!bytes) throw std::runtime_error(fmt::format("cannot read {}", TEXT_FONT_FILE));
+    return {{recipe.name, std::move(*bytes)}};
+}
+
+}  // namespace
+
+void following(const Recipe& recipe, const std::function<void()>& work) {
+    try {
+        work();
+        for (const Layer& layer : recipe.layers) layer.rejectUnreadOptions();
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("{}: {}: {}", recipe.place, recipe.name, error.what()));
+    }
+}
+
+Assets makeAssets(const Recipe& recipe) {
+    static const Names<Assets (*)(const Recipe&)> MAKERS{
+        {"png", [](const Recipe& r) { return Assets{{r.name, paintRecipe(r, STILL).toPng()}}; }},
+        {"jpg", [](const Recipe& r) { return Assets{{r.name, paintRecipe(r, STILL).toJpeg()}}; }},
+        {"ogg", [](const Recipe& r) { return Assets{{r.name, encodeOgg(synthesise(r))}}; }},
+        {"csprite", makeEffect},
+        {"fnt", makeBitmapFont},
+        {"ttf", makeTextFont},
+        {"TTF", makeTextFont},
+    };
+    Assets assets;
+    following(recipe, [&] { assets = named(MAKERS, split(recipe.name, '.').back(), "extension")(recipe); });
+    return assets;
+}
+
+Assets makeSheet(const std::string& path, const std::vector<Recipe>& frames) {
+    std::vector<Canvas> pictures;
+    std::vector<std::vector<double>> insets;
+    for (const Recipe& frame : frames) {
+        following(frame, [&] {
+            const Box box = pictures.emplace_back(paintRecipe(frame, STILL)).box();
+            const Layer& first = frame.layers.front();
+            const double usual = std::min(kindOf(first).slice, std::floor((box.side() - 1) / 2));
+            const auto& inset = insets.emplace_back(first.numbers("slice", {usual, usual, usual, usual}));
+            if (inset[0] + inset[2] >= box.w || inset[1] + inset[3] >= box.h) {
+                throw std::runtime_error("the slices leave no middle");
+            }
+        });
+    }
+    const auto packed = pack(pictures, true);
+    std::string table;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const Box place = packed.places[i];
+        table += fmt::format("{} {} {} {} {} {} {} {} {}\n", frames[i].name, place.x, place.y, place.w, place.h,
+                             insets[i][0], insets[i][1], insets[i][2], insets[i][3]);
+    }
+    return {{path + ".plist", table}, {path + ".png", packed.texture.toPng()}};
+}
+
+std::string encodeCsprite(const std::vector<Canvas>& frames, Point origin) {
+    std::vector<Box> inks;
+    std::vector<Canvas> trimmed;
+    for (const Canvas& frame : frames) trimmed.push_back(frame.cropped(inks.emplace_back(frame.inkBox())));
+    const auto packed = pack(trimmed, false);
+    std::string bytes = "CSPR";
+    appendLittleEndian(bytes, 1, 4);
+    appendLittleEndian(bytes, static_cast<double>(frames.size()), 4);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const Box place = packed.places[i];
+        const Point offset{inks[i].x - std::round(origin.x), std::round(origin.y) - inks[i].bottom()};
+        for (const double value : {place.x, place.y, place.w, place.h, offset.x, offset.y}) appendLittleEndian(bytes, value, 2);
+    }
+    return bytes + packed.texture.toPng();
+}
+
+}  // namespace art

@@ -1,0 +1,14 @@
+// Reads the content folder and lists the jobs that bake it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "art/output/Bakery.h"
+
+namespace art {
+
+/// Throws for a malformed recipe and for a name that two recipes claim.
+std::vector<Job> planJobs(const std::string& contentFolder);
+
+}  // namespace art

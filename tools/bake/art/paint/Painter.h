@@ -1,0 +1,39 @@
+// The kinds of layer that a recipe can name, and the drawing of a recipe's layers.
+#pragma once
+
+#include "art/draw/Canvas.h"
+#include "art/recipe/Named.h"
+#include "art/recipe/Recipe.h"
+
+namespace art {
+
+/// Where and when a layer is drawn.
+struct Stage {
+    Canvas& canvas;
+    const Layer& layer;
+    Box box;
+    double time;  ///< through the animation, from 0 to 1
+};
+
+struct Kind {
+    void (*paint)(const Stage&);
+    Point size;        ///< unless the recipe gives one
+    double slice = 0;  ///< the nine-slice inset, unless the recipe gives one
+    Point (*measure)(const Layer&) = nullptr;  ///< for a kind whose size follows from its words
+};
+
+Names<Kind> panelKinds();
+Names<Kind> iconKinds();
+Names<Kind> sceneryKinds();
+Names<Kind> effectKinds();
+
+const Kind& kindOf(const Layer& layer);
+/// Draws all layers at one moment, the whole turned clockwise by an angle. The first layer decides the size.
+Canvas paintRecipe(const Recipe& recipe, double time, double angle = 0);
+
+/// Polished metal, lit from above.
+Brush metal(Box box, Color color);
+/// A round enamel plate in a metal rim.
+void drawDisc(Canvas& canvas, Box box, Color color, Color rim);
+
+}  // namespace art
