@@ -16,9 +16,13 @@ Brush Brush::linear(Point from, Point to, const std::vector<Color>& colors) {
     return {cairo_pattern_create_linear(from.x, from.y, to.x, to.y), colors};
 }
 
-Brush Brush::vertical(Box box, const std::vector<Color>& colors) { return linear(box.at(0, 0), box.at(0, 1), colors); }
+Brush Brush::vertical(Box box, const std::vector<Color>& colors) {
+    return linear(box.at(0, 0), box.at(0, 1), colors);
+}
 
-Brush Brush::horizontal(Box box, const std::vector<Color>& colors) { return linear(box.at(0, 0), box.at(1, 0), colors); }
+Brush Brush::horizontal(Box box, const std::vector<Color>& colors) {
+    return linear(box.at(0, 0), box.at(1, 0), colors);
+}
 
 Brush Brush::radial(Point center, double radius, const std::vector<Color>& colors) {
     return {cairo_pattern_create_radial(center.x, center.y, 0, center.x, center.y, std::max(radius, 0.01)), colors};

@@ -20,7 +20,9 @@ struct Point {
     friend constexpr Point operator*(Point a, double factor) { return {a.x * factor, a.y * factor}; }
 };
 
-inline Point polar(double angle, double radius) { return {std::cos(angle) * radius, std::sin(angle) * radius}; }
+inline Point polar(double angle, double radius) {
+    return {std::cos(angle) * radius, std::sin(angle) * radius};
+}
 
 struct Box {
     double x = 0, y = 0, w = 0, h = 0;
@@ -37,17 +39,27 @@ struct Box {
     }
 };
 
-inline Box around(Point center, double radius) { return {center.x - radius, center.y - radius, 2 * radius, 2 * radius}; }
-inline double clamp01(double value) { return std::clamp(value, 0.0, 1.0); }
-inline double fraction(double value) { return value - std::floor(value); }
+inline Box around(Point center, double radius) {
+    return {center.x - radius, center.y - radius, 2 * radius, 2 * radius};
+}
+inline double clamp01(double value) {
+    return std::clamp(value, 0.0, 1.0);
+}
+inline double fraction(double value) {
+    return value - std::floor(value);
+}
 /// Rises smoothly from 0 at `from` to 1 at `to`.
 inline double ramp(double value, double from, double to) {
     const double t = clamp01((value - from) / (to - from));
     return t * t * (3 - 2 * t);
 }
-inline double easeOut(double t) { return 1 - std::pow(1 - clamp01(t), 3); }
+inline double easeOut(double t) {
+    return 1 - std::pow(1 - clamp01(t), 3);
+}
 /// One swing from -1 to 1 and back for each whole number.
-inline double wave(double t) { return std::sin(t * TURN); }
+inline double wave(double t) {
+    return std::sin(t * TURN);
+}
 
 inline std::uint64_t hashOf(std::string_view bytes) {
     std::uint64_t hash = 0xcbf29ce484222325;

@@ -49,7 +49,9 @@ FontFile& textFont() {
     return font;
 }
 
-Point toPoint(const FT_Vector* v) { return {static_cast<double>(v->x), static_cast<double>(v->y)}; }
+Point toPoint(const FT_Vector* v) {
+    return {static_cast<double>(v->x), static_cast<double>(v->y)};
+}
 
 void addOutline(Canvas& canvas, FT_Outline& outline) {
     using V = const FT_Vector*;
@@ -88,7 +90,8 @@ void addText(Canvas& canvas, std::string_view text, Point center, double size) {
 void drawLettering(Canvas& canvas, std::string_view text, Point center, double size, Color color, Color contour) {
     const double weight = size * 0.04;
     const double rim = weight + std::max(2.4, size * 0.11);
-    const Brush face = Brush::vertical(around(center, size / 2), {color.light(0.8), color.light(0.3), color.dark(0.08)});
+    const Brush face =
+        Brush::vertical(around(center, size / 2), {color.light(0.8), color.light(0.3), color.dark(0.08)});
     addText(canvas, text, center + Point{0, size * 0.045}, size);
     canvas.stroke(contour.dark(0.5).alpha(0.6), rim);
     addText(canvas, text, center, size);

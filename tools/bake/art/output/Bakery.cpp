@@ -44,7 +44,8 @@ void store(const std::filesystem::path& path, std::string_view bytes) {
 Outcome bringUpToDate(const Job& job, const Ledger& ledger, const std::string& folder, std::uint64_t version) {
     Outcome outcome{.fingerprint = fmt::format("{:016x}", hashOf(job.input) ^ version)};
     const auto known = ledger.find(outcome.fingerprint);
-    if (known != ledger.end() && std::ranges::all_of(known->second, [&](auto& path) { return fileExists(folder + path); })) {
+    if (known != ledger.end() &&
+        std::ranges::all_of(known->second, [&](auto& path) { return fileExists(folder + path); })) {
         outcome.paths = known->second;
         return outcome;
     }
@@ -75,7 +76,8 @@ BakeReport bake(const std::vector<Job>& jobs, const std::string& assetFolder, st
     std::vector<std::jthread> workers;
     for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i) {
         workers.emplace_back([&] {
-            for (auto n = next++; n < jobs.size(); n = next++) outcomes[n] = bringUpToDate(jobs[n], before, folder, version);
+            for (auto n = next++; n < jobs.size(); n = next++)
+                outcomes[n] = bringUpToDate(jobs[n], before, folder, version);
         });
     }
     workers.clear();

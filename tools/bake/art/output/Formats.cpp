@@ -131,7 +131,8 @@ std::string encodeCsprite(const std::vector<Canvas>& frames, Point origin) {
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const Box place = packed.places[i];
         const Point offset{inks[i].x - std::round(origin.x), std::round(origin.y) - inks[i].bottom()};
-        for (const double value : {place.x, place.y, place.w, place.h, offset.x, offset.y}) appendLittleEndian(bytes, value, 2);
+        for (const double value : {place.x, place.y, place.w, place.h, offset.x, offset.y})
+            appendLittleEndian(bytes, value, 2);
     }
     return bytes + packed.texture.toPng();
 }

@@ -36,7 +36,8 @@ std::vector<Job> planJobs(const std::string& contentFolder) {
     for (const auto& file : filesBelow(contentFolder + "/art", ".art")) {
         for (const Recipe& recipe : parseRecipes(sourceOf(file), file.string())) {
             if (const auto [other, fresh] = claimed.emplace(recipe.name, recipe.place); !fresh) {
-                throw std::runtime_error(fmt::format("{}: {} is already made at {}", recipe.place, recipe.name, other->second));
+                throw std::runtime_error(
+                    fmt::format("{}: {} is already made at {}", recipe.place, recipe.name, other->second));
             }
             if (recipe.name.find('/') == std::string::npos) {
                 sheets["ui/plist/" + file.stem().string()].push_back(recipe);

@@ -22,7 +22,8 @@ struct Fx {
     /// Strokes a shape three times, as a bright line in a soft sheath.
     template <class AddPath>
     void neon(double width, double alpha, AddPath addPath) {
-        for (const auto& [factor, shade] : {std::pair{3.2, color.alpha(0.18)}, {1.8, color.alpha(0.55)}, {0.7, core()}}) {
+        for (const auto& [factor, shade] :
+             {std::pair{3.2, color.alpha(0.18)}, {1.8, color.alpha(0.55)}, {0.7, core()}}) {
             addPath();
             canvas.stroke(shade.alpha(alpha), width * factor);
         }
@@ -42,7 +43,9 @@ struct Fx {
     }
 };
 
-double swell(double age) { return std::sin(age * PI); }
+double swell(double age) {
+    return std::sin(age * PI);
+}
 
 void glow(Fx& fx) {
     fx.canvas.glow({}, 90 + 10 * wave(fx.t), fx.color.alpha(0.85)).glow({}, 42 + 5 * wave(fx.t), fx.core().alpha(0.8));
@@ -70,7 +73,8 @@ void burst(Fx& fx) {
 void hit(Fx& fx) {
     const double out = easeOut(fx.t * 1.5 + 0.2);
     fx.canvas.glow({}, 65 * out, fx.color.alpha(1 - fx.t));
-    for (int i = 0; i < 4; ++i) fx.ray(0.5 + i * PI / 2, fx.t * 50, (i % 2 ? 65 : 98) * out, 10 * (1 - fx.t), fx.life());
+    for (int i = 0; i < 4; ++i)
+        fx.ray(0.5 + i * PI / 2, fx.t * 50, (i % 2 ? 65 : 98) * out, 10 * (1 - fx.t), fx.life());
     for (int i = 0; i < fx.count(9); ++i) {
         const double angle = fx.dice.roll(0, TURN);
         fx.twinkle(polar(angle, fx.dice.roll(45, 88) * out), 9 * (1 - fx.t), fx.life());
@@ -80,17 +84,22 @@ void hit(Fx& fx) {
 void ring(Fx& fx) {
     const double radius = 12 + 78 * easeOut(fx.t);
     const Color clear = fx.color.alpha(0);
-    fx.canvas.circle({}, radius).fill(Brush::radial({}, radius, {clear, clear, clear, fx.color.alpha(0.5 * fx.life())}));
+    fx.canvas.circle({}, radius)
+        .fill(Brush::radial({}, radius, {clear, clear, clear, fx.color.alpha(0.5 * fx.life())}));
     fx.neon(5 * (1 - fx.t) + 1, fx.life(), [&] { fx.canvas.circle({}, radius); });
     fx.neon(2, fx.life() * 0.6, [&] { fx.canvas.circle({}, radius * (0.3 + 0.5 * fx.t)); });
 }
 
 void sparkle(Fx& fx) {
-    fx.particles(10, [&](double age, double own) { fx.twinkle({own * 78, fx.dice.roll(-78, 78)}, 19 * swell(age), swell(age)); });
+    fx.particles(10, [&](double age, double own) {
+        fx.twinkle({own * 78, fx.dice.roll(-78, 78)}, 19 * swell(age), swell(age));
+    });
 }
 
 void motes(Fx& fx) {
-    fx.particles(14, [&](double age, double own) { fx.twinkle({own * 75 + 6 * wave(age + own), 85 - 170 * age}, 11 * swell(age), swell(age)); });
+    fx.particles(14, [&](double age, double own) {
+        fx.twinkle({own * 75 + 6 * wave(age + own), 85 - 170 * age}, 11 * swell(age), swell(age));
+    });
 }
 
 void gather(Fx& fx) {
@@ -115,20 +124,25 @@ void shimmer(Fx& fx) {
     };
     fx.neon(2, 0.35, [&] { fx.canvas.rect(around({}, EDGE), 16); });
     for (const double head : {fx.t / 2, fx.t / 2 + 0.5}) {
-        for (int i = 36; i >= 0; --i) fx.canvas.glow(along(head - i * 0.006), 12 - i * 0.2, fx.color.light(0.7 - i * 0.019).alpha(0.8 - i * 0.02));
+        for (int i = 36; i >= 0; --i)
+            fx.canvas.glow(along(head - i * 0.006), 12 - i * 0.2,
+                           fx.color.light(0.7 - i * 0.019).alpha(0.8 - i * 0.02));
         fx.twinkle(along(head), 13, 1);
     }
 }
 
 void shine(Fx& fx) {
     const double x = -170 + 340 * fx.t;
-    fx.canvas.rect(around({}, 96), 16).fill(Brush::linear({x - 40, -16}, {x + 40, 16}, {fx.color.alpha(0), fx.core().alpha(0.75), fx.color.alpha(0)}));
+    fx.canvas.rect(around({}, 96), 16)
+        .fill(
+            Brush::linear({x - 40, -16}, {x + 40, 16}, {fx.color.alpha(0), fx.core().alpha(0.75), fx.color.alpha(0)}));
 }
 
 void slash(Fx& fx) {
     constexpr int STEPS = 24;
     const double head = -1.5 + 3 * easeOut(fx.t * 1.4 + 0.15), tail = -1.6 + 2.9 * ramp(fx.t, 0.2, 1.1);
-    for (const auto& [thickness, color] : {std::pair{46.0, fx.color.alpha(0.3)}, {26.0, fx.color.alpha(0.75)}, {10.0, fx.core()}}) {
+    for (const auto& [thickness, color] :
+         {std::pair{46.0, fx.color.alpha(0.3)}, {26.0, fx.color.alpha(0.75)}, {10.0, fx.core()}}) {
         fx.canvas.arc({}, 92, tail, head);
         for (int i = STEPS; i >= 0; --i) {
             const double share = 1.0 * i / STEPS;
@@ -160,7 +174,8 @@ void projectile(Fx& fx) {
 void beam(Fx& fx) {
     const double half = 62 + 12 * wave(fx.t * 2);
     const Box band{-REACH, -half, 2 * REACH, 2 * half};
-    fx.canvas.rect(band).fill(Brush::vertical(band, {fx.color.alpha(0), fx.color.alpha(0.6), fx.core(), fx.color.alpha(0.6), fx.color.alpha(0)}));
+    fx.canvas.rect(band).fill(Brush::vertical(
+        band, {fx.color.alpha(0), fx.color.alpha(0.6), fx.core(), fx.color.alpha(0.6), fx.color.alpha(0)}));
     for (const double phase : {0.0, 0.5}) {
         for (double x = -REACH; x <= REACH; x += 4) fx.canvas.line({x, 50 * wave(x / REACH - fx.t + phase)});
         fx.canvas.stroke(fx.core().alpha(0.6), 3);
@@ -197,8 +212,12 @@ void pillar(Fx& fx) {
         aura(fx);
     }
     for (const double half : {72.0, 54.0, 30.0}) {
-        fx.canvas.move({-half, -REACH}).line({half, -REACH}).line({half, 68}).curve({half, 68 + half * 0.4}, {-half, 68 + half * 0.4}, {-half, 68});
-        fx.canvas.fill(Brush::linear({0, -REACH}, {0, 80}, {fx.color.alpha(0), fx.color.alpha(0.12), fx.color.light(0.4).alpha(0.3)}));
+        fx.canvas.move({-half, -REACH})
+            .line({half, -REACH})
+            .line({half, 68})
+            .curve({half, 68 + half * 0.4}, {-half, 68 + half * 0.4}, {-half, 68});
+        fx.canvas.fill(Brush::linear({0, -REACH}, {0, 80},
+                                     {fx.color.alpha(0), fx.color.alpha(0.12), fx.color.light(0.4).alpha(0.3)}));
     }
     motes(fx);
 }
@@ -217,7 +236,8 @@ void portal(Fx& fx) {
 
 void shield(Fx& fx) {
     const Color faint = fx.color.alpha(0.08);
-    fx.canvas.circle({}, 90).fill(Brush::radial({}, 90, {faint, faint, faint, fx.color.alpha(0.2), fx.color.alpha(0.6 + 0.15 * wave(fx.t))}));
+    fx.canvas.circle({}, 90).fill(
+        Brush::radial({}, 90, {faint, faint, faint, fx.color.alpha(0.2), fx.color.alpha(0.6 + 0.15 * wave(fx.t))}));
     fx.neon(1.8, 0.9, [&] { fx.canvas.circle({}, 90); });
     fx.neon(2.5, 0.6, [&] { fx.canvas.arc({}, 76, fx.t * TURN, fx.t * TURN + 0.8); });
 }
@@ -271,7 +291,10 @@ void petals(Fx& fx) {
     fx.particles(16, [&](double age, double own) {
         const Canvas::Scope scope(fx.canvas);
         fx.canvas.translate({own * 80 + 9 * wave(age + own), -90 + 180 * age}).rotate((age + own) * TURN);
-        fx.canvas.move({-8, 0}).curve({0, -8}, {8, 0}).curve({0, 8}, {-8, 0}).fill(fx.color.light(0.25 + own * 0.25).alpha(clamp01(2 * swell(age))));
+        fx.canvas.move({-8, 0})
+            .curve({0, -8}, {8, 0})
+            .curve({0, 8}, {-8, 0})
+            .fill(fx.color.light(0.25 + own * 0.25).alpha(clamp01(2 * swell(age))));
     });
 }
 
@@ -296,32 +319,19 @@ void paintEffect(const Stage& stage) {
 
 Names<Kind> effectKinds() {
     return {
-        {"glow", {paintEffect<glow>, {128, 128}}},
-        {"rays", {paintEffect<rays>, {200, 200}}},
-        {"burst", {paintEffect<burst>, {160, 160}}},
-        {"hit", {paintEffect<hit>, {110, 110}}},
-        {"ring", {paintEffect<ring>, {160, 160}}},
-        {"sparkle", {paintEffect<sparkle>, {100, 100}}},
-        {"motes", {paintEffect<motes>, {110, 140}}},
-        {"gather", {paintEffect<gather>, {140, 140}}},
-        {"orbit", {paintEffect<orbit>, {100, 100}}},
-        {"shimmer", {paintEffect<shimmer>, {96, 96}}},
-        {"shine", {paintEffect<shine>, {84, 84}}},
-        {"slash", {paintEffect<slash>, {180, 180}}},
-        {"claw", {paintEffect<claw>, {110, 110}}},
-        {"projectile", {paintEffect<projectile>, {110, 80}}},
-        {"beam", {paintEffect<beam>, {200, 48}}},
-        {"lightning", {paintEffect<lightning>, {130, 260}}},
-        {"aura", {paintEffect<aura>, {180, 90}}},
-        {"pillar", {paintEffect<pillar>, {150, 220}}},
-        {"portal", {paintEffect<portal>, {120, 160}}},
-        {"shield", {paintEffect<shield>, {150, 160}}},
-        {"flame", {paintEffect<flame>, {100, 130}}},
-        {"smoke", {paintEffect<smoke>, {130, 130}}},
-        {"spikes", {paintEffect<spikes>, {150, 150}}},
-        {"whirl", {paintEffect<whirl>, {140, 180}}},
-        {"rain", {paintEffect<rain>, {180, 200}}},
-        {"petals", {paintEffect<petals>, {200, 200}}},
+        {"glow", {paintEffect<glow>, {128, 128}}},         {"rays", {paintEffect<rays>, {200, 200}}},
+        {"burst", {paintEffect<burst>, {160, 160}}},       {"hit", {paintEffect<hit>, {110, 110}}},
+        {"ring", {paintEffect<ring>, {160, 160}}},         {"sparkle", {paintEffect<sparkle>, {100, 100}}},
+        {"motes", {paintEffect<motes>, {110, 140}}},       {"gather", {paintEffect<gather>, {140, 140}}},
+        {"orbit", {paintEffect<orbit>, {100, 100}}},       {"shimmer", {paintEffect<shimmer>, {96, 96}}},
+        {"shine", {paintEffect<shine>, {84, 84}}},         {"slash", {paintEffect<slash>, {180, 180}}},
+        {"claw", {paintEffect<claw>, {110, 110}}},         {"projectile", {paintEffect<projectile>, {110, 80}}},
+        {"beam", {paintEffect<beam>, {200, 48}}},          {"lightning", {paintEffect<lightning>, {130, 260}}},
+        {"aura", {paintEffect<aura>, {180, 90}}},          {"pillar", {paintEffect<pillar>, {150, 220}}},
+        {"portal", {paintEffect<portal>, {120, 160}}},     {"shield", {paintEffect<shield>, {150, 160}}},
+        {"flame", {paintEffect<flame>, {100, 130}}},       {"smoke", {paintEffect<smoke>, {130, 130}}},
+        {"spikes", {paintEffect<spikes>, {150, 150}}},     {"whirl", {paintEffect<whirl>, {140, 180}}},
+        {"rain", {paintEffect<rain>, {180, 200}}},         {"petals", {paintEffect<petals>, {200, 200}}},
         {"firework", {paintEffect<firework>, {200, 200}}},
     };
 }

@@ -14,16 +14,22 @@ using Shape = void (*)(Canvas&);
 
 void addPlus(Canvas& c) {
     constexpr double A = 0.19, B = 0.85;
-    c.polygon({{-A, -B}, {A, -B}, {A, -A}, {B, -A}, {B, A}, {A, A}, {A, B}, {-A, B}, {-A, A}, {-B, A}, {-B, -A}, {-A, -A}});
+    c.polygon(
+        {{-A, -B}, {A, -B}, {A, -A}, {B, -A}, {B, A}, {A, A}, {A, B}, {-A, B}, {-A, A}, {-B, A}, {-B, -A}, {-A, -A}});
 }
 
 const Names<Shape> SHAPES{
     {"plus", addPlus},
     {"cross", [](Canvas& c) { addPlus(c.rotate(PI / 4).scale(1.1, 1.1)); }},
     {"minus", [](Canvas& c) { c.rect({-0.85, -0.19, 1.7, 0.38}, 0.06); }},
-    {"tick", [](Canvas& c) { c.polygon({{-0.9, 0.05}, {-0.6, -0.25}, {-0.22, 0.18}, {0.68, -0.8}, {0.95, -0.55}, {-0.22, 0.8}}); }},
-    {"chevron", [](Canvas& c) { c.polygon({{-0.6, -0.9}, {-0.1, -0.9}, {0.7, 0}, {-0.1, 0.9}, {-0.6, 0.9}, {0.05, 0}}); }},
-    {"arrow", [](Canvas& c) { c.polygon({{-0.9, -0.3}, {0, -0.3}, {0, -0.78}, {0.92, 0}, {0, 0.78}, {0, 0.3}, {-0.9, 0.3}}); }},
+    {"tick",
+     [](Canvas& c) {
+         c.polygon({{-0.9, 0.05}, {-0.6, -0.25}, {-0.22, 0.18}, {0.68, -0.8}, {0.95, -0.55}, {-0.22, 0.8}});
+     }},
+    {"chevron",
+     [](Canvas& c) { c.polygon({{-0.6, -0.9}, {-0.1, -0.9}, {0.7, 0}, {-0.1, 0.9}, {-0.6, 0.9}, {0.05, 0}}); }},
+    {"arrow",
+     [](Canvas& c) { c.polygon({{-0.9, -0.3}, {0, -0.3}, {0, -0.78}, {0.92, 0}, {0, 0.78}, {0, 0.3}, {-0.9, 0.3}}); }},
     {"triangle", [](Canvas& c) { c.polygon({{-0.6, -0.85}, {0.8, 0}, {-0.6, 0.85}}); }},
     {"diamond", [](Canvas& c) { c.polygon({{0, -0.95}, {0.8, 0}, {0, 0.95}, {-0.8, 0}}); }},
     {"star", [](Canvas& c) { c.star({0, 0.08}, 1, 0.5, 5); }},
@@ -31,8 +37,17 @@ const Names<Shape> SHAPES{
     {"seal", [](Canvas& c) { c.star({}, 1, 0.84, 14); }},
     {"hexagon", [](Canvas& c) { c.star({}, 1, 1, 3); }},
     {"dot", [](Canvas& c) { c.circle({}, 0.92); }},
-    {"heart", [](Canvas& c) { c.move({0, 0.9}).curve({-1.7, -0.3}, {-0.55, -1.3}, {0, -0.45}).curve({0.55, -1.3}, {1.7, -0.3}, {0, 0.9}).close(); }},
-    {"shield", [](Canvas& c) { c.move({0, -0.95}).line({0.8, -0.65}).curve({0.9, 0.5}, {0, 0.98}).curve({-0.9, 0.5}, {-0.8, -0.65}).close(); }},
+    {"heart",
+     [](Canvas& c) {
+         c.move({0, 0.9})
+             .curve({-1.7, -0.3}, {-0.55, -1.3}, {0, -0.45})
+             .curve({0.55, -1.3}, {1.7, -0.3}, {0, 0.9})
+             .close();
+     }},
+    {"shield",
+     [](Canvas& c) {
+         c.move({0, -0.95}).line({0.8, -0.65}).curve({0.9, 0.5}, {0, 0.98}).curve({-0.9, 0.5}, {-0.8, -0.65}).close();
+     }},
     {"flag", [](Canvas& c) { c.polygon({{-0.7, -0.95}, {0.7, -0.95}, {0.7, 0.95}, {0, 0.55}, {-0.7, 0.95}}); }},
     {"lock",
      [](Canvas& c) {
@@ -53,13 +68,16 @@ void paintSymbol(const Stage& stage) {
     // Undo the layer's turn, so that the light still comes from above.
     const Point down = polar(PI / 2 - layer.number("rotate", 0) * PI / 180, radius);
     const Color contour = layer.has("trim") ? layer.color("trim", "") : color.dark(0.75);
-    canvas.outlined(Brush::linear(box.center() - down, box.center() + down, {color.light(0.6), color, color.dark(0.25)}), contour, 1.3);
+    canvas.outlined(
+        Brush::linear(box.center() - down, box.center() + down, {color.light(0.6), color, color.dark(0.25)}), contour,
+        1.3);
 }
 
 void paintCircle(const Stage& stage) {
     const auto& [canvas, layer, box, time] = stage;
     const double width = layer.number("width", 8);
-    canvas.ellipse(box.center(), (box.w - width) / 2 - 1, (box.h - width) / 2 - 1).stroke(parseColor(layer.word(0, "gold")), width);
+    canvas.ellipse(box.center(), (box.w - width) / 2 - 1, (box.h - width) / 2 - 1)
+        .stroke(parseColor(layer.word(0, "gold")), width);
 }
 
 void drawRaisedEmoji(Canvas& canvas, std::string_view emoji, Box box) {
@@ -80,7 +98,8 @@ void paintIcon(const Stage& stage) {
     const Color color = parseColor(layer.word(1, "jade"));
     const Box plate = box.inset(1);
     canvas.rect(plate, box.side() * 0.09)
-        .fill(Brush::radial(box.at(0.5, 0.42), box.side() * 0.75, {color.light(0.25), color.dark(0.35), color.dark(0.75)}));
+        .fill(Brush::radial(box.at(0.5, 0.42), box.side() * 0.75,
+                            {color.light(0.25), color.dark(0.35), color.dark(0.75)}));
     canvas.star(box.center(), box.side() * 0.48, box.side() * 0.2, 12)
         .fill(Brush::radial(box.center(), box.side() * 0.48, {WHITE.alpha(0.35), WHITE.alpha(0)}));
     canvas.rect(plate.inset(0.5), box.side() * 0.09).stroke(color.light(0.4).alpha(0.3), 1);
@@ -98,7 +117,8 @@ void paintBadge(const Stage& stage) {
     drawDisc(canvas, disc, parseColor(layer.word(1, "jade")), layer.color("trim", "gold"));
     drawRaisedEmoji(canvas, layer.word(0), disc.inset(disc.side() * 0.19));
     if (!label.empty()) {
-        drawLettering(canvas, label, box.at(0.5, 0.83), fittedSize(label, box.h * 0.24, box.w), rgb(0xf7dc8c), rgb(0x2a1a0c));
+        drawLettering(canvas, label, box.at(0.5, 0.83), fittedSize(label, box.h * 0.24, box.w), rgb(0xf7dc8c),
+                      rgb(0x2a1a0c));
     }
 }
 
@@ -137,7 +157,12 @@ void paintStamp(const Stage& stage) {
     const Color color = parseColor(layer.word(1, "red"));
     const Box frame{-box.w * 0.44, -box.h * 0.29, box.w * 0.88, box.h * 0.58};
     canvas.translate(box.center()).rotate(-0.2);
-    canvas.rect(frame, 6).fill(PARCHMENT.alpha(0.88)).rect(frame, 6).stroke(color, 3).rect(frame.inset(4), 3).stroke(color, 1);
+    canvas.rect(frame, 6)
+        .fill(PARCHMENT.alpha(0.88))
+        .rect(frame, 6)
+        .stroke(color, 3)
+        .rect(frame.inset(4), 3)
+        .stroke(color, 1);
     const double size = fittedSize(layer.word(0), frame.h * 0.6, frame.w - 8);
     addText(canvas, layer.word(0), {}, size);
     canvas.outlined(color.dark(0.1), color.dark(0.1), size * 0.025);
@@ -147,13 +172,15 @@ void paintStamp(const Stage& stage) {
 
 Names<Kind> iconKinds() {
     return {
-        {"emoji", {[](const Stage& s) { drawEmoji(s.canvas, s.layer.word(0), s.box.inset(s.box.side() * 0.04)); }, {64, 64}}},
+        {"emoji",
+         {[](const Stage& s) { drawEmoji(s.canvas, s.layer.word(0), s.box.inset(s.box.side() * 0.04)); }, {64, 64}}},
         {"icon", {paintIcon, {76, 76}}},
         {"badge", {paintBadge, {80, 80}}},
         {"symbol", {paintSymbol, {32, 32}}},
         {"circle", {paintCircle, {96, 96}}},
         {"stamp", {paintStamp, {112, 72}}},
-        {"caption", {paintCaption, {}, 0, [](const Layer& l) { return captionExtent(l) * l.number("font", CAPTION_SIZE); }}},
+        {"caption",
+         {paintCaption, {}, 0, [](const Layer& l) { return captionExtent(l) * l.number("font", CAPTION_SIZE); }}},
     };
 }
 

@@ -27,7 +27,8 @@ const Names<Motion> MOTIONS{
          c.translate({0, (0.2 - 0.4 * t) * box.h});
          return ramp(t, -0.1, 0.2) * (1 - ramp(t, 0.7, 1.05));
      }},
-    {"fall", [](Canvas& c, Box box, double t) {
+    {"fall",
+     [](Canvas& c, Box box, double t) {
          c.translate({0, -box.h * (1 - clamp01(t * 2.5))});
          return 1 - ramp(t, 0.6, 1);
      }},
@@ -47,7 +48,8 @@ void paintLayer(Canvas& picture, const Layer& layer, double time, double angle) 
     Canvas own(picture.width(), picture.height());
     own.translate(picture.box().center()).rotate(angle).translate(box.center() - picture.box().center());
     const double moment = layer.number("time", time);
-    const double opacity = layer.number("alpha", 1) * named(MOTIONS, layer.text("motion", "none"), "motion")(own, box, moment);
+    const double opacity =
+        layer.number("alpha", 1) * named(MOTIONS, layer.text("motion", "none"), "motion")(own, box, moment);
     own.rotate(layer.number("rotate", 0) * PI / 180).scale(layer.flag("flip") ? -1 : 1, 1).translate(box.center() * -1);
     kindOf(layer).paint({own, layer, box, moment});
 
@@ -89,8 +91,9 @@ void drawDisc(Canvas& canvas, Box box, Color color, Color rim) {
     const double band = std::max(1.6, radius * 0.085);
     canvas.circle(center, radius).outlined(metal(box, rim), INK.dark(0.5).alpha(0.8 * rim.a), 1);
     canvas.circle(center, radius - band - 0.5)
-        .outlined(Brush::radial(box.at(0.5, 0.3), radius * 1.35, {color.light(0.25), color.dark(0.15), color.dark(0.65)}),
-                  rim.dark(0.7), 0.7);
+        .outlined(
+            Brush::radial(box.at(0.5, 0.3), radius * 1.35, {color.light(0.25), color.dark(0.15), color.dark(0.65)}),
+            rim.dark(0.7), 0.7);
     canvas.arc(center, radius - band - 2.2, -2.6, -0.55).stroke(WHITE.alpha(0.25 * color.a), 1.2);
 }
 

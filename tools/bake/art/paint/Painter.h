@@ -17,8 +17,8 @@ struct Stage {
 
 struct Kind {
     void (*paint)(const Stage&);
-    Point size;        ///< unless the recipe gives one
-    double slice = 0;  ///< the nine-slice inset, unless the recipe gives one
+    Point size;                                ///< unless the recipe gives one
+    double slice = 0;                          ///< the nine-slice inset, unless the recipe gives one
     Point (*measure)(const Layer&) = nullptr;  ///< for a kind whose size follows from its words
 };
 

@@ -36,7 +36,8 @@ void paintPanel(const Stage& stage) {
     const Box face = box.inset(1);
     canvas.rect(face, radius).fill(Brush::vertical(box, layer.colors("fill", "#1f313d,#16232d")));
     shadeInwards(canvas, face, radius, layer.color("shade", "none"), layer.integer("depth", 8));
-    if (width >= 2) canvas.rect(face.inset(width / 2), radius - width / 2).stroke(CONTOUR.alpha(trim.a * 0.8), width + 2);
+    if (width >= 2)
+        canvas.rect(face.inset(width / 2), radius - width / 2).stroke(CONTOUR.alpha(trim.a * 0.8), width + 2);
     canvas.rect(face.inset(width / 2), radius - width / 2).stroke(width >= 2 ? metal(box, trim) : Brush(trim), width);
     if (const double corners = layer.number("corners", 0); corners > 0) {
         canvas.rect(face.inset(width + 4.5), 2).stroke(trim.alpha(0.28), 1);
@@ -78,7 +79,8 @@ void paintTab(const Stage& stage) {
 
 void paintRound(const Stage& stage) {
     const Color color = parseColor(stage.layer.word(0, "jade"));
-    drawDisc(stage.canvas, stage.box, stage.layer.flag("down") ? color.dark(0.35) : color, stage.layer.color("trim", "gold"));
+    drawDisc(stage.canvas, stage.box, stage.layer.flag("down") ? color.dark(0.35) : color,
+             stage.layer.color("trim", "gold"));
 }
 
 void paintRim(const Stage& stage) {
@@ -124,12 +126,16 @@ void paintPlaque(const Stage& stage) {
     const Color trim = layer.color("trim", "gold");
     const auto outline = [&](Box b) -> Canvas& {
         const double tip = b.h * 0.5, middle = b.center().y;
-        stage.canvas.move({b.x, middle}).curve({b.x + tip * 0.6, middle - tip * 0.2}, {b.x + tip * 0.3, b.y}, {b.x + tip * 1.3, b.y});
+        stage.canvas.move({b.x, middle})
+            .curve({b.x + tip * 0.6, middle - tip * 0.2}, {b.x + tip * 0.3, b.y}, {b.x + tip * 1.3, b.y});
         stage.canvas.line({b.right() - tip * 1.3, b.y});
-        stage.canvas.curve({b.right() - tip * 0.3, b.y}, {b.right() - tip * 0.6, middle - tip * 0.2}, {b.right(), middle});
-        stage.canvas.curve({b.right() - tip * 0.6, middle + tip * 0.2}, {b.right() - tip * 0.3, b.bottom()}, {b.right() - tip * 1.3, b.bottom()});
+        stage.canvas.curve({b.right() - tip * 0.3, b.y}, {b.right() - tip * 0.6, middle - tip * 0.2},
+                           {b.right(), middle});
+        stage.canvas.curve({b.right() - tip * 0.6, middle + tip * 0.2}, {b.right() - tip * 0.3, b.bottom()},
+                           {b.right() - tip * 1.3, b.bottom()});
         stage.canvas.line({b.x + tip * 1.3, b.bottom()});
-        return stage.canvas.curve({b.x + tip * 0.3, b.bottom()}, {b.x + tip * 0.6, middle + tip * 0.2}, {b.x, middle}).close();
+        return stage.canvas.curve({b.x + tip * 0.3, b.bottom()}, {b.x + tip * 0.6, middle + tip * 0.2}, {b.x, middle})
+            .close();
     };
     const Box body = box.inset(2);
     outline(body).outlined(metal(box, trim), CONTOUR.alpha(0.8), 1);
@@ -144,9 +150,13 @@ void paintPlaque(const Stage& stage) {
 /// A band that fades out to both sides.
 void paintRibbon(const Stage& stage) {
     const auto& [canvas, layer, box, time] = stage;
-    const auto faded = [&](Color c) { return Brush::horizontal(stage.box, {c.alpha(0), c.alpha(0.9), c, c.alpha(0.9), c.alpha(0)}); };
+    const auto faded = [&](Color c) {
+        return Brush::horizontal(stage.box, {c.alpha(0), c.alpha(0.9), c, c.alpha(0.9), c.alpha(0)});
+    };
     canvas.rect(box).fill(faded(parseColor(layer.word(0, "jade"))));
-    canvas.rect({box.x, box.y, box.w, 1}).rect({box.x, box.bottom() - 1, box.w, 1}).fill(faded(layer.color("trim", "gold")));
+    canvas.rect({box.x, box.y, box.w, 1})
+        .rect({box.x, box.bottom() - 1, box.w, 1})
+        .fill(faded(layer.color("trim", "gold")));
 }
 
 void paintFill(const Stage& stage) {
@@ -162,7 +172,8 @@ void paintBubble(const Stage& stage) {
     const auto& [canvas, layer, box, time] = stage;
     const Color color = parseColor(layer.word(0, "parchment"));
     const Box body{box.x + 2, box.y + 2, box.w - 4, box.h - 12};
-    canvas.rect(body, 10).polygon({body.at(0, 1) + Point{12, -2}, body.at(0, 1) + Point{25, -2}, body.at(0, 1) + Point{14, 8}});
+    canvas.rect(body, 10).polygon(
+        {body.at(0, 1) + Point{12, -2}, body.at(0, 1) + Point{25, -2}, body.at(0, 1) + Point{14, 8}});
     canvas.outlined(Brush::vertical(box, {color.light(0.15), color}), layer.color("trim", "brown"), 1.5);
 }
 

@@ -29,18 +29,23 @@ void drawPine(Canvas& canvas, Point foot, double height, Color color) {
         canvas.move(base - Point{half, 0}).curve(base - Point{half * 0.2, height * 0.1}, base - Point{0, height * 0.3});
         canvas.curve(base + Point{half * 0.2, -height * 0.1}, base + Point{half, 0}).close();
     }
-    canvas.fill(color).move(foot + Point{0, height * 0.1}).line(foot - Point{0, height * 0.3}).stroke(color, height * 0.05);
+    canvas.fill(color)
+        .move(foot + Point{0, height * 0.1})
+        .line(foot - Point{0, height * 0.3})
+        .stroke(color, height * 0.05);
 }
 
 void drawPagoda(Canvas& canvas, Point foot, double height, Color color, Color lamps) {
     constexpr int STOREYS = 5;
     const double step = height / (STOREYS + 0.5);
-    canvas.rect({foot.x - height * 0.19, foot.y - 1, height * 0.38, height * 0.4}).fill(Brush::linear(foot, foot + Point{0, height * 0.4}, {color, color.alpha(0)}));
+    canvas.rect({foot.x - height * 0.19, foot.y - 1, height * 0.38, height * 0.4})
+        .fill(Brush::linear(foot, foot + Point{0, height * 0.4}, {color, color.alpha(0)}));
     for (int i = 0; i < STOREYS; ++i) {
         const double half = height * (0.15 - i * 0.02);
         const Point top = foot - Point{0, step * (i + 1)};
         canvas.rect({top.x - half, top.y, 2 * half, step + 1}).fill(color);
-        canvas.move(top + Point{-half * 2, step * 0.05}).curve(top + Point{-half, step * 0.2}, top - Point{0, step * 0.5});
+        canvas.move(top + Point{-half * 2, step * 0.05})
+            .curve(top + Point{-half, step * 0.2}, top - Point{0, step * 0.5});
         canvas.curve(top + Point{half, step * 0.2}, top + Point{half * 2, step * 0.05});
         canvas.curve(top + Point{0, step * 0.75}, top + Point{-half * 2, step * 0.05}).fill(color);
         canvas.rect({top.x - half * 0.25, top.y + step * 0.5, half * 0.5, step * 0.3}).fill(lamps);
@@ -49,7 +54,8 @@ void drawPagoda(Canvas& canvas, Point foot, double height, Color color, Color la
 }
 
 void drawSky(Canvas& canvas, Box box, const Mood& mood, Dice& dice) {
-    canvas.rect(box).fill(Brush::vertical(box.part(0, 0, 1, 0.68), {mood.zenith, mood.zenith.mix(mood.horizon, 0.4), mood.horizon}));
+    canvas.rect(box).fill(
+        Brush::vertical(box.part(0, 0, 1, 0.68), {mood.zenith, mood.zenith.mix(mood.horizon, 0.4), mood.horizon}));
     for (int i = 0; mood.starry && i < 140; ++i) {
         const Point at = box.at(dice.roll(), dice.roll(0, 0.5));
         canvas.circle(at, dice.roll(0.4, 1.3)).fill(mood.light.alpha(0.6));
@@ -70,7 +76,8 @@ void drawRange(Canvas& canvas, Box box, const Mood& mood, double near, bool pago
     const auto ridge = [&](double x) {
         const double u = (x - box.x) / box.h * (6 - near * 3.5) + offset;
         const double valley = 0.45 + 1.1 * std::abs((x - box.x) / box.w - 0.5);
-        const double peak = std::pow(noise(u, 0), 1.5) + 0.2 * noise(u * 3.1, 7) + 0.06 * noise(u * 9, 3) + 0.02 * noise(u * 27, 5);
+        const double peak =
+            std::pow(noise(u, 0), 1.5) + 0.2 * noise(u * 3.1, 7) + 0.06 * noise(u * 9, 3) + 0.02 * noise(u * 27, 5);
         return Point{x, base - box.h * (0.42 - near * 0.14) * peak * valley};
     };
     const Color color = mood.horizon.mix(mood.zenith, 0.45).mix(mood.land, 0.08 + near * 0.92);
@@ -81,7 +88,8 @@ void drawRange(Canvas& canvas, Box box, const Mood& mood, double near, bool pago
         canvas.line(ridge(x));
         if (x > box.x + box.w * 0.08 && x < box.x + box.w * 0.3 && ridge(x).y < summit.y) summit = ridge(x);
     }
-    canvas.line(box.at(1, 1)).fill(Brush::linear({0, base - box.h * 0.22}, {0, base + box.h * 0.03}, {color, color.mix(mist, 0.3), mist}));
+    canvas.line(box.at(1, 1))
+        .fill(Brush::linear({0, base - box.h * 0.22}, {0, base + box.h * 0.03}, {color, color.mix(mist, 0.3), mist}));
     if (pagoda) drawPagoda(canvas, summit + Point{0, 4}, box.h * 0.17, color, mood.light.alpha(0.85));
     for (int i = 0; near > 0.6 && i < 26; ++i) {
         const Point foot = ridge(box.x + box.w * dice.roll());
@@ -111,7 +119,8 @@ void paintWall(const Stage& stage) {
     constexpr double STEP = 56;
     const Color color = parseColor(layer.word(0, "jade"));
     canvas.rect(box, layer.number("radius", 0)).clip();
-    canvas.rect(box).fill(Brush::radial(box.at(0.5, 0.4), std::max(box.w, box.h) * 0.65, {color.dark(0.2), color.dark(0.55), color.dark(0.8)}));
+    canvas.rect(box).fill(Brush::radial(box.at(0.5, 0.4), std::max(box.w, box.h) * 0.65,
+                                        {color.dark(0.2), color.dark(0.55), color.dark(0.8)}));
     for (int row = 0; row * STEP / 2 < box.h + STEP; ++row) {
         for (double x = row % 2 * STEP / 2; x < box.w + STEP; x += STEP) {
             const Point center{box.x + x, box.y + row * STEP / 2};
@@ -125,6 +134,8 @@ void paintWall(const Stage& stage) {
 
 }  // namespace
 
-Names<Kind> sceneryKinds() { return {{"backdrop", {paintBackdrop, {1280, 720}}}, {"wall", {paintWall, {512, 288}}}}; }
+Names<Kind> sceneryKinds() {
+    return {{"backdrop", {paintBackdrop, {1280, 720}}}, {"wall", {paintWall, {512, 288}}}};
+}
 
 }  // namespace art

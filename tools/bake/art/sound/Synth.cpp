@@ -10,10 +10,14 @@ namespace {
 
 using Samples = std::vector<float>;
 
-std::size_t sampleCount(double seconds) { return static_cast<std::size_t>(std::clamp(seconds, 0.0, 120.0) * SAMPLE_RATE); }
+std::size_t sampleCount(double seconds) {
+    return static_cast<std::size_t>(std::clamp(seconds, 0.0, 120.0) * SAMPLE_RATE);
+}
 
 /// Semitones above middle C, in hertz.
-double pitchOf(double note) { return 261.63 * std::exp2(note / 12); }
+double pitchOf(double note) {
+    return 261.63 * std::exp2(note / 12);
+}
 
 struct Voice {
     std::array<std::pair<double, double>, 3> overtones;  ///< multiple of the pitch, and strength
@@ -38,7 +42,8 @@ void addNote(Samples& out, const Voice& voice, double note, double start, double
         double level = volume * strength;
         for (std::size_t i = 0; i < length && step < PI; ++i, level *= decay) {
             const auto n = static_cast<double>(i);
-            out[(first + i) % out.size()] += static_cast<float>(std::sin(step * n) * level * std::min(1.0, n / (voice.attack * SAMPLE_RATE)));
+            out[(first + i) % out.size()] +=
+                static_cast<float>(std::sin(step * n) * level * std::min(1.0, n / (voice.attack * SAMPLE_RATE)));
         }
     }
 }
@@ -48,7 +53,8 @@ Samples notes(const Layer& layer) {
     const double step = layer.number("step", 0.09);
     Samples out;
     double index = 0;
-    for (const auto& note : split(layer.word(0), ',')) addNote(out, voice, parseNumber(note), step * index++, 0.4, false);
+    for (const auto& note : split(layer.word(0), ','))
+        addNote(out, voice, parseNumber(note), step * index++, 0.4, false);
     return out;
 }
 
@@ -64,7 +70,8 @@ Samples glide(const Layer& layer, bool noisy) {
         const double step = TURN * std::lerp(from, to, t) / SAMPLE_RATE;
         phase += step;
         filtered += std::min(1.0, step) * (dice.roll(-1.6, 1.6) - filtered);
-        out[i] = static_cast<float>((noisy ? filtered : std::sin(phase)) * ramp(t, 0, attack) * (1 - t) * (1 - t) * 0.7);
+        out[i] =
+            static_cast<float>((noisy ? filtered : std::sin(phase)) * ramp(t, 0, attack) * (1 - t) * (1 - t) * 0.7);
     }
     return out;
 }
@@ -85,7 +92,9 @@ Samples music(const Layer& layer) {
         addNote(out, VOICES.at("flute"), noteOf(ROOTS[bar]), bar * STEPS * step, 0.1, true);
         for (int i = 0; i < STEPS; ++i) {
             const double start = (bar * STEPS + i) * step;
-            if (i % 2 == 0) addNote(out, VOICES.at("pluck"), noteOf(ROOTS[bar] - 5 + std::array{0, 3, 5, 3}[i / 2]), start, 0.12, true);
+            if (i % 2 == 0)
+                addNote(out, VOICES.at("pluck"), noteOf(ROOTS[bar] - 5 + std::array{0, 3, 5, 3}[i / 2]), start, 0.12,
+                        true);
             if (i > 0 && (dice.roll() < 0.35 || (bar % 4 == 3 && i > 3))) continue;
             addNote(out, lead, noteOf(degree), start, 0.2, true);
             addNote(out, lead, noteOf(degree), start + step * 1.5, 0.04, true);
