@@ -1,0 +1,145 @@
+#include "platform/engine/text/TextLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+#include <linebreak.h>
+
+#include "platform/base/Utf8.h"
+#include "platform/engine/text/Font.h"
+#include "platform/engine/text/FontCache.h"
+
+namespace engine {
+namespace {
+
+/// A text wrapped at its own measured width must stay as it is, whatever the rounding.
+constexpr float WRAP_TOLERANCE = 0.01F;
+
+float fontSizeOf(const TextStyle& style) {
+    return style.size > 0 ? style.size : 0;
+}
+
+std::vector<float> advancesIn(Font& font, std::u32string_view characters, const TextStyle& style) {
+    const float size = fontSizeOf(style);
+    std::vector<float> advances;
+    advances.reserve(characters.size());
+    for (const char32_t character : characters) {
+        const float advance = font.getAdvance(character);
+        advances.push_back(advance > 0 ? advance * size + style.letterSpacing : 0);
+    }
+    return advances;
+}
+
+class LineBreaker {
+public:
+    LineBreaker(std::u32string_view characters, const std::vector<float>& advances, float spacing, float wrapWidth)
+        : _characters(characters),
+          _advances(advances),
+          _spacing(spacing),
+          _limit(wrapWidth > 0 ? wrapWidth + spacing + WRAP_TOLERANCE : INFINITY) {}
+
+    TextLine lineFrom(std::size_t first) {
+        float pen = 0;
+        for (std::size_t i = first; i < _characters.size(); ++i) {
+            if (_characters[i] == U'\n') return {first, i + 1, widthAt(pen)};
+            pen += _advances[i];
+            if (pen > _limit && i > first && _characters[i] != U' ' && _advances[i] > 0) return wrapBefore(first, i);
+        }
+        return {first, _characters.size(), widthAt(std::min(pen, std::max(_limit, firstAdvance(first))))};
+    }
+
+private:
+    float firstAdvance(std::size_t first) const { return first < _advances.size() ? _advances[first] : 0; }
+    float widthAt(float pen) const { return pen > 0 ? std::max(pen - _spacing, 0.0F) : 0; }
+
+    TextLine wrapBefore(std::size_t first, std::size_t overflow) {
+        // Most texts fit, and never pay for this.
+        if (_breaks.empty()) _breaks = findLineBreaks(_characters);
+        std::size_t end = overflow;
+        while (end > first && _breaks[end - 1] == LineBreak::Forbidden) --end;
+        if (end == first) end = overflow;
+
+        std::size_t inkEnd = end;
+        while (inkEnd > first && _characters[inkEnd - 1] == U' ') --inkEnd;
+        float pen = 0;
+        for (std::size_t i = first; i < inkEnd; ++i) pen += _advances[i];
+        return {first, end, widthAt(pen)};
+    }
+
+    std::u32string_view _characters;
+    const std::vector<float>& _advances;
+    float _spacing;
+    float _limit;
+    std::vector<LineBreak> _breaks;
+};
+
+}  // namespace
+
+std::vector<LineBreak> findLineBreaks(std::u32string_view characters) {
+    static std::once_flag isPrepared;
+    std::call_once(isPrepared, init_linebreak);
+    if (characters.empty()) return {};
+
+    const std::vector<utf32_t> codes(characters.begin(), characters.end());
+    std::string marks(codes.size(), LINEBREAK_NOBREAK);
+    set_linebreaks_utf32(codes.data(), codes.size(), "zh", marks.data());
+    std::vector<LineBreak> breaks(codes.size(), LineBreak::Forbidden);
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        if (marks[i] == LINEBREAK_ALLOWBREAK || marks[i] == LINEBREAK_MUSTBREAK) breaks[i] = LineBreak::Allowed;
+        if (codes[i] == U'\n') breaks[i] = LineBreak::Required;
+    }
+    return breaks;
+}
+
+std::vector<float> measureAdvances(std::u32string_view characters, const TextStyle& style) {
+    return advancesIn(FontCache::get().getFont(style.font), characters, style);
+}
+
+TextLayout layoutText(std::string_view text, const TextStyle& style, float wrapWidth) {
+    Font& font = FontCache::get().getFont(style.font);
+    TextLayout layout;
+    layout.characters = Utf8::decode(text);
+    layout.lineHeight = std::ceil((font.getAscent() + font.getDescent()) * fontSizeOf(style));
+    layout.linePitch = layout.lineHeight + style.lineSpacing;
+    layout.ascent = (layout.lineHeight + (font.getAscent() - font.getDescent()) * fontSizeOf(style)) / 2;
+    layout.x.resize(layout.characters.size() + 1);
+
+    const auto advances = advancesIn(font, layout.characters, style);
+    LineBreaker breaker(layout.characters, advances, style.letterSpacing, wrapWidth);
+    for (std::size_t first = 0;;) {
+        const TextLine line = layout.lines.emplace_back(breaker.lineFrom(first));
+        layout.size.width = std::max(layout.size.width, line.width);
+        float* const x = layout.x.data();
+        x[first] = 0;
+        for (std::size_t i = first; i < line.end; ++i) x[i + 1] = x[i] + advances[i];
+        const bool endsInLineFeed = line.end > first && layout.characters[line.end - 1] == U'\n';
+        if (line.end == layout.characters.size() && !endsInLineFeed) break;
+        first = line.end;
+    }
+    layout.size.height = layout.lineHeight + layout.linePitch * static_cast<float>(layout.lines.size() - 1);
+    return layout;
+}
+
+Size measureText(std::string_view text, const TextStyle& style, float wrapWidth) {
+    return layoutText(text, style, wrapWidth).size;
+}
+
+std::size_t TextLayout::lineOf(std::size_t caret) const {
+    return std::ranges::upper_bound(lines, caret, {}, &TextLine::first) - lines.begin() - 1;
+}
+
+std::size_t TextLayout::caretAt(std::size_t line, float distance) const {
+    // The caret at the end of a broken line belongs to the next one.
+    const std::size_t last = lines.at(line).end - (line + 1 < lines.size() ? 1 : 0);
+    std::size_t caret = lines[line].first;
+    while (caret < last && distance > (x[caret] + x[caret + 1]) / 2) ++caret;
+    return caret;
+}
+
+float TextLayout::indentOf(const TextLine& line, TextAlign align) const {
+    if (align == TextAlign::Left) return 0;
+    return (size.width - line.width) / (align == TextAlign::Center ? 2 : 1);
+}
+
+}  // namespace engine

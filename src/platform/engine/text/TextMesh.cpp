@@ -1,0 +1,83 @@
+#include "platform/engine/text/TextMesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/loop/Director.h"
+#include "platform/engine/text/FontCache.h"
+#include "platform/engine/text/GlyphAtlas.h"
+
+namespace engine {
+namespace {
+
+constexpr float LARGEST_GLYPH_SIZE = 256;
+/// Sizes are rounded to this, so that near scales share their glyphs.
+constexpr float GLYPH_SIZE_STEP = 0.25F;
+/// Narrow letters are placed in thirds of a pixel, or their gaps would look uneven.
+constexpr float PEN_STEPS = 3;
+constexpr char32_t FIRST_WIDE_CHARACTER = 0x2e80;
+
+float roundToStep(float pixels) {
+    return std::round(pixels / GLYPH_SIZE_STEP) * GLYPH_SIZE_STEP;
+}
+
+}  // namespace
+
+TextMesh::TextMesh(const TextLayout& layout, const TextStyle& style, TextAlign align, std::size_t count, float scale)
+    : _scale(scale), _density(std::min(scale, LARGEST_GLYPH_SIZE / style.size)) {
+    const float size = roundToStep(style.size * _density);
+    if (!(size >= 1)) return;
+    const float outline = roundToStep(std::min(style.outlineSize * _density, size));
+    Font& font = FontCache::get().getFont(style.font);
+    auto& atlas = Director::get().service<GlyphAtlas>();
+
+    float baseline = layout.size.height - layout.ascent;
+    for (const TextLine& line : layout.lines) {
+        const float indent = layout.indentOf(line, align);
+        for (std::size_t i = line.first; i < line.end && i < count; ++i) {
+            GlyphForm form{.character = layout.characters[i], .size = size, .bold = style.bold};
+            const float steps = form.character < FIRST_WIDE_CHARACTER ? PEN_STEPS : 1;
+            const float stepsToPen = std::round((indent + layout.x[i]) * _density * steps);
+            const Vec2 pen{std::floor(stepsToPen / steps), std::round(baseline * _density)};
+            form.shift = (stepsToPen - pen.x * steps) / steps;
+            addGlyph(_fill, atlas, font, form, pen);
+            form.outline = outline;
+            if (outline > 0) addGlyph(_outline, atlas, font, form, pen);
+        }
+        baseline -= layout.linePitch;
+    }
+}
+
+void TextMesh::addGlyph(Layer& layer, GlyphAtlas& atlas, Font& font, const GlyphForm& form, Vec2 pen) {
+    const auto& glyph = atlas.getGlyph(font, form);
+    if (!glyph.page) return;
+    auto batch = layer.begin();
+    while (batch != layer.end() && batch->page != glyph.page) ++batch;
+    if (batch == layer.end()) batch = layer.insert(batch, {glyph.page, {}});
+    batch->quads.push_back({{pen + glyph.offset, glyph.source.size()}, glyph.source});
+}
+
+void TextMesh::draw(Renderer& renderer, const DrawState& state, const TextStyle& style, const Color& color) const {
+    DrawState inPixels = state.transformed(Affine::scaling(1 / _density, 1 / _density));
+    Affine& transform = inPixels.transform;
+    if (transform.b == 0 && transform.c == 0) {
+        // Each pixel of a glyph then falls on one of the screen.
+        const float pixelScale = renderer.getPixelScale();
+        transform.tx = std::round(transform.tx * pixelScale) / pixelScale;
+        transform.ty = std::round(transform.ty * pixelScale) / pixelScale;
+    }
+
+    const auto drawLayer = [&renderer](const Layer& layer, const DrawState& tinted) {
+        for (const Batch& batch : layer) renderer.drawQuads(tinted, *batch.page, batch.quads);
+    };
+    const auto faded = [&color](const Color& other) { return other.withAlpha(other.a * color.a); };
+    if (style.shadowOffset != Vec2()) {
+        const Vec2 offset{std::round(style.shadowOffset.x * _density), std::round(style.shadowOffset.y * _density)};
+        drawLayer(_outline.empty() ? _fill : _outline,
+                  inPixels.transformed(Affine::translation(offset)).tinted(faded(style.shadowColor)));
+    }
+    if (!_outline.empty()) drawLayer(_outline, inPixels.tinted(faded(style.outlineColor)));
+    drawLayer(_fill, inPixels.tinted(color));
+}
+
+}  // namespace engine
