@@ -26,11 +26,18 @@ std::string jsonText(const Json& value) {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+Json jsonNumber(double number) {
+    const auto whole = toInt<std::int64_t>(number);
+    return static_cast<double>(whole) == number ? Json(whole) : Json(number);
+}
+
 const Json& member(const Json& object, std::string_view key) {
     static const Json missing;
     const auto found = object.find(key);
     return found == object.end() ? missing : *found;
 }
+
+bool isMap(const Json& value) { return value.is_object() || (value.is_array() && value.empty()); }
 
 std::optional<std::string> asText(const Json& value) {
     return value.is_string() ? std::optional(value.get<std::string>()) : std::nullopt;

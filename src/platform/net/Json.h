@@ -19,8 +19,14 @@ Json parseJson(std::string_view text);
 /// Compact JSON text; broken UTF-8 is replaced.
 std::string jsonText(const Json& value);
 
+/// A whole number is written without a decimal point.
+Json jsonNumber(double number);
+
 /// The member of an object; null when it is missing or `object` is no object.
 const Json& member(const Json& object, std::string_view key);
+
+/// An object, or the empty list that many encoders write for an empty one.
+bool isMap(const Json& value);
 
 std::optional<std::string> asText(const Json& value);
 
