@@ -13,8 +13,10 @@
 #include "core/managers/TimerManager.h"
 #include "core/mvc/BaseController.h"
 #include "core/mvc/ModuleManager.h"
+#include "core/net/Network.h"
 #include "platform/base/Guard.h"
 #include "platform/base/Random.h"
+#include "platform/net/Http.h"
 
 namespace {
 
@@ -38,6 +40,7 @@ struct GameMode::Services {
     Timer timer;
     Async async;
     Sqlite sqlite;
+    Network network{host.transport, host.clock};
     ModuleManager modules{host.modules, runObjects};
 };
 
@@ -54,7 +57,9 @@ GameMode::Running::~Running() {
     runningGame = nullptr;
 }
 
-GameMode::GameMode(const Host& host) : _host(host), _services(std::make_unique<Services>(host)) {}
+GameMode::GameMode(const Host& host) : _host(host), _services(std::make_unique<Services>(host)) {
+    network().init();
+}
 
 GameMode::~GameMode() {
     // What features own goes first, while every service still answers.
@@ -75,6 +80,7 @@ TimerManager& GameMode::timerManager() { return _services->timerManager; }
 Async& GameMode::async() { return _services->async; }
 Profiler& GameMode::profiler() { return _services->profiler; }
 Sqlite& GameMode::sqlite() { return _services->sqlite; }
+Network& GameMode::network() { return _services->network; }
 EventBus& GameMode::eventBus() { return _services->eventBus; }
 RunObjects& GameMode::runObjects() { return _services->runObjects; }
 ModuleManager& GameMode::modules() { return _services->modules; }
@@ -105,6 +111,8 @@ void GameMode::sysytemReset() {
 }
 
 void GameMode::update(double delta) {
+    network().update();
+    _host.http.update();
     timerManager().update(delta);
     async().update(delta);
     timer().update(delta);

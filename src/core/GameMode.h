@@ -12,6 +12,7 @@ class Clock;
 class EventBus;
 class FileSystem;
 class ModuleManager;
+class Network;
 class Preferences;
 class Profiler;
 class Random;
@@ -45,6 +46,7 @@ public:
     Async& async();
     Profiler& profiler();
     Sqlite& sqlite();
+    Network& network();
     EventBus& eventBus();
     RunObjects& runObjects();
     ModuleManager& modules();

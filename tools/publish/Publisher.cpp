@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 using Listing = std::map<std::string, FileMapEntry>;
 
 Listing copyFiles(const Publication& publication) {
-    const bool isInPlace = fs::weakly_canonical(publication.source + "/") == fs::weakly_canonical(publication.target + "/");
+    const bool isInPlace =
+        fs::weakly_canonical(publication.source + "/") == fs::weakly_canonical(publication.target + "/");
     Listing files;
     for (const auto& file : fs::recursive_directory_iterator(publication.source)) {
         const std::string name = file.path().lexically_relative(publication.source).generic_string();

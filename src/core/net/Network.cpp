@@ -6,11 +6,11 @@
 #include "platform/base/Guard.h"
 #include "platform/base/Log.h"
 #include "protocol/ConnectProtocol.h"
+#include "protocol/SysProtocol.h"
 
 namespace {
 
 constexpr double START_RECV_LIMIT_TIME = 0.005;
-constexpr int HEARTBEAT_PACKET_ID = 9001;
 // Too frequent to be worth a log line, like the heartbeat.
 constexpr int NEVER_LOGGED_PACKET_ID = 10001;
 
@@ -28,7 +28,7 @@ void Network::init() {
     _connection.registerScriptHandler({.packet = {this, &Network::onFrame},
                                        .connected = {this, &Network::onConnectResult},
                                        .lost = {this, &Network::onLost}});
-    _connection.setHeartPacketId(HEARTBEAT_PACKET_ID);
+    _connection.setHeartPacketId(CS_SYS_PING::ID);
     _connection.setHeartInterval(HEART_INTERVAL);
     _connection.setHeartTimeout(HEART_TIMEOUT);
     setRecvLimitTime(START_RECV_LIMIT_TIME);
@@ -86,7 +86,7 @@ void Network::onLost(ZV::DisconnectReason reason) {
 
 void Network::logTraffic(std::string_view direction, int id) const {
     if (!allPacketId && !loggedPacketIds.contains(id)) return;
-    if (id == HEARTBEAT_PACKET_ID || id == NEVER_LOGGED_PACKET_ID) return;
+    if (id == CS_SYS_PING::ID || id == NEVER_LOGGED_PACKET_ID) return;
     const auto packet = findIn(_packets, id);
     log_info("{}: {} {}", direction, id, packet ? packet->name : "");
 }

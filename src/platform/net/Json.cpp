@@ -37,7 +37,9 @@ const Json& member(const Json& object, std::string_view key) {
     return found == object.end() ? missing : *found;
 }
 
-bool isMap(const Json& value) { return value.is_object() || (value.is_array() && value.empty()); }
+bool isMap(const Json& value) {
+    return value.is_object() || (value.is_array() && value.empty());
+}
 
 std::optional<std::string> asText(const Json& value) {
     return value.is_string() ? std::optional(value.get<std::string>()) : std::nullopt;
