@@ -1,0 +1,42 @@
+#include "platform/ui/Picture.h"
+
+#include "platform/engine/loop/Director.h"
+#include "platform/engine/render/Renderer.h"
+#include "platform/engine/texture/SpriteFrameCache.h"
+
+namespace zel {
+
+Picture::Picture(std::string name) : _name(std::move(name)) {
+    if (_name.empty()) return;
+    _frame = std::make_shared<engine::SpriteFrame>(engine::Director::get().spriteFrames().getPicture(_name));
+}
+
+engine::Size Picture::size() const {
+    return _frame ? _frame->size : engine::Size();
+}
+
+bool Picture::isSliced() const {
+    return _frame && _frame->borders;
+}
+
+void Picture::setBorders(const engine::Insets& borders) {
+    if (!_frame) return;
+    auto frame = std::make_shared<engine::SpriteFrame>(*_frame);
+    frame->borders = borders;
+    _frame = std::move(frame);
+}
+
+void Picture::draw(engine::Renderer& renderer, const engine::DrawState& state, const engine::Rect& target) const {
+    if (!_frame || !*_frame) return;
+    if (_frame->borders) {
+        renderer.drawNineSlice(state, *_frame, target, *_frame->borders);
+    } else {
+        renderer.drawFrame(state, *_frame, target);
+    }
+}
+
+void Picture::findFaults(std::vector<std::string>& faults) const {
+    if (_frame && _frame->isPlaceholder()) faults.push_back("the picture \"" + _name + "\" is missing");
+}
+
+}  // namespace zel
