@@ -107,8 +107,9 @@ public:
         for (std::size_t index = 0; index < _children.size(); ++index) {
             auto& child = *_children[index];
             const auto& box = child.getBox();
-            const auto slot = _isRow ? Rect(area.x + starts[index], area.y, lengths[index], area.height)
-                                     : Rect(area.x, area.top() - starts[index] - lengths[index], area.width, lengths[index]);
+            const auto slot =
+                _isRow ? Rect(area.x + starts[index], area.y, lengths[index], area.height)
+                       : Rect(area.x, area.top() - starts[index] - lengths[index], area.width, lengths[index]);
             placements.push_back(
                 {&child, frameIn(child, slot, _box.align, _isRow || box.fillsWidth(), !_isRow || box.fillsHeight())});
         }

@@ -97,7 +97,8 @@ void Widget::applyAttributes(const Attributes& attributes) {
     const auto params = attributes.text("params");
     for (const auto param : splitWords(params)) {
         const auto equals = param.find('=');
-        setParam(param.substr(0, equals), equals == std::string_view::npos ? "1" : std::string(param.substr(equals + 1)));
+        setParam(param.substr(0, equals),
+                 equals == std::string_view::npos ? "1" : std::string(param.substr(equals + 1)));
     }
 }
 

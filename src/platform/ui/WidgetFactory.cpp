@@ -28,17 +28,9 @@ constexpr WidgetClass classOf() {
 }
 
 constexpr WidgetClass WIDGET_CLASSES[] = {
-    classOf<Widget>(),
-    classOf<UI>(),
-    classOf<Label>(),
-    classOf<BitmapLabel>(),
-    classOf<Picturebox>(),
-    classOf<StatePicture>(),
-    classOf<Button>(),
-    classOf<Checkbox>(),
-    classOf<RadioButton>(),
-    classOf<SpriteWidget>(),
-    classOf<StateContainer>(),
+    classOf<Widget>(),      classOf<UI>(),           classOf<Label>(),          classOf<BitmapLabel>(),
+    classOf<Picturebox>(),  classOf<StatePicture>(), classOf<Button>(),         classOf<Checkbox>(),
+    classOf<RadioButton>(), classOf<SpriteWidget>(), classOf<StateContainer>(),
 };
 
 }  // namespace

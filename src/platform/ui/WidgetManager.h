@@ -63,7 +63,7 @@ private:
     EventSet _globalEvents;
     std::unique_ptr<Theme> _theme;
     std::map<std::string, std::shared_ptr<const LayoutElement>> _layouts;
-    std::string _defaultFontName = "fonts/default.TTF";
+    std::string _defaultFontName;
     bool _usesDefaultFontOnly = false;
 };
 

@@ -23,7 +23,9 @@ class Attributes {
 public:
     using Map = std::map<std::string, std::string, std::less<>>;
 
-    void set(std::string_view name, std::string value) { _values.insert_or_assign(std::string(name), std::move(value)); }
+    void set(std::string_view name, std::string value) {
+        _values.insert_or_assign(std::string(name), std::move(value));
+    }
     bool has(std::string_view name) const { return _values.contains(name); }
     const Map& all() const { return _values; }
 

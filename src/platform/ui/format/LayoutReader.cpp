@@ -168,7 +168,8 @@ private:
 
         auto attributes = _theme.defaultsOf(*element.type);
         applyNode(node, scope, *element.type, attributes);
-        if (isIncludedRoot) applyNode(layout.include, *layout.includeScope, *element.type, attributes, layout.parameters);
+        if (isIncludedRoot)
+            applyNode(layout.include, *layout.includeScope, *element.type, attributes, layout.parameters);
         attributes.read("palette", scope.palette);
         if (!scope.palette.empty()) attributes.set("palette", scope.palette);
         _theme.resolveColors(*element.type, scope.palette, attributes);

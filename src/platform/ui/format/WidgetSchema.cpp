@@ -21,7 +21,7 @@ std::vector<WidgetSchema> makeWidgetSchemas() {
             {"align", Choice, ANCHOR_CHOICES}, {"justify", Choice, JUSTIFY_CHOICES},
             {"visible", Flag}, {"alpha", Number}, {"tint", Color}, {"gray", Flag}, {"scale", Pair},
             {"rotation", Number}, {"flipX", Flag}, {"flipY", Flag}, {"order", Integer}, {"clip", Flag},
-            {"background"}, {"backgroundColor", Color}, {"stretch", Flag}, {"palette"},
+            {"background"}, {"backgroundColor", Color}, {"stretch", Flag}, {"palette"}, {"page"},
             {"touch", Flag}, {"swallow", Flag}, {"enabled", Flag}, {"params"}}},
         {"Row", "Widget"},
         {"Column", "Widget"},
@@ -32,16 +32,16 @@ std::vector<WidgetSchema> makeWidgetSchemas() {
         {"Label", "TextWidget", "Label", {
             {"font"}, {"fontSize", Number}, {"bold", Flag}, {"color", Color}, {"outline", Number},
             {"outlineColor", Color}, {"shadow", Pair}, {"shadowColor", Color}, {"wrap", Flag},
-            {"lineSpacing", Number}, {"letterSpacing", Number}}},
+            {"lineSpacing", Number}, {"letterSpacing", Number}, {"icon"}, {"iconSize", Pair}}},
         {"BitmapLabel", "TextWidget", "BitmapLabel", {{"font"}, {"letterSpacing", Number}}},
         {"Picturebox", "Widget", "Picturebox", {{"picture"}, {"fit", Choice, "stretch|contain|cover"}}},
-        {"StatePicture", "Picturebox", "StatePicture", {{"pictures"}, {"state", Integer}}},
-        {"Button", "Label", "Button", {{"picture"}, {"pressedPicture"}}},
+        {"StatePicture", "Picturebox", "StatePicture", {{"pictures"}, {"firstState", Integer}, {"state", Integer}}},
+        {"Button", "Label", "Button", {{"pressedBackground"}}},
         {"Checkbox", "Label", "Checkbox", {
-            {"picture"}, {"selectedPicture"}, {"selectedBackground"}, {"selectedColor", Color}, {"selected", Flag}}},
+            {"selectedIcon"}, {"selectedBackground"}, {"selectedColor", Color}, {"selected", Flag}}},
         {"RadioButton", "Checkbox", "RadioButton", {{"group"}}},
         {"SpriteWidget", "Widget", "SpriteWidget", {{"file"}, {"loop", Flag}, {"frameDelay", Number}}},
-        {"StateContainer", "Widget", "StateContainer", {{"state", Integer}, {"states"}}},
+        {"StateContainer", "Widget", "StateContainer", {{"state", Integer}}},
     };
     // clang-format on
 }

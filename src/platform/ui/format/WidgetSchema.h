@@ -49,8 +49,7 @@ struct WidgetSchema {
 const std::vector<WidgetSchema>& widgetSchemas();
 Ptr<const WidgetSchema> findWidgetSchema(std::string_view tag);
 
-constexpr std::string_view ANCHOR_CHOICES =
-    "top-left|top|top-right|left|center|right|bottom-left|bottom|bottom-right";
+constexpr std::string_view ANCHOR_CHOICES = "top-left|top|top-right|left|center|right|bottom-left|bottom|bottom-right";
 constexpr std::string_view FLOW_CHOICES = "stack|row|column|grid";
 constexpr std::string_view FILL_CHOICES = "auto|none|width|height|both";
 constexpr std::string_view JUSTIFY_CHOICES = "start|center|end|between|evenly";

@@ -1,0 +1,47 @@
+#include "platform/ui/Inspection.h"
+
+#include <fmt/core.h>
+
+#include "platform/ui/WidgetManager.h"
+
+namespace zel {
+
+namespace {
+
+bool isOffScreen(const Rect& rect) {
+    constexpr float SLACK = 2;
+    const auto screen = WidgetManager::get().getScreenSize();
+    return !rect.isEmpty() && (rect.x < -SLACK || rect.y < -SLACK || rect.right() > screen.width + SLACK ||
+                               rect.top() > screen.height + SLACK);
+}
+
+void inspectTree(Widget& widget, bool mustBeOnScreen, std::vector<std::string>& report) {
+    if (!widget.isVisible()) return;
+    std::vector<std::string> faults;
+    widget.findFaults(faults);
+    const auto rect = widget.getDerivedRect();
+    mustBeOnScreen = mustBeOnScreen && !widget.isMovedByCode() && widget.getNumberOfRunningActions() == 0;
+    if (mustBeOnScreen && isOffScreen(rect)) {
+        faults.emplace_back("it reaches off the screen");
+        mustBeOnScreen = false;
+    }
+    for (const auto& fault : faults) {
+        report.push_back(fmt::format("{} ({}{} at {:.0f},{:.0f}, {:.0f} x {:.0f}): {}", widget.getPath(),
+                                     widget.getName().empty() ? "unnamed " : "", widget.getType(), rect.x, rect.y,
+                                     rect.width, rect.height, fault));
+    }
+    for (const auto child : std::vector(widget.getWidgets())) {
+        inspectTree(*child, mustBeOnScreen && !widget.isClippingEnabled(), report);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> inspectWidgets(Widget& root) {
+    root.updateLayout();
+    std::vector<std::string> report;
+    inspectTree(root, true, report);
+    return report;
+}
+
+}  // namespace zel

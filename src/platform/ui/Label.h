@@ -1,0 +1,71 @@
+// A text in one style, with an optional icon before it.
+#pragma once
+
+#include "platform/engine/text/TextStyle.h"
+#include "platform/ui/TextWidget.h"
+
+namespace engine {
+class TextNode;
+}
+
+namespace zel {
+
+enum class TextEffect { None = 0, Shadow = 1, Outline = 2 };
+
+/// Reads the attributes that shape a text: font, size, weight, outline, shadow and spacing.
+void readTextStyle(const Attributes& attributes, engine::TextStyle& style);
+
+/// It is as large as its text. Given less room, a single line shrinks a little; with `wrap`, it breaks into lines.
+class Label : public TextWidget {
+public:
+    static constexpr std::string_view TYPE = "Label";
+
+    Label();
+
+    void setTextColor(const ColourValue& color);
+    /// A colour of the theme, such as "good".
+    void setTextColor(std::string_view themeColor) { setTextColor(getThemeColor(themeColor)); }
+    const ColourValue& getTextColor() const { return _textColor; }
+    void setFontSize(float size);
+    float getFontSize() const { return getTextStyle().size; }
+    void setTextEffect(TextEffect effect, float size = 1, const ColourValue& color = ColourValue::black());
+    void setTextStyle(engine::TextStyle style);
+    const engine::TextStyle& getTextStyle() const;
+    void setWrapEnabled(bool wraps);
+    void setTextAlignment(Anchor align) { editBox().align = align; }
+    /// Of the text alone, at the label's present width.
+    Size getTextSize();
+
+    void setIcon(const std::string& picture);
+    const std::string& getIcon() const { return _icon.name(); }
+
+    void findFaults(std::vector<std::string>& faults) override;
+
+protected:
+    virtual const Picture& getShownIcon() const { return _icon; }
+    virtual ColourValue getShownTextColor() const { return _textColor; }
+    /// For when either of the two has changed.
+    void refreshLook();
+
+    void showText() override;
+    void applyAttributes(const Attributes& attributes) override;
+    void copyState(const Widget& source) override;
+    Size measureContent(float maxWidth) override;
+    void arrangeContent() override;
+    void draw(engine::Renderer& renderer, const engine::DrawState& state) override;
+
+private:
+    Size getIconSize() const;
+    /// The icon and the gap after it.
+    float getIndent() const;
+    float wrapWidthIn(float width) const;
+
+    Ptr<engine::TextNode> _node;
+    ColourValue _textColor;
+    Picture _icon;
+    std::optional<Size> _iconSize;
+    Rect _iconFrame;
+    bool _wraps = false;
+};
+
+}  // namespace zel

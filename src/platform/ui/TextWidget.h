@@ -1,0 +1,37 @@
+// The base of the widgets that show a text.
+#pragma once
+
+#include <concepts>
+#include <string>
+
+#include "platform/ui/Widget.h"
+
+namespace zel {
+
+class TextWidget : public Widget {
+public:
+    /// Longer texts are cut between two characters.
+    static constexpr std::size_t MOST_TEXT_BYTES = 32 * 1024;
+
+    /// Takes any bytes. A change raises "TextChanged", whose handlers may set the text again without raising it anew.
+    void setText(std::string_view text);
+    void setText(std::integral auto number) { setText(std::to_string(number)); }
+    /// In its shortest form.
+    void setText(double number);
+    const std::string& getText() const { return _text; }
+
+    void findFaults(std::vector<std::string>& faults) override;
+
+protected:
+    /// Brings the display up to date with `getText`.
+    virtual void showText() = 0;
+
+    void applyAttributes(const Attributes& attributes) override;
+    void copyState(const Widget& source) override;
+
+private:
+    std::string _text;
+    bool _isReportingChange = false;
+};
+
+}  // namespace zel
