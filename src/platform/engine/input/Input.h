@@ -57,7 +57,7 @@ public:
 private:
     struct ActiveTouch {
         Touch touch;
-        std::vector<Weak<Node>> holders;
+        std::vector<Weak<Node>> holders{};
         bool isCaptured = false;
     };
 

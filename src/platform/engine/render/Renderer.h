@@ -49,6 +49,8 @@ public:
     /// Stretches the frame's untrimmed size over the target.
     void drawFrame(const DrawState& state, const SpriteFrame& frame, const Rect& target, bool flipX = false,
                    bool flipY = false);
+    /// Only a rectangle of the frame's natural size, drawn in its place.
+    void drawFramePart(const DrawState& state, const SpriteFrame& frame, const Rect& part);
     /// The borders keep their size, unless the target is too small for them.
     void drawNineSlice(const DrawState& state, const SpriteFrame& frame, const Rect& target, const Insets& borders);
     void fillRect(const DrawState& state, const Rect& target, const Color& color = {});

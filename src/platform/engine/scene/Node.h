@@ -201,6 +201,8 @@ private:
 
     static constexpr int NOT_TICKING = -1;
 
+    void detach();
+    void keepForFrame();
     void setRunning(bool running);
     void stopActionsInTree();
     void retireTree();
@@ -244,6 +246,7 @@ private:
     std::unique_ptr<ShaderState> _shader;
     std::unique_ptr<ActionRunner> _actions;
     std::shared_ptr<const TouchListener> _touchListener;
+    std::weak_ptr<void> _frameHold;
     std::string _name;
 };
 

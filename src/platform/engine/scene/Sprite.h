@@ -16,7 +16,8 @@ enum class Fill { LeftToRight, RightToLeft, BottomToTop, TopToBottom, Clockwise,
 void drawFilled(Renderer& renderer, const DrawState& state, const SpriteFrame& frame, const Rect& target, Fill fill,
                 float share);
 
-/// Anchored at its centre. Setting a picture also sets the content size to its natural size, unless it is sliced.
+/// Anchored at its centre. Setting a picture also sets the content size to its natural size, unless it was
+/// given borders.
 class Sprite : public Node {
 public:
     Sprite();
@@ -38,7 +39,7 @@ public:
     bool isFlippedX() const { return _isFlippedX; }
     bool isFlippedY() const { return _isFlippedY; }
 
-    /// Nine-slice: these borders keep their size and the rest stretches. Nothing stretches the picture whole.
+    /// Nine-slice: these borders keep their size and the rest stretches. Without any, the frame's own hold.
     void setBorders(std::optional<Insets> borders) { _borders = borders; }
     const std::optional<Insets>& getBorders() const { return _borders; }
     /// The same, given as the stretchable middle of the present picture, from its top left corner.

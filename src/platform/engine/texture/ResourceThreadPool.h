@@ -16,6 +16,8 @@ public:
     /// Without workers, `deliver` does all the waiting work itself, in order of priority: the same on every run.
     explicit ResourceThreadPool(int workerCount);
     ~ResourceThreadPool();
+    /// Waits for the work that is running and ends the workers.
+    void close();
 
     /// Whether work runs in the background, so that decoding ahead of the first draw is worth it.
     bool hasWorkers() const;

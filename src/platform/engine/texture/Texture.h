@@ -40,7 +40,7 @@ public:
 
     /// Decodes now what would be decoded at the first draw. A worker may call it before it hands the texture over.
     void decode();
-    /// From the top left corner; clear outside.
+    /// From the top left corner; clear outside, and on a canvas.
     Color getPixel(int x, int y);
     /// Replaces part of a canvas; (x, y) is the part's top left corner.
     void write(int x, int y, Image part);

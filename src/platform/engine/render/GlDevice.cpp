@@ -1,0 +1,191 @@
+#include "platform/engine/render/GlDevice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include <GLES2/gl2.h>
+
+#include "platform/base/Guard.h"
+#include "platform/base/Numbers.h"
+#include "platform/engine/render/Atlas.h"
+
+namespace engine {
+namespace {
+
+constexpr std::array<GLushort, 6> QUAD_INDEXES{0, 1, 2, 0, 2, 3};
+constexpr GLuint ALL_STENCIL_BITS = 0xff;
+
+void bindNewBuffer(GLenum target) {
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(target, buffer);
+}
+
+void createQuadIndexes() {
+    std::vector<GLushort> indexes(Batch::MAX_QUADS * QUAD_INDEXES.size());
+    for (std::size_t index = 0; index < indexes.size(); ++index) {
+        indexes[index] =
+            static_cast<GLushort>(index / QUAD_INDEXES.size() * 4 + QUAD_INDEXES[index % QUAD_INDEXES.size()]);
+    }
+    bindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indexes) * sizeof(GLushort), indexes.data(), GL_STATIC_DRAW);
+}
+
+void pointAtQuads(std::size_t firstQuad) {
+    const auto point = [&](GLuint attribute, GLint count, GLenum type, bool normalized, std::size_t offset) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, count, type, normalized, sizeof(DeviceVertex),
+                              reinterpret_cast<const void*>(firstQuad * sizeof(DeviceQuad) + offset));
+    };
+    point(GlPrograms::POSITION, 2, GL_FLOAT, false, offsetof(DeviceVertex, position));
+    point(GlPrograms::PAGE_POINT, 2, GL_FLOAT, false, offsetof(DeviceVertex, pagePoint));
+    point(GlPrograms::COLOR, 4, GL_UNSIGNED_BYTE, true, offsetof(DeviceVertex, color));
+    point(GlPrograms::SLOT_AND_EFFECT, 2, GL_UNSIGNED_BYTE, false, offsetof(DeviceVertex, pageSlot));
+}
+
+/// The frame's own alpha is left as it is, so that nothing behind the window shines through.
+void applyBlend(BlendMode blend) {
+    const auto use = [](GLenum source, GLenum destination) {
+        glBlendFuncSeparate(source, destination, GL_ZERO, GL_ONE);
+    };
+    switch (blend) {
+        case BlendMode::Off: return use(GL_ONE, GL_ZERO);
+        case BlendMode::Brighten: return use(GL_DST_COLOR, GL_ONE);
+        default: return use(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+}
+
+/// A pixel passes when the bits of all depths so far are set.
+void applyStencil(const StencilUse& stencil) {
+    using enum StencilUse::Kind;
+    const GLboolean showsColor = stencil.kind != Write;
+    glColorMask(showsColor, showsColor, showsColor, showsColor);
+    if (stencil.kind == None) return glDisable(GL_STENCIL_TEST);
+
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(stencil.kind == Test ? 0 : stencil.bit);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    if (stencil.kind == Clear) {
+        glClearStencil(stencil.isInverted ? stencil.bit : 0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+    } else if (stencil.kind == Write) {
+        glStencilFunc(GL_ALWAYS, stencil.isInverted ? 0 : stencil.bit, ALL_STENCIL_BITS);
+    } else {
+        const int depthsSoFar = stencil.bit * 2 - 1;
+        glStencilFunc(GL_EQUAL, depthsSoFar, depthsSoFar);
+    }
+}
+
+void clearFrame(const Color& color) {
+    glDisable(GL_SCISSOR_TEST);
+    applyStencil({});
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+GlDevice::GlDevice(bool offScreen) : _isOffScreen(offScreen) {
+    createQuadIndexes();
+    bindNewBuffer(GL_ARRAY_BUFFER);
+    glEnable(GL_BLEND);
+    glDisable(GL_DITHER);
+    if (!offScreen) return;
+
+    GLuint frameBuffer = 0;
+    glGenFramebuffers(1, &frameBuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+    glGenTextures(1, &_colorTexture);
+    glGenRenderbuffers(1, &_stencilBuffer);
+}
+
+void GlDevice::resizeOwnBuffer() {
+    glBindTexture(GL_TEXTURE_2D, _colorTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _target.width, _target.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _colorTexture, 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindRenderbuffer(GL_RENDERBUFFER, _stencilBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, _target.width, _target.height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _stencilBuffer);
+    ensure(glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE, "cannot make an off-screen frame");
+}
+
+void GlDevice::draw(const DrawList& list, PixelSize target, const Color& clearColor, const FileSystem& files) {
+    if (std::exchange(_target, target) != target && _isOffScreen) resizeOwnBuffer();
+    glDeleteTextures(countOf(*_abandoned), _abandoned->data());
+    _abandoned->clear();
+
+    glViewport(0, 0, target.width, target.height);
+    clearFrame(clearColor);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(list.quads) * sizeof(DeviceQuad), list.quads.data(), GL_STREAM_DRAW);
+    for (const Batch& batch : list.batches) {
+        setClip(batch.clip, list.viewSize);
+        applyStencil(batch.stencil);
+        if (batch.quadCount == 0) continue;
+        for (std::size_t unit = 0; unit < batch.pages.size(); ++unit) bindPage(*batch.pages[unit], unit);
+        applyBlend(batch.blend);
+        _programs.use(batch, list.viewSize, files);
+        pointAtQuads(batch.firstQuad);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * QUAD_INDEXES.size()), GL_UNSIGNED_SHORT,
+                       nullptr);
+    }
+}
+
+void GlDevice::setClip(const Rect& clip, Size viewSize) const {
+    if (clip == Rect(Vec2(), viewSize)) return glDisable(GL_SCISSOR_TEST);
+    const auto column = [&](double x) { return toInt(std::round(ratioOr(x, viewSize.width) * _target.width)); };
+    const auto row = [&](double y) { return toInt(std::round(ratioOr(y, viewSize.height) * _target.height)); };
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(column(clip.x), row(clip.y), column(clip.right()) - column(clip.x), row(clip.top()) - row(clip.y));
+}
+
+void GlDevice::bindPage(TexturePage& page, std::size_t unit) {
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    if (!page.deviceName) createTexture(page);
+    glBindTexture(GL_TEXTURE_2D, *page.deviceName);
+    for (const auto& [x, y, image] : page.uploads) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.pixels.data());
+    }
+    page.uploads.clear();
+}
+
+void GlDevice::createTexture(TexturePage& page) {
+    struct Name {
+        GLuint value = 0;
+        std::shared_ptr<std::vector<unsigned>> abandoned;
+        ~Name() { abandoned->push_back(value); }
+    };
+    const auto name = std::make_shared<Name>();
+    name->abandoned = _abandoned;
+    glGenTextures(1, &name->value);
+    page.deviceName = {name, &name->value};
+
+    glBindTexture(GL_TEXTURE_2D, name->value);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const auto [width, height] = page.size;
+    const std::vector<char> zeroes(page.startsClear ? sizeof(Pixel) * width * height : 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 page.startsClear ? zeroes.data() : nullptr);
+}
+
+void GlDevice::finish() {
+    glFinish();
+}
+
+Image GlDevice::readPixels() const {
+    // The device's rows run from the bottom up.
+    Image upsideDown(_target.width, _target.height);
+    glReadPixels(0, 0, _target.width, _target.height, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.pixels.data());
+    Image image(_target.width, _target.height);
+    for (int y = 0; y < image.height; ++y)
+        std::copy_n(&upsideDown.at(0, image.height - 1 - y), image.width, &image.at(0, y));
+    return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+// Rasterises draw lists with OpenGL ES 2. What it makes belongs to the current context and goes with that.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/render/GlPrograms.h"
+#include "platform/engine/texture/Image.h"
+
+namespace engine {
+
+class GlDevice {
+public:
+    /// An off-screen device draws into a buffer of its own, which can take any size.
+    explicit GlDevice(bool offScreen);
+
+    void draw(const DrawList& list, PixelSize target, const Color& clearColor, const FileSystem& files);
+    void finish();
+    Image readPixels() const;
+
+private:
+    void resizeOwnBuffer();
+    void bindPage(TexturePage& page, std::size_t unit);
+    void createTexture(TexturePage& page);
+    void setClip(const Rect& clip, Size viewSize) const;
+
+    bool _isOffScreen;
+    PixelSize _target;
+    unsigned _colorTexture = 0;
+    unsigned _stencilBuffer = 0;
+    GlPrograms _programs;
+    /// The textures of pages that have gone, to be deleted at the next draw.
+    std::shared_ptr<std::vector<unsigned>> _abandoned = std::make_shared<std::vector<unsigned>>();
+};
+
+}  // namespace engine

@@ -1,0 +1,178 @@
+#include "platform/engine/render/GlPrograms.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include <GLES2/gl2.h>
+
+#include "platform/base/FileSystem.h"
+#include "platform/base/Guard.h"
+#include "platform/base/Log.h"
+#include "platform/engine/render/Atlas.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* VERTEX_PROGRAM = R"(
+attribute vec2 a_position;
+attribute vec2 a_pagePoint;
+attribute vec4 a_color;
+attribute vec2 a_slotAndEffect;
+uniform vec2 u_viewSize;
+varying vec2 v_pagePoint;
+varying vec4 v_color;
+varying vec2 v_slotAndEffect;
+
+void main() {
+    gl_Position = vec4(a_position / u_viewSize * 2.0 - 1.0, 0.0, 1.0);
+    v_pagePoint = a_pagePoint;
+    v_color = a_color;
+    v_slotAndEffect = a_slotAndEffect;
+}
+)";
+
+constexpr const char* FRAGMENT_HEAD = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D u_pages[PAGE_COUNT];
+uniform vec2 u_texel;
+uniform vec4 u_bounds;
+uniform float u_alphaThreshold;
+varying vec2 v_pagePoint;
+varying vec4 v_color;
+varying vec2 v_slotAndEffect;
+
+float luminance(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
+vec2 picturePoint() { return (v_pagePoint - u_bounds.xy) / (u_bounds.zw - u_bounds.xy); }
+vec4 pixelAt(vec2 offset) {
+    vec2 point = clamp(v_pagePoint + offset * u_texel, u_bounds.xy + u_texel * 0.5, u_bounds.zw - u_texel * 0.5);
+    return texture2D(u_pages[0], point);
+}
+)";
+
+// The numbers are those of Effect.
+constexpr const char* FRAGMENT_TAIL = R"(
+vec3 withEffect(vec4 color, float effect) {
+    if (effect < 0.5) return color.rgb;
+    if (effect < 1.5) return color.rgb * 1.3 + 0.12 * color.a;
+    if (effect < 2.5) return vec3(luminance(color.rgb));
+    if (effect < 3.5) return color.rgb * vec3(1.0, 0.4, 0.4) + vec3(0.3, 0.0, 0.0) * color.a;
+    return color.rgb * 1.2 + vec3(0.55, 0.5, 0.35) * color.a;
+}
+
+void main() {
+    vec4 color = shade() * v_color;
+#if HAS_EFFECTS
+    color.rgb = withEffect(color, v_slotAndEffect.y);
+#endif
+#if TESTS_ALPHA
+    if (color.a <= u_alphaThreshold) discard;
+#endif
+    gl_FragColor = color;
+}
+)";
+
+/// Samplers can only be indexed by constants, so the vertex's page is found by halving.
+std::string pageLookup(std::size_t first, std::size_t count) {
+    if (count == 1) return fmt::format("return texture2D(u_pages[{}], v_pagePoint);", first);
+    const std::size_t half = count / 2;
+    return fmt::format("if (v_slotAndEffect.x < {}.5) {{ {} }} else {{ {} }}", first + half - 1,
+                       pageLookup(first, half), pageLookup(first + half, count - half));
+}
+
+template <class GetLog>
+std::string buildLog(GetLog getLog, GLuint object) {
+    std::array<char, 1024> text{};
+    getLog(object, static_cast<GLsizei>(text.size()), nullptr, text.data());
+    return text.data();
+}
+
+/// 0, with the reason in `problem`, when it does not build.
+GLuint linkProgram(const std::string& vertexSource, const std::string& fragmentSource, std::string& problem) {
+    const GLuint program = glCreateProgram();
+    for (const GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
+        const char* const source = (stage == GL_VERTEX_SHADER ? vertexSource : fragmentSource).c_str();
+        const GLuint shader = glCreateShader(stage);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        problem += buildLog(glGetShaderInfoLog, shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glBindAttribLocation(program, GlPrograms::POSITION, "a_position");
+    glBindAttribLocation(program, GlPrograms::PAGE_POINT, "a_pagePoint");
+    glBindAttribLocation(program, GlPrograms::COLOR, "a_color");
+    glBindAttribLocation(program, GlPrograms::SLOT_AND_EFFECT, "a_slotAndEffect");
+    glLinkProgram(program);
+
+    GLint isLinked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+    if (isLinked) return program;
+    problem += buildLog(glGetProgramInfoLog, program);
+    glDeleteProgram(program);
+    return 0;
+}
+
+void setUniform(GLuint program, const char* name, const std::vector<float>& values) {
+    const std::array setters{glUniform1fv, glUniform2fv, glUniform3fv, glUniform4fv};
+    if (values.empty() || values.size() > setters.size()) return;
+    setters[values.size() - 1](glGetUniformLocation(program, name), 1, values.data());
+}
+
+}  // namespace
+
+void GlPrograms::use(const Batch& batch, Size viewSize, const FileSystem& files) {
+    const bool testsAlpha = batch.stencil.kind == StencilUse::Kind::Write;
+    const GLuint program =
+        find({batch.shader ? batch.shader->name : "", batch.pages.size(), batch.hasEffects, testsAlpha}, files);
+    glUseProgram(program);
+    setUniform(program, "u_viewSize", {viewSize.width, viewSize.height});
+    if (testsAlpha) setUniform(program, "u_alphaThreshold", {batch.stencil.alphaThreshold});
+    if (!batch.shader) return;
+
+    const PixelSize page = batch.pages.front()->size;
+    const Rect& bounds = batch.shaderBounds;
+    setUniform(program, "u_texel", {1.0f / static_cast<float>(page.width), 1.0f / static_cast<float>(page.height)});
+    setUniform(program, "u_bounds", {bounds.x, bounds.y, bounds.right(), bounds.top()});
+    for (const auto& [name, values] : batch.shader->uniforms) setUniform(program, name.c_str(), values);
+}
+
+unsigned GlPrograms::find(const Variant& variant, const FileSystem& files) {
+    if (const auto known = findIn(_programs, variant)) return *known;
+    const GLuint program = build(variant, files);
+    _programs.emplace(variant, program);
+    return program;
+}
+
+unsigned GlPrograms::build(const Variant& variant, const FileSystem& files) {
+    const bool isNamed = !variant.shaderName.empty();
+    const std::string base = "shader/" + variant.shaderName;
+    const auto shade =
+        isNamed ? files.read(base + ".fsh") : fmt::format("vec4 shade() {{ {} }}", pageLookup(0, variant.pageCount));
+    const auto ownVertexProgram = isNamed ? files.read(base + ".vsh") : std::nullopt;
+
+    std::string problem = shade ? "" : "the file is missing";
+    GLuint program = 0;
+    if (shade) {
+        const auto fragment = fmt::format(
+            "#define PAGE_COUNT {}\n#define HAS_EFFECTS {:d}\n#define TESTS_ALPHA {:d}\n{}{}{}", variant.pageCount,
+            variant.hasEffects, variant.testsAlpha, FRAGMENT_HEAD, *shade, FRAGMENT_TAIL);
+        program = linkProgram(ownVertexProgram.value_or(VERTEX_PROGRAM), fragment, problem);
+    }
+    if (!program) {
+        ensure(isNamed, "the built-in shader does not build: " + problem);
+        log_error_once("The shader {}.fsh cannot be used: {}", base, problem);
+        return find({"", variant.pageCount, variant.hasEffects, variant.testsAlpha}, files);
+    }
+
+    constexpr std::array<GLint, Batch::MAX_PAGES> UNITS{0, 1, 2, 3, 4, 5, 6, 7};
+    glUseProgram(program);
+    glUniform1iv(glGetUniformLocation(program, "u_pages"), static_cast<GLsizei>(variant.pageCount), UNITS.data());
+    return program;
+}
+
+}  // namespace engine

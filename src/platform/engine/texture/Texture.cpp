@@ -1,0 +1,56 @@
+#include "platform/engine/texture/Texture.h"
+
+#include <algorithm>
+
+#include "platform/base/Guard.h"
+#include "platform/base/Log.h"
+#include "platform/engine/render/Atlas.h"
+
+namespace engine {
+
+Texture::Texture(std::string name, PixelSize size, Decoder decoder)
+    : _name(std::move(name)), _size{std::max(size.width, 1), std::max(size.height, 1)}, _decoder(std::move(decoder)) {}
+
+Texture::Texture(std::string name, Image image) : Texture(std::move(name), image.size(), nullptr) {
+    _image = image.pixels.empty() ? Image(_size.width, _size.height) : std::move(image);
+}
+
+Texture::~Texture() = default;
+
+Shared<Texture> Texture::createCanvas(std::string name, PixelSize size) {
+    const auto canvas = makeShared<Texture>(std::move(name), size, nullptr);
+    canvas->_isCanvas = true;
+    canvas->_placement = Atlas::placeAlone(canvas->_size);
+    canvas->_placement->page->startsClear = true;
+    return canvas;
+}
+
+Shared<Texture> Texture::createPlaceholder(std::string name) {
+    constexpr PixelSize SIZE{32, 32};
+    const auto placeholder = makeShared<Texture>(std::move(name), Image::placeholder(SIZE));
+    placeholder->_isPlaceholder = true;
+    return placeholder;
+}
+
+void Texture::decode() {
+    if (_image || _isCanvas) return;
+    if (_decoder) guarded([&] { _image = _decoder(); });
+    if (_image && _image->size() == _size) return;
+    log_error_once("The picture {} is corrupt", _name);
+    _image = Image::placeholder(_size);
+    _isPlaceholder = true;
+}
+
+Color Texture::getPixel(int x, int y) {
+    decode();
+    return _image ? _image->colorAt(x, y) : Color::clear();
+}
+
+void Texture::write(int x, int y, Image part) {
+    ensure(_isCanvas, "only a canvas can be written to");
+    ensure(x >= 0 && y >= 0 && x + part.width <= _size.width && y + part.height <= _size.height,
+           "the part lies outside the canvas");
+    if (!part.pixels.empty()) _placement->page->uploads.push_back({x, y, std::move(part)});
+}
+
+}  // namespace engine
