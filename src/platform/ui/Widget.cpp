@@ -22,7 +22,8 @@ Attributes styled(Attributes attributes, const WidgetSchema& type, std::string_v
     for (const auto style : splitWords(styles)) {
         if (!theme.applyStyle(style, type, attributes)) fail("unknown style \"" + std::string(style) + "\"");
     }
-    theme.resolveColors(type, attributes.text("palette", palette), attributes);
+    attributes.set("palette", attributes.text("palette", palette));
+    theme.resolveColors(type, attributes.text("palette"), attributes);
     return attributes;
 }
 
@@ -40,12 +41,12 @@ Widget::Widget() {
     Node::setAnchorPoint({0.5f, 0.5f});
 }
 
-Shared<Widget> Widget::create(std::string_view type, std::string_view styles) {
+Shared<Widget> Widget::create(std::string_view type, std::string_view styles, std::string_view palette) {
     const auto schema = findWidgetSchema(type);
     if (!schema) fail("unknown widget type \"" + std::string(type) + "\"");
     const auto defaults = WidgetManager::get().getTheme().defaultsOf(*schema);
     const auto widget = makeWidget(*schema);
-    widget->initialize(*schema, std::make_shared<Attributes>(styled(defaults, *schema, styles, {})));
+    widget->initialize(*schema, std::make_shared<Attributes>(styled(defaults, *schema, styles, palette)));
     widget->onLoaded();
     return widget;
 }
@@ -130,7 +131,7 @@ void Widget::copyState(const Widget& source) {
 }
 
 Ptr<Widget> Widget::createChild(std::string name, std::string_view type, std::string_view styles) {
-    const auto child = create(type, styles);
+    const auto child = create(type, styles, getAttributes().text("palette"));
     child->setName(std::move(name));
     addChild(child);
     return child;

@@ -41,7 +41,7 @@ public:
     Widget();
 
     /// A widget with the theme's look for its type, which is any tag of the layout format.
-    static Shared<Widget> create(std::string_view type, std::string_view styles = {});
+    static Shared<Widget> create(std::string_view type, std::string_view styles = {}, std::string_view palette = {});
     /// The tree of a layout file.
     static Shared<Widget> createFromLayout(std::string_view filename);
     /// The name of its class, such as "Button".

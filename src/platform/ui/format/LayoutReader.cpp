@@ -52,12 +52,16 @@ std::optional<std::string> placeholderValue(std::string_view key, const ReadScop
     if (!scope.number) return std::nullopt;
     if (key == "i") return std::to_string(*scope.number);
     if (key.find('|') == std::string_view::npos) return std::nullopt;
-    const auto choices = splitWords(key, "|");
-    if (scope.repeatIndex >= countOf(choices)) return std::nullopt;
-    return std::string(choices[scope.repeatIndex]);
+    for (int skipped = 0; skipped < scope.repeatIndex; ++skipped) {
+        const auto bar = key.find('|');
+        if (bar == std::string_view::npos) return std::string();
+        key.remove_prefix(bar + 1);
+    }
+    return std::string(key.substr(0, key.find('|')));
 }
 
-/// Fills in "{i}", "{first|second}" and "{parameter}". Other braces stay, and "\n" is a line break.
+/// Fills in "{i}", "{first|second}" and "{parameter}". Choices that run out are empty, other braces stay,
+/// and "\n" is a line break.
 std::string substituted(std::string_view text, const ReadScope& scope) {
     std::string result;
     for (std::size_t at = 0; at < text.size(); ++at) {
