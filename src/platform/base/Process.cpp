@@ -16,6 +16,13 @@ std::string defaultAssetFolder() {
     return std::filesystem::path(programFolder() + "../assets/").lexically_normal().string();
 }
 
+std::string defaultDataFolder(const std::string& programName) {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && *data == '/') return data + ('/' + programName);
+    const char* home = std::getenv("HOME");
+    return (home ? home : ".") + ("/.local/share/" + programName);
+}
+
 std::size_t getUsedMemory() {
     std::size_t totalPages = 0;
     std::size_t residentPages = 0;

@@ -9,6 +9,8 @@
 std::string programFolder();
 /// Where the build bakes the sample content: "assets/" beside the programs' folder.
 std::string defaultAssetFolder();
+/// A program's own folder below the user's XDG data folder.
+std::string defaultDataFolder(const std::string& programName);
 /// The process's resident memory in bytes.
 std::size_t getUsedMemory();
 /// A type's name as the source spells it.

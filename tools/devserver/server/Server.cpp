@@ -1,0 +1,99 @@
+#include "devserver/server/Server.h"
+
+#include "platform/base/Process.h"
+
+namespace dev {
+namespace {
+
+constexpr double SAVE_INTERVAL = 10;
+
+}  // namespace
+
+Server::Server(const Clock& clock, const FileSystem& files, ServerOptions options)
+    : _clock(clock),
+      _files(files),
+      _options(std::move(options)),
+      _random(_options.seed),
+      _characters(_options.dataFolder),
+      _canned(programFolder() + "../devserver/protocol", programFolder() + "../devserver/replies") {
+    addAllTopics(*this);
+}
+
+Server::~Server() {
+    for (const auto& session : _sessions) close(*session);
+}
+
+Weak<Session> Server::open(Session::Wire wire) {
+    return _sessions.emplace_back(std::make_unique<Session>(std::move(wire))).get();
+}
+
+void Server::receive(Session& session, std::string_view bytes) {
+    session._reader.append(bytes);
+    while (!session.isRetired()) {
+        const auto request = session._reader.next();
+        if (!request) break;
+        guarded([&] { dispatch(session, *request); });
+    }
+    if (session._reader.isBroken()) close(session);
+}
+
+void Server::dispatch(Session& session, const ZV::Frame& request) {
+    if (const auto handlers = findIn(_handlers, request.id)) {
+        for (const Handler& handler : *handlers) {
+            if (session.character || handler.access == Access::Anyone) handler.handle(session, request.body);
+        }
+    } else if (session.character) {
+        for (const auto& reply : _canned.answer(request, wholeNow())) session.sendEncoded(reply.id, reply.body);
+    }
+}
+
+void Server::close(Session& session) {
+    if (session.isRetired()) return;
+    session.retire();
+    std::exchange(session._wire, {[](std::string) {}, [] {}}).close();
+    if (!session.character) return;
+    for (const auto& topic : _topics) guarded([&] { topic->onLeave(session); });
+    _characters.save(*session.character);
+}
+
+void Server::update(double dt) {
+    std::erase_if(_sessions, [](const auto& session) { return session->isRetired(); });
+    runDueCallbacks();
+    for (const auto& topic : _topics) guarded([&] { topic->update(dt); });
+    _sinceSave += dt;
+    if (_sinceSave < SAVE_INTERVAL) return;
+    _sinceSave = 0;
+    for (const auto session : players()) _characters.save(*session->character);
+}
+
+void Server::after(double seconds, Callback<> callback) {
+    _dueCallbacks.emplace(_clock.steadySeconds() + seconds, std::move(callback));
+}
+
+void Server::runDueCallbacks() {
+    const double now = _clock.steadySeconds();
+    while (!_dueCallbacks.empty() && _dueCallbacks.begin()->first < now) {
+        guarded(_dueCallbacks.extract(_dueCallbacks.begin()).mapped());
+    }
+}
+
+std::vector<Ptr<Session>> Server::players() const {
+    std::vector<Ptr<Session>> players;
+    for (const auto& session : _sessions) {
+        if (session->character && !session->isRetired()) players.emplace_back(session);
+    }
+    return players;
+}
+
+Character& Server::createCharacter(const std::string& account) {
+    Character& character = _characters.create(account);
+    for (const auto& topic : _topics) topic->onCreate(character);
+    return character;
+}
+
+void Server::sendPlayerData(Session& session) {
+    for (const auto& topic : _topics) guarded([&] { topic->onEntry(session); });
+    for (const auto& packet : _canned.atEntry(wholeNow())) session.sendEncoded(packet.id, packet.body);
+}
+
+}  // namespace dev

@@ -1,0 +1,131 @@
+// The game side of the development server, without sockets: sessions in, packets to topics, packets out.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devserver/server/CannedReplies.h"
+#include "devserver/server/CharacterStore.h"
+#include "devserver/server/Session.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Guard.h"
+#include "platform/base/Random.h"
+#include "platform/base/Signal.h"
+
+class FileSystem;
+
+namespace dev {
+
+class Server;
+
+/// One subject that the server plays out, such as the bag. Its constructor says what it answers; topics/Topics.cpp
+/// lists them all.
+class Topic : public Owner {
+public:
+    explicit Topic(Server& server) : _server(server) {}
+    virtual ~Topic() = default;
+
+    /// A character is new: give it what it starts with.
+    virtual void onCreate(Character&) {}
+    /// Send this topic's share of the player's data, at an entry or a full resume.
+    virtual void onEntry(Session&) {}
+    /// The player's connection has ended; nothing can be sent any more.
+    virtual void onLeave(Session&) {}
+    virtual void update(double /*dt*/) {}
+
+protected:
+    Server& _server;
+};
+
+struct ServerOptions {
+    /// Where characters are saved; nowhere when empty.
+    std::string dataFolder;
+    int bots = 0;
+    std::uint64_t seed = 1;
+};
+
+class Server {
+public:
+    /// Tables are read from the TableStore that is current.
+    Server(const Clock& clock, const FileSystem& files, ServerOptions options);
+    ~Server();
+
+    Weak<Session> open(Session::Wire wire);
+    void receive(Session& session, std::string_view bytes);
+    /// For either side's end of the connection.
+    void close(Session& session);
+    void update(double dt);
+
+    const ServerOptions& options() const { return _options; }
+    const FileSystem& files() const { return _files; }
+    /// The server time, in seconds since 1970.
+    double now() const { return _clock.unixSeconds(); }
+    std::int64_t wholeNow() const { return static_cast<std::int64_t>(now()); }
+    Random& random() { return _random; }
+    CharacterStore& characters() { return _characters; }
+    /// The sessions that have entered the game.
+    std::vector<Ptr<Session>> players() const;
+
+    enum class Access { Player, Anyone };
+
+    /// Has a topic's method answer a request, in place of any canned reply. Several topics may hear one request.
+    template <class TopicType, ZV::ClientPacket Request>
+    void on(TopicType* topic, void (TopicType::*method)(Session&, const Request&), Access access = Access::Player) {
+        const auto handle = [topic, method](Session& session, std::string_view body) {
+            Request request;
+            ensure(ZV::decode(body, request), std::string(Request::NAME) + " is malformed");
+            (topic->*method)(session, request);
+        };
+        _handlers[Request::ID].push_back({access, handle});
+    }
+
+    void after(double seconds, Callback<> callback);
+
+    template <class TopicType>
+    void addTopic() {
+        _topics.push_back(std::make_unique<TopicType>(*this));
+    }
+    /// In a topic's constructor, only those listed before it can be had.
+    template <class TopicType>
+    TopicType& topic() const {
+        for (const auto& topic : _topics) {
+            if (auto* found = dynamic_cast<TopicType*>(topic.get())) return *found;
+        }
+        fail("the topic is not listed, or is listed too late");
+    }
+
+    /// A new character of the account, as every topic wants it.
+    Character& createCharacter(const std::string& account);
+    /// Has every topic send its data, followed by the canned entry packets.
+    void sendPlayerData(Session& session);
+
+private:
+    struct Handler {
+        Access access;
+        std::function<void(Session&, std::string_view body)> handle;
+    };
+
+    void dispatch(Session& session, const ZV::Frame& request);
+    void runDueCallbacks();
+
+    const Clock& _clock;
+    const FileSystem& _files;
+    ServerOptions _options;
+    Random _random;
+    CharacterStore _characters;
+    CannedReplies _canned;
+    std::map<int, std::vector<Handler>> _handlers;
+    std::multimap<double, Callback<>> _dueCallbacks;
+    std::vector<std::unique_ptr<Session>> _sessions;
+    std::vector<std::unique_ptr<Topic>> _topics;
+    double _sinceSave = 0;
+};
+
+/// Defined in topics/Topics.cpp.
+void addAllTopics(Server& server);
+
+}  // namespace dev

@@ -1,0 +1,149 @@
+#include "devserver/web/WebApi.h"
+
+#include <ctime>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "core/utils/Common.h"
+#include "core/utils/Url.h"
+#include "platform/base/Log.h"
+#include "platform/net/Md5.h"
+
+namespace dev {
+namespace {
+
+using nlohmann::json;
+using Fields = std::map<std::string, std::string>;
+
+constexpr auto SERVER_NAME = "青岚初境";
+constexpr auto LOOPBACK = "127.0.0.1";
+constexpr int SERVER_PAGE_SIZE = 10;
+
+Fields parseForm(std::string_view form) {
+    Fields fields;
+    for (const std::string& pair : Common::split(form, "&")) {
+        const auto equals = pair.find('=');
+        if (equals != std::string::npos)
+            fields[Url::urlDecode(pair.substr(0, equals))] = Url::urlDecode(pair.substr(equals + 1));
+    }
+    return fields;
+}
+
+std::string webAddress(const WebApi& api) {
+    return fmt::format("http://{}:{}", LOOPBACK, api.webPort);
+}
+
+json serverRecord(const WebApi& api) {
+    return {{"srv_id", SERVER_ID},         {"srv_name", SERVER_NAME}, {"srv_type", 1},       {"domain", LOOPBACK},
+            {"client_port", api.gamePort}, {"status", "1"},           {"style_status", "0"}, {"is_recommend", "1"},
+            {"is_hot_update", "0"},        {"open_time", 0}};
+}
+
+json serversById(const WebApi& api) {
+    return {{std::to_string(SERVER_ID), serverRecord(api)}};
+}
+
+json updateInfo(const WebApi& api, Fields&) {
+    return {{"hot_update_url", webAddress(api) + "/update"}, {"client_version", 0}, {"min_version", 0}};
+}
+
+json defaultServer(const WebApi& api, Fields&) {
+    return {{"srv_info", serverRecord(api)}};
+}
+
+json allServers(const WebApi& api, Fields&) {
+    return {{"srv_list", serversById(api)}, {"group_list", json::array({{{"type_name", "开发服"}, {"srv_type", 1}}})}};
+}
+
+json recommendedServers(const WebApi& api, Fields&) {
+    return {{"recommend_list", serversById(api)},
+            {"player_srv_list", json::object()},
+            {"player_list", json::object()},
+            {"page_size", SERVER_PAGE_SIZE},
+            {"srv_count", 1}};
+}
+
+json serverPage(const WebApi& api, Fields& fields) {
+    return fields["page_num"] == "1" ? json::array({serverRecord(api)}) : json::array();
+}
+
+json webLogin(const WebApi& api, Fields& fields) {
+    return {{"account_id", fields["account_id"]},
+            {"time", std::time(nullptr)},
+            {"token", ZV::MD5(fields["account_id"] + api.key)},
+            {"adult", 1}};
+}
+
+json payOrder(const WebApi& api, Fields& fields) {
+    return {{"order_id", fmt::format("{}-{}", fields["player_id"], std::time(nullptr))},
+            {"url", webAddress(api) + "/paid"}};
+}
+
+json bulletin(const char* tab, const char* title, const char* content) {
+    return {{"type_name", tab}, {"title", Url::urlEncode(title)}, {"content", Url::urlEncode(content)}, {"version", 1}};
+}
+
+json bulletins(const WebApi&, Fields&) {
+    const json list{
+        {"1", bulletin("欢迎", "欢迎来到 Velmira",
+                       "这里是运行在本机的开发服务器。\n输入任意账号即可创建角色，角色会保存在本机。\n\nThis is the "
+                       "development server on your own machine. Type any account name to play.")},
+        {"2", bulletin("指南", "新手指南",
+                       "点击左侧的任务即可自动寻路。\n点击地面或拖动摇杆移动，点击右下角的按钮释放技能。")}};
+    return {{"version", 1}, {"bulletin_list", list}};
+}
+
+json errorReport(const WebApi&, Fields& fields) {
+    log_warn("a client reports: {}", fields["content"]);
+    return json::object();
+}
+
+constexpr struct {
+    std::string_view path;
+    json (*data)(const WebApi&, Fields&);
+} WEB_CALLS[] = {
+    {"/ApiServer/getHotUpdateInfo/", updateInfo},
+    {"/ApiServer/getPfParaCfg/", updateInfo},
+    {"/ApiServer/getDefaultPfSrv/", defaultServer},
+    {"/ApiServer/getPfSrvList/", allServers},
+    {"/ApiServer/getRecommendAndLoginPfSrvList/", recommendedServers},
+    {"/ApiServer/getPfSrvPageList/", serverPage},
+    {"/User/Login/", webLogin},
+    {"/Pay/order/", payOrder},
+    {"/Api/Bulletin/getLoginBulletins/", bulletins},
+    {"/Api/ClientServer/clientBugLogs/", errorReport},
+};
+
+}  // namespace
+
+std::optional<std::string> WebApi::answer(std::string_view path, std::string_view form) const {
+    for (const auto& call : WEB_CALLS) {
+        if (!path.starts_with(call.path)) continue;
+        Fields envelope = parseForm(form);
+        if (envelope["sign"] != ZV::MD5(envelope["data"] + envelope["time"] + key)) {
+            return json{{"status", 0}, {"errorcode", "bad signature"}}.dump();
+        }
+        Fields fields = parseForm(envelope["data"]);
+        return json{{"status", 1}, {"errorcode", 0}, {"data", call.data(*this, fields)}}.dump(
+            -1, ' ', false, json::error_handler_t::replace);
+    }
+    return std::nullopt;
+}
+
+std::string WebApi::clientSettings() const {
+    const std::string web = webAddress(*this);
+    const json server{{"sid", SERVER_ID}, {"name", SERVER_NAME}, {"ip", LOOPBACK}, {"port", gamePort},
+                      {"state", 1},       {"recommend", true},   {"group", 1}};
+    return json{{"WebUrl", web},
+                {"ServerWebUrl", web},
+                {"SdkWebUrl", web},
+                {"UpdateURL", web + "/update"},
+                {"ChatVoiceServer", web + "/voice"},
+                {"ShieldedFontLibraryUrl", web + "/words.txt"},
+                {"WEB_KEY", key},
+                {"SvrList", json::array({server})}}
+        .dump(2);
+}
+
+}  // namespace dev
