@@ -1,6 +1,7 @@
 #include "core/GameMode.h"
 
 #include "core/Async.h"
+#include "core/Audio.h"
 #include "core/Config.h"
 #include "core/GameHooks.h"
 #include "core/Host.h"
@@ -78,6 +79,7 @@ GameHooks& GameMode::hooks() { return _services->hooks; }
 Timer& GameMode::timer() { return _services->timer; }
 TimerManager& GameMode::timerManager() { return _services->timerManager; }
 Async& GameMode::async() { return _services->async; }
+Audio& GameMode::audio() { return Audio::get(); }
 Profiler& GameMode::profiler() { return _services->profiler; }
 Sqlite& GameMode::sqlite() { return _services->sqlite; }
 Network& GameMode::network() { return _services->network; }

@@ -8,6 +8,7 @@
 
 // Nearly every file includes this one, so it only names the services: include the header of the one you use.
 class Async;
+class Audio;
 class Clock;
 class EventBus;
 class FileSystem;
@@ -44,6 +45,7 @@ public:
     Timer& timer();
     TimerManager& timerManager();
     Async& async();
+    Audio& audio();
     Profiler& profiler();
     Sqlite& sqlite();
     Network& network();

@@ -33,6 +33,27 @@ Assets makeEffect(const Recipe& recipe) {
     return {{recipe.name, encodeCsprite(frames, frames.front().box().at(origin[0], origin[1]))}};
 }
 
+std::string withExtension(const std::string& name, std::string_view extension) {
+    return fmt::format("{}.{}", name.substr(0, name.rfind('.')), extension);
+}
+
+Assets makeNamedAnimation(const Recipe& recipe) {
+    const Layer& first = recipe.layers.front();
+    const auto names = fmt::format(R"({{"animations": {{"animation": {{"first": 1, "last": {}, "delay": {}}}}}}})",
+                                   first.integer("frames", 8), first.number("delay", 0.1));
+    return {{recipe.name, names}, {withExtension(recipe.name, "atlas"), makeEffect(recipe).front().bytes}};
+}
+
+Assets makeParticles(const Recipe& recipe) {
+    const Layer& first = recipe.layers.front();
+    std::string settings;
+    for (const char* key :
+         {"rate", "life", "speed", "angle", "spread", "scatter", "lift", "startSize", "endSize", "additive"}) {
+        if (first.has(key)) settings += fmt::format("{} {}\n", key, first.number(key, 0));
+    }
+    return {{recipe.name, settings + '\n'}, {withExtension(recipe.name, "png"), paintRecipe(recipe, STILL).toPng()}};
+}
+
 Assets makeBitmapFont(const Recipe& recipe) {
     const Layer& layer = recipe.layers.front();
     if (layer.kind() != "digits") throw std::runtime_error("a bitmap font is of the kind \"digits\"");
@@ -52,7 +73,7 @@ Assets makeBitmapFont(const Recipe& recipe) {
         drawLettering(glyph, text, glyph.box().center(), size, color, contour);
     }
     const auto packed = pack(glyphs, false);
-    const auto page = recipe.name.substr(0, recipe.name.rfind('.')) + ".png";
+    const auto page = withExtension(recipe.name, "png");
     auto table = fmt::format("common lineHeight={} base={} pages=1\npage id=0 file=\"{}\"\n", height, height - margin,
                              page.substr(page.rfind('/') + 1));
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
@@ -87,6 +108,8 @@ Assets makeAssets(const Recipe& recipe) {
         {"jpg", [](const Recipe& r) { return Assets{{r.name, paintRecipe(r, STILL).toJpeg()}}; }},
         {"ogg", [](const Recipe& r) { return Assets{{r.name, encodeOgg(synthesise(r))}}; }},
         {"csprite", makeEffect},
+        {"json", makeNamedAnimation},
+        {"plist", makeParticles},
         {"fnt", makeBitmapFont},
         {"ttf", makeTextFont},
         {"TTF", makeTextFont},

@@ -1,0 +1,197 @@
+#include <gmock/gmock.h>
+
+#include "common/EngineTest.h"
+#include "common/LogCapture.h"
+#include "platform/engine/animation/AnimationNode.h"
+#include "platform/engine/animation/CSpriteManager.h"
+#include "platform/engine/animation/FrameAnimationDataCache.h"
+#include "platform/engine/animation/SkeletonAnimation.h"
+#include "platform/engine/texture/ResourceThreadPool.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Animation : public EngineTest, public Owner {
+protected:
+    static constexpr int PRIORITY = 3;
+
+    Animation() : EngineTest({100, 100}) {
+        writeAsset("a/1.csprite", fileOf(3));
+        writeAsset("a/2.csprite", fileOf(2));
+    }
+
+    /// White frames of 8 by 8; frame n stands 10 n to the right of the node and 4 below it.
+    std::string fileOf(char frames) {
+        std::string bytes{'C', 'S', 'P', 'R', 1, 0, 0, 0, frames, 0, 0, 0};
+        for (int n = 1; n <= frames; ++n)
+            bytes += {0, 0, 0, 0, 8, 0, 8, 0, static_cast<char>(10 * n), 0, '\xfc', '\xff'};
+        Image(8, 8, {255, 255, 255, 255}).savePng(writable.path() + "white.png");
+        return bytes + readFile(writable.path() + "white.png").value();
+    }
+    Shared<AnimationSet> request(AnimationSetId id, std::vector<std::string> paths = {"a/1.csprite", "a/2.csprite"}) {
+        return cache.getAnimationSet(id, {{std::move(paths), 7, {{1, 2}, {3, 99}}, 0.1}}, PRIORITY);
+    }
+
+    LogCapture log;
+    FrameAnimationDataCache& cache = FrameAnimationDataCache::get();
+    Ptr<AnimationNode> node = scene.add<AnimationNode>();
+    int calls = 0;
+    Callback<> count{this, [this] { ++calls; }};
+};
+
+TEST_F(Animation, FramesGoOnAcrossSplitFiles) {
+    const auto set = request(1);
+    set->addLoadedCallback(count);
+    EXPECT_EQ(set->getLoadState(), FrameAnimation::LOADING);
+    EXPECT_FALSE(set->getAnimationData(0));
+    step();
+    set->addLoadedCallback(count);
+    EXPECT_EQ(calls, 2);
+
+    const auto second = set->getAnimationData(1);
+    EXPECT_THAT(second->getFrameNames(), ElementsAre("7_3", "7_4", "7_5"));
+    EXPECT_EQ(second->getBoundingBox(), Rect(10, -4, 28, 8));
+    EXPECT_DOUBLE_EQ(second->getDuration(), 0.3);
+}
+
+TEST_F(Animation, ModelSetsAreIndexedByActionAndMergeByDirection) {
+    ModelSetBuilder builder;
+    builder.addAction(3, {{"a/1.csprite"}, 5, {{1, 1}, {2, 3}}, 0.1});
+    const auto model = builder.build(-10, PRIORITY);
+    const auto source = request(1);
+    step();
+    EXPECT_THAT(model->getAnimationData(31)->getFrameNames(), ElementsAre("5_2", "5_3"));
+
+    const auto merged = cache.createAnimationSet(-11);
+    merged->merge(*source, 2, 3);
+    merged->merge(*source, 1, 1);
+    EXPECT_THAT(merged->getAnimationData(1)->getFrameNames(), ElementsAre("7_4", "7_5", "7_3"));
+}
+
+TEST_F(Animation, ASinglePlayEndsOnceOnItsLastFrame) {
+    node->switchTo(request(1));
+    node->play(1, false, count);
+    advance(0.15);
+    EXPECT_EQ(node->getFrameNumber(), 2);
+    node->pause();
+    advance(1);
+    node->resume();
+    node->setTimeScale(0.5);
+    advance(0.3 - FRAME);
+    EXPECT_EQ(calls, 0);
+    step();
+    EXPECT_EQ(calls, 1);
+    advance(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(node->getFrameNumber(), 3);
+}
+
+TEST_F(Animation, ALoopReportsEachPassAndMayBeHeldOnItsLastFrame) {
+    node->setFile("a/1.csprite");
+    node->setFrameDelay(0.05);
+    node->passEnded.connect({this, [this] {
+                                 if (++calls == 2) node->pause();
+                             }});
+    node->play();
+    advance(0.2);
+    EXPECT_EQ(node->getFrameNumber(), 2);
+    advance(1);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(node->getFrameNumber(), 3);
+}
+
+TEST_F(Animation, TheEndCallbackMayPlayOnOrDestroyTheNode) {
+    node->switchTo(request(1));
+    const Weak<AnimationNode> weak = node;
+    node->play(0, false, {this, [this] { node->play(42, false, {this, [this] { node->destroy(); }}); }});
+    advance(0.3);
+    EXPECT_FALSE(weak);
+}
+
+TEST_F(Animation, MirroringIsAboutThePosition) {
+    node->setFile("a/1.csprite");
+    node->setPosition(50, 50);
+    EXPECT_EQ(director.captureFrame().colorAt(64, 50), Color::white());
+    node->setFlippedX(true);
+    const Image mirrored = director.captureFrame();
+    EXPECT_EQ(mirrored.colorAt(64, 50), Color::black());
+    EXPECT_EQ(mirrored.colorAt(36, 50), Color::white());
+}
+
+TEST_F(Animation, AFailedOrDroppedLoadCanBeRepeated) {
+    const auto set = request(1, {"a/late.csprite"});
+    set->addLoadedCallback(count);
+    step();
+    EXPECT_EQ(set->getLoadState(), FrameAnimation::LOAD_FAILED);
+    EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("a/late.csprite")));
+
+    writeAsset("a/late.csprite", fileOf(4));
+    set->reload();
+    director.loader().clearWorkingQueue(PRIORITY);
+    EXPECT_EQ(set->getLoadState(), FrameAnimation::LOAD_FAILED);
+    set->reload();
+    step();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Animation, CorruptFilesAreRefused) {
+    const std::string sound = fileOf(2);
+    const auto changed = [&](std::size_t index, char byte) { return std::string(sound).replace(index, 1, 1, byte); };
+    int number = 0;
+    for (const auto& bytes : {sound.substr(0, 7), sound.substr(0, 20), sound.substr(0, 40), changed(4, 2),
+                              changed(11, '\x7f'), changed(16, 9)}) {
+        const std::string path = fmt::format("a/bad{}.csprite", ++number);
+        writeAsset(path, bytes);
+        EXPECT_FALSE(CSpriteManager::get().load(path));
+        EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr(path)));
+    }
+}
+
+TEST_F(Animation, TheSweepSparesHeldAndReservedSets) {
+    node->switchTo(request(1));
+    request(2)->setReservedForRemove(true);
+    request(3);
+    cache.removeUnusedAnimationSets();
+    step();
+    EXPECT_EQ(cache.getAnimationSet(1), node->getAnimationSet());
+    EXPECT_TRUE(cache.getAnimationSet(2));
+    EXPECT_FALSE(cache.getAnimationSet(3));
+
+    cache.removeAnimationSet(1);
+    EXPECT_EQ(node->getFrameNumber(), 1);
+    EXPECT_FALSE(request(1)->isLoaded());
+}
+
+TEST_F(Animation, OnlyBorrowedFilesThatNothingShowsYieldToTheBudget) {
+    auto& sprites = CSpriteManager::get();
+    sprites.loadAsync("a/2.csprite", PRIORITY);
+    node->setFile("a/1.csprite");
+    step();
+    sprites.setMemoryBudgetForMB(0);
+    EXPECT_TRUE(sprites.find("a/1.csprite"));
+    node->setFile("");
+    sprites.setMemoryBudgetForMB(0);
+    EXPECT_FALSE(sprites.find("a/1.csprite"));
+    EXPECT_TRUE(sprites.find("a/2.csprite"));
+}
+
+TEST_F(Animation, NamedAnimationsFollowOneAnother) {
+    writeAsset("a/s.json", R"({"animations": {"in": {"first": 1, "last": 2, "delay": 0.1},
+                                              "idle": {"first": 3, "last": 3, "delay": 0.1}}})");
+    const auto skeleton = scene.add<SkeletonAnimation>("a/s.json", "a/1.csprite");
+    skeleton->setAnimation(0, "in", false);
+    skeleton->addAnimation(0, "idle", true, 0.2);
+    advance(0.3);
+    EXPECT_TRUE(skeleton->getState()->isComplete());
+    advance(0.15);
+    EXPECT_EQ(skeleton->getState()->name, "idle");
+
+    scene.add<SkeletonAnimation>("a/none.json", "a/1.csprite")->setAnimation(0, "in", true);
+    EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("a/none.json")));
+}
+
+}  // namespace
+}  // namespace engine

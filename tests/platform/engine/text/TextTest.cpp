@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include "common/EngineTest.h"
+#include "common/LogCapture.h"
+#include "platform/base/Random.h"
+#include "platform/base/Utf8.h"
+#include "platform/engine/text/BitmapTextNode.h"
+#include "platform/engine/text/FontCache.h"
+#include "platform/engine/text/TextNode.h"
+#include "platform/engine/texture/Image.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Text : public EngineTest {
+protected:
+    Text() : EngineTest({200, 120}) {}
+
+    static std::vector<std::string> linesOf(const TextLayout& layout) {
+        std::vector<std::string> lines;
+        for (const auto& line : layout.lines) {
+            lines.push_back(Utf8::encode(layout.characters.substr(line.first, line.end - line.first)));
+        }
+        return lines;
+    }
+
+    LogCapture log;
+    /// A Chinese character is then 20 wide.
+    const TextStyle style{.size = 20};
+};
+
+TEST_F(Text, WrapsWhereReadersExpectIt) {
+    struct Case {
+        std::string text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"", 60, {""}},
+        {"灵伴仙途", 80, {"灵伴仙途"}},
+        {"灵伴仙途", 79, {"灵伴仙", "途"}},
+        {"灵伴仙。途", 60, {"灵伴", "仙。途"}},
+        {"灵伴《仙途", 60, {"灵伴", "《仙途"}},
+        {"one two   three", 80, {"one two   ", "three"}},
+        {"灵伴100级", 60, {"灵伴", "100级"}},
+        {"00000000", 60, {"00000", "000"}},
+        {"灵伴", 1, {"灵", "伴"}},
+        {"灵\n\n伴\n", 0, {"灵\n", "\n", "伴\n", ""}},
+    };
+    for (const auto& [text, width, lines] : cases) EXPECT_EQ(linesOf(layoutText(text, style, width)), lines) << text;
+}
+
+TEST_F(Text, SpacingLiesOnlyBetweenCharactersAndLines) {
+    const float lineHeight = measureText("", style).height;
+    const TextStyle spaced{.size = 20, .letterSpacing = 3, .lineSpacing = 5};
+    EXPECT_EQ(measureText("灵伴仙\n途", spaced), Size(66, 2 * lineHeight + 5));
+    EXPECT_EQ(measureText("灵伴仙", spaced, 66), Size(66, lineHeight));
+}
+
+TEST_F(Text, CaretsAndPointsFindEachOther) {
+    const auto layout = layoutText("灵伴仙途\n好", style, 60);
+    EXPECT_THAT(layout.x, ElementsAre(0, 20, 40, 0, 20, 0, 20));
+    EXPECT_EQ(layout.lineOf(3), 1U);
+    EXPECT_EQ(layout.lineOf(6), 2U);
+    EXPECT_EQ(layout.caretAt(0, 29), 1U);
+    EXPECT_EQ(layout.caretAt(1, 500), 4U);
+    EXPECT_EQ(layout.caretAt(2, 500), 6U);
+}
+
+TEST_F(Text, AnyBytesAreLaidOutAndDrawn) {
+    Random random(3);
+    std::string noise;
+    while (noise.size() < 100'000) noise += static_cast<char>(random.next());
+    const auto node = scene.add<TextNode>(noise, style);
+    node->setWrapWidth(200);
+    director.buildFrame();
+    EXPECT_EQ(node->getLayout().lines.back().end, Utf8::length(noise));
+    EXPECT_LE(node->getContentSize().width, 200.1);
+}
+
+TEST_F(Text, AScaledTextIsAsSharpAsOneOfThatSize) {
+    const auto node = scene.add<TextNode>("灵", TextStyle{.size = 20});
+    node->setAnchorPoint(0, 0);
+    const auto countSoftPixels = [&] {
+        return std::ranges::count_if(director.captureFrame().pixels, [](Pixel p) { return p.r > 30 && p.r < 225; });
+    };
+    countSoftPixels();
+    node->setScale(1.5F);
+    node->setPosition(10.3F, 10.6F);
+    countSoftPixels();
+    const auto whenSettled = countSoftPixels();
+
+    node->setScale(1);
+    node->setStyle({.size = 30});
+    EXPECT_GT(whenSettled, 0);
+    EXPECT_EQ(whenSettled, countSoftPixels());
+}
+
+TEST_F(Text, OutlineAndShadowKeepTheirOwnColours) {
+    const Color red{1, 0, 0}, green{0, 1, 0}, blue{0, 0, 1};
+    const auto node = scene.add<TextNode>(
+        "丨",
+        TextStyle{.size = 80, .outlineSize = 4, .outlineColor = green, .shadowOffset = {20, 0}, .shadowColor = blue});
+    node->setTextColor(red);
+    node->setPosition(100, 60);
+    const Image frame = director.captureFrame();
+    EXPECT_EQ(frame.colorAt(100, 60), red);
+    EXPECT_EQ(frame.colorAt(94, 60), green);
+    EXPECT_EQ(frame.colorAt(120, 60), blue);
+}
+
+TEST_F(Text, ABrokenFontIsLoggedOnceAndStoodInFor) {
+    writeAsset("fonts/broken.ttf", "no font");
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(measureText("灵", {.font = "fonts/broken.ttf", .size = 20}).width, 20);
+    EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("fonts/broken.ttf")));
+
+    FontCache::get().setDefaultFontName("../outside.ttf");
+    EXPECT_GT(scene.add<TextNode>("灵")->getContentSize().width, 0);
+    director.buildFrame();
+    EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("outside.ttf")));
+}
+
+TEST_F(Text, BitmapCharactersMayOverlapOrBeMissing) {
+    const auto node = scene.add<BitmapTextNode>("111", "fonts/bigYellowNum.fnt");
+    const float width = node->getContentSize().width;
+    node->setSpacing(-4);
+    EXPECT_EQ(node->getContentSize().width, width - 8);
+    node->setString("1?11");
+    EXPECT_EQ(node->getContentSize().width, width - 8);
+    EXPECT_THAT(log.takeWarnings(), ElementsAre(HasSubstr("?")));
+
+    writeAsset("fonts/cut.fnt", "common lineHeight=40\npage id=0 file=\"bigYellowNum.png\"\nchar id=49 x=1 y=1 wid");
+    node->setFont("fonts/cut.fnt");
+    EXPECT_FALSE(node->getContentSize().isEmpty());
+    EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("fonts/cut.fnt")));
+}
+
+}  // namespace
+}  // namespace engine
