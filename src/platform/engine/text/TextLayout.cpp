@@ -37,21 +37,24 @@ public:
         : _characters(characters),
           _advances(advances),
           _spacing(spacing),
-          _limit(wrapWidth > 0 ? wrapWidth + spacing + WRAP_TOLERANCE : INFINITY) {}
+          _limit(wrapWidth > 0 ? std::max(wrapWidth + spacing, 0.0F) + WRAP_TOLERANCE : INFINITY) {}
 
     TextLine lineFrom(std::size_t first) {
         float pen = 0;
         for (std::size_t i = first; i < _characters.size(); ++i) {
-            if (_characters[i] == U'\n') return {first, i + 1, widthAt(pen)};
+            if (_characters[i] == U'\n') return lineOf(first, i + 1, pen);
             pen += _advances[i];
             if (pen > _limit && i > first && _characters[i] != U' ' && _advances[i] > 0) return wrapBefore(first, i);
         }
-        return {first, _characters.size(), widthAt(std::min(pen, std::max(_limit, firstAdvance(first))))};
+        return lineOf(first, _characters.size(), pen);
     }
 
 private:
-    float firstAdvance(std::size_t first) const { return first < _advances.size() ? _advances[first] : 0; }
-    float widthAt(float pen) const { return pen > 0 ? std::max(pen - _spacing, 0.0F) : 0; }
+    /// Blanks may hang over the limit without widening the line; a single character that is too wide does widen it.
+    TextLine lineOf(std::size_t first, std::size_t end, float pen) const {
+        if (pen > _limit) pen = std::max(_limit - WRAP_TOLERANCE, _advances[first]);
+        return {first, end, pen > 0 ? std::max(pen - _spacing, 0.0F) : 0};
+    }
 
     TextLine wrapBefore(std::size_t first, std::size_t overflow) {
         // Most texts fit, and never pay for this.
@@ -64,7 +67,7 @@ private:
         while (inkEnd > first && _characters[inkEnd - 1] == U' ') --inkEnd;
         float pen = 0;
         for (std::size_t i = first; i < inkEnd; ++i) pen += _advances[i];
-        return {first, end, widthAt(pen)};
+        return lineOf(first, end, pen);
     }
 
     std::u32string_view _characters;
