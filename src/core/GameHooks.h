@@ -1,10 +1,16 @@
 // What the framework needs of features. Each controller fills its hooks in `init`; an empty hook is skipped.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/base/Callback.h"
+
+struct PlatformPlayer;
+struct PlatformSession;
+struct VoiceMessage;
 
 /// Run one a frame, each under the error guard.
 using LoadingSteps = std::vector<Callback<>>;
@@ -14,6 +20,10 @@ struct GameHooks {
     Callback<void(const std::string& title, const std::string& message)> showMessage;
     /// Its cancel button only closes it.
     Callback<void(const std::string& title, const std::string& message, Callback<> onConfirm)> showConfirm;
+    /// A message whose only button closes it.
+    Callback<void(const std::string& title, const std::string& message, const std::string& button, Callback<> onPress)>
+        showMessageWithButton;
+    Callback<void(const std::string& text)> showMsgOnNode;
 
     // HotUpdateController.
     Callback<void(Callback<> onFinish)> checkHotUpdate;
@@ -33,6 +43,28 @@ struct GameHooks {
     Callback<bool()> isExamineCreateView;
     Callback<int()> getMainPlayerMapId;
     Callback<std::string()> getMainPlayerName;
+    Callback<std::int64_t()> getServerTime;
+    Callback<Ptr<PlatformSession>()> getSession;
+    Callback<PlatformPlayer()> getPlatformPlayer;
+
+    // LoginController.
+    Callback<> doBackLogin;
+    Callback<> onRequireNotice;
+    /// The web login has stored the account.
+    Callback<> onRequestLogin;
+    Callback<std::optional<std::string>()> getTempRoleName;
+    Callback<std::optional<int>(const std::string& account)> getHistoryServerId;
+    Callback<> useDefaultSvrList;
+    Callback<> updateHistoryServer;
+    Callback<> refreshDefaultServerShow;
+    /// Opens "ReqServerListView" unless it is open, or closes it.
+    Callback<void(bool isBusy)> showServerListBusy;
+
+    // SocialityController.
+    /// Opens "SocialityVoiceView" in its recording or its cancel state, or closes it.
+    Callback<void(bool isShown, bool isCancelling)> showRecordTip;
+    /// `doSendMsg` with the message type for voice.
+    Callback<void(const VoiceMessage& message)> sendChatVoiceMsg;
 
     // DramaController.
     Callback<bool()> isCreatePlayerDramaTriggered;

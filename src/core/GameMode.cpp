@@ -15,6 +15,7 @@
 #include "core/mvc/BaseController.h"
 #include "core/mvc/ModuleManager.h"
 #include "core/net/Network.h"
+#include "core/sdk/Sdk.h"
 #include "platform/base/Guard.h"
 #include "platform/base/Random.h"
 #include "platform/net/Http.h"
@@ -60,6 +61,7 @@ GameMode::Running::~Running() {
 
 GameMode::GameMode(const Host& host) : _host(host), _services(std::make_unique<Services>(host)) {
     network().init();
+    Sdk::get().init();
 }
 
 GameMode::~GameMode() {

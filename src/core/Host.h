@@ -9,6 +9,7 @@
 class Clock;
 class FileSystem;
 class Preferences;
+class SdkBridge;
 struct Config;
 
 namespace engine {
@@ -34,4 +35,6 @@ struct Host {
     Ptr<engine::Window> window{};
     /// Without any, background loads land in the next frame.
     int loaderThreads = 0;
+    /// The phone's native shell. Without one, the platform is the desktop.
+    Ptr<SdkBridge> sdkBridge{};
 };

@@ -39,6 +39,7 @@ public:
     Lifetime(const Owner& owner);
 
     bool isAlive() const { return _state && _state->alive && _state->generation == _generation; }
+    bool hasSameOwner(const Lifetime& other) const { return _state == other._state; }
     bool belongsTo(const Owner& owner) const { return _state == owner.lifeState(); }
 
 private:
