@@ -1,0 +1,29 @@
+#include "layout/Gallery.h"
+#include "platform/ui/WidgetTest.h"
+
+using GalleryTest = WidgetTest;
+
+TEST_F(GalleryTest, ShowsEveryTypeAndStyleWithoutAFault) {
+    window->load(layout::Gallery::FILENAME);
+    advance(0.3);
+    inspect("Gallery");
+}
+
+TEST_F(GalleryTest, GeneratedMembersReachRepeatsAndIncludes) {
+    window->load(layout::Gallery::FILENAME);
+    const layout::Gallery ui{window};
+
+    EXPECT_EQ(ui.dialogTitle->getText(), "控件一览");
+    EXPECT_EQ(ui.rank.at(1).player->getText(), "月下独酌");
+    EXPECT_EQ(ui.cell.at(2)->getName(), "cell3");
+    EXPECT_EQ(ui.cell.at(2).count->getText(), "99");
+    EXPECT_FALSE(ui.cell.at(0).count);
+
+    window->unload();
+    EXPECT_FALSE(ui.btn_close);
+}
+
+TEST_F(GalleryTest, AReplacedLayoutThatLacksAMemberIsRefused) {
+    load(R"(<Label name="other"/>)");
+    EXPECT_ANY_THROW(layout::Gallery{window});
+}
