@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "platform/ui/WidgetManager.h"
+#include "platform/ui/format/LayoutReader.h"
 
 namespace zel {
 
@@ -26,9 +27,10 @@ void inspectTree(Widget& widget, bool mustBeOnScreen, std::vector<std::string>& 
         mustBeOnScreen = false;
     }
     for (const auto& fault : faults) {
-        report.push_back(fmt::format("{} ({}{} at {:.0f},{:.0f}, {:.0f} x {:.0f}): {}", widget.getPath(),
-                                     widget.getName().empty() ? "unnamed " : "", widget.getType(), rect.x, rect.y,
-                                     rect.width, rect.height, fault));
+        report.push_back(fmt::format("{}: {} {} ({:.0f} x {:.0f} at {:.0f}, {:.0f}): {}",
+                                     widget.getAttributes().text(PLACE_ATTRIBUTE, "made by code"), widget.getType(),
+                                     widget.getName().empty() ? "in " + widget.getPath() : widget.getPath(), rect.width,
+                                     rect.height, rect.x, rect.y, fault));
     }
     for (const auto child : std::vector(widget.getWidgets())) {
         inspectTree(*child, mustBeOnScreen && !widget.isClippingEnabled(), report);

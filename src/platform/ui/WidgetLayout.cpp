@@ -22,6 +22,16 @@ Widget& uiRoot() {
     return *WidgetManager::get().getRootWidget();
 }
 
+Flow flowAround(const Widget& widget) {
+    const auto parent = widget.getParentWidget();
+    return parent ? parent->getBox().flow : Flow::Stack;
+}
+
+/// The room that a child takes in its parent's flow: with its margin, and without its offset.
+Rect claimOf(const Box& box, const Rect& frame) {
+    return {frame.origin() - box.offset - Vec2(box.margin.left, box.margin.bottom), grown(frame.size(), box.margin)};
+}
+
 }  // namespace
 
 Box& Widget::editBox() {
@@ -130,11 +140,13 @@ void Widget::setSize(Size size) {
 
 void Widget::setWidth(float width) {
     editBox().width = std::max(0.0f, width);
+    if (flowAround(*this) == Flow::Row) _box.grow = 0;
     if (_box.fillsWidth()) _box.fill = _box.fillsHeight() ? FillMode::Height : FillMode::None;
 }
 
 void Widget::setHeight(float height) {
     editBox().height = std::max(0.0f, height);
+    if (flowAround(*this) == Flow::Column) _box.grow = 0;
     if (_box.fillsHeight()) _box.fill = _box.fillsWidth() ? FillMode::Width : FillMode::None;
 }
 
@@ -241,9 +253,7 @@ void Widget::findFaults(std::vector<std::string>& faults) {
     const auto room = getContentArea();
     for (const auto& [child, frame] : arrangeChildren(*this)) {
         if (child->_box.floats || !child->isVisible()) continue;
-        const Rect unshifted(frame.origin() - child->_box.offset, frame.size());
-        const auto both = room.united(shrunk(unshifted, {-child->_box.margin.left, -child->_box.margin.top,
-                                                         -child->_box.margin.right, -child->_box.margin.bottom}));
+        const auto both = room.united(claimOf(child->_box, frame));
         if (both.width > room.width + TOLERATED_OVERFLOW || both.height > room.height + TOLERATED_OVERFLOW) {
             const auto needed = measureChildren(*this, room.width);
             faults.push_back(fmt::format("its children need {} x {} but have {} x {}", needed.width, needed.height,

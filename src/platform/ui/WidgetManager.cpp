@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/base/FileSystem.h"
-#include "platform/base/Log.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/loop/Director.h"
 #include "platform/engine/texture/SpriteFrameCache.h"
@@ -61,16 +60,7 @@ int WidgetManager::getWidgetCount() const {
 }
 
 bool WidgetManager::loadUIResourceConfig(const std::string& path) {
-    constexpr std::string_view SHEET = "sheet ";
-    const auto text = _director.files().read(path);
-    if (!text) {
-        log_error("cannot read {}", path);
-        return false;
-    }
-    for (const auto line : splitWords(*text, "\r\n")) {
-        if (line.starts_with(SHEET)) preloadResources(std::string(line.substr(SHEET.size())));
-    }
-    return true;
+    return _director.spriteFrames().addSheetIndex(path);
 }
 
 const std::string& WidgetManager::chooseFont(const std::string& wanted) const {

@@ -1,4 +1,5 @@
 #include "layout/Gallery.h"
+#include "layout/NestedNames.h"
 #include "platform/ui/WidgetTest.h"
 
 using GalleryTest = WidgetTest;
@@ -21,6 +22,19 @@ TEST_F(GalleryTest, GeneratedMembersReachRepeatsAndIncludes) {
 
     window->unload();
     EXPECT_FALSE(ui.btn_close);
+}
+
+TEST_F(GalleryTest, NamesMayRepeatAtEveryLevel) {
+    window->load(layout::NestedNames::FILENAME);
+    const layout::NestedNames ui{window};
+    const auto textOf = [](const layout::NestedNamesPart& part) { return part.amount->getText(); };
+
+    EXPECT_EQ(ui.wt1.wt1.wt1->getText(), "innermost");
+    EXPECT_EQ(textOf(ui.gold), "0");
+    EXPECT_EQ(textOf(ui.slot.at(1).token), "2");
+    EXPECT_FALSE(ui.slot.at(0).wt.at(2));
+    EXPECT_EQ(ui.slot.at(1).wt.at(2)->getPath(), "window/slot2/wt3");
+    EXPECT_EQ(textOf(ui.wt1->createLayout<layout::NestedNamesPart>()), "0");
 }
 
 TEST_F(GalleryTest, AReplacedLayoutThatLacksAMemberIsRefused) {

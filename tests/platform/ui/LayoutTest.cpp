@@ -28,13 +28,17 @@ TEST_F(LayoutTest, PlacesAChildByItsContainersRules) {
         std::vector<float> frame;
     } cases[] = {
         {"Widget", R"(<Widget name="x" size="20"/>)", {90, 40, 20, 20}},
-        {"Widget", R"(<Widget name="x" size="20" anchor="top-right" margin="1 2 3 4" offset="0 5"/>)", {178, 84, 20, 20}},
+        {"Widget",
+         R"(<Widget name="x" size="20" anchor="top-right" margin="1 2 3 4" offset="0 5"/>)",
+         {178, 84, 20, 20}},
         {"Widget", R"(<Widget name="x" size="20" pos="30 40"/>)", {20, 30, 20, 20}},
         {"Widget padding='10'", R"(<Row name="x"/>)", {10, 10, 180, 80}},
         {"Widget padding='10'", R"(<Widget name="x" float="true" fill="both"/>)", {0, 0, 200, 100}},
         {"Row", R"(<Widget size="20"/><Widget name="x" size="20"/>)", {30, 40, 20, 20}},
         {"Row", R"(<Widget size="20" visible="false"/><Widget name="x" size="20"/>)", {0, 40, 20, 20}},
-        {"Row", R"(<Widget size="20" visible="false" keepSpace="true"/><Widget name="x" size="20"/>)", {30, 40, 20, 20}},
+        {"Row",
+         R"(<Widget size="20" visible="false" keepSpace="true"/><Widget name="x" size="20"/>)",
+         {30, 40, 20, 20}},
         {"Row gap='0'", R"(<Widget size="20"/><Spacer/><Column name="x" grow="2"/>)", {80, 0, 120, 100}},
         {"Row justify='between'", R"(<Widget size="20"/><Widget name="x" size="20"/>)", {180, 40, 20, 20}},
         {"Column align='left'", R"(<Widget size="20"/><Widget name="x" size="20"/>)", {0, 50, 20, 20}},
@@ -49,7 +53,8 @@ TEST_F(LayoutTest, PlacesAChildByItsContainersRules) {
 }
 
 TEST_F(LayoutTest, ContainersFollowTheirTextAtOnce) {
-    load(R"(<Column name="tip" width="200" fill="none" padding="10"><Label name="text" wrap="true" text="短"/></Column>)");
+    load(
+        R"(<Column name="tip" width="200" fill="none" padding="10"><Label name="text" wrap="true" text="短"/></Column>)");
     const float oneLine = find("tip")->getHeight();
 
     find<zel::Label>("text")->setText("这是一段很长很长的说明文字，需要折成好几行才能放得下");

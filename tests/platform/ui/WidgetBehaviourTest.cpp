@@ -12,7 +12,8 @@ protected:
     using Names = std::vector<std::string_view>;
 
     void listenToTouches(Ptr<zel::Widget> widget) {
-        for (const auto type : {zel::TouchBegan, zel::TouchEnded, zel::TouchLeaved, zel::Clicked, zel::DisabledClicked}) {
+        for (const auto type :
+             {zel::TouchBegan, zel::TouchEnded, zel::TouchLeaved, zel::Clicked, zel::DisabledClicked}) {
             widget->subscribeEvent(type, {owner, [this, type] { _heard.push_back(type.name); }});
         }
         manager.GlobalEventSet().subscribeEvent(zel::global::Clicked, {owner, [this] { _heard.push_back("global"); }});
@@ -128,7 +129,8 @@ TEST_F(WidgetBehaviourTest, ALabelTakesAnyBytesAndItsHandlerMayRewriteThem) {
     EXPECT_TRUE(Utf8::isValid(label->getText()));
     EXPECT_TRUE(label->getText().ends_with("字"));
 
-    label->subscribeEvent(zel::TextChanged, {owner, [&](const zel::TextEvent& event) { label->setText(event.text + "!"); }});
+    label->subscribeEvent(zel::TextChanged,
+                          {owner, [&](const zel::TextEvent& event) { label->setText(event.text + "!"); }});
     label->setText(5);
     EXPECT_EQ(label->getText(), "5!");
 }

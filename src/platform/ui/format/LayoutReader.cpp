@@ -177,6 +177,7 @@ private:
         attributes.read("palette", scope.palette);
         if (!scope.palette.empty()) attributes.set("palette", scope.palette);
         _theme.resolveColors(*element.type, scope.palette, attributes);
+        attributes.set(PLACE_ATTRIBUTE, element.place);
         element.attributes = std::make_shared<Attributes>(std::move(attributes));
 
         readChildren(node, scope, element.children);

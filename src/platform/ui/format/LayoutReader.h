@@ -15,6 +15,9 @@ namespace zel {
 
 class Theme;
 
+/// Holds an element's "path:line", so that a widget can say where it was declared.
+constexpr std::string_view PLACE_ATTRIBUTE = "@place";
+
 struct LayoutElement {
     Ptr<const WidgetSchema> type;
     std::string name;
