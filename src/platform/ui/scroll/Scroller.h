@@ -30,6 +30,8 @@ public:
     void grab();
     void dragBy(float distance);
     void release();
+    /// Ends a fling where it is.
+    void brake() { _velocity = 0; }
 
     void jumpTo(float offset);
     void scrollTo(float offset, float seconds);

@@ -1,0 +1,63 @@
+#include "platform/ui/scroll/ListView.h"
+
+#include <algorithm>
+
+#include "platform/base/Numbers.h"
+
+namespace zel {
+
+Ptr<Widget> ListView::insertItem(Ptr<Widget> item, int index) {
+    if (getIndexOf(item) < 0) {
+        item->editBox().floats = false;
+        item->editBox().position.reset();
+        item->resetAlignment();
+        getInnerContainer()->addChild(item);
+    }
+    getInnerContainer()->moveChild(item, index);
+    return item;
+}
+
+void ListView::setItemCount(int count) {
+    for (int index = getItemCount() - 1; index >= std::max(0, count); --index) removeItem(index);
+    while (getItemCount() < count) addItem(cloneTemplate());
+}
+
+int ListView::getItemCount() const { return countOf(getInnerContainer()->getWidgets()); }
+
+Ptr<Widget> ListView::getItem(int index) const {
+    return index >= 0 && index < getItemCount() ? getInnerContainer()->getWidgets()[index] : nullptr;
+}
+
+int ListView::getIndexOf(Ptr<const Widget> item) const {
+    const auto& items = getInnerContainer()->getWidgets();
+    const auto found = std::ranges::find(items, item.get(), &Ptr<Widget>::get);
+    return found == items.end() ? -1 : static_cast<int>(found - items.begin());
+}
+
+void ListView::removeItem(int index) {
+    const Weak<Widget> item = getItem(index);
+    if (!item) return;
+    raise(ItemRemove, {{}, index, item});
+    if (item) item->destroy();
+}
+
+void ListView::clearItems() {
+    setItemCount(0);
+    jumpToTop();
+}
+
+void ListView::jumpToChildByIndex(int index) {
+    if (const auto item = getItem(index)) jumpToOffset(startOf(*item));
+}
+
+void ListView::scrollToChildByIndex(int index, double seconds) {
+    if (const auto item = getItem(index)) scrollToOffset(offsetShowing(startOf(*item), lengthOf(item->getSize())), seconds);
+}
+
+float ListView::startOf(Widget& item) {
+    const float innerHeight = getInnerSize().height;
+    const Rect frame = item.getBoundingBox();
+    return isVertical() ? innerHeight - frame.top() : frame.x;
+}
+
+}  // namespace zel

@@ -1,0 +1,293 @@
+#include "platform/ui/scroll/ScrollView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/base/Numbers.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/loop/Director.h"
+#include "platform/engine/render/DrawState.h"
+#include "platform/ui/format/Attributes.h"
+
+namespace zel {
+namespace {
+
+/// A finger that stays within this distance is still a tap.
+constexpr float DRAG_THRESHOLD = 10;
+constexpr float WHEEL_NOTCH = 90;
+constexpr float SCROLL_BAR_BREADTH = 4;
+constexpr float SCROLL_BAR_MARGIN = 2;
+constexpr float SCROLL_BAR_MIN_LENGTH = 24;
+/// At rest the bar stays as a faint hint that there is more.
+constexpr float SCROLL_BAR_RESTING_ALPHA = 0.35F;
+constexpr float SCROLL_BAR_FADE_SECONDS = 0.8F;
+
+}  // namespace
+
+ScrollView::ScrollView() : _container(add<Widget>()) {
+    setClippingEnabled(true);
+    setTouchEnabled(true);
+    setUpdateEnabled(true);
+    _container->setAnchorPoint(0, 0);
+    editBox().align = Anchor::TopLeft;
+    setDirection(_direction);
+}
+
+Size ScrollView::getInnerSize() { return _container->getSize(); }
+
+void ScrollView::setDirection(ScrollDirection direction) {
+    _direction = direction;
+    Box& box = editBox();
+    if (box.flow != Flow::Grid) box.flow = isVertical() ? Flow::Column : Flow::Row;
+    passFlowToContainer();
+}
+
+void ScrollView::fitToContent(float maxLength) {
+    _maxLength = maxLength;
+    Box& box = editBox();
+    const bool fillsAcross = isVertical() && box.fillsWidth();
+    (isVertical() ? box.height : box.width).reset();
+    box.fill = fillsAcross ? FillMode::Width : FillMode::None;
+    box.grow = 0;
+}
+
+float ScrollView::getScrollOffset() {
+    updateLayout();
+    return _scroller.offset();
+}
+
+float ScrollView::getScrollLimit() {
+    updateLayout();
+    return _scroller.limit();
+}
+
+float ScrollView::getViewLength() {
+    updateLayout();
+    return lengthOf(getContentArea().size());
+}
+
+void ScrollView::jumpToTop() {
+    // No layout first: callers often jump before they have told the list of its new content.
+    _scroller.jumpTo(0);
+    requestLayout();
+}
+
+void ScrollView::jumpToOffset(float offset) {
+    updateLayout();
+    _scroller.jumpTo(offset);
+    requestLayout();
+}
+
+void ScrollView::scrollToOffset(float offset, double seconds) {
+    updateLayout();
+    _scroller.scrollTo(offset, static_cast<float>(seconds));
+}
+
+int ScrollView::getCurrentPage() {
+    const float offset = getScrollOffset();
+    return toInt(std::round(ratioOr(std::clamp(offset, 0.0F, _scroller.limit()), pageLength())));
+}
+
+void ScrollView::jumpToPage(int page) {
+    updateLayout();
+    jumpToOffset(static_cast<float>(page) * pageLength());
+}
+
+void ScrollView::scrollToPage(int page, double seconds) {
+    updateLayout();
+    scrollToOffset(static_cast<float>(page) * pageLength(), seconds);
+}
+
+float ScrollView::pageLength() const {
+    return lengthOf(getContentArea().size()) + (isVertical() ? getBox().gap.y : getBox().gap.x);
+}
+
+float ScrollView::offsetShowing(float start, float length) {
+    return std::min(start, std::max(getScrollOffset(), start + length - getViewLength()));
+}
+
+// Layout.
+
+void ScrollView::applyAttributes(const Attributes& attributes) {
+    Widget::applyAttributes(attributes);
+    attributes.readChoice("direction", "horizontal|vertical", _direction);
+    attributes.readChoice("snap", "none|item|page", _snap);
+    attributes.read("scroll", _isScrollEnabled);
+    attributes.read("scrollBar", _showsScrollBar);
+    if (attributes.has("bounce")) _scroller.setBounces(attributes.flag("bounce"));
+    if (attributes.has("scrollBarPicture")) _scrollBar = Picture(attributes.text("scrollBarPicture"));
+    setDirection(_direction);
+}
+
+void ScrollView::onLoaded() {
+    // A list has no length of its own, so it takes the room that it is not told to leave.
+    Box& box = editBox();
+    if (box.fill == FillMode::Auto) {
+        const FillMode alongWidth = box.height ? FillMode::Width : FillMode::Both;
+        box.fill = !box.width ? alongWidth : box.height ? FillMode::None : FillMode::Height;
+    }
+    if (getAttributes().flag("fit")) fitToContent(getAttributes().number("maxLength", UNBOUNDED));
+}
+
+void ScrollView::copyState(const Widget& source) {
+    Widget::copyState(source);
+    const auto& view = static_cast<const ScrollView&>(source);
+    _maxLength = view._maxLength;
+    _isScrollEnabled = view._isScrollEnabled;
+    _showsScrollBar = view._showsScrollBar;
+    setDirection(view._direction);
+}
+
+void ScrollView::passFlowToContainer() {
+    const Box& own = getBox();
+    Box& inner = _container->editBox();
+    inner.flow = own.flow;
+    inner.gap = own.gap;
+    inner.columns = own.columns;
+    inner.align = own.align;
+    inner.justify = own.justify;
+}
+
+Size ScrollView::measureInner(float width) { return _container->measure(isVertical() ? width : UNBOUNDED); }
+
+Size ScrollView::measureContent(float maxWidth) {
+    const Size inner = measureInner(maxWidth);
+    const float padding = lengthOf(grown({}, getBox().padding));
+    return sizeOf(_maxLength ? std::min(lengthOf(inner), *_maxLength - padding) : 0, breadthOf(inner));
+}
+
+void ScrollView::arrangeContent() {
+    const Size view = getContentArea().size();
+    const float length = std::max(lengthOf(view), lengthOf(measureInner(view.width)));
+    _scroller.setLimit(length - lengthOf(view));
+    _scroller.setSnap(_snap, isPaged() ? pageLength() : getItemPitch());
+    _container->place({Vec2(), sizeOf(length, breadthOf(view))});
+    placeContainer();
+}
+
+void ScrollView::placeContainer() {
+    // Whole units keep the text sharp.
+    const float offset = std::round(_scroller.offset());
+    const Rect area = getContentArea();
+    const float top = area.top() - _container->getContentSize().height;
+    _container->setPosition(isVertical() ? Vec2(area.x, top + offset) : Vec2(area.x - offset, top));
+    onViewportChanged();
+}
+
+Rect ScrollView::getViewport() const { return {-_container->Node::getPosition(), getContentSize()}; }
+
+void ScrollView::findFaults(std::vector<std::string>& faults) {
+    Widget::findFaults(faults);
+    if (!_maxLength && getContentArea().isEmpty()) faults.emplace_back("it has no room: give it a size, or fit=\"true\"");
+}
+
+// Touches.
+
+bool ScrollView::onTouchBegan(const engine::Touch& touch) {
+    _scroller.brake();
+    return Widget::onTouchBegan(touch);
+}
+
+void ScrollView::onTouchBeganBelow(const engine::Touch&) { _scroller.brake(); }
+
+float ScrollView::distanceAlong(Vec2 from, Vec2 to) const {
+    const Vec2 moved = convertToNodeSpace(to) - convertToNodeSpace(from);
+    return isVertical() ? moved.y : -moved.x;
+}
+
+bool ScrollView::interceptsTouch(const engine::Touch& touch) {
+    if (_dragTouch || !_isScrollEnabled || _scroller.limit() <= 0) return false;
+    const Vec2 moved = convertToNodeSpace(touch.location) - convertToNodeSpace(touch.startLocation);
+    const Size extent(std::abs(moved.x), std::abs(moved.y));
+    if (lengthOf(extent) < DRAG_THRESHOLD || lengthOf(extent) < breadthOf(extent)) return false;
+    _dragTouch = touch.id;
+    _hasReportedEnd = false;
+    _scroller.grab();
+    _scroller.dragBy(distanceAlong(touch.previousLocation, touch.location));
+    return true;
+}
+
+void ScrollView::onTouchMoved(const engine::Touch& touch) {
+    if (_dragTouch == touch.id) {
+        _scroller.dragBy(distanceAlong(touch.previousLocation, touch.location));
+    } else if (interceptsTouch(touch)) {
+        engine::Director::get().input().captureTouch(touch.id, *this);
+    } else {
+        Widget::onTouchMoved(touch);
+    }
+}
+
+void ScrollView::onTouchEnded(const engine::Touch& touch) {
+    if (_dragTouch == touch.id) return endDrag(touch);
+    Widget::onTouchEnded(touch);
+}
+
+void ScrollView::onTouchCancelled(const engine::Touch& touch) {
+    if (_dragTouch == touch.id) return endDrag(touch);
+    Widget::onTouchCancelled(touch);
+}
+
+void ScrollView::endDrag(const engine::Touch& touch) {
+    _dragTouch.reset();
+    _scroller.release();
+    // A drag ends with "TouchLeaved" whether it began on the list or on one of its items.
+    const bool wasPressed = isPressed();
+    cancelPress(touch);
+    if (!wasPressed) raise(TouchLeaved);
+}
+
+bool ScrollView::onWheel(const engine::Wheel& wheel) {
+    if (!_isScrollEnabled || _scroller.limit() <= 0) return false;
+    const float notches = !isVertical() && wheel.delta.x != 0 ? wheel.delta.x : -wheel.delta.y;
+    _scroller.nudge(notches * WHEEL_NOTCH);
+    return true;
+}
+
+void ScrollView::onExit() {
+    Widget::onExit();
+    _dragTouch.reset();
+    _scroller.jumpTo(_scroller.destination());
+    requestLayout();
+}
+
+// Frames.
+
+void ScrollView::update(double seconds) {
+    const bool isJump = !isScrolling();
+    const bool hasEnded = _scroller.update(static_cast<float>(seconds));
+    _scrollBarSeconds = isJump ? std::max(0.0F, _scrollBarSeconds - static_cast<float>(seconds)) : SCROLL_BAR_FADE_SECONDS;
+    if (_scroller.offset() != _reportedOffset) reportMovement(isJump);
+    if (hasEnded) raise(AutoScrollEnded);
+}
+
+void ScrollView::reportMovement(bool isJump) {
+    updateLayout();
+    placeContainer();
+    _reportedOffset = _scroller.offset();
+    const bool isAtEnd = _reportedOffset > _scroller.limit() - 1;
+    const bool hasArrived = !std::exchange(_hasReportedEnd, isAtEnd) && isAtEnd;
+    raise(ContainerMoved);
+    if (isJump) return;
+    raise(Scrolling);
+    if (hasArrived) raise(ScrollToBottom);
+}
+
+Rect ScrollView::getScrollBarFrame() const {
+    const Rect area = getContentArea();
+    const float view = lengthOf(area.size());
+    const float length = std::min(view, std::max(SCROLL_BAR_MIN_LENGTH, view * view / (view + _scroller.limit())));
+    const float start = (view - length) * std::clamp(_scroller.offset() / _scroller.limit(), 0.0F, 1.0F);
+    if (!isVertical()) return {area.x + start, SCROLL_BAR_MARGIN, length, SCROLL_BAR_BREADTH};
+    const float left = getContentSize().width - SCROLL_BAR_MARGIN - SCROLL_BAR_BREADTH;
+    return {left, area.top() - start - length, SCROLL_BAR_BREADTH, length};
+}
+
+void ScrollView::drawTree(engine::Renderer& renderer, const engine::DrawState& own,
+                          const engine::DrawState& forChildren) {
+    Widget::drawTree(renderer, own, forChildren);
+    if (!_showsScrollBar || _snap != Scroller::Snap::None || _scroller.limit() <= 0) return;
+    const float alpha = std::lerp(SCROLL_BAR_RESTING_ALPHA, 1.0F, _scrollBarSeconds / SCROLL_BAR_FADE_SECONDS);
+    _scrollBar.draw(renderer, own.tinted(ColourValue::white().withAlpha(alpha)), getScrollBarFrame());
+}
+
+}  // namespace zel

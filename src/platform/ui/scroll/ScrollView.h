@@ -1,0 +1,119 @@
+// A window onto content that is longer than it, moved by finger, wheel or code; the base of the lists.
+#pragma once
+
+#include <optional>
+
+#include "platform/ui/Widget.h"
+#include "platform/ui/scroll/Scroller.h"
+
+namespace zel {
+
+enum class ScrollDirection { Horizontal, Vertical };
+
+/// Offsets count from the top, or from the left. The events of a movement are raised in the frame's update:
+/// "ContainerMoved" for any, "Scrolling" unless it was a jump, "ScrollToBottom" and "AutoScrollEnded".
+class ScrollView : public Widget {
+public:
+    static constexpr std::string_view TYPE = "ScrollView";
+
+    ScrollView();
+
+    /// What moves; the parent of the content.
+    Ptr<Widget> getInnerContainer() const { return _container; }
+    /// At least the size of the view without its padding.
+    Size getInnerSize();
+
+    void setDirection(ScrollDirection direction);
+    bool isVertical() const { return _direction == ScrollDirection::Vertical; }
+    /// Off, only code moves it.
+    void setScrollEnabled(bool enabled) { _isScrollEnabled = enabled; }
+    void setScrollBarVisible(bool visible) { _showsScrollBar = visible; }
+    /// Makes it as long as its content, up to a limit.
+    void fitToContent(float maxLength = UNBOUNDED);
+
+    float getScrollOffset();
+    /// The offset at the end; 0 when all of the content is in view.
+    float getScrollLimit();
+    /// How much content lies beyond the view.
+    float getRemainingLength() { return getScrollLimit() - getScrollOffset(); }
+    float getViewLength();
+    bool isScrolling() const { return _scroller.isDragged() || _scroller.isAutoScrolling(); }
+
+    void jumpToTop();
+    void jumpToBottom() { jumpToOffset(UNBOUNDED); }
+    void jumpToOffset(float offset);
+    void jumpToPositionVertical(float offset) { jumpToOffset(offset); }
+    void scrollToTop(double seconds) { scrollToOffset(0, seconds); }
+    void scrollToBottom(double seconds) { scrollToOffset(UNBOUNDED, seconds); }
+    void scrollToOffset(float offset, double seconds);
+
+    /// A page is one view long; they count from 0.
+    int getCurrentPage();
+    void jumpToPage(int page);
+    void scrollToPage(int page, double seconds);
+
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+    void onTouchCancelled(const engine::Touch& touch) override;
+    bool onWheel(const engine::Wheel& wheel) override;
+    void findFaults(std::vector<std::string>& faults) override;
+
+protected:
+    /// The size of all of the content when the view is so wide.
+    virtual Size measureInner(float width);
+    /// The distance from one item to the next, for `snap="item"`.
+    virtual float getItemPitch() { return 0; }
+    /// Another stretch of the content may be in view.
+    virtual void onViewportChanged() {}
+
+    float lengthOf(Size size) const { return isVertical() ? size.height : size.width; }
+    float breadthOf(Size size) const { return isVertical() ? size.width : size.height; }
+    Size sizeOf(float length, float breadth) const {
+        return isVertical() ? Size(breadth, length) : Size(length, breadth);
+    }
+    bool isPaged() const { return _snap == Scroller::Snap::Page; }
+    /// What can be seen, in the container's space, as of the last layout.
+    Rect getViewport() const;
+    /// The offset nearest to the present one at which a stretch of the content is in view.
+    float offsetShowing(float start, float length);
+
+    void applyAttributes(const Attributes& attributes) override;
+    void adoptLayoutChild(Shared<Widget> child) override { _container->addChild(child); }
+    std::vector<Ptr<Widget>> getLayoutChildren() const override { return _container->getWidgets(); }
+    void onLoaded() override;
+    void copyState(const Widget& source) override;
+    Size measureContent(float maxWidth) override;
+    void arrangeContent() override;
+    void onTouchBeganBelow(const engine::Touch& touch) override;
+    bool interceptsTouch(const engine::Touch& touch) override;
+    void update(double seconds) override;
+    void drawTree(engine::Renderer& renderer, const engine::DrawState& own,
+                  const engine::DrawState& forChildren) override;
+    void onExit() override;
+
+private:
+    void passFlowToContainer();
+    void placeContainer();
+    float pageLength() const;
+    float distanceAlong(Vec2 from, Vec2 to) const;
+    void reportMovement(bool isJump);
+    void endDrag(const engine::Touch& touch);
+    Rect getScrollBarFrame() const;
+
+    Ptr<Widget> _container;
+    Scroller _scroller;
+    ScrollDirection _direction = ScrollDirection::Vertical;
+    Scroller::Snap _snap = Scroller::Snap::None;
+    /// Set while it fits its content.
+    std::optional<float> _maxLength;
+    Picture _scrollBar;
+    std::optional<int> _dragTouch;
+    float _reportedOffset = 0;
+    float _scrollBarSeconds = 0;
+    bool _hasReportedEnd = false;
+    bool _isScrollEnabled = true;
+    bool _showsScrollBar = true;
+};
+
+}  // namespace zel
