@@ -33,6 +33,13 @@ struct ItemEvent : WidgetEvent {
     Ptr<Widget> item{};
 };
 
+/// An area of a PagedLayout, in the space of its inner container.
+struct AreaEvent : WidgetEvent {
+    int id = 0;
+    engine::Vec2 position{};
+    engine::Size size{};
+};
+
 struct TextEvent : WidgetEvent {
     std::string text{};
 };
@@ -70,13 +77,14 @@ constexpr EventType<TouchEvent> TouchEnded{"TouchEnded"};
 constexpr EventType<TouchEvent> TouchLeaved{"TouchLeaved"};
 constexpr EventType<ItemEvent> ItemAdd{"ItemAdd"};
 constexpr EventType<ItemEvent> ItemRemove{"ItemRemove"};
-constexpr EventType<ItemEvent> ItemEnter{"ItemEnter"};
-constexpr EventType<ItemEvent> ItemLeave{"ItemLeave"};
+constexpr EventType<AreaEvent> ItemEnter{"ItemEnter"};
+constexpr EventType<AreaEvent> ItemLeave{"ItemLeave"};
 constexpr EventType<WidgetEvent> Scrolling{"Scrolling"};
 constexpr EventType<WidgetEvent> AutoScrollEnded{"AutoScrollEnded"};
 constexpr EventType<WidgetEvent> ScrollToBottom{"ScrollToBottom"};
 constexpr EventType<WidgetEvent> ContainerMoved{"ContainerMoved"};
 constexpr EventType<TextEvent> TextChanged{"TextChanged"};
+constexpr EventType<TextEvent> Submitted{"Submitted"};
 constexpr EventType<ValueEvent> ValueChanged{"ValueChanged"};
 constexpr EventType<WidgetEvent> AnimFinished{"AnimFinished"};
 constexpr EventType<SelectedEvent> SelectedChanged{"SelectedChanged"};
@@ -107,6 +115,7 @@ public:
         if (signal) guarded([&] { signal->emit(event); });
     }
 
+    bool has(std::string_view name) const { return find(name) != nullptr; }
     void clear(std::string_view name);
     void clearAllBut(std::string_view name);
     void clear() { _signals.clear(); }

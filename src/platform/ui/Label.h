@@ -32,9 +32,10 @@ public:
     void setTextStyle(engine::TextStyle style);
     const engine::TextStyle& getTextStyle() const;
     void setWrapEnabled(bool wraps);
+    bool isWrapEnabled() const { return _wraps; }
     void setTextAlignment(Anchor align) { editBox().align = align; }
     /// Of the text alone, at the label's present width.
-    Size getTextSize();
+    virtual Size getTextSize();
 
     void setIcon(const std::string& picture);
     const std::string& getIcon() const { return _icon.name(); }

@@ -2,6 +2,7 @@
 
 #include "platform/engine/loop/Director.h"
 #include "platform/engine/render/Renderer.h"
+#include "platform/engine/scene/Sprite.h"
 #include "platform/engine/texture/SpriteFrameCache.h"
 
 namespace zel {
@@ -33,6 +34,20 @@ void Picture::draw(engine::Renderer& renderer, const engine::DrawState& state, c
     } else {
         renderer.drawFrame(state, *_frame, target);
     }
+}
+
+void Picture::drawFilled(engine::Renderer& renderer, const engine::DrawState& state, const engine::Rect& target,
+                         engine::Fill fill, float share) const {
+    using enum engine::Fill;
+    if (!_frame || !*_frame || share <= 0) return;
+    if (!isSliced() || fill == Clockwise || fill == CounterClockwise) {
+        return engine::drawFilled(renderer, state, *_frame, target, fill, share);
+    }
+    engine::Rect filled = target;
+    (fill == LeftToRight || fill == RightToLeft ? filled.width : filled.height) *= share;
+    if (fill == RightToLeft) filled.x = target.right() - filled.width;
+    if (fill == TopToBottom) filled.y = target.top() - filled.height;
+    draw(renderer, state, filled);
 }
 
 void Picture::findFaults(std::vector<std::string>& faults) const {

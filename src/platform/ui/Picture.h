@@ -12,6 +12,7 @@ namespace engine {
 class Renderer;
 struct DrawState;
 struct SpriteFrame;
+enum class Fill;
 }  // namespace engine
 
 namespace zel {
@@ -30,6 +31,9 @@ public:
     void setBorders(const engine::Insets& borders);
 
     void draw(engine::Renderer& renderer, const engine::DrawState& state, const engine::Rect& target) const;
+    /// A share of it, from 0 to 1. A sliced picture keeps both of its ends; any other is cut.
+    void drawFilled(engine::Renderer& renderer, const engine::DrawState& state, const engine::Rect& target,
+                    engine::Fill fill, float share) const;
     /// Adds a sentence when the picture could not be found.
     void findFaults(std::vector<std::string>& faults) const;
 

@@ -22,7 +22,7 @@ bool hasUnfilledPlaceholder(std::string_view text) {
 }  // namespace
 
 void TextWidget::setText(std::string_view text) {
-    auto repaired = Utf8::repaired(Utf8::cutToBytes(text, MOST_TEXT_BYTES));
+    auto repaired = acceptText(Utf8::repaired(Utf8::cutToBytes(text, MOST_TEXT_BYTES)));
     if (repaired == _text) return;
     _text = std::move(repaired);
     showText();

@@ -23,6 +23,8 @@ public:
     void findFaults(std::vector<std::string>& faults) override;
 
 protected:
+    /// What it keeps of a text that it is given.
+    virtual std::string acceptText(std::string text) { return text; }
     /// Brings the display up to date with `getText`.
     virtual void showText() = 0;
 

@@ -179,6 +179,12 @@ std::string Widget::getPath() const {
     return above.empty() || getName().empty() ? above + getName() : above + "/" + getName();
 }
 
+void Widget::moveChild(Ptr<Widget> child, int index) {
+    if (std::erase(_widgets, child) == 0) return;
+    _widgets.insert(_widgets.begin() + std::clamp(index, 0, countOf(_widgets)), child);
+    requestLayout();
+}
+
 Shared<Widget> Widget::detach() {
     Shared<Widget> self = std::static_pointer_cast<Widget>(shared_from_this());
     removeFromParent(false);

@@ -87,6 +87,8 @@ public:
 
     /// Moves it under another widget, where it floats at the same place on the screen.
     void reparent(Ptr<Widget> parent);
+    /// Gives a child another index, from 0, in the flow.
+    void moveChild(Ptr<Widget> child, int index);
     /// Takes it out of its parent and hands it over.
     Shared<Widget> detach();
     void removeSelf() { destroy(); }
@@ -268,6 +270,11 @@ protected:
     /// Just before "Clicked".
     virtual void onClick() {}
     virtual const Picture& getShownBackground() const { return _background; }
+    bool isTouchChosen() const { return _isTouchChosen; }
+    template <class Payload>
+    bool isSubscribed(EventType<Payload> type) const {
+        return _events.has(type.name);
+    }
     /// Ends the press with "TouchLeaved", so that it becomes no click.
     void cancelPress(const engine::Touch& touch);
 

@@ -10,7 +10,16 @@
 #include "platform/ui/StateContainer.h"
 #include "platform/ui/StatePicture.h"
 #include "platform/ui/UI.h"
+#include "platform/ui/bars/ProgressBar.h"
+#include "platform/ui/bars/Slider.h"
+#include "platform/ui/bars/StarBar.h"
+#include "platform/ui/edit/EditBox.h"
 #include "platform/ui/format/WidgetSchema.h"
+#include "platform/ui/rich/RichLabel.h"
+#include "platform/ui/scroll/ListView.h"
+#include "platform/ui/scroll/PagedGridView.h"
+#include "platform/ui/scroll/PagedLayout.h"
+#include "platform/ui/scroll/ScrollView.h"
 
 namespace zel {
 
@@ -28,9 +37,16 @@ constexpr WidgetClass classOf() {
 }
 
 constexpr WidgetClass WIDGET_CLASSES[] = {
-    classOf<Widget>(),      classOf<UI>(),           classOf<Label>(),          classOf<BitmapLabel>(),
-    classOf<Picturebox>(),  classOf<StatePicture>(), classOf<Button>(),         classOf<Checkbox>(),
-    classOf<RadioButton>(), classOf<SpriteWidget>(), classOf<StateContainer>(),
+    classOf<Widget>(),         classOf<UI>(),
+    classOf<Label>(),          classOf<BitmapLabel>(),
+    classOf<Picturebox>(),     classOf<StatePicture>(),
+    classOf<Button>(),         classOf<Checkbox>(),
+    classOf<RadioButton>(),    classOf<SpriteWidget>(),
+    classOf<StateContainer>(), classOf<ProgressBar>(),
+    classOf<Slider>(),         classOf<StarBar>(),
+    classOf<EditBox>(),        classOf<RichLabel>(),
+    classOf<ListView>(),       classOf<PagedGridView>(),
+    classOf<PagedLayout>(),    classOf<ScrollView>(),
 };
 
 }  // namespace

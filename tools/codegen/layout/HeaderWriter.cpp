@@ -48,7 +48,9 @@ private:
         auto name = typeNameOf(member.name);
         while (!taken.insert(name).second) name += "Part";
         if (member.sharedLayout.empty()) {
-            writeStruct(name, member, indent);
+            const auto constant =
+                fmt::format("{}    static constexpr const char* TEMPLATE_NAME = \"{}\";\n", indent, member.name);
+            writeStruct(name, member, indent, member.isTemplate ? constant : "");
         } else {
             _includes.insert("layout/" + typeNameOf(member.sharedLayout));
             _body += fmt::format("{}using {} = ::layout::{};\n", indent, name, typeNameOf(member.sharedLayout));

@@ -4,7 +4,9 @@
 
 namespace zel {
 
-void ProgressBar::setPictureName(const std::string& name) { _picture = Picture(name); }
+void ProgressBar::setPictureName(const std::string& name) {
+    _picture = Picture(name);
+}
 
 void ProgressBar::findFaults(std::vector<std::string>& faults) {
     RangeWidget::findFaults(faults);

@@ -25,7 +25,9 @@ void RangeWidget::setValue(double value, double maximum) {
     setValue(value);
 }
 
-double RangeWidget::getPercent() const { return ratioOr(getValue(), _maximum); }
+double RangeWidget::getPercent() const {
+    return ratioOr(getValue(), _maximum);
+}
 
 void RangeWidget::animateTo(double value, double seconds) {
     _target = value;
@@ -61,7 +63,9 @@ void RangeWidget::update(double seconds) {
     raise(AnimFinished);
 }
 
-double RangeWidget::clamped(double value) const { return value > 0 ? std::min(value, _maximum) : 0; }
+double RangeWidget::clamped(double value) const {
+    return value > 0 ? std::min(value, _maximum) : 0;
+}
 
 void RangeWidget::show(double value) {
     if (clamped(std::exchange(_shown, value)) == getValue()) return;

@@ -17,7 +17,9 @@ bool Slider::onTouchBegan(const engine::Touch& touch) {
 }
 
 // The base is not asked: a list around the slider must not take over a finger that strays.
-void Slider::onTouchMoved(const engine::Touch& touch) { follow(touch); }
+void Slider::onTouchMoved(const engine::Touch& touch) {
+    follow(touch);
+}
 
 void Slider::follow(const engine::Touch& touch) {
     if (!isPressed()) return;

@@ -24,7 +24,9 @@ void StarBar::findFaults(std::vector<std::string>& faults) {
     _unlit.findFaults(faults);
 }
 
-void StarBar::onValueChanged() { requestLayout(); }
+void StarBar::onValueChanged() {
+    requestLayout();
+}
 
 void StarBar::applyAttributes(const Attributes& attributes) {
     RangeWidget::applyAttributes(attributes);
@@ -46,10 +48,13 @@ int StarBar::getSlotCount() const {
 
 Size StarBar::getRowSize() const {
     const float gap = getBox().gap.x;
-    return {std::max(0.0F, static_cast<float>(getSlotCount()) * (getStarSize().width + gap) - gap), getStarSize().height};
+    return {std::max(0.0F, static_cast<float>(getSlotCount()) * (getStarSize().width + gap) - gap),
+            getStarSize().height};
 }
 
-Size StarBar::measureContent(float) { return getRowSize(); }
+Size StarBar::measureContent(float) {
+    return getRowSize();
+}
 
 Rect StarBar::getStarFrame(int index) const {
     const Rect row = anchored(getRowSize(), getContentArea(), getBox().align);

@@ -42,6 +42,22 @@ std::vector<WidgetSchema> makeWidgetSchemas() {
         {"RadioButton", "Checkbox", "RadioButton", {{"group"}}},
         {"SpriteWidget", "Widget", "SpriteWidget", {{"file"}, {"loop", Flag}, {"frameDelay", Number}}},
         {"StateContainer", "Widget", "StateContainer", {{"state", Integer}}},
+        {"RichLabel", "Label", "rich/RichLabel", {{"maxPictureHeight", Number}}},
+        {"EditBox", "Label", "edit/EditBox", {
+            {"placeholder"}, {"placeholderColor", Color}, {"caretColor", Color}, {"focusBackground"},
+            {"maxLength", Integer}, {"multiline", Flag}, {"password", Flag}, {"readOnly", Flag}, {"capitalize", Flag}}},
+        {"ScrollView", "Widget", "scroll/ScrollView", {
+            {"direction", Choice, "horizontal|vertical"}, {"snap", Choice, "none|item|page"}, {"scroll", Flag},
+            {"bounce", Flag}, {"scrollBar", Flag}, {"scrollBarPicture"}, {"fit", Flag}, {"maxLength", Number}}},
+        {"ListView", "ScrollView", "scroll/ListView", {}, true},
+        {"PagedGridView", "ScrollView", "scroll/PagedGridView", {{"cell", Pair}, {"rows", Integer}}, true},
+        {"PagedLayout", "ScrollView", "scroll/PagedLayout", {}, true},
+        {"RangeWidget", "Widget", "bars/RangeWidget", {
+            {"value", Number}, {"max", Number}, {"animated", Flag}, {"rate", Number}, {"picture"}}},
+        {"ProgressBar", "RangeWidget", "bars/ProgressBar", {
+            {"color", Color}, {"direction", Choice, "right|left|up|down|clockwise|counterclockwise"}}},
+        {"Slider", "RangeWidget", "bars/Slider", {{"track"}, {"thumb"}, {"thickness", Number}, {"step", Number}}},
+        {"StarBar", "RangeWidget", "bars/StarBar", {{"emptyPicture"}, {"starSize", Pair}}},
     };
     // clang-format on
 }

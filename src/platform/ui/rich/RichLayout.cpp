@@ -5,6 +5,7 @@
 
 #include "platform/base/Numbers.h"
 #include "platform/base/Utf8.h"
+#include "platform/engine/text/TextLayout.h"
 
 namespace zel {
 
@@ -16,12 +17,14 @@ struct RichLayout::Atom {
     bool mayEndLine = false;
 };
 
-RichLayout::RichLayout(const Markup& markup, const RichMetrics& metrics, float wrapWidth) {
-    const std::vector<Atom> atoms = atomsOf(markup, metrics);
+RichLayout::RichLayout(const Markup& markup, const engine::TextStyle& style, const PictureSizer& pictureSize,
+                       float wrapWidth)
+    : _lineHeight(engine::measureText({}, style).height) {
+    const std::vector<Atom> atoms = atomsOf(markup, style, pictureSize);
     _characterCount = countOf(atoms);
     for (int begin = 0; begin < _characterCount;) {
         const int end = findLineEnd(atoms, begin, wrapWidth);
-        addLine(atoms, begin, end, metrics);
+        addLine(atoms, begin, end, style.lineSpacing);
         begin = end;
     }
 }
@@ -48,7 +51,8 @@ void RichLayout::align(float width, MarkupAlign fallback) {
     }
 }
 
-std::vector<RichLayout::Atom> RichLayout::atomsOf(const Markup& markup, const RichMetrics& metrics) {
+std::vector<RichLayout::Atom> RichLayout::atomsOf(const Markup& markup, const engine::TextStyle& style,
+                                                  const PictureSizer& pictureSize) const {
     constexpr char32_t OBJECT_REPLACEMENT = U'\uFFFC';
     std::vector<Atom> atoms;
     for (const MarkupRun& run : markup.runs) {
@@ -56,19 +60,22 @@ std::vector<RichLayout::Atom> RichLayout::atomsOf(const Markup& markup, const Ri
         if (run.kind == MarkupRun::Kind::Break) {
             atoms.push_back({&run, U'\n', {}});
         } else if (run.kind == MarkupRun::Kind::Picture) {
-            atoms.push_back({&run, OBJECT_REPLACEMENT, metrics.pictureSize(run.content)});
+            atoms.push_back({&run, OBJECT_REPLACEMENT, pictureSize(run.content)});
         } else {
-            for (std::size_t offset = 0; offset < run.content.size() && countOf(atoms) < MOST_CHARACTERS;) {
-                const char32_t character = Utf8::next(run.content, offset);
-                atoms.push_back({&run, character, {metrics.advance(character), metrics.lineHeight}});
+            const std::u32string text = Utf8::decode(run.content).substr(0, MOST_CHARACTERS - atoms.size());
+            const std::vector<float> advances = engine::measureAdvances(text, style);
+            for (std::size_t index = 0; index < text.size(); ++index) {
+                atoms.push_back({&run, text[index], {advances[index], _lineHeight}});
             }
         }
     }
 
     std::u32string characters;
     for (const Atom& atom : atoms) characters += atom.character;
-    const std::vector<bool> breaks = metrics.lineBreaks(characters);
-    for (std::size_t index = 0; index < atoms.size(); ++index) atoms[index].mayEndLine = breaks.at(index);
+    const auto breaks = engine::findLineBreaks(characters);
+    for (std::size_t index = 0; index < atoms.size(); ++index) {
+        atoms[index].mayEndLine = breaks.at(index) != engine::LineBreak::Forbidden;
+    }
     return atoms;
 }
 
@@ -88,12 +95,12 @@ int RichLayout::findLineEnd(const std::vector<Atom>& atoms, int begin, float wra
     return countOf(atoms);
 }
 
-void RichLayout::addLine(const std::vector<Atom>& atoms, int begin, int end, const RichMetrics& metrics) {
+void RichLayout::addLine(const std::vector<Atom>& atoms, int begin, int end, float lineSpacing) {
     const bool isWrapped = end < countOf(atoms) && atoms[end - 1].run->kind != MarkupRun::Kind::Break;
     while (isWrapped && end > begin && atoms[end - 1].character == U' ') --end;
 
     const std::size_t firstPiece = _pieces.size();
-    engine::Size line{0, metrics.lineHeight};
+    engine::Size line{0, _lineHeight};
     for (int index = begin; index < end && atoms[index].run->kind != MarkupRun::Kind::Break; ++index) {
         const Atom& atom = atoms[index];
         const bool isText = atom.run->kind == MarkupRun::Kind::Text;
@@ -109,7 +116,7 @@ void RichLayout::addLine(const std::vector<Atom>& atoms, int begin, int end, con
         line = {line.width + atom.size.width, std::max(line.height, atom.size.height)};
     }
 
-    const float top = _lineEnds.empty() ? 0 : _size.height + metrics.lineSpacing;
+    const float top = _lineEnds.empty() ? 0 : _size.height + lineSpacing;
     for (RichPiece& piece : std::span(_pieces).subspan(firstPiece)) {
         piece.box.y = top + (line.height - piece.box.height) / 2;
     }

@@ -3,22 +3,13 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/engine/math/Geometry.h"
+#include "platform/engine/text/TextStyle.h"
 #include "platform/ui/rich/Markup.h"
 
 namespace zel {
-
-struct RichMetrics {
-    std::function<float(char32_t)> advance;
-    std::function<engine::Size(const std::string& picture)> pictureSize;
-    /// For each character, whether a line may end after it.
-    std::function<std::vector<bool>(std::u32string_view)> lineBreaks;
-    float lineHeight = 0;
-    float lineSpacing = 0;
-};
 
 /// The part of one run that lies in one line.
 struct RichPiece {
@@ -35,9 +26,11 @@ public:
     /// What lies beyond this many characters is cut off.
     static constexpr int MOST_CHARACTERS = 8192;
 
+    using PictureSizer = std::function<engine::Size(const std::string& picture)>;
+
     RichLayout() = default;
     /// A wrap width of 0 breaks lines only where the markup does.
-    RichLayout(const Markup& markup, const RichMetrics& metrics, float wrapWidth);
+    RichLayout(const Markup& markup, const engine::TextStyle& style, const PictureSizer& pictureSize, float wrapWidth);
 
     /// Sets the lines within a width. One line may hold a left, a centred and a right stretch.
     void align(float width, MarkupAlign fallback);
@@ -49,13 +42,15 @@ public:
 private:
     struct Atom;
 
-    static std::vector<Atom> atomsOf(const Markup& markup, const RichMetrics& metrics);
+    std::vector<Atom> atomsOf(const Markup& markup, const engine::TextStyle& style,
+                              const PictureSizer& pictureSize) const;
     static int findLineEnd(const std::vector<Atom>& atoms, int begin, float wrapWidth);
-    void addLine(const std::vector<Atom>& atoms, int begin, int end, const RichMetrics& metrics);
+    void addLine(const std::vector<Atom>& atoms, int begin, int end, float lineSpacing);
 
     std::vector<RichPiece> _pieces;
     /// For each line, the index past its last piece.
     std::vector<int> _lineEnds;
+    float _lineHeight = 0;
     engine::Size _size;
     int _characterCount = 0;
 };

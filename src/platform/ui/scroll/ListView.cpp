@@ -22,7 +22,9 @@ void ListView::setItemCount(int count) {
     while (getItemCount() < count) addItem(cloneTemplate());
 }
 
-int ListView::getItemCount() const { return countOf(getInnerContainer()->getWidgets()); }
+int ListView::getItemCount() const {
+    return countOf(getInnerContainer()->getWidgets());
+}
 
 Ptr<Widget> ListView::getItem(int index) const {
     return index >= 0 && index < getItemCount() ? getInnerContainer()->getWidgets()[index] : nullptr;
@@ -51,7 +53,8 @@ void ListView::jumpToChildByIndex(int index) {
 }
 
 void ListView::scrollToChildByIndex(int index, double seconds) {
-    if (const auto item = getItem(index)) scrollToOffset(offsetShowing(startOf(*item), lengthOf(item->getSize())), seconds);
+    if (const auto item = getItem(index))
+        scrollToOffset(offsetShowing(startOf(*item), lengthOf(item->getSize())), seconds);
 }
 
 float ListView::startOf(Widget& item) {

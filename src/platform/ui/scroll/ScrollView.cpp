@@ -33,7 +33,9 @@ ScrollView::ScrollView() : _container(add<Widget>()) {
     setDirection(_direction);
 }
 
-Size ScrollView::getInnerSize() { return _container->getSize(); }
+Size ScrollView::getInnerSize() {
+    return _container->getSize();
+}
 
 void ScrollView::setDirection(ScrollDirection direction) {
     _direction = direction;
@@ -148,7 +150,9 @@ void ScrollView::passFlowToContainer() {
     inner.justify = own.justify;
 }
 
-Size ScrollView::measureInner(float width) { return _container->measure(isVertical() ? width : UNBOUNDED); }
+Size ScrollView::measureInner(float width) {
+    return _container->measure(isVertical() ? width : UNBOUNDED);
+}
 
 Size ScrollView::measureContent(float maxWidth) {
     const Size inner = measureInner(maxWidth);
@@ -174,11 +178,14 @@ void ScrollView::placeContainer() {
     onViewportChanged();
 }
 
-Rect ScrollView::getViewport() const { return {-_container->Node::getPosition(), getContentSize()}; }
+Rect ScrollView::getViewport() const {
+    return {-_container->Node::getPosition(), getContentSize()};
+}
 
 void ScrollView::findFaults(std::vector<std::string>& faults) {
     Widget::findFaults(faults);
-    if (!_maxLength && getContentArea().isEmpty()) faults.emplace_back("it has no room: give it a size, or fit=\"true\"");
+    if (!_maxLength && getContentArea().isEmpty())
+        faults.emplace_back("it has no room: give it a size, or fit=\"true\"");
 }
 
 // Touches.
@@ -188,7 +195,9 @@ bool ScrollView::onTouchBegan(const engine::Touch& touch) {
     return Widget::onTouchBegan(touch);
 }
 
-void ScrollView::onTouchBeganBelow(const engine::Touch&) { _scroller.brake(); }
+void ScrollView::onTouchBeganBelow(const engine::Touch&) {
+    _scroller.brake();
+}
 
 float ScrollView::distanceAlong(Vec2 from, Vec2 to) const {
     const Vec2 moved = convertToNodeSpace(to) - convertToNodeSpace(from);
@@ -255,7 +264,8 @@ void ScrollView::onExit() {
 void ScrollView::update(double seconds) {
     const bool isJump = !isScrolling();
     const bool hasEnded = _scroller.update(static_cast<float>(seconds));
-    _scrollBarSeconds = isJump ? std::max(0.0F, _scrollBarSeconds - static_cast<float>(seconds)) : SCROLL_BAR_FADE_SECONDS;
+    _scrollBarSeconds =
+        isJump ? std::max(0.0F, _scrollBarSeconds - static_cast<float>(seconds)) : SCROLL_BAR_FADE_SECONDS;
     if (_scroller.offset() != _reportedOffset) reportMovement(isJump);
     if (hasEnded) raise(AutoScrollEnded);
 }

@@ -1,0 +1,72 @@
+// A label whose text is markup: colours, alignment, line breaks, pictures and links.
+#pragma once
+
+#include <optional>
+
+#include "platform/ui/Label.h"
+#include "platform/ui/rich/RichLayout.h"
+
+namespace zel {
+
+/// Pass what a player wrote through `escapeMarkup`. A tap on a link raises "ElementClicked" with the link's value.
+class RichLabel : public Label {
+public:
+    static constexpr std::string_view TYPE = "RichLabel";
+
+    Size getTextSize() override;
+    std::string getPlainText() const { return _markup.plainText(); }
+    const std::vector<std::string>& getLinks() const { return _markup.links; }
+    /// In the window, for the link at an index of `getLinks`; nothing when it shows no character.
+    std::optional<Vec2> getLinkScreenCenter(int link);
+
+    /// A picture and a line break count as one each.
+    int getCharacterCount();
+    /// Shows only the first so many, each where it will stay. A new text shows whole again.
+    void setVisibleCharacters(int count);
+    /// Types the text out, raises "AnimFinished" at its end, and tells how long that will take.
+    double startTyping(double secondsPerCharacter);
+    void finishTyping();
+    bool isTyping() const { return isUpdateEnabled(); }
+
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void findFaults(std::vector<std::string>& faults) override;
+
+protected:
+    void showText() override;
+    void applyAttributes(const Attributes& attributes) override;
+    Size measureContent(float maxWidth) override;
+    void arrangeContent() override;
+    void onClick() override;
+    void update(double seconds) override;
+    void draw(engine::Renderer& renderer, const engine::DrawState& state) override;
+
+private:
+    /// How one piece of the layout is drawn.
+    struct Part {
+        Shared<engine::TextNode> text;
+        Picture picture;
+    };
+
+    RichLayout layOut(float width) const;
+    void makeParts();
+    Rect frameOf(const RichPiece& piece) const;
+    std::optional<int> linkAt(Vec2 windowPoint);
+
+    Markup _markup;
+    RichLayout _layout;
+    std::vector<Part> _parts;
+    /// What `_layout` was made for; no width once the text has changed.
+    std::optional<float> _layoutWidth;
+    engine::TextStyle _layoutStyle;
+    Vec2 _topLeft;
+    float _maxPictureHeight = UNBOUNDED;
+
+    int _visibleCharacters = RichLayout::MOST_CHARACTERS;
+    double _secondsPerCharacter = 0;
+    double _typedSeconds = 0;
+    std::optional<int> _pressedLink;
+    Vec2 _pressedAt;
+    bool _isTouchedForLinksOnly = false;
+};
+
+}  // namespace zel
