@@ -41,6 +41,13 @@ std::optional<std::uint64_t> wireInteger(const Field& field, const Json& value) 
     }
 }
 
+/// A 0 or an empty text is left out, unless it is an element of a list or the value of an optional.
+template <class T>
+void writeScalar(ZV::Writer& out, const Field& field, T value) {
+    if (field.is_repeated() || field.has_optional_keyword()) return out.write(field.number(), std::optional(value));
+    out.write(field.number(), value);
+}
+
 bool isInnerList(const pb::Descriptor& form) {
     return form.field_count() == 1 && form.field(0)->is_repeated();
 }
@@ -82,11 +89,11 @@ private:
         if (field.message_type()) return out.putBytes(field.number(), encodeRecord(*field.message_type(), value, path));
 
         if (field.cpp_type() == Field::CPPTYPE_STRING && value.is_string()) {
-            out.putBytes(field.number(), value.get_ref<const std::string&>());
+            writeScalar(out, field, value.get<std::string>());
         } else if (field.cpp_type() == Field::CPPTYPE_DOUBLE && value.is_number()) {
-            out.putDouble(field.number(), value.get<double>());
+            writeScalar(out, field, value.get<double>());
         } else if (const auto integer = wireInteger(field, value)) {
-            out.putInteger(field.number(), *integer);
+            writeScalar(out, field, *integer);
         } else {
             return _faults.add(_place, "{}: expected {}, not {}", path, field.type_name(), value.dump());
         }

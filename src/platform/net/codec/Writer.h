@@ -38,9 +38,7 @@ public:
         }
     }
 
-    // These write the field whatever its value.
-    void putInteger(std::uint32_t field, std::uint64_t value);
-    void putDouble(std::uint32_t field, double value);
+    /// Writes the field even when it is empty.
     void putBytes(std::uint32_t field, std::string_view bytes);
 
     std::string take() { return std::exchange(_bytes, {}); }
@@ -65,6 +63,8 @@ private:
     void appendNumber(T value) {
         appendVarint(static_cast<std::uint64_t>(value));
     }
+    void putInteger(std::uint32_t field, std::uint64_t value);
+    void putDouble(std::uint32_t field, double value);
     void appendNumber(double value);
     void appendVarint(std::uint64_t value);
 

@@ -1,0 +1,166 @@
+#include <filesystem>
+#include <map>
+
+#include <gmock/gmock.h>
+
+#include "codegen/content/Content.h"
+#include "codegen/emit/Emit.h"
+#include "codegen/emit/Generate.h"
+#include "codegen/schema/Support.h"
+#include "common/TempFolder.h"
+#include "platform/net/codec/TableFile.h"
+#include "sample/SampleProtocol.h"
+#include "tools/codegen/Checkout.h"
+
+namespace {
+
+using testing::HasSubstr;
+using SourceFiles = std::map<std::string, std::string>;
+
+/// A small repository: the real options and text tables, two tables of its own, and the given files.
+class Project {
+public:
+    explicit Project(SourceFiles files) {
+        for (const char* name : {"protocol/Options.proto", "protocol/ProtocolType.proto"}) copy(name, name);
+        copy("content/schema/language.proto", "schema/language.proto");
+        copy("content/schema/system_param.proto", "schema/system_param.proto");
+        files.try_emplace("schema/goods.proto", R"(import "ProtocolType.proto";
+            message Goods {
+              option (table) = { name: "goods" };
+              int32 id = 1 [(key) = true];
+              repeated string sounds = 2 [(refers) = "sound"];
+              optional RewardRecord prize = 11;
+              repeated IntList grid = 17;
+            }
+            message Sound { option (table) = { name: "sound" }; string id = 1 [(key) = true]; }
+            message Step { option (table) = { name: "step" }; int32 title = 1 [(refers) = "language"]; })");
+        for (const auto& [name, text] : files) write(name, text);
+    }
+
+    void write(const std::string& name, const std::string& text) const {
+        _folder.write(name, name.ends_with(".proto") ? "syntax = \"proto3\"; import \"Options.proto\"; " + text : text);
+    }
+    std::string path(const std::string& name) const { return _folder.path() + name; }
+
+    /// The faults, with paths from the project's root.
+    std::string build() const {
+        try {
+            const codegen::SchemaSet schemas({path("protocol"), path("schema")});
+            codegen::generateGame(schemas, 2, path("out"));
+            codegen::generateConstants(path("."), path("out"));
+            codegen::bakeTables(schemas, path("."), path("config"));
+            return "";
+        } catch (const codegen::InputError& error) {
+            std::string faults = error.what();
+            for (const std::string& root : {path("./"), path("")}) {
+                for (std::size_t at; (at = faults.find(root)) != faults.npos;) faults.erase(at, root.size());
+            }
+            return faults;
+        }
+    }
+
+private:
+    void copy(const std::string& from, const std::string& to) const {
+        _folder.write(to, readFile(checkoutFolder() + from).value());
+    }
+
+    TempFolder _folder;
+};
+
+TEST(Generator, NamesThePlaceOfEachFault) {
+    const std::string packetA = "message SC_A { option (id) = 101; }";
+    const std::pair<SourceFiles, std::string> cases[] = {
+        {{{"protocol/A.proto", "\nmessage SC_A { Nothing x = 1; }"}}, "protocol/A.proto:2: error: \"Nothing\" is not"},
+        {{{"protocol/A.proto", "message CS_A {}"}}, "protocol/A.proto:1: error: CS_A Invalid packetId"},
+        {{{"protocol/A.proto", packetA}, {"protocol/B.proto", "message SC_B { option (id) = 101; }"}},
+         "protocol/B.proto:1: error: Repeat register packetId 101: SC_B and SC_A (protocol/A.proto:1)"},
+        {{{"protocol/A.proto", packetA}, {"protocol/B.proto", "message SC_B { option (id) = 199; }"}},
+         "id 199 of SC_B lies in the hundred that A.proto owns"},
+        {{{"protocol/A.proto", "message A { sint32 x = 1; }"}}, "protocol/A.proto:1: error: x: use int32"},
+        {{{"schema/a.proto", R"(message A { int32 x = 1 [(refers) = "good"]; })"}}, "and good a declared table"},
+        {{{"schema/z.proto", R"(message Z { option (table) = { name: "step" }; })"}},
+         "schema/z.proto:1: error: table step is already declared at schema/goods.proto"},
+        {{{"tables/good.json", "[]"}}, "tables/good.json: error: no schema declares a table good"},
+        {{{"tables/goods.json", "[{,"}}, "tables/goods.json: error: [json.exception.parse_error"},
+        {{{"tables/goods.json", R"([{"id": 1}, {"id": 2, "prize": {"nm": 1}}])"}},
+         "tables/goods.json: row 2: error: unknown field prize.nm"},
+        {{{"tables/goods.json", R"([{"id": 2147483648}])"}}, "row 1: error: id: expected int32, not 2147483648"},
+        {{{"tables/goods.json", R"([{"id": 1, "grid": [[1, 0.5]]}])"}}, "grid[1][2]: expected int32, not 0.5"},
+        {{{"tables/goods.json", "[{}]"}}, "row 1: error: the key id is missing"},
+        {{{"tables/sound.json", R"([{"id": 102}])"}}, "id: expected string, not 102"},
+        {{{"tables/goods.json", R"([{"id": 0}])"}, {"tables/pet/goods.json", R"([{"id": 0}])"}},
+         "tables/pet/goods.json: row 1: error: key 0 of goods is already defined in tables/goods.json: row 1"},
+        {{{"tables/goods.json", R"([{"id": 1, "sounds": ["", "7"]}])"}},
+         "tables/goods.json: row 1: sounds[2]: error: sound has no row \"7\""},
+        {{{"tables/step.json", R"([{"title": 0}, {"title": 9}])"}}, "row 2: title: error: language has no row 9"},
+        {{{"tables/step.json", "[]"}, {"tables/pet/step.json", "[]"}}, "step is read by position"},
+        {{{"texts/a.json", R"([{"id": 5, "text": ""}])"}, {"texts/b.json", R"([{"id": 5, "text": ""}])"}},
+         "texts/b.json: row 1: error: text id 5 is already defined in texts/a.json: row 1"},
+        {{{"texts/a.json", R"([{"id": 5, "name": "A", "text": ""}, {"id": 6, "name": "A", "text": ""}])"}},
+         "text name \"A\" is already defined"},
+        {{{"params/a.json", R"([{"id": 5, "name": "No name", "parameter": 1}])"}}, "params/a.json: row 1: error"},
+    };
+    for (const auto& [files, fault] : cases) EXPECT_THAT(Project(files).build(), HasSubstr(fault));
+}
+
+TEST(Generator, BakesTheRowsOfAllFilesInOrder) {
+    const Project project({
+        {"tables/bag/goods.json", R"([{"id": 1, "sounds": ["102"], "prize": {}}])"},
+        {"tables/goods.json", R"([{"id": 9, "prize": null, "grid": [[0, -1], []]}, {"id": 0}])"},
+        {"tables/sound.json", R"([{"id": "102"}])"},
+    });
+    ASSERT_EQ(project.build(), "");
+
+    // The goods' fields have the numbers of the sample packet's.
+    const std::string file = readFile(project.path("config/goods.bin")).value();
+    const auto encodedRows = ZV::unpackTableFile(file).value();
+    std::vector<SC_SAMPLE_ALL> rows;
+    for (const std::string_view row : encodedRows) ASSERT_TRUE(ZV::decode(row, rows.emplace_back()));
+    const std::vector<SC_SAMPLE_ALL> expected{
+        {.small = 9, .grid = {{{0, -1}}, {}}}, {}, {.small = 1, .prize = RewardRecord{}}};
+    EXPECT_TRUE(rows == expected);
+}
+
+TEST(Generator, TypesEachParameterByItsValue) {
+    const Project project(SourceFiles{{"params/a.json", R"([
+        {"id": 1, "name": "A", "parameter": 30},
+        {"id": 2, "name": "B", "parameter": [1, 0.5, 2]},
+        {"id": 3, "name": "C", "parameter": [[], [1, 2]]},
+        {"id": 4, "name": "D", "parameter": [{"tid": 10001, "num": 2}]},
+        {"id": 5, "name": "E", "parameter": [1, "a"]}])"}});
+    ASSERT_EQ(project.build(), "");
+    const std::string header = readFile(project.path("out/params/a.h")).value();
+    for (const char* constant : {"<int> A{1}", "<std::vector<double>> B{2}", "<std::vector<std::vector<int>>> C{3}",
+                                 "<std::vector<RewardRecord>> D{4}", "<std::vector<ParamValue>> E{5}"}) {
+        EXPECT_THAT(header, HasSubstr(constant));
+    }
+}
+
+TEST(Generator, RewritesOnlyTheHeadersThatChange) {
+    const Project project({{"protocol/A.proto", "message SC_A { option (id) = 101; }"},
+                           {"texts/a.json", R"([{"id": 5, "name": "A", "text": "old"}])"}});
+    ASSERT_EQ(project.build(), "");
+    const auto headers = codegen::findFiles(project.path("out"), ".h");
+    const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(2);
+    for (const std::string& header : headers) std::filesystem::last_write_time(header, longAgo);
+
+    project.write("protocol/B.proto", "message SC_B { option (id) = 201; }");
+    project.write("texts/a.json", R"([{"id": 5, "name": "A", "text": "new"}])");
+    project.write("texts/b.json", R"([{"id": 6, "name": "B", "text": ""}])");
+    ASSERT_EQ(project.build(), "");
+    for (const std::string& header : headers) {
+        EXPECT_TRUE(std::filesystem::last_write_time(header) < longAgo + std::chrono::hours(1)) << header;
+    }
+}
+
+TEST(Generator, PrintsRequestStubsBeforeHandlerStubs) {
+    const std::string stubs = codegen::emitStubs(readSampleSchemas().files().back());
+    EXPECT_THAT(stubs, testing::StartsWith("// room：房间, from 1\n"
+                                           "// greeting：Shown to the others.\n"
+                                           "void sendSampleJoin2v2(int room, const std::string& greeting) {\n"
+                                           "    sendNetMsg(CS_SAMPLE_JOIN_2V2{.room = room, .greeting = greeting});\n"
+                                           "}\n\n"));
+    EXPECT_THAT(stubs, HasSubstr("void onSCSampleUpdate64Attr(const SC_SAMPLE_UPDATE_64_ATTR&) {\n\n}\n"));
+}
+
+}  // namespace
