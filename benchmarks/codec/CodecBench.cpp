@@ -18,16 +18,32 @@ constexpr int BAG_ITEM_COUNT = 200;
 constexpr std::size_t TABLE_JSON_BYTES = 3'000'000;
 
 BenchItem makeBagItem(int slot) {
-    return {.id = 7'000'000'000 + slot, .tid = 1'010'000 + slot, .count = slot % 99 + 1, .slot = slot,
-            .bound = slot % 2 == 0, .expiry = 1'800'000'000, .strength = slot % 20, .quality = slot % 6,
-            .fight = slot * 977, .source = "副本掉落", .attributes = {{201, slot * 13}, {202, 450}, {205, 12'000}},
+    return {.id = 7'000'000'000 + slot,
+            .tid = 1'010'000 + slot,
+            .count = slot % 99 + 1,
+            .slot = slot,
+            .bound = slot % 2 == 0,
+            .expiry = 1'800'000'000,
+            .strength = slot % 20,
+            .quality = slot % 6,
+            .fight = slot * 977,
+            .source = "副本掉落",
+            .attributes = {{201, slot * 13}, {202, 450}, {205, 12'000}},
             .gems = {2'050'001, 2'050'002}};
 }
 
 BenchGoodsRow makeGoodsRow(int id) {
-    return {.id = id, .name = fmt::format("礼包{}", id), .description = "打开后可获得铜钱、强化石与坐骑进阶丹。",
-            .type = id % 9, .subtype = id % 30, .level = id % 120, .defaultcolor = id % 6, .max_stack = 999,
-            .price = id * 3, .scale = 0.7, .effect_param = {id, 1},
+    return {.id = id,
+            .name = fmt::format("礼包{}", id),
+            .description = "打开后可获得铜钱、强化石与坐骑进阶丹。",
+            .type = id % 9,
+            .subtype = id % 30,
+            .level = id % 120,
+            .defaultcolor = id % 6,
+            .max_stack = 999,
+            .price = id * 3,
+            .scale = 0.7,
+            .effect_param = {id, 1},
             .award = {{.tid = 10012, .num = 50'000, .bind = 1, .sort = 1},
                       {.tid = 2'030'001, .num = 5, .bind = 1, .sort = 2},
                       {.tid = 2'010'001, .num = 2, .color = 3, .sort = 3}}};

@@ -1,9 +1,8 @@
-#include "core/managers/ConfigManager.h"
-
 #include <gmock/gmock.h>
 
 #include "common/LogCapture.h"
 #include "common/TempFolder.h"
+#include "core/managers/ConfigManager.h"
 #include "core/managers/SystemParam.h"
 #include "core/managers/TableStore.h"
 #include "core/utils/Lang.h"

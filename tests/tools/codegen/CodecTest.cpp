@@ -1,11 +1,10 @@
-#include "platform/net/codec/Codec.h"
-
 #include <gmock/gmock.h>
 #include <google/protobuf/dynamic_message.h>
 #include <google/protobuf/text_format.h>
 #include <google/protobuf/util/message_differencer.h>
 
 #include "codegen/schema/RandomMessage.h"
+#include "platform/net/codec/Codec.h"
 #include "platform/net/codec/PacketCatalogue.h"
 #include "sample/SampleProtocol.h"
 #include "tools/codegen/Checkout.h"
@@ -23,8 +22,8 @@ struct CodecAgainstStock : testing::Test {
     void expectStockReads(const std::string& bytes, int id, const pb::Message& expected) {
         const auto read = stockMessage(id);
         ASSERT_TRUE(read->ParseFromString(bytes));
-        EXPECT_TRUE(pb::util::MessageDifferencer::Equals(*read, expected))
-            << read->ShortDebugString() << "\nis not\n" << expected.ShortDebugString();
+        EXPECT_TRUE(pb::util::MessageDifferencer::Equals(*read, expected)) << read->ShortDebugString() << "\nis not\n"
+                                                                           << expected.ShortDebugString();
     }
 
     codegen::SchemaSet schemas = readSampleSchemas();
@@ -32,17 +31,32 @@ struct CodecAgainstStock : testing::Test {
 };
 
 TEST_F(CodecAgainstStock, EveryMemberHoldsItsOwnField) {
-    const SC_SAMPLE_ALL ours{.small = -1, .large = INT64_MIN, .mask = UINT32_MAX, .wide_mask = UINT64_MAX, .flag = true,
-                             .rate = 0.119, .class_ = "法师", .raw = "\xff\0"s, .kind = SampleKind::BAG, .maybe = 0,
-                             .prize = RewardRecord{.tid = 10001, .num = 5}, .numbers = {0, -2}, .rates = {0.5},
-                             .flags = {false, true}, .names = {"", "b"}, .kinds = {SampleKind{77}},
-                             .grid = {{}, {{1, 2}}}, .tree = {{{}}}, .inner = {""}};
+    const SC_SAMPLE_ALL ours{.small = -1,
+                             .large = INT64_MIN,
+                             .mask = UINT32_MAX,
+                             .wide_mask = UINT64_MAX,
+                             .flag = true,
+                             .rate = 0.119,
+                             .class_ = "法师",
+                             .raw = "\xff\0"s,
+                             .kind = SampleKind::BAG,
+                             .maybe = 0,
+                             .prize = RewardRecord{.tid = 10001, .num = 5},
+                             .numbers = {0, -2},
+                             .rates = {0.5},
+                             .flags = {false, true},
+                             .names = {"", "b"},
+                             .kinds = {SampleKind{77}},
+                             .grid = {{}, {{1, 2}}},
+                             .tree = {{{}}},
+                             .inner = {""}};
     const auto stock = stockMessage(SC_SAMPLE_ALL::ID);
     ASSERT_TRUE(pb::TextFormat::ParseFromString(R"(
         small: -1 large: -9223372036854775808 mask: 4294967295 wide_mask: 18446744073709551615 flag: true rate: 0.119
         class: "法师" raw: "\xff\0" kind: SAMPLE_KIND_BAG maybe: 0 prize { tid: 10001 num: 5 } numbers: [0, -2]
         rates: 0.5 flags: [false, true] names: ["", "b"] kinds: 77 grid {} grid { values: [1, 2] }
-        tree { branches {} } inner { note: "" })", stock.get()));
+        tree { branches {} } inner { note: "" })",
+                                                stock.get()));
 
     SC_SAMPLE_ALL decoded;
     ASSERT_TRUE(ZV::decode(stock->SerializeAsString(), decoded));

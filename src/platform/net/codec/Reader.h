@@ -8,7 +8,9 @@
 #include <type_traits>
 #include <vector>
 
-#include <protozero/pbf_reader.hpp>
+#include <protozero/exception.hpp>
+#include <protozero/types.hpp>
+#include <protozero/varint.hpp>
 
 namespace ZV {
 
@@ -17,11 +19,17 @@ class Reader {
 public:
     static constexpr int MOST_NESTING = 32;
 
-    explicit Reader(std::string_view bytes, int depth = 0) : _in(bytes.data(), bytes.size()), _depth(depth) {}
+    explicit Reader(std::string_view bytes, int depth = 0)
+        : _at(bytes.data()), _end(bytes.data() + bytes.size()), _depth(depth) {}
 
-    bool next() { return _in.next(); }
-    std::uint32_t field() const { return _in.tag(); }
-    void skip() { _in.skip(); }
+    /// Checks nothing, unlike protozero's own reader: a bad key fits no member, and `skip` refuses it.
+    bool next() {
+        if (_at == _end) return false;
+        _key = takeVarint();
+        return true;
+    }
+    std::uint64_t field() const { return _key >> WIRE_TYPE_BITS; }
+    void skip();
 
     template <class T>
     void read(T& value) {
@@ -41,7 +49,7 @@ public:
             if (!isWireTypeOf<T>()) return skip();
             if (list.empty()) list.reserve(countRun());
             take(list.emplace_back());
-        } else if (_in.wire_type() == WireType::length_delimited) {
+        } else if (wireType() == WireType::length_delimited) {
             takePacked(list);
         } else if (isWireTypeOf<T>()) {
             list.push_back(takeNumber<T>());
@@ -56,20 +64,38 @@ public:
 private:
     using WireType = protozero::pbf_wire_type;
     struct TooDeep : protozero::exception {};
+    static constexpr int WIRE_TYPE_BITS = 3;
+
+    WireType wireType() const { return static_cast<WireType>(_key % (1 << WIRE_TYPE_BITS)); }
+    std::uint64_t takeVarint() {
+        // Through a copy, so that the reader's own address does not escape and it can live in registers.
+        const char* at = _at;
+        const std::uint64_t value = protozero::decode_varint(&at, _end);
+        _at = at;
+        return value;
+    }
+    double takeDouble();
+
+    std::string_view takeBytes(std::uint64_t count) {
+        if (count > static_cast<std::uint64_t>(_end - _at)) throw protozero::end_of_buffer_exception{};
+        _at += count;
+        return {_at - count, static_cast<std::size_t>(count)};
+    }
+    std::string_view takeDelimited() { return takeBytes(takeVarint()); }
 
     template <class T>
     bool isWireTypeOf() const {
-        if constexpr (std::is_class_v<T>) return _in.wire_type() == WireType::length_delimited;
-        if constexpr (std::is_same_v<T, double>) return _in.wire_type() == WireType::fixed64;
-        return _in.wire_type() == WireType::varint;
+        if constexpr (std::is_class_v<T>) return wireType() == WireType::length_delimited;
+        if constexpr (std::is_same_v<T, double>) return wireType() == WireType::fixed64;
+        return wireType() == WireType::varint;
     }
 
     template <class T>
     T takeNumber() {
         if constexpr (std::is_same_v<T, double>) {
-            return _in.get_double();
+            return takeDouble();
         } else {
-            return static_cast<T>(_in.get_uint64());
+            return static_cast<T>(takeVarint());
         }
     }
 
@@ -77,8 +103,7 @@ private:
     void take(T& value) {
         if constexpr (std::is_class_v<T>) {
             if (_depth >= MOST_NESTING) throw TooDeep{};
-            const protozero::data_view bytes = _in.get_view();
-            Reader inner({bytes.data(), bytes.size()}, _depth + 1);
+            Reader inner(takeDelimited(), _depth + 1);
             decodeFields(inner, value);
         } else {
             value = takeNumber<T>();
@@ -88,21 +113,18 @@ private:
 
     template <class T>
     void takePacked(std::vector<T>& list) {
-        const auto append = [&list](const auto& numbers) {
-            if (list.empty()) list.reserve(numbers.size());
-            for (const auto number : numbers) list.push_back(static_cast<T>(number));
-        };
-        if constexpr (std::is_same_v<T, double>) {
-            append(_in.get_packed_double());
-        } else {
-            append(_in.get_packed_uint64());
-        }
+        Reader numbers(takeDelimited());
+        if (list.empty() && !std::is_same_v<T, double>) list.reserve(numbers.countVarints());
+        while (numbers._at != numbers._end) list.push_back(numbers.takeNumber<T>());
     }
 
+    std::size_t countVarints() const;
     /// How many times the current field stands in a row from here, so that its list is allocated once.
     std::size_t countRun() const;
 
-    protozero::pbf_reader _in;
+    const char* _at;
+    const char* _end;
+    std::uint64_t _key = 0;
     int _depth;
 };
 
