@@ -5,6 +5,8 @@
 #include "core/GameMode.h"
 #include "core/ProfileScope.h"
 #include "core/managers/TimerManager.h"
+#include "core/sdk/Sdk.h"
+#include "core/update/DownloadExtLogic.h"
 #include "platform/base/Log.h"
 #include "platform/base/NotYetBuilt.h"
 #include "platform/base/Numbers.h"
@@ -30,7 +32,7 @@ bool isSwitchedOn(const Callback<bool()>& setting) {
 }  // namespace
 
 Audio::Audio() : _player(engine::AudioManager::get()) {
-    const bool isIos = notYetBuilt(false);
+    const bool isIos = Sdk::get().isIos;
     auto& effects = _player.effects();
     effects.setSmallSoundLimit(isIos ? SMALL_SOUND_BYTES_ON_IOS : SMALL_SOUND_BYTES);
     for (const Channel channel : {EffectChannel, ChatChannel, NPCSpeechChannel}) {
@@ -42,7 +44,7 @@ Audio::Audio() : _player(engine::AudioManager::get()) {
 
 bool Audio::getHasFile(const std::string& id) const {
     const auto row = ConfigManager::getAudio(id);
-    return row && (!game().config().IsExt || row->ext.empty() || notYetBuilt(true));
+    return row && (!game().config().IsExt || DownloadExtLogic::get().hasExt(row->ext));
 }
 
 Audio::Sound Audio::toAudioPath(const std::string& id) const {
