@@ -45,6 +45,7 @@ void Box::read(const Attributes& attributes) {
     attributes.read("height", height);
     attributes.read("minWidth", minWidth);
     attributes.read("minHeight", minHeight);
+    attributes.read("maxWidth", maxWidth);
     attributes.read("grow", grow);
     attributes.readChoice("fill", FILL_CHOICES, fill);
     attributes.read("stretch", stretches);

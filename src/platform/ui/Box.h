@@ -46,6 +46,8 @@ struct Box {
     std::optional<float> height{};
     float minWidth = 0;
     float minHeight = 0;
+    /// Limits its natural width, at which wrapping texts in it break.
+    float maxWidth = UNBOUNDED;
     /// Its share of the room left over in a row or column.
     float grow = 0;
     FillMode fill = FillMode::Auto;

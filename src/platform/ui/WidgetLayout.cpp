@@ -58,14 +58,14 @@ void Widget::updateLayout() {
 
 Size Widget::measure(float maxWidth) {
     if (_box.width && _box.height) return {*_box.width, *_box.height};
-    maxWidth = _box.width.value_or(maxWidth);
+    maxWidth = _box.width.value_or(std::max(_box.minWidth, std::min(maxWidth, _box.maxWidth)));
     const auto known = std::ranges::find(_measurements, maxWidth, &Measurement::maxWidth);
     if (known != _measurements.end()) return known->size;
 
     const auto content = measureContent(std::max(0.0f, maxWidth - _box.padding.left - _box.padding.right));
     const bool isJustItsBackground = content == Size() && _background && !_background.isSliced();
     const auto natural = isJustItsBackground ? _background.size() : grown(content, _box.padding);
-    const Size size(_box.width.value_or(std::max(_box.minWidth, std::ceil(natural.width))),
+    const Size size(_box.width.value_or(std::max(_box.minWidth, std::min(std::ceil(natural.width), _box.maxWidth))),
                     _box.height.value_or(std::max(_box.minHeight, std::ceil(natural.height))));
     if (_measurements.size() == KEPT_MEASUREMENTS) _measurements.erase(_measurements.begin());
     _measurements.push_back({maxWidth, size});

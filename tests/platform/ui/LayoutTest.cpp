@@ -54,12 +54,13 @@ TEST_F(LayoutTest, PlacesAChildByItsContainersRules) {
 
 TEST_F(LayoutTest, ContainersFollowTheirTextAtOnce) {
     load(
-        R"(<Column name="tip" width="200" fill="none" padding="10"><Label name="text" wrap="true" text="短"/></Column>)");
+        R"(<Column name="tip" maxWidth="200" fill="none" padding="10"><Label name="text" wrap="true" text="短"/></Column>)");
     const float oneLine = find("tip")->getHeight();
 
     find<zel::Label>("text")->setText("这是一段很长很长的说明文字，需要折成好几行才能放得下");
     EXPECT_GT(find("tip")->getHeight(), 2 * oneLine);
-    EXPECT_EQ(find("text")->getSize(), Size(180, find("tip")->getHeight() - 20));
+    EXPECT_LE(find("tip")->getWidth(), 200);
+    EXPECT_EQ(find("text")->getSize(), Size(find("tip")->getWidth() - 20, find("tip")->getHeight() - 20));
 }
 
 TEST_F(LayoutTest, AMovedWidgetStaysUntilItIsHandedBack) {

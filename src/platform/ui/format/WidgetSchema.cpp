@@ -15,7 +15,7 @@ std::vector<WidgetSchema> makeWidgetSchemas() {
     return {
         {"Widget", "", "Widget", {
             {"width", Number}, {"height", Number}, {"size", Pair}, {"minWidth", Number}, {"minHeight", Number},
-            {"grow", Number}, {"fill", Choice, FILL_CHOICES}, {"anchor", Choice, ANCHOR_CHOICES}, {"offset", Pair},
+            {"maxWidth", Number}, {"grow", Number}, {"fill", Choice, FILL_CHOICES}, {"anchor", Choice, ANCHOR_CHOICES}, {"offset", Pair},
             {"pos", Pair}, {"pivot", Pair}, {"margin", Edges}, {"float", Flag}, {"keepSpace", Flag},
             {"flow", Choice, FLOW_CHOICES}, {"padding", Edges}, {"gap", Pair}, {"columns", Integer},
             {"align", Choice, ANCHOR_CHOICES}, {"justify", Choice, JUSTIFY_CHOICES},
