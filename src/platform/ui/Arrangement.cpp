@@ -122,10 +122,9 @@ private:
     /// To fill along the line is to grow.
     float growthOf(const Widget& child) const {
         const auto& box = child.getBox();
+        if (_isRow ? box.width : box.height) return 0;
         if (box.grow > 0) return box.grow;
-        const bool hasLength = (_isRow ? box.width : box.height).has_value();
-        const bool fills = box.fill != FillMode::Auto && (_isRow ? box.fillsWidth() : box.fillsHeight());
-        return fills && !hasLength ? 1 : 0;
+        return box.fill != FillMode::Auto && (_isRow ? box.fillsWidth() : box.fillsHeight()) ? 1 : 0;
     }
 
     /// What a child gets before the rest is shared out. Those that grow start from nothing, so equal shares line up.

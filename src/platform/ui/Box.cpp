@@ -37,10 +37,6 @@ Rect anchored(Size size, const Rect& area, Anchor anchor) {
 }
 
 void Box::read(const Attributes& attributes) {
-    if (Size size; attributes.readPair("size", size)) {
-        width = size.width;
-        height = size.height;
-    }
     attributes.read("width", width);
     attributes.read("height", height);
     attributes.read("minWidth", minWidth);
@@ -65,13 +61,15 @@ void Box::read(const Attributes& attributes) {
 }
 
 bool Box::fillsWidth() const {
-    if (fill == FillMode::Auto) return stretches && !width && !anchor && !position;
-    return fill == FillMode::Width || fill == FillMode::Both;
+    if (width) return false;
+    return fill == FillMode::Auto ? stretches && !anchor && !position
+                                  : fill == FillMode::Width || fill == FillMode::Both;
 }
 
 bool Box::fillsHeight() const {
-    if (fill == FillMode::Auto) return stretches && !height && !anchor && !position;
-    return fill == FillMode::Height || fill == FillMode::Both;
+    if (height) return false;
+    return fill == FillMode::Auto ? stretches && !anchor && !position
+                                  : fill == FillMode::Height || fill == FillMode::Both;
 }
 
 }  // namespace zel

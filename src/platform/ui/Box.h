@@ -41,7 +41,7 @@ Size grown(Size size, const Insets& by);
 Rect anchored(Size size, const Rect& area, Anchor anchor);
 
 struct Box {
-    // The widget in its parent.
+    // The widget in its parent. A set width or height holds against `grow` and `fill`.
     std::optional<float> width{};
     std::optional<float> height{};
     float minWidth = 0;

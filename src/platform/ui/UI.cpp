@@ -24,6 +24,7 @@ void UI::unload() {
 }
 
 void UI::adapScreenSize() {
+    useNaturalSize();
     auto& box = editBox();
     box.floats = true;
     box.fill = FillMode::Both;

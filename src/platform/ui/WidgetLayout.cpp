@@ -22,11 +22,6 @@ Widget& uiRoot() {
     return *WidgetManager::get().getRootWidget();
 }
 
-Flow flowAround(const Widget& widget) {
-    const auto parent = widget.getParentWidget();
-    return parent ? parent->getBox().flow : Flow::Stack;
-}
-
 /// The room that a child takes in its parent's flow: with its margin, and without its offset.
 Rect claimOf(const Box& box, const Rect& frame) {
     return {frame.origin() - box.offset - Vec2(box.margin.left, box.margin.bottom), grown(frame.size(), box.margin)};
@@ -140,14 +135,10 @@ void Widget::setSize(Size size) {
 
 void Widget::setWidth(float width) {
     editBox().width = std::max(0.0f, width);
-    if (flowAround(*this) == Flow::Row) _box.grow = 0;
-    if (_box.fillsWidth()) _box.fill = _box.fillsHeight() ? FillMode::Height : FillMode::None;
 }
 
 void Widget::setHeight(float height) {
     editBox().height = std::max(0.0f, height);
-    if (flowAround(*this) == Flow::Column) _box.grow = 0;
-    if (_box.fillsHeight()) _box.fill = _box.fillsWidth() ? FillMode::Width : FillMode::None;
 }
 
 void Widget::useNaturalSize() {

@@ -38,6 +38,15 @@ std::optional<std::uint32_t> parseRgba(std::string_view text) {
     return hasAlpha ? value : value << 8 | 0xff;
 }
 
+void Attributes::set(std::string_view name, std::string value) {
+    if (name != "size") {
+        _values.insert_or_assign(std::string(name), std::move(value));
+    } else if (const auto words = splitWords(value); !words.empty()) {
+        set("width", std::string(words.front()));
+        set("height", std::string(words.back()));
+    }
+}
+
 std::string Attributes::text(std::string_view name, std::string_view fallback) const {
     const auto value = findIn(_values, name);
     return value ? *value : std::string(fallback);

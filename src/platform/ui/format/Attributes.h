@@ -23,9 +23,9 @@ class Attributes {
 public:
     using Map = std::map<std::string, std::string, std::less<>>;
 
-    void set(std::string_view name, std::string value) {
-        _values.insert_or_assign(std::string(name), std::move(value));
-    }
+    /// "size" is kept as "width" and "height", so that each can override the other.
+    void set(std::string_view name, std::string value);
+    void remove(std::string_view name) { _values.erase(std::string(name)); }
     bool has(std::string_view name) const { return _values.contains(name); }
     const Map& all() const { return _values; }
 

@@ -113,6 +113,12 @@ void nameElement(LayoutElement& element, pugi::xml_node node, const ReadScope& s
     }
 }
 
+/// An element's own `fill` wins over the size that its style gives.
+void yieldSizeToFill(std::string_view fill, Attributes& attributes) {
+    if (fill == "width" || fill == "both") attributes.remove("width");
+    if (fill == "height" || fill == "both") attributes.remove("height");
+}
+
 /// Writes an element's styles, then its own attributes, over those given.
 void applyNode(pugi::xml_node node, const ReadScope& scope, const WidgetSchema& type, Attributes& attributes,
                const Attributes& parameters = {}) {
@@ -123,6 +129,7 @@ void applyNode(pugi::xml_node node, const ReadScope& scope, const WidgetSchema& 
             scope.reject(node, fmt::format("unknown style \"{}\" for <{}>", style, type.tag));
         }
     }
+    yieldSizeToFill(attributeOf(node, "fill", scope), attributes);
     for (const auto attribute : node.attributes()) {
         const std::string_view name = attribute.name();
         const bool isOfInclude = node.name() == std::string_view("Include") && name == "layout";
