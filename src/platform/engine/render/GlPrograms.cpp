@@ -48,6 +48,7 @@ varying vec2 v_slotAndEffect;
 
 float luminance(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
 vec2 picturePoint() { return (v_pagePoint - u_bounds.xy) / (u_bounds.zw - u_bounds.xy); }
+vec2 pictureSize() { return (u_bounds.zw - u_bounds.xy) / u_texel; }
 vec4 pixelAt(vec2 offset) {
     vec2 point = clamp(v_pagePoint + offset * u_texel, u_bounds.xy + u_texel * 0.5, u_bounds.zw - u_texel * 0.5);
     return texture2D(u_pages[0], point);
@@ -117,6 +118,14 @@ GLuint linkProgram(const std::string& vertexSource, const std::string& fragmentS
     return 0;
 }
 
+/// Vertices arrive in window space, so a program and its "MVP" form can share a source.
+std::optional<std::string> readShade(const FileSystem& files, const std::string& base) {
+    constexpr std::string_view SUFFIX = "MVP";
+    auto source = files.read(base + ".fsh");
+    if (source || !base.ends_with(SUFFIX)) return source;
+    return files.read(base.substr(0, base.size() - SUFFIX.size()) + ".fsh");
+}
+
 void setUniform(GLuint program, const char* name, const std::vector<float>& values) {
     const std::array setters{glUniform1fv, glUniform2fv, glUniform3fv, glUniform4fv};
     if (values.empty() || values.size() > setters.size()) return;
@@ -152,7 +161,7 @@ unsigned GlPrograms::build(const Variant& variant, const FileSystem& files) {
     const bool isNamed = !variant.shaderName.empty();
     const std::string base = "shader/" + variant.shaderName;
     const auto shade =
-        isNamed ? files.read(base + ".fsh") : fmt::format("vec4 shade() {{ {} }}", pageLookup(0, variant.pageCount));
+        isNamed ? readShade(files, base) : fmt::format("vec4 shade() {{ {} }}", pageLookup(0, variant.pageCount));
     const auto ownVertexProgram = isNamed ? files.read(base + ".vsh") : std::nullopt;
 
     std::string problem = shade ? "" : "the file is missing";

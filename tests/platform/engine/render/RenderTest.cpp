@@ -1,0 +1,208 @@
+#include <gmock/gmock.h>
+
+#include "common/EngineTest.h"
+#include "common/LogCapture.h"
+#include "platform/base/Random.h"
+#include "platform/engine/render/Atlas.h"
+#include "platform/engine/render/DrawList.h"
+#include "platform/engine/scene/ClippingNode.h"
+#include "platform/engine/scene/ColorLayer.h"
+#include "platform/engine/scene/DrawNode.h"
+#include "platform/engine/scene/Sprite.h"
+
+namespace engine {
+namespace {
+
+constexpr std::uint32_t BLACK = 0x000000;
+constexpr std::uint32_t RED = 0xff0000;
+constexpr std::uint32_t GREEN = 0x00ff00;
+constexpr std::uint32_t BLUE = 0x0000ff;
+constexpr std::uint32_t WHITE = 0xffffff;
+
+struct RenderTest : EngineTest {
+    struct Probe {
+        int x;
+        int y;
+        std::uint32_t rgb;
+    };
+
+    RenderTest() : EngineTest({100, 100}) {}
+
+    void expectPixels(const std::vector<Probe>& probes) {
+        const Image frame = director.captureFrame();
+        for (const auto& [x, y, rgb] : probes) {
+            const Color seen = frame.colorAt(x, frame.height - 1 - y);
+            const Color wanted = Color::hex(rgb);
+            const float distance =
+                std::abs(seen.r - wanted.r) + std::abs(seen.g - wanted.g) + std::abs(seen.b - wanted.b);
+            EXPECT_LT(distance, 0.02) << fmt::format("at {}, {}: {} {} {} is not {:06x}", x, y, seen.r, seen.g, seen.b,
+                                                     rgb);
+        }
+    }
+    static Ptr<Node> box(Node& parent, Rect rect, std::uint32_t rgb) {
+        const auto layer = parent.add<ColorLayer>(Color::hex(rgb), rect.size());
+        layer->setPosition(rect.origin());
+        return layer;
+    }
+    static Ptr<Sprite> sprite(Node& parent, Image image, Rect rect) {
+        const auto node = parent.add<Sprite>(SpriteFrame(makeShared<Texture>("test", std::move(image))));
+        node->setContentSize(rect.size());
+        node->setPosition(rect.center());
+        return node;
+    }
+    /// 20 x 20: red and green above, blue and clear below.
+    static Image quarters() {
+        Image image(20, 20);
+        image.paste({10, 10, {255, 0, 0, 255}}, 0, 0);
+        image.paste({10, 10, {0, 255, 0, 255}}, 10, 0);
+        image.paste({10, 10, {0, 0, 255, 255}}, 0, 10);
+        return image;
+    }
+
+    LogCapture log;
+};
+
+TEST_F(RenderTest, SpritesStandUprightAndFlipSliceAndFill) {
+    const auto node = sprite(scene, quarters(), {0, 0, 100, 100});
+    expectPixels({{0, 99, RED}, {99, 99, GREEN}, {0, 0, BLUE}, {99, 0, BLACK}});
+    node->setFlippedX(true);
+    expectPixels({{25, 75, GREEN}, {75, 25, BLUE}});
+    EXPECT_EQ(node->getPixelRGBA({25, 75}), Color::hex(GREEN));
+    node->setFlippedX(false);
+
+    node->setFillShare(0.3f);
+    node->setFill(Fill::TopToBottom);
+    expectPixels({{25, 71, RED}, {25, 68, BLACK}});
+    node->setFillShare(0.875f);
+    node->setFill(Fill::Clockwise);
+    expectPixels({{75, 75, GREEN}, {25, 25, BLUE}, {5, 80, RED}, {20, 95, BLACK}});
+
+    node->setFillShare(1);
+    node->setFill(Fill::LeftToRight);
+    node->setBorders(Insets{.left = 12, .top = 2, .right = 2, .bottom = 12});
+    expectPixels({{8, 8, BLUE}, {8, 11, RED}, {11, 11, GREEN}, {50, 50, GREEN}, {50, 8, BLACK}});
+}
+
+TEST_F(RenderTest, BlendModesTintOpacityAndEffects) {
+    box(scene, {0, 0, 100, 100}, 0x404040);
+    int x = 0;
+    for (const auto blend : {BlendMode::Normal, BlendMode::Additive, BlendMode::Off, BlendMode::Brighten}) {
+        sprite(scene, {1, 1, {128, 0, 0, 128}}, {x, 0, 10, 10})->setBlendMode(blend);
+        x += 10;
+    }
+    const auto group = scene.add<Node>();
+    group->setColor(Color::hex(RED));
+    group->setOpacity(128);
+    box(*group, {0, 20, 10, 10}, WHITE);
+    box(*group, {10, 20, 10, 10}, WHITE)->setInheritsColor(false);
+    const auto grey = scene.add<Node>();
+    grey->setEffect(Effect::Gray, true);
+    box(*grey, {0, 40, 10, 10}, GREEN);
+    box(*grey, {10, 40, 10, 10}, 0x646464)->setEffect(Effect::Highlight);
+
+    expectPixels({{5, 5, 0xa02020},
+                  {15, 5, 0xc04040},
+                  {25, 5, 0x800000},
+                  {35, 5, 0x604040},
+                  {5, 25, 0xa02020},
+                  {15, 25, 0xa0a0a0},
+                  {5, 45, 0x969696},
+                  {15, 45, 0xa1a1a1}});
+}
+
+TEST_F(RenderTest, LocalAndGlobalOrderDecideWhatIsInFront) {
+    const auto first = box(scene, {0, 0, 30, 10}, RED);
+    box(*first, {0, 0, 40, 10}, GREEN)->setLocalZOrder(-1);
+    box(*first, {0, 0, 10, 10}, WHITE)->setGlobalZOrder(1);
+    box(scene, {0, 0, 20, 10}, BLUE);
+    box(scene, {0, 0, 50, 10}, WHITE)->setGlobalZOrder(-1);
+    expectPixels({{5, 5, WHITE}, {15, 5, BLUE}, {25, 5, RED}, {35, 5, GREEN}, {45, 5, WHITE}});
+}
+
+TEST_F(RenderTest, ClipsAndStencilsNest) {
+    const auto outer = box(scene, {10, 10, 80, 80}, BLUE);
+    outer->setClippingEnabled(true);
+    const auto inner = box(*outer, {-10, -10, 70, 200}, BLUE);
+    inner->setClippingEnabled(true);
+
+    const auto disc = makeShared<DrawNode>();
+    disc->drawSolidCircle({50, 50}, 45, Color::white());
+    const auto round = inner->add<ClippingNode>(disc);
+    const auto hole = makeShared<Node>();
+    sprite(*hole, quarters(), {40, 40, 20, 20});
+    const auto punched = round->add<ClippingNode>(hole);
+    punched->setInverted(true);
+    punched->setAlphaThreshold(0.5f);
+    box(*punched, {0, 0, 100, 100}, RED);
+    box(scene, {95, 95, 5, 5}, GREEN);
+
+    expectPixels({{8, 50, BLACK},
+                  {12, 50, RED},
+                  {75, 50, BLUE},
+                  {12, 12, BLUE},
+                  {45, 45, BLUE},
+                  {55, 45, RED},
+                  {97, 97, GREEN}});
+}
+
+TEST_F(RenderTest, ManyTexturesShareOneDrawCallAndWhatIsOffScreenIsNotEvenDecoded) {
+    std::vector<Probe> probes;
+    for (int index = 0; index < 100; ++index) {
+        // Every twentieth is too wide to share a page.
+        const auto red = static_cast<std::uint8_t>(index * 2);
+        const auto node =
+            sprite(scene, {index % 20 == 0 ? Atlas::PAGE_SIDE : 30, 8, {red, 0, 0, 255}}, {index, 0, 1, 10});
+        node->setBlendMode(index % 2 == 0 ? BlendMode::Normal : BlendMode::Additive);
+        probes.push_back({index, 5, static_cast<std::uint32_t>(red << 16)});
+    }
+    box(scene, {0, 50, 10, 10}, RED)->setEffect(Effect::Gray);
+    const auto undecodable = makeShared<Texture>("far", PixelSize{10, 10}, [] { return std::nullopt; });
+    scene.add<Sprite>(SpriteFrame(undecodable))->setPosition(-6, 50);
+
+    const DrawList& list = director.buildFrame();
+    EXPECT_EQ(list.batches.size(), 1);
+    EXPECT_EQ(list.quads.size(), 101);
+    EXPECT_FALSE(director.window());
+    expectPixels(probes);
+}
+
+TEST_F(RenderTest, CanvasesResizingAndNamedShadersShowInTheNextFrame) {
+    const auto canvas = Texture::createCanvas("canvas", {100, 100});
+    const auto node = scene.add<Sprite>(SpriteFrame(canvas));
+    node->setAnchorPoint(0, 0);
+    expectPixels({{95, 95, BLACK}});
+    canvas->write(90, 0, {10, 10, {255, 0, 0, 255}});
+    director.setWinSize({150, 120});
+    box(scene, {140, 110, 10, 10}, GREEN);
+    expectPixels({{95, 95, RED}, {149, 119, GREEN}});
+
+    node->setShader("Negative");
+    expectPixels({{95, 95, 0x00ffff}, {149, 119, GREEN}});
+    writeAsset("shader/Broken.fsh", "vec4 shade() {");
+    node->setShader("Broken");
+    expectPixels({{95, 95, RED}});
+    EXPECT_THAT(log.takeErrors(), testing::ElementsAre(testing::HasSubstr("shader/Broken.fsh")));
+}
+
+TEST(ShelfPacker, NeverOverlapsAndGetsAllItsRoomBack) {
+    ShelfPacker packer({512, 512});
+    Random random(1);
+    std::vector<PixelRect> taken;
+    const auto toRect = [](const PixelRect& rect) { return Rect(rect.x, rect.y, rect.width, rect.height); };
+    for (int round = 0; round < 2000; ++round) {
+        if (const auto room = packer.allocate({random.between(1, 150), random.between(1, 100)})) {
+            ASSERT_EQ(toRect(*room).intersection({0, 0, 512, 512}), toRect(*room));
+            for (const PixelRect& other : taken) ASSERT_FALSE(toRect(*room).intersects(toRect(other)));
+            taken.push_back(*room);
+        } else {
+            std::swap(random.pick(taken), taken.back());
+            packer.release(taken.back());
+            taken.pop_back();
+        }
+    }
+    for (const PixelRect& room : taken) packer.release(room);
+    EXPECT_TRUE(packer.allocate({512, 512}));
+}
+
+}  // namespace
+}  // namespace engine
