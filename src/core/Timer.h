@@ -1,8 +1,17 @@
 // Delayed and repeating calls, in seconds of game time.
 #pragma once
 
-#include "core/base/TimerTable.h"
+#include <cstdint>
+
 #include "platform/base/Callback.h"
+
+namespace engine {
+class Node;
+class Scheduler;
+}  // namespace engine
+
+/// Counts from 1, so 0 can stand for no timer.
+using TimerId = std::uint64_t;
 
 /// Each call runs under the error guard. An id that names no timer is ignored.
 class Timer {
@@ -10,29 +19,19 @@ public:
     /// May take the seconds since it was set or last called.
     using Call = Callback<void(double)>;
 
+    explicit Timer(engine::Scheduler& scheduler) : _scheduler(scheduler) {}
+
     TimerId delayCallback(double delay, Call callback);
-    void stopDelayCallback(TimerId id) { _timers.remove(id); }
+    void stopDelayCallback(TimerId id) { killTimer(id); }
 
     /// Repeats until killed.
     TimerId setTimer(double interval, Call callback);
-    void killTimer(TimerId id) { _timers.remove(id); }
-    /// A resumed timer keeps its id and starts a fresh interval.
-    void setTimerPaused(TimerId id, bool isPaused);
-
-    void update(double delta);
+    void killTimer(TimerId id);
 
 private:
-    struct Entry {
-        Call callback;
-        double interval;
-        bool repeats;
-        bool isPaused = false;
-        double towardsNext = 0;
-        double sinceLastCall = 0;
-    };
-
-    void step(TimerId id, Entry& timer, double delta);
-
-    TimerId _lastId = 0;
-    TimerTable<Entry> _timers;
+    engine::Scheduler& _scheduler;
 };
+
+/// A delayed call as an action of the node: it waits while the node is out of the scene, and ends with the node.
+/// Gives the id for `stopAction`.
+std::uint64_t performWithDelay(Ptr<engine::Node> node, Callback<> callback, double delay);

@@ -1,14 +1,10 @@
 // Timers by id, which may be added and removed while they are being called.
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <memory>
 
-#include "platform/base/Ptr.h"
-
-/// Counts from 1, so 0 can stand for no timer.
-using TimerId = std::uint64_t;
+#include "core/Timer.h"
 
 /// An entry has a `callback`, and leaves the table when that has ended.
 template <class Entry>
@@ -20,11 +16,6 @@ public:
     }
     void remove(TimerId id) { _entries.erase(id); }
     void clear() { _entries.clear(); }
-
-    Ptr<Entry> find(TimerId id) const {
-        const auto found = _entries.find(id);
-        return found == _entries.end() ? nullptr : found->second.get();
-    }
 
     /// Calls `visitor(id, entry)` in the order added, up to an id.
     template <class Visitor>
