@@ -1,0 +1,132 @@
+// The program: it reads the command line, opens the window, and runs the game again after each restart.
+
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "core/Config.h"
+#include "core/GameMode.h"
+#include "core/Host.h"
+#include "core/base/Stage.h"
+#include "platform/base/Clock.h"
+#include "platform/base/FileSystem.h"
+#include "platform/base/Guard.h"
+#include "platform/base/Log.h"
+#include "platform/base/Preferences.h"
+#include "platform/base/Process.h"
+#include "platform/engine/loop/Director.h"
+#include "platform/engine/loop/Window.h"
+#include "platform/net/Http.h"
+#include "platform/net/Transport.h"
+#include "zelgame/ModuleDefine.h"
+
+namespace {
+
+constexpr auto VERSION = "Velmira " VELMIRA_VERSION;
+constexpr int LOADER_THREADS = 2;
+constexpr auto BANNER = R"(
+ __   __   _       _
+ \ \ / /__| |_ __ (_)_ _ __ _
+  \ V / -_) | '  \| | '_/ _` |
+   \_/\___|_|_|_|_|_|_| \__,_|
+)";
+
+struct Options {
+    std::string configFile;
+    std::string assetFolder = defaultAssetFolder();
+    std::string dataFolder;
+    bool isHeadless = false;
+};
+
+std::string defaultDataFolder() {
+    const char* const data = std::getenv("XDG_DATA_HOME");
+    if (data && *data == '/') return fmt::format("{}/velmira", data);
+    const char* const home = std::getenv("HOME");
+    return fmt::format("{}/.local/share/velmira", home ? home : ".");
+}
+
+void describeOptions(CLI::App& app, Options& options) {
+    options.dataFolder = defaultDataFolder();
+    app.set_version_flag("--version", VERSION);
+    app.add_option("--config", options.configFile, "A JSON file of settings, laid over the built-in ones")
+        ->type_name("FILE");
+    app.add_option("--assets", options.assetFolder, "The folder of the game's content")
+        ->type_name("DIR")
+        ->capture_default_str();
+    app.add_option("--data-dir", options.dataFolder, "The folder for preferences, downloads and the log")
+        ->type_name("DIR")
+        ->capture_default_str();
+    app.add_flag("--headless", options.isHeadless, "Run without a display");
+}
+
+void overlaySettings(Config& config, const std::string& path) {
+    const auto json = readFile(path);
+    if (!json) fail(fmt::format("cannot read {}", path));
+    if (const auto problem = config.overlay(*json)) fail(fmt::format("{}: {}", path, *problem));
+}
+
+Config loadSettings(const Options& options, const FileSystem& files) {
+    Config config = Config::shipped();
+    config.DownloadPath = files.getWritablePath() + "download/";
+    config.ReleasePath = files.getWritablePath() + "release/";
+    if (!options.configFile.empty()) overlaySettings(config, options.configFile);
+    const std::string privateFile = files.getWritablePath() + "Private.json";
+    if (config.IsPrivate && fileExists(privateFile)) overlaySettings(config, privateFile);
+    return config;
+}
+
+/// True when the game wants to be run again.
+bool runOnce(const Host& host) {
+    fmt::print("{}\n", BANNER);
+    std::fflush(stdout);
+    GameMode run(host);
+    run.launch();
+    run.director().run();
+    return run.isRestartRequested() && !run.director().isQuitRequested();
+}
+
+void play(const Options& options) {
+    const FileSystem files(options.assetFolder, options.dataFolder);
+    const Config config = loadSettings(options, files);
+    if (!files.isFileExist(GameMode::UI_RESOURCE_FILE)) fail(fmt::format("no game content in {}", options.assetFolder));
+    if (!createFolders(files.getWritablePath())) fail(fmt::format("cannot make the folder {}", options.dataFolder));
+    Logger::openFile(files.getWritablePath() + "velmira.log");
+
+    const SystemClock clock;
+    Preferences preferences(files.getWritablePath() + "preferences.json");
+    engine::Window window({.title = "velmira", .size = Stage::windowSizeFor(config), .headless = options.isHeadless});
+    for (bool runsAgain = true; runsAgain;) {
+        const auto transport = ZV::makeTcpTransport();
+        const auto http = ZV::makeCurlHttp();
+        runsAgain = runOnce({.config = config,
+                             .clock = clock,
+                             .files = files,
+                             .preferences = preferences,
+                             .transport = *transport,
+                             .http = *http,
+                             .modules = getModuleData(),
+                             .randomSeed = static_cast<std::uint64_t>(std::time(nullptr)),
+                             .window = &window,
+                             .loaderThreads = LOADER_THREADS});
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        CLI::App app("The client of Velmira, an online role-playing game.", "velmira");
+        Options options;
+        describeOptions(app, options);
+        CLI11_PARSE(app, argc, argv);
+        play(options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "velmira: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
