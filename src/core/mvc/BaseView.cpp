@@ -1,0 +1,292 @@
+#include "core/mvc/BaseView.h"
+
+#include <algorithm>
+
+#include "core/Config.h"
+#include "core/Profiler.h"
+#include "core/managers/TimerManager.h"
+#include "core/mvc/BaseController.h"
+#include "core/mvc/ModuleManager.h"
+#include "core/sdk/Sdk.h"
+#include "core/ui/ViewClass.h"
+#include "platform/base/Guard.h"
+#include "platform/base/Log.h"
+#include "platform/engine/action/Action.h"
+#include "platform/ui/WidgetManager.h"
+
+namespace {
+
+constexpr int FADE_ACTION_TAG = 55;
+
+void startFade(zel::Widget& widget, float alpha, engine::Action fade) {
+    widget.stopActionByTag(FADE_ACTION_TAG);
+    widget.setAlpha(alpha);
+    widget.runAction(std::move(fade), FADE_ACTION_TAG);
+}
+
+/// How far something at the left, or at the right, moves to keep clear of the notch.
+zel::Vec2 notchShift(bool left) {
+    const bool takesLeftWidth = left != Sdk::get().isIphoneXRotated();
+    const float width = takesLeftWidth ? Sdk::iphoneXSafeRegionLeft : Sdk::iphoneXSafeRegionRight;
+    return {left ? width : -width, 0};
+}
+
+}  // namespace
+
+BaseView::BaseView(const ViewContext& context, std::string_view layoutFile)
+    : _class(context.viewClass), _root(zel::Widget::create(zel::UI::TYPE).as<zel::UI>()) {
+    _root->setName(std::string(layoutFile));
+    if (getUIDefine().disableMasterUI) _root->setMasterUIEnabled(false);
+    _root->load(layoutFile);
+    _root->adapScreenSize();
+    _root->setTouchEnabled(getUIDefine().style != UIDefine::NONE);
+    _root->subscribeEvent(zel::Clicked, {this, [this] {
+                                             if (isProp() || isTouchClose()) doPropClose();
+                                         }});
+    attachToParent(context.parent);
+}
+
+BaseView::~BaseView() {
+    // Still needed when a derived constructor has thrown.
+    if (!isRetired()) release();
+}
+
+void BaseView::finishCreating() {
+    bindAllEvents();
+    addAllGlobalEventHandler();
+    refreshScreenBorders();
+    onCreate();
+}
+
+const std::string& BaseView::getName() const {
+    return _class.name;
+}
+
+BaseController& BaseView::getController() const {
+    return game().modules().getController(_class.ctrl);
+}
+
+const ViewListEntry& BaseView::getUIDefine() const {
+    return _class.entry;
+}
+
+// Showing and closing.
+
+void BaseView::close() {
+    if (!_frontView.empty()) game().ui().show(std::exchange(_frontView, {}));
+    // A window that was destroyed may have a successor under its name.
+    if (!isRetired()) game().ui().close(getName());
+}
+
+void BaseView::show() {
+    game().ui().show(getName());
+}
+
+void BaseView::hide() {
+    game().ui().hide(getName());
+}
+
+void BaseView::setFrontView(std::string_view name) {
+    if (name.empty()) return;
+    _frontView = name;
+    game().ui().hide(name);
+}
+
+void BaseView::onShow() {
+    _isShow = true;
+    log_info("BaseView-------->onShow{}", getName());
+    _root->setAlpha(1);
+    _root->setVisible(true);
+    const auto wanted = std::exchange(cacheVisibleChild, std::nullopt);
+    for (const auto child : getChildViews()) {
+        if (!wanted || std::ranges::count(*wanted, child->getName()) > 0) child->onShow();
+    }
+}
+
+void BaseView::onHide() {
+    log_info("BaseView-------->onHide{}", getName());
+    _isShow = false;
+    _root->setVisible(false);
+    for (const auto child : getChildViews()) child->onHide();
+}
+
+void BaseView::setMaskColor(const zel::ColourValue& color, bool enabled) {
+    _root->setMaskColor(color);
+    _root->setMaskEnabled(enabled);
+}
+
+// Parent and children.
+
+bool BaseView::isWithin(const BaseView& other) const {
+    return this == &other || (_parent && _parent->isWithin(other));
+}
+
+void BaseView::attachToParent(Ptr<BaseView> parent) {
+    ensure(!parent || !parent->isWithin(*this), "a window cannot lie inside itself");
+    const auto holder = parent ? parent->getChildHolder(*this) : zel::WidgetManager::get().getRootWidget();
+    holder->addChild(_root);
+    detachFromParent();
+    _parent = parent;
+    if (parent) parent->_children.emplace_back(this);
+}
+
+void BaseView::detachFromParent() {
+    if (const auto parent = std::exchange(_parent, nullptr)) std::erase(parent->_children, Ptr(this));
+}
+
+// The cache.
+
+void BaseView::enterCache() {
+    for (const auto child : getChildViews()) child->enterCache();
+    if (std::exchange(_cached, true)) return;
+    log_info("enterCache : {}", getName());
+    removeAllGlobalEventHandler();
+    refreshUpdateEntry();
+    pauseAllTimer();
+    clearAsync();
+    _openOwner.dropCallbacks();
+    const auto takeOutOfTree = [this] {
+        if (!_cached) return;
+        _root->removeFromParent(false);
+        recordWidgetCount("enterCache");
+    };
+    game().timerManager().delayToNextFrame({this, takeOutOfTree});
+}
+
+void BaseView::leaveCache() {
+    for (const auto child : getChildViews()) child->leaveCache();
+    if (!std::exchange(_cached, false)) return;
+    log_info("leaveCache : {}", getName());
+    recordWidgetCount("leaveCache");
+    addAllGlobalEventHandler();
+    refreshUpdateEntry();
+    resumeAllTimer();
+}
+
+void BaseView::recordWidgetCount(std::string_view moment) const {
+    if (!game().config().Debug || !game().config().WidgetRecordEnabled) return;
+    log_info("{} : {}, widgets : {}", moment, getName(), zel::WidgetManager::get().getWidgetCount());
+}
+
+void BaseView::destroy() {
+    guarded([this] { onDestroy(); });
+    release();
+}
+
+void BaseView::release() {
+    _isShow = false;
+    detachFromParent();
+    _root->destroy();
+    _openOwner.retire();
+    _taskOwner.retire();
+    // With this end its bindings, listeners, timers and update.
+    retire();
+}
+
+// Bindings, the update and tasks.
+
+Connection& BaseView::addBinding(Ptr<zel::Widget> widget, std::string_view event, Place place) {
+    ensure(static_cast<bool>(widget), "the widget is nil!");
+    for (Binding& binding : _bindings) {
+        const bool isSamePlace = binding.widget == widget && binding.place.line() == place.line() &&
+                                 std::string_view(binding.place.file_name()) == place.file_name();
+        if (isSamePlace && binding.event == event) binding.connection.disconnect();
+    }
+    std::erase_if(_bindings, [](const Binding& binding) { return !binding.connection.isConnected(); });
+    return _bindings.emplace_back(Binding{widget, event, place, {}}).connection;
+}
+
+void BaseView::unbind(Ptr<zel::Widget> widget, std::string_view event) {
+    for (Binding& binding : _bindings) {
+        if (binding.widget == widget && binding.event == event) binding.connection.disconnect();
+    }
+}
+
+void BaseView::unbindAllEvents() {
+    for (Binding& binding : std::exchange(_bindings, {})) binding.connection.disconnect();
+}
+
+ProfileScope BaseView::profileEvent(const zel::WidgetEvent& data, std::string_view event) {
+    return {game().profiler().isMeasuring() ? data.sender->getName() + " " : std::string(), event};
+}
+
+void BaseView::enableUpdate(bool enabled) {
+    _updateEnabled = enabled;
+    refreshUpdateEntry();
+}
+
+void BaseView::refreshUpdateEntry() {
+    if (!_updateEnabled || _cached) {
+        game().timer().killTimer(std::exchange(_updateEntry, 0));
+    } else if (!_updateEntry) {
+        _updateEntry = game().timer().setTimer(0, {this, &BaseView::onUpdate});
+    }
+}
+
+AsyncTask BaseView::startTask(Callback<Coroutine()> body) {
+    return game().async().run({_taskOwner, [body = std::move(body)] { return body(); }});
+}
+
+// Looks.
+
+void BaseView::fadeIn(double seconds, Ptr<zel::Widget> widget) {
+    if (!widget) widget = _root;
+    widget->setVisible(true);
+    startFade(*widget, 0, engine::action::fadeIn(seconds));
+    for (const auto child : _children) {
+        if (child->isShow()) child->fadeIn(seconds);
+    }
+}
+
+void BaseView::fadeOut(double seconds, Ptr<zel::Widget> widget) {
+    if (!widget) widget = _root;
+    startFade(*widget, 1, engine::action::sequence({engine::action::fadeOut(seconds), engine::action::hide()}));
+    for (const auto child : _children) {
+        if (child->isShow()) child->fadeOut(seconds);
+    }
+}
+
+bool BaseView::isFade() const {
+    constexpr float FADED_ALPHA = 0.2F;
+    return _root->getAlpha() < FADED_ALPHA;
+}
+
+void BaseView::setWidgetEnabled(Ptr<zel::Widget> widget, bool enabled) {
+    widget->setEnabled(enabled);
+    widget->setGrayEnabled(!enabled);
+}
+
+void BaseView::showPropPanel(Ptr<zel::Widget> widget, PropPanelOptions options) {
+    const auto panel = _propPanels.lift(*_root, *widget, options);
+    if (options.keep) return;
+    const auto dismiss = [this, lifted = Weak(widget.get()), onClose = std::move(options.onClose)] {
+        hidePropPanel(lifted);
+        onClose();
+    };
+    panel->subscribeEvent(zel::Clicked, {this, dismiss});
+}
+
+void BaseView::hidePropPanel(Ptr<zel::Widget> widget) {
+    _propPanels.putBack(widget);
+}
+
+void BaseView::refreshScreenBorders() {
+    if (!Sdk::get().isIphoneX()) return;
+    switch (getUIDefine().fixScreenBorder) {
+        case UIDefine::SCREEN_BORDER_FIX_LEFT: return fixScreenBorder(true);
+        case UIDefine::SCREEN_BORDER_FIX_RIGHT: return fixScreenBorder(false);
+        case UIDefine::SCREEN_BORDER_FIX_FRAME: return fixFullScreenFrameBorder();
+        case UIDefine::SCREEN_BORDER_FIX_NONE: return;
+    }
+}
+
+void BaseView::fixScreenBorder(bool left) {
+    _root->editBox().offset += notchShift(left);
+}
+
+void BaseView::fixFullScreenFrameBorder() {
+    for (const auto child : _root->getWidgets()) {
+        const auto side = zel::horizontalOf(child->getAlignment().value_or(zel::Anchor::Center));
+        if (side != zel::HAlign::Center) child->editBox().offset += notchShift(side == zel::HAlign::Left);
+    }
+}
