@@ -12,6 +12,10 @@ struct PlatformPlayer;
 struct PlatformSession;
 struct VoiceMessage;
 
+namespace engine {
+class Node;
+}
+
 /// Run one a frame, each under the error guard.
 using LoadingSteps = std::vector<Callback<>>;
 
@@ -48,6 +52,7 @@ struct GameHooks {
     Callback<PlatformPlayer()> getPlatformPlayer;
 
     // LoginController.
+    Callback<> openLoginView;
     Callback<> doBackLogin;
     Callback<> onRequireNotice;
     /// The web login has stored the account.
@@ -70,7 +75,9 @@ struct GameHooks {
     Callback<bool()> isCreatePlayerDramaTriggered;
     Callback<void(bool isVisible)> setSkipVisible;
 
-    // The developer keys.
+    // The developer aids.
+    /// CommonUI, filled by MainController.
+    Callback<void(engine::Node& root)> showMemUsage;
     /// MainController: `doDisconnect`, then `onSCDisconnect`.
     Callback<> simulateDisconnect;
     /// HudController: its count of the open windows that hide it.

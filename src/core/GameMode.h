@@ -1,10 +1,13 @@
 // One run of the game. It owns every service, controller and window; a restart, like each test, makes a new one.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/base/Owner.h"
+#include "platform/engine/math/Geometry.h"
 
 // Nearly every file includes this one, so it only names the services: include the header of the one you use.
 class Async;
@@ -12,6 +15,7 @@ class Audio;
 class Clock;
 class EventBus;
 class FileSystem;
+class GameScene;
 class ModuleManager;
 class Network;
 class Preferences;
@@ -19,14 +23,26 @@ class Profiler;
 class Random;
 class RunObjects;
 class Sqlite;
+class Stage;
 class Timer;
 class TimerManager;
+class UI;
 struct Config;
 struct GameHooks;
 struct Host;
 
+namespace engine {
+class Director;
+}
+
+namespace zel {
+class WordFilterUtil;
+}
+
 class GameMode : public Owner {
 public:
+    static constexpr auto UI_RESOURCE_FILE = "ui/UIResource.config";
+
     /// There is one at a time. The host outlives it.
     explicit GameMode(const Host& host);
     GameMode(const GameMode&) = delete;
@@ -42,6 +58,10 @@ public:
     Config& config();
     GameHooks& hooks();
 
+    UI& ui();
+    GameScene& scene();
+    Stage& stage();
+    engine::Director& director();
     Timer& timer();
     TimerManager& timerManager();
     Async& async();
@@ -52,6 +72,25 @@ public:
     EventBus& eventBus();
     RunObjects& runObjects();
     ModuleManager& modules();
+
+    /// For the names and texts that players enter.
+    zel::WordFilterUtil& wordFilterUtil();
+    /// For chat; empty until its list has been downloaded.
+    zel::WordFilterUtil& chatFilterUtil();
+
+    engine::Size getWinSize() const;
+    engine::Size getFrameSize() const { return getWinSize(); }
+    /// When a touch last began on a widget, in whole seconds of the calendar clock.
+    std::int64_t preUIClickTime() const;
+
+    /// Shows the logos. The director's frames then lead through the hot update and the loading to the login screen.
+    void launch();
+    bool isInitCompleted() const;
+    /// Ends the run after this frame, and has the program begin a new one.
+    void restartGame();
+    bool isRestartRequested() const { return _isRestartRequested; }
+    /// Runs the game at the speed of the setting `timeScale`.
+    void applyTimeScale();
 
     /// Starts a module's controller unless it runs already.
     void initController(std::string_view moduleName);
@@ -64,8 +103,6 @@ public:
     void reStartGame();
     void sysytemReset();
 
-    void update(double delta);
-
 private:
     struct Services;
 
@@ -75,7 +112,13 @@ private:
         ~Running();
     };
 
+    void update(double delta);
+    void reportError(const std::string& message);
+    void applicationDidEnterBackground();
+    void applicationWillEnterForeground();
+
     const Host& _host;
+    bool _isRestartRequested = false;
     Running _running{*this};
     std::unique_ptr<Services> _services;
 };

@@ -61,7 +61,7 @@ void GameScene::onKey(const engine::KeyEvent& event) {
 }
 
 void GameScene::askToQuit() {
-    if (Sdk::get().Info.UserSdkInfo.isCustomQuit) return Sdk::get().User.quit();
+    if (Sdk::get().Info.getUserSdkInfo().isCustomQuit) return Sdk::get().User.quit();
     game().hooks().showConfirm(lang(text::PromptTitle), "您是否需要离开游戏？",
                                {this, [] { game().director().requestQuit(); }});
 }

@@ -3,6 +3,7 @@
 
 #include "core/base/EventBus.h"
 #include "core/base/PerRun.h"
+#include "core/net/Net.h"
 
 class BaseModel : public EventDispatcher {};
 

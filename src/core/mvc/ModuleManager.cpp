@@ -46,6 +46,21 @@ std::string_view ModuleManager::getCtrlName(std::string_view name) const {
     return getModule(name).row._ctrl.type->name();
 }
 
+std::vector<ViewClass> ModuleManager::getViewList() const {
+    std::vector<ViewClass> views;
+    for (const auto& module : _modules) {
+        for (const ViewClass& view : module->row._views) views.emplace_back(view).ctrl = module->row._ctrl.type;
+    }
+    return views;
+}
+
+BaseController& ModuleManager::getController(TypeId type) const {
+    for (const auto& module : _modules) {
+        if (module->row._ctrl.type == type && !module->controllers.empty()) return *module->controllers.front();
+    }
+    fail(fmt::format("{} has not been started", type->name()));
+}
+
 Ptr<ModuleManager::Module> ModuleManager::findModule(std::string_view name) const {
     const auto found = std::ranges::find(_modules, name, &Module::name);
     return found == _modules.end() ? nullptr : found->get();
@@ -84,6 +99,7 @@ void ModuleManager::start(Module& module) {
     BaseController& controller = makeController(module, row._ctrl);
     for (const auto& topic : row._topics) makeController(module, topic);
     for (const auto& sub : row._subCtrls) controller._subControllers.emplace_back(&makeController(module, sub));
+    for (const auto bindProtocol : row._protocols) bindProtocol(controller);
     for (const auto& made : module.controllers) made->init();
 }
 

@@ -21,6 +21,10 @@ public:
     /// These throw for a name that the table lacks.
     ModuleId getModuleId(std::string_view name) const { return getModule(name).id; }
     std::string_view getCtrlName(std::string_view name) const;
+    /// The windows of all rows.
+    std::vector<ViewClass> getViewList() const;
+    /// Throws unless a started module has that controller.
+    BaseController& getController(TypeId type) const;
 
     /// Makes the module's model, controller, topics and sub-controllers, unless it is started. When one of them
     /// throws, none is kept.

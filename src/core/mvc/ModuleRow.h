@@ -1,12 +1,18 @@
 // What a feature module consists of. Each feature fills in its own row, in its `<Name>Module.cpp`.
 #pragma once
 
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "core/base/TypeId.h"
 #include "core/mvc/BaseController.h"
 #include "core/mvc/BaseModel.h"
+#include "core/ui/ViewClass.h"
+
+namespace ZV {
+struct PacketBinding;
+}
 
 class ModuleRow {
 public:
@@ -35,6 +41,13 @@ public:
     /// The classes that may hold the module's packet handlers.
     template <class... Handlers>
     struct PacketHandlers {
+        /// Each server packet goes to the first of them that has its public handler; with none, the build fails.
+        template <class... Protocols>
+        void protocol() const {
+            (row.addProtocol([](BaseController& owner) { registerPackets(owner, Protocols::bind(Handlers::get()...)); }),
+             ...);
+        }
+
         ModuleRow& row;
     };
 
@@ -54,15 +67,27 @@ public:
         (add(_subCtrls, Class<BaseController>::of<Subs>()), ...);
     }
 
+    /// A window. Its name is its class's, unless one class serves under several.
+    template <class V>
+    void view(const ViewListEntry& entry = {}, std::string_view name = TYPE_ID<V>->name()) {
+        addView(ViewClass::of<V>(name, entry));
+    }
+
 private:
     friend class ModuleManager;
 
     using ControllerClasses = std::vector<Class<BaseController>>;
+    using ProtocolBinder = void (*)(BaseController& owner);
 
     static void add(ControllerClasses& classes, Class<BaseController> added);
+    static void registerPackets(BaseController& owner, const std::vector<ZV::PacketBinding>& packets);
+    void addProtocol(ProtocolBinder binder);
+    void addView(ViewClass viewClass);
 
     Class<BaseController> _ctrl;
     Class<BaseModel> _model;
     ControllerClasses _topics;
     ControllerClasses _subCtrls;
+    std::vector<ProtocolBinder> _protocols;
+    std::vector<ViewClass> _views;
 };

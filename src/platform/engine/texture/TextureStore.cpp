@@ -66,4 +66,15 @@ void TextureStore::removeUnused() {
     std::erase_if(_textures, [](const auto& entry) { return entry.second.shared().use_count() == 1; });
 }
 
+std::string TextureStore::describeUse() const {
+    constexpr int PIXELS_PER_KILOBYTE = 1024 / 4;
+    std::string table = "texture, width, height, mem K, holders\n";
+    for (const auto& [path, texture] : _textures) {
+        table += fmt::format("{}, {}, {}, {}, {}\n", path, texture->getWidth(), texture->getHeight(),
+                             texture->getWidth() * texture->getHeight() / PIXELS_PER_KILOBYTE,
+                             texture.shared().use_count() - 1);
+    }
+    return table;
+}
+
 }  // namespace engine

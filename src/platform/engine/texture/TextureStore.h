@@ -30,6 +30,8 @@ public:
     void remove(const std::string& path);
     /// Drops every texture that nothing else holds.
     void removeUnused();
+    /// A comma-separated table of the stored textures and their sizes, for developers.
+    std::string describeUse() const;
 
 private:
     Shared<Texture> keep(const std::string& path, const Shared<Texture>& opened);

@@ -1,0 +1,169 @@
+#include "support/GameTest.h"
+
+#include <cmath>
+
+#include "common/Screenshots.h"
+#include "core/net/Network.h"
+#include "platform/base/Process.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/loop/Director.h"
+#include "platform/ui/Inspection.h"
+#include "support/WidgetSearch.h"
+#include "zelgame/ModuleDefine.h"
+
+GameTest::GameTest() : modules(getModuleData()), files(defaultAssetFolder(), writable.path()) {
+    config.Debug = false;
+    config.ShowLogo = false;
+}
+
+GameTest::~GameTest() {
+    shutDown();
+    for (const std::string& error : takeErrors()) ADD_FAILURE() << "unexpected error: " << error;
+}
+
+void GameTest::launch() {
+    shutDown();
+    _host = std::make_unique<Host>(Host{.config = config,
+                                        .clock = clock,
+                                        .files = files,
+                                        .preferences = preferences,
+                                        .transport = transport,
+                                        .http = http,
+                                        .modules = modules,
+                                        .sdkBridge = sdkBridge});
+    _game = std::make_unique<GameMode>(*_host);
+    // The test's server is silent unless it is told to speak.
+    game().network().connection().setHeartTimeout(0);
+    game().launch();
+}
+
+void GameTest::boot() {
+    launch();
+    advanceUntil([] { return game().isInitCompleted(); });
+    // The loading screen goes a frame after its last step.
+    step();
+}
+
+void GameTest::shutDown() {
+    _game.reset();
+    transport.close();
+    Logger::setVerbose(false);
+}
+
+std::vector<std::string> GameTest::takeErrors() {
+    auto errors = _log.takeErrors();
+    // Opening a window that shows is how features hand it new arguments.
+    std::erase_if(errors, [](const std::string& error) { return error.starts_with("ui is opened : "); });
+    return errors;
+}
+
+void GameTest::step(double seconds) {
+    clock.advance(seconds);
+    game().director().step(seconds);
+    runScripts();
+}
+
+void GameTest::advance(std::chrono::duration<double> time) {
+    for (auto frames = std::llround(std::ceil(time.count() / FRAME)); frames > 0; --frames) step();
+}
+
+void GameTest::advanceUntil(const std::function<bool()>& isDone) {
+    constexpr double LONGEST_WAIT = 60;
+    for (double waited = 0; !isDone(); waited += FRAME) {
+        ensure(waited < LONGEST_WAIT, "what the test waits for does not happen");
+        step();
+    }
+}
+
+BaseView& GameTest::shownView(std::string_view name) const {
+    const auto shown = game().ui().getOpenedUI(name);
+    if (!shown) fail(fmt::format("{} does not show", name));
+    return *shown;
+}
+
+void GameTest::inspect(std::string_view name, const std::string& state) {
+    for (const std::string& fault : zel::inspectWidgets(*shownView(name).getRootWidget())) {
+        ADD_FAILURE() << name << ": " << fault;
+    }
+    const auto path = screenshotPath(std::string(name) + (state.empty() ? "" : "-" + state));
+    EXPECT_TRUE(!path || game().director().saveFrame(*path));
+}
+
+Ptr<zel::Widget> GameTest::findWidget(std::string_view path) const {
+    return WidgetSearch::findVisible(path);
+}
+
+zel::Widget& GameTest::visibleWidget(std::string_view path) const {
+    const auto found = findWidget(path);
+    if (!found) fail(fmt::format("no widget \"{}\" is visible", path));
+    return *found;
+}
+
+std::string GameTest::textOf(std::string_view path) const {
+    return WidgetSearch::textOf(visibleWidget(path));
+}
+
+bool GameTest::showsText(std::string_view part) const {
+    return WidgetSearch::showsText(part);
+}
+
+void GameTest::click(Ptr<zel::Widget> target) {
+    const engine::Vec2 center = target->getScreenCenter();
+    if (const auto obstacle = WidgetSearch::findObstacle(*target, center)) {
+        fail(fmt::format("cannot click {}: {}", target->getPath(), *obstacle));
+    }
+    tap(center);
+}
+
+void GameTest::type(std::string_view path, std::string_view text) {
+    click(path);
+    engine::Input& input = game().director().input();
+    if (!input.isTextInputActive()) fail(fmt::format("\"{}\" takes no text", path));
+    input.keyChanged({.key = engine::Key{'a'}, .pressed = true, .control = true});
+    input.keyChanged({.key = engine::Key{'a'}, .pressed = false, .control = true});
+    if (text.empty()) return press(engine::Key::Backspace);
+    input.textTyped(text);
+    step();
+}
+
+void GameTest::tap(engine::Vec2 location) {
+    game().director().input().touchBegan(engine::Touch::MOUSE_ID, location);
+    game().director().input().touchEnded(engine::Touch::MOUSE_ID, location);
+    step();
+}
+
+void GameTest::drag(engine::Vec2 from, engine::Vec2 to) {
+    constexpr int MOVES = 8;
+    engine::Input& input = game().director().input();
+    input.touchBegan(engine::Touch::MOUSE_ID, from);
+    for (int move = 1; move <= MOVES; ++move) {
+        step();
+        input.touchMoved(engine::Touch::MOUSE_ID, from + (to - from) * move / MOVES);
+    }
+    input.touchEnded(engine::Touch::MOUSE_ID, to);
+    step();
+}
+
+void GameTest::press(engine::Key key) {
+    game().director().input().keyChanged({.key = key, .pressed = true});
+    game().director().input().keyChanged({.key = key, .pressed = false});
+    step();
+}
+
+void GameTest::receive(int id, std::string_view body) {
+    guarded([&] { game().network().dispatch(id, body); });
+}
+
+void GameTest::clearSent() {
+    runScripts();
+    transport.sent.clear();
+    _scriptedCount = 0;
+}
+
+void GameTest::runScripts() {
+    // What the client sends in answer to a script waits for the next frame.
+    for (const std::size_t end = transport.sent.size(); _scriptedCount < std::min(end, transport.sent.size());) {
+        const ZV::Frame request = transport.sent[_scriptedCount++];
+        if (const auto script = findIn(_scripts, request.id)) (*script)(request.body);
+    }
+}

@@ -1,0 +1,187 @@
+// The whole client in-process, on the sample content, with a stepped clock and a server that the test plays.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "common/LogCapture.h"
+#include "common/TempFolder.h"
+#include "core/Config.h"
+#include "core/Host.h"
+#include "core/mvc/BaseView.h"
+#include "platform/base/Clock.h"
+#include "platform/base/FileSystem.h"
+#include "platform/base/Preferences.h"
+#include "platform/engine/input/InputEvents.h"
+#include "support/FakeHttp.h"
+#include "support/FakeTransport.h"
+
+using namespace std::chrono_literals;
+
+/// Starts nothing by itself; most tests derive from `InGame`. A logged error that the test does not take fails it.
+class GameTest : public testing::Test {
+protected:
+    /// A power of two, so that frames add up to whole seconds exactly.
+    static constexpr double FRAME = 1.0 / 64;
+
+    GameTest();
+    ~GameTest() override;
+
+    /// Makes a run of the game from `config` and `modules`, in place of any earlier one, and launches it.
+    void launch();
+    /// Launches the game and runs it up to the login screen.
+    void boot();
+    /// Ends the run, as leaving the program does.
+    void shutDown();
+
+    // Time.
+
+    void step(double seconds = FRAME);
+    /// In frames, so that timers and animations run as they would.
+    void advance(std::chrono::duration<double> time);
+    /// Throws when that takes more than a minute of game time.
+    void advanceUntil(const std::function<bool()>& isDone);
+
+    // Windows.
+
+    template <class V, class... Args>
+    V& open(Args&&... args) {
+        const auto opened = game().ui().open<V>(std::forward<Args>(args)...);
+        step();
+        return *opened;
+    }
+    template <class V>
+    void close() {
+        game().ui().close<V>();
+        step();
+    }
+    template <class V>
+    bool isOpen() const {
+        return game().ui().isOpened<V>();
+    }
+    /// Throws unless it shows.
+    template <class V>
+    V& view() const {
+        return static_cast<V&>(shownView(viewName<V>()));
+    }
+    /// Fails on what a player would see as broken, and saves the screen as "<window>[-<state>].png" when the variable
+    /// VELMIRA_SCREENSHOTS names a folder.
+    template <class V>
+    void inspect(const std::string& state = {}) {
+        inspect(viewName<V>(), state);
+    }
+    void inspect(std::string_view name, const std::string& state = {});
+
+    // Widgets. A path is names joined by "/", each at any depth below the one before; a number picks a list's item,
+    // from 0. It finds what is visible, in the frontmost window that has it.
+
+    /// Empty when no such widget is visible.
+    Ptr<zel::Widget> findWidget(std::string_view path) const;
+    /// Throws when no such widget is visible.
+    template <class T = zel::Widget>
+    T& widget(std::string_view path) const {
+        return *Ptr(&visibleWidget(path)).template as<T>();
+    }
+    bool isVisible(std::string_view path) const { return static_cast<bool>(findWidget(path)); }
+    std::string textOf(std::string_view path) const;
+    /// Whether any visible widget's text contains this.
+    bool showsText(std::string_view part) const;
+
+    // The player. Each act takes a frame.
+
+    /// A touch on the widget's centre. Throws when something else lies over it there.
+    void click(std::string_view path) { click(Ptr(&visibleWidget(path))); }
+    void click(Ptr<zel::Widget> target);
+    /// Clicks an edit box and replaces its text.
+    void type(std::string_view path, std::string_view text);
+    /// These two are in window space, y up.
+    void tap(engine::Vec2 location);
+    void drag(engine::Vec2 from, engine::Vec2 to);
+    /// Down and up again.
+    void press(engine::Key key);
+
+    // The server.
+
+    /// The packet is encoded, decoded and handled before this returns. No time passes.
+    template <ZV::ServerPacket Packet>
+    void receive(const Packet& packet) {
+        receive(Packet::ID, ZV::encode(packet));
+    }
+    void receive(int id, std::string_view body);
+
+    /// Those that the client has sent, the oldest first.
+    template <ZV::ClientPacket Packet>
+    std::vector<Packet> sent() const {
+        std::vector<Packet> packets;
+        for (const ZV::Frame& frame : transport.sent) {
+            if (frame.id == Packet::ID) packets.push_back(decoded<Packet>(frame.body));
+        }
+        return packets;
+    }
+    /// Throws when there is none.
+    template <ZV::ClientPacket Packet>
+    Packet lastSent() const {
+        const auto packets = sent<Packet>();
+        if (packets.empty()) fail("the client has not sent " + std::string(Packet::NAME));
+        return packets.back();
+    }
+    void clearSent();
+
+    /// From now on the script is run for each such request, at the end of the frame in which it was sent.
+    template <ZV::ClientPacket Packet>
+    void onRequest(std::function<void(const Packet&)> script) {
+        _scripts[Packet::ID] = [script](const std::string& body) { script(decoded<Packet>(body)); };
+    }
+
+    /// The errors logged so far, which then no longer fail the test.
+    std::vector<std::string> takeErrors();
+    std::vector<std::string> takeWarnings() { return _log.takeWarnings(); }
+
+private:
+    LogCapture _log;
+
+protected:
+    // What the game is made from. A fixture's constructor may change them.
+
+    /// The defaults, without logos and not a debug build.
+    Config config;
+    /// Every feature.
+    ModuleTable modules;
+    TempFolder writable;
+    FileSystem files;
+    SteppedClock clock;
+    Preferences preferences;
+    FakeTransport transport;
+    FakeHttp http;
+    Ptr<SdkBridge> sdkBridge;
+
+private:
+    template <class Packet>
+    static Packet decoded(const std::string& body) {
+        Packet packet;
+        EXPECT_TRUE(ZV::decode(body, packet)) << Packet::NAME << " is malformed";
+        return packet;
+    }
+
+    BaseView& shownView(std::string_view name) const;
+    zel::Widget& visibleWidget(std::string_view path) const;
+    void runScripts();
+
+    std::map<int, std::function<void(const std::string&)>> _scripts;
+    std::size_t _scriptedCount = 0;
+    std::unique_ptr<Host> _host;
+    std::unique_ptr<GameMode> _game;
+};
+
+/// Every module is started and nobody is logged in.
+class AtLogin : public GameTest {
+protected:
+    void SetUp() override { boot(); }
+};

@@ -1,0 +1,30 @@
+#include "support/InGame.h"
+
+#include "core/CoreEvents.h"
+#include "protocol/ConnectProtocol.h"
+
+void InGame::SetUp() {
+    boot();
+    enterGame();
+    clearSent();
+}
+
+void InGame::enterGame() {
+    bool isLoaded = false;
+    Owner listener;
+    EventBus::get().addEventListener<Event::LoadGameSceneComplete>(&listener, [&] { isLoaded = true; });
+    connect();
+    sendPlayerData();
+    advanceUntil([&] { return isLoaded; });
+}
+
+void InGame::connect() {
+    const Config::Server& server = config.SvrList.at(0);
+    sendNetMsg(CS_CONNECT{.ip = server.ip, .port = server.port});
+    advanceUntil([this] { return transport.isOpen(); });
+}
+
+/// What the server sends at entry belongs here, so that every feature test starts from the same player.
+void InGame::sendPlayerData() {
+    fireGlobalEvent(Event::GAME_START{});
+}

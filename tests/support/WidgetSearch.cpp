@@ -1,0 +1,91 @@
+#include "support/WidgetSearch.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/GameMode.h"
+#include "platform/base/Numbers.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/loop/Director.h"
+#include "platform/ui/TextWidget.h"
+#include "platform/ui/UI.h"
+#include "platform/ui/WidgetManager.h"
+
+namespace {
+
+/// The visible widgets below one, the shallowest first.
+std::vector<Ptr<zel::Widget>> visibleBelow(zel::Widget& top) {
+    std::vector<Ptr<zel::Widget>> found{&top};
+    for (std::size_t next = 0; next < found.size(); ++next) {
+        for (const auto child : found[next]->getWidgets()) {
+            if (child->isVisible()) found.push_back(child);
+        }
+    }
+    found.erase(found.begin());
+    return found;
+}
+
+Ptr<zel::Widget> itemOf(zel::Widget& list, int index) {
+    //ITEMS
+    return findNth(list.getWidgets(), index + 1) ? list.getWidgets()[index] : nullptr;
+}
+
+Ptr<zel::Widget> followPath(zel::Widget& from, std::string_view path) {
+    if (path.empty()) return &from;
+    const std::string_view name = path.substr(0, path.find('/'));
+    const std::string_view rest = path.substr(std::min(path.size(), name.size() + 1));
+    if (const auto index = parseInteger(name)) {
+        const auto item = itemOf(from, static_cast<int>(*index));
+        return item && item->isVisible() ? followPath(*item, rest) : nullptr;
+    }
+    for (const auto candidate : visibleBelow(from)) {
+        if (candidate->getName() != name) continue;
+        if (const auto found = followPath(*candidate, rest)) return found;
+    }
+    return nullptr;
+}
+
+zel::Widget& laidOutRoot() {
+    const auto root = zel::WidgetManager::get().getRootWidget();
+    root->updateLayout();
+    return *root;
+}
+
+}  // namespace
+
+Ptr<zel::Widget> WidgetSearch::findVisible(std::string_view path) {
+    const auto windows = laidOutRoot().getChildren();
+    for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
+        const auto root = window->as<zel::Widget>();
+        if (!root || !root->isVisible()) continue;
+        if (const auto found = followPath(*root, path)) return found;
+    }
+    return nullptr;
+}
+
+std::string WidgetSearch::textOf(zel::Widget& widget) {
+    const auto withText = Ptr(&widget).as<zel::TextWidget>();
+    if (!withText) fail(widget.getPath() + " has no text");
+    return withText->getText();
+}
+
+bool WidgetSearch::showsText(std::string_view part) {
+    return std::ranges::any_of(visibleBelow(laidOutRoot()), [&](Ptr<zel::Widget> widget) {
+        const auto withText = widget.as<zel::TextWidget>();
+        return withText && withText->getText().find(part) != std::string::npos;
+    });
+}
+
+std::optional<std::string> WidgetSearch::findObstacle(zel::Widget& target, engine::Vec2 point) {
+    if (!engine::Rect({}, game().getWinSize()).contains(point)) return "it is off the screen";
+    for (const auto& hit : game().director().input().nodesAt(point)) {
+        // A label may be clicked for the button it lies in, and a cell for the button at its centre.
+        const bool isWindowBackground = Ptr<engine::Node>(hit).as<zel::UI>() && hit.get() != &target;
+        if (hit.get() == &target || hit->isDescendantOf(target)) return std::nullopt;
+        if (target.isDescendantOf(*hit) && !isWindowBackground && !target.isTouchEnabled()) return std::nullopt;
+        if (!hit->isSwallowTouches()) continue;
+        const auto widget = Ptr<engine::Node>(hit).as<zel::Widget>();
+        return "the touch goes to " + (widget ? widget->getPath() : hit->getName());
+    }
+    return "it takes no touches";
+}
