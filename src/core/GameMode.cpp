@@ -9,6 +9,7 @@
 #include "core/Profiler.h"
 #include "core/Sqlite.h"
 #include "core/Timer.h"
+#include "core/WordFilters.h"
 #include "core/base/EventBus.h"
 #include "core/base/RunObjects.h"
 #include "core/base/Stage.h"
@@ -33,7 +34,6 @@
 #include "platform/engine/loop/Scheduler.h"
 #include "platform/net/Http.h"
 #include "platform/ui/WidgetManager.h"
-#include "platform/ui/filter/WordFilterUtil.h"
 
 namespace {
 
@@ -57,8 +57,6 @@ struct GameMode::Services {
     Async async;
     Sqlite sqlite;
     Network network{host.transport, host.clock};
-    zel::WordFilterUtil wordFilter;
-    zel::WordFilterUtil chatFilter;
     ModuleManager modules{host.modules, runObjects};
     engine::Director director{
         host.files,
@@ -97,7 +95,9 @@ GameMode::GameMode(const Host& host) : _host(host), _services(std::make_unique<S
 
     network().init();
     Sdk::get().init();
-    if (!wordFilterUtil().loadKeywordsFromFile(files(), "filterWord.txt", "\n")) log_warn("cannot read filterWord.txt");
+    if (!WordFilters::get().wordFilterUtil.loadKeywordsFromFile(files(), "filterWord.txt", "\n")) {
+        log_warn("cannot read filterWord.txt");
+    }
     zel::WidgetManager::get().loadUIResourceConfig(UI_RESOURCE_FILE);
     scene().start();
 }
@@ -134,8 +134,6 @@ UI& GameMode::ui() { return _services->ui; }
 GameScene& GameMode::scene() { return _services->scene; }
 Stage& GameMode::stage() { return _services->stage; }
 engine::Director& GameMode::director() { return _services->director; }
-zel::WordFilterUtil& GameMode::wordFilterUtil() { return _services->wordFilter; }
-zel::WordFilterUtil& GameMode::chatFilterUtil() { return _services->chatFilter; }
 engine::Size GameMode::getWinSize() const { return _services->director.getWinSize(); }
 std::int64_t GameMode::preUIClickTime() const { return _services->feedback.getLastTouchTime(); }
 bool GameMode::isInitCompleted() const { return _services->startup.isInitCompleted(); }

@@ -35,10 +35,6 @@ namespace engine {
 class Director;
 }
 
-namespace zel {
-class WordFilterUtil;
-}
-
 class GameMode : public Owner {
 public:
     static constexpr auto UI_RESOURCE_FILE = "ui/UIResource.config";
@@ -72,11 +68,6 @@ public:
     EventBus& eventBus();
     RunObjects& runObjects();
     ModuleManager& modules();
-
-    /// For the names and texts that players enter.
-    zel::WordFilterUtil& wordFilterUtil();
-    /// For chat; empty until its list has been downloaded.
-    zel::WordFilterUtil& chatFilterUtil();
 
     engine::Size getWinSize() const;
     engine::Size getFrameSize() const { return getWinSize(); }

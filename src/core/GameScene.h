@@ -9,7 +9,7 @@ class Stage;
 namespace engine {
 class Director;
 struct KeyEvent;
-}
+}  // namespace engine
 
 namespace zel {
 class Widget;

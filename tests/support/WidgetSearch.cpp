@@ -26,7 +26,7 @@ std::vector<Ptr<zel::Widget>> visibleBelow(zel::Widget& top) {
 }
 
 Ptr<zel::Widget> itemOf(zel::Widget& list, int index) {
-    //ITEMS
+    // ITEMS
     return findNth(list.getWidgets(), index + 1) ? list.getWidgets()[index] : nullptr;
 }
 

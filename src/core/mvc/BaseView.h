@@ -164,7 +164,7 @@ private:
     };
 
     template <class Signature, class Class, class Member>
-    Callback<Signature> own(Member Class::*method) {
+    Callback<Signature> own(Member Class::* method) {
         return {static_cast<Class*>(this), method};
     }
     template <class Signature, class Function>

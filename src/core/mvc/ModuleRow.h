@@ -44,7 +44,8 @@ public:
         /// Each server packet goes to the first of them that has its public handler; with none, the build fails.
         template <class... Protocols>
         void protocol() const {
-            (row.addProtocol([](BaseController& owner) { registerPackets(owner, Protocols::bind(Handlers::get()...)); }),
+            (row.addProtocol(
+                 [](BaseController& owner) { registerPackets(owner, Protocols::bind(Handlers::get()...)); }),
              ...);
         }
 

@@ -316,7 +316,8 @@ std::vector<Ptr<BaseView>> UI::getOpenedUIs() const {
 }
 
 bool UI::isFullScreenOpened() const {
-    return std::ranges::any_of(_openSlots, [](const Slot* slot) { return slot->shows() && slot->view->isFullScreen(); });
+    return std::ranges::any_of(_openSlots,
+                               [](const Slot* slot) { return slot->shows() && slot->view->isFullScreen(); });
 }
 
 bool UI::getHasUIOpening() const {

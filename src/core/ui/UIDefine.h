@@ -17,7 +17,12 @@ enum ViewStyle {
 };
 
 /// How a window keeps clear of a screen notch. By default its left- and right-aligned children move inwards.
-enum ScreenBorderFix { SCREEN_BORDER_FIX_FRAME, SCREEN_BORDER_FIX_LEFT, SCREEN_BORDER_FIX_RIGHT, SCREEN_BORDER_FIX_NONE };
+enum ScreenBorderFix {
+    SCREEN_BORDER_FIX_FRAME,
+    SCREEN_BORDER_FIX_LEFT,
+    SCREEN_BORDER_FIX_RIGHT,
+    SCREEN_BORDER_FIX_NONE
+};
 
 // Base drawing orders. Among the windows of one base, the one opened last is on top.
 constexpr int UI_ORDER_HUD = 1'000'000;
