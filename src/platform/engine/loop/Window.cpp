@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
 #include <SDL.h>
 
@@ -105,7 +106,12 @@ struct Window::State {
 };
 
 Window::Window(const WindowOptions& options) : _state(std::make_unique<State>(options)) {
-    if (!options.headless) _state->open();
+    if (options.headless) return;
+    // Without a display the library falls back on this driver unasked, and the game would run unseen.
+    const bool isUnseen =
+        std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_getenv("SDL_VIDEODRIVER");
+    ensure(!isUnseen, "Cannot open a window: there is no display");
+    _state->open();
 }
 
 Window::~Window() = default;
