@@ -6,9 +6,9 @@
 #include "core/ProfileScope.h"
 #include "core/managers/TimerManager.h"
 #include "core/sdk/Sdk.h"
+#include "core/ui/UI.h"
 #include "core/update/DownloadExtLogic.h"
 #include "platform/base/Log.h"
-#include "platform/base/NotYetBuilt.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Random.h"
 #include "platform/engine/audio/AudioManager.h"
@@ -60,7 +60,7 @@ Audio::Sound Audio::toAudioPath(const std::string& id) const {
 
 Audio::Handle Audio::playEffect(const std::string& id, bool force, Channel channel, std::optional<int> priority) {
     if (!getHasFile(id)) return 0;
-    if (!force && notYetBuilt(false)) return 0;
+    if (!force && game().ui().isOpened("LoadingView")) return 0;
     if (!isSwitchedOn(game().hooks().isAudioOn)) {
         pauseAllEffects();
         return 0;
