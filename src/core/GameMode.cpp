@@ -14,6 +14,7 @@
 #include "core/base/RunObjects.h"
 #include "core/base/Stage.h"
 #include "core/debug/ErrorOverlay.h"
+#include "core/managers/ResourceLoader.h"
 #include "core/managers/TableStore.h"
 #include "core/managers/TimerManager.h"
 #include "core/mvc/BaseController.h"
@@ -87,6 +88,7 @@ GameMode::Running::~Running() {
 GameMode::GameMode(const Host& host) : _host(host), _services(std::make_unique<Services>(host)) {
     Logger::setVerbose(config().Debug);
     director().setFrameRate(config().FPS);
+    ResourceLoader::initParams();
     director().scheduler().schedule({this, &GameMode::update});
     director().onAfterUpdate.connect({&ui(), &UI::freeDestroyed});
     director().onEnterBackground.connect({this, &GameMode::applicationDidEnterBackground});

@@ -8,12 +8,11 @@
 #include "core/GameScene.h"
 #include "core/Timer.h"
 #include "core/managers/ConfigManager.h"
+#include "core/managers/ResourceLoader.h"
 #include "core/mvc/ModuleManager.h"
 #include "core/startup/LoadingSteps.h"
 #include "core/utils/WebUtil.h"
 #include "platform/base/Guard.h"
-#include "platform/engine/loop/Director.h"
-#include "platform/engine/texture/ResourceThreadPool.h"
 #include "platform/ui/WidgetManager.h"
 
 namespace {
@@ -57,7 +56,7 @@ void Startup::onHotUpdateFinish() {
     }
     guarded([&] { game().hooks().addPerloadFuncsForGameInit(steps); });
     steps.emplace_back(this, &Startup::finishInit);
-    game().director().loader().enableFastMode(true);
+    ResourceLoader::enableFastMode(true);
     load(std::move(steps), {});
 }
 
