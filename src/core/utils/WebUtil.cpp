@@ -20,6 +20,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "platform/net/Md5.h"
+#include "texts/common.h"
 
 namespace {
 
@@ -152,9 +153,9 @@ bool WebUtil::takeRetry(int limit) {
 }
 
 void WebUtil::showRetryUI(Callback<> request, const std::optional<std::string>& code) {
-    const std::string failed = lang(77);
+    const std::string failed = lang(text::RequestFailedRetry);
     game().hooks().showMessageWithButton(
-        lang(512), code ? fmt::format("{}\n({})", failed, *code) : failed, "重试",
+        lang(text::PromptTitle), code ? fmt::format("{}\n({})", failed, *code) : failed, "重试",
         {this, [this, request] { game().timer().delayCallback(RETRY_BUTTON_DELAY, {this, request}); }});
 }
 

@@ -6,6 +6,7 @@
 #include "core/utils/Common.h"
 #include "core/utils/Url.h"
 #include "platform/base/Process.h"
+#include "platform/engine/loop/Director.h"
 
 ServicesTest::ServicesTest() {
     for (const auto& entry : std::filesystem::directory_iterator(defaultAssetFolder())) {
@@ -43,6 +44,7 @@ void ServicesTest::fillHooks(GameHooks& hooks) {
     hooks.refreshDefaultServerShow = noting("refreshDefaultServerShow");
     hooks.getSession = {this, [this] { return Ptr(&session); }};
     hooks.getPlatformPlayer = {this, [this] { return player; }};
+    hooks.isAudioOn = hooks.isMusicOn = {this, [] { return true; }};
     hooks.getServerTime = {this, [] { return 1000; }};
     hooks.showMsgOnNode = {this, [this](const std::string& text) { notes.push_back(text); }};
     hooks.showMessageWithButton = {this, [this](auto&, const std::string& text, auto&, Callback<> onPress) {
@@ -56,7 +58,7 @@ void ServicesTest::advance(double seconds) {
     constexpr double FRAME = 0.02;
     for (long frames = std::lround(seconds / FRAME); frames > 0; --frames) {
         clock.advance(FRAME);
-        game().update(FRAME);
+        game().director().step(FRAME);
     }
 }
 
