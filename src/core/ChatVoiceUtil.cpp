@@ -31,9 +31,13 @@ bool isPlainVoiceId(const std::string& id) {
     return !id.empty() && id.size() <= MAX_VOICE_ID_LENGTH && id.find_first_not_of(ALLOWED) == id.npos;
 }
 
-std::string voiceFileName(const std::string& voiceId) { return voiceId + "." + ChatVoiceUtil::ChatVoiceFileFormat; }
+std::string voiceFileName(const std::string& voiceId) {
+    return voiceId + "." + ChatVoiceUtil::ChatVoiceFileFormat;
+}
 
-std::int64_t wholeDeviceSeconds() { return floorToInt<std::int64_t>(game().clock().unixSeconds()); }
+std::int64_t wholeDeviceSeconds() {
+    return floorToInt<std::int64_t>(game().clock().unixSeconds());
+}
 
 }  // namespace
 
@@ -62,7 +66,8 @@ void ChatVoiceUtil::setVoiceVolume(VolumeType type) {
 bool ChatVoiceUtil::startCheckChatVoice(int channel, std::string targetId) {
     _voiceChatChannel = channel;
     _voiceChatTargetId = std::move(targetId);
-    const bool isTooLow = game().hooks().getPlatformPlayer().level < ConfigManager::getSystemParam(param::VoiceChatLevel);
+    const bool isTooLow =
+        game().hooks().getPlatformPlayer().level < ConfigManager::getSystemParam(param::VoiceChatLevel);
     if (isTooLow && channel != GUILD_CHAT_CHANNEL) {
         game().hooks().showMsgOnNode(lang(text::LevelTooLowToChat));
         return false;
@@ -88,7 +93,9 @@ void ChatVoiceUtil::setRecordTipUI(RecordTip state) {
     game().hooks().showRecordTip(state != RECORDUI_END, state == RECORDUI_CANCEL);
 }
 
-void ChatVoiceUtil::checkSendMsg() { getIsOut() ? cancelSendMsg() : sendMsg(); }
+void ChatVoiceUtil::checkSendMsg() {
+    getIsOut() ? cancelSendMsg() : sendMsg();
+}
 
 bool ChatVoiceUtil::stopChatVoice() {
     if (!_startClickTime) return false;

@@ -1,7 +1,6 @@
-#include "core/net/Network.h"
-
 #include "core/mvc/BaseController.h"
 #include "core/net/Net.h"
+#include "core/net/Network.h"
 #include "core/platform/ServicesTest.h"
 #include "protocol/ConnectProtocol.h"
 #include "protocol/SysProtocol.h"

@@ -1,7 +1,7 @@
-#include "core/sdk/Sdk.h"
-
 #include "core/platform/ServicesTest.h"
+#include "core/sdk/Sdk.h"
 #include "core/utils/WebUtil.h"
+#include "platform/engine/loop/Director.h"
 
 namespace {
 
@@ -32,7 +32,8 @@ TEST_F(ServicesTest, EachPhoneIsCalledByItsOwnConvention) {
     const auto describe = [&] {
         Sdk::get().Push.setTag("boss");
         std::vector<std::string> lines;
-        for (const BridgeCall& call : bridge->calls) lines.push_back(call.className + " " + call.method + call.signature);
+        for (const BridgeCall& call : bridge->calls)
+            lines.push_back(call.className + " " + call.method + call.signature);
         lines.push_back(bridge->calls.back().arguments.dump());
         return lines;
     };
@@ -49,6 +50,16 @@ TEST_F(ServicesTest, EachPhoneIsCalledByItsOwnConvention) {
                                         R"({"tag":"boss"})"));
     bridge->answers["login"] = {false, "no such method"};
     EXPECT_ANY_THROW(Sdk::get().User.login());
+}
+
+TEST_F(ServicesTest, OnlyOneScreenSizeIsNotchedAndNeverOnAndroid) {
+    config.isIPhoneX = true;
+    start();
+    EXPECT_TRUE(Sdk::get().isIphoneX());
+    game().director().setWinSize({2436, 1124});
+    EXPECT_FALSE(Sdk::get().isIphoneX());
+    startOn(TargetPlatform::Android);
+    EXPECT_FALSE(Sdk::get().isIphoneX());
 }
 
 struct OnPhone : ServicesTest, testing::WithParamInterface<TargetPlatform> {
@@ -73,8 +84,9 @@ TEST_P(OnPhone, ThePlatformLoginLeadsThroughTheWebLoginIntoTheSession) {
     session.serverId = 5;
     raise("login", {{"status", "0"}, {"userId", "u1"}, {"token", "secret"}, {"ext", {{"srv_id", 7}}}});
 
-    EXPECT_THAT(lastFields(), IsSupersetOf({Pair("account_id", "u1"), Pair("sid", "secret"), Pair("pf_id", "8"),
-                                            Pair("srv_id", "7"), Pair("device", "P1"), Pair("devOS", isIos ? "2" : "1")}));
+    EXPECT_THAT(lastFields(),
+                IsSupersetOf({Pair("account_id", "u1"), Pair("sid", "secret"), Pair("pf_id", "8"), Pair("srv_id", "7"),
+                              Pair("device", "P1"), Pair("devOS", isIos ? "2" : "1")}));
     EXPECT_THAT(takeNotes(), ElementsAre("onRequireNotice", "onRequestLogin"));
     EXPECT_EQ(std::tie(session.account, session.token, session.loginTime, session.fcm, session.serverId),
               std::tuple("acc", "T", 77, 1, 0));
@@ -107,7 +119,8 @@ TEST_P(OnPhone, AnOrderThatGetsThroughAtLastStartsOnePayment) {
     session.serverId = 5;
     session.defaultServerInfo = ServerInfo{.name = "一服"};
     http.route("/Pay/order/", [&](const ZV::HttpRequest&) {
-        return ZV::HttpResponse{http.requests.size() < 3 ? 502 : 200, R"({"status":1,"data":{"order_id":"o","url":"n"}})"};
+        return ZV::HttpResponse{http.requests.size() < 3 ? 502 : 200,
+                                R"({"status":1,"data":{"order_id":"o","url":"n"}})"};
     });
     WebUtil::get().requestTimes = 1;
     WebUtil::get().requestPayGoods({.item_id = "g1", .amount = 99});

@@ -44,8 +44,9 @@ struct Updating : ServicesTest {
 
     std::string check() {
         std::string result = "no answer";
-        HotUpdateLogic::get().checkVersion(
-            {this, [&](bool success, bool isNewest) { result = !success ? "failed" : isNewest ? "newest" : "older"; }});
+        HotUpdateLogic::get().checkVersion({this, [&](bool success, bool isNewest) {
+                                                result = !success ? "failed" : isNewest ? "newest" : "older";
+                                            }});
         advance(0.2);
         return result;
     }
@@ -66,7 +67,8 @@ struct Updating : ServicesTest {
             result = success ? "done" : "failed";
             for (const auto& file : failed) result += " " + file.first;
         };
-        HotUpdateLogic::get().startDownload({this, onDone}, {this, [&](const DownloadProgress& now) { progress = now; }});
+        HotUpdateLogic::get().startDownload({this, onDone},
+                                            {this, [&](const DownloadProgress& now) { progress = now; }});
         advance(3);
         return result;
     }

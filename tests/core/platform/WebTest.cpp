@@ -24,12 +24,14 @@ struct WebApi : ServicesTest {
 
     static std::string serverRecord(int id, const std::string& more = "") {
         return R"({"srv_id": ")" + std::to_string(id) + R"(", "srv_name": "s", "domain": "d", "client_port": "8011",
-            "status": "1", "style_status": "1", "is_recommend": "0", "is_hot_update": "0", "srv_type": 4)" + more + "}";
+            "status": "1", "style_status": "1", "is_recommend": "0", "is_hot_update": "0", "srv_type": 4)" +
+               more + "}";
     }
 
     void fetchRecommended(int serverCount) {
         serveData("getRecommendAndLogin", R"({"recommend_list": {"7": )" + serverRecord(7) + R"(, "x": {}},
-            "player_srv_list": [], "page_size": 100, "srv_count": )" + std::to_string(serverCount) + R"(,
+            "player_srv_list": [], "page_size": 100, "srv_count": )" +
+                                              std::to_string(serverCount) + R"(,
             "player_list": {"7": {"a": {"level": "3"}, "b": {"last_update_time": 5}, "c": {"last_update_time": "9"}}}})");
         WebUtil::get().servers.requestRecommendAndLoginPfSrvList(done);
         advance(0.1);
@@ -119,8 +121,8 @@ TEST_F(WebApi, AListThatCannotBeHadFallsBackAndItsReportHoldsNoToken) {
     advance(1);
     EXPECT_THAT(takeNotes(), ElementsAre("useDefaultSvrList", "updateHistoryServer", "done"));
     ASSERT_THAT(http.requests, SizeIs(3));
-    EXPECT_THAT(*http.requests[1].form, testing::AllOf(testing::HasSubstr("getPfSrvList"),
-                                                       testing::Not(testing::HasSubstr("secret"))));
+    EXPECT_THAT(*http.requests[1].form,
+                testing::AllOf(testing::HasSubstr("getPfSrvList"), testing::Not(testing::HasSubstr("secret"))));
     EXPECT_EQ(http.requests[2].timeout, 4.6);
     EXPECT_EQ(lastFields()["login_code"], "secret");
     EXPECT_THAT(log.takeErrors(), SizeIs(2));
@@ -142,8 +144,8 @@ TEST_F(WebApi, TheDefaultServerIsDroppedOnceThePlayerHasChosen) {
 
 TEST_F(WebApi, TheFullListSkipsInvalidServers) {
     serveData("getPfSrvList", R"({"group_list": [{"type_name": "电信", "srv_type": "4"}, 5], "srv_list": [)" +
-                                  serverRecord(1, R"(, "status": "0")") + "," + serverRecord(2, R"(, "domain": 1)") + "," +
-                                  serverRecord(3, R"(, "is_hot_update": "1", "hot_update_url": "u")") + "]}");
+                                  serverRecord(1, R"(, "status": "0")") + "," + serverRecord(2, R"(, "domain": 1)") +
+                                  "," + serverRecord(3, R"(, "is_hot_update": "1", "hot_update_url": "u")") + "]}");
     WebUtil::get().servers.requestServerList(done);
     advance(0.1);
     ASSERT_THAT(session.serverList, SizeIs(2));
