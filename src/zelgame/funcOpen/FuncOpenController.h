@@ -2,9 +2,11 @@
 #pragma once
 
 #include "core/mvc/BaseController.h"
+#include "platform/base/NotYetBuilt.h"
 
 class FuncOpenModel;
 
 class FuncOpenController : public Controller<FuncOpenController, FuncOpenModel> {
 public:
+    bool isFuncOpen(int /*funcId*/, bool /*tellsWhy*/ = false) const { return notYetBuilt(true); }
 };

@@ -1,0 +1,25 @@
+// One tab of a tabbed window, as its feature lists it.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct TabListEntry {
+    /// What opens the window on this tab, and what its page is told.
+    int id = 0;
+    /// The window that is shown as the tab's page.
+    std::string pageName{};
+    std::string tabName{};
+    std::function<bool()> showRedDot{};
+    /// The function that must be unlocked; a tap on the tab otherwise says when it will be.
+    std::optional<int> isOpen{};
+    /// While it answers true the tab is locked, and a tap shows `tip`.
+    std::function<bool()> openLimit{};
+    std::string tip{};
+    /// Tells a page that serves several tabs which one it is.
+    std::optional<int> subIndex{};
+};
+
+using TabList = std::vector<TabListEntry>;

@@ -1,0 +1,115 @@
+#include "core/mvc/ModuleRow.h"
+#include "layout/Default.h"
+#include "support/InGame.h"
+#include "zelgame/common/frames/FrameEvents.h"
+#include "zelgame/common/frames/FullScreenViewMaster.h"
+
+using testing::ElementsAre;
+
+struct FrameTrial {
+    std::vector<std::string> trace;
+    bool isRed = false;
+};
+
+class FrameTrialController : public Controller<FrameTrialController>, public FrameTrial {};
+
+class TrialPage : public BaseView {
+public:
+    explicit TrialPage(const ViewContext& context) : BaseView(context, layout::Default::FILENAME) {
+        getRootWidget()->unload();
+    }
+
+    void active(int first, std::optional<int> second) {
+        FrameTrialController::get().trace.push_back(fmt::format("open {} {}", first, second.value_or(-1)));
+    }
+    void deactive() override { FrameTrialController::get().trace.push_back("close"); }
+};
+
+template <class Frame>
+class TrialFrame : public Frame {
+public:
+    using Frame::Frame;
+
+private:
+    std::string getViewTitle() override { return "背包"; }
+    TabList getTabList() override {
+        return {{.id = 10, .pageName = "TrialPage", .tabName = "道具"},
+                {.id = 20,
+                 .pageName = "TrialPage",
+                 .tabName = "装备",
+                 .showRedDot = [] { return FrameTrialController::get().isRed; },
+                 .subIndex = 7},
+                {.id = 30, .pageName = "TrialPage", .tabName = "觉醒", .openLimit = [] { return true; }}};
+    }
+};
+
+class SmallTrialFrame : public TrialFrame<FrameSmallTabView> {
+    using TrialFrame::TrialFrame;
+};
+class TinyTrialFrame : public TrialFrame<FrameTinyTabView> {
+    using TrialFrame::TrialFrame;
+};
+class FullTrialFrame : public TrialFrame<FullScreenViewMaster> {
+    using TrialFrame::TrialFrame;
+};
+
+class TabFrames : public InGame {
+protected:
+    TabFrames() {
+        _modules.push_back({"FrameTrial", [](ModuleRow& row) {
+                                row.controller<FrameTrialController>();
+                                row.view<TrialPage>({});
+                                row.view<SmallTrialFrame>({.style = UIDefine::MODAL});
+                                row.view<TinyTrialFrame>({.style = UIDefine::MODAL});
+                                row.view<FullTrialFrame>({.style = UIDefine::FULLSCREEN});
+                            }});
+        modules = _modules;
+    }
+
+    static std::vector<std::string> takeTrace() { return std::exchange(FrameTrialController::get().trace, {}); }
+
+private:
+    std::vector<ModuleListing> _modules{modules.begin(), modules.end()};
+};
+
+TEST_F(TabFrames, OpensOnATabIdElseAPositionElseTheFirstTab) {
+    const std::pair<std::optional<int>, int> cases[] = {{20, 2}, {2, 2}, {99, 1}, {{}, 1}, {30, 1}};
+    for (const auto& [asked, position] : cases) {
+        EXPECT_EQ(open<SmallTrialFrame>(asked).getSelectPageIndex(), position) << asked.value_or(0);
+        click("btn_close");
+        EXPECT_FALSE(isOpen<TrialPage>());
+    }
+}
+
+TEST_F(TabFrames, TabsThatShareAPageReactivateItAndALockedTabIsRefused) {
+    auto& frame = open<SmallTrialFrame>(10, 5);
+    click("tab2");
+    click("tab2");
+    click("tab3");
+    EXPECT_THAT(takeTrace(), ElementsAre("open 10 5", "close", "open 20 7"));
+    EXPECT_EQ(frame.getSelectPageIndex(), 2);
+
+    EXPECT_FALSE(isVisible("tab2/redPot"));
+    FrameTrialController::get().isRed = true;
+    fireGlobalEvent(Event::UpdateFrameSmallRedDot{});
+    EXPECT_TRUE(isVisible("tab2/redPot"));
+    inspect<SmallTrialFrame>();
+    close<SmallTrialFrame>();
+    open<TinyTrialFrame>();
+    inspect<TinyTrialFrame>();
+}
+
+TEST_F(TabFrames, AFullScreenPageGetsItsSubIndexFirstAndMayTakeOverTheCloseButton) {
+    auto& frame = open<FullTrialFrame>();
+    takeTrace();
+    EXPECT_TRUE(frame.openTabViewByIndex(20, {3}));
+    EXPECT_THAT(takeTrace(), ElementsAre("close", "open 7 3"));
+    inspect<FullTrialFrame>();
+
+    Owner page;
+    frame.registerCloseButton({page, [&] { page.dropCallbacks(); }});
+    click("btn_close");
+    EXPECT_TRUE(isOpen<FullTrialFrame>());
+    click("btn_close");
+    EXPECT_FALSE(isOpen<FullTrialFrame>());
+}
