@@ -71,6 +71,9 @@ struct GameHooks {
     /// `doSendMsg` with the message type for voice.
     Callback<void(const VoiceMessage& message)> sendChatVoiceMsg;
 
+    // ChargeController.
+    Callback<> openCharge;
+
     // DramaController.
     Callback<bool()> isCreatePlayerDramaTriggered;
     Callback<void(bool isVisible)> setSkipVisible;

@@ -22,9 +22,9 @@ void SpriteWidget::setFrameDelay(double seconds) {
     _node->setFrameDelay(seconds);
 }
 
-void SpriteWidget::play() {
+void SpriteWidget::play(Callback<> onEnd) {
     _node->resume();
-    _node->play(0, _loops);
+    _node->play(0, _loops, std::move(onEnd));
 }
 
 void SpriteWidget::stop() {

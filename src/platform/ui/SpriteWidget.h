@@ -23,8 +23,8 @@ public:
     /// On at first. It counts from the next `play`.
     void setLooping(bool loops) { _loops = loops; }
 
-    /// From the first frame.
-    void play();
+    /// From the first frame. Without looping, `onEnd` follows the one pass, even when the file cannot be read.
+    void play(Callback<> onEnd = {});
     /// These two stay on the present frame.
     void stop();
     void pause();

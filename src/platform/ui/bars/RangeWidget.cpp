@@ -14,10 +14,16 @@ void RangeWidget::setMaximumValue(double maximum) {
 }
 
 void RangeWidget::setValue(double value) {
+    if (!_isAnimEnabled) return jumpToValue(value);
     _target = value;
     _secondsLeft.reset();
-    setUpdateEnabled(_isAnimEnabled);
-    if (!_isAnimEnabled) show(value);
+    setUpdateEnabled(true);
+}
+
+void RangeWidget::jumpToValue(double value) {
+    _target = value;
+    setUpdateEnabled(false);
+    show(value);
 }
 
 void RangeWidget::setValue(double value, double maximum) {
@@ -38,7 +44,7 @@ void RangeWidget::animateTo(double value, double seconds) {
 void RangeWidget::applyAttributes(const Attributes& attributes) {
     Widget::applyAttributes(attributes);
     if (attributes.has("max")) setMaximumValue(attributes.number("max"));
-    if (attributes.has("value")) show(_target = attributes.number("value"));
+    if (attributes.has("value")) jumpToValue(attributes.number("value"));
     if (attributes.has("rate")) _rate = attributes.number("rate");
     attributes.read("animated", _isAnimEnabled);
 }

@@ -13,6 +13,8 @@ public:
     /// At once or, with animation on, at the set rate.
     void setValue(double value);
     void setValue(double value, double maximum);
+    /// At once, ending any animation.
+    void jumpToValue(double value);
     /// As shown now.
     double getValue() const { return clamped(_shown); }
     double getTargetValue() const { return clamped(_target); }

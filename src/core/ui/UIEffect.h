@@ -1,0 +1,14 @@
+// Makes widgets blink.
+#pragma once
+
+#include "platform/base/Ptr.h"
+
+namespace zel {
+class Widget;
+}
+
+class UIEffect {
+public:
+    /// Fades out and in once a period, until the widget's actions are stopped.
+    static void runFlash(Ptr<zel::Widget> widget, double period = 1);
+};

@@ -1,0 +1,30 @@
+// A model of the scene that stands in a window.
+#pragma once
+
+#include "core/utils/Directions.h"
+#include "platform/base/Callback.h"
+#include "platform/engine/scene/Node.h"
+
+/// The parts of a whole player figure; 0 is none.
+struct PlayerLook {
+    int dress = 0;
+    int ride = 0;
+    int weapon = 0;
+    int wing = 0;
+    int title_id = 0;
+};
+
+/// The node under which its render objects are drawn, with their owner's place as its origin. They end with it, and
+/// its scale, tint and effect reach them.
+class WindowModel : public engine::Node {
+public:
+    static constexpr int STAND = 1;
+
+    /// One body render object, without its own offset.
+    static Shared<WindowModel> ofBody(int resId);
+    /// A player scene object that is marked as shown in a window: at full health, riding, and otherwise blank.
+    static Shared<WindowModel> ofPlayer(const PlayerLook& look);
+
+    /// Starts the action anew, even when it is playing.
+    virtual void playInUI(int action, Directions direction, bool repeats = true, Callback<> onEnd = {});
+};
