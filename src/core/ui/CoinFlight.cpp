@@ -21,7 +21,8 @@ constexpr int COIN_DELAY_STEPS = 3;
 constexpr double COIN_DELAY_STEP_SECONDS = 0.1;
 constexpr double COIN_WAIT_SECONDS = 0.5;
 
-void launchCoin(zel::Widget& container, std::string name, engine::Vec2 from, engine::Vec2 to, const Callback<>& onArrival) {
+void launchCoin(zel::Widget& container, std::string name, engine::Vec2 from, engine::Vec2 to,
+                const Callback<>& onArrival) {
     using namespace engine::action;
     Random& random = game().random();
     const auto coin = container.createChild(std::move(name));
@@ -37,8 +38,8 @@ void launchCoin(zel::Widget& container, std::string name, engine::Vec2 from, eng
                                 onArrival();
                             }};
     coin->runAction(sequence({delay(late), show(), moveBy(COIN_DROP_SECONDS, {0, -COIN_DROP_HEIGHT}),
-                              delay(COIN_WAIT_SECONDS - late), moveTo(COIN_FLIGHT_SECONDS, container.derivedToLocal(to)),
-                              call(arrive)}));
+                              delay(COIN_WAIT_SECONDS - late),
+                              moveTo(COIN_FLIGHT_SECONDS, container.derivedToLocal(to)), call(arrive)}));
 }
 
 }  // namespace

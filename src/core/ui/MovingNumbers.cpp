@@ -28,7 +28,8 @@ public:
     void start(zel::TextWidget& label, std::int64_t target) {
         const double perStep = (static_cast<double>(target) - static_cast<double>(numberOn(label))) / ROLL_STEPS;
         std::erase_if(_rolls, [&](const Roll& roll) { return roll.label.get() == &label; });
-        _rolls.push_back({&label, target, perStep > 0 ? ceilToInt<std::int64_t>(perStep) : floorToInt<std::int64_t>(perStep)});
+        _rolls.push_back(
+            {&label, target, perStep > 0 ? ceilToInt<std::int64_t>(perStep) : floorToInt<std::int64_t>(perStep)});
         if (!_timer) _timer = game().timerManager().addTimer({this, &RollingLabels::onLabelUpdate}, ROLL_TICK_SECONDS);
     }
 
@@ -78,5 +79,6 @@ void MovingNumbers::flyAddValue(Ptr<zel::TextWidget> label, std::int64_t value) 
                               log_info("label:setVisible(false)");
                               label->setVisible(false);
                           }};
-    label->runAction(action::sequence({action::moveBy(GAIN_FLOAT_SECONDS, {0, GAIN_FLOAT_HEIGHT}), action::call(hide)}));
+    label->runAction(
+        action::sequence({action::moveBy(GAIN_FLOAT_SECONDS, {0, GAIN_FLOAT_HEIGHT}), action::call(hide)}));
 }

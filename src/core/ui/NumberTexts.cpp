@@ -63,7 +63,9 @@ std::string NumberTexts::toChangeFntPoint(std::string number) {
     return number;
 }
 
-std::string NumberTexts::toChangeFntPoint(double number) { return toChangeFntPoint(numberText(number)); }
+std::string NumberTexts::toChangeFntPoint(double number) {
+    return toChangeFntPoint(numberText(number));
+}
 
 std::string NumberTexts::toChineseNumber(std::int64_t number) {
     return number >= 0 && number < countOf(CHINESE_NUMERALS) ? CHINESE_NUMERALS.at(number) : "";

@@ -24,7 +24,8 @@ void showStars(zel::StarBar& bar, const Quality::Stars& pictures, int step) {
 
 engine::Color QualityLooks::getNameColorByStep(int step, NameColors colors) {
     ensure(step >= 0 && step <= Quality::MaxTypeNumber, "step is illegal!");
-    return Color::parseStr((colors == NameColors::Bag ? Quality::PropNameColor : Quality::PropNameColorExceptBag).at(step));
+    return Color::parseStr(
+        (colors == NameColors::Bag ? Quality::PropNameColor : Quality::PropNameColorExceptBag).at(step));
 }
 
 void QualityLooks::setNameColorByStep(Ptr<zel::Label> label, int step, NameColors colors, bool outline) {
@@ -37,8 +38,14 @@ void QualityLooks::setPropNumberColor(Ptr<zel::Label> label, std::int64_t owned,
     label->setTextColor(needed <= owned ? Quality::PropEnough : Quality::PropLack);
 }
 
-void QualityLooks::setStarImgByStep(Ptr<zel::StarBar> bar, int step) { showStars(*bar, Quality::StarImg, step); }
+void QualityLooks::setStarImgByStep(Ptr<zel::StarBar> bar, int step) {
+    showStars(*bar, Quality::StarImg, step);
+}
 
-void QualityLooks::setBigStarImgByStep(Ptr<zel::StarBar> bar, int step) { showStars(*bar, Quality::BigStarImg, step); }
+void QualityLooks::setBigStarImgByStep(Ptr<zel::StarBar> bar, int step) {
+    showStars(*bar, Quality::BigStarImg, step);
+}
 
-int QualityLooks::getSkillStarFix(int stars) { return std::min(stars, Quality::SKILL_MAX_STAR); }
+int QualityLooks::getSkillStarFix(int stars) {
+    return std::min(stars, Quality::SKILL_MAX_STAR);
+}

@@ -9,7 +9,9 @@
 #include "schema/flyup_data.h"
 #include "texts/common.h"
 
-zel::FilterResult UIUtil::checkWords(std::string_view text) { return WordFilters::get().wordFilterUtil.filter(text); }
+zel::FilterResult UIUtil::checkWords(std::string_view text) {
+    return WordFilters::get().wordFilterUtil.filter(text);
+}
 
 std::int64_t UIUtil::transformAttrToFight(const std::map<int, double>& attributes) {
     constexpr int PET_APTITUDE_TYPE = 422;

@@ -16,14 +16,18 @@ constexpr int SCENE_EFFECT_ORDER = 999;
 
 using ShowEffect = void (*)(zel::SpriteWidget& sprite, int effectId);
 
-std::string effectChildName(int effectId, const std::string& suffix) { return fmt::format("effect{}{}", effectId, suffix); }
+std::string effectChildName(int effectId, const std::string& suffix) {
+    return fmt::format("effect{}{}", effectId, suffix);
+}
 
 engine::Vec2 ownOffsetOf(int effectId) {
     const auto row = ConfigManager::getEffect(effectId);
     return row ? engine::Vec2(row->offsetX, row->offsetY) : engine::Vec2();
 }
 
-float scaleOrOne(double scale) { return scale == 0 ? 1 : static_cast<float>(scale); }
+float scaleOrOne(double scale) {
+    return scale == 0 ? 1 : static_cast<float>(scale);
+}
 
 void showEffectFile(zel::SpriteWidget& sprite, int effectId) {
     sprite.setSpriteFile(WidgetEffects::getEffectFile(effectId));
@@ -51,8 +55,10 @@ void showEffectRow(zel::SpriteWidget& sprite, int effectId) {
 
 void showSceneEffect(zel::SpriteWidget& sprite, int effectId) {
     const auto row = ConfigManager::getEffect(effectId);
-    if (!row || !game().config().IsExt || DownloadExtLogic::get().hasExt(row->ext)) return showEffectRow(sprite, effectId);
-    DownloadExtLogic::get().addDownloadCallbackFun(row->ext, {sprite, [&sprite, effectId] { showEffectRow(sprite, effectId); }});
+    if (!row || !game().config().IsExt || DownloadExtLogic::get().hasExt(row->ext))
+        return showEffectRow(sprite, effectId);
+    DownloadExtLogic::get().addDownloadCallbackFun(row->ext,
+                                                   {sprite, [&sprite, effectId] { showEffectRow(sprite, effectId); }});
     showEffectRow(sprite, row->replaceId != 0 ? row->replaceId : effectId);
 }
 
@@ -64,7 +70,8 @@ Ptr<zel::SpriteWidget> createEffect(zel::Widget& widget, std::string name, int e
     return sprite;
 }
 
-Ptr<zel::SpriteWidget> playEffectOn(zel::Widget& widget, int effectId, EffectOptions options, ShowEffect show, int order) {
+Ptr<zel::SpriteWidget> playEffectOn(zel::Widget& widget, int effectId, EffectOptions options, ShowEffect show,
+                                    int order) {
     auto sprite = WidgetEffects::findEffect(&widget, effectId, options.suffix);
     if (!sprite) {
         sprite = createEffect(widget, effectChildName(effectId, options.suffix), effectId,
@@ -101,7 +108,8 @@ void WidgetEffects::removeEffect(Ptr<zel::Widget> widget, int effectId, const st
     if (widget) widget->destroyChild(effectChildName(effectId, suffix));
 }
 
-Ptr<zel::SpriteWidget> WidgetEffects::findEffect(Ptr<const zel::Widget> widget, int effectId, const std::string& suffix) {
+Ptr<zel::SpriteWidget> WidgetEffects::findEffect(Ptr<const zel::Widget> widget, int effectId,
+                                                 const std::string& suffix) {
     return widget->getDirectChild(effectChildName(effectId, suffix)).as<zel::SpriteWidget>();
 }
 
@@ -119,4 +127,6 @@ Ptr<zel::Widget> WidgetEffects::addWingEffect(Ptr<zel::Widget> widget, int effec
     return wing;
 }
 
-std::string WidgetEffects::getEffectFile(int effectId) { return fmt::format("effect/{0}/{0}.csprite", effectId); }
+std::string WidgetEffects::getEffectFile(int effectId) {
+    return fmt::format("effect/{0}/{0}.csprite", effectId);
+}

@@ -37,7 +37,8 @@ public:
     static Ptr<zel::SpriteWidget> addEffect2(Ptr<zel::Widget> widget, int effectId);
     /// Nothing happens when the widget does not hold it.
     static void removeEffect(Ptr<zel::Widget> widget, int effectId, const std::string& suffix = {});
-    static Ptr<zel::SpriteWidget> findEffect(Ptr<const zel::Widget> widget, int effectId, const std::string& suffix = {});
+    static Ptr<zel::SpriteWidget> findEffect(Ptr<const zel::Widget> widget, int effectId,
+                                             const std::string& suffix = {});
 
     /// The child "wing": the effect and its mirror image to either side of an added one. An id of 0 leaves that out.
     static Ptr<zel::Widget> addWingEffect(Ptr<zel::Widget> widget, int effectId, int addedEffectId,

@@ -27,15 +27,21 @@ engine::Action blinkBetween(int first, int second, double seconds) {
 
 }  // namespace
 
-engine::Action WidgetFades::getBlinkAction(double seconds) { return blinkBetween(DIMMED, engine::OPAQUE, seconds); }
+engine::Action WidgetFades::getBlinkAction(double seconds) {
+    return blinkBetween(DIMMED, engine::OPAQUE, seconds);
+}
 
-engine::Action WidgetFades::getBlinkAction2(double seconds) { return blinkBetween(engine::OPAQUE, 0, seconds); }
+engine::Action WidgetFades::getBlinkAction2(double seconds) {
+    return blinkBetween(engine::OPAQUE, 0, seconds);
+}
 
 engine::Action WidgetFades::getBreathAction(bool forever) {
     return forever ? engine::action::repeatForever(getBlinkAction()) : getBlinkAction();
 }
 
-engine::Action WidgetFades::getBreathActionWithTime(int times) { return engine::action::repeat(getBreathAction(), times); }
+engine::Action WidgetFades::getBreathActionWithTime(int times) {
+    return engine::action::repeat(getBreathAction(), times);
+}
 
 void WidgetFades::runFadeInAction(Ptr<zel::Widget> widget, double seconds) {
     engine::ActionId& running = fadesOf(*widget).fadeIn;

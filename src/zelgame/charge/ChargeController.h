@@ -7,4 +7,5 @@ class ChargeModel;
 
 class ChargeController : public Controller<ChargeController, ChargeModel> {
 public:
+    void init() override;
 };

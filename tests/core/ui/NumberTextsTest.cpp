@@ -1,8 +1,7 @@
-#include "core/ui/NumberTexts.h"
-
 #include <gtest/gtest.h>
 
 #include "core/ui/IconPaths.h"
+#include "core/ui/NumberTexts.h"
 
 namespace {
 
@@ -33,7 +32,8 @@ TEST(NumberTexts, EachFormChangesUnitAtItsOwnBounds) {
 TEST(NumberTexts, NumeralsAndIconsExistOnlyInTheirRange) {
     EXPECT_EQ(NumberTexts::toChineseNumber(0), "零");
     EXPECT_EQ(NumberTexts::toChineseNumber("12"), "十二");
-    EXPECT_EQ(NumberTexts::toChineseNumber(21) + NumberTexts::toChineseNumber(-1) + NumberTexts::toChineseNumber("x"), "");
+    EXPECT_EQ(NumberTexts::toChineseNumber(21) + NumberTexts::toChineseNumber(-1) + NumberTexts::toChineseNumber("x"),
+              "");
     EXPECT_EQ(NumberTexts::toChangeFntPoint(12.5), "12d5");
     EXPECT_EQ(IconPaths::getFameTitleIcon(3), "icons/fame/chengHao_1_03.png");
     EXPECT_EQ(IconPaths::getFameTitleIcon(0), "");

@@ -2,8 +2,14 @@
 
 #include "platform/base/NotYetBuilt.h"
 
-Shared<WindowModel> WindowModel::ofBody(int) { return notYetBuilt(makeShared<WindowModel>()); }
+Shared<WindowModel> WindowModel::ofBody(int) {
+    return notYetBuilt(makeShared<WindowModel>());
+}
 
-Shared<WindowModel> WindowModel::ofPlayer(const PlayerLook&) { return notYetBuilt(makeShared<WindowModel>()); }
+Shared<WindowModel> WindowModel::ofPlayer(const PlayerLook&) {
+    return notYetBuilt(makeShared<WindowModel>());
+}
 
-void WindowModel::playInUI(int, Directions, bool, Callback<>) { notYetBuilt(); }
+void WindowModel::playInUI(int, Directions, bool, Callback<>) {
+    notYetBuilt();
+}
