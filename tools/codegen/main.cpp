@@ -16,7 +16,7 @@ using namespace codegen;
 constexpr const char* USAGE = R"(Run in the checkout's root:
   codegen generate OUT UNITS    the C++ of protocol/ and content/, the codec spread over UNITS sources a folder
   codegen sample FOLDER OUT     the C++ of one more folder of schemas, for tests and benchmarks
-  codegen bake OUT              the binary tables
+  codegen bake OUT ROWS         the binary tables, with the art baker's rows from the folder ROWS
   codegen stubs NAME            request and handler stubs for protocol/NAMEProtocol.proto
 )";
 
@@ -42,8 +42,8 @@ void run(const std::vector<std::string>& words) {
         generateConstants("content", words[1]);
     } else if (is("sample", 2)) {
         generateGroup(SchemaSet({"protocol", "content/schema", words[1]}), stemOf(words[1]), 1, words[2]);
-    } else if (is("bake", 1)) {
-        bakeTables(readGameSchemas(), "content", words[1]);
+    } else if (is("bake", 2)) {
+        bakeTables(readGameSchemas(), "content", words[1], words[2]);
     } else if (is("stubs", 1)) {
         printStubs(words[1]);
     } else {

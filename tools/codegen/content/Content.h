@@ -11,6 +11,8 @@ namespace codegen {
 void generateConstants(const std::string& contentFolder, const std::string& outFolder);
 
 /// Writes "<table>.bin" for every declared table; nothing when any row is faulty.
-void bakeTables(const SchemaSet& schemas, const std::string& contentFolder, const std::string& outFolder);
+/// `derivedFolder` holds further row files, which the art baker made from its recipes.
+void bakeTables(const SchemaSet& schemas, const std::string& contentFolder, const std::string& outFolder,
+                const std::string& derivedFolder = "");
 
 }  // namespace codegen

@@ -19,7 +19,7 @@ public:
         }
     }
 
-    void read(const std::string& contentFolder) {
+    void read(const std::string& contentFolder, const std::string& derivedFolder) {
         for (const RowFile& file : readLanguageRows(contentFolder, _faults)) addRows(LANGUAGE_TABLE, file);
         for (const RowFile& file : readSystemParamRows(contentFolder, _faults)) addRows(PARAM_TABLE, file);
         for (const std::string& path : findFiles(contentFolder + "/tables", ".json")) {
@@ -29,6 +29,9 @@ public:
             } else {
                 addRows(name, readRowFile(path, _faults));
             }
+        }
+        for (const std::string& path : findFiles(derivedFolder, ".json")) {
+            addRows(stemOf(path), readRowFile(path, _faults));
         }
         checkReferences();
         _faults.throwIfAny();
@@ -95,9 +98,10 @@ private:
 
 }  // namespace
 
-void bakeTables(const SchemaSet& schemas, const std::string& contentFolder, const std::string& outFolder) {
+void bakeTables(const SchemaSet& schemas, const std::string& contentFolder, const std::string& outFolder,
+                const std::string& derivedFolder) {
     TableBaker baker(schemas);
-    baker.read(contentFolder);
+    baker.read(contentFolder, derivedFolder);
     baker.write(outFolder);
 }
 

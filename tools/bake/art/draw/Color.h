@@ -22,6 +22,12 @@ constexpr Color rgb(unsigned hex) {
     return {(hex >> 16 & 255) / 255.0, (hex >> 8 & 255) / 255.0, (hex & 255) / 255.0};
 }
 
+/// As a canvas stores it.
+constexpr unsigned opaquePixel(Color color) {
+    const auto byte = [](double channel) { return static_cast<unsigned>(channel * 255); };
+    return 0xff000000 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
+}
+
 constexpr Color WHITE = rgb(0xffffff);
 constexpr Color BLACK = rgb(0x000000);
 constexpr Color INK = rgb(0x14202a);

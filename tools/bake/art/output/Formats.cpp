@@ -1,6 +1,7 @@
 #include "art/output/Formats.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include "art/draw/Lettering.h"
 #include "art/draw/Packing.h"
@@ -19,18 +20,33 @@ void appendLittleEndian(std::string& bytes, double value, int size) {
     for (int i = 0; i < size; ++i) bytes += static_cast<char>(std::lround(value) >> 8 * i);
 }
 
+std::string cspriteHeader(int frameCount) {
+    std::string bytes = "CSPR";
+    appendLittleEndian(bytes, 1, 4);
+    appendLittleEndian(bytes, frameCount, 4);
+    return bytes;
+}
+
+void appendFrame(std::string& bytes, Box place, Point offset) {
+    for (const double value : {place.x, place.y, place.w, place.h, offset.x, offset.y})
+        appendLittleEndian(bytes, value, 2);
+}
+
+int frameCountOf(const Recipe& recipe) {
+    return std::clamp(recipe.layers.front().integer("frames", 8), 1, 200);
+}
+
+Point originOf(const Recipe& recipe) {
+    const auto origin = recipe.layers.front().numbers("origin", {0.5, 0.5});
+    return pictureBox(recipe).at(origin[0], origin[1]);
+}
+
 Assets makeEffect(const Recipe& recipe) {
-    const Layer& first = recipe.layers.front();
-    const int count = std::clamp(first.integer("frames", 8), 1, 200);
-    const bool directed = first.flag("directed");
-    std::vector<Canvas> frames;
-    for (int direction = 0; direction < (directed ? 5 : 1); ++direction) {
-        for (int i = 0; i < count; ++i) {
-            frames.push_back(paintRecipe(recipe, 1.0 * i / count, directed ? (direction - 2) * PI / 4 : 0));
-        }
-    }
-    const auto origin = first.numbers("origin", {0.5, 0.5});
-    return {{recipe.name, encodeCsprite(frames, frames.front().box().at(origin[0], origin[1]))}};
+    const int count = frameCountOf(recipe);
+    const bool directed = recipe.layers.front().flag("directed");
+    return {{recipe.name, encodeCsprite(directed ? 5 * count : count, originOf(recipe), [&](int index) {
+                 return paintRecipe(recipe, 1.0 * (index % count) / count, directed ? (index / count - 2) * PI / 4 : 0);
+             })}};
 }
 
 std::string withExtension(const std::string& name, std::string_view extension) {
@@ -94,9 +110,15 @@ Assets makeTextFont(const Recipe& recipe) {
 }  // namespace
 
 void following(const Recipe& recipe, const std::function<void()>& work) {
-    try {
+    blaming(recipe, [&] {
         work();
         for (const Layer& layer : recipe.layers) layer.rejectUnreadOptions();
+    });
+}
+
+void blaming(const Recipe& recipe, const std::function<void()>& work) {
+    try {
+        work();
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("{}: {}: {}", recipe.place, recipe.name, error.what()));
     }
@@ -143,21 +165,47 @@ Assets makeSheet(const std::string& path, const std::vector<Recipe>& frames) {
     return {{path + ".plist", table}, {path + ".png", packed.texture.toPng()}};
 }
 
-std::string encodeCsprite(const std::vector<Canvas>& frames, Point origin) {
+nlohmann::json effectRow(const Recipe& recipe) {
+    const Layer& first = recipe.layers.front();
+    const int count = frameCountOf(recipe);
+    const auto offset = first.numbers("offset", {0, 0});
+    nlohmann::json row{{"delay", first.number("delay", 0.09)},
+                       {"blend_mode", first.integer("additive", 0)},
+                       {"isloop", first.integer("loop", 1)},
+                       {"dirtype", first.integer("directed", 0)},
+                       {"totalFrame", count},
+                       {"offsetX", std::lround(offset[0])},
+                       {"offsetY", std::lround(offset[1])},
+                       {"scalex", first.number("enlarge", 0)},
+                       {"scaley", first.number("enlarge", 0)}};
+    for (int d = 1; first.flag("directed") && d <= 5; ++d)
+        row[fmt::format("dir_{}", d)] = {(d - 1) * count + 1, d * count};
+    if (const auto touch = first.numbers("touch", {0, 0}); touch[0] > 0) {
+        row["boundingbox"] = {{"width", std::lround(touch[0])}, {"height", std::lround(touch[1])}};
+    }
+    return row;
+}
+
+std::string encodeCsprite(int frameCount, Point origin, const std::function<Canvas(int index)>& drawFrame) {
     std::vector<Box> inks;
     std::vector<Canvas> trimmed;
-    for (const Canvas& frame : frames) trimmed.push_back(frame.cropped(inks.emplace_back(frame.inkBox())));
+    for (int i = 0; i < frameCount; ++i) {
+        const Canvas frame = drawFrame(i);
+        trimmed.push_back(frame.cropped(inks.emplace_back(frame.inkBox())));
+    }
     const auto packed = pack(trimmed, false);
-    std::string bytes = "CSPR";
-    appendLittleEndian(bytes, 1, 4);
-    appendLittleEndian(bytes, static_cast<double>(frames.size()), 4);
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        const Box place = packed.places[i];
-        const Point offset{inks[i].x - std::round(origin.x), std::round(origin.y) - inks[i].bottom()};
-        for (const double value : {place.x, place.y, place.w, place.h, offset.x, offset.y})
-            appendLittleEndian(bytes, value, 2);
+    std::string bytes = cspriteHeader(frameCount);
+    for (int i = 0; i < frameCount; ++i) {
+        appendFrame(bytes, packed.places[i],
+                    {inks[i].x - std::round(origin.x), std::round(origin.y) - inks[i].bottom()});
     }
     return bytes + packed.texture.toPng();
+}
+
+std::string encodeStillCsprite(const Canvas& picture) {
+    std::string bytes = cspriteHeader(1);
+    appendFrame(bytes, picture.box(), {});
+    return bytes + picture.toPng();
 }
 
 }  // namespace art

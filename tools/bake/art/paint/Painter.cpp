@@ -64,19 +64,24 @@ void paintLayer(Canvas& picture, const Layer& layer, double time, double angle) 
 const Kind& kindOf(const Layer& layer) {
     static const Names<Kind> KINDS = [] {
         Names<Kind> all;
-        for (auto family : {panelKinds(), iconKinds(), sceneryKinds(), effectKinds()}) all.merge(family);
+        for (auto family : {panelKinds(), iconKinds(), sceneryKinds(), effectKinds(), figureKinds()}) all.merge(family);
         return all;
     }();
     return named(KINDS, layer.kind(), "kind");
 }
 
-Canvas paintRecipe(const Recipe& recipe, double time, double angle) {
+Box pictureBox(const Recipe& recipe) {
     const Layer& first = recipe.layers.front();
     const Kind& kind = kindOf(first);
     const Point natural = kind.measure ? kind.measure(first) : kind.size;
     const auto size = first.numbers("size", {std::ceil(natural.x), std::ceil(natural.y)});
     if (size[0] < 1 || size[1] < 1) throw std::runtime_error("the picture has no size");
-    Canvas picture(static_cast<int>(size[0]), static_cast<int>(size[1]));
+    return {0, 0, size[0], size[1]};
+}
+
+Canvas paintRecipe(const Recipe& recipe, double time, double angle) {
+    const Box box = pictureBox(recipe);
+    Canvas picture(static_cast<int>(box.w), static_cast<int>(box.h));
     for (const Layer& layer : recipe.layers) paintLayer(picture, layer, time, angle);
     return picture;
 }

@@ -26,8 +26,11 @@ Names<Kind> panelKinds();
 Names<Kind> iconKinds();
 Names<Kind> sceneryKinds();
 Names<Kind> effectKinds();
+Names<Kind> figureKinds();
+void paintWorldMap(const Stage& stage);
 
 const Kind& kindOf(const Layer& layer);
+Box pictureBox(const Recipe& recipe);
 /// Draws all layers at one moment, the whole turned clockwise by an angle. The first layer decides the size.
 Canvas paintRecipe(const Recipe& recipe, double time, double angle = 0);
 

@@ -135,7 +135,9 @@ void paintWall(const Stage& stage) {
 }  // namespace
 
 Names<Kind> sceneryKinds() {
-    return {{"backdrop", {paintBackdrop, {1280, 720}}}, {"wall", {paintWall, {512, 288}}}};
+    return {{"backdrop", {paintBackdrop, {1280, 720}}},
+            {"worldmap", {paintWorldMap, {960, 560}}},
+            {"wall", {paintWall, {512, 288}}}};
 }
 
 }  // namespace art

@@ -118,6 +118,22 @@ Recipe parseLine(const std::string& line, std::string place) {
     return recipe;
 }
 
+std::vector<Recipe> parseLines(std::string_view source, std::string_view fileName, const std::string& prefix) {
+    std::vector<Recipe> recipes;
+    int number = 0;
+    for (const auto& line : split(source, '\n')) {
+        const auto place = fmt::format("{}:{}", fileName, ++number);
+        const auto start = line.find_first_not_of(" \t\r");
+        if (start == std::string::npos || line[start] == '#') continue;
+        try {
+            for (const auto& member : expandFamily(line)) recipes.push_back(parseLine(prefix + member, place));
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(fmt::format("{}: {}", place, error.what()));
+        }
+    }
+    return recipes;
+}
+
 }  // namespace
 
 std::vector<std::string> split(std::string_view text, char separator) {
@@ -141,20 +157,26 @@ double parseNumber(std::string_view text) {
     return value;
 }
 
+Point parsePoint(std::string_view text) {
+    const auto pair = split(text, ',');
+    if (pair.size() != 2) throw std::runtime_error(fmt::format("\"{}\" is no point x,y", text));
+    return {parseNumber(pair[0]), parseNumber(pair[1])};
+}
+
 std::vector<Recipe> parseRecipes(std::string_view source, std::string_view fileName) {
-    std::vector<Recipe> recipes;
-    int number = 0;
-    for (const auto& line : split(source, '\n')) {
-        const auto place = fmt::format("{}:{}", fileName, ++number);
-        const auto start = line.find_first_not_of(" \t\r");
-        if (start == std::string::npos || line[start] == '#') continue;
-        try {
-            for (const auto& member : expandFamily(line)) recipes.push_back(parseLine(member, place));
-        } catch (const std::runtime_error& error) {
-            throw std::runtime_error(fmt::format("{}: {}", place, error.what()));
-        }
+    return parseLines(source, fileName, "");
+}
+
+std::vector<Recipe> parseSteps(std::string_view source, std::string_view fileName) {
+    return parseLines(source, fileName, "map ");
+}
+
+void Layer::inherit(const Layer& base) {
+    _kind = base._kind;
+    _words = base._words;
+    for (const auto& [key, value] : base._options) {
+        if (_options.emplace(key, value).second) _asked.insert(key);
     }
-    return recipes;
 }
 
 const std::string& Layer::word(std::size_t index) const {

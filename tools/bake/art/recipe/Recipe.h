@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "art/draw/Color.h"
+#include "art/draw/Geometry.h"
 
 namespace art {
 
@@ -19,10 +20,15 @@ public:
     void addWord(std::string word) { _words.push_back(std::move(word)); }
     void set(const std::string& key, std::string value) { _options[key] = std::move(value); }
 
+    /// Becomes a layer of the other's kind, with its words and those of its options that this one does not set.
+    void inherit(const Layer& base);
+
     const std::string& kind() const { return _kind; }
     /// The plain word at an index from 0; the first form requires it.
     const std::string& word(std::size_t index) const;
     std::string word(std::size_t index, std::string_view fallback) const;
+
+    const std::vector<std::string>& words() const { return _words; }
 
     bool has(const std::string& key) const;
     std::string text(const std::string& key, std::string_view fallback = "") const;
@@ -54,7 +60,12 @@ struct Recipe {
 /// One recipe for each line and each member of a family. Throws with file and line.
 std::vector<Recipe> parseRecipes(std::string_view source, std::string_view fileName);
 
+/// Reads lines that hold one layer each and no name, as those of a map do.
+std::vector<Recipe> parseSteps(std::string_view source, std::string_view fileName);
+
 std::vector<std::string> split(std::string_view text, char separator);
 double parseNumber(std::string_view text);
+/// "x,y"
+Point parsePoint(std::string_view text);
 
 }  // namespace art

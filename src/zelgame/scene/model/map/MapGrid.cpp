@@ -8,6 +8,7 @@
 
 namespace {
 
+// The art baker writes these files with this code; a new format needs a new mark and a clean bake.
 constexpr std::string_view GRID_MAGIC = "VMG1";
 constexpr int GRID_HEADER_BYTES = 7 * 4;
 constexpr int GRID_LINK_BYTES = 4 * 4;

@@ -1,0 +1,190 @@
+// Four-legged beasts, which also serve as mounts, and slimes.
+#include "art/figure/Sculptors.h"
+#include "art/recipe/Named.h"
+
+namespace art {
+namespace {
+
+constexpr Vec SKYWARD{0, 1, 0};
+
+struct Species {
+    double back;  ///< height of the spine's middle
+    double girth;
+    double length;  ///< from the middle to the shoulders
+    double neck;
+    double head;
+    double snout;
+    double ear;
+    double tail;  ///< its thickness
+    double horn = 0;
+    bool mane = false, stripes = false, tusks = false, antlers = false;
+};
+
+const Names<Species> SPECIES{
+    {"horse", {54, 19, 25, 34, 13, 20, 11, 7, 0, true}},
+    {"deer", {54, 17, 23, 33, 13, 14, 12, 4, 26, false, false, false, true}},
+    {"dragon", {50, 20, 25, 32, 16, 19, 7, 9, 24, true, false, true, true}},
+    {"tiger", {40, 20, 24, 15, 19, 6, 6, 4, 0, false, true}},
+    {"wolf", {36, 15, 19, 15, 15, 14, 13, 8}},
+    {"fox", {24, 12, 12, 16, 16, 9, 16, 13}},
+    {"boar", {30, 21, 14, 3, 17, 12, 9, 2, 0, true, false, true}},
+};
+
+struct Beast {
+    Rig& rig;
+    const Species& kind;
+    Color coat, accent;
+    Moment moment;
+
+    bool running() const { return moment.action == Action::MOVE; }
+};
+
+/// How a creature without a skeleton of poses lunges, flinches and falls.
+Rig::Stance creatureStance(Moment moment, double height) {
+    const double t = moment.t;
+    if (moment.action == Action::DEAD) return {.roll = 1.45 * t * t, .shift = {-height * 0.7 * t * t, 12 * t, 0}};
+    if (moment.action == Action::HURT) return {.pitch = -0.18 * (1 - t), .shift = {0, 2, -10 * (1 - t)}};
+    if (!moment.attacking()) return {};
+    const double lunge = ramp(t, 0.3, 0.55) - ramp(t, 0.7, 1), rear = ramp(t, -0.1, 0.25) - ramp(t, 0.3, 0.55);
+    const double rise = moment.action == Action::ATTACK_1 ? 0.2 : 0.55;
+    return {.pitch = 0.14 * lunge - rise * rear, .shift = {0, 22 * rise * rear, 22 * lunge - 5 * rear}};
+}
+
+bool suffers(Moment moment) {
+    return moment.action == Action::DEAD || moment.action == Action::HURT;
+}
+
+void addBeastLegs(const Beast& b) {
+    const Species& k = b.kind;
+    for (const double end : {-1.0, 1.0}) {
+        for (const double side : {-1.0, 1.0}) {
+            const double phase = b.moment.t + (end > 0 ? 0 : 0.45) + side * 0.07;
+            const double stride = b.running() ? wave(phase) * k.back * 0.42 : side * 2;
+            const double lift = b.running() ? std::max(0.0, wave(phase + 0.25)) * k.back * 0.28 : 0;
+            const Vec top{side * k.girth * 0.55, k.back - 5, end * k.length};
+            const Vec foot{top.x, 4 + lift, top.z + stride};
+            const Vec knee = between(top, foot, 0.55) + Vec{0, 0, end * (2 + lift * 0.6) - 1};
+            b.rig.chain({{top, k.girth * 0.48}, {knee, k.girth * 0.26}, {foot, k.girth * 0.22}}, b.coat.dark(0.1),
+                        -k.length * 0.6);
+            b.rig.patch({{foot, k.girth * 0.25}, {foot + Vec{0, -1, 2}, k.girth * 0.25}}, b.accent.dark(0.15),
+                        ALL_ROUND, true);
+        }
+    }
+}
+
+void addTrunk(const Beast& b, const Layer& layer) {
+    const Species& k = b.kind;
+    b.rig.solid({{{0, k.back, -k.length}, k.girth * 0.95}, {{0, k.back + 1, k.length}, k.girth}}, b.coat, 4);
+    for (const double side : {-1.0, 1.0}) {
+        for (double z = -k.length; k.stripes && z <= k.length; z += 11) {
+            b.rig.patch({{{side * 4, k.back + k.girth * 0.75, z}, 2.4}, {{side * k.girth * 0.8, k.back, z - 2}, 0.4}},
+                        b.coat.dark(0.75), {side, 0.5, 0});
+        }
+    }
+    if (!layer.has("saddle")) return;
+    const Color cloth = layer.color("saddle", "");
+    for (const double side : {-1.0, 1.0}) {
+        const double top = k.back + k.girth * 0.85, low = k.back - 3, out = side * k.girth * 0.8;
+        for (const auto& [color, half] : {std::pair{GOLD, 13.0}, {cloth, 10.0}}) {
+            const double hem = low + 13 - half;
+            b.rig.patch({{{0, top, -half}, 2}, {{0, top, half}, 2}, {{out, hem, -half}, 2}, {{out, hem, half}, 2}},
+                        color, {side, 0.3, 0}, true);
+        }
+    }
+}
+
+void addTail(const Beast& b) {
+    const Species& k = b.kind;
+    const double wag = wave(b.moment.t) * 5, lift = b.running() || k.tail > 10 ? 12 : -4;
+    const Vec root{0, k.back + k.girth * 0.4, -k.length - k.girth * 0.8};
+    const Vec middle = root + Vec{wag * 0.5, 3 + lift * 0.6, -13},
+              tip = root + Vec{wag * 1.5, lift * 2.2 - 10, -16 - k.tail * 1.8};
+    b.rig.chain({{root, 3}, {middle, k.tail}, {tip, 1}}, k.mane ? b.accent : b.coat);
+    b.rig.patch({{between(middle, tip, 0.6), k.tail * 0.45}, {tip, 1}}, b.accent, ALL_ROUND);
+}
+
+void addBeastHead(const Beast& b, const Layer& layer) {
+    const Species& k = b.kind;
+    const Vec chest{0, k.back + 3, k.length + 2};
+    const Vec head = chest + Vec{0, k.neck + wave(b.moment.t + 0.2), 12 + k.neck * (b.running() ? 0.35 : 0.15)};
+    const Vec nose = head + Vec{0, -k.snout * 0.4 - 2, k.head * 0.45 + k.snout * 0.7};
+    b.rig.setHead({head, k.head * 2.2});
+    for (int i = 0; k.mane && i < 5; ++i) {
+        const Vec root = between(head + Vec{0, k.head * 0.7, -4}, chest + Vec{0, k.girth * 0.6, -12}, i / 4.0);
+        b.rig.solid({{root, 6}, {root + Vec{wave(b.moment.t + i * 0.2) * 2, 2, -14}, 1}}, b.accent, 4);
+    }
+    b.rig.solid({{chest, k.girth * 0.75}, {head, k.head * 0.72}}, b.coat, 3);
+    for (const double side : {-1.0, 1.0}) {
+        const Vec ear = head + Vec{side * k.head * 0.62, k.head * 0.7, -2};
+        b.rig.solid({{ear, 3 + k.head * 0.14}, {ear + Vec{side * 0.35, 1, -0.1} * k.ear, k.ear < 8 ? 4 : 0.6}},
+                    b.coat.dark(0.12), 3);
+        if (!k.antlers) continue;
+        const Vec fork = ear + Vec{side * 2, k.horn * 0.5, -4};
+        b.rig.chain({{ear - Vec{side * 3, 0, 0}, 2.4},
+                     {fork, 2},
+                     {fork + Vec{0, 8, 7}, 0.8},
+                     {fork, 2},
+                     {fork + Vec{side * 8, k.horn * 0.5, -8}, 0.8}},
+                    GOLD.light(0.3), 4);
+    }
+    b.rig.solid({{head, k.head}, {nose, k.head * 0.52}}, b.coat.light(0.08), 6);
+    b.rig.patch({{nose, k.head * 0.48}}, k.mane ? b.coat.dark(0.2) : b.accent, {0, 0.4, 1});
+    b.rig.patch({{nose + Vec{0, 2.5, k.head * 0.36}, k.head * 0.15}}, INK, {0, 0.3, 1});
+    addEyes(b.rig, {head + SKYWARD, k.head * 1.05}, 0.8, layer.color("eyes", "#e0a030"), suffers(b.moment));
+    for (const double side : {-1.0, 1.0}) {
+        const Vec jaw = nose + Vec{side * k.head * 0.45, -2, 0};
+        if (k.tusks) b.rig.patch({{jaw, 2.2}, {jaw + Vec{side * 4, 9, 4}, 0.4}}, WHITE, {side, 0, 0.6}, true);
+    }
+}
+
+}  // namespace
+
+void sculptBeast(Rig& rig, const Layer& layer, Moment moment) {
+    const Beast beast{rig, named(SPECIES, layer.word(0), "species"), parseColor(layer.word(1, "brown")),
+                      layer.color("trim", "cream"), moment};
+    const Species& kind = beast.kind;
+    rig.castShadow(kind.girth + 4, kind.length + kind.girth + 4);
+    rig.stance = creatureStance(moment, kind.back);
+    if (beast.running())
+        rig.stance = {.pitch = 0.05 * wave(moment.t + 0.3), .shift = {0, 2.5 + 2.5 * wave(moment.t), 0}};
+    addBeastLegs(beast);
+    addTrunk(beast, layer);
+    for (const double side : {-1.0, 1.0}) {
+        const Vec root{side * kind.girth * 0.7, kind.back + 6, kind.length * 0.4};
+        if (layer.has("wings")) addWing(rig, layer.color("wings", ""), root, side, 68, wave(moment.t));
+    }
+    // The end of a mount that points at the viewer covers its rider.
+    rig.piece = rig.showsFace() ? Piece::BODY : Piece::FRONT;
+    addTail(beast);
+    rig.piece = rig.showsFace() ? Piece::FRONT : Piece::BODY;
+    addBeastHead(beast, layer);
+}
+
+void sculptSlime(Rig& rig, const Layer& layer, Moment moment) {
+    const Color color = parseColor(layer.word(0, "green"));
+    const bool hopping = moment.action == Action::MOVE, dying = moment.action == Action::DEAD;
+    const double squash = dying ? moment.t * 9 : wave(moment.t) * (hopping ? -3.5 : 1.5);
+    rig.castShadow(25, 25);
+    if (!dying) rig.stance = creatureStance(moment, 0);
+    if (hopping) rig.stance.shift.y = 16 * std::sin(moment.t * PI);
+
+    const Ball head{{0, 25 - squash * 1.6, 0}, 21 - squash};
+    std::vector<Ball> jelly{head, {head.at + Vec{0, head.radius + 3, -3}, 2}};
+    for (int i = 0; i < 8; ++i)
+        jelly.push_back({Vec{0, 11 - squash * 0.5, 14 + squash * 1.5}.turned(i * TURN / 8), 11 - squash * 0.5});
+    rig.setHead({head.at, 36});
+    rig.solid(jelly, color);
+    rig.patch({{head.at + SKYWARD * (head.radius * 0.68), 3.5}}, WHITE.alpha(0.55), ALL_ROUND);
+    addEyes(rig, head, 0.5, layer.color("eyes", "#5a4632"), suffers(moment));
+    rig.patch({{head.at + Vec{-2, -2, head.radius}, 1.2},
+               {head.at + Vec{2, -2, head.radius}, moment.attacking() ? 3.5 : 1.2}},
+              color.dark(0.7), {0, 0, 1});
+    if (!layer.has("cap")) return;
+    const Vec crown = head.at + Vec{0, head.radius, -2};
+    std::vector<Ball> cap{{crown + SKYWARD * 6, 15}};
+    for (int i = 0; i < 12; ++i) cap.push_back({crown + Vec{0, 0, 25}.turned(i * TURN / 12).pitched(-0.25), 4});
+    rig.solid(cap, layer.color("cap", ""), 10);
+    for (int i = 0; i < 5; ++i) rig.patch({{crown + Vec{0, 8, 15}.turned(i * TURN / 5), 3.6}}, PARCHMENT, ALL_ROUND);
+}
+
+}  // namespace art
