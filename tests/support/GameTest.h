@@ -80,7 +80,7 @@ protected:
     void inspect(std::string_view name, const std::string& state = {});
 
     // Widgets. A path is names joined by "/", each at any depth below the one before; a number picks a list's item,
-    // from 0. It finds what is visible, in the frontmost window that has it.
+    // from 0, and scrolls it into view. It finds what is visible, in the frontmost window that has it.
 
     /// Empty when no such widget is visible.
     Ptr<zel::Widget> findWidget(std::string_view path) const;

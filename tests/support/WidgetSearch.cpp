@@ -10,6 +10,8 @@
 #include "platform/ui/TextWidget.h"
 #include "platform/ui/UI.h"
 #include "platform/ui/WidgetManager.h"
+#include "platform/ui/scroll/ListView.h"
+#include "platform/ui/scroll/PagedGridView.h"
 
 namespace {
 
@@ -25,9 +27,18 @@ std::vector<Ptr<zel::Widget>> visibleBelow(zel::Widget& top) {
     return found;
 }
 
-Ptr<zel::Widget> itemOf(zel::Widget& list, int index) {
-    // ITEMS
-    return findNth(list.getWidgets(), index + 1) ? list.getWidgets()[index] : nullptr;
+/// Scrolls a list's item into view.
+Ptr<zel::Widget> itemOf(zel::Widget& container, int index) {
+    const auto reveal = [index](auto list) -> Ptr<zel::Widget> {
+        if (index < 0 || index >= list->getItemCount()) return nullptr;
+        list->scrollToChildByIndex(index, 0);
+        list->updateLayout();
+        return list->getItem(index);
+    };
+    if (const auto grid = Ptr(&container).as<zel::PagedGridView>()) return reveal(grid);
+    if (const auto list = Ptr(&container).as<zel::ListView>()) return reveal(list);
+    const auto child = findNth(container.getWidgets(), index + 1);
+    return child ? *child : nullptr;
 }
 
 Ptr<zel::Widget> followPath(zel::Widget& from, std::string_view path) {

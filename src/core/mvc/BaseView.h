@@ -148,7 +148,7 @@ protected:
     void clearAsync() { _taskOwner.dropCallbacks(); }
 
     /// An owner whose callbacks end when the window closes; those owned by `this` last while it is cached too.
-    const Owner& whileOpen() const { return _openOwner; }
+    Owner& whileOpen() { return _openOwner; }
 
     /// Keeps the window clear of a screen notch, as its entry says.
     void refreshScreenBorders();
