@@ -31,6 +31,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Preferences.h"
 #include "platform/base/Random.h"
+#include "platform/engine/animation/CSpriteManager.h"
 #include "platform/engine/loop/Director.h"
 #include "platform/engine/loop/Scheduler.h"
 #include "platform/net/Http.h"
@@ -97,6 +98,8 @@ GameMode::GameMode(const Host& host) : _host(host), _services(std::make_unique<S
 
     network().init();
     Sdk::get().init();
+    // iOS ends programs that hold much memory, so no animation is kept there once it is out of use.
+    if (Sdk::get().isIos) engine::CSpriteManager::get().setMemoryBudgetForMB(0);
     if (!WordFilters::get().wordFilterUtil.loadKeywordsFromFile(files(), "filterWord.txt", "\n")) {
         log_warn("cannot read filterWord.txt");
     }

@@ -2,6 +2,7 @@
 #include "core/GameHooks.h"
 #include "core/GameScene.h"
 #include "core/Timer.h"
+#include "core/base/PerRun.h"
 #include "core/base/Stage.h"
 #include "core/debug/ErrorOverlay.h"
 #include "platform/engine/input/Input.h"

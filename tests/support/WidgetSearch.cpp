@@ -31,7 +31,9 @@ std::vector<Ptr<zel::Widget>> visibleBelow(zel::Widget& top) {
 Ptr<zel::Widget> itemOf(zel::Widget& container, int index) {
     const auto reveal = [index](auto list) -> Ptr<zel::Widget> {
         if (index < 0 || index >= list->getItemCount()) return nullptr;
-        list->scrollToChildByIndex(index, 0);
+        const auto item = list->getItem(index);
+        if (item && list->getDerivedRect().contains(item->getDerivedRect().center())) return item;
+        list->jumpToChildByIndex(index);
         list->updateLayout();
         return list->getItem(index);
     };

@@ -140,6 +140,9 @@ void BaseView::enterCache() {
     for (const auto child : getChildViews()) child->enterCache();
     if (std::exchange(_cached, true)) return;
     log_info("enterCache : {}", getName());
+    // Hidden already, unless an override of `onHide` has failed.
+    _isShow = false;
+    setVisible(false);
     removeAllGlobalEventHandler();
     refreshUpdateEntry();
     pauseAllTimer();

@@ -26,6 +26,7 @@ struct UI::Slot {
     std::unique_ptr<BaseView> view{};
     bool isOpen = false;
     bool isClosing = false;
+    int timesOpened = 0;
 };
 
 UI::UI(const std::vector<ViewClass>& viewList) {
@@ -102,6 +103,7 @@ void UI::prepareView(Slot& slot, Ptr<BaseView> parent) {
         makeView(slot, parent);
     }
     slot.isOpen = true;
+    ++slot.timesOpened;
     std::erase(_openSlots, &slot);
     _openSlots.push_back(&slot);
     slot.view->setOrder(takeOrder(slot));
@@ -181,6 +183,7 @@ void UI::close(std::string_view name) {
     Slot& slot = getSlot(name);
     if (!slot.isOpen || slot.isClosing) return;
     const Ptr<BaseView> view = slot.view;
+    const int timesOpened = slot.timesOpened;
 
     // Each step is guarded: a window that fails to close would block the screen for good.
     slot.isClosing = true;
@@ -191,7 +194,7 @@ void UI::close(std::string_view name) {
     guarded([&] { view->deactive(); });
     slot.isClosing = false;
     // A listener or `deactive` may have opened the window again.
-    if (!slot.isOpen || view->isShow()) return;
+    if (!slot.isOpen || slot.timesOpened != timesOpened) return;
     putAway(slot);
 
     if (slot.hasSound()) game().audio().playEffect("close");

@@ -1,0 +1,71 @@
+// Every feature test rests on the fixture finding, typing and answering as it says.
+#include "core/mvc/ModuleRow.h"
+#include "platform/ui/scroll/PagedGridView.h"
+#include "protocol/SysProtocol.h"
+#include "support/InGame.h"
+
+namespace {
+
+constexpr auto FORM_FILE = "ui/fixture_form.ui";
+constexpr auto FORM_LAYOUT = R"(<UI><Column width="400">
+  <EditBox name="edit" width="300" text="old"/>
+  <PagedGridView name="rows" columns="1" cell="300 60" width="300" height="200">
+    <Row name="row"><Button name="btn_pick" style="primary" text="pick"/></Row>
+  </PagedGridView>
+</Column></UI>)";
+
+class FormView : public BaseView {
+public:
+    explicit FormView(const ViewContext& context) : BaseView(context, FORM_FILE) {}
+
+    void active(int rowCount) { getChildByPath("rows").as<zel::PagedGridView>()->reset(rowCount); }
+
+    std::vector<int> picked;
+
+private:
+    void bindAllEvents() override { bindEvent(getChildByPath("rows"), zel::ItemAdd, &FormView::onItemAdd); }
+
+    void onItemAdd(const zel::ItemEvent& event) {
+        bindEvent(event.item->getChild("btn_pick"), [this, index = event.index] {
+            picked.push_back(index);
+            sendNetMsg(CS_SYS_PING2{});
+        });
+    }
+};
+
+struct FormController : Controller<FormController> {};
+
+constexpr ModuleListing FORM_MODULES[] = {{"Form", [](ModuleRow& row) {
+                                               row.controller<FormController>();
+                                               row.view<FormView>({.style = UIDefine::MODAL});
+                                           }}};
+
+class Fixture : public InGame {
+protected:
+    Fixture() {
+        modules = FORM_MODULES;
+        writeFileAtomically(files.getPackagePath() + FORM_FILE, FORM_LAYOUT);
+    }
+};
+
+}  // namespace
+
+TEST_F(Fixture, TypingReplacesTheTextOfAnEditBox) {
+    open<FormView>(0);
+    type("edit", "新名字");
+    EXPECT_EQ(textOf("edit"), "新名字");
+    type("edit", "");
+    EXPECT_EQ(textOf("edit"), "");
+}
+
+TEST_F(Fixture, AListItemIsScrolledToAndClickedAndTheServerHearsOfIt) {
+    int answered = 0;
+    onRequest<CS_SYS_PING2>([&](const CS_SYS_PING2&) { ++answered; });
+    const FormView& form = open<FormView>(50);
+    click("rows/40/btn_pick");
+    click("rows/0/btn_pick");
+    EXPECT_THAT(form.picked, testing::ElementsAre(40, 0));
+    EXPECT_FALSE(isVisible("rows/50"));
+    EXPECT_EQ(sent<CS_SYS_PING2>().size(), 2U);
+    EXPECT_EQ(answered, 2);
+}
