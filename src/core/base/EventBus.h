@@ -40,9 +40,9 @@ protected:
         EventBus::get().addEventListener(static_cast<Class*>(this), method);
     }
     /// `addGlobalEventHandler<Event::UpdateGold, Event::UpdateCopper>(&BagView::refresh)`.
-    template <class... Events, class Class>
-    void addGlobalEventHandler(void (Class::*method)()) {
-        static_assert(sizeof...(Events) > 0, "name the events, or let the method take one");
+    template <class... Events, class Class, class Method>
+        requires(sizeof...(Events) > 0)
+    void addGlobalEventHandler(Method Class::* method) {
         (EventBus::get().addEventListener<Events>(static_cast<Class*>(this), method), ...);
     }
     /// `addGlobalEventHandler<Event::UpdateGold>([this] { ... })`; the function may take the event.
