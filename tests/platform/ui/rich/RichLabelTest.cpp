@@ -1,0 +1,70 @@
+#include "platform/ui/rich/RichLabel.h"
+
+#include "platform/ui/WidgetTest.h"
+
+namespace zel {
+namespace {
+
+class RichLabelTest : public WidgetTest {
+protected:
+    RichLabelTest() {
+        load(R"(<Column name="row" width="100" anchor="center"><RichLabel name="text" fontSize="20" lineSpacing="0"/>
+                </Column>)");
+        label = find<RichLabel>("text");
+    }
+
+    Ptr<RichLabel> label;
+};
+
+TEST_F(RichLabelTest, WrapsAcrossElementsAndIsMeasuredAtOnce) {
+    label->setText("一");
+    const float line = label->getHeight();
+    const std::pair<std::string_view, int> cases[] = {
+        {"一二三四五", 1},
+        {"一二<font color=#ff0000>三四五六</font>", 2},
+        {"一二三四五。六七八九", 3},
+        {"a<br/><br/>b<br/>", 3},
+        {"", 0},
+    };
+    for (const auto& [text, lines] : cases) {
+        label->setText(text);
+        EXPECT_EQ(label->getHeight(), line * static_cast<float>(lines)) << text;
+        EXPECT_LE(label->getTextSize().width, 100) << text;
+    }
+}
+
+TEST_F(RichLabelTest, ALinkTakesItsTapsAndLeavesTheOthersToTheRow) {
+    std::string heard;
+    find("row")->subscribeEvent(Clicked, {owner, [&] { heard += "row "; }});
+    label->subscribeEvent(ElementClicked, {owner, [&](const ElementEvent& event) { heard += event.value + " "; }});
+    label->setText("看<font align='right' touch='true' value='3&#7'>剑</font>");
+
+    EXPECT_EQ(label->getLinkScreenCenter(0)->x, label->getScreenCenter().x + 40);
+    tap(*label->getLinkScreenCenter(0));
+    tapOn("text");
+    EXPECT_EQ(heard, "3&#7 row ");
+}
+
+TEST_F(RichLabelTest, TypingCountsCharactersAndNotMarkup) {
+    int finished = 0;
+    label->subscribeEvent(AnimFinished, {owner, [&] { ++finished; }});
+    label->setText("<font color='#ff0000'>你好</font>世界");
+    EXPECT_DOUBLE_EQ(label->startTyping(0.1), 0.4);
+    advance(0.35);
+    EXPECT_TRUE(label->isTyping());
+    advance(0.5);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(RichLabelTest, HostileTextsAreShownOrCut) {
+    for (const std::string_view piece : {"x", "\xF0\x9F", "<font color=#102030>长", "<br/>", " ", "<img src='star_on.png'/>"}) {
+        std::string text;
+        while (text.size() < 100'000) text += piece;
+        label->setText(text);
+        EXPECT_GT(label->getHeight(), 0) << piece;
+        director.buildFrame();
+    }
+}
+
+}  // namespace
+}  // namespace zel

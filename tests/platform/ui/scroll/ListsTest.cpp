@@ -1,0 +1,192 @@
+#include <gmock/gmock.h>
+
+#include "platform/ui/Label.h"
+#include "platform/ui/WidgetTest.h"
+#include "platform/ui/scroll/ListView.h"
+#include "platform/ui/scroll/PagedGridView.h"
+#include "platform/ui/scroll/PagedLayout.h"
+
+namespace zel {
+namespace {
+
+using testing::ElementsAre;
+
+class ListsTest : public WidgetTest {
+protected:
+    /// Comes to rest before it lets go, so nothing glides on.
+    void drag(Vec2 from, Vec2 by) {
+        constexpr int MOVES = 4;
+        director.input().touchBegan(0, from);
+        for (int move = 1; move <= MOVES; ++move) {
+            director.input().touchMoved(0, from + by * static_cast<float>(move) / MOVES);
+            step();
+        }
+        advance(0.2);
+        director.input().touchEnded(0, from + by);
+        advance(0.5);
+    }
+
+    template <class Payload>
+    void record(Ptr<Widget> widget, EventType<Payload> type) {
+        widget->subscribeEvent(type, {owner, [this, type] { ++heard[type.name]; }});
+    }
+
+    /// Two lanes of 50 x 40 cells, 10 apart, of which two and a half lines show. Each cell tells its clicks.
+    Ptr<PagedGridView> loadGrid(int count) {
+        load(R"(<PagedGridView name="grid" size="110 120" columns="2" gap="10"><Label name="cell" height="40"/>
+                </PagedGridView>)");
+        const auto grid = find<PagedGridView>("grid");
+        const auto fill = [this](const ItemEvent& event) {
+            added.push_back(event.index);
+            event.item.as<Label>()->setText(event.index);
+            event.item->subscribeEvent(Clicked, {owner, [this, index = event.index] { clicked.push_back(index); }});
+        };
+        grid->subscribeEvent(ItemAdd, {owner, fill});
+        grid->subscribeEvent(ItemRemove, {owner, [this](const ItemEvent& event) { removed.push_back(event.index); }});
+        grid->reset(count);
+        return grid;
+    }
+
+    std::map<std::string_view, int> heard;
+    std::vector<int> added, removed, clicked;
+};
+
+TEST_F(ListsTest, AGridBuildsOnlyWhatIsInViewAndARecycledCellForgetsItsHandlers) {
+    const auto grid = loadGrid(10'001);
+    EXPECT_THAT(added, ElementsAre(0, 1, 2, 3, 4, 5));
+    EXPECT_EQ(grid->getVisitItem(3)->getScreenCenter() - grid->getVisitItem(0)->getScreenCenter(), Vec2(60, -50));
+    const int widgets = manager.getWidgetCount();
+
+    grid->jumpToChildByIndex(5001);
+    EXPECT_EQ(grid->getBeginIndex(), 5000);
+    EXPECT_EQ(grid->getEndIndex(), 5005);
+    EXPECT_FALSE(grid->getVisitItem(0));
+    EXPECT_THAT(removed, ElementsAre(0, 1, 2, 3, 4, 5));
+    EXPECT_EQ(manager.getWidgetCount(), widgets);
+    tap(grid->getVisitItem(5002)->getScreenCenter());
+    EXPECT_THAT(clicked, ElementsAre(5002));
+
+    grid->jumpToBottom();
+    EXPECT_EQ(grid->getEndIndex(), 10'000);
+    grid->reset(0);
+    EXPECT_EQ(grid->getBeginIndex(), -1);
+    EXPECT_EQ(grid->getScrollOffset(), 0);
+}
+
+TEST_F(ListsTest, AGridNeverAsksForAnItemBeyondItsNewCount) {
+    const auto grid = loadGrid(100);
+    grid->jumpToBottom();
+    grid->updateLayout();
+    added.clear();
+    grid->jumpToTop();
+    grid->reset(3);
+    EXPECT_THAT(added, ElementsAre(0, 1, 2));
+
+    grid->notifyItemRemove(0);
+    EXPECT_EQ(grid->getVisitItems().size(), 2U);
+}
+
+TEST_F(ListsTest, HandlersMayResetOrDestroyTheirGrid) {
+    const Weak<PagedGridView> grid = loadGrid(6);
+    const auto shrink = [&] {
+        if (grid->getEndIndex() > 1) grid->reset(2);
+    };
+    grid->subscribeEvent(ItemAdd, {owner, shrink});
+    grid->reset();
+    EXPECT_EQ(grid->getVisitItems().size(), 2U);
+
+    grid->subscribeEvent(ItemAdd, {owner, [&] { grid->removeSelf(); }});
+    grid->reset();
+    step();
+    EXPECT_FALSE(grid);
+}
+
+TEST_F(ListsTest, ADragScrollsWithoutClickingAndReportsTheEndOnce) {
+    const auto grid = loadGrid(12);
+    for (const auto type : {Scrolling, AutoScrollEnded, ScrollToBottom}) record(grid, type);
+    record(grid, TouchLeaved);
+
+    drag(grid->getVisitItem(4)->getScreenCenter() + Vec2(0, 10), {0, 60});
+    EXPECT_EQ(grid->getScrollOffset(), 60);
+    EXPECT_TRUE(clicked.empty());
+    EXPECT_GT(heard["Scrolling"], 0);
+    EXPECT_EQ(heard["AutoScrollEnded"], 1);
+    EXPECT_EQ(heard["TouchLeaved"], 1);
+    EXPECT_EQ(heard["ScrollToBottom"], 0);
+
+    drag(grid->getScreenCenter(), {0, 300});
+    EXPECT_EQ(grid->getRemainingLength(), 0);
+    EXPECT_EQ(heard["ScrollToBottom"], 1);
+    EXPECT_EQ(heard["TouchLeaved"], 2);
+
+    director.input().wheelTurned({grid->getScreenCenter(), {0, 5}});
+    advance(0.5);
+    EXPECT_EQ(grid->getScrollOffset(), 0);
+}
+
+TEST_F(ListsTest, NestedListsEachTakeTheDragsAlongThem) {
+    load(R"(<ScrollView name="outer" size="200 200">
+              <PagedGridView name="pager" direction="horizontal" snap="page" height="150" gap="0">
+                <Widget name="page" touch="true"/>
+              </PagedGridView>
+              <Widget height="400"/>
+            </ScrollView>)");
+    const auto outer = find<ScrollView>("outer");
+    const auto pager = find<PagedGridView>("pager");
+    pager->reset(3);
+
+    drag(pager->getScreenCenter(), {-120, 20});
+    EXPECT_EQ(pager->getCurrentPage(), 1);
+    EXPECT_EQ(pager->getVisitItem(1)->getDerivedRect(), pager->getDerivedRect());
+    EXPECT_EQ(outer->getScrollOffset(), 0);
+    drag(pager->getScreenCenter(), {20, 80});
+    EXPECT_EQ(pager->getScrollOffset(), 200);
+    EXPECT_EQ(outer->getScrollOffset(), 80);
+}
+
+TEST_F(ListsTest, AListFollowsTheOrderAndSizesOfItsItems) {
+    load(R"(<ListView name="list" width="100" fit="true" maxLength="100" gap="5"><Widget name="row" height="30"/>
+            </ListView>)");
+    const auto list = find<ListView>("list");
+    list->setItemCount(2);
+    EXPECT_EQ(list->getHeight(), 65);
+
+    const Weak<Widget> tall = list->addItem(list->cloneTemplate());
+    tall->setHeight(80);
+    list->insertItem(tall, 0);
+    EXPECT_EQ(list->getIndexOf(tall), 0);
+    EXPECT_EQ(list->getHeight(), 100);
+    EXPECT_EQ(list->getScrollLimit(), 50);
+    EXPECT_EQ(tall->getDerivedRect().top(), list->getDerivedRect().top());
+
+    list->scrollToChildByIndex(1, 0.2);
+    advance(0.3);
+    EXPECT_EQ(list->getScrollOffset(), 15);
+    list->removeItem(0);
+    EXPECT_FALSE(tall);
+    EXPECT_EQ(list->getScrollOffset(), 0);
+    EXPECT_EQ(list->getHeight(), 65);
+}
+
+TEST_F(ListsTest, APagedLayoutReportsAreasAsTheyEnterAndLeave) {
+    load(R"(<PagedLayout name="areas" size="100 100" gap="0"/>)");
+    const auto areas = find<PagedLayout>("areas");
+    std::vector<std::string> reports;
+    const auto report = [&](const char* sign) {
+        return [&reports, sign](const AreaEvent& event) {
+            reports.push_back(sign + std::to_string(event.id) + "@" + std::to_string(int(event.position.y)));
+        };
+    };
+    areas->subscribeEvent(ItemEnter, {owner, report("+")});
+    areas->subscribeEvent(ItemLeave, {owner, report("-")});
+
+    areas->setItems({{5, 150}, {4, 60}, {3, 300}});
+    areas->jumpToPositionVertical(areas->getItemOffset(4));
+    areas->updateInnerSize();
+    areas->setItems({{1, 30}});
+    areas->updateInnerSize();
+    EXPECT_THAT(reports, ElementsAre("+5@360", "-5@360", "+4@300", "+3@0", "-4@300", "-3@0", "+1@70"));
+}
+
+}  // namespace
+}  // namespace zel
