@@ -96,7 +96,7 @@ public:
     void destroyLater();
     /// Destroys the direct child of that name, if there is one.
     void destroyChild(std::string_view name);
-    void destroyAllChildren();
+    virtual void destroyAllChildren();
 
     // Size and place.
 

@@ -1,6 +1,5 @@
-#include "core/ui/UIUtil.h"
-
 #include "core/ui/UIEffect.h"
+#include "core/ui/UIUtil.h"
 #include "platform/net/codec/TableFile.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/WidgetManager.h"
@@ -103,7 +102,8 @@ TEST_F(UIUtilTest, AWidgetHoldsOneEffectOfAnIdAndSuffix) {
     const auto effect = UIUtil::addEffect(holder, SHIMMER, {.scale = 0});
     EXPECT_EQ(UIUtil::addEffect(holder, SHIMMER), effect);
     EXPECT_EQ(effect->getPosition(), zel::Vec2(107, 50));
-    EXPECT_EQ(UIUtil::addEffectRo(holder, SHIMMER, {.offset = {{0, 5}}, .suffix = "b"})->getPosition(), zel::Vec2(100, 55));
+    EXPECT_EQ(UIUtil::addEffectRo(holder, SHIMMER, {.offset = {{0, 5}}, .suffix = "b"})->getPosition(),
+              zel::Vec2(100, 55));
     UIUtil::removeEffect(holder, SHIMMER);
     UIUtil::removeEffect(holder, COIN);
     EXPECT_EQ(holder->getWidgets().size(), 1U);

@@ -28,6 +28,8 @@ void PagedGridView::setItemTemplate(Ptr<const Widget> pattern) {
 }
 
 void PagedGridView::onDestroy() {
+    // The window that listens may be half gone.
+    clearEvent(ItemRemove);
     destroyCells();
     TemplateList::onDestroy();
 }
@@ -153,10 +155,12 @@ PagedGridView::IndexRange PagedGridView::indexesInView() {
 // Cells.
 
 void PagedGridView::onViewportChanged() {
-    // A handler that changes the list has requested a layout, which comes back here.
-    if (std::exchange(_isSyncing, true)) return requestLayout();
+    // A handler that asks for a size, or changes the list, comes back here. That waits for the next layout.
+    _wasInterrupted = _isSyncing;
+    if (std::exchange(_isSyncing, true)) return;
     guarded([this] { syncCells(); });
     _isSyncing = false;
+    if (_wasInterrupted) requestLayout();
 }
 
 void PagedGridView::syncCells() {

@@ -89,6 +89,7 @@ private:
     std::map<int, Cell> _cells;
     std::vector<Shared<Widget>> _spareCells;
     bool _isSyncing = false;
+    bool _wasInterrupted = false;
 };
 
 }  // namespace zel

@@ -7,6 +7,7 @@
 #include "platform/engine/input/Input.h"
 #include "platform/engine/loop/Director.h"
 #include "platform/engine/render/DrawState.h"
+#include "platform/ui/Arrangement.h"
 #include "platform/ui/format/Attributes.h"
 
 namespace zel {
@@ -166,7 +167,19 @@ void ScrollView::arrangeContent() {
     _scroller.setLimit(length - lengthOf(view));
     _scroller.setSnap(_snap, isPaged() ? pageLength() : getItemPitch());
     _container->place({Vec2(), sizeOf(length, breadthOf(view))});
+    placeOverlays();
     placeContainer();
+}
+
+void ScrollView::placeOverlays() {
+    // What code has hung on the view itself, such as a red dot, does not scroll.
+    if (getWidgets().size() == 1) return;
+    for (const auto& [child, frame] : arrangeChildren(*this)) {
+        if (child == _container) continue;
+        const auto movedTo = child->saveLayoutState().movedTo;
+        child->place(frame);
+        if (movedTo) child->setPosition(*movedTo);
+    }
 }
 
 void ScrollView::placeContainer() {

@@ -22,6 +22,8 @@ public:
     Ptr<Widget> getInnerContainer() const { return _container; }
     /// At least the size of the view without its padding.
     Size getInnerSize();
+    /// Those of the inner container.
+    void destroyAllChildren() override { _container->destroyAllChildren(); }
 
     void setDirection(ScrollDirection direction);
     bool isVertical() const { return _direction == ScrollDirection::Vertical; }
@@ -95,6 +97,7 @@ protected:
 private:
     void passFlowToContainer();
     void placeContainer();
+    void placeOverlays();
     float pageLength() const;
     float distanceAlong(Vec2 from, Vec2 to) const;
     void reportMovement(bool isJump);

@@ -1,6 +1,5 @@
-#include "platform/ui/edit/EditBox.h"
-
 #include "platform/ui/WidgetTest.h"
+#include "platform/ui/edit/EditBox.h"
 
 namespace zel {
 namespace {

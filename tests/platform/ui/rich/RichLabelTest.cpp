@@ -1,6 +1,5 @@
-#include "platform/ui/rich/RichLabel.h"
-
 #include "platform/ui/WidgetTest.h"
+#include "platform/ui/rich/RichLabel.h"
 
 namespace zel {
 namespace {
@@ -57,7 +56,8 @@ TEST_F(RichLabelTest, TypingCountsCharactersAndNotMarkup) {
 }
 
 TEST_F(RichLabelTest, HostileTextsAreShownOrCut) {
-    for (const std::string_view piece : {"x", "\xF0\x9F", "<font color=#102030>长", "<br/>", " ", "<img src='star_on.png'/>"}) {
+    for (const std::string_view piece :
+         {"x", "\xF0\x9F", "<font color=#102030>长", "<br/>", " ", "<img src='star_on.png'/>"}) {
         std::string text;
         while (text.size() < 100'000) text += piece;
         label->setText(text);

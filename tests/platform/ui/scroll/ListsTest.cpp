@@ -101,6 +101,35 @@ TEST_F(ListsTest, HandlersMayResetOrDestroyTheirGrid) {
     EXPECT_FALSE(grid);
 }
 
+TEST_F(ListsTest, AGridInsideARecycledRowIsFilledWhileTheListScrolls) {
+    load(R"(<PagedGridView name="rows" size="300 200">
+              <Row name="row" height="60">
+                <PagedGridView name="awards" direction="horizontal" fit="true"><Label name="award" size="40"/>
+                </PagedGridView>
+              </Row>
+            </PagedGridView>)");
+    const auto rows = find<PagedGridView>("rows");
+    const auto fillRow = [this](const ItemEvent& row) {
+        const auto awards = row.item->getChild<PagedGridView>("awards");
+        const auto fillAward = [number = row.index](const ItemEvent& award) {
+            award.item.as<Label>()->setText(number);
+        };
+        awards->subscribeEvent(ItemAdd, {owner, fillAward});
+        awards->reset(row.index % 3 + 1);
+    };
+    rows->subscribeEvent(ItemAdd, {owner, fillRow});
+    rows->reset(30);
+    rows->scrollToBottom(0.3);
+    advance(0.4);
+
+    ASSERT_EQ(rows->getEndIndex(), 29);
+    for (const auto& [index, row] : rows->getVisitItems()) {
+        const auto awards = row->getChild<PagedGridView>("awards");
+        EXPECT_EQ(awards->getSize(), Size(index % 3 * 48 + 40, 40));
+        EXPECT_EQ(awards->getVisitItem(index % 3).as<Label>()->getText(), std::to_string(index));
+    }
+}
+
 TEST_F(ListsTest, ADragScrollsWithoutClickingAndReportsTheEndOnce) {
     const auto grid = loadGrid(12);
     for (const auto type : {Scrolling, AutoScrollEnded, ScrollToBottom}) record(grid, type);
@@ -166,6 +195,11 @@ TEST_F(ListsTest, AListFollowsTheOrderAndSizesOfItsItems) {
     EXPECT_FALSE(tall);
     EXPECT_EQ(list->getScrollOffset(), 0);
     EXPECT_EQ(list->getHeight(), 65);
+
+    const auto badge = list->createChild("badge");
+    list->destroyAllChildren();
+    list->setItemCount(1);
+    EXPECT_EQ(badge->getPosition(), Vec2(50, 15));
 }
 
 TEST_F(ListsTest, APagedLayoutReportsAreasAsTheyEnterAndLeave) {
