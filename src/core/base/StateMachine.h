@@ -28,8 +28,8 @@ public:
 
     Signal<Id, const Args&> stateChanged;
     // The states raise these three themselves.
-    Signal<> stateChangeComplete;
-    Signal<> jumpStart;
+    Signal<Id> stateChangeComplete;
+    Signal<const Args&> jumpStart;
     Signal<> jumpComplete;
 
     void addState(Id id, std::unique_ptr<StateType> state) {
