@@ -78,6 +78,7 @@ public:
         z = (z ^ z >> 27) * 0x94d049bb133111eb;
         return low + (high - low) * static_cast<double>((z ^ z >> 31) >> 11) * 0x1p-53;
     }
+    Point within(Box box) { return {roll(box.x, box.right()), roll(box.y, box.bottom())}; }
     int pick(int count) { return static_cast<int>(roll(0, count)); }
 
 private:

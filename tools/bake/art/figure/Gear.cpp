@@ -55,7 +55,8 @@ const Names<void (*)(const Grip&)> WEAPONS{
      }},
     {"fan",
      [](const Grip& g) {
-         g.rig.solid({g(0, 0, 1), g(20, -17, 1.5), g(26, -8, 2), g(27, 0, 3), g(26, 8, 2), g(20, 17, 1.5)}, g.color);
+         g.rig.solid({g(0, 0, 1), g(23, -23, 1), g(30, -12, 2), g(32, 0, 3), g(30, 12, 2), g(23, 23, 1)}, g.color);
+         for (const double rib : {-14.0, -5.0, 5.0, 14.0}) g.rig.patch({g(0, 0, 0.5), g(29, rib, 0.4)}, WOOD.alpha(0.6), ALL_ROUND);
      }},
 };
 
@@ -63,10 +64,7 @@ const Names<void (*)(const Grip&)> WEAPONS{
 
 void addWeapon(Rig& rig, std::string_view kind, Color color, Vec hand, Vec direction) {
     const Vec along = direction.unit();
-    // Half upright and half level, so that a blade is never seen edge-on for long.
-    const Vec level = Vec{along.z, 0, -along.x}.unit();
-    const Vec upright = (Vec{0, 1, 0} - along * along.y).unit();
-    named(WEAPONS, kind, "weapon")({rig, color, hand, along, (level + upright).unit()});
+    named(WEAPONS, kind, "weapon")({rig, color, hand, along, rig.broadside(along)});
 }
 
 void addWing(Rig& rig, Color color, Vec root, double side, double span, double beat) {

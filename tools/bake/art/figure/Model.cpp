@@ -71,7 +71,7 @@ void sculptGear(Rig& rig, const Layer& layer, Moment moment) {
         const Vec direction{-0.6, 0.8, 0};
         addWeapon(rig, layer.word(0), parseColor(layer.word(1, "silver")),
                   Vec{0, 60 + 1.5 * wave(moment.t), 0} - direction * 21, direction);
-        return rig.setHead({{0, 60, 0}, 42});
+        return rig.setHead({{0, 60, 0}, 36});
     }
     for (const double side : {-1.0, 1.0})
         addWing(rig, parseColor(layer.word(0)), {side * 3, 50, 0}, side, 66, wave(moment.t));
@@ -98,7 +98,7 @@ void paintFigure(const Stage& stage) {
     const auto& [canvas, layer, box, time] = stage;
     const bool gear = layer.kind() == "weapon" || layer.kind() == "wings";
     const Clip& clip = named(CLIPS, layer.text("action", "stand"), "action");
-    const int facing = std::clamp(layer.integer("facing", gear ? 5 : 4), 1, DRAWN_DIRECTIONS);
+    const int facing = std::clamp(layer.integer("facing", layer.kind() == "beast" ? 4 : 5), 1, DRAWN_DIRECTIONS);
     const Rig rig = sculpt(layer, facing, {clip.action, time});
     if (layer.flag("portrait", gear)) {
         const Box head = sculpt(layer, facing, {}).headBox();

@@ -97,6 +97,11 @@ void Rig::castShadow(double halfWidth, double halfLength) {
     _shadow = {std::lerp(halfWidth, halfLength, across), std::lerp(halfLength, halfWidth, across) * 0.45};
 }
 
+Vec Rig::broadside(Vec along) const {
+    const Vec eye = Vec{0, GROUND_TILT, -1}.turned(-stance.spin - _yaw);
+    return Vec{along.y * eye.z - along.z * eye.y, along.z * eye.x - along.x * eye.z, along.x * eye.y - along.y * eye.x}.unit();
+}
+
 Box Rig::headBox() const {
     return around(onScreen(_head.at), _head.radius);
 }
@@ -110,6 +115,10 @@ void Rig::draw(Canvas& canvas, Piece shown) const {
     for (const Shape& shape : _shapes) order.push_back(&shape);
     std::ranges::sort(order, {}, [](const Shape* shape) { return std::pair{shape->depth, shape}; });
 
+    // Thousands of frames are drawn, and outlines with so many corners look round without round joins.
+    const Canvas::Scope settings(canvas);
+    cairo_set_line_join(canvas.context(), CAIRO_LINE_JOIN_BEVEL);
+    cairo_set_antialias(canvas.context(), CAIRO_ANTIALIAS_FAST);
     bool drawn = false;
     for (const Shape* shape : order) {
         const bool visible = shown == Piece::ALL || shape->piece == shown;

@@ -63,6 +63,8 @@ public:
 
     bool showsSide() const { return std::abs(std::cos(_yaw)) < 0.5; }
     bool showsFace() const { return _yaw > PI / 2; }
+    /// The direction that is square to `along` and lies flat before the viewer.
+    Vec broadside(Vec along) const;
     /// Where the head appears, with the feet at the origin.
     Box headBox() const;
     /// Draws one piece with the feet at the canvas's origin. What the body covers of another piece is left out, so

@@ -121,7 +121,7 @@ std::vector<Prop> borderProps(const Terrain& terrain, Dice& dice) {
         // Only what is low may stand just below the land, since figures are drawn over the map.
         const bool overhangs = terrain.land.at(p - Point{0, 130}) < 10 || terrain.land.at(p - Point{0, 70}) < 10;
         const auto tall = kinds[dice.pick(static_cast<int>(kinds.size()))];
-        props.push_back({&propNamed(!overhangs ? tall : terrain.theme->flowers ? "bush" : "rock"), p});
+        props.push_back({&propNamed(overhangs ? terrain.theme->lowBorder : tall), p});
     });
     return props;
 }

@@ -93,6 +93,8 @@ void rock(Canvas& c, Dice& dice) {
     boulder(c, dice, {30, 8}, 18, 24, STONE);
 }
 
+void rubble(Canvas& c, Dice& dice) { boulder(c, dice, {}, 40, 50, rgb(0x5a5066)); }
+
 void crag(Canvas& c, Dice& dice) {
     groundShadow(c, 64);
     boulder(c, dice, {0, -8}, 56, dice.roll(90, 150), rgb(0x4e465c));
@@ -223,6 +225,7 @@ const PropKind& propNamed(std::string_view name) {
         {"pine", {pine, TRUNK, {-44, -170, 88, 150}}},
         {"bush", {bush, {-32, -36, 64, 48}, {}}},
         {"rock", {rock, {-48, -48, 96, 64}, {}}},
+        {"rubble", {rubble, {-44, -44, 88, 56}, {}}},
         {"crag", {crag, {-60, -70, 120, 90}, {-44, -130, 88, 60}}},
         {"crystal", {crystal, {-32, -36, 64, 52}, {-24, -90, 48, 54}}},
         {"house", {house, {-140, -150, 280, 165}, {-130, -235, 260, 85}}},

@@ -33,6 +33,7 @@ private:
 struct MapTheme {
     Color ground, patches, wilds, road, paving, shore, shallows, depths;
     std::vector<std::string_view> border;  ///< the props that fill what is not land
+    std::string_view lowBorder;
     bool flowers;
 };
 

@@ -87,7 +87,9 @@ BakeReport bake(const std::vector<Job>& jobs, const std::string& assetFolder, st
     std::string ledger;
     for (const auto& outcome : outcomes) {
         report.jobsRun += outcome.ran;
-        if (!outcome.error.empty()) report.errors.push_back(outcome.error);
+        // All actions of a model fail alike.
+        const bool repeated = !report.errors.empty() && report.errors.back() == outcome.error;
+        if (!outcome.error.empty() && !repeated) report.errors.push_back(outcome.error);
         for (const auto& path : outcome.paths) {
             if (!current.insert(path).second) report.errors.push_back(path + " is made twice");
             ledger += fmt::format("{}\t{}\n", outcome.fingerprint, path);

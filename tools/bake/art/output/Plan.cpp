@@ -47,14 +47,15 @@ Cookbook readCookbook(const std::string& folder) {
     return cookbook;
 }
 
-/// Turns each layer "model <id>" into that model's figure.
-void resolveModels(Recipe& recipe, const Cookbook& cookbook) {
+/// Turns each layer "like <name>" into the first layer of that recipe; "model <id>" is short for "like model/<id>".
+void resolveLikenesses(Recipe& recipe, const Cookbook& cookbook) {
     for (Layer& layer : recipe.layers) {
-        if (layer.kind() != "model") continue;
-        const auto model = cookbook.find("model/" + layer.word(0));
-        if (model == cookbook.end()) throw std::runtime_error("there is no model " + layer.word(0));
-        layer.inherit(model->second.first.layers.front());
-        recipe.line += model->second.first.line;
+        if (layer.kind() != "like" && layer.kind() != "model") continue;
+        const std::string name = (layer.kind() == "model" ? "model/" : "") + layer.word(0);
+        const auto original = cookbook.find(name);
+        if (original == cookbook.end()) throw std::runtime_error("no recipe makes " + name);
+        layer.inherit(original->second.first.layers.front());
+        recipe.line += original->second.first.line;
     }
 }
 
@@ -124,7 +125,7 @@ std::vector<Job> planJobs(const std::string& contentFolder) {
     for (const auto& [name, entry] : cookbook) {
         Recipe recipe = entry.first;
         blaming(recipe, [&, &sheet = entry.second] {
-            resolveModels(recipe, cookbook);
+            resolveLikenesses(recipe, cookbook);
             planner.add(recipe, sheet);
         });
     }

@@ -39,7 +39,9 @@ struct Fx {
     /// Calls back for each particle with its age, from 0 to 1, and a number from -1 to 1 that is its own.
     template <class Draw>
     void particles(int usual, Draw draw) {
-        for (int i = 0, n = count(usual); i < n; ++i) draw(fraction(t + 1.0 * i / n), dice.roll(-1, 1));
+        // Steps of the golden ratio spread a few particles evenly, where chance would bunch them.
+        const double first = dice.roll();
+        for (int i = 0, n = count(usual); i < n; ++i) draw(fraction(t + 1.0 * i / n), 2 * fraction(first + i * std::numbers::phi) - 1);
     }
 };
 
@@ -91,8 +93,10 @@ void ring(Fx& fx) {
 }
 
 void sparkle(Fx& fx) {
+    double turn = 0;
     fx.particles(10, [&](double age, double own) {
-        fx.twinkle({own * 78, fx.dice.roll(-78, 78)}, 19 * swell(age), swell(age));
+        turn += std::numbers::sqrt2;
+        fx.twinkle({own * 78, 156 * fraction(turn) - 78}, 15 * swell(age), swell(age));
     });
 }
 

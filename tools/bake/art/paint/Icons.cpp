@@ -151,6 +151,30 @@ void paintCaption(const Stage& stage) {
     }
 }
 
+void paintChest(const Stage& stage) {
+    const auto& [canvas, layer, box, time] = stage;
+    const Color wood = parseColor(layer.word(0, "brown"));
+    const Color trim = layer.color("trim", "gold");
+    const bool open = layer.flag("open");
+    canvas.translate(box.center()).scale(box.side() / 100, box.side() / 100);
+    const auto board = [&](Box b, double radius, Color color) {
+        stage.canvas.rect(b, radius).outlined(Brush::vertical(b, {color.light(0.3), color, color.dark(0.35)}), color.dark(0.75), 1.6);
+    };
+    const auto banded = [&](Box b, double radius, Color color) {
+        board(b, radius, color);
+        for (const double x : {-31.0, 22.0}) board({x, b.y, 9, b.h}, 2, trim);
+    };
+    banded(open ? Box{-40, -44, 80, 40} : Box{-42, -32, 84, 46}, 16, open ? wood.dark(0.45) : wood.light(0.08));
+    if (open) {
+        canvas.glow({0, -8}, 42, rgb(0xfff0a0));
+        for (const double x : {-27.0, 27.0, -14.0, 14.0, 0.0}) board(around({x, std::abs(x) * 0.25 - 7}, 9), 9, rgb(0xffd040));
+    }
+    banded({-41, 2, 82, 38}, 5, wood);
+    board({-44, -3, 88, 9}, 3, trim);
+    board({-9, -4, 18, 22}, 6, trim.light(0.2));
+    canvas.circle({0, 5}, 3).rect({-1.3, 5, 2.6, 8}).fill(INK);
+}
+
 /// A rubber stamp, such as "sold out".
 void paintStamp(const Stage& stage) {
     const auto& [canvas, layer, box, time] = stage;
@@ -178,6 +202,7 @@ Names<Kind> iconKinds() {
         {"badge", {paintBadge, {80, 80}}},
         {"symbol", {paintSymbol, {32, 32}}},
         {"circle", {paintCircle, {96, 96}}},
+        {"chest", {paintChest, {80, 80}}},
         {"stamp", {paintStamp, {112, 72}}},
         {"caption",
          {paintCaption, {}, 0, [](const Layer& l) { return captionExtent(l) * l.number("font", CAPTION_SIZE); }}},

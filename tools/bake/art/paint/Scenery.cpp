@@ -57,14 +57,14 @@ void drawSky(Canvas& canvas, Box box, const Mood& mood, Dice& dice) {
     canvas.rect(box).fill(
         Brush::vertical(box.part(0, 0, 1, 0.68), {mood.zenith, mood.zenith.mix(mood.horizon, 0.4), mood.horizon}));
     for (int i = 0; mood.starry && i < 140; ++i) {
-        const Point at = box.at(dice.roll(), dice.roll(0, 0.5));
+        const Point at = dice.within(box.part(0, 0, 1, 0.5));
         canvas.circle(at, dice.roll(0.4, 1.3)).fill(mood.light.alpha(0.6));
     }
     const Point sun = box.at(dice.roll(0.62, 0.82), 0.27);
     canvas.glow(sun, box.h * 0.5, mood.light.alpha(0.4)).circle(sun, box.h * 0.075).fill(mood.light.alpha(0.92));
     for (int i = 0; i < 14; ++i) {
         const Canvas::Scope scope(canvas);
-        canvas.translate(box.at(dice.roll(), dice.roll(0.08, 0.5))).scale(dice.roll(5, 10), 1);
+        canvas.translate(dice.within(box.part(0, 0.08, 1, 0.42))).scale(dice.roll(5, 10), 1);
         canvas.glow({}, box.h * dice.roll(0.02, 0.045), mood.horizon.light(0.3).alpha(0.3));
     }
 }
@@ -107,7 +107,7 @@ void paintBackdrop(const Stage& stage) {
     drawSky(canvas, box, mood, dice);
     for (int i = 0; i < RANGES; ++i) drawRange(canvas, box, mood, i / (RANGES - 1.0), i == 2, dice);
     for (int i = 0; i < 24; ++i) {
-        const Point at = box.at(dice.roll(), dice.roll(0.45, 1));
+        const Point at = dice.within(box.part(0, 0.45, 1, 0.55));
         canvas.glow(at, dice.roll(2, 6), mood.light.alpha(0.5));
     }
     canvas.rect(box).fill(INK.alpha(layer.number("dim", 0)));
