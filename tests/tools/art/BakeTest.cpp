@@ -13,7 +13,9 @@ using testing::HasSubstr;
 
 class Bake : public testing::Test {
 protected:
-    art::BakeReport run(std::uint64_t version = 1) { return art::bake(art::planJobs(content.path()), assets.path(), version); }
+    art::BakeReport run(std::uint64_t version = 1) {
+        return art::bake(art::planJobs(content.path()), assets.path(), version);
+    }
     std::string asset(const std::string& name) const { return readFile(assets.path() + name).value_or(""); }
     std::string firstError() {
         try {
@@ -30,12 +32,14 @@ protected:
 
 TEST(Recipes, TheFirstPatternMakesTheFamilyAndTheOthersStepAlong) {
     std::vector<std::string> made;
-    for (const auto& recipe : art::parseRecipes("# note\n\nn{08..10|x}.png caption \"a + b={}\" {red|blue} + glow 4x6", "f")) {
+    for (const auto& recipe :
+         art::parseRecipes("# note\n\nn{08..10|x}.png caption \"a + b={}\" {red|blue} + glow 4x6", "f")) {
         ASSERT_EQ(recipe.layers.size(), 2);
         EXPECT_THAT(recipe.layers[1].numbers("size", {0, 0}), ElementsAre(4, 6));
         made.push_back(recipe.name + " " + recipe.layers[0].word(0) + " " + recipe.layers[0].word(1));
     }
-    EXPECT_THAT(made, ElementsAre("n08.png a + b=08 red", "n09.png a + b=09 blue", "n10.png a + b=10 red", "nx.png a + b=x blue"));
+    EXPECT_THAT(made, ElementsAre("n08.png a + b=08 red", "n09.png a + b=09 blue", "n10.png a + b=10 red",
+                                  "nx.png a + b=x blue"));
 }
 
 TEST_F(Bake, AMistakeIsReportedWithFileAndLine) {

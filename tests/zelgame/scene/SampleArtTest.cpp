@@ -29,7 +29,9 @@ protected:
 
 TEST_F(SampleArt, EveryEffectRowHasItsFrames) {
     for (const EffectRow& row : ConfigManager::getEffect()) {
-        EXPECT_EQ(framesIn(fmt::format("effect/{0}/{0}.csprite", row.id)), row.dirtype ? row.dir_5.at(1) : row.totalFrame) << row.id;
+        EXPECT_EQ(framesIn(fmt::format("effect/{0}/{0}.csprite", row.id)),
+                  row.dirtype ? row.dir_5.at(1) : row.totalFrame)
+            << row.id;
     }
 }
 
@@ -37,7 +39,8 @@ TEST_F(SampleArt, MountsHaveBothHalvesOfStandingAndMoving) {
     for (const MountModelRow& mount : ConfigManager::getMount()) {
         for (const FrameAction& action : ConfigManager::getFrame(mount.res_id)->frame) {
             for (const int half : {0, 2}) {
-                const auto path = fmt::format("model/{0}/{0}{1}{2}.csprite", mount.res_id, half, action.name == "stand" ? 1 : 2);
+                const auto path =
+                    fmt::format("model/{0}/{0}{1}{2}.csprite", mount.res_id, half, action.name == "stand" ? 1 : 2);
                 EXPECT_EQ(framesIn(path), action.dir_5.at(1)) << path;
             }
         }

@@ -56,7 +56,8 @@ const Names<void (*)(const Grip&)> WEAPONS{
     {"fan",
      [](const Grip& g) {
          g.rig.solid({g(0, 0, 1), g(23, -23, 1), g(30, -12, 2), g(32, 0, 3), g(30, 12, 2), g(23, 23, 1)}, g.color);
-         for (const double rib : {-14.0, -5.0, 5.0, 14.0}) g.rig.patch({g(0, 0, 0.5), g(29, rib, 0.4)}, WOOD.alpha(0.6), ALL_ROUND);
+         for (const double rib : {-14.0, -5.0, 5.0, 14.0})
+             g.rig.patch({g(0, 0, 0.5), g(29, rib, 0.4)}, WOOD.alpha(0.6), ALL_ROUND);
      }},
 };
 

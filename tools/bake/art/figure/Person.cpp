@@ -77,7 +77,8 @@ void addHead(const Person& p, const Layer& layer) {
     p.rig.setHead({p.head(0, 0, 0), 31});
     p.rig.solid({{p.head(0, 0, 0), HEAD_RADIUS}}, p.hair, 4);
     p.rig.patch({{p.head(-5, 13, -3), 2}, {p.head(4, 14, -3), 1.6}}, p.hair.light(0.3), {0, 0.3, -1});
-    p.rig.patch({face}, p.skin, AHEAD, true);
+    // From the side, the whole face would show behind the lock at the temple.
+    p.rig.patch({p.rig.showsSide() ? Ball{p.head(0, -4, 8), 12.5} : face}, p.skin, AHEAD, true);
     addEyes(p.rig, face, 0.56, eyes, p.pose.eyesShut);
     for (const double side : {-1.0, 1.0}) {
         p.rig.patch({{p.head(side * 9, -6, 13), 2.4}}, rgb(0xf0707a).alpha(p.woman ? 0.45 : 0.18), {side, 0, 1});

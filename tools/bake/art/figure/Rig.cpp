@@ -99,7 +99,8 @@ void Rig::castShadow(double halfWidth, double halfLength) {
 
 Vec Rig::broadside(Vec along) const {
     const Vec eye = Vec{0, GROUND_TILT, -1}.turned(-stance.spin - _yaw);
-    return Vec{along.y * eye.z - along.z * eye.y, along.z * eye.x - along.x * eye.z, along.x * eye.y - along.y * eye.x}.unit();
+    return Vec{along.y * eye.z - along.z * eye.y, along.z * eye.x - along.x * eye.z, along.x * eye.y - along.y * eye.x}
+        .unit();
 }
 
 Box Rig::headBox() const {

@@ -42,9 +42,9 @@ struct Moment {
 /// Where a person's limbs are at one moment.
 struct Pose {
     Rig::Stance stance;
-    Vec rightHand{17, 41, 6}, leftHand{-17, 41, 3};
+    Vec rightHand{19, 44, 8}, leftHand{-17, 41, 3};
     Vec rightFoot{7, 4, 0}, leftFoot{-7, 4, 0};
-    Vec blade{0.75, 0.7, 0.3};
+    Vec blade{0.55, 0.6, -0.6};
     double crouch = 0;
     double wind = 0;  ///< how far hair and hem stream back, from 0 to 1
     double sway = 0;  ///< from -1 to 1

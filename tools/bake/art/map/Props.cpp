@@ -93,7 +93,9 @@ void rock(Canvas& c, Dice& dice) {
     boulder(c, dice, {30, 8}, 18, 24, STONE);
 }
 
-void rubble(Canvas& c, Dice& dice) { boulder(c, dice, {}, 40, 50, rgb(0x5a5066)); }
+void rubble(Canvas& c, Dice& dice) {
+    boulder(c, dice, {}, 40, 50, rgb(0x5a5066));
+}
 
 void crag(Canvas& c, Dice& dice) {
     groundShadow(c, 64);

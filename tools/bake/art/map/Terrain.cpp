@@ -19,7 +19,9 @@ const Names<MapTheme> THEMES{
       rgb(0xdccb98),
       rgb(0x7cc8bc),
       rgb(0x2f7f9c),
-      {"tree", "tree", "pine", "tree", "pine", "tree", "pine", "tree", "pine", "tree", "tree", "blossom"}, "bush", true}},
+      {"tree", "tree", "pine", "tree", "pine", "tree", "pine", "tree", "pine", "tree", "tree", "blossom"},
+      "bush",
+      true}},
     {"cavern",
      {rgb(0x5a4e5c),
       rgb(0x6e5e62),
@@ -29,7 +31,9 @@ const Names<MapTheme> THEMES{
       rgb(0x3a2426),
       rgb(0xe85a20),
       rgb(0xffc850),
-      {"crag", "crag", "crag", "crag", "crag", "crystal"}, "rubble", false}},
+      {"crag", "crag", "crag", "crag", "crag", "crystal"},
+      "rubble",
+      false}},
 };
 
 const Names<MapDrawType> REGIONS{

@@ -41,7 +41,8 @@ struct Fx {
     void particles(int usual, Draw draw) {
         // Steps of the golden ratio spread a few particles evenly, where chance would bunch them.
         const double first = dice.roll();
-        for (int i = 0, n = count(usual); i < n; ++i) draw(fraction(t + 1.0 * i / n), 2 * fraction(first + i * std::numbers::phi) - 1);
+        for (int i = 0, n = count(usual); i < n; ++i)
+            draw(fraction(t + 1.0 * i / n), 2 * fraction(first + i * std::numbers::phi) - 1);
     }
 };
 

@@ -158,7 +158,8 @@ void paintChest(const Stage& stage) {
     const bool open = layer.flag("open");
     canvas.translate(box.center()).scale(box.side() / 100, box.side() / 100);
     const auto board = [&](Box b, double radius, Color color) {
-        stage.canvas.rect(b, radius).outlined(Brush::vertical(b, {color.light(0.3), color, color.dark(0.35)}), color.dark(0.75), 1.6);
+        stage.canvas.rect(b, radius).outlined(Brush::vertical(b, {color.light(0.3), color, color.dark(0.35)}),
+                                              color.dark(0.75), 1.6);
     };
     const auto banded = [&](Box b, double radius, Color color) {
         board(b, radius, color);
@@ -167,7 +168,8 @@ void paintChest(const Stage& stage) {
     banded(open ? Box{-40, -44, 80, 40} : Box{-42, -32, 84, 46}, 16, open ? wood.dark(0.45) : wood.light(0.08));
     if (open) {
         canvas.glow({0, -8}, 42, rgb(0xfff0a0));
-        for (const double x : {-27.0, 27.0, -14.0, 14.0, 0.0}) board(around({x, std::abs(x) * 0.25 - 7}, 9), 9, rgb(0xffd040));
+        for (const double x : {-27.0, 27.0, -14.0, 14.0, 0.0})
+            board(around({x, std::abs(x) * 0.25 - 7}, 9), 9, rgb(0xffd040));
     }
     banded({-41, 2, 82, 38}, 5, wood);
     board({-44, -3, 88, 9}, 3, trim);

@@ -1,11 +1,10 @@
-#include "zelgame/scene/model/map/MapGrid.h"
-
 #include <gmock/gmock.h>
 
 #include "common/LogCapture.h"
 #include "common/TempFolder.h"
 #include "platform/base/FileSystem.h"
 #include "platform/base/Process.h"
+#include "zelgame/scene/model/map/MapGrid.h"
 
 namespace {
 
@@ -23,7 +22,8 @@ TEST(MapGridFile, OddSizesLeavePartialBlocksAndStripsWithoutCells) {
     const MapGrid grid = MapGrid::blank(1, 5300, 4010);
     EXPECT_EQ(grid.gridOffsetY(), 10);
     EXPECT_TRUE(grid.cell(132, 100));
-    for (const auto& [column, row] : {std::pair{133, 1}, {1, 101}, {0, 1}, {2, 0}}) EXPECT_FALSE(grid.cell(column, row));
+    for (const auto& [column, row] : {std::pair{133, 1}, {1, 101}, {0, 1}, {2, 0}})
+        EXPECT_FALSE(grid.cell(column, row));
     EXPECT_EQ(grid.blockFlag(20, 16), MapGrid::BLOCK_WHOLE);
     EXPECT_EQ(grid.blockFlag(21, 16), MapGrid::BLOCK_PARTIAL);
     EXPECT_EQ(grid.blockFlag(20, 1), MapGrid::BLOCK_PARTIAL);
@@ -42,7 +42,8 @@ TEST(MapGridFile, ADamagedFileIsRefusedWithItsName) {
     LogCapture log;
     const TempFolder folder;
     const FileSystem files(folder.path(), folder.path());
-    for (const auto& damaged : {std::string(), bytes.substr(0, 60), flipped, encodeMapGrid(noTiles), encodeMapGrid(tooFewCells)}) {
+    for (const auto& damaged :
+         {std::string(), bytes.substr(0, 60), flipped, encodeMapGrid(noTiles), encodeMapGrid(tooFewCells)}) {
         folder.write("config/map/5.grid", damaged);
         EXPECT_FALSE(loadMapGrid(files, 5));
         EXPECT_THAT(log.takeErrors(), testing::ElementsAre(testing::HasSubstr("config/map/5.grid")));
@@ -54,9 +55,33 @@ TEST(SampleMaps, EveryPlaceOfNoteCanBeWalkedToFromTheEntry) {
         int x, y, group = 1;
     };
     const std::pair<int, std::vector<Place>> maps[] = {
-        {9005, {{1400, 900}, {2640, 1000}, {2380, 1000}, {1400, 1230}, {1080, 1130}, {1720, 1130}, {1130, 780}, {1690, 780}, {2250, 1110}}},
-        {6106, {{200, 1800}, {480, 1800}, {4900, 1300}, {4620, 1380}, {1200, 2300}, {1900, 1450}, {3400, 2000}, {3700, 900}, {900, 1400}, {2000, 2600},
-                {3300, 1350}, {1500, 700}, {1700, 2850}, {3950, 2380}, {4120, 2900, 2}, {4400, 3080, 2}}},
+        {9005,
+         {{1400, 900},
+          {2640, 1000},
+          {2380, 1000},
+          {1400, 1230},
+          {1080, 1130},
+          {1720, 1130},
+          {1130, 780},
+          {1690, 780},
+          {2250, 1110}}},
+        {6106,
+         {{200, 1800},
+          {480, 1800},
+          {4900, 1300},
+          {4620, 1380},
+          {1200, 2300},
+          {1900, 1450},
+          {3400, 2000},
+          {3700, 900},
+          {900, 1400},
+          {2000, 2600},
+          {3300, 1350},
+          {1500, 700},
+          {1700, 2850},
+          {3950, 2380},
+          {4120, 2900, 2},
+          {4400, 3080, 2}}},
         {303, {{230, 300}, {460, 450}, {1080, 680}}},
     };
     const TempFolder writable;
@@ -64,7 +89,8 @@ TEST(SampleMaps, EveryPlaceOfNoteCanBeWalkedToFromTheEntry) {
     for (const auto& [id, places] : maps) {
         const MapGrid grid = loadMapGrid(files, id).value();
         for (const Place place : places) {
-            const auto cell = grid.cell(place.x / grid.titleWidth + 1, (place.y - grid.gridOffsetY()) / grid.titleHeight + 1);
+            const auto cell =
+                grid.cell(place.x / grid.titleWidth + 1, (place.y - grid.gridOffsetY()) / grid.titleHeight + 1);
             EXPECT_EQ(cell->group, place.group) << id << ": " << place.x << "," << place.y;
         }
     }
