@@ -169,6 +169,11 @@ void sculptPerson(Rig& rig, const Layer& layer, Moment moment) {
     const Pose& pose = person.pose;
     rig.castShadow(22, 22);
     rig.stance = pose.stance;
+    if (moment.action == Action::DEAD) {
+        // Lying towards the viewer or away, a figure would shrink to a heap.
+        rig.stance.spin = 0.9 * rig.spinToProfile() * moment.t;
+        rig.stance.shift = pose.stance.shift.turned(rig.stance.spin);
+    }
     if (layer.flag("swim")) {
         // Only the shoulders show above the water.
         rig.castShadow(0, 0);

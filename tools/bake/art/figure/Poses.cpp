@@ -87,7 +87,7 @@ Pose poseAt(Moment moment) {
             pose.eyesShut = true;
             break;
         case Action::DEAD:
-            pose.stance = {.pitch = -1.38 * t * t, .spin = 0.5 * t, .shift = {14 * t, 6 * t, 30 * t}};
+            pose.stance = {.pitch = -1.38 * t * t, .shift = {0, 6 * t, 34 * t}};
             pose.leftHand = {-17 - 13 * t, 41 + 16 * t, 3};
             pose.rightHand = {17 + 12 * t, 41 + 8 * t, 4};
             pose.blade = between(pose.blade, {0.8, -0.6, 0}, t);

@@ -61,6 +61,8 @@ public:
     void castShadow(double halfWidth, double halfLength);
     void setHead(Ball head) { _head = {place(head.at), head.radius}; }
 
+    /// The spin that would show the figure from its side.
+    double spinToProfile() const { return PI / 2 - _yaw; }
     bool showsSide() const { return std::abs(std::cos(_yaw)) < 0.5; }
     bool showsFace() const { return _yaw > PI / 2; }
     /// The direction that is square to `along` and lies flat before the viewer.
