@@ -89,6 +89,20 @@ public:
     /// Whether it is moving along a path.
     bool getIsAutoFindingState() const { return isMoveState() && !getMovePath().empty(); }
 
+    // These add the appearance's share to what every player does.
+
+    void createRenderObject(const SceneLayers& layers) override;
+    void destroyRenderObject() override;
+    void updateTitleRenderObject() override;
+    void updateTank(bool animate) override;
+    void updateMoveSceneEffect(MoveType kind = MoveType::Move) override;
+    void showSwimAreaJumpEffect() override;
+    void doShowGhost() override;
+    void onEnterHide() override;
+    void onLeaveHide() override;
+    void doCloaking() override;
+    void removeCloaking() override;
+
 protected:
     void onDestroy() override;
 

@@ -1,0 +1,31 @@
+// What a pet in the scene and a figure of the XP call share: a master, a weapon and a way to be drawn.
+#pragma once
+
+#include "zelgame/scene/scene_objects/ActorSo.h"
+
+class BasePetSo : public ActorSo {
+public:
+    using ActorSo::ActorSo;
+
+    /// Empty while the master is not in the scene.
+    Ptr<ActorSo> getMasterSo() const;
+    /// Fights with a staff, a gun or a bow.
+    bool isRemoteType() const;
+    /// Fights with a plain blade.
+    bool isWarriorType() const;
+    engine::Vec2 getCurFirePoint() const override;
+
+    void doForceIdle() { getStates().changeStateForce(States::Idle); }
+    bool getCanChangeToMove() const { return getStates().canChangeTo(States::Move); }
+
+protected:
+    virtual std::string getMasterId() const = 0;
+    virtual int getWeaponType() const = 0;
+
+    void createBodyRenderObject();
+    void createSwordLightRenderObject();
+    void leaveAfterImage();
+
+private:
+    mutable Weak<ActorSo> _masterSo;
+};

@@ -1,0 +1,25 @@
+// A buff that lies in a dungeon. It is asked for once, on a tap or when the main player comes near.
+#pragma once
+
+#include "zelgame/scene/scene_objects/BaseSo.h"
+
+class CollectBuffVo;
+
+class CollectBuffSo : public BaseSo {
+public:
+    explicit CollectBuffSo(Shared<CollectBuffVo> vo);
+
+    void update(double dt) override;
+    Ptr<CollectBuffVo> getVo() const;
+
+    void createRenderObject(const SceneLayers& layers) override;
+    void onTouch(const Event::TouchEvent& event) override;
+
+private:
+    void requestBuff();
+
+    /// The reach, which is also the side of the square that takes taps.
+    double _distance;
+    double _updateTime = 0;
+    bool _activityBuff = false;
+};
