@@ -1,0 +1,21 @@
+// The grave of a boss, with the time until it comes back.
+#pragma once
+
+#include <string>
+
+#include "zelgame/scene/components/render_objects/base/SpriteRo.h"
+
+namespace engine {
+class TextNode;
+}
+
+class GraveRo : public SpriteRo {
+public:
+    GraveRo();
+    void refreshTime(const std::string& text);
+
+private:
+    std::optional<int> fixedZOrder() const override;
+
+    Weak<engine::TextNode> _countdown;
+};

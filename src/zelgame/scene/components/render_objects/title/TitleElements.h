@@ -1,0 +1,51 @@
+// What a name plate is made of, and where each kind of plate puts it.
+#pragma once
+
+#include "platform/base/Owner.h"
+#include "platform/engine/math/Geometry.h"
+
+class HpBarRo;
+
+namespace engine {
+class Node;
+class Sprite;
+class TextNode;
+}  // namespace engine
+
+/// All but the name are there only while they show.
+struct TitleElements {
+    Weak<engine::TextNode> nameLabel;
+    Weak<engine::TextNode> masterLabel;
+    Weak<engine::TextNode> guildLabel;
+    Weak<engine::TextNode> dialogLabel;
+    Shared<HpBarRo> hpBarRo;
+    Shared<HpBarRo> shieldBarRo;
+    Weak<engine::Sprite> nameBgImg;
+    Weak<engine::Sprite> dialogBgImg;
+    Weak<engine::Sprite> title;
+    Weak<engine::Sprite> fameLabel;
+    Weak<engine::Sprite> zhuanshenTitle;
+    Weak<engine::Sprite> petAwakenLabel;
+    Weak<engine::Sprite> petGodStepTitle;
+    Weak<engine::Sprite> playerFlyupIcon;
+    Weak<engine::Sprite> bossOwnTag;
+    Weak<engine::Sprite> convoyIcon;
+    Weak<engine::Sprite> convoyRobTag;
+    /// The mark bobs inside its holder, which the layout places.
+    Weak<engine::Node> npcMarkHolder;
+    Weak<engine::Sprite> npcQuestionMarkImg;
+
+    // `base` is where the plate begins, from its origin.
+    void layOutHero(engine::Vec2 base) const;
+    void layOutPet(engine::Vec2 base) const;
+    void layOutMonster(engine::Vec2 base, bool isGoddess) const;
+    void layOutNpc(engine::Vec2 base) const;
+    void layOutDrop() const;
+    void layOutBeauty() const;
+    void layOutTouchMonster() const;
+    void layOutCollectBuff() const;
+
+private:
+    void placeBubble(engine::Vec2 foot) const;
+    void placeFittedName(engine::Vec2 namePosition, float backgroundDrop) const;
+};
