@@ -1,10 +1,13 @@
 // The controller of the character window and what it shows.
 #pragma once
 
+#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseController.h"
 
 class CharacterModel;
 
 class CharacterController : public Controller<CharacterController, CharacterModel> {
 public:
+    void openSubView(int /*tab*/) { notYetBuilt(); }
+    void openNatureView(int /*equipSlot*/) { notYetBuilt(); }
 };

@@ -1,6 +1,7 @@
 // The controller of recharging.
 #pragma once
 
+#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseController.h"
 
 class ChargeModel;
@@ -8,4 +9,5 @@ class ChargeModel;
 class ChargeController : public Controller<ChargeController, ChargeModel> {
 public:
     void init() override;
+    bool checkMergeBulletin() const { return notYetBuilt(false); }
 };

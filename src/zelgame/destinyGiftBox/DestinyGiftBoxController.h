@@ -1,10 +1,13 @@
 // The controller of the destiny gift box.
 #pragma once
 
+#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseController.h"
 
 class DestinyGiftBoxModel;
 
 class DestinyGiftBoxController : public Controller<DestinyGiftBoxController, DestinyGiftBoxModel> {
 public:
+    bool isOpenOnXFXY() const { return notYetBuilt(false); }
+    bool isFunctionOpen() const { return notYetBuilt(false); }
 };

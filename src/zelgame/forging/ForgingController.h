@@ -1,10 +1,14 @@
 // The controller of strengthening, composing and making equipment.
 #pragma once
 
+#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseController.h"
 
 class ForgingModel;
 
 class ForgingController : public Controller<ForgingController, ForgingModel> {
 public:
+    void openEnter() override { notYetBuilt(); }
+    void openSubView(int /*page*/) { notYetBuilt(); }
+    void openComposeView(int /*tab*/, int /*index*/) { notYetBuilt(); }
 };

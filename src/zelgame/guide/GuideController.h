@@ -1,10 +1,19 @@
 // The controller of the tutorial.
 #pragma once
 
+#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseController.h"
 
 class GuideModel;
 
+namespace zel {
+class Widget;
+}
+
 class GuideController : public Controller<GuideController, GuideModel> {
 public:
+    void doGuide(Ptr<zel::Widget> /*target*/, int /*guideId*/, int /*step*/ = 1) { notYetBuilt(); }
+    void stopRunTask() { notYetBuilt(); }
+    void setGuideState(bool /*isRunning*/) { notYetBuilt(); }
+    bool getGuideState() const { return notYetBuilt(false); }
 };

@@ -1,10 +1,27 @@
-// The controller of the list of what the player could improve.
+// Collects the features' improvement notices into the list that the HUD's improvement button opens.
 #pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
 
 #include "core/mvc/BaseController.h"
 
 class ModuleNotificationModel;
 
+namespace Event {
+struct MODULE_OPRATE_NOTIFICATION;
+}
+
 class ModuleNotificationController : public Controller<ModuleNotificationController, ModuleNotificationModel> {
 public:
+    void openNotifiView();
+    /// Whether the improvement button is to show.
+    bool checkCanShowIcon() const;
+    /// The same once the game has settled; it announces the answer, and closes the list window on a no.
+    bool checkNotificationIconCanShow();
+    bool checkLevel() const;
+
+private:
+    void onNotice(const Event::MODULE_OPRATE_NOTIFICATION& notice);
 };

@@ -1,10 +1,15 @@
 // The controller of mounts and wings.
 #pragma once
 
+#include "platform/base/NotYetBuilt.h"
+#include <cstdint>
+
 #include "core/mvc/BaseController.h"
 
 class MountModel;
 
 class MountController : public Controller<MountController, MountModel> {
 public:
+    void openEnter() override { notYetBuilt(); }
+    std::int64_t getMountPower(int /*type*/) const { return notYetBuilt(0); }
 };

@@ -1,10 +1,12 @@
 // The controller of the speed ranks of a new server.
 #pragma once
 
+#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseController.h"
 
 class OpenServerRankModel;
 
 class OpenServerRankController : public Controller<OpenServerRankController, OpenServerRankModel> {
 public:
+    bool isFunctionOpen() const { return notYetBuilt(false); }
 };

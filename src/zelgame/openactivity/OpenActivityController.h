@@ -1,10 +1,12 @@
 // The controller of the activities of a server's first days.
 #pragma once
 
+#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseController.h"
 
 class OpenActivityModel;
 
 class OpenActivityController : public Controller<OpenActivityController, OpenActivityModel> {
 public:
+    bool isOpen() const { return notYetBuilt(false); }
 };

@@ -1,7 +1,8 @@
 #include "core/mvc/ModuleRow.h"
+#include "protocol/SettingProtocol.h"
 #include "zelgame/setting/SettingController.h"
 #include "zelgame/setting/model/SettingModel.h"
 
 void defineSettingModule(ModuleRow& row) {
-    row.controller<SettingController>();
+    row.controller<SettingController>().protocol<SettingProtocol>();
 }

@@ -1,12 +1,14 @@
-// The controller of floating messages, dialogs and tips.
+// The service through which every feature shows floating messages, dialogs and tips.
 #pragma once
 
-#include <string>
-
 #include "core/mvc/BaseController.h"
-#include "platform/base/NotYetBuilt.h"
+#include "zelgame/tip/topics/TipDialogs.h"
+#include "zelgame/tip/topics/TipHelpers.h"
+#include "zelgame/tip/topics/TipMessages.h"
 
-class TipController : public Controller<TipController> {
+/// Its entries are those of its topics: `TipController::get().showMsgOnNode(text)`.
+class TipController : public Controller<TipController>, public TipDialogs, public TipHelpers, public TipMessages {
 public:
-    void showMsgOnNode(const std::string& /*text*/) { notYetBuilt(); }
+    void init() override;
+    void disconnect() override { closeHelp(); }
 };

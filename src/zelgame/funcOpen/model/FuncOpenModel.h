@@ -1,8 +1,27 @@
-// The state of which functions of the game the player has unlocked.
+// The set of functions that the server has opened for the player, and what follows when one more opens.
 #pragma once
+
+#include <set>
+#include <vector>
 
 #include "core/mvc/BaseModel.h"
 
+struct FunctionOpenRow;
+
+/// The set outlives a return to the login screen, until the server's next list replaces it.
 class FuncOpenModel : public BaseModel {
 public:
+    void initServerOpenList(const std::vector<int>& funcIds);
+    void newFuncOpen(int funcId);
+    bool isFuncOpen(int funcId) const { return _openIds.contains(funcId); }
+
+    Ptr<const FunctionOpenRow> getFuncOpenCfg(int funcId) const;
+    /// 0 for a function without a row.
+    int getFuncOpenLevel(int funcId) const;
+
+    /// The sons of the HUD's merged folder.
+    std::vector<int> mergedSonIds;
+
+private:
+    std::set<int> _openIds;
 };

@@ -1,8 +1,11 @@
 // The state of the activities of a server's first days.
 #pragma once
 
+#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseModel.h"
 
 class OpenActivityModel : public BaseModel {
 public:
+    bool isOpenActivityPromtRankOpen() const { return notYetBuilt(false); }
+    bool isOpenOnXFFB() const { return notYetBuilt(false); }
 };

@@ -1,8 +1,24 @@
 // The state of the player's pets.
 #pragma once
 
+#include "platform/base/NotYetBuilt.h"
+#include <cstdint>
+
+#include <optional>
+
+#include <string>
+
 #include "core/mvc/BaseModel.h"
 
 class PetModel : public BaseModel {
 public:
+    std::optional<int> getIndexByPetId(const std::string& /*petId*/) const { return notYetBuilt(std::nullopt); }
+    std::int64_t getPetCombineFight() const { return notYetBuilt(0); }
+    std::int64_t getPetLevelFight() const { return notYetBuilt(0); }
+    std::int64_t getPetStarFight() const { return notYetBuilt(0); }
+    std::int64_t getPetAwakenFight() const { return notYetBuilt(0); }
+    std::int64_t getPetEquipBaseFight() const { return notYetBuilt(0); }
+    std::int64_t getPetEquipRefineFight() const { return notYetBuilt(0); }
+    std::int64_t getPetEquipRandomFight() const { return notYetBuilt(0); }
+    std::int64_t getPetSkillFight() const { return notYetBuilt(0); }
 };

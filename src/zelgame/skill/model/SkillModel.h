@@ -1,8 +1,11 @@
 // The state of the main player's skills and their cooldowns.
 #pragma once
 
+#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseModel.h"
 
 class SkillModel : public BaseModel {
 public:
+    int getSkillIdByPos(int /*slot*/) const { return notYetBuilt(0); }
+    bool getHasSkill(int /*skillId*/) const { return notYetBuilt(false); }
 };

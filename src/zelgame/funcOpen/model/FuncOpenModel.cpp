@@ -1,0 +1,68 @@
+#include "zelgame/funcOpen/model/FuncOpenModel.h"
+
+#include "core/Audio.h"
+#include "core/GameHooks.h"
+#include "core/GameMode.h"
+#include "core/base/EventBus.h"
+#include "core/mvc/BaseView.h"
+#include "core/ui/UI.h"
+#include "platform/base/Log.h"
+#include "schema/function_open.h"
+#include "zelgame/funcOpen/FuncOpenEvents.h"
+#include "zelgame/guide/GuideController.h"
+
+namespace {
+
+enum Presentation { PRESENT_AT_BUTTON = 0, PRESENT_IN_SHOW = 1 };
+
+int firstGuideOf(const FunctionOpenRow& row) {
+    return row.guide_id.empty() ? 0 : row.guide_id.front();
+}
+
+void openUnlockShow(int funcId) {
+    if (game().ui().isOpened("FuncOpenView")) return;
+    const auto show = game().ui().open("FuncOpenView", nullptr, {funcId});
+    if (show && game().hooks().isExamineCreateView()) show->setVisible(false);
+}
+
+void presentUnlock(const FunctionOpenRow& row) {
+    if (row.type != PRESENT_AT_BUTTON && row.type != PRESENT_IN_SHOW) return;
+    const bool isGuideOnly = row.guide_id.size() > 1;
+    if (!isGuideOnly && row.type == PRESENT_IN_SHOW) {
+        openUnlockShow(row.id);
+    } else if (!isGuideOnly && row.btn_id != 0) {
+        fireGlobalEvent(Event::FuncOpenWithOutFlyIcon{.funcId = row.id, .btnId = row.btn_id});
+    } else if (firstGuideOf(row) != 0) {
+        GuideController::get().doGuide(nullptr, firstGuideOf(row));
+    }
+}
+
+}  // namespace
+
+void FuncOpenModel::initServerOpenList(const std::vector<int>& funcIds) {
+    _openIds = {funcIds.begin(), funcIds.end()};
+    fireGlobalEvent(Event::FuncOpenOpenedListInit{});
+}
+
+void FuncOpenModel::newFuncOpen(int funcId) {
+    _openIds.insert(funcId);
+    fireGlobalEvent(Event::NewFuncOpen{funcId});
+
+    const auto row = getFuncOpenCfg(funcId);
+    if (!row) return log_error("没有功能配置 功能id = {}", funcId);
+    if (firstGuideOf(*row) != 0) {
+        GuideController::get().stopRunTask();
+        GuideController::get().setGuideState(true);
+    }
+    if (!row->voice.empty()) game().audio().playVoiceEffect(row->voice);
+    presentUnlock(*row);
+}
+
+Ptr<const FunctionOpenRow> FuncOpenModel::getFuncOpenCfg(int funcId) const {
+    return ConfigManager::getFunctionOpenCfg(funcId);
+}
+
+int FuncOpenModel::getFuncOpenLevel(int funcId) const {
+    const auto row = getFuncOpenCfg(funcId);
+    return row ? row->open_level : 0;
+}

@@ -1,0 +1,137 @@
+#include "zelgame/setting/model/SettingModel.h"
+
+#include <algorithm>
+
+#include "core/Audio.h"
+#include "core/Config.h"
+#include "core/GameHooks.h"
+#include "core/GameMode.h"
+#include "core/base/EventBus.h"
+#include "core/sdk/PlatformSession.h"
+#include "core/sdk/Sdk.h"
+#include "platform/base/Log.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Preferences.h"
+#include "platform/engine/loop/Director.h"
+#include "schema/push.h"
+#include "zelgame/setting/SettingEvents.h"
+
+namespace {
+
+const SettingValues& GlobalSetting() {
+    static const SettingValues defaults{{SettingDefine::Music, true},
+                                        {SettingDefine::MusicVal, 45},
+                                        {SettingDefine::Audio, true},
+                                        {SettingDefine::AudioVal, 50}};
+    return defaults;
+}
+
+SettingValues DefaultSetting() {
+    using namespace SettingDefine;
+    SettingValues defaults{{ImageQuality, Sdk::get().isIos ? 3 : 2}};
+    for (const char* key : {Skill1, Skill2, Skill3, Skill4, DeliverEquip}) defaults[key] = true;
+    for (const char* key : {MaskTitle, MaskEffect, Skill5, AutoTP, DecomposeBlue, DecomposeGreen}) defaults[key] = false;
+    for (const PushRow& row : conf(table::push)) defaults.emplace(row.tag, false);
+    return defaults;
+}
+
+/// For the keys that are missing, or hold a value of the wrong kind.
+void fillDefaults(SettingValues& values, const SettingValues& defaults) {
+    for (const auto& [key, fallback] : defaults) {
+        SettingValue& value = values.emplace(key, fallback).first->second;
+        if (value.isNumber() == fallback.isNumber()) continue;
+        log_warn("The stored setting {} is of the wrong kind, so its default holds", key);
+        value = fallback;
+    }
+}
+
+double volumeOf(int percent) {
+    return std::clamp(percent / 100.0, 0.0, 1.0);
+}
+
+}  // namespace
+
+void SettingModel::loadAllSettings() {
+    _allSettings = AllSettingRecord::parse(game().preferences().getString(SettingDefine::ALL_SETTING));
+    fillDefaults(_allSettings.deviceValues, GlobalSetting());
+}
+
+void SettingModel::updateSetting() {
+    const auto session = game().hooks().getSession();
+    _setting = _allSettings.entryOf(session->accountId, session->serverId);
+    fillDefaults(_setting->values, DefaultSetting());
+}
+
+SettingValue SettingModel::getValue(std::string_view key) const {
+    if (GlobalSetting().contains(key)) return *findIn(_allSettings.deviceValues, key);
+    const auto value = _setting ? findIn(_setting->values, key) : nullptr;
+    return value ? *value : SettingValue();
+}
+
+void SettingModel::setValue(const std::string& key, SettingValue value) {
+    const bool isOfDevice = GlobalSetting().contains(key);
+    const SettingValue before = getValue(key);
+    if (before == value || (!isOfDevice && !_setting)) return;
+
+    (isOfDevice ? _allSettings.deviceValues : _setting->values)[key] = value;
+    fireGlobalEvent(Event::SettingUpdate{{.id = key, .preVal = before, .curVal = value}});
+    apply(key);
+    save();
+}
+
+void SettingModel::save() {
+    if (_setting) _allSettings.store(*_setting);
+    game().preferences().setString(SettingDefine::ALL_SETTING, _allSettings.toJson());
+    game().preferences().flush();
+}
+
+void SettingModel::apply(std::string_view key) {
+    const SettingValue value = getValue(key);
+    if (key == SettingDefine::Music) setMusic(static_cast<bool>(value));
+    if (key == SettingDefine::MusicVal) setMusicVal(value.number());
+    if (key == SettingDefine::Audio) setAudio(static_cast<bool>(value));
+    if (key == SettingDefine::AudioVal) setAudioVal(value.number());
+    if (key == SettingDefine::ImageQuality) setImageQuality(value.number());
+}
+
+void SettingModel::doSetting() {
+    for (const char* key : {SettingDefine::Music, SettingDefine::MusicVal, SettingDefine::Audio,
+                            SettingDefine::AudioVal, SettingDefine::ImageQuality}) {
+        apply(key);
+    }
+}
+
+void SettingModel::setMusic(bool isOn) {
+    isOn ? game().audio().resumeMusic() : game().audio().pauseMusic();
+}
+
+void SettingModel::setMusicVal(int percent) {
+    game().audio().setMusicVolume(volumeOf(percent));
+}
+
+void SettingModel::setAudio(bool isOn) {
+    isOn ? game().audio().resumeAllEffects() : game().audio().pauseAllEffects();
+}
+
+void SettingModel::setAudioVal(int percent) {
+    game().audio().setEffectsVolume(volumeOf(percent));
+}
+
+void SettingModel::setImageQuality(int quality) {
+    const auto rate = findNth(SettingDefine::FPS, quality);
+    if (!rate) return;
+    game().config().FPS = *rate;
+    game().director().setFrameRate(*rate);
+}
+
+const std::vector<PushRow>& SettingModel::getPushInfos() const {
+    return conf(table::push).rows();
+}
+
+void SettingModel::initPush() const {
+    for (const PushRow& row : getPushInfos()) reportPush(row.tag);
+}
+
+void SettingModel::reportPush(const std::string& tag) const {
+    getValue(tag) ? Sdk::get().Push.setTag(tag) : Sdk::get().Push.delTag(tag);
+}

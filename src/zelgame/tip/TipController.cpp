@@ -1,0 +1,16 @@
+#include "zelgame/tip/TipController.h"
+
+#include "core/GameHooks.h"
+#include "core/GameMode.h"
+
+void TipController::init() {
+    Controller::init();
+    using Text = const std::string&;
+    GameHooks& hooks = game().hooks();
+    hooks.showMsgOnNode = {this, [this](Text text) { showMsgOnNode(text); }};
+    hooks.showMessage = {this, [this](Text title, Text text) { showMessage(title, text); }};
+    hooks.showConfirm = {this, [this](Text title, Text text, Callback<> sure) { showConfirm(title, text, sure); }};
+    hooks.showMessageWithButton = {this, [this](Text title, Text text, Text button, Callback<> onPress) {
+                                       showMessage(title, text, onPress, {.sureText = button});
+                                   }};
+}

@@ -1,0 +1,37 @@
+// The standard dialog: a title, a message, sure and cancel, and an optional countdown. A map change closes it.
+#pragma once
+
+#include "zelgame/tip/view/ChoiceView.h"
+
+/// A derived window brings a layout with `btn_sure`, `btn_cancel` and `btnClose`, calls this `active` from its own,
+/// and closes itself in its callbacks.
+class TipDialogView : public ChoiceView {
+public:
+    explicit TipDialogView(const ViewContext& context, std::string_view layoutFile = "ui/smallwindowsmaster.ui")
+        : ChoiceView(context, layoutFile) {}
+
+    void active();
+
+    void setTitle(const std::string& text) { setMemberText("title", text); }
+    void setContent2(const std::string& text);
+    void setCountdownTime(int seconds, const std::optional<std::string>& suffix = {}, bool cancelAtZero = false,
+                          bool inContent = false);
+    /// Stops the countdown alone.
+    void clearTimer() { stopCountdown(); }
+    void setBtnCloseVisible(bool visible) { setMemberVisible("btnClose", visible); }
+
+protected:
+    /// Once, before the buttons are bound.
+    virtual void initData() {}
+    /// At each opening.
+    virtual void initUI();
+    virtual void addEvent();
+    virtual void onMapChange() { close(); }
+
+    void addAllGlobalEventHandler() override;
+
+private:
+    void bindAllEvents() final;
+    void closeForAnswer() final;
+    void onBtnClose() { close(); }
+};
