@@ -2,9 +2,12 @@
 
 #include "core/CoreEvents.h"
 #include "protocol/ConnectProtocol.h"
+#include "schema/function_open.h"
+#include "zelgame/funcOpen/FuncOpenController.h"
 
 void InGame::SetUp() {
     boot();
+    openAllFunctions();
     enterGame();
     clearSent();
 }
@@ -27,4 +30,12 @@ void InGame::connect() {
 /// What the server sends at entry belongs here, so that every feature test starts from the same player.
 void InGame::sendPlayerData() {
     fireGlobalEvent(Event::GAME_START{});
+}
+
+void InGame::openAllFunctions(const std::set<int>& except) {
+    std::vector<int> ids;
+    for (const FunctionOpenRow& row : ConfigManager::getFunctionOpenCfg()) {
+        if (!except.contains(row.id)) ids.push_back(row.id);
+    }
+    FuncOpenController::get().onModuleOpenList(ids);
 }

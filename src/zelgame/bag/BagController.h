@@ -1,10 +1,10 @@
 // The controller of the bag, the warehouse and the worn equipment.
 #pragma once
 
-#include "platform/base/NotYetBuilt.h"
 #include <string>
 
 #include "core/mvc/BaseController.h"
+#include "platform/base/NotYetBuilt.h"
 
 class BagModel;
 
@@ -12,7 +12,9 @@ struct SafetyLockFuncEntry;
 
 class BagController : public Controller<BagController, BagModel> {
 public:
-    void csSetSafePassword(const std::string& /*password*/, int /*questionId*/, const std::string& /*answer*/) { notYetBuilt(); }
+    void csSetSafePassword(const std::string& /*password*/, int /*questionId*/, const std::string& /*answer*/) {
+        notYetBuilt();
+    }
     void csUnlock(const std::string& /*password*/) { notYetBuilt(); }
     void csLock() { notYetBuilt(); }
     void csModifySafePassword(const std::string& /*answer*/, const std::string& /*password*/) { notYetBuilt(); }

@@ -1,10 +1,21 @@
-// The controller of the GM console.
+// The controller of the GM console, in which a game master types commands for the server.
 #pragma once
+
+#include <vector>
 
 #include "core/mvc/BaseController.h"
 
 class GmModel;
+struct GmCommandEntry;
+
+namespace Event {
+/// The server's list of commands has arrived.
+struct GmCommandUpdate {};
+}  // namespace Event
 
 class GmController : public Controller<GmController, GmModel> {
 public:
+    void openEnter() override;
+    void reqGmList();
+    void onSCGmList(const std::vector<GmCommandEntry>& list);
 };

@@ -1,10 +1,10 @@
 // The controller of the holy shields.
 #pragma once
 
-#include "platform/base/NotYetBuilt.h"
 #include <optional>
 
 #include "core/mvc/BaseController.h"
+#include "platform/base/NotYetBuilt.h"
 
 class HolyShieldModel;
 

@@ -1,10 +1,10 @@
 // The controller of mounts and wings.
 #pragma once
 
-#include "platform/base/NotYetBuilt.h"
 #include <cstdint>
 
 #include "core/mvc/BaseController.h"
+#include "platform/base/NotYetBuilt.h"
 
 class MountModel;
 

@@ -1,11 +1,11 @@
 // The controller of the player's pets.
 #pragma once
 
-#include "platform/base/NotYetBuilt.h"
 #include <optional>
 
-#include "core/ui/ViewArgs.h"
 #include "core/mvc/BaseController.h"
+#include "core/ui/ViewArgs.h"
+#include "platform/base/NotYetBuilt.h"
 
 class PetModel;
 
@@ -17,13 +17,20 @@ struct ArtifactPanelRequest {
 
 class PetController : public Controller<PetController, PetModel> {
 public:
-    void openSubView(int /*tab*/, std::optional<int> /*petIndex*/ = {}, const ViewArg& /*extra*/ = {}) { notYetBuilt(); }
-    void openPetGrowUpView(std::optional<int> /*petIndex*/ = {}, std::optional<int> /*expBookIndex*/ = {}) { notYetBuilt(); }
+    void openSubView(int /*tab*/, std::optional<int> /*petIndex*/ = {}, const ViewArg& /*extra*/ = {}) {
+        notYetBuilt();
+    }
+    void openPetGrowUpView(std::optional<int> /*petIndex*/ = {}, std::optional<int> /*expBookIndex*/ = {}) {
+        notYetBuilt();
+    }
     void openManualView(std::optional<int> /*petTid*/ = {}) { notYetBuilt(); }
     void openPetTearDown() { notYetBuilt(); }
     void openPetAptitudeView(std::optional<int> /*petIndex*/ = {}) { notYetBuilt(); }
     void openPetStarDev() { notYetBuilt(); }
     void openPetAwaken(int /*kind*/) { notYetBuilt(); }
-    void openArtifactUpLvlView(const ArtifactPanelRequest& /*request*/, std::optional<int> /*petIndex*/ = {}, bool /*noPanel*/ = false) { notYetBuilt(); }
+    void openArtifactUpLvlView(const ArtifactPanelRequest& /*request*/, std::optional<int> /*petIndex*/ = {},
+                               bool /*noPanel*/ = false) {
+        notYetBuilt();
+    }
     int getMinLevelPetIndex() const { return notYetBuilt(1); }
 };

@@ -1,8 +1,8 @@
 // The controller of fighting between players.
 #pragma once
 
-#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseController.h"
+#include "platform/base/NotYetBuilt.h"
 
 class PlayerPVPController : public Controller<PlayerPVPController> {
 public:

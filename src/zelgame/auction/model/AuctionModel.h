@@ -1,8 +1,8 @@
 // The state of the auction.
 #pragma once
 
-#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseModel.h"
+#include "platform/base/NotYetBuilt.h"
 
 class AuctionModel : public BaseModel {
 public:

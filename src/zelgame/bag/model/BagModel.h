@@ -1,10 +1,10 @@
 // The state of the bag, the warehouse and the worn equipment.
 #pragma once
 
-#include "platform/base/NotYetBuilt.h"
 #include <cstdint>
 
 #include "core/mvc/BaseModel.h"
+#include "platform/base/NotYetBuilt.h"
 
 class BagModel : public BaseModel {
 public:

@@ -1,8 +1,8 @@
 // The state of the gifts for a first recharge.
 #pragma once
 
-#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseModel.h"
+#include "platform/base/NotYetBuilt.h"
 
 class FirstPayModel : public BaseModel {
 public:

@@ -1,8 +1,8 @@
 // The state of the four-day celebration.
 #pragma once
 
-#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseModel.h"
+#include "platform/base/NotYetBuilt.h"
 
 class FourDaysCelebrationModel : public BaseModel {
 public:

@@ -1,7 +1,6 @@
 #include "zelgame/funcOpen/model/FuncOpenModel.h"
 
 #include "core/Audio.h"
-#include "core/GameHooks.h"
 #include "core/GameMode.h"
 #include "core/base/EventBus.h"
 #include "core/mvc/BaseView.h"
@@ -9,6 +8,7 @@
 #include "platform/base/Log.h"
 #include "schema/function_open.h"
 #include "zelgame/funcOpen/FuncOpenEvents.h"
+#include "zelgame/global/GameData.h"
 #include "zelgame/guide/GuideController.h"
 
 namespace {
@@ -22,7 +22,7 @@ int firstGuideOf(const FunctionOpenRow& row) {
 void openUnlockShow(int funcId) {
     if (game().ui().isOpened("FuncOpenView")) return;
     const auto show = game().ui().open("FuncOpenView", nullptr, {funcId});
-    if (show && game().hooks().isExamineCreateView()) show->setVisible(false);
+    if (show && GameData::get().isExamineCreateView()) show->setVisible(false);
 }
 
 void presentUnlock(const FunctionOpenRow& row) {

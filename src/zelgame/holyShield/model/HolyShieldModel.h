@@ -1,10 +1,10 @@
 // The state of the holy shields.
 #pragma once
 
-#include "platform/base/NotYetBuilt.h"
 #include <optional>
 
 #include "core/mvc/BaseModel.h"
+#include "platform/base/NotYetBuilt.h"
 
 class HolyShieldModel : public BaseModel {
 public:

@@ -1,8 +1,8 @@
 // The state of the activities after a server merge.
 #pragma once
 
-#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseModel.h"
+#include "platform/base/NotYetBuilt.h"
 
 class MergeActivityModel : public BaseModel {
 public:

@@ -1,8 +1,8 @@
 // The state of the activities of a server's first days.
 #pragma once
 
-#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseModel.h"
+#include "platform/base/NotYetBuilt.h"
 
 class OpenActivityModel : public BaseModel {
 public:

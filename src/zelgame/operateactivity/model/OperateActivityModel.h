@@ -1,8 +1,8 @@
 // The state of the activities that the server configures.
 #pragma once
 
-#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseModel.h"
+#include "platform/base/NotYetBuilt.h"
 
 class OperateActivityModel : public BaseModel {
 public:

@@ -1,14 +1,12 @@
 // The state of the player's pets.
 #pragma once
 
-#include "platform/base/NotYetBuilt.h"
 #include <cstdint>
-
 #include <optional>
-
 #include <string>
 
 #include "core/mvc/BaseModel.h"
+#include "platform/base/NotYetBuilt.h"
 
 class PetModel : public BaseModel {
 public:

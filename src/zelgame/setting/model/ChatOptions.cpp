@@ -6,10 +6,13 @@
 #include "zelgame/setting/SettingEvents.h"
 
 ChatOptions::ChatOptions() {
-    for (const char* key : {"worldAutoPlay", "guildAutoPlay", "sceneAutoPlay", "ranksAutoPlay", "privateAutoPlay", "ignoreWorld"}) {
+    for (const char* key :
+         {"worldAutoPlay", "guildAutoPlay", "sceneAutoPlay", "ranksAutoPlay", "privateAutoPlay", "ignoreWorld"}) {
         _chatSetting[key] = game().preferences().getBool(key, false);
     }
-    for (const char* key : {"addWorld", "addScene", "addGuild", "addRank", "addSystem", "addMultipleWorld", "addMultipleScene", "addMultipleGuild", "addMultipleRank", "addMultipleSystem", "autoTranslate"}) {
+    for (const char* key :
+         {"addWorld", "addScene", "addGuild", "addRank", "addSystem", "addMultipleWorld", "addMultipleScene",
+          "addMultipleGuild", "addMultipleRank", "addMultipleSystem", "autoTranslate"}) {
         _chatSetting[key] = game().preferences().getBool(key, true);
     }
 }

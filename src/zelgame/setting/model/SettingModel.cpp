@@ -4,16 +4,15 @@
 
 #include "core/Audio.h"
 #include "core/Config.h"
-#include "core/GameHooks.h"
 #include "core/GameMode.h"
 #include "core/base/EventBus.h"
-#include "core/sdk/PlatformSession.h"
 #include "core/sdk/Sdk.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Preferences.h"
 #include "platform/engine/loop/Director.h"
 #include "schema/push.h"
+#include "zelgame/global/GameData.h"
 #include "zelgame/setting/SettingEvents.h"
 
 namespace {
@@ -30,7 +29,8 @@ SettingValues DefaultSetting() {
     using namespace SettingDefine;
     SettingValues defaults{{ImageQuality, Sdk::get().isIos ? 3 : 2}};
     for (const char* key : {Skill1, Skill2, Skill3, Skill4, DeliverEquip}) defaults[key] = true;
-    for (const char* key : {MaskTitle, MaskEffect, Skill5, AutoTP, DecomposeBlue, DecomposeGreen}) defaults[key] = false;
+    for (const char* key : {MaskTitle, MaskEffect, Skill5, AutoTP, DecomposeBlue, DecomposeGreen})
+        defaults[key] = false;
     for (const PushRow& row : conf(table::push)) defaults.emplace(row.tag, false);
     return defaults;
 }
@@ -57,8 +57,7 @@ void SettingModel::loadAllSettings() {
 }
 
 void SettingModel::updateSetting() {
-    const auto session = game().hooks().getSession();
-    _setting = _allSettings.entryOf(session->accountId, session->serverId);
+    _setting = _allSettings.entryOf(GameData::get().accountId, GameData::get().serverId);
     fillDefaults(_setting->values, DefaultSetting());
 }
 

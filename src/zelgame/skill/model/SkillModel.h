@@ -1,8 +1,8 @@
 // The state of the main player's skills and their cooldowns.
 #pragma once
 
-#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseModel.h"
+#include "platform/base/NotYetBuilt.h"
 
 class SkillModel : public BaseModel {
 public:

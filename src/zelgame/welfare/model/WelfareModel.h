@@ -1,8 +1,8 @@
 // The state of the welfare rewards.
 #pragma once
 
-#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseModel.h"
+#include "platform/base/NotYetBuilt.h"
 
 struct SevenDayAward {
     bool canClaim = false;

@@ -1,4 +1,3 @@
-#include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
 #include "zelgame/auction/AuctionController.h"
 #include "zelgame/auction/model/AuctionModel.h"
 #include "zelgame/beautyLottery/BeautyLotteryController.h"
@@ -11,6 +10,7 @@
 #include "zelgame/fourDaysCelebration/FourDaysCelebrationController.h"
 #include "zelgame/fourDaysCelebration/model/FourDaysCelebrationModel.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
+#include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
 #include "zelgame/loopactivity/LoopActivityController.h"
 #include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
 #include "zelgame/mergeRankActivity/MergeRankActivityController.h"
@@ -164,8 +164,9 @@ Rows makeActivityButtons() {
                   [] { return OpenActivityController::getModel().isOpenActivityPromtRankOpen(); }),
         topButton(FuncBtn::XFFeedback, "btnXFFeedback", NO_FUNC,
                   [] { return OpenActivityController::getModel().isOpenOnXFFB(); }),
-        topButton(FuncBtn::NewYearActivity, "btnSpringFestival", NO_FUNC,
-                  [] { return NewYearActivityController::get().getNewYearBtnIsShow(); }, getFestivalIcon),
+        topButton(
+            FuncBtn::NewYearActivity, "btnSpringFestival", NO_FUNC,
+            [] { return NewYearActivityController::get().getNewYearBtnIsShow(); }, getFestivalIcon),
         topButton(FuncBtn::LanternActivity, "btnLanternFestival", NO_FUNC, never),
     };
 }
