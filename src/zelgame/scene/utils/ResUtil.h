@@ -1,0 +1,29 @@
+// The names of the animation files behind models, effects and map blocks.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/math/Geometry.h"
+
+/// The lists name what would be drawn now, and leave out what has no row.
+namespace ResUtil {
+
+using Paths = std::vector<std::string>;
+
+/// Whether a resource of that pack is drawn by its replacement, since the pack is not here yet.
+bool checkIsUseReplaceRes(const std::string& ext);
+
+std::string getEffectResPath(int effectId);
+/// Columns and rows count from 1.
+std::string getMapBlockResPath(int pictureId, int column, int row);
+
+Paths getEffectResPathList(const std::vector<int>& effectIds);
+Paths getDressResList(int dressId);
+Paths getRideResList(int mountId);
+Paths getWeaponResList(int weaponId);
+Paths getWingResList(int wingId);
+/// The blocks on the screen when the player stands at that point of the scene.
+Paths getNearMapBlockResList(int sceneId, engine::Vec2 position);
+
+}  // namespace ResUtil

@@ -1,0 +1,18 @@
+// Where the camera stands for a point of the map. It never shows anything beyond the map's edges.
+#pragma once
+
+#include "platform/engine/math/Geometry.h"
+
+class SceneInfoVo;
+
+namespace SceneUtil {
+
+/// Of the current map, in pixels; empty without one.
+engine::Size getMapSize();
+/// The position of the scene layer that shows the point as near the screen's centre as can be.
+engine::Vec2 changeRolePositionToMapPostiton(const SceneInfoVo& scene, engine::Vec2 point);
+/// The map point at the screen's centre.
+engine::Vec2 getSceneCenterPosBySceneLayerPos(engine::Vec2 layerPosition);
+engine::Vec2 getSceneCenterByMainPlayerPos(engine::Vec2 position);
+
+}  // namespace SceneUtil
