@@ -4,4 +4,4 @@
 #include "core/base/PerRun.h"
 #include "platform/spatial/AoiGridManager.h"
 
-class AoiManager final : public spatial::AoiGridManager, public PerRun<AoiManager> {};
+class AoiManager final : public spatial::AoiGridManager, public PerRun<AoiManager>, public Owner {};

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/base/Ptr.h"
-#include "protocol/SceneRecords.h"
+#include "protocol/ActorRecords.h"
 
 class BuffVo {
 public:

@@ -8,6 +8,7 @@ public:
     /// The grid hears of a move once it is this many pixels along either axis.
     static constexpr float UpdateRange = 8;
 
+    bool isAoiPosStale() const;
     void update();
 
     /// In pixels a second.

@@ -8,6 +8,8 @@
 #include "zelgame/scene/model/consts/ObjectConsts.h"
 #include "zelgame/scene/model/vo/ObjectEvents.h"
 
+class AoiManager;
+
 /// The server writes none as "0" or leaves it out.
 inline bool isNoId(const std::string& id) {
     return id.empty() || id == "0";
@@ -71,6 +73,7 @@ protected:
 
 private:
     engine::Vec2 _position;
+    Weak<AoiManager> _grid;
     int _aoiId = 0;
     ObjectType _aoiType = ObjectType::None;
 };

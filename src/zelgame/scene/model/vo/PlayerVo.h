@@ -16,8 +16,9 @@ public:
 
     /// Some maps hide the names of other players.
     std::string getName() const override;
-    /// Drops a server's name in front.
-    void setName(const std::string& name);
+    void setName(const std::string& name) { change<ObjectEvent::NameChange>(_name, name); }
+    /// What follows the first ".".
+    static std::string withoutServerName(const std::string& name);
     int getLevel() const override { return _level; }
     void setLevel(int level) { change<ObjectEvent::LevelChange>(_level, level); }
     void setSex(int sex) { change<ObjectEvent::SexChange>(_sex, sex); }

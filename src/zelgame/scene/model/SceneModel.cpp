@@ -1,0 +1,4 @@
+#include "zelgame/scene/model/SceneModel.h"
+
+SceneModel::SceneModel() = default;
+SceneGraphVo::SceneGraphVo() = default;
