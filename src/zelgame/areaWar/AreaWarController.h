@@ -1,10 +1,15 @@
 // The controller of the guilds' territory war.
 #pragma once
 
+#include <string>
+
 #include "core/mvc/BaseController.h"
+#include "platform/base/NotYetBuilt.h"
 
 class AreaWarModel;
 
 class AreaWarController : public Controller<AreaWarController, AreaWarModel> {
 public:
+    bool isTankState() const { return notYetBuilt(false); }
+    bool isBuildCanAttack(const std::string& /*monsterId*/) const { return notYetBuilt(true); }
 };

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "core/mvc/BaseController.h"
+#include "platform/base/NotYetBuilt.h"
 
 class ConvoyModel;
 
 class ConvoyController : public Controller<ConvoyController, ConvoyModel> {
 public:
+    bool isInConvoying() const { return notYetBuilt(false); }
 };

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "core/mvc/BaseController.h"
+#include "platform/base/NotYetBuilt.h"
 
 class DramaModel;
 
 class DramaController : public Controller<DramaController, DramaModel> {
 public:
+    bool isInDrama() const { return notYetBuilt(false); }
 };

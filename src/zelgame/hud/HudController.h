@@ -2,9 +2,13 @@
 #pragma once
 
 #include "core/mvc/BaseController.h"
+#include "platform/base/NotYetBuilt.h"
+#include "platform/engine/math/Geometry.h"
 
 class HudModel;
 
 class HudController : public Controller<HudController, HudModel> {
 public:
+    bool isJoystickStartMove() const { return notYetBuilt(false); }
+    engine::Vec2 getJoystickPt() const { return notYetBuilt(engine::Vec2{}); }
 };

@@ -9,4 +9,5 @@ class NewYearActivityModel;
 class NewYearActivityController : public Controller<NewYearActivityController, NewYearActivityModel> {
 public:
     bool getNewYearBtnIsShow() const { return notYetBuilt(false); }
+    bool isNewYearBeastActivityOpen() const { return notYetBuilt(false); }
 };

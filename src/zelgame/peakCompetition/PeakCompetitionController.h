@@ -1,10 +1,18 @@
 // The controller of the peak competition.
 #pragma once
 
+#include <string>
+
 #include "core/mvc/BaseController.h"
+#include "platform/base/NotYetBuilt.h"
 
 class PeakCompetitionModel;
 
 class PeakCompetitionController : public Controller<PeakCompetitionController, PeakCompetitionModel> {
 public:
+    void openPeakCompetitionRebornView(int /*rebornCount*/, const std::string& /*killerId*/,
+                                       const std::string& /*killerName*/) {
+        notYetBuilt();
+    }
+    void closePeakCompetitionRebornView() { notYetBuilt(); }
 };

@@ -33,4 +33,7 @@ public:
         notYetBuilt();
     }
     int getMinLevelPetIndex() const { return notYetBuilt(1); }
+    bool isShowEquipList() const { return notYetBuilt(false); }
+    bool isShowSkillView() const { return notYetBuilt(false); }
+    bool isShowRebornEquipList() const { return notYetBuilt(false); }
 };

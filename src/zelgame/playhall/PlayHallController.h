@@ -2,9 +2,11 @@
 #pragma once
 
 #include "core/mvc/BaseController.h"
+#include "platform/base/NotYetBuilt.h"
 
 class PlayHallModel;
 
 class PlayHallController : public Controller<PlayHallController, PlayHallModel> {
 public:
+    void closeEnter() { notYetBuilt(); }
 };

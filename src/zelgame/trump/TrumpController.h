@@ -9,4 +9,5 @@ class TrumpModel;
 class TrumpController : public Controller<TrumpController, TrumpModel> {
 public:
     void openEnter() override { notYetBuilt(); }
+    void closeEnter() { notYetBuilt(); }
 };

@@ -11,4 +11,5 @@ public:
     std::int64_t getPlayerEquipBaseFight() const { return notYetBuilt(0); }
     std::int64_t getPlayerEquipStrongFight() const { return notYetBuilt(0); }
     std::int64_t getPlayerEquipRandomFight() const { return notYetBuilt(0); }
+    int getCntByItemTId(int /*tid*/) const { return notYetBuilt(0); }
 };

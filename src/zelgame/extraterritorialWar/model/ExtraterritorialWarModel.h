@@ -1,8 +1,16 @@
 // The state of the extraterritorial field.
 #pragma once
 
+#include <vector>
+
 #include "core/mvc/BaseModel.h"
+#include "platform/base/NotYetBuilt.h"
+#include "platform/engine/math/Geometry.h"
 
 class ExtraterritorialWarModel : public BaseModel {
 public:
+    bool checkPoisonCircleWhetherAppear() const { return notYetBuilt(false); }
+    std::vector<engine::Vec2> getSpecialMonsterPositionDataList() const {
+        return notYetBuilt(std::vector<engine::Vec2>());
+    }
 };

@@ -2,7 +2,10 @@
 #pragma once
 
 #include "core/mvc/BaseModel.h"
+#include "platform/base/NotYetBuilt.h"
 
 class PeakCompetitionModel : public BaseModel {
 public:
+    bool isInMultiCombatAllPKMode() const { return notYetBuilt(false); }
+    bool getPlayerPositionVisible() const { return notYetBuilt(false); }
 };

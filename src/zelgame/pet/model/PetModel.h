@@ -19,4 +19,5 @@ public:
     std::int64_t getPetEquipRefineFight() const { return notYetBuilt(0); }
     std::int64_t getPetEquipRandomFight() const { return notYetBuilt(0); }
     std::int64_t getPetSkillFight() const { return notYetBuilt(0); }
+    bool getInfiniteDelivery() const { return notYetBuilt(false); }
 };

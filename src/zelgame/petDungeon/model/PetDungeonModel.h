@@ -2,7 +2,9 @@
 #pragma once
 
 #include "core/mvc/BaseModel.h"
+#include "platform/base/NotYetBuilt.h"
 
 class PetDungeonModel : public BaseModel {
 public:
+    bool getNoTipFightShow() const { return notYetBuilt(false); }
 };

@@ -1,8 +1,13 @@
 // The state of the player's team.
 #pragma once
 
+#include <vector>
+
 #include "core/mvc/BaseModel.h"
+#include "platform/base/NotYetBuilt.h"
+#include "zelgame/team/model/TeamMemberVo.h"
 
 class TeamModel : public BaseModel {
 public:
+    std::vector<TeamMemberVo> getSelfTeamMemberList() const { return notYetBuilt(std::vector<TeamMemberVo>()); }
 };

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "core/mvc/BaseModel.h"
+#include "platform/base/NotYetBuilt.h"
 
 class WorldBossModel : public BaseModel {
 public:
+    int getDieCount() const { return notYetBuilt(0); }
 };

@@ -1,0 +1,13 @@
+// What the goddess defence reports.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Event {
+
+struct DefendGoddessRemoveMonster {
+    std::vector<std::string> monsterIds{};
+};
+
+}  // namespace Event

@@ -1,0 +1,10 @@
+// What the extraterritorial field reports.
+#pragma once
+
+namespace Event {
+
+struct UpdateExtraterritorialWarSpecialMonsterPosition {};
+struct ShowExtraterritorialWarPoisonCircle {};
+struct RemoveExtraterritorialWarPoisonCircle {};
+
+}  // namespace Event

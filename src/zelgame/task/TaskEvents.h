@@ -1,0 +1,20 @@
+// What the player's tasks report.
+#pragma once
+
+#include <string>
+
+namespace Event {
+
+struct UpdateTaskNpcState {
+    int npcId = 0;
+    int state = 0;
+};
+struct SetTaskNpcHide {
+    int npcId = 0;
+};
+struct TaskNPCTalk {
+    int npcId = 0;
+    std::string msg{};
+};
+
+}  // namespace Event

@@ -1,0 +1,16 @@
+// What the player's team reports.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Event {
+
+struct TeamerNumChange {
+    std::vector<std::string> playerIds{};
+};
+struct DeleteTeamMenber {
+    std::string playerId{};
+};
+
+}  // namespace Event
