@@ -13,6 +13,9 @@ struct AreaWarTotem {
 
 class AreaWarModel : public BaseModel {
 public:
+    void setCamp(int /*camp*/) { notYetBuilt(); }
+    void setTankType(int /*tankType*/) { notYetBuilt(); }
+    int getTankModel(int /*tankType*/) const { return notYetBuilt(0); }
     /// The camp that holds the totem; 0 for none.
     int getTotemBelong() const { return notYetBuilt(0); }
     bool isTotemBelongSelf() const { return notYetBuilt(false); }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "core/mvc/BaseModel.h"
+#include "platform/base/NotYetBuilt.h"
 
 class ConvoyModel : public BaseModel {
 public:
+    bool getIsConvoyState() const { return notYetBuilt(false); }
 };

@@ -6,6 +6,7 @@
 
 class PeakCompetitionModel : public BaseModel {
 public:
+    bool isInMultiCombatForcePKModel() const { return notYetBuilt(false); }
     bool isInMultiCombatAllPKMode() const { return notYetBuilt(false); }
     bool getPlayerPositionVisible() const { return notYetBuilt(false); }
 };
