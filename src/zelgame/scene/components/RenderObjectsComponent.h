@@ -148,10 +148,18 @@ private:
         double mount;
     };
 
+    static constexpr auto ALL_PARTS = [] {
+        std::array<Parts, RenderObjectConsts::PART_COUNT> ids{};
+        for (std::size_t index = 0; index < ids.size(); ++index) ids[index] = static_cast<Parts>(index);
+        return ids;
+    }();
+
+    static bool isMountHalf(Parts id) { return id == Parts::HorseBack || id == Parts::HorseFront; }
     Slot& slot(Parts id) { return _parts.at(static_cast<std::size_t>(id)); }
     void install(Parts id, Shared<BaseRo> part, Ptr<engine::Node> parent);
     void replace(Parts id, Shared<BaseRo> part);
     Ptr<engine::Node> sideNode(Shared<engine::Node>& node, bool creates);
+    Ptr<engine::Node> findEffectTarget(std::optional<Parts> target) const;
     void playOn(std::span<const Parts> ids, const PartsPlay& play, bool forcesAll);
     Ptr<ModelRo> findLeader(std::span<const Parts> ids) const;
     void completeWithoutParts(const PartsPlay& play);
@@ -168,6 +176,7 @@ private:
     Owner _partlessPlay;
     Actions _partlessAction = Actions::None;
     double _height = 0;
+    bool _liftsMount = false;
     float _scale = 1;
     float _offsetScale = 1;
     bool _reserveForRemove = false;

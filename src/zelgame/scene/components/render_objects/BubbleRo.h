@@ -1,4 +1,4 @@
-// A speech bubble of its own, apart from the name plate. Its origin is the tip of its tail.
+// A speech bubble of its own, apart from the name plate. Its origin is the middle of its lower edge.
 #pragma once
 
 #include <string>

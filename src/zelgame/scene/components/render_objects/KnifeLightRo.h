@@ -27,7 +27,7 @@ private:
     std::optional<int> fixedZOrder() const override;
     Ptr<EffectAnimationRo> swing(int index) const;
     void show(int index);
-    void aimGun(EffectAnimationRo& flash, Directions direction) const;
+    void aimGun(EffectAnimationRo& flash, Directions drawn) const;
 
     KnifeLightType _type;
     std::span<const int> _effectList;

@@ -87,7 +87,9 @@ private:
     Ptr<engine::TextNode> addLabel(float size, const engine::Color& outline);
     void updateBar(Shared<HpBarRo>& bar, double value, double maximum, std::string_view image);
     void showMark(const char* picture);
+    void addDialog();
     void setNameColor(const engine::Color& color);
+    engine::Color getGuildColor() const;
 
     template <class Element>
     void remove(Weak<Element>& element) {

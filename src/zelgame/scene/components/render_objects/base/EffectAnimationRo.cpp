@@ -97,7 +97,7 @@ void EffectAnimationRo::onDestroy() {
 }
 
 void EffectAnimationRo::playAnimation(Directions direction, bool repeats, Callback<> onEnd, bool autoRemove) {
-    if (isDestroyed() || !isPlayable(direction)) return;
+    if (isDestroyed() || direction == Directions::None || !isPlayable(direction)) return;
     _play = {direction, repeats, autoRemove};
     _onEnd = std::move(onEnd);
     start();

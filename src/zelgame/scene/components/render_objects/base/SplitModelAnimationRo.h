@@ -32,6 +32,7 @@ protected:
     /// Empty for an action with files of its own.
     virtual Ptr<const StateConsts::ActionMerge> findMergeRule(Actions action) const;
     void onDestroy() override;
+    void dropHeldBack() override { _cacheAnimationData.reset(); }
 
 private:
     struct HeldBack {
@@ -48,7 +49,6 @@ private:
 
     void rebuild() final;
     bool holdBack(Actions action, Directions direction, bool repeats) override;
-    void dropHeldBack() override { _cacheAnimationData.reset(); }
     int switchToAction(Actions action) override;
 
     /// The held set, or the one that the cache has by now.

@@ -35,9 +35,9 @@ struct TitleElements {
     Weak<engine::Node> npcMarkHolder;
     Weak<engine::Sprite> npcQuestionMarkImg;
 
+    void layOutHero() const;
+    void layOutPet(int nameOffsetY) const;
     // `base` is where the plate begins, from its origin.
-    void layOutHero(engine::Vec2 base) const;
-    void layOutPet(engine::Vec2 base) const;
     void layOutMonster(engine::Vec2 base, bool isGoddess) const;
     void layOutNpc(engine::Vec2 base) const;
     void layOutDrop() const;
@@ -47,5 +47,6 @@ struct TitleElements {
 
 private:
     void placeBubble(engine::Vec2 foot) const;
-    void placeFittedName(engine::Vec2 namePosition, float backgroundDrop) const;
+    void placeName(engine::Vec2 position, float backgroundDrop) const;
+    void fitNameBackground() const;
 };
