@@ -1,8 +1,12 @@
 // The state of the player's guild.
 #pragma once
 
+#include <string>
+
 #include "core/mvc/BaseModel.h"
 
 class GuildModel : public BaseModel {
 public:
+    /// The name of a rank from 1, the master, to 5; empty for any other.
+    static std::string getGuildJobStr(int job);
 };

@@ -1,15 +1,72 @@
 #include "zelgame/scene/view/WindowModel.h"
 
-#include "platform/base/NotYetBuilt.h"
+#include "zelgame/scene/components/RenderObjectsComponent.h"
+#include "zelgame/scene/model/vo/PlayerVo.h"
+#include "zelgame/scene/scene_objects/PlayerSo.h"
 
-Shared<WindowModel> WindowModel::ofBody(int) {
-    return notYetBuilt(makeShared<WindowModel>());
+namespace {
+
+class WindowBody final : public WindowModel {
+public:
+    explicit WindowBody(int resId) : _body(makeRo<BodyRo>(resId)) {
+        if (_body) _body->setParent(this);
+    }
+
+    void playInUI(int action, Directions direction, bool repeats, Callback<> onEnd) override {
+        if (!_body) return;
+        // The scene may have left the shared animation at another speed.
+        _body->resetTotalTime(static_cast<Actions>(action), DrawnDirection::of(direction).direction);
+        _body->playInUI(static_cast<Actions>(action), direction, repeats, std::move(onEnd));
+    }
+
+private:
+    void onDestroy() override { _body = nullptr; }
+
+    Shared<BodyRo> _body;
+};
+
+class WindowPlayer final : public WindowModel {
+public:
+    explicit WindowPlayer(const PlayerLook& look) : _player(makeSceneObject<PlayerSo>(recordOf(look))) {
+        _player->createRenderObject({.parent = this, .front = this});
+    }
+    ~WindowPlayer() override { _player->destroy(); }
+
+    void playInUI(int action, Directions direction, bool repeats, Callback<> onEnd) override {
+        if (_player->hasDestroy()) return;
+        _player->setDirState(direction, true);
+        _player->playBodyPartStateAnimation(static_cast<Actions>(action), repeats, std::move(onEnd), true);
+    }
+
+private:
+    static Shared<PlayerVo> recordOf(const PlayerLook& look) {
+        constexpr int FULL_HEALTH = 100;
+        const auto vo = makeShared<PlayerVo>(MapPlayerRecord{.id = "0",
+                                                             .hp = FULL_HEALTH,
+                                                             .max_hp = FULL_HEALTH,
+                                                             .title_id = look.title_id,
+                                                             .name = "",
+                                                             .dress = look.dress,
+                                                             .weapon = look.weapon,
+                                                             .ride = look.ride,
+                                                             .wing = look.wing,
+                                                             .ride_status = static_cast<int>(MountStates::Up),
+                                                             .guild_id = "0"});
+        vo->setShowInUI();
+        return vo;
+    }
+
+    void onDestroy() override { _player->destroy(); }
+
+    Shared<PlayerSo> _player;
+};
+
+}  // namespace
+
+Shared<WindowModel> WindowModel::ofBody(int resId) {
+    return makeShared<WindowBody>(resId);
 }
 
-Shared<WindowModel> WindowModel::ofPlayer(const PlayerLook&) {
-    return notYetBuilt(makeShared<WindowModel>());
-}
-
-void WindowModel::playInUI(int, Directions, bool, Callback<>) {
-    notYetBuilt();
+Shared<WindowModel> WindowModel::ofPlayer(const PlayerLook& look) {
+    return makeShared<WindowPlayer>(look);
 }

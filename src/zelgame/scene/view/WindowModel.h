@@ -26,5 +26,5 @@ public:
     static Shared<WindowModel> ofPlayer(const PlayerLook& look);
 
     /// Starts the action anew, even when it is playing.
-    virtual void playInUI(int action, Directions direction, bool repeats = true, Callback<> onEnd = {});
+    virtual void playInUI(int action, Directions direction, bool repeats = true, Callback<> onEnd = {}) = 0;
 };

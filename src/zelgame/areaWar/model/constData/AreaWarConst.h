@@ -1,8 +1,6 @@
 // The camps of the territory war and how they are shown.
 #pragma once
 
-#include <array>
-
 #include "platform/engine/math/Color.h"
 
 namespace AreaWarConst {
@@ -19,8 +17,11 @@ constexpr double WARNING_DIS = 230400;
 
 enum TowerEffect : int { Phase1 = 50031, Phase2 = 50032, Phase3 = 50033 };
 
-/// By camp.
-constexpr std::array ColorC3B{engine::Color::rgb(255, 255, 255), engine::Color::rgb(100, 190, 255),
-                              engine::Color::rgb(255, 110, 90)};
+/// The colours of names.
+namespace ColorC3B {
+constexpr auto Self = engine::Color::rgb(54, 248, 255);
+constexpr auto Enemy = engine::Color::rgb(255, 86, 86);
+constexpr auto Neutral = engine::Color::rgb(255, 244, 202);
+}  // namespace ColorC3B
 
 }  // namespace AreaWarConst

@@ -5,7 +5,7 @@
 
 #include "core/sdk/Sdk.h"
 #include "schema/effect.h"
-#include "zelgame/mount/MountDefine.h"
+#include "zelgame/mount/model/constData/MountDefine.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/scene/model/vo/PlayerVo.h"
 #include "zelgame/scene/model/vo/StatueVo.h"

@@ -11,7 +11,6 @@
 #include "schema/monster.h"
 #include "schema/scene.h"
 #include "schema/title.h"
-#include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
 #include "zelgame/scene/components/RenderObjectsComponent.h"
 #include "zelgame/scene/components/render_objects/HpBarRo.h"
@@ -126,7 +125,7 @@ void TitleRo::updateGuildName(const std::string& guildName, int job) {
         _elements.guildLabel = addLabel(BattleConsts::HERO_GUILD_FONT_SIZE, GUILD_OUTLINE_COLOR);
     }
     _elements.guildLabel->setTextColor(getGuildColor());
-    _elements.guildLabel->setString(guildName + " " + GuildController::get().getModel().getGuildJobStr(job));
+    _elements.guildLabel->setString(guildName + " " + GuildModel::getGuildJobStr(job));
     updatePosition();
 }
 

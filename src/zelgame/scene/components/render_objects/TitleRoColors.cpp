@@ -3,7 +3,7 @@
 #include "core/managers/TimerManager.h"
 #include "core/ui/QualityLooks.h"
 #include "platform/engine/text/TextNode.h"
-#include "zelgame/areaWar/AreaWarConst.h"
+#include "zelgame/areaWar/model/constData/AreaWarConst.h"
 #include "zelgame/areaWar/AreaWarController.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
@@ -24,8 +24,8 @@ constexpr auto TOUCH_MONSTER_NAME_COLOR = engine::Color::rgb(187, 130, 215);
 constexpr auto PLAIN_NAME_COLOR = engine::Color::rgb(227, 227, 227);
 
 engine::Color warCampColor(int camp, const engine::Color& own) {
-    if (camp == static_cast<int>(AreaWarController::get().getMainPlayerCamp())) return own;
-    const bool isNeutral = camp == static_cast<int>(AreaWarConst::Camp::Neutral);
+    if (camp == AreaWarController::get().getMainPlayerCamp()) return own;
+    const bool isNeutral = camp == AreaWarConst::Camp::Neutral;
     return isNeutral ? AreaWarConst::ColorC3B::Neutral : AreaWarConst::ColorC3B::Enemy;
 }
 

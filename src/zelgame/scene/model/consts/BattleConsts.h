@@ -216,12 +216,12 @@ constexpr int PET_NAME_FONT_SIZE = 16;
 constexpr int NPC_CHAT_FONT_SIZE = 18;
 constexpr int NPC_CHAT_SINGLE_TEXT_COUNT = 10;
 
-// The gaps below the lines of a name plate.
-constexpr int HERO_HP_OFFSET_Y = 4;
+// Where the plates of players and pets begin above the feet, and the gaps below the lines of a plate.
+constexpr int HERO_HP_OFFSET_Y = 128;
 constexpr int HERO_NAME_OFFSET_Y = 2;
 constexpr int HERO_GUILD_OFFSET_Y = 0;
 constexpr int HERO_TITLE_OFFSET_Y = 2;
-constexpr int PET_NAME_OFFSET_Y = 2;
+constexpr int PET_NAME_OFFSET_Y = 104;
 constexpr int MONSTER_NAME_OFFSET_Y = 2;
 constexpr int BEAUTY_NAME_OFFSET_Y = 2;
 
