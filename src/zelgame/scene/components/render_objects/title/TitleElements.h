@@ -2,15 +2,10 @@
 #pragma once
 
 #include "platform/base/Owner.h"
-#include "platform/engine/math/Geometry.h"
+#include "platform/engine/scene/Sprite.h"
+#include "platform/engine/text/TextNode.h"
 
 class HpBarRo;
-
-namespace engine {
-class Node;
-class Sprite;
-class TextNode;
-}  // namespace engine
 
 /// All but the name are there only while they show.
 struct TitleElements {
