@@ -115,6 +115,7 @@ void KnifeLightRo::playTempAnimation(Directions direction, double timeScale) {
 
 void KnifeLightRo::setKnifeLightScale(float scale) {
     for (int index = 1; index <= countOf(_effectList); ++index) {
-        if (const auto effect = swing(index)) effect->setScale(static_cast<float>(scale * BattleConsts::KNIFE_LIGHT_SCALE));
+        if (const auto effect = swing(index))
+            effect->setScale(static_cast<float>(scale * BattleConsts::KNIFE_LIGHT_SCALE));
     }
 }
