@@ -67,6 +67,11 @@ public:
         if (_curState) _curState->onUpdate(dt);
     }
 
+    /// Ends the callbacks of all states, for a machine that is freed later.
+    void retireStates() {
+        for (const auto& [id, state] : _states) state->retire();
+    }
+
 private:
     std::map<Id, std::unique_ptr<StateType>> _states;
     Ptr<StateType> _curState;

@@ -5,7 +5,6 @@
 #include "zelgame/scene/components/base/StatesComponent.h"
 
 class ActorSo;
-class MainPlayerSo;
 
 class ActorState : public SceneState<States, ActorStateArgs> {
 public:
@@ -15,6 +14,8 @@ public:
     virtual void setAttackMovePt(engine::Vec2) {}
     /// The seconds over which the attack action now shown is played; 0 for its own length.
     virtual double getCurAttackActionTime() const { return 0; }
+    /// True while an attack that death, a stun or a map change has cut short runs its completion.
+    virtual bool isBreakingOff() const { return false; }
     virtual void stopDizzy() {}
     /// The actor is destroyed in this state, which then gets no `onLeave`.
     virtual void onActorDestroyed() {}
@@ -29,7 +30,7 @@ protected:
 class ActorStatesComponent : public StatesComponent<States, ActorStateArgs, ActorState> {
 public:
     void initActorStates(ActorSo& so);
-    void initMainPlayerStates(MainPlayerSo& so);
+    void initMainPlayerStates(ActorSo& so);
     /// Ends the callbacks of all states.
     void destroy();
 };

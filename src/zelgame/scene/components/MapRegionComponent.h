@@ -55,6 +55,7 @@ private:
     void triggerEvents();
     void onSafeChanged();
     void onSwimChanged();
+    void fitRiderToGround();
     void onJumpStartHandler(engine::Vec2 targetPoint);
     void onJumpCompleteHandler();
     bool isDiffMask(const MapCell& mask) const;

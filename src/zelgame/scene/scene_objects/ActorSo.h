@@ -122,6 +122,9 @@ public:
     bool isMoveState() const { return _moveControl.isMoving(); }
     bool isExtraIdleState() const { return !isMoveState(); }
 
+    /// No new attack starts meanwhile.
+    bool isAttackBreakingOff() const;
+    void setCurrentSkillId(int skillId) { _currentSkillID = skillId; }
     int getCurrentSkillId() const { return _currentSkillID; }
     double getCurActionTotalTime() const override;
     double getCurSkillAttackPlayTime() const override;
@@ -153,7 +156,7 @@ public:
 
     /// Empty for none.
     const std::string& getTargetID() const { return _targetID; }
-    virtual void setTargetID(std::string id) { _targetID = std::move(id); }
+    virtual void setTargetID(std::string id) ;
     void resetTargetID() { setTargetID({}); }
     Ptr<ActorSo> getTarget(bool includeDied = false) const;
 
@@ -253,6 +256,7 @@ private:
     void changeState(States state, const ActorStateArgs& args = {});
     void doMovePathOnePoint();
     void finishPath();
+    void linkWithPartner(bool isLinked);
 
     DirectionComponent _dirState{*this};
     MoveComponent _moveControl{*this};

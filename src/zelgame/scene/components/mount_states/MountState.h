@@ -8,7 +8,7 @@ class ActorSo;
 class MountStatesComponent;
 
 struct MountArgs {
-    /// Runs at the end of an animated change.
+    /// Runs when the change is done.
     Callback<> onComplete{};
     /// Without the jump and the fade.
     bool instant = false;
@@ -37,21 +37,24 @@ protected:
     MountState(ActorSo& so, MountStatesComponent& states, MountStates id) : SceneState(id), _so(so), _states(states) {}
 
     virtual Leap planLeap() const = 0;
-    /// The body's action once the change is over.
-    virtual Actions getActionId() const = 0;
+    virtual Actions getStandActionId() const = 0;
     virtual Actions getMoveActionId() const = 0;
     /// `progress` runs from 0 to 1. The owner has a render object.
     virtual void fadeStep(double progress) = 0;
+    /// The state is shown without a jump.
+    virtual void onShownAtRest() {}
     virtual void onLanded() {}
     /// Places the parts and tells the listeners.
     virtual void changeStateCompelete() = 0;
 
-    void setMountOpacity(double opacity);
+    /// From 0 to 1.
+    void setMountOpacity(double share);
 
     ActorSo& _so;
     MountStatesComponent& _states;
 
 private:
+    Actions getActionId() const;
     void land();
 
     Callback<> _completeCallback;

@@ -1,0 +1,65 @@
+#include "zelgame/scene/components/actor_states/GatherState.h"
+
+#include "core/base/EventBus.h"
+#include "core/managers/ConfigManager.h"
+#include "schema/monster.h"
+#include "schema/skill.h"
+#include "zelgame/scene/SceneEvents.h"
+#include "zelgame/scene/model/vo/MonsterVo.h"
+#include "zelgame/scene/scene_objects/ActorSo.h"
+#include "zelgame/tip/TipController.h"
+#include "zelgame/tip/TipDefine.h"
+
+namespace {
+
+Ptr<MonsterVo> gatheredBy(const ActorSo& so) {
+    const auto target = so.getTarget();
+    return target ? target->getVo().as<MonsterVo>() : nullptr;
+}
+
+TipDefine::ProgressType progressKindOf(int gatherSkillId) {
+    switch (gatherSkillId) {
+    case StateConsts::GatherSavePetSkillID: return TipDefine::ProgressType::OnSave;
+    case StateConsts::CallBossSKillID: return TipDefine::ProgressType::onCallBoss;
+    default: return TipDefine::ProgressType::OnCollect;
+    }
+}
+
+}  // namespace
+
+void GatherState::onEnter(const ActorStateArgs& args) {
+    constexpr double PAUSE_AFTER_BAR = 0.1;
+    showIfInView();
+    const int skillId = takeGatherSkill();
+    const auto skill = ConfigManager::getSkill(skillId);
+    const int barSeconds = skill ? skill->sing_time / 1000 : 0;
+    _info = {barSeconds + PAUSE_AFTER_BAR, skill ? skill->sing_describe : ""};
+    _currentTime = 0;
+    _complateCallback = std::get<GatherArgs>(args).onComplete;
+    TipController::get().showProgress(barSeconds, {}, progressKindOf(skillId));
+}
+
+void GatherState::onLeave(States) {
+    _so.resetTargetID();
+}
+
+void GatherState::onUpdate(double dt) {
+    _currentTime += dt;
+    if (_currentTime < _info.gatherTime || !_complateCallback) return;
+    const Callback<> onComplete = _complateCallback.take();
+    if (const auto gathered = gatheredBy(_so)) fireGlobalEvent(Event::GatherComplete{gathered->getConfigId()});
+    onComplete();
+}
+
+void GatherState::onCreateRo() {
+    if (_so.getIsInSwimArea()) return;
+    _so.playBodyPartStateAnimation(_so.getIsRideUp() ? Actions::RideStand : Actions::Stand, true);
+}
+
+int GatherState::takeGatherSkill() {
+    const auto target = _so.getTarget();
+    if (!target || !(target->isMonsterType() || target->isCollectType())) return StateConsts::GatherSkillID;
+    _so.setDirToTarget(target);
+    const auto row = gatheredBy(_so)->getConfig();
+    return row && row->collect_id != 0 ? row->collect_id : StateConsts::GatherSkillID;
+}
