@@ -11,7 +11,7 @@
 #include "zelgame/scene/components/RenderObjectsComponent.h"
 #include "zelgame/scene/components/render_objects/FigureParts.h"
 #include "zelgame/scene/model/SceneModel.h"
-#include "zelgame/scene/model/vo/PlayerVo.h"
+#include "zelgame/scene/model/vo/ActorVo.h"
 #include "zelgame/scene/model/vo/SceneInfoVo.h"
 #include "zelgame/scene/scene_objects/ActorSo.h"
 #include "zelgame/tip/TipController.h"
@@ -151,7 +151,7 @@ void MapRegionComponent::enablePlayerShowSwim(bool show) {
     const auto ro = _so.getRo();
     if (!ro) return;
     if (show) {
-        if (!ro->getParts(Parts::SwimBody)) addSwimBody(*ro, _so.getVo().as<PlayerVo>()->getSwinBodyModelID());
+        if (!ro->getParts(Parts::SwimBody)) addSwimBody(*ro, _so.getVo()->getSwinBodyModelID());
         _so.triggerOnlyStateCreateRo();
     }
     ro->setPartVisible(Parts::SwimBody, show);

@@ -70,17 +70,17 @@ bool MoveComponent::needSyn() const {
 
 void MoveComponent::sendMovePathCMD(const std::string& targetId) const {
     if (_so.isMainPlayerType()) {
-        SceneController::get().sendMapPlayermove(_order.moveType, targetId, {_order.target});
+        SceneController::sendMapPlayermove(_order.moveType, {_order.target}, targetId);
     } else if (_so.isMainPetType()) {
-        SceneController::get().sendMapPetmove(_order.moveType, {_order.target}, targetId);
+        SceneController::sendMapPetmove(_order.moveType, {_order.target}, targetId);
     }
 }
 
 void MoveComponent::sendMoveStepCMD(engine::Vec2 point) const {
     if (_so.isMainPlayerType()) {
-        SceneController::get().sendMapPlayermovestep(point, _order.moveType);
+        SceneController::sendMapPlayermovestep(point, _order.moveType);
     } else if (_so.isMainPetType()) {
-        SceneController::get().sendMapPetmovestep(point, _order.moveType);
+        SceneController::sendMapPetmovestep(point, _order.moveType);
     }
 }
 

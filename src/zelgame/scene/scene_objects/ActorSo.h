@@ -36,7 +36,6 @@ public:
     void init() override;
     void update(double dt) override;
     Ptr<ActorVo> getVo() const;
-    double getVolume() const override;
 
     // The render object.
 
@@ -49,6 +48,7 @@ public:
     void playBodyPartStateAnimation(Actions action, bool loop, Callback<> onEnd = {}, bool force = false);
     void playMountPartStateAnimation(bool isMoving);
     void replayAnimation();
+    Actions getBodyAction() const;
 
     // Commands. The current state may refuse all but `doRelive` and `doDied`: then nothing happens, and the
     // completion never runs. A missing completion means going idle.
@@ -60,7 +60,7 @@ public:
     virtual void doJump(engine::Vec2 point, bool isDouble = false, Callback<> onComplete = {});
     virtual void doFly(engine::Vec2 point, Callback<> onComplete = {});
     virtual void doRush(engine::Vec2 point, Callback<> onComplete = {});
-    /// Without a point, straight ahead. Answers false when the main player does not attack now.
+    /// Without a point, straight ahead. Answers false when the attack is dropped, or put off by the main player.
     virtual bool doAttack(int skillId, std::optional<engine::Vec2> targetPoint, Callback<> onComplete = {},
                           std::optional<engine::Vec2> forwardPoint = {});
     void doLockAttack(AttackArgs attack);
@@ -249,11 +249,12 @@ protected:
     void onDestroy() override;
     /// Has `onAddBuff` and `onRemoveBuff` follow the value object.
     void listenToBuffs();
+    void changeState(States state, const ActorStateArgs& args = {});
+    void forceState(States state, const ActorStateArgs& args = {});
     Callback<> orIdle(Callback<> onComplete);
 
 private:
     bool isIn(States state) const { return getStatesConsts() == state; }
-    void changeState(States state, const ActorStateArgs& args = {});
     void doMovePathOnePoint();
     void finishPath();
     void linkWithPartner(bool isLinked);

@@ -10,8 +10,10 @@
 #include "platform/engine/math/Geometry.h"
 #include "zelgame/scene/model/consts/ObjectConsts.h"
 
+class EffectAnimationRo;
 class ObjectVo;
 class RenderObjectsComponent;
+struct TempEffect;
 
 namespace engine {
 class Node;
@@ -51,11 +53,11 @@ public:
 
     Ptr<ObjectVo> getVo() const { return _vo; }
     /// Empty while the object is out of view.
-    Ptr<RenderObjectsComponent> getRo() const { return _ro; }
+    Ptr<RenderObjectsComponent> getRo() const;
     const std::string& getId() const;
     int getAoiID() const;
     engine::Vec2 getPosition() const;
-    virtual double getVolume() const { return 0; }
+    double getVolume() const;
 
     /// `None` once the value object has left the scene, as a dead body's has.
     ObjectType getObjType() const;
@@ -87,6 +89,8 @@ public:
     void fadeOut(double seconds);
     void fadeIn(double seconds);
     void setChoosed(bool isChosen);
+    /// Empty out of view.
+    Weak<EffectAnimationRo> playTempEffect(int effectId, const TempEffect& how);
 
     void showDialogInTime(const std::string& text, double seconds);
     /// A count of 0 or less repeats for ever.
@@ -128,6 +132,7 @@ private:
     int _hitedEffectCount = 0;
     bool _isVisible = true;
     bool _isFadingIn = false;
+    bool _isEnding = false;
     bool _isDestroyed = false;
 };
 

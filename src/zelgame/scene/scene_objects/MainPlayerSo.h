@@ -3,16 +3,12 @@
 
 #include <cstdint>
 
+#include "zelgame/scene/components/actor_states/GatherState.h"
 #include "zelgame/scene/components/base/ParallelStatesComponent.h"
 #include "zelgame/scene/scene_objects/PlayerSo.h"
 
 class MainPlayerAppearance;
 class MainPlayerVo;
-
-struct GatherInfo {
-    double gatherTime = 0;
-    std::string gatherDescribe{};
-};
 
 class MainPlayerSo : public PlayerSo {
 public:
@@ -122,6 +118,7 @@ private:
     std::optional<engine::Vec2> _forwardPoint;
     std::int64_t _fastMoveNextTime = 0;
     TimerId _comboTimer = 0;
+    TimerId _reliveTimer = 0;
     /// The combo's next strike, counted from 0.
     int _comboStep = 0;
     bool _nextMustFastMove = false;

@@ -143,7 +143,7 @@ void AttackState::setAttackMovePt(engine::Vec2 point) {
 
 void AttackState::setCanChangeTime() {
     _actionTotalTime = _so.getCurActionTotalTime() + (_so.isMainPlayerType() ? MAIN_PLAYER_RECOVERY : 0);
-    _rockerMoveTime = _skill->move_lock_time / 1000.0;
+    _rockerMoveTime = _skill->move_lock_time.value_or(0) / 1000.0;
 }
 
 void AttackState::doCompleteCallback() {
@@ -231,15 +231,14 @@ void AttackState::onDirectionChanged(Directions direction) {
 void AttackState::attackAsMainPlayer(MainPlayerSo& player, std::optional<engine::Vec2> forwardPoint) {
     const int skillId = _skill->id;
     player.setForwardPoint(forwardPoint);
-    auto& targeting = TargetController::get();
     const auto [targets, things] =
-        targeting.getTargetList(skillId == SkillConsts::RushSkillId ? FIRST_NORMAL_SKILL : skillId, &_so);
-    const Targets stampede = _isNormalSkill ? targeting.getStampedeTargetList(targets) : Targets();
+        TargetController::getTargetList(skillId == SkillConsts::RushSkillId ? FIRST_NORMAL_SKILL : skillId, &_so);
+    const Targets stampede = _isNormalSkill ? TargetController::getStampedeTargetList(targets) : Targets();
 
     doAdvanceShowHitedEffect(targets);
     SkillUse::followHitsWhileSteering(_so, targets);
     if (takeTurnToReport()) {
-        SceneController::get().sendBattleSkill(skillId, _targetPoint, forwardPoint.value_or(_so.getPosition()), targets,
+        SceneController::sendBattleSkill(skillId, _targetPoint, forwardPoint.value_or(_so.getPosition()), targets,
                                                stampede, things);
     }
     SceneView::instance()->doPlaySkillEffect(skillId, _so, targets);
@@ -251,8 +250,8 @@ void AttackState::attackAsMainPlayer(MainPlayerSo& player, std::optional<engine:
 }
 
 void AttackState::attackAsMainPet() {
-    const auto [targets, things] = TargetController::get().getTargetList(_skill->id, &_so);
-    SceneController::get().sendPetBattleSkill(_skill->id, _targetPoint, _so.getPosition(), targets);
+    const auto [targets, things] = TargetController::getTargetList(_skill->id, &_so);
+    SceneController::sendPetBattleSkill(_skill->id, _targetPoint, _so.getPosition(), targets);
     showPetBlow(targets);
 }
 

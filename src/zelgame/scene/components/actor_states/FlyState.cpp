@@ -9,7 +9,8 @@
 #include "core/utils/Math.h"
 #include "platform/base/Numbers.h"
 #include "zelgame/scene/SceneController.h"
-#include "zelgame/scene/SceneEvents.h"
+#include "zelgame/scene/MainPlayerEvents.h"
+#include "zelgame/scene/SceneControlEvents.h"
 #include "zelgame/scene/components/HeightCurve.h"
 #include "zelgame/scene/components/RenderObjectsComponent.h"
 #include "zelgame/scene/components/actor_states/JumpState.h"
@@ -32,7 +33,6 @@ void FlyState::onEnter(const ActorStateArgs& args) {
     _startHeight = _so.getBodyJumpingHeight();
     _accuTime = 0;
     fireGlobalEvent(Event::BehaviorChange{});
-    _so.updateRoPostionByJumpState();
     _so.moveControl().moveTo(
         {.moveType = MoveType::Fly, .target = flight.point, .speed = distance / _jumpTime, .sync = true});
     if (_isMainPlayer) hideHud();
@@ -40,10 +40,9 @@ void FlyState::onEnter(const ActorStateArgs& args) {
 
 void FlyState::onLeave(States) {
     showHudAgain();
-    _so.updateRoPostionByJumpState();
     _so.getStates().jumpComplete.emit();
     _so.setHorseOpacity(engine::OPAQUE);
-    if (_isMainPlayer) SceneController::get().sendMapPlayermovestep(_so.getPosition(), MoveType::JumpPoint);
+    if (_isMainPlayer) SceneController::sendMapPlayermovestep(_so.getPosition(), MoveType::JumpPoint);
 }
 
 void FlyState::onUpdate(double dt) {
@@ -58,8 +57,6 @@ void FlyState::onUpdate(double dt) {
     if (!_isComplete) return;
 
     _completeCallback.take()();
-    // Only now is the actor out of this state, which the buff part's place depends on.
-    _so.updateRoPostionByJumpState();
     fireGlobalEvent(Event::BehaviorChange{});
 }
 
@@ -72,7 +69,7 @@ bool FlyState::canChangeTo(States next) {
 }
 
 void FlyState::hideHud() {
-    game().ui().close("MiniMapView");
+    if (game().ui().isOpened("MiniMapView")) game().ui().close("MiniMapView");
     game().ui().hide("HudView");
     fireGlobalEvent(Event::MAIN_PLAYER_FLY_START{});
     hideMainPetSoon(*this);

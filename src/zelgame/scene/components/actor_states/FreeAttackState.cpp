@@ -50,12 +50,12 @@ void FreeAttackState::startOwnSkill() {
 }
 
 void FreeAttackState::doOnceAttack() {
-    const auto [targets, things] = TargetController::get().getTargetList(_stepSkillId);
+    const auto [targets, things] = TargetController::getTargetList(_stepSkillId);
     SkillUse::showHits(_so, *_skill, targets);
     mainPlayerUseSkill(_stepSkillId, targets, things);
 }
 
 void FreeAttackState::mainPlayerUseSkill(int skillId, const Targets& targets, const Targets& things) {
     SkillUse::followHitsWhileSteering(_so, targets);
-    SceneController::get().sendBattleSkill(skillId, _so.getPosition(), _so.getPosition(), targets, {}, things);
+    SceneController::sendBattleSkill(skillId, _so.getPosition(), _so.getPosition(), targets, {}, things);
 }

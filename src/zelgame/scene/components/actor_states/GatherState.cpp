@@ -4,11 +4,11 @@
 #include "core/managers/ConfigManager.h"
 #include "schema/monster.h"
 #include "schema/skill.h"
-#include "zelgame/scene/SceneEvents.h"
+#include "zelgame/scene/MainPlayerEvents.h"
 #include "zelgame/scene/model/vo/MonsterVo.h"
 #include "zelgame/scene/scene_objects/ActorSo.h"
 #include "zelgame/tip/TipController.h"
-#include "zelgame/tip/TipDefine.h"
+#include "zelgame/tip/model/constData/TipDefine.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ void GatherState::onUpdate(double dt) {
     _currentTime += dt;
     if (_currentTime < _info.gatherTime || !_complateCallback) return;
     const Callback<> onComplete = _complateCallback.take();
-    if (const auto gathered = gatheredBy(_so)) fireGlobalEvent(Event::GatherComplete{gathered->getConfigId()});
+    if (const auto gathered = gatheredBy(_so)) fireGlobalEvent(Event::GatherComplete{gathered->getConfigID()});
     onComplete();
 }
 

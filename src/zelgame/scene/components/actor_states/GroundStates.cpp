@@ -1,5 +1,7 @@
 #include "zelgame/scene/components/actor_states/GroundStates.h"
 
+#include <cmath>
+
 #include "core/GameMode.h"
 #include "core/base/EventBus.h"
 #include "core/managers/ConfigManager.h"
@@ -7,7 +9,7 @@
 #include "platform/base/Clock.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
-#include "zelgame/scene/SceneEvents.h"
+#include "zelgame/scene/MainPlayerEvents.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/scene/model/vo/PlayerVo.h"
 #include "zelgame/scene/scene_objects/ActorSo.h"
@@ -42,7 +44,7 @@ void IdleState::onUpdate(double dt) {
     if (!_so.isMainPlayerType()) return;
     _idleTime += dt;
     const int patience = GameData::get().isExamineCreateView() ? REVIEW_PATIENCE : 1;
-    const double quietTime = static_cast<double>(game().clock().unixSeconds() - game().preUIClickTime());
+    const double quietTime = std::floor(game().clock().unixSeconds()) - static_cast<double>(game().preUIClickTime());
     const auto isLeftAloneFor = [&](int seconds) {
         return _idleTime > seconds * patience && quietTime > seconds * patience;
     };

@@ -13,7 +13,7 @@ namespace {
 
 std::optional<engine::Vec2> originOfBlow(const BeatFlyArgs& blow) {
     if (blow.attackerId == MainPlayData::get().playerId) return blow.attackPoint;
-    const auto attacker = SceneController::get().getActorSo(blow.attackerId);
+    const auto attacker = SceneController::getActorSo(blow.attackerId);
     return attacker ? std::optional(attacker->getPosition()) : std::nullopt;
 }
 

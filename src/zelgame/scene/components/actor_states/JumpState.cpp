@@ -44,7 +44,6 @@ void JumpState::onEnter(const ActorStateArgs& args) {
     _so.moveControl().moveTo(
         {.moveType = style.moveType, .target = jump.targetPoint, .speed = distance / _jumpTime, .sync = true});
     initJumpHeightData();
-    _so.updateRoPostionByJumpState();
     _so.getStates().jumpStart.emit(args);
 }
 
@@ -96,5 +95,4 @@ void JumpState::land() {
         onComplete();
         _so.updateMoveSceneEffect(MoveType::JumpPoint);
     }
-    _so.updateRoPostionByJumpState();
 }

@@ -4,7 +4,7 @@
 #include "core/GameMode.h"
 #include "core/base/EventBus.h"
 #include "core/managers/TimerManager.h"
-#include "zelgame/scene/SceneEvents.h"
+#include "zelgame/scene/SceneControlEvents.h"
 
 inline void hideMainPetSoon(const Owner& owner) {
     constexpr double DELAY = 0.1;

@@ -14,7 +14,7 @@ void SkillUse::playSound(int soundId) {
 }
 
 void SkillUse::showHits(ActorSo& attacker, const SkillRow& skill, const std::vector<std::string>& targets) {
-    SceneView::instance()->doPlayHitedEffect(targets, skill.hit_effect, attacker, skill.id);
+    SceneView::instance()->doPlayHitedEffect(targets, skill.hit_effect, &attacker, skill.id);
 }
 
 void SkillUse::followHitsWhileSteering(ActorSo& player, const std::vector<std::string>& targets) {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/base/EventBus.h"
-#include "zelgame/scene/SceneEvents.h"
+#include "zelgame/scene/MainPlayerEvents.h"
 #include "zelgame/scene/components/MountStatesComponent.h"
 #include "zelgame/scene/components/RenderObjectsComponent.h"
 #include "zelgame/scene/model/vo/PlayerVo.h"
