@@ -9,4 +9,5 @@ class ConvoyModel;
 class ConvoyController : public Controller<ConvoyController, ConvoyModel> {
 public:
     bool isInConvoying() const { return notYetBuilt(false); }
+    void setTipTag(bool) { notYetBuilt(); }
 };
