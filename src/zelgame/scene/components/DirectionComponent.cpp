@@ -46,10 +46,10 @@ void DirectionComponent::onUpdate() {
 
 Directions DirectionComponent::getViewDir() const {
     switch (_direction) {
-    case Directions::LeftDown: return Directions::RightDown;
-    case Directions::Left: return Directions::Right;
-    case Directions::LeftUp: return Directions::RightUp;
-    default: return _direction;
+        case Directions::LeftDown: return Directions::RightDown;
+        case Directions::Left: return Directions::Right;
+        case Directions::LeftUp: return Directions::RightUp;
+        default: return _direction;
     }
 }
 

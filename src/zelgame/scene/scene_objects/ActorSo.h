@@ -156,7 +156,7 @@ public:
 
     /// Empty for none.
     const std::string& getTargetID() const { return _targetID; }
-    virtual void setTargetID(std::string id) ;
+    virtual void setTargetID(std::string id);
     void resetTargetID() { setTargetID({}); }
     Ptr<ActorSo> getTarget(bool includeDied = false) const;
 

@@ -96,7 +96,8 @@ void ActorSo::linkWithPartner(bool isLinked) {
 
 void ActorSo::listenToBuffs() {
     const auto vo = getVo();
-    vo->addEventListener<ObjectEvent::AddBuff>(this, [this](const ObjectEvent::AddBuff& added) { onAddBuff(*added.buff); });
+    vo->addEventListener<ObjectEvent::AddBuff>(this,
+                                               [this](const ObjectEvent::AddBuff& added) { onAddBuff(*added.buff); });
     vo->addEventListener<ObjectEvent::RemoveBuff>(
         this, [this](const ObjectEvent::RemoveBuff& removed) { onRemoveBuff(removed.buffId); });
 }

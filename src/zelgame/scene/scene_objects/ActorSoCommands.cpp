@@ -159,12 +159,12 @@ void ActorSo::doMovePathOnePoint() {
     const auto [point, moveType] = _path[_nextPathPoint++];
     const Callback<> next{this, &ActorSo::doMovePathOnePoint};
     switch (moveType) {
-    case MoveType::FastFollow: return doMove(point, next, getFastFollowSpeed(), MoveType::FastFollow);
-    case MoveType::FastMove: return doRush(point, next);
-    case MoveType::Jump: return doJump(point, false, next);
-    case MoveType::DoubleJump: return doJump(point, true, next);
-    case MoveType::Fly: return doFly(point, next);
-    default: return doMove(point, next);
+        case MoveType::FastFollow: return doMove(point, next, getFastFollowSpeed(), MoveType::FastFollow);
+        case MoveType::FastMove: return doRush(point, next);
+        case MoveType::Jump: return doJump(point, false, next);
+        case MoveType::DoubleJump: return doJump(point, true, next);
+        case MoveType::Fly: return doFly(point, next);
+        default: return doMove(point, next);
     }
 }
 

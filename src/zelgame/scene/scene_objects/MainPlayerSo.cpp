@@ -88,7 +88,8 @@ Ptr<MainPlayerVo> MainPlayerSo::getVo() const {
 
 bool MainPlayerSo::doCacheCommand(bool idleIfNothing) {
     const auto command = CommandQueueUtil::getCommand();
-    const bool hasStarted = command && std::visit([this](const auto& order) { return carryOut(*this, order); }, *command);
+    const bool hasStarted =
+        command && std::visit([this](const auto& order) { return carryOut(*this, order); }, *command);
     if (!hasStarted && idleIfNothing) doIdle();
     return hasStarted;
 }
@@ -127,8 +128,8 @@ void MainPlayerSo::onAttackComplete(const Callback<>& onComplete) {
     onComplete();
     doIdle();
     if (isAttackBreakingOff()) return;
-    const bool goesOnByItself = !HudController::get().isJoystickStartMove() && CommandQueueUtil::getCommandNum() == 0 &&
-                                !getTargetID().empty();
+    const bool goesOnByItself =
+        !HudController::get().isJoystickStartMove() && CommandQueueUtil::getCommandNum() == 0 && !getTargetID().empty();
     if (goesOnByItself && OnHookController::get().tryAutoSkillOnce()) return;
     doCacheCommand(true);
 }
@@ -186,7 +187,8 @@ void MainPlayerSo::startFastMoveCd() {
 
 bool MainPlayerSo::getCanFastMove(engine::Vec2 targetPoint, double extraRadius) {
     constexpr int SHORTEST_FORCED_RUSH = 3;
-    const int shortest = std::exchange(_nextMustFastMove, false) ? SHORTEST_FORCED_RUSH : BattleConsts::FAST_MOVE_MIN_DIS;
+    const int shortest =
+        std::exchange(_nextMustFastMove, false) ? SHORTEST_FORCED_RUSH : BattleConsts::FAST_MOVE_MIN_DIS;
     const double distance = Math::distance(getPosition(), targetPoint);
     return GameData::get().getServerTime() >= _fastMoveNextTime && distance >= shortest * BattleConsts::GRID_LENGTH &&
            distance < BattleConsts::ROLE_FAST_MOVE_LENGTH * BattleConsts::GRID_LENGTH + extraRadius &&
@@ -253,7 +255,8 @@ void MainPlayerSo::sendGatherCMD(const std::string& targetId) {
     const auto target = getTarget();
     const auto monster = target ? target->getVo().as<MonsterVo>() : nullptr;
     if (!monster) return;
-    SceneController::sendBattleSkill(monster->getConfig()->collect_id, monster->getPosition(), getPosition(), {targetId});
+    SceneController::sendBattleSkill(monster->getConfig()->collect_id, monster->getPosition(), getPosition(),
+                                     {targetId});
 }
 
 void MainPlayerSo::doMovePathAndGather(std::vector<PathPoint> path, const std::string& targetId) {

@@ -239,7 +239,7 @@ void AttackState::attackAsMainPlayer(MainPlayerSo& player, std::optional<engine:
     SkillUse::followHitsWhileSteering(_so, targets);
     if (takeTurnToReport()) {
         SceneController::sendBattleSkill(skillId, _targetPoint, forwardPoint.value_or(_so.getPosition()), targets,
-                                               stampede, things);
+                                         stampede, things);
     }
     SceneView::instance()->doPlaySkillEffect(skillId, _so, targets);
     if (_isNormalSkill) playKnifeLightAnimation();

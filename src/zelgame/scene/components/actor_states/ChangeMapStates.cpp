@@ -86,7 +86,8 @@ void ChangeMapUpState::onEnter(const ActorStateArgs& args) {
         constexpr double HOLE_OPEN_TIME = 0.3;
         showBlackHole(_so, 0, HOLE_OPEN_TIME, 0);
         _so.setDirState(Directions::Up, true);
-        if (const auto figure = figureOf(_so)) figure->runAction(engine::action::scaleTo(_totalTime, 0), GATE_ACTION_TAG);
+        if (const auto figure = figureOf(_so))
+            figure->runAction(engine::action::scaleTo(_totalTime, 0), GATE_ACTION_TAG);
     } else {
         showLightGate(_so);
     }

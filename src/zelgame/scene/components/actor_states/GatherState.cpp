@@ -19,9 +19,9 @@ Ptr<MonsterVo> gatheredBy(const ActorSo& so) {
 
 TipDefine::ProgressType progressKindOf(int gatherSkillId) {
     switch (gatherSkillId) {
-    case StateConsts::GatherSavePetSkillID: return TipDefine::ProgressType::OnSave;
-    case StateConsts::CallBossSKillID: return TipDefine::ProgressType::onCallBoss;
-    default: return TipDefine::ProgressType::OnCollect;
+        case StateConsts::GatherSavePetSkillID: return TipDefine::ProgressType::OnSave;
+        case StateConsts::CallBossSKillID: return TipDefine::ProgressType::onCallBoss;
+        default: return TipDefine::ProgressType::OnCollect;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/text/TextNode.h"
 #include "zelgame/scene/components/render_objects/base/BaseRo.h"
 #include "zelgame/scene/components/render_objects/title/TitleElements.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"

@@ -90,8 +90,13 @@ enum BuffControllerType { Dozzy = 1, ForbidSkill, ForbidMove, ForbidJump };
 constexpr int STAND_ATTACK_OFFSET = 9;
 
 /// By the action keys of skill and monster rows; key 1 is the default.
-inline constexpr auto AtkActions = constMap<int, Actions>(
-    {{1, Actions::Atk1}, {2, Actions::Atk2}, {3, Actions::Atk3}, {4, Actions::Atk4}, {5, Actions::Atk5}, {6, Actions::SkillStart1}, {7, Actions::SkillStart2}});
+inline constexpr auto AtkActions = constMap<int, Actions>({{1, Actions::Atk1},
+                                                           {2, Actions::Atk2},
+                                                           {3, Actions::Atk3},
+                                                           {4, Actions::Atk4},
+                                                           {5, Actions::Atk5},
+                                                           {6, Actions::SkillStart1},
+                                                           {7, Actions::SkillStart2}});
 
 /// The play time of each of a skill's actions; 0 leaves it at its own speed.
 using ActionTimes = std::array<double, 3>;
