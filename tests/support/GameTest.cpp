@@ -27,8 +27,8 @@ void GameTest::launch() {
                                         .clock = clock,
                                         .files = files,
                                         .preferences = preferences,
-                                        .transport = transport,
-                                        .http = http,
+                                        .transport = realTransport ? *realTransport : transport,
+                                        .http = realHttp ? *realHttp : http,
                                         .modules = modules,
                                         .sdkBridge = sdkBridge});
     _game = std::make_unique<GameMode>(*_host);

@@ -43,7 +43,7 @@ protected:
 
     // Time.
 
-    void step(double seconds = FRAME);
+    virtual void step(double seconds = FRAME);
     /// In frames, so that timers and animations run as they would.
     void advance(std::chrono::duration<double> time);
     /// Throws when that takes more than a minute of game time.
@@ -160,6 +160,9 @@ protected:
     Preferences preferences;
     FakeTransport transport;
     FakeHttp http;
+    /// When set, these take the places of the two fakes.
+    Ptr<ZV::Transport> realTransport;
+    Ptr<ZV::Http> realHttp;
     Ptr<SdkBridge> sdkBridge;
 
 private:

@@ -85,10 +85,13 @@ std::vector<Ptr<Session>> Server::players() const {
     return players;
 }
 
-Character& Server::createCharacter(const std::string& account) {
-    Character& character = _characters.create(account);
+void Server::equipNewCharacter(Character& character) {
     for (const auto& topic : _topics) topic->onCreate(character);
-    return character;
+    _characters.save(character);
+}
+
+void Server::resume(Session& session) {
+    for (const auto& topic : _topics) guarded([&] { topic->onResume(session); });
 }
 
 void Server::sendPlayerData(Session& session) {

@@ -33,6 +33,8 @@ public:
     virtual void onCreate(Character&) {}
     /// Send this topic's share of the player's data, at an entry or a full resume.
     virtual void onEntry(Session&) {}
+    /// The player is back after a short gap, with its client as it was.
+    virtual void onResume(Session&) {}
     /// The player's connection has ended; nothing can be sent any more.
     virtual void onLeave(Session&) {}
     virtual void update(double /*dt*/) {}
@@ -98,8 +100,10 @@ public:
         fail("the topic is not listed, or is listed too late");
     }
 
-    /// A new character of the account, as every topic wants it.
-    Character& createCharacter(const std::string& account);
+    /// Has every topic give a new character what it starts with.
+    void equipNewCharacter(Character& character);
+    /// The session goes on without its data being sent again.
+    void resume(Session& session);
     /// Has every topic send its data, followed by the canned entry packets.
     void sendPlayerData(Session& session);
 

@@ -1,0 +1,140 @@
+#include "devserver/topics/session/Accounts.h"
+
+#include <algorithm>
+#include <random>
+
+#include "core/utils/Time.h"
+#include "devserver/topics/session/Players.h"
+#include "platform/base/Utf8.h"
+#include "protocol/SysProtocol.h"
+
+namespace dev {
+namespace {
+
+constexpr int LOGIN_FAILED = 1;
+constexpr int ENTRY_REFUSED = 1;
+constexpr int RESUMED = 101;
+constexpr int RESUMED_WITH_DATA = 102;
+constexpr int KICK_UNKNOWN_SESSION = 0;
+constexpr int KICK_LOGGED_IN_ELSEWHERE = 1;
+constexpr std::size_t LONGEST_NAME = 6;
+/// After a longer gap the player's data is sent again.
+constexpr double SHORT_GAP_SECONDS = 3;
+
+enum CreateResult { CREATED, NAME_TAKEN, WRONG_LENGTH, HAS_A_PLAYER };
+
+std::string newSessionKey() {
+    std::random_device entropy;
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+}
+
+}  // namespace
+
+Accounts::Accounts(Server& server) : Topic(server) {
+    constexpr auto ANYONE = Server::Access::Anyone;
+    server.on(this, &Accounts::onPing, ANYONE);
+    server.on(this, &Accounts::onLogin, ANYONE);
+    server.on(this, &Accounts::onPlayerList, ANYONE);
+    server.on(this, &Accounts::onSelect, ANYONE);
+    server.on(this, &Accounts::onCreatePlayer, ANYONE);
+    server.on(this, &Accounts::onCreateInnerPlayer, ANYONE);
+    server.on(this, &Accounts::onRelogin, ANYONE);
+}
+
+void Accounts::onPing(Session& session, const CS_SYS_PING&) {
+    session.send(SC_SYS_PING{.server_time = _server.wholeNow()});
+}
+
+void Accounts::onLogin(Session& session, const CS_ACCOUNT_LOGIN& request) {
+    if (request.account.empty() || session.character) return session.send(SC_ACCOUNT_LOGIN{.result = LOGIN_FAILED});
+    session.account = request.account;
+    session.send(SC_ACCOUNT_LOGIN{.account_id = request.account});
+}
+
+void Accounts::onPlayerList(Session& session, const CS_ACCOUNT_PLAYERLIST&) {
+    SC_ACCOUNT_PLAYERLIST list;
+    if (const auto character = _server.characters().findByAccount(session.account)) {
+        const PlayerBaseData& data = baseData(*character);
+        list.players.push_back({data.id, data.name, data.job, data.sex, data.level});
+    }
+    session.send(list);
+}
+
+void Accounts::onSelect(Session& session, const CS_ACCOUNT_SELECTPLAYER& request) {
+    const auto character = _server.characters().findByAccount(session.account);
+    if (!character || character->id() != request.player_id || session.character) {
+        return session.send(SC_ENTER_GAME{.result = ENTRY_REFUSED});
+    }
+    enter(session, *character);
+}
+
+bool Accounts::isNameTaken(const std::string& name) const {
+    return std::ranges::any_of(_server.characters().byAccount(), [&](auto& entry) { return baseData(entry.second).name == name; });
+}
+
+void Accounts::onCreatePlayer(Session& session, const CS_CREATE_PLAYER& request) {
+    if (session.account.empty()) return;
+    if (_server.characters().findByAccount(session.account)) return session.send(SC_CREATE_PLAYER{HAS_A_PLAYER});
+    if (request.name.empty() || Utf8::length(request.name) > LONGEST_NAME) return session.send(SC_CREATE_PLAYER{WRONG_LENGTH});
+    if (isNameTaken(request.name)) return session.send(SC_CREATE_PLAYER{NAME_TAKEN});
+
+    Character& character = _server.characters().create(session.account);
+    baseData(character) = {.sex = request.sex, .id = character.id(), .name = request.name, .create_time = _server.wholeNow()};
+    _server.equipNewCharacter(character);
+    session.send(SC_CREATE_PLAYER{CREATED, character.id(), _server.wholeNow()});
+    enter(session, character);
+}
+
+void Accounts::onCreateInnerPlayer(Session& session, const CS_CREATE_INNER_PLAYER& request) {
+    onCreatePlayer(session, {request.name, request.sex});
+}
+
+Ptr<Session> Accounts::findSessionOf(const Character& character) const {
+    for (const auto session : _server.players()) {
+        if (session->character.get() == &character) return session;
+    }
+    return nullptr;
+}
+
+void Accounts::enter(Session& session, Character& character) {
+    if (const auto earlier = findSessionOf(character)) kick(*earlier, KICK_LOGGED_IN_ELSEWHERE);
+    const Ticket& ticket = _tickets[character.id()] = {.key = newSessionKey()};
+    session.character = &character;
+    session.send(SC_ENTER_GAME{.session = ticket.key});
+    sendAllData(session);
+}
+
+void Accounts::sendAllData(Session& session) {
+    const auto opened = Time::getZeroTime(baseData(session).create_time);
+    session.send(SC_SYS_DATE{.server_time = _server.wholeNow(), .open_time = opened});
+    _server.sendPlayerData(session);
+    session.send(SC_PLAYER_ENDDATA{});
+}
+
+void Accounts::onRelogin(Session& session, const CS_ACCOUNT_RELOGIN& request) {
+    const auto character = _server.characters().findByAccount(request.account_id);
+    const auto ticket = findIn(_tickets, request.player_id);
+    if (!character || character->id() != request.player_id || !ticket || ticket->key != request.session || session.character) {
+        return kick(session, KICK_UNKNOWN_SESSION);
+    }
+    // The server may not have noticed yet that the old connection is gone.
+    if (const auto earlier = findSessionOf(*character)) _server.close(*earlier);
+    session.account = request.account_id;
+    session.character = character;
+
+    const bool needsData = std::exchange(ticket->needsData, false) || _server.now() - ticket->leftAt > SHORT_GAP_SECONDS;
+    session.send(SC_ACCOUNT_RELOGIN{needsData ? RESUMED_WITH_DATA : RESUMED});
+    needsData ? sendAllData(session) : _server.resume(session);
+}
+
+void Accounts::onLeave(Session& session) {
+    if (const auto ticket = findIn(_tickets, session.character->id())) ticket->leftAt = _server.now();
+}
+
+void Accounts::kick(Session& session, int reason) {
+    if (session.character) _tickets.erase(session.character->id());
+    session.send(SC_SYS_KICK{reason});
+    _server.close(session);
+}
+
+}  // namespace dev

@@ -1,0 +1,46 @@
+// Account login, creating and selecting the character, entering the game and resuming a session.
+#pragma once
+
+#include "devserver/server/Server.h"
+#include "protocol/AccountProtocol.h"
+
+struct CS_SYS_PING;
+
+namespace dev {
+
+class Accounts : public Topic {
+public:
+    explicit Accounts(Server& server);
+
+    void onLeave(Session& session) override;
+
+    /// Ends the session for good: it cannot be resumed.
+    void kick(Session& session, int reason);
+    /// Has the player's next resume bring all data again.
+    void requireFullResume(const Character& character) { _tickets.at(character.id()).needsData = true; }
+    bool isNameTaken(const std::string& name) const;
+
+private:
+    struct Ticket {
+        std::string key;
+        double leftAt = 0;
+        bool needsData = false;
+    };
+
+    void onPing(Session& session, const CS_SYS_PING&);
+    void onLogin(Session& session, const CS_ACCOUNT_LOGIN& request);
+    void onPlayerList(Session& session, const CS_ACCOUNT_PLAYERLIST&);
+    void onSelect(Session& session, const CS_ACCOUNT_SELECTPLAYER& request);
+    void onCreatePlayer(Session& session, const CS_CREATE_PLAYER& request);
+    void onCreateInnerPlayer(Session& session, const CS_CREATE_INNER_PLAYER& request);
+    void onRelogin(Session& session, const CS_ACCOUNT_RELOGIN& request);
+
+    Ptr<Session> findSessionOf(const Character& character) const;
+    void enter(Session& session, Character& character);
+    void sendAllData(Session& session);
+
+    /// By character.
+    std::map<std::string, Ticket> _tickets;
+};
+
+}  // namespace dev

@@ -1,0 +1,41 @@
+#include "devserver/topics/session/Gm.h"
+
+#include "core/utils/Utility.h"
+#include "protocol/SysProtocol.h"
+
+namespace dev {
+
+Gm::Gm(Server& server) : Topic(server) {
+    server.on(this, &Gm::onList);
+    server.on(this, &Gm::onCommand);
+}
+
+void Gm::add(std::string tab, std::string description, std::string example, Action action) {
+    _commands.push_back({std::move(tab), std::move(description), std::move(example), std::move(action)});
+}
+
+bool Gm::run(Session& session, std::string_view line) {
+    const auto words = utility::split(line, " ");
+    if (words.empty()) return false;
+    for (const Command& command : _commands) {
+        if (utility::split(command.example, " ").front() != words.front()) continue;
+        Arguments arguments{utility::splitNumbers(line, " ")};
+        arguments.values.erase(arguments.values.begin());
+        command.action(session, arguments);
+        return true;
+    }
+    return false;
+}
+
+void Gm::onList(Session& session, const CS_GM_LIST&) {
+    SC_GM_LIST list;
+    for (const Command& command : _commands) list.commands.push_back({command.tab, command.description, command.example});
+    session.send(list);
+}
+
+void Gm::onCommand(Session& session, const CS_GM_COMMAND& request) {
+    const bool isKnown = run(session, request.command);
+    session.send(SC_GM_COMMAND{isKnown ? "指令已执行" : "未知指令"});
+}
+
+}  // namespace dev

@@ -1,0 +1,43 @@
+// The game master's commands, which make features reachable by hand. Each topic adds its own.
+#pragma once
+
+#include "devserver/server/Server.h"
+
+struct CS_GM_COMMAND;
+struct CS_GM_LIST;
+
+namespace dev {
+
+class Gm : public Topic {
+public:
+    /// The numbers after the command's word.
+    struct Arguments {
+        /// Counted from 0, and kept within the range of an int.
+        int get(std::size_t index, int fallback) const { return index < values.size() ? values[index] : fallback; }
+
+        std::vector<int> values;
+    };
+    using Action = std::function<void(Session&, const Arguments&)>;
+
+    explicit Gm(Server& server);
+
+    /// The example's first word is the command: `add("角色", "设置等级", "level 30", ...)`.
+    void add(std::string tab, std::string description, std::string example, Action action);
+    /// False when there is no such command.
+    bool run(Session& session, std::string_view line);
+
+private:
+    struct Command {
+        std::string tab;
+        std::string description;
+        std::string example;
+        Action action;
+    };
+
+    void onList(Session& session, const CS_GM_LIST&);
+    void onCommand(Session& session, const CS_GM_COMMAND& request);
+
+    std::vector<Command> _commands;
+};
+
+}  // namespace dev

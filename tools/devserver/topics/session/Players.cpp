@@ -1,0 +1,169 @@
+#include "devserver/topics/session/Players.h"
+
+#include <algorithm>
+#include <variant>
+
+#include "core/GameConsts.h"
+#include "devserver/topics/session/Accounts.h"
+#include "devserver/topics/session/Gm.h"
+#include "zelgame/global/AttributeConsts.h"
+
+namespace dev {
+namespace {
+
+using namespace AttributeConsts;
+
+constexpr int WALKING_SPEED = 330;
+constexpr int JUMP_CHARGES = 100;
+constexpr int MAN_DRESS = 11000;
+constexpr int WOMAN_DRESS = 12000;
+constexpr Strength FIRST_LEVEL{.hp = 1200, .attack = 60, .defense = 10};
+constexpr Strength EACH_LEVEL{.hp = 160, .attack = 12, .defense = 4};
+
+using Field = std::variant<int PlayerBaseData::*, std::int64_t PlayerBaseData::*>;
+
+constexpr std::pair<int, Field> STORED_ATTRIBUTES[] = {
+    {UPDATE_HP, &PlayerBaseData::hp},
+    {UPDATE_MAX_HP, &PlayerBaseData::max_hp},
+    {UPDATE_ATTACK, &PlayerBaseData::attack},
+    {UPDATE_DEFENSE, &PlayerBaseData::defense},
+    {UPDATE_FIGHT, &PlayerBaseData::fight},
+    {UPDATE_ANGER, &PlayerBaseData::anger},
+    {UPDATE_PK_MODE, &PlayerBaseData::pk_mode},
+    {UPDATE_GOLD, &PlayerBaseData::gold},
+    {UPDATE_BIND_GOLD, &PlayerBaseData::bind_gold},
+    {UPDATE_COPPER, &PlayerBaseData::copper},
+    {UPDATE_FAME, &PlayerBaseData::fame},
+    {UPDATE_HONOR, &PlayerBaseData::honor},
+    {UPDATE_ESSENCE, &PlayerBaseData::essence},
+    {UPDATE_GUILD_DONATE, &PlayerBaseData::guild_donate},
+    {UPDATE_NIMBUS, &PlayerBaseData::pet_skill_exp},
+    {UPDATE_TITLE, &PlayerBaseData::title_id},
+    {FAME_TITLE_ID, &PlayerBaseData::suffix_title_id},
+    {UPDATE_DRESS, &PlayerBaseData::dress},
+    {UPDATE_ARMS_FIGURE, &PlayerBaseData::weapon},
+    {UPDATE_RIDE_FIGURE, &PlayerBaseData::ride},
+    {UPDATE_RIDE_STATE, &PlayerBaseData::ride_status},
+    {UPDATE_WING_FIGURE, &PlayerBaseData::wing},
+    {UPDATE_AVATER, &PlayerBaseData::avatar},
+};
+
+Ptr<const Field> findField(int attribute) {
+    for (const auto& [id, field] : STORED_ATTRIBUTES) {
+        if (id == attribute) return &field;
+    }
+    return nullptr;
+}
+
+std::int64_t expToLeave(std::int64_t level) {
+    return 80 * level + 20 * level * level;
+}
+
+std::int64_t fightPowerOf(const Strength& strength) {
+    return strength.hp / 2 + 10 * (strength.attack + strength.defense);
+}
+
+}  // namespace
+
+Players::Players(Server& server) : Topic(server) {
+    addGmCommands();
+}
+
+void Players::addGmCommands() {
+    Gm& gm = _server.topic<Gm>();
+    gm.add("角色", "设置等级", "level 30", [this](Session& session, const auto& arguments) { setLevel(session, arguments.get(0, 1)); });
+    gm.add("角色", "增加经验", "exp 1000", [this](Session& session, const auto& arguments) { addExp(session, arguments.get(0, 0)); });
+    const auto addCurrency = [&](const char* description, const char* example, int attribute) {
+        gm.add("角色", description, example, [this, attribute](Session& session, const auto& arguments) { add(session, attribute, arguments.get(0, 0)); });
+    };
+    addCurrency("增加元宝", "gold 10000", UPDATE_GOLD);
+    addCurrency("增加绑元", "bindgold 10000", UPDATE_BIND_GOLD);
+    addCurrency("增加铜钱", "copper 1000000", UPDATE_COPPER);
+    gm.add("连接", "踢下线", "kick 2", [this](Session& session, const auto& arguments) { _server.topic<Accounts>().kick(session, arguments.get(0, 0)); });
+    gm.add("连接", "断开连接", "cut", [this](Session& session, const auto&) { _server.close(session); });
+}
+
+void Players::onCreate(Character& character) {
+    PlayerBaseData& data = baseData(character);
+    const bool isWoman = data.sex == GameConsts::SEX_WOMAN;
+    data.sex = data.job = isWoman ? GameConsts::SEX_WOMAN : GameConsts::SEX_MAN;
+    data.dress = isWoman ? WOMAN_DRESS : MAN_DRESS;
+    data.level = 1;
+    data.max_exp = expToLeave(data.level);
+    data.speed = WALKING_SPEED;
+    data.flash = JUMP_CHARGES;
+    data.gm = 1;
+    data.hp = data.max_hp = FIRST_LEVEL.hp;
+    data.attack = FIRST_LEVEL.attack;
+    data.defense = FIRST_LEVEL.defense;
+    data.fight = fightPowerOf(FIRST_LEVEL);
+}
+
+void Players::onEntry(Session& session) {
+    session.send(session.character->kept<SC_PLAYER_BASEDATA>());
+}
+
+std::int64_t Players::get(Session& session, int attribute) const {
+    return std::visit([&](auto member) -> std::int64_t { return baseData(session).*member; }, *findField(attribute));
+}
+
+void Players::set(Session& session, int attribute, std::int64_t value) {
+    if (const auto field = findField(attribute)) {
+        if (get(session, attribute) == value) return;
+        std::visit([&]<class T>(T PlayerBaseData::* member) { baseData(session).*member = static_cast<T>(value); }, *field);
+    }
+    session.send(SC_PLAYER_UPDATE64_ATTR{{{attribute, value}}});
+    attributeChanged.emit(session, attribute, value);
+}
+
+void Players::add(Session& session, int attribute, std::int64_t amount) {
+    set(session, attribute, std::max<std::int64_t>(0, get(session, attribute) + amount));
+}
+
+bool Players::spend(Session& session, int attribute, std::int64_t amount) {
+    if (amount < 0 || get(session, attribute) < amount) return false;
+    add(session, attribute, -amount);
+    return true;
+}
+
+void Players::addExp(Session& session, std::int64_t gain) {
+    if (gain <= 0) return;
+    PlayerBaseData& data = baseData(session);
+    int level = data.level;
+    std::int64_t exp = data.exp + gain;
+    for (; level < HIGHEST_LEVEL && exp >= expToLeave(level); ++level) exp -= expToLeave(level);
+    setLevel(session, level);
+    data.exp = std::min(exp, data.max_exp);
+    session.send(SC_PLAYER_EXP{.exp = data.exp, .gain = gain});
+}
+
+void Players::setLevel(Session& session, int level) {
+    PlayerBaseData& data = baseData(session);
+    level = std::clamp(level, 1, HIGHEST_LEVEL);
+    if (level == data.level) return;
+    data.level = level;
+    data.max_exp = expToLeave(level);
+    session.send(SC_PLAYER_LEVELUP{level, data.max_exp});
+    refreshStrength(session);
+    if (data.hp > 0) set(session, UPDATE_HP, data.max_hp);
+    attributeChanged.emit(session, UPDATE_LEVEL, level);
+    levelChanged.emit(session);
+}
+
+Strength Players::strengthOf(Character& character) const {
+    const int gained = baseData(character).level - 1;
+    Strength strength{FIRST_LEVEL.hp + gained * EACH_LEVEL.hp, FIRST_LEVEL.attack + gained * EACH_LEVEL.attack, FIRST_LEVEL.defense + gained * EACH_LEVEL.defense};
+    addBonuses.emit(character, strength);
+    return strength;
+}
+
+void Players::refreshStrength(Session& session) {
+    const Strength strength = strengthOf(*session.character);
+    set(session, UPDATE_MAX_HP, strength.hp);
+    set(session, UPDATE_HP, std::min(baseData(session).hp, strength.hp));
+    set(session, UPDATE_ATTACK, strength.attack);
+    set(session, UPDATE_DEFENSE, strength.defense);
+    set(session, UPDATE_FIGHT, fightPowerOf(strength));
+}
+
+}  // namespace dev

@@ -1,0 +1,55 @@
+// The player's own record: level, experience, combat attributes, currencies and looks.
+#pragma once
+
+#include "devserver/server/Server.h"
+#include "protocol/PlayerProtocol.h"
+
+namespace dev {
+
+inline PlayerBaseData& baseData(Character& character) {
+    return character.kept<SC_PLAYER_BASEDATA>().data;
+}
+
+inline PlayerBaseData& baseData(Session& session) {
+    return baseData(*session.character);
+}
+
+/// What a level, or something worn, adds to the combat attributes.
+struct Strength {
+    std::int64_t hp = 0;
+    std::int64_t attack = 0;
+    std::int64_t defense = 0;
+};
+
+class Players : public Topic {
+public:
+    static constexpr int HIGHEST_LEVEL = 400;
+
+    explicit Players(Server& server);
+
+    void onCreate(Character& character) override;
+    void onEntry(Session& session) override;
+
+    /// Stores an attribute of AttributeConsts, where the record has it, and tells the player.
+    void set(Session& session, int attribute, std::int64_t value);
+    std::int64_t get(Session& session, int attribute) const;
+    void add(Session& session, int attribute, std::int64_t amount);
+    /// Takes the amount of a currency; false, and nothing is taken, when there is less.
+    bool spend(Session& session, int attribute, std::int64_t amount);
+
+    void addExp(Session& session, std::int64_t gain);
+    void setLevel(Session& session, int level);
+    /// Works the combat attributes and the fight power out anew, after something that `addBonuses` hears has changed.
+    void refreshStrength(Session& session);
+
+    Signal<Session&> levelChanged;
+    Signal<Session&, int /*attribute*/, std::int64_t> attributeChanged;
+    /// A topic adds what its equipment or its skills give.
+    Signal<Character&, Strength&> addBonuses;
+
+private:
+    void addGmCommands();
+    Strength strengthOf(Character& character) const;
+};
+
+}  // namespace dev
