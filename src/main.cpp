@@ -38,19 +38,11 @@ constexpr auto BANNER = R"(
 struct Options {
     std::string configFile;
     std::string assetFolder = defaultAssetFolder();
-    std::string dataFolder;
+    std::string dataFolder = defaultDataFolder("velmira");
     bool isHeadless = false;
 };
 
-std::string defaultDataFolder() {
-    const char* const data = std::getenv("XDG_DATA_HOME");
-    if (data && *data == '/') return fmt::format("{}/velmira", data);
-    const char* const home = std::getenv("HOME");
-    return fmt::format("{}/.local/share/velmira", home ? home : ".");
-}
-
 void describeOptions(CLI::App& app, Options& options) {
-    options.dataFolder = defaultDataFolder();
     app.set_version_flag("--version", VERSION);
     app.add_option("--config", options.configFile, "A JSON file of settings, laid over the built-in ones")
         ->type_name("FILE");

@@ -8,10 +8,17 @@ namespace dev {
 Gm::Gm(Server& server) : Topic(server) {
     server.on(this, &Gm::onList);
     server.on(this, &Gm::onCommand);
+    add("角色", "开启全部", "all", [this](Session& session, const Arguments&) {
+        for (const std::string& line : _showcase) run(session, line);
+    });
 }
 
 void Gm::add(std::string tab, std::string description, std::string example, Action action) {
     _commands.push_back({std::move(tab), std::move(description), std::move(example), std::move(action)});
+}
+
+void Gm::addToAll(std::string line) {
+    _showcase.push_back(std::move(line));
 }
 
 bool Gm::run(Session& session, std::string_view line) {

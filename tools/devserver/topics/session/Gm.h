@@ -23,6 +23,8 @@ public:
 
     /// The example's first word is the command: `add("角色", "设置等级", "level 30", ...)`.
     void add(std::string tab, std::string description, std::string example, Action action);
+    /// Has the command "all", which makes every feature reachable, run this line too.
+    void addToAll(std::string line);
     /// False when there is no such command.
     bool run(Session& session, std::string_view line);
 
@@ -38,6 +40,7 @@ private:
     void onCommand(Session& session, const CS_GM_COMMAND& request);
 
     std::vector<Command> _commands;
+    std::vector<std::string> _showcase;
 };
 
 }  // namespace dev

@@ -79,6 +79,7 @@ void Players::addGmCommands() {
     addCurrency("增加元宝", "gold 10000", UPDATE_GOLD);
     addCurrency("增加绑元", "bindgold 10000", UPDATE_BIND_GOLD);
     addCurrency("增加铜钱", "copper 1000000", UPDATE_COPPER);
+    for (const char* line : {"level 300", "gold 100000", "bindgold 100000", "copper 10000000"}) gm.addToAll(line);
     gm.add("连接", "踢下线", "kick 2", [this](Session& session, const auto& arguments) { _server.topic<Accounts>().kick(session, arguments.get(0, 0)); });
     gm.add("连接", "断开连接", "cut", [this](Session& session, const auto&) { _server.close(session); });
 }

@@ -1,0 +1,99 @@
+// Random taps, drags, keys and typed text on a logged-in client, with cuts of the connection.
+// VELMIRA_SEED chooses the monkey, and VELMIRA_LENGTH its acts in thousands.
+#include "live/support/Playing.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/loop/Director.h"
+#include "platform/ui/UI.h"
+#include "platform/ui/WidgetManager.h"
+#include "support/WidgetSearch.h"
+
+namespace {
+
+class Monkey : public AgainstServer {
+protected:
+    void act() {
+        const int roll = random.between(1, 1000);
+        if (roll <= 650) return tapSomeWidget(*zel::WidgetManager::get().getRootWidget());
+        if (roll <= 780) return tap(somewhere());
+        if (roll <= 860) return drag(somewhere(), somewhere());
+        if (roll <= 900) return pressSomeKey();
+        if (roll <= 950) return typeSomething();
+        if (roll <= 997) return advance(std::chrono::duration<double>(random.real(0, 1.5)));
+        cutConnection();
+    }
+
+    /// Taps about until the world shows with nothing over it.
+    bool findWayOut() {
+        constexpr int MOST_TRIES = 600;
+        for (int tries = 0; tries < MOST_TRIES; ++tries) {
+            if (game().ui().isOpened("LoginView")) logIn("first");
+            if (isInGame() && !game().ui().getHasUIOpening()) return true;
+            const auto close = findWidget("btn_close");
+            if (close && isReachable(*close)) {
+                click(close);
+            } else {
+                random.chance(0.7) ? tapSomeWidget(*zel::WidgetManager::get().getRootWidget()) : tap(somewhere());
+            }
+            advance(100ms);
+        }
+        return false;
+    }
+
+    std::string openWindows() const {
+        std::string names;
+        for (const auto window : game().ui().getOpenedUIs()) names += window->getName() + " ";
+        return names;
+    }
+
+    Random random{static_cast<std::uint64_t>(numberFromEnvironment("VELMIRA_SEED", 1))};
+
+private:
+    engine::Vec2 somewhere() { return {random.real(0, config.designSize.width), random.real(0, config.designSize.height)}; }
+
+    static bool isReachable(zel::Widget& widget) { return !WidgetSearch::findObstacle(widget, widget.getScreenCenter()); }
+
+    static void collectTouchable(zel::Widget& widget, std::vector<Ptr<zel::Widget>>& found) {
+        if (!widget.isVisible()) return;
+        if (widget.isTouchEnabled() && !Ptr(&widget).as<zel::UI>()) found.emplace_back(&widget);
+        for (const auto child : widget.getWidgets()) collectTouchable(*child, found);
+    }
+
+    void tapSomeWidget(zel::Widget& root) {
+        constexpr int MOST_PICKS = 30;
+        std::vector<Ptr<zel::Widget>> touchable;
+        collectTouchable(root, touchable);
+        for (int picks = 0; picks < MOST_PICKS && !touchable.empty(); ++picks) {
+            const auto target = random.pick(touchable);
+            if (isReachable(*target)) return tap(target->getScreenCenter());
+        }
+        step();
+    }
+
+    void pressSomeKey() {
+        using enum engine::Key;
+        static const std::vector KEYS{Escape, Enter, Backspace, Space, Left, Right, Up, Down, Home, Delete, F2, engine::Key{'w'}, engine::Key{'1'}};
+        press(random.pick(KEYS));
+    }
+
+    void typeSomething() {
+        static const std::vector<std::string> TEXTS{"1", "999999999999", "-5", "侠客行", "<font color=red>", "\xff\xe4", " ", std::string(300, 'w')};
+        game().director().input().textTyped(random.pick(TEXTS));
+        step();
+    }
+};
+
+TEST_F(Monkey, NothingFailsAndEveryStateCanBeLeft) {
+    constexpr int ACTS_A_BOUT = 100;
+    const int bouts = numberFromEnvironment("VELMIRA_LENGTH", 3) * 1000 / ACTS_A_BOUT;
+    for (int bout = 0; bout < bouts && !HasFailure(); ++bout) {
+        // A newcomer at first, then a player with everything unlocked.
+        if (bout == 2) gm("all");
+        for (int acts = 0; acts < ACTS_A_BOUT && !HasFailure(); ++acts) {
+            act();
+            EXPECT_THAT(takeErrors(), testing::IsEmpty()) << "bout " << bout << ", with these open: " << openWindows();
+        }
+        EXPECT_TRUE(findWayOut()) << "stuck with these open: " << openWindows();
+    }
+}
+
+}  // namespace

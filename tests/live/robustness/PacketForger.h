@@ -1,0 +1,51 @@
+// Makes up server packets from their schemas: empty ones, extreme ones, and ones plausible enough to get deep.
+#pragma once
+
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <google/protobuf/dynamic_message.h>
+
+#include "codegen/schema/SchemaSet.h"
+#include "platform/net/Frame.h"
+
+class PacketForger {
+public:
+    enum class Kind { Empty, Extreme, Plausible, Tampered };
+
+    explicit PacketForger(std::uint64_t seed);
+
+    const std::vector<codegen::PacketSchema>& serverPackets() const { return _serverPackets; }
+    /// Learns ids and other values from what a real server sends.
+    void overhear(std::string_view bytes);
+    std::string forge(const codegen::PacketSchema& packet, Kind kind);
+
+private:
+    using Message = google::protobuf::Message;
+    using Field = google::protobuf::FieldDescriptor;
+
+    std::unique_ptr<Message> newMessage(const codegen::PacketSchema& packet);
+    void learnFromTables();
+    void learn(const Message& message);
+    void fill(Message& message, int depth, double extremeShare);
+    void addValue(Message& message, const Field& field, int depth, double extremeShare);
+    std::int64_t number(const std::string& field, double extremeShare);
+    std::string text(const std::string& field, double extremeShare);
+    bool chance(double probability) { return std::bernoulli_distribution(probability)(_random); }
+    template <class List>
+    auto pick(const List& list) {
+        return *std::next(std::begin(list), static_cast<std::ptrdiff_t>(_random() % std::size(list)));
+    }
+
+    std::mt19937_64 _random;
+    codegen::SchemaSet _schemas;
+    google::protobuf::DynamicMessageFactory _factory;
+    std::vector<codegen::PacketSchema> _serverPackets;
+    ZV::FrameReader _overheard;
+    /// Values seen, by the name of their field.
+    std::map<std::string, std::vector<std::int64_t>> _numbers;
+    std::map<std::string, std::vector<std::string>> _texts;
+    std::vector<std::vector<std::int64_t>> _tableKeys;
+};

@@ -1,0 +1,123 @@
+#include "live/support/Playing.h"
+
+#include <cstdlib>
+
+#include "core/CoreEvents.h"
+#include "platform/base/Numbers.h"
+#include "protocol/SysProtocol.h"
+#include "zelgame/global/model/GameData.h"
+#include "zelgame/login/LoginController.h"
+
+void Playing::logIn(const std::string& account) {
+    const auto shows = [](std::string_view window) { return game().ui().isOpened(window); };
+    advanceUntil([&] { return shows("LoginView"); });
+    // The bulletins come from the web, and lie over everything.
+    advance(1s);
+    game().ui().close("LoginNoticeView");
+    if (!shows("UserInfoView")) click("btn_user");
+    type("account", account);
+    click("btn_sure");
+    advanceUntil([&] { return GameData::get().serverId != 0 && !shows("ReqServerListView"); });
+    click("login");
+    advanceUntil([&] { return shows("RegisterView") || isInGame(); });
+    if (shows("RegisterView")) {
+        advance(1s);
+        click(isVisible("btnStart") ? "btnStart" : "wtBegin");
+    }
+    advanceUntil([&] { return isInGame(); });
+    advance(2s);
+}
+
+void Playing::returnToLogin() {
+    LoginController::get().doBackLogin();
+    step();
+}
+
+bool Playing::isInGame() const {
+    return GameData::get().isOnLine() && !game().ui().isOpened("LoadingView");
+}
+
+void Playing::gm(const std::string& command) {
+    sendNetMsg(CS_GM_COMMAND{command});
+    advance(100ms);
+}
+
+class AgainstServer::MemoryTransport final : public ZV::Transport {
+public:
+    explicit MemoryTransport(AgainstServer& test) : _test(test) {}
+
+    void open(const std::string&, int) override {
+        close();
+        const auto write = [this](const std::string& bytes) {
+            _incoming += bytes;
+            _test.serverWrote.emit(bytes);
+        };
+        _session = _test.server.open({write, [] {}});
+    }
+
+    void close() override {
+        if (_session) _test.server.close(*_session);
+        _incoming.clear();
+    }
+
+    void write(std::string_view bytes) override {
+        if (_session) _test.server.receive(*_session, bytes);
+    }
+
+    State poll(std::string& received, std::size_t limit) override {
+        received.append(_incoming, 0, limit);
+        _incoming.erase(0, limit);
+        return _session || !_incoming.empty() ? State::OPEN : State::CLOSED;
+    }
+
+    std::string lastError() const override { return "closed by the server"; }
+
+private:
+    AgainstServer& _test;
+    Weak<dev::Session> _session;
+    std::string _incoming;
+};
+
+AgainstServer::AgainstServer(Link link, dev::ServerOptions options)
+    : _serverTables(files), server(clock, files, std::move(options)) {
+    if (link == Link::Sockets) {
+        _port = std::make_unique<dev::GamePort>(server, 0);
+        config.SvrList.at(0).port = _port->port();
+        _transport = ZV::makeTcpTransport();
+    } else {
+        _transport = std::make_unique<MemoryTransport>(*this);
+    }
+    realTransport = _transport;
+}
+
+AgainstServer::~AgainstServer() {
+    shutDown();
+    _transport->close();
+}
+
+void AgainstServer::SetUp() {
+    boot();
+    logIn("first");
+}
+
+void AgainstServer::step(double seconds) {
+    // Until a player is in, real time passes too: the client resolves the address on a thread of its own.
+    constexpr double CONNECTING_WAIT = 0.001;
+    Playing::step(seconds);
+    if (_port) _port->serve(server.players().empty() ? CONNECTING_WAIT : 0);
+    server.update(seconds);
+}
+
+void AgainstServer::cutConnection() {
+    if (_port) return _port->cutAll();
+    for (const auto player : server.players()) server.close(*player);
+}
+
+dev::Session& AgainstServer::session() {
+    return *server.players().at(0);
+}
+
+int numberFromEnvironment(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    return static_cast<int>(parseInteger(text ? text : "").value_or(fallback));
+}

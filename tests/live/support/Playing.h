@@ -1,0 +1,55 @@
+// The whole client against the development server, played through the screen.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/managers/TableStore.h"
+#include "devserver/server/Server.h"
+#include "devserver/sockets/GamePort.h"
+#include "support/GameTest.h"
+
+/// What a player does, whichever server answers.
+class Playing : public GameTest {
+protected:
+    /// From the login screen until the world shows; an account without a character creates one.
+    void logIn(const std::string& account);
+    void returnToLogin();
+    bool isInGame() const;
+    /// As typed into the GM console.
+    void gm(const std::string& command);
+};
+
+/// The server runs in this process, on the client's stepped clock.
+class AgainstServer : public Playing {
+protected:
+    enum class Link { Memory, Sockets };
+
+    explicit AgainstServer(Link link = Link::Memory, dev::ServerOptions options = {});
+    ~AgainstServer() override;
+
+    /// Enters the game as the account "first".
+    void SetUp() override;
+    void step(double seconds = FRAME) override;
+
+    void cutConnection();
+    /// The server's side of the client's session. Throws before the entry into the game.
+    dev::Session& session();
+
+private:
+    class MemoryTransport;
+
+    TableStore _serverTables;
+
+protected:
+    dev::Server server;
+    /// All that the server has sent over a link in memory.
+    Signal<std::string_view> serverWrote;
+
+private:
+    std::unique_ptr<dev::GamePort> _port;
+    std::unique_ptr<ZV::Transport> _transport;
+};
+
+/// A whole number from the environment, for tests whose seed and length can be chosen.
+int numberFromEnvironment(const char* name, int fallback);
