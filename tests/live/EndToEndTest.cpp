@@ -6,7 +6,7 @@
 #include "live/support/Playing.h"
 #include "live/support/Program.h"
 #include "protocol/SysProtocol.h"
-#include "zelgame/global/model/MainPlayData.h"
+#include "zelgame/global/MainPlayData.h"
 
 namespace {
 

@@ -4,7 +4,11 @@
 #include "core/mvc/BaseController.h"
 
 class TaskModel;
+struct SC_MODULE_OPEN;
+struct SC_MODULE_OPEN_LIST;
 
 class TaskController : public Controller<TaskController, TaskModel> {
 public:
+    void onSCModuleOpenList(const SC_MODULE_OPEN_LIST& packet);
+    void onSCModuleOpen(const SC_MODULE_OPEN& packet);
 };

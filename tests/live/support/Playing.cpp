@@ -5,7 +5,7 @@
 #include "core/CoreEvents.h"
 #include "platform/base/Numbers.h"
 #include "protocol/SysProtocol.h"
-#include "zelgame/global/model/GameData.h"
+#include "zelgame/global/GameData.h"
 #include "zelgame/login/LoginController.h"
 
 void Playing::logIn(const std::string& account) {

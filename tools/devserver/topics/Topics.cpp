@@ -2,6 +2,12 @@
 #include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
+#include "devserver/topics/world/Bots.h"
+#include "devserver/topics/world/Combat.h"
+#include "devserver/topics/world/Drops.h"
+#include "devserver/topics/world/Monsters.h"
+#include "devserver/topics/world/World.h"
 
 namespace dev {
 
@@ -10,6 +16,12 @@ void addAllTopics(Server& server) {
     server.addTopic<Gm>();
     server.addTopic<Accounts>();
     server.addTopic<Players>();
+    server.addTopic<Progress>();
+    server.addTopic<World>();
+    server.addTopic<Combat>();
+    server.addTopic<Monsters>();
+    server.addTopic<Drops>();
+    server.addTopic<Bots>();
 }
 
 }  // namespace dev

@@ -1,0 +1,74 @@
+#include "devserver/topics/session/Progress.h"
+
+#include <algorithm>
+
+#include "core/utils/Common.h"
+#include "devserver/topics/session/Players.h"
+#include "platform/base/Numbers.h"
+#include "protocol/TaskProtocol.h"
+#include "schema/function_open.h"
+#include "schema/skill.h"
+
+namespace dev {
+namespace {
+
+/// By position on the skill bar, from 1.
+constexpr int SKILL_LEVELS[] = {1, 1, 3, 6, 10};
+/// When more open at once, as after a GM command, they come as a list and without their shows.
+constexpr std::size_t MOST_UNLOCK_SHOWS = 8;
+
+/// Gives those that are new.
+std::vector<int> openDueFunctions(Character& character) {
+    auto& open = character.kept<SC_MODULE_OPEN_LIST>().func_ids;
+    std::vector<int> due;
+    for (const FunctionOpenRow& row : ConfigManager::getFunctionOpenCfg()) {
+        if (row.open_level <= baseData(character).level && !Common::IsInList(open, row.id)) due.push_back(row.id);
+    }
+    open.insert(open.end(), due.begin(), due.end());
+    return due;
+}
+
+std::vector<int> learnDueSkills(Character& character) {
+    auto& known = character.kept<SC_PLAYER_SKILL_LIST>().skills;
+    const PlayerBaseData& data = baseData(character);
+    std::vector<int> due;
+    for (const SkillRow& row : ConfigManager::getSkill()) {
+        const auto level = findNth(SKILL_LEVELS, row.pos);
+        if (!level || *level > data.level || (row.job != 0 && row.job != data.job)) continue;
+        if (std::ranges::find(known, row.id, &PlayerSkillRecord::id) != known.end()) continue;
+        known.push_back({.id = row.id, .level = 1});
+        due.push_back(row.id);
+    }
+    return due;
+}
+
+}  // namespace
+
+Progress::Progress(Server& server) : Topic(server) {
+    server.topic<Players>().levelChanged.connect({this, &Progress::onLevelChanged});
+}
+
+void Progress::onEntry(Session& session) {
+    Character& character = *session.character;
+    openDueFunctions(character);
+    learnDueSkills(character);
+    session.send(character.kept<SC_MODULE_OPEN_LIST>());
+    session.send(character.kept<SC_PLAYER_SKILL_LIST>());
+    session.send(SC_PLAYER_BUFFDATA{});
+}
+
+void Progress::openFunction(Session& session, int functionId) {
+    auto& open = session.character->kept<SC_MODULE_OPEN_LIST>().func_ids;
+    if (Common::IsInList(open, functionId)) return;
+    open.push_back(functionId);
+    session.send(SC_MODULE_OPEN{functionId});
+}
+
+void Progress::onLevelChanged(Session& session) {
+    for (const int skillId : learnDueSkills(*session.character)) session.send(SC_PLAYER_UPDATE_SKILL{skillId, 1});
+    const auto opened = openDueFunctions(*session.character);
+    if (opened.size() > MOST_UNLOCK_SHOWS) return session.send(session.character->kept<SC_MODULE_OPEN_LIST>());
+    for (const int functionId : opened) session.send(SC_MODULE_OPEN{functionId});
+}
+
+}  // namespace dev

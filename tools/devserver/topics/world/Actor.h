@@ -1,0 +1,45 @@
+// Something that stands on a map, as the server sees it. Positions are map pixels.
+#pragma once
+
+#include <optional>
+#include <variant>
+
+#include "devserver/server/Session.h"
+#include "platform/engine/math/Geometry.h"
+#include "protocol/SceneRecords.h"
+
+namespace dev {
+
+using engine::Vec2;
+
+struct Actor : Owner {
+    using Record = std::variant<MapPlayerRecord, MapMonsterRecord, MapPetRecord>;
+
+    template <class Kind>
+    Ptr<Kind> as() {
+        return std::get_if<Kind>(&record);
+    }
+    bool isAlive() const { return hp > 0; }
+    MapPoint point() const { return {static_cast<int>(position.x), static_cast<int>(position.y)}; }
+
+    std::string id;
+    int mapId = 0;
+    Vec2 position{};
+    std::int64_t hp = 1;
+    std::int64_t maxHp = 1;
+    std::int64_t attack = 0;
+    std::int64_t defense = 0;
+    float speed = 0;
+    /// How others see it. The fields above are filled in when it is sent.
+    Record record{};
+    /// Of a player and of its pet; empty for what the server moves.
+    Weak<Session> session{};
+
+    // For what the server moves.
+    Vec2 home{};
+    std::optional<Vec2> goal{};
+    Weak<Actor> target{};
+    double restsUntil = 0;
+};
+
+}  // namespace dev

@@ -1,0 +1,171 @@
+#include "devserver/topics/world/Combat.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Players.h"
+#include "platform/base/Numbers.h"
+#include "schema/monster.h"
+#include "schema/skill.h"
+#include "zelgame/global/AttributeConsts.h"
+#include "zelgame/scene/model/consts/BattleConsts.h"
+
+namespace dev {
+namespace {
+
+enum HurtType { PLAIN_WOUND = 1, CRITICAL_WOUND = 11, MISS = 12 };
+enum DeathKind { BY_A_MONSTER = 1, BY_A_PLAYER };
+enum ReliveType { AT_THE_ENTRANCE, IN_PLACE };
+
+constexpr double MISS_CHANCE = 0.04;
+constexpr double CRITICAL_CHANCE = 0.15;
+constexpr double CRITICAL_FACTOR = 1.8;
+constexpr double SKILL_FACTOR = 2.2;
+constexpr double WOUND_SPREAD = 0.12;
+constexpr int FULL_ANGER = 100;
+constexpr int ANGER_A_KILL = 10;
+/// One who moves further than this has broken off gathering.
+constexpr float GATHER_LEEWAY = 60;
+
+bool isGatherable(Actor& actor) {
+    const auto monster = actor.as<MapMonsterRecord>();
+    return monster && monster->type == BattleConsts::MONSTER_TYPE_COLLECT;
+}
+
+std::string nameOf(Actor& actor) {
+    if (const auto monster = actor.as<MapMonsterRecord>()) return conf(table::monster).find(monster->tid)->name;
+    if (const auto pet = actor.as<MapPetRecord>()) return pet->player_name;
+    return actor.as<MapPlayerRecord>()->name.value_or("");
+}
+
+}  // namespace
+
+Combat::Combat(Server& server) : Topic(server), _world(server.topic<World>()) {
+    server.on(this, &Combat::onSkill);
+    server.on(this, &Combat::onPetSkill);
+    server.on(this, &Combat::onXpSkill);
+    server.on(this, &Combat::onRelive);
+    server.on(this, &Combat::onChangePkMode);
+    Gm& gm = server.topic<Gm>();
+    gm.add("场景", "立即死亡", "die", [this](Session& session, const auto&) {
+        const auto actor = _world.actorOf(session);
+        if (!actor || !actor->isAlive()) return;
+        _server.topic<Players>().set(session, AttributeConsts::UPDATE_HP, 0);
+        onDeath(*actor, *actor);
+    });
+    gm.add("场景", "充满怒气", "anger", [this](Session& session, const auto&) { _server.topic<Players>().set(session, AttributeConsts::UPDATE_ANGER, FULL_ANGER); });
+}
+
+void Combat::onEntry(Session& session) {
+    // Nothing would open the revive window for one who left while dead.
+    if (baseData(session).hp <= 0) _server.topic<Players>().set(session, AttributeConsts::UPDATE_HP, baseData(session).max_hp);
+}
+
+void Combat::onSkill(Session& session, const CS_BATTLE_SKILL& request) {
+    const auto player = _world.actorOf(session);
+    if (!player || !player->isAlive()) return;
+    const auto first = request.target_ids.empty() ? nullptr : _world.find(request.target_ids.front());
+    const auto skill = ConfigManager::getSkill(request.skill_id);
+    if (skill && skill->sing_time > 0) {
+        if (first && isGatherable(*first)) gather(*player, *first, request.skill_id);
+        return;
+    }
+    cast(*player, request.skill_id, {request.target_x, request.target_y}, request.target_ids, Vec2(request.forward_x, request.forward_y));
+}
+
+void Combat::onPetSkill(Session& session, const CS_PET_BATTLE_SKILL& request) {
+    const auto pet = _world.petOf(session);
+    if (!pet) return;
+    pet->position = {request.pet_x, request.pet_y};
+    cast(*pet, request.skill_id, {request.target_x, request.target_y}, request.target_ids);
+}
+
+void Combat::onXpSkill(Session& session, const CS_XP_BATTLE& request) {
+    const auto player = _world.actorOf(session);
+    if (!player) return;
+    _server.topic<Players>().set(session, AttributeConsts::UPDATE_ANGER, 0);
+    for (const XpAttack& attack : request.list) cast(*player, request.skill_id, player->position, attack.p_list);
+}
+
+void Combat::gather(Actor& player, Actor& thing, int skillId) {
+    const double seconds = ConfigManager::getSkill(skillId)->sing_time / 1000.0;
+    player.session->send(SC_BATTLE_SING{player.id, thing.id, ceilToInt<std::int64_t>(_server.now() + seconds)});
+    const auto finish = [this, &player, thing = Weak<Actor>(&thing), start = player.position] {
+        if (!thing || !player.isAlive() || player.position.distance(start) > GATHER_LEEWAY) return;
+        gathered.emit(*player.session, *thing);
+        monsterGone.emit(*thing);
+        _world.remove(*thing);
+    };
+    player.dropCallbacks();
+    // A little after the client's bar is full, so that it still has its target when it reports the end.
+    _server.after(seconds + 0.2, {player, finish});
+}
+
+void Combat::cast(Actor& caster, int skillId, Vec2 aim, const std::vector<std::string>& targetIds, std::optional<Vec2> forward) {
+    if (!ConfigManager::getSkill(skillId)) return;
+    const Vec2 lunge = forward.value_or(caster.position);
+    SC_BATTLE_SEESKILL seen{caster.id, caster.point().x, caster.point().y, toInt(aim.x), toInt(aim.y), toInt(lunge.x), toInt(lunge.y), skillId, targetIds.empty() ? "0" : targetIds.front()};
+    std::vector<Ptr<Actor>> fallen;
+    for (const std::string& id : targetIds) {
+        const auto target = _world.find(id);
+        if (!target || !canWound(caster, *target)) continue;
+        seen.hits.push_back(wound(caster, *target, skillId));
+        if (!target->isAlive()) fallen.push_back(target);
+    }
+    _world.broadcast(caster.mapId, seen);
+    for (const auto dead : fallen) onDeath(caster, *dead);
+}
+
+bool Combat::canWound(Actor& caster, Actor& target) {
+    if (!target.isAlive() || target.mapId != caster.mapId || &target == &caster) return false;
+    if (target.as<MapPlayerRecord>()) return !_world.isSafe(target.mapId, target.position);
+    return target.as<MapMonsterRecord>() && !isGatherable(target);
+}
+
+HitRecord Combat::wound(Actor& caster, Actor& target, int skillId) {
+    Random& random = _server.random();
+    if (!target.session && !target.target) target.target = caster.session ? _world.actorOf(*caster.session) : Ptr(&caster);
+    if (random.chance(MISS_CHANCE)) return {target.id, {{MISS, 0}}, target.hp};
+
+    const bool isCritical = random.chance(CRITICAL_CHANCE);
+    const double force = (ConfigManager::getSkill(skillId)->pos > 1 ? SKILL_FACTOR : 1) * (isCritical ? CRITICAL_FACTOR : 1) * random.real(1 - WOUND_SPREAD, 1 + WOUND_SPREAD);
+    const auto damage = std::max<std::int64_t>(1, toInt<std::int64_t>(static_cast<double>(caster.attack) * force) - target.defense);
+    target.hp = std::max<std::int64_t>(0, target.hp - damage);
+    if (target.session) _server.topic<Players>().set(*target.session, AttributeConsts::UPDATE_HP, target.hp);
+    return {target.id, {{isCritical ? CRITICAL_WOUND : PLAIN_WOUND, damage}}, target.hp};
+}
+
+void Combat::onDeath(Actor& killer, Actor& dead) {
+    dead.goal.reset();
+    if (dead.session) {
+        const int kind = killer.as<MapMonsterRecord>() ? BY_A_MONSTER : BY_A_PLAYER;
+        dead.session->send(SC_PLAYER_DEAD{.attacker_id = killer.id, .attacker_name = nameOf(killer), .dead_type = kind});
+    }
+    if (!dead.as<MapMonsterRecord>()) return;
+    if (const auto session = killer.session) {
+        _server.topic<Players>().set(*session, AttributeConsts::UPDATE_ANGER, std::min(FULL_ANGER, baseData(*session).anger + ANGER_A_KILL));
+        monsterKilled.emit(*session, dead);
+    }
+    monsterGone.emit(dead);
+    _world.remove(dead, false);
+}
+
+void Combat::onRelive(Session& session, const CS_PLAYER_RELIVE& request) {
+    const auto player = _world.actorOf(session);
+    if (!player || player->isAlive()) return;
+    if (request.relive_type != IN_PLACE) player->position = _world.entranceOf(player->mapId);
+    const auto [x, y] = player->point();
+    PlayerBaseData& data = baseData(session);
+    data.pos_x = x;
+    data.pos_y = y;
+    player->hp = data.hp = data.max_hp;
+    session.send(SC_PLAYER_RELIVE{x, y, data.hp, request.relive_type});
+    _world.broadcast(player->mapId, SC_MAP_PLAYER_RELIVE{player->id, x, y, data.hp, request.relive_type}, &session);
+}
+
+void Combat::onChangePkMode(Session& session, const CS_PLAYER_CHANGE_PKMODE& request) {
+    _server.topic<Players>().set(session, AttributeConsts::UPDATE_PK_MODE, request.pk_mode);
+}
+
+}  // namespace dev

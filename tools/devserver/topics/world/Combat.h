@@ -1,0 +1,42 @@
+// Skills and their wounds, gathering, death and revival.
+#pragma once
+
+#include "devserver/topics/world/World.h"
+#include "protocol/BattleProtocol.h"
+
+struct CS_PLAYER_RELIVE;
+struct CS_PLAYER_CHANGE_PKMODE;
+
+namespace dev {
+
+class Combat : public Topic {
+public:
+    explicit Combat(Server& server);
+
+    void onEntry(Session& session) override;
+
+    /// Shows the skill to all on the map, and wounds the targets.
+    void cast(Actor& caster, int skillId, Vec2 aim, const std::vector<std::string>& targetIds, std::optional<Vec2> forward = {});
+
+    /// A monster has died or been gathered. It leaves the world when the listeners have run.
+    Signal<Actor&> monsterGone;
+    /// A player, or its pet, has killed the monster.
+    Signal<Session&, Actor&> monsterKilled;
+    Signal<Session&, Actor&> gathered;
+
+private:
+    void onSkill(Session& session, const CS_BATTLE_SKILL& request);
+    void onPetSkill(Session& session, const CS_PET_BATTLE_SKILL& request);
+    void onXpSkill(Session& session, const CS_XP_BATTLE& request);
+    void onRelive(Session& session, const CS_PLAYER_RELIVE& request);
+    void onChangePkMode(Session& session, const CS_PLAYER_CHANGE_PKMODE& request);
+
+    void gather(Actor& player, Actor& thing, int skillId);
+    bool canWound(Actor& caster, Actor& target);
+    HitRecord wound(Actor& caster, Actor& target, int skillId);
+    void onDeath(Actor& killer, Actor& dead);
+
+    World& _world;
+};
+
+}  // namespace dev

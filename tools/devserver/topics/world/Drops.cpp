@@ -1,0 +1,54 @@
+#include "devserver/topics/world/Drops.h"
+
+#include "devserver/topics/session/Players.h"
+
+namespace dev {
+namespace {
+
+constexpr int LOCK_SECONDS = 20;
+constexpr double LYING_SECONDS = 60;
+constexpr double SCATTER = 70;
+
+}  // namespace
+
+Drops::Drops(Server& server) : Topic(server), _world(server.topic<World>()) {
+    server.on(this, &Drops::onPickup);
+    _world.mapEntered.connect({this, &Drops::onMapEntered});
+}
+
+void Drops::drop(Session& owner, const Actor& monster, int itemId, std::int64_t count) {
+    const Vec2 place = _world.randomPointNear(monster.mapId, monster.position, SCATTER);
+    const MapDropRecord record{.id = _world.newId(), .tid = itemId, .number = count, .pos_x = static_cast<int>(place.x), .pos_y = static_cast<int>(place.y), .mon_id = monster.id, .player_id = owner.character->id(), .player_name = baseData(owner).name, .lock_time = _server.wholeNow() + LOCK_SECONDS};
+    _lying[record.id] = {monster.mapId, record};
+    _world.broadcast(monster.mapId, SC_MAP_SEEDROP{{record}});
+    _server.after(LYING_SECONDS, {this, [this, id = record.id] { takeAway(id, "0"); }});
+}
+
+void Drops::onMapEntered(Session& session) {
+    SC_MAP_SEEDROP seen;
+    for (const auto& [id, lying] : _lying) {
+        if (lying.mapId == baseData(session).map_id) seen.list.push_back(lying.record);
+    }
+    if (!seen.list.empty()) session.send(seen);
+}
+
+void Drops::onPickup(Session& session, const CS_MAP_PICKUP& request) {
+    for (const std::string& id : request.ids) {
+        const auto lying = findIn(_lying, id);
+        if (!lying) {
+            // A client that was away has missed its removal.
+            session.send(SC_MAP_DELETEDROP{{{id, "0"}}});
+            continue;
+        }
+        const MapDropRecord record = lying->record;
+        if (record.player_id != session.character->id() && _server.wholeNow() <= record.lock_time) continue;
+        takeAway(id, session.character->id());
+        pickedUp.emit(session, record.tid, record.number);
+    }
+}
+
+void Drops::takeAway(const std::string& id, const std::string& pickerId) {
+    if (const auto lying = _lying.extract(id)) _world.broadcast(lying.mapped().mapId, SC_MAP_DELETEDROP{{{id, pickerId}}});
+}
+
+}  // namespace dev

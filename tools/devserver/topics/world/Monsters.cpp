@@ -1,0 +1,121 @@
+#include "devserver/topics/world/Monsters.h"
+
+#include "devserver/topics/session/Players.h"
+#include "devserver/topics/world/Combat.h"
+#include "schema/monster.h"
+#include "schema/scene.h"
+#include "zelgame/scene/model/consts/BattleConsts.h"
+
+namespace dev {
+namespace {
+
+constexpr int MONSTER_SKILL = 1001;
+constexpr int BOSS_SKILL = 1003;
+constexpr int PACK_SIZE = 5;
+constexpr int BOSS_FACTOR = 12;
+constexpr double THINKING_INTERVAL = 0.25;
+constexpr double RESPAWN_SECONDS = 6;
+constexpr double STRIKE_INTERVAL = 2;
+constexpr double WANDER_CHANCE = 0.04;
+constexpr double BOSS_SKILL_CHANCE = 0.4;
+constexpr float MONSTER_SPEED = 150;
+constexpr float PACK_RADIUS = 170;
+constexpr float NOTICE_RANGE = 150;
+constexpr float STRIKE_RANGE = 110;
+constexpr float LEASH = 650;
+
+struct Patch {
+    int mapId;
+    int templateId;
+    int x;
+    int y;
+};
+
+/// The scene table lists only what can be fought.
+constexpr Patch GATHERABLES[] = {{102, 3001, 900, 1400}, {102, 3004, 2000, 2600}, {102, 3002, 3300, 1350}};
+
+bool isBoss(int type) {
+    return type == BattleConsts::MONSTER_TYPE_BOSS;
+}
+
+}  // namespace
+
+Monsters::Monsters(Server& server) : Topic(server), _world(server.topic<World>()) {
+    server.topic<Combat>().monsterGone.connect({this, &Monsters::onGone});
+    server.topic<Combat>().monsterKilled.connect({this, &Monsters::onKilled});
+    for (const SceneRow& scene : ConfigManager::getScene()) {
+        for (const SceneMonsterPoint& point : scene.monsterpoint) {
+            spawnPack(scene.id, point.rawid, _world.fromTable(scene.id, point.posx, point.posy), point.is_boss ? 1 : PACK_SIZE);
+        }
+    }
+    for (const auto& [mapId, templateId, x, y] : GATHERABLES) spawnPack(mapId, templateId, _world.fromTable(mapId, x, y), PACK_SIZE);
+}
+
+void Monsters::spawnPack(int mapId, int templateId, Vec2 center, int count) {
+    spawn(mapId, templateId, center);
+    while (--count > 0) spawn(mapId, templateId, _world.randomPointNear(mapId, center, PACK_RADIUS));
+}
+
+void Monsters::spawn(int mapId, int templateId, Vec2 home) {
+    const auto row = conf(table::monster).find(templateId);
+    const bool isThing = row->type == BattleConsts::MONSTER_TYPE_COLLECT;
+    const std::int64_t hp = (150 + 45 * row->level) * (isBoss(row->type) ? BOSS_FACTOR : 1);
+    _world.add({.mapId = mapId, .position = home, .hp = hp, .maxHp = hp, .attack = 20 + 6 * row->level, .defense = row->level, .speed = isThing ? 0 : MONSTER_SPEED, .record = MapMonsterRecord{.tid = templateId, .type = row->type, .is_attacked = !isThing}, .home = home});
+}
+
+void Monsters::onGone(Actor& monster) {
+    const auto respawn = [this, mapId = monster.mapId, tid = monster.as<MapMonsterRecord>()->tid, home = monster.home] { spawn(mapId, tid, home); };
+    _server.after(RESPAWN_SECONDS, {this, respawn});
+}
+
+void Monsters::onKilled(Session& session, Actor& monster) {
+    const auto row = conf(table::monster).find(monster.as<MapMonsterRecord>()->tid);
+    _server.topic<Players>().addExp(session, (20 + 12 * row->level) * (isBoss(row->type) ? BOSS_FACTOR : 1));
+}
+
+void Monsters::update(double dt) {
+    _sinceThinking += dt;
+    if (_sinceThinking < THINKING_INTERVAL) return;
+    _sinceThinking = 0;
+    for (const SceneRow& scene : ConfigManager::getScene()) {
+        const auto actors = _world.actorsOn(scene.id);
+        auto players = actors;
+        std::erase_if(players, [](const auto actor) { return !actor->template as<MapPlayerRecord>(); });
+        for (const auto actor : actors) {
+            if (!players.empty() && actor->as<MapMonsterRecord>() && actor->speed > 0) think(*actor, players);
+        }
+    }
+}
+
+bool Monsters::canChase(const Actor& monster, const Actor& player) {
+    return player.isAlive() && player.position.distance(monster.home) < LEASH && !_world.isSafe(player.mapId, player.position);
+}
+
+void Monsters::think(Actor& monster, const std::vector<Ptr<Actor>>& players) {
+    if (monster.target && !canChase(monster, *monster.target)) {
+        monster.target = nullptr;
+        _world.walk(monster, monster.home);
+    }
+    for (const auto player : players) {
+        if (monster.target) break;
+        if (player->position.distance(monster.position) < NOTICE_RANGE && canChase(monster, *player)) monster.target = player;
+    }
+    if (_server.now() < monster.restsUntil) return;
+    if (monster.target) return fight(monster, *monster.target);
+    if (!monster.goal && _server.random().chance(WANDER_CHANCE)) {
+        _world.walk(monster, _world.randomPointNear(monster.mapId, monster.home, PACK_RADIUS / 2));
+    }
+}
+
+void Monsters::fight(Actor& monster, Actor& target) {
+    const Vec2 way = target.position - monster.position;
+    if (way.length() > STRIKE_RANGE) {
+        _world.walk(monster, target.position - way.normalized() * (STRIKE_RANGE * 0.7F));
+    } else if (!monster.goal) {
+        monster.restsUntil = _server.now() + STRIKE_INTERVAL;
+        const bool isMighty = isBoss(monster.as<MapMonsterRecord>()->type) && _server.random().chance(BOSS_SKILL_CHANCE);
+ _server.topic<Combat>().cast(monster, isMighty ? BOSS_SKILL : MONSTER_SKILL, target.position, {target.id});
+    }
+}
+
+}  // namespace dev

@@ -1,0 +1,27 @@
+// The monsters and gatherable things of the scene table's points: they wander, chase, strike and come back.
+#pragma once
+
+#include "devserver/topics/world/World.h"
+
+namespace dev {
+
+class Monsters : public Topic {
+public:
+    explicit Monsters(Server& server);
+
+    void update(double dt) override;
+
+private:
+    void spawnPack(int mapId, int templateId, Vec2 center, int count);
+    void spawn(int mapId, int templateId, Vec2 home);
+    void onGone(Actor& monster);
+    void onKilled(Session& session, Actor& monster);
+    void think(Actor& monster, const std::vector<Ptr<Actor>>& players);
+    void fight(Actor& monster, Actor& target);
+    bool canChase(const Actor& monster, const Actor& player);
+
+    World& _world;
+    double _sinceThinking = 0;
+};
+
+}  // namespace dev

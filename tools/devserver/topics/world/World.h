@@ -1,0 +1,93 @@
+// The maps and what stands on them: entering and leaving, moving, and who is told. All on a map see all of it.
+#pragma once
+
+#include "devserver/server/Server.h"
+#include "devserver/topics/world/Actor.h"
+#include "protocol/MapProtocol.h"
+#include "zelgame/scene/model/map/MapGrid.h"
+
+namespace dev {
+
+class World : public Topic {
+public:
+    static constexpr int HOME_MAP = 101;
+
+    explicit World(Server& server);
+
+    void onCreate(Character& character) override;
+    void onResume(Session& session) override;
+    void onLeave(Session& session) override;
+    void update(double dt) override;
+
+    /// Gives it an id if it has none, and shows it to those on its map.
+    Actor& add(Actor actor);
+    /// A monster that has died needs no packet: `isShown` false.
+    void remove(Actor& actor, bool isShown = true);
+    Ptr<Actor> find(const std::string& id) const;
+    /// Empty between two maps.
+    Ptr<Actor> actorOf(const Session& session) const { return find(session.character->id()); }
+    Ptr<Actor> petOf(const Session& session) const;
+    std::vector<Ptr<Actor>> actorsOn(int mapId) const;
+    std::string newId() { return std::to_string(++_lastId); }
+
+    /// The pet that others see beside the player, from now on and on every map; none takes it away.
+    void setPet(Session& session, std::optional<MapPetRecord> pet);
+    /// Sends the player to a point of a map, also of the same one.
+    void changeMap(Session& session, int mapId, Vec2 position);
+    /// Has something that the server moves walk there, if the straight way is free.
+    bool walk(Actor& actor, Vec2 goal);
+
+    /// From the coordinates of the scene table.
+    Vec2 fromTable(int mapId, int x, int y);
+    Vec2 entranceOf(int mapId);
+    bool isWalkable(int mapId, Vec2 point);
+    bool isSafe(int mapId, Vec2 point);
+    Vec2 randomPointNear(int mapId, Vec2 center, double radius);
+
+    template <class Packet>
+    void broadcast(int mapId, const Packet& packet, Ptr<const Session> but = {}) {
+        const std::string body = ZV::encode(packet);
+        for (const auto& session : sessionsOn(mapId)) {
+            if (session.get() != but.get()) session->sendEncoded(Packet::ID, body);
+        }
+    }
+
+    /// The client has the map ready, or has resumed on it.
+    Signal<Session&> mapEntered;
+
+private:
+    void onMapEnter(Session& session, const CS_MAP_ENTER&);
+    void onExit(Session& session, const CS_MAP_LEAVE& request);
+    void onFly(Session& session, const CS_MAP_FLYMAP& request);
+    void onReturn(Session& session, const CS_MAP_RETURN&);
+    void onMove(Session& session, const CS_MAP_PLAYERMOVE& request);
+    void onStep(Session& session, const CS_MAP_PLAYERMOVESTEP& request);
+    void onPetMove(Session& session, const CS_MAP_PETMOVE& request);
+    void onPetStep(Session& session, const CS_MAP_PETMOVESTEP& request);
+    void onAttributeChanged(Session& session, int attribute, std::int64_t value);
+
+    void addGmCommands();
+    void enter(Session& session);
+    void leave(Session& session);
+    void addPet(Session& session, const Actor& master);
+    void showMapTo(Session& session, int mapId);
+    std::vector<Ptr<Session>> sessionsOn(int mapId) const;
+    const MapGrid& gridOf(int mapId);
+    Ptr<const MapCell> cellAt(int mapId, Vec2 point);
+
+    /// What a client that lost its connection still shows.
+    struct LastView {
+        SC_MAP_REMOVEPLAYERLIST players;
+        SC_MAP_REMOVEMONSTERLIST monsters;
+        SC_MAP_REMOVEPETLIST pets;
+    };
+
+    std::map<std::string, std::unique_ptr<Actor>> _actors;
+    std::map<int, MapGrid> _grids;
+    // By character.
+    std::map<std::string, MapPetRecord> _pets;
+    std::map<std::string, LastView> _lastViews;
+    std::int64_t _lastId = 9'000'000'000;
+};
+
+}  // namespace dev

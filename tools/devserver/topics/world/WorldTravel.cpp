@@ -1,0 +1,189 @@
+// The players' side of World: their coming and going, and their moves.
+#include <algorithm>
+
+#include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Players.h"
+#include "devserver/topics/world/World.h"
+#include "schema/scene.h"
+#include "zelgame/global/AttributeConsts.h"
+
+namespace dev {
+namespace {
+
+constexpr int NO_SUCH_EXIT = 1;
+constexpr int FLIGHT_GRANTED = 1;
+constexpr int RETURN_COOLDOWN = 10;
+
+MapPlayerRecord looksOf(const PlayerBaseData& data) {
+    return {.title_id = data.title_id, .name = data.name, .sex = data.sex, .job = data.job, .level = data.level, .fight = data.fight, .avatar = data.avatar, .pk_mode = data.pk_mode, .dress = data.dress, .weapon = data.weapon, .ride = data.ride, .wing = data.wing, .isRide = data.ride_status, .ride_status = data.ride_status};
+}
+
+void takeRecord(Actor& actor, const PlayerBaseData& data) {
+    actor.hp = data.hp;
+    actor.maxHp = data.max_hp;
+    actor.attack = data.attack;
+    actor.defense = data.defense;
+    actor.speed = static_cast<float>(data.speed);
+    actor.record = looksOf(data);
+}
+
+void storePlace(PlayerBaseData& data, int mapId, Vec2 position) {
+    data.map_id = mapId;
+    data.map_key = std::to_string(mapId);
+    data.pos_x = static_cast<int>(position.x);
+    data.pos_y = static_cast<int>(position.y);
+}
+
+}  // namespace
+
+World::World(Server& server) : Topic(server) {
+    server.on(this, &World::onMapEnter);
+    server.on(this, &World::onExit);
+    server.on(this, &World::onFly);
+    server.on(this, &World::onReturn);
+    server.on(this, &World::onMove);
+    server.on(this, &World::onStep);
+    server.on(this, &World::onPetMove);
+    server.on(this, &World::onPetStep);
+    server.topic<Players>().attributeChanged.connect({this, &World::onAttributeChanged});
+    addGmCommands();
+}
+
+void World::addGmCommands() {
+    using namespace AttributeConsts;
+    Gm& gm = _server.topic<Gm>();
+    Players& players = _server.topic<Players>();
+    gm.add("场景", "前往地图", "map 102", [this](Session& session, const auto& arguments) {
+        const int mapId = arguments.get(0, HOME_MAP);
+        if (!ConfigManager::getScene(mapId)) return;
+        const Vec2 asked(arguments.get(1, 0), arguments.get(2, 0));
+        changeMap(session, mapId, isWalkable(mapId, asked) ? asked : entranceOf(mapId));
+    });
+    gm.add("外观", "获得坐骑", "mount 10001", [&players](Session& session, const auto& arguments) {
+        players.set(session, UPDATE_RIDE_FIGURE, arguments.get(0, 0));
+        players.set(session, UPDATE_RIDE_STATE, arguments.get(0, 0) != 0);
+    });
+    gm.add("外观", "获得羽翼", "wing 10001", [&players](Session& session, const auto& arguments) { players.set(session, UPDATE_WING_FIGURE, arguments.get(0, 0)); });
+    gm.add("外观", "更换武器", "weapon 1301", [&players](Session& session, const auto& arguments) { players.set(session, UPDATE_ARMS_FIGURE, arguments.get(0, 0)); });
+    gm.addToAll("mount 10001");
+    gm.addToAll("wing 10001");
+}
+
+void World::onCreate(Character& character) {
+    storePlace(baseData(character), HOME_MAP, entranceOf(HOME_MAP));
+}
+
+void World::onMapEnter(Session& session, const CS_MAP_ENTER&) {
+    session.send(SC_MAP_ENTER{});
+    enter(session);
+}
+
+void World::enter(Session& session) {
+    const PlayerBaseData& data = baseData(session);
+    Actor actor{.id = data.id, .mapId = data.map_id, .position = {data.pos_x, data.pos_y}, .session = &session};
+    takeRecord(actor, data);
+    addPet(session, add(actor));
+    showMapTo(session, data.map_id);
+    mapEntered.emit(session);
+}
+
+void World::leave(Session& session) {
+    if (const auto pet = petOf(session)) remove(*pet);
+    if (const auto actor = actorOf(session)) remove(*actor);
+}
+
+void World::onLeave(Session& session) {
+    LastView& view = _lastViews[session.character->id()] = {};
+    for (const auto actor : actorsOn(baseData(session).map_id)) {
+        if (actor == actorOf(session) || actor == petOf(session)) continue;
+        (actor->as<MapPlayerRecord>() ? view.players.ids : actor->as<MapPetRecord>() ? view.pets.ids : view.monsters.ids).push_back(actor->id);
+    }
+    leave(session);
+}
+
+void World::onResume(Session& session) {
+    const LastView view = std::exchange(_lastViews[session.character->id()], {});
+    session.send(view.pets);
+    session.send(view.players);
+    session.send(view.monsters);
+    enter(session);
+}
+
+void World::setPet(Session& session, std::optional<MapPetRecord> pet) {
+    if (const auto earlier = petOf(session)) remove(*earlier);
+    _pets.erase(session.character->id());
+    if (!pet) return;
+    _pets[session.character->id()] = *pet;
+    if (const auto master = actorOf(session)) addPet(session, *master);
+}
+
+void World::addPet(Session& session, const Actor& master) {
+    const auto pet = findIn(_pets, master.id);
+    if (!pet) return;
+    pet->player_id = master.id;
+    pet->player_name = baseData(session).name;
+    add({.id = pet->id, .mapId = master.mapId, .position = master.position, .hp = pet->max_hp, .maxHp = pet->max_hp, .attack = master.attack / 2, .speed = master.speed, .record = *pet, .session = &session});
+}
+
+void World::changeMap(Session& session, int mapId, Vec2 position) {
+    leave(session);
+    PlayerBaseData& data = baseData(session);
+    storePlace(data, mapId, position);
+    session.send(SC_MAP_LEAVE{mapId, data.pos_x, data.pos_y});
+}
+
+void World::onExit(Session& session, const CS_MAP_LEAVE& request) {
+    const auto& exits = ConfigManager::getScene(baseData(session).map_id)->exits;
+    const auto exit = std::ranges::find(exits, request.exit_id, &SceneExit::id);
+    if (exit == exits.end() || !actorOf(session)) return session.send(SC_MAP_LEAVE_ERROR{request.exit_id, NO_SUCH_EXIT});
+    changeMap(session, exit->sid, fromTable(exit->sid, exit->tx, exit->ty));
+}
+
+void World::onFly(Session& session, const CS_MAP_FLYMAP& request) {
+    const auto actor = actorOf(session);
+    if (!actor || !actor->isAlive() || !ConfigManager::getScene(request.map_id)) return session.send(SC_MAP_FLYMAP{});
+    Vec2 place(request.x, request.y);
+    if (!isWalkable(request.map_id, place)) place = entranceOf(request.map_id);
+    session.send(SC_MAP_FLYMAP{FLIGHT_GRANTED, static_cast<int>(place.x), static_cast<int>(place.y)});
+    changeMap(session, request.map_id, place);
+}
+
+void World::onReturn(Session& session, const CS_MAP_RETURN&) {
+    session.send(SC_MAP_RETURN{RETURN_COOLDOWN});
+    if (actorOf(session)) changeMap(session, HOME_MAP, entranceOf(HOME_MAP));
+}
+
+void World::onMove(Session& session, const CS_MAP_PLAYERMOVE& request) {
+    const auto actor = actorOf(session);
+    if (actor) broadcast(actor->mapId, SC_MAP_PLAYERMOVE{actor->id, request.move_type, request.path_list}, &session);
+}
+
+void World::onStep(Session& session, const CS_MAP_PLAYERMOVESTEP& request) {
+    const auto actor = actorOf(session);
+    if (!actor) return;
+    actor->position = {request.x, request.y};
+    if (isWalkable(actor->mapId, actor->position)) storePlace(baseData(session), actor->mapId, actor->position);
+}
+
+void World::onPetMove(Session& session, const CS_MAP_PETMOVE& request) {
+    const auto pet = petOf(session);
+    if (pet) broadcast(pet->mapId, SC_MAP_PETMOVE{pet->id, request.move_type, request.path_list}, &session);
+}
+
+void World::onPetStep(Session& session, const CS_MAP_PETMOVESTEP& request) {
+    if (const auto pet = petOf(session)) pet->position = {request.x, request.y};
+}
+
+void World::onAttributeChanged(Session& session, int attribute, std::int64_t value) {
+    const auto actor = actorOf(session);
+    if (!actor) return;
+    const MapPlayerRecord looks = *actor->as<MapPlayerRecord>();
+    takeRecord(*actor, baseData(session));
+    const bool isHealth = attribute == AttributeConsts::UPDATE_HP || attribute == AttributeConsts::UPDATE_MAX_HP;
+    if (isHealth || looks != *actor->as<MapPlayerRecord>()) {
+        broadcast(actor->mapId, SC_MAP_UPDATE64_ATTR{actor->id, {{attribute, value}}}, &session);
+    }
+    if (const auto pet = petOf(session)) pet->attack = actor->attack / 2;
+}
+
+}  // namespace dev
