@@ -48,9 +48,13 @@ protected:
     Random random{static_cast<std::uint64_t>(numberFromEnvironment("VELMIRA_SEED", 1))};
 
 private:
-    engine::Vec2 somewhere() { return {random.real(0, config.designSize.width), random.real(0, config.designSize.height)}; }
+    engine::Vec2 somewhere() {
+        return {random.real(0, config.designSize.width), random.real(0, config.designSize.height)};
+    }
 
-    static bool isReachable(zel::Widget& widget) { return !WidgetSearch::findObstacle(widget, widget.getScreenCenter()); }
+    static bool isReachable(zel::Widget& widget) {
+        return !WidgetSearch::findObstacle(widget, widget.getScreenCenter());
+    }
 
     static void collectTouchable(zel::Widget& widget, std::vector<Ptr<zel::Widget>>& found) {
         if (!widget.isVisible()) return;
@@ -71,12 +75,14 @@ private:
 
     void pressSomeKey() {
         using enum engine::Key;
-        static const std::vector KEYS{Escape, Enter, Backspace, Space, Left, Right, Up, Down, Home, Delete, F2, engine::Key{'w'}, engine::Key{'1'}};
+        static const std::vector KEYS{Escape, Enter, Backspace,        Space,           Left, Right, Up, Down, Home,
+                                      Delete, F2,    engine::Key{'w'}, engine::Key{'1'}};
         press(random.pick(KEYS));
     }
 
     void typeSomething() {
-        static const std::vector<std::string> TEXTS{"1", "999999999999", "-5", "侠客行", "<font color=red>", "\xff\xe4", " ", std::string(300, 'w')};
+        static const std::vector<std::string> TEXTS{
+            "1", "999999999999", "-5", "侠客行", "<font color=red>", "\xff\xe4", " ", std::string(300, 'w')};
         game().director().input().textTyped(random.pick(TEXTS));
         step();
     }

@@ -27,7 +27,13 @@ std::string protocolFolder() {
 }
 
 const std::vector<std::string>& extremeTexts() {
-    static const std::vector<std::string> texts{"", "0", "no-such-id", std::string(BROKEN_MARK), "<font color=#ff0000><img src='../x'><br/>{0}%s", "../../etc/passwd", std::string(20'000, 'w')};
+    static const std::vector<std::string> texts{"",
+                                                "0",
+                                                "no-such-id",
+                                                std::string(BROKEN_MARK),
+                                                "<font color=#ff0000><img src='../x'><br/>{0}%s",
+                                                "../../etc/passwd",
+                                                std::string(20'000, 'w')};
     return texts;
 }
 
@@ -46,7 +52,8 @@ PacketForger::PacketForger(std::uint64_t seed) : _random(seed), _schemas({protoc
 }
 
 void PacketForger::learnFromTables() {
-    const std::set<std::filesystem::path> files(std::filesystem::recursive_directory_iterator(protocolFolder() + "/../content/tables"), {});
+    const std::set<std::filesystem::path> files(
+        std::filesystem::recursive_directory_iterator(protocolFolder() + "/../content/tables"), {});
     for (const auto& file : files) {
         if (file.extension() != ".json") continue;
         std::vector<std::int64_t> keys;
@@ -87,7 +94,9 @@ void PacketForger::learn(const Message& message) {
         } else if (type == Field::CPPTYPE_STRING) {
             remember(_texts[field->name()], access.GetString(message, field));
         } else if (type == Field::CPPTYPE_INT32 || type == Field::CPPTYPE_INT64) {
-            remember<std::int64_t>(_numbers[field->name()], type == Field::CPPTYPE_INT32 ? access.GetInt32(message, field) : access.GetInt64(message, field));
+            remember<std::int64_t>(_numbers[field->name()], type == Field::CPPTYPE_INT32
+                                                                ? access.GetInt32(message, field)
+                                                                : access.GetInt64(message, field));
         }
     }
 }
@@ -110,7 +119,8 @@ void PacketForger::fill(Message& message, int depth, double extremeShare) {
     for (int i = 0; i < message.GetDescriptor()->field_count(); ++i) {
         const Field& field = *message.GetDescriptor()->field(i);
         int count = 1;
-        if (field.is_repeated()) count = depth == 0 && chance(extremeShare / 4) ? LONG_LIST : static_cast<int>(_random() % 4);
+        if (field.is_repeated())
+            count = depth == 0 && chance(extremeShare / 4) ? LONG_LIST : static_cast<int>(_random() % 4);
         while (count-- > 0) addValue(message, field, depth, extremeShare);
     }
 }
@@ -118,7 +128,9 @@ void PacketForger::fill(Message& message, int depth, double extremeShare) {
 void PacketForger::addValue(Message& message, const Field& field, int depth, double extremeShare) {
     using Access = google::protobuf::Reflection;
     const Access& access = *message.GetReflection();
-    const auto put = [&](auto set, auto add, auto value) { (access.*(field.is_repeated() ? add : set))(&message, &field, value); };
+    const auto put = [&](auto set, auto add, auto value) {
+        (access.*(field.is_repeated() ? add : set))(&message, &field, value);
+    };
     const std::int64_t whole = number(field.name(), extremeShare);
     switch (field.cpp_type()) {
         case Field::CPPTYPE_INT32: return put(&Access::SetInt32, &Access::AddInt32, static_cast<int>(whole));
@@ -126,10 +138,13 @@ void PacketForger::addValue(Message& message, const Field& field, int depth, dou
         case Field::CPPTYPE_ENUM: return put(&Access::SetEnumValue, &Access::AddEnumValue, static_cast<int>(whole));
         case Field::CPPTYPE_DOUBLE: return put(&Access::SetDouble, &Access::AddDouble, static_cast<double>(whole));
         case Field::CPPTYPE_BOOL: return put(&Access::SetBool, &Access::AddBool, chance(0.5));
-        case Field::CPPTYPE_STRING: return put(&Access::SetString, &Access::AddString, text(field.name(), extremeShare));
+        case Field::CPPTYPE_STRING:
+            return put(&Access::SetString, &Access::AddString, text(field.name(), extremeShare));
         case Field::CPPTYPE_MESSAGE:
             if (depth == DEEPEST_RECORD) return;
-            return fill(field.is_repeated() ? *access.AddMessage(&message, &field) : *access.MutableMessage(&message, &field), depth + 1, extremeShare);
+            return fill(
+                field.is_repeated() ? *access.AddMessage(&message, &field) : *access.MutableMessage(&message, &field),
+                depth + 1, extremeShare);
         default: return;
     }
 }

@@ -13,12 +13,15 @@ class PacketStorm : public AgainstServer {
 protected:
     using Kind = PacketForger::Kind;
 
-    PacketStorm() { serverWrote.connect({_listening, [this](std::string_view bytes) { forger.overhear(bytes); }}); }
+    PacketStorm() {
+        serverWrote.connect({_listening, [this](std::string_view bytes) { forger.overhear(bytes); }});
+    }
 
     void sendRound() {
         std::vector<std::pair<const codegen::PacketSchema*, Kind>> round;
         for (const auto& packet : forger.serverPackets()) {
-            for (const Kind kind : {Kind::Empty, Kind::Extreme, Kind::Plausible, Kind::Tampered}) round.emplace_back(&packet, kind);
+            for (const Kind kind : {Kind::Empty, Kind::Extreme, Kind::Plausible, Kind::Tampered})
+                round.emplace_back(&packet, kind);
         }
         std::ranges::shuffle(round, std::mt19937_64(random.next()));
         for (const auto& [packet, kind] : round) {

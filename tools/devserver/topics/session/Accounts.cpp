@@ -69,17 +69,20 @@ void Accounts::onSelect(Session& session, const CS_ACCOUNT_SELECTPLAYER& request
 }
 
 bool Accounts::isNameTaken(const std::string& name) const {
-    return std::ranges::any_of(_server.characters().byAccount(), [&](auto& entry) { return baseData(entry.second).name == name; });
+    return std::ranges::any_of(_server.characters().byAccount(),
+                               [&](auto& entry) { return baseData(entry.second).name == name; });
 }
 
 void Accounts::onCreatePlayer(Session& session, const CS_CREATE_PLAYER& request) {
     if (session.account.empty()) return;
     if (_server.characters().findByAccount(session.account)) return session.send(SC_CREATE_PLAYER{HAS_A_PLAYER});
-    if (request.name.empty() || Utf8::length(request.name) > LONGEST_NAME) return session.send(SC_CREATE_PLAYER{WRONG_LENGTH});
+    if (request.name.empty() || Utf8::length(request.name) > LONGEST_NAME)
+        return session.send(SC_CREATE_PLAYER{WRONG_LENGTH});
     if (isNameTaken(request.name)) return session.send(SC_CREATE_PLAYER{NAME_TAKEN});
 
     Character& character = _server.characters().create(session.account);
-    baseData(character) = {.sex = request.sex, .id = character.id(), .name = request.name, .create_time = _server.wholeNow()};
+    baseData(character) = {
+        .sex = request.sex, .id = character.id(), .name = request.name, .create_time = _server.wholeNow()};
     _server.equipNewCharacter(character);
     session.send(SC_CREATE_PLAYER{CREATED, character.id(), _server.wholeNow()});
     enter(session, character);
@@ -114,7 +117,8 @@ void Accounts::sendAllData(Session& session) {
 void Accounts::onRelogin(Session& session, const CS_ACCOUNT_RELOGIN& request) {
     const auto character = _server.characters().findByAccount(request.account_id);
     const auto ticket = findIn(_tickets, request.player_id);
-    if (!character || character->id() != request.player_id || !ticket || ticket->key != request.session || session.character) {
+    if (!character || character->id() != request.player_id || !ticket || ticket->key != request.session ||
+        session.character) {
         return kick(session, KICK_UNKNOWN_SESSION);
     }
     // The server may not have noticed yet that the old connection is gone.
@@ -122,7 +126,8 @@ void Accounts::onRelogin(Session& session, const CS_ACCOUNT_RELOGIN& request) {
     session.account = request.account_id;
     session.character = character;
 
-    const bool needsData = std::exchange(ticket->needsData, false) || _server.now() - ticket->leftAt > SHORT_GAP_SECONDS;
+    const bool needsData =
+        std::exchange(ticket->needsData, false) || _server.now() - ticket->leftAt > SHORT_GAP_SECONDS;
     session.send(SC_ACCOUNT_RELOGIN{needsData ? RESUMED_WITH_DATA : RESUMED});
     needsData ? sendAllData(session) : _server.resume(session);
 }

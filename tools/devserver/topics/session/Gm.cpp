@@ -36,7 +36,8 @@ bool Gm::run(Session& session, std::string_view line) {
 
 void Gm::onList(Session& session, const CS_GM_LIST&) {
     SC_GM_LIST list;
-    for (const Command& command : _commands) list.commands.push_back({command.tab, command.description, command.example});
+    for (const Command& command : _commands)
+        list.commands.push_back({command.tab, command.description, command.example});
     session.send(list);
 }
 

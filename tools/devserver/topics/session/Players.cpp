@@ -72,16 +72,22 @@ Players::Players(Server& server) : Topic(server) {
 
 void Players::addGmCommands() {
     Gm& gm = _server.topic<Gm>();
-    gm.add("角色", "设置等级", "level 30", [this](Session& session, const auto& arguments) { setLevel(session, arguments.get(0, 1)); });
-    gm.add("角色", "增加经验", "exp 1000", [this](Session& session, const auto& arguments) { addExp(session, arguments.get(0, 0)); });
+    gm.add("角色", "设置等级", "level 30",
+           [this](Session& session, const auto& arguments) { setLevel(session, arguments.get(0, 1)); });
+    gm.add("角色", "增加经验", "exp 1000",
+           [this](Session& session, const auto& arguments) { addExp(session, arguments.get(0, 0)); });
     const auto addCurrency = [&](const char* description, const char* example, int attribute) {
-        gm.add("角色", description, example, [this, attribute](Session& session, const auto& arguments) { add(session, attribute, arguments.get(0, 0)); });
+        gm.add("角色", description, example, [this, attribute](Session& session, const auto& arguments) {
+            add(session, attribute, arguments.get(0, 0));
+        });
     };
     addCurrency("增加元宝", "gold 10000", UPDATE_GOLD);
     addCurrency("增加绑元", "bindgold 10000", UPDATE_BIND_GOLD);
     addCurrency("增加铜钱", "copper 1000000", UPDATE_COPPER);
     for (const char* line : {"level 300", "gold 100000", "bindgold 100000", "copper 10000000"}) gm.addToAll(line);
-    gm.add("连接", "踢下线", "kick 2", [this](Session& session, const auto& arguments) { _server.topic<Accounts>().kick(session, arguments.get(0, 0)); });
+    gm.add("连接", "踢下线", "kick 2", [this](Session& session, const auto& arguments) {
+        _server.topic<Accounts>().kick(session, arguments.get(0, 0));
+    });
     gm.add("连接", "断开连接", "cut", [this](Session& session, const auto&) { _server.close(session); });
 }
 
@@ -113,7 +119,8 @@ std::int64_t Players::get(Session& session, int attribute) const {
 void Players::set(Session& session, int attribute, std::int64_t value) {
     if (const auto field = findField(attribute)) {
         if (get(session, attribute) == value) return;
-        std::visit([&]<class T>(T PlayerBaseData::* member) { baseData(session).*member = static_cast<T>(value); }, *field);
+        std::visit([&]<class T>(T PlayerBaseData::* member) { baseData(session).*member = static_cast<T>(value); },
+                   *field);
     }
     session.send(SC_PLAYER_UPDATE64_ATTR{{{attribute, value}}});
     attributeChanged.emit(session, attribute, value);
@@ -155,7 +162,8 @@ void Players::setLevel(Session& session, int level) {
 
 Strength Players::strengthOf(Character& character) const {
     const int gained = baseData(character).level - 1;
-    Strength strength{FIRST_LEVEL.hp + gained * EACH_LEVEL.hp, FIRST_LEVEL.attack + gained * EACH_LEVEL.attack, FIRST_LEVEL.defense + gained * EACH_LEVEL.defense};
+    Strength strength{FIRST_LEVEL.hp + gained * EACH_LEVEL.hp, FIRST_LEVEL.attack + gained * EACH_LEVEL.attack,
+                      FIRST_LEVEL.defense + gained * EACH_LEVEL.defense};
     addBonuses.emit(character, strength);
     return strength;
 }

@@ -35,8 +35,25 @@ void Bots::addBot(int number) {
     }
     const int sex = random.between(1, 2);
     const int rides = random.chance(0.5);
-    const MapPlayerRecord looks{.name = fmt::format("游侠{}", number), .sex = sex, .job = sex, .level = random.between(5, 60), .dress = 10'000 + 1000 * sex, .weapon = random.pick(conf(table::arms_model).rows()).id, .ride = random.pick(conf(table::mount_model).rows()).id, .wing = random.pick(conf(table::wing_model).rows()).id, .isRide = rides, .ride_status = rides};
-    _bots.emplace_back(&_world.add({.mapId = mapId, .position = _world.randomPointNear(mapId, home, BOT_ROAMING), .hp = 5000, .maxHp = 5000, .attack = 50, .defense = 1000, .speed = BOT_SPEED, .record = looks, .home = home}));
+    const MapPlayerRecord looks{.name = fmt::format("游侠{}", number),
+                                .sex = sex,
+                                .job = sex,
+                                .level = random.between(5, 60),
+                                .dress = 10'000 + 1000 * sex,
+                                .weapon = random.pick(conf(table::arms_model).rows()).id,
+                                .ride = random.pick(conf(table::mount_model).rows()).id,
+                                .wing = random.pick(conf(table::wing_model).rows()).id,
+                                .isRide = rides,
+                                .ride_status = rides};
+    _bots.emplace_back(&_world.add({.mapId = mapId,
+                                    .position = _world.randomPointNear(mapId, home, BOT_ROAMING),
+                                    .hp = 5000,
+                                    .maxHp = 5000,
+                                    .attack = 50,
+                                    .defense = 1000,
+                                    .speed = BOT_SPEED,
+                                    .record = looks,
+                                    .home = home}));
 }
 
 void Bots::update(double) {

@@ -54,12 +54,15 @@ Combat::Combat(Server& server) : Topic(server), _world(server.topic<World>()) {
         _server.topic<Players>().set(session, AttributeConsts::UPDATE_HP, 0);
         onDeath(*actor, *actor);
     });
-    gm.add("场景", "充满怒气", "anger", [this](Session& session, const auto&) { _server.topic<Players>().set(session, AttributeConsts::UPDATE_ANGER, FULL_ANGER); });
+    gm.add("场景", "充满怒气", "anger", [this](Session& session, const auto&) {
+        _server.topic<Players>().set(session, AttributeConsts::UPDATE_ANGER, FULL_ANGER);
+    });
 }
 
 void Combat::onEntry(Session& session) {
     // Nothing would open the revive window for one who left while dead.
-    if (baseData(session).hp <= 0) _server.topic<Players>().set(session, AttributeConsts::UPDATE_HP, baseData(session).max_hp);
+    if (baseData(session).hp <= 0)
+        _server.topic<Players>().set(session, AttributeConsts::UPDATE_HP, baseData(session).max_hp);
 }
 
 void Combat::onSkill(Session& session, const CS_BATTLE_SKILL& request) {
@@ -71,7 +74,8 @@ void Combat::onSkill(Session& session, const CS_BATTLE_SKILL& request) {
         if (first && isGatherable(*first)) gather(*player, *first, request.skill_id);
         return;
     }
-    cast(*player, request.skill_id, {request.target_x, request.target_y}, request.target_ids, Vec2(request.forward_x, request.forward_y));
+    cast(*player, request.skill_id, {request.target_x, request.target_y}, request.target_ids,
+         Vec2(request.forward_x, request.forward_y));
 }
 
 void Combat::onPetSkill(Session& session, const CS_PET_BATTLE_SKILL& request) {
@@ -102,10 +106,13 @@ void Combat::gather(Actor& player, Actor& thing, int skillId) {
     _server.after(seconds + 0.2, {player, finish});
 }
 
-void Combat::cast(Actor& caster, int skillId, Vec2 aim, const std::vector<std::string>& targetIds, std::optional<Vec2> forward) {
+void Combat::cast(Actor& caster, int skillId, Vec2 aim, const std::vector<std::string>& targetIds,
+                  std::optional<Vec2> forward) {
     if (!ConfigManager::getSkill(skillId)) return;
     const Vec2 lunge = forward.value_or(caster.position);
-    SC_BATTLE_SEESKILL seen{caster.id, caster.point().x, caster.point().y, toInt(aim.x), toInt(aim.y), toInt(lunge.x), toInt(lunge.y), skillId, targetIds.empty() ? "0" : targetIds.front()};
+    SC_BATTLE_SEESKILL seen{caster.id,      caster.point().x, caster.point().y,
+                            toInt(aim.x),   toInt(aim.y),     toInt(lunge.x),
+                            toInt(lunge.y), skillId,          targetIds.empty() ? "0" : targetIds.front()};
     std::vector<Ptr<Actor>> fallen;
     for (const std::string& id : targetIds) {
         const auto target = _world.find(id);
@@ -125,12 +132,15 @@ bool Combat::canWound(Actor& caster, Actor& target) {
 
 HitRecord Combat::wound(Actor& caster, Actor& target, int skillId) {
     Random& random = _server.random();
-    if (!target.session && !target.target) target.target = caster.session ? _world.actorOf(*caster.session) : Ptr(&caster);
+    if (!target.session && !target.target)
+        target.target = caster.session ? _world.actorOf(*caster.session) : Ptr(&caster);
     if (random.chance(MISS_CHANCE)) return {target.id, {{MISS, 0}}, target.hp};
 
     const bool isCritical = random.chance(CRITICAL_CHANCE);
-    const double force = (ConfigManager::getSkill(skillId)->pos > 1 ? SKILL_FACTOR : 1) * (isCritical ? CRITICAL_FACTOR : 1) * random.real(1 - WOUND_SPREAD, 1 + WOUND_SPREAD);
-    const auto damage = std::max<std::int64_t>(1, toInt<std::int64_t>(static_cast<double>(caster.attack) * force) - target.defense);
+    const double force = (ConfigManager::getSkill(skillId)->pos > 1 ? SKILL_FACTOR : 1) *
+                         (isCritical ? CRITICAL_FACTOR : 1) * random.real(1 - WOUND_SPREAD, 1 + WOUND_SPREAD);
+    const auto damage =
+        std::max<std::int64_t>(1, toInt<std::int64_t>(static_cast<double>(caster.attack) * force) - target.defense);
     target.hp = std::max<std::int64_t>(0, target.hp - damage);
     if (target.session) _server.topic<Players>().set(*target.session, AttributeConsts::UPDATE_HP, target.hp);
     return {target.id, {{isCritical ? CRITICAL_WOUND : PLAIN_WOUND, damage}}, target.hp};
@@ -140,11 +150,13 @@ void Combat::onDeath(Actor& killer, Actor& dead) {
     dead.goal.reset();
     if (dead.session) {
         const int kind = killer.as<MapMonsterRecord>() ? BY_A_MONSTER : BY_A_PLAYER;
-        dead.session->send(SC_PLAYER_DEAD{.attacker_id = killer.id, .attacker_name = nameOf(killer), .dead_type = kind});
+        dead.session->send(
+            SC_PLAYER_DEAD{.attacker_id = killer.id, .attacker_name = nameOf(killer), .dead_type = kind});
     }
     if (!dead.as<MapMonsterRecord>()) return;
     if (const auto session = killer.session) {
-        _server.topic<Players>().set(*session, AttributeConsts::UPDATE_ANGER, std::min(FULL_ANGER, baseData(*session).anger + ANGER_A_KILL));
+        _server.topic<Players>().set(*session, AttributeConsts::UPDATE_ANGER,
+                                     std::min(FULL_ANGER, baseData(*session).anger + ANGER_A_KILL));
         monsterKilled.emit(*session, dead);
     }
     monsterGone.emit(dead);

@@ -16,7 +16,8 @@ public:
     void onEntry(Session& session) override;
 
     /// Shows the skill to all on the map, and wounds the targets.
-    void cast(Actor& caster, int skillId, Vec2 aim, const std::vector<std::string>& targetIds, std::optional<Vec2> forward = {});
+    void cast(Actor& caster, int skillId, Vec2 aim, const std::vector<std::string>& targetIds,
+              std::optional<Vec2> forward = {});
 
     /// A monster has died or been gathered. It leaves the world when the listeners have run.
     Signal<Actor&> monsterGone;

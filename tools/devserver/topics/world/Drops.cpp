@@ -18,7 +18,15 @@ Drops::Drops(Server& server) : Topic(server), _world(server.topic<World>()) {
 
 void Drops::drop(Session& owner, const Actor& monster, int itemId, std::int64_t count) {
     const Vec2 place = _world.randomPointNear(monster.mapId, monster.position, SCATTER);
-    const MapDropRecord record{.id = _world.newId(), .tid = itemId, .number = count, .pos_x = static_cast<int>(place.x), .pos_y = static_cast<int>(place.y), .mon_id = monster.id, .player_id = owner.character->id(), .player_name = baseData(owner).name, .lock_time = _server.wholeNow() + LOCK_SECONDS};
+    const MapDropRecord record{.id = _world.newId(),
+                               .tid = itemId,
+                               .number = count,
+                               .pos_x = static_cast<int>(place.x),
+                               .pos_y = static_cast<int>(place.y),
+                               .mon_id = monster.id,
+                               .player_id = owner.character->id(),
+                               .player_name = baseData(owner).name,
+                               .lock_time = _server.wholeNow() + LOCK_SECONDS};
     _lying[record.id] = {monster.mapId, record};
     _world.broadcast(monster.mapId, SC_MAP_SEEDROP{{record}});
     _server.after(LYING_SECONDS, {this, [this, id = record.id] { takeAway(id, "0"); }});
@@ -48,7 +56,8 @@ void Drops::onPickup(Session& session, const CS_MAP_PICKUP& request) {
 }
 
 void Drops::takeAway(const std::string& id, const std::string& pickerId) {
-    if (const auto lying = _lying.extract(id)) _world.broadcast(lying.mapped().mapId, SC_MAP_DELETEDROP{{{id, pickerId}}});
+    if (const auto lying = _lying.extract(id))
+        _world.broadcast(lying.mapped().mapId, SC_MAP_DELETEDROP{{{id, pickerId}}});
 }
 
 }  // namespace dev

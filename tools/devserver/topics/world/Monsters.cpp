@@ -45,10 +45,12 @@ Monsters::Monsters(Server& server) : Topic(server), _world(server.topic<World>()
     server.topic<Combat>().monsterKilled.connect({this, &Monsters::onKilled});
     for (const SceneRow& scene : ConfigManager::getScene()) {
         for (const SceneMonsterPoint& point : scene.monsterpoint) {
-            spawnPack(scene.id, point.rawid, _world.fromTable(scene.id, point.posx, point.posy), point.is_boss ? 1 : PACK_SIZE);
+            spawnPack(scene.id, point.rawid, _world.fromTable(scene.id, point.posx, point.posy),
+                      point.is_boss ? 1 : PACK_SIZE);
         }
     }
-    for (const auto& [mapId, templateId, x, y] : GATHERABLES) spawnPack(mapId, templateId, _world.fromTable(mapId, x, y), PACK_SIZE);
+    for (const auto& [mapId, templateId, x, y] : GATHERABLES)
+        spawnPack(mapId, templateId, _world.fromTable(mapId, x, y), PACK_SIZE);
 }
 
 void Monsters::spawnPack(int mapId, int templateId, Vec2 center, int count) {
@@ -60,11 +62,21 @@ void Monsters::spawn(int mapId, int templateId, Vec2 home) {
     const auto row = conf(table::monster).find(templateId);
     const bool isThing = row->type == BattleConsts::MONSTER_TYPE_COLLECT;
     const std::int64_t hp = (150 + 45 * row->level) * (isBoss(row->type) ? BOSS_FACTOR : 1);
-    _world.add({.mapId = mapId, .position = home, .hp = hp, .maxHp = hp, .attack = 20 + 6 * row->level, .defense = row->level, .speed = isThing ? 0 : MONSTER_SPEED, .record = MapMonsterRecord{.tid = templateId, .type = row->type, .is_attacked = !isThing}, .home = home});
+    _world.add({.mapId = mapId,
+                .position = home,
+                .hp = hp,
+                .maxHp = hp,
+                .attack = 20 + 6 * row->level,
+                .defense = row->level,
+                .speed = isThing ? 0 : MONSTER_SPEED,
+                .record = MapMonsterRecord{.tid = templateId, .type = row->type, .is_attacked = !isThing},
+                .home = home});
 }
 
 void Monsters::onGone(Actor& monster) {
-    const auto respawn = [this, mapId = monster.mapId, tid = monster.as<MapMonsterRecord>()->tid, home = monster.home] { spawn(mapId, tid, home); };
+    const auto respawn = [this, mapId = monster.mapId, tid = monster.as<MapMonsterRecord>()->tid, home = monster.home] {
+        spawn(mapId, tid, home);
+    };
     _server.after(RESPAWN_SECONDS, {this, respawn});
 }
 
@@ -88,7 +100,8 @@ void Monsters::update(double dt) {
 }
 
 bool Monsters::canChase(const Actor& monster, const Actor& player) {
-    return player.isAlive() && player.position.distance(monster.home) < LEASH && !_world.isSafe(player.mapId, player.position);
+    return player.isAlive() && player.position.distance(monster.home) < LEASH &&
+           !_world.isSafe(player.mapId, player.position);
 }
 
 void Monsters::think(Actor& monster, const std::vector<Ptr<Actor>>& players) {
@@ -98,7 +111,8 @@ void Monsters::think(Actor& monster, const std::vector<Ptr<Actor>>& players) {
     }
     for (const auto player : players) {
         if (monster.target) break;
-        if (player->position.distance(monster.position) < NOTICE_RANGE && canChase(monster, *player)) monster.target = player;
+        if (player->position.distance(monster.position) < NOTICE_RANGE && canChase(monster, *player))
+            monster.target = player;
     }
     if (_server.now() < monster.restsUntil) return;
     if (monster.target) return fight(monster, *monster.target);
@@ -113,8 +127,9 @@ void Monsters::fight(Actor& monster, Actor& target) {
         _world.walk(monster, target.position - way.normalized() * (STRIKE_RANGE * 0.7F));
     } else if (!monster.goal) {
         monster.restsUntil = _server.now() + STRIKE_INTERVAL;
-        const bool isMighty = isBoss(monster.as<MapMonsterRecord>()->type) && _server.random().chance(BOSS_SKILL_CHANCE);
- _server.topic<Combat>().cast(monster, isMighty ? BOSS_SKILL : MONSTER_SKILL, target.position, {target.id});
+        const bool isMighty =
+            isBoss(monster.as<MapMonsterRecord>()->type) && _server.random().chance(BOSS_SKILL_CHANCE);
+        _server.topic<Combat>().cast(monster, isMighty ? BOSS_SKILL : MONSTER_SKILL, target.position, {target.id});
     }
 }
 

@@ -30,8 +30,10 @@ Actor& World::add(Actor actor) {
     const std::string id = actor.id;
     Actor& added = *(_actors[id] = std::make_unique<Actor>(std::move(actor)));
     const Ptr<const Session> own = added.session;
-    if (const auto player = added.as<MapPlayerRecord>()) broadcast(added.mapId, SC_MAP_SEEPLAYER{describe(added, *player)}, own);
-    if (const auto monster = added.as<MapMonsterRecord>()) broadcast(added.mapId, SC_MAP_SEEMONSTER{describe(added, *monster)});
+    if (const auto player = added.as<MapPlayerRecord>())
+        broadcast(added.mapId, SC_MAP_SEEPLAYER{describe(added, *player)}, own);
+    if (const auto monster = added.as<MapMonsterRecord>())
+        broadcast(added.mapId, SC_MAP_SEEMONSTER{describe(added, *monster)});
     if (const auto pet = added.as<MapPetRecord>()) broadcast(added.mapId, SC_MAP_SEEPET{describe(added, *pet)}, own);
     return added;
 }
@@ -92,7 +94,8 @@ void World::update(double dt) {
         if (!actor->goal) continue;
         const Vec2 way = *actor->goal - actor->position;
         const auto stride = static_cast<float>(actor->speed * dt);
-        actor->position = way.length() > stride ? actor->position + way.normalized() * stride : *std::exchange(actor->goal, {});
+        actor->position =
+            way.length() > stride ? actor->position + way.normalized() * stride : *std::exchange(actor->goal, {});
     }
 }
 
@@ -103,20 +106,24 @@ bool World::walk(Actor& actor, Vec2 goal) {
     }
     actor.goal = goal;
     const std::vector<MapPoint> path{{toInt(goal.x), toInt(goal.y)}};
-    if (actor.as<MapMonsterRecord>()) broadcast(actor.mapId, SC_MAP_MONSTERMOVE{{.mon_id = actor.id, .path_list = path}});
-    if (actor.as<MapPlayerRecord>()) broadcast(actor.mapId, SC_MAP_PLAYERMOVE{.player_id = actor.id, .path_list = path});
+    if (actor.as<MapMonsterRecord>())
+        broadcast(actor.mapId, SC_MAP_MONSTERMOVE{{.mon_id = actor.id, .path_list = path}});
+    if (actor.as<MapPlayerRecord>())
+        broadcast(actor.mapId, SC_MAP_PLAYERMOVE{.player_id = actor.id, .path_list = path});
     if (actor.as<MapPetRecord>()) broadcast(actor.mapId, SC_MAP_PETMOVE{.pet_id = actor.id, .path_list = path});
     return true;
 }
 
 const MapGrid& World::gridOf(int mapId) {
-    if (!_grids.contains(mapId)) _grids[mapId] = loadMapGrid(_server.files(), ConfigManager::getScene(mapId)->resid).value();
+    if (!_grids.contains(mapId))
+        _grids[mapId] = loadMapGrid(_server.files(), ConfigManager::getScene(mapId)->resid).value();
     return _grids[mapId];
 }
 
 Ptr<const MapCell> World::cellAt(int mapId, Vec2 point) {
     const MapGrid& grid = gridOf(mapId);
-    return grid.cell(ceilToInt(static_cast<double>(point.x) / grid.titleWidth), ceilToInt(static_cast<double>(point.y) / grid.titleHeight));
+    return grid.cell(ceilToInt(static_cast<double>(point.x) / grid.titleWidth),
+                     ceilToInt(static_cast<double>(point.y) / grid.titleHeight));
 }
 
 Vec2 World::fromTable(int mapId, int x, int y) {
@@ -140,7 +147,8 @@ bool World::isSafe(int mapId, Vec2 point) {
 
 Vec2 World::randomPointNear(int mapId, Vec2 center, double radius) {
     for (int tries = 0; tries < MOST_POINT_TRIES; ++tries) {
-        const Vec2 point = center + Vec2(_server.random().real(-radius, radius), _server.random().real(-radius, radius));
+        const Vec2 point =
+            center + Vec2(_server.random().real(-radius, radius), _server.random().real(-radius, radius));
         if (isWalkable(mapId, point)) return point;
     }
     return center;

@@ -15,7 +15,20 @@ constexpr int FLIGHT_GRANTED = 1;
 constexpr int RETURN_COOLDOWN = 10;
 
 MapPlayerRecord looksOf(const PlayerBaseData& data) {
-    return {.title_id = data.title_id, .name = data.name, .sex = data.sex, .job = data.job, .level = data.level, .fight = data.fight, .avatar = data.avatar, .pk_mode = data.pk_mode, .dress = data.dress, .weapon = data.weapon, .ride = data.ride, .wing = data.wing, .isRide = data.ride_status, .ride_status = data.ride_status};
+    return {.title_id = data.title_id,
+            .name = data.name,
+            .sex = data.sex,
+            .job = data.job,
+            .level = data.level,
+            .fight = data.fight,
+            .avatar = data.avatar,
+            .pk_mode = data.pk_mode,
+            .dress = data.dress,
+            .weapon = data.weapon,
+            .ride = data.ride,
+            .wing = data.wing,
+            .isRide = data.ride_status,
+            .ride_status = data.ride_status};
 }
 
 void takeRecord(Actor& actor, const PlayerBaseData& data) {
@@ -63,8 +76,12 @@ void World::addGmCommands() {
         players.set(session, UPDATE_RIDE_FIGURE, arguments.get(0, 0));
         players.set(session, UPDATE_RIDE_STATE, arguments.get(0, 0) != 0);
     });
-    gm.add("外观", "获得羽翼", "wing 10001", [&players](Session& session, const auto& arguments) { players.set(session, UPDATE_WING_FIGURE, arguments.get(0, 0)); });
-    gm.add("外观", "更换武器", "weapon 1301", [&players](Session& session, const auto& arguments) { players.set(session, UPDATE_ARMS_FIGURE, arguments.get(0, 0)); });
+    gm.add("外观", "获得羽翼", "wing 10001", [&players](Session& session, const auto& arguments) {
+        players.set(session, UPDATE_WING_FIGURE, arguments.get(0, 0));
+    });
+    gm.add("外观", "更换武器", "weapon 1301", [&players](Session& session, const auto& arguments) {
+        players.set(session, UPDATE_ARMS_FIGURE, arguments.get(0, 0));
+    });
     gm.addToAll("mount 10001");
     gm.addToAll("wing 10001");
 }
@@ -96,7 +113,10 @@ void World::onLeave(Session& session) {
     LastView& view = _lastViews[session.character->id()] = {};
     for (const auto actor : actorsOn(baseData(session).map_id)) {
         if (actor == actorOf(session) || actor == petOf(session)) continue;
-        (actor->as<MapPlayerRecord>() ? view.players.ids : actor->as<MapPetRecord>() ? view.pets.ids : view.monsters.ids).push_back(actor->id);
+        (actor->as<MapPlayerRecord>() ? view.players.ids
+         : actor->as<MapPetRecord>()  ? view.pets.ids
+                                      : view.monsters.ids)
+            .push_back(actor->id);
     }
     leave(session);
 }
@@ -122,7 +142,15 @@ void World::addPet(Session& session, const Actor& master) {
     if (!pet) return;
     pet->player_id = master.id;
     pet->player_name = baseData(session).name;
-    add({.id = pet->id, .mapId = master.mapId, .position = master.position, .hp = pet->max_hp, .maxHp = pet->max_hp, .attack = master.attack / 2, .speed = master.speed, .record = *pet, .session = &session});
+    add({.id = pet->id,
+         .mapId = master.mapId,
+         .position = master.position,
+         .hp = pet->max_hp,
+         .maxHp = pet->max_hp,
+         .attack = master.attack / 2,
+         .speed = master.speed,
+         .record = *pet,
+         .session = &session});
 }
 
 void World::changeMap(Session& session, int mapId, Vec2 position) {
@@ -135,7 +163,8 @@ void World::changeMap(Session& session, int mapId, Vec2 position) {
 void World::onExit(Session& session, const CS_MAP_LEAVE& request) {
     const auto& exits = ConfigManager::getScene(baseData(session).map_id)->exits;
     const auto exit = std::ranges::find(exits, request.exit_id, &SceneExit::id);
-    if (exit == exits.end() || !actorOf(session)) return session.send(SC_MAP_LEAVE_ERROR{request.exit_id, NO_SUCH_EXIT});
+    if (exit == exits.end() || !actorOf(session))
+        return session.send(SC_MAP_LEAVE_ERROR{request.exit_id, NO_SUCH_EXIT});
     changeMap(session, exit->sid, fromTable(exit->sid, exit->tx, exit->ty));
 }
 
