@@ -9,6 +9,7 @@
 #include "zelgame/scene/model/SceneModelEvents.h"
 
 class ActorVo;
+class MoveableVo;
 class ObjectVo;
 struct DynamicNPCRecord;
 struct DynamicPetRecord;
@@ -56,7 +57,7 @@ public:
     void removePet(const std::string& id);
     void removePetList(const std::vector<std::string>& ids);
 
-    void addMonster(const MapMonsterRecord& record);
+    void addMonster(MapMonsterRecord record);
     void addMonsterList(const std::vector<MapMonsterRecord>& records);
     void removeMonster(const std::string& id);
     void removeMonsterList(const std::vector<std::string>& ids);
@@ -130,10 +131,11 @@ private:
     template <class Arrival, class Vo, class Key>
     void add(Objects<Vo, Key>& objects, const Key& key, const Shared<Vo>& vo);
     template <class Removal, class Vo, class Key>
-    void remove(Objects<Vo, Key>& objects, const Key& key);
+    void remove(Objects<Vo, Key>& objects, Key key);
     void announceMonster(const Shared<MonsterVo>& monster);
 
     bool _hasGrid = false;
+    std::vector<Shared<MoveableVo>> _moved;
     /// How often each drop has come into view.
     std::unordered_map<std::string, int> _dropedDic;
     std::unordered_map<std::string, int> _changeConfigMonsterDic;

@@ -6,6 +6,9 @@
 
 #include "platform/engine/math/Geometry.h"
 
+enum class Actions;
+struct SceneRow;
+
 /// The lists name what would be drawn now, and leave out what has no row.
 namespace ResUtil {
 
@@ -15,6 +18,10 @@ using Paths = std::vector<std::string>;
 bool checkIsUseReplaceRes(const std::string& ext);
 
 std::string getEffectResPath(int effectId);
+/// The front half of a mount is always one file.
+Paths getModelActionResList(int modelId, Actions action, int fileNum, bool isFrontHalf);
+/// The map resource whose pictures a scene is drawn with.
+int getMapPictureId(const SceneRow& scene);
 /// Columns and rows count from 1.
 std::string getMapBlockResPath(int pictureId, int column, int row);
 

@@ -176,7 +176,7 @@ constexpr int DEFAULT_MODEL_BOUNDINGBOX_HEIGHT = 125;
 constexpr int DEFAULT_COLLECTTHINGS_BOUNDINGBOX_WIDTH = 80;
 constexpr int DEFAULT_COLLECTTHINGS_BOUNDINGBOX_HEIGHT = 80;
 constexpr double KNIFE_LIGHT_SCALE = 1;
-/// How far above the main player's feet the camera looks.
+/// How much further up than the screen the scene is watched.
 constexpr double MAP_CAMER_OFFSETY = 60;
 constexpr double TIME_PER_SHAKE = 0.04;
 constexpr int MaxLinkNum = 8;

@@ -6,10 +6,10 @@
 class MainPlayerVo final : public PlayerVo {
 public:
     /// Stays outside the grid until `registerManually`.
-    explicit MainPlayerVo(const MapPlayerRecord& record) { initByData(record); }
+    explicit MainPlayerVo(const PlayerBaseData& data) { setMainPlayerData(data); }
 
     void destroy() override;
-    void setMainPlayerData(const MapPlayerRecord& record) { initByData(record); }
+    void setMainPlayerData(const PlayerBaseData& data);
     void registerManually() { registerToAoi(ObjectType::MainPlayer); }
 
     // The bans of buffs. They are not counted: one `sub` lifts any number of `add`s.

@@ -33,7 +33,6 @@ public:
     virtual int getModelId() const;
     int getBodyModelId() const override { return getModelId(); }
     int getSwinBodyModelID() const override { return ObjectConsts::MonsterSwimModelID; }
-    int getHurtOffsetY() const override;
     std::string getName() const override;
     int getLevel() const override;
     double getVolume() const override;
@@ -55,8 +54,9 @@ public:
 
     const std::optional<BelongInfo>& getBelongInfo() const { return _belongInfo; }
     void setCollectedPlayerIdList(std::vector<std::string> ids) { _collectedPlayerIdList = std::move(ids); }
+    static bool isCollectedByMainPlayer(const std::vector<std::string>& playerIds);
     // These three are about the local player.
-    bool getHasCollected() const;
+    bool getHasCollected() const { return isCollectedByMainPlayer(_collectedPlayerIdList); }
     bool getCanbeAttacked() const;
     bool isMainPlayerSummon() const;
 

@@ -15,6 +15,11 @@ inline bool isNoId(const std::string& id) {
     return id.empty() || id == "0";
 }
 
+/// How the name of an owner is shown.
+inline std::string inAngleBrackets(const std::string& name) {
+    return "<" + name + ">";
+}
+
 /// The scene model and the scene object share it. Made from a record, it enters the grid.
 class ObjectVo : public EventDispatcher {
 public:

@@ -17,6 +17,8 @@ public:
     /// Some maps hide the names of other players.
     std::string getName() const override;
     void setName(const std::string& name) { change<ObjectEvent::NameChange>(_name, name); }
+    /// What stands for every other player's name, on a map that hides them.
+    static std::optional<std::string> maskedName();
     /// What follows the first ".".
     static std::string withoutServerName(const std::string& name);
     int getLevel() const override { return _level; }
