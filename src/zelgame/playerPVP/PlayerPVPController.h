@@ -2,9 +2,9 @@
 #pragma once
 
 #include "core/mvc/BaseController.h"
-#include "platform/base/NotYetBuilt.h"
 
 class PlayerPVPController : public Controller<PlayerPVPController> {
 public:
-    void reqPlayerChangePkmode(int /*mode*/) { notYetBuilt(); }
+    /// A PK mode of GameConsts. The new mode comes back among the main player's attributes.
+    void reqPlayerChangePkmode(int mode);
 };

@@ -12,6 +12,8 @@ struct MAIN_PLAYER_FLY_END {};
 /// The player has appeared in a new map after a flight.
 struct ChangeMapDown {};
 struct MountUpEnd {};
+struct MainPlayerEnterHideArea {};
+struct MainPlayerLeaveHideArea {};
 
 struct GatherComplete {
     /// The template of what was gathered.

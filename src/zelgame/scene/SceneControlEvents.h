@@ -24,6 +24,8 @@ struct UseFlyShoes {
     std::optional<engine::Vec2> point{};
 };
 
+/// The player has tapped the ground.
+struct ClickMap {};
 struct MainPlayerStartMove {};
 /// The main player has walked up to an NPC.
 struct NPCClicked {
@@ -32,7 +34,8 @@ struct NPCClicked {
 };
 
 struct MainPetShowEffect {
-    double value = 0;
+    /// Before it fades in; half a second unless given.
+    std::optional<double> sleepTime{};
 };
 struct MainPetHideEffect {};
 

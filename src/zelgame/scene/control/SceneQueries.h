@@ -65,7 +65,7 @@ public:
     /// A map id of 0 is the current map.
     static std::optional<TalkPoint> getNpcPosAndRadius(int mapId, int npcId);
 
-    static Ptr<SceneInfoVo> getSceneInfo();
+    static Ptr<const SceneInfoVo> getSceneInfo();
     static Ptr<engine::Node> getTextFlyLayer();
     static Ptr<CameraControl> getCameraControl();
 };

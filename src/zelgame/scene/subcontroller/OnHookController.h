@@ -48,6 +48,7 @@ public:
     void removeMonsterPoint(int id) { _model.removeMonsterPoint(id); }
 
 private:
+    void addAllGlobalEventHandler() override;
     void arm(std::optional<double> delay);
     void schedule();
     void unschedule();

@@ -73,7 +73,8 @@ public:
 private:
     void readTables();
     void placeOnBar(const SkillVo& skill);
-    Ptr<const SkillVo> findSkill(int skillId) const;
+    template <class Self>
+    static auto findSkill(Self& self, int skillId);
 
     Skills _skillList;
     Skills _warSkillList;
