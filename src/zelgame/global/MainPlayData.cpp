@@ -7,6 +7,7 @@
 #include "core/base/EventBus.h"
 #include "core/managers/TimerManager.h"
 #include "core/ui/UIUtil.h"
+#include "platform/base/Guard.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Preferences.h"
 #include "zelgame/global/GameData.h"
@@ -157,7 +158,8 @@ void MainPlayData::parseServerData(const PlayerBaseData& record) {
 void MainPlayData::updateDataByKey(const std::vector<AttrUpdateEntry>& list) {
     for (const AttrUpdateEntry& entry : list) {
         _cachedKeys[entry.type] = entry.value;
-        apply(entry);
+        // A listener that fails must not cost the record the rest of the list.
+        guarded([&] { apply(entry); });
     }
     fireGlobalEvent(Event::PlayerDataUpdate{list});
 }

@@ -2,5 +2,5 @@
 #include "zelgame/main/MainController.h"
 
 void defineMainModule(ModuleRow& row) {
-    row.controller<MainController>();
+    row.controller<MainController>().protocol<ConnectProtocol, SysProtocol>();
 }

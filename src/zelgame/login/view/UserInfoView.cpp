@@ -1,0 +1,28 @@
+#include "zelgame/login/view/UserInfoView.h"
+
+#include "core/Config.h"
+#include "platform/base/Preferences.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/login/LoginController.h"
+
+void UserInfoView::bindAllEvents() {
+    bindEvent(_ui.btn_sure, &UserInfoView::onSure);
+    bindEvent(_ui.account, zel::Submitted, &UserInfoView::onSure);
+}
+
+void UserInfoView::active() {
+    GameData::get().serverId = 0;
+    _ui.account->setText(game().config().DefaultUserName.value_or(GameData::get().account));
+}
+
+void UserInfoView::onSure() {
+    GameData& session = GameData::get();
+    const std::string account = _ui.account->getText();
+    if (!account.empty()) {
+        close();
+        if (account != session.account) session.forgetServerListTime();
+        session.account = account;
+        game().preferences().setString(LoginDefine::ACCOUNT_KEY, account);
+    }
+    LoginController::get().requstDefaultServerInfo();
+}
