@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "common/Screenshots.h"
+#include "core/GameHooks.h"
+#include "core/mvc/ModuleManager.h"
 #include "core/net/Network.h"
 #include "platform/base/Process.h"
 #include "platform/engine/input/Input.h"
@@ -34,6 +36,10 @@ void GameTest::launch() {
     _game = std::make_unique<GameMode>(*_host);
     // The test's server is silent unless it is told to speak.
     game().network().connection().setHeartTimeout(0);
+    if (!preloads && game().modules().hasModule("Loading")) {
+        game().initController("Loading");
+        game().hooks().addPerloadFuncsForGameInit = game().hooks().addPerloadFuncsForGameStart = {};
+    }
     game().launch();
 }
 

@@ -152,6 +152,8 @@ protected:
 
     /// The defaults, without logos and not a debug build.
     Config config;
+    /// Whether the loading screens read sounds and art ahead, which few tests have time for.
+    bool preloads = false;
     /// Every feature.
     ModuleTable modules;
     TempFolder writable;

@@ -20,4 +20,6 @@ public:
     void csModifySafePassword(const std::string& /*answer*/, const std::string& /*password*/) { notYetBuilt(); }
     void csClearSafePassword(const std::string& /*answer*/) { notYetBuilt(); }
     void csModifySafeFunc(const SafetyLockFuncEntry& /*entry*/) { notYetBuilt(); }
+    /// 1 for the player's drug bag, 2 for the pet's.
+    void openBagDrugUseView(int /*type*/) { notYetBuilt(); }
 };

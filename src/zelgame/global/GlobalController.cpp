@@ -184,7 +184,7 @@ void GlobalController::onSCPlayerRemovebuff(const SC_PLAYER_REMOVEBUFF& packet) 
 void GlobalController::onSCPlayerDead(const SC_PLAYER_DEAD& packet) {
     MainPlayData::get().updateDataByKey({{AttributeConsts::UPDATE_HP, 0}});
     // A dungeon for one deals with the death itself.
-    if (MapTypeUtil::isInDup() && !MapTypeUtil::isInMultiDup()) return;
+    if (MapTypeUtil::isInDup() && !MapTypeUtil::isInMulDup()) return;
     MainPlayData::get().setServerIsDied(true);
     const Event::MainPlayerDead death{.attackerId = packet.attacker_id,
                                       .attackerName = packet.attacker_name.empty() ? "  " : packet.attacker_name,
@@ -202,12 +202,12 @@ void GlobalController::onSCPlayerRelive(const SC_PLAYER_RELIVE& packet) {
     MainPlayData::get().setServerIsDied(false);
     const auto relive = [packet] {
         MainPlayData::get().updateDataByKey({{AttributeConsts::UPDATE_HP, packet.hp}});
-        SceneController::get().doMainPlayerRelive(packet.x, packet.y, packet.hp);
+        SceneController::get().doMainPlayerRelive({packet.x, packet.y});
         fireGlobalEvent(Event::MainPlayerRelive{packet.relive_type});
     };
     if (packet.relive_type != DELAYED_RELIVE) return relive();
     const auto showEffect = [packet] {
-        SceneController::get().showSceneEffectAnimation(RELIVE_EFFECT, packet.x, packet.y, true);
+        SceneController::get().showSceneEffectAnimation(RELIVE_EFFECT, {packet.x, packet.y}, true);
     };
     game().timerManager().delayToTime({_whileInGame, relive}, DEATH_ANIMATION_SECONDS);
     game().timerManager().delayToTime({_whileInGame, showEffect}, EFFECT_DELAY);

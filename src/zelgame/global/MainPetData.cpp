@@ -3,7 +3,6 @@
 #include "core/GameMode.h"
 #include "core/base/EventBus.h"
 #include "platform/base/Clock.h"
-#include "schema/commoncd.h"
 #include "schema/skill.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"

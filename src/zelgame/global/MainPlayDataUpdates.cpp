@@ -10,9 +10,9 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/login/model/AccountHistory.h"
+#include "zelgame/pet/PetEvents.h"
 #include "zelgame/scene/view/FlyTextUtil.h"
 #include "zelgame/sociality/SocialityController.h"
-#include "zelgame/sociality/SocialityDefine.h"
 #include "zelgame/tip/TipController.h"
 
 namespace PlayerUpdates {
@@ -48,13 +48,13 @@ void storeMoney(Player& player, const AttrUpdateEntry& entry) {
 }
 
 void postToSystemChat(const std::string& line) {
-    SocialityController::get().simulationSendMsg(SocialityDefine::ChannelType::SYSTEM, line,
+    SocialityController::get().simulationSendMsg(ChannelType::SYSTEM, line,
                                                  SocialityDefine::SHOW_IN_SYSTEM_CHANNEL);
 }
 
 void showGoldRise(std::int64_t rise) {
     const std::string line = lang(text::GainedCurrency, rise, lang(text::WordGold));
-    TipController::get().showMsgAndPropTip(line);
+    TipController::get().showMsgAndPropTip(line, {});
     postToSystemChat(line);
 }
 

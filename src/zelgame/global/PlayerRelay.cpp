@@ -5,14 +5,14 @@
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/character/model/CharacterModel.h"
 #include "zelgame/friend/FriendController.h"
-#include "zelgame/friend/FriendDefine.h"
+#include "zelgame/friend/model/constData/FriendDefine.h"
 #include "zelgame/friend/model/FriendModel.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guild/GuildController.h"
-#include "zelgame/guild/GuildDefine.h"
+#include "zelgame/guild/model/constData/GuildDefine.h"
 #include "zelgame/guild/model/GuildModel.h"
 #include "zelgame/lookOther/LookOtherController.h"
 #include "zelgame/love/LoveController.h"
@@ -23,9 +23,9 @@
 
 namespace {
 
-std::vector<FriendDefine::PlayerBtnFunction> playerMenuButtons(const SC_PLAYER_PARTI_INFO& other) {
-    using enum FriendDefine::PlayerBtnFunction;
-    const bool isFriend = static_cast<bool>(FriendController::getModel().getFriendVoByPlayerId(other.player_id));
+std::vector<PlayerBtnFunction> playerMenuButtons(const SC_PLAYER_PARTI_INFO& other) {
+    using enum PlayerBtnFunction;
+    const bool isFriend = FriendController::getModel().isMyFriend(other.player_id);
     std::vector buttons{CheckInfo, PrivateChat, InviteTeam, CopyName, isFriend ? FriendDel : AddFriend};
     const GuildModel& guild = GuildController::getModel();
     if (!guild.getHasGuild()) return buttons;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "protocol/ActorRecords.h"
-#include "schema/buff.h"
+#include "schema/buff_data.h"
 #include "zelgame/scene/model/vo/BuffVo.h"
 
 ShownBuffs::List ShownBuffs::special() const {

@@ -16,4 +16,7 @@ public:
     void stopRunTask() { notYetBuilt(); }
     void setGuideState(bool /*isRunning*/) { notYetBuilt(); }
     bool getGuideState() const { return notYetBuilt(false); }
+    /// While off, no guide step starts.
+    void setShowGuide(bool /*isOn*/) { notYetBuilt(); }
+    void openNewTitleView(int /*titleId*/) { notYetBuilt(); }
 };

@@ -132,5 +132,5 @@ void HotUpdateController::finish() {
 
 void HotUpdateController::offerRetry(const std::string& message) {
     TipController::get().showMessage(lang(text::PromptTitle), message, {this, &HotUpdateController::checkVersion},
-                                     {.sureName = "重试"});
+                                     {.sureText = "重试"});
 }

@@ -85,7 +85,7 @@ void preloadForSkillEffect(LoadingSteps& steps, int sex) {
 }
 
 void preloadNearMapBlocks(int mapId, int x, int y, bool isSync, LoadingSteps& steps) {
-    addAnimations(ResUtil::getNearMapBlockResList(mapId, x, y), isSync, steps);
+    addAnimations(ResUtil::getNearMapBlockResList(mapId, {x, y}), isSync, steps);
 }
 
 void addPerloadFuncsForGameStart(LoadingSteps& steps) {

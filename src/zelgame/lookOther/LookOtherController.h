@@ -1,10 +1,19 @@
 // The controller of viewing another player.
 #pragma once
 
+#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseController.h"
 
 class LookOtherModel;
+struct SC_PLAYER_PET_INFO;
+struct SC_PLAYER_RIDE_INFO;
+struct SC_PLAYER_WINGS_INFO;
+struct SC_RESPONSE_OFFLINE_INFO;
 
 class LookOtherController : public Controller<LookOtherController, LookOtherModel> {
 public:
+    void onSCResponseOfflineInfo(const SC_RESPONSE_OFFLINE_INFO&) { notYetBuilt(); }
+    void onSCPlayerRideInfo(const SC_PLAYER_RIDE_INFO&) { notYetBuilt(); }
+    void onSCPlayerWingsInfo(const SC_PLAYER_WINGS_INFO&) { notYetBuilt(); }
+    void onSCPlayerPetInfo(const SC_PLAYER_PET_INFO&) { notYetBuilt(); }
 };

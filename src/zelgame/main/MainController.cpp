@@ -24,9 +24,8 @@
 #include "zelgame/gm/GmController.h"
 #include "zelgame/login/LoginController.h"
 #include "zelgame/main/OldPlayerExtDownloadUtil.h"
-#include "zelgame/scene/SceneEvents.h"
+#include "zelgame/scene/SceneControlEvents.h"
 #include "zelgame/sociality/SocialityController.h"
-#include "zelgame/sociality/SocialityDefine.h"
 #include "zelgame/tip/TipController.h"
 
 class DisconnectView;
@@ -171,7 +170,7 @@ void MainController::giveUpReconnecting() {
     closeWaitingScreens();
     GameData::get().hideDisconnect = false;
     TipController::get().showConfirm(lang(text::PromptTitle), lang(text::NetworkUnavailable), {this, backToLogin},
-                                     {this, backToLogin}, {.sureName = "确定", .cancelName = "退出"});
+                                     {this, backToLogin}, {.sureText = "确定", .cancelText = "退出"});
 }
 
 void MainController::removeReloginTimer() {
@@ -220,7 +219,7 @@ void MainController::onSCSysKick(const SC_SYS_KICK& packet) {
     removeReloginTimer();
     closeWaitingScreens();
     TipController::get().showMessage(lang(text::PromptTitle), lang(kickText(packet.reason)), {this, backToLogin},
-                                     {.sureName = "返回"});
+                                     {.sureText = "返回"});
 }
 
 void MainController::onSCSysError(const SC_SYS_ERROR& packet) {
@@ -232,7 +231,7 @@ void MainController::onSCSysError(const SC_SYS_ERROR& packet) {
 
 void MainController::onSCRestartClient(const SC_RESTART_CLIENT&) {
     TipController::get().showMessage(lang(text::PromptTitle), lang(text::RestartNeeded),
-                                     {&game(), &GameMode::restartGame}, {.sureName = "重启游戏"});
+                                     {&game(), &GameMode::restartGame}, {.sureText = "重启游戏"});
 }
 
 void MainController::checkClickIsNewVersion() {
@@ -247,7 +246,7 @@ void MainController::requestGM(const std::string& command) {
 }
 
 void MainController::onSCGmCommand(const SC_GM_COMMAND& packet) {
-    SocialityController::get().simulationSendMsg(SocialityDefine::ChannelType::WORLD, packet.reply,
+    SocialityController::get().simulationSendMsg(ChannelType::WORLD, packet.reply,
                                                  SocialityDefine::SHOW_IN_SYSTEM_CHANNEL);
 }
 

@@ -67,7 +67,7 @@ void OldPlayerExtDownloadUtil::finish() {
     game().ui().close<LoadingView>();
     if (!_hasDownloaded) return _continuation.take()();
     TipController::get().showMessage(lang(text::PromptTitle), "数据加载完毕，3秒后自动重启游戏",
-                                     {&game(), &GameMode::restartGame}, {.sureName = "重启游戏"});
+                                     {&game(), &GameMode::restartGame}, {.sureText = "重启游戏"});
     game().timer().delayCallback(RESTART_DELAY, {&game(), &GameMode::restartGame});
 }
 

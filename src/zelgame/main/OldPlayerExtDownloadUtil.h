@@ -20,8 +20,8 @@ struct PlayerTemplate {
 
 /// The ready-made players, by sex from 1.
 constexpr std::array<std::array<PlayerTemplate, 2>, 2> Template{{
-    {{{30, 101, 1001, 10002}, {45, 102, 1002, 10004}}},
-    {{{30, 101, 1101, 10002}, {45, 102, 1102, 10004}}},
+    {{{30, 101, 1001, 10002}, {45, 102, 11001, 10004}}},
+    {{{30, 101, 1101, 10002}, {45, 102, 12001, 10004}}},
 }};
 
 }  // namespace OldPlayerExtDownloadDefine

@@ -9,4 +9,6 @@ struct FAST_USE_PET_EQUIP {
     int pos = 0;
 };
 
+struct RefreshPetRedDoc {};
+
 }  // namespace Event

@@ -1,10 +1,16 @@
 // The controller of chat.
 #pragma once
 
+#include <string>
+
+#include "zelgame/sociality/model/constData/SocialityDefine.h"
+#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseController.h"
 
 class SocialityModel;
 
 class SocialityController : public Controller<SocialityController, SocialityModel> {
 public:
+    /// Posts a local line; nothing is sent.
+    void simulationSendMsg(ChannelType /*channel*/, const std::string& /*text*/, int /*displayMask*/) { notYetBuilt(); }
 };

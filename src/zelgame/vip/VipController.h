@@ -12,5 +12,8 @@ public:
     void openEnter(int level);
     void backLogin() override;
 
+    void requestOnceAward(int level);
+    void requestWeekAward();
+
     int getVipLv() const;
 };

@@ -66,6 +66,13 @@ void TextureStore::removeUnused() {
     std::erase_if(_textures, [](const auto& entry) { return entry.second.shared().use_count() == 1; });
 }
 
+double TextureStore::getMegabytes() const {
+    constexpr double PIXELS_PER_MEGABYTE = 1024 * 1024 / 4;
+    double pixels = 0;
+    for (const auto& [path, texture] : _textures) pixels += texture->getWidth() * texture->getHeight();
+    return pixels / PIXELS_PER_MEGABYTE;
+}
+
 std::string TextureStore::describeUse() const {
     constexpr int PIXELS_PER_KILOBYTE = 1024 / 4;
     std::string table = "texture, width, height, mem K, holders\n";

@@ -30,6 +30,8 @@ public:
     void remove(const std::string& path);
     /// Drops every texture that nothing else holds.
     void removeUnused();
+    /// What the stored textures take once they are decoded.
+    double getMegabytes() const;
     /// A comma-separated table of the stored textures and their sizes, for developers.
     std::string describeUse() const;
 

@@ -1,8 +1,15 @@
 // The state of the character window and what it shows.
 #pragma once
 
+#include <vector>
+
+#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseModel.h"
+
+struct OwnedTitleRecord;
 
 class CharacterModel : public BaseModel {
 public:
+    void updateTitleInfo(const std::vector<OwnedTitleRecord>& /*titles*/) { notYetBuilt(); }
+    void deleteTitle(int /*titleId*/) { notYetBuilt(); }
 };

@@ -3,10 +3,13 @@
 
 #include <string>
 
+#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseModel.h"
 
 class GuildModel : public BaseModel {
 public:
     /// The name of a rank from 1, the master, to 5; empty for any other.
     static std::string getGuildJobStr(int job);
+    bool getHasGuild() const { return notYetBuilt(false); }
+    int getMyGuildJobId() const { return notYetBuilt(0); }
 };

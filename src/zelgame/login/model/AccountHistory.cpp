@@ -7,6 +7,7 @@
 #include "platform/base/Preferences.h"
 #include "platform/net/Json.h"
 #include "zelgame/global/GameData.h"
+#include "zelgame/setting/model/constData/SettingDefine.h"
 
 namespace AccountHistory {
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr auto DEFAULT_SERVER_KEY = "historyDefaultServerInfo";
 constexpr auto HISTORY_KEY = "historyServer";
-constexpr auto LAST_SERVERS_KEY = "historyServerInfo";
 
 ZV::Json load(const char* key) {
     return ZV::parseJson(game().preferences().getString(key));
@@ -127,14 +127,14 @@ void updateHistoryServerInVipLevel(int vipLevel) {
 }
 
 void saveHistoryServerId() {
-    ZV::Json servers = load(LAST_SERVERS_KEY);
+    ZV::Json servers = load(SettingDefine::HistoryServerInfo);
     if (!servers.is_object()) servers = ZV::Json::object();
     servers[GameData::get().account] = GameData::get().serverId;
-    store(LAST_SERVERS_KEY, servers);
+    store(SettingDefine::HistoryServerInfo, servers);
 }
 
 std::optional<int> getHistoryServerId(const std::string& account) {
-    return ZV::asInt(ZV::member(load(LAST_SERVERS_KEY), account));
+    return ZV::asInt(ZV::member(load(SettingDefine::HistoryServerInfo), account));
 }
 
 }  // namespace AccountHistory

@@ -52,7 +52,7 @@ bool isSdkLogin() {
 }
 
 bool refuseWithDialog(const std::string& message) {
-    TipController::get().showMessage(lang(text::PromptTitle), message, {}, {.sureName = "返回"});
+    TipController::get().showMessage(lang(text::PromptTitle), message, {}, {.sureText = "返回"});
     return false;
 }
 

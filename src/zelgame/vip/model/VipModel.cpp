@@ -45,7 +45,7 @@ bool VipModel::isRedOnFunc() const {
     for (int level = 1; level <= _level; ++level) {
         if (!isGotOnceAward(level)) return true;
     }
-    return _level > 0 && _weekAwardLevel == 0;
+    return isWeekAwardWaiting();
 }
 
 bool VipModel::getPetDungeonAutoFree() const {

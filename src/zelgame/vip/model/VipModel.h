@@ -21,6 +21,7 @@ public:
     /// The experience in all that a level takes; 0 for one that does not exist.
     static std::int64_t getNeedExp(int level);
     bool isGotOnceAward(int level) const { return _onceAwards.contains(level); }
+    bool isWeekAwardWaiting() const { return _level > 0 && _weekAwardLevel == 0; }
     /// Whether an award waits.
     bool isRedOnFunc() const;
     bool getPetDungeonAutoFree() const;
