@@ -1,13 +1,39 @@
 #include "support/InGame.h"
 
 #include "core/CoreEvents.h"
-#include "protocol/ConnectProtocol.h"
+#include "core/utils/Time.h"
+#include "protocol/AccountProtocol.h"
+#include "protocol/PlayerProtocol.h"
+#include "protocol/SysProtocol.h"
 #include "schema/function_open.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/login/LoginController.h"
+
+PlayerBaseData InGame::samplePlayer() {
+    return {.sex = GameConsts::SEX_MAN,
+            .id = "1001",
+            .name = "云长风",
+            .job = GameConsts::PROFESSION_MAN,
+            .level = 30,
+            .speed = 300,
+            .map_id = 101,
+            .pos_x = 1400,
+            .pos_y = 900,
+            .max_hp = 10000,
+            .hp = 10000,
+            .max_exp = 50000,
+            .fight = 12000,
+            .flash = 3,
+            .attack = 800,
+            .defense = 400,
+            .dress = GameConsts::SEX_MAN_DEFAULT_DRESS,
+            .weapon = 1300,
+            .avatar = 1001};
+}
 
 void InGame::SetUp() {
     boot();
-    openAllFunctions();
     enterGame();
     clearSent();
 }
@@ -16,20 +42,32 @@ void InGame::enterGame() {
     bool isLoaded = false;
     Owner listener;
     EventBus::get().addEventListener<Event::LoadGameSceneComplete>(&listener, [&] { isLoaded = true; });
-    connect();
+    logIn();
     sendPlayerData();
-    advanceUntil([&] { return isLoaded; });
+    advanceUntil([&] { return isLoaded && GameData::get().isOnLine(); });
 }
 
-void InGame::connect() {
-    const Config::Server& server = config.SvrList.at(0);
-    sendNetMsg(CS_CONNECT{.ip = server.ip, .port = server.port});
-    advanceUntil([this] { return transport.isOpen(); });
+void InGame::logIn() {
+    GameData::get().account = ACCOUNT;
+    LoginController::get().requstDefaultServerInfo();
+    LoginController::get().doConnect();
+    advanceUntil([] { return GameData::get().connected; });
+    receive(SC_ACCOUNT_LOGIN{.account_id = "7"});
+    receive(SC_ACCOUNT_PLAYERLIST{.players = {{player.id, player.name, player.job, player.sex, player.level}}});
+    receive(SC_ENTER_GAME{.session = SESSION});
 }
 
-/// What the server sends at entry belongs here, so that every feature test starts from the same player.
 void InGame::sendPlayerData() {
-    fireGlobalEvent(Event::GAME_START{});
+    const auto now = GameData::getDeviceTime();
+    receive(SC_SYS_DATE{.server_time = now, .open_time = now - std::int64_t{openDays - 1} * Time::DAY});
+    receive(SC_PLAYER_BASEDATA{.data = player});
+    sendFeatureData();
+    receive(SC_PLAYER_ENDDATA{});
+}
+
+/// What the server sends for a feature at every entry belongs here, so that all tests start from the same player.
+void InGame::sendFeatureData() {
+    openAllFunctions();
 }
 
 void InGame::openAllFunctions(const std::set<int>& except) {

@@ -3,19 +3,34 @@
 
 #include <set>
 
+#include "protocol/ActorRecords.h"
 #include "support/GameTest.h"
 
-/// `sent` starts empty. A fixture that needs other settings or scripts sets them in its constructor.
+/// `sent` starts empty. A fixture that needs other settings, scripts or another player sets them in its constructor.
 class InGame : public GameTest {
 protected:
+    static constexpr auto ACCOUNT = "tester";
+    static constexpr auto SESSION = "session-1";
+
+    /// A man of level 30 at the entry of the village.
+    static PlayerBaseData samplePlayer();
+
     void SetUp() override;
 
     /// From the login screen into the game; also for coming back after `doBackLogin`.
     void enterGame();
+    /// From the server's date to the end of the player's data.
+    void sendPlayerData();
+    /// What the features get between the base data and its end. An override that adds to it calls this first.
+    virtual void sendFeatureData();
     /// Every function is open from the start; this closes the named ones.
     void openAllFunctions(const std::set<int>& except = {});
 
+    /// What `enterGame` sends as the base data.
+    PlayerBaseData player = samplePlayer();
+    /// Which day since its opening it is on the server.
+    int openDays = 1;
+
 private:
-    void connect();
-    void sendPlayerData();
+    void logIn();
 };

@@ -6,6 +6,7 @@
 
 #include "core/mvc/BaseController.h"
 #include "core/update/PendingFile.h"
+#include "platform/base/Callback.h"
 
 class HotUpdateController : public Controller<HotUpdateController> {
 public:

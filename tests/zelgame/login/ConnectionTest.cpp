@@ -1,0 +1,125 @@
+#include "core/CoreEvents.h"
+#include "core/utils/Lang.h"
+#include "core/utils/Time.h"
+#include "protocol/AccountProtocol.h"
+#include "protocol/PlayerProtocol.h"
+#include "protocol/SysProtocol.h"
+#include "support/InGame.h"
+#include "texts/login.h"
+#include "zelgame/global/AttributeConsts.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/global/PlayerEvents.h"
+#include "zelgame/login/LoginController.h"
+
+class DisconnectView;
+class LoginView;
+
+namespace {
+
+class GameConnection : public InGame, public Owner {
+protected:
+    void cutAndReconnect() {
+        transport.cut();
+        advance(0.2s);
+    }
+};
+
+TEST_F(GameConnection, ALostConnectionIsResumed) {
+    cutAndReconnect();
+    EXPECT_EQ(lastSent<CS_ACCOUNT_RELOGIN>(), (CS_ACCOUNT_RELOGIN{"7", player.id, SESSION}));
+    inspect<DisconnectView>();
+    receive(SC_ACCOUNT_RELOGIN{.result = 101});
+    EXPECT_FALSE(isOpen<DisconnectView>());
+    EXPECT_TRUE(GameData::get().isOnLine());
+
+    bool isRelogin = false;
+    EventBus::get().addEventListener<Event::EnterGameEnd>(this, [&](const auto& event) { isRelogin = event.isRelogin; });
+    cutAndReconnect();
+    receive(SC_ACCOUNT_RELOGIN{.result = 102});
+    EXPECT_TRUE(isOpen<DisconnectView>());
+    sendPlayerData();
+    EXPECT_TRUE(isRelogin);
+    EXPECT_FALSE(isOpen<DisconnectView>());
+    EXPECT_EQ(sent<CS_PLAYER_ENTER_SCENE_SUCC>().size(), 1U);
+}
+
+TEST_F(GameConnection, FifteenAttemptsEndInADialogThatLeadsToTheLoginScreen) {
+    transport.attempts.clear();
+    transport.answer = FakeTransport::Answer::REFUSE;
+    transport.cut();
+    advance(29s);
+    EXPECT_EQ(transport.attempts.size(), 15U);
+    EXPECT_EQ(textOf("label_connecting"), lang(text::Reconnecting));
+    advance(2s);
+    EXPECT_TRUE(showsText(lang(text::NetworkUnavailable)));
+    click("SURE");
+    EXPECT_TRUE(isOpen<LoginView>());
+
+    transport.answer = FakeTransport::Answer::ACCEPT;
+    enterGame();
+    EXPECT_TRUE(sent<CS_ACCOUNT_RELOGIN>().empty());
+}
+
+TEST_F(GameConnection, AnEmptySessionIsNotResumed) {
+    receive(SC_ENTER_GAME{});
+    cutAndReconnect();
+    EXPECT_TRUE(sent<CS_ACCOUNT_RELOGIN>().empty());
+    EXPECT_EQ(sent<CS_ACCOUNT_LOGIN>().size(), 1U);
+
+    receive(SC_ACCOUNT_LOGIN{.result = 2});
+    EXPECT_FALSE(isOpen<DisconnectView>());
+    EXPECT_EQ(textOf("labState"), "账号被封号");
+}
+
+TEST_F(GameConnection, AKickIsNotRetried) {
+    receive(SC_SYS_KICK{.reason = 1});
+    cutAndReconnect();
+    EXPECT_EQ(transport.attempts.size(), 1U);
+    EXPECT_TRUE(showsText(lang(text::KickedByOtherLogin)));
+    click("SURE");
+    EXPECT_TRUE(isOpen<LoginView>());
+}
+
+TEST_F(GameConnection, ARenameReconnectsUnseen) {
+    receive(SC_PLAYER_RENAME_RESULT{});
+    advance(0.2s);
+    EXPECT_FALSE(isOpen<DisconnectView>());
+    EXPECT_EQ(sent<CS_ACCOUNT_RELOGIN>().size(), 1U);
+    EXPECT_GE(MainPlayData::get().getRenameCd(), 9);
+}
+
+TEST_F(GameConnection, NothingOfAPlayerOutlastsTheReturnToLogin) {
+    bool hasDied = false;
+    EventBus::get().addEventListener<Event::MainPlayerDead>(this, [&] { hasDied = true; });
+    receive(SC_PLAYER_UPDATEATTR{{{AttributeConsts::UPDATE_VIP, 5}, {AttributeConsts::UPDATE_GUILD_NAME, 0, "青云"}}});
+    receive(SC_PLAYER_BASEDATA{player});
+    EXPECT_EQ(MainPlayData::get().guildName, "青云");
+    receive(SC_PLAYER_DEAD{});
+
+    LoginController::get().doBackLogin();
+    advance(2s);
+    EXPECT_FALSE(hasDied);
+    EXPECT_FALSE(GameData::get().session);
+    enterGame();
+    EXPECT_EQ(MainPlayData::get().vip, 0);
+    EXPECT_EQ(MainPlayData::get().guildName, "");
+}
+
+TEST_F(GameConnection, TheSecondPingGoesEveryTwoSeconds) {
+    advance(7s);
+    clearSent();
+    advance(4.2s);
+    EXPECT_EQ(sent<CS_SYS_PING2>().size(), 2U);
+}
+
+TEST_F(GameConnection, DaysCountFromLocalMidnightByTheServersClock) {
+    const auto midnight = Time::toStamp({2026, 3, 2});
+    for (const auto& [offset, day] : {std::pair{-30, 1}, {0, 1}, {1, 2}}) {
+        receive(SC_SYS_DATE{.server_time = midnight + offset, .open_time = midnight - 60});
+        EXPECT_EQ(GameData::get().getOpenDays(), day);
+        EXPECT_EQ(GameData::get().getMergeDays(), 0);
+    }
+}
+
+}  // namespace

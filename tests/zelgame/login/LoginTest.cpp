@@ -1,0 +1,207 @@
+#include "core/utils/Lang.h"
+#include "core/utils/Time.h"
+#include "protocol/AccountProtocol.h"
+#include "support/GameTest.h"
+#include "texts/common.h"
+#include "texts/login.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/login/LoginController.h"
+#include "zelgame/login/model/AccountHistory.h"
+#include "zelgame/login/model/PlayerNames.h"
+
+class ChooseServerView;
+class LoginNoticeView;
+class LoginView;
+class RegisterView;
+class ReqServerListView;
+class UserInfoView;
+
+namespace {
+
+class Login : public AtLogin {
+protected:
+    Login() {
+        config.SvrList = {{1, "一区 青云", "10.0.0.1", 1001, GameConsts::STATUS_SMOOTH, true, 1, false, ""},
+                          {2, "二区 碧海", "10.0.0.2", 1002, GameConsts::STATUS_MAINTAIN, false, 1, false, ""},
+                          {3, "三区 丹霞", "10.0.0.3", 1003, GameConsts::STATUS_HOT, true, 1, false, ""}};
+    }
+
+    void enterAccount() {
+        type("account", "alice");
+        click("btn_sure");
+    }
+
+    void start() {
+        click("login");
+        advanceUntil([] { return GameData::get().connected; });
+    }
+
+    void reachCreation() {
+        enterAccount();
+        start();
+        receive(SC_ACCOUNT_LOGIN{.account_id = "7"});
+        receive(SC_ACCOUNT_PLAYERLIST{});
+        step();
+    }
+};
+
+TEST_F(Login, ANewAccountCreatesItsPlayerAndEnters) {
+    inspect<UserInfoView>();
+    reachCreation();
+    EXPECT_EQ(transport.attempts.back(), "10.0.0.1:1001");
+    EXPECT_EQ(lastSent<CS_ACCOUNT_LOGIN>().account, "alice");
+    EXPECT_EQ(lastSent<CS_ACCOUNT_LOGIN>().server_id, 1);
+    EXPECT_EQ(AccountHistory::getHistoryServerId("alice"), 1);
+
+    click("manTouchBox");
+    advance(0.2s);
+    inspect<RegisterView>("man");
+    click("womanTouchBox");
+    advance(2s);
+    inspect<RegisterView>("woman");
+    type("txt_name", "一二三四五六");
+    type("txt_name", "一二三四五六七");
+    click("wtBegin");
+    EXPECT_EQ(lastSent<CS_CREATE_PLAYER>(), (CS_CREATE_PLAYER{"一二三四五六", GameConsts::SEX_WOMAN}));
+
+    receive(SC_CREATE_PLAYER{.result = 1});
+    advanceUntil([this] { return showsText(lang(text::NameTaken)); });
+    receive(SC_CREATE_PLAYER{.player_id = "55"});
+    receive(SC_ENTER_GAME{.session = "s"});
+    EXPECT_EQ(MainPlayData::get().playerId, "55");
+    EXPECT_FALSE(isOpen<RegisterView>() || isOpen<LoginView>());
+}
+
+TEST_F(Login, NamesAreCheckedBeforeTheyAreSent) {
+    EXPECT_EQ(PlayerNames::findFault(""), text::NameIsEmpty);
+    EXPECT_EQ(PlayerNames::findFault("云12ab"), text::NameTooManyLetters);
+    EXPECT_EQ(PlayerNames::findFault("云风123"), std::nullopt);
+    for (int i = 0; i < 500; ++i) EXPECT_EQ(PlayerNames::findFault(PlayerNames::makeRandom(1 + i % 2)), std::nullopt);
+}
+
+TEST_F(Login, EveryFailureLeavesAScreenFromWhichToTryAgain) {
+    enterAccount();
+    for (const auto& [result, shown] : {std::pair<int, std::string>{2, "账号被封号"}, {77, lang(text::LoginFailed)}}) {
+        start();
+        EXPECT_EQ(textOf("labState"), lang(text::LoginUnderWay));
+        receive(SC_ACCOUNT_LOGIN{.result = result});
+        EXPECT_EQ(textOf("labState"), shown);
+        EXPECT_FALSE(transport.isOpen());
+    }
+
+    start();
+    transport.cut();
+    advance(5s);
+    EXPECT_EQ(textOf("labState"), lang(text::LoginConnectFailed));
+    EXPECT_EQ(transport.attempts.size(), 3U);
+    inspect<LoginView>();
+    click("wtTrubleShot");
+    EXPECT_THAT(textOf("pg_loginState/0"), testing::HasSubstr("reqAccountLogin:1,alice"));
+    inspect<LoginView>("log");
+}
+
+TEST_F(Login, ACutDuringTheCreationLeadsBackToTheLoginScreen) {
+    reachCreation();
+    transport.cut();
+    advance(5s);
+    EXPECT_TRUE(isOpen<LoginView>());
+    EXPECT_FALSE(isOpen<RegisterView>());
+    EXPECT_EQ(transport.attempts.size(), 1U);
+}
+
+TEST_F(Login, ReviewModeAsksForAReadyMadePlayerUnseen) {
+    game().config().isExaminePackage = true;
+    reachCreation();
+    EXPECT_FALSE(isOpen<RegisterView>());
+    EXPECT_FALSE(lastSent<CS_CREATE_INNER_PLAYER>().name.empty());
+    EXPECT_LT(lastSent<CS_CREATE_INNER_PLAYER>().ride, 10000);
+}
+
+TEST_F(Login, StaticPicturesStandInForTheModels) {
+    game().config().isRegisterStatic = true;
+    reachCreation();
+    click("womanTouchBox");
+    inspect<RegisterView>("static");
+    click("btnStart");
+    EXPECT_EQ(lastSent<CS_CREATE_PLAYER>().sex, GameConsts::SEX_WOMAN);
+}
+
+TEST_F(Login, AServerInMaintenanceOrNotYetOpenIsNotConnectedTo) {
+    enterAccount();
+    click("btn_changeserver");
+    click("item3");
+    inspect<ChooseServerView>();
+    click("grid_server/1");
+    EXPECT_EQ(textOf("serverName"), "二区 碧海");
+    click("login");
+    EXPECT_TRUE(showsText("服务器维护中,请稍后再试"));
+
+    GameData::get().defaultServerInfo->open_time = Time::toStamp({2030, 5, 3, 9, 5});
+    LoginController::get().refreshDefaultServerShow();
+    widget("login").performClick();
+    EXPECT_TRUE(showsText("本服于5月3日09:05开启"));
+    EXPECT_TRUE(transport.attempts.empty());
+}
+
+TEST_F(Login, TheChosenServerIsKeptAndFollowsItsListedAddress) {
+    GameData::get().serverPlayerInfo = {{"3", "9", 88, 6, 2, "慕容若雪"}, {"1", "8", 12, 0, 1, "云长风"}};
+    enterAccount();
+    click("btn_changeserver");
+    inspect<ChooseServerView>("characters");
+    click("grid_playerinfo/0");
+
+    config.SvrList.at(2).port = 2003;
+    boot();
+    click("btn_sure");
+    start();
+    EXPECT_EQ(transport.attempts.back(), "10.0.0.3:2003");
+    EXPECT_EQ(lastSent<CS_ACCOUNT_LOGIN>().account, "alice");
+}
+
+TEST_F(Login, ABusyWindowShowsWhileTheWebListsLoad) {
+    enterAccount();
+    game().config().IsWebServer = true;
+    http.isHeld = true;
+    click("btn_changeserver");
+    inspect<ReqServerListView>();
+    EXPECT_EQ(textOf("labState"), "服务器列表连接中...");
+    EXPECT_FALSE(isOpen<ChooseServerView>());
+}
+
+TEST_F(Login, TheHistoryKeepsTheLatestAccounts) {
+    GameData& session = GameData::get();
+    for (const char* account : {"a", "b", "c", "d", "e", "b", "f"}) {
+        session.account = account;
+        AccountHistory::saveHistoryServer();
+    }
+    std::string order;
+    for (const auto& history : session.allHistoryServerList) order += history.account;
+    EXPECT_EQ(order, "fbedc");
+}
+
+TEST_F(Login, ANewBulletinOpensOnceOnItsOwnTab) {
+    const auto ask = [this](const std::string& data) {
+        http.serve("http", R"({"status": 1, "data": )" + data + "}");
+        step(601);
+        LoginController::get().onRequireNotice();
+        advance(0.1s);
+    };
+    const std::string bulletins = R"({"version": "5", "bulletin_list": {
+        "10": {"type_name": "活动", "title": "开服庆典", "content": "战力%26gt;1000 即可参加&lt;br/&gt;奖励丰厚", "version": 5},
+        "9": {"type_name": "维护", "title": "例行维护", "content": "每周四", "version": 4}}})";
+    ask(R"({"version": 5, "bulletin_list": "none"})");
+    EXPECT_FALSE(isOpen<LoginNoticeView>());
+
+    ask(bulletins);
+    inspect<LoginNoticeView>();
+    EXPECT_TRUE(showsText("战力>1000"));
+    click("pgvTabItemList/0");
+    EXPECT_TRUE(showsText("例行维护"));
+    click("btn_close");
+
+    ask(bulletins);
+    EXPECT_FALSE(isOpen<LoginNoticeView>());
+}
+
+}  // namespace
