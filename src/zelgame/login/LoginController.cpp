@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/core.h>
+
 #include "core/Config.h"
 #include "core/GameHooks.h"
 #include "core/managers/TimerManager.h"

@@ -8,6 +8,7 @@
 #include "core/update/HotUpdateLogic.h"
 #include "core/utils/WebUtil.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Numbers.h"
 
 using GameConsts::MB_SIZE;
 
