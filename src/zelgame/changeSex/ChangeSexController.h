@@ -1,8 +1,8 @@
 // The controller of changing the character's sex.
 #pragma once
 
-#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseController.h"
+#include "platform/base/NotYetBuilt.h"
 
 class ChangeSexModel;
 struct SC_CHANGE_SEX;

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseController.h"
+#include "platform/base/NotYetBuilt.h"
 
 class DupModel;
 

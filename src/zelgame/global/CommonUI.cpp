@@ -91,10 +91,9 @@ void flyFuncIconToHud(engine::Vec2 start, Ptr<zel::Widget> target, Callback<> on
                                       action::moveTo(FlyIconTime, goal).eased(engine::easing::exponentialIn),
                                       action::removeSelf()}));
     // The blocker keeps the time, so that it goes even when the button does.
-    addTouchBlocker()->runAction(action::sequence({action::delay(StartFlyDelay + FlyIconTime),
-                                                   action::call({*target, [target] { showLandedButton(target); }}),
-                                                   action::delay(PULSE_SECONDS), action::call(std::move(onDone)),
-                                                   action::removeSelf()}));
+    addTouchBlocker()->runAction(action::sequence(
+        {action::delay(StartFlyDelay + FlyIconTime), action::call({*target, [target] { showLandedButton(target); }}),
+         action::delay(PULSE_SECONDS), action::call(std::move(onDone)), action::removeSelf()}));
 }
 
 void runScaleAction(Ptr<zel::Widget> widget, double seconds, std::optional<float> peakScale, Callback<> onDone) {
@@ -137,14 +136,16 @@ void showMemUsage(engine::Node& root) {
     }
     NodeTally tally;
     tally.add(root);
-    const std::string process = Sdk::get().isAndroid ? "" : fmt::format("mem:{:.3f}\n", Sdk::get().Util.getUsedMemory());
+    const std::string process =
+        Sdk::get().isAndroid ? "" : fmt::format("mem:{:.3f}\n", Sdk::get().Util.getUsedMemory());
     label->setPosition(Stage::get().width - 10, 10);
     label->setString(fmt::format("{}action:{}\nnode:{}\ngmen:{:.3f}\nheap:{:.3f}", process, tally.actions, tally.nodes,
                                  game().director().textures().getMegabytes(), Memdetect::heapKilobytes() / 1000));
 }
 
 void showMsgOnNode(const std::string& text, engine::Node& node) {
-    const auto label = node.add<engine::TextNode>(text, engine::TextStyle{.size = CommonUIDefine::TIPS_DEFAULT_FONT_SIZE});
+    const auto label =
+        node.add<engine::TextNode>(text, engine::TextStyle{.size = CommonUIDefine::TIPS_DEFAULT_FONT_SIZE});
     label->setName("tipsName" + std::to_string(node.getChildren().size()));
     label->setWrapWidth(500);
     label->setAlignment(engine::TextAlign::Center);

@@ -45,7 +45,8 @@ void offerRefill(const DrugBag& bag) {
     const std::string key =
         MainPlayData::get().playerId + std::to_string(bag.type) + (hasRefill ? "1" : "2") + "BagDrugUseHintTime";
     const auto silencedAt = parseInteger(game().preferences().getString(key)).value_or(0);
-    if (!Time::IsSameDate(silencedAt, GameData::get().getServerTime())) BagController::get().openBagDrugUseView(bag.type);
+    if (!Time::IsSameDate(silencedAt, GameData::get().getServerTime()))
+        BagController::get().openBagDrugUseView(bag.type);
 }
 
 PlatformPlayer describeForPlatform() {
@@ -231,9 +232,9 @@ void GlobalController::onSCPetDrugBag(const SC_PET_DRUG_BAG& packet) {
 
 void GlobalController::onSCPlayerRenameResult(const SC_PLAYER_RENAME_RESULT& packet) {
     constexpr int COOLDOWN_SECONDS = 10;
-    const std::map<int, int> messages{{0, text::PlayerRenamed},   {1, text::NameTaken},       {2, text::NameNotAvailable},
-                                      {3, text::NameRefused},     {4, text::NameWrongLength}, {5, text::RenameItemMissing},
-                                      {8, text::ActivityClosed}};
+    const std::map<int, int> messages{
+        {0, text::PlayerRenamed},   {1, text::NameTaken},         {2, text::NameNotAvailable}, {3, text::NameRefused},
+        {4, text::NameWrongLength}, {5, text::RenameItemMissing}, {8, text::ActivityClosed}};
     if (packet.result == 0) game().ui().close("PlayerRenameView");
     if (const auto message = findIn(messages, packet.result)) TipController::get().showMsgOnNode(lang(*message));
     if (packet.result != 0) return;

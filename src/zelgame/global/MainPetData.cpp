@@ -75,7 +75,8 @@ void MainPetData::setSkillCd(int skillId) {
     const auto skill = conf(table::skill).find(skillId);
     _skillList[skillId] = cooldownEnd(skill->cd);
     if (skill->gcd == 0) return;
-    if (const auto group = conf(table::commoncd).find(skill->gcd)) _skillPublicCdList[skill->gcd] = cooldownEnd(group->cd);
+    if (const auto group = conf(table::commoncd).find(skill->gcd))
+        _skillPublicCdList[skill->gcd] = cooldownEnd(group->cd);
 }
 
 void MainPetData::clearSkillCd(int skillId) {

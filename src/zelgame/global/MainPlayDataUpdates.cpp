@@ -48,8 +48,7 @@ void storeMoney(Player& player, const AttrUpdateEntry& entry) {
 }
 
 void postToSystemChat(const std::string& line) {
-    SocialityController::get().simulationSendMsg(ChannelType::SYSTEM, line,
-                                                 SocialityDefine::SHOW_IN_SYSTEM_CHANNEL);
+    SocialityController::get().simulationSendMsg(ChannelType::SYSTEM, line, SocialityDefine::SHOW_IN_SYSTEM_CHANNEL);
 }
 
 void showGoldRise(std::int64_t rise) {

@@ -5,15 +5,15 @@
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/character/model/CharacterModel.h"
 #include "zelgame/friend/FriendController.h"
-#include "zelgame/friend/model/constData/FriendDefine.h"
 #include "zelgame/friend/model/FriendModel.h"
+#include "zelgame/friend/model/constData/FriendDefine.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guild/GuildController.h"
-#include "zelgame/guild/model/constData/GuildDefine.h"
 #include "zelgame/guild/model/GuildModel.h"
+#include "zelgame/guild/model/constData/GuildDefine.h"
 #include "zelgame/lookOther/LookOtherController.h"
 #include "zelgame/love/LoveController.h"
 #include "zelgame/skill/SkillController.h"
@@ -164,6 +164,9 @@ void PlayerRelay::onSCPetAwakenLv(const SC_PET_AWAKEN_LV& packet) {
 void PlayerRelay::onSCPlayerPartiInfo(const SC_PLAYER_PARTI_INFO& packet) {
     if (packet.level == 0 || packet.head_icon == 0 || game().ui().isOpened("FriendOperationView")) return;
     FriendController::get().ShowFriendOperationView({.playerId = packet.player_id,
-        .playerName = packet.name, .playerLv = packet.level, .guildName = packet.guild_name,
-        .headIcon = packet.head_icon, .btnList = playerMenuButtons(packet)});
+                                                     .playerName = packet.name,
+                                                     .playerLv = packet.level,
+                                                     .guildName = packet.guild_name,
+                                                     .headIcon = packet.head_icon,
+                                                     .btnList = playerMenuButtons(packet)});
 }

@@ -8,7 +8,8 @@
 
 ShownBuffs::List ShownBuffs::special() const {
     List buffs = _buffs;
-    std::erase_if(buffs, [](const auto& buff) { return ConfigManager::getBuffData(buff->buffId)->icon_special_show != 1; });
+    std::erase_if(buffs,
+                  [](const auto& buff) { return ConfigManager::getBuffData(buff->buffId)->icon_special_show != 1; });
     return buffs;
 }
 

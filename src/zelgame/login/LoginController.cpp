@@ -111,7 +111,8 @@ void LoginController::onSCAccountLogin(const SC_ACCOUNT_LOGIN& packet) {
 
 void LoginController::onAccountRefused(int result) {
     constexpr int TIMED_OUT = 5;
-    static constexpr std::array REASONS{"登录失败", "账号被封号", "进入防沉迷状态", "IP被封", "登录超时", "服务器ID错误"};
+    static constexpr std::array REASONS{"登录失败", "账号被封号", "进入防沉迷状态",
+                                        "IP被封",   "登录超时",   "服务器ID错误"};
     const auto reason = findNth(REASONS, result);
     // A refusal that follows a lost connection finds no login screen to show on.
     if (result != TIMED_OUT && !game().ui().findView<LoginView>()) doBackLogin();

@@ -1,8 +1,8 @@
 // The controller of viewing another player.
 #pragma once
 
-#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseController.h"
+#include "platform/base/NotYetBuilt.h"
 
 class LookOtherModel;
 struct SC_PLAYER_PET_INFO;

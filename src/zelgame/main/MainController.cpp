@@ -151,8 +151,8 @@ void MainController::onSCDisconnect(const SC_DISCONNECT& packet) {
 
 void MainController::startReconnecting() {
     onReconnectTick();
-    _reloginTimerID =
-        game().timerManager().addTimer({this, &MainController::onReconnectTick}, RECONNECT_INTERVAL, RECONNECT_ATTEMPTS);
+    _reloginTimerID = game().timerManager().addTimer({this, &MainController::onReconnectTick}, RECONNECT_INTERVAL,
+                                                     RECONNECT_ATTEMPTS);
     _reconecting = true;
     game().disconnect();
 }

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "zelgame/sociality/model/constData/SocialityDefine.h"
-#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseController.h"
+#include "platform/base/NotYetBuilt.h"
+#include "zelgame/sociality/model/constData/SocialityDefine.h"
 
 class SocialityModel;
 

@@ -34,7 +34,8 @@ TEST_F(GameConnection, ALostConnectionIsResumed) {
     EXPECT_TRUE(GameData::get().isOnLine());
 
     bool isRelogin = false;
-    EventBus::get().addEventListener<Event::EnterGameEnd>(this, [&](const auto& event) { isRelogin = event.isRelogin; });
+    EventBus::get().addEventListener<Event::EnterGameEnd>(this,
+                                                          [&](const auto& event) { isRelogin = event.isRelogin; });
     cutAndReconnect();
     receive(SC_ACCOUNT_RELOGIN{.result = 102});
     EXPECT_TRUE(isOpen<DisconnectView>());
@@ -53,7 +54,7 @@ TEST_F(GameConnection, FifteenAttemptsEndInADialogThatLeadsToTheLoginScreen) {
     EXPECT_EQ(textOf("label_connecting"), lang(text::Reconnecting));
     advance(2s);
     EXPECT_TRUE(showsText(lang(text::NetworkUnavailable)));
-    click("SURE");
+    click("btn_sure");
     EXPECT_TRUE(isOpen<LoginView>());
 
     transport.answer = FakeTransport::Answer::ACCEPT;
@@ -77,7 +78,7 @@ TEST_F(GameConnection, AKickIsNotRetried) {
     cutAndReconnect();
     EXPECT_EQ(transport.attempts.size(), 1U);
     EXPECT_TRUE(showsText(lang(text::KickedByOtherLogin)));
-    click("SURE");
+    click("btn_sure");
     EXPECT_TRUE(isOpen<LoginView>());
 }
 

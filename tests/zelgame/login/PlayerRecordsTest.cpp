@@ -32,7 +32,8 @@ TEST_F(PlayerRecords, AnUpdateFiresItsOwnEventThenTheGroupsThenTheLists) {
     listen<Event::UpdateCopper>([&](const auto& e) { heard.push_back(fmt::format("{}>{}", e.preVal, e.curVal)); });
     listen<Event::MainPlayerGoldsUpdate>([&](const auto& e) { heard.push_back(fmt::format("key {}", e.key)); });
     listen<Event::PlayerDataUpdate>([&] { heard.push_back("list"); });
-    listen<Event::PlayerDataUpdateCached>([&](const auto& e) { heard.push_back(numberText(e.keys.at(UPDATE_COPPER))); });
+    listen<Event::PlayerDataUpdateCached>(
+        [&](const auto& e) { heard.push_back(numberText(e.keys.at(UPDATE_COPPER))); });
 
     receive(SC_PLAYER_UPDATE64_ATTR{{{UPDATE_COPPER, 150}, {UPDATE_HONOR, 3}, {99999, 1}}});
     receive(SC_PLAYER_UPDATEATTR{{{UPDATE_COPPER, 100}, {TARGET_AWAKEN_LV, 35}, {SHIELD_DEFEND_RATE, 1500}}});

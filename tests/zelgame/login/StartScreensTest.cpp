@@ -52,7 +52,7 @@ class UpdateScreen : public GameTest {
 protected:
     UpdateScreen() {
         config.IsUpdate = true;
-        config.UpdateURL = "http://cdn/";
+        config.UpdateURL = "http://cdn";
         baked.write("data/a", "old");
         publish({baked.path(), files.getPackagePath(), 8});
         baked.write("data/a", "new!");
@@ -74,7 +74,7 @@ protected:
         EXPECT_FALSE(game().isRestartRequested());
         takeErrors();
         serveFolder();
-        click("SURE");
+        click("btn_sure");
         advanceUntil([] { return game().isRestartRequested(); });
         boot();
         EXPECT_EQ(files.read("data/a"), "new!");
@@ -92,7 +92,7 @@ TEST_F(UpdateScreen, AFailedFileIsNamedAndTriedAgain) {
 
 TEST_F(UpdateScreen, AnUnreadableFileMapFailsTheUpdate) {
     http.serve(".db", "no database");
-    expectFailureThenSuccess(lang(text::RequestFailedRetry));
+    expectFailureThenSuccess("请求失败");
 }
 
 TEST_F(UpdateScreen, ALargeDownloadShowsItsSizeAndSpeed) {

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseModel.h"
+#include "platform/base/NotYetBuilt.h"
 
 struct OwnedTitleRecord;
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseModel.h"
+#include "platform/base/NotYetBuilt.h"
 
 class GuildModel : public BaseModel {
 public:

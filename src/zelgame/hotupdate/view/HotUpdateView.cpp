@@ -37,9 +37,9 @@ void HotUpdateView::setValue(std::int64_t bytes) {
     zel::ProgressBar& bar = *_ui.pbLoading;
     const double before = bar.getValue();
     bar.setValue(static_cast<double>(bytes));
-    _ui.lblRate->setText(
-        isLargeDownload() ? fmt::format("{:.2f}M/{:.2f}M", bar.getValue() / MB_SIZE, bar.getMaximumValue() / MB_SIZE)
-                          : " ");
+    _ui.lblRate->setText(isLargeDownload()
+                             ? fmt::format("{:.2f}M/{:.2f}M", bar.getValue() / MB_SIZE, bar.getMaximumValue() / MB_SIZE)
+                             : " ");
     if (bar.getValue() != before) refreshSpeed();
     _ui.imgLight->setOffset({static_cast<float>(bar.getPercent() - 0.5) * bar.getWidth(), 0});
 }

@@ -52,10 +52,12 @@ ZV::Json toJson(const AccountServerHistory& history) {
     for (const auto& [id, group] : history.historyServerList.serverGroupList) {
         groups.push_back({{"name", group.name}, {"gid", group.gid}, {"serList", group.serList}});
     }
-    for (const ServerPlayerEntry& player : history.historyServerList.serverPlayerInfo) players.push_back(toJson(player));
-    return {{"account", history.account},
-            {"serverId", history.serverId},
-            {"historyServerList", {{"serverList", servers}, {"serverGroupList", groups}, {"serverPlayerInfo", players}}}};
+    for (const ServerPlayerEntry& player : history.historyServerList.serverPlayerInfo)
+        players.push_back(toJson(player));
+    return {
+        {"account", history.account},
+        {"serverId", history.serverId},
+        {"historyServerList", {{"serverList", servers}, {"serverGroupList", groups}, {"serverPlayerInfo", players}}}};
 }
 
 void storeHistories() {

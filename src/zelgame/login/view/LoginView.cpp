@@ -180,7 +180,8 @@ bool LoginView::isServerOpen() const {
     if (!_chooseServerInfo) return true;
     if (_chooseServerInfo->open_time > GameData::getDeviceTime()) {
         const Time::Date date = Time::toDate(_chooseServerInfo->open_time);
-        return refuseWithDialog(fmt::format("本服于{}月{}日{:02}:{:02}开启", date.month, date.day, date.hour, date.min));
+        return refuseWithDialog(
+            fmt::format("本服于{}月{}日{:02}:{:02}开启", date.month, date.day, date.hour, date.min));
     }
     return _chooseServerInfo->state != GameConsts::STATUS_MAINTAIN || refuseWithDialog("服务器维护中,请稍后再试");
 }
