@@ -235,7 +235,7 @@ void GlobalController::onSCPlayerRenameResult(const SC_PLAYER_RENAME_RESULT& pac
     const std::map<int, int> messages{
         {0, text::PlayerRenamed},   {1, text::NameTaken},         {2, text::NameNotAvailable}, {3, text::NameRefused},
         {4, text::NameWrongLength}, {5, text::RenameItemMissing}, {8, text::ActivityClosed}};
-    if (packet.result == 0) game().ui().close("PlayerRenameView");
+    if (packet.result == 0 && game().ui().findView("PlayerRenameView")) game().ui().close("PlayerRenameView");
     if (const auto message = findIn(messages, packet.result)) TipController::get().showMsgOnNode(lang(*message));
     if (packet.result != 0) return;
     MainPlayData::get().setRenameCd(COOLDOWN_SECONDS);

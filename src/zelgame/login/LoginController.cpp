@@ -221,6 +221,7 @@ void LoginController::onSCAccountRelogin(const SC_ACCOUNT_RELOGIN& packet) {
     if (packet.result == RESUMED_AS_IT_WAS) {
         game().ui().close<DisconnectView>();
         session.loginStatus = GameConsts::LOGIN_STATUS_ONLINE;
+        MainController::get().addAccelerateTimer();
         game().reconnect();
         fireGlobalEvent(Event::Reconnect{});
     }

@@ -32,6 +32,8 @@ TEST_F(GameConnection, ALostConnectionIsResumed) {
     receive(SC_ACCOUNT_RELOGIN{.result = 101});
     EXPECT_FALSE(isOpen<DisconnectView>());
     EXPECT_TRUE(GameData::get().isOnLine());
+    advance(7s);
+    EXPECT_EQ(sent<CS_SYS_PING2>().size(), 1U);
 
     bool isRelogin = false;
     EventBus::get().addEventListener<Event::EnterGameEnd>(this,
@@ -105,6 +107,12 @@ TEST_F(GameConnection, NothingOfAPlayerOutlastsTheReturnToLogin) {
     enterGame();
     EXPECT_EQ(MainPlayData::get().vip, 0);
     EXPECT_EQ(MainPlayData::get().guildName, "");
+}
+
+TEST_F(GameConnection, AServerErrorIsShownWhateverPacketItNames) {
+    receive(SC_SYS_ERROR{.packet_id = -1, .text_id = text::GainedCurrency, .args = {"3", "块石头"}});
+    advance(1s);
+    EXPECT_TRUE(showsText("获得3块石头"));
 }
 
 TEST_F(GameConnection, TheSecondPingGoesEveryTwoSeconds) {

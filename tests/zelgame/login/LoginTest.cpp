@@ -1,7 +1,9 @@
+#include "core/sdk/Sdk.h"
 #include "core/utils/Lang.h"
 #include "core/utils/Time.h"
 #include "protocol/AccountProtocol.h"
 #include "support/GameTest.h"
+#include "support/RecordingBridge.h"
 #include "texts/common.h"
 #include "texts/login.h"
 #include "zelgame/global/GameData.h"
@@ -202,6 +204,32 @@ TEST_F(Login, ANewBulletinOpensOnceOnItsOwnTab) {
 
     ask(bulletins);
     EXPECT_FALSE(isOpen<LoginNoticeView>());
+}
+
+class PhoneLogin : public AtLogin {
+protected:
+    PhoneLogin() { sdkBridge = &bridge; }
+    ~PhoneLogin() override { shutDown(); }
+
+    RecordingBridge bridge{TargetPlatform::Android};
+};
+
+TEST_F(PhoneLogin, ThePlatformIsAskedForTheAccountUntilItHasGivenOne) {
+    const auto logins = [this] { return std::ranges::count(bridge.calls, "login", &BridgeCall::method); };
+    Sdk::get().Info.getUserSdkInfo().isSdkLogin = true;
+    LoginController::get().doBackLogin();
+    advance(1s);
+    EXPECT_FALSE(isOpen<UserInfoView>());
+    EXPECT_EQ(logins(), 1);
+    click("login");
+    EXPECT_EQ(logins(), 2);
+
+    Sdk::get().Info.setUserId("u");
+    Sdk::get().Info.setLoginToken("t");
+    GameData::onRequestLogin();
+    click("login");
+    advance(0.2s);
+    EXPECT_EQ(lastSent<CS_ACCOUNT_LOGIN>().device_type, 1);
 }
 
 }  // namespace

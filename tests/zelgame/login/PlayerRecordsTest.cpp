@@ -104,10 +104,11 @@ TEST_F(PlayerRecords, ThePetUsesItsHighestReadySkill) {
     MainPetData& pet = MainPetData::get();
     pet.updateSkillList({{2001, 1}, {2002, 1}, {987654, 1}});
     EXPECT_EQ(pet.getCurSkillId(), 2002);
-    pet.setSkillCd(2002);
     pet.setSkillCd(2001);
+    advance(0.5s);
+    pet.setSkillCd(2002);
     EXPECT_EQ(pet.getCurSkillId(), std::nullopt);
-    advance(std::chrono::milliseconds(ConfigManager::getSkill(2001)->cd + 20));
+    advance(std::chrono::milliseconds(ConfigManager::getSkill(2001)->cd - 400));
     EXPECT_EQ(pet.getCurSkillId(), 2001);
     pet.clearSkillCd(2002);
     EXPECT_EQ(pet.getCurSkillId(), 2002);

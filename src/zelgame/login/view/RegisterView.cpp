@@ -59,8 +59,11 @@ void RegisterView::active() {
     const float width = stage.adjustDesignSize.width;
     engine::Node& holder = *_ui.wtSkeletonContainer;
     holder.removeAllChildren();
-    Backdrop::addAnimation(holder, "res_common/ui/chooseCharactor/bg/addd", width / 2 - Backdrop::SHIFT,
-                           Backdrop::getCoverScale());
+    const auto scenery = Backdrop::addAnimation(holder, "res_common/ui/chooseCharactor/bg/addd",
+                                                width / 2 - Backdrop::SHIFT, Backdrop::getCoverScale());
+    // It stands still on its first frame.
+    scenery->setAnimation(0, Backdrop::ANIMATION, false);
+    scenery->clearTracks();
     _startNode = Backdrop::addAnimation(holder, "res_common/ui/chooseCharactor/startGame/addd",
                                         width - stage.designSize.width / 2);
     chooseSex(_sex);
