@@ -5,6 +5,9 @@
 
 class BasePetSo : public ActorSo {
 public:
+    static constexpr int VANISH_EFFECT_ID = 70104;
+    static constexpr int APPEAR_EFFECT_ID = 70105;
+
     using ActorSo::ActorSo;
 
     /// Empty while the master is not in the scene.

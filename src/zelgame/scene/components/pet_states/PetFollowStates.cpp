@@ -1,0 +1,92 @@
+#include "zelgame/scene/components/pet_states/PetFollowStates.h"
+
+#include <algorithm>
+
+#include "core/GameMode.h"
+#include "platform/base/Random.h"
+#include "zelgame/scene/components/BasePetAIComponent.h"
+#include "zelgame/scene/model/consts/BattleConsts.h"
+#include "zelgame/scene/model/vo/ActorVo.h"
+#include "zelgame/scene/scene_objects/BasePetSo.h"
+
+namespace {
+
+constexpr double FOLLOW_INTERVAL = 0.5;
+/// A pet within this gap of its master is close enough.
+constexpr int CLOSE_GAP = 50;
+constexpr double STROLL_SPEED_SHARE = 0.7;
+/// So near that the pet shares its master's hiding place.
+constexpr double HIDING_STAND_OFF = 10;
+constexpr engine::Vec2 DEFAULT_SIDE{-1, 1};
+
+}  // namespace
+
+void PetIdleState::onEnter(const PetStateArgs& args) {
+    _so.doForceIdle();
+    _idleTime = args.time.value_or(0);
+    _finishCallback = args.onFinish;
+}
+
+void PetIdleState::onUpdate(double dt) {
+    _idleTime -= dt;
+    if (_idleTime <= 0) finish();
+}
+
+void PetFollowState::onEnter(const PetStateArgs&) {
+    _updateTime = 0;
+    const PetAIStates previous = _ai.getPreStateID();
+    if (previous == PetAIStates::FastFollow && _so.getMasterSo()) {
+        follow(true);
+    } else if (previous != BasePetAIComponent::NO_STATE) {
+        _so.doIdle();
+    }
+}
+
+void PetFollowState::onUpdate(double dt) {
+    _updateTime += dt;
+    if (_updateTime >= FOLLOW_INTERVAL) follow(false);
+}
+
+void PetFollowState::follow(bool isForced) {
+    constexpr int CELL = BattleConsts::GRID_LENGTH;
+    const ActorSo& master = *_so.getMasterSo();
+    const engine::Vec2 offset = _so.getPosition() - master.getPosition();
+    const double distance = offset.length();
+    // A pet below its master stands nearer, as the ground is seen at a slant.
+    const double contact = master.getVolume() + _so.getVolume() - (offset.y < 0 ? CELL : 0);
+    const bool isContent = _updateTime < ChangePosTime;
+    if (!isForced && isContent && distance < CLOSE_GAP + contact) return;
+
+    const bool strolls = isForced || (isContent && distance < StateConsts::PetFollowDis + contact);
+    const double speed = master.getVo()->getSpeed() * (strolls ? STROLL_SPEED_SHARE : 1);
+
+    Random& random = game().random();
+    engine::Vec2 side = (distance == 0 ? DEFAULT_SIDE : offset).normalized();
+    if (_updateTime > ChangePosTime) side = {-side.y, side.x};
+    const double standOff = master.getIsInHideArea() ? HIDING_STAND_OFF : contact + random.between(0, CELL);
+    const engine::Vec2 scatter{random.between(-CELL, CELL), random.between(-CELL, CELL)};
+    _updateTime = 0;
+    _so.doMove(master.getPosition() + side * static_cast<float>(standOff) + scatter, {}, speed);
+}
+
+void PetFastFollowState::onEnter(const PetStateArgs&) {
+    _isWaiting = true;
+    onUpdate(0);
+}
+
+void PetFastFollowState::onUpdate(double) {
+    const Ptr<ActorSo> master = _so.getMasterSo();
+    if (!_isWaiting || !master || !_so.getCanChangeToMove()) return;
+    _isWaiting = false;
+    catchUp(*master);
+}
+
+void PetFastFollowState::catchUp(const ActorSo& master) {
+    _so.doIdle();
+    const engine::Vec2 way = master.getPosition() - _so.getPosition();
+    const double reach = std::max(way.length() - master.getVolume() - _so.getVolume(), 0.0);
+    const double run = reach - CLOSE_GAP + game().random().between(0, CLOSE_GAP);
+    if (run <= 0) return _ai.doFollow();
+    _so.doMove(_so.getPosition() + way.normalized() * static_cast<float>(run), {&_ai, &BasePetAIComponent::doFollow},
+               master.getFastFollowSpeed(), MoveType::FastFollow);
+}
