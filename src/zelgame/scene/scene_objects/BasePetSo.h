@@ -3,13 +3,16 @@
 
 #include "zelgame/scene/scene_objects/ActorSo.h"
 
+class BasePetVo;
+
 class BasePetSo : public ActorSo {
 public:
     static constexpr int VANISH_EFFECT_ID = 70104;
     static constexpr int APPEAR_EFFECT_ID = 70105;
 
-    using ActorSo::ActorSo;
+    explicit BasePetSo(Shared<BasePetVo> vo);
 
+    Ptr<BasePetVo> getVo() const;
     /// Empty while the master is not in the scene.
     Ptr<ActorSo> getMasterSo() const;
     /// Fights with a staff, a gun or a bow.
@@ -22,9 +25,6 @@ public:
     bool getCanChangeToMove() const { return getStates().canChangeTo(States::Move); }
 
 protected:
-    virtual std::string getMasterId() const = 0;
-    virtual int getWeaponType() const = 0;
-
     void createBodyRenderObject();
     void createSwordLightRenderObject();
     void leaveAfterImage();

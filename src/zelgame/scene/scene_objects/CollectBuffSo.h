@@ -20,6 +20,6 @@ private:
 
     /// The reach, which is also the side of the square that takes taps.
     double _distance;
-    double _updateTime = 0;
+    Lookout _lookout;
     bool _activityBuff = false;
 };

@@ -16,6 +16,4 @@ public:
     void createRenderObject(const SceneLayers& layers) override;
     void onTouch(const Event::TouchEvent& event) override;
 
-private:
-    void createTitleRenderObject();
 };

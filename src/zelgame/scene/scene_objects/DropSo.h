@@ -29,7 +29,7 @@ protected:
     void onDestroy() override;
 
 private:
-    void updateTitleRenderObject();
+    void updateOwnerLine();
     void showTitle(bool visible);
     void startDropToGroundAnimation();
     void addButtomEffect();
@@ -42,7 +42,7 @@ private:
     Shared<EffectAnimationRo> _buttomEff;
     Weak<ActorSo> _owner;
     int _aoiId = 0;
-    double _sinceWalkOverTest = 0;
+    Lookout _lookout;
     std::int64_t _preTipTime = 0;
     bool _isFlying = false;
     bool _showMasterName = false;

@@ -27,8 +27,6 @@ public:
 
 protected:
     void onDestroy() override;
-    std::string getMasterId() const override;
-    int getWeaponType() const override;
 
 private:
     void createTitleRenderObject();

@@ -1,21 +1,9 @@
 // An actor that is drawn as a player is: body, hair, weapon, wings, mount and name plate. Players and robots are.
 #pragma once
 
-#include <vector>
-
-#include "zelgame/scene/model/consts/RenderObjectConsts.h"
 #include "zelgame/scene/scene_objects/ActorSo.h"
 
-/// The models of a figure's parts; 0 is none.
-struct HeroLooks {
-    int body = 0;
-    int hair = 0;
-    int weapon = 0;
-    int ride = 0;
-    int wingLeft = 0;
-    int wingRight = 0;
-    double rideUpHeight = 0;
-};
+class PlayerFigure;
 
 class HeroSo : public ActorSo {
 public:
@@ -45,9 +33,7 @@ public:
     void createSwordLightRenderObject();
 
 protected:
-    virtual HeroLooks getLooks() const = 0;
-    /// 0 for none.
-    virtual int getNewestTitleId() const = 0;
+    virtual const PlayerFigure& getLooks() const = 0;
     virtual bool checkCanTouchCondition() const { return true; }
     virtual bool areWingsShown() const { return true; }
     /// A part has changed from its stand-in to its own model.
@@ -61,5 +47,4 @@ protected:
 private:
     void checkTitleVisible();
     void onDownloadRideComplete();
-    void placeHorse();
 };

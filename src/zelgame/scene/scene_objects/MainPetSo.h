@@ -15,7 +15,6 @@ public:
     void update(double dt) override;
     void createRenderObject(const SceneLayers& layers) override;
     void destroyRenderObject() override;
-    void refreshVisible() override;
     PetAIComponent& getAI() const { return *_petAIStates; }
 
     std::string getRushTargetId() const override;

@@ -42,5 +42,6 @@ private:
     void onConfigChange();
     bool isGoddess() const;
 
+    engine::Rect _bodyBox;
     bool _hasBeenDrawn = false;
 };

@@ -22,7 +22,7 @@ public:
 
 private:
     void createBodyRenderObject();
-    void updateTitleRenderObject();
+    void createTitleRenderObject();
     void updateVisibleByAction();
     void upadteQuestionMarkImg();
 };

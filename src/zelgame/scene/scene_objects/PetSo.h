@@ -20,8 +20,6 @@ public:
     bool isFlyPet() const override;
 
 protected:
-    std::string getMasterId() const override;
-    int getWeaponType() const override;
     virtual void onHpChange();
     virtual void onUpdatePetGodStep();
 

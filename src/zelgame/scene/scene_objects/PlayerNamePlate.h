@@ -13,7 +13,6 @@ public:
     void watch();
 
     void showNames();
-    void showCamp(bool hasChanged);
     /// The fame title, the shield and the fly-up mark.
     void showBadges();
     void showBossOwnTag();

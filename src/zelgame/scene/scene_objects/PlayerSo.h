@@ -26,7 +26,7 @@ public:
     void updateHpBar() override;
     void updatePetHpBar() const;
     /// Also for when the main player's camp has changed.
-    void onCampChange(bool hasChanged = false);
+    void onCampChange();
     /// Faces the way that the map asks for at the player's place, if it does.
     void initDirState();
 
@@ -54,8 +54,7 @@ public:
 
 protected:
     void initStates() override;
-    HeroLooks getLooks() const override;
-    int getNewestTitleId() const override;
+    const PlayerFigure& getLooks() const override;
     bool checkCanTouchCondition() const override;
     bool areWingsShown() const override;
     void onPartDownloaded() override;

@@ -19,7 +19,7 @@ public:
     void onAddBuff(const BuffVo& buff) override;
 
     bool getIsRideUp() const override { return true; }
-    double getMountStandHeight() const override { return getLooks().rideUpHeight; }
+    double getMountStandHeight() const override;
 
     void playBeatBackAction(engine::Vec2 point, Callback<> onComplete = {}) {
         doBeatBack(point, std::move(onComplete));
@@ -27,8 +27,7 @@ public:
     void playBeatFlyAction(engine::Vec2 point) { doBeatFly(point); }
 
 protected:
-    HeroLooks getLooks() const override;
-    int getNewestTitleId() const override;
+    const PlayerFigure& getLooks() const override;
 
 private:
     void onHpChange();

@@ -18,6 +18,6 @@ public:
     void destroyRenderObject() override;
 
 private:
-    double _updateTime = 0;
+    Lookout _lookout;
     double _remainderTriggerTime = 0;
 };

@@ -3,7 +3,7 @@
 #include "zelgame/global/MainPetData.h"
 #include "zelgame/scene/components/DynamicPetAIComponent.h"
 #include "zelgame/scene/components/PetAIComponent.h"
-#include "zelgame/scene/model/vo/DynamicPetVo.h"
+#include "zelgame/scene/model/vo/PetVo.h"
 #include "zelgame/scene/scene_objects/DynamicPetSo.h"
 #include "zelgame/scene/view/SceneView.h"
 
