@@ -11,4 +11,5 @@ class DupModel;
 class DupMainController : public Controller<DupMainController, DupModel> {
 public:
     void onSCDupExpCharacter(int /*source*/, std::int64_t /*gain*/) { notYetBuilt(); }
+    void requestActivityDupBuff(int /*buffId*/, int /*x*/, int /*y*/) { notYetBuilt(); }
 };

@@ -1,6 +1,10 @@
 // What the main player's states and commands report.
 #pragma once
 
+#include "platform/base/Ptr.h"
+
+class PetVo;
+
 namespace Event {
 
 /// Also when the target is cleared, or chosen again.
@@ -18,6 +22,19 @@ struct MainPlayerLeaveHideArea {};
 struct GatherComplete {
     /// The template of what was gathered.
     int gatherTid = 0;
+};
+
+/// Its figure has been built.
+struct MainPlayerInited {};
+
+/// Also at every refresh of its name plate.
+struct MainPlayerCampChange {};
+
+/// The show of the XP skill is over, and the auto-battle that it stopped runs again.
+struct UseXpSkillEffectEnd {};
+
+struct MainPetHPChange {
+    Ptr<const PetVo> vo{};
 };
 
 }  // namespace Event

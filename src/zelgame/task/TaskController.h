@@ -1,6 +1,7 @@
 // The controller of tasks, and doing them automatically.
 #pragma once
 
+#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseController.h"
 
 class TaskModel;
@@ -11,4 +12,5 @@ class TaskController : public Controller<TaskController, TaskModel> {
 public:
     void onSCModuleOpenList(const SC_MODULE_OPEN_LIST& packet);
     void onSCModuleOpen(const SC_MODULE_OPEN& packet);
+    void checkAutoDoTask() { notYetBuilt(); }
 };

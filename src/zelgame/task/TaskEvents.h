@@ -17,4 +17,7 @@ struct TaskNPCTalk {
     std::string msg{};
 };
 
+/// A task has been handed in.
+struct TaskFinish {};
+
 }  // namespace Event

@@ -19,6 +19,7 @@ public:
     /// Switches to all frames of one ".csprite" file as animation 0. "", or a file that cannot be read, shows nothing.
     void setFile(const std::string& path);
     const Shared<AnimationSet>& getAnimationSet() const { return _set; }
+    int getAnimationIndex() const { return _index; }
     /// Empty while the set is loading or lacks the animation.
     Ptr<AnimationData> getCurrentAnimationData() const;
 

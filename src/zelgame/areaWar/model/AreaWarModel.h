@@ -20,4 +20,6 @@ public:
     int getTotemBelong() const { return notYetBuilt(0); }
     bool isTotemBelongSelf() const { return notYetBuilt(false); }
     std::optional<AreaWarTotem> getTotemConfig() const { return notYetBuilt(std::nullopt); }
+    /// Whether the player has chosen not to see its own camp.
+    bool getScreen() const { return notYetBuilt(false); }
 };

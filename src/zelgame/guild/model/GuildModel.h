@@ -12,4 +12,5 @@ public:
     static std::string getGuildJobStr(int job);
     bool getHasGuild() const { return notYetBuilt(false); }
     int getMyGuildJobId() const { return notYetBuilt(0); }
+    std::string getMyGuildName() const { return notYetBuilt(std::string()); }
 };

@@ -1,12 +1,15 @@
 // The state of the player's pets.
 #pragma once
 
+#include <map>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "core/mvc/BaseModel.h"
 #include "platform/base/NotYetBuilt.h"
+
+class PetInfoVo;
 
 class PetModel : public BaseModel {
 public:
@@ -20,4 +23,7 @@ public:
     std::int64_t getPetEquipRandomFight() const { return notYetBuilt(0); }
     std::int64_t getPetSkillFight() const { return notYetBuilt(0); }
     bool getInfiniteDelivery() const { return notYetBuilt(false); }
+    /// The id of the pet in each filled fit slot, counted from 1.
+    std::map<int, std::string> getPetCombineList() const { return notYetBuilt(std::map<int, std::string>()); }
+    Ptr<const PetInfoVo> getPetInfo(const std::string& /*petId*/) const { return notYetBuilt(nullptr); }
 };

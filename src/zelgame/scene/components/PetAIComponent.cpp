@@ -3,7 +3,7 @@
 #include "core/base/EventBus.h"
 #include "core/utils/Math.h"
 #include "zelgame/global/MainPetData.h"
-#include "zelgame/scene/SceneEvents.h"
+#include "zelgame/scene/MainPlayerEvents.h"
 #include "zelgame/scene/components/pet_states/PetFadeStates.h"
 #include "zelgame/scene/components/pet_states/PetFightStates.h"
 #include "zelgame/scene/scene_objects/BasePetSo.h"

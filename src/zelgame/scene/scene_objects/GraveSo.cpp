@@ -36,7 +36,8 @@ void GraveSo::update(double dt) {
 void GraveSo::setDownTime() {
     const auto grave = FigureUtil::partOf<Parts::Grave>(*this);
     const BossFamilyModel& bosses = BossFamilyController::getModel();
-    const auto boss = findIn(bosses.getBossList(), bosses.getBossTidBy(getVo()->getConfigID()));
+    const auto& bossList = bosses.getBossList();
+    const auto boss = findIn(bossList, bosses.getBossTidBy(getVo()->getConfigID()));
     if (!grave || !boss || boss->is_live != BossFamilyConst::BossAliveType::Dead) return;
     const std::int64_t remaining = boss->refresh_time - GameData::get().getServerTime();
     if (remaining >= 0) grave->refreshTime(Time::getHMSByTime(static_cast<double>(remaining)));

@@ -9,7 +9,7 @@
 #include "zelgame/scene/model/vo/PetVo.h"
 #include "zelgame/scene/scene_objects/FigureUtil.h"
 #include "zelgame/scene/scene_objects/MainPlayerSo.h"
-#include "zelgame/scene/scene_objects/SceneObjectEvents.h"
+#include "zelgame/scene/MainPlayerEvents.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "zelgame/scene/model/vo/MainPlayerVo.h"
 #include "zelgame/scene/scene_objects/FigureUtil.h"
 #include "zelgame/scene/scene_objects/MainPlayerSo.h"
-#include "zelgame/scene/scene_objects/SceneObjectEvents.h"
+#include "zelgame/scene/MainPlayerEvents.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/task/TaskEvents.h"

@@ -4,7 +4,7 @@
 #include "texts/sceneObjects.h"
 #include "zelgame/scene/scene_objects/MainPlayerAppearance.h"
 #include "zelgame/scene/scene_objects/MainPlayerSo.h"
-#include "zelgame/scene/scene_objects/SceneObjectEvents.h"
+#include "zelgame/scene/MainPlayerEvents.h"
 #include "zelgame/tip/TipController.h"
 
 void MainPlayerSo::createRenderObject(const SceneLayers& layers) {

@@ -12,7 +12,7 @@
 #include "zelgame/scene/scene_objects/FigureUtil.h"
 #include "zelgame/scene/scene_objects/MainPlayerSo.h"
 #include "zelgame/scene/scene_objects/PetSo.h"
-#include "zelgame/scene/scene_objects/SceneObjectEvents.h"
+#include "zelgame/scene/MainPlayerEvents.h"
 #include "zelgame/scene/scene_objects/TapUtil.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 

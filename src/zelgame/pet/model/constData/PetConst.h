@@ -7,6 +7,22 @@
 
 namespace PetConst {
 
+/// The `weapon_type` of a pet's row.
+namespace WeaponType {
+constexpr int Knife = 1;
+constexpr int Staff = 2;
+constexpr int Gun = 3;
+constexpr int Bow = 4;
+constexpr int GodPetKnife = 5;
+}  // namespace WeaponType
+
+namespace GOD_PET_STATE {
+constexpr int NorPet = 0;
+constexpr int DemiGOdPet = 1;
+constexpr int GodVPet = 2;
+constexpr int GodPet = 3;
+}  // namespace GOD_PET_STATE
+
 namespace ViewTab {
 constexpr int Attr = 1;
 constexpr int Merge = 2;

@@ -20,6 +20,7 @@ public:
     void shrinkCircle();
     /// Does nothing unless it is open.
     void close();
+    bool isOpen() const { return _isOpen; }
 
 private:
     Weak<engine::Node> _darkLayer;

@@ -20,6 +20,7 @@ public:
     void onLeave() override;
 
 private:
+    void showEnterAnimation();
     void playMasterAnimation();
     void addDynamicPets();
     void showOnePetAnimation(DynamicPetSo& figure);
