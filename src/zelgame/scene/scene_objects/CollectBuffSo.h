@@ -2,6 +2,7 @@
 #pragma once
 
 #include "zelgame/scene/scene_objects/BaseSo.h"
+#include "zelgame/scene/scene_objects/Lookout.h"
 
 class CollectBuffVo;
 

@@ -27,10 +27,6 @@ Ptr<MonsterVo> CollectSo::getVo() const {
     return voAs<MonsterVo>();
 }
 
-double CollectSo::getVolume() const {
-    return getVo()->getVolume();
-}
-
 void CollectSo::init() {
     BaseSo::init();
     MonsterUtil::watchForDeath(*this, *getVo());

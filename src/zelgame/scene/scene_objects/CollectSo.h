@@ -11,7 +11,6 @@ public:
 
     void init() override;
     Ptr<MonsterVo> getVo() const;
-    double getVolume() const override;
 
     void createRenderObject(const SceneLayers& layers) override;
     void onTouch(const Event::TouchEvent& event) override;

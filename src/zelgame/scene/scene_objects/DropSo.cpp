@@ -5,8 +5,9 @@
 #include "core/managers/TimerManager.h"
 #include "core/utils/Lang.h"
 #include "platform/engine/action/Action.h"
+#include "schema/item_data.h"
 #include "texts/common.h"
-#include "zelgame/bag/model/BagModel.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/model/SceneModel.h"
@@ -45,7 +46,8 @@ constexpr LootSound PICK_SOUND{"ui_pickup_zb", "ui_pickup_all", &GameData::prePi
 
 /// Equipment is always heard; a burst of other loot sounds once.
 void playLootSound(const LootSound& sound, int itemTid) {
-    if (BagModel::isEquipmentTemplate(itemTid)) {
+    const auto item = ConfigManager::getItemData(itemTid);
+    if (item && (item->type == BagDefine::ItemType::PetEquip || item->type == BagDefine::ItemType::PlayerEquip)) {
         Audio::get().playEffect(sound.ofEquipment);
         return;
     }

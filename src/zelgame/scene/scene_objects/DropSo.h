@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "zelgame/scene/scene_objects/BaseSo.h"
+#include "zelgame/scene/scene_objects/Lookout.h"
 
 class ActorSo;
 class DropVo;

@@ -7,7 +7,7 @@
 #include "platform/base/Random.h"
 #include "schema/monster.h"
 #include "zelgame/areaWar/AreaWarController.h"
-#include "zelgame/areaWar/model/AreaWarConst.h"
+#include "zelgame/areaWar/model/constData/AreaWarConst.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/model/vo/MonsterVo.h"
 #include "zelgame/scene/scene_objects/FigureUtil.h"

@@ -2,8 +2,8 @@
 
 #include "core/base/EventBus.h"
 #include "schema/convoy_refresh_config.h"
-#include "zelgame/areaWar/model/AreaWarConst.h"
-#include "zelgame/convoy/model/ConvoyConst.h"
+#include "zelgame/areaWar/model/constData/AreaWarConst.h"
+#include "zelgame/convoy/model/constData/ConvoyConst.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"

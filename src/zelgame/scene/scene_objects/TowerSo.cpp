@@ -4,7 +4,7 @@
 
 #include "core/utils/Math.h"
 #include "platform/base/Numbers.h"
-#include "zelgame/areaWar/model/AreaWarConst.h"
+#include "zelgame/areaWar/model/constData/AreaWarConst.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/components/render_objects/WarningRo.h"
 #include "zelgame/scene/model/vo/MonsterVo.h"
