@@ -1,8 +1,8 @@
 // The controller of tasks, and doing them automatically.
 #pragma once
 
-#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseController.h"
+#include "platform/base/NotYetBuilt.h"
 
 class TaskModel;
 struct SC_MODULE_OPEN;

@@ -1,8 +1,8 @@
 // The state of the player's pets.
 #pragma once
 
-#include <map>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 

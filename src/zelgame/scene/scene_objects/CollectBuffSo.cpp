@@ -36,5 +36,6 @@ void CollectBuffSo::onTouch(const Event::TouchEvent& event) {
 
 void CollectBuffSo::requestBuff() {
     if (std::exchange(_activityBuff, true)) return;
-    DupMainController::get().requestActivityDupBuff(getVo()->getBuffId(), toInt(getPosition().x), toInt(getPosition().y));
+    DupMainController::get().requestActivityDupBuff(getVo()->getBuffId(), toInt(getPosition().x),
+                                                    toInt(getPosition().y));
 }

@@ -14,5 +14,4 @@ public:
 
     void createRenderObject(const SceneLayers& layers) override;
     void onTouch(const Event::TouchEvent& event) override;
-
 };

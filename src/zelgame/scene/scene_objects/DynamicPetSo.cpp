@@ -42,8 +42,8 @@ void DynamicPetSo::createTitleRenderObject() {
     title->updateName(getVo()->getName());
     title->updateMasterName(getVo()->getMasterName());
     if (const auto master = getMasterSo()) {
-        FigureUtil::showHp(*this,
-                           MapTypeUtil::isInHuaShan() ? FigureUtil::hpBarImageOf(*master) : BattleConsts::HP_BAR_IMG_BLUE);
+        FigureUtil::showHp(
+            *this, MapTypeUtil::isInHuaShan() ? FigureUtil::hpBarImageOf(*master) : BattleConsts::HP_BAR_IMG_BLUE);
     }
 }
 

@@ -23,7 +23,8 @@ bool isFoe(const ActorSo& player) {
         const int camp = player.getVo()->getCamp();
         return camp == BattleConsts::CAMP_NIL || camp != MainPlayData::get().camp;
     }
-    return MapTypeUtil::isInPeakCompetitionAllPKMode() || TargetController::checkIsTargetCanAttack(&player, false, true);
+    return MapTypeUtil::isInPeakCompetitionAllPKMode() ||
+           TargetController::checkIsTargetCanAttack(&player, false, true);
 }
 
 }  // namespace
@@ -114,7 +115,8 @@ void createPartShadow(const ActorSo& actor, Parts part, int opacity) {
     ghost->setPosition(layer->convertToNodeSpace(source.convertToWorldSpace({})));
     ghost->setLocalZOrder(ro->getNode()->getLocalZOrder() - 1);
     ghost->setOpacity(opacity);
-    ghost->runAction(engine::action::sequence({engine::action::fadeOut(AFTER_IMAGE_TIME), engine::action::removeSelf()}));
+    ghost->runAction(
+        engine::action::sequence({engine::action::fadeOut(AFTER_IMAGE_TIME), engine::action::removeSelf()}));
 }
 
 void showHp(const ActorSo& actor, std::string_view image) {

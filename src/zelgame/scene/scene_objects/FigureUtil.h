@@ -13,10 +13,9 @@ struct TouchBox;
 namespace FigureUtil {
 
 /// Twice the default model box, round the origin.
-constexpr engine::Rect DEFAULT_BOX{-BattleConsts::DEFAULT_MODEL_BOUNDINGBOX_WIDTH,
-                                   -BattleConsts::DEFAULT_MODEL_BOUNDINGBOX_HEIGHT,
-                                   2 * BattleConsts::DEFAULT_MODEL_BOUNDINGBOX_WIDTH,
-                                   2 * BattleConsts::DEFAULT_MODEL_BOUNDINGBOX_HEIGHT};
+constexpr engine::Rect DEFAULT_BOX{
+    -BattleConsts::DEFAULT_MODEL_BOUNDINGBOX_WIDTH, -BattleConsts::DEFAULT_MODEL_BOUNDINGBOX_HEIGHT,
+    2 * BattleConsts::DEFAULT_MODEL_BOUNDINGBOX_WIDTH, 2 * BattleConsts::DEFAULT_MODEL_BOUNDINGBOX_HEIGHT};
 
 /// Empty while the object is out of view, too.
 template <Parts Id>

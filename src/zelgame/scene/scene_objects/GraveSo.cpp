@@ -2,8 +2,8 @@
 
 #include "core/utils/Time.h"
 #include "zelgame/bossFamily/BossFamilyController.h"
-#include "zelgame/bossFamily/model/constData/BossFamilyConst.h"
 #include "zelgame/bossFamily/model/BossFamilyModel.h"
+#include "zelgame/bossFamily/model/constData/BossFamilyConst.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/scene/components/render_objects/GraveRo.h"
 #include "zelgame/scene/model/vo/MonsterVo.h"

@@ -89,7 +89,8 @@ void HeroSo::updateWeaponRenderObject() {
 
 void HeroSo::showInHand(int modelId) {
     if (!getRo()) return;
-    FigureUtil::showPart<Parts::Weapon>(*getRo(), modelId, getBodyOffset(), Callback<>{this, &HeroSo::onPartDownloaded});
+    FigureUtil::showPart<Parts::Weapon>(*getRo(), modelId, getBodyOffset(),
+                                        Callback<>{this, &HeroSo::onPartDownloaded});
 }
 
 void HeroSo::updateHairRenderObject() {

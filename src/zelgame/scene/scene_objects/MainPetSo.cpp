@@ -4,12 +4,12 @@
 #include "core/sdk/Sdk.h"
 #include "schema/pet_cfg.h"
 #include "zelgame/pet/model/constData/PetConst.h"
+#include "zelgame/scene/MainPlayerEvents.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/components/PetAIComponent.h"
 #include "zelgame/scene/model/vo/PetVo.h"
 #include "zelgame/scene/scene_objects/FigureUtil.h"
 #include "zelgame/scene/scene_objects/MainPlayerSo.h"
-#include "zelgame/scene/MainPlayerEvents.h"
 
 namespace {
 

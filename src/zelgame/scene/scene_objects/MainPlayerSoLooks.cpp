@@ -2,9 +2,9 @@
 #include "core/base/EventBus.h"
 #include "core/utils/Lang.h"
 #include "texts/sceneObjects.h"
+#include "zelgame/scene/MainPlayerEvents.h"
 #include "zelgame/scene/scene_objects/MainPlayerAppearance.h"
 #include "zelgame/scene/scene_objects/MainPlayerSo.h"
-#include "zelgame/scene/MainPlayerEvents.h"
 #include "zelgame/tip/TipController.h"
 
 void MainPlayerSo::createRenderObject(const SceneLayers& layers) {

@@ -51,7 +51,8 @@ void NpcSo::createBodyRenderObject() {
     body->setPosition(NPC_BODY_POSITION);
     body->setDir(getVo()->getInitDir());
     const auto fitCheckRect = [this, body] {
-        getRo()->setCheckRect(FigureUtil::centeredOn(NPC_BODY_POSITION, FigureUtil::touchSizeOf(body->getBoundingBox())));
+        getRo()->setCheckRect(
+            FigureUtil::centeredOn(NPC_BODY_POSITION, FigureUtil::touchSizeOf(body->getBoundingBox())));
         if (const auto title = FigureUtil::titleOf(*this)) title->updatePosition();
     };
     body->addLoadedCallback({*body, fitCheckRect});

@@ -7,12 +7,12 @@
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
+#include "zelgame/scene/MainPlayerEvents.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/model/vo/PlayerVo.h"
 #include "zelgame/scene/scene_objects/FigureUtil.h"
 #include "zelgame/scene/scene_objects/MainPlayerSo.h"
 #include "zelgame/scene/scene_objects/PetSo.h"
-#include "zelgame/scene/MainPlayerEvents.h"
 #include "zelgame/scene/scene_objects/TapUtil.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 
@@ -59,7 +59,8 @@ void PlayerSo::registerEvents() {
     vo.addEventListener<DressIDChange>(this, &PlayerSo::onDressIDChange);
     vo.addEventListener<ConvoyPetChange>(this, &PlayerSo::updateConvoyPet);
     vo.addEventListener<ChangeFigureChange>(this, &PlayerSo::onChangeFigureChange);
-    vo.addEventListener<TankTypeChange>(this, [this](const TankTypeChange& change) { updateTank(change.isMainPlayer); });
+    vo.addEventListener<TankTypeChange>(this,
+                                        [this](const TankTypeChange& change) { updateTank(change.isMainPlayer); });
     vo.addEventListener<MoveDataChange>(this, [this] { moveControl().updateSpeed(); });
     EventBus::get().addEventListener<Event::PK_MODEL_CHANGE>(this, &PlayerSo::updateTitleRenderObject);
     getDirState().directionChanged.connect({this, &PlayerSo::updateConvoyPetOffset});

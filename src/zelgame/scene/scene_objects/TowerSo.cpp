@@ -94,5 +94,6 @@ void TowerSo::addEffect(int phase) {
 }
 
 int TowerSo::getHurtEffectCount() const {
-    return static_cast<int>(std::count_if(_effectList.begin(), _effectList.end(), [](const auto& fire) { return fire.get(); }));
+    return static_cast<int>(
+        std::count_if(_effectList.begin(), _effectList.end(), [](const auto& fire) { return fire.get(); }));
 }

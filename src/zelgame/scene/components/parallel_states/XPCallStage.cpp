@@ -39,7 +39,8 @@ void XPCallStage::open() {
 
 void XPCallStage::showCircle(engine::Vec2 center) {
     SceneView& view = *SceneView::instance();
-    _bottomCircleEffect = view.showTopMostSceneEffect(CIRCLE_EFFECT_ID, center, {.repeats = true, .autoDestroy = false});
+    _bottomCircleEffect =
+        view.showTopMostSceneEffect(CIRCLE_EFFECT_ID, center, {.repeats = true, .autoDestroy = false});
     if (_bottomCircleEffect) _bottomCircleEffect->setZOrder(0);
     if (const auto burst = view.showTopMostSceneEffect(BURST_EFFECT_ID, center)) burst->setReservedForRemove(true);
 }
@@ -47,8 +48,9 @@ void XPCallStage::showCircle(engine::Vec2 center) {
 void XPCallStage::shrinkCircle() {
     using namespace engine::action;
     if (!_bottomCircleEffect || _bottomCircleEffect->isDestroyed()) return;
-    _bottomCircleEffect->getNode()->runAction(sequence({scaleTo(CIRCLE_SWELL_TIME, CIRCLE_SWELL_SCALE),
-                                                        scaleTo(FadeOutAnimationTime - CIRCLE_SWELL_TIME, CIRCLE_END_SCALE)}));
+    _bottomCircleEffect->getNode()->runAction(
+        sequence({scaleTo(CIRCLE_SWELL_TIME, CIRCLE_SWELL_SCALE),
+                  scaleTo(FadeOutAnimationTime - CIRCLE_SWELL_TIME, CIRCLE_END_SCALE)}));
 }
 
 void XPCallStage::close() {

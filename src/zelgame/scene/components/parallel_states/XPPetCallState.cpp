@@ -100,8 +100,9 @@ void XPPetCallState::playMasterAnimation() {
     _so.playBodyPartStateAnimation(Actions::SkillStart1, false, {this, strike}, true);
     if (!_so.getRo()) return;
     const bool isWoman = _so.getVo()->getSex() == GameConsts::SEX_WOMAN;
-    const auto glow = _so.getRo()->playTempEffect(isWoman ? WOMAN_POSE_EFFECT_ID : MAN_POSE_EFFECT_ID,
-                                                  {.target = Parts::SpecialFront, .position = {0, _so.getMountStandHeight()}});
+    const auto glow =
+        _so.getRo()->playTempEffect(isWoman ? WOMAN_POSE_EFFECT_ID : MAN_POSE_EFFECT_ID,
+                                    {.target = Parts::SpecialFront, .position = {0, _so.getMountStandHeight()}});
     if (glow) glow->setScale(POSE_EFFECT_SCALE);
 }
 
@@ -119,7 +120,8 @@ void XPPetCallState::addDynamicPets() {
                                   .color = pet->getQuality(),
                                   .isTopMost = true};
         const engine::Vec2 point = _so.getPosition() + XPCallPlan::ringOffset(index, countOf(fitted));
-        const auto figure = SceneController::get().createDynamicPet(std::to_string(_triggerCount * 10 + slot), point, look);
+        const auto figure =
+            SceneController::get().createDynamicPet(std::to_string(_triggerCount * 10 + slot), point, look);
         if (!figure) continue;
         _pets.emplace_back(figure);
         showOnePetAnimation(*figure);
