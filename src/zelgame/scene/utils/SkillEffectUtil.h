@@ -6,6 +6,8 @@
 #include "core/utils/Directions.h"
 #include "platform/engine/math/Geometry.h"
 
+class EffectAnimationRo;
+
 namespace engine {
 class Node;
 }
@@ -23,5 +25,7 @@ constexpr float degreesOf(Directions direction) {
 /// Along the ground, which is seen at a slant.
 void directionEffect(engine::Node& node, Directions direction);
 void point2PointEffect(engine::Node& node, engine::Vec2 from, engine::Vec2 to);
+/// Makes a beam that long. One that has not loaded, or has no height, keeps its own length.
+void stretchEffect(EffectAnimationRo& effect, double length);
 
 }  // namespace SkillEffectUtil
