@@ -13,4 +13,5 @@ public:
     void onSCModuleOpenList(const SC_MODULE_OPEN_LIST& packet);
     void onSCModuleOpen(const SC_MODULE_OPEN& packet);
     void checkAutoDoTask() { notYetBuilt(); }
+    bool checkTeamTaskCollected(int /*monsterConfigId*/) const { return notYetBuilt(true); }
 };

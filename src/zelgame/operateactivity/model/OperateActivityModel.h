@@ -7,4 +7,5 @@
 class OperateActivityModel : public BaseModel {
 public:
     bool isCanShowEnter() const { return notYetBuilt(false); }
+    bool getActivityOpen(int /*theme*/, int /*activityType*/) const { return notYetBuilt(false); }
 };

@@ -1,7 +1,6 @@
 // The scene view's objects: one for each value object of the model, drawn while the watcher sees it.
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -17,9 +16,11 @@ class DynamicNPCSo;
 class DynamicPetSo;
 class MainPetSo;
 class MainPlayerSo;
+class MonsterVo;
 class NpcSo;
 class ObjectVo;
 class PetSo;
+class PetVo;
 class PlayerSo;
 class SceneView;
 
@@ -32,15 +33,16 @@ public:
     Ptr<MainPlayerSo> mainPlayerSo;
     Ptr<MainPetSo> mainPetSo;
 
-    /// A player, monster or pet.
+    /// A player, monster or pet that acts; not a grave or what is gathered, which only `getObject` finds by their ids.
     Ptr<ActorSo> getActor(const std::string& id, bool includeDied = false) const;
+    Ptr<BaseSo> getObject(const std::string& id, bool includeDied = false) const;
     Ptr<BaseSo> getActorByAoiid(int aoiId) const;
     Ptr<PlayerSo> getPlayer(const std::string& id) const;
     Ptr<PetSo> getPet(const std::string& id) const;
     /// These three also find robots, graves, towers and what can be gathered or touched.
-    Ptr<ActorSo> getMonster(const std::string& id) const;
-    Ptr<ActorSo> getMonsterByConfigId(int configId) const;
-    Ptr<ActorSo> getMonsterByBelongInfo(int key, const std::string& id) const;
+    Ptr<BaseSo> getMonster(const std::string& id) const;
+    Ptr<BaseSo> getMonsterByConfigId(int configId) const;
+    Ptr<BaseSo> getMonsterByBelongInfo(int key, const std::string& id) const;
     Ptr<NpcSo> getNpc(int npcId) const;
     Ptr<DynamicNPCSo> getDynamicNPC(const std::string& id) const;
     Ptr<DynamicPetSo> getDynamicPet(const std::string& id) const;
@@ -78,33 +80,34 @@ protected:
     void destroyAllObjects();
 
     enum class Cadence { Never, EveryFrame, SecondFrame };
-    void addObject(const Shared<BaseSo>& object, Cadence cadence);
+    Ptr<BaseSo> addObject(const Shared<ObjectVo>& vo, Cadence cadence);
 
 private:
-    template <class So, class E>
+    template <class... Events>
     void addOn(Cadence cadence);
-    void addPet(const Shared<PetSo>& pet);
-    void removeObject(int aoiId);
+    template <class... Events>
+    void removeOn();
+    void addPet(const Shared<PetVo>& vo);
     Shared<BaseSo> takeLiving(int aoiId);
-    void end(Shared<BaseSo> object);
+    void end(const Shared<BaseSo>& object);
     bool isAlwaysDrawn(const BaseSo& object) const;
     void updateAll(const Table& table, double dt);
     void resetExit(int exitId);
-    template <class So>
+    template <class So = BaseSo>
     Ptr<So> objectOf(Ptr<const ObjectVo> vo) const;
 
-    Ptr<ActorSo> markDying(int aoiId);
-    void onDieMonster(int aoiId);
-    void onDieMonsterOtherType(int aoiId);
-    void fall(ActorSo& actor, double fallTime);
-    void removeBody(ActorSo& actor);
+    Ptr<BaseSo> markDying(int aoiId);
+    void onDieMonster(const MonsterVo& vo);
+    void onDieMonsterOtherType(const MonsterVo& vo);
+    void fall(BaseSo& body, int aoiId, double lieTime);
+    void removeBody(int aoiId);
 
     SceneView& _view;
     Table _sceneObjects;
     Table _update1FrameObject;
     Table _update2FrameObject;
     Table _diedSceneObjects;
-    std::unordered_map<std::string, Ptr<ActorSo>> _diedSceneObjectsInActorId;
+    std::unordered_map<std::string, Ptr<BaseSo>> _diedSceneObjectsInActorId;
     Table _dropSceneObjects;
     /// Seen by the watcher before their objects were made; the newest last.
     std::vector<int> _delayEnterAoiIds;

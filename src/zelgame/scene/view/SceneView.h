@@ -34,6 +34,9 @@ public:
     /// Empty until the game has been entered.
     static Ptr<SceneView> instance();
 
+    /// How much of the map the screen shows, in map pixels.
+    static engine::Size visibleSize();
+
     SceneView();
     SceneView(const SceneView&) = delete;
     SceneView& operator=(const SceneView&) = delete;
@@ -61,7 +64,7 @@ private:
     void onLeaveScene(bool relogin, bool keepMap);
     void onResetScene();
     void releaseSceneResources(bool keepMap);
-    void initWatcher();
+    void initWatcher(engine::Vec2 lookedAt);
     void destroyWatcher();
 
     void placeMainPlayer(const Shared<MainPlayerVo>& vo);
@@ -77,6 +80,7 @@ private:
     std::unique_ptr<MapView> _mapView;
     std::unique_ptr<MapPoisonView> _mapPoisonView;
     int _watcherId = 0;
+    engine::Size _watchedSize;
     unsigned _currentFrame = 1;
     /// The way the main player faced when it left the last map.
     Directions _mainPlayerDir = Directions::RightDown;

@@ -34,9 +34,8 @@ private:
     static constexpr int NO_TARGET = 0;
 
     void track(std::optional<engine::Vec2> point, int aoiId, double speed, Callback<> onComplete);
-    /// These two answer whether there is a point to apply.
-    bool follow();
-    bool glide(double dt);
+    void follow();
+    void glide(double dt);
     std::optional<engine::Vec2> targetPosition() const;
     void completeTrack();
     void apply();

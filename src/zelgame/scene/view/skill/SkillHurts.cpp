@@ -78,10 +78,12 @@ void reactToWound(const ActorSo& caster, ActorSo& target, const HitRecord& hit, 
     if (const auto monster = Ptr(&target).as<MonsterSo>()) monster->playBeatBackAction(end);
 }
 
-void playHurtFunc(Ptr<const ActorSo> caster, ActorSo& target, const HitRecord& hit, const SkillHurts::Blow& blow) {
-    if (caster) hit.hp <= 0 ? reactToKill(*caster, target, hit, blow) : reactToWound(*caster, target, hit, blow.skillId);
+void playHurtFunc(Ptr<const ActorSo> caster, BaseSo& target, const HitRecord& hit, const SkillHurts::Blow& blow) {
+    if (const auto actor = Ptr(&target).as<ActorSo>(); actor && caster) {
+        hit.hp <= 0 ? reactToKill(*caster, *actor, hit, blow) : reactToWound(*caster, *actor, hit, blow.skillId);
+    }
 
-    const auto vo = target.getVo();
+    const auto vo = target.getVo().as<ActorVo>();
     if (vo->getHp() > 0 && hit.hp < vo->getHp()) vo->setHp(hit.hp);
     vo->setShield(hit.shield);
     if (target.isMainPlayerType()) {
@@ -103,7 +105,7 @@ void SkillHurts::land(const Blow& blow, const std::vector<HitRecord>& hits) {
     std::vector<TimerManager::Call> later;
     int found = 0;
     for (const HitRecord& hit : hits) {
-        const auto target = _scene.getActor(hit.id);
+        const auto target = _scene.getObject(hit.id);
         if (!target) continue;
         if (++found <= HURTS_PER_FRAME) {
             playHurtFunc(caster, *target, hit, blow);

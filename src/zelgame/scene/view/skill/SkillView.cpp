@@ -16,6 +16,8 @@
 #include "zelgame/scene/view/skill/SkillEffectBase.h"
 #include "zelgame/scene/view/skill/types/SkillEffectTypes.h"
 #include "zelgame/setting/SettingController.h"
+#include "zelgame/setting/model/SettingModel.h"
+#include "zelgame/setting/model/constData/SettingDefine.h"
 
 SkillView::SkillView(SceneView& scene) : _scene(scene), _isIos(Sdk::get().isIos()), _hurts(scene) {}
 
@@ -35,7 +37,7 @@ bool SkillView::areSkillsHidden() const {
 
 bool SkillView::checkSkillDisplayCondition(const ActorSo& caster, const std::vector<std::string>& targets) const {
     const bool isMainPlayer = caster.isMainPlayerType();
-    if (!isMainPlayer && MASK_EFFECT) return false;
+    if (!isMainPlayer && SettingController::getModel().getValue(SettingDefine::MaskEffect)) return false;
     if (caster.getIsInHideArea()) {
         const auto player = _scene.mainPlayerSo;
         return player && (player->getIsInHideArea() || std::ranges::count(targets, player->getId()) > 0);

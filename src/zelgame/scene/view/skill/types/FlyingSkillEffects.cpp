@@ -2,7 +2,7 @@
 #include "core/GameMode.h"
 #include "platform/base/Random.h"
 #include "platform/engine/action/Action.h"
-#include "platform/engine/animation/AnimationSet.h"
+#include "platform/engine/animation/AnimationData.h"
 #include "platform/engine/scene/Sprite.h"
 #include "schema/skill.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
@@ -218,9 +218,9 @@ private:
         const auto data = _effect->getCurrentAnimationData();
         if (!data || data->getFrames().empty()) return;
         const auto& frame = data->getFrames().front();
-        const auto shadow = view().frontNode().add<engine::Sprite>(frame.picture);
+        const auto shadow = view().frontNode().add<engine::Sprite>(engine::SpriteFrame(frame.picture, frame.source));
         shadow->setAnchorPoint(0, 0);
-        shadow->setPosition(frontNode().getPosition() + _effect->getNode()->getPosition() + frame.offset);
+        shadow->setPosition(frontNode().getPosition() + _effect->getNode()->getPosition() + frame.target.origin());
         shadow->setOpacity(TRAIL_OPACITY);
         shadow->runAction(engine::action::sequence({engine::action::fadeOut(TRAIL_FADE_TIME), engine::action::removeSelf()}));
     }

@@ -1,0 +1,171 @@
+#include "zelgame/scene/view/MainPlayerCommands.h"
+
+#include "core/utils/Lang.h"
+#include "platform/base/Log.h"
+#include "schema/monster.h"
+#include "schema/skill.h"
+#include "texts/common.h"
+#include "texts/scene_view.h"
+#include "zelgame/areaWar/AreaWarController.h"
+#include "zelgame/hud/HudController.h"
+#include "zelgame/scene/model/SceneModel.h"
+#include "zelgame/scene/model/consts/BattleConsts.h"
+#include "zelgame/scene/model/consts/SkillConsts.h"
+#include "zelgame/scene/model/vo/MonsterVo.h"
+#include "zelgame/scene/scene_objects/MainPlayerAppearance.h"
+#include "zelgame/scene/scene_objects/MainPlayerMapMover.h"
+#include "zelgame/scene/scene_objects/MainPlayerSo.h"
+#include "zelgame/scene/subcontroller/FightSkillController.h"
+#include "zelgame/scene/subcontroller/TargetController.h"
+#include "zelgame/scene/utils/FindPathUtil.h"
+#include "zelgame/scene/utils/MainPlayerStateUtil.h"
+#include "zelgame/scene/utils/MapTypeUtil.h"
+#include "zelgame/scene/view/SceneView.h"
+#include "zelgame/task/TaskController.h"
+#include "zelgame/tip/TipController.h"
+
+namespace {
+
+// How far short of its target's body the main player stops.
+constexpr double RUSH_STOP_DISTANCE = 40;
+constexpr double TANK_STOP_DISTANCE = 400;
+
+/// Empty when it is near enough already, and nothing when there is no way.
+std::optional<std::vector<PathStep>> findWay(const MainPlayerSo& player, engine::Vec2 point, double radius) {
+    const auto points = FindPathUtil::areaFindPath(player.getPosition(), point, false, radius);
+    if (!points) return {};
+    std::vector<PathStep> path;
+    for (const auto& step : *points) path.push_back({step.point, step.isJump ? MoveType::Jump : MoveType::Move});
+    return path;
+}
+
+std::optional<double> reachOfSkill(int skillId) {
+    if (const auto skill = ConfigManager::getSkill(skillId)) return skill->dis * BattleConsts::GRID_LENGTH;
+    log_error_once("skill has no config:{}", skillId);
+    return {};
+}
+
+bool isWithinReach(const MainPlayerSo& player, const BaseSo& target, double reach) {
+    return player.getPosition().distance(target.getPosition()) < reach + target.getVolume();
+}
+
+double stopDistanceOf(bool rushes) {
+    if (MapTypeUtil::isInAreaWarMap() && AreaWarController::get().isTankState()) return TANK_STOP_DISTANCE;
+    return rushes ? RUSH_STOP_DISTANCE : BattleConsts::FAST_MOVE_EXT_DIS;
+}
+
+void chaseAndAttack(MainPlayerSo& player, const ActorSo& target, int skillId, double reach) {
+    const bool rushes = player.getCanFastMove(target.getPosition(), target.getVolume() + reach);
+    auto path = findWay(player, target.getPosition(), target.getVolume() + stopDistanceOf(rushes));
+    if (!path || path->empty()) return;
+    if (rushes) {
+        for (PathStep& step : *path) step.moveType = MoveType::FastMove;
+        skillId = SkillConsts::RushSkillId;
+    }
+    player.setTargetID(target.getId());
+    player.setRushTargetId(target.getId());
+    player.doMovePathAndAttack(std::move(*path), skillId, target.getId(), target.getPosition());
+}
+
+}  // namespace
+
+void MainPlayerCommands::playerRideChange(bool up) {
+    if (const auto player = _view.mainPlayerSo) player->appearance().doPlayerRideChange(up);
+}
+
+void MainPlayerCommands::playerJumTo(engine::Vec2 point, Callback<> onLanded) {
+    const auto player = _view.mainPlayerSo;
+    if (player) player->doJump(point, MainPlayerStateUtil::getPlayerIsJumpClassfyState(), std::move(onLanded));
+}
+
+void MainPlayerCommands::playerRockerStand() {
+    if (const auto player = _view.mainPlayerSo) player->doIdle();
+}
+
+bool MainPlayerCommands::playerMoveTo(engine::Vec2 point, Callback<> onArrival, double radius) {
+    const auto player = _view.mainPlayerSo;
+    if (!player) return false;
+    if (point == player->getPosition() && onArrival) {
+        onArrival();
+        return false;
+    }
+
+    auto path = findWay(*player, point, radius);
+    if (!path) return false;
+    if (path->empty()) {
+        onArrival();
+        return true;
+    }
+    player->doMovePath(std::move(*path), std::move(onArrival));
+    player->appearance().checkShowHorse(point);
+    return true;
+}
+
+bool MainPlayerCommands::isCurrentMap(int mapId) const {
+    return mapId == 0 || mapId == _view.sceneModel().getCurSceneId();
+}
+
+bool MainPlayerCommands::playerSnapMapMoveTo(int mapId, engine::Vec2 point, Callback<> onArrival, double radius) {
+    if (!_view.mainPlayerSo) return false;
+    if (isCurrentMap(mapId)) return playerMoveTo(point, std::move(onArrival), radius);
+    _view.mapMover().clearMove();
+    return _view.mapMover().moveTo(mapId, point, radius, std::move(onArrival));
+}
+
+bool MainPlayerCommands::playerFlySnapMapMove(int mapId, engine::Vec2 point, Callback<> onArrival, double radius) {
+    const auto player = _view.mainPlayerSo;
+    if (!player) return false;
+    if (!isCurrentMap(mapId)) {
+        _view.mapMover().clearMove();
+        _view.sceneModel().setNeedChangeMapFly();
+        _view.mapMover().flyTo(mapId, point, radius, std::move(onArrival));
+        return true;
+    }
+    if (!FindPathUtil::isDestPointValid(point)) {
+        TipController::get().showMsgOnNode(lang(text::PlaceNotWalkable));
+        return false;
+    }
+    player->doMovePath(FindPathUtil::getFlyPath(player->getPosition(), point), std::move(onArrival));
+    return true;
+}
+
+void MainPlayerCommands::playerAttack(int skillId, const std::string& targetId, bool showTip) {
+    const auto player = _view.mainPlayerSo;
+    if (!player) return;
+    if (player->getIsInSwimArea()) return TipController::get().showMsgOnNode(lang(text::NoAttackWhileSwimming));
+    const auto reach = reachOfSkill(skillId);
+    if (!reach) return;
+
+    const auto target = _view.getActor(targetId);
+    if (HudController::get().isJoystickStartMove()) {
+        player->doAttack(skillId, HudController::get().getJoystickPt());
+    } else if (!target) {
+        attackNearest(*player, skillId, showTip);
+    } else if (isWithinReach(*player, *target, *reach)) {
+        player->setTargetID(targetId);
+        player->doAttack(skillId, target->getPosition());
+    } else if (!player->isForbidMove()) {
+        chaseAndAttack(*player, *target, skillId, *reach);
+    }
+}
+
+void MainPlayerCommands::attackNearest(MainPlayerSo& player, int skillId, bool showTip) {
+    const auto nearest = _view.getActor(TargetController::getNearestTargetId(FightSkillController::getSkillRange(skillId)));
+    if (nearest) player.setTargetID(nearest->getId());
+    if (!nearest && showTip) TipController::get().showMsgOnNode(lang(text::NoTargetInRange));
+    player.doAttack(skillId, nearest ? std::optional(nearest->getPosition()) : std::nullopt);
+}
+
+void MainPlayerCommands::playerGather(const std::string& targetId) {
+    const auto player = _view.mainPlayerSo;
+    const auto target = _view.getMonster(targetId);
+    if (!player || !target) return;
+    const auto vo = target->getVo().as<MonsterVo>();
+    if (!TaskController::get().checkTeamTaskCollected(vo->getConfigID())) return;
+
+    const auto reach = reachOfSkill(vo->getConfig()->collect_id);
+    if (!reach) return;
+    if (isWithinReach(*player, *target, *reach)) return player->sendGatherCMD(targetId);
+    auto path = findWay(*player, target->getPosition(), target->getVolume());
+    if (path && !path->empty()) player->doMovePathAndGather(std::move(*path), targetId);
+}
