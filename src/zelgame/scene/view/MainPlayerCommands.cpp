@@ -31,10 +31,10 @@ constexpr double RUSH_STOP_DISTANCE = 40;
 constexpr double TANK_STOP_DISTANCE = 400;
 
 /// Empty when it is near enough already, and nothing when there is no way.
-std::optional<std::vector<PathStep>> findWay(const MainPlayerSo& player, engine::Vec2 point, double radius) {
+std::optional<std::vector<PathPoint>> findWay(const MainPlayerSo& player, engine::Vec2 point, double radius) {
     const auto points = FindPathUtil::areaFindPath(player.getPosition(), point, false, radius);
     if (!points) return {};
-    std::vector<PathStep> path;
+    std::vector<PathPoint> path;
     for (const auto& step : *points) path.push_back({step.point, step.isJump ? MoveType::Jump : MoveType::Move});
     return path;
 }
@@ -59,7 +59,7 @@ void chaseAndAttack(MainPlayerSo& player, const ActorSo& target, int skillId, do
     auto path = findWay(player, target.getPosition(), target.getVolume() + stopDistanceOf(rushes));
     if (!path || path->empty()) return;
     if (rushes) {
-        for (PathStep& step : *path) step.moveType = MoveType::FastMove;
+        for (PathPoint& step : *path) step.moveType = MoveType::FastMove;
         skillId = SkillConsts::RushSkillId;
     }
     player.setTargetID(target.getId());

@@ -6,12 +6,12 @@
 #include "core/base/EventBus.h"
 #include "core/ui/UI.h"
 #include "zelgame/global/GameData.h"
+#include "zelgame/scene/SceneControlEvents.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/components/FigureNode.h"
 #include "zelgame/scene/scene_objects/BaseSo.h"
 #include "zelgame/scene/scene_objects/MainPlayerMapMover.h"
 #include "zelgame/scene/view/SceneView.h"
-#include "zelgame/scene/view/SceneViewEvents.h"
 
 namespace {
 

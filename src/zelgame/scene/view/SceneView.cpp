@@ -194,7 +194,7 @@ void SceneView::onResetScene() {
 void SceneView::releaseSceneResources(bool keepMap) {
     if (!keepMap) {
         engine::FrameAnimationDataCache::get().removeUnusedAnimationSets();
-        if (Sdk::get().isIos()) game().director().textures().removeUnused();
+        if (Sdk::get().isIos) game().director().textures().removeUnused();
     }
     ResourceLoader::clearScene(keepMap);
 }

@@ -5,9 +5,6 @@
 
 namespace Event {
 
-/// The player has tapped the ground, to walk there.
-struct ClickMap {};
-
 struct MonsterDie {
     engine::Vec2 position{};
 };

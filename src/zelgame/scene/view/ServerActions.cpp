@@ -20,7 +20,7 @@ constexpr float MIN_LUNGE = 30;
 
 void walkReportedPath(Ptr<ActorSo> actor, MoveType moveType, const ServerActions::Points& points) {
     if (!actor) return;
-    std::vector<PathStep> path;
+    std::vector<PathPoint> path;
     path.reserve(points.size());
     for (const engine::Vec2 point : points) path.push_back({point, moveType});
     actor->doMovePath(std::move(path));

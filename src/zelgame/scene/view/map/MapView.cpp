@@ -27,7 +27,7 @@ constexpr engine::Vec2 SHAKE_MARGIN{16, 16};
 
 /// Empty when the map does not have the picture.
 Shared<engine::Texture> loadMapPicture(const std::string& path) {
-    if (!game().files().exists(path)) return nullptr;
+    if (!game().files().isFileExist(path)) return nullptr;
     TextureCache::get().addGTextureSync(path);
     return TextureCache::get().getTexture(path);
 }
@@ -123,7 +123,7 @@ std::unique_ptr<MapBlockRo> MapView::createBlock(BlockIndex index) const {
     if (_hasPictures) {
         path = fmt::format("map/{}/front/pic{}_{}.csprite", _pictureId, index.column, index.row);
         const bool hasPicture = MapConsts::NoScaleMapList.contains(_pictureId)
-                                    ? game().files().exists(path)
+                                    ? game().files().isFileExist(path)
                                     : _mapConfig->blockFlag(index.column, index.row) != MapGrid::BLOCK_EMPTY;
         if (!hasPicture) return nullptr;
     }

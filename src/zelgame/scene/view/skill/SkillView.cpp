@@ -19,7 +19,7 @@
 #include "zelgame/setting/model/SettingModel.h"
 #include "zelgame/setting/model/constData/SettingDefine.h"
 
-SkillView::SkillView(SceneView& scene) : _scene(scene), _isIos(Sdk::get().isIos()), _hurts(scene) {}
+SkillView::SkillView(SceneView& scene) : _scene(scene), _isIos(Sdk::get().isIos), _hurts(scene) {}
 
 SkillView::~SkillView() = default;
 
