@@ -87,12 +87,12 @@ Ptr<const MonsterRow> SceneQueries::getMonsterConfig(const std::string& id) {
     return monster ? monster->getConfig() : nullptr;
 }
 
-Ptr<ActorSo> SceneQueries::getMonsterSoByConfigId(int configId) {
+Ptr<BaseSo> SceneQueries::getMonsterSoByConfigId(int configId) {
     const auto view = SceneView::instance();
     return view ? view->getMonsterByConfigId(configId) : nullptr;
 }
 
-Ptr<ActorSo> SceneQueries::getMonsterByBelongInfo(int key, const std::string& id) {
+Ptr<BaseSo> SceneQueries::getMonsterByBelongInfo(int key, const std::string& id) {
     const auto view = SceneView::instance();
     return view ? view->getMonsterByBelongInfo(key, id) : nullptr;
 }

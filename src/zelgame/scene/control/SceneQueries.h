@@ -10,6 +10,7 @@
 #include "platform/engine/math/Geometry.h"
 
 class ActorSo;
+class BaseSo;
 class ActorVo;
 class CameraControl;
 class MainPetSo;
@@ -56,8 +57,8 @@ public:
 
     static std::vector<Ptr<MonsterVo>> getAllMonstersVo();
     static Ptr<const MonsterRow> getMonsterConfig(const std::string& id);
-    static Ptr<ActorSo> getMonsterSoByConfigId(int configId);
-    static Ptr<ActorSo> getMonsterByBelongInfo(int key, const std::string& id);
+    static Ptr<BaseSo> getMonsterSoByConfigId(int configId);
+    static Ptr<BaseSo> getMonsterByBelongInfo(int key, const std::string& id);
     /// Of a boss or an elite; the origin when there is none.
     static engine::Vec2 getOneBossPt();
 

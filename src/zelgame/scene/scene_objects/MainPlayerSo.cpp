@@ -255,8 +255,7 @@ void MainPlayerSo::sendGatherCMD(const std::string& targetId) {
     const auto target = getTarget();
     const auto monster = target ? target->getVo().as<MonsterVo>() : nullptr;
     if (!monster) return;
-    SceneController::sendBattleSkill(monster->getConfig()->collect_id, monster->getPosition(), getPosition(),
-                                     {targetId});
+    SceneController::sendBattleSkill(monster->getCollectSkillId(), monster->getPosition(), getPosition(), {targetId});
 }
 
 void MainPlayerSo::doMovePathAndGather(std::vector<PathPoint> path, const std::string& targetId) {

@@ -2,7 +2,6 @@
 
 #include "core/utils/Lang.h"
 #include "platform/base/Log.h"
-#include "schema/monster.h"
 #include "schema/skill.h"
 #include "texts/common.h"
 #include "texts/scene_view.h"
@@ -150,7 +149,8 @@ void MainPlayerCommands::playerAttack(int skillId, const std::string& targetId, 
 }
 
 void MainPlayerCommands::attackNearest(MainPlayerSo& player, int skillId, bool showTip) {
-    const auto nearest = _view.getActor(TargetController::getNearestTargetId(FightSkillController::getSkillRange(skillId)));
+    const auto nearest =
+        _view.getActor(TargetController::getNearestTargetId(FightSkillController::getSkillRange(skillId)));
     if (nearest) player.setTargetID(nearest->getId());
     if (!nearest && showTip) TipController::get().showMsgOnNode(lang(text::NoTargetInRange));
     player.doAttack(skillId, nearest ? std::optional(nearest->getPosition()) : std::nullopt);
@@ -163,7 +163,7 @@ void MainPlayerCommands::playerGather(const std::string& targetId) {
     const auto vo = target->getVo().as<MonsterVo>();
     if (!TaskController::get().checkTeamTaskCollected(vo->getConfigID())) return;
 
-    const auto reach = reachOfSkill(vo->getConfig()->collect_id);
+    const auto reach = reachOfSkill(vo->getCollectSkillId());
     if (!reach) return;
     if (isWithinReach(*player, *target, *reach)) return player->sendGatherCMD(targetId);
     auto path = findWay(*player, target->getPosition(), target->getVolume());

@@ -35,7 +35,8 @@ void MapTouch::onTouchBegan(const Event::TouchEvent& touch) {
     _beginTouchPos = touch.p;
     _touchMoveCount = 0;
     const engine::Node& layer = *_view.sceneObjectLayer;
-    _beginAoiId = FigureNode::findTouched(layer, layer.convertToNodeSpace(touch.p), ObjectType::All - ObjectType::MainPlayer);
+    _beginAoiId =
+        FigureNode::findTouched(layer, layer.convertToNodeSpace(touch.p), ObjectType::All - ObjectType::MainPlayer);
     if (const auto object = _view.getActorByAoiid(_beginAoiId)) object->onTouch(touch);
 }
 

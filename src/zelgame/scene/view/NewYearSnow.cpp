@@ -54,7 +54,8 @@ void NewYearSnow::addOneSnowPiece() {
     Random& random = game().random();
     const engine::Size screen = SceneView::visibleSize();
     const int spread = toInt(screen.width / 2) + (player->isMoveState() ? SNOW_LEAD_WHILE_MOVING : 0);
-    const auto start = player->getPosition() + engine::Vec2(random.between(-spread, spread), screen.height / 2 + SNOW_MARGIN);
+    const auto start =
+        player->getPosition() + engine::Vec2(random.between(-spread, spread), screen.height / 2 + SNOW_MARGIN);
     sprite->setParent(_view.frontEffectLayer);
     sprite->setPosition(start);
     sprite->setScale(static_cast<float>(random.between(80, 120)) / 100);

@@ -72,10 +72,12 @@ void SceneObjects::listenToObjects() {
     using namespace SceneEvent;
     SceneModel& model = _view.sceneModel();
     model.addEventListener<AddRobot>(&_view, [this](const AddRobot& robot) {
-        if (robot.vo->isShowAppearEffect()) _view.showSceneEffectAnimation(ROBOT_APPEAR_EFFECT, robot.vo->getPosition(), true);
+        if (robot.vo->isShowAppearEffect())
+            _view.showSceneEffectAnimation(ROBOT_APPEAR_EFFECT, robot.vo->getPosition(), true);
     });
     addOn<AddPlayer, AddDynamicNPC, AddDynamicPet>(Cadence::EveryFrame);
-    addOn<AddMonster, AddRobot, AddGrave, AddMonsterOtherType, InitExit, InitJumpPoint, AddCollectBuff>(Cadence::SecondFrame);
+    addOn<AddMonster, AddRobot, AddGrave, AddMonsterOtherType, InitExit, InitJumpPoint, AddCollectBuff>(
+        Cadence::SecondFrame);
     addOn<InitNPC, AddStatue, InitSceneEffect, AddTile>(Cadence::Never);
     removeOn<RemovePlayer, RemovePet, RemoveMonster, RemoveMonsterOtherType, RemoveTile, RemoveCollectBuff,
              RemoveDynamicNPC, RemoveDynamicPet>();

@@ -90,7 +90,8 @@ SceneView::~SceneView() {
 void SceneView::listenToModel() {
     using namespace SceneEvent;
     _sceneModel.addEventListener<EnterScene>(this, &SceneView::onEnterScene);
-    _sceneModel.addEventListener<LeaveScene>(this, [this](const auto& left) { onLeaveScene(left.relogin, left.keepMap); });
+    _sceneModel.addEventListener<LeaveScene>(this,
+                                             [this](const auto& left) { onLeaveScene(left.relogin, left.keepMap); });
     _sceneModel.addEventListener<ResetScene>(this, &SceneView::onResetScene);
     _sceneModel.addEventListener<InitMainPlayer>(this, [this](const auto& event) { placeMainPlayer(event.vo); });
     _sceneModel.addEventListener<PoisonCircleRefresh>(this, &SceneView::refreshPoisonCircle);
@@ -140,11 +141,12 @@ void SceneView::initWatcher(engine::Vec2 lookedAt) {
     destroyWatcher();
     _watchedSize = visibleSize();
     const engine::Vec2 center = SceneUtil::getSceneCenterByMainPlayerPos(lookedAt);
-    const engine::Vec2 reach = _watchedSize.center() + engine::Vec2(SceneConsts::ScreenBorder, SceneConsts::ScreenBorder);
+    const engine::Vec2 reach =
+        _watchedSize.center() + engine::Vec2(SceneConsts::ScreenBorder, SceneConsts::ScreenBorder);
     const double lift = std::abs(BattleConsts::MAP_CAMER_OFFSETY);
-    _watcherId = AoiManager::get().addWatcher(center.x, center.y + lift / 2, reach.x, reach.y + lift,
-                                              toMask(ObjectType::All), {this, &SceneView::onEnterView},
-                                              {this, &SceneView::onLeaveView});
+    _watcherId =
+        AoiManager::get().addWatcher(center.x, center.y + lift / 2, reach.x, reach.y + lift, toMask(ObjectType::All),
+                                     {this, &SceneView::onEnterView}, {this, &SceneView::onLeaveView});
 }
 
 void SceneView::destroyWatcher() {

@@ -10,6 +10,7 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/model/SceneTables.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
+#include "zelgame/scene/model/consts/StateConsts.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 
 namespace {
@@ -120,6 +121,10 @@ int MonsterVo::getNameY() const {
 
 int MonsterVo::getDialogLangID() const {
     return _config->lang_id;
+}
+
+int MonsterVo::getCollectSkillId() const {
+    return _config->collect_id != 0 ? _config->collect_id : StateConsts::GatherSkillID;
 }
 
 int MonsterVo::getPriorSkill() const {

@@ -45,6 +45,7 @@ public:
     int getNameY() const;
     int getDialogLangID() const;
     int getPriorSkill() const;
+    int getCollectSkillId() const;
     bool getIsBeatBack() const;
     bool isShowShadow() const;
     bool isShowName() const;

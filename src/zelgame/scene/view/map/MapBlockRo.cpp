@@ -9,7 +9,8 @@ constexpr int MAP_BLOCK_Z_ORDER = 2;
 
 }  // namespace
 
-MapBlockRo::MapBlockRo(engine::Node& parent, const engine::Rect& place, std::string url, engine::SpriteFrame snapshotPart)
+MapBlockRo::MapBlockRo(engine::Node& parent, const engine::Rect& place, std::string url,
+                       engine::SpriteFrame snapshotPart)
     : _size(place.size()), _url(std::move(url)) {
     _sprite->setAnchorPoint(0, 0);
     _sprite->setPosition(place.origin());

@@ -12,6 +12,7 @@
 #include "zelgame/scene/model/consts/RenderObjectConsts.h"
 #include "zelgame/scene/model/map/MapGrid.h"
 #include "zelgame/scene/model/vo/SceneInfoVo.h"
+#include "zelgame/scene/utils/ResUtil.h"
 #include "zelgame/scene/utils/SceneUtil.h"
 #include "zelgame/scene/view/SceneView.h"
 
@@ -106,8 +107,9 @@ void MapView::setMapPos(engine::Vec2 layerPosition) {
     if (_mapBgNode) setMapBgPos(layerPosition);
 
     const engine::Size screen = SceneView::visibleSize();
-    const BlockRange range = _grid.getBlockRange(engine::Vec2(0, _mapConfig->gridOffsetY()) - layerPosition - SHAKE_MARGIN,
-                                                 {screen.width + 2 * SHAKE_MARGIN.x, screen.height + 2 * SHAKE_MARGIN.y});
+    const BlockRange range =
+        _grid.getBlockRange(engine::Vec2(0, _mapConfig->gridOffsetY()) - layerPosition - SHAKE_MARGIN,
+                            {screen.width + 2 * SHAKE_MARGIN.x, screen.height + 2 * SHAKE_MARGIN.y});
     if (_range == range) return;
     _range = range;
     range.forEach([this](BlockIndex index) {
@@ -121,7 +123,7 @@ void MapView::setMapPos(engine::Vec2 layerPosition) {
 std::unique_ptr<MapBlockRo> MapView::createBlock(BlockIndex index) const {
     std::string path;
     if (_hasPictures) {
-        path = fmt::format("map/{}/front/pic{}_{}.csprite", _pictureId, index.column, index.row);
+        path = ResUtil::getMapBlockResPath(_pictureId, index.column, index.row);
         const bool hasPicture = MapConsts::NoScaleMapList.contains(_pictureId)
                                     ? game().files().isFileExist(path)
                                     : _mapConfig->blockFlag(index.column, index.row) != MapGrid::BLOCK_EMPTY;

@@ -6,8 +6,8 @@ TorchRo::TorchRo() {
     setVisible(false);
     for (SpriteRo& quarter : _quarters) {
         quarter.setParent(getNode());
-        quarter.loadTexture("map/torch.png",
-                            {.priority = ResourceLoader::PRIORITY_SCENE_OBJ, .onLoaded = {this, &TorchRo::onQuarterLoaded}});
+        quarter.loadTexture("map/torch.png", {.priority = ResourceLoader::PRIORITY_SCENE_OBJ,
+                                              .onLoaded = {this, &TorchRo::onQuarterLoaded}});
     }
 }
 

@@ -125,7 +125,8 @@ void SkillView::playTargetEffect(const std::vector<std::string>& targets, int hi
 void SkillView::playTargetEffect(ActorSo& target, int hitEffectId, Ptr<ActorSo> caster, int skillId) {
     if (areSkillsHidden() || !target.getRo() || !target.canShowHitedEffect()) return;
     const auto skill = ConfigManager::getSkill(skillId);
-    if (hitEffectId > 0) _hitEffects.show(hitEffectId, frontNode(), target, caster, skill ? skill->hit_random_angle : 0);
+    if (hitEffectId > 0)
+        _hitEffects.show(hitEffectId, frontNode(), target, caster, skill ? skill->hit_random_angle : 0);
     if (!target.isMainPlayerType()) HitEffects::playHitShader(target);
 }
 

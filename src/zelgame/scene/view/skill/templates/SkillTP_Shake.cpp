@@ -35,7 +35,8 @@ void SkillTP_Shake::play(Shake shake, double phaseTime, Callback<> onComplete) {
     _currentTime = 0;
     _completeCallback = std::move(onComplete);
     _shakePoints.clear();
-    for (int count = 0; count < shake.times && phaseTime > 0; ++count) _shakePoints.push_back(getRandomShakePoint(shake));
+    for (int count = 0; count < shake.times && phaseTime > 0; ++count)
+        _shakePoints.push_back(getRandomShakePoint(shake));
     game().director().scheduler().schedule({_updates, [this](double dt) { update(dt); }});
 }
 

@@ -70,6 +70,7 @@ void SkillTP_TriTeam::startLine(ShownLine& line) {
     for (const Ptr<EffectAnimationRo> effect : line.effects) {
         effect->setVisible(true);
         effect->setOpacity(engine::OPAQUE);
-        effect->playAnimation(Directions::Up, _lastTime.has_value(), {*effect, [effect] { effect->setVisible(false); }});
+        effect->playAnimation(Directions::Up, _lastTime.has_value(),
+                              {*effect, [effect] { effect->setVisible(false); }});
     }
 }

@@ -74,7 +74,8 @@ public:
         for (const Scatter& scatter : scatters) {
             Group& group = _groups.emplace_back(Group{scatter});
             for (int number = 1; number <= scatter.count; ++number) {
-                group.effects.push_back(makeEffect(scatter.effectId, number <= scatter.backCount ? backNode() : frontNode()));
+                group.effects.push_back(
+                    makeEffect(scatter.effectId, number <= scatter.backCount ? backNode() : frontNode()));
             }
         }
     }
@@ -145,7 +146,8 @@ constexpr Scatter SMALL_SPIKES{.effectId = 33038,
 Shared<SkillEffectBase> makeSkillEffect_100(SkillView& view, const SkillRow& skill) {
     const int effectId = SkillEffectBase::effectOf(skill, 1, 33014);
     const auto atTarget = [](const ActorSo& caster) { return burstAnchor(caster, false); };
-    return makeShared<SingleSkillEffect>(view, effectId, SkillConsts::SKILL100_HEIGHT_DEFINE.valueOr(effectId), atTarget);
+    return makeShared<SingleSkillEffect>(view, effectId, SkillConsts::SKILL100_HEIGHT_DEFINE.valueOr(effectId),
+                                         atTarget);
 }
 
 Shared<SkillEffectBase> makeSkillEffect_201(SkillView& view, const SkillRow& skill) {

@@ -58,7 +58,9 @@ protected:
 private:
     /// The shake may come after the play is done, so the view owns its timer.
     void shakeScreen() {
-        const auto shake = [&view = view(), shake = _look.shake] { view.shakeScreen(shake, BattleConsts::TIME_PER_SHAKE); };
+        const auto shake = [&view = view(), shake = _look.shake] {
+            view.shakeScreen(shake, BattleConsts::TIME_PER_SHAKE);
+        };
         game().timerManager().delayToTime({view(), shake}, _look.shakeTime);
     }
 };

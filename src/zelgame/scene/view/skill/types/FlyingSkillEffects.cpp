@@ -174,7 +174,8 @@ private:
 class LeapSkillEffect : public LaunchedSkillEffect {
 public:
     LeapSkillEffect(SkillView& view, const SkillRow& skill)
-        : LaunchedSkillEffect(view, effectOf(skill, 1), AHEAD), _effectGround(makeEffect(effectOf(skill, 2), frontNode())) {}
+        : LaunchedSkillEffect(view, effectOf(skill, 1), AHEAD),
+          _effectGround(makeEffect(effectOf(skill, 2), frontNode())) {}
 
 private:
     static constexpr float MIN_DISTANCE = 50;
@@ -222,7 +223,8 @@ private:
         shadow->setAnchorPoint(0, 0);
         shadow->setPosition(frontNode().getPosition() + _effect->getNode()->getPosition() + frame.target.origin());
         shadow->setOpacity(TRAIL_OPACITY);
-        shadow->runAction(engine::action::sequence({engine::action::fadeOut(TRAIL_FADE_TIME), engine::action::removeSelf()}));
+        shadow->runAction(
+            engine::action::sequence({engine::action::fadeOut(TRAIL_FADE_TIME), engine::action::removeSelf()}));
     }
 
     Effect _effectGround;

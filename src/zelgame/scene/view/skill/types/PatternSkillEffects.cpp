@@ -59,7 +59,8 @@ class WavesSkillEffect : public SkillEffectBase {
 public:
     WavesSkillEffect(SkillView& view, int effectId, std::span<const Wave> waves) : SkillEffectBase(view) {
         for (const Wave& wave : waves) {
-            for (const auto point : wave.points) _effects.emplace_back(makeEffect(effectId, frontNode(), point), wave.time);
+            for (const auto point : wave.points)
+                _effects.emplace_back(makeEffect(effectId, frontNode(), point), wave.time);
         }
     }
 

@@ -29,8 +29,8 @@ Ptr<const SkillEffectType> findSkillEffectType(int playType);
 MakeSkillEffect makeSkillEffect_1, makeSkillEffect_2, makeSkillEffect_4, makeSkillEffect_5, makeSkillEffect_6,
     makeSkillEffect_13;
 // At the target or the caster.
-MakeSkillEffect makeSkillEffect_100, makeSkillEffect_101, makeSkillEffect_201, makeSkillEffect_302,
-    makeSkillEffect_402, makeSkillEffect_404;
+MakeSkillEffect makeSkillEffect_100, makeSkillEffect_101, makeSkillEffect_201, makeSkillEffect_302, makeSkillEffect_402,
+    makeSkillEffect_404;
 // Fixed layouts.
 MakeSkillEffect makeSkillEffect_403, makeSkillEffect_1000, makeSkillEffect_1001;
 // Flights.
