@@ -57,7 +57,7 @@ MapPlayerRecord InWorld::playerRecord(const std::string& id, engine::Vec2 point)
             .max_hp = 5000,
             .name = "苏晚晴",
             .sex = GameConsts::SEX_WOMAN,
-            .job = GameConsts::PROFESSION_WOMAN,
+            .job = 2,
             .level = 30,
             .dress = GameConsts::SEX_WOMAN_DEFAULT_DRESS,
             .weapon = 1301};
