@@ -16,15 +16,24 @@
 #include "zelgame/scene/model/vo/RobotVo.h"
 #include "zelgame/scene/model/vo/SceneTileVo.h"
 #include "zelgame/scene/model/vo/StatueVo.h"
+#include "zelgame/scene/scene_objects/CollectBuffSo.h"
+#include "zelgame/scene/scene_objects/CollectSo.h"
 #include "zelgame/scene/scene_objects/DropSo.h"
 #include "zelgame/scene/scene_objects/DynamicNPCSo.h"
 #include "zelgame/scene/scene_objects/DynamicPetSo.h"
 #include "zelgame/scene/scene_objects/ExitsSo.h"
+#include "zelgame/scene/scene_objects/GraveSo.h"
+#include "zelgame/scene/scene_objects/JumpPointSo.h"
 #include "zelgame/scene/scene_objects/MainPetSo.h"
 #include "zelgame/scene/scene_objects/MainPlayerSo.h"
 #include "zelgame/scene/scene_objects/MonsterSo.h"
 #include "zelgame/scene/scene_objects/NpcSo.h"
-#include "zelgame/scene/scene_objects/SceneObjectFactory.h"
+#include "zelgame/scene/scene_objects/RobotSo.h"
+#include "zelgame/scene/scene_objects/SceneEffectSo.h"
+#include "zelgame/scene/scene_objects/StatueSo.h"
+#include "zelgame/scene/scene_objects/ThingSo.h"
+#include "zelgame/scene/scene_objects/TouchMonsterSo.h"
+#include "zelgame/scene/scene_objects/TowerSo.h"
 #include "zelgame/scene/view/SceneView.h"
 #include "zelgame/scene/view/SceneViewEvents.h"
 
@@ -50,16 +59,23 @@ std::vector<Ptr<So>> allOf(const SceneObjects::Table& table) {
     return found;
 }
 
+Shared<BaseSo> makeThing(const Shared<MonsterVo>& vo) {
+    if (vo->isCollectType()) return makeSceneObject<CollectSo>(vo);
+    if (vo->isTowerType()) return makeSceneObject<TowerSo>(vo);
+    if (vo->isTouchMonsterType()) return makeSceneObject<TouchMonsterSo>(vo);
+    return makeSceneObject<ThingSo>(vo);
+}
+
 }  // namespace
 
 SceneObjects::SceneObjects(SceneView& view) : _view(view) {}
 
 SceneObjects::~SceneObjects() = default;
 
-template <class... Events>
+template <class Arrival, class So>
 void SceneObjects::addOn(Cadence cadence) {
-    const auto add = [this, cadence](const auto& event) { addObject(event.vo, cadence); };
-    (_view.sceneModel().addEventListener<Events>(&_view, add), ...);
+    const auto add = [this, cadence](const Arrival& event) { addObject(makeSceneObject<So>(event.vo), cadence); };
+    _view.sceneModel().addEventListener<Arrival>(&_view, add);
 }
 
 template <class... Events>
@@ -75,13 +91,24 @@ void SceneObjects::listenToObjects() {
         if (robot.vo->isShowAppearEffect())
             _view.showSceneEffectAnimation(ROBOT_APPEAR_EFFECT, robot.vo->getPosition(), true);
     });
-    addOn<AddPlayer, AddDynamicNPC, AddDynamicPet>(Cadence::EveryFrame);
-    addOn<AddMonster, AddRobot, AddGrave, AddMonsterOtherType, InitExit, InitJumpPoint, AddCollectBuff>(
-        Cadence::SecondFrame);
-    addOn<InitNPC, AddStatue, InitSceneEffect, AddTile>(Cadence::Never);
+    addOn<AddPlayer, PlayerSo>(Cadence::EveryFrame);
+    addOn<AddDynamicNPC, DynamicNPCSo>(Cadence::EveryFrame);
+    addOn<AddDynamicPet, DynamicPetSo>(Cadence::EveryFrame);
+    addOn<AddMonster, MonsterSo>(Cadence::SecondFrame);
+    addOn<AddRobot, RobotSo>(Cadence::SecondFrame);
+    addOn<AddGrave, GraveSo>(Cadence::SecondFrame);
+    addOn<InitExit, ExitsSo>(Cadence::SecondFrame);
+    addOn<InitJumpPoint, JumpPointSo>(Cadence::SecondFrame);
+    addOn<AddCollectBuff, CollectBuffSo>(Cadence::SecondFrame);
+    addOn<InitNPC, NpcSo>(Cadence::Never);
+    addOn<AddStatue, StatueSo>(Cadence::Never);
+    addOn<InitSceneEffect, SceneEffectSo>(Cadence::Never);
+    addOn<AddTile, SceneEffectSo>(Cadence::Never);
     removeOn<RemovePlayer, RemovePet, RemoveMonster, RemoveMonsterOtherType, RemoveTile, RemoveCollectBuff,
              RemoveDynamicNPC, RemoveDynamicPet>();
 
+    model.addEventListener<AddMonsterOtherType>(
+        &_view, [this](const auto& thing) { addObject(makeThing(thing.vo), Cadence::SecondFrame); });
     model.addEventListener<AddPet>(&_view, [this](const AddPet& pet) { addPet(pet.vo); });
     model.addEventListener<DieMonster>(&_view, [this](const auto& dead) { onDieMonster(*dead.vo); });
     model.addEventListener<DieMonsterOtherType>(&_view, [this](const auto& dead) { onDieMonsterOtherType(*dead.vo); });
@@ -158,20 +185,19 @@ std::vector<Ptr<PetSo>> SceneObjects::getAllPets() const {
 
 // Coming and going.
 
-Ptr<BaseSo> SceneObjects::addObject(const Shared<ObjectVo>& vo, Cadence cadence) {
-    const int aoiId = vo->getAoiObjID();
+void SceneObjects::addObject(const Shared<BaseSo>& object, Cadence cadence) {
+    const int aoiId = object->getAoiID();
     end(takeLiving(aoiId));
-    const Shared<BaseSo> object = createSceneObject(vo);
     _sceneObjects.emplace(aoiId, object);
     if (cadence == Cadence::EveryFrame) _update1FrameObject.emplace(aoiId, object);
     if (cadence == Cadence::SecondFrame) _update2FrameObject.emplace(aoiId, object);
-    return object;
 }
 
 void SceneObjects::addPet(const Shared<PetVo>& vo) {
-    const auto pet = addObject(vo, Cadence::EveryFrame);
-    if (!vo->isMainPet()) return;
-    mainPetSo = pet.as<MainPetSo>();
+    if (!vo->isMainPet()) return addObject(makeSceneObject<PetSo>(vo), Cadence::EveryFrame);
+    const auto pet = makeSceneObject<MainPetSo>(vo);
+    addObject(pet, Cadence::EveryFrame);
+    mainPetSo = pet;
     createRenderObjectInScene(*pet);
     if (!mainPetSo->getIsInHideArea()) fireGlobalEvent(Event::MainPetShowEffect{});
 }

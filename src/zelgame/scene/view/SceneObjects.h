@@ -80,10 +80,10 @@ protected:
     void destroyAllObjects();
 
     enum class Cadence { Never, EveryFrame, SecondFrame };
-    Ptr<BaseSo> addObject(const Shared<ObjectVo>& vo, Cadence cadence);
+    void addObject(const Shared<BaseSo>& object, Cadence cadence);
 
 private:
-    template <class... Events>
+    template <class Arrival, class So>
     void addOn(Cadence cadence);
     template <class... Events>
     void removeOn();

@@ -202,7 +202,9 @@ void SceneView::releaseSceneResources(bool keepMap) {
 }
 
 void SceneView::placeMainPlayer(const Shared<MainPlayerVo>& vo) {
-    mainPlayerSo = addObject(vo, Cadence::EveryFrame).as<MainPlayerSo>();
+    const auto player = makeSceneObject<MainPlayerSo>(vo);
+    addObject(player, Cadence::EveryFrame);
+    mainPlayerSo = player;
     createRenderObjectInScene(*mainPlayerSo);
     const Directions direction = entryDirection(vo->getPosition());
     mainPlayerSo->setDirState(direction, true);
