@@ -4,9 +4,14 @@
 #include "core/net/Net.h"
 #include "core/ui/UI.h"
 #include "zelgame/gm/model/GmModel.h"
+#include "zelgame/gm/view/GmView.h"
+
+void GmController::addAllGlobalEventHandler() {
+    addGlobalEventHandler<Event::EnterGameScene>(&GmController::onEnterSceneEnd);
+}
 
 void GmController::openEnter() {
-    game().ui().open("GmView");
+    game().ui().open<GmView>();
 }
 
 void GmController::reqGmList() {

@@ -18,4 +18,8 @@ public:
     void openEnter() override;
     void reqGmList();
     void onSCGmList(const std::vector<GmCommandEntry>& list);
+
+private:
+    void addAllGlobalEventHandler() override;
+    void onEnterSceneEnd() { reqGmList(); }
 };

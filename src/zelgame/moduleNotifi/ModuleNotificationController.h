@@ -15,6 +15,8 @@ struct MODULE_OPRATE_NOTIFICATION;
 
 class ModuleNotificationController : public Controller<ModuleNotificationController, ModuleNotificationModel> {
 public:
+    void backLogin() override;
+
     void openNotifiView();
     /// Whether the improvement button is to show.
     bool checkCanShowIcon() const;
@@ -23,5 +25,13 @@ public:
     bool checkLevel() const;
 
 private:
+    void addAllGlobalEventHandler() override;
     void onNotice(const Event::MODULE_OPRATE_NOTIFICATION& notice);
+    void onSceneLoaded();
+    void playVoice(const std::string& key);
+
+    /// Owns the listeners and the timer that last from the scene's loading until the return to the login screen.
+    Owner _session;
+    bool _isStarted = false;
+    std::map<std::string, std::int64_t> _voicePlayedAt;
 };

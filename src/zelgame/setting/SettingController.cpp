@@ -7,6 +7,9 @@
 #include "protocol/SettingProtocol.h"
 #include "zelgame/setting/SettingEvents.h"
 #include "zelgame/setting/model/SettingModel.h"
+#include "zelgame/setting/view/SafetyLockView.h"
+#include "zelgame/setting/view/SettingSafetyLockTabView.h"
+#include "zelgame/setting/view/SettingView.h"
 
 void SettingController::init() {
     Controller::init();
@@ -18,14 +21,16 @@ void SettingController::gameStartCallback() {
     getModel().initPush();
 }
 
-void SettingController::reconnect() {}
+void SettingController::reconnect() {
+    if (const auto page = game().ui().findView<SettingSafetyLockTabView>()) page->onReconnect();
+}
 
 void SettingController::openEnter(std::optional<int> tab) {
-    game().ui().open("SettingView", nullptr, {tab});
+    game().ui().open<SettingView>(tab);
 }
 
 void SettingController::openSafetylockView() {
-    game().ui().open("SafetyLockView");
+    game().ui().open<SafetyLockView>();
 }
 
 void SettingController::operationLockView(SettingDefine::SafetyLockType lockType, const std::function<void()>& action) {

@@ -108,14 +108,18 @@ Ptr<BaseView> TabFrame::choosePage(int position, const ViewArgs& extra) {
     _selectPageIndex = position;
     markSelectedTab();
     getFrameWidget("lvTabs").as<zel::ListView>()->scrollToChildByIndex(position - 1, 0);
-    // Another frame may be showing the same page.
-    game().ui().close(tab.pageName);
-    const Weak<BaseView> page = game().ui().open(tab.pageName, this, getPageArgs(tab, extra));
+    const Weak<BaseView> page = openPage(tab, getPageArgs(tab, extra));
     // The page may have chosen another tab, or closed the frame, while it opened.
     if (_selectPageIndex != position) return _page;
     _page = page;
     setPageVisible(position, true);
     return page;
+}
+
+Ptr<BaseView> TabFrame::openPage(const TabListEntry& tab, const ViewArgs& args) {
+    // Another frame may be showing the same page.
+    game().ui().close(tab.pageName);
+    return game().ui().open(tab.pageName, this, args);
 }
 
 void TabFrame::clearChoosePage() {

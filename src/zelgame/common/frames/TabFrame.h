@@ -44,6 +44,8 @@ protected:
     virtual int getDefaultPosition() const { return 1; }
     /// What the page's `active` receives: by default the tab's id, then the extra arguments or else its `subIndex`.
     virtual ViewArgs getPageArgs(const TabListEntry& tab, const ViewArgs& extra) const;
+    /// A frame whose pages are part of its own layout opens nothing.
+    virtual Ptr<BaseView> openPage(const TabListEntry& tab, const ViewArgs& args);
     virtual void onTabClicked(int position);
     /// After a tab's page was shown or taken away.
     virtual void setPageVisible(int /*position*/, bool /*isShown*/) {}

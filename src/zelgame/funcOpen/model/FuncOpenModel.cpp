@@ -3,11 +3,11 @@
 #include "core/Audio.h"
 #include "core/GameMode.h"
 #include "core/base/EventBus.h"
-#include "core/mvc/BaseView.h"
 #include "core/ui/UI.h"
 #include "platform/base/Log.h"
 #include "schema/function_open.h"
 #include "zelgame/funcOpen/FuncOpenEvents.h"
+#include "zelgame/funcOpen/view/FuncOpenView.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/guide/GuideController.h"
 
@@ -20,8 +20,8 @@ int firstGuideOf(const FunctionOpenRow& row) {
 }
 
 void openUnlockShow(int funcId) {
-    if (game().ui().isOpened("FuncOpenView")) return;
-    const auto show = game().ui().open("FuncOpenView", nullptr, {funcId});
+    if (game().ui().isOpened<FuncOpenView>()) return;
+    const auto show = game().ui().open<FuncOpenView>(funcId);
     if (show && GameData::get().isExamineCreateView()) show->setVisible(false);
 }
 

@@ -1,6 +1,8 @@
 // What the unlock show needs of the HUD's windows, which derive from these.
 #pragma once
 
+#include <string>
+
 #include "platform/base/Ptr.h"
 
 namespace zel {
@@ -25,3 +27,6 @@ public:
     virtual Ptr<zel::Widget> getReinTaskBtn() = 0;
     virtual Ptr<zel::Widget> getGodPetBtn() = 0;
 };
+
+/// The picture of a function that shares a button which is on the HUD already; empty for any other.
+std::string getOwnFuncIcon(int funcId);

@@ -11,7 +11,10 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Preferences.h"
 #include "platform/engine/loop/Director.h"
+#include "schema/avatar.h"
 #include "schema/push.h"
+#include "schema/skill.h"
+@INC@
 #include "zelgame/global/GameData.h"
 #include "zelgame/setting/SettingEvents.h"
 
@@ -121,6 +124,33 @@ void SettingModel::setImageQuality(int quality) {
     if (!rate) return;
     game().config().FPS = *rate;
     game().director().setFrameRate(*rate);
+}
+
+std::vector<SkillSlotInfo> SettingModel::getSkillInfos() const {
+    const SkillModel& skills = SkillController::getModel();
+    std::vector<SkillSlotInfo> slots;
+    for (int slot = 1; slot <= SettingDefine::SKILL_SLOT_COUNT; ++slot) {
+        SkillSlotInfo& info = slots.emplace_back();
+        info.key = SettingDefine::skillKey(slot);
+        const auto skill = ConfigManager::getSkill(skills.getSkillIdByPos(slot));
+        if (!skill) continue;
+        info.id = skill->id;
+        info.name = skill->name;
+        info.isHas = skills.getHasSkill(skill->id);
+        info.icon = fmt::format("icons/skills/{}.png", skill->icon);
+        info.isSelected = static_cast<bool>(getValue(info.key));
+    }
+    return slots;
+}
+
+std::vector<AvatarChoice> SettingModel::getAllAvatarIcons() const {
+    std::vector<AvatarChoice> choices;
+    for (const AvatarRow& row : ConfigManager::getAvatar()) {
+        const bool suitsPlayer = row.sex == 0 || row.sex == MainPlayData::get().sex;
+        if (row.type == 0 && suitsPlayer) choices.push_back({row.id, row.vip_level});
+    }
+    std::ranges::sort(choices, {}, &AvatarChoice::avatarId);
+    return choices;
 }
 
 const std::vector<PushRow>& SettingModel::getPushInfos() const {

@@ -2,7 +2,11 @@
 
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
+#include "zelgame/tip/view/TipConsumeView.h"
+#include "zelgame/tip/view/TipContinueView.h"
 #include "zelgame/tip/view/TipDialogView.h"
+#include "zelgame/tip/view/TipNomoreHintView.h"
+#include "zelgame/tip/view/TipProgressView.h"
 #include "zelgame/tip/view/TipTexts.h"
 
 namespace {
@@ -49,4 +53,52 @@ Ptr<TipDialogView> TipDialogs::showBossFamilyConfirm(const std::string& title, c
 
 void TipDialogs::closeTips() {
     game().ui().close<TipDialogView>();
+}
+
+Ptr<TipNomoreHintView> TipDialogs::showConfirmWithNomoreHint(const std::string& key, const std::string& text, Callback<> sure, Callback<> cancel, const std::string& sureText, const std::string& cancelText) {
+    if (TipNomoreHintView::isTickedToday(key)) {
+        sure();
+        return nullptr;
+    }
+    const auto view = game().ui().open<TipNomoreHintView>(key);
+    askIn(*view, text, std::move(sure), std::move(cancel), sureText, cancelText);
+    return view;
+}
+
+void TipDialogs::showMessageWithNomoreHint(const std::string& key, const std::string& text, Callback<> sure, const std::string& sureText) {
+    const auto view = game().ui().open<TipNomoreHintView>(key);
+    askIn(*view, text, std::move(sure), {}, sureText, {});
+    view->getCancelButton()->setVisible(false);
+}
+
+Ptr<TipNomoreHintInGameView> TipDialogs::showConfirmWithNomoreHintInGame(const std::string& text, Callback<> sure, Callback<> cancel, Callback<void(bool)> check, const CheckedConfirmOptions& options) {
+    const auto view = game().ui().open<TipNomoreHintInGameView>();
+    askIn(*view, text, std::move(sure), std::move(cancel), options.sureText, options.cancelText);
+    view->setCheck(std::move(check));
+    view->setShowNotice(options.showCheckBox);
+    view->setCheckBoxStr(options.checkBoxText);
+    return view;
+}
+
+Ptr<TipContinueView> TipDialogs::showContinueTipView(const std::string& text, Callback<> sure, Callback<> cancel, const DialogOptions& options) {
+    const auto view = game().ui().open<TipContinueView>();
+    askIn(*view, text, std::move(sure), std::move(cancel), options.sureText, options.cancelText);
+    if (options.countdown) view->setCountdownTime(*options.countdown, options.countdownSuffix, options.cancelAtZero);
+    return view;
+}
+
+void TipDialogs::showConsumeTip(Callback<> sure, Callback<> cancel, Callback<void(bool, int)> check, const std::vector<ConsumeEntry>& entries) {
+    const auto view = game().ui().open<TipConsumeView>();
+    view->setSure(std::move(sure));
+    view->setCancel(std::move(cancel));
+    view->setCheck(std::move(check));
+    view->setShowInfo(entries);
+}
+
+void TipDialogs::showProgress(double seconds, Callback<> onFinish, TipDefine::ProgressType kind) {
+    game().ui().open<TipProgressView>(seconds, std::move(onFinish), kind);
+}
+
+void TipDialogs::hideProgress() {
+    game().ui().close<TipProgressView>();
 }

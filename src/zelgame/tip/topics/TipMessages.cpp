@@ -1,5 +1,11 @@
 #include "zelgame/tip/topics/TipMessages.h"
 
+#include <algorithm>
+
+@INC@
+#include "zelgame/tip/view/TipBottomLeftView.h"
+#include "zelgame/tip/view/TipFightCountDownView.h"
+#include "zelgame/tip/view/TipFightView.h"
 #include "zelgame/tip/view/TipOpening.h"
 #include "zelgame/tip/view/TipView.h"
 
@@ -18,4 +24,22 @@ void TipMessages::showGetMsgByCount(const std::string& text, std::optional<int> 
 
 void TipMessages::showRickLabel(const std::string& text) {
     openUnlessOpen<TipView>()->addWord(text);
+}
+
+void TipMessages::showBottomRight(std::int64_t value, TipDefine::BottomRightType kind) {
+    openUnlessOpen<TipBottomLeftView>()->addSpecialTip(value, kind);
+}
+
+void TipMessages::starFightChange(std::int64_t value, Ptr<zel::TextWidget> label, double seconds) {
+    game().ui().open<TipFightView>(value, label, seconds);
+}
+
+void TipMessages::stopFightChange() {
+    if (const auto counter = game().ui().findView<TipFightView>()) counter->stopAction();
+}
+
+void TipMessages::showFightCountDown(std::int64_t endTime) {
+    constexpr std::int64_t LONGEST_COUNTDOWN = 10;
+    const std::int64_t secondsLeft = std::min(endTime - GameData::get().getServerTime(), LONGEST_COUNTDOWN);
+    if (secondsLeft > 0) game().ui().open<TipFightCountDownView>(static_cast<int>(secondsLeft));
 }

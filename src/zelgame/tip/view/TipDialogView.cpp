@@ -2,6 +2,7 @@
 
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
+#include "zelgame/scene/model/SceneModelEvents.h"
 
 void TipDialogView::bindAllEvents() {
     initData();
@@ -13,7 +14,9 @@ void TipDialogView::addEvent() {
     bindEvent(getRootWidget()->getChild("btnClose"), &TipDialogView::onBtnClose);
 }
 
-void TipDialogView::addAllGlobalEventHandler() {}
+void TipDialogView::addAllGlobalEventHandler() {
+    addGlobalEventHandler<Event::MapChange>(&TipDialogView::onMapChange);
+}
 
 void TipDialogView::active() {
     clearTimer();

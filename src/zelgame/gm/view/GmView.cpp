@@ -1,0 +1,43 @@
+#include "zelgame/gm/view/GmView.h"
+
+#include "core/utils/Lang.h"
+#include "platform/base/Numbers.h"
+#include "texts/gm.h"
+@INC@
+
+void GmView::bindAllEvents() {
+    bindEvent(_ui.gvCommands, zel::ItemAdd, &GmView::onItemAdd);
+    bindEvent(_ui.btnSubmit, &GmView::onSubmitClicked);
+    bindEvent(_ui.btn_close, &GmView::onClose);
+}
+
+void GmView::active() {
+    const std::vector<std::string>& modules = GmController::getModel().commandIndex2Key;
+    _ui.lvTab->clearItems();
+    for (int position = 1; const std::string& module : modules) {
+        const auto tab = _ui.lvTab->addItem(_ui.lvTab->cloneTemplate()).as<zel::RadioButton>();
+        tab->setName("Item" + std::to_string(position));
+        tab->setText(module);
+        tab->setSelected(position++ == 1);
+        tab->subscribeEvent(zel::Clicked, {this, [this, module] { onTabClicked(module); }});
+    }
+    loadGmCommands(modules.empty() ? "" : modules.front());
+}
+
+void GmView::loadGmCommands(const std::string& module) {
+    const auto commands = findIn(GmController::getModel().commands, module);
+    _cmdList = commands ? *commands : std::vector<GmCommandEntry>();
+    _ui.gvCommands->reset(countOf(_cmdList));
+    _ui.gvCommands->jumpToTop();
+}
+
+void GmView::onItemAdd(const zel::ItemEvent& event) {
+    const GmCommandEntry& command = _cmdList.at(event.index);
+    event.item.as<zel::Button>()->setText(command.desc);
+    bindEvent(event.item, [this, example = command.eg] { onItemClicked(example); });
+}
+
+void GmView::onSubmitClicked() {
+    MainController::get().requestGM(_ui.tbText->getText());
+    TipController::get().showMsgOnNode(lang(text::GmCommandSent));
+}

@@ -1,0 +1,28 @@
+// The GM console: the server's commands as examples to pick, and a line to type and send.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "layout/Gm.h"
+#include "protocol/SysProtocol.h"
+#include "core/mvc/BaseView.h"
+
+class GmView : public View<layout::Gm> {
+public:
+    using View::View;
+
+    void active();
+
+private:
+    void bindAllEvents() override;
+    void loadGmCommands(const std::string& module);
+    void onTabClicked(const std::string& module) { loadGmCommands(module); }
+    void onItemAdd(const zel::ItemEvent& event);
+    void onItemClicked(const std::string& example) { _ui.tbText->setText(example); }
+    void onSubmitClicked();
+    void onClose() { close(); }
+
+    /// A copy, since a new list may arrive while the window is open.
+    std::vector<GmCommandEntry> _cmdList;
+};

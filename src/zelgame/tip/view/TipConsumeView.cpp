@@ -1,0 +1,67 @@
+#include "zelgame/tip/view/TipConsumeView.h"
+
+#include <algorithm>
+
+#include "core/utils/Lang.h"
+#include "core/utils/Time.h"
+#include "texts/common.h"
+#include "texts/tip.h"
+@INC@
+
+void TipConsumeView::bindAllEvents() {
+    ChoiceView::bindAllEvents();
+    bindEvent(_ui.checkBox, [this] { _check(_ui.checkBox->isSelected(), _shownType); });
+}
+
+void TipConsumeView::active() {
+    ChoiceView::active();
+    deactive();
+    _ui.checkBox->setSelected(false);
+    _ui.checkBox->setText(lang(text::DoNotAskAgain));
+    setCancelName("稍后再说");
+    setSureName("继续进阶");
+}
+
+void TipConsumeView::deactive() {
+    _waiting.clear();
+    clearTimer();
+}
+
+void TipConsumeView::setShowInfo(const std::vector<ConsumeEntry>& entries) {
+    _waiting.assign(entries.begin(), entries.end());
+    clearTimer();
+    setTimer(1, &TipConsumeView::onSecond);
+    showNext();
+}
+
+void TipConsumeView::showNext() {
+    if (_waiting.empty()) return close();
+    _secondsToExpiry = _waiting.front().second - GameData::get().getServerTime();
+    _shownType = _waiting.front().type;
+    _waiting.pop_front();
+    _ui.checkBox->setSelected(false);
+    showTimeLeft();
+}
+
+void TipConsumeView::showTimeLeft() {
+    const std::string timeLeft = Time::getHMSByTime(std::max(0.0, static_cast<double>(_secondsToExpiry)));
+    const int kindName = _shownType == MountDefine::MOUNT_TYPE::TYPE_ZQ ? text::WordMount : text::WordWing;
+    setContent(TipTexts::centred(lang(text::BlessingWillExpire, timeLeft, lang(kindName))));
+}
+
+void TipConsumeView::onSecond() {
+    --_secondsToExpiry;
+    _secondsToExpiry > 0 ? showTimeLeft() : showNext();
+}
+
+void TipConsumeView::onCancelClicked() {
+    _cancel();
+    showNext();
+}
+
+void TipConsumeView::onSureClicked() {
+    _sure();
+    const bool isMount = _shownType == MountDefine::MOUNT_TYPE::TYPE_ZQ;
+    CharacterController::get().openSubView(isMount ? CharacterDefine::ViewIndex::Mount : CharacterDefine::ViewIndex::Wing);
+    close();
+}

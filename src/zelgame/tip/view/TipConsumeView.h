@@ -1,0 +1,36 @@
+// Warns, one after another, of the mount's and the wing's blessing that is about to expire.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "zelgame/tip/topics/TipDialogs.h"
+#include "zelgame/tip/view/CheckedChoiceView.h"
+
+class TipConsumeView : public CheckedChoiceView {
+public:
+    using CheckedChoiceView::CheckedChoiceView;
+
+    void active();
+    void deactive() override;
+
+    void setCheck(Callback<void(bool, int)> callback) { _check = std::move(callback); }
+    /// An empty list closes the window.
+    void setShowInfo(const std::vector<ConsumeEntry>& entries);
+    void addInfo(const ConsumeEntry& entry) { _waiting.push_back(entry); }
+    int getShowType() const { return _shownType; }
+
+private:
+    void bindAllEvents() override;
+    void onSureClicked() override;
+    void onCancelClicked() override;
+    void showNext();
+    void showTimeLeft();
+    void onSecond();
+
+    Callback<void(bool, int)> _check;
+    std::deque<ConsumeEntry> _waiting;
+    std::int64_t _secondsToExpiry = 0;
+    int _shownType = 0;
+};

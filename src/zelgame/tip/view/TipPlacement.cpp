@@ -1,0 +1,14 @@
+#include "zelgame/tip/view/TipPlacement.h"
+
+#include <algorithm>
+
+#include "platform/ui/WidgetManager.h"
+@INC@
+
+void placeOnScreen(zel::Widget& panel, engine::Vec2 corner) {
+    const engine::Size screen = zel::WidgetManager::get().getScreenSize();
+    const engine::Size size = panel.getSize();
+    panel.setAnchorPoint(0, 0);
+    panel.setDerivedPosition({std::max(0.0F, std::min(corner.x, screen.width - size.width)),
+                              std::max(0.0F, std::min(corner.y, screen.height - size.height))});
+}
