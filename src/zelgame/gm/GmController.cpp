@@ -5,6 +5,7 @@
 #include "core/ui/UI.h"
 #include "zelgame/gm/model/GmModel.h"
 #include "zelgame/gm/view/GmView.h"
+#include "zelgame/scene/SceneControlEvents.h"
 
 void GmController::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::EnterGameScene>(&GmController::onEnterSceneEnd);

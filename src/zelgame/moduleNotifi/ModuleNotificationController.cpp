@@ -3,12 +3,15 @@
 #include "core/Audio.h"
 #include "core/CoreEvents.h"
 #include "core/GameMode.h"
-#include "core/ui/UI.h"
 #include "core/Timer.h"
+#include "core/ui/UI.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/guide/GuideController.h"
 #include "zelgame/moduleNotifi/model/NoticeKinds.h"
 #include "zelgame/moduleNotifi/view/ModuleNotificationView.h"
+#include "zelgame/scene/MainPlayerEvents.h"
 #include "zelgame/scene/model/SceneModelEvents.h"
-@INC@
 
 namespace {
 

@@ -2,15 +2,15 @@
 #include "protocol/SettingProtocol.h"
 #include "zelgame/setting/SettingController.h"
 #include "zelgame/setting/model/SettingModel.h"
-#include "zelgame/setting/view/SettingView.h"
-#include "zelgame/setting/view/SettingSysTabView.h"
+#include "zelgame/setting/view/AttackSettingView.h"
+#include "zelgame/setting/view/ChatSettingView.h"
+#include "zelgame/setting/view/SafetyLockView.h"
+#include "zelgame/setting/view/SettingAdviseTabView.h"
 #include "zelgame/setting/view/SettingHangTabView.h"
 #include "zelgame/setting/view/SettingPushTabView.h"
-#include "zelgame/setting/view/ChatSettingView.h"
-#include "zelgame/setting/view/AttackSettingView.h"
 #include "zelgame/setting/view/SettingSafetyLockTabView.h"
-#include "zelgame/setting/view/SettingAdviseTabView.h"
-#include "zelgame/setting/view/SafetyLockView.h"
+#include "zelgame/setting/view/SettingSysTabView.h"
+#include "zelgame/setting/view/SettingView.h"
 
 void defineSettingModule(ModuleRow& row) {
     row.controller<SettingController>().protocol<SettingProtocol>();

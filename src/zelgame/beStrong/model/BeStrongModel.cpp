@@ -4,7 +4,6 @@
 #include <array>
 
 #include "platform/base/Numbers.h"
-@INC@
 
 namespace {
 

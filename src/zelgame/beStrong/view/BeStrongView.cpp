@@ -6,7 +6,10 @@
 #include "platform/base/Numbers.h"
 #include "schema/stronger.h"
 #include "texts/beStrong.h"
-@INC@
+#include "zelgame/beStrong/BeStrongController.h"
+#include "zelgame/beStrong/model/BeStrongModel.h"
+#include "zelgame/beStrong/model/constData/BeStrongDefine.h"
+#include "zelgame/global/MainPlayData.h"
 
 namespace {
 
@@ -44,7 +47,7 @@ void BeStrongView::setPageVisible(int position, bool isShown) {
 void BeStrongView::buildList() {
     _ui.wtPage.lvAdvice->clearItems();
     FightComparison total;
-    for (int row = 1; const StrongerAdvice& advice : confById(table::stronger, _tab).index) {
+    for (int row = 1; const StrongerAdvice& advice : confById(table::stronger, _tab)->index) {
         total += addBar(advice, row++);
     }
     if (_tab == RATED_TAB) _ui.wtPage.totalRating->setState(total.getTotalRating());
@@ -64,7 +67,7 @@ FightComparison BeStrongView::addBar(const StrongerAdvice& advice, int row) {
     const int band = BeStrongModel::getLevelBand(MainPlayData::get().level);
     FightComparison sum;
     for (int position = 1; const int sourceId : advice.type) {
-        const StrongerRecommendation& source = nth(confById(table::strongertype, sourceId).index, band);
+        const StrongerRecommendation& source = nth(confById(table::strongertype, sourceId)->index, band);
         const FightComparison fight{BeStrongController::get().getFightByType(sourceId), source.fight};
         sum += fight;
         if (row == _expandedRow) addChannel(source, fight, position++);

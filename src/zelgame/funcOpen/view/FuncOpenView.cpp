@@ -7,9 +7,10 @@
 #include "platform/engine/action/Action.h"
 #include "platform/ui/Button.h"
 #include "schema/function_open.h"
+#include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/funcOpen/FuncOpenEvents.h"
+#include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
 #include "zelgame/funcOpen/view/FuncOpenTargets.h"
-@INC@
 
 namespace {
 

@@ -3,7 +3,10 @@
 #include "core/utils/Lang.h"
 #include "platform/base/Numbers.h"
 #include "texts/gm.h"
-@INC@
+#include "zelgame/gm/GmController.h"
+#include "zelgame/gm/model/GmModel.h"
+#include "zelgame/main/MainController.h"
+#include "zelgame/tip/TipController.h"
 
 void GmView::bindAllEvents() {
     bindEvent(_ui.gvCommands, zel::ItemAdd, &GmView::onItemAdd);

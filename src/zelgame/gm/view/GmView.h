@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/mvc/BaseView.h"
 #include "layout/Gm.h"
 #include "protocol/SysProtocol.h"
-#include "core/mvc/BaseView.h"
 
 class GmView : public View<layout::Gm> {
 public:

@@ -5,7 +5,8 @@
 #include "core/base/EventBus.h"
 #include "core/utils/Common.h"
 #include "platform/base/Numbers.h"
-@INC@
+#include "zelgame/global/GameData.h"
+#include "zelgame/scene/utils/MapTypeUtil.h"
 
 std::vector<ModuleNotifiEntry>::iterator ModuleNotificationModel::find(int funId, std::optional<int> type) {
     return std::ranges::find_if(_list, [&](const ModuleNotifiEntry& line) {

@@ -6,10 +6,20 @@
 #include "core/utils/Lang.h"
 #include "texts/common.h"
 #include "texts/moduleNotifi.h"
+#include "zelgame/character/CharacterController.h"
+#include "zelgame/character/model/constData/CharacterDefine.h"
+#include "zelgame/forging/ForgingController.h"
+#include "zelgame/forging/model/constData/ForgingConst.h"
+#include "zelgame/holyShield/HolyShieldController.h"
+#include "zelgame/holyShield/model/HolyShieldModel.h"
+#include "zelgame/mount/MountController.h"
+#include "zelgame/pet/PetController.h"
 #include "zelgame/pet/PetEvents.h"
+#include "zelgame/pet/model/PetModel.h"
+#include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/petSkillBox/PetSkillBoxController.h"
+#include "zelgame/tip/TipController.h"
 #include "zelgame/trump/TrumpController.h"
-@INC@
 
 namespace {
 
@@ -82,7 +92,8 @@ void openRebornEquipSlot(Params params) {
 }
 
 void openPetSpell(Params params) {
-    PetController::get().openSubView(PetConst::ViewTab::PetTactical, PetController::getModel().getIndexByPetId(params.petID));
+    PetController::get().openSubView(PetConst::ViewTab::PetTactical,
+                                     PetController::getModel().getIndexByPetId(params.petID));
 }
 
 void openPetManual(Params params) {
@@ -118,9 +129,11 @@ constexpr NoticeKind NOTICE_KINDS[] = {
     {FuncId::Trump, ANY_TYPE, text::NoticeTrump, 35, openFeature<TrumpController>},
     {FuncId::Forge_Strength, 1, text::NoticeStrengthen, 40, openFeature<ForgingController>, "tx_qhs"},
     {FuncId::Forge_Strength, 2, "神器合成", 40, openMedalCompose, "tx_qhs"},
-    {FuncId::Role_Mount, ANY_TYPE, text::NoticeMountStep, 45, openCharacterTab<CharacterDefine::ViewIndex::Mount>, "tx_zqjj"},
+    {FuncId::Role_Mount, ANY_TYPE, text::NoticeMountStep, 45, openCharacterTab<CharacterDefine::ViewIndex::Mount>,
+     "tx_zqjj"},
     {FuncId::Role_Wing, ANY_TYPE, text::NoticeWingStep, 50, openWingTab, "tx_xyjj"},
-    {FuncId::SoulRefine, ANY_TYPE, text::NoticeSoulRefine, 60, openCharacterTab<CharacterDefine::ViewIndex::SoulRefine>},
+    {FuncId::SoulRefine, ANY_TYPE, text::NoticeSoulRefine, 60,
+     openCharacterTab<CharacterDefine::ViewIndex::SoulRefine>},
     {FuncId::Role_Attr, ANY_TYPE, text::NoticeBetterEquip, 70, openEquipSlot},
     {FuncId::Pet_Exp_Book_Promt, ANY_TYPE, text::NoticePetLevel, 71, openPetExpBook},
     {FuncId::Pet_Equip_Promt, ANY_TYPE, text::NoticePetEquip, 72, openPetEquipSlot},
@@ -128,16 +141,23 @@ constexpr NoticeKind NOTICE_KINDS[] = {
     {FuncId::PetSkillBox, ANY_TYPE, text::PetSkillBoxName, 74, openFeature<PetSkillBoxController>},
     {FuncId::Pet_Reincarnation, 1, text::NoticeRebirthPill, 74, openPetTab<PetConst::ViewTab::Reincarnation>},
     {FuncId::Pet_Reincarnation, 2, text::NoticeRebirth, 74, openPetTab<PetConst::ViewTab::Reincarnation>},
-    {FuncId::PetDispose, ANY_TYPE, text::NoticePetDecompose, 75, [](Params) { PetController::get().openPetTearDown(); }},
+    {FuncId::PetDispose, ANY_TYPE, text::NoticePetDecompose, 75,
+     [](Params) { PetController::get().openPetTearDown(); }},
     {FuncId::PetAptitude, 1, text::SavvyCanRise, 76, openPetAptitude},
     {FuncId::PetAptitude, 2, text::SavvyCanAdvance, 76, openPetAptitude},
     {FuncId::PetStar, ANY_TYPE, text::NoticeStarUnlock, 120, openPetTab<PetConst::ViewTab::PetStar>},
-    {PetConst::PetStarUpgradeId, ANY_TYPE, text::NoticeStarUpgrade, 121, [](Params) { PetController::get().openPetStarDev(); }},
-    {FuncId::Pet_Awaken_CanWear, ANY_TYPE, text::AwakenEquipmentWearable, 123, [](Params) { PetController::get().openPetAwaken(1); }},
-    {FuncId::Pet_Awaken_CanAwaken, ANY_TYPE, text::PetCanAwaken, 123, [](Params) { PetController::get().openPetAwaken(2); }},
-    {FuncId::HolyShieldActive, ANY_TYPE, "神盾激活", 123, openShield<&HolyShieldModel::isHaveShieldCanActive, LEVEL_PAGE>},
-    {FuncId::HolyShieldUpStar, ANY_TYPE, "神盾升星", 123, openShield<&HolyShieldModel::isHaveShieldCanUpStar, STAR_PAGE>},
-    {FuncId::HolyShieldUpLevel, ANY_TYPE, "神盾升级", 123, openShield<&HolyShieldModel::isHaveShieldCanUpLevel, LEVEL_PAGE>},
+    {PetConst::PetStarUpgradeId, ANY_TYPE, text::NoticeStarUpgrade, 121,
+     [](Params) { PetController::get().openPetStarDev(); }},
+    {FuncId::Pet_Awaken_CanWear, ANY_TYPE, text::AwakenEquipmentWearable, 123,
+     [](Params) { PetController::get().openPetAwaken(1); }},
+    {FuncId::Pet_Awaken_CanAwaken, ANY_TYPE, text::PetCanAwaken, 123,
+     [](Params) { PetController::get().openPetAwaken(2); }},
+    {FuncId::HolyShieldActive, ANY_TYPE, "神盾激活", 123,
+     openShield<&HolyShieldModel::isHaveShieldCanActive, LEVEL_PAGE>},
+    {FuncId::HolyShieldUpStar, ANY_TYPE, "神盾升星", 123,
+     openShield<&HolyShieldModel::isHaveShieldCanUpStar, STAR_PAGE>},
+    {FuncId::HolyShieldUpLevel, ANY_TYPE, "神盾升级", 123,
+     openShield<&HolyShieldModel::isHaveShieldCanUpLevel, LEVEL_PAGE>},
     {FuncId::Pet_Medal, 1, "神器精炼", 124, openPetArtifact<LEVEL_PAGE>},
     {FuncId::Pet_Medal, 2, "神器进阶", 124, openPetArtifact<STAR_PAGE>},
     {FuncId::Pet_Medal, 3, "神器穿戴", 124, openPetArtifact<LEVEL_PAGE, true>},

@@ -3,7 +3,8 @@
 #include "core/GameMode.h"
 #include "core/Timer.h"
 #include "platform/base/Numbers.h"
-@INC@
+#include "zelgame/moduleNotifi/ModuleNotificationController.h"
+#include "zelgame/moduleNotifi/model/ModuleNotificationModel.h"
 
 void ModuleNotificationView::bindAllEvents() {
     bindEvent(_ui.pageGridView, zel::ItemAdd, &ModuleNotificationView::onItemAdd);

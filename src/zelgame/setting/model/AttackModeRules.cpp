@@ -6,7 +6,9 @@
 #include "core/utils/Lang.h"
 #include "texts/common.h"
 #include "texts/setting.h"
-@INC@
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/scene/utils/MapTypeUtil.h"
+#include "zelgame/tip/TipController.h"
 
 namespace AttackModeRules {
 namespace {

@@ -14,9 +14,13 @@
 #include "schema/avatar.h"
 #include "schema/push.h"
 #include "schema/skill.h"
-@INC@
 #include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/setting/SettingEvents.h"
+#include "zelgame/setting/model/AllSettingRecord.h"
+#include "zelgame/setting/model/constData/SettingDefine.h"
+#include "zelgame/skill/SkillController.h"
+#include "zelgame/skill/model/SkillModel.h"
 
 namespace {
 

@@ -5,11 +5,14 @@
 #include "core/utils/Lang.h"
 #include "texts/common.h"
 #include "texts/setting.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
-@INC@
+#include "zelgame/playerPVP/PlayerPVPController.h"
+#include "zelgame/setting/model/AttackModeRules.h"
 
 void AttackSettingView::bindAllEvents() {
-    constexpr std::array DESCRIPTIONS{text::PeaceModeDesc, text::ForceModeDesc, text::AllModeDesc, text::CustomModeDesc};
+    constexpr std::array DESCRIPTIONS{text::PeaceModeDesc, text::ForceModeDesc, text::AllModeDesc,
+                                      text::CustomModeDesc};
     for (int mode = 0; const auto& row : _ui.wtMode) {
         row.rbBug->setText(AttackModeRules::getModeName(mode));
         row.lab_des->setText(lang(DESCRIPTIONS.at(mode)));

@@ -1,6 +1,8 @@
 #include "zelgame/setting/view/ChatSettingView.h"
 
-@INC@
+#include "zelgame/setting/SettingController.h"
+#include "zelgame/setting/model/ChatOptions.h"
+#include "zelgame/setting/model/SettingModel.h"
 
 std::vector<ChatSettingView::Option> ChatSettingView::getOptions() const {
     return {

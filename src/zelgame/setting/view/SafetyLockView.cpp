@@ -2,7 +2,9 @@
 
 #include "core/utils/Lang.h"
 #include "texts/setting.h"
-@INC@
+#include "zelgame/bag/BagController.h"
+#include "zelgame/setting/view/SafetyPassword.h"
+#include "zelgame/tip/TipController.h"
 
 void SafetyLockView::bindAllEvents() {
     bindEvent(_ui.ebLockPwd, [this] { SafetyPassword::openPad(_ui.ebLockPwd); });

@@ -2,7 +2,7 @@
 
 #include "core/utils/Lang.h"
 #include "texts/setting.h"
-@INC@
+#include "zelgame/tip/TipController.h"
 
 void SafetyPassword::openPad(Ptr<zel::TextWidget> box) {
     TipController::get().showNumPad(box, {.min = SHORTEST,

@@ -5,7 +5,9 @@
 #include "core/utils/Lang.h"
 #include "platform/base/Utf8.h"
 #include "texts/setting.h"
-@INC@
+#include "zelgame/setting/SettingController.h"
+#include "zelgame/setting/model/constData/SettingDefine.h"
+#include "zelgame/tip/TipController.h"
 
 void SettingAdviseTabView::bindAllEvents() {
     bindEvent(_ui.ebInput, zel::TextChanged, &SettingAdviseTabView::onTextChanged);

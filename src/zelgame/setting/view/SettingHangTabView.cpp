@@ -3,7 +3,10 @@
 #include "core/utils/Lang.h"
 #include "platform/base/Numbers.h"
 #include "texts/setting.h"
-@INC@
+#include "zelgame/setting/SettingController.h"
+#include "zelgame/setting/model/SettingModel.h"
+#include "zelgame/setting/model/constData/SettingDefine.h"
+#include "zelgame/tip/TipController.h"
 
 void SettingHangTabView::bindAllEvents() {
     // Auto-battle always uses the first slot.

@@ -2,7 +2,8 @@
 
 #include "platform/base/Numbers.h"
 #include "schema/push.h"
-@INC@
+#include "zelgame/setting/SettingController.h"
+#include "zelgame/setting/model/SettingModel.h"
 
 void SettingPushTabView::bindAllEvents() {
     bindEvent(_ui.pgvList, zel::ItemAdd, &SettingPushTabView::onItemAdd);

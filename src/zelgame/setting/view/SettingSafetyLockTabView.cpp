@@ -5,9 +5,14 @@
 #include "schema/safe_lock.h"
 #include "texts/common.h"
 #include "texts/setting.h"
+#include "zelgame/bag/BagController.h"
+#include "zelgame/setting/SettingController.h"
 #include "zelgame/setting/SettingEvents.h"
+#include "zelgame/setting/model/SafetyLockState.h"
+#include "zelgame/setting/model/SettingModel.h"
+#include "zelgame/setting/view/SafetyPassword.h"
+#include "zelgame/tip/TipController.h"
 #include "zelgame/tip/view/TipDialogView.h"
-@INC@
 
 namespace {
 
@@ -100,7 +105,8 @@ void SettingSafetyLockTabView::onLockClicked() {
         forgetDialog();
         BagController::get().csLock();
     };
-    _lockDialog = TipController::get().showConfirm("提示", lang(text::LockAsk), {whileOpen(), lock}, {this, forgetDialog});
+    _lockDialog =
+        TipController::get().showConfirm("提示", lang(text::LockAsk), {whileOpen(), lock}, {this, forgetDialog});
 }
 
 void SettingSafetyLockTabView::onReconnect() {
@@ -109,7 +115,8 @@ void SettingSafetyLockTabView::onReconnect() {
 
 void SettingSafetyLockTabView::openPanel(Ptr<zel::Widget> panel) {
     forgetSecrets();
-    showPropPanel(panel, {.color = UIDefine::UI_MASK_COLOR, .onClose = {this, &SettingSafetyLockTabView::forgetSecrets}});
+    showPropPanel(panel,
+                  {.color = UIDefine::UI_MASK_COLOR, .onClose = {this, &SettingSafetyLockTabView::forgetSecrets}});
 }
 
 void SettingSafetyLockTabView::closePanel(Ptr<zel::Widget> panel) {
@@ -146,7 +153,8 @@ void SettingSafetyLockTabView::showQuestionList(bool shown) {
 void SettingSafetyLockTabView::chooseQuestion(int questionId) {
     _questionId = questionId;
     showQuestionList(false);
-    _ui.wtSetPW.btnQuestion.lbQuestionShow->setText(questionId == 0 ? lang(text::LockChooseQuestion) : questionText(questionId));
+    _ui.wtSetPW.btnQuestion.lbQuestionShow->setText(questionId == 0 ? lang(text::LockChooseQuestion)
+                                                                    : questionText(questionId));
 }
 
 /// The answer boxes take no more than the 12 characters that an answer may have.
@@ -154,7 +162,8 @@ void SettingSafetyLockTabView::confirmSet() {
     const std::string password = _ui.wtSetPW.ebNewPwd->getText();
     const std::string answer = _ui.wtSetPW.ebQesSafetyAns->getText();
     if (refusePassword(password, text::LockNewPasswordMissing)) return;
-    if (refuseIf(_questionId == 0, text::LockQuestionMissing) || refuseIf(answer.empty(), text::LockAnswerMissing)) return;
+    if (refuseIf(_questionId == 0, text::LockQuestionMissing) || refuseIf(answer.empty(), text::LockAnswerMissing))
+        return;
     closePanel(_ui.wtSetPW);
     BagController::get().csSetSafePassword(password, _questionId, answer);
 }
@@ -162,7 +171,8 @@ void SettingSafetyLockTabView::confirmSet() {
 void SettingSafetyLockTabView::confirmChange() {
     const std::string& answer = _ui.wtChangePW.ebQuesPwd->getText();
     const std::string& password = _ui.wtChangePW.ebLockPwd->getText();
-    if (refuseIf(answer.empty(), text::LockAnswerMissing) || refusePassword(password, text::LockPasswordMissing)) return;
+    if (refuseIf(answer.empty(), text::LockAnswerMissing) || refusePassword(password, text::LockPasswordMissing))
+        return;
     BagController::get().csModifySafePassword(answer, password);
 }
 

@@ -3,14 +3,24 @@
 #include <fmt/format.h>
 
 #include "core/GameMode.h"
-#include "core/ui/UI.h"
 #include "core/sdk/Sdk.h"
+#include "core/ui/UI.h"
 #include "core/ui/WidgetMarks.h"
 #include "core/utils/Lang.h"
 #include "platform/base/Numbers.h"
 #include "texts/common.h"
+#include "zelgame/global/AttributeConsts.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
-@INC@
+#include "zelgame/login/LoginController.h"
+#include "zelgame/scene/SceneController.h"
+#include "zelgame/setting/SettingController.h"
+#include "zelgame/setting/model/SettingModel.h"
+#include "zelgame/setting/model/constData/SettingDefine.h"
+#include "zelgame/tip/TipController.h"
+#include "zelgame/vip/VipController.h"
+#include "zelgame/vip/VipDefine.h"
+#include "zelgame/vip/model/VipModel.h"
 
 std::array<SettingSysTabView::SoundControls, 2> SettingSysTabView::getSoundControls() const {
     const auto& music = _ui.wtSound.wtMusic;

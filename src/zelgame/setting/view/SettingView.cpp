@@ -5,7 +5,6 @@
 #include "platform/ui/Label.h"
 #include "texts/setting.h"
 #include "zelgame/setting/model/constData/SettingDefine.h"
-@INC@
 
 TabList SettingView::getTabList() {
     using namespace SettingDefine;
@@ -21,5 +20,7 @@ TabList SettingView::getTabList() {
 void SettingView::active(std::optional<int> tab) {
     FrameTinyTabView::active(tab);
     const auto version = VersionData::get().getVersionInfo();
-    getFrameWidget("lb_version").as<zel::Label>()->setText(lang(text::PackageVersion, version ? version->packageVersion : 0));
+    getFrameWidget("lb_version")
+        .as<zel::Label>()
+        ->setText(lang(text::PackageVersion, version ? version->packageVersion : 0));
 }

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "platform/base/Numbers.h"
-@INC@
 
 void NumPadInput::setBounds(std::int64_t min, std::int64_t max, bool isPassword) {
     _min = min;

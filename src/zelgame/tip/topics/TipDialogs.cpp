@@ -55,7 +55,10 @@ void TipDialogs::closeTips() {
     game().ui().close<TipDialogView>();
 }
 
-Ptr<TipNomoreHintView> TipDialogs::showConfirmWithNomoreHint(const std::string& key, const std::string& text, Callback<> sure, Callback<> cancel, const std::string& sureText, const std::string& cancelText) {
+Ptr<TipNomoreHintView> TipDialogs::showConfirmWithNomoreHint(const std::string& key, const std::string& text,
+                                                             Callback<> sure, Callback<> cancel,
+                                                             const std::string& sureText,
+                                                             const std::string& cancelText) {
     if (TipNomoreHintView::isTickedToday(key)) {
         sure();
         return nullptr;
@@ -65,13 +68,16 @@ Ptr<TipNomoreHintView> TipDialogs::showConfirmWithNomoreHint(const std::string& 
     return view;
 }
 
-void TipDialogs::showMessageWithNomoreHint(const std::string& key, const std::string& text, Callback<> sure, const std::string& sureText) {
+void TipDialogs::showMessageWithNomoreHint(const std::string& key, const std::string& text, Callback<> sure,
+                                           const std::string& sureText) {
     const auto view = game().ui().open<TipNomoreHintView>(key);
     askIn(*view, text, std::move(sure), {}, sureText, {});
     view->getCancelButton()->setVisible(false);
 }
 
-Ptr<TipNomoreHintInGameView> TipDialogs::showConfirmWithNomoreHintInGame(const std::string& text, Callback<> sure, Callback<> cancel, Callback<void(bool)> check, const CheckedConfirmOptions& options) {
+Ptr<TipNomoreHintInGameView> TipDialogs::showConfirmWithNomoreHintInGame(const std::string& text, Callback<> sure,
+                                                                         Callback<> cancel, Callback<void(bool)> check,
+                                                                         const CheckedConfirmOptions& options) {
     const auto view = game().ui().open<TipNomoreHintInGameView>();
     askIn(*view, text, std::move(sure), std::move(cancel), options.sureText, options.cancelText);
     view->setCheck(std::move(check));
@@ -80,14 +86,16 @@ Ptr<TipNomoreHintInGameView> TipDialogs::showConfirmWithNomoreHintInGame(const s
     return view;
 }
 
-Ptr<TipContinueView> TipDialogs::showContinueTipView(const std::string& text, Callback<> sure, Callback<> cancel, const DialogOptions& options) {
+Ptr<TipContinueView> TipDialogs::showContinueTipView(const std::string& text, Callback<> sure, Callback<> cancel,
+                                                     const DialogOptions& options) {
     const auto view = game().ui().open<TipContinueView>();
     askIn(*view, text, std::move(sure), std::move(cancel), options.sureText, options.cancelText);
     if (options.countdown) view->setCountdownTime(*options.countdown, options.countdownSuffix, options.cancelAtZero);
     return view;
 }
 
-void TipDialogs::showConsumeTip(Callback<> sure, Callback<> cancel, Callback<void(bool, int)> check, const std::vector<ConsumeEntry>& entries) {
+void TipDialogs::showConsumeTip(Callback<> sure, Callback<> cancel, Callback<void(bool, int)> check,
+                                const std::vector<ConsumeEntry>& entries) {
     const auto view = game().ui().open<TipConsumeView>();
     view->setSure(std::move(sure));
     view->setCancel(std::move(cancel));

@@ -1,6 +1,8 @@
 #include "zelgame/tip/topics/TipHelpers.h"
 
-@INC@
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/tip/TipController.h"
+#include "zelgame/tip/model/constData/TipDefine.h"
 #include "zelgame/tip/view/TipAttributeView.h"
 #include "zelgame/tip/view/TipInstructionView.h"
 #include "zelgame/tip/view/TipNumPadView.h"
@@ -11,9 +13,9 @@ namespace {
 std::int64_t heldAmount(TipDefine::GoldCostType holding) {
     const MainPlayData& player = MainPlayData::get();
     switch (holding) {
-    case TipDefine::GoldCostType::Gold: return player.gold;
-    case TipDefine::GoldCostType::BindGold: return player.bindGold;
-    case TipDefine::GoldCostType::AllGold: return player.gold + player.bindGold;
+        case TipDefine::GoldCostType::Gold: return player.gold;
+        case TipDefine::GoldCostType::BindGold: return player.bindGold;
+        case TipDefine::GoldCostType::AllGold: return player.gold + player.bindGold;
     }
     return 0;
 }

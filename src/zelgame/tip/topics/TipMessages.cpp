@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-@INC@
+#include "zelgame/global/GameData.h"
+#include "zelgame/tip/model/constData/TipDefine.h"
 #include "zelgame/tip/view/TipBottomLeftView.h"
 #include "zelgame/tip/view/TipFightCountDownView.h"
 #include "zelgame/tip/view/TipFightView.h"

@@ -5,8 +5,13 @@
 #include "core/utils/Lang.h"
 #include "texts/common.h"
 #include "texts/tip.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
-@INC@
+#include "zelgame/playerPVP/PlayerPVPController.h"
+#include "zelgame/setting/SettingController.h"
+#include "zelgame/setting/model/AttackModeRules.h"
+#include "zelgame/setting/model/constData/SettingDefine.h"
+#include "zelgame/tip/TipController.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include "core/utils/Lang.h"
 #include "texts/common.h"
-@INC@
 
 void TipAttributeView::active(const std::string& description, const std::optional<std::string>& title) {
     _ui.title->setText(title.value_or(lang(text::AttributeHelpTitle)));

@@ -1,6 +1,6 @@
 #include "zelgame/tip/view/TipBottomLeftView.h"
 
-@INC@
+#include "zelgame/tip/model/constData/TipDefine.h"
 
 void TipBottomLeftView::addSpecialTip(std::int64_t value, TipDefine::BottomRightType kind) {
     _lines.enqueue([value, isExp = kind == TipDefine::BottomRightType::Exp](Ptr<zel::Widget> widget) {

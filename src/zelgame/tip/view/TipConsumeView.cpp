@@ -6,7 +6,12 @@
 #include "core/utils/Time.h"
 #include "texts/common.h"
 #include "texts/tip.h"
-@INC@
+#include "zelgame/character/CharacterController.h"
+#include "zelgame/character/model/constData/CharacterDefine.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/mount/model/constData/MountDefine.h"
+#include "zelgame/tip/view/ChoiceView.h"
+#include "zelgame/tip/view/TipTexts.h"
 
 void TipConsumeView::bindAllEvents() {
     ChoiceView::bindAllEvents();
@@ -62,6 +67,7 @@ void TipConsumeView::onCancelClicked() {
 void TipConsumeView::onSureClicked() {
     _sure();
     const bool isMount = _shownType == MountDefine::MOUNT_TYPE::TYPE_ZQ;
-    CharacterController::get().openSubView(isMount ? CharacterDefine::ViewIndex::Mount : CharacterDefine::ViewIndex::Wing);
+    CharacterController::get().openSubView(isMount ? CharacterDefine::ViewIndex::Mount
+                                                   : CharacterDefine::ViewIndex::Wing);
     close();
 }

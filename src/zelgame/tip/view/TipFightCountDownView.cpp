@@ -1,7 +1,5 @@
 #include "zelgame/tip/view/TipFightCountDownView.h"
 
-@INC@
-
 void TipFightCountDownView::active(int seconds) {
     _secondsLeft = seconds;
     _ui.labTime->setText(seconds);

@@ -7,7 +7,6 @@
 #include "core/managers/TimerManager.h"
 #include "core/ui/WidgetEffects.h"
 #include "platform/base/Numbers.h"
-@INC@
 
 void TipFightView::active(std::int64_t value, Ptr<zel::TextWidget> label, double seconds) {
     constexpr double STEPS_PER_SECOND = 60;

@@ -2,7 +2,6 @@
 
 #include "platform/ui/WidgetManager.h"
 #include "zelgame/tip/view/TipPlacement.h"
-@INC@
 
 void TipInstructionView::setContentAndPosition(const std::string& text, engine::Vec2 point) {
     _ui.panel.scroll.content->setText(text);

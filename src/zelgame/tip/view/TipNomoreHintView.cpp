@@ -4,7 +4,9 @@
 #include "core/utils/Time.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Preferences.h"
-@INC@
+#include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/tip/view/ChoiceView.h"
 
 namespace {
 

@@ -3,13 +3,15 @@
 #include "core/utils/Lang.h"
 #include "platform/ui/WidgetManager.h"
 #include "texts/common.h"
+#include "zelgame/tip/TipController.h"
+#include "zelgame/tip/model/NumPadInput.h"
 #include "zelgame/tip/view/TipPlacement.h"
-@INC@
 
 void TipNumPadView::bindAllEvents() {
     constexpr int DIGIT_COUNT = 10;
     for (int digit = 0; digit < DIGIT_COUNT; ++digit) {
-        bindEvent(getChildByPath("key" + std::to_string(digit)), [this, digit] { showOutcome(_input.typeDigit(digit)); });
+        bindEvent(getChildByPath("key" + std::to_string(digit)),
+                  [this, digit] { showOutcome(_input.typeDigit(digit)); });
     }
     bindEvent(_ui.panel.btnDelete, [this] { showOutcome(_input.erase()); });
     bindEvent(_ui.panel.btnOk, &TipNumPadView::onOk);

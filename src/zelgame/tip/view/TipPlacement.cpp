@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/ui/WidgetManager.h"
-@INC@
 
 void placeOnScreen(zel::Widget& panel, engine::Vec2 corner) {
     const engine::Size screen = zel::WidgetManager::get().getScreenSize();

@@ -1,6 +1,7 @@
 #include "zelgame/tip/view/TipProgressView.h"
 
-@INC@
+#include "zelgame/scene/subcontroller/TargetController.h"
+#include "zelgame/tip/model/constData/TipDefine.h"
 
 namespace {
 

@@ -13,6 +13,8 @@ class TipView : public View<layout::HudTextNotice> {
 public:
     using View::View;
 
+    static std::string colouredItemName(const std::string& name, int quality);
+
     void active() {}
     void deactive() override { _lines.clear(); }
 

@@ -79,12 +79,15 @@ Assets makeBitmapFont(const Recipe& recipe) {
     const int margin = static_cast<int>(std::ceil(size * 0.1)) + 1;
     const int height = static_cast<int>(size) + 2 * margin;
     auto characters = Utf8::decode("0123456789+-.,:/%x 万亿" + layer.text("extra"));
+    // Its first character is drawn as the rest of it.
+    const std::u32string word = Utf8::decode(layer.text("word"));
+    characters += word.substr(0, 1);
     std::ranges::sort(characters);
     characters.erase(std::unique(characters.begin(), characters.end()), characters.end());
 
     std::vector<Canvas> glyphs;
     for (const char32_t character : characters) {
-        const auto text = Utf8::encode({&character, 1});
+        const auto text = Utf8::encode(word.starts_with(character) ? word.substr(1) : std::u32string(1, character));
         Canvas& glyph = glyphs.emplace_back(static_cast<int>(std::ceil(textWidth(text, size))) + 2 * margin, height);
         drawLettering(glyph, text, glyph.box().center(), size, color, contour);
     }

@@ -3,9 +3,10 @@
 #include "core/utils/Lang.h"
 #include "texts/beStrong.h"
 #include "zelgame/character/CharacterController.h"
+#include "zelgame/character/model/constData/CharacterDefine.h"
 #include "zelgame/forging/ForgingController.h"
 #include "zelgame/pet/PetController.h"
-@INC@
+#include "zelgame/pet/model/constData/PetConst.h"
 
 namespace BeStrongDefine {
 namespace {
