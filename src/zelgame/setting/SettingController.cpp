@@ -46,6 +46,6 @@ void SettingController::csSubmitAdvise(AdviseKind kind, const std::string& title
     sendNetMsg(CS_SUBMIT_ADVICE{.kind = static_cast<int>(kind), .title = title, .content = content});
 }
 
-void SettingController::onSCSubmitAdvice(int result) {
-    fireGlobalEvent(Event::SettingAdviseSubmitReturn{result});
+void SettingController::onSCSubmitAdvice(const SC_SUBMIT_ADVICE& packet) {
+    fireGlobalEvent(Event::SettingAdviseSubmitReturn{packet.result});
 }

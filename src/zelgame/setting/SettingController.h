@@ -10,6 +10,7 @@
 
 class SettingModel;
 struct SC_PLAYER_SETTING;
+struct SC_SUBMIT_ADVICE;
 
 class SettingController : public Controller<SettingController, SettingModel> {
 public:
@@ -29,7 +30,7 @@ public:
 
     void csUpdateAvatar(int avatarId);
     void csSubmitAdvise(AdviseKind kind, const std::string& title, const std::string& content);
-    void onSCSubmitAdvice(int result);
+    void onSCSubmitAdvice(const SC_SUBMIT_ADVICE& packet);
     /// Settings are kept on the device, so the server's copy is of no use.
     void onSCPlayerSetting(const SC_PLAYER_SETTING&) {}
 };
