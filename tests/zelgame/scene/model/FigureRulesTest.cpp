@@ -17,8 +17,14 @@ protected:
 
     static Shared<PlayerVo> dressedPlayerIn(int sceneId, int ride = 10003) {
         model().enterScene(sceneId, {});
-        model().addPlayer(
-            {.id = "she", .camp = 1, .name = "She", .sex = 2, .dress = 12000, .weapon = 1302, .ride = ride, .wing = 10002});
+        model().addPlayer({.id = "she",
+                           .camp = 1,
+                           .name = "She",
+                           .sex = 2,
+                           .dress = 12000,
+                           .weapon = 1302,
+                           .ride = ride,
+                           .wing = 10002});
         return model().getPlayer("she");
     }
 

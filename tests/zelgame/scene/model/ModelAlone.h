@@ -29,7 +29,10 @@ protected:
         constexpr int SMALL_MAP = 303;
         addRows<SceneRow>(
             "scene",
-            {{.id = CUSTOM, .type = MAP_TYPE_NORMAL, .resid = CUSTOM, .npc_list = {{.id = 1, .pos_x = 90, .pos_y = 500}}},
+            {{.id = CUSTOM,
+              .type = MAP_TYPE_NORMAL,
+              .resid = CUSTOM,
+              .npc_list = {{.id = 1, .pos_x = 90, .pos_y = 500}}},
              {.id = CUSTOM_TWIN, .type = MAP_TYPE_NORMAL, .resid = CUSTOM},
              {.id = WAR, .type = MAP_TYPE_AREA_WAR, .resid = SMALL_MAP},
              {.id = TOWER, .type = MAP_TYPE_BUEL_HUASHAN, .resid = SMALL_MAP},

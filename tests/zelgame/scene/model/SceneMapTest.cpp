@@ -29,7 +29,7 @@ protected:
 
 TEST_F(SceneMap, CellsCoverTheLargestMapUpToItsEdges) {
     enterBanks(16384, 11264, {});
-    const std::pair<Vec2, bool> cases[] = {{{0, 0}, true},       {{-40, -40}, true},    {{-41, 0}, false},
+    const std::pair<Vec2, bool> cases[] = {{{0, 0}, true},         {{-40, -40}, true},  {{-41, 0}, false},
                                            {{16359, 11239}, true}, {{16360, 0}, false}, {{0, 11240}, false},
                                            {{3e38, -3e38}, false}};
     for (const auto& [point, hasCell] : cases) {
@@ -118,9 +118,10 @@ TEST_F(SceneMap, EveryPlaceOfTheSampleWorldCanBeReached) {
 }
 
 TEST_F(SceneMap, ThePreloadListsNameFilesThatExist) {
-    for (const auto& paths : {ResUtil::getDressResList(1101), ResUtil::getRideResList(10001),
-                              ResUtil::getWeaponResList(1300), ResUtil::getWingResList(10001),
-                              ResUtil::getEffectResPathList({35001, 0}), ResUtil::getNearMapBlockResList(FIELD, {5000, 0})}) {
+    for (const auto& paths :
+         {ResUtil::getDressResList(1101), ResUtil::getRideResList(10001), ResUtil::getWeaponResList(1300),
+          ResUtil::getWingResList(10001), ResUtil::getEffectResPathList({35001, 0}),
+          ResUtil::getNearMapBlockResList(FIELD, {5000, 0})}) {
         EXPECT_FALSE(paths.empty());
         for (const std::string& path : paths) EXPECT_TRUE(files.isFileExist(path)) << path;
     }
