@@ -11,10 +11,10 @@
 #include "core/ui/IconPaths.h"
 #include "core/ui/MovingNumbers.h"
 #include "core/ui/NumberTexts.h"
-#include "core/ui/PlayerFigure.h"
 #include "core/ui/QualityLooks.h"
 #include "core/ui/WidgetEffects.h"
 #include "core/ui/WidgetFades.h"
+#include "core/ui/WidgetFigure.h"
 #include "core/ui/WidgetMarks.h"
 #include "platform/ui/filter/WordFilterUtil.h"
 
@@ -53,7 +53,7 @@ public:
     /// Offers the recharge window.
     static void openGoldNotEnoughTipsView();
 
-    static PlayerFigure createPlayerFigure(Ptr<zel::Widget> widget) { return PlayerFigure(widget); }
+    static WidgetFigure createPlayerFigure(Ptr<zel::Widget> widget) { return WidgetFigure(widget); }
     /// Where it is on the screen now, however far the lists around it are scrolled.
     static engine::Vec2 getNodegetDerivedPosition(Ptr<zel::Widget> widget) { return widget->getDerivedPosition(); }
 };

@@ -132,7 +132,7 @@ TEST_F(UIUtilTest, WingsAreMirroredAndReplaced) {
 }
 
 TEST_F(UIUtilTest, AFigureReplacesOnlyWhatChanged) {
-    PlayerFigure figure = UIUtil::createPlayerFigure(holder);
+    WidgetFigure figure = UIUtil::createPlayerFigure(holder);
     figure.updateFigure(1);
     const auto dress = figure.dressEffect;
     figure.updateFigure(1, 1);

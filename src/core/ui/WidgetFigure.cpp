@@ -1,4 +1,4 @@
-#include "core/ui/PlayerFigure.h"
+#include "core/ui/WidgetFigure.h"
 
 #include "core/ui/WidgetEffects.h"
 #include "platform/base/Log.h"
@@ -13,13 +13,13 @@ constexpr int DRESS_ORDER = 1;
 
 }  // namespace
 
-PlayerFigure::PlayerFigure(Ptr<zel::Widget> holder) : node(holder) {
+WidgetFigure::WidgetFigure(Ptr<zel::Widget> holder) : node(holder) {
     holder->destroyChild("figure");
     widget = holder->createChild("figure");
     widget->setOrder(FIGURE_ORDER);
 }
 
-void PlayerFigure::updateFigure(int newDressId, int newWingId) {
+void WidgetFigure::updateFigure(int newDressId, int newWingId) {
     if (newDressId > 0 && newDressId != dressId) {
         if (dressEffect) log_debug("updateFigure-->destroy->dress");
         dressEffect = showPart("dress", confById(table::dress, newDressId)->show_id, DRESS_ORDER);
@@ -31,13 +31,13 @@ void PlayerFigure::updateFigure(int newDressId, int newWingId) {
     }
 }
 
-void PlayerFigure::removeFigure() {
+void WidgetFigure::removeFigure() {
     if (dressEffect) log_debug("destroy---->dress");
     dressId = wingId = 0;
     if (widget) widget->destroyAllChildren();
 }
 
-Ptr<zel::SpriteWidget> PlayerFigure::showPart(const char* name, int showId, int order) {
+Ptr<zel::SpriteWidget> WidgetFigure::showPart(const char* name, int showId, int order) {
     widget->destroyChild(name);
     const auto part = widget->createChild<zel::SpriteWidget>(name);
     part->setSpriteFile(WidgetEffects::getEffectFile(showId));

@@ -9,11 +9,11 @@ class Widget;
 }  // namespace zel
 
 /// A handle: the animations belong to the widget.
-class PlayerFigure {
+class WidgetFigure {
 public:
-    PlayerFigure() = default;
+    WidgetFigure() = default;
     /// Takes the place of any figure that the widget holds.
-    explicit PlayerFigure(Ptr<zel::Widget> holder);
+    explicit WidgetFigure(Ptr<zel::Widget> holder);
 
     /// An id of 0 leaves that part as it is.
     void updateFigure(int newDressId, int newWingId = 0);
