@@ -1,0 +1,29 @@
+#include "support/InGame.h"
+#include "zelgame/beStrong/view/BeStrongView.h"
+
+TEST(FightAdvice, RatesWhatIsHeldAgainstWhatIsRecommended) {
+    // Stars, percent, the row's rating and the banner's.
+    const std::pair<FightComparison, std::array<int, 4>> cases[] = {
+        {{130, 100}, {1, 100, 0, 0}}, {{105, 100}, {1, 100, 1, 2}}, {{100, 100}, {1, 100, 2, 3}},
+        {{50, 100}, {3, 50, 4, 4}},   {{0, 100}, {5, 0, 4, 4}},     {{40, 0}, {1, 100, 2, 3}},
+    };
+    for (const auto& [fight, expected] : cases) {
+        EXPECT_EQ((std::array{fight.getStars(), fight.getPercent(), fight.getRowRating(), fight.getTotalRating()}), expected)
+            << fight.held << "/" << fight.recommended;
+    }
+    for (const auto& [level, band] : {std::pair{59, 1}, {60, 2}, {99, 5}, {300, 6}}) {
+        EXPECT_EQ(BeStrongModel::getLevelBand(level), band);
+    }
+}
+
+TEST_F(InGame, TheStrongerPanelExpandsOneRowAndClosesOnTheWayToASource) {
+    open<BeStrongView>();
+    inspect<BeStrongView>();
+    EXPECT_EQ(textOf("channel2/title"), "装备强化");
+    click("bar1");
+    EXPECT_FALSE(isVisible("channel1"));
+    click("bar2");
+    EXPECT_EQ(textOf("channel1/title"), "Velmira附身");
+    click("channel1/btnGo");
+    EXPECT_FALSE(isOpen<BeStrongView>());
+}

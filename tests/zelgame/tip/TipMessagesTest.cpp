@@ -1,0 +1,82 @@
+#include "support/InGame.h"
+#include "zelgame/tip/view/TipBottomLeftView.h"
+#include "zelgame/tip/view/TipFightCountDownView.h"
+#include "zelgame/tip/view/TipFightView.h"
+#include "zelgame/tip/view/TipView.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/tip/TipController.h"
+#include "zelgame/tip/model/constData/TipDefine.h"
+
+class FloatingMessages : public InGame {};
+
+TEST_F(FloatingMessages, StartOneByOneAndAFloodIsCutOff) {
+    for (int i = 1; i <= 25; ++i) TipController::get().showMsgOnNode(fmt::format("第{}条消息", i));
+    advance(0.3s);
+    EXPECT_TRUE(showsText("第1条"));
+    EXPECT_FALSE(showsText("第2条"));
+    advance(0.65s);
+    EXPECT_TRUE(showsText("第1条") && showsText("第2条") && showsText("第3条"));
+    inspect<TipView>();
+    advance(0.15s);
+    EXPECT_FALSE(showsText("第1条"));
+
+    advanceUntil([this] { return showsText("第22条"); });
+    advance(1s);
+    EXPECT_FALSE(showsText("第23条"));
+    advance(1s);
+    EXPECT_FALSE(showsText("条消息"));
+}
+
+TEST_F(FloatingMessages, WorkAgainAfterTheirOverlayWasClosedWithMessagesWaiting) {
+    TipController::get().showMsgOnNode("旧消息");
+    TipController::get().showMsgOnNode("旧消息");
+    close<TipView>();
+    TipController::get().showMsgOnNode("新消息");
+    advance(0.5s);
+    EXPECT_TRUE(showsText("新消息"));
+    EXPECT_FALSE(showsText("旧消息"));
+}
+
+TEST(ItemNameColours, QualitiesWithoutARichFontFallBackToTheNameColour) {
+    EXPECT_EQ(TipView::colouredItemName("剑", 2), "<font color = '#37f8ff'>剑</font>");
+    EXPECT_EQ(TipView::colouredItemName("剑", 0), "<font color = '#f0f0f0'>剑</font>");
+    EXPECT_EQ(TipView::colouredItemName("剑", 6), "<font color = '#fff600'>剑</font>");
+}
+
+TEST_F(FloatingMessages, GainsRiseInTheFontOfTheirKind) {
+    TipController::get().showBottomRight(1200, TipDefine::BottomRightType::Exp);
+    TipController::get().showBottomRight(500, TipDefine::BottomRightType::Copper);
+    advance(0.9s);
+    EXPECT_TRUE(showsText("e1200") && showsText("m500"));
+    inspect<TipBottomLeftView>();
+}
+
+TEST_F(FloatingMessages, TheFightCountdownStartsAtTenAtMostAndClosesASecondAfterZero) {
+    const auto now = GameData::get().getServerTime();
+    TipController::get().showFightCountDown(now);
+    EXPECT_FALSE(isOpen<TipFightCountDownView>());
+    TipController::get().showFightCountDown(now + 30);
+    EXPECT_EQ(textOf("labTime"), "10");
+    inspect<TipFightCountDownView>();
+    advance(10.5s);
+    EXPECT_EQ(textOf("labTime"), "0");
+    advance(1s);
+    EXPECT_FALSE(isOpen<TipFightCountDownView>());
+}
+
+TEST_F(FloatingMessages, TheFightCounterRoundsItsStepsUpAndCanBeCutShort) {
+    const auto label = makeShared<zel::Label>();
+    std::vector<std::string> shown;
+    label->subscribeEvent(zel::TextChanged, {*label, [&](const zel::TextEvent& event) { shown.push_back(event.text); }});
+    TipController::get().starFightChange(3, label, 3);
+    advance(0.5s);
+    EXPECT_THAT(shown, testing::ElementsAre("+1", "+2", "3"));
+    EXPECT_FALSE(isOpen<TipFightView>());
+
+    TipController::get().starFightChange(12000);
+    advance(0.25s);
+    inspect<TipFightView>();
+    const auto& own = widget<zel::TextWidget>("labNumber");
+    TipController::get().stopFightChange();
+    EXPECT_EQ(own.getText(), "12000");
+}
