@@ -8,7 +8,8 @@ TEST(FightAdvice, RatesWhatIsHeldAgainstWhatIsRecommended) {
         {{50, 100}, {3, 50, 4, 4}},   {{0, 100}, {5, 0, 4, 4}},     {{40, 0}, {1, 100, 2, 3}},
     };
     for (const auto& [fight, expected] : cases) {
-        EXPECT_EQ((std::array{fight.getStars(), fight.getPercent(), fight.getRowRating(), fight.getTotalRating()}), expected)
+        EXPECT_EQ((std::array{fight.getStars(), fight.getPercent(), fight.getRowRating(), fight.getTotalRating()}),
+                  expected)
             << fight.held << "/" << fight.recommended;
     }
     for (const auto& [level, band] : {std::pair{59, 1}, {60, 2}, {99, 5}, {300, 6}}) {

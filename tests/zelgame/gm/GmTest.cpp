@@ -2,7 +2,8 @@
 #include "zelgame/gm/view/GmView.h"
 
 TEST_F(InGame, TheGmConsoleGroupsCommandsAndSendsAnExampleOnlyOnSubmit) {
-    receive(SC_GM_LIST{{{"角色", "设置等级", "level 50"}, {"场景", "切换地图", "map 102"}, {"角色", "增加元宝", "gold 1000"}}});
+    receive(SC_GM_LIST{
+        {{"角色", "设置等级", "level 50"}, {"场景", "切换地图", "map 102"}, {"角色", "增加元宝", "gold 1000"}}});
     open<GmView>();
     click("gvCommands/1");
     EXPECT_EQ(textOf("tbText"), "gold 1000");

@@ -1,16 +1,17 @@
 #include "support/InGame.h"
-#include "zelgame/moduleNotifi/view/ModuleNotificationView.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/moduleNotifi/ModuleNotificationController.h"
 #include "zelgame/moduleNotifi/model/ModuleNotificationModel.h"
+#include "zelgame/moduleNotifi/view/ModuleNotificationView.h"
 
 using testing::ElementsAre;
 
 class Improvements : public InGame {
 protected:
     static void notify(int funId, bool show, std::optional<int> type = {}, ModuleNotifiParams params = {}) {
-        fireGlobalEvent(Event::MODULE_OPRATE_NOTIFICATION{.funId = funId, .show = show, .type = type, .params = params});
+        fireGlobalEvent(
+            Event::MODULE_OPRATE_NOTIFICATION{.funId = funId, .show = show, .type = type, .params = params});
     }
     static const auto& lines() { return ModuleNotificationController::getModel().getNotifiList(); }
     static std::vector<std::string> labels() {

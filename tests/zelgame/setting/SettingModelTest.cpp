@@ -1,7 +1,7 @@
 #include "support/GameTest.h"
-#include "zelgame/setting/SettingEvents.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/setting/SettingController.h"
+#include "zelgame/setting/SettingEvents.h"
 #include "zelgame/setting/model/SettingModel.h"
 #include "zelgame/setting/model/constData/SettingDefine.h"
 

@@ -1,18 +1,18 @@
 #include "protocol/PlayerProtocol.h"
 #include "support/InGame.h"
-#include "zelgame/setting/SettingEvents.h"
-#include "zelgame/setting/view/SafetyLockView.h"
-#include "zelgame/setting/view/SettingView.h"
-#include "zelgame/tip/view/TipDialogView.h"
-#include "zelgame/tip/view/TipNumPadView.h"
-#include "zelgame/global/PlayerEvents.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/global/PlayerEvents.h"
 #include "zelgame/setting/SettingController.h"
+#include "zelgame/setting/SettingEvents.h"
 #include "zelgame/setting/model/SettingModel.h"
 #include "zelgame/setting/model/constData/SettingDefine.h"
+#include "zelgame/setting/view/SafetyLockView.h"
+#include "zelgame/setting/view/SettingView.h"
 #include "zelgame/skill/SkillController.h"
 #include "zelgame/skill/model/SkillModel.h"
+#include "zelgame/tip/view/TipDialogView.h"
+#include "zelgame/tip/view/TipNumPadView.h"
 
 class SettingWindow : public InGame {
 protected:
@@ -51,6 +51,7 @@ TEST_F(SettingWindow, TheSystemPageSavesEachChange) {
 }
 
 TEST_F(SettingWindow, OnlyLearnedSkillsCanBeSwitchedForAutoBattle) {
+    SkillController::getModel().setSkillList({});
     fireGlobalEvent(Event::MainPlayerSkillInit{{{.id = SkillController::getModel().getSkillIdByPos(2), .level = 1}}});
     open<SettingView>(SettingDefine::TabHang);
     inspect<SettingView>("auto-battle");

@@ -1,13 +1,13 @@
 #include "support/InGame.h"
+#include "zelgame/global/GameData.h"
 #include "zelgame/scene/model/SceneModelEvents.h"
+#include "zelgame/scene/subcontroller/TargetController.h"
+#include "zelgame/tip/TipController.h"
 #include "zelgame/tip/view/TipConsumeView.h"
 #include "zelgame/tip/view/TipContinueView.h"
 #include "zelgame/tip/view/TipDialogView.h"
 #include "zelgame/tip/view/TipNomoreHintView.h"
 #include "zelgame/tip/view/TipProgressView.h"
-#include "zelgame/global/GameData.h"
-#include "zelgame/scene/subcontroller/TargetController.h"
-#include "zelgame/tip/TipController.h"
 
 class Dialogs : public InGame {
 protected:
@@ -47,14 +47,17 @@ TEST_F(Dialogs, TheCloseButtonAndAMapChangeGiveNoAnswer) {
 }
 
 TEST_F(Dialogs, ACountdownPressesItsButton) {
-    tips().showBossFamilyConfirm("首领之家", "进入该层需要消耗<font color='#74e38f'>50</font>绑元，是否继续？", "VIP4可免费进入", note("sure"), note("cancel"), {.countdown = 3, .cancelAtZero = true});
+    tips().showBossFamilyConfirm("首领之家", "进入该层需要消耗<font color='#74e38f'>50</font>绑元，是否继续？",
+                                 "VIP4可免费进入", note("sure"), note("cancel"),
+                                 {.countdown = 3, .cancelAtZero = true});
     advance(1.5s);
     EXPECT_TRUE(showsText("2秒后自动确认"));
     inspect<TipDialogView>();
     advance(2s);
     EXPECT_EQ(heard, "cancel");
 
-    tips().showMessage("提示", "正文", note("sure"), {.countdown = 2, .countdownSuffix = "秒后离开", .countdownInContent = true});
+    tips().showMessage("提示", "正文", note("sure"),
+                       {.countdown = 2, .countdownSuffix = "秒后离开", .countdownInContent = true});
     EXPECT_THAT(textOf("content"), testing::HasSubstr("2秒后离开"));
     EXPECT_FALSE(isVisible("countDownTxt"));
     advance(2.5s);

@@ -1,13 +1,13 @@
 #include "protocol/PlayerProtocol.h"
 #include "support/InGame.h"
-#include "zelgame/tip/view/TipAttackModeView.h"
-#include "zelgame/tip/view/TipAttributeView.h"
-#include "zelgame/tip/view/TipInstructionView.h"
-#include "zelgame/tip/view/TipNumPadView.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/tip/TipController.h"
 #include "zelgame/tip/model/NumPadInput.h"
 #include "zelgame/tip/model/constData/TipDefine.h"
+#include "zelgame/tip/view/TipAttackModeView.h"
+#include "zelgame/tip/view/TipAttributeView.h"
+#include "zelgame/tip/view/TipInstructionView.h"
+#include "zelgame/tip/view/TipNumPadView.h"
 
 TEST(NumPad, KeepsTheTextWithinItsBounds) {
     struct Case {
@@ -17,10 +17,10 @@ TEST(NumPad, KeepsTheTextWithinItsBounds) {
         std::string start, keys, text, messages;
     };
     const Case cases[] = {
-        {1, 999, false, "25", "73", "73", ""},       {1, 999, false, "25", "05", "15", "min"},
-        {1, 999, false, "", "1000", "999", "max"},   {1, 999, false, "", "7<4", "4", "min"},
-        {1, 999, false, "1", "<", "1", "min"},       {0, 9, false, "0", "05", "05", ""},
-        {1, 0, false, "1", "0", "0", "minmax"},      {6, 8, true, "", "001234567", "00123456", "max"},
+        {1, 999, false, "25", "73", "73", ""},     {1, 999, false, "25", "05", "15", "min"},
+        {1, 999, false, "", "1000", "999", "max"}, {1, 999, false, "", "7<4", "4", "min"},
+        {1, 999, false, "1", "<", "1", "min"},     {0, 9, false, "0", "05", "05", ""},
+        {1, 0, false, "1", "0", "0", "minmax"},    {6, 8, true, "", "001234567", "00123456", "max"},
         {6, 8, true, "", "1<<", "", "min"},
     };
     for (const Case& test : cases) {
@@ -67,7 +67,8 @@ TEST_F(HelpTips, TheBubbleTurnsAwayFromTheScreensEdgesAndClosesWithTheConnection
     TipController::get().disconnect();
     EXPECT_FALSE(isOpen<TipInstructionView>());
 
-    TipController::get().showAttributeHelp("攻击：提高造成的伤害。<br/>防御：降低受到的伤害。<br/>暴击：提高触发暴击的几率。");
+    TipController::get().showAttributeHelp(
+        "攻击：提高造成的伤害。<br/>防御：降低受到的伤害。<br/>暴击：提高触发暴击的几率。");
     inspect<TipAttributeView>();
 }
 

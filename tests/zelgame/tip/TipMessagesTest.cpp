@@ -1,11 +1,11 @@
 #include "support/InGame.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/tip/TipController.h"
+#include "zelgame/tip/model/constData/TipDefine.h"
 #include "zelgame/tip/view/TipBottomLeftView.h"
 #include "zelgame/tip/view/TipFightCountDownView.h"
 #include "zelgame/tip/view/TipFightView.h"
 #include "zelgame/tip/view/TipView.h"
-#include "zelgame/global/GameData.h"
-#include "zelgame/tip/TipController.h"
-#include "zelgame/tip/model/constData/TipDefine.h"
 
 class FloatingMessages : public InGame {};
 
@@ -35,6 +35,14 @@ TEST_F(FloatingMessages, WorkAgainAfterTheirOverlayWasClosedWithMessagesWaiting)
     advance(0.5s);
     EXPECT_TRUE(showsText("新消息"));
     EXPECT_FALSE(showsText("旧消息"));
+}
+
+TEST_F(FloatingMessages, AreLostBehindTheLoadingScreen) {
+    game().ui().open("LoadingView");
+    TipController::get().showMsgOnNode("来不及看的消息");
+    game().ui().close("LoadingView");
+    advance(0.5s);
+    EXPECT_FALSE(showsText("来不及看的消息"));
 }
 
 TEST(ItemNameColours, QualitiesWithoutARichFontFallBackToTheNameColour) {
@@ -67,7 +75,8 @@ TEST_F(FloatingMessages, TheFightCountdownStartsAtTenAtMostAndClosesASecondAfter
 TEST_F(FloatingMessages, TheFightCounterRoundsItsStepsUpAndCanBeCutShort) {
     const auto label = makeShared<zel::Label>();
     std::vector<std::string> shown;
-    label->subscribeEvent(zel::TextChanged, {*label, [&](const zel::TextEvent& event) { shown.push_back(event.text); }});
+    label->subscribeEvent(zel::TextChanged,
+                          {*label, [&](const zel::TextEvent& event) { shown.push_back(event.text); }});
     TipController::get().starFightChange(3, label, 3);
     advance(0.5s);
     EXPECT_THAT(shown, testing::ElementsAre("+1", "+2", "3"));

@@ -39,11 +39,17 @@ protected:
     void setMemberText(std::string_view name, const std::string& text);
     void setMemberVisible(std::string_view name, bool visible);
 
+    /// Runs a copy, since the callback may ask the next question in this same window.
+    template <class... Args>
+    static void runCopyOf(Callback<void(Args...)> callback, Args... args) {
+        callback(args...);
+    }
+
     Callback<> _sure;
     Callback<> _cancel;
 
 private:
-    /// Takes a copy, since the callback may ask the next question in this same window.
+    /// In this order, so that a question which the callback asks stays open.
     void closeAndRun(Callback<> callback);
 
     TimerId _countdown = 0;

@@ -15,7 +15,7 @@
 
 void TipConsumeView::bindAllEvents() {
     ChoiceView::bindAllEvents();
-    bindEvent(_ui.checkBox, [this] { _check(_ui.checkBox->isSelected(), _shownType); });
+    bindEvent(_ui.checkBox, [this] { runCopyOf(_check, _ui.checkBox->isSelected(), _shownType); });
 }
 
 void TipConsumeView::active() {
@@ -60,12 +60,12 @@ void TipConsumeView::onSecond() {
 }
 
 void TipConsumeView::onCancelClicked() {
-    _cancel();
+    runCopyOf(_cancel);
     showNext();
 }
 
 void TipConsumeView::onSureClicked() {
-    _sure();
+    runCopyOf(_sure);
     const bool isMount = _shownType == MountDefine::MOUNT_TYPE::TYPE_ZQ;
     CharacterController::get().openSubView(isMount ? CharacterDefine::ViewIndex::Mount
                                                    : CharacterDefine::ViewIndex::Wing);

@@ -37,7 +37,7 @@ void TipNomoreHintView::deactive() {
 
 void TipNomoreHintInGameView::bindAllEvents() {
     ChoiceView::bindAllEvents();
-    bindEvent(_ui.checkBox, [this] { _check(_ui.checkBox->isSelected()); });
+    bindEvent(_ui.checkBox, [this] { runCopyOf(_check, _ui.checkBox->isSelected()); });
 }
 
 void TipNomoreHintInGameView::active() {
