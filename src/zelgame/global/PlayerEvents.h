@@ -25,6 +25,8 @@ struct FightChange {
     std::int64_t newValue = 0;
     /// A FightType: the player's power, or the pet's.
     int type = PLAYER;
+    /// A pet's rise counts as if the pet's window were open.
+    bool force = false;
 };
 
 namespace Event {

@@ -1,0 +1,54 @@
+// The picture of a map, and the marks that stand on it at points of that map.
+#pragma once
+
+#include <utility>
+
+#include "platform/base/Owner.h"
+#include "platform/ui/Picturebox.h"
+
+struct SceneRow;
+
+/// Takes its widget off the map when it goes.
+class MapMark {
+public:
+    explicit MapMark(Ptr<zel::Widget> widget) : _widget(widget) {}
+    MapMark(MapMark&& other) noexcept : _widget(std::exchange(other._widget, nullptr)) {}
+    MapMark& operator=(MapMark&& other) noexcept {
+        std::swap(_widget, other._widget);
+        return *this;
+    }
+    ~MapMark() {
+        if (_widget) _widget->destroy();
+    }
+
+    Ptr<zel::Widget> get() const { return _widget; }
+    Ptr<zel::Widget> operator->() const { return _widget; }
+    /// For a mark that is a picture.
+    void setPicture(const std::string& name) const { get().as<zel::Picturebox>()->setPictureName(name); }
+
+private:
+    Weak<zel::Widget> _widget;
+};
+
+class MapCanvas {
+public:
+    /// Shows the scene's picture in the image.
+    MapCanvas(Ptr<zel::Picturebox> image, const SceneRow& scene);
+
+    engine::Size getSize() const { return _image->getPictureSize(); }
+    /// Pixels of the picture to one of the map.
+    engine::Vec2 getScale() const { return _scale; }
+    engine::Vec2 toImage(engine::Vec2 point) const { return {point.x * _scale.x, point.y * _scale.y}; }
+    /// On a whole pixel, where a mark is sharp.
+    engine::Vec2 toPixel(engine::Vec2 point) const;
+    /// From a derived position.
+    engine::Vec2 toMap(engine::Vec2 touch) const;
+
+    /// A copy of the pattern.
+    MapMark addMark(Ptr<const zel::Widget> pattern, engine::Vec2 point = {}) const;
+    void place(const MapMark& mark, engine::Vec2 point) const { mark->setPosition(toPixel(point)); }
+
+private:
+    Ptr<zel::Picturebox> _image;
+    engine::Vec2 _scale;
+};

@@ -1,0 +1,34 @@
+// The marks that the server moves during a play mode, each kind only on its own kind of map.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "core/base/EventBus.h"
+#include "layout/Map.h"
+#include "zelgame/minimap/view/BattleRoyaleMarks.h"
+#include "zelgame/minimap/view/MapCanvas.h"
+
+class PlayModeMarks : public GlobalEventListener {
+public:
+    PlayModeMarks(const layout::Map& ui, const MapCanvas& canvas);
+
+    /// Each frame.
+    void update();
+
+private:
+    void followExtraterritorialField();
+    void followExtraterritorialBosses();
+    void refreshSpecialMonsters();
+    MapMark addMonsterMark(engine::Vec2 point) const;
+
+    const layout::Map& _ui;
+    const MapCanvas& _canvas;
+    std::optional<BattleRoyaleMarks> _battleRoyale;
+    /// The goddess and her attackers.
+    std::vector<MapMark> _goddessDefence;
+    std::vector<MapMark> _specialMonsters;
+    /// By group.
+    std::map<int, MapMark> _bosses;
+};

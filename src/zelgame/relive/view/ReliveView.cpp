@@ -1,0 +1,138 @@
+#include "zelgame/relive/view/ReliveView.h"
+
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "core/GameMode.h"
+#include "core/managers/SystemParam.h"
+#include "core/utils/Lang.h"
+#include "params/scene_control.h"
+#include "platform/ui/rich/Markup.h"
+#include "texts/common.h"
+#include "texts/relive.h"
+#include "zelgame/areaWar/model/AreaWarModel.h"
+#include "zelgame/bag/model/BagModel.h"
+#include "zelgame/bossFamily/model/BossFamilyModel.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/newYearActivity/NewYearActivityController.h"
+#include "zelgame/relive/ReliveController.h"
+#include "zelgame/scene/utils/MainPlayerStateUtil.h"
+#include "zelgame/scene/utils/MapTypeUtil.h"
+#include "zelgame/tip/TipController.h"
+#include "zelgame/worldBoss/model/WorldBossModel.h"
+
+namespace {
+
+constexpr int REVIVE_POTION_ID = 18010001;
+constexpr int AUTO_RELIVE_SECONDS = 15;
+constexpr int KILLED_BY_MONSTER = 1;
+
+int potionCount() {
+    return ModelManager::getModel<BagModel>().getCntByItemTId(REVIVE_POTION_ID);
+}
+
+std::string potionCostText() {
+    const int count = potionCount();
+    return fmt::format("需要 : 复活药 {}/1", count > 0 ? std::to_string(count) : "<font color='#aa0000'>0</font>");
+}
+
+/// Only the bosses' maps count deaths.
+std::optional<int> deathCount() {
+    if (MapTypeUtil::isInBoss()) return ModelManager::getModel<WorldBossModel>().getDieCount();
+    if (MapTypeUtil::isInBossFamily()) return ModelManager::getModel<BossFamilyModel>().getDieCount();
+    return {};
+}
+
+bool holdsTotem() {
+    const int owner = ModelManager::getModel<AreaWarModel>().getTotemBelong();
+    return owner != 0 && owner == MainPlayData::get().camp;
+}
+
+}  // namespace
+
+void ReliveView::bindAllEvents() {
+    bindEvent(_ui.btn_relivenow, &ReliveView::onReliveHere);
+    bindEvent(_ui.btn_relivepoint, [this] { relive(ReliveType::BIRTH_POINT); });
+    bindEvent(_ui.wtDeath, [this] {
+        const auto help = MapTypeUtil::isInBoss() ? text::WorldBossDeathHelp : text::BossFamilyDeathHelp;
+        TipController::get().showHelp(lang(help), _ui.wtDeath->getDerivedPosition());
+    });
+}
+
+void ReliveView::active(const std::string& killerName, int deadType, std::int64_t freeReliveTime) {
+    const std::int64_t wait = freeReliveTime - GameData::get().getServerTime();
+    startCountdown(wait > 0 ? wait : AUTO_RELIVE_SECONDS, wait > 0);
+    showKiller(killerName, deadType);
+}
+
+void ReliveView::showKiller(const std::string& name, int deadType) {
+    if (deadType != KILLED_BY_MONSTER)
+        return _ui.label_killtip->setText(lang(text::KilledByPlayer, zel::escapeMarkup(name)));
+    const bool isNewYearBeast =
+        MapTypeUtil::isInBossFamily() && NewYearActivityController::get().isNewYearBeastActivityOpen();
+    _ui.label_killtip->setText(lang(text::KilledByMonster, isNewYearBeast ? "年兽" : zel::escapeMarkup(name)));
+}
+
+void ReliveView::showMapRules() {
+    const bool isAreaWar = MapTypeUtil::isInAreaWarMap();
+    _ui.btn_relivenow->setText(isAreaWar ? "中间复活" : "原地复活");
+    _ui.labelCost->setText(isAreaWar ? "中间复活点需占领图腾" : potionCostText());
+    if (isAreaWar && !holdsTotem()) _ui.btn_relivenow->setGrayEnabled(true);
+
+    const auto deaths = deathCount();
+    _ui.wtDeath->setVisible(deaths.has_value());
+    _ui.wtDeath.labDeathAccount->setText(deaths.value_or(0));
+}
+
+void ReliveView::startCountdown(std::int64_t seconds, bool isWaiting) {
+    _secondsLeft = seconds;
+    _isWaiting = isWaiting;
+    setWidgetEnabled(_ui.btn_relivenow, !isWaiting);
+    setWidgetEnabled(_ui.btn_relivepoint, !isWaiting);
+    _ui.labelCountDown->setVisible(isWaiting);
+    _ui.labelCost->setVisible(!isWaiting);
+    _ui.label_autorelive->setVisible(!isWaiting);
+    showMapRules();
+    showCountdown();
+    clearTimer();
+    setTimer(1, &ReliveView::onSecond);
+}
+
+void ReliveView::showCountdown() {
+    if (!_isWaiting) return _ui.label_autorelive->setText(fmt::format("{}秒后回到出生点", _secondsLeft));
+    const auto deaths = deathCount();
+    _ui.labelCountDown->setText(deaths ? lang(text::ReliveWaitAfterDeaths, *deaths, _secondsLeft) : std::string());
+}
+
+void ReliveView::onSecond() {
+    --_secondsLeft;
+    showCountdown();
+    if (_secondsLeft > 0) return;
+    if (_isWaiting) return startCountdown(AUTO_RELIVE_SECONDS, false);
+
+    clearTimer();
+    ReliveController::get().reqPlayerRelive(ReliveType::BIRTH_POINT);
+    if (!MainPlayerStateUtil::getPlayerIsDied()) return close();
+    TipController::get().closeHelp();
+}
+
+void ReliveView::onReliveHere() {
+    if (MapTypeUtil::isInAreaWarMap()) {
+        if (holdsTotem()) return relive(ReliveType::MIDDLE_POINT);
+        return TipController::get().showMsgOnNode("中间复活图腾未占领，不能复活");
+    }
+    if (potionCount() > 0) return relive(ReliveType::IN_PLACE);
+
+    const int cost = ConfigManager::getSystemParam(param::ReliveGoldCost);
+    const auto pay = [this, cost] {
+        if (TipController::get().isGoldEnough(cost, TipDefine::GoldCostType::Gold, true)) relive(ReliveType::IN_PLACE);
+    };
+    TipController::get().showConfirm(lang(text::PromptTitle), lang(text::ReliveWithGoldAsk, cost), {whileOpen(), pay});
+}
+
+void ReliveView::relive(int reliveType) {
+    ReliveController::get().reqPlayerRelive(reliveType);
+    close();
+}
