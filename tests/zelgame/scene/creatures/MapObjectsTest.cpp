@@ -1,0 +1,208 @@
+#include "zelgame/scene/creatures/AmongCreatures.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/scene/components/render_objects/WarningRo.h"
+#include "zelgame/scene/model/vo/DropVo.h"
+#include "zelgame/scene/model/vo/MonsterVo.h"
+#include "zelgame/scene/model/vo/PlacedVos.h"
+#include "zelgame/scene/scene_objects/DropSo.h"
+#include "zelgame/scene/scene_objects/JumpPointSo.h"
+#include "zelgame/scene/scene_objects/NpcSo.h"
+#include "zelgame/scene/scene_objects/TowerSo.h"
+
+class MapObjects : public AmongCreatures {
+protected:
+    BaseSo& seeAs(BattleConsts::MonsterType type, const std::string& id, engine::Vec2 point, int tid = WOLF) {
+        MapMonsterRecord record = monsterRecord(id, point, tid);
+        record.type = type;
+        return see(record);
+    }
+
+    /// An owner holds it for a minute.
+    static Weak<DropSo> drop(const std::string& id, engine::Vec2 point, const std::string& ownerId = "0", int look = 1) {
+        const auto vo = makeShared<DropVo>(MapDropRecord{.id = id,
+                                                         .number = 2,
+                                                         .pos_x = toInt(point.x),
+                                                         .pos_y = toInt(point.y),
+                                                         .player_id = ownerId,
+                                                         .lock_time = GameData::get().getServerTime() + 60},
+                                           DropLook{.name = "战利品", .color = 1 + look % 5, .dropType = look});
+        world().addSceneDrop(vo);
+        const auto so = Ptr<BaseSo>(world().getAllDrops().at(vo->getAoiObjID())).as<DropSo>();
+        return so;
+    }
+};
+
+TEST_F(MapObjects, ATapAttacksAMonsterButNotOneOfTheOwnCamp) {
+    MainPlayData::get().camp = 2;
+    MapMonsterRecord ally = monsterRecord("8", near(-150, 0));
+    ally.camp = 2;
+    const BaseSo& friendly = see(ally);
+    const ActorSo& wolf = seeMonster("7", near(150, 0));
+    advance(200ms);
+    tapOn(friendly);
+    EXPECT_EQ(hero().getTargetID(), "");
+
+    tapOn(wolf);
+    EXPECT_EQ(hero().getTargetID(), "7");
+    advanceUntil([] { return hero().isAttackState(); });
+}
+
+TEST_F(MapObjects, EveryKindReportsItsDeathAlsoOutOfView) {
+    using namespace BattleConsts;
+    for (const MonsterType type : {MONSTER_TYPE_NORMAL, MONSTER_TYPE_CITY_THING, MONSTER_TYPE_TOUCH,
+                                   MONSTER_TYPE_COLLECT, MONSTER_TYPE_AREAWAR_TOWER}) {
+        const std::string id = std::to_string(70 + type);
+        EXPECT_FALSE(seeAs(type, id, near(2500, 0)).getRo());
+        model().getMonster(id)->setHp(0);
+        EXPECT_FALSE(model().getMonster(id)) << type;
+    }
+}
+
+TEST_F(MapObjects, AMonsterTakesTheBodyAndNameOfItsNewTemplate) {
+    const ActorSo& wolf = seeMonster("7", near(150, 0));
+    model().getMonster("7")->setConfigID(2006);
+    EXPECT_EQ(modelOf(wolf, Parts::Body), 2006);
+    EXPECT_NE(plateOf(wolf).nameLabel->getString().find("斑斓虎"), std::string::npos);
+}
+
+TEST_F(MapObjects, ATowerBurnsUntilItIsNearlyWholeAndWarnsWhoComesNear) {
+    const auto tower = Ptr(&seeAs(BattleConsts::MONSTER_TYPE_AREAWAR_TOWER, "7", near(481, 0))).as<TowerSo>();
+    for (const auto& [percent, fires] : {std::pair{81, 0}, {80, 1}, {60, 2}, {40, 3}, {70, 3}, {81, 0}}) {
+        tower->getVo()->setHp(MONSTER_HP * percent / 100);
+        EXPECT_EQ(tower->getHurtEffectCount(), fires) << percent;
+    }
+    const auto warning = tower->getRo()->getParts(Parts::Warning);
+    advance(500ms);
+    EXPECT_FALSE(warning->isVisible());
+    place(hero(), near(1, 0));
+    advance(500ms);
+    EXPECT_TRUE(warning->isVisible());
+}
+
+TEST_F(MapObjects, ATouchMonsterIsReportedAgainAndAgainWithinItsReach) {
+    seeAs(BattleConsts::MONSTER_TYPE_TOUCH, "7", near(BattleConsts::GRID_LENGTH + 50, 0));
+    advance(1s);
+    EXPECT_TRUE(sent<CS_MAP_TOUCH_MONSTER>().empty());
+    place(hero(), near(1, 0));
+    advance(1s);
+    EXPECT_EQ(sent<CS_MAP_TOUCH_MONSTER>().size(), 2U);
+}
+
+TEST_F(MapObjects, AnExitAsksOnceForEachVisitToItsCircle) {
+    const engine::Vec2 exit{200, 1800};
+    const auto standAt = [&](float x, float y) {
+        place(hero(), exit + engine::Vec2(x, y));
+        advance(500ms);
+        return sent<CS_MAP_LEAVE>().size();
+    };
+    EXPECT_EQ(standAt(70, 70), 0U);
+    EXPECT_EQ(standAt(79, 0), 1U);
+    EXPECT_EQ(lastSent<CS_MAP_LEAVE>().exit_id, 1);
+    screenshot("exit");
+    EXPECT_EQ(standAt(0, 0), 1U);
+    EXPECT_EQ(standAt(200, 0), 1U);
+    EXPECT_EQ(standAt(0, 0), 2U);
+}
+
+TEST_F(MapObjects, AJumpPointCarriesThePlayerToItsTarget) {
+    const engine::Vec2 spot = near(200, 0);
+    const engine::Vec2 target = near(0, 200);
+    SceneJumpPoint entry;
+    entry.posx = toInt(spot.x);
+    entry.posy = toInt(spot.y);
+    entry.radius = 1;
+    entry.tx = toInt(target.x);
+    entry.ty = toInt(target.y);
+    const auto point = makeSceneObject<JumpPointSo>(makeShared<JumpPointVo>(entry, 0));
+    place(hero(), spot);
+    point->update(FRAME);
+    EXPECT_TRUE(hero().isJumpState());
+    advanceUntil([] { return hero().isIdleState(); });
+    EXPECT_EQ(hero().getPosition(), target);
+    point->destroy();
+}
+
+TEST_F(MapObjects, ADropIsPickedUpByItsOwnerOrByWalkingOverAFreeOne) {
+    drop("own", near(300, 0), hero().getId());
+    drop("free", near(80, 0));
+    drop("locked", near(0, 20), "2");
+    advance(1500ms);
+    EXPECT_TRUE(sent<CS_MAP_PICKUP>().empty());
+    advance(1500ms);
+    ASSERT_EQ(sent<CS_MAP_PICKUP>().size(), 1U);
+    EXPECT_EQ(lastSent<CS_MAP_PICKUP>().ids.at(0), "own");
+    EXPECT_TRUE(showsText("秒后可拾取"));
+
+    place(hero(), near(1, 0));
+    advance(400ms);
+    EXPECT_EQ(lastSent<CS_MAP_PICKUP>().ids.at(0), "free");
+}
+
+TEST_F(MapObjects, ADropFliesToItsPickerAndEndsAlsoWhenThePickerHasGone) {
+    PlayerSo& other = see(playerRecord("2", near(-300, 0)));
+    const auto mine = drop("a", near(400, 0));
+    const auto hers = drop("b", near(400, 0));
+    world().flySceneDropToOwner(mine->getAoiID(), hero());
+    world().flySceneDropToOwner(hers->getAoiID(), other);
+    advance(250ms);
+    EXPECT_LT(mine->getPosition().x, near(200, 0).x);
+    model().removePlayer("2");
+    advance(250ms);
+    EXPECT_FALSE(mine || hers);
+}
+
+TEST_F(MapObjects, EveryKindIsDrawn) {
+    using namespace BattleConsts;
+    seeMonster("1", near(-450, 130));
+    seeMonster("2", near(-220, 110), 2088);
+    seeAs(MONSTER_TYPE_COLLECT, "3", near(200, 130), 3001);
+    seeAs(MONSTER_TYPE_TOUCH, "4", near(420, 130), 2001);
+    seeAs(MONSTER_TYPE_CITY_THING, "5", near(-450, -60), 2002);
+    seeAs(MONSTER_TYPE_GRAVE, "6", near(-280, -130));
+    model().addCollectBuff({.id = "7", .pos_x = toInt(near(420, 0).x), .pos_y = toInt(near(0, -60).y), .buff_id = 5001, .effect_id = 60205});
+    for (int look = 0; look <= 8; ++look) drop(std::to_string(look), near(-440.0F + 110.0F * static_cast<float>(look), -220), "0", look);
+    advance(1s);
+    screenshot("map-objects");
+}
+
+class Npcs : public InWorld {
+protected:
+    static constexpr int ELDER = 1001;
+    static NpcSo& elder() { return *world().getNpc(ELDER); }
+    static int opacityOf(const NpcSo& npc) { return npc.getRo()->getNode()->getOpacity(); }
+};
+
+TEST_F(Npcs, ATapWalksThePlayerToIt) {
+    elder().getVo()->setStatus(1);
+    tapMap(elder().getPosition() + engine::Vec2(0, 20));
+    advance(3s);
+    EXPECT_LE(hero().getPosition().distance(elder().getPosition()), 3 * BattleConsts::GRID_LENGTH + 1);
+    world().getNpc(ELDER + 1)->getVo()->setTalk("少侠，来看看货吧");
+    advance(200ms);
+    screenshot("npcs");
+}
+
+TEST_F(Npcs, OneThatCameIntoViewHiddenCanBeShownAgain) {
+    elder().getVo()->setIsVisible(false);
+    advance(1100ms);
+    EXPECT_EQ(opacityOf(elder()), 0);
+    world().createRenderObjectInScene(elder());
+    EXPECT_FALSE(elder().getRo()->getNode()->isVisible());
+
+    elder().getVo()->setIsVisible(true);
+    advance(100ms);
+    EXPECT_TRUE(FigureUtil::titleOf(elder())->getNode()->isVisibleInTree());
+    EXPECT_EQ(opacityOf(elder()), 255);
+}
+
+TEST_F(Npcs, OneThatFadesInEndsUpOpaqueWithoutUpdates) {
+    SceneNpc entry = *elder().getVo()->getConfig();
+    entry.is_fadein = 1;
+    const auto npc = makeSceneObject<NpcSo>(makeShared<NPCVo>(entry, 0));
+    npc->createRenderObject({.parent = world().sceneObjectLayer});
+    EXPECT_EQ(opacityOf(*npc), 0);
+    advance(500ms);
+    EXPECT_EQ(opacityOf(*npc), 255);
+    npc->destroy();
+}

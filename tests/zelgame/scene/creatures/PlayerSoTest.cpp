@@ -1,0 +1,181 @@
+#include "zelgame/scene/scene_objects/PlayerSo.h"
+
+#include "zelgame/scene/creatures/AmongCreatures.h"
+#include "zelgame/scene/model/vo/RobotVo.h"
+#include "zelgame/scene/scene_objects/MainPlayerAppearance.h"
+#include "zelgame/scene/scene_objects/RobotSo.h"
+#include "zelgame/setting/SettingController.h"
+#include "zelgame/setting/model/SettingModel.h"
+
+class Players : public AmongCreatures {
+protected:
+    static constexpr int CLOAK = 2401;
+    static constexpr int ROBOT = 3101;
+    static constexpr engine::Vec2 TALL_GRASS{1700, 2850};
+
+    static MapPlayerRecord rider(const std::string& id, engine::Vec2 point) {
+        MapPlayerRecord record = playerRecord(id, point);
+        record.ride = record.wing = 10001;
+        record.isRide = record.ride_status = 1;
+        record.title_id = 3;
+        return record;
+    }
+
+    static MapMonsterRecord robot(const std::string& id, engine::Vec2 point) {
+        MapMonsterRecord record = monsterRecord(id, point, ROBOT);
+        record.type = BattleConsts::MONSTER_TYPE_ROBOT;
+        record.look_info = {{RobotVo::Sex, 1}, {RobotVo::Dress, 11001}, {RobotVo::Ride, 10003}, {RobotVo::Title, 2}};
+        return record;
+    }
+};
+
+TEST_F(Players, TheFigureFollowsItsLooks) {
+    PlayerSo& other = see(rider("2", near(200, 0)));
+    PlayerVo& vo = *other.getVo();
+    const float saddle = static_cast<float>(vo.getRideUpHeight());
+    ASSERT_GT(saddle, 0);
+    EXPECT_EQ(modelOf(other, Parts::HorseFront), 1401);
+
+    vo.setDressId(12001);
+    vo.setWing(10002);
+    vo.setWeapon(1302);
+    for (const auto& [part, expected] : {std::pair{Parts::Body, 1102}, {Parts::Hair, 1212}, {Parts::Weapon, 1302},
+                                         {Parts::WingLeft, 1652}, {Parts::WingRight, 1602}}) {
+        EXPECT_EQ(modelOf(other, part), expected);
+        EXPECT_EQ(other.getRo()->getParts(part)->getPosition().y, saddle) << expected;
+    }
+
+    vo.setWing(0);
+    vo.setRide(0);
+    EXPECT_EQ(modelOf(other, Parts::WingLeft) + modelOf(other, Parts::HorseBack), 0);
+    EXPECT_TRUE(other.getIsRideDown());
+    EXPECT_EQ(other.getRo()->getParts(Parts::Body)->getPosition().y, 0);
+
+    vo.setRide(10002);
+    EXPECT_TRUE(other.getIsRideUp());
+    EXPECT_EQ(modelOf(other, Parts::HorseBack), 1402);
+}
+
+TEST_F(Players, ThePlateFollowsNameGuildAndHealth) {
+    PlayerSo& other = see(playerRecord("2", near(200, 0)));
+    PlayerVo& vo = *other.getVo();
+    const TitleElements& plate = plateOf(other);
+    EXPECT_EQ(plate.hpBarRo->getImage(), BattleConsts::HP_BAR_IMG_BLUE);
+    EXPECT_EQ(plateOf(hero()).hpBarRo->getImage(), BattleConsts::HP_BAR_IMG_GREED);
+
+    vo.setName("林清");
+    vo.setGuildName("青云阁");
+    vo.setGuildId("9");
+    vo.setHp(vo.getMaxHp() / 4);
+    EXPECT_EQ(plate.nameLabel->getString(), "林清");
+    EXPECT_NE(plate.guildLabel->getString().find("青云阁"), std::string::npos);
+    EXPECT_EQ(plate.hpBarRo->getShare(), 0.25F);
+
+    vo.setGuildId("0");
+    vo.setHp(0);
+    EXPECT_FALSE(plate.guildLabel);
+    EXPECT_TRUE(other.isDiedState());
+}
+
+TEST_F(Players, TheSettingHidesOnlyTheTitlesOfOthers) {
+    PlayerSo& other = see(rider("2", near(200, 0)));
+    const BaseSo& dummy = see(robot("3", near(-200, 0)));
+    hero().getVo()->setTitleList({1});
+    ASSERT_TRUE(plateOf(other).title && plateOf(dummy).title);
+
+    SettingController::getModel().setValue(SettingDefine::MaskTitle, true);
+    other.getVo()->setTitleList({4});
+    EXPECT_FALSE(plateOf(other).title || plateOf(dummy).title);
+    EXPECT_TRUE(plateOf(hero()).title);
+
+    SettingController::getModel().setValue(SettingDefine::MaskTitle, false);
+    EXPECT_TRUE(plateOf(other).title && plateOf(dummy).title);
+}
+
+TEST_F(Players, ATapSelectsAFriendUnlessItIsCloaked) {
+    PlayerSo& other = see(playerRecord("2", near(200, 0)));
+    other.getVo()->addBuff({.buff_id = CLOAK});
+    EXPECT_FALSE(other.getRo()->getNode()->isVisible());
+    other.onTouch({.etype = Event::Touch_ended});
+    EXPECT_EQ(hero().getTargetID(), "");
+
+    other.getVo()->removeBuff(CLOAK);
+    tapOn(other);
+    EXPECT_EQ(hero().getTargetID(), "2");
+    EXPECT_TRUE(hero().isIdleState());
+}
+
+TEST_F(Players, WhoHidesIsSeenOnlyFromAHidingPlace) {
+    place(hero(), TALL_GRASS - engine::Vec2(0, 330));
+    advance(1s);
+    const PlayerSo& other = see(playerRecord("2", TALL_GRASS));
+    const ActorSo& pet = see(petRecord("3", "2", TALL_GRASS + engine::Vec2(30, 0)));
+    advance(200ms);
+    const auto shown = [&] { return other.getRo()->getNode()->isVisible() + pet.getRo()->getNode()->isVisible(); };
+    EXPECT_EQ(shown(), 0);
+
+    place(hero(), TALL_GRASS);
+    advance(200ms);
+    EXPECT_EQ(shown(), 2);
+
+    hero().setTargetID("2");
+    place(hero(), TALL_GRASS - engine::Vec2(0, 330));
+    advance(200ms);
+    EXPECT_EQ(shown(), 0);
+    EXPECT_EQ(hero().getTargetID(), "");
+}
+
+TEST_F(Players, ARobotDiesAsAMonsterDoes) {
+    const auto dummy = Ptr(&see(robot("3", near(200, 0)))).as<RobotSo>();
+    EXPECT_EQ(modelOf(*dummy, Parts::Weapon), 1300);
+    EXPECT_GT(dummy->getRo()->getParts(Parts::Body)->getPosition().y, 0);
+    dummy->getVo()->setHp(0);
+    EXPECT_FALSE(model().getMonster("3"));
+}
+
+TEST_F(Players, ThePlayerMountsForALongWalkOnly) {
+    MainPlayerAppearance& looks = hero().appearance();
+    hero().getVo()->setRide(10001);
+    looks.doPlayerRideChange(false, {}, true);
+    ASSERT_TRUE(hero().getIsRideDown());
+
+    const float halfWindow = game().getWinSize().width / 2;
+    looks.checkShowHorse(near(halfWindow - 1, 0));
+    EXPECT_TRUE(hero().getIsRideDown());
+    looks.checkShowHorse(near(halfWindow, 0));
+    EXPECT_TRUE(hero().getIsRideUp());
+}
+
+TEST_F(Players, AfterImagesStayBehindAndFade) {
+    advance(200ms);
+    const auto figures = [] { return world().sceneObjectLayer->getChildren().size(); };
+    const std::size_t before = figures();
+    hero().doShowGhost();
+    EXPECT_EQ(figures(), before + 1);
+    advance(700ms);
+    EXPECT_EQ(figures(), before);
+}
+
+TEST_F(Players, AGatheringOfAllWhoLookLikePlayersIsDrawn) {
+    MapPlayerRecord lady = rider("2", near(220, 20));
+    lady.guild_id = "9";
+    lady.guild_name = "青云阁";
+    lady.guild_job = 1;
+    lady.shield = lady.shield_max = 100;
+    see(lady);
+    MapPetRecord pet = petRecord("5", "2", near(400, 0));
+    pet.reincarnation = pet.god_step = 2;
+    see(pet);
+    see(robot("3", near(-220, 20)));
+    model().addStatueList({{.id = "4",
+                            .statueId = 1,
+                            .statueName = "武林盟主",
+                            .sex = 1,
+                            .posX = toInt(near(-450, 0).x),
+                            .posY = toInt(near(-450, 0).y),
+                            .titleList = {1, 4},
+                            .figureList = {{RobotVo::Dress, 11000}, {RobotVo::Wing, 10003}, {RobotVo::Ride, 10005}}}});
+    hero().getVo()->setLevel(31);
+    advance(600ms);
+    screenshot("players");
+}
