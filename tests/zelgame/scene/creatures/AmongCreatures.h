@@ -1,6 +1,7 @@
 // The fixture of the tests of players, pets and map objects: the player stands on open ground in the field.
 #pragma once
 
+#include "platform/base/Numbers.h"
 #include "support/InWorld.h"
 #include "zelgame/scene/components/render_objects/HpBarRo.h"
 #include "zelgame/scene/model/SceneModel.h"

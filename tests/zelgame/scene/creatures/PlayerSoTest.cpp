@@ -174,7 +174,7 @@ TEST_F(Players, AGatheringOfAllWhoLookLikePlayersIsDrawn) {
                             .posX = toInt(near(-450, 0).x),
                             .posY = toInt(near(-450, 0).y),
                             .titleList = {1, 4},
-                            .figureList = {{RobotVo::Dress, 11000}, {RobotVo::Wing, 10003}, {RobotVo::Ride, 10005}}}});
+                            .figureList = {{1, 11000}, {6, 10005}, {7, 10003}, {8, 1303}}}});
     hero().getVo()->setLevel(31);
     advance(600ms);
     screenshot("players");
