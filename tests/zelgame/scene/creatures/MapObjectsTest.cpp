@@ -90,7 +90,7 @@ TEST_F(MapObjects, ATouchMonsterIsReportedAgainAndAgainWithinItsReach) {
 }
 
 TEST_F(MapObjects, AnExitAsksOnceForEachVisitToItsCircle) {
-    const engine::Vec2 exit{200, 1800};
+    const engine::Vec2 exit = model().getAllExits().at(1)->getPosition();
     const auto standAt = [&](float x, float y) {
         place(hero(), exit + engine::Vec2(x, y));
         advance(500ms);

@@ -64,6 +64,22 @@ TEST_F(MainPet, ATargetOnItsMastersOwnPositionIsReachedToo) {
     EXPECT_LT(gap(), 200);
 }
 
+TEST_F(MainPet, AnArcherWaitsOutAFarTargetAndThenFollowsAgain) {
+    model().removePet("5");
+    MapPetRecord archer = petRecord("5", hero().getId(), near(-100, 0));
+    archer.pet_tid = 104;
+    see(archer);
+    seeMonster("7", near(600, 0));
+    hero().setTargetID("7");
+    advance(2s);
+    EXPECT_TRUE(mind().isLockTargetState());
+    EXPECT_LT(gap(), 200);
+
+    model().removeMonster("7");
+    advance(200ms);
+    EXPECT_TRUE(mind().isFollowState());
+}
+
 TEST_F(MainPet, ItLeavesFriendsAlone) {
     see(playerRecord("2", near(150, 0)));
     hero().setTargetID("2");

@@ -24,7 +24,8 @@ protected:
     static MapMonsterRecord robot(const std::string& id, engine::Vec2 point) {
         MapMonsterRecord record = monsterRecord(id, point, ROBOT);
         record.type = BattleConsts::MONSTER_TYPE_ROBOT;
-        record.look_info = {{RobotVo::Sex, 1}, {RobotVo::Dress, 11001}, {RobotVo::Ride, 10003}, {RobotVo::Title, 2}};
+        record.look_info = {{RobotVo::Sex, 1}, {RobotVo::Dress, 11001}, {RobotVo::Ride, 10003}};
+        record.title_id = 2;
         return record;
     }
 };
