@@ -1,7 +1,7 @@
-#include "zelgame/scene/creatures/AmongCreatures.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/components/render_objects/WarningRo.h"
+#include "zelgame/scene/creatures/AmongCreatures.h"
 #include "zelgame/scene/model/vo/DropVo.h"
 #include "zelgame/scene/model/vo/MonsterVo.h"
 #include "zelgame/scene/model/vo/PlacedVos.h"
@@ -19,7 +19,8 @@ protected:
     }
 
     /// An owner holds it for a minute.
-    static Weak<DropSo> drop(const std::string& id, engine::Vec2 point, const std::string& ownerId = "0", int look = 1) {
+    static Weak<DropSo> drop(const std::string& id, engine::Vec2 point, const std::string& ownerId = "0",
+                             int look = 1) {
         const auto vo = makeShared<DropVo>(MapDropRecord{.id = id,
                                                          .number = 2,
                                                          .pos_x = toInt(point.x),
@@ -160,8 +161,13 @@ TEST_F(MapObjects, EveryKindIsDrawn) {
     seeAs(MONSTER_TYPE_TOUCH, "4", near(420, 130), 2001);
     seeAs(MONSTER_TYPE_CITY_THING, "5", near(-450, -60), 2002);
     seeAs(MONSTER_TYPE_GRAVE, "6", near(-280, -130));
-    model().addCollectBuff({.id = "7", .pos_x = toInt(near(420, 0).x), .pos_y = toInt(near(0, -60).y), .buff_id = 5001, .effect_id = 60205});
-    for (int look = 0; look <= 8; ++look) drop(std::to_string(look), near(-440.0F + 110.0F * static_cast<float>(look), -220), "0", look);
+    model().addCollectBuff({.id = "7",
+                            .pos_x = toInt(near(420, 0).x),
+                            .pos_y = toInt(near(0, -60).y),
+                            .buff_id = 5001,
+                            .effect_id = 60205});
+    for (int look = 0; look <= 8; ++look)
+        drop(std::to_string(look), near(-440.0F + 110.0F * static_cast<float>(look), -220), "0", look);
     advance(1s);
     screenshot("map-objects");
 }

@@ -1,8 +1,7 @@
-#include "zelgame/scene/scene_objects/PlayerSo.h"
-
 #include "zelgame/scene/creatures/AmongCreatures.h"
 #include "zelgame/scene/model/vo/RobotVo.h"
 #include "zelgame/scene/scene_objects/MainPlayerAppearance.h"
+#include "zelgame/scene/scene_objects/PlayerSo.h"
 #include "zelgame/scene/scene_objects/RobotSo.h"
 #include "zelgame/setting/SettingController.h"
 #include "zelgame/setting/model/SettingModel.h"
@@ -40,8 +39,11 @@ TEST_F(Players, TheFigureFollowsItsLooks) {
     vo.setDressId(12001);
     vo.setWing(10002);
     vo.setWeapon(1302);
-    for (const auto& [part, expected] : {std::pair{Parts::Body, 1102}, {Parts::Hair, 1212}, {Parts::Weapon, 1302},
-                                         {Parts::WingLeft, 1652}, {Parts::WingRight, 1602}}) {
+    for (const auto& [part, expected] : {std::pair{Parts::Body, 1102},
+                                         {Parts::Hair, 1212},
+                                         {Parts::Weapon, 1302},
+                                         {Parts::WingLeft, 1652},
+                                         {Parts::WingRight, 1602}}) {
         EXPECT_EQ(modelOf(other, part), expected);
         EXPECT_EQ(other.getRo()->getParts(part)->getPosition().y, saddle) << expected;
     }

@@ -1,6 +1,6 @@
-#include "zelgame/scene/creatures/AmongCreatures.h"
 #include "core/GameScene.h"
 #include "zelgame/scene/components/parallel_states/XPCallPlan.h"
+#include "zelgame/scene/creatures/AmongCreatures.h"
 #include "zelgame/scene/scene_objects/MainPlayerAppearance.h"
 
 class XPCall : public AmongCreatures {

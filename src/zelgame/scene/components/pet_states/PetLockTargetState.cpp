@@ -38,7 +38,7 @@ void PetLockTargetState::onEnter(const PetStateArgs& args) {
 void PetLockTargetState::onUpdate(double dt) {
     if (!_hasDecided && _so.getCanChangeToMove()) lockTarget();
     // A pet that has stayed where it was would otherwise wait for a target that is no more.
-    if (_hasDecided && _curLockType == LockType::None && !_target) return finish();
+    if (_hasDecided && !_target && !_so.isMoveState()) return finish();
     _ghostTime += dt;
     if (_ghostTime < RUSH_GHOST_INTERVAL) return;
     _ghostTime = 0;
