@@ -17,6 +17,7 @@
 #include "platform/ui/WidgetManager.h"
 #include "schema/function_open.h"
 #include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
+#include "zelgame/funcOpen/view/FuncOpenView.h"
 
 namespace CommonUI {
 
@@ -84,9 +85,7 @@ void flyFuncIconToHud(engine::Vec2 start, Ptr<zel::Widget> target, Callback<> on
     const engine::Vec2 goal = game().scene().uiEffectLayer->derivedToLocal(target->getDerivedPosition());
     const auto copy = addFlyingCopy(*target, flightPicture(button, funcId));
     copy->setDerivedPosition(start);
-    if (const auto unlockWindow = game().ui().getOpenedUI("FuncOpenView")) {
-        if (const auto icon = unlockWindow->getChildByPath("funcBtn")) icon->setVisible(false);
-    }
+    if (const auto unlockWindow = game().ui().getOpenedUI<FuncOpenView>()) unlockWindow->hideFuncBtn();
     copy->runAction(action::sequence({action::delay(StartFlyDelay),
                                       action::moveTo(FlyIconTime, goal).eased(engine::easing::exponentialIn),
                                       action::removeSelf()}));
