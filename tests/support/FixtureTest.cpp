@@ -1,8 +1,9 @@
 // Every feature test rests on the fixture finding, typing and answering as it says.
 #include "core/mvc/ModuleRow.h"
 #include "platform/ui/scroll/PagedGridView.h"
+#include "protocol/ConnectProtocol.h"
 #include "protocol/SysProtocol.h"
-#include "support/InGame.h"
+#include "support/GameTest.h"
 
 namespace {
 
@@ -40,11 +41,17 @@ constexpr ModuleListing FORM_MODULES[] = {{"Form", [](ModuleRow& row) {
                                                row.view<FormView>({.style = UIDefine::MODAL});
                                            }}};
 
-class Fixture : public InGame {
+class Fixture : public GameTest {
 protected:
     Fixture() {
         modules = FORM_MODULES;
         writeFileAtomically(files.getPackagePath() + FORM_FILE, FORM_LAYOUT);
+    }
+
+    void SetUp() override {
+        boot();
+        sendNetMsg(CS_CONNECT{.ip = "server", .port = 1});
+        advanceUntil([this] { return transport.isOpen(); });
     }
 };
 
