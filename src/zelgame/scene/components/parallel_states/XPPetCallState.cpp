@@ -6,6 +6,7 @@
 #include "core/GameMode.h"
 #include "core/base/EventBus.h"
 #include "core/managers/TimerManager.h"
+#include "platform/base/Numbers.h"
 #include "schema/scene.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/PetController.h"
