@@ -168,6 +168,11 @@ Ptr<ActorSo> ActorSo::getTarget(bool includeDied) const {
     return view && !_targetID.empty() ? view->getActor(_targetID, includeDied) : nullptr;
 }
 
+Ptr<BaseSo> ActorSo::getTargetObject() const {
+    const auto view = SceneView::instance();
+    return view && !_targetID.empty() ? view->getObject(_targetID) : nullptr;
+}
+
 // The body.
 
 engine::Rect ActorSo::getLocalBoundingBox() const {

@@ -159,6 +159,8 @@ public:
     virtual void setTargetID(std::string id);
     void resetTargetID() { setTargetID({}); }
     Ptr<ActorSo> getTarget(bool includeDied = false) const;
+    /// Also a target that is no actor, such as a thing to gather.
+    Ptr<BaseSo> getTargetObject() const;
 
     // The ground.
 

@@ -252,7 +252,7 @@ void MainPlayerSo::stopDizzy() {
 
 void MainPlayerSo::sendGatherCMD(const std::string& targetId) {
     setTargetID(targetId);
-    const auto target = getTarget();
+    const auto target = getTargetObject();
     const auto monster = target ? target->getVo().as<MonsterVo>() : nullptr;
     if (!monster) return;
     SceneController::sendBattleSkill(monster->getCollectSkillId(), monster->getPosition(), getPosition(), {targetId});
@@ -312,7 +312,7 @@ void MainPlayerSo::releaseTarget() {
 }
 
 void MainPlayerSo::markTarget() {
-    _markedTarget = getTarget();
+    _markedTarget = getTargetObject();
     if (!_markedTarget) return;
     _markedTarget->setChoosed(true);
     const auto letGo = [this] { resetTargetID(); };

@@ -111,7 +111,7 @@ private:
 
     std::unique_ptr<MainPlayerAppearance> _appearance;
     ParallelStatesComponent _parallelStates;
-    Weak<ActorSo> _markedTarget;
+    Weak<BaseSo> _markedTarget;
     /// Owns the listeners on the target.
     Owner _targetWatch;
     std::string _rushTargetId;

@@ -19,36 +19,17 @@ protected:
 
     static constexpr Vec2 OPEN_GROUND{3400, 2000};
     static constexpr Vec2 OUT_OF_VIEW{1200, 2300};
-    static constexpr int SLIME_TID = 2001;
     static constexpr int BOSS_TID = 2088;
 
-    void SetUp() override {
-        InWorld::SetUp();
-        receive(SC_MAP_LEAVE{.map_id = 102, .x = 3400, .y = 2000});
-        advance(4s);
-        clearSent();
-    }
+    InField() { startAt(FIELD, OPEN_GROUND); }
 
-    static MainPlayerSo& me() { return *SceneController::getMainPlayerSo(); }
-
-    void placeMe(Vec2 point) {
-        me().getVo()->setPosition(point);
+    void placeHero(Vec2 point) {
+        hero().getVo()->setPosition(point);
         step();
     }
-    void giveMeAMount() {
-        me().getVo()->setRide(10001);
+    void giveHeroAMount() {
+        hero().getVo()->setRide(10001);
         advance(1s);
-    }
-
-    ActorSo& see(const std::string& id, Vec2 point, int tid = SLIME_TID, int type = 0) {
-        MapMonsterRecord record{.id = id, .pos_x = int(point.x), .pos_y = int(point.y), .speed = 200};
-        record.hp = record.max_hp = 100;
-        record.tid = tid;
-        record.type = type;
-        record.is_attacked = 1;
-        receive(SC_MAP_SEEMONSTER{record});
-        advance(250ms);
-        return *SceneController::getActorSo(id);
     }
 
     /// A completion that counts its calls.

@@ -4,7 +4,6 @@
 #include "zelgame/global/GameData.h"
 #include "zelgame/scene/model/SceneModel.h"
 #include "zelgame/scene/scene_objects/MainPlayerMapMover.h"
-#include "zelgame/scene/view/SceneView.h"
 
 namespace {
 
@@ -14,84 +13,84 @@ protected:
     static constexpr Vec2 SHORE{1500, 1200};
 
     static bool shows(Parts part) {
-        const auto node = me().getRo()->getPartsNode(part);
+        const auto node = hero().getRo()->getPartsNode(part);
         return node && node->isVisible();
     }
-    static Ptr<engine::Node> figure() { return me().getRo()->getNode(); }
+    static Ptr<engine::Node> figure() { return hero().getRo()->getNode(); }
 };
 
 TEST_F(Travel, ARiderSwimsOnFootAndMountsAgainAshore) {
-    giveMeAMount();
-    placeMe(SHORE);
-    me().doMove(LAKE);
-    advanceUntil([] { return me().getIsInSwimArea(); });
-    EXPECT_TRUE(me().getIsRideDown());
+    giveHeroAMount();
+    placeHero(SHORE);
+    hero().doMove(LAKE);
+    advanceUntil([] { return hero().getIsInSwimArea(); });
+    EXPECT_TRUE(hero().getIsRideDown());
     EXPECT_TRUE(shows(Parts::SwimBody));
     EXPECT_FALSE(shows(Parts::Body) || shows(Parts::HorseBack));
-    EXPECT_FALSE(me().changeMountState(MountStates::Up));
-    EXPECT_FALSE(me().doAttack(1, std::nullopt));
+    EXPECT_FALSE(hero().changeMountState(MountStates::Up));
+    EXPECT_FALSE(hero().doAttack(1, std::nullopt));
 
-    me().doMove(SHORE);
-    advanceUntil([] { return !me().getIsInSwimArea(); });
-    EXPECT_TRUE(me().getIsRideUp());
+    hero().doMove(SHORE);
+    advanceUntil([] { return !hero().getIsInSwimArea(); });
+    EXPECT_TRUE(hero().getIsRideUp());
     EXPECT_FALSE(shows(Parts::SwimBody));
     EXPECT_TRUE(shows(Parts::Body) && shows(Parts::HorseBack));
-    EXPECT_EQ(me().getBodyAction(), Actions::RideMove);
+    EXPECT_EQ(hero().getBodyAction(), Actions::RideMove);
     EXPECT_TRUE(skillsSent().empty());
 }
 
 TEST_F(Travel, AJumpIntoWaterDismountsInTheAirAndSwimsOnLanding) {
-    giveMeAMount();
-    placeMe(SHORE);
-    me().doJump(LAKE);
-    EXPECT_TRUE(me().getRideIsChanging() && me().getIsJumpingIntoSwim());
-    advanceUntil([] { return me().getIsInSwimArea(); });
+    giveHeroAMount();
+    placeHero(SHORE);
+    hero().doJump(LAKE);
+    EXPECT_TRUE(hero().getRideIsChanging() && hero().getIsJumpingIntoSwim());
+    advanceUntil([] { return hero().getIsInSwimArea(); });
     EXPECT_FALSE(shows(Parts::SwimBody));
-    advanceUntil([] { return me().isIdleState(); });
-    EXPECT_EQ(me().getPosition(), LAKE);
+    advanceUntil([] { return hero().isIdleState(); });
+    EXPECT_EQ(hero().getPosition(), LAKE);
     EXPECT_TRUE(shows(Parts::SwimBody));
-    EXPECT_FALSE(me().getIsJumpingIntoSwim());
+    EXPECT_FALSE(hero().getIsJumpingIntoSwim());
 }
 
 TEST_F(Travel, TheGroundIsAnnouncedAndShown) {
-    placeMe({480, 1800});
-    EXPECT_TRUE(me().getIsInSafeArea());
+    placeHero({480, 1800});
+    EXPECT_TRUE(hero().getIsInSafeArea());
     advance(200ms);
     EXPECT_TRUE(showsText("您已进入安全区域"));
 
-    ActorSo& slime = see("7", {1700, 2600});
-    me().setTargetID("7");
-    slime.doMove({1700, 2850});
+    ActorSo& wolf = seeMonster("7", {1700, 2600});
+    hero().setTargetID("7");
+    wolf.doMove({1700, 2850});
     advance(2s);
-    EXPECT_TRUE(slime.getIsInHideArea());
-    EXPECT_EQ(me().getTargetID(), "");
+    EXPECT_TRUE(wolf.getIsInHideArea());
+    EXPECT_EQ(hero().getTargetID(), "");
 
-    placeMe({-50, -50});
-    EXPECT_FALSE(me().getIsInSafeArea());
+    placeHero({-50, -50});
+    EXPECT_FALSE(hero().getIsInSafeArea());
 }
 
 TEST_F(Travel, AMountChangeCannotBeReplacedAndEndsWithItsCompletion) {
-    giveMeAMount();
+    giveHeroAMount();
     int done = 0;
     int mounted = 0;
     count<Event::MountUpEnd>(mounted);
-    me().changeMountState(MountStates::Down, counting(done));
-    me().changeMountState(MountStates::Up, counting(done));
+    hero().changeMountState(MountStates::Down, counting(done));
+    hero().changeMountState(MountStates::Up, counting(done));
     advance(150ms);
-    EXPECT_GT(me().getBodyJumpingHeight(), 150);
+    EXPECT_GT(hero().getBodyJumpingHeight(), 150);
     advance(1s);
-    EXPECT_TRUE(me().getIsRideDown());
+    EXPECT_TRUE(hero().getIsRideDown());
     EXPECT_FALSE(shows(Parts::HorseBack));
-    EXPECT_EQ(me().getBodyJumpingHeight(), 0);
+    EXPECT_EQ(hero().getBodyJumpingHeight(), 0);
     EXPECT_EQ(done, 1);
 
-    me().changeMountState(MountStates::Down, counting(done));
+    hero().changeMountState(MountStates::Down, counting(done));
     EXPECT_EQ(done, 2) << "also when there is nothing to show";
-    me().changeMountState(MountStates::Up);
+    hero().changeMountState(MountStates::Up);
     advance(1s);
     EXPECT_EQ(mounted, 1);
     EXPECT_TRUE(shows(Parts::HorseBack));
-    EXPECT_EQ(me().getMountStandHeight(), me().getVo()->getRideUpHeight());
+    EXPECT_EQ(hero().getMountStandHeight(), hero().getVo()->getRideUpHeight());
 }
 
 TEST_F(Travel, AFlightIsDeclaredOverHoweverItEnds) {
@@ -101,17 +100,17 @@ TEST_F(Travel, AFlightIsDeclaredOverHoweverItEnds) {
         return std::ranges::count(sent<CS_MAP_PLAYERMOVESTEP>(), MoveType::JumpPoint, &CS_MAP_PLAYERMOVESTEP::move_type);
     };
 
-    me().doFly(SHORE);
-    me().doMove(OPEN_GROUND);
-    advanceUntil([] { return !me().isFlyState(); });
-    EXPECT_EQ(me().getPosition(), SHORE);
-    me().doFly(OPEN_GROUND);
-    me().doDied();
-    me().doRelive();
+    hero().doFly(SHORE);
+    hero().doMove(OPEN_GROUND);
+    advanceUntil([] { return !hero().isFlyState(); });
+    EXPECT_EQ(hero().getPosition(), SHORE);
+    hero().doFly(OPEN_GROUND);
+    hero().doDied();
+    hero().doRelive();
     EXPECT_EQ(ends, 2);
     EXPECT_EQ(landingsSent(), 2);
 
-    me().doFly(OPEN_GROUND);
+    hero().doFly(OPEN_GROUND);
     SceneController::getModel().leaveScene();
     EXPECT_EQ(ends, 3);
     EXPECT_EQ(landingsSent(), 2);
@@ -122,52 +121,52 @@ TEST_F(Travel, ThePlayerVanishesAndAppearsInBothKindsOfMapChange) {
         SCOPED_TRACE(isBlackHole);
         GameData::get().isBlackHoleMapChange = isBlackHole;
         int vanished = 0;
-        me().doChangeMapFlyUp(counting(vanished));
+        hero().doChangeMapFlyUp(counting(vanished));
         EXPECT_NEAR(timeUntil([&] { return vanished > 0; }), isBlackHole ? 0.91 : 1.01, 3 * FRAME);
         EXPECT_TRUE(isBlackHole ? figure()->getScale() == 0 : !figure()->isVisible());
-        EXPECT_TRUE(me().getHasChangeMapFly());
+        EXPECT_TRUE(hero().getHasChangeMapFly());
 
-        me().doChangeMapFlyDown({}, 0.15);
-        EXPECT_FALSE(me().getHasChangeMapFly() || GameData::get().mainPlayerisReady);
-        EXPECT_NEAR(timeUntil([] { return me().isIdleState(); }), isBlackHole ? 1.25 : 0.75, 3 * FRAME);
+        hero().doChangeMapFlyDown({}, 0.15);
+        EXPECT_FALSE(hero().getHasChangeMapFly() || GameData::get().mainPlayerisReady);
+        EXPECT_NEAR(timeUntil([] { return hero().isIdleState(); }), isBlackHole ? 1.25 : 0.75, 3 * FRAME);
         EXPECT_TRUE(GameData::get().mainPlayerisReady && figure()->isVisible());
         EXPECT_EQ(figure()->getScale(), 1);
         EXPECT_EQ(figure()->getOpacity(), 255);
-        EXPECT_EQ(figure()->getPosition(), me().getPosition());
+        EXPECT_EQ(figure()->getPosition(), hero().getPosition());
     }
 }
 
 TEST_F(Travel, ADepartureThatIsCutShortStillSwitchesTheMap) {
-    receive(SC_MAP_LEAVE{.map_id = 103, .x = 460, .y = 450, .fly_kind = 1});
+    receive(SC_MAP_LEAVE{.map_id = LAIR, .x = 460, .y = 450, .fly_kind = 1});
     advance(200ms);
-    ASSERT_TRUE(me().isChangeMapFlyState());
-    me().doForceIdle();
+    ASSERT_TRUE(hero().isChangeMapFlyState());
+    hero().doForceIdle();
     advance(4s);
-    EXPECT_EQ(SceneController::getSceneInfo()->getSceneId(), 103);
-    EXPECT_TRUE(me().isIdleState() && figure()->isVisible());
+    EXPECT_EQ(SceneController::getSceneInfo()->getSceneId(), LAIR);
+    EXPECT_TRUE(hero().isIdleState() && figure()->isVisible());
 }
 
 TEST_F(Travel, AFlyInEndsEvenWhereItsCurveNeverComesDown) {
     int done = 0;
-    me().doFlyIntoMap(counting(done));
+    hero().doFlyIntoMap(counting(done));
     advance(1900ms);
     EXPECT_FALSE(figure()->isVisible());
     advance(4s);
     EXPECT_EQ(done, 1);
-    EXPECT_TRUE(me().isIdleState() && figure()->isVisible());
+    EXPECT_TRUE(hero().isIdleState() && figure()->isVisible());
 }
 
 TEST_F(Travel, AWalkToAnotherMapGoesOnAfterEachExit) {
-    onRequest<CS_MAP_LEAVE>([this](const CS_MAP_LEAVE&) { receive(SC_MAP_LEAVE{.map_id = 103, .x = 460, .y = 450}); });
-    auto& mover = SceneView::instance()->mapMover();
+    onRequest<CS_MAP_LEAVE>([this](const CS_MAP_LEAVE&) { receive(SC_MAP_LEAVE{.map_id = LAIR, .x = 460, .y = 450}); });
+    auto& mover = world().mapMover();
     EXPECT_FALSE(mover.moveTo(999, {}, 0, {}) || mover.isMapMoving());
 
     int arrived = 0;
     const Vec2 goal{1080, 680};
-    EXPECT_TRUE(mover.moveTo(103, goal, 0, counting(arrived)));
+    EXPECT_TRUE(mover.moveTo(LAIR, goal, 0, counting(arrived)));
     advanceUntil([&] { return arrived > 0; });
     EXPECT_EQ(lastSent<CS_MAP_LEAVE>().exit_id, 2);
-    EXPECT_LT(me().getPosition().distance(goal), 30);
+    EXPECT_LT(hero().getPosition().distance(goal), 30);
     EXPECT_FALSE(mover.isMapMoving());
 }
 

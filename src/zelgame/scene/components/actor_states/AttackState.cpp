@@ -61,7 +61,7 @@ bool isJoystickPushed() {
 
 /// The main player does not run through what it cannot push aside, unless it is steered.
 bool mayLunge(const ActorSo& player) {
-    const auto target = player.getTarget();
+    const auto target = player.getTargetObject();
     if (!target || isJoystickPushed()) return true;
     return target->isMonsterType() && target->getVo().as<MonsterVo>()->getIsBeatBack();
 }

@@ -13,7 +13,7 @@
 namespace {
 
 Ptr<MonsterVo> gatheredBy(const ActorSo& so) {
-    const auto target = so.getTarget();
+    const auto target = so.getTargetObject();
     return target ? target->getVo().as<MonsterVo>() : nullptr;
 }
 
@@ -57,7 +57,7 @@ void GatherState::onCreateRo() {
 }
 
 int GatherState::takeGatherSkill() {
-    const auto target = _so.getTarget();
+    const auto target = _so.getTargetObject();
     if (!target || !(target->isMonsterType() || target->isCollectType())) return StateConsts::GatherSkillID;
     _so.setDirToTarget(target);
     const auto row = gatheredBy(_so)->getConfig();
