@@ -2,7 +2,6 @@
 
 #include "core/base/EventBus.h"
 #include "core/managers/ConfigManager.h"
-#include "schema/monster.h"
 #include "schema/skill.h"
 #include "zelgame/scene/MainPlayerEvents.h"
 #include "zelgame/scene/model/vo/MonsterVo.h"
@@ -60,6 +59,5 @@ int GatherState::takeGatherSkill() {
     const auto target = _so.getTargetObject();
     if (!target || !(target->isMonsterType() || target->isCollectType())) return StateConsts::GatherSkillID;
     _so.setDirToTarget(target);
-    const auto row = gatheredBy(_so)->getConfig();
-    return row && row->collect_id != 0 ? row->collect_id : StateConsts::GatherSkillID;
+    return gatheredBy(_so)->getCollectSkillId();
 }
