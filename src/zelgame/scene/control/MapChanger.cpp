@@ -68,7 +68,7 @@ bool needsLoadingScreen(int mapId) {
 void preloadBlocksNear(int mapId, engine::Vec2 point) {
     ResourceLoader::enableFastMode(true);
     for (const std::string& path : ResUtil::getNearMapBlockResList(mapId, point)) {
-        TextureCache::get().addGTextureAsync(path, {}, ResourceLoader::PRIORITY_MAP);
+        TextureCache::get().addGTextureAsync(path, {}, ResourceLoader::PRIORITY_MAP, true);
     }
 }
 

@@ -33,7 +33,9 @@ protected:
     }
 
     /// A completion that counts its calls.
-    Callback<> counting(int& calls) { return {_owner, [&calls] { ++calls; }}; }
+    Callback<> counting(int& calls) {
+        return {_owner, [&calls] { ++calls; }};
+    }
     template <class E>
     void count(int& calls) {
         EventBus::get().addEventListener<E>(&_owner, [&calls] { ++calls; });

@@ -39,7 +39,8 @@ TEST_F(Movement, ARiderTurnsOneStepAtATime) {
     giveHeroAMount();
     std::vector<int> seen;
     hero().getDirState().directionChanged.connect({_owner, [&](Directions now) { seen.push_back(int(now)); }});
-    for (const auto& turn : std::vector<std::vector<int>>{{4, 3, 2, 1}, {8, 1, 2}, {1, 2, 3, 4, 5}, {8, 7, 6, 5, 4, 3}}) {
+    for (const auto& turn :
+         std::vector<std::vector<int>>{{4, 3, 2, 1}, {8, 1, 2}, {1, 2, 3, 4, 5}, {8, 7, 6, 5, 4, 3}}) {
         hero().setDirState(Directions(turn.front()), true);
         seen = {turn.front()};
         hero().setDirState(Directions(turn.back()));
@@ -110,7 +111,9 @@ TEST_F(Movement, WhatIsAskedInTheAirIsDoneOnLanding) {
 }
 
 TEST_F(Movement, ARushNeedsTheRightDistanceAndItsCooldown) {
-    const auto canRush = [](int distance) { return hero().getCanFastMove(hero().getPosition() + Vec2(distance, 0), 20); };
+    const auto canRush = [](int distance) {
+        return hero().getCanFastMove(hero().getPosition() + Vec2(distance, 0), 20);
+    };
     EXPECT_FALSE(canRush(199));
     EXPECT_TRUE(canRush(200));
     EXPECT_TRUE(canRush(499));

@@ -97,7 +97,8 @@ TEST_F(Travel, AFlightIsDeclaredOverHoweverItEnds) {
     int ends = 0;
     count<Event::MAIN_PLAYER_FLY_END>(ends);
     const auto landingsSent = [this] {
-        return std::ranges::count(sent<CS_MAP_PLAYERMOVESTEP>(), MoveType::JumpPoint, &CS_MAP_PLAYERMOVESTEP::move_type);
+        return std::ranges::count(sent<CS_MAP_PLAYERMOVESTEP>(), MoveType::JumpPoint,
+                                  &CS_MAP_PLAYERMOVESTEP::move_type);
     };
 
     hero().doFly(SHORE);
