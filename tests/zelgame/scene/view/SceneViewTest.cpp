@@ -1,0 +1,210 @@
+// Objects coming into view and leaving it, touches, reported actions, links and the camera.
+#include "core/base/EventBus.h"
+#include "support/InWorld.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/scene/SceneControlEvents.h"
+#include "zelgame/scene/model/SceneModel.h"
+#include "zelgame/scene/model/consts/BattleConsts.h"
+#include "zelgame/scene/view/NewYearSnow.h"
+#include "zelgame/scene/view/camera/CameraControl.h"
+
+namespace {
+
+using engine::Vec2;
+
+class SceneViewTest : public InWorld {
+protected:
+    static constexpr int LINK_EFFECT = 31061;
+
+    SceneViewTest() { startAt(FIELD, MEADOW); }
+
+    static CameraControl& camera() { return world().getCameraControl(); }
+    static int frontCount() { return countOf(world().frontEffectLayer->getChildren()); }
+};
+
+TEST_F(SceneViewTest, NewcomersAreDrawnTwoAtATimeTheNewestFirst) {
+    advance(500ms);
+    SC_MAP_SEEMONSTERLIST seen;
+    for (int number = 1; number <= 5; ++number) {
+        seen.list.push_back(monsterRecord(std::to_string(number), MEADOW + Vec2(60 * number, 100)));
+    }
+    receive(seen);
+    for (const std::string expected : {"45", "2345", "12345"}) {
+        step();
+        step();
+        std::string drawn;
+        for (const auto& monster : seen.list) drawn += object(monster.id).getRo() ? monster.id : "";
+        EXPECT_EQ(drawn, expected);
+    }
+}
+
+TEST_F(SceneViewTest, OnlyWhatTheCameraSeesIsDrawnButTheMainPlayerAlways) {
+    seeMonster("near", MEADOW + Vec2(200, 0));
+    seeMonster("far", MEADOW + Vec2(1500, 0));
+    EXPECT_TRUE(object("near").getRo());
+    EXPECT_FALSE(object("far").getRo());
+
+    // This one is left behind before its turn to be drawn has come.
+    receive(SC_MAP_SEEMONSTER{monsterRecord("late", MEADOW)});
+    camera().setCameraPos(MEADOW + Vec2(1500, 0));
+    world().updateScenePos(0);
+    EXPECT_TRUE(object("far").getRo());
+    advance(100ms);
+    EXPECT_FALSE(object("near").getRo());
+    EXPECT_FALSE(object("late").getRo());
+    EXPECT_TRUE(hero().getRo());
+}
+
+TEST_F(SceneViewTest, LeavingAMapEndsItsObjectsAndTheirTimers) {
+    const Weak<ActorSo> dying = &seeMonster("m1", MEADOW + Vec2(100, 0));
+    const Weak<ActorSo> other = &see(playerRecord("p2", MEADOW + Vec2(-100, 0)));
+    seeSkill("p2", 1002, {hitRecord("m1", 0)});
+    advance(500ms);
+    hero().setDirState(Directions::LeftUp, true);
+
+    changeMap(LAIR, {460, 450});
+    advance(4s);
+    EXPECT_FALSE(dying);
+    EXPECT_FALSE(other);
+    EXPECT_FALSE(world().getActor("m1", true));
+    EXPECT_EQ(hero().getPosition(), Vec2(460, 450));
+    screenshot("lair");
+}
+
+TEST_F(SceneViewTest, AMonsterThatDiesAgainUnderTheSameIdKeepsItsSecondBody) {
+    seeMonster("m1", MEADOW + Vec2(100, 0));
+    world().sceneModel().dieMonster("m1");
+    advance(1s);
+    const Weak<ActorSo> second = &seeMonster("m1", MEADOW + Vec2(200, 0));
+    world().sceneModel().dieMonster("m1");
+    advance(1500ms);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(world().getActor("m1", true).get(), second.get());
+}
+
+TEST_F(SceneViewTest, OnlyATapOnTheGroundWhileTouchesAreOnWalks) {
+    int clicks = 0;
+    Owner listener;
+    EventBus::get().addEventListener<Event::ClickMap>(&listener, [&] { ++clicks; });
+    const Vec2 ground = MEADOW + Vec2(-150, 0);
+
+    advance(1s);
+    drag(onScreen(ground), onScreen(ground + Vec2(11, 0)));
+    world().setEnableTouch(false);
+    tapMap(ground);
+    world().setEnableTouch(true);
+    GameData::get().connected = false;
+    tapMap(ground);
+    GameData::get().connected = true;
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(hero().isMoveState());
+
+    advance(200ms);
+    drag(onScreen(ground), onScreen(ground + Vec2(9, 0)));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(hero().isMoveState());
+}
+
+TEST_F(SceneViewTest, AMoveReportsWhetherThereIsAWayAndArrivesAtOnceWhenNearEnough) {
+    int arrivals = 0;
+    Owner owner;
+    const Callback<> arrive{owner, [&] { ++arrivals; }};
+    EXPECT_FALSE(world().playerMoveTo(hero().getPosition(), arrive));
+    EXPECT_TRUE(world().playerMoveTo(MEADOW + Vec2(50, 0), arrive, 80));
+    EXPECT_EQ(arrivals, 2);
+
+    EXPECT_FALSE(world().playerMoveTo({-500, -500}, arrive));
+    EXPECT_FALSE(world().playerFlySnapMapMove(0, {-500, -500}, arrive));
+    EXPECT_FALSE(hero().isMoveState());
+    EXPECT_EQ(arrivals, 2);
+}
+
+TEST_F(SceneViewTest, GatheringWalksIntoReachAndUsesTheDefaultSkill) {
+    see(monsterRecord("herb", MEADOW + Vec2(230, 0), 3001));
+    tapMap(object("herb").getPosition() + Vec2(0, 20));
+    advanceUntil([this] { return !sent<CS_BATTLE_SKILL>().empty(); });
+    EXPECT_EQ(lastSent<CS_BATTLE_SKILL>().skill_id, StateConsts::GatherSkillID);
+
+    receive(SC_BATTLE_SING{player.id, "herb", GameData::get().getServerTime() + 2});
+    EXPECT_TRUE(hero().isGatherState());
+    seeSkill(player.id, StateConsts::GatherSkillID, {hitRecord("herb", 0)});
+    advance(100ms);
+    EXPECT_FALSE(world().getObject("herb", true));
+}
+
+TEST_F(SceneViewTest, AnotherPlayersFlightIsShownAsAJump) {
+    const PlayerSo& other = see(playerRecord("p2", MEADOW + Vec2(-100, 0)));
+    receive(SC_MAP_PLAYERMOVE{"p2", MoveType::Fly, {{2000, 1500}}});
+    receive(SC_MAP_PLAYERMOVE{"nobody", MoveType::Move, {{2000, 1500}}});
+    EXPECT_TRUE(other.isJumpState());
+}
+
+TEST_F(SceneViewTest, LinksAreToldApartAndEndWhenBothActorsHaveGone) {
+    for (const std::string id : {"1", "12", "23", "3"}) seeMonster(id, MEADOW + Vec2(std::stoi(id) * 20 - 200, 120));
+    const int before = frontCount();
+    world().linkTwoActor("1", "23", LINK_EFFECT);
+    world().linkTwoActor("12", "3", LINK_EFFECT);
+    world().linkTwoActor("12", "3", LINK_EFFECT);
+    world().linkTwoActor("1", "nobody", LINK_EFFECT);
+    EXPECT_EQ(frontCount(), before + 2);
+    advance(200ms);
+    screenshot("links");
+
+    world().removeLink("12", "3", LINK_EFFECT);
+    receive(SC_MAP_REMOVEMONSTER{"1"});
+    advance(100ms);
+    EXPECT_EQ(frontCount(), before + 1);
+    receive(SC_MAP_REMOVEMONSTER{"23"});
+    advance(100ms);
+    EXPECT_EQ(frontCount(), before);
+}
+
+TEST_F(SceneViewTest, AnUnknownEffectIsSkippedAndItsCompletionRuns) {
+    bool hasEnded = false;
+    Owner owner;
+    EXPECT_FALSE(world().showSceneEffectAnimation(987654, MEADOW, true, {.onEnd = {owner, [&] { hasEnded = true; }}}));
+    EXPECT_TRUE(hasEnded);
+    EXPECT_EQ(takeErrors().size(), 1);
+}
+
+TEST_F(SceneViewTest, TheCameraGlidesStopsAndFallsBackOnThePlayer) {
+    const Vec2 start = camera().getCameraPos();
+    int completions = 0;
+    Owner owner;
+    camera().moveTo(start + Vec2(120, 0), 100, {owner, [&] { ++completions; }});
+    for (const int reached : {50, 100, 120, 120}) {
+        camera().update(0.5);
+        EXPECT_EQ(camera().getCameraPos(), start + Vec2(reached, 0));
+    }
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(camera().getCameraMode(), CameraControl::Mode::Manual);
+
+    // A completion may give the next order.
+    const int wolf = seeMonster("m1", MEADOW + Vec2(0, 200)).getAoiID();
+    camera().moveToTarget(wolf, 1000, {owner, [&] { camera().followTarget(wolf); }});
+    advance(1s);
+    EXPECT_EQ(camera().getCameraMode(), CameraControl::Mode::Follow);
+    EXPECT_EQ(camera().getCameraPos(), MEADOW + Vec2(0, 200));
+    receive(SC_MAP_REMOVEMONSTER{"m1"});
+    step();
+    EXPECT_EQ(camera().getCameraPos(), hero().getPosition());
+}
+
+TEST_F(SceneViewTest, SnowFallsOnlyInTheMainCityAndItsPiecesDoNotPileUp) {
+    advance(2s);
+    const int before = frontCount();
+    world().snow().setSnowing(true);
+    advance(1s);
+    EXPECT_EQ(frontCount(), before);
+
+    changeMap(VILLAGE, {1400, 900});
+    world().snow().setSnowing(true);
+    advance(11s);
+    const int falling = frontCount();
+    EXPECT_GT(falling, before + 50);
+    screenshot("snow");
+    advance(3s);
+    EXPECT_NEAR(frontCount(), falling, 2);
+}
+
+}  // namespace

@@ -1,0 +1,210 @@
+// The players of skill effects, their pools and limits, and the hurts that follow a cast.
+#include "core/GameScene.h"
+#include "platform/engine/animation/AnimationNode.h"
+#include "schema/skill.h"
+#include "support/InWorld.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/scene/components/RenderObjectsComponent.h"
+#include "zelgame/scene/model/SceneModel.h"
+#include "zelgame/scene/model/vo/ActorVo.h"
+#include "zelgame/scene/utils/SkillEffectUtil.h"
+#include "zelgame/scene/view/skill/SkillView.h"
+#include "zelgame/scene/view/skill/templates/SkillTP_TriTeam.h"
+#include "zelgame/setting/SettingController.h"
+#include "zelgame/setting/model/SettingModel.h"
+#include "zelgame/setting/model/constData/SettingDefine.h"
+
+namespace {
+
+class SkillViewTest : public InWorld {
+protected:
+    static constexpr int SLASH = 5;
+    static constexpr int SHADOW_BOLT = 1002;
+    static constexpr int SING = 1104;
+    /// Two skills of one play type, with different effects.
+    static constexpr int THUNDER_SCATTER = 1111;
+    static constexpr int FIRE_SCATTER = 1112;
+    static constexpr std::array EVERY_PLAY_TYPE{5,    6,    7,    12,   13,   14,   40,   1002, 1003, 1101, 1102, 1103, 1104,
+                                                1105, 1106, 1107, 1108, 1109, 1110, 1111, 1113, 1114, 1115, 1116, 1117};
+
+    SkillViewTest() { startAt(FIELD, MEADOW); }
+
+    void SetUp() override {
+        InWorld::SetUp();
+        seeMonster("m1", MEADOW + engine::Vec2(240, -30));
+        seeMonster("m2", MEADOW + engine::Vec2(160, 130));
+        hero().setTargetID("m1");
+        hero().setDirState(Directions::Right, true);
+        advance(3s);
+    }
+
+    static SkillView& skills() { return world().skillView(); }
+    static std::int64_t hpOf(const std::string& id) { return actor(id).getVo()->getHp(); }
+
+    static int playing(int skillId) {
+        return skills().getSkillCount(static_cast<SkillPlayType>(ConfigManager::getSkill(skillId)->skill_play_type));
+    }
+
+    /// The ids of the effects that show in the two effect layers.
+    static std::multiset<std::int64_t> shownEffects() {
+        std::multiset<std::int64_t> ids;
+        const auto collect = [&ids](const engine::Node& node, const auto& self) -> void {
+            if (!node.isVisible()) return;
+            if (const auto animation = dynamic_cast<const engine::AnimationNode*>(&node)) {
+                if (const auto data = animation->getCurrentAnimationData()) ids.insert(data->getFrames().at(0).header);
+            }
+            for (const auto& child : node.getChildren()) self(*child, self);
+        };
+        collect(*world().backEffectLayer, collect);
+        collect(*world().frontEffectLayer, collect);
+        return ids;
+    }
+};
+
+TEST_F(SkillViewTest, EveryPlayTypeShowsSomethingEndsAndLeavesNothingBehind) {
+    const auto before = shownEffects();
+    for (const int skillId : EVERY_PLAY_TYPE) {
+        SCOPED_TRACE(skillId);
+        // The second cast is by a player from the pool, where the type has one.
+        for (const bool isFirst : {true, false}) {
+            skills().playSkill(skillId, hero(), {"m1", "m2"});
+            const double strike = SkillEffectUtil::getSkillHitDelayTime(skillId, MEADOW, actor("m1").getPosition());
+            advance(std::chrono::duration<double>(strike * 0.8) + 150ms);
+            EXPECT_EQ(playing(skillId), skillId == 1110 ? 0 : 1);
+            EXPECT_NE(shownEffects(), before);
+            if (isFirst) screenshot("skill-" + std::to_string(skillId));
+            advanceUntil([&] { return playing(skillId) == 0; });
+            advance(1s);
+            EXPECT_EQ(shownEffects(), before);
+            EXPECT_EQ(game().scene().sceneLayer.getOffset(), engine::Vec2());
+        }
+    }
+}
+
+TEST_F(SkillViewTest, EveryPlayTypeEndsWhenItsCasterAndTargetHaveGoneOrThereIsNoTarget) {
+    ActorSo& caster = actor("m2");
+    for (const int skillId : EVERY_PLAY_TYPE) skills().playSkill(skillId, caster, {});
+    caster.setTargetID("m1");
+    for (const int skillId : EVERY_PLAY_TYPE) skills().playSkill(skillId, caster, {"m1"});
+    advance(100ms);
+    receive(SC_MAP_REMOVEMONSTERLIST{{"m1", "m2"}});
+    advance(5s);
+    for (const int skillId : EVERY_PLAY_TYPE) EXPECT_EQ(playing(skillId), 0) << skillId;
+}
+
+TEST_F(SkillViewTest, APooledScatterShowsTheEffectOfTheSkillThatIsCastAndOthersGetHalf) {
+    skills().playSkill(THUNDER_SCATTER, hero(), {"m1"});
+    advance(2s);
+    skills().playSkill(FIRE_SCATTER, hero(), {"m1"});
+    advance(480ms);
+    EXPECT_EQ(shownEffects().count(35204), 0);
+    EXPECT_EQ(shownEffects().count(35202), 6);
+    advance(2s);
+    skills().playSkill(FIRE_SCATTER, actor("m1"), {});
+    advance(480ms);
+    EXPECT_EQ(shownEffects().count(35202), 3);
+}
+
+TEST_F(SkillViewTest, OneMoreThanTheLimitPlaysAtOnce) {
+    for (int cast = 0; cast < 6; ++cast) skills().playSkill(SLASH, hero(), {});
+    EXPECT_EQ(playing(SLASH), 4);
+}
+
+TEST_F(SkillViewTest, MaskedCastsAreNotDrawnButStillHurt) {
+    SettingController::getModel().setValue(SettingDefine::MaskEffect, true);
+    seeSkill("m1", SHADOW_BOLT, {hitRecord(player.id, 9000)});
+    EXPECT_EQ(playing(SHADOW_BOLT), 0);
+    skills().playSkill(SLASH, hero(), {});
+    EXPECT_EQ(playing(SLASH), 1);
+
+    EXPECT_EQ(hpOf(player.id), 10000);
+    advance(500ms);
+    EXPECT_EQ(hpOf(player.id), 9000);
+    EXPECT_EQ(MainPlayData::get().hp, 9000);
+}
+
+TEST_F(SkillViewTest, HurtsLandWithoutTheirCasterAndOnlyLowerHp) {
+    see(playerRecord("p2", MEADOW + engine::Vec2(-200, 0)));
+    seeSkill("p2", SHADOW_BOLT, {hitRecord("m1", 300), hitRecord("m2", 5000)});
+    receive(SC_MAP_REMOVEPLAYER{"p2"});
+    advanceUntil([] { return hpOf("m1") == 300; });
+    EXPECT_FALSE(actor("m1").isHurtState());
+    EXPECT_EQ(hpOf("m2"), MONSTER_HP);
+}
+
+TEST_F(SkillViewTest, ManyHurtsAreSpreadThreeToAFrame) {
+    std::vector<HitRecord> hits;
+    for (int number = 0; number < 7; ++number) {
+        hits.push_back(hitRecord(seeMonster("w" + std::to_string(number), MEADOW).getId(), 1));
+    }
+    skills().playHurtSkill(1, player.id, hits, MEADOW, MEADOW);
+    for (const int expected : {3, 6, 7}) {
+        EXPECT_EQ(std::ranges::count_if(hits, [](const HitRecord& hit) { return hpOf(hit.id) == 1; }), expected);
+        step();
+    }
+}
+
+TEST_F(SkillViewTest, AKnockBackInStepsEndsAtTheReportedPoint) {
+    const engine::Vec2 end = actor("m1").getPosition() + engine::Vec2(-20, 120);
+    HitRecord hit = hitRecord("m1", 500);
+    hit.status = 1;
+    hit.pos_to_x = toInt(end.x);
+    hit.pos_to_y = toInt(end.y);
+    seeSkill(player.id, SLASH, {hit});
+    advance(2s);
+    EXPECT_LT(actor("m1").getPosition().distance(end), 1);
+}
+
+TEST_F(SkillViewTest, ATargetShowsFiveHitsAtMostAndLightsUpForAMoment) {
+    const auto body = actor("m1").getRo()->getParts(Parts::Body)->getNode();
+    for (int hit = 0; hit < 8; ++hit) skills().playTargetEffect({"m1"}, 35001, &hero(), 1);
+    advance(100ms);
+    EXPECT_EQ(shownEffects().count(35001), 5);
+    EXPECT_EQ(body->getEffect(), engine::Effect::Highlight);
+    advance(400ms);
+    EXPECT_EQ(body->getEffect(), engine::Effect::None);
+    EXPECT_TRUE(actor("m1").canShowHitedEffect());
+}
+
+TEST_F(SkillViewTest, ASingWhoseCasterDiesNeverShowsItsEnd) {
+    skills().playSkill(SING, actor("m1"), {"m2"});
+    advance(500ms);
+    actor("m1").getVo()->setHp(0);
+    advance(50ms);
+    EXPECT_EQ(playing(SING), 0);
+    advance(1100ms);
+    EXPECT_EQ(shownEffects().count(35202), 0);
+}
+
+TEST_F(SkillViewTest, AShakeSwingsToBothSidesAndASecondOneIsDropped) {
+    int completions = 0;
+    Owner owner;
+    const Callback<> count{owner, [&] { ++completions; }};
+    const auto offset = [] { return game().scene().sceneLayer.getOffset(); };
+    skills().shakeScreen({1, 8, 8}, 0.25, count);
+    skills().shakeScreen({5, 50, 50}, 0.25, count);
+    advance(250ms);
+    const engine::Vec2 out = offset();
+    EXPECT_EQ(std::abs(out.x), 8);
+    advance(250ms);
+    EXPECT_EQ(offset(), -out);
+    advance(250ms);
+    EXPECT_EQ(offset(), engine::Vec2());
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(SkillViewTest, LinesStartOneAfterAnother) {
+    SkillTP_TriTeam lines({.effectID = 35203, .lines = {{0, {{0, 0}}}, {0.5, {{0, 50}, {50, 50}}}}, .lastTime = 1});
+    bool isDone = false;
+    lines.setParent(world().backEffectLayer);
+    lines.play({lines, [&] { isDone = true; }});
+    advance(250ms);
+    EXPECT_EQ(shownEffects().count(35203), 1);
+    advance(1s);
+    EXPECT_EQ(shownEffects().count(35203), 3);
+    EXPECT_FALSE(isDone);
+    advance(300ms);
+    EXPECT_TRUE(isDone);
+}
+
+}  // namespace
