@@ -1,5 +1,6 @@
 // The ground's blocks and the poison clouds as the camera moves.
 #include "core/base/TextureCache.h"
+#include "platform/engine/animation/AnimationNode.h"
 #include "support/InWorld.h"
 #include "zelgame/scene/model/SceneModel.h"
 #include "zelgame/scene/model/consts/MapConsts.h"
@@ -36,7 +37,7 @@ protected:
     static std::vector<engine::Vec2> clouds() {
         std::vector<engine::Vec2> shown;
         for (const auto& node : world().backEffectLayer->getChildren()) {
-            if (node->isVisible()) shown.push_back(node->getPosition());
+            if (node->isVisible() && Ptr(node.get()).as<engine::AnimationNode>()) shown.push_back(node->getPosition());
         }
         return shown;
     }

@@ -69,7 +69,7 @@ TEST_F(SkillViewTest, EveryPlayTypeShowsSomethingEndsAndLeavesNothingBehind) {
         for (const bool isFirst : {true, false}) {
             skills().playSkill(skillId, hero(), {"m1", "m2"});
             const double strike = SkillEffectUtil::getSkillHitDelayTime(skillId, MEADOW, actor("m1").getPosition());
-            advance(std::chrono::duration<double>(strike * 0.8) + 150ms);
+            advance(std::chrono::duration<double>(strike * 0.8) + 210ms);
             EXPECT_EQ(playing(skillId), skillId == 1110 ? 0 : 1);
             EXPECT_NE(shownEffects(), before);
             if (isFirst) screenshot("skill-" + std::to_string(skillId));

@@ -15,6 +15,7 @@ SkillTP_TriTeam::SkillTP_TriTeam(const Params& params) : _lastTime(params.lastTi
             if (!effect) continue;
             effect->setParent(getNode());
             effect->setPosition(point);
+            effect->setVisible(false);
             effect->setScale(params.effectScale);
             shown.effects.push_back(effect);
         }
