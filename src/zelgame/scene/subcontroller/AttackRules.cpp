@@ -140,7 +140,7 @@ Verdict judgeAttack(const BaseSo& target, bool ignoreSafeArea) {
 }
 
 void tell(Verdict verdict) {
-    TipController::get().showMsgOnNode(reasonOf(verdict));
+    if (const std::string reason = reasonOf(verdict); !reason.empty()) TipController::get().showMsgOnNode(reason);
 }
 
 bool checkMonsterIsCanAttack(const BaseSo& target) {

@@ -24,8 +24,9 @@ protected:
     /// Two skills of one play type, with different effects.
     static constexpr int THUNDER_SCATTER = 1111;
     static constexpr int FIRE_SCATTER = 1112;
-    static constexpr std::array EVERY_PLAY_TYPE{5,    6,    7,    12,   13,   14,   40,   1002, 1003, 1101, 1102, 1103, 1104,
-                                                1105, 1106, 1107, 1108, 1109, 1110, 1111, 1113, 1114, 1115, 1116, 1117};
+    static constexpr std::array EVERY_PLAY_TYPE{5,    6,    7,    12,   13,   14,   40,   1002, 1003,
+                                                1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1109,
+                                                1110, 1111, 1113, 1114, 1115, 1116, 1117};
 
     SkillViewTest() { startAt(FIELD, MEADOW); }
 

@@ -31,6 +31,7 @@ TEST_F(InWorld, ATappedMonsterIsChasedStruckAndKilled) {
     seeSkill(player.id, strike.skill_id, {hitRecord("m1", 400, 600)});
     advance(200ms);
     EXPECT_EQ(wolf->getVo()->getHp(), 400);
+    EXPECT_FALSE(isVisible("textNotice"));
     screenshot("fight");
 
     seeSkill(player.id, strike.skill_id, {hitRecord("m1", 0, 400)});
