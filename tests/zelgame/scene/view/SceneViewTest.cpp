@@ -1,5 +1,6 @@
 // Objects coming into view and leaving it, touches, reported actions, links and the camera.
 #include "core/base/EventBus.h"
+#include "platform/base/Numbers.h"
 #include "support/InWorld.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/scene/SceneControlEvents.h"

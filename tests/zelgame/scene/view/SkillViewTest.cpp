@@ -1,5 +1,6 @@
 // The players of skill effects, their pools and limits, and the hurts that follow a cast.
 #include "core/GameScene.h"
+#include "platform/base/Numbers.h"
 #include "platform/engine/animation/AnimationNode.h"
 #include "schema/skill.h"
 #include "support/InWorld.h"
