@@ -106,8 +106,12 @@ void MapRegionComponent::onSafeChanged() {
 }
 
 void MapRegionComponent::onSwimChanged() {
-    // A jump settles body and mount when it lands.
-    if (!_so.isJumpClassfyState()) fitRiderToGround();
+    if (!_so.isJumpClassfyState()) {
+        fitRiderToGround();
+    } else if (!_inSwim) {
+        // A jump settles the rest when it lands, but nobody swims through the air over dry land.
+        checkShowSwim(true);
+    }
     _so.setAllBuffVisible(!_inSwim);
     (_inSwim ? enterSwim : leaveSwim).emit();
 }

@@ -50,6 +50,12 @@ TEST_F(Travel, AJumpIntoWaterDismountsInTheAirAndSwimsOnLanding) {
     EXPECT_EQ(hero().getPosition(), LAKE);
     EXPECT_TRUE(shows(Parts::SwimBody));
     EXPECT_FALSE(hero().getIsJumpingIntoSwim());
+
+    hero().doJump(SHORE);
+    advanceUntil([] { return !hero().getIsInSwimArea(); });
+    EXPECT_TRUE(hero().isJumpState() && shows(Parts::Body));
+    advance(1s);
+    EXPECT_TRUE(hero().getIsRideUp());
 }
 
 TEST_F(Travel, TheGroundIsAnnouncedAndShown) {

@@ -133,8 +133,8 @@ struct ActionMerge {
 inline constexpr ConstMap<Actions, ActionMerge, 0> ActionMergeParams{};
 
 constexpr double JumpSpeed = 700;
-constexpr double JumpHeight = 220;
-constexpr double JumpHeight2 = 320;
+constexpr double JumpHeight = 120;
+constexpr double JumpHeight2 = 130;
 constexpr double MinJumpTime = 0.5;
 /// Added to the walking speed.
 constexpr double FlySpeed = 600;
