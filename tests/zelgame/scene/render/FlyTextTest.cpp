@@ -1,0 +1,81 @@
+#include "zelgame/scene/view/FlyTextUtil.h"
+
+#include "platform/engine/text/BitmapTextNode.h"
+#include "platform/engine/text/TextNode.h"
+#include "support/InWorld.h"
+#include "zelgame/scene/components/RenderObjectsComponent.h"
+#include "zelgame/scene/model/consts/BattleConsts.h"
+#include "zelgame/scene/model/vo/MainPlayerVo.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class FlyTexts : public InWorld {
+protected:
+    FlyTexts() { startAt(FIELD, MEADOW); }
+
+    static std::vector<std::string> textsIn(const engine::Node& layer) {
+        std::vector<std::string> texts;
+        for (const auto& child : layer.getChildren()) {
+            if (const auto number = child.as<engine::BitmapTextNode>()) texts.push_back(number->getString());
+            if (const auto words = child.as<engine::TextNode>()) texts.push_back(words->getString());
+        }
+        return texts;
+    }
+    static std::vector<std::string> texts() { return textsIn(*world().textFlyLayer); }
+};
+
+TEST_F(FlyTexts, EachKindOfHurtHasItsTextForAMoment) {
+    using namespace BattleConsts;
+    seeMonster("wolf", MEADOW + engine::Vec2(200, 0));
+    seeMonster("boar", MEADOW + engine::Vec2(-200, 0), 2004);
+    FlyTextUtil::createPlayerFlyText(
+        hero().getId(), MEADOW,
+        {{.id = "wolf", .hurts = {{BATTLE_HURT_TYPE_NORMAL, 120}, {BATTLE_HURT_TYPE_CRIT, 480}, {99, 5}}},
+         {.id = "boar", .hurts = {{BATTLE_HURT_TYPE_MISS, 0}, {BATTLE_HURT_TYPE_FIRE, 0}, {BATTLE_HURT_TYPE_CURE, 30}}},
+         {.id = "gone", .hurts = {{BATTLE_HURT_TYPE_NORMAL, 1}}},
+         hitRecord(hero().getId(), 1, 66)});
+    EXPECT_THAT(texts(), ElementsAre("-120", "暴击480", "闪避", "+30", "-66"));
+    advance(0.35s);
+    screenshot("FlyTexts");
+    advance(1s);
+    EXPECT_THAT(texts(), ElementsAre());
+}
+
+TEST_F(FlyTexts, ACrowdLeavesRoomForThePlayersOwnNumbers) {
+    seeMonster("wolf", MEADOW + engine::Vec2(200, 0));
+    FlyTextUtil::createPetFlyText("stranger", MEADOW, std::vector(5000, hitRecord("wolf", 1, 1)));
+    EXPECT_LT(texts().size(), 200);
+    FlyTextUtil::createPlayerFlyText(hero().getId(), MEADOW, {hitRecord("wolf", 1, 777)});
+    EXPECT_THAT(texts(), Contains("-777"));
+}
+
+TEST_F(FlyTexts, TheMainPlayersBuffsAllShowAndAnnounceThemselves) {
+    constexpr int SHIELD = 1;
+    constexpr int BERSERK = 611;
+    constexpr int ROOTED = 603;
+    hero().getVo()->addBuff({.buff_id = SHIELD});
+    hero().getVo()->addBuff({.buff_id = BERSERK, .attrs = {{.type = 201, .value = 1250, .kind = 1}}});
+    hero().getVo()->addBuff({.buff_id = ROOTED});
+    EXPECT_THAT(texts(), ElementsAre("护体", "攻击+12.5%", "定身"));
+    EXPECT_TRUE(hero().getRo()->getParts<Parts::Buff>()->getEffect(BERSERK));
+    EXPECT_TRUE(hero().getVo()->isForbidMove());
+    hero().getVo()->removeBuff(ROOTED);
+    EXPECT_FALSE(hero().getVo()->isForbidMove());
+}
+
+TEST_F(FlyTexts, ThoseOfATurnBattleRunByThemselves) {
+    const auto area = world().topMostNode->add<engine::Node>();
+    FlyTextUtil::createTurnFlyText(area, {}, BattleConsts::BATTLE_HURT_TYPE_TREAT, 8);
+    advance(0.6s);
+    FlyTextUtil::createTurnBuff("吸血+3", {0, 20}, area);
+    EXPECT_THAT(textsIn(*area), ElementsAre("+8", "吸血+3"));
+    advance(0.5s);
+    EXPECT_THAT(textsIn(*area), ElementsAre("吸血+3"));
+    FlyTextUtil::clearTurn();
+    EXPECT_THAT(textsIn(*area), ElementsAre());
+}
+
+}  // namespace
