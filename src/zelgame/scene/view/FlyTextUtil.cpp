@@ -25,6 +25,7 @@ using engine::Vec2;
 constexpr double LIFETIME = 0.9;
 /// Between texts that start at one place, so that each can be read.
 constexpr double STAGGER = 0.14;
+constexpr float LINE_HEIGHT = 54;
 constexpr float RISE = 80;
 constexpr float DRIFT = 46;
 // In shares of the lifetime.
@@ -131,12 +132,14 @@ bool isOnPlayersSide(Ptr<const ActorSo> actor) {
     return actor && (actor->isMainPlayerType() || actor->isMainPetType());
 }
 
-void showHit(const HitRecord& hit, const ActorSo& target, const Flight& flight, const char* font, int limit) {
+void showHit(const HitRecord& hit, const ActorSo& target, Flight flight, const char* font, int limit) {
     int shown = 0;
     for (const HurtEntry& hurt : hit.hurts) {
         if (shown == MAX_TEXTS_PER_HIT || !hasRoom(limit)) return;
         const auto node = makeHurtText(hurt.type, hurt.value, isOnPlayersSide(&target) ? WOUND_FONT : font);
-        if (node) launch(node, flight, STAGGER * shown++);
+        if (!node) continue;
+        launch(node, flight, STAGGER * shown++);
+        flight.start.y += LINE_HEIGHT * flight.scale;
     }
 }
 

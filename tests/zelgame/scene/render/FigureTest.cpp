@@ -30,7 +30,7 @@ protected:
 
     void SetUp() override {
         InGame::SetUp();
-        stage = game().scene().sceneTopMostLayer.getNode()->add<engine::Node>();
+        stage = game().scene().sceneTopMostRootLayer.getNode()->add<engine::Node>();
         stage->add<engine::ColorLayer>(engine::Color::hex(0x6d9a58), engine::Size(1280, 720));
     }
     void TearDown() override {

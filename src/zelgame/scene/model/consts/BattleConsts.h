@@ -210,8 +210,8 @@ constexpr auto NPC_CHAT_COLOR = engine::Color::rgb(243, 234, 210);
 constexpr auto CAMP_COLOR1 = engine::Color::rgb(100, 190, 255);
 constexpr auto CAMP_COLOR2 = engine::Color::rgb(255, 110, 90);
 
-constexpr int HERO_NAME_FONT_SIZE = 18;
-constexpr int HERO_GUILD_FONT_SIZE = 16;
+constexpr int HERO_NAME_FONT_SIZE = 20;
+constexpr int HERO_GUILD_FONT_SIZE = 18;
 constexpr int PET_NAME_FONT_SIZE = 16;
 constexpr int NPC_CHAT_FONT_SIZE = 18;
 constexpr int NPC_CHAT_SINGLE_TEXT_COUNT = 10;
