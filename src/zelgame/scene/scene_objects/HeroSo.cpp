@@ -44,6 +44,8 @@ void HeroSo::destroyRenderObject() {
 
 void HeroSo::createFigure() {
     createBodyRenderObject();
+    const int shadowId = getLooks().getShadowBodyModelID();
+    FigureUtil::showPart<Parts::ShadowBody>(*getRo(), shadowId, FigureUtil::offsetOf(shadowId));
     updateRideRenderObject();
     updateWingRenderObject();
     updateWeaponRenderObject();
