@@ -79,8 +79,10 @@ TEST_F(Figures, PartsAreLayeredAndMirroredByFacing) {
                                Parts::WingLeft,  Parts::Hair, Parts::HorseFront};
     for (int facing = 1; facing <= 8; ++facing) {
         const int x = facing * 155 - 60;
-        for (PlayerSo* each : {&player({.pos_x = x, .pos_y = 480, .sex = 1, .weapon = 1301, .wing = 10001}),
-                               &player({.pos_x = x, .pos_y = 60, .dress = 12000, .weapon = 1304, .ride = HORSE + facing, .wing = 10003})}) {
+        for (PlayerSo* each :
+             {&player({.pos_x = x, .pos_y = 480, .sex = 1, .weapon = 1301, .wing = 10001}),
+              &player(
+                  {.pos_x = x, .pos_y = 60, .dress = 12000, .weapon = 1304, .ride = HORSE + facing, .wing = 10003})}) {
             each->setDirState(static_cast<Directions>(facing), true);
             EXPECT_EQ(each->getRo()->getPartsNode(Parts::Body)->getScaleX() < 0, facing > 5);
             EXPECT_GT(each->getRo()->getPartsNode(Parts::Title)->getScaleX(), 0);
@@ -209,10 +211,10 @@ TEST_F(Figures, ASwordLightShowsTheSwingOfItsAction) {
         float height;
     };
     RenderObjectsComponent& ro = *player().getRo();
-    for (const Case& each : {Case{KnifeLightType::PlayerStand, Actions::StandAtt3, 30013, 0},
-                             Case{KnifeLightType::Player, Actions::Atk4, 30004, 120},
-                             Case{KnifeLightType::PetKinfe, Actions::Atk5, 33016, 0},
-                             Case{KnifeLightType::Gun, Actions::Atk3, 0, 0}}) {
+    for (const Case& each :
+         {Case{KnifeLightType::PlayerStand, Actions::StandAtt3, 30013, 0},
+          Case{KnifeLightType::Player, Actions::Atk4, 30004, 120},
+          Case{KnifeLightType::PetKinfe, Actions::Atk5, 33016, 0}, Case{KnifeLightType::Gun, Actions::Atk3, 0, 0}}) {
         KnifeLightRo& light = *ro.createParts<Parts::SwordLight>(each.type);
         light.playKnifeLightAnimation(each.action, Directions::Left);
         const auto swing = light.getShownSwing();
@@ -235,7 +237,8 @@ TEST_F(Figures, APlayersPlateStacksItsLines) {
     EXPECT_EQ(lines.guildLabel->getString(), "青云门 帮主");
     EXPECT_FLOAT_EQ(-name.x, lines.fameLabel->getBoundingBox().right());
     EXPECT_FLOAT_EQ(lines.guildLabel->getPositionY(), name.top() + BattleConsts::HERO_GUILD_OFFSET_Y);
-    EXPECT_FLOAT_EQ(lines.bossOwnTag->getPositionY(), lines.title->getPositionY() + lines.title->getContentSize().height);
+    EXPECT_FLOAT_EQ(lines.bossOwnTag->getPositionY(),
+                    lines.title->getPositionY() + lines.title->getContentSize().height);
 
     TitleRo& pet = plateOf(put<PetSo, PetVo>(MapPetRecord{.pos_x = 420, .pos_y = 300, .pet_tid = 104, .dress = 4130}));
     pet.updateName("星瑶");
@@ -307,7 +310,8 @@ TEST_F(Figures, ATaskToHandInOutranksANewOneAndASecondSpeechRestartsTheBubble) {
 }
 
 TEST_F(Figures, AWindowShowsABodyOrAWholeRider) {
-    const auto rider = WindowModel::ofPlayer({.dress = 11000, .ride = HORSE, .weapon = 1302, .wing = 10002, .title_id = 2});
+    const auto rider =
+        WindowModel::ofPlayer({.dress = 11000, .ride = HORSE, .weapon = 1302, .wing = 10002, .title_id = 2});
     const auto pet = WindowModel::ofBody(4100);
     rider->setPosition(400, 200);
     pet->setPosition(800, 260);

@@ -1,11 +1,10 @@
-#include "zelgame/scene/view/FlyTextUtil.h"
-
 #include "platform/engine/text/BitmapTextNode.h"
 #include "platform/engine/text/TextNode.h"
 #include "support/InWorld.h"
 #include "zelgame/scene/components/RenderObjectsComponent.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/scene/model/vo/MainPlayerVo.h"
+#include "zelgame/scene/view/FlyTextUtil.h"
 
 namespace {
 

@@ -145,7 +145,8 @@ TEST_F(RenderObjects, ARepeatedPlayGoesOnUnlessForced) {
         model->playAnimation(Actions::Move, Directions::Left);
         advanceUntil([&] { return model->animation()->getFrameNumber() == 3; });
         EXPECT_TRUE(model->isFlipX());
-        EXPECT_EQ(model->getCurrentAnimationData(), model->getAnimationByActionAndDir(Actions::Move, Directions::Right));
+        EXPECT_EQ(model->getCurrentAnimationData(),
+                  model->getAnimationByActionAndDir(Actions::Move, Directions::Right));
         model->playAnimation(Actions::Move, Directions::Left);
         EXPECT_EQ(model->animation()->getFrameNumber(), 3);
         model->playAnimation(Actions::Move, Directions::Left, true, {}, true);
@@ -163,7 +164,8 @@ TEST_F(RenderObjects, TheCompletionOfASinglePlay) {
     const Case cases[] = {
         {"survives a turn", Actions::Atk1, [](auto& ro) { ro.playAnimation(Actions::Atk1, Directions::Up, false); }, 1},
         {"runs for a missing action", Actions::SkillStart1, [](auto&) {}, 1},
-        {"goes with its action", Actions::Atk1, [](auto& ro) { ro.playAnimation(Actions::Hurt, Directions::Up, false); }, 0},
+        {"goes with its action", Actions::Atk1,
+         [](auto& ro) { ro.playAnimation(Actions::Hurt, Directions::Up, false); }, 0},
         {"goes with its object", Actions::Atk1, [](auto& ro) { ro.destroy(); }, 0},
         {"runs when the pose is held already", Actions::Die,
          [this](auto& ro) {
