@@ -1,4 +1,5 @@
 #include "core/GameScene.h"
+#include "core/update/VersionData.h"
 #include "platform/engine/animation/FrameAnimationDataCache.h"
 #include "schema/effect.h"
 #include "schema/frame.h"
@@ -237,6 +238,7 @@ TEST_F(RenderObjects, AModelIsDrawnAsItsReplacementUntilItsPackArrives) {
         using BodyRo::onPackArrived;
     };
     game().config().IsExt = true;
+    if (const auto version = VersionData::get().getVersionInfo()) version->extList.clear();
     const auto body = show<Awaiting>(MAN_IN_PACK, counted());
     body->playAnimation(Actions::Move, Directions::Left);
     advance(0.1s);
