@@ -8,9 +8,10 @@
 #include "schema/scene.h"
 #include "zelgame/scene/model/map/MapGrid.h"
 #include "zelgame/scene/utils/MapUtil.h"
+#include "zelgame/scene/utils/ResUtil.h"
 
 MapCanvas::MapCanvas(Ptr<zel::Picturebox> image, const SceneRow& scene) : _image(image) {
-    const int pictureId = scene.mapBlockId > 0 ? scene.mapBlockId : scene.resid;
+    const int pictureId = ResUtil::getMapPictureId(scene);
     image->setPictureName(fmt::format("map/{0}/{0}.jpg", pictureId));
     const auto grid = MapUtil::getMapConfigData(pictureId)->config;
     _scale = {ratioOr(getSize().width, grid->width), ratioOr(getSize().height, grid->height)};

@@ -56,10 +56,10 @@ void BattlePackets::showHitNumbers(const SeenSkill& seen, const std::vector<HitR
 
 void BattlePackets::onSCBattleSkillresult(const SC_BATTLE_SKILLRESULT& packet) {
     for (const SkillResult& result : packet.list) {
-        const auto actor = SceneController::getActorSo(result.id);
+        const auto actor = getModel().getActor(result.id);
         if (!actor) continue;
-        actor->getVo()->setHp(result.hp);
-        actor->getVo()->setShield(result.shield);
+        actor->setHp(result.hp);
+        actor->setShield(result.shield);
     }
 }
 

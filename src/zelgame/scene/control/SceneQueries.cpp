@@ -41,9 +41,9 @@ Ptr<PetVo> SceneQueries::getMainPetVo() {
     return pet ? pet->getVo() : nullptr;
 }
 
-Ptr<ActorSo> SceneQueries::getMainPlayerTarget() {
+Ptr<BaseSo> SceneQueries::getMainPlayerTarget() {
     const auto player = getMainPlayerSo();
-    return player ? player->getTarget() : nullptr;
+    return player ? player->getTargetObject() : nullptr;
 }
 
 std::string SceneQueries::getMainPlayerTargetId() {
@@ -61,7 +61,8 @@ Ptr<ActorVo> SceneQueries::getActorVo(const std::string& id) {
 }
 
 std::optional<engine::Vec2> SceneQueries::getActorPosition(const std::string& id) {
-    const auto actor = getActorSo(id, true);
+    const auto view = SceneView::instance();
+    const auto actor = view ? view->getObject(id, true) : nullptr;
     return actor ? std::optional(actor->getPosition()) : std::nullopt;
 }
 

@@ -43,7 +43,8 @@ public:
     static Ptr<MainPetSo> getMainPetSo();
     static Ptr<PetVo> getMainPetVo();
 
-    static Ptr<ActorSo> getMainPlayerTarget();
+    /// An actor, or something to gather.
+    static Ptr<BaseSo> getMainPlayerTarget();
     /// Empty for none.
     static std::string getMainPlayerTargetId();
 

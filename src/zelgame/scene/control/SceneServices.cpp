@@ -62,7 +62,7 @@ void SceneServices::setSceneEnableTouch(bool enabled) {
 void SceneServices::showAllMonsters(bool visible) {
     MonsterSo::setInitVisible(visible);
     for (const auto monster : SceneQueries::getAllMonstersVo()) {
-        if (const auto object = SceneQueries::getActorSo(monster->getId())) object->setVisible(visible);
+        if (const auto object = SceneView::instance()->getObject(monster->getId())) object->setVisible(visible);
     }
 }
 

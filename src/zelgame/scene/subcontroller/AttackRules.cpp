@@ -97,10 +97,10 @@ Verdict checkIsCanBePKByPeakCompetition(const Opponent& target) {
 
 Verdict judgeByMapKind(const Opponent& target, bool ignoreSafeArea) {
     using namespace MapTypeUtil;
+    if (isInSafeMap()) return SafeArea;
     if (isInNormalMap() || isInBoss() || isInBossFamily()) return checkIsCanBePKByPKModel(target, ignoreSafeArea);
     if (isInHuaShan()) return checkIsInSafeArea(target);
     if (isInAreaWarMap()) return checkIsCanBePKByCamp(target);
-    if (isInSafeMap()) return SafeArea;
     if (isInPeakCompetition()) return checkIsCanBePKByPeakCompetition(target);
     if (isInExtraterritorialWar()) return checkIsCanBePKByPKModel(target);
     return Refused;

@@ -31,24 +31,25 @@ constexpr double FARTHEST_TARGET = 999999;
 constexpr int AREA_WAR_FIRST_TEMPLATE = 93002;
 
 template <class Records>
-std::vector<Ptr<ActorSo>> actorsOf(const Records& records) {
+std::vector<Ptr<BaseSo>> objectsOf(const Records& records) {
     const SceneView& view = *SceneView::instance();
-    std::vector<Ptr<ActorSo>> actors;
+    std::vector<Ptr<BaseSo>> objects;
     for (const auto& [id, record] : records) {
-        if (const auto actor = view.getActor(id)) actors.push_back(actor);
+        if (const auto object = view.getObject(id)) objects.push_back(object);
     }
-    return actors;
+    return objects;
 }
 
-bool isSoCanSearch(const ActorSo& actor, const HookSearch& wanted) {
-    if (actor.getObjType() != wanted.kind) return false;
-    if (actor.isCollectType()) return true;
-    if (actor.getVo()->isDead()) return false;
-    if (actor.getIsInHideArea()) return MainPlayerStateUtil::getPlayerIsInHideArea();
-    return wanted.checksAttack && AttackRules::canAttack(actor);
+bool isSoCanSearch(const BaseSo& object, const HookSearch& wanted) {
+    if (object.getObjType() != wanted.kind) return false;
+    if (object.isCollectType()) return true;
+    if (object.getVo()->isDead()) return false;
+    if (const auto actor = Ptr{&object}.as<const ActorSo>(); actor && actor->getIsInHideArea())
+        return MainPlayerStateUtil::getPlayerIsInHideArea();
+    return wanted.checksAttack && AttackRules::canAttack(object);
 }
 
-int areaWarRank(const ActorSo& monster) {
+int areaWarRank(const BaseSo& monster) {
     switch (monster.getVo().as<MonsterVo>()->getType()) {
         case BattleConsts::MONSTER_TYPE_AREAWAR_RELIVE: return 1;
         case BattleConsts::MONSTER_TYPE_AREAWAR_TOWER: return 2;
@@ -63,23 +64,23 @@ void HookTargetSearch::filterList(const std::vector<int>& known, std::vector<int
     std::erase_if(list, [&](int id) { return std::find(known.begin(), known.end(), id) != known.end(); });
 }
 
-int HookTargetSearch::templateOf(const ActorSo& actor) {
-    const auto monster = actor.getVo().as<MonsterVo>();
+int HookTargetSearch::templateOf(const BaseSo& object) {
+    const auto monster = object.getVo().as<MonsterVo>();
     return monster ? monster->getConfigID() : 0;
 }
 
-Ptr<ActorSo> HookTargetSearch::find() const {
+Ptr<BaseSo> HookTargetSearch::find() const {
     if (MapTypeUtil::isInAreaWarMap()) return searchAreaWarTarget();
     switch (_wanted.kind) {
         case ObjectType::Monster:
         case ObjectType::Collect: return choose(monsterCandidates(), _wanted);
-        case ObjectType::Player: return choose(actorsOf(SceneModel::get().getAllPlayers()), _wanted);
+        case ObjectType::Player: return choose(objectsOf(SceneModel::get().getAllPlayers()), _wanted);
         default: log_error("该obj类型不支持搜索,objType:{}", toMask(_wanted.kind)); return nullptr;
     }
 }
 
 /// Those to the sides and further off come first, so that the player turns and gathers a crowd.
-HookTargetSearch::Actors HookTargetSearch::monsterCandidates() const {
+HookTargetSearch::Objects HookTargetSearch::monsterCandidates() const {
     const auto inside = [this](Sector sector) {
         const engine::Vec2 apex = _player.getPosition();
         return SceneModel::getMonsterTargetsInSector(apex, apex + _player.getDirectionVector(sector.radius),
@@ -88,56 +89,57 @@ HookTargetSearch::Actors HookTargetSearch::monsterCandidates() const {
     std::vector<int> ids = inside(SECTOR_AROUND);
     filterList(inside(SECTOR_AHEAD), ids);
 
-    Actors candidates;
+    Objects candidates;
     for (const int aoiId : ids) {
-        const auto actor = SceneView::instance()->getActorByAoiid(aoiId).as<ActorSo>();
-        if (actor && (_wanted.templateId <= 0 || templateOf(*actor) == _wanted.templateId)) candidates.push_back(actor);
+        const auto object = SceneView::instance()->getActorByAoiid(aoiId);
+        if (object && (_wanted.templateId <= 0 || templateOf(*object) == _wanted.templateId))
+            candidates.push_back(object);
     }
-    return candidates.empty() ? actorsOf(SceneModel::get().getAllMonsters()) : candidates;
+    return candidates.empty() ? objectsOf(SceneModel::get().getAllMonsters()) : candidates;
 }
 
-Ptr<ActorSo> HookTargetSearch::choose(const Actors& candidates, const HookSearch& wanted) const {
+Ptr<BaseSo> HookTargetSearch::choose(const Objects& candidates, const HookSearch& wanted) const {
     const auto& appointed = wanted.appointedIds;
-    Ptr<ActorSo> nearest;
+    Ptr<BaseSo> nearest;
     double shortest = FARTHEST_TARGET;
-    for (const auto actor : candidates) {
-        if (!isSoCanSearch(*actor, wanted)) continue;
-        if (std::find(appointed.begin(), appointed.end(), actor->getId()) != appointed.end()) return actor;
+    for (const auto object : candidates) {
+        if (!isSoCanSearch(*object, wanted)) continue;
+        if (std::find(appointed.begin(), appointed.end(), object->getId()) != appointed.end()) return object;
         const bool competes =
-            wanted.templateId > 0 ? templateOf(*actor) == wanted.templateId : actor->getId() != wanted.excludedId;
-        if (const double distance = distanceTo(*actor); competes && distance < shortest) {
-            nearest = actor;
+            wanted.templateId > 0 ? templateOf(*object) == wanted.templateId : object->getId() != wanted.excludedId;
+        if (const double distance = distanceTo(*object); competes && distance < shortest) {
+            nearest = object;
             shortest = distance;
         }
     }
     return nearest;
 }
 
-Ptr<ActorSo> HookTargetSearch::searchAreaWarTarget() const {
+Ptr<BaseSo> HookTargetSearch::searchAreaWarTarget() const {
     const bool isTank = AreaWarController::get().isTankState();
     if (const auto monster = searchAreaWarMonster(isTank ? 0 : AREA_WAR_FIRST_TEMPLATE)) return monster;
     if (const auto player = searchAreaWarPlayer(isTank)) return player;
     return searchAreaWarMonster();
 }
 
-Ptr<ActorSo> HookTargetSearch::searchAreaWarMonster(int templateId) const {
-    Actors monsters = actorsOf(SceneModel::get().getAllMonsters());
-    std::erase_if(monsters, [templateId](Ptr<ActorSo> monster) {
+Ptr<BaseSo> HookTargetSearch::searchAreaWarMonster(int templateId) const {
+    Objects monsters = objectsOf(SceneModel::get().getAllMonsters());
+    std::erase_if(monsters, [templateId](Ptr<BaseSo> monster) {
         return !AttackRules::checkMonsterIsCanAttack(*monster) ||
                (templateId != 0 && templateOf(*monster) != templateId);
     });
-    const auto order = [this](Ptr<ActorSo> monster) { return std::pair(areaWarRank(*monster), distanceTo(*monster)); };
+    const auto order = [this](Ptr<BaseSo> monster) { return std::pair(areaWarRank(*monster), distanceTo(*monster)); };
     const auto first =
         std::min_element(monsters.begin(), monsters.end(), [&](auto a, auto b) { return order(a) < order(b); });
     return first == monsters.end() ? nullptr : *first;
 }
 
-Ptr<ActorSo> HookTargetSearch::searchAreaWarPlayer(bool prefersTanks) const {
+Ptr<BaseSo> HookTargetSearch::searchAreaWarPlayer(bool prefersTanks) const {
     HookSearch wanted = _wanted;
     wanted.kind = ObjectType::Player;
-    Actors preferred;
-    Actors others;
-    for (const auto player : actorsOf(SceneModel::get().getAllPlayers())) {
+    Objects preferred;
+    Objects others;
+    for (const auto player : objectsOf(SceneModel::get().getAllPlayers())) {
         const bool isTank = player->getVo().as<PlayerVo>()->getTankType() > 0;
         (isTank == prefersTanks ? preferred : others).push_back(player);
     }
@@ -145,7 +147,7 @@ Ptr<ActorSo> HookTargetSearch::searchAreaWarPlayer(bool prefersTanks) const {
     return best ? best : choose(others, wanted);
 }
 
-double HookTargetSearch::distanceTo(const ActorSo& actor) const {
-    const engine::Vec2 way = actor.getPosition() - _player.getPosition();
+double HookTargetSearch::distanceTo(const BaseSo& object) const {
+    const engine::Vec2 way = object.getPosition() - _player.getPosition();
     return std::abs(way.x) + std::abs(way.y);
 }

@@ -6,28 +6,29 @@
 #include "platform/base/Ptr.h"
 
 class ActorSo;
+class BaseSo;
 struct HookSearch;
 
 class HookTargetSearch {
 public:
     HookTargetSearch(const ActorSo& player, const HookSearch& wanted) : _player(player), _wanted(wanted) {}
 
-    Ptr<ActorSo> find() const;
+    Ptr<BaseSo> find() const;
 
     /// Takes the known ids out of the list.
     static void filterList(const std::vector<int>& known, std::vector<int>& list);
     /// 0 for what is no monster.
-    static int templateOf(const ActorSo& actor);
+    static int templateOf(const BaseSo& object);
 
 private:
-    using Actors = std::vector<Ptr<ActorSo>>;
+    using Objects = std::vector<Ptr<BaseSo>>;
 
-    Actors monsterCandidates() const;
-    Ptr<ActorSo> choose(const Actors& candidates, const HookSearch& wanted) const;
-    Ptr<ActorSo> searchAreaWarTarget() const;
-    Ptr<ActorSo> searchAreaWarMonster(int templateId = 0) const;
-    Ptr<ActorSo> searchAreaWarPlayer(bool prefersTanks) const;
-    double distanceTo(const ActorSo& actor) const;
+    Objects monsterCandidates() const;
+    Ptr<BaseSo> choose(const Objects& candidates, const HookSearch& wanted) const;
+    Ptr<BaseSo> searchAreaWarTarget() const;
+    Ptr<BaseSo> searchAreaWarMonster(int templateId = 0) const;
+    Ptr<BaseSo> searchAreaWarPlayer(bool prefersTanks) const;
+    double distanceTo(const BaseSo& object) const;
 
     const ActorSo& _player;
     const HookSearch& _wanted;

@@ -165,7 +165,7 @@ void OnHookController::update(double dt) {
 
 void OnHookController::act() {
     MainPlayerSo& player = *SceneController::getMainPlayerSo();
-    Ptr<ActorSo> target = player.getTarget();
+    Ptr<BaseSo> target = SceneController::getMainPlayerTarget();
     if (!player.isIdleState()) {
         // Only in the play modes does the player fight on its way to a hang point.
         if (!_isWalkingToPoint || !player.isMoveState() || player.getIsInSafeArea() || MapTypeUtil::isInNormalMap())
@@ -192,7 +192,7 @@ void OnHookController::strikeWhileWalking() {
     _lastMovingStrike = now;
 }
 
-Ptr<ActorSo> OnHookController::autoSelectTarget() {
+Ptr<BaseSo> OnHookController::autoSelectTarget() {
     for (const HookTargetKind& entry : _kinds) {
         _wantedTemplate = entry.templateId;
         const auto target = TargetController::getOnHookTarget(
@@ -202,7 +202,7 @@ Ptr<ActorSo> OnHookController::autoSelectTarget() {
     return nullptr;
 }
 
-Ptr<ActorSo> OnHookController::targetSoFilter(ActorSo& target) {
+Ptr<BaseSo> OnHookController::targetSoFilter(BaseSo& target) {
     const bool isWanted = _wantedTemplate != 0 && HookTargetSearch::templateOf(target) == _wantedTemplate;
     if (isWanted || AttackRules::canAttack(target)) return &target;
     if (target.getIsInSafeArea()) SceneController::get().resetMainPlayerTargetId();

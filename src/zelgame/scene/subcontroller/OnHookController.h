@@ -11,7 +11,7 @@
 #include "zelgame/scene/model/consts/ObjectConsts.h"
 #include "zelgame/scene/subcontroller/OnHookModel.h"
 
-class ActorSo;
+class BaseSo;
 class SceneModel;
 
 struct HookTargetKind {
@@ -55,8 +55,8 @@ private:
     void update(double dt);
     void act();
     void strikeWhileWalking();
-    Ptr<ActorSo> autoSelectTarget();
-    Ptr<ActorSo> targetSoFilter(ActorSo& target);
+    Ptr<BaseSo> autoSelectTarget();
+    Ptr<BaseSo> targetSoFilter(BaseSo& target);
     void tryFindMonsterPoint();
     void resetMonsterPoints();
     void refreshTotemPoint();

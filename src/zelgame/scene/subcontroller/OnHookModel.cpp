@@ -13,7 +13,8 @@ std::optional<engine::Vec2> OnHookModel::getNearestMonsterPoint(engine::Vec2 fro
 }
 
 void OnHookModel::countSentSkill(int skillId, int position) {
-    if (position == SkillModel::NORMAL_ATTACK_POS) {
+    // The strikes on foot have no position of their own.
+    if (position == SkillModel::NORMAL_ATTACK_POS || SkillConsts::NormalSkillIdDic.contains(skillId)) {
         --_normalAttacksToWait;
     } else if (position > SkillModel::NORMAL_ATTACK_POS) {
         _normalAttacksToWait = SkillConsts::OnHookSkillRefList.valueOr(position, 0);

@@ -30,13 +30,13 @@ constexpr double cellsToPixels(int cells) {
     return static_cast<double>(cells) * BattleConsts::GRID_LENGTH;
 }
 
-engine::Vec2 aimPoint(const ActorSo& caster, Ptr<const ActorSo> target, double reach) {
+engine::Vec2 aimPoint(const ActorSo& caster, Ptr<const BaseSo> target, double reach) {
     const engine::Vec2 from = caster.getPosition();
     if (!target || target->getPosition() == from) return from + caster.getDirectionVector(reach);
     return from + (target->getPosition() - from).normalized() * static_cast<float>(reach);
 }
 
-AoiIds findInRectCircle(const ActorSo& caster, Ptr<const ActorSo> target) {
+AoiIds findInRectCircle(const ActorSo& caster, Ptr<const BaseSo> target) {
     const engine::Vec2 aim = aimPoint(caster, target, cellsToPixels(RECT_CIRCLE_LENGTH));
     AoiIds ids = SceneModel::getSkillTargetsInSkewRect(caster.getPosition(), aim, cellsToPixels(RECT_CIRCLE_WIDTH));
     const engine::Vec2 centre = aim + caster.getDirectionVector(cellsToPixels(RECT_CIRCLE_GAP));
@@ -46,7 +46,7 @@ AoiIds findInRectCircle(const ActorSo& caster, Ptr<const ActorSo> target) {
     return ids;
 }
 
-AoiIds findInSkillArea(const SkillRow& skill, const ActorSo& caster, Ptr<const ActorSo> target) {
+AoiIds findInSkillArea(const SkillRow& skill, const ActorSo& caster, Ptr<const BaseSo> target) {
     using namespace BattleConsts;
     const engine::Vec2 from = caster.getPosition();
     const double reach = cellsToPixels(skill.radius);
@@ -87,7 +87,7 @@ SkillTargets TargetController::getTargetList(int skillId, Ptr<ActorSo> caster) {
     const auto skill = ConfigManager::getSkill(skillId);
     if (!caster || !skill) return {};
     const bool isSteered = caster->isMainPlayerType() && HudController::get().isJoystickStartMove();
-    const Ptr<ActorSo> target = isSteered ? nullptr : caster->getTarget();
+    const Ptr<BaseSo> target = isSteered ? nullptr : caster->getTargetObject();
 
     SkillTargets hit;
     if (target) hit.targets.push_back(target->getId());
@@ -114,7 +114,7 @@ std::string TargetController::getNearestTargetId(double radius) {
     return monster && monster->getType() != BattleConsts::MONSTER_TYPE_GODDESS ? monster->getId() : std::string();
 }
 
-Ptr<ActorSo> TargetController::getOnHookTarget(const HookSearch& search) {
+Ptr<BaseSo> TargetController::getOnHookTarget(const HookSearch& search) {
     const auto player = SceneQueries::getMainPlayerSo();
     return player ? HookTargetSearch(*player, search).find() : nullptr;
 }

@@ -42,7 +42,7 @@ public:
 
     /// The monster that an attack without a target goes for.
     static std::string getNearestTargetId(double radius);
-    static Ptr<ActorSo> getOnHookTarget(const HookSearch& search);
+    static Ptr<BaseSo> getOnHookTarget(const HookSearch& search);
     static std::string getGatherTarget(int templateId);
     /// Each call gives the next of those nearby.
     Ptr<ActorSo> getTabTarget(const std::vector<ObjectType>& kinds);

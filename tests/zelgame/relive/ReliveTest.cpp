@@ -1,0 +1,83 @@
+#include "support/InMeadow.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/relive/view/ReliveView.h"
+#include "zelgame/scene/model/consts/BattleConsts.h"
+#include "zelgame/setting/model/SettingModel.h"
+#include "zelgame/setting/model/constData/SettingDefine.h"
+
+namespace {
+
+class Relive : public InMeadow {
+protected:
+    void die(int secondsToWait = 0) {
+        receive(SC_PLAYER_DEAD{.attacker_id = "2",
+                               .attacker_name = "<br/>苏晚晴",
+                               .relive_time = GameData::get().getServerTime() + secondsToWait});
+        advance(1200ms);
+    }
+
+    std::vector<int> requests() {
+        advance(400ms);
+        std::vector<int> types;
+        for (const auto& request : sent<CS_PLAYER_RELIVE>()) types.push_back(request.relive_type);
+        return types;
+    }
+};
+
+TEST_F(Relive, TheCountdownAsksForTheBirthPointAndTheRevivalClosesTheWindow) {
+    die();
+    inspect<ReliveView>();
+    EXPECT_EQ(widget<zel::RichLabel>("label_killtip").getPlainText(), "你被 <br/>苏晚晴 击败了");
+    advance(14s);
+    EXPECT_EQ(textOf("label_autorelive"), "1秒后回到出生点");
+    advance(4s);
+    EXPECT_EQ(requests(), std::vector{0});
+    EXPECT_TRUE(isOpen<ReliveView>());
+
+    receive(SC_PLAYER_RELIVE{.x = 480, .y = 1800, .hp = 100});
+    EXPECT_FALSE(isOpen<ReliveView>());
+    EXPECT_EQ(hero().getPosition(), engine::Vec2(480, 1800));
+    EXPECT_FALSE(hero().isDiedState());
+}
+
+TEST_F(Relive, WithoutAPotionRevivingHereTakesGold) {
+    die();
+    click("btn_relivenow");
+    click("btn_sure");
+    EXPECT_TRUE(requests().empty());
+
+    MainPlayData::get().gold = 10;
+    click("btn_relivenow");
+    click("btn_sure");
+    EXPECT_EQ(requests(), std::vector{1});
+    EXPECT_FALSE(isOpen<ReliveView>());
+}
+
+TEST_F(Relive, AWaitLocksBothButtons) {
+    turnFieldInto(BattleConsts::MAP_TYPE_BOSS);
+    die(5);
+    inspect<ReliveView>("waiting");
+    EXPECT_FALSE(widget("btn_relivepoint").isEnabled() || widget("btn_relivenow").isEnabled());
+    advance(4s);
+    click("btn_relivepoint");
+    EXPECT_EQ(requests(), std::vector{0});
+}
+
+TEST_F(Relive, TheMiddlePointWithoutTheTotemLeavesTheWindowAndItsCountdown) {
+    turnFieldInto(BattleConsts::MAP_TYPE_AREA_WAR);
+    die();
+    click("btn_relivenow");
+    EXPECT_TRUE(isTold("图腾未占领"));
+    advance(15s);
+    EXPECT_EQ(requests(), std::vector{0});
+}
+
+TEST_F(Relive, TheSettingRevivesWithoutAWindow) {
+    ModelManager::getModel<SettingModel>().setValue(SettingDefine::AutoTP, true);
+    die();
+    EXPECT_FALSE(isOpen<ReliveView>());
+    EXPECT_EQ(requests(), std::vector{0});
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include "support/Heard.h"
+#include "support/InMeadow.h"
+#include "zelgame/global/PlayerEvents.h"
+#include "zelgame/scene/SceneControlEvents.h"
+#include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/model/consts/BattleConsts.h"
+#include "zelgame/scene/subcontroller/OnHookController.h"
+#include "zelgame/setting/model/SettingModel.h"
+#include "zelgame/setting/model/constData/SettingDefine.h"
+
+namespace {
+
+class AutoBattle : public InMeadow {
+protected:
+    static OnHookController& hook() { return OnHookController::get(); }
+
+    /// One letter for each skill sent: its id for a special one, "n" for a normal attack.
+    std::string skillsSent() const {
+        std::string letters;
+        for (const auto& skill : sent<CS_BATTLE_SKILL>()) {
+            letters += skill.skill_id >= 5 && skill.skill_id <= 7 ? std::to_string(skill.skill_id) : "n";
+        }
+        return letters;
+    }
+};
+
+TEST_F(AutoBattle, AllowedSkillsTakeTurnsWithNormalAttacks) {
+    learn({1, 2, 3, 4, 5, 6, 7});
+    ModelManager::getModel<SettingModel>().setValue(SettingDefine::Skill3, false);
+    seeMonster("wolf", MEADOW + engine::Vec2(80, 0));
+    EXPECT_TRUE(hook().startOnHook(0.3));
+    EXPECT_FALSE(hook().startOnHook(0.3));
+    advance(250ms);
+    EXPECT_EQ(skillsSent(), "");
+    advanceUntil([&] { return skillsSent().size() >= 7; });
+    EXPECT_EQ(skillsSent(), "7nn5nnn");
+    EXPECT_EQ(lastSent<CS_BATTLE_SKILL>().target_ids, std::vector<std::string>{"wolf"});
+}
+
+TEST_F(AutoBattle, ItGoesOnToTheNextMonsterAndThenToTheNearestHangPoint) {
+    onRequest<CS_BATTLE_SKILL>([this](const CS_BATTLE_SKILL& skill) {
+        if (!skill.target_ids.empty()) seeSkill(player.id, skill.skill_id, {hitRecord(skill.target_ids[0], 0)});
+    });
+    receive(SC_MAP_RM_MONSTERPOINT{.hang_id = 2});
+    receive(SC_MAP_ADD_MONSTERPOINT{{{.hang_id = 7, .pos_x = 1800, .pos_y = 1300}}});
+    seeMonster("first", MEADOW + engine::Vec2(80, 0));
+    seeMonster("second", MEADOW + engine::Vec2(-200, 0));
+    hook().startOnHook();
+    advanceUntil([] { return hero().getPosition() == engine::Vec2(1800, 1300); });
+    EXPECT_TRUE(SceneController::getAllMonstersVo().empty());
+}
+
+TEST_F(AutoBattle, ItGathersWhenAskedTo) {
+    see(monsterRecord("herb", MEADOW + engine::Vec2(200, 0), 3001));
+    hook().startOnHook(0, {{ObjectType::Collect}});
+    advanceUntil([&] { return !sent<CS_BATTLE_SKILL>().empty(); });
+    EXPECT_EQ(lastSent<CS_BATTLE_SKILL>().skill_id, 900);
+    EXPECT_EQ(lastSent<CS_BATTLE_SKILL>().target_ids, std::vector<std::string>{"herb"});
+}
+
+TEST_F(AutoBattle, ItNeverStrikesInASafeArea) {
+    changeMap(VILLAGE, {1400, 900});
+    seeMonster("wolf", {1450, 900});
+    hook().startOnHook(0);
+    advance(2s);
+    EXPECT_EQ(skillsSent(), "");
+}
+
+TEST_F(AutoBattle, OnlyASecondTapOnTheMapStopsIt) {
+    hook().startOnHook();
+    tapMap(MEADOW + engine::Vec2(100, 0));
+    EXPECT_TRUE(isTold("再次点击"));
+    advance(3s);
+    tapMap(hero().getPosition() + engine::Vec2(100, 0));
+    EXPECT_TRUE(hook().getIsAutoBattle());
+    tapMap(hero().getPosition() + engine::Vec2(100, 0));
+    EXPECT_FALSE(hook().getIsAutoBattle());
+}
+
+TEST_F(AutoBattle, AStartThatIsStoppedAtOnceIsNotAnnounced) {
+    const Heard<Event::MainPlayerActionChanged> actions;
+    hook().startOnHook();
+    hook().stopOnHook();
+    advance(100ms);
+    EXPECT_FALSE(actions.back().isIng);
+}
+
+TEST_F(AutoBattle, ARevivalStartsItExceptWhereTheMapForbids) {
+    using namespace BattleConsts;
+    struct Case {
+        int mapType;
+        int reliveType;
+        bool isOn;
+    };
+    for (const Case test : {Case{MAP_TYPE_NORMAL, 0, true},
+                            {MAP_TYPE_BOSS_FAMILY, 0, false},
+                            {MAP_TYPE_BOSS_FAMILY, 1, true},
+                            {MAP_TYPE_AREA_WAR, 1, false}}) {
+        hook().stopOnHook();
+        turnFieldInto(test.mapType);
+        fireGlobalEvent(Event::MainPlayerRelive{test.reliveType});
+        EXPECT_EQ(hook().getIsAutoBattle(), test.isOn) << test.mapType;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include "support/Heard.h"
+#include "support/InMeadow.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/global/PlayerEvents.h"
+#include "zelgame/scene/SceneControlEvents.h"
+#include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/model/SceneModel.h"
+#include "zelgame/scene/model/vo/MainPlayerVo.h"
+#include "zelgame/scene/utils/MainPlayerStateUtil.h"
+
+namespace {
+
+using engine::Vec2;
+
+class SceneControl : public InMeadow {
+protected:
+    static SceneController& scene() { return SceneController::get(); }
+    bool isLoading() const { return game().ui().isOpened("LoadingView"); }
+};
+
+TEST_F(SceneControl, OnlyAChangeToAnotherMapShowsTheLoadingScreen) {
+    receive(SC_MAP_LEAVE{.map_id = FIELD, .x = 480, .y = 1800});
+    EXPECT_FALSE(isLoading());
+    advanceUntil([] { return !GameData::get().getIsChangingMap(); });
+    EXPECT_EQ(hero().getPosition(), Vec2(480, 1800));
+
+    receive(SC_MAP_LEAVE{.map_id = LAIR, .x = 460, .y = 450});
+    EXPECT_TRUE(isLoading());
+    advanceUntil([] { return !GameData::get().getIsChangingMap(); });
+    EXPECT_FALSE(isLoading());
+    EXPECT_EQ(sent<CS_MAP_ENTER>().size(), 2U);
+}
+
+TEST_F(SceneControl, AChangeByFlightLeavesOnlyOnceThePlayerIsUp) {
+    receive(SC_MAP_LEAVE{.map_id = LAIR, .x = 460, .y = 450, .fly_kind = 1});
+    step();
+    EXPECT_TRUE(hero().isChangeMapFlyState());
+    EXPECT_FALSE(isLoading());
+    advanceUntil([] { return SceneModel::get().getCurSceneId() == LAIR && MainPlayerStateUtil::getPlayerIsIdle(); });
+}
+
+TEST_F(SceneControl, AChangeThatIsOvertakenStillClosesTheLoadingScreen) {
+    receive(SC_MAP_LEAVE{.map_id = LAIR, .x = 460, .y = 450});
+    receive(SC_MAP_LEAVE{.map_id = FIELD, .x = 480, .y = 1800});
+    advance(3s);
+    EXPECT_FALSE(isLoading());
+    EXPECT_EQ(SceneModel::get().getCurSceneId(), FIELD);
+    EXPECT_EQ(sent<CS_MAP_ENTER>().size(), 1U);
+}
+
+TEST_F(SceneControl, ReturningToTheLoginScreenCancelsAMapChange) {
+    receive(SC_MAP_LEAVE{.map_id = LAIR, .x = 460, .y = 450});
+    fireGlobalEvent(Event::BackLogin{});
+    game().doBackLogin();
+    advance(3s);
+    EXPECT_FALSE(SceneController::getSceneInfo());
+    EXPECT_FALSE(GameData::get().getIsChangingMap());
+}
+
+TEST_F(SceneControl, AnUnknownMapIsNotEntered) {
+    receive(SC_MAP_LEAVE{.map_id = 424242});
+    EXPECT_EQ(takeErrors().size(), 1U);
+    EXPECT_TRUE(MainPlayerStateUtil::getHasMainPlayer() && !MainPlayerStateUtil::getPlayerIsChangingMap());
+}
+
+TEST_F(SceneControl, PlacingAnotherPlayersPetLeavesTheOwnOneAlone) {
+    see(playerRecord("2", MEADOW));
+    const ActorSo& pet = see(petRecord("20", "2", MEADOW));
+    const Heard<Event::MainPetShowEffect> appearances;
+    receive(SC_MAP_RESETPETPOS{.x = 2000, .y = 1500, .pet_id = "20"});
+    EXPECT_EQ(pet.getPosition(), Vec2(2000, 1500));
+    EXPECT_TRUE(appearances.empty());
+}
+
+TEST_F(SceneControl, ACarriedRevivalOfAnotherPlayerWaits) {
+    const PlayerSo& other = see(playerRecord("2", MEADOW));
+    receive(SC_MAP_PLAYER_RELIVE{.player_id = "2", .x = 2000, .y = 1500, .relive_kind = 2});
+    advance(1s);
+    EXPECT_EQ(other.getPosition(), MEADOW);
+    advance(200ms);
+    EXPECT_EQ(other.getPosition(), Vec2(2000, 1500));
+}
+
+TEST_F(SceneControl, TheReturnToTheCityHasACooldown) {
+    scene().sendMapReturn();
+    advance(1s);
+    scene().sendMapReturn();
+    EXPECT_TRUE(isTold("00:14:59"));
+    EXPECT_EQ(sent<CS_MAP_RETURN>().size(), 1U);
+    receive(SC_MAP_RETURN{.cooldown = 0});
+    scene().sendMapReturn();
+    EXPECT_EQ(sent<CS_MAP_RETURN>().size(), 2U);
+}
+
+TEST_F(SceneControl, AJoystickHeldAgainstABanIsToldOnce) {
+    hero().getVo()->addForbidMove();
+    scene().playerRockerMove(MEADOW + Vec2(50, 0));
+    EXPECT_TRUE(isTold("无法移动"));
+    advance(5s);
+    scene().playerRockerMove(MEADOW + Vec2(50, 0));
+    EXPECT_FALSE(isTold("无法移动"));
+    EXPECT_EQ(hero().getPosition(), MEADOW);
+
+    hero().getVo()->subForbidMove();
+    scene().playerRockerMove(MEADOW + Vec2(50, 0));
+    advance(1s);
+    EXPECT_EQ(hero().getPosition(), MEADOW + Vec2(50, 0));
+}
+
+TEST_F(SceneControl, AMoveDuringAJumpRunsAfterTheLanding) {
+    hero().setDirState(Directions::Right, true);
+    scene().playerDoJump();
+    step();
+    bool hasArrived = false;
+    const Owner test;
+    EXPECT_FALSE(scene().mainPlayerMoveTo(0, MEADOW, {.onArrival = {test, [&] { hasArrived = true; }}}));
+    advanceUntil([] { return !hero().isJumpState(); });
+    EXPECT_GT(hero().getPosition().x, MEADOW.x + 200);
+    advanceUntil([&] { return hasArrived; });
+    EXPECT_EQ(hero().getPosition(), MEADOW);
+}
+
+TEST_F(SceneControl, ThePlayerCrossesMapsToGreetAnNpc) {
+    onRequest<CS_MAP_LEAVE>([this](const auto&) { receive(SC_MAP_LEAVE{.map_id = VILLAGE, .x = 2380, .y = 1000}); });
+    const Heard<Event::NPCClicked> greetings;
+    scene().playerGotoNpc(VILLAGE, 1001, {.isGuide = true});
+    advanceUntil([&] { return !greetings.empty(); });
+    EXPECT_TRUE(greetings[0].npcId == 1001 && greetings[0].isGuide);
+    EXPECT_NEAR(hero().getPosition().distance({1400, 1230}), 120, 40);
+}
+
+}  // namespace
