@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "support/InMeadow.h"
+#include "zelgame/dup/DupEvents.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/hud/HudEvents.h"
 #include "zelgame/minimap/view/MiniMapView.h"
@@ -142,6 +143,21 @@ TEST_F(MiniMap, TheBattleRoyaleShowsGuildMatesAlwaysAndOthersNowAndThen) {
     advance(3s);
     EXPECT_EQ(countMarks("img_point"), 1);
     receive(SC_ALL_PLAYER_POS{});
+    EXPECT_EQ(countMarks("img_point"), 0);
+}
+
+TEST_F(MiniMap, BossMarksFollowTheirGroupsAndFlashWhileTheWindowIsOpen) {
+    turnFieldInto(BattleConsts::MAP_TYPE_EXTRATERRITORIAL_BOSS);
+    openMap();
+    for (const int group : {1, 2, 2}) fireGlobalEvent(Event::AddExtraterritorialBossPosition{group, FAR_POINT});
+    fireGlobalEvent(Event::RemoveExtraterritorialBossPosition{1});
+    EXPECT_EQ(countMarks("img_point"), 1);
+    advance(5100ms);
+    EXPECT_TRUE(isVisible("img_point/effect70103"));
+
+    close<MiniMapView>();
+    fireGlobalEvent(Event::AddExtraterritorialBossPosition{3, FAR_POINT});
+    openMap();
     EXPECT_EQ(countMarks("img_point"), 0);
 }
 

@@ -1,10 +1,12 @@
 #include "support/Heard.h"
 #include "support/InMeadow.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/scene/SceneControlEvents.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
+#include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/setting/model/SettingModel.h"
 #include "zelgame/setting/model/constData/SettingDefine.h"
 
@@ -101,6 +103,20 @@ TEST_F(AutoBattle, ARevivalStartsItExceptWhereTheMapForbids) {
         fireGlobalEvent(Event::MainPlayerRelive{test.reliveType});
         EXPECT_EQ(hook().getIsAutoBattle(), test.isOn) << test.mapType;
     }
+}
+
+TEST_F(AutoBattle, ItCallsThePetsOnceTheSettingAndTheAngerAllow) {
+    learn({1, 50});
+    ModelManager::getModel<SettingModel>().setValue(SettingDefine::Skill5, true);
+    seeMonster("wolf", MEADOW + engine::Vec2(80, 0));
+    hook().startOnHook();
+    EXPECT_FALSE(MainPlayerStateUtil::getXpSkillCanPlay(true));
+    EXPECT_TRUE(isTold("怒气不足"));
+
+    MainPlayData::get().anger = 100;
+    advance(15s);
+    EXPECT_FALSE(sent<CS_XP_BATTLE>().empty());
+    EXPECT_TRUE(hook().getIsAutoBattle());
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+#include "live/support/Playing.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/hud/HudEvents.h"
+#include "zelgame/relive/view/ReliveView.h"
+#include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/subcontroller/OnHookController.h"
+#include "zelgame/scene/utils/MainPlayerStateUtil.h"
+
+namespace {
+
+class Hunting : public AgainstServer {
+protected:
+    static bool isReadyOn(int mapId) {
+        return MainPlayData::get().mapId == mapId && !MainPlayerStateUtil::getPlayerIsChangingMap() &&
+               MainPlayerStateUtil::getPlayerIsIdle();
+    }
+};
+
+TEST_F(Hunting, ANewcomerWalksToTheFieldByTheWorldMapAndAutoBattleEarnsLevels) {
+    advanceUntil([] { return isReadyOn(101); });
+    fireGlobalEvent(Event::OpenMiniMap{});
+    step();
+    click("btnWorld");
+    click("wtWujinxihai/btn");
+    advanceUntil([] { return isReadyOn(102); });
+
+    const int level = MainPlayData::get().level;
+    OnHookController::get().startHookByCondition();
+    advanceUntil([&] { return MainPlayData::get().level > level; });
+}
+
+TEST_F(Hunting, OneWhomTheBossKillsRevivesAtTheEntry) {
+    gm("map 103");
+    advanceUntil([] { return isReadyOn(103); });
+    SceneController::get().mainPlayerMoveTo(0, {1000, 650});
+    advanceUntil([this] { return isOpen<ReliveView>(); });
+    click("btn_relivepoint");
+    advanceUntil([] { return !MainPlayerStateUtil::getPlayerIsDied(); });
+    EXPECT_EQ(MainPlayData::get().hp, MainPlayData::get().max_hp);
+    EXPECT_TRUE(MainPlayerStateUtil::getPlayerIsHooking());
+}
+
+}  // namespace
