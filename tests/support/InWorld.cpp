@@ -1,6 +1,7 @@
 #include "support/InWorld.h"
 
 #include "common/Screenshots.h"
+#include "core/GameConsts.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/loop/Director.h"
 #include "schema/monster.h"
