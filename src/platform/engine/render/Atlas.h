@@ -47,8 +47,8 @@ struct Texture::Placement {
 
 class Atlas {
 public:
-    /// Every device takes textures of this size.
-    static constexpr int PAGE_SIDE = 2048;
+    /// Large enough for all the figures of a crowd to lie on the pages of one draw call.
+    static constexpr int PAGE_SIDE = 4096;
 
     /// Decodes and places the texture when it is asked for the first time.
     const Texture::Placement& locate(Texture& texture) {
