@@ -10,6 +10,7 @@ class AreaWarModel;
 
 class AreaWarController : public Controller<AreaWarController, AreaWarModel> {
 public:
+    void openEnter() override { notYetBuilt(); }
     int getMainPlayerCamp() const { return notYetBuilt(1); }
     bool isTankState() const { return notYetBuilt(false); }
     bool isBuildCanAttack(const std::string& /*monsterId*/) const { return notYetBuilt(true); }

@@ -8,5 +8,8 @@ class BeautyLotteryModel;
 
 class BeautyLotteryController : public Controller<BeautyLotteryController, BeautyLotteryModel> {
 public:
+    void openEnter() override { notYetBuilt(); }
+    void openBeautyLotteryView() { notYetBuilt(); }
+    void openSuperLotteryView() { notYetBuilt(); }
     bool isBeautyLotteryFunctionOpen(bool /*tellsWhy*/ = false) const { return notYetBuilt(false); }
 };

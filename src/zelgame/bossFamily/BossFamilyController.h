@@ -1,10 +1,13 @@
 // The controller of the boss family maps.
 #pragma once
 
+#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseController.h"
 
 class BossFamilyModel;
 
 class BossFamilyController : public Controller<BossFamilyController, BossFamilyModel> {
 public:
+    void openEnter(int /*page*/) { notYetBuilt(); }
+    void openEnter() override { notYetBuilt(); }
 };

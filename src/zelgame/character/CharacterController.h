@@ -1,9 +1,13 @@
 // The controller of the character window and what it shows.
 #pragma once
 
+#include "core/ui/ViewArgs.h"
+#include <vector>
 #include "core/mvc/BaseController.h"
 #include "platform/base/NotYetBuilt.h"
 
+class BaseView;
+struct RewardRecord;
 class CharacterModel;
 struct SC_FLYUP_BREAK;
 struct SC_FLYUP_PANEL;
@@ -12,7 +16,11 @@ struct SC_SOUL_DATA;
 
 class CharacterController : public Controller<CharacterController, CharacterModel> {
 public:
-    void openSubView(int /*tab*/) { notYetBuilt(); }
+    Ptr<BaseView> openSubView(int /*tab*/, const ViewArg& /*extra*/ = {}) { return notYetBuilt(nullptr); }
+    void showTearDownResult(const std::vector<RewardRecord>& /*gains*/) { notYetBuilt(); }
+    void openRenamePanel() { notYetBuilt(); }
+    void openEquipTearDownView() { notYetBuilt(); }
+    void refreshEquipViews() { notYetBuilt(); }
     void openNatureView(int /*equipSlot*/) { notYetBuilt(); }
     void onSCFlyupPanel(const SC_FLYUP_PANEL&) { notYetBuilt(); }
     void onSCFlyupUpgrade(const SC_FLYUP_UPGRADE&) { notYetBuilt(); }

@@ -8,6 +8,7 @@ class ChargeModel;
 
 class ChargeController : public Controller<ChargeController, ChargeModel> {
 public:
+    void openEnter() override { notYetBuilt(); }
     void init() override;
     bool checkMergeBulletin() const { return notYetBuilt(false); }
 };

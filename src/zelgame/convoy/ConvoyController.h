@@ -8,6 +8,7 @@ class ConvoyModel;
 
 class ConvoyController : public Controller<ConvoyController, ConvoyModel> {
 public:
+    void goToFindBeginNpc_withArrow() { notYetBuilt(); }
     bool isInConvoying() const { return notYetBuilt(false); }
     void setTipTag(bool) { notYetBuilt(); }
 };

@@ -4,9 +4,11 @@
 #include "core/mvc/BaseController.h"
 #include "platform/base/NotYetBuilt.h"
 
+class BaseView;
 class DiceTreasureHuntModel;
 
 class DiceTreasureHuntController : public Controller<DiceTreasureHuntController, DiceTreasureHuntModel> {
 public:
+    Ptr<BaseView> openMainView() { return notYetBuilt(nullptr); }
     bool isFunctionOpen(bool /*tellsWhy*/ = false) const { return notYetBuilt(false); }
 };

@@ -10,6 +10,8 @@ class DupModel;
 
 class DupMainController : public Controller<DupMainController, DupModel> {
 public:
+    void openEnter(int /*type*/) { notYetBuilt(); }
+    void openEnter() override { notYetBuilt(); }
     void onSCDupExpCharacter(int /*source*/, std::int64_t /*gain*/) { notYetBuilt(); }
     void requestActivityDupBuff(int /*buffId*/, int /*x*/, int /*y*/) { notYetBuilt(); }
 };

@@ -1,10 +1,13 @@
 // The controller of the gem sockets of equipment.
 #pragma once
 
+#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseController.h"
 
+struct SC_GEM_STONE_INFO;
 class EquipGemModel;
 
 class EquipGemController : public Controller<EquipGemController, EquipGemModel> {
 public:
+    void onSCGemStoneInfo(const SC_GEM_STONE_INFO&) { notYetBuilt(); }
 };

@@ -1,6 +1,7 @@
 // The controller of the investment plan of the extraterritorial field.
 #pragma once
 
+#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseController.h"
 
 class ExtraterritorialInvestModel;
@@ -8,4 +9,5 @@ class ExtraterritorialInvestModel;
 class ExtraterritorialInvestController
     : public Controller<ExtraterritorialInvestController, ExtraterritorialInvestModel> {
 public:
+    void openEnter() override { notYetBuilt(); }
 };

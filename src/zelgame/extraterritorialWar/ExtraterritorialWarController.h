@@ -4,9 +4,13 @@
 #include "core/mvc/BaseController.h"
 #include "platform/base/NotYetBuilt.h"
 
+class BaseView;
 class ExtraterritorialWarModel;
 
 class ExtraterritorialWarController : public Controller<ExtraterritorialWarController, ExtraterritorialWarModel> {
 public:
+    Ptr<BaseView> openMainView() { return notYetBuilt(nullptr); }
+    void openExtraterritorialDupMainView(bool) { notYetBuilt(); }
+    void openExtraterritorialBossMainView() { notYetBuilt(); }
     bool isFunctionOpen(bool /*tellsWhy*/ = false) const { return notYetBuilt(false); }
 };

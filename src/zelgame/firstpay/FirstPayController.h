@@ -8,5 +8,7 @@ class FirstPayModel;
 
 class FirstPayController : public Controller<FirstPayController, FirstPayModel> {
 public:
+    void openEnterFirstPay() { notYetBuilt(); }
+    void openEnterDailyPay() { notYetBuilt(); }
     bool isOpen() const { return notYetBuilt(false); }
 };

@@ -4,11 +4,19 @@
 #include "core/mvc/BaseController.h"
 #include "platform/base/NotYetBuilt.h"
 
+struct SC_ITEM_CONVERT;
+struct SC_EQUIP_SUIT_INFO;
+class BaseView;
 class ForgingModel;
 
 class ForgingController : public Controller<ForgingController, ForgingModel> {
 public:
+    void onSCItemConvert(const SC_ITEM_CONVERT&) { notYetBuilt(); }
+    void getSCEquipSuitInfo(const SC_EQUIP_SUIT_INFO&) { notYetBuilt(); }
+    Ptr<BaseView> openSubView(int /*page*/) { return notYetBuilt(nullptr); }
+    Ptr<BaseView> openComposeView(int /*tab*/, int /*index*/) { return notYetBuilt(nullptr); }
+    Ptr<BaseView> openForgingMakeView() { return notYetBuilt(nullptr); }
+    Ptr<BaseView> openStrengView(bool /*pointsAtItem*/, int /*itemTid*/) { return notYetBuilt(nullptr); }
+    void refreshIntensifyView() { notYetBuilt(); }
     void openEnter() override { notYetBuilt(); }
-    void openSubView(int /*page*/) { notYetBuilt(); }
-    void openComposeView(int /*tab*/, int /*index*/) { notYetBuilt(); }
 };

@@ -1,10 +1,13 @@
 // The controller of the four-day celebration.
 #pragma once
 
+#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseController.h"
 
 class FourDaysCelebrationModel;
 
 class FourDaysCelebrationController : public Controller<FourDaysCelebrationController, FourDaysCelebrationModel> {
 public:
+    void openEnter(int /*loop*/) { notYetBuilt(); }
+    void openEnter() override { notYetBuilt(); }
 };

@@ -1,10 +1,13 @@
 // The controller of the god pets.
 #pragma once
 
+#include <optional>
+#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseController.h"
 
 class GodPetModel;
 
 class GodPetController : public Controller<GodPetController, GodPetModel> {
 public:
+    void openDevByItemId(std::optional<int> /*itemTid*/) { notYetBuilt(); }
 };

@@ -12,6 +12,7 @@ class Widget;
 
 class GuideController : public Controller<GuideController, GuideModel> {
 public:
+    void openNewDressView(int /*dressId*/) { notYetBuilt(); }
     void doGuide(Ptr<zel::Widget> /*target*/, int /*guideId*/, int /*step*/ = 1) { notYetBuilt(); }
     void stopRunTask() { notYetBuilt(); }
     void setGuideState(bool /*isRunning*/) { notYetBuilt(); }

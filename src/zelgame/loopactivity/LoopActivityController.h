@@ -8,5 +8,6 @@ class LoopActivityModel;
 
 class LoopActivityController : public Controller<LoopActivityController, LoopActivityModel> {
 public:
+    int getLoopNum() const { return notYetBuilt(0); }
     bool checkIsOpen(int /*type*/) const { return notYetBuilt(false); }
 };

@@ -1,10 +1,13 @@
 // The controller of the rush ranks after a server merge.
 #pragma once
 
+#include <optional>
+#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseController.h"
 
 class MergeRankActivityModel;
 
 class MergeRankActivityController : public Controller<MergeRankActivityController, MergeRankActivityModel> {
 public:
+    void openMergeRankActivityMainView(std::optional<int> /*type*/ = {}) { notYetBuilt(); }
 };

@@ -8,5 +8,7 @@ class MergeActivityModel;
 
 class MergeActivityController : public Controller<MergeActivityController, MergeActivityModel> {
 public:
+    void openEnter(int /*page*/) { notYetBuilt(); }
+    void openEnter() override { notYetBuilt(); }
     bool isOpen() const { return notYetBuilt(false); }
 };

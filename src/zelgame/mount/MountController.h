@@ -10,6 +10,7 @@ class MountModel;
 
 class MountController : public Controller<MountController, MountModel> {
 public:
+    void openDressStrenView(int /*dressId*/) { notYetBuilt(); }
     void openEnter() override { notYetBuilt(); }
     std::int64_t getMountPower(int /*type*/) const { return notYetBuilt(0); }
 };

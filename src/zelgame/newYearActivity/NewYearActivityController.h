@@ -8,6 +8,9 @@ class NewYearActivityModel;
 
 class NewYearActivityController : public Controller<NewYearActivityController, NewYearActivityModel> {
 public:
+    void openNewYearActivityView(int /*index*/) { notYetBuilt(); }
+    void openLanternFestivalMainView(int /*index*/) { notYetBuilt(); }
+    void openFireworksUseView() { notYetBuilt(); }
     bool getNewYearBtnIsShow() const { return notYetBuilt(false); }
     bool isNewYearBeastActivityOpen() const { return notYetBuilt(false); }
 };

@@ -8,5 +8,6 @@ class OpenServerRankModel;
 
 class OpenServerRankController : public Controller<OpenServerRankController, OpenServerRankModel> {
 public:
+    void openOpenServerRankView(int /*loop*/) { notYetBuilt(); }
     bool isFunctionOpen() const { return notYetBuilt(false); }
 };

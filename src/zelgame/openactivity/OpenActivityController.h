@@ -1,6 +1,7 @@
 // The controller of the activities of a server's first days.
 #pragma once
 
+#include <optional>
 #include "core/mvc/BaseController.h"
 #include "platform/base/NotYetBuilt.h"
 
@@ -8,5 +9,9 @@ class OpenActivityModel;
 
 class OpenActivityController : public Controller<OpenActivityController, OpenActivityModel> {
 public:
+    void openPromtRankView(std::optional<int> /*rankType*/ = {}) { notYetBuilt(); }
+    void openEnter(int /*page*/) { notYetBuilt(); }
+    void openEnter() override { notYetBuilt(); }
+    void open7DaysPayView() { notYetBuilt(); }
     bool isOpen() const { return notYetBuilt(false); }
 };

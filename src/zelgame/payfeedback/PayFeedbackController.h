@@ -8,5 +8,7 @@ class PayFeedbackModel;
 
 class PayFeedbackController : public Controller<PayFeedbackController, PayFeedbackModel> {
 public:
+    void openEnter(int /*page*/) { notYetBuilt(); }
+    void openEnter() override { notYetBuilt(); }
     bool isOpen() const { return notYetBuilt(false); }
 };

@@ -10,6 +10,7 @@ class PeakCompetitionModel;
 
 class PeakCompetitionController : public Controller<PeakCompetitionController, PeakCompetitionModel> {
 public:
+    void openEnter() override { notYetBuilt(); }
     void openPeakCompetitionRebornView(int /*rebornCount*/, const std::string& /*killerId*/,
                                        const std::string& /*killerName*/) {
         notYetBuilt();

@@ -7,6 +7,8 @@
 #include "core/ui/ViewArgs.h"
 #include "platform/base/NotYetBuilt.h"
 
+class BaseView;
+class PropsVo;
 class PetModel;
 
 struct ArtifactPanelRequest {
@@ -17,15 +19,22 @@ struct ArtifactPanelRequest {
 
 class PetController : public Controller<PetController, PetModel> {
 public:
-    void openSubView(int /*tab*/, std::optional<int> /*petIndex*/ = {}, const ViewArg& /*extra*/ = {}) {
-        notYetBuilt();
-    }
+    Ptr<BaseView> openSubView(int /*tab*/, std::optional<int> /*petIndex*/ = {}, const ViewArg& /*extra*/ = {}) { return notYetBuilt(nullptr); }
+    Ptr<BaseView> openManualView(std::optional<int> /*petTid*/ = {}) { return notYetBuilt(nullptr); }
+    Ptr<BaseView> openPetAptitudeView(std::optional<int> /*petIndex*/ = {}) { return notYetBuilt(nullptr); }
+    Ptr<BaseView> openPetCombineView() { return notYetBuilt(nullptr); }
+    Ptr<BaseView> openManualViewByTabId(int /*tab*/) { return notYetBuilt(nullptr); }
+    void openPetAwakenByTid(std::optional<int> /*itemTid*/) { notYetBuilt(); }
+    void openPetSkillManualView(bool) { notYetBuilt(); }
+    void openPetBreakTipsView(int /*kind*/, const ViewArg& /*pet*/) { notYetBuilt(); }
+    Shared<PropsVo> getWorstEquipOnPet(int /*subtype*/, int /*itemType*/) const { return notYetBuilt(nullptr); }
+    void openExpPoolView() { notYetBuilt(); }
+    void openPetXFDecomposeView() { notYetBuilt(); }
+    void openPetMergeView() { notYetBuilt(); }
     void openPetGrowUpView(std::optional<int> /*petIndex*/ = {}, std::optional<int> /*expBookIndex*/ = {}) {
         notYetBuilt();
     }
-    void openManualView(std::optional<int> /*petTid*/ = {}) { notYetBuilt(); }
     void openPetTearDown() { notYetBuilt(); }
-    void openPetAptitudeView(std::optional<int> /*petIndex*/ = {}) { notYetBuilt(); }
     void openPetStarDev() { notYetBuilt(); }
     void openPetAwaken(int /*kind*/) { notYetBuilt(); }
     void openArtifactUpLvlView(const ArtifactPanelRequest& /*request*/, std::optional<int> /*petIndex*/ = {},

@@ -1,10 +1,14 @@
 // The controller of the pet dungeon.
 #pragma once
 
+#include <optional>
+#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseController.h"
 
 class PetDungeonModel;
 
 class PetDungeonController : public Controller<PetDungeonController, PetDungeonModel> {
 public:
+    void openEnter(int /*page*/, std::optional<int> /*stage*/ = {}) { notYetBuilt(); }
+    void openEnter() override { notYetBuilt(); }
 };

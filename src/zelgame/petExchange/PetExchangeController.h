@@ -1,10 +1,14 @@
 // The controller of the exchange of pets.
 #pragma once
 
+#include <optional>
+#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseController.h"
 
+class BaseView;
 class PetExchangeModel;
 
 class PetExchangeController : public Controller<PetExchangeController, PetExchangeModel> {
 public:
+    Ptr<BaseView> openView(std::optional<int> /*tab*/ = {}) { return notYetBuilt(nullptr); }
 };

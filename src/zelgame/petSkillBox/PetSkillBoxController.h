@@ -8,5 +8,6 @@ class PetSkillBoxModel;
 
 class PetSkillBoxController : public Controller<PetSkillBoxController, PetSkillBoxModel> {
 public:
+    void openStoneShopView() { notYetBuilt(); }
     void openEnter() override { notYetBuilt(); }
 };

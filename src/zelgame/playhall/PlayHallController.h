@@ -8,5 +8,7 @@ class PlayHallModel;
 
 class PlayHallController : public Controller<PlayHallController, PlayHallModel> {
 public:
+    void openEnter(int /*page*/, int /*activity*/) { notYetBuilt(); }
+    void openEnter() override { notYetBuilt(); }
     void closeEnter() { notYetBuilt(); }
 };

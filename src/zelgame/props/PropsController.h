@@ -1,18 +1,40 @@
-// The controller of the services around items.
+// The services around items: making their records, their tips, and the links to where they can be had.
 #pragma once
 
+#include <memory>
+
 #include "core/mvc/BaseController.h"
+#include "core/ui/ViewArgs.h"
 #include "platform/base/NotYetBuilt.h"
+#include "zelgame/props/links/GetWayLink.h"
+#include "zelgame/props/model/vo/PropsVo.h"
 
-class PropsModel;
+class BaseView;
+class GetWayLinks;
 
-class PropsVo;
-
-struct PropsVoFields {
-    int itemTid = 0;
-};
-
-class PropsController : public Controller<PropsController, PropsModel> {
+class PropsController : public Controller<PropsController> {
 public:
-    Shared<PropsVo> createPropsVo(const PropsVoFields& /*fields*/) const { return notYetBuilt(nullptr); }
+    PropsController();
+    ~PropsController() override;
+
+    /// `createPropsVo({.itemTid = tid, .cnt = 3})`. With attributes, even none, it is one piece and not a template.
+    static Item createPropsVo(const PropsFields& fields, const std::optional<std::vector<RandomAttr>>& randomAttrs = {}, std::string maker = {}) {
+        return PropsVo::createByData(fields, randomAttrs, std::move(maker));
+    }
+
+    void showItemTips(const Item& /*item*/, Ptr<BaseView> /*parent*/ = {}) { notYetBuilt(); }
+    void showConsumeItemTips(const Item& /*item*/, Ptr<BaseView> /*parent*/, int /*mountKind*/, int /*pillKind*/) { notYetBuilt(); }
+    /// Kind 1 with the id of one of the player's pets, kind 2 with another player's pet.
+    void showBeautyHeartTips(int kind, const ViewArg& pet);
+    void closePropUse();
+
+    /// Follows the link if its function is open, and else tells the player why not.
+    void onGetWayClick(const GetWayLink& link);
+    /// True when the link leads anywhere.
+    bool openGetWayLink(const GetWayLink& link);
+    /// True when using the material has led to the feature that consumes it, in place of a request.
+    bool usePropGuide(const PropsVo& item, const std::string& frontView = {});
+
+private:
+    std::unique_ptr<GetWayLinks> _links;
 };

@@ -1,10 +1,13 @@
 // The controller of the seven-day celebration.
 #pragma once
 
+#include <optional>
+#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseController.h"
 
 class SevenDaysCelebrateModel;
 
 class SevenDaysCelebrateController : public Controller<SevenDaysCelebrateController, SevenDaysCelebrateModel> {
 public:
+    void openSevenDaysCelebrateView(std::optional<int> /*itemTid*/) { notYetBuilt(); }
 };

@@ -1,10 +1,15 @@
 // The controller of the shops.
 #pragma once
 
+#include <optional>
+#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseController.h"
 
 class ShopModel;
 
 class ShopController : public Controller<ShopController, ShopModel> {
 public:
+    void openEnter(int /*page*/, std::optional<int> /*itemTid*/ = {}) { notYetBuilt(); }
+    void openEnter() override { notYetBuilt(); }
+    void openPetAwakenShop() { notYetBuilt(); }
 };

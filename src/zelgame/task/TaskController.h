@@ -10,6 +10,9 @@ struct SC_MODULE_OPEN_LIST;
 
 class TaskController : public Controller<TaskController, TaskModel> {
 public:
+    void gotoHook() { notYetBuilt(); }
+    void openDailyTaskView() { notYetBuilt(); }
+    void doTeamTask() { notYetBuilt(); }
     void onSCModuleOpenList(const SC_MODULE_OPEN_LIST& packet);
     void onSCModuleOpen(const SC_MODULE_OPEN& packet);
     void checkAutoDoTask() { notYetBuilt(); }

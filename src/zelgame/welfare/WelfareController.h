@@ -8,6 +8,12 @@ class WelfareModel;
 
 class WelfareController : public Controller<WelfareController, WelfareModel> {
 public:
+    void openGirlLoop(int /*loop*/) { notYetBuilt(); }
+    void openEnter(int /*page*/) { notYetBuilt(); }
+    void openEnter() override { notYetBuilt(); }
+    void openBeauties() { notYetBuilt(); }
+    void openSevenDay() { notYetBuilt(); }
+    void openNDaysPay() { notYetBuilt(); }
     bool isOpen() const { return notYetBuilt(false); }
     bool isBeautiesOpen() const { return notYetBuilt(false); }
 };

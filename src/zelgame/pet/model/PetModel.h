@@ -13,6 +13,12 @@ class PetInfoVo;
 
 class PetModel : public BaseModel {
 public:
+    bool isShowPetDecomposeRedDot() const { return notYetBuilt(false); }
+    int getPetMinLevel() const { return notYetBuilt(0); }
+    int getPetMinRebornLevel() const { return notYetBuilt(0); }
+    int getPetCount() const { return notYetBuilt(0); }
+    bool judgeEquipCanWear(int /*itemTid*/) const { return notYetBuilt(false); }
+    std::optional<int> getWornArtifactId(int /*artifactId*/) const { return notYetBuilt(std::nullopt); }
     std::optional<int> getIndexByPetId(const std::string& /*petId*/) const { return notYetBuilt(std::nullopt); }
     std::int64_t getPetCombineFight() const { return notYetBuilt(0); }
     std::int64_t getPetLevelFight() const { return notYetBuilt(0); }

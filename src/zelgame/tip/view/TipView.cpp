@@ -29,8 +29,7 @@ NoticeLine makeItemLine(Ptr<zel::Widget> widget, const std::string& text) {
 }  // namespace
 
 std::string TipView::colouredItemName(const std::string& name, int quality) {
-    if (const auto font = findNth(PropsDefine::RichFontColor, quality)) return fmt::format("{}{}</font>", *font, name);
-    return fmt::format("<font color = '{}'>{}</font>", PropsDefine::PropNameColor.at(quality), name);
+    return fmt::format("{}{}</font>", PropsDefine::RichFontColor(quality), name);
 }
 
 void TipView::addWordTip(const std::string& text) {
@@ -42,7 +41,7 @@ void TipView::addWordAndPropTip(const std::string& text, std::optional<int> item
     _lines.enqueue([text, tid = *itemTid](Ptr<zel::Widget> widget) {
         const NoticeLine line = makeItemLine(widget, text);
         line.itemIcon->setVisible(true);
-        PropItem::createItem(line.itemIcon, PropsController::get().createPropsVo({.itemTid = tid}), true);
+        PropItem::createItem(line.itemIcon, PropsController::get().createPropsVo({.itemTid = tid}), {.notTips = true});
     });
 }
 

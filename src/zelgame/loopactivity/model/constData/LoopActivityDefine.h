@@ -19,4 +19,8 @@ inline std::string getCurNeedShowIcon(int /*iconClass*/) {
     return notYetBuilt(std::string());
 }
 
+constexpr int LoopOne = 1;
+constexpr int LoopTwo = 2;
+constexpr int LoopThree = 3;
+
 }  // namespace LoopActivityDefine

@@ -10,7 +10,7 @@
 #include "schema/scene.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/PetController.h"
-#include "zelgame/pet/model/PetInfoVo.h"
+#include "zelgame/pet/model/vo/PetInfoVo.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/scene/MainPlayerEvents.h"
 #include "zelgame/scene/SceneController.h"

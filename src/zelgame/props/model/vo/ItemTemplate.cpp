@@ -1,0 +1,48 @@
+#include "zelgame/props/model/vo/ItemTemplate.h"
+
+#include <fmt/core.h>
+
+#include "core/utils/Utility.h"
+#include "platform/base/Guard.h"
+#include "platform/base/Numbers.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/pet/model/PetModel.h"
+
+ItemTemplate::ItemTemplate(int tid) : itemTid(tid), configData(ConfigManager::getItemData(tid)) {
+    if (!configData) fail(fmt::format("can't find the item:{}", tid));
+}
+
+std::optional<int> ItemTemplate::getEffectParam(int position) const {
+    const auto value = findNth(configData->effect_param, position);
+    return value ? std::optional(*value) : std::nullopt;
+}
+
+bool ItemTemplate::isPetEquip() const {
+    return getType() == BagDefine::ItemType::PetEquip || getType() == BagDefine::ItemType::PetRebornEquip;
+}
+
+std::string ItemTemplate::getIconPath() const {
+    return fmt::format("icons/items/{}{}", getIcon(), getIconType() == 1 ? ".png" : ".jpg");
+}
+
+std::vector<GetWay> ItemTemplate::getGetWays() const {
+    const auto links = utility::splitNumbers(getConnect(), ",");
+    if (links.empty() || links.front() == 0) return {};
+    const auto captions = utility::split(getGetdes(), ",");
+    std::vector<GetWay> ways;
+    for (std::size_t i = 0; i < captions.size() && i < links.size(); ++i) {
+        if (links[i] == BagDefine::Source::PetAwakenDupChooseLv && i < getLinkArgs().size()) {
+            for (const int stage : getLinkArgs()[i].values) ways.push_back({fmt::format("{}{}关", captions[i], stage), links[i], stage});
+        } else {
+            ways.push_back({captions[i], links[i]});
+        }
+    }
+    return ways;
+}
+
+bool ItemTemplate::getIsCanUse() const {
+    if (!isPetEquip()) return getMinlv() <= MainPlayData::get().level;
+    const PetModel& pets = ModelManager::getModel<PetModel>();
+    return getMinlv() <= (getType() == BagDefine::ItemType::PetEquip ? pets.getPetMinLevel() : pets.getPetMinRebornLevel());
+}

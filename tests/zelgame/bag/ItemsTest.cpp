@@ -1,0 +1,144 @@
+#include "params/items.h"
+#include "protocol/PropsProtocol.h"
+#include "support/InGame.h"
+#include "zelgame/bag/BagController.h"
+#include "zelgame/bag/model/BagModel.h"
+#include "zelgame/common/AwardCells.h"
+#include "zelgame/example/view/ExampleView.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/login/LoginController.h"
+#include "zelgame/props/PropsController.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class Items : public InGame {
+protected:
+    static constexpr int POTION = 5050001;
+    static constexpr int RUBY = 35010001;
+    static constexpr int PLAIN_SWORD = 26010001;
+    static constexpr int FINE_SWORD = 26010002;
+    static constexpr int PET_ORB = 10010004;
+
+    static BagModel& bag() { return BagModel::get(); }
+    void load(std::vector<ItemRecord> items, int kind = BagModel::BAG) { receive(SC_BAG_DATA{kind, 100, std::move(items)}); }
+    void update(std::vector<ItemRecord> updates, std::vector<ItemDeletion> deletions = {}) {
+        receive(SC_BAG_UPDATE{BagModel::BAG, std::move(updates), std::move(deletions)});
+    }
+
+    Owner listener;
+};
+
+TEST_F(Items, AnUpdateTellsWhatRoseWhatChangedAndWhatWent) {
+    load({{1, POTION, 3, 1}, {2, RUBY, 5, 2}, {3, PLAIN_SWORD, 1, 3}});
+    BagRefreshInfo heard;
+    EventBus::get().addEventListener<Event::BagRefresh>(&listener, [&](const Event::BagRefresh& event) { heard = event; });
+    update({{1, POTION, 5, 1}, {2, RUBY, 4, 2}, {4, FINE_SWORD, 1, 4}, {0, BagDefine::VirtualItem::Copper, 9, 0}}, {{3, PLAIN_SWORD, 1}, {77, POTION, 1}});
+    EXPECT_THAT(heard.addIdList, ElementsAre(1, 4));
+    EXPECT_THAT(heard.addIdNumList, ElementsAre(2, 1));
+    EXPECT_THAT(heard.refreshIdList, ElementsAre(2));
+    EXPECT_EQ(heard.delList.size(), 1U);
+    EXPECT_EQ(bag().getBagItemCount(), 3);
+}
+
+TEST_F(Items, TheIndexesFollowPartialDeletionsMovesAndEmptyCounts) {
+    load({{1, RUBY, 5, 1}, {2, POTION, 1, 2}});
+    update({}, {{1, RUBY, 2}});
+    EXPECT_EQ(bag().getGemNumByTid(RUBY), 5);
+    EXPECT_EQ(bag().getBagItemListByType(BagDefine::ItemType::Gem).size(), 1U);
+
+    update({{1, RUBY, 5, 2}, {2, POTION, 1, 1}});
+    EXPECT_EQ(bag().getBagByType(BagModel::BAG).at(1)->itemTid, POTION);
+    EXPECT_EQ(bag().getBagByType(BagModel::BAG).at(2)->itemTid, RUBY);
+
+    update({{1, RUBY, 0, 2}, {9, POTION, -4, 9}});
+    EXPECT_FALSE(bag().getHasGem(RUBY));
+    EXPECT_EQ(bag().getBagByType(BagModel::BAG).size(), 1U);
+}
+
+TEST_F(Items, AnUnknownTemplateIsSkippedAndNothingSurvivesAReturnToLogin) {
+    load({{1, 987, 1, 1}, {2, POTION, 2, 2}});
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("can't find the item:987")));
+    EXPECT_EQ(bag().getCntByItemTId(POTION), 2);
+    load({{3, PLAIN_SWORD, 1, 1}}, BagDefine::BagType::EQUIP);
+    LoginController::get().doBackLogin();
+    EXPECT_EQ(bag().getCntByItemTId(POTION), 0);
+    EXPECT_EQ(bag().getPlayerEquipCountOnBody(), 0);
+}
+
+TEST_F(Items, OnlyAHeldItemReportsItsExpiryAndThenNoLongerCounts) {
+    std::vector<ItemId> expired;
+    EventBus::get().addEventListener<Event::BagItemExp>(&listener, [&](const Event::BagItemExp& event) { expired.push_back(event.itemId); });
+    const auto soon = GameData::get().getServerTime() + 2;
+    load({{1, POTION, 3, 1, 0, soon}, {2, POTION, 4, 2, 0, soon}});
+    const Item keptByAWindow = bag().getItemById(2);
+    update({{1, POTION, 3, 1, 0, soon}}, {{2, POTION, 4}});
+    advance(3s);
+    EXPECT_THAT(expired, ElementsAre(1));
+    EXPECT_EQ(bag().getCntByItemTId(POTION), 0);
+}
+
+TEST_F(Items, APetPiecesOwnFightLeavesOutWhatNeedsABetterPet) {
+    const auto fightWith = [](std::vector<RandomAttr> attrs) { return PropsController::createPropsVo({.itemTid = PET_ORB}, attrs)->getFight(); };
+    const Item bare = PropsController::createPropsVo({.itemTid = PET_ORB}, std::vector<RandomAttr>{});
+    ASSERT_EQ(bare->getBaseAttrValue(), 144);
+    // 6 attack is worth 30, and a tenth of the 150 then held another 75.
+    EXPECT_EQ(fightWith({{5131201, 201, 6}, {5235405, 405, 1000}}), bare->getFight() + 30 + 75);
+    EXPECT_EQ(fightWith({{5235406, 406, 1000}}), bare->getFight());
+    EXPECT_EQ(PropsController::createPropsVo({.itemTid = PET_ORB})->getFight(), 0);
+}
+
+TEST_F(Items, PotionsAreUsedOnlyAsFarAsThePoolHasRoom) {
+    load({{1, POTION, 9, 1}});
+    const int capacity = ConfigManager::getSystemParam(param::PlayerBloodCapacity);
+    MainPlayData::get().playerBloodRemainCapcity = capacity - 12'000;
+    BagController::get().reqBagUseByTid(POTION, 5);
+    EXPECT_EQ(lastSent<CS_USE_BY_TID>().count, 2);
+    MainPlayData::get().playerBloodRemainCapcity = capacity - 4'999;
+    BagController::get().reqBagUseByTid(POTION, 5);
+    EXPECT_EQ(sent<CS_USE_BY_TID>().size(), 1U);
+}
+
+TEST_F(Items, EquipmentIsBetterOnlyWithMoreFightAndUnboundPetPiecesAskFirst) {
+    load({{1, PLAIN_SWORD, 1, 1}, {2, FINE_SWORD, 1, 2}, {3, PET_ORB, 1, 3}});
+    load({{4, PLAIN_SWORD, 1, BagDefine::PlayerEquipType::Weapon}}, BagDefine::BagType::EQUIP);
+    EXPECT_FALSE(BagController::get().isBatterEquip(*bag().getItemById(1)));
+    EXPECT_TRUE(BagController::get().isBatterEquip(*bag().getItemById(2)));
+    BagController::get().reqOnEquip(3);
+    advance(500ms);
+    EXPECT_TRUE(sent<CS_ON_EQUIP>().empty());
+    click("btn_sure");
+    EXPECT_EQ(lastSent<CS_ON_EQUIP>().id, 3);
+}
+
+TEST_F(Items, GetWaysPairCaptionsWithLinksAndEveryLinkOpensWithoutError) {
+    EXPECT_THAT(ItemTemplate(2030001).getGetWays(), ElementsAre(testing::FieldsAre("野外挂机", 126, std::nullopt), testing::FieldsAre("元宝商城", 1, std::nullopt)));
+    EXPECT_EQ(ItemTemplate(12010001).getGetWays().at(2).caption, "觉醒副本3关");
+    int leading = 0;
+    for (int link = 0; link <= BagDefine::Source::PetSpell; ++link) {
+        leading += PropsController::get().openGetWayLink({.id = link});
+        game().ui().closeAllTopUIWithoutAllwayAlivie();
+    }
+    EXPECT_EQ(leading, 163);
+}
+
+TEST_F(Items, EveryTemplateHasACellThatCanBeFilledAgain) {
+    const auto root = open<ExampleView>().getRootWidget();
+    root->destroyAllChildren();
+    const auto grid = root->createChild("grid", "Grid");
+    grid->editBox().columns = 17;
+    std::vector<RewardRecord> rewards;
+    for (const ItemDataRow& row : ConfigManager::getItemData()) rewards.push_back({row.id, row.id % 7 == 0 ? 12'999 : row.id % 3, row.id % 2});
+    rewards.resize(std::min<std::size_t>(rewards.size(), 153));
+    AwardCells::show(grid, rewards, {.size = 64, .most = 153}).at(1).setAwardGetState(true);
+    inspect<ExampleView>("items");
+
+    AwardCells::show(grid, std::vector<RewardRecord>{{POTION, 12'999}});
+    EXPECT_EQ(textOf("award1/lblCnt"), "1.2万");
+    EXPECT_FALSE(isVisible("award2"));
+}
+
+}  // namespace
