@@ -1,9 +1,10 @@
 // The controller of the character window and what it shows.
 #pragma once
 
-#include "core/ui/ViewArgs.h"
 #include <vector>
+
 #include "core/mvc/BaseController.h"
+#include "core/ui/ViewArgs.h"
 #include "platform/base/NotYetBuilt.h"
 
 class BaseView;

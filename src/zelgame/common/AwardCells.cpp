@@ -6,7 +6,8 @@
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 
-std::vector<PropItem> AwardCells::show(Ptr<zel::Widget> holder, const std::vector<RewardRecord>& rewards, const AwardCellOptions& options) {
+std::vector<PropItem> AwardCells::show(Ptr<zel::Widget> holder, const std::vector<RewardRecord>& rewards,
+                                       const AwardCellOptions& options) {
     ItemList items;
     for (const RewardRecord& reward : rewards) {
         if (ConfigManager::getItemData(reward.tid)) {
@@ -18,7 +19,8 @@ std::vector<PropItem> AwardCells::show(Ptr<zel::Widget> holder, const std::vecto
     return show(holder, items, options);
 }
 
-std::vector<PropItem> AwardCells::show(Ptr<zel::Widget> holder, const ItemList& items, const AwardCellOptions& options) {
+std::vector<PropItem> AwardCells::show(Ptr<zel::Widget> holder, const ItemList& items,
+                                       const AwardCellOptions& options) {
     const int count = std::min(countOf(items), options.most);
     while (countOf(holder->getWidgets()) < count) {
         holder->createLayoutChild(layout::AwardCell::FILENAME, fmt::format("award{}", holder->getWidgets().size() + 1));

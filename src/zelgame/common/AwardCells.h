@@ -17,7 +17,8 @@ namespace AwardCells {
 
 /// Fills a `Row` or `Grid` of the layout that holds nothing else; a second call uses its cells again. A
 /// reward of an unknown template is logged and left out.
-std::vector<PropItem> show(Ptr<zel::Widget> holder, const std::vector<RewardRecord>& rewards, const AwardCellOptions& options = {});
+std::vector<PropItem> show(Ptr<zel::Widget> holder, const std::vector<RewardRecord>& rewards,
+                           const AwardCellOptions& options = {});
 std::vector<PropItem> show(Ptr<zel::Widget> holder, const ItemList& items, const AwardCellOptions& options = {});
 
 }  // namespace AwardCells

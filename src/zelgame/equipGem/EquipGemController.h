@@ -1,8 +1,8 @@
 // The controller of the gem sockets of equipment.
 #pragma once
 
-#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseController.h"
+#include "platform/base/NotYetBuilt.h"
 
 struct SC_GEM_STONE_INFO;
 class EquipGemModel;

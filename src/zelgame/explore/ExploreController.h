@@ -1,8 +1,8 @@
 // The controller of the expeditions.
 #pragma once
 
-#include "platform/base/NotYetBuilt.h"
 #include "core/mvc/BaseController.h"
+#include "platform/base/NotYetBuilt.h"
 
 class ExploreModel;
 

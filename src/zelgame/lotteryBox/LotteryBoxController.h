@@ -3,8 +3,9 @@
 
 #include <cstdint>
 #include <optional>
-#include "platform/base/NotYetBuilt.h"
+
 #include "core/mvc/BaseController.h"
+#include "platform/base/NotYetBuilt.h"
 
 struct SC_TREASURE_BOX_EXCHANGE_PET;
 struct SC_TREASURE_BOX_GET_WISH_AWARD;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+
 #include "core/mvc/BaseController.h"
 #include "platform/base/NotYetBuilt.h"
 

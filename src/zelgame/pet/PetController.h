@@ -19,7 +19,9 @@ struct ArtifactPanelRequest {
 
 class PetController : public Controller<PetController, PetModel> {
 public:
-    Ptr<BaseView> openSubView(int /*tab*/, std::optional<int> /*petIndex*/ = {}, const ViewArg& /*extra*/ = {}) { return notYetBuilt(nullptr); }
+    Ptr<BaseView> openSubView(int /*tab*/, std::optional<int> /*petIndex*/ = {}, const ViewArg& /*extra*/ = {}) {
+        return notYetBuilt(nullptr);
+    }
     Ptr<BaseView> openManualView(std::optional<int> /*petTid*/ = {}) { return notYetBuilt(nullptr); }
     Ptr<BaseView> openPetAptitudeView(std::optional<int> /*petIndex*/ = {}) { return notYetBuilt(nullptr); }
     Ptr<BaseView> openPetCombineView() { return notYetBuilt(nullptr); }

@@ -64,15 +64,25 @@ bool PropsController::openGetWayLink(const GetWayLink& link) {
 
 bool PropsController::usePropGuide(const PropsVo& item, const std::string& frontView) {
     using namespace CharacterDefine;
-    if (item.getType() != BagDefine::ItemType::MATERIA || !Common::IsInList(BagDefine::USE_GUIDE_PROP_LIST, item.getSubtype())) return false;
+    if (item.getType() != BagDefine::ItemType::MATERIA ||
+        !Common::IsInList(BagDefine::USE_GUIDE_PROP_LIST, item.getSubtype()))
+        return false;
     constexpr bool WITH_ARROW = true;
     PetController& pets = PetController::get();
     switch (item.getUicode()) {
-        case Source::RADING_ADVANCED: putInFrontOf(CharacterController::get().openSubView(ViewIndex::Mount, WITH_ARROW), frontView); break;
-        case Source::PLUME_ADVANCED: putInFrontOf(CharacterController::get().openSubView(ViewIndex::Wing, WITH_ARROW), frontView); break;
-        case Source::CHARACTER_STRENGTH: putInFrontOf(ForgingController::get().openStrengView(WITH_ARROW, item.itemTid), frontView); break;
+        case Source::RADING_ADVANCED:
+            putInFrontOf(CharacterController::get().openSubView(ViewIndex::Mount, WITH_ARROW), frontView);
+            break;
+        case Source::PLUME_ADVANCED:
+            putInFrontOf(CharacterController::get().openSubView(ViewIndex::Wing, WITH_ARROW), frontView);
+            break;
+        case Source::CHARACTER_STRENGTH:
+            putInFrontOf(ForgingController::get().openStrengView(WITH_ARROW, item.itemTid), frontView);
+            break;
         case Source::GUILD_BOSS: GuildController::get().openEnterBossView(WITH_ARROW); break;
-        case Source::PET_CULTIVATE: pets.openPetGrowUpView(pets.getMinLevelPetIndex(), PetConst::ExpBookIndex(item.itemTid)); break;
+        case Source::PET_CULTIVATE:
+            pets.openPetGrowUpView(pets.getMinLevelPetIndex(), PetConst::ExpBookIndex(item.itemTid));
+            break;
         case Source::GUILD_DONATE: GuildController::get().openGuildDonateView(WITH_ARROW); break;
         case Source::ConvoyPet: ConvoyController::get().goToFindBeginNpc_withArrow(); break;
         default: return false;

@@ -18,12 +18,15 @@ public:
     ~PropsController() override;
 
     /// `createPropsVo({.itemTid = tid, .cnt = 3})`. With attributes, even none, it is one piece and not a template.
-    static Item createPropsVo(const PropsFields& fields, const std::optional<std::vector<RandomAttr>>& randomAttrs = {}, std::string maker = {}) {
+    static Item createPropsVo(const PropsFields& fields, const std::optional<std::vector<RandomAttr>>& randomAttrs = {},
+                              std::string maker = {}) {
         return PropsVo::createByData(fields, randomAttrs, std::move(maker));
     }
 
     void showItemTips(const Item& /*item*/, Ptr<BaseView> /*parent*/ = {}) { notYetBuilt(); }
-    void showConsumeItemTips(const Item& /*item*/, Ptr<BaseView> /*parent*/, int /*mountKind*/, int /*pillKind*/) { notYetBuilt(); }
+    void showConsumeItemTips(const Item& /*item*/, Ptr<BaseView> /*parent*/, int /*mountKind*/, int /*pillKind*/) {
+        notYetBuilt();
+    }
     /// Kind 1 with the id of one of the player's pets, kind 2 with another player's pet.
     void showBeautyHeartTips(int kind, const ViewArg& pet);
     void closePropUse();

@@ -2,8 +2,9 @@
 #pragma once
 
 #include <optional>
-#include "platform/base/NotYetBuilt.h"
+
 #include "core/mvc/BaseController.h"
+#include "platform/base/NotYetBuilt.h"
 
 class SevenDaysCelebrateModel;
 

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <vector>
+
 #include "core/mvc/BaseController.h"
 #include "platform/base/NotYetBuilt.h"
 #include "zelgame/tip/topics/TipDialogs.h"

@@ -24,7 +24,9 @@ protected:
     static constexpr int PET_ORB = 10010004;
 
     static BagModel& bag() { return BagModel::get(); }
-    void load(std::vector<ItemRecord> items, int kind = BagModel::BAG) { receive(SC_BAG_DATA{kind, 100, std::move(items)}); }
+    void load(std::vector<ItemRecord> items, int kind = BagModel::BAG) {
+        receive(SC_BAG_DATA{kind, 100, std::move(items)});
+    }
     void update(std::vector<ItemRecord> updates, std::vector<ItemDeletion> deletions = {}) {
         receive(SC_BAG_UPDATE{BagModel::BAG, std::move(updates), std::move(deletions)});
     }
@@ -35,8 +37,10 @@ protected:
 TEST_F(Items, AnUpdateTellsWhatRoseWhatChangedAndWhatWent) {
     load({{1, POTION, 3, 1}, {2, RUBY, 5, 2}, {3, PLAIN_SWORD, 1, 3}});
     BagRefreshInfo heard;
-    EventBus::get().addEventListener<Event::BagRefresh>(&listener, [&](const Event::BagRefresh& event) { heard = event; });
-    update({{1, POTION, 5, 1}, {2, RUBY, 4, 2}, {4, FINE_SWORD, 1, 4}, {0, BagDefine::VirtualItem::Copper, 9, 0}}, {{3, PLAIN_SWORD, 1}, {77, POTION, 1}});
+    EventBus::get().addEventListener<Event::BagRefresh>(&listener,
+                                                        [&](const Event::BagRefresh& event) { heard = event; });
+    update({{1, POTION, 5, 1}, {2, RUBY, 4, 2}, {4, FINE_SWORD, 1, 4}, {0, BagDefine::VirtualItem::Copper, 9, 0}},
+           {{3, PLAIN_SWORD, 1}, {77, POTION, 1}});
     EXPECT_THAT(heard.addIdList, ElementsAre(1, 4));
     EXPECT_THAT(heard.addIdNumList, ElementsAre(2, 1));
     EXPECT_THAT(heard.refreshIdList, ElementsAre(2));
@@ -71,7 +75,8 @@ TEST_F(Items, AnUnknownTemplateIsSkippedAndNothingSurvivesAReturnToLogin) {
 
 TEST_F(Items, OnlyAHeldItemReportsItsExpiryAndThenNoLongerCounts) {
     std::vector<ItemId> expired;
-    EventBus::get().addEventListener<Event::BagItemExp>(&listener, [&](const Event::BagItemExp& event) { expired.push_back(event.itemId); });
+    EventBus::get().addEventListener<Event::BagItemExp>(
+        &listener, [&](const Event::BagItemExp& event) { expired.push_back(event.itemId); });
     const auto soon = GameData::get().getServerTime() + 2;
     load({{1, POTION, 3, 1, 0, soon}, {2, POTION, 4, 2, 0, soon}});
     const Item keptByAWindow = bag().getItemById(2);
@@ -82,7 +87,9 @@ TEST_F(Items, OnlyAHeldItemReportsItsExpiryAndThenNoLongerCounts) {
 }
 
 TEST_F(Items, APetPiecesOwnFightLeavesOutWhatNeedsABetterPet) {
-    const auto fightWith = [](std::vector<RandomAttr> attrs) { return PropsController::createPropsVo({.itemTid = PET_ORB}, attrs)->getFight(); };
+    const auto fightWith = [](std::vector<RandomAttr> attrs) {
+        return PropsController::createPropsVo({.itemTid = PET_ORB}, attrs)->getFight();
+    };
     const Item bare = PropsController::createPropsVo({.itemTid = PET_ORB}, std::vector<RandomAttr>{});
     ASSERT_EQ(bare->getBaseAttrValue(), 144);
     // 6 attack is worth 30, and a tenth of the 150 then held another 75.
@@ -115,7 +122,8 @@ TEST_F(Items, EquipmentIsBetterOnlyWithMoreFightAndUnboundPetPiecesAskFirst) {
 }
 
 TEST_F(Items, GetWaysPairCaptionsWithLinksAndEveryLinkOpensWithoutError) {
-    EXPECT_THAT(ItemTemplate(2030001).getGetWays(), ElementsAre(testing::FieldsAre("野外挂机", 126, std::nullopt), testing::FieldsAre("元宝商城", 1, std::nullopt)));
+    EXPECT_THAT(ItemTemplate(2030001).getGetWays(), ElementsAre(testing::FieldsAre("野外挂机", 126, std::nullopt),
+                                                                testing::FieldsAre("元宝商城", 1, std::nullopt)));
     EXPECT_EQ(ItemTemplate(12010001).getGetWays().at(2).caption, "觉醒副本3关");
     int leading = 0;
     for (int link = 0; link <= BagDefine::Source::PetSpell; ++link) {
@@ -131,7 +139,8 @@ TEST_F(Items, EveryTemplateHasACellThatCanBeFilledAgain) {
     const auto grid = root->createChild("grid", "Grid");
     grid->editBox().columns = 17;
     std::vector<RewardRecord> rewards;
-    for (const ItemDataRow& row : ConfigManager::getItemData()) rewards.push_back({row.id, row.id % 7 == 0 ? 12'999 : row.id % 3, row.id % 2});
+    for (const ItemDataRow& row : ConfigManager::getItemData())
+        rewards.push_back({row.id, row.id % 7 == 0 ? 12'999 : row.id % 3, row.id % 2});
     rewards.resize(std::min<std::size_t>(rewards.size(), 153));
     AwardCells::show(grid, rewards, {.size = 64, .most = 153}).at(1).setAwardGetState(true);
     inspect<ExampleView>("items");

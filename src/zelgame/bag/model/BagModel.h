@@ -51,7 +51,9 @@ public:
     ItemList getPlayerEquipOnBody() const;
     int getPlayerEquipCountOnBody() const { return static_cast<int>(getPlayerEquipOnBody().size()); }
     ItemList getPlayerEquipInDepot() const { return getBagItemListByType(BagDefine::ItemType::PlayerEquip); }
-    ItemList getPlayerEquipInDepotByType(int slot) const { return getItemByTypeAndSubType(BagDefine::ItemType::PlayerEquip, slot); }
+    ItemList getPlayerEquipInDepotByType(int slot) const {
+        return getItemByTypeAndSubType(BagDefine::ItemType::PlayerEquip, slot);
+    }
     /// Subtype 0 gives all.
     ItemList getPetEquipmentListByType(int subtype, int type = BagDefine::ItemType::PetEquip) const;
     ItemList getEquipmentExpBookList() const { return getBagItemListByType(BagDefine::ItemType::EQUIP_EXP_BOOK); }

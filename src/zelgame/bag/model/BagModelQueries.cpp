@@ -44,7 +44,8 @@ void moveWearableForward(ItemList& items) {
     const auto isAwaken = [](const Item& item) { return item->getType() == BagDefine::ItemType::Awaken; };
     ItemList pieces;
     std::ranges::copy_if(items, std::back_inserter(pieces), isAwaken);
-    std::ranges::stable_partition(pieces, [](const Item& item) { return ModelManager::getModel<PetModel>().judgeEquipCanWear(item->itemTid); });
+    std::ranges::stable_partition(
+        pieces, [](const Item& item) { return ModelManager::getModel<PetModel>().judgeEquipCanWear(item->itemTid); });
     auto next = pieces.begin();
     for (Item& item : items) {
         if (isAwaken(item)) item = *next++;
@@ -79,7 +80,9 @@ ItemList BagModel::getItemByTab(int kind, int tab) const {
     ItemList items = itemsOf(store(kind).all());
     std::erase_if(items, [tab](const Item& item) { return tab != BagDefine::BagTab::ALL && item->getTabid() != tab; });
     if (kind != BAG) return items;
-    std::ranges::stable_sort(items, [](const Item& a, const Item& b) { return std::tuple(a->getSort(), b->step) < std::tuple(b->getSort(), a->step); });
+    std::ranges::stable_sort(items, [](const Item& a, const Item& b) {
+        return std::tuple(a->getSort(), b->step) < std::tuple(b->getSort(), a->step);
+    });
     moveWearableForward(items);
     return items;
 }
@@ -105,7 +108,9 @@ std::int64_t BagModel::count(int tid, std::optional<int> isBind, int kind) const
 
 bool BagModel::isItemCountChangedInBag(const BagRefreshInfo& change, int tid) {
     const auto isOfTemplate = [tid](const auto& record) { return record.tid == tid; };
-    return tid != 0 && change.packet && (std::ranges::any_of(change.packet->updates, isOfTemplate) || std::ranges::any_of(change.packet->deletions, isOfTemplate));
+    return tid != 0 && change.packet &&
+           (std::ranges::any_of(change.packet->updates, isOfTemplate) ||
+            std::ranges::any_of(change.packet->deletions, isOfTemplate));
 }
 
 ItemList BagModel::getPlayerEquipOnBody() const {
@@ -160,7 +165,9 @@ bool BagModel::checkCanShowBagDecomposeRedDoc() const {
 }
 
 bool BagModel::checkHasChooseAward() const {
-    return std::ranges::any_of(getBagItemListByType(BagDefine::ItemType::Award), [](const Item& item) { return item->getEffect() == PropsDefine::PropEffect::ChooseAward; });
+    return std::ranges::any_of(getBagItemListByType(BagDefine::ItemType::Award), [](const Item& item) {
+        return item->getEffect() == PropsDefine::PropEffect::ChooseAward;
+    });
 }
 
 bool BagModel::checkQingyuanBoxReddot() const {

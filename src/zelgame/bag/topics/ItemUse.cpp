@@ -47,7 +47,8 @@ EquipComparison comparePetEquip(const PropsVo& item) {
     if (!worst || !item.ifBind()) return {true, share, share > 0 ? std::nullopt : std::optional(item.getFight())};
     const std::int64_t shareGain = share - worst->getSpecialAttrPerAdd().value;
     const std::int64_t fightGain = item.getFight() - worst->getFight();
-    return shareGain > 0 || fightGain >= 0 ? EquipComparison{true, shareGain, fightGain} : EquipComparison{false, fightGain};
+    return shareGain > 0 || fightGain >= 0 ? EquipComparison{true, shareGain, fightGain}
+                                           : EquipComparison{false, fightGain};
 }
 
 }  // namespace
@@ -66,7 +67,9 @@ void ItemUse::reqBagUseById(ItemId itemId, std::int64_t count) {
     if (!item) return;
     const int type = item->getType();
     if (type == GirlCard) return usePetCard(*item, count);
-    const bool isUsed = type == DRESS ? !showOwnedDress(*item) : type == Artifact ? !showWornArtifact(*item) : checkDirectUse(*item);
+    const bool isUsed = type == DRESS      ? !showOwnedDress(*item)
+                        : type == Artifact ? !showWornArtifact(*item)
+                                           : checkDirectUse(*item);
     if (isUsed) reqBagUseOneID(itemId, count);
 }
 
@@ -74,14 +77,19 @@ void ItemUse::usePetCard(const PropsVo& card, std::int64_t count) {
     if (PetController::getModel().getPetCount() < ConfigManager::getSystemParam(param::MostPets)) {
         return reqBagUseOneTID(card.itemTid, count);
     }
-    TipController::get().showConfirm("提示", lang(text::TooManyPetsAsk), {_questions, [] { PetController::get().openPetMergeView(); }}, {}, {.sureText = "前往合体"});
+    TipController::get().showConfirm("提示", lang(text::TooManyPetsAsk),
+                                     {_questions, [] { PetController::get().openPetMergeView(); }}, {},
+                                     {.sureText = "前往合体"});
 }
 
 std::optional<std::int64_t> ItemUse::getBloodPoolRoom(const PropsVo& item) {
     using namespace PropsDefine::PropEffect;
     if (item.getEffect() != PlayerBlood && item.getEffect() != PetBlood) return std::nullopt;
     const MainPlayData& player = MainPlayData::get();
-    const std::int64_t room = item.getEffect() == PlayerBlood ? ConfigManager::getSystemParam(param::PlayerBloodCapacity) - player.playerBloodRemainCapcity : ConfigManager::getSystemParam(param::PetBloodCapacity) - player.petBloodRemainCapcity;
+    const std::int64_t room =
+        item.getEffect() == PlayerBlood
+            ? ConfigManager::getSystemParam(param::PlayerBloodCapacity) - player.playerBloodRemainCapcity
+            : ConfigManager::getSystemParam(param::PetBloodCapacity) - player.petBloodRemainCapcity;
     return floorDiv(room, std::max(1, item.getEffectParam(1).value_or(1)));
 }
 
@@ -91,7 +99,9 @@ void ItemUse::reqBagUseByTid(int tid, std::int64_t count) {
     if (const auto room = getBloodPoolRoom(*item)) {
         count = std::min(count, *room);
         const bool isPlayers = item->getEffect() == PropsDefine::PropEffect::PlayerBlood;
-        if (count < 1) return TipController::get().showMsgOnNode(lang(isPlayers ? text::PlayerBloodPoolFull : text::PetBloodPoolFull));
+        if (count < 1)
+            return TipController::get().showMsgOnNode(
+                lang(isPlayers ? text::PlayerBloodPoolFull : text::PetBloodPoolFull));
     }
     if (checkDirectUse(*item)) reqBagUseOneTID(tid, count);
 }
@@ -103,19 +113,33 @@ void ItemUse::reqOnEquip(ItemId itemId) {
     TipController::get().showConfirm("提示", "该装备穿戴后会变为绑定状态，确认穿戴吗？", {_questions, wear});
 }
 
-void ItemUse::requesetEquipResolve(std::vector<ItemId> itemIds) { sendNetMsg(CS_EQUIP_RESOLVE{std::move(itemIds)}); }
+void ItemUse::requesetEquipResolve(std::vector<ItemId> itemIds) {
+    sendNetMsg(CS_EQUIP_RESOLVE{std::move(itemIds)});
+}
 
-void ItemUse::reqBagSwap(int fromKind, int fromPos, int toKind, int toPos) { sendNetMsg(CS_BAG_SWAP{fromKind, fromPos, toKind, toPos}); }
+void ItemUse::reqBagSwap(int fromKind, int fromPos, int toKind, int toPos) {
+    sendNetMsg(CS_BAG_SWAP{fromKind, fromPos, toKind, toPos});
+}
 
-void ItemUse::reqBagSpilt(int kind, ItemId itemId, std::int64_t count) { sendNetMsg(CS_BAG_SPLIT{kind, itemId, count}); }
+void ItemUse::reqBagSpilt(int kind, ItemId itemId, std::int64_t count) {
+    sendNetMsg(CS_BAG_SPLIT{kind, itemId, count});
+}
 
-void ItemUse::reqBagTransfer(int kind, ItemId itemId) { sendNetMsg(CS_BAG_TRANSFER{kind, itemId}); }
+void ItemUse::reqBagTransfer(int kind, ItemId itemId) {
+    sendNetMsg(CS_BAG_TRANSFER{kind, itemId});
+}
 
-void ItemUse::requestDressList() { sendNetMsg(CS_DRESS_LIST{}); }
+void ItemUse::requestDressList() {
+    sendNetMsg(CS_DRESS_LIST{});
+}
 
-void ItemUse::requestWearDress(int dressId) { sendNetMsg(CS_DRESS_PUT{dressId}); }
+void ItemUse::requestWearDress(int dressId) {
+    sendNetMsg(CS_DRESS_PUT{dressId});
+}
 
-void ItemUse::reqDressStren(int dressId) { sendNetMsg(CS_DRESS_STREN{dressId}); }
+void ItemUse::reqDressStren(int dressId) {
+    sendNetMsg(CS_DRESS_STREN{dressId});
+}
 
 EquipComparison ItemUse::isBatterEquip(const PropsVo& item) const {
     if (item.isPetEquip()) return comparePetEquip(item);

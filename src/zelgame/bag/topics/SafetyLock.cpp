@@ -24,22 +24,37 @@ bool reportLockResult(int result, const std::string& success, const std::string&
 
 }  // namespace
 
-void SafetyLockRequests::csSafeLockData() { sendNetMsg(CS_SAFE_LOCK_DATA{}); }
+void SafetyLockRequests::csSafeLockData() {
+    sendNetMsg(CS_SAFE_LOCK_DATA{});
+}
 
-void SafetyLockRequests::csSetSafePassword(const std::string& password, int questionId, const std::string& answer) { sendNetMsg(CS_SET_SAFE_PASSWORD{password, questionId, answer}); }
+void SafetyLockRequests::csSetSafePassword(const std::string& password, int questionId, const std::string& answer) {
+    sendNetMsg(CS_SET_SAFE_PASSWORD{password, questionId, answer});
+}
 
-void SafetyLockRequests::csModifySafePassword(const std::string& answer, const std::string& password) { sendNetMsg(CS_MODIFY_SAFE_PASSWORD{answer, password}); }
+void SafetyLockRequests::csModifySafePassword(const std::string& answer, const std::string& password) {
+    sendNetMsg(CS_MODIFY_SAFE_PASSWORD{answer, password});
+}
 
-void SafetyLockRequests::csClearSafePassword(const std::string& answer) { sendNetMsg(CS_CLEAR_SAFE_PASSWORD{answer}); }
+void SafetyLockRequests::csClearSafePassword(const std::string& answer) {
+    sendNetMsg(CS_CLEAR_SAFE_PASSWORD{answer});
+}
 
-void SafetyLockRequests::csUnlock(const std::string& password) { sendNetMsg(CS_UNLOCK{password}); }
+void SafetyLockRequests::csUnlock(const std::string& password) {
+    sendNetMsg(CS_UNLOCK{password});
+}
 
-void SafetyLockRequests::csLock() { sendNetMsg(CS_LOCK{}); }
+void SafetyLockRequests::csLock() {
+    sendNetMsg(CS_LOCK{});
+}
 
-void SafetyLockRequests::csModifySafeFunc(const SafetyLockFuncEntry& entry) { sendNetMsg(CS_MODIFY_SAFE_FUNC{entry}); }
+void SafetyLockRequests::csModifySafeFunc(const SafetyLockFuncEntry& entry) {
+    sendNetMsg(CS_MODIFY_SAFE_FUNC{entry});
+}
 
 void SafetyLockPackets::onSCSafeLockData(const SC_SAFE_LOCK_DATA& packet) {
-    SettingController::getModel().updateLockData(packet.has_password, packet.is_locked, packet.question_id, packet.funcs);
+    SettingController::getModel().updateLockData(packet.has_password, packet.is_locked, packet.question_id,
+                                                 packet.funcs);
     fireGlobalEvent(Event::UpdataLockInfo{});
 }
 
@@ -48,15 +63,18 @@ void SafetyLockPackets::onSCSetSafePassword(const SC_SET_SAFE_PASSWORD& packet) 
 }
 
 void SafetyLockPackets::onSCModifySafePassword(const SC_MODIFY_SAFE_PASSWORD& packet) {
-    if (reportLockResult(packet.result, lang(text::SafetyPasswordSet), lang(text::SafetyAnswerWrong))) fireGlobalEvent(Event::UpdateSafePwd{});
+    if (reportLockResult(packet.result, lang(text::SafetyPasswordSet), lang(text::SafetyAnswerWrong)))
+        fireGlobalEvent(Event::UpdateSafePwd{});
 }
 
 void SafetyLockPackets::onSCClearSafePassword(const SC_CLEAR_SAFE_PASSWORD& packet) {
-    if (reportLockResult(packet.result, lang(text::SafetyPasswordCleared), lang(text::SafetyAnswerWrong))) fireGlobalEvent(Event::ClearLockPwd{});
+    if (reportLockResult(packet.result, lang(text::SafetyPasswordCleared), lang(text::SafetyAnswerWrong)))
+        fireGlobalEvent(Event::ClearLockPwd{});
 }
 
 void SafetyLockPackets::onSCUnlock(const SC_UNLOCK& packet) {
-    if (reportLockResult(packet.result, lang(text::SafetyLockOpened), lang(text::SafetyLockWrongPassword))) game().ui().close<SafetyLockView>();
+    if (reportLockResult(packet.result, lang(text::SafetyLockOpened), lang(text::SafetyLockWrongPassword)))
+        game().ui().close<SafetyLockView>();
 }
 
 void SafetyLockPackets::onSCLock(const SC_LOCK& packet) {

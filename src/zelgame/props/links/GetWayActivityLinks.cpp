@@ -1,36 +1,35 @@
 // The links to the welfare pages, the timed activities and the draws.
-#include "zelgame/props/links/GetWayLinks.h"
-
-#include "zelgame/tip/TipController.h"
-#include "zelgame/mergeactivity/model/constData/MergeActivityDefine.h"
-#include "zelgame/newYearActivity/model/constData/NewYearActivityDefine.h"
-#include "zelgame/welfare/model/constData/WelfareDefine.h"
-#include "zelgame/fourDaysCelebration/FourDaysCelebrationController.h"
-#include "zelgame/sevenDaysCelebrate/SevenDaysCelebrateController.h"
-#include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
-#include "zelgame/newYearActivity/NewYearActivityController.h"
-#include "zelgame/hundredfeedback/HundredController.h"
-#include "zelgame/petExchange/model/constData/PetExchangeDefine.h"
-#include "zelgame/openactivity/OpenActivityController.h"
-#include "zelgame/mergeRankActivity/MergeRankActivityController.h"
-#include "zelgame/beautyLottery/BeautyLotteryController.h"
-#include "zelgame/destinyGiftBox/DestinyGiftBoxController.h"
-#include "zelgame/openactivity/model/constData/OpenActivityDefine.h"
-#include "zelgame/mergeRankActivity/model/constData/MergeRankActivityDefine.h"
-#include "zelgame/diceTreasureHunt/DiceTreasureHuntController.h"
-#include "zelgame/global/GameData.h"
-#include "zelgame/lotteryBox/LotteryBoxController.h"
-#include "zelgame/bag/model/constData/GetWaySources.h"
-#include "zelgame/investPlan/InvestPlanController.h"
-#include "zelgame/mergeactivity/MergeActivityController.h"
-#include "zelgame/payfeedback/PayFeedbackController.h"
-#include "zelgame/payfeedback/model/constData/PayFeedbackDefine.h"
-#include "zelgame/welfare/WelfareController.h"
-#include "zelgame/petExchange/PetExchangeController.h"
-#include "zelgame/loopactivity/LoopActivityController.h"
-#include "zelgame/openServerRank/OpenServerRankController.h"
 #include "core/utils/Lang.h"
 #include "texts/common.h"
+#include "zelgame/bag/model/constData/GetWaySources.h"
+#include "zelgame/beautyLottery/BeautyLotteryController.h"
+#include "zelgame/destinyGiftBox/DestinyGiftBoxController.h"
+#include "zelgame/diceTreasureHunt/DiceTreasureHuntController.h"
+#include "zelgame/fourDaysCelebration/FourDaysCelebrationController.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/hundredfeedback/HundredController.h"
+#include "zelgame/investPlan/InvestPlanController.h"
+#include "zelgame/loopactivity/LoopActivityController.h"
+#include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
+#include "zelgame/lotteryBox/LotteryBoxController.h"
+#include "zelgame/mergeRankActivity/MergeRankActivityController.h"
+#include "zelgame/mergeRankActivity/model/constData/MergeRankActivityDefine.h"
+#include "zelgame/mergeactivity/MergeActivityController.h"
+#include "zelgame/mergeactivity/model/constData/MergeActivityDefine.h"
+#include "zelgame/newYearActivity/NewYearActivityController.h"
+#include "zelgame/newYearActivity/model/constData/NewYearActivityDefine.h"
+#include "zelgame/openServerRank/OpenServerRankController.h"
+#include "zelgame/openactivity/OpenActivityController.h"
+#include "zelgame/openactivity/model/constData/OpenActivityDefine.h"
+#include "zelgame/payfeedback/PayFeedbackController.h"
+#include "zelgame/payfeedback/model/constData/PayFeedbackDefine.h"
+#include "zelgame/petExchange/PetExchangeController.h"
+#include "zelgame/petExchange/model/constData/PetExchangeDefine.h"
+#include "zelgame/props/links/GetWayLinks.h"
+#include "zelgame/sevenDaysCelebrate/SevenDaysCelebrateController.h"
+#include "zelgame/tip/TipController.h"
+#include "zelgame/welfare/WelfareController.h"
+#include "zelgame/welfare/model/constData/WelfareDefine.h"
 
 using LoopActivityDefine::LoopOne;
 using LoopActivityDefine::LoopThree;
@@ -47,7 +46,10 @@ bool exchangesPets() {
 
 Ptr<BaseView> openGirlLoop(int loop) {
     using namespace PetExchangeDefine;
-    if (exchangesPets()) return PetExchangeController::get().openView(loop == LoopOne ? TAB_INDEX_WSTS : loop == LoopTwo ? TAB_INDEX_QHWJ : TAB_INDEX_MRMY);
+    if (exchangesPets())
+        return PetExchangeController::get().openView(loop == LoopOne   ? TAB_INDEX_WSTS
+                                                     : loop == LoopTwo ? TAB_INDEX_QHWJ
+                                                                       : TAB_INDEX_MRMY);
     WelfareController::get().openGirlLoop(loop);
     return nullptr;
 }
@@ -70,9 +72,11 @@ void openYueShengRank() {
 void GetWayLinks::addWelfareLinks() {
     using namespace BagDefine::Source;
     add(FourBeauty, [] { return openFourBeauties(); });
-    addPages({{LoopGirlExchangeOne, LoopOne}, {LoopGirlExchangeTwo, LoopTwo}, {LoopGirlExchangeThree, LoopThree}}, openGirlLoop);
+    addPages({{LoopGirlExchangeOne, LoopOne}, {LoopGirlExchangeTwo, LoopTwo}, {LoopGirlExchangeThree, LoopThree}},
+             openGirlLoop);
     add(SEVENT_DAY_LOGIN, [] { WelfareController::get().openSevenDay(); });
-    addPages({{MATERIAL_EXCHANGE, WelfareDefine::Exchange}, {DAILY_Sign, WelfareDefine::Sign}}, [](int page) { WelfareController::get().openEnter(page); });
+    addPages({{MATERIAL_EXCHANGE, WelfareDefine::Exchange}, {DAILY_Sign, WelfareDefine::Sign}},
+             [](int page) { WelfareController::get().openEnter(page); });
     add(NDaysPayFive, [] { WelfareController::get().openNDaysPay(); });
     addEntrance<HundredController>(HUNDRED_WELFARE);
     addEntrance<InvestPlanController>(InvestmentPlan);
@@ -86,12 +90,22 @@ void GetWayLinks::addOpeningLinks() {
     add(TOTAL_PAY_REWARD, [] { opening().openEnter(OpenActivityDefine::AccPayRebate); });
     add(SevenDaysPaySign, [] { opening().open7DaysPayView(); });
     add(OpenActivityPromtRank, [] { opening().openPromtRankView(); });
-    addPages({{OpenActivityPromtRankFirstTag, 1}, {OpenActivityPromtRankSecondTag, 2}, {OpenActivityPromtRankThirdTag, 3}, {OpenActivityPromtRankFourthTag, 4}, {OpenActivityPromtRankFifthTag, 5}, {OpenActivityPromtRankSixthTag, 6}, {OpenActivityPromtRankTag_7, 7}, {OpenActivityPromtRankTag_wx, OpenActivityDefine::RankType::wx}},
+    addPages({{OpenActivityPromtRankFirstTag, 1},
+              {OpenActivityPromtRankSecondTag, 2},
+              {OpenActivityPromtRankThirdTag, 3},
+              {OpenActivityPromtRankFourthTag, 4},
+              {OpenActivityPromtRankFifthTag, 5},
+              {OpenActivityPromtRankSixthTag, 6},
+              {OpenActivityPromtRankTag_7, 7},
+              {OpenActivityPromtRankTag_wx, OpenActivityDefine::RankType::wx}},
              [](int rankType) { opening().openPromtRankView(rankType); });
-    add(SevenDaysCelebrate, [](const GetWayLink& link) { SevenDaysCelebrateController::get().openSevenDaysCelebrateView(link.itemTid); });
-    addPages({{LoopFourCelebration, LoopOne}, {LoopFourCelebration2, LoopTwo}, {LoopFourCelebration3, LoopThree}}, [](int loop) { FourDaysCelebrationController::get().openEnter(loop); });
+    add(SevenDaysCelebrate,
+        [](const GetWayLink& link) { SevenDaysCelebrateController::get().openSevenDaysCelebrateView(link.itemTid); });
+    addPages({{LoopFourCelebration, LoopOne}, {LoopFourCelebration2, LoopTwo}, {LoopFourCelebration3, LoopThree}},
+             [](int loop) { FourDaysCelebrationController::get().openEnter(loop); });
     addEntrance<FourDaysCelebrationController>(MainLoopFourCelebration);
-    addPages({{LoopRushRank, LoopOne}, {LoopRushRank2, LoopTwo}, {LoopRushRank3, LoopThree}}, [](int loop) { OpenServerRankController::get().openOpenServerRankView(loop); });
+    addPages({{LoopRushRank, LoopOne}, {LoopRushRank2, LoopTwo}, {LoopRushRank3, LoopThree}},
+             [](int loop) { OpenServerRankController::get().openOpenServerRankView(loop); });
     add(YueShengRank, [] { openYueShengRank(); });
 }
 
@@ -100,14 +114,25 @@ void GetWayLinks::addFestivalLinks() {
     namespace Merge = MergeActivityDefine;
     namespace Rank = MergeRankActivityDefine;
     namespace Tab = NewYearActivityDefine;
-    addPages({{MergeBuying, Merge::MergeBuying}, {MergeDoublePay, Merge::MergeDoulePay}, {MergeConsumeRank, Merge::MergeConsumeRank}, {MergePay, Merge::MergePay}, {MergeGift, Merge::MergeLogin}},
+    addPages({{MergeBuying, Merge::MergeBuying},
+              {MergeDoublePay, Merge::MergeDoulePay},
+              {MergeConsumeRank, Merge::MergeConsumeRank},
+              {MergePay, Merge::MergePay},
+              {MergeGift, Merge::MergeLogin}},
              [](int page) { MergeActivityController::get().openEnter(page); });
     add(MergeRankActivity, [] { MergeRankActivityController::get().openMergeRankActivityMainView(); });
-    addPages({{MergeRankFetterTab, Rank::MergeRankFetterTab}, {MergeRankConsumeTab, Rank::MergeRankConsumeTab}, {MergeRankFetterAddTab, Rank::MergeRankFetterAddTab}, {MergeRankConsumeTab2, Rank::MergeRankConsumeTab2}},
+    addPages({{MergeRankFetterTab, Rank::MergeRankFetterTab},
+              {MergeRankConsumeTab, Rank::MergeRankConsumeTab},
+              {MergeRankFetterAddTab, Rank::MergeRankFetterAddTab},
+              {MergeRankConsumeTab2, Rank::MergeRankConsumeTab2}},
              [](int type) { MergeRankActivityController::get().openMergeRankActivityMainView(type); });
-    addPages({{NewYearLottery, Tab::NewYearLottery}, {NewYearActivityBeast, Tab::NewYearActivityBeast}, {NewYearActivityMall, Tab::NewYearActivityMall}},
+    addPages({{NewYearLottery, Tab::NewYearLottery},
+              {NewYearActivityBeast, Tab::NewYearActivityBeast},
+              {NewYearActivityMall, Tab::NewYearActivityMall}},
              [](int index) { NewYearActivityController::get().openNewYearActivityView(index); });
-    addPages({{YuanXiaoLottery, Tab::NewYearLottery}, {YuanXiaoActivityBeast, Tab::NewYearActivityBeast}, {YuanXiaoActivityMall, Tab::NewYearActivityMall}},
+    addPages({{YuanXiaoLottery, Tab::NewYearLottery},
+              {YuanXiaoActivityBeast, Tab::NewYearActivityBeast},
+              {YuanXiaoActivityMall, Tab::NewYearActivityMall}},
              [](int index) { NewYearActivityController::get().openLanternFestivalMainView(index); });
 }
 

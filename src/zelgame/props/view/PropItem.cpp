@@ -32,7 +32,8 @@ const layout::PropItemCell& widgetsOf(const Weak<zel::Widget>& root) {
 }
 
 Ptr<zel::Widget> findOrMakeCell(zel::Widget& parent, const PropItemOptions& options) {
-    if (const auto cell = parent.getDirectChild(CELL_NAME); cell && cell->getAttachment<layout::PropItemCell>()) return cell;
+    if (const auto cell = parent.getDirectChild(CELL_NAME); cell && cell->getAttachment<layout::PropItemCell>())
+        return cell;
     // A copy of a cell has lost its attachment.
     parent.destroyChild(CELL_NAME);
     const auto cell = parent.createLayoutChild(layout::PropItemCell::FILENAME, CELL_NAME);
@@ -49,7 +50,8 @@ Ptr<zel::Widget> findOrMakeCell(zel::Widget& parent, const PropItemOptions& opti
 bool hasQualityBackground(const PropsVo& item) {
     using namespace BagDefine::ItemType;
     const int type = item.getType();
-    return item.isPetEquip() || type == PlayerEquip || type == GirlCard || type == Awaken || (type == FakeProp && item.getIconType() == 1);
+    return item.isPetEquip() || type == PlayerEquip || type == GirlCard || type == Awaken ||
+           (type == FakeProp && item.getIconType() == 1);
 }
 
 }  // namespace
@@ -70,7 +72,8 @@ PropItem PropItem::createItem(Ptr<zel::Widget> parent, const Item& item, const P
     return cell;
 }
 
-PropItem PropItem::createRewardItem(Ptr<zel::Widget> parent, const RewardRecord& reward, const PropItemOptions& options) {
+PropItem PropItem::createRewardItem(Ptr<zel::Widget> parent, const RewardRecord& reward,
+                                    const PropItemOptions& options) {
     return createItem(parent, PropsVo::createByReward(reward), options);
 }
 
@@ -99,7 +102,8 @@ void PropItem::showMarks() const {
     ui.imgLock->setVisible(item.ifBind());
     ui.lblCnt->setText(UIUtil::toChangeNumber(item.cnt));
     ui.lblCnt->setVisible(!_options.notShowCnt && item.cnt > 1);
-    ui.imgLimitTime->setVisible(!_options.notShowLimit && item.itemTid == BagDefine::BAG_PETSKILLCHIP_ITEM_ID && item.getIsLimitTime());
+    ui.imgLimitTime->setVisible(!_options.notShowLimit && item.itemTid == BagDefine::BAG_PETSKILLCHIP_ITEM_ID &&
+                                item.getIsLimitTime());
     ui.imgReborn->setVisible(item.getType() == BagDefine::ItemType::PetRebornEquip);
     ui.imgReborn.labLv->setText(lang(text::ReincarnationN, item.getMinRebornLv()));
 }
@@ -115,11 +119,17 @@ void PropItem::bindTouchEvent(Callback<> onTap) const {
                                            }});
 }
 
-void PropItem::setConItemScale(float scale) const { _root->setScale(scale); }
+void PropItem::setConItemScale(float scale) const {
+    _root->setScale(scale);
+}
 
-void PropItem::setGrayEnabled(bool gray) const { widgetsOf(_root).layerContent->setGrayEnabled(gray); }
+void PropItem::setGrayEnabled(bool gray) const {
+    widgetsOf(_root).layerContent->setGrayEnabled(gray);
+}
 
-void PropItem::setHasGetGray(bool dimmed) const { widgetsOf(_root).layerContent->setColor(dimmed ? DIMMED : engine::Color::white()); }
+void PropItem::setHasGetGray(bool dimmed) const {
+    widgetsOf(_root).layerContent->setColor(dimmed ? DIMMED : engine::Color::white());
+}
 
 void PropItem::setAwardGetState(bool isGot) const {
     widgetsOf(_root).layerState.imageGet->setVisible(isGot);
@@ -130,25 +140,37 @@ void PropItem::createImgArrow() const {
     const auto& arrow = widgetsOf(_root).layerState.imgArrow;
     arrow->stopAllActions();
     arrow->setVisible(false);
-    if (!_options.isShowArrow || _itemData->getType() != BagDefine::ItemType::PlayerEquip || !_itemData->getIsCanUse()) return;
+    if (!_options.isShowArrow || _itemData->getType() != BagDefine::ItemType::PlayerEquip || !_itemData->getIsCanUse())
+        return;
     const Item worn = BagModel::get().getPlayerEquipOnBodyByPos(_itemData->getSubtype());
     const std::int64_t gain = _itemData->getFight() - (worn ? worn->getFight() : 0);
     if (gain == 0) return;
     arrow->setPictureName(gain > 0 ? "img_up.png" : "img_down.png");
     arrow->setVisible(true);
     arrow->resetAlignment();
-    arrow->runAction(action::repeatForever(action::sequence({action::moveBy(ARROW_BOB_SECONDS, {0, -ARROW_BOB}), action::moveBy(ARROW_BOB_SECONDS, {0, ARROW_BOB})})));
+    arrow->runAction(action::repeatForever(action::sequence(
+        {action::moveBy(ARROW_BOB_SECONDS, {0, -ARROW_BOB}), action::moveBy(ARROW_BOB_SECONDS, {0, ARROW_BOB})})));
 }
 
-void PropItem::createMask() const { widgetsOf(_root).layerState.imgMask->setVisible(_options.needShowNoUse && !_itemData->getIsCanUse()); }
+void PropItem::createMask() const {
+    widgetsOf(_root).layerState.imgMask->setVisible(_options.needShowNoUse && !_itemData->getIsCanUse());
+}
 
-void PropItem::addMaskLayer() const { widgetsOf(_root).layerState.imgMask->setVisible(true); }
+void PropItem::addMaskLayer() const {
+    widgetsOf(_root).layerState.imgMask->setVisible(true);
+}
 
-void PropItem::removeMaskLayer() const { widgetsOf(_root).layerState.imgMask->setVisible(false); }
+void PropItem::removeMaskLayer() const {
+    widgetsOf(_root).layerState.imgMask->setVisible(false);
+}
 
-void PropItem::addEmptyTag() const { widgetsOf(_root).layerState.emptyTag->setVisible(true); }
+void PropItem::addEmptyTag() const {
+    widgetsOf(_root).layerState.emptyTag->setVisible(true);
+}
 
-void PropItem::removeEmptyTag() const { widgetsOf(_root).layerState.emptyTag->setVisible(false); }
+void PropItem::removeEmptyTag() const {
+    widgetsOf(_root).layerState.emptyTag->setVisible(false);
+}
 
 void PropItem::createLblLotteryCnt(int count) const {
     const auto& label = widgetsOf(_root).layerState.lblLotteryCnt;
@@ -156,7 +178,9 @@ void PropItem::createLblLotteryCnt(int count) const {
     label->setVisible(true);
 }
 
-void PropItem::removeLblLotteryCnt() const { widgetsOf(_root).layerState.lblLotteryCnt->setVisible(false); }
+void PropItem::removeLblLotteryCnt() const {
+    widgetsOf(_root).layerState.lblLotteryCnt->setVisible(false);
+}
 
 void PropItem::createQualityEffectAnimation() const {
     destroyEffectAnimation();
@@ -172,7 +196,8 @@ void PropItem::destroyEffectAnimation() const {
     }
 }
 
-void PropItem::moveTo(Ptr<zel::Widget> source, Ptr<zel::Widget> target, Callback<> onArrival, std::optional<float> scale, double seconds) {
+void PropItem::moveTo(Ptr<zel::Widget> source, Ptr<zel::Widget> target, Callback<> onArrival,
+                      std::optional<float> scale, double seconds) {
     if (!source) return;
     const Weak<zel::Widget> layer = game().scene().uiEffectLayer;
     const auto copyOntoLayer = [&layer](zel::Widget& original) -> Weak<zel::Widget> {

@@ -28,11 +28,13 @@ class PropItem {
 public:
     /// Throws without an item.
     static PropItem createItem(Ptr<zel::Widget> parent, const Item& item, const PropItemOptions& options = {});
-    static PropItem createRewardItem(Ptr<zel::Widget> parent, const RewardRecord& reward, const PropItemOptions& options = {});
+    static PropItem createRewardItem(Ptr<zel::Widget> parent, const RewardRecord& reward,
+                                     const PropItemOptions& options = {});
     /// Leaves the parent an empty cell.
     static void clear(Ptr<zel::Widget> parent);
     /// Flies a copy of a widget onto another, above all windows.
-    static void moveTo(Ptr<zel::Widget> source, Ptr<zel::Widget> target, Callback<> onArrival = {}, std::optional<float> scale = {}, double seconds = 1);
+    static void moveTo(Ptr<zel::Widget> source, Ptr<zel::Widget> target, Callback<> onArrival = {},
+                       std::optional<float> scale = {}, double seconds = 1);
 
     const Item& getItem() const { return _itemData; }
     /// A tap runs the callback in place of opening the tip.
@@ -56,7 +58,8 @@ public:
     void destroyEffectAnimation() const;
 
 private:
-    PropItem(Ptr<zel::Widget> root, Item item, const PropItemOptions& options) : _root(root), _itemData(std::move(item)), _options(options) {}
+    PropItem(Ptr<zel::Widget> root, Item item, const PropItemOptions& options)
+        : _root(root), _itemData(std::move(item)), _options(options) {}
 
     void showQuality() const;
     void showMarks() const;

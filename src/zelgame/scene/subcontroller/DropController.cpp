@@ -7,6 +7,7 @@
 #include "core/managers/TimerManager.h"
 #include "platform/base/Numbers.h"
 #include "schema/item_data.h"
+#include "zelgame/bag/model/constData/GetWaySources.h"
 #include "zelgame/scene/control/SceneQueries.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/scene/model/consts/RenderObjectConsts.h"
@@ -26,7 +27,6 @@ constexpr std::array<engine::Vec2, 39> DROP_SLOTS{{
 }};
 constexpr double SLOT_RESET_DELAY = 1;
 /// The source of a gain that came from a drop.
-constexpr int SOURCE_DROP = 9;
 /// The server knows nothing of these drops, so walking over one must not ask for it.
 constexpr int NOT_PICKED_BY_WALKING = 1;
 
@@ -50,7 +50,7 @@ void DropController::onAddDropsHandler(const std::vector<GainedDrop>& list) {
 
 void DropController::onAddAssetsDropsHandler(int source, int tid, std::int64_t num) {
     const auto position = SceneQueries::getMainPlayerPosition();
-    if (source != SOURCE_DROP || !position) return;
+    if (source != BagDefine::SourceType::Drop || !position) return;
     const auto target = SceneQueries::getMainPlayerTarget();
     doAddOneDrop(target ? target->getPosition() : *position, tid, RenderObjectConsts::DropType::Coin, num);
     addDropIndexTimer();

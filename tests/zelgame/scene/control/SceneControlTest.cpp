@@ -6,6 +6,7 @@
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/model/SceneModel.h"
 #include "zelgame/scene/model/vo/MainPlayerVo.h"
+#include "zelgame/scene/subcontroller/DropController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 
 namespace {
@@ -127,6 +128,23 @@ TEST_F(SceneControl, ThePlayerCrossesMapsToGreetAnNpc) {
     advanceUntil([&] { return !greetings.empty(); });
     EXPECT_TRUE(greetings[0].npcId == 1001 && greetings[0].isGuide);
     EXPECT_NEAR(hero().getPosition().distance({1400, 1230}), 120, 40);
+}
+
+TEST_F(SceneControl, DropsThatComeTogetherShareTheSlots) {
+    const int tid = MainPlayerStateUtil::FLY_SHOES_ITEM_ID;
+    const auto& drops = world().getAllDrops();
+    const auto lastPlace = [&] { return (drops.rbegin()->second->getPosition() - MEADOW) / 40; };
+    DropController::get().onAddDropsHandler({{tid, 1, MEADOW}});
+    advance(500ms);
+    DropController::get().onAddDropsHandler({{tid, 1, MEADOW}});
+    EXPECT_EQ(lastPlace(), Vec2(-2, 0));
+
+    advance(1500ms);
+    DropController::get().onAddDropsHandler(std::vector<GainedDrop>(40, {tid, 1, MEADOW}));
+    EXPECT_EQ(drops.size(), 2U + 39U);
+    EXPECT_EQ(lastPlace(), Vec2(12, 0));
+    advance(3s);
+    EXPECT_TRUE(sent<CS_MAP_PICKUP>().empty());
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ TabList getTabList() {
     };
     return {
         tab(BagTab::ALL, lang(text::WordAll), checkAllTabRed),
-        tab(BagTab::PET, lang(text::WordPet), [] { return ModelManager::getModel<PetModel>().isShowPetDecomposeRedDot(); }),
+        tab(BagTab::PET, lang(text::WordPet),
+            [] { return ModelManager::getModel<PetModel>().isShowPetDecomposeRedDot(); }),
         tab(BagTab::PETEQUIP, lang(text::PetEquipmentName), judgePetEquipCanDecompose),
         tab(BagTab::EQUIP, lang(text::WordEquipment), judgePlayerEquipCanDecompose),
         tab(BagTab::Gem, "宝石"),
@@ -37,9 +38,13 @@ TabList getTabList() {
     };
 }
 
-bool checkAllTabRed() { return BagModel::get().checkHasChooseAward(); }
+bool checkAllTabRed() {
+    return BagModel::get().checkHasChooseAward();
+}
 
-bool checkOtherTabRed() { return checkAllTabRed(); }
+bool checkOtherTabRed() {
+    return checkAllTabRed();
+}
 
 bool judgePetEquipCanDecompose() {
     return BagModel::get().checkCanShowBagDecomposeRedDoc() && BagModel::get().canDecomposePetEquipCount > 0;

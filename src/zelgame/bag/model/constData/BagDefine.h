@@ -70,7 +70,8 @@ enum : int { QUALITY_WHITE, QUALITY_GREEN, QUALITY_BLUE, QUALITY_PUPLE, QUALITY_
 
 // For the colours 1 to 5.
 inline constexpr std::array<std::string_view, 5> TalentItemColorToStr{"普通", "中级", "高级", "传奇", "史诗"};
-inline constexpr std::array<std::string_view, 5> TalentItemColorValue{"#00de2b", "#37c4ff", "#d36aff", "#ff7e00", "#fc1b1b"};
+inline constexpr std::array<std::string_view, 5> TalentItemColorValue{"#00de2b", "#37c4ff", "#d36aff", "#ff7e00",
+                                                                      "#fc1b1b"};
 // The best first.
 inline constexpr std::array PetTalentItemQuality{5, 4, 3, 2, 1};
 inline constexpr std::array PetSkillItemQuality{3, 2, 1};

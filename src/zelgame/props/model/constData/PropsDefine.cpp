@@ -17,7 +17,9 @@ std::string PropsDefine::RichFontColor(int quality) {
 
 std::string PropsDefine::PropCurrencyTid(int tid) {
     constexpr std::pair<int, int> NAMES[] = {
-        {10001, text::CurrencyGold}, {10002, text::WordBindGold}, {10003, text::WordFame}, {10004, text::WordHonor}, {10006, text::WordExp}, {10007, text::WordGuildDonate}, {10010, text::WordNimbus}, {10011, text::WordLove}, {10012, text::WordCopper},
+        {10001, text::CurrencyGold}, {10002, text::WordBindGold}, {10003, text::WordFame},
+        {10004, text::WordHonor},    {10006, text::WordExp},      {10007, text::WordGuildDonate},
+        {10010, text::WordNimbus},   {10011, text::WordLove},     {10012, text::WordCopper},
     };
     for (const auto& [currency, name] : NAMES) {
         if (currency == tid) return lang(name);

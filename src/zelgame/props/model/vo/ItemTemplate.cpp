@@ -33,7 +33,8 @@ std::vector<GetWay> ItemTemplate::getGetWays() const {
     std::vector<GetWay> ways;
     for (std::size_t i = 0; i < captions.size() && i < links.size(); ++i) {
         if (links[i] == BagDefine::Source::PetAwakenDupChooseLv && i < getLinkArgs().size()) {
-            for (const int stage : getLinkArgs()[i].values) ways.push_back({fmt::format("{}{}关", captions[i], stage), links[i], stage});
+            for (const int stage : getLinkArgs()[i].values)
+                ways.push_back({fmt::format("{}{}关", captions[i], stage), links[i], stage});
         } else {
             ways.push_back({captions[i], links[i]});
         }
@@ -44,5 +45,6 @@ std::vector<GetWay> ItemTemplate::getGetWays() const {
 bool ItemTemplate::getIsCanUse() const {
     if (!isPetEquip()) return getMinlv() <= MainPlayData::get().level;
     const PetModel& pets = ModelManager::getModel<PetModel>();
-    return getMinlv() <= (getType() == BagDefine::ItemType::PetEquip ? pets.getPetMinLevel() : pets.getPetMinRebornLevel());
+    return getMinlv() <=
+           (getType() == BagDefine::ItemType::PetEquip ? pets.getPetMinLevel() : pets.getPetMinRebornLevel());
 }

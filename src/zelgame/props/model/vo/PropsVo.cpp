@@ -39,7 +39,8 @@ Item PropsVo::createByReward(const RewardRecord& reward) {
     return createByData({reward.tid, reward.num, reward.bind, reward.deadline, reward.color, reward.equip_level});
 }
 
-Item PropsVo::createByData(const PropsFields& fields, const std::optional<std::vector<RandomAttr>>& randomAttrs, std::string maker) {
+Item PropsVo::createByData(const PropsFields& fields, const std::optional<std::vector<RandomAttr>>& randomAttrs,
+                           std::string maker) {
     const auto item = makeShared<PropsVo>(fields.itemTid);
     item->cnt = fields.cnt;
     item->isBind = fields.isBind;
@@ -94,7 +95,8 @@ void PropsVo::addExpTimer() {
     removeExpTimer();
     if (!getIsLimitTime() || getIsExpired()) return;
     const auto secondsLeft = static_cast<double>(expTime - GameData::get().getServerTime());
-    game().timerManager().delayToTime({_expiry, [id = itemId] { fireGlobalEvent(Event::BagItemExp{id}); }}, secondsLeft);
+    game().timerManager().delayToTime({_expiry, [id = itemId] { fireGlobalEvent(Event::BagItemExp{id}); }},
+                                      secondsLeft);
 }
 
 void PropsVo::setRandomList(std::vector<RandomAttr> attributes) {

@@ -40,7 +40,8 @@ public:
     static Item createVoByRewardMsgVo(const RewardRecord& reward);
     /// Takes those too: the record of a reward's cell.
     static Item createByReward(const RewardRecord& reward);
-    static Item createByData(const PropsFields& fields, const std::optional<std::vector<RandomAttr>>& randomAttrs = {}, std::string maker = {});
+    static Item createByData(const PropsFields& fields, const std::optional<std::vector<RandomAttr>>& randomAttrs = {},
+                             std::string maker = {});
 
     /// Replaces all that the server reports, and times the expiry anew.
     void parseServerData(const ItemRecord& record);

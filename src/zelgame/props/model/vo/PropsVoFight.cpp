@@ -54,7 +54,8 @@ void PropsVo::computeFight() {
     }
     if (!isPetEquip() && getType() != BagDefine::ItemType::PlayerEquip) return;
 
-    const auto row = isPetEquip() ? ConfigManager::getPetEquipData(itemTid) : ConfigManager::getPlayerEquipData(itemTid);
+    const auto row =
+        isPetEquip() ? ConfigManager::getPetEquipData(itemTid) : ConfigManager::getPlayerEquipData(itemTid);
     const EquipDataRow base = row ? *row : EquipDataRow{};
     _essence = base.essence;
     _baseAttr = base.base_attr_index;
@@ -139,7 +140,8 @@ std::int64_t PropsVo::getWillAddFightOnPet(Ptr<const PetInfoVo> pet, Ptr<const P
     for (const RandomAttr& attr : attrsThatCountOn(pet->getQuality())) {
         if (const auto flatType = flatTypeOf(attr.type)) {
             const double base = bases.contains(*flatType) ? bases.at(*flatType) : baseOf(*pet, *flatType);
-            fight += fightOf(*flatType, shareOf(attr) * (base + static_cast<double>(getTotalAttributeByKey(*flatType))));
+            fight +=
+                fightOf(*flatType, shareOf(attr) * (base + static_cast<double>(getTotalAttributeByKey(*flatType))));
         } else {
             fight += fightOf(attr.type, attr.value);
         }
