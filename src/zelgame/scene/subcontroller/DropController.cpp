@@ -26,7 +26,6 @@ constexpr std::array<engine::Vec2, 39> DROP_SLOTS{{
     {6, -10},  {9, -10},    {12, -10},  {12, -7.5}, {12, -5},   {12, -2.5}, {12, 0},
 }};
 constexpr double SLOT_RESET_DELAY = 1;
-/// The source of a gain that came from a drop.
 /// The server knows nothing of these drops, so walking over one must not ask for it.
 constexpr int NOT_PICKED_BY_WALKING = 1;
 
