@@ -96,7 +96,8 @@ TEST_F(Monkey, NothingFailsAndEveryStateCanBeLeft) {
         if (bout == 2) gm("all");
         for (int acts = 0; acts < ACTS_A_BOUT && !HasFailure(); ++acts) {
             act();
-            EXPECT_THAT(takeErrors(), testing::IsEmpty()) << "bout " << bout << ", with these open: " << openWindows();
+            for (const std::string& error : takeErrors())
+                ADD_FAILURE() << "with " << openWindows() << "open: " << error;
         }
         EXPECT_TRUE(findWayOut()) << "stuck with these open: " << openWindows();
     }

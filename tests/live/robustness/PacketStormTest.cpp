@@ -50,7 +50,7 @@ protected:
         takeErrors();
         returnToLogin();
         logIn("first");
-        EXPECT_THAT(takeErrors(), testing::IsEmpty()) << "the storm has outlasted a return to the login screen";
+        for (const std::string& error : takeErrors()) ADD_FAILURE() << "after the return to login: " << error;
     }
 
     const int seed = numberFromEnvironment("VELMIRA_SEED", 1);

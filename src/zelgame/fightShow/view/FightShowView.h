@@ -11,6 +11,7 @@ public:
     using View::View;
 
     void active(std::int64_t value = 0);
+    void deactive() override { _showing.dropCallbacks(); }
     /// Begins again with another gain.
     void start(std::int64_t value);
 
