@@ -1,4 +1,8 @@
 #include "devserver/server/Server.h"
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/bag/Consumables.h"
+#include "devserver/topics/bag/Gear.h"
+#include "devserver/topics/bag/Loot.h"
 #include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
@@ -17,10 +21,14 @@ void addAllTopics(Server& server) {
     server.addTopic<Accounts>();
     server.addTopic<Players>();
     server.addTopic<Progress>();
+    server.addTopic<Bag>();
+    server.addTopic<Gear>();
+    server.addTopic<Consumables>();
     server.addTopic<World>();
     server.addTopic<Combat>();
     server.addTopic<Monsters>();
     server.addTopic<Drops>();
+    server.addTopic<Loot>();
     server.addTopic<Bots>();
 }
 

@@ -1,0 +1,226 @@
+#include "devserver/topics/bag/Bag.h"
+
+#include <algorithm>
+#include <set>
+
+#include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Players.h"
+#include "platform/base/Numbers.h"
+#include "schema/equip_data.h"
+#include "schema/item_data.h"
+#include "zelgame/global/AttributeConsts.h"
+#include "zelgame/props/model/constData/PropsDefine.h"
+
+namespace dev {
+namespace {
+
+constexpr int BAG_CAPACITY = 200;
+constexpr int STARTER_GIFT = 19010001;
+
+std::optional<int> currencyAttributeOf(int tid) {
+    using namespace AttributeConsts;
+    using namespace BagDefine::VirtualItem;
+    switch (tid) {
+        case Gold: return UPDATE_GOLD;
+        case BindGold: return UPDATE_BIND_GOLD;
+        case Fame: return UPDATE_FAME;
+        case Honor: return UPDATE_HONOR;
+        case GuildDonate: return UPDATE_GUILD_DONATE;
+        case Copper: return UPDATE_COPPER;
+        case Essence: return UPDATE_ESSENCE;
+        default: return std::nullopt;
+    }
+}
+
+int firstFreeSlot(const std::vector<ItemRecord>& items) {
+    std::set<int> taken;
+    for (const ItemRecord& item : items) taken.insert(item.pos);
+    int slot = 1;
+    while (taken.contains(slot)) ++slot;
+    return slot;
+}
+
+/// Adds as much as the stack has room for, and gives that amount.
+std::int64_t topUp(ItemRecord& stack, int tid, int isBind, std::int64_t expiry, std::int64_t count) {
+    const auto row = ConfigManager::getItemData(tid);
+    if (!row || stack.tid != tid || stack.is_bind != isBind || stack.expired_time != expiry) return 0;
+    const std::int64_t added = std::min(count, std::max<std::int64_t>(0, row->maxnum - stack.count));
+    stack.count += added;
+    return added;
+}
+
+std::vector<RandomAttr> rollAttributes(const ItemDataRow& item, Random& random) {
+    std::vector<RandomAttr> rolled;
+    const auto roll = [&](const LuckyAttrRow& row) {
+        const int value = random.between(static_cast<int>(row.value.at(0)), static_cast<int>(row.value.at(1)));
+        rolled.push_back({row.id, row.type, value});
+    };
+    for (const int id : item.destip) roll(*ConfigManager::getPetEquipLuckyAttrData(id));
+    if (item.type != BagDefine::ItemType::PlayerEquip) return rolled;
+    for (const LuckyAttrRow& row : ConfigManager::getPlayerEquipLuckyAttrData()) {
+        if (row.color == item.defaultcolor) roll(row);
+    }
+    return rolled;
+}
+
+}  // namespace
+
+Bag::Bag(Server& server) : Topic(server) {
+    server.on(this, &Bag::onTidy);
+    server.on(this, &Bag::onDestroy);
+    addGmCommands();
+}
+
+void Bag::addGmCommands() {
+    Gm& gm = _server.topic<Gm>();
+    gm.add("背包", "获得道具", "item 26010004 1", [this](Session& session, const auto& arguments) {
+        give(session, arguments.get(0, 0), arguments.get(1, 1));
+    });
+    gm.add("背包", "获得限时道具（秒）", "timeditem 2230001 60", [this](Session& session, const auto& arguments) {
+        const RewardRecord reward{
+            .tid = arguments.get(0, 0), .num = 1, .deadline = _server.wholeNow() + arguments.get(1, 0)};
+        give(session, std::vector{reward}, BagDefine::SourceType::GM);
+    });
+    // One of each kind of detail panel and of each dialog.
+    for (const char* line : {"item 26010005", "item 26040004", "item 10010004", "item 36010001", "item 11010104",
+                             "item 12010001", "item 31010001", "item 35010002 3", "item 19020001 3", "item 2030001 99"})
+        gm.addToAll(line);
+}
+
+void Bag::onCreate(Character& character) {
+    stock(character, {.tid = STARTER_GIFT, .num = 1, .bind = 1});
+}
+
+void Bag::onEntry(Session& session) {
+    session.send(SC_BAG_DATA{WORN, BagDefine::PlayerEquipMaxNum, items(*session.character, WORN)});
+    session.send(SC_BAG_DATA{BAG, BAG_CAPACITY, items(*session.character)});
+}
+
+std::vector<ItemRecord>& Bag::items(Character& character, int kind) {
+    return character.kept<SC_BAG_DATA>(kind).items;
+}
+
+Ptr<ItemRecord> Bag::find(Character& character, ItemId id, int kind) {
+    auto& held = items(character, kind);
+    const auto found = std::ranges::find(held, id, &ItemRecord::id);
+    return found == held.end() ? nullptr : &*found;
+}
+
+ItemRecord Bag::makeItem(Character& character, const ItemDataRow& row) {
+    return {.id = ++character.number("lastItemId"),
+            .tid = row.id,
+            .pos = firstFreeSlot(items(character)),
+            .color = row.defaultcolor,
+            .level = row.minlv,
+            .attr_list = rollAttributes(row, _server.random()),
+            .create_name = row.type == BagDefine::ItemType::PetRebornEquip ? baseData(character).name : ""};
+}
+
+std::vector<ItemRecord> Bag::store(Character& character, const RewardRecord& reward) {
+    auto& held = items(character);
+    const ItemDataRow& row = *ConfigManager::getItemData(reward.tid);
+    std::vector<ItemRecord> changed;
+    std::int64_t left = reward.num;
+    for (ItemRecord& stack : held) {
+        const std::int64_t added = topUp(stack, reward.tid, reward.bind, reward.deadline, left);
+        if (added > 0) changed.push_back(stack);
+        left -= added;
+    }
+    while (left > 0 && countOf(held) < BAG_CAPACITY) {
+        ItemRecord item = makeItem(character, row);
+        item.is_bind = reward.bind;
+        item.expired_time = reward.deadline;
+        item.count = std::min(left, std::max<std::int64_t>(1, row.maxnum));
+        left -= item.count;
+        held.push_back(item);
+        changed.push_back(item);
+    }
+    return changed;
+}
+
+void Bag::stock(Character& character, const RewardRecord& reward) {
+    store(character, reward);
+}
+
+void Bag::give(Session& session, int tid, std::int64_t count, int source) {
+    give(session, std::vector{RewardRecord{.tid = tid, .num = count}}, source);
+}
+
+void Bag::give(Session& session, const std::vector<RewardRecord>& rewards, int source) {
+    Players& players = _server.topic<Players>();
+    SC_BAG_UPDATE update{BAG};
+    for (const RewardRecord& reward : rewards) {
+        if (reward.num <= 0 || !ConfigManager::getItemData(reward.tid)) continue;
+        if (reward.tid == PropsDefine::IDItemExp) {
+            players.addExp(session, reward.num);
+        } else if (const auto attribute = currencyAttributeOf(reward.tid)) {
+            players.add(session, *attribute, reward.num);
+        } else {
+            for (ItemRecord& item : store(*session.character, reward)) {
+                item.source = source;
+                update.updates.push_back(item);
+            }
+        }
+    }
+    if (!update.updates.empty()) session.send(update);
+    for (const RewardRecord& reward : rewards) gained.emit(session, reward.tid, reward.num);
+}
+
+std::int64_t Bag::count(Session& session, int tid) const {
+    if (const auto attribute = currencyAttributeOf(tid)) return _server.topic<Players>().get(session, *attribute);
+    std::int64_t sum = 0;
+    for (const ItemRecord& item : items(*session.character)) sum += item.tid == tid ? item.count : 0;
+    return sum;
+}
+
+bool Bag::take(Session& session, int tid, std::int64_t wanted) {
+    if (const auto attribute = currencyAttributeOf(tid))
+        return _server.topic<Players>().spend(session, *attribute, wanted);
+    if (wanted < 0 || count(session, tid) < wanted) return false;
+    while (wanted > 0) {
+        const ItemRecord stack = *std::ranges::find(items(*session.character), tid, &ItemRecord::tid);
+        remove(session, stack.id, wanted);
+        wanted -= stack.count;
+    }
+    return true;
+}
+
+std::optional<ItemRecord> Bag::remove(Session& session, ItemId id, std::optional<std::int64_t> count, int kind) {
+    const auto item = find(*session.character, id, kind);
+    if (!item) return std::nullopt;
+    const ItemRecord before = *item;
+    if (count && *count < item->count) {
+        item->count -= *count;
+        session.send(SC_BAG_UPDATE{kind, {*item}});
+    } else {
+        std::erase(items(*session.character, kind), before);
+        session.send(SC_BAG_UPDATE{kind, {}, {{id, before.tid, before.count}}});
+    }
+    return before;
+}
+
+void Bag::put(Session& session, ItemRecord item) {
+    auto& held = items(*session.character);
+    item.pos = firstFreeSlot(held);
+    held.push_back(item);
+    session.send(SC_BAG_UPDATE{BAG, {item}});
+}
+
+void Bag::onTidy(Session& session, const CS_BAG_TIDY&) {
+    std::vector<ItemRecord> tidied;
+    for (ItemRecord item : items(*session.character)) {
+        if (item.expired_time > 0 && item.expired_time <= _server.wholeNow()) continue;
+        for (ItemRecord& stack : tidied)
+            item.count -= topUp(stack, item.tid, item.is_bind, item.expired_time, item.count);
+        item.pos = countOf(tidied) + 1;
+        if (item.count > 0) tidied.push_back(item);
+    }
+    items(*session.character) = tidied;
+    session.send(SC_BAG_DATA{BAG, BAG_CAPACITY, tidied});
+}
+
+void Bag::onDestroy(Session& session, const CS_BAG_DESTORY& request) {
+    remove(session, request.id);
+}
+
+}  // namespace dev

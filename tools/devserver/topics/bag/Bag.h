@@ -1,0 +1,56 @@
+// What the player holds: gaining and losing items, tidying and destroying. Currencies and experience count as items.
+#pragma once
+
+#include "devserver/server/Server.h"
+#include "protocol/PropsProtocol.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
+
+struct ItemDataRow;
+
+namespace dev {
+
+class Bag : public Topic {
+public:
+    static constexpr int BAG = BagDefine::BagType::BAG;
+    static constexpr int WORN = BagDefine::BagType::EQUIP;
+
+    explicit Bag(Server& server);
+
+    void onCreate(Character& character) override;
+    void onEntry(Session& session) override;
+
+    /// `source` is a BagDefine::SourceType. What is unknown, or finds no room, is lost.
+    void give(Session& session, int tid, std::int64_t count, int source = BagDefine::SourceType::GM);
+    void give(Session& session, const std::vector<RewardRecord>& rewards, int source);
+    /// False, and nothing is taken, when there is less.
+    bool take(Session& session, int tid, std::int64_t count);
+    std::int64_t count(Session& session, int tid) const;
+
+    // For single pieces, such as equipment that goes to a pet and comes back.
+    static std::vector<ItemRecord>& items(Character& character, int kind = BAG);
+    static Ptr<ItemRecord> find(Character& character, ItemId id, int kind = BAG);
+    /// Takes some of a stack, by default all, and gives it as it was.
+    std::optional<ItemRecord> remove(Session& session, ItemId id, std::optional<std::int64_t> count = {},
+                                     int kind = BAG);
+    /// Into the first free slot of the bag, even beyond its capacity.
+    void put(Session& session, ItemRecord item);
+
+    // For onCreate, when there is no client to tell.
+    void stock(Character& character, const RewardRecord& reward);
+
+    /// One use of an item, which has been taken from the bag: its template and how many.
+    Signal<Session&, const ItemDataRow&, std::int64_t> used;
+    /// The template and count of whatever was given.
+    Signal<Session&, int, std::int64_t> gained;
+
+private:
+    void onTidy(Session& session, const CS_BAG_TIDY&);
+    void onDestroy(Session& session, const CS_BAG_DESTORY& request);
+
+    void addGmCommands();
+    /// Gives the stacks that have changed.
+    std::vector<ItemRecord> store(Character& character, const RewardRecord& reward);
+    ItemRecord makeItem(Character& character, const ItemDataRow& row);
+};
+
+}  // namespace dev

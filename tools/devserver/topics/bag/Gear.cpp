@@ -1,0 +1,75 @@
+#include "devserver/topics/bag/Gear.h"
+
+#include <algorithm>
+
+#include "devserver/topics/session/Players.h"
+#include "schema/equip_data.h"
+#include "schema/item_data.h"
+#include "zelgame/global/AttributeConsts.h"
+
+namespace dev {
+namespace {
+
+constexpr int COPPER_AN_ESSENCE = 40;
+
+void addWornAttribute(Strength& strength, int type, std::int64_t value) {
+    if (type == AttributeConsts::UPDATE_ATTACK) strength.attack += value;
+    if (type == AttributeConsts::UPDATE_DEFENSE) strength.defense += value;
+    if (type == AttributeConsts::UPDATE_MAX_HP) strength.hp += value;
+}
+
+void addWornPieces(Character& character, Strength& strength) {
+    for (const ItemRecord& piece : Bag::items(character, Bag::WORN)) {
+        if (const auto base = ConfigManager::getPlayerEquipData(piece.tid))
+            addWornAttribute(strength, base->base_attr_index, base->base_attr_val);
+        for (const RandomAttr& attribute : piece.attr_list) addWornAttribute(strength, attribute.type, attribute.value);
+    }
+}
+
+}  // namespace
+
+Gear::Gear(Server& server) : Topic(server), _bag(server.topic<Bag>()) {
+    server.on(this, &Gear::onWear);
+    server.on(this, &Gear::onDecompose);
+    server.topic<Players>().addBonuses.connect(
+        {this, [](Character& character, Strength& strength) { addWornPieces(character, strength); }});
+}
+
+void Gear::onWear(Session& session, const CS_ON_EQUIP& request) {
+    const auto held = Bag::find(*session.character, request.id);
+    const auto row = ConfigManager::getItemData(held ? held->tid : 0);
+    if (!row || row->type != BagDefine::ItemType::PlayerEquip || row->minlv > baseData(session).level) return;
+
+    ItemRecord piece = *_bag.remove(session, request.id);
+    piece.pos = row->subtype;
+    piece.is_bind = 1;
+    auto& pieces = Bag::items(*session.character, Bag::WORN);
+    const auto replaced = std::ranges::find(pieces, piece.pos, &ItemRecord::pos);
+    const auto old = _bag.remove(session, replaced == pieces.end() ? 0 : replaced->id, {}, Bag::WORN);
+    pieces.push_back(piece);
+    session.send(SC_BAG_UPDATE{Bag::WORN, {piece}});
+    // Only now, so that the client compares it with the new piece.
+    if (old) _bag.put(session, *old);
+    session.send(SC_PUT_EQUIP_RES{});
+    _server.topic<Players>().refreshStrength(session);
+    worn.emit(session, piece);
+}
+
+void Gear::onDecompose(Session& session, const CS_EQUIP_RESOLVE& request) {
+    std::int64_t essence = 0;
+    for (const ItemId id : request.ids) {
+        const auto piece = Bag::find(*session.character, id);
+        if (!piece) continue;
+        auto base = ConfigManager::getPlayerEquipData(piece->tid);
+        if (!base) base = ConfigManager::getPetEquipData(piece->tid);
+        if (!base) continue;
+        essence += base->essence;
+        _bag.remove(session, id);
+    }
+    const std::int64_t copper = essence * COPPER_AN_ESSENCE;
+    _bag.give(session, BagDefine::VirtualItem::Copper, copper);
+    _bag.give(session, BagDefine::VirtualItem::Essence, essence);
+    session.send(SC_EQUIP_RESOLVE_RES{copper, essence});
+}
+
+}  // namespace dev
