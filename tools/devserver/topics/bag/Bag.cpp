@@ -68,6 +68,7 @@ std::vector<RandomAttr> rollAttributes(const ItemDataRow& item, Random& random) 
 Bag::Bag(Server& server) : Topic(server) {
     server.on(this, &Bag::onTidy);
     server.on(this, &Bag::onDestroy);
+    server.on(this, &Bag::onModifySafeFunc);
     addGmCommands();
 }
 
@@ -221,6 +222,11 @@ void Bag::onTidy(Session& session, const CS_BAG_TIDY&) {
 
 void Bag::onDestroy(Session& session, const CS_BAG_DESTORY& request) {
     remove(session, request.id);
+}
+
+// The safety lock's other replies are canned, but those cannot repeat a record.
+void Bag::onModifySafeFunc(Session& session, const CS_MODIFY_SAFE_FUNC& request) {
+    session.send(SC_MODIFY_SAFE_FUNC{1, request.func});
 }
 
 }  // namespace dev
