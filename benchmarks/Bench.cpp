@@ -98,6 +98,22 @@ double timeRatio(const Work& first, const Work& second) {
     return leastOfFirst / leastOfSecond;
 }
 
+double millisecondsOf(const Work& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double quantileOf(std::vector<double> values, double share) {
+    std::ranges::sort(values);
+    const auto index = static_cast<std::size_t>(share * static_cast<double>(values.size()));
+    return values.at(std::min(index, values.size() - 1));
+}
+
+double medianOf(std::vector<double> values) {
+    return quantileOf(std::move(values), 0.5);
+}
+
 }  // namespace bench
 
 // A missed target is shown but fails nothing: timings depend on the machine.

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <limits>
+#include <vector>
 
 namespace bench {
 
@@ -36,6 +37,12 @@ using Work = std::function<void()>;
 double secondsPerRun(const Work& work);
 /// How many times longer the first takes than the second. Their rounds take turns.
 double timeRatio(const Work& first, const Work& second);
+/// The time of a single call.
+double millisecondsOf(const Work& work);
+
+/// The value that this share of the values, from 0 to 1, lies below.
+double quantileOf(std::vector<double> values, double share);
+double medianOf(std::vector<double> values);
 
 }  // namespace bench
 

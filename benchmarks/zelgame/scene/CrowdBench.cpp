@@ -1,6 +1,5 @@
 // The cost of a crowded fight, fed through the packets, and the memory that changes of map leave behind.
 #include <algorithm>
-#include <chrono>
 #include <fstream>
 
 #include "Bench.h"
@@ -14,18 +13,10 @@
 
 namespace {
 
+using bench::medianOf;
+using bench::millisecondsOf;
+
 constexpr int CROWD_PLAYERS = 200;
-
-double medianOf(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values.at(values.size() / 2);
-}
-
-double millisecondsOf(const bench::Work& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 /// A line of the process's status, such as "VmRSS:".
 double memoryMb(std::string_view field) {
