@@ -49,6 +49,7 @@ public:
         game().director().buildFrame();
         game().director().rasterize();
         game().director().window()->finish();
+        std::filesystem::remove_all(writable.path());
         std::_Exit(EXIT_SUCCESS);
     }
 
