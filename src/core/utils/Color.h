@@ -20,8 +20,8 @@ constexpr auto ORANGE = engine::Color::rgb(255, 206, 56);
 constexpr auto GRAY = engine::Color::rgb(150, 150, 150);
 
 // By quality, which counts from 0: `COLOR_ARR.at(quality)`.
-constexpr std::array COLOR_ARR{WHITE, GREEN, BLUE, YELLOW, RED, PURPLE, ORANGE};
-constexpr std::array COLOR_ARR2{WHITE, GREEN, BLUE, PURPLE, ORANGE, RED};
+inline constexpr std::array COLOR_ARR{WHITE, GREEN, BLUE, YELLOW, RED, PURPLE, ORANGE};
+inline constexpr std::array COLOR_ARR2{WHITE, GREEN, BLUE, PURPLE, ORANGE, RED};
 
 /// The first "#rrggbb" anywhere in the text, else the first "r,g,b" in decimal. Throws when there is neither.
 engine::Color parseStr(std::string_view text);

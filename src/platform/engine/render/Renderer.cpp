@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "platform/engine/render/Atlas.h"
 #include "platform/engine/render/Batcher.h"

@@ -5,6 +5,7 @@
 #include "core/Config.h"
 #include "core/GameMode.h"
 #include "core/managers/TimerManager.h"
+#include "platform/base/Guard.h"
 #include "platform/engine/action/Action.h"
 #include "platform/engine/scene/DrawNode.h"
 #include "zelgame/scene/components/RenderObjectsComponent.h"

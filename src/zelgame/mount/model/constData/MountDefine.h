@@ -13,6 +13,6 @@ constexpr int TYPE_SB = 3;
 }  // namespace MOUNT_TYPE
 
 /// The models of the mounts that hover: they keep their standing animation while their rider moves.
-constexpr std::array FlyMountList{1422};
+inline constexpr std::array FlyMountList{1422};
 
 }  // namespace MountDefine

@@ -42,7 +42,7 @@ constexpr int SaveMaxAccountNum = 3;
 constexpr auto HistoryServerInfo = "historyServerInfo";
 
 /// By picture quality, which counts from 1.
-constexpr std::array FPS{30, 45, 60};
+inline constexpr std::array FPS{30, 45, 60};
 
 constexpr int AdviseWordNum = 200;
 constexpr int AdviseSubmitInterval = 10;
