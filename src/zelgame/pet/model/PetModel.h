@@ -1,35 +1,51 @@
-// The state of the player's pets.
+// All that the client knows of the player's companions, composed of one class for each topic.
 #pragma once
 
-#include <cstdint>
-#include <map>
-#include <optional>
-#include <string>
-
 #include "core/mvc/BaseModel.h"
-#include "platform/base/NotYetBuilt.h"
+#include "zelgame/pet/model/topics/PetAdvice.h"
+#include "zelgame/pet/model/topics/PetExpPool.h"
+#include "zelgame/pet/model/topics/PetFightPower.h"
+#include "zelgame/pet/model/topics/PetFitSlots.h"
+#include "zelgame/pet/model/topics/PetFormations.h"
+#include "zelgame/pet/model/topics/PetPictures.h"
+#include "zelgame/pet/model/topics/PetQueries.h"
+#include "zelgame/pet/model/topics/PetRebirth.h"
+#include "zelgame/pet/model/topics/PetSavvy.h"
+#include "zelgame/pet/model/topics/PetSkillCollection.h"
+#include "zelgame/pet/model/topics/PetSkillDepot.h"
+#include "zelgame/pet/model/topics/PetStarPulse.h"
+#include "zelgame/pet/model/topics/PetStore.h"
+#include "zelgame/pet/model/topics/PetTalentBooks.h"
+#include "zelgame/pet/model/topics/PetTearDown.h"
+#include "zelgame/pet/model/topics/PetXinfaRules.h"
+#include "zelgame/pet/model/vo/PetInfoVo.h"
 
-class PetInfoVo;
-
-class PetModel : public BaseModel {
+class PetModel : public BaseModel,
+                 public PetStore,
+                 public PetQueries,
+                 public PetAdvice,
+                 public PetFitSlots,
+                 public PetFormations,
+                 public PetSkillDepot,
+                 public PetXinfaRules,
+                 public PetTalentBooks,
+                 public PetPictures,
+                 public PetSkillCollection,
+                 public PetRebirth,
+                 public PetTearDown,
+                 public PetExpPool,
+                 public PetStarPulse,
+                 public PetSavvy,
+                 public PetFightPower {
 public:
-    bool isShowPetDecomposeRedDot() const { return notYetBuilt(false); }
-    int getPetMinLevel() const { return notYetBuilt(0); }
-    int getPetMinRebornLevel() const { return notYetBuilt(0); }
-    int getPetCount() const { return notYetBuilt(0); }
-    bool judgeEquipCanWear(int /*itemTid*/) const { return notYetBuilt(false); }
-    std::optional<int> getWornArtifactId(int /*artifactId*/) const { return notYetBuilt(std::nullopt); }
-    std::optional<int> getIndexByPetId(const std::string& /*petId*/) const { return notYetBuilt(std::nullopt); }
-    std::int64_t getPetCombineFight() const { return notYetBuilt(0); }
-    std::int64_t getPetLevelFight() const { return notYetBuilt(0); }
-    std::int64_t getPetStarFight() const { return notYetBuilt(0); }
-    std::int64_t getPetAwakenFight() const { return notYetBuilt(0); }
-    std::int64_t getPetEquipBaseFight() const { return notYetBuilt(0); }
-    std::int64_t getPetEquipRefineFight() const { return notYetBuilt(0); }
-    std::int64_t getPetEquipRandomFight() const { return notYetBuilt(0); }
-    std::int64_t getPetSkillFight() const { return notYetBuilt(0); }
-    bool getInfiniteDelivery() const { return notYetBuilt(false); }
-    /// The id of the pet in each filled fit slot, counted from 1.
-    std::map<int, std::string> getPetCombineList() const { return notYetBuilt(std::map<int, std::string>()); }
-    Ptr<const PetInfoVo> getPetInfo(const std::string& /*petId*/) const { return notYetBuilt(nullptr); }
+    PetModel();
+
+    static PetModel& get() { return ModelManager::getModel<PetModel>(); }
+
+    /// For a reconnection: empties what the server sends anew. The records, snapshots, formations and fit totals stay.
+    void construct();
+    /// For a return to login: nothing of the last player stays.
+    void forgetPlayer();
+    /// Leaves the books and the medals empty until `construct`.
+    void clearData();
 };
