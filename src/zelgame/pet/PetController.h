@@ -1,50 +1,59 @@
-// The controller of the player's pets.
+// The controller of the player's pets: it keeps their model current, sends their requests, opens their windows and
+// says what could be improved.
 #pragma once
 
-#include <optional>
-
 #include "core/mvc/BaseController.h"
-#include "core/ui/ViewArgs.h"
-#include "platform/base/NotYetBuilt.h"
+#include "zelgame/pet/topics/PetAwakenControl.h"
+#include "zelgame/pet/topics/PetChecks.h"
+#include "zelgame/pet/topics/PetFormationControl.h"
+#include "zelgame/pet/topics/PetGuideHooks.h"
+#include "zelgame/pet/topics/PetLooks.h"
+#include "zelgame/pet/topics/PetManualControl.h"
+#include "zelgame/pet/topics/PetMedalControl.h"
+#include "zelgame/pet/topics/PetMergeControl.h"
+#include "zelgame/pet/topics/PetOpeners.h"
+#include "zelgame/pet/topics/PetRebirthControl.h"
+#include "zelgame/pet/topics/PetReleaseControl.h"
+#include "zelgame/pet/topics/PetRosterControl.h"
+#include "zelgame/pet/topics/PetSavvyControl.h"
+#include "zelgame/pet/topics/PetSkillControl.h"
+#include "zelgame/pet/topics/PetStarControl.h"
 
-class BaseView;
-class PropsVo;
 class PetModel;
+struct BagRefreshInfo;
 
-struct ArtifactPanelRequest {
-    /// 1 to raise its level, 2 its star.
-    int type = 0;
-    int id = 0;
-};
-
-class PetController : public Controller<PetController, PetModel> {
+/// Its entries are those of its topics: `PetController::get().openPetGrowUpView()`. A pet's index is its place in the
+/// display order, from 1.
+class PetController : public Controller<PetController, PetModel>,
+                      public PetAwakenControl,
+                      public PetChecks,
+                      public PetFormationControl,
+                      public PetGuideHooks,
+                      public PetLooks,
+                      public PetManualControl,
+                      public PetMedalControl,
+                      public PetMergeControl,
+                      public PetOpeners,
+                      public PetRebirthControl,
+                      public PetReleaseControl,
+                      public PetRosterControl,
+                      public PetSavvyControl,
+                      public PetSkillControl,
+                      public PetStarControl {
 public:
-    Ptr<BaseView> openSubView(int /*tab*/, std::optional<int> /*petIndex*/ = {}, const ViewArg& /*extra*/ = {}) {
-        return notYetBuilt(nullptr);
-    }
-    Ptr<BaseView> openManualView(std::optional<int> /*petTid*/ = {}) { return notYetBuilt(nullptr); }
-    Ptr<BaseView> openPetAptitudeView(std::optional<int> /*petIndex*/ = {}) { return notYetBuilt(nullptr); }
-    Ptr<BaseView> openPetCombineView() { return notYetBuilt(nullptr); }
-    Ptr<BaseView> openManualViewByTabId(int /*tab*/) { return notYetBuilt(nullptr); }
-    void openPetAwakenByTid(std::optional<int> /*itemTid*/) { notYetBuilt(); }
-    void openPetSkillManualView(bool) { notYetBuilt(); }
-    void openPetBreakTipsView(int /*kind*/, const ViewArg& /*pet*/) { notYetBuilt(); }
-    Shared<PropsVo> getWorstEquipOnPet(int /*subtype*/, int /*itemType*/) const { return notYetBuilt(nullptr); }
-    void openExpPoolView() { notYetBuilt(); }
-    void openPetXFDecomposeView() { notYetBuilt(); }
-    void openPetMergeView() { notYetBuilt(); }
-    void openPetGrowUpView(std::optional<int> /*petIndex*/ = {}, std::optional<int> /*expBookIndex*/ = {}) {
-        notYetBuilt();
-    }
-    void openPetTearDown() { notYetBuilt(); }
-    void openPetStarDev() { notYetBuilt(); }
-    void openPetAwaken(int /*kind*/) { notYetBuilt(); }
-    void openArtifactUpLvlView(const ArtifactPanelRequest& /*request*/, std::optional<int> /*petIndex*/ = {},
-                               bool /*noPanel*/ = false) {
-        notYetBuilt();
-    }
-    int getMinLevelPetIndex() const { return notYetBuilt(1); }
-    bool isShowEquipList() const { return notYetBuilt(false); }
-    bool isShowSkillView() const { return notYetBuilt(false); }
-    bool isShowRebornEquipList() const { return notYetBuilt(false); }
+    void gameStartCallback() override;
+    void openEnter() override;
+    void reconnect() override;
+    void backLogin() override;
+    void reStartGame() override;
+
+    // For the pets' bonds and their spell array.
+    void reqFetterActive(int fetterId);
+    bool isShowSpellRed();
+
+private:
+    void addAllGlobalEventHandler() override;
+    void onBagUpdate(const BagRefreshInfo& change);
+    void onNewFuncOpen(int funcId);
+    void onCheckXFIsCanPromote();
 };

@@ -1,0 +1,91 @@
+// What the pet controller asks of the pet windows that are still to come. None of them is in the module's row yet, so
+// none is ever found open; a window that is built takes its class out of this file.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/mvc/BaseView.h"
+#include "core/ui/UI.h"
+#include "platform/base/NotYetBuilt.h"
+
+class PetInfoVo;
+struct ArtifactPanelRequest;
+
+/// Opens the window once the game has one of that name.
+inline Ptr<BaseView> openPetWindow(std::string_view name, const ViewArgs& args = {}) {
+    if (!game().ui().hasView(name)) return notYetBuilt(nullptr);
+    return game().ui().open(name, {}, args);
+}
+
+inline void openPetWindowUnlessOpen(std::string_view name, const ViewArgs& args = {}) {
+    if (!game().ui().findView(name)) openPetWindow(name, args);
+}
+
+class PetViewMaster : public BaseView {
+public:
+    Ptr<BaseView> openTabViewByIndex(int /*tab*/, std::optional<int> /*petIndex*/, const ViewArg&) { return notYetBuilt(nullptr); }
+    void selectLeftTab(int /*index*/) { notYetBuilt(); }
+};
+
+class PetNatureView : public BaseView {
+public:
+    Shared<PetInfoVo> getPetVo() const { return notYetBuilt(nullptr); }
+    int getPageIndex() const { return notYetBuilt(0); }
+    void notifiUseExpBook(int /*bookIndex*/) { notYetBuilt(); }
+    void selectEquipSlot(int /*slot*/, bool /*showsTip*/) { notYetBuilt(); }
+    void selectSkillSlot(int /*slot*/) { notYetBuilt(); }
+    void showEquipList() { notYetBuilt(); }
+    void showArtifactUpLvlView(const ArtifactPanelRequest&) { notYetBuilt(); }
+    void onAddExp() { notYetBuilt(); }
+    void useExpBook(const std::string& /*petId*/, int /*tid*/, int /*count*/) { notYetBuilt(); }
+    void guideSelectSKill() { notYetBuilt(); }
+    void guideSkillLvUp() { notYetBuilt(); }
+};
+
+class PetSkillView : public BaseView {
+public:
+    void refreshDepotList() { notYetBuilt(); }
+    void refreshSkillSlot() { notYetBuilt(); }
+    void refreshTab() { notYetBuilt(); }
+    void playEffectOnXFSlot(int /*slot*/) { notYetBuilt(); }
+    void guideSelctSKill() { notYetBuilt(); }
+};
+
+class PetEquipmentRefineView : public BaseView {
+public:
+    void refreshGridView() { notYetBuilt(); }
+    void refreshRightView() { notYetBuilt(); }
+};
+
+class PetChangeNameView : public BaseView {
+public:
+    void initView(const std::string& /*petId*/, const std::string& /*name*/) { notYetBuilt(); }
+};
+
+class PetFitView : public BaseView {
+public:
+    void onCombineClick() { notYetBuilt(); }
+};
+
+class PetMergeView : public BaseView {
+public:
+    void onBtnMerge() { notYetBuilt(); }
+};
+
+class PetBreakView : public BaseView {
+public:
+    bool isShowRebornEquipList() const { return notYetBuilt(false); }
+};
+
+class PetManualMasterView : public BaseView {
+public:
+    void openTabViewByIndex(int /*tab*/, std::optional<int> /*petTid*/) { notYetBuilt(); }
+};
+
+class PetManualView : public BaseView {
+public:
+    void guideGiftUp() { notYetBuilt(); }
+    void guideGetPetSkillExp() { notYetBuilt(); }
+};

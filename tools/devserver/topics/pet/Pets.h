@@ -1,0 +1,32 @@
+// The pets that a character owns, and the one of them that is out in the world.
+#pragma once
+
+#include "devserver/server/Server.h"
+#include "protocol/PetProtocol.h"
+
+namespace dev {
+
+class Pets : public Topic {
+public:
+    explicit Pets(Server& server);
+
+    void onEntry(Session& session) override;
+
+    /// Gives a pet of a template of pet_cfg; a character's first goes out at once. False for an unknown template, and
+    /// when the character has all the pets that it may own.
+    bool grant(Session& session, int tid);
+    static bool owns(Character& character, int tid);
+
+    Signal<Session&, int /*tid*/> petGained;
+
+private:
+    void onSendOut(Session& session, const CS_PET_BATTLE& request);
+    void onCallBack(Session& session, const CS_PET_BATTLE_BREAK& request);
+    void onFetch(Session& session, const CS_FETCH_PET& request);
+    void onLevelChanged(Session& session);
+
+    void sendOut(Session& session, PetRecord& pet);
+    void showFighter(Session& session);
+};
+
+}  // namespace dev
