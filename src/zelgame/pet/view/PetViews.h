@@ -23,6 +23,10 @@ inline void openPetWindowUnlessOpen(std::string_view name, const ViewArgs& args 
     if (!game().ui().findView(name)) openPetWindow(name, args);
 }
 
+inline void closePetWindow(std::string_view name) {
+    if (game().ui().hasView(name)) game().ui().close(name);
+}
+
 class PetViewMaster : public BaseView {
 public:
     Ptr<BaseView> openTabViewByIndex(int /*tab*/, std::optional<int> /*petIndex*/, const ViewArg&) { return notYetBuilt(nullptr); }

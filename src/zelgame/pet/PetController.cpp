@@ -1,0 +1,118 @@
+#include "zelgame/pet/PetController.h"
+
+#include "zelgame/funcOpen/FuncOpenEvents.h"
+#include "zelgame/global/MainPetData.h"
+#include "zelgame/global/PlayerEvents.h"
+#include "zelgame/pet/topics/PetTopicTools.h"
+#include "zelgame/petTactical/PetTacticalController.h"
+
+namespace {
+
+/// The materials of the god xinfa have the subtypes above this.
+constexpr int LAST_ORDINARY_MATERIAL = 40;
+
+bool isGiftMaterial(const ItemDataRow& item) {
+    using namespace BagDefine;
+    return item.type == ItemType::MATERIA && (item.subtype == MateriaSubType::PetMaterial || item.subtype == MateriaSubType::ManuelUpgrade);
+}
+
+bool isPetCard(const ItemDataRow& item) {
+    return item.type == BagDefine::ItemType::GirlCard;
+}
+
+bool isForAwakening(const ItemDataRow& item) {
+    using namespace BagDefine;
+    return item.type == ItemType::Awaken || (item.type == ItemType::MATERIA && item.subtype == MateriaSubType::Awaken);
+}
+
+bool isGodXinfaMaterial(const ItemDataRow& item) {
+    return item.type == BagDefine::ItemType::MATERIA && item.subtype > LAST_ORDINARY_MATERIAL;
+}
+
+}  // namespace
+
+void PetController::addAllGlobalEventHandler() {
+    using namespace Event;
+    addGlobalEventHandler<FAST_USE_PET_EQUIP>([this](const FAST_USE_PET_EQUIP& event) { openPetGrowUpView(event.index, {}, event.pos); });
+    addGlobalEventHandler<FAST_USE_PET_EXP_BOOK>([this](const FAST_USE_PET_EXP_BOOK& event) { openPetGrowUpView(event.index, event.expIndex); });
+    addGlobalEventHandler<UpdatePetXFNimbus>([] { getModel().checkXFIsCanLvUp(); });
+    addGlobalEventHandler<BagRefresh>([this](const BagRefresh& change) { onBagUpdate(change); });
+    addGlobalEventHandler<PetInit, PetAwakenLv>([this] { checkAwakenPromotRed(); });
+    addGlobalEventHandler<NewFuncOpen>([this](const NewFuncOpen& event) { onNewFuncOpen(event.funcId); });
+    addGlobalEventHandler<PET_MERGE_SHOW_RESULT>([this](const PET_MERGE_SHOW_RESULT& event) { onPetMergeShowResultHandler(event.isFastShow); });
+    addGlobalEventHandler<PetGiftAwardGet>([] { getModel().judgeHaveGiftAward(); });
+    addGlobalEventHandler<PetCombine, UpdateReincarnationSuccess>(&PetController::onCheckXFIsCanPromote);
+    addGlobalEventHandler<EquipSkillExpUpdate>([this] { isAnySkillCanLevelUp(); });
+    addGlobalEventHandler<PetNewGet>([this] { isCanMerge(); });
+    addGlobalEventHandler<PetStateChange>([this](const PetStateChange& event) {
+        if (event.value == PetConst::PetState::Free || event.preVal == PetConst::PetState::Free) onCheckXFIsCanPromote();
+    });
+    addGlobalEventHandler<PetMedalNotification>([this] { onPetMedalNotification(); });
+    addGlobalEventHandler<PetInfoInit, PetStateChange, UpdateReincarnationSuccess, PetEquipOperate>([this] { checkIsCanWareRebornEquip(); });
+}
+
+void PetController::gameStartCallback() {
+    csGetDecomposePet();
+    sendNotificationTips();
+    sendNotificationTips_2();
+    reqPetSavvy();
+}
+
+void PetController::openEnter() {
+    if (getModel().getPetCount() == 0) return PetTools::showTip("当前无Velmira");
+    openSubView(PetConst::ViewTab::Attr);
+}
+
+void PetController::reconnect() {
+    PetModel& model = getModel();
+    model.construct();
+    MainPetData::get().initBuffList();
+    csGetDecomposePet();
+    model.getPetStarVo().setReconnect(true);
+    reqPetSavvy();
+    // The pool's countdown has stopped, and only a new report starts it.
+    model.setAlreadyReqExpPoolInfo(false);
+    reqPetSkillExpPoolInfo();
+}
+
+void PetController::backLogin() {
+    getModel().backLogin();
+    closeMergeGate();
+    forgetReleaseQuestion();
+    forgetReplay();
+}
+
+void PetController::reStartGame() {
+    getModel().clearData();
+}
+
+void PetController::reqFetterActive(int fetterId) {
+    sendNetMsg(CS_FETTER_ACTIVE{fetterId});
+}
+
+bool PetController::isShowSpellRed() {
+    return PetTacticalController::get().isShowSpellRed();
+}
+
+void PetController::onBagUpdate(const BagRefreshInfo& change) {
+    updateBagPetDanItem(change);
+    updateBagZhuanshengNeedItem(change);
+    checkPetStarRedDoc(&change);
+    checkPetAptitudeDoc(change);
+    checkPetMedalCanUpLvl(change);
+    if (PetTools::countChanged(change, isGiftMaterial) > 0) getModel().judgeHaveGiftCanLvUp();
+    if (PetTools::countChanged(change, isPetCard) > 0) csGetDecomposePet();
+    if (PetTools::countChanged(change, isForAwakening) > 0) checkAwakenPromotRed();
+    if (PetTools::countChanged(change, isGodXinfaMaterial) > 0) getModel().checkXFIsCanLvUp();
+    onBagRefreshForRebornEquip(change);
+}
+
+void PetController::onNewFuncOpen(int funcId) {
+    if (funcId == FuncId::PetSkillExpPool) reqPetSkillExpPoolInfo();
+    if (funcId == FuncId::Pet_Combine) isCanMerge(true);
+}
+
+void PetController::onCheckXFIsCanPromote() {
+    getModel().checkXFIsCanPromote();
+    checkAwakenPromotRed();
+}

@@ -1,0 +1,85 @@
+#include "zelgame/pet/topics/PetLooks.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/base/Numbers.h"
+#include "platform/ui/Picturebox.h"
+#include "schema/skill.h"
+#include "zelgame/pet/topics/PetTopicTools.h"
+#include "zelgame/tip/TipController.h"
+
+namespace {
+
+struct PictureLayer {
+    const char* name;
+    int order;
+};
+
+constexpr PictureLayer HEAD_BACKGROUND{"bg", 996};
+constexpr PictureLayer HEAD_FACE{"head", 997};
+constexpr PictureLayer HEAD_FRAME{"colorbox", 998};
+constexpr PictureLayer SKILL_ICON{"skillImg", 1};
+constexpr PictureLayer SKILL_FRAME{"color", 2};
+
+// The least value of each grade.
+constexpr std::array INTIMACY_GRADES{1, 6000, 7000, 8000, 9000, 12500};
+constexpr std::array INTIMACY_WORDS_FROM_SECOND{501, 1001, 1401, 1701};
+constexpr std::array APTITUDE_GRADES{8, 11, 16, 24, 31, 41};
+
+/// Goes with a widget, and takes its click handler with it.
+struct SkillClick : Owner {};
+
+template <class Grades>
+int gradeOf(std::int64_t value, const Grades& grades) {
+    return static_cast<int>(std::ranges::count_if(grades, [value](int least) { return value >= least; }));
+}
+
+Ptr<zel::Picturebox> showLayer(zel::Widget& widget, PictureLayer layer, std::string_view picture) {
+    const auto box = widget.getOrCreateChild<zel::Picturebox>(layer.name);
+    box->setPictureName(std::string(picture));
+    box->sizeToPicture();
+    box->setOrder(layer.order);
+    box->setVisible(true);
+    return box;
+}
+
+}  // namespace
+
+void PetLooks::showPetHead(Ptr<zel::Widget> widget, std::string_view icon, int quality, float scale) {
+    widget->setVisible(true);
+    widget->setScale(scale);
+    showLayer(*widget, HEAD_BACKGROUND, nth(PetConst::ColorBgImg, quality));
+    showLayer(*widget, HEAD_FACE, fmt::format("icons/items/{}.png", icon));
+    showLayer(*widget, HEAD_FRAME, nth(PetConst::ColorBox, quality));
+}
+
+void PetLooks::hidePetHead(Ptr<zel::Widget> widget) {
+    for (const PictureLayer& layer : {HEAD_BACKGROUND, HEAD_FACE, HEAD_FRAME}) widget->getOrCreateChild<zel::Picturebox>(layer.name)->setVisible(false);
+}
+
+Connection PetLooks::showPetSkillInNode(Ptr<zel::Widget> widget, int skillId, int level, int tipState, bool isUntouchable) {
+    const SkillRow& skill = confById(table::skill, skillId);
+    widget->setVisible(true);
+    showLayer(*widget, SKILL_ICON, fmt::format("icons/skills/{}.png", skill.icon))->setParam("scale_disabled", "true");
+    showLayer(*widget, SKILL_FRAME, fmt::format("img_petskillbox0{}.png", skill.color));
+    widget->setTouchEnabled(!isUntouchable);
+    widget->setParam("scale_disabled", "true");
+    const auto showTip = [skillId, level, tipState] {
+        TipController::get().showPetTalent(PetSkillVo::create(skillId, std::max(level, 1)), tipState);
+    };
+    return widget->subscribeEvent(zel::Clicked, {&widget->attach<SkillClick>(), showTip});
+}
+
+int PetLooks::getIntimacyLevel(std::int64_t intimacy) {
+    const int grade = gradeOf(intimacy, INTIMACY_GRADES);
+    return grade > 0 ? grade : countOf(INTIMACY_GRADES);
+}
+
+std::string PetLooks::getIntimacyDes(std::int64_t intimacy) {
+    return std::string(nth(PetConst::CloseLevel, 1 + gradeOf(intimacy, INTIMACY_WORDS_FROM_SECOND)));
+}
+
+int PetLooks::getAptitudeLevel(std::int64_t aptitude) {
+    return gradeOf(aptitude, APTITUDE_GRADES);
+}

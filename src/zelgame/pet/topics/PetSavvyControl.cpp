@@ -1,0 +1,39 @@
+#include "zelgame/pet/topics/PetSavvyControl.h"
+
+#include "protocol/PetSavvyProtocol.h"
+#include "zelgame/pet/topics/PetTopicTools.h"
+#include "zelgame/tip/TipController.h"
+
+void PetSavvyControl::reqPetSavvy(int pos) {
+    sendNetMsg(CS_PET_SAVVY{pos});
+}
+
+void PetSavvyControl::onSCPetSavvy(const SC_PET_SAVVY& packet) {
+    PetTools::model().updatePetAptitudeList(packet.records);
+}
+
+void PetSavvyControl::reqPetSavvyLvup(int pos) {
+    sendNetMsg(CS_PET_SAVVY_LVUP{pos});
+}
+
+void PetSavvyControl::onSCPetSavvyLvup(const SC_PET_SAVVY_LVUP& packet) {
+    if (packet.result == 0) TipController::get().petSavvyLvupTips(packet.fight_gain, packet.intimacy_gain);
+}
+
+void PetSavvyControl::reqPetSavvyStepup(int pos) {
+    sendNetMsg(CS_PET_SAVVY_STEPUP{pos});
+}
+
+void PetSavvyControl::onSCPetSavvyStepup(const SC_PET_SAVVY_STEPUP& packet) {
+    if (packet.result == 0) PetTools::controller().openPetAptitudeUpStepSuccessView(packet.pos);
+}
+
+bool PetSavvyControl::isCanPetSavvyLvAndStep() const {
+    return PetTools::model().isCanPetSavvyLvAndStep();
+}
+
+void PetSavvyControl::checkPetAptitudeDoc(const BagRefreshInfo& change) const {
+    constexpr int SAVVY_MATERIAL = 35;
+    const auto isMaterial = [](const ItemDataRow& item) { return item.subtype == SAVVY_MATERIAL; };
+    for (int left = PetTools::countChanged(change, isMaterial); left > 0; --left) fireGlobalEvent(Event::UpdatePetAptitudeDoc{});
+}
