@@ -50,7 +50,7 @@ bool PetAwakenControl::isCanPetAwakenOrWear(const std::optional<std::string>& pe
 
 bool PetAwakenControl::isCanAwakenOrWear(const PetInfoVo& pet) const {
     const PetModel& model = PetTools::model();
-    return pet.getState() != PetConst::PetState::Free && (model.judgePetCanWearAwakenEquipByPet(pet) || model.judgePetCanAwaken(pet));
+    return !pet.isFree() && (model.judgePetCanWearAwakenEquipByPet(pet) || model.judgePetCanAwaken(pet));
 }
 
 bool PetAwakenControl::isCanAwaken() const {

@@ -112,7 +112,7 @@ bool PetChecks::isCanBeCombine(const std::string& petId) const {
 bool PetChecks::isCanBeCombineInPos(const std::string& petId, int slot) const {
     const PetModel& model = PetTools::model();
     const Pet pet = model.getPetInfo(petId);
-    return pet && pet->getState() == PetConst::PetState::Free && !model.getPetCombineList().contains(slot) && isFitPosOpen(slot);
+    return pet && pet->isFree() && !model.getPetCombineList().contains(slot) && isFitPosOpen(slot);
 }
 
 bool PetChecks::isPetFull() const {

@@ -10,6 +10,7 @@
 #include "core/utils/Lang.h"
 #include "platform/base/Numbers.h"
 #include "platform/ui/rich/Markup.h"
+#include "schema/formation.h"
 #include "schema/skill.h"
 #include "texts/pet_control.h"
 #include "zelgame/global/MainPlayData.h"
@@ -29,7 +30,7 @@ constexpr int FIT_SLOTS_BEFORE_BENCH = 4;
 FormationRecord storedFormation(int type, std::optional<int> id = {}) {
     const PetModel& model = PetTools::model();
     const int wanted = id.value_or(model.getFormationID(type));
-    return {.id = wanted, .members = model.getFormation(type, wanted)};
+    return {.id = wanted, .members = model.getFormationInfo(type, wanted)};
 }
 
 void sendFormation(int type, const FormationRecord& formation) {

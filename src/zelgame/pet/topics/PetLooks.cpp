@@ -66,7 +66,7 @@ Connection PetLooks::showPetSkillInNode(Ptr<zel::Widget> widget, int skillId, in
     widget->setTouchEnabled(!isUntouchable);
     widget->setParam("scale_disabled", "true");
     const auto showTip = [skillId, level, tipState] {
-        TipController::get().showPetTalent(PetSkillVo::create(skillId, std::max(level, 1)), tipState);
+        TipController::get().showPetTalent(std::make_shared<PetSkillVo>(skillId, std::max(level, 1)), tipState);
     };
     return widget->subscribeEvent(zel::Clicked, {&widget->attach<SkillClick>(), showTip});
 }

@@ -15,8 +15,8 @@ std::optional<MedalGains> medalGainsOver(int medalId, int levels, int stars) {
     const PetModel& model = PetTools::model();
     const auto medal = model.getArtifactVo(medalId);
     if (!medal) return std::nullopt;
-    const auto now = model.getMedalAttrs(medalId, medal->getLevel(), medal->getStarLevel());
-    auto before = model.getMedalAttrs(medalId, medal->getLevel() - levels, medal->getStarLevel() - stars);
+    const auto now = model.getMedalAttrs(medalId, medal->getArtifactUpLv(), medal->getStarLv());
+    auto before = model.getMedalAttrs(medalId, medal->getArtifactUpLv() - levels, medal->getStarLv() - stars);
     if (!now || !before) return std::nullopt;
     const auto gainOf = [&](int type) { return now->contains(type) ? now->at(type) - (*before)[type] : 0; };
     using namespace AttributeConsts;

@@ -13,7 +13,7 @@ bool hasGainfulMerge() {
     const PetModel& model = PetTools::model();
     const auto busy = model.getFightAndCombinePet();
     const auto strengthensOne = [&](const PetInfoVo& spare) {
-        return spare.getState() == PetConst::PetState::Free && std::ranges::any_of(busy, [&](const Pet& pet) { return model.checkMergeCanUpFight(spare, *pet); });
+        return spare.isFree() && std::ranges::any_of(busy, [&](const Pet& pet) { return model.checkMergeCanUpFight(&spare, pet); });
     };
     return PetTools::findPetIndex(strengthensOne).has_value();
 }

@@ -13,7 +13,7 @@ constexpr int EQUIPMENT_PAGE = 1;
 
 /// Without such a pet, the window keeps the one that it shows.
 void openAwakeningAt(const std::function<bool(const PetInfoVo&)>& passes) {
-    const auto index = PetTools::findPetIndex([&](const PetInfoVo& pet) { return PetTools::findBusyPet(pet.getId()) && passes(pet); });
+    const auto index = PetTools::findPetIndex([&](const PetInfoVo& pet) { return !pet.isFree() && passes(pet); });
     PetTools::controller().openSubView(PetConst::ViewTab::Awaken, index);
 }
 
@@ -73,8 +73,7 @@ void PetOpeners::openPetGuideView() {
 
 void PetOpeners::openPetAwaken(int mode) {
     openAwakeningAt([mode](const PetInfoVo& pet) {
-        const PetModel& model = PetTools::model();
-        return mode == AWAKEN_TO_WEAR ? model.judgePetCanWearAwakenEquipByPet(pet) : model.judgePetCanAwaken(pet);
+        return mode == AWAKEN_TO_WEAR ? PetModel::judgePetCanWearAwakenEquipByPet(pet) : PetModel::judgePetCanAwaken(pet);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "zelgame/pet/topics/PetRebirthControl.h"
 
+#include "schema/pet_tables.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/pet/topics/PetTopicTools.h"
 #include "zelgame/pet/view/PetViews.h"
@@ -16,7 +17,7 @@ std::optional<int> findRebirthCandidate(Test passes) {
     if (!PetTools::isOpen(FuncId::Pet_Reincarnation)) return std::nullopt;
     return PetTools::findPetIndex([&](const PetInfoVo& pet) {
         const auto row = conf(table::reincarnation_cfg).find(pet.getReincarnationCount());
-        return row && pet.getState() != PetConst::PetState::Free && passes(pet, *row);
+        return row && !pet.isFree() && passes(pet, *row);
     });
 }
 
@@ -60,7 +61,7 @@ void PetRebirthControl::onSCSendPetDan(const SC_SEND_PET_DAN& packet) {
 }
 
 void PetRebirthControl::onSCUpdatePetDan(const SC_UPDATE_PET_DAN& packet) {
-    PetTools::model().updatePetDanInfo({.pet_id = packet.pet_id, .use_dan_num = packet.use_dan_num, .next_add_playerfight = packet.next_add_playerfight, .next_add_petfight = packet.next_add_petfight});
+    PetTools::model().updatePetDanInfo(packet.pet_id, packet.use_dan_num, packet.next_add_playerfight, packet.next_add_petfight);
 }
 
 void PetRebirthControl::reqUsePetDan(const std::string& petId) {
@@ -88,15 +89,15 @@ void PetRebirthControl::onSCPreViewUseDan(const SC_PRE_VIEW_USE_DAN& packet) {
 }
 
 bool PetRebirthControl::isCanReincarnation(const std::optional<std::string>& petId) const {
-    return PetTools::model().isCanReincarnation(petId);
+    return petId ? PetTools::model().isCanReincarnation(*petId) : PetTools::model().isCanReincarnation();
 }
 
 std::optional<int> PetRebirthControl::getPetDanIsCanUse() const {
     if (BagModel::get().getCntByItemTId(PetConst::PET_DAN_NEED_ITEM_ID) < PetConst::PET_DAN_NEED_ITEM_NUM) return std::nullopt;
-    return findRebirthCandidate([](const PetInfoVo& pet, const auto& row) {
+    return findRebirthCandidate([](const PetInfoVo& pet, const ReincarnationRow& row) {
         const PetModel& model = PetTools::model();
         const auto state = model.getReincarnationState(pet.getId());
-        return (state == ReincarnationState::Possible || state == ReincarnationState::AtMost) && pet.getReincarnationCount() <= PetConst::MAX_REINCARNATION_NUM && model.getUsedDanCount(pet.getId()) < row.dan_limit;
+        return (state == ReincarnationState::Possible || state == ReincarnationState::AtMaximum) && pet.getReincarnationCount() <= PetConst::MAX_REINCARNATION_NUM && model.getPetDanUseNum(pet.getId()) < row.dan_limit;
     });
 }
 
@@ -105,7 +106,7 @@ void PetRebirthControl::sendNotificationTips() const {
 }
 
 std::optional<int> PetRebirthControl::getPetDanIsCanUse_2() const {
-    return findRebirthCandidate([](const PetInfoVo& pet, const auto& row) {
+    return findRebirthCandidate([](const PetInfoVo& pet, const ReincarnationRow& row) {
         return PetTools::model().getReincarnationState(pet.getId()) == ReincarnationState::Possible && BagModel::get().getCntByItemTId(row.material_tid) >= row.material_num;
     });
 }

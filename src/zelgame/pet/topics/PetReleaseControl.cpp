@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/managers/SystemParam.h"
-#include "core/utils/Common.h"
 #include "core/utils/Lang.h"
 #include "platform/base/Log.h"
 #include "texts/pet_control.h"
@@ -26,8 +25,8 @@ int levelRankOf(const PetInfoVo& pet) {
 std::optional<std::string> lackOfRoomFor(const PetInfoVo& pet) {
     const BagModel& bag = BagModel::get();
     if (bag.getCapacity() - bag.getBagItemCount() < pet.getEquipCount()) return lang(text::ReleaseNeedsBagRoom);
-    const int depotRoom = ConfigManager::getSystemParam(param::XinfaDepotSize) - countOf(PetTools::model().getSkillDepotList());
-    if (depotRoom < pet.getXFCount()) return lang(text::ReleaseNeedsDepotRoom);
+    const int depotRoom = ConfigManager::getSystemParam(param::XinfaDepotSize) - PetTools::model().getDepotSize();
+    if (depotRoom < pet.getLearnSkillCount()) return lang(text::ReleaseNeedsDepotRoom);
     return std::nullopt;
 }
 
@@ -97,7 +96,7 @@ void PetReleaseControl::onSCGetDecomposePet(const SC_GET_DECOMPOSE_PET& packet) 
     PetTools::model().setDecomposePetData(packet.cards);
 }
 
-void PetReleaseControl::csGetDecomposePetAward(const std::vector<PetCardRecord>& cards) {
+void PetReleaseControl::csGetDecomposePetAward(const std::vector<PetDecomposeEntry>& cards) {
     sendNetMsg(CS_GET_DECOMPOSE_PET_AWARD{cards});
 }
 
@@ -105,7 +104,7 @@ void PetReleaseControl::onSCGetDecomposePetAward(const SC_GET_DECOMPOSE_PET_AWAR
     PetTools::model().setPetDecomposeAward(packet.awards);
 }
 
-void PetReleaseControl::csDecomposePet(const std::vector<PetCardRecord>& cards) {
+void PetReleaseControl::csDecomposePet(const std::vector<PetDecomposeEntry>& cards) {
     sendNetMsg(CS_DECOMPOSE_PET{cards});
 }
 

@@ -6,7 +6,7 @@
 
 #include "platform/base/Owner.h"
 
-struct PetCardRecord;
+struct PetDecomposeEntry;
 struct SC_DECOMPOSE_PET;
 struct SC_GET_DECOMPOSE_PET;
 struct SC_GET_DECOMPOSE_PET_AWARD;
@@ -23,9 +23,9 @@ public:
 
     void csGetDecomposePet();
     void onSCGetDecomposePet(const SC_GET_DECOMPOSE_PET& packet);
-    void csGetDecomposePetAward(const std::vector<PetCardRecord>& cards);
+    void csGetDecomposePetAward(const std::vector<PetDecomposeEntry>& cards);
     void onSCGetDecomposePetAward(const SC_GET_DECOMPOSE_PET_AWARD& packet);
-    void csDecomposePet(const std::vector<PetCardRecord>& cards);
+    void csDecomposePet(const std::vector<PetDecomposeEntry>& cards);
     void onSCDecomposePet(const SC_DECOMPOSE_PET& packet);
 
 protected:

@@ -1,12 +1,11 @@
 #include "zelgame/pet/topics/PetRosterControl.h"
 
 #include "core/utils/Lang.h"
-#include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "texts/pet_control.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/guide/GuideController.h"
-#include "zelgame/guide/model/constData/GuideDefine.h"
+#include "zelgame/guide/GuideDefine.h"
 #include "zelgame/pet/topics/PetTopicTools.h"
 #include "zelgame/pet/view/PetViews.h"
 
@@ -51,21 +50,14 @@ void applyPetAttr(PetInfoVo& pet, const AttrUpdateEntry& entry) {
     }
 }
 
-/// False for an operation, or an item, that the pet has no slot for.
-bool applyPetEquip(PetInfoVo& pet, int operation, const ItemRecord& item) {
-    using namespace PetConst::PetEquipOperationType;
-    const auto row = ConfigManager::getItemData(item.tid);
-    if (operation == PutOff) {
-        pet.takeOffEquip(item);
-    } else if (operation == PutOn && row && PetConst::getPosBySubtype(row->subtype) != 0) {
-        pet.wareEquip(item);
-    } else if (operation == WearAwakenEquip && row) {
-        pet.wearAwakenEquip(item);
-        PetTools::controller().checkAwakenPromotRed();
-    } else {
-        return false;
+/// False when nothing has changed.
+bool applyPetEquip(PetInfoVo& pet, const SC_PET_UPDATE_EQUIP& packet) {
+    switch (packet.operate) {
+        case PetConst::PetEquipOperationType::PutOn: return pet.wareEquip(packet.item);
+        case PetConst::PetEquipOperationType::PutOff: return pet.takeOffEquip(packet.item);
+        case PetConst::PetEquipOperationType::WearAwakenEquip: return pet.wearAwakenEquip(packet.item);
+        default: return false;
     }
-    return true;
 }
 
 }  // namespace
@@ -103,7 +95,7 @@ void PetRosterControl::onSCPetUpdateAttr(const SC_PET_UPDATE_ATTR& packet) {
         hasFightChanged |= entry.type == AttributeConsts::PET_FIGHT;
     }
     if (!hasFightChanged) return;
-    if (pet->getState() == PetConst::PetState::Combine) PetTools::model().updateTotalAttribute();
+    if (pet->isFitted()) PetTools::model().updateTotalAttribute();
     pet->computeAddFight();
     fireGlobalEvent(Event::PetFightAttrChange{});
     if (packet.reason == REASON_SHOWS_CHANGES) fireGlobalEvent(Event::PetAttrChangeShow{differences});
@@ -118,10 +110,8 @@ void PetRosterControl::onSCPetUpdateStringInfo(const SC_PET_UPDATE_STRING_INFO& 
 
 void PetRosterControl::onSCPetUpdateEquip(const SC_PET_UPDATE_EQUIP& packet) {
     const Pet pet = PetTools::findHeldPet(packet.pet_id, packet.NAME);
-    if (!pet) return;
-    if (!applyPetEquip(*pet, packet.operate, packet.item)) {
-        return log_warn("a pet has no slot for the item {} (operation {})", packet.item.tid, packet.operate);
-    }
+    if (!pet || !applyPetEquip(*pet, packet)) return;
+    if (packet.operate == PetConst::PetEquipOperationType::WearAwakenEquip) PetTools::controller().checkAwakenPromotRed();
     if (const auto view = game().ui().findView<PetEquipmentRefineView>()) {
         view->refreshGridView();
         view->refreshRightView();
@@ -130,8 +120,7 @@ void PetRosterControl::onSCPetUpdateEquip(const SC_PET_UPDATE_EQUIP& packet) {
 }
 
 void PetRosterControl::onSCPetCombiPosChange(const SC_PET_COMBI_POS_CHANGE& packet) {
-    if (packet.pos < 1 || packet.pos > PetConst::FitSlotNum) return log_warn("there is no fit slot {}", packet.pos);
-    PetTools::model().updatePetCombineList(packet.pet_id, packet.pos, packet.operate);
+    if (!PetTools::model().updatePetCombineList(packet.pet_id, packet.pos, packet.operate)) return;
     fireGlobalEvent(Event::PetCombine{.petid = packet.pet_id, .pos = packet.pos, .operate = packet.operate});
     PetTools::controller().onPetMedalNotification();
 }

@@ -1,9 +1,5 @@
 #include "zelgame/pet/topics/PetSkillControl.h"
 
-#include <algorithm>
-
-#include "platform/base/Log.h"
-#include "schema/skill.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/topics/PetTopicTools.h"
 #include "zelgame/pet/view/PetViews.h"
@@ -16,36 +12,26 @@ constexpr int TALENT_SLOT = 0;
 /// The pet whose gift strengthens the pool.
 constexpr int EXP_POOL_PET = 506;
 
-bool isValidSkillUpdate(const SC_PET_UPDATE_SKILL& packet) {
-    if (packet.slot == TALENT_SLOT) return packet.operate == SKILL_LEVELLED;
-    const int slot = packet.slot - (packet.slot > PetConst::RebirthXFLimitIndex ? PetConst::RebirthXFLimitIndex : 0);
-    if (slot < 1 || slot > PetConst::GodXFPos) return false;
-    if (packet.operate == SKILL_PUT_ON) return static_cast<bool>(conf(table::skill).find(packet.skill_id));
-    return packet.operate == SKILL_LEVELLED || packet.operate == SKILL_TAKEN_OFF;
-}
-
-void applySkillUpdate(PetInfoVo& pet, const SC_PET_UPDATE_SKILL& packet) {
-    if (packet.operate == SKILL_LEVELLED) {
-        pet.updateSkill(packet.slot, packet.level, packet.skill_id);
-        return PetTools::model().checkXFIsCanLvUp();
+/// False when nothing has changed.
+bool applySkillUpdate(PetInfoVo& pet, const SC_PET_UPDATE_SKILL& packet) {
+    switch (packet.operate) {
+        case SKILL_LEVELLED: return pet.updateSkill(packet.slot, packet.level, packet.skill_id);
+        case SKILL_PUT_ON: return pet.wareSkill(packet.slot, packet.skill_id, packet.level);
+        case SKILL_TAKEN_OFF: return pet.takeOffSkill(packet.slot);
+        default: return false;
     }
-    if (packet.operate == SKILL_PUT_ON) {
-        pet.wareSkill(packet.skill_id, packet.slot, packet.level);
-    } else {
-        pet.takeOffSkill(packet.slot);
-    }
-    PetTools::model().checkXFIsCanPromote();
 }
 
 }  // namespace
 
 void PetSkillControl::onSCPetUpdateSkill(const SC_PET_UPDATE_SKILL& packet) {
     const Pet pet = PetTools::findHeldPet(packet.pet_id, packet.NAME);
-    if (!pet) return;
-    if (!isValidSkillUpdate(packet)) {
-        return log_warn("a pet has no slot {} for the skill {} (operation {})", packet.slot, packet.skill_id, packet.operate);
+    if (!pet || !applySkillUpdate(*pet, packet)) return;
+    if (packet.operate == SKILL_LEVELLED) {
+        PetTools::model().checkXFIsCanLvUp();
+    } else {
+        PetTools::model().checkXFIsCanPromote();
     }
-    applySkillUpdate(*pet, packet);
     fireGlobalEvent(Event::PetSkillChange{.id = packet.pet_id, .sId = packet.skill_id, .sLv = packet.level});
     if (const auto view = game().ui().findView<PetSkillView>()) {
         view->refreshDepotList();
@@ -53,7 +39,7 @@ void PetSkillControl::onSCPetUpdateSkill(const SC_PET_UPDATE_SKILL& packet) {
         view->refreshTab();
         if (packet.operate == SKILL_PUT_ON) view->playEffectOnXFSlot(packet.slot);
     }
-    if (packet.slot == TALENT_SLOT && pet->getState() == PetConst::PetState::Combine) PetTools::model().updateTotalAttribute();
+    if (packet.slot == TALENT_SLOT && pet->isFitted()) PetTools::model().updateTotalAttribute();
 }
 
 void PetSkillControl::onSCBattleCombiPetSkillnum(const SC_BATTLE_COMBI_PET_SKILLNUM& packet) {
@@ -61,12 +47,12 @@ void PetSkillControl::onSCBattleCombiPetSkillnum(const SC_BATTLE_COMBI_PET_SKILL
 }
 
 int PetSkillControl::getFightAndFitSkillCount() const {
-    return PetTools::model().getMaxSkillCount();
+    return PetTools::model().getFightAndCombinePetSkillCount();
 }
 
 bool PetSkillControl::isSkillCalLevelUpOnPet(const std::string& petId) const {
     const Pet pet = PetTools::findBusyPet(petId);
-    return pet && std::ranges::any_of(pet->getSkillList(), [](const PetSkill& skill) { return skill->isCanLvUpSkill(); });
+    return pet && pet->isAnySkillCanUp();
 }
 
 bool PetSkillControl::isAnySkillCanLevelUp() const {
@@ -98,7 +84,7 @@ void PetSkillControl::onSCUpdatePetSkillWarehouse(const SC_UPDATE_PET_SKILL_WARE
     model.checkXFIsCanReplace();
 }
 
-void PetSkillControl::csPetDecomposeList(const std::vector<PetDecomposeEntry>& skills) {
+void PetSkillControl::csPetDecomposeList(const std::vector<DepotSkillRecord>& skills) {
     sendNetMsg(CS_PET_DECOMPOSE_LIST{skills});
 }
 
@@ -119,7 +105,7 @@ void PetSkillControl::reqPetSkillExpPoolInfo() {
 }
 
 void PetSkillControl::onSCPetSkillExpPoolPanel(const SC_PET_SKILL_EXP_POOL_PANEL& packet) {
-    PetTools::model().updatePetSkillExpPoolInfo({packet.freeTimes, packet.nextFreeTime, packet.buyTimes, packet.buyCostGold, packet.nextCritType, packet.nextCritTime, packet.skillExpCritTimes});
+    PetTools::model().updatePetSkillExpPoolInfo(packet.freeTimes, packet.nextFreeTime, packet.buyTimes, packet.buyCostGold, packet.nextCritType, packet.nextCritTime, packet.skillExpCritTimes);
     fireGlobalEvent(Event::PetSkillExpPoolRefresh{});
 }
 

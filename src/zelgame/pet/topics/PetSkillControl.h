@@ -7,7 +7,7 @@
 
 #include "core/ui/ViewArgs.h"
 
-struct PetDecomposeEntry;
+struct DepotSkillRecord;
 struct SC_BATTLE_COMBI_PET_SKILLNUM;
 struct SC_EXP_POOL_CRIT;
 struct SC_PET_DECOMPOSE_LIST_SUCC;
@@ -30,7 +30,7 @@ public:
     void csPetDepotList();
     void onSCPetSkillWarehouse(const SC_PET_SKILL_WAREHOUSE& packet);
     void onSCUpdatePetSkillWarehouse(const SC_UPDATE_PET_SKILL_WAREHOUSE& packet);
-    void csPetDecomposeList(const std::vector<PetDecomposeEntry>& skills);
+    void csPetDecomposeList(const std::vector<DepotSkillRecord>& skills);
     void onSCPetDecomposeListSucc(const SC_PET_DECOMPOSE_LIST_SUCC& packet);
     /// Whether missing xinfa experience is bought with gold.
     void setAutoBuyXFexp(bool isOn);

@@ -27,7 +27,7 @@ Pet findHeldPet(const std::string& petId, std::string_view packetName) {
 
 Pet findBusyPet(const std::string& petId) {
     const Pet pet = model().getPetInfo(petId);
-    return pet && pet->getState() != PetConst::PetState::Free ? pet : Pet();
+    return pet && !pet->isFree() ? pet : Pet();
 }
 
 std::optional<int> findPetIndex(const std::function<bool(const PetInfoVo&)>& passes) {

@@ -4,6 +4,9 @@
 #include "devserver/server/Server.h"
 #include "protocol/PetProtocol.h"
 
+struct ItemDataRow;
+struct PetCfgRow;
+
 namespace dev {
 
 class Pets : public Topic {
@@ -11,6 +14,7 @@ public:
     explicit Pets(Server& server);
 
     void onEntry(Session& session) override;
+    void onResume(Session& session) override;
 
     /// Gives a pet of a template of pet_cfg; a character's first goes out at once. False for an unknown template, and
     /// when the character has all the pets that it may own.
@@ -23,9 +27,13 @@ private:
     void onSendOut(Session& session, const CS_PET_BATTLE& request);
     void onCallBack(Session& session, const CS_PET_BATTLE_BREAK& request);
     void onFetch(Session& session, const CS_FETCH_PET& request);
+    void onItemUsed(Session& session, const ItemDataRow& item, std::int64_t count);
     void onLevelChanged(Session& session);
 
-    void sendOut(Session& session, PetRecord& pet);
+    PetRecord makePet(Character& character, const PetCfgRow& row);
+    static void sendLists(Session& session);
+    /// Calls back the one that is out; without a pet, that is all.
+    void sendOut(Session& session, Ptr<PetRecord> pet);
     void showFighter(Session& session);
 };
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "protocol/PetRecords.h"
-#include "zelgame/pet/model/PetModel.h"
+#include "zelgame/pet/model/topics/PetStore.h"
 #include "zelgame/pet/topics/PetLooks.h"
 
 struct PetMergeResult {

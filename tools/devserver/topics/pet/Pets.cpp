@@ -1,0 +1,182 @@
+#include "devserver/topics/pet/Pets.h"
+
+#include <algorithm>
+
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Players.h"
+#include "devserver/topics/world/World.h"
+#include "platform/base/Numbers.h"
+#include "schema/item_data.h"
+#include "schema/pet_cfg.h"
+#include "schema/pet_tables.h"
+#include "zelgame/global/AttributeConsts.h"
+#include "zelgame/pet/model/constData/PetConst.h"
+
+namespace dev {
+namespace {
+
+constexpr int NEW_PET = 1;
+constexpr int LEAST_INTIMACY = 5000;
+constexpr int MOST_INTIMACY = 10000;
+/// Each level adds this part of the template's values.
+constexpr int LEVELS_TO_DOUBLE = 10;
+
+std::vector<PetRecord>& petsOf(Session& session) {
+    return session.character->kept<SC_PET_LIST>().pets;
+}
+
+template <class Field, class Value>
+Ptr<PetRecord> findPet(Session& session, Field field, const Value& value) {
+    const auto found = std::ranges::find(petsOf(session), value, field);
+    return found == petsOf(session).end() ? nullptr : &*found;
+}
+
+Ptr<PetRecord> fighterOf(Session& session) {
+    return findPet(session, &PetRecord::state, PetConst::PetState::Fight);
+}
+
+std::int64_t attributeOf(const PetRecord& pet, int type) {
+    const auto found = std::ranges::find(pet.attr_list, type, &AttrUpdateEntry::type);
+    return found == pet.attr_list.end() ? 0 : found->value;
+}
+
+void growTo(PetRecord& pet, int level) {
+    using namespace AttributeConsts;
+    const PetCfgRow& row = *ConfigManager::getPetCfg(pet.tid);
+    const auto grown = [level](std::int64_t base) { return base + base * (level - 1) / LEVELS_TO_DOUBLE; };
+    const std::int64_t fight = grown(row.combat.empty() ? 0 : row.combat.front());
+    pet.level = level;
+    pet.attr_list = {{UPDATE_ATTACK, grown(row.ack)}, {UPDATE_DEFENSE, grown(row.def)}, {UPDATE_MAX_HP, grown(row.hp)}, {PET_BASE_ATTACK, row.ack}, {PET_BASE_DEFSENCE, row.def}, {PET_BASE_HP, row.hp}, {PET_TURNFIGHT, fight}, {PET_FIGHT, fight}};
+}
+
+void setPetState(Session& session, PetRecord& pet, int state) {
+    pet.state = state;
+    session.send(SC_PET_UPDATE_ATTR{.pet_id = pet.id, .attrs = {{AttributeConsts::PET_STATE, state}}});
+}
+
+/// Enters the template in the manual; false when it is there already.
+bool collect(Session& session, const PetCfgRow& row) {
+    auto& pics = session.character->kept<SC_PET_PIC_LIST>().pics;
+    if (std::ranges::find(pics, row.id, &PetPicRecord::tid) != pics.end()) return false;
+    pics.push_back({.tid = row.id, .gift = {.id = row.pic_gift, .lv = 1, .is_active = 1}});
+    session.send(SC_ADD_PET_PIC{pics.back()});
+    return true;
+}
+
+}  // namespace
+
+Pets::Pets(Server& server) : Topic(server) {
+    server.on(this, &Pets::onSendOut);
+    server.on(this, &Pets::onCallBack);
+    server.on(this, &Pets::onFetch);
+    server.topic<Players>().levelChanged.connect({this, &Pets::onLevelChanged});
+    server.topic<Bag>().used.connect({this, &Pets::onItemUsed});
+
+    Gm& gm = server.topic<Gm>();
+    gm.add("Velmira", "获得Velmira", "pet 101", [this](Session& session, const Gm::Arguments& arguments) { grant(session, arguments.get(0, 0)); });
+    gm.add("Velmira", "第几位出战（0为休息）", "petout 1", [this](Session& session, const Gm::Arguments& arguments) { sendOut(session, findNth(petsOf(session), arguments.get(0, 1))); });
+    gm.addToAll("pet 103");
+}
+
+void Pets::onEntry(Session& session) {
+    sendLists(session);
+    showFighter(session);
+}
+
+// A client that has reconnected has emptied its display order and its manual.
+void Pets::onResume(Session& session) {
+    sendLists(session);
+}
+
+void Pets::sendLists(Session& session) {
+    session.send(session.character->kept<SC_PET_LIST>());
+    session.send(session.character->kept<SC_PET_PIC_LIST>());
+}
+
+bool Pets::grant(Session& session, int tid) {
+    const auto row = ConfigManager::getPetCfg(tid);
+    if (!row || countOf(petsOf(session)) >= PetConst::PetFullNumber) return false;
+    PetRecord& pet = petsOf(session).emplace_back(makePet(*session.character, *row));
+    session.send(SC_PET_INFO{NEW_PET, pet});
+    const bool isFirstOfItsKind = collect(session, *row);
+    session.send(SC_PET_CARD_USE{.tid = tid, .pet_id = pet.id, .first = isFirstOfItsKind ? 1 : 0, .intimacy = pet.intimacy});
+    if (petsOf(session).size() == 1) sendOut(session, &pet);
+    petGained.emit(session, tid);
+    return true;
+}
+
+bool Pets::owns(Character& character, int tid) {
+    const auto& pets = character.kept<SC_PET_LIST>().pets;
+    return std::ranges::find(pets, tid, &PetRecord::tid) != pets.end();
+}
+
+PetRecord Pets::makePet(Character& character, const PetCfgRow& row) {
+    const PetColorAptiRow& aptitudes = *ConfigManager::getPetColorAptiCfg(row.color);
+    PetRecord pet{.id = fmt::format("{}{:06}", character.id(), ++character.number("pets")),
+                  .tid = row.id,
+                  .name = row.name,
+                  .star = row.color,
+                  .state = PetConst::PetState::Free,
+                  .apti = _server.random().range(aptitudes.apti_min, aptitudes.apti_max),
+                  .dress = row.head,
+                  .intimacy = _server.random().range(LEAST_INTIMACY, MOST_INTIMACY),
+                  .fate_attr = row.thattributes};
+    for (const int skill : row.self_skill) pet.skills.push_back({.id = skill, .type = PetConst::PetSkillType::TalentSkill, .level = 1});
+    growTo(pet, baseData(character).level);
+    return pet;
+}
+
+void Pets::onSendOut(Session& session, const CS_PET_BATTLE& request) {
+    if (const auto pet = findPet(session, &PetRecord::id, request.pet_id)) sendOut(session, pet);
+}
+
+void Pets::onCallBack(Session& session, const CS_PET_BATTLE_BREAK& request) {
+    const auto fighter = fighterOf(session);
+    if (fighter && fighter->id == request.pet_id) sendOut(session, nullptr);
+}
+
+void Pets::onFetch(Session& session, const CS_FETCH_PET& request) {
+    if (!owns(*session.character, request.tid)) grant(session, request.tid);
+}
+
+void Pets::onItemUsed(Session& session, const ItemDataRow& item, std::int64_t count) {
+    if (item.type != BagDefine::ItemType::GirlCard || item.effect_param.empty()) return;
+    while (count > 0 && grant(session, item.effect_param.front())) --count;
+    if (count > 0) _server.topic<Bag>().give(session, item.id, count);
+}
+
+// Here pets need no experience: they keep up with their master.
+void Pets::onLevelChanged(Session& session) {
+    for (PetRecord& pet : petsOf(session)) {
+        growTo(pet, baseData(session).level);
+        SC_PET_UPDATE_ATTR update{.pet_id = pet.id, .attrs = pet.attr_list};
+        update.attrs.push_back({AttributeConsts::PET_LEVEL, pet.level});
+        session.send(update);
+        if (pet.state == PetConst::PetState::Fight) session.send(SC_PET_UPDATEATTR{update.attrs});
+    }
+}
+
+void Pets::sendOut(Session& session, Ptr<PetRecord> pet) {
+    if (const auto earlier = fighterOf(session)) setPetState(session, *earlier, PetConst::PetState::Free);
+    if (pet) setPetState(session, *pet, PetConst::PetState::Fight);
+    showFighter(session);
+}
+
+void Pets::showFighter(Session& session) {
+    World& world = _server.topic<World>();
+    const auto pet = fighterOf(session);
+    if (!pet) {
+        world.setPet(session, std::nullopt);
+        return session.send(SC_PET_MAIN_PET_INFO{{.id = "0"}});
+    }
+    const PlayerBaseData& master = baseData(session);
+    const auto actor = world.actorOf(session);
+    const MapPoint place = actor ? actor->point() : MapPoint{master.pos_x, master.pos_y};
+    const std::int64_t hp = attributeOf(*pet, AttributeConsts::UPDATE_MAX_HP);
+    const std::int64_t fight = attributeOf(*pet, AttributeConsts::PET_FIGHT);
+    world.setPet(session, MapPetRecord{.id = pet->id, .speed = master.speed, .hp = hp, .max_hp = hp, .pet_tid = pet->tid, .pet_name = pet->name, .level = pet->level, .fight = fight, .color = pet->star, .dress = pet->dress});
+    session.send(SC_PET_MAIN_PET_INFO{{.id = pet->id, .pet_tid = pet->tid, .hp = hp, .max_hp = hp, .pos_x = place.x, .pos_y = place.y, .speed = master.speed, .dress = pet->dress, .level = pet->level, .fight = fight, .pet_name = pet->name, .color = pet->star, .skills = {{.id = ConfigManager::getPetCfg(pet->tid)->normal_skill, .level = 1}}}});
+}
+
+}  // namespace dev
