@@ -14,4 +14,5 @@ public:
     void openEnter() override { notYetBuilt(); }
     void onSCDupExpCharacter(int /*source*/, std::int64_t /*gain*/) { notYetBuilt(); }
     void requestActivityDupBuff(int /*buffId*/, int /*x*/, int /*y*/) { notYetBuilt(); }
+    void onSCDupExpPet(int /*source*/, std::int64_t /*gain*/) { notYetBuilt(); }
 };

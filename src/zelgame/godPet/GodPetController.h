@@ -7,8 +7,16 @@
 #include "platform/base/NotYetBuilt.h"
 
 class GodPetModel;
+struct SC_GOD_PETS;
+struct SC_GOD_PET_UPGRADE;
+struct SC_PREVIEW_GOD_PET;
+struct SC_UPDATE_GOD_PET;
 
 class GodPetController : public Controller<GodPetController, GodPetModel> {
 public:
     void openDevByItemId(std::optional<int> /*itemTid*/) { notYetBuilt(); }
+    void onSCGodPets(const SC_GOD_PETS&) { notYetBuilt(); }
+    void onSCUpdateGodPet(const SC_UPDATE_GOD_PET&) { notYetBuilt(); }
+    void onSCGodPetUpgrade(const SC_GOD_PET_UPGRADE&) { notYetBuilt(); }
+    void onSCPreviewGodPet(const SC_PREVIEW_GOD_PET&) { notYetBuilt(); }
 };

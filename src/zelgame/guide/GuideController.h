@@ -20,4 +20,5 @@ public:
     /// While off, no guide step starts.
     void setShowGuide(bool /*isOn*/) { notYetBuilt(); }
     void openNewTitleView(int /*titleId*/) { notYetBuilt(); }
+    bool checkGuideById(int /*guideId*/, int /*step*/) const { return notYetBuilt(false); }
 };

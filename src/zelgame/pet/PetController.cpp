@@ -71,12 +71,11 @@ void PetController::reconnect() {
     model.getPetStarVo().setReconnect(true);
     reqPetSavvy();
     // The pool's countdown has stopped, and only a new report starts it.
-    model.setAlreadyReqExpPoolInfo(false);
     reqPetSkillExpPoolInfo();
 }
 
 void PetController::backLogin() {
-    getModel().backLogin();
+    getModel().forgetPlayer();
     closeMergeGate();
     forgetReleaseQuestion();
     forgetReplay();

@@ -1,10 +1,18 @@
 // The controller of the replay of turn-based pet battles.
 #pragma once
 
+#include <vector>
+
+#include <string>
+
 #include "core/mvc/BaseController.h"
+#include "platform/base/NotYetBuilt.h"
 
 class PetFightModel;
+struct PetBattleReport;
 
 class PetFightController : public Controller<PetFightController, PetFightModel> {
 public:
+    void playPetBattle(const PetBattleReport&, int /*fightType*/, const std::vector<int>& /*args*/ = {}) { notYetBuilt(); }
+    void openReportEndView(const std::string& /*text*/) { notYetBuilt(); }
 };

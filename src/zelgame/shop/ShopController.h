@@ -7,10 +7,14 @@
 #include "platform/base/NotYetBuilt.h"
 
 class ShopModel;
+struct SC_AWAKEN_SHOP_BUY;
+struct SC_AWAKEN_SHOP_PANEL;
 
 class ShopController : public Controller<ShopController, ShopModel> {
 public:
     void openEnter(int /*page*/, std::optional<int> /*itemTid*/ = {}) { notYetBuilt(); }
     void openEnter() override { notYetBuilt(); }
     void openPetAwakenShop() { notYetBuilt(); }
+    void onSCAwakenShopPanel(const SC_AWAKEN_SHOP_PANEL&) { notYetBuilt(); }
+    void onSCAwakenShopBuy(const SC_AWAKEN_SHOP_BUY&) { notYetBuilt(); }
 };

@@ -3,6 +3,7 @@
 #include "devserver/topics/bag/Consumables.h"
 #include "devserver/topics/bag/Gear.h"
 #include "devserver/topics/bag/Loot.h"
+#include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
@@ -25,6 +26,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Gear>();
     server.addTopic<Consumables>();
     server.addTopic<World>();
+    server.addTopic<Pets>();
     server.addTopic<Combat>();
     server.addTopic<Monsters>();
     server.addTopic<Drops>();

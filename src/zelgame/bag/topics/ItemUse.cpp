@@ -42,7 +42,7 @@ bool checkDirectUse(const PropsVo& item) {
 }
 
 EquipComparison comparePetEquip(const PropsVo& item) {
-    const Item worst = PetController::get().getWorstEquipOnPet(item.getSubtype(), item.getType());
+    const Item worst = PetController::get().getWorstEquipOnPet(item.getSubtype(), item.getType()).equip;
     const std::int64_t share = item.getSpecialAttrPerAdd().value;
     if (!worst || !item.ifBind()) return {true, share, share > 0 ? std::nullopt : std::optional(item.getFight())};
     const std::int64_t shareGain = share - worst->getSpecialAttrPerAdd().value;

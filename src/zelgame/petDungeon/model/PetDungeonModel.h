@@ -7,4 +7,5 @@
 class PetDungeonModel : public BaseModel {
 public:
     bool getNoTipFightShow() const { return notYetBuilt(false); }
+    int getTopStage() const { return notYetBuilt(1); }
 };

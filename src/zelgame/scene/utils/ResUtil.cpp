@@ -77,6 +77,12 @@ Paths getEffectResPathList(const std::vector<int>& effectIds) {
     return paths;
 }
 
+Paths getModelResList(const std::vector<int>& modelIds) {
+    Paths paths;
+    for (const int id : modelIds) appendModel(paths, id);
+    return paths;
+}
+
 Paths getDressResList(int dressId) {
     Paths paths;
     if (const auto dress = ConfigManager::getDress(dressId)) {

@@ -26,6 +26,7 @@ int getMapPictureId(const SceneRow& scene);
 std::string getMapBlockResPath(int pictureId, int column, int row);
 
 Paths getEffectResPathList(const std::vector<int>& effectIds);
+Paths getModelResList(const std::vector<int>& modelIds);
 Paths getDressResList(int dressId);
 Paths getRideResList(int mountId);
 Paths getWeaponResList(int weaponId);

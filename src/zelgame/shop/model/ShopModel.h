@@ -2,7 +2,9 @@
 #pragma once
 
 #include "core/mvc/BaseModel.h"
+#include "platform/base/NotYetBuilt.h"
 
 class ShopModel : public BaseModel {
 public:
+    int getPetAwakenFreeNum() const { return notYetBuilt(0); }
 };

@@ -118,9 +118,9 @@ PetRecord Pets::makePet(Character& character, const PetCfgRow& row) {
                   .name = row.name,
                   .star = row.color,
                   .state = PetConst::PetState::Free,
-                  .apti = _server.random().range(aptitudes.apti_min, aptitudes.apti_max),
+                  .apti = _server.random().between(aptitudes.apti_min, aptitudes.apti_max),
                   .dress = row.head,
-                  .intimacy = _server.random().range(LEAST_INTIMACY, MOST_INTIMACY),
+                  .intimacy = _server.random().between(LEAST_INTIMACY, MOST_INTIMACY),
                   .fate_attr = row.thattributes};
     for (const int skill : row.self_skill) pet.skills.push_back({.id = skill, .type = PetConst::PetSkillType::TalentSkill, .level = 1});
     growTo(pet, baseData(character).level);
