@@ -31,9 +31,10 @@ bool showOwnedDress(const PropsVo& item) {
 }
 
 bool showWornArtifact(const PropsVo& item) {
-    const auto medalId = PetController::getModel().getWornArtifactId(item.getEffectParam(1).value_or(0));
-    if (medalId) PetController::get().openArtifactUpLvlView({ARTIFACT_STAR_PANEL, *medalId});
-    return medalId.has_value();
+    const auto medal = PetController::getModel().getArtifactVo(item.getEffectParam(1).value_or(0));
+    if (!medal || !medal->getIsWare()) return false;
+    PetController::get().openArtifactUpLvlView({ARTIFACT_STAR_PANEL, medal->getMedalID()});
+    return true;
 }
 
 bool checkDirectUse(const PropsVo& item) {

@@ -1,7 +1,7 @@
 #include "zelgame/pet/model/PetModel.h"
 
 PetModel::PetModel()
-    : PetStore(*this), PetQueries(*this), PetAdvice(*this), PetFitSlots(*this), PetFormations(*this), PetSkillDepot(*this), PetXinfaRules(*this), PetTalentBooks(*this), PetPictures(*this), PetSkillCollection(*this), PetRebirth(*this), PetTearDown(*this), PetExpPool(*this), PetSavvy(*this), PetFightPower(*this) {
+    : PetStore(*this), PetQueries(*this), PetAdvice(*this), PetFitSlots(*this), PetFormations(*this), PetSkillDepot(*this), PetXinfaRules(*this), PetTalentBooks(*this), PetPictures(*this), PetSkillCollection(*this), PetRebirth(*this), PetTearDown(*this), PetExpPool(*this), PetSavvy(*this), PetFightPower(*this), PetManual(*this), PetAwakening(*this), PetMedals(*this) {
     construct();
 }
 
@@ -10,10 +10,13 @@ void PetModel::construct() {
     clearRebirth();
     clearStarPulse();
     clearSavvy();
+    resetAwakenShop();
     setAutoBuyXFexp(false);
     // Its countdown has stopped, so the pool has to be asked for again.
     setAlreadyReqExpPoolInfo(false);
 
+    initPetVoInfo();
+    initArtifacts();
     initTelantData();
     initSkillCollectAwardData();
 }
@@ -35,6 +38,7 @@ void PetModel::clearData() {
     clearTalentBooks();
     clearSkillCollection();
     clearTearDown();
+    clearArtifacts();
     clearPicDate();
     stopTimer();
 }

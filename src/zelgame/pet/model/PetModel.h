@@ -3,10 +3,13 @@
 
 #include "core/mvc/BaseModel.h"
 #include "zelgame/pet/model/topics/PetAdvice.h"
+#include "zelgame/pet/model/topics/PetAwakening.h"
 #include "zelgame/pet/model/topics/PetExpPool.h"
 #include "zelgame/pet/model/topics/PetFightPower.h"
 #include "zelgame/pet/model/topics/PetFitSlots.h"
 #include "zelgame/pet/model/topics/PetFormations.h"
+#include "zelgame/pet/model/topics/PetManual.h"
+#include "zelgame/pet/model/topics/PetMedals.h"
 #include "zelgame/pet/model/topics/PetPictures.h"
 #include "zelgame/pet/model/topics/PetQueries.h"
 #include "zelgame/pet/model/topics/PetRebirth.h"
@@ -36,7 +39,10 @@ class PetModel : public BaseModel,
                  public PetExpPool,
                  public PetStarPulse,
                  public PetSavvy,
-                 public PetFightPower {
+                 public PetFightPower,
+ public PetManual,
+ public PetAwakening,
+ public PetMedals {
 public:
     PetModel();
 

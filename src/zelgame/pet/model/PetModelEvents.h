@@ -6,6 +6,8 @@
 
 #include "zelgame/pet/model/vo/PetFwd.h"
 
+class PetArtifactVo;
+
 namespace Event {
 
 struct PetInfoInit {};
@@ -38,6 +40,26 @@ struct PetGiftAwardGet {
     int tid = 0;
     int gift_id = 0;
 };
+struct PetGiftUpdata {
+    int tid = 0;
+};
+struct RefreshTalentRedDoc {};
+struct PetTalentViewRefresh {};
+/// Every second, for each gift whose award is still to come.
+struct PetTalentDownTimeRefresh {
+    Pet petInfo;
+    int color = 0;
+    /// Its position among the talents of that colour.
+    int telantIndex = 0;
+};
+
+// Awakening and medals.
+struct IsFirstGoToWearShop {};
+struct PetArtifactUpdate {
+    Ptr<const PetArtifactVo> artifactVo;
+};
+struct PetArtifactUpdateRed {};
+struct PetMedalNotification {};
 
 // Tearing cards down.
 struct UpdateDecomposePetData {};

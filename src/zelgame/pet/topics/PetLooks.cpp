@@ -58,15 +58,15 @@ void PetLooks::hidePetHead(Ptr<zel::Widget> widget) {
     for (const PictureLayer& layer : {HEAD_BACKGROUND, HEAD_FACE, HEAD_FRAME}) widget->getOrCreateChild<zel::Picturebox>(layer.name)->setVisible(false);
 }
 
-Connection PetLooks::showPetSkillInNode(Ptr<zel::Widget> widget, int skillId, int level, int tipState, bool isUntouchable) {
+Connection PetLooks::showPetSkillInNode(Ptr<zel::Widget> widget, int skillId, int level, bool isUntouchable) {
     const SkillRow& skill = confById(table::skill, skillId);
     widget->setVisible(true);
     showLayer(*widget, SKILL_ICON, fmt::format("icons/skills/{}.png", skill.icon))->setParam("scale_disabled", "true");
     showLayer(*widget, SKILL_FRAME, fmt::format("img_petskillbox0{}.png", skill.color));
     widget->setTouchEnabled(!isUntouchable);
     widget->setParam("scale_disabled", "true");
-    const auto showTip = [skillId, level, tipState] {
-        TipController::get().showPetTalent(std::make_shared<PetSkillVo>(skillId, std::max(level, 1)), tipState);
+    const auto showTip = [skillId, level] {
+        TipController::get().showPetTalent(std::make_shared<PetSkillVo>(skillId, std::max(level, 1)));
     };
     return widget->subscribeEvent(zel::Clicked, {&widget->attach<SkillClick>(), showTip});
 }

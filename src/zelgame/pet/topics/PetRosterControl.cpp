@@ -5,7 +5,7 @@
 #include "texts/pet_control.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/guide/GuideController.h"
-#include "zelgame/guide/GuideDefine.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/pet/topics/PetTopicTools.h"
 #include "zelgame/pet/view/PetViews.h"
 

@@ -34,7 +34,7 @@ void PetStarVo::updateStarInfo(const std::vector<StarPulseEntry>& list) {
         const bool wasLocked = std::exchange(star->value, entry.value) == 0;
         if (!wasLocked) {
             fireGlobalEvent(Event::PetStarLvUp{entry.key, entry.value});
-            controller.STAREFFECT;
+            controller.playLvupEffect(controller.getPlayLvupEffectData(entry));
         } else if (!_isReconnecting) {
             fireGlobalEvent(Event::PetStarUnLock{entry.key, entry.value});
         }
