@@ -92,6 +92,8 @@ public:
     std::int64_t getFightOffsetInPet(Ptr<const PetInfoVo> pet, Ptr<const PropsVo> worn) const;
 
     int getRefineLevel() const { return _refineLevel; }
+    /// Refining has no fight power of its own.
+    std::int64_t getRefineFight() const { return 0; }
     std::int64_t getRefineExp() const { return _refineExp; }
     /// What decomposing it yields.
     std::int64_t getDecomposeExp() const;
