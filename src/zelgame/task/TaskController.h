@@ -11,6 +11,7 @@ struct SC_MODULE_OPEN_LIST;
 class TaskController : public Controller<TaskController, TaskModel> {
 public:
     void gotoHook() { notYetBuilt(); }
+    int getMainTaskID() const { return notYetBuilt(0); }
     void openDailyTaskView() { notYetBuilt(); }
     void doTeamTask() { notYetBuilt(); }
     void onSCModuleOpenList(const SC_MODULE_OPEN_LIST& packet);
