@@ -1,11 +1,13 @@
 #include "zelgame/pet/topics/PetAwakenControl.h"
 
+#include <fmt/format.h>
+
 #include <array>
 
 #include "core/ui/QualityLooks.h"
 #include "core/utils/Lang.h"
 #include "platform/base/Numbers.h"
-#include "texts/pet_control.h"
+#include "texts/common.h"
 #include "zelgame/pet/topics/PetTopicTools.h"
 #include "zelgame/shop/ShopController.h"
 #include "zelgame/shop/model/ShopModel.h"
@@ -37,7 +39,7 @@ void PetAwakenControl::onSCComposeAwakenEquip(const SC_COMPOSE_AWAKEN_EQUIP& pac
     if (packet.result != 0) return;
     const ItemDataRow& item = *ConfigManager::getItemData(packet.tid);
     const auto name = fmt::format("<font color={}>{}</font>", Quality::PropNameColorExceptBag.at(item.defaultcolor), item.name);
-    PetTools::showTip(lang(text::AwakenEquipComposed, name, 1));
+    PetTools::showTip(lang(text::AwakenComposeSucceeded, name, 1));
     fireGlobalEvent(Event::PetAwakenCombine{packet.tid});
 }
 

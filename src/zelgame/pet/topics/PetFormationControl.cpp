@@ -12,7 +12,7 @@
 #include "platform/ui/rich/Markup.h"
 #include "schema/formation.h"
 #include "schema/skill.h"
-#include "texts/pet_control.h"
+#include "texts/common.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/topics/PetTopicTools.h"
 #include "zelgame/petFight/PetFightController.h"
@@ -58,11 +58,11 @@ std::string endTextOf(const SC_LOOK_PET_BATTLE_REPORT& packet) {
     const auto argument = [&](int position) { return position <= countOf(packet.args) ? nth(packet.args, position) : 0; };
     const auto name = [&](int position) { return position <= countOf(packet.names) ? zel::escapeMarkup(nth(packet.names, position)) : ""; };
     switch (argument(1)) {
-        case PetFightConst::FightType::Dungeon: return lang(text::DungeonReportEnd, name(1), argument(2));
+        case PetFightConst::FightType::Dungeon: return lang(text::ReplayOfDungeon, name(1), argument(2));
         case PetFightConst::FightType::PVP: {
             const auto record = PetPVPController::getModel().getRecordByReportID(packet.report.id);
             if (!record) return {};
-            return lang(text::ArenaReportEnd, zel::escapeMarkup(MainPlayData::get().playerName), zel::escapeMarkup(record->name));
+            return lang(text::ReplayOfArena, zel::escapeMarkup(MainPlayData::get().playerName), zel::escapeMarkup(record->name));
         }
         case PetFightConst::FightType::GuildWar:
             return "<text align='center'>胜 【" + Color::getRedTxt(name(1)) + "】 vs 败 【" + Color::getGreenTxt(name(2)) + "】</text>";
@@ -101,7 +101,7 @@ void PetFormationControl::sendFormationUpByPos(int type, const std::string& petI
 
 void PetFormationControl::sendFormationUp(int type, const std::string& petId) {
     FormationRecord formation = storedFormation(type);
-    const auto& row = confById(table::formation_data, formation.id);
+    const auto& row = *confById(table::formation_data, formation.id);
     std::vector<int> positions = row.pos;
     positions.insert(positions.begin(), row.kernel);
     const auto free = std::ranges::find_if(positions, [&](int pos) { return std::ranges::none_of(formation.members, standsOn(pos, ON_GRID)); });
@@ -146,8 +146,8 @@ bool PetFormationControl::isSubstitutePosOpen(int bench) const {
 }
 
 bool PetFormationControl::isFormationSkillTarget(int type, std::optional<int> id, int pos) const {
-    const auto& row = confById(table::formation_data, storedFormation(type, id).id);
-    const auto target = findNth(confById(table::skill, row.skill).round_target, 1);
+    const auto& row = *confById(table::formation_data, storedFormation(type, id).id);
+    const auto target = findNth(confById(table::skill, row.skill)->round_target, 1);
     return target && (target->type == PetFightConst::FormationTargetType::All || Common::IsInList(target->args, pos));
 }
 

@@ -1,5 +1,7 @@
 #include "zelgame/pet/topics/PetLooks.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 
@@ -59,7 +61,7 @@ void PetLooks::hidePetHead(Ptr<zel::Widget> widget) {
 }
 
 Connection PetLooks::showPetSkillInNode(Ptr<zel::Widget> widget, int skillId, int level, bool isUntouchable) {
-    const SkillRow& skill = confById(table::skill, skillId);
+    const SkillRow& skill = *confById(table::skill, skillId);
     widget->setVisible(true);
     showLayer(*widget, SKILL_ICON, fmt::format("icons/skills/{}.png", skill.icon))->setParam("scale_disabled", "true");
     showLayer(*widget, SKILL_FRAME, fmt::format("img_petskillbox0{}.png", skill.color));

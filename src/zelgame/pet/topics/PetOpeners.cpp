@@ -39,7 +39,7 @@ Ptr<BaseView> PetOpeners::openPetGrowUpView(Index petIndex, Index expBookIndex, 
     const auto tab = game().ui().findView<PetNatureView>();
     if (expBookIndex) tab->notifiUseExpBook(*expBookIndex);
     if (equipSlot) tab->selectEquipSlot(*equipSlot, false);
-    if (skillSlot) game().timer().delayCallback(SKILL_SLOT_DELAY, {tab->whileOpen(), [tab, slot = *skillSlot] { tab->selectSkillSlot(slot); }});
+    if (skillSlot) game().timer().delayCallback(SKILL_SLOT_DELAY, {tab.get(), [tab, slot = *skillSlot] { tab->selectSkillSlot(slot); }});
     return tab;
 }
 

@@ -5,6 +5,8 @@
 #include "core/managers/SystemParam.h"
 #include "core/utils/Lang.h"
 #include "platform/base/Log.h"
+#include "params/pet.h"
+#include "texts/common.h"
 #include "texts/pet_control.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/pet/topics/PetTopicTools.h"
@@ -24,9 +26,9 @@ int levelRankOf(const PetInfoVo& pet) {
 /// Why what the pet wears could not be given back; nothing when it can.
 std::optional<std::string> lackOfRoomFor(const PetInfoVo& pet) {
     const BagModel& bag = BagModel::get();
-    if (bag.getCapacity() - bag.getBagItemCount() < pet.getEquipCount()) return lang(text::ReleaseNeedsBagRoom);
+    if (bag.getCapacity() - bag.getBagItemCount() < pet.getEquipCount()) return lang(text::BagTooFullForPetEquipment);
     const int depotRoom = ConfigManager::getSystemParam(param::XinfaDepotSize) - PetTools::model().getDepotSize();
-    if (depotRoom < pet.getLearnSkillCount()) return lang(text::ReleaseNeedsDepotRoom);
+    if (depotRoom < pet.getLearnSkillCount()) return lang(text::DepotTooFullForXinfa);
     return std::nullopt;
 }
 
@@ -55,7 +57,7 @@ void PetReleaseControl::giveUpPet(const std::string& petId) {
     const Pet pet = PetTools::model().getPetInfo(petId);
     if (!pet) return;
     TipController& tips = TipController::get();
-    if (PetTools::model().getPetCount() <= 1) return tips.showMessage(RELEASE_TITLE, lang(text::LastPetStays));
+    if (PetTools::model().getPetCount() <= 1) return tips.showMessage(RELEASE_TITLE, lang(text::CannotReleaseOnlyPet));
     if (const auto obstacle = lackOfRoomFor(*pet)) {
         tips.showConfirm(RELEASE_TITLE, *obstacle);
         return;

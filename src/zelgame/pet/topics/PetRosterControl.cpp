@@ -2,7 +2,7 @@
 
 #include "core/utils/Lang.h"
 #include "platform/base/Numbers.h"
-#include "texts/pet_control.h"
+#include "texts/common.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
@@ -143,10 +143,10 @@ void PetRosterControl::csPetChangeName(const std::string& petId, const std::stri
 }
 
 void PetRosterControl::onSCPetChNameAck(const SC_PET_CH_NAME_ACK& packet) {
-    constexpr std::array REFUSALS{text::PetNameEmpty, text::PetNameTooLong, text::PetNameForbidden, text::PetNameUnchanged};
+    constexpr std::array REFUSALS{text::NameTooLong, text::NameTooShort, text::NameHasForbiddenWords, text::RenameFailed};
     if (const auto refusal = findNth(REFUSALS, packet.result)) return PetTools::showTip(lang(*refusal));
     if (packet.result != 0) return;
     closePetWindow("PetChangeNameView");
-    PetTools::showTip(lang(text::PetRenamed));
+    PetTools::showTip(lang(text::RenameSucceeded));
     fireGlobalEvent(Event::PetChangeName{});
 }

@@ -4,7 +4,7 @@
 
 #include "core/utils/Common.h"
 #include "platform/base/Log.h"
-#include "schema/god_pet.h"
+#include "schema/god_pet_step.h"
 #include "schema/pet_growth.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/pet/model/PetModel.h"
