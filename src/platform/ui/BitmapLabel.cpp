@@ -14,6 +14,11 @@ void BitmapLabel::setFont(const std::string& path) {
     requestLayout();
 }
 
+void BitmapLabel::setLetterSpacing(float spacing) {
+    _node->setSpacing(spacing);
+    requestLayout();
+}
+
 const std::string& BitmapLabel::getFont() const {
     return _node->getFont();
 }

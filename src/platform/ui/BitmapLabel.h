@@ -18,6 +18,7 @@ public:
     /// The path of a ".fnt" file.
     void setFont(const std::string& path);
     const std::string& getFont() const;
+    void setLetterSpacing(float spacing);
 
 protected:
     void showText() override;

@@ -13,7 +13,8 @@ constexpr int LAST_ORDINARY_MATERIAL = 40;
 
 bool isGiftMaterial(const ItemDataRow& item) {
     using namespace BagDefine;
-    return item.type == ItemType::MATERIA && (item.subtype == MateriaSubType::PetMaterial || item.subtype == MateriaSubType::ManuelUpgrade);
+    return item.type == ItemType::MATERIA &&
+           (item.subtype == MateriaSubType::PetMaterial || item.subtype == MateriaSubType::ManuelUpgrade);
 }
 
 bool isPetCard(const ItemDataRow& item) {
@@ -33,22 +34,27 @@ bool isGodXinfaMaterial(const ItemDataRow& item) {
 
 void PetController::addAllGlobalEventHandler() {
     using namespace Event;
-    addGlobalEventHandler<FAST_USE_PET_EQUIP>([this](const FAST_USE_PET_EQUIP& event) { openPetGrowUpView(event.index, {}, event.pos); });
-    addGlobalEventHandler<FAST_USE_PET_EXP_BOOK>([this](const FAST_USE_PET_EXP_BOOK& event) { openPetGrowUpView(event.index, event.expIndex); });
+    addGlobalEventHandler<FAST_USE_PET_EQUIP>(
+        [this](const FAST_USE_PET_EQUIP& event) { openPetGrowUpView(event.index, {}, event.pos); });
+    addGlobalEventHandler<FAST_USE_PET_EXP_BOOK>(
+        [this](const FAST_USE_PET_EXP_BOOK& event) { openPetGrowUpView(event.index, event.expIndex); });
     addGlobalEventHandler<UpdatePetXFNimbus>([] { getModel().checkXFIsCanLvUp(); });
     addGlobalEventHandler<BagRefresh>([this](const BagRefresh& change) { onBagUpdate(change); });
     addGlobalEventHandler<PetInit, PetAwakenLv>([this] { checkAwakenPromotRed(); });
     addGlobalEventHandler<NewFuncOpen>([this](const NewFuncOpen& event) { onNewFuncOpen(event.funcId); });
-    addGlobalEventHandler<PET_MERGE_SHOW_RESULT>([this](const PET_MERGE_SHOW_RESULT& event) { onPetMergeShowResultHandler(event.isFastShow); });
+    addGlobalEventHandler<PET_MERGE_SHOW_RESULT>(
+        [this](const PET_MERGE_SHOW_RESULT& event) { onPetMergeShowResultHandler(event.isFastShow); });
     addGlobalEventHandler<PetGiftAwardGet>([] { getModel().judgeHaveGiftAward(); });
     addGlobalEventHandler<PetCombine, UpdateReincarnationSuccess>(&PetController::onCheckXFIsCanPromote);
     addGlobalEventHandler<EquipSkillExpUpdate>([this] { isAnySkillCanLevelUp(); });
     addGlobalEventHandler<PetNewGet>([this] { isCanMerge(); });
     addGlobalEventHandler<PetStateChange>([this](const PetStateChange& event) {
-        if (event.value == PetConst::PetState::Free || event.preVal == PetConst::PetState::Free) onCheckXFIsCanPromote();
+        if (event.value == PetConst::PetState::Free || event.preVal == PetConst::PetState::Free)
+            onCheckXFIsCanPromote();
     });
     addGlobalEventHandler<PetMedalNotification>([this] { onPetMedalNotification(); });
-    addGlobalEventHandler<PetInfoInit, PetStateChange, UpdateReincarnationSuccess, PetEquipOperate>([this] { checkIsCanWareRebornEquip(); });
+    addGlobalEventHandler<PetInfoInit, PetStateChange, UpdateReincarnationSuccess, PetEquipOperate>(
+        [this] { checkIsCanWareRebornEquip(); });
 }
 
 void PetController::gameStartCallback() {

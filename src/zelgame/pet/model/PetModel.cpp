@@ -1,7 +1,24 @@
 #include "zelgame/pet/model/PetModel.h"
 
 PetModel::PetModel()
-    : PetStore(*this), PetQueries(*this), PetAdvice(*this), PetFitSlots(*this), PetFormations(*this), PetSkillDepot(*this), PetXinfaRules(*this), PetTalentBooks(*this), PetPictures(*this), PetSkillCollection(*this), PetRebirth(*this), PetTearDown(*this), PetExpPool(*this), PetSavvy(*this), PetFightPower(*this), PetManual(*this), PetAwakening(*this), PetMedals(*this) {
+    : PetStore(*this),
+      PetQueries(*this),
+      PetAdvice(*this),
+      PetFitSlots(*this),
+      PetFormations(*this),
+      PetSkillDepot(*this),
+      PetXinfaRules(*this),
+      PetTalentBooks(*this),
+      PetPictures(*this),
+      PetSkillCollection(*this),
+      PetRebirth(*this),
+      PetTearDown(*this),
+      PetExpPool(*this),
+      PetSavvy(*this),
+      PetFightPower(*this),
+      PetManual(*this),
+      PetAwakening(*this),
+      PetMedals(*this) {
     construct();
 }
 

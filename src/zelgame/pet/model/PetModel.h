@@ -40,9 +40,9 @@ class PetModel : public BaseModel,
                  public PetStarPulse,
                  public PetSavvy,
                  public PetFightPower,
- public PetManual,
- public PetAwakening,
- public PetMedals {
+                 public PetManual,
+                 public PetAwakening,
+                 public PetMedals {
 public:
     PetModel();
 

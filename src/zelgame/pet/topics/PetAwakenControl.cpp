@@ -1,8 +1,8 @@
 #include "zelgame/pet/topics/PetAwakenControl.h"
 
-#include <fmt/format.h>
-
 #include <array>
+
+#include <fmt/format.h>
 
 #include "core/ui/QualityLooks.h"
 #include "core/utils/Lang.h"
@@ -38,7 +38,8 @@ void PetAwakenControl::onSCComposeAwakenEquip(const SC_COMPOSE_AWAKEN_EQUIP& pac
     if (const auto refusal = findNth(REFUSALS, packet.result)) return PetTools::showTip(*refusal);
     if (packet.result != 0) return;
     const ItemDataRow& item = *ConfigManager::getItemData(packet.tid);
-    const auto name = fmt::format("<font color={}>{}</font>", Quality::PropNameColorExceptBag.at(item.defaultcolor), item.name);
+    const auto name =
+        fmt::format("<font color={}>{}</font>", Quality::PropNameColorExceptBag.at(item.defaultcolor), item.name);
     PetTools::showTip(lang(text::AwakenComposeSucceeded, name, 1));
     fireGlobalEvent(Event::PetAwakenCombine{packet.tid});
 }

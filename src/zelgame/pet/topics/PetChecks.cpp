@@ -34,11 +34,13 @@ auto strengthOfPetEquip(const PropsVo& equip) {
 }  // namespace
 
 bool PetChecks::isAnyPetBetterEquip() const {
-    return PetTools::findPetIndex([this](const PetInfoVo& pet) { return isBatterEquip(pet.getId()).has_value(); }).has_value();
+    return PetTools::findPetIndex([this](const PetInfoVo& pet) { return isBatterEquip(pet.getId()).has_value(); })
+        .has_value();
 }
 
 std::optional<int> PetChecks::isBatterEquip(const std::string& petId, int itemType) const {
-    return findPetSlot(countOf(PetConst::PetEquipName), [&](int slot) { return isBatterEquipInPos(petId, slot, itemType); });
+    return findPetSlot(countOf(PetConst::PetEquipName),
+                       [&](int slot) { return isBatterEquipInPos(petId, slot, itemType); });
 }
 
 bool PetChecks::isBatterEquipInPos(const std::string& petId, int slot, int itemType) const {
@@ -52,7 +54,8 @@ bool PetChecks::isBatterEquipInPos(const std::string& petId, int slot, int itemT
 }
 
 bool PetChecks::isCanWearEquip(const PetInfoVo& pet, const PropsVo& item) const {
-    if (item.getType() == BagDefine::ItemType::PetRebornEquip) return pet.getReincarnationCount() >= item.getMinRebornLv();
+    if (item.getType() == BagDefine::ItemType::PetRebornEquip)
+        return pet.getReincarnationCount() >= item.getMinRebornLv();
     return item.getType() == ORDINARY_EQUIP && pet.getLevel() >= item.getMinlv();
 }
 
@@ -72,7 +75,8 @@ bool PetChecks::isAnyPetHadBatterSkill() const {
 }
 
 bool PetChecks::isBatterSkill(const std::string& petId) const {
-    return PetTools::isOpen(FuncId::Pet_Skill) && findPetSlot(PetConst::XFSlotNum, [&](int slot) { return isBatterSkillInPos(petId, slot); });
+    return PetTools::isOpen(FuncId::Pet_Skill) &&
+           findPetSlot(PetConst::XFSlotNum, [&](int slot) { return isBatterSkillInPos(petId, slot); });
 }
 
 bool PetChecks::isBatterSkillInPos(const std::string& petId, int slot) const {
@@ -84,13 +88,16 @@ bool PetChecks::isBatterSkillInPos(const std::string& petId, int slot) const {
 
 bool PetChecks::isFitAndFightPetHadSkill(int skillId) const {
     const PetModel& model = PetTools::model();
-    return !model.isHaveEmptyFitSlot() && std::ranges::all_of(model.getFightAndCombinePet(), [&](const Pet& pet) { return pet->isHadSkill(skillId); });
+    return !model.isHaveEmptyFitSlot() &&
+           std::ranges::all_of(model.getFightAndCombinePet(), [&](const Pet& pet) { return pet->isHadSkill(skillId); });
 }
 
 bool PetChecks::isFitPosOpen(int slot) const {
     if (slot < 1 || slot > PetConst::FitSlotNum) return false;
-    if (ConfigManager::getSystemParam<int>(PetConst::FitSlotLockKeyPre + slot) <= MainPlayData::get().level) return true;
-    return slot == PetConst::FitSlotNum && ConfigManager::getSystemParam<int>(PetConst::SixSlotOpenSkillNumKey) <= PetTools::controller().getFightAndFitSkillCount();
+    if (ConfigManager::getSystemParam<int>(PetConst::FitSlotLockKeyPre + slot) <= MainPlayData::get().level)
+        return true;
+    return slot == PetConst::FitSlotNum && ConfigManager::getSystemParam<int>(PetConst::SixSlotOpenSkillNumKey) <=
+                                               PetTools::controller().getFightAndFitSkillCount();
 }
 
 int PetChecks::getOpenFitSlotCount() const {
@@ -106,7 +113,8 @@ bool PetChecks::isAnyPetCanBeCombine() const {
 }
 
 bool PetChecks::isCanBeCombine(const std::string& petId) const {
-    return PetTools::isOpen(FuncId::Pet_Fushen) && findPetSlot(PetConst::FitSlotNum, [&](int slot) { return isCanBeCombineInPos(petId, slot); });
+    return PetTools::isOpen(FuncId::Pet_Fushen) &&
+           findPetSlot(PetConst::FitSlotNum, [&](int slot) { return isCanBeCombineInPos(petId, slot); });
 }
 
 bool PetChecks::isCanBeCombineInPos(const std::string& petId, int slot) const {

@@ -35,7 +35,8 @@ FormationRecord storedFormation(int type, std::optional<int> id = {}) {
 
 void sendFormation(int type, const FormationRecord& formation) {
     const auto row = conf(table::formation_data).find(formation.id);
-    if (row && row->open_level > MainPlayData::get().level) return PetTools::showTip(lang(text::FormationOpensAtLevel, row->open_level));
+    if (row && row->open_level > MainPlayData::get().level)
+        return PetTools::showTip(lang(text::FormationOpensAtLevel, row->open_level));
     sendNetMsg(CS_FORMATION_UPDATE{type, formation});
 }
 
@@ -55,17 +56,23 @@ Coroutine loadOneFileAFrame(ResUtil::Paths files) {
 }
 
 std::string endTextOf(const SC_LOOK_PET_BATTLE_REPORT& packet) {
-    const auto argument = [&](int position) { return position <= countOf(packet.args) ? nth(packet.args, position) : 0; };
-    const auto name = [&](int position) { return position <= countOf(packet.names) ? zel::escapeMarkup(nth(packet.names, position)) : ""; };
+    const auto argument = [&](int position) {
+        return position <= countOf(packet.args) ? nth(packet.args, position) : 0;
+    };
+    const auto name = [&](int position) {
+        return position <= countOf(packet.names) ? zel::escapeMarkup(nth(packet.names, position)) : "";
+    };
     switch (argument(1)) {
         case PetFightConst::FightType::Dungeon: return lang(text::ReplayOfDungeon, name(1), argument(2));
         case PetFightConst::FightType::PVP: {
             const auto record = PetPVPController::getModel().getRecordByReportID(packet.report.id);
             if (!record) return {};
-            return lang(text::ReplayOfArena, zel::escapeMarkup(MainPlayData::get().playerName), zel::escapeMarkup(record->name));
+            return lang(text::ReplayOfArena, zel::escapeMarkup(MainPlayData::get().playerName),
+                        zel::escapeMarkup(record->name));
         }
         case PetFightConst::FightType::GuildWar:
-            return "<text align='center'>胜 【" + Color::getRedTxt(name(1)) + "】 vs 败 【" + Color::getGreenTxt(name(2)) + "】</text>";
+            return "<text align='center'>胜 【" + Color::getRedTxt(name(1)) + "】 vs 败 【" +
+                   Color::getGreenTxt(name(2)) + "】</text>";
         default: return {};
     }
 }
@@ -104,8 +111,10 @@ void PetFormationControl::sendFormationUp(int type, const std::string& petId) {
     const auto& row = *confById(table::formation_data, formation.id);
     std::vector<int> positions = row.pos;
     positions.insert(positions.begin(), row.kernel);
-    const auto free = std::ranges::find_if(positions, [&](int pos) { return std::ranges::none_of(formation.members, standsOn(pos, ON_GRID)); });
-    if (free != positions.end()) formation.members.insert(formation.members.begin(), {.pos = *free, .id = petId, .type = ON_GRID});
+    const auto free = std::ranges::find_if(
+        positions, [&](int pos) { return std::ranges::none_of(formation.members, standsOn(pos, ON_GRID)); });
+    if (free != positions.end())
+        formation.members.insert(formation.members.begin(), {.pos = *free, .id = petId, .type = ON_GRID});
     sendFormation(type, formation);
 }
 
@@ -125,7 +134,8 @@ void PetFormationControl::onSCFormationUpdate(const SC_FORMATION_UPDATE& packet)
     syncLoadFormationEffects(packet.type);
 }
 
-bool PetFormationControl::isInFormation(int type, const std::string& petId, std::optional<int> id, int memberType) const {
+bool PetFormationControl::isInFormation(int type, const std::string& petId, std::optional<int> id,
+                                        int memberType) const {
     return std::ranges::any_of(storedFormation(type, id).members, isPlaceOf(petId, memberType));
 }
 
@@ -156,7 +166,8 @@ void PetFormationControl::syncLoadFormationEffects(int type) {
     for (const FormationMember& member : storedFormation(type).members) {
         if (const Pet pet = PetTools::model().getPetInfo(member.id)) dresses.push_back(pet->getDress());
     }
-    game().async().run({&PetTools::controller(), [files = ResUtil::getModelResList(dresses)] { return loadOneFileAFrame(files); }});
+    game().async().run(
+        {&PetTools::controller(), [files = ResUtil::getModelResList(dresses)] { return loadOneFileAFrame(files); }});
 }
 
 void PetFormationControl::sendLookPetBattleReport(std::int64_t reportId) {

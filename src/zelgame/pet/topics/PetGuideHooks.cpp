@@ -14,7 +14,8 @@ void PetGuideHooks::guideShowExpView() {
 }
 
 void PetGuideHooks::guideUseBook() {
-    if (const auto view = game().ui().findView<PetNatureView>()) view->useExpBook(view->getPetVo()->getId(), nth(PetConst::ExpBook, 2), 1);
+    if (const auto view = game().ui().findView<PetNatureView>())
+        view->useExpBook(view->getPetVo()->getId(), nth(PetConst::ExpBook, 2), 1);
 }
 
 void PetGuideHooks::guideSelectSKill() {

@@ -1,9 +1,9 @@
 #include "zelgame/pet/topics/PetLooks.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
+
+#include <fmt/format.h>
 
 #include "platform/base/Numbers.h"
 #include "platform/ui/Picturebox.h"
@@ -57,7 +57,8 @@ void PetLooks::showPetHead(Ptr<zel::Widget> widget, std::string_view icon, int q
 }
 
 void PetLooks::hidePetHead(Ptr<zel::Widget> widget) {
-    for (const PictureLayer& layer : {HEAD_BACKGROUND, HEAD_FACE, HEAD_FRAME}) widget->getOrCreateChild<zel::Picturebox>(layer.name)->setVisible(false);
+    for (const PictureLayer& layer : {HEAD_BACKGROUND, HEAD_FACE, HEAD_FRAME})
+        widget->getOrCreateChild<zel::Picturebox>(layer.name)->setVisible(false);
 }
 
 Connection PetLooks::showPetSkillInNode(Ptr<zel::Widget> widget, int skillId, int level, bool isUntouchable) {

@@ -17,7 +17,8 @@ public:
     static void showPetHead(Ptr<zel::Widget> widget, std::string_view icon, int quality, float scale = 1);
     static void hidePetHead(Ptr<zel::Widget> widget);
     /// A click shows the skill's tip. A widget that is used again shows only that of its last skill.
-    static Connection showPetSkillInNode(Ptr<zel::Widget> widget, int skillId, int level = 1, bool isUntouchable = false);
+    static Connection showPetSkillInNode(Ptr<zel::Widget> widget, int skillId, int level = 1,
+                                         bool isUntouchable = false);
 
     /// 1 to 6, a position in PetConst::CloseLevel.
     static int getIntimacyLevel(std::int64_t intimacy);

@@ -17,7 +17,8 @@ bool hasAwardWaiting(const SkillManualEntry& entry) {
     const PetModel& model = PetTools::model();
     const int own = ConfigManager::getPetCfg(entry.tid)->need_collect_num;
     const int needed = own > 0 ? own : PetConst::CollectAllPetSkillNum;
-    return needed <= model.getMaxSingleSkillCountBySkillId(entry.skillId) && !model.isSingleSkillStateBySkillId(entry.skillId);
+    return needed <= model.getMaxSingleSkillCountBySkillId(entry.skillId) &&
+           !model.isSingleSkillStateBySkillId(entry.skillId);
 }
 
 }  // namespace
@@ -127,7 +128,8 @@ Ptr<const PetManualControl::Skills> PetManualControl::getPetSkillSimManualDataBy
 
 Ptr<const SkillManualEntry> PetManualControl::getCanGetAwardSkillId(int category) const {
     using Keys = std::span<const int>;
-    for (const int key : category == BY_QUALITY ? Keys(BagDefine::PetTalentItemQuality) : Keys(BagDefine::PetSkillItemQuality)) {
+    for (const int key :
+         category == BY_QUALITY ? Keys(BagDefine::PetTalentItemQuality) : Keys(BagDefine::PetSkillItemQuality)) {
         const auto entries = getPetSkillManualDataByColor(category, key);
         if (!entries) continue;
         for (const SkillManualEntry& entry : *entries) {

@@ -25,7 +25,8 @@ std::optional<MedalGains> medalGainsOver(int medalId, int levels, int stars) {
 
 bool isForMedals(const ItemDataRow& item) {
     using namespace BagDefine;
-    return (item.type == ItemType::Artifact && item.subtype == MEDAL_SUBTYPE) || (item.type == ItemType::MATERIA && item.subtype == MEDAL_MATERIAL_SUBTYPE);
+    return (item.type == ItemType::Artifact && item.subtype == MEDAL_SUBTYPE) ||
+           (item.type == ItemType::MATERIA && item.subtype == MEDAL_MATERIAL_SUBTYPE);
 }
 
 }  // namespace
@@ -35,7 +36,8 @@ void PetMedalControl::onSCPetMedalList(const SC_PET_MEDAL_LIST& packet) {
 }
 
 void PetMedalControl::onSCUseMedalFightUpdate(const SC_USE_MEDAL_FIGHT_UPDATE& packet) {
-    if (game().ui().findView<PetNatureView>()) TipController::get().showArtifactWearSuccess(packet.player_fight, packet.pet_fight);
+    if (game().ui().findView<PetNatureView>())
+        TipController::get().showArtifactWearSuccess(packet.player_fight, packet.pet_fight);
 }
 
 void PetMedalControl::reqMedalUpLv(int medalId, int flag) {
@@ -51,10 +53,12 @@ void PetMedalControl::reqMedalUpStarLv(int medalId) {
 }
 
 void PetMedalControl::onSCReturnMedalUpStarLv(const SC_RETURN_MEDAL_UP_STAR_LV& packet) {
-    if (const auto gains = medalGainsOver(packet.medal_id, 0, 1)) TipController::get().petMedalUpStarLvTips(*gains, packet.star_lv);
+    if (const auto gains = medalGainsOver(packet.medal_id, 0, 1))
+        TipController::get().petMedalUpStarLvTips(*gains, packet.star_lv);
 }
 
-void PetMedalControl::openArtifactUpLvlView(const ArtifactPanelRequest& request, std::optional<int> petIndex, bool noPanel) {
+void PetMedalControl::openArtifactUpLvlView(const ArtifactPanelRequest& request, std::optional<int> petIndex,
+                                            bool noPanel) {
     const auto tab = PetTools::controller().openSubView(PetConst::ViewTab::Attr, petIndex);
     if (tab && !noPanel) game().ui().findView<PetNatureView>()->showArtifactUpLvlView(request);
 }
@@ -69,7 +73,8 @@ bool PetMedalControl::isCanOnePetMedalUpLvl(const PetInfoVo& pet) const {
 
 void PetMedalControl::onPetMedalNotification() const {
     for (const MedalNotice& notice : PetTools::model().getAllMedalIsCanUpLvlID()) {
-        PetTools::notify(FuncId::Pet_Medal, notice.show, {.petIndex = notice.petIndex, .medalID = notice.medalID}, notice.type);
+        PetTools::notify(FuncId::Pet_Medal, notice.show, {.petIndex = notice.petIndex, .medalID = notice.medalID},
+                         notice.type);
     }
 }
 

@@ -26,7 +26,8 @@ public:
     void onSCReturnMedalUpStarLv(const SC_RETURN_MEDAL_UP_STAR_LV& packet);
 
     /// With `noPanel`, only the attribute tab opens.
-    void openArtifactUpLvlView(const ArtifactPanelRequest& request, std::optional<int> petIndex = {}, bool noPanel = false);
+    void openArtifactUpLvlView(const ArtifactPanelRequest& request, std::optional<int> petIndex = {},
+                               bool noPanel = false);
     bool isCanAllMedalUpLvl() const;
     bool isCanOnePetMedalUpLvl(const PetInfoVo& pet) const;
     /// Sends the three notices.

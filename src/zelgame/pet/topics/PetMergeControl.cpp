@@ -13,7 +13,8 @@ bool hasGainfulMerge() {
     const PetModel& model = PetTools::model();
     const auto busy = model.getFightAndCombinePet();
     const auto strengthensOne = [&](const PetInfoVo& spare) {
-        return spare.isFree() && std::ranges::any_of(busy, [&](const Pet& pet) { return model.checkMergeCanUpFight(&spare, pet); });
+        return spare.isFree() &&
+               std::ranges::any_of(busy, [&](const Pet& pet) { return model.checkMergeCanUpFight(&spare, pet); });
     };
     return PetTools::findPetIndex(strengthensOne).has_value();
 }
@@ -23,12 +24,14 @@ bool hasGainfulMerge() {
 bool PetMergeControl::isCanMerge(bool announces) const {
     // While a pet has a place to take, it is worth more there.
     constexpr int PLACES = PetConst::FitSlotNum + 1;
-    const bool canMerge = PetTools::isOpen(FuncId::Pet_Combine) && PetTools::model().getPetCount() > PLACES && hasGainfulMerge() && !PetTools::controller().isAnyPetCanBeCombine();
+    const bool canMerge = PetTools::isOpen(FuncId::Pet_Combine) && PetTools::model().getPetCount() > PLACES &&
+                          hasGainfulMerge() && !PetTools::controller().isAnyPetCanBeCombine();
     if (announces) fireGlobalEvent(Event::PET_CAN_MERGE_CHANGE{});
     return canMerge;
 }
 
-void PetMergeControl::sendPetMergePreview(const std::string& mainId, const std::string& subId, const std::string& lookId) {
+void PetMergeControl::sendPetMergePreview(const std::string& mainId, const std::string& subId,
+                                          const std::string& lookId) {
     sendNetMsg(CS_PET_MERGE_PREVIEW{mainId, subId, lookId});
 }
 

@@ -39,7 +39,9 @@ Ptr<BaseView> PetOpeners::openPetGrowUpView(Index petIndex, Index expBookIndex, 
     const auto tab = game().ui().findView<PetNatureView>();
     if (expBookIndex) tab->notifiUseExpBook(*expBookIndex);
     if (equipSlot) tab->selectEquipSlot(*equipSlot, false);
-    if (skillSlot) game().timer().delayCallback(SKILL_SLOT_DELAY, {tab.get(), [tab, slot = *skillSlot] { tab->selectSkillSlot(slot); }});
+    if (skillSlot)
+        game().timer().delayCallback(SKILL_SLOT_DELAY,
+                                     {tab.get(), [tab, slot = *skillSlot] { tab->selectSkillSlot(slot); }});
     return tab;
 }
 
@@ -73,17 +75,21 @@ void PetOpeners::openPetGuideView() {
 
 void PetOpeners::openPetAwaken(int mode) {
     openAwakeningAt([mode](const PetInfoVo& pet) {
-        return mode == AWAKEN_TO_WEAR ? PetModel::judgePetCanWearAwakenEquipByPet(pet) : PetModel::judgePetCanAwaken(pet);
+        return mode == AWAKEN_TO_WEAR ? PetModel::judgePetCanWearAwakenEquipByPet(pet)
+                                      : PetModel::judgePetCanAwaken(pet);
     });
 }
 
 void PetOpeners::openPetAwakenByTid(std::optional<int> itemTid) {
-    openAwakeningAt([itemTid](const PetInfoVo& pet) { return itemTid && PetTools::model().judgePetCanWearAwakenEquipByPetAndTid(pet, *itemTid); });
+    openAwakeningAt([itemTid](const PetInfoVo& pet) {
+        return itemTid && PetTools::model().judgePetCanWearAwakenEquipByPetAndTid(pet, *itemTid);
+    });
 }
 
 Ptr<BaseView> PetOpeners::openManualView(std::optional<int> petTid) {
     const auto manual = openPetWindow("PetManualMasterView", {petTid});
-    if (const Pet entry = petTid ? PetTools::model().getPetData(*petTid) : Pet()) showManualTab(entry->getManualTabType(), petTid);
+    if (const Pet entry = petTid ? PetTools::model().getPetData(*petTid) : Pet())
+        showManualTab(entry->getManualTabType(), petTid);
     return manual;
 }
 
@@ -101,7 +107,8 @@ void PetOpeners::openPetSkillManualSimulatorView() {
     openPetWindowUnlessOpen("PetSkillManualSimulatorView");
 }
 
-void PetOpeners::openPetListView(const std::string& mainId, const std::string& subId, bool isPickingMain, PetPicked onPicked, int kind) {
+void PetOpeners::openPetListView(const std::string& mainId, const std::string& subId, bool isPickingMain,
+                                 PetPicked onPicked, int kind) {
     openPetWindow("PetListView", {mainId, subId, isPickingMain, std::move(onPicked), kind});
 }
 

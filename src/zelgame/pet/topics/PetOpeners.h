@@ -19,7 +19,8 @@ public:
 
     /// The tab is a PetConst::ViewTab.
     Ptr<BaseView> openSubView(std::optional<int> tab = {}, Index petIndex = {}, const ViewArg& argument = {});
-    Ptr<BaseView> openPetGrowUpView(Index petIndex = {}, Index expBookIndex = {}, Index equipSlot = {}, Index skillSlot = {});
+    Ptr<BaseView> openPetGrowUpView(Index petIndex = {}, Index expBookIndex = {}, Index equipSlot = {},
+                                    Index skillSlot = {});
     Ptr<BaseView> openPetMergeView(const Shared<PetInfoVo>& chosen = {});
     Ptr<BaseView> openPetCombineView(Index petIndex = {});
     Ptr<BaseView> openPetSkillView();
@@ -37,7 +38,8 @@ public:
     void openPetSkillManualSimulatorView();
 
     /// `kind` is a PetConst::PetListSelectType.
-    void openPetListView(const std::string& mainId, const std::string& subId, bool isPickingMain, PetPicked onPicked, int kind);
+    void openPetListView(const std::string& mainId, const std::string& subId, bool isPickingMain, PetPicked onPicked,
+                         int kind);
     void showPetFitMovie(const std::string& petId, int slot, const ViewArg& extra = {});
     void openFormationView(int formationType);
     void openFormationAttrRateView(int formationType);

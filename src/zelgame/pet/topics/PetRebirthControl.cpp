@@ -61,7 +61,8 @@ void PetRebirthControl::onSCSendPetDan(const SC_SEND_PET_DAN& packet) {
 }
 
 void PetRebirthControl::onSCUpdatePetDan(const SC_UPDATE_PET_DAN& packet) {
-    PetTools::model().updatePetDanInfo(packet.pet_id, packet.use_dan_num, packet.next_add_playerfight, packet.next_add_petfight);
+    PetTools::model().updatePetDanInfo(packet.pet_id, packet.use_dan_num, packet.next_add_playerfight,
+                                       packet.next_add_petfight);
 }
 
 void PetRebirthControl::reqUsePetDan(const std::string& petId) {
@@ -93,11 +94,14 @@ bool PetRebirthControl::isCanReincarnation(const std::optional<std::string>& pet
 }
 
 std::optional<int> PetRebirthControl::getPetDanIsCanUse() const {
-    if (BagModel::get().getCntByItemTId(PetConst::PET_DAN_NEED_ITEM_ID) < PetConst::PET_DAN_NEED_ITEM_NUM) return std::nullopt;
+    if (BagModel::get().getCntByItemTId(PetConst::PET_DAN_NEED_ITEM_ID) < PetConst::PET_DAN_NEED_ITEM_NUM)
+        return std::nullopt;
     return findRebirthCandidate([](const PetInfoVo& pet, const ReincarnationRow& row) {
         const PetModel& model = PetTools::model();
         const auto state = model.getReincarnationState(pet.getId());
-        return (state == ReincarnationState::Possible || state == ReincarnationState::AtMaximum) && pet.getReincarnationCount() <= PetConst::MAX_REINCARNATION_NUM && model.getPetDanUseNum(pet.getId()) < row.dan_limit;
+        return (state == ReincarnationState::Possible || state == ReincarnationState::AtMaximum) &&
+               pet.getReincarnationCount() <= PetConst::MAX_REINCARNATION_NUM &&
+               model.getPetDanUseNum(pet.getId()) < row.dan_limit;
     });
 }
 
@@ -107,7 +111,8 @@ void PetRebirthControl::sendNotificationTips() const {
 
 std::optional<int> PetRebirthControl::getPetDanIsCanUse_2() const {
     return findRebirthCandidate([](const PetInfoVo& pet, const ReincarnationRow& row) {
-        return PetTools::model().getReincarnationState(pet.getId()) == ReincarnationState::Possible && BagModel::get().getCntByItemTId(row.material_tid) >= row.material_num;
+        return PetTools::model().getReincarnationState(pet.getId()) == ReincarnationState::Possible &&
+               BagModel::get().getCntByItemTId(row.material_tid) >= row.material_num;
     });
 }
 

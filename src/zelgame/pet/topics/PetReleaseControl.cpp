@@ -4,8 +4,8 @@
 
 #include "core/managers/SystemParam.h"
 #include "core/utils/Lang.h"
+#include "params/pet_control.h"
 #include "platform/base/Log.h"
-#include "params/pet.h"
 #include "texts/common.h"
 #include "texts/pet_control.h"
 #include "zelgame/bag/model/BagModel.h"
@@ -35,9 +35,11 @@ std::optional<std::string> lackOfRoomFor(const PetInfoVo& pet) {
 std::string releaseQuestionFor(const PetInfoVo& pet) {
     const PetModel& model = PetTools::model();
     const auto isRare = [&](const PetSkill& skill) { return model.getSkillCountById(skill->getId()) <= FEW_PETS; };
-    if (const int rank = model.getAptitudeRankInPets(pet.getId()); rank <= FEW_PETS) return lang(text::ReleaseGiftedPetAsk, rank);
+    if (const int rank = model.getAptitudeRankInPets(pet.getId()); rank <= FEW_PETS)
+        return lang(text::ReleaseGiftedPetAsk, rank);
     if (std::ranges::any_of(pet.getSkillList(), isRare)) return lang(text::ReleaseRareSkillAsk);
-    if (const int rank = model.getIntimacyRankInPets(pet.getId()); rank <= FEW_PETS) return lang(text::ReleaseClosePetAsk, rank);
+    if (const int rank = model.getIntimacyRankInPets(pet.getId()); rank <= FEW_PETS)
+        return lang(text::ReleaseClosePetAsk, rank);
     if (const int rank = levelRankOf(pet); rank <= FEW_PETS) return lang(text::ReleaseHighPetAsk, rank);
     return lang(text::ReleasePetAsk);
 }
@@ -75,7 +77,8 @@ void PetReleaseControl::onSCPetDrop(const SC_PET_DROP& packet) {
     PetTools::model().checkXFIsCanPromote();
 
     std::vector<RewardRecord> refund;
-    if (packet.skill_exp != 0) refund.push_back({.tid = PetConst::PetTearDownMaterial::PetSkillExp, .num = packet.skill_exp, .bind = 1});
+    if (packet.skill_exp != 0)
+        refund.push_back({.tid = PetConst::PetTearDownMaterial::PetSkillExp, .num = packet.skill_exp, .bind = 1});
     for (const PetRefundEntry& item : packet.items) refund.push_back({.tid = item.key, .num = item.value, .bind = 1});
     if (!refund.empty()) showRefund(std::move(refund));
     PetTools::controller().isCanMerge(true);

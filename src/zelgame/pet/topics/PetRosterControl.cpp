@@ -33,7 +33,8 @@ void applyPetAttr(PetInfoVo& pet, const AttrUpdateEntry& entry) {
     PetModel& model = PetTools::model();
     const std::string id = pet.getId();
     const int stateBefore = pet.getState();
-    if (entry.type == PET_LEVEL) fireGlobalEvent(Event::PetLevelUpdate{id, static_cast<int>(entry.value) - pet.getLevel()});
+    if (entry.type == PET_LEVEL)
+        fireGlobalEvent(Event::PetLevelUpdate{id, static_cast<int>(entry.value) - pet.getLevel()});
     pet.updateDataByKey(entry.type, entry.value);
     if (model.isNeedResortByKey(entry.type)) model.updateIndexSort();
 
@@ -111,12 +112,14 @@ void PetRosterControl::onSCPetUpdateStringInfo(const SC_PET_UPDATE_STRING_INFO& 
 void PetRosterControl::onSCPetUpdateEquip(const SC_PET_UPDATE_EQUIP& packet) {
     const Pet pet = PetTools::findHeldPet(packet.pet_id, packet.NAME);
     if (!pet || !applyPetEquip(*pet, packet)) return;
-    if (packet.operate == PetConst::PetEquipOperationType::WearAwakenEquip) PetTools::controller().checkAwakenPromotRed();
+    if (packet.operate == PetConst::PetEquipOperationType::WearAwakenEquip)
+        PetTools::controller().checkAwakenPromotRed();
     if (const auto view = game().ui().findView<PetEquipmentRefineView>()) {
         view->refreshGridView();
         view->refreshRightView();
     }
-    fireGlobalEvent(Event::PetEquipOperate{.petid = packet.pet_id, .equipid = packet.item.id, .operate = packet.operate, .equipData = &packet.item});
+    fireGlobalEvent(Event::PetEquipOperate{
+        .petid = packet.pet_id, .equipid = packet.item.id, .operate = packet.operate, .equipData = &packet.item});
 }
 
 void PetRosterControl::onSCPetCombiPosChange(const SC_PET_COMBI_POS_CHANGE& packet) {
@@ -143,7 +146,8 @@ void PetRosterControl::csPetChangeName(const std::string& petId, const std::stri
 }
 
 void PetRosterControl::onSCPetChNameAck(const SC_PET_CH_NAME_ACK& packet) {
-    constexpr std::array REFUSALS{text::NameTooLong, text::NameTooShort, text::NameHasForbiddenWords, text::RenameFailed};
+    constexpr std::array REFUSALS{text::NameTooLong, text::NameTooShort, text::NameHasForbiddenWords,
+                                  text::RenameFailed};
     if (const auto refusal = findNth(REFUSALS, packet.result)) return PetTools::showTip(lang(*refusal));
     if (packet.result != 0) return;
     closePetWindow("PetChangeNameView");

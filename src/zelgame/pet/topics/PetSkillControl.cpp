@@ -56,7 +56,8 @@ bool PetSkillControl::isSkillCalLevelUpOnPet(const std::string& petId) const {
 }
 
 bool PetSkillControl::isAnySkillCanLevelUp() const {
-    const auto index = PetTools::findPetIndex([this](const PetInfoVo& pet) { return isSkillCalLevelUpOnPet(pet.getId()); });
+    const auto index =
+        PetTools::findPetIndex([this](const PetInfoVo& pet) { return isSkillCalLevelUpOnPet(pet.getId()); });
     PetTools::notify(FuncId::Pet_Chuangong, index.has_value(), {.petIndex = index.value_or(0)});
     return index.has_value();
 }
@@ -105,7 +106,9 @@ void PetSkillControl::reqPetSkillExpPoolInfo() {
 }
 
 void PetSkillControl::onSCPetSkillExpPoolPanel(const SC_PET_SKILL_EXP_POOL_PANEL& packet) {
-    PetTools::model().updatePetSkillExpPoolInfo(packet.freeTimes, packet.nextFreeTime, packet.buyTimes, packet.buyCostGold, packet.nextCritType, packet.nextCritTime, packet.skillExpCritTimes);
+    PetTools::model().updatePetSkillExpPoolInfo(packet.freeTimes, packet.nextFreeTime, packet.buyTimes,
+                                                packet.buyCostGold, packet.nextCritType, packet.nextCritTime,
+                                                packet.skillExpCritTimes);
     fireGlobalEvent(Event::PetSkillExpPoolRefresh{});
 }
 

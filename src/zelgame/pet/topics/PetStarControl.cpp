@@ -27,7 +27,8 @@ int starLevelMaterial() {
 bool canRaiseStar(int starId) {
     const int level = levelOfStar(starId);
     const auto row = starPulse().getStarCfg(starId, level);
-    return row && level > 0 && level < starPulse().getStarLockCfg(starId)->star_limit && row->up_material_num <= BagModel::get().getCntByItemTId(starLevelMaterial());
+    return row && level > 0 && level < starPulse().getStarLockCfg(starId)->star_limit &&
+           row->up_material_num <= BagModel::get().getCntByItemTId(starLevelMaterial());
 }
 
 bool canUnlockStar(int starId) {
@@ -45,7 +46,8 @@ std::optional<int> findStar(bool (*passes)(int starId)) {
 
 /// The entries that are new, or larger than the one in their place before, with what they have grown by.
 template <class Entry>
-std::vector<Entry> growthOf(const std::vector<Entry>& now, const std::vector<Entry>& before, std::int64_t Entry::* value) {
+std::vector<Entry> growthOf(const std::vector<Entry>& now, const std::vector<Entry>& before,
+                            std::int64_t Entry::* value) {
     std::vector<Entry> grown;
     for (std::size_t i = 0; i < now.size(); ++i) {
         Entry entry = now[i];
@@ -101,7 +103,9 @@ bool PetStarControl::checkStarUnLock() const {
 bool PetStarControl::checkPetStarRedDoc(Ptr<const BagRefreshInfo> change) const {
     if (!PetTools::isOpen(FuncId::PetStar)) return false;
     const auto isForLevels = [](const ItemDataRow& item) { return item.id == starLevelMaterial(); };
-    const auto isForUnlocking = [&](const ItemDataRow& item) { return !isForLevels(item) && starPulse().getCostCfg().contains(item.id); };
+    const auto isForUnlocking = [&](const ItemDataRow& item) {
+        return !isForLevels(item) && starPulse().getCostCfg().contains(item.id);
+    };
     bool canUpgrade = false;
     bool canUnlock = false;
     if (!change || PetTools::countChanged(*change, isForLevels) > 0) {
@@ -133,7 +137,8 @@ LevelUpGains PetStarControl::getPlayLvupEffectData(const StarPulseEntry& entry) 
     const auto below = starPulse().getStarCfg(entry.key, entry.value - 1);
     const StarPulseLevelRow before = below ? *below : StarPulseLevelRow();
     gains.attrs = growthOf(now->common_attr, before.common_attr, &AttrEntry::value);
-    for (const auto& fit : growthOf(now->combi_attr, before.combi_attr, &StarPulseFitAttr::attr_value)) gains.fits.push_back({fit.combi_pos, fit.attr_type, fit.attr_value});
+    for (const auto& fit : growthOf(now->combi_attr, before.combi_attr, &StarPulseFitAttr::attr_value))
+        gains.fits.push_back({fit.combi_pos, fit.attr_type, fit.attr_value});
     return gains;
 }
 

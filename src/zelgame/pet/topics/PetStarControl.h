@@ -34,7 +34,8 @@ public:
     /// What the entry's level gives over the one below.
     LevelUpGains getPlayLvupEffectData(const StarPulseEntry& entry) const;
     /// Only while that window is open.
-    void playLvupEffect(const LevelUpGains& gains, std::string_view viewName = "PetStarDevView", int mainEffectId = LevelUpEffect::MAIN_EFFECT);
+    void playLvupEffect(const LevelUpGains& gains, std::string_view viewName = "PetStarDevView",
+                        int mainEffectId = LevelUpEffect::MAIN_EFFECT);
 
 private:
     LevelUpEffect _levelUpEffect;

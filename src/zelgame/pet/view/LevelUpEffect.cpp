@@ -82,13 +82,15 @@ Vec2 placeOnScreen() {
     constexpr float HEIGHT_SHARE = 0.7F;
     const Stage& stage = Stage::get();
     Vec2 place{stage.designSize.width / 2 + RIGHT_OF_CENTRE, stage.designSize.height * HEIGHT_SHARE};
-    if (Sdk::get().isIphoneX()) place.x *= stage.width / stage.height * stage.designSize.height / stage.designSize.width;
+    if (Sdk::get().isIphoneX())
+        place.x *= stage.width / stage.height * stage.designSize.height / stage.designSize.width;
     log_debug("the level-up effect is at {}, {}", place.x, place.y);
     return place;
 }
 
 void addPlayOnce(zel::Widget& node, int effectId, DrawOrder order, std::optional<Vec2> offset = {}) {
-    WidgetEffects::addEffect(&node, effectId, {.offset = offset.value_or(offsetOfEffect(effectId)), .once = true, .order = order});
+    WidgetEffects::addEffect(&node, effectId,
+                             {.offset = offset.value_or(offsetOfEffect(effectId)), .once = true, .order = order});
 }
 
 void fadeInAt(Ptr<zel::Widget> widget, Vec2 place, double seconds) {
@@ -120,7 +122,8 @@ void addAttrLines(zel::Widget& node, const std::vector<AttrEntry>& attrs) {
         const auto number = std::to_string(i + 1);
         const double fade = ATTR_FADE * static_cast<double>(i + 1);
         fadeInAt(addCaption(node, "attrImg" + number, pictureOfAttr(attrs[i].type)), place, fade);
-        fadeInAt(addNumber(node, "blab" + number, ATTR_LOOK, fmt::format("+{}", attrs[i].value)), place + ATTR_VALUE_GAP, fade);
+        fadeInAt(addNumber(node, "blab" + number, ATTR_LOOK, fmt::format("+{}", attrs[i].value)),
+                 place + ATTR_VALUE_GAP, fade);
     }
 }
 
@@ -131,7 +134,8 @@ void addFitLine(zel::Widget& node, const FitGain& gain) {
     fadeInAt(caption, FIT_LINE_PLACE, FIT_LINE_FADE);
     const Vec2 slotPlace = FIT_LINE_PLACE - Vec2{caption->getWidth() / 2 + FIT_SLOT_GAP, 0};
     fadeInAt(addNumber(node, "blabPos", FIT_SLOT_LOOK, std::to_string(gain.pos)), slotPlace, FIT_LINE_FADE);
-    const auto amount = AttributeConsts::PercentShowAttr(gain.type) ? fmt::format("{}%", gain.value / 100) : std::to_string(gain.value);
+    const auto amount =
+        AttributeConsts::PercentShowAttr(gain.type) ? fmt::format("{}%", gain.value / 100) : std::to_string(gain.value);
     const auto text = AttributeConsts::getAttrDes(gain.type) + "+" + amount;
     fadeInAt(addNumber(node, "blabTxt", FIT_TEXT_LOOK, text), FIT_LINE_PLACE + FIT_TEXT_GAP, FIT_LINE_FADE);
 }
@@ -147,7 +151,8 @@ void LevelUpEffect::play(const LevelUpGains& gains, int mainEffectId) {
 
     std::erase_if(_nodes, [](const auto& older) { return !older; });
     for (const auto& older : _nodes) older->runAction(action::moveBy(RISE_TIME, RISE));
-    zel::Widget& node = *game().scene().uiEffectLayer->createChild<zel::Picturebox>(fmt::format("playLvupEffectNode{}", ++_counter));
+    zel::Widget& node =
+        *game().scene().uiEffectLayer->createChild<zel::Picturebox>(fmt::format("playLvupEffectNode{}", ++_counter));
     node.setPosition(placeOnScreen());
     _nodes.emplace_back(&node);
 
@@ -161,5 +166,6 @@ void LevelUpEffect::play(const LevelUpGains& gains, int mainEffectId) {
         fadeInAt(level, LEVEL_PLACE, LEVEL_FADE);
         performWithDelay(&node, {&node, [&node, fit = gains.fits.front()] { addFitLine(node, fit); }}, FIT_LINE_DELAY);
     }
-    node.runAction(action::sequence({action::delay(hasFitLine ? LIFE_WITH_FIT_LINE : LIFE), action::moveBy(RISE_TIME, RISE), action::removeSelf()}));
+    node.runAction(action::sequence({action::delay(hasFitLine ? LIFE_WITH_FIT_LINE : LIFE),
+                                     action::moveBy(RISE_TIME, RISE), action::removeSelf()}));
 }

@@ -29,7 +29,9 @@ inline void closePetWindow(std::string_view name) {
 
 class PetViewMaster : public BaseView {
 public:
-    Ptr<BaseView> openTabViewByIndex(int /*tab*/, std::optional<int> /*petIndex*/, const ViewArg&) { return notYetBuilt(nullptr); }
+    Ptr<BaseView> openTabViewByIndex(int /*tab*/, std::optional<int> /*petIndex*/, const ViewArg&) {
+        return notYetBuilt(nullptr);
+    }
     void selectLeftTab(int /*index*/) { notYetBuilt(); }
 };
 

@@ -1,9 +1,8 @@
 // The state of the pet arena.
 #pragma once
 
-#include <string>
-
 #include <cstdint>
+#include <string>
 
 #include "core/mvc/BaseModel.h"
 #include "platform/base/NotYetBuilt.h"

@@ -47,7 +47,10 @@ void growTo(PetRecord& pet, int level) {
     const auto grown = [level](std::int64_t base) { return base + base * (level - 1) / LEVELS_TO_DOUBLE; };
     const std::int64_t fight = grown(row.combat.empty() ? 0 : row.combat.front());
     pet.level = level;
-    pet.attr_list = {{UPDATE_ATTACK, grown(row.ack)}, {UPDATE_DEFENSE, grown(row.def)}, {UPDATE_MAX_HP, grown(row.hp)}, {PET_BASE_ATTACK, row.ack}, {PET_BASE_DEFSENCE, row.def}, {PET_BASE_HP, row.hp}, {PET_TURNFIGHT, fight}, {PET_FIGHT, fight}};
+    pet.attr_list = {{UPDATE_ATTACK, grown(row.ack)}, {UPDATE_DEFENSE, grown(row.def)},
+                     {UPDATE_MAX_HP, grown(row.hp)},  {PET_BASE_ATTACK, row.ack},
+                     {PET_BASE_DEFSENCE, row.def},    {PET_BASE_HP, row.hp},
+                     {PET_TURNFIGHT, fight},          {PET_FIGHT, fight}};
 }
 
 void setPetState(Session& session, PetRecord& pet, int state) {
@@ -74,8 +77,11 @@ Pets::Pets(Server& server) : Topic(server) {
     server.topic<Bag>().used.connect({this, &Pets::onItemUsed});
 
     Gm& gm = server.topic<Gm>();
-    gm.add("Velmira", "获得Velmira", "pet 101", [this](Session& session, const Gm::Arguments& arguments) { grant(session, arguments.get(0, 0)); });
-    gm.add("Velmira", "第几位出战（0为休息）", "petout 1", [this](Session& session, const Gm::Arguments& arguments) { sendOut(session, findNth(petsOf(session), arguments.get(0, 1))); });
+    gm.add("Velmira", "获得Velmira", "pet 101",
+           [this](Session& session, const Gm::Arguments& arguments) { grant(session, arguments.get(0, 0)); });
+    gm.add("Velmira", "第几位出战（0为休息）", "petout 1", [this](Session& session, const Gm::Arguments& arguments) {
+        sendOut(session, findNth(petsOf(session), arguments.get(0, 1)));
+    });
     gm.addToAll("pet 103");
 }
 
@@ -100,7 +106,8 @@ bool Pets::grant(Session& session, int tid) {
     PetRecord& pet = petsOf(session).emplace_back(makePet(*session.character, *row));
     session.send(SC_PET_INFO{NEW_PET, pet});
     const bool isFirstOfItsKind = collect(session, *row);
-    session.send(SC_PET_CARD_USE{.tid = tid, .pet_id = pet.id, .first = isFirstOfItsKind ? 1 : 0, .intimacy = pet.intimacy});
+    session.send(
+        SC_PET_CARD_USE{.tid = tid, .pet_id = pet.id, .first = isFirstOfItsKind ? 1 : 0, .intimacy = pet.intimacy});
     if (petsOf(session).size() == 1) sendOut(session, &pet);
     petGained.emit(session, tid);
     return true;
@@ -122,7 +129,8 @@ PetRecord Pets::makePet(Character& character, const PetCfgRow& row) {
                   .dress = row.head,
                   .intimacy = _server.random().between(LEAST_INTIMACY, MOST_INTIMACY),
                   .fate_attr = row.thattributes};
-    for (const int skill : row.self_skill) pet.skills.push_back({.id = skill, .type = PetConst::PetSkillType::TalentSkill, .level = 1});
+    for (const int skill : row.self_skill)
+        pet.skills.push_back({.id = skill, .type = PetConst::PetSkillType::TalentSkill, .level = 1});
     growTo(pet, baseData(character).level);
     return pet;
 }
@@ -175,8 +183,30 @@ void Pets::showFighter(Session& session) {
     const MapPoint place = actor ? actor->point() : MapPoint{master.pos_x, master.pos_y};
     const std::int64_t hp = attributeOf(*pet, AttributeConsts::UPDATE_MAX_HP);
     const std::int64_t fight = attributeOf(*pet, AttributeConsts::PET_FIGHT);
-    world.setPet(session, MapPetRecord{.id = pet->id, .speed = master.speed, .hp = hp, .max_hp = hp, .pet_tid = pet->tid, .pet_name = pet->name, .level = pet->level, .fight = fight, .color = pet->star, .dress = pet->dress});
-    session.send(SC_PET_MAIN_PET_INFO{{.id = pet->id, .pet_tid = pet->tid, .hp = hp, .max_hp = hp, .pos_x = place.x, .pos_y = place.y, .speed = master.speed, .dress = pet->dress, .level = pet->level, .fight = fight, .pet_name = pet->name, .color = pet->star, .skills = {{.id = ConfigManager::getPetCfg(pet->tid)->normal_skill, .level = 1}}}});
+    world.setPet(session, MapPetRecord{.id = pet->id,
+                                       .speed = master.speed,
+                                       .hp = hp,
+                                       .max_hp = hp,
+                                       .pet_tid = pet->tid,
+                                       .pet_name = pet->name,
+                                       .level = pet->level,
+                                       .fight = fight,
+                                       .color = pet->star,
+                                       .dress = pet->dress});
+    session.send(
+        SC_PET_MAIN_PET_INFO{{.id = pet->id,
+                              .pet_tid = pet->tid,
+                              .hp = hp,
+                              .max_hp = hp,
+                              .pos_x = place.x,
+                              .pos_y = place.y,
+                              .speed = master.speed,
+                              .dress = pet->dress,
+                              .level = pet->level,
+                              .fight = fight,
+                              .pet_name = pet->name,
+                              .color = pet->star,
+                              .skills = {{.id = ConfigManager::getPetCfg(pet->tid)->normal_skill, .level = 1}}}});
 }
 
 }  // namespace dev

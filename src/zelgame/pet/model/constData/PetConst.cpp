@@ -31,18 +31,26 @@ const std::array<EquipmentColorRow, 5> EquipmentColor{{
     {5, text::SkillColorGold},
 }};
 
-const std::array<int, 6> EquipmentTypeName{text::PetSlotRing, text::PetSlotNecklace, text::PetSlotClothes, text::PetSlotShoes, text::PetSlotHat, text::PetSlotWeapon};
-const std::array<int, 6> AttributeType{text::AttrAttack, text::AttrAttack, text::AttrDefense, text::AttrDefense, text::AttrMaxHp, text::AttrMaxHp};
-const std::array<int, 5> PetAptitudeArrtLangID{text::SavvyIntimacyBonus, text::SavvySkillBonus, text::SavvyXinfaBonus, text::SavvyStarBonus, text::SavvySuitBonus};
-const std::array<int, 6> PetAwakenPrefix{text::AwakenStage0, text::AwakenStage1, text::AwakenStage2, text::AwakenStage3, text::AwakenStage4, text::AwakenStage5};
+const std::array<int, 6> EquipmentTypeName{text::PetSlotRing,  text::PetSlotNecklace, text::PetSlotClothes,
+                                           text::PetSlotShoes, text::PetSlotHat,      text::PetSlotWeapon};
+const std::array<int, 6> AttributeType{text::AttrAttack,  text::AttrAttack, text::AttrDefense,
+                                       text::AttrDefense, text::AttrMaxHp,  text::AttrMaxHp};
+const std::array<int, 5> PetAptitudeArrtLangID{text::SavvyIntimacyBonus, text::SavvySkillBonus, text::SavvyXinfaBonus,
+                                               text::SavvyStarBonus, text::SavvySuitBonus};
+const std::array<int, 6> PetAwakenPrefix{text::AwakenStage0, text::AwakenStage1, text::AwakenStage2,
+                                         text::AwakenStage3, text::AwakenStage4, text::AwakenStage5};
 
 const std::array<EquipSlotRow, 6> PetEquipName{{
     {EquipmentType::Ring, text::PetSlotRing, text::PetRebornSlotRing, text::PetSlotRingHint, text::PetRebornSlotHint},
-    {EquipmentType::Necklace, text::PetSlotNecklace, text::PetRebornSlotNecklace, text::PetSlotNecklaceHint, text::PetRebornSlotHint},
-    {EquipmentType::Clothes, text::PetSlotClothes, text::PetRebornSlotClothes, text::PetSlotClothesHint, text::PetRebornSlotHint},
-    {EquipmentType::Shoes, text::PetSlotShoes, text::PetRebornSlotShoes, text::PetSlotShoesHint, text::PetRebornSlotHint},
+    {EquipmentType::Necklace, text::PetSlotNecklace, text::PetRebornSlotNecklace, text::PetSlotNecklaceHint,
+     text::PetRebornSlotHint},
+    {EquipmentType::Clothes, text::PetSlotClothes, text::PetRebornSlotClothes, text::PetSlotClothesHint,
+     text::PetRebornSlotHint},
+    {EquipmentType::Shoes, text::PetSlotShoes, text::PetRebornSlotShoes, text::PetSlotShoesHint,
+     text::PetRebornSlotHint},
     {EquipmentType::Hat, text::PetSlotHat, text::PetRebornSlotHat, text::PetSlotHatHint, text::PetRebornSlotHint},
-    {EquipmentType::Weapon, text::PetSlotWeapon, text::PetRebornSlotWeapon, text::PetSlotWeaponHint, text::PetRebornSlotHint},
+    {EquipmentType::Weapon, text::PetSlotWeapon, text::PetRebornSlotWeapon, text::PetSlotWeaponHint,
+     text::PetRebornSlotHint},
 }};
 
 const std::array<RightTabRow, 9> RightTab{{
@@ -53,7 +61,8 @@ const std::array<RightTabRow, 9> RightTab{{
     {"PetStarView", FuncId::PetStar, false, "img_pettexthighlight_stars.png", "img_pettext_stars.png"},
     {"PetAptitudeView", FuncId::PetAptitude, false, "img_pettexthighlight_intimacy.png", "img_pettext_intimacy.png"},
     {"PetAwakenView", FuncId::PetAwaken, true, "img_pettexthighlight_awaking.png", "img_pettext_awaking.png"},
-    {"PetBreakView", FuncId::Pet_Reincarnation, true, "img_pettexthighlight_reborn.png", "img_pettext_reborn.png", true},
+    {"PetBreakView", FuncId::Pet_Reincarnation, true, "img_pettexthighlight_reborn.png", "img_pettext_reborn.png",
+     true},
     {"PetTacticalUpLvlView", FuncId::PetSpell, true, "img_pettexthighlight_magic.png", "img_pettext_magic.png"},
 }};
 
@@ -62,15 +71,25 @@ const std::array<ManualTabRow, 5> TAB_LIST{{
     {"闯关篇", "img_rostertextheightlight_level.png", "img_rostertext_level.png", ManualChanllengeRedDot},
     {"成就篇", "img_rostertextheightlight_achievement.png", "img_rostertext_achievement.png", ManualPayRedDot},
     {"玩法篇", "img_rostertextheightlight_play.png", "img_rostertext_play.png", ManualPlayRoomRedDot},
-    {"神级篇", "img_rostertextheightlight_Goddess.png", "img_rostertext_Goddess.png", ManualGoldPetRedDot, FuncId::GodPetInherit},
+    {"神级篇", "img_rostertextheightlight_Goddess.png", "img_rostertext_Goddess.png", ManualGoldPetRedDot,
+     FuncId::GodPetInherit},
 }};
 
-const QualityPictures ColorBgImg{"img_pethead_green1.png", "img_pethead_blue1.png", "img_pethead_purple1.png", "img_pethead_orange1.png", "img_pethead_red1.png", "img_pethead_god1.png"};
-const QualityPictures ColorBox{"img_pethead_green2.png", "img_pethead_blue2.png", "img_pethead_purple2.png", "img_pethead_orange2.png", "img_pethead_red2.png", "img_pethead_god2.png"};
-const QualityPictures StarImg{"img_bigstar_green.png", "img_bigstar_blue.png", "img_bigstar_purple.png", "img_bigstar_yellow.png", "img_bigstar_red.png", "img_bigstar_white.png"};
-const QualityPictures BigStarImg{"img_bigbigstar_green.png", "img_bigbigstar_blue.png", "img_bigbigstar_purple.png", "img_bigbigstar_yellow.png", "img_bigbigstar_red.png", "img_bigBigstar_white.png"};
+const QualityPictures ColorBgImg{"img_pethead_green1.png",  "img_pethead_blue1.png", "img_pethead_purple1.png",
+                                 "img_pethead_orange1.png", "img_pethead_red1.png",  "img_pethead_god1.png"};
+const QualityPictures ColorBox{"img_pethead_green2.png",  "img_pethead_blue2.png", "img_pethead_purple2.png",
+                               "img_pethead_orange2.png", "img_pethead_red2.png",  "img_pethead_god2.png"};
+const QualityPictures StarImg{"img_bigstar_green.png",  "img_bigstar_blue.png", "img_bigstar_purple.png",
+                              "img_bigstar_yellow.png", "img_bigstar_red.png",  "img_bigstar_white.png"};
+const QualityPictures BigStarImg{"img_bigbigstar_green.png",  "img_bigbigstar_blue.png", "img_bigbigstar_purple.png",
+                                 "img_bigbigstar_yellow.png", "img_bigbigstar_red.png",  "img_bigBigstar_white.png"};
 
-const std::array<int, 15> pet_Reincarnation_att{AttributeConsts::UPDATE_ATTACK, AttributeConsts::UPDATE_DEFENSE, AttributeConsts::UPDATE_MAX_HP, AttributeConsts::UPDATE_HIT, AttributeConsts::UPDATE_EVADE, AttributeConsts::UPDATE_CRITICAL, AttributeConsts::UPDATE_TENACITY, AttributeConsts::ICE_ACK, AttributeConsts::ICE_DEF, AttributeConsts::FIRE_ACK, AttributeConsts::FIRE_DEF, AttributeConsts::POISON_ACK, AttributeConsts::POISON_DEF, AttributeConsts::THUNDER_ACK, AttributeConsts::THUNDER_DEF};
+const std::array<int, 15> pet_Reincarnation_att{
+    AttributeConsts::UPDATE_ATTACK,   AttributeConsts::UPDATE_DEFENSE, AttributeConsts::UPDATE_MAX_HP,
+    AttributeConsts::UPDATE_HIT,      AttributeConsts::UPDATE_EVADE,   AttributeConsts::UPDATE_CRITICAL,
+    AttributeConsts::UPDATE_TENACITY, AttributeConsts::ICE_ACK,        AttributeConsts::ICE_DEF,
+    AttributeConsts::FIRE_ACK,        AttributeConsts::FIRE_DEF,       AttributeConsts::POISON_ACK,
+    AttributeConsts::POISON_DEF,      AttributeConsts::THUNDER_ACK,    AttributeConsts::THUNDER_DEF};
 
 int Pet_MAX_LV() {
     return ConfigManager::getSystemParam(param::PetMaxLevel);

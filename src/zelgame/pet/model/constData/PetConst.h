@@ -212,7 +212,8 @@ constexpr int PetMaterial = 2250001;
 constexpr int PetHeart = 2250002;
 }  // namespace PetTearDownMaterial
 
-inline constexpr std::array ExpBook{PetTearDownMaterial::PrePetExp, PetTearDownMaterial::MidPetExp, PetTearDownMaterial::TopPetExp};
+inline constexpr std::array ExpBook{PetTearDownMaterial::PrePetExp, PetTearDownMaterial::MidPetExp,
+                                    PetTearDownMaterial::TopPetExp};
 
 /// An experience book's place among the books, by its template.
 constexpr std::optional<int> ExpBookIndex(int tid) {

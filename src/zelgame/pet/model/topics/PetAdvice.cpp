@@ -42,7 +42,8 @@ ObtainedPetRecord describeObtained(const Pet& pet) {
 
 }  // namespace
 
-std::optional<ObtainedPetRecord> PetAdvice::doWithObtainAPet(int tid, const std::string& id, int first, std::int64_t intimacy) const {
+std::optional<ObtainedPetRecord> PetAdvice::doWithObtainAPet(int tid, const std::string& id, int first,
+                                                             std::int64_t intimacy) const {
     log_debug("obtained pet {} of template {}", id, tid);
     const Pet pet = model().getPetInfo(id);
     if (!pet) {

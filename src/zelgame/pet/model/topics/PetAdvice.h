@@ -50,7 +50,8 @@ public:
     using PetTopic::PetTopic;
 
     /// Nothing for a companion that is not held. Asks for the preview of a release when it advises one.
-    std::optional<ObtainedPetRecord> doWithObtainAPet(int tid, const std::string& id, int first, std::int64_t intimacy) const;
+    std::optional<ObtainedPetRecord> doWithObtainAPet(int tid, const std::string& id, int first,
+                                                      std::int64_t intimacy) const;
     // From 1, shared by equals; 0 for a companion that is not held.
     int getAptitudeRankInPets(const std::string& petId) const;
     int getIntimacyRankInPets(const std::string& petId) const;

@@ -39,7 +39,8 @@ void addIngredients(PetAwakening::Needs& needs, int tid, std::int64_t times, std
     path.push_back(tid);
     for (const RewardRecord& ingredient : ingredientsOf(tid)) {
         const bool isBase = Common::IsInList(path, ingredient.tid) || ingredientsOf(ingredient.tid).empty();
-        const std::int64_t taken = isBase ? ingredient.num : std::min(ingredient.num, BagModel::get().getCntByItemTId(ingredient.tid));
+        const std::int64_t taken =
+            isBase ? ingredient.num : std::min(ingredient.num, BagModel::get().getCntByItemTId(ingredient.tid));
         if (taken > 0) needs[ingredient.tid] += taken * times;
         if (taken < ingredient.num) addIngredients(needs, ingredient.tid, (ingredient.num - taken) * times, path);
     }
@@ -57,20 +58,25 @@ bool PetAwakening::judgePetCanWearAwakenEquipByPetAndTid(const PetInfoVo& pet, i
 }
 
 bool PetAwakening::judgePetCanWearAwakenEquipByPet(const PetInfoVo& pet) {
-    return std::ranges::any_of(awakenEquipLacking(pet, nextAwakeningOf(pet)), [](int tid) { return isInBagForAwakening(tid); });
+    return std::ranges::any_of(awakenEquipLacking(pet, nextAwakeningOf(pet)),
+                               [](int tid) { return isInBagForAwakening(tid); });
 }
 
 bool PetAwakening::judgeHavePetCanWearAwakenEquip() const {
-    return std::ranges::any_of(model().getFightAndCombinePet(), [](const Pet& pet) { return judgePetCanWearAwakenEquipByPet(*pet); });
+    return std::ranges::any_of(model().getFightAndCombinePet(),
+                               [](const Pet& pet) { return judgePetCanWearAwakenEquipByPet(*pet); });
 }
 
 bool PetAwakening::judgeEquipCanWear(int tid) const {
-    return std::ranges::any_of(model().getFightAndCombinePet(), [tid](const Pet& pet) { return Common::IsInList(awakenEquipLacking(*pet, nextAwakeningOf(*pet)), tid); });
+    return std::ranges::any_of(model().getFightAndCombinePet(), [tid](const Pet& pet) {
+        return Common::IsInList(awakenEquipLacking(*pet, nextAwakeningOf(*pet)), tid);
+    });
 }
 
 bool PetAwakening::judgePetCanAwaken(const PetInfoVo& pet) {
     const auto awakening = nextAwakeningOf(pet);
-    return awakening && isInBagForAwakening(awakening->material_tid, awakening->material_num) && awakenEquipLacking(pet, awakening).empty();
+    return awakening && isInBagForAwakening(awakening->material_tid, awakening->material_num) &&
+           awakenEquipLacking(pet, awakening).empty();
 }
 
 bool PetAwakening::judgeHavePetCanAwaken() const {
@@ -89,7 +95,9 @@ bool PetAwakening::checkAwakenMaterilCanCombine(int tid, bool isDeep) {
 
 bool PetAwakening::checkAwakenMaterilCanCombine1(int tid) {
     const auto ingredients = ingredientsOf(tid);
-    return !ingredients.empty() && std::ranges::all_of(ingredients, [](const RewardRecord& item) { return isInBagForAwakening(item.tid, item.num); });
+    return !ingredients.empty() && std::ranges::all_of(ingredients, [](const RewardRecord& item) {
+        return isInBagForAwakening(item.tid, item.num);
+    });
 }
 
 PetAwakening::Needs PetAwakening::checkAwakenMaterilCanCombine2(int tid) {

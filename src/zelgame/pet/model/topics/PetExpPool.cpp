@@ -1,17 +1,26 @@
 #include "zelgame/pet/model/topics/PetExpPool.h"
 
 #include "core/GameMode.h"
-#include "core/base/EventBus.h"
 #include "core/Timer.h"
+#include "core/base/EventBus.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModelEvents.h"
 
-void PetExpPool::updatePetSkillExpPoolInfo(int freeTimes, std::int64_t nextFreeTime, int buyTimes, std::int64_t buyCostGold, int nextCritType, std::int64_t nextCritTime, int skillExpCritTimes) {
+void PetExpPool::updatePetSkillExpPoolInfo(int freeTimes, std::int64_t nextFreeTime, int buyTimes,
+                                           std::int64_t buyCostGold, int nextCritType, std::int64_t nextCritTime,
+                                           int skillExpCritTimes) {
     _isAlreadyReqInfo = true;
-    _report = {GameData::get().getServerTime(), freeTimes, nextFreeTime, buyTimes, buyCostGold, nextCritType, nextCritTime, skillExpCritTimes};
+    _report = {GameData::get().getServerTime(),
+               freeTimes,
+               nextFreeTime,
+               buyTimes,
+               buyCostGold,
+               nextCritType,
+               nextCritTime,
+               skillExpCritTimes};
     startTimer();
 }
 

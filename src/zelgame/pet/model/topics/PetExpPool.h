@@ -11,7 +11,8 @@ class PetExpPool : public PetTopic {
 public:
     using PetTopic::PetTopic;
 
-    void updatePetSkillExpPoolInfo(int freeTimes, std::int64_t nextFreeTime, int buyTimes, std::int64_t buyCostGold, int nextCritType, std::int64_t nextCritTime, int skillExpCritTimes);
+    void updatePetSkillExpPoolInfo(int freeTimes, std::int64_t nextFreeTime, int buyTimes, std::int64_t buyCostGold,
+                                   int nextCritType, std::int64_t nextCritTime, int skillExpCritTimes);
     void startTimer();
     void stopTimer() { _countdown.dropCallbacks(); }
 

@@ -8,9 +8,9 @@
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/PetController.h"
+#include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/PetModelEvents.h"
 #include "zelgame/petDungeon/model/constData/PetDungeonConst.h"
-#include "zelgame/pet/model/PetModel.h"
 
 namespace {
 
@@ -109,7 +109,8 @@ PetList PetFormations::getPetInfoListByOrder(int type) const {
     const PetList onBench = getFormationPets(type, {}, PetConst::FormationMemberType::Substitute);
     PetList pets = model().getPetInfoListByFightOrder();
     std::ranges::sort(pets, std::greater{}, [&](const Pet& pet) {
-        return std::tuple{Common::IsInList(onGrid, pet), Common::IsInList(onBench, pet), pet->getTurnFight(), pet->getQuality(), pet->getLevel()};
+        return std::tuple{Common::IsInList(onGrid, pet), Common::IsInList(onBench, pet), pet->getTurnFight(),
+                          pet->getQuality(), pet->getLevel()};
     });
     return pets;
 }
@@ -124,7 +125,8 @@ int PetFormations::getSubstituteNumMax() {
 
 int PetFormations::getStatusByPos(int formationId, int pos) {
     const auto row = ConfigManager::getFormationData(formationId);
-    return row && Common::IsInList(row->pos, pos) ? PetDungeonConst::StatusPos::Allow : PetDungeonConst::StatusPos::Forbid;
+    return row && Common::IsInList(row->pos, pos) ? PetDungeonConst::StatusPos::Allow
+                                                  : PetDungeonConst::StatusPos::Forbid;
 }
 
 int PetFormations::getCounterFormation(int formationId) {

@@ -110,7 +110,8 @@ int PetManual::getPetProgressByTid(int tid) const {
             return percentTowards(task - FIRST_MAIN_TASK, row->map_value - FIRST_MAIN_TASK + 1);
         }
         case PetConst::PetManualTaskType::Level: return percentTowards(MainPlayData::get().level, row->map_value);
-        case PetConst::PetManualTaskType::Challenge: return percentTowards(PetDungeonController::getModel().getTopStage(), row->map_value);
+        case PetConst::PetManualTaskType::Challenge:
+            return percentTowards(PetDungeonController::getModel().getTopStage(), row->map_value);
         default: return 0;
     }
 }
@@ -136,7 +137,8 @@ std::optional<PetManual::WaitingTalent> PetManual::getHaveRedPointTalentId() con
         if (!talents) continue;
         for (const TalentEntry& talent : *talents) {
             const Pet entry = getPetTalentDataById(talent.picGiftId);
-            if (entry && getPetIsActiveByTid(entry->getType()) && !entry->getGiftIsActive()) return WaitingTalent{talent.picGiftId, talent.tid, color};
+            if (entry && getPetIsActiveByTid(entry->getType()) && !entry->getGiftIsActive())
+                return WaitingTalent{talent.picGiftId, talent.tid, color};
         }
     }
     return std::nullopt;

@@ -67,7 +67,8 @@ std::optional<PetAttrs::Values> PetMedals::getMedalAttrs(int medalId, int level,
     const auto star = getMedalStarCfgData(medalId, starLevel);
     if (!refined || !star) return std::nullopt;
     PetAttrs::Values values;
-    for (const AttrEntry& attr : refined->base_attr) values[attr.type] = attr.value + floorDiv(attr.value * star->add_rate, 10000);
+    for (const AttrEntry& attr : refined->base_attr)
+        values[attr.type] = attr.value + floorDiv(attr.value * star->add_rate, 10000);
     return values;
 }
 
@@ -89,7 +90,8 @@ bool PetMedals::isCanArtifactStarUp(int medalId) const {
     const Medal medal = getArtifactVo(medalId);
     if (!medal || !medal->getIsWare() || medal->getStarLv() >= PetConst::MEDAL_STAR_MAN_LVL) return false;
     const auto row = getMedalStarCfgData(medalId, medal->getStarLv());
-    return row && row->need_lv <= medal->getArtifactUpLv() && BagModel::get().getCntByItemTId(row->cost_tid) >= row->cost_num;
+    return row && row->need_lv <= medal->getArtifactUpLv() &&
+           BagModel::get().getCntByItemTId(row->cost_tid) >= row->cost_num;
 }
 
 PetMedals::Medal PetMedals::findMedalFor(const PetInfoVo& pet, MedalNotice::Kind action) const {
@@ -106,7 +108,8 @@ PetMedals::Medal PetMedals::findMedalFor(const PetInfoVo& pet, MedalNotice::Kind
 }
 
 bool PetMedals::isCanOnePetMedalUpLvl(const PetInfoVo& pet) const {
-    return findMedalFor(pet, MedalNotice::Refine) || findMedalFor(pet, MedalNotice::Advance) || findMedalFor(pet, MedalNotice::Wear);
+    return findMedalFor(pet, MedalNotice::Refine) || findMedalFor(pet, MedalNotice::Advance) ||
+           findMedalFor(pet, MedalNotice::Wear);
 }
 
 bool PetMedals::isCanAllMedalUpLvl() const {
@@ -116,7 +119,8 @@ bool PetMedals::isCanAllMedalUpLvl() const {
 std::array<MedalNotice, 3> PetMedals::getAllMedalIsCanUpLvlID() const {
     const auto noticeOf = [this](MedalNotice::Kind action) {
         for (int index = 1; index <= model().getPetCount(); ++index) {
-            if (const Medal medal = findMedalFor(*model().getPetInfoByIndex(index), action)) return MedalNotice{action, true, index, medal->getMedalID()};
+            if (const Medal medal = findMedalFor(*model().getPetInfoByIndex(index), action))
+                return MedalNotice{action, true, index, medal->getMedalID()};
         }
         return MedalNotice{action};
     };

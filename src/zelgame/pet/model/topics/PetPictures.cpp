@@ -7,8 +7,8 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/moduleNotifi/ModuleNotifiEvents.h"
 #include "zelgame/pet/model/PetGiftCfg.h"
-#include "zelgame/pet/model/PetModelEvents.h"
 #include "zelgame/pet/model/PetModel.h"
+#include "zelgame/pet/model/PetModelEvents.h"
 
 namespace {
 
@@ -34,7 +34,8 @@ void PetPictures::addPetPic(const std::vector<PetPicRecord>& records) {
     for (const PetPicRecord& record : records) collect(record);
     _petPicList.clear();
     for (const auto& [tid, entry] : myPetList) _petPicList.push_back(entry);
-    std::ranges::sort(_petPicList, std::greater{}, [](const Pet& entry) { return std::pair{entry->isAwaken, -entry->getType()}; });
+    std::ranges::sort(_petPicList, std::greater{},
+                      [](const Pet& entry) { return std::pair{entry->isAwaken, -entry->getType()}; });
 
     model().markTalentsChanged();
     judgeHaveGiftAward();
@@ -95,7 +96,8 @@ bool PetPictures::judgeHaveRedPotByTab(std::optional<int> tab) const {
 }
 
 bool PetPictures::judgeTalentHaveRedPot() const {
-    return std::ranges::any_of(_petPicList, [](const Pet& entry) { return !entry->getGiftIsActive() || hasGiftBusiness(*entry); });
+    return std::ranges::any_of(_petPicList,
+                               [](const Pet& entry) { return !entry->getGiftIsActive() || hasGiftBusiness(*entry); });
 }
 
 bool PetPictures::judgeGiftCanLvUp(const PetInfoVo& entry) {
@@ -114,9 +116,11 @@ bool PetPictures::canPayGiftLevel(const PetInfoVo& entry) {
 }
 
 bool PetPictures::judgeFlyShoesHasHighest(const PetInfoVo& entry) {
-    return entry.getSkillAwardType() == PetConst::GiftEffectType::FlyShoes && entry.getGiftLevel() == entry.getGiftMaxLevel();
+    return entry.getSkillAwardType() == PetConst::GiftEffectType::FlyShoes &&
+           entry.getGiftLevel() == entry.getGiftMaxLevel();
 }
 
 bool PetPictures::isAwardAlreadyGetOver(const PetInfoVo& entry) const {
-    return myPetList.contains(entry.getType()) && entry.getGiftIsActive() && entry.getSkillAwardType() == PetConst::GiftEffectType::FlyShoes && !judgeFlyShoesHasHighest(entry);
+    return myPetList.contains(entry.getType()) && entry.getGiftIsActive() &&
+           entry.getSkillAwardType() == PetConst::GiftEffectType::FlyShoes && !judgeFlyShoesHasHighest(entry);
 }

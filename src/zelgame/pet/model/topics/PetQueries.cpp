@@ -1,7 +1,8 @@
 #include "zelgame/pet/model/topics/PetQueries.h"
 
-#include <fmt/format.h>
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "schema/pet_tables.h"
 #include "zelgame/bag/model/BagModel.h"
@@ -64,7 +65,9 @@ int PetQueries::getAllSkillCount() const {
 }
 
 bool PetQueries::checkHasCanMergePet() const {
-    return countOverPets(model(), [](const PetInfoVo& pet) { return pet.isFree() || pet.getState() == PetConst::PetState::Holdon; }) > 0;
+    return countOverPets(model(), [](const PetInfoVo& pet) {
+               return pet.isFree() || pet.getState() == PetConst::PetState::Holdon;
+           }) > 0;
 }
 
 int PetQueries::getMinLevelPetIndex() const {
@@ -126,7 +129,8 @@ std::map<std::string, std::vector<int>> PetQueries::getBetterEquipPetList() cons
 }
 
 bool PetQueries::checkMergeSkillUp(const PetInfoVo& candidate, const PetInfoVo& main) {
-    return std::ranges::any_of(candidate.getSkillList(), [&](const PetSkill& talent) { return !main.isHadSkill(talent->getId()); });
+    return std::ranges::any_of(candidate.getSkillList(),
+                               [&](const PetSkill& talent) { return !main.isHadSkill(talent->getId()); });
 }
 
 std::int64_t PetQueries::calcPetPriorityByOtherPet(const PetInfoVo& candidate, Ptr<const PetInfoVo> other) {
@@ -142,7 +146,8 @@ std::int64_t PetQueries::calcPetPriorityByOtherPet(const PetInfoVo& candidate, P
     std::int64_t priority = PER_QUALITY * lead(candidate.getQuality(), main.getQuality());
     priority += PER_APTITUDE * lead(candidate.getAptitude(), main.getAptitude());
     priority += PER_INTIMACY * lead(candidate.getIntimacy(), main.getIntimacy());
-    if (checkMergeSkillUp(candidate, main)) priority += FOR_NEW_TALENT + (main.isBattlePet() ? FOR_TALENT_IN_BATTLE : 0);
+    if (checkMergeSkillUp(candidate, main))
+        priority += FOR_NEW_TALENT + (main.isBattlePet() ? FOR_TALENT_IN_BATTLE : 0);
     return priority;
 }
 

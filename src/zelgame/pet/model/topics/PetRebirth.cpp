@@ -33,7 +33,8 @@ bool PetRebirth::isCanReincarnation(const std::string& petId) const {
 }
 
 bool PetRebirth::isCanReincarnation() const {
-    return std::ranges::any_of(model().getPetInfoList(), [this](const auto& owned) { return isCanReincarnation(owned.first); });
+    return std::ranges::any_of(model().getPetInfoList(),
+                               [this](const auto& owned) { return isCanReincarnation(owned.first); });
 }
 
 std::optional<int> PetRebirth::isCanWareRebornEquip(const std::string& petId) const {
@@ -54,7 +55,8 @@ void PetRebirth::initPetDanInfoList(const std::vector<PetDanRecord>& records) {
     model().updateTotalAttribute();
 }
 
-void PetRebirth::updatePetDanInfo(const std::string& petId, int usedCount, std::int64_t nextPlayerFight, std::int64_t nextPetFight) {
+void PetRebirth::updatePetDanInfo(const std::string& petId, int usedCount, std::int64_t nextPlayerFight,
+                                  std::int64_t nextPetFight) {
     _petDanInfoList[petId] = {petId, usedCount, nextPlayerFight, nextPetFight};
     model().updateTotalAttribute();
 }

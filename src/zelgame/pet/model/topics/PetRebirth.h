@@ -42,7 +42,8 @@ public:
     void setAutoBuyItem(bool isOn) { _autoBuyItem = isOn; }
 
     void initPetDanInfoList(const std::vector<PetDanRecord>& records);
-    void updatePetDanInfo(const std::string& petId, int usedCount, std::int64_t nextPlayerFight, std::int64_t nextPetFight);
+    void updatePetDanInfo(const std::string& petId, int usedCount, std::int64_t nextPlayerFight,
+                          std::int64_t nextPetFight);
     int getPetDanUseNum(const std::string& petId) const;
     PillGain getPetDanNextAddFight(const std::string& petId) const;
 

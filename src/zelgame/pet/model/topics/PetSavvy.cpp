@@ -7,8 +7,8 @@
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/moduleNotifi/ModuleNotifiEvents.h"
-#include "zelgame/pet/model/PetModelEvents.h"
 #include "zelgame/pet/model/PetModel.h"
+#include "zelgame/pet/model/PetModelEvents.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ bool holdsSavvyMaterial(const Row& row) {
 }
 
 void notifySavvy(SavvyNoticeKind kind, std::optional<int> petIndex) {
-    fireGlobalEvent(Event::MODULE_OPRATE_NOTIFICATION{.funId = FuncId::PetAptitude, .show = petIndex.has_value(), .type = kind, .params = {.petIndex = petIndex}});
+    fireGlobalEvent(Event::MODULE_OPRATE_NOTIFICATION{
+        .funId = FuncId::PetAptitude, .show = petIndex.has_value(), .type = kind, .params = {.petIndex = petIndex}});
 }
 
 }  // namespace
@@ -76,7 +77,11 @@ std::vector<SavvyMultiplier> PetSavvy::getAptitudeAttrMultiList(int step) {
     using enum SavvyMultiplier::Kind;
     const auto row = getPetSavvyStepCfgData(step);
     if (!row) return {};
-    return {{Intimacy, row->intimacy_multi}, {Skill, row->skill_multi}, {Xinfa, row->xinfa_multi}, {Star, row->star_multi}, {Suit, row->suit_multi}};
+    return {{Intimacy, row->intimacy_multi},
+            {Skill, row->skill_multi},
+            {Xinfa, row->xinfa_multi},
+            {Star, row->star_multi},
+            {Suit, row->suit_multi}};
 }
 
 std::optional<SavvyMultiplier> PetSavvy::getAptitudeAttrMultiVo(int step, int kind) {
@@ -89,7 +94,9 @@ std::optional<SavvyMultiplier> PetSavvy::getAptitudeAttrMultiVo(int step, int ki
 SavvyMultiplier PetSavvy::getNextStepMulti(int step) {
     using enum SavvyMultiplier::Kind;
     for (const SavvyMultiplier::Kind kind : {Star, Skill, Xinfa, Suit}) {
-        const auto valueAt = [kind](int at) { return getAptitudeAttrMultiVo(at, kind).value_or(SavvyMultiplier{}).value; };
+        const auto valueAt = [kind](int at) {
+            return getAptitudeAttrMultiVo(at, kind).value_or(SavvyMultiplier{}).value;
+        };
         const int increase = valueAt(step + 1) - valueAt(step);
         if (increase > 0) return {kind, increase};
     }

@@ -18,9 +18,28 @@ constexpr int TALENT_LEVELS_PER_PET = 10;
 
 constexpr std::array SKILL_MANUAL_ATTRS = [] {
     using namespace AttributeConsts;
-    return std::array{UPDATE_ATTACK, UPDATE_DEFENSE, UPDATE_MAX_HP, UPDATE_HIT, UPDATE_DEEPEN_DAMAGE, UPDATE_EVADE, UPDATE_CRITICAL_REDUCE, UPDATE_CRITICAL, UPDATE_TENACITY, UPDATE_CRITICAL_DAMAGE, UPDATE_REDUCE_DAMAGE, THUNDER_DEF, THUNDER_ACK, POISON_ACK, POISON_DEF, ICE_ACK, ICE_DEF, FIRE_ACK, FIRE_DEF};
+    return std::array{UPDATE_ATTACK,
+                      UPDATE_DEFENSE,
+                      UPDATE_MAX_HP,
+                      UPDATE_HIT,
+                      UPDATE_DEEPEN_DAMAGE,
+                      UPDATE_EVADE,
+                      UPDATE_CRITICAL_REDUCE,
+                      UPDATE_CRITICAL,
+                      UPDATE_TENACITY,
+                      UPDATE_CRITICAL_DAMAGE,
+                      UPDATE_REDUCE_DAMAGE,
+                      THUNDER_DEF,
+                      THUNDER_ACK,
+                      POISON_ACK,
+                      POISON_DEF,
+                      ICE_ACK,
+                      ICE_DEF,
+                      FIRE_ACK,
+                      FIRE_DEF};
 }();
-constexpr std::array SKILL_MANUAL_RATES{AttributeConsts::UPDATE_DEEPEN_DAMAGE, AttributeConsts::UPDATE_CRITICAL_REDUCE, AttributeConsts::UPDATE_CRITICAL_DAMAGE, AttributeConsts::UPDATE_REDUCE_DAMAGE};
+constexpr std::array SKILL_MANUAL_RATES{AttributeConsts::UPDATE_DEEPEN_DAMAGE, AttributeConsts::UPDATE_CRITICAL_REDUCE,
+                                        AttributeConsts::UPDATE_CRITICAL_DAMAGE, AttributeConsts::UPDATE_REDUCE_DAMAGE};
 
 int copiesForSingleAward(int tid) {
     const int needed = confById(table::pet_cfg, tid)->need_collect_num;
@@ -68,7 +87,8 @@ int PetSkillCollection::getMaxSingleSkillCountBySkillId(int skillId) const {
 }
 
 int PetSkillCollection::getSkillAwardIndex() const {
-    const auto open = std::ranges::find_if(_collectAwardIndexData, [this](int index) { return !isAllSkillStateByIndex(index); });
+    const auto open =
+        std::ranges::find_if(_collectAwardIndexData, [this](int index) { return !isAllSkillStateByIndex(index); });
     return open == _collectAwardIndexData.end() ? -1 : *open;
 }
 
@@ -108,7 +128,8 @@ PetList PetSkillCollection::countedPets() const {
 
 PetSkillList PetSkillCollection::countedTalents() const {
     PetSkillList talents;
-    for (const Pet& pet : countedPets()) talents.insert(talents.end(), pet->getSkillList().begin(), pet->getSkillList().end());
+    for (const Pet& pet : countedPets())
+        talents.insert(talents.end(), pet->getSkillList().begin(), pet->getSkillList().end());
     return talents;
 }
 

@@ -11,8 +11,8 @@
 #include "schema/skill.h"
 #include "zelgame/moduleNotifi/ModuleNotifiEvents.h"
 #include "zelgame/pet/PetController.h"
-#include "zelgame/pet/model/PetModelEvents.h"
 #include "zelgame/pet/model/PetModel.h"
+#include "zelgame/pet/model/PetModelEvents.h"
 
 namespace {
 
@@ -111,7 +111,8 @@ PetSkill PetSkillDepot::getDepotSkillByIndex(int position) const {
 }
 
 int PetSkillDepot::getDepotSkillCountByColor(int color) const {
-    return static_cast<int>(std::ranges::count(_skillDepot, color, [](const PetSkill& copy) { return copy->getColor(); }));
+    return static_cast<int>(
+        std::ranges::count(_skillDepot, color, [](const PetSkill& copy) { return copy->getColor(); }));
 }
 
 void PetSkillDepot::sortDepotSkills(const PetInfoVo& pet, int set) {
@@ -130,7 +131,8 @@ void PetSkillDepot::markBestCopies(const PetInfoVo& pet, int set) {
         const PetSkill worn = pet.getLearnSkillByIndex(slot, set);
         const PetSkill best = findBestCopy(_skillDepot, [&](const PetSkillVo& copy) {
             const int kind = copy.getPetSkillType();
-            return worn ? copy.isBetterXinfaThan(*worn) : !pet.isWareSkillOfType(kind, set) && !takenKinds.contains(kind);
+            return worn ? copy.isBetterXinfaThan(*worn)
+                        : !pet.isWareSkillOfType(kind, set) && !takenKinds.contains(kind);
         });
         if (!best) continue;
         best->best = true;

@@ -6,8 +6,8 @@
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "zelgame/global/AttributeConsts.h"
-#include "zelgame/pet/model/PetModelEvents.h"
 #include "zelgame/pet/model/PetModel.h"
+#include "zelgame/pet/model/PetModelEvents.h"
 
 namespace {
 
@@ -75,7 +75,8 @@ bool PetStore::staysBefore(const PetInfoVo& first, const PetInfoVo& second) cons
 }
 
 bool PetStore::isNeedResortByKey(int attrType) {
-    return attrType == AttributeConsts::PET_LEVEL || attrType == AttributeConsts::PET_STAR || attrType == AttributeConsts::PET_STATE;
+    return attrType == AttributeConsts::PET_LEVEL || attrType == AttributeConsts::PET_STAR ||
+           attrType == AttributeConsts::PET_STATE;
 }
 
 Pet PetStore::getPetInfo(const std::string& petId) const {

@@ -72,7 +72,8 @@ void PetTalentBooks::sortAllTelantData(std::optional<int> tid) {
         return;
     }
     if (_telantData.empty()) initTelantData();
-    sortBookGroups(_telantData, tid ? qualityOfKind(*tid) : std::nullopt, BagDefine::PetTalentItemQuality, [this](Talents& list) { sortTelantData(list); });
+    sortBookGroups(_telantData, tid ? qualityOfKind(*tid) : std::nullopt, BagDefine::PetTalentItemQuality,
+                   [this](Talents& list) { sortTelantData(list); });
     _isPetTalentDataChange = false;
 }
 
@@ -80,7 +81,8 @@ void PetTalentBooks::sortTelantData(Talents& list) const {
     std::ranges::sort(list, std::greater{}, [this](const TalentEntry& talent) {
         const Pet entry = model().getPetPicByTid(talent.tid);
         if (!entry) return std::tuple{false, false, false, false, -talent.tid};
-        return std::tuple{true, entry->getGiftAwardIsCanGet(), PetModel::judgeGiftCanLvUp(*entry), entry->getGiftIsActive(), -talent.tid};
+        return std::tuple{true, entry->getGiftAwardIsCanGet(), PetModel::judgeGiftCanLvUp(*entry),
+                          entry->getGiftIsActive(), -talent.tid};
     });
 }
 
@@ -95,8 +97,10 @@ void PetTalentBooks::sortAllSkillManualData(std::optional<int> skillId) {
         color = qualityOfKind(skill->pet_id);
         kind = skill->func_type;
     }
-    sortBookGroups(_skillsByColor, color, BagDefine::PetTalentItemQuality, [this](Skills& list) { sortSkillManualDataByType(list); });
-    sortBookGroups(_skillsByKind, kind, BagDefine::PetSkillItemQuality, [this](Skills& list) { sortSkillManualDataByFacility(list); });
+    sortBookGroups(_skillsByColor, color, BagDefine::PetTalentItemQuality,
+                   [this](Skills& list) { sortSkillManualDataByType(list); });
+    sortBookGroups(_skillsByKind, kind, BagDefine::PetSkillItemQuality,
+                   [this](Skills& list) { sortSkillManualDataByFacility(list); });
     _isPetSkillDataChange = false;
 }
 

@@ -7,8 +7,8 @@
 #include "schema/skill.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/moduleNotifi/ModuleNotifiEvents.h"
-#include "zelgame/props/model/constData/PropsDefine.h"
 #include "zelgame/pet/model/PetModel.h"
+#include "zelgame/props/model/constData/PropsDefine.h"
 
 namespace {
 
@@ -62,7 +62,10 @@ bool PetXinfaRules::notifyFirst(int kind, Finding isFound) const {
         if (pet->isFree()) continue;
         for (int set = PetConst::NormalXF; set <= lastSet; ++set) {
             if (!(this->*isFound)(*pet, set)) continue;
-            fireGlobalEvent(Event::MODULE_OPRATE_NOTIFICATION{.funId = FuncId::Pet_Skill, .show = true, .type = kind, .params = {.petIndex = index, .tabIndex = set}});
+            fireGlobalEvent(Event::MODULE_OPRATE_NOTIFICATION{.funId = FuncId::Pet_Skill,
+                                                              .show = true,
+                                                              .type = kind,
+                                                              .params = {.petIndex = index, .tabIndex = set}});
             return true;
         }
     }
@@ -76,7 +79,9 @@ bool PetXinfaRules::canFillASlot(const PetInfoVo& pet, int set) const {
 }
 
 bool PetXinfaRules::canReplaceOne(const PetInfoVo& pet, int set) const {
-    return anyCopyAgainstWorn(model().getSkillDepotList(), pet, set, [](const PetSkillVo& copy, const PetSkillVo& worn) { return copy.isBetterXinfaThan(worn); });
+    return anyCopyAgainstWorn(
+        model().getSkillDepotList(), pet, set,
+        [](const PetSkillVo& copy, const PetSkillVo& worn) { return copy.isBetterXinfaThan(worn); });
 }
 
 bool PetXinfaRules::canRaiseOne(const PetInfoVo& pet, int set) const {

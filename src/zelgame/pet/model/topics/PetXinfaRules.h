@@ -31,12 +31,14 @@ public:
     bool checkXFIsCanInlay() const;
     bool checkXFIsCanReplace() const;
     bool checkXFIsCanLvUp() const;
-    void checkXFIsCanPromote(const std::vector<int>& kinds = {XinfaNotice::Inlay, XinfaNotice::Replace, XinfaNotice::LevelUp}) const;
+    void checkXFIsCanPromote(const std::vector<int>& kinds = {XinfaNotice::Inlay, XinfaNotice::Replace,
+                                                              XinfaNotice::LevelUp}) const;
 
     bool isCanInlayOnXFType(const PetInfoVo& pet, int set = PetConst::NormalXF) const;
     /// The set to show first.
     int selectXFTypeIndexSmart(const PetInfoVo& pet, int currentSet = PetConst::NormalXF) const;
-    static std::optional<int> getXFWillInlayEmptySlotIndex(const PetInfoVo& pet, const PetSkillVo& skill, int set = PetConst::NormalXF);
+    static std::optional<int> getXFWillInlayEmptySlotIndex(const PetInfoVo& pet, const PetSkillVo& skill,
+                                                           int set = PetConst::NormalXF);
     /// Nothing when the level is allowed, and when no reincarnation would allow it.
     std::optional<XinfaLevelLimit> checkXFLvBeyondPetLimit(const std::string& petId, int level) const;
     /// The xinfa that an item grants.

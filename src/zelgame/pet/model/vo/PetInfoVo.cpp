@@ -1,8 +1,8 @@
 #include "zelgame/pet/model/vo/PetInfoVo.h"
 
-#include <fmt/format.h>
-
 #include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "core/base/EventBus.h"
 #include "core/utils/Common.h"
@@ -54,7 +54,9 @@ void PetInfoVo::initLocalData(std::string id, int type, std::string name) {
     _modelIds = row.model;
     _model = row.model.empty() ? 0 : row.model.front();
     _fateList = row.thattributes;
-    _attrs = {{AttributeConsts::UPDATE_ATTACK, row.ack}, {AttributeConsts::UPDATE_DEFENSE, row.def}, {AttributeConsts::UPDATE_MAX_HP, row.hp}};
+    _attrs = {{AttributeConsts::UPDATE_ATTACK, row.ack},
+              {AttributeConsts::UPDATE_DEFENSE, row.def},
+              {AttributeConsts::UPDATE_MAX_HP, row.hp}};
     _aptitude = 0;
 }
 
@@ -141,7 +143,8 @@ void PetInfoVo::setQuality(int quality) {
 
 void PetInfoVo::setFight(std::int64_t fight) {
     const std::int64_t before = std::exchange(_fight, fight);
-    if (before != 0) fireGlobalEvent(Event::UpdateFight{{.oldValue = before, .newValue = fight, .type = FightShowConst::Pet}});
+    if (before != 0)
+        fireGlobalEvent(Event::UpdateFight{{.oldValue = before, .newValue = fight, .type = FightShowConst::Pet}});
 }
 
 std::optional<int> PetInfoVo::getHead() const {

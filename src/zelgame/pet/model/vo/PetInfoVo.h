@@ -127,7 +127,8 @@ public:
     int getOpenedXFSlotCount() const;
     XinfaSlotOpening isXFSlotOpen(int slot, int set = PetConst::NormalXF) const;
 
-    // Slots as on the wire, where 0 means a talent. An unknown slot or skill is logged, changes nothing and gives false.
+    // Slots as on the wire, where 0 means a talent. An unknown slot or skill is logged, changes nothing and gives
+    // false.
     bool updateSkill(int wireSlot, int level, int skillId);
     bool wareSkill(int wireSlot, int skillId, int level);
     bool takeOffSkill(int wireSlot);

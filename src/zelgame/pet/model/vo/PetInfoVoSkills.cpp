@@ -73,7 +73,8 @@ void PetInfoVo::addSkill(const PetSkillEntry& entry) {
         }
     }
     const auto mapping = ConfigManager::getPetSkillMappingCfg(entry.id);
-    if (mapping && mapping->round_battle_skill > 0) _roundSkills.push_back(makeOwnSkill(mapping->round_battle_skill, entry.level));
+    if (mapping && mapping->round_battle_skill > 0)
+        _roundSkills.push_back(makeOwnSkill(mapping->round_battle_skill, entry.level));
 }
 
 void PetInfoVo::computeSkillGains() {

@@ -1,8 +1,8 @@
 #include "zelgame/pet/model/vo/PetKind.h"
 
 #include "core/GameMode.h"
-#include "core/base/EventBus.h"
 #include "core/Timer.h"
+#include "core/base/EventBus.h"
 #include "core/utils/Common.h"
 #include "params/pet_model.h"
 #include "protocol/PetRecords.h"

@@ -102,8 +102,10 @@ void PetSkillVo::readGains() {
         _addAttrList = inShownOrder(row->add_to_player_attr);
         _addAttrListToPet = row->add_to_battle_pet_attr;
     }
-    if (const auto row = findBattleSkillAttrs(getId(), _level + 1)) _nextAttrList = inShownOrder(row->add_to_player_attr);
-    if (const auto row = findBattleSkillAttrs(getId(), _level - 1)) _preAttrList = inShownOrder(row->add_to_player_attr);
+    if (const auto row = findBattleSkillAttrs(getId(), _level + 1))
+        _nextAttrList = inShownOrder(row->add_to_player_attr);
+    if (const auto row = findBattleSkillAttrs(getId(), _level - 1))
+        _preAttrList = inShownOrder(row->add_to_player_attr);
 }
 
 void PetSkillVo::setOwner(const PetInfoVo& owner) {
@@ -164,7 +166,8 @@ bool PetSkillVo::isGodXF() const {
 }
 
 bool PetSkillVo::isBetterXinfaThan(const PetSkillVo& other) const {
-    return getPetSkillType() == other.getPetSkillType() && std::pair{getColor(), _level} > std::pair{other.getColor(), other._level};
+    return getPetSkillType() == other.getPetSkillType() &&
+           std::pair{getColor(), _level} > std::pair{other.getColor(), other._level};
 }
 
 bool PetSkillVo::getIsMax() const {

@@ -14,7 +14,10 @@
 namespace {
 
 /// In the order in which they are shown.
-constexpr std::array GOD_XINFA_ATTRS{AttributeConsts::UPDATE_ATTACK, AttributeConsts::UPDATE_DEFENSE, AttributeConsts::UPDATE_MAX_HP, AttributeConsts::UPDATE_HIT, AttributeConsts::UPDATE_EVADE, AttributeConsts::UPDATE_CRITICAL, AttributeConsts::UPDATE_TENACITY};
+constexpr std::array GOD_XINFA_ATTRS{AttributeConsts::UPDATE_ATTACK,  AttributeConsts::UPDATE_DEFENSE,
+                                     AttributeConsts::UPDATE_MAX_HP,  AttributeConsts::UPDATE_HIT,
+                                     AttributeConsts::UPDATE_EVADE,   AttributeConsts::UPDATE_CRITICAL,
+                                     AttributeConsts::UPDATE_TENACITY};
 
 std::string nimbusText(std::int64_t amount) {
     constexpr std::int64_t TEN_THOUSAND = 10000;
@@ -24,7 +27,8 @@ std::string nimbusText(std::int64_t amount) {
 }
 
 std::string godCostLine(const std::string& needed, const std::string& held, bool isEnough) {
-    return fmt::format("<text color = {}>{}</text> ({})", isEnough ? "#37ff9f" : "#ff1e1e", needed, lang(text::HeldAmount, held));
+    return fmt::format("<text color = {}>{}</text> ({})", isEnough ? "#37ff9f" : "#ff1e1e", needed,
+                       lang(text::HeldAmount, held));
 }
 
 GodXinfaLevelUpState describeGodCost(const GodXinfaCost& cost) {
@@ -102,7 +106,8 @@ int PetSkillVo::getNeededTurnCanContinueLvup(const PetInfoVo& pet) const {
 GodXinfaLevelUpState PetSkillVo::getGodXFLvupStateForTips(const PetInfoVo& pet) const {
     using State = GodXinfaLevelUpState;
     const int neededStep = conf(table::pet_skill_pos_cfg).find(PetConst::GodXFPos)->step;
-    if (pet.getGodStep() < neededStep) return {.state = State::NeedsGodStep, .step = neededStep, .curStep = pet.getGodStep()};
+    if (pet.getGodStep() < neededStep)
+        return {.state = State::NeedsGodStep, .step = neededStep, .curStep = pet.getGodStep()};
     if (isMaxLevel()) return {.state = State::AtTop};
     if (_level < pet.getMaxXfLevel()) return describeGodCost(getGodXFLvupNeedCost(pet));
     return {.state = State::NeedsReincarnation, .turn = getNeededTurnCanContinueLvup(pet)};
