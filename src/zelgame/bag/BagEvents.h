@@ -48,6 +48,9 @@ struct BagRefresh : BagRefreshInfo {};
 struct EquipRefresh : BagRefreshInfo {};
 /// The last of every update.
 struct BagBtnRedDoc {};
+struct BAG_CAN_DECOMPOSE_RED_DOC {
+    bool show = false;
+};
 struct BagItemExp {
     std::int64_t itemId = 0;
 };

@@ -10,10 +10,17 @@ namespace zel {
 class Widget;
 }
 
+class BaseView;
+
 class GuideController : public Controller<GuideController, GuideModel> {
 public:
+    bool checkGuideById(int /*guideId*/, int /*step*/) const { return notYetBuilt(false); }
+    void removeGuideArrow() { notYetBuilt(); }
     void openNewDressView(int /*dressId*/) { notYetBuilt(); }
-    void doGuide(Ptr<zel::Widget> /*target*/, int /*guideId*/, int /*step*/ = 1) { notYetBuilt(); }
+    void doGuide(Ptr<zel::Widget> /*target*/, int /*guideId*/, int /*step*/ = 1, bool /*isAnimated*/ = true,
+                 Ptr<zel::Widget> /*litArea*/ = {}, Ptr<BaseView> /*parent*/ = {}) {
+        notYetBuilt();
+    }
     void stopRunTask() { notYetBuilt(); }
     void setGuideState(bool /*isRunning*/) { notYetBuilt(); }
     bool getGuideState() const { return notYetBuilt(false); }

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/base/Ptr.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
@@ -34,6 +35,14 @@ struct ModuleNotifiParams {
 };
 
 namespace Event {
+
+/// Items that came into the bag as loot, and the same once more on a map of the boss family.
+struct AddSceneDrops {
+    std::vector<Shared<PropsVo>> list;
+};
+struct BossFamilyDrop {
+    std::vector<Shared<PropsVo>> list;
+};
 
 /// Fired by any feature whenever an improvement may have become possible, or has ceased to be.
 struct MODULE_OPRATE_NOTIFICATION {

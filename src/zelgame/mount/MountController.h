@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "core/mvc/BaseController.h"
 #include "platform/base/NotYetBuilt.h"
@@ -10,6 +11,10 @@ class MountModel;
 
 class MountController : public Controller<MountController, MountModel> {
 public:
+    bool isMaterialEnough(int /*type*/) const { return notYetBuilt(false); }
+    int getConsumeStep(int /*type*/) const { return notYetBuilt(0); }
+    /// The template and the number of the current step's main material.
+    std::pair<int, int> getFitCurStepMateriaTid(int /*type*/) const { return notYetBuilt(std::pair(0, 0)); }
     void openDressStrenView(int /*dressId*/) { notYetBuilt(); }
     void openEnter() override { notYetBuilt(); }
     std::int64_t getMountPower(int /*type*/) const { return notYetBuilt(0); }

@@ -5,6 +5,7 @@
 
 #include "core/mvc/BaseController.h"
 #include "platform/base/NotYetBuilt.h"
+#include "zelgame/topCurrency/model/constData/TopCurrencyConst.h"
 
 class ShopModel;
 struct SC_AWAKEN_SHOP_BUY;
@@ -12,6 +13,8 @@ struct SC_AWAKEN_SHOP_PANEL;
 
 class ShopController : public Controller<ShopController, ShopModel> {
 public:
+    /// What the currency bar shows over the tab that is open.
+    TopCurrencyConst::ExtraType getTopCurrencyType() const { return notYetBuilt(TopCurrencyConst::ExtraType::Copper); }
     void openEnter(int /*page*/, std::optional<int> /*itemTid*/ = {}) { notYetBuilt(); }
     void openEnter() override { notYetBuilt(); }
     void openPetAwakenShop() { notYetBuilt(); }

@@ -13,10 +13,48 @@
 #include "zelgame/tip/view/TipNumPadView.h"
 #include "zelgame/tip/view/TipProgressView.h"
 #include "zelgame/tip/view/TipView.h"
+#include "zelgame/tip/view/detail/TipDressView.h"
+#include "zelgame/tip/view/detail/TipEquipView.h"
+#include "zelgame/tip/view/detail/TipHudView.h"
+#include "zelgame/tip/view/detail/TipItemView.h"
+#include "zelgame/tip/view/detail/TipLvUpViews.h"
+#include "zelgame/tip/view/detail/TipSkillView.h"
+#include "zelgame/tip/view/rewards/GetItemView.h"
+#include "zelgame/tip/view/rewards/TipCurrencyViews.h"
+#include "zelgame/tip/view/rewards/TipPreviewViews.h"
+#include "zelgame/tip/view/rewards/TipWeaponView.h"
+
+namespace {
+
+void defineItemTips(ModuleRow& row) {
+    using namespace UIDefine;
+    const ViewListEntry bubble{.style = PROP, .order = UI_ORDER_TIP};
+    row.view<TipHudView>(bubble);
+    row.view<TipHowToBeRich>(bubble);
+    row.view<TipGiftPreview>(bubble);
+    row.view<TipBossDetail>(bubble);
+
+    // These open inside the container.
+    row.view<TipItemView>();
+    row.view<TipEquipView>();
+    row.view<TipUnWareEquipView>();
+    row.view<TipLvUpPropView>();
+    row.view<TipSkillView>();
+
+    const ViewListEntry card{.style = MODAL, .order = UI_ORDER_TIP, .touchClose = true};
+    row.view<GetItemView>(card);
+    row.view<TipDressView>(card);
+    row.view<TipWeaponView>(card);
+    row.view<TipDialogUseLvUpPropView>(card);
+    row.view<TipGoldNoEnoughView>({.style = MODAL, .order = UI_ORDER_TIP});
+}
+
+}  // namespace
 
 void defineTipModule(ModuleRow& row) {
     using namespace UIDefine;
     row.controller<TipController>();
+    defineItemTips(row);
 
     // The update and the connection ask their questions over the loading screen, and messages show over those.
     constexpr int ORDER_OVER_DIALOGS = UI_ORDER_SYSTEM + 500'000;

@@ -2,7 +2,10 @@
 #pragma once
 
 #include "core/mvc/BaseModel.h"
+#include "platform/base/NotYetBuilt.h"
 
 class ChangeAppearanceModel : public BaseModel {
 public:
+    /// How many items the figure's next step takes.
+    int getLevelUpNeedNumber(int /*type*/, int /*figureId*/) const { return notYetBuilt(1); }
 };

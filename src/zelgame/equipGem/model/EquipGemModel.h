@@ -2,7 +2,10 @@
 #pragma once
 
 #include "core/mvc/BaseModel.h"
+#include "platform/base/NotYetBuilt.h"
 
 class EquipGemModel : public BaseModel {
 public:
+    /// The first worn slot with a socket that this gem would improve; 0 for none.
+    int getOneGemCanInlayBetter(int /*gemTid*/) const { return notYetBuilt(0); }
 };

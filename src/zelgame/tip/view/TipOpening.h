@@ -10,3 +10,17 @@ Ptr<V> openUnlessOpen() {
     const auto view = game().ui().getOpenedUI<V>();
     return view ? view : game().ui().open<V>();
 }
+
+/// For a window of another feature, which a build may lack.
+inline void closeIfOpen(std::string_view name) {
+    if (game().ui().findView(name)) game().ui().close(name);
+}
+
+/// Has a window that shows already fill itself anew, where it is.
+template <class V, class... Args>
+Ptr<V> openOrRefill(Ptr<BaseView> parent, Args&&... args) {
+    const auto view = game().ui().getOpenedUI<V>();
+    if (!view) return game().ui().openChild<V>(parent, std::forward<Args>(args)...);
+    view->active(std::forward<Args>(args)...);
+    return view;
+}

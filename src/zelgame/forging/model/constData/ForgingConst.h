@@ -14,4 +14,9 @@ constexpr int HuanHua = 7;
 constexpr int Medal = 9;
 }  // namespace ComposeTabView
 
+/// The note on an attribute that counts only on pets of at least this quality.
+constexpr const char* LuckyValidStr(int quality) {
+    return quality == 5 ? "红色美人生效" : quality == 6 ? "神级美人生效" : "";
+}
+
 }  // namespace ForgingConst

@@ -1,0 +1,99 @@
+#include "zelgame/moduleNotifi/GetPropNotificationController.h"
+
+#include <array>
+
+#include "core/CoreEvents.h"
+#include "core/GameMode.h"
+#include "core/managers/TimerManager.h"
+#include "zelgame/bag/BagEvents.h"
+#include "zelgame/firstpay/FirstPayEvents.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/global/PlayerEvents.h"
+#include "zelgame/moduleNotifi/prompts/GainAnnouncements.h"
+#include "zelgame/pet/PetEvents.h"
+#include "zelgame/scene/MainPlayerEvents.h"
+#include "zelgame/scene/model/SceneModelEvents.h"
+#include "zelgame/tip/TipController.h"
+#include "zelgame/tip/view/detail/TipLvUpViews.h"
+
+namespace {
+
+constexpr double SILENT_SECONDS_AT_START = 5;
+
+constexpr std::array<void (*)(ItemPrompts&), 8> FULL_CHECKS{
+    [](ItemPrompts& prompts) { prompts.checkNotifiUse(); },
+    [](ItemPrompts& prompts) { prompts.checkRoleEquipList(); },
+    [](ItemPrompts& prompts) { prompts.checkPetEquipList(); },
+    [](ItemPrompts& prompts) { prompts.checkPetExpBook(); },
+    [](ItemPrompts& prompts) { prompts.checkGrowthFunc(); },
+    [](ItemPrompts& prompts) { prompts.checkLvUpProp(); },
+    [](ItemPrompts& prompts) { prompts.checkDress(); },
+    [](ItemPrompts& prompts) { prompts.checkArtifact(); },
+};
+
+}  // namespace
+
+void GetPropNotificationController::addAllGlobalEventHandler() {
+    addGlobalEventHandler<Event::LoadGameSceneComplete>(&GetPropNotificationController::onMapLoadGameSceneHandler);
+}
+
+void GetPropNotificationController::backLogin() {
+    EventBus::get().removeEventListenersOf(&_stay);
+    _stay.dropCallbacks();
+    game().timerManager().removeEachFrame(std::exchange(_frameCallbackIndex, 0));
+    setVoicesOn(false);
+    removeAllNotifi();
+}
+
+void GetPropNotificationController::onMapLoadGameSceneHandler() {
+    backLogin();
+    listen();
+    _nextCheck = 0;
+    _frameCallbackIndex = game().timerManager().addEachFrame({_stay, [this] { runNextFullCheck(); }});
+    game().timer().delayCallback(SILENT_SECONDS_AT_START, {_stay, [this] { setVoicesOn(true); }});
+    advertiseLvUpProp();
+}
+
+void GetPropNotificationController::listen() {
+    using namespace Event;
+    EventBus& bus = EventBus::get();
+    const auto hide = [] { setPopupVisible(false); };
+    const auto show = [] { setPopupVisible(true); };
+    const auto recheckPets = [this] { removeAllPetEquipAndReCheck(); };
+    bus.addEventListener<MapChangeEnd>(&_stay, [this] { tryShowNotificationView(); });
+    bus.addEventListener<MAIN_PLAYER_FLY_START>(&_stay, hide);
+    bus.addEventListener<MAIN_PLAYER_FLY_END>(&_stay, show);
+    bus.addEventListener<HIDE_GET_PROP_NOTIFI>(&_stay, hide);
+    bus.addEventListener<SHOW_GET_PROP_NOTIFI>(&_stay, show);
+    bus.addEventListener<BagRefresh>(&_stay, [this](const BagRefresh& change) { onBagRefreshHandler(change); });
+    bus.addEventListener<PlayerLevel>(&_stay, [this] { onPlayerLevelChangeHandler(); });
+    bus.addEventListener<PetStateChange>(&_stay, recheckPets);
+    bus.addEventListener<PetEquipOperate>(&_stay, recheckPets);
+    bus.addEventListener<EquipOperateRet>(&_stay, [this] { checkRoleEquipList(); });
+}
+
+void GetPropNotificationController::runNextFullCheck() {
+    if (_nextCheck < FULL_CHECKS.size()) return FULL_CHECKS.at(_nextCheck++)(*this);
+    game().timerManager().removeEachFrame(std::exchange(_frameCallbackIndex, 0));
+}
+
+void GetPropNotificationController::onBagRefreshHandler(const Event::BagRefresh& change) {
+    if (_frameCallbackIndex != 0) return;
+    GainAnnouncements::announce(change);
+    bagUpdateRemoveNotifi(change.delList);
+    bagUpdateUpdateNotifi(change.refreshIdList);
+    bagUpdateAddNotifi(change);
+    adjustViewShowData();
+}
+
+void GetPropNotificationController::onPlayerLevelChangeHandler() {
+    checkNotifiUse();
+    checkRoleEquipList();
+    advertiseLvUpProp();
+}
+
+void GetPropNotificationController::advertiseLvUpProp() {
+    if (MainPlayData::get().getLevel() == TipDialogUseLvUpPropView::ADVERTISED_LEVEL && !checkLvUpProp()) {
+        TipController::get().showUseLvUpPropDialog({});
+    }
+}

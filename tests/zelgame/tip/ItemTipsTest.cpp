@@ -1,0 +1,165 @@
+#include "core/GameScene.h"
+#include "protocol/PropsProtocol.h"
+#include "schema/equip_data.h"
+#include "support/Heard.h"
+#include "support/InGame.h"
+#include "zelgame/bag/model/BagModel.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/tip/TipController.h"
+#include "zelgame/tip/TipEvents.h"
+#include "zelgame/tip/view/detail/TipDressView.h"
+#include "zelgame/tip/view/detail/TipEquipView.h"
+#include "zelgame/tip/view/detail/TipHudView.h"
+#include "zelgame/tip/view/detail/TipItemView.h"
+#include "zelgame/tip/view/detail/TipLvUpViews.h"
+#include "zelgame/tip/view/rewards/GetItemView.h"
+#include "zelgame/tip/view/rewards/TipCurrencyViews.h"
+#include "zelgame/tip/view/rewards/TipPreviewViews.h"
+#include "zelgame/tip/view/rewards/TipWeaponView.h"
+
+using namespace std::chrono_literals;
+
+class ItemTips : public InGame {
+protected:
+    static constexpr int STONE = 2030001;
+
+    static TipController& service() { return TipController::get(); }
+    static Item sample(int tid, std::int64_t expTime = 0) {
+        return PropsVo::createByData({.itemTid = tid, .cnt = 3, .expTime = expTime});
+    }
+    static Item sword(int id, int tid) {
+        ItemRecord record{.id = id, .tid = tid, .count = 1};
+        for (const LuckyAttrRow& lucky : ConfigManager::getPlayerEquipLuckyAttrData()) {
+            if (record.attr_list.size() < 3) record.attr_list.push_back({lucky.id, lucky.type, lucky.value.at(0)});
+        }
+        return PropsVo::fromServer(record);
+    }
+    static std::vector<RewardRecord> rewards(int count) {
+        std::vector<RewardRecord> list;
+        for (int i = 0; i < count; ++i) list.push_back({.tid = 26010001 + i % 6, .num = 1});
+        return list;
+    }
+};
+
+TEST_F(ItemTips, EachKindOfItemGetsItsTipAndATouchOutsideClosesIt) {
+    const std::pair<int, const char*> routes[]{
+        {STONE, "TipItemView"},       {1040003, "TipItemView"},   {1040001, "TipLvUpPropView"},
+        {1050001, "TipLvUpPropView"}, {26010005, "TipEquipView"}, {10010004, "TipEquipView"},
+        {35010002, "TipEquipView"},   {30010001, "TipDressView"}, {2260001, "TipDressView"}};
+    for (const auto& [tid, tip] : routes) {
+        SCOPED_TRACE(tid);
+        service().showTipsByItemType(sample(tid));
+        advance(300ms);
+        EXPECT_TRUE(game().ui().isOpened(tip));
+        if (isOpen<TipDressView>()) inspect<TipDressView>(std::to_string(tid));
+        if (isOpen<TipHudView>()) inspect<TipHudView>(std::to_string(tid));
+        tap({20, 360});
+        advance(100ms);
+        EXPECT_FALSE(game().ui().isOpened(tip));
+        EXPECT_FALSE(isOpen<TipHudView>());
+    }
+}
+
+TEST_F(ItemTips, ATipShownAgainByTheClosingTouchStays) {
+    service().showItemTips(sample(STONE));
+    view<TipHudView>().doPropClose();
+    service().showItemTips(sample(10012));
+    advance(100ms);
+    EXPECT_TRUE(showsText("可获得3铜钱"));
+}
+
+TEST_F(ItemTips, ATimeLimitIsADurationOrCountsDown) {
+    service().showItemTips(sample(STONE, GameData::get().getServerTime() + 2));
+    EXPECT_EQ(textOf("labTime"), "限时：0时0分2秒");
+    advance(3s);
+    EXPECT_EQ(textOf("labTime"), "已过期");
+    for (const auto& [seconds, shown] : {std::pair(86400, "24小时"), std::pair(90060, "1天1小时1分钟")}) {
+        service().showItemTips(sample(STONE, seconds));
+        advance(2s);
+        EXPECT_EQ(textOf("labTime"), std::string("限时使用时间:") + shown);
+    }
+}
+
+TEST_F(ItemTips, AComparisonMarksTheChangeAndAWornPieceCanBeTakenOff) {
+    const Item worn = sword(1, 26010004);
+    const Item better = sword(2, 26010006);
+    service().showPlayerEquipCompair(worn, better);
+    inspect<TipHudView>("comparison");
+    EXPECT_EQ(textOf("labChange"), std::to_string(better->getFight() - worn->getFight()));
+    service().closeAllTips();
+
+    receive(SC_BAG_DATA{.bag_kind = 1, .capacity = 100});
+    service().showPlayerEquipTips(worn, true);
+    inspect<TipHudView>("worn");
+    click("btnRight");
+    EXPECT_EQ(lastSent<CS_OFF_EQUIP>(), CS_OFF_EQUIP{1});
+    EXPECT_FALSE(isOpen<TipEquipView>());
+}
+
+TEST_F(ItemTips, TheRewardListStaysFourWideAndReportsItsClosingOnce) {
+    int closings = 0;
+    Owner caller;
+    service().showDCSortGiftResult(rewards(11), "打开礼包获得")->registerCloseCallback({caller, [&closings] {
+                                                                                            ++closings;
+                                                                                        }});
+    advance(2s);
+    inspect<GetItemView>("many");
+    EXPECT_EQ(widget<zel::Widget>("gridItems").getWidth(), 640);
+    service().showGetGiftResult(rewards(3));
+    advance(1s);
+    inspect<GetItemView>("few");
+    tap({20, 360});
+    service().showGetGiftResult(rewards(1));
+    close<GetItemView>();
+    EXPECT_EQ(closings, 1);
+}
+
+TEST_F(ItemTips, ABountyRewardResumesTheTaskFromLevelSeventy) {
+    Heard<Event::AutoDoBountyTask> resumed;
+    const Item reward = sample(STONE);
+    reward->source = BagDefine::SourceType::REWARD_TASK;
+    for (const int level : {69, 70}) {
+        MainPlayData::get().level = level;
+        service().showPropsList({reward});
+        advance(3200ms);
+        EXPECT_EQ(isOpen<GetItemView>(), level == 69);
+    }
+    EXPECT_EQ(resumed.size(), 1U);
+}
+
+TEST_F(ItemTips, AWeaponLevelBeyondTheTableShowsTheTopTier) {
+    service().showGetWeaponByLevel(18);
+    inspect<TipWeaponView>();
+    EXPECT_EQ(textOf("labTier"), "六\n阶");
+    EXPECT_TRUE(isVisible("attr4"));
+    service().showGetWeaponByLevel(0);
+    EXPECT_FALSE(isVisible("attr4"));
+}
+
+TEST_F(ItemTips, PreviewsAndDialogsFitTheScreen) {
+    service().showGiftPreview(rewards(6), {.point = {{1200, 650}}, .isGot = true, .helpTextId = 540001});
+    inspect<TipGiftPreview>();
+    close<TipGiftPreview>();
+    service().showBossTipView(540001);
+    inspect<TipBossDetail>();
+    close<TipBossDetail>();
+    service().showUseLvUpPropDialog({});
+    inspect<TipDialogUseLvUpPropView>();
+    close<TipDialogUseLvUpPropView>();
+    service().showGoldNoEnough();
+    inspect<TipGoldNoEnoughView>();
+}
+
+TEST_F(ItemTips, GainPopupsOfAFamilyPushEachOtherUpAndEnd) {
+    const auto popup = [](const char* name) { return game().scene().uiEffectLayer->getDirectChild(name); };
+    service().fettersUpgradeTips(120, 340);
+    service().petMedalUpStarLvTips({10, 20, 30}, 2);
+    advance(500ms);
+    service().fettersBreakTips(5, 6);
+    advance(500ms);
+    EXPECT_NEAR(popup("fettersUpgradeTips1")->getPositionY(), 580, 0.5);
+    advance(1400ms);
+    EXPECT_FALSE(popup("fettersUpgradeTips1"));
+    EXPECT_TRUE(popup("fettersBreakTips2"));
+}
