@@ -14,7 +14,6 @@ class BaseView;
 
 class GuideController : public Controller<GuideController, GuideModel> {
 public:
-    bool checkGuideById(int /*guideId*/, int /*step*/) const { return notYetBuilt(false); }
     void removeGuideArrow() { notYetBuilt(); }
     void openNewDressView(int /*dressId*/) { notYetBuilt(); }
     void doGuide(Ptr<zel::Widget> /*target*/, int /*guideId*/, int /*step*/ = 1, bool /*isAnimated*/ = true,

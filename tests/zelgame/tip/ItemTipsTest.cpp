@@ -6,6 +6,8 @@
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
+#include "protocol/PetProtocol.h"
+#include "zelgame/pet/model/vo/PetSkillVo.h"
 #include "zelgame/tip/TipController.h"
 #include "zelgame/tip/TipEvents.h"
 #include "zelgame/tip/view/detail/TipDressView.h"
@@ -162,4 +164,18 @@ TEST_F(ItemTips, GainPopupsOfAFamilyPushEachOtherUpAndEnd) {
     advance(1400ms);
     EXPECT_FALSE(popup("fettersUpgradeTips1"));
     EXPECT_TRUE(popup("fettersBreakTips2"));
+}
+
+TEST_F(ItemTips, TakingOffAPieceThatNoPetWearsSendsNothing) {
+    receive(SC_BAG_DATA{.bag_kind = 1, .capacity = 100});
+    service().showPetEquipTips(PropsVo::fromServer({.id = 7, .tid = 10010004, .count = 1}), true);
+    click("btnRight");
+    EXPECT_TRUE(sent<CS_GET_OFF_EQUIP>().empty());
+    EXPECT_FALSE(isOpen<TipEquipView>());
+}
+
+TEST_F(ItemTips, ATalentShowsItsLevel) {
+    service().showPetTalent(std::make_shared<PetSkillVo>(3103, 1));
+    inspect<TipHudView>("talent");
+    EXPECT_TRUE(textOf("labLevel").starts_with("1级"));
 }

@@ -3,7 +3,7 @@
 
 #include "core/utils/Common.h"
 #include "params/items.h"
-#include "params/pet_model.h"
+#include "params/pet_control.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/moduleNotifi/ModuleNotifiEvents.h"
