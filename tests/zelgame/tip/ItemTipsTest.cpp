@@ -1,4 +1,5 @@
 #include "core/GameScene.h"
+#include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "schema/equip_data.h"
 #include "support/Heard.h"
@@ -6,7 +7,6 @@
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
-#include "protocol/PetProtocol.h"
 #include "zelgame/pet/model/vo/PetSkillVo.h"
 #include "zelgame/tip/TipController.h"
 #include "zelgame/tip/TipEvents.h"

@@ -16,7 +16,8 @@ namespace {
 /// Empty when the bag holds none of their templates.
 Item bestHeldBook(ItemList books) {
     Common::bubbleSort(books, [](const Item& a, const Item& b) { return a->getSubtype() > b->getSubtype(); });
-    const auto held = std::ranges::find_if(books, [](const Item& book) { return BagModel::get().getCntByItemTId(book->getTid()) > 0; });
+    const auto held = std::ranges::find_if(
+        books, [](const Item& book) { return BagModel::get().getCntByItemTId(book->getTid()) > 0; });
     return held != books.end() ? *held : Item();
 }
 
@@ -27,7 +28,8 @@ int ItemPrompts::getCanUseGirlCardCount() {
 }
 
 bool ItemPrompts::checkCanUseGirlCard() {
-    return PetController::getModel().getDepotSize() < ConfigManager::getSystemParam(param::XinfaDepotSize) && getCanUseGirlCardCount() > 0;
+    return PetController::getModel().getDepotSize() < ConfigManager::getSystemParam(param::XinfaDepotSize) &&
+           getCanUseGirlCardCount() > 0;
 }
 
 void ItemPrompts::onCardArrival(const Item& card, std::int64_t added) {
@@ -54,7 +56,8 @@ void ItemPrompts::checkPetExpBook(ItemList newBooks) {
     if (!book) book = bestHeldBook(held);
     const int index = book && experience > 0 ? getFixPetExpBookPetIndex() : 0;
     const auto pet = index > 0 ? PetController::getModel().getPetInfoByIndex(index) : nullptr;
-    if (pet && pet->getNeedExpToLevel(pet->getLevel() + 1) <= experience) return showPropsNotification({.data = book, .index = index});
+    if (pet && pet->getNeedExpToLevel(pet->getLevel() + 1) <= experience)
+        return showPropsNotification({.data = book, .index = index});
     fireGlobalEvent(Event::MODULE_OPRATE_NOTIFICATION{.funId = FuncId::Pet_Exp_Book_Promt, .show = false});
 }
 
@@ -63,7 +66,8 @@ int ItemPrompts::getFixPetExpBookPetIndex() {
     std::vector<int> candidates;
     for (int index = 1; index <= pets.getPetCount(); ++index) {
         const auto pet = pets.getPetInfoByIndex(index);
-        if (pet && (pet->isBattlePet() || pet->getState() == PetConst::PetState::Combine) && pet->getCanUpLevel()) candidates.push_back(index);
+        if (pet && (pet->isBattlePet() || pet->getState() == PetConst::PetState::Combine) && pet->getCanUpLevel())
+            candidates.push_back(index);
     }
     Common::bubbleSort(candidates, [&pets](int firstIndex, int secondIndex) {
         const auto first = pets.getPetInfoByIndex(firstIndex);

@@ -68,7 +68,8 @@ std::optional<std::int64_t> TipEquipView::fightOnPet() const {
     if (!pet) return std::nullopt;
     const Item worn = pet->getEquipmentByType(_item->getSubtype(), _item->getType());
     const bool isWorn = worn && worn->getId() == _item->getId();
-    return isWorn || (!worn && !isRebornPiece(*_item)) ? _item->getAddedFightOnPet(pet) : _item->getWillAddFightOnPet(pet, worn);
+    return isWorn || (!worn && !isRebornPiece(*_item)) ? _item->getAddedFightOnPet(pet)
+                                                       : _item->getWillAddFightOnPet(pet, worn);
 }
 
 void TipEquipView::setButtonsShown(bool areShown) {

@@ -7,7 +7,7 @@
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/GuideEvents.h"
-#include "zelgame/guide/GuideDefine.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/pet/model/vo/PetSkillVo.h"
 #include "zelgame/scene/model/consts/SkillConsts.h"
 #include "zelgame/tip/TipEvents.h"
@@ -49,7 +49,8 @@ void TipSkillView::refreshPetTalent(const PetSkillVo& skill) {
     QualityLooks::setNameColorByStep(head.labName, skill.getColor());
     head.imgIcon->setPictureName(skill.getIconUrl());
     head.imgFrame->setState(skill.getColor());
-    head.labLevel->setText(std::to_string(skill.getLevel()) + (skill.getLevel() == skill.getMaxLevel() ? "级(满级)" : "级"));
+    head.labLevel->setText(std::to_string(skill.getLevel()) +
+                           (skill.getLevel() == skill.getMaxLevel() ? "级(满级)" : "级"));
     _ui.panel.godFrame->setVisible(skill.getColor() > BagDefine::QUALITY_RED);
     _ui.panel.buttons->setVisible(false);
     showKind(skill);
@@ -61,16 +62,19 @@ void TipSkillView::refreshPetTalent(const PetSkillVo& skill) {
         block.labText->setText(description);
     };
     showBlock(_ui.panel.block[0], isDomain ? lang(text::DomainEffect) : lang(text::CurrentLevelEffect), skill.getDes());
-    showBlock(_ui.panel.block[1], isDomain ? lang(text::DomainCondition) : lang(text::NextLevelEffect), isDomain ? skill.getDes2() : skill.getNextDes());
+    showBlock(_ui.panel.block[1], isDomain ? lang(text::DomainCondition) : lang(text::NextLevelEffect),
+              isDomain ? skill.getDes2() : skill.getNextDes());
 }
 
 void TipSkillView::showKind(const PetSkillVo& skill) {
     const int genre = skill.getType();
     const auto& panel = _ui.panel;
-    panel.head.labKind->setText(genre == GENRE_ACTIVE ? lang(text::ActiveSkillKind)
-                                : genre == SkillConsts::TerritoryType ? lang(text::DomainSkillKind) : lang(text::PassiveSkillKind));
+    panel.head.labKind->setText(genre == GENRE_ACTIVE                 ? lang(text::ActiveSkillKind)
+                                : genre == SkillConsts::TerritoryType ? lang(text::DomainSkillKind)
+                                                                      : lang(text::PassiveSkillKind));
     panel.playerFight->setVisible(genre == GENRE_SHARED_GAIN && !skill.getAddAttrList().empty());
-    panel.petFight->setVisible(genre == GENRE_PET_GAIN || (genre == GENRE_SHARED_GAIN && !skill.getAddAttrToPetList().empty()));
+    panel.petFight->setVisible(genre == GENRE_PET_GAIN ||
+                               (genre == GENRE_SHARED_GAIN && !skill.getAddAttrToPetList().empty()));
     panel.playerFight.labValue->setText(skill.getFight());
     panel.petFight.labValue->setText(skill.getFight());
 }
@@ -80,7 +84,8 @@ void TipSkillView::checkGuide() {
     if (!skillBoxGuideIsAt(GUIDE_STEP_OPENS_TIP)) return;
     _ui.panel.buttons->setVisible(true);
     _hasGuideArrow = true;
-    GuideController::get().doGuide(_ui.panel.buttons.btnOperate2, GuideDefine::GUIDE_ID::PET_SKILL_BOX, GUIDE_STEP_ON_BUTTON, false, _ui.panel, this);
+    GuideController::get().doGuide(_ui.panel.buttons.btnOperate2, GuideDefine::GUIDE_ID::PET_SKILL_BOX,
+                                   GUIDE_STEP_ON_BUTTON, false, _ui.panel, this);
 }
 
 void TipSkillView::onGuideNextStep() {

@@ -12,7 +12,7 @@
 #include "zelgame/bag/BagEvents.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
-#include "zelgame/guide/GuideDefine.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/props/view/PropItem.h"
 #include "zelgame/tip/TipEvents.h"
 
