@@ -45,6 +45,8 @@ TEST_F(Relive, WithoutAPotionRevivingHereTakesGold) {
     die();
     click("btn_relivenow");
     click("btn_sure");
+    EXPECT_TRUE(showsText("元宝不足"));
+    click("btnCancel");
     EXPECT_TRUE(requests().empty());
 
     MainPlayData::get().gold = 10;
