@@ -11,4 +11,6 @@ class UIEffect {
 public:
     /// Fades out and in once a period, until the widget's actions are stopped.
     static void runFlash(Ptr<zel::Widget> widget, double period = 1);
+    /// Turns it round once a period, without end, in place of its other actions: the light behind a result.
+    static void runTurn(Ptr<zel::Widget> widget, double period = 5);
 };

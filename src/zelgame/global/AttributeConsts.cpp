@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/utils/Lang.h"
+#include "platform/base/Log.h"
 #include "texts/attributes.h"
 #include "texts/common.h"
 
@@ -104,6 +105,15 @@ std::string getAttrDes(int id) {
 bool isSpecialAttr(int id) {
     const auto display = Attr(id);
     return display && display->isSpecial;
+}
+
+bool isListed(int id) {
+    if (!Attr(id)) log_warn("unknown attribute {}", id);
+    return static_cast<bool>(Attr(id));
+}
+
+bool isListedBefore(int id, int otherId) {
+    return std::pair(Attr(id)->order, id) < std::pair(Attr(otherId)->order, otherId);
 }
 
 std::string getAttrValueText(int id, std::int64_t value) {

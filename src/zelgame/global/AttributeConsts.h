@@ -231,6 +231,10 @@ bool PercentShowAttr(int id);
 /// The attribute's name; empty when it has none.
 std::string getAttrDes(int id);
 bool isSpecialAttr(int id);
+/// Whether lists can show it; one that they cannot is logged.
+bool isListed(int id);
+/// The display order of two listed attributes.
+bool isListedBefore(int id, int otherId);
 /// A value as windows show it: "12.5%" or "1250".
 std::string getAttrValueText(int id, std::int64_t value);
 
