@@ -1,3 +1,4 @@
+#include "platform/base/Numbers.h"
 #include "platform/ui/WidgetManager.h"
 #include "protocol/PlayerProtocol.h"
 #include "schema/buff_data.h"

@@ -54,7 +54,7 @@ template <class So>
 std::vector<Ptr<So>> allOf(const SceneObjects::Table& table) {
     std::vector<Ptr<So>> found;
     for (const auto& [aoiId, object] : table) {
-        if (const auto wanted = Ptr(object.get()).as<So>()) found.push_back(wanted);
+        if (const auto wanted = Ptr(object.get()).template as<So>()) found.push_back(wanted);
     }
     return found;
 }
