@@ -1,7 +1,24 @@
 #include "core/mvc/ModuleRow.h"
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/character/model/CharacterModel.h"
+#include "zelgame/character/view/CharacterView.h"
+#include "zelgame/character/view/DressView.h"
+#include "zelgame/character/view/EquipTearDownView.h"
+#include "zelgame/character/view/FameViews.h"
+#include "zelgame/character/view/NatureView.h"
+#include "zelgame/character/view/PlayerRenameView.h"
+#include "zelgame/character/view/SkillView.h"
+#include "zelgame/character/view/TitleView.h"
 
 void defineCharacterModule(ModuleRow& row) {
     row.controller<CharacterController>();
+    row.view<CharacterView>({.style = UIDefine::FULLSCREEN, .hideHud = true});
+    row.view<NatureView>();
+    row.view<SkillView>();
+    row.view<DressView>();
+    row.view<TitleView>();
+    row.view<EquipTearDownView>({.style = UIDefine::MODAL});
+    row.view<PlayerRenameView>({.style = UIDefine::MODAL});
+    row.view<FameCheckTipsView>({.style = UIDefine::MODAL});
+    row.view<FameFinishTaskView>({.style = UIDefine::MODAL});
 }

@@ -1,0 +1,30 @@
+#include "zelgame/character/view/PlayerRenameView.h"
+
+#include "core/mvc/BaseController.h"
+#include "core/ui/UIUtil.h"
+#include "core/utils/Lang.h"
+#include "protocol/CharacterProtocol.h"
+#include "texts/character.h"
+#include "texts/common.h"
+#include "zelgame/bag/model/BagModel.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/props/view/PropItem.h"
+#include "zelgame/tip/TipController.h"
+
+void PlayerRenameView::bindAllEvents() {
+    bindEvent(_ui.btn_ok, &PlayerRenameView::onOkBtn);
+}
+
+void PlayerRenameView::active() {
+    _ui.edContent->setText("");
+    PropItem::createItem(_ui.wtIcon, PropsVo::createByData({.itemTid = ChangeNameTid}));
+    UIUtil::setPropNumberColor(_ui.labNeed, BagModel::get().getCntByItemTId(ChangeNameTid), NeedTidNum);
+}
+
+void PlayerRenameView::onOkBtn() {
+    const std::string name = _ui.edContent->getText();
+    if (BagModel::get().getCntByItemTId(ChangeNameTid) < NeedTidNum) return TipController::get().showMsgOnNode(lang(text::RenameCardLacking));
+    if (name.empty()) return TipController::get().showMsgOnNode(lang(text::NameIsEmpty));
+    MainPlayData::get().renameStr = name;
+    sendNetMsg(CS_PLAYER_RENAME{.name = name});
+}
