@@ -24,7 +24,7 @@
 #include "zelgame/equipGem/EquipGemController.h"
 #include "zelgame/equipGem/model/EquipGemModel.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
-#include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/moduleNotifi/ModuleNotifiEvents.h"
@@ -248,11 +248,11 @@ bool CharacterController::ifSkillCanLevelUpInPos(int slot) const {
 bool CharacterController::ifSkillCanLevelUp() const {
     bool isAny = false;
     for (int slot = 1; slot <= CharacterDefine::SKILL_SLOTS; ++slot) isAny = isAny || ifSkillCanLevelUpInPos(slot);
-    return withNotice(FuncOpenDefine::FuncId::Role_Skill, isAny && MainPlayData::get().copper >= LEAST_COPPER_FOR_SKILL_DOT);
+    return withNotice(FuncId::Role_Skill, isAny && MainPlayData::get().copper >= LEAST_COPPER_FOR_SKILL_DOT);
 }
 
 bool CharacterController::isSoulCanLevelUp() const {
-    return FuncOpenController::get().isFuncOpen(FuncOpenDefine::FuncId::SoulRefine) && getModel().isSoulShowRedDot();
+    return FuncOpenController::get().isFuncOpen(FuncId::SoulRefine) && getModel().isSoulShowRedDot();
 }
 
 bool CharacterController::isShowDressRed() const {
@@ -264,7 +264,7 @@ bool CharacterController::isShowGemRed() const {
 }
 
 bool CharacterController::isShowFlyupRed() const {
-    return withNotice(FuncOpenDefine::FuncId::Flyup, getModel().getFlyupVo().isShowFlyupRed());
+    return withNotice(FuncId::Flyup, getModel().getFlyupVo().isShowFlyupRed());
 }
 
 std::optional<int> CharacterController::getDressComposeMaterialTid(int tid) const {
@@ -274,7 +274,7 @@ std::optional<int> CharacterController::getDressComposeMaterialTid(int tid) cons
 bool CharacterController::changesDressMaterial(const BagRefreshInfo& change) const {
     const auto isMaterial = [this](int tid) { return getDressComposeMaterialTid(tid).has_value(); };
     return std::ranges::any_of(change.delList, isMaterial, [](const Item& item) { return item->getTid(); }) ||
-           (change.packet && std::ranges::any_of(change.packet->UNITS, isMaterial, &ItemRecord::tid));
+           (change.packet && std::ranges::any_of(change.packet->updates, isMaterial, &ItemRecord::tid));
 }
 
 void CharacterController::onBagRefresh(const Event::BagRefresh& event) {

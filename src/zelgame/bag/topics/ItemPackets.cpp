@@ -44,7 +44,7 @@ void ItemPackets::onSCEquipResolveRes(const SC_EQUIP_RESOLVE_RES& packet) {
     std::vector<RewardRecord> gains;
     if (packet.copper != 0) gains.push_back({BagDefine::VirtualItem::Copper, packet.copper});
     if (packet.essence != 0) gains.push_back({BagDefine::VirtualItem::Essence, packet.essence});
-    CharacterController::get().showTearDownResult(gains);
+    CharacterController::get().showTearDownResult();
     fireGlobalEvent(Event::EquipTearDown{});
     TipController::get().showgetSomething(gains, "分解装备获得：");
 }

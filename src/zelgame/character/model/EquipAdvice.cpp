@@ -8,7 +8,7 @@
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/character/model/constData/CharacterDefine.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
-#include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/moduleNotifi/ModuleNotifiEvents.h"
 
@@ -60,7 +60,7 @@ bool EquipAdvice::isBatterEquip() const {
     for (int slot = 1; slot <= CharacterDefine::EQUIP_SLOTS; ++slot) {
         if (isBatterEquipInType(slot)) return true;
     }
-    fireGlobalEvent(Event::MODULE_OPRATE_NOTIFICATION{.funId = FuncOpenDefine::FuncId::Role_Attr, .show = false});
+    fireGlobalEvent(Event::MODULE_OPRATE_NOTIFICATION{.funId = FuncId::Role_Attr, .show = false});
     return false;
 }
 
@@ -69,7 +69,7 @@ bool EquipAdvice::ifEquipCanBeStrongInPos(int slot) const {
 }
 
 bool EquipAdvice::isAnyEquipPosCanBeStrong() const {
-    constexpr int FUNCTION = FuncOpenDefine::FuncId::Forge_Strength;
+    constexpr int FUNCTION = FuncId::Forge_Strength;
     const bool isAny = getCanbeStrongPos().has_value();
     if (FuncOpenController::get().isFuncOpen(FUNCTION)) {
         fireGlobalEvent(Event::MODULE_OPRATE_NOTIFICATION{.funId = FUNCTION, .show = isAny, .type = STRENGTH_NOTICE_TYPE});

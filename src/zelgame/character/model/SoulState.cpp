@@ -10,7 +10,7 @@
 #include "zelgame/character/CharacterEvents.h"
 #include "zelgame/dup/DupPressureController.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
-#include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/moduleNotifi/ModuleNotifiEvents.h"
 
 namespace {
@@ -36,7 +36,7 @@ std::vector<SoulAttrGain> soulGains(const std::vector<SoulGain>& player, const s
 }
 
 void showSoulNotice(bool show) {
-    fireGlobalEvent(Event::MODULE_OPRATE_NOTIFICATION{.funId = FuncOpenDefine::FuncId::SoulRefine, .show = show});
+    fireGlobalEvent(Event::MODULE_OPRATE_NOTIFICATION{.funId = FuncId::SoulRefine, .show = show});
 }
 
 }  // namespace
@@ -104,7 +104,7 @@ bool SoulState::isSoulShowRedDot() const {
     }
     const std::int64_t needed = getSoulMaterialNum(_curSoulIndex);
     const std::int64_t held = BagModel::get().getCntByItemTId(getSoulMaterialTid(_curSoulIndex));
-    if (FuncOpenController::get().isFuncOpen(FuncOpenDefine::FuncId::SoulRefine)) {
+    if (FuncOpenController::get().isFuncOpen(FuncId::SoulRefine)) {
         showSoulNotice(hasAllStars || held >= REFININGS_FOR_A_NOTICE * needed);
     }
     return hasAllStars || held >= needed;

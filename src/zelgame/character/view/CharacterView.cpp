@@ -11,11 +11,11 @@
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/character/CharacterEvents.h"
 #include "zelgame/character/model/constData/CharacterDefine.h"
-#include "zelgame/equipGem/EquipGemEvents.h"
+#include "zelgame/forging/ForgingEvents.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/GuideEvents.h"
-#include "zelgame/guide/model/constData/GuideDefine.h"
+#include "zelgame/guide/GuideDefine.h"
 #include "zelgame/mount/MountEvents.h"
 
 namespace {

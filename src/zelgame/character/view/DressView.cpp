@@ -21,7 +21,7 @@
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/GuideEvents.h"
-#include "zelgame/guide/model/constData/GuideDefine.h"
+#include "zelgame/guide/GuideDefine.h"
 #include "zelgame/props/PropsController.h"
 #include "zelgame/props/view/PropItem.h"
 #include "zelgame/tip/TipController.h"

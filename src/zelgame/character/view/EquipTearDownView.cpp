@@ -18,7 +18,7 @@
 #include "zelgame/shop/ShopController.h"
 #include "zelgame/shop/model/constData/ShopDefine.h"
 #include "zelgame/tip/TipController.h"
-#include "TOPCURRENCY"
+#include "zelgame/topCurrency/model/constData/TopCurrencyConst.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void EquipTearDownView::bindAllEvents() {
     bindEvent(_ui.btnTearDown, &EquipTearDownView::onTearDownClick);
     bindEvent(_ui.btnExchangeEquipment, [] { ShopController::get().openEnter(ShopDefine::ViewTab::Essence); });
     bindEvent(_ui.getway, [this] {
-        TipController::get().showHowToBeRich(TipDefine::GoldType::Essence, ESSENCEWAYS, _ui.getway->getDerivedPosition());
+        TipController::get().showHowToBeRich(TipDefine::GoldType::Essence, TopCurrencyConst::GetWay(TipDefine::GoldType::Essence), _ui.getway->getDerivedPosition());
     });
 }
 

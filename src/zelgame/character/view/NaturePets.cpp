@@ -17,7 +17,7 @@
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/pet/model/vo/PetInfoVo.h"
 #include "zelgame/tip/TipController.h"
-#include "SYSPARAM"
+#include "core/managers/SystemParam.h"
 
 namespace {
 

@@ -100,7 +100,7 @@ void GetWayLinks::addCharacterLinks() {
               {Flyup, Page::Flyup}},
              [](int page) { return CharacterController::get().openSubView(page); });
     add(Rename, [] { CharacterController::get().openRenamePanel(); });
-    add(EQUIP_TEAR_DOWN, [] { CharacterController::get().openEquipTearDownView(); });
+    add(EQUIP_TEAR_DOWN, [] { CharacterController::get().openTearDownView(); });
     add(HolyShield, [](const GetWayLink& link) {
         return HolyShieldController::get().openEnter(link.itemTid ? ItemTemplate(*link.itemTid).getEffectParam(1)
                                                                   : std::nullopt);

@@ -6,12 +6,12 @@
 #include "texts/common.h"
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/common/frames/TabListEntry.h"
-#include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/mount/MountController.h"
-#include "MOUNTDEFINE"
+#include "zelgame/mount/model/constData/MountDefine.h"
 #include "zelgame/pet/PetController.h"
-#include "PERRUN"
+#include "core/base/PerRun.h"
 
 namespace CharacterDefine {
 namespace {
@@ -53,18 +53,17 @@ Ptr<const DressStep> findDressStep(int dressId, int step) {
 std::vector<TabListEntry> TabView() {
     using namespace ViewIndex;
     using Tests = CharacterController;
-    namespace Func = FuncOpenDefine::FuncId;
     return {
-        characterTab(Nature, "NatureView", lang(text::WordAttributes), Func::Role_Attr,
+        characterTab(Nature, "NatureView", lang(text::WordAttributes), FuncId::Role_Attr,
                      [] { return Tests::get().isBatterEquip() || PetController::get().isAnyPetCanBeCombine(); }),
-        advanceTab(Mount, text::MountTabName, Func::Role_Mount, MountDefine::MOUNT_TYPE::TYPE_ZQ),
-        advanceTab(Wing, text::WingTabName, Func::Role_Wing, MountDefine::MOUNT_TYPE::TYPE_XY),
-        characterTab(Gem, "EquipGemView", "宝石", Func::Gem, [] { return Tests::get().isShowGemRed(); }),
-        characterTab(Skill, "SkillView", lang(text::SkillTabName), Func::Role_Skill, [] { return Tests::get().ifSkillCanLevelUp(); }),
-        characterTab(SoulRefine, "SoulRefineView", lang(text::SoulRefineName), Func::SoulRefine, [] { return Tests::get().isSoulCanLevelUp(); }),
-        characterTab(Flyup, "FlyupView", "飞升", Func::Flyup, [] { return Tests::get().isShowFlyupRed(); }),
-        characterTab(Dress, "DressView", lang(text::DressTabName), Func::Role_Dress, [] { return Tests::get().isShowDressRed(); }),
-        characterTab(Title, "TitleView", lang(text::TitleTabName), Func::Role_Title),
+        advanceTab(Mount, text::MountTabName, FuncId::Role_Mount, MountDefine::MOUNT_TYPE::TYPE_ZQ),
+        advanceTab(Wing, text::WingTabName, FuncId::Role_Wing, MountDefine::MOUNT_TYPE::TYPE_XY),
+        characterTab(Gem, "EquipGemView", "宝石", FuncId::Gem, [] { return Tests::get().isShowGemRed(); }),
+        characterTab(Skill, "SkillView", lang(text::SkillTabName), FuncId::Role_Skill, [] { return Tests::get().ifSkillCanLevelUp(); }),
+        characterTab(SoulRefine, "SoulRefineView", lang(text::SoulRefineName), FuncId::SoulRefine, [] { return Tests::get().isSoulCanLevelUp(); }),
+        characterTab(Flyup, "FlyupView", "飞升", FuncId::Flyup, [] { return Tests::get().isShowFlyupRed(); }),
+        characterTab(Dress, "DressView", lang(text::DressTabName), FuncId::Role_Dress, [] { return Tests::get().isShowDressRed(); }),
+        characterTab(Title, "TitleView", lang(text::TitleTabName), FuncId::Role_Title),
     };
 }
 

@@ -1,0 +1,156 @@
+#include "protocol/CharacterProtocol.h"
+#include "protocol/PlayerProtocol.h"
+#include "protocol/PropsProtocol.h"
+#include "protocol/SkillProtocol.h"
+#include "protocol/TrumpProtocol.h"
+#include "support/InGame.h"
+#include "zelgame/changeSex/view/ChangeSexView.h"
+#include "zelgame/character/CharacterController.h"
+#include "zelgame/character/model/CharacterModel.h"
+#include "zelgame/character/view/CharacterView.h"
+#include "zelgame/character/view/EquipTearDownView.h"
+#include "zelgame/character/view/FameViews.h"
+#include "zelgame/character/view/PlayerRenameView.h"
+#include "zelgame/global/AttributeConsts.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/trump/view/TrumpView.h"
+
+namespace Page = CharacterDefine::ViewIndex;
+
+class CharacterWindow : public InGame {
+protected:
+    void hold(const std::vector<int>& tids, int kind = 1) {
+        SC_BAG_DATA bag{.bag_kind = kind, .capacity = 100};
+        for (int pos = 1; const int tid : tids) {
+            bag.items.push_back({.id = kind * 100 + pos, .tid = tid, .count = 1, .pos = pos, .is_bind = 1});
+            ++pos;
+        }
+        receive(bag);
+    }
+
+    void openPage(int tab) {
+        CharacterController::get().openSubView(tab);
+        advance(1s);
+    }
+};
+
+TEST_F(CharacterWindow, EveryTabOpensAndABetterPieceIsWorn) {
+    hold({26010002}, 3);
+    hold({26010001, 26010003});
+    openPage(Page::Nature);
+    inspect<CharacterView>("attributes");
+    click("slotFight");
+    inspect<CharacterView>("pet");
+    CharacterController::get().openNatureView(1);
+    step();
+    inspect<CharacterView>("pieces");
+    click("pieces/0/btnWare");
+    EXPECT_EQ(sent<CS_ON_EQUIP>().size(), 1U);
+    for (const char* tab : {"tab2", "tab3", "tab4", "tab5"}) click(tab);
+}
+
+TEST_F(CharacterWindow, ABatchWithHpStillRefreshesAndKeepsTheSubTab) {
+    openPage(Page::Nature);
+    click("scTabElement");
+    receive(SC_PLAYER_UPDATE64_ATTR{{{AttributeConsts::UPDATE_HP, 5}, {AttributeConsts::ICE_ACK, 98765}}});
+    advance(1s);
+    EXPECT_TRUE(showsText("98765"));
+}
+
+TEST_F(CharacterWindow, RaisingAllSkillsSkipsWhatIsTooDear) {
+    MainPlayData::get().copper = 5000;
+    receive(SC_PLAYER_SKILL_LIST{{{.id = 1, .level = 3}, {.id = 5, .level = 2}, {.id = 6, .level = 2}}});
+    openPage(Page::Skill);
+    inspect<CharacterView>("skills");
+    EXPECT_EQ(textOf("cost2"), "4000");
+    click("button2");
+    click("button2");
+    EXPECT_EQ(sent<CS_SKILL_UP_ALL>().size(), 1U);
+    receive(SC_PLAYER_SKILL_UPDATE_ALL{{{.id = 5, .level = 3}}});
+    EXPECT_EQ(textOf("skill2/level"), "3");
+}
+
+TEST_F(CharacterWindow, WearingATitleOfAFoldedSuitSaysSo) {
+    receive(SC_PLAYER_TITLE_INFO{.titles = {{1, 0}, {2, GameData::get().getServerTime() + 200000}, {777, 0}}});
+    EXPECT_EQ(CharacterController::getModel().getShownTitles(1), (std::vector{2, 1, 3}));
+    openPage(Page::Title);
+    click("title1");
+    inspect<CharacterView>("titles");
+    click("type1");
+    click("button2");
+    EXPECT_EQ(lastSent<CS_PLAYER_USE_TITLE>().title_id, 2);
+    receive(SC_PLAYER_USE_TITLE{2});
+    advance(300ms);
+    EXPECT_TRUE(showsText("称号佩戴成功"));
+}
+
+TEST_F(CharacterWindow, ADressIsStrengthenedOnlyWithItsMaterial) {
+    receive(SC_DRESS_LIST{.dresses = {{.dress_id = 11000, .strength_lv = 2}}});
+    hold({21010001});
+    openPage(Page::Dress);
+    click("lvDress/0");
+    inspect<CharacterView>("dress");
+    click("btnStrength");
+    receive(SC_DRESS_LIST{.dresses = {{.dress_id = 11000, .strength_lv = 3}}});
+    click("btnStrength");
+    EXPECT_EQ(sent<CS_DRESS_STREN>().size(), 1U);
+    EXPECT_TRUE(isVisible("btnWayToGet1"));
+}
+
+TEST_F(CharacterWindow, TheNextAccountHasNoneOfTheSoul) {
+    receive(SC_SOUL_DATA{.step = 1000, .stars = 1, .pet_attrs = {{201, 9}}});
+    CharacterController::get().backLogin();
+    EXPECT_EQ(CharacterController::getModel().getValueByPetAttrType(201), 0);
+}
+
+TEST_F(CharacterWindow, OnlyWorsePiecesAreChosenForDecomposing) {
+    hold({26010002}, 3);
+    hold({26010001, 26010003});
+    open<EquipTearDownView>();
+    inspect<EquipTearDownView>();
+    EXPECT_EQ(textOf("labTotal"), "+5");
+    click("btnTearDown");
+    EXPECT_EQ(sent<CS_EQUIP_RESOLVE>().size(), 1U);
+}
+
+TEST_F(CharacterWindow, ARenameNeedsAName) {
+    hold({PlayerRenameView::ChangeNameTid});
+    open<PlayerRenameView>();
+    inspect<PlayerRenameView>();
+    click("btn_ok");
+    EXPECT_TRUE(sent<CS_PLAYER_RENAME>().empty());
+    type("edContent", "云中客");
+    click("btn_ok");
+    EXPECT_EQ(lastSent<CS_PLAYER_RENAME>().name, "云中客");
+}
+
+TEST_F(CharacterWindow, TheFameNoticeClosesByItself) {
+    const FameRecord fame{.curId = 2, .curFight = 900, .nextId = 3, .nextFight = 1400, .needFight = 50000};
+    open<FameCheckTipsView>(fame);
+    inspect<FameCheckTipsView>();
+    close<FameCheckTipsView>();
+    open<FameFinishTaskView>(fame);
+    inspect<FameFinishTaskView>();
+    advance(31s);
+    EXPECT_FALSE(isOpen<FameFinishTaskView>());
+}
+
+TEST_F(CharacterWindow, AChangeOfSexWaitsForItsCooldown) {
+    receive(SC_CHANGE_SEX{.time = GameData::get().getServerTime() - 100});
+    open<ChangeSexView>();
+    EXPECT_TRUE(showsText("71:58:"));
+    inspect<ChangeSexView>();
+    click("btnChange");
+    EXPECT_FALSE(showsText("元宝"));
+}
+
+TEST_F(CharacterWindow, TheTreasureRisesOnlyWithEnoughExperience) {
+    receive(SC_TRUMP_INFO{.level = 2, .exp = 240, .fight = 1240, .power = 120, .retrieve_ways = {2}});
+    open<TrumpView>();
+    inspect<TrumpView>();
+    click("btnLvUp");
+    receive(SC_TRUMP_EXP_UPDATE{3, 40});
+    click("btnLvUp");
+    EXPECT_EQ(sent<CS_TRUMP_UPGRADE>().size(), 1U);
+}

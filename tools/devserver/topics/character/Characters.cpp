@@ -1,0 +1,154 @@
+#include "devserver/topics/character/Characters.h"
+
+#include <algorithm>
+
+#include "core/GameConsts.h"
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/session/Accounts.h"
+#include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Players.h"
+#include "platform/base/Numbers.h"
+#include "protocol/PlayerProtocol.h"
+#include "protocol/PropsProtocol.h"
+#include "protocol/SkillProtocol.h"
+#include "schema/dress.h"
+#include "schema/item_data.h"
+#include "schema/skill_up.h"
+#include "schema/title.h"
+#include "zelgame/global/AttributeConsts.h"
+
+namespace dev {
+namespace {
+
+constexpr int FIRST_TITLE = 1;
+constexpr int PASSIVE_SKILL = 18;
+constexpr int RENAME_CARD = 2310001;
+constexpr int TITLE_ITEM_TYPE = 25;
+
+enum RenameResult { Renamed = 0, NameTaken = 1, NameEmpty = 4, NoCard = 5 };
+
+template <class Record>
+Ptr<Record> findRecord(std::vector<Record>& records, int Record::* key, int id) {
+    const auto found = std::ranges::find(records, id, key);
+    return found == records.end() ? nullptr : &*found;
+}
+
+Ptr<DressRecord> ownedDress(Session& session, int dressId) {
+    return findRecord(session.character->kept<SC_DRESS_LIST>().dresses, &DressRecord::dress_id, dressId);
+}
+
+Ptr<OwnedTitleRecord> ownedTitle(Session& session, int titleId) {
+    return findRecord(session.character->kept<SC_PLAYER_TITLE_INFO>().titles, &OwnedTitleRecord::title_id, titleId);
+}
+
+}  // namespace
+
+Characters::Characters(Server& server) : Topic(server) {
+    server.on(this, &Characters::onSkillUp);
+    server.on(this, &Characters::onSkillUpAll);
+    server.on(this, &Characters::onTitleInfo);
+    server.on(this, &Characters::onUseTitle);
+    server.on(this, &Characters::onDressList);
+    server.on(this, &Characters::onDressPut);
+    server.on(this, &Characters::onDressStren);
+    server.on(this, &Characters::onRename);
+    server.topic<Bag>().used.connect({this, &Characters::onItemUsed});
+
+    Gm& gm = server.topic<Gm>();
+    gm.add("角色", "获得称号", "title 5", [this](Session& session, const auto& arguments) { grantTitle(session, arguments.get(0, FIRST_TITLE)); });
+    for (const char* line : {"title 2", "title 5", "item 21010001 5", "item 21011001 5", "item 2310001 2"}) gm.addToAll(line);
+}
+
+void Characters::onCreate(Character& character) {
+    character.kept<SC_DRESS_LIST>().dresses.push_back({.dress_id = baseData(character).dress, .strength_lv = 1});
+    character.kept<SC_PLAYER_TITLE_INFO>().titles.push_back({.title_id = FIRST_TITLE});
+    character.kept<SC_PLAYER_SKILL_LIST>().skills.push_back({.id = PASSIVE_SKILL, .level = 1});
+}
+
+bool Characters::raise(Session& session, PlayerSkillRecord& skill) {
+    const int key = skill.id * 1000 + skill.level;
+    const auto present = conf(table::skill_up).find(key);
+    const auto next = conf(table::skill_up).find(key + 1);
+    if (!present || !next || next->need_level > baseData(session).level) return false;
+    if (!_server.topic<Players>().spend(session, AttributeConsts::UPDATE_COPPER, present->cost_num)) return false;
+    ++skill.level;
+    return true;
+}
+
+void Characters::onSkillUp(Session& session, const CS_PLAYER_SKILL_UP& request) {
+    const auto skill = findRecord(session.character->kept<SC_PLAYER_SKILL_LIST>().skills, &PlayerSkillRecord::id, request.skill_id);
+    if (skill && raise(session, *skill)) session.send(SC_PLAYER_UPDATE_SKILL{skill->id, skill->level});
+}
+
+void Characters::onSkillUpAll(Session& session, const CS_SKILL_UP_ALL&) {
+    auto& skills = session.character->kept<SC_PLAYER_SKILL_LIST>().skills;
+    std::ranges::sort(skills, {}, [](const PlayerSkillRecord& skill) { return std::pair(skill.level, skill.id); });
+    SC_PLAYER_SKILL_UPDATE_ALL raised;
+    for (PlayerSkillRecord& skill : skills) {
+        if (raise(session, skill)) raised.skills.push_back(skill);
+    }
+    session.send(raised);
+}
+
+void Characters::onTitleInfo(Session& session, const CS_PLAYER_TITLE_INFO&) {
+    session.send(session.character->kept<SC_PLAYER_TITLE_INFO>());
+}
+
+void Characters::onUseTitle(Session& session, const CS_PLAYER_USE_TITLE& request) {
+    if (!ownedTitle(session, request.title_id)) return;
+    baseData(session).title_id = request.wear != 0 ? request.title_id : 0;
+    session.send(SC_PLAYER_USE_TITLE{baseData(session).title_id});
+}
+
+void Characters::grantTitle(Session& session, int titleId) {
+    const auto row = ConfigManager::getTitle(titleId);
+    if (!row || ownedTitle(session, titleId)) return;
+    auto& owned = session.character->kept<SC_PLAYER_TITLE_INFO>();
+    owned.titles.push_back({titleId, row->time == 0 ? 0 : _server.wholeNow() + row->time});
+    session.send(owned);
+}
+
+void Characters::onDressList(Session& session, const CS_DRESS_LIST&) {
+    session.send(session.character->kept<SC_DRESS_LIST>());
+}
+
+void Characters::onDressPut(Session& session, const CS_DRESS_PUT& request) {
+    if (ownedDress(session, request.dress_id)) _server.topic<Players>().set(session, AttributeConsts::UPDATE_DRESS, request.dress_id);
+}
+
+void Characters::onDressStren(Session& session, const CS_DRESS_STREN& request) {
+    const auto dress = ownedDress(session, request.dress_id);
+    if (!dress) return;
+    const auto cost = findNth(ConfigManager::getDress(dress->dress_id)->stren, dress->strength_lv);
+    if (!cost) return;
+    const int material = baseData(session).sex == GameConsts::SEX_MAN ? cost->male_cost_item : cost->female_cost_item;
+    if (!_server.topic<Bag>().take(session, material, cost->stren_cost_num)) return;
+    ++dress->strength_lv;
+    onDressList(session, {});
+    session.send(SC_DRESS_STREN{request.dress_id});
+}
+
+void Characters::grantDress(Session& session, int dressId) {
+    const auto row = ConfigManager::getDress(dressId);
+    if (!row || row->sex != baseData(session).sex || ownedDress(session, dressId)) return;
+    session.character->kept<SC_DRESS_LIST>().dresses.push_back({.dress_id = dressId, .strength_lv = 1});
+    onDressList(session, {});
+    session.send(SC_DRESS_ADD{dressId});
+}
+
+void Characters::onItemUsed(Session& session, const ItemDataRow& item, std::int64_t) {
+    if (item.type == BagDefine::ItemType::DRESS) grantDress(session, item.effect_param.at(0));
+    if (item.type == TITLE_ITEM_TYPE) grantTitle(session, item.effect_param.at(0));
+}
+
+void Characters::onRename(Session& session, const CS_PLAYER_RENAME& request) {
+    Accounts& accounts = _server.topic<Accounts>();
+    if (request.name.empty()) return session.send(SC_PLAYER_RENAME_RESULT{NameEmpty});
+    if (accounts.isNameTaken(request.name)) return session.send(SC_PLAYER_RENAME_RESULT{NameTaken});
+    if (!_server.topic<Bag>().take(session, RENAME_CARD, 1)) return session.send(SC_PLAYER_RENAME_RESULT{NoCard});
+    baseData(session).name = request.name;
+    accounts.requireFullResume(*session.character);
+    session.send(SC_PLAYER_RENAME_RESULT{Renamed});
+}
+
+}  // namespace dev

@@ -1,0 +1,40 @@
+// The character window's requests that take effect: skills, titles, dresses and renaming.
+#pragma once
+
+#include "devserver/server/Server.h"
+#include "protocol/CharacterProtocol.h"
+
+struct CS_DRESS_LIST;
+struct CS_DRESS_PUT;
+struct CS_DRESS_STREN;
+struct CS_PLAYER_SKILL_UP;
+struct CS_SKILL_UP_ALL;
+struct ItemDataRow;
+struct PlayerSkillRecord;
+
+namespace dev {
+
+class Characters : public Topic {
+public:
+    explicit Characters(Server& server);
+
+    void onCreate(Character& character) override;
+
+private:
+    void onSkillUp(Session& session, const CS_PLAYER_SKILL_UP& request);
+    void onSkillUpAll(Session& session, const CS_SKILL_UP_ALL&);
+    void onTitleInfo(Session& session, const CS_PLAYER_TITLE_INFO&);
+    void onUseTitle(Session& session, const CS_PLAYER_USE_TITLE& request);
+    void onDressList(Session& session, const CS_DRESS_LIST&);
+    void onDressPut(Session& session, const CS_DRESS_PUT& request);
+    void onDressStren(Session& session, const CS_DRESS_STREN& request);
+    void onRename(Session& session, const CS_PLAYER_RENAME& request);
+    void onItemUsed(Session& session, const ItemDataRow& item, std::int64_t count);
+
+    /// False when the level or the copper does not allow it.
+    bool raise(Session& session, PlayerSkillRecord& skill);
+    void grantTitle(Session& session, int titleId);
+    void grantDress(Session& session, int dressId);
+};
+
+}  // namespace dev
