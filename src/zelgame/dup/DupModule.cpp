@@ -1,7 +1,9 @@
 #include "core/mvc/ModuleRow.h"
 #include "zelgame/dup/DupMainController.h"
+#include "zelgame/dup/DupPressureController.h"
 #include "zelgame/dup/model/DupModel.h"
 
 void defineDupModule(ModuleRow& row) {
     row.controller<DupMainController>();
+    row.subControllers<DupPressureController>();
 }

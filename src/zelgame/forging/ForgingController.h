@@ -11,6 +11,7 @@ class ForgingModel;
 
 class ForgingController : public Controller<ForgingController, ForgingModel> {
 public:
+    void openStrengShowView(int /*suitLevel*/) { notYetBuilt(); }
     void onSCItemConvert(const SC_ITEM_CONVERT&) { notYetBuilt(); }
     void getSCEquipSuitInfo(const SC_EQUIP_SUIT_INFO&) { notYetBuilt(); }
     Ptr<BaseView> openSubView(int /*page*/) { return notYetBuilt(nullptr); }

@@ -8,5 +8,6 @@ class TowerPVPModel;
 
 class TowerPVPController : public Controller<TowerPVPController, TowerPVPModel> {
 public:
+    void sendAnswerInfo() { notYetBuilt(); }
     void openEnter() override { notYetBuilt(); }
 };

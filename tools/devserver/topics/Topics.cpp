@@ -4,6 +4,7 @@
 #include "devserver/topics/bag/Gear.h"
 #include "devserver/topics/bag/Loot.h"
 #include "devserver/topics/pet/Pets.h"
+#include "devserver/topics/character/Characters.h"
 #include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
@@ -31,6 +32,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Monsters>();
     server.addTopic<Drops>();
     server.addTopic<Loot>();
+    server.addTopic<Characters>();
     server.addTopic<Bots>();
 }
 

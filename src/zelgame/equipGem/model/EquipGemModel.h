@@ -6,6 +6,7 @@
 
 class EquipGemModel : public BaseModel {
 public:
+    bool getSysHasRedPt() const { return notYetBuilt(false); }
     /// The first worn slot with a socket that this gem would improve; 0 for none.
     int getOneGemCanInlayBetter(int /*gemTid*/) const { return notYetBuilt(0); }
 };

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "core/mvc/BaseModel.h"
+#include "platform/base/NotYetBuilt.h"
 
 class PlayHallModel : public BaseModel {
 public:
+    bool checkIsActivityIngByType(int /*type*/) const { return notYetBuilt(false); }
 };

@@ -1,0 +1,8 @@
+// What mounts and wings report.
+#pragma once
+
+namespace Event {
+
+struct RefreshMountRedDoc {};
+
+}  // namespace Event
