@@ -175,7 +175,7 @@ void SkillView::onLevelUpClick() {
     if (skill->isAtMaxLevel() || !next) return tips.showMsgOnNode(lang(text::SkillAtHighestLevel));
     if (next->need_level > player.level) return tips.showMsgOnNode(lang(text::SkillNeedsPlayerLevel));
     if (skill->getLevelUpCost() > player.copper) return tellCopperIsShort();
-    if (skill->getLevel() == 0) return tips.showMsgOnNode(lang(text::SkillNotLearnedYet));
+    if (skill->getLevel() == 0) return tips.showMsgOnNode(lang(text::RoleSkillNotLearned));
     SkillController::get().requestSkillUp(skill->getId());
 }
 
