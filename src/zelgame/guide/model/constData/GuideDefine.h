@@ -8,3 +8,4 @@ constexpr int PET_SKILL_EXP = 2001;
 constexpr int PET_SKILL_BOX = 2002;
 
 }  // namespace GuideDefine::GUIDE_ID
+namespace GuideDefine::GUIDE_ID { constexpr int MOUNT_GUIDE1 = 1401, DRESS_OPEN_GUIDE = 1402; }
