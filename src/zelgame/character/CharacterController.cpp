@@ -14,6 +14,7 @@
 #include "zelgame/character/CharacterEvents.h"
 #include "zelgame/character/model/CharacterModel.h"
 #include "zelgame/character/model/vo/FlyupVo.h"
+#include "zelgame/character/view/growth/SoulPopups.h"
 #include "zelgame/character/view/CharacterView.h"
 #include "zelgame/character/view/DressView.h"
 #include "zelgame/character/view/EquipTearDownView.h"
@@ -167,6 +168,12 @@ void CharacterController::requestTitleFight() {
 
 void CharacterController::requestWearTitle(int titleId, bool wears) {
     sendNetMsg(CS_PLAYER_USE_TITLE{.title_id = titleId, .wear = wears ? 1 : 0});
+}
+
+void CharacterController::showTipSoulAttribute(const std::vector<SoulAttrGain>& gains, float x, float y, int index,
+                                               int star) {
+    if (!game().ui().isOpened<TipSoulAttributeView>()) game().ui().open<TipSoulAttributeView>();
+    game().ui().findView<TipSoulAttributeView>()->setContentAndPosition(gains, x, y, index, star);
 }
 
 void CharacterController::csSoulRefineProtocol() {

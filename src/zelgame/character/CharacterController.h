@@ -42,7 +42,7 @@ public:
     void closeChaacterView();
     void openRenamePanel();
     void openTearDownView();
-    void showTipSoulAttribute(const std::vector<SoulAttrGain>& /*gains*/, float /*x*/, float /*y*/, int /*index*/, int /*star*/) { notYetBuilt(); }
+    void showTipSoulAttribute(const std::vector<SoulAttrGain>& gains, float x, float y, int index, int star);
 
     // These do nothing while their window is closed.
     void setBgImg(const std::string& picture);

@@ -9,6 +9,11 @@
 #include "zelgame/character/view/PlayerRenameView.h"
 #include "zelgame/character/view/SkillView.h"
 #include "zelgame/character/view/TitleView.h"
+#include "zelgame/character/view/growth/FlyupResults.h"
+#include "zelgame/character/view/growth/FlyupView.h"
+#include "zelgame/character/view/growth/PetTalentView.h"
+#include "zelgame/character/view/growth/SoulPopups.h"
+#include "zelgame/character/view/growth/SoulRefineView.h"
 
 void defineCharacterModule(ModuleRow& row) {
     row.controller<CharacterController>();
@@ -17,6 +22,13 @@ void defineCharacterModule(ModuleRow& row) {
     row.view<SkillView>();
     row.view<DressView>();
     row.view<TitleView>();
+    row.view<SoulRefineView>();
+    row.view<FlyupView>();
+    row.view<PetTalentView>();
+    row.view<TipSoulAttributeView>({.style = UIDefine::PROP, .order = UIDefine::UI_ORDER_TIP});
+    row.view<SoulLevelUpView>({.style = UIDefine::MODAL});
+    row.view<FlyupUpgradeSuccessView>({.style = UIDefine::MODAL, .touchClose = true});
+    row.view<FlyupSuccessView>({.style = UIDefine::MODAL});
     row.view<EquipTearDownView>({.style = UIDefine::MODAL});
     row.view<PlayerRenameView>({.style = UIDefine::MODAL});
     row.view<FameCheckTipsView>({.style = UIDefine::MODAL});

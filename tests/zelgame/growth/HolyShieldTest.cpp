@@ -103,7 +103,7 @@ TEST_F(HolyShields, ThePagesFollowLevelsBreaksAndStars) {
     inspect<HolyShieldView>("level");
     click("btnUpGrade");
     EXPECT_EQ(lastSent<CS_AEGIS_UPGRADE>().id, 1);
-    own({.id = 1, .level = 20});
+    receive(SC_AEGIS_UPGRADE{.id = 1, .level = 20});
     advance(3s);
     EXPECT_EQ(textOf("wtUpgrade/costCount"), "40/40");
     click("btnBreak");
@@ -125,7 +125,6 @@ TEST_F(HolyShields, ThePagesFollowLevelsBreaksAndStars) {
     inspect<HolyShildeUpgradeView>("star");
     click("btnClose");
 
-    own({3, 120, 5, 5});
     click("pgvShield/2");
     EXPECT_EQ(textOf("blabAddPer"), "+30%");
     EXPECT_FALSE(isVisible("btnUpGradeStar"));

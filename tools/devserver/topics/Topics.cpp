@@ -3,6 +3,8 @@
 #include "devserver/topics/bag/Consumables.h"
 #include "devserver/topics/bag/Gear.h"
 #include "devserver/topics/bag/Loot.h"
+#include "devserver/topics/growth/Growth.h"
+#include "devserver/topics/growth/Talents.h"
 #include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/character/Characters.h"
 #include "devserver/topics/session/Accounts.h"
@@ -28,6 +30,8 @@ void addAllTopics(Server& server) {
     server.addTopic<Consumables>();
     server.addTopic<World>();
     server.addTopic<Pets>();
+    server.addTopic<Growth>();
+    server.addTopic<Talents>();
     server.addTopic<Combat>();
     server.addTopic<Monsters>();
     server.addTopic<Drops>();

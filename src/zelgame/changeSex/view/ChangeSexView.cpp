@@ -1,5 +1,7 @@
 #include "zelgame/changeSex/view/ChangeSexView.h"
 
+#include <fmt/format.h>
+
 #include "core/utils/Lang.h"
 #include "core/utils/Time.h"
 #include "schema/dress.h"

@@ -15,8 +15,9 @@
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/GuideEvents.h"
-#include "zelgame/guide/GuideDefine.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/mount/MountEvents.h"
+#include "zelgame/pet/PetEvents.h"
 
 namespace {
 
@@ -63,6 +64,8 @@ void CharacterView::addAllGlobalEventHandler() {
     addGlobalEventHandler<SkillLevelUp, PlayerLevelChange>(&CharacterView::refreshSkillRedDoc);
     addGlobalEventHandler<RefreshSoulRedDoc>(&CharacterView::refreshSoulRedDoc);
     addGlobalEventHandler<RefreshFlyupRedDoc>(&CharacterView::refreshFlyupRedDoc);
+    addGlobalEventHandler<RefreshTalentRedDoc>(
+        [this] { setTabRedDot(CharacterTab::Talent, CharacterDefine::isPetTalentMunualRedPot()); });
     addGlobalEventHandler<GemRedPtChange>(&CharacterView::refreshGemRedDoc);
     addGlobalEventHandler<RefreshMountRedDoc, UpdateDressRed>([this] { onUpdateRedDot(); });
     addGlobalEventHandler<GuideNextStep>(&CharacterView::checkGuide);

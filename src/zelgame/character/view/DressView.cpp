@@ -1,5 +1,7 @@
 #include "zelgame/character/view/DressView.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "core/Audio.h"
@@ -21,7 +23,7 @@
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/GuideEvents.h"
-#include "zelgame/guide/GuideDefine.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/props/PropsController.h"
 #include "zelgame/props/view/PropItem.h"
 #include "zelgame/tip/TipController.h"

@@ -1,5 +1,7 @@
 #include "zelgame/character/view/EquipTearDownView.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "core/Audio.h"

@@ -1,5 +1,7 @@
 #include "zelgame/character/view/FameViews.h"
 
+#include <fmt/format.h>
+
 #include "core/ui/UIUtil.h"
 #include "platform/base/Numbers.h"
 #include "schema/title.h"

@@ -1,5 +1,7 @@
 #include "zelgame/character/view/NaturePets.h"
 
+#include <fmt/format.h>
+
 #include "core/ui/UIUtil.h"
 #include "core/utils/Lang.h"
 #include "platform/base/Numbers.h"
@@ -37,7 +39,7 @@ Ptr<const PetInfoVo> petInSlot(int slot) {
 }
 
 int fitSlotLevel(int slot) {
-    return ConfigManager::getSystemParam<int>(PetConst::FitSlotLockKeyPre + slot);
+    return ConfigManager::getSystemParam<int>(PetConst::FitSlotLockKeyPre + slot).value_or(NEVER_BY_LEVEL);
 }
 
 bool isPetSlotOpen(int slot) {
@@ -69,7 +71,7 @@ void showPetSlot(const layout::NaturePetSlot& ui, int slot) {
     if (!pet) return ui.petName->setText(!isOpen ? petSlotLockText(slot) : isFight ? "可出战" : "可贴身");
     ui.petName->setText(pet->getName());
     ui.frame.level->setText(pet->getLevel());
-    PetController::get().showPetHead(ui.frame.head, pet->getHead(), pet->getQuality(), PET_HEAD_SCALE);
+    PetController::get().showPetHead(ui.frame.head, std::to_string(pet->getHead().value_or(0)), pet->getQuality(), PET_HEAD_SCALE);
     UIUtil::setStarImgByStep(ui.stars, pet->getQuality());
 }
 
@@ -95,7 +97,7 @@ std::vector<int> petPageAttributes(bool showsElements) {
 void showPetDetails(const layout::NaturePet& panel, const PetInfoVo& pet, bool isFighting) {
     using namespace AttributeConsts;
     const auto& ui = panel.msgstate.wtY;
-    PetController::get().showPetHead(ui.head, pet.getHead(), pet.getQuality(), 1);
+    PetController::get().showPetHead(ui.head, std::to_string(pet.getHead().value_or(0)), pet.getQuality(), 1);
     UIUtil::setStarImgByStep(ui.stars, pet.getQuality());
     ui.tag->setText(isFighting ? "出战" : "贴身");
     ui.petName->setText(pet.getName());

@@ -1,5 +1,7 @@
 #include "zelgame/character/view/NatureView.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "core/Audio.h"
@@ -247,7 +249,7 @@ void NatureView::refreshEquipList() {
 }
 
 void NatureView::onEquipItemAdd(const zel::ItemEvent& event) {
-    const layout::Nature::Piece cell{event.item};
+    const layout::Nature::RightView::EquipDepost::Piece cell{event.item};
     const Item piece = _pieces.at(event.index);
     const Item worn = BagModel::get().getPlayerEquipOnBodyByPos(_listedSlot);
     const std::int64_t gain = piece->getFight() - (worn ? worn->getFight() : 0);

@@ -1,5 +1,7 @@
 #include "zelgame/character/view/SkillView.h"
 
+#include <fmt/format.h>
+
 #include "core/Audio.h"
 #include "core/ui/UIUtil.h"
 #include "core/utils/Lang.h"

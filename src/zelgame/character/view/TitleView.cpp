@@ -1,5 +1,7 @@
 #include "zelgame/character/view/TitleView.h"
 
+#include <fmt/format.h>
+
 #include "core/ui/UIUtil.h"
 #include "core/utils/Lang.h"
 #include "platform/base/Numbers.h"

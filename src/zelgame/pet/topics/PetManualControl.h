@@ -5,8 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include "platform/base/NotYetBuilt.h"
 #include "platform/base/Ptr.h"
 
+class PetInfoVo;
 struct SC_ACTIVE_GIFT;
 struct SC_ADD_PET_PIC;
 struct SC_ALL_SKILLNUM;
@@ -38,6 +40,8 @@ public:
     void reqPicGiftAward(int tid, int giftId);
     void onSCPicGiftAward(const SC_PIC_GIFT_AWARD& packet);
     void onSCPicGiftUpdate(const SC_PIC_GIFT_UPDATE& packet);
+    /// The prompt of a talent that exchanges gold.
+    void openPleasePayView(const Shared<PetInfoVo>& /*entry*/) { notYetBuilt(); }
     bool isPetTalentRed() const;
     const std::map<int, std::vector<TalentEntry>>& getTelantData() const;
     Ptr<const std::vector<TalentEntry>> getTelantDataByColor(int color) const;

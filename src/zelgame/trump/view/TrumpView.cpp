@@ -1,5 +1,7 @@
 #include "zelgame/trump/view/TrumpView.h"
 
+#include <fmt/format.h>
+
 #include "core/ui/UIUtil.h"
 #include "core/utils/Lang.h"
 #include "params/trump.h"

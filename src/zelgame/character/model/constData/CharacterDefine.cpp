@@ -64,6 +64,7 @@ std::vector<TabListEntry> TabView() {
         characterTab(Flyup, "FlyupView", "飞升", FuncId::Flyup, [] { return Tests::get().isShowFlyupRed(); }),
         characterTab(Dress, "DressView", lang(text::DressTabName), FuncId::Role_Dress, [] { return Tests::get().isShowDressRed(); }),
         characterTab(Title, "TitleView", lang(text::TitleTabName), FuncId::Role_Title),
+        characterTab(Talent, "PetTalentView", "天赋", FuncId::Pet_Tujian, isPetTalentMunualRedPot),
     };
 }
 

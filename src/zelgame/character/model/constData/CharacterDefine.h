@@ -33,6 +33,7 @@ constexpr int SoulRefine = 6;
 constexpr int Flyup = 7;
 constexpr int Dress = 8;
 constexpr int Title = 9;
+constexpr int Talent = 10;
 }  // namespace ViewIndex
 
 namespace EquipmentSlot {

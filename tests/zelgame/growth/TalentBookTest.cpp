@@ -1,0 +1,71 @@
+#include "Growing.h"
+#include "protocol/PetProtocol.h"
+#include "zelgame/character/view/growth/PetTalentView.h"
+#include "zelgame/global/GameData.h"
+
+namespace {
+
+class TalentBook : public Growing {
+protected:
+    static constexpr int DAILY_PET = 101;
+    static constexpr int DAILY_TALENT = 6101;
+    static constexpr int BEST_PET = 105;
+    static constexpr int BEST_TALENT = 6105;
+    static constexpr int PILL = 2190001;
+
+    void openBook() { openTab(CharacterDefine::ViewIndex::Talent); }
+};
+
+TEST_F(TalentBook, ACollectedTalentIsActivatedAndThenRaisedWithItsItems) {
+    openBook();
+    click("btnUnActi");
+    advance(0.5s);
+    EXPECT_TRUE(showsText("才能激活"));
+    EXPECT_TRUE(sent<CS_ACTIVE_GIFT>().empty());
+
+    receive(SC_PET_PIC_LIST{{{BEST_PET, {.id = BEST_TALENT, .lv = 1}}}});
+    click("btnUnActi");
+    EXPECT_EQ(lastSent<CS_ACTIVE_GIFT>().gift_id, BEST_TALENT);
+    receive(SC_PIC_GIFT_UPDATE{BEST_PET, {BEST_TALENT, 1, 1}});
+    receive(SC_ACTIVE_GIFT{BEST_PET, BEST_TALENT});
+    EXPECT_EQ(textOf("pagedLayout5/labCount"), "1/1");
+
+    click("btnLvUp");
+    advance(3s);
+    EXPECT_TRUE(sent<CS_PIC_GIFT_LVUP>().empty());
+    hold(PILL, 9);
+    click("btnLvUp");
+    EXPECT_EQ(lastSent<CS_PIC_GIFT_LVUP>().tid, BEST_PET);
+    receive(SC_PIC_GIFT_UPDATE{BEST_PET, {BEST_TALENT, 2, 1}});
+    receive(SC_PIC_GIFT_LVUP{BEST_PET, BEST_TALENT});
+    advance(0.5s);
+    EXPECT_TRUE(showsText("已升至2级"));
+    advance(3s);
+    inspect<PetTalentView>();
+}
+
+TEST_F(TalentBook, ItOpensAtTheWaitingTalentAndAnAwardCountsDownUntilItCanBeFetched) {
+    receive(SC_PET_PIC_LIST{{{DAILY_PET, {.id = DAILY_TALENT, .lv = 1}}}});
+    openBook();
+    EXPECT_TRUE(isVisible("1wtSkill1/imgSelect"));
+    EXPECT_FALSE(isVisible("pagedLayout5"));
+
+    const std::int64_t dueAt = GameData::get().getServerTime() + 5;
+    receive(SC_PIC_GIFT_UPDATE{DAILY_PET, {DAILY_TALENT, 1, 1, dueAt, 10, 1}});
+    EXPECT_EQ(textOf("1wtSkill1/labTime"), "00:00:05");
+    click("1wtSkill1");
+    EXPECT_TRUE(sent<CS_PIC_GIFT_AWARD>().empty());
+    click("btnGetWay");
+    inspect<PetTalentView>("ways");
+    click("wtGetWay");
+    advance(6s);
+    EXPECT_TRUE(isVisible("1wtSkill1/labFetch"));
+    click("1wtSkill1");
+    EXPECT_EQ(lastSent<CS_PIC_GIFT_AWARD>().gift_id, DAILY_TALENT);
+
+    click("btn_close");
+    openBook();
+    EXPECT_TRUE(isVisible("5wtSkill1/imgSelect"));
+}
+
+}  // namespace

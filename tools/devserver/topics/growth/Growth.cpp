@@ -1,0 +1,193 @@
+#include "devserver/topics/growth/Growth.h"
+
+#include <algorithm>
+
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Players.h"
+#include "platform/base/Numbers.h"
+#include "protocol/CharacterProtocol.h"
+#include "protocol/PetProtocol.h"
+#include "schema/aegis.h"
+#include "schema/fight_formula.h"
+#include "schema/flyup_data.h"
+#include "schema/flyup_upgrade_data.h"
+#include "schema/soul_data.h"
+#include "zelgame/character/model/constData/CharacterDefine.h"
+#include "zelgame/character/model/constData/FlyupDefine.h"
+#include "zelgame/global/AttributeConsts.h"
+#include "zelgame/holyShield/model/constData/HolyShieldDefine.h"
+
+namespace dev {
+namespace {
+
+constexpr int SHIELD_NOT_ACTIVE = 1;
+constexpr int MATERIAL_GRANT = 999;
+
+template <class Records, class Test>
+auto findRecord(Records& records, Test test) {
+    const auto found = std::find_if(records.begin(), records.end(), test);
+    return Ptr{found == records.end() ? nullptr : &*found};
+}
+
+SC_SOUL_DATA& soulOf(Session& session) {
+    auto& soul = session.character->kept<SC_SOUL_DATA>();
+    soul.step = std::max(soul.step, CharacterDefine::SoulMinStepIndex);
+    return soul;
+}
+
+/// Adds the gains of that star, 0 being the step's completion, and gives their fight power.
+std::int64_t addSoulGains(std::vector<AttrEntry>& totals, const std::vector<SoulGain>& gains, int star) {
+    double fight = 0;
+    for (const SoulGain& gain : gains) {
+        if (gain.sp_num != star) continue;
+        const auto total = findRecord(totals, [&](const AttrEntry& entry) { return entry.type == gain.type; });
+        (total ? *total : totals.emplace_back(AttrEntry{.type = gain.type})).value += gain.base;
+        const auto weight = conf(table::fight_formula).find(gain.type);
+        if (weight) fight += weight->coef * static_cast<double>(gain.base);
+    }
+    return toInt<std::int64_t>(fight);
+}
+
+FlyupPointRecord& flyupPoint(Session& session, int id) {
+    auto& points = session.character->kept<SC_FLYUP_PANEL>().points;
+    const auto point = findRecord(points, [id](const FlyupPointRecord& record) { return record.id == id; });
+    return point ? *point : points.emplace_back(FlyupPointRecord{.id = id});
+}
+
+Ptr<HolyShieldRecord> shieldOf(Session& session, int id) {
+    auto& shields = session.character->kept<SC_AEGIS_PANEL>().shields;
+    return findRecord(shields, [id](const HolyShieldRecord& shield) { return shield.id == id; });
+}
+
+bool mustBreak(const HolyShieldRecord& shield) {
+    return shield.break_times < shield.level / HolyShieldDefine::BreakInterval;
+}
+
+}  // namespace
+
+Growth::Growth(Server& server) : Topic(server) {
+    server.on(this, &Growth::onSoulUpgrade);
+    server.on(this, &Growth::onFlyupUpgrade);
+    server.on(this, &Growth::onFlyupBreak);
+    server.on(this, &Growth::onShieldActivate);
+    server.on(this, &Growth::onShieldUpgrade);
+    server.on(this, &Growth::onShieldBreak);
+    server.on(this, &Growth::onShieldStar);
+    addGmCommands();
+}
+
+void Growth::onEntry(Session& session) {
+    session.send(soulOf(session));
+    session.send(session.character->kept<SC_FLYUP_PANEL>());
+    session.send(session.character->kept<SC_AEGIS_PANEL>());
+}
+
+void Growth::addGmCommands() {
+    Gm& gm = _server.topic<Gm>();
+    gm.add("角色", "天赋、炼魂、飞升与神盾的材料", "growth", [this](Session& session, const Gm::Arguments&) {
+        for (const int tid :
+             {2190001, 2190002, 2200001, 2520001, 2520002, 2520003, 2520004, 2530001, 2530002, 2610001}) {
+            _server.topic<Bag>().give(session, tid, MATERIAL_GRANT);
+        }
+    });
+    gm.add("角色", "修满飞升境界与经验", "flyup", [this](Session& session, const Gm::Arguments&) {
+        const int done = session.character->kept<SC_FLYUP_PANEL>().flyup_level;
+        const auto next = ConfigManager::getFlyupLevelCfg(done + 1);
+        if (!next) return;
+        Players& players = _server.topic<Players>();
+        players.setLevel(session, next->level);
+        players.addExp(session, baseData(session).max_exp - baseData(session).exp - 1);
+        for (int point = 1; point <= FlyupDefine::FLYUP_POINT_COUNT; ++point) {
+            const int id = point + done * FlyupDefine::FLYUP_POINT_COUNT;
+            flyupPoint(session, id).level = ConfigManager::getFlyupPointCfg(id)->exp_times;
+        }
+        session.send(session.character->kept<SC_FLYUP_PANEL>());
+    });
+    gm.addToAll("growth");
+}
+
+template <class Row>
+bool Growth::pay(Session& session, const Row& row) {
+    return _server.topic<Bag>().take(session, row.item_id, row.num);
+}
+
+void Growth::onSoulUpgrade(Session& session, const CS_SOUL_UPGRADE&) {
+    SC_SOUL_DATA& soul = soulOf(session);
+    const auto row = conf(table::soul_data).find(soul.step);
+    if (!row) return;
+    const bool completes = soul.stars >= CharacterDefine::SoulMaxStarNum;
+    if (!completes && !_server.topic<Bag>().take(session, row->material_tid.at(0), row->material_num)) return;
+    soul.stars = completes ? 0 : soul.stars + 1;
+    if (completes) soul.step = row->next_lv_id;
+    soul.fight += addSoulGains(soul.player_attrs, completes ? row->human_breach : row->human_upgrade, soul.stars);
+    soul.fight += addSoulGains(soul.pet_attrs, completes ? row->pet_breach : row->pet_upgrade, soul.stars);
+    session.send(soul);
+}
+
+void Growth::onFlyupUpgrade(Session& session, const CS_FLYUP_UPGRADE& request) {
+    const auto row = ConfigManager::getFlyupPointCfg(request.point_id);
+    if (!row) return;
+    FlyupPointRecord& point = flyupPoint(session, request.point_id);
+    // What is bought on the way is free here.
+    if (point.level >= row->exp_times || (!pay(session, *row) && request.auto_buy == 0)) return;
+    session.send(SC_FLYUP_UPGRADE{point.id, ++point.level});
+}
+
+void Growth::onFlyupBreak(Session& session, const CS_FLYUP_BREAK&) {
+    int& level = session.character->kept<SC_FLYUP_PANEL>().flyup_level;
+    if (!ConfigManager::getFlyupLevelCfg(level + 1)) return;
+    Players& players = _server.topic<Players>();
+    players.set(session, AttributeConsts::UPDATE_FLYUP_TIMES, ++level);
+    session.send(SC_FLYUP_BREAK{level});
+    // Nobody earns fly-up levels here, so the player gets them all.
+    players.set(session, AttributeConsts::UPDATE_FLYUP_LEVEL_MAX_EXP, 1);
+    players.set(session, AttributeConsts::UPDATE_FLYUP_LEVEL, ConfigManager::getFlyupLevelCfg(level)->max_flyup_level);
+}
+
+void Growth::onShieldActivate(Session& session, const CS_AEGIS_ACTIVATE& request) {
+    enum { LACKS_MATERIAL = 3 };
+    const auto row = conf(table::aegis_data).find(request.id);
+    if (!row || shieldOf(session, request.id)) return;
+    if (!pay(session, *row)) return session.send(SC_AEGIS_ACTIVATE{.result = LACKS_MATERIAL});
+    session.character->kept<SC_AEGIS_PANEL>().shields.push_back({.id = request.id, .level = 1});
+    session.send(SC_AEGIS_ACTIVATE{.id = request.id, .level = 1});
+}
+
+void Growth::onShieldUpgrade(Session& session, const CS_AEGIS_UPGRADE& request) {
+    enum { AT_TOP = 2, MUST_BREAK, LACKS_MATERIAL };
+    const auto shield = shieldOf(session, request.id);
+    if (!shield) return session.send(SC_AEGIS_UPGRADE{.result = SHIELD_NOT_ACTIVE});
+    const auto row = findRecord(conf(table::aegis_upgrade_data), [&](const AegisUpgradeRow& step) {
+        return step.id == shield->id && step.lv == shield->level + 1;
+    });
+    const int result = !row ? AT_TOP : mustBreak(*shield) ? MUST_BREAK : pay(session, *row) ? 0 : LACKS_MATERIAL;
+    if (result == 0) ++shield->level;
+    session.send(SC_AEGIS_UPGRADE{result, shield->id, shield->level});
+}
+
+void Growth::onShieldBreak(Session& session, const CS_AEGIS_BREAK& request) {
+    enum { NOT_DUE = 2, AT_TOP, LACKS_MATERIAL };
+    const auto shield = shieldOf(session, request.id);
+    if (!shield) return session.send(SC_AEGIS_BREAK{.result = SHIELD_NOT_ACTIVE});
+    const auto row = findRecord(conf(table::aegis_break_data), [&](const AegisBreakRow& step) {
+        return step.id == shield->id && step.break_times == shield->break_times + 1;
+    });
+    const int result = !row ? AT_TOP : !mustBreak(*shield) ? NOT_DUE : pay(session, *row) ? 0 : LACKS_MATERIAL;
+    if (result == 0) ++shield->break_times;
+    session.send(SC_AEGIS_BREAK{result, shield->id, shield->break_times});
+}
+
+void Growth::onShieldStar(Session& session, const CS_AEGIS_STAR& request) {
+    enum { AT_TOP = 2, LACKS_MATERIAL };
+    const auto shield = shieldOf(session, request.id);
+    if (!shield) return session.send(SC_AEGIS_STAR{.result = SHIELD_NOT_ACTIVE});
+    const auto row = findRecord(conf(table::aegis_star_data), [&](const AegisStarRow& step) {
+        return step.id == shield->id && step.lv == shield->star + 1;
+    });
+    const int result = !row ? AT_TOP : pay(session, *row) ? 0 : LACKS_MATERIAL;
+    if (result == 0) ++shield->star;
+    session.send(SC_AEGIS_STAR{result, shield->id, shield->star});
+}
+
+}  // namespace dev

@@ -1,0 +1,36 @@
+// Soul refining, fly-up and the holy shields: each step takes its material and stays. The steps add no strength.
+#pragma once
+
+#include "devserver/server/Server.h"
+
+struct CS_AEGIS_ACTIVATE;
+struct CS_AEGIS_BREAK;
+struct CS_AEGIS_STAR;
+struct CS_AEGIS_UPGRADE;
+struct CS_FLYUP_BREAK;
+struct CS_FLYUP_UPGRADE;
+struct CS_SOUL_UPGRADE;
+
+namespace dev {
+
+class Growth : public Topic {
+public:
+    explicit Growth(Server& server);
+
+    void onEntry(Session& session) override;
+
+private:
+    void onSoulUpgrade(Session& session, const CS_SOUL_UPGRADE&);
+    void onFlyupUpgrade(Session& session, const CS_FLYUP_UPGRADE& request);
+    void onFlyupBreak(Session& session, const CS_FLYUP_BREAK&);
+    void onShieldActivate(Session& session, const CS_AEGIS_ACTIVATE& request);
+    void onShieldUpgrade(Session& session, const CS_AEGIS_UPGRADE& request);
+    void onShieldBreak(Session& session, const CS_AEGIS_BREAK& request);
+    void onShieldStar(Session& session, const CS_AEGIS_STAR& request);
+
+    void addGmCommands();
+    template <class Row>
+    bool pay(Session& session, const Row& row);
+};
+
+}  // namespace dev
