@@ -2,7 +2,6 @@
 #pragma once
 
 #include "core/mvc/BaseController.h"
-#include "platform/base/NotYetBuilt.h"
 #include "platform/engine/math/Geometry.h"
 #include "zelgame/bag/topics/ItemUse.h"
 #include "zelgame/bag/topics/SafetyLockRequests.h"
@@ -18,14 +17,17 @@ public:
     void gameStartCallback() override;
     void backLogin() override;
 
-    void openEnter() override { notYetBuilt(); }
-    void openEnter(int /*tab*/) { notYetBuilt(); }
-    void openChooseAward(const Shared<PropsVo>& /*gift*/) { notYetBuilt(); }
-    void checkChooseAwardInfo(const Shared<PropsVo>& /*gift*/) { notYetBuilt(); }
-    /// 1 for the player's drug bag, 2 for the pet's.
-    void openBagDrugUseView(int /*type*/) { notYetBuilt(); }
-    void goldFlyToTop(engine::Vec2 /*start*/, int /*count*/) { notYetBuilt(); }
-    void bindGoldFlyToTop(engine::Vec2 /*start*/, int /*count*/) { notYetBuilt(); }
+    void openEnter() override;
+    /// A BagDefine::BagTab.
+    void openEnter(int tab);
+    void openChooseAward(const Shared<PropsVo>& gift);
+    /// Shows the gift's rewards without letting the player choose.
+    void checkChooseAwardInfo(const Shared<PropsVo>& gift);
+    /// A BloodPool's type.
+    void openBagDrugUseView(int type);
+    // From a derived position to the currency bar, when that is open.
+    void goldFlyToTop(engine::Vec2 start, int count);
+    void bindGoldFlyToTop(engine::Vec2 start, int count);
 
 private:
     void addAllGlobalEventHandler() override;

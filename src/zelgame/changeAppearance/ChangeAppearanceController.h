@@ -2,9 +2,13 @@
 #pragma once
 
 #include "core/mvc/BaseController.h"
+#include "platform/base/NotYetBuilt.h"
 
 class ChangeAppearanceModel;
 
+class PropsVo;
+
 class ChangeAppearanceController : public Controller<ChangeAppearanceController, ChangeAppearanceModel> {
 public:
+    void useChangeAppeaProp(const Shared<PropsVo>& /*item*/) { notYetBuilt(); }
 };

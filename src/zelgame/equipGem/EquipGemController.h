@@ -9,5 +9,6 @@ class EquipGemModel;
 
 class EquipGemController : public Controller<EquipGemController, EquipGemModel> {
 public:
+    void reqGemStonePutOn(int /*position*/, int /*gemTid*/) { notYetBuilt(); }
     void onSCGemStoneInfo(const SC_GEM_STONE_INFO&) { notYetBuilt(); }
 };

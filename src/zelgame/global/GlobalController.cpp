@@ -26,27 +26,15 @@
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/tip/TipController.h"
+#include "zelgame/bag/model/BloodPool.h"
 
 namespace {
 
 /// How long a fall, or a rise from the dead, takes on the screen.
 constexpr double DEATH_ANIMATION_SECONDS = 1.1;
 
-struct DrugBag {
-    int type;
-    int itemId;
-};
-constexpr DrugBag PLAYER_DRUG_BAG{1, 5050001};
-constexpr DrugBag PET_DRUG_BAG{2, 5050002};
-
-/// Unless the player has asked not to be reminded today; that wish is kept apart for having a refill and having none.
-void offerRefill(const DrugBag& bag) {
-    const bool hasRefill = BagController::getModel().getCntByItemTId(bag.itemId) > 0;
-    const std::string key =
-        MainPlayData::get().playerId + std::to_string(bag.type) + (hasRefill ? "1" : "2") + "BagDrugUseHintTime";
-    const auto silencedAt = parseInteger(game().preferences().getString(key)).value_or(0);
-    if (!Time::IsSameDate(silencedAt, GameData::get().getServerTime()))
-        BagController::get().openBagDrugUseView(bag.type);
+void offerRefill(int poolType) {
+    if (!BloodPool{poolType}.isSilencedToday()) BagController::get().openBagDrugUseView(poolType);
 }
 
 PlatformPlayer describeForPlatform() {
@@ -216,7 +204,7 @@ void GlobalController::onSCPlayerRelive(const SC_PLAYER_RELIVE& packet) {
 
 void GlobalController::onSCPlayerDrugBag(const SC_PLAYER_DRUG_BAG& packet) {
     MainPlayData& player = MainPlayData::get();
-    if (player.playerBloodRemainCapcity > 0 && packet.capacity == 0) offerRefill(PLAYER_DRUG_BAG);
+    if (player.playerBloodRemainCapcity > 0 && packet.capacity == 0) offerRefill(BloodPool::PLAYER);
     player.playerBloodRemainCapcity = packet.capacity;
     player.playerBloodCd = packet.cd;
     fireGlobalEvent(Event::PlayerBloodBagChange{});
@@ -224,7 +212,7 @@ void GlobalController::onSCPlayerDrugBag(const SC_PLAYER_DRUG_BAG& packet) {
 
 void GlobalController::onSCPetDrugBag(const SC_PET_DRUG_BAG& packet) {
     MainPlayData& player = MainPlayData::get();
-    if (player.petBloodRemainCapcity > 0 && packet.capacity == 0) offerRefill(PET_DRUG_BAG);
+    if (player.petBloodRemainCapcity > 0 && packet.capacity == 0) offerRefill(BloodPool::PET);
     player.petBloodRemainCapcity = packet.capacity;
     player.petBloodCd = packet.cd;
     fireGlobalEvent(Event::PetBloodBagChange{});

@@ -6,6 +6,7 @@
 
 #include "core/mvc/BaseController.h"
 #include "platform/base/NotYetBuilt.h"
+#include "zelgame/mount/model/MountPills.h"
 
 class MountModel;
 
@@ -15,6 +16,7 @@ public:
     int getConsumeStep(int /*type*/) const { return notYetBuilt(0); }
     /// The template and the number of the current step's main material.
     std::pair<int, int> getFitCurStepMateriaTid(int /*type*/) const { return notYetBuilt(std::pair(0, 0)); }
+    MountPills getInfoByType(int /*type*/) const { return notYetBuilt(MountPills{}); }
     void openDressStrenView(int /*dressId*/) { notYetBuilt(); }
     void openEnter() override { notYetBuilt(); }
     std::int64_t getMountPower(int /*type*/) const { return notYetBuilt(0); }

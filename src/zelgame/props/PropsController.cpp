@@ -15,6 +15,8 @@
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/props/links/GetWayLinks.h"
+#include "zelgame/props/view/ConsumePropTipView.h"
+#include "zelgame/props/view/PropUse.h"
 
 namespace {
 
@@ -28,18 +30,33 @@ bool needsNoFunction(int link) {
     return link == Source::PetDecompose || (link >= Source::NewYearLottery && link <= Source::YuanXiaoActivityMall);
 }
 
+template <class Tip>
+Ptr<Tip> openTipAnew(Ptr<BaseView> parent) {
+    game().ui().close<Tip>();
+    return game().ui().openChild<Tip>(parent);
+}
+
 }  // namespace
 
 PropsController::PropsController() : _links(std::make_unique<GetWayLinks>()) {}
 
 PropsController::~PropsController() = default;
 
+void PropsController::showItemTips(const Item& item, Ptr<BaseView> parent) {
+    openTipAnew<ItemTipsView>(parent)->refreshUIByData(item);
+}
+
+void PropsController::showConsumeItemTips(const Item& item, Ptr<BaseView> parent, int mountKind, int pillKind,
+                                          const std::optional<MountPills>& other) {
+    openTipAnew<ConsumePropTipView>(parent)->refreshUIByData(item, mountKind, pillKind, other);
+}
+
 void PropsController::showBeautyHeartTips(int kind, const ViewArg& pet) {
     PetController::get().openPetBreakTipsView(kind, pet);
 }
 
 void PropsController::closePropUse() {
-    if (game().ui().isOpened("PropUse")) game().ui().close("PropUse");
+    game().ui().close<PropUse>();
 }
 
 void PropsController::onGetWayClick(const GetWayLink& link) {

@@ -5,9 +5,9 @@
 
 #include "core/mvc/BaseController.h"
 #include "core/ui/ViewArgs.h"
-#include "platform/base/NotYetBuilt.h"
 #include "zelgame/props/links/GetWayLink.h"
 #include "zelgame/props/model/vo/PropsVo.h"
+#include "zelgame/mount/model/MountPills.h"
 
 class BaseView;
 class GetWayLinks;
@@ -23,10 +23,10 @@ public:
         return PropsVo::createByData(fields, randomAttrs, std::move(maker));
     }
 
-    void showItemTips(const Item& /*item*/, Ptr<BaseView> /*parent*/ = {}) { notYetBuilt(); }
-    void showConsumeItemTips(const Item& /*item*/, Ptr<BaseView> /*parent*/, int /*mountKind*/, int /*pillKind*/) {
-        notYetBuilt();
-    }
+    void showItemTips(const Item& item, Ptr<BaseView> parent = {});
+    /// Pill kind 1 is the inner pill, 2 the aptitude pill. `other` is of another player's mount or wings.
+    void showConsumeItemTips(const Item& item, Ptr<BaseView> parent, int mountKind, int pillKind,
+                             const std::optional<MountPills>& other = {});
     /// Kind 1 with the id of one of the player's pets, kind 2 with another player's pet.
     void showBeautyHeartTips(int kind, const ViewArg& pet);
     void closePropUse();

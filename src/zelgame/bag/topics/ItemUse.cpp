@@ -21,15 +21,6 @@ namespace {
 
 constexpr int ARTIFACT_STAR_PANEL = 2;
 
-/// True when the player has the dress already, or the item names none.
-bool showOwnedDress(const PropsVo& item) {
-    const auto dressId = item.getEffectParam(1);
-    if (!dressId) return true;
-    if (!CharacterController::getModel().getDressLimitTimeByTid(*dressId)) return false;
-    CharacterController::get().openSubView(CharacterDefine::ViewIndex::Dress, *dressId);
-    return true;
-}
-
 bool showWornArtifact(const PropsVo& item) {
     const auto medal = PetController::getModel().getArtifactVo(item.getEffectParam(1).value_or(0));
     if (!medal || !medal->getIsWare()) return false;
@@ -74,6 +65,14 @@ void ItemUse::reqBagUseById(ItemId itemId, std::int64_t count) {
     if (isUsed) reqBagUseOneID(itemId, count);
 }
 
+bool ItemUse::showOwnedDress(const PropsVo& item) {
+    const auto dressId = item.getEffectParam(1);
+    if (!dressId) return true;
+    if (!CharacterController::getModel().getDressLimitTimeByTid(*dressId)) return false;
+    CharacterController::get().openSubView(CharacterDefine::ViewIndex::Dress, *dressId);
+    return true;
+}
+
 void ItemUse::usePetCard(const PropsVo& card, std::int64_t count) {
     if (PetController::getModel().getPetCount() < ConfigManager::getSystemParam(param::MostPets)) {
         return reqBagUseOneTID(card.itemTid, count);
@@ -94,17 +93,25 @@ std::optional<std::int64_t> ItemUse::getBloodPoolRoom(const PropsVo& item) {
     return floorDiv(room, std::max(1, item.getEffectParam(1).value_or(1)));
 }
 
+bool ItemUse::checkBloodPoolRoom(const PropsVo& item) {
+    if (getBloodPoolRoom(item).value_or(1) >= 1) return true;
+    const bool isPlayers = item.getEffect() == PropsDefine::PropEffect::PlayerBlood;
+    TipController::get().showMsgOnNode(lang(isPlayers ? text::PlayerBloodPoolFull : text::PetBloodPoolFull));
+    return false;
+}
+
 void ItemUse::reqBagUseByTid(int tid, std::int64_t count) {
     const Item item = BagModel::get().getItemByTid(tid);
-    if (!item) return;
-    if (const auto room = getBloodPoolRoom(*item)) {
-        count = std::min(count, *room);
-        const bool isPlayers = item->getEffect() == PropsDefine::PropEffect::PlayerBlood;
-        if (count < 1)
-            return TipController::get().showMsgOnNode(
-                lang(isPlayers ? text::PlayerBloodPoolFull : text::PetBloodPoolFull));
-    }
-    if (checkDirectUse(*item)) reqBagUseOneTID(tid, count);
+    if (item && checkBloodPoolRoom(*item) && checkDirectUse(*item))
+        reqBagUseOneTID(tid, std::min(count, getBloodPoolRoom(*item).value_or(count)));
+}
+
+void ItemUse::reqBagTidy() {
+    sendNetMsg(CS_BAG_TIDY{.bag_kind = BagModel::BAG, .flag = 1});
+}
+
+void ItemUse::reqBagDestroy(ItemId itemId) {
+    sendNetMsg(CS_BAG_DESTORY{BagModel::BAG, itemId});
 }
 
 void ItemUse::reqOnEquip(ItemId itemId) {

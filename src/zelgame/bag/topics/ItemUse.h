@@ -30,6 +30,13 @@ public:
     void reqBagUseByTid(int tid, std::int64_t count);
     /// How many of a potion fit into its pool; nothing for another item.
     static std::optional<std::int64_t> getBloodPoolRoom(const PropsVo& item);
+    /// False, and the player is told, for a potion whose pool has no room for it.
+    static bool checkBloodPoolRoom(const PropsVo& item);
+    /// Shows the item's dress in the wardrobe if the player has it already. True then, and when the item names none.
+    static bool showOwnedDress(const PropsVo& item);
+
+    void reqBagTidy();
+    void reqBagDestroy(std::int64_t itemId);
 
     void reqOnEquip(std::int64_t itemId);
     void requesetEquipResolve(std::vector<std::int64_t> itemIds);

@@ -3,6 +3,9 @@
 
 #include "core/mvc/BaseModel.h"
 
+struct MountStepRow;
+
 class MountModel : public BaseModel {
 public:
+    static Ptr<const MountStepRow> getConsumeConfig(int type, int step);
 };

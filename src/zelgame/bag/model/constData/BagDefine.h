@@ -55,6 +55,7 @@ namespace MateriaSubType {
 constexpr int PetMaterial = 18;
 constexpr int ManuelUpgrade = 19;
 constexpr int ChangeAppearance = 26;
+constexpr int Medal = 30;
 constexpr int Awaken = 37;
 constexpr int HolyShieldActive = 52;
 constexpr int HolyShieldUpgrade = 53;

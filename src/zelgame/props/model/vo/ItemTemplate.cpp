@@ -8,6 +8,7 @@
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/model/PetModel.h"
+#include "zelgame/props/model/constData/PropsDefine.h"
 
 ItemTemplate::ItemTemplate(int tid) : itemTid(tid), configData(ConfigManager::getItemData(tid)) {
     if (!configData) fail(fmt::format("can't find the item:{}", tid));
@@ -20,6 +21,15 @@ std::optional<int> ItemTemplate::getEffectParam(int position) const {
 
 bool ItemTemplate::isPetEquip() const {
     return getType() == BagDefine::ItemType::PetEquip || getType() == BagDefine::ItemType::PetRebornEquip;
+}
+
+bool ItemTemplate::isMaterial(int subtype) const {
+    return getType() == BagDefine::ItemType::MATERIA && getSubtype() == subtype;
+}
+
+CoinKind ItemTemplate::getCoinKind() const {
+    if (getEffect() != PropsDefine::PropEffect::Gold) return CoinKind::None;
+    return getEffectParam(1) == 1 ? CoinKind::Gold : getEffectParam(1) == 2 ? CoinKind::BindGold : CoinKind::None;
 }
 
 std::string ItemTemplate::getIconPath() const {

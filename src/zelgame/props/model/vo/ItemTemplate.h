@@ -16,6 +16,9 @@ struct GetWay {
     std::optional<int> argument{};
 };
 
+/// The currency that a card yields, whose coins fly when it is used.
+enum class CoinKind { None, Gold, BindGold };
+
 class ItemTemplate {
 public:
     /// Throws when there is no such row.
@@ -57,6 +60,8 @@ public:
 
     /// Also reborn equipment.
     bool isPetEquip() const;
+    bool isMaterial(int subtype) const;
+    CoinKind getCoinKind() const;
     std::string getIconPath() const;
     /// Empty when there is no way. The link to a stage of the awakening dungeon gives one line for each stage.
     std::vector<GetWay> getGetWays() const;

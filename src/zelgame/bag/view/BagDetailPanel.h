@@ -1,0 +1,32 @@
+// The selected item of the bag window: its header, and the panel that fits its kind.
+#pragma once
+
+#include "layout/BagDetail.h"
+#include "zelgame/props/model/vo/PropsVo.h"
+
+class BagDetailRows;
+
+class BagDetailPanel : public Owner {
+public:
+    explicit BagDetailPanel(const layout::BagDetail& ui) : _ui(ui) {}
+
+    /// Without an item it hides.
+    void refreshItemDes(const Item& item);
+
+private:
+    enum Page { ITEM_PAGE, EQUIPMENT_PAGE, CARD_PAGE, ARTIFACT_PAGE };
+
+    const layout::BagDetail::Scroll::ScListState& pages() const { return _ui.scroll.scListState; }
+    Page fillPage();
+    void showPropInfo();
+    void showEquipInfo();
+    void showAwakenEquipView();
+    void showArtifactInfo();
+    void showPower(const std::string& power, std::int64_t change = 0);
+    void addRandomAttributes(const BagDetailRows& rows) const;
+    void refreshOutTime();
+    void onGetWayClick(const GetWay& way);
+
+    layout::BagDetail _ui;
+    Item _item;
+};

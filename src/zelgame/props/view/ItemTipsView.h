@@ -1,0 +1,21 @@
+// The plain tip of an item: what it is, when it expires and where it can be had.
+#pragma once
+
+#include "core/mvc/BaseView.h"
+#include "layout/ItemTipsPlain.h"
+#include "zelgame/props/model/vo/PropsVo.h"
+
+class ItemTipsView : public View<layout::ItemTipsPlain> {
+public:
+    using View::View;
+
+    void deactive() override { killTimer(_countdown); }
+    void refreshUIByData(const Item& item);
+
+private:
+    void refreshOutTime();
+    void onGetWayClick(const GetWay& way);
+
+    Item _data;
+    TimerId _countdown = 0;
+};

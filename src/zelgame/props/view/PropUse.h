@@ -1,0 +1,31 @@
+// The card that offers, one after another, the newly gained items that are worth using at once.
+#pragma once
+
+#include "core/mvc/BaseView.h"
+#include "layout/BagToolscard.h"
+#include "zelgame/moduleNotifi/prompts/PromptQueue.h"
+
+class PropUse : public View<layout::BagToolscard> {
+public:
+    using View::View;
+
+    void deactive() override;
+
+    /// The queue stays its owner's, and must outlast this opening.
+    void setNotifiQueue(PromptQueue& queue);
+    void delayClose();
+
+private:
+    void bindAllEvents() override;
+    void refreshContent();
+    void useProp();
+    void onCloseClick();
+    /// False when the card is to stay on the entry.
+    bool use(const GetPropNotifiEntry& entry);
+    void useWholeStack(const PropsVo& item);
+
+    Ptr<PromptQueue> _waitNotiProps;
+    std::optional<GetPropNotifiEntry> _curData;
+    /// Owns the time limit of the shown entry, or the delayed closing.
+    Owner _pending;
+};

@@ -1,0 +1,64 @@
+#include <algorithm>
+
+#include "live/support/Playing.h"
+#include "zelgame/bag/BagController.h"
+#include "zelgame/bag/model/BagModel.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/scene/subcontroller/OnHookController.h"
+#include "zelgame/scene/utils/MainPlayerStateUtil.h"
+
+namespace {
+
+class BagPlay : public AgainstServer {
+protected:
+    static constexpr int SWORD = 26010002;
+    static constexpr int STARTER_GIFT = 19010001;
+    static constexpr int POTION = 5050001;
+    static constexpr int SHOES = 10034;
+
+    static bool holds(int tid) { return BagModel::get().getCntByItemTId(tid) > 0; }
+    void select(int tid) {
+        const ItemList shown = BagModel::get().getItemByTab(BagModel::BAG, BagDefine::BagTab::ALL);
+        const auto found = std::ranges::find(shown, tid, [](const Item& item) { return item->itemTid; });
+        click("gd_bag/" + std::to_string(found - shown.begin()));
+    }
+    void openBag() {
+        BagController::get().openEnter();
+        step();
+    }
+};
+
+TEST_F(BagPlay, TheFirstLootIsASwordThatStrengthensItsWearer) {
+    gm("map 102");
+    advanceUntil([] { return MainPlayData::get().mapId == 102 && !MainPlayerStateUtil::getPlayerIsChangingMap(); });
+    advance(1s);
+    OnHookController::get().startHookByCondition();
+    advanceUntil([] { return holds(SWORD); });
+    const std::int64_t attack = MainPlayData::get().attack;
+    openBag();
+    select(SWORD);
+    click("wtEquipUse/btn_use");
+    advance(0.2s);
+    EXPECT_TRUE(BagModel::get().getPlayerEquipOnBodyByPos(BagDefine::PlayerEquipType::Weapon));
+    EXPECT_GE(MainPlayData::get().attack, attack + 15);
+}
+
+TEST_F(BagPlay, TheStarterGiftHoldsPotionsToDrinkAndShoesToThrowAway) {
+    BagController::get().reqBagUseByTid(STARTER_GIFT, 1);
+    advanceUntil([] { return holds(POTION); });
+    openBag();
+    select(POTION);
+    click("wtUse/btn_use");
+    click("btn_sure");
+    advanceUntil([] { return MainPlayData::get().playerBloodRemainCapcity == 5000; });
+
+    select(SHOES);
+    click("wtUse/btn_delete");
+    click("btn_sure");
+    advanceUntil([] { return !holds(SHOES); });
+    click("btn_cleanup");
+    advance(0.2s);
+    EXPECT_EQ(BagModel::get().getBagByType(BagModel::BAG).at(1)->itemTid, POTION);
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+#include "protocol/PlayerProtocol.h"
+#include "protocol/PropsProtocol.h"
+#include "support/InGame.h"
+#include "zelgame/bag/BagController.h"
+#include "zelgame/bag/view/BagDrugUseView.h"
+#include "zelgame/bag/view/BagUseView.h"
+#include "zelgame/bag/view/BagView.h"
+#include "zelgame/bag/view/ChooseGiftAwardView.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/moduleNotifi/ModuleNotifiEvents.h"
+#include "zelgame/props/PropsController.h"
+#include "zelgame/props/view/ConsumePropTipView.h"
+#include "zelgame/props/view/PropUse.h"
+#include "zelgame/bag/model/BagModel.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class BagWindow : public InGame {
+protected:
+    static constexpr int POTION = 5050001;
+    static constexpr int STONE = 2030001;
+    static constexpr int GOLD_CARD = 1030002;
+    static constexpr int CHOICE_GIFT = 19020001;
+    static constexpr int PLAIN_SWORD = 26010001;
+    static constexpr int FINE_SWORD = 26010002;
+    static constexpr int PURPLE_SWORD = 26010004;
+    static constexpr int PET_CARD = 11010104;
+
+    static std::int64_t now() { return GameData::get().getServerTime(); }
+
+    /// Numbers the items and their slots from 1.
+    void openWith(std::vector<ItemRecord> items) {
+        MainPlayData::get().level = 30;
+        for (int number = 1; ItemRecord& item : items) {
+            item.id = item.pos = number++;
+            item.count = std::max<std::int64_t>(1, item.count);
+        }
+        receive(SC_BAG_DATA{BagModel::BAG, 100, items});
+        BagController::get().openEnter();
+        step();
+    }
+    void wear(int tid) { receive(SC_BAG_DATA{BagDefine::BagType::EQUIP, 8, {{99, tid, 1, 1}}}); }
+    void select(int tid) {
+        const ItemList shown = BagModel::get().getItemByTab(BagModel::BAG, BagDefine::BagTab::ALL);
+        const auto found = std::ranges::find(shown, tid, [](const Item& item) { return item->itemTid; });
+        click("gd_bag/" + std::to_string(found - shown.begin()));
+    }
+    bool comesToShow(std::string_view text) {
+        advance(0.5s);
+        return showsText(text);
+    }
+};
+
+TEST_F(BagWindow, EveryKindOfItemHasItsPanel) {
+    wear(FINE_SWORD);
+    const std::vector<ItemRecord> items{
+        {.tid = STONE, .count = 120, .is_bind = 1, .expired_time = now() + 7384},
+        {.tid = PURPLE_SWORD, .attr_list = {{5133201, 201, 21}, {5133202, 202, 14}, {5133205, 205, 300}}},
+        {.tid = 36010001, .attr_list = {{5135201, 201, 40}, {5235405, 405, 350}}, .create_name = "云中客"},
+        {.tid = PET_CARD},
+        {.tid = 12010001},
+        {.tid = 31010001},
+        {.tid = 35010002, .count = 3},
+        {.tid = 29010001, .treasure_box_flag = 1, .treasure_box_times = 10},
+        {.tid = CHOICE_GIFT},
+        {.tid = 26010006}};
+    openWith(items);
+    for (const ItemRecord& item : items) {
+        select(item.tid);
+        inspect<BagView>(std::to_string(item.tid));
+    }
+    EXPECT_EQ(textOf("Label_cannotues"), "角色达到50级可使用");
+    EXPECT_FALSE(showsText("云中客"));
+
+    select(12010001);
+    click("ways/item3");
+    EXPECT_TRUE(comesToShow("该关卡未解锁"));
+    click("tab3");
+    EXPECT_TRUE(isVisible("btnTearApart"));
+}
+
+TEST_F(BagWindow, TheSelectionFollowsItsItemAndThenItsNeighbour) {
+    openWith({{.tid = STONE}, {.tid = POTION}});
+    select(POTION);
+    receive(SC_BAG_UPDATE{BagModel::BAG, {{3, GOLD_CARD, 1, 3}}});
+    EXPECT_EQ(textOf("topView/name"), "生命药水");
+    receive(SC_BAG_UPDATE{BagModel::BAG, {}, {{2, POTION, 1}}});
+    EXPECT_EQ(textOf("topView/name"), "强化石");
+    receive(SC_BAG_UPDATE{BagModel::BAG, {}, {{1, STONE, 1}, {3, GOLD_CARD, 1}}});
+    EXPECT_TRUE(isVisible("Label_noitem"));
+    EXPECT_FALSE(isVisible("btn_use"));
+}
+
+TEST_F(BagWindow, TidyingIsRefusedDuringItsCooldown) {
+    openWith({});
+    click("btn_cleanup");
+    click("btn_cleanup");
+    EXPECT_EQ(sent<CS_BAG_TIDY>().size(), 1U);
+    advance(5.1s);
+    click("btn_cleanup");
+    EXPECT_EQ(sent<CS_BAG_TIDY>().size(), 2U);
+}
+
+TEST_F(BagWindow, AnItemThatExpiresIsMarkedRefusedAndOfferedForClearing) {
+    openWith({{.tid = GOLD_CARD, .expired_time = now() + 3}});
+    EXPECT_TRUE(isVisible("gd_bag/0/limit"));
+    advance(5s);
+    EXPECT_TRUE(isVisible("gd_bag/0/outline"));
+    EXPECT_EQ(textOf("outTime"), "已过期");
+    click("btn_use");
+    EXPECT_TRUE(sent<CS_USE_BY_ID>().empty());
+
+    click("tab8");
+    advance(0.3s);
+    click("btn_sure");
+    EXPECT_EQ(sent<CS_BAG_TIDY>().size(), 1U);
+}
+
+TEST_F(BagWindow, OnlyAPieceBetterThanTheWornOneIsAskedAboutBeforeDecomposing) {
+    wear(FINE_SWORD);
+    openWith({{.tid = PLAIN_SWORD, .is_bind = 1}, {.tid = PURPLE_SWORD}});
+    select(PLAIN_SWORD);
+    EXPECT_TRUE(isVisible("btn_delete/imageRecommend"));
+    click("btn_delete");
+    select(PURPLE_SWORD);
+    EXPECT_TRUE(isVisible("btn_use/imageRecommend"));
+    click("btn_delete");
+    EXPECT_THAT(lastSent<CS_EQUIP_RESOLVE>().ids, ElementsAre(1));
+    click("btn_sure");
+    EXPECT_THAT(lastSent<CS_EQUIP_RESOLVE>().ids, ElementsAre(2));
+}
+
+TEST_F(BagWindow, AStackIsUsedByACountThatStaysWithinIt) {
+    openWith({{.tid = GOLD_CARD, .count = 3}});
+    click("btn_use");
+    inspect<BagUseView>();
+    click("btnDecrease");
+    click("btnPlus");
+    advance(1s);
+    EXPECT_EQ(textOf("labCount"), "2");
+    click("btnMax");
+    click("btnPlus");
+    click("btn_sure");
+    EXPECT_EQ(lastSent<CS_USE_BY_ID>().count, 3);
+    EXPECT_FALSE(isOpen<BagUseView>());
+    advance(2s);
+}
+
+TEST_F(BagWindow, AGiftNeedsAChoiceAndOneInspectedOnTopReturnsToIt) {
+    openWith({{.tid = CHOICE_GIFT, .count = 2}});
+    click("btn_use");
+    click("lvAwards/0/btnChoose");
+    BagController::get().checkChooseAwardInfo(PropsController::createPropsVo({.itemTid = CHOICE_GIFT}));
+    step();
+    click("btnConfirm");
+    click("btnConfirmMore");
+    EXPECT_TRUE(sent<CS_USE_BY_ID>().empty());
+
+    click("lvAwards/2/btnChoose");
+    click("btnPlus");
+    inspect<ChooseGiftAwardView>();
+    click("btnConfirmMore");
+    EXPECT_EQ(lastSent<CS_USE_BY_ID>(), (CS_USE_BY_ID{1, 2, {STONE}}));
+    EXPECT_FALSE(isOpen<ChooseGiftAwardView>());
+}
+
+TEST_F(BagWindow, AnEmptiedPoolOffersARefillUntilThatIsSilencedForTheDay) {
+    const auto drain = [this] {
+        receive(SC_PLAYER_DRUG_BAG{5});
+        receive(SC_PLAYER_DRUG_BAG{0});
+        step();
+    };
+    receive(SC_BAG_DATA{BagModel::BAG, 100, {{1, POTION, 2, 1}}});
+    drain();
+    inspect<BagDrugUseView>();
+    click("cbNoHint");
+    click("btn_sure");
+    EXPECT_TRUE(isOpen<BagUseView>());
+    drain();
+    EXPECT_FALSE(isOpen<BagDrugUseView>());
+}
+
+TEST_F(BagWindow, ATipTellsALengthOfUseFromAPointInTime) {
+    const std::pair<std::int64_t, const char*> cases[] = {{90000, "限时使用时间:1天1小时"},
+                                                          {5400, "限时使用时间:1小时30分钟"},
+                                                          {now() - 1, "已过期"},
+                                                          {now() + 3 * 86400 + 5000, "限时：3天"}};
+    for (const auto& [expiry, line] : cases) {
+        PropsController::get().showItemTips(PropsController::createPropsVo({.itemTid = STONE, .expTime = expiry}));
+        step();
+        EXPECT_EQ(textOf("outTime"), line);
+    }
+    inspect<ItemTipsView>();
+    close<ItemTipsView>();
+
+    PropsController::get().showConsumeItemTips(PropsController::createPropsVo({.itemTid = 2080001}), {}, 1, 1,
+                                               MountPills{.step = 3, .innerNum = 4, .bonus = {.inner = 5}});
+    step();
+    EXPECT_TRUE(showsText("4/15"));
+    inspect<ConsumePropTipView>();
+}
+
+TEST_F(BagWindow, TheQuickUseCardSkipsTwinCardsAndHandsAnUnansweredOfferOn) {
+    const auto entry = [](int tid) { return GetPropNotifiEntry{PropsController::createPropsVo({tid, 1})}; };
+    PromptQueue queue{{entry(PET_CARD), entry(FINE_SWORD), entry(PET_CARD)}};
+    Owner listener;
+    std::vector<int> slots;
+    EventBus::get().addEventListener<Event::MODULE_OPRATE_NOTIFICATION>(
+        &listener, [&](const Event::MODULE_OPRATE_NOTIFICATION& notice) {
+            if (notice.funId == FuncId::Role_Attr && notice.show) slots.push_back(notice.params.subType);
+        });
+    open<PropUse>().setNotifiQueue(queue);
+    step();
+    click("panel/btnClose");
+    EXPECT_EQ(textOf("btnUse"), "穿戴");
+    inspect<PropUse>();
+    advance(10.2s);
+    EXPECT_THAT(slots, ElementsAre(1));
+    EXPECT_FALSE(isOpen<PropUse>());
+}
+
+}  // namespace
