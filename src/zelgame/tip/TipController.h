@@ -20,8 +20,6 @@ class TipController : public Controller<TipController>,
                       public TipHelpers,
                       public TipMessages {
 public:
-    template <class... A> void openFitSlotTips(A...) {}
-    template <class... A> void showPetArtifactList(A...) {}
     void init() override;
     void disconnect() override { closeHelp(); }
 };

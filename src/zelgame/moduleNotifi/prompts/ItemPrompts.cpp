@@ -24,8 +24,7 @@
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/props/model/constData/PropsDefine.h"
-
-class PropUse;
+#include "zelgame/props/view/PropUse.h"
 
 namespace {
 
@@ -84,15 +83,21 @@ void ItemPrompts::removeAllNotifi() {
 }
 
 void ItemPrompts::tryShowNotificationView() {
-    notYetBuilt();
+    if (GameData::get().isExamineCreateView()) return;
+    const auto popup = game().ui().findView<PropUse>();
+    if (!_waitNotifiList.entries.empty() && !ModuleNotificationController::getModel().checkInNotTipScene()) {
+        (popup ? popup : game().ui().open<PropUse>())->setNotifiQueue(_waitNotifiList);
+    } else if (popup) {
+        popup->delayClose();
+    }
 }
 
 void ItemPrompts::adjustViewShowData() {
-    notYetBuilt();
+    if (const auto popup = game().ui().findView<PropUse>()) popup->setNotifiQueue(_waitNotifiList);
 }
 
 void ItemPrompts::setPopupVisible(bool visible) {
-    if (const auto popup = game().ui().findView(viewName<PropUse>())) popup->setVisible(visible);
+    if (const auto popup = game().ui().findView<PropUse>()) popup->setVisible(visible);
 }
 
 void ItemPrompts::setVoicesOn(bool areOn) {

@@ -21,4 +21,6 @@ public:
         return notYetBuilt(nullptr);
     }
     void openBeautyHeartTips(int /*tid*/) { notYetBuilt(); }
+    void openFitSlotTips() { notYetBuilt(); }
+    void showPetArtifactList() { notYetBuilt(); }
 };

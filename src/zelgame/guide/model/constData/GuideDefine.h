@@ -4,8 +4,9 @@
 namespace GuideDefine::GUIDE_ID {
 
 constexpr int PET_GAIN_GUIDE = 1;
+constexpr int MOUNT_GUIDE1 = 1401;
+constexpr int DRESS_OPEN_GUIDE = 1402;
 constexpr int PET_SKILL_EXP = 2001;
 constexpr int PET_SKILL_BOX = 2002;
 
 }  // namespace GuideDefine::GUIDE_ID
-namespace GuideDefine::GUIDE_ID { constexpr int MOUNT_GUIDE1 = 1401, DRESS_OPEN_GUIDE = 1402; }
