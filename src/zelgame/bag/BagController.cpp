@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "core/GameScene.h"
+#include "core/ui/UIUtil.h"
 #include "zelgame/bag/model/BagModel.h"
-#include "zelgame/newYearActivity/NewYearActivityController.h"
 #include "zelgame/bag/view/BagDrugUseView.h"
 #include "zelgame/bag/view/BagView.h"
 #include "zelgame/bag/view/ChooseGiftAwardView.h"
-#include "core/GameScene.h"
+#include "zelgame/newYearActivity/NewYearActivityController.h"
 #include "zelgame/tip/view/TipOpening.h"
-#include "core/ui/UIUtil.h"
 #include "zelgame/topCurrency/view/TopCurrencyView.h"
 
 namespace {

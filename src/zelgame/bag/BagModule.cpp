@@ -4,11 +4,11 @@
 #include "zelgame/bag/topics/ItemPackets.h"
 #include "zelgame/bag/topics/ItemRelays.h"
 #include "zelgame/bag/topics/SafetyLockPackets.h"
+#include "zelgame/bag/view/BagContentView.h"
 #include "zelgame/bag/view/BagDrugUseView.h"
+#include "zelgame/bag/view/BagUseView.h"
 #include "zelgame/bag/view/BagView.h"
 #include "zelgame/bag/view/ChooseGiftAwardView.h"
-#include "zelgame/bag/view/BagUseView.h"
-#include "zelgame/bag/view/BagContentView.h"
 
 void defineBagModule(ModuleRow& row) {
     row.controller<BagController, ItemPackets, SafetyLockPackets, ItemRelays>().protocol<PropsProtocol>();

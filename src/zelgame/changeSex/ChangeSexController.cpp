@@ -41,7 +41,8 @@ void ChangeSexController::ask(int questionText, void (*onSure)()) {
 
 void ChangeSexController::openFindNpcView() {
     if (game().ui().findView("BagView")) game().ui().close("BagView");
-    ask(text::ChangeSexGoAsk, [] { SceneController::get().playerGotoNpc(ChangeSexDefine::NpcMapId, ChangeSexDefine::NpcId); });
+    ask(text::ChangeSexGoAsk,
+        [] { SceneController::get().playerGotoNpc(ChangeSexDefine::NpcMapId, ChangeSexDefine::NpcId); });
 }
 
 void ChangeSexController::reqChangeSex() {

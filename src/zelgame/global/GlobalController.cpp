@@ -16,6 +16,7 @@
 #include "texts/login.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
+#include "zelgame/bag/model/BloodPool.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/GameData.h"
@@ -26,7 +27,6 @@
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/tip/TipController.h"
-#include "zelgame/bag/model/BloodPool.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include "core/mvc/BaseController.h"
 #include "platform/base/NotYetBuilt.h"
 #include "platform/engine/math/Geometry.h"
-#include "platform/engine/math/Geometry.h"
 
 class HudModel;
 

@@ -5,9 +5,9 @@
 
 #include "core/mvc/BaseController.h"
 #include "core/ui/ViewArgs.h"
+#include "zelgame/mount/model/MountPills.h"
 #include "zelgame/props/links/GetWayLink.h"
 #include "zelgame/props/model/vo/PropsVo.h"
-#include "zelgame/mount/model/MountPills.h"
 
 class BaseView;
 class GetWayLinks;

@@ -1,7 +1,6 @@
 // The controller of the shops.
 #pragma once
 
-#include "zelgame/topCurrency/model/constData/TopCurrencyConst.h"
 #include <cstdint>
 #include <optional>
 

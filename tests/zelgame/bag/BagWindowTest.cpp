@@ -2,6 +2,7 @@
 #include "protocol/PropsProtocol.h"
 #include "support/InGame.h"
 #include "zelgame/bag/BagController.h"
+#include "zelgame/bag/model/BagModel.h"
 #include "zelgame/bag/view/BagDrugUseView.h"
 #include "zelgame/bag/view/BagUseView.h"
 #include "zelgame/bag/view/BagView.h"
@@ -12,7 +13,6 @@
 #include "zelgame/props/PropsController.h"
 #include "zelgame/props/view/ConsumePropTipView.h"
 #include "zelgame/props/view/PropUse.h"
-#include "zelgame/bag/model/BagModel.h"
 
 using testing::ElementsAre;
 
@@ -34,7 +34,7 @@ protected:
     /// Numbers the items and their slots from 1.
     void openWith(std::vector<ItemRecord> items) {
         MainPlayData::get().level = 30;
-        for (int number = 1; ItemRecord& item : items) {
+        for (int number = 1; ItemRecord & item : items) {
             item.id = item.pos = number++;
             item.count = std::max<std::int64_t>(1, item.count);
         }

@@ -70,8 +70,9 @@ void BagDetailPanel::showPropInfo() {
 void BagDetailPanel::refreshOutTime() {
     const auto& line = pages().lvContent.outTime;
     if (_item->getIsExpired()) return line->setText(lang(text::ItemExpired));
-    line->setText(lang(text::TimeLeftPrefix) + Time::getRemainTime(static_cast<double>(_item->expTime),
-                                                                   static_cast<double>(GameData::get().getServerTime())));
+    line->setText(
+        lang(text::TimeLeftPrefix) +
+        Time::getRemainTime(static_cast<double>(_item->expTime), static_cast<double>(GameData::get().getServerTime())));
     performWithDelay(line, {this, &BagDetailPanel::refreshOutTime}, 1);
 }
 

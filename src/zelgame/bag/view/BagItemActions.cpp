@@ -117,8 +117,8 @@ void askToDestroy(const Item& item, Owner& asker) {
     TipController& tips = TipController::get();
     if (!item) return tips.showMsgOnNode(lang(text::NoItemSelected));
     if (!item->getDestroyable()) return tips.showMsgOnNode(lang(text::ItemNotDestroyable));
-    const std::string name = fmt::format("<font color={}>{}</font>",
-                                         PropsDefine::PropNameColorExceptBag.at(item->getDefaultcolor()), item->getName());
+    const std::string name = fmt::format(
+        "<font color={}>{}</font>", PropsDefine::PropNameColorExceptBag.at(item->getDefaultcolor()), item->getName());
     tips.showConfirm(lang(text::PromptTitle), lang(text::DestroyItemAsk, name, item->cnt),
                      {asker, [id = item->itemId] { BagController::get().reqBagDestroy(id); }});
 }

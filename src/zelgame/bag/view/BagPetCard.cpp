@@ -1,8 +1,8 @@
 #include "zelgame/bag/view/BagPetCard.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
+
+#include <fmt/core.h>
 
 #include "core/ui/UIUtil.h"
 #include "core/utils/Color.h"
@@ -25,7 +25,8 @@ namespace {
 
 /// What a point of aptitude adds to attack, defence and HP at each level.
 constexpr std::array GROWTH_AN_APTITUDE{1.0, 0.5, 20.0};
-constexpr std::array QUALITY_CELL_STYLES{"cell-white", "cell-green", "cell-blue", "cell-purple", "cell-orange", "cell-red"};
+constexpr std::array QUALITY_CELL_STYLES{"cell-white",  "cell-green",  "cell-blue",
+                                         "cell-purple", "cell-orange", "cell-red"};
 constexpr int UNFILLED_DESCRIPTION = 4;
 constexpr int SKILL_ATTR_ROWS_A_SKILL = 1000;
 
@@ -77,7 +78,8 @@ void showCardBase(const layout::BagPetCard& ui, const PetCfgRow& pet, int qualit
 void showCardGift(const layout::BagPetCard::WtTransfer& ui, int skillId, int quality) {
     ui->setVisible(skillId > 0);
     if (skillId <= 0) return;
-    ensure(static_cast<bool>(Common::findSkillDesLevel(skillId, 1)), fmt::format("can't find the skill_des {}", skillId));
+    ensure(static_cast<bool>(Common::findSkillDesLevel(skillId, 1)),
+           fmt::format("can't find the skill_des {}", skillId));
     const SkillRow& skill = *ConfigManager::getSkill(skillId);
     showQualityCell(*ui.color, quality);
     ui.color.icon->setPictureName("icons/skills/" + skill.icon + ".png");

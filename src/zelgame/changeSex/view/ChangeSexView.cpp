@@ -16,7 +16,8 @@
 
 void ChangeSexView::bindAllEvents() {
     bindEvent(_ui.btnChange, [] { ChangeSexController::get().reqChangeSex(); });
-    bindEvent(_ui.btnHelp, [this] { TipController::get().showHelp(lang(text::ChangeSexHelp), _ui.btnHelp->getDerivedPosition()); });
+    bindEvent(_ui.btnHelp,
+              [this] { TipController::get().showHelp(lang(text::ChangeSexHelp), _ui.btnHelp->getDerivedPosition()); });
 }
 
 void ChangeSexView::active() {

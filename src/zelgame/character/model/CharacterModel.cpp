@@ -58,7 +58,8 @@ std::optional<int> CharacterModel::getIndexBySkillId(int skillId) const {
 
 SkillUpPlan CharacterModel::getUpAllLevelCost() const {
     auto skills = _skillList;
-    std::ranges::sort(skills, {}, [](const CharacterSkillVo& skill) { return std::pair(skill.getLevel(), skill.getId()); });
+    std::ranges::sort(skills, {},
+                      [](const CharacterSkillVo& skill) { return std::pair(skill.getLevel(), skill.getId()); });
     const MainPlayData& player = MainPlayData::get();
     SkillUpPlan plan;
     for (const CharacterSkillVo& skill : skills) {
@@ -87,7 +88,8 @@ std::optional<std::int64_t> CharacterModel::getTitleLimitTimeByTid(int titleId) 
 }
 
 int CharacterModel::getTitleCountByType(int suit) const {
-    return static_cast<int>(std::ranges::count(_title, suit, [](const auto& owned) { return ConfigManager::getTitle(owned.first)->title_type; }));
+    return static_cast<int>(std::ranges::count(
+        _title, suit, [](const auto& owned) { return ConfigManager::getTitle(owned.first)->title_type; }));
 }
 
 std::vector<int> CharacterModel::getShownTitles(int suit) const {

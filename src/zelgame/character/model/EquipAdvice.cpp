@@ -20,7 +20,8 @@ constexpr int STRENGTH_NOTICE_TYPE = 1;
 enum class MaterialFor { RedDot, Attempt };
 
 bool hasStrengthToGain(int slot) {
-    return BagModel::get().getPlayerEquipOnBodyByPos(slot) && BagModel::get().getStrengLevelByPos(slot) < HIGHEST_STRENGTH;
+    return BagModel::get().getPlayerEquipOnBodyByPos(slot) &&
+           BagModel::get().getStrengLevelByPos(slot) < HIGHEST_STRENGTH;
 }
 
 bool canStrengthen(int slot, MaterialFor purpose) {
@@ -42,7 +43,8 @@ std::optional<int> weakestSlotThat(Test qualifies) {
     const BagModel& bag = BagModel::get();
     std::optional<int> weakest;
     for (int slot = 1; slot <= CharacterDefine::EQUIP_SLOTS; ++slot) {
-        if (qualifies(slot) && (!weakest || bag.getStrengLevelByPos(slot) < bag.getStrengLevelByPos(*weakest))) weakest = slot;
+        if (qualifies(slot) && (!weakest || bag.getStrengLevelByPos(slot) < bag.getStrengLevelByPos(*weakest)))
+            weakest = slot;
     }
     return weakest;
 }
@@ -72,7 +74,8 @@ bool EquipAdvice::isAnyEquipPosCanBeStrong() const {
     constexpr int FUNCTION = FuncId::Forge_Strength;
     const bool isAny = getCanbeStrongPos().has_value();
     if (FuncOpenController::get().isFuncOpen(FUNCTION)) {
-        fireGlobalEvent(Event::MODULE_OPRATE_NOTIFICATION{.funId = FUNCTION, .show = isAny, .type = STRENGTH_NOTICE_TYPE});
+        fireGlobalEvent(
+            Event::MODULE_OPRATE_NOTIFICATION{.funId = FUNCTION, .show = isAny, .type = STRENGTH_NOTICE_TYPE});
     }
     return isAny;
 }

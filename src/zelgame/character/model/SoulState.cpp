@@ -18,11 +18,13 @@ namespace {
 constexpr int REFININGS_FOR_A_NOTICE = 3;
 
 std::int64_t lastSoulValue(const std::vector<AttrEntry>& totals, int attribute) {
-    const auto found = std::find_if(totals.rbegin(), totals.rend(), [&](const AttrEntry& entry) { return entry.type == attribute; });
+    const auto found =
+        std::find_if(totals.rbegin(), totals.rend(), [&](const AttrEntry& entry) { return entry.type == attribute; });
     return found == totals.rend() ? 0 : found->value;
 }
 
-std::vector<SoulAttrGain> soulGains(const std::vector<SoulGain>& player, const std::vector<SoulGain>& pets, std::optional<int> star) {
+std::vector<SoulAttrGain> soulGains(const std::vector<SoulGain>& player, const std::vector<SoulGain>& pets,
+                                    std::optional<int> star) {
     std::vector<SoulAttrGain> gains;
     const auto add = [&](const std::vector<SoulGain>& list, int aim) {
         for (const SoulGain& gain : list) {
@@ -44,7 +46,8 @@ void showSoulNotice(bool show) {
 void SoulState::initSoulData(const SC_SOUL_DATA& packet) {
     _isMaxSoulIndex = packet.step == getSoulMaxStepIndex();
     _curSoulIndex = _isMaxSoulIndex ? packet.step - 1 : packet.step;
-    _curSoulStarNum = _isMaxSoulIndex ? CharacterDefine::SoulMaxStarNum : std::clamp(packet.stars, 0, CharacterDefine::SoulMaxStarNum);
+    _curSoulStarNum = _isMaxSoulIndex ? CharacterDefine::SoulMaxStarNum
+                                      : std::clamp(packet.stars, 0, CharacterDefine::SoulMaxStarNum);
     _fightPower = packet.fight;
     _attributeList = packet.player_attrs;
     _petAttributeList = packet.pet_attrs;
@@ -97,7 +100,8 @@ int SoulState::getSoulMaxStepIndex() {
 
 bool SoulState::isSoulShowRedDot() const {
     const bool hasAllStars = _curSoulStarNum == CharacterDefine::SoulMaxStarNum;
-    const bool isBlocked = hasAllStars && DupPressureController::get().getPassDupIndex() < getSoulBreachLimit(_curSoulIndex);
+    const bool isBlocked =
+        hasAllStars && DupPressureController::get().getPassDupIndex() < getSoulBreachLimit(_curSoulIndex);
     if (_isMaxSoulIndex || isBlocked) {
         showSoulNotice(false);
         return false;

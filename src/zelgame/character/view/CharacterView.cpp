@@ -31,7 +31,8 @@ constexpr int IDLE_SECONDS_BEFORE_ARROW = 30;
 bool isGuideWaitingToClose() {
     using namespace GuideDefine::GUIDE_ID;
     const GuideController& guide = GuideController::get();
-    return guide.checkGuideById(MOUNT_GUIDE1, GUIDE_WAITING_STEP) || guide.checkGuideById(DRESS_OPEN_GUIDE, GUIDE_WAITING_STEP);
+    return guide.checkGuideById(MOUNT_GUIDE1, GUIDE_WAITING_STEP) ||
+           guide.checkGuideById(DRESS_OPEN_GUIDE, GUIDE_WAITING_STEP);
 }
 
 }  // namespace
@@ -83,7 +84,8 @@ void CharacterView::onShow() {
 void CharacterView::deactive() {
     FullScreenViewMaster::deactive();
     stopGuideCheck();
-    if (isGuideWaitingToClose()) GuideController::get().doGuide(nullptr, GuideDefine::GUIDE_ID::MOUNT_GUIDE1, GUIDE_CLOSING_STEP);
+    if (isGuideWaitingToClose())
+        GuideController::get().doGuide(nullptr, GuideDefine::GUIDE_ID::MOUNT_GUIDE1, GUIDE_CLOSING_STEP);
 }
 
 void CharacterView::refreshEquipRedDoc() {

@@ -1,8 +1,8 @@
 #include "zelgame/character/view/DressView.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "core/Audio.h"
 #include "core/ui/UIUtil.h"
@@ -52,7 +52,8 @@ Ptr<const DressStep> nextDressStep(int dressId) {
 }
 
 std::string dressValueText(int attribute, std::int64_t value) {
-    return AttributeConsts::isSpecialAttr(attribute) ? numberText(static_cast<double>(value) / 100) + "%" : std::to_string(value);
+    return AttributeConsts::isSpecialAttr(attribute) ? numberText(static_cast<double>(value) / 100) + "%"
+                                                     : std::to_string(value);
 }
 
 std::string dressGainText(const DressAttribute& attribute, Ptr<const DressStep> next) {
@@ -134,7 +135,8 @@ void DressView::refreshDressAttList() {
             const auto display = AttributeConsts::Attr(attribute.attrType);
             if (!display) log_warn("the dress {} has the unknown attribute {}", _selectDressID, attribute.attrType);
             if (!display || attribute.value1 <= 0) continue;
-            lines.push_back({display->name(), dressValueText(attribute.attrType, attribute.value1), dressGainText(attribute, nextDressStep(_selectDressID))});
+            lines.push_back({display->name(), dressValueText(attribute.attrType, attribute.value1),
+                             dressGainText(attribute, nextDressStep(_selectDressID))});
         }
     }
     AttributeLines::show(_ui.attributes, lines);
@@ -165,7 +167,8 @@ void DressView::refreshPlayerModel() {
     _figure.updateFigure(_selectDressID);
     const bool isWorn = _selectDressID == MainPlayData::get().dress;
     _ui.wearState->setState(isWorn ? DressWorn : ownsDress(_selectDressID) ? DressWearable : DressNotOwned);
-    _ui.imgName->setPictureName(fmt::format("icons/cloth/clothName_{:02}.png", confById(table::dress, _selectDressID)->name_res));
+    _ui.imgName->setPictureName(
+        fmt::format("icons/cloth/clothName_{:02}.png", confById(table::dress, _selectDressID)->name_res));
     const auto numeral = Common::getChineseNum(CharacterController::getModel().getDressStep(_selectDressID));
     _ui.labStep->setText(Common::stringInsert(lang(text::StepN, numeral.value()), "\n"));
 
@@ -179,7 +182,8 @@ void DressView::refreshPlayerModel() {
 }
 
 void DressView::onBtnStrength() {
-    if (CharacterController::getModel().canImproveDress(_selectDressID)) return BagController::get().reqDressStren(_selectDressID);
+    if (CharacterController::getModel().canImproveDress(_selectDressID))
+        return BagController::get().reqDressStren(_selectDressID);
     showGetPathPanel();
     TipController::get().showMsgOnNode(lang(text::NotEnoughMaterial));
 }

@@ -1,8 +1,8 @@
 #include "zelgame/character/view/EquipTearDownView.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "core/Audio.h"
 #include "core/ui/UIUtil.h"
@@ -30,8 +30,10 @@ constexpr double TEAR_DOWN_REBUILD_DELAY = 0.5;
 std::string betterPieceQuestion(const PropsVo& piece, const EquipComparison& comparison) {
     if (!piece.isPetEquip()) return lang(text::DecomposeEquipmentAsk, comparison.gain);
     const PercentAttr share = piece.getSpecialAttrPerAdd();
-    if (share.value <= 0 || comparison.gain <= 0) return lang(text::DecomposeEquipmentAsk, comparison.secondGain.value_or(0));
-    return lang(text::DecomposeBetterShareAsk, AttributeConsts::getAttrDes(share.type.value()), numberText(static_cast<double>(comparison.gain) / 100) + "%");
+    if (share.value <= 0 || comparison.gain <= 0)
+        return lang(text::DecomposeEquipmentAsk, comparison.secondGain.value_or(0));
+    return lang(text::DecomposeBetterShareAsk, AttributeConsts::getAttrDes(share.type.value()),
+                numberText(static_cast<double>(comparison.gain) / 100) + "%");
 }
 
 }  // namespace
@@ -42,7 +44,9 @@ void EquipTearDownView::bindAllEvents() {
     bindEvent(_ui.btnTearDown, &EquipTearDownView::onTearDownClick);
     bindEvent(_ui.btnExchangeEquipment, [] { ShopController::get().openEnter(ShopDefine::ViewTab::Essence); });
     bindEvent(_ui.getway, [this] {
-        TipController::get().showHowToBeRich(TipDefine::GoldType::Essence, TopCurrencyConst::GetWay(TipDefine::GoldType::Essence), _ui.getway->getDerivedPosition());
+        TipController::get().showHowToBeRich(TipDefine::GoldType::Essence,
+                                             TopCurrencyConst::GetWay(TipDefine::GoldType::Essence),
+                                             _ui.getway->getDerivedPosition());
     });
 }
 
@@ -74,8 +78,10 @@ void EquipTearDownView::refreshEquipList() {
     _isPlayingEffect = false;
     _chosen.clear();
     _pieces = BagModel::get().getBagItemListByType(BagDefine::ItemType::PlayerEquip);
-    for (Item& piece : BagModel::get().getBagItemListByType(BagDefine::ItemType::PetEquip)) _pieces.push_back(std::move(piece));
-    std::ranges::sort(_pieces, std::greater(), [](const Item& piece) { return std::pair(piece->getDefaultcolor(), piece->getTid()); });
+    for (Item& piece : BagModel::get().getBagItemListByType(BagDefine::ItemType::PetEquip))
+        _pieces.push_back(std::move(piece));
+    std::ranges::sort(_pieces, std::greater(),
+                      [](const Item& piece) { return std::pair(piece->getDefaultcolor(), piece->getTid()); });
     _ui.pgv1->reset(countOf(_pieces));
     _ui.labEmpty->setVisible(_pieces.empty());
     refreshDecompose();
@@ -113,7 +119,8 @@ void EquipTearDownView::onEquipClick(const Item& clicked) {
     TipController::get().showPlayerEquipTips(piece);
     const EquipComparison comparison = BagController::get().isBatterEquip(*piece);
     if (!comparison) return choose(piece->getId());
-    TipController::get().showConfirmWithNomoreHint(MainPlayData::get().playerId + "EquipTearDown", betterPieceQuestion(*piece, comparison),
+    TipController::get().showConfirmWithNomoreHint(MainPlayData::get().playerId + "EquipTearDown",
+                                                   betterPieceQuestion(*piece, comparison),
                                                    {whileOpen(), [this, id = piece->getId()] { choose(id); }});
 }
 
@@ -133,9 +140,9 @@ void EquipTearDownView::onTearDownClick() {
     if (_isPlayingEffect) return;
     game().audio().playEffect("ui_bbfj");
     if (_chosen.empty()) return TipController::get().showMsgOnNode(lang(text::ChoosePiecesToDecompose));
-    SettingController::get().operationLockView(SettingDefine::DropProp, [ids = std::vector(_chosen.begin(), _chosen.end())] {
-        BagController::get().requesetEquipResolve(ids);
-    });
+    SettingController::get().operationLockView(
+        SettingDefine::DropProp,
+        [ids = std::vector(_chosen.begin(), _chosen.end())] { BagController::get().requesetEquipResolve(ids); });
 }
 
 void EquipTearDownView::palyTearDownEffect() {

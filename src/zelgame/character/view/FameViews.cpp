@@ -22,7 +22,8 @@ void showCurrentFame(const layout::JinghoFameTitles& ui, const FameRecord& fame)
         const auto attribute = fameAttribute(fame.curId, position++);
         label->setVisible(static_cast<bool>(attribute));
         if (!attribute) continue;
-        label->setText(fmt::format("<font color='#eacfaf'>{}：</font><font color='#ffffff'>{}</font>", AttributeConsts::getAttrDes(attribute->type), attribute->value));
+        label->setText(fmt::format("<font color='#eacfaf'>{}：</font><font color='#ffffff'>{}</font>",
+                                   AttributeConsts::getAttrDes(attribute->type), attribute->value));
     }
 }
 
@@ -48,7 +49,8 @@ void showFameTitles(const layout::JinghoFameTitles& ui, const FameRecord& fame) 
 void FameCheckTipsView::active(const FameRecord& fame) {
     showFameTitles(_ui.titles, fame);
     _ui.stateWidget->setState(fame.nextId > 0 ? 0 : 1);
-    _ui.stateWidget.rlblNeedFight->setText(fmt::format("<font align='center'>提升要求：战斗力{}</font>", fame.needFight));
+    _ui.stateWidget.rlblNeedFight->setText(
+        fmt::format("<font align='center'>提升要求：战斗力{}</font>", fame.needFight));
 }
 
 void FameFinishTaskView::bindAllEvents() {

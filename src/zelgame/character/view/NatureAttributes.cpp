@@ -1,9 +1,9 @@
 #include "zelgame/character/view/NatureAttributes.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include <fmt/format.h>
 
 #include "core/utils/Lang.h"
 #include "platform/base/Numbers.h"
@@ -50,7 +50,8 @@ std::vector<AttributeLine> shield() {
 
 std::vector<AttributeLine> base() {
     const MainPlayData& player = MainPlayData::get();
-    return {plain(UPDATE_ATTACK, player.attack), plain(UPDATE_DEFENSE, player.defense), plain(UPDATE_MAX_HP, player.max_hp)};
+    return {plain(UPDATE_ATTACK, player.attack), plain(UPDATE_DEFENSE, player.defense),
+            plain(UPDATE_MAX_HP, player.max_hp)};
 }
 
 std::vector<AttributeLine> special() {

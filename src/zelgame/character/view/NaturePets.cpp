@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/managers/SystemParam.h"
 #include "core/ui/UIUtil.h"
 #include "core/utils/Lang.h"
 #include "platform/base/Numbers.h"
@@ -19,7 +20,6 @@
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/pet/model/vo/PetInfoVo.h"
 #include "zelgame/tip/TipController.h"
-#include "core/managers/SystemParam.h"
 
 namespace {
 
@@ -71,7 +71,8 @@ void showPetSlot(const layout::NaturePetSlot& ui, int slot) {
     if (!pet) return ui.petName->setText(!isOpen ? petSlotLockText(slot) : isFight ? "可出战" : "可贴身");
     ui.petName->setText(pet->getName());
     ui.frame.level->setText(pet->getLevel());
-    PetController::get().showPetHead(ui.frame.head, std::to_string(pet->getHead().value_or(0)), pet->getQuality(), PET_HEAD_SCALE);
+    PetController::get().showPetHead(ui.frame.head, std::to_string(pet->getHead().value_or(0)), pet->getQuality(),
+                                     PET_HEAD_SCALE);
     UIUtil::setStarImgByStep(ui.stars, pet->getQuality());
 }
 
@@ -79,9 +80,12 @@ void showPetSlot(const layout::NaturePetSlot& ui, int slot) {
 std::vector<AttributeLine> petLines(const PetInfoVo& pet, bool isFighting, const std::vector<int>& attributes) {
     std::vector<AttributeLine> lines;
     for (const int id : attributes) {
-        auto value = toInt<std::int64_t>(static_cast<double>(isFighting ? pet.getAttrByKey(id) : pet.getAddAttrByKey(id)));
+        auto value =
+            toInt<std::int64_t>(static_cast<double>(isFighting ? pet.getAttrByKey(id) : pet.getAddAttrByKey(id)));
         if (isFighting && id == AttributeConsts::UPDATE_ABSOLUTE_DAMAGE) value += CharacterDefine::CRIT_RATIO * 100;
-        lines.push_back({AttributeConsts::getAttrDes(id), AttributeConsts::PercentShowAttr(id) ? AttributeLines::getAttrStr(value) : std::to_string(value)});
+        lines.push_back({AttributeConsts::getAttrDes(id), AttributeConsts::PercentShowAttr(id)
+                                                              ? AttributeLines::getAttrStr(value)
+                                                              : std::to_string(value)});
     }
     return lines;
 }
@@ -89,8 +93,11 @@ std::vector<AttributeLine> petLines(const PetInfoVo& pet, bool isFighting, const
 std::vector<int> petPageAttributes(bool showsElements) {
     using namespace AttributeConsts;
     if (showsElements) return {ICE_ACK, ICE_DEF, FIRE_ACK, FIRE_DEF, THUNDER_ACK, THUNDER_DEF, POISON_ACK, POISON_DEF};
-    std::vector<int> ids{UPDATE_HIT, UPDATE_EVADE, UPDATE_CRITICAL, UPDATE_TENACITY, UPDATE_ABSOLUTE_DAMAGE, UPDATE_CRITICAL_REDUCE, UPDATE_DEEPEN_DAMAGE, UPDATE_REDUCE_DAMAGE};
-    if (MainPlayData::get().level >= NatureAttributes::ADVANCED_LEVEL) ids.insert(ids.end(), {HOLY_ATTACK, BLOCK_PROMT, SKILL_HIT});
+    std::vector<int> ids{UPDATE_HIT,           UPDATE_EVADE,           UPDATE_CRITICAL,
+                         UPDATE_TENACITY,      UPDATE_ABSOLUTE_DAMAGE, UPDATE_CRITICAL_REDUCE,
+                         UPDATE_DEEPEN_DAMAGE, UPDATE_REDUCE_DAMAGE};
+    if (MainPlayData::get().level >= NatureAttributes::ADVANCED_LEVEL)
+        ids.insert(ids.end(), {HOLY_ATTACK, BLOCK_PROMT, SKILL_HIT});
     return ids;
 }
 
@@ -102,9 +109,11 @@ void showPetDetails(const layout::NaturePet& panel, const PetInfoVo& pet, bool i
     ui.tag->setText(isFighting ? "出战" : "贴身");
     ui.petName->setText(pet.getName());
     ui.level->setText(fmt::format("{}级", pet.getLevel()));
-    ui.intimacy->setText(fmt::format("亲密度 {}({})", pet.getIntimacy(), AttributeLines::getAttrStr(pet.getIntimacy())));
+    ui.intimacy->setText(
+        fmt::format("亲密度 {}({})", pet.getIntimacy(), AttributeLines::getAttrStr(pet.getIntimacy())));
     for (const auto& label : {ui.petName, ui.level, ui.intimacy}) UIUtil::setNameColorByStep(label, pet.getQuality());
-    ui.fight->setText(isFighting ? fmt::format("Velmira战斗力 {}", pet.getFight()) : fmt::format("贴身战斗力 {}", pet.getAddFight()));
+    ui.fight->setText(isFighting ? fmt::format("Velmira战斗力 {}", pet.getFight())
+                                 : fmt::format("贴身战斗力 {}", pet.getAddFight()));
     AttributeLines::show(ui.baseLines, petLines(pet, isFighting, {UPDATE_ATTACK, UPDATE_DEFENSE, UPDATE_MAX_HP}));
     AttributeLines::show(ui.lines, petLines(pet, isFighting, petPageAttributes(ui.element->isSelected())));
 }
@@ -112,7 +121,8 @@ void showPetDetails(const layout::NaturePet& panel, const PetInfoVo& pet, bool i
 }  // namespace
 
 NaturePets::NaturePets(const layout::Nature& page)
-    : _slots{page.wtPetBox.slot1, page.wtPetBox.slot2, page.wtPetBox.slot3, page.wtPetBox.slot4, page.wtPetBox.slot5, page.wtPetBox.slot6, page.wtPetBox.slotFight},
+    : _slots{page.wtPetBox.slot1, page.wtPetBox.slot2, page.wtPetBox.slot3,    page.wtPetBox.slot4,
+             page.wtPetBox.slot5, page.wtPetBox.slot6, page.wtPetBox.slotFight},
       _panel(page.rightView.wtPet) {
     _panel.msgstate.wtY.special->setSelected(true);
 }

@@ -1,8 +1,8 @@
 #include "zelgame/character/view/NatureView.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "core/Audio.h"
 #include "core/ui/UIUtil.h"
@@ -54,20 +54,23 @@ void leaveForEssenceShop() {
 
 void openForging() {
     constexpr int FIRST_TAB = 1;
-    if (BagModel::get().getPlayerEquipCountOnBody() == 0) return TipController::get().showMsgOnNode(lang(text::NothingWornToForge));
+    if (BagModel::get().getPlayerEquipCountOnBody() == 0)
+        return TipController::get().showMsgOnNode(lang(text::NothingWornToForge));
     ForgingController::get().openSubView(FIRST_TAB);
 }
 
 void showNextSuitWeapon() {
     constexpr int LAST_SUIT_LEVEL = 12;
     const int level = BagModel::get().getEquipSuitLevel();
-    ForgingController::get().openStrengShowView(level < LAST_SUIT_LEVEL ? level + BagModel::SUIT_LEVELS_A_WEAPON : level);
+    ForgingController::get().openStrengShowView(level < LAST_SUIT_LEVEL ? level + BagModel::SUIT_LEVELS_A_WEAPON
+                                                                        : level);
 }
 
 }  // namespace
 
 void NatureView::bindAllEvents() {
-    for (int slot = 1; slot <= countOf(_slots); ++slot) bindEvent(nth(_slots, slot), [this, slot] { onEquipemtClick(slot); });
+    for (int slot = 1; slot <= countOf(_slots); ++slot)
+        bindEvent(nth(_slots, slot), [this, slot] { onEquipemtClick(slot); });
     bindEvent(_ui.equipment.player, &NatureView::onPlayerClick);
     bindEvent(_ui.equipment.imgArtifactBg, [] { showNextSuitWeapon(); });
     bindEvent(_ui.equipment.btnArtifact, [] { TipController::get().showPetArtifactList(); });
@@ -80,7 +83,8 @@ void NatureView::bindAllEvents() {
 
 void NatureView::bindAttributePanel() {
     const auto& ui = _ui.rightView.attribute;
-    for (const auto& part : std::vector<Ptr<zel::Widget>>{ui.btn_attribute, ui.fightLevelRow, ui.baseRow, ui.wtMiddle.lines}) {
+    for (const auto& part :
+         std::vector<Ptr<zel::Widget>>{ui.btn_attribute, ui.fightLevelRow, ui.baseRow, ui.wtMiddle.lines}) {
         bindEvent(part, [this] { showAttributeHelp(lang(text::PlayerAttributeHelp)); });
     }
     bindEvent(ui.godRow, [this] { showAttributeHelp(NatureAttributes::godHelp()); });
@@ -103,7 +107,8 @@ void NatureView::bindEquipmentPanel() {
 
 void NatureView::bindPets() {
     const auto& ui = _ui.rightView.wtPet;
-    for (int slot = 1; slot <= NaturePets::FightPetIndex; ++slot) bindEvent(_pets.getSlot(slot), [this, slot] { onSlotClick(slot); });
+    for (int slot = 1; slot <= NaturePets::FightPetIndex; ++slot)
+        bindEvent(_pets.getSlot(slot), [this, slot] { onSlotClick(slot); });
     bindEvent(ui.btnBack, &NatureView::onPlayerClick);
     bindEvent(ui.go, [this] { _pets.openPetWindow(); });
     bindEvent(ui.msgstate.wtY.special, [this] { _pets.refreshPanel(); });
@@ -168,7 +173,8 @@ void NatureView::refreshAttributeView() {
     AttributeLines::show(ui.godRow, NatureAttributes::god());
     AttributeLines::show(ui.shieldRow, NatureAttributes::shield());
     AttributeLines::show(ui.baseRow, NatureAttributes::base());
-    AttributeLines::show(ui.wtMiddle.lines, ui.wtMiddle.scTabElement->isSelected() ? NatureAttributes::elements() : NatureAttributes::special());
+    AttributeLines::show(ui.wtMiddle.lines, ui.wtMiddle.scTabElement->isSelected() ? NatureAttributes::elements()
+                                                                                   : NatureAttributes::special());
     ui.godRow->setVisible(FuncOpenController::get().isFuncOpen(FuncId::GodPetInherit));
     ui.shieldRow->setVisible(MainPlayData::get().shield_max > 0);
 }
@@ -220,7 +226,8 @@ void NatureView::markEquipSlot(int slot) {
 void NatureView::onEquipemtClick(int slot) {
     game().audio().playEffect("ui_xz");
     selectEquipSlot(slot);
-    if (const Item worn = BagModel::get().getPlayerEquipOnBodyByPos(slot)) TipController::get().showPlayerEquipTips(worn, true);
+    if (const Item worn = BagModel::get().getPlayerEquipOnBodyByPos(slot))
+        TipController::get().showPlayerEquipTips(worn, true);
 }
 
 void NatureView::selectEquipSlot(int slot) {
@@ -243,7 +250,8 @@ void NatureView::selectEquipCellById(ItemId itemId) {
 
 void NatureView::refreshEquipList() {
     _pieces = BagModel::get().getPlayerEquipInDepotByType(_listedSlot);
-    std::ranges::sort(_pieces, std::greater(), [](const Item& piece) { return std::pair(isWearableNow(piece), piece->getFight()); });
+    std::ranges::sort(_pieces, std::greater(),
+                      [](const Item& piece) { return std::pair(isWearableNow(piece), piece->getFight()); });
     _ui.rightView.equipDepost.pieces->reset(countOf(_pieces));
     _ui.rightView.equipDepost.noequip->setVisible(_pieces.empty());
 }
@@ -256,7 +264,8 @@ void NatureView::onEquipItemAdd(const zel::ItemEvent& event) {
     cell.labFight->setVisible(!worn || gain != 0);
     cell.labFight->setText(gain < 0 ? -gain : gain);
     cell.labFight->setIcon(gain < 0 ? "img_down.png" : "img_up.png");
-    UIUtil::setNameColorByStep(cell.labFight, gain < 0 ? PropsDefine::PropType::Red : PropsDefine::PropType::Green, NameColors::ExceptBag);
+    UIUtil::setNameColorByStep(cell.labFight, gain < 0 ? PropsDefine::PropType::Red : PropsDefine::PropType::Green,
+                               NameColors::ExceptBag);
     cell.labName->setText(piece->getName());
     cell.labLevel->setText(fmt::format("{}级", piece->getMinlv()));
     PropItem::createItem(cell.icon, piece, {.notTips = true});

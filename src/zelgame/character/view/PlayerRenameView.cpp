@@ -23,7 +23,8 @@ void PlayerRenameView::active() {
 
 void PlayerRenameView::onOkBtn() {
     const std::string name = _ui.edContent->getText();
-    if (BagModel::get().getCntByItemTId(ChangeNameTid) < NeedTidNum) return TipController::get().showMsgOnNode(lang(text::RenameCardLacking));
+    if (BagModel::get().getCntByItemTId(ChangeNameTid) < NeedTidNum)
+        return TipController::get().showMsgOnNode(lang(text::RenameCardLacking));
     if (name.empty()) return TipController::get().showMsgOnNode(lang(text::NameIsEmpty));
     MainPlayData::get().renameStr = name;
     sendNetMsg(CS_PLAYER_RENAME{.name = name});

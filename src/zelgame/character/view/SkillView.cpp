@@ -54,7 +54,9 @@ void showSkillArrow(Ptr<zel::Widget> arrow, bool isShown) {
     arrow->stopAllActions();
     arrow->resetAlignment();
     arrow->setVisible(isShown);
-    if (isShown) arrow->runAction(repeatForever(sequence({moveBy(BOB_SECONDS, {0, BOB_HEIGHT}), moveBy(BOB_SECONDS, {0, -BOB_HEIGHT})})));
+    if (isShown)
+        arrow->runAction(
+            repeatForever(sequence({moveBy(BOB_SECONDS, {0, BOB_HEIGHT}), moveBy(BOB_SECONDS, {0, -BOB_HEIGHT})})));
 }
 
 void showCopperCost(Ptr<zel::Label> label, std::int64_t cost) {

@@ -41,7 +41,8 @@ std::string titleTimeText(std::int64_t seconds) {
 void TitleView::bindAllEvents() {
     bindEvent(_ui.buttonstate.button1, [this] { CharacterController::get().requestWearTitle(_selectedTitle, false); });
     bindEvent(_ui.buttonstate.button2, [this] { CharacterController::get().requestWearTitle(_selectedTitle, true); });
-    bindEvent(_ui.buttonstate.button3, [this] { PropsController::get().openGetWayLink({.id = confById(table::title, _selectedTitle)->link}); });
+    bindEvent(_ui.buttonstate.button3,
+              [this] { PropsController::get().openGetWayLink({.id = confById(table::title, _selectedTitle)->link}); });
 }
 
 void TitleView::active(std::optional<int> titleId) {
@@ -107,7 +108,8 @@ void TitleView::refreshAttributeView() {
 
     std::vector<AttributeLine> lines;
     for (const TitleAttr& attr : row->attr) {
-        if (auto name = CharacterDefine::Attr(attr.type); !name.empty()) lines.push_back({std::move(name), std::to_string(attr.val)});
+        if (auto name = CharacterDefine::Attr(attr.type); !name.empty())
+            lines.push_back({std::move(name), std::to_string(attr.val)});
     }
     AttributeLines::show(_ui.attribute, lines);
 

@@ -140,7 +140,7 @@ bool ItemPrompts::isWorthUsing(const PropsVo& item) {
     switch (promptKindOf(item)) {
         case PromptKind::Dress: {
             const CharacterModel& character = CharacterController::getModel();
-            return !character.getDressLimitTimeByTid(first) || notYetBuilt(false);
+            return !character.getDressLimitTimeByTid(first) || character.getDressNeedItemNum(first).count <= item.cnt;
         }
         case PromptKind::Appearance:
             return ChangeAppearanceController::getModel().getLevelUpNeedNumber(

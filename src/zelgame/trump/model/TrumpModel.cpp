@@ -9,7 +9,11 @@
 #include "zelgame/trump/TrumpEvents.h"
 
 void TrumpModel::initTrumpInfo(const SC_TRUMP_INFO& packet) {
-    _state = {.level = packet.level, .exp = packet.exp, .fight = packet.fight, .power = packet.power, .isGotWard = packet.got_award};
+    _state = {.level = packet.level,
+              .exp = packet.exp,
+              .fight = packet.fight,
+              .power = packet.power,
+              .isGotWard = packet.got_award};
     _state.retrieveWays.insert(packet.retrieve_ways.begin(), packet.retrieve_ways.end());
     updateWays(packet.ways);
 }

@@ -26,7 +26,8 @@ std::vector<AttributeLine> trumpLines(const TrumpDataRow& row, Ptr<const TrumpDa
     for (int position = 1; position <= std::min(TrumpDefine::AttrNum, countOf(row.attrs)); ++position) {
         const AttrEntry& attribute = nth(row.attrs, position);
         const auto coming = next ? findNth(next->attrs, position) : nullptr;
-        lines.push_back({AttributeConsts::getAttrDes(attribute.type), std::to_string(attribute.value), coming ? std::to_string(coming->value - attribute.value) : ""});
+        lines.push_back({AttributeConsts::getAttrDes(attribute.type), std::to_string(attribute.value),
+                         coming ? std::to_string(coming->value - attribute.value) : ""});
     }
     return lines;
 }
@@ -56,7 +57,8 @@ void TrumpView::refresh() {
     _ui.treasure->setVisible(static_cast<bool>(row));
     if (row) refreshTreasure();
 
-    _ui.labPower->setText(lang(text::TrumpPowerToday, state.power, ConfigManager::getSystemParam(param::TrumpDayAwardExp)));
+    _ui.labPower->setText(
+        lang(text::TrumpPowerToday, state.power, ConfigManager::getSystemParam(param::TrumpDayAwardExp)));
     AwardCells::show(_ui.dayAwards, row ? row->day_awards : std::vector<RewardRecord>(), {.size = TRUMP_AWARD_SIZE});
     _ui.btnDayAward->setText(state.isGotWard ? "已领取" : "领取");
     _ui.btnDayAward->setGrayEnabled(!model.canGetDayAward());
@@ -78,7 +80,8 @@ void TrumpView::refreshTreasure() {
     ui.bar->setValue(static_cast<double>(model.getState().exp), static_cast<double>(row->exp));
     ui.bar.labExp->setText(fmt::format("{}/{}", model.getState().exp, row->exp));
     AttributeLines::show(ui.attributes, trumpLines(*row, next));
-    AwardCells::show(ui.awards, next ? next->awards : std::vector<RewardRecord>(), {.size = TRUMP_AWARD_SIZE, .most = TrumpDefine::LvUpAwardNum});
+    AwardCells::show(ui.awards, next ? next->awards : std::vector<RewardRecord>(),
+                     {.size = TRUMP_AWARD_SIZE, .most = TrumpDefine::LvUpAwardNum});
     ui.btnLvUp->setGrayEnabled(!model.canLevelUp());
     UIUtil::setRedDocVisible(ui.btnLvUp, model.canLevelUp());
 }
@@ -94,8 +97,9 @@ void TrumpView::onWayAdd(const zel::ItemEvent& event) {
     cell.btnRetrieve->setVisible(state.retrieveWays.contains(row.way));
     bindEvent(cell.btnGo, [way = row.way] { TrumpDefine::TurnToFunc(way); });
     bindEvent(cell.btnRetrieve, [this, &row] {
-        TipController::get().showConfirm("提示", lang(text::TrumpRetrieveAsk, row.copper, row.name),
-                                         {whileOpen(), [way = row.way] { TrumpController::get().csTrumpGetRetrieve(way); }});
+        TipController::get().showConfirm(
+            "提示", lang(text::TrumpRetrieveAsk, row.copper, row.name),
+            {whileOpen(), [way = row.way] { TrumpController::get().csTrumpGetRetrieve(way); }});
     });
 }
 

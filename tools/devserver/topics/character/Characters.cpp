@@ -55,8 +55,10 @@ Characters::Characters(Server& server) : Topic(server) {
     server.topic<Bag>().used.connect({this, &Characters::onItemUsed});
 
     Gm& gm = server.topic<Gm>();
-    gm.add("角色", "获得称号", "title 5", [this](Session& session, const auto& arguments) { grantTitle(session, arguments.get(0, FIRST_TITLE)); });
-    for (const char* line : {"title 2", "title 5", "item 21010001 5", "item 21011001 5", "item 2310001 2"}) gm.addToAll(line);
+    gm.add("角色", "获得称号", "title 5",
+           [this](Session& session, const auto& arguments) { grantTitle(session, arguments.get(0, FIRST_TITLE)); });
+    for (const char* line : {"title 2", "title 5", "item 21010001 5", "item 21011001 5", "item 2310001 2"})
+        gm.addToAll(line);
 }
 
 void Characters::onCreate(Character& character) {
@@ -76,7 +78,8 @@ bool Characters::raise(Session& session, PlayerSkillRecord& skill) {
 }
 
 void Characters::onSkillUp(Session& session, const CS_PLAYER_SKILL_UP& request) {
-    const auto skill = findRecord(session.character->kept<SC_PLAYER_SKILL_LIST>().skills, &PlayerSkillRecord::id, request.skill_id);
+    const auto skill =
+        findRecord(session.character->kept<SC_PLAYER_SKILL_LIST>().skills, &PlayerSkillRecord::id, request.skill_id);
     if (skill && raise(session, *skill)) session.send(SC_PLAYER_UPDATE_SKILL{skill->id, skill->level});
 }
 
@@ -113,7 +116,8 @@ void Characters::onDressList(Session& session, const CS_DRESS_LIST&) {
 }
 
 void Characters::onDressPut(Session& session, const CS_DRESS_PUT& request) {
-    if (ownedDress(session, request.dress_id)) _server.topic<Players>().set(session, AttributeConsts::UPDATE_DRESS, request.dress_id);
+    if (ownedDress(session, request.dress_id))
+        _server.topic<Players>().set(session, AttributeConsts::UPDATE_DRESS, request.dress_id);
 }
 
 void Characters::onDressStren(Session& session, const CS_DRESS_STREN& request) {

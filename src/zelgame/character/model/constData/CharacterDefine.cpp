@@ -1,5 +1,6 @@
 #include "zelgame/character/model/constData/CharacterDefine.h"
 
+#include "core/base/PerRun.h"
 #include "core/utils/Lang.h"
 #include "schema/dress.h"
 #include "texts/character.h"
@@ -11,7 +12,6 @@
 #include "zelgame/mount/MountController.h"
 #include "zelgame/mount/model/constData/MountDefine.h"
 #include "zelgame/pet/PetController.h"
-#include "core/base/PerRun.h"
 
 namespace CharacterDefine {
 namespace {
@@ -29,7 +29,11 @@ struct DressSteps : PerRun<DressSteps> {
 };
 
 TabListEntry characterTab(int id, std::string page, std::string name, int function, std::function<bool()> redDot = {}) {
-    return {.id = id, .pageName = std::move(page), .tabName = std::move(name), .showRedDot = std::move(redDot), .isOpen = function};
+    return {.id = id,
+            .pageName = std::move(page),
+            .tabName = std::move(name),
+            .showRedDot = std::move(redDot),
+            .isOpen = function};
 }
 
 TabListEntry advanceTab(int id, int nameText, int function, int mountType) {
@@ -59,10 +63,13 @@ std::vector<TabListEntry> TabView() {
         advanceTab(Mount, text::MountTabName, FuncId::Role_Mount, MountDefine::MOUNT_TYPE::TYPE_ZQ),
         advanceTab(Wing, text::WingTabName, FuncId::Role_Wing, MountDefine::MOUNT_TYPE::TYPE_XY),
         characterTab(Gem, "EquipGemView", "宝石", FuncId::Gem, [] { return Tests::get().isShowGemRed(); }),
-        characterTab(Skill, "SkillView", lang(text::SkillTabName), FuncId::Role_Skill, [] { return Tests::get().ifSkillCanLevelUp(); }),
-        characterTab(SoulRefine, "SoulRefineView", lang(text::SoulRefineName), FuncId::SoulRefine, [] { return Tests::get().isSoulCanLevelUp(); }),
+        characterTab(Skill, "SkillView", lang(text::SkillTabName), FuncId::Role_Skill,
+                     [] { return Tests::get().ifSkillCanLevelUp(); }),
+        characterTab(SoulRefine, "SoulRefineView", lang(text::SoulRefineName), FuncId::SoulRefine,
+                     [] { return Tests::get().isSoulCanLevelUp(); }),
         characterTab(Flyup, "FlyupView", "飞升", FuncId::Flyup, [] { return Tests::get().isShowFlyupRed(); }),
-        characterTab(Dress, "DressView", lang(text::DressTabName), FuncId::Role_Dress, [] { return Tests::get().isShowDressRed(); }),
+        characterTab(Dress, "DressView", lang(text::DressTabName), FuncId::Role_Dress,
+                     [] { return Tests::get().isShowDressRed(); }),
         characterTab(Title, "TitleView", lang(text::TitleTabName), FuncId::Role_Title),
         characterTab(Talent, "PetTalentView", "天赋", FuncId::Pet_Tujian, isPetTalentMunualRedPot),
     };

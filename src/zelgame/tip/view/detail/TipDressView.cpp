@@ -51,7 +51,15 @@ void TipDressView::showDress(int dressId) {
                {this, [link = dress.link[i]] { PropsController::get().openGetWayLink({.id = link}); }});
     }
 
-    notYetBuilt();
+    const auto firstStep = CharacterDefine::findDressStep(dressId, 1);
+    if (!firstStep) return;
+    _ui.labFight->setText(firstStep->fight);
+    using namespace AttributeConsts;
+    for (const auto& attr : firstStep->attList) {
+        if (attr.attrType == CTRL_DAMAGE_DEEPEN || attr.attrType == CTRL_DAMAGE_REDUCE || attr.value1 == 0) continue;
+        addAttribute(Common::stringInsert(getAttrDes(attr.attrType), "  "),
+                     getAttrValueText(attr.attrType, attr.value1), isSpecialAttr(attr.attrType));
+    }
 }
 
 void TipDressView::showAppearance(const ItemTemplate& item, std::optional<int> level) {

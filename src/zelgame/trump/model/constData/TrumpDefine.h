@@ -4,7 +4,28 @@
 namespace TrumpDefine {
 
 namespace WayType {
-enum : int { DailTask = 1, GuildTask, DupDaBao, Boss, Convoy, LoopTask, DupTeam, VMTanXian, BPWaBao, GRBoss, SGMoKu, VMChuangGuan, VMJingJi, TJDDT, BPBoss, WDZHD, VMWar, FMT, LDZH, DFJJ };
+enum : int {
+    DailTask = 1,
+    GuildTask,
+    DupDaBao,
+    Boss,
+    Convoy,
+    LoopTask,
+    DupTeam,
+    VMTanXian,
+    BPWaBao,
+    GRBoss,
+    SGMoKu,
+    VMChuangGuan,
+    VMJingJi,
+    TJDDT,
+    BPBoss,
+    WDZHD,
+    VMWar,
+    FMT,
+    LDZH,
+    DFJJ
+};
 }
 
 constexpr int AttrNum = 3;

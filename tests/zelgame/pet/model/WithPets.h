@@ -1,0 +1,51 @@
+// The fixture of the tests of the companions' model: sample records, a stocked bag, and the events that were fired.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "protocol/PetProtocol.h"
+#include "protocol/PropsProtocol.h"
+#include "support/InGame.h"
+#include "zelgame/global/AttributeConsts.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/pet/model/PetModel.h"
+#include "zelgame/pet/model/PetModelEvents.h"
+
+class WithPets : public InGame {
+protected:
+    static constexpr int FREE = PetConst::PetState::Free;
+    static constexpr int FIGHTING = PetConst::PetState::Fight;
+    static constexpr int FITTED = PetConst::PetState::Combine;
+
+    static PetModel& pets() { return PetModel::get(); }
+
+    static PetRecord pet(std::string id, int state = FREE, int quality = 1, int level = 1, int fitSlot = 0) {
+        return {.id = std::move(id),
+                .tid = 101,
+                .name = "青鸾",
+                .level = level,
+                .star = quality,
+                .state = state,
+                .combi_pos = fitSlot};
+    }
+
+    static PetSkillEntry talent(int id, int level = 1) { return {id, PetConst::PetSkillType::TalentSkill, 0, level}; }
+    static PetSkillEntry xinfa(int id, int slot, int level = 1) {
+        return {id, PetConst::PetSkillType::LearnSkill, slot, level};
+    }
+
+    void stockBag(int tid, int count) {
+        receive(SC_BAG_DATA{BagDefine::BagType::BAG, 100, {{.id = 1, .tid = tid, .count = count, .pos = 1}}});
+    }
+
+    /// Fills as the events are fired.
+    template <class E>
+    Shared<std::vector<E>> listenTo() {
+        const auto heard = makeShared<std::vector<E>>();
+        EventBus::get().addEventListener<E>(&_listener, [heard](const E& event) { heard->push_back(event); });
+        return heard;
+    }
+
+private:
+    Owner _listener;
+};
