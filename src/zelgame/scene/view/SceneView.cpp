@@ -31,7 +31,7 @@
 #include "zelgame/scene/view/camera/CameraControl.h"
 #include "zelgame/scene/view/map/MapPoisonView.h"
 #include "zelgame/scene/view/map/MapView.h"
-#include "zelgame/scene/view/skill/SkillView.h"
+#include "zelgame/scene/view/skill/SceneSkillView.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ SceneView::SceneView()
       _sceneModel(SceneModel::get()),
       _mapMover(std::make_unique<MainPlayerMapMover>()),
       _cameraControl(std::make_unique<CameraControl>(*this)),
-      _skillView(std::make_unique<SkillView>(*this)),
+      _skillView(std::make_unique<SceneSkillView>(*this)),
       _snow(std::make_unique<NewYearSnow>(*this)) {
     if (!instance()) SceneViewOfRun::get().view = this;
     listenToModel();

@@ -20,7 +20,7 @@ class MapPoisonView;
 class MapView;
 class NewYearSnow;
 class SceneModel;
-class SkillView;
+class SceneSkillView;
 
 /// Each base is one of its jobs. It is made just before the model enters the first map.
 class SceneView : public Owner,
@@ -45,7 +45,7 @@ public:
     SceneModel& sceneModel() const { return _sceneModel; }
     CameraControl& getCameraControl() const { return *_cameraControl; }
     MainPlayerMapMover& mapMover() const { return *_mapMover; }
-    SkillView& skillView() const { return *_skillView; }
+    SceneSkillView& skillView() const { return *_skillView; }
     /// Empty between two maps that look different.
     Ptr<MapView> mapView() const { return _mapView; }
     Ptr<MapPoisonView> mapPoisonView() const { return _mapPoisonView; }
@@ -75,7 +75,7 @@ private:
     SceneModel& _sceneModel;
     std::unique_ptr<MainPlayerMapMover> _mapMover;
     std::unique_ptr<CameraControl> _cameraControl;
-    std::unique_ptr<SkillView> _skillView;
+    std::unique_ptr<SceneSkillView> _skillView;
     std::unique_ptr<NewYearSnow> _snow;
     std::unique_ptr<MapView> _mapView;
     std::unique_ptr<MapPoisonView> _mapPoisonView;

@@ -10,7 +10,7 @@
 #include "zelgame/scene/scene_objects/PetSo.h"
 #include "zelgame/scene/utils/FindPathUtil.h"
 #include "zelgame/scene/view/SceneView.h"
-#include "zelgame/scene/view/skill/SkillView.h"
+#include "zelgame/scene/view/skill/SceneSkillView.h"
 #include "zelgame/tip/TipController.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "zelgame/scene/model/SceneModel.h"
 #include "zelgame/scene/model/vo/ActorVo.h"
 #include "zelgame/scene/utils/SkillEffectUtil.h"
-#include "zelgame/scene/view/skill/SkillView.h"
+#include "zelgame/scene/view/skill/SceneSkillView.h"
 #include "zelgame/scene/view/skill/templates/SkillTP_TriTeam.h"
 #include "zelgame/setting/SettingController.h"
 #include "zelgame/setting/model/SettingModel.h"
@@ -40,7 +40,7 @@ protected:
         advance(3s);
     }
 
-    static SkillView& skills() { return world().skillView(); }
+    static SceneSkillView& skills() { return world().skillView(); }
     static std::int64_t hpOf(const std::string& id) { return actor(id).getVo()->getHp(); }
 
     static int playing(int skillId) {

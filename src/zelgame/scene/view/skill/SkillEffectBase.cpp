@@ -10,7 +10,7 @@
 #include "zelgame/scene/components/RenderObjectsComponent.h"
 #include "zelgame/scene/model/vo/ActorVo.h"
 #include "zelgame/scene/scene_objects/ActorSo.h"
-#include "zelgame/scene/view/skill/SkillView.h"
+#include "zelgame/scene/view/skill/SceneSkillView.h"
 
 SkillEffectBase::~SkillEffectBase() {
     if (_backNode) _backNode->destroy();

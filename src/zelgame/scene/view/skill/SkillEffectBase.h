@@ -10,7 +10,7 @@
 #include "zelgame/scene/components/render_objects/base/EffectAnimationRo.h"
 
 class ActorSo;
-class SkillView;
+class SceneSkillView;
 struct SkillRow;
 
 /// Valid only during the call that is given it.
@@ -29,7 +29,7 @@ class SkillEffectBase : public BaseRo {
 public:
     using Effect = Shared<EffectAnimationRo>;
 
-    explicit SkillEffectBase(SkillView& view) : _view(view) {}
+    explicit SkillEffectBase(SceneSkillView& view) : _view(view) {}
     ~SkillEffectBase() override;
 
     void play(const SkillCast& cast, Callback<> onDone);
@@ -45,7 +45,7 @@ protected:
     virtual void start(const SkillCast& cast) = 0;
     void onDestroy() override;
 
-    SkillView& view() const { return _view; }
+    SceneSkillView& view() const { return _view; }
     engine::Node& frontNode() const { return *getNode(); }
     engine::Node& backNode();
     /// Puts both holders into their layers.
@@ -69,7 +69,7 @@ protected:
     virtual void update(double) {}
 
 private:
-    SkillView& _view;
+    SceneSkillView& _view;
     Shared<engine::Node> _backNode;
     Callback<> _onDone;
     Owner _updates;

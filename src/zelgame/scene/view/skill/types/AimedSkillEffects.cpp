@@ -5,7 +5,7 @@
 #include "schema/skill.h"
 #include "zelgame/scene/utils/SkillEffectUtil.h"
 #include "zelgame/scene/view/SceneView.h"
-#include "zelgame/scene/view/skill/SkillView.h"
+#include "zelgame/scene/view/skill/SceneSkillView.h"
 #include "zelgame/scene/view/skill/types/LaunchedSkillEffect.h"
 #include "zelgame/scene/view/skill/types/SkillEffectTypes.h"
 
@@ -84,14 +84,14 @@ private:
 
 }  // namespace
 
-Shared<SkillEffectBase> makeSkillEffect_9(SkillView& view, const SkillRow&) {
+Shared<SkillEffectBase> makeSkillEffect_9(SceneSkillView& view, const SkillRow&) {
     return makeShared<BoltsSkillEffect>(view);
 }
 
-Shared<SkillEffectBase> makeSkillEffect_301(SkillView& view, const SkillRow& skill) {
+Shared<SkillEffectBase> makeSkillEffect_301(SceneSkillView& view, const SkillRow& skill) {
     return makeShared<AimedSkillEffect>(view, SkillEffectBase::effectOf(skill, 1));
 }
 
-Shared<SkillEffectBase> makeSkillEffect_303(SkillView& view, const SkillRow& skill) {
+Shared<SkillEffectBase> makeSkillEffect_303(SceneSkillView& view, const SkillRow& skill) {
     return makeShared<DirectedSkillEffect>(view, SkillEffectBase::effectOf(skill, 1));
 }

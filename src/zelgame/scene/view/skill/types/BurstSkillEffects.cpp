@@ -18,7 +18,7 @@ class SingleSkillEffect : public SkillEffectBase {
 public:
     using Anchor = engine::Vec2 (*)(const ActorSo& caster);
 
-    SingleSkillEffect(SkillView& view, int effectId, float height, Anchor anchor)
+    SingleSkillEffect(SceneSkillView& view, int effectId, float height, Anchor anchor)
         : SkillEffectBase(view), _effect1(makeEffect(effectId, frontNode(), {0, height})), _anchor(anchor) {}
 
 private:
@@ -70,7 +70,7 @@ struct Scatter {
 
 class ScatterSkillEffect : public SkillEffectBase {
 public:
-    ScatterSkillEffect(SkillView& view, const std::vector<Scatter>& scatters) : SkillEffectBase(view) {
+    ScatterSkillEffect(SceneSkillView& view, const std::vector<Scatter>& scatters) : SkillEffectBase(view) {
         for (const Scatter& scatter : scatters) {
             Group& group = _groups.emplace_back(Group{scatter});
             for (int number = 1; number <= scatter.count; ++number) {
@@ -143,29 +143,29 @@ constexpr Scatter SMALL_SPIKES{.effectId = 33038,
 
 }  // namespace
 
-Shared<SkillEffectBase> makeSkillEffect_100(SkillView& view, const SkillRow& skill) {
+Shared<SkillEffectBase> makeSkillEffect_100(SceneSkillView& view, const SkillRow& skill) {
     const int effectId = SkillEffectBase::effectOf(skill, 1, 33014);
     const auto atTarget = [](const ActorSo& caster) { return burstAnchor(caster, false); };
     return makeShared<SingleSkillEffect>(view, effectId, SkillConsts::SKILL100_HEIGHT_DEFINE.valueOr(effectId),
                                          atTarget);
 }
 
-Shared<SkillEffectBase> makeSkillEffect_201(SkillView& view, const SkillRow& skill) {
+Shared<SkillEffectBase> makeSkillEffect_201(SceneSkillView& view, const SkillRow& skill) {
     const auto atCaster = [](const ActorSo& caster) {
         return caster.getPosition() + caster.getBodyOffset() + engine::Vec2(0, caster.getPetRideOffsetY());
     };
     return makeShared<SingleSkillEffect>(view, SkillEffectBase::effectOf(skill, 1, 33018), 0.0F, atCaster);
 }
 
-Shared<SkillEffectBase> makeSkillEffect_101(SkillView& view, const SkillRow&) {
+Shared<SkillEffectBase> makeSkillEffect_101(SceneSkillView& view, const SkillRow&) {
     return makeShared<ScatterSkillEffect>(view, std::vector{FIRE_SCATTER});
 }
 
-Shared<SkillEffectBase> makeSkillEffect_302(SkillView& view, const SkillRow&) {
+Shared<SkillEffectBase> makeSkillEffect_302(SceneSkillView& view, const SkillRow&) {
     return makeShared<ScatterSkillEffect>(view, std::vector{ICE_SCATTER});
 }
 
-Shared<SkillEffectBase> makeSkillEffect_402(SkillView& view, const SkillRow& skill) {
+Shared<SkillEffectBase> makeSkillEffect_402(SceneSkillView& view, const SkillRow& skill) {
     Scatter scatter = FIRE_SCATTER;
     scatter.effectId = SkillEffectBase::effectOf(skill, 1);
     scatter.scale = {500, 1200};
@@ -173,6 +173,6 @@ Shared<SkillEffectBase> makeSkillEffect_402(SkillView& view, const SkillRow& ski
     return makeShared<ScatterSkillEffect>(view, std::vector{scatter});
 }
 
-Shared<SkillEffectBase> makeSkillEffect_404(SkillView& view, const SkillRow&) {
+Shared<SkillEffectBase> makeSkillEffect_404(SceneSkillView& view, const SkillRow&) {
     return makeShared<ScatterSkillEffect>(view, std::vector{BIG_SPIKES, SMALL_SPIKES});
 }

@@ -5,8 +5,8 @@
 #include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/scene/scene_objects/ActorSo.h"
 #include "zelgame/scene/utils/SkillEffectUtil.h"
+#include "zelgame/scene/view/skill/SceneSkillView.h"
 #include "zelgame/scene/view/skill/SkillEffectBase.h"
-#include "zelgame/scene/view/skill/SkillView.h"
 #include "zelgame/scene/view/skill/types/SkillEffectTypes.h"
 
 namespace {
@@ -33,7 +33,7 @@ struct ClassSkillLook {
 /// As it stands, both effects are at the height of the saddle.
 class ClassSkillEffect : public SkillEffectBase {
 public:
-    ClassSkillEffect(SkillView& view, const ClassSkillLook& look)
+    ClassSkillEffect(SceneSkillView& view, const ClassSkillLook& look)
         : SkillEffectBase(view),
           _look(look),
           _effect1(makeEffect(look.gatherEffect, frontNode(), {}, 2)),
@@ -79,7 +79,7 @@ private:
 /// The second effect points ahead, and a third comes down there.
 class RainSkillEffect : public ClassSkillEffect {
 public:
-    RainSkillEffect(SkillView& view, const ClassSkillLook& look, const SkillConsts::TurnedEffectDefine& define,
+    RainSkillEffect(SceneSkillView& view, const ClassSkillLook& look, const SkillConsts::TurnedEffectDefine& define,
                     TimedEffect third)
         : ClassSkillEffect(view, look),
           _offsetNode2(frontNode().add<engine::Node>()),
@@ -117,7 +117,7 @@ private:
 /// Rays run out along the ground.
 class RaysSkillEffect : public ClassSkillEffect {
 public:
-    explicit RaysSkillEffect(SkillView& view)
+    explicit RaysSkillEffect(SceneSkillView& view)
         : ClassSkillEffect(view, {MAN_GATHER_EFFECT, {30040, 0.4}, CLASS_SHAKE, RAY_TIME}) {
         initBackEffect();
     }
@@ -151,29 +151,29 @@ private:
 
 }  // namespace
 
-Shared<SkillEffectBase> makeSkillEffect_1(SkillView& view, const SkillRow&) {
+Shared<SkillEffectBase> makeSkillEffect_1(SceneSkillView& view, const SkillRow&) {
     return makeShared<SlashSkillEffect>(view, ClassSkillLook{MAN_GATHER_EFFECT, {30021, 0.4}});
 }
 
-Shared<SkillEffectBase> makeSkillEffect_4(SkillView& view, const SkillRow&) {
+Shared<SkillEffectBase> makeSkillEffect_4(SceneSkillView& view, const SkillRow&) {
     return makeShared<SlashSkillEffect>(view, ClassSkillLook{WOMAN_GATHER_EFFECT, {30121, 0.4}});
 }
 
-Shared<SkillEffectBase> makeSkillEffect_6(SkillView& view, const SkillRow&) {
+Shared<SkillEffectBase> makeSkillEffect_6(SceneSkillView& view, const SkillRow&) {
     return makeShared<ClassSkillEffect>(view, ClassSkillLook{WOMAN_GATHER_EFFECT, {30140, 0.2, 1.2F}, CLASS_SHAKE, 1});
 }
 
-Shared<SkillEffectBase> makeSkillEffect_2(SkillView& view, const SkillRow&) {
+Shared<SkillEffectBase> makeSkillEffect_2(SceneSkillView& view, const SkillRow&) {
     constexpr Shake SOFT_SHAKE{2, CLASS_SHAKE.range1, CLASS_SHAKE.range1};
     return makeShared<RainSkillEffect>(view, ClassSkillLook{MAN_GATHER_EFFECT, {30030, 0.5}, SOFT_SHAKE, 1.7},
                                        SkillConsts::MALE_SKILL3_DEFINE, TimedEffect{30031, 0.7});
 }
 
-Shared<SkillEffectBase> makeSkillEffect_5(SkillView& view, const SkillRow&) {
+Shared<SkillEffectBase> makeSkillEffect_5(SceneSkillView& view, const SkillRow&) {
     return makeShared<RainSkillEffect>(view, ClassSkillLook{WOMAN_GATHER_EFFECT, {30130, 0.5}},
                                        SkillConsts::FEMALE_SKILL2_DEFINE, TimedEffect{30131, 0.8, 1.1F});
 }
 
-Shared<SkillEffectBase> makeSkillEffect_13(SkillView& view, const SkillRow&) {
+Shared<SkillEffectBase> makeSkillEffect_13(SceneSkillView& view, const SkillRow&) {
     return makeShared<RaysSkillEffect>(view);
 }

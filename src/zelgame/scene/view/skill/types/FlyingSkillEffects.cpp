@@ -8,7 +8,7 @@
 #include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/scene/utils/SkillEffectUtil.h"
 #include "zelgame/scene/view/SceneView.h"
-#include "zelgame/scene/view/skill/SkillView.h"
+#include "zelgame/scene/view/skill/SceneSkillView.h"
 #include "zelgame/scene/view/skill/types/LaunchedSkillEffect.h"
 #include "zelgame/scene/view/skill/types/SkillEffectTypes.h"
 
@@ -74,7 +74,7 @@ private:
 
 class PetProjectileSkillEffect : public MissileSkillEffect {
 public:
-    PetProjectileSkillEffect(SkillView& view, int effectId)
+    PetProjectileSkillEffect(SceneSkillView& view, int effectId)
         : MissileSkillEffect(view, effectId,
                              {SkillConsts::PET_SKILL_DEFINE::OFFSET_X, SkillConsts::PET_SKILL_DEFINE::OFFSET_Y}) {
         _offsetNode->setPositionY(SkillConsts::PET_SKILL_DEFINE::EFFECT_WHOLE_OFFSET_Y);
@@ -89,7 +89,7 @@ private:
 /// Sets out beside the line to its target, bends across it, and stands for a moment where it ends.
 class CurvingSkillEffect : public MissileSkillEffect {
 public:
-    explicit CurvingSkillEffect(SkillView& view) : MissileSkillEffect(view, WHIRL_EFFECT, AHEAD) {}
+    explicit CurvingSkillEffect(SceneSkillView& view) : MissileSkillEffect(view, WHIRL_EFFECT, AHEAD) {}
 
 private:
     static constexpr int WHIRL_EFFECT = 33042;
@@ -173,7 +173,7 @@ private:
 /// Jumps to the target's feet, where a second effect follows.
 class LeapSkillEffect : public LaunchedSkillEffect {
 public:
-    LeapSkillEffect(SkillView& view, const SkillRow& skill)
+    LeapSkillEffect(SceneSkillView& view, const SkillRow& skill)
         : LaunchedSkillEffect(view, effectOf(skill, 1), AHEAD),
           _effectGround(makeEffect(effectOf(skill, 2), frontNode())) {}
 
@@ -234,22 +234,22 @@ private:
 
 }  // namespace
 
-Shared<SkillEffectBase> makeSkillEffect_8(SkillView& view, const SkillRow& skill) {
+Shared<SkillEffectBase> makeSkillEffect_8(SceneSkillView& view, const SkillRow& skill) {
     return makeShared<PetProjectileSkillEffect>(view, SkillEffectBase::effectOf(skill, 1));
 }
 
-Shared<SkillEffectBase> makeSkillEffect_300(SkillView& view, const SkillRow& skill) {
+Shared<SkillEffectBase> makeSkillEffect_300(SceneSkillView& view, const SkillRow& skill) {
     return makeShared<ProjectileSkillEffect>(view, SkillEffectBase::effectOf(skill, 1), LaunchedSkillEffect::AHEAD);
 }
 
-Shared<SkillEffectBase> makeSkillEffect_400(SkillView& view, const SkillRow& skill) {
+Shared<SkillEffectBase> makeSkillEffect_400(SceneSkillView& view, const SkillRow& skill) {
     return makeShared<HomingSkillEffect>(view, SkillEffectBase::effectOf(skill, 1));
 }
 
-Shared<SkillEffectBase> makeSkillEffect_405(SkillView& view, const SkillRow&) {
+Shared<SkillEffectBase> makeSkillEffect_405(SceneSkillView& view, const SkillRow&) {
     return makeShared<CurvingSkillEffect>(view);
 }
 
-Shared<SkillEffectBase> makeSkillEffect_500(SkillView& view, const SkillRow& skill) {
+Shared<SkillEffectBase> makeSkillEffect_500(SceneSkillView& view, const SkillRow& skill) {
     return makeShared<LeapSkillEffect>(view, skill);
 }

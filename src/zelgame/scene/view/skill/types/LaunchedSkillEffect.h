@@ -9,7 +9,7 @@ public:
     /// How far ahead of its turning point the effect of a projectile stands.
     static constexpr engine::Vec2 AHEAD{0, 40};
 
-    LaunchedSkillEffect(SkillView& view, int effectId, engine::Vec2 offset = {})
+    LaunchedSkillEffect(SceneSkillView& view, int effectId, engine::Vec2 offset = {})
         : SkillEffectBase(view),
           _offsetNode(frontNode().add<engine::Node>()),
           _effect(makeEffect(effectId, *_offsetNode, offset)) {}

@@ -12,7 +12,7 @@ namespace {
 /// Rows of one, two and three effects on the ground ahead of the caster.
 class TriangleSkillEffect : public SkillEffectBase {
 public:
-    TriangleSkillEffect(SkillView& view, int effectId) : SkillEffectBase(view), _effectId(effectId) {}
+    TriangleSkillEffect(SceneSkillView& view, int effectId) : SkillEffectBase(view), _effectId(effectId) {}
 
 private:
     static constexpr int ROW_COUNT = 3;
@@ -57,7 +57,7 @@ struct Wave {
 /// Across the screen, round the caster.
 class WavesSkillEffect : public SkillEffectBase {
 public:
-    WavesSkillEffect(SkillView& view, int effectId, std::span<const Wave> waves) : SkillEffectBase(view) {
+    WavesSkillEffect(SceneSkillView& view, int effectId, std::span<const Wave> waves) : SkillEffectBase(view) {
         for (const Wave& wave : waves) {
             for (const auto point : wave.points)
                 _effects.emplace_back(makeEffect(effectId, frontNode(), point), wave.time);
@@ -87,14 +87,14 @@ constexpr Wave STORM_WAVES[] = {{std::nullopt, FIRST_STRIKES}, {0.4, SECOND_STRI
 
 }  // namespace
 
-Shared<SkillEffectBase> makeSkillEffect_403(SkillView& view, const SkillRow& skill) {
+Shared<SkillEffectBase> makeSkillEffect_403(SceneSkillView& view, const SkillRow& skill) {
     return makeShared<TriangleSkillEffect>(view, SkillEffectBase::effectOf(skill, 1));
 }
 
-Shared<SkillEffectBase> makeSkillEffect_1000(SkillView& view, const SkillRow&) {
+Shared<SkillEffectBase> makeSkillEffect_1000(SceneSkillView& view, const SkillRow&) {
     return makeShared<WavesSkillEffect>(view, FLAME_EFFECT, FLAME_WAVES);
 }
 
-Shared<SkillEffectBase> makeSkillEffect_1001(SkillView& view, const SkillRow&) {
+Shared<SkillEffectBase> makeSkillEffect_1001(SceneSkillView& view, const SkillRow&) {
     return makeShared<WavesSkillEffect>(view, STORM_EFFECT, STORM_WAVES);
 }

@@ -13,8 +13,8 @@
 #include "zelgame/scene/model/vo/ActorVo.h"
 #include "zelgame/scene/scene_objects/ActorSo.h"
 #include "zelgame/scene/view/SceneView.h"
+#include "zelgame/scene/view/skill/SceneSkillView.h"
 #include "zelgame/scene/view/skill/SkillEffectBase.h"
-#include "zelgame/scene/view/skill/SkillView.h"
 #include "zelgame/scene/view/skill/types/SkillEffectTypes.h"
 
 namespace {
@@ -23,7 +23,7 @@ namespace IceSky = SkillConsts::ICE_SKY_DEFINE;
 
 class IceSkySkillEffect : public SkillEffectBase {
 public:
-    IceSkySkillEffect(SkillView& view, const SkillRow& skill) : SkillEffectBase(view), _skill(skill) {}
+    IceSkySkillEffect(SceneSkillView& view, const SkillRow& skill) : SkillEffectBase(view), _skill(skill) {}
 
     void reset() override { fail("Skill IceSky can't use skill pool"); }
 
@@ -138,7 +138,7 @@ private:
 /// One effect marks the point while the caster sings, and a second follows unless the caster has died or gone.
 class SingSkillEffect : public SkillEffectBase {
 public:
-    SingSkillEffect(SkillView& view, const SkillRow& skill)
+    SingSkillEffect(SceneSkillView& view, const SkillRow& skill)
         : SkillEffectBase(view),
           _singTime(skill.sing_time / 1000.0),
           _effect1(makeEffect(effectOf(skill, 1), backNode())),
@@ -174,10 +174,10 @@ private:
 
 }  // namespace
 
-Shared<SkillEffectBase> makeSkillEffect_7(SkillView& view, const SkillRow& skill) {
+Shared<SkillEffectBase> makeSkillEffect_7(SceneSkillView& view, const SkillRow& skill) {
     return makeShared<IceSkySkillEffect>(view, skill);
 }
 
-Shared<SkillEffectBase> makeSkillEffect_16(SkillView& view, const SkillRow& skill) {
+Shared<SkillEffectBase> makeSkillEffect_16(SceneSkillView& view, const SkillRow& skill) {
     return makeShared<SingSkillEffect>(view, skill);
 }

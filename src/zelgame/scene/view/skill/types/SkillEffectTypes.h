@@ -5,10 +5,10 @@
 #include "zelgame/scene/view/skill/SkillEffectDefines.h"
 
 class SkillEffectBase;
-class SkillView;
+class SceneSkillView;
 struct SkillRow;
 
-using MakeSkillEffect = Shared<SkillEffectBase>(SkillView& view, const SkillRow& skill);
+using MakeSkillEffect = Shared<SkillEffectBase>(SceneSkillView& view, const SkillRow& skill);
 
 struct SkillEffectType {
     SkillPlayType id;

@@ -1,4 +1,4 @@
-#include "zelgame/scene/view/skill/SkillView.h"
+#include "zelgame/scene/view/skill/SceneSkillView.h"
 
 #include <algorithm>
 
@@ -19,23 +19,23 @@
 #include "zelgame/setting/model/SettingModel.h"
 #include "zelgame/setting/model/constData/SettingDefine.h"
 
-SkillView::SkillView(SceneView& scene) : _scene(scene), _isIos(Sdk::get().isIos), _hurts(scene) {}
+SceneSkillView::SceneSkillView(SceneView& scene) : _scene(scene), _isIos(Sdk::get().isIos), _hurts(scene) {}
 
-SkillView::~SkillView() = default;
+SceneSkillView::~SceneSkillView() = default;
 
-engine::Node& SkillView::backNode() const {
+engine::Node& SceneSkillView::backNode() const {
     return *_scene.backEffectLayer;
 }
 
-engine::Node& SkillView::frontNode() const {
+engine::Node& SceneSkillView::frontNode() const {
     return *_scene.frontEffectLayer;
 }
 
-bool SkillView::areSkillsHidden() const {
+bool SceneSkillView::areSkillsHidden() const {
     return _scene.sceneModel().getSceneHideFlag() || _scene.sceneModel().getSceneSkillHideFlag();
 }
 
-bool SkillView::checkSkillDisplayCondition(const ActorSo& caster, const std::vector<std::string>& targets) const {
+bool SceneSkillView::checkSkillDisplayCondition(const ActorSo& caster, const std::vector<std::string>& targets) const {
     const bool isMainPlayer = caster.isMainPlayerType();
     if (!isMainPlayer && SettingController::getModel().getValue(SettingDefine::MaskEffect)) return false;
     if (caster.getIsInHideArea()) {
@@ -45,8 +45,8 @@ bool SkillView::checkSkillDisplayCondition(const ActorSo& caster, const std::vec
     return isMainPlayer || caster.isMainPetType() || !caster.isCloakingState();
 }
 
-void SkillView::playSkill(int skillId, ActorSo& caster, const std::vector<std::string>& targets,
-                          std::optional<engine::Vec2> point) {
+void SceneSkillView::playSkill(int skillId, ActorSo& caster, const std::vector<std::string>& targets,
+                               std::optional<engine::Vec2> point) {
     if (areSkillsHidden()) return;
     const auto skill = ConfigManager::getSkill(skillId);
     if (!skill) return log_error_once("skill has no config:{}", skillId);
@@ -74,16 +74,16 @@ void SkillView::playSkill(int skillId, ActorSo& caster, const std::vector<std::s
     game().timerManager().delayToTime({this, begin}, skill->delay.front() / 1000.0);
 }
 
-int SkillView::getSkillCount(SkillPlayType type) const {
+int SceneSkillView::getSkillCount(SkillPlayType type) const {
     const auto count = findIn(_curSkillCount, type);
     return count ? *count : 0;
 }
 
-SkillView::PoolKey SkillView::getSkillCacheKey(const SkillEffectType& type, const SkillRow& skill) {
+SceneSkillView::PoolKey SceneSkillView::getSkillCacheKey(const SkillEffectType& type, const SkillRow& skill) {
     return {type.id, type.showsRowEffects ? skill.effect : std::vector<int>()};
 }
 
-SkillView::Player SkillView::allocSkillFromPool(const SkillEffectType& type, const SkillRow& skill) {
+SceneSkillView::Player SceneSkillView::allocSkillFromPool(const SkillEffectType& type, const SkillRow& skill) {
     if (type.maxCountOneTime > 0 && getSkillCount(type.id) > type.maxCountOneTime) return nullptr;
 
     Player player;
@@ -97,7 +97,7 @@ SkillView::Player SkillView::allocSkillFromPool(const SkillEffectType& type, con
     return player;
 }
 
-void SkillView::freeSkillToPool(const SkillEffectType& type, const SkillRow& skill, SkillEffectBase& player) {
+void SceneSkillView::freeSkillToPool(const SkillEffectType& type, const SkillRow& skill, SkillEffectBase& player) {
     const Player held = _taken.at(&player);
     _taken.erase(&player);
 
@@ -109,20 +109,20 @@ void SkillView::freeSkillToPool(const SkillEffectType& type, const SkillRow& ski
     idle.push_back(held);
 }
 
-void SkillView::playHurtSkill(int skillId, const std::string& casterId, const std::vector<HitRecord>& hits,
-                              engine::Vec2 casterPoint, engine::Vec2 aimPoint) {
+void SceneSkillView::playHurtSkill(int skillId, const std::string& casterId, const std::vector<HitRecord>& hits,
+                                   engine::Vec2 casterPoint, engine::Vec2 aimPoint) {
     _hurts.playHurt({skillId, casterId, casterPoint}, hits,
                     SkillEffectUtil::getSkillHitDelayTime(skillId, casterPoint, aimPoint));
 }
 
-void SkillView::playTargetEffect(const std::vector<std::string>& targets, int hitEffectId, Ptr<ActorSo> caster,
-                                 int skillId) {
+void SceneSkillView::playTargetEffect(const std::vector<std::string>& targets, int hitEffectId, Ptr<ActorSo> caster,
+                                      int skillId) {
     for (const std::string& id : targets) {
         if (const auto target = _scene.getActor(id, true)) playTargetEffect(*target, hitEffectId, caster, skillId);
     }
 }
 
-void SkillView::playTargetEffect(ActorSo& target, int hitEffectId, Ptr<ActorSo> caster, int skillId) {
+void SceneSkillView::playTargetEffect(ActorSo& target, int hitEffectId, Ptr<ActorSo> caster, int skillId) {
     if (areSkillsHidden() || !target.getRo() || !target.canShowHitedEffect()) return;
     const auto skill = ConfigManager::getSkill(skillId);
     if (hitEffectId > 0)
@@ -130,6 +130,6 @@ void SkillView::playTargetEffect(ActorSo& target, int hitEffectId, Ptr<ActorSo> 
     if (!target.isMainPlayerType()) HitEffects::playHitShader(target);
 }
 
-void SkillView::shakeScreen(Shake shake, double phaseTime, Callback<> onComplete) {
+void SceneSkillView::shakeScreen(Shake shake, double phaseTime, Callback<> onComplete) {
     _shake.play(shake, phaseTime, std::move(onComplete));
 }

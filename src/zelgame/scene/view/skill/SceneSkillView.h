@@ -24,10 +24,10 @@ namespace engine {
 class Node;
 }
 
-class SkillView : public Owner {
+class SceneSkillView : public Owner {
 public:
-    explicit SkillView(SceneView& scene);
-    ~SkillView();
+    explicit SceneSkillView(SceneView& scene);
+    ~SceneSkillView();
 
     SceneView& scene() const { return _scene; }
     engine::Node& backNode() const;
