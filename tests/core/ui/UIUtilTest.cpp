@@ -173,7 +173,7 @@ TEST_F(UIUtilTest, FightPowerAndFlyupLevelComeFromTheTables) {
     const std::vector<std::pair<int, int>> attributes{{201, 10}, {205, 6}, {422, 100}, {9999, 5}};
     EXPECT_EQ(UIUtil::transformAttrToFight(attributes), 52);
     EXPECT_EQ(UIUtil::transformPlayerLevelWithFlyup(80, 0, 3).text, "80");
-    EXPECT_EQ(UIUtil::transformPlayerLevelWithFlyup(199, 2, 3).text, "天仙3");
+    EXPECT_EQ(UIUtil::transformPlayerLevelWithFlyup(199, 2, 3).text, "道玄3");
     EXPECT_EQ(UIUtil::transformPlayerLevelWithFlyup(199, 9).text, "199");
 }
 

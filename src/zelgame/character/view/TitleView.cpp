@@ -67,8 +67,7 @@ void TitleView::refreshListView() {
     _cells.clear();
     _ui.listview->clearItems();
     for (int suit = 1; const TitleTypeRow& row : conf(table::title_type)) {
-        const Ptr<zel::Checkbox> header = _ui.listview->cloneTemplate("suitgrid").as<zel::Checkbox>();
-        _ui.listview->addItem(header);
+        const auto header = _ui.listview->addItem(_ui.listview->cloneTemplate("suitgrid")).as<zel::Checkbox>();
         header->setName(fmt::format("type{}", suit));
         header->setText(fmt::format("{}({}/{})", row.name, model.getTitleCountByType(suit), row.title_id_list.size()));
         header->setSelected(suit == _selectedSuit);
