@@ -14,4 +14,5 @@ public:
     int getMainPlayerCamp() const { return notYetBuilt(1); }
     bool isTankState() const { return notYetBuilt(false); }
     bool isBuildCanAttack(const std::string& /*monsterId*/) const { return notYetBuilt(true); }
+    void offTank() { notYetBuilt(); }
 };

@@ -6,4 +6,8 @@ namespace Event {
 struct UpdateAreaWarScreen {};
 struct UpdateAreaWarTotemBelong {};
 
+struct UpdateAreaWarTankType {};
+struct UpdateAreaWarTowerCount {};
+struct UpdateAreaWarWelfareRedDot {};
+
 }  // namespace Event

@@ -10,4 +10,6 @@ class BossFamilyController : public Controller<BossFamilyController, BossFamilyM
 public:
     void openEnter(int /*page*/) { notYetBuilt(); }
     void openEnter() override { notYetBuilt(); }
+    bool isGrabBossBtn() const { return notYetBuilt(false); }
+    void grabBossLogic() { notYetBuilt(); }
 };

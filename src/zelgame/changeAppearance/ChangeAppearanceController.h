@@ -11,4 +11,5 @@ class PropsVo;
 class ChangeAppearanceController : public Controller<ChangeAppearanceController, ChangeAppearanceModel> {
 public:
     void useChangeAppeaProp(const Shared<PropsVo>& /*item*/) { notYetBuilt(); }
+    void openEnter() override { notYetBuilt(); }
 };

@@ -13,4 +13,6 @@ struct RemoveExtraterritorialBossPosition {
     int group = 0;
 };
 
+struct ShowDupMultiInvite {};
+
 }  // namespace Event

@@ -15,4 +15,7 @@ public:
     void onSCDupExpCharacter(int /*source*/, std::int64_t /*gain*/) { notYetBuilt(); }
     void requestActivityDupBuff(int /*buffId*/, int /*x*/, int /*y*/) { notYetBuilt(); }
     void onSCDupExpPet(int /*source*/, std::int64_t /*gain*/) { notYetBuilt(); }
+    void enterGameInDupSceneCallback() { notYetBuilt(); }
+    void showDupTraceView() { notYetBuilt(); }
+    void openDupMultiApplyList() { notYetBuilt(); }
 };

@@ -13,4 +13,5 @@ public:
     void openExtraterritorialDupMainView(bool) { notYetBuilt(); }
     void openExtraterritorialBossMainView() { notYetBuilt(); }
     bool isFunctionOpen(bool /*tellsWhy*/ = false) const { return notYetBuilt(false); }
+    void openExtraterritorialWarTraceView() { notYetBuilt(); }
 };

@@ -20,4 +20,5 @@ public:
     void onSCFetterTrainPanel(const SC_FETTER_TRAIN_PANEL&) { notYetBuilt(); }
     void onSCFetterTrainUpgrade(const SC_FETTER_TRAIN_UPGRADE&) { notYetBuilt(); }
     void onSCFetterTrainBreak(const SC_FETTER_TRAIN_BREAK&) { notYetBuilt(); }
+    bool isShowFettersRed() const { return notYetBuilt(false); }
 };

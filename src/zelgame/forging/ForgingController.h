@@ -20,4 +20,5 @@ public:
     Ptr<BaseView> openStrengView(bool /*pointsAtItem*/, int /*itemTid*/) { return notYetBuilt(nullptr); }
     void refreshIntensifyView() { notYetBuilt(); }
     void openEnter() override { notYetBuilt(); }
+    bool isRedOnForgeBtn() const { return notYetBuilt(false); }
 };

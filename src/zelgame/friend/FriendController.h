@@ -10,4 +10,7 @@ struct PlayerMenuRequest;
 class FriendController : public Controller<FriendController, FriendModel> {
 public:
     void ShowFriendOperationView(const PlayerMenuRequest& /*request*/) { notYetBuilt(); }
+    void openEnter() override { notYetBuilt(); }
+    void openFriendApplyView() { notYetBuilt(); }
+    void openFriendAddView() { notYetBuilt(); }
 };

@@ -19,4 +19,6 @@ public:
     void onSCUpdateGodPet(const SC_UPDATE_GOD_PET&) { notYetBuilt(); }
     void onSCGodPetUpgrade(const SC_GOD_PET_UPGRADE&) { notYetBuilt(); }
     void onSCPreviewGodPet(const SC_PREVIEW_GOD_PET&) { notYetBuilt(); }
+    void openEnter() override { notYetBuilt(); }
+    bool getGodPetRedDotState() const { return notYetBuilt(false); }
 };

@@ -1,6 +1,8 @@
 // The controller of the player's guild.
 #pragma once
 
+#include <string>
+
 #include "core/mvc/BaseController.h"
 #include "platform/base/NotYetBuilt.h"
 
@@ -11,4 +13,7 @@ public:
     void openEnterBossView(bool /*withArrow*/ = false) { notYetBuilt(); }
     void openGuildDonateView(bool /*withArrow*/ = false) { notYetBuilt(); }
     void openGuildBoxView() { notYetBuilt(); }
+    void openEnter() override { notYetBuilt(); }
+    void sendBoxList() { notYetBuilt(); }
+    void sendAgreeGuildInvite(const std::string& /*guildId*/, const std::string& /*inviterId*/) { notYetBuilt(); }
 };

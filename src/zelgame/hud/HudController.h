@@ -1,16 +1,92 @@
-// The controller of the overlay of the running game.
+// Makes the HUD, hides it behind windows, fills its trace slot and answers for its panels.
 #pragma once
 
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
 #include "core/mvc/BaseController.h"
-#include "platform/base/NotYetBuilt.h"
 #include "platform/engine/math/Geometry.h"
 
 class HudModel;
 
+namespace zel {
+class Widget;
+}
+
+namespace Event {
+struct MainPlayerActionChanged;
+struct UIHide;
+struct UIShow;
+}  // namespace Event
+
 class HudController : public Controller<HudController, HudModel> {
 public:
-    void goldFlyToLeftTop(engine::Vec2 /*start*/, int /*count*/) { notYetBuilt(); }
-    void bindGoldFlyToLeftTop(engine::Vec2 /*start*/, int /*count*/) { notYetBuilt(); }
-    bool isJoystickStartMove() const { return notYetBuilt(false); }
-    engine::Vec2 getJoystickPt() const { return notYetBuilt(engine::Vec2{}); }
+    void init() override;
+    void disconnect() override;
+    void reconnect() override;
+    void backLogin() override;
+
+    void showJoystick();
+    void showBottomRight();
+    void showTopLeft();
+    void showTopRight();
+    void showTopMiddle();
+    void showMiddleRunning();
+    void showBottomMiddle();
+    void hideBottomRight();
+    void hideTopLeft();
+    void hideTopRight();
+    void hideTopMiddle();
+    void hideMiddleRunning();
+    void hideBottomMiddle();
+    void showAllPanelWithoutTask();
+    /// The joystick stays too.
+    void hideAllPanelWithoutTask();
+
+    // The trace slot at the left edge holds one window, whose root fills the screen like the other panels'.
+
+    void showTraceView(std::string_view name, std::optional<int> arg = {});
+    void clearTraceView(std::string_view keep = {});
+    /// Shows the one that belongs to the map.
+    void refreshTraceView();
+    void showTask();
+    void hideLeftPanel();
+    void showLeftPanel();
+
+    bool isJoystickStartMove() const;
+    /// Where the player is heading; nothing while the stick rests.
+    std::optional<engine::Vec2> getJoystickPt() const;
+
+    void showSkillMenu();
+    void showFuncMenu();
+    void updateSkill(int pos);
+    // These are empty unless the bottom right panel is open.
+    Ptr<zel::Widget> getSkillNodoByPos(int pos) const;
+    Ptr<zel::Widget> getCharNode() const;
+    Ptr<zel::Widget> getPetNode() const;
+    Ptr<zel::Widget> getBagNode() const;
+
+    void goldFlyToLeftTop(engine::Vec2 startPos, int count);
+    void bindGoldFlyToLeftTop(engine::Vec2 startPos, int count);
+
+    /// The `HudDefine::ActionType` to show; nothing while the main player does nothing by itself.
+    std::optional<int> getCurShowedActionType() const;
+
+private:
+    void addAllGlobalEventHandler() override;
+    void onEnterGameEnd();
+    void onUIShow(const Event::UIShow& event);
+    void onUIHide(const Event::UIHide& event);
+    void onLoadGameSceneComplete();
+    void onEnterGameScene();
+    void onMapChange();
+    void onConvoyStateChange();
+    void onMainPlayerActionChanged(const Event::MainPlayerActionChanged& event);
+
+    std::set<std::string, std::less<>> _traceView;
+    std::set<int> _curIsIngActions;
+    bool _reconnectState = false;
+    int _hideHudShow = 0;
 };

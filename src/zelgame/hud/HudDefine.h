@@ -1,10 +1,27 @@
 // Constants of the HUD that other features share.
 #pragma once
 
+#include <array>
+
 namespace HudDefine {
 
-/// What the main player does by itself.
-enum ActionType : int { ActionAutoFighting = 1, ActionAutoFinding };
+/// What the main player does by itself. Of several, the smallest is shown.
+enum ActionType : int { ActionNone, ActionFollowCaptain, ActionConvoy, ActionAutoFighting, ActionAutoPathfinding };
+inline constexpr std::array ActionTypeToEffectId{0, 70301, 70302, 70303, 70304};
+
+/// The two sides of the bottom right panel.
+enum BottomRightState : int { ShowSkillIcon = 1, ShowMenuIcon };
+
+// In seconds: the change of sides, a button's slide to its slot, and the folding of the activity buttons.
+constexpr double BottomRightBtnsActionT = 0.2;
+constexpr double FuncBtnMoveT = 0.3;
+constexpr double TopRightBtnsFadeT = 0.3;
+
+enum class RunningType { Weak, Common, Strong };
+
+// The most buff icons in a row.
+constexpr int BUFFICON_LIMIT = 3;
+constexpr int PETBUFFICON_LIMIT = 2;
 
 /// What the buff window shows.
 enum class BuffType { None, SelfBuffList, PetBuffList, TargetBuffList, GuildBuff, Package };

@@ -9,4 +9,5 @@ class HundredModel;
 class HundredController : public Controller<HundredController, HundredModel> {
 public:
     void openEnter() override { notYetBuilt(); }
+    void refreshHundredAdboardPos() { notYetBuilt(); }
 };

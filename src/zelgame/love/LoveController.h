@@ -16,4 +16,5 @@ public:
     void onSCPlayerQingyuanAward(const SC_PLAYER_QINGYUAN_AWARD&) { notYetBuilt(); }
     void onSCQingyuanStageAward(const SC_QINGYUAN_STAGE_AWARD&) { notYetBuilt(); }
     void onSCUpdateQingyuanInfo(const SC_UPDATE_QINGYUAN_INFO&) { notYetBuilt(); }
+    void openEnter() override { notYetBuilt(); }
 };

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "core/mvc/BaseController.h"
+#include "platform/base/NotYetBuilt.h"
 
 class MarketModel;
 
 class MarketController : public Controller<MarketController, MarketModel> {
 public:
+    void openEnter() override { notYetBuilt(); }
 };

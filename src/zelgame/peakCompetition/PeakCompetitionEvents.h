@@ -5,4 +5,6 @@ namespace Event {
 
 struct UpdatePeakCompetitionPKMode {};
 
+struct PlayerPositionShow {};
+
 }  // namespace Event

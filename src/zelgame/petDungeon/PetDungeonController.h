@@ -12,4 +12,5 @@ class PetDungeonController : public Controller<PetDungeonController, PetDungeonM
 public:
     void openEnter(int /*page*/, std::optional<int> /*stage*/ = {}) { notYetBuilt(); }
     void openEnter() override { notYetBuilt(); }
+    void openAutoView() { notYetBuilt(); }
 };

@@ -18,4 +18,5 @@ public:
                            const std::vector<Shared<PropsVo>>& /*itemLinks*/ = {}) {
         notYetBuilt();
     }
+    void openEnter() override { notYetBuilt(); }
 };

@@ -18,4 +18,5 @@ public:
     void onSCModuleOpen(const SC_MODULE_OPEN& packet);
     void checkAutoDoTask() { notYetBuilt(); }
     bool checkTeamTaskCollected(int /*monsterConfigId*/) const { return notYetBuilt(true); }
+    bool hasTask() const { return notYetBuilt(false); }
 };

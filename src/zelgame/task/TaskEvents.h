@@ -20,4 +20,6 @@ struct TaskNPCTalk {
 /// A task has been handed in.
 struct TaskFinish {};
 
+struct TaskInit {};
+
 }  // namespace Event

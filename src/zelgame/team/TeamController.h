@@ -12,4 +12,6 @@ class TeamController : public Controller<TeamController, TeamModel> {
 public:
     bool getSceneFollowState() const { return notYetBuilt(false); }
     bool isTeamer(const std::string& /*playerId*/) const { return notYetBuilt(false); }
+    bool isHasTeam() const { return notYetBuilt(false); }
+    void reqTeamFollowState(int /*state*/) { notYetBuilt(); }
 };

@@ -144,6 +144,8 @@ public:
     void stopAction(ActionId id);
     void stopActionByTag(int tag);
     void stopAllActions();
+    /// Its own and those of all nodes below it.
+    void stopActionsInTree();
     bool isActionRunning(ActionId id) const;
     bool hasActionWithTag(int tag) const;
     int getNumberOfRunningActions() const;
@@ -204,7 +206,6 @@ private:
     void detach();
     void keepForFrame();
     void setRunning(bool running);
-    void stopActionsInTree();
     void retireTree();
     void refreshTicking();
     void tick(double seconds);

@@ -10,4 +10,5 @@ public:
     /// How many items the figure's next step takes.
     int getLevelUpNeedNumber(int /*type*/, int /*figureId*/) const { return notYetBuilt(1); }
     MountPillBonus getPillBonus(int /*mountType*/) const { return notYetBuilt(MountPillBonus{}); }
+    bool judgeRedPoint(int /*type*/) const { return notYetBuilt(false); }
 };

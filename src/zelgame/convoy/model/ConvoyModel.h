@@ -7,4 +7,5 @@
 class ConvoyModel : public BaseModel {
 public:
     bool getIsConvoyState() const { return notYetBuilt(false); }
+    bool getIsNormalState() const { return notYetBuilt(true); }
 };

@@ -15,4 +15,5 @@ public:
     int getDupTypeById(int /*dupId*/) const { return notYetBuilt(0); }
     /// Of the extraterritorial boss dungeon: where the first boss of each group stands.
     std::map<int, engine::Vec2> getBossPositionDataList() const { return notYetBuilt(std::map<int, engine::Vec2>()); }
+    int getEnterDupId() const { return notYetBuilt(0); }
 };

@@ -9,4 +9,7 @@
 class FriendModel : public BaseModel {
 public:
     bool isMyFriend(const std::string& /*playerId*/) const { return notYetBuilt(false); }
+    bool isBlackListed(const std::string& /*playerId*/) const { return notYetBuilt(false); }
+    int getFriendCount() const { return notYetBuilt(0); }
+    int getApplyCount() const { return notYetBuilt(0); }
 };

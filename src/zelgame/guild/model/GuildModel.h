@@ -13,4 +13,7 @@ public:
     bool getHasGuild() const { return notYetBuilt(false); }
     int getMyGuildJobId() const { return notYetBuilt(0); }
     std::string getMyGuildName() const { return notYetBuilt(std::string()); }
+    int getBossTid() const { return notYetBuilt(0); }
+    int getMyGuildLevel() const { return notYetBuilt(0); }
+    int getGuildWareHouseCapacity() const { return notYetBuilt(0); }
 };

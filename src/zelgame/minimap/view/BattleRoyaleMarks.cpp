@@ -16,7 +16,7 @@
 
 namespace {
 
-const PeakCompetitionModel& competition() {
+PeakCompetitionModel& competition() {
     return ModelManager::getModel<PeakCompetitionModel>();
 }
 
@@ -27,7 +27,7 @@ void setFrame(Ptr<zel::Widget> widget, engine::Vec2 position, float width, float
 
 }  // namespace
 
-BattleRoyaleMarks::BattleRoyaleMarks(const layout::Map& ui, const MapCanvas& canvas) : _ui(ui), _canvas(canvas) {
+BattleRoyaleMarks::BattleRoyaleMarks(const PlayModeWidgets& ui, const MapCanvas& canvas) : _ui(ui), _canvas(canvas) {
     addGlobalEventHandler<Event::PoisonCircleRefresh>(&BattleRoyaleMarks::refreshPoisonCircle);
     addGlobalEventHandler<Event::UpdateAllPlayerPos>(&BattleRoyaleMarks::refreshPlayers);
     addGlobalEventHandler<Event::UpdatePeakCompetitionPKMode>([this] {
@@ -42,6 +42,7 @@ BattleRoyaleMarks::BattleRoyaleMarks(const layout::Map& ui, const MapCanvas& can
         for (const std::string& id : event.ids) _buffs.erase(id);
     });
 
+    if (_ui.leadsShowCycle) competition().setPlayerPositionVisible(false);
     refreshPoisonCircle();
     refreshPlayers();
     refreshBuffs();
@@ -51,7 +52,7 @@ BattleRoyaleMarks::BattleRoyaleMarks(const layout::Map& ui, const MapCanvas& can
 }
 
 void BattleRoyaleMarks::refreshPoisonCircle() {
-    const auto& shade = _ui.img_map.poisonCircle;
+    const auto& shade = _ui.poisonCircle;
     const auto circle = SceneModel::get().getPoisonCircleVo();
     shade->setVisible(static_cast<bool>(circle));
     if (!circle) return;
@@ -77,7 +78,7 @@ void BattleRoyaleMarks::refreshPlayers() {
     const auto& records = SceneModel::get().getScenePlayerPositionData();
     while (_players.size() > records.size()) _players.pop_back();
     while (_players.size() < records.size()) {
-        _players.push_back({_canvas.addMark(_ui.img_point)});
+        _players.push_back({_canvas.addMark(_ui.point)});
         _players.back().mark->setVisible(false);
     }
 
@@ -112,6 +113,9 @@ void BattleRoyaleMarks::onSecond() {
         _phaseSeconds = 0;
         _isShownPhase = !_isShownPhase;
         showPlayers(_isShownPhase);
+        if (!_ui.leadsShowCycle) return;
+        competition().setPlayerPositionVisible(_isShownPhase);
+        if (_isShownPhase) fireGlobalEvent(Event::PlayerPositionShow{});
     };
     // The second in which the marks appear is already the first of their showing.
     if (!_isShownPhase) endPhaseAfter(HudDefine::PLAYER_POS_REFRESH_TIME);
@@ -124,7 +128,7 @@ void BattleRoyaleMarks::refreshBuffs() {
 }
 
 void BattleRoyaleMarks::addBuff(const BuffMonsterPosition& buff) {
-    MapMark mark = _canvas.addMark(_ui.img_point, {buff.pos_x, buff.pos_y});
+    MapMark mark = _canvas.addMark(_ui.point, {buff.pos_x, buff.pos_y});
     mark.setPicture(HudDefine::SCENE_BUFF_POSITION_ICON_URL);
     _buffs.insert_or_assign(buff.mon_id, std::move(mark));
 }

@@ -6,14 +6,13 @@
 #include <vector>
 
 #include "core/base/EventBus.h"
-#include "layout/Map.h"
 #include "zelgame/minimap/view/MapCanvas.h"
 
 struct BuffMonsterPosition;
 
 class BattleRoyaleMarks : public GlobalEventListener {
 public:
-    BattleRoyaleMarks(const layout::Map& ui, const MapCanvas& canvas);
+    BattleRoyaleMarks(const PlayModeWidgets& ui, const MapCanvas& canvas);
 
 private:
     struct PlayerMark {
@@ -30,7 +29,7 @@ private:
     void refreshBuffs();
     void addBuff(const BuffMonsterPosition& buff);
 
-    const layout::Map& _ui;
+    const PlayModeWidgets _ui;
     const MapCanvas& _canvas;
     std::vector<PlayerMark> _players;
     /// By monster id.

@@ -4,15 +4,33 @@
 
 #include <fmt/format.h>
 
+#include "core/ui/UIUtil.h"
 #include "platform/base/Numbers.h"
+#include "platform/engine/action/Action.h"
 #include "schema/scene.h"
 #include "zelgame/scene/model/map/MapGrid.h"
 #include "zelgame/scene/utils/MapUtil.h"
 #include "zelgame/scene/utils/ResUtil.h"
 
-MapCanvas::MapCanvas(Ptr<zel::Picturebox> image, const SceneRow& scene) : _image(image) {
+namespace {
+
+constexpr int PING_EFFECT = 70103;
+
+}  // namespace
+
+void MapMark::ping() const {
+    UIUtil::addEffect(get(), PING_EFFECT, {.once = true, .remove = true});
+}
+
+void MapMark::ping(double seconds) const {
+    using namespace engine::action;
+    UIUtil::removeEffect(get(), PING_EFFECT);
+    UIUtil::addEffect(get(), PING_EFFECT)->runAction(sequence({delay(seconds), removeSelf()}));
+}
+
+MapCanvas::MapCanvas(Ptr<zel::Picturebox> image, const SceneRow& scene, const std::string& picture) : _image(image) {
     const int pictureId = ResUtil::getMapPictureId(scene);
-    image->setPictureName(fmt::format("map/{0}/{0}.jpg", pictureId));
+    image->setPictureName(picture.empty() ? fmt::format("map/{0}/{0}.jpg", pictureId) : picture);
     const auto grid = MapUtil::getMapConfigData(pictureId)->config;
     _scale = {ratioOr(getSize().width, grid->width), ratioOr(getSize().height, grid->height)};
 }
@@ -31,6 +49,7 @@ MapMark MapCanvas::addMark(Ptr<const zel::Widget> pattern, engine::Vec2 point) c
     const Shared<zel::Widget> copy = pattern->clone();
     _image->addChild(copy);
     copy->setOrder(pattern->getOrder());
+    copy->setVisible(true);
     MapMark mark(copy);
     place(mark, point);
     return mark;

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "layout/MapPoisonCircle.h"
 #include "platform/base/Owner.h"
 #include "platform/ui/Picturebox.h"
 
@@ -25,15 +26,29 @@ public:
     Ptr<zel::Widget> operator->() const { return _widget; }
     /// For a mark that is a picture.
     void setPicture(const std::string& name) const { get().as<zel::Picturebox>()->setPictureName(name); }
+    /// Rings spread from it, once or for so long.
+    void ping() const;
+    void ping(double seconds) const;
 
 private:
     Weak<zel::Widget> _widget;
 };
 
+/// What a map's layout has for the marks of the play modes.
+struct PlayModeWidgets {
+    layout::MapPoisonCircle poisonCircle;
+    Ptr<zel::Widget> fireArea;
+    /// The pattern of a mark.
+    Ptr<zel::Widget> point;
+    float goddessScale = 1;
+    /// The radar is always there, so it decides when the other players show.
+    bool leadsShowCycle = false;
+};
+
 class MapCanvas {
 public:
-    /// Shows the scene's picture in the image.
-    MapCanvas(Ptr<zel::Picturebox> image, const SceneRow& scene);
+    /// Shows a picture of the scene in the image, by default the large one.
+    MapCanvas(Ptr<zel::Picturebox> image, const SceneRow& scene, const std::string& picture = {});
 
     engine::Size getSize() const { return _image->getPictureSize(); }
     /// Pixels of the picture to one of the map.

@@ -25,6 +25,7 @@
 
 namespace {
 
+constexpr float GODDESS_SCALE = 1.3F;
 constexpr int FLIGHT_GOLD_COST = 2;
 constexpr auto GOLD_QUESTION_KEY = "minimap";
 
@@ -44,7 +45,9 @@ bool hasFreeTeleport() {
 
 struct MiniMapView::SceneMap {
     SceneMap(const layout::Map& ui, const SceneRow& scene)
-        : canvas(ui.img_map, scene), marks(ui, canvas, scene), playMode(ui, canvas) {}
+        : canvas(ui.img_map, scene),
+          marks(ui, canvas, scene),
+          playMode({ui.img_map.poisonCircle, ui.img_map.imgPoisonCircle, ui.img_point, GODDESS_SCALE}, canvas) {}
 
     MapCanvas canvas;
     SceneMapMarks marks;

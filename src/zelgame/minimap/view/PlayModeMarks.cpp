@@ -2,8 +2,8 @@
 
 #include "core/GameMode.h"
 #include "core/Timer.h"
-#include "core/ui/UIUtil.h"
 #include "zelgame/defendGoddess/DefendGoddessDefine.h"
+#include "zelgame/defendGoddess/DefendGoddessEvents.h"
 #include "zelgame/defendGoddess/model/DefendGoddessModel.h"
 #include "zelgame/dup/DupEvents.h"
 #include "zelgame/dup/model/DupModel.h"
@@ -12,47 +12,38 @@
 #include "zelgame/hud/HudDefine.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 
-namespace {
-
-constexpr float GODDESS_SCALE = 1.3F;
-constexpr int FLASH_EFFECT_ID = 70103;
-
-void flash(const MapMark& mark) {
-    UIUtil::addEffect(mark.get(), FLASH_EFFECT_ID, {.once = true, .remove = true});
-}
-
-}  // namespace
-
-PlayModeMarks::PlayModeMarks(const layout::Map& ui, const MapCanvas& canvas) : _ui(ui), _canvas(canvas) {
-    ui.img_map.poisonCircle->setVisible(false);
-    ui.img_map.imgPoisonCircle->setVisible(false);
+PlayModeMarks::PlayModeMarks(const PlayModeWidgets& ui, const MapCanvas& canvas) : _ui(ui), _canvas(canvas) {
+    ui.poisonCircle->setVisible(false);
+    ui.fireArea->setVisible(false);
     if (MapTypeUtil::isInPeakCompetitionMultiCombat()) _battleRoyale.emplace(ui, canvas);
     if (MapTypeUtil::isInExtraterritorialWar()) followExtraterritorialField();
     if (MapTypeUtil::isInExtraterritorialBoss()) followExtraterritorialBosses();
+    addGlobalEventHandler<Event::DefendGoddessRemoveMonster>(&PlayModeMarks::update);
+    addGlobalEventHandler<Event::DefendGoddessResul>([this] { _goddessDefence.clear(); });
 }
 
 void PlayModeMarks::update() {
     if (!MapTypeUtil::isInDefendGoddess()) return;
     const auto monsters = ModelManager::getModel<DefendGoddessModel>().getMonsterList();
     while (_goddessDefence.size() > monsters.size()) _goddessDefence.pop_back();
-    while (_goddessDefence.size() < monsters.size()) _goddessDefence.push_back(_canvas.addMark(_ui.img_point));
+    while (_goddessDefence.size() < monsters.size()) _goddessDefence.push_back(_canvas.addMark(_ui.point));
 
     auto mark = _goddessDefence.begin();
     for (const GoddessMapMonster& monster : monsters) {
         const bool isGoddess = monster.mon_tid == DefendGoddessDefine::GoddessItemId;
         mark->setPicture(isGoddess ? "img_godnessIcon.png" : "img_monster.png");
-        (*mark)->setScale(isGoddess ? GODDESS_SCALE : 1);
+        (*mark)->setScale(_ui.point->getScaleX() * (isGoddess ? _ui.goddessScale : 1));
         _canvas.place(*mark++, monster.pos);
     }
 }
 
 void PlayModeMarks::followExtraterritorialField() {
-    const auto showFireArea = [this](bool visible) { _ui.img_map.imgPoisonCircle->setVisible(visible); };
+    const auto showFireArea = [this](bool visible) { _ui.fireArea->setVisible(visible); };
     addGlobalEventHandler<Event::ShowExtraterritorialWarPoisonCircle>([showFireArea] { showFireArea(true); });
     addGlobalEventHandler<Event::RemoveExtraterritorialWarPoisonCircle>([showFireArea] { showFireArea(false); });
     addGlobalEventHandler<Event::UpdateExtraterritorialWarSpecialMonsterPosition>([this] {
         refreshSpecialMonsters();
-        for (const MapMark& mark : _specialMonsters) flash(mark);
+        for (const MapMark& mark : _specialMonsters) mark.ping();
     });
     showFireArea(ModelManager::getModel<ExtraterritorialWarModel>().checkPoisonCircleWhetherAppear());
     refreshSpecialMonsters();
@@ -74,13 +65,13 @@ void PlayModeMarks::followExtraterritorialBosses() {
         _bosses.emplace(group, addMonsterMark(point));
     }
     const auto flashAll = [this] {
-        for (const auto& [group, mark] : _bosses) flash(mark);
+        for (const auto& [group, mark] : _bosses) mark.ping();
     };
     game().timer().setTimer(HudDefine::EXTRATERRITORIAL_POS_REFRESH_TIME, {this, flashAll});
 }
 
 MapMark PlayModeMarks::addMonsterMark(engine::Vec2 point) const {
-    MapMark mark = _canvas.addMark(_ui.img_point, point);
+    MapMark mark = _canvas.addMark(_ui.point, point);
     mark.setPicture("img_monster.png");
     return mark;
 }

@@ -6,13 +6,12 @@
 #include <vector>
 
 #include "core/base/EventBus.h"
-#include "layout/Map.h"
 #include "zelgame/minimap/view/BattleRoyaleMarks.h"
 #include "zelgame/minimap/view/MapCanvas.h"
 
 class PlayModeMarks : public GlobalEventListener {
 public:
-    PlayModeMarks(const layout::Map& ui, const MapCanvas& canvas);
+    PlayModeMarks(const PlayModeWidgets& ui, const MapCanvas& canvas);
 
     /// Each frame.
     void update();
@@ -23,7 +22,7 @@ private:
     void refreshSpecialMonsters();
     MapMark addMonsterMark(engine::Vec2 point) const;
 
-    const layout::Map& _ui;
+    const PlayModeWidgets _ui;
     const MapCanvas& _canvas;
     std::optional<BattleRoyaleMarks> _battleRoyale;
     /// The goddess and her attackers.

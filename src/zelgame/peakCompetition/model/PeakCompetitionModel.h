@@ -9,4 +9,5 @@ public:
     bool isInMultiCombatForcePKModel() const { return notYetBuilt(false); }
     bool isInMultiCombatAllPKMode() const { return notYetBuilt(false); }
     bool getPlayerPositionVisible() const { return notYetBuilt(false); }
+    void setPlayerPositionVisible(bool /*visible*/) { notYetBuilt(); }
 };

@@ -8,4 +8,5 @@ class PetDungeonModel : public BaseModel {
 public:
     bool getNoTipFightShow() const { return notYetBuilt(false); }
     int getTopStage() const { return notYetBuilt(1); }
+    bool isAutoFighting() const { return notYetBuilt(false); }
 };

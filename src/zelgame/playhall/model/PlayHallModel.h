@@ -7,4 +7,5 @@
 class PlayHallModel : public BaseModel {
 public:
     bool checkIsActivityIngByType(int /*type*/) const { return notYetBuilt(false); }
+    bool isActivityRunning(int /*activityId*/) const { return notYetBuilt(false); }
 };

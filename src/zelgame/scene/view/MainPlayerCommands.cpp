@@ -136,8 +136,8 @@ void MainPlayerCommands::playerAttack(int skillId, const std::string& targetId, 
     if (!reach) return;
 
     const auto target = _view.getActor(targetId);
-    if (HudController::get().isJoystickStartMove()) {
-        player->doAttack(skillId, HudController::get().getJoystickPt());
+    if (const auto ahead = HudController::get().getJoystickPt()) {
+        player->doAttack(skillId, *ahead);
     } else if (!target) {
         attackNearest(*player, skillId, showTip);
     } else if (isWithinReach(*player, *target, *reach)) {

@@ -7,4 +7,5 @@
 class ShopModel : public BaseModel {
 public:
     int getPetAwakenFreeNum() const { return notYetBuilt(0); }
+    bool hasRedPt() const { return notYetBuilt(false); }
 };

@@ -8,8 +8,9 @@
 namespace art {
 
 Assets makeMap(int mapId, std::string_view source, std::string_view fileName) {
-    // The minimap shows the snapshot at its own size.
+    // The minimap and the radar show their pictures unscaled.
     constexpr Point LARGEST_SNAPSHOT{860, 560};
+    constexpr Point LARGEST_RADAR{200, 144};
     constexpr double BLOCK = MapGrid::BLOCK_SIZE;
     const Terrain terrain = parseTerrain(source, fileName);
     const MapGrid grid = buildGrid(terrain, mapId);
@@ -23,10 +24,15 @@ Assets makeMap(int mapId, std::string_view source, std::string_view fileName) {
                               encodeStillCsprite(picture.cropped(block))});
         }
     }
-    const double scale = std::min(LARGEST_SNAPSHOT.x / terrain.width, LARGEST_SNAPSHOT.y / terrain.height);
-    Canvas snapshot(static_cast<int>(std::lround(terrain.width * scale)),
-                    static_cast<int>(std::lround(terrain.height * scale)));
-    assets.push_back({fmt::format("map/{0}/{0}.jpg", mapId), snapshot.draw(picture, snapshot.box()).toJpeg()});
+    const auto shrunk = [&](Point largest) {
+        const double scale = std::min(largest.x / terrain.width, largest.y / terrain.height);
+        Canvas small(static_cast<int>(std::lround(terrain.width * scale)),
+                     static_cast<int>(std::lround(terrain.height * scale)));
+        small.draw(picture, small.box());
+        return small;
+    };
+    assets.push_back({fmt::format("map/{0}/{0}.jpg", mapId), shrunk(LARGEST_SNAPSHOT).toJpeg()});
+    assets.push_back({fmt::format("ui/radar/{}.png", mapId), shrunk(LARGEST_RADAR).toPng()});
     return assets;
 }
 

@@ -19,4 +19,6 @@ inline constexpr auto ConvoyPetOffset = constMap<Directions, engine::Vec2>({
     {Directions::LeftUp, {80, -50}},
 });
 
+enum class NoticeType { Protect = 1, ProtectOverTime, Rob };
+
 }  // namespace ConvoyConst

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/NotYetBuilt.h"
+
 enum class PlayerBtnFunction {
     CheckInfo = 1,
     CopyName,
@@ -31,3 +33,14 @@ struct PlayerMenuRequest {
     int headIcon = 0;
     std::vector<PlayerBtnFunction> btnList;
 };
+
+namespace FriendDefine {
+
+inline bool friendInfoUIRedDot() {
+    return notYetBuilt(false);
+}
+inline bool memberInfoUIRedDot() {
+    return notYetBuilt(false);
+}
+
+}  // namespace FriendDefine

@@ -1,6 +1,14 @@
 // The constants of the tutorial.
 #pragma once
 
+namespace GuideDefine {
+
+constexpr int OVER_GUIDE = 0;
+constexpr int PET_REBORN = 110;
+constexpr int XPDramaIndex = 5;
+
+}  // namespace GuideDefine
+
 namespace GuideDefine::GUIDE_ID {
 
 constexpr int PET_GAIN_GUIDE = 1;

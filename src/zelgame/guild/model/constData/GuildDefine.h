@@ -1,6 +1,8 @@
 // The constants of guilds.
 #pragma once
 
+#include "platform/base/NotYetBuilt.h"
+
 namespace GuildDefine {
 
 enum Position : int {
@@ -10,5 +12,18 @@ enum Position : int {
     GUILD_POSITION_ELITE,
     GUILD_POSITION_NORMAL,
 };
+
+inline bool guildJoinViewRedDot() {
+    return notYetBuilt(false);
+}
+inline bool guildMemberUIRedDot() {
+    return notYetBuilt(false);
+}
+inline bool guildInfoUIRedDot() {
+    return notYetBuilt(false);
+}
+inline bool guildAreaWarWelfareRedDot() {
+    return notYetBuilt(false);
+}
 
 }  // namespace GuildDefine

@@ -23,4 +23,8 @@ constexpr int LoopOne = 1;
 constexpr int LoopTwo = 2;
 constexpr int LoopThree = 3;
 
+inline std::string getCurMergedIcon() {
+    return notYetBuilt(std::string());
+}
+
 }  // namespace LoopActivityDefine

@@ -1,0 +1,64 @@
+#include "zelgame/hud/model/HudRules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/utils/Lang.h"
+#include "platform/base/Numbers.h"
+#include "texts/hud.h"
+#include "zelgame/hud/HudButtonOrder.h"
+
+namespace HudRules {
+
+double percentOf(std::int64_t value, std::int64_t maximum) {
+    if (maximum <= 0) return 0;
+    return std::clamp(static_cast<double>(value) * 100 / static_cast<double>(maximum), 0.0, 100.0);
+}
+
+std::optional<std::string> hpText(std::int64_t hp, std::int64_t maxHp) {
+    constexpr std::int64_t LARGE = 10000;
+    const auto shortened = [](std::int64_t value) { return static_cast<double>(value / 100) / 100; };
+    if (hp < LARGE && maxHp < LARGE) return lang(text::HpOfMax, hp, maxHp);
+    if (hp < LARGE) return lang(text::HpOfLargeMax, hp, shortened(maxHp));
+    if (maxHp >= LARGE) return lang(text::LargeHpOfLargeMax, shortened(hp), shortened(maxHp));
+    return std::nullopt;
+}
+
+HpLayers hpLayers(std::int64_t hp, std::int64_t maxHp, int layerCount) {
+    if (hp <= 0 || maxHp <= 0 || layerCount <= 0) return {};
+    const double layers = static_cast<double>(std::min(hp, maxHp)) * layerCount / static_cast<double>(maxHp);
+    const int count = ceilToInt(layers);
+    const int bar = count == 1 ? 1 : 2 + (count - 2) % (HP_BAR_COUNT - 1);
+    return {count, bar, (layers - (count - 1)) * 100};
+}
+
+std::vector<engine::Vec2> routeDots(const std::vector<engine::Vec2>& path) {
+    std::vector<engine::Vec2> dots;
+    for (const engine::Vec2 point : path) {
+        if (!dots.empty()) {
+            const engine::Vec2 anchor = dots.back();
+            const float distance = anchor.distance(point);
+            if (distance < ROUTE_DOT_GAP) continue;
+            const int steps = floorToInt(std::ceil(distance) / ROUTE_DOT_GAP);
+            for (int step = 1; step < steps; ++step) {
+                dots.push_back(anchor + (point - anchor) * static_cast<float>(step) / static_cast<float>(steps));
+            }
+        }
+        dots.push_back(point);
+    }
+    return dots;
+}
+
+std::vector<int> mergeSecondLine(std::vector<int>& line) {
+    if (countOf(line) <= HudDefine::SECOND_LINE_LIMIT) return {};
+    std::vector<int> merged;
+    for (const int btnId : HudDefine::SecondLineMergeBtn) {
+        if (std::ranges::count(line, btnId) > 0) merged.push_back(btnId);
+    }
+    if (merged.size() < 2) return {};
+    std::ranges::replace(line, merged.front(), FuncBtn::Classify_Merge);
+    for (const int btnId : merged) std::erase(line, btnId);
+    return merged;
+}
+
+}  // namespace HudRules

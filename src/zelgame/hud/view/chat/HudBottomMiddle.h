@@ -1,0 +1,38 @@
+// The chat strip with its buttons, the auto-battle switch, what the player does by itself, and the experience bar.
+#pragma once
+
+#include "core/mvc/BaseView.h"
+#include "layout/Hudbottommiddle.h"
+#include "zelgame/hud/HudDefine.h"
+#include "zelgame/hud/view/chat/ChatLines.h"
+#include "zelgame/hud/view/chat/ExpBar.h"
+#include "zelgame/hud/view/chat/NoticeButtons.h"
+#include "zelgame/hud/view/chat/VoiceButtons.h"
+
+class HudBottomMiddle : public View<layout::Hudbottommiddle> {
+public:
+    using View::View;
+
+    void active();
+    void clearView() { _lines.clear(); }
+    Ptr<zel::Widget> getBtnBreak() const { return _ui.wtBtns.btnBreak; }
+
+private:
+    void bindAllEvents() override;
+    void addAllGlobalEventHandler() override;
+    void onShow() override;
+
+    void showChat(bool visible);
+    void toggleExpanded();
+    void toggleAutoBattle();
+    void refreshAutoBattle();
+    void refreshActionEffect();
+    void askToStopFollowing();
+
+    ChatLines _lines{_ui.conMsg.bg};
+    VoiceButtons _voice{*this, _ui.conMsg};
+    NoticeButtons _notices{_ui};
+    ExpBar _exp{_ui.expProgress};
+    bool _isExpanded = false;
+    int _shownAction = HudDefine::ActionNone;
+};

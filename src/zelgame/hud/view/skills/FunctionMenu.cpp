@@ -1,0 +1,193 @@
+#include "zelgame/hud/view/skills/FunctionMenu.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "core/Audio.h"
+#include "core/ui/UIUtil.h"
+#include "core/utils/Lang.h"
+#include "params/hud.h"
+#include "schema/function_open.h"
+#include "texts/common.h"
+#include "texts/hud.h"
+#include "zelgame/bag/BagController.h"
+#include "zelgame/bag/BagEvents.h"
+#include "zelgame/bag/model/BagModel.h"
+#include "zelgame/changeAppearance/ChangeAppearanceController.h"
+#include "zelgame/character/CharacterController.h"
+#include "zelgame/fetters/FettersController.h"
+#include "zelgame/forging/ForgingController.h"
+#include "zelgame/funcOpen/FuncOpenEvents.h"
+#include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
+#include "zelgame/global/CommonUI.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/godPet/GodPetController.h"
+#include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/GuideEvents.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
+#include "zelgame/guild/GuildController.h"
+#include "zelgame/guild/GuildEvents.h"
+#include "zelgame/guild/model/GuildModel.h"
+#include "zelgame/holyShield/HolyShieldController.h"
+#include "zelgame/hud/HudButtonOrder.h"
+#include "zelgame/hud/HudEvents.h"
+#include "zelgame/love/LoveController.h"
+#include "zelgame/market/MarketController.h"
+#include "zelgame/moduleNotifi/ModuleNotifiEvents.h"
+#include "zelgame/moduleNotifi/ModuleNotificationController.h"
+#include "zelgame/pet/PetController.h"
+#include "zelgame/pet/model/PetModel.h"
+#include "zelgame/pet/model/constData/PetConst.h"
+#include "zelgame/rank/RankController.h"
+#include "zelgame/scene/utils/MapTypeUtil.h"
+#include "zelgame/setting/SettingController.h"
+#include "zelgame/shop/ShopController.h"
+#include "zelgame/trump/TrumpController.h"
+
+namespace {
+
+constexpr int IMPROVE_EFFECT = 70046;
+constexpr auto MENU_VIEW = "HudBottomRightView";
+/// A function's `guide_id` of this length ends the running step instead of pointing at the button.
+constexpr std::size_t STEP_ENDING_GUIDE = 3;
+
+template <class FeatureController>
+auto opener(const char* sound = nullptr) {
+    return [sound] {
+        if (sound) Audio::get().playEffect(sound);
+        static_cast<BaseController&>(FeatureController::get()).openEnter();
+    };
+}
+
+void turnTo(HudDefine::BottomRightState side) {
+    fireGlobalEvent(Event::ChangeBottomRightState{side});
+}
+
+}  // namespace
+
+FunctionMenu::FunctionMenu(const layout::Hudbottomright& ui)
+    : HudPart(ui.btns), _ui(ui), _slots(ui.btns, HudDefine::BottomBtnsOrder), _dots(ui) {
+    bindButtons();
+    const auto onButtonsChanged = [this] {
+        refreshBtnsVisibleAndPos();
+        _dots.refreshBtnsRed();
+    };
+    addGlobalEventHandler<Event::FuncOpenOpenedListInit>(onButtonsChanged);
+    addGlobalEventHandler<Event::NewFuncOpen>([onButtonsChanged](const Event::NewFuncOpen& event) {
+        if (std::ranges::count(HudDefine::BottomRightFuncIds, event.funcId) > 0) onButtonsChanged();
+    });
+    addGlobalEventHandler(&FunctionMenu::onFuncOpenFlyIcon);
+    addGlobalEventHandler<Event::FuncOpenFlyIconEnd, Event::FuncOpenWithOutFlyIcon>(
+        [this](const auto& event) { onFuncOpenEnd(event.funcId, event.btnId); });
+    addGlobalEventHandler<Event::UpdateBottomRightViewFuncBtnsVisible>(
+        [this](const auto& event) { showAccessButtons(event.show); });
+    addGlobalEventHandler<Event::MODULE_NOTIFI_SHOW_STATE_CHANGE>(&FunctionMenu::refreshImproveBtn);
+    addGlobalEventHandler<Event::BagAdd, Event::BagDel, Event::BAG_INIT>(&FunctionMenu::refreshBagFull);
+    addGlobalEventHandler<Event::GuildWareHouseCapacityChange>(&FunctionMenu::refreshGuildFull);
+}
+
+void FunctionMenu::bindButtons() {
+    const auto& menu = _ui.btns;
+    bindEvent(menu.btnChar, opener<CharacterController>());
+    bindEvent(menu.btnGirl, [] { openPets(); });
+    bindEvent(menu.btnTrump, opener<TrumpController>());
+    bindEvent(menu.btnForge, opener<ForgingController>("ui_dzdj"));
+    bindEvent(menu.btnMall, opener<ShopController>("ui_dksd"));
+    bindEvent(menu.btnGuild, opener<GuildController>());
+    bindEvent(menu.btnRank, opener<RankController>());
+    bindEvent(menu.btnManual, [] { PetController::get().openManualView(); });
+    bindEvent(menu.btnMarket, opener<MarketController>());
+    bindEvent(menu.btnSetting, opener<SettingController>());
+    bindEvent(menu.btnTransform, opener<ChangeAppearanceController>());
+    bindEvent(menu.btnFetters, [] { FettersController::get().openFettersView(); });
+    bindEvent(menu.btnGodPet, opener<GodPetController>());
+    bindEvent(menu.btnHolyShield, [] { HolyShieldController::get().openEnter(std::nullopt); });
+    bindEvent(_ui.btnBag, opener<BagController>("ui_bbdj"));
+    bindEvent(_ui.btnImprove, [] { ModuleNotificationController::get().openNotifiView(); });
+    bindEvent(_ui.btnGirlHonor, opener<LoveController>());
+}
+
+void FunctionMenu::refresh() {
+    _dots.refreshGuild();
+    refreshImproveBtn();
+    refreshGuildFull();
+    refreshBtnsVisibleAndPos();
+    refreshBagFull();
+    if (MapTypeUtil::isInPeakCompetitionMultiCombat() || MapTypeUtil::isInPeakCompetitionSingleCombat())
+        showAccessButtons(false);
+}
+
+void FunctionMenu::refreshBtnsVisibleAndPos() {
+    std::vector<int> open;
+    std::ranges::copy_if(_slots.getOrder(), std::back_inserter(open), FuncOpenDefine::isOpenNormalBtn);
+    _slots.show(open);
+    if (MainPlayData::get().sex != GameConsts::SEX_MAN) _ui.btns.btnChar->setPictureName("img_char00.png");
+}
+
+void FunctionMenu::refreshImproveBtn() {
+    const bool visible = ModuleNotificationController::get().checkCanShowIcon();
+    _ui.btnImprove->setVisible(visible);
+    UIUtil::setRedDocVisible(_ui.btnImprove, visible);
+    if (!visible) return UIUtil::removeEffect(_ui.btnImprove, IMPROVE_EFFECT);
+    UIUtil::addEffect(_ui.btnImprove, IMPROVE_EFFECT);
+}
+
+void FunctionMenu::refreshBagFull() {
+    _ui.btnBag.imgFull->setVisible(BagModel::get().getBagIsFull());
+}
+
+void FunctionMenu::refreshGuildFull() {
+    const int stored = GuildController::getModel().getGuildWareHouseCapacity();
+    _ui.btns.btnGuild.imgFullTag->setVisible(stored >= ConfigManager::getSystemParam(param::GuildWarehouseCapacity));
+}
+
+void FunctionMenu::showAccessButtons(bool visible) {
+    if (!visible) turnTo(HudDefine::ShowSkillIcon);
+    _ui.btnBag->setVisible(visible);
+    _ui.btnImprove->setVisible(visible);
+    _ui.btnSwitch->setVisible(visible);
+    if (visible) _ui.container_skills.btnWarSkill->setVisible(false);
+}
+
+void FunctionMenu::onFuncOpenFlyIcon(const Event::FuncOpenFlyIcon& event) {
+    if (event.btnInfo->viewName != MENU_VIEW) return;
+    turnTo(HudDefine::ShowMenuIcon);
+    const auto button = _ui.btns->getDirectChild(event.btnInfo->btnName);
+    if (!button) return showMessage(lang(text::HudButtonMissing));
+    CommonUI::flyFuncIconToHud(event.pos, button, event.cb, *event.btnInfo, event.funcId);
+}
+
+void FunctionMenu::onFuncOpenEnd(int funcId, int btnId) {
+    const auto row = FuncOpenDefine::FuncBtnInfo(btnId);
+    if (!row) return;
+    if (funcId == FuncId::Pet_Fushen && PetController::getModel().getPetCount() <= 1)
+        return fireGlobalEvent(Event::GuideOneStepEnd{});
+    if (funcId == FuncId::Forge_Strength && BagModel::get().getPlayerEquipOnBody().empty()) return;
+    const auto button = _ui.btns->getDirectChild(row->btnName);
+    if (row->viewName != MENU_VIEW || !button) return;
+    if (MainPlayData::get().level > 1) turnTo(HudDefine::ShowMenuIcon);
+    guideTo(button, funcId);
+}
+
+void FunctionMenu::guideTo(Ptr<zel::Widget> button, int funcId) {
+    GuideController& guide = GuideController::get();
+    if (const int guideId = ButtonSlots::guideOf(funcId); guideId != 0) {
+        if (_lastGuideBtn) guide.removeGuideArrow(_lastGuideBtn);
+        _lastGuideBtn = button;
+        if (ConfigManager::getFunctionOpenCfg(funcId)->guide_id.size() >= STEP_ENDING_GUIDE)
+            return fireGlobalEvent(Event::GuideOneStepEnd{});
+        guide.doGuide(button, guideId, 1, false);
+    } else if (funcId == FuncId::Pet_Reincarnation) {
+        guide.setGuideStep(GuideDefine::PET_REBORN, 1);
+        guide.setGuideState(true);
+        guide.createGuideArrowByAuto(button, lang(text::GuideOpenReincarnation));
+    }
+}
+
+void FunctionMenu::openPets() {
+    GuideController& guide = GuideController::get();
+    if (!guide.checkGuideById(GuideDefine::PET_REBORN, 1)) return PetController::get().openEnter();
+    PetController::get().openSubView(PetConst::ViewTab::Reincarnation);
+    guide.setGuideStep(GuideDefine::OVER_GUIDE, 0);
+    guide.setGuideState(false);
+}

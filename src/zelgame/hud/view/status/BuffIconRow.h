@@ -1,0 +1,21 @@
+// The icons of an actor's newest buffs, in a row that opens the list of them all.
+#pragma once
+
+#include <vector>
+
+#include "platform/ui/Widget.h"
+#include "zelgame/hud/HudDefine.h"
+
+class BuffVo;
+
+namespace BuffIconRow {
+
+using Buffs = std::vector<Shared<BuffVo>>;
+
+/// Empty for a buff without a row.
+std::string pictureOf(int buffId);
+/// Without any buff, it has their list closed.
+void show(Ptr<zel::Widget> row, const Buffs& buffs, HudDefine::BuffType kind);
+void openList(const Buffs& buffs, HudDefine::BuffType kind);
+
+}  // namespace BuffIconRow

@@ -1,0 +1,58 @@
+// The three lines of activity buttons beside the radar: their slots, their folders and the toggle that folds them away.
+#pragma once
+
+#include <array>
+
+#include "layout/Hudtopright.h"
+#include "zelgame/hud/view/ButtonSlots.h"
+#include "zelgame/hud/view/HudPart.h"
+#include "zelgame/hud/view/topRight/ActivityCatalogue.h"
+
+namespace Event {
+struct FuncOpenFlyIcon;
+}
+
+class ActivityButtons : public HudPart {
+public:
+    explicit ActivityButtons(const layout::Hudtopright& ui);
+
+    /// The lines, and then the red dots.
+    void refresh();
+    void refreshBtnsVisibleAndPos();
+    /// A line counts from 1. Whether it has any button.
+    bool refreshALineBtns(int line);
+    void refreshClassifyBtn(int folderId);
+    void refreshClassifyBtnRed(int folderId);
+    void refreshBtnHideRed();
+
+    void hideAllButton();
+    void showAllButton();
+    /// At once, and the toggle too.
+    void setAllVisible(bool visible);
+
+private:
+    Ptr<zel::Widget> button(int btnId) const { return ButtonSlots::findButton(_ui.btns, btnId); }
+    /// A folder takes the face of its only open son.
+    bool isOpen(int btnId);
+    void merge(std::vector<int>& line);
+
+    void onClassifyBtnClicked(int folderId);
+    void showSonBtns(int folderId);
+    void closeSonBtns();
+    void sonBtnClick(int btnId);
+
+    void changeBtnsVisible();
+    void resetBtnState();
+    void onFoldEnd(bool isShown);
+
+    void onNewFuncOpen(int funcId);
+    void onFuncOpenFlyIcon(const Event::FuncOpenFlyIcon& event);
+    void onFuncOpenFlyIconEnd(int funcId, int btnId);
+
+    const layout::Hudtopright& _ui;
+    std::array<ButtonSlots, 3> _lines;
+    const engine::Vec2 _home;
+    ActivityCatalogue _catalogue;
+    bool _btnHideCannotClick = false;
+    Weak<zel::Widget> _lastGuideBtn;
+};

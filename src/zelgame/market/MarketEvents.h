@@ -1,0 +1,8 @@
+// What the market reports.
+#pragma once
+
+namespace Event {
+
+struct MarketEnterIconRed {};
+
+}  // namespace Event

@@ -1,0 +1,8 @@
+// What the pet dungeon reports.
+#pragma once
+
+namespace Event {
+
+struct UpdatePetDungeonFightState {};
+
+}  // namespace Event

@@ -1,0 +1,8 @@
+// What the shops report.
+#pragma once
+
+namespace Event {
+
+struct ShopTabRedChange {};
+
+}  // namespace Event

@@ -1,0 +1,40 @@
+#include "support/InGame.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/hud/model/HudRules.h"
+
+TEST(HudRules, ABossIsDrawnInLayersAndWithoutADivisorAsAnEmptyBar) {
+    using Layers = HudRules::HpLayers;
+    EXPECT_EQ(HudRules::hpLayers(250, 300, 3), (Layers{3, 3, 50}));
+    EXPECT_EQ(HudRules::hpLayers(200, 300, 3), (Layers{2, 2, 100}));
+    EXPECT_EQ(HudRules::hpLayers(50, 300, 3), (Layers{1, 1, 50}));
+    EXPECT_EQ(HudRules::hpLayers(800, 1000, 10), (Layers{8, 8, 100}));
+    EXPECT_EQ(HudRules::hpLayers(950, 1000, 10), (Layers{10, 3, 50}));
+    EXPECT_EQ(HudRules::hpLayers(999, 300, 3), (Layers{3, 3, 100}));
+    EXPECT_EQ(HudRules::hpLayers(100, 0, 3), Layers{});
+    EXPECT_EQ(HudRules::hpLayers(100, 300, 0), Layers{});
+    EXPECT_EQ(HudRules::percentOf(100, 0), 0);
+}
+
+TEST(HudRules, RouteDotsAreSpreadEvenlyAndNeverCloserThanTheGap) {
+    const std::vector<engine::Vec2> dots{{0, 0}, {7, 0}, {14, 0}, {21, 0}, {21, 7}};
+    EXPECT_EQ(HudRules::routeDots({{0, 0}, {21, 0}, {21, 3}, {21, 7}}), dots);
+}
+
+TEST(HudRules, OnlyALongLineWithTwoMergeableButtonsIsMerged) {
+    using namespace FuncBtn;
+    std::vector line{Classify_CZDL, Classify_TZFL, Classify_MRDH, DupLimitBoss, FourRevelry};
+    EXPECT_TRUE(HudRules::mergeSecondLine(line).empty());
+    line.push_back(MergeActivity);
+    EXPECT_EQ(HudRules::mergeSecondLine(line), (std::vector{DupLimitBoss, FourRevelry}));
+    EXPECT_EQ(line, (std::vector{Classify_CZDL, Classify_TZFL, Classify_MRDH, Classify_Merge, MergeActivity}));
+
+    line = {Classify_CZDL, Classify_TZFL, Classify_MRDH, DupLimitBoss, MergeActivity, MergeBulletin};
+    EXPECT_TRUE(HudRules::mergeSecondLine(line).empty());
+    EXPECT_EQ(line.at(3), DupLimitBoss);
+}
+
+TEST_F(AtLogin, LargeHealthIsWrittenInTensOfThousands) {
+    EXPECT_EQ(HudRules::hpText(9999, 9999), "9999/9999");
+    EXPECT_EQ(HudRules::hpText(9999, 10000), "9999/1万");
+    EXPECT_EQ(HudRules::hpText(123456, 234567), "12.34万/23.45万");
+}

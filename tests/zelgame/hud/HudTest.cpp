@@ -1,0 +1,195 @@
+#include "core/GameHooks.h"
+#include "platform/ui/rich/Markup.h"
+#include "protocol/PlayerProtocol.h"
+#include "support/InWorld.h"
+#include "zelgame/funcOpen/FuncOpenController.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/global/PlayerEvents.h"
+#include "zelgame/guild/GuildEvents.h"
+#include "zelgame/hud/HudController.h"
+#include "zelgame/hud/view/HudView.h"
+#include "zelgame/hud/view/chat/HudBottomMiddle.h"
+#include "zelgame/hud/view/skills/HudBottomRightView.h"
+#include "zelgame/hud/view/topRight/HudTopRightView.h"
+#include "zelgame/minimap/view/MiniMapView.h"
+#include "zelgame/scene/SceneControlEvents.h"
+#include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/model/vo/ActorVo.h"
+#include "zelgame/skill/SkillEvents.h"
+#include "zelgame/sociality/SocialityEvents.h"
+
+class HudInField : public InWorld {
+protected:
+    HudInField() { startAt(FIELD, MEADOW); }
+
+    void sendFeatureData() override {
+        InWorld::sendFeatureData();
+        receive(SC_PLAYER_SKILL_LIST{{{1, 1}, {5, 1}, {6, 1}}});
+    }
+
+    static void notice(int location, const std::string& text, int priority = 0) {
+        fireGlobalEvent(Event::RunningNotice{{.content = text, .priority = priority}, location});
+    }
+    static void say(const std::string& text) {
+        fireGlobalEvent(Event::NewChannelMessage{{ChannelType::All, ChannelType::WORLD, text}});
+    }
+    void touch(zel::EventType<zel::TouchEvent> event, engine::Vec2 point) {
+        widget("touch_area").raise(event, {{}, point, {150, 130}});
+    }
+};
+
+TEST_F(HudInField, ShowsAFightAgainstABoss) {
+    constexpr int BOSS = 2088;
+    seeMonster("boss", MEADOW + engine::Vec2(150, 0), BOSS);
+    see(petRecord("pet", MainPlayData::get().playerId, MEADOW - engine::Vec2(90, 20)));
+    say("<font color='#f0cd7a'>[世界]</font> 青衫客：狼王刷新了，速来！");
+    say("<font color='#74e38f'>[帮派]</font> 小桃：晚上八点帮派首领，别迟到");
+    notice(6, "恭喜青衫客击败首领，获得稀世珍宝");
+    fireGlobalEvent(Event::ShowGuildInvite{});
+    click("handup");
+    advance(2s);
+    click("skill_box1");
+    seeSkill(MainPlayData::get().playerId, 5, {hitRecord("boss", 620)});
+    advance(0.3s);
+    EXPECT_TRUE(isVisible("wtTarget") && isVisible("MainPlayerAction"));
+    EXPECT_FALSE(isVisible("hppercent"));
+    inspect<HudView>("fight");
+
+    click("shrink");
+    click("btnSwitch");
+    click("btnXB");
+    advance(0.5s);
+    EXPECT_FALSE(isVisible("attack_btn"));
+    inspect<HudView>("menu");
+}
+
+TEST_F(HudInField, TheTargetPanelFollowsItsTargetsHealth) {
+    seeMonster("wolf", MEADOW + engine::Vec2(150, 0));
+    EXPECT_FALSE(isVisible("wtTarget"));
+    click("switch_target");
+    actor("wolf").getVo()->setHp(333);
+    EXPECT_EQ(textOf("hppercent"), "34%");
+    actor("wolf").getVo()->setMaxHp(0);
+    EXPECT_EQ(textOf("hppercent"), "0%");
+}
+
+TEST_F(HudInField, TheStickSteersOnlyAfterADragAndWhileItHasADirection) {
+    touch(zel::TouchMoved, {175, 130});
+    EXPECT_FALSE(HudController::get().isJoystickStartMove());
+    touch(zel::TouchMoved, {190, 130});
+    advance(0.3s);
+    EXPECT_EQ(SceneController::getMainPlayerPosition(), MEADOW);
+
+    touch(zel::TouchMoved, {400, 130});
+    advance(0.3s);
+    EXPECT_GT(SceneController::getMainPlayerPosition()->x, MEADOW.x + 30);
+    EXPECT_EQ(widget("btnJoystick").getDerivedPosition(), engine::Vec2(270, 130));
+    touch(zel::TouchLeaved, {400, 130});
+    EXPECT_FALSE(HudController::get().getJoystickPt());
+}
+
+TEST_F(HudInField, ASkillSlotCountsDownAndTellsWhyItCannotBeUsed) {
+    click("skill_box3");
+    EXPECT_TRUE(showsText("该技能尚未解锁"));
+    fireGlobalEvent(Event::MainPlayerSkillCd{6, 8000});
+    advance(2.5s);
+    EXPECT_EQ(textOf("skill_box2/labCDTime"), "6");
+    advance(5.6s);
+    EXPECT_FALSE(isVisible("skill_box2/skill_cd"));
+}
+
+TEST_F(HudInField, ALongPressExplainsASkillWithoutUsingIt) {
+    widget("skill_box3").raise(zel::TouchBegan);
+    advance(1s);
+    widget("skill_box3").raise(zel::TouchEnded);
+    widget("skill_box3").raise(zel::Clicked);
+    EXPECT_FALSE(showsText("该技能尚未解锁"));
+}
+
+TEST_F(HudInField, ANewButtonTakesItsSlotAndMovesTheLaterOnes) {
+    openAllFunctions({FuncId::Role_Attr});
+    click("btnSwitch");
+    advance(0.5s);
+    EXPECT_FALSE(isVisible("btnChar"));
+    const engine::Vec2 first = widget("btnGirl").getPosition();
+    const engine::Vec2 second = widget("btnForge").getPosition();
+    openAllFunctions();
+    EXPECT_EQ(widget("btnChar").getPosition(), first);
+    advance(0.5s);
+    EXPECT_EQ(widget("btnGirl").getPosition(), second);
+}
+
+TEST_F(HudInField, TheActivityButtonsFoldAwayAndIgnoreTapsMeanwhile) {
+    advance(0.5s);
+    click("btnHide");
+    click("btnHide");
+    advance(0.5s);
+    EXPECT_FALSE(isVisible("btnPlayHall"));
+    changeMap(VILLAGE, {1400, 900});
+    advance(0.5s);
+    EXPECT_TRUE(isVisible("btnPlayHall"));
+    EXPECT_EQ(textOf("label_mapname"), "青岚村");
+}
+
+TEST_F(HudInField, AWindowThatHidesTheHudFadesItUntilItCloses) {
+    game().ui().getEntry("MiniMapView").hideHud = true;
+    click("img_bg");
+    advance(0.6s);
+    EXPECT_FALSE(isVisible("attack_btn"));
+    close<MiniMapView>();
+    advance(0.6s);
+    EXPECT_TRUE(isVisible("attack_btn"));
+    EXPECT_FALSE(isVisible("wtTarget"));
+}
+
+TEST_F(HudInField, ALongWalkIsShownUntilItEnds) {
+    SceneController::get().mainPlayerMoveTo(0, MEADOW - engine::Vec2(900, 300));
+    advance(0.5s);
+    EXPECT_EQ(HudController::get().getCurShowedActionType(), HudDefine::ActionAutoPathfinding);
+    EXPECT_TRUE(isVisible("imgRoutedot"));
+    advanceUntil([] { return !HudController::get().getCurShowedActionType(); });
+    EXPECT_FALSE(isVisible("imgRoutedot"));
+}
+
+TEST_F(HudInField, NoticesGoByPriorityAndAStrongOnePushesTheCommonOneAside) {
+    notice(6, "first");
+    notice(6, "low", 1);
+    notice(6, "high", 5);
+    notice(8, "strong");
+    EXPECT_FALSE(showsText("first"));
+    for (const char* text : {"strong", "high", "low"}) advanceUntil([&] { return showsText(text); });
+    notice(7, "weak");
+    advance(1.6s);
+    EXPECT_TRUE(showsText("weak"));
+    advance(0.2s);
+    EXPECT_FALSE(showsText("weak"));
+}
+
+TEST_F(HudInField, NoticesRunAgainAfterAReturnToLogin) {
+    notice(6, "first");
+    notice(6, "stale");
+    game().hooks().doBackLogin();
+    advance(1s);
+    enterGame();
+    notice(6, "fresh");
+    EXPECT_TRUE(showsText("fresh"));
+}
+
+TEST_F(HudInField, TheStripKeepsTwentyLinesAndAnInvitersMarkupIsPlainText) {
+    for (int line = 1; line <= 21; ++line) say("line " + std::to_string(line));
+    EXPECT_EQ(widget<zel::ListView>("message").getItemCount(), 20);
+    fireGlobalEvent(Event::ShowGuildInvite{.invite_name = "<img src='x.png'/>"});
+    click("btnGuildInvite");
+    advance(0.5s);
+    EXPECT_TRUE(showsText(zel::escapeMarkup("<img src='x.png'/>")));
+}
+
+TEST_F(HudInField, TheExperienceBarStartsAgainAfterALevelUp) {
+    MainPlayData& self = MainPlayData::get();
+    ++self.level;
+    self.exp = 25;
+    self.maxExp = 100;
+    fireGlobalEvent(Event::MainPlayerExpChange{});
+    advance(3s);
+    EXPECT_EQ(widget<zel::ProgressBar>("expProgress").getValue(), 25);
+}
