@@ -46,6 +46,8 @@ TEST_F(BagPlay, TheFirstLootIsASwordThatStrengthensItsWearer) {
 TEST_F(BagPlay, TheStarterGiftHoldsPotionsToDrinkAndShoesToThrowAway) {
     BagController::get().reqBagUseByTid(STARTER_GIFT, 1);
     advanceUntil([] { return holds(POTION); });
+    advance(2s);
+    tap({20, 360});  // dismisses the list of rewards
     openBag();
     select(POTION);
     click("wtUse/btn_use");

@@ -17,6 +17,8 @@ constexpr int WALKING_SPEED = 330;
 constexpr int JUMP_CHARGES = 100;
 constexpr int MAN_DRESS = 1001;
 constexpr int WOMAN_DRESS = 1101;
+constexpr int MAN_AVATAR = 1001;
+constexpr int WOMAN_AVATAR = 2001;
 constexpr int FIRST_WEAPON = 1300;
 constexpr Strength FIRST_LEVEL{.hp = 1200, .attack = 60, .defense = 10};
 constexpr Strength EACH_LEVEL{.hp = 160, .attack = 12, .defense = 4};
@@ -99,6 +101,7 @@ void Players::onCreate(Character& character) {
     const bool isWoman = data.sex == GameConsts::SEX_WOMAN;
     data.sex = data.job = isWoman ? GameConsts::SEX_WOMAN : GameConsts::SEX_MAN;
     data.dress = isWoman ? WOMAN_DRESS : MAN_DRESS;
+    data.avatar = isWoman ? WOMAN_AVATAR : MAN_AVATAR;
     data.weapon = FIRST_WEAPON;
     data.level = 1;
     data.max_exp = expToLeave(data.level);
