@@ -9,4 +9,5 @@ class DramaModel;
 class DramaController : public Controller<DramaController, DramaModel> {
 public:
     bool isInDrama() const { return notYetBuilt(false); }
+    bool isDramaDisabled() const { return notYetBuilt(false); }
 };

@@ -18,4 +18,5 @@ public:
     void enterGameInDupSceneCallback() { notYetBuilt(); }
     void showDupTraceView() { notYetBuilt(); }
     void openDupMultiApplyList() { notYetBuilt(); }
+    void requestEnterDup(int /*dupId*/, int /*a*/ = 0, int /*b*/ = 0) { notYetBuilt(); }
 };

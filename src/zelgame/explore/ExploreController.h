@@ -1,12 +1,26 @@
 // The controller of the expeditions.
 #pragma once
 
+#include <cstdint>
+#include <vector>
 #include "core/mvc/BaseController.h"
 #include "platform/base/NotYetBuilt.h"
 
 class ExploreModel;
 
+struct Expedition {
+    enum State { Free, UnderWay, Returned };
+
+    /// A key of explore_cfg.
+    int id = 0;
+    State state = Free;
+    /// A server time.
+    std::int64_t endTime = 0;
+};
+
 class ExploreController : public Controller<ExploreController, ExploreModel> {
 public:
     void openEnter() override { notYetBuilt(); }
+    bool isOpen() const { return notYetBuilt(false); }
+    std::vector<Expedition> getExploreList() const { return notYetBuilt(std::vector<Expedition>()); }
 };

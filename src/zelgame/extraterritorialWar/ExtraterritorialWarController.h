@@ -14,4 +14,6 @@ public:
     void openExtraterritorialBossMainView() { notYetBuilt(); }
     bool isFunctionOpen(bool /*tellsWhy*/ = false) const { return notYetBuilt(false); }
     void openExtraterritorialWarTraceView() { notYetBuilt(); }
+    void requestEnterWar() { notYetBuilt(); }
+    void openExtraterritorialTaskMainView(bool) { notYetBuilt(); }
 };

@@ -4,5 +4,6 @@
 namespace Event {
 
 struct UpdatePetDungeonFightState {};
+struct UpdatePetDungeonTopStage {};
 
 }  // namespace Event

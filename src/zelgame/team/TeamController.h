@@ -1,6 +1,8 @@
 // The controller of the player's team.
 #pragma once
 
+#include "platform/base/Callback.h"
+#include "platform/engine/math/Geometry.h"
 #include <string>
 
 #include "core/mvc/BaseController.h"
@@ -14,4 +16,19 @@ public:
     bool isTeamer(const std::string& /*playerId*/) const { return notYetBuilt(false); }
     bool isHasTeam() const { return notYetBuilt(false); }
     void reqTeamFollowState(int /*state*/) { notYetBuilt(); }
+    bool isSelfLeader() const { return notYetBuilt(false); }
+    bool isFreedomTeam() const { return notYetBuilt(false); }
+    bool isSelfFollowState() const { return notYetBuilt(false); }
+    bool checkMemberFull() const { return notYetBuilt(false); }
+    bool checkMemberOnLine() const { return notYetBuilt(false); }
+    bool checkDistanceWithLeader() const { return notYetBuilt(false); }
+    bool checkNeedCallMember() const { return notYetBuilt(false); }
+    int getTeamMemberNum() const { return notYetBuilt(0); }
+    void reqChangeTeamState(int /*state*/) { notYetBuilt(); }
+    void reqTeamTevieMission(int /*mission*/) { notYetBuilt(); }
+    void reqTeamConcentrate(int /*kind*/, int /*value*/, bool /*withMessages*/ = true) { notYetBuilt(); }
+    void reqFlyToLeader(int /*mapId*/, engine::Vec2 /*point*/) { notYetBuilt(); }
+    void openTeamUI() { notYetBuilt(); }
+    void openTeamHallUI() { notYetBuilt(); }
+    void checkChangeMapAsk(const Callback<>& proceed) { notYetBuilt(); proceed(); }
 };

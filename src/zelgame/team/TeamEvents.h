@@ -12,5 +12,6 @@ struct TeamerNumChange {
 struct DeleteTeamMenber {
     std::string playerId{};
 };
+struct TeamLeaderChange {};
 
 }  // namespace Event

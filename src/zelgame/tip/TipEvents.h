@@ -3,8 +3,6 @@
 
 namespace Event {
 
-/// The reward list of a bounty task has closed, and the task may go on.
-struct AutoDoBountyTask {};
 struct SkillTipClose {};
 /// The strengthening window is to show the divine weapon of this suit level.
 struct DivineUpdate {

@@ -1,4 +1,5 @@
 #include "core/GameScene.h"
+#include "zelgame/task/TaskEvents.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "schema/equip_data.h"

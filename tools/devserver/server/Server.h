@@ -48,6 +48,8 @@ struct ServerOptions {
     std::string dataFolder;
     int bots = 0;
     std::uint64_t seed = 1;
+    /// A new character is offered the main tasks, and sets out on them by itself.
+    bool story = false;
 };
 
 class Server {

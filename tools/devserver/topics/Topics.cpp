@@ -11,6 +11,7 @@
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Progress.h"
+#include "devserver/topics/task/Tasks.h"
 #include "devserver/topics/world/Bots.h"
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/Drops.h"
@@ -37,6 +38,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Drops>();
     server.addTopic<Loot>();
     server.addTopic<Characters>();
+    server.addTopic<Tasks>();
     server.addTopic<Bots>();
 }
 

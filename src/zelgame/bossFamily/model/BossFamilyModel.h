@@ -22,4 +22,5 @@ public:
     int getBossTidBy(int /*graveTid*/) const { return notYetBuilt(0); }
     /// By template.
     std::map<int, BossFamilyBoss> getBossList() const { return notYetBuilt(std::map<int, BossFamilyBoss>()); }
+    int getTimes() const { return notYetBuilt(0); }
 };

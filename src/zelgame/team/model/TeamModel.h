@@ -1,6 +1,7 @@
 // The state of the player's team.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/mvc/BaseModel.h"
@@ -10,4 +11,7 @@
 class TeamModel : public BaseModel {
 public:
     std::vector<TeamMemberVo> getSelfTeamMemberList() const { return notYetBuilt(std::vector<TeamMemberVo>()); }
+    bool isRingTeam() const { return notYetBuilt(false); }
+    std::int64_t getSelfTeamID() const { return notYetBuilt(0); }
+    Ptr<const TeamMemberVo> getLeader() const { return notYetBuilt(nullptr); }
 };

@@ -21,6 +21,7 @@ public:
         return notYetBuilt(nullptr);
     }
     void openBeautyHeartTips(int /*tid*/) { notYetBuilt(); }
+    void showGodPetWithPetTid(int /*tid*/) { notYetBuilt(); }
     void openFitSlotTips() { notYetBuilt(); }
     void showPetArtifactList() { notYetBuilt(); }
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "zelgame/task/TaskEvents.h"
 #include "core/Audio.h"
 #include "core/Timer.h"
 #include "core/ui/UIUtil.h"

@@ -1,0 +1,79 @@
+#include "zelgame/task/topics/TaskAutoDo.h"
+
+#include "platform/base/Log.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Random.h"
+#include "schema/hang_up.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/guide/GuideController.h"
+#include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/scene_objects/MainPlayerSo.h"
+#include "zelgame/scene/utils/MapTypeUtil.h"
+#include "zelgame/task/topics/TaskAccess.h"
+#include "zelgame/task/topics/TaskStep.h"
+#include "zelgame/team/TeamController.h"
+
+namespace {
+
+constexpr int HUNTING_BAND = 10;
+constexpr double HUNTING_DELAY = 0.1;
+
+/// Makes it the current task. Answers whether anything is to be done for it now.
+bool takeUpTask(const TaskRow& row, TravelMode mode) {
+    if (!MapTypeUtil::isInNormalMap() && row.type != TaskKind::ExtraterritorialWar) return false;
+    AutoDoState& state = task::state();
+    state.curTaskId = row.id;
+    state.gotoNpcId = 0;
+    if (!mode.isAfterFlight) fireGlobalEvent(Event::SelectTask{row.id});
+    if (row.id == state.lastSubmitTaskID && row.type == TaskKind::Main) return false;
+    if (row.type != TaskKind::Team) TeamController::get().reqChangeTeamState(0);
+    if (TaskController::checkShowChapterDesc(row.id)) return false;
+
+    const auto player = SceneController::getMainPlayerSo();
+    if (player && player->isAttackState()) player->doForceIdle();
+    state.flyToTaskId = 0;
+    return true;
+}
+
+}  // namespace
+
+void TaskAutoDo::gotoTaskTarget(int taskId, bool useFlyShoes, bool isAfterFlight) {
+    if (GuideController::get().getGuideState()) return;
+    TravelMode mode{useFlyShoes, isAfterFlight};
+    // A task may pass the player on to another, and that one back again.
+    std::set<int> visited;
+    while (taskId != 0 && visited.insert(taskId).second) {
+        const auto row = ConfigManager::getTask(taskId);
+        if (!row) return log_warn("task {} has no row", taskId);
+        if (!takeUpTask(*row, mode)) return;
+        taskId = TaskStep(*row, std::exchange(mode, {})).run();
+    }
+}
+
+void TaskAutoDo::continueDoTask() {
+    if (!GameData::get().isExamineCreateView()) gotoTaskTarget(task::model().getMainTaskID());
+}
+
+void TaskAutoDo::checkAutoDoTask() {
+    if (MapTypeUtil::isInNormalMap()) gotoTaskTarget(task::model().getMainTaskID());
+}
+
+bool TaskAutoDo::gotoBountyMission() {
+    const int taskId = task::model().getBountyTaskID();
+    if (taskId == 0) task::tell("没有悬赏任务");
+    gotoTaskTarget(taskId);
+    return taskId != 0;
+}
+
+void TaskAutoDo::gotoHook() {
+    const int band = ceilToInt(static_cast<double>(MainPlayData::get().getLevel()) / HUNTING_BAND) * HUNTING_BAND;
+    const auto row = ConfigManager::getHookConfig(band);
+    if (!row || row->content_list_1.empty()) return;
+    const HuntingPlace& place = game().random().pick(row->content_list_1);
+    if (place.scene.empty()) return;
+    const std::vector<int>& spot = place.scene.front().values;
+    const auto hunt = [monsterId = place.targetId] { task::huntMonsters(monsterId, HUNTING_DELAY); };
+    SceneController::get().mainPlayerMoveTo(spot.at(0), engine::Vec2(spot.at(1), spot.at(2)),
+                                            {.onArrival = task::owned(hunt), .autoFind = true, .fly = true});
+}

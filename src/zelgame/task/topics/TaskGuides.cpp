@@ -1,0 +1,114 @@
+#include "zelgame/task/topics/TaskGuides.h"
+
+#include "core/Audio.h"
+#include "core/mvc/BaseView.h"
+#include "platform/base/Numbers.h"
+#include "zelgame/bossFamily/BossFamilyController.h"
+#include "zelgame/bossFamily/model/BossFamilyModel.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
+#include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
+#include "zelgame/hud/HudController.h"
+#include "zelgame/mount/MountController.h"
+#include "zelgame/mount/model/constData/MountDefine.h"
+#include "zelgame/pet/PetController.h"
+#include "zelgame/pet/model/PetModel.h"
+#include "zelgame/task/topics/TaskAccess.h"
+
+namespace {
+
+// Positions in the guide row's lists.
+enum StoryElement { STORY_STATE = 1, STORY_DELAY = 3, STORY_HOLDS_BACK = 7 };
+enum TutorialElement { TUTORIAL_ID = 1, TUTORIAL_BUTTON, TUTORIAL_PET };
+
+constexpr int PETS_TO_FIT = 3;
+
+int elementOr(const std::vector<int>& list, int position, int fallback = 0) {
+    const auto element = findNth(list, position);
+    return element ? *element : fallback;
+}
+
+bool isAdvancedAlready(int guideId) {
+    namespace Kind = MountDefine::MOUNT_TYPE;
+    if (guideId != FuncId::Role_Mount && guideId != FuncId::Role_Wing) return false;
+    return MountController::get().getConsumeStep(guideId == FuncId::Role_Mount ? Kind::TYPE_ZQ : Kind::TYPE_XY) > 1;
+}
+
+/// False only while the gift of the pet being collected cannot be claimed.
+bool checkHasFlyShoesGet() {
+    PetModel& pets = PetController::getModel();
+    return notYetBuilt(pets.getPetCount() >= 0);
+}
+
+bool lacksSecondPet(const TaskGuideRow& guide) {
+    return elementOr(guide.function_open, TUTORIAL_PET, 1) > 1 && PetController::getModel().getPetCount() < 2;
+}
+
+bool canGuideAtButton(int guideId, const TaskGuideRow& guide) {
+    namespace Id = GuideDefine::GUIDE_ID;
+    switch (guideId) {
+        case Id::PET_LVUP_GUIDE: return !lacksSecondPet(guide);
+        case Id::PET_COMB_GUIDE: return PetController::get().isAnyPetCanBeCombine();
+        case Id::PET_MERGRE: return PetController::getModel().checkHasCanMergePet();
+        case Id::BOSS_FAMILY: return BossFamilyController::getModel().getTimes() > 0;
+        default: return true;
+    }
+}
+
+void startTutorial(int guideId, const TaskGuideRow& guide, Ptr<zel::Widget> target = {}) {
+    if (guideId == GuideDefine::GUIDE_ID::PET_SKILL_EXP && !checkHasFlyShoesGet()) return;
+    GuideController::get().doGuide(target, guideId, 1);
+    if (!guide.funcOpenAudio.empty()) game().audio().playVoiceEffect(std::to_string(guide.funcOpenAudio.front()));
+}
+
+void startTutorialAtButton(int guideId, const TaskGuideRow& guide, int buttonId) {
+    HudController::get().showFuncMenu();
+    const auto button = FuncOpenDefine::FuncBtnInfo(buttonId);
+    const auto panel = button ? game().ui().getOpenedUI(button->viewName) : nullptr;
+    if (panel && canGuideAtButton(guideId, guide)) startTutorial(guideId, guide, panel->getChildByPath(button->btnName));
+}
+
+}  // namespace
+
+void TaskGuides::checkNeedPlayAudio(int taskId) {
+    const auto guide = ConfigManager::getTaskGuide(taskId);
+    const auto record = task::model().getAcceptTask(taskId);
+    if (!guide || !record || guide->playAudio.size() < 2 || record->is_finish != nth(guide->playAudio, 2)) return;
+    if (task::state().audioList.insert(taskId).second) game().audio().playVoiceEffect(std::to_string(guide->playAudio.front()));
+}
+
+bool TaskGuides::checkShowGuideStory(int taskId, int taskState) {
+    const auto guide = ConfigManager::getTaskGuide(taskId);
+    if (!guide || TaskRecords::typeOf(taskId) != TaskKind::Main) return false;
+    const std::vector<int>& story = guide->taskword2;
+    if (story.empty() || nth(story, STORY_STATE) != taskState) return false;
+
+    const auto show = [story] { GuideController::get().openStoryGuideView(story); };
+    if (const int delay = elementOr(story, STORY_DELAY); delay > 0) {
+        task::after(delay, show);
+    } else {
+        show();
+    }
+    return elementOr(story, STORY_HOLDS_BACK) == 1;
+}
+
+void TaskGuides::checkActGuide(int taskId) {
+    const auto guide = ConfigManager::getTaskGuide(taskId);
+    if (!guide || guide->function_open.empty()) return;
+    const int guideId = nth(guide->function_open, TUTORIAL_ID);
+    if (isAdvancedAlready(guideId)) return;
+
+    if (const int buttonId = elementOr(guide->function_open, TUTORIAL_BUTTON); buttonId > 0) {
+        startTutorialAtButton(guideId, *guide, buttonId);
+    } else if (guideId == FuncId::Pet_Fushen) {
+        if (PetController::getModel().getPetCount() >= PETS_TO_FIT) GuideController::get().doGuide({}, guideId, 2);
+    } else if (guideId != FuncId::Pet_Grow || !lacksSecondPet(*guide)) {
+        startTutorial(guideId, *guide);
+    }
+}
+
+int TaskGuides::checkGuideStep() {
+    const auto guide = ConfigManager::getTaskGuide(task::state().lastSubmitTaskID);
+    return guide ? elementOr(guide->function_open, TUTORIAL_PET, 1) : 1;
+}

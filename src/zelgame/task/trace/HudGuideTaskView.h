@@ -1,0 +1,22 @@
+// A small panel for the main task of a story chapter, with how far the chapter has come.
+#pragma once
+
+#include "core/mvc/BaseView.h"
+#include "layout/TaskNewbeing.h"
+
+class HudGuideTaskView : public View<layout::TaskNewbeing> {
+public:
+    using View::View;
+
+    void active();
+    void toggle();
+
+private:
+    void bindAllEvents() override;
+    void addAllGlobalEventHandler() override;
+    /// A main task outside the chapters leaves it as it was.
+    void updateTask();
+    void slide(float progress);
+
+    bool _show = true;
+};

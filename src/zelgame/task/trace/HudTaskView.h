@@ -1,0 +1,53 @@
+// The trace at the left edge of the HUD: a row for each task, which a tap goes and does, and the team's page.
+#pragma once
+
+#include "core/mvc/BaseView.h"
+#include "layout/Hudmiddleleft.h"
+#include "zelgame/funcOpen/view/FuncOpenTargets.h"
+
+class HudTaskView : public View<layout::Hudmiddleleft>, public FuncTaskPanel {
+public:
+    enum Page { TASK_PAGE, TEAM_PAGE };
+
+    using View::View;
+
+    void active();
+    void deactive() override { killTimer(_refreshExploreTimer); }
+    void refresh();
+    /// Empty for a task without a row in the list.
+    Ptr<zel::Widget> getTaskNode(int taskId) const;
+    void changePanel(Page page);
+    /// Slides it out to its handle, or back.
+    void toggle();
+    /// Has the first main or branch task's row pulse.
+    void showRecommendTaskEffect(int type);
+    void removeRecommendEffect(int taskId);
+
+    Ptr<zel::Widget> getReinTaskBtn() override { return _ui.panel.wtReinTask; }
+    Ptr<zel::Widget> getGodPetBtn() override { return _ui.panel.godPetTask.btnGodPetTask; }
+
+private:
+    using TaskRowUi = layout::Hudmiddleleft::Panel::TaskPage::TaskInfo;
+
+    void bindAllEvents() override;
+    void addAllGlobalEventHandler() override;
+    void addRow();
+    void refreshRow(int taskId);
+    void checkPetTask();
+    void refreshChainButtons();
+    void setExpanded(bool isExpanded, double seconds);
+    void flyIconTo(Ptr<zel::Widget> button, engine::Vec2 from, const Callback<>& onLanded);
+
+    void onTaskClicked(int taskId);
+    void onBootClicked(int taskId);
+    void onTeamTabClicked();
+    void onSelectTask(int taskId);
+
+    std::vector<TaskRowUi> _rows;
+    TimerId _refreshExploreTimer = 0;
+    Page _curPanel = TASK_PAGE;
+    int _recommendType = 0;
+    int _selectedTaskId = 0;
+    bool _show = true;
+    bool _canUseFly = true;
+};

@@ -1,0 +1,68 @@
+#include "devserver/topics/task/TaskScript.h"
+
+#include <algorithm>
+
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/task/model/TaskDefine.h"
+
+namespace dev {
+namespace {
+
+constexpr int VILLAGE = 101;
+constexpr int FIELD = 102;
+constexpr int LAIR = 103;
+
+TaskContentEntry talkTo(int npcId) {
+    return {.event = TaskTarget::NpcDialog, .id = npcId, .map_id = VILLAGE};
+}
+
+TaskContentEntry slay(int count, int monsterId, int x, int y, int mapId = FIELD) {
+    return {.event = TaskTarget::KillMonster, .id = monsterId, .map_id = mapId, .xpos = x, .ypos = y, .value = count};
+}
+
+TaskContentEntry pick(int count, int plantId, int x, int y) {
+    return {.event = TaskTarget::Collect, .id = plantId, .map_id = FIELD, .xpos = x, .ypos = y, .value = count};
+}
+
+TaskContentEntry asBounty(TaskContentEntry target) {
+    target.index = 1;
+    target.award_id = 150002;
+    
+    return target;
+}
+
+std::vector<ScriptedTask> writeScript() {
+    return {
+        {.id = 20001, .target = talkTo(1003), .next = 20002},
+        {.id = 20002, .target = talkTo(1004), .next = 20003},
+        {.id = 20003, .target = slay(3, 2001, 1200, 2300), .next = 20004},
+        {.id = 20004, .target = pick(3, 3001, 900, 1400), .next = 20005, .offers = 40001},
+        {.id = 20005, .target = talkTo(1005), .next = 20006, .opensFunction = FuncId::Pet},
+        {.id = 20006, .target = slay(4, 2002, 1900, 1450), .next = 20007},
+        {.id = 20007, .target = slay(4, 2003, 3400, 2000), .next = 20008, .offers = 30001, .opensFunction = FuncId::Role_Mount, .mount = 10001},
+        {.id = 20008, .target = slay(5, 2005, 3700, 900), .next = 20009},
+        {.id = 20009, .target = {.event = TaskTarget::UpGrade, .value = 25}, .next = 20010},
+        {.id = 20010, .target = slay(1, 2088, 1080, 680, LAIR), .next = 20011},
+        {.id = 20011, .target = talkTo(1001)},
+        {.id = 30001, .target = slay(3, 2006, 4400, 3080)},
+        {.id = 40001, .target = pick(1, 3004, 2000, 2600), .next = 40001, .rings = 20},
+        {.id = 41001, .target = slay(3, 2003, 3400, 2000), .next = 41001, .rings = 20},
+        {.id = 50001, .target = asBounty(talkTo(1006)), .next = 50001, .rings = 10},
+        {.id = 60001, .target = slay(2, 2001, 1200, 2300), .next = 60002, .rings = 4},
+        {.id = 60002, .target = slay(2, 2002, 1900, 1450), .next = 60003, .rings = 4},
+        {.id = 60003, .target = slay(2, 2006, 4400, 3080), .next = 60004, .rings = 4},
+        {.id = 60004, .target = talkTo(1005), .rings = 4},
+        {.id = 70001, .target = slay(2, 2003, 3400, 2000), .next = 70002, .rings = 2},
+        {.id = 70002, .target = talkTo(1005), .rings = 2},
+    };
+}
+
+}  // namespace
+
+Ptr<const ScriptedTask> findScriptedTask(int taskId) {
+    static const std::vector<ScriptedTask> script = writeScript();
+    const auto found = std::ranges::find(script, taskId, &ScriptedTask::id);
+    return found == script.end() ? nullptr : &*found;
+}
+
+}  // namespace dev

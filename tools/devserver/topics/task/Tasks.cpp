@@ -1,0 +1,212 @@
+#include "devserver/topics/task/Tasks.h"
+
+#include <algorithm>
+
+#include "core/utils/Common.h"
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
+#include "devserver/topics/task/TaskScript.h"
+#include "devserver/topics/world/Combat.h"
+#include "schema/function_notice.h"
+#include "schema/function_open.h"
+#include "schema/scene.h"
+#include "schema/task.h"
+#include "zelgame/global/AttributeConsts.h"
+#include "zelgame/task/model/TaskRecords.h"
+
+namespace dev {
+namespace {
+
+/// The award tables have a row for every so many levels.
+constexpr int LEVELS_AN_AWARD_ROW = 30;
+constexpr int AWARD_ROWS = 3;
+
+SC_TASK_INFO& tasksOf(Session& session) {
+    return session.character->kept<SC_TASK_INFO>();
+}
+
+std::optional<TaskRecord> heldTask(Session& session, int taskId) {
+    const auto& held = tasksOf(session).accept_tasks;
+    const auto found = std::ranges::find(held, taskId, &TaskRecord::task_id);
+    return found == held.end() ? std::nullopt : std::optional(*found);
+}
+
+bool dropTask(std::vector<TaskRecord>& records, int taskId) {
+    return std::erase_if(records, [taskId](const TaskRecord& record) { return record.task_id == taskId; }) > 0;
+}
+
+TaskRecord newRecord(Character& character, const ScriptedTask& task, int cycle) {
+    return {.task_id = task.id,
+            .cycle = cycle,
+            .total_cycle = task.rings,
+            .level = std::min(AWARD_ROWS, 1 + baseData(character).level / LEVELS_AN_AWARD_ROW),
+            .content = {task.target}};
+}
+
+}  // namespace
+
+Tasks::Tasks(Server& server) : Topic(server) {
+    server.on(this, &Tasks::onInfo);
+    server.on(this, &Tasks::onAccept);
+    server.on(this, &Tasks::onSubmit);
+    server.on(this, &Tasks::onAllFinish);
+    server.on(this, &Tasks::onFly);
+    server.on(this, &Tasks::onGetChapters);
+    server.on(this, &Tasks::onChapterSeen);
+    server.topic<Players>().levelChanged.connect({this, &Tasks::checkLevel});
+    const auto countAs = [this](int event) {
+        return [this, event](Session& session, Actor& actor) {
+            // Once it has left the map, so that the client turns to another.
+            const auto later = [this, &session, event, id = actor.as<MapMonsterRecord>()->tid] { count(session, event, id); };
+            _server.after(0, {session, later});
+        };
+    };
+    server.topic<Combat>().monsterKilled.connect({this, countAs(TaskTarget::KillMonster)});
+    server.topic<Combat>().gathered.connect({this, countAs(TaskTarget::Collect)});
+    addGmCommands();
+}
+
+void Tasks::addGmCommands() {
+    Gm& gm = _server.topic<Gm>();
+    gm.add("任务", "接取任务", "task 20001", [this](Session& session, const auto& arguments) {
+        const int taskId = arguments.get(0, 0);
+        std::erase_if(tasksOf(session).accept_tasks, [taskId](const TaskRecord& record) {
+            return TaskRecords::typeOf(record.task_id) == TaskRecords::typeOf(taskId);
+        });
+        begin(session, taskId, 1);
+    });
+    for (const char* line : {"task 41001", "task 50001", "task 60001", "task 70001"}) gm.addToAll(line);
+}
+
+void Tasks::onCreate(Character& character) {
+    // An empty list would count every chapter as seen.
+    character.kept<SC_GET_CHAPTERS>().task_ids = {0};
+    if (_server.options().story) offer(character, TaskDefine::BeginMainTaskId);
+}
+
+void Tasks::onEntry(Session& session) {
+    session.send(session.character->kept<SC_GET_CHAPTERS>());
+    announceNextFunction(session);
+}
+
+void Tasks::onInfo(Session& session, const CS_TASK_INFO&) {
+    session.send(tasksOf(session));
+}
+
+void Tasks::offer(Character& character, int taskId) {
+    const auto task = findScriptedTask(taskId);
+    if (!task) return;
+    TaskRecord record = newRecord(character, *task, 1);
+    // The client would take the target's point for the place of the NPC who offers it.
+    record.content.front().xpos = record.content.front().ypos = 0;
+    auto& offered = character.kept<SC_TASK_INFO>().trigger_tasks;
+    dropTask(offered, taskId);
+    offered.push_back(record);
+}
+
+void Tasks::begin(Session& session, int taskId, int cycle) {
+    const auto task = findScriptedTask(taskId);
+    if (!task) return;
+    TaskRecord record = newRecord(*session.character, *task, cycle);
+    TaskContentEntry& target = record.content.front();
+    if (target.xpos != 0) target.ypos = static_cast<int>(_server.topic<World>().fromTable(target.map_id, target.xpos, target.ypos).y);
+    // There is no packet for talking: the hand-in at that NPC is the talk.
+    record.is_finish = target.event == TaskTarget::NpcDialog ||
+                       (target.event == TaskTarget::UpGrade && baseData(session).level >= target.value);
+    dropTask(tasksOf(session).trigger_tasks, taskId);
+    tasksOf(session).accept_tasks.push_back(record);
+    session.send(tasksOf(session));
+    session.send(SC_TASK_ACCEPT{.task_id = taskId});
+}
+
+void Tasks::onAccept(Session& session, const CS_TASK_ACCEPT& request) {
+    if (dropTask(tasksOf(session).trigger_tasks, request.task_id)) begin(session, request.task_id, 1);
+}
+
+void Tasks::count(Session& session, int event, int id) {
+    for (TaskRecord& record : tasksOf(session).accept_tasks) {
+        TaskContentEntry& target = record.content.front();
+        if (record.is_finish || target.event != event || target.id != id) continue;
+        target.count = event == TaskTarget::UpGrade ? baseData(session).level : target.count + 1;
+        record.is_finish = target.count >= target.value;
+        session.send(SC_TASK_UPDATE{record.task_id, record.is_finish, record.content});
+    }
+}
+
+void Tasks::checkLevel(Session& session) {
+    count(session, TaskTarget::UpGrade, 0);
+    announceNextFunction(session);
+}
+
+void Tasks::announceNextFunction(Session& session) {
+    Ptr<const FunctionOpenRow> next;
+    for (const FunctionNoticeRow& notice : conf(table::function_notice)) {
+        const auto function = ConfigManager::getFunctionOpenCfg(notice.id);
+        if (!function || function->open_level <= baseData(session).level) continue;
+        if (Common::IsInList(session.character->kept<SC_MODULE_OPEN_LIST>().func_ids, notice.id)) continue;
+        if (!next || function->open_level < next->open_level) next = function;
+    }
+    session.send(SC_MODULE_NOTICE{next ? next->id : 0});
+}
+
+void Tasks::onSubmit(Session& session, const CS_TASK_SUBMIT& request) {
+    const auto record = heldTask(session, request.task_id);
+    const bool isDone = record && TaskRecords::isDone(*record);
+    session.send(SC_TASK_SUBMIT{.result = !isDone, .task_id = request.task_id});
+    if (!isDone) return;
+
+    const auto task = findScriptedTask(request.task_id);
+    dropTask(tasksOf(session).accept_tasks, task->id);
+    pay(session, *record, TaskRecords::getAwardInfo(*record), false);
+    if (task->opensFunction != 0) _server.topic<Progress>().openFunction(session, task->opensFunction);
+    if (task->mount != 0) _server.topic<Gm>().run(session, fmt::format("mount {}", task->mount));
+    offer(*session.character, task->offers);
+    if (task->next == 0 || record->cycle == task->rings) return session.send(tasksOf(session));
+    begin(session, task->next, record->cycle + 1);
+}
+
+void Tasks::onAllFinish(Session& session, const CS_TASK_ALL_FINISH& request) {
+    const auto record = heldTask(session, request.task_id);
+    const std::int64_t cost = record ? TaskRecords::finishAllCost(*record) : 0;
+    if (cost == 0 || !_server.topic<Players>().spend(session, AttributeConsts::UPDATE_GOLD, cost)) return;
+    std::vector<RewardRecord> rewards = TaskRecords::getAwardInfo(*record);
+    for (RewardRecord& reward : rewards) reward.num *= TaskRecords::remainingRings(*record);
+    dropTask(tasksOf(session).accept_tasks, request.task_id);
+    pay(session, *record, rewards, true);
+    session.send(SC_TASK_DELETE{request.task_id});
+}
+
+void Tasks::pay(Session& session, const TaskRecord& record, const std::vector<RewardRecord>& rewards, bool isAll) {
+    _server.topic<Bag>().give(session, rewards, BagDefine::SourceType::GM);
+    if (record.total_cycle == 0) return;
+    session.send(SC_TASK_SUBMIT_AWARD{record.task_id, rewards, isAll});
+    auto& log = session.character->kept<SC_AWARD_LOG>(record.task_id);
+    log.task_id = record.task_id;
+    log.rewards.insert(log.rewards.end(), rewards.begin(), rewards.end());
+    if (isAll || record.cycle == record.total_cycle) session.send(std::exchange(log, {}));
+}
+
+void Tasks::onFly(Session& session, const CS_TASK_FLY& request) {
+    World& world = _server.topic<World>();
+    const auto row = ConfigManager::getTask(request.task_id);
+    const auto record = heldTask(session, request.task_id);
+    if (!row || !world.actorOf(session)) return;
+    const TaskContentEntry target = record ? TaskRecords::targetOf(*record) : TaskContentEntry();
+    if (record && !record->is_finish && target.xpos != 0) return world.changeMap(session, target.map_id, Vec2(target.xpos, target.ypos));
+    const int mapId = record ? row->end_npc_scene : row->start_npc_scene;
+    if (mapId != 0) world.changeMap(session, mapId, world.entranceOf(mapId));
+}
+
+void Tasks::onGetChapters(Session& session, const CS_GET_CHAPTERS&) {
+    session.send(session.character->kept<SC_GET_CHAPTERS>());
+}
+
+void Tasks::onChapterSeen(Session& session, const CS_UP_CHAPTER& request) {
+    auto& seen = session.character->kept<SC_GET_CHAPTERS>().task_ids;
+    if (ConfigManager::getChapterConfig(request.task_id) && !Common::IsInList(seen, request.task_id))
+        seen.push_back(request.task_id);
+}
+
+}  // namespace dev

@@ -1,0 +1,34 @@
+// The player's tasks: offering, counting, paying, and what follows.
+#pragma once
+
+#include "devserver/server/Server.h"
+#include "protocol/TaskProtocol.h"
+
+namespace dev {
+
+class Tasks : public Topic {
+public:
+    explicit Tasks(Server& server);
+
+    void onCreate(Character& character) override;
+    void onEntry(Session& session) override;
+
+private:
+    void onInfo(Session& session, const CS_TASK_INFO&);
+    void onAccept(Session& session, const CS_TASK_ACCEPT& request);
+    void onSubmit(Session& session, const CS_TASK_SUBMIT& request);
+    void onAllFinish(Session& session, const CS_TASK_ALL_FINISH& request);
+    void onFly(Session& session, const CS_TASK_FLY& request);
+    void onGetChapters(Session& session, const CS_GET_CHAPTERS&);
+    void onChapterSeen(Session& session, const CS_UP_CHAPTER& request);
+
+    void addGmCommands();
+    void offer(Character& character, int taskId);
+    void begin(Session& session, int taskId, int cycle);
+    void count(Session& session, int event, int id);
+    void checkLevel(Session& session);
+    void pay(Session& session, const TaskRecord& record, const std::vector<RewardRecord>& rewards, bool isAll);
+    void announceNextFunction(Session& session);
+};
+
+}  // namespace dev
