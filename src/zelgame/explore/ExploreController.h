@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <vector>
+
 #include "core/mvc/BaseController.h"
 #include "platform/base/NotYetBuilt.h"
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <string>
-
 #include <vector>
+
 #include "core/mvc/BaseController.h"
 #include "platform/base/NotYetBuilt.h"
 #include "platform/base/Ptr.h"
@@ -37,6 +37,10 @@ public:
     /// Whether a new skill's icon is flown into its slot, which is updated then.
     bool presentsNewSkills() const { return notYetBuilt(false); }
     void openStoryGuideView(const std::vector<int>& /*taskword*/) { notYetBuilt(); }
-    void createGuideArrow(Ptr<zel::Widget> /*target*/, const std::string& /*text*/, int /*direction*/) { notYetBuilt(); }
-    static bool getGuideConfigArg(const std::vector<int>& /*rule*/, bool /*a*/, bool /*b*/ = false) { return notYetBuilt(false); }
+    void createGuideArrow(Ptr<zel::Widget> /*target*/, const std::string& /*text*/, int /*direction*/) {
+        notYetBuilt();
+    }
+    static bool getGuideConfigArg(const std::vector<int>& /*rule*/, bool /*a*/, bool /*b*/ = false) {
+        return notYetBuilt(false);
+    }
 };

@@ -1,12 +1,12 @@
 // The controller of the player's team.
 #pragma once
 
-#include "platform/base/Callback.h"
-#include "platform/engine/math/Geometry.h"
 #include <string>
 
 #include "core/mvc/BaseController.h"
+#include "platform/base/Callback.h"
 #include "platform/base/NotYetBuilt.h"
+#include "platform/engine/math/Geometry.h"
 
 class TeamModel;
 
@@ -30,5 +30,8 @@ public:
     void reqFlyToLeader(int /*mapId*/, engine::Vec2 /*point*/) { notYetBuilt(); }
     void openTeamUI() { notYetBuilt(); }
     void openTeamHallUI() { notYetBuilt(); }
-    void checkChangeMapAsk(const Callback<>& proceed) { notYetBuilt(); proceed(); }
+    void checkChangeMapAsk(const Callback<>& proceed) {
+        notYetBuilt();
+        proceed();
+    }
 };

@@ -14,6 +14,7 @@ void Playing::logIn(const std::string& account) {
     // The bulletins come from the web, and lie over everything.
     advance(1s);
     game().ui().close("LoginNoticeView");
+    game().ui().close("ChooseServerView");
     if (!shows("UserInfoView")) click("btn_user");
     type("account", account);
     click("btn_sure");

@@ -1,5 +1,4 @@
 #include "core/GameScene.h"
-#include "zelgame/task/TaskEvents.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "schema/equip_data.h"
@@ -9,6 +8,7 @@
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/model/vo/PetSkillVo.h"
+#include "zelgame/task/TaskEvents.h"
 #include "zelgame/tip/TipController.h"
 #include "zelgame/tip/TipEvents.h"
 #include "zelgame/tip/view/detail/TipDressView.h"

@@ -1,14 +1,14 @@
 #include "zelgame/task/model/TaskDefine.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 namespace TaskDefine {
 
 int TypeSort(int type) {
     using namespace TYPE;
-    static constexpr int ORDER[] = {Main,  PetReincarnation, GodPet, Branch, Bounty,     Daily,
+    static constexpr int ORDER[] = {Main,  PetReincarnation, GodPet, Branch, Bounty,      Daily,
                                     Guild, JoinGuild,        Dup,    Team,   ExploreTask, DisplayExtraterritorialWar};
     return static_cast<int>(std::ranges::find(ORDER, type) - ORDER);
 }

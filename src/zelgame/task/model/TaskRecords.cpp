@@ -12,8 +12,13 @@ namespace {
 
 using Loop = LoopTaskAwardRow;
 
-constexpr Rewards Loop::* RING_AWARDS[] = {&Loop::award_list_1, &Loop::award_list_2, &Loop::award_list_3, &Loop::award_list_4, &Loop::award_list_5, &Loop::award_list_6, &Loop::award_list_7, &Loop::award_list_8, &Loop::award_list_9, &Loop::award_list_10, &Loop::award_list_11, &Loop::award_list_12, &Loop::award_list_13, &Loop::award_list_14, &Loop::award_list_15, &Loop::award_list_16, &Loop::award_list_17, &Loop::award_list_18, &Loop::award_list_19, &Loop::award_list_20};
-constexpr Rewards Loop::* SECTION_AWARDS[] = {&Loop::extra_award_1, &Loop::extra_award_2, &Loop::extra_award_3, &Loop::extra_award_4};
+constexpr Rewards Loop::* RING_AWARDS[] = {
+    &Loop::award_list_1,  &Loop::award_list_2,  &Loop::award_list_3,  &Loop::award_list_4,  &Loop::award_list_5,
+    &Loop::award_list_6,  &Loop::award_list_7,  &Loop::award_list_8,  &Loop::award_list_9,  &Loop::award_list_10,
+    &Loop::award_list_11, &Loop::award_list_12, &Loop::award_list_13, &Loop::award_list_14, &Loop::award_list_15,
+    &Loop::award_list_16, &Loop::award_list_17, &Loop::award_list_18, &Loop::award_list_19, &Loop::award_list_20};
+constexpr Rewards Loop::* SECTION_AWARDS[] = {&Loop::extra_award_1, &Loop::extra_award_2, &Loop::extra_award_3,
+                                              &Loop::extra_award_4};
 
 Ptr<const Loop> loopRow(int type, int level) {
     if (type == TaskKind::Daily) return ConfigManager::getDailyTaskAward(level);

@@ -67,7 +67,8 @@ void TaskBosses::doTeamTask(Callback<> onStarted) {
         if (onStarted) onStarted();
     };
     if (!TeamController::get().isSelfLeader() || TeamController::get().checkMemberFull()) return start();
-    TipController::get().showConfirmWithNomoreHint("gotoTeamTask", lang(text::TeamLoopShortHandedAsk), task::owned(start));
+    TipController::get().showConfirmWithNomoreHint("gotoTeamTask", lang(text::TeamLoopShortHandedAsk),
+                                                   task::owned(start));
 }
 
 void TaskBosses::showTeamTask() {

@@ -52,9 +52,11 @@ void goOnWith(int taskId) {
 
 void continueLoop(int acceptedId, int nextTaskID) {
     const auto record = task::recordOf(acceptedId);
-    if (!record || record->cycle != ConfigManager::getSystemParam(param::AskToContinueRing)) return goOnWith(nextTaskID);
+    if (!record || record->cycle != ConfigManager::getSystemParam(param::AskToContinueRing))
+        return goOnWith(nextTaskID);
     task::stopAutoBattle();
-    TipController::get().showContinueTipView(lang(text::ContinueLoopAsk), task::owned([=] { goOnWith(nextTaskID); }), {},
+    TipController::get().showContinueTipView(lang(text::ContinueLoopAsk), task::owned([=] { goOnWith(nextTaskID); }),
+                                             {},
                                              {.countdown = CONTINUE_ASK_SECONDS,
                                               .sureText = lang(text::ContinueLoop),
                                               .countdownSuffix = lang(text::ContinueLoopCountdown, "")});

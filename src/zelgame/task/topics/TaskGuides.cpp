@@ -66,7 +66,8 @@ void startTutorialAtButton(int guideId, const TaskGuideRow& guide, int buttonId)
     HudController::get().showFuncMenu();
     const auto button = FuncOpenDefine::FuncBtnInfo(buttonId);
     const auto panel = button ? game().ui().getOpenedUI(button->viewName) : nullptr;
-    if (panel && canGuideAtButton(guideId, guide)) startTutorial(guideId, guide, panel->getChildByPath(button->btnName));
+    if (panel && canGuideAtButton(guideId, guide))
+        startTutorial(guideId, guide, panel->getChildByPath(button->btnName));
 }
 
 }  // namespace
@@ -75,7 +76,8 @@ void TaskGuides::checkNeedPlayAudio(int taskId) {
     const auto guide = ConfigManager::getTaskGuide(taskId);
     const auto record = task::model().getAcceptTask(taskId);
     if (!guide || !record || guide->playAudio.size() < 2 || record->is_finish != nth(guide->playAudio, 2)) return;
-    if (task::state().audioList.insert(taskId).second) game().audio().playVoiceEffect(std::to_string(guide->playAudio.front()));
+    if (task::state().audioList.insert(taskId).second)
+        game().audio().playVoiceEffect(std::to_string(guide->playAudio.front()));
 }
 
 bool TaskGuides::checkShowGuideStory(int taskId, int taskState) {

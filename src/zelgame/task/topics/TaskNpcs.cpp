@@ -21,8 +21,9 @@ int receiverOf(const TaskContentEntry& target, int usualNpc) {
 void markNpcsOf(const TaskRecord& record) {
     const auto row = ConfigManager::getTask(record.task_id);
     const bool isExtraterritorial = row->type == TaskKind::ExtraterritorialWar;
-    const int receiver =
-        TaskRecords::isBountyOrBranch(row->type) ? receiverOf(TaskRecords::targetOf(record), row->end_npc) : row->end_npc;
+    const int receiver = TaskRecords::isBountyOrBranch(row->type)
+                             ? receiverOf(TaskRecords::targetOf(record), row->end_npc)
+                             : row->end_npc;
     if (record.is_finish == TaskState::TaskNotDo) {
         TaskNpcs::markNpc(receiver, NpcTaskMark::InProgress);
         if (isExtraterritorial) TaskNpcs::markNpc(row->start_npc, NpcTaskMark::None);

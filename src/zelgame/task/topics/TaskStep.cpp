@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "zelgame/pet/model/PetModel.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "zelgame/bossFamily/BossFamilyController.h"
@@ -13,6 +12,7 @@
 #include "zelgame/extraterritorialWar/ExtraterritorialWarController.h"
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/pet/PetController.h"
+#include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/petDungeon/PetDungeonController.h"
 #include "zelgame/petDungeon/model/constData/PetDungeonConst.h"
@@ -144,7 +144,8 @@ void TaskStep::enterStoryDungeon() const {
         DupMainController::get().requestEnterDup(dupId, hasGate ? 0 : 1);
     };
     if (!hasGate) return enter();
-    TaskController::gotoTaskPos(_row.start_npc_scene, engine::Vec2(_row.start_posx, _row.start_posy), task::owned(enter), _mode);
+    TaskController::gotoTaskPos(_row.start_npc_scene, engine::Vec2(_row.start_posx, _row.start_posy),
+                                task::owned(enter), _mode);
 }
 
 void TaskStep::clearBountyDungeon() const {
@@ -168,7 +169,8 @@ void TaskStep::openWindowOfTarget() const {
         case TaskTarget::killBoss: return BossFamilyController::get().openEnter(BossPage::BossFamily);
         case TaskTarget::StressBossDup: return BossFamilyController::get().openEnter(BossPage::StressDup);
         case TaskTarget::PetFight: return PetDungeonController::get().openEnter(PetDungeonConst::ViewIndex::PetDungeon);
-        case TaskTarget::ExChangeBindGold: return PetController::get().openPleasePayView(PetModel::get().getPetData(GOLD_EXCHANGE_PET));
+        case TaskTarget::ExChangeBindGold:
+            return PetController::get().openPleasePayView(PetModel::get().getPetData(GOLD_EXCHANGE_PET));
         case TaskTarget::PetView: return PetController::get().openEnter();
         case TaskTarget::PetMerge: PetController::get().openSubView(PetConst::ViewTab::Merge); return;
         case TaskTarget::OpenExtraterritorialWarTask:
@@ -183,7 +185,8 @@ bool TaskStep::offersFlight() const {
 
 bool TaskStep::offerFlight(int mapId) const {
     if (!offersFlight()) return false;
-    TaskController::gotoTaskByFly(mapId, task::owned([taskId = _row.id] { TaskController::reqFlyToTaskTarget(taskId); }));
+    TaskController::gotoTaskByFly(mapId,
+                                  task::owned([taskId = _row.id] { TaskController::reqFlyToTaskTarget(taskId); }));
     return true;
 }
 

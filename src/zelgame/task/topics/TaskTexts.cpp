@@ -34,8 +34,10 @@ constexpr CountedTarget COUNTED_TARGETS[] = {
 };
 
 std::string taskMonsterName(const TaskContentEntry& target) {
+    if (target.id == 0) return {};
     auto monster = ConfigManager::findMonster(target.id);
-    if (monster && target.event == TaskTarget::KillTeamMonster && monster->res_id == TaskDefine::SpecialTaskMonsterRes) {
+    if (monster && target.event == TaskTarget::KillTeamMonster &&
+        monster->res_id == TaskDefine::SpecialTaskMonsterRes) {
         const auto& names = TaskDefine::SpecailShowMonsterName;
         const auto pick = floorMod(TeamController::getModel().getSelfTeamID(), countOf(names));
         monster = ConfigManager::findMonster(nth(names, pick + 1));
@@ -55,7 +57,8 @@ std::string plainTitle(const TaskRow& row, const TaskRecord& record) {
         case TaskKind::Guild: return lang(text::MainTaskTitle, lang(text::GuildTaskOfLevel, level / BAND * BAND));
         case TaskKind::Bounty: return lang(text::MainTaskTitle, lang(text::BountyOfLevel, level / BAND * BAND));
         case TaskKind::Branch:
-            return lang(text::BranchTaskTitle, row.level > level ? lang(text::TaskNeedsLevel, row.name, row.level) : row.name);
+            return lang(text::BranchTaskTitle,
+                        row.level > level ? lang(text::TaskNeedsLevel, row.name, row.level) : row.name);
         case TaskKind::JoinGuild:
             return lang(text::MainTaskTitle, row.name) + (TaskRecords::isDone(record) ? lang(text::TaskDoneMark) : "");
         default: return lang(text::MainTaskTitle, row.name);
@@ -111,7 +114,8 @@ std::string TaskTexts::createTaskContent(int taskId) {
         case TaskTarget::Collect: return goal(text::TaskVerbGather);
         case TaskTarget::BountyKillCollect: return goal(text::TaskVerbHunt);
         case TaskTarget::BountyCommon:
-            if (TaskRecords::typeOf(taskId) == TaskKind::Branch) return goal(text::WordDungeon, text::BranchDungeonGoal);
+            if (TaskRecords::typeOf(taskId) == TaskKind::Branch)
+                return goal(text::WordDungeon, text::BranchDungeonGoal);
             return goal(text::WordDungeon);
         case TaskTarget::ExpEnd: return lang(text::TaskTimeLeft, Time::getHMSByTime(target.count));
         case TaskTarget::Team: return lang(text::TaskLine, "点击组队开始任务");

@@ -73,7 +73,8 @@ void TaskTravel::flyTo(int mapId, engine::Vec2 point, int npcId, Callback<> onAr
     if (checkFlyShoseEnough()) return fly(false);
 
     const MainPlayData& player = MainPlayData::get();
-    if (player.gold < FLIGHT_PRICE && player.bindGold < FLIGHT_PRICE) return task::tell(lang(text::TaskFlightUnaffordable));
+    if (player.gold < FLIGHT_PRICE && player.bindGold < FLIGHT_PRICE)
+        return task::tell(lang(text::TaskFlightUnaffordable));
     const auto walk = [=] {
         if (npcId != 0) return SceneController::get().playerGotoNpc(mapId, npcId);
         moveToTaskPoint(mapId, point, onArrival);

@@ -47,7 +47,8 @@ void TeamTaskPackets::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::EnterGameScene>(&TeamTaskPackets::watchMonsters);
     addGlobalEventHandler<Event::TaskSpecialEvent>([] { onTaskSpecialEvent(); });
     addGlobalEventHandler<Event::MainPlayerStand30S>([] {
-        if (TeamController::get().isSelfLeader() && TeamController::get().checkMemberFull()) TaskController::doTeamTask();
+        if (TeamController::get().isSelfLeader() && TeamController::get().checkMemberFull())
+            TaskController::doTeamTask();
     });
     addGlobalEventHandler<Event::TeamLeaderChange>([] {
         if (TeamController::get().isSelfLeader() && task::state().curTaskId == TaskDefine::TeamTaskID)

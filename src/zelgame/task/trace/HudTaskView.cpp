@@ -99,7 +99,8 @@ void HudTaskView::addAllGlobalEventHandler() {
     addGlobalEventHandler<FuncOpenFlyIconEnd>([](const auto& event) { openChainWindow(event.funcId); });
     addGlobalEventHandler<ReinTaskFuncOpenFlyIcon>(
         [this](const auto& event) { flyIconTo(_ui.panel.wtReinTask.btnReinTask, event.pos, event.cb); });
-    addGlobalEventHandler<PetGodTaskOpen>([this](const auto& event) { flyIconTo(getGodPetBtn(), event.pos, event.cb); });
+    addGlobalEventHandler<PetGodTaskOpen>(
+        [this](const auto& event) { flyIconTo(getGodPetBtn(), event.pos, event.cb); });
 }
 
 void HudTaskView::active() {

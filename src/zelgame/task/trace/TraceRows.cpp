@@ -1,8 +1,8 @@
 #include "zelgame/task/trace/TraceRows.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "core/ui/UIUtil.h"
 #include "core/utils/Time.h"
@@ -28,7 +28,8 @@ constexpr AwardCellOptions TRACE_CELLS{.size = 42, .most = 4, .item = {.isSwallo
 std::string expeditionState(const Expedition& expedition) {
     if (expedition.state == Expedition::Free) return lang(text::ExpeditionFree);
     if (expedition.state == Expedition::Returned) return lang(text::ClaimAward);
-    return Time::getHMSByTime(static_cast<double>(std::max<std::int64_t>(0, expedition.endTime - GameData::get().getServerTime())));
+    return Time::getHMSByTime(
+        static_cast<double>(std::max<std::int64_t>(0, expedition.endTime - GameData::get().getServerTime())));
 }
 
 std::string expeditionLines() {
@@ -82,7 +83,8 @@ void updateTaskPanelState(const TaskRowUi& row, int taskId) {
 
     const bool lacksTeam = type == TaskKind::Team && !TeamController::get().isHasTeam();
     const auto rewards = lacksTeam ? TaskRecords::Rewards() : TaskRecords::getAwardInfo(*record);
-    row.awardImg->setVisible(type == TaskKind::Daily || type == TaskKind::Guild || (type == TaskKind::Team && !lacksTeam));
+    row.awardImg->setVisible(type == TaskKind::Daily || type == TaskKind::Guild ||
+                             (type == TaskKind::Team && !lacksTeam));
     row.taskAward->setVisible(!rewards.empty());
     AwardCells::show(row.taskAward, rewards, TRACE_CELLS);
 }
@@ -91,7 +93,8 @@ void udpatePetTaskPanel(const PetRowUi& row, int petTid) {
     PetModel& pets = PetController::getModel();
     const auto pet = ConfigManager::getPetCfg(petTid);
     const auto& gifts = ConfigManager::getPetGiveCfg();
-    const auto gift = std::find_if(gifts.begin(), gifts.end(), [petTid](const auto& entry) { return entry.tid == petTid; });
+    const auto gift =
+        std::find_if(gifts.begin(), gifts.end(), [petTid](const auto& entry) { return entry.tid == petTid; });
     if (!pet || gift == gifts.end()) return row->setVisible(false);
     const int progress = pets.getPetProgressByTid(petTid);
     row.hp->setValue(progress, 100);
@@ -103,8 +106,9 @@ void udpatePetTaskPanel(const PetRowUi& row, int petTid) {
     row.petSkill->setText(skill ? lang(text::PetSkillLabel, skill->name) : "");
 
     const bool isClaimable = progress >= 100 && gift->is_pic_give != 0 && !pets.getPetIsActiveByTid(petTid);
-    row.getCondition->setText(progress < 100 ? gift->describe
-                                             : lang(isClaimable ? text::PetWaitsToBeClaimed : text::TaskGreenLine, gift->describe));
+    row.getCondition->setText(
+        progress < 100 ? gift->describe
+                       : lang(isClaimable ? text::PetWaitsToBeClaimed : text::TaskGreenLine, gift->describe));
     if (!isClaimable) return UIUtil::removeEffect(row, TaskEffects::PET_TO_CLAIM);
     UIUtil::addEffect(row, TaskEffects::PET_TO_CLAIM, {.offset = {{-2, 0}}});
 }

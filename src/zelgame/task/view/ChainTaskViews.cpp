@@ -65,8 +65,9 @@ void TaskReBornView::redraw() {
     for (int step = 1; step <= countOf(_ui.mark); ++step) nth(_ui.mark, step)->setVisible(step <= record->cycle);
     _ui.bar->setValue(100 * ratioOr(record->cycle, record->total_cycle), 100);
     _ui.progress->setText(lang(text::RebornProgress, record->cycle, record->total_cycle));
-    _ui.goal->setText(fmt::format("<text color='#6d4f44'>任务{} {}{}</text>", Common::getChineseNum(record->cycle + 1).value_or(""),
-                                  row->desc3, rebornGoal(TaskRecords::targetOf(*record))));
+    _ui.goal->setText(fmt::format("<text color='#6d4f44'>任务{} {}{}</text>",
+                                  Common::getChineseNum(record->cycle + 1).value_or(""), row->desc3,
+                                  rebornGoal(TaskRecords::targetOf(*record))));
     AwardCells::show(_ui.awards, row->award);
 }
 
@@ -112,7 +113,8 @@ void GodPetTaskView::redraw() {
     _ui.progress->setText(lang(text::GodPetProgress, record->cycle - 1, record->total_cycle - 1));
     _ui.desc->setVisible(page != AWARD);
     AwardCells::show(_ui.awards, page == AWARD ? row->award : TaskRecords::Rewards());
-    _ui.taskName->setText(page == PROGRESS ? row->name : lang(page == OFFER ? text::GodPetName : text::GodPetChainComplete));
+    _ui.taskName->setText(page == PROGRESS ? row->name
+                                           : lang(page == OFFER ? text::GodPetName : text::GodPetChainComplete));
     const std::string lead = row->desc3.empty() ? "" : row->desc3 + "<br/>";
     _ui.desc->setText(page == OFFER ? lang(text::GodPetChainOffer) : lead + godPetGoal(TaskRecords::targetOf(*record)));
 }

@@ -65,7 +65,8 @@ void ChapterDescView::fadeElementsIn() {
     for (int index = 0; index < countOf(_elements); ++index) {
         const double wait = FadeInInterval * index + (index >= FIRST_CHAPTER_LINE ? CHAPTER_LINE_PAUSE : 0);
         std::vector steps{action::delay(wait), action::fadeIn(index == 0 ? CHAPTER_PICTURE_FADE : FadeInInterval)};
-        if (index == countOf(_elements) - 1) steps.push_back(action::call({whileOpen(), [this] { _phase = Phase::Shown; }}));
+        if (index == countOf(_elements) - 1)
+            steps.push_back(action::call({whileOpen(), [this] { _phase = Phase::Shown; }}));
         _elements.at(index)->runAction(action::sequence(std::move(steps)));
     }
 }

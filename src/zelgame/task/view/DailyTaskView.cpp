@@ -34,9 +34,10 @@ void fillGuildCard(const GuildCard& card, int total) {
     card.finishtxt->setText(hasGuild ? "今日已全部完成" : lang(text::JoinGuildForTasks));
     card.goal->setVisible(record.has_value());
     BaseView::setWidgetEnabled(card.btnQuickFinish, record && hasGuild);
-    AwardCells::show(card.ringAwards,
-                     record ? TaskRecords::ringAward(TaskKind::Guild, record->level, record->cycle) : TaskRecords::Rewards(),
-                     {.size = 64});
+    AwardCells::show(
+        card.ringAwards,
+        record ? TaskRecords::ringAward(TaskKind::Guild, record->level, record->cycle) : TaskRecords::Rewards(),
+        {.size = 64});
     if (record) {
         const int section = TaskRecords::sectionOf(record->cycle);
         showRings(card, record->cycle, record->total_cycle);

@@ -20,7 +20,8 @@ void SectionAwardView::active(int taskId) {
     const auto record = task::recordOf(taskId);
     if (!record) return close();
     const bool isTeam = TaskRecords::typeOf(taskId) == TaskKind::Team;
-    _ui.sections->reset(isTeam ? TaskRecords::sectionOf(record->total_cycle, MOST_TEAM_SECTIONS) : TaskDefine::SECTION_COUNT);
+    _ui.sections->reset(isTeam ? TaskRecords::sectionOf(record->total_cycle, MOST_TEAM_SECTIONS)
+                               : TaskDefine::SECTION_COUNT);
     _ui.sections->jumpToTop();
 }
 
@@ -31,7 +32,8 @@ void SectionAwardView::onItemAdd(const zel::ItemEvent& event) {
     const int section = event.index + 1;
     row.title->setText(type == TaskKind::Team ? lang(text::RingAwardTitle, section * TaskDefine::RINGS_IN_A_SECTION)
                                               : lang(text::RingAward5 + event.index));
-    const int status = TaskRecords::isSectionReached(section, record.cycle) ? text::RingAwardReached : text::RingAwardNotReached;
+    const int status =
+        TaskRecords::isSectionReached(section, record.cycle) ? text::RingAwardReached : text::RingAwardNotReached;
     row.status->setText("<font align='right'>" + lang(status) + "</font>");
     AwardCells::show(row.awards, TaskRecords::sectionAward(type, record.level, section), {.size = 64, .most = 4});
 }

@@ -11,14 +11,16 @@ void RingAwardView::begin(int titleText, int taskId, bool endsLoop) {
     constexpr int SECONDS_SHOWN = 10;
     _logTaskId = endsLoop ? taskId : 0;
     _ui.title->setText(lang(titleText));
-    _countdown.start(SECONDS_SHOWN, {this, [this](int left) { _ui.timer->setText(lang(text::TaskAwardClosesIn, left)); }},
+    _countdown.start(SECONDS_SHOWN,
+                     {this, [this](int left) { _ui.timer->setText(lang(text::TaskAwardClosesIn, left)); }},
                      {this, &RingAwardView::close});
     HudController::get().hideLeftPanel();
 }
 
 void RingAwardView::deactive() {
     _countdown.stop();
-    if (const int taskId = std::exchange(_logTaskId, 0)) task::after(0, [taskId] { TaskController::showTaskAwardLog(taskId); });
+    if (const int taskId = std::exchange(_logTaskId, 0))
+        task::after(0, [taskId] { TaskController::showTaskAwardLog(taskId); });
     HudController::get().showLeftPanel();
 }
 
@@ -48,8 +50,9 @@ void ShowTeamTaskAwardView::active(int taskId) {
     const bool isExtraRing = record->cycle > record->total_cycle;
     const int section = TaskRecords::sectionOf(record->cycle, countOf(awards.award_list_2));
     _ui.wtSubTitle2->setVisible(!isExtraRing);
-    _ui.subTitle1->setText(isExtraRing ? "本环奖励" : std::to_string(section * TaskDefine::RINGS_IN_A_SECTION) + "环奖励");
-    AwardCells::show(_ui.lv_awards1,
-                     isExtraRing ? awards.award_list_1 : TaskRecords::sectionAward(TaskKind::Team, record->level, section));
+    _ui.subTitle1->setText(isExtraRing ? "本环奖励"
+                                       : std::to_string(section * TaskDefine::RINGS_IN_A_SECTION) + "环奖励");
+    AwardCells::show(_ui.lv_awards1, isExtraRing ? awards.award_list_1
+                                                 : TaskRecords::sectionAward(TaskKind::Team, record->level, section));
     AwardCells::show(_ui.lv_awards2, isExtraRing ? TaskRecords::Rewards() : awards.award_list);
 }

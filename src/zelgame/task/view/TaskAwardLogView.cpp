@@ -29,5 +29,6 @@ void TaskAwardLogView::onItemAdd(const zel::ItemEvent& event) {
     const auto item = ConfigManager::getItemData(reward.tid);
     PropItem::createRewardItem(cell.icon, reward);
     cell.itemName->setText(item->name);
-    cell.itemName->setTextColor(Color::COLOR_ARR2.at(std::clamp(item->defaultcolor, 0, countOf(Color::COLOR_ARR2) - 1)));
+    cell.itemName->setTextColor(
+        Color::COLOR_ARR2.at(std::clamp(item->defaultcolor, 0, countOf(Color::COLOR_ARR2) - 1)));
 }

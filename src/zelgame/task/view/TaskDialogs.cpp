@@ -49,7 +49,8 @@ void TaskAcceptView::addAllGlobalEventHandler() {
 }
 
 void TaskAcceptView::active(int taskId) {
-    _countdown.start(TASK_DIALOG_SECONDS, {this, [this](int left) { _ui.timer->setText(lang(text::TaskDialogCountdown, left)); }},
+    _countdown.start(TASK_DIALOG_SECONDS,
+                     {this, [this](int left) { _ui.timer->setText(lang(text::TaskDialogCountdown, left)); }},
                      {this, &TaskAcceptView::accept});
     loadTaskInfo(taskId);
 }
@@ -98,7 +99,8 @@ void TaskSubmitView::pointAtButton() {
     const auto guide = ConfigManager::getTaskGuide(_taskId);
     if (!guide || guide->taskdialog.size() < 2 || MainPlayData::get().getLevel() > LAST_LEVEL_WITH_ARROW) return;
     if (!GuideController::getGuideConfigArg(guide->taskdialog, true) || guide->taskdialog.at(1) != 1) return;
-    GuideController::get().createGuideArrow(_ui.btn_ok, lang(text::ClickToSubmitTask), GuideDefine::GUIDE_ARROW_DIR::RIGHT);
+    GuideController::get().createGuideArrow(_ui.btn_ok, lang(text::ClickToSubmitTask),
+                                            GuideDefine::GUIDE_ARROW_DIR::RIGHT);
     _showsArrow = true;
 }
 
@@ -109,7 +111,8 @@ void TaskSubmitView::onShow() {
         HudController::get().refreshTraceView();
         close();
     };
-    _countdown.start(TASK_DIALOG_SECONDS, {this, [this](int left) { _ui.timer->setText(lang(text::TaskDialogCountdown, left)); }},
+    _countdown.start(TASK_DIALOG_SECONDS,
+                     {this, [this](int left) { _ui.timer->setText(lang(text::TaskDialogCountdown, left)); }},
                      {this, onEnd});
 }
 

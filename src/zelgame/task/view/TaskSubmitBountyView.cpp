@@ -1,8 +1,8 @@
 #include "zelgame/task/view/TaskSubmitBountyView.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "core/Audio.h"
 #include "core/CoreEvents.h"

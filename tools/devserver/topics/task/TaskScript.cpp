@@ -27,7 +27,7 @@ TaskContentEntry pick(int count, int plantId, int x, int y) {
 TaskContentEntry asBounty(TaskContentEntry target) {
     target.index = 1;
     target.award_id = 150002;
-    
+
     return target;
 }
 
@@ -39,7 +39,12 @@ std::vector<ScriptedTask> writeScript() {
         {.id = 20004, .target = pick(3, 3001, 900, 1400), .next = 20005, .offers = 40001},
         {.id = 20005, .target = talkTo(1005), .next = 20006, .opensFunction = FuncId::Pet},
         {.id = 20006, .target = slay(4, 2002, 1900, 1450), .next = 20007},
-        {.id = 20007, .target = slay(4, 2003, 3400, 2000), .next = 20008, .offers = 30001, .opensFunction = FuncId::Role_Mount, .mount = 10001},
+        {.id = 20007,
+         .target = slay(4, 2003, 3400, 2000),
+         .next = 20008,
+         .offers = 30001,
+         .opensFunction = FuncId::Role_Mount,
+         .mount = 10001},
         {.id = 20008, .target = slay(5, 2005, 3700, 900), .next = 20009},
         {.id = 20009, .target = {.event = TaskTarget::UpGrade, .value = 25}, .next = 20010},
         {.id = 20010, .target = slay(1, 2088, 1080, 680, LAIR), .next = 20011},

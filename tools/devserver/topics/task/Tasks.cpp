@@ -59,7 +59,9 @@ Tasks::Tasks(Server& server) : Topic(server) {
     const auto countAs = [this](int event) {
         return [this, event](Session& session, Actor& actor) {
             // Once it has left the map, so that the client turns to another.
-            const auto later = [this, &session, event, id = actor.as<MapMonsterRecord>()->tid] { count(session, event, id); };
+            const auto later = [this, &session, event, id = actor.as<MapMonsterRecord>()->tid] {
+                count(session, event, id);
+            };
             _server.after(0, {session, later});
         };
     };
@@ -111,7 +113,8 @@ void Tasks::begin(Session& session, int taskId, int cycle) {
     if (!task) return;
     TaskRecord record = newRecord(*session.character, *task, cycle);
     TaskContentEntry& target = record.content.front();
-    if (target.xpos != 0) target.ypos = static_cast<int>(_server.topic<World>().fromTable(target.map_id, target.xpos, target.ypos).y);
+    if (target.xpos != 0)
+        target.ypos = static_cast<int>(_server.topic<World>().fromTable(target.map_id, target.xpos, target.ypos).y);
     // There is no packet for talking: the hand-in at that NPC is the talk.
     record.is_finish = target.event == TaskTarget::NpcDialog ||
                        (target.event == TaskTarget::UpGrade && baseData(session).level >= target.value);
@@ -194,7 +197,8 @@ void Tasks::onFly(Session& session, const CS_TASK_FLY& request) {
     const auto record = heldTask(session, request.task_id);
     if (!row || !world.actorOf(session)) return;
     const TaskContentEntry target = record ? TaskRecords::targetOf(*record) : TaskContentEntry();
-    if (record && !record->is_finish && target.xpos != 0) return world.changeMap(session, target.map_id, Vec2(target.xpos, target.ypos));
+    if (record && !record->is_finish && target.xpos != 0)
+        return world.changeMap(session, target.map_id, Vec2(target.xpos, target.ypos));
     const int mapId = record ? row->end_npc_scene : row->start_npc_scene;
     if (mapId != 0) world.changeMap(session, mapId, world.entranceOf(mapId));
 }

@@ -40,7 +40,7 @@ constexpr int SKILL_POS_4 = 4;
 constexpr int XP_SKILL_POS = 5;
 constexpr int AREA_WAR_SHIELD_POS = 6;
 /// The row of `system_param` with the anger that the XP skill needs.
-constexpr int XP_SKILL_MAX_ANGER_PARAM_INDEX = 20;
+constexpr int XP_SKILL_MAX_ANGER_PARAM_INDEX = 21;
 
 /// The positions that auto-battle uses, the preferred first.
 inline constexpr std::array OnHookSkillPosList{4, 3, 2, 1};

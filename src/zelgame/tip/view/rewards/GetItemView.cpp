@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "zelgame/task/TaskEvents.h"
 #include "core/Audio.h"
 #include "core/Timer.h"
 #include "core/ui/UIUtil.h"
@@ -15,6 +14,7 @@
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/props/view/PropItem.h"
+#include "zelgame/task/TaskEvents.h"
 #include "zelgame/tip/TipEvents.h"
 
 namespace {
