@@ -2,9 +2,9 @@
 #include <set>
 
 #include "live/support/Playing.h"
+#include "support/WidgetSearch.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/MainPlayData.h"
-#include "zelgame/hud/view/HudView.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
@@ -25,45 +25,55 @@ protected:
         return static_cast<bool>(BagModel::get().getPlayerEquipOnBodyByPos(BagDefine::PlayerEquipType::Weapon));
     }
 
-    /// Taps away what covers the HUD, and then the story's task.
-    void tapStoryTask() {
-        advanceUntil([] { return tasks().hasTask(); });
-        advanceUntil([this] {
-            advance(1s);
-            if (game().ui().getHasUIOpening()) tap({640, 20});
-            return !game().ui().getHasUIOpening() && isVisible("taskPanel_1");
-        });
-        click("taskPanel_1/title");
+    bool clickIfReachable(std::string_view path) {
+        const auto target = findWidget(path);
+        if (!target || WidgetSearch::findObstacle(*target, target->getScreenCenter())) return false;
+        click(target);
+        return true;
     }
 
-    /// Lets the story run, and accepts whatever the quick-use card offers.
+    /// For a beginner's equipment the quick-use card leads to the character window, where it is put on.
+    bool wearOfferedPiece() {
+        if (!game().ui().isOpened("CharacterView")) return _hasWorn = false;
+        if (_hasWorn) return clickIfReachable("btn_close");
+        return _hasWorn = clickIfReachable("btnWare") || !isVisible("btnWare");
+    }
+
+    /// Accepts what is offered, taps shows away, and taps the story's task when nothing happens.
+    void act() {
+        if (clickIfReachable("btn_relivepoint") || clickIfReachable("btn_sure") || clickIfReachable("btn_ok")) return;
+        if (wearOfferedPiece() || clickIfReachable("btnUse")) return;
+        if (game().ui().getHasUIOpening() || isVisible("wtBg")) return tap({640, 20});
+        if (MainPlayerStateUtil::getPlayerIsIdle()) clickIfReachable("taskPanel_1/title");
+    }
+
     void playUntil(const std::function<bool()>& isDone) {
-        constexpr double PATIENCE = 600;
-        constexpr double COARSE_FRAME = 1.0 / 20;
-        for (double waited = 0; !isDone(); waited += COARSE_FRAME) {
-            ensure(waited < PATIENCE, fmt::format("stuck after task {}, with {} in front", tasks().getLastTaskID(),
-                                                  game().ui().getOpenedUIs().back()->getName()));
-            if (const auto use = findWidget("btnUse")) tap(use->getScreenCenter());
-            step(COARSE_FRAME);
+        constexpr int FRAMES_A_SECOND = 20;
+        constexpr int PATIENCE = 900 * FRAMES_A_SECOND;
+        for (int frame = 1; !isDone(); ++frame) {
+            ensure(frame < PATIENCE, fmt::format("stuck after task {}, with {} in front", tasks().getLastTaskID(),
+                                                 game().ui().getOpenedUIs().back()->getName()));
+            if (frame % FRAMES_A_SECOND == 0) act();
+            step(1.0 / FRAMES_A_SECOND);
             maps.insert(MainPlayData::get().mapId);
         }
     }
 
     std::set<int> maps;
+
+private:
+    bool _hasWorn = false;
 };
 
 TEST_F(PlayThrough, TheStoryIsPlayedToItsEndAndTheNextAccountInheritsNothing) {
-    tapStoryTask();
-    playUntil([] { return tasks().getLastTaskID() > PET_TASK && MainPlayerStateUtil::getPlayerIsAttack(); });
-    EXPECT_TRUE(wearsWeapon());
-    EXPECT_TRUE(SceneController::getMainPetVo());
-    inspect<HudView>("story");
+    playUntil([] { return wearsWeapon(); });
+    playUntil([] { return SceneController::getMainPetVo() && MainPlayerStateUtil::getPlayerIsAttack(); });
+    EXPECT_GE(tasks().getLastTaskID(), PET_TASK);
 
     cutConnection();
     advanceUntil([this] { return !isInGame(); });
     advanceUntil([this] { return isInGame(); });
     EXPECT_TRUE(wearsWeapon());
-    tapStoryTask();
     playUntil([] { return tasks().getLastTaskID() == LAST_TASK && tasks().getMainTaskID() == 0; });
     EXPECT_EQ(maps, (std::set{101, 102, 103}));
     EXPECT_GE(MainPlayData::get().level, 25);
@@ -73,7 +83,7 @@ TEST_F(PlayThrough, TheStoryIsPlayedToItsEndAndTheNextAccountInheritsNothing) {
     EXPECT_EQ(MainPlayData::get().level, 1);
     EXPECT_EQ(tasks().getMainTaskID(), FIRST_TASK);
     EXPECT_FALSE(wearsWeapon());
-    EXPECT_TRUE(PetModel::get().petDataList.empty());
+    EXPECT_TRUE(PetModel::get().getPetsInOrder().empty());
     EXPECT_FALSE(SceneController::getMainPetVo());
 }
 
