@@ -52,7 +52,11 @@ void serve(const Arguments& arguments) {
     const SystemClock clock;
     const FileSystem files(arguments.assetFolder, arguments.dataFolder);
     TableStore tables(files);
-    dev::Server server(clock, files, {arguments.dataFolder + "/characters", arguments.bots, arguments.seed});
+    dev::Server server(clock, files,
+                       {.dataFolder = arguments.dataFolder + "/characters",
+                        .bots = arguments.bots,
+                        .seed = arguments.seed,
+                        .story = true});
     dev::GamePort game(server, arguments.gamePort);
     const dev::WebPort web({arguments.webKey, game.port(), arguments.webPort},
                            {arguments.updateFolder, arguments.assetFolder, arguments.dataFolder + "/voices"});

@@ -14,6 +14,7 @@
 #include "zelgame/mount/model/constData/MountDefine.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
+#include "zelgame/pet/model/vo/PetInfoVo.h"
 #include "zelgame/task/topics/TaskAccess.h"
 
 namespace {
@@ -23,6 +24,7 @@ enum StoryElement { STORY_STATE = 1, STORY_DELAY = 3, STORY_HOLDS_BACK = 7 };
 enum TutorialElement { TUTORIAL_ID = 1, TUTORIAL_BUTTON, TUTORIAL_PET };
 
 constexpr int PETS_TO_FIT = 3;
+constexpr int STORY_PETS_TAB = 1;
 
 int elementOr(const std::vector<int>& list, int position, int fallback = 0) {
     const auto element = findNth(list, position);
@@ -38,7 +40,11 @@ bool isAdvancedAlready(int guideId) {
 /// False only while the gift of the pet being collected cannot be claimed.
 bool checkHasFlyShoesGet() {
     PetModel& pets = PetController::getModel();
-    return notYetBuilt(pets.getPetCount() >= 0);
+    const auto collectedTid = pets.getNowCollectingPetTid();
+    for (const Pet& entry : pets.getDataByTab(STORY_PETS_TAB).entries) {
+        if (entry->getType() == collectedTid) return entry->getGiftAwardIsCanGet();
+    }
+    return true;
 }
 
 bool lacksSecondPet(const TaskGuideRow& guide) {
