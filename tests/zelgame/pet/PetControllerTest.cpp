@@ -1,0 +1,136 @@
+#include "core/GameScene.h"
+#include "platform/ui/BitmapLabel.h"
+#include "protocol/StarPulseProtocol.h"
+#include "support/Heard.h"
+#include "zelgame/pet/PetController.h"
+#include "zelgame/pet/PetEvents.h"
+#include "zelgame/pet/model/WithPets.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::Pair;
+
+class PetControl : public WithPets {
+protected:
+    static constexpr int DUNGEON = PetConst::FormationType::Dungeon;
+
+    static PetController& control() { return PetController::get(); }
+
+    /// Position and pet, in the order in which they were sent.
+    std::vector<std::pair<int, std::string>> sentFormation() {
+        std::vector<std::pair<int, std::string>> places;
+        const auto request = lastSent<CS_FORMATION_UPDATE>();
+        for (const auto& member : request.formation.members) places.emplace_back(member.pos, member.id);
+        return places;
+    }
+};
+
+TEST_F(PetControl, AnAttributeUpdateReordersThePetsAndReportsItsDifferences) {
+    using namespace AttributeConsts;
+    receive(SC_PET_LIST{{pet("a", FREE, 3), pet("b", FREE, 1, 4)}});
+    const Heard<Event::PetStateChange> states;
+    const Heard<Event::PetLevelUpdate> levels;
+    const Heard<Event::PetAttrChangeShow> shows;
+
+    receive(SC_PET_UPDATE_ATTR{"b", 0, {{PET_STATE, FIGHTING}, {PET_LEVEL, 7}, {PET_FIGHT, 500}}});
+    receive(SC_PET_UPDATE_ATTR{"b", 8, {{PET_FIGHT, 620}}});
+    receive(SC_PET_UPDATE_ATTR{"nobody", 8, {{PET_STATE, FIGHTING}, {PET_FIGHT, 1}}});
+
+    EXPECT_THAT(pets().getPetIndexList(), ElementsAre("b", "a"));
+    ASSERT_EQ(states.size(), 1U);
+    EXPECT_EQ(states.at(0).preVal, FREE);
+    EXPECT_EQ(levels.at(0).changeLv, 3);
+    ASSERT_EQ(shows.size(), 1U);
+    EXPECT_EQ(shows.at(0).differences.at(0).value, 120);
+}
+
+TEST_F(PetControl, AFormationChangeSendsTheWholeFormation) {
+    receive(SC_FORMATION_INFO{DUNGEON, 1, {{1, {{4, "a", 1}, {3, "b", 1}}}}});
+    control().sendFormationUp(DUNGEON, "c");
+    EXPECT_THAT(sentFormation(), ElementsAre(Pair(1, "c"), Pair(4, "a"), Pair(3, "b")));
+    control().sendFormationUpByPos(DUNGEON, "a", 3);
+    EXPECT_THAT(sentFormation(), ElementsAre(Pair(4, "b"), Pair(3, "a")));
+    control().sendFormationUpByPos(DUNGEON, "a", 7);
+    EXPECT_THAT(sentFormation(), ElementsAre(Pair(3, "b"), Pair(7, "a")));
+    control().sendFormationDown(DUNGEON, "b");
+    EXPECT_THAT(sentFormation(), ElementsAre(Pair(4, "a")));
+
+    clearSent();
+    MainPlayData::get().level = 29;
+    control().sendFormationID(DUNGEON, 2);
+    EXPECT_TRUE(sent<CS_FORMATION_UPDATE>().empty());
+}
+
+TEST_F(PetControl, AMergeIsDoneOnlyAfterBothItsAnswerAndItsAnimation) {
+    const Heard<Event::UpdatePetMerged> merged;
+    control().sendPetMerge("a", "b", "a");
+    receive(SC_PET_MERGE{pet("a")});
+    EXPECT_TRUE(merged.empty());
+    fireGlobalEvent(Event::PET_MERGE_SHOW_RESULT{});
+    EXPECT_EQ(merged.size(), 1U);
+
+    control().sendPetMerge("a", "c", "a");
+    fireGlobalEvent(Event::PET_MERGE_SHOW_RESULT{});
+    EXPECT_EQ(merged.size(), 1U);
+}
+
+TEST_F(PetControl, BetterEquipmentWaitsOnlyForABusyPetOfItsLevel) {
+    constexpr int NECKLACE_OF_LEVEL_20 = 10020004;
+    stockBag(NECKLACE_OF_LEVEL_20, 1);
+    receive(SC_PET_LIST{{pet("a", FIGHTING, 1, 20), pet("low", FITTED, 1, 19, 1), pet("free", FREE, 1, 20)}});
+    EXPECT_EQ(control().isBatterEquip("a"), 2);
+    for (const auto id : {"low", "free", "nobody"}) EXPECT_FALSE(control().isBatterEquip(id)) << id;
+}
+
+TEST_F(PetControl, TheManualPutsWhatCanBeFetchedFirstAndFollowsTheStory) {
+    receive(SC_PET_PIC_LIST{{{.tid = 101, .gift = {.id = 6101, .lv = 1}}}});
+    MainPlayData::get().level = 13;
+    std::vector<int> order;
+    for (const Pet& entry : pets().getDataByTab(1).entries) order.push_back(entry->getType());
+    EXPECT_THAT(order, ElementsAre(102, 101, 103));
+    EXPECT_EQ(pets().getPetProgressByTid(103), 65);
+
+    receive(SC_ADD_PET_PIC{{.tid = 102, .gift = {.id = 6102, .lv = 1}}});
+    EXPECT_EQ(pets().getNowCollectingPetTid(), 103);
+    MainPlayData::get().level = 9;
+    EXPECT_EQ(pets().getNowCollectingPetTid(), 102);
+}
+
+TEST_F(PetControl, AWornMedalIsOfferedForRefiningWhileItsPetIsNotWithdrawn) {
+    stockBag(2330001, 4);
+    receive(SC_PET_LIST{{pet("a", FIGHTING)}});
+    EXPECT_FALSE(control().isCanAllMedalUpLvl());
+    receive(SC_PET_MEDAL_LIST{{{.medal_id = 1, .lv = 4, .star_lv = 1}}});
+    EXPECT_EQ(pets().getAllMedalIsCanUpLvlID().at(0).medalID, 1);
+    receive(SC_PET_UPDATE_ATTR{"a", 0, {{AttributeConsts::PET_STATE, PetConst::PetState::Holdon}}});
+    EXPECT_FALSE(control().isCanAllMedalUpLvl());
+}
+
+TEST_F(PetControl, AStarRisesWithItsMaterialAndItsGainsFloatForAWhile) {
+    receive(SC_STAR_PULSE_DATA{{{1, 1}}});
+    stockBag(2350001, 1);
+    EXPECT_FALSE(control().checkStarUpgrade());
+    stockBag(2350001, 2);
+    EXPECT_TRUE(control().checkStarUpgrade());
+
+    LevelUpEffect effect;
+    effect.play(control().getPlayLvupEffectData({1, 2}));
+    advance(2s);
+    const auto& layer = game().scene().uiEffectLayer;
+    EXPECT_EQ(layer->getChild<zel::BitmapLabel>("playLvupEffectNode1/blab3")->getText(), "+150");
+    EXPECT_TRUE(layer->getChild("blabTxt"));
+    advance(1s);
+    EXPECT_FALSE(layer->getChild("playLvupEffectNode1"));
+}
+
+TEST_F(PetControl, AReconnectionAsksForThePoolAgain) {
+    receive(SC_PET_SKILL_EXP_POOL_PANEL{});
+    control().reqPetSkillExpPoolInfo();
+    EXPECT_TRUE(sent<CS_PET_SKILL_EXP_POOL_PANEL>().empty());
+    control().reconnect();
+    EXPECT_EQ(sent<CS_PET_SKILL_EXP_POOL_PANEL>().size(), 1U);
+}
+
+}  // namespace
