@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "live/support/Playing.h"
+#include "protocol/PropsProtocol.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/MainPlayData.h"
@@ -41,6 +42,10 @@ TEST_F(BagPlay, TheFirstLootIsASwordThatStrengthensItsWearer) {
     advance(0.2s);
     EXPECT_TRUE(BagModel::get().getPlayerEquipOnBodyByPos(BagDefine::PlayerEquipType::Weapon));
     EXPECT_GE(MainPlayData::get().attack, attack + 15);
+
+    const std::int64_t armed = MainPlayData::get().attack;
+    sendNetMsg(CS_OFF_EQUIP{BagModel::get().getPlayerEquipOnBodyByPos(BagDefine::PlayerEquipType::Weapon)->getId()});
+    advanceUntil([&] { return holds(SWORD) && MainPlayData::get().attack < armed; });
 }
 
 TEST_F(BagPlay, TheStarterGiftHoldsPotionsToDrinkAndShoesToThrowAway) {

@@ -30,6 +30,7 @@ void addWornPieces(Character& character, Strength& strength) {
 
 Gear::Gear(Server& server) : Topic(server), _bag(server.topic<Bag>()) {
     server.on(this, &Gear::onWear);
+    server.on(this, &Gear::onTakeOff);
     server.on(this, &Gear::onDecompose);
     server.topic<Players>().addBonuses.connect(
         {this, [](Character& character, Strength& strength) { addWornPieces(character, strength); }});
@@ -53,6 +54,13 @@ void Gear::onWear(Session& session, const CS_ON_EQUIP& request) {
     session.send(SC_PUT_EQUIP_RES{});
     _server.topic<Players>().refreshStrength(session);
     worn.emit(session, piece);
+}
+
+void Gear::onTakeOff(Session& session, const CS_OFF_EQUIP& request) {
+    const auto piece = _bag.remove(session, request.id, {}, Bag::WORN);
+    if (!piece) return;
+    _bag.put(session, *piece);
+    _server.topic<Players>().refreshStrength(session);
 }
 
 void Gear::onDecompose(Session& session, const CS_EQUIP_RESOLVE& request) {

@@ -14,6 +14,7 @@ public:
 
 private:
     void onWear(Session& session, const CS_ON_EQUIP& request);
+    void onTakeOff(Session& session, const CS_OFF_EQUIP& request);
     void onDecompose(Session& session, const CS_EQUIP_RESOLVE& request);
 
     Bag& _bag;
