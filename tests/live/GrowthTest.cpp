@@ -1,7 +1,10 @@
+#include "core/GameConsts.h"
 #include "live/support/Playing.h"
+#include "zelgame/bag/BagController.h"
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/character/model/CharacterModel.h"
 #include "zelgame/character/model/vo/FlyupVo.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/holyShield/HolyShieldController.h"
 #include "zelgame/holyShield/model/HolyShieldModel.h"
 
@@ -40,6 +43,43 @@ TEST_F(GrowingUp, TheSoulAShieldAndAFlyupAreKeptByTheServer) {
     EXPECT_EQ(character.getFlyupVo().getFlyupLevel(), 1);
     EXPECT_EQ(character.getFlyupVo().getFlyupPointLevelByPointId(1), 1);
     EXPECT_EQ(HolyShieldController::getModel().getShieldInfoById(1)->level, 2);
+}
+
+TEST_F(GrowingUp, ASkillATitleADressAndANewNameTakeEffect) {
+    constexpr int DRESS_TOKEN = 21010001;
+    constexpr int WOMANS_DRESS_TOKEN = 21011001;
+    const MainPlayData& player = MainPlayData::get();
+    const auto openPage = [this](int page) {
+        CharacterController::get().openSubView(page);
+        advance(1s);
+    };
+    gm("all");
+    BagController::get().reqBagUseByTid(player.sex == GameConsts::SEX_MAN ? DRESS_TOKEN : WOMANS_DRESS_TOKEN, 1);
+    for (int second = 0; second < 20; ++second) {
+        advance(1s);
+        game().ui().closeAllTopUIWithoutAllwayAlivie();
+    }
+
+    openPage(CharacterDefine::ViewIndex::Skill);
+    tapAndWait("button2");
+    EXPECT_NE(textOf("skill1/level"), "1");
+
+    openPage(CharacterDefine::ViewIndex::Title);
+    tapAndWait("button2");
+    EXPECT_NE(player.getCurTitle(), 0);
+
+    const int dress = player.dress;
+    openPage(CharacterDefine::ViewIndex::Dress);
+    tapAndWait("lvDress/0");
+    if (!isVisible("guideWear")) tapAndWait("lvDress/1");
+    tapAndWait("guideWear");
+    EXPECT_NE(player.dress, dress);
+
+    CharacterController::get().openRenamePanel();
+    advance(1s);
+    type("edContent", "云中客");
+    tapAndWait("btn_ok");
+    advanceUntil([] { return MainPlayData::get().playerName == "云中客"; });
 }
 
 }  // namespace
