@@ -1,4 +1,6 @@
 #include "core/GameHooks.h"
+#include "platform/engine/loop/Director.h"
+#include "platform/engine/input/Input.h"
 #include "platform/ui/rich/Markup.h"
 #include "protocol/PlayerProtocol.h"
 #include "support/InWorld.h"
@@ -86,6 +88,20 @@ TEST_F(HudInField, TheStickSteersOnlyAfterADragAndWhileItHasADirection) {
     EXPECT_EQ(widget("btnJoystick").getDerivedPosition(), engine::Vec2(270, 130));
     touch(zel::TouchLeaved, {400, 130});
     EXPECT_FALSE(HudController::get().getJoystickPt());
+}
+
+TEST_F(HudInField, ASecondFingerUsesASkillButtonWhileTheFirstSteers) {
+    engine::Input& input = game().director().input();
+    const engine::Vec2 stick = widget("btnJoystick").getScreenCenter();
+    input.touchBegan(1, stick);
+    input.touchMoved(1, stick + engine::Vec2(100, 0));
+    advance(0.3s);
+    const engine::Vec2 button = widget("skill_box3").getScreenCenter();
+    input.touchBegan(2, button);
+    input.touchEnded(2, button);
+    advance(0.3s);
+    EXPECT_TRUE(showsText("该技能尚未解锁"));
+    EXPECT_TRUE(HudController::get().isJoystickStartMove());
 }
 
 TEST_F(HudInField, ASkillSlotCountsDownAndTellsWhyItCannotBeUsed) {
