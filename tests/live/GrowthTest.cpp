@@ -1,12 +1,14 @@
 #include "core/GameConsts.h"
 #include "live/support/Playing.h"
 #include "zelgame/bag/BagController.h"
+#include "zelgame/changeSex/model/constData/ChangeSexDefine.h"
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/character/model/CharacterModel.h"
 #include "zelgame/character/model/vo/FlyupVo.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/holyShield/HolyShieldController.h"
 #include "zelgame/holyShield/model/HolyShieldModel.h"
+#include "zelgame/scene/SceneController.h"
 
 namespace {
 
@@ -80,6 +82,13 @@ TEST_F(GrowingUp, ASkillATitleADressAndANewNameTakeEffect) {
     type("edContent", "云中客");
     tapAndWait("btn_ok");
     advanceUntil([] { return MainPlayData::get().playerName == "云中客"; });
+}
+
+TEST_F(GrowingUp, TheHermitOfTheVillageOffersTheChangeOfSex) {
+    gm("level 70");
+    advance(5s);
+    SceneController::get().playerGotoNpc(101, ChangeSexDefine::NpcId);
+    advanceUntil([] { return game().ui().isOpened("ChangeSexView"); });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 void defineHolyShieldModule(ModuleRow& row) {
     row.controller<HolyShieldController>();
-    row.view<HolyShieldView>({.style = UIDefine::FULLSCREEN, .disableFullScreenMasterCurrencyUI = true, .hideHud = true});
+    row.view<HolyShieldView>(
+        {.style = UIDefine::FULLSCREEN, .disableFullScreenMasterCurrencyUI = true, .hideHud = true});
     row.view<HolyShildeUpgradeView>({.style = UIDefine::MODAL});
 }

@@ -1,6 +1,6 @@
 #include "core/GameHooks.h"
-#include "platform/engine/loop/Director.h"
 #include "platform/engine/input/Input.h"
+#include "platform/engine/loop/Director.h"
 #include "platform/ui/rich/Markup.h"
 #include "protocol/PlayerProtocol.h"
 #include "support/InWorld.h"

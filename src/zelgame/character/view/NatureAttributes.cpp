@@ -61,7 +61,7 @@ std::vector<AttributeLine> special() {
         plain(UPDATE_EVADE, player.evade),
         plain(UPDATE_CRITICAL, player.critic),
         plain(UPDATE_TENACITY, player.tenaci),
-        percent(UPDATE_ABSOLUTE_DAMAGE, player.criticalDamage, CharacterDefine::CRIT_RATIO),
+        percent(UPDATE_CRITICAL_DAMAGE, player.criticalDamage, CharacterDefine::CRIT_RATIO),
         percent(UPDATE_CRITICAL_REDUCE, player.critReduceDamage),
         percent(UPDATE_DEEPEN_DAMAGE, player.deepenDamage),
         percent(UPDATE_REDUCE_DAMAGE, player.reduceDamage),

@@ -83,9 +83,11 @@ std::vector<AttributeLine> petLines(const PetInfoVo& pet, bool isFighting, const
         auto value =
             toInt<std::int64_t>(static_cast<double>(isFighting ? pet.getAttrByKey(id) : pet.getAddAttrByKey(id)));
         if (isFighting && id == AttributeConsts::UPDATE_ABSOLUTE_DAMAGE) value += CharacterDefine::CRIT_RATIO * 100;
-        lines.push_back({AttributeConsts::getAttrDes(id), AttributeConsts::PercentShowAttr(id)
-                                                              ? AttributeLines::getAttrStr(value)
-                                                              : std::to_string(value)});
+        // A pet keeps its critical damage under the id of the absolute one.
+        const int named = id == AttributeConsts::UPDATE_ABSOLUTE_DAMAGE ? AttributeConsts::UPDATE_CRITICAL_DAMAGE : id;
+        lines.push_back({AttributeConsts::getAttrDes(named), AttributeConsts::PercentShowAttr(id)
+                                                                 ? AttributeLines::getAttrStr(value)
+                                                                 : std::to_string(value)});
     }
     return lines;
 }
