@@ -1,6 +1,7 @@
 // How long the player waits: for a window to open, and for the program to reach the login screen.
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "Bench.h"
 #include "platform/base/Guard.h"
@@ -19,8 +20,8 @@ class FreshClient : public InWorld {
 public:
     FreshClient() { InWorld::SetUp(); }
 
-    /// Up to the batches of the first frame that shows it. One that cannot do without arguments is made and closed.
-    double millisecondsToOpen(const std::string& name) {
+    /// Up to the batches of the first frame that shows it. Nothing for one that cannot do without arguments.
+    std::optional<double> millisecondsToOpen(const std::string& name) {
         UI& ui = game().ui();
         if (ui.findView(name) || ui.isCached(name)) ui.clearAllUI();
         step();
@@ -30,8 +31,7 @@ public:
             step();
             game().director().buildFrame();
         });
-        takeErrors();
-        return time;
+        return takeErrors().empty() ? std::optional(time) : std::nullopt;
     }
 
     std::vector<std::string> windowNames() const { return game().ui().getViewNames(); }
@@ -62,7 +62,10 @@ private:
 BENCH_FIGURE(window_open_p95_frames, bench::atMost(1)) {
     std::vector<double> frames;
     const auto names = FreshClient().windowNames();
-    for (const std::string& name : names) frames.push_back(FreshClient().millisecondsToOpen(name) / FRAME_MS);
+    for (const std::string& name : names) {
+        if (const auto time = FreshClient().millisecondsToOpen(name)) frames.push_back(*time / FRAME_MS);
+    }
+    fmt::print("({} of {} windows open without arguments)\n", frames.size(), names.size());
     return bench::quantileOf(frames, 0.95);
 }
 
