@@ -49,6 +49,8 @@ protected:
     void enterAfresh() {
         takeErrors();
         returnToLogin();
+        // An unlocked button that is still in flight blocks touches until it lands.
+        advance(500ms);
         logIn("first");
         for (const std::string& error : takeErrors()) ADD_FAILURE() << "after the return to login: " << error;
     }

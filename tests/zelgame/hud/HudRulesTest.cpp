@@ -18,6 +18,7 @@ TEST(HudRules, ABossIsDrawnInLayersAndWithoutADivisorAsAnEmptyBar) {
 TEST(HudRules, RouteDotsAreSpreadEvenlyAndNeverCloserThanTheGap) {
     const std::vector<engine::Vec2> dots{{0, 0}, {7, 0}, {14, 0}, {21, 0}, {21, 7}};
     EXPECT_EQ(HudRules::routeDots({{0, 0}, {21, 0}, {21, 3}, {21, 7}}), dots);
+    EXPECT_LT(HudRules::routeDots({{-1e7, 0}, {0, 0}}).size(), 1000U);
 }
 
 TEST(HudRules, OnlyALongLineWithTwoMergeableButtonsIsMerged) {

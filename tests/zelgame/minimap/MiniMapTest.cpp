@@ -39,6 +39,7 @@ protected:
 TEST(MapRoute, DotsLieAboutTenPixelsApart) {
     EXPECT_EQ(SceneMapMarks::dotsBetween({0, 0}, {10, 0}), (std::vector<Vec2>{{0, 0}}));
     EXPECT_EQ(SceneMapMarks::dotsBetween({0, 0}, {25, 0}), (std::vector<Vec2>{{12.5, 0}, {25, 0}}));
+    EXPECT_LT(SceneMapMarks::dotsBetween({-1e7, 0}, {0, 0}).size(), 1000U);
 }
 
 TEST_F(MiniMap, ATapWalksThereAlongARouteThatShrinks) {

@@ -33,13 +33,15 @@ HpLayers hpLayers(std::int64_t hp, std::int64_t maxHp, int layerCount) {
 }
 
 std::vector<engine::Vec2> routeDots(const std::vector<engine::Vec2>& path) {
+    // More than cross the radar: the server can put the player far outside the map.
+    constexpr int MOST_DOTS_A_LEG = 200;
     std::vector<engine::Vec2> dots;
     for (const engine::Vec2 point : path) {
         if (!dots.empty()) {
             const engine::Vec2 anchor = dots.back();
             const float distance = anchor.distance(point);
             if (distance < ROUTE_DOT_GAP) continue;
-            const int steps = floorToInt(std::ceil(distance) / ROUTE_DOT_GAP);
+            const int steps = floorToInt(std::min<double>(std::ceil(distance) / ROUTE_DOT_GAP, MOST_DOTS_A_LEG));
             for (int step = 1; step < steps; ++step) {
                 dots.push_back(anchor + (point - anchor) * static_cast<float>(step) / static_cast<float>(steps));
             }

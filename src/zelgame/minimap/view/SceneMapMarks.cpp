@@ -19,6 +19,8 @@ namespace {
 
 // In pixels of the picture.
 constexpr float DOT_SPACING = 10;
+/// More than cross the picture: the server can put the player far outside the map.
+constexpr float MOST_DOTS_A_LEG = 200;
 constexpr float DOT_REACH = 3;
 
 }  // namespace
@@ -61,7 +63,7 @@ void SceneMapMarks::addMonsterSpot(const SceneMonsterPoint& spot) {
 std::vector<engine::Vec2> SceneMapMarks::dotsBetween(engine::Vec2 from, engine::Vec2 to) {
     const float length = from.distance(to);
     if (length <= DOT_SPACING) return {from};
-    const int count = toInt(length / DOT_SPACING);
+    const int count = toInt(std::min(length / DOT_SPACING, MOST_DOTS_A_LEG));
     std::vector<engine::Vec2> dots;
     for (int dot = 1; dot <= count; ++dot)
         dots.push_back(from + (to - from) * static_cast<float>(dot) / static_cast<float>(count));
