@@ -148,6 +148,12 @@ struct UpdatePetBreakTipsView {
     std::vector<AttrEntry> attr_list;
 };
 
+// The pet windows.
+/// The attribute window has closed.
+struct PetNatureViewClose {};
+/// The skill-experience window is to show its critical countdown again.
+struct ShowExpCrit {};
+
 // The star pulse.
 struct PetStarUpgradeRedDoc {
     bool show = false;
