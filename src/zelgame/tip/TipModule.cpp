@@ -19,6 +19,8 @@
 #include "zelgame/tip/view/detail/TipItemView.h"
 #include "zelgame/tip/view/detail/TipLvUpViews.h"
 #include "zelgame/tip/view/detail/TipSkillView.h"
+#include "zelgame/tip/view/pet/TipPetNotes.h"
+#include "zelgame/tip/view/pet/TipPetPopups.h"
 #include "zelgame/tip/view/rewards/GetItemView.h"
 #include "zelgame/tip/view/rewards/TipCurrencyViews.h"
 #include "zelgame/tip/view/rewards/TipPreviewViews.h"
@@ -49,12 +51,23 @@ void defineItemTips(ModuleRow& row) {
     row.view<TipGoldNoEnoughView>({.style = MODAL, .order = UI_ORDER_TIP});
 }
 
+void definePetTips(ModuleRow& row) {
+    using namespace UIDefine;
+    const ViewListEntry popup{.order = UI_ORDER_TIP};
+    row.view<TipPetFitView>(popup);
+    row.view<TipPetLevelUpView>(popup);
+    row.view<TipPetSkillUpView>(popup);
+    row.view<TipSkillExpCritView>({.style = PROP, .order = UI_ORDER_TIP, .touchClose = true});
+    row.view<TipOpenFitSoltView>({.style = MODAL, .order = UI_ORDER_TIP, .touchClose = true});
+}
+
 }  // namespace
 
 void defineTipModule(ModuleRow& row) {
     using namespace UIDefine;
     row.controller<TipController>();
     defineItemTips(row);
+    definePetTips(row);
 
     // The update and the connection ask their questions over the loading screen, and messages show over those.
     constexpr int ORDER_OVER_DIALOGS = UI_ORDER_SYSTEM + 500'000;

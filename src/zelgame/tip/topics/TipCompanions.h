@@ -1,13 +1,16 @@
 // The tip service's tips of pets, their skills and their belongings.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/base/NotYetBuilt.h"
 #include "platform/base/Ptr.h"
 
 class BaseView;
 class PetInfoVo;
+struct AttrEntry;
 
 class TipCompanions {
 public:
@@ -22,6 +25,15 @@ public:
     }
     void openBeautyHeartTips(int /*tid*/) { notYetBuilt(); }
     void showGodPetWithPetTid(int /*tid*/) { notYetBuilt(); }
-    void openFitSlotTips() { notYetBuilt(); }
     void showPetArtifactList() { notYetBuilt(); }
+
+    // Popups that close themselves; one that shows takes the new values.
+    void showPetFitSuccess(const std::vector<AttrEntry>& attrs, std::int64_t playerFight, std::int64_t playerGain);
+    void showPetLevelUp(const std::vector<AttrEntry>& attrs, std::int64_t petFight, std::int64_t petGain, int level);
+    void showPetSkillUp(const std::vector<AttrEntry>& attrs, std::int64_t playerFight, std::int64_t petFight,
+                        std::int64_t playerGain, std::int64_t petGain);
+    /// The ways to the locked sixth fit slot.
+    void openFitSlotTips();
+    /// The text is markup.
+    void showSkillExpCritView(const std::string& text);
 };
