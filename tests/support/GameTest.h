@@ -20,6 +20,8 @@
 #include "platform/base/FileSystem.h"
 #include "platform/base/Preferences.h"
 #include "platform/engine/input/InputEvents.h"
+#include "platform/net/codec/Codec.h"
+#include "platform/net/codec/TableFile.h"
 #include "support/FakeHttp.h"
 #include "support/FakeTransport.h"
 
@@ -148,6 +150,17 @@ private:
     LogCapture _log;
 
 protected:
+    /// Adds rows to a table of the sample content; from a fixture's constructor.
+    template <class Row>
+    void addRows(const std::string& table, const std::vector<Row>& rows) {
+        const std::string name = "config/" + table + ".bin";
+        const std::string file = files.read(name).value();
+        const auto sample = ZV::unpackTableFile(file).value();
+        std::vector<std::string> encoded(sample.begin(), sample.end());
+        for (const Row& row : rows) encoded.push_back(ZV::encode(row));
+        writable.write("package/" + name, ZV::packTableFile(encoded));
+    }
+
     // What the game is made from. A fixture's constructor may change them.
 
     /// The defaults, without logos and not a debug build.

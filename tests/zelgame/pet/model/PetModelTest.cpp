@@ -1,13 +1,36 @@
 #include "WithPets.h"
 #include "core/GameMode.h"
 #include "platform/base/Numbers.h"
+#include "protocol/TaskProtocol.h"
+#include "schema/item_data.h"
+#include "schema/pet_cfg.h"
+#include "schema/pet_growth.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/moduleNotifi/ModuleNotifiEvents.h"
+#include "zelgame/task/TaskController.h"
 
 namespace {
 
 class PetModelRules : public WithPets {
 protected:
+    /// Kinds whose goal is nothing: a task before the first, level 0, stage 0.
+    static constexpr int NO_TASK_GOAL = 191, NO_LEVEL_GOAL = 192, NO_STAGE_GOAL = 193;
+    /// Awakening pieces: a crown of two rings and a gem; a ring of a crown and a gem; a gem of two pearls.
+    static constexpr int CROWN = 9101, RING = 9102, PEARL = 9103, GEM = 9104;
+
+    PetModelRules() {
+        namespace Task = PetConst::PetManualTaskType;
+        addRows<PetCfgRow>("pet_cfg", {{.id = NO_TASK_GOAL, .map_condition = Task::Task, .map_value = 20000},
+                                       {.id = NO_LEVEL_GOAL, .map_condition = Task::Level},
+                                       {.id = NO_STAGE_GOAL, .map_condition = Task::Challenge}});
+        addRows<PetAwakenComposeRow>("pet_awaken_compose_cfg",
+                                     {{.id = CROWN, .equip_list = {{.tid = RING, .num = 2}, {.tid = GEM, .num = 1}}},
+                                      {.id = RING, .equip_list = {{.tid = CROWN, .num = 1}, {.tid = GEM, .num = 1}}},
+                                      {.id = GEM, .equip_list = {{.tid = PEARL, .num = 2}}}});
+        addRows<ItemDataRow>("item_data", {{.id = RING, .name = "环", .type = BagDefine::ItemType::Awaken}});
+    }
+
     static std::vector<int> depotIds() {
         std::vector<int> ids;
         for (const PetSkill& copy : pets().getSkillDepotList()) ids.push_back(copy->getId());
@@ -179,6 +202,22 @@ TEST_F(PetModelRules, SavvyWaitsForTheStepAndPillsNeedAnActivePetOfQuality) {
     EXPECT_FALSE(pets().getIsCanNeedItem("free") || pets().getIsCanNeedItem("plain"));
     pets().updatePetDanInfo("a", 5, 0, 0);
     EXPECT_FALSE(pets().getIsCanNeedItem("a"));
+}
+
+TEST_F(PetModelRules, AGoalOfNothingIsReached) {
+    receive(SC_TASK_INFO{.accept_tasks = {{.task_id = 20001}}});
+    ASSERT_EQ(TaskController::get().getMainTaskID(), 20001);
+    EXPECT_EQ(pets().getPetProgressByTid(101), 0);
+    for (const int tid : {NO_TASK_GOAL, NO_LEVEL_GOAL, NO_STAGE_GOAL}) EXPECT_EQ(pets().getPetProgressByTid(tid), 100);
+}
+
+TEST_F(PetModelRules, ARecipeThatComesBackToItselfEndsAndSharedIngredientsAddUp) {
+    using testing::Pair;
+    EXPECT_THAT(pets().checkAwakenMaterilCanCombine2(CROWN), testing::ElementsAre(Pair(CROWN, 2), Pair(PEARL, 6)));
+    stockBag(RING, 1);
+    EXPECT_THAT(pets().checkAwakenMaterilCanCombine2(CROWN),
+                testing::ElementsAre(Pair(CROWN, 1), Pair(RING, 1), Pair(PEARL, 4)));
+    EXPECT_FALSE(pets().checkAwakenMaterilCanCombine(CROWN, true));
 }
 
 TEST_F(PetModelRules, ThePoolsCountdownEndsOnce) {

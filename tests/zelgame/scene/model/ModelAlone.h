@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/base/EventBus.h"
-#include "platform/net/codec/TableFile.h"
 #include "schema/item_data.h"
 #include "schema/scene.h"
 #include "support/GameTest.h"
@@ -69,15 +68,5 @@ protected:
     Owner listener;
 
 private:
-    template <class Row>
-    void addRows(const std::string& table, const std::vector<Row>& rows) {
-        const std::string name = "config/" + table + ".bin";
-        const std::string file = files.read(name).value();
-        const auto sample = ZV::unpackTableFile(file).value();
-        std::vector<std::string> encoded(sample.begin(), sample.end());
-        for (const Row& row : rows) encoded.push_back(ZV::encode(row));
-        writable.write("package/" + name, ZV::packTableFile(encoded));
-    }
-
     Heard _heard;
 };
