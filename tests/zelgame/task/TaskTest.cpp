@@ -1,8 +1,12 @@
+#include "core/ui/UIUtil.h"
 #include "protocol/TaskProtocol.h"
 #include "support/InWorld.h"
 #include "zelgame/task/TaskController.h"
 #include "zelgame/task/model/TaskDefine.h"
 #include "zelgame/task/model/TaskModel.h"
+#include "zelgame/task/view/ChainTaskViews.h"
+#include "zelgame/task/view/ModuleNoticeView.h"
+#include "zelgame/task/view/TaskDialogs.h"
 
 namespace {
 
@@ -44,6 +48,57 @@ TEST_F(Tasks, AWindowWithNothingToShowClosesAndSendsNothing) {
     advance(20s);
     EXPECT_FALSE(hasAcceptedOrHandedIn());
     takeErrors();
+}
+
+TEST_F(Tasks, ADialogOfATaskWithoutARowKeepsNothingOfItsLastTask) {
+    constexpr int NOT_HELD = 20004;
+    open<TaskAcceptView>(NOT_HELD);
+    advance(16s);
+    ASSERT_EQ(sent<CS_TASK_ACCEPT>().size(), 1U);
+    EXPECT_EQ(lastSent<CS_TASK_ACCEPT>().task_id, NOT_HELD);
+    open<TaskSubmitView>(NOT_HELD);
+    close<TaskSubmitView>();
+    ASSERT_EQ(sent<CS_TASK_SUBMIT>().size(), 1U);
+
+    game().ui().open("TaskAcceptView", {}, {UNKNOWN});
+    game().ui().open("TaskSubmitView", {}, {UNKNOWN});
+    step();
+    EXPECT_FALSE(isOpen<TaskAcceptView>() || isOpen<TaskSubmitView>());
+    advance(20s);
+    EXPECT_EQ(sent<CS_TASK_ACCEPT>().size(), 1U);
+    EXPECT_EQ(sent<CS_TASK_SUBMIT>().size(), 1U);
+}
+
+TEST_F(Tasks, TheRebirthWindowClosesWhenTheChainIsGone) {
+    constexpr int REBIRTH = 60001;
+    receive(SC_TASK_INFO{.accept_tasks = {task(REBIRTH, {.event = TaskTarget::KillMonster, .id = WOLF, .value = 2})}});
+    open<TaskReBornView>(REBIRTH);
+    receive(SC_TASK_INFO{});
+    receive(SC_TASK_ACCEPT{.task_id = 60002});
+    step();
+    EXPECT_FALSE(isOpen<TaskReBornView>());
+    EXPECT_FALSE(hasAcceptedOrHandedIn());
+}
+
+TEST_F(Tasks, TheNoticeShowsOneEffectOnlyThatOfItsFunction) {
+    constexpr int MOUNT = 2;
+    constexpr int FITTING = 9;
+    const auto effects = [this] {
+        std::vector<int> shown;
+        for (const int effectId : {70150, 70151})
+            if (UIUtil::findEffect(&widget("stage"), effectId)) shown.push_back(effectId);
+        return shown;
+    };
+    for (const auto& [funcId, effectId] :
+         {std::pair(MOUNT, 70150), std::pair(MOUNT, 70150), std::pair(FITTING, 70151)}) {
+        receive(SC_MODULE_NOTICE{funcId});
+        open<ModuleNoticeView>();
+        EXPECT_EQ(effects(), std::vector{effectId});
+        close<ModuleNoticeView>();
+    }
+    receive(SC_MODULE_NOTICE{0});
+    open<ModuleNoticeView>();
+    EXPECT_FALSE(isOpen<ModuleNoticeView>());
 }
 
 }  // namespace
