@@ -1,6 +1,9 @@
 #include "core/GameConsts.h"
 #include "live/support/Playing.h"
+#include "schema/dress.h"
 #include "zelgame/bag/BagController.h"
+#include "zelgame/changeSex/ChangeSexController.h"
+#include "zelgame/changeSex/model/ChangeSexModel.h"
 #include "zelgame/changeSex/model/constData/ChangeSexDefine.h"
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/character/model/CharacterModel.h"
@@ -84,11 +87,32 @@ TEST_F(GrowingUp, ASkillATitleADressAndANewNameTakeEffect) {
     advanceUntil([] { return MainPlayData::get().playerName == "云中客"; });
 }
 
-TEST_F(GrowingUp, TheHermitOfTheVillageOffersTheChangeOfSex) {
+TEST_F(GrowingUp, TheHermitOfTheVillageChangesTheSexForAPill) {
+    const int sex = MainPlayData::get().sex;
+    const int partner = ConfigManager::getDress(MainPlayData::get().dress)->partner;
     gm("level 70");
+    gm(fmt::format("item {} 1", ChangeSexDefine::ItemTid));
     advance(5s);
-    SceneController::get().playerGotoNpc(101, ChangeSexDefine::NpcId);
+    ChangeSexController::get().openFindNpcView();
+    tapAndWait("btn_sure");
     advanceUntil([] { return game().ui().isOpened("ChangeSexView"); });
+    tapAndWait("btnChange");
+    click("btn_sure");
+    advanceUntil([] { return game().isRestartRequested(); });
+
+    launch();
+    logIn("first");
+    EXPECT_NE(MainPlayData::get().sex, sex);
+    EXPECT_EQ(MainPlayData::get().dress, partner);
+    EXPECT_EQ(CharacterController::getModel().getSkillByIndex(1)->getId(),
+              sex == GameConsts::SEX_MAN ? CharacterDefine::SkillIndex[0].female : CharacterDefine::SkillIndex[0].male);
+    // The client learns of the cooldown only when the server refuses the next change.
+    gm(fmt::format("item {} 1", ChangeSexDefine::ItemTid));
+    ChangeSexController::get().openView();
+    tapAndWait("btnChange");
+    tapAndWait("btn_sure");
+    EXPECT_FALSE(game().isRestartRequested());
+    EXPECT_GT(ChangeSexController::getModel().getRemainderTime(), 0);
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ using CharacterDefine::DressAttribute;
 using CharacterDefine::DressStep;
 
 enum DressWearState { DressWorn, DressWearable, DressNotOwned };
+/// The dresses that are not selected stand back a little.
+constexpr float UNSELECTED_DRESS_SCALE = 0.8F;
 enum DressAction { DressGoAndGet, DressStrengthen, DressActivate };
 
 bool ownsDress(int dressId) {
@@ -121,6 +123,7 @@ void DressView::refreshDressItem() {
         item.lock->setVisible(!ownsDress(dressId));
         item.worn->setVisible(dressId == MainPlayData::get().dress);
         item.choose->setVisible(dressId == _selectDressID);
+        item->setScale(dressId == _selectDressID ? 1 : UNSELECTED_DRESS_SCALE);
         UIUtil::setRedDocVisible(item, CharacterController::getModel().canImproveDress(dressId), -6, -6);
         bindEvent(item, [this, dressId] {
             if (dressId != _selectDressID) setSelectDress(dressId);

@@ -20,12 +20,15 @@
 #include "zelgame/shop/ShopController.h"
 #include "zelgame/shop/model/constData/ShopDefine.h"
 #include "zelgame/tip/TipController.h"
+#include "zelgame/tip/view/detail/EquipTipPanel.h"
 #include "zelgame/topCurrency/model/constData/TopCurrencyConst.h"
 
 namespace {
 
 constexpr int TEAR_DOWN_EFFECT = 70049;
 constexpr double TEAR_DOWN_REBUILD_DELAY = 0.5;
+/// The tip of a piece stands left of the middle, clear of the total and the buttons.
+constexpr float PIECE_TIP_X = 640 - 250;
 
 std::string betterPieceQuestion(const PropsVo& piece, const EquipComparison& comparison) {
     if (!piece.isPetEquip()) return lang(text::DecomposeEquipmentAsk, comparison.gain);
@@ -116,7 +119,7 @@ void EquipTearDownView::onEquipClick(const Item& clicked) {
     const Item piece = clicked;
     if (_isPlayingEffect) return;
     if (_chosen.erase(piece->getId()) > 0) return refreshDecompose();
-    TipController::get().showPlayerEquipTips(piece);
+    if (const auto tip = TipController::get().showPlayerEquipTips(piece).as<EquipTipPanel>()) tip->placeAt(PIECE_TIP_X);
     const EquipComparison comparison = BagController::get().isBatterEquip(*piece);
     if (!comparison) return choose(piece->getId());
     TipController::get().showConfirmWithNomoreHint(MainPlayData::get().playerId + "EquipTearDown",

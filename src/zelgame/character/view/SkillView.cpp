@@ -22,6 +22,8 @@
 namespace {
 
 constexpr int SKILL_UP_EFFECT = 33008;
+/// Where the ways to earn copper are listed: beside the slots, clear of the costs.
+constexpr engine::Vec2 COPPER_WAYS_AT{100, 20};
 
 Ptr<const CharacterSkillVo> skillInSlot(int slot) {
     return CharacterController::getModel().getSkillByIndex(slot);
@@ -204,5 +206,5 @@ void SkillView::tellCopperIsShort() {
          {lang(text::GuildDigChestName), Source::GUILD_DIG_CHEST, "GuildDigChestView", FuncId::Guild},
          {lang(text::GoldShopName), Source::SHOP_LY_BUY, "ShopView", FuncId::Shop_Gold},
          {lang(text::BindGoldShopName), Source::SHOP_BY_BUY, "ShopView", FuncId::Shop_BindGold}},
-        _ui.img_right.effect3->getDerivedPosition());
+        COPPER_WAYS_AT);
 }

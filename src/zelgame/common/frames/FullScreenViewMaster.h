@@ -4,10 +4,10 @@
 #include "zelgame/common/frames/TabFrame.h"
 
 /// Its pages cover the whole screen too; the style "page" on their root keeps them clear of the title and the tabs.
+/// Beside the title it shows the player's gold and copper, since the currency bar stays away from full-screen windows.
 class FullScreenViewMaster : public TabFrame {
 public:
-    explicit FullScreenViewMaster(const ViewContext& context, std::string_view layoutFile = "ui/fullscreenmaster.ui")
-        : TabFrame(context, layoutFile) {}
+    explicit FullScreenViewMaster(const ViewContext& context, std::string_view layoutFile = "ui/fullscreenmaster.ui");
 
     /// The page receives the tab's `subIndex`, if it has one, and then the extra arguments.
     Ptr<BaseView> openTabViewByIndex(int index, const ViewArgs& extra = {}) {
@@ -24,7 +24,15 @@ public:
 protected:
     int getDefaultPosition() const override { return findTab(_defaultIndex); }
     ViewArgs getPageArgs(const TabListEntry& tab, const ViewArgs& extra) const override;
+    /// An override calls this first.
+    void onShow() override;
+    /// An override calls this first.
+    void addAllGlobalEventHandler() override;
 
 private:
+    void refreshCurrencies();
+    /// Copper has no shop: the player is shown where to earn it.
+    void onAddGoldClicked_2();
+
     int _defaultIndex = 1;
 };

@@ -15,6 +15,7 @@
 #include "schema/item_data.h"
 #include "schema/skill_up.h"
 #include "schema/title.h"
+#include "zelgame/changeSex/model/constData/ChangeSexDefine.h"
 #include "zelgame/global/AttributeConsts.h"
 
 namespace dev {
@@ -26,6 +27,24 @@ constexpr int RENAME_CARD = 2310001;
 constexpr int TITLE_ITEM_TYPE = 25;
 
 enum RenameResult { Renamed = 0, NameTaken = 1, NameEmpty = 4, NoCard = 5 };
+enum SexChangeResult { Refused = 0, Changed = 1 };
+constexpr auto LAST_SEX_CHANGE = "sexChangedAt";
+
+/// The skills of a man and of a woman that stand in the same slot; the other slots are shared.
+constexpr std::pair<int, int> SKILLS_BY_SEX[] = {{1, 8}, {5, 12}, {6, 13}};
+
+int skillOfOtherSex(int skillId) {
+    for (const auto& [man, woman] : SKILLS_BY_SEX) {
+        if (skillId == man) return woman;
+        if (skillId == woman) return man;
+    }
+    return skillId;
+}
+
+int dressOfOtherSex(int dressId) {
+    const auto row = ConfigManager::getDress(dressId);
+    return row && row->partner != 0 ? row->partner : dressId;
+}
 
 template <class Record>
 Ptr<Record> findRecord(std::vector<Record>& records, int Record::* key, int id) {
@@ -52,6 +71,7 @@ Characters::Characters(Server& server) : Topic(server) {
     server.on(this, &Characters::onDressPut);
     server.on(this, &Characters::onDressStren);
     server.on(this, &Characters::onRename);
+    server.on(this, &Characters::onChangeSex);
     server.topic<Bag>().used.connect({this, &Characters::onItemUsed});
 
     Gm& gm = server.topic<Gm>();
@@ -153,6 +173,31 @@ void Characters::onRename(Session& session, const CS_PLAYER_RENAME& request) {
     baseData(session).name = request.name;
     accounts.requireFullResume(*session.character);
     session.send(SC_PLAYER_RENAME_RESULT{Renamed});
+}
+
+bool Characters::payForSexChange(Session& session, int payType) {
+    using namespace ChangeSexDefine;
+    const std::int64_t last = session.character->number(LAST_SEX_CHANGE);
+    if (baseData(session).level < OpenLv || (last != 0 && _server.wholeNow() - last < ColldownTime)) return false;
+    if (payType == WithItem) return _server.topic<Bag>().take(session, ItemTid, 1);
+    return _server.topic<Players>().spend(session, AttributeConsts::UPDATE_GOLD, NeedGold);
+}
+
+void Characters::changeSex(Character& character) {
+    PlayerBaseData& player = baseData(character);
+    player.sex = player.sex == GameConsts::SEX_MAN ? GameConsts::SEX_WOMAN : GameConsts::SEX_MAN;
+    player.dress = dressOfOtherSex(player.dress);
+    for (DressRecord& dress : character.kept<SC_DRESS_LIST>().dresses) dress.dress_id = dressOfOtherSex(dress.dress_id);
+    for (PlayerSkillRecord& skill : character.kept<SC_PLAYER_SKILL_LIST>().skills) skill.id = skillOfOtherSex(skill.id);
+}
+
+void Characters::onChangeSex(Session& session, const CS_CHANGE_SEX& request) {
+    std::int64_t& last = session.character->number(LAST_SEX_CHANGE);
+    if (!payForSexChange(session, request.pay_type)) return session.send(SC_CHANGE_SEX{Refused, last});
+    last = _server.wholeNow();
+    changeSex(*session.character);
+    // The client starts again and logs in anew, so the rest follows with the player's data.
+    session.send(SC_CHANGE_SEX{Changed, last});
 }
 
 }  // namespace dev

@@ -1,9 +1,10 @@
-// The character window's requests that take effect: skills, titles, dresses and renaming.
+// The character window's requests that take effect: skills, titles, dresses, renaming and the change of sex.
 #pragma once
 
 #include "devserver/server/Server.h"
 #include "protocol/CharacterProtocol.h"
 
+struct CS_CHANGE_SEX;
 struct CS_DRESS_LIST;
 struct CS_DRESS_PUT;
 struct CS_DRESS_STREN;
@@ -29,12 +30,17 @@ private:
     void onDressPut(Session& session, const CS_DRESS_PUT& request);
     void onDressStren(Session& session, const CS_DRESS_STREN& request);
     void onRename(Session& session, const CS_PLAYER_RENAME& request);
+    void onChangeSex(Session& session, const CS_CHANGE_SEX& request);
     void onItemUsed(Session& session, const ItemDataRow& item, std::int64_t count);
 
     /// False when the level or the copper does not allow it.
     bool raise(Session& session, PlayerSkillRecord& skill);
     void grantTitle(Session& session, int titleId);
     void grantDress(Session& session, int dressId);
+    /// False, and nothing is taken, when the player may not change yet or cannot pay.
+    bool payForSexChange(Session& session, int payType);
+    /// Dresses and the skills of the slots that depend on it follow the new sex.
+    static void changeSex(Character& character);
 };
 
 }  // namespace dev
