@@ -1,9 +1,13 @@
+#include "core/GameConsts.h"
 #include "protocol/CharacterProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/SkillProtocol.h"
 #include "protocol/TrumpProtocol.h"
 #include "support/InGame.h"
+#include "zelgame/changeSex/ChangeSexController.h"
+#include "zelgame/changeSex/model/ChangeSexModel.h"
+#include "zelgame/changeSex/model/constData/ChangeSexDefine.h"
 #include "zelgame/changeSex/view/ChangeSexView.h"
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/character/model/CharacterModel.h"
@@ -20,6 +24,11 @@ namespace Page = CharacterDefine::ViewIndex;
 
 class CharacterWindow : public InGame {
 protected:
+    CharacterWindow() {
+        player.gold = 1280;
+        player.copper = 356'000;
+    }
+
     void hold(const std::vector<int>& tids, int kind = 1) {
         SC_BAG_DATA bag{.bag_kind = kind, .capacity = 100};
         for (int pos = 1; const int tid : tids) {
@@ -58,6 +67,17 @@ TEST_F(CharacterWindow, ABatchWithHpStillRefreshesAndKeepsTheSubTab) {
     EXPECT_TRUE(showsText("98765"));
 }
 
+TEST_F(CharacterWindow, RaisingAllSkillsCountsTheCopperAtTheClick) {
+    MainPlayData::get().copper = 5000;
+    receive(SC_PLAYER_SKILL_LIST{{{.id = 1, .level = 3}, {.id = 5, .level = 2}}});
+    openPage(Page::Skill);
+    // Spent elsewhere while the page stayed as it was.
+    MainPlayData::get().copper = 100;
+    click("button2");
+    EXPECT_TRUE(sent<CS_SKILL_UP_ALL>().empty());
+    EXPECT_TRUE(isVisible("listWays"));
+}
+
 TEST_F(CharacterWindow, RaisingAllSkillsSkipsWhatIsTooDear) {
     MainPlayData::get().copper = 5000;
     receive(SC_PLAYER_SKILL_LIST{{{.id = 1, .level = 3}, {.id = 5, .level = 2}, {.id = 6, .level = 2}}});
@@ -86,22 +106,40 @@ TEST_F(CharacterWindow, WearingATitleOfAFoldedSuitSaysSo) {
 }
 
 TEST_F(CharacterWindow, ADressIsStrengthenedOnlyWithItsMaterial) {
-    receive(SC_DRESS_LIST{.dresses = {{.dress_id = 11000, .strength_lv = 2}}});
+    receive(SC_DRESS_LIST{
+        .dresses = {{.dress_id = GameConsts::SEX_MAN_DEFAULT_DRESS}, {.dress_id = 11000, .strength_lv = 2}}});
     hold({21010001});
     openPage(Page::Dress);
-    click("lvDress/0");
+    click("lvDress/1");
     inspect<CharacterView>("dress");
     click("btnStrength");
-    receive(SC_DRESS_LIST{.dresses = {{.dress_id = 11000, .strength_lv = 3}}});
+    receive(SC_DRESS_LIST{
+        .dresses = {{.dress_id = GameConsts::SEX_MAN_DEFAULT_DRESS}, {.dress_id = 11000, .strength_lv = 3}}});
     click("btnStrength");
     EXPECT_EQ(sent<CS_DRESS_STREN>().size(), 1U);
     EXPECT_TRUE(isVisible("btnWayToGet1"));
 }
 
-TEST_F(CharacterWindow, TheNextAccountHasNoneOfTheSoul) {
+TEST_F(CharacterWindow, TheNextAccountHasNoneOfTheSoulNorTheLastChangeOfSex) {
     receive(SC_SOUL_DATA{.step = 1000, .stars = 1, .pet_attrs = {{201, 9}}});
-    CharacterController::get().backLogin();
+    receive(SC_CHANGE_SEX{.time = GameData::get().getServerTime() - 100});
+    game().doBackLogin();
+    enterGame();
     EXPECT_EQ(CharacterController::getModel().getValueByPetAttrType(201), 0);
+    EXPECT_EQ(ChangeSexController::getModel().getRemainderTime(), 0);
+}
+
+TEST_F(CharacterWindow, UnknownAndOutOfRangeRecordsAreLeftOutOrBounded) {
+    CharacterModel& model = CharacterController::getModel();
+    receive(SC_DRESS_LIST{.dresses = {{.dress_id = 99999}, {.dress_id = 11000, .strength_lv = 12}}});
+    EXPECT_FALSE(model.getDressLimitTimeByTid(99999));
+    EXPECT_EQ(model.getDressStep(11000), CharacterDefine::DRESS_MAX_STEP);
+    EXPECT_FALSE(model.getDressNeedItemNum(11000).itemTid);
+    receive(SC_SOUL_DATA{.step = 1001, .stars = 14});
+    EXPECT_EQ(model.getCurSoulStarNum(), CharacterDefine::SoulMaxStarNum);
+    receive(SC_PLAYER_TITLE_INFO{.titles = {{4040, 0}}});
+    EXPECT_FALSE(model.getTitleLimitTimeByTid(4040));
+    EXPECT_EQ(model.getTitleCountByType(1), 0);
 }
 
 TEST_F(CharacterWindow, OnlyWorsePiecesAreChosenForDecomposing) {
@@ -143,6 +181,36 @@ TEST_F(CharacterWindow, AChangeOfSexWaitsForItsCooldown) {
     inspect<ChangeSexView>();
     click("btnChange");
     EXPECT_FALSE(showsText("元宝"));
+}
+
+TEST_F(CharacterWindow, ASexChangeIsPaidWithThePillOrElseWithGoldAndRestartsTheGame) {
+    const struct {
+        bool holdsPill;
+        std::int64_t gold;
+        std::optional<int> payment;
+    } cases[] = {{true, 0, ChangeSexDefine::WithItem},
+                 {false, ChangeSexDefine::NeedGold, ChangeSexDefine::WithGold},
+                 {false, ChangeSexDefine::NeedGold - 1, std::nullopt}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.gold);
+        clearSent();
+        hold(row.holdsPill ? std::vector{ChangeSexDefine::ItemTid} : std::vector<int>{});
+        MainPlayData::get().gold = row.gold;
+        open<ChangeSexView>();
+        click("btnChange");
+        EXPECT_EQ(showsText("充值"), !row.payment);
+        click("btn_sure");
+        if (row.payment) {
+            EXPECT_EQ(lastSent<CS_CHANGE_SEX>().pay_type, *row.payment);
+        } else {
+            EXPECT_TRUE(sent<CS_CHANGE_SEX>().empty());
+        }
+        close<ChangeSexView>();
+    }
+    receive(SC_CHANGE_SEX{.result = 0, .time = GameData::get().getServerTime()});
+    EXPECT_FALSE(game().isRestartRequested());
+    receive(SC_CHANGE_SEX{.result = 1, .time = GameData::get().getServerTime()});
+    EXPECT_TRUE(game().isRestartRequested());
 }
 
 TEST_F(CharacterWindow, TheTreasureRisesOnlyWithEnoughExperience) {

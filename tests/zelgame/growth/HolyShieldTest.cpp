@@ -94,6 +94,17 @@ TEST_F(HolyShields, ActivationNeedsItsSealsAndShowsWhatWasGained) {
     EXPECT_TRUE(isVisible("btnUpGrade"));
 }
 
+TEST_F(HolyShields, AWholeNewListRedrawsTheOpenWindow) {
+    HolyShieldController::get().openEnter();
+    advance(1s);
+    EXPECT_TRUE(isVisible("btnActivate"));
+    receive(SC_AEGIS_PANEL{{{.id = 1, .level = 5}}});
+    step();
+    EXPECT_FALSE(isVisible("btnActivate"));
+    EXPECT_TRUE(isVisible("btnUpGrade"));
+    EXPECT_EQ(textOf("wtLevel"), "5级");
+}
+
 TEST_F(HolyShields, ThePagesFollowLevelsBreaksAndStars) {
     receive(SC_AEGIS_PANEL{{{1, 19, 0, 0}, {3, 120, 5, 5}}});
     hold(ESSENCE, 30);

@@ -1,4 +1,5 @@
 #include "Growing.h"
+#include "platform/ui/scroll/ScrollView.h"
 #include "protocol/PetProtocol.h"
 #include "zelgame/character/view/growth/PetTalentView.h"
 #include "zelgame/global/GameData.h"
@@ -66,6 +67,22 @@ TEST_F(TalentBook, ItOpensAtTheWaitingTalentAndAnAwardCountsDownUntilItCanBeFetc
     click("btn_close");
     openBook();
     EXPECT_TRUE(isVisible("5wtSkill1/imgSelect"));
+}
+
+TEST_F(TalentBook, ARaiseOutOfViewStillRedrawsTheDetailsButMakesNoSound) {
+    receive(SC_PET_PIC_LIST{{{DAILY_PET, {.id = DAILY_TALENT, .lv = 1}}}});
+    openBook();
+    receive(SC_PIC_GIFT_UPDATE{DAILY_PET, {DAILY_TALENT, 2, 1}});
+    EXPECT_TRUE(isVisible("btnLvUp"));
+    widget<zel::ScrollView>("plTalents").jumpToTop();
+    advance(0.5s);
+    EXPECT_FALSE(isVisible("1wtSkill1"));
+
+    receive(SC_PIC_GIFT_UPDATE{DAILY_PET, {DAILY_TALENT, 3, 1}});
+    receive(SC_PIC_GIFT_LVUP{DAILY_PET, DAILY_TALENT});
+    advance(0.5s);
+    EXPECT_FALSE(isVisible("btnLvUp"));
+    EXPECT_FALSE(showsText("已升至"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/ui/UIUtil.h"
 #include "core/utils/Lang.h"
+#include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "schema/item_data.h"
 #include "schema/title.h"
@@ -107,8 +108,12 @@ void TitleView::refreshAttributeView() {
 
     std::vector<AttributeLine> lines;
     for (const TitleAttr& attr : row->attr) {
-        if (auto name = CharacterDefine::Attr(attr.type); !name.empty())
+        auto name = CharacterDefine::Attr(attr.type);
+        if (name.empty()) {
+            log_warn("the title {} has the unknown attribute {}", _selectedTitle, attr.type);
+        } else {
             lines.push_back({std::move(name), std::to_string(attr.val)});
+        }
     }
     AttributeLines::show(_ui.attribute, lines);
 
