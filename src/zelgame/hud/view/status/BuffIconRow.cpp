@@ -27,10 +27,11 @@ void show(Ptr<zel::Widget> row, const Buffs& buffs, BuffType kind) {
     for (auto buff = buffs.rbegin(); buff != buffs.rend() && countOf(row->getWidgets()) < limit; ++buff) {
         const auto record = ConfigManager::getBuffData((*buff)->buffId);
         if (!record || record->icons == 0) continue;
-        const auto icon = row->add<zel::Picturebox>();
-        icon->setName("bufficon");
+        const auto icon = row->createChild<zel::Picturebox>("bufficon");
         icon->setPictureName(pictureOf((*buff)->buffId));
         icon->setSize(ICON_SIZE);
+        // Widgets made by code float; these stand in the row's flow.
+        icon->editBox().floats = false;
     }
 
     if (!buffs.empty()) return;
