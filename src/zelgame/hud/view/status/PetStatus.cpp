@@ -8,6 +8,7 @@
 #include "core/utils/Lang.h"
 #include "params/hud.h"
 #include "protocol/ActorRecords.h"
+#include "schema/pet_cfg.h"
 #include "texts/hud.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPetData.h"
@@ -67,7 +68,10 @@ void PetStatus::showScenePet() {
     _ui.girls_lv->setText(record.level);
     _ui.labGirlName->setText(pet->getName());
     UIUtil::setNameColorByStep(_ui.labGirlName, std::clamp(pet->getColor(), 0, Quality::MaxTypeNumber));
-    if (const auto head = pet->getDressHead()) UIUtil::setAvatar(_ui.girlshead.girls_icon, *head);
+    std::optional<int> head = pet->getDressHead();
+    // A pet in no dress wears its own head.
+    if (const auto row = ConfigManager::getPetCfg(pet->getConfigID()); !head && row) head = row->head;
+    if (head) UIUtil::setAvatar(_ui.girlshead.girls_icon, *head);
 }
 
 void PetStatus::showRosterPet(const PetInfoVo& pet) {
