@@ -1,5 +1,6 @@
 #include "support/InGame.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/hud/model/HudModel.h"
 #include "zelgame/hud/model/HudRules.h"
 
 TEST(HudRules, ABossIsDrawnInLayersAndWithoutADivisorAsAnEmptyBar) {
@@ -38,4 +39,20 @@ TEST_F(AtLogin, LargeHealthIsWrittenInTensOfThousands) {
     EXPECT_EQ(HudRules::hpText(9999, 9999), "9999/9999");
     EXPECT_EQ(HudRules::hpText(9999, 10000), "9999/1万");
     EXPECT_EQ(HudRules::hpText(123456, 234567), "12.34万/23.45万");
+}
+
+TEST_F(AtLogin, ANoticeQueueKeepsTwoHundredAndStillTakesAnUrgentOne) {
+    using HudDefine::RunningType;
+    HudModel& notices = ModelManager::getModel<HudModel>();
+    for (int number = 1; number <= 200; ++number) {
+        notices.insertVo(RunningType::Common, {.content = "old " + std::to_string(number)});
+    }
+    notices.insertVo(RunningType::Common, {.content = "late"});
+    notices.insertVo(RunningType::Common, {.content = "urgent", .priority = 9});
+
+    EXPECT_EQ(notices.takeNext(RunningType::Common), "urgent");
+    std::vector<std::string> rest;
+    while (const auto text = notices.takeNext(RunningType::Common)) rest.push_back(*text);
+    EXPECT_EQ(rest.size(), 199U);
+    EXPECT_EQ(rest.back(), "old 199");
 }

@@ -1,14 +1,18 @@
+#include <algorithm>
+
 #include "core/GameHooks.h"
+#include "core/ui/UIUtil.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/loop/Director.h"
 #include "platform/ui/rich/Markup.h"
 #include "protocol/PlayerProtocol.h"
-#include "support/InWorld.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/guild/GuildEvents.h"
 #include "zelgame/hud/HudController.h"
+#include "zelgame/hud/HudInField.h"
+#include "zelgame/hud/model/HudRules.h"
 #include "zelgame/hud/view/HudView.h"
 #include "zelgame/hud/view/chat/HudBottomMiddle.h"
 #include "zelgame/hud/view/skills/HudBottomRightView.h"
@@ -17,33 +21,16 @@
 #include "zelgame/scene/SceneControlEvents.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/model/vo/ActorVo.h"
+#include "zelgame/scene/model/vo/MainPlayerVo.h"
 #include "zelgame/skill/SkillEvents.h"
 #include "zelgame/sociality/SocialityEvents.h"
-
-class HudInField : public InWorld {
-protected:
-    HudInField() { startAt(FIELD, MEADOW); }
-
-    void sendFeatureData() override {
-        InWorld::sendFeatureData();
-        receive(SC_PLAYER_SKILL_LIST{{{1, 1}, {5, 1}, {6, 1}}});
-    }
-
-    static void notice(int location, const std::string& text, int priority = 0) {
-        fireGlobalEvent(Event::RunningNotice{{.content = text, .priority = priority}, location});
-    }
-    static void say(const std::string& text) {
-        fireGlobalEvent(Event::NewChannelMessage{{ChannelType::All, ChannelType::WORLD, text}});
-    }
-    void touch(zel::EventType<zel::TouchEvent> event, engine::Vec2 point) {
-        widget("touch_area").raise(event, {{}, point, {150, 130}});
-    }
-};
 
 TEST_F(HudInField, ShowsAFightAgainstABoss) {
     constexpr int BOSS = 2088;
     seeMonster("boss", MEADOW + engine::Vec2(150, 0), BOSS);
-    see(petRecord("pet", MainPlayData::get().playerId, MEADOW - engine::Vec2(90, 20)));
+    bringOutPet();
+    const std::string self = MainPlayData::get().playerId;
+    receive(SC_PLAYER_BUFFDATA{{{.buff_id = 1, .target_id = self, .time = 60000}}});
     say("<font color='#f0cd7a'>[世界]</font> 青衫客：狼王刷新了，速来！");
     say("<font color='#74e38f'>[帮派]</font> 小桃：晚上八点帮派首领，别迟到");
     notice(6, "恭喜青衫客击败首领，获得稀世珍宝");
@@ -208,4 +195,30 @@ TEST_F(HudInField, TheExperienceBarStartsAgainAfterALevelUp) {
     fireGlobalEvent(Event::MainPlayerExpChange{});
     advance(3s);
     EXPECT_EQ(widget<zel::ProgressBar>("expProgress").getValue(), 25);
+}
+
+TEST_F(HudInField, TheFlyUpCheckLeavesTheCharacterDotOfAnotherCheckAlone) {
+    const auto character = HudController::get().getCharNode();
+    MainPlayData::get().copper = 100'000'000;
+    fireGlobalEvent(Event::UpdateCopper{});
+    advance(0.5s);
+    ASSERT_TRUE(UIUtil::isRedDocVisible(character));
+
+    fireGlobalEvent(Event::MainPlayerExpChange{});
+    advance(0.5s);
+    EXPECT_TRUE(UIUtil::isRedDocVisible(character));
+}
+
+TEST_F(HudInField, EveryRouteDotThatThePlayerPassesGoes) {
+    hero().getVo()->setSpeed(1000);
+    SceneController::get().mainPlayerMoveTo(0, MEADOW - engine::Vec2(900, 300));
+    advance(0.5s);
+    ASSERT_EQ(HudController::get().getCurShowedActionType(), HudDefine::ActionAutoPathfinding);
+
+    // The player passes more than one dot in a step of 0.4 s. The first that remains is the next ahead.
+    const auto dots = widget("img_map").getWidgets();
+    const auto next =
+        std::ranges::find_if(dots, [](const auto& dot) { return dot->getName() == "imgRoutedot" && dot->isVisible(); });
+    ASSERT_NE(next, dots.end());
+    EXPECT_LT((*next)->getPosition().distance(widget("img_pos").getPosition()), HudRules::ROUTE_DOT_GAP);
 }

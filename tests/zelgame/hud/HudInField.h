@@ -1,0 +1,47 @@
+// The fixture of HUD tests: the player stands in the field with three skills, and the HUD is up.
+#pragma once
+
+#include <string>
+
+#include "protocol/PetProtocol.h"
+#include "protocol/PlayerProtocol.h"
+#include "support/InWorld.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/sociality/SocialityEvents.h"
+
+class HudInField : public InWorld {
+protected:
+    HudInField() { startAt(FIELD, MEADOW); }
+
+    void sendFeatureData() override {
+        InWorld::sendFeatureData();
+        receive(SC_PLAYER_SKILL_LIST{{{1, 1}, {5, 1}, {6, 1}}});
+    }
+
+    static void notice(int location, const std::string& text, int priority = 0) {
+        fireGlobalEvent(Event::RunningNotice{{.content = text, .priority = priority}, location});
+    }
+    static void say(const std::string& text) {
+        fireGlobalEvent(Event::NewChannelMessage{{ChannelType::All, ChannelType::WORLD, text}});
+    }
+    void touch(zel::EventType<zel::TouchEvent> event, engine::Vec2 point) {
+        widget("touch_area").raise(event, {{}, point, {150, 130}});
+    }
+
+    /// The server sends the fighting pet, which then stands beside the player.
+    void bringOutPet(std::int64_t hp = 1500) {
+        const engine::Vec2 spot = MEADOW - engine::Vec2(90, 20);
+        receive(SC_PET_MAIN_PET_INFO{{.id = "pet",
+                                      .pet_tid = 101,
+                                      .hp = hp,
+                                      .max_hp = 2000,
+                                      .pos_x = static_cast<int>(spot.x),
+                                      .pos_y = static_cast<int>(spot.y),
+                                      .speed = 300,
+                                      .level = 28,
+                                      .fight = 3400,
+                                      .pet_name = "青鸾",
+                                      .color = 3}});
+        advance(0.1s);
+    }
+};

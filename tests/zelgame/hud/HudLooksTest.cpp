@@ -1,0 +1,162 @@
+#include <algorithm>
+
+#include "core/ui/WidgetMarks.h"
+#include "platform/ui/StateContainer.h"
+#include "platform/ui/bars/ProgressBar.h"
+#include "protocol/MapProtocol.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
+#include "zelgame/funcOpen/view/FuncOpenTargets.h"
+#include "zelgame/global/MainPetData.h"
+#include "zelgame/global/PlayerEvents.h"
+#include "zelgame/hud/HudController.h"
+#include "zelgame/hud/HudEvents.h"
+#include "zelgame/hud/HudInField.h"
+#include "zelgame/hud/view/HudView.h"
+#include "zelgame/hud/view/skills/HudBottomRightView.h"
+#include "zelgame/hud/view/status/HudTopLeftView.h"
+#include "zelgame/hud/view/topRight/HudTopRightView.h"
+#include "zelgame/scene/model/vo/ActorVo.h"
+#include "zelgame/skill/SkillEvents.h"
+
+namespace {
+
+constexpr int XP_SKILL = 50;
+constexpr int XP_COOLDOWN_MS = 60000;
+
+BuffRecord buff(int buffId, const std::string& targetId) {
+    return {.buff_id = buffId, .target_id = targetId, .time = 60000};
+}
+
+}  // namespace
+
+TEST_F(HudInField, BuffRowsShowTheNewestAndOpenTheWholeList) {
+    bringOutPet();
+    const std::string self = MainPlayData::get().playerId;
+    receive(SC_PLAYER_BUFFDATA{{buff(1, self), buff(601, self), buff(605, self), buff(611, self)}});
+    receive(SC_PET_BUFF_DATA{{buff(700, "pet"), buff(1, "pet"), buff(606, "pet")}});
+    receive(SC_PLAYER_DRUG_BAG{.capacity = 5000, .cd = 8});
+    advance(2s);
+
+    EXPECT_TRUE(isVisible("girls_panel") && isVisible("btnMore") && isVisible("btnPetBuffMore"));
+    EXPECT_EQ(widget("buffList").getWidgets().size(), HudDefine::BUFFICON_LIMIT);
+    EXPECT_EQ(widget("petbufflist").getWidgets().size(), HudDefine::PETBUFFICON_LIMIT);
+    EXPECT_EQ(widget("imgBuffBgL").getWidth(), 150);
+    EXPECT_EQ(widget("petbuffbg").getWidth(), 115);
+    EXPECT_EQ(widget<zel::Picturebox>("buffList/bufficon").getPictureName(), "icons/buff/611.png");
+    inspect<HudView>("buffs");
+
+    click("btnMore");
+    EXPECT_TRUE(game().ui().isOpened("BuffListView"));
+}
+
+TEST_F(HudInField, AFallenPetCountsDownToItsReturnAndComesBackEarlierWhenHealed) {
+    bringOutPet(0);
+    EXPECT_EQ(textOf("labCountDown"), "20");
+    EXPECT_TRUE(showsText("复活中"));
+    advance(3s);
+    EXPECT_EQ(textOf("labCountDown"), "17");
+    inspect<HudView>("pet-fallen");
+
+    actor("pet").getVo()->setHp(800);
+    advance(1.1s);
+    EXPECT_FALSE(isVisible("labCountDown"));
+    EXPECT_FALSE(isVisible("labComingBack"));
+}
+
+TEST_F(HudInField, ATargetShowsItsShieldWhileItHasOneAndElseItsBuffs) {
+    MapMonsterRecord guarded = monsterRecord("guarded", MEADOW + engine::Vec2(150, 0));
+    guarded.shield = 300;
+    guarded.shield_max = 400;
+    see(guarded);
+    click("switch_target");
+    EXPECT_EQ(widget<zel::StateContainer>("scShieldState").getState(), 0);
+    EXPECT_EQ(widget<zel::ProgressBar>("shieldProgressBar").getValue(), 75);
+    inspect<HudView>("target-shield");
+
+    receive(SC_MAP_ADDBUFF{buff(605, "guarded")});
+    receive(SC_MAP_ADDBUFF{buff(602, "guarded")});
+    actor("guarded").getVo()->setMaxShield(0);
+    EXPECT_EQ(widget<zel::StateContainer>("scShieldState").getState(), 1);
+    EXPECT_EQ(widget("listBuff").getWidgets().size(), 2U);
+    inspect<HudView>("target-buffs");
+}
+
+TEST_F(HudInField, TheXpSlotFillsWithATurningMarkAndGlowsWhenReady) {
+    receive(SC_PLAYER_UPDATE_SKILL{.id = XP_SKILL, .level = 1});
+    fireGlobalEvent(Event::MainPlayerSkillCd{XP_SKILL, XP_COOLDOWN_MS});
+    advance(20s);
+    EXPECT_TRUE(isVisible("imgskill_cdHead"));
+    EXPECT_NEAR(widget("imgskill_cdHead").getRotation(), 120, 2);
+    inspect<HudView>("xp-filling");
+
+    advance(41s);
+    EXPECT_FALSE(isVisible("imgskill_cdHead"));
+    EXPECT_FALSE(isVisible("SP_skill/skill_cd"));
+}
+
+TEST_F(HudInField, TheVoiceChooserOffersTheOtherTwoChannels) {
+    click("wtOpenVoice");
+    EXPECT_TRUE(isVisible("imgVoiceBox"));
+    inspect<HudView>("voice-chooser");
+
+    click("relativePos1");
+    advance(0.4s);
+    EXPECT_TRUE(showsText("请先加入帮派"));
+    EXPECT_FALSE(isVisible("imgVoiceBox"));
+    click("shrink");
+    advance(0.3s);
+    EXPECT_TRUE(isVisible("voice2") && isVisible("voice3"));
+    inspect<HudView>("voice-expanded");
+}
+
+TEST_F(HudInField, CoinsFlyToTheGoldAndAtMostFourOfThem) {
+    HudController::get().goldFlyToLeftTop({640, 360}, 7);
+    HudController::get().bindGoldFlyToLeftTop({900, 300}, 2);
+    advance(0.4s);
+    const auto coins = [this] {
+        return std::ranges::count_if(view<HudTopLeftView>().getRootWidget()->getWidgets(), [](auto child) {
+            return child->getName().starts_with("iconImg") && child->isVisible();
+        });
+    };
+    EXPECT_EQ(coins(), 6);
+    inspect<HudView>("coins");
+    advance(1.5s);
+    EXPECT_EQ(coins(), 0);
+}
+
+TEST_F(HudInField, AFolderOpensItsSonsInAPanelUnderIt) {
+    openAllFunctions();
+    advance(0.5s);
+    // A long second line folds its mergeable buttons into this folder.
+    FuncOpenDefine::setMergedSonIds({FuncBtn::PetSkillBox, FuncBtn::ExtraterritorialInvest});
+    const auto folder = view<HudTopRightView>().getFuncBtn(FuncBtn::Classify_Merge);
+    folder->setIntParam(FuncBtnPanel::TAG_PARAM, FuncBtn::Classify_Merge);
+    folder->setVisible(true);
+    click(folder);
+    advance(0.3s);
+    EXPECT_EQ(widget("imgAllBtns").getWidgets().size(), 2U);
+    inspect<HudView>("folder");
+
+    click("wtSonBtns");
+    advance(0.3s);
+    EXPECT_FALSE(isVisible("wtSonBtns"));
+}
+
+// Nothing puts the player into a tank before the territory war exists; this is only how its controls look.
+TEST_F(HudInField, TheTankControlsStandInPlaceOfTheSkills) {
+    const auto side = [this](std::string_view path) {
+        return view<HudBottomRightView>().getRootWidget()->getChildByPath(path);
+    };
+    side("container_skills")->setVisible(false);
+    side("tank_skills")->setVisible(true);
+    const auto shield = side("tank_skills/ptShieldCD").as<zel::ProgressBar>();
+    shield->setVisible(true);
+    shield->jumpToValue(25);
+    shield->animateTo(0, 20);
+    const auto label = side("tank_skills/labelShieldCD").as<zel::Label>();
+    label->setVisible(true);
+    advance(4s);
+    label->setText("16");
+    inspect<HudView>("tank");
+}
