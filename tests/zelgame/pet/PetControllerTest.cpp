@@ -46,6 +46,30 @@ TEST_F(PetControl, AnAttributeUpdateReordersThePetsAndReportsItsDifferences) {
     EXPECT_EQ(shows.at(0).differences.at(0).value, 120);
 }
 
+TEST_F(PetControl, UpdatesForAPetNotHeldOrASlotThatDoesNotExistChangeNothing) {
+    constexpr int NECKLACE = 10020004;
+    receive(SC_PET_LIST{{pet("a", FIGHTING)}});
+    takeWarnings();
+    const Heard<Event::PetEquipOperate> equipment;
+    const Heard<Event::PetSkillChange> skills;
+    receive(SC_PET_UPDATE_EQUIP{"nobody", PetConst::PetEquipOperationType::PutOn, {.id = 7, .tid = NECKLACE}});
+    receive(SC_PET_UPDATE_SKILL{"nobody", 1, 5011, 1, 1});
+    receive(SC_PET_UPDATE_SKILL{"a", 1, 5011, 11, 1});
+    receive(SC_PET_UPDATE_STRING_INFO{"nobody", AttributeConsts::UPDATE_PET_NAME, "无名"});
+    receive(SC_PET_UPDATE_EQUIP{"a", PetConst::PetEquipOperationType::PutOn, {.id = 8, .tid = 2050001}});
+    EXPECT_TRUE(equipment.empty());
+    EXPECT_TRUE(skills.empty());
+    EXPECT_EQ(takeWarnings().size(), 5U);
+    EXPECT_EQ(pets().getPetInfo("a")->getLearnSkillCount(), 0);
+
+    PetRecord stranger = pet("x");
+    stranger.tid = 999;
+    receive(SC_PET_INFO{1, stranger});
+    receive(SC_PET_INFO{1, pet("b")});
+    EXPECT_EQ(takeErrors().size(), 1U);
+    EXPECT_THAT(pets().getPetIndexList(), ElementsAre("a", "b"));
+}
+
 TEST_F(PetControl, AFormationChangeSendsTheWholeFormation) {
     receive(SC_FORMATION_INFO{DUNGEON, 1, {{1, {{4, "a", 1}, {3, "b", 1}}}}});
     control().sendFormationUp(DUNGEON, "c");

@@ -39,7 +39,8 @@ void PetSkillControl::onSCPetUpdateSkill(const SC_PET_UPDATE_SKILL& packet) {
         view->refreshTab();
         if (packet.operate == SKILL_PUT_ON) view->playEffectOnXFSlot(packet.slot);
     }
-    if (packet.slot == TALENT_SLOT && pet->isFitted()) PetTools::model().updateTotalAttribute();
+    if (packet.operate == SKILL_LEVELLED && packet.slot == TALENT_SLOT && pet->isFitted())
+        PetTools::model().updateTotalAttribute();
 }
 
 void PetSkillControl::onSCBattleCombiPetSkillnum(const SC_BATTLE_COMBI_PET_SKILLNUM& packet) {

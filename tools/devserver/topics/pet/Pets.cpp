@@ -126,7 +126,7 @@ PetRecord Pets::makePet(Character& character, const PetCfgRow& row) {
                   .star = row.color,
                   .state = PetConst::PetState::Free,
                   .apti = _server.random().between(aptitudes.apti_min, aptitudes.apti_max),
-                  .dress = row.head,
+                  .dress = row.dress,
                   .intimacy = _server.random().between(LEAST_INTIMACY, MOST_INTIMACY),
                   .fate_attr = row.thattributes};
     for (const int skill : row.self_skill)
