@@ -65,9 +65,7 @@ void CharacterController::addAllGlobalEventHandler() {
         if (const auto page = game().ui().findView<NatureView>()) page->refreshAttributeView();
     });
     addGlobalEventHandler<Event::UpdateSoulRefine>([] { fireGlobalEvent(Event::RefreshSoulRedDoc{}); });
-    addGlobalEventHandler<Event::LoadGameSceneComplete>([] {
-        if (game().ui().findView(SOUL_STEP_WINDOW)) game().ui().close(SOUL_STEP_WINDOW);
-    });
+    addGlobalEventHandler<Event::LoadGameSceneComplete>(&CharacterController::closeSoulLevelUp);
     addGlobalEventHandler<Event::BagAdd>([] {
         if (getModel().getFlyupVo().isAnyFlyupPointCanUpgrade()) fireGlobalEvent(Event::RefreshFlyupRedDoc{});
     });
@@ -156,6 +154,10 @@ void CharacterController::refreshEquipViews() {
 void CharacterController::showTearDownResult() {
     if (const auto page = game().ui().findView<NatureView>()) page->refreshEquipList();
     if (const auto window = game().ui().findView<EquipTearDownView>()) window->palyTearDownEffect();
+}
+
+void CharacterController::closeSoulLevelUp() {
+    if (game().ui().findView(SOUL_STEP_WINDOW)) game().ui().close(SOUL_STEP_WINDOW);
 }
 
 void CharacterController::requestTitleListInfo() {

@@ -52,6 +52,7 @@ public:
     void refreshTitleView();
     void refreshEquipViews();
     void showTearDownResult();
+    void closeSoulLevelUp();
 
     void requestTitleListInfo();
     void requestTitleFight();

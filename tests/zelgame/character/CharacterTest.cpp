@@ -1,5 +1,6 @@
 #include "core/GameConsts.h"
 #include "protocol/CharacterProtocol.h"
+#include "protocol/PetProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/SkillProtocol.h"
@@ -18,6 +19,7 @@
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/trump/view/TrumpView.h"
 
 namespace Page = CharacterDefine::ViewIndex;
@@ -45,12 +47,36 @@ protected:
 };
 
 TEST_F(CharacterWindow, EveryTabOpensAndABetterPieceIsWorn) {
+    using namespace AttributeConsts;
+    const std::vector<AttrUpdateEntry> strength{
+        {UPDATE_ATTACK, 1860}, {UPDATE_DEFENSE, 920}, {UPDATE_MAX_HP, 24600}, {UPDATE_HIT, 310}, {PET_FIGHT, 8800}};
+    receive(SC_PET_LIST{{{.id = "p1",
+                          .tid = 105,
+                          .name = "霜华",
+                          .level = 32,
+                          .star = 5,
+                          .state = PetConst::PetState::Fight,
+                          .dress = 4140,
+                          .intimacy = 4200,
+                          .attr_list = strength},
+                         {.id = "p2",
+                          .tid = 101,
+                          .name = "青鸾",
+                          .level = 28,
+                          .star = 2,
+                          .state = PetConst::PetState::Combine,
+                          .dress = 4100,
+                          .combi_pos = 1,
+                          .intimacy = 3500,
+                          .attr_list = strength}}});
     hold({26010002}, 3);
     hold({26010001, 26010003});
     openPage(Page::Nature);
     inspect<CharacterView>("attributes");
     click("slotFight");
     inspect<CharacterView>("pet");
+    click("slot1");
+    inspect<CharacterView>("fitted");
     CharacterController::get().openNatureView(1);
     step();
     inspect<CharacterView>("pieces");
@@ -172,6 +198,11 @@ TEST_F(CharacterWindow, TheFameNoticeClosesByItself) {
     inspect<FameFinishTaskView>();
     advance(31s);
     EXPECT_FALSE(isOpen<FameFinishTaskView>());
+
+    open<FameCheckTipsView>(FameRecord{.curId = 3, .curFight = 1400});
+    EXPECT_TRUE(showsText("已达最高名望"));
+    EXPECT_FALSE(isVisible("imgNextFameTitle"));
+    inspect<FameCheckTipsView>("highest");
 }
 
 TEST_F(CharacterWindow, AChangeOfSexWaitsForItsCooldown) {

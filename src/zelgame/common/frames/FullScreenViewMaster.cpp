@@ -10,7 +10,7 @@
 
 FullScreenViewMaster::FullScreenViewMaster(const ViewContext& context, std::string_view layoutFile)
     : TabFrame(context, layoutFile) {
-    bindEvent(getFrameWidget("btn_addgold_1"), [] { ChargeController::get().openEnter(); });
+    bindEvent(getFrameWidget("btn_addgold_1"), [] { onAddGoldClicked_1(); });
     bindEvent(getFrameWidget("btn_addgold_2"), &FullScreenViewMaster::onAddGoldClicked_2);
 }
 
@@ -28,6 +28,10 @@ void FullScreenViewMaster::refreshCurrencies() {
     const MainPlayData& player = MainPlayData::get();
     getFrameWidget("labGold_1").as<zel::Label>()->setText(player.gold);
     getFrameWidget("labGold_2").as<zel::Label>()->setText(player.copper);
+}
+
+void FullScreenViewMaster::onAddGoldClicked_1() {
+    ChargeController::get().openEnter();
 }
 
 void FullScreenViewMaster::onAddGoldClicked_2() {

@@ -31,6 +31,7 @@ protected:
 
 private:
     void refreshCurrencies();
+    static void onAddGoldClicked_1();
     /// Copper has no shop: the player is shown where to earn it.
     void onAddGoldClicked_2();
 

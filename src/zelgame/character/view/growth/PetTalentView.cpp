@@ -208,11 +208,11 @@ void PetTalentView::refreshTime() {
 }
 
 void PetTalentView::onGiftUpdate(const Event::PetGiftUpdata& gift) {
-    refreshTalentOf(gift.tid, false);
+    refreshTimeByTanlentId(gift.tid, false);
 }
 
 void PetTalentView::onGiftLevelUp(const Event::PetGiftLvup& gift) {
-    refreshTalentOf(gift.tid, true);
+    refreshTimeByTanlentId(gift.tid, true);
 }
 
 void PetTalentView::onManualChange(const Event::PetManualFlagValueChange& change) {
@@ -220,7 +220,7 @@ void PetTalentView::onManualChange(const Event::PetManualFlagValueChange& change
     refreshTime();
 }
 
-void PetTalentView::refreshTalentOf(int tid, bool isLevelUp) {
+void PetTalentView::refreshTimeByTanlentId(int tid, bool isLevelUp) {
     const auto kind = ConfigManager::getPetCfg(tid);
     if (!kind) return;
     // The panel stays in view when the list is scrolled away from its talent.

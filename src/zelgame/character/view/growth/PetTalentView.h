@@ -50,7 +50,7 @@ private:
     void onGiftUpdate(const Event::PetGiftUpdata& gift);
     void onGiftLevelUp(const Event::PetGiftLvup& gift);
     void onManualChange(const Event::PetManualFlagValueChange& change);
-    void refreshTalentOf(int tid, bool isLevelUp);
+    void refreshTimeByTanlentId(int tid, bool isLevelUp);
     void onRefreshPetTalentDownTime(const Event::PetTalentDownTimeRefresh& tick);
     void onActivated(const Event::PetAcitveGift& gift);
 

@@ -65,7 +65,7 @@ void SoulRefineView::bindAllEvents() {
 
 void SoulRefineView::addAllGlobalEventHandler() {
     addGlobalEventHandler(&SoulRefineView::refreshSoulRefine);
-    addGlobalEventHandler<Event::RefreshSoulRedDoc>(&SoulRefineView::refreshAttribute);
+    addGlobalEventHandler<Event::RefreshSoulRedDoc>(&SoulRefineView::refreshBtnState);
     addGlobalEventHandler(&SoulRefineView::tryRefreshBtnState);
 }
 
@@ -176,7 +176,7 @@ void SoulRefineView::refreshSoulRefine(const Event::UpdateSoulRefine& state) {
 }
 
 void SoulRefineView::tryRefreshBtnState(const Event::BagRefresh& change) {
-    if (BagModel::isItemCountChangedInBag(change, soulStarCost().tid)) refreshAttribute();
+    if (BagModel::isItemCountChangedInBag(change, soulStarCost().tid)) refreshBtnState();
 }
 
 void SoulRefineView::stopStarEffect() {

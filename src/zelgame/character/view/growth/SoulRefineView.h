@@ -32,6 +32,7 @@ private:
     void showActionForm();
     const layout::GrowthAttr& lineAt(int place) const;
     void refreshSoulRefine(const Event::UpdateSoulRefine& state);
+    void refreshBtnState() { refreshAttribute(); }
     void tryRefreshBtnState(const Event::BagRefresh& change);
     void stopStarEffect();
 
