@@ -7,19 +7,27 @@
 #include "protocol/SysProtocol.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/login/LoginController.h"
+#include "zelgame/login/view/LoginView.h"
 
 void Playing::logIn(const std::string& account) {
     const auto shows = [](std::string_view window) { return game().ui().isOpened(window); };
     advanceUntil([&] { return shows("LoginView"); });
     // The bulletins come from the web, and lie over everything.
     advance(1s);
-    game().ui().close("LoginNoticeView");
-    game().ui().close("ChooseServerView");
-    if (!shows("UserInfoView")) click("btn_user");
-    type("account", account);
-    click("btn_sure");
-    advanceUntil([&] { return GameData::get().serverId != 0 && !shows("ReqServerListView"); });
-    click("login");
+    // A login that the player started before goes on by itself, and ends in the game, the creation or a failure.
+    advanceUntil([] {
+        const auto screen = game().ui().getOpenedUI<LoginView>();
+        return !screen || !screen->isLoggingIn();
+    });
+    if (shows("LoginView")) {
+        game().ui().close("LoginNoticeView");
+        game().ui().close("ChooseServerView");
+        if (!shows("UserInfoView")) click("btn_user");
+        type("account", account);
+        click("btn_sure");
+        advanceUntil([&] { return GameData::get().serverId != 0 && !shows("ReqServerListView"); });
+        click("login");
+    }
     advanceUntil([&] { return shows("RegisterView") || isInGame(); });
     if (shows("RegisterView")) {
         advance(1s);

@@ -103,6 +103,20 @@ TEST_F(Login, EveryFailureLeavesAScreenFromWhichToTryAgain) {
     inspect<LoginView>("log");
 }
 
+TEST_F(Login, TheStartButtonWaitsForTheLoginUnderWay) {
+    enterAccount();
+    click("login");
+    click("login");
+    advanceUntil([] { return GameData::get().connected; });
+    click("login");
+    EXPECT_EQ(transport.attempts.size(), 1U);
+    EXPECT_EQ(sent<CS_ACCOUNT_LOGIN>().size(), 1U);
+
+    receive(SC_ACCOUNT_LOGIN{.result = 2});
+    start();
+    EXPECT_EQ(transport.attempts.size(), 2U);
+}
+
 TEST_F(Login, ACutDuringTheCreationLeadsBackToTheLoginScreen) {
     reachCreation();
     transport.cut();

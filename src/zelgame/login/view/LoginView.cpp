@@ -127,11 +127,18 @@ void LoginView::startPlatformLoginSoon() {
 }
 
 void LoginView::setLoginState(LoginDefine::LoginState state, const std::optional<std::string>& text) {
+    _state = state;
     const StateLook look = lookOf(state);
     _ui.labState->setVisible(state != LoginDefine::LoginState_NO);
     _ui.labState->setText(text.value_or(look.text));
     _ui.labState->setTextColor(look.color);
     if (look.isFailure) _ui.wtTrubleShot->setAlpha(1);
+}
+
+bool LoginView::isLoggingIn() const {
+    using namespace LoginDefine;
+    return _state == LoginState_CONNECTING || _state == LoginState_ACCOUNT_LOGINING ||
+           _state == LoginState_PLAYER_LOGINING;
 }
 
 void LoginView::showServer(const ServerInfo& server) {
@@ -163,7 +170,8 @@ void LoginView::refreshServer() {
 }
 
 void LoginView::onStart() {
-    if (!isServerOpen()) return;
+    // A second connection would cut the first, and the server would see two logins.
+    if (isLoggingIn() || !isServerOpen()) return;
     if (isSdkLogin()) {
         const SdkInfo& info = Sdk::get().Info;
         if (info.getUserId().value_or("").empty() || info.getLoginToken().value_or("").empty()) {

@@ -17,6 +17,8 @@ public:
     void deactive() override;
 
     void setLoginState(LoginDefine::LoginState state, const std::optional<std::string>& text = {});
+    /// From the start until the login fails or the game is entered.
+    bool isLoggingIn() const;
     /// Shows the session's default server.
     void refreshServerInfo();
     /// Makes the server of the session's `serverId` the default one.
@@ -42,6 +44,7 @@ private:
     void copyLoginSteps() const;
 
     std::optional<ServerInfo> _chooseServerInfo;
+    LoginDefine::LoginState _state = LoginDefine::LoginState_NO;
     int _stateClickNum = 0;
     TimerId _sdkLoginScheduleId = 0;
 };
