@@ -10,6 +10,7 @@
 #include "platform/base/Guard.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Preferences.h"
+#include "zelgame/common/ShieldRecovery.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/PlayerEvents.h"
 
@@ -223,12 +224,7 @@ void MainPlayData::setCustomModeData(bool team, bool guild, bool friends, bool s
 }
 
 std::int64_t MainPlayData::getShieldRecoveryRate() const {
-    // The rating yields up to a quarter of the shield, and half of that at this value.
-    constexpr double HALF_RATING = 20000;
-    constexpr double MOST_FROM_RATING = 0.25;
-    const auto rating = static_cast<double>(shieldRecoveryReduceRate);
-    const double share = ratioOr(MOST_FROM_RATING * rating, rating + HALF_RATING) + shieldRecoveryPercent * 0.01;
-    return shieldRecoveryFix + floorToInt<std::int64_t>(share * static_cast<double>(shield_max));
+    return ShieldRecovery{shieldRecoveryFix, shieldRecoveryReduceRate, shieldRecoveryPercent}.amountOf(shield_max);
 }
 
 bool MainPlayData::isLevelEnough(int neededLevel, int neededFlyups, std::optional<int> neededFlyupLevel) const {
