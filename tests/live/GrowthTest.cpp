@@ -12,6 +12,8 @@
 #include "zelgame/holyShield/HolyShieldController.h"
 #include "zelgame/holyShield/model/HolyShieldModel.h"
 #include "zelgame/scene/SceneController.h"
+#include "zelgame/trump/TrumpController.h"
+#include "zelgame/trump/model/TrumpModel.h"
 
 namespace {
 
@@ -85,6 +87,19 @@ TEST_F(GrowingUp, ASkillATitleADressAndANewNameTakeEffect) {
     type("edContent", "云中客");
     tapAndWait("btn_ok");
     advanceUntil([] { return MainPlayData::get().playerName == "云中客"; });
+}
+
+TEST_F(GrowingUp, TheTreasureRisesWithItsExperienceAndGivesItsDayAward) {
+    gm("all");
+    gm("trump 300");
+    TrumpController::get().openEnter();
+    advance(1s);
+    tapAndWait("btnLvUp");
+    tapAndWait("btnDayAward");
+    const TrumpModel::State& treasure = TrumpController::getModel().getState();
+    EXPECT_EQ(treasure.level, 2);
+    EXPECT_EQ(treasure.exp, 200);
+    EXPECT_TRUE(treasure.isGotWard);
 }
 
 TEST_F(GrowingUp, TheHermitOfTheVillageChangesTheSexForAPill) {

@@ -6,6 +6,7 @@
 #include "devserver/topics/character/Characters.h"
 #include "devserver/topics/growth/Growth.h"
 #include "devserver/topics/growth/Talents.h"
+#include "devserver/topics/growth/Treasure.h"
 #include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/session/Gm.h"
@@ -33,6 +34,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Pets>();
     server.addTopic<Growth>();
     server.addTopic<Talents>();
+    server.addTopic<Treasure>();
     server.addTopic<Combat>();
     server.addTopic<Monsters>();
     server.addTopic<Drops>();

@@ -1,0 +1,102 @@
+#include "devserver/topics/growth/Treasure.h"
+
+#include <algorithm>
+
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Players.h"
+#include "params/trump.h"
+#include "protocol/TrumpProtocol.h"
+#include "schema/fight_formula.h"
+#include "schema/trump.h"
+#include "zelgame/global/AttributeConsts.h"
+
+namespace dev {
+namespace {
+
+constexpr int FIRST_LEVEL = 1;
+/// The new character missed these yesterday, so that buying back can be tried.
+constexpr int MISSED_WAYS[] = {2, 4};
+constexpr int GM_EXP = 300;
+
+std::int64_t fightOf(const TrumpDataRow& level) {
+    double fight = 0;
+    for (const AttrEntry& attribute : level.attrs) {
+        if (const auto weight = conf(table::fight_formula).find(attribute.type))
+            fight += weight->coef * static_cast<double>(attribute.value);
+    }
+    return toInt<std::int64_t>(fight);
+}
+
+}  // namespace
+
+Treasure::Treasure(Server& server) : Topic(server) {
+    server.on(this, &Treasure::onInfo);
+    server.on(this, &Treasure::onUpgrade);
+    server.on(this, &Treasure::onDayAward);
+    server.on(this, &Treasure::onRetrieve);
+    _server.topic<Gm>().add(
+        "角色", "法宝经验", fmt::format("trump {}", GM_EXP),
+        [](Session& session, const Gm::Arguments& arguments) { gain(session, arguments.get(0, GM_EXP)); });
+}
+
+SC_TRUMP_INFO& Treasure::treasureOf(Session& session) {
+    return session.character->kept<SC_TRUMP_INFO>();
+}
+
+void Treasure::onCreate(Character& character) {
+    SC_TRUMP_INFO& treasure = character.kept<SC_TRUMP_INFO>();
+    treasure.level = FIRST_LEVEL;
+    treasure.fight = fightOf(*conf(table::trump_data).find(FIRST_LEVEL));
+    treasure.retrieve_ways.assign(std::begin(MISSED_WAYS), std::end(MISSED_WAYS));
+}
+
+void Treasure::onEntry(Session& session) {
+    session.send(treasureOf(session));
+}
+
+void Treasure::onInfo(Session& session, const CS_TRUMP_INFO&) {
+    onEntry(session);
+}
+
+void Treasure::gain(Session& session, std::int64_t exp) {
+    SC_TRUMP_INFO& treasure = treasureOf(session);
+    treasure.exp += exp;
+    treasure.power += static_cast<int>(exp);
+    session.send(SC_TRUMP_EXP_UPDATE{treasure.level, treasure.exp});
+    session.send(SC_TRUMP_POWER_UPDATE{treasure.power, treasure.fight});
+}
+
+void Treasure::onUpgrade(Session& session, const CS_TRUMP_UPGRADE&) {
+    SC_TRUMP_INFO& treasure = treasureOf(session);
+    const auto present = conf(table::trump_data).find(treasure.level);
+    const auto next = conf(table::trump_data).find(treasure.level + 1);
+    if (!present || !next || treasure.exp < present->exp) return;
+    treasure.exp -= present->exp;
+    treasure.level = next->level;
+    treasure.fight = fightOf(*next);
+    for (const RewardRecord& award : next->awards) _server.topic<Bag>().give(session, award.tid, award.num);
+    session.send(SC_TRUMP_EXP_UPDATE{treasure.level, treasure.exp});
+    session.send(SC_TRUMP_POWER_UPDATE{treasure.power, treasure.fight});
+}
+
+void Treasure::onDayAward(Session& session, const CS_TRUMP_GET_DAY_AWARD&) {
+    SC_TRUMP_INFO& treasure = treasureOf(session);
+    const auto level = conf(table::trump_data).find(treasure.level);
+    if (!level || treasure.got_award || treasure.power < ConfigManager::getSystemParam(param::TrumpDayAwardExp)) return;
+    treasure.got_award = true;
+    for (const RewardRecord& award : level->day_awards) _server.topic<Bag>().give(session, award.tid, award.num);
+    session.send(SC_TRUMP_GET_DAY_AWARD{});
+}
+
+void Treasure::onRetrieve(Session& session, const CS_TRUMP_GET_RETRIEVE& request) {
+    auto& missed = treasureOf(session).retrieve_ways;
+    const auto way = conf(table::trump_retrieve).find(request.way);
+    if (!way || std::ranges::find(missed, request.way) == missed.end()) return;
+    if (!_server.topic<Players>().spend(session, AttributeConsts::UPDATE_COPPER, way->copper)) return;
+    std::erase(missed, request.way);
+    session.send(SC_TRUMP_GET_RETRIEVE{request.way});
+    gain(session, static_cast<std::int64_t>(way->times) * way->exp);
+}
+
+}  // namespace dev

@@ -1,0 +1,32 @@
+// The treasure: experience from the day's activities and from buying back missed ones, its levels and its day award.
+#pragma once
+
+#include "devserver/server/Server.h"
+
+struct CS_TRUMP_GET_DAY_AWARD;
+struct CS_TRUMP_GET_RETRIEVE;
+struct CS_TRUMP_INFO;
+struct CS_TRUMP_UPGRADE;
+struct SC_TRUMP_INFO;
+
+namespace dev {
+
+class Treasure : public Topic {
+public:
+    explicit Treasure(Server& server);
+
+    void onCreate(Character& character) override;
+    void onEntry(Session& session) override;
+
+private:
+    void onInfo(Session& session, const CS_TRUMP_INFO&);
+    void onUpgrade(Session& session, const CS_TRUMP_UPGRADE&);
+    void onDayAward(Session& session, const CS_TRUMP_GET_DAY_AWARD&);
+    void onRetrieve(Session& session, const CS_TRUMP_GET_RETRIEVE& request);
+
+    /// Experience that also counts towards the day award.
+    static void gain(Session& session, std::int64_t exp);
+    static SC_TRUMP_INFO& treasureOf(Session& session);
+};
+
+}  // namespace dev
