@@ -3,7 +3,9 @@
 #include "core/ui/WidgetMarks.h"
 #include "platform/ui/StateContainer.h"
 #include "platform/ui/bars/ProgressBar.h"
+#include "protocol/BattleProtocol.h"
 #include "protocol/MapProtocol.h"
+#include "schema/scene.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
 #include "zelgame/funcOpen/view/FuncOpenTargets.h"
@@ -16,6 +18,7 @@
 #include "zelgame/hud/view/skills/HudBottomRightView.h"
 #include "zelgame/hud/view/status/HudTopLeftView.h"
 #include "zelgame/hud/view/topRight/HudTopRightView.h"
+#include "zelgame/scene/model/consts/MapConsts.h"
 #include "zelgame/scene/model/vo/ActorVo.h"
 #include "zelgame/skill/SkillEvents.h"
 
@@ -159,4 +162,24 @@ TEST_F(HudInField, TheTankControlsStandInPlaceOfTheSkills) {
     advance(4s);
     label->setText("16");
     inspect<HudView>("tank");
+}
+
+TEST_F(HudInField, AWarSkillFliesToItsButtonAndExplainsItselfOnALongPress) {
+    constexpr int WAR_SKILL = 7;
+    const_cast<SceneRow&>(*ConfigManager::getScene(FIELD)).type = MapConsts::MAP_TYPE_PEAK_PREPARE;
+    fireGlobalEvent(Event::MainPlayerAddWarSkill{WAR_SKILL});
+    advance(0.3s);
+    EXPECT_FALSE(isVisible("btnWarSkill"));
+    advance(0.5s);
+    EXPECT_EQ(textOf("btnWarSkill/lblName"), "天罡怒");
+
+    widget("btnWarSkill").raise(zel::TouchBegan);
+    advance(1s);
+    EXPECT_TRUE(showsText("剑光四射"));
+    inspect<HudView>("war-skill");
+    widget("btnWarSkill").raise(zel::TouchEnded);
+    widget("btnWarSkill").raise(zel::Clicked);
+    advance(0.3s);
+    EXPECT_FALSE(showsText("剑光四射"));
+    EXPECT_TRUE(sent<CS_BATTLE_SKILL>().empty());
 }

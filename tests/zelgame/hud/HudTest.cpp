@@ -24,6 +24,7 @@
 #include "zelgame/scene/model/vo/MainPlayerVo.h"
 #include "zelgame/skill/SkillEvents.h"
 #include "zelgame/sociality/SocialityEvents.h"
+#include "zelgame/tip/view/TipDialogView.h"
 
 TEST_F(HudInField, ShowsAFightAgainstABoss) {
     constexpr int BOSS = 2088;
@@ -181,10 +182,12 @@ TEST_F(HudInField, NoticesRunAgainAfterAReturnToLogin) {
 TEST_F(HudInField, TheStripKeepsTwentyLinesAndAnInvitersMarkupIsPlainText) {
     for (int line = 1; line <= 21; ++line) say("line " + std::to_string(line));
     EXPECT_EQ(widget<zel::ListView>("message").getItemCount(), 20);
-    fireGlobalEvent(Event::ShowGuildInvite{.invite_name = "<img src='x.png'/>"});
+    fireGlobalEvent(Event::ShowGuildInvite{.invite_name = "<img src='x.png'/>", .guild_name = "<font size='60'>剑"});
     click("btnGuildInvite");
     advance(0.5s);
     EXPECT_TRUE(showsText(zel::escapeMarkup("<img src='x.png'/>")));
+    EXPECT_TRUE(showsText(zel::escapeMarkup("<font size='60'>剑")));
+    inspect<TipDialogView>("guild-invite");
 }
 
 TEST_F(HudInField, TheExperienceBarStartsAgainAfterALevelUp) {

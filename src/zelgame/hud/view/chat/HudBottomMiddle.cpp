@@ -25,6 +25,7 @@ void HudBottomMiddle::addAllGlobalEventHandler() {
 }
 
 void HudBottomMiddle::active() {
+    clearView();
     if (MapTypeUtil::isInPeakCompetitionSingleCombat()) showChat(false);
     _lines.refreshRedDot();
 }

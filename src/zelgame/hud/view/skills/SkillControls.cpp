@@ -168,6 +168,8 @@ void SkillControls::showWarSkill(int skillId) {
     button.skillnamebg.lblName->setText(row ? row->name : std::string());
     button.skillnamebg->setVisible(true);
     button.icon->setPictureName(SkillSlots::iconOf(skillId));
+    button.skill_cd->jumpToValue(0);
+    button.labCDTime->setVisible(false);
     button->setVisible(true);
 }
 
