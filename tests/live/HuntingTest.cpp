@@ -1,6 +1,7 @@
 #include "live/support/Playing.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/hud/HudEvents.h"
+#include "zelgame/hud/view/HudView.h"
 #include "zelgame/relive/view/ReliveView.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
@@ -27,6 +28,7 @@ TEST_F(Hunting, ANewcomerWalksToTheFieldByTheWorldMapAndAutoBattleEarnsLevels) {
     const int level = MainPlayData::get().level;
     OnHookController::get().startHookByCondition();
     advanceUntil([&] { return MainPlayData::get().level > level; });
+    inspect<HudView>("hunting");
 }
 
 TEST_F(Hunting, OneWhomTheBossKillsRevivesAtTheEntry) {
