@@ -159,12 +159,15 @@ TEST_F(HudInField, NoticesGoByPriorityAndAStrongOnePushesTheCommonOneAside) {
     notice(6, "first");
     notice(6, "low", 1);
     notice(6, "high", 5);
-    notice(8, "strong");
+    notice(8, "<font color='#ffd75e'>[系统]</font> 帮派首领已经出现，各位侠士速去讨伐！");
     EXPECT_FALSE(showsText("first"));
-    for (const char* text : {"strong", "high", "low"}) advanceUntil([&] { return showsText(text); });
+    advance(2s);
+    inspect<HudView>("strong-notice");
+    for (const char* text : {"high", "low"}) advanceUntil([&] { return showsText(text); });
     notice(7, "weak");
     advance(1.6s);
     EXPECT_TRUE(showsText("weak"));
+    inspect<HudView>("weak-notice");
     advance(0.2s);
     EXPECT_FALSE(showsText("weak"));
 }
