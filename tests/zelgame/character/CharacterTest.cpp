@@ -102,6 +102,7 @@ TEST_F(CharacterWindow, RaisingAllSkillsCountsTheCopperAtTheClick) {
     click("button2");
     EXPECT_TRUE(sent<CS_SKILL_UP_ALL>().empty());
     EXPECT_TRUE(isVisible("listWays"));
+    inspect("TipHowToBeRich", "copper");
 }
 
 TEST_F(CharacterWindow, RaisingAllSkillsSkipsWhatIsTooDear) {
