@@ -37,10 +37,16 @@ int gradeOf(std::int64_t value, const Grades& grades) {
     return static_cast<int>(std::ranges::count_if(grades, [value](int least) { return value >= least; }));
 }
 
+/// Fills the widget, or takes the picture's own size in one that has none.
 Ptr<zel::Picturebox> showLayer(zel::Widget& widget, PictureLayer layer, std::string_view picture) {
     const auto box = widget.getOrCreateChild<zel::Picturebox>(layer.name);
     box->setPictureName(std::string(picture));
-    box->sizeToPicture();
+    const auto size = widget.getSize();
+    if (size.width > 0 && size.height > 0) {
+        box->setSize(size);
+    } else {
+        box->sizeToPicture();
+    }
     box->setOrder(layer.order);
     box->setVisible(true);
     return box;

@@ -11,6 +11,7 @@
 #include "core/ui/WidgetFades.h"
 #include "platform/base/Log.h"
 #include "platform/ui/BitmapLabel.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Picturebox.h"
 #include "zelgame/global/AttributeConsts.h"
 
@@ -45,15 +46,15 @@ constexpr Vec2 FIT_LINE_PLACE{-200, -130};
 constexpr Vec2 FIT_TEXT_GAP{67, 0};
 constexpr float FIT_SLOT_GAP = 10;
 
+/// The fonts' glyphs have no room to spare, so their letters are not drawn closer.
 struct NumberLook {
     const char* font;
-    float spacing;
     Vec2 anchor;
 };
-constexpr NumberLook LEVEL_LOOK{"fonts/bigYellowNum.fnt", -5, {0.5, 0.5}};
-constexpr NumberLook ATTR_LOOK{"fonts/xiuLianNumber.fnt", -10, {0, 0.5}};
-constexpr NumberLook FIT_SLOT_LOOK{"fonts/forceofstars03.fnt", -10, {0.5, 0.5}};
-constexpr NumberLook FIT_TEXT_LOOK{"fonts/forceofstars03.fnt", -10, {0, 0.5}};
+constexpr NumberLook LEVEL_LOOK{"fonts/bigYellowNum.fnt", {0.5, 0.5}};
+constexpr NumberLook ATTR_LOOK{"fonts/xiuLianNumber.fnt", {0, 0.5}};
+constexpr NumberLook FIT_SLOT_LOOK{"fonts/forceofstars03.fnt", {0.5, 0.5}};
+constexpr NumberLook FIT_TEXT_LOOK{"fonts/forceofstars03.fnt", {0, 0.5}};
 constexpr float LEVEL_SCALE = 0.8F;
 
 Vec2 offsetOfEffect(int effectId) {
@@ -66,6 +67,9 @@ Vec2 offsetOfEffect(int effectId) {
         default: return {};
     }
 }
+
+constexpr float NAME_SIZE = 30;
+constexpr auto NAME_COLOUR = "gold";
 
 /// Empty for an attribute without a picture.
 std::string pictureOfAttr(int type) {
@@ -109,9 +113,19 @@ Ptr<zel::Picturebox> addCaption(zel::Widget& node, std::string name, const std::
 Ptr<zel::BitmapLabel> addNumber(zel::Widget& node, std::string name, const NumberLook& look, const std::string& text) {
     const auto label = node.createChild<zel::BitmapLabel>(std::move(name));
     label->setFont(look.font);
-    label->setLetterSpacing(look.spacing);
     label->setAnchorPoint(look.anchor);
     label->setText(text);
+    return label;
+}
+
+/// Its picture, or else its name in letters of that look.
+Ptr<zel::Widget> addAttrName(zel::Widget& node, std::string name, int type) {
+    if (const auto picture = pictureOfAttr(type); !picture.empty()) return addCaption(node, std::move(name), picture);
+    const auto label = node.createChild<zel::Label>(std::move(name));
+    label->setFontSize(NAME_SIZE);
+    label->setTextColor(NAME_COLOUR);
+    label->setTextEffect(zel::TextEffect::Outline, 2);
+    label->setText(AttributeConsts::getAttrDes(type));
     return label;
 }
 
@@ -121,7 +135,7 @@ void addAttrLines(zel::Widget& node, const std::vector<AttrEntry>& attrs) {
         const Vec2 place = attrs.size() == 1 ? LONE_ATTR_PLACE : ATTR_PLACES.at(i);
         const auto number = std::to_string(i + 1);
         const double fade = ATTR_FADE * static_cast<double>(i + 1);
-        fadeInAt(addCaption(node, "attrImg" + number, pictureOfAttr(attrs[i].type)), place, fade);
+        fadeInAt(addAttrName(node, "attrImg" + number, attrs[i].type), place, fade);
         fadeInAt(addNumber(node, "blab" + number, ATTR_LOOK, fmt::format("+{}", attrs[i].value)),
                  place + ATTR_VALUE_GAP, fade);
     }
@@ -145,7 +159,6 @@ void addFitLine(zel::Widget& node, const FitGain& gain) {
 void LevelUpEffect::play(const LevelUpGains& gains, int mainEffectId) {
     namespace action = engine::action;
     std::vector<AttrEntry> attrs = gains.attrs;
-    std::erase_if(attrs, [](const AttrEntry& attr) { return pictureOfAttr(attr.type).empty(); });
     if (attrs.empty()) return;
     attrs.resize(std::min(attrs.size(), ATTR_PLACES.size()));
 

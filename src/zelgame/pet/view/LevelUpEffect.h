@@ -20,7 +20,7 @@ struct FitGain {
 };
 
 struct LevelUpGains {
-    /// Up to three of attack, defence and life are shown.
+    /// The first three are shown; attack, defence and life with their pictures, the others by name.
     std::vector<AttrEntry> attrs{};
     /// The first is shown, and the level with it.
     std::vector<FitGain> fits{};

@@ -1,0 +1,72 @@
+#include "core/CoreEvents.h"
+#include "core/GameScene.h"
+#include "platform/ui/BitmapLabel.h"
+#include "platform/ui/Label.h"
+#include "support/Heard.h"
+#include "zelgame/character/CharacterController.h"
+#include "zelgame/character/model/constData/CharacterDefine.h"
+#include "zelgame/character/view/CharacterView.h"
+#include "zelgame/holyShield/view/HolyShieldView.h"
+#include "zelgame/pet/PetController.h"
+#include "zelgame/pet/model/WithPets.h"
+
+namespace {
+
+class PetPictures : public WithPets {
+protected:
+    static PetController& control() { return PetController::get(); }
+
+    static Ptr<zel::Widget> effectNode(int number) {
+        return game().scene().uiEffectLayer->getChild(fmt::format("playLvupEffectNode{}", number));
+    }
+};
+
+TEST_F(PetPictures, TheLevelUpEffectFloatsOverTheWindowThatAskedForIt) {
+    using namespace AttributeConsts;
+    const LevelUpGains gains{.attrs = {{UPDATE_ATTACK, 120}, {UPDATE_DEFENSE, 60}, {UPDATE_MAX_HP, 1500}},
+                             .fits = {{.pos = 2, .type = UPDATE_DEEPEN_DAMAGE, .value = 1500}},
+                             .level = "5"};
+    control().playLvupEffect(gains);
+    EXPECT_FALSE(effectNode(1));
+
+    open<HolyShieldView>();
+    control().playLvupEffect(gains, "HolyShieldView");
+    advance(1200ms);
+    inspect<HolyShieldView>("levelup");
+    EXPECT_EQ(effectNode(1)->getChild<zel::BitmapLabel>("blab3")->getText(), "+1500");
+    EXPECT_EQ(effectNode(1)->getChild<zel::BitmapLabel>("blabTxt")->getText(),
+              getAttrDes(UPDATE_DEEPEN_DAMAGE) + "+15%");
+
+    control().playLvupEffect({.attrs = {{HOLY_ATTACK, 30}}}, "HolyShieldView");
+    advance(700ms);
+    inspect<HolyShieldView>("second-levelup");
+    EXPECT_EQ(effectNode(2)->getChild<zel::Label>("attrImg1")->getText(), getAttrDes(HOLY_ATTACK));
+    EXPECT_GT(effectNode(1)->getPosition().y, effectNode(2)->getPosition().y);
+    advance(3s);
+    EXPECT_FALSE(effectNode(1) || effectNode(2));
+}
+
+TEST_F(PetPictures, APetsHeadAndASkillFillTheirCellsAndTheSkillShowsOneTip) {
+    PetRecord god = pet("a", FIGHTING, 6);
+    god.dress = 4150;
+    receive(SC_PET_LIST{{god}});
+    CharacterController::get().openSubView(CharacterDefine::ViewIndex::Nature);
+    advance(1s);
+    const auto root = view<CharacterView>().getRootWidget();
+    const auto cell = root->createChild<zel::Widget>("skillCell");
+    cell->setSize({72, 72});
+    cell->setPosition({640, 360});
+    control().showPetSkillInNode(cell, 3106);
+    control().showPetSkillInNode(cell, 3106, 3);
+    const auto head = root->createChild<zel::Widget>("headCell");
+    head->setSize({72, 72});
+    head->setPosition({740, 360});
+    control().showPetHead(head, "4150", 6);
+    inspect<CharacterView>("pet-pictures");
+
+    const Heard<Event::UIOpen> opened;
+    click("skillCell");
+    EXPECT_EQ(std::ranges::count(opened, "TipSkillView", [](const auto& event) { return event.view->getName(); }), 1);
+}
+
+}  // namespace
