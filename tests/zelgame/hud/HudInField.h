@@ -1,6 +1,7 @@
 // The fixture of HUD tests: the player stands in the field with three skills, and the HUD is up.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "protocol/PetProtocol.h"

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "core/ui/WidgetMarks.h"
 #include "platform/ui/StateContainer.h"

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "support/InGame.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/hud/model/HudModel.h"

@@ -1,6 +1,7 @@
 #include "zelgame/hud/view/status/PetStatus.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/CoreEvents.h"
 #include "core/GameMode.h"
