@@ -19,8 +19,12 @@
 #include "zelgame/tip/view/detail/TipItemView.h"
 #include "zelgame/tip/view/detail/TipLvUpViews.h"
 #include "zelgame/tip/view/detail/TipSkillView.h"
+#include "zelgame/tip/view/pet/TipEffectViews.h"
+#include "zelgame/tip/view/pet/TipGodPetShowView.h"
 #include "zelgame/tip/view/pet/TipPetNotes.h"
 #include "zelgame/tip/view/pet/TipPetPopups.h"
+#include "zelgame/tip/view/pet/TipPetShowViews.h"
+#include "zelgame/tip/view/pet/TipsBeautyHeartItemView.h"
 #include "zelgame/tip/view/rewards/GetItemView.h"
 #include "zelgame/tip/view/rewards/TipCurrencyViews.h"
 #include "zelgame/tip/view/rewards/TipPreviewViews.h"
@@ -59,6 +63,17 @@ void definePetTips(ModuleRow& row) {
     row.view<TipPetSkillUpView>(popup);
     row.view<TipSkillExpCritView>({.style = PROP, .order = UI_ORDER_TIP, .touchClose = true});
     row.view<TipOpenFitSoltView>({.style = MODAL, .order = UI_ORDER_TIP, .touchClose = true});
+
+    // In the container.
+    row.view<TipEffectView>();
+
+    const ViewListEntry card{.style = MODAL, .order = UI_ORDER_TIP, .touchClose = true};
+    row.view<TipPetView>(card);
+    row.view<TipPetChipView>(card);
+    row.view<TipNormalPetShowView>(card);
+    row.view<TipSeniorPetShowView>(card);
+    row.view<TipGodPetShowView>(card);
+    row.view<TipsBeautyHeartItemView>({.style = PROP, .order = UI_ORDER_TIP, .touchClose = true});
 }
 
 }  // namespace

@@ -2,8 +2,16 @@
 
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
+#include "schema/item_data.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/tip/TipController.h"
+#include "zelgame/tip/view/detail/TipHudView.h"
+#include "zelgame/tip/view/pet/TipEffectViews.h"
+#include "zelgame/tip/view/pet/TipGodPetShowView.h"
 #include "zelgame/tip/view/pet/TipPetNotes.h"
 #include "zelgame/tip/view/pet/TipPetPopups.h"
+#include "zelgame/tip/view/pet/TipPetShowViews.h"
+#include "zelgame/tip/view/pet/TipsBeautyHeartItemView.h"
 
 namespace {
 
@@ -14,7 +22,49 @@ void openOrSetData(const Args&... args) {
     game().ui().open<Popup>(args...);
 }
 
+// The quality steps of the cards that the show windows serve.
+constexpr int HIGHEST_NORMAL_STEP = 2;
+constexpr int GOD_STEP = 6;
+
 }  // namespace
+
+Ptr<BaseView> TipCompanions::showTipsWithEffectByItemid(int tid, const std::optional<std::string>& askingView) {
+    using namespace BagDefine::ItemType;
+    const ItemDataRow& item = *confById(table::item_data, tid);
+    if (item.type == GirlCard) {
+        if (item.defaultcolor <= HIGHEST_NORMAL_STEP) {
+            game().ui().open<TipNormalPetShowView>(tid, askingView, std::nullopt);
+        } else if (item.defaultcolor >= GOD_STEP) {
+            showGodPetWithPetTid(item.effect_param.at(0));
+        } else {
+            game().ui().open<TipSeniorPetShowView>(tid, askingView, std::nullopt);
+        }
+        return nullptr;
+    }
+    if (item.type == DRESS) {
+        TipController::get().showDressTips(tid);
+        return nullptr;
+    }
+    return TipHudView::host<TipEffectView>(tid);
+}
+
+void TipCompanions::showPetChipTips(int chipTid) {
+    const ItemDataRow& chip = *confById(table::item_data, chipTid);
+    const ItemDataRow& card = *confById(table::item_data, chip.effect_param.at(0));
+    if (card.defaultcolor <= HIGHEST_NORMAL_STEP) {
+        game().ui().open<TipNormalPetShowView>(chipTid, std::nullopt, true);
+    } else {
+        game().ui().open<TipSeniorPetShowView>(chipTid, std::nullopt, true);
+    }
+}
+
+void TipCompanions::openBeautyHeartTips(int tid) {
+    game().ui().open<TipsBeautyHeartItemView>(tid);
+}
+
+void TipCompanions::showGodPetWithPetTid(int petTid) {
+    game().ui().open<TipGodPetShowView>()->refreshWithPetTid(petTid);
+}
 
 void TipCompanions::showPetFitSuccess(const std::vector<AttrEntry>& attrs, std::int64_t playerFight,
                                       std::int64_t playerGain) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,17 +15,16 @@ struct AttrEntry;
 
 class TipCompanions {
 public:
-    Ptr<BaseView> showTipsWithEffectByItemid(int /*tid*/, const std::string& /*askingView*/ = {}) {
-        return notYetBuilt(nullptr);
-    }
-    void showPetChipTips(int /*chipTid*/) { notYetBuilt(); }
+    /// Cards go to their show windows and dresses to their tip; the preview of any other item is returned.
+    Ptr<BaseView> showTipsWithEffectByItemid(int tid, const std::optional<std::string>& askingView = {});
+    void showPetChipTips(int chipTid);
     Ptr<BaseView> showPetSkillTipsByItemid(int /*bookTid*/) { return notYetBuilt(nullptr); }
     Ptr<BaseView> showPetAwakenTips(int /*tid*/, const Shared<PetInfoVo>& /*pet*/ = {}) { return notYetBuilt(nullptr); }
     Ptr<BaseView> showPetArtifact(int /*artifactId*/, bool /*withWays*/, bool /*withButtons*/) {
         return notYetBuilt(nullptr);
     }
-    void openBeautyHeartTips(int /*tid*/) { notYetBuilt(); }
-    void showGodPetWithPetTid(int /*tid*/) { notYetBuilt(); }
+    void openBeautyHeartTips(int tid);
+    void showGodPetWithPetTid(int petTid);
     void showPetArtifactList() { notYetBuilt(); }
 
     // Popups that close themselves; one that shows takes the new values.

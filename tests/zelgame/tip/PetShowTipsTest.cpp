@@ -1,0 +1,120 @@
+#include "zelgame/pet/model/WithPets.h"
+#include "zelgame/tip/TipController.h"
+#include "zelgame/tip/model/PetShowRules.h"
+#include "zelgame/tip/view/detail/TipHudView.h"
+#include "zelgame/tip/view/pet/TipEffectViews.h"
+#include "zelgame/tip/view/pet/TipGodPetShowView.h"
+#include "zelgame/tip/view/pet/TipPetShowViews.h"
+#include "zelgame/tip/view/pet/TipsBeautyHeartItemView.h"
+
+using namespace std::chrono_literals;
+
+TEST(PetShowRules, WritesNamesRangesAndGrowthsAsTheWindowsShowThem) {
+    EXPECT_EQ(PetShowRules::verticalName("紫苏"), "紫\n\n苏");
+    EXPECT_EQ(PetShowRules::verticalName("小白狐"), "小\n白\n狐");
+    EXPECT_EQ(PetShowRules::intimacyRange(6050, 8999), "6050~8999(60%~89%)");
+    EXPECT_EQ(PetShowRules::growthText(5, 9, 0.5), "(每级提升2.5-4.5)");
+    EXPECT_EQ(PetShowRules::growthText(5, 9, 20), "(每级提升100-180)");
+    EXPECT_EQ(PetShowRules::spacedName("攻击"), "攻  击");
+    EXPECT_EQ(PetShowRules::withoutPlaceholder("提升{0}点攻击{0}"), "提升点攻击");
+}
+
+class PetShowTips : public WithPets {
+protected:
+    static constexpr int TITLE = 25010010;
+    static constexpr int GREEN_CARD = 11010101;
+    static constexpr int BLUE_CARD = 11010102;
+    static constexpr int PURPLE_CARD = 11010103;
+    static constexpr int GOD_CARD = 11010106;
+    static constexpr int BLUE_CHIP = 2180001;
+    static constexpr int ORANGE_CHIP = 2180004;
+
+    static TipController& service() { return TipController::get(); }
+    static Item sample(int tid) { return PropsVo::createByData({.itemTid = tid, .cnt = 1}); }
+};
+
+TEST_F(PetShowTips, ATitleShowsItsAttributesOnThePlayersFigureAndAgainAfterClosing) {
+    service().showTipsByItemType(sample(TITLE));
+    advance(200ms);
+    inspect<TipHudView>("title");
+    EXPECT_TRUE(showsText("+150"));
+    EXPECT_TRUE(showsText("称号说明"));
+    EXPECT_EQ(textOf("labFight"), "1500");
+    EXPECT_FALSE(isVisible("petPage"));
+
+    view<TipEffectView>().resetData(TITLE);
+    EXPECT_EQ(widget<zel::ListView>("listNormal").getItemCount(), 4);
+    service().closeAllTips();
+    service().showTipsWithEffectByItemid(TITLE);
+    advance(100ms);
+    EXPECT_EQ(widget<zel::ListView>("listNormal").getItemCount(), 4);
+}
+
+TEST_F(PetShowTips, ACardGoesToTheShowWindowOfItsQuality) {
+    const std::tuple<int, const char*, const char*> cards[]{{GREEN_CARD, "TipNormalPetShowView", "green"},
+                                                            {BLUE_CARD, "TipNormalPetShowView", "blue"},
+                                                            {PURPLE_CARD, "TipSeniorPetShowView", "purple"},
+                                                            {GOD_CARD, "TipGodPetShowView", "god"}};
+    for (const auto& [card, window, state] : cards) {
+        SCOPED_TRACE(card);
+        service().showTipsByItemType(sample(card));
+        advance(300ms);
+        ASSERT_TRUE(game().ui().isOpened(window));
+        inspect(window, state);
+        game().ui().close(window);
+    }
+}
+
+TEST_F(PetShowTips, TheNormalWindowShowsTheKindsRangesAndTheFirstTwoGains) {
+    service().showTipsWithEffectByItemid(BLUE_CARD);
+    EXPECT_EQ(textOf("left/labName"), "紫\n\n苏");
+    EXPECT_EQ(textOf("aptitudeBlock/labAptitude"), "11~15");
+    EXPECT_EQ(textOf("fightBlock/labFight"), "1400");
+    EXPECT_TRUE(showsText("(每级提升5.5-7.5)"));
+    EXPECT_FALSE(isVisible("labCollect"));
+}
+
+TEST_F(PetShowTips, AChipShowsThePetOfItsCardAndTheChipsItTakes) {
+    service().showTipsByItemType(sample(BLUE_CHIP));
+    inspect<TipNormalPetShowView>("chip");
+    EXPECT_TRUE(showsText("集齐20个"));
+    close<TipNormalPetShowView>();
+    service().showPetChipTips(ORANGE_CHIP);
+    inspect<TipSeniorPetShowView>("chip");
+    EXPECT_TRUE(showsText("集齐40个"));
+    EXPECT_EQ(textOf("left/labName"), "星\n\n瑶");
+}
+
+TEST_F(PetShowTips, AGodPetNotOwnedShowsItsLockedFieldAndTheFirstMultiplier) {
+    service().showGodPetWithPetTid(106);
+    inspect<TipGodPetShowView>();
+    EXPECT_EQ(textOf("labFieldState"), "(神化后激活)");
+    EXPECT_EQ(textOf("exclusiveBlock/labState"), "(化神后解锁)");
+    EXPECT_TRUE(showsText("心法属性提升0%"));
+}
+
+TEST_F(PetShowTips, AnOwnedPetsTipListsEachSkillWithItsDescription) {
+    PetRecord record = pet("a", FIGHTING, 3, 20);
+    record.tid = 103;
+    record.name = "红绫";
+    record.apti = 18;
+    record.intimacy = 6500;
+    record.attr_list = {{AttributeConsts::PET_FIGHT, 2460}};
+    record.skills = {talent(3103, 2), talent(3101)};
+    receive(SC_PET_LIST{{record}});
+    game().ui().open("TipPetView", nullptr, {pets().getPetInfo("a")});
+    inspect("TipPetView");
+    EXPECT_TRUE(isVisible("skill3103"));
+    EXPECT_TRUE(isVisible("effect3103"));
+    EXPECT_TRUE(isVisible("skill3101"));
+
+    game().ui().open("TipPetChipView", nullptr, {ORANGE_CHIP});
+    inspect("TipPetChipView");
+    EXPECT_TRUE(showsText("集齐40个"));
+}
+
+TEST_F(PetShowTips, TheHeartTipShowsTheHeartWhateverItIsAskedFor) {
+    service().openBeautyHeartTips(BLUE_CHIP);
+    inspect<TipsBeautyHeartItemView>();
+    EXPECT_EQ(textOf("labPercent"), "2%");
+}
