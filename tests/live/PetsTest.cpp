@@ -1,12 +1,50 @@
+#include <algorithm>
+
 #include "live/support/Playing.h"
+#include "platform/net/Frame.h"
+#include "protocol/BattleProtocol.h"
 #include "protocol/PetProtocol.h"
+#include "protocol/PropsProtocol.h"
 #include "zelgame/global/MainPetData.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/PetController.h"
+#include "zelgame/pet/PetEvents.h"
 #include "zelgame/pet/model/PetModel.h"
+#include "zelgame/scene/model/SceneModel.h"
+#include "zelgame/scene/model/vo/MainPlayerVo.h"
+#include "zelgame/scene/model/vo/PetVo.h"
+#include "zelgame/scene/subcontroller/OnHookController.h"
+#include "zelgame/scene/utils/MainPlayerStateUtil.h"
 
 namespace {
 
-class Companions : public AgainstServer {};
+class Companions : public AgainstServer {
+protected:
+    static constexpr int CARD_OF_THE_HERBALIST = 11010102, HERBALIST = 102;
+
+    Companions() {
+        serverWrote.connect({_listening, [this](std::string_view bytes) { overhear(bytes); }});
+    }
+
+    /// The ids of the packets that the server has sent, in their order.
+    std::vector<int> written;
+    /// Who cast each skill that the server has shown.
+    std::vector<std::string> casters;
+
+private:
+    void overhear(std::string_view bytes) {
+        _reader.append(bytes);
+        while (const auto frame = _reader.next()) {
+            written.push_back(frame->id);
+            SC_BATTLE_SEESKILL seen;
+            if (frame->id == SC_BATTLE_SEESKILL::ID && ZV::decode(frame->body, seen))
+                casters.push_back(seen.attacker_id);
+        }
+    }
+
+    ZV::FrameReader _reader;
+    Owner _listening;
+};
 
 TEST_F(Companions, TheFirstPetGoesOutAndCanBeCalledBackAndSentOutAgain) {
     gm("pet 101");
@@ -21,6 +59,42 @@ TEST_F(Companions, TheFirstPetGoesOutAndCanBeCalledBackAndSentOutAgain) {
     sendNetMsg(CS_PET_BATTLE{id});
     advanceUntil([&] { return MainPetData::get().id == id; });
     EXPECT_TRUE(MainPetData::get().getCurSkillId());
+}
+
+TEST_F(Companions, APetCardGivesAPetThatTheNextEntryListsAgain) {
+    std::vector<int> heldAtItsNews;
+    const Owner listening;
+    EventBus::get().addEventListener<Event::PetNewGet>(&listening, [&](const Event::PetNewGet& news) {
+        if (news.tid == HERBALIST) heldAtItsNews.push_back(PetModel::get().getPetCount());
+    });
+    gm(fmt::format("item {} 1", CARD_OF_THE_HERBALIST));
+    sendNetMsg(CS_USE_BY_TID{CARD_OF_THE_HERBALIST, 1});
+    advanceUntil([&] { return !heldAtItsNews.empty(); });
+    EXPECT_EQ(heldAtItsNews, std::vector{1});
+    const auto info = std::ranges::find(written, SC_PET_INFO::ID);
+    EXPECT_LT(info, std::ranges::find(written, SC_PET_CARD_USE::ID));
+
+    returnToLogin();
+    EXPECT_EQ(PetModel::get().getPetCount(), 0);
+    logIn("first");
+    advanceUntil([] { return PetModel::get().getPetCount() == 1; });
+    EXPECT_EQ(PetModel::get().getPetInfoByIndex(1)->getType(), HERBALIST);
+}
+
+TEST_F(Companions, ThePetThatIsOutFollowsItsMasterAndFightsBesideIt) {
+    gm("pet 101");
+    advanceUntil([] { return MainPetData::get().id != "0"; });
+    const std::string pet = MainPetData::get().id;
+    gm("map 102");
+    advanceUntil([] { return MainPlayData::get().mapId == 102 && !MainPlayerStateUtil::getPlayerIsChangingMap(); });
+    advanceUntil([&] { return SceneModel::get().getPet(pet) != nullptr; });
+    EXPECT_TRUE(SceneModel::get().getPet(pet)->isMainPet());
+
+    OnHookController::get().startHookByCondition();
+    advanceUntil([&] { return std::ranges::count(casters, pet) > 0; });
+    OnHookController::get().stopOnHook();
+    const auto master = SceneModel::get().getMainPlayer();
+    EXPECT_LT(master->getPosition().distance(SceneModel::get().getPet(pet)->getPosition()), 400);
 }
 
 }  // namespace
