@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "params/trump.h"
+#include "platform/base/Numbers.h"
 #include "protocol/TrumpProtocol.h"
 #include "schema/fight_formula.h"
 #include "schema/trump.h"
