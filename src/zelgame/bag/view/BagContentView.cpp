@@ -13,7 +13,6 @@
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/bag/view/BagItemActions.h"
 #include "zelgame/character/CharacterController.h"
-#include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/lotteryBox/model/constData/LotteryBoxDefine.h"
 #include "zelgame/mountFlyUp/MountFlyUpController.h"
@@ -187,8 +186,8 @@ void BagContentView::offerToClearExpired() {
     if (!_hasOutTimePropVo) return;
     if (BagModel::getSpecialItem(_hasOutTimePropVo->itemTid))
         return MountFlyUpController::get().openFlyUpItemExchangeView(_hasOutTimePropVo);
-    TipController::get().showConfirmWithNomoreHint(MainPlayData::get().playerId + "bagDiscardTag",
-                                                   lang(text::ClearExpiredItemsAsk),
+    // The dialog keeps the choice under the player's own key.
+    TipController::get().showConfirmWithNomoreHint("bagDiscardTag", lang(text::ClearExpiredItemsAsk),
                                                    {whileOpen(), [] { BagController::get().reqBagTidy(); }});
 }
 
