@@ -57,7 +57,8 @@ void PacketForger::learnFromTables() {
     for (const auto& file : files) {
         if (file.extension() != ".json") continue;
         std::vector<std::int64_t> keys;
-        for (const auto& row : nlohmann::ordered_json::parse(*readFile(file))) {
+        // Tables may hold comments, as the bake allows.
+        for (const auto& row : nlohmann::ordered_json::parse(*readFile(file), nullptr, true, true)) {
             for (const auto& [name, value] : row.items()) {
                 if (value.is_number_integer()) remember<std::int64_t>(_numbers[name], value);
             }
