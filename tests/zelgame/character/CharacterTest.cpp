@@ -229,6 +229,7 @@ TEST_F(CharacterWindow, ASexChangeIsPaidWithThePillOrElseWithGoldAndRestartsTheG
         hold(row.holdsPill ? std::vector{ChangeSexDefine::ItemTid} : std::vector<int>{});
         MainPlayData::get().gold = row.gold;
         open<ChangeSexView>();
+        if (row.holdsPill) inspect<ChangeSexView>("ready");
         click("btnChange");
         EXPECT_EQ(showsText("充值"), !row.payment);
         click("btn_sure");
