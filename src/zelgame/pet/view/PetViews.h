@@ -9,6 +9,7 @@
 #include "core/mvc/BaseView.h"
 #include "core/ui/UI.h"
 #include "platform/base/NotYetBuilt.h"
+#include "zelgame/pet/model/constData/PetConst.h"
 
 class PetInfoVo;
 struct ArtifactPanelRequest;
@@ -57,6 +58,8 @@ public:
     void refreshTab() { notYetBuilt(); }
     void playEffectOnXFSlot(int /*slot*/) { notYetBuilt(); }
     void guideSelctSKill() { notYetBuilt(); }
+    /// The xinfa set that it shows: PetConst::NormalXF or RebirthXF.
+    int getXFType() const { return notYetBuilt(PetConst::NormalXF); }
 };
 
 class PetEquipmentRefineView : public BaseView {
