@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "core/mvc/BaseController.h"
 #include "platform/base/NotYetBuilt.h"
@@ -15,6 +16,8 @@ struct SC_UPDATE_GOD_PET;
 class GodPetController : public Controller<GodPetController, GodPetModel> {
 public:
     void openDevByItemId(std::optional<int> /*itemTid*/) { notYetBuilt(); }
+    /// At the god template bound to that pet, or the first without one.
+    void openGodPetDevByPetId(const std::string& /*petId*/) { notYetBuilt(); }
     void onSCGodPets(const SC_GOD_PETS&) { notYetBuilt(); }
     void onSCUpdateGodPet(const SC_UPDATE_GOD_PET&) { notYetBuilt(); }
     void onSCGodPetUpgrade(const SC_GOD_PET_UPGRADE&) { notYetBuilt(); }
