@@ -1,4 +1,7 @@
 #include "live/support/Playing.h"
+#include "zelgame/hud/HudController.h"
+#include "zelgame/task/TaskController.h"
+#include "zelgame/task/model/TaskModel.h"
 
 namespace {
 
@@ -10,15 +13,28 @@ protected:
     static constexpr int BOUNTY = 50001;
     static constexpr int REBIRTH = 60001;
     static constexpr int TEAM = 90001;
+    static constexpr int BOUNTY_AWARD = 150002;
 
     TaskWindows() : AgainstServer(Link::Memory, {.story = true}) {}
 
-    /// Ends the shows of the functions that have opened.
-    void settle() {
-        for (int round = 0; round < 40; ++round) {
+    /// Ends the shows of the functions that have opened, and whatever the story opens meanwhile.
+    void settle(int rounds = 40) {
+        for (int round = 0; round < rounds; ++round) {
             advance(500ms);
             game().ui().closeAllTopUIWithoutAllwayAlivie();
         }
+    }
+
+    /// Without the dialogs that the story opens, which would hide a part of it.
+    void inspectAlone(const std::string& name, const ViewArgs& args) {
+        SCOPED_TRACE(name);
+        settle(2);
+        game().ui().open(name, {}, args);
+        advance(name == "ChapterDescView" ? 2500ms : 700ms);
+        for (const char* dialog : {"TaskAcceptView", "TaskSubmitView"})
+            EXPECT_TRUE(dialog == name || !game().ui().isOpened(dialog)) << dialog << " is in the way";
+        inspect(name);
+        game().ui().close(name);
     }
 };
 
@@ -29,26 +45,47 @@ TEST_F(TaskWindows, EachShowsItsTaskSoundly) {
     inspect("ModuleNoticeView");
 
     gm("all");
+    // Within the rows of the award tables.
+    gm("level 45");
     gm("task 40001");
     settle();
     const std::vector<std::pair<std::string, ViewArgs>> windows{
-        {"TaskAcceptView", {STORY}},      {"TaskSubmitView", {STORY}},
-        {"ChapterDescView", {STORY}},     {"DailyTaskView", {}},
-        {"ShowTaskAwardView", {DAILY}},   {"ShowTeamTaskAwardView", {TEAM}},
-        {"TaskAwardLogView", {DAILY}},    {"GuildTaskAwardView", {GUILD}},
-        {"TeamTaskAwardView", {TEAM}},    {"TaskSubmitBountyView", {BOUNTY}},
-        {"TaskBountyBossStartView", {1}}, {"TaskReBornView", {REBIRTH}},
-        {"GodPetTaskView", {}},           {"ReBornNoticeView", {}},
-        {"TeamTaskSpecResultView", {1}},  {"TeamTaskSpecTipView", {}},
-        {"HudGuideTaskView", {}},
+        {"DailyTaskView", {}},
+        {"ShowTaskAwardView", {DAILY}},
+        {"ShowTeamTaskAwardView", {TEAM}},
+        {"GuildTaskAwardView", {GUILD}},
+        {"TeamTaskAwardView", {TEAM}},
+        {"TaskSubmitBountyView", {BOUNTY}},
+        {"TaskBountyBossStartView", {BOUNTY_AWARD}},
+        {"TaskReBornView", {REBIRTH}},
+        {"GodPetTaskView", {}},
+        {"ReBornNoticeView", {}},
+        {"TeamTaskSpecResultView", {1}},
+        {"TeamTaskSpecTipView", {}},
     };
-    for (const auto& [name, args] : windows) {
-        SCOPED_TRACE(name);
-        game().ui().open(name, {}, args);
-        advance(name == "ChapterDescView" ? 2500ms : 700ms);
-        inspect(name);
-        game().ui().close(name);
+    for (const auto& [name, args] : windows) inspectAlone(name, args);
+
+    // A panel of the trace slot, for a feature that shows it there.
+    HudController::get().showTraceView("HudGuideTaskView");
+    advance(700ms);
+    inspect("HudGuideTaskView");
+    HudController::get().refreshTraceView();
+
+    // The last ring of the bounty chain pays, and its log lists all that the chain paid.
+    while (TaskController::getModel().getBountyTaskID() != 0) {
+        TaskController::reqTaskSubmit(BOUNTY);
+        advance(300ms);
+        if (!game().ui().isOpened("TaskAwardLogView")) game().ui().closeAllTopUIWithoutAllwayAlivie();
     }
+    advanceUntil([] { return game().ui().isOpened("TaskAwardLogView"); });
+    // Past the level's show, without the offer to use what was gained.
+    advance(3s);
+    game().ui().close("PropUse");
+    inspect("TaskAwardLogView");
+    game().ui().close("TaskAwardLogView");
+
+    // These take the story on when they close, so they come last.
+    for (const char* name : {"ChapterDescView", "TaskAcceptView", "TaskSubmitView"}) inspectAlone(name, {STORY});
 }
 
 }  // namespace

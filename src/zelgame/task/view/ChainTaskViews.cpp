@@ -93,7 +93,9 @@ void GodPetTaskView::onCreate() {
     UIUtil::setBigStarImgByStep(_ui.stars, Quality::MaxTypeNumber);
     _ui.petName->setPictureName(fmt::format("img_godPetName{}.png", taskGodPetTid()));
     const auto pet = ConfigManager::getPetCfg(taskGodPetTid());
-    if (pet && !pet->model.empty()) UIUtil::addEffectRo(_ui.figure, pet->model.front());
+    // Its feet near the bottom of its place, so that it stands below the name.
+    constexpr engine::Vec2 FIGURE_OFFSET{0, -110};
+    if (pet && !pet->model.empty()) UIUtil::addEffectRo(_ui.figure, pet->model.front(), {.offset = FIGURE_OFFSET});
 }
 
 void GodPetTaskView::active(bool isHandIn) {

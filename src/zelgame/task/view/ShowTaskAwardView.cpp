@@ -28,7 +28,7 @@ void ShowTaskAwardView::active(int taskId, bool isAllFinished) {
     constexpr int LAST_RING = TaskDefine::SECTION_COUNT * TaskDefine::RINGS_IN_A_SECTION;
     const auto record = task::recordOf(taskId);
     if (!record) return close();
-    begin(text::GuildTaskAwardTitle, taskId, isAllFinished || record->cycle == record->total_cycle);
+    begin(text::LoopTaskAwardTitle, taskId, isAllFinished || record->cycle == record->total_cycle);
     const int type = TaskRecords::typeOf(taskId);
     const int ring = isAllFinished ? LAST_RING : record->cycle;
     const int section = ring > LAST_RING ? 1 : TaskRecords::sectionOf(ring);

@@ -13,15 +13,12 @@
 #include "schema/function_open.h"
 #include "schema/scene.h"
 #include "schema/task.h"
+#include "schema/task_award.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/task/model/TaskRecords.h"
 
 namespace dev {
 namespace {
-
-/// The award tables have a row for every so many levels.
-constexpr int LEVELS_AN_AWARD_ROW = 30;
-constexpr int AWARD_ROWS = 3;
 
 SC_TASK_INFO& tasksOf(Session& session) {
     return session.character->kept<SC_TASK_INFO>();
@@ -37,11 +34,16 @@ bool dropTask(std::vector<TaskRecord>& records, int taskId) {
     return std::erase_if(records, [taskId](const TaskRecord& record) { return record.task_id == taskId; }) > 0;
 }
 
+/// The player's level at the start of the loop, within the award tables: beyond them the last row pays.
+int awardLevelOf(Character& character) {
+    return std::clamp(baseData(character).level, 1, conf(table::daily_task_award).size());
+}
+
 TaskRecord newRecord(Character& character, const ScriptedTask& task, int cycle) {
     return {.task_id = task.id,
             .cycle = cycle,
             .total_cycle = task.rings,
-            .level = std::min(AWARD_ROWS, 1 + baseData(character).level / LEVELS_AN_AWARD_ROW),
+            .level = awardLevelOf(character),
             .content = {task.target}};
 }
 
@@ -187,7 +189,15 @@ void Tasks::pay(Session& session, const TaskRecord& record, const std::vector<Re
     session.send(SC_TASK_SUBMIT_AWARD{record.task_id, rewards, isAll});
     auto& log = session.character->kept<SC_AWARD_LOG>(record.task_id);
     log.task_id = record.task_id;
-    log.rewards.insert(log.rewards.end(), rewards.begin(), rewards.end());
+    // The log gives the chain's total of each item.
+    for (const RewardRecord& reward : rewards) {
+        const auto same = std::ranges::find(log.rewards, reward.tid, &RewardRecord::tid);
+        if (same == log.rewards.end()) {
+            log.rewards.push_back(reward);
+        } else {
+            same->num += reward.num;
+        }
+    }
     if (isAll || record.cycle == record.total_cycle) session.send(std::exchange(log, {}));
 }
 
