@@ -81,6 +81,8 @@ TEST_F(PetControl, AFormationChangeSendsTheWholeFormation) {
     control().sendFormationDown(DUNGEON, "b");
     EXPECT_THAT(sentFormation(), ElementsAre(Pair(4, "a")));
 
+    EXPECT_FALSE(control().isFormationSkillTarget(DUNGEON, 999, 4));
+
     clearSent();
     MainPlayData::get().level = 29;
     control().sendFormationID(DUNGEON, 2);

@@ -156,8 +156,10 @@ bool PetFormationControl::isSubstitutePosOpen(int bench) const {
 }
 
 bool PetFormationControl::isFormationSkillTarget(int type, std::optional<int> id, int pos) const {
-    const auto& row = *confById(table::formation_data, storedFormation(type, id).id);
-    const auto target = findNth(confById(table::skill, row.skill)->round_target, 1);
+    // The server names the formation, which this client's tables may not know.
+    const auto row = conf(table::formation_data).find(storedFormation(type, id).id);
+    const auto skill = row ? conf(table::skill).find(row->skill) : nullptr;
+    const auto target = skill ? findNth(skill->round_target, 1) : nullptr;
     return target && (target->type == PetFightConst::FormationTargetType::All || Common::IsInList(target->args, pos));
 }
 
