@@ -171,6 +171,10 @@ TEST_F(PetModelRules, AnAwardComesDueOnceAndNotForAReplacedEntry) {
     advance(5s);
     EXPECT_EQ(due->size(), 1U);
     EXPECT_TRUE(pets().judgeHaveGiftAward());
+
+    pets().addPetPic({picture(101, 2)});
+    ASSERT_EQ(pets().getPetPicList().size(), 1U);
+    EXPECT_EQ(pets().getPetPicList().front()->getGiftLevel(), 2);
 }
 
 TEST_F(PetModelRules, GiftsArePaidInExperienceOrItemsAndLeadTheirPage) {
