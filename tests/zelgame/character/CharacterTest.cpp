@@ -85,6 +85,17 @@ TEST_F(CharacterWindow, EveryTabOpensAndABetterPieceIsWorn) {
     for (const char* tab : {"tab2", "tab3", "tab4", "tab5"}) click(tab);
 }
 
+TEST_F(CharacterWindow, TheWindowShowsGoldAndCopperAndWhereToEarnCopper) {
+    openPage(Page::Skill);
+    EXPECT_EQ(textOf("labGold_1"), "1280");
+    EXPECT_EQ(textOf("labGold_2"), "356000");
+    receive(SC_PLAYER_UPDATE64_ATTR{{{AttributeConsts::UPDATE_COPPER, 1000}}});
+    step();
+    EXPECT_EQ(textOf("labGold_2"), "1000");
+    click("btn_addgold_2");
+    EXPECT_TRUE(isVisible("listWays"));
+}
+
 TEST_F(CharacterWindow, ABatchWithHpStillRefreshesAndKeepsTheSubTab) {
     openPage(Page::Nature);
     click("scTabElement");
