@@ -8,6 +8,7 @@
 #include "zelgame/task/model/TaskDefine.h"
 #include "zelgame/task/model/TaskModel.h"
 #include "zelgame/task/view/TaskSubmitBountyView.h"
+#include "zelgame/task/view/TeamTaskSpecViews.h"
 #include "zelgame/tip/view/TipContinueView.h"
 
 namespace {
@@ -122,6 +123,55 @@ TEST_F(TaskLoops, WithoutATeamTheTeamLoopSendsThePlayerToTheTeamHall) {
     EXPECT_EQ(started.size(), 1U);
     EXPECT_FALSE(isVisible("taskPanel_5/btnFly"));
     EXPECT_FALSE(isVisible("taskPanel_5/awardImg"));
+}
+
+TEST_F(TaskLoops, TheLuckyDrawSettlesOnTheServersNumberAndEndsTheEvent) {
+    receive(SC_TASK_SPECIAL_EVENT{{{.event_id = 1, .cycle = 7}}});
+    ASSERT_TRUE(isOpen<TeamTaskSpecResultView>());
+    EXPECT_FALSE(isVisible("btnClose"));
+    click("btnSubmit");
+    EXPECT_EQ(std::pair(lastSent<CS_SPECIAL_EVENT>().cycle, lastSent<CS_SPECIAL_EVENT>().event_id), std::pair(7, 1));
+    advance(3s);
+    receive(SC_SPECIAL_EVENT{.event_id = 1, .number = 305});
+    advance(900ms);
+    EXPECT_TRUE(sent<CS_EVENT_END>().empty());
+    advanceUntil([this] { return !sent<CS_EVENT_END>().empty(); });
+    EXPECT_EQ(textOf("lblTips"), "305");
+    EXPECT_TRUE(isVisible("btnClose"));
+    advance(2100ms);
+    EXPECT_FALSE(isOpen<TeamTaskSpecResultView>());
+    EXPECT_EQ(sent<CS_EVENT_END>().size(), 1U);
+}
+
+TEST_F(TaskLoops, ALuckyDrawLeftAloneClosesAfterFiveMinutesAndSendsNothing) {
+    receive(SC_TASK_SPECIAL_EVENT{{{.event_id = 2, .cycle = 3}, {.event_id = 1, .cycle = 4}}});
+    EXPECT_FALSE(isOpen<TeamTaskSpecResultView>());
+    receive(SC_TASK_SPECIAL_EVENT{{{.event_id = 1, .cycle = 4}}});
+    ASSERT_TRUE(isOpen<TeamTaskSpecResultView>());
+    advance(299s);
+    EXPECT_TRUE(isOpen<TeamTaskSpecResultView>());
+    advance(2s);
+    EXPECT_FALSE(isOpen<TeamTaskSpecResultView>());
+    EXPECT_TRUE(sent<CS_SPECIAL_EVENT>().empty() && sent<CS_EVENT_END>().empty());
+}
+
+TEST_F(TaskLoops, TheBossStartWindowCallsBackOnceHoweverItCloses) {
+    const Owner owner;
+    int calls = 0;
+    const auto count = [&calls] { ++calls; };
+    open<TaskBountyBossStartView>(150002, Callback<>{owner, count});
+    advance(1s);
+    close<TaskBountyBossStartView>();
+    advance(5s);
+    EXPECT_EQ(calls, 1);
+
+    open<TaskBountyBossStartView>(150002, Callback<>{owner, count});
+    EXPECT_EQ(textOf("blab1"), "3");
+    advance(3500ms);
+    EXPECT_EQ(textOf("blab1"), "0");
+    advance(1s);
+    EXPECT_FALSE(isOpen<TaskBountyBossStartView>());
+    EXPECT_EQ(calls, 2);
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ void showBoot(const TaskRowUi& row, const TaskRow& task, const TaskRecord& recor
     const auto& team = TeamController::get();
     if (task.id == TaskDefine::TeamTaskID) {
         row.btnFly->setVisible(team.isHasTeam());
-        row.btnFly->setPictureName(team.isSelfLeader()        ? "img_callteam.png"
+        row.btnFly->setPictureName(!team.isHasTeam()          ? "img_btnboot.png"
+                                   : team.isSelfLeader()      ? "img_callteam.png"
                                    : team.isSelfFollowState() ? "img_freetogo.png"
                                                               : "img_gotomaster.png");
         return;
