@@ -5,6 +5,7 @@
 #include "protocol/BattleProtocol.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
+#include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/MainPetData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/PetController.h"
@@ -79,6 +80,25 @@ TEST_F(Companions, APetCardGivesAPetThatTheNextEntryListsAgain) {
     logIn("first");
     advanceUntil([] { return PetModel::get().getPetCount() == 1; });
     EXPECT_EQ(PetModel::get().getPetInfoByIndex(1)->getType(), HERBALIST);
+}
+
+TEST_F(Companions, CardsAreTornDownIntoWhatThePreviewPromised) {
+    constexpr int BOOK = 2050001;
+    gm(fmt::format("item {} 3", CARD_OF_THE_HERBALIST));
+    advanceUntil([] { return !PetModel::get().getDecomposePetData().empty(); });
+    const std::vector<PetDecomposeEntry> cards = PetModel::get().getDecomposePetData();
+    ASSERT_EQ(cards.size(), 1U);
+    EXPECT_EQ(cards.front().num, 3);
+
+    PetController::get().csGetDecomposePetAward(cards);
+    advanceUntil([] { return PetModel::get().getPetDecomposeAddNum().petExp > 0; });
+    const auto promised = PetModel::get().getPetDecomposeAddNum();
+    const std::int64_t booksBefore = BagModel::get().getCntByItemTId(BOOK);
+    PetController::get().csDecomposePet(cards);
+    advanceUntil([] { return PetModel::get().getDecomposePetData().empty(); });
+    EXPECT_EQ(BagModel::get().getCntByItemTId(CARD_OF_THE_HERBALIST), 0);
+    EXPECT_EQ((BagModel::get().getCntByItemTId(BOOK) - booksBefore) * 100, promised.petExp);
+    EXPECT_GT(promised.skillExp, 0);
 }
 
 TEST_F(Companions, ThePetThatIsOutFollowsItsMasterAndFightsBesideIt) {

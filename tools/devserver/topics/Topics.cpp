@@ -7,6 +7,7 @@
 #include "devserver/topics/growth/Growth.h"
 #include "devserver/topics/growth/Talents.h"
 #include "devserver/topics/growth/Treasure.h"
+#include "devserver/topics/pet/PetCards.h"
 #include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/session/Gm.h"
@@ -32,6 +33,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Consumables>();
     server.addTopic<World>();
     server.addTopic<Pets>();
+    server.addTopic<PetCards>();
     server.addTopic<Growth>();
     server.addTopic<Talents>();
     server.addTopic<Treasure>();
