@@ -100,6 +100,14 @@ TEST_F(PetControl, AMergeIsDoneOnlyAfterBothItsAnswerAndItsAnimation) {
     control().sendPetMerge("a", "c", "a");
     fireGlobalEvent(Event::PET_MERGE_SHOW_RESULT{});
     EXPECT_EQ(merged.size(), 1U);
+
+    // The next account does not see this one's merge.
+    control().sendPetMerge("a", "d", "a");
+    receive(SC_PET_MERGE{pet("a")});
+    game().doBackLogin();
+    enterGame();
+    fireGlobalEvent(Event::PET_MERGE_SHOW_RESULT{});
+    EXPECT_EQ(merged.size(), 1U);
 }
 
 TEST_F(PetControl, BetterEquipmentWaitsOnlyForABusyPetOfItsLevel) {
@@ -132,6 +140,10 @@ TEST_F(PetControl, AWornMedalIsOfferedForRefiningWhileItsPetIsNotWithdrawn) {
     EXPECT_EQ(pets().getAllMedalIsCanUpLvlID().at(0).medalID, 1);
     receive(SC_PET_UPDATE_ATTR{"a", 0, {{AttributeConsts::PET_STATE, PetConst::PetState::Holdon}}});
     EXPECT_FALSE(control().isCanAllMedalUpLvl());
+
+    // A pet that is fitted without a slot has no place, so no medal.
+    receive(SC_PET_INFO{0, pet("b", FITTED)});
+    EXPECT_FALSE(pets().getPetArtifactVo(pets().getPetInfo("b"), PetConst::ArtifactType::Sports));
 }
 
 TEST_F(PetControl, AStarRisesWithItsMaterialAndItsGainsFloatForAWhile) {
