@@ -8,6 +8,7 @@
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/MainPetData.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/hud/view/HudView.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/PetEvents.h"
 #include "zelgame/pet/model/PetModel.h"
@@ -112,6 +113,7 @@ TEST_F(Companions, ThePetThatIsOutFollowsItsMasterAndFightsBesideIt) {
 
     OnHookController::get().startHookByCondition();
     advanceUntil([&] { return std::ranges::count(casters, pet) > 0; });
+    inspect<HudView>("pet-fighting");
     OnHookController::get().stopOnHook();
     const auto master = SceneModel::get().getMainPlayer();
     EXPECT_LT(master->getPosition().distance(SceneModel::get().getPet(pet)->getPosition()), 400);
