@@ -74,6 +74,11 @@ void TaskSubmitBountyView::active(int taskId, bool isClaim) {
     showTask(taskId, isClaim);
 }
 
+void TaskSubmitBountyView::onShow() {
+    View::onShow();
+    setMaskColor(engine::Color{0, 0, 0, 0}, true);
+}
+
 void TaskSubmitBountyView::deactive() {
     _autoClaim.stop();
     UIUtil::removeEffect(_ui.wt1.img1, TaskEffects::FINISH_STAMP);

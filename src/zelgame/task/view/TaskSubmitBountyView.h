@@ -13,6 +13,8 @@ public:
     using View::View;
 
     void active(int taskId, bool isClaim = true);
+    /// Its mask shows nothing and keeps taps from the world behind it.
+    void onShow() override;
     void deactive() override;
 
 private:
