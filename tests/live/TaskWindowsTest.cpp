@@ -1,5 +1,4 @@
 #include "live/support/Playing.h"
-#include "zelgame/hud/HudController.h"
 #include "zelgame/task/TaskController.h"
 #include "zelgame/task/model/TaskModel.h"
 
@@ -62,14 +61,9 @@ TEST_F(TaskWindows, EachShowsItsTaskSoundly) {
         {"ReBornNoticeView", {}},
         {"TeamTaskSpecResultView", {1}},
         {"TeamTaskSpecTipView", {}},
+        {"HudGuideTaskView", {}},
     };
     for (const auto& [name, args] : windows) inspectAlone(name, args);
-
-    // A panel of the trace slot, for a feature that shows it there.
-    HudController::get().showTraceView("HudGuideTaskView");
-    advance(700ms);
-    inspect("HudGuideTaskView");
-    HudController::get().refreshTraceView();
 
     // The last ring of the bounty chain pays, and its log lists all that the chain paid.
     while (TaskController::getModel().getBountyTaskID() != 0) {

@@ -8,6 +8,7 @@
 #include "zelgame/common/AwardCells.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/task/topics/TaskAccess.h"
+#include "zelgame/task/trace/HudTaskView.h"
 
 void HudGuideTaskView::bindAllEvents() {
     bindEvent(_ui.panel.arrowbtn, &HudGuideTaskView::toggle);
@@ -27,9 +28,18 @@ void HudGuideTaskView::addAllGlobalEventHandler() {
 }
 
 void HudGuideTaskView::active() {
+    showTrace(false);
     _show = true;
     slide(1);
     updateTask();
+}
+
+void HudGuideTaskView::deactive() {
+    showTrace(true);
+}
+
+void HudGuideTaskView::showTrace(bool isShown) {
+    if (const auto trace = game().ui().findView<HudTaskView>()) trace->setVisible(isShown);
 }
 
 void HudGuideTaskView::updateTask() {

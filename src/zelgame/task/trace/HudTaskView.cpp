@@ -104,6 +104,8 @@ void HudTaskView::addAllGlobalEventHandler() {
 }
 
 void HudTaskView::active() {
+    // The chapter's panel stands in its place while it is open.
+    setVisible(!game().ui().isOpened("HudGuideTaskView"));
     _selectedTaskId = 0;
     changePanel(TASK_PAGE);
     setExpanded(true, 0);

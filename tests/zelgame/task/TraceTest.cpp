@@ -1,0 +1,67 @@
+#include "protocol/TaskProtocol.h"
+#include "schema/task.h"
+#include "support/Heard.h"
+#include "support/InWorld.h"
+#include "zelgame/task/TaskController.h"
+#include "zelgame/task/TaskEvents.h"
+#include "zelgame/task/model/TaskDefine.h"
+#include "zelgame/task/trace/HudGuideTaskView.h"
+
+namespace {
+
+class Trace : public InWorld {
+protected:
+    static TaskRecord ring(int taskId, int cycle, int total) {
+        return {.task_id = taskId,
+                .cycle = cycle,
+                .total_cycle = total,
+                .level = 1,
+                .content = {{.event = TaskTarget::KillMonster, .id = WOLF, .map_id = FIELD, .value = 3}}};
+    }
+    static std::string titleOf(int taskId) { return TaskController::createTaskTitle(taskId); }
+};
+
+TEST_F(Trace, EachKindCountsItsRingsItsOwnWay) {
+    receive(SC_TASK_INFO{.accept_tasks = {ring(20003, 3, 10), ring(40001, 3, 10), ring(90001, 3, 10),
+                                          ring(70001, 3, 11), ring(80001, 1, 0)}});
+    EXPECT_EQ(titleOf(20003), ConfigManager::getTask(20003)->name);
+    EXPECT_EQ(titleOf(40001), ConfigManager::getTask(40001)->name + "(2/10)");
+    EXPECT_EQ(titleOf(90001), ConfigManager::getTask(90001)->name + "(3/10)");
+    EXPECT_EQ(titleOf(70001), ConfigManager::getTask(70001)->name + "(2/10)");
+    receive(SC_TASK_INFO{.accept_tasks = {ring(90001, 21, 20)}});
+    EXPECT_EQ(titleOf(90001), ConfigManager::getTask(90001)->name + "(21)");
+
+    // The extraterritorial task has no row of its own, and the rows that follow it move up.
+    receive(SC_TASK_INFO{.accept_tasks = {ring(20003, 0, 0), ring(80001, 1, 0), ring(40001, 3, 10)}});
+    EXPECT_TRUE(isVisible("taskPanel_1") && isVisible("taskPanel_3"));
+    EXPECT_FALSE(isVisible("taskPanel_12"));
+    receive(SC_TASK_INFO{.accept_tasks = {ring(40001, 4, 10)}});
+    EXPECT_FALSE(isVisible("taskPanel_1"));
+    EXPECT_TRUE(isVisible("taskPanel_3"));
+}
+
+TEST_F(Trace, TheGuidePanelShowsTheChapterAndDoesTheMainTask) {
+    const_cast<ChapterRow&>(*ConfigManager::getChapterConfig(20003)).percent = 9800;
+    receive(SC_TASK_INFO{.accept_tasks = {ring(20003, 0, 0)}});
+    open<HudGuideTaskView>();
+    inspect<HudGuideTaskView>();
+    EXPECT_EQ(textOf("percent"), "98%");
+    EXPECT_TRUE(showsText("第一章"));
+    EXPECT_FALSE(isVisible("task_list"));
+
+    const Heard<Event::SelectTask> selected;
+    click("wt1");
+    ASSERT_EQ(selected.size(), 1U);
+    EXPECT_EQ(selected.front().taskId, 20003);
+
+    // Without a main task it keeps what it showed, and a tap does nothing.
+    receive(SC_TASK_INFO{});
+    receive(SC_TASK_ACCEPT{.task_id = 40001});
+    EXPECT_EQ(textOf("percent"), "98%");
+    click("wt1");
+    EXPECT_EQ(selected.size(), 1U);
+    close<HudGuideTaskView>();
+    EXPECT_TRUE(isVisible("task_list"));
+}
+
+}  // namespace
