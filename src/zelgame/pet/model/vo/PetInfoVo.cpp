@@ -40,7 +40,12 @@ Pet PetInfoVo::fromServer(const PetRecord& record) {
 }
 
 bool PetInfoVo::isKnown(const PetRecord& record) {
-    return ConfigManager::getPetCfg(record.tid) && ConfigManager::getPetColorAptiCfg(record.star);
+    return ConfigManager::getPetCfg(record.tid) && isQuality(record.star);
+}
+
+// A record's star is its quality; each has its row, and the range of aptitude it allows.
+bool PetInfoVo::isQuality(int star) {
+    return conf(table::pet_star_cfg).find(star) && ConfigManager::getPetColorAptiCfg(star);
 }
 
 void PetInfoVo::initLocalData(std::string id, int type, std::string name) {
@@ -134,7 +139,7 @@ void PetInfoVo::updateDataByKey(int key, const std::string& text) {
 }
 
 void PetInfoVo::setQuality(int quality) {
-    if (ConfigManager::getPetColorAptiCfg(quality)) {
+    if (isQuality(quality)) {
         _quality = quality;
     } else {
         log_warn("a pet cannot have quality {}", quality);

@@ -28,6 +28,7 @@ public:
     void updateNetdata(const PetRecord& record);
     /// Whether a record's template and quality have their rows.
     static bool isKnown(const PetRecord& record);
+    static bool isQuality(int star);
 
     /// `key` is an id of AttributeConsts.
     void updateDataByKey(int key, std::int64_t value);
