@@ -1,5 +1,4 @@
-#include "protocol/PropsProtocol.h"
-#include "support/InGame.h"
+#include "WithGains.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
@@ -8,27 +7,9 @@
 
 using namespace std::chrono_literals;
 
-class GainPrompts : public InGame {
+class GainPrompts : public WithGains {
 protected:
     static constexpr int GIFT = 19010001;
-
-    void SetUp() override {
-        InGame::SetUp();
-        receive(SC_BAG_DATA{.bag_kind = 1, .capacity = 100});
-        advance(500ms);
-        MainPlayData::get().level = 60;
-    }
-    void gain(int id, int tid, int isBind = 1, int source = 0) {
-        receive(SC_BAG_UPDATE{
-            .bag_kind = 1,
-            .updates = {{.id = id, .tid = tid, .count = 1, .pos = id, .is_bind = isBind, .source = source}}});
-    }
-    static std::vector<int> offered() {
-        std::vector<int> tids;
-        for (const auto& entry : GetPropNotificationController::get().getQueue().entries)
-            tids.push_back(entry.data->getTid());
-        return tids;
-    }
 };
 
 TEST_F(GainPrompts, AWaitingItemIsNotQueuedAgainAndLeavesWithItsLastUnit) {

@@ -1,28 +1,14 @@
+#include "WithGains.h"
 #include "protocol/PetProtocol.h"
-#include "protocol/PropsProtocol.h"
 #include "support/Heard.h"
-#include "support/InGame.h"
-#include "zelgame/global/MainPlayData.h"
-#include "zelgame/moduleNotifi/GetPropNotificationController.h"
 #include "zelgame/moduleNotifi/ModuleNotifiEvents.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 
 namespace {
 
-class PetItemPrompts : public InGame {
+class PetItemPrompts : public WithGains {
 protected:
     static constexpr int CARD = 11010102, SMALL_BOOK = 2050001, BIG_BOOK = 2070001;
-
-    void SetUp() override {
-        InGame::SetUp();
-        receive(SC_BAG_DATA{.bag_kind = 1, .capacity = 100});
-        advance(500ms);
-        MainPlayData::get().level = 60;
-    }
-
-    void gain(int id, int tid, int count = 1) {
-        receive(SC_BAG_UPDATE{.bag_kind = 1, .updates = {{.id = id, .tid = tid, .count = count, .pos = id}}});
-    }
 
     /// The first fights; the others are free.
     void own(int count, int level = 20) {
@@ -34,12 +20,7 @@ protected:
         receive(list);
     }
 
-    static std::vector<int> offered() {
-        std::vector<int> tids;
-        for (const auto& entry : GetPropNotificationController::get().getQueue().entries)
-            tids.push_back(entry.data->getTid());
-        return tids;
-    }
+    void gainMany(int id, int tid, std::int64_t count) { gain(id, tid, 1, 0, count); }
 };
 
 TEST_F(PetItemPrompts, ACardIsOfferedOnlyWhileAPetPlaceIsFree) {
@@ -48,7 +29,7 @@ TEST_F(PetItemPrompts, ACardIsOfferedOnlyWhileAPetPlaceIsFree) {
     EXPECT_EQ(offered(), std::vector{CARD});
 
     own(PetConst::PetFullNumber);
-    gain(2, CARD, 2);
+    gainMany(2, CARD, 2);
     EXPECT_TRUE(offered().empty());
     EXPECT_TRUE(sent<CS_USE_BY_ID>().empty());
 }
@@ -56,17 +37,17 @@ TEST_F(PetItemPrompts, ACardIsOfferedOnlyWhileAPetPlaceIsFree) {
 TEST_F(PetItemPrompts, ABookIsOfferedForTheFightingPetOnlyWhenTheBooksMakeALevel) {
     own(2);
     const Heard<Event::MODULE_OPRATE_NOTIFICATION> lines;
-    gain(1, SMALL_BOOK, 3);
+    gainMany(1, SMALL_BOOK, 3);
     EXPECT_TRUE(offered().empty());
     ASSERT_FALSE(lines.empty());
     EXPECT_FALSE(lines.back().show);
 
-    gain(2, BIG_BOOK, 3);
+    gainMany(2, BIG_BOOK, 3);
     EXPECT_EQ(offered(), std::vector{BIG_BOOK});
     EXPECT_EQ(GetPropNotificationController::get().getQueue().entries.front().index, 1);
 
     MainPlayData::get().level = 20;
-    gain(3, SMALL_BOOK, 1);
+    gainMany(3, SMALL_BOOK, 1);
     EXPECT_TRUE(offered().empty());
 }
 
