@@ -21,9 +21,11 @@
 #include "zelgame/tip/view/detail/TipSkillView.h"
 #include "zelgame/tip/view/pet/TipEffectViews.h"
 #include "zelgame/tip/view/pet/TipGodPetShowView.h"
+#include "zelgame/tip/view/pet/TipGodXFView.h"
 #include "zelgame/tip/view/pet/TipPetNotes.h"
 #include "zelgame/tip/view/pet/TipPetPopups.h"
 #include "zelgame/tip/view/pet/TipPetShowViews.h"
+#include "zelgame/tip/view/pet/TipXFView.h"
 #include "zelgame/tip/view/pet/TipsBeautyHeartItemView.h"
 #include "zelgame/tip/view/rewards/GetItemView.h"
 #include "zelgame/tip/view/rewards/TipCurrencyViews.h"
@@ -66,6 +68,7 @@ void definePetTips(ModuleRow& row) {
 
     // In the container.
     row.view<TipEffectView>();
+    row.view<TipXFView>();
 
     const ViewListEntry card{.style = MODAL, .order = UI_ORDER_TIP, .touchClose = true};
     row.view<TipPetView>(card);
@@ -73,6 +76,7 @@ void definePetTips(ModuleRow& row) {
     row.view<TipNormalPetShowView>(card);
     row.view<TipSeniorPetShowView>(card);
     row.view<TipGodPetShowView>(card);
+    row.view<TipGodXFView>(card);
     row.view<TipsBeautyHeartItemView>({.style = PROP, .order = UI_ORDER_TIP, .touchClose = true});
 }
 

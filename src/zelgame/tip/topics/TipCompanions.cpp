@@ -8,9 +8,11 @@
 #include "zelgame/tip/view/detail/TipHudView.h"
 #include "zelgame/tip/view/pet/TipEffectViews.h"
 #include "zelgame/tip/view/pet/TipGodPetShowView.h"
+#include "zelgame/tip/view/pet/TipGodXFView.h"
 #include "zelgame/tip/view/pet/TipPetNotes.h"
 #include "zelgame/tip/view/pet/TipPetPopups.h"
 #include "zelgame/tip/view/pet/TipPetShowViews.h"
+#include "zelgame/tip/view/pet/TipXFView.h"
 #include "zelgame/tip/view/pet/TipsBeautyHeartItemView.h"
 
 namespace {
@@ -87,4 +89,21 @@ void TipCompanions::openFitSlotTips() {
 
 void TipCompanions::showSkillExpCritView(const std::string& text) {
     game().ui().open<TipSkillExpCritView>(text);
+}
+
+Ptr<BaseView> TipCompanions::showPetSkillTipsByItemid(int bookTid) {
+    const ItemDataRow& book = *confById(table::item_data, bookTid);
+    return showPetSkillTips(book.effect_param.at(0), book.effect_param.size() > 1 ? book.effect_param[1] : 1);
+}
+
+Ptr<TipXFView> TipCompanions::showPetSkillTips(int skillId, int level, const std::string& btn1Text,
+                                               Callback<> btn1Action, const std::string& btn2Text,
+                                               Callback<> btn2Action, const PetSkillTipOptions& options) {
+    return TipHudView::host<TipXFView>(skillId, level, btn1Text, std::move(btn1Action), btn2Text, std::move(btn2Action),
+                                       options);
+}
+
+Ptr<TipGodXFView> TipCompanions::showGodPetSkillTips(const Shared<PetSkillVo>& skill, const Shared<PetInfoVo>& pet,
+                                                     bool viewOnly) {
+    return game().ui().open<TipGodXFView>(skill, pet, viewOnly);
 }

@@ -6,11 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Callback.h"
 #include "platform/base/NotYetBuilt.h"
 #include "platform/base/Ptr.h"
+#include "zelgame/tip/view/pet/PetSkillTipOptions.h"
 
 class BaseView;
 class PetInfoVo;
+class PetSkillVo;
+class TipGodXFView;
+class TipXFView;
 struct AttrEntry;
 
 class TipCompanions {
@@ -18,7 +23,15 @@ public:
     /// Cards go to their show windows and dresses to their tip; the preview of any other item is returned.
     Ptr<BaseView> showTipsWithEffectByItemid(int tid, const std::optional<std::string>& askingView = {});
     void showPetChipTips(int chipTid);
-    Ptr<BaseView> showPetSkillTipsByItemid(int /*bookTid*/) { return notYetBuilt(nullptr); }
+    /// The xinfa of a book, at the level it teaches, without buttons.
+    Ptr<BaseView> showPetSkillTipsByItemid(int bookTid);
+    /// No first text means no buttons.
+    Ptr<TipXFView> showPetSkillTips(int skillId, int level, const std::string& btn1Text = {},
+                                    Callback<> btn1Action = {}, const std::string& btn2Text = {},
+                                    Callback<> btn2Action = {}, const PetSkillTipOptions& options = {});
+    /// `viewOnly` for the god pet windows, which only inform.
+    Ptr<TipGodXFView> showGodPetSkillTips(const Shared<PetSkillVo>& skill, const Shared<PetInfoVo>& pet,
+                                          bool viewOnly = false);
     Ptr<BaseView> showPetAwakenTips(int /*tid*/, const Shared<PetInfoVo>& /*pet*/ = {}) { return notYetBuilt(nullptr); }
     Ptr<BaseView> showPetArtifact(int /*artifactId*/, bool /*withWays*/, bool /*withButtons*/) {
         return notYetBuilt(nullptr);

@@ -58,7 +58,7 @@ bool showTipOfKind(const Item& item) {
         tips.showPlayerEquipTips(item);
     } else if (item->isPetEquip() || type == PlayerEquip || type == Gem) {
         tips.showPlayerEquipByItemid(tid);
-    } else if (type == PetSkill) {
+    } else if (type == BagDefine::ItemType::PetSkill) {
         tips.showPetSkillTipsByItemid(tid);
     } else if (type == Award && item->getEffect() == PropsDefine::PropEffect::ChooseAward) {
         BagController::get().checkChooseAwardInfo(item);
