@@ -12,6 +12,7 @@
 #include "zelgame/holyShield/HolyShieldController.h"
 #include "zelgame/holyShield/model/HolyShieldModel.h"
 #include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/trump/TrumpController.h"
 #include "zelgame/trump/model/TrumpModel.h"
 
@@ -102,7 +103,7 @@ TEST_F(GrowingUp, TheTreasureRisesWithItsExperienceAndGivesItsDayAward) {
     EXPECT_TRUE(treasure.isGotWard);
 }
 
-TEST_F(GrowingUp, TheHermitOfTheVillageChangesTheSexForAPill) {
+TEST_F(GrowingUp, TheHermitOfTheTempleChangesTheSexForAPill) {
     const int sex = MainPlayData::get().sex;
     const int partner = ConfigManager::getDress(MainPlayData::get().dress)->partner;
     gm("level 70");
@@ -110,7 +111,11 @@ TEST_F(GrowingUp, TheHermitOfTheVillageChangesTheSexForAPill) {
     advance(5s);
     ChangeSexController::get().openFindNpcView();
     tapAndWait("btn_sure");
-    advanceUntil([] { return game().ui().isOpened("ChangeSexView"); });
+    // The hermit may be reached before the loading screen of the map change has gone.
+    advanceUntil(
+        [] { return game().ui().isOpened("ChangeSexView") && !MainPlayerStateUtil::getPlayerIsChangingMap(); });
+    // The walk has crossed from the village into the hermit's own map.
+    EXPECT_EQ(MainPlayData::get().mapId, ChangeSexDefine::NpcMapId);
     tapAndWait("btnChange");
     click("btn_sure");
     advanceUntil([] { return game().isRestartRequested(); });

@@ -1,3 +1,4 @@
+#include "zelgame/changeSex/model/constData/ChangeSexDefine.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/components/render_objects/WarningRo.h"
@@ -211,4 +212,24 @@ TEST_F(Npcs, OneThatFadesInEndsUpOpaqueWithoutUpdates) {
     advance(500ms);
     EXPECT_EQ(opacityOf(*npc), 255);
     npc->destroy();
+}
+
+class InTheTemple : public InWorld {
+protected:
+    static constexpr int TEMPLE = 104;
+    InTheTemple() { startAt(TEMPLE, {1400, 540}); }
+    static NpcSo& hermit() { return *world().getNpc(ChangeSexDefine::NpcId); }
+};
+
+TEST_F(InTheTemple, TheHermitChangesTheSexOfAPlayerOfLevel70Only) {
+    ASSERT_EQ(ChangeSexDefine::NpcMapId, TEMPLE);
+    tapMap(hermit().getPosition() + engine::Vec2(0, 20));
+    advanceUntil([&] { return showsText("70级"); });
+    screenshot("temple");
+    EXPECT_FALSE(game().ui().isOpened("ChangeSexView"));
+
+    MainPlayData::get().level = ChangeSexDefine::OpenLv;
+    tapMap(hermit().getPosition() + engine::Vec2(0, 20));
+    advance(1s);
+    EXPECT_TRUE(game().ui().isOpened("ChangeSexView"));
 }

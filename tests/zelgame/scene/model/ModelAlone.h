@@ -17,7 +17,7 @@ class ModelAlone : public AtLogin {
 protected:
     using Heard = std::vector<std::string>;
 
-    static constexpr int VILLAGE = 101, FIELD = 102, LAIR = 103;
+    static constexpr int VILLAGE = 101, FIELD = 102, LAIR = 103, TEMPLE = 104;
     /// These two share a grid, which a test writes with `writeGrid`.
     static constexpr int CUSTOM = 7001, CUSTOM_TWIN = 7002;
     static constexpr int WAR = 7003, TOWER = 7004, DUNGEON = 7005, CROSSROADS = 7006;

@@ -29,7 +29,8 @@ TEST_F(SceneEntry, WithoutTheLoadingScreenEveryStepRunsAtOnce) {
     });
 
     enter(VILLAGE, "done");
-    EXPECT_EQ(heard(), (Heard{"EnterScene", "InitMainPlayer", "ResetOnHookData", "InitExit", "MapChange",
+    // One "InitExit" for each of the village's two exits.
+    EXPECT_EQ(heard(), (Heard{"EnterScene", "InitMainPlayer", "ResetOnHookData", "InitExit", "InitExit", "MapChange",
                               "MapChangeEnd", "done"}));
     EXPECT_EQ(sent<CS_MAP_ENTER>().size(), 1);
     EXPECT_EQ(MainPlayData::get().mapId, VILLAGE);

@@ -97,7 +97,7 @@ TEST_F(SceneMap, RoutesCrossMapsByTheNearestExits) {
 }
 
 TEST_F(SceneMap, EveryPlaceOfTheSampleWorldCanBeReached) {
-    for (const int sceneId : {VILLAGE, FIELD, LAIR}) {
+    for (const int sceneId : {VILLAGE, FIELD, LAIR, TEMPLE}) {
         model().enterScene(sceneId, {});
         const SceneRow& row = *scene().getSceneConfig();
         const auto expectReachable = [&](int x, int y) {

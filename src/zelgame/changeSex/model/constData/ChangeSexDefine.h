@@ -7,8 +7,8 @@ namespace ChangeSexDefine {
 constexpr int ColldownTime = 72 * 60 * 60;
 constexpr int ItemTid = 2620001;
 constexpr int OpenLv = 70;
-/// The NPC stands in the main city, which every player reaches.
-constexpr int NpcMapId = 101;
+/// The map on which the NPC stands.
+constexpr int NpcMapId = 104;
 constexpr int NpcId = 104055;
 /// Paid by a player without the item.
 constexpr int NeedGold = 520;

@@ -64,7 +64,9 @@ TEST(SampleMaps, EveryPlaceOfNoteCanBeWalkedToFromTheEntry) {
           {1720, 1130},
           {1130, 780},
           {1690, 780},
-          {2250, 1110}}},
+          {2250, 1110},
+          {340, 1010},
+          {600, 1000}}},
         {6106,
          {{200, 1800},
           {480, 1800},
@@ -83,6 +85,7 @@ TEST(SampleMaps, EveryPlaceOfNoteCanBeWalkedToFromTheEntry) {
           {4120, 2900, 2},
           {4400, 3080, 2}}},
         {303, {{230, 300}, {460, 450}, {1080, 680}}},
+        {9006, {{1400, 540}, {1660, 530}, {880, 640}}},
     };
     const TempFolder writable;
     const FileSystem files(defaultAssetFolder(), writable.path());
