@@ -72,8 +72,9 @@ std::string whyNoXpSkill() {
 }
 
 bool passes(const std::string& objection, bool tell) {
+    if (objection.empty()) return true;
     if (tell) TipController::get().showMsgOnNode(objection);
-    return objection.empty();
+    return false;
 }
 
 }  // namespace

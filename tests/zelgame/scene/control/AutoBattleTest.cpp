@@ -9,6 +9,7 @@
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/setting/model/SettingModel.h"
 #include "zelgame/setting/model/constData/SettingDefine.h"
+#include "zelgame/tip/view/TipView.h"
 
 namespace {
 
@@ -114,6 +115,10 @@ TEST_F(AutoBattle, ItCallsThePetsOnceTheSettingAndTheAngerAllow) {
     EXPECT_TRUE(isTold("怒气不足"));
 
     MainPlayData::get().anger = 100;
+    game().ui().close<TipView>();
+    EXPECT_TRUE(MainPlayerStateUtil::getXpSkillCanPlay(true));
+    EXPECT_TRUE(MainPlayerStateUtil::getSkill4CanPlay(true));
+    EXPECT_FALSE(isOpen<TipView>()) << "an allowed skill floats an empty message";
     advance(15s);
     EXPECT_FALSE(sent<CS_XP_BATTLE>().empty());
     EXPECT_TRUE(hook().getIsAutoBattle());
