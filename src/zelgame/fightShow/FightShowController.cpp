@@ -72,25 +72,39 @@ void FightShowController::sf(std::int64_t value, int type) {
 void FightShowController::setTarget(Ptr<zel::TextWidget> label, std::int64_t value, std::string prefix,
                                     Callback<> onDone) {
     std::erase_if(_rolls, [label](const Roll& roll) { return roll.label.get() == label.get(); });
-    _rolls.push_back(
-        {label, static_cast<std::uint64_t>(std::max<std::int64_t>(value, 0)), std::move(prefix), std::move(onDone)});
+    Roll& roll = _rolls.emplace_back(Roll{label, static_cast<std::uint64_t>(std::max<std::int64_t>(value, 0)),
+                                          std::move(prefix), std::move(onDone)});
+    // The first figure shows at once, so that the label never stands at a gain of nothing.
+    if (roll.target > 0) {
+        while (stepRoll(roll) == Step::Silent) {
+        }
+    }
     if (_rollTimer == 0)
         _rollTimer = game().timerManager().addTimer({this, &FightShowController::stepRolls}, ROLL_INTERVAL);
+}
+
+FightShowController::Step FightShowController::stepRoll(Roll& roll) {
+    if (!roll.label || roll.shown >= roll.target) return Step::Ended;
+    if (roll.shown == roll.target % (roll.unit * 10)) {
+        roll.unit *= 10;
+        return Step::Silent;
+    }
+    roll.shown += roll.unit;
+    roll.label->setText(roll.prefix + std::to_string(roll.shown));
+    return Step::Shown;
 }
 
 void FightShowController::stepRolls() {
     if (_rolls.empty()) game().timerManager().removeTimer(std::exchange(_rollTimer, 0));
     for (auto roll = _rolls.begin(); roll != _rolls.end(); ++roll) {
-        if (!roll->label || roll->shown >= roll->target) {
-            const Callback<> onDone = roll->label ? roll->onDone : nullptr;
-            _rolls.erase(roll);
-            return onDone();
+        switch (stepRoll(*roll)) {
+            case Step::Shown: continue;
+            case Step::Silent: return;
+            case Step::Ended: {
+                const Callback<> onDone = roll->label ? roll->onDone : nullptr;
+                _rolls.erase(roll);
+                return onDone();
+            }
         }
-        if (roll->shown == roll->target % (roll->unit * 10)) {
-            roll->unit *= 10;
-            return;
-        }
-        roll->shown += roll->unit;
-        roll->label->setText(roll->prefix + std::to_string(roll->shown));
     }
 }

@@ -33,9 +33,12 @@ private:
         std::uint64_t unit = 1;
     };
 
+    enum class Step { Shown, Silent, Ended };
+
     void addAllGlobalEventHandler() override;
     void onUpdateFight(const FightChange& change);
     void stepRolls();
+    static Step stepRoll(Roll& roll);
 
     std::vector<Roll> _rolls;
     TimerId _rollTimer = 0;

@@ -16,17 +16,17 @@ protected:
 TEST_F(FightShow, TheGainRollsDigitByDigitAndHandsOverToTheHud) {
     const Heard<Event::FightShowEnd> ends;
     change(100, 1334);
-    std::vector<std::string> shown{"+0"};
+    std::vector<std::string> shown{textOf("blNum")};
     while (shown.back() != "+1234") {
         advanceUntil([&] { return textOf("blNum") != shown.back(); });
         shown.push_back(textOf("blNum"));
     }
-    EXPECT_EQ(shown,
-              (std::vector<std::string>{"+0", "+1", "+2", "+3", "+4", "+14", "+24", "+34", "+134", "+234", "+1234"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"+1", "+2", "+3", "+4", "+14", "+24", "+34", "+134", "+234", "+1234"}));
     inspect<FightShowView>();
 
     advance(600ms);
     change(1334, 1344);
+    EXPECT_EQ(textOf("blNum"), "+10") << "a new gain starts from nothing shown";
     advance(800ms);
     EXPECT_EQ(textOf("blNum"), "+10");
     advance(400ms);
