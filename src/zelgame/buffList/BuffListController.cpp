@@ -25,14 +25,20 @@ void BuffListController::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::CloseTargetBuffListView>([] { closeBuffListOf(BuffType::TargetBuffList); });
 }
 
-void BuffListController::openEnter(const std::vector<Shared<BuffVo>>& buffs, BuffType kind) {
-    openedBuffList().refreshBuffView(buffs, kind);
+void BuffListController::openEnter(const std::vector<Shared<BuffVo>>& buffs, BuffType kind, engine::Vec2 anchor) {
+    BuffListView& view = openedBuffList();
+    view.refreshBuffView(buffs, kind);
+    view.setAnchor(anchor);
 }
 
-void BuffListController::openNotBuffView(int buffId, std::int64_t remaining) {
-    openedBuffList().showNotBuffDetail(buffId, remaining);
+void BuffListController::openNotBuffView(int buffId, std::int64_t remaining, engine::Vec2 anchor) {
+    BuffListView& view = openedBuffList();
+    view.showNotBuffDetail(buffId, remaining);
+    view.setAnchor(anchor);
 }
 
-void BuffListController::openGuildBuffView(int buffId) {
-    openedBuffList().showGuildBuffDetail(buffId);
+void BuffListController::openGuildBuffView(int buffId, engine::Vec2 anchor) {
+    BuffListView& view = openedBuffList();
+    view.showGuildBuffDetail(buffId);
+    view.setAnchor(anchor);
 }

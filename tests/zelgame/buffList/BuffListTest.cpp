@@ -16,7 +16,7 @@ protected:
                                              .attrs = {{.type = 1000, .value = level}}});
     }
     void show(const std::vector<Shared<BuffVo>>& buffs) {
-        BuffListController::get().openEnter(buffs, HudDefine::BuffType::SelfBuffList);
+        BuffListController::get().openEnter(buffs, HudDefine::BuffType::SelfBuffList, {58, 500});
         step();
     }
 };
@@ -39,13 +39,13 @@ TEST_F(BuffList, BuffsCountDownAndGo) {
 }
 
 TEST_F(BuffList, OnlyABloodBagClosesByItself) {
-    BuffListController::get().openNotBuffView(9001, 1'250'000);
+    BuffListController::get().openNotBuffView(9001, 1'250'000, {58, 500});
     step();
     inspect<BuffListView>("bloodBag");
     advance(5100ms);
     EXPECT_FALSE(isOpen<BuffListView>());
 
-    BuffListController::get().openNotBuffView(9002, 1);
+    BuffListController::get().openNotBuffView(9002, 1, {58, 500});
     show({buff(1, 60)});
     advance(6s);
     EXPECT_TRUE(isOpen<BuffListView>());

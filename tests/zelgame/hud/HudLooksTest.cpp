@@ -8,6 +8,7 @@
 #include "protocol/BattleProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "schema/scene.h"
+#include "zelgame/buffList/view/BuffListView.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
 #include "zelgame/funcOpen/view/FuncOpenTargets.h"
@@ -52,7 +53,12 @@ TEST_F(HudInField, BuffRowsShowTheNewestAndOpenTheWholeList) {
     inspect<HudView>("buffs");
 
     click("btnMore");
-    EXPECT_TRUE(game().ui().isOpened("BuffListView"));
+    const auto list = game().ui().findView<BuffListView>();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->getAnchor(), widget("buffList").getDerivedPosition());
+    list->close();
+    click("imgPlayerHpPotion");
+    EXPECT_EQ(game().ui().findView<BuffListView>()->getAnchor(), widget("imgPlayerHpPotion").getDerivedPosition());
 }
 
 TEST_F(HudInField, AFallenPetCountsDownToItsReturnAndComesBackEarlierWhenHealed) {

@@ -26,6 +26,9 @@ public:
     void showGuildBuffDetail(int buffId) { showDetail(HudDefine::BuffType::GuildBuff, buffId, {}); }
 
     HudDefine::BuffType getShowType() const { return _showType; }
+    /// Where the tapped icon was. It is kept for the callers; the window stands where its layout puts it.
+    engine::Vec2 getAnchor() const { return _anchor; }
+    void setAnchor(engine::Vec2 anchor) { _anchor = anchor; }
 
 private:
     using Row = layout::Bufflist::ImgBuffBg::BuffItem;
@@ -44,4 +47,5 @@ private:
 
     std::vector<Countdown> _countdowns;
     HudDefine::BuffType _showType = HudDefine::BuffType::None;
+    engine::Vec2 _anchor{58, 500};
 };

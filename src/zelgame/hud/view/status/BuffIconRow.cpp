@@ -40,8 +40,8 @@ void show(Ptr<zel::Widget> row, const Buffs& buffs, BuffType kind) {
     if (kind == BuffType::TargetBuffList) fireGlobalEvent(Event::CloseTargetBuffListView{});
 }
 
-void openList(const Buffs& buffs, BuffType kind) {
-    if (!buffs.empty()) BuffListController::get().openEnter(buffs, kind);
+void openList(Ptr<zel::Widget> row, const Buffs& buffs, BuffType kind) {
+    if (!buffs.empty()) BuffListController::get().openEnter(buffs, kind, row->getDerivedPosition());
 }
 
 }  // namespace BuffIconRow

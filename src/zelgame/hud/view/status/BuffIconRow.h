@@ -16,6 +16,7 @@ using Buffs = std::vector<Shared<BuffVo>>;
 std::string pictureOf(int buffId);
 /// Without any buff, it has their list closed.
 void show(Ptr<zel::Widget> row, const Buffs& buffs, HudDefine::BuffType kind);
-void openList(const Buffs& buffs, HudDefine::BuffType kind);
+/// Opens the list next to the row that was tapped.
+void openList(Ptr<zel::Widget> row, const Buffs& buffs, HudDefine::BuffType kind);
 
 }  // namespace BuffIconRow

@@ -69,9 +69,10 @@ std::optional<int> avatarOf(const ActorVo& target) {
 void HudTopCenterView::bindAllEvents() {
     bindEvent(_panel.iconBg, &HudTopCenterView::openPlayerMenu);
     bindEvent(_panel.btnGrabBoss, [] { BossFamilyController::get().grabBossLogic(); });
-    bindEvent(_panel.scShieldState.wtNoShield.listBuff, [] {
+    const auto row = _panel.scShieldState.wtNoShield.listBuff;
+    bindEvent(row, [row] {
         if (const auto target = shownTarget())
-            BuffIconRow::openList(target->getBuffList(), HudDefine::BuffType::TargetBuffList);
+            BuffIconRow::openList(row, target->getBuffList(), HudDefine::BuffType::TargetBuffList);
     });
 }
 

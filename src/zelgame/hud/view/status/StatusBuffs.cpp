@@ -49,18 +49,26 @@ void fitStrip(Ptr<zel::Widget> strip, Ptr<zel::Widget> more, int count, float st
 
 StatusBuffs::StatusBuffs(const layout::Hudtopleft::ConPanel& ui)
     : HudPart(ui), _ui(ui), _buffListX(ui.buffList->getPositionX()) {
-    const auto openOwn = [] { BuffIconRow::openList(MainPlayData::get().getBuffList(), BuffType::SelfBuffList); };
-    const auto openPets = [] { BuffIconRow::openList(MainPetData::get().getBuffList(), BuffType::PetBuffList); };
+    const auto openOwn = [row = ui.buffList] {
+        BuffIconRow::openList(row, MainPlayData::get().getBuffList(), BuffType::SelfBuffList);
+    };
+    const auto openPets = [row = ui.girls_panel.petbufflist] {
+        BuffIconRow::openList(row, MainPetData::get().getBuffList(), BuffType::PetBuffList);
+    };
     bindEvent(ui.buffList, openOwn);
     bindEvent(ui.btnMore, openOwn);
     bindEvent(ui.girls_panel.petbufflist, openPets);
     bindEvent(ui.girls_panel.btnPetBuffMore, openPets);
-    bindEvent(ui.imgGuildBuff, [] { BuffListController::get().openGuildBuffView(guildBuffId()); });
-    bindEvent(ui.imgPlayerHpPotion, [] {
-        BuffListController::get().openNotBuffView(PLAYER_POTION_BUFF, MainPlayData::get().playerBloodRemainCapcity);
+    bindEvent(ui.imgGuildBuff, [icon = ui.imgGuildBuff] {
+        BuffListController::get().openGuildBuffView(guildBuffId(), icon->getDerivedPosition());
     });
-    bindEvent(ui.girls_panel.imgPetHpPotion, [] {
-        BuffListController::get().openNotBuffView(PET_POTION_BUFF, MainPlayData::get().petBloodRemainCapcity);
+    bindEvent(ui.imgPlayerHpPotion, [icon = ui.imgPlayerHpPotion] {
+        BuffListController::get().openNotBuffView(PLAYER_POTION_BUFF, MainPlayData::get().playerBloodRemainCapcity,
+                                                  icon->getDerivedPosition());
+    });
+    bindEvent(ui.girls_panel.imgPetHpPotion, [icon = ui.girls_panel.imgPetHpPotion] {
+        BuffListController::get().openNotBuffView(PET_POTION_BUFF, MainPlayData::get().petBloodRemainCapcity,
+                                                  icon->getDerivedPosition());
     });
 
     addGlobalEventHandler<Event::MainPlayerBuffInit, Event::MainPlayerBuffAdd, Event::MainPlayerBuffRemove,
