@@ -1,7 +1,9 @@
 #include "core/ui/UIUtil.h"
 #include "protocol/TaskProtocol.h"
+#include "support/Heard.h"
 #include "support/InWorld.h"
 #include "zelgame/task/TaskController.h"
+#include "zelgame/task/TaskEvents.h"
 #include "zelgame/task/model/TaskDefine.h"
 #include "zelgame/task/model/TaskModel.h"
 #include "zelgame/task/view/ChainTaskViews.h"
@@ -29,6 +31,17 @@ TEST_F(Tasks, ADeletedOfferIsGoneFromEveryQuery) {
     ASSERT_TRUE(model.isNeedAccept(BRANCH));
     receive(SC_TASK_DELETE{BRANCH});
     EXPECT_FALSE(model.isNeedAccept(BRANCH) || model.hasOfferedTask() || model.getAcceptTask(BRANCH));
+}
+
+TEST_F(Tasks, ATaskWithoutARowIsLeftOutAndRefusedWithAWarning) {
+    const TaskContentEntry talk{.event = TaskTarget::NpcDialog, .id = 1003, .map_id = VILLAGE};
+    receive(SC_TASK_INFO{.trigger_tasks = {task(UNKNOWN, talk)}, .accept_tasks = {task(UNKNOWN, talk)}});
+    EXPECT_FALSE(TaskController::getModel().getAcceptTask(UNKNOWN) || TaskController::getModel().hasOfferedTask());
+    const Heard<Event::SelectTask> selected;
+    TaskController::gotoTaskTarget(UNKNOWN);
+    EXPECT_TRUE(selected.empty());
+    const auto warnings = takeWarnings();
+    EXPECT_EQ(std::ranges::count_if(warnings, [](const auto& line) { return line.find("29999") != line.npos; }), 3);
 }
 
 TEST_F(Tasks, TasksThatAllWaitForALevelDoNotSendThePlayerInCircles) {
