@@ -44,6 +44,32 @@ TEST_F(Tasks, ATaskWithoutARowIsLeftOutAndRefusedWithAWarning) {
     EXPECT_EQ(std::ranges::count_if(warnings, [](const auto& line) { return line.find("29999") != line.npos; }), 3);
 }
 
+TEST_F(Tasks, WhileTheStoryWaitsForALevelTheTraceIsPointedAtTheBranchOnce) {
+    constexpr int DAILY = 40001;
+    const TaskRecord story = task(20009, {.event = TaskTarget::UpGrade, .value = 99});
+    const TaskRecord branch = task(BRANCH, {.event = TaskTarget::KillMonster, .id = WOLF, .value = 3});
+    const Heard<Event::showDoBranchTaskGuide> pointed;
+    TaskModel& model = TaskController::getModel();
+    receive(SC_TASK_INFO{.accept_tasks = {story, branch}});
+    receive(SC_TASK_INFO{.accept_tasks = {story, branch}});
+    EXPECT_TRUE(pointed.empty());
+    EXPECT_TRUE(model.isLvlLow());
+
+    model.setLvlLow(false);
+    const SC_TASK_INFO longer{.accept_tasks = {story, branch, task(DAILY, {.event = TaskTarget::Collect})}};
+    receive(longer);
+    EXPECT_EQ(pointed.size(), 1U);
+    EXPECT_TRUE(model.isLvlLow() && model.getBranchGuide());
+    receive(longer);
+    EXPECT_EQ(pointed.size(), 1U);
+
+    // Once the story can go on, the trace is pointed back at it.
+    const Heard<Event::showDoMainTaskGuide> pointedBack;
+    receive(SC_TASK_INFO{.accept_tasks = {task(20010, {.event = TaskTarget::KillMonster, .id = 2088, .value = 1})}});
+    EXPECT_EQ(pointedBack.size(), 1U);
+    EXPECT_FALSE(model.isLvlLow() || model.getBranchGuide());
+}
+
 TEST_F(Tasks, TasksThatAllWaitForALevelDoNotSendThePlayerInCircles) {
     const TaskContentEntry level{.event = TaskTarget::UpGrade, .value = 99};
     receive(SC_TASK_INFO{.accept_tasks = {task(STORY, level), task(BRANCH, level), task(BOUNTY, level)}});
