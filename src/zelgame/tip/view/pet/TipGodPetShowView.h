@@ -2,9 +2,12 @@
 // the exclusive god xinfa's multiplier and its fate attributes.
 #pragma once
 
+#include <vector>
+
 #include "core/mvc/BaseView.h"
 #include "layout/GodPetShowTips.h"
 
+struct AttrEntry;
 struct PetShowKind;
 
 class TipGodPetShowView : public View<layout::GodPetShowTips> {

@@ -2,6 +2,7 @@
 
 #include "core/ui/UIUtil.h"
 #include "core/utils/Lang.h"
+#include "core/utils/SkillDes.h"
 #include "schema/item_data.h"
 #include "schema/pet_cfg.h"
 #include "schema/player_combi_data.h"

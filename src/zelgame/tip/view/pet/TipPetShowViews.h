@@ -4,11 +4,13 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/mvc/BaseView.h"
 #include "layout/ShowTipsPet.h"
 #include "layout/ShowTipsPetSp.h"
 
+struct AttrEntry;
 struct PetShowKind;
 
 /// Opened with a card, or with a chip and the collect flag; a return to the manual closes into it.
