@@ -100,6 +100,11 @@ void GodPetTaskView::onCreate() {
 
 void GodPetTaskView::active(bool isHandIn) {
     _isHandIn = isHandIn;
+    const auto pet = ConfigManager::getPetCfg(taskGodPetTid());
+    if (const auto figure = pet && !pet->model.empty() ? UIUtil::findEffect(_ui.figure, pet->model.front()) : nullptr) {
+        figure->setLooping(true);
+        figure->play();
+    }
     GuideController::get().setGuideState(false);
     redraw();
 }
