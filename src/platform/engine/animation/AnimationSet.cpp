@@ -36,7 +36,7 @@ void AnimationSet::reload() {
         for (auto& [path, sprite] : *files) {
             if (sprite) continue;
             sprite = CSprite::read(disk, path);
-            if (sprite && decodes) sprite->picture->decode();
+            if (sprite && decodes) sprite->decodeFrames();
         }
     };
     // The files are taken out here, so that no worker is the last to hold a texture.
@@ -62,7 +62,8 @@ void AnimationSet::cut(const AnimationSource& source, const std::vector<Ptr<cons
     std::vector<AnimationFrame> frames;
     for (const auto sprite : sprites) {
         for (const auto& frame : sprite->frames) {
-            frames.push_back({sprite->picture, frame.source, frame.target, source.header, countOf(frames) + 1});
+            frames.push_back(
+                {frame.picture, frame.picture->getRect(), frame.target, source.header, countOf(frames) + 1});
         }
     }
     int index = source.firstIndex;

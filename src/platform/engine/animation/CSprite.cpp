@@ -1,12 +1,33 @@
 #include "platform/engine/animation/CSprite.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
 #include "platform/base/FileSystem.h"
+#include "platform/base/Guard.h"
 #include "platform/base/Log.h"
+#include "platform/base/Numbers.h"
 
 namespace engine {
+
+/// The frames of one picture, which are cut from it all at once.
+struct CSprite::Sheet {
+    Texture::Decoder decodeWhole;
+    std::vector<std::pair<std::weak_ptr<Texture>, Rect>> frames;
+
+    static Image cut(const Image& whole, const Rect& source) {
+        return whole.cropped(toInt(source.x), toInt(source.y), toInt(source.width), toInt(source.height));
+    }
+
+    /// Every frame that is still to be drawn gets its pixels, since the decoding was the costly part.
+    void provideAll(const Image& whole) const {
+        for (const auto& [frame, source] : frames) {
+            if (const auto picture = frame.lock()) picture->provide(cut(whole, source));
+        }
+    }
+};
+
 namespace {
 
 constexpr std::string_view CSPRITE_MAGIC = "CSPR";
@@ -42,6 +63,28 @@ std::optional<std::vector<CSprite::Frame>> takeFrameTable(std::string_view& byte
     return frames;
 }
 
+/// A frame of several on a picture gets a texture of its own.
+void giveFramesTheirPictures(CSprite& sprite) {
+    if (sprite.frames.size() == 1 && sprite.frames.front().source == sprite.picture->getRect()) {
+        sprite.frames.front().picture = sprite.picture;
+        return;
+    }
+    if (sprite.frames.empty()) return;
+    const auto sheet = std::make_shared<CSprite::Sheet>(CSprite::Sheet{sprite.decodePicture, {}});
+    for (auto& frame : sprite.frames) {
+        const auto cutOwn = [sheet, source = frame.source]() -> std::optional<Image> {
+            const auto whole = sheet->decodeWhole();
+            if (!whole) return std::nullopt;
+            sheet->provideAll(*whole);
+            return CSprite::Sheet::cut(*whole, source);
+        };
+        frame.picture = makeShared<Texture>(sprite.picture->getName(),
+                                            PixelSize{toInt(frame.source.width), toInt(frame.source.height)}, cutOwn);
+        sheet->frames.emplace_back(frame.picture.shared(), frame.source);
+    }
+    sprite.sheet = sheet;
+}
+
 Shared<CSprite> parseCSprite(const FileSystem& files, const std::string& path, std::string_view file) {
     std::string_view picture = file;
     auto frames = takeFrameTable(picture);
@@ -52,12 +95,14 @@ Shared<CSprite> parseCSprite(const FileSystem& files, const std::string& path, s
         if (!whole.contains({frame.source.right(), frame.source.top()})) return nullptr;
     }
 
-    const auto decode = [files, path, start = file.size() - picture.size()]() -> std::optional<Image> {
+    const Texture::Decoder decode = [files, path, start = file.size() - picture.size()]() -> std::optional<Image> {
         const auto again = files.read(path);
         if (!again || again->size() < start) return std::nullopt;
         return Image::decode(std::string_view(*again).substr(start));
     };
-    return makeShared<CSprite>(CSprite{makeShared<Texture>(path, *size, decode), std::move(*frames)});
+    auto sprite = makeShared<CSprite>(CSprite{makeShared<Texture>(path, *size, decode), std::move(*frames), decode});
+    giveFramesTheirPictures(*sprite);
+    return sprite;
 }
 
 }  // namespace
@@ -66,6 +111,23 @@ Shared<CSprite> CSprite::read(const FileSystem& files, const std::string& path) 
     auto sprite = parseCSprite(files, path, files.read(path).value_or(""));
     if (!sprite) log_error_once("cannot read the animation {}", path);
     return sprite;
+}
+
+void CSprite::decodeFrames() const {
+    if (!sheet) return picture->decode();
+    std::optional<Image> whole;
+    guarded([&] { whole = decodePicture(); });
+    if (whole) sheet->provideAll(*whole);
+}
+
+bool CSprite::isShown() const {
+    const auto isHeldElsewhere = [](const Shared<Texture>& texture, long ownReferences) {
+        return texture.shared().use_count() > ownReferences;
+    };
+    const bool sharesPicture = !frames.empty() && frames.front().picture == picture;
+    return isHeldElsewhere(picture, sharesPicture ? 2 : 1) || std::ranges::any_of(frames, [&](const Frame& frame) {
+               return frame.picture != picture && isHeldElsewhere(frame.picture, 1);
+           });
 }
 
 }  // namespace engine

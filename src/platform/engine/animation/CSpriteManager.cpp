@@ -7,7 +7,7 @@
 namespace engine {
 
 bool CSpriteManager::Entry::isUnused() const {
-    return !isReserved && sprite.shared().use_count() == 1 && sprite->picture.shared().use_count() == 1;
+    return !isReserved && sprite.shared().use_count() == 1 && !sprite->isShown();
 }
 
 CSpriteManager& CSpriteManager::get() {
@@ -36,7 +36,7 @@ void CSpriteManager::loadAsync(const std::string& path, int priority, Callback<v
     const auto work = [result, path, files = _director.files(), decodes = _director.loader().hasWorkers()] {
         if (*result) return;
         *result = CSprite::read(files, path);
-        if (*result && decodes) (*result)->picture->decode();
+        if (*result && decodes) (*result)->decodeFrames();
     };
     _director.loader().submit(priority, work,
                               {this, [this, result, path, onLoaded] { onLoaded(keep(path, std::move(*result))); }});

@@ -47,7 +47,7 @@ std::unique_ptr<Texture::Placement> Atlas::placeShared(PixelSize padded) {
             return std::make_unique<Texture::Placement>(page, *room, ATLAS_MARGIN);
         }
     }
-    const auto page = std::make_shared<TexturePage>(PixelSize{PAGE_SIDE, PAGE_SIDE});
+    const auto page = std::make_shared<TexturePage>(PAGE_SIZE);
     _pages.push_back(page);
     return std::make_unique<Texture::Placement>(page, page->packer.allocate(padded).value(), ATLAS_MARGIN);
 }
@@ -55,8 +55,8 @@ std::unique_ptr<Texture::Placement> Atlas::placeShared(PixelSize padded) {
 const Texture::Placement& Atlas::place(Texture& texture) {
     texture.decode();
     const PixelSize padded{texture.getWidth() + 2 * ATLAS_MARGIN, texture.getHeight() + 2 * ATLAS_MARGIN};
-    const bool isShared =
-        std::max(padded.width, padded.height) <= PAGE_SIDE && padded.width * padded.height <= PAGE_SIDE * PAGE_SIDE / 3;
+    const bool isShared = padded.width <= PAGE_SIZE.width && padded.height <= PAGE_SIZE.height &&
+                          padded.width * padded.height <= PAGE_SIZE.width * PAGE_SIZE.height / 3;
     texture._placement = isShared ? placeShared(padded) : placeAlone(texture._size);
 
     const Texture::Placement& placement = *texture._placement;

@@ -47,8 +47,8 @@ struct Texture::Placement {
 
 class Atlas {
 public:
-    /// Large enough for all the figures of a crowd to lie on the pages of one draw call.
-    static constexpr int PAGE_SIDE = 4096;
+    /// The pages of one draw call hold the figures of a crowd, and a page that is only begun wastes little.
+    static constexpr PixelSize PAGE_SIZE{4096, 2048};
 
     /// Decodes and places the texture when it is asked for the first time.
     const Texture::Placement& locate(Texture& texture) {

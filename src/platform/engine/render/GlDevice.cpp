@@ -5,6 +5,9 @@
 #include <cstddef>
 
 #include <GLES2/gl2.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/base/Guard.h"
 #include "platform/base/Numbers.h"
@@ -15,6 +18,8 @@ namespace {
 
 constexpr std::array<GLushort, 6> QUAD_INDEXES{0, 1, 2, 0, 2, 3};
 constexpr GLuint ALL_STENCIL_BITS = 0xff;
+/// After this much, the pictures that were let go leave holes in the heap that are worth giving back.
+constexpr std::size_t LARGE_UPLOAD_BYTES = 1 << 20;
 
 void bindNewBuffer(GLenum target) {
     GLuint buffer = 0;
@@ -77,6 +82,13 @@ void applyStencil(const StencilUse& stencil) {
     }
 }
 
+/// Pictures are decoded and let go in many sizes, and the allocator keeps what they took unless asked.
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 void clearFrame(const Color& color) {
     glDisable(GL_SCISSOR_TEST);
     applyStencil({});
@@ -120,17 +132,20 @@ void GlDevice::draw(const DrawList& list, PixelSize target, const Color& clearCo
     glViewport(0, 0, target.width, target.height);
     clearFrame(clearColor);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(list.quads) * sizeof(DeviceQuad), list.quads.data(), GL_STREAM_DRAW);
+    std::size_t uploadedBytes = 0;
     for (const Batch& batch : list.batches) {
         setClip(batch.clip, list.viewSize);
         applyStencil(batch.stencil);
         if (batch.quadCount == 0) continue;
-        for (std::size_t unit = 0; unit < batch.pages.size(); ++unit) bindPage(*batch.pages[unit], unit);
+        for (std::size_t unit = 0; unit < batch.pages.size(); ++unit)
+            uploadedBytes += bindPage(*batch.pages[unit], unit);
         applyBlend(batch.blend);
         _programs.use(batch, list.viewSize, files);
         pointAtQuads(batch.firstQuad);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * QUAD_INDEXES.size()), GL_UNSIGNED_SHORT,
                        nullptr);
     }
+    if (uploadedBytes >= LARGE_UPLOAD_BYTES) returnFreedMemory();
 }
 
 void GlDevice::setClip(const Rect& clip, Size viewSize) const {
@@ -141,15 +156,18 @@ void GlDevice::setClip(const Rect& clip, Size viewSize) const {
     glScissor(column(clip.x), row(clip.y), column(clip.right()) - column(clip.x), row(clip.top()) - row(clip.y));
 }
 
-void GlDevice::bindPage(TexturePage& page, std::size_t unit) {
+std::size_t GlDevice::bindPage(TexturePage& page, std::size_t unit) {
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     if (!page.deviceName) createTexture(page);
     glBindTexture(GL_TEXTURE_2D, *page.deviceName);
+    std::size_t bytes = 0;
     for (const auto& [x, y, image] : page.uploads) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         image.pixels.data());
+        bytes += image.pixels.size() * sizeof(Pixel);
     }
     page.uploads.clear();
+    return bytes;
 }
 
 void GlDevice::createTexture(TexturePage& page) {

@@ -20,7 +20,8 @@ public:
 
 private:
     void resizeOwnBuffer();
-    void bindPage(TexturePage& page, std::size_t unit);
+    /// Gives the bytes that it uploaded.
+    std::size_t bindPage(TexturePage& page, std::size_t unit);
     void createTexture(TexturePage& page);
     void setClip(const Rect& clip, Size viewSize) const;
 

@@ -113,6 +113,12 @@ Color Image::colorAt(int x, int y) const {
     return Color::rgb(withoutAlpha(r, a), withoutAlpha(g, a), withoutAlpha(b, a), a);
 }
 
+Image Image::cropped(int x, int y, int wide, int high) const {
+    Image part(wide, high);
+    part.paste(*this, -x, -y);
+    return part;
+}
+
 void Image::paste(const Image& other, int x, int y) {
     const int left = std::max(x, 0);
     const int columns = std::min(x + other.width, width) - left;

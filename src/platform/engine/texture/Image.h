@@ -51,6 +51,8 @@ struct Image {
     const Pixel& at(int x, int y) const;
     /// Not premultiplied; clear outside the image.
     Color colorAt(int x, int y) const;
+    /// The part with its top left corner at (x, y); what lies outside this image is clear.
+    Image cropped(int x, int y, int wide, int high) const;
     /// Copies another image in with its top left corner at (x, y); what falls outside is cut off.
     void paste(const Image& other, int x, int y);
     /// Makes the folders on the way.

@@ -41,6 +41,10 @@ void Texture::decode() {
     _isPlaceholder = true;
 }
 
+void Texture::provide(Image image) {
+    if (!_image && !_placement && !_isCanvas && image.size() == _size) _image = std::move(image);
+}
+
 Color Texture::getPixel(int x, int y) {
     decode();
     return _image ? _image->colorAt(x, y) : Color::clear();

@@ -40,6 +40,8 @@ public:
 
     /// Decodes now what would be decoded at the first draw. A worker may call it before it hands the texture over.
     void decode();
+    /// Takes pixels that were decoded with others, so that the decoder need not run. Ignored once decoded or drawn.
+    void provide(Image image);
     /// From the top left corner; clear outside, and on a canvas.
     Color getPixel(int x, int y);
     /// Replaces part of a canvas; (x, y) is the part's top left corner.

@@ -57,6 +57,33 @@ TEST_F(Animation, FramesGoOnAcrossSplitFiles) {
     EXPECT_DOUBLE_EQ(second->getDuration(), 0.3);
 }
 
+TEST_F(Animation, EachFrameOfAPictureIsATextureOfItsOwnAndAStillPictureIsItsOwnFrame) {
+    constexpr Pixel RED{255, 0, 0, 255};
+    constexpr Pixel BLUE{0, 0, 255, 255};
+    Image sheet(16, 8, RED);
+    sheet.paste(Image(8, 8, BLUE), 8, 0);
+    ASSERT_TRUE(sheet.savePng(writable.path() + "sheet.png"));
+    std::string bytes{'C', 'S', 'P', 'R', 1, 0, 0, 0, 2, 0, 0, 0};
+    for (const char x : {0, 8}) bytes += {x, 0, 0, 0, 8, 0, 8, 0, 0, 0, 0, 0};
+    writeAsset("b/1.csprite", bytes + readFile(writable.path() + "sheet.png").value());
+    writeAsset("b/2.csprite", fileOf(1));
+
+    const auto sprite = CSprite::read(files, "b/1.csprite");
+    ASSERT_TRUE(sprite);
+    sprite->decodeFrames();
+    const auto& frames = sprite->frames;
+    ASSERT_EQ(frames.size(), 2);
+    for (const auto& [frame, colour] :
+         {std::pair{frames[0], Color::rgb(255, 0, 0)}, {frames[1], Color::rgb(0, 0, 255)}}) {
+        EXPECT_NE(frame.picture, sprite->picture);
+        EXPECT_EQ(frame.picture->getSize(), Size(8, 8));
+        for (const int corner : {0, 7}) EXPECT_EQ(frame.picture->getPixel(corner, corner), colour);
+    }
+    const auto still = CSprite::read(files, "b/2.csprite");
+    ASSERT_TRUE(still);
+    EXPECT_EQ(still->frames.at(0).picture, still->picture);
+}
+
 TEST_F(Animation, ModelSetsAreIndexedByActionAndMergeByDirection) {
     ModelSetBuilder builder;
     builder.addAction(3, {{"a/1.csprite"}, 5, {{1, 1}, {2, 3}}, 0.1});

@@ -151,7 +151,7 @@ TEST_F(RenderTest, ManyTexturesShareOneDrawCallAndWhatIsOffScreenIsNotEvenDecode
         // Every twentieth is too wide to share a page.
         const auto red = static_cast<std::uint8_t>(index * 2);
         const auto node =
-            sprite(scene, {index % 20 == 0 ? Atlas::PAGE_SIDE : 30, 8, {red, 0, 0, 255}}, {index, 0, 1, 10});
+            sprite(scene, {index % 20 == 0 ? Atlas::PAGE_SIZE.width : 30, 8, {red, 0, 0, 255}}, {index, 0, 1, 10});
         node->setBlendMode(index % 2 == 0 ? BlendMode::Normal : BlendMode::Additive);
         probes.push_back({index, 5, static_cast<std::uint32_t>(red << 16)});
     }
