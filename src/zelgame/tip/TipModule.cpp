@@ -19,6 +19,8 @@
 #include "zelgame/tip/view/detail/TipItemView.h"
 #include "zelgame/tip/view/detail/TipLvUpViews.h"
 #include "zelgame/tip/view/detail/TipSkillView.h"
+#include "zelgame/tip/view/pet/TipArtifactViews.h"
+#include "zelgame/tip/view/pet/TipAwakenEquipView.h"
 #include "zelgame/tip/view/pet/TipEffectViews.h"
 #include "zelgame/tip/view/pet/TipGodPetShowView.h"
 #include "zelgame/tip/view/pet/TipGodXFView.h"
@@ -69,6 +71,8 @@ void definePetTips(ModuleRow& row) {
     // In the container.
     row.view<TipEffectView>();
     row.view<TipXFView>();
+    row.view<TipAwakenEquipView>();
+    row.view<TipArtifactView>();
 
     const ViewListEntry card{.style = MODAL, .order = UI_ORDER_TIP, .touchClose = true};
     row.view<TipPetView>(card);
@@ -77,6 +81,7 @@ void definePetTips(ModuleRow& row) {
     row.view<TipSeniorPetShowView>(card);
     row.view<TipGodPetShowView>(card);
     row.view<TipGodXFView>(card);
+    row.view<TipArtifactListView>({.style = MODAL, .order = UI_ORDER_TIP});
     row.view<TipsBeautyHeartItemView>({.style = PROP, .order = UI_ORDER_TIP, .touchClose = true});
 }
 

@@ -97,12 +97,14 @@ TEST_F(PetShowTips, AnOwnedPetsTipListsEachSkillWithItsDescription) {
     PetRecord record = pet("a", FIGHTING, 3, 20);
     record.tid = 103;
     record.name = "红绫";
+    record.dress = 4120;
     record.apti = 18;
     record.intimacy = 6500;
     record.attr_list = {{AttributeConsts::PET_FIGHT, 2460}};
     record.skills = {talent(3103, 2), talent(3101)};
     receive(SC_PET_LIST{{record}});
     game().ui().open("TipPetView", nullptr, {pets().getPetInfo("a")});
+    advance(500ms);
     inspect("TipPetView");
     EXPECT_TRUE(isVisible("skill3103"));
     EXPECT_TRUE(isVisible("effect3103"));

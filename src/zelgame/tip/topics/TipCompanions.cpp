@@ -6,6 +6,8 @@
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/tip/TipController.h"
 #include "zelgame/tip/view/detail/TipHudView.h"
+#include "zelgame/tip/view/pet/TipArtifactViews.h"
+#include "zelgame/tip/view/pet/TipAwakenEquipView.h"
 #include "zelgame/tip/view/pet/TipEffectViews.h"
 #include "zelgame/tip/view/pet/TipGodPetShowView.h"
 #include "zelgame/tip/view/pet/TipGodXFView.h"
@@ -106,4 +108,16 @@ Ptr<TipXFView> TipCompanions::showPetSkillTips(int skillId, int level, const std
 Ptr<TipGodXFView> TipCompanions::showGodPetSkillTips(const Shared<PetSkillVo>& skill, const Shared<PetInfoVo>& pet,
                                                      bool viewOnly) {
     return game().ui().open<TipGodXFView>(skill, pet, viewOnly);
+}
+
+Ptr<BaseView> TipCompanions::showPetAwakenTips(int tid, const Shared<PetInfoVo>& pet) {
+    return TipHudView::host<TipAwakenEquipView>(tid, pet);
+}
+
+Ptr<BaseView> TipCompanions::showPetArtifact(int artifactId, bool isGet, bool isShowUpBtn) {
+    return TipHudView::host<TipArtifactView>(artifactId, isGet, isShowUpBtn);
+}
+
+void TipCompanions::showPetArtifactList() {
+    openUnlessOpen<TipArtifactListView>();
 }

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/base/Callback.h"
-#include "platform/base/NotYetBuilt.h"
 #include "platform/base/Ptr.h"
 #include "zelgame/tip/view/pet/PetSkillTipOptions.h"
 
@@ -32,13 +31,12 @@ public:
     /// `viewOnly` for the god pet windows, which only inform.
     Ptr<TipGodXFView> showGodPetSkillTips(const Shared<PetSkillVo>& skill, const Shared<PetInfoVo>& pet,
                                           bool viewOnly = false);
-    Ptr<BaseView> showPetAwakenTips(int /*tid*/, const Shared<PetInfoVo>& /*pet*/ = {}) { return notYetBuilt(nullptr); }
-    Ptr<BaseView> showPetArtifact(int /*artifactId*/, bool /*withWays*/, bool /*withButtons*/) {
-        return notYetBuilt(nullptr);
-    }
+    /// With a pet, the piece can be put on it or composed for it.
+    Ptr<BaseView> showPetAwakenTips(int tid, const Shared<PetInfoVo>& pet = {});
+    Ptr<BaseView> showPetArtifact(int artifactId, bool isGet, bool isShowUpBtn);
     void openBeautyHeartTips(int tid);
     void showGodPetWithPetTid(int petTid);
-    void showPetArtifactList() { notYetBuilt(); }
+    void showPetArtifactList();
 
     // Popups that close themselves; one that shows takes the new values.
     void showPetFitSuccess(const std::vector<AttrEntry>& attrs, std::int64_t playerFight, std::int64_t playerGain);

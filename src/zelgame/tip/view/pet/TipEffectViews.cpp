@@ -13,17 +13,23 @@
 #include "texts/itemtips.h"
 #include "texts/pettips.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/common/UIModels.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetGiftCfg.h"
 #include "zelgame/pet/model/vo/PetInfoVo.h"
 #include "zelgame/props/model/constData/PropsDefine.h"
+#include "zelgame/scene/view/WindowModel.h"
 #include "zelgame/tip/view/pet/PetShowPage.h"
 
 namespace {
 
 constexpr const char* ATTRIBUTE_GREEN = "#37ff9f";
+/// Where an outfit stands, above the bottom of its area.
+constexpr float OUTFIT_FEET = 90;
+/// Scene models are drawn small for the map.
+constexpr float OUTFIT_SCALE = 2;
 
 std::string getWayLine(const std::string& ways) {
     return fmt::format("<font align='center'>通过<font color = '{}'>{}</font>获得</font>", ATTRIBUTE_GREEN, ways);
@@ -125,11 +131,7 @@ void TipPetView::active(const Shared<PetInfoVo>& pet) {
     const auto& ui = _ui.wt1;
     PetShowPage::begin(_ui);
     const int quality = pet->getQuality();
-    // A record without an outfit wears its kind's first.
-    const int dress = pet->getDress() > 0          ? pet->getDress()
-                      : pet->getModelIds().empty() ? 0
-                                                   : pet->getModelIds().front();
-    if (dress > 0) PetShowPage::showFigure(_ui, _figure, dress);
+    showOutfit(*pet);
     PetShowPage::showName(_ui, pet->getName(), quality);
     const auto card = ConfigManager::getItemData(pet->getTid());
     ui.labGetWay->setText(card && !card->getdes.empty() ? getWayLine(card->getdes) : "");
@@ -172,8 +174,23 @@ void TipPetView::addSkills(const PetInfoVo& pet) {
     }
 }
 
+void TipPetView::showOutfit(const PetInfoVo& pet) {
+    PetShowPage::clearFigure(_figure);
+    UIModels::removeModelInUI(_outfit);
+    _outfit = {};
+    if (pet.getDress() > 0 && ConfigManager::getPetDressTransferWeaponType(pet.getDress())) {
+        const auto area = _ui.wt1.modelArea;
+        _outfit = UIModels::addModelInWidget(area, pet.getDress(), {area->getWidth() / 2, OUTFIT_FEET}, OUTFIT_SCALE);
+    } else if (!pet.getModelIds().empty()) {
+        // A record without an outfit wears its kind's.
+        PetShowPage::showFigure(_ui, _figure, pet.getModelIds().front());
+    }
+}
+
 void TipPetView::deactive() {
     PetShowPage::clearFigure(_figure);
+    UIModels::removeModelInUI(_outfit);
+    _outfit = {};
 }
 
 void TipPetChipView::bindAllEvents() {

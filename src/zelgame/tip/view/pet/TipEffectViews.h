@@ -6,6 +6,7 @@
 #include "layout/ShowTips.h"
 
 class PetInfoVo;
+class WindowModel;
 struct ItemDataRow;
 
 /// Lives in the tip container, which refills it with `resetData`.
@@ -43,8 +44,10 @@ private:
     void bindAllEvents() override;
     void addGift(const PetInfoVo& pet);
     void addSkills(const PetInfoVo& pet);
+    void showOutfit(const PetInfoVo& pet);
 
     Weak<zel::Widget> _figure;
+    Weak<WindowModel> _outfit;
 };
 
 /// The pet that a chip composes into, and how many chips that takes.
