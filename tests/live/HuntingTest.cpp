@@ -1,9 +1,13 @@
+#include <vector>
+
 #include "live/support/Playing.h"
+#include "schema/monster.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/hud/HudEvents.h"
 #include "zelgame/hud/view/HudView.h"
 #include "zelgame/relive/view/ReliveView.h"
 #include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/model/vo/MonsterVo.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 
@@ -40,6 +44,24 @@ TEST_F(Hunting, OneWhomTheBossKillsRevivesAtTheEntry) {
     advanceUntil([] { return !MainPlayerStateUtil::getPlayerIsDied(); });
     EXPECT_EQ(MainPlayData::get().hp, MainPlayData::get().max_hp);
     EXPECT_TRUE(MainPlayerStateUtil::getPlayerIsHooking());
+}
+
+TEST_F(Hunting, APatchOfOreStandsApartSoThatEachNameCanBeRead) {
+    constexpr int ORE = 3002;
+    constexpr float NAME_PLATE_WIDTH = 140;
+    gm("map 102 3300 1500");
+    std::vector<engine::Vec2> ores;
+    advanceUntil([&] {
+        ores.clear();
+        for (const auto& monster : SceneController::getAllMonstersVo()) {
+            if (monster->getConfig() && monster->getConfig()->id == ORE) ores.push_back(monster->getPosition());
+        }
+        return isReadyOn(102) && ores.size() >= 5;
+    });
+    for (std::size_t one = 0; one < ores.size(); ++one) {
+        for (std::size_t other = one + 1; other < ores.size(); ++other)
+            EXPECT_GE(ores[one].distance(ores[other]), NAME_PLATE_WIDTH - 1);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "devserver/topics/world/Monsters.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/Combat.h"
 #include "schema/monster.h"
@@ -20,6 +23,9 @@ constexpr double WANDER_CHANCE = 0.04;
 constexpr double BOSS_SKILL_CHANCE = 0.4;
 constexpr float MONSTER_SPEED = 150;
 constexpr float PACK_RADIUS = 170;
+// So far apart, the name plates of a pack do not cover each other.
+constexpr float PACK_SPACING = 140;
+constexpr int SPACING_TRIES = 12;
 constexpr float NOTICE_RANGE = 150;
 constexpr float STRIKE_RANGE = 110;
 constexpr float LEASH = 650;
@@ -54,8 +60,25 @@ Monsters::Monsters(Server& server) : Topic(server), _world(server.topic<World>()
 }
 
 void Monsters::spawnPack(int mapId, int templateId, Vec2 center, int count) {
-    spawn(mapId, templateId, center);
-    while (--count > 0) spawn(mapId, templateId, _world.randomPointNear(mapId, center, PACK_RADIUS));
+    std::vector<Vec2> homes{center};
+    while (std::ssize(homes) < count) homes.push_back(spacedPointNear(mapId, center, homes));
+    for (const Vec2 home : homes) spawn(mapId, templateId, home);
+}
+
+Vec2 Monsters::spacedPointNear(int mapId, Vec2 center, const std::vector<Vec2>& taken) {
+    Vec2 best = center;
+    float widestGap = -1;
+    for (int tries = 0; tries < SPACING_TRIES; ++tries) {
+        const Vec2 point = _world.randomPointNear(mapId, center, PACK_RADIUS);
+        float gap = std::numeric_limits<float>::max();
+        for (const Vec2 home : taken) gap = std::min(gap, point.distance(home));
+        if (gap >= PACK_SPACING) return point;
+        if (gap > widestGap) {
+            best = point;
+            widestGap = gap;
+        }
+    }
+    return best;
 }
 
 void Monsters::spawn(int mapId, int templateId, Vec2 home) {

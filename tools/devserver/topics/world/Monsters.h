@@ -1,6 +1,8 @@
 // The monsters and gatherable things of the scene table's points: they wander, chase, strike and come back.
 #pragma once
 
+#include <vector>
+
 #include "devserver/topics/world/World.h"
 
 namespace dev {
@@ -13,6 +15,8 @@ public:
 
 private:
     void spawnPack(int mapId, int templateId, Vec2 center, int count);
+    /// A walkable home near the centre, apart from those taken where the ground allows.
+    Vec2 spacedPointNear(int mapId, Vec2 center, const std::vector<Vec2>& taken);
     void spawn(int mapId, int templateId, Vec2 home);
     void onGone(Actor& monster);
     void onKilled(Session& session, Actor& monster);
