@@ -72,6 +72,8 @@ TEST_F(PetShowTips, TheNormalWindowShowsTheKindsRangesAndTheFirstTwoGains) {
     EXPECT_EQ(textOf("fightBlock/labFight"), "1400");
     EXPECT_TRUE(showsText("(每级提升5.5-7.5)"));
     EXPECT_FALSE(isVisible("labCollect"));
+    click("btnHelp");
+    EXPECT_TRUE(showsText("属性说明"));
 }
 
 TEST_F(PetShowTips, AChipShowsThePetOfItsCardAndTheChipsItTakes) {

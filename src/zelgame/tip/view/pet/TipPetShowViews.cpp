@@ -72,8 +72,11 @@ template class PetShowWindow<layout::ShowTipsPetSp>;
 
 void TipNormalPetShowView::bindAllEvents() {
     PetShowWindow::bindAllEvents();
-    const auto button = _ui.scroll.base.fightBlock.btnHelp;
-    bindEvent(button, [button] { PetShowParts::showHelp(button); });
+    bindEvent(_ui.scroll.base.fightBlock.btnHelp, &TipNormalPetShowView::onTipsClick);
+}
+
+void TipNormalPetShowView::onTipsClick() {
+    PetShowParts::showHelp(_ui.scroll.base.fightBlock.btnHelp);
 }
 
 void TipNormalPetShowView::refreshPetView(int cardTid) {
@@ -112,8 +115,11 @@ void TipNormalPetShowView::addOwnSkill(const PetShowKind& kind) {
 
 void TipSeniorPetShowView::bindAllEvents() {
     PetShowWindow::bindAllEvents();
-    const auto button = _ui.scroll.base.fightBlock.btnHelp;
-    bindEvent(button, [button] { PetShowParts::showHelp(button, SENIOR_HELP_SHIFT); });
+    bindEvent(_ui.scroll.base.fightBlock.btnHelp, &TipSeniorPetShowView::onTipsClick);
+}
+
+void TipSeniorPetShowView::onTipsClick() {
+    PetShowParts::showHelp(_ui.scroll.base.fightBlock.btnHelp, SENIOR_HELP_SHIFT);
 }
 
 void TipSeniorPetShowView::refreshPetView(int cardTid) {

@@ -42,6 +42,8 @@ public:
 
 private:
     void bindAllEvents() override;
+    /// The help of the attributes.
+    void onTipsClick();
     void addOwnSkill(const PetShowKind& kind);
 };
 
@@ -53,6 +55,8 @@ public:
 
 private:
     void bindAllEvents() override;
+    /// The help of the attributes, to the left of the button.
+    void onTipsClick();
     void addSkillList(const PetShowKind& kind);
     void addHeading(const std::string& text);
     void addEntry(const std::string& text);
