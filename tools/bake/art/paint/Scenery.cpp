@@ -53,7 +53,7 @@ void drawPagoda(Canvas& canvas, Point foot, double height, Color color, Color la
     canvas.move(foot - Point{0, height * 0.9}).line(foot - Point{0, height * 1.12}).stroke(color, height * 0.015);
 }
 
-void drawSky(Canvas& canvas, Box box, const Mood& mood, Dice& dice) {
+void drawSky(Canvas& canvas, Box box, const Mood& mood, bool hasSun, Dice& dice) {
     canvas.rect(box).fill(
         Brush::vertical(box.part(0, 0, 1, 0.68), {mood.zenith, mood.zenith.mix(mood.horizon, 0.4), mood.horizon}));
     for (int i = 0; mood.starry && i < 140; ++i) {
@@ -61,7 +61,8 @@ void drawSky(Canvas& canvas, Box box, const Mood& mood, Dice& dice) {
         canvas.circle(at, dice.roll(0.4, 1.3)).fill(mood.light.alpha(0.6));
     }
     const Point sun = box.at(dice.roll(0.62, 0.82), 0.27);
-    canvas.glow(sun, box.h * 0.5, mood.light.alpha(0.4)).circle(sun, box.h * 0.075).fill(mood.light.alpha(0.92));
+    if (hasSun)
+        canvas.glow(sun, box.h * 0.5, mood.light.alpha(0.4)).circle(sun, box.h * 0.075).fill(mood.light.alpha(0.92));
     for (int i = 0; i < 14; ++i) {
         const Canvas::Scope scope(canvas);
         canvas.translate(dice.within(box.part(0, 0.08, 1, 0.42))).scale(dice.roll(5, 10), 1);
@@ -104,7 +105,7 @@ void paintBackdrop(const Stage& stage) {
     const Mood& mood = named(MOODS, layer.word(0, "dawn"), "mood");
     Dice dice(layer.integer("seed", 1));
     canvas.rect(box, layer.number("radius", 0)).clip();
-    drawSky(canvas, box, mood, dice);
+    drawSky(canvas, box, mood, layer.number("sun", 1) != 0, dice);
     for (int i = 0; i < RANGES; ++i) drawRange(canvas, box, mood, i / (RANGES - 1.0), i == 2, dice);
     for (int i = 0; i < 24; ++i) {
         const Point at = dice.within(box.part(0, 0.45, 1, 0.55));
