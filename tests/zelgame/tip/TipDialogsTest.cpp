@@ -37,9 +37,11 @@ TEST_F(Dialogs, OnlyTheLastCallersButtonsAnswerAndOnlyWhileItLives) {
 }
 
 TEST_F(Dialogs, TheCloseButtonAndAMapChangeGiveNoAnswer) {
-    tips().showConfirm("提示", "问题", note("sure"), note("cancel"), {.showClose = true});
+    tips().showConfirm("", "问题", note("sure"), note("cancel"), {.showClose = true});
+    EXPECT_FALSE(isVisible("title"));
     click("btnClose");
     tips().showConfirm("提示", "问题", note("sure"), note("cancel"));
+    EXPECT_TRUE(isVisible("title"));
     EXPECT_FALSE(isVisible("btnClose"));
     fireGlobalEvent(Event::MapChange{.mapId = player.map_id});
     EXPECT_FALSE(isOpen<TipDialogView>());

@@ -12,7 +12,10 @@ Ptr<zel::Widget> FramedView::getFrameWidget(std::string_view name) const {
 }
 
 void FramedView::setTitle(const std::string& title) {
-    getFrameWidget("dialogTitle").as<zel::Label>()->setText(title);
+    const auto plate = getFrameWidget("dialogTitle").as<zel::Label>();
+    plate->setText(title);
+    // An empty plate would read as a title that failed to load.
+    plate->setVisible(!title.empty());
 }
 
 void FramedView::hideOrShowCloseBtn(bool show) {

@@ -12,7 +12,11 @@ public:
 
     void active();
 
-    void setTitle(const std::string& text) { setMemberText("title", text); }
+    /// An empty title hides its plate, which would otherwise read as a title that failed to load.
+    void setTitle(const std::string& text) {
+        setMemberText("title", text);
+        setMemberVisible("title", !text.empty());
+    }
     void setContent2(const std::string& text);
     void setCountdownTime(int seconds, const std::optional<std::string>& suffix = {}, bool cancelAtZero = false,
                           bool inContent = false);
