@@ -38,8 +38,12 @@ void TipDressView::active(int tid, std::optional<int> level) {
     _ui.dressBadge->setVisible(isDress);
     _ui.labClass->setVisible(!isDress && level);
     _ui.labCompose->setVisible(isMaterial);
-    if (isDress) return showDress(item.getEffectParam(1).value());
-    if (isMaterial || item.getType() == BagDefine::ItemType::ChangeAppearance) showAppearance(item, level);
+    if (isDress) {
+        showDress(item.getEffectParam(1).value());
+    } else if (isMaterial || item.getType() == BagDefine::ItemType::ChangeAppearance) {
+        showAppearance(item, level);
+    }
+    _ui.labNoWay->setVisible(_ui.listWays->getItemCount() == 0);
 }
 
 void TipDressView::showDress(int dressId) {
