@@ -38,6 +38,8 @@ constexpr double FIGHT_ROLL_DELAY_SECONDS = 1;
 constexpr double FIGHT_TICK_SECONDS = 0.01;
 constexpr int FIGHT_TICKS = 5;
 constexpr double FIGHT_FIRST_SHARE = 0.1;
+/// Pushes the dot past the corner of the small VIP badge, so that it leaves the level readable.
+constexpr zel::Vec2 VIP_DOT_OFFSET{10, 8};
 
 }  // namespace
 
@@ -112,7 +114,7 @@ void HudTopLeftView::refreshHp() {
 void HudTopLeftView::refreshVip() {
     const VipModel& vip = VipController::getModel();
     _panel.btn_vip.lblVip->setText(fmt::format("v{}", vip.getVipLv()));
-    UIUtil::setRedDocVisible(_panel.btn_vip, vip.isRedOnFunc());
+    UIUtil::setRedDocVisible(_panel.btn_vip, vip.isRedOnFunc(), VIP_DOT_OFFSET.x, VIP_DOT_OFFSET.y);
 }
 
 void HudTopLeftView::refreshPkMode() {
