@@ -2,11 +2,13 @@
 #include "support/InMeadow.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/PlayerEvents.h"
+#include "zelgame/relive/ReliveController.h"
 #include "zelgame/scene/SceneControlEvents.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/model/SceneModel.h"
 #include "zelgame/scene/model/vo/MainPlayerVo.h"
 #include "zelgame/scene/subcontroller/DropController.h"
+#include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 
 namespace {
@@ -56,6 +58,16 @@ TEST_F(SceneControl, ReturningToTheLoginScreenCancelsAMapChange) {
     advance(3s);
     EXPECT_FALSE(SceneController::getSceneInfo());
     EXPECT_FALSE(GameData::get().getIsChangingMap());
+}
+
+TEST_F(SceneControl, ReturningToTheLoginScreenStopsAutoBattleAndDropsAnAskedRevival) {
+    ASSERT_TRUE(OnHookController::get().startOnHook());
+    ReliveController::get().reqPlayerRelive(0);
+    fireGlobalEvent(Event::BackLogin{});
+    game().doBackLogin();
+    advance(1s);
+    EXPECT_FALSE(OnHookController::get().getIsAutoBattle());
+    EXPECT_TRUE(sent<CS_PLAYER_RELIVE>().empty());
 }
 
 TEST_F(SceneControl, AnUnknownMapIsNotEntered) {
