@@ -1,9 +1,11 @@
 #include "core/GameScene.h"
+#include "core/utils/Lang.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "schema/equip_data.h"
 #include "support/Heard.h"
 #include "support/InGame.h"
+#include "texts/itemtips.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
@@ -57,6 +59,8 @@ TEST_F(ItemTips, EachKindOfItemGetsItsTipAndATouchOutsideClosesIt) {
         EXPECT_TRUE(game().ui().isOpened(tip));
         if (isOpen<TipDressView>()) inspect<TipDressView>(std::to_string(tid));
         if (isOpen<TipHudView>()) inspect<TipHudView>(std::to_string(tid));
+        // The orange sword rolled nothing: no heading stands over an empty part.
+        if (tid == 26010005) EXPECT_FALSE(showsText(lang(text::RandomAttributesTitle)));
         tap({20, 360});
         advance(100ms);
         EXPECT_FALSE(game().ui().isOpened(tip));

@@ -70,6 +70,12 @@ Row noAttributesHint(int quality) {
     return {Row::Greyed, quality == BagDefine::QUALITY_BLUE ? lang(text::BlueHasNoRandomAttributes) : ""};
 }
 
+/// Green and blue pieces say why they roll nothing; for the others the heading would stand over nothing, so it goes.
+void closeEmptyRandomPart(Rows& rows, int quality) {
+    if (Row hint = noAttributesHint(quality); !hint.left.empty()) return rows.push_back(std::move(hint));
+    if (!rows.empty() && rows.back().kind == Row::Heading) rows.pop_back();
+}
+
 void addRolledRows(Rows& rows, const PropsVo& piece, bool pairsAll) {
     std::vector<std::string> paired;
     for (const RandomAttr& attr : piece.getRandomAttrList()) {
@@ -83,7 +89,7 @@ void addRolledRows(Rows& rows, const PropsVo& piece, bool pairsAll) {
         }
     }
     addPairs(rows, paired);
-    if (piece.getRandomAttrList().empty()) rows.push_back(noAttributesHint(piece.getDefaultcolor()));
+    if (piece.getRandomAttrList().empty()) closeEmptyRandomPart(rows, piece.getDefaultcolor());
 }
 
 Rows rebornRows(const PropsVo& piece, Ptr<const PetInfoVo> pet, bool isCandidate) {
@@ -146,7 +152,7 @@ EquipTipContent plainTemplate(const PropsVo& item) {
         }
     }
     addPairs(rows, paired);
-    if (item.configData->destip.empty()) rows.push_back(noAttributesHint(item.getDefaultcolor()));
+    if (item.configData->destip.empty()) closeEmptyRandomPart(rows, item.getDefaultcolor());
     return {rows, std::to_string(fight), base.essence};
 }
 
