@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "core/net/Net.h"
 #include "core/ui/UIUtil.h"
 #include "core/utils/Lang.h"
