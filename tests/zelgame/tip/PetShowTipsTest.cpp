@@ -50,6 +50,18 @@ TEST_F(PetShowTips, ATitleShowsItsAttributesOnThePlayersFigureAndAgainAfterClosi
     EXPECT_EQ(widget<zel::ListView>("listNormal").getItemCount(), 4);
 }
 
+TEST_F(PetShowTips, ACardAfterATitleLeavesNoPlayerFigure) {
+    service().showTipsWithEffectByItemid(TITLE);
+    const auto figure = view<TipEffectView>().getRootWidget()->getChildByPath("modelArea/figure");
+    EXPECT_FALSE(figure->getWidgets().empty());
+    view<TipEffectView>().resetData(PURPLE_CARD);
+    advance(100ms);
+    inspect<TipHudView>("card");
+    EXPECT_TRUE(figure->getWidgets().empty());
+    EXPECT_TRUE(isVisible("petPage"));
+    EXPECT_EQ(textOf("labFight"), "2400");  // its base fight power and its own skill's
+}
+
 TEST_F(PetShowTips, ACardGoesToTheShowWindowOfItsQuality) {
     const std::tuple<int, const char*, const char*> cards[]{{GREEN_CARD, "TipNormalPetShowView", "green"},
                                                             {BLUE_CARD, "TipNormalPetShowView", "blue"},

@@ -116,7 +116,8 @@ void TipEffectView::showPetCard(const ItemDataRow& item) {
     PetShowPage::showName(_ui, item.name, item.defaultcolor);
     const PetCfgRow& pet = *petOfCard(item);
     if (!pet.model.empty()) PetShowPage::showFigure(_ui, _petFigure, pet.model.front());
-    ui.labGetWay->setText(getWayLine(item.getdes));
+    // A card without ways would read "通过获得".
+    ui.labGetWay->setText(item.getdes.empty() ? "" : getWayLine(item.getdes));
     PetShowPage::showKindNature(_ui, pet, item.defaultcolor);
     PetShowPage::addKindGift(_ui, pet, item.defaultcolor, true);
     const std::int64_t skillFight = PetShowPage::addKindSkill(_ui, pet, item.defaultcolor);
