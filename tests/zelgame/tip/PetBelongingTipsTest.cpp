@@ -41,6 +41,22 @@ TEST_F(PetBelongingTips, APetsPieceThatItCannotWearOffersItsComposition) {
     EXPECT_FALSE(isVisible("btnWear"));
 }
 
+TEST_F(PetBelongingTips, AFreePetIsAskedBeforeItWearsAPieceAndAFightingOneIsNot) {
+    stockBag(FEATHER, 1);
+    receive(SC_PET_LIST{{pet("a", FIGHTING, 3, 40), pet("b", FREE, 3, 40)}});
+    service().showPetAwakenTips(FEATHER, pets().getPetInfo("a"));
+    click("btnWear");
+    EXPECT_EQ(lastSent<CS_PUT_ON_EQUIP>(), (CS_PUT_ON_EQUIP{"a", 1}));
+    EXPECT_FALSE(isOpen<TipAwakenEquipView>());
+
+    clearSent();
+    service().showPetAwakenTips(FEATHER, pets().getPetInfo("b"));
+    click("btnWear");
+    EXPECT_TRUE(sent<CS_PUT_ON_EQUIP>().empty());
+    click("btn_sure");
+    EXPECT_EQ(lastSent<CS_PUT_ON_EQUIP>(), (CS_PUT_ON_EQUIP{"b", 1}));
+}
+
 TEST_F(PetBelongingTips, AMedalsStarsActivateItsHeadingsAndItsLevelIsRaisedByTheStarsRate) {
     receive(SC_PET_LIST{{pet("a", FIGHTING, 3, 40)}});
     receive(SC_PET_MEDAL_LIST{{{.medal_id = FIGHTING_SPORTS_MEDAL, .lv = 2, .star_lv = 2, .fight = 1300}}});
