@@ -60,7 +60,9 @@ TEST_F(ItemTips, EachKindOfItemGetsItsTipAndATouchOutsideClosesIt) {
         if (isOpen<TipDressView>()) inspect<TipDressView>(std::to_string(tid));
         if (isOpen<TipHudView>()) inspect<TipHudView>(std::to_string(tid));
         // The orange sword rolled nothing: no heading stands over an empty part.
-        if (tid == 26010005) EXPECT_FALSE(showsText(lang(text::RandomAttributesTitle)));
+        if (tid == 26010005) {
+            EXPECT_FALSE(showsText(lang(text::RandomAttributesTitle)));
+        }
         tap({20, 360});
         advance(100ms);
         EXPECT_FALSE(game().ui().isOpened(tip));
