@@ -105,12 +105,12 @@ TEST_F(MiniMap, AFarPointIsFlownToForGoldAndTheAnswerHoldsForTheDay) {
 }
 
 TEST_F(MiniMap, TheWorldMapLeadsToOpenRegionsOnly) {
-    const_cast<SceneRow&>(*ConfigManager::getScene(LAIR)).min_level = 31;
+    MainPlayData::get().level = 15;
     openMap();
     click("btnWorld");
     inspect<MiniMapView>("world");
     click("wtYingxinge/btn");
-    EXPECT_TRUE(isTold("31级"));
+    EXPECT_TRUE(isTold("20级"));
     click("wtQingyunge/btn");
     click("wtWujinxihai/btn");
     EXPECT_TRUE(hero().isIdleState());

@@ -10,9 +10,9 @@ namespace {
 
 class Relive : public InMeadow {
 protected:
-    void die(int secondsToWait = 0) {
+    void die(int secondsToWait = 0, const std::string& killer = "苏晚晴") {
         receive(SC_PLAYER_DEAD{.attacker_id = "2",
-                               .attacker_name = "<br/>苏晚晴",
+                               .attacker_name = killer,
                                .relive_time = GameData::get().getServerTime() + secondsToWait});
         advance(1200ms);
     }
@@ -28,7 +28,7 @@ protected:
 TEST_F(Relive, TheCountdownAsksForTheBirthPointAndTheRevivalClosesTheWindow) {
     die();
     inspect<ReliveView>();
-    EXPECT_EQ(widget<zel::RichLabel>("label_killtip").getPlainText(), "你被 <br/>苏晚晴 击败了");
+    EXPECT_EQ(widget<zel::RichLabel>("label_killtip").getPlainText(), "你被 苏晚晴 击败了");
     advance(14s);
     EXPECT_EQ(textOf("label_autorelive"), "1秒后回到出生点");
     advance(4s);
@@ -39,6 +39,11 @@ TEST_F(Relive, TheCountdownAsksForTheBirthPointAndTheRevivalClosesTheWindow) {
     EXPECT_FALSE(isOpen<ReliveView>());
     EXPECT_EQ(hero().getPosition(), engine::Vec2(480, 1800));
     EXPECT_FALSE(hero().isDiedState());
+}
+
+TEST_F(Relive, AKillersNameIsShownAsWrittenInsideTheColouredLine) {
+    die(0, "<br/>苏晚晴");
+    EXPECT_EQ(widget<zel::RichLabel>("label_killtip").getPlainText(), "你被 <br/>苏晚晴 击败了");
 }
 
 TEST_F(Relive, WithoutAPotionRevivingHereTakesGold) {
