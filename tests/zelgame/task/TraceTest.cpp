@@ -2,10 +2,12 @@
 #include "schema/task.h"
 #include "support/Heard.h"
 #include "support/InWorld.h"
+#include "zelgame/hud/view/HudView.h"
 #include "zelgame/task/TaskController.h"
 #include "zelgame/task/TaskEvents.h"
 #include "zelgame/task/model/TaskDefine.h"
 #include "zelgame/task/trace/HudGuideTaskView.h"
+#include "zelgame/tip/view/pet/TipPetShowViews.h"
 
 namespace {
 
@@ -62,6 +64,16 @@ TEST_F(Trace, TheGuidePanelShowsTheChapterAndDoesTheMainTask) {
     EXPECT_EQ(selected.size(), 1U);
     close<HudGuideTaskView>();
     EXPECT_TRUE(isVisible("task_list"));
+}
+
+TEST_F(Trace, ACollectedPetPromisesNoClaimThatNoWindowCanMake) {
+    receive(SC_TASK_INFO{.accept_tasks = {ring(40001, 3, 10)}});
+    ASSERT_EQ(textOf("proNum"), "100%");
+    EXPECT_FALSE(showsText("可领取")) << "the manual, where it is claimed, is not in the game";
+    inspect<HudView>("trace");
+
+    click("petNode");
+    EXPECT_TRUE(isOpen<TipNormalPetShowView>()) << "a tap still tells of the pet";
 }
 
 }  // namespace

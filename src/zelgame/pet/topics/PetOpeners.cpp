@@ -93,6 +93,10 @@ Ptr<BaseView> PetOpeners::openManualView(std::optional<int> petTid) {
     return manual;
 }
 
+bool PetOpeners::hasManualView() {
+    return game().ui().hasView("PetManualMasterView");
+}
+
 Ptr<BaseView> PetOpeners::openManualViewByTabId(int tab) {
     const auto manual = openPetWindow("PetManualMasterView");
     showManualTab(tab, {});

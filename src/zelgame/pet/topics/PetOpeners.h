@@ -33,6 +33,8 @@ public:
     void openPetAwakenByTid(std::optional<int> itemTid);
 
     Ptr<BaseView> openManualView(std::optional<int> petTid = {});
+    /// Whether the game has the manual, where a collected pet is claimed.
+    static bool hasManualView();
     Ptr<BaseView> openManualViewByTabId(int tab);
     void openPetSkillManualView(const ViewArg& argument = {});
     void openPetSkillManualSimulatorView();

@@ -58,11 +58,9 @@ void onCollectedPetClicked() {
     PetModel& pets = PetController::getModel();
     const auto pet = ConfigManager::getPetCfg(pets.getNowCollectingPetTid().value_or(0));
     if (!pet) return;
-    if (pets.getPetProgressByTid(pet->id) < 100) {
-        TipController::get().showTipsWithEffectByItemid(pet->item_id, "PetManualView");
-    } else {
-        PetController::get().openManualView(pet->id);
-    }
+    // Without the manual, the pet's tip still tells what it is and how it is won.
+    const bool isInManual = pets.getPetProgressByTid(pet->id) >= 100 && PetController::get().openManualView(pet->id);
+    if (!isInManual) TipController::get().showTipsWithEffectByItemid(pet->item_id, "PetManualView");
 }
 
 void openChainWindow(int funcId) {

@@ -106,7 +106,9 @@ void udpatePetTaskPanel(const PetRowUi& row, int petTid) {
     const auto skill = ConfigManager::getSkill(gift->skill);
     row.petSkill->setText(skill ? lang(text::PetSkillLabel, skill->name) : "");
 
-    const bool isClaimable = progress >= 100 && gift->is_pic_give != 0 && !pets.getPetIsActiveByTid(petTid);
+    // The claim is made in the manual; a row promises it only where the manual can be opened.
+    const bool isClaimable = progress >= 100 && gift->is_pic_give != 0 && !pets.getPetIsActiveByTid(petTid) &&
+                             PetController::hasManualView();
     row.getCondition->setText(
         progress < 100 ? gift->describe
                        : lang(isClaimable ? text::PetWaitsToBeClaimed : text::TaskGreenLine, gift->describe));
