@@ -167,8 +167,11 @@ TEST_F(MapObjects, EveryKindIsDrawn) {
                             .pos_y = toInt(near(0, -60).y),
                             .buff_id = 5001,
                             .effect_id = 60205});
-    for (int look = 0; look <= 8; ++look)
-        drop(std::to_string(look), near(-440.0F + 110.0F * static_cast<float>(look), -220), "0", look);
+    // Three rows of three, far enough apart for their names, below the hero and clear of the skill buttons.
+    for (int look = 0; look <= 8; ++look) {
+        const auto column = static_cast<float>(look % 3), row = static_cast<float>(look / 3);
+        drop(std::to_string(look), near(-200 + 160 * column, -70 - 80 * row), "0", look);
+    }
     advance(1s);
     screenshot("map-objects");
 }

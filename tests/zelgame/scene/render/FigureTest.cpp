@@ -255,7 +255,10 @@ TEST_F(Figures, APlayersPlateStacksItsLines) {
     boss.createParts<Parts::Warning>(1)->setZOrder(-1);
     RenderObjectsComponent& other = *monster(2001, {1150, 150}).getRo();
     other.createParts<Parts::Bubble>()->updateContent("咕噜咕噜");
-    other.createParts<Parts::Grave>()->refreshTime("00:12:30");
+    const auto grave = other.createParts<Parts::Grave>();
+    EXPECT_FALSE(grave->showsCountdown());
+    grave->refreshTime("00:12:30");
+    EXPECT_TRUE(grave->showsCountdown());
     other.getParts(Parts::Grave)->setOffset(100, 400);
     picture("NamePlates");
 

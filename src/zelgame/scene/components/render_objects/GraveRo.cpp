@@ -20,6 +20,9 @@ GraveRo::GraveRo() {
     background->setScale(COUNTDOWN_BACKGROUND_SCALE);
     background->setPosition(COUNTDOWN_POSITION);
     background->setLocalZOrder(COUNTDOWN_Z_ORDER);
+    // Until the boss's return is known there is nothing to back.
+    background->setVisible(false);
+    _background = background;
 
     _countdown = getNode()->add<engine::TextNode>("", engine::TextStyle{.size = COUNTDOWN_FONT_SIZE});
     _countdown->setPosition(COUNTDOWN_POSITION);
@@ -32,4 +35,9 @@ std::optional<int> GraveRo::fixedZOrder() const {
 
 void GraveRo::refreshTime(const std::string& text) {
     if (_countdown) _countdown->setString(text);
+    if (_background) _background->setVisible(!text.empty());
+}
+
+bool GraveRo::showsCountdown() const {
+    return _background && _background->isVisible();
 }
