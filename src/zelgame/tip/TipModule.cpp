@@ -111,7 +111,8 @@ void defineTipModule(ModuleRow& row) {
     row.view<TipAttackModeView>(bubble);
 
     const ViewListEntry overlay{.order = UI_ORDER_TIP, .allwayAlive = true};
-    row.view<TipBottomLeftView>(overlay);
+    // Gains rise over the scene and the HUD; the windows that are opened cover them.
+    row.view<TipBottomLeftView>({.order = UI_ORDER_HUD + 1, .allwayAlive = true});
     row.view<TipFightView>(overlay);
     row.view<TipFightCountDownView>({.order = UI_ORDER_TIP});
     row.view<TipProgressView>({.order = UI_ORDER_HUD, .allwayAlive = true});

@@ -59,6 +59,25 @@ TEST_F(FloatingMessages, GainsRiseInTheFontOfTheirKind) {
     inspect<TipBottomLeftView>();
 }
 
+TEST_F(FloatingMessages, TwoEqualGainsNeverCoverEachOtherAndStayUnderTheWindows) {
+    TipController::get().showBottomRight(120, TipDefine::BottomRightType::Copper);
+    TipController::get().showBottomRight(120, TipDefine::BottomRightType::Copper);
+    const zel::Widget& layer = *view<TipBottomLeftView>().getRootWidget();
+    const float lineHeight = layer.getWidgets().front()->getHeight();
+    float closest = 1000;
+    for (int frame = 0; frame < 90; ++frame) {
+        step();
+        std::vector<float> heights;
+        for (const auto& line : layer.getWidgets()) {
+            if (line->isVisible() && line->getOpacity() > 0) heights.push_back(line->getPositionY());
+        }
+        if (heights.size() == 2) closest = std::min(closest, std::abs(heights[0] - heights[1]));
+    }
+    EXPECT_GE(closest, lineHeight - 2) << "within a frame";
+
+    EXPECT_LT(view<TipBottomLeftView>().getUIDefine().order, UIDefine::UI_ORDER_WINDOW);
+}
+
 TEST_F(FloatingMessages, TheFightCountdownStartsAtTenAtMostAndClosesASecondAfterZero) {
     const auto now = GameData::get().getServerTime();
     TipController::get().showFightCountDown(now);

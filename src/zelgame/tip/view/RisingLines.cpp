@@ -1,5 +1,7 @@
 #include "zelgame/tip/view/RisingLines.h"
 
+#include <algorithm>
+
 #include "core/GameMode.h"
 #include "core/managers/TimerManager.h"
 #include "platform/engine/action/Action.h"
@@ -8,12 +10,19 @@ namespace {
 
 constexpr std::size_t MOST_WAITING_LINES = 21;
 constexpr double START_INTERVAL = 0.35;
-constexpr double THIN_OUT_DELAY = 0.3;
+constexpr double LATEST_THIN_OUT = 0.3;
 constexpr double LINE_FADE_IN = 0.1;
 constexpr double LINE_RISE = 0.45;
 constexpr double LINE_STAY = 1;
 constexpr double LINE_FADE_OUT = 0.4;
 constexpr double LINE_PUSH = 0.15;
+
+/// The lines before a new one move up at the latest when it comes within one push of them. With a short rise that is
+/// sooner, or the new line would cover the one above it for a moment.
+double thinOutDelay(float riseDistance, float pushDistance) {
+    if (riseDistance <= 0) return LATEST_THIN_OUT;
+    return std::clamp(LINE_RISE * (1 - pushDistance / riseDistance), 0.0, LATEST_THIN_OUT);
+}
 
 }  // namespace
 
@@ -44,7 +53,7 @@ void RisingLines::start(const Filler& fill) {
         startNext();
     };
     game().timerManager().delayToTime({this, freeStart}, START_INTERVAL);
-    game().timerManager().delayToTime({this, &RisingLines::thinOut}, THIN_OUT_DELAY);
+    game().timerManager().delayToTime({this, &RisingLines::thinOut}, thinOutDelay(_riseDistance, _pushDistance));
 
     const Shared<zel::Widget> widget = _pattern->clone();
     _pattern->getParent()->addChild(widget);
