@@ -166,7 +166,7 @@ TEST_F(Players, AGatheringOfAllWhoLookLikePlayersIsDrawn) {
     lady.guild_job = 1;
     lady.shield = lady.shield_max = 100;
     see(lady);
-    MapPetRecord pet = petRecord("5", "2", near(400, 0));
+    MapPetRecord pet = petRecord("5", "2", near(320, -110));
     pet.reincarnation = pet.god_step = 2;
     see(pet);
     see(robot("3", near(-220, 20)));

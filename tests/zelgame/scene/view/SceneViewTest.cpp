@@ -141,7 +141,10 @@ TEST_F(SceneViewTest, AnotherPlayersFlightIsShownAsAJump) {
 }
 
 TEST_F(SceneViewTest, LinksAreToldApartAndEndWhenBothActorsHaveGone) {
-    for (const std::string id : {"1", "12", "23", "3"}) seeMonster(id, MEADOW + Vec2(std::stoi(id) * 20 - 200, 120));
+    // Ids that begin alike, spread so that each name stands clear.
+    const std::vector<std::string> ids{"1", "12", "23", "3"};
+    for (std::size_t index = 0; index < ids.size(); ++index)
+        seeMonster(ids[index], MEADOW + Vec2(150 * static_cast<float>(index) - 225, 120));
     const int before = frontCount();
     world().linkTwoActor("1", "23", LINK_EFFECT);
     world().linkTwoActor("12", "3", LINK_EFFECT);
