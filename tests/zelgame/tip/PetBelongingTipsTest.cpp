@@ -1,3 +1,4 @@
+#include "platform/ui/StatePicture.h"
 #include "platform/ui/scroll/PagedGridView.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/WithPets.h"
@@ -22,6 +23,7 @@ TEST_F(PetBelongingTips, AnAwakeningPieceFromTheBagListsItsStagesAndHasNoButtons
     service().showTipsByItemType(PropsVo::createByData({.itemTid = FEATHER, .cnt = 1}));
     advance(200ms);
     inspect<TipHudView>("awaken");
+    EXPECT_EQ(widget<zel::StatePicture>("imgTop").getState(), 3);  // the purple band of a purple piece
     EXPECT_TRUE(showsText("觉醒副本1关"));
     EXPECT_FALSE(isVisible("buttons"));
     click("list/6/btnWay");

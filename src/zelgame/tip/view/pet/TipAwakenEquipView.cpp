@@ -7,6 +7,7 @@
 
 #include "core/ui/UIUtil.h"
 #include "core/utils/Lang.h"
+#include "platform/base/Numbers.h"
 #include "schema/item_data.h"
 #include "schema/pet_growth.h"
 #include "texts/common.h"
@@ -69,8 +70,8 @@ void TipAwakenEquipView::showTop(const ItemDataRow& item) {
     PropItem::createItem(head.itemBox, PropsController::createPropsVo({.itemTid = item.id, .cnt = 0}),
                          {.notTips = true});
     const auto& colors = PetConst::EquipmentColor;
-    const int band = std::clamp(item.defaultcolor, 0, static_cast<int>(colors.size()) - 1);
-    _ui.panel.imgTop->setState(colors.at(band).state);
+    const int quality = std::clamp(item.defaultcolor, 1, static_cast<int>(colors.size()));
+    _ui.panel.imgTop->setState(nth(colors, quality).state);
 }
 
 void TipAwakenEquipView::addHeading(const std::string& text, int quality) {

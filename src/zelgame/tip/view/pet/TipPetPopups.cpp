@@ -10,7 +10,7 @@ namespace {
 
 constexpr int TITLE_EFFECT = 70140;
 constexpr engine::Vec2 TITLE_EFFECT_OFFSET{0, 20};
-// A gain starts below its place and rises into it.
+// A gain starts below its clipped slot and rises into view.
 constexpr float GAIN_START = -70;
 constexpr float GAIN_RISE = 70;
 constexpr double GAIN_RISE_TIME = 0.3;
