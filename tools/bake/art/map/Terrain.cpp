@@ -27,7 +27,7 @@ const Names<MapTheme> THEMES{
       rgb(0x6e5e62),
       rgb(0x1c1724),
       rgb(0x85736c),
-      rgb(0x7c7284),
+      rgb(0x4e3e44),
       rgb(0x3a2426),
       rgb(0xe85a20),
       rgb(0xffc850),
