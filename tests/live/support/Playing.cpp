@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/CoreEvents.h"
+#include "core/mvc/BaseView.h"
 #include "platform/base/Numbers.h"
 #include "protocol/SysProtocol.h"
 #include "zelgame/global/GameData.h"
@@ -19,7 +20,11 @@ void Playing::logIn(const std::string& account) {
         const auto screen = game().ui().getOpenedUI<LoginView>();
         return !screen || !screen->isLoggingIn();
     });
-    if (shows("LoginView")) {
+    if (const auto screen = game().ui().getOpenedUI<LoginView>()) {
+        // What lies over the screen goes as a player would send it away: a question left open, the bulletins.
+        for (const auto window : game().ui().getOpenedUIs()) {
+            if (window.get() != screen.get() && !window->isWithin(*screen)) window->close();
+        }
         game().ui().close("LoginNoticeView");
         game().ui().close("ChooseServerView");
         if (!shows("UserInfoView")) click("btn_user");
