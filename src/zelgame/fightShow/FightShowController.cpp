@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/CoreEvents.h"
 #include "core/GameMode.h"
 #include "core/managers/SystemParam.h"
 #include "core/managers/TimerManager.h"
@@ -15,6 +16,8 @@
 namespace {
 
 constexpr double ROLL_INTERVAL = 0.05;
+/// A newly opened function is greeted in the middle of the screen, where the popup would stand.
+constexpr std::string_view UNLOCK_SHOW = "FuncOpenView";
 
 bool isWindowOpen(std::string_view name) {
     return game().ui().isOpened(name);
@@ -42,6 +45,10 @@ void FightShowController::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::UpdateTalentFight>([this](const auto& change) {
         if (change.newValue > change.oldValue) sf(change.newValue - change.oldValue, change.type);
     });
+    addGlobalEventHandler<Event::UIClose>([this](const Event::UIClose& closed) {
+        if (closed.view->getName() == UNLOCK_SHOW && _heldRise > 0)
+            sf(std::exchange(_heldRise, 0), FightShowConst::Player);
+    });
 }
 
 void FightShowController::onUpdateFight(const FightChange& change) {
@@ -65,6 +72,10 @@ void FightShowController::sf(std::int64_t value, int type) {
     }
     if (isWindowOpen("PetFightView") || ModelManager::getModel<PetDungeonModel>().getNoTipFightShow())
         return leaveToHud();
+    if (isWindowOpen(UNLOCK_SHOW)) {
+        _heldRise += value;
+        return;
+    }
     if (const auto view = game().ui().getOpenedUI<FightShowView>()) return view->start(value);
     game().ui().open<FightShowView>(value);
 }

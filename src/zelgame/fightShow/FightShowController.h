@@ -42,4 +42,6 @@ private:
 
     std::vector<Roll> _rolls;
     TimerId _rollTimer = 0;
+    /// A player's rise that came while an unlock show held the middle of the screen, shown after it.
+    std::int64_t _heldRise = 0;
 };

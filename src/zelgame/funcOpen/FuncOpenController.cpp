@@ -4,6 +4,7 @@
 #include "schema/function_open.h"
 #include "texts/common.h"
 #include "zelgame/funcOpen/model/FuncOpenModel.h"
+#include "zelgame/global/PlayerEvents.h"
 #include "zelgame/tip/TipController.h"
 
 bool FuncOpenController::isFuncOpen(std::optional<int> funcId, bool tellsWhy) const {
@@ -21,4 +22,8 @@ void FuncOpenController::onModuleOpenList(const std::vector<int>& funcIds) {
 
 void FuncOpenController::onNewModuleOpen(int funcId) {
     getModel().newFuncOpen(funcId);
+}
+
+void FuncOpenController::addAllGlobalEventHandler() {
+    addGlobalEventHandler<Event::PlayerLevelChange>([] { getModel().onPlayerLevelUp(); });
 }

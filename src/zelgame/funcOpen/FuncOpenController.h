@@ -16,4 +16,7 @@ public:
 
     void onModuleOpenList(const std::vector<int>& funcIds);
     void onNewModuleOpen(int funcId);
+
+private:
+    void addAllGlobalEventHandler() override;
 };

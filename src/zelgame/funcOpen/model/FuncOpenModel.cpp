@@ -19,13 +19,34 @@ int firstGuideOf(const FunctionOpenRow& row) {
     return row.guide_id.empty() ? 0 : row.guide_id.front();
 }
 
-void openUnlockShow(int funcId) {
-    if (game().ui().isOpened<FuncOpenView>()) return;
+/// The level-up caption's delay and its frames.
+constexpr double LEVEL_UP_CAPTION_SECONDS = 1.6;
+constexpr double STAGE_CHECK_INTERVAL = 0.1;
+
+}  // namespace
+
+void FuncOpenModel::onPlayerLevelUp() {
+    game().timer().killTimer(_levelUpTimer);
+    _levelUpTimer = game().timer().delayCallback(LEVEL_UP_CAPTION_SECONDS, {this, [this] { _levelUpTimer = 0; }});
+}
+
+bool FuncOpenModel::isStageTaken() const {
+    return _levelUpTimer != 0 || game().ui().isOpened("FightShowView");
+}
+
+void FuncOpenModel::openUnlockShow(int funcId) {
+    if (game().ui().isOpened<FuncOpenView>() || (_waitingShow && *_waitingShow != funcId)) return;
+    if (isStageTaken()) {
+        _waitingShow = funcId;
+        game().timer().delayCallback(STAGE_CHECK_INTERVAL, {this, [this, funcId] { openUnlockShow(funcId); }});
+        return;
+    }
+    _waitingShow.reset();
     const auto show = game().ui().open<FuncOpenView>(funcId);
     if (show && GameData::get().isExamineCreateView()) show->setVisible(false);
 }
 
-void presentUnlock(const FunctionOpenRow& row) {
+void FuncOpenModel::presentUnlock(const FunctionOpenRow& row) {
     if (row.type != PRESENT_AT_BUTTON && row.type != PRESENT_IN_SHOW) return;
     const bool isGuideOnly = row.guide_id.size() > 1;
     if (!isGuideOnly && row.type == PRESENT_IN_SHOW) {
@@ -36,8 +57,6 @@ void presentUnlock(const FunctionOpenRow& row) {
         GuideController::get().doGuide(nullptr, firstGuideOf(row));
     }
 }
-
-}  // namespace
 
 void FuncOpenModel::initServerOpenList(const std::vector<int>& funcIds) {
     _openIds = {funcIds.begin(), funcIds.end()};

@@ -1,9 +1,11 @@
 // The set of functions that the server has opened for the player, and what follows when one more opens.
 #pragma once
 
+#include <optional>
 #include <set>
 #include <vector>
 
+#include "core/Timer.h"
 #include "core/mvc/BaseModel.h"
 
 struct FunctionOpenRow;
@@ -19,9 +21,19 @@ public:
     /// 0 for a function without a row.
     int getFuncOpenLevel(int funcId) const;
 
+    /// The caption over the player's head holds the middle of the screen for a moment; an unlock show waits for it.
+    void onPlayerLevelUp();
+
     /// The sons of the HUD's merged folder.
     std::vector<int> mergedSonIds;
 
 private:
+    void presentUnlock(const FunctionOpenRow& row);
+    /// One show at a time, and none over the level-up caption or the combat-power popup.
+    void openUnlockShow(int funcId);
+    bool isStageTaken() const;
+
     std::set<int> _openIds;
+    TimerId _levelUpTimer = 0;
+    std::optional<int> _waitingShow;
 };
