@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include "platform/base/Files.h"
+#include "platform/engine/texture/PngReader.h"
 
 namespace engine {
 namespace {
@@ -56,6 +57,24 @@ std::uint8_t withoutAlpha(std::uint8_t channel, std::uint8_t alpha) {
     return alpha == 0 ? 0 : static_cast<std::uint8_t>(std::min(OPAQUE, channel * OPAQUE / alpha));
 }
 
+/// The pixels of a surface whose bytes run red, green, blue and, with four of them, alpha: in one pass, where the
+/// library's general conversions take two slower ones.
+template <int BYTES>
+Image fromRows(const SDL_Surface& surface) {
+    Image image(surface.w, surface.h);
+    const auto* rows = static_cast<const std::uint8_t*>(surface.pixels);
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint8_t* from = rows + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+        Pixel* to = &image.at(0, y);
+        for (int x = 0; x < image.width; ++x, from += BYTES) {
+            const auto alpha = static_cast<std::uint8_t>(BYTES == PIXEL_BYTES ? from[3] : OPAQUE);
+            to[x] = alpha == OPAQUE ? Pixel{from[0], from[1], from[2], alpha}
+                                    : premultiplied(from[0], from[1], from[2], alpha);
+        }
+    }
+    return image;
+}
+
 }  // namespace
 
 Image::Image(int wide, int high, Pixel fill)
@@ -74,19 +93,16 @@ std::optional<Image> Image::decode(std::string_view file) {
     // Once, since the library's own lazy start is not safe from several threads.
     [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     if (!peekSize(file) || isTruncatedJpeg(file)) return std::nullopt;
+    if (file.starts_with(PNG_SIGNATURE)) return readPng(file);
 
     const Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1),
                          SDL_FreeSurface);
     if (!loaded) return std::nullopt;
+    if (loaded->format->format == SDL_PIXELFORMAT_RGB24) return fromRows<3>(*loaded);
+    if (loaded->format->format == SDL_PIXELFORMAT_RGBA32) return fromRows<PIXEL_BYTES>(*loaded);
     const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (!rgba) return std::nullopt;
-
-    // Only this format is offered. It has its alpha where ours has, and the other channels are treated alike.
-    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
-    Image image(rgba->w, rgba->h);
-    SDL_PremultiplyAlpha(image.width, image.height, SDL_PIXELFORMAT_ARGB8888, rgba->pixels, rgba->pitch,
-                         SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), image.width * PIXEL_BYTES);
-    return image;
+    return fromRows<PIXEL_BYTES>(*rgba);
 }
 
 Image Image::placeholder(PixelSize size) {

@@ -21,6 +21,12 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 };
 
+/// Of a colour whose channels are not multiplied by its alpha.
+constexpr Pixel premultiplied(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+    const auto times = [a](std::uint8_t channel) { return static_cast<std::uint8_t>(channel * a / OPAQUE); };
+    return {times(r), times(g), times(b), a};
+}
+
 struct PixelSize {
     int width = 0;
     int height = 0;
