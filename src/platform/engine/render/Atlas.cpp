@@ -1,25 +1,30 @@
 #include "platform/engine/render/Atlas.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
 
 constexpr int ATLAS_MARGIN = 1;
 
-/// With its edge pixels repeated all round, so that filtering never reaches a neighbour.
-Image withMargin(const Image& image) {
-    Image padded(image.width + 2 * ATLAS_MARGIN, image.height + 2 * ATLAS_MARGIN);
-    padded.paste(image, ATLAS_MARGIN, ATLAS_MARGIN);
-    const int right = padded.width - 1;
-    const int bottom = padded.height - 1;
-    for (int y = 1; y < bottom; ++y) {
-        padded.at(0, y) = padded.at(1, y);
-        padded.at(right, y) = padded.at(right - 1, y);
-    }
-    std::copy_n(&padded.at(0, 1), padded.width, &padded.at(0, 0));
-    std::copy_n(&padded.at(0, bottom - 1), padded.width, &padded.at(0, bottom));
-    return padded;
+/// The picture goes in as it is, and its edge pixels around it, so that filtering never reaches a neighbour. No
+/// padded copy of the whole picture is made: that copy was most of the time of a first draw.
+void uploadWithMargin(TexturePage& page, const PixelRect& room, Image image) {
+    const int width = image.width;
+    const int height = image.height;
+    const auto edgeRow = [&](int row) {
+        Image edge = image.cropped(-ATLAS_MARGIN, row, width + 2 * ATLAS_MARGIN, 1);
+        edge.at(0, 0) = image.at(0, row);
+        edge.at(edge.width - 1, 0) = image.at(width - 1, row);
+        return edge;
+    };
+    page.uploads.push_back({room.x, room.y, edgeRow(0)});
+    page.uploads.push_back({room.x, room.y + ATLAS_MARGIN + height, edgeRow(height - 1)});
+    page.uploads.push_back({room.x, room.y + ATLAS_MARGIN, image.cropped(0, 0, 1, height)});
+    page.uploads.push_back(
+        {room.x + ATLAS_MARGIN + width, room.y + ATLAS_MARGIN, image.cropped(width - 1, 0, 1, height)});
+    page.uploads.push_back({room.x + ATLAS_MARGIN, room.y + ATLAS_MARGIN, std::move(image)});
 }
 
 }  // namespace
@@ -60,9 +65,13 @@ const Texture::Placement& Atlas::place(Texture& texture) {
     texture._placement = isShared ? placeShared(padded) : placeAlone(texture._size);
 
     const Texture::Placement& placement = *texture._placement;
-    const Image& image = texture._image.value();
-    placement.page->uploads.push_back({placement.room.x, placement.room.y, isShared ? withMargin(image) : image});
-    if (texture._decoder) texture._image.reset();
+    // One that can be decoded again gives its pixels up.
+    Image image = texture._decoder ? *std::exchange(texture._image, std::nullopt) : *texture._image;
+    if (isShared) {
+        uploadWithMargin(*placement.page, placement.room, std::move(image));
+    } else {
+        placement.page->uploads.push_back({placement.room.x, placement.room.y, std::move(image)});
+    }
     return placement;
 }
 
