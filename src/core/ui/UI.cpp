@@ -10,6 +10,8 @@
 #include "core/ui/ViewClass.h"
 #include "platform/base/Guard.h"
 #include "platform/base/Log.h"
+#include "platform/engine/loop/Director.h"
+#include "platform/engine/texture/TextureStore.h"
 
 struct UI::Slot {
     const std::string& name() const { return viewClass.name; }
@@ -78,6 +80,8 @@ void UI::Opening::finish() {
 }
 
 Ptr<BaseView> UI::open(std::string_view name, Ptr<BaseView> parent, const ViewArgs& args) {
+    // The window is drawn in the coming frame, which would otherwise decode its pictures one by one.
+    const engine::TextureStore::DecodingAhead decodingAhead(engine::Director::get().textures());
     Opening opening(*this, name, parent);
     if (opening.view) getSlot(name).viewClass.activate(*opening.view, args);
     opening.finish();

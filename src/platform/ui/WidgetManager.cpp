@@ -6,6 +6,7 @@
 #include "platform/engine/input/Input.h"
 #include "platform/engine/loop/Director.h"
 #include "platform/engine/texture/SpriteFrameCache.h"
+#include "platform/engine/texture/TextureStore.h"
 #include "platform/ui/format/LayoutReader.h"
 #include "platform/ui/format/Theme.h"
 
@@ -52,6 +53,8 @@ void WidgetManager::fitRoot() {
 }
 
 void WidgetManager::updateLayout() {
+    // Lists fill their cells here, just before they are drawn.
+    const engine::TextureStore::DecodingAhead decodingAhead(_director.textures());
     _root->updateLayout();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/base/FileSystem.h"
 #include "platform/engine/loop/Director.h"
 #include "platform/engine/texture/ResourceThreadPool.h"
+#include "platform/engine/texture/TextureStore.h"
 
 namespace engine {
 
@@ -20,10 +21,14 @@ Shared<CSprite> CSpriteManager::find(const std::string& path) const {
 }
 
 Shared<CSprite> CSpriteManager::borrow(const std::string& path) {
-    if (auto known = find(path)) return known;
-    trimToBudget();
-    auto sprite = CSprite::read(_director.files(), path);
-    if (sprite) _entries[path].sprite = sprite;
+    auto sprite = find(path);
+    if (!sprite) {
+        trimToBudget();
+        sprite = CSprite::read(_director.files(), path);
+        if (sprite) _entries[path].sprite = sprite;
+    }
+    // Frames cut from one picture hand each other its pixels, which a worker must not do for textures in use.
+    if (sprite && !sprite->sheet) _director.textures().noteAsked(*sprite->picture);
     return sprite;
 }
 

@@ -108,8 +108,10 @@ Ptr<const SpriteFrame> SpriteFrameCache::find(const std::string& name) {
 SpriteFrame SpriteFrameCache::getPicture(const std::string& nameOrPath) {
     const std::string name = nameOrPath.substr(nameOrPath.starts_with(FRAME_PREFIX) ? FRAME_PREFIX.size() : 0);
     if (name.empty()) return {};
-    if (const auto frame = find(name)) return *frame;
-    return SpriteFrame(_textures.load(name));
+    const auto frame = find(name);
+    if (!frame) return SpriteFrame(_textures.load(name));
+    if (frame->texture) _textures.noteAsked(*frame->texture);
+    return *frame;
 }
 
 }  // namespace engine

@@ -12,10 +12,13 @@
 
 namespace engine {
 
+class ResourceThreadPool;
+
 class Texture {
 public:
     using Decoder = std::function<std::optional<Image>()>;
     struct Placement;
+    struct AheadDecoding;
 
     /// The decoder may be called again later, since the pixels are given up once uploaded. When it fails or gives
     /// another size, that is logged under the name and a placeholder is shown.
@@ -42,6 +45,9 @@ public:
     void decode();
     /// Takes pixels that were decoded with others, so that the decoder need not run. Ignored once decoded or drawn.
     void provide(Image image);
+    /// Has a worker decode what the first draw needs, unless that is done or there are no workers. The draw then
+    /// waits at most for the rest of that work, or does it itself if no worker has started it yet.
+    void decodeAhead(ResourceThreadPool& pool, int priority);
     /// From the top left corner; clear outside, and on a canvas.
     Color getPixel(int x, int y);
     /// Replaces part of a canvas; (x, y) is the part's top left corner.
@@ -55,6 +61,8 @@ private:
     Decoder _decoder;
     std::optional<Image> _image;
     std::unique_ptr<Placement> _placement;
+    /// Shared with the worker, which may outlive the texture.
+    std::shared_ptr<AheadDecoding> _ahead;
     bool _isPlaceholder = false;
     bool _isCanvas = false;
 };

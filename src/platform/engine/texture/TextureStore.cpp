@@ -23,8 +23,10 @@ Shared<Texture> openPicture(const FileSystem& files, const std::string& path) {
 TextureStore::TextureStore(const FileSystem& files, ResourceThreadPool& pool) : _files(files), _pool(pool) {}
 
 Shared<Texture> TextureStore::load(const std::string& path) {
-    if (auto known = find(path); known && !known->isPlaceholder()) return known;
-    return keep(path, openPicture(_files, path));
+    auto known = find(path);
+    if (!known || known->isPlaceholder()) known = keep(path, openPicture(_files, path));
+    noteAsked(*known);
+    return known;
 }
 
 void TextureStore::loadAsync(const std::string& path, int priority, Callback<void(Shared<Texture>)> onLoaded) {
@@ -51,6 +53,12 @@ Shared<Texture> TextureStore::keep(const std::string& path, const Shared<Texture
         stored = Texture::createPlaceholder(path);
     }
     return stored;
+}
+
+void TextureStore::noteAsked(Texture& texture) {
+    // The most urgent level, at its front: the logic thread needs it within the frame.
+    constexpr int AHEAD_PRIORITY = -ResourceThreadPool::PRIORITY_COUNT;
+    if (_aheadScopes > 0) texture.decodeAhead(_pool, AHEAD_PRIORITY);
 }
 
 Shared<Texture> TextureStore::find(const std::string& path) const {

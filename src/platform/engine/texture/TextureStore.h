@@ -26,6 +26,21 @@ public:
     /// Empty unless loaded.
     Shared<Texture> find(const std::string& path) const;
 
+    /// While one lives, whatever picture is asked for starts decoding on the workers at once, so that the frame
+    /// that first shows it waits less: the pictures of a window that is being opened, or of a list being filled.
+    class DecodingAhead {
+    public:
+        explicit DecodingAhead(TextureStore& store) : _store(store) { ++store._aheadScopes; }
+        DecodingAhead(const DecodingAhead&) = delete;
+        DecodingAhead& operator=(const DecodingAhead&) = delete;
+        ~DecodingAhead() { --_store._aheadScopes; }
+
+    private:
+        TextureStore& _store;
+    };
+    /// Called by whatever hands out textures to be drawn.
+    void noteAsked(Texture& texture);
+
     /// Whoever still shows the texture keeps it.
     void remove(const std::string& path);
     /// Drops every texture that nothing else holds.
@@ -41,6 +56,7 @@ private:
     const FileSystem& _files;
     ResourceThreadPool& _pool;
     std::unordered_map<std::string, Shared<Texture>> _textures;
+    int _aheadScopes = 0;
 };
 
 }  // namespace engine

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -44,6 +45,56 @@ TEST_F(TextureTest, ABadPictureIsLoggedOnceAndShownAsAPlaceholder) {
     writePicture("missing.png");
     EXPECT_EQ(textures.load("missing.png")->getPixel(39, 19), Color::rgb(255, 0, 0));
     EXPECT_EQ(Image::peekSize(jpeg), Image::decode(jpeg).value().size());
+}
+
+TEST_F(TextureTest, ADecodedPictureIsPremultipliedWhateverTheFileHolds) {
+    constexpr Pixel OPAQUE_RED{200, 10, 20, 255};
+    constexpr Pixel HALF_WHITE{128, 128, 128, 128};
+    Image straight(3, 1);
+    straight.at(0, 0) = OPAQUE_RED;
+    straight.at(1, 0) = HALF_WHITE;
+    ASSERT_TRUE(straight.savePng(files.getPackagePath() + "three.png"));
+    const auto decoded = Image::decode(files.read("three.png").value()).value();
+    EXPECT_EQ(decoded.at(0, 0), OPAQUE_RED);
+    EXPECT_EQ(decoded.at(1, 0), HALF_WHITE);
+    EXPECT_EQ(decoded.at(2, 0), Pixel{});
+
+    // A JPEG has no alpha, and comes as three bytes a pixel.
+    const auto photo = Image::decode(files.read("jpg/fullscreenBg.jpg").value()).value();
+    EXPECT_TRUE(std::ranges::all_of(photo.pixels, [](Pixel pixel) { return pixel.a == OPAQUE; }));
+    EXPECT_TRUE(
+        std::ranges::any_of(photo.pixels, [](Pixel pixel) { return pixel.r > 0 || pixel.g > 0 || pixel.b > 0; }));
+}
+
+TEST_F(TextureTest, PicturesAskedForWhileDecodingAheadAreDecodedByWorkers) {
+    ResourceThreadPool pool(2);
+    TextureStore store(files, pool);
+    for (const std::string name : {"early.png", "a.png", "b.png", "gone.png"}) writePicture(name);
+    store.load("early.png");
+    EXPECT_TRUE(pool.isIdle());
+    {
+        const TextureStore::DecodingAhead decodingAhead(store);
+        for (const std::string name : {"a.png", "b.png", "a.png", "gone.png", "missing.png"}) store.load(name);
+        EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("missing.png")));
+    }
+    // Its worker may still be decoding it.
+    store.remove("gone.png");
+    for (; !pool.isIdle(); std::this_thread::yield()) pool.deliver();
+
+    // What was decoded ahead no longer needs its file.
+    for (const std::string name : {"early.png", "a.png", "b.png"}) removePath(files.getPackagePath() + name);
+    EXPECT_EQ(store.load("a.png")->getPixel(39, 19), Color::rgb(255, 0, 0));
+    EXPECT_EQ(store.load("b.png")->getPixel(39, 19), Color::rgb(255, 0, 0));
+    EXPECT_TRUE(log.takeErrors().empty());
+    store.load("early.png")->decode();
+    EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("early.png")));
+
+    // Without workers, the first draw decodes, as it always does.
+    TextureStore alone(files, director.loader());
+    const TextureStore::DecodingAhead decodingAhead(alone);
+    writePicture("c.png");
+    alone.load("c.png");
+    EXPECT_TRUE(director.loader().isIdle());
 }
 
 TEST_F(TextureTest, ASheetIsReadWhenOneOfItsFramesIsAskedFor) {
