@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "core/GameMode.h"
 #include "core/Host.h"
 #include "core/base/Stage.h"
+#include "core/ui/UI.h"
 #include "platform/base/Clock.h"
 #include "platform/base/FileSystem.h"
 #include "platform/base/Guard.h"
@@ -27,7 +29,6 @@
 namespace {
 
 constexpr auto VERSION = "Velmira " VELMIRA_VERSION;
-constexpr int LOADER_THREADS = 2;
 constexpr auto BANNER = R"(
  __   __   _       _
  \ \ / /__| |_ __ (_)_ _ __ _
@@ -40,6 +41,7 @@ struct Options {
     std::string assetFolder = defaultAssetFolder();
     std::string dataFolder = defaultDataFolder("velmira");
     bool isHeadless = false;
+    bool quitsAtLogin = false;
 };
 
 void describeOptions(CLI::App& app, Options& options) {
@@ -53,6 +55,9 @@ void describeOptions(CLI::App& app, Options& options) {
         ->type_name("DIR")
         ->capture_default_str();
     app.add_flag("--headless", options.isHeadless, "Run without a display");
+    app.add_flag("--quit-at-login", options.quitsAtLogin,
+                 fmt::format("Print \"{}\" once the login screen has been drawn, and quit: to time the start",
+                             Host::LOGIN_SHOWN));
 }
 
 void overlaySettings(Config& config, const std::string& path) {
@@ -71,12 +76,25 @@ Config loadSettings(const Options& options, const FileSystem& files) {
     return config;
 }
 
+/// The frame that shows the login screen is presented before the next update.
+void quitOnceLoginShows(GameMode& run) {
+    const auto isShown = std::make_shared<bool>(false);
+    run.director().onBeforeDraw.connect({run, [&run, isShown] { *isShown = run.ui().isOpened("LoginView"); }});
+    run.director().onAfterUpdate.connect({run, [&run, isShown] {
+                                              if (!*isShown) return;
+                                              fmt::print("{}\n", Host::LOGIN_SHOWN);
+                                              std::fflush(stdout);
+                                              run.director().requestQuit();
+                                          }});
+}
+
 /// True when the game wants to be run again.
-bool runOnce(const Host& host) {
+bool runOnce(const Host& host, bool quitsAtLogin) {
     fmt::print("{}\n", BANNER);
     std::fflush(stdout);
     GameMode run(host);
     run.launch();
+    if (quitsAtLogin) quitOnceLoginShows(run);
     run.director().run();
     return run.isRestartRequested() && !run.director().isQuitRequested();
 }
@@ -103,7 +121,8 @@ void play(const Options& options) {
                              .modules = getModuleData(),
                              .randomSeed = static_cast<std::uint64_t>(std::time(nullptr)),
                              .window = &window,
-                             .loaderThreads = LOADER_THREADS});
+                             .loaderThreads = Host::PROGRAM_LOADER_THREADS},
+                            options.quitsAtLogin);
     }
 }
 

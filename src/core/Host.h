@@ -35,6 +35,10 @@ struct Host {
     Ptr<engine::Window> window{};
     /// Without any, background loads land in the next frame.
     int loaderThreads = 0;
+    /// What the program itself starts.
+    static constexpr int PROGRAM_LOADER_THREADS = 2;
+    /// What the program prints, with `--quit-at-login`, once it has drawn the login screen.
+    static constexpr auto LOGIN_SHOWN = "the login screen shows";
     /// The phone's native shell. Without one, the platform is the desktop.
     Ptr<SdkBridge> sdkBridge{};
 };

@@ -32,6 +32,7 @@ void GameTest::launch() {
                                         .transport = realTransport ? *realTransport : transport,
                                         .http = realHttp ? *realHttp : http,
                                         .modules = modules,
+                                        .loaderThreads = loaderThreads,
                                         .sdkBridge = sdkBridge});
     _game = std::make_unique<GameMode>(*_host);
     // The test's server is silent unless it is told to speak.

@@ -167,6 +167,8 @@ protected:
     Config config;
     /// Whether the loading screens read sounds and art ahead, which few tests have time for.
     bool preloads = false;
+    /// Without any, every background load lands in the next frame, the same on every run.
+    int loaderThreads = 0;
     /// Every feature.
     ModuleTable modules;
     TempFolder writable;

@@ -1,24 +1,32 @@
 // How long the player waits: for a window to open, and for the program to reach the login screen.
-#include <cstdlib>
+#include <array>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <string_view>
+#include <thread>
 
 #include "Bench.h"
+#include "common/TempFolder.h"
+#include "core/Host.h"
 #include "platform/base/Guard.h"
 #include "platform/engine/loop/Director.h"
-#include "platform/engine/loop/Window.h"
+#include "platform/engine/texture/ResourceThreadPool.h"
 #include "support/InWorld.h"
 
 namespace {
 
 constexpr double FRAME_MS = 1000.0 / 60;
-/// Set for the process that `boot_ms` starts.
-constexpr auto BOOT_ONLY = "VELMIRA_BOOT_ONLY";
 
-/// A client that has just entered the world, so that nothing of a window is cached, its pictures neither.
+/// A client that has just entered the world and loads in the background as the program does. Nothing of a window
+/// is cached, its pictures neither.
 class FreshClient : public InWorld {
 public:
-    FreshClient() { InWorld::SetUp(); }
+    FreshClient() {
+        loaderThreads = Host::PROGRAM_LOADER_THREADS;
+        InWorld::SetUp();
+    }
 
     /// Up to the batches of the first frame that shows it. Nothing for one that cannot do without arguments.
     std::optional<double> millisecondsToOpen(const std::string& name) {
@@ -26,6 +34,7 @@ public:
         if (ui.findView(name) || ui.isCached(name)) ui.clearAllUI();
         step();
         game().director().buildFrame();
+        waitForTheLoader();
         const double time = bench::millisecondsOf([&] {
             guarded([&] { ui.open(name); });
             step();
@@ -37,24 +46,49 @@ public:
     std::vector<std::string> windowNames() const { return game().ui().getViewNames(); }
 
 private:
+    /// What the world still loads in the background would take the workers from the window.
+    void waitForTheLoader() {
+        constexpr auto PATIENCE = std::chrono::seconds(10);
+        const auto start = std::chrono::steady_clock::now();
+        while (!game().director().loader().isIdle()) {
+            ensure(std::chrono::steady_clock::now() - start < PATIENCE, "the loader does not settle");
+            step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
     void TestBody() override {}
 };
 
-class BootingClient : public GameTest {
+/// The program itself, started with what the tests start from: no logo, no update, and frames as fast as they come.
+class BootingProgram {
 public:
-    [[noreturn]] void showLoginAndExit() {
-        preloads = true;
-        boot();
-        advanceUntil([] { return game().ui().isOpened("LoginView"); });
-        game().director().buildFrame();
-        game().director().rasterize();
-        game().director().window()->finish();
-        std::filesystem::remove_all(writable.path());
-        std::_Exit(EXIT_SUCCESS);
+    /// Up to the line by which the program says that it has shown the login screen.
+    double millisecondsToLogin() const {
+        const auto command =
+            fmt::format("'{}' --config '{}' --data-dir '{}' --quit-at-login", PROGRAM, _settings, _data.path());
+        std::FILE* output = nullptr;
+        bool isShown = false;
+        const double time = bench::millisecondsOf([&] {
+            output = popen(command.c_str(), "r");
+            ensure(output != nullptr, "cannot start " + PROGRAM);
+            for (std::array<char, LINE_BYTES> line{}; !isShown && std::fgets(line.data(), LINE_BYTES, output);) {
+                isShown = std::string_view(line.data()).starts_with(Host::LOGIN_SHOWN);
+            }
+        });
+        const int status = pclose(output);
+        ensure(isShown && status == 0, "the program does not reach the login screen");
+        return time;
     }
 
 private:
-    void TestBody() override {}
+    static constexpr auto SETTINGS = R"({"ShowLogo": false, "IsUpdate": false, "IsWebUpdate": false, "FPS": 1000})";
+    static constexpr int LINE_BYTES = 4096;
+    inline static const std::string PROGRAM =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path().append("velmira").string();
+
+    TempFolder _data;
+    std::string _settings = _data.write("boot.json", SETTINGS);
 };
 
 }  // namespace
@@ -70,13 +104,8 @@ BENCH_FIGURE(window_open_p95_frames, bench::atMost(1)) {
 }
 
 BENCH_FIGURE(boot_ms, bench::NO_TARGET) {
-    if (std::getenv(BOOT_ONLY)) BootingClient().showLoginAndExit();
-
-    const auto program = std::filesystem::read_symlink("/proc/self/exe").string();
-    const auto command = fmt::format("{}=1 exec '{}' /dev/null '^boot_ms$' >/dev/null", BOOT_ONLY, program);
+    const BootingProgram program;
     std::vector<double> times(5);
-    for (double& time : times) {
-        time = bench::millisecondsOf([&] { ensure(std::system(command.c_str()) == 0, "the client does not start"); });
-    }
+    for (double& time : times) time = program.millisecondsToLogin();
     return bench::medianOf(times);
 }
