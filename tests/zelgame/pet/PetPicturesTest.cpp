@@ -42,6 +42,7 @@ TEST_F(PetPictures, TheLevelUpEffectFloatsOverTheWindowThatAskedForIt) {
     inspect<HolyShieldView>("second-levelup");
     EXPECT_EQ(effectNode(2)->getChild<zel::Label>("attrImg1")->getText(), getAttrDes(HOLY_ATTACK));
     EXPECT_GT(effectNode(1)->getPosition().y, effectNode(2)->getPosition().y);
+    EXPECT_EQ(effectNode(1)->getOpacity(), 0);  // the older one has given way
     advance(3s);
     EXPECT_FALSE(effectNode(1) || effectNode(2));
 }

@@ -163,7 +163,10 @@ void LevelUpEffect::play(const LevelUpGains& gains, int mainEffectId) {
     attrs.resize(std::min(attrs.size(), ATTR_PLACES.size()));
 
     std::erase_if(_nodes, [](const auto& older) { return !older; });
-    for (const auto& older : _nodes) older->runAction(action::moveBy(RISE_TIME, RISE));
+    // An older effect gives way as it rises, so that the two never write over each other.
+    for (const auto& older : _nodes) {
+        older->runAction(action::spawn({action::moveBy(RISE_TIME, RISE), action::fadeOut(RISE_TIME)}));
+    }
     zel::Widget& node =
         *game().scene().uiEffectLayer->createChild<zel::Picturebox>(fmt::format("playLvupEffectNode{}", ++_counter));
     node.setPosition(placeOnScreen());
