@@ -67,7 +67,7 @@ TEST_F(Trace, TheGuidePanelShowsTheChapterAndDoesTheMainTask) {
 }
 
 TEST_F(Trace, ACollectedPetPromisesNoClaimThatNoWindowCanMake) {
-    receive(SC_TASK_INFO{.accept_tasks = {ring(40001, 3, 10)}});
+    receive(SC_TASK_INFO{.accept_tasks = {ring(40001, 3, 10), ring(70001, 3, 11), ring(60004, 2, 5)}});
     ASSERT_EQ(textOf("proNum"), "100%");
     EXPECT_FALSE(showsText("可领取")) << "the manual, where it is claimed, is not in the game";
     inspect<HudView>("trace");

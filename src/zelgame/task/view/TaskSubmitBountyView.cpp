@@ -127,7 +127,10 @@ void TaskSubmitBountyView::showAction(Action action) {
     if (action != CLAIM) return;
     game().audio().playEffect("ui_xsrw");
     UIUtil::removeEffect(_ui.wt1.img1, TaskEffects::FINISH_STAMP);
-    UIUtil::addEffect(_ui.wt1.img1, TaskEffects::FINISH_STAMP, {.once = true, .remove = true});
+    // The ring spreads out from behind the stamp, so that it never hides the stamp's word.
+    constexpr int BEHIND_THE_STAMP = -1;
+    UIUtil::addEffect(_ui.wt1.img1, TaskEffects::FINISH_STAMP,
+                      {.once = true, .remove = true, .order = BEHIND_THE_STAMP});
 }
 
 void TaskSubmitBountyView::claim() {
