@@ -103,6 +103,7 @@ void TipGodXFView::showBottom() {
             bottom.labNimbus->setText(_state.str1);
             bottom.labMaterial->setText(_state.str2);
             bottom.imgMaterial->setPictureName(_state.icon);
+            bottom.imgMaterialCost->setPictureName(_state.icon);
             bottom.btnLvup.red->setVisible(_state.tag == GodXinfaLevelUpState::Nothing);
             break;
         case GodXinfaLevelUpState::NeedsGodStep:
