@@ -71,7 +71,9 @@ void openChainWindow(int funcId) {
 void showChainButton(Ptr<zel::Widget> holder, Ptr<zel::Widget> button, bool isShown) {
     holder->setVisible(isShown);
     if (!isShown) return UIUtil::removeEffect(button, TaskEffects::CHAIN_BUTTON_RING);
-    UIUtil::addEffect(button, TaskEffects::CHAIN_BUTTON_RING);
+    // Sized to the button, so that its glint stays off the progress beneath it and off the next button.
+    constexpr float RING_TO_BUTTON = 0.72F;
+    UIUtil::addEffect(button, TaskEffects::CHAIN_BUTTON_RING, {.scale = RING_TO_BUTTON});
 }
 
 }  // namespace
