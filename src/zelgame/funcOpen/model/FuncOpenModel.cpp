@@ -35,7 +35,8 @@ bool FuncOpenModel::isStageTaken() const {
 }
 
 void FuncOpenModel::openUnlockShow(int funcId) {
-    if (game().ui().isOpened<FuncOpenView>() || (_waitingShow && *_waitingShow != funcId)) return;
+    if (_waitingShow && *_waitingShow != funcId) return;
+    if (game().ui().isOpened<FuncOpenView>()) return _waitingShow.reset();
     if (isStageTaken()) {
         _waitingShow = funcId;
         game().timer().delayCallback(STAGE_CHECK_INTERVAL, {this, [this, funcId] { openUnlockShow(funcId); }});
