@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "platform/base/FileSystem.h"
 #include "platform/base/Guard.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
+#include "platform/engine/texture/AheadDecoding.h"
 
 namespace engine {
 
@@ -15,6 +17,21 @@ namespace engine {
 struct CSprite::Sheet {
     Texture::Decoder decodeWhole;
     std::vector<std::pair<std::weak_ptr<Texture>, Rect>> frames;
+    /// Only the logic thread sets or takes it; the worker holds its own.
+    mutable std::shared_ptr<AheadDecoding> ahead;
+
+    std::optional<Image> whole() const {
+        const auto started = std::exchange(ahead, {});
+        return started ? started->take() : decodeWhole();
+    }
+
+    void decodeAhead(ResourceThreadPool& pool, int priority) const {
+        const auto isAwaited = [](const auto& frame) {
+            const auto picture = frame.first.lock();
+            return picture && picture->needsDecoding();
+        };
+        if (!ahead && std::ranges::any_of(frames, isAwaited)) ahead = AheadDecoding::start(pool, priority, decodeWhole);
+    }
 
     static Image cut(const Image& whole, const Rect& source) {
         return whole.cropped(toInt(source.x), toInt(source.y), toInt(source.width), toInt(source.height));
@@ -73,7 +90,7 @@ void giveFramesTheirPictures(CSprite& sprite) {
     const auto sheet = std::make_shared<CSprite::Sheet>(CSprite::Sheet{sprite.decodePicture, {}});
     for (auto& frame : sprite.frames) {
         const auto cutOwn = [sheet, source = frame.source]() -> std::optional<Image> {
-            const auto whole = sheet->decodeWhole();
+            const auto whole = sheet->whole();
             if (!whole) return std::nullopt;
             sheet->provideAll(*whole);
             return CSprite::Sheet::cut(*whole, source);
@@ -118,6 +135,14 @@ void CSprite::decodeFrames() const {
     std::optional<Image> whole;
     guarded([&] { whole = decodePicture(); });
     if (whole) sheet->provideAll(*whole);
+}
+
+void CSprite::decodeAhead(ResourceThreadPool& pool, int priority) const {
+    if (sheet) {
+        sheet->decodeAhead(pool, priority);
+    } else {
+        picture->decodeAhead(pool, priority);
+    }
 }
 
 bool CSprite::isShown() const {

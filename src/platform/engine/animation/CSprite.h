@@ -11,6 +11,8 @@ class FileSystem;
 
 namespace engine {
 
+class ResourceThreadPool;
+
 struct CSprite {
     struct Sheet;
     struct Frame {
@@ -34,6 +36,8 @@ struct CSprite {
     static Shared<CSprite> read(const FileSystem& files, const std::string& path);
     /// Decodes the picture once for all frames. A worker may call it before it hands the file over.
     void decodeFrames() const;
+    /// Has a worker decode what the first draw of a frame would, if there are workers.
+    void decodeAhead(ResourceThreadPool& pool, int priority) const;
     /// Whether anything outside the file holds one of its pictures.
     bool isShown() const;
 };

@@ -27,8 +27,9 @@ Shared<CSprite> CSpriteManager::borrow(const std::string& path) {
         sprite = CSprite::read(_director.files(), path);
         if (sprite) _entries[path].sprite = sprite;
     }
-    // Frames cut from one picture hand each other its pixels, which a worker must not do for textures in use.
-    if (sprite && !sprite->sheet) _director.textures().noteAsked(*sprite->picture);
+    if (sprite && _director.textures().isDecodingAhead()) {
+        sprite->decodeAhead(_director.loader(), TextureStore::AHEAD_PRIORITY);
+    }
     return sprite;
 }
 

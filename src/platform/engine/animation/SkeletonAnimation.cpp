@@ -7,6 +7,7 @@
 #include "platform/engine/animation/AnimationNode.h"
 #include "platform/engine/animation/CSprite.h"
 #include "platform/engine/loop/Director.h"
+#include "platform/engine/texture/ResourceThreadPool.h"
 #include "platform/engine/texture/TextureStore.h"
 
 namespace engine {
@@ -22,7 +23,9 @@ void SkeletonAnimation::load(const std::string& jsonPath, const std::string& atl
     const FileSystem& files = Director::get().files();
     const auto sprite = CSprite::read(files, atlasPath);
     if (!sprite) return;
-    if (!sprite->sheet) Director::get().textures().noteAsked(*sprite->picture);
+    if (Director::get().textures().isDecodingAhead()) {
+        sprite->decodeAhead(Director::get().loader(), TextureStore::AHEAD_PRIORITY);
+    }
     try {
         const auto document = nlohmann::json::parse(files.read(jsonPath).value_or(""));
         for (const auto& item : document.at("animations").items()) {

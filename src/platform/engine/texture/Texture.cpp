@@ -1,33 +1,14 @@
 #include "platform/engine/texture/Texture.h"
 
 #include <algorithm>
-#include <exception>
-#include <mutex>
 #include <utility>
 
 #include "platform/base/Guard.h"
 #include "platform/base/Log.h"
 #include "platform/engine/render/Atlas.h"
-#include "platform/engine/texture/ResourceThreadPool.h"
+#include "platform/engine/texture/AheadDecoding.h"
 
 namespace engine {
-
-/// Whichever thread comes first decodes; the other waits for it, or finds it done.
-struct Texture::AheadDecoding {
-    void run(const Decoder& decoder) {
-        std::call_once(once, [&] {
-            try {
-                image = decoder();
-            } catch (...) {
-                error = std::current_exception();
-            }
-        });
-    }
-
-    std::once_flag once;
-    std::optional<Image> image;
-    std::exception_ptr error;
-};
 
 Texture::Texture(std::string name, PixelSize size, Decoder decoder)
     : _name(std::move(name)), _size{std::max(size.width, 1), std::max(size.height, 1)}, _decoder(std::move(decoder)) {}
@@ -56,11 +37,7 @@ Shared<Texture> Texture::createPlaceholder(std::string name) {
 void Texture::decode() {
     if (_image || _isCanvas) return;
     if (const auto ahead = std::exchange(_ahead, {})) {
-        ahead->run(_decoder);
-        guarded([&] {
-            if (ahead->error) std::rethrow_exception(ahead->error);
-            _image = std::move(ahead->image);
-        });
+        guarded([&] { _image = ahead->take(); });
     } else if (_decoder) {
         guarded([&] { _image = _decoder(); });
     }
@@ -75,9 +52,7 @@ void Texture::provide(Image image) {
 }
 
 void Texture::decodeAhead(ResourceThreadPool& pool, int priority) {
-    if (_image || _placement || _ahead || !_decoder || !pool.hasWorkers()) return;
-    _ahead = std::make_shared<AheadDecoding>();
-    pool.submit(priority, [ahead = _ahead, decoder = _decoder] { ahead->run(decoder); }, {});
+    if (needsDecoding() && !_ahead) _ahead = AheadDecoding::start(pool, priority, _decoder);
 }
 
 Color Texture::getPixel(int x, int y) {

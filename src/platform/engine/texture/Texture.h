@@ -12,13 +12,13 @@
 
 namespace engine {
 
+class AheadDecoding;
 class ResourceThreadPool;
 
 class Texture {
 public:
     using Decoder = std::function<std::optional<Image>()>;
     struct Placement;
-    struct AheadDecoding;
 
     /// The decoder may be called again later, since the pixels are given up once uploaded. When it fails or gives
     /// another size, that is logged under the name and a placeholder is shown.
@@ -40,6 +40,8 @@ public:
     Rect getRect() const { return {0, 0, _size.width, _size.height}; }
     /// True when it stands in for a picture that is missing or corrupt.
     bool isPlaceholder() const { return _isPlaceholder; }
+    /// Whether its first draw is still to come, and would decode it.
+    bool needsDecoding() const { return !_image && !_placement && !_isCanvas && _decoder; }
 
     /// Decodes now what would be decoded at the first draw. A worker may call it before it hands the texture over.
     void decode();

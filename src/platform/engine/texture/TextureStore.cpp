@@ -56,9 +56,8 @@ Shared<Texture> TextureStore::keep(const std::string& path, const Shared<Texture
 }
 
 void TextureStore::noteAsked(Texture& texture) {
-    // The most urgent level, at its front: the logic thread needs it within the frame.
-    constexpr int AHEAD_PRIORITY = -ResourceThreadPool::PRIORITY_COUNT;
-    if (_aheadScopes > 0) texture.decodeAhead(_pool, AHEAD_PRIORITY);
+    static_assert(AHEAD_PRIORITY == -ResourceThreadPool::PRIORITY_COUNT);
+    if (isDecodingAhead()) texture.decodeAhead(_pool, AHEAD_PRIORITY);
 }
 
 Shared<Texture> TextureStore::find(const std::string& path) const {

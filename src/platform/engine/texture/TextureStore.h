@@ -38,6 +38,9 @@ public:
     private:
         TextureStore& _store;
     };
+    /// The most urgent level, at its front: the logic thread needs the pixels within the frame.
+    static constexpr int AHEAD_PRIORITY = -5;
+    bool isDecodingAhead() const { return _aheadScopes > 0; }
     /// Called by whatever hands out textures to be drawn.
     void noteAsked(Texture& texture);
 

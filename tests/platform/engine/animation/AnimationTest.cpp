@@ -1,8 +1,11 @@
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "common/EngineTest.h"
 #include "common/LogCapture.h"
 #include "platform/engine/animation/AnimationNode.h"
+#include "platform/engine/animation/CSprite.h"
 #include "platform/engine/animation/CSpriteManager.h"
 #include "platform/engine/animation/FrameAnimationDataCache.h"
 #include "platform/engine/animation/SkeletonAnimation.h"
@@ -82,6 +85,33 @@ TEST_F(Animation, EachFrameOfAPictureIsATextureOfItsOwnAndAStillPictureIsItsOwnF
     const auto still = CSprite::read(files, "b/2.csprite");
     ASSERT_TRUE(still);
     EXPECT_EQ(still->frames.at(0).picture, still->picture);
+}
+
+TEST_F(Animation, AheadOfTheFirstDrawAPictureIsDecodedOnceForAllItsFrames) {
+    Image sheet(16, 8, {255, 0, 0, 255});
+    sheet.paste(Image(8, 8, {0, 0, 255, 255}), 8, 0);
+    ASSERT_TRUE(sheet.savePng(writable.path() + "sheet.png"));
+    std::string bytes{'C', 'S', 'P', 'R', 1, 0, 0, 0, 2, 0, 0, 0};
+    for (const char x : {0, 8}) bytes += {x, 0, 0, 0, 8, 0, 8, 0, 0, 0, 0, 0};
+    writeAsset("b/1.csprite", bytes + readFile(writable.path() + "sheet.png").value());
+    writeAsset("b/2.csprite", fileOf(1));
+    const auto sprite = CSprite::read(files, "b/1.csprite");
+    const auto still = CSprite::read(files, "b/2.csprite");
+    ASSERT_TRUE(sprite && still);
+
+    ResourceThreadPool pool(2);
+    for (const auto& each : {sprite, still}) each->decodeAhead(pool, PRIORITY);
+    for (; !pool.isIdle(); std::this_thread::yield()) pool.deliver();
+    // The pixels are there: the files are no longer needed.
+    for (const std::string name : {"b/1.csprite", "b/2.csprite"}) removePath(files.getPackagePath() + name);
+    EXPECT_EQ(sprite->frames.at(1).picture->getPixel(0, 0), Color::rgb(0, 0, 255));
+    EXPECT_EQ(sprite->frames.at(0).picture->getPixel(7, 7), Color::rgb(255, 0, 0));
+    EXPECT_EQ(still->picture->getPixel(0, 0), Color::white());
+    EXPECT_TRUE(log.takeErrors().empty());
+
+    // Nothing is left to decode.
+    sprite->decodeAhead(pool, PRIORITY);
+    EXPECT_TRUE(pool.isIdle());
 }
 
 TEST_F(Animation, ModelSetsAreIndexedByActionAndMergeByDirection) {
