@@ -11,6 +11,7 @@
 #include "platform/base/Numbers.h"
 #include "protocol/PetRecords.h"
 #include "schema/pet_tables.h"
+#include "zelgame/common/ShieldRecovery.h"
 #include "zelgame/fightShow/FightShowEvents.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
@@ -225,12 +226,7 @@ int PetInfoVo::getMaxXfLevel() const {
 }
 
 std::int64_t PetInfoVo::getShieldRecoveryRate() const {
-    // The rate's share of the shield approaches a quarter, and is half of that at this rate.
-    constexpr double MOST_SHARE = 0.25;
-    constexpr double HALF_RATE = 20000;
-    const auto rate = static_cast<double>(_shieldRecoveryReduceRate);
-    const double share = ratioOr(MOST_SHARE * rate, rate + HALF_RATE) + _shieldRecoveryPercent * 0.01;
-    return _shieldRecoveryFix + floorToInt<std::int64_t>(share * static_cast<double>(shield_max));
+    return ShieldRecovery{_shieldRecoveryFix, _shieldRecoveryReduceRate, _shieldRecoveryPercent}.amountOf(shield_max);
 }
 
 void PetInfoVo::addGainsTo(PetAttrs::Totals& totals) const {
