@@ -34,6 +34,16 @@ protected:
         Image(8, 8, {255, 255, 255, 255}).savePng(writable.path() + "white.png");
         return bytes + readFile(writable.path() + "white.png").value();
     }
+    /// b/1.csprite: a red frame of 8 by 8 and a blue one beside it, cut from one picture; b/2.csprite: a still picture.
+    void writeRedAndBlueSheet() {
+        Image sheet(16, 8, {255, 0, 0, 255});
+        sheet.paste(Image(8, 8, {0, 0, 255, 255}), 8, 0);
+        ASSERT_TRUE(sheet.savePng(writable.path() + "sheet.png"));
+        std::string bytes{'C', 'S', 'P', 'R', 1, 0, 0, 0, 2, 0, 0, 0};
+        for (const char x : {0, 8}) bytes += {x, 0, 0, 0, 8, 0, 8, 0, 0, 0, 0, 0};
+        writeAsset("b/1.csprite", bytes + readFile(writable.path() + "sheet.png").value());
+        writeAsset("b/2.csprite", fileOf(1));
+    }
     Shared<AnimationSet> request(AnimationSetId id, std::vector<std::string> paths = {"a/1.csprite", "a/2.csprite"}) {
         return cache.getAnimationSet(id, {{std::move(paths), 7, {{1, 2}, {3, 99}}, 0.1}}, PRIORITY);
     }
@@ -61,15 +71,7 @@ TEST_F(Animation, FramesGoOnAcrossSplitFiles) {
 }
 
 TEST_F(Animation, EachFrameOfAPictureIsATextureOfItsOwnAndAStillPictureIsItsOwnFrame) {
-    constexpr Pixel RED{255, 0, 0, 255};
-    constexpr Pixel BLUE{0, 0, 255, 255};
-    Image sheet(16, 8, RED);
-    sheet.paste(Image(8, 8, BLUE), 8, 0);
-    ASSERT_TRUE(sheet.savePng(writable.path() + "sheet.png"));
-    std::string bytes{'C', 'S', 'P', 'R', 1, 0, 0, 0, 2, 0, 0, 0};
-    for (const char x : {0, 8}) bytes += {x, 0, 0, 0, 8, 0, 8, 0, 0, 0, 0, 0};
-    writeAsset("b/1.csprite", bytes + readFile(writable.path() + "sheet.png").value());
-    writeAsset("b/2.csprite", fileOf(1));
+    ASSERT_NO_FATAL_FAILURE(writeRedAndBlueSheet());
 
     const auto sprite = CSprite::read(files, "b/1.csprite");
     ASSERT_TRUE(sprite);
@@ -88,13 +90,7 @@ TEST_F(Animation, EachFrameOfAPictureIsATextureOfItsOwnAndAStillPictureIsItsOwnF
 }
 
 TEST_F(Animation, AheadOfTheFirstDrawAPictureIsDecodedOnceForAllItsFrames) {
-    Image sheet(16, 8, {255, 0, 0, 255});
-    sheet.paste(Image(8, 8, {0, 0, 255, 255}), 8, 0);
-    ASSERT_TRUE(sheet.savePng(writable.path() + "sheet.png"));
-    std::string bytes{'C', 'S', 'P', 'R', 1, 0, 0, 0, 2, 0, 0, 0};
-    for (const char x : {0, 8}) bytes += {x, 0, 0, 0, 8, 0, 8, 0, 0, 0, 0, 0};
-    writeAsset("b/1.csprite", bytes + readFile(writable.path() + "sheet.png").value());
-    writeAsset("b/2.csprite", fileOf(1));
+    ASSERT_NO_FATAL_FAILURE(writeRedAndBlueSheet());
     const auto sprite = CSprite::read(files, "b/1.csprite");
     const auto still = CSprite::read(files, "b/2.csprite");
     ASSERT_TRUE(sprite && still);
