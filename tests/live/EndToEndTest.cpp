@@ -51,7 +51,8 @@ TEST_F(EndToEnd, ANewcomerEntersAndFindsTheCharacterAgainAtTheNextStart) {
     startServer();
     startClient();
     logIn("newcomer");
-    gm("level 7");
+    // As the console sends it, with the word capitalised.
+    gm("Level 7");
     advanceUntil([] { return MainPlayData::get().level == 7; });
     const std::string name = MainPlayData::get().playerName;
     shutDown();

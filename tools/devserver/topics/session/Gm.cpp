@@ -1,9 +1,21 @@
 #include "devserver/topics/session/Gm.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/utils/Utility.h"
 #include "protocol/SysProtocol.h"
 
 namespace dev {
+namespace {
+
+/// The console capitalises the words typed into it, so "Level 7" is the command "level".
+bool isSameWord(std::string_view known, std::string_view typed) {
+    const auto lower = [](char letter) { return std::tolower(static_cast<unsigned char>(letter)); };
+    return std::ranges::equal(known, typed, {}, lower, lower);
+}
+
+}  // namespace
 
 Gm::Gm(Server& server) : Topic(server) {
     server.on(this, &Gm::onList);
@@ -25,7 +37,7 @@ bool Gm::run(Session& session, std::string_view line) {
     const auto words = utility::split(line, " ");
     if (words.empty()) return false;
     for (const Command& command : _commands) {
-        if (utility::split(command.example, " ").front() != words.front()) continue;
+        if (!isSameWord(utility::split(command.example, " ").front(), words.front())) continue;
         Arguments arguments{utility::splitNumbers(line, " ")};
         arguments.values.erase(arguments.values.begin());
         command.action(session, arguments);
