@@ -1,5 +1,8 @@
 #include "platform/base/Utf8.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 
 #include <utf8.h>
@@ -15,6 +18,43 @@ std::size_t skip(std::string_view text, std::size_t offset, std::size_t count) {
 /// The size of the character that starts with this byte, were it valid.
 std::size_t announcedSize(unsigned char lead) {
     return lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : 2;
+}
+
+constexpr std::uint64_t HIGH_BITS = 0x8080'8080'8080'8080;
+
+/// Skips plain ASCII a word at a time, as most texts are mostly that.
+const unsigned char* pastAscii(const unsigned char* at, const unsigned char* end) {
+    for (std::uint64_t word = 0; end - at >= static_cast<std::ptrdiff_t>(sizeof word); at += sizeof word) {
+        std::memcpy(&word, at, sizeof word);
+        if ((word & HIGH_BITS) != 0) break;
+    }
+    while (at != end && *at < 0x80) ++at;
+    return at;
+}
+
+/// What a lead byte announces: the size of its character (0 for a byte that starts none) and the range of the
+/// byte after it, which rules out overlong forms, surrogates and code points past U+10FFFF.
+struct LeadRule {
+    unsigned char size = 0;
+    unsigned char least = 0x80;
+    unsigned char most = 0xbf;
+};
+
+constexpr std::array<LeadRule, 256> LEAD_RULES = [] {
+    std::array<LeadRule, 256> rules{};
+    for (int lead = 0; lead < 0x80; ++lead) rules[lead].size = 1;
+    for (int lead = 0xc2; lead <= 0xdf; ++lead) rules[lead].size = 2;
+    for (int lead = 0xe0; lead <= 0xef; ++lead) rules[lead].size = 3;
+    for (int lead = 0xf0; lead <= 0xf4; ++lead) rules[lead].size = 4;
+    rules[0xe0].least = 0xa0;
+    rules[0xed].most = 0x9f;
+    rules[0xf0].least = 0x90;
+    rules[0xf4].most = 0x8f;
+    return rules;
+}();
+
+bool isContinuation(unsigned char byte) {
+    return (byte & 0xc0) == 0x80;
 }
 
 }  // namespace
@@ -37,7 +77,20 @@ void append(std::string& text, char32_t character) {
 }
 
 bool isValid(std::string_view text) {
-    return utf8::is_valid(text.data(), text.data() + text.size());
+    const auto* at = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = at + text.size();
+    while (at != end) {
+        const LeadRule rule = LEAD_RULES[*at];
+        if (rule.size == 1) {
+            at = pastAscii(at, end);
+            continue;
+        }
+        if (rule.size == 0 || end - at < rule.size || at[1] < rule.least || at[1] > rule.most) return false;
+        if (rule.size >= 3 && !isContinuation(at[2])) return false;
+        if (rule.size == 4 && !isContinuation(at[3])) return false;
+        at += rule.size;
+    }
+    return true;
 }
 
 std::string repaired(std::string_view text) {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include <gmock/gmock.h>
+#include <utf8.h>
 
 #include "platform/base/Numbers.h"
 #include "platform/base/Random.h"
@@ -44,4 +45,30 @@ TEST(Utf8, BrokenBytesCountAsOneCharacterEach) {
     EXPECT_EQ(Utf8::length(broken), 6u);
     EXPECT_EQ(Utf8::substr("a中文b", 1, 2), "中文");
     EXPECT_EQ(Utf8::cutToBytes("a中文", 6), "a中");
+}
+
+// Every lead byte with every second byte, and the edges of the continuation range after them (two for the
+// leads of longer characters), alone and behind
+// a run of ASCII long enough to be read a word at a time, agree with the library's strict reading.
+TEST(Utf8, ValidityAgreesWithAStrictDecoderOnEveryShortSequence) {
+    const std::string asciiRun = "123456789";
+    const char edges[] = {'\x7f', '\x80', '\xbf', '\xc0'};
+    std::vector<std::string> disagreements;
+    const auto compare = [&](const std::string& sequence) {
+        for (const std::string& text : {sequence, asciiRun + sequence + "z"}) {
+            if (Utf8::isValid(text) != utf8::is_valid(text.begin(), text.end())) disagreements.push_back(text);
+        }
+    };
+    for (int lead = 0; lead < 256; ++lead) {
+        for (int second = 0; second < 256; ++second) {
+            const std::string pair{static_cast<char>(lead), static_cast<char>(second)};
+            compare(pair);
+            for (const char third : edges) {
+                compare(pair + third);
+                if (lead < 0xe0) continue;
+                for (const char fourth : edges) compare(pair + third + fourth);
+            }
+        }
+    }
+    EXPECT_THAT(disagreements, testing::IsEmpty());
 }
