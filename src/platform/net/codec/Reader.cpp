@@ -2,10 +2,31 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 #include "platform/base/Utf8.h"
 
 namespace ZV {
+namespace {
+
+struct Varint {
+    std::uint64_t value = 0;
+    std::ptrdiff_t size = 0;
+};
+
+/// The varint that ends within the first `most` bytes, or a size of 0. A constant `most` lets the loop unroll.
+/// Bits past the 64th, which only a tenth byte can bring, are dropped.
+template <class Most>
+Varint varintWithin(const unsigned char* bytes, Most most) {
+    std::uint64_t value = 0;
+    for (std::ptrdiff_t i = 0; i < most; ++i) {
+        value |= std::uint64_t{bytes[i] & (Reader::VARINT_MORE - 1)} << (Reader::VARINT_BITS * i);
+        if (bytes[i] < Reader::VARINT_MORE) return {value, i + 1};
+    }
+    return {};
+}
+
+}  // namespace
 
 void Reader::skip() {
     if (field() == 0) throw protozero::invalid_tag_exception{};
@@ -21,6 +42,19 @@ void Reader::skip() {
 void Reader::readBytes(std::string& bytes) {
     if (!isWireTypeOf<std::string>()) return skip();
     bytes = takeDelimited();
+}
+
+std::uint64_t Reader::takeLongVarint() {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(_at);
+    const auto [value, size] = _end - _at >= MOST_VARINT_BYTES
+                                   ? varintWithin(bytes, std::integral_constant<std::ptrdiff_t, MOST_VARINT_BYTES>{})
+                                   : varintWithin(bytes, _end - _at);
+    if (size == 0) {
+        if (_end - _at >= MOST_VARINT_BYTES) throw protozero::varint_too_long_exception{};
+        throw protozero::end_of_buffer_exception{};
+    }
+    _at += size;
+    return value;
 }
 
 double Reader::takeDouble() {

@@ -1,6 +1,7 @@
 // Reads the fields of one encoded message. Only generated code uses it; malformed bytes throw a protozero::exception.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,7 +11,6 @@
 
 #include <protozero/exception.hpp>
 #include <protozero/types.hpp>
-#include <protozero/varint.hpp>
 
 namespace ZV {
 
@@ -18,6 +18,10 @@ namespace ZV {
 class Reader {
 public:
     static constexpr int MOST_NESTING = 32;
+    /// A varint holds seven bits a byte, and a byte with this bit set has another after it.
+    static constexpr unsigned VARINT_MORE = 0x80;
+    static constexpr int VARINT_BITS = 7;
+    static constexpr std::ptrdiff_t MOST_VARINT_BYTES = 10;
 
     explicit Reader(std::string_view bytes, int depth = 0)
         : _at(bytes.data()), _end(bytes.data() + bytes.size()), _depth(depth) {}
@@ -67,13 +71,20 @@ private:
     static constexpr int WIRE_TYPE_BITS = 3;
 
     WireType wireType() const { return static_cast<WireType>(_key % (1 << WIRE_TYPE_BITS)); }
+    /// Keys, small numbers and most lengths take one or two bytes, and are read here in line.
     std::uint64_t takeVarint() {
-        // Through a copy, so that the reader's own address does not escape and it can live in registers.
-        const char* at = _at;
-        const std::uint64_t value = protozero::decode_varint(&at, _end);
-        _at = at;
-        return value;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(_at);
+        if (_at != _end && bytes[0] < VARINT_MORE) {
+            _at += 1;
+            return bytes[0];
+        }
+        if (_end - _at >= 2 && bytes[1] < VARINT_MORE) {
+            _at += 2;
+            return (bytes[0] - VARINT_MORE) | std::uint64_t{bytes[1]} << VARINT_BITS;
+        }
+        return takeLongVarint();
     }
+    std::uint64_t takeLongVarint();
     double takeDouble();
 
     std::string_view takeBytes(std::uint64_t count) {
