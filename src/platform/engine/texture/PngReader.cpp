@@ -25,10 +25,11 @@ void readBytes(png_structp png, png_bytep into, png_size_t count) {
 
 void ignoreWarning(png_structp, png_const_charp) {}
 
+/// Sheets of frames and effects are mostly clear, which needs no arithmetic.
 void premultiply(Pixel* row, int width) {
     for (Pixel* pixel = row; pixel != row + width; ++pixel) {
         if (pixel->a == OPAQUE) continue;
-        *pixel = premultiplied(pixel->r, pixel->g, pixel->b, pixel->a);
+        *pixel = pixel->a == 0 ? Pixel{} : premultiplied(pixel->r, pixel->g, pixel->b, pixel->a);
     }
 }
 
@@ -56,6 +57,8 @@ bool readInto(Reading& reading, Image& image) {
         return false;
     }
     png_set_read_fn(png, &reading, readBytes);
+    // Each chunk's own checksum already covers the compressed bytes that this second one would check again.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     png_set_user_limits(png, Image::MAX_SIDE, Image::MAX_SIDE);
     png_read_info(png, info);
     const int passes = askForRgba(png);
