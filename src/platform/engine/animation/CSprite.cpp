@@ -9,20 +9,29 @@
 #include "platform/base/Guard.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
-#include "platform/engine/texture/AheadDecoding.h"
+#include "platform/engine/texture/FrameCutting.h"
 
 namespace engine {
 
-/// The frames of one picture, which are cut from it all at once.
+/// The frames of one picture, which are cut from it as it is read.
 struct CSprite::Sheet {
-    Texture::Decoder decodeWhole;
+    FrameCutting::Reader readRows;
     std::vector<std::pair<std::weak_ptr<Texture>, Rect>> frames;
-    /// Only the logic thread sets or takes it; the worker holds its own.
-    mutable std::shared_ptr<AheadDecoding> ahead;
+    /// Only the logic thread sets or takes it; a worker holds its own.
+    mutable std::shared_ptr<FrameCutting> cutting;
 
-    std::optional<Image> whole() const {
-        const auto started = std::exchange(ahead, {});
-        return started ? started->take() : decodeWhole();
+    std::vector<Rect> sources() const {
+        std::vector<Rect> all;
+        for (const auto& frame : frames) all.push_back(frame.second);
+        return all;
+    }
+
+    /// Reads the picture again only for a frame that has already had its pixels, and was then dropped.
+    std::optional<Image> frame(std::size_t index) const {
+        if (!cutting || cutting->isTaken(index)) cutting = std::make_shared<FrameCutting>(readRows, sources());
+        auto own = cutting->take(index);
+        provideCut();
+        return own;
     }
 
     void decodeAhead(ResourceThreadPool& pool, int priority) const {
@@ -30,17 +39,22 @@ struct CSprite::Sheet {
             const auto picture = frame.first.lock();
             return picture && picture->needsDecoding();
         };
-        if (!ahead && std::ranges::any_of(frames, isAwaited)) ahead = AheadDecoding::start(pool, priority, decodeWhole);
+        if (!cutting && std::ranges::any_of(frames, isAwaited)) {
+            cutting = FrameCutting::start(pool, priority, readRows, sources());
+        }
     }
 
-    static Image cut(const Image& whole, const Rect& source) {
-        return whole.cropped(toInt(source.x), toInt(source.y), toInt(source.width), toInt(source.height));
+    /// Frames that are cut already get their pixels, so that their first draw need not ask.
+    void provideCut() const {
+        for (auto& [index, image] : cutting->takeCut()) {
+            if (const auto picture = frames.at(index).first.lock()) picture->provide(std::move(image));
+        }
     }
 
     /// Every frame that is still to be drawn gets its pixels, since the decoding was the costly part.
     void provideAll(const Image& whole) const {
         for (const auto& [frame, source] : frames) {
-            if (const auto picture = frame.lock()) picture->provide(cut(whole, source));
+            if (const auto picture = frame.lock()) picture->provide(FrameCutting::cut(whole, source));
         }
     }
 };
@@ -81,20 +95,16 @@ std::optional<std::vector<CSprite::Frame>> takeFrameTable(std::string_view& byte
 }
 
 /// A frame of several on a picture gets a texture of its own.
-void giveFramesTheirPictures(CSprite& sprite) {
+void giveFramesTheirPictures(CSprite& sprite, const FrameCutting::Reader& readRows) {
     if (sprite.frames.size() == 1 && sprite.frames.front().source == sprite.picture->getRect()) {
         sprite.frames.front().picture = sprite.picture;
         return;
     }
     if (sprite.frames.empty()) return;
-    const auto sheet = std::make_shared<CSprite::Sheet>(CSprite::Sheet{sprite.decodePicture, {}});
-    for (auto& frame : sprite.frames) {
-        const auto cutOwn = [sheet, source = frame.source]() -> std::optional<Image> {
-            const auto whole = sheet->whole();
-            if (!whole) return std::nullopt;
-            sheet->provideAll(*whole);
-            return CSprite::Sheet::cut(*whole, source);
-        };
+    const auto sheet = std::make_shared<CSprite::Sheet>(CSprite::Sheet{readRows, {}});
+    for (std::size_t index = 0; index < sprite.frames.size(); ++index) {
+        auto& frame = sprite.frames[index];
+        const auto cutOwn = [sheet, index] { return sheet->frame(index); };
         frame.picture = makeShared<Texture>(sprite.picture->getName(),
                                             PixelSize{toInt(frame.source.width), toInt(frame.source.height)}, cutOwn);
         sheet->frames.emplace_back(frame.picture.shared(), frame.source);
@@ -112,13 +122,15 @@ Shared<CSprite> parseCSprite(const FileSystem& files, const std::string& path, s
         if (!whole.contains({frame.source.right(), frame.source.top()})) return nullptr;
     }
 
-    const Texture::Decoder decode = [files, path, start = file.size() - picture.size()]() -> std::optional<Image> {
+    const FrameCutting::Reader readRows =
+        [files, path, start = file.size() - picture.size()](const Image::RowsRead& onRows) -> std::optional<Image> {
         const auto again = files.read(path);
         if (!again || again->size() < start) return std::nullopt;
-        return Image::decode(std::string_view(*again).substr(start));
+        return Image::decode(std::string_view(*again).substr(start), onRows);
     };
+    const Texture::Decoder decode = [readRows] { return readRows(nullptr); };
     auto sprite = makeShared<CSprite>(CSprite{makeShared<Texture>(path, *size, decode), std::move(*frames), decode});
-    giveFramesTheirPictures(*sprite);
+    giveFramesTheirPictures(*sprite, readRows);
     return sprite;
 }
 

@@ -89,11 +89,11 @@ std::optional<PixelSize> Image::peekSize(std::string_view file) {
     return file.starts_with(JPEG_SIGNATURE) ? jpegSize(file) : std::nullopt;
 }
 
-std::optional<Image> Image::decode(std::string_view file) {
+std::optional<Image> Image::decode(std::string_view file, const RowsRead& onRows) {
     // Once, since the library's own lazy start is not safe from several threads.
     [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     if (!peekSize(file) || isTruncatedJpeg(file)) return std::nullopt;
-    if (file.starts_with(PNG_SIGNATURE)) return readPng(file);
+    if (file.starts_with(PNG_SIGNATURE)) return readPng(file, onRows);
 
     const Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1),
                          SDL_FreeSurface);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,7 +47,10 @@ struct Image {
     Image() = default;
     Image(int wide, int high, Pixel fill = {});
 
-    static std::optional<Image> decode(std::string_view file);
+    /// Told, while a PNG file is read, that the rows above `finalRows` hold their final pixels.
+    using RowsRead = std::function<void(const Image& image, int finalRows)>;
+
+    static std::optional<Image> decode(std::string_view file, const RowsRead& onRows = nullptr);
     /// The size that a file's header states; the start of the file is enough.
     static std::optional<PixelSize> peekSize(std::string_view file);
     /// The marked stand-in for a picture that cannot be read.

@@ -9,6 +9,7 @@ namespace {
 
 struct Reading {
     std::string_view file;
+    const Image::RowsRead& onRows;
     std::size_t at = 0;
 };
 
@@ -42,6 +43,16 @@ int askForRgba(png_structp png) {
     return png_set_interlace_handling(png);
 }
 
+/// The listener may throw; the library's state is released before that goes on.
+void tellRows(png_structp& png, png_infop& info, const Image::RowsRead& onRows, const Image& image, int finalRows) {
+    try {
+        onRows(image, finalRows);
+    } catch (...) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        throw;
+    }
+}
+
 /// libpng reports an error by a long jump back here, so nothing that a jump leaves may need destroying: the image
 /// belongs to the caller, and these locals are set before the jump target and never changed after it.
 bool readInto(Reading& reading, Image& image) {
@@ -72,7 +83,9 @@ bool readInto(Reading& reading, Image& image) {
         for (int y = 0; y < image.height; ++y) {
             Pixel* row = &image.at(0, y);
             png_read_row(png, reinterpret_cast<png_bytep>(row), nullptr);
-            if (pass == passes - 1) premultiply(row, image.width);
+            if (pass < passes - 1) continue;
+            premultiply(row, image.width);
+            if (reading.onRows) tellRows(png, info, reading.onRows, image, y + 1);
         }
     }
     png_destroy_read_struct(&png, &info, nullptr);
@@ -81,8 +94,8 @@ bool readInto(Reading& reading, Image& image) {
 
 }  // namespace
 
-std::optional<Image> readPng(std::string_view file) {
-    Reading reading{file};
+std::optional<Image> readPng(std::string_view file, const Image::RowsRead& onRows) {
+    Reading reading{file, onRows};
     Image image;
     if (!readInto(reading, image)) return std::nullopt;
     return image;

@@ -10,6 +10,6 @@
 namespace engine {
 
 /// Empty when the file is no PNG or is faulty. Safe on any thread.
-std::optional<Image> readPng(std::string_view file);
+std::optional<Image> readPng(std::string_view file, const Image::RowsRead& onRows = nullptr);
 
 }  // namespace engine
