@@ -92,7 +92,7 @@ private:
         _at += count;
         return {_at - count, static_cast<std::size_t>(count)};
     }
-    std::string_view takeDelimited() { return takeBytes(takeVarint()); }
+    [[gnu::always_inline]] std::string_view takeDelimited() { return takeBytes(takeVarint()); }
 
     template <class T>
     bool isWireTypeOf() const {
