@@ -19,6 +19,7 @@ void AnimationNode::switchTo(Shared<AnimationSet> set, int startIndex) {
     stop();
     _set = std::move(set);
     _index = startIndex;
+    _data = nullptr;
     _progress = 0;
 }
 
@@ -30,11 +31,13 @@ void AnimationNode::setFile(const std::string& path) {
 }
 
 Ptr<AnimationData> AnimationNode::getCurrentAnimationData() const {
-    return _set ? _set->getAnimationData(_index) : nullptr;
+    if (!_data && _set) _data = _set->getAnimationData(_index);
+    return _data;
 }
 
 void AnimationNode::play(int index, bool repeats, Callback<> onEnd) {
     _index = index;
+    _data = nullptr;
     _repeats = repeats;
     _onEnd = std::move(onEnd);
     _progress = 0;
@@ -54,8 +57,9 @@ int AnimationNode::getFrameNumber() const {
 }
 
 void AnimationNode::update(double seconds) {
-    if (_isPaused || (_set && _set->getLoadState() == FrameAnimation::LOADING)) return;
+    if (_isPaused) return;
     const auto animation = getCurrentAnimationData();
+    if (!animation && _set && _set->getLoadState() == FrameAnimation::LOADING) return;
     const double count = animation ? countOf(animation->getFrames()) : 0;
     if (count > 0)
         _progress += ratioOr(seconds * _timeScale, _frameDelay.value_or(animation->getDelayPerUnit()), count);
@@ -77,7 +81,7 @@ void AnimationNode::finish() {
 void AnimationNode::draw(Renderer& renderer, const DrawState& state) {
     const int number = getFrameNumber();
     if (number < 1) return;
-    const AnimationFrame& frame = nth(getCurrentAnimationData()->getFrames(), number);
+    const AnimationFrame& frame = nth(_data->getFrames(), number);
     Rect target = frame.target;
     if (target.isEmpty()) return;
     if (_isFlippedX) target = {-target.x, target.y, -target.width, target.height};

@@ -53,6 +53,9 @@ private:
 
     Shared<AnimationSet> _set;
     int _index = 0;
+    /// The set's animation of that index, once it has one. A set only ever adds animations, so this holds while the
+    /// set is kept, and saves a search of the set twice a frame.
+    mutable Ptr<AnimationData> _data;
     /// Frames played in this pass, with the share of the present one.
     double _progress = 0;
     std::optional<double> _frameDelay;
