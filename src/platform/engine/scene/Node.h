@@ -211,41 +211,46 @@ private:
     void tick(double seconds);
     bool needsTicks() const;
 
-    Node* _parent = nullptr;
+    // What a visit of the tree reads comes first, so that it shares few cache lines: a crowd visits tens of
+    // thousands of nodes a frame.
     mutable std::vector<Shared<Node>> _children;
-    std::uint64_t _arrival = 0;
-    std::uint64_t _lastChildArrival = 0;
-    int _localZOrder = 0;
-    int _globalZOrder = 0;
-    int _tickSlot = NOT_TICKING;
-    int _opacity = OPAQUE;
-    Vec2 _position;
-    Vec2 _anchor;
-    Vec2 _scale{1, 1};
-    Size _size;
-    float _rotation = 0;
     mutable Affine _transform;
     Color _color;
+    int _localZOrder = 0;
+    int _globalZOrder = 0;
+    int _opacity = OPAQUE;
     Effect _effect = Effect::None;
     BlendMode _blend = BlendMode::Normal;
+    bool _isVisible = true;
+    bool _isClipping = false;
     mutable bool _isTransformStale = false;
     mutable bool _areChildrenUnsorted = false;
-    bool _isVisible = true;
-    bool _isRunning = false;
-    bool _isClipping = false;
-    bool _isDestroyed = false;
     bool _cascadesColor = true;
     bool _cascadesOpacity = true;
     bool _cascadesEffect = false;
     bool _inheritsColor = true;
     bool _inheritsOpacity = true;
     bool _inheritsScale = true;
+    std::unique_ptr<ShaderState> _shader;
+
+    // Then what a tick reads.
+    std::unique_ptr<ActionRunner> _actions;
+    int _tickSlot = NOT_TICKING;
+    bool _isRunning = false;
     bool _isUpdateEnabled = false;
     bool _areActionsPaused = false;
+    bool _isDestroyed = false;
     bool _isTouchEnabled = false;
     bool _swallowsTouches = true;
-    std::unique_ptr<ShaderState> _shader;
-    std::unique_ptr<ActionRunner> _actions;
+
+    Node* _parent = nullptr;
+    std::uint64_t _arrival = 0;
+    std::uint64_t _lastChildArrival = 0;
+    Vec2 _position;
+    Vec2 _anchor;
+    Vec2 _scale{1, 1};
+    Size _size;
+    float _rotation = 0;
     std::shared_ptr<const TouchListener> _touchListener;
     std::weak_ptr<void> _frameHold;
     std::string _name;
