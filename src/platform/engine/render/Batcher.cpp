@@ -20,9 +20,11 @@ void Batcher::begin(Size viewSize) {
     _clip = {Vec2(), viewSize};
     _stencils.assign(1, {});
     _globalZOrder = 0;
+    _lastPage = nullptr;
 }
 
 void Batcher::end() {
+    _lastPage = nullptr;
     if (!std::ranges::is_sorted(_list.batches, {}, &Batch::globalZOrder)) {
         std::ranges::stable_sort(_list.batches, {}, &Batch::globalZOrder);
     }
@@ -84,13 +86,24 @@ Batch& Batcher::batchFor(const DrawState& state, const std::shared_ptr<TexturePa
     return batch;
 }
 
-void Batcher::add(const DrawState& state, const std::shared_ptr<TexturePage>& page, const DeviceQuad& quad) {
-    Batch& batch = batchFor(state, page);
-    const auto slot = std::find(batch.pages.begin(), batch.pages.end(), page) - batch.pages.begin();
-    if (slot == std::ssize(batch.pages)) batch.pages.push_back(page);
+bool Batcher::continuesLastBatch(const DrawState& state, const TexturePage& page) const {
+    if (_hasStateChanged || _list.batches.empty() || state.shader || _lastShader || &page != _lastPage) return false;
+    const Batch& last = _list.batches.back();
+    return last.blend == deviceBlend(state.blend) && last.quadCount < Batch::MAX_QUADS;
+}
 
+void Batcher::add(const DrawState& state, const std::shared_ptr<TexturePage>& page, const DeviceQuad& quad) {
+    // Most quads follow one of the same look and page, and need no search for their batch.
+    if (!continuesLastBatch(state, *page)) {
+        Batch& batch = batchFor(state, page);
+        const auto slot = std::find(batch.pages.begin(), batch.pages.end(), page) - batch.pages.begin();
+        if (slot == std::ssize(batch.pages)) batch.pages.push_back(page);
+        _lastPage = page.get();
+        _lastSlot = static_cast<std::uint8_t>(slot);
+    }
+    Batch& batch = _list.batches.back();
     for (DeviceVertex& vertex : _list.quads.emplace_back(quad)) {
-        vertex.pageSlot = static_cast<std::uint8_t>(slot);
+        vertex.pageSlot = _lastSlot;
         vertex.effect = state.effect;
     }
     if (state.shader) {

@@ -27,6 +27,7 @@ public:
 private:
     Batch& batchFor(const DrawState& state, const std::shared_ptr<TexturePage>& page);
     Batch& startBatch();
+    bool continuesLastBatch(const DrawState& state, const TexturePage& page) const;
 
     DrawList _list;
     Rect _clip;
@@ -35,6 +36,9 @@ private:
     /// The clip, the stencil or the order may differ from the last batch's.
     bool _hasStateChanged = false;
     const ShaderState* _lastShader = nullptr;
+    /// The page of the last quad, and its slot in the last batch.
+    const TexturePage* _lastPage = nullptr;
+    std::uint8_t _lastSlot = 0;
 };
 
 }  // namespace engine

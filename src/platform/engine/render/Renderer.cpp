@@ -30,6 +30,13 @@ Rect sourceUnder(const SpriteFrame& frame, const Rect& part) {
     return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
 }
 
+/// The smallest upright rectangle round the corners of a quad.
+Rect boundsOf(const std::array<Vec2, 4>& corners) {
+    const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    return {left, bottom, right - left, top - bottom};
+}
+
 /// The four edges of three slices of a length. Borders that do not fit shrink alike.
 std::array<float, 4> sliceEdges(float start, float length, float firstBorder, float lastBorder) {
     const float fit = firstBorder + lastBorder > length ? length / (firstBorder + lastBorder) : 1;
@@ -90,19 +97,25 @@ void Renderer::drawQuad(const DrawState& state, Texture& texture, const Rect& ta
 }
 
 void Renderer::drawQuads(const DrawState& state, Texture& texture, std::span<const Quad> quads) {
-    if (!(state.color.a > 0)) return;
+    const Rect& clip = _clips.back();
+    if (!(state.color.a > 0) || clip.isEmpty()) return;
     const auto color = vertexColor(state.color, state.blend);
     const Affine& toWindow = state.transform;
+    // Located at the first quad in view, so that a picture that is not seen is not decoded.
+    const Texture::Placement* placement = nullptr;
     for (const auto& [target, source] : quads) {
-        if (!isInView(state, target)) continue;
-        const Texture::Placement& placement = _atlas->locate(texture);
-        const Vec2 topLeft = placement.toPage(source.origin());
-        const Vec2 bottomRight = placement.toPage({source.right(), source.top()});
-        _batcher->add(state, placement.page,
-                      {{{toWindow.apply(target.origin()), {topLeft.x, bottomRight.y}, color},
-                        {toWindow.apply(Vec2(target.right(), target.y)), bottomRight, color},
-                        {toWindow.apply(Vec2(target.right(), target.top())), {bottomRight.x, topLeft.y}, color},
-                        {toWindow.apply(Vec2(target.x, target.top())), topLeft, color}}});
+        const std::array corners{toWindow.apply(target.origin()), toWindow.apply(Vec2(target.right(), target.y)),
+                                 toWindow.apply(Vec2(target.right(), target.top())),
+                                 toWindow.apply(Vec2(target.x, target.top()))};
+        if (!boundsOf(corners).intersects(clip)) continue;
+        if (!placement) placement = &_atlas->locate(texture);
+        const Vec2 topLeft = placement->toPage(source.origin());
+        const Vec2 bottomRight = placement->toPage({source.right(), source.top()});
+        _batcher->add(state, placement->page,
+                      {{{corners[0], {topLeft.x, bottomRight.y}, color},
+                        {corners[1], bottomRight, color},
+                        {corners[2], {bottomRight.x, topLeft.y}, color},
+                        {corners[3], topLeft, color}}});
     }
 }
 
