@@ -1,6 +1,8 @@
 #include "zelgame/scene/view/FlyTextUtil.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <utility>
 
 #include "core/base/PerRun.h"
@@ -43,6 +45,11 @@ constexpr Vec2 NOTICE_OFFSET{0, 60};
 constexpr int MAX_TEXTS = 160;
 constexpr int MAX_BYSTANDER_TEXTS = 80;
 constexpr int MAX_TEXTS_PER_HIT = 6;
+/// Over one target. Beyond it, as when a crowd strikes the player, the numbers could not be read anyway.
+constexpr int MAX_TEXTS_PER_TARGET = 8;
+/// Where the numbers of successive hits on one target start, round the first, so that they do not pile up.
+constexpr std::array<Vec2, MAX_TEXTS_PER_TARGET> LANES{
+    {{0, 0}, {-56, -22}, {56, -22}, {-28, 26}, {28, 26}, {-84, 4}, {84, 4}, {0, -44}}};
 
 constexpr auto DAMAGE_FONT = "fonts/fly_damage.fnt";
 constexpr auto CRITICAL_FONT = "fonts/fly_critical.fnt";
@@ -73,11 +80,21 @@ struct Flight {
     }
 };
 
+/// Over whom a number flies, and where round its start.
+struct Place {
+    /// Empty for notices.
+    std::string targetId{};
+    std::size_t lane = 0;
+    /// Of a fight of the player's side.
+    bool isOwn = false;
+};
+
 struct FlyingText {
     Weak<engine::Node> node;
     Flight flight;
     /// Below 0 while it waits.
     double age = 0;
+    Place place{};
 };
 
 struct FlyTexts : PerRun<FlyTexts> {
@@ -116,11 +133,22 @@ bool hasRoom(int limit) {
     return FlyTexts::get().layer && countOf(FlyTexts::get().inScene) < limit;
 }
 
-void launch(const Shared<engine::Node>& node, const Flight& flight, double delay) {
+void launch(const Shared<engine::Node>& node, const Flight& flight, double delay, const Place& place = {}) {
     FlyTexts::get().layer->addChild(node);
     flight.pose(*node, 0);
     node->setVisible(delay <= 0);
-    FlyTexts::get().inScene.push_back({node.get(), flight, -delay});
+    FlyTexts::get().inScene.push_back({node.get(), flight, -delay, place});
+}
+
+/// The lane after that of the latest hit on the target whose numbers still fly. Empty when the target shows its fill
+/// of numbers of that side, so that the player's own still show over a target of a crowd.
+std::optional<std::size_t> nextLaneOver(const std::string& targetId, bool isOwn) {
+    const auto& texts = FlyTexts::get().inScene;
+    const auto isOver = [&](const FlyingText& text) { return text.place.targetId == targetId; };
+    const auto isOfSide = [&](const FlyingText& text) { return isOver(text) && text.place.isOwn == isOwn; };
+    if (std::ranges::count_if(texts, isOfSide) >= MAX_TEXTS_PER_TARGET) return std::nullopt;
+    const auto latest = std::ranges::find_if(texts.rbegin(), texts.rend(), isOver);
+    return latest == texts.rend() ? 0 : (latest->place.lane + 1) % LANES.size();
 }
 
 Vec2 startPointOf(const ActorSo& actor) {
@@ -132,13 +160,17 @@ bool isOnPlayersSide(Ptr<const ActorSo> actor) {
     return actor && (actor->isMainPlayerType() || actor->isMainPetType());
 }
 
-void showHit(const HitRecord& hit, const ActorSo& target, Flight flight, const char* font, int limit) {
+void showHit(const HitRecord& hit, const ActorSo& target, Flight flight, const char* font, bool isOwn) {
+    const auto lane = nextLaneOver(hit.id, isOwn);
+    if (!lane) return;
+    const int limit = isOwn ? MAX_TEXTS : MAX_BYSTANDER_TEXTS;
+    flight.start += LANES.at(*lane) * flight.scale;
     int shown = 0;
     for (const HurtEntry& hurt : hit.hurts) {
         if (shown == MAX_TEXTS_PER_HIT || !hasRoom(limit)) return;
         const auto node = makeHurtText(hurt.type, hurt.value, isOnPlayersSide(&target) ? WOUND_FONT : font);
         if (!node) continue;
-        launch(node, flight, STAGGER * shown++);
+        launch(node, flight, STAGGER * shown++, {hit.id, *lane, isOwn});
         flight.start.y += LINE_HEIGHT * flight.scale;
     }
 }
@@ -155,8 +187,7 @@ void showHits(const std::string& attackerId, Vec2 from, const std::vector<HitRec
         const bool isOwn = isOwnAttack || isOnPlayersSide(target);
         const Vec2 away = (target->getPosition() - from).normalized();
         const float scale = (isOwn ? 1 : BYSTANDER_SCALE) * (kind == XP_SKILL ? XP_SKILL_SCALE : 1);
-        showHit(hit, *target, {startPointOf(*target), away.x * DRIFT, scale}, font,
-                isOwn ? MAX_TEXTS : MAX_BYSTANDER_TEXTS);
+        showHit(hit, *target, {startPointOf(*target), away.x * DRIFT, scale}, font, isOwn);
     }
 }
 

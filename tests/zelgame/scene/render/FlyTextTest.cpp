@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "platform/engine/text/BitmapTextNode.h"
 #include "platform/engine/text/TextNode.h"
 #include "support/InWorld.h"
@@ -49,6 +51,24 @@ TEST_F(FlyTexts, ACrowdLeavesRoomForThePlayersOwnNumbers) {
     EXPECT_LT(texts().size(), 200);
     FlyTextUtil::createPlayerFlyText(hero().getId(), MEADOW, {hitRecord("wolf", 1, 777)});
     EXPECT_THAT(texts(), Contains("-777"));
+}
+
+TEST_F(FlyTexts, TheNumbersOfACrowdStrikingThePlayerSpreadInsteadOfPilingUp) {
+    for (int strike = 0; strike < 20; ++strike) {
+        FlyTextUtil::createPlayerFlyText(fmt::format("m{}", strike), MEADOW,
+                                         {hitRecord(hero().getId(), 1, 10 + strike)});
+    }
+    std::vector<engine::Vec2> starts;
+    for (const auto& text : world().textFlyLayer->getChildren()) starts.push_back(text->getPosition());
+    ASSERT_EQ(starts.size(), 8);
+    for (std::size_t first = 0; first < starts.size(); ++first) {
+        for (std::size_t second = first + 1; second < starts.size(); ++second) {
+            EXPECT_GT(starts[first].distance(starts[second]), 30) << first << " and " << second;
+        }
+    }
+    advance(1s);
+    FlyTextUtil::createPlayerFlyText("m0", MEADOW, {hitRecord(hero().getId(), 1, 5)});
+    EXPECT_THAT(texts(), ElementsAre("-5"));
 }
 
 TEST_F(FlyTexts, TheMainPlayersBuffsAllShowAndAnnounceThemselves) {
