@@ -107,6 +107,7 @@ void giveFramesTheirPictures(CSprite& sprite, const FrameCutting::Reader& readRo
         const auto cutOwn = [sheet, index] { return sheet->frame(index); };
         frame.picture = makeShared<Texture>(sprite.picture->getName(),
                                             PixelSize{toInt(frame.source.width), toInt(frame.source.height)}, cutOwn);
+        frame.picture->setLeavesOutClear();
         sheet->frames.emplace_back(frame.picture.shared(), frame.source);
     }
     sprite.sheet = sheet;

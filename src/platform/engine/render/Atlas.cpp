@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr int ATLAS_MARGIN = 1;
+constexpr int ATLAS_MARGIN = Atlas::MARGIN;
 
 /// The picture goes in as it is, and its edge pixels around it, so that filtering never reaches a neighbour. No
 /// padded copy of the whole picture is made: that copy was most of the time of a first draw.
@@ -27,50 +27,127 @@ void uploadWithMargin(TexturePage& page, const PixelRect& room, Image image) {
     page.uploads.push_back({room.x + ATLAS_MARGIN, room.y + ATLAS_MARGIN, std::move(image)});
 }
 
+/// A part with its margin: its true neighbours within the picture, and the picture's edge repeated beyond it, so that
+/// the parts are filtered as the whole picture would be.
+Image cutWithMargin(const Image& image, const PixelRect& part) {
+    Image cut(part.width + 2 * ATLAS_MARGIN, part.height + 2 * ATLAS_MARGIN);
+    const int left = part.x - ATLAS_MARGIN;
+    const int inside = std::max(left, 0);
+    const int insideEnd = std::min(left + cut.width, image.width);
+    for (int row = 0; row < cut.height; ++row) {
+        const int from = std::clamp(part.y - ATLAS_MARGIN + row, 0, image.height - 1);
+        std::copy(&image.at(inside, from), &image.at(insideEnd - 1, from) + 1, &cut.at(inside - left, row));
+        for (int column = 0; column < inside - left; ++column) cut.at(column, row) = image.at(0, from);
+        for (int column = insideEnd - left; column < cut.width; ++column)
+            cut.at(column, row) = image.at(image.width - 1, from);
+    }
+    return cut;
+}
+
+Rect toRect(const PixelRect& rect) {
+    return {static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.width),
+            static_cast<float>(rect.height)};
+}
+
+/// Half a pixel more on each side where the whole picture goes on, and no other part takes over.
+std::vector<Rect> drawnParts(const std::vector<PixelRect>& parts, PixelSize size) {
+    constexpr float FRINGE = 0.5f;
+    std::vector<Rect> drawn;
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        const PixelRect& part = parts[index];
+        const int bottom = part.y + part.height;
+        const bool isClearAbove = part.y > 0 && (index == 0 || parts[index - 1].y + parts[index - 1].height < part.y);
+        const bool isClearBelow = bottom < size.height && (index + 1 == parts.size() || parts[index + 1].y > bottom);
+        const float left = part.x > 0 ? FRINGE : 0;
+        const float right = part.x + part.width < size.width ? FRINGE : 0;
+        const float above = isClearAbove ? FRINGE : 0;
+        const float below = isClearBelow ? FRINGE : 0;
+        const Rect own = toRect(part);
+        drawn.push_back({own.x - left, own.y - above, own.width + left + right, own.height + above + below});
+    }
+    return drawn;
+}
+
+PixelSize paddedSize(const PixelRect& part) {
+    return {part.width + 2 * ATLAS_MARGIN, part.height + 2 * ATLAS_MARGIN};
+}
+
 }  // namespace
 
-Texture::Placement::Placement(std::shared_ptr<TexturePage> onPage, const PixelRect& taken, int margin)
+Texture::Placement::Placement(std::shared_ptr<TexturePage> onPage, std::vector<Part> taken, int margin,
+                              bool isWholeTexture)
     : page(std::move(onPage)),
-      room(taken),
-      origin(taken.x + margin, taken.y + margin),
-      texel(1.0 / page->size.width, 1.0 / page->size.height) {}
+      parts(std::move(taken)),
+      margin(margin),
+      texel(1.0 / page->size.width, 1.0 / page->size.height),
+      isWhole(isWholeTexture) {}
 
 Texture::Placement::~Placement() {
-    page->packer.release(room);
+    for (const Part& part : parts) page->packer.release(part.room);
 }
 
 std::unique_ptr<Texture::Placement> Atlas::placeAlone(PixelSize size) {
+    const PixelRect whole{0, 0, size.width, size.height};
     return std::make_unique<Texture::Placement>(std::make_shared<TexturePage>(size),
-                                                PixelRect{0, 0, size.width, size.height}, 0);
+                                                std::vector<Texture::Placement::Part>{{whole, whole, toRect(whole)}}, 0,
+                                                true);
 }
 
-std::unique_ptr<Texture::Placement> Atlas::placeShared(PixelSize padded) {
+std::unique_ptr<Texture::Placement> Atlas::placeOn(const std::shared_ptr<TexturePage>& page,
+                                                   const std::vector<PixelRect>& parts, PixelSize textureSize) {
+    const std::vector<Rect> drawn = drawnParts(parts, textureSize);
+    std::vector<Texture::Placement::Part> taken;
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        const auto room = page->packer.allocate(paddedSize(parts[index]));
+        if (!room) {
+            for (const auto& given : taken) page->packer.release(given.room);
+            return nullptr;
+        }
+        taken.push_back({parts[index], *room, drawn[index]});
+    }
+    const bool isWhole = parts.size() == 1 && parts.front() == PixelRect{0, 0, textureSize.width, textureSize.height};
+    return std::make_unique<Texture::Placement>(page, std::move(taken), ATLAS_MARGIN, isWhole);
+}
+
+std::unique_ptr<Texture::Placement> Atlas::placeShared(const std::vector<PixelRect>& parts, PixelSize textureSize) {
     std::erase_if(_pages, [](const auto& page) { return page.expired(); });
     for (const auto& candidate : _pages) {
-        const auto page = candidate.lock();
-        if (const auto room = page->packer.allocate(padded)) {
-            return std::make_unique<Texture::Placement>(page, *room, ATLAS_MARGIN);
-        }
+        if (auto placement = placeOn(candidate.lock(), parts, textureSize)) return placement;
     }
     const auto page = std::make_shared<TexturePage>(PAGE_SIZE);
     _pages.push_back(page);
-    return std::make_unique<Texture::Placement>(page, page->packer.allocate(padded).value(), ATLAS_MARGIN);
+    return placeOn(page, parts, textureSize);
+}
+
+Image Atlas::takeImage(Texture& texture) {
+    // One that can be decoded again gives its pixels up.
+    return texture._decoder ? *std::exchange(texture._image, std::nullopt) : *texture._image;
 }
 
 const Texture::Placement& Atlas::place(Texture& texture) {
     texture.decode();
-    const PixelSize padded{texture.getWidth() + 2 * ATLAS_MARGIN, texture.getHeight() + 2 * ATLAS_MARGIN};
+    const PixelRect whole{0, 0, texture.getWidth(), texture.getHeight()};
+    const PixelSize padded = paddedSize(whole);
     const bool isShared = padded.width <= PAGE_SIZE.width && padded.height <= PAGE_SIZE.height &&
                           padded.width * padded.height <= PAGE_SIZE.width * PAGE_SIZE.height / 3;
-    texture._placement = isShared ? placeShared(padded) : placeAlone(texture._size);
+    if (!isShared) {
+        texture._placement = placeAlone(texture._size);
+        texture._placement->page->uploads.push_back({0, 0, takeImage(texture)});
+        return *texture._placement;
+    }
+
+    texture.findInk();
+    const std::vector<PixelRect> parts =
+        texture._leavesOutClear ? std::exchange(texture._inkBands, {}) : std::vector{whole};
+    texture._placement = placeShared(parts, texture._size);
 
     const Texture::Placement& placement = *texture._placement;
-    // One that can be decoded again gives its pixels up.
-    Image image = texture._decoder ? *std::exchange(texture._image, std::nullopt) : *texture._image;
-    if (isShared) {
-        uploadWithMargin(*placement.page, placement.room, std::move(image));
+    Image image = takeImage(texture);
+    if (placement.isWhole) {
+        uploadWithMargin(*placement.page, placement.parts.front().room, std::move(image));
     } else {
-        placement.page->uploads.push_back({placement.room.x, placement.room.y, std::move(image)});
+        for (const auto& part : placement.parts)
+            placement.page->uploads.push_back({part.room.x, part.room.y, cutWithMargin(image, part.inTexture)});
     }
     return placement;
 }

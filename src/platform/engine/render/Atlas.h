@@ -29,26 +29,45 @@ struct TexturePage {
     std::shared_ptr<const unsigned> deviceName;
 };
 
-/// Where a texture lies. Gives the room back when it goes.
+/// Where a texture lies: whole, or only the parts of it that hold ink. Gives the room back when it goes.
 struct Texture::Placement {
-    Placement(std::shared_ptr<TexturePage> onPage, const PixelRect& taken, int margin);
+    struct Part {
+        /// In the texture's pixels, from its top left corner.
+        PixelRect inTexture;
+        /// On the page, with the margin round it.
+        PixelRect room;
+        /// What it draws of the texture: its own pixels, and half a pixel more where clear ones lie beyond them, which
+        /// filtering shades as it would in the whole picture.
+        Rect drawn;
+    };
+
+    Placement(std::shared_ptr<TexturePage> onPage, std::vector<Part> taken, int margin, bool isWholeTexture);
     Placement(const Placement&) = delete;
     Placement& operator=(const Placement&) = delete;
     ~Placement();
 
-    /// From the texture's pixels to the page's coordinates of 0 to 1.
-    Vec2 toPage(Vec2 source) const { return {(origin.x + source.x) * texel.x, (origin.y + source.y) * texel.y}; }
+    /// From the texture's pixels, within the part, to the page's coordinates of 0 to 1.
+    Vec2 toPage(const Part& part, Vec2 source) const {
+        return {(static_cast<float>(part.room.x + margin - part.inTexture.x) + source.x) * texel.x,
+                (static_cast<float>(part.room.y + margin - part.inTexture.y) + source.y) * texel.y};
+    }
+    /// For a texture that lies whole.
+    Vec2 toPage(Vec2 source) const { return toPage(parts.front(), source); }
 
     std::shared_ptr<TexturePage> page;
-    PixelRect room;
-    Vec2 origin;
+    std::vector<Part> parts;
+    int margin;
     Vec2 texel;
+    /// Otherwise what lies outside the parts is clear, and is drawn by leaving it out.
+    bool isWhole;
 };
 
 class Atlas {
 public:
     /// The pages of one draw call hold the figures of a crowd, and a page that is only begun wastes little.
     static constexpr PixelSize PAGE_SIZE{4096, 2048};
+    /// What every picture on a shared page takes around it, so that filtering never reaches a neighbour.
+    static constexpr int MARGIN = 1;
 
     /// Decodes and places the texture when it is asked for the first time.
     const Texture::Placement& locate(Texture& texture) {
@@ -58,7 +77,11 @@ public:
 
 private:
     const Texture::Placement& place(Texture& texture);
-    std::unique_ptr<Texture::Placement> placeShared(PixelSize padded);
+    static Image takeImage(Texture& texture);
+    /// All the parts go on one page, so that one draw call can take them.
+    std::unique_ptr<Texture::Placement> placeShared(const std::vector<PixelRect>& parts, PixelSize textureSize);
+    static std::unique_ptr<Texture::Placement> placeOn(const std::shared_ptr<TexturePage>& page,
+                                                       const std::vector<PixelRect>& parts, PixelSize textureSize);
 
     std::vector<std::weak_ptr<TexturePage>> _pages;
 };

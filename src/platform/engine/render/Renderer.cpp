@@ -43,6 +43,16 @@ std::array<float, 4> sliceEdges(float start, float length, float firstBorder, fl
     return {start, start + firstBorder * fit, start + length - lastBorder * fit, start + length};
 }
 
+/// Where a part of the source goes within the target. The source runs from the top down, the target from the bottom
+/// up.
+Rect targetOver(const Rect& target, const Rect& source, const Rect& part) {
+    const auto x = [&](float column) { return target.x + (column - source.x) / source.width * target.width; };
+    const auto y = [&](float row) { return target.y + (source.top() - row) / source.height * target.height; };
+    const float left = x(part.x);
+    const float bottom = y(part.top());
+    return {left, bottom, x(part.right()) - left, y(part.y) - bottom};
+}
+
 }  // namespace
 
 Renderer::Renderer()
@@ -101,21 +111,34 @@ void Renderer::drawQuads(const DrawState& state, Texture& texture, std::span<con
     if (!(state.color.a > 0) || clip.isEmpty()) return;
     const auto color = vertexColor(state.color, state.blend);
     const Affine& toWindow = state.transform;
+    const auto cornersOf = [&](const Rect& target) {
+        return std::array{toWindow.apply(target.origin()), toWindow.apply(Vec2(target.right(), target.y)),
+                          toWindow.apply(Vec2(target.right(), target.top())),
+                          toWindow.apply(Vec2(target.x, target.top()))};
+    };
     // Located at the first quad in view, so that a picture that is not seen is not decoded.
     const Texture::Placement* placement = nullptr;
-    for (const auto& [target, source] : quads) {
-        const std::array corners{toWindow.apply(target.origin()), toWindow.apply(Vec2(target.right(), target.y)),
-                                 toWindow.apply(Vec2(target.right(), target.top())),
-                                 toWindow.apply(Vec2(target.x, target.top()))};
-        if (!boundsOf(corners).intersects(clip)) continue;
-        if (!placement) placement = &_atlas->locate(texture);
-        const Vec2 topLeft = placement->toPage(source.origin());
-        const Vec2 bottomRight = placement->toPage({source.right(), source.top()});
+    const auto add = [&](const Texture::Placement::Part& part, const std::array<Vec2, 4>& corners, const Rect& source) {
+        const Vec2 topLeft = placement->toPage(part, source.origin());
+        const Vec2 bottomRight = placement->toPage(part, {source.right(), source.top()});
         _batcher->add(state, placement->page,
                       {{{corners[0], {topLeft.x, bottomRight.y}, color},
                         {corners[1], bottomRight, color},
                         {corners[2], {bottomRight.x, topLeft.y}, color},
                         {corners[3], topLeft, color}}});
+    };
+    for (const auto& [target, source] : quads) {
+        const auto corners = cornersOf(target);
+        if (!boundsOf(corners).intersects(clip)) continue;
+        if (!placement) placement = &_atlas->locate(texture);
+        if (placement->isWhole) {
+            add(placement->parts.front(), corners, source);
+            continue;
+        }
+        for (const auto& part : placement->parts) {
+            const Rect shown = source.intersection(part.drawn);
+            if (!shown.isEmpty()) add(part, cornersOf(targetOver(target, source, shown)), shown);
+        }
     }
 }
 

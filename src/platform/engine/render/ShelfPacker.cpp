@@ -16,10 +16,9 @@ std::optional<int> ShelfPacker::findGap(const Shelf& shelf, int width) const {
 }
 
 std::optional<PixelRect> ShelfPacker::allocate(PixelSize size) {
-    constexpr int HEIGHT_STEP = 8;
     /// A new shelf costs this share of the height, so that a shelf in use is taken only when it fits closely.
     constexpr int NEW_SHELF_SHARE = 6;
-    const int wanted = (size.height + HEIGHT_STEP - 1) / HEIGHT_STEP * HEIGHT_STEP;
+    const int wanted = shelfHeightFor(size.height);
 
     // A shelf in use that is a little too high is better than a new one, and a new one better than one far too high.
     const auto waste = [&](const Shelf& shelf) {

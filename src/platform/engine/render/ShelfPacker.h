@@ -8,16 +8,13 @@
 
 namespace engine {
 
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
-
 class ShelfPacker {
 public:
     explicit ShelfPacker(PixelSize page);
+
+    /// Shelves come in steps of height, so a picture of any other height leaves a little room unused.
+    static constexpr int HEIGHT_STEP = 8;
+    static constexpr int shelfHeightFor(int height) { return (height + HEIGHT_STEP - 1) / HEIGHT_STEP * HEIGHT_STEP; }
 
     std::optional<PixelRect> allocate(PixelSize size);
     void release(const PixelRect& rect);

@@ -35,6 +35,15 @@ struct PixelSize {
     bool operator==(const PixelSize&) const = default;
 };
 
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PixelRect&) const = default;
+};
+
 /// Rows run from the top down.
 struct Image {
     /// A file that claims a longer side is taken as corrupt.

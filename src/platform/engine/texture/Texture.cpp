@@ -6,6 +6,7 @@
 #include "platform/base/Guard.h"
 #include "platform/base/Log.h"
 #include "platform/engine/render/Atlas.h"
+#include "platform/engine/render/InkBands.h"
 #include "platform/engine/texture/AheadDecoding.h"
 
 namespace engine {
@@ -41,14 +42,20 @@ void Texture::decode() {
     } else if (_decoder) {
         guarded([&] { _image = _decoder(); });
     }
-    if (_image && _image->size() == _size) return;
+    if (_image && _image->size() == _size) return findInk();
     log_error_once("The picture {} is corrupt", _name);
     _image = Image::placeholder(_size);
     _isPlaceholder = true;
 }
 
 void Texture::provide(Image image) {
-    if (!_image && !_placement && !_isCanvas && image.size() == _size) _image = std::move(image);
+    if (_image || _placement || _isCanvas || image.size() != _size) return;
+    _image = std::move(image);
+    findInk();
+}
+
+void Texture::findInk() {
+    if (_leavesOutClear && _image && _inkBands.empty()) _inkBands = findInkBands(*_image, Atlas::MARGIN);
 }
 
 void Texture::decodeAhead(ResourceThreadPool& pool, int priority) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/base/Ptr.h"
 #include "platform/engine/math/Geometry.h"
@@ -43,6 +44,10 @@ public:
     /// Whether its first draw is still to come, and would decode it.
     bool needsDecoding() const { return !_image && !_placement && !_isCanvas && _decoder; }
 
+    /// For a texture that is only drawn by quads, and by no shader that looks further than the next pixel: its clear
+    /// parts stay off the page, at the cost of a few more quads.
+    void setLeavesOutClear() { _leavesOutClear = true; }
+
     /// Decodes now what would be decoded at the first draw. A worker may call it before it hands the texture over.
     void decode();
     /// Takes pixels that were decoded with others, so that the decoder need not run. Ignored once decoded or drawn.
@@ -67,6 +72,11 @@ private:
     std::shared_ptr<AheadDecoding> _ahead;
     bool _isPlaceholder = false;
     bool _isCanvas = false;
+    bool _leavesOutClear = false;
+    /// Where the ink of such a texture lies, found where its pixels arrive, which may be on a worker.
+    std::vector<PixelRect> _inkBands;
+
+    void findInk();
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "platform/base/Random.h"
 #include "platform/engine/render/Atlas.h"
 #include "platform/engine/render/DrawList.h"
+#include "platform/engine/render/InkBands.h"
 #include "platform/engine/scene/ClippingNode.h"
 #include "platform/engine/scene/ColorLayer.h"
 #include "platform/engine/scene/DrawNode.h"
@@ -164,6 +165,46 @@ TEST_F(RenderTest, ManyTexturesShareOneDrawCallAndWhatIsOffScreenIsNotEvenDecode
     EXPECT_EQ(list.quads.size(), 101);
     EXPECT_FALSE(director.window());
     expectPixels(probes);
+}
+
+TEST_F(RenderTest, AFigureLeavesItsClearPartsOffThePageAndLooksTheSameWholeOrMirrored) {
+    // Red above on the left, green below on the right, and clear rows between.
+    Image figure(60, 60);
+    figure.paste({10, 20, {255, 0, 0, 255}}, 0, 0);
+    figure.paste({10, 20, {0, 255, 0, 255}}, 50, 40);
+    const auto texture = makeShared<Texture>("figure", figure.size(), [figure] { return figure; });
+    texture->setLeavesOutClear();
+    const auto node = scene.add<Sprite>(SpriteFrame(texture));
+    node->setAnchorPoint(0, 0);
+    node->setScale(1.5f);
+
+    EXPECT_EQ(director.buildFrame().quads.size(), 2);
+    expectPixels({{1, 89, RED},
+                  {7, 75, RED},
+                  {20, 75, BLACK},
+                  {45, 45, BLACK},
+                  {89, 1, GREEN},
+                  {80, 15, GREEN},
+                  {70, 15, BLACK},
+                  {80, 35, BLACK}});
+    node->setFlippedX(true);
+    expectPixels({{82, 75, RED}, {70, 75, BLACK}, {7, 15, GREEN}, {20, 15, BLACK}});
+}
+
+TEST(InkBands, KeepOnlyTheInkedRowsAndColumnsWhereThatSavesRoom) {
+    const auto bandsOf = [](const std::vector<std::pair<PixelRect, Pixel>>& blots) {
+        Image image(100, 100);
+        for (const auto& [rect, pixel] : blots) image.paste({rect.width, rect.height, pixel}, rect.x, rect.y);
+        return findInkBands(image, 1);
+    };
+    const Pixel ink{0, 0, 0, 1};
+    const PixelRect whole{0, 0, 100, 100};
+    EXPECT_THAT(bandsOf({}), testing::ElementsAre(whole));
+    EXPECT_THAT(bandsOf({{whole, ink}}), testing::ElementsAre(whole));
+    // Two dots close together are not worth two quads.
+    EXPECT_THAT(bandsOf({{{10, 10, 1, 1}, ink}, {{12, 12, 1, 1}, ink}}), testing::ElementsAre(PixelRect{10, 10, 3, 4}));
+    EXPECT_THAT(bandsOf({{{0, 0, 10, 30}, ink}, {{90, 60, 10, 40}, ink}}),
+                testing::ElementsAre(PixelRect{0, 0, 10, 30}, PixelRect{90, 60, 10, 40}));
 }
 
 TEST_F(RenderTest, CanvasesResizingAndNamedShadersShowInTheNextFrame) {
