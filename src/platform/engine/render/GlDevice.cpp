@@ -132,20 +132,23 @@ void GlDevice::draw(const DrawList& list, PixelSize target, const Color& clearCo
     glViewport(0, 0, target.width, target.height);
     clearFrame(clearColor);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(list.quads) * sizeof(DeviceQuad), list.quads.data(), GL_STREAM_DRAW);
-    std::size_t uploadedBytes = 0;
     for (const Batch& batch : list.batches) {
         setClip(batch.clip, list.viewSize);
         applyStencil(batch.stencil);
         if (batch.quadCount == 0) continue;
         for (std::size_t unit = 0; unit < batch.pages.size(); ++unit)
-            uploadedBytes += bindPage(*batch.pages[unit], unit);
+            _uploadedSinceReturn += bindPage(*batch.pages[unit], unit);
         applyBlend(batch.blend);
         _programs.use(batch, list.viewSize, files);
         pointAtQuads(batch.firstQuad);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * QUAD_INDEXES.size()), GL_UNSIGNED_SHORT,
                        nullptr);
     }
-    if (uploadedBytes >= LARGE_UPLOAD_BYTES) returnFreedMemory();
+    // Counted over frames, as a crowd's frames are often uploaded a few at a time.
+    if (_uploadedSinceReturn >= LARGE_UPLOAD_BYTES) {
+        returnFreedMemory();
+        _uploadedSinceReturn = 0;
+    }
 }
 
 void GlDevice::setClip(const Rect& clip, Size viewSize) const {

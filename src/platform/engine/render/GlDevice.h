@@ -32,6 +32,8 @@ private:
     GlPrograms _programs;
     /// The textures of pages that have gone, to be deleted at the next draw.
     std::shared_ptr<std::vector<unsigned>> _abandoned = std::make_shared<std::vector<unsigned>>();
+    /// What was uploaded since freed memory was last given back, over as many frames as it took.
+    std::size_t _uploadedSinceReturn = 0;
 };
 
 }  // namespace engine
