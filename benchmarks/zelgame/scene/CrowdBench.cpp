@@ -71,8 +71,8 @@ public:
         const auto isDrawn = [](const Member& member) { return static_cast<bool>(object(member.id).getRo()); };
         for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) {
             playFrame();
-            // Drawn as the program draws, since what each draw uploads and lets go shapes the memory.
-            draw();
+            // Pictures wait in memory until a frame is drawn.
+            if (frame % WARM_UP_FRAMES_PER_DRAW == 0) draw();
         }
         ensure(std::ranges::all_of(_members, isDrawn), "a part of the crowd is not drawn");
         screenshot(fmt::format("crowd-{}", players));
@@ -108,6 +108,7 @@ private:
     static constexpr std::size_t FRAMES_PER_ACT = 64;
     /// Newcomers are drawn at one a frame.
     static constexpr int WARM_UP_FRAMES = 700;
+    static constexpr int WARM_UP_FRAMES_PER_DRAW = 16;
     static constexpr std::array PLAYER_SKILLS{1, 2, 3, 4, 1, 2, 3, 4, 5, 6, 7, 12, 13, 14};
     static constexpr std::array PET_SKILLS{2001, 2002};
     static constexpr std::array MONSTER_SKILLS{1001, 1001, 1002, 1003};
