@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string_view>
+#include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/base/FileSystem.h"
@@ -13,7 +16,7 @@
 
 namespace engine {
 
-/// The frames of one picture, which are cut from it as it is read.
+/// The parts of one picture that frames lie on, which are cut from it as it is read.
 struct CSprite::Sheet {
     FrameCutting::Reader readRows;
     std::vector<std::pair<std::weak_ptr<Texture>, Rect>> frames;
@@ -94,21 +97,30 @@ std::optional<std::vector<CSprite::Frame>> takeFrameTable(std::string_view& byte
     return frames;
 }
 
-/// A frame of several on a picture gets a texture of its own.
+/// A part of the picture that frames are cut from, with the cut it takes its pixels from.
+Shared<Texture> makeFramePicture(const std::shared_ptr<CSprite::Sheet>& sheet, const std::string& name, Rect source) {
+    const auto cutOwn = [sheet, index = sheet->frames.size()] { return sheet->frame(index); };
+    auto picture = makeShared<Texture>(name, PixelSize{toInt(source.width), toInt(source.height)}, cutOwn);
+    picture->setLeavesOutClear();
+    sheet->frames.emplace_back(picture.shared(), source);
+    return picture;
+}
+
+/// Each part of the picture that frames lie on gets a texture of its own, which the frames on that part share: a
+/// frame that is shown again, such as a pause in a swing, takes its pixels and its room on a page once.
 void giveFramesTheirPictures(CSprite& sprite, const FrameCutting::Reader& readRows) {
-    if (sprite.frames.size() == 1 && sprite.frames.front().source == sprite.picture->getRect()) {
-        sprite.frames.front().picture = sprite.picture;
+    const Rect whole = sprite.picture->getRect();
+    if (std::ranges::all_of(sprite.frames, [&](const CSprite::Frame& frame) { return frame.source == whole; })) {
+        for (auto& frame : sprite.frames) frame.picture = sprite.picture;
         return;
     }
-    if (sprite.frames.empty()) return;
     const auto sheet = std::make_shared<CSprite::Sheet>(CSprite::Sheet{readRows, {}});
-    for (std::size_t index = 0; index < sprite.frames.size(); ++index) {
-        auto& frame = sprite.frames[index];
-        const auto cutOwn = [sheet, index] { return sheet->frame(index); };
-        frame.picture = makeShared<Texture>(sprite.picture->getName(),
-                                            PixelSize{toInt(frame.source.width), toInt(frame.source.height)}, cutOwn);
-        frame.picture->setLeavesOutClear();
-        sheet->frames.emplace_back(frame.picture.shared(), frame.source);
+    std::map<std::tuple<float, float, float, float>, Shared<Texture>> byPlace;
+    for (auto& frame : sprite.frames) {
+        const Rect& source = frame.source;
+        auto& picture = byPlace[{source.x, source.y, source.width, source.height}];
+        if (!picture) picture = makeFramePicture(sheet, sprite.picture->getName(), source);
+        frame.picture = picture;
     }
     sprite.sheet = sheet;
 }
@@ -159,13 +171,14 @@ void CSprite::decodeAhead(ResourceThreadPool& pool, int priority) const {
 }
 
 bool CSprite::isShown() const {
-    const auto isHeldElsewhere = [](const Shared<Texture>& texture, long ownReferences) {
-        return texture.shared().use_count() > ownReferences;
+    // Only the references from the file's own frames and from itself do not count.
+    std::unordered_map<const Texture*, long> ownReferences{{picture.get(), 1}};
+    for (const auto& frame : frames) ++ownReferences[frame.picture.get()];
+    const auto isHeldElsewhere = [&](const Shared<Texture>& texture) {
+        return texture.shared().use_count() > ownReferences.at(texture.get());
     };
-    const bool sharesPicture = !frames.empty() && frames.front().picture == picture;
-    return isHeldElsewhere(picture, sharesPicture ? 2 : 1) || std::ranges::any_of(frames, [&](const Frame& frame) {
-               return frame.picture != picture && isHeldElsewhere(frame.picture, 1);
-           });
+    return isHeldElsewhere(picture) ||
+           std::ranges::any_of(frames, [&](const Frame& frame) { return isHeldElsewhere(frame.picture); });
 }
 
 }  // namespace engine

@@ -16,7 +16,8 @@ class ResourceThreadPool;
 struct CSprite {
     struct Sheet;
     struct Frame {
-        /// The frame's own part of the picture, so that only frames that are drawn take room on the device.
+        /// The frame's own part of the picture, so that only frames that are drawn take room on the device. Frames on
+        /// the same part share it.
         Shared<Texture> picture;
         /// In the picture's pixels, from its top left corner.
         Rect source;

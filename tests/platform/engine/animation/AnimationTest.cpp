@@ -9,6 +9,8 @@
 #include "platform/engine/animation/CSpriteManager.h"
 #include "platform/engine/animation/FrameAnimationDataCache.h"
 #include "platform/engine/animation/SkeletonAnimation.h"
+#include "platform/engine/render/DrawList.h"
+#include "platform/engine/scene/Sprite.h"
 #include "platform/engine/texture/ResourceThreadPool.h"
 
 namespace engine {
@@ -36,13 +38,23 @@ protected:
     }
     /// b/1.csprite: a red frame of 8 by 8 and a blue one beside it, cut from one picture; b/2.csprite: a still picture.
     void writeRedAndBlueSheet() {
+        writeAsset("b/1.csprite", redAndBlueFile({{0, 0}, {8, 0}}));
+        writeAsset("b/2.csprite", fileOf(1));
+    }
+    /// Frames of 8 by 8 on a picture that is red on the left and blue on the right, each by its x on the picture and
+    /// its offset to the right.
+    std::string redAndBlueFile(const std::vector<std::pair<char, char>>& frames) {
         Image sheet(16, 8, {255, 0, 0, 255});
         sheet.paste(Image(8, 8, {0, 0, 255, 255}), 8, 0);
-        ASSERT_TRUE(sheet.savePng(writable.path() + "sheet.png"));
-        std::string bytes{'C', 'S', 'P', 'R', 1, 0, 0, 0, 2, 0, 0, 0};
-        for (const char x : {0, 8}) bytes += {x, 0, 0, 0, 8, 0, 8, 0, 0, 0, 0, 0};
-        writeAsset("b/1.csprite", bytes + readFile(writable.path() + "sheet.png").value());
-        writeAsset("b/2.csprite", fileOf(1));
+        EXPECT_TRUE(sheet.savePng(writable.path() + "sheet.png"));
+        std::string bytes{'C', 'S', 'P', 'R', 1, 0, 0, 0, static_cast<char>(frames.size()), 0, 0, 0};
+        for (const auto& [x, offset] : frames) bytes += {x, 0, 0, 0, 8, 0, 8, 0, offset, 0, 0, 0};
+        return bytes + readFile(writable.path() + "sheet.png").value();
+    }
+    /// The pixel of a frame drawn now, with y up.
+    Color drawnAt(int x, int y) {
+        const Image frame = director.captureFrame();
+        return frame.colorAt(x, frame.height - 1 - y);
     }
     Shared<AnimationSet> request(AnimationSetId id, std::vector<std::string> paths = {"a/1.csprite", "a/2.csprite"}) {
         return cache.getAnimationSet(id, {{std::move(paths), 7, {{1, 2}, {3, 99}}, 0.1}}, PRIORITY);
@@ -108,6 +120,60 @@ TEST_F(Animation, AheadOfTheFirstDrawAPictureIsDecodedOnceForAllItsFrames) {
     // Nothing is left to decode.
     sprite->decodeAhead(pool, PRIORITY);
     EXPECT_TRUE(pool.isIdle());
+}
+
+TEST_F(Animation, FramesOnOnePartOfThePictureDrawItFromOnePlaceEachAtItsOwnOffset) {
+    // Frames 1 and 3 show the red part, 3 further to the right; frame 2 shows the blue part.
+    writeAsset("b/3.csprite", redAndBlueFile({{0, 0}, {8, 0}, {0, 20}}));
+    const auto sprite = CSprite::read(files, "b/3.csprite");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->frames.at(0).picture, sprite->frames.at(2).picture);
+    EXPECT_NE(sprite->frames.at(0).picture, sprite->frames.at(1).picture);
+
+    node->setFile("b/3.csprite");
+    node->setFrameDelay(0.1);
+    node->play();
+    advance(0.25);
+    ASSERT_EQ(node->getFrameNumber(), 3);
+    const auto other = scene.add<AnimationNode>();
+    other->setFile("b/3.csprite");
+    other->setPosition(10, 60);
+    ASSERT_EQ(other->getFrameNumber(), 1);
+
+    const auto quads = director.buildFrame().quads;
+    ASSERT_EQ(quads.size(), 2);
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+        EXPECT_EQ(quads[0][corner].pagePoint, quads[1][corner].pagePoint);
+        EXPECT_NE(quads[0][corner].position, quads[1][corner].position);
+    }
+    EXPECT_EQ(drawnAt(24, 4), Color::rgb(255, 0, 0));
+    EXPECT_EQ(drawnAt(14, 64), Color::rgb(255, 0, 0));
+    EXPECT_EQ(drawnAt(4, 4), Color::black());
+}
+
+TEST_F(Animation, ASharedPictureIsShownWhileAnyOfItsUsersHoldsItAndOutlivesTheFile) {
+    writeAsset("b/3.csprite", redAndBlueFile({{0, 0}, {8, 0}, {0, 20}}));
+    auto sprite = CSprite::read(files, "b/3.csprite");
+    ASSERT_TRUE(sprite);
+    // The frames that share a picture are not users from outside.
+    EXPECT_FALSE(sprite->isShown());
+    const auto first = scene.add<Sprite>(SpriteFrame(sprite->frames.at(0).picture));
+    const auto third = scene.add<Sprite>(SpriteFrame(sprite->frames.at(2).picture));
+    first->setPosition(20, 20);
+    third->setPosition(70, 70);
+    EXPECT_TRUE(sprite->isShown());
+    first->destroy();
+    step();
+    EXPECT_TRUE(sprite->isShown());
+
+    // Its pixels are cut from the file at the first draw, which comes after the file's frames have gone.
+    sprite = nullptr;
+    EXPECT_EQ(drawnAt(70, 70), Color::rgb(255, 0, 0));
+    EXPECT_EQ(drawnAt(20, 20), Color::black());
+    third->destroy();
+    step();
+    EXPECT_EQ(drawnAt(70, 70), Color::black());
+    EXPECT_TRUE(log.takeErrors().empty());
 }
 
 TEST_F(Animation, ModelSetsAreIndexedByActionAndMergeByDirection) {
