@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "art/output/Bakery.h"
+#include "art/output/Formats.h"
 #include "art/output/Plan.h"
 #include "art/recipe/Recipe.h"
 #include "common/TempFolder.h"
@@ -40,6 +41,39 @@ TEST(Recipes, TheFirstPatternMakesTheFamilyAndTheOthersStepAlong) {
     }
     EXPECT_THAT(made, ElementsAre("n08.png a + b=08 red", "n09.png a + b=09 blue", "n10.png a + b=10 red",
                                   "nx.png a + b=x blue"));
+}
+
+TEST(Csprite, FramesWithTheSamePixelsShareOnePlaceAndKeepTheirOwnOffsets) {
+    // Frame 1 is frame 0 further right, frame 2 differs from it by one pixel, frame 3 is frame 0 again.
+    const auto drawFrame = [](int index) {
+        art::Canvas canvas(20, 20);
+        const double left = index == 1 ? 9 : 3;
+        canvas.rect({left, 4, 4, 4}).fill(art::GOLD);
+        if (index == 2) canvas.rect({left + 1, 5, 1, 1}).fill(art::GOLD.dark(0.01));
+        return canvas;
+    };
+    const std::string bytes = art::encodeCsprite(4, {0, 20}, drawFrame);
+    constexpr std::size_t HEADER = 12;
+    constexpr std::size_t FRAME = 12;
+    ASSERT_GT(bytes.size(), HEADER + 4 * FRAME);
+    const auto field = [&](int frame, int index) {
+        const std::size_t at = HEADER + frame * FRAME + 2 * index;
+        return static_cast<std::int16_t>(static_cast<unsigned char>(bytes[at]) | bytes[at + 1] << 8);
+    };
+    const auto place = [&](int frame) {
+        return std::vector{field(frame, 0), field(frame, 1), field(frame, 2), field(frame, 3)};
+    };
+    using Offset = std::pair<std::int16_t, std::int16_t>;
+    const auto offset = [&](int frame) { return Offset{field(frame, 4), field(frame, 5)}; };
+
+    EXPECT_THAT(place(0), ElementsAre(testing::_, testing::_, 4, 4));
+    EXPECT_EQ(place(1), place(0));
+    EXPECT_EQ(place(3), place(0));
+    EXPECT_NE(place(2), place(0));
+    EXPECT_EQ(offset(0), Offset(3, 12));
+    EXPECT_EQ(offset(1), Offset(9, 12));
+    EXPECT_EQ(offset(2), offset(0));
+    EXPECT_EQ(offset(3), offset(0));
 }
 
 TEST_F(Bake, AMistakeIsReportedWithFileAndLine) {

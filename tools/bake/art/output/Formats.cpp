@@ -1,5 +1,7 @@
 #include "art/output/Formats.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
@@ -30,6 +32,18 @@ std::string cspriteHeader(int frameCount) {
 void appendFrame(std::string& bytes, Box place, Point offset) {
     for (const double value : {place.x, place.y, place.w, place.h, offset.x, offset.y})
         appendLittleEndian(bytes, value, 2);
+}
+
+/// The position of a picture with the same pixels, which is added if there is none.
+std::size_t findOrAdd(std::vector<Canvas>& pictures, Canvas picture) {
+    const auto isSame = [&](const Canvas& other) {
+        return other.width() == picture.width() && other.height() == picture.height() &&
+               std::ranges::equal(other.pixels(), picture.pixels());
+    };
+    const auto same = std::ranges::find_if(pictures, isSame);
+    if (same != pictures.end()) return static_cast<std::size_t>(same - pictures.begin());
+    pictures.push_back(std::move(picture));
+    return pictures.size() - 1;
 }
 
 int frameCountOf(const Recipe& recipe) {
@@ -191,15 +205,16 @@ nlohmann::json effectRow(const Recipe& recipe) {
 
 std::string encodeCsprite(int frameCount, Point origin, const std::function<Canvas(int index)>& drawFrame) {
     std::vector<Box> inks;
-    std::vector<Canvas> trimmed;
+    std::vector<Canvas> distinct;
+    std::vector<std::size_t> pictureOf;
     for (int i = 0; i < frameCount; ++i) {
         const Canvas frame = drawFrame(i);
-        trimmed.push_back(frame.cropped(inks.emplace_back(frame.inkBox())));
+        pictureOf.push_back(findOrAdd(distinct, frame.cropped(inks.emplace_back(frame.inkBox()))));
     }
-    const auto packed = pack(trimmed, false);
+    const auto packed = pack(distinct, false);
     std::string bytes = cspriteHeader(frameCount);
     for (int i = 0; i < frameCount; ++i) {
-        appendFrame(bytes, packed.places[i],
+        appendFrame(bytes, packed.places[pictureOf[i]],
                     {inks[i].x - std::round(origin.x), std::round(origin.y) - inks[i].bottom()});
     }
     return bytes + packed.texture.toPng();

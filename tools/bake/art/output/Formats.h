@@ -20,7 +20,7 @@ void following(const Recipe& recipe, const std::function<void()>& work);
 Assets makeAssets(const Recipe& recipe);
 /// `path` has no extension.
 Assets makeSheet(const std::string& path, const std::vector<Recipe>& frames);
-/// Trims and packs frames that are drawn around the same origin.
+/// Trims and packs frames that are drawn around the same origin. Frames with the same pixels share one place.
 std::string encodeCsprite(int frameCount, Point origin, const std::function<Canvas(int index)>& drawFrame);
 /// One frame that is the whole picture, as a map block is.
 std::string encodeStillCsprite(const Canvas& picture);
