@@ -1,4 +1,5 @@
-// Hands out rectangles of a page, in rows of similar height, and takes them back.
+// Hands out rectangles of a page, in rows of similar height, and takes them back. A part shorter than its row leaves
+// room below it in its column, where parts no wider are stacked.
 #pragma once
 
 #include <optional>
@@ -12,26 +13,40 @@ class ShelfPacker {
 public:
     explicit ShelfPacker(PixelSize page);
 
-    /// Shelves come in steps of height, so a picture of any other height leaves a little room unused.
+    /// Shelves come in steps of height, so that parts of a few nearby heights share one.
     static constexpr int HEIGHT_STEP = 8;
     static constexpr int shelfHeightFor(int height) { return (height + HEIGHT_STEP - 1) / HEIGHT_STEP * HEIGHT_STEP; }
 
     std::optional<PixelRect> allocate(PixelSize size);
+    /// Takes back a rectangle that `allocate` gave; any other is ignored.
     void release(const PixelRect& rect);
 
 private:
-    struct Span {
-        int x;
-        int width;
+    /// A stretch of a line: of a shelf's width, or of a column's height.
+    struct Run {
+        int start;
+        int length;
+
+        int end() const { return start + length; }
+        bool operator==(const Run&) const = default;
+    };
+    /// As wide as the part that began it.
+    struct Column {
+        Run across;
+        /// From the shelf's top down.
+        std::vector<Run> stack{};
     };
     struct Shelf {
         int y;
         int height;
         /// From left to right.
-        std::vector<Span> taken{};
+        std::vector<Column> columns{};
     };
+    struct Choice;
 
-    std::optional<int> findGap(const Shelf& shelf, int width) const;
+    void consider(Choice& best, std::size_t shelf, PixelSize size) const;
+    PixelRect take(const Choice& choice, PixelSize size);
+    void mergeEmptyShelves();
 
     int _width;
     /// They cover the page from the top down; no two empty ones are neighbours.

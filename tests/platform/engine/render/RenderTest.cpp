@@ -245,5 +245,26 @@ TEST(ShelfPacker, NeverOverlapsAndGetsAllItsRoomBack) {
     EXPECT_TRUE(packer.allocate({512, 512}));
 }
 
+TEST(ShelfPacker, StacksShortPartsInAColumnUntilThePageIsFullAndGivesFreedRoomAgain) {
+    ShelfPacker packer({64, 40});
+    EXPECT_EQ(packer.allocate({30, 40}), (PixelRect{0, 0, 30, 40}));
+    EXPECT_EQ(packer.allocate({30, 16}), (PixelRect{30, 0, 30, 16}));
+    EXPECT_EQ(packer.allocate({30, 24}), (PixelRect{30, 16, 30, 24}));
+    EXPECT_EQ(packer.allocate({4, 40}), (PixelRect{60, 0, 4, 40}));
+    EXPECT_FALSE(packer.allocate({1, 1}));
+
+    // What it did not give is not taken back.
+    packer.release({30, 17, 30, 23});
+    EXPECT_FALSE(packer.allocate({1, 1}));
+    packer.release({30, 0, 30, 16});
+    EXPECT_EQ(packer.allocate({28, 10}), (PixelRect{30, 0, 28, 10}));
+    EXPECT_EQ(packer.allocate({30, 6}), (PixelRect{30, 10, 30, 6}));
+    EXPECT_FALSE(packer.allocate({1, 1}));
+    packer.release({30, 0, 28, 10});
+    packer.release({30, 10, 30, 6});
+    packer.release({30, 16, 30, 24});
+    EXPECT_EQ(packer.allocate({30, 40}), (PixelRect{30, 0, 30, 40}));
+}
+
 }  // namespace
 }  // namespace engine
