@@ -1,6 +1,7 @@
 #include "platform/engine/render/GlPrograms.h"
 
 #include <array>
+#include <bit>
 #include <optional>
 #include <vector>
 
@@ -136,8 +137,11 @@ void setUniform(GLuint program, const char* name, const std::vector<float>& valu
 
 void GlPrograms::use(const Batch& batch, Size viewSize, const FileSystem& files) {
     const bool testsAlpha = batch.stencil.kind == StencilUse::Kind::Write;
+    // Each program takes about half a megabyte of the driver's memory, so page counts share one for the next power of
+    // two; it never samples the units beyond the batch's pages.
+    const std::size_t pageCount = std::bit_ceil(batch.pages.size());
     const GLuint program =
-        find({batch.shader ? batch.shader->name : "", batch.pages.size(), batch.hasEffects, testsAlpha}, files);
+        find({batch.shader ? batch.shader->name : "", pageCount, batch.hasEffects, testsAlpha}, files);
     glUseProgram(program);
     setUniform(program, "u_viewSize", {viewSize.width, viewSize.height});
     if (testsAlpha) setUniform(program, "u_alphaThreshold", {batch.stencil.alphaThreshold});
