@@ -12,7 +12,9 @@
 #include "platform/base/Guard.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
+#include "platform/engine/loop/Director.h"
 #include "platform/engine/texture/FrameCutting.h"
+#include "platform/engine/texture/TextureStore.h"
 
 namespace engine {
 
@@ -31,10 +33,23 @@ struct CSprite::Sheet {
 
     /// Reads the picture again only for a frame that has already had its pixels, and was then dropped.
     std::optional<Image> frame(std::size_t index) const {
-        if (!cutting || cutting->isTaken(index)) cutting = std::make_shared<FrameCutting>(readRows, sources());
+        if (cutting && cutting->isPacked(index)) {
+            // The frame's texture takes it as it was packed, with the others, and need not unpack it whole.
+            provideCut();
+            return std::nullopt;
+        }
+        if (!cutting || cutting->isTaken(index)) cutting = cutForTaker();
         auto own = cutting->take(index);
         provideCut();
         return own;
+    }
+
+    /// The taker reads the picture, since it waits for it anyway, and the loader packs the frames that wait.
+    std::shared_ptr<FrameCutting> cutForTaker() const {
+        if (const auto director = Director::find()) {
+            return FrameCutting::startPacking(director->loader(), TextureStore::AHEAD_PRIORITY, readRows, sources());
+        }
+        return std::make_shared<FrameCutting>(readRows, sources());
     }
 
     void decodeAhead(ResourceThreadPool& pool, int priority) const {
@@ -57,7 +72,8 @@ struct CSprite::Sheet {
     /// Every frame that is still to be drawn gets its pixels, since the decoding was the costly part.
     void provideAll(const Image& whole) const {
         for (const auto& [frame, source] : frames) {
-            if (const auto picture = frame.lock()) picture->provide(FrameCutting::cut(whole, source));
+            if (const auto picture = frame.lock())
+                picture->provide(PackedFrame::pack(FrameCutting::cut(whole, source)));
         }
     }
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/engine/render/InkBands.h"
+
 namespace engine {
 namespace {
 
@@ -25,23 +27,6 @@ void uploadWithMargin(TexturePage& page, const PixelRect& room, Image image) {
     page.uploads.push_back(
         {room.x + ATLAS_MARGIN + width, room.y + ATLAS_MARGIN, image.cropped(width - 1, 0, 1, height)});
     page.uploads.push_back({room.x + ATLAS_MARGIN, room.y + ATLAS_MARGIN, std::move(image)});
-}
-
-/// A part with its margin: its true neighbours within the picture, and the picture's edge repeated beyond it, so that
-/// the parts are filtered as the whole picture would be.
-Image cutWithMargin(const Image& image, const PixelRect& part) {
-    Image cut(part.width + 2 * ATLAS_MARGIN, part.height + 2 * ATLAS_MARGIN);
-    const int left = part.x - ATLAS_MARGIN;
-    const int inside = std::max(left, 0);
-    const int insideEnd = std::min(left + cut.width, image.width);
-    for (int row = 0; row < cut.height; ++row) {
-        const int from = std::clamp(part.y - ATLAS_MARGIN + row, 0, image.height - 1);
-        std::copy(&image.at(inside, from), &image.at(insideEnd - 1, from) + 1, &cut.at(inside - left, row));
-        for (int column = 0; column < inside - left; ++column) cut.at(column, row) = image.at(0, from);
-        for (int column = insideEnd - left; column < cut.width; ++column)
-            cut.at(column, row) = image.at(image.width - 1, from);
-    }
-    return cut;
 }
 
 Rect toRect(const PixelRect& rect) {
@@ -131,14 +116,15 @@ const Texture::Placement& Atlas::place(Texture& texture) {
     const bool isShared = padded.width <= PAGE_SIZE.width && padded.height <= PAGE_SIZE.height &&
                           padded.width * padded.height <= PAGE_SIZE.width * PAGE_SIZE.height / 3;
     if (!isShared) {
+        if (texture._waiting) texture._image = std::exchange(texture._waiting, std::nullopt)->unpackWhole();
         texture._placement = placeAlone(texture._size);
         texture._placement->page->uploads.push_back({0, 0, takeImage(texture)});
         return *texture._placement;
     }
+    if (texture._waiting) return placeWaiting(texture);
 
-    texture.findInk();
     const std::vector<PixelRect> parts =
-        texture._leavesOutClear ? std::exchange(texture._inkBands, {}) : std::vector{whole};
+        texture._leavesOutClear ? findInkBands(*texture._image, ATLAS_MARGIN) : std::vector{whole};
     texture._placement = placeShared(parts, texture._size);
 
     const Texture::Placement& placement = *texture._placement;
@@ -147,7 +133,19 @@ const Texture::Placement& Atlas::place(Texture& texture) {
         uploadWithMargin(*placement.page, placement.parts.front().room, std::move(image));
     } else {
         for (const auto& part : placement.parts)
-            placement.page->uploads.push_back({part.room.x, part.room.y, cutWithMargin(image, part.inTexture)});
+            placement.page->uploads.push_back(
+                {part.room.x, part.room.y, cutWithMargin(image, part.inTexture, ATLAS_MARGIN)});
+    }
+    return placement;
+}
+
+const Texture::Placement& Atlas::placeWaiting(Texture& texture) {
+    const PackedFrame waiting = *std::exchange(texture._waiting, std::nullopt);
+    texture._placement = placeShared(waiting.bands(), texture._size);
+    const Texture::Placement& placement = *texture._placement;
+    for (std::size_t index = 0; index < placement.parts.size(); ++index) {
+        const PixelRect& room = placement.parts[index].room;
+        placement.page->uploads.push_back({room.x, room.y, waiting.unpack(index)});
     }
     return placement;
 }

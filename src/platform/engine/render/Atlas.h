@@ -77,6 +77,8 @@ public:
 
 private:
     const Texture::Placement& place(Texture& texture);
+    /// Puts on the page the parts of provided pixels as they were packed.
+    const Texture::Placement& placeWaiting(Texture& texture);
     static Image takeImage(Texture& texture);
     /// All the parts go on one page, so that one draw call can take them.
     std::unique_ptr<Texture::Placement> placeShared(const std::vector<PixelRect>& parts, PixelSize textureSize);

@@ -83,4 +83,19 @@ std::vector<PixelRect> findInkBands(const Image& image, int margin) {
     return bands;
 }
 
+Image cutWithMargin(const Image& image, const PixelRect& part, int margin) {
+    Image cut(part.width + 2 * margin, part.height + 2 * margin);
+    const int left = part.x - margin;
+    const int inside = std::max(left, 0);
+    const int insideEnd = std::min(left + cut.width, image.width);
+    for (int row = 0; row < cut.height; ++row) {
+        const int from = std::clamp(part.y - margin + row, 0, image.height - 1);
+        std::copy(&image.at(inside, from), &image.at(insideEnd - 1, from) + 1, &cut.at(inside - left, row));
+        for (int column = 0; column < inside - left; ++column) cut.at(column, row) = image.at(0, from);
+        for (int column = insideEnd - left; column < cut.width; ++column)
+            cut.at(column, row) = image.at(image.width - 1, from);
+    }
+    return cut;
+}
+
 }  // namespace engine

@@ -6,7 +6,6 @@
 #include "platform/base/Guard.h"
 #include "platform/base/Log.h"
 #include "platform/engine/render/Atlas.h"
-#include "platform/engine/render/InkBands.h"
 #include "platform/engine/texture/AheadDecoding.h"
 
 namespace engine {
@@ -36,26 +35,28 @@ Shared<Texture> Texture::createPlaceholder(std::string name) {
 }
 
 void Texture::decode() {
-    if (_image || _isCanvas) return;
+    if (_image || _waiting || _isCanvas) return;
     if (const auto ahead = std::exchange(_ahead, {})) {
         guarded([&] { _image = ahead->take(); });
     } else if (_decoder) {
         guarded([&] { _image = _decoder(); });
+        // The decoder of a frame that was cut with others may provide it instead.
+        if (_waiting && !_image) return;
     }
-    if (_image && _image->size() == _size) return findInk();
+    if (_image && _image->size() == _size) return;
     log_error_once("The picture {} is corrupt", _name);
     _image = Image::placeholder(_size);
     _isPlaceholder = true;
 }
 
-void Texture::provide(Image image) {
-    if (_image || _placement || _isCanvas || image.size() != _size) return;
-    _image = std::move(image);
-    findInk();
-}
-
-void Texture::findInk() {
-    if (_leavesOutClear && _image && _inkBands.empty()) _inkBands = findInkBands(*_image, Atlas::MARGIN);
+void Texture::provide(PackedFrame frame) {
+    if (_image || _waiting || _placement || _isCanvas || frame.size() != _size) return;
+    // Its parts go on a page as they are only where the texture leaves out what is clear.
+    if (_leavesOutClear) {
+        _waiting = std::move(frame);
+    } else {
+        _image = frame.unpackWhole();
+    }
 }
 
 void Texture::decodeAhead(ResourceThreadPool& pool, int priority) {
@@ -64,6 +65,7 @@ void Texture::decodeAhead(ResourceThreadPool& pool, int priority) {
 
 Color Texture::getPixel(int x, int y) {
     decode();
+    if (_waiting) _image = std::exchange(_waiting, std::nullopt)->unpackWhole();
     return _image ? _image->colorAt(x, y) : Color::clear();
 }
 

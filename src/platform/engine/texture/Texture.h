@@ -10,6 +10,7 @@
 #include "platform/base/Ptr.h"
 #include "platform/engine/math/Geometry.h"
 #include "platform/engine/texture/Image.h"
+#include "platform/engine/texture/PackedFrame.h"
 
 namespace engine {
 
@@ -42,7 +43,7 @@ public:
     /// True when it stands in for a picture that is missing or corrupt.
     bool isPlaceholder() const { return _isPlaceholder; }
     /// Whether its first draw is still to come, and would decode it.
-    bool needsDecoding() const { return !_image && !_placement && !_isCanvas && _decoder; }
+    bool needsDecoding() const { return !_image && !_waiting && !_placement && !_isCanvas && _decoder; }
 
     /// For a texture that is only drawn by quads, and by no shader that looks further than the next pixel: its clear
     /// parts stay off the page, at the cost of a few more quads.
@@ -50,8 +51,9 @@ public:
 
     /// Decodes now what would be decoded at the first draw. A worker may call it before it hands the texture over.
     void decode();
-    /// Takes pixels that were decoded with others, so that the decoder need not run. Ignored once decoded or drawn.
-    void provide(Image image);
+    /// Takes pixels that were decoded with others, so that the decoder need not run. They wait packed for the first
+    /// draw. Ignored once decoded or drawn.
+    void provide(PackedFrame frame);
     /// Has a worker decode what the first draw needs, unless that is done or there are no workers. The draw then
     /// waits at most for the rest of that work, or does it itself if no worker has started it yet.
     void decodeAhead(ResourceThreadPool& pool, int priority);
@@ -67,16 +69,14 @@ private:
     PixelSize _size;
     Decoder _decoder;
     std::optional<Image> _image;
+    /// Provided pixels, which only the first draw unpacks.
+    std::optional<PackedFrame> _waiting;
     std::unique_ptr<Placement> _placement;
     /// Shared with the worker, which may outlive the texture.
     std::shared_ptr<AheadDecoding> _ahead;
     bool _isPlaceholder = false;
     bool _isCanvas = false;
     bool _leavesOutClear = false;
-    /// Where the ink of such a texture lies, found where its pixels arrive, which may be on a worker.
-    std::vector<PixelRect> _inkBands;
-
-    void findInk();
 };
 
 }  // namespace engine

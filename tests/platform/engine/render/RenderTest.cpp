@@ -191,6 +191,47 @@ TEST_F(RenderTest, AFigureLeavesItsClearPartsOffThePageAndLooksTheSameWholeOrMir
     expectPixels({{82, 75, RED}, {70, 75, BLACK}, {7, 15, GREEN}, {20, 15, BLACK}});
 }
 
+TEST_F(RenderTest, AFrameThatWaitedPackedIsDrawnAsItsPicturesOwnPixelsEdgesIncluded) {
+    // Ink that shades from pixel to pixel and reaches every edge of the frame, so that filtering shows its margins.
+    Image figure(30, 40);
+    for (const auto& [x, y] : {std::pair{0, 0}, {18, 24}}) {
+        for (int row = y; row < y + 16; ++row) {
+            for (int column = x; column < x + 12; ++column)
+                figure.at(column, row) =
+                    premultiplied(static_cast<std::uint8_t>(column * 8), static_cast<std::uint8_t>(row * 6), 200,
+                                  static_cast<std::uint8_t>(120 + column * 4));
+        }
+    }
+    const auto drawn = [&](const Shared<Texture>& texture) {
+        const auto node = scene.add<Sprite>(SpriteFrame(texture));
+        node->setAnchorPoint(0, 0);
+        node->setPosition(3, 5);
+        node->setScale(2.3f);
+        const Image frame = director.captureFrame();
+        node->removeFromParent();
+        return frame;
+    };
+    const auto decodable = makeShared<Texture>("decoded", figure.size(), [figure] { return figure; });
+    const auto waiting = makeShared<Texture>("waiting", figure.size(), [] { return std::nullopt; });
+    for (const auto& texture : {decodable, waiting}) texture->setLeavesOutClear();
+    const Image decoded = drawn(decodable);
+    waiting->provide(PackedFrame::pack(figure));
+    EXPECT_FALSE(waiting->needsDecoding());
+    const Image provided = drawn(waiting);
+
+    ASSERT_EQ(provided.size(), decoded.size());
+    EXPECT_GT(std::ranges::count_if(decoded.pixels, [&](Pixel each) { return each != decoded.pixels.front(); }), 1500);
+    int differing = 0;
+    for (std::size_t index = 0; index < decoded.pixels.size(); ++index) {
+        const Pixel& one = decoded.pixels[index];
+        const Pixel& other = provided.pixels[index];
+        for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b})
+            differing += std::abs(one.*channel - other.*channel) > 1 ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_TRUE(log.takeErrors().empty());
+}
+
 TEST(InkBands, KeepOnlyTheInkedRowsAndColumnsWhereThatSavesRoom) {
     const auto bandsOf = [](const std::vector<std::pair<PixelRect, Pixel>>& blots) {
         Image image(100, 100);

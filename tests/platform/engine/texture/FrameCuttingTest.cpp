@@ -1,6 +1,7 @@
 #include <chrono>
 #include <future>
 #include <stdexcept>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -57,6 +58,21 @@ TEST(FrameCutting, AFrameCanBeTakenOnceTheRowsAboveItsBottomAreRead) {
     EXPECT_TRUE(isFilledWith(cutting->take(0), BLUE));
     EXPECT_TRUE(cutting->takeCut().empty());
     EXPECT_TRUE(cutting->isTaken(0) && cutting->isTaken(1));
+}
+
+TEST(FrameCutting, FramesThatNobodyAwaitsArePackedAndAFramePackedBeforeItIsAwaitedComesWhole) {
+    const std::string png = redOverBluePng();
+    ResourceThreadPool pool(1);
+    const auto cutting =
+        FrameCutting::start(pool, 0, [&](const auto& onRows) { return Image::decode(png, onRows); }, {UPPER, LOWER});
+    ASSERT_TRUE(cutting);
+    for (; !pool.isIdle(); std::this_thread::yield()) pool.deliver();
+
+    EXPECT_TRUE(isFilledWith(cutting->take(1), BLUE));
+    const auto cut = cutting->takeCut();
+    ASSERT_EQ(cut.size(), 1);
+    EXPECT_EQ(cut.front().first, 0);
+    EXPECT_TRUE(isFilledWith(cut.front().second.unpackWhole(), RED));
 }
 
 TEST(FrameCutting, WithoutAWorkerTheTakerReadsAndFramesCutBeforeAFailureSurviveIt) {
