@@ -122,6 +122,22 @@ TEST_F(Animation, AheadOfTheFirstDrawAPictureIsDecodedOnceForAllItsFrames) {
     EXPECT_TRUE(pool.isIdle());
 }
 
+TEST_F(Animation, TheFramesBesideOneThatIsDrawnArePackedBetweenFramesAndNeedNoSecondReading) {
+    ASSERT_NO_FATAL_FAILURE(writeRedAndBlueSheet());
+    const auto sprite = CSprite::read(files, "b/1.csprite");
+    ASSERT_TRUE(sprite);
+    const Shared<Texture>& red = sprite->frames.at(0).picture;
+    const Shared<Texture>& blue = sprite->frames.at(1).picture;
+
+    EXPECT_EQ(red->getPixel(7, 7), Color::rgb(255, 0, 0));
+    EXPECT_TRUE(blue->needsDecoding()) << "the first draw packed the other frame itself";
+    director.loader().deliver();
+    removePath(files.getPackagePath() + "b/1.csprite");
+    EXPECT_EQ(blue->getPixel(0, 0), Color::rgb(0, 0, 255));
+    EXPECT_EQ(blue->getPixel(7, 7), Color::rgb(0, 0, 255));
+    EXPECT_TRUE(log.takeErrors().empty());
+}
+
 TEST_F(Animation, FramesOnOnePartOfThePictureDrawItFromOnePlaceEachAtItsOwnOffset) {
     // Frames 1 and 3 show the red part, 3 further to the right; frame 2 shows the blue part.
     writeAsset("b/3.csprite", redAndBlueFile({{0, 0}, {8, 0}, {0, 20}}));
