@@ -20,11 +20,15 @@ double repeatIntervalAfter(double secondsHeld) {
 
 }  // namespace
 
-CountStepper::CountStepper(const layout::CountStepper& ui, AtBound atBound) : _ui(ui), _atBound(atBound) {
+CountStepper::CountStepper(const layout::CountStepper& ui, AtBound atBound)
+    : CountStepper(ui, Options{.atBound = atBound}) {}
+
+CountStepper::CountStepper(const layout::CountStepper& ui, Options options) : _ui(ui), _options(std::move(options)) {
     bindHold(_ui.btnPlus, 1);
     bindHold(_ui.btnDecrease, -1);
-    _ui.btnMax->subscribeEvent(zel::Clicked, {this, [this] { _ui.labCount->setText(_maximum); }});
-    _ui.labCount->subscribeEvent(zel::Clicked, {this, &CountStepper::openPad});
+    _ui.btnMax->subscribeEvent(zel::Clicked, {this, &CountStepper::setToMax});
+    if (_options.numberPad) _ui.labCount->subscribeEvent(zel::Clicked, {this, &CountStepper::openPad});
+    _ui.labCount->subscribeEvent(zel::TextChanged, {this, [this] { _options.onChange(); }});
 }
 
 void CountStepper::bindHold(Ptr<zel::Widget> button, int change) {
@@ -36,28 +40,61 @@ void CountStepper::bindHold(Ptr<zel::Widget> button, int change) {
         button->subscribeEvent(end, {this, &CountStepper::stop});
 }
 
-void CountStepper::reset(std::int64_t maximum) {
+void CountStepper::reset(std::int64_t maximum, std::optional<std::int64_t> remainder) {
     stop();
     _maximum = std::max<std::int64_t>(1, maximum);
-    _ui.labCount->setText(1);
+    _remainder = remainder;
+    setCount(1);
+}
+
+std::int64_t CountStepper::topBound() const {
+    return std::max<std::int64_t>(1, _remainder ? std::min(_maximum, *_remainder) : _maximum);
 }
 
 // The number pad writes into the label, so the label holds the count.
 std::int64_t CountStepper::getCount() const {
-    return std::clamp<std::int64_t>(parseInteger(_ui.labCount->getText()).value_or(1), 1, _maximum);
+    return std::clamp<std::int64_t>(parseInteger(_ui.labCount->getText()).value_or(1), 1, topBound());
+}
+
+void CountStepper::setCount(std::int64_t count) {
+    _ui.labCount->setText(std::clamp<std::int64_t>(count, 1, topBound()));
 }
 
 void CountStepper::step(int change, double secondsHeld) {
-    if (getCount() == (change > 0 ? _maximum : 1)) {
-        if (_atBound == AtBound::Tell)
-            TipController::get().showMsgOnNode(lang(change > 0 ? text::CountAtMaximum : text::CountAtMinimum));
+    const bool isPress = secondsHeld == 0;
+    if (change > 0 && getCount() >= topBound()) return stepBeyondTop(isPress);
+    if (change < 0 && getCount() <= 1) {
+        if (_options.atBound == AtBound::Tell) tell(lang(text::CountAtMinimum));
         return;
     }
-    _ui.labCount->setText(getCount() + change);
+    setCount(getCount() + change);
     const double interval = repeatIntervalAfter(secondsHeld);
     game().timer().delayCallback(interval, {_hold, [=, this] { step(change, secondsHeld + interval); }});
 }
 
+// A remainder that has been reached is always told; the plain maximum only to a press.
+void CountStepper::stepBeyondTop(bool isPress) const {
+    const bool atRemainder = _remainder && *_remainder <= _maximum;
+    if (_options.topMessage) {
+        if (atRemainder || isPress) tell(*_options.topMessage);
+    } else if (_options.atBound == AtBound::Tell) {
+        tell(lang(text::CountAtMaximum));
+    }
+}
+
+void CountStepper::setToMax() {
+    if (_remainder && *_remainder <= 0) {
+        setCount(1);
+        if (_options.topMessage) tell(*_options.topMessage);
+        return;
+    }
+    setCount(_options.maxCount ? _options.maxCount() : topBound());
+}
+
 void CountStepper::openPad() {
-    TipController::get().showNumPad(_ui.labCount, NumPadOptions{.max = _maximum});
+    TipController::get().showNumPad(_ui.labCount, NumPadOptions{.max = topBound()});
+}
+
+void CountStepper::tell(const std::string& message) const {
+    TipController::get().showMsgOnNode(message);
 }

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "layout/CountStepper.h"
+#include "platform/base/Callback.h"
 #include "platform/base/Owner.h"
 
 /// Drives an included "count_stepper". Its window calls `stop` when it closes.
@@ -12,21 +15,43 @@ public:
     /// What a step beyond a bound does.
     enum class AtBound { Silent, Tell };
 
-    explicit CountStepper(const layout::CountStepper& ui, AtBound atBound = AtBound::Silent);
+    struct Options {
+        AtBound atBound = AtBound::Silent;
+        /// Said when a step or the maximum button meets a remainder given to `reset`, and when a press (not a
+        /// repeat) meets the maximum. It takes the place of the common text at the top.
+        std::optional<std::string> topMessage{};
+        bool numberPad = true;
+        /// After every change of the count, by a button, the pad or `setCount`.
+        Callback<> onChange{};
+        /// What the maximum button asks for; the top bound when empty. The answer is kept within the bounds.
+        Callback<std::int64_t()> maxCount{};
+    };
 
-    /// Shows 1.
-    void reset(std::int64_t maximum);
+    explicit CountStepper(const layout::CountStepper& ui, AtBound atBound = AtBound::Silent);
+    CountStepper(const layout::CountStepper& ui, Options options);
+
+    /// Shows 1. With a remainder, such as what is left of a purchase limit, the count stays within it too; a
+    /// remainder of 0 or less leaves only 1.
+    void reset(std::int64_t maximum, std::optional<std::int64_t> remainder = {});
     std::int64_t getCount() const;
+    /// Kept within the bounds.
+    void setCount(std::int64_t count);
+    /// The count that the buttons and the pad do not pass.
+    std::int64_t topBound() const;
     /// Ends the repeating of a held button.
     void stop() { _hold.dropCallbacks(); }
 
 private:
     void bindHold(Ptr<zel::Widget> button, int change);
     void step(int change, double secondsHeld);
+    void stepBeyondTop(bool isPress) const;
+    void setToMax();
     void openPad();
+    void tell(const std::string& message) const;
 
     layout::CountStepper _ui;
-    AtBound _atBound;
+    Options _options;
     std::int64_t _maximum = 1;
+    std::optional<std::int64_t> _remainder;
     Owner _hold;
 };
