@@ -16,6 +16,22 @@ namespace {
 /// A text wrapped at its own measured width must stay as it is, whatever the rounding.
 constexpr float WRAP_TOLERANCE = 0.01F;
 
+/// The line breaker reads U+FFFF as the end of its text and aborts on the regional indicators of flag emoji, which it
+/// has no rule for. Those are handed to it as characters it does know; the text itself stays as it is.
+constexpr char32_t BREAKER_END_MARK = U'\uFFFF';
+constexpr char32_t FIRST_REGIONAL_INDICATOR = U'\U0001F1E6';
+constexpr char32_t LAST_REGIONAL_INDICATOR = U'\U0001F1FF';
+/// A letter: two indicators of one flag stay together, as two letters of a word do.
+constexpr char32_t REGIONAL_INDICATOR_STAND_IN = U'A';
+
+utf32_t breakableFor(char32_t character) {
+    if (character == BREAKER_END_MARK) return Utf8::REPLACEMENT;
+    if (character >= FIRST_REGIONAL_INDICATOR && character <= LAST_REGIONAL_INDICATOR) {
+        return REGIONAL_INDICATOR_STAND_IN;
+    }
+    return character;
+}
+
 float fontSizeOf(const TextStyle& style) {
     return style.size > 0 ? style.size : 0;
 }
@@ -84,13 +100,14 @@ std::vector<LineBreak> findLineBreaks(std::u32string_view characters) {
     std::call_once(isPrepared, init_linebreak);
     if (characters.empty()) return {};
 
-    const std::vector<utf32_t> codes(characters.begin(), characters.end());
+    std::vector<utf32_t> codes(characters.size());
+    std::ranges::transform(characters, codes.begin(), breakableFor);
     std::string marks(codes.size(), LINEBREAK_NOBREAK);
     set_linebreaks_utf32(codes.data(), codes.size(), "zh", marks.data());
     std::vector<LineBreak> breaks(codes.size(), LineBreak::Forbidden);
     for (std::size_t i = 0; i < codes.size(); ++i) {
         if (marks[i] == LINEBREAK_ALLOWBREAK || marks[i] == LINEBREAK_MUSTBREAK) breaks[i] = LineBreak::Allowed;
-        if (codes[i] == U'\n') breaks[i] = LineBreak::Required;
+        if (characters[i] == U'\n') breaks[i] = LineBreak::Required;
     }
     return breaks;
 }
