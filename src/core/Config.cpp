@@ -6,6 +6,8 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/base/JsonInput.h"
+
 namespace {
 
 /// Reads one JSON value into the setting of its type. A mismatch throws, naming the key.
@@ -130,7 +132,7 @@ Config Config::shipped() {
 
 std::optional<std::string> Config::overlay(std::string_view json) {
     try {
-        const auto settings = nlohmann::json::parse(json);
+        const auto settings = parseWholeJson(json);
         Config amended = *this;
         SettingReader(settings, {}).read(amended);
         *this = std::move(amended);

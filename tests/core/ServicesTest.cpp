@@ -22,7 +22,8 @@ TEST(Config, AFileIsLaidOverTheBuildsValuesAndTheDefaults) {
 }
 
 TEST(Config, AFaultIsNamedAndChangesNothing) {
-    const std::pair<const char*, const char*> CASES[] = {
+    using namespace std::string_view_literals;
+    const std::pair<std::string_view, const char*> CASES[] = {
         {R"({"Debug": false, "Typo": 1})", "unknown key \"Typo\""},
         {R"({"Debug": false, "FPS": "60"})", "\"FPS\" must be a whole number"},
         {R"({"FPS": 0})", "\"FPS\" must be above 0"},
@@ -31,6 +32,8 @@ TEST(Config, AFaultIsNamedAndChangesNothing) {
         {R"({"SvrList": [{}, {"port": true}]})", "\"SvrList[1].port\""},
         {"[]", "must be an object"},
         {"{", "parse error"},
+        {R"({"Debug": false} x)", "parse error"},
+        {"{\"Debug\": false}\0x"sv, "NUL byte"},
     };
     for (const auto& [json, problem] : CASES) {
         Config config;

@@ -54,6 +54,7 @@ void HotUpdateLogic::onVersionAnswer(const ZV::HttpResponse& response, const Che
         return checkVersion(callback);
     }
     const auto record = response.ok() ? VersionInfo::parse(response.body) : std::nullopt;
+    if (response.ok() && !record) log_warn("the server's version record {} is unusable", VersionData::getVersionPath());
     if (!record) return callback(false, false);
 
     VersionData& versions = VersionData::get();

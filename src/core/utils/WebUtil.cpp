@@ -142,7 +142,11 @@ void WebUtil::post(const std::string& url, const Url::Params& fields, Callback<v
                    std::optional<int> timeoutMilliseconds) const {
     ZV::HttpRequest request{.url = url, .form = makeUrlData(fields)};
     if (timeoutMilliseconds) request.timeout = *timeoutMilliseconds / 1000.0;
-    const auto decode = [onAnswer](const ZV::HttpResponse& http) { onAnswer({http, ZV::parseJson(http.body)}); };
+    const auto decode = [onAnswer, url](const ZV::HttpResponse& http) {
+        ZV::Json json = ZV::parseJson(http.body);
+        if (http.ok() && json.is_null()) log_warn("the answer to {} is no JSON value and was refused", url);
+        onAnswer({http, std::move(json)});
+    };
     game().host().http.send(std::move(request), {this, decode});
 }
 

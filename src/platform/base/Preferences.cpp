@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Files.h"
+#include "platform/base/JsonInput.h"
 #include "platform/base/Log.h"
 
 Preferences::Preferences(std::string path) : _path(std::move(path)) {
@@ -10,7 +11,8 @@ Preferences::Preferences(std::string path) : _path(std::move(path)) {
 }
 
 void Preferences::load() {
-    const auto stored = nlohmann::json::parse(readFile(_path).value_or(""), nullptr, false);
+    const std::string text = readFile(_path).value_or("");
+    const auto stored = holdsNulByte(text) ? nlohmann::json() : nlohmann::json::parse(text, nullptr, false);
     if (!stored.is_object()) {
         log_warn("the preferences in {} are unreadable and were set aside", _path);
         moveFile(_path, _path + ".corrupt");

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/JsonInput.h"
 #include "platform/base/Numbers.h"
 
 namespace ZV {
@@ -13,6 +14,7 @@ constexpr int MAX_JSON_DEPTH = 64;
 }  // namespace
 
 Json parseJson(std::string_view text) {
+    if (holdsNulByte(text)) return {};
     bool tooDeep = false;
     const auto watchDepth = [&tooDeep](int depth, Json::parse_event_t, Json&) {
         tooDeep = tooDeep || depth > MAX_JSON_DEPTH;

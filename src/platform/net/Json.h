@@ -13,7 +13,7 @@ namespace ZV {
 
 using Json = nlohmann::json;
 
-/// Null for a text that is no JSON or is nested too deeply.
+/// Null for a text that is no single JSON value, content after it included, or is nested too deeply.
 Json parseJson(std::string_view text);
 
 /// Compact JSON text; broken UTF-8 is replaced.

@@ -147,6 +147,15 @@ TEST_F(Updating, CorruptRecordsOnTheDeviceAreMendedByTheNextUpdate) {
     EXPECT_EQ(diff(), "0 in 0");
 }
 
+TEST_F(Updating, ARecordWithContentAfterANulByteIsRefused) {
+    using namespace std::string_view_literals;
+    writable.write("package/version/version.json",
+                   std::string(R"({"packageVersion": 99, "fileMapMd5": "0", "extList": {}})"
+                               "\0junk"sv));
+    restart();
+    EXPECT_EQ(VersionData::get().getVersionInfo()->packageVersion, 8);
+}
+
 TEST_F(Updating, TheVersionCheckRetriesThriceARunAndCanBeAbandoned) {
     EXPECT_EQ(check(), "failed");
     EXPECT_EQ(check(), "failed");

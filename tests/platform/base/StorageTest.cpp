@@ -55,6 +55,11 @@ TEST(Preferences, ACorruptFileIsSetAsideAndAFailedWriteIsReported) {
     EXPECT_EQ(readFile(path + ".corrupt"), "{\"half\": ");
     EXPECT_TRUE(Preferences(path).getBool("flag"));
 
+    const std::string trailing(std::string_view("{\"flag\": false}\0{\"x\": 1}", 24));
+    const auto second = root.write("second.json", trailing);
+    EXPECT_TRUE(Preferences(second).getBool("flag", true));
+    EXPECT_EQ(readFile(second + ".corrupt"), trailing);
+
     Preferences blocked(path + "/below-a-file");
     blocked.setBool("flag", true);
     EXPECT_FALSE(blocked.flush());

@@ -45,6 +45,9 @@ TEST(Pcm2Ogg, ASecondOfSoundDecodesToASecondOfTheSameLoudness) {
 
 TEST(OutsideJson, BadTextsAndWrongShapesReadAsNothing) {
     EXPECT_TRUE(ZV::parseJson("<html>").is_null());
+    for (const char after : {' ', '\0'}) {
+        EXPECT_TRUE(ZV::parseJson(std::string(R"({"status": 1})") + after + "junk").is_null()) << int{after};
+    }
     EXPECT_TRUE(ZV::parseJson(std::string(100'000, '[') + std::string(100'000, ']')).is_null());
 
     const ZV::Json value = ZV::parseJson(R"({"n": "12", "t": "12a", "big": 1e300, "list": [1]})");

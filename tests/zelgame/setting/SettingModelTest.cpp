@@ -57,7 +57,8 @@ TEST_F(StoredSettings, AFourthAccountPushesOutTheOneCreatedFirst) {
 }
 
 TEST_F(StoredSettings, ABadRecordGivesTheDefaultsAndALogLine) {
-    const std::pair<const char*, int> cases[] = {
+    using namespace std::string_view_literals;
+    const std::pair<std::string_view, int> cases[] = {
         {R"({"accountSettings": {}, "musicVal": 7})", 7},
         {R"({"accountSettings": [], "musicVal": true})", 45},
         {R"({"accountSettings": [], "musicVal": "7"})", 45},
@@ -66,10 +67,11 @@ TEST_F(StoredSettings, ABadRecordGivesTheDefaultsAndALogLine) {
         {R"({"musicVal": 7})", 45},
         {"[7]", 45},
         {"{broken", 45},
+        {"{\"musicVal\": 7}\0junk"sv, 45},
     };
     takeWarnings();
     for (const auto& [record, volume] : cases) {
-        preferences.setString(SettingDefine::ALL_SETTING, record);
+        preferences.setString(SettingDefine::ALL_SETTING, std::string(record));
         settings().loadAllSettings();
         EXPECT_EQ(settings().getValue(SettingDefine::MusicVal).number(), volume) << record;
         EXPECT_EQ(takeWarnings().empty(), volume == 7) << record;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/FileSystem.h"
+#include "platform/base/JsonInput.h"
 #include "platform/base/Log.h"
 #include "platform/engine/animation/AnimationNode.h"
 #include "platform/engine/animation/CSprite.h"
@@ -27,7 +28,7 @@ void SkeletonAnimation::load(const std::string& jsonPath, const std::string& atl
         sprite->decodeAhead(Director::get().loader(), TextureStore::AHEAD_PRIORITY);
     }
     try {
-        const auto document = nlohmann::json::parse(files.read(jsonPath).value_or(""));
+        const auto document = parseWholeJson(files.read(jsonPath).value_or(""));
         for (const auto& item : document.at("animations").items()) {
             const auto& entry = item.value();
             const AnimationSource source{.ranges = {{entry.at("first").get<int>(), entry.at("last").get<int>()}},

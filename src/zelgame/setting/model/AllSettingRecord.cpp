@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/JsonInput.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "zelgame/setting/model/constData/SettingDefine.h"
@@ -58,7 +59,7 @@ auto isEntryOf(const std::string& accountId, std::int64_t serverId) {
 AllSettingRecord AllSettingRecord::parse(std::string_view json) {
     if (json.empty()) return {};
     try {
-        const auto object = nlohmann::json::parse(json);
+        const auto object = parseWholeJson(json);
         AllSettingRecord record;
         // Some writers cannot tell an empty list from an empty object.
         if (const auto& entries = object.at(ACCOUNT_SETTINGS); entries != nlohmann::json::object()) {
