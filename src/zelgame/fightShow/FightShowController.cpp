@@ -83,13 +83,9 @@ void FightShowController::sf(std::int64_t value, int type) {
 void FightShowController::setTarget(Ptr<zel::TextWidget> label, std::int64_t value, std::string prefix,
                                     Callback<> onDone) {
     std::erase_if(_rolls, [label](const Roll& roll) { return roll.label.get() == label.get(); });
-    Roll& roll = _rolls.emplace_back(Roll{label, static_cast<std::uint64_t>(std::max<std::int64_t>(value, 0)),
-                                          std::move(prefix), std::move(onDone)});
-    // The first figure shows at once, so that the label never stands at a gain of nothing.
-    if (roll.target > 0) {
-        while (stepRoll(roll) == Step::Silent) {
-        }
-    }
+    // Every step, the first too, comes on a tick, so a roll takes as long as its steps and silent ticks count.
+    _rolls.emplace_back(Roll{label, static_cast<std::uint64_t>(std::max<std::int64_t>(value, 0)), std::move(prefix),
+                             std::move(onDone)});
     if (_rollTimer == 0)
         _rollTimer = game().timerManager().addTimer({this, &FightShowController::stepRolls}, ROLL_INTERVAL);
 }

@@ -21,17 +21,29 @@ TEST_F(FightShow, TheGainRollsDigitByDigitAndHandsOverToTheHud) {
         advanceUntil([&] { return textOf("blNum") != shown.back(); });
         shown.push_back(textOf("blNum"));
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"+1", "+2", "+3", "+4", "+14", "+24", "+34", "+134", "+234", "+1234"}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"+0", "+1", "+2", "+3", "+4", "+14", "+24", "+34", "+134", "+234", "+1234"}));
     inspect<FightShowView>();
 
     advance(600ms);
     change(1334, 1344);
-    EXPECT_EQ(textOf("blNum"), "+10") << "a new gain starts from nothing shown";
-    advance(800ms);
+    EXPECT_EQ(textOf("blNum"), "+0") << "a new gain starts from nothing shown";
+    advance(120ms);  // a silent tick for the 0 of the units, then the tens
+    EXPECT_EQ(textOf("blNum"), "+10");
+    advance(700ms);
     EXPECT_EQ(textOf("blNum"), "+10");
     advance(400ms);
     EXPECT_FALSE(isOpen<FightShowView>());
     EXPECT_EQ(ends.size(), 1U);
+}
+
+TEST_F(FightShow, TheRollTakesATickForEachStepAndThePopupLingersAfterIt) {
+    // 1234 rolls in ten shown steps, three silent ticks between digits and one that ends it: 0.7 s, then 0.8 s.
+    change(100, 1334);
+    advance(1480ms);
+    EXPECT_TRUE(isOpen<FightShowView>());
+    advance(50ms);
+    EXPECT_FALSE(isOpen<FightShowView>());
 }
 
 TEST_F(FightShow, WhatIsNotWorthAPopupOnlyTellsTheHud) {
