@@ -1,4 +1,5 @@
 #include "core/utils/Lang.h"
+#include "platform/base/Random.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/TaskProtocol.h"
 #include "support/Heard.h"
@@ -11,6 +12,7 @@
 #include "zelgame/task/TaskController.h"
 #include "zelgame/task/TaskEvents.h"
 #include "zelgame/task/model/TaskDefine.h"
+#include "zelgame/task/topics/TaskAutoDo.h"
 
 namespace {
 
@@ -65,6 +67,20 @@ TEST_F(AutoDo, AReachableKillTargetIsWalkedToAndHunted) {
     EXPECT_TRUE(hero().isMoveState());
     advanceUntil([] { return isHunting(); });
     EXPECT_LT(hero().getPosition().distance(FAR_POINT), 40);
+}
+
+TEST_F(AutoDo, TheHuntingSpotIsTheDrawFromOneToAHundredModuloTheSpots) {
+    // The spots of the first band of levels, in the order of the table.
+    const Vec2 spots[] = {{1200, 2300}, {1900, 1450}, {3400, 2000}};
+    MainPlayData::get().level = 10;
+    for (int round = 0; round < 6; ++round) {
+        Random draws = game().random();
+        const Vec2 expected = spots[draws.between(1, 100) % std::size(spots)];
+        TaskAutoDo::gotoHook();
+        advanceUntil([] { return isHunting(); });
+        EXPECT_LT(hero().getPosition().distance(expected), 60) << round;
+        OnHookController::get().stopOnHook();
+    }
 }
 
 TEST_F(AutoDo, FlyShoesFlyFarAndThenHunt) {

@@ -18,6 +18,9 @@ namespace {
 
 constexpr int HUNTING_BAND = 10;
 constexpr double HUNTING_DELAY = 0.1;
+/// The spot is drawn as a number from 1 to this, taken modulo the count of spots, so that the first spots come a
+/// little more often when the count does not divide it.
+constexpr int HUNTING_DRAW = 100;
 
 /// Makes it the current task. Answers whether anything is to be done for it now.
 bool takeUpTask(const TaskRow& row, TravelMode mode) {
@@ -70,7 +73,9 @@ void TaskAutoDo::gotoHook() {
     const int band = ceilToInt(static_cast<double>(MainPlayData::get().getLevel()) / HUNTING_BAND) * HUNTING_BAND;
     const auto row = ConfigManager::getHookConfig(band);
     if (!row || row->content_list_1.empty()) return;
-    const HuntingPlace& place = game().random().pick(row->content_list_1);
+    const auto& places = row->content_list_1;
+    const int draw = game().random().between(1, HUNTING_DRAW);
+    const HuntingPlace& place = nth(places, draw % countOf(places) + 1);
     if (place.scene.empty()) return;
     const std::vector<int>& spot = place.scene.front().values;
     const auto hunt = [monsterId = place.targetId] { task::huntMonsters(monsterId, HUNTING_DELAY); };
