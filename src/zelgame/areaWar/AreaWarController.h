@@ -15,4 +15,6 @@ public:
     bool isTankState() const { return notYetBuilt(false); }
     bool isBuildCanAttack(const std::string& /*monsterId*/) const { return notYetBuilt(true); }
     void offTank() { notYetBuilt(); }
+    /// Whether a territory gift waits to be claimed.
+    bool isCanGetWelfare() const { return notYetBuilt(false); }
 };

@@ -29,13 +29,8 @@ std::vector<PlayerBtnFunction> playerMenuButtons(const SC_PLAYER_PARTI_INFO& oth
     std::vector buttons{CheckInfo, PrivateChat, InviteTeam, CopyName, isFriend ? FriendDel : AddFriend};
     const GuildModel& guild = GuildController::getModel();
     if (!guild.getHasGuild()) return buttons;
-
-    // The lower its number, the higher a position is.
-    const int position = guild.getMyGuildJobId();
-    if (position <= GuildDefine::GUILD_POSITION_ELDERS && position < other.guild_job) {
-        if (position < GuildDefine::GUILD_POSITION_ELDERS) buttons.push_back(GuildKickOut);
-        buttons.push_back(GuildPosition);
-        if (position == GuildDefine::GUILD_POSITION_MAST) buttons.push_back(Demise);
+    for (const PlayerBtnFunction button : GuildDefine::guildMenuButtons(guild.getMyGuildJobId(), other.guild_job)) {
+        buttons.push_back(button);
     }
     return buttons;
 }

@@ -1,19 +1,131 @@
-// The controller of the player's guild.
+// The controller of the player's guild: the guild's windows, every request of its membership and their answers.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/mvc/BaseController.h"
 #include "platform/base/NotYetBuilt.h"
 
 class GuildModel;
+struct SC_AGREE_APPLY_REPLY;
+struct SC_APPLY_GUILD;
+struct SC_CHANGE_GUILD_NOTICE;
+struct SC_CHANGE_GUILD_OPTION;
+struct SC_CHANGE_NAME_INFO;
+struct SC_CREATE_GUILD;
+struct SC_GUILD_APPLY_LIST;
+struct SC_GUILD_AWARD;
+struct SC_GUILD_IMPEACH;
+struct SC_GUILD_IMPEACH_AGREE;
+struct SC_GUILD_IMPEACH_INFO;
+struct SC_GUILD_IMPEACH_STATE;
+struct SC_GUILD_INFO;
+struct SC_GUILD_INVITE;
+struct SC_GUILD_KICK_MAX;
+struct SC_GUILD_LIST;
+struct SC_GUILD_MEMBER_DELETE;
+struct SC_GUILD_MEMBER_UPDATE;
+struct SC_GUILD_MMEBER_LIST;
+struct SC_MASTER_DEMISE;
+struct SC_PLAYER_APPLY_LIST;
+struct SC_PLAYER_GUILD;
+struct SC_QUICK_APPLY;
+struct SC_QUIT_GUILD;
+struct SC_RENAME;
+struct SC_RET_GUILD_INVITE;
 
 class GuildController : public Controller<GuildController, GuildModel> {
 public:
+    void gameStartCallback() override;
+    void backLogin() override;
+
+    /// The not-joined window until the guild's record has named a master, else the guild window.
+    void openEnter() override;
+    /// Asks first, naming the kicks left today.
+    void kickMemeber(const std::string& playerId);
+    void demiseMaster(const std::string& playerId);
+    /// Refused on the maps that the guild home cannot be reached from; else through the team's gate.
+    void sendGuildEntermap();
+    void sendGuildLeavemap();
+    void closeJionView();
+    void closeGuildView();
+    /// The tutorial's quick join, while the not-joined window is open.
+    void guideJionGuild();
+    /// After joining: the not-joined window, if open, gives way to the guild window.
+    void swapToGuildView();
+
+    void sendGuildList(int page);
+    void sendCreateGuild(const std::string& name, int kind);
+    void sendApplyGuild(const std::string& guildId);
+    void sendQuickApply();
+    void sendAgreeGuildApply(const std::vector<std::string>& playerIds);
+    void sendRefuseGuildApply(const std::vector<std::string>& playerIds);
+    void sendChangeGuildOption(int type, int value);
+    void sendGuildInvite(const std::string& playerId);
+    void sendAgreeGuildInvite(const std::string& guildId, const std::string& inviteId);
+    void sendGuildInfo();
+    void sendManageJob(const std::string& playerId, int job);
+    void sendKickMember(const std::vector<std::string>& playerIds);
+    void sendMasterDemise(const std::string& playerId);
+    void sendQuitGuild();
+    void sendGuildImpeach();
+    void sendGuildImpeachAgree();
+    void sendGuildImpeachInfo();
+    void sendChangeGuildNotice(const std::string& bulletin);
+    void sendRename(const std::string& name);
+    void sendChangeNameInfo();
+    void sendGuildAward();
+    // Kept for the server's sake; nothing in the client asks them.
+    void sendViewGuild(const std::string& guildId);
+    void sendOtherGuildInfo(const std::string& guildId);
+    void sendRefuseGuildInvite(const std::string& inviteId);
+    void sendGuildBannerPanelInfo();
+    void sendGuildBannerRank();
+    void sendGuildBannerLvUp();
+    void sendHelpedBoxCount();
+
+    // The guild's activities.
     void openEnterBossView(bool /*withArrow*/ = false) { notYetBuilt(); }
     void openGuildDonateView(bool /*withArrow*/ = false) { notYetBuilt(); }
     void openGuildBoxView() { notYetBuilt(); }
-    void openEnter() override { notYetBuilt(); }
     void sendBoxList() { notYetBuilt(); }
-    void sendAgreeGuildInvite(const std::string& /*guildId*/, const std::string& /*inviterId*/) { notYetBuilt(); }
+    void sendPlayerBox() { notYetBuilt(); }
+    void sendGuildBossPanel() { notYetBuilt(); }
+    void sendGuildWarehouseCapacity() { notYetBuilt(); }
+    void refreshGuildView() { notYetBuilt(); }
+
+    void onSCPlayerGuild(const SC_PLAYER_GUILD& packet);
+    void onSCGuildInfo(const SC_GUILD_INFO& packet);
+    void onSCGuildList(const SC_GUILD_LIST& packet);
+    void onSCGuildMmeberList(const SC_GUILD_MMEBER_LIST& packet);
+    void onSCGuildMemberUpdate(const SC_GUILD_MEMBER_UPDATE& packet);
+    void onSCGuildMemberDelete(const SC_GUILD_MEMBER_DELETE& packet);
+    void onSCGuildApplyList(const SC_GUILD_APPLY_LIST& packet);
+    void onSCPlayerApplyList(const SC_PLAYER_APPLY_LIST& packet);
+    void onSCChangeGuildOption(const SC_CHANGE_GUILD_OPTION& packet);
+    void onSCGuildKickMax(const SC_GUILD_KICK_MAX& packet);
+    void onSCGuildImpeachState(const SC_GUILD_IMPEACH_STATE& packet);
+    void onSCGuildImpeachInfo(const SC_GUILD_IMPEACH_INFO& packet);
+    void onSCGuildInvite(const SC_GUILD_INVITE& packet);
+    void onSCQuitGuild(const SC_QUIT_GUILD&);
+    void onSCGuildAward(const SC_GUILD_AWARD& packet);
+    void onSCChangeNameInfo(const SC_CHANGE_NAME_INFO& packet);
+    void onSCRename(const SC_RENAME& packet);
+    void onSCCreateGuild(const SC_CREATE_GUILD& packet);
+    void onSCApplyGuild(const SC_APPLY_GUILD& packet);
+    void onSCQuickApply(const SC_QUICK_APPLY& packet);
+    void onSCRetGuildInvite(const SC_RET_GUILD_INVITE& packet);
+    void onSCChangeGuildNotice(const SC_CHANGE_GUILD_NOTICE& packet);
+    void onSCAgreeApplyReply(const SC_AGREE_APPLY_REPLY& packet);
+    // What changed comes in the state and member packets that follow these.
+    void onSCGuildImpeach(const SC_GUILD_IMPEACH&) {}
+    void onSCGuildImpeachAgree(const SC_GUILD_IMPEACH_AGREE&) {}
+    void onSCMasterDemise(const SC_MASTER_DEMISE&) {}
+
+private:
+    void addAllGlobalEventHandler() override;
+    void onGameSceneLoaded();
+
+    Owner _quickApplyMessage;
 };
