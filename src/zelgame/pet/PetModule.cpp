@@ -5,7 +5,14 @@
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/topics/PetRelay.h"
+#include "zelgame/pet/view/formation/PetFormationTipViews.h"
+#include "zelgame/pet/view/formation/PetFormationView.h"
 
 void definePetModule(ModuleRow& row) {
     row.controller<PetController, PetRelay>().protocol<PetProtocol, StarPulseProtocol, PetSavvyProtocol>();
+
+    const ViewListEntry tip{.style = UIDefine::PROP, .order = UIDefine::UI_ORDER_TIP};
+    row.view<PetFormationView>({.style = UIDefine::MODAL, .hideHud = true});
+    row.view<PetFormationAttrRateView>(tip);
+    row.view<PetSkillFightView>(tip);
 }

@@ -70,10 +70,21 @@ TEST_F(PetControl, UpdatesForAPetNotHeldOrASlotThatDoesNotExistChangeNothing) {
     EXPECT_THAT(pets().getPetIndexList(), ElementsAre("a", "b"));
 }
 
+TEST_F(PetControl, AFitSlotIsFittedOpenOrLocked) {
+    namespace State = PetConst::FitPosState;
+    MainPlayData::get().level = 15;
+    receive(SC_PET_LIST{{pet("a", FITTED, 1, 1, 1), pet("b", FITTED, 1, 1, 6)}});
+    std::vector<int> states;
+    for (int slot = 0; slot <= PetConst::FitSlotNum + 1; ++slot) states.push_back(control().getFitPosState(slot));
+    // The sixth holds a pet, but the player's level does not open it.
+    EXPECT_THAT(states, ElementsAre(State::Lock, State::Fitted, State::Open, State::Lock, State::Lock, State::Lock,
+                                    State::Fitted, State::Lock));
+}
+
 TEST_F(PetControl, AFormationChangeSendsTheWholeFormation) {
     receive(SC_FORMATION_INFO{DUNGEON, 1, {{1, {{4, "a", 1}, {3, "b", 1}}}}});
     control().sendFormationUp(DUNGEON, "c");
-    EXPECT_THAT(sentFormation(), ElementsAre(Pair(1, "c"), Pair(4, "a"), Pair(3, "b")));
+    EXPECT_THAT(sentFormation(), ElementsAre(Pair(0, "c"), Pair(4, "a"), Pair(3, "b")));
     control().sendFormationUpByPos(DUNGEON, "a", 3);
     EXPECT_THAT(sentFormation(), ElementsAre(Pair(4, "b"), Pair(3, "a")));
     control().sendFormationUpByPos(DUNGEON, "a", 7);

@@ -100,6 +100,13 @@ bool PetChecks::isFitPosOpen(int slot) const {
                                                PetTools::controller().getFightAndFitSkillCount();
 }
 
+int PetChecks::getFitPosState(int slot) const {
+    const PetModel& model = PetTools::model();
+    const auto petId = findIn(model.getPetCombineList(), slot);
+    if (petId && model.getPetInfo(*petId)) return PetConst::FitPosState::Fitted;
+    return isFitPosOpen(slot) ? PetConst::FitPosState::Open : PetConst::FitPosState::Lock;
+}
+
 int PetChecks::getOpenFitSlotCount() const {
     int count = 0;
     for (int slot = 1; slot <= PetConst::FitSlotNum; ++slot) count += isFitPosOpen(slot) ? 1 : 0;

@@ -38,6 +38,9 @@ public:
     bool isFitAndFightPetHadSkill(int skillId) const;
 
     bool isFitPosOpen(int slot = 5) const;
+    /// A PetConst::FitPosState: fitted while a pet that the player holds is in it, else open or locked. A slot that
+    /// does not exist is locked.
+    int getFitPosState(int slot) const;
     int getOpenFitSlotCount() const;
     /// Also sends the notice.
     bool isAnyPetCanBeCombine() const;

@@ -21,6 +21,12 @@ constexpr int FitSlotNum = 6;
 constexpr int FitSlotLockKeyPre = 200;
 /// The system parameter with the number of talents that also opens the last fit slot.
 constexpr int SixSlotOpenSkillNumKey = 226;
+/// What a fit slot shows: its number is the slot's picture state.
+namespace FitPosState {
+constexpr int Open = 0;
+constexpr int Lock = 1;
+constexpr int Fitted = 2;
+}  // namespace FitPosState
 constexpr int FORMATION_NUM_MAX = 5;
 
 // The popup for a new companion.
