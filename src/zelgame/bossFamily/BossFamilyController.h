@@ -12,4 +12,5 @@ public:
     void openEnter() override { notYetBuilt(); }
     bool isGrabBossBtn() const { return notYetBuilt(false); }
     void grabBossLogic() { notYetBuilt(); }
+    void closeEnter() { notYetBuilt(); }
 };

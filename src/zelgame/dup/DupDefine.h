@@ -12,4 +12,10 @@ enum DupType : int {
     ExtraterritorialBoss = 10
 };
 
+/// The first experience dungeon, and the first of the boss challenge.
+constexpr int ExpDupBeginID = 6001;
+constexpr int StressDupBeginId = 1001;
+/// The story dungeon of the first tasks.
+constexpr int TyroDupID = 201;
+
 }  // namespace DupDefine

@@ -15,4 +15,11 @@ struct RemoveExtraterritorialBossPosition {
 
 struct ShowDupMultiInvite {};
 
+/// The server has let the player into a dungeon.
+struct EnterDup {
+    int dupId = 0;
+};
+/// The player asks to leave a dungeon, or a dungeon has ended.
+struct ExitDup {};
+
 }  // namespace Event

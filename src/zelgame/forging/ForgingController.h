@@ -21,4 +21,8 @@ public:
     void refreshIntensifyView() { notYetBuilt(); }
     void openEnter() override { notYetBuilt(); }
     bool isRedOnForgeBtn() const { return notYetBuilt(false); }
+    /// Strengthens once in the open strengthening page.
+    void guideEquipStreng() { notYetBuilt(); }
+    void closeExit() { notYetBuilt(); }
+    void closeEquipStrengShowView() { notYetBuilt(); }
 };

@@ -1,46 +1,107 @@
-// The controller of the tutorial.
+// The tutorial: the one running guide, its arrows and masks, the gain showcases and the weapon animation. Windows of
+// other features point at their widgets through it, usually through the helpers of GuideSteps.h.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/mvc/BaseController.h"
-#include "platform/base/NotYetBuilt.h"
 #include "platform/base/Ptr.h"
-
-class GuideModel;
-
-namespace zel {
-class Widget;
-}
+#include "zelgame/guide/view/GuideArrowView.h"
 
 class BaseView;
+class GuideModel;
+struct GuideStepRecord;
+class GuideMask;
+class GuideShowcases;
+class GuideWeaponAnimation;
+
+namespace Event {
+struct GetNewSkill;
+struct GetNewConsume;
+}  // namespace Event
+
+/// What `getGuideConfigArg` decides, and the rest of the list it read.
+struct GuideConfigArg {
+    bool isYes = false;
+    std::vector<int> rest;
+
+    explicit operator bool() const { return isYes; }
+};
 
 class GuideController : public Controller<GuideController, GuideModel> {
 public:
-    void openNewDressView(int /*dressId*/) { notYetBuilt(); }
-    void doGuide(Ptr<zel::Widget> /*target*/, int /*guideId*/, int /*step*/ = 1, bool /*isAnimated*/ = true,
-                 Ptr<zel::Widget> /*litArea*/ = {}, Ptr<BaseView> /*parent*/ = {}) {
-        notYetBuilt();
-    }
-    void stopRunTask() { notYetBuilt(); }
-    void setGuideState(bool /*isRunning*/) { notYetBuilt(); }
-    bool getGuideState() const { return notYetBuilt(false); }
-    /// While off, no guide step starts.
-    void setShowGuide(bool /*isOn*/) { notYetBuilt(); }
-    void openNewTitleView(int /*titleId*/) { notYetBuilt(); }
-    bool checkGuideById(int /*guideId*/, int /*step*/) const { return notYetBuilt(false); }
-    void removeGuideArrow(Ptr<zel::Widget> /*target*/ = {}) { notYetBuilt(); }
-    void setGuideStep(int /*guideId*/, int /*step*/) { notYetBuilt(); }
-    /// An arrow that fires GuideAutoDo when its countdown ends.
-    void createGuideArrowByAuto(Ptr<zel::Widget> /*target*/, const std::string& /*text*/) { notYetBuilt(); }
-    /// Whether a new skill's icon is flown into its slot, which is updated then.
-    bool presentsNewSkills() const { return notYetBuilt(false); }
-    void openStoryGuideView(const std::vector<int>& /*taskword*/) { notYetBuilt(); }
-    void createGuideArrow(Ptr<zel::Widget> /*target*/, const std::string& /*text*/, int /*direction*/) {
-        notYetBuilt();
-    }
-    static bool getGuideConfigArg(const std::vector<int>& /*rule*/, bool /*a*/, bool /*b*/ = false) {
-        return notYetBuilt(false);
-    }
+    GuideController();
+    ~GuideController() override;
+
+    void init() override;
+    void disconnect() override;
+    void backLogin() override;
+
+    /// Shows step `step` of the guide on the node, or runs its action at once when the node is missing or hidden.
+    /// Guide 0 ends the guide; no guide changes nothing and gives nothing. The node is given back for the caller to
+    /// pass to `removeGuideArrow` before its next step.
+    Ptr<zel::Widget> doGuide(Ptr<zel::Widget> node, std::optional<int> guideId, int step = 1, bool isShowAni = false,
+                             Ptr<zel::Widget> bgNode = {}, Ptr<BaseView> parentUI = {},
+                             std::optional<std::string> text = {});
+    /// True exactly while a guide runs and (guideId, step) is the step recorded last.
+    bool checkGuideById(int guideId, int step) const;
+    Ptr<const GuideStepRecord> getGuideStepCfg(int guideId, int step) const;
+    void setCurGuideStep(int guideId, int step);
+    void setDoingGuideStep(int guideId, int step);
+    void setGuideState(bool state);
+    bool getGuideState() const;
+
+    Ptr<GuideArrowView> createGuideArrow(GuideArrowOptions options);
+    Ptr<GuideArrowView> createGuideArrow(Ptr<zel::Widget> parentNode, std::string content, int Dir);
+    Ptr<GuideArrowView> createGuideArrowWithSize(Ptr<zel::Widget> parentNode, std::string content, int Dir,
+                                                 std::function<void()> callback, float height, float width,
+                                                 bool isShowHead, bool SwallowTouche = false, bool isGray = true);
+    /// A counting arrow: at 0 it fires GuideAutoDo and clears itself.
+    void createGuideArrowByAuto(Ptr<zel::Widget> parentNode, std::string content, int Dir, bool isAuto, int cdTime,
+                                bool SwallowTouche = false, bool isGray = true);
+    /// Clears the arrow made last, wherever it points.
+    void removeGuideArrow();
+    /// Clears the arrows that point at that widget, and only those.
+    void removeGuideArrowOf(Ptr<zel::Widget> target);
+    Ptr<GuideArrowView> getCurrentArrow() const { return _currentArrow; }
+    /// The mask of a step: in the parent window of the latest `doGuide`, else over the whole screen.
+    Ptr<zel::Widget> createMaskLayer(bool swallow, bool dim = true);
+
+    /// The normal end of a guide.
+    void onGuideOneStepEnd();
+    /// The abort.
+    void stopGuide();
+    /// The player stands, auto-battle stops and the guide state goes on.
+    void stopRunTask();
+    /// The rule of the task guide table's mode lists.
+    static GuideConfigArg getGuideConfigArg(const std::vector<int>& list, bool flagA, bool flagB = false);
+
+    void onGetNewSkill(const Event::GetNewSkill& event);
+    void onGetNewConsume(const Event::GetNewConsume& event);
+    void onGetNewDress();
+    void onGetNewPet();
+    void onGetArmGuide();
+    /// Whether the skill window flies a new skill's icon into its slot; in review mode the HUD fills the slot itself.
+    bool presentsNewSkills() const;
+
+    // Not yet moved to the features that open these windows.
+    void openNewDressView(int dressId);
+    void openNewTitleView(int titleId);
+    void openStoryGuideView(const std::vector<int>& taskword);
+
+private:
+    void addAllGlobalEventHandler() override;
+    void runStepAction(int guideId, int step);
+    void purgeClearedArrows();
+
+    std::unique_ptr<GuideMask> _mask;
+    std::unique_ptr<GuideShowcases> _showcases;
+    std::unique_ptr<GuideWeaponAnimation> _weapon;
+    std::vector<std::unique_ptr<GuideArrowView>> _arrows;
+    Ptr<GuideArrowView> _currentArrow;
+    Weak<BaseView> _parentUI;
 };

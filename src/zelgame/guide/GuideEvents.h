@@ -1,12 +1,24 @@
-// The events of the tutorial.
+// What the tutorial reports, and what it is asked to present.
 #pragma once
 
 namespace Event {
 
-/// One step hands over to the next.
+/// A guide shows a step.
+struct GuideStart {};
+/// A step has been recorded as done: every window that takes part in a guide checks again which step it shows.
 struct GuideNextStep {};
-struct GuideAutoDo {};
+/// A window's or the HUD's part of a guide is over; the guide ends.
 struct GuideOneStepEnd {};
+/// The connection was lost and the guide aborted; the showcases have done what their button does.
+struct GuideDisconnect {};
+/// A counting arrow has run out: the HUD does what it pointed at.
+struct GuideAutoDo {};
+/// The bottom-right panel readies its counting arrow at the special skill.
 struct ShowSKill5Guide {};
+/// Presents a new mount (`Type` 1) or wing (`Type` 2).
+struct GetNewConsume {
+    int Type = 0;
+    int id = 0;
+};
 
 }  // namespace Event

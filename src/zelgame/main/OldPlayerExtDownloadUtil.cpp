@@ -13,6 +13,7 @@
 #include "texts/common.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/model/GuideModel.h"
 #include "zelgame/loading/view/LoadingView.h"
 #include "zelgame/tip/TipController.h"
 
@@ -30,7 +31,7 @@ void OldPlayerExtDownloadUtil::addOldPlayerExtDownload(int dress, int ride, int 
     if (const auto row = conf(table::mount_model).find(ride)) addPackOfModel(row->res_id);
     if (const auto row = conf(table::scene).find(mapId)) addPack(row->ext);
     checkDownload();
-    GuideController::get().setShowGuide(false);
+    GuideController::getModel().showGuide = false;
 }
 
 void OldPlayerExtDownloadUtil::addPackOfModel(int resId) {

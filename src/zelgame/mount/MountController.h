@@ -20,4 +20,6 @@ public:
     void openDressStrenView(int /*dressId*/) { notYetBuilt(); }
     void openEnter() override { notYetBuilt(); }
     std::int64_t getMountPower(int /*type*/) const { return notYetBuilt(0); }
+    /// Presses one-key grow in the open mount tab.
+    void guideMountGrow() { notYetBuilt(); }
 };

@@ -13,4 +13,15 @@ public:
     void openEnter(int /*page*/, std::optional<int> /*stage*/ = {}) { notYetBuilt(); }
     void openEnter() override { notYetBuilt(); }
     void openAutoView() { notYetBuilt(); }
+    /// Asks for a fight, at most once a second.
+    void sendStartFight() { notYetBuilt(); }
+    void closePrewarView() { notYetBuilt(); }
+    void closeEnter() { notYetBuilt(); }
+    void closePetDungeonSuccessView() { notYetBuilt(); }
+    /// The open exploration page goes on with its guide step.
+    void guideGotoExplore() { notYetBuilt(); }
+    /// The open exploration popup starts.
+    void guideStartExplore() { notYetBuilt(); }
+    /// Closes the exploration popup and the pet dungeon window.
+    void closePetExplore() { notYetBuilt(); }
 };

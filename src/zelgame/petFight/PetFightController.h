@@ -16,4 +16,5 @@ public:
         notYetBuilt();
     }
     void openReportEndView(const std::string& /*text*/) { notYetBuilt(); }
+    void closeFightView() { notYetBuilt(); }
 };

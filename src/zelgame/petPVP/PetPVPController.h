@@ -9,4 +9,6 @@ class PetPVPModel;
 class PetPVPController : public Controller<PetPVPController, PetPVPModel> {
 public:
     void openEnter() override { notYetBuilt(); }
+    /// The open arena window fights its guide fight.
+    void guideFight() { notYetBuilt(); }
 };

@@ -13,8 +13,7 @@
 #include "zelgame/character/model/constData/CharacterDefine.h"
 #include "zelgame/forging/ForgingEvents.h"
 #include "zelgame/global/PlayerEvents.h"
-#include "zelgame/guide/GuideController.h"
-#include "zelgame/guide/GuideEvents.h"
+#include "zelgame/guide/GuideSteps.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/mount/MountEvents.h"
 #include "zelgame/pet/PetEvents.h"
@@ -22,18 +21,6 @@
 namespace {
 
 namespace CharacterTab = CharacterDefine::ViewIndex;
-
-constexpr int GUIDE_WAITING_STEP = 4;
-/// Of the mount guide; it ends the dress guide too.
-constexpr int GUIDE_CLOSING_STEP = 5;
-constexpr int IDLE_SECONDS_BEFORE_ARROW = 30;
-
-bool isGuideWaitingToClose() {
-    using namespace GuideDefine::GUIDE_ID;
-    const GuideController& guide = GuideController::get();
-    return guide.checkGuideById(MOUNT_GUIDE1, GUIDE_WAITING_STEP) ||
-           guide.checkGuideById(DRESS_OPEN_GUIDE, GUIDE_WAITING_STEP);
-}
 
 }  // namespace
 
@@ -69,8 +56,6 @@ void CharacterView::addAllGlobalEventHandler() {
         [this] { setTabRedDot(CharacterTab::Talent, CharacterDefine::isPetTalentMunualRedPot()); });
     addGlobalEventHandler<GemRedPtChange>(&CharacterView::refreshGemRedDoc);
     addGlobalEventHandler<RefreshMountRedDoc, UpdateDressRed>([this] { onUpdateRedDot(); });
-    addGlobalEventHandler<GuideNextStep>(&CharacterView::checkGuide);
-    addGlobalEventHandler<ClickWidget>([this] { _idleSeconds = 0; });
 }
 
 void CharacterView::onShow() {
@@ -81,11 +66,11 @@ void CharacterView::onShow() {
     refreshFlyupRedDoc();
 }
 
-void CharacterView::deactive() {
-    FullScreenViewMaster::deactive();
-    stopGuideCheck();
-    if (isGuideWaitingToClose())
-        GuideController::get().doGuide(nullptr, GuideDefine::GUIDE_ID::MOUNT_GUIDE1, GUIDE_CLOSING_STEP);
+void CharacterView::onCreate() {
+    FullScreenViewMaster::onCreate();
+    using namespace GuideDefine::GUIDE_ID;
+    // The mount guide's closing step ends the dress guide too.
+    closeGuideWhenIdle(*this, getCloseButton(), {MOUNT_GUIDE1, 5}, {{MOUNT_GUIDE1, 4}, {DRESS_OPEN_GUIDE, 4}});
 }
 
 void CharacterView::refreshEquipRedDoc() {
@@ -108,24 +93,4 @@ void CharacterView::refreshSoulRedDoc() {
 
 void CharacterView::refreshFlyupRedDoc() {
     setTabRedDot(CharacterTab::Flyup, CharacterController::get().isShowFlyupRed());
-}
-
-void CharacterView::checkGuide() {
-    if (std::exchange(_hasGuideArrow, false)) GuideController::get().removeGuideArrow();
-    if (!isGuideWaitingToClose()) return;
-    _idleSeconds = 0;
-    if (!_guideTimer) _guideTimer = setTimer(1, &CharacterView::showGuide);
-}
-
-void CharacterView::showGuide() {
-    if (++_idleSeconds < IDLE_SECONDS_BEFORE_ARROW) return;
-    stopGuideCheck();
-    GuideController::get().doGuide(getCloseButton(), GuideDefine::GUIDE_ID::MOUNT_GUIDE1, GUIDE_CLOSING_STEP, true);
-    _hasGuideArrow = true;
-}
-
-void CharacterView::stopGuideCheck() {
-    if (_guideTimer) killTimer(*_guideTimer);
-    _guideTimer.reset();
-    _idleSeconds = 0;
 }

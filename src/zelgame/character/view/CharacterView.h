@@ -1,8 +1,6 @@
 // The character window: its nine tabs, their red dots, and the last step of the tutorials that end in it.
 #pragma once
 
-#include <optional>
-
 #include "zelgame/common/frames/FullScreenViewMaster.h"
 
 /// A page that may want a word with the player before it is left.
@@ -17,8 +15,6 @@ class CharacterView : public FullScreenViewMaster {
 public:
     using FullScreenViewMaster::FullScreenViewMaster;
 
-    void deactive() override;
-
 private:
     TabList getTabList() override;
     std::string getViewTitle() override;
@@ -26,18 +22,11 @@ private:
     void onTabClicked(int position) override;
     void addAllGlobalEventHandler() override;
     void onShow() override;
+    void onCreate() override;
 
     void refreshEquipRedDoc();
     void refreshSkillRedDoc();
     void refreshGemRedDoc();
     void refreshSoulRedDoc();
     void refreshFlyupRedDoc();
-
-    void checkGuide();
-    void showGuide();
-    void stopGuideCheck();
-
-    std::optional<TimerId> _guideTimer;
-    int _idleSeconds = 0;
-    bool _hasGuideArrow = false;
 };

@@ -21,8 +21,8 @@
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
-#include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/GuideEvents.h"
+#include "zelgame/guide/GuideSteps.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/props/PropsController.h"
 #include "zelgame/props/view/PropItem.h"
@@ -97,11 +97,8 @@ void DressView::deactive() {
 }
 
 void DressView::refreshView() {
-    // The tutorial's arrow needs the page laid out.
-    constexpr double GUIDE_DELAY = 0.05;
     _dressList = CharacterController::getModel().getShownDresses();
     setSelectDress(ConfigManager::getDress(_selectDressID) ? _selectDressID : _dressList.at(0));
-    game().timer().delayCallback(GUIDE_DELAY, {whileOpen(), [this] { checkGuide(); }});
 }
 
 void DressView::setSelectDress(int dressId) {
@@ -213,26 +210,21 @@ void DressView::showGetPathPanel() {
     showPropPanel(_ui.getPath);
 }
 
-void DressView::checkGuide() {
-    enum Step { PageOpened = 2, Selected, Wearing };
+void DressView::onCreate() {
     constexpr int GUIDE = GuideDefine::GUIDE_ID::DRESS_OPEN_GUIDE;
-    GuideController& guide = GuideController::get();
-    if (guide.checkGuideById(GUIDE, PageOpened)) {
-        guide.doGuide(nullptr, GUIDE, Selected);
-    } else if (guide.checkGuideById(GUIDE, Selected)) {
-        guide.doGuide(_ui.wearState.guideWear, GUIDE, Wearing);
-    } else if (guide.checkGuideById(GUIDE, Wearing)) {
-        fireGlobalEvent(Event::GuideNextStep{});
-    }
+    enum Step { PageOpened = 2, Selected };
+    followGuide(*this, {}, {GUIDE, PageOpened});
+    followGuide(*this, _ui.wearState.guideWear, {GUIDE, Selected}, {.hole = _ui.wearState.guideWear});
 }
 
 void DressView::guideSelectDress() {
     if (const auto second = findNth(_dressList, 2)) setSelectDress(*second);
     _ui.wearState->setState(DressWearable);
-    checkGuide();
+    fireGlobalEvent(Event::GuideNextStep{});
 }
 
 void DressView::guideWear() {
     onWearClick();
-    checkGuide();
+    // The character window waits for the player before it closes the guide.
+    fireGlobalEvent(Event::GuideNextStep{});
 }

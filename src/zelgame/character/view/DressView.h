@@ -26,6 +26,7 @@ public:
 
 private:
     void bindAllEvents() override;
+    void onCreate() override;
     void addAllGlobalEventHandler() override;
 
     void refreshView();
@@ -34,7 +35,6 @@ private:
     void refreshDressAttList();
     void refreshNeedItem();
     void refreshPlayerModel();
-    void checkGuide();
 
     void onBagRefresh(const Event::BagRefresh& event);
     void onBtnStrength();

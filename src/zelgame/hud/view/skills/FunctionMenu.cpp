@@ -50,6 +50,7 @@ constexpr int IMPROVE_EFFECT = 70046;
 constexpr auto MENU_VIEW = "HudBottomRightView";
 /// A function's `guide_id` of this length ends the running step instead of pointing at the button.
 constexpr std::size_t STEP_ENDING_GUIDE = 3;
+constexpr int REBORN_ARROW_SECONDS = 5;
 
 template <class FeatureController>
 auto opener(const char* sound = nullptr) {
@@ -172,22 +173,23 @@ void FunctionMenu::onFuncOpenEnd(int funcId, int btnId) {
 void FunctionMenu::guideTo(Ptr<zel::Widget> button, int funcId) {
     GuideController& guide = GuideController::get();
     if (const int guideId = ButtonSlots::guideOf(funcId); guideId != 0) {
-        if (_lastGuideBtn) guide.removeGuideArrow(_lastGuideBtn);
+        if (_lastGuideBtn) guide.removeGuideArrowOf(_lastGuideBtn);
         _lastGuideBtn = button;
         if (ConfigManager::getFunctionOpenCfg(funcId)->guide_id.size() >= STEP_ENDING_GUIDE)
             return fireGlobalEvent(Event::GuideOneStepEnd{});
         guide.doGuide(button, guideId, 1, false);
     } else if (funcId == FuncId::Pet_Reincarnation) {
-        guide.setGuideStep(GuideDefine::PET_REBORN, 1);
+        guide.setCurGuideStep(GuideDefine::GUIDE_ID::PET_REBORN, 1);
         guide.setGuideState(true);
-        guide.createGuideArrowByAuto(button, lang(text::GuideOpenReincarnation));
+        guide.createGuideArrowByAuto(button, lang(text::GuideOpenReincarnation), GuideDefine::GUIDE_ARROW_DIR::LEFT,
+                                     true, REBORN_ARROW_SECONDS, true, false);
     }
 }
 
 void FunctionMenu::openPets() {
     GuideController& guide = GuideController::get();
-    if (!guide.checkGuideById(GuideDefine::PET_REBORN, 1)) return PetController::get().openEnter();
+    if (!guide.checkGuideById(GuideDefine::GUIDE_ID::PET_REBORN, 1)) return PetController::get().openEnter();
     PetController::get().openSubView(PetConst::ViewTab::Reincarnation);
-    guide.setGuideStep(GuideDefine::OVER_GUIDE, 0);
+    guide.setCurGuideStep(GuideDefine::GUIDE_ID::OVER_GUIDE, 0);
     guide.setGuideState(false);
 }

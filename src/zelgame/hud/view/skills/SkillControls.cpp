@@ -32,6 +32,7 @@ constexpr double TIP_PRESS_SECONDS = 0.9;
 constexpr double CLICK_GRACE_SECONDS = 0.1;
 /// Among the character's six skills.
 constexpr int XP_SKILL_INDEX = 6;
+constexpr int XP_ARROW_SECONDS = 5;
 
 constexpr auto SKILL_ID_PARAM = "skillId";
 constexpr float WAR_SKILL_START_SCALE = 0.3F;
@@ -136,7 +137,7 @@ void SkillControls::callPets() {
     if (!MainPlayerStateUtil::getXpSkillCanPlay(true)) return;
     SceneController::getMainPlayerSo()->appearance().doXPPetCall();
     _showsXpGuide = false;
-    if (std::exchange(_hasXpArrow, false)) GuideController::get().removeGuideArrow(_ui.SP_skill);
+    if (std::exchange(_hasXpArrow, false)) GuideController::get().removeGuideArrowOf(_ui.SP_skill);
 }
 
 int SkillControls::warSkillId() const {
@@ -180,7 +181,9 @@ void SkillControls::addUseSpSKillGuide() {
     if (skills.isSkillCd(skills.getSkillIdByPos(SkillConsts::XP_SKILL_POS))) return;
     const auto pointAtSlot = [this] {
         _hasXpArrow = true;
-        GuideController::get().createGuideArrowByAuto(_ui.SP_skill, lang(text::GuideUseXpSkill));
+        GuideController::get().createGuideArrowByAuto(_ui.SP_skill, lang(text::GuideUseXpSkill),
+                                                      GuideDefine::GUIDE_ARROW_DIR::LEFT, true, XP_ARROW_SECONDS, true,
+                                                      false);
     };
     game().timer().delayCallback(XP_ARROW_DELAY_SECONDS, {*this, pointAtSlot});
 }
@@ -188,7 +191,7 @@ void SkillControls::addUseSpSKillGuide() {
 void SkillControls::onGuideAutoDo() {
     if (std::exchange(_showsXpGuide, false)) return callPets();
     GuideController& guide = GuideController::get();
-    if (!guide.checkGuideById(GuideDefine::PET_REBORN, 1)) return;
+    if (!guide.checkGuideById(GuideDefine::GUIDE_ID::PET_REBORN, 1)) return;
     guide.setGuideState(false);
-    guide.setGuideStep(GuideDefine::OVER_GUIDE, 0);
+    guide.setCurGuideStep(GuideDefine::GUIDE_ID::OVER_GUIDE, 0);
 }

@@ -250,7 +250,7 @@ void ActivityButtons::onFuncOpenFlyIconEnd(int funcId, int btnId) {
     const auto target = button(btnId);
     const int guideId = ButtonSlots::guideOf(funcId);
     if (row->viewName != ACTIVITY_VIEW || !target || guideId == 0) return;
-    if (_lastGuideBtn) GuideController::get().removeGuideArrow(_lastGuideBtn);
+    if (_lastGuideBtn) GuideController::get().removeGuideArrowOf(_lastGuideBtn);
     _lastGuideBtn = target;
     GuideController::get().doGuide(target, guideId, 1, false);
 }

@@ -1,0 +1,284 @@
+#include "zelgame/guide/GuideController.h"
+
+#include <algorithm>
+
+#include "core/GameMode.h"
+#include "core/mvc/BaseView.h"
+#include "core/utils/Lang.h"
+#include "platform/base/NotYetBuilt.h"
+#include "platform/ui/WidgetManager.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/guide/GuideEvents.h"
+#include "zelgame/guide/GuideMask.h"
+#include "zelgame/guide/GuideShowcases.h"
+#include "zelgame/guide/GuideWeaponAnimation.h"
+#include "zelgame/guide/model/GuideModel.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
+#include "zelgame/guide/model/constData/GuideStepRecord.h"
+#include "zelgame/props/PropsController.h"
+#include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/subcontroller/OnHookController.h"
+#include "zelgame/skill/SkillEvents.h"
+#include "zelgame/task/TaskController.h"
+#include "zelgame/topCurrency/TopCurrencyEvents.h"
+
+namespace {
+
+GuideModel& model() {
+    return GuideController::getModel();
+}
+
+}  // namespace
+
+GuideController::GuideController()
+    : _mask(std::make_unique<GuideMask>()),
+      _showcases(std::make_unique<GuideShowcases>()),
+      _weapon(std::make_unique<GuideWeaponAnimation>()) {}
+
+GuideController::~GuideController() = default;
+
+void GuideController::init() {
+    Controller::init();
+}
+
+void GuideController::addAllGlobalEventHandler() {
+    addGlobalEventHandler(&GuideController::onGetNewConsume);
+    addGlobalEventHandler<Event::GuideOneStepEnd>(&GuideController::onGuideOneStepEnd);
+}
+
+// Steps.
+
+Ptr<zel::Widget> GuideController::doGuide(Ptr<zel::Widget> node, std::optional<int> guideId, int step,
+                                          bool /*isShowAni: the arrow looks alike either way*/, Ptr<zel::Widget> bgNode,
+                                          Ptr<BaseView> parentUI, std::optional<std::string> text) {
+    if (!guideId) return nullptr;
+    const int id = model().showGuide ? *guideId : 0;
+    const auto record = id ? getGuideStepCfg(id, step) : nullptr;
+    // A guide or step without a record ends the guide, as guide 0 does.
+    if (!record) {
+        model().setLastParentNode(nullptr);
+        onGuideOneStepEnd();
+        return node;
+    }
+    stopRunTask();
+    fireGlobalEvent(Event::GuideStart{});
+    if (step == 1) PropsController::get().closePropUse();
+    model().setDoGuideStep(id, step);
+    _parentUI = parentUI.get();
+    const auto action = [this, id, step] { runStepAction(id, step); };
+    if (!node || !node->isVisible()) {
+        model().setLastParentNode(nullptr);
+        action();
+        return node;
+    }
+    createGuideArrow({.parentNode = node,
+                      .content = text ? *text : lang(record->guideStr),
+                      .Dir = record->arrowDir,
+                      .arrowPos = record->arrowPos,
+                      .callback = action,
+                      .SwallowTouche = record->SwallowTouche,
+                      .isGray = record->isGray,
+                      .showArrow = record->showArrow,
+                      .bgNode = bgNode});
+    return node;
+}
+
+void GuideController::runStepAction(int guideId, int step) {
+    const auto record = getGuideStepCfg(guideId, step);
+    if (!record) return;
+    for (const GuideAct& act : record->callBack) {
+        switch (act.verb) {
+            case GuideVerb::Record: setCurGuideStep(guideId, step); break;
+            case GuideVerb::RecordAs: setCurGuideStep(act.guideId, act.step); break;
+            case GuideVerb::StateOn: setGuideState(true); break;
+            case GuideVerb::StateOff: setGuideState(false); break;
+            case GuideVerb::NextStep: fireGlobalEvent(Event::GuideNextStep{}); break;
+            case GuideVerb::Over:
+                setCurGuideStep(GuideDefine::GUIDE_ID::OVER_GUIDE, GuideDefine::GUIDE_ID::OVER_GUIDE);
+                break;
+            case GuideVerb::End: onGuideOneStepEnd(); break;
+            case GuideVerb::Call: act.call(); break;
+        }
+    }
+}
+
+bool GuideController::checkGuideById(int guideId, int step) const {
+    return model().isCurrent(guideId, step);
+}
+
+Ptr<const GuideStepRecord> GuideController::getGuideStepCfg(int guideId, int step) const {
+    return GuideStepConfig::find(guideId, step);
+}
+
+void GuideController::setCurGuideStep(int guideId, int step) {
+    model().setCurGuideStep(guideId, step);
+}
+
+void GuideController::setDoingGuideStep(int guideId, int step) {
+    model().setDoGuideStep(guideId, step);
+}
+
+void GuideController::setGuideState(bool state) {
+    model().setGuideState(state);
+}
+
+bool GuideController::getGuideState() const {
+    return model().getGuideState();
+}
+
+// Arrows and masks.
+
+Ptr<GuideArrowView> GuideController::createGuideArrow(GuideArrowOptions options) {
+    purgeClearedArrows();
+    const auto target = options.parentNode;
+    _arrows.push_back(std::make_unique<GuideArrowView>(std::move(options)));
+    _currentArrow = _arrows.back().get();
+    model().setLastParentNode(target);
+    return _currentArrow;
+}
+
+Ptr<GuideArrowView> GuideController::createGuideArrow(Ptr<zel::Widget> parentNode, std::string content, int Dir) {
+    return createGuideArrow({.parentNode = parentNode, .content = std::move(content), .Dir = Dir});
+}
+
+Ptr<GuideArrowView> GuideController::createGuideArrowWithSize(Ptr<zel::Widget> parentNode, std::string content, int Dir,
+                                                              std::function<void()> callback, float height, float width,
+                                                              bool isShowHead, bool SwallowTouche, bool isGray) {
+    return createGuideArrow({.parentNode = parentNode,
+                             .content = std::move(content),
+                             .Dir = Dir,
+                             .callback = std::move(callback),
+                             .SwallowTouche = SwallowTouche,
+                             .isGray = isGray,
+                             .height = height,
+                             .width = width,
+                             .isShowHead = isShowHead});
+}
+
+void GuideController::createGuideArrowByAuto(Ptr<zel::Widget> parentNode, std::string content, int Dir, bool isAuto,
+                                             int cdTime, bool SwallowTouche, bool isGray) {
+    createGuideArrow({.parentNode = parentNode,
+                      .content = std::move(content),
+                      .Dir = Dir,
+                      .SwallowTouche = SwallowTouche,
+                      .isGray = isGray,
+                      .isAuto = isAuto,
+                      .cdTime = cdTime});
+}
+
+void GuideController::removeGuideArrow() {
+    if (_currentArrow) _currentArrow->clearGuide();
+}
+
+void GuideController::removeGuideArrowOf(Ptr<zel::Widget> target) {
+    for (const auto& arrow : _arrows) {
+        if (!arrow->isCleared() && arrow->getTarget() == target) arrow->clearGuide();
+    }
+}
+
+void GuideController::purgeClearedArrows() {
+    // An arrow is freed only here, never from inside its own tap.
+    std::erase_if(_arrows, [this](const std::unique_ptr<GuideArrowView>& arrow) {
+        if (!arrow->isCleared()) return false;
+        if (_currentArrow == arrow.get()) _currentArrow = nullptr;
+        return true;
+    });
+}
+
+Ptr<zel::Widget> GuideController::createMaskLayer(bool swallow, bool dim) {
+    return _mask->create(_parentUI.get(), swallow, dim);
+}
+
+// Ends.
+
+void GuideController::onGuideOneStepEnd() {
+    GuideModel& state = model();
+    state.setCurGuideStep(0, 0);
+    state.setGuideState(false);
+    state.setDoGuideStep(0, 0);
+    TaskController::continueDoTask();
+    if (const auto last = state.getLastParentNode()) last->setVisible(true);
+    zel::WidgetManager::get().getRootWidget()->destroyChild("GuideLayer");
+}
+
+void GuideController::stopGuide() {
+    removeGuideArrow();
+    // A mask made without an arrow, such as the weapon animation's, would otherwise take every touch for good.
+    _mask->removeLast();
+    GuideModel& state = model();
+    state.setGuideState(false);
+    state.setCurGuideStep(0, 0);
+    state.setLastParentNode(nullptr);
+    fireGlobalEvent(Event::GuideEndChangeTopCurrencyOrder{});
+}
+
+void GuideController::stopRunTask() {
+    SceneController::get().playerRockerStand();
+    setGuideState(true);
+    OnHookController::get().stopOnHook();
+}
+
+GuideConfigArg GuideController::getGuideConfigArg(const std::vector<int>& list, bool flagA, bool flagB) {
+    GuideConfigArg answer;
+    if (!list.empty()) answer.rest.assign(list.begin() + 1, list.end());
+    const int mode = list.empty() ? 1 : list.front();
+    switch (mode) {
+        case 0: answer.isYes = true; break;
+        case 2: answer.isYes = !flagA && !flagB; break;
+        case 3: answer.isYes = flagB && !flagA; break;
+        case 4: answer.isYes = flagA; break;
+        default: answer.isYes = false; break;
+    }
+    return answer;
+}
+
+// Broadcasts.
+
+void GuideController::disconnect() {
+    stopGuide();
+    _showcases->receiveAll();
+    fireGlobalEvent(Event::GuideDisconnect{});
+}
+
+void GuideController::backLogin() {
+    stopGuide();
+    setGuideState(false);
+}
+
+// Showcases.
+
+void GuideController::onGetNewSkill(const Event::GetNewSkill& event) {
+    _showcases->onGetNewSkill(event);
+}
+
+void GuideController::onGetNewConsume(const Event::GetNewConsume& event) {
+    _showcases->onGetNewConsume(event);
+}
+
+void GuideController::onGetNewDress() {
+    _showcases->onGetNewDress();
+}
+
+void GuideController::onGetNewPet() {
+    _showcases->onGetNewPet();
+}
+
+void GuideController::onGetArmGuide() {
+    _weapon->onGetArmGuide();
+}
+
+bool GuideController::presentsNewSkills() const {
+    return notYetBuilt(false);
+}
+
+void GuideController::openNewDressView(int /*dressId*/) {
+    notYetBuilt();
+}
+
+void GuideController::openNewTitleView(int /*titleId*/) {
+    notYetBuilt();
+}
+
+void GuideController::openStoryGuideView(const std::vector<int>& /*taskword*/) {
+    notYetBuilt();
+}

@@ -1,0 +1,21 @@
+// The weapon guide: a weapon spins down into the main player's hand, which gleams as it takes it.
+#pragma once
+
+#include "platform/base/Owner.h"
+#include "platform/engine/math/Geometry.h"
+
+namespace zel {
+class Widget;
+}
+namespace engine {
+class Node;
+}
+
+class GuideWeaponAnimation : public Owner {
+public:
+    void onGetArmGuide();
+    /// The node of the main player's weapon, while it is drawn.
+    Ptr<engine::Node> getArm() const;
+    engine::Vec2 getArmLightPos() const;
+    void addLightToArm();
+};

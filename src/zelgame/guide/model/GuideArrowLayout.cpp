@@ -1,0 +1,104 @@
+#include "zelgame/guide/model/GuideArrowLayout.h"
+
+#include "zelgame/guide/model/constData/GuideDefine.h"
+
+namespace {
+
+namespace Dir = GuideDefine::GUIDE_ARROW_DIR;
+
+/// The bubble's height that the vertical placement of TOP and BOTTOM arrows, and the head, are worked out for.
+constexpr float STANDARD_HEIGHT = 104;
+constexpr float HALF_STANDARD = STANDARD_HEIGHT / 2;
+/// The arrow overlaps the bubble's edge by this much.
+constexpr float ARROW_OVERLAP = 3;
+constexpr float FOOT_MARGIN = 5;
+constexpr float LABEL_INSET = 30;
+
+enum class HeadSide { None, Left, Right };
+
+struct Placement {
+    float rotation = 0;
+    engine::Vec2 arrow;
+    HeadSide side = HeadSide::None;
+    bool bobs = true;
+};
+
+/// The group's point at a distance `length` of the bubble from the target.
+engine::Vec2 groupPoint(const GuideArrowLayoutInput& in, engine::Size bubble, float length) {
+    const float w = bubble.width;
+    const float aw = in.arrow.width;
+    const float ah = in.arrow.height;
+    const float sw = in.target.width;
+    const float sh = in.target.height;
+    const bool atLeftEnd = in.arrowPos == Dir::LEFT;
+    switch (in.dir) {
+        case Dir::LEFT: return {-w / 2 - length - ah, sh * 0.5F};
+        case Dir::RIGHT: return {sw + w / 2 + length + ah, sh * 0.5F};
+        case Dir::TOP:
+            if (!in.arrowPos) return {};
+            return {atLeftEnd ? sw * 0.5F + w / 2 - aw : sw * 0.5F - w / 2 + aw, STANDARD_HEIGHT - length + ah};
+        case Dir::BOTTOM:
+            if (!in.arrowPos) return {};
+            return {atLeftEnd ? sw * 0.5F + w / 2 - aw : sw * 0.5F - w / 2 + aw, -HALF_STANDARD - length};
+        default: return {};
+    }
+}
+
+Placement placeArrow(const GuideArrowLayoutInput& in, engine::Size bubble) {
+    const float w = bubble.width;
+    const float h = bubble.height;
+    const float aw = in.arrow.width;
+    const float ah = in.arrow.height;
+    const bool atLeftEnd = in.arrowPos == Dir::LEFT;
+    const float endX = atLeftEnd ? -w / 2 + aw : w / 2 - aw;
+    const HeadSide farSide = atLeftEnd ? HeadSide::Right : HeadSide::Left;
+    switch (in.dir) {
+        case Dir::LEFT: return {270, {w / 2 + ah / 2 - ARROW_OVERLAP, 0}, HeadSide::Left};
+        case Dir::RIGHT: return {90, {-w / 2 - ah / 2 + ARROW_OVERLAP, 0}, HeadSide::Right};
+        case Dir::TOP:
+            if (!in.arrowPos) return {0, {}, HeadSide::None, false};
+            return {0, {endX, -HALF_STANDARD - ah / 2 + FOOT_MARGIN}, farSide};
+        case Dir::BOTTOM:
+            if (!in.arrowPos) return {180, {}, HeadSide::None, false};
+            return {180, {endX, h / 2 + ah / 2 - ARROW_OVERLAP}, farSide};
+        default: return {0, {}, HeadSide::None, false};
+    }
+}
+
+engine::Size bubbleSize(const GuideArrowLayoutInput& in, bool& headVisible) {
+    const float length = in.textWidth + GuideDefine::GUIDE_ARROWS_BG_LENGTH;
+    const float height = in.height > 0 ? in.height : STANDARD_HEIGHT;
+    headVisible = in.isShowHead;
+    if (in.isShowHead) return {length + in.head.width, height};
+    return {in.width != 0 ? in.width : length, height};
+}
+
+}  // namespace
+
+GuideArrowLayout layoutGuideArrow(const GuideArrowLayoutInput& in) {
+    GuideArrowLayout out;
+    out.bubble = bubbleSize(in, out.headVisible);
+    const float w = out.bubble.width;
+    const float h = out.bubble.height;
+
+    const Placement placement = placeArrow(in, out.bubble);
+    out.arrowRotation = placement.rotation;
+    out.arrow = placement.arrow;
+    out.bobs = placement.bobs;
+    out.rest = groupPoint(in, out.bubble, GuideDefine::GUIDE_ARROWS_LENGTH1);
+    out.far = placement.bobs ? groupPoint(in, out.bubble, GuideDefine::GUIDE_ARROWS_LENGTH2) : out.rest;
+
+    out.head.y = -HALF_STANDARD + in.head.height / 2 + FOOT_MARGIN;
+    out.cloud.y = -h / 2 + in.cloud.height / 2 + FOOT_MARGIN;
+    if (placement.side == HeadSide::Left) {
+        out.head.x = -w / 2 + in.head.width / 2;
+        out.label.x = w / 2 - in.textWidth / 2 - LABEL_INSET;
+        out.cloud.x = w / 2 - in.cloud.width / 2;
+        out.cloudMirrored = true;
+    } else if (placement.side == HeadSide::Right) {
+        out.head.x = w / 2 - in.head.width / 2;
+        out.label.x = -w / 2 + in.textWidth / 2 + LABEL_INSET;
+        out.cloud.x = -w / 2 + in.cloud.width / 2;
+    }
+    return out;
+}

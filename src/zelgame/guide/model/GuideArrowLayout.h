@@ -1,0 +1,39 @@
+// Where the parts of a guide arrow go: a pure function of the arrow's options and the sizes of its pictures.
+#pragma once
+
+#include "platform/engine/math/Geometry.h"
+
+/// All positions of the parts are from the bubble's centre; those of the group are in the target's space, from its
+/// bottom-left corner.
+struct GuideArrowLayoutInput {
+    int dir = 0;
+    /// With TOP and BOTTOM: the end of the bubble that carries the arrow; 0 for none.
+    int arrowPos = 0;
+    engine::Size target;
+    float textWidth = 0;
+    engine::Size head;
+    engine::Size cloud;
+    /// The arrow picture, which points down unrotated.
+    engine::Size arrow;
+    float height = 0;
+    /// The bubble's width when the head is hidden; 0 works it out.
+    float width = 0;
+    bool isShowHead = true;
+};
+
+struct GuideArrowLayout {
+    engine::Size bubble;
+    bool headVisible = true;
+    float arrowRotation = 0;
+    engine::Vec2 arrow;
+    /// The group bobs from the first point to the second and back, for ever, when it moves at all.
+    engine::Vec2 rest;
+    engine::Vec2 far;
+    bool bobs = false;
+    engine::Vec2 head;
+    engine::Vec2 label;
+    engine::Vec2 cloud;
+    bool cloudMirrored = false;
+};
+
+GuideArrowLayout layoutGuideArrow(const GuideArrowLayoutInput& input);

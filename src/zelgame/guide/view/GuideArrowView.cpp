@@ -1,0 +1,223 @@
+#include "zelgame/guide/view/GuideArrowView.h"
+
+#include <fmt/format.h>
+
+#include "core/GameMode.h"
+#include "core/base/EventBus.h"
+#include "platform/engine/action/Action.h"
+#include "platform/engine/scene/ClippingNode.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picturebox.h"
+#include "platform/ui/UI.h"
+#include "platform/ui/WidgetManager.h"
+#include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/GuideEvents.h"
+#include "zelgame/guide/model/GuideArrowLayout.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
+
+namespace {
+
+constexpr int GROUP_ORDER_ON_COPY = 10000;
+constexpr int RAISED_ORDER = 1000;
+constexpr int HEAD_ORDER = 100;
+constexpr int CLOUD_ORDER = 99;
+constexpr int LABEL_ORDER = 100;
+constexpr float BUBBLE_OPACITY = 0.9F;
+constexpr int HOLE_DIM_OPACITY = 38;
+constexpr int HOLE_ORDER = 8;
+constexpr engine::Color LABEL_COLOR = engine::Color::hex(0xeacfaf);
+
+const std::string BUBBLE_PICTURE = "scale9_guide.png";
+const std::string ARROW_PICTURE = "img_guidenew.png";
+const std::string HEAD_PICTURE = "img_guidenpc.png";
+const std::string CLOUD_PICTURE = "img_guidecloud.png";
+const std::string HOLE_PICTURE = "icons/guide/scale9_listbg01.png";
+
+Ptr<zel::Picturebox> addPicture(Ptr<zel::Widget> parent, std::string name, const std::string& picture) {
+    const auto box = parent->createChild<zel::Picturebox>(std::move(name));
+    box->setPictureName(picture);
+    box->setAnchorPoint(0.5F, 0.5F);
+    box->setTouchEnabled(false);
+    return box;
+}
+
+}  // namespace
+
+GuideArrowView::GuideArrowView(GuideArrowOptions options)
+    : _options(std::move(options)), _target(_options.parentNode), _secondsLeft(_options.cdTime) {
+    if (_options.callback) createMask();
+    initGuideClick();
+    createArrow();
+}
+
+GuideArrowView::~GuideArrowView() {
+    if (_countdown) game().timer().killTimer(_countdown);
+}
+
+void GuideArrowView::createMask() {
+    if (!_target) return;
+    _mask = GuideController::get().createMaskLayer(!_options.SwallowTouche, _options.isGray);
+    if (_options.bgNode) createHole();
+}
+
+void GuideArrowView::createHole() {
+    const Ptr<zel::Widget> mask = _mask.get();
+    mask.as<zel::UI>()->setMaskEnabled(false);
+    const engine::Rect hole = _options.bgNode->getDerivedRect();
+    const auto stencil = std::make_shared<zel::Picturebox>();
+    stencil->setPictureName(HOLE_PICTURE);
+    stencil->setAnchorPoint(0, 0);
+    stencil->setSize({hole.width, hole.height});
+    stencil->setPosition(mask->derivedToLocal({hole.x, hole.y}));
+
+    const auto clipping = std::make_shared<engine::ClippingNode>(stencil);
+    clipping->setInverted(true);
+    clipping->setAlphaThreshold(0);
+    clipping->setName("guideHole");
+    const auto dim = std::make_shared<zel::Widget>();
+    dim->setAnchorPoint(0, 0);
+    dim->setSize(mask->getSize());
+    dim->setBackgroundColor(engine::Color::rgb(0, 0, 0, HOLE_DIM_OPACITY));
+    dim->setTouchEnabled(false);
+    clipping->addChild(dim);
+    mask->getRenderer().addChild(clipping, HOLE_ORDER);
+}
+
+void GuideArrowView::initGuideClick() {
+    if (!_target || !_options.callback || !_mask) return;
+    const auto target = _target.get();
+    const Shared<zel::Widget> copy = target->clone();
+    copy->setName("guideBtn");
+    const engine::Rect place = target->getDerivedRect();
+    _mask->addChild(copy, RAISED_ORDER);
+    copy->setAnchorPoint(0.5F, 0.5F);
+    copy->setSize({place.width, place.height});
+    copy->setDerivedPosition({place.x + place.width / 2, place.y + place.height / 2});
+    copy->setInheritsColor(false);
+    copy->setVisible(true);
+    copy->setEnabled(true);
+    copy->setTouchEnabled(true);
+    copy->setSwallowTouches(false);
+    copy->subscribeEvent(zel::Clicked, {*this, [this](const zel::TouchEvent&) { onClick(); }});
+    target->setVisible(false);
+    _copy = copy.get();
+}
+
+void GuideArrowView::createArrow() {
+    const auto carrier = _copy ? _copy.get() : _target.get();
+    if (!carrier) return;
+    carrier->destroyChild("guideArrows");
+    // Raised among its siblings, and left so.
+    carrier->setOrder(RAISED_ORDER);
+    const auto group = carrier->createChild("guideArrows");
+    if (_copy) group->setOrder(GROUP_ORDER_ON_COPY);
+    group->setAnchorPoint(0.5F, 0.5F);
+    group->setSize({0, 0});
+    group->setTouchEnabled(false);
+    _group = group.get();
+
+    const auto bg = group->createChild("bg");
+    bg->setOrder(1);
+    bg->setAnchorPoint(0, 0);
+    bg->setTouchEnabled(false);
+    const auto bubble = addPicture(bg, "arrowHead", BUBBLE_PICTURE);
+    bubble->setAlpha(BUBBLE_OPACITY);
+    bubble->setTouchEnabled(true);
+    bubble->setSwallowTouches(true);
+    bubble->setParam("scale_disabled", "1");
+    addPicture(bg, "arrow", ARROW_PICTURE)->setVisible(_options.showArrow);
+    addPicture(group, "headIcon", HEAD_PICTURE)->setOrder(HEAD_ORDER);
+    addPicture(group, "cloundIcon", CLOUD_PICTURE)->setOrder(CLOUD_ORDER);
+    const auto label = group->createChild<zel::Label>("content");
+    label->setOrder(LABEL_ORDER);
+    label->setFontSize(GuideDefine::GUIDE_ARROWS_LABEL_FONT_SIZE);
+    label->setTextColor(LABEL_COLOR);
+    label->setAnchorPoint(0.5F, 0.5F);
+    label->setTouchEnabled(false);
+    updateLayout();
+
+    if (_options.isAuto && !_countdown) _countdown = game().timer().setTimer(1, {*this, [this] { refreshCD(); }});
+}
+
+std::string GuideArrowView::labelText() const {
+    return _options.isAuto ? fmt::format("{}({})", _options.content, _secondsLeft) : _options.content;
+}
+
+void GuideArrowView::updateLayout() {
+    const auto group = _group.get();
+    const auto label = group->getChild<zel::Label>("content");
+    label->setText(labelText());
+    const auto head = group->getChild<zel::Picturebox>("headIcon");
+    const auto cloud = group->getChild<zel::Picturebox>("cloundIcon");
+    const auto arrow = group->getChild<zel::Picturebox>("bg/arrow");
+    const auto target = _copy ? _copy.get() : _target.get();
+
+    const GuideArrowLayout layout = layoutGuideArrow({.dir = _options.Dir,
+                                                      .arrowPos = _options.arrowPos,
+                                                      .target = target->getSize(),
+                                                      .textWidth = label->getTextSize().width,
+                                                      .head = head->getPictureSize(),
+                                                      .cloud = cloud->getPictureSize(),
+                                                      .arrow = arrow->getPictureSize(),
+                                                      .height = _options.height,
+                                                      .width = _options.width,
+                                                      .isShowHead = _options.isShowHead});
+    const auto bg = group->getChild("bg");
+    bg->setSize(layout.bubble);
+    bg->setPosition(-layout.bubble.width / 2, -layout.bubble.height / 2);
+    const auto bubble = group->getChild<zel::Picturebox>("bg/arrowHead");
+    bubble->setSize(layout.bubble);
+    bubble->setPosition(layout.bubble.width / 2, layout.bubble.height / 2);
+    // The arrow's place is from the bubble's centre, which is the middle of "bg".
+    arrow->setRotation(layout.arrowRotation);
+    arrow->setPosition(layout.arrow.x + layout.bubble.width / 2, layout.arrow.y + layout.bubble.height / 2);
+    head->setVisible(layout.headVisible);
+    head->setPosition(layout.head);
+    label->setPosition(layout.label);
+    cloud->setPosition(layout.cloud);
+    cloud->setScaleX(layout.cloudMirrored ? -1 : 1);
+
+    group->stopAllActions();
+    group->setPosition(layout.rest);
+    if (!layout.bobs) return;
+    using namespace engine::action;
+    group->runAction(repeatForever(sequence(
+        {moveTo(GuideDefine::GUIDE_ARROWS_TIME1, layout.far), moveTo(GuideDefine::GUIDE_ARROWS_TIME2, layout.rest)})));
+}
+
+void GuideArrowView::refreshCD() {
+    --_secondsLeft;
+    if (const auto group = _group.get()) group->getChild<zel::Label>("content")->setText(labelText());
+    if (_secondsLeft > 0) return;
+    game().timer().killTimer(std::exchange(_countdown, 0));
+    fireGlobalEvent(Event::GuideAutoDo{});
+    onClick();
+}
+
+void GuideArrowView::onClick() {
+    const auto callback = _options.callback;
+    clearGuide();
+    if (callback) callback();
+}
+
+void GuideArrowView::clearGuide() {
+    _isCleared = true;
+    if (_countdown) game().timer().killTimer(std::exchange(_countdown, 0));
+    if (const auto group = _group.get()) group->destroy();
+    if (const auto copy = _copy.get()) copy->destroy();
+    if (const auto mask = _mask.get()) mask->destroy();
+    if (const auto target = _target.get()) target->setVisible(true);
+    _group = nullptr;
+    _copy = nullptr;
+    _mask = nullptr;
+    _target = nullptr;
+}
+
+void GuideArrowView::changeParent(Ptr<zel::Widget> parent) {
+    const auto group = _group.get();
+    if (!group || !group->getParent() || !parent) return;
+    const engine::Vec2 local = group->getPosition();
+    const Shared<zel::Widget> moved = group->detach();
+    parent->addChild(moved);
+    moved->setPosition(local);
+}

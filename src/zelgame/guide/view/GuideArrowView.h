@@ -1,0 +1,75 @@
+// The tutorial's pointer at one widget: a bubble with a line of text, the guide's head and cloud, and an arrow that
+// bobs towards the widget. With an action it also lays a mask over the screen through which only a copy of the widget
+// can be tapped; in counting mode it counts seconds in the bubble and acts by itself at the end.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/Timer.h"
+#include "platform/base/Owner.h"
+#include "platform/ui/Widget.h"
+
+struct GuideArrowOptions {
+    Ptr<zel::Widget> parentNode;
+    std::string content;
+    int Dir = 0;
+    /// With TOP and BOTTOM: the end of the bubble that carries the arrow.
+    int arrowPos = 0;
+    /// The step's action; with one, the mask and the tap-through copy are built.
+    std::function<void()> callback;
+    /// Lets touches on the mask go on to the widgets below it.
+    bool SwallowTouche = false;
+    /// Whether the mask dims the screen, and a tap on it pulses the pointer.
+    bool isGray = true;
+    bool showArrow = true;
+    /// Its rectangle becomes a see-through hole in a lighter dimming.
+    Ptr<zel::Widget> bgNode;
+    bool isAuto = false;
+    int cdTime = 0;
+    float height = 0;
+    /// With the head hidden, the bubble's width; 0 works it out.
+    float width = 0;
+    bool isShowHead = true;
+};
+
+class GuideArrowView : public Owner {
+public:
+    explicit GuideArrowView(GuideArrowOptions options);
+    GuideArrowView(const GuideArrowView&) = delete;
+    GuideArrowView& operator=(const GuideArrowView&) = delete;
+    ~GuideArrowView();
+
+    /// Clears the pointer, then runs the action.
+    void onClick();
+    /// Removes all it built and shows the target again; it may be called again.
+    void clearGuide();
+    /// Moves the pointer to another widget, at the same local position.
+    void changeParent(Ptr<zel::Widget> parent);
+    /// One second of the count.
+    void refreshCD();
+
+    Ptr<zel::Widget> getPointer() const { return _group.get(); }
+    Ptr<zel::Widget> getTarget() const { return _target.get(); }
+    Ptr<zel::Widget> getMask() const { return _mask.get(); }
+    bool isGray() const { return _options.isGray; }
+    bool isCleared() const { return _isCleared; }
+    int getSecondsLeft() const { return _secondsLeft; }
+
+private:
+    void createMask();
+    void createHole();
+    void initGuideClick();
+    void createArrow();
+    void updateLayout();
+    std::string labelText() const;
+
+    GuideArrowOptions _options;
+    Weak<zel::Widget> _target;
+    Weak<zel::Widget> _mask;
+    Weak<zel::Widget> _copy;
+    Weak<zel::Widget> _group;
+    TimerId _countdown = 0;
+    int _secondsLeft = 0;
+    bool _isCleared = false;
+};

@@ -1,0 +1,259 @@
+#include <set>
+
+#include "core/GameConsts.h"
+#include "core/utils/Lang.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/WidgetManager.h"
+#include "protocol/CharacterProtocol.h"
+#include "protocol/PropsProtocol.h"
+#include "support/Heard.h"
+#include "support/InGame.h"
+#include "texts/guide.h"
+#include "zelgame/character/CharacterController.h"
+#include "zelgame/character/model/constData/CharacterDefine.h"
+#include "zelgame/character/view/CharacterView.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/GuideEvents.h"
+#include "zelgame/guide/model/GuideArrowLayout.h"
+#include "zelgame/guide/model/GuideModel.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
+#include "zelgame/guide/model/constData/GuideStepRecord.h"
+
+namespace Id = GuideDefine::GUIDE_ID;
+namespace Dir = GuideDefine::GUIDE_ARROW_DIR;
+
+class Guides : public InGame {
+protected:
+    GuideController& guide() { return GuideController::get(); }
+
+    /// A button on the bare screen, as a HUD button would be.
+    Ptr<zel::Widget> button(const std::string& name = "guideTarget") {
+        const auto target = zel::WidgetManager::get().getRootWidget()->createChild<zel::Button>(name);
+        target->setAnchorPoint(0.5F, 0.5F);
+        target->setSize({120, 60});
+        target->setDerivedPosition({640, 300});
+        target->setOrder(UIDefine::UI_ORDER_HUD);
+        return target;
+    }
+
+    bool hasMask() const {
+        return static_cast<bool>(zel::WidgetManager::get().getRootWidget()->getChild("GuideLayer"));
+    }
+};
+
+TEST(GuideIds, KeepTheirRules) {
+    const std::vector<int> ids{
+        Id::MOUNT_GAIN_GUIDE, Id::MOUNT_GUIDE1,         Id::WING_ADVANCE_GUIDE, Id::ARM_GET_GUIDE,  Id::PET_GAIN_GUIDE,
+        Id::GUILD_OPEN_GUIDE, Id::PET_LVUP_GUIDE,       Id::DRESS_OPEN_GUIDE,   Id::PET_COMB_GUIDE, Id::WING_GAIN,
+        Id::PET_LOVE_GUIDIE,  Id::EQUIP_STRENGTH_GUIDE, Id::EXP_DUP_OPEN_GUIDE, Id::PET_PVP_GUIDE,  Id::PET_FIGHT,
+        Id::PET_EQUIT_GUIDE,  Id::PRIVATE_BOSS_GUIDE,   Id::TRUMP_SPACE_GUIDE,  Id::PUSH_DUP,       Id::PET_SKILL,
+        Id::PET_MERGRE,       Id::PET_SKILL_BOX,        Id::PET_TALENT,         Id::PET_EXPLORE,    Id::GET_FIRST_PET,
+        Id::PET_SKILL_EXP,    Id::DUP_PRESSURE,         Id::BOSS_FAMILY,        Id::PET_REBORN,     Id::OVER_GUIDE};
+    EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), ids.size());
+    EXPECT_FALSE(std::set(ids.begin(), ids.end()).contains(0));
+    EXPECT_EQ(Id::MOUNT_GUIDE1, FuncId::Role_Mount);
+    EXPECT_EQ(Id::WING_ADVANCE_GUIDE, FuncId::Role_Wing);
+    EXPECT_EQ(Id::PET_COMB_GUIDE, FuncId::Pet_Fushen);
+    EXPECT_EQ(Id::PET_LVUP_GUIDE, FuncId::Pet_Grow);
+    // Every guide with steps has its list, whose length the guide's purpose gives.
+    const std::vector<std::pair<int, int>> lengths{
+        {Id::MOUNT_GUIDE1, 6},   {Id::GUILD_OPEN_GUIDE, 4},  {Id::DRESS_OPEN_GUIDE, 5}, {Id::WING_ADVANCE_GUIDE, 4},
+        {Id::PET_LVUP_GUIDE, 6}, {Id::PET_COMB_GUIDE, 2},    {Id::PET_SKILL_BOX, 7},    {Id::BOSS_FAMILY, 8},
+        {Id::PET_SKILL_EXP, 5},  {Id::TRUMP_SPACE_GUIDE, 4}, {Id::GET_FIRST_PET, 2},    {Id::PET_PVP_GUIDE, 5}};
+    for (const auto& [id, steps] : lengths) EXPECT_EQ(GuideStepConfig::config().at(id).size(), steps) << id;
+}
+
+TEST(GuideConfigArg, DecidesByTheListsMode) {
+    struct Case {
+        std::vector<int> list;
+        bool flagA;
+        bool flagB;
+        bool isYes;
+        std::vector<int> rest;
+    };
+    const std::vector<Case> cases{
+        {{3, 1}, false, true, true, {1}},      {{3, 1}, true, true, false, {1}}, {{}, true, false, false, {}},
+        {{0, 7, 8}, true, true, true, {7, 8}}, {{2}, false, false, true, {}},    {{2}, true, false, false, {}},
+        {{4, 1}, true, false, true, {1}},      {{1, 1}, true, true, false, {1}},
+    };
+    for (const Case& c : cases) {
+        const GuideConfigArg answer = GuideController::getGuideConfigArg(c.list, c.flagA, c.flagB);
+        EXPECT_EQ(answer.isYes, c.isYes) << c.list.size();
+        EXPECT_EQ(answer.rest, c.rest);
+    }
+}
+
+TEST(GuideArrowLayout, PlacesTheBubbleOnTheSideItIsTold) {
+    const GuideArrowLayoutInput base{
+        .target = {100, 40}, .textWidth = 200, .head = {80, 90}, .cloud = {60, 30}, .arrow = {40, 50}};
+    const float w = 200 + GuideDefine::GUIDE_ARROWS_BG_LENGTH + 80;
+
+    GuideArrowLayoutInput left = base;
+    left.dir = Dir::LEFT;
+    const GuideArrowLayout atLeft = layoutGuideArrow(left);
+    EXPECT_FLOAT_EQ(atLeft.bubble.width, w);
+    EXPECT_FLOAT_EQ(atLeft.bubble.height, 104);
+    EXPECT_FLOAT_EQ(atLeft.arrowRotation, 270);
+    EXPECT_FLOAT_EQ(atLeft.rest.x, -w / 2 - GuideDefine::GUIDE_ARROWS_LENGTH1 - 50);
+    EXPECT_FLOAT_EQ(atLeft.far.x, -w / 2 - GuideDefine::GUIDE_ARROWS_LENGTH2 - 50);
+    EXPECT_FLOAT_EQ(atLeft.rest.y, 20);
+    EXPECT_FLOAT_EQ(atLeft.head.x, -w / 2 + 40);
+    EXPECT_TRUE(atLeft.cloudMirrored);
+
+    GuideArrowLayoutInput bottom = base;
+    bottom.dir = Dir::BOTTOM;
+    bottom.arrowPos = Dir::RIGHT;
+    const GuideArrowLayout below = layoutGuideArrow(bottom);
+    EXPECT_FLOAT_EQ(below.arrowRotation, 180);
+    EXPECT_FLOAT_EQ(below.rest.x, 50 - w / 2 + 40);
+    EXPECT_FLOAT_EQ(below.arrow.y, 52 + 25 - 3);
+    EXPECT_FLOAT_EQ(below.label.x, w / 2 - 100 - 30);
+
+    // Without an end for the arrow, nothing is placed and nothing moves.
+    bottom.arrowPos = 0;
+    const GuideArrowLayout unplaced = layoutGuideArrow(bottom);
+    EXPECT_FALSE(unplaced.bobs);
+    EXPECT_FLOAT_EQ(unplaced.rest.x, 0);
+    EXPECT_FLOAT_EQ(unplaced.head.x, 0);
+
+    // A hidden head with a width of its own is exactly that wide.
+    GuideArrowLayoutInput headless = base;
+    headless.dir = Dir::RIGHT;
+    headless.isShowHead = false;
+    headless.width = 150;
+    EXPECT_FLOAT_EQ(layoutGuideArrow(headless).bubble.width, 150);
+    EXPECT_FALSE(layoutGuideArrow(headless).headVisible);
+}
+
+TEST_F(Guides, AStepOnAHiddenWidgetRunsItsActionAtOnce) {
+    const auto target = button();
+    target->setVisible(false);
+    Heard<Event::GuideNextStep> next;
+    guide().doGuide(target, Id::TRUMP_SPACE_GUIDE, 2);
+    EXPECT_TRUE(guide().checkGuideById(Id::TRUMP_SPACE_GUIDE, 2));
+    EXPECT_EQ(next.size(), 1U);
+    EXPECT_FALSE(hasMask());
+    EXPECT_FALSE(target->isVisible());
+
+    // Another feature clears the state; the step stays recorded but counts no longer.
+    guide().setGuideState(false);
+    EXPECT_FALSE(guide().checkGuideById(Id::TRUMP_SPACE_GUIDE, 2));
+}
+
+TEST_F(Guides, TheMaskTakesTouchesAndOnlyANextStepStepPassesOnIt) {
+    const auto target = button();
+    guide().doGuide(target, Id::TRUMP_SPACE_GUIDE, 3);
+    ASSERT_TRUE(hasMask());
+    EXPECT_FALSE(target->isVisible());
+    tap({100, 600});
+    EXPECT_TRUE(hasMask()) << "a step without NextStep only pulses";
+    EXPECT_FALSE(guide().checkGuideById(Id::TRUMP_SPACE_GUIDE, 3));
+
+    guide().removeGuideArrow();
+    Heard<Event::GuideNextStep> next;
+    guide().doGuide(target, Id::TRUMP_SPACE_GUIDE, 2);
+    tap({100, 600});
+    step();
+    EXPECT_FALSE(hasMask());
+    EXPECT_TRUE(guide().checkGuideById(Id::TRUMP_SPACE_GUIDE, 2));
+    EXPECT_EQ(next.size(), 1U);
+}
+
+TEST_F(Guides, ATapOnTheCopyClearsTheArrowAndRunsTheStep) {
+    const auto target = button();
+    guide().doGuide(target, Id::TRUMP_SPACE_GUIDE, 2);
+    EXPECT_TRUE(showsText(lang(text::GuideTreasureGains)));
+    click("guideBtn");
+    step();
+    EXPECT_FALSE(hasMask());
+    EXPECT_TRUE(target->isVisible());
+    EXPECT_FALSE(isVisible("guideArrows"));
+    EXPECT_TRUE(guide().checkGuideById(Id::TRUMP_SPACE_GUIDE, 2));
+}
+
+TEST_F(Guides, GuideZeroAndAGuideWithoutARecordEndTheGuide) {
+    guide().doGuide(nullptr, Id::TRUMP_SPACE_GUIDE, 2);
+    guide().doGuide(nullptr, 0);
+    EXPECT_FALSE(guide().getGuideState());
+    EXPECT_EQ(GuideController::getModel().getCurGuideStep(), (GuideStep{}));
+
+    guide().doGuide(nullptr, Id::TRUMP_SPACE_GUIDE, 2);
+    guide().doGuide(nullptr, Id::TRUMP_SPACE_GUIDE, 9);
+    EXPECT_FALSE(guide().getGuideState());
+    // No guide at all changes nothing.
+    guide().doGuide(nullptr, Id::TRUMP_SPACE_GUIDE, 2);
+    guide().doGuide(nullptr, std::nullopt);
+    EXPECT_TRUE(guide().checkGuideById(Id::TRUMP_SPACE_GUIDE, 2));
+}
+
+TEST_F(Guides, WithTheGuideSwitchedOffAStepEndsTheGuide) {
+    GuideController::getModel().showGuide = false;
+    const auto target = button();
+    guide().doGuide(target, Id::TRUMP_SPACE_GUIDE, 1);
+    EXPECT_FALSE(hasMask());
+    EXPECT_FALSE(guide().getGuideState());
+    EXPECT_TRUE(target->isVisible());
+}
+
+TEST_F(Guides, ACountingArrowActsByItselfWhenItRunsOut) {
+    const auto target = button();
+    Heard<Event::GuideAutoDo> autoDo;
+    guide().createGuideArrowByAuto(target, "去吧", Dir::RIGHT, true, 5, true, false);
+    EXPECT_EQ(textOf("guideArrows/content"), "去吧(5)");
+    advance(1s);
+    EXPECT_EQ(textOf("guideArrows/content"), "去吧(4)");
+    advance(4s);
+    step();
+    EXPECT_EQ(autoDo.size(), 1U);
+    EXPECT_FALSE(isVisible("guideArrows"));
+
+    guide().createGuideArrowByAuto(target, "去吧", Dir::RIGHT, true, 5, true, false);
+    advance(2s);
+    guide().removeGuideArrow();
+    advance(5s);
+    EXPECT_EQ(autoDo.size(), 1U);
+}
+
+TEST_F(Guides, StoppingTheGuideRemovesAMaskMadeWithoutAnArrow) {
+    guide().createMaskLayer(true, false);
+    ASSERT_TRUE(hasMask());
+    guide().stopGuide();
+    step();
+    EXPECT_FALSE(hasMask());
+}
+
+TEST_F(Guides, TheDressGuideLeadsThroughTheDressTabAndTheCharacterWindowClosesIt) {
+    receive(SC_DRESS_LIST{
+        .dresses = {{.dress_id = GameConsts::SEX_MAN_DEFAULT_DRESS}, {.dress_id = 11000, .strength_lv = 1}}});
+    guide().setGuideState(true);
+    guide().doGuide(nullptr, Id::DRESS_OPEN_GUIDE, 2);
+    advance(1s);
+    ASSERT_TRUE(guide().checkGuideById(Id::DRESS_OPEN_GUIDE, 3));
+    EXPECT_TRUE(showsText(lang(text::GuideWearDress)));
+    click("guideBtn");
+    step();
+    EXPECT_TRUE(guide().checkGuideById(Id::DRESS_OPEN_GUIDE, 4));
+
+    advance(29s);
+    EXPECT_FALSE(showsText(lang(text::GuideCloseWindow)));
+    advance(2s);
+    EXPECT_TRUE(showsText(lang(text::GuideCloseWindow)));
+    click("guideBtn");
+    advance(1s);
+    EXPECT_FALSE(isOpen<CharacterView>());
+    EXPECT_FALSE(guide().getGuideState());
+}
+
+TEST_F(Guides, ClosingTheCharacterWindowWhileItWaitsEndsTheGuide) {
+    CharacterController::get().openSubView(CharacterDefine::ViewIndex::Nature);
+    advance(1s);
+    guide().setGuideState(true);
+    guide().setCurGuideStep(Id::MOUNT_GUIDE1, 4);
+    fireGlobalEvent(Event::GuideNextStep{});
+    advance(10s);
+    close<CharacterView>();
+    EXPECT_FALSE(guide().getGuideState());
+    EXPECT_EQ(GuideController::getModel().getCurGuideStep(), (GuideStep{}));
+}
