@@ -153,6 +153,16 @@ struct UpdatePetBreakTipsView {
 struct PetNatureViewClose {};
 /// The skill-experience window is to show its critical countdown again.
 struct ShowExpCrit {};
+/// The pet window's choice of pet moved; its tabs read the pet at index + 1 of the display order, which may be empty.
+struct PetSelect {
+    int index = 0;
+};
+/// The new-pet popup has closed.
+struct CloseGetPetView {};
+/// The pool's crit banner is to go.
+struct HideExpCrit {};
+/// What the skill manual's rewards depend on may have changed.
+struct PetSkillManualViewRefresh {};
 
 // The star pulse.
 struct PetStarUpgradeRedDoc {

@@ -5,6 +5,7 @@
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/topics/PetRelay.h"
+#include "zelgame/pet/view/PetViewMaster.h"
 #include "zelgame/pet/view/formation/PetFormationTipViews.h"
 #include "zelgame/pet/view/formation/PetFormationView.h"
 
@@ -12,6 +13,7 @@ void definePetModule(ModuleRow& row) {
     row.controller<PetController, PetRelay>().protocol<PetProtocol, StarPulseProtocol, PetSavvyProtocol>();
 
     const ViewListEntry tip{.style = UIDefine::PROP, .order = UIDefine::UI_ORDER_TIP};
+    row.view<PetViewMaster>({.style = UIDefine::FULLSCREEN, .hideHud = true});
     row.view<PetFormationView>({.style = UIDefine::MODAL, .hideHud = true});
     row.view<PetFormationAttrRateView>(tip);
     row.view<PetSkillFightView>(tip);

@@ -8,6 +8,7 @@
 #include "devserver/topics/growth/Talents.h"
 #include "devserver/topics/growth/Treasure.h"
 #include "devserver/topics/pet/PetCards.h"
+#include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/session/Gm.h"
@@ -33,6 +34,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Consumables>();
     server.addTopic<World>();
     server.addTopic<Pets>();
+    server.addTopic<PetStore>();
     server.addTopic<PetCards>();
     server.addTopic<Growth>();
     server.addTopic<Talents>();

@@ -17,7 +17,7 @@
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/character/model/CharacterModel.h"
-#include "zelgame/character/view/AttributeLines.h"
+#include "zelgame/common/AttributeLines.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"

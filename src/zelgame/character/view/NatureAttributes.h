@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "zelgame/character/view/AttributeLines.h"
+#include "zelgame/common/AttributeLines.h"
 
 namespace NatureAttributes {
 

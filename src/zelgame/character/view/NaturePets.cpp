@@ -85,9 +85,7 @@ std::vector<AttributeLine> petLines(const PetInfoVo& pet, bool isFighting, const
         if (isFighting && id == AttributeConsts::UPDATE_ABSOLUTE_DAMAGE) value += CharacterDefine::CRIT_RATIO * 100;
         // A pet keeps its critical damage under the id of the absolute one.
         const int named = id == AttributeConsts::UPDATE_ABSOLUTE_DAMAGE ? AttributeConsts::UPDATE_CRITICAL_DAMAGE : id;
-        lines.push_back({AttributeConsts::getAttrDes(named), AttributeConsts::PercentShowAttr(id)
-                                                                 ? AttributeLines::getAttrStr(value)
-                                                                 : std::to_string(value)});
+        lines.push_back({AttributeConsts::getAttrDes(named), AttributeLines::valueText(id, value)});
     }
     return lines;
 }

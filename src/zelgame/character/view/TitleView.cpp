@@ -11,7 +11,7 @@
 #include "texts/character.h"
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/character/model/CharacterModel.h"
-#include "zelgame/character/view/AttributeLines.h"
+#include "zelgame/common/AttributeLines.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/props/PropsController.h"

@@ -1,6 +1,7 @@
 // The tab frame that fills the screen, with its tabs down the right.
 #pragma once
 
+#include "zelgame/common/CurrencyBoxes.h"
 #include "zelgame/common/frames/TabFrame.h"
 
 /// Its pages cover the whole screen too; the style "page" on their root keeps them clear of the title and the tabs.
@@ -26,14 +27,9 @@ protected:
     ViewArgs getPageArgs(const TabListEntry& tab, const ViewArgs& extra) const override;
     /// An override calls this first.
     void onShow() override;
-    /// An override calls this first.
-    void addAllGlobalEventHandler() override;
 
 private:
-    void refreshCurrencies();
-    static void onAddGoldClicked_1();
-    /// Copper has no shop: the player is shown where to earn it.
-    void onAddGoldClicked_2();
-
     int _defaultIndex = 1;
+    /// Copper has no shop: the player is shown where to earn it.
+    CurrencyBoxes _currencies{getFrameWidget("currencyBar"), {.copper = TipDefine::GoldType::FullSilver}, false};
 };

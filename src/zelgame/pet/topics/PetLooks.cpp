@@ -5,8 +5,13 @@
 
 #include <fmt/format.h>
 
+#include "core/ui/UIUtil.h"
+#include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Picturebox.h"
+#include "platform/ui/bars/StarBar.h"
+#include "schema/pet_cfg.h"
 #include "schema/skill.h"
 #include "zelgame/pet/topics/PetTopicTools.h"
 #include "zelgame/tip/TipController.h"
@@ -55,11 +60,32 @@ Ptr<zel::Picturebox> showLayer(zel::Widget& widget, PictureLayer layer, std::str
 }  // namespace
 
 void PetLooks::showPetHead(Ptr<zel::Widget> widget, std::string_view icon, int quality, float scale) {
+    quality = validQuality(quality);
     widget->setVisible(true);
     widget->setScale(scale);
     showLayer(*widget, HEAD_BACKGROUND, nth(PetConst::ColorBgImg, quality));
     showLayer(*widget, HEAD_FACE, fmt::format("icons/items/{}.png", icon));
     showLayer(*widget, HEAD_FRAME, nth(PetConst::ColorBox, quality));
+}
+
+int PetLooks::validQuality(int quality) {
+    const int valid = std::clamp(quality, 1, PetConst::GOD_QUALITY);
+    if (valid != quality) log_warn("A pet of quality {} is shown as of quality {}", quality, valid);
+    return valid;
+}
+
+std::string PetLooks::headIcon(const PetInfoVo& pet) {
+    return std::to_string(pet.getHead().value_or(pet.getConfigData()->head));
+}
+
+void PetLooks::showQualityLook(const PetInfoVo& pet, const PetQualityParts& parts) {
+    const int quality = validQuality(pet.getQuality());
+    if (parts.name) {
+        parts.name->setText(pet.getName());
+        UIUtil::setNameColorByStep(parts.name, quality);
+    }
+    if (parts.stars) UIUtil::setStarImgByStep(parts.stars, quality);
+    if (parts.head) showPetHead(parts.head, headIcon(pet), quality, parts.headScale);
 }
 
 void PetLooks::hidePetHead(Ptr<zel::Widget> widget) {

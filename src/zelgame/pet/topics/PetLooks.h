@@ -8,14 +8,32 @@
 #include "platform/base/Ptr.h"
 #include "platform/base/Signal.h"
 
+class PetInfoVo;
+
 namespace zel {
+class Label;
+class StarBar;
 class Widget;
-}
+}  // namespace zel
+
+/// The parts of a window that show a pet's quality; any may be left empty.
+struct PetQualityParts {
+    Ptr<zel::Label> name{};
+    Ptr<zel::StarBar> stars{};
+    Ptr<zel::Widget> head{};
+    float headScale = 1;
+};
 
 class PetLooks {
 public:
     static void showPetHead(Ptr<zel::Widget> widget, std::string_view icon, int quality, float scale = 1);
     static void hidePetHead(Ptr<zel::Widget> widget);
+    /// The name in the pet's name, coloured by quality, its stars, and its head on the quality's background and frame.
+    static void showQualityLook(const PetInfoVo& pet, const PetQualityParts& parts);
+    /// The quality, 1 to 6; one outside is logged and taken as the nearest.
+    static int validQuality(int quality);
+    /// The name of the pet's head icon; its template's own when its dress has none.
+    static std::string headIcon(const PetInfoVo& pet);
     /// A click shows the skill's tip. A widget that is used again shows only that of its last skill.
     static Connection showPetSkillInNode(Ptr<zel::Widget> widget, int skillId, int level = 1,
                                          bool isUntouchable = false);

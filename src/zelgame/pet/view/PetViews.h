@@ -28,14 +28,6 @@ inline void closePetWindow(std::string_view name) {
     if (game().ui().hasView(name)) game().ui().close(name);
 }
 
-class PetViewMaster : public BaseView {
-public:
-    Ptr<BaseView> openTabViewByIndex(int /*tab*/, std::optional<int> /*petIndex*/, const ViewArg&) {
-        return notYetBuilt(nullptr);
-    }
-    void selectLeftTab(int /*index*/) { notYetBuilt(); }
-};
-
 class PetNatureView : public BaseView {
 public:
     Shared<PetInfoVo> getPetVo() const { return notYetBuilt(nullptr); }

@@ -8,7 +8,7 @@
 #include "platform/base/Numbers.h"
 #include "schema/trump.h"
 #include "texts/trump.h"
-#include "zelgame/character/view/AttributeLines.h"
+#include "zelgame/common/AttributeLines.h"
 #include "zelgame/common/AwardCells.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/tip/TipController.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/World.h"
@@ -23,7 +24,7 @@ constexpr int MOST_INTIMACY = 10000;
 constexpr int LEVELS_TO_DOUBLE = 10;
 
 std::vector<PetRecord>& petsOf(Session& session) {
-    return session.character->kept<SC_PET_LIST>().pets;
+    return PetStore::petsOf(session);
 }
 
 template <class Field, class Value>
@@ -34,11 +35,6 @@ Ptr<PetRecord> findPet(Session& session, Field field, const Value& value) {
 
 Ptr<PetRecord> fighterOf(Session& session) {
     return findPet(session, &PetRecord::state, PetConst::PetState::Fight);
-}
-
-std::int64_t attributeOf(const PetRecord& pet, int type) {
-    const auto found = std::ranges::find(pet.attr_list, type, &AttrUpdateEntry::type);
-    return found == pet.attr_list.end() ? 0 : found->value;
 }
 
 void growTo(PetRecord& pet, int level) {
@@ -181,8 +177,8 @@ void Pets::showFighter(Session& session) {
     const PlayerBaseData& master = baseData(session);
     const auto actor = world.actorOf(session);
     const MapPoint place = actor ? actor->point() : MapPoint{master.pos_x, master.pos_y};
-    const std::int64_t hp = attributeOf(*pet, AttributeConsts::UPDATE_MAX_HP);
-    const std::int64_t fight = attributeOf(*pet, AttributeConsts::PET_FIGHT);
+    const std::int64_t hp = PetStore::attributeOf(*pet, AttributeConsts::UPDATE_MAX_HP);
+    const std::int64_t fight = PetStore::attributeOf(*pet, AttributeConsts::PET_FIGHT);
     world.setPet(session, MapPetRecord{.id = pet->id,
                                        .speed = master.speed,
                                        .hp = hp,

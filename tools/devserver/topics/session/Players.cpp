@@ -41,6 +41,7 @@ constexpr std::pair<int, Field> STORED_ATTRIBUTES[] = {
     {UPDATE_ESSENCE, &PlayerBaseData::essence},
     {UPDATE_GUILD_DONATE, &PlayerBaseData::guild_donate},
     {UPDATE_NIMBUS, &PlayerBaseData::pet_skill_exp},
+    {EQUIP_SKILL_EXP, &PlayerBaseData::pet_skill_equip_exp},
     {UPDATE_FLYUP_TIMES, &PlayerBaseData::flyup_times},
     {UPDATE_FLYUP_LEVEL, &PlayerBaseData::flyup_level},
     {UPDATE_FLYUP_LEVEL_MAX_EXP, &PlayerBaseData::flyup_max_exp},

@@ -24,6 +24,8 @@ namespace AttributeLines {
 void show(Ptr<zel::Widget> holder, const std::vector<AttributeLine>& lines);
 /// Hundredths of a percent as "12.3%"; whole and large values have no decimal.
 std::string getAttrStr(std::int64_t value, int addedPercent = 0);
+/// As a percent when the attribute counts hundredths of one, else as a whole number.
+std::string valueText(int attribute, std::int64_t value);
 std::string fightText(std::int64_t fight);
 
 }  // namespace AttributeLines

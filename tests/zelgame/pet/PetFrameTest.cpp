@@ -1,0 +1,111 @@
+#include "support/Heard.h"
+#include "zelgame/common/ListEdgePointers.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/pet/PetEvents.h"
+#include "zelgame/pet/model/WithPets.h"
+#include "zelgame/pet/view/PetViewMaster.h"
+
+namespace {
+
+using testing::ElementsAre;
+namespace ViewTab = PetConst::ViewTab;
+
+class PetFrame : public WithPets {
+protected:
+    PetViewMaster& openFrame(int tab = ViewTab::Attr, std::optional<int> petIndex = {}) {
+        auto& frame = open<PetViewMaster>();
+        frame.openTabViewByIndex(tab, petIndex);
+        return frame;
+    }
+
+    static std::vector<PetRecord> manyPets(int count) {
+        std::vector<PetRecord> records;
+        for (int place = 1; place <= count; ++place) records.push_back(pet(std::to_string(place), FREE, 1, place));
+        return records;
+    }
+};
+
+TEST_F(PetFrame, ListsTheTabsWhoseFunctionIsOpenAndKeepsTheChoiceOfATabThatHasNoPageYet) {
+    openAllFunctions({FuncId::PetStar, FuncId::PetSpell});
+    receive(SC_PET_LIST{{pet("a", FIGHTING), pet("b")}});
+    auto& frame = openFrame(ViewTab::PetAptitude, 2);
+    EXPECT_EQ(frame.getChosenTab(), ViewTab::PetAptitude);
+    EXPECT_EQ(frame.getChosenIndex(), 1);
+    EXPECT_FALSE(frame.getCurrentTab());
+    EXPECT_FALSE(isVisible("petListBg"));
+    inspect<PetViewMaster>("savvy");
+
+    // Seven tabs: the savvy tab is the fifth, so touching the fifth button again changes nothing.
+    click("lvTabs/4");
+    EXPECT_EQ(frame.getChosenTab(), ViewTab::PetAptitude);
+    click("lvTabs/5");
+    EXPECT_EQ(frame.getChosenTab(), ViewTab::Awaken);
+    EXPECT_TRUE(isVisible("petListBg"));
+
+    EXPECT_FALSE(frame.openTabViewByIndex(ViewTab::PetStar));
+    EXPECT_FALSE(isOpen<PetViewMaster>());
+    EXPECT_TRUE(showsText("级开启"));
+}
+
+TEST_F(PetFrame, ChoosingAPetTellsTheTabsAndAGivenUpLastPetMovesTheChoiceUp) {
+    receive(SC_PET_LIST{{pet("a", FIGHTING), pet("b"), pet("c"), pet("d")}});
+    auto& frame = openFrame();
+    const Heard<Event::PetSelect> selected;
+    click("pgvPetList/1");
+    click("pgvPetList/1");
+    EXPECT_EQ(frame.getChosenIndex(), 1);
+
+    // The pet that moves into the chosen place becomes the chosen one.
+    for (const char* given : {"a", "d", "c"}) receive(SC_PET_DROP{.pet_id = given});
+    std::vector<int> indexes;
+    for (const auto& event : selected) indexes.push_back(event.index);
+    EXPECT_THAT(indexes, ElementsAre(1, 1, 1, 0));
+    EXPECT_EQ(frame.getChosenIndex(), 0);
+}
+
+TEST_F(PetFrame, APetSentToFightTakesTheChoiceAndOneAtRestKeepsItOnTheFirstTab) {
+    using AttributeConsts::PET_STATE;
+    receive(SC_PET_LIST{{pet("a", FIGHTING, 1, 9), pet("b", FREE, 3), pet("c", FREE, 2)}});
+    auto& frame = openFrame(ViewTab::Attr, 3);
+    receive(SC_PET_UPDATE_ATTR{"a", 0, {{PET_STATE, FREE}}});
+    EXPECT_EQ(frame.getChosenIndex(), 2);
+    receive(SC_PET_UPDATE_ATTR{"c", 0, {{PET_STATE, FIGHTING}}});
+    EXPECT_EQ(frame.getChosenIndex(), 0);
+
+    frame.selectLeftTab(2);
+    frame.openTabViewByIndex(ViewTab::Skill);
+    receive(SC_PET_UPDATE_ATTR{"c", 0, {{PET_STATE, FREE}}});
+    EXPECT_EQ(frame.getChosenIndex(), 2);
+}
+
+TEST_F(PetFrame, OpeningAtAPetFarDownScrollsTheListToItsEnd) {
+    receive(SC_PET_LIST{manyPets(9)});
+    openFrame(ViewTab::Attr, 8);
+    advance(std::chrono::milliseconds(100));
+    EXPECT_TRUE(isVisible("pgvPetList/7/chooseBox"));
+    inspect<PetViewMaster>("many");
+}
+
+TEST(ListEdgePointers, FindTheFirstWantedEntryAboveAndTheLastBelowTheVisiblePart) {
+    const auto wanted = [](std::vector<int> positions) {
+        return [positions](int position) { return std::ranges::find(positions, position) != positions.end(); };
+    };
+    struct Case {
+        int first, last;
+        std::vector<int> wanted;
+        std::optional<int> above, below;
+    };
+    const Case cases[] = {
+        {0, 5, {1, 9}, {}, 9},       // at the top nothing lies above
+        {2, 7, {3, 8}, 3, 8},        // the first and the last visible entries count too
+        {3, 6, {1, 4, 7, 9}, 1, 9},  // both, the first above and the last below
+        {3, 8, {5}, {}, {}},         // wanted but in view
+    };
+    for (const Case& test : cases) {
+        const EdgeHits hits = ListEdgePointers::findHits(9, test.first, test.last, wanted(test.wanted));
+        EXPECT_EQ(hits.above, test.above) << test.first;
+        EXPECT_EQ(hits.below, test.below) << test.first;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+// What the server keeps of a character's pets beyond their records: the xinfa depot, the medals, and the lookups and
+// updates that the pet topics share. Every lookup is of the sender's own things.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "devserver/server/Server.h"
+#include "protocol/PetProtocol.h"
+
+namespace dev {
+
+class PetStore : public Topic {
+public:
+    explicit PetStore(Server& server);
+
+    void onEntry(Session& session) override;
+    void onResume(Session& session) override;
+
+    static std::vector<PetRecord>& petsOf(Character& character);
+    static std::vector<PetRecord>& petsOf(Session& session) { return petsOf(*session.character); }
+    /// The sender's pet of that id; empty, and logged, when the sender holds none.
+    static Ptr<PetRecord> ownPet(Session& session, const std::string& petId);
+    static std::int64_t attributeOf(const PetRecord& pet, int type);
+    /// Stores the values in the pet's record and tells the client; reason 8 has the client show the differences.
+    static void updateAttrs(Session& session, PetRecord& pet, const std::vector<AttrUpdateEntry>& values,
+                            int reason = 0);
+
+    /// One record per xinfa and level.
+    static std::vector<DepotSkillRecord>& depotOf(Character& character);
+    static int depotCount(Session& session, int xinfaId, int level);
+    /// The copies of all records together, which the depot's capacity limits.
+    static int depotSize(Session& session);
+    /// Adds copies, or takes them for a negative count, and tells the client; false, and nothing changes, when
+    /// fewer are held than are taken.
+    static bool changeDepot(Session& session, int xinfaId, int level, int count);
+
+    /// Every medal that the character's places wear.
+    static std::vector<MedalRecord>& medalsOf(Character& character);
+    static Ptr<MedalRecord> findMedal(Session& session, int medalId);
+
+private:
+    void onDepotAsked(Session& session, const CS_PET_SKILL_WAREHOUSE&);
+};
+
+}  // namespace dev
