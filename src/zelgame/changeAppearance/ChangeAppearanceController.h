@@ -1,15 +1,29 @@
-// The controller of the appearance figures.
+// The controller of the act figures: activating, strengthening and choosing the extra looks of the mount, the wings
+// and the weapon.
 #pragma once
+
+#include <optional>
 
 #include "core/mvc/BaseController.h"
 #include "platform/base/NotYetBuilt.h"
 
 class ChangeAppearanceModel;
-
 class PropsVo;
+struct SC_SEND_ACT_FIGURE_INFO;
+struct SC_UPDATE_ACT_FIGURE_INFO;
 
 class ChangeAppearanceController : public Controller<ChangeAppearanceController, ChangeAppearanceModel> {
 public:
-    void useChangeAppeaProp(const Shared<PropsVo>& /*item*/) { notYetBuilt(); }
-    void openEnter() override { notYetBuilt(); }
+    void openEnter() override { openEnter({}, {}); }
+    /// The window at a kind's page and a look; either may be left out.
+    void openEnter(std::optional<int> /*type*/, std::optional<int> /*modelId*/) { notYetBuilt(); }
+    void backLogin() override;
+
+    /// The use of an appearance item: it activates a figure, renews a time-limited one, or shows one that is owned.
+    void useChangeAppeaProp(const Shared<PropsVo>& item);
+    void sendStepActFigure(int type, int figureId);
+    void sendChooseFigure(int type, int figureId);
+
+    void onSCSendActFigureInfo(const SC_SEND_ACT_FIGURE_INFO& packet);
+    void onSCUpdateActFigureInfo(const SC_UPDATE_ACT_FIGURE_INFO& packet);
 };

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/GameMode.h"
-#include "core/Timer.h"
 #include "core/utils/Lang.h"
 #include "platform/base/Numbers.h"
 #include "texts/common.h"
@@ -24,20 +22,11 @@ CountStepper::CountStepper(const layout::CountStepper& ui, AtBound atBound)
     : CountStepper(ui, Options{.atBound = atBound}) {}
 
 CountStepper::CountStepper(const layout::CountStepper& ui, Options options) : _ui(ui), _options(std::move(options)) {
-    bindHold(_ui.btnPlus, 1);
-    bindHold(_ui.btnDecrease, -1);
+    _hold.bind(_ui.btnPlus, [this](double held) { return step(1, held); }, {.rhythm = repeatIntervalAfter});
+    _hold.bind(_ui.btnDecrease, [this](double held) { return step(-1, held); }, {.rhythm = repeatIntervalAfter});
     _ui.btnMax->subscribeEvent(zel::Clicked, {this, &CountStepper::setToMax});
     if (_options.numberPad) _ui.labCount->subscribeEvent(zel::Clicked, {this, &CountStepper::openPad});
     _ui.labCount->subscribeEvent(zel::TextChanged, {this, [this] { _options.onChange(); }});
-}
-
-void CountStepper::bindHold(Ptr<zel::Widget> button, int change) {
-    button->subscribeEvent(zel::TouchBegan, {this, [this, change] {
-                                                 stop();
-                                                 step(change, 0);
-                                             }});
-    for (const auto end : {zel::TouchMoved, zel::TouchEnded, zel::TouchLeaved})
-        button->subscribeEvent(end, {this, &CountStepper::stop});
 }
 
 void CountStepper::reset(std::int64_t maximum, std::optional<std::int64_t> remainder) {
@@ -60,16 +49,18 @@ void CountStepper::setCount(std::int64_t count) {
     _ui.labCount->setText(std::clamp<std::int64_t>(count, 1, topBound()));
 }
 
-void CountStepper::step(int change, double secondsHeld) {
+bool CountStepper::step(int change, double secondsHeld) {
     const bool isPress = secondsHeld == 0;
-    if (change > 0 && getCount() >= topBound()) return stepBeyondTop(isPress);
+    if (change > 0 && getCount() >= topBound()) {
+        stepBeyondTop(isPress);
+        return false;
+    }
     if (change < 0 && getCount() <= 1) {
         if (_options.atBound == AtBound::Tell) tell(lang(text::CountAtMinimum));
-        return;
+        return false;
     }
     setCount(getCount() + change);
-    const double interval = repeatIntervalAfter(secondsHeld);
-    game().timer().delayCallback(interval, {_hold, [=, this] { step(change, secondsHeld + interval); }});
+    return true;
 }
 
 // A remainder that has been reached is always told; the plain maximum only to a press.

@@ -8,6 +8,7 @@
 #include "layout/CountStepper.h"
 #include "platform/base/Callback.h"
 #include "platform/base/Owner.h"
+#include "zelgame/common/HoldRepeater.h"
 
 /// Drives an included "count_stepper". Its window calls `stop` when it closes.
 class CountStepper : public Owner {
@@ -39,11 +40,11 @@ public:
     /// The count that the buttons and the pad do not pass.
     std::int64_t topBound() const;
     /// Ends the repeating of a held button.
-    void stop() { _hold.dropCallbacks(); }
+    void stop() { _hold.stop(); }
 
 private:
-    void bindHold(Ptr<zel::Widget> button, int change);
-    void step(int change, double secondsHeld);
+    /// False at a bound, which ends a hold.
+    bool step(int change, double secondsHeld);
     void stepBeyondTop(bool isPress) const;
     void setToMax();
     void openPad();
@@ -53,5 +54,5 @@ private:
     Options _options;
     std::int64_t _maximum = 1;
     std::optional<std::int64_t> _remainder;
-    Owner _hold;
+    HoldRepeater _hold;
 };

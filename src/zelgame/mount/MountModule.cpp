@@ -1,7 +1,8 @@
 #include "core/mvc/ModuleRow.h"
+#include "protocol/MountProtocol.h"
 #include "zelgame/mount/MountController.h"
 #include "zelgame/mount/model/MountModel.h"
 
 void defineMountModule(ModuleRow& row) {
-    row.controller<MountController>();
+    row.controller<MountController>().protocol<MountProtocol>();
 }

@@ -196,10 +196,10 @@ TEST_F(BagWindow, ATipTellsALengthOfUseFromAPointInTime) {
     inspect<ItemTipsView>();
     close<ItemTipsView>();
 
-    PropsController::get().showConsumeItemTips(PropsController::createPropsVo({.itemTid = 2080001}), {}, 1, 1,
-                                               MountPills{.step = 3, .innerNum = 4, .bonus = {.inner = 5}});
+    PropsController::get().showConsumeItemTips(PropsController::createPropsVo({.itemTid = 2110001}), {}, 1, 1,
+                                               MountPills{.step = 4, .innerNum = 4, .bonus = {.inner = 5}});
     step();
-    EXPECT_TRUE(showsText("4/15"));
+    EXPECT_TRUE(showsText("4/13"));
     inspect<ConsumePropTipView>();
 }
 

@@ -123,7 +123,8 @@ TEST_F(Dialogs, TheInGameBoxReportsEachClickAndStartsClear) {
 TEST_F(Dialogs, TheExpiryPromptGoesThroughItsEntries) {
     const auto now = GameData::get().getServerTime();
     const auto check = [this](bool on, int kind) { heard += fmt::format("{}{} ", on, kind); };
-    tips().showConsumeTip({}, {}, {caller, check}, {{now + 1800, 1}, {now + 1, 2}});
+    const auto queue = makeShared<ConsumeQueue>(ConsumeQueue{{now + 1800, 1}, {now + 1, 2}, {now + 900, 1}});
+    tips().showConsumeTip({}, {}, {caller, check}, queue);
     EXPECT_TRUE(showsText("00:30:00") && showsText("坐骑"));
     inspect<TipConsumeView>();
     click("checkBox");
@@ -131,8 +132,12 @@ TEST_F(Dialogs, TheExpiryPromptGoesThroughItsEntries) {
     EXPECT_TRUE(showsText("羽翼"));
     click("checkBox");
     EXPECT_EQ(heard, "true1 true2 ");
-    advance(1.5s);
-    EXPECT_FALSE(isOpen<TipConsumeView>());
+    EXPECT_EQ(queue->size(), 1U);
+    close<TipConsumeView>();
+    EXPECT_EQ(queue->size(), 1U) << "an entry not yet shown stays pending";
+    tips().showConsumeTip({}, {}, {}, queue);
+    EXPECT_TRUE(queue->empty());
+    EXPECT_TRUE(showsText("00:15:00"));
 }
 
 TEST_F(Dialogs, OnlyAFullBarCompletesTheGathering) {

@@ -1,4 +1,4 @@
-// How many pills a mount or a pair of wings has taken.
+// The pills that another player's mount or wings have taken, as a look at that player tells them.
 #pragma once
 
 /// What the owner's appearances add to the two limits.

@@ -8,6 +8,7 @@
 #include "zelgame/changeAppearance/model/ChangeAppearanceModel.h"
 #include "zelgame/mount/MountController.h"
 #include "zelgame/mount/model/MountModel.h"
+#include "zelgame/mount/model/vo/mountVo.h"
 
 void ConsumePropTipView::refreshUIByData(const Item& item, int mountType, int pillKind,
                                          const std::optional<MountPills>& other) {
@@ -22,17 +23,22 @@ void ConsumePropTipView::refreshUIByData(const Item& item, int mountType, int pi
 }
 
 std::string ConsumePropTipView::getUseInfo() const {
-    MountPills own = MountController::get().getInfoByType(_type);
-    own.bonus = ChangeAppearanceController::getModel().getPillBonus(_type);
-    const MountStepRow& row = *MountModel::getConsumeConfig(_type, own.step);
-    const int pill = _isInnerPill ? row.inner_alchemy_tid : row.apti_tid;
+    const auto record = MountController::get().getInfoByType(_type);
+    const auto row = record ? MountModel::getConsumeConfig(_type, record->step) : nullptr;
+    if (!row) return {};
+    const MountPills own{.step = record->step,
+                         .innerNum = record->innerNum,
+                         .aptiNum = record->aptiNum,
+                         .bonus = ChangeAppearanceController::getModel().getPillBonus(_type)};
+    const int pill = _isInnerPill ? row->inner_alchemy_tid : row->apti_tid;
     return getOtherInfo(own) + lang(text::PillsHeld, BagModel::get().getCntByItemTId(pill));
 }
 
 std::string ConsumePropTipView::getOtherInfo(const MountPills& pills) const {
     const auto limitAt = [&](int step) {
-        const MountStepRow& row = *MountModel::getConsumeConfig(_type, step);
-        return _isInnerPill ? row.max_inner + pills.bonus.inner : row.max_apti + pills.bonus.apti;
+        const auto row = MountModel::getConsumeConfig(_type, step);
+        if (!row) return 0;
+        return _isInnerPill ? row->max_inner + pills.bonus.inner : row->max_apti + pills.bonus.apti;
     };
     std::string info = lang(text::PillsUsed, _isInnerPill ? pills.innerNum : pills.aptiNum, limitAt(pills.step));
     if (MountModel::getConsumeConfig(_type, pills.step + 1))

@@ -95,12 +95,12 @@ Ptr<TipContinueView> TipDialogs::showContinueTipView(const std::string& text, Ca
 }
 
 void TipDialogs::showConsumeTip(Callback<> sure, Callback<> cancel, Callback<void(bool, int)> check,
-                                const std::vector<ConsumeEntry>& entries) {
+                                Shared<ConsumeQueue> entries) {
     const auto view = game().ui().open<TipConsumeView>();
     view->setSure(std::move(sure));
     view->setCancel(std::move(cancel));
     view->setCheck(std::move(check));
-    view->setShowInfo(entries);
+    view->setShowInfo(std::move(entries));
 }
 
 void TipDialogs::showProgress(double seconds, Callback<> onFinish, TipDefine::ProgressType kind) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +47,10 @@ struct ConsumeEntry {
     int type = 0;
 };
 
+/// The entries still to show. The notice takes each off the front as it shows it, so whoever handed it over sees
+/// which are still pending.
+using ConsumeQueue = std::deque<ConsumeEntry>;
+
 /// A button whose callback's owner has gone only closes the dialog. A window passes `whileOpen()` as the owner.
 class TipDialogs {
 public:
@@ -77,7 +82,7 @@ public:
                                              const DialogOptions& options = {});
     /// `check` hears the box's state and the kind that is shown.
     void showConsumeTip(Callback<> sure, Callback<> cancel, Callback<void(bool, int)> check,
-                        const std::vector<ConsumeEntry>& entries);
+                        Shared<ConsumeQueue> entries);
 
     void showProgress(double seconds, Callback<> onFinish = {},
                       TipDefine::ProgressType kind = TipDefine::ProgressType::OnCollect);

@@ -27,23 +27,24 @@ void TipConsumeView::active() {
     setSureName("继续进阶");
 }
 
+// What was not shown stays in the queue of whoever handed it over.
 void TipConsumeView::deactive() {
-    _waiting.clear();
+    _waiting = makeShared<ConsumeQueue>();
     clearTimer();
 }
 
-void TipConsumeView::setShowInfo(const std::vector<ConsumeEntry>& entries) {
-    _waiting.assign(entries.begin(), entries.end());
+void TipConsumeView::setShowInfo(Shared<ConsumeQueue> entries) {
+    _waiting = std::move(entries);
     clearTimer();
     setTimer(1, &TipConsumeView::onSecond);
     showNext();
 }
 
 void TipConsumeView::showNext() {
-    if (_waiting.empty()) return close();
-    _secondsToExpiry = _waiting.front().second - GameData::get().getServerTime();
-    _shownType = _waiting.front().type;
-    _waiting.pop_front();
+    if (_waiting->empty()) return close();
+    _secondsToExpiry = _waiting->front().second - GameData::get().getServerTime();
+    _shownType = _waiting->front().type;
+    _waiting->pop_front();
     _ui.checkBox->setSelected(false);
     showTimeLeft();
 }

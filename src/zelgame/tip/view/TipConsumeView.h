@@ -16,9 +16,9 @@ public:
     void deactive() override;
 
     void setCheck(Callback<void(bool, int)> callback) { _check = std::move(callback); }
-    /// An empty list closes the window.
-    void setShowInfo(const std::vector<ConsumeEntry>& entries);
-    void addInfo(const ConsumeEntry& entry) { _waiting.push_back(entry); }
+    /// Shows the entries from the front, taking each off as it is shown; an empty queue closes the window.
+    void setShowInfo(Shared<ConsumeQueue> entries);
+    void addInfo(const ConsumeEntry& entry) { _waiting->push_back(entry); }
     int getShowType() const { return _shownType; }
 
 private:
@@ -30,7 +30,7 @@ private:
     void onSecond();
 
     Callback<void(bool, int)> _check;
-    std::deque<ConsumeEntry> _waiting;
+    Shared<ConsumeQueue> _waiting = makeShared<ConsumeQueue>();
     std::int64_t _secondsToExpiry = 0;
     int _shownType = 0;
 };

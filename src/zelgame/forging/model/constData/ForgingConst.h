@@ -3,6 +3,9 @@
 
 namespace ForgingConst {
 
+/// The highest show level of the weapon: one every three suit levels, from 1.
+constexpr int MaxWeaponLv = 6;
+
 namespace ComposeTabView {
 constexpr int EquipMaterial = 1;
 constexpr int MountMaterial = 2;

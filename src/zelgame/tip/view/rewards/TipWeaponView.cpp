@@ -44,7 +44,7 @@ void TipWeaponView::showRises(const PlayerArtifactRow& tier, Ptr<const PlayerArt
     for (const auto& line : _ui.attr) line->setVisible(false);
     std::size_t shown = 0;
     for (std::size_t i = 0; i < tier.artifact.size() && shown < _ui.attr.size(); ++i) {
-        const AttrEntry& attr = tier.artifact[i];
+        const FigureAttribute& attr = tier.artifact[i];
         const std::int64_t rise =
             attr.value - (previous && i < previous->artifact.size() ? previous->artifact[i].value : 0);
         if (rise <= 0) continue;

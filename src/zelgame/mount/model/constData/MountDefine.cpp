@@ -1,0 +1,42 @@
+#include "zelgame/mount/model/constData/MountDefine.h"
+
+#include "core/utils/Lang.h"
+#include "schema/mount_step.h"
+#include "texts/common.h"
+#include "zelgame/common/frames/TabListEntry.h"
+
+namespace MountDefine {
+
+std::vector<TabListEntry> TabView() {
+    std::vector<TabListEntry> tabs;
+    for (const int type : ADVANCING_TYPES) {
+        tabs.push_back({.id = type, .pageName = "MountContent", .tabName = lang(tabNameText(type)), .subIndex = type});
+    }
+    return tabs;
+}
+
+int tabNameText(int type) {
+    return type == MOUNT_TYPE::TYPE_ZQ ? text::MountTabName : text::WingTabName;
+}
+
+int advanceTypeText(int type) {
+    return type == MOUNT_TYPE::TYPE_ZQ ? text::MountAdvanceTitle : text::WingAdvanceTitle;
+}
+
+const std::vector<MountStepRow>& HorseConfig() {
+    return ConfigManager::getMainMount().rows();
+}
+
+const std::vector<MountStepRow>& WingConfig() {
+    return ConfigManager::getMainWing().rows();
+}
+
+int HorseMaxLevel() {
+    return static_cast<int>(HorseConfig().size());
+}
+
+int WingMaxLevel() {
+    return static_cast<int>(WingConfig().size());
+}
+
+}  // namespace MountDefine

@@ -1,0 +1,35 @@
+// The fixture of mounts, wings and their looks: a player whose mount and wings the test reports as the server would.
+#pragma once
+
+#include "protocol/MountProtocol.h"
+#include "schema/mount_step.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/growth/Growing.h"
+#include "zelgame/mount/MountController.h"
+#include "zelgame/mount/model/constData/MountDefine.h"
+#include "zelgame/mount/model/vo/mountVo.h"
+
+class Mounting : public Growing {
+protected:
+    static constexpr int MOUNT = 1;
+    static constexpr int WING = 2;
+    static constexpr int MOUNT_STONE = 2010001;
+    static constexpr int MOUNT_GROWTH_PILL = 2110001;
+    static constexpr int MOUNT_APTITUDE_PILL = 2120001;
+    static constexpr int WING_STONE = 2020001;
+
+    static std::int64_t now() { return GameData::get().getServerTime(); }
+    static const mountVo& record(int type) { return *MountController::get().getInfoByType(type); }
+
+    /// The server reports the kind at a step, with the figure of that step unless another is given.
+    void report(int type, int step, int lucky = 0, std::int64_t expiry = 0, std::optional<int> figure = {}) {
+        const auto row = MountController::getMountConfig(type, step);
+        receive(SC_CONSUME_INFO{.type = type,
+                                .step = step,
+                                .lucky = lucky,
+                                .expireTime = expiry,
+                                .res_id = figure.value_or(row ? row->figure : 0),
+                                .innerNum = 0,
+                                .aptiNum = 0});
+    }
+};
