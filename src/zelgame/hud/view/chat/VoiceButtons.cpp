@@ -7,6 +7,7 @@
 #include "platform/engine/action/Action.h"
 #include "texts/common.h"
 #include "texts/hud.h"
+#include "zelgame/common/SpeakGesture.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/MainPlayData.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr std::array VOICE_CHANNELS{ChannelType::WORLD, ChannelType::GUILD, ChannelType::RANKS};
-constexpr float CANCEL_DISTANCE = 30;
 constexpr float VOICE_PITCH = 60;
 constexpr double VOICE_SLIDE_SECONDS = 0.1;
 constexpr auto TOO_EARLY_TINT = engine::Color::rgb(80, 80, 80);
@@ -40,6 +40,8 @@ VoiceButtons::VoiceButtons(BaseView& view, const layout::Hudbottommiddle::ConMsg
     refresh();
 }
 
+VoiceButtons::~VoiceButtons() = default;
+
 bool VoiceButtons::CheckVoice(int state) {
     const auto holds = [](bool condition, auto refusal) {
         if (!condition) showMessage(lang(refusal));
@@ -55,22 +57,11 @@ bool VoiceButtons::CheckVoice(int state) {
 }
 
 void VoiceButtons::bindRecording(Ptr<zel::StatePicture> button) {
-    bindEvent(button, zel::TouchBegan, [this, button] {
+    _gestures.push_back(std::make_unique<SpeakGesture>(button, [button] {
         const int state = button->getState();
         const auto channel = static_cast<int>(VOICE_CHANNELS.at(static_cast<std::size_t>(state)));
-        _isRecording = CheckVoice(state) && ChatVoiceUtil::get().startCheckChatVoice(channel);
-    });
-    bindEvent(button, zel::TouchMoved, [this](const zel::TouchEvent& touch) {
-        if (!_isRecording) return;
-        const bool isAway = touch.location.distance(touch.startLocation) >= CANCEL_DISTANCE;
-        ChatVoiceUtil::get().setRecordTipUI(isAway ? ChatVoiceUtil::RECORDUI_CANCEL : ChatVoiceUtil::RECORDUI_START);
-    });
-    bindEvent(button, zel::TouchEnded, [this] {
-        if (std::exchange(_isRecording, false)) ChatVoiceUtil::get().checkSendMsg();
-    });
-    bindEvent(button, zel::TouchLeaved, [this] {
-        if (std::exchange(_isRecording, false)) ChatVoiceUtil::get().cancelSendMsg();
-    });
+        return CheckVoice(state) && ChatVoiceUtil::get().startCheckChatVoice(channel);
+    }));
 }
 
 std::array<int, 2> VoiceButtons::otherStates() const {

@@ -2,17 +2,21 @@
 #pragma once
 
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "layout/Hudbottommiddle.h"
 #include "zelgame/hud/view/HudPart.h"
 
 class BaseView;
+class SpeakGesture;
 
 class VoiceButtons : public HudPart {
 public:
     enum State : int { WORLD, GUILD, TEAM };
 
     VoiceButtons(BaseView& view, const layout::Hudbottommiddle::ConMsg& ui);
+    ~VoiceButtons();
 
     /// Tells the player why not.
     static bool CheckVoice(int state);
@@ -30,5 +34,5 @@ private:
     BaseView& _view;
     const layout::Hudbottommiddle::ConMsg& _ui;
     int _voiceType = WORLD;
-    bool _isRecording = false;
+    std::vector<std::unique_ptr<SpeakGesture>> _gestures;
 };

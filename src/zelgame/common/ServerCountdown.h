@@ -1,0 +1,40 @@
+// Counts the whole seconds down to a server time, one step a second, for as long as its owner lives.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "core/Timer.h"
+#include "platform/base/Owner.h"
+
+struct CountdownOptions {
+    /// The first step comes at once; otherwise one second after the start.
+    bool stepAtOnce = true;
+    /// The end comes this many seconds after the step that shows 0.
+    int overrun = 0;
+};
+
+/// A window holds one as a member, so that its steps end with the window. The time left is measured against the server
+/// clock at each step, never counted, so a count-down that was paused or resumed later shows the right figure.
+class ServerCountdown : public Owner {
+public:
+    /// Given the seconds left, never below 0.
+    using Step = std::function<void(std::int64_t secondsLeft)>;
+
+    /// Replaces a count-down that runs. `onEnd` runs once, with or after the step that shows 0.
+    void start(std::int64_t endTime, Step onStep, std::function<void()> onEnd = {}, CountdownOptions options = {});
+    /// Nothing more runs, not even the end.
+    void stop();
+    bool isRunning() const { return _timer != 0; }
+    std::int64_t getSecondsLeft() const;
+    std::int64_t getEndTime() const { return _endTime; }
+
+private:
+    void step();
+
+    std::int64_t _endTime = 0;
+    int _overrun = 0;
+    Step _onStep;
+    std::function<void()> _onEnd;
+    TimerId _timer = 0;
+};

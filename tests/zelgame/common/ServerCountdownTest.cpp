@@ -1,0 +1,76 @@
+#include "layout/FriendsOperation.h"
+#include "support/InGame.h"
+#include "zelgame/common/ButtonCooldown.h"
+#include "zelgame/friend/view/FriendOperationView.h"
+#include "zelgame/global/GameData.h"
+
+using namespace std::chrono_literals;
+
+class Cooldowns : public InGame {
+protected:
+    /// A button and a label of a layout that the test owns, counting as the button's cooldown does.
+    struct Trial {
+        Ptr<zel::Widget> button;
+        Ptr<zel::Label> label;
+    };
+
+    Trial trial() {
+        auto& menu = open<FriendOperationView>();
+        menu.showFriendInfo({.playerId = "2", .btnList = {PlayerBtnFunction::CheckInfo}});
+        step();
+        const layout::FriendsOperation ui{menu.getRootWidget()};
+        return {ui.panel.close, ui.panel.name};
+    }
+
+    std::vector<std::string> countFor(Ptr<zel::Label> label, int seconds) {
+        std::vector<std::string> shown{label->getText()};
+        for (int second = 0; second < seconds; ++second) {
+            advance(1s);
+            shown.push_back(label->getText());
+        }
+        return shown;
+    }
+
+    static std::int64_t now() { return GameData::get().getServerTime(); }
+};
+
+TEST_F(Cooldowns, TheButtonComesBackOneTickAfterZeroOrAtZero) {
+    const auto [button, label] = trial();
+    ButtonCooldown afterZero(button, label, "发送", ButtonCooldown::EndAt::TickAfterZero);
+    afterZero.start(now() + 5);
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(countFor(label, 6), (std::vector<std::string>{"5秒", "4秒", "3秒", "2秒", "1秒", "0秒", "发送"}));
+    EXPECT_TRUE(button->isEnabled());
+
+    ButtonCooldown atZero(button, label, "招募", ButtonCooldown::EndAt::Zero);
+    atZero.start(now() + 2);
+    EXPECT_EQ(countFor(label, 2), (std::vector<std::string>{"2秒", "1秒", "招募"}));
+    EXPECT_TRUE(button->isEnabled());
+}
+
+TEST_F(Cooldowns, AResumedCooldownCountsFromTheTimeKeptElsewhere) {
+    const auto [button, label] = trial();
+    const std::int64_t pressed = now() - 2;
+    ButtonCooldown cooldown(button, label, "换一批", ButtonCooldown::EndAt::TickAfterZero);
+    cooldown.start(pressed + 5);
+    EXPECT_EQ(label->getText(), "3秒");
+    cooldown.stop();
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(label->getText(), "换一批");
+    advance(1s);
+    EXPECT_EQ(label->getText(), "换一批");
+}
+
+TEST_F(Cooldowns, ACountdownEndsOnceAndNeverShowsLessThanZero) {
+    ServerCountdown countdown;
+    std::vector<std::int64_t> steps;
+    int ends = 0;
+    countdown.start(
+        now() + 1, [&](std::int64_t left) { steps.push_back(left); }, [&] { ++ends; },
+        {.stepAtOnce = false, .overrun = 1});
+    EXPECT_TRUE(steps.empty());
+    advance(5s);
+    EXPECT_EQ(steps, (std::vector<std::int64_t>{0}));
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(countdown.isRunning());
+}
