@@ -30,6 +30,9 @@ public:
     void reqFlyToLeader(int /*mapId*/, engine::Vec2 /*point*/) { notYetBuilt(); }
     void openTeamUI() { notYetBuilt(); }
     void openTeamHallUI() { notYetBuilt(); }
+    void reqTeamInvite(const std::string& /*playerId*/) { notYetBuilt(); }
+    void reqTeamDelete(const std::string& /*playerId*/, int /*flag*/) { notYetBuilt(); }
+    void reqTeamChangeleader(const std::string& /*playerId*/) { notYetBuilt(); }
     void checkChangeMapAsk(const Callback<>& proceed) {
         notYetBuilt();
         proceed();

@@ -13,5 +13,8 @@ struct DeleteTeamMenber {
     std::string playerId{};
 };
 struct TeamLeaderChange {};
+/// The members of the player's team changed.
+struct UpdateTeamMember {};
+struct TeamDismiss {};
 
 }  // namespace Event

@@ -178,7 +178,7 @@ void HudTopCenterView::openPlayerMenu() {
     const FriendModel& friends = FriendController::getModel();
     std::vector buttons{CheckInfo, CopyName, PrivateChat, InviteGuild, InviteTeam};
     const bool isFriend = friends.isMyFriend(player->getId());
-    if (isFriend || !friends.isBlackListed(player->getId())) {
+    if (isFriend || !friends.isInBlackList(player->getId())) {
         buttons.push_back(isFriend ? FriendDel : AddFriend);
         buttons.push_back(BlackName);
     }
