@@ -9,4 +9,6 @@ class MarketModel;
 class MarketController : public Controller<MarketController, MarketModel> {
 public:
     void openEnter() override { notYetBuilt(); }
+    /// The market, searching for the listings of an item.
+    void tryToOpenMarketBySearch(int /*itemTid*/) { notYetBuilt(); }
 };

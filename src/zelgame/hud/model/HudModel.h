@@ -8,7 +8,7 @@
 
 #include "core/mvc/BaseModel.h"
 #include "zelgame/hud/HudDefine.h"
-#include "zelgame/sociality/model/ChatVo.h"
+#include "zelgame/sociality/model/vo/ChatVo.h"
 
 class HudModel : public BaseModel {
 public:
