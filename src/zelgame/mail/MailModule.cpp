@@ -1,7 +1,8 @@
 #include "core/mvc/ModuleRow.h"
+#include "protocol/MailProtocol.h"
 #include "zelgame/mail/MailController.h"
 #include "zelgame/mail/model/MailModel.h"
 
 void defineMailModule(ModuleRow& row) {
-    row.controller<MailController>();
+    row.controller<MailController>().protocol<MailProtocol>();
 }
