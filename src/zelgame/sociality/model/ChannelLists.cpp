@@ -31,7 +31,7 @@ constexpr ChannelBit CHANNEL_BITS[] = {{SocialityDefine::SHOW_IN_WORLD_CHANNEL, 
 
 bool isForMyGuild(const SystemLine& line) {
     if (line.displayMask == GUILD_ONLY) return true;
-    return line.guildId != "0" && line.guildId == GuildController::getModel().guildId();
+    return line.guildId != "0" && line.guildId == GuildController::getModel().guildId;
 }
 
 void keepAtMost(ChannelLists::Lines& lines, int count) {
