@@ -53,6 +53,15 @@ int GUILD_WAREHOUSE_MAXNUM() {
     return ConfigManager::getSystemParam(param::GuildWarehouseCapacity);
 }
 
+std::string shortFightText(std::int64_t fight) {
+    constexpr std::int64_t HUNDRED_MILLION = 100'000'000;
+    constexpr std::int64_t TEN_MILLION = 10'000'000;
+    if (fight <= HUNDRED_MILLION) return std::to_string(fight);
+    const std::int64_t whole = fight / HUNDRED_MILLION;
+    const std::int64_t tenth = fight % HUNDRED_MILLION / TEN_MILLION;
+    return std::to_string(whole) + (tenth != 0 ? "." + std::to_string(tenth) : "") + "亿";
+}
+
 TabList TAB_LIST() {
     return {
         {.pageName = "GuildJoinView", .tabName = lang(text::GuildTabInfo), .showRedDot = guildJoinViewRedDot},

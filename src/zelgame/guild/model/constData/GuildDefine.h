@@ -2,6 +2,7 @@
 // and the red-dot tests that the guild's windows and the HUD ask.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,9 @@ inline constexpr auto GuildMemberOnLine = engine::Color::rgb(0x6b, 0x48, 0x3b);
 /// Offline members, and the ranks that the duty window cannot give.
 inline constexpr auto GuildMemberOutLine = engine::Color::rgb(0x70, 0x70, 0x70);
 inline constexpr auto GuildMemberCommon = engine::Color::rgb(0x6d, 0x4f, 0x44);
+
+/// A fight above a hundred million in "亿" with at most one decimal, cut, not rounded; else the plain number.
+std::string shortFightText(std::int64_t fight);
 
 /// The guild window's pages: info, members, the guild list.
 TabList TAB_LIST();
