@@ -15,6 +15,9 @@
 #include "texts/guild.h"
 #include "zelgame/guild/GuildEvents.h"
 #include "zelgame/guild/model/GuildModel.h"
+#include "zelgame/guild/view/GuildKickMasterView.h"
+#include "zelgame/guild/view/GuildNotJoinView.h"
+#include "zelgame/guild/view/GuildView.h"
 #include "zelgame/guild/view/GuildViewNames.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/model/SceneModel.h"
@@ -81,7 +84,15 @@ void GuildController::backLogin() {
 }
 
 void GuildController::openEnter() {
-    notYetBuilt();
+    UI& ui = game().ui();
+    const GuildModel& model = getModel();
+    if (!model.getHasGuild() || namesNone(model.masterId)) {
+        closeGuildView();
+        ui.open<GuildNotJoinView>();
+        return;
+    }
+    closeJionView();
+    ui.open<GuildView>();
 }
 
 void GuildController::kickMemeber(const std::string& playerId) {
@@ -122,11 +133,13 @@ void GuildController::closeGuildView() {
 }
 
 void GuildController::guideJionGuild() {
-    notYetBuilt();
+    if (const auto view = game().ui().findView<GuildNotJoinView>()) view->onQuickJoin();
 }
 
 void GuildController::swapToGuildView() {
-    notYetBuilt();
+    if (!game().ui().isOpened<GuildNotJoinView>()) return;
+    closeJionView();
+    game().ui().open<GuildView>();
 }
 
 void GuildController::sendGuildList(int page) {
@@ -285,6 +298,19 @@ void GuildController::onSCGuildKickMax(const SC_GUILD_KICK_MAX& packet) {
 
 void GuildController::onSCGuildImpeachState(const SC_GUILD_IMPEACH_STATE& packet) {
     getModel().setImpeachState(packet.state, packet.initiator_id);
+    UI& ui = game().ui();
+    if (packet.state == 0) {
+        if (ui.isOpened<GuildKickMasterView>()) ui.close<GuildKickMasterView>();
+        return;
+    }
+    const auto view =
+        ui.isOpened<GuildKickMasterView>() ? ui.findView<GuildKickMasterView>() : ui.open<GuildKickMasterView>();
+    if (!view) return;
+    if (packet.state == 1) {
+        view->voteKick();
+    } else {
+        view->openView(packet.state);
+    }
 }
 
 void GuildController::onSCGuildImpeachInfo(const SC_GUILD_IMPEACH_INFO& packet) {

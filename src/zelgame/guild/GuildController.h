@@ -89,6 +89,7 @@ public:
     void openEnterBossView(bool /*withArrow*/ = false) { notYetBuilt(); }
     void openGuildDonateView(bool /*withArrow*/ = false) { notYetBuilt(); }
     void openGuildBoxView() { notYetBuilt(); }
+    void openGuildWareHouse() { notYetBuilt(); }
     void sendBoxList() { notYetBuilt(); }
     void sendPlayerBox() { notYetBuilt(); }
     void sendGuildBossPanel() { notYetBuilt(); }

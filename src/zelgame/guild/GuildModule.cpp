@@ -3,8 +3,23 @@
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
 #include "zelgame/guild/view/ChangeGuildDutyView.h"
+#include "zelgame/guild/view/GuildJoinView.h"
+#include "zelgame/guild/view/GuildKickMasterView.h"
+#include "zelgame/guild/view/GuildListView.h"
+#include "zelgame/guild/view/GuildMemberView.h"
+#include "zelgame/guild/view/GuildNotJoinView.h"
+#include "zelgame/guild/view/GuildView.h"
+#include "zelgame/guild/view/GuildWelfareView.h"
 
 void defineGuildModule(ModuleRow& row) {
     row.controller<GuildController>().protocol<GuildProtocol>();
+    row.view<GuildView>({.style = UIDefine::MODAL, .hideHud = true});
+    // The frame's pages.
+    row.view<GuildJoinView>();
+    row.view<GuildMemberView>();
+    row.view<GuildListView>();
+    row.view<GuildNotJoinView>({.style = UIDefine::MODAL, .hideHud = true});
+    row.view<GuildKickMasterView>({.style = UIDefine::MODAL});
     row.view<ChangeGuildDutyView>({.style = UIDefine::MODAL});
+    row.view<GuildWelfareView>({.style = UIDefine::MODAL});
 }

@@ -18,6 +18,7 @@ protected:
     static GuildMemberRecord member(std::string id, int rank, int online = 1, std::int64_t contribution = 0) {
         return {.player_id = std::move(id),
                 .player_name = "成员",
+                .player_avatar = 1001,
                 .player_level = 40,
                 .player_fight = 5000,
                 .donate_contribution = contribution,

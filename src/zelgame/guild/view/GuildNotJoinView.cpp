@@ -16,7 +16,7 @@
 
 namespace {
 
-using Row = layout::GuildNojoin::Wt3::Listitem;
+using NotJoinedRow = layout::GuildNojoin::Wt3::Listitem;
 
 /// A fresh application further below the first visible row than this is scrolled to first.
 constexpr int FAR_BELOW = 9;
@@ -25,7 +25,7 @@ constexpr int ROWS_ABOVE = 5;
 constexpr double SCROLL_SECONDS = 0.4;
 constexpr double MARK_AFTER_SCROLL = 0.1;
 
-GuildModel& model() {
+GuildModel& notJoinedModel() {
     return GuildController::getModel();
 }
 
@@ -48,8 +48,8 @@ void GuildNotJoinView::bindAllEvents() {
     bindEvent(_ui.wt3.blank, [this] { _create.open(); });
     _create.bindAllEvents();
     _nextPage.bind(*_ui.wt3.lvGuild,
-                   {*this, [] { GuildController::get().sendGuildList(model().curGuildListPage + 1); }},
-                   {.throttled = true, .hasNextPage = [] { return model().hasNextGuildListPage(); }});
+                   {*this, [] { GuildController::get().sendGuildList(notJoinedModel().curGuildListPage + 1); }},
+                   {.throttled = true, .hasNextPage = [] { return notJoinedModel().hasNextGuildListPage(); }});
 }
 
 void GuildNotJoinView::addAllGlobalEventHandler() {
@@ -71,7 +71,7 @@ void GuildNotJoinView::deactive() {
 
 void GuildNotJoinView::onListChange(const Event::GuildListChange& change) {
     if (change.curPage == 1) _ui.wt3.lvGuild->jumpToTop();
-    const auto& guilds = model().getGuildList();
+    const auto& guilds = notJoinedModel().getGuildList();
     _ui.wt3.lvGuild->reset(countOf(guilds));
     const bool isEmpty = guilds.empty();
     _ui.wt3.blank->setVisible(isEmpty);
@@ -83,45 +83,46 @@ void GuildNotJoinView::onListChange(const Event::GuildListChange& change) {
 }
 
 void GuildNotJoinView::onRowAdd(const zel::ItemEvent& event) {
-    const auto& guilds = model().getGuildList();
+    const auto& guilds = notJoinedModel().getGuildList();
     const GuildVo& guild = guilds.at(static_cast<std::size_t>(event.index));
-    const Row row{event.item};
+    const NotJoinedRow row{event.item};
     GuildListRows::drawColumns(row, guild);
     row.Label_fight->setText(GuildDefine::shortFightText(guild.fight));
     drawAppliedLook(row, guild);
     row.select_box->setVisible(false);
     bindEvent(row, [this, index = event.index] { select(index); });
     bindEvent(row.Label_playername, [guildId = guild.id] {
-        if (const auto found = model().getGuildById(guildId)) GuildListRows::openMasterMenu(*found);
+        if (const auto found = notJoinedModel().getGuildById(guildId)) GuildListRows::openMasterMenu(*found);
     });
     // The chosen guild stays chosen across updates; without one the first row is.
     const bool isChosen = _selectedId == "0" ? event.index == 0 : guild.id == _selectedId;
     if (isChosen) select(event.index);
 }
 
-void GuildNotJoinView::drawAppliedLook(const Row& row, const GuildVo& guild) const {
-    const bool applied = model().hasAppliedTo(guild.id);
+void GuildNotJoinView::drawAppliedLook(const NotJoinedRow& row, const GuildVo& guild) const {
+    const bool applied = notJoinedModel().hasAppliedTo(guild.id);
     GuildListRows::colorColumns(row, applied ? GuildDefine::GuildMemberOutLine : GuildDefine::GuildMemberOnLine);
     row.imgApplied->setVisible(applied);
 }
 
 void GuildNotJoinView::select(int index) {
-    const auto& guilds = model().getGuildList();
+    const auto& guilds = notJoinedModel().getGuildList();
     if (index < 0 || index >= countOf(guilds)) return;
-    if (const auto previous = _ui.wt3.lvGuild->getVisitItem(_selectedIndex)) Row{previous}.select_box->setVisible(false);
+    if (const auto previous = _ui.wt3.lvGuild->getVisitItem(_selectedIndex))
+        NotJoinedRow{previous}.select_box->setVisible(false);
     _selectedIndex = index;
     _selectedId = guilds.at(static_cast<std::size_t>(index)).id;
-    if (const auto item = _ui.wt3.lvGuild->getVisitItem(index)) Row{item}.select_box->setVisible(true);
+    if (const auto item = _ui.wt3.lvGuild->getVisitItem(index)) NotJoinedRow{item}.select_box->setVisible(true);
     showSelected();
 }
 
 void GuildNotJoinView::showSelected() {
-    const auto guild = model().getGuildById(_selectedId);
+    const auto guild = notJoinedModel().getGuildById(_selectedId);
     if (!guild) return;
     const auto& panel = _ui.wt3.rightpanel;
     panel.guildName->setText(guild->name);
     panel.guildNotice->setText("<text>" + zel::escapeMarkup(guild->bulletin) + "</text>");
-    const bool applied = model().hasAppliedTo(guild->id);
+    const bool applied = notJoinedModel().hasAppliedTo(guild->id);
     setWidgetEnabled(panel.btn_applyguild, !applied);
     panel.btn_applyguild.detail->setText(lang(applied ? text::Applied : text::GuildApply));
 }
@@ -133,7 +134,7 @@ void GuildNotJoinView::onApplied(const Event::GuildMyGuildApplyUpdate& update) {
 }
 
 void GuildNotJoinView::bringApplicationIntoView(const std::string& guildId) {
-    const auto& guilds = model().getGuildList();
+    const auto& guilds = notJoinedModel().getGuildList();
     const auto found = std::ranges::find(guilds, guildId, &GuildVo::id);
     if (found == guilds.end()) return;
     // Positions count from 1 here, as the rows do.
@@ -161,10 +162,10 @@ void GuildNotJoinView::bringApplicationIntoView(const std::string& guildId) {
 }
 
 void GuildNotJoinView::markApplied(int index) {
-    const auto& guilds = model().getGuildList();
+    const auto& guilds = notJoinedModel().getGuildList();
     if (index < 0 || index >= countOf(guilds)) return;
     if (const auto item = _ui.wt3.lvGuild->getVisitItem(index)) {
-        drawAppliedLook(Row{item}, guilds.at(static_cast<std::size_t>(index)));
+        drawAppliedLook(NotJoinedRow{item}, guilds.at(static_cast<std::size_t>(index)));
     }
     select(index);
 }

@@ -1,0 +1,278 @@
+#include "platform/ui/rich/RichLabel.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/guild/GuildEvents.h"
+#include "zelgame/guild/GuildFixture.h"
+#include "zelgame/guild/model/constData/GuildDefine.h"
+#include "zelgame/guild/view/GuildJoinView.h"
+#include "zelgame/guild/view/GuildKickMasterView.h"
+#include "zelgame/guild/view/GuildListView.h"
+#include "zelgame/guild/view/GuildMemberView.h"
+#include "zelgame/guild/view/GuildNotJoinView.h"
+#include "zelgame/guild/view/GuildView.h"
+#include "zelgame/guild/view/GuildWelfareView.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class GuildWindows : public GuildTest {
+protected:
+    void showGuilds(std::vector<GuildRecord> list, int maxPage = 1) {
+        receive(SC_GUILD_LIST{.page = 1, .max_page = maxPage, .guilds = std::move(list)});
+        step();
+    }
+    std::vector<GuildRecord> sampleGuilds(int count) {
+        auto list = guilds(1, count);
+        list[0].fight = 123'456'789;
+        list[0].bulletin = "<font color='#ff0000'>招人</font>";
+        list[1].fight = 100'000'001;
+        return list;
+    }
+};
+
+TEST_F(GuildWindows, EnteringOpensTheNotJoinedWindowUntilTheMasterIsNamed) {
+    receive(SC_PLAYER_GUILD{.guild_id = GUILD_ID, .job = 5});
+    GuildController::get().openEnter();
+    step();
+    EXPECT_TRUE(isOpen<GuildNotJoinView>());
+    receive(SC_GUILD_INFO{.name = "青云阁", .level = 3, .master_id = "m1", .master_name = "帮主"});
+    GuildController::get().openEnter();
+    step();
+    EXPECT_TRUE(isOpen<GuildView>());
+    EXPECT_FALSE(isOpen<GuildNotJoinView>());
+}
+
+TEST_F(GuildWindows, JoiningSwapsTheNotJoinedWindowForTheGuildAMomentLater) {
+    GuildController::get().openEnter();
+    step();
+    receive(SC_PLAYER_GUILD{.guild_id = GUILD_ID, .job = 5});
+    step();
+    EXPECT_TRUE(isOpen<GuildNotJoinView>());
+    advance(150ms);
+    EXPECT_FALSE(isOpen<GuildNotJoinView>());
+    EXPECT_TRUE(isOpen<GuildView>());
+}
+
+TEST_F(GuildWindows, TheNotJoinedWindowListsGuildsAndShowsTheChosenOnesBulletinAsTyped) {
+    open<GuildNotJoinView>();
+    EXPECT_EQ(lastSent<CS_GUILD_LIST>().page, 1);
+    showGuilds(sampleGuilds(12), 2);
+    inspect<GuildNotJoinView>("guilds");
+    EXPECT_EQ(textOf("lvGuild/0/Label_fight"), "1.2亿");
+    EXPECT_EQ(textOf("lvGuild/1/Label_fight"), "1亿");
+    EXPECT_TRUE(isVisible("lvGuild/0/select_box"));
+    EXPECT_EQ(widget<zel::RichLabel>("guildNotice").getPlainText(), "<font color='#ff0000'>招人</font>")
+        << "typed markup shows as typed";
+
+    click("lvGuild/2");
+    EXPECT_TRUE(isVisible("lvGuild/2/select_box"));
+    click("btn_applyguild");
+    EXPECT_EQ(lastSent<CS_APPLY_GUILD>().guild_id, "3");
+    receive(SC_PLAYER_APPLY_LIST{.applies = {{.guild_id = "3", .apply_time = now()}}});
+    showGuilds(sampleGuilds(12), 2);
+    EXPECT_TRUE(isVisible("lvGuild/2/select_box")) << "the chosen guild stays chosen";
+    advance(400ms);
+    EXPECT_TRUE(isVisible("lvGuild/2/imgApplied"));
+    EXPECT_EQ(textOf("btn_applyguild/detail"), "已申请");
+}
+
+TEST_F(GuildWindows, WithoutGuildsTheBlankLeadsToFoundingOne) {
+    open<GuildNotJoinView>();
+    showGuilds({});
+    inspect<GuildNotJoinView>("empty");
+    EXPECT_FALSE(isVisible("rightpanel"));
+    click("blank");
+    inspect<GuildNotJoinView>("create");
+    EXPECT_TRUE(isVisible("create_popup/level2/imgSelectFrame"));
+    EXPECT_FALSE(isVisible("create_popup/level1/imgSelectFrame"));
+    type("Editbox_inputbox", "abcd");
+    click("btn_create");
+    EXPECT_TRUE(showsText("名字中的字母和数字不能超过3个"));
+    type("Editbox_inputbox", "一二三四五六七八九十");
+    EXPECT_EQ(textOf("Editbox_inputbox"), "abcd");
+    type("Editbox_inputbox", "abc青云阁");
+    click("btn_create");
+    EXPECT_EQ(lastSent<CS_CREATE_GUILD>().name, "abc青云阁");
+    EXPECT_EQ(lastSent<CS_CREATE_GUILD>().kind, 2);
+}
+
+TEST_F(GuildWindows, TheNextPageIsAskedForOnceEveryTwoSeconds) {
+    open<GuildNotJoinView>();
+    showGuilds(guilds(1, 20), 3);
+    clearSent();
+    for (int swipe = 0; swipe < 4; ++swipe) drag({640, 200}, {640, 600});
+    step();
+    EXPECT_EQ(sent<CS_GUILD_LIST>().size(), 1U);
+    EXPECT_EQ(lastSent<CS_GUILD_LIST>().page, 2);
+}
+
+class InTheGuild : public GuildWindows {
+protected:
+    void asMaster() {
+        join(1, 3, SELF);
+        receive(SC_GUILD_INFO{.name = "青云阁",
+                              .level = 3,
+                              .rank = 2,
+                              .member_num = 2,
+                              .master_id = SELF,
+                              .master_name = "云长风",
+                              .bulletin = "每晚八点帮派首领",
+                              .fund = 1200});
+        GuildMemberRecord away = member("p2", 5, 0, 300);
+        away.offline_time = now() + 100;
+        receive(SC_GUILD_MMEBER_LIST{.members = {member(SELF, 1, 1, 5000), away}});
+        step();
+    }
+};
+
+TEST_F(InTheGuild, TheInfoPageShowsTheMastersEditsAndTheFundTarget) {
+    asMaster();
+    open<GuildView>();
+    inspect<GuildView>("info-master");
+    EXPECT_EQ(textOf("member"), "2/19");
+    EXPECT_EQ(textOf("money"), "1200/3300");
+    click("btn_editnotice");
+    inspect<GuildView>("bulletin");
+    type("edContent", std::string(60, 'a'));
+    EXPECT_EQ(textOf("remainNumber"), "还可输入0个字");
+    type("edContent", std::string(61, 'a'));
+    EXPECT_EQ(textOf("edContent"), std::string(60, 'a'));
+    type("edContent", "");
+    click("editbox/popupbo");
+    EXPECT_TRUE(showsText("公告不能为空"));
+    type("edContent", "同心协力");
+    click("editbox/popupbo");
+    EXPECT_EQ(lastSent<CS_CHANGE_GUILD_NOTICE>().bulletin, "同心协力");
+
+    click("btn_editguildname");
+    inspect<GuildView>("rename");
+    type("editboxChangeName/edContent", "新名字新名字新");
+    EXPECT_EQ(textOf("editboxChangeName/edContent"), "");
+    type("editboxChangeName/edContent", "天下第一");
+    click("editboxChangeName/popupbo");
+    EXPECT_EQ(lastSent<CS_RENAME>().name, "天下第一");
+    receive(SC_RENAME{.result = 0});
+    step();
+    EXPECT_FALSE(isVisible("editboxChangeName/popupbo"));
+}
+
+TEST_F(InTheGuild, AMemberSeesNeitherEditAndALowGuildRefusesThem) {
+    join(5, 2);
+    open<GuildView>();
+    inspect<GuildView>("info-member");
+    EXPECT_FALSE(isVisible("btn_editnotice"));
+    EXPECT_FALSE(isVisible("btn_editguildname"));
+    close<GuildView>();
+    receive(SC_GUILD_INFO{.name = "青云阁", .level = 2, .master_id = SELF});
+    open<GuildView>();
+    click("btn_editnotice");
+    EXPECT_TRUE(showsText("帮派达到3级才能修改公告"));
+}
+
+TEST_F(InTheGuild, TheHomeButtonClosesTheFrameEvenWhenTheEntryIsRefused) {
+    join(5);
+    open<GuildView>();
+    click("btn_gohome");
+    EXPECT_FALSE(isOpen<GuildView>());
+    EXPECT_EQ(sent<CS_GUILD_ENTERMAP>().size(), 1U);
+}
+
+TEST_F(InTheGuild, TheMembersPageOffersWhatTheRankAllowsAndAcceptsWithinThePlaces) {
+    asMaster();
+    receive(SC_GUILD_APPLY_LIST{.applies = {{.player_id = "a1", .player_name = "甲", .apply_time = now()},
+                                            {.player_id = "a2", .player_name = "乙", .apply_time = now()}}});
+    open<GuildView>();
+    click("lvTabs/1");
+    inspect<GuildView>("members");
+    EXPECT_EQ(textOf("lvGuild/1/Label_webstate"), "离线1分钟");
+    click("btn_applylist");
+    inspect<GuildView>("applications");
+    click("btn_agreeAll");
+    EXPECT_EQ(lastSent<CS_AGREE_GUILD_APPLY>().player_ids, (std::vector<std::string>{"a1", "a2"}));
+    click("btn_checkbox");
+    click("btn_checkbox");
+    click("applyListPopup/btn_close");
+    EXPECT_TRUE(sent<CS_CHANGE_GUILD_OPTION>().empty());
+
+    click("btn_quitguild");
+    EXPECT_TRUE(showsText("帮中还有其他成员"));
+}
+
+TEST_F(InTheGuild, AMasterLongAwayCanBeImpeachedAndTheVoteCountsDown) {
+    join(5, 3, "m1");
+    GuildMemberRecord master = member("m1", 1, 0);
+    master.offline_time = now() - 3 * 86400;
+    receive(SC_GUILD_MEMBER_UPDATE{.member = master});
+    open<GuildView>();
+    click("lvTabs/1");
+    click("btn_banmaster");
+    ASSERT_TRUE(isOpen<GuildKickMasterView>());
+    inspect<GuildKickMasterView>("start");
+    EXPECT_EQ(model().MASK_BUTTON_CLICK, 1);
+    click("startKick/btn_sure");
+    EXPECT_TRUE(sent<CS_GUILD_IMPEACH>().empty()) << "without 200 bound gold";
+
+    receive(SC_GUILD_IMPEACH_INFO{.responded = 1, .total = 4, .end_time = now() + 3});
+    receive(SC_GUILD_IMPEACH_STATE{.state = 1, .initiator_id = SELF});
+    step();
+    inspect<GuildKickMasterView>("vote");
+    EXPECT_EQ(textOf("remainingTime"), "00:00:03");
+    advance(4s);
+    EXPECT_EQ(textOf("remainingTime"), "已过期");
+    click("voteKick/btn_sure");
+    EXPECT_EQ(sent<CS_GUILD_IMPEACH_AGREE>().size(), 1U);
+    EXPECT_FALSE(isOpen<GuildKickMasterView>());
+}
+
+TEST_F(InTheGuild, AMasterAwayLessThanThreeDaysCannotBeImpeached) {
+    join(5, 3, "m1");
+    GuildMemberRecord master = member("m1", 1, 0);
+    master.offline_time = now() - (3 * 86400 - 3600);
+    receive(SC_GUILD_MEMBER_UPDATE{.member = master});
+    open<GuildView>();
+    click("lvTabs/1");
+    click("btn_banmaster");
+    EXPECT_FALSE(isOpen<GuildKickMasterView>());
+    EXPECT_TRUE(showsText("帮主离线未满3天，不能弹劾"));
+}
+
+TEST_F(InTheGuild, TheGuildListMarksTheOwnGuild) {
+    join(5);
+    open<GuildView>();
+    click("lvTabs/2");
+    auto list = guilds(1, 8);
+    list[1].id = GUILD_ID;
+    showGuilds(list);
+    inspect<GuildView>("list");
+    EXPECT_TRUE(isVisible("lvGuild/1/imgOurGuild"));
+    EXPECT_FALSE(isVisible("lvGuild/1/StatePicturebox_rank"));
+    EXPECT_EQ(textOf("lvGuild/0/Label_fight"), "1000");
+}
+
+TEST_F(InTheGuild, TheWelfareIsClaimedOnceAndThenOnlyCloses) {
+    join(5, 1);
+    open<GuildWelfareView>();
+    inspect<GuildWelfareView>("unclaimed");
+    EXPECT_TRUE(isVisible("higherGuildWelfare"));
+    click("btn_getORclose");
+    EXPECT_EQ(sent<CS_GUILD_AWARD>().size(), 1U);
+    EXPECT_FALSE(isOpen<GuildWelfareView>());
+    receive(SC_GUILD_AWARD{.welfare = 1});
+    receive(SC_GUILD_INFO{.name = "青云阁", .level = 10, .master_id = "m1"});
+    open<GuildWelfareView>();
+    inspect<GuildWelfareView>("claimed");
+    EXPECT_FALSE(isVisible("higherGuildWelfare"));
+    EXPECT_EQ(textOf("btn_getORclose/detail"), "已领取");
+    click("btn_getORclose");
+    EXPECT_EQ(sent<CS_GUILD_AWARD>().size(), 1U);
+}
+
+TEST_F(InTheGuild, AnElderGetsTheDutyWindowWithTheHigherRanksGrey) {
+    join(3);
+    receive(SC_GUILD_MEMBER_UPDATE{.member = member("p9", 5)});
+    game().ui().open("ChangeGuildDutyView", {}, {std::string("p9")});
+    step();
+    inspect("ChangeGuildDutyView", "elder");
+}
+
+}  // namespace
