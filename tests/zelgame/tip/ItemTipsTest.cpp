@@ -106,7 +106,29 @@ TEST_F(ItemTips, AComparisonMarksTheChangeAndAWornPieceCanBeTakenOff) {
     EXPECT_FALSE(isOpen<TipEquipView>());
 }
 
-TEST_F(ItemTips, TheRewardListStaysFourWideAndReportsItsClosingOnce) {
+TEST_F(ItemTips, ARowOfRewardsIsAsWideAsItsCellsAndStandsCentred) {
+    struct Case {
+        int count;
+        float width;
+        float height;
+    };
+    service().showGetGiftResult(rewards(4));
+    const float centre = widget<zel::Widget>("gridItems").getScreenCenter().x;
+    for (const auto [count, width, height] :
+         {Case{11, 640, 243}, Case{5, 640, 243}, Case{4, 640, 183}, Case{3, 480, 183}, Case{1, 160, 183}}) {
+        service().showGetGiftResult(rewards(count));
+        advance(100ms);
+        auto& list = widget<zel::Widget>("gridItems");
+        EXPECT_EQ(list.getWidth(), width) << count;
+        EXPECT_EQ(list.getHeight(), height) << count;
+        EXPECT_EQ(list.getScreenCenter().x, centre) << count;
+    }
+    advance(2s);
+    EXPECT_EQ(widget<zel::Widget>("gridItems/0").getScreenCenter().x, centre);
+    inspect<GetItemView>("one");
+}
+
+TEST_F(ItemTips, TheRewardListReportsItsClosingOnce) {
     int closings = 0;
     Owner caller;
     service().showDCSortGiftResult(rewards(11), "打开礼包获得")->registerCloseCallback({caller, [&closings] {

@@ -44,6 +44,11 @@ void PagedGridView::setItemCount(int count) {
     markAllStale();
 }
 
+void PagedGridView::setLanes(int lanes) {
+    _lanes = std::max(1, lanes);
+    markAllStale();
+}
+
 void PagedGridView::reset() {
     markAllStale();
     updateLayout();

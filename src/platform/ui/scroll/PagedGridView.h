@@ -17,6 +17,8 @@ public:
 
     /// The cells in view are filled anew before the next frame. The scroll offset stays.
     void setItemCount(int count);
+    /// Columns of a grid that scrolls up and down, rows of one that scrolls sideways.
+    void setLanes(int lanes);
     int getItemCount() const { return _itemCount; }
     /// These fill the cells in view anew, at once.
     void reset();

@@ -22,7 +22,9 @@ namespace {
 constexpr int ROW_COUNT = 4;
 constexpr int CELLS_IN_VIEW = 2 * ROW_COUNT;
 constexpr float GAIN_CELL_WIDTH = 160;
-constexpr float GAIN_CELL_HEIGHT = 124;
+/// One row stands in a list of its own width, centred; two rows leave the second a little short, as the art wants.
+constexpr float ONE_ROW_HEIGHT = 183;
+constexpr float TWO_ROWS_HEIGHT = 243;
 constexpr double REVEAL_INTERVAL = 0.1;
 constexpr double SCROLL_SECONDS_A_ROW = 0.4;
 constexpr int GAIN_TITLE_EFFECT = 70140;
@@ -81,9 +83,10 @@ void GetItemView::showItems(ItemList items) {
         game().timer().delayCallback(REVEAL_INTERVAL * (index + 1), {_reveals, [this, index] { reveal(index); }});
     }
     _ui.gridItems->setEnabled(false);
-    _ui.gridItems->setSize({GAIN_CELL_WIDTH * ROW_COUNT, GAIN_CELL_HEIGHT * (count > ROW_COUNT ? 2.0F : 1.0F)});
-    // A short row stands in the middle.
-    _ui.gridItems->setOffset({GAIN_CELL_WIDTH / 2 * static_cast<float>(std::max(0, ROW_COUNT - count)), 0});
+    const bool oneRow = count <= ROW_COUNT;
+    const int columns = oneRow ? std::max(count, 1) : ROW_COUNT;
+    _ui.gridItems->setLanes(columns);
+    _ui.gridItems->setSize({GAIN_CELL_WIDTH * static_cast<float>(columns), oneRow ? ONE_ROW_HEIGHT : TWO_ROWS_HEIGHT});
     _ui.gridItems->reset(count);
     _ui.gridItems->jumpToTop();
     refreshHint();
