@@ -153,13 +153,27 @@ TEST_F(Travel, ADepartureThatIsCutShortStillSwitchesTheMap) {
     EXPECT_TRUE(hero().isIdleState() && figure()->isVisible());
 }
 
-TEST_F(Travel, AFlyInEndsEvenWhereItsCurveNeverComesDown) {
+TEST_F(Travel, AFlyInWaitsThenFollowsItsCurveAndEndsAtItsLowestPoint) {
+    // The hero stands below the whole curve, so the flight ends where the curve stops falling.
+    const auto curve = [](double x) { return 0.0016 * x * x - 2.04 * x + 4608; };
+    constexpr double LOWEST_X = 637.5;
     int done = 0;
     hero().doFlyIntoMap(counting(done));
     advance(1900ms);
     EXPECT_FALSE(figure()->isVisible());
-    advance(4s);
-    EXPECT_EQ(done, 1);
+    advanceUntil([] { return figure()->isVisible(); });
+
+    std::vector<Vec2> flight{figure()->getPosition()};
+    for (int frames = 0; frames < 1000 && done == 0; ++frames) {
+        step();
+        if (done == 0) flight.push_back(figure()->getPosition());
+    }
+    ASSERT_EQ(done, 1);
+    // 637.5 pixels at 250 a second.
+    EXPECT_NEAR(static_cast<double>(flight.size()) / 64, LOWEST_X / 250, 0.05);
+    EXPECT_LT(flight.front().x, 10);
+    EXPECT_GT(flight.back().x, LOWEST_X - 10);
+    for (const Vec2 point : flight) EXPECT_NEAR(point.y, curve(point.x), 0.5) << point.x;
     EXPECT_TRUE(hero().isIdleState() && figure()->isVisible());
 }
 

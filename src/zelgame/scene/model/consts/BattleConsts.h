@@ -181,8 +181,9 @@ constexpr double MAP_CAMER_OFFSETY = 60;
 constexpr double TIME_PER_SHAKE = 0.04;
 constexpr int MaxLinkNum = 8;
 constexpr double DROP_GOLD_OFFSET_Y = 10;
-/// Where the main player's first flight into the village begins.
-constexpr engine::Vec2 MAP_CHANGE_EFFECT_FLY_IN_CREATE_POS{700, 1500};
+/// Where the main player's first flight into the village begins: the head of its curve, which falls from there to
+/// its lowest point at x 637.5. A start past that point would rise and end at once.
+constexpr engine::Vec2 MAP_CHANGE_EFFECT_FLY_IN_CREATE_POS{0, 4608};
 
 constexpr auto HP_BAR_IMG_GREED = "scene_hp_green.png";
 constexpr auto HP_BAR_IMG_RED = "scene_hp_red.png";
