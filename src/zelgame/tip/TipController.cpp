@@ -9,7 +9,10 @@ void TipController::init() {
     GameHooks& hooks = game().hooks();
     hooks.showMsgOnNode = {this, [this](Text text) { showMsgOnNode(text); }};
     hooks.showMessage = {this, [this](Text title, Text text) { showMessage(title, text); }};
-    hooks.showConfirm = {this, [this](Text title, Text text, Callback<> sure) { showConfirm(title, text, sure); }};
+    // What the framework asks (to quit, to recharge) is no question of the map, so a map change leaves it open.
+    hooks.showConfirm = {this, [this](Text title, Text text, Callback<> sure) {
+                             showConfirm(title, text, sure, {}, {.keepsOnMapChange = true});
+                         }};
     hooks.showMessageWithButton = {this, [this](Text title, Text text, Text button, Callback<> onPress) {
                                        showMessage(title, text, onPress, {.sureText = button});
                                    }};

@@ -39,6 +39,7 @@ Ptr<TipDialogView> TipDialogs::showConfirm(const std::string& title, const std::
                                  options.countdownInContent);
     }
     dialog->setBtnCloseVisible(options.showClose);
+    dialog->setKeepsOnMapChange(options.keepsOnMapChange);
     return dialog;
 }
 

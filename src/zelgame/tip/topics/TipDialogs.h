@@ -30,6 +30,8 @@ struct DialogOptions {
     /// The count and its suffix take the place of the message.
     bool countdownInContent = false;
     bool showClose = false;
+    /// A map change closes the dialog unless this is set.
+    bool keepsOnMapChange = false;
 };
 
 struct CheckedConfirmOptions {

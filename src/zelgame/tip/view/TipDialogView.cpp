@@ -25,6 +25,7 @@ void TipDialogView::active() {
 
 void TipDialogView::initUI() {
     ChoiceView::active();
+    _keepsOnMapChange = false;
     setTitle({});
     setContent2({});
     setBtnCloseVisible(false);

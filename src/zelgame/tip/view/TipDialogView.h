@@ -1,4 +1,5 @@
-// The standard dialog: a title, a message, sure and cancel, and an optional countdown. A map change closes it.
+// The standard dialog: a title, a message, sure and cancel, and an optional countdown. A map change closes it, unless
+// the one who asks says otherwise for that opening.
 #pragma once
 
 #include "zelgame/tip/view/ChoiceView.h"
@@ -23,6 +24,8 @@ public:
     /// Stops the countdown alone.
     void clearTimer() { stopCountdown(); }
     void setBtnCloseVisible(bool visible) { setMemberVisible("btnClose", visible); }
+    /// Until the next opening.
+    void setKeepsOnMapChange(bool keeps) { _keepsOnMapChange = keeps; }
 
 protected:
     /// Once, before the buttons are bound.
@@ -30,7 +33,9 @@ protected:
     /// At each opening.
     virtual void initUI();
     virtual void addEvent();
-    virtual void onMapChange() { close(); }
+    virtual void onMapChange() {
+        if (!_keepsOnMapChange) close();
+    }
 
     void addAllGlobalEventHandler() override;
 
@@ -38,4 +43,6 @@ private:
     void bindAllEvents() final;
     void closeForAnswer() final;
     void onBtnClose() { close(); }
+
+    bool _keepsOnMapChange = false;
 };

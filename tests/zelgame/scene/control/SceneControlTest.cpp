@@ -1,3 +1,4 @@
+#include "platform/engine/loop/Director.h"
 #include "support/Heard.h"
 #include "support/InMeadow.h"
 #include "zelgame/global/GameData.h"
@@ -32,6 +33,16 @@ TEST_F(SceneControl, OnlyAChangeToAnotherMapShowsTheLoadingScreen) {
     advanceUntil([] { return !GameData::get().getIsChangingMap(); });
     EXPECT_FALSE(isLoading());
     EXPECT_EQ(sent<CS_MAP_ENTER>().size(), 2U);
+}
+
+TEST_F(SceneControl, TheQuestionToQuitOutlastsTheMapChangeItWasAskedIn) {
+    receive(SC_MAP_LEAVE{.map_id = LAIR, .x = 460, .y = 450});
+    ASSERT_TRUE(isLoading());
+    press(engine::Key::Escape);
+    advanceUntil([] { return !GameData::get().getIsChangingMap(); });
+    EXPECT_FALSE(isLoading());
+    click("btn_sure");
+    EXPECT_TRUE(game().director().isQuitRequested());
 }
 
 TEST_F(SceneControl, AChangeByFlightLeavesOnlyOnceThePlayerIsUp) {
