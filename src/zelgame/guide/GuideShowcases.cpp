@@ -2,6 +2,8 @@
 
 #include "core/GameConsts.h"
 #include "core/GameMode.h"
+#include "core/mvc/BaseView.h"
+#include "core/ui/UI.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"

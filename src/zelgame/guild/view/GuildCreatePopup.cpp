@@ -14,6 +14,7 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
+#include "zelgame/tip/TipController.h"
 
 namespace {
 

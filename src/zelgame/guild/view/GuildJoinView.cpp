@@ -11,6 +11,7 @@
 #include "core/utils/Utility.h"
 #include "params/guild.h"
 #include "schema/guild.h"
+#include "texts/common.h"
 #include "texts/guild.h"
 #include "zelgame/areaWar/AreaWarController.h"
 #include "zelgame/areaWar/AreaWarEvents.h"

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/engine/math/Color.h"
 #include "zelgame/guild/model/GuildModel.h"
 #include "zelgame/guild/model/vo/GuildVo.h"
 

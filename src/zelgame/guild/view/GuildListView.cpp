@@ -1,5 +1,6 @@
 #include "zelgame/guild/view/GuildListView.h"
 
+#include "platform/base/Numbers.h"
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/GuildEvents.h"
 #include "zelgame/guild/model/GuildModel.h"

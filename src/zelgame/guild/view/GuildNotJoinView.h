@@ -7,6 +7,7 @@
 #include "layout/GuildNojoin.h"
 #include "zelgame/common/NextPageTrigger.h"
 #include "zelgame/common/frames/FramedView.h"
+#include "zelgame/guild/model/vo/GuildVo.h"
 #include "zelgame/guild/view/GuildCreatePopup.h"
 
 namespace Event {

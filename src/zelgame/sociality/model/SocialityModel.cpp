@@ -1,5 +1,7 @@
 #include "zelgame/sociality/model/SocialityModel.h"
 
+#include <utility>
+
 #include "platform/base/Log.h"
 #include "protocol/ChatProtocol.h"
 #include "zelgame/guild/GuildController.h"

@@ -8,6 +8,8 @@
 
 #include "layout/PetArray.h"
 
+class PetInfoVo;
+
 class PetObject;
 
 class FormationBoard {
