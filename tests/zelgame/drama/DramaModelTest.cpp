@@ -2,51 +2,46 @@
 #include "support/InGame.h"
 #include "zelgame/drama/DramaController.h"
 #include "zelgame/drama/model/DramaModel.h"
+#include "zelgame/drama/model/vo/DramaGroupVo.h"
 
 namespace {
 
 class DramaIndex : public InGame {
 protected:
-    static constexpr int STORY_DUNGEON = 1001;
-    static constexpr int MOSS = 2001;
-    static constexpr int EMBER = 2007;
+    static constexpr int STORY_DUNGEON = 201;
 
     static DramaModel& dramas() { return DramaController::getModel(); }
-    static int idOf(const std::optional<DramaEntry>& entry) { return entry ? entry->dramaId : 0; }
+    static int idOf(const std::optional<DramaPair>& pair) { return pair ? pair->group->getID() : 0; }
+    static std::vector<int> idsOf(const std::optional<DramaPairs>& pairs) {
+        std::vector<int> ids;
+        for (const DramaPair& pair : pairs.value_or(DramaPairs{})) ids.push_back(pair.group->getID());
+        return ids;
+    }
 };
 
-TEST_F(DramaIndex, EachKindOfStartFindsItsDrama) {
-    EXPECT_EQ(idOf(dramas().getCreateRoleDrama()), 1);
-    EXPECT_EQ(idOf(dramas().getTaskAcceptDrama(20001)), 2);
-    EXPECT_EQ(idOf(dramas().getDupBeginDrama(STORY_DUNGEON)), 3);
-    EXPECT_EQ(idOf(dramas().getDramaEndDrama(3)), 6);
-    EXPECT_EQ(idOf(dramas().getTaskAcceptDrama(20002)), 0);
-    EXPECT_EQ(idOf(dramas().getDupBeginDrama(2001)), 0);
-    ASSERT_TRUE(dramas().getDrama(6));
-    EXPECT_EQ(dramas().getDrama(6)->cmds.back().act, "exitDup");
-    EXPECT_FALSE(dramas().getDrama(99));
+TEST_F(DramaIndex, EachKindOfStartFindsItsGroup) {
+    EXPECT_EQ(idOf(dramas().getCreatePlayerDrama()), 1);
+    EXPECT_EQ(idOf(dramas().getDramaByTaskId(20001)), 2);
+    EXPECT_EQ(idOf(dramas().getBeginDramaByDupId(STORY_DUNGEON)), 3);
+    EXPECT_EQ(idOf(dramas().getDramaByDramaEndId(3)), 6);
+    EXPECT_EQ(idOf(dramas().getDramaByTaskId(20002)), 0);
+    EXPECT_EQ(idOf(dramas().getBeginDramaByDupId(2001)), 0);
+    EXPECT_TRUE(dramas().hasDramaByDupId(STORY_DUNGEON));
+    EXPECT_TRUE(dramas().hasDramaByDramaEndId(3));
+    ASSERT_TRUE(dramas().getGroup(6));
+    const auto cmds = dramas().getGroup(6)->getCmds();
+    EXPECT_EQ(cmds.front()->act, "enterDrama");
+    EXPECT_EQ(cmds[cmds.size() - 2]->act, "exitDup");
+    EXPECT_EQ(cmds.back()->act, "leaveDrama");
+    EXPECT_FALSE(dramas().getGroup(99));
 }
 
-TEST_F(DramaIndex, AKillDramaStartsAtItsCountedKillOnly) {
-    dramas().enterDup(STORY_DUNGEON);
-    std::vector<int> started;
-    for (int kill = 1; kill <= 4; ++kill) started.push_back(idOf(dramas().onMonsterKilled(MOSS)));
-    EXPECT_EQ(started, (std::vector{0, 0, 4, 0}));
-
-    // Entering again counts afresh.
-    dramas().enterDup(STORY_DUNGEON);
-    EXPECT_EQ(idOf(dramas().onMonsterKilled(MOSS)), 0);
-    EXPECT_EQ(idOf(dramas().onObjectGathered(3001)), 6);
-    EXPECT_EQ(idOf(dramas().onPetObtained(101)), 5);
-    EXPECT_EQ(idOf(dramas().onPetObtained(102)), 0);
-
-    // Elsewhere only that dungeon's own dramas start, one of them at every kill.
-    dramas().enterDup(4001);
-    for (int kill = 1; kill <= 3; ++kill) {
-        EXPECT_EQ(idOf(dramas().onMonsterKilled(MOSS)), 0);
-        EXPECT_EQ(idOf(dramas().onMonsterKilled(EMBER)), 7);
-    }
-    EXPECT_EQ(idOf(dramas().onObjectGathered(3001)), 0);
+TEST_F(DramaIndex, TheDungeonListsHoldOnlyTheirConditionAndNeverStandEmpty) {
+    EXPECT_EQ(idsOf(dramas().getKillMonsterDramaListByDupId(STORY_DUNGEON)), (std::vector{4, 7}));
+    EXPECT_EQ(idsOf(dramas().getCollectDramaListByDupId(STORY_DUNGEON)), (std::vector{6}));
+    EXPECT_EQ(idsOf(dramas().getNewPetDramaListByDupId(STORY_DUNGEON)), (std::vector{5}));
+    EXPECT_FALSE(dramas().getCollectDramaListByDupId(4001).has_value());
+    EXPECT_FALSE(dramas().getKillMonsterDramaListByDupId(2001).has_value());
 }
 
 }  // namespace

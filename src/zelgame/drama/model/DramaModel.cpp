@@ -2,100 +2,139 @@
 
 #include <algorithm>
 
+#include "core/GameConsts.h"
+#include "core/managers/ConfigManager.h"
+#include "core/utils/WebUtil.h"
 #include "schema/drama.h"
-
-namespace {
-
-bool hasCondition(const DramaTrigger& trigger, int condition) {
-    return trigger.condition == condition;
-}
-
-bool gathersObject(const DramaTrigger& trigger, int collectId) {
-    return trigger.collect == collectId;
-}
-
-bool obtainsPet(const DramaTrigger& trigger, int petId) {
-    return trigger.petGetId == petId;
-}
-
-}  // namespace
+#include "zelgame/drama/model/constData/DramaConst.h"
+#include "zelgame/drama/model/vo/DramaGroupVo.h"
+#include "zelgame/scene/components/render_objects/base/EffectAnimationRo.h"
 
 DramaModel::DramaModel() {
-    const auto& dramas = conf(table::drama);
-    for (const DramaRow& drama : dramas) {
-        const DramaEntry entry{dramas.positionOf(drama), &drama};
-        for (const DramaTrigger& trigger : drama.triggers) {
-            DramaEntry found = entry;
-            found.trigger = &trigger;
-            switch (trigger.condition) {
-                case DramaCondition::TaskAccepted: _byTask[trigger.taskId].push_back(found); break;
-                case DramaCondition::PlayerCreated: _createRole = found; break;
-                case DramaCondition::DramaEnded: _byDramaEnd[trigger.dramaEndId].push_back(found); break;
-                default: _byDup[trigger.fb].push_back(found); break;
+    const auto& rows = conf(table::drama);
+    for (const DramaRow& row : rows) {
+        auto& group = *_groups.emplace_back(std::make_unique<DramaGroupVo>(rows.positionOf(row), row));
+        for (const auto trigger : group.getTriggers()) {
+            const DramaPair pair{&group, trigger};
+            switch (trigger->condition) {
+                case DramaConditions::TaskAccept: _byTask[trigger->taskId].push_back(pair); break;
+                case DramaConditions::CreatePlayer: _createPlayer = pair; break;
+                case DramaConditions::DramaEnd: _byDramaEnd[trigger->dramaEndId].push_back(pair); break;
+                default: _byDup[trigger->fb].push_back(pair); break;
             }
         }
     }
 }
 
-Ptr<const DramaRow> DramaModel::getDrama(int dramaId) const {
-    return conf(table::drama).find(dramaId);
+DramaModel::~DramaModel() {
+    if (_current) _current->stop(true);
 }
 
-std::optional<DramaEntry> DramaModel::firstOf(const Entries& entries, bool (*fits)(const DramaTrigger&, int), int id) {
-    const auto found = std::ranges::find_if(entries, [=](const DramaEntry& entry) { return fits(*entry.trigger, id); });
-    return found == entries.end() ? std::nullopt : std::optional(*found);
+Ptr<DramaGroupVo> DramaModel::getGroup(int id) const {
+    const auto found = std::ranges::find(_groups, id, &DramaGroupVo::getID);
+    return found == _groups.end() ? nullptr : found->get();
 }
 
-std::optional<DramaEntry> DramaModel::firstIn(const std::map<int, Entries>& index, int id) {
-    const auto found = index.find(id);
+void DramaModel::execDramaGroup(Ptr<DramaGroupVo> group, Ptr<const DramaTrigger> trigger,
+                                std::function<void()> onComplete) {
+    _current = group;
+    if (!group) return;
+    group->setActiveTrigger(trigger);
+    if (_isDisabled) {
+        group->skipByDisable();
+        if (onComplete) onComplete();
+        return;
+    }
+    group->exec(std::move(onComplete));
+    if (group->getID() == DramaConst::DRAMA_1_ID) WebUtil::get().uploadLoginStep(GameConsts::LOGIN_STEP_DRAMA_1);
+    if (group->getID() == DramaConst::DRAMA_2_ID) WebUtil::get().uploadLoginStep(GameConsts::LOGIN_STEP_DRAMA_2);
+}
+
+void DramaModel::execDramaGroupById(int id, Ptr<const DramaTrigger> trigger, std::function<void()> onComplete) {
+    execDramaGroup(getGroup(id), trigger, std::move(onComplete));
+}
+
+void DramaModel::skipCurrentDrama() {
+    if (_current) _current->skip();
+}
+
+void DramaModel::stopAllSilently() {
+    for (const auto& group : _groups) group->stop(true);
+}
+
+bool DramaModel::hasDramaByDupId(int dupId) const {
+    return _byDup.contains(dupId);
+}
+
+std::optional<DramaPairs> DramaModel::dupPairsOf(int dupId, int condition) const {
+    const auto found = _byDup.find(dupId);
+    if (found == _byDup.end()) return std::nullopt;
+    DramaPairs pairs;
+    std::ranges::copy_if(found->second, std::back_inserter(pairs),
+                         [condition](const DramaPair& pair) { return pair.trigger->condition == condition; });
+    return pairs.empty() ? std::nullopt : std::optional(pairs);
+}
+
+std::optional<DramaPair> DramaModel::getBeginDramaByDupId(int dupId) const {
+    const auto pairs = dupPairsOf(dupId, DramaConditions::DupBegin);
+    return pairs ? std::optional(pairs->front()) : std::nullopt;
+}
+
+std::optional<DramaPairs> DramaModel::getKillMonsterDramaListByDupId(int dupId) const {
+    return dupPairsOf(dupId, DramaConditions::DieMonster);
+}
+
+std::optional<DramaPairs> DramaModel::getCollectDramaListByDupId(int dupId) const {
+    return dupPairsOf(dupId, DramaConditions::Collect);
+}
+
+std::optional<DramaPairs> DramaModel::getNewPetDramaListByDupId(int dupId) const {
+    return dupPairsOf(dupId, DramaConditions::GetNewPet);
+}
+
+std::optional<DramaPair> DramaModel::firstOf(const std::map<int, DramaPairs>& index, int key) {
+    const auto found = index.find(key);
     return found == index.end() || found->second.empty() ? std::nullopt : std::optional(found->second.front());
 }
 
-std::optional<DramaEntry> DramaModel::getDupBeginDrama(int dupId) const {
-    const auto found = _byDup.find(dupId);
-    return found == _byDup.end() ? std::nullopt : firstOf(found->second, hasCondition, DramaCondition::DupBegin);
+bool DramaModel::hasDramaByTaskId(int taskId) const {
+    return _byTask.contains(taskId);
 }
 
-std::optional<DramaEntry> DramaModel::getTaskAcceptDrama(int taskId) const {
-    return firstIn(_byTask, taskId);
+std::optional<DramaPair> DramaModel::getDramaByTaskId(int taskId) const {
+    return firstOf(_byTask, taskId);
 }
 
-std::optional<DramaEntry> DramaModel::getDramaEndDrama(int dramaId) const {
-    return firstIn(_byDramaEnd, dramaId);
+bool DramaModel::hasDramaByDramaEndId(int dramaId) const {
+    return _byDramaEnd.contains(dramaId);
 }
 
-std::optional<DramaEntry> DramaModel::getCreateRoleDrama() const {
-    return _createRole;
+std::optional<DramaPair> DramaModel::getDramaByDramaEndId(int dramaId) const {
+    return firstOf(_byDramaEnd, dramaId);
 }
 
-void DramaModel::enterDup(int dupId) {
-    _kills.clear();
-    _gathers.clear();
-    _newPets.clear();
-    _killCounts.clear();
-    const auto found = _byDup.find(dupId);
-    if (found == _byDup.end()) return;
-    for (const DramaEntry& entry : found->second) {
-        if (entry.trigger->condition == DramaCondition::MonsterKilled) _kills.push_back(entry);
-        if (entry.trigger->condition == DramaCondition::ObjectGathered) _gathers.push_back(entry);
-        if (entry.trigger->condition == DramaCondition::PetObtained) _newPets.push_back(entry);
+void DramaModel::keepEffect(const std::string& name, Ptr<EffectAnimationRo> effect) {
+    _effects[name] = effect;
+}
+
+void DramaModel::stopEffect(const std::string& name) {
+    const auto found = _effects.find(name);
+    if (found == _effects.end()) return;
+    if (const auto effect = found->second.get()) effect->destroy();
+    _effects.erase(found);
+}
+
+void DramaModel::destroyEffects() {
+    for (auto& [name, effect] : _effects) {
+        if (const auto live = effect.get()) live->destroy();
     }
+    _effects.clear();
 }
 
-std::optional<DramaEntry> DramaModel::onMonsterKilled(int monsterId) {
-    const int count = ++_killCounts[monsterId];
-    // A count of 0 starts it at every kill.
-    const auto found = std::ranges::find_if(_kills, [=](const DramaEntry& entry) {
-        const DramaTrigger& trigger = *entry.trigger;
-        return trigger.monster == monsterId && (trigger.monsterCount == 0 || trigger.monsterCount == count);
-    });
-    return found == _kills.end() ? std::nullopt : std::optional(*found);
-}
-
-std::optional<DramaEntry> DramaModel::onObjectGathered(int collectId) const {
-    return firstOf(_gathers, gathersObject, collectId);
-}
-
-std::optional<DramaEntry> DramaModel::onPetObtained(int petId) const {
-    return firstOf(_newPets, obtainsPet, petId);
+std::optional<Audio::Handle> DramaModel::takeSound(const std::string& name) {
+    const auto found = _sounds.find(name);
+    if (found == _sounds.end()) return std::nullopt;
+    const Audio::Handle handle = found->second;
+    _sounds.erase(found);
+    return handle;
 }

@@ -1,62 +1,79 @@
-// The scripted story scenes, found by what starts them.
+// Every story group of the `drama` table, indexed by what starts it, and the state that the groups share.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "core/Audio.h"
 #include "core/mvc/BaseModel.h"
+#include "platform/base/Owner.h"
 #include "platform/base/Ptr.h"
 
 struct DramaRow;
 struct DramaTrigger;
+class DramaGroupVo;
+class EffectAnimationRo;
 
-/// The events that start a drama.
-namespace DramaCondition {
-enum : int { DupBegin = 1, MonsterKilled, ObjectGathered, TaskAccepted, PlayerCreated, DramaEnded, PetObtained };
-}
-
-/// A drama and the trigger by which it was found.
-struct DramaEntry {
-    int dramaId = 0;
-    Ptr<const DramaRow> drama{};
-    Ptr<const DramaTrigger> trigger{};
+/// A group and the trigger of it that an index holds.
+struct DramaPair {
+    Ptr<DramaGroupVo> group;
+    Ptr<const DramaTrigger> trigger;
 };
+using DramaPairs = std::vector<DramaPair>;
 
-/// The table is indexed once; each lookup gives the first entry that fits, that of the smallest drama id.
 class DramaModel : public BaseModel {
 public:
     DramaModel();
+    ~DramaModel() override;
 
-    /// By its position in the table.
-    Ptr<const DramaRow> getDrama(int dramaId) const;
-    std::optional<DramaEntry> getDupBeginDrama(int dupId) const;
-    std::optional<DramaEntry> getTaskAcceptDrama(int taskId) const;
-    /// The drama that follows the end of another.
-    std::optional<DramaEntry> getDramaEndDrama(int dramaId) const;
-    std::optional<DramaEntry> getCreateRoleDrama() const;
+    Ptr<DramaGroupVo> getGroup(int id) const;
+    /// Starts the group; an id or group of none clears the current group and runs nothing.
+    void execDramaGroup(Ptr<DramaGroupVo> group, Ptr<const DramaTrigger> trigger = {},
+                        std::function<void()> onComplete = {});
+    void execDramaGroupById(int id, Ptr<const DramaTrigger> trigger = {}, std::function<void()> onComplete = {});
+    void skipCurrentDrama();
+    Ptr<DramaGroupVo> getCurrentGroup() const { return _current; }
+    /// Ends every running group without its leaving step or callback.
+    void stopAllSilently();
 
-    /// Takes the dungeon's kill, gather and new-pet dramas, and counts kills from 0.
-    void enterDup(int dupId);
-    /// Counts the kill; gives the drama that it starts.
-    std::optional<DramaEntry> onMonsterKilled(int monsterId);
-    std::optional<DramaEntry> onObjectGathered(int collectId) const;
-    std::optional<DramaEntry> onPetObtained(int petId) const;
+    void disableDrama(std::optional<bool> flag) { _isDisabled = flag.value_or(false); }
+    bool isDramaDisabled() const { return _isDisabled; }
+
+    bool hasDramaByDupId(int dupId) const;
+    std::optional<DramaPair> getBeginDramaByDupId(int dupId) const;
+    /// Nothing rather than an empty list.
+    std::optional<DramaPairs> getKillMonsterDramaListByDupId(int dupId) const;
+    std::optional<DramaPairs> getCollectDramaListByDupId(int dupId) const;
+    std::optional<DramaPairs> getNewPetDramaListByDupId(int dupId) const;
+    bool hasDramaByTaskId(int taskId) const;
+    std::optional<DramaPair> getDramaByTaskId(int taskId) const;
+    bool hasDramaByDramaEndId(int dramaId) const;
+    std::optional<DramaPair> getDramaByDramaEndId(int dramaId) const;
+    std::optional<DramaPair> getCreatePlayerDrama() const { return _createPlayer; }
+
+    // The effects and sounds that the groups started, by the names the table gives them.
+    void keepEffect(const std::string& name, Ptr<EffectAnimationRo> effect);
+    void stopEffect(const std::string& name);
+    void destroyEffects();
+    void keepSound(const std::string& name, Audio::Handle handle) { _sounds[name] = handle; }
+    std::optional<Audio::Handle> takeSound(const std::string& name);
+    void forgetSounds() { _sounds.clear(); }
 
 private:
-    using Entries = std::vector<DramaEntry>;
+    std::optional<DramaPairs> dupPairsOf(int dupId, int condition) const;
+    static std::optional<DramaPair> firstOf(const std::map<int, DramaPairs>& index, int key);
 
-    static std::optional<DramaEntry> firstOf(const Entries& entries, bool (*fits)(const DramaTrigger&, int), int id);
-    static std::optional<DramaEntry> firstIn(const std::map<int, Entries>& index, int id);
-
-    std::map<int, Entries> _byDup;
-    std::map<int, Entries> _byTask;
-    std::map<int, Entries> _byDramaEnd;
-    std::optional<DramaEntry> _createRole;
-
-    // The dungeon that is being played.
-    Entries _kills;
-    Entries _gathers;
-    Entries _newPets;
-    std::map<int, int> _killCounts;
+    std::vector<std::unique_ptr<DramaGroupVo>> _groups;
+    std::map<int, DramaPairs> _byDup;
+    std::map<int, DramaPairs> _byTask;
+    std::map<int, DramaPairs> _byDramaEnd;
+    std::optional<DramaPair> _createPlayer;
+    Ptr<DramaGroupVo> _current;
+    bool _isDisabled = false;
+    std::map<std::string, Weak<EffectAnimationRo>> _effects;
+    std::map<std::string, Audio::Handle> _sounds;
 };

@@ -1,0 +1,91 @@
+// The entering and leaving steps of every group, and the commands that steer a group's flow.
+#include "core/GameMode.h"
+#include "core/ui/UI.h"
+#include "schema/drama.h"
+#include "zelgame/drama/DramaAPI.h"
+#include "zelgame/drama/DramaController.h"
+#include "zelgame/drama/DramaEvents.h"
+#include "zelgame/drama/model/DramaModel.h"
+#include "zelgame/drama/model/vo/DramaGroupVo.h"
+#include "zelgame/dup/DupMainController.h"
+#include "zelgame/hud/HudController.h"
+#include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/scene_objects/MainPlayerSo.h"
+#include "zelgame/scene/subcontroller/OnHookController.h"
+#include "zelgame/scene/utils/MapTypeUtil.h"
+#include "zelgame/task/TaskController.h"
+
+namespace {
+
+constexpr auto HUD_VIEW = "HudView";
+
+/// What the entering step does once a dungeon group's map has been entered, or at once.
+void finishEntering(DramaGroupVo& group) {
+    DramaController& stories = DramaController::get();
+    if (!group.isNoSkip()) stories.openSkip();
+    stories.setIsInDrama(true);
+    fireGlobalEvent(Event::EnterDrama{group.getID()});
+}
+
+Coroutine enterWhenInDup(DramaGroupVo& group) {
+    co_await Async::waitCondition([] { return MapTypeUtil::isInDup(); });
+    finishEntering(group);
+}
+
+void enterDrama(DramaCall& call) {
+    DramaGroupVo& group = call.group;
+    if (!call.nextIs("exitDup")) {
+        if (group.getShowUIMode() == ShowUIMode::Hide) game().ui().hide(HUD_VIEW);
+        if (group.getShowUIMode() == ShowUIMode::HideWithoutTask) HudController::get().hideAllPanelWithoutTask();
+    }
+    SceneController::get().setSceneEnableTouch(false);
+    OnHookController::get().stopOnHook();
+    if (const auto player = SceneController::getMainPlayerSo(); player && !player->isChangeMapFlyState())
+        player->doForceIdle();
+    TaskController::get().setAutoGotoTaskTarget(false);
+    DramaController::get().reqDramaStart();
+    if (group.hasActiveCondition(DramaConditions::DupBegin) && call.inCoroutine) {
+        call.waitFor(enterWhenInDup(group));
+        return;
+    }
+    finishEntering(group);
+}
+
+void leaveDrama(DramaCall& call) {
+    DramaGroupVo& group = call.group;
+    DramaController& stories = DramaController::get();
+    if (group.getShowUIMode() == ShowUIMode::Hide) game().ui().show(HUD_VIEW);
+    if (group.getShowUIMode() == ShowUIMode::HideWithoutTask) HudController::get().showAllPanelWithoutTask();
+    SceneController::get().setSceneEnableTouch(true);
+    if (!group.isNoSkip()) stories.closeSkip();
+    stories.setIsInDrama(false);
+    fireGlobalEvent(Event::ExitDrama{group.getID()});
+    const bool startedByPlayer = group.hasActiveCondition(DramaConditions::TaskAccept) ||
+                                 group.hasActiveCondition(DramaConditions::CreatePlayer);
+    const bool isFollowed = DramaController::getModel().hasDramaByDramaEndId(group.getID());
+    if (!startedByPlayer && !isFollowed && !call.previousIs("exitDup")) OnHookController::get().startOnHook();
+    TaskController::get().setAutoGotoTaskTarget(true);
+    stories.reqDramaEnd();
+}
+
+void delay(DramaCall& call) {
+    call.waitFor(DramaAPI::waitSeconds(call.cmd.param_1 / DramaAPI::MILLISECONDS));
+}
+
+void exitDup(DramaCall&) {
+    DupMainController::get().requestExitDup(0);
+}
+
+void continueTask(DramaCall&) {
+    TaskController::checkAutoDoTask();
+}
+
+}  // namespace
+
+void DramaAPI::addFlowCommands(Table& table) {
+    table.insert({{"enterDrama", enterDrama},
+                  {"leaveDrama", leaveDrama},
+                  {"delay", delay},
+                  {"exitDup", exitDup},
+                  {"continueTask", continueTask}});
+}

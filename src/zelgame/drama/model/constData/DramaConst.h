@@ -1,0 +1,10 @@
+// The constants of the stories.
+#pragma once
+
+namespace DramaConst {
+
+/// The creation story and the first task's, whose starts are reported as steps of the first login.
+constexpr int DRAMA_1_ID = 1;
+constexpr int DRAMA_2_ID = 2;
+
+}  // namespace DramaConst

@@ -1,0 +1,186 @@
+#include "core/CoreEvents.h"
+#include "core/GameMode.h"
+#include "core/ui/UI.h"
+#include "protocol/DupProtocol.h"
+#include "protocol/TaskProtocol.h"
+#include "schema/drama.h"
+#include "support/Heard.h"
+#include "support/InGame.h"
+#include "zelgame/drama/DramaController.h"
+#include "zelgame/drama/DramaEvents.h"
+#include "zelgame/drama/model/DramaModel.h"
+#include "zelgame/drama/model/vo/DramaGroupVo.h"
+#include "zelgame/drama/view/DramaSkipView.h"
+#include "zelgame/dramaDialog/DramaDialogController.h"
+#include "zelgame/dramaDialog/DramaDialogEvents.h"
+#include "zelgame/dramaDialog/model/DramaDialogModel.h"
+#include "zelgame/dramaDialog/view/DramaBlackView.h"
+#include "zelgame/dramaDialog/view/DramaComicView.h"
+#include "zelgame/dramaDialog/view/DramaDialogView.h"
+#include "zelgame/dramaDialog/view/DramaStoryView.h"
+#include "zelgame/dup/DupEvents.h"
+
+namespace {
+
+/// Rows that the tests play; the sample's groups come first, so these are 8 onwards.
+DramaCommand cmd(std::string act, std::vector<int> params = {}, std::string name1 = {}, std::string name2 = {}) {
+    DramaCommand c{.act = std::move(act), .name_1 = std::move(name1), .name_2 = std::move(name2)};
+    int* const fields[] = {&c.param_1, &c.param_2, &c.param_3, &c.param_4,
+                           &c.param_5, &c.param_6, &c.param_7, &c.param_8};
+    for (std::size_t i = 0; i < params.size() && i < 8; ++i) *fields[i] = params[i];
+    return c;
+}
+
+constexpr int TALK = 8;
+constexpr int FAILING = 9;
+constexpr int UNKNOWN = 10;
+constexpr int BLACK = 11;
+constexpr int COMIC = 12;
+constexpr int WAITING = 13;
+
+class Stories : public InGame {
+protected:
+    Stories() {
+        addRows<DramaRow>(
+            "drama",
+            {{.no_skip = 0,
+              .show_ui = 0,
+              .cmds = {cmd("dialog", {45004, 5, 0, 0, 0, 0}), cmd("dialog", {45005, 0, 0, 7, 0, 0}),
+                       cmd("continueTask")}},
+             {.no_skip = 1,
+              .show_ui = 0,
+              .cmds = {cmd("cameraMove", {10, 10, 1, 0}), cmd("move", {0, 0, 0, 0, 1}, "ghost")}},
+             {.no_skip = 1, .show_ui = 1, .cmds = {cmd("jumpAbout"), cmd("bubble", {45004, 500, 1, 0}, "main_player")}},
+             {.no_skip = 0, .show_ui = 1, .cmds = {cmd("dialogBlack", {45001, 3, 0})}},
+             {.no_skip = 0, .show_ui = 1, .cmds = {cmd("dialogComic", {2, 45001, 0})}},
+             {.no_skip = 1, .show_ui = 1, .cmds = {cmd("delay", {3000}), cmd("award", {501})}}});
+    }
+
+    static DramaModel& dramas() { return DramaController::getModel(); }
+    static DramaDialogModel& dialogs() { return DramaDialogController::getModel(); }
+    void start(int id) { dramas().execDramaGroupById(id); }
+};
+
+TEST_F(Stories, AConversationRunsBetweenTheEnteringAndTheLeavingStep) {
+    Heard<Event::EnterDrama> entered;
+    Heard<Event::ExitDrama> exited;
+    start(TALK);
+    step();
+    EXPECT_EQ(sent<CS_DUP_TYRO_STORY_START>().size(), 1U);
+    EXPECT_EQ(entered.size(), 1U);
+    EXPECT_TRUE(DramaController::get().isInDrama());
+    EXPECT_FALSE(game().ui().isOpened("HudView"));
+    ASSERT_TRUE(isOpen<DramaDialogView>());
+    inspect<DramaDialogView>("left");
+
+    // The first click shows the whole line; the second completes it.
+    advance(200ms);
+    click("wtClickBlock");
+    click("wtClickBlock");
+    inspect<DramaDialogView>("right");
+    EXPECT_EQ(dialogs().getCurrentDialog()->getRightHeadPicId(), 7);
+    // Nobody clicks: the line completes by itself.
+    advance(11s);
+    EXPECT_FALSE(isOpen<DramaDialogView>());
+    EXPECT_EQ(exited.size(), 1U);
+    EXPECT_EQ(sent<CS_DUP_TYRO_STORY_END>().size(), 1U);
+    EXPECT_FALSE(DramaController::get().isInDrama());
+    EXPECT_TRUE(game().ui().isOpened("HudView"));
+}
+
+TEST_F(Stories, ASkipEndsTheGroupAsItsLeavingStepWould) {
+    Heard<Event::ExitDrama> exited;
+    start(BLACK);
+    advance(100ms);
+    EXPECT_FALSE(isVisible("imgSkip")) << "the button waits half a second";
+    advance(600ms);
+    inspect<DramaSkipView>();
+    click("imgSkip");
+    step();
+    EXPECT_FALSE(isOpen<DramaBlackView>());
+    EXPECT_FALSE(dialogs().getCurrentDialog());
+    EXPECT_EQ(exited.size(), 1U);
+    EXPECT_EQ(sent<CS_DUP_TYRO_STORY_END>().size(), 1U);
+    EXPECT_FALSE(isOpen<DramaSkipView>());
+}
+
+TEST_F(Stories, TravelsAtNoSpeedAndActorsThatAreNotThereDoNotHoldTheGroup) {
+    start(FAILING);
+    advance(1s);
+    EXPECT_FALSE(dramas().getGroup(FAILING)->isRunning());
+    EXPECT_EQ(sent<CS_DUP_TYRO_STORY_END>().size(), 1U);
+    takeWarnings();
+}
+
+TEST_F(Stories, AnUnknownActCostsAFrameAndALine) {
+    start(UNKNOWN);
+    EXPECT_TRUE(dramas().getGroup(UNKNOWN)->isRunning());
+    const auto errors = takeErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_NE(errors.front().find("No drama handler for :jumpAbout"), std::string::npos);
+    advance(1s);
+    EXPECT_FALSE(dramas().getGroup(UNKNOWN)->isRunning());
+}
+
+TEST_F(Stories, TheBlackPageFadesItsLinesInOneAfterTheOther) {
+    start(BLACK);
+    step();
+    ASSERT_TRUE(isOpen<DramaBlackView>());
+    advance(1700ms);
+    EXPECT_TRUE(isVisible("rlab1"));
+    EXPECT_TRUE(isVisible("rlab2"));
+    // A click shows every line at once; the next completes the page.
+    click("wtClickBlock");
+    inspect<DramaBlackView>();
+    click("wtClickBlock");
+    step();
+    EXPECT_FALSE(isOpen<DramaBlackView>());
+}
+
+TEST_F(Stories, TheComicPagePopsItsBubblesAndCompletesByItself) {
+    start(COMIC);
+    step();
+    ASSERT_TRUE(isOpen<DramaComicView>());
+    advance(1500ms);
+    inspect<DramaComicView>("layout 2");
+    advance(4s);
+    EXPECT_FALSE(isOpen<DramaComicView>());
+}
+
+TEST_F(Stories, GoingBackToLoginStopsARunningGroupSilently) {
+    Heard<Event::ExitDrama> exited;
+    start(WAITING);
+    step();
+    ASSERT_TRUE(DramaController::get().isInDrama());
+    DramaController::get().backLogin();
+    advance(5s);
+    EXPECT_TRUE(exited.empty());
+    EXPECT_TRUE(sent<CS_DUP_TYRO_STORY_AWARD>().empty());
+    EXPECT_TRUE(sent<CS_DUP_TYRO_STORY_END>().empty());
+    EXPECT_FALSE(DramaController::get().isInDrama());
+}
+
+TEST_F(Stories, ADisabledStoryReplaysAtOnceAndTellsNoOne) {
+    DramaController::get().disableDrama(true);
+    bool completed = false;
+    dramas().execDramaGroupById(WAITING, {}, [&] { completed = true; });
+    EXPECT_TRUE(completed);
+    advance(4s);
+    EXPECT_TRUE(sent<CS_DUP_TYRO_STORY_START>().empty());
+    EXPECT_TRUE(sent<CS_DUP_TYRO_STORY_AWARD>().empty());
+}
+
+TEST_F(Stories, TheDialogueQueueDropsLinesForTheOtherSex) {
+    Heard<Event::AddDramaDialog> added;
+    fireGlobalEvent(
+        Event::AddDramaDialog{.reset = true, .dialog = Event::DramaDialogLine{.lanId = 45004, .sexLimit = 2}});
+    EXPECT_FALSE(dialogs().getCurrentDialog());
+    fireGlobalEvent(Event::AddDramaDialog{.dialogList = {{.lanId = 45004, .sexLimit = 1}, {.lanId = 45005}}});
+    ASSERT_TRUE(dialogs().getCurrentDialog());
+    EXPECT_EQ(dialogs().getCurrentDialog()->getLanId(), 45004);
+    dialogs().completeOneDialog();
+    dialogs().completeOneDialog();
+    EXPECT_FALSE(dialogs().getCurrentDialog());
+}
+
+}  // namespace
