@@ -1,5 +1,7 @@
 #include "platform/ui/rich/RichLabel.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/guild/GuildEvents.h"
 #include "zelgame/guild/GuildFixture.h"
 #include "zelgame/guild/model/constData/GuildDefine.h"
@@ -273,6 +275,44 @@ TEST_F(InTheGuild, AnElderGetsTheDutyWindowWithTheHigherRanksGrey) {
     game().ui().open("ChangeGuildDutyView", {}, {std::string("p9")});
     step();
     inspect("ChangeGuildDutyView", "elder");
+}
+
+}  // namespace
+
+namespace {
+
+class GuildGuide : public GuildWindows {
+protected:
+    static constexpr int GUIDE = GuideDefine::GUIDE_ID::GUILD_OPEN_GUIDE;
+    bool isAt(int step) const { return GuideController::get().checkGuideById(GUIDE, step); }
+};
+
+TEST_F(GuildGuide, TheTutorialLeadsToTheQuickApplyAndEndsWhenThePlayerLeaves) {
+    GuideController::get().doGuide(nullptr, GUIDE, 1);
+    step();
+    ASSERT_TRUE(isOpen<GuildNotJoinView>());
+    showGuilds(guilds(1, 5));
+    EXPECT_FALSE(isVisible("guideNode"));
+    EXPECT_TRUE(isAt(2));
+    EXPECT_TRUE(showsText("一键申请"));
+    click("guideBtn");
+    EXPECT_EQ(sent<CS_QUICK_APPLY>().size(), 1U);
+    EXPECT_TRUE(isAt(3));
+
+    close<GuildNotJoinView>();
+    EXPECT_FALSE(isOpen<GuildNotJoinView>());
+    EXPECT_FALSE(GuideController::get().getGuideState());
+}
+
+TEST_F(GuildGuide, AnIdlePlayerIsPointedAtTheWayOut) {
+    GuideController::get().doGuide(nullptr, GUIDE, 1);
+    step();
+    showGuilds({});
+    EXPECT_TRUE(isAt(1));
+    advance(std::chrono::seconds(29));
+    EXPECT_FALSE(GuideController::get().getCurrentArrow());
+    advance(std::chrono::seconds(2));
+    EXPECT_TRUE(GuideController::get().getCurrentArrow());
 }
 
 }  // namespace

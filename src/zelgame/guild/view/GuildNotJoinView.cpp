@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include "core/CoreEvents.h"
 #include "core/GameMode.h"
 #include "core/Timer.h"
 #include "core/utils/Lang.h"
 #include "platform/ui/rich/Markup.h"
 #include "texts/common.h"
 #include "texts/guild.h"
+#include "zelgame/friend/FriendController.h"
+#include "zelgame/friend/model/constData/FriendDefine.h"
+#include "zelgame/guide/GuideEvents.h"
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/GuildEvents.h"
 #include "zelgame/guild/model/GuildModel.h"
@@ -55,18 +59,28 @@ void GuildNotJoinView::bindAllEvents() {
 void GuildNotJoinView::addAllGlobalEventHandler() {
     addGlobalEventHandler(&GuildNotJoinView::onListChange);
     addGlobalEventHandler(&GuildNotJoinView::onApplied);
+    addGlobalEventHandler<Event::GuideNextStep>(&GuildNotJoinView::checkGuide);
+    addGlobalEventHandler<Event::ClickWidget>([this] { _guide.onClick(); });
 }
 
 void GuildNotJoinView::active() {
     _create.fill();
     _create.hide();
     _nextPage.unblock();
+    _guide.restart();
     _ui.wt3.lvGuild->jumpToTop();
     GuildController::get().sendGuildList(1);
 }
 
 void GuildNotJoinView::deactive() {
     _applyMark.dropCallbacks();
+    _guide.onLeave(!notJoinedModel().getGuildList().empty());
+}
+
+void GuildNotJoinView::checkGuide() {
+    _guide.check(*this,
+                 {.hint = _ui.guideNode, .quickJoin = _ui.wt3.rightpanel.btn_quickjoin, .close = getCloseButton()},
+                 !notJoinedModel().getGuildList().empty());
 }
 
 void GuildNotJoinView::onListChange(const Event::GuildListChange& change) {
@@ -80,6 +94,7 @@ void GuildNotJoinView::onListChange(const Event::GuildListChange& change) {
         _selectedId = "0";
         _selectedIndex = -1;
     }
+    if (!_guide.isChecked()) checkGuide();
 }
 
 void GuildNotJoinView::onRowAdd(const zel::ItemEvent& event) {
@@ -175,9 +190,11 @@ void GuildNotJoinView::onApplyClicked() {
 }
 
 void GuildNotJoinView::onCallMasterClicked() {
-    notYetBuilt();
+    const auto guild = notJoinedModel().getGuildById(_selectedId);
+    if (guild) FriendController::get().openChatView({.friendId = guild->masterId, .friendName = guild->masterName});
 }
 
 void GuildNotJoinView::onQuickJoin() {
     GuildController::get().sendQuickApply();
+    checkGuide();
 }

@@ -9,6 +9,7 @@
 #include "zelgame/common/frames/FramedView.h"
 #include "zelgame/guild/model/vo/GuildVo.h"
 #include "zelgame/guild/view/GuildCreatePopup.h"
+#include "zelgame/guild/view/GuildJoinGuide.h"
 
 namespace Event {
 struct GuildListChange;
@@ -42,9 +43,11 @@ private:
     void markApplied(int index);
     void onApplyClicked();
     void onCallMasterClicked();
+    void checkGuide();
 
     GuildCreatePopup _create{*this, _ui.create_popup};
     NextPageTrigger _nextPage;
+    GuildJoinGuide _guide;
     /// "0" while none is chosen.
     std::string _selectedId = "0";
     int _selectedIndex = -1;
