@@ -9,7 +9,6 @@
 #include "zelgame/common/frames/FramedView.h"
 #include "zelgame/guild/model/vo/GuildVo.h"
 #include "zelgame/guild/view/GuildCreatePopup.h"
-#include "zelgame/guild/model/vo/GuildVo.h"
 #include "zelgame/guild/view/GuildJoinGuide.h"
 
 namespace Event {
