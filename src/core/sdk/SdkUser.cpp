@@ -4,8 +4,10 @@
 #include "core/GameHooks.h"
 #include "core/GameMode.h"
 #include "core/Timer.h"
+#include "core/base/EventBus.h"
 #include "core/sdk/PlatformSession.h"
 #include "core/sdk/SdkBridge.h"
+#include "core/sdk/SdkEvents.h"
 #include "core/sdk/SdkInfo.h"
 #include "core/utils/WebUtil.h"
 #include "platform/base/Guard.h"
@@ -88,7 +90,9 @@ void SdkUser::onSwitch(const ZV::Json& data) {
 }
 
 void SdkUser::onPay(const ZV::Json& data) {
-    if (const auto message = ZV::scalarText(ZV::member(data, "msg"))) game().hooks().showMsgOnNode(*message);
+    const auto message = ZV::scalarText(ZV::member(data, "msg"));
+    if (message) game().hooks().showMsgOnNode(*message);
+    fireGlobalEvent(Event::SdkPayAnswer{.isPaid = isAccountSuccess(data), .message = message.value_or("")});
 }
 
 void SdkUser::onLogout(const ZV::Json& data) {

@@ -26,7 +26,7 @@ CountStepper::CountStepper(const layout::CountStepper& ui, Options options) : _u
     _hold.bind(_ui.btnDecrease, [this](double held) { return step(-1, held); }, {.rhythm = repeatIntervalAfter});
     _ui.btnMax->subscribeEvent(zel::Clicked, {this, &CountStepper::setToMax});
     if (_options.numberPad) _ui.labCount->subscribeEvent(zel::Clicked, {this, &CountStepper::openPad});
-    _ui.labCount->subscribeEvent(zel::TextChanged, {this, [this] { _options.onChange(); }});
+    _ui.labCount->subscribeEvent(zel::TextChanged, {this, &CountStepper::onLabelChanged});
 }
 
 void CountStepper::reset(std::int64_t maximum, std::optional<std::int64_t> remainder) {
@@ -46,7 +46,16 @@ std::int64_t CountStepper::getCount() const {
 }
 
 void CountStepper::setCount(std::int64_t count) {
+    _isSetting = true;
     _ui.labCount->setText(std::clamp<std::int64_t>(count, 1, topBound()));
+    _isSetting = false;
+    _options.onChange();
+}
+
+// What the stepper does not write itself comes from the number pad.
+void CountStepper::onLabelChanged() {
+    if (_isSetting) return;
+    (_options.onTyped ? _options.onTyped : _options.onChange)();
 }
 
 bool CountStepper::step(int change, double secondsHeld) {

@@ -24,6 +24,8 @@ public:
         bool numberPad = true;
         /// After every change of the count, by a button, the pad or `setCount`.
         Callback<> onChange{};
+        /// In place of `onChange` for what the number pad types.
+        Callback<> onTyped{};
         /// What the maximum button asks for; the top bound when empty. The answer is kept within the bounds.
         Callback<std::int64_t()> maxCount{};
     };
@@ -49,10 +51,12 @@ private:
     void setToMax();
     void openPad();
     void tell(const std::string& message) const;
+    void onLabelChanged();
 
     layout::CountStepper _ui;
     Options _options;
     std::int64_t _maximum = 1;
     std::optional<std::int64_t> _remainder;
     HoldRepeater _hold;
+    bool _isSetting = false;
 };

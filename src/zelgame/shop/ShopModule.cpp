@@ -1,7 +1,12 @@
 #include "core/mvc/ModuleRow.h"
+#include "protocol/ShopProtocol.h"
 #include "zelgame/shop/ShopController.h"
 #include "zelgame/shop/model/ShopModel.h"
+#include "zelgame/shop/view/FastBuyView.h"
+#include "zelgame/shop/view/ShopView.h"
 
 void defineShopModule(ModuleRow& row) {
-    row.controller<ShopController>();
+    row.controller<ShopController>().protocol<ShopProtocol>();
+    row.view<ShopView>({.style = UIDefine::MODAL});
+    row.view<FastBuyView>({.style = UIDefine::PROP, .order = UIDefine::UI_ORDER_TIP});
 }

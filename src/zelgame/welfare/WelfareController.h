@@ -5,6 +5,7 @@
 #include "platform/base/NotYetBuilt.h"
 
 class WelfareModel;
+struct SC_UPDATE_BULLETIN;
 
 class WelfareController : public Controller<WelfareController, WelfareModel> {
 public:
@@ -16,4 +17,8 @@ public:
     void openNDaysPay() { notYetBuilt(); }
     bool isOpen() const { return notYetBuilt(false); }
     bool isBeautiesOpen() const { return notYetBuilt(false); }
+    void onSCUpdateBulletin(const SC_UPDATE_BULLETIN&) { notYetBuilt(); }
+    /// The claims of the first-recharge gifts and of today's.
+    void csFirstPay();
+    void csDayFirstPay();
 };

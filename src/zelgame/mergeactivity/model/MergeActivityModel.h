@@ -7,4 +7,7 @@
 class MergeActivityModel : public BaseModel {
 public:
     bool isOpenOnMergeGirlExchange() const { return notYetBuilt(false); }
+    /// The merge double pay: ended, and used (1) or not (0).
+    bool getMergeDoublePayIsEnd() const { return notYetBuilt(true); }
+    int getMergeDoublePayFlag() const { return notYetBuilt(1); }
 };

@@ -1,0 +1,93 @@
+#include "protocol/ChargeProtocol.h"
+#include "support/InGame.h"
+#include "zelgame/charge/ChargeController.h"
+#include "zelgame/charge/model/ChargeModel.h"
+#include "zelgame/charge/view/ChargeView.h"
+
+namespace {
+
+PayGoodsRecord payGoods(std::string id, std::string amount, std::int64_t gold, PayGoodsRecord more = {}) {
+    more.item_id = std::move(id);
+    more.item_name = "元宝";
+    more.amount = std::move(amount);
+    more.gold = gold;
+    return more;
+}
+
+}  // namespace
+
+class Charge : public InGame {};
+
+TEST_F(Charge, FastChargeTakesTheCheapestThatCoversElseTheDearest) {
+    const std::vector<PayGoodsRecord> goods{payGoods("a", "600", 60), payGoods("b", "3000", 300),
+                                            payGoods("c", "6800", 680), payGoods("d", "3000", 300),
+                                            payGoods("e", "lots", 9999)};
+    const std::pair<std::int64_t, std::optional<std::string>> cases[] = {
+        {100, "b"}, {300, "b"}, {1000, "c"}, {0, std::nullopt}, {-5, std::nullopt}};
+    for (const auto& [missing, expected] : cases) {
+        const auto chosen = ChargeRules::chooseFastCharge(goods, missing);
+        EXPECT_EQ(chosen ? std::optional(chosen->item_id) : std::nullopt, expected) << missing;
+    }
+    EXPECT_FALSE(ChargeRules::chooseFastCharge({}, 100));
+    EXPECT_FALSE(ChargeRules::chooseFastCharge({payGoods("x", "99999999", 100)}, 50).has_value() &&
+                 ChargeRules::chooseFastCharge({payGoods("x", "99999999", 100)}, 50)->gold < 100);
+}
+
+TEST_F(Charge, TheBonusAreaOfACell) {
+    struct Case {
+        PayGoodsRecord goods;
+        bool paid, merge;
+        int state;
+        bool badge;
+        std::optional<std::int64_t> bonus;
+    } cases[] = {
+        {payGoods("a", "600", 60, {.first_gold = 60}), false, false, 2, true, std::nullopt},
+        {payGoods("a", "600", 60, {.first_gold = 60, .plus_gold = 6}), false, false, 2, true, 60},
+        {payGoods("a", "600", 60, {.first_gold = 60, .plus_gold = 6}), true, false, 2, false, 6},
+        {payGoods("a", "600", 60, {.first_gold = 60}), true, false, 2, false, std::nullopt},
+        {payGoods("a", "600", 60, {.plus_gold = 50}), false, true, 0, false, 60},
+        {payGoods("a", "600", 60, {.plus_gold = 50}), true, true, 1, false, 60},
+    };
+    for (const Case& entry : cases) {
+        const auto bonus = ChargeRules::bonusOf(entry.goods, entry.paid, entry.merge);
+        EXPECT_EQ(bonus.state, entry.state);
+        EXPECT_EQ(bonus.showsDoubleBadge, entry.badge);
+        EXPECT_EQ(bonus.bonusGold, entry.bonus);
+    }
+}
+
+TEST_F(Charge, TheListKeepsThisBuildsGoodsAndShowsThemLastFirst) {
+    std::vector<PayGoodsRecord> goods;
+    for (int at = 1; at <= 7; ++at) goods.push_back(payGoods(std::to_string(at), std::to_string(at * 600), at * 60));
+    goods.push_back(payGoods("fund", "9800", 980, {.attr1 = "outside_funds"}));
+    goods.push_back(payGoods("other", "600", 60, {.attr3 = "A"}));
+    receive(SC_PAY_GOODS_LIST{goods});
+    receive(SC_HAS_PAID_GOODS{{"2"}});
+    EXPECT_EQ(ChargeController::getModel().getGoodsList().size(), 8U);
+    EXPECT_EQ(ChargeController::getModel().getGoodsShowList().size(), 7U);
+
+    ChargeController::get().openEnter();
+    step();
+    EXPECT_EQ(lastSent<CS_PAY_GOODS_LIST>().ID, CS_PAY_GOODS_LIST::ID);
+    inspect<ChargeView>("seven");
+    EXPECT_TRUE(showsText("￥42  420元宝"));
+    EXPECT_FALSE(isVisible("gdGoods/3/cell2"));
+}
+
+TEST_F(Charge, WithoutAPlatformLoginFastChargeOnlyTells) {
+    receive(SC_PAY_GOODS_LIST{{payGoods("1", "600", 60), payGoods("2", "3000", 300)}});
+    ChargeController::get().fastCharge(100);
+    EXPECT_TRUE(showsText("跳转充值30元"));
+}
+
+TEST_F(Charge, TheMergeBulletinWaitsForItsTextAndTheMergeActivity) {
+    EXPECT_FALSE(ChargeController::get().checkMergeBulletin());
+    receive(SC_MERGE_BULLETIN{"合服啦", "两服合一"});
+    EXPECT_TRUE(ChargeController::get().checkMergeBulletin());
+    game().ui().open<MergeBulletinView>();
+    step();
+    inspect<MergeBulletinView>();
+    game().ui().close<MergeBulletinView>();
+    ChargeController::get().backLogin();
+    EXPECT_FALSE(ChargeController::get().checkMergeBulletin());
+}

@@ -1,0 +1,243 @@
+#include "protocol/ShopProtocol.h"
+#include "support/Heard.h"
+#include "support/InGame.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/global/PlayerEvents.h"
+#include "zelgame/shop/ShopController.h"
+#include "zelgame/shop/ShopEvents.h"
+#include "zelgame/shop/model/ShopModel.h"
+#include "zelgame/shop/model/constData/ShopDefine.h"
+#include "zelgame/shop/view/FastBuyView.h"
+#include "zelgame/shop/view/ShopPanels.h"
+#include "zelgame/shop/view/ShopView.h"
+
+using namespace ShopDefine;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr int POTION = 5050001;
+constexpr int SECOND_POTION = 5050002;
+constexpr int STONE = 2200001;
+constexpr int SKILL_BOOK = 28010001;
+constexpr int MEDAL = 31010002;
+
+ShopGoodsRecord goods(int id, int itemTid, int payType, std::int64_t price, ShopGoodsRecord more = {}) {
+    more.id = id;
+    more.item_id = std::to_string(itemTid);
+    more.pay_type = payType;
+    more.price = price;
+    if (more.order == 0) more.order = id;
+    more.desc = more.desc.empty() ? "好东西" : more.desc;
+    return more;
+}
+
+std::vector<int> idsOf(const ShopGoodsList& list) {
+    std::vector<int> ids;
+    for (const auto& entry : list) ids.push_back(entry->getGoodsId());
+    return ids;
+}
+
+}  // namespace
+
+class Shop : public InGame {
+protected:
+    ShopModel& model() { return ShopController::getModel(); }
+
+    void sendSampleShop() {
+        receive(SC_SHOP_DATA{{
+            goods(1, POTION, PayType::Gold, 10),
+            goods(2, SECOND_POTION, PayType::Gold, 100, {.discount_price = 80}),
+            goods(3, STONE, PayType::Gold, 20, {.max_buy = 1, .buy_post = 4}),
+            goods(4, STONE, PayType::Gold, 30, {.max_buy = 2, .buy_front = 3, .buy_post = 5}),
+            goods(5, STONE, PayType::Gold, 40, {.max_buy = 1, .buy_front = 4}),
+            goods(6, POTION, PayType::BindGold, 5),
+            goods(7, STONE, PayType::Fame, 500),
+            goods(8, SKILL_BOOK, PayType::Gold, 300, {.state = 2, .max_buy = 1, .is_reset = 1}),
+            goods(9, MEDAL, PayType::Gold, 900, {.state = 1}),
+            goods(10, POTION, PayType::Gold, 1, {.forbid_buy = 1}),
+        }});
+        receive(SC_SHOP_BUY_INFO{});
+    }
+};
+
+TEST_F(Shop, ListsHoldWhatIsForSaleAndTheIndexEverything) {
+    sendSampleShop();
+    EXPECT_THAT(idsOf(model().getGoodsListByIndex(ViewTab::Gold)), ElementsAre(1, 2, 3, 8, 9));
+    EXPECT_TRUE(model().getGoodsByGoodsId(10));
+    EXPECT_TRUE(model().getGoodsByGoodsId(5));
+    EXPECT_EQ(model().getTabList().size(), 10U);
+    EXPECT_EQ(model().getNowPrice(POTION, PayType::BindGold), 5);
+
+    receive(SC_SHOP_DATA{{goods(1, POTION, PayType::Gold, 10, {.category_id = ActivityType::Normal}),
+                          goods(2, 999999999, PayType::Gold, 10)}});
+    EXPECT_EQ(model().getTabList().front().type, ViewTab::ActivityRank);
+    EXPECT_EQ(model().getTabList().size(), 11U);
+    EXPECT_FALSE(model().getGoodsByGoodsId(2));
+}
+
+TEST_F(Shop, EqualOrdersTradePlacesInTheBubbleSort) {
+    ShopGoodsList list;
+    for (const auto& [id, order] : std::vector<std::pair<int, int>>{{1, 5}, {2, 5}, {3, 5}, {4, 3}, {5, 1}})
+        list.push_back(ShopVo::fromNet(goods(id, POTION, PayType::Gold, 1, {.order = order})));
+    sortShopGoodsByOrder(list);
+    EXPECT_THAT(idsOf(list), ElementsAre(5, 4, 3, 2, 1));
+}
+
+TEST_F(Shop, AChainStandsForItsFirstMemberWithSomethingLeft) {
+    sendSampleShop();
+    const auto current = [&] { return model().getGoodInfoByTypeAndIndex(ViewTab::Gold, 3)->getGoodsId(); };
+    EXPECT_EQ(current(), 3);
+    receive(SC_SHOP_BUY_INFO{0, {{3, 1}}});
+    EXPECT_EQ(current(), 4);
+    receive(SC_SHOP_BUY_INFO{0, {{3, 1}, {4, 2}}});
+    EXPECT_EQ(current(), 5);
+    receive(SC_SHOP_BUY_INFO{0, {{3, 1}, {4, 2}, {5, 1}}});
+    EXPECT_EQ(current(), 5);
+    // The list keeps the member it has moved to until the next goods list.
+    receive(SC_SHOP_BUY_INFO{});
+    EXPECT_EQ(current(), 5);
+}
+
+TEST_F(Shop, AChainThatLeadsBackEndsItsWalk) {
+    receive(SC_SHOP_DATA{{goods(1, STONE, PayType::Gold, 1, {.buy_post = 2}),
+                          goods(2, STONE, PayType::Gold, 1, {.buy_front = 1, .buy_post = 1})}});
+    EXPECT_EQ(model().getGoodInfoByTypeAndIndex(ViewTab::Gold, 1)->getGoodsId(), 2);
+    takeWarnings();
+}
+
+TEST_F(Shop, DiscountsAndTheirWindows) {
+    const std::int64_t now = GameData::get().getServerTime();
+    struct Case {
+        ShopGoodsRecord record;
+        int ratio;
+        bool shows;
+        std::int64_t nowPrice;
+    } cases[] = {
+        {goods(1, POTION, PayType::Gold, 100, {.discount_price = 85}), 8, true, 100},
+        {goods(2, POTION, PayType::Gold, 100, {.discount_price = 0}), 0, false, 100},
+        {goods(3, POTION, PayType::Gold, 100, {.discount_price = 50, .start_time = now, .end_time = now + 60}), 5, true,
+         50},
+        {goods(4, POTION, PayType::Gold, 100, {.discount_price = 50, .start_time = now - 60, .end_time = now}), 5,
+         false, 100},
+        {goods(5, POTION, PayType::Gold, 100, {.discount_price = 0, .start_time = now, .end_time = now + 60}), 0, false,
+         0},
+        {goods(6, POTION, PayType::Gold, 0, {.discount_price = 0}), 0, false, 0},
+    };
+    for (const Case& entry : cases) {
+        const auto vo = ShopVo::fromNet(entry.record);
+        EXPECT_EQ(vo->getDiscountRatio(), entry.ratio) << entry.record.id;
+        EXPECT_EQ(vo->showsDiscount(), entry.shows) << entry.record.id;
+        EXPECT_EQ(vo->getNowPrice(), entry.nowPrice) << entry.record.id;
+    }
+}
+
+TEST_F(Shop, SoldOutGoodsGoToTheBackUntilTheCountsAreCleared) {
+    sendSampleShop();
+    receive(SC_SHOP_BUY_INFO{0, {{8, 1}}});
+    model().sellOutInBack(ViewTab::Gold);
+    EXPECT_THAT(idsOf(model().getGoodsListByIndex(ViewTab::Gold)), ElementsAre(1, 2, 3, 9, 8));
+    receive(SC_SHOP_BUY_INFO{});
+    EXPECT_THAT(idsOf(model().getGoodsListByIndex(ViewTab::Gold)), ElementsAre(1, 2, 3, 8, 9));
+}
+
+TEST_F(Shop, BoundGoldFirstThenGold) {
+    receive(SC_SHOP_DATA{{goods(1, POTION, PayType::BindGold, 10), goods(2, POTION, PayType::Gold, 10)}});
+    MainPlayData::get().bindGold = 25;
+    MainPlayData::get().gold = 15;
+    EXPECT_FALSE(ShopController::get().isCanBuy(POTION, 4));
+    MainPlayData::get().gold = 20;
+    EXPECT_TRUE(ShopController::get().isCanBuy(POTION, 4));
+    EXPECT_FALSE(ShopController::get().isCanBuy(STONE, 1));
+}
+
+TEST_F(Shop, AFeatsTabRedDotFollowsTheBalanceAndTheTab) {
+    receive(SC_SHOP_DATA{{goods(1, POTION, PayType::Feats, 10)}});
+    EXPECT_FALSE(model().hasRedPt());
+    Heard<Event::ShopTabRedChange> heard;
+    MainPlayData::get().feats = 5;
+    fireGlobalEvent(Event::UpdateFeats{});
+    EXPECT_TRUE(heard.empty());
+    MainPlayData::get().feats = 10;
+    fireGlobalEvent(Event::UpdateFeats{});
+    ASSERT_EQ(heard.size(), 1U);
+    EXPECT_EQ(heard.front().tab, ViewTab::Feats);
+    EXPECT_TRUE(model().hasRedPt());
+    ShopController::get().openEnter(ViewTab::Feats);
+    step();
+    EXPECT_FALSE(model().hasRedPt());
+}
+
+TEST_F(Shop, TheRankTabOpensOnlyWhileItsShopIsOpen) {
+    sendSampleShop();
+    ShopController::get().openEnter(ViewTab::ActivityRank);
+    step();
+    EXPECT_FALSE(isOpen<ShopView>());
+    EXPECT_TRUE(showsText("冲榜商城尚未开放"));
+}
+
+TEST_F(Shop, BuyingIsOneRequestAtATimeAndARefusalChangesNothing) {
+    sendSampleShop();
+    MainPlayData::get().gold = 1000;
+    ShopController::get().openEnter(ViewTab::Gold, POTION);
+    step();
+    inspect<ShopView>("potions");
+    click("btnBuy");
+    click("btnBuy");
+    ASSERT_EQ(sent<CS_SHOP_BUY>().size(), 1U);
+    EXPECT_EQ(lastSent<CS_SHOP_BUY>().goods_id, 1);
+    Heard<Event::UpdateGoodsLimit> limits;
+    receive(SC_SHOP_BUY{.goods_id = 1, .bought = 1, .received = 1, .result = 0});
+    EXPECT_TRUE(limits.empty());
+    EXPECT_EQ(model().getGoodsByGoodsId(1)->getBuyedNum(), 0);
+    click("btnBuy");
+    EXPECT_EQ(sent<CS_SHOP_BUY>().size(), 2U);
+    receive(SC_SHOP_BUY{.goods_id = 1, .bought = 1, .received = 1, .result = 1});
+    EXPECT_EQ(limits.size(), 1U);
+}
+
+TEST_F(Shop, AShortageOpensTheWaysAndNamesTheCurrency) {
+    sendSampleShop();
+    MainPlayData::get().fame = 10;
+    ShopController::get().openEnter(ViewTab::Fame);
+    step();
+    click("btnBuy");
+    EXPECT_TRUE(sent<CS_SHOP_BUY>().empty());
+    EXPECT_TRUE(showsText("声望不足"));
+    EXPECT_TRUE(game().ui().isOpened("TipHowToBeRich"));
+}
+
+TEST_F(Shop, TheMostThePlayerCanPay) {
+    EXPECT_EQ(ShopDetailPanel::affordableCount(95, 10), 9);
+    EXPECT_EQ(ShopDetailPanel::affordableCount(95, 0), 999);
+    EXPECT_EQ(ShopDetailPanel::affordableCount(5, 10), 1);
+    receive(SC_SHOP_DATA{{goods(1, POTION, PayType::Gold, 10), goods(2, POTION, PayType::BindGold, 3)}});
+    MainPlayData::get().gold = 25;
+    MainPlayData::get().bindGold = 7;
+    EXPECT_EQ(FastBuyView::mostAffordable(POTION, PayType::BindGold, true), 4);
+    EXPECT_EQ(FastBuyView::mostAffordable(POTION, PayType::Gold, false), 2);
+}
+
+TEST_F(Shop, TheWindowShowsASkillBookAndAMedal) {
+    sendSampleShop();
+    ShopController::get().openEnter(ViewTab::Gold, SKILL_BOOK);
+    step();
+    inspect<ShopView>("skill_book");
+    ShopController::get().openEnter(ViewTab::Gold, MEDAL);
+    step();
+    inspect<ShopView>("medal");
+}
+
+TEST_F(Shop, AQuickBuySendsTheItemAndClosesThePopup) {
+    sendSampleShop();
+    ShopController::get().fastBuyById(POTION, PayType::Gold, true);
+    step();
+    inspect<FastBuyView>("multi");
+    click("btnBuy");
+    EXPECT_EQ(lastSent<CS_QUICK_SHOP_BUY>().item_id, POTION);
+    EXPECT_FALSE(isOpen<FastBuyView>());
+    ShopController::get().fastBuyById(STONE, PayType::BindGold, false);
+    step();
+    inspect<FastBuyView>("not_sold");
+}
