@@ -71,7 +71,7 @@ TEST_F(Charge, TheListKeepsThisBuildsGoodsAndShowsThemLastFirst) {
     EXPECT_EQ(lastSent<CS_PAY_GOODS_LIST>().ID, CS_PAY_GOODS_LIST::ID);
     inspect<ChargeView>("seven");
     EXPECT_TRUE(showsText("￥42  420元宝"));
-    EXPECT_FALSE(isVisible("gdGoods/3/cell2"));
+    EXPECT_FALSE(isVisible("gdGoods/2/cell2"));
 }
 
 TEST_F(Charge, WithoutAPlatformLoginFastChargeOnlyTells) {

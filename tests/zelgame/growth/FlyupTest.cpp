@@ -1,10 +1,12 @@
 #include "Growing.h"
 #include "protocol/PlayerProtocol.h"
+#include "protocol/ShopProtocol.h"
 #include "schema/flyup_upgrade_data.h"
 #include "zelgame/character/model/vo/FlyupVo.h"
 #include "zelgame/character/view/growth/FlyupResults.h"
 #include "zelgame/character/view/growth/FlyupView.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/shop/model/constData/ShopDefine.h"
 
 namespace {
 
@@ -95,6 +97,9 @@ TEST_F(Flyup, StoppingOrClosingCancelsThePendingStep) {
 }
 
 TEST_F(Flyup, WithoutMaterialOnlyAutomaticBuyingSendsARequest) {
+    // The shop sells the material for bound gold, which the player has.
+    receive(SC_SHOP_DATA{{{.id = 1, .item_id = "2610001", .pay_type = ShopDefine::PayType::BindGold, .price = 1}}});
+    MainPlayData::get().bindGold = 100;
     openTab(CharacterDefine::ViewIndex::Flyup);
     click("cbAutoBuy");
     click("btnUpgrade");

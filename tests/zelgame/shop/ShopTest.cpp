@@ -1,3 +1,4 @@
+#include "protocol/PetProtocol.h"
 #include "protocol/ShopProtocol.h"
 #include "support/Heard.h"
 #include "support/InGame.h"
@@ -9,6 +10,7 @@
 #include "zelgame/shop/model/ShopModel.h"
 #include "zelgame/shop/model/constData/ShopDefine.h"
 #include "zelgame/shop/view/FastBuyView.h"
+#include "zelgame/shop/view/PetAwakingShopView.h"
 #include "zelgame/shop/view/ShopPanels.h"
 #include "zelgame/shop/view/ShopView.h"
 
@@ -240,4 +242,42 @@ TEST_F(Shop, AQuickBuySendsTheItemAndClosesThePopup) {
     ShopController::get().fastBuyById(STONE, PayType::BindGold, false);
     step();
     inspect<FastBuyView>("not_sold");
+}
+
+class AwakeningShop : public Shop {
+protected:
+    void sendStock(int freeLeft, std::vector<AwakenGoodsRecord> goods) {
+        receive(SC_AWAKEN_SHOP_PANEL{
+            .free_left = freeLeft, .free_total = 3, .refresh_gold = 50, .goods = std::move(goods)});
+    }
+
+    static AwakenGoodsRecord stockGoods(int id, int priceType, std::int64_t price, int status = 0) {
+        return {.id = id, .item_id = STONE, .price_type = priceType, .price = price, .num = 2, .status = status};
+    }
+};
+
+TEST_F(AwakeningShop, RefreshesOneAtATimeAndBuysByCurrency) {
+    openAllFunctions();
+    sendStock(1, {stockGoods(7, 3, 10), stockGoods(2, 1, 100), stockGoods(3, 2, 50), stockGoods(4, 2, 50, 1),
+                  stockGoods(5, 1, 100), stockGoods(6, 1, 100), stockGoods(1, 1, 100)});
+    EXPECT_EQ(model().getAwakenGoodsList().front()->getGoodsId(), 1);
+    ASSERT_TRUE(ShopController::get().openPetAwakenShop());
+    step();
+    inspect<PetAwakingShopView>("free");
+    EXPECT_FALSE(isVisible("gdStock/2/box2"));
+
+    click("btnRefresh");
+    click("btnRefresh");
+    EXPECT_EQ(sent<CS_AWAKEN_SHOP_REFRESH>().size(), 1U);
+    sendStock(0, {stockGoods(7, 3, 10), stockGoods(3, 2, 50), stockGoods(4, 2, 50, 1)});
+    EXPECT_TRUE(showsText("刷新成功"));
+    inspect<PetAwakingShopView>("gold");
+
+    click("gdStock/0/box3/btnBuy");  // soul jade: at once
+    EXPECT_EQ(lastSent<CS_AWAKEN_SHOP_BUY>().goods_id, 7);
+    receive(SC_AWAKEN_SHOP_BUY{.result = 0, .goods_id = 7});
+    MainPlayData::get().bindGold = 30;
+    click("gdStock/0/box1/btnBuy");  // bound gold short by 20: asked first
+    EXPECT_EQ(sent<CS_AWAKEN_SHOP_BUY>().size(), 1U);
+    EXPECT_TRUE(showsText("补足20绑元"));
 }
