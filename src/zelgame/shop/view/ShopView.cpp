@@ -1,5 +1,9 @@
 #include "zelgame/shop/view/ShopView.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "core/Audio.h"
 #include "core/GameMode.h"
 #include "core/Timer.h"
