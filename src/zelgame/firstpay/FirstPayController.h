@@ -1,14 +1,36 @@
-// The controller of the gifts for a first recharge.
+// The controller of the gifts of the first recharge and of each day's first recharge.
 #pragma once
 
 #include "core/mvc/BaseController.h"
-#include "platform/base/NotYetBuilt.h"
 
 class FirstPayModel;
+struct SC_FIRST_PAY_INFO;
 
 class FirstPayController : public Controller<FirstPayController, FirstPayModel> {
 public:
-    void openEnterFirstPay() { notYetBuilt(); }
-    void openEnterDailyPay() { notYetBuilt(); }
-    bool isOpen() const { return notYetBuilt(false); }
+    void backLogin() override;
+    void reStartGame() override;
+
+    void openEnterFirstPay();
+    /// The close button's closing: the first for this player on this device resumes the main task.
+    void closeFirstPay();
+    void openAdboardFirstPay();
+    void openEnterDailyPay();
+    void closeDailyPay();
+    /// Whether the HUD shows the first-recharge entry.
+    bool isOpen() const;
+    bool isFirstPay() const;
+    bool isFirstPayAwardGot() const;
+    bool isDailyPayAwardGot() const;
+    void csFirstPay();
+    void csDayFirstPay();
+    /// Every closing of a gift window that this controller opened brings the item-use prompt back.
+    void onGiftWindowClosed();
+
+    void onSCFirstPayInfo(const SC_FIRST_PAY_INFO& packet);
+
+private:
+    void hidePropPrompt();
+
+    bool _isPromptHidden = false;
 };

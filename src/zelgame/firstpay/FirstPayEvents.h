@@ -7,4 +7,11 @@ namespace Event {
 struct HIDE_GET_PROP_NOTIFI {};
 struct SHOW_GET_PROP_NOTIFI {};
 
+// The first-pay states have come; fired in this order.
+struct FirstPayIcon {};
+struct FirstPayButtonState {};
+struct FirstPayIconRed {};
+struct DailyFirstButtonState {};
+struct DailyChargeIcon {};
+
 }  // namespace Event

@@ -105,6 +105,7 @@ void PetAwakingShopView::showBox(const layout::PetAwakingMaterialShop::StockRow:
                                NameColors::ExceptBag);
     box.priceArea->setState(payType == PayType::BindGold ? BIND_GOLD_PRICE_AREA : 0);
     box.priceArea.labPrice->setText(goods.getPrePrice());
+    box.priceArea.labBind->setVisible(payType == PayType::BindGold);
     box.priceArea.priceIcon->setVisible(payType != 0);
     box.priceArea.priceIcon->setPictureName(PayType2Icon(payType));
     const engine::Color tint = isBought ? BOUGHT_TINT : engine::Color::white();

@@ -1,0 +1,132 @@
+#include "core/GameConsts.h"
+#include "core/utils/Time.h"
+#include "platform/base/Preferences.h"
+#include "protocol/FirstPayProtocol.h"
+#include "schema/firstpay.h"
+#include "support/Heard.h"
+#include "support/InGame.h"
+#include "zelgame/firstpay/FirstPayController.h"
+#include "zelgame/firstpay/FirstPayEvents.h"
+#include "zelgame/firstpay/model/FirstPayModel.h"
+#include "zelgame/firstpay/view/ChargeGiftViews.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/global/PlayerEvents.h"
+
+class FirstPay : public InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        openAllFunctions();
+    }
+
+    FirstPayController& controller() { return FirstPayController::get(); }
+};
+
+TEST_F(FirstPay, TheEntryFollowsThePaymentsAndTheClaims) {
+    const std::int64_t now = GameData::get().getServerTime();
+    struct Case {
+        SC_FIRST_PAY_INFO info;
+        std::int64_t daypay;
+        bool isOpen;
+    } cases[] = {
+        {{0, 0, 0, 0}, 0, true},
+        {{1, 0, 0, now}, 600, true},
+        {{1, 1, 0, now}, 600, false},              // claimed on the day of the first recharge
+        {{1, 1, 0, now - 2 * 86400}, 600, true},   // a later day: the daily gifts
+        {{1, 1, 1, now - 2 * 86400}, 600, false},  // and those claimed too
+        {{1, 1, 1, now - 2 * 86400}, 0, true},
+        {{7, 9, 0, 0}, 0, true},  // unknown states count as 0
+    };
+    for (const Case& entry : cases) {
+        MainPlayData::get().daypay = entry.daypay;
+        receive(entry.info);
+        EXPECT_EQ(controller().isOpen(), entry.isOpen) << entry.info.first_pay << entry.info.first_pay_award;
+    }
+    EXPECT_FALSE(controller().isFirstPay());
+}
+
+TEST_F(FirstPay, TheServerDayChoosesTheDailyBand) {
+    const std::int64_t opening = Time::toStamp({.year = 2026, .month = 3, .day = 1, .hour = 20});
+    const auto dayOf = [&](int days, int hour) {
+        return FirstPayModel::serverDay(Time::toStamp({.year = 2026, .month = 3, .day = 1 + days, .hour = hour}),
+                                        opening);
+    };
+    EXPECT_EQ(dayOf(0, 21), 1);
+    EXPECT_EQ(dayOf(1, 1), 2);
+    EXPECT_EQ(dayOf(7, 12), 8);
+    EXPECT_EQ(FirstPayModel::dailyBand(1), nullptr);
+    EXPECT_EQ(FirstPayModel::dailyBand(2)->lv_max, 2);
+    EXPECT_EQ(FirstPayModel::dailyBand(8)->lv_max, 99999);
+    EXPECT_EQ(FirstPayModel::dailyBand(500)->lv_max, 99999);
+}
+
+TEST_F(FirstPay, AManAndAWomanSeeTheirOwnFashion) {
+    for (const int sex : {GameConsts::SEX_MAN, GameConsts::SEX_WOMAN}) {
+        MainPlayData::get().sex = sex;
+        controller().openEnterFirstPay();
+        step();
+        inspect<ChargeGiftView>(sex == GameConsts::SEX_MAN ? "man" : "woman");
+        EXPECT_TRUE(showsText(sex == GameConsts::SEX_MAN ? "流云裳" : "流云裳（女）"));
+        click("btn_close");
+    }
+}
+
+TEST_F(FirstPay, AClaimedGiftWindowClosesItselfAndBringsThePromptBack) {
+    receive(SC_FIRST_PAY_INFO{1, 0, 0, GameData::get().getServerTime()});
+    Heard<Event::SHOW_GET_PROP_NOTIFI> shown;
+    controller().openEnterFirstPay();
+    step();
+    click("charge");
+    EXPECT_EQ(sent<CS_FIRST_PAY>().size(), 1U);
+    receive(SC_FIRST_PAY_INFO{1, 1, 0, GameData::get().getServerTime()});
+    step();
+    EXPECT_FALSE(isOpen<ChargeGiftView>());
+    EXPECT_EQ(shown.size(), 1U);
+    controller().openEnterFirstPay();
+    step();
+    EXPECT_FALSE(isOpen<ChargeGiftView>());
+    EXPECT_TRUE(showsText("首充奖励已领取"));
+}
+
+TEST_F(FirstPay, OnlyTheFirstClosingResumesTheMainTask) {
+    const std::string key = MainPlayData::get().getPlayerId() + "ChargeGift";
+    controller().openEnterFirstPay();
+    step();
+    click("btn_close");
+    EXPECT_EQ(game().preferences().getString(key), "1");
+    game().preferences().setString(key, "2");  // anything but "1" counts as "0"
+    controller().openEnterFirstPay();
+    step();
+    click("btn_close");
+    EXPECT_EQ(game().preferences().getString(key), "1");
+}
+
+TEST_F(FirstPay, TheDailyWindowClaimsOnceSomethingIsPaidToday) {
+    receive(SC_FIRST_PAY_INFO{1, 1, 0, 0});
+    GameData::get().openTime = GameData::get().getServerTime() - 3 * 86400;
+    controller().openEnterDailyPay();
+    step();
+    inspect<DailyChargeView>("day4");
+    MainPlayData::get().daypay = 600;
+    fireGlobalEvent(Event::UpdateDayPay{});
+    click("charge");
+    EXPECT_EQ(sent<CS_DAY_FIRST_PAY>().size(), 1U);
+    receive(SC_FIRST_PAY_INFO{1, 1, 1, 0});
+    step();
+    EXPECT_FALSE(isOpen<DailyChargeView>());
+    controller().openEnterDailyPay();
+    EXPECT_TRUE(showsText("活动已结束"));
+}
+
+TEST_F(FirstPay, TheAdvertClosesTenSecondsAfterEachOpening) {
+    for (int round = 0; round < 2; ++round) {
+        controller().openAdboardFirstPay();
+        step();
+        if (round == 0) inspect<ChargeGiftAdboardView>();
+        advance(std::chrono::seconds(9));
+        EXPECT_TRUE(isOpen<ChargeGiftAdboardView>());
+        advance(std::chrono::seconds(2));
+        EXPECT_FALSE(isOpen<ChargeGiftAdboardView>());
+    }
+}
