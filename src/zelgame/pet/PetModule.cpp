@@ -8,12 +8,14 @@
 #include "zelgame/pet/view/PetViewMaster.h"
 #include "zelgame/pet/view/formation/PetFormationTipViews.h"
 #include "zelgame/pet/view/formation/PetFormationView.h"
+#include "zelgame/pet/view/nature/PetNatureView.h"
 
 void definePetModule(ModuleRow& row) {
     row.controller<PetController, PetRelay>().protocol<PetProtocol, StarPulseProtocol, PetSavvyProtocol>();
 
     const ViewListEntry tip{.style = UIDefine::PROP, .order = UIDefine::UI_ORDER_TIP};
     row.view<PetViewMaster>({.style = UIDefine::FULLSCREEN, .hideHud = true});
+    row.view<PetNatureView>();
     row.view<PetFormationView>({.style = UIDefine::MODAL, .hideHud = true});
     row.view<PetFormationAttrRateView>(tip);
     row.view<PetSkillFightView>(tip);

@@ -5,6 +5,7 @@
 #include "zelgame/pet/model/vo/PetInfoVo.h"
 #include "zelgame/pet/view/PetViewMaster.h"
 #include "zelgame/pet/view/PetViews.h"
+#include "zelgame/pet/view/nature/PetNatureView.h"
 
 void PetGuideHooks::guideChoosePet(int index) {
     if (const auto view = game().ui().findView<PetViewMaster>()) view->selectLeftTab(index);

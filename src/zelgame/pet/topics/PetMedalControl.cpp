@@ -3,6 +3,7 @@
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/topics/PetTopicTools.h"
 #include "zelgame/pet/view/PetViews.h"
+#include "zelgame/pet/view/nature/PetNatureView.h"
 #include "zelgame/tip/TipController.h"
 
 namespace {

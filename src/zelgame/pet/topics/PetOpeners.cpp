@@ -5,6 +5,7 @@
 #include "zelgame/pet/topics/PetTopicTools.h"
 #include "zelgame/pet/view/PetViewMaster.h"
 #include "zelgame/pet/view/PetViews.h"
+#include "zelgame/pet/view/nature/PetNatureView.h"
 
 namespace {
 

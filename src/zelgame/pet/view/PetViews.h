@@ -28,21 +28,6 @@ inline void closePetWindow(std::string_view name) {
     if (game().ui().hasView(name)) game().ui().close(name);
 }
 
-class PetNatureView : public BaseView {
-public:
-    Shared<PetInfoVo> getPetVo() const { return notYetBuilt(nullptr); }
-    int getPageIndex() const { return notYetBuilt(0); }
-    void notifiUseExpBook(int /*bookIndex*/) { notYetBuilt(); }
-    void selectEquipSlot(int /*slot*/, bool /*showsTip*/) { notYetBuilt(); }
-    void selectSkillSlot(int /*slot*/) { notYetBuilt(); }
-    void showEquipList() { notYetBuilt(); }
-    void showArtifactUpLvlView(const ArtifactPanelRequest&) { notYetBuilt(); }
-    void onAddExp() { notYetBuilt(); }
-    void useExpBook(const std::string& /*petId*/, int /*tid*/, int /*count*/) { notYetBuilt(); }
-    void guideSelectSKill() { notYetBuilt(); }
-    void guideSkillLvUp() { notYetBuilt(); }
-};
-
 class PetSkillView : public BaseView {
 public:
     void refreshDepotList() { notYetBuilt(); }

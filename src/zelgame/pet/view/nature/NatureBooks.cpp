@@ -1,0 +1,230 @@
+#include "zelgame/pet/view/nature/NatureBooks.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "core/Audio.h"
+#include "core/ui/UIUtil.h"
+#include "core/ui/WidgetEffects.h"
+#include "core/utils/Lang.h"
+#include "platform/base/Clock.h"
+#include "platform/engine/action/Action.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/StatePicture.h"
+#include "platform/ui/bars/ProgressBar.h"
+#include "protocol/PetProtocol.h"
+#include "schema/item_data.h"
+#include "texts/attributes.h"
+#include "texts/common.h"
+#include "texts/holyShield.h"
+#include "texts/pet.h"
+#include "texts/pet_model.h"
+#include "zelgame/bag/BagController.h"
+#include "zelgame/bag/BagEvents.h"
+#include "zelgame/bag/model/BagModel.h"
+#include "zelgame/guide/GuideController.h"
+#include "zelgame/pet/PetController.h"
+#include "zelgame/pet/PetEvents.h"
+#include "zelgame/pet/model/constData/PetConst.h"
+#include "zelgame/pet/model/nature/PetNatureRules.h"
+#include "zelgame/pet/model/vo/PetInfoVo.h"
+#include "zelgame/props/PropsController.h"
+#include "zelgame/tip/TipController.h"
+
+namespace {
+
+constexpr double BAR_DELAY = 0.05;
+constexpr double BAR_SECONDS = 2.1;
+constexpr int BAR_LEVEL = 100;
+constexpr int USED_EFFECT = 70121;
+constexpr engine::Vec2 USED_EFFECT_OFFSET{5, 0};
+constexpr double BOOK_PARTICLE_SECONDS = 0.2;
+constexpr double ARROW_SECONDS = 1.5;
+constexpr int ARROW_TEXT = 6101;
+constexpr int ARROW_LEFT = 1;
+
+std::int64_t bagCount(int tid) {
+    return BagController::getModel().getCntByItemTId(tid);
+}
+
+}  // namespace
+
+NatureBooks::NatureBooks(PetNatureView& tab) : NaturePart(tab) {
+    const auto& nature = _ui.page.message.nature;
+    onClick(nature.addexp, [this] { onAddExp(); });
+    onClick(nature.exptouch, [this] { onAddExp(); });
+    onClick(_ui.levelupneed.expClose, [this] { hideExpView(); });
+    for (int place = 1; place <= countOf(_ui.levelupneed.book); ++place) {
+        const Ptr<zel::Widget> book = nth(_ui.levelupneed.book, place);
+        book->subscribeEvent(zel::TouchBegan, {this, [this, place] { onTouchBegan(place); }});
+        book->subscribeEvent(zel::TouchEnded, {this, [this] { stopHold(); }});
+        book->subscribeEvent(zel::TouchLeaved, {this, [this] { stopHold(); }});
+    }
+}
+
+void NatureBooks::listen(PetNatureView& tab) {
+    using namespace Event;
+    listenTo<BagUpdate, BagAdd, BagDel>(tab, [this] { refreshExpBookView(); });
+    listenTo<PetExpChange>(tab, [this](const PetExpChange& event) { refreshExpBar(event.petId); });
+    listenTo<PetLevelUpdate>(tab, [this](const PetLevelUpdate& event) {
+        const auto shown = pet();
+        if (!shown || event.id != shown->getId()) return;
+        refreshExpBar(event.id);
+        const std::int64_t gain = PetNatureRules::levelUpFightGain(shown->getAptitude(), event.changeLv);
+        if (game().ui().findView<PetNatureView>()) TipController::get().petLevelUpSuccess(event.changeLv, gain);
+    });
+}
+
+double NatureBooks::wallClock() const {
+    return game().clock().unixSeconds();
+}
+
+void NatureBooks::reset() {
+    _ui.levelupneed->setVisible(false);
+    _hold.reset(wallClock());
+}
+
+void NatureBooks::stop() {
+    stopHold();
+    if (const auto arrow = _bookArrow.get()) GuideController::get().removeGuideArrowOf(arrow);
+    _bookArrow = nullptr;
+}
+
+void NatureBooks::onAddExp() {
+    refreshExpBookView();
+    _ui.levelupneed->setVisible(!_ui.levelupneed->isVisible());
+    _tab.checkGuide();
+}
+
+void NatureBooks::hideExpView() {
+    _ui.levelupneed->setVisible(false);
+}
+
+void NatureBooks::refreshExpBookView() {
+    for (int place = 1; place <= countOf(PetConst::ExpBook); ++place) {
+        const int tid = nth(PetConst::ExpBook, place);
+        const auto& cell = nth(_ui.levelupneed.book, place);
+        const auto row = ConfigManager::getItemData(tid);
+        const std::int64_t count = bagCount(tid);
+        cell.bookicon->setGrayEnabled(count == 0);
+        cell.simg->setState(count == 0 || !row ? 0 : std::clamp(row->defaultcolor, 0, 6));
+        cell.count->setText(count);
+        if (!row) continue;
+        cell.name->setText(row->name);
+        UIUtil::setNameColorByStep(cell.name, std::clamp(row->defaultcolor, 0, 6));
+        const auto gives = row->effect_param.empty() ? 0 : row->effect_param.front();
+        cell.des->setText(fmt::format("+{}{}", gives, lang(text::WordExp)));
+    }
+}
+
+void NatureBooks::notifiUseExpBook(int place) {
+    refreshExpBookView();
+    _ui.levelupneed->setVisible(true);
+    const auto book = findNth(_ui.levelupneed.book, place);
+    if (!book) return;
+    GuideController& guide = GuideController::get();
+    if (_bookArrow) guide.removeGuideArrow();
+    guide.createGuideArrow(*book, lang(ARROW_TEXT), ARROW_LEFT);
+    _bookArrow = book->get();
+    game().timer().delayCallback(ARROW_SECONDS, {_tab.openOwner(), [this, target = Weak<zel::Widget>(book->get())] {
+                                                     if (const auto widget = target.get())
+                                                         GuideController::get().removeGuideArrowOf(widget);
+                                                     _bookArrow = nullptr;
+                                                 }});
+}
+
+// ---- Holding a book.
+
+void NatureBooks::onTouchBegan(int place) {
+    const auto use = _hold.touch(place, wallClock());
+    if (use) useExpBook(petId(), nth(PetConst::ExpBook, use->book), use->count);
+    startTicking();
+}
+
+void NatureBooks::startTicking() {
+    if (_holdTimer) game().timer().killTimer(*_holdTimer);
+    _holdTimer.reset();
+    if (!_hold.isHolding()) return;
+    _lastTick = wallClock();
+    _holdTimer = game().timer().setTimer(_hold.interval(), {_tab.openOwner(), [this] { onTick(); }});
+}
+
+void NatureBooks::onTick() {
+    const double now = wallClock();
+    const double interval = _hold.interval();
+    const auto use = _hold.tick(now, now - _lastTick);
+    _lastTick = now;
+    if (use) useExpBook(petId(), nth(PetConst::ExpBook, use->book), use->count);
+    // A faster speed replaces the timer.
+    if (_hold.isHolding() && _hold.interval() != interval) startTicking();
+}
+
+void NatureBooks::stopHold() {
+    _hold.release();
+    if (_holdTimer) game().timer().killTimer(*_holdTimer);
+    _holdTimer.reset();
+}
+
+void NatureBooks::useExpBook(const std::string& id, int tid, std::int64_t count) {
+    count = std::min(count, bagCount(tid));
+    game().audio().playEffect("ui_lq");
+    _tab.checkGuide();
+    if (count <= 0) {
+        stopHold();
+        TipController::get().showMsgOnNode(lang(text::ItemShortage));
+        PropsController::get().showItemTips(PropsController::createPropsVo({.itemTid = tid}));
+        return;
+    }
+    const auto shown = pet();
+    if (shown && shown->getLevel() >= PetConst::Pet_MAX_LV()) {
+        stopHold();
+        return TipController::get().showMsgOnNode(lang(text::PetAtTopLevel));
+    }
+    sendNetMsg(CS_PET_USE_BY_TID{.pet_id = id, .tid = tid, .count = count});
+    UIUtil::addEffect(_ui.page.message.nature.bar, USED_EFFECT,
+                      {.offset = USED_EFFECT_OFFSET, .once = true, .remove = true});
+    if (const auto place = PetConst::ExpBookIndex(tid))
+        flyParticle(nth(_ui.levelupneed.book, *place), {0, 0}, 0, BOOK_PARTICLE_SECONDS);
+}
+
+// ---- The experience bar.
+
+void NatureBooks::writeExpText() {
+    const auto shown = pet();
+    if (shown) _ui.page.message.nature.bar.exp->setText(fmt::format("{}/{}", shown->getExp(), shown->getNeedExp()));
+}
+
+void NatureBooks::refreshExpBar(const std::optional<std::string>& changedPetId) {
+    const auto shown = pet();
+    if (!shown) return;
+    const auto bar = _ui.page.message.nature.bar;
+    const std::int64_t target = PetNatureRules::barTarget(shown->getLevel(), shown->getExp(), shown->getNeedExp());
+    writeExpText();
+    if (!changedPetId) {
+        bar->stopAllActions();
+        bar->setAnimEnabled(false);
+        bar->jumpToValue(static_cast<double>(floorMod(target, BAR_LEVEL)));
+        _barValue = target;
+        return;
+    }
+    if (*changedPetId != shown->getId()) return;
+    game().timer().delayCallback(
+        BAR_DELAY, {_tab.openOwner(), [this, target, level = shown->getLevel()] { runBar(target, level); }});
+}
+
+void NatureBooks::runBar(std::int64_t target, int level) {
+    const auto run = PetNatureRules::barRun(_barValue, target, level == _shownLevel);
+    _barValue = std::max(_barValue, target);
+    if (!run) return;
+    const auto bar = _ui.page.message.nature.bar;
+    bar->stopAllActions();
+    bar->jumpToValue(run->from);
+    const Weak<zel::ProgressBar> held = bar.get();
+    bar->runAction(
+        engine::action::tween(BAR_SECONDS, {*bar, [held, run = *run](float progress) {
+                                                const double value = run.from + (run.to - run.from) * progress;
+                                                if (const auto widget = held.get())
+                                                    widget->jumpToValue(value > BAR_LEVEL ? value - BAR_LEVEL : value);
+                                            }}));
+}

@@ -1,0 +1,134 @@
+#include "support/Heard.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/pet/PetController.h"
+#include "zelgame/pet/PetEvents.h"
+#include "zelgame/pet/model/WithPets.h"
+#include "zelgame/pet/model/nature/BookHold.h"
+#include "zelgame/pet/model/nature/PetNatureRules.h"
+#include "zelgame/pet/model/nature/TalentPages.h"
+#include "zelgame/pet/view/PetViewMaster.h"
+#include "zelgame/pet/view/nature/PetNatureView.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+class PetNature : public WithPets {
+protected:
+    PetNatureView& openTab(int petIndex = 1) {
+        PetController::get().openSubView(PetConst::ViewTab::Attr, petIndex);
+        return view<PetNatureView>();
+    }
+
+    static PetRecord fighter() {
+        PetRecord record = pet("a", FIGHTING, 3, 12);
+        record.apti = 30;
+        record.exp = 50;
+        record.dress = 4100;
+        record.attr_list = {{AttributeConsts::PET_FIGHT, 5200},
+                            {AttributeConsts::UPDATE_ATTACK, 800},
+                            {AttributeConsts::UPDATE_CRITICAL_DAMAGE, 2550},
+                            {AttributeConsts::UPDATE_DEEPEN_DAMAGE, 1550}};
+        record.skills = {talent(3101, 2), talent(3102, 1)};
+        return record;
+    }
+};
+
+TEST_F(PetNature, ShowsThePetChosenInTheWindowAndFollowsTheChoice) {
+    receive(SC_PET_LIST{{fighter(), pet("b", FREE, 2, 5)}});
+    auto& tab = openTab();
+    EXPECT_EQ(tab.getPetVo()->getId(), "a");
+    EXPECT_EQ(textOf("labFight"), "5200");
+    EXPECT_TRUE(showsText("150.5%"));
+    EXPECT_TRUE(showsText("15.5%"));
+    inspect<PetNatureView>("attributes");
+
+    view<PetViewMaster>().selectLeftTab(1);
+    EXPECT_EQ(tab.getPetVo()->getId(), "b");
+    EXPECT_EQ(textOf("nature/labLevel"), "5级");
+}
+
+TEST_F(PetNature, AFightingPetCannotBeGivenUpAndShowingOffWaitsFiveSeconds) {
+    receive(SC_PET_LIST{{fighter(), pet("b")}});
+    openTab();
+    click("deletePet");
+    EXPECT_TRUE(showsText("出战中的Velmira无法放生"));
+    EXPECT_TRUE(sent<CS_PET_DROP>().empty());
+
+    MainPlayData::get().level = 30;
+    click("btnShowOff");
+    click("btnShowOff");
+    EXPECT_EQ(sent<CS_PET_SHOW>().size(), 1U);
+    advance(6s);
+    click("btnShowOff");
+    EXPECT_EQ(sent<CS_PET_SHOW>().size(), 2U);
+}
+
+TEST_F(PetNature, TheFightButtonSendsTheFighterToRestAndAnotherOutAfterAFitQuestion) {
+    receive(SC_PET_LIST{{fighter(), pet("b", FITTED, 1, 1, 2)}});
+    openTab();
+    click("btnstate");
+    EXPECT_EQ(lastSent<CS_PET_BATTLE_BREAK>().pet_id, "a");
+    view<PetViewMaster>().selectLeftTab(1);
+    click("btnstate");
+    EXPECT_TRUE(sent<CS_PET_BATTLE>().empty());
+    click("btn_sure");
+    EXPECT_EQ(lastSent<CS_PET_BATTLE>().pet_id, "b");
+}
+
+TEST(PetNatureRules, WritesTheFightingShareAndRunsTheBarOnceThroughTheFullBar) {
+    EXPECT_EQ(PetNatureRules::fightingShareText(30.5), "30。5");
+    EXPECT_EQ(PetNatureRules::fightingShareText(35), "35");
+    EXPECT_EQ(PetNatureRules::barTarget(3, 50, 200), 225);
+    EXPECT_EQ(PetNatureRules::barTarget(4, 10, 300), 304);
+    EXPECT_EQ(PetNatureRules::barTarget(4, 10, 0), 400);
+    const auto run = PetNatureRules::barRun(225, 304, false);
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->from, 25);
+    EXPECT_EQ(run->to, 104);
+    EXPECT_EQ(PetNatureRules::barRun(210, 240, true)->to, 40);
+    EXPECT_FALSE(PetNatureRules::barRun(240, 240, true));
+    EXPECT_EQ(PetNatureRules::levelUpFightGain(30, 2), 750);
+}
+
+TEST(TalentPages, LeaveOnePageMoreThanTheSkillsFillAndBuyMissingExperienceInThousands) {
+    EXPECT_EQ(TalentPages::pageCount(0), 2);
+    EXPECT_EQ(TalentPages::pageCount(12), 2);
+    EXPECT_EQ(TalentPages::pageCount(13), 3);
+    EXPECT_EQ(TalentPages::cellOf(12), 12);
+    EXPECT_EQ(TalentPages::cellOf(13), 1);
+    EXPECT_EQ(TalentPages::pageOf(24), 1);
+    EXPECT_EQ(TalentPages::ownedText(10000), "(拥有10000)");
+    EXPECT_EQ(TalentPages::ownedText(10001), "(拥有1.0万)");
+    EXPECT_EQ(TalentPages::autoBuyGold(2500, 1000), 40);
+    EXPECT_EQ(TalentPages::autoBuyGold(900, 1000), 0);
+}
+
+TEST(BookHold, UsesOneAtTheTouchThenBatchesTheTicksAtMostEveryHalfSecond) {
+    BookHold hold;
+    hold.reset(100);
+    const auto first = hold.touch(2, 101);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->count, 1);
+    std::vector<int> counts;
+    double now = 101;
+    while (now < 105) {
+        now += hold.interval();
+        if (const auto use = hold.tick(now, hold.interval())) counts.push_back(use->count);
+    }
+    ASSERT_GE(counts.size(), 6U);
+    EXPECT_EQ(counts.front(), 3);
+    EXPECT_GE(counts.back(), 9);
+
+    // A touch too soon after a use keeps the book from being used, yet holds it.
+    BookHold soon;
+    soon.reset(200);
+    EXPECT_FALSE(soon.touch(3, 200.1));
+    EXPECT_EQ(soon.getHeldBook(), 3);
+    const auto later = soon.tick(200.7, 0.6);
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->book, 3);
+}
+
+}  // namespace
