@@ -262,8 +262,9 @@ protected:
     /// Places its content, when its size has changed or a layout was requested.
     virtual void arrangeContent();
 
-    /// A touch has begun on a widget below this one.
-    virtual void onTouchBeganBelow(const engine::Touch&) {}
+    /// A touch has begun on a widget below this one. On true, the touch is this widget's alone and presses nothing
+    /// below.
+    virtual bool onTouchBeganBelow(const engine::Touch&) { return false; }
     /// Asked, the innermost first, whenever such a touch moves. On true, the touch is this widget's alone from then on.
     virtual bool interceptsTouch(const engine::Touch&) { return false; }
     virtual void onPressedChanged() {}

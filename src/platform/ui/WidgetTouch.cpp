@@ -36,8 +36,12 @@ void Widget::clearEventsInTree() {
 bool Widget::onTouchBegan(const engine::Touch& touch) {
     // A second finger is swallowed but presses nothing.
     if (_touchId && _touchId != touch.id) return true;
+    for (auto above = getParentWidget(); above; above = above->getParentWidget()) {
+        if (!above->onTouchBeganBelow(touch)) continue;
+        engine::Director::get().input().captureTouch(touch.id, *above);
+        return true;
+    }
     _touchId = touch.id;
-    for (auto above = getParentWidget(); above; above = above->getParentWidget()) above->onTouchBeganBelow(touch);
     if (!isEnabled()) return true;
     setPressed(true);
     raiseTouch(TouchBegan, global::TouchBegan, touch);

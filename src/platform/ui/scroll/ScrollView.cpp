@@ -203,13 +203,19 @@ void ScrollView::findFaults(std::vector<std::string>& faults) {
 
 // Touches.
 
-bool ScrollView::onTouchBegan(const engine::Touch& touch) {
+// A touch that stops a glide only stops it, as lists on phones do: it presses and clicks nothing.
+bool ScrollView::stopsGlide() {
+    const bool isGliding = _scroller.isGliding();
     _scroller.brake();
-    return Widget::onTouchBegan(touch);
+    return isGliding;
 }
 
-void ScrollView::onTouchBeganBelow(const engine::Touch&) {
-    _scroller.brake();
+bool ScrollView::onTouchBegan(const engine::Touch& touch) {
+    return stopsGlide() || Widget::onTouchBegan(touch);
+}
+
+bool ScrollView::onTouchBeganBelow(const engine::Touch&) {
+    return stopsGlide();
 }
 
 float ScrollView::distanceAlong(Vec2 from, Vec2 to) const {

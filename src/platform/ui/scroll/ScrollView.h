@@ -87,7 +87,7 @@ protected:
     void copyState(const Widget& source) override;
     Size measureContent(float maxWidth) override;
     void arrangeContent() override;
-    void onTouchBeganBelow(const engine::Touch& touch) override;
+    bool onTouchBeganBelow(const engine::Touch& touch) override;
     bool interceptsTouch(const engine::Touch& touch) override;
     void update(double seconds) override;
     void drawTree(engine::Renderer& renderer, const engine::DrawState& own,
@@ -95,6 +95,8 @@ protected:
     void onExit() override;
 
 private:
+    /// Brakes a glide, and tells whether there was one.
+    bool stopsGlide();
     void passFlowToContainer();
     void placeContainer();
     void placeOverlays();

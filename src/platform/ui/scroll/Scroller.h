@@ -22,6 +22,8 @@ public:
     float destination() const;
     bool isDragged() const { return _motion == Motion::Drag; }
     bool isAutoScrolling() const { return _motion == Motion::Glide || _motion == Motion::Timed; }
+    /// Moving on after a fling, which a touch stops.
+    bool isGliding() const { return _motion == Motion::Glide && _velocity != 0; }
 
     void setLimit(float limit);
     void setSnap(Snap snap, float step);

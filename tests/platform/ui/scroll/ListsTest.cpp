@@ -153,6 +153,34 @@ TEST_F(ListsTest, ADragScrollsWithoutClickingAndReportsTheEndOnce) {
     EXPECT_EQ(grid->getScrollOffset(), 0);
 }
 
+TEST_F(ListsTest, ATapThatStopsAGlideOnlyStopsIt) {
+    const auto grid = loadGrid(40);
+    const auto fling = [this, &grid] {
+        const Vec2 from = grid->getScreenCenter() + Vec2(0, -30);
+        director.input().touchBegan(0, from);
+        for (int move = 1; move <= 4; ++move) {
+            director.input().touchMoved(0, from + Vec2(0, 15.0F * static_cast<float>(move)));
+            step();
+        }
+        director.input().touchEnded(0, from + Vec2(0, 60));
+        step();
+    };
+    for (const bool onAnItem : {true, false}) {
+        grid->jumpToTop();
+        fling();
+        ASSERT_TRUE(grid->isScrolling());
+        const Vec2 spot = onAnItem ? grid->getVisitItem(grid->getBeginIndex() + 2)->getScreenCenter()
+                                   : grid->getScreenCenter() + Vec2(0, 60);
+        tap(spot);
+        const float stoppedAt = grid->getScrollOffset();
+        advance(0.5);
+        EXPECT_TRUE(clicked.empty()) << onAnItem;
+        EXPECT_NEAR(grid->getScrollOffset(), stoppedAt, 1) << onAnItem;
+    }
+    tap(grid->getVisitItem(grid->getBeginIndex() + 2)->getScreenCenter());
+    EXPECT_EQ(clicked.size(), 1U) << "a list at rest passes its taps on";
+}
+
 TEST_F(ListsTest, NestedListsEachTakeTheDragsAlongThem) {
     load(R"(<ScrollView name="outer" size="200 200">
               <PagedGridView name="pager" direction="horizontal" snap="page" height="150" gap="0">
