@@ -31,6 +31,9 @@
 
 namespace {
 
+/// A server that keeps the connection open but answers no login step is given up after this.
+constexpr double LOGIN_ANSWER_SECONDS = 10;
+
 int deviceType() {
     if (Sdk::get().isAndroid) return 1;
     return Sdk::get().isIos ? 2 : game().config().DeviceType;
@@ -75,7 +78,24 @@ void LoginController::addAllGlobalEventHandler() {
 }
 
 void LoginController::setLoginState(LoginDefine::LoginState state, const std::optional<std::string>& text) {
+    watchForAnswer(state);
     if (const auto view = game().ui().findView<LoginView>()) view->setLoginState(state, text);
+}
+
+void LoginController::watchForAnswer(LoginDefine::LoginState state) {
+    _answerWatch.dropCallbacks();
+    if (state != LoginDefine::LoginState_ACCOUNT_LOGINING && state != LoginDefine::LoginState_PLAYER_LOGINING) return;
+    game().timer().delayCallback(LOGIN_ANSWER_SECONDS, {_answerWatch, [this] { onLoginUnanswered(); }});
+}
+
+void LoginController::onLoginUnanswered() {
+    if (!game().ui().isOpened<LoginView>() || GameData::get().isEnterGame) return;
+    GameData::get().addLoginStep("the server answered no login step");
+    // A fresh connection for the next try, so that the server never sees two logins.
+    MainController::get().doDisconnect();
+    setLoginState(LoginDefine::LoginState_ACCOUNT_LOGINFAIL, lang(text::LoginUnanswered));
+    TipController::get().showMessage(lang(text::PromptTitle), lang(text::LoginUnanswered),
+                                     {this, &LoginController::doConnect}, {.sureText = "重试"});
 }
 
 void LoginController::doConnect() {
@@ -146,6 +166,8 @@ void LoginController::reqSelectPlayer(const std::string& playerId) {
 }
 
 void LoginController::startCreation() {
+    // The player names a character at leisure: nothing is awaited from the server meanwhile.
+    _answerWatch.dropCallbacks();
     GameData& session = GameData::get();
     const auto view = game().ui().open<RegisterView>();
     if (session.isExamineCreateView()) {

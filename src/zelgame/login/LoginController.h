@@ -63,6 +63,10 @@ private:
     void fillHooks();
     void onAccountRefused(int result);
     void startCreation();
+    void watchForAnswer(LoginDefine::LoginState state);
+    void onLoginUnanswered();
 
     TimerId _timerID = 0;
+    /// Holds the bound within which the server must answer a login step.
+    Owner _answerWatch;
 };

@@ -117,6 +117,27 @@ TEST_F(Login, TheStartButtonWaitsForTheLoginUnderWay) {
     EXPECT_EQ(transport.attempts.size(), 2U);
 }
 
+TEST_F(Login, ALoginThatIsNeverAnsweredIsGivenUpAndOffersToTryAgain) {
+    enterAccount();
+    start();
+    advance(9s);
+    EXPECT_EQ(textOf("labState"), lang(text::LoginUnderWay));
+    advance(2s);
+    EXPECT_EQ(textOf("labState"), lang(text::LoginUnanswered));
+    EXPECT_FALSE(transport.isOpen());
+    inspect<LoginView>("unanswered");
+
+    click("btn_sure");
+    advanceUntil([] { return GameData::get().connected; });
+    EXPECT_EQ(transport.attempts.size(), 2U);
+    receive(SC_ACCOUNT_LOGIN{.account_id = "7"});
+    advance(9s);
+    receive(SC_ACCOUNT_PLAYERLIST{});
+    advance(20s);
+    EXPECT_TRUE(isOpen<RegisterView>()) << "naming a character takes no bound";
+    EXPECT_EQ(transport.attempts.size(), 2U);
+}
+
 TEST_F(Login, ACutDuringTheCreationLeadsBackToTheLoginScreen) {
     reachCreation();
     transport.cut();
