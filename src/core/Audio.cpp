@@ -126,7 +126,7 @@ double Audio::getEffectsVolume(Channel channel) const {
 void Audio::playMusic(const std::string& id) {
     if (!getHasFile(id)) return;
     const Sound sound = toAudioPath(id);
-    log_warn("playBackgroundMusic {}", sound.path);
+    log_info("the music changes to {}", sound.path);
     const auto file = _player.findSound(sound.path);
     file ? _player.music().play(*file, sound.isLoop, sound.loopDelay) : _player.music().stop();
     if (!isSwitchedOn(game().hooks().isMusicOn) || !_isMusicEnabled) pauseMusic();
@@ -145,7 +145,7 @@ void Audio::playSurround(const std::string& id) {
 }
 
 void Audio::stopMusic(bool release) {
-    log_warn("stopBackgroundMusic ");
+    log_info("the music stops");
     _player.music().stop(release);
 }
 
@@ -154,7 +154,7 @@ void Audio::pauseMusic() {
 }
 
 void Audio::resumeMusic() {
-    log_info("resumeBackgroundMusic");
+    log_debug("the music resumes");
     _player.music().setPaused(false);
 }
 
@@ -168,7 +168,7 @@ void Audio::setFadeEnabled(bool enabled, double seconds) {
 
 void Audio::setMusicVolume(double volume) {
     _musicVolume = volume;
-    log_warn("setBackgroundMusicVolume {}", numberText(volume * _bgScale));
+    log_debug("the music's volume is {}", numberText(volume * _bgScale));
     _player.music().setVolume(volume * _bgScale);
 }
 

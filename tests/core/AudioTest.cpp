@@ -133,4 +133,14 @@ TEST_F(GameSound, DuckingLeavesThePlayersVolumeAlone) {
     EXPECT_DOUBLE_EQ(audio().getMusicVolume(), 0.8);
 }
 
+TEST_F(GameSound, OrdinaryChangesOfMusicWarnOfNothing) {
+    takeWarnings();
+    audio().playMapMusic(102);
+    audio().setMusicVolume(0.5);
+    audio().pauseMusic();
+    audio().resumeMusic();
+    audio().stopMusic();
+    EXPECT_THAT(takeWarnings(), IsEmpty());
+}
+
 }  // namespace
