@@ -7,6 +7,7 @@
 #include "devserver/topics/growth/Growth.h"
 #include "devserver/topics/growth/Talents.h"
 #include "devserver/topics/growth/Treasure.h"
+#include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/pet/PetCards.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/pet/Pets.h"
@@ -45,6 +46,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Loot>();
     server.addTopic<Characters>();
     server.addTopic<Tasks>();
+    server.addTopic<Guilds>();
     server.addTopic<Bots>();
 }
 

@@ -1,5 +1,6 @@
 #include "devserver/topics/world/Bots.h"
 
+#include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/world/Combat.h"
 #include "platform/base/Numbers.h"
 #include "schema/arms_model.h"
@@ -45,15 +46,17 @@ void Bots::addBot(int number) {
                                 .wing = random.pick(conf(table::wing_model).rows()).id,
                                 .isRide = rides,
                                 .ride_status = rides};
-    _bots.emplace_back(&_world.add({.mapId = mapId,
-                                    .position = _world.randomPointNear(mapId, home, BOT_ROAMING),
-                                    .hp = 5000,
-                                    .maxHp = 5000,
-                                    .attack = 50,
-                                    .defense = 1000,
-                                    .speed = BOT_SPEED,
-                                    .record = looks,
-                                    .home = home}));
+    Actor& bot = _world.add({.mapId = mapId,
+                             .position = _world.randomPointNear(mapId, home, BOT_ROAMING),
+                             .hp = 5000,
+                             .maxHp = 5000,
+                             .attack = 50,
+                             .defense = 1000,
+                             .speed = BOT_SPEED,
+                             .record = looks,
+                             .home = home});
+    _server.topic<Guilds>().enrolBot(bot);
+    _bots.emplace_back(&bot);
 }
 
 void Bots::update(double) {

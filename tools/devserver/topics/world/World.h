@@ -54,6 +54,8 @@ public:
 
     /// The client has the map ready, or has resumed on it.
     Signal<Session&> mapEntered;
+    /// A player's record is made for those on the map; topics add what they keep, such as the guild.
+    Signal<Session&, MapPlayerRecord&> describingPlayer;
 
 private:
     void onMapEnter(Session& session, const CS_MAP_ENTER&);

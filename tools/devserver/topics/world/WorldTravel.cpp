@@ -99,6 +99,7 @@ void World::enter(Session& session) {
     const PlayerBaseData& data = baseData(session);
     Actor actor{.id = data.id, .mapId = data.map_id, .position = {data.pos_x, data.pos_y}, .session = &session};
     takeRecord(actor, data);
+    describingPlayer.emit(session, std::get<MapPlayerRecord>(actor.record));
     addPet(session, add(actor));
     showMapTo(session, data.map_id);
     mapEntered.emit(session);

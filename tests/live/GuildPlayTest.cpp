@@ -1,0 +1,170 @@
+#include <algorithm>
+
+#include "devserver/topics/guild/GuildRules.h"
+#include "devserver/topics/guild/Guilds.h"
+#include "live/support/Playing.h"
+#include "protocol/AccountProtocol.h"
+#include "protocol/GuildProtocol.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/guild/GuildController.h"
+#include "zelgame/guild/model/GuildModel.h"
+#include "zelgame/guild/view/GuildNotJoinView.h"
+#include "zelgame/guild/view/GuildView.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Another player's client, speaking the wire to the same server.
+class SecondClient {
+public:
+    SecondClient(dev::Server& server, const std::string& account, const std::string& name) : _server(server) {
+        _session = server.open({[this](std::string bytes) { _reader.append(bytes); }, [] {}});
+        send(CS_ACCOUNT_LOGIN{.account = account});
+        send(CS_CREATE_PLAYER{.name = name, .sex = 1});
+    }
+
+    ~SecondClient() {
+        if (_session) _server.close(*_session);
+    }
+    SecondClient(const SecondClient&) = delete;
+    SecondClient& operator=(const SecondClient&) = delete;
+
+    template <class Packet>
+    void send(const Packet& packet) {
+        _server.receive(*_session, ZV::encodeFrame(Packet::ID, ZV::encode(packet)));
+    }
+    /// What has come of a kind since the last call.
+    template <class Packet>
+    std::vector<Packet> received() {
+        drain();
+        std::vector<Packet> packets;
+        for (const ZV::Frame& frame : std::exchange(_frames[Packet::ID], {})) {
+            Packet packet;
+            if (ZV::decode(frame.body, packet)) packets.push_back(packet);
+        }
+        return packets;
+    }
+    const std::string& id() { return _session->character->id(); }
+
+private:
+    void drain() {
+        while (const auto frame = _reader.next()) _frames[frame->id].push_back(*frame);
+    }
+
+    dev::Server& _server;
+    Weak<dev::Session> _session;
+    ZV::FrameReader _reader;
+    std::map<int, std::vector<ZV::Frame>> _frames;
+};
+
+class GuildPlay : public AgainstServer {
+protected:
+    GuildPlay() : AgainstServer(Link::Sockets, {.bots = 6}) {}
+
+    GuildModel& model() { return GuildController::getModel(); }
+    dev::GuildStore& store() { return server.topic<dev::Guilds>().store(); }
+    void openGuild() {
+        GuildController::get().openEnter();
+        advance(0.5s);
+    }
+};
+
+TEST_F(GuildPlay, APlayerAppliesToAGuildWhoseBotMasterAcceptsAndSeesItsWindow) {
+    gm("level 30");
+    openGuild();
+    ASSERT_TRUE(game().ui().isOpened<GuildNotJoinView>());
+    advanceUntil([this] { return !model().getGuildList().empty(); });
+    EXPECT_EQ(model().maxGuildListPage, 2) << "thirty sample guilds";
+    click("btn_quickjoin");
+    advanceUntil([this] { return model().getHasGuild(); });
+    advanceUntil([] { return game().ui().isOpened<GuildView>(); });
+    EXPECT_FALSE(game().ui().isOpened<GuildNotJoinView>());
+    advanceUntil([this] { return model().getMyGuildJobId() == dev::GuildRules::MEMBER; });
+    EXPECT_NE(model().getMyGuildName(), "");
+    EXPECT_TRUE(server.topic<dev::Guilds>().isInGuild(MainPlayData::get().getPlayerId()));
+}
+
+TEST_F(GuildPlay, AMasterFoundsAGuildTakesASecondPlayerAndHandsItOver) {
+    gm("level 30");
+    gm("gold 1000");
+    openGuild();
+    click("btn_createguild");
+    type("Editbox_inputbox", "风雷堂");
+    click("btn_create");
+    advanceUntil([this] { return model().getMyGuildJobId() == dev::GuildRules::MASTER; });
+    advanceUntil([this] { return model().getMyGuildName() == "风雷堂"; });
+
+    SecondClient second(server, "second", "次席侠客");
+    const std::string guildId = model().guildId;
+    second.send(CS_APPLY_GUILD{.guild_id = guildId});
+    advanceUntil([this] { return !model().applyMyGuildList.empty(); });
+    GuildController::get().sendAgreeGuildApply({second.id()});
+    advanceUntil([this, &second] { return static_cast<bool>(model().getMemberInfoById(second.id())); });
+    EXPECT_FALSE(second.received<SC_PLAYER_GUILD>().empty());
+
+    // A plain member's kick changes nothing.
+    second.send(CS_KICK_MEMBER{.player_ids = {MainPlayData::get().getPlayerId()}});
+    advance(1s);
+    EXPECT_EQ(model().getMyGuildJobId(), dev::GuildRules::MASTER);
+
+    GuildController::get().sendManageJob(second.id(), dev::GuildRules::ELDER);
+    advanceUntil([this, &second] { return model().getMemberInfoById(second.id())->guildJob == 3; });
+    GuildController::get().sendMasterDemise(second.id());
+    advanceUntil([this] { return model().getMyGuildJobId() == dev::GuildRules::MEMBER; });
+    EXPECT_EQ(model().masterId, second.id());
+}
+
+TEST_F(GuildPlay, InTheGuildOfAnAbsentMasterThePlayerImpeachesAndLeaves) {
+    gm("guildjoin 5 5");
+    gm("bindgold 500");
+    advanceUntil([this] { return model().getHasGuild() && model().masterId != "0"; });
+    sendNetMsg(CS_GUILD_IMPEACH{});
+    advanceUntil([this] { return model().kickState == 2; });
+    EXPECT_EQ(model().kickThId, MainPlayData::get().getPlayerId());
+    GuildController::get().sendQuitGuild();
+    advanceUntil([this] { return !model().getHasGuild(); });
+}
+
+TEST(GuildRulesTable, EachRequestNeedsItsSendersRank) {
+    using namespace dev::GuildRules;
+    struct Case {
+        const char* what;
+        bool allowed;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"an elder appoints an elite", mayAppoint(ELDER, MEMBER, ELITE, 0), true},
+        {"an elder appoints an elder", mayAppoint(ELDER, MEMBER, ELDER, 0), false},
+        {"an elite appoints", mayAppoint(ELITE, MEMBER, 5, 0), false},
+        {"the master appoints a third deputy", mayAppoint(MASTER, MEMBER, DEPUTY, 2), false},
+        {"the master appoints a fourth elite", mayAppoint(MASTER, MEMBER, ELITE, 3), true},
+        {"a deputy appoints a deputy's rank away", mayAppoint(DEPUTY, DEPUTY, MEMBER, 0), false},
+        {"a deputy kicks a member", mayKick(DEPUTY, MEMBER, 1), true},
+        {"a deputy kicks with none left", mayKick(DEPUTY, MEMBER, 0), false},
+        {"an elder kicks", mayKick(ELDER, MEMBER, 5), false},
+        {"a member kicks the master", mayKick(MEMBER, MASTER, 5), false},
+        {"a deputy hands over", isMasterAlone(DEPUTY), false},
+        {"the master hands over", isMasterAlone(MASTER), true},
+        {"an elder takes applicants", mayManageApplies(ELDER), true},
+        {"an elite takes applicants", mayManageApplies(ELITE), false},
+        {"an outsider takes applicants", mayManageApplies(0), false},
+        {"a member impeaches a master away 3 days",
+         mayImpeach({.senderRank = MEMBER, .masterAwaySeconds = IMPEACH_AWAY_SECONDS, .boundGold = 200}), true},
+        {"the master impeaches",
+         mayImpeach({.senderRank = MASTER, .masterAwaySeconds = IMPEACH_AWAY_SECONDS, .boundGold = 200}), false},
+        {"an impeachment short of bound gold",
+         mayImpeach({.senderRank = MEMBER, .masterAwaySeconds = IMPEACH_AWAY_SECONDS, .boundGold = 199}), false},
+        {"an impeachment of a master away less",
+         mayImpeach({.senderRank = MEMBER, .masterAwaySeconds = IMPEACH_AWAY_SECONDS - 1, .boundGold = 200}), false},
+        {"a second impeachment",
+         mayImpeach(
+             {.senderRank = MEMBER, .masterAwaySeconds = IMPEACH_AWAY_SECONDS, .boundGold = 200, .isOpen = true}),
+         false},
+        {"a second vote", mayVote(MEMBER, true, true), false},
+        {"a first vote", mayVote(MEMBER, true, false), true},
+    };
+    for (const Case& test : cases) EXPECT_EQ(test.allowed, test.expected) << test.what;
+}
+
+}  // namespace

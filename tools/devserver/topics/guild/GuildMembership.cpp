@@ -1,0 +1,210 @@
+// Joining and leaving, ranks, and what the members of a guild are told.
+#include <algorithm>
+
+#include "devserver/topics/guild/GuildRules.h"
+#include "devserver/topics/guild/Guilds.h"
+#include "devserver/topics/session/Players.h"
+#include "devserver/topics/world/World.h"
+#include "protocol/MapProtocol.h"
+#include "schema/guild.h"
+#include "zelgame/global/AttributeConsts.h"
+
+namespace dev {
+namespace {
+
+constexpr int OPTION_AUTO_ACCEPT = 1;
+
+std::int64_t welfareDayOf(std::int64_t time) {
+    return time / 86400 + 1;
+}
+
+}  // namespace
+
+Ptr<Session> Guilds::sessionOf(const std::string& playerId) const {
+    for (const auto& session : _server.players()) {
+        if (session->character->id() == playerId) return session;
+    }
+    return nullptr;
+}
+
+int Guilds::rankOf(const std::string& playerId) {
+    const auto guild = _store.guildOf(playerId);
+    return guild ? guild->member(playerId)->guild_job : 0;
+}
+
+GuildMemberRecord Guilds::memberRecordOf(Session& session) const {
+    const PlayerBaseData& data = baseData(session);
+    const auto guild = const_cast<GuildStore&>(_store).guildOf(session.character->id());
+    const auto known = guild ? guild->member(session.character->id()) : nullptr;
+    GuildMemberRecord record = known ? *known : GuildMemberRecord{.guild_job = GuildRules::MEMBER};
+    record.player_id = session.character->id();
+    record.player_name = data.name;
+    record.player_avatar = data.avatar;
+    record.player_sex = data.sex;
+    record.player_job = data.job;
+    record.player_level = data.level;
+    record.player_fight = data.fight;
+    record.donate_contribution = data.guild_donate;
+    record.online_state = 1;
+    return record;
+}
+
+bool Guilds::hasRoom(const Guild& guild) const {
+    return static_cast<int>(guild.members.size()) < guildCap(guild.record.level);
+}
+
+void Guilds::sendPlayerGuild(Session& session) {
+    Character& self = *session.character;
+    const auto guild = _store.guildOf(self.id());
+    const bool tookWelfare = self.number("guildWelfareDay") == welfareDayOf(_server.wholeNow());
+    session.send(SC_PLAYER_GUILD{.guild_id = guild ? guild->record.id : "0",
+                                 .job = guild ? guild->member(self.id())->guild_job : 0,
+                                 .welfare = tookWelfare ? 1 : 0,
+                                 .quit_time = self.number("guildQuitTime")});
+}
+
+void Guilds::sendGuildInfo(Guild& guild, Session& session) {
+    _store.ranked();
+    const GuildRecord& record = guild.record;
+    const std::string& self = session.character->id();
+    const bool isOpen = guild.impeachBy != "0";
+    const int kickState = !isOpen ? 0 : guild.voters.contains(self) ? 2 : 1;
+    session.send(SC_GUILD_INFO{.name = record.name,
+                               .level = record.level,
+                               .rank = record.rank,
+                               .member_num = record.member_num,
+                               .fight = record.fight,
+                               .master_id = record.master_id,
+                               .master_name = record.master_name,
+                               .master_vip_lv = record.master_vip_lv,
+                               .bulletin = record.bulletin,
+                               .kick_state = kickState,
+                               .kick_th_id = guild.impeachBy,
+                               .fund = record.fund});
+}
+
+void Guilds::sendAll(Session& session, Guild& guild) {
+    sendPlayerGuild(session);
+    session.send(SC_GUILD_MMEBER_LIST{.members = guild.members});
+    if (GuildRules::mayManageApplies(rankOf(session.character->id())))
+        session.send(SC_GUILD_APPLY_LIST{.applies = guild.applies});
+    session.send(SC_CHANGE_GUILD_OPTION{.options = {{.type = OPTION_AUTO_ACCEPT, .value = guild.autoAccept ? 1 : 0}}});
+    const int left = kicksLeft(session, guild);
+    session.send(SC_GUILD_KICK_MAX{.reach_max = left == 0 ? 1 : 0, .left_num = left});
+    if (guild.impeachBy != "0") {
+        const auto state = guild.voters.contains(session.character->id()) ? 2 : 1;
+        session.send(SC_GUILD_IMPEACH_STATE{.state = state, .initiator_id = guild.impeachBy});
+    }
+}
+
+void Guilds::tellMembers(Guild& guild, const std::function<void(Session&)>& tell, const std::string& but) {
+    for (const GuildMemberRecord& member : guild.members) {
+        if (member.player_id == but) continue;
+        if (const auto session = sessionOf(member.player_id)) tell(*session);
+    }
+}
+
+void Guilds::tellMemberUpdate(Guild& guild, const GuildMemberRecord& member) {
+    const SC_GUILD_MEMBER_UPDATE update{.member = member};
+    tellMembers(guild, [&update](Session& session) { session.send(update); });
+}
+
+void Guilds::tellApplies(Guild& guild) {
+    const SC_GUILD_APPLY_LIST list{.applies = guild.applies};
+    tellMembers(guild, [this, &list](Session& session) {
+        if (GuildRules::mayManageApplies(rankOf(session.character->id()))) session.send(list);
+    });
+}
+
+void Guilds::tellMyApplies(const std::string& playerId) {
+    const auto session = sessionOf(playerId);
+    if (!session) return;
+    SC_PLAYER_APPLY_LIST list;
+    for (auto& [id, guild] : _store.all()) {
+        for (const GuildApplyRecord& apply : guild.applies) {
+            if (apply.player_id == playerId) list.applies.push_back({.guild_id = id, .apply_time = apply.apply_time});
+        }
+    }
+    session->send(list);
+}
+
+void Guilds::tellImpeachment(Guild& guild) {
+    tellMembers(guild, [this, &guild](Session& session) {
+        const std::string& self = session.character->id();
+        const int state = guild.impeachBy == "0" ? 0 : guild.voters.contains(self) ? 2 : 1;
+        sendGuildInfo(guild, session);
+        session.send(SC_GUILD_IMPEACH_STATE{.state = state, .initiator_id = guild.impeachBy});
+    });
+}
+
+void Guilds::showOnMap(const std::string& playerId) {
+    World& world = _server.topic<World>();
+    const auto actor = world.find(playerId);
+    if (!actor) return;
+    const auto record = actor->as<MapPlayerRecord>();
+    if (!record) return;
+    const auto guild = _store.guildOf(playerId);
+    record->guild_id = guild ? guild->record.id : "0";
+    record->guild_name = guild ? guild->record.name : "";
+    record->guild_job = guild ? guild->member(playerId)->guild_job : 0;
+    world.broadcast(actor->mapId,
+                    SC_MAP_UPDATEATTR_STRING{
+                        .actor_id = playerId,
+                        .attrs = {{.type = AttributeConsts::UPDATE_GUILID_ID, .text = record->guild_id},
+                                  {.type = AttributeConsts::UPDATE_GUILD_NAME, .text = record->guild_name},
+                                  {.type = AttributeConsts::UPDATE_GUILD_POSITION, .value = record->guild_job}}});
+}
+
+void Guilds::join(Guild& guild, const std::string& playerId) {
+    for (auto& [id, other] : _store.all()) {
+        std::erase_if(other.applies,
+                      [&playerId](const GuildApplyRecord& apply) { return apply.player_id == playerId; });
+    }
+    const auto session = sessionOf(playerId);
+    if (session) {
+        guild.members.push_back(memberRecordOf(*session));
+    } else {
+        const auto apply = std::ranges::find(guild.applies, playerId, &GuildApplyRecord::player_id);
+        guild.members.push_back({.player_id = playerId, .player_name = "新成员", .guild_job = GuildRules::MEMBER});
+        if (apply != guild.applies.end()) guild.members.back().player_name = apply->player_name;
+    }
+    guild.members.back().guild_job = GuildRules::MEMBER;
+    tellMemberUpdate(guild, guild.members.back());
+    tellApplies(guild);
+    if (session) {
+        sendAll(*session, guild);
+        tellMyApplies(playerId);
+    }
+    showOnMap(playerId);
+}
+
+void Guilds::leave(Guild& guild, const std::string& playerId, int reason) {
+    std::erase_if(guild.members, [&playerId](const GuildMemberRecord& member) { return member.player_id == playerId; });
+    if (const auto session = sessionOf(playerId)) {
+        session->character->number("guildQuitTime") = _server.wholeNow();
+        session->send(SC_QUIT_GUILD{});
+        sendPlayerGuild(*session);
+    }
+    showOnMap(playerId);
+    if (guild.members.empty()) {
+        _store.dissolve(guild.record.id);
+        return;
+    }
+    const SC_GUILD_MEMBER_DELETE deleted{.player_id = playerId, .reason = reason};
+    tellMembers(guild, [&deleted](Session& session) { session.send(deleted); });
+}
+
+void Guilds::setRank(Guild& guild, GuildMemberRecord& member, int rank) {
+    member.guild_job = rank;
+    tellMemberUpdate(guild, member);
+    if (const auto session = sessionOf(member.player_id)) {
+        sendPlayerGuild(*session);
+        sendGuildInfo(guild, *session);
+        if (GuildRules::mayManageApplies(rank)) session->send(SC_GUILD_APPLY_LIST{.applies = guild.applies});
+    }
+    if (rank == GuildRules::MASTER)
+        tellMembers(guild, [this, &guild](Session& session) { sendGuildInfo(guild, session); });
+    showOnMap(member.player_id);
+}
+
+}  // namespace dev

@@ -1,0 +1,102 @@
+// The guilds: founding, finding and joining one, applications and invitations, ranks, kicks, handing over,
+// impeachment, bulletin, name and welfare. The store holds them for the whole server; every change reaches the guild's
+// online members, and those on a map see a member's guild change.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "devserver/server/Server.h"
+#include "devserver/topics/guild/GuildStore.h"
+#include "protocol/GuildProtocol.h"
+#include "protocol/SceneRecords.h"
+
+namespace dev {
+
+struct Actor;
+
+class Guilds : public Topic {
+public:
+    explicit Guilds(Server& server);
+    ~Guilds() override { _store.save(); }
+
+    void onCreate(Character& character) override;
+    void onEntry(Session& session) override;
+    void onLeave(Session& session) override;
+    void update(double dt) override;
+
+    /// Whether the player belongs to a guild: the guild auction is for them.
+    bool isInGuild(const std::string& playerId) { return static_cast<bool>(_store.guildOf(playerId)); }
+    /// Makes a bot a member of a sample guild with room, or leaves it without one.
+    void enrolBot(Actor& bot);
+    GuildStore& store() { return _store; }
+
+private:
+    struct Invitation {
+        std::string guildId;
+        std::string playerId;
+    };
+
+    // Requests.
+    void onList(Session& session, const CS_GUILD_LIST& request);
+    void onCreateGuild(Session& session, const CS_CREATE_GUILD& request);
+    void onApply(Session& session, const CS_APPLY_GUILD& request);
+    void onQuickApply(Session& session, const CS_QUICK_APPLY&);
+    void onAgree(Session& session, const CS_AGREE_GUILD_APPLY& request);
+    void onRefuse(Session& session, const CS_REFUSE_GUILD_APPLY& request);
+    void onOption(Session& session, const CS_CHANGE_GUILD_OPTION& request);
+    void onInvite(Session& session, const CS_GUILD_INVITE& request);
+    void onAgreeInvite(Session& session, const CS_AGREE_GUILD_INVITE& request);
+    void onInfo(Session& session, const CS_GUILD_INFO&);
+    void onManageJob(Session& session, const CS_MANAGE_JOB& request);
+    void onKick(Session& session, const CS_KICK_MEMBER& request);
+    void onDemise(Session& session, const CS_MASTER_DEMISE& request);
+    void onQuit(Session& session, const CS_QUIT_GUILD&);
+    void onImpeach(Session& session, const CS_GUILD_IMPEACH&);
+    void onImpeachAgree(Session& session, const CS_GUILD_IMPEACH_AGREE&);
+    void onImpeachInfo(Session& session, const CS_GUILD_IMPEACH_INFO&);
+    void onNotice(Session& session, const CS_CHANGE_GUILD_NOTICE& request);
+    void onRename(Session& session, const CS_RENAME& request);
+    void onNameInfo(Session& session, const CS_CHANGE_NAME_INFO&);
+    void onAward(Session& session, const CS_GUILD_AWARD&);
+
+    // What members are told.
+    void sendPlayerGuild(Session& session);
+    void sendGuildInfo(Guild& guild, Session& session);
+    void sendAll(Session& session, Guild& guild);
+    void tellMembers(Guild& guild, const std::function<void(Session&)>& tell, const std::string& but = {});
+    void tellMemberUpdate(Guild& guild, const GuildMemberRecord& member);
+    void tellApplies(Guild& guild);
+    void tellMyApplies(const std::string& playerId);
+    void tellImpeachment(Guild& guild);
+    void showOnMap(const std::string& playerId);
+
+    // Changes.
+    Ptr<Session> sessionOf(const std::string& playerId) const;
+    int rankOf(const std::string& playerId);
+    GuildMemberRecord memberRecordOf(Session& session) const;
+    void addApplication(Guild& guild, GuildApplyRecord apply);
+    bool hasRoom(const Guild& guild) const;
+    void join(Guild& guild, const std::string& playerId);
+    void leave(Guild& guild, const std::string& playerId, int reason);
+    void setRank(Guild& guild, GuildMemberRecord& member, int rank);
+    void closeImpeachment(Guild& guild);
+    int kicksLeft(Session& session, const Guild& guild);
+
+    // The bots' part.
+    void dropLastRunsBots();
+    void acceptByBotMaster(const std::string& guildId, const std::string& playerId);
+    void letBotsApply();
+    void letBotsComeAndGo();
+    void addGmCommands();
+
+    GuildStore _store;
+    std::map<std::string, Invitation> _invitations;
+    int _lastInvitation = 0;
+    int _lastApplicant = 0;
+    double _untilBotsApply = 0;
+    double _untilBotsMove = 0;
+    double _untilSave = 0;
+};
+
+}  // namespace dev
