@@ -20,6 +20,7 @@
 #include "zelgame/mount/MountEvents.h"
 #include "zelgame/mount/model/MountModel.h"
 #include "zelgame/mount/model/constData/MountDefine.h"
+#include "zelgame/mount/view/MountContent.h"
 #include "zelgame/tip/TipController.h"
 #include "zelgame/tip/view/TipConsumeView.h"
 
@@ -56,6 +57,10 @@ void MountController::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::RefreshMountRedDoc>(&MountController::onRefreshMountRedDoc);
     addGlobalEventHandler(&MountController::onShowMountNotice);
     addGlobalEventHandler(&MountController::onShowMountNoticeByChange);
+}
+
+void MountController::guideMountGrow() {
+    if (const auto page = game().ui().findView<MountContent>()) page->onOneKeyGrowCLick();
 }
 
 void MountController::backLogin() {
@@ -101,6 +106,11 @@ std::optional<FigureLook> MountController::getModelData(int type, int step) {
 
 MountShowOffsets MountController::getModelShowOffeset(int showId) const {
     return getModel().getShowOffsets(showId);
+}
+
+Ptr<const MountNextAttr> MountController::getNextAttr(int type, int step) const {
+    const auto info = getInfoByType(type);
+    return info ? info->getNextAttr(step) : nullptr;
 }
 
 bool MountController::checkIsMaxStepByStep(int type, int step) {
@@ -268,9 +278,11 @@ void MountController::checkExpiry() {
         if (info->IsIgnore() || info->getExpiretime() != remindAt) continue;
         const ConsumeEntry entry{.second = info->getExpiretime(), .type = type};
         const auto notice = game().ui().findView<TipConsumeView>();
-        if (!notice) {
+        const auto page = game().ui().getOpenedUI<MountContent>();
+        const bool pageShowsIt = page && page->getCurrType() == type;
+        if (!notice && !pageShowsIt) {
             fireGlobalEvent(Event::ShowMountNotice{.entries = makeShared<ConsumeQueue>(ConsumeQueue{entry})});
-        } else if (notice->getShowType() != type) {
+        } else if (notice && notice->getShowType() != type) {
             notice->addInfo(entry);
         }
     }

@@ -13,6 +13,7 @@
 
 class MountModel;
 class mountVo;
+struct MountNextAttr;
 struct MountStepRow;
 struct MountShowOffsets;
 struct FigureLook;
@@ -38,7 +39,7 @@ public:
     void backLogin() override;
     void openDressStrenView(int /*dressId*/) { notYetBuilt(); }
     /// Presses one-key grow in the open mount tab.
-    void guideMountGrow() { notYetBuilt(); }
+    void guideMountGrow();
 
     /// Empty for a kind other than the mount and the wings.
     Ptr<const mountVo> getInfoByType(int type) const;
@@ -48,6 +49,8 @@ public:
     /// The figure of a step; empty for a step without a row or a figure without a model row.
     static std::optional<FigureLook> getModelData(int type, int step);
     MountShowOffsets getModelShowOffeset(int showId) const;
+    /// The record's entry for a later step; empty when the server listed none.
+    Ptr<const MountNextAttr> getNextAttr(int type, int step) const;
     /// True when the step is the kind's last or beyond; the weapon's last is its highest show level.
     static bool checkIsMaxStepByStep(int type, int step);
     bool checkIsMaxStep(int type) const;

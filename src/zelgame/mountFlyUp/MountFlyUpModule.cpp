@@ -1,7 +1,11 @@
 #include "core/mvc/ModuleRow.h"
 #include "zelgame/mountFlyUp/MountFlyUpController.h"
 #include "zelgame/mountFlyUp/model/MountFlyUpModel.h"
+#include "zelgame/mountFlyUp/view/FlyUpItemExchangeView.h"
+#include "zelgame/mountFlyUp/view/FlyUpItemUseTipsView.h"
 
 void defineMountFlyUpModule(ModuleRow& row) {
     row.controller<MountFlyUpController>();
+    row.view<FlyUpItemUseTipsView>({.style = UIDefine::MODAL});
+    row.view<FlyUpItemExchangeView>({.style = UIDefine::MODAL});
 }

@@ -31,5 +31,20 @@ protected:
                                 .res_id = figure.value_or(row ? row->figure : 0),
                                 .innerNum = 0,
                                 .aptiNum = 0});
+        if (row) receive(attributesAt(type, step));
+    }
+
+    /// What the server tells of a step: its attributes and power, and those of every later step.
+    static SC_CONSUME_ATTR attributesAt(int type, int step) {
+        const auto attributesOf = [](const MountStepRow& row) {
+            std::vector<MountAttrRecord> records;
+            for (const MountStepAttr& attr : row.attr) records.push_back({attr.type, attr.value});
+            return records;
+        };
+        const auto row = MountController::getMountConfig(type, step);
+        SC_CONSUME_ATTR packet{.type = type, .power = row->combatnum, .cur_attr = attributesOf(*row)};
+        for (int later = step + 1; const auto next = MountController::getMountConfig(type, later); ++later)
+            packet.next_attr_info.push_back({later, next->combatnum, attributesOf(*next)});
+        return packet;
     }
 };

@@ -8,6 +8,8 @@
 #include "devserver/topics/growth/Talents.h"
 #include "devserver/topics/growth/Treasure.h"
 #include "devserver/topics/guild/Guilds.h"
+#include "devserver/topics/mount/ActFigures.h"
+#include "devserver/topics/mount/Mounts.h"
 #include "devserver/topics/pet/PetCards.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/pet/Pets.h"
@@ -44,6 +46,8 @@ void addAllTopics(Server& server) {
     server.addTopic<Monsters>();
     server.addTopic<Drops>();
     server.addTopic<Loot>();
+    server.addTopic<ActFigures>();
+    server.addTopic<Mounts>();
     server.addTopic<Characters>();
     server.addTopic<Tasks>();
     server.addTopic<Guilds>();

@@ -38,13 +38,6 @@ Ptr<BaseView> CharacterView::openPage(const TabListEntry& tab, const ViewArgs& a
     return FullScreenViewMaster::openPage(tab, args);
 }
 
-void CharacterView::onTabClicked(int position) {
-    if (position == getSelectPageIndex()) return;
-    auto* const page = dynamic_cast<GuardedPage*>(getCurrentUI().get());
-    if (page && page->checkChange({whileOpen(), [this, position] { choosePage(position); }})) return;
-    choosePage(position);
-}
-
 void CharacterView::addAllGlobalEventHandler() {
     using namespace Event;
     FullScreenViewMaster::addAllGlobalEventHandler();

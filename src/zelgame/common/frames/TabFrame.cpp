@@ -8,6 +8,7 @@
 #include "platform/ui/Checkbox.h"
 #include "platform/ui/scroll/ListView.h"
 #include "zelgame/common/frames/FrameEvents.h"
+#include "zelgame/common/frames/GuardedPage.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/tip/TipController.h"
 
@@ -87,8 +88,12 @@ Ptr<zel::Widget> TabFrame::getTabItem(int position) const {
     return item ? item->get() : nullptr;
 }
 
+// A page that wants a word with the player first carries on with the change itself, or never.
 void TabFrame::onTabClicked(int position) {
-    if (position != _selectPageIndex) choosePage(position);
+    if (position == _selectPageIndex) return;
+    auto* const page = dynamic_cast<GuardedPage*>(getCurrentUI().get());
+    if (page && page->checkChange({whileOpen(), [this, position] { choosePage(position); }})) return;
+    choosePage(position);
 }
 
 ViewArgs TabFrame::getPageArgs(const TabListEntry& tab, const ViewArgs& extra) const {

@@ -62,13 +62,18 @@ void Progress::openFunction(Session& session, int functionId) {
     if (Common::IsInList(open, functionId)) return;
     open.push_back(functionId);
     session.send(SC_MODULE_OPEN{functionId});
+    functionOpened.emit(session, functionId);
 }
 
 void Progress::onLevelChanged(Session& session) {
     for (const int skillId : learnDueSkills(*session.character)) session.send(SC_PLAYER_UPDATE_SKILL{skillId, 1});
     const auto opened = openDueFunctions(*session.character);
-    if (opened.size() > MOST_UNLOCK_SHOWS) return session.send(session.character->kept<SC_MODULE_OPEN_LIST>());
-    for (const int functionId : opened) session.send(SC_MODULE_OPEN{functionId});
+    if (opened.size() > MOST_UNLOCK_SHOWS) {
+        session.send(session.character->kept<SC_MODULE_OPEN_LIST>());
+    } else {
+        for (const int functionId : opened) session.send(SC_MODULE_OPEN{functionId});
+    }
+    for (const int functionId : opened) functionOpened.emit(session, functionId);
 }
 
 }  // namespace dev

@@ -14,6 +14,9 @@ public:
     /// Opens a function ahead of its level, as a task's reward does.
     void openFunction(Session& session, int functionId);
 
+    /// A function was opened, by a level or a task.
+    Signal<Session&, int> functionOpened;
+
 private:
     void onLevelChanged(Session& session);
 };

@@ -1,0 +1,117 @@
+#include "Mounting.h"
+#include "protocol/PropsProtocol.h"
+#include "zelgame/character/model/constData/CharacterDefine.h"
+#include "zelgame/character/view/CharacterView.h"
+#include "zelgame/mount/view/MountContent.h"
+#include "zelgame/tip/view/TipConsumeView.h"
+
+namespace {
+
+class MountPage : public Mounting {
+protected:
+    /// The server takes the material of each attempt and adds `gain` to the blessing.
+    void answerAttempts(int type, int gain) {
+        onRequest<CS_CONSUME_STEP>([this, type, gain](const CS_CONSUME_STEP&) {
+            const auto [tid, needed] = MountController::get().getFitCurStepMateriaTid(type);
+            hold(tid, BagModel::get().getCntByItemTId(tid) - needed);
+            receive(SC_CONSUME_STEP{.type = type, .step = record(type).step, .lucky = record(type).lucky + gain});
+        });
+    }
+    void openMount(int tab = CharacterDefine::ViewIndex::Mount) { openTab(tab); }
+    void holdDown(std::string_view path, std::chrono::duration<double> time) {
+        widget(path).raise(zel::TouchBegan);
+        advance(time);
+        widget(path).raise(zel::TouchEnded);
+    }
+};
+
+TEST_F(MountPage, OneKeyGrowRunsWhileMaterialLastsAndStopsSilently) {
+    report(MOUNT, 1);
+    hold(MOUNT_STONE, 6);
+    answerAttempts(MOUNT, 5);
+    openMount();
+    EXPECT_EQ(textOf("propNum"), "6/2");
+    inspect<MountContent>();
+    click("oneKeyGrow");
+    EXPECT_TRUE(isVisible("cancelGrow"));
+    advance(3s);
+    EXPECT_EQ(sent<CS_CONSUME_STEP>().size(), 3U);
+    EXPECT_FALSE(isVisible("cancelGrow"));
+    EXPECT_FALSE(showsText("进阶材料不足")) << "no quick-buy message while one-key grow runs";
+    EXPECT_EQ(textOf("blesValue"), "15");
+}
+
+TEST_F(MountPage, ClosingThePageDropsTheWaitingAttempt) {
+    report(MOUNT, 1);
+    hold(MOUNT_STONE, 20);
+    answerAttempts(MOUNT, 5);
+    openMount();
+    click("oneKeyGrow");
+    close<CharacterView>();
+    advance(2s);
+    EXPECT_EQ(sent<CS_CONSUME_STEP>().size(), 1U);
+}
+
+TEST_F(MountPage, AShortfallWithoutAutoBuyTellsAndSendsNothing) {
+    report(MOUNT, 1);
+    hold(MOUNT_STONE, 1);
+    openMount();
+    EXPECT_EQ(textOf("propNum"), "1/2");
+    click("grow");
+    EXPECT_TRUE(sent<CS_CONSUME_STEP>().empty());
+    EXPECT_TRUE(showsText("材料不足")) << "the shop sells nothing here yet";
+}
+
+TEST_F(MountPage, AStepUpShowsTheNewFigureAndTheLastStepHidesTheCosts) {
+    report(MOUNT, 12);
+    openMount();
+    EXPECT_TRUE(isVisible("grow"));
+    report(MOUNT, 13);
+    EXPECT_FALSE(isVisible("grow"));
+    EXPECT_TRUE(isVisible("maxLevel"));
+    EXPECT_FALSE(isVisible("rightArrow"));
+}
+
+TEST_F(MountPage, AnExpiryAlreadyPastShowsTheBlessingClearedWithoutACountdown) {
+    report(WING, 6, 10, now() - 5);
+    close<TipConsumeView>();
+    openMount(CharacterDefine::ViewIndex::Wing);
+    EXPECT_TRUE(showsText("本阶祝福值将限时清空"));
+    report(WING, 6, 10, now() + 3);
+    advance(1s);
+    EXPECT_TRUE(showsText("祝福值将在00:00:02后清空"));
+    advance(3s);
+    EXPECT_TRUE(showsText("本阶祝福值将限时清空"));
+}
+
+TEST_F(MountPage, LeavingTheWingsWithTheirBlessingOnTheClockAsksFirst) {
+    report(WING, 6, 10, now() + 7200);
+    close<TipConsumeView>();
+    openMount(CharacterDefine::ViewIndex::Wing);
+    click("btn_close");
+    EXPECT_TRUE(isOpen<TipConsumeView>());
+    EXPECT_TRUE(isOpen<CharacterView>());
+    click("btn_cancel");
+    advance(1s);
+    EXPECT_FALSE(isOpen<CharacterView>()) << "putting it off carries on with the close";
+}
+
+TEST_F(MountPage, AHeldPillButtonEatsOneThenWaitsTwoSecondsThenRepeats) {
+    report(MOUNT, 4);
+    hold(MOUNT_GROWTH_PILL, 50);
+    openMount();
+    EXPECT_EQ(textOf("inner/propgressNum"), "0/8");
+    holdDown("inner/btn", 1.9s);
+    EXPECT_EQ(sent<CS_USE_BY_TID>().size(), 1U);
+    holdDown("inner/btn", 2.75s);
+    EXPECT_EQ(sent<CS_USE_BY_TID>().size(), 1U + 4U) << "at once, then at 2.1 s, 2.4 s and 2.7 s";
+}
+
+TEST_F(MountPage, PillsOpenAtTheirStep) {
+    report(MOUNT, 2);
+    openMount();
+    EXPECT_FALSE(isVisible("inner"));
+    EXPECT_TRUE(showsText("坐骑3阶开启"));
+}
+
+}  // namespace

@@ -1,0 +1,344 @@
+#include "devserver/topics/mount/Mounts.h"
+
+#include <algorithm>
+#include <map>
+
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/mount/ActFigures.h"
+#include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
+#include "devserver/topics/world/Combat.h"
+#include "devserver/topics/world/Drops.h"
+#include "platform/base/Numbers.h"
+#include "protocol/PlayerProtocol.h"
+#include "protocol/TaskProtocol.h"
+#include "schema/fight_formula.h"
+#include "schema/figure_level.h"
+#include "schema/item_data.h"
+#include "schema/mount_step.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/global/AttributeConsts.h"
+#include "zelgame/props/model/constData/PropsDefine.h"
+
+namespace dev {
+namespace {
+
+using namespace LookKind;
+constexpr int KINDS[] = {MOUNT, WING};
+/// The gold that the server asks for each missing unit of step material.
+constexpr std::int64_t MATERIAL_PRICE = 20;
+/// How long the blessing of a step that clears it lasts from the first attempt.
+constexpr std::int64_t BLESSING_SECONDS = 86400;
+constexpr double EXPIRY_CHECK_SECONDS = 1;
+/// What each pill eaten adds.
+constexpr std::pair<int, std::int64_t> GROWTH_PILL_GIVES{AttributeConsts::UPDATE_ATTACK, 20};
+constexpr std::pair<int, std::int64_t> APTITUDE_PILL_GIVES{AttributeConsts::UPDATE_MAX_HP, 150};
+/// What an outgrown step-jump item is exchanged for, by kind.
+constexpr int EXCHANGE_MATERIAL[] = {0, 2010001, 2020001};
+
+struct LootChance {
+    int tid;
+    double chance;
+};
+constexpr LootChance MOUNT_LOOT[] = {{2010001, 0.25}, {2010002, 0.05}, {2020001, 0.15}, {2110001, 0.05},
+                                     {2120001, 0.05}, {2130001, 0.04}, {2140001, 0.04}};
+
+Ptr<const MountStepRow> rowOf(int type, int step) {
+    return type == MOUNT ? ConfigManager::getMainMount(step) : ConfigManager::getMainWing(step);
+}
+
+int functionOf(int type) {
+    return type == MOUNT ? FuncId::Role_Mount : FuncId::Role_Wing;
+}
+
+int lookAttributeOf(int type) {
+    return type == MOUNT ? AttributeConsts::UPDATE_RIDE_FIGURE : AttributeConsts::UPDATE_WING_FIGURE;
+}
+
+using Attributes = std::map<int, std::int64_t>;
+
+std::vector<MountAttrRecord> recordsOf(const Attributes& attributes) {
+    std::vector<MountAttrRecord> records;
+    for (const auto& [type, value] : attributes) records.push_back({type, value});
+    return records;
+}
+
+std::int64_t powerOf(const Attributes& attributes) {
+    double power = 0;
+    for (const auto& [type, value] : attributes) {
+        if (const auto weight = conf(table::fight_formula).find(type))
+            power += weight->coef * static_cast<double>(value);
+    }
+    return toInt<std::int64_t>(power);
+}
+
+Attributes stepAttributes(const MountStepRow& row) {
+    Attributes attributes;
+    for (const MountStepAttr& attr : row.attr) attributes[attr.type] += attr.value;
+    return attributes;
+}
+
+bool isFunctionOpen(Character& character, int functionId) {
+    const auto& open = character.kept<SC_MODULE_OPEN_LIST>().func_ids;
+    return std::ranges::find(open, functionId) != open.end();
+}
+
+}  // namespace
+
+Mounts::Mounts(Server& server) : Topic(server) {
+    server.on(this, &Mounts::onInfo);
+    server.on(this, &Mounts::onStep);
+    server.on(this, &Mounts::onFigure);
+    server.topic<Bag>().used.connect({this, &Mounts::onItemUsed});
+    server.topic<Progress>().functionOpened.connect({this, &Mounts::onFunctionOpened});
+    server.topic<Combat>().monsterKilled.connect({this, &Mounts::onKilled});
+    server.topic<ActFigures>().figuresChanged.connect({this, [this](Session& session, int type) {
+                                                           if (type == MOUNT || type == WING)
+                                                               sendAttributes(session, type);
+                                                       }});
+    addGmCommands();
+}
+
+void Mounts::addGmCommands() {
+    Gm& gm = _server.topic<Gm>();
+    gm.add("坐骑", "设置阶数", "mountstep 1 6", [this](Session& session, const Gm::Arguments& arguments) {
+        const int type = arguments.get(0, MOUNT);
+        if ((type == MOUNT || type == WING) && rowOf(type, arguments.get(1, 1)))
+            setStep(session, type, arguments.get(1, 1));
+    });
+    gm.add("坐骑", "设置祝福值", "bless 2 30 1801", [this](Session& session, const Gm::Arguments& arguments) {
+        const int type = arguments.get(0, WING);
+        if (type != MOUNT && type != WING) return;
+        SC_CONSUME_INFO& record = recordOf(*session.character, type);
+        record.lucky = std::max(0, arguments.get(1, 0));
+        const int seconds = arguments.get(2, 0);
+        record.expireTime = seconds > 0 ? _server.wholeNow() + seconds : 0;
+        sendState(session, type);
+    });
+    gm.add("角色", "设置VIP", "vip 5", [this](Session& session, const Gm::Arguments& arguments) {
+        const int level = std::max(0, arguments.get(0, 0));
+        _server.topic<Players>().set(session, AttributeConsts::UPDATE_VIP, level);
+        session.send(SC_VIP_LEVEL{.level = level});
+    });
+}
+
+SC_CONSUME_INFO& Mounts::recordOf(Character& character, int type) {
+    SC_CONSUME_INFO& record = character.kept<SC_CONSUME_INFO>(type);
+    record.type = type;
+    if (!record.innerNum) record.innerNum = 0;
+    if (!record.aptiNum) record.aptiNum = 0;
+    return record;
+}
+
+// A character that had the function before its kind could advance starts at step 1.
+void Mounts::onEntry(Session& session) {
+    for (const int type : KINDS) {
+        SC_CONSUME_INFO& record = recordOf(*session.character, type);
+        if (record.step == 0 && isFunctionOpen(*session.character, functionOf(type))) {
+            record.step = 1;
+            record.res_id = rowOf(type, 1)->figure;
+        }
+    }
+}
+
+void Mounts::onFunctionOpened(Session& session, int functionId) {
+    for (const int type : KINDS) {
+        if (functionId != functionOf(type) || recordOf(*session.character, type).step != 0) continue;
+        setStep(session, type, 1);
+        showFigure(session, type, rowOf(type, 1)->figure);
+    }
+}
+
+void Mounts::onInfo(Session& session, const CS_CONSUME_INFO& request) {
+    if (request.type == MOUNT || request.type == WING) sendState(session, request.type);
+}
+
+void Mounts::sendState(Session& session, int type) {
+    SC_CONSUME_INFO& record = recordOf(*session.character, type);
+    const auto row = rowOf(type, record.step);
+    const auto next = rowOf(type, record.step + 1);
+    record.property.clear();
+    if (row && next && row->prob_lucky > 0 && record.lucky > 0) {
+        const Attributes now = stepAttributes(*row);
+        for (const auto& [attrType, value] : stepAttributes(*next)) {
+            const std::int64_t rise = value - (now.contains(attrType) ? now.at(attrType) : 0);
+            record.property.push_back({attrType, rise * record.lucky / row->prob_lucky});
+        }
+    }
+    session.send(record);
+    sendAttributes(session, type);
+}
+
+void Mounts::sendAttributes(Session& session, int type) {
+    SC_CONSUME_INFO& record = recordOf(*session.character, type);
+    Attributes extra;
+    extra[GROWTH_PILL_GIVES.first] += GROWTH_PILL_GIVES.second * record.innerNum.value_or(0);
+    extra[APTITUDE_PILL_GIVES.first] += APTITUDE_PILL_GIVES.second * record.aptiNum.value_or(0);
+    for (const ActFigureRecord& figure : _server.topic<ActFigures>().unexpired(*session.character, type)) {
+        if (const auto level = ActFigures::levelOf(type, figure.figure_id, figure.stren_lv)) {
+            for (const FigureAttribute& attr : level->attr) extra[attr.type] += attr.value;
+        }
+    }
+    const auto withExtra = [&](const MountStepRow& row) {
+        Attributes attributes = stepAttributes(row);
+        for (const auto& [attrType, value] : extra) attributes[attrType] += value;
+        return attributes;
+    };
+    SC_CONSUME_ATTR reply{.type = type};
+    if (const auto row = rowOf(type, record.step)) {
+        const Attributes current = withExtra(*row);
+        reply.power = powerOf(current);
+        reply.cur_attr = recordsOf(current);
+    }
+    for (int step = record.step + 1; const auto row = rowOf(type, step); ++step) {
+        const Attributes later = withExtra(*row);
+        reply.next_attr_info.push_back({step, powerOf(later), recordsOf(later)});
+    }
+    session.send(reply);
+}
+
+bool Mounts::takeMaterial(Session& session, int tid, int needed, bool autoBuy) {
+    Bag& bag = _server.topic<Bag>();
+    const std::int64_t held = std::min<std::int64_t>(bag.count(session, tid), needed);
+    const std::int64_t missing = needed - held;
+    if (missing > 0 && !autoBuy) return false;
+    if (missing > 0 && !_server.topic<Players>().spend(session, AttributeConsts::UPDATE_GOLD, missing * MATERIAL_PRICE))
+        return false;
+    return held == 0 || bag.take(session, tid, held);
+}
+
+void Mounts::onStep(Session& session, const CS_CONSUME_STEP& request) {
+    if (request.type != MOUNT && request.type != WING) return;
+    SC_CONSUME_INFO& record = recordOf(*session.character, request.type);
+    const auto row = rowOf(request.type, record.step);
+    if (!row || !rowOf(request.type, record.step + 1) || row->material_tid.empty())
+        return session.send(SC_CONSUME_ERROR{.type = request.type, .code = 1});
+    if (!takeMaterial(session, row->material_tid.back(), row->material_num, request.auto_buy == 1))
+        return session.send(SC_CONSUME_ERROR{.type = request.type, .code = 2});
+    const int gain = _server.random().between(std::max(1, row->prob_lucky / 10), std::max(1, row->prob_lucky / 4));
+    if (record.lucky == 0 && row->is_clear_bless != 0) record.expireTime = _server.wholeNow() + BLESSING_SECONDS;
+    record.lucky += gain;
+    if (record.lucky >= row->prob_lucky) return raise(session, request.type);
+    sendState(session, request.type);
+    session.send(SC_CONSUME_STEP{record.type, record.step, record.lucky, record.expireTime, record.property});
+}
+
+// A new step is told only by the whole state, so that the client sees the rise.
+void Mounts::raise(Session& session, int type) {
+    setStep(session, type, recordOf(*session.character, type).step + 1);
+    showFigure(session, type, rowOf(type, recordOf(*session.character, type).step)->figure);
+}
+
+void Mounts::setStep(Session& session, int type, int step) {
+    SC_CONSUME_INFO& record = recordOf(*session.character, type);
+    record.step = step;
+    record.lucky = 0;
+    record.expireTime = 0;
+    sendState(session, type);
+}
+
+void Mounts::showFigure(Session& session, int type, int figure) {
+    recordOf(*session.character, type).res_id = figure;
+    session.send(SC_CONSUME_FIGURE{.type = type, .figure = figure});
+    _server.topic<Players>().set(session, lookAttributeOf(type), figure);
+}
+
+// A reached step's figure, or an act figure that is owned and has not run out.
+void Mounts::onFigure(Session& session, const CS_CONSUME_FIGURE& request) {
+    if (request.type != MOUNT && request.type != WING) return;
+    const int step = recordOf(*session.character, request.type).step;
+    bool isReached = false;
+    for (int reached = 1; reached <= step; ++reached) {
+        const auto row = rowOf(request.type, reached);
+        isReached = isReached || (row && row->figure == request.figure);
+    }
+    const auto figures = _server.topic<ActFigures>().unexpired(*session.character, request.type);
+    const bool isOwned = std::ranges::find(figures, request.figure, &ActFigureRecord::figure_id) != figures.end();
+    if (!isReached && !isOwned) return session.send(SC_CONSUME_ERROR{.type = request.type, .code = 3});
+    showFigure(session, request.type, request.figure);
+}
+
+std::pair<int, int> Mounts::pillCaps(Character& character, int type, const MountStepRow& row) const {
+    std::pair caps{row.max_inner, row.max_apti};
+    for (const ActFigureRecord& figure : _server.topic<ActFigures>().owned(character, type)) {
+        const auto [grow, apti] = ActFigures::pillBonusOf(type, figure.figure_id);
+        caps.first += grow;
+        caps.second += apti;
+    }
+    return caps;
+}
+
+bool Mounts::usePill(Session& session, int type, bool isGrowth) {
+    SC_CONSUME_INFO& record = recordOf(*session.character, type);
+    const auto row = rowOf(type, record.step);
+    if (!row) return false;
+    const auto [growthCap, aptitudeCap] = pillCaps(*session.character, type, *row);
+    int& eaten = isGrowth ? *record.innerNum : *record.aptiNum;
+    if ((isGrowth ? row->max_inner : row->max_apti) == 0 || eaten >= (isGrowth ? growthCap : aptitudeCap)) return false;
+    ++eaten;
+    if (isGrowth) {
+        session.send(SC_CONSUME_INNER{.type = type, .innerNum = eaten});
+    } else {
+        session.send(SC_CONSUME_APTI{.type = type, .aptiNum = eaten});
+    }
+    sendAttributes(session, type);
+    return true;
+}
+
+// Used at its target step it raises the kind by one; outgrown, it becomes the kind's first step material.
+bool Mounts::useJumpItem(Session& session, const ItemDataRow& item) {
+    const int type = item.effect == PropsDefine::PropEffect::RideFly ? MOUNT : WING;
+    const int target = item.effect_param.empty() ? 0 : item.effect_param[0];
+    const int exchange = item.effect_param.size() < 2 ? 0 : item.effect_param[1];
+    const int step = recordOf(*session.character, type).step;
+    if (step == target && rowOf(type, step + 1)) {
+        raise(session, type);
+        return true;
+    }
+    if (step <= target || exchange <= 0) return false;
+    _server.topic<Bag>().give(session, EXCHANGE_MATERIAL[type], exchange);
+    return true;
+}
+
+// What the kind cannot take now is handed back.
+void Mounts::onItemUsed(Session& session, const ItemDataRow& item, std::int64_t count) {
+    using namespace PropsDefine::PropEffect;
+    std::int64_t unused = 0;
+    if (item.effect == RideFly || item.effect == FeatherFly) {
+        for (std::int64_t use = 0; use < count; ++use) unused += useJumpItem(session, item) ? 0 : 1;
+    } else {
+        for (const int type : KINDS) {
+            const auto row = rowOf(type, recordOf(*session.character, type).step);
+            if (!row || (item.id != row->inner_alchemy_tid && item.id != row->apti_tid)) continue;
+            for (std::int64_t use = 0; use < count; ++use)
+                unused += usePill(session, type, item.id == row->inner_alchemy_tid) ? 0 : 1;
+        }
+    }
+    if (unused > 0) _server.topic<Bag>().give(session, item.id, unused);
+}
+
+void Mounts::onKilled(Session& session, Actor& monster) {
+    for (const LootChance& loot : MOUNT_LOOT) {
+        if (_server.random().chance(loot.chance)) _server.topic<Drops>().drop(session, monster, loot.tid, 1);
+    }
+}
+
+void Mounts::update(double dt) {
+    _sinceCheck += dt;
+    if (_sinceCheck < EXPIRY_CHECK_SECONDS) return;
+    _sinceCheck = 0;
+    for (const auto& session : _server.players()) clearExpiredBlessings(*session);
+}
+
+void Mounts::clearExpiredBlessings(Session& session) {
+    for (const int type : KINDS) {
+        SC_CONSUME_INFO& record = recordOf(*session.character, type);
+        if (record.expireTime == 0 || record.expireTime > _server.wholeNow()) continue;
+        record.lucky = 0;
+        record.expireTime = 0;
+        sendState(session, type);
+    }
+}
+
+}  // namespace dev

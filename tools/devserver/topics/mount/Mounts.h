@@ -1,0 +1,50 @@
+// The mount and the wings: their steps, the blessing that attempts fill, the figures that steps reach, the pills,
+// and the items that make them jump a step.
+#pragma once
+
+#include "devserver/server/Server.h"
+#include "devserver/topics/world/Actor.h"
+#include "protocol/MountProtocol.h"
+
+struct ItemDataRow;
+struct MountStepRow;
+
+namespace dev {
+
+class Mounts : public Topic {
+public:
+    explicit Mounts(Server& server);
+
+    void onEntry(Session& session) override;
+    void update(double dt) override;
+
+    /// Sets the figure that the kind shows, to every client.
+    void showFigure(Session& session, int type, int figure);
+
+private:
+    void onInfo(Session& session, const CS_CONSUME_INFO& request);
+    void onStep(Session& session, const CS_CONSUME_STEP& request);
+    void onFigure(Session& session, const CS_CONSUME_FIGURE& request);
+    void onItemUsed(Session& session, const ItemDataRow& item, std::int64_t count);
+    void onFunctionOpened(Session& session, int functionId);
+    void onKilled(Session& session, Actor& monster);
+    void addGmCommands();
+
+    void sendState(Session& session, int type);
+    void sendAttributes(Session& session, int type);
+    /// Pays what is missing of the material in gold; false when the gold does not reach.
+    bool takeMaterial(Session& session, int tid, int needed, bool autoBuy);
+    void raise(Session& session, int type);
+    void setStep(Session& session, int type, int step);
+    bool usePill(Session& session, int type, bool isGrowth);
+    bool useJumpItem(Session& session, const ItemDataRow& item);
+    void clearExpiredBlessings(Session& session);
+
+    static SC_CONSUME_INFO& recordOf(Character& character, int type);
+    /// The caps of the two pills at the step, with what the owned figures add.
+    std::pair<int, int> pillCaps(Character& character, int type, const MountStepRow& row) const;
+
+    double _sinceCheck = 0;
+};
+
+}  // namespace dev
