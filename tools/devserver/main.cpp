@@ -58,7 +58,7 @@ void serve(const Arguments& arguments) {
                         .seed = arguments.seed,
                         .story = true});
     dev::GamePort game(server, arguments.gamePort);
-    const dev::WebPort web({arguments.webKey, game.port(), arguments.webPort},
+    const dev::WebPort web({arguments.webKey, game.port(), arguments.webPort, server.payDesk()},
                            {arguments.updateFolder, arguments.assetFolder, arguments.dataFolder + "/voices"});
 
     fmt::print("The development server listens on 127.0.0.1: game port {}, web port {}\n", game.port(),

@@ -11,6 +11,7 @@
 #include "devserver/server/CannedReplies.h"
 #include "devserver/server/CharacterStore.h"
 #include "devserver/server/Session.h"
+#include "devserver/web/PayDesk.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Guard.h"
 #include "platform/base/Random.h"
@@ -71,6 +72,8 @@ public:
     std::int64_t wholeNow() const { return static_cast<std::int64_t>(now()); }
     Random& random() { return _random; }
     CharacterStore& characters() { return _characters; }
+    /// Shared with the web port, whose threads place the pay orders.
+    const std::shared_ptr<PayDesk>& payDesk() const { return _payDesk; }
     /// The sessions that have entered the game.
     std::vector<Ptr<Session>> players() const;
 
@@ -129,6 +132,7 @@ private:
     std::vector<std::unique_ptr<Session>> _sessions;
     std::vector<std::unique_ptr<Topic>> _topics;
     double _sinceSave = 0;
+    std::shared_ptr<PayDesk> _payDesk = std::make_shared<PayDesk>();
 };
 
 /// Defined in topics/Topics.cpp.

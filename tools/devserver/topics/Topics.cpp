@@ -14,9 +14,14 @@
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/session/Accounts.h"
+#include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Progress.h"
+#include "devserver/topics/session/Purse.h"
+#include "devserver/topics/shop/AwakenShop.h"
+#include "devserver/topics/shop/Recharge.h"
+#include "devserver/topics/shop/Shop.h"
 #include "devserver/topics/task/Tasks.h"
 #include "devserver/topics/world/Bots.h"
 #include "devserver/topics/world/Combat.h"
@@ -29,15 +34,20 @@ namespace dev {
 // The order is that of the player's data at entry.
 void addAllTopics(Server& server) {
     server.addTopic<Gm>();
+    server.addTopic<Days>();
     server.addTopic<Accounts>();
     server.addTopic<Players>();
     server.addTopic<Progress>();
     server.addTopic<Bag>();
     server.addTopic<Gear>();
     server.addTopic<Consumables>();
+    server.addTopic<Purse>();
+    server.addTopic<Shop>();
+    server.addTopic<Recharge>();
     server.addTopic<World>();
     server.addTopic<Pets>();
     server.addTopic<PetStore>();
+    server.addTopic<AwakenShop>();
     server.addTopic<PetCards>();
     server.addTopic<Growth>();
     server.addTopic<Talents>();

@@ -1,5 +1,6 @@
 #include "devserver/web/WebApi.h"
 
+#include <cmath>
 #include <ctime>
 #include <map>
 
@@ -7,7 +8,9 @@
 
 #include "core/utils/Common.h"
 #include "core/utils/Url.h"
+#include "devserver/web/PayDesk.h"
 #include "platform/base/Log.h"
+#include "platform/base/Numbers.h"
 #include "platform/net/Md5.h"
 
 namespace dev {
@@ -76,8 +79,19 @@ json webLogin(const WebApi& api, Fields& fields) {
 }
 
 json payOrder(const WebApi& api, Fields& fields) {
-    return {{"order_id", fmt::format("{}-{}", fields["player_id"], std::time(nullptr))},
-            {"url", webAddress(api) + "/paid"}};
+    if (!api.payDesk) return json::object();
+    const auto hundredths = std::llround(parseNumber(fields["money"]).value_or(0) * 100);
+    return {{"order_id", api.payDesk->place(fields["player_id"], fields["itemId"], hundredths, std::time(nullptr))},
+            {"url", webAddress(api) + "/Pay/notify/g/5"}};
+}
+
+// The platform's notice of a payment. A repeated or late one succeeds and credits nothing.
+std::optional<json> payNotice(const WebApi& api, Fields& fields) {
+    if (!api.payDesk) return std::nullopt;
+    const auto amount = parseInteger(fields["amount"]).value_or(-1);
+    if (api.payDesk->notify(fields["orderId"], fields["itemId"], amount) == PayDesk::Notice::Refused)
+        return std::nullopt;
+    return json::object();
 }
 
 json bulletin(const char* tab, const char* title, const char* content) {
@@ -118,6 +132,16 @@ constexpr struct {
 }  // namespace
 
 std::optional<std::string> WebApi::answer(std::string_view path, std::string_view form) const {
+    if (path.starts_with("/Pay/notify/")) {
+        Fields envelope = parseForm(form);
+        if (envelope["sign"] != ZV::MD5(envelope["data"] + envelope["time"] + key)) {
+            return json{{"status", 0}, {"errorcode", "bad signature"}}.dump();
+        }
+        Fields fields = parseForm(envelope["data"]);
+        const auto data = payNotice(*this, fields);
+        return data ? json{{"status", 1}, {"errorcode", 0}, {"data", *data}}.dump()
+                    : json{{"status", 0}, {"errorcode", "no such order"}}.dump();
+    }
     for (const auto& call : WEB_CALLS) {
         if (!path.starts_with(call.path)) continue;
         Fields envelope = parseForm(form);

@@ -1,11 +1,14 @@
 // The stand-in for the operator's signed web API: what each call answers. It knows nothing of HTTP.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace dev {
+
+class PayDesk;
 
 /// The one game server that the lists name.
 constexpr int SERVER_ID = 1;
@@ -20,6 +23,8 @@ struct WebApi {
     std::string key;
     int gamePort = 0;
     int webPort = 0;
+    /// Where pay orders are placed and their notices credited; without one, orders are refused.
+    std::shared_ptr<PayDesk> payDesk{};
 };
 
 }  // namespace dev

@@ -40,6 +40,12 @@ constexpr std::pair<int, Field> STORED_ATTRIBUTES[] = {
     {UPDATE_HONOR, &PlayerBaseData::honor},
     {UPDATE_ESSENCE, &PlayerBaseData::essence},
     {UPDATE_GUILD_DONATE, &PlayerBaseData::guild_donate},
+    {PET_SKILL_CHIP, &PlayerBaseData::pet_xinfa_chip},
+    {FEATS, &PlayerBaseData::feats},
+    {FORCE_FEATS, &PlayerBaseData::force_feats},
+    {SOUL, &PlayerBaseData::soul},
+    {XIAN_LING, &PlayerBaseData::yaopool},
+    {UPDATE_DAYPAY, &PlayerBaseData::day_pay},
     {UPDATE_NIMBUS, &PlayerBaseData::pet_skill_exp},
     {EQUIP_SKILL_EXP, &PlayerBaseData::pet_skill_equip_exp},
     {UPDATE_FLYUP_TIMES, &PlayerBaseData::flyup_times},
@@ -120,7 +126,21 @@ void Players::onEntry(Session& session) {
 }
 
 std::int64_t Players::get(Session& session, int attribute) const {
-    return std::visit([&](auto member) -> std::int64_t { return baseData(session).*member; }, *findField(attribute));
+    return get(*session.character, attribute);
+}
+
+std::int64_t Players::get(Character& character, int attribute) const {
+    const auto field = findField(attribute);
+    if (!field) return 0;
+    return std::visit([&](auto member) -> std::int64_t { return baseData(character).*member; }, *field);
+}
+
+void Players::addWhileAway(Character& character, int attribute, std::int64_t amount) {
+    if (const auto field = findField(attribute)) {
+        const std::int64_t value = std::max<std::int64_t>(0, get(character, attribute) + amount);
+        std::visit([&]<class T>(T PlayerBaseData::* member) { baseData(character).*member = static_cast<T>(value); },
+                   *field);
+    }
 }
 
 void Players::set(Session& session, int attribute, std::int64_t value) {

@@ -33,6 +33,10 @@ public:
     /// Stores an attribute of AttributeConsts, where the record has it, and tells the player.
     void set(Session& session, int attribute, std::int64_t value);
     std::int64_t get(Session& session, int attribute) const;
+    /// 0 for an attribute that the record does not keep.
+    std::int64_t get(Character& character, int attribute) const;
+    /// For a character whose player is away: stored, and sent with the next entry.
+    void addWhileAway(Character& character, int attribute, std::int64_t amount);
     void add(Session& session, int attribute, std::int64_t amount);
     /// Takes the amount of a currency; false, and nothing is taken, when there is less.
     bool spend(Session& session, int attribute, std::int64_t amount);

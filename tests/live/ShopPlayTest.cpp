@@ -1,0 +1,151 @@
+#include "live/support/Playing.h"
+#include "protocol/ChargeProtocol.h"
+#include "zelgame/bag/BagController.h"
+#include "zelgame/bag/model/BagModel.h"
+#include "zelgame/charge/ChargeController.h"
+#include "zelgame/charge/model/ChargeModel.h"
+#include "zelgame/firstpay/FirstPayController.h"
+#include "zelgame/firstpay/model/FirstPayModel.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/shop/ShopController.h"
+#include "zelgame/shop/model/ShopModel.h"
+#include "zelgame/shop/model/constData/ShopDefine.h"
+#include "zelgame/shop/view/ShopView.h"
+#include "zelgame/vip/VipController.h"
+#include "zelgame/vip/model/VipModel.h"
+
+namespace {
+
+using namespace ShopDefine;
+
+constexpr int POTION = 5050001;
+constexpr int CHAIN_ITEM = 2010001;
+constexpr int CHAIN_FIRST = 1004;
+
+class ShopPlay : public AgainstServer {
+protected:
+    std::int64_t held(int tid) { return BagController::getModel().getCntByItemTId(tid); }
+
+    void buySelected(int count = 1) {
+        for (int at = 1; at < count; ++at) click("btnPlus");
+        click("btnBuy");
+        advance(1s);
+    }
+
+    /// What the platform's notice does once the order is paid.
+    void pay(const std::string& goodsId, std::int64_t amount) {
+        const std::string order =
+            server.payDesk()->place(MainPlayData::get().getPlayerId(), goodsId, amount, server.wholeNow());
+        ASSERT_EQ(server.payDesk()->notify(order, goodsId, amount), dev::PayDesk::Notice::Credited);
+        EXPECT_EQ(server.payDesk()->notify(order, goodsId, amount), dev::PayDesk::Notice::AlreadyCredited);
+        advance(1s);
+    }
+};
+
+TEST_F(ShopPlay, PotionsAndAChainAreBoughtForGoldAndFameFallsShort) {
+    gm("gold 1000");
+    advance(1s);
+    ShopController::get().openEnter(ViewTab::Gold, POTION);
+    advance(1s);
+    const std::int64_t potions = held(POTION);
+    buySelected(3);
+    EXPECT_EQ(held(POTION), potions + 3);
+    EXPECT_EQ(MainPlayData::get().gold, 1000 - 30);
+
+    ShopController::get().openEnter(ViewTab::Gold, CHAIN_ITEM);
+    advance(1s);
+    buySelected();
+    const ShopModel& model = ShopController::getModel();
+    EXPECT_EQ(model.getGoodsByGoodsId(CHAIN_FIRST)->getBuyedNum(), 1);
+    // The chain's next stage stands in its place, at its own price.
+    EXPECT_TRUE(showsText("30"));
+    buySelected(2);
+    EXPECT_EQ(held(CHAIN_ITEM), 3);
+
+    ShopController::get().openEnter(ViewTab::Fame);
+    advance(1s);
+    click("btnBuy");
+    EXPECT_TRUE(showsText("声望不足"));
+    EXPECT_TRUE(game().ui().isOpened("TipHowToBeRich"));
+}
+
+TEST_F(ShopPlay, ADailyLimitComesBackWithANewDay) {
+    gm("gold 1000");
+    advance(1s);
+    ShopController::get().openEnter(ViewTab::Gold, 2030001);
+    advance(1s);
+    buySelected(3);
+    EXPECT_TRUE(ShopController::getModel().getGoodsByGoodsId(1003)->isSoldOut());
+    gm("newday");
+    advance(1s);
+    EXPECT_FALSE(ShopController::getModel().getGoodsByGoodsId(1003)->isSoldOut());
+    EXPECT_EQ(ShopController::getModel().getGoodsByGoodsId(CHAIN_FIRST)->getBuyedNum(), 0);
+}
+
+TEST_F(ShopPlay, ARechargeCreditsGoldVipAndTheDaysPayAndTheGiftsAreClaimedOnce) {
+    const std::int64_t gold = MainPlayData::get().gold;
+    pay("pay6", 600);
+    EXPECT_EQ(MainPlayData::get().gold, gold + 120);
+    EXPECT_EQ(VipController::getModel().getVipExp(), 60);
+    EXPECT_EQ(MainPlayData::get().daypay, 6);
+    EXPECT_TRUE(ChargeController::getModel().isPaidBefore("pay6"));
+    EXPECT_TRUE(FirstPayController::get().isFirstPay());
+
+    pay("pay6", 600);
+    EXPECT_EQ(MainPlayData::get().gold, gold + 180);
+
+    FirstPayController::get().csFirstPay();
+    FirstPayController::get().csFirstPay();
+    advance(1s);
+    EXPECT_TRUE(FirstPayController::get().isFirstPayAwardGot());
+    EXPECT_EQ(held(26010002), 1);
+
+    gm("newday");
+    advance(1s);
+    EXPECT_EQ(MainPlayData::get().daypay, 0);
+    pay("pay30", 3000);
+    FirstPayController::get().csDayFirstPay();
+    advance(1s);
+    EXPECT_TRUE(FirstPayController::get().isDailyPayAwardGot());
+}
+
+TEST_F(ShopPlay, ACreditWhileThePlayerIsAwayArrivesAtTheNextEntry) {
+    const std::string order =
+        server.payDesk()->place(MainPlayData::get().getPlayerId(), "pay30", 3000, server.wholeNow());
+    returnToLogin();
+    ASSERT_EQ(server.payDesk()->notify(order, "pay30", 3000), dev::PayDesk::Notice::Credited);
+    advance(1s);
+    EXPECT_EQ(server.payDesk()->notify(order, "pay30", 2000), dev::PayDesk::Notice::Refused);
+    logIn("first");
+    EXPECT_EQ(VipController::getModel().getVipExp(), 300);
+    EXPECT_TRUE(ChargeController::getModel().isPaidBefore("pay30"));
+}
+
+TEST_F(ShopPlay, TheAwakeningShopRefreshesForFreeThenForGoldAndSells) {
+    gm("gold 1000");
+    gm("all");
+    advance(2s);
+    ASSERT_TRUE(ShopController::get().openPetAwakenShop());
+    advance(1s);
+    const ShopModel& model = ShopController::getModel();
+    ASSERT_GE(model.getAwakenGoodsList().size(), 6U);
+    for (int free = model.getPetAwakenFreeNum(); free > 0; --free) {
+        click("btnRefresh");
+        advance(1s);
+    }
+    EXPECT_EQ(model.getPetAwakenFreeNum(), 0);
+    const std::int64_t gold = MainPlayData::get().gold;
+    ShopController::get().reqRefreshAwakenShop(0);
+    advance(1s);
+    click("btn_sure");
+    advance(1s);
+    EXPECT_EQ(MainPlayData::get().gold, gold - 50);
+    gm("soul 1000");
+    advance(1s);
+    const ShopGoods goods = model.getAwakenGoodsList().front();
+    ShopController::get().reqAwakenShopBuy(goods->getGoodsId());
+    advance(1s);
+    EXPECT_EQ(ShopController::getModel().getAwakenGoodsList().front()->getLimitRemainderNum(), 0);
+}
+
+}  // namespace

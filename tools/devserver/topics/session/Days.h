@@ -1,0 +1,26 @@
+// The server's days: a new one comes at the server's midnight, or when a game master asks for it.
+#pragma once
+
+#include "devserver/server/Server.h"
+
+namespace dev {
+
+class Days : public Topic {
+public:
+    explicit Days(Server& server);
+
+    void update(double dt) override;
+
+    /// A number that grows by one with each new day.
+    std::int64_t today() const;
+    /// The new day's number, heard by the topics whose state is daily.
+    Signal<std::int64_t> newDay;
+
+private:
+    std::int64_t calendarDay() const;
+
+    std::int64_t _shift = 0;
+    std::int64_t _lastDay = 0;
+};
+
+}  // namespace dev

@@ -1,0 +1,66 @@
+#include "devserver/topics/session/Purse.h"
+
+#include <map>
+
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/session/Players.h"
+
+namespace dev {
+namespace {
+
+std::string creditKey(const std::string& requestId) {
+    return "credited/" + requestId;
+}
+
+}  // namespace
+
+Purse::Purse(Server& server) : Topic(server) {}
+
+bool Purse::pay(Session& session, const std::vector<Price>& prices, const std::vector<RewardRecord>& items,
+                int source) {
+    Players& players = _server.topic<Players>();
+    std::map<int, std::int64_t> totals;
+    for (const Price& price : prices) {
+        if (price.amount < 0) return false;
+        totals[price.attribute] += price.amount;
+    }
+    for (const auto& [attribute, amount] : totals) {
+        if (players.get(session, attribute) < amount) return false;
+    }
+    for (const auto& [attribute, amount] : totals) {
+        if (amount > 0) players.add(session, attribute, -amount);
+    }
+    _server.topic<Bag>().give(session, items, source);
+    return true;
+}
+
+bool Purse::creditOnce(Character& character, const std::string& requestId,
+                       const std::function<void(Character&, Ptr<Session>)>& credit) {
+    std::int64_t& done = character.number(creditKey(requestId));
+    if (done != 0) return false;
+    done = 1;
+    credit(character, sessionOf(character));
+    return true;
+}
+
+void Purse::add(Character& character, Ptr<Session> session, int attribute, std::int64_t amount) {
+    Players& players = _server.topic<Players>();
+    if (session) return players.add(*session, attribute, amount);
+    players.addWhileAway(character, attribute, amount);
+}
+
+Ptr<Session> Purse::sessionOf(const Character& character) const {
+    for (const Ptr<Session>& session : _server.players()) {
+        if (session->character && session->character->id() == character.id()) return session;
+    }
+    return nullptr;
+}
+
+Ptr<Character> Purse::findCharacter(const std::string& characterId) const {
+    for (auto& [account, character] : _server.characters().byAccount()) {
+        if (character.id() == characterId) return &character;
+    }
+    return nullptr;
+}
+
+}  // namespace dev

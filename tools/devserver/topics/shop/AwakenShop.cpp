@@ -1,0 +1,125 @@
+#include "devserver/topics/shop/AwakenShop.h"
+
+#include <algorithm>
+
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/session/Days.h"
+#include "devserver/topics/session/Purse.h"
+#include "zelgame/global/AttributeConsts.h"
+
+namespace dev {
+namespace {
+
+using namespace AttributeConsts;
+
+constexpr int FREE_A_DAY = 3;
+constexpr std::int64_t REFRESH_GOLD = 50;
+constexpr int FEWEST = 6;
+constexpr int MOST = 9;
+constexpr const char* AWAKEN_DAY_KEY = "awakenShop/day";
+
+// Awakening price codes: 1 gold, 2 bound gold, 3 soul jade.
+constexpr int GOLD = 1, BIND_GOLD = 2, SOUL_JADE = 3;
+constexpr int BOUGHT = 0, CLOSED = 1, GOLD_SHORT = 4, BIND_GOLD_SHORT = 5, SOUL_SHORT = 6;
+
+struct Ware {
+    int itemTid;
+    int priceType;
+    std::int64_t price;
+    std::int64_t num;
+};
+
+constexpr Ware WARES[] = {
+    {12010001, GOLD, 60, 1},      {12010002, GOLD, 80, 1},      {12010003, GOLD, 120, 1},
+    {12010001, BIND_GOLD, 50, 1}, {12010002, BIND_GOLD, 70, 1}, {2400001, BIND_GOLD, 30, 2},
+    {12010001, SOUL_JADE, 20, 1}, {12010003, SOUL_JADE, 40, 1}, {2400001, SOUL_JADE, 10, 3},
+    {2030001, BIND_GOLD, 20, 5},  {2020003, GOLD, 40, 2},
+};
+
+int attributeOf(int priceType) {
+    return priceType == GOLD ? UPDATE_GOLD : priceType == BIND_GOLD ? UPDATE_BIND_GOLD : SOUL;
+}
+
+int shortageOf(int priceType) {
+    return priceType == GOLD ? GOLD_SHORT : priceType == BIND_GOLD ? BIND_GOLD_SHORT : SOUL_SHORT;
+}
+
+}  // namespace
+
+AwakenShop::AwakenShop(Server& server) : Topic(server) {
+    server.on(this, &AwakenShop::onRefresh);
+    server.on(this, &AwakenShop::onBuy);
+    server.topic<Days>().newDay.connect({this, &AwakenShop::onNewDay});
+}
+
+SC_AWAKEN_SHOP_PANEL& AwakenShop::stockOf(Character& character) {
+    SC_AWAKEN_SHOP_PANEL& stock = character.kept<SC_AWAKEN_SHOP_PANEL>();
+    if (stock.goods.empty()) draw(stock);
+    return stock;
+}
+
+void AwakenShop::draw(SC_AWAKEN_SHOP_PANEL& stock) {
+    stock.goods.clear();
+    stock.free_total = FREE_A_DAY;
+    stock.refresh_gold = REFRESH_GOLD;
+    std::vector<Ware> wares(std::begin(WARES), std::end(WARES));
+    const int count = _server.random().between(FEWEST, MOST);
+    for (int id = 1; id <= count && !wares.empty(); ++id) {
+        const auto at = _server.random().between(0, static_cast<int>(wares.size()) - 1);
+        const Ware ware = wares[at];
+        wares.erase(wares.begin() + at);
+        stock.goods.push_back({.id = id,
+                               .item_id = ware.itemTid,
+                               .price_type = ware.priceType,
+                               .price = ware.price,
+                               .is_bind = ware.priceType == GOLD ? 0 : 1,
+                               .num = ware.num,
+                               .status = 0});
+    }
+}
+
+void AwakenShop::catchUp(Character& character) {
+    const std::int64_t today = _server.topic<Days>().today();
+    std::int64_t& day = character.number(AWAKEN_DAY_KEY);
+    if (day == today) return;
+    day = today;
+    stockOf(character).free_left = FREE_A_DAY;
+}
+
+void AwakenShop::onEntry(Session& session) {
+    catchUp(*session.character);
+    session.send(stockOf(*session.character));
+}
+
+void AwakenShop::onNewDay(std::int64_t) {
+    for (const Ptr<Session>& player : _server.players()) onEntry(*player);
+}
+
+// A free refresh first, then a token, then gold.
+void AwakenShop::onRefresh(Session& session, const CS_AWAKEN_SHOP_REFRESH&) {
+    SC_AWAKEN_SHOP_PANEL& stock = stockOf(*session.character);
+    Bag& bag = _server.topic<Bag>();
+    if (stock.free_left > 0) {
+        --stock.free_left;
+    } else if (!bag.take(session, REFRESH_TOKEN, 1) &&
+               !_server.topic<Purse>().pay(session, {{UPDATE_GOLD, stock.refresh_gold}}, {}, 0)) {
+        return session.send(stock);
+    }
+    draw(stock);
+    session.send(stock);
+}
+
+void AwakenShop::onBuy(Session& session, const CS_AWAKEN_SHOP_BUY& request) {
+    SC_AWAKEN_SHOP_PANEL& stock = stockOf(*session.character);
+    const auto found = std::ranges::find(stock.goods, request.goods_id, &AwakenGoodsRecord::id);
+    if (found == stock.goods.end() || found->status == 1)
+        return session.send(SC_AWAKEN_SHOP_BUY{.result = CLOSED, .goods_id = request.goods_id});
+    const bool paid =
+        _server.topic<Purse>().pay(session, {{attributeOf(found->price_type), found->price}},
+                                   {{.tid = found->item_id, .num = found->num, .bind = found->is_bind}}, 0);
+    if (!paid) return session.send(SC_AWAKEN_SHOP_BUY{.result = shortageOf(found->price_type), .goods_id = found->id});
+    found->status = 1;
+    session.send(SC_AWAKEN_SHOP_BUY{.result = BOUGHT, .goods_id = found->id});
+}
+
+}  // namespace dev

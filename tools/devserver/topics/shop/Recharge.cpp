@@ -1,0 +1,203 @@
+#include "devserver/topics/shop/Recharge.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "core/managers/ConfigManager.h"
+#include "core/utils/Time.h"
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/session/Days.h"
+#include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Purse.h"
+#include "platform/base/Files.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Process.h"
+#include "protocol/PlayerProtocol.h"
+#include "schema/firstpay.h"
+#include "schema/vip_data.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/global/AttributeConsts.h"
+
+namespace dev {
+namespace {
+
+using namespace AttributeConsts;
+
+constexpr std::int64_t HUNDREDTHS = 100;
+constexpr std::int64_t DAY = 86400;
+constexpr const char* RECHARGE_DAY_KEY = "recharge/day";
+constexpr const char* VIP_EXP_KEY = "vip/exp";
+constexpr const char* CLEARED_KEY = "recharge/cleared";
+
+PayGoodsRecord goodsOf(const nlohmann::json& row) {
+    const auto text = [&](const char* key) { return row.value(key, std::string()); };
+    const auto number = [&](const char* key) { return row.value(key, std::int64_t{0}); };
+    return {.item_id = text("item_id"),
+            .item_name = text("item_name"),
+            .amount = text("amount"),
+            .gold = number("gold"),
+            .first_gold = number("first_gold"),
+            .plus_gold = number("plus_gold"),
+            .money_type = text("money_type"),
+            .attr1 = text("attr1"),
+            .attr3 = text("attr3")};
+}
+
+int vipLevelOf(std::int64_t exp) {
+    int level = 0;
+    for (const VipDataRow& row : conf(table::vip_data)) {
+        if (row.exp <= exp) level = std::max(level, row.level);
+    }
+    return level;
+}
+
+}  // namespace
+
+Recharge::Recharge(Server& server) : Topic(server) {
+    const auto file = readFile(programFolder() + "../devserver/data/pay_goods.json");
+    ensure(file.has_value(), "the recharge goods file is missing");
+    for (const nlohmann::json& row : nlohmann::json::parse(*file)) _goods.push_back(goodsOf(row));
+    server.on(this, &Recharge::onGoodsList);
+    server.on(this, &Recharge::onFirstPay);
+    server.on(this, &Recharge::onDayFirstPay);
+    server.topic<Days>().newDay.connect({this, &Recharge::onNewDay});
+    addGmCommands();
+}
+
+void Recharge::addGmCommands() {
+    _server.topic<Gm>().add("充值", "清空充值商品", "clearpay", [](Session& session, const Gm::Arguments&) {
+        session.character->number(CLEARED_KEY) = 1;
+        session.send(SC_CLEAR_PAY_GOODS_LIST{});
+    });
+}
+
+SC_HAS_PAID_GOODS& Recharge::paidOf(Character& character) {
+    return character.kept<SC_HAS_PAID_GOODS>();
+}
+
+SC_FIRST_PAY_INFO& Recharge::firstPayOf(Character& character) {
+    return character.kept<SC_FIRST_PAY_INFO>();
+}
+
+Ptr<const PayGoodsRecord> Recharge::findGoods(const std::string& goodsId) const {
+    const auto found = std::ranges::find(_goods, goodsId, &PayGoodsRecord::item_id);
+    return found != _goods.end() ? &*found : nullptr;
+}
+
+void Recharge::onEntry(Session& session) {
+    Character& character = *session.character;
+    catchUp(character);
+    const std::int64_t exp = character.number(VIP_EXP_KEY);
+    session.send(SC_VIP_INFO{.level = vipLevelOf(exp), .exp = exp});
+    session.send(SC_PAY_GOODS_LIST{_goods});
+    session.send(paidOf(character));
+    session.send(firstPayOf(character));
+}
+
+void Recharge::onGoodsList(Session& session, const CS_PAY_GOODS_LIST&) {
+    session.character->number(CLEARED_KEY) = 0;
+    session.send(SC_PAY_GOODS_LIST{_goods});
+}
+
+void Recharge::update(double) {
+    for (const PayDesk::Order& order : _server.payDesk()->takeCredits()) credit(order);
+}
+
+// Twice the gold at the first purchase of a goods that doubles it, the bonus at a repeated one.
+void Recharge::credit(const PayDesk::Order& order) {
+    Purse& purse = _server.topic<Purse>();
+    const auto character = purse.findCharacter(order.characterId);
+    const auto goods = findGoods(order.goodsId);
+    if (!character || !goods) return log_warn("order {} names no character or goods here", order.orderId);
+    purse.creditOnce(*character, order.orderId, [&](Character& payer, Ptr<Session> session) {
+        catchUp(payer);
+        auto& paid = paidOf(payer).item_ids;
+        const bool isRepeat = std::ranges::find(paid, goods->item_id) != paid.end();
+        const std::int64_t gold = !isRepeat && goods->first_gold != 0 ? 2 * goods->gold
+                                  : isRepeat                          ? goods->gold + goods->plus_gold
+                                                                      : goods->gold;
+        purse.add(payer, session, UPDATE_GOLD, gold);
+        purse.add(payer, session, UPDATE_DAYPAY, order.amount / HUNDREDTHS);
+        addVipExp(payer, session, goods->gold);
+        if (!isRepeat) paid.push_back(goods->item_id);
+        SC_FIRST_PAY_INFO& firstPay = firstPayOf(payer);
+        if (firstPay.first_pay == 0) {
+            firstPay.first_pay = 1;
+            firstPay.first_pay_time = _server.wholeNow();
+        }
+        if (!session) return;
+        session->send(SC_HAS_PAID_GOODS{{goods->item_id}});
+        session->send(firstPay);
+    });
+}
+
+void Recharge::addVipExp(Character& character, Ptr<Session> session, std::int64_t exp) {
+    std::int64_t& total = character.number(VIP_EXP_KEY);
+    total += exp;
+    const int level = vipLevelOf(total);
+    if (!session) return;
+    session->send(SC_VIP_LEVEL{.level = level, .exp = total});
+    _server.topic<Players>().set(*session, UPDATE_VIP, level);
+}
+
+int Recharge::serverDay(Character& character) const {
+    const std::int64_t opened = Time::getZeroTime(baseData(character).create_time);
+    const std::int64_t shifted = _server.topic<Days>().today() - Time::getZeroTime(_server.wholeNow()) / DAY;
+    return static_cast<int>((_server.wholeNow() + DAY - opened) / DAY + shifted);
+}
+
+void Recharge::onFirstPay(Session& session, const CS_FIRST_PAY&) {
+    SC_FIRST_PAY_INFO& state = firstPayOf(*session.character);
+    if (state.first_pay != 1 || state.first_pay_award != 0) return session.send(state);
+    const auto row = conf(table::first_pay_data).find(1);
+    if (!row) return;
+    const int sex = baseData(session).sex;
+    std::vector<RewardRecord> gifts;
+    for (const FirstPayAward& gift : row->award_yb) {
+        if (gift.sex == 0 || gift.sex == sex) gifts.push_back({.tid = gift.tid, .num = gift.num, .bind = gift.bind});
+    }
+    state.first_pay_award = 1;
+    _server.topic<Bag>().give(session, gifts, BagDefine::SourceType::FIRST_PAY);
+    session.send(SC_FIRST_PAY_RES{});
+    session.send(state);
+}
+
+void Recharge::onDayFirstPay(Session& session, const CS_DAY_FIRST_PAY&) {
+    Character& character = *session.character;
+    catchUp(character);
+    SC_FIRST_PAY_INFO& state = firstPayOf(character);
+    if (baseData(session).day_pay <= 0 || state.day_award != 0) return session.send(state);
+    const int day = serverDay(character);
+    std::vector<RewardRecord> gifts;
+    for (const DayPayDataRow& band : conf(table::day_pay_data)) {
+        if (band.lv_min > day || day > band.lv_max) continue;
+        for (const DayPayAward& gift : band.pay10_award1)
+            gifts.push_back({.tid = gift.tid, .num = gift.num, .bind = gift.bind});
+    }
+    state.day_award = 1;
+    _server.topic<Bag>().give(session, gifts, BagDefine::SourceType::EVERY_DAY_FIRST_PAY);
+    session.send(SC_DAY_FIRST_PAY{});
+    session.send(state);
+}
+
+// At the server's midnight the day's pay and the daily gifts start again.
+void Recharge::catchUp(Character& character) {
+    const std::int64_t today = _server.topic<Days>().today();
+    std::int64_t& day = character.number(RECHARGE_DAY_KEY);
+    if (day == today) return;
+    day = today;
+    baseData(character).day_pay = 0;
+    firstPayOf(character).day_award = 0;
+}
+
+void Recharge::onNewDay(std::int64_t) {
+    for (const Ptr<Session>& player : _server.players()) {
+        _server.topic<Players>().set(*player, UPDATE_DAYPAY, 0);
+        catchUp(*player->character);
+        player->send(firstPayOf(*player->character));
+    }
+}
+
+}  // namespace dev

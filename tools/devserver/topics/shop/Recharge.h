@@ -1,0 +1,42 @@
+// Recharging: the goods that real money buys, the credit of each paid order with its VIP experience and day's pay,
+// and the gifts of the first recharge and of each day's.
+#pragma once
+
+#include <vector>
+
+#include "devserver/server/Server.h"
+#include "devserver/web/PayDesk.h"
+#include "protocol/ChargeProtocol.h"
+#include "protocol/FirstPayProtocol.h"
+
+namespace dev {
+
+class Recharge : public Topic {
+public:
+    explicit Recharge(Server& server);
+
+    void onEntry(Session& session) override;
+    void onResume(Session& session) override { onEntry(session); }
+    void update(double dt) override;
+
+    /// A paid order's credit, as the notice has it.
+    void credit(const PayDesk::Order& order);
+
+private:
+    void onGoodsList(Session& session, const CS_PAY_GOODS_LIST&);
+    void onFirstPay(Session& session, const CS_FIRST_PAY&);
+    void onDayFirstPay(Session& session, const CS_DAY_FIRST_PAY&);
+    void onNewDay(std::int64_t day);
+    void addGmCommands();
+
+    Ptr<const PayGoodsRecord> findGoods(const std::string& goodsId) const;
+    SC_HAS_PAID_GOODS& paidOf(Character& character);
+    SC_FIRST_PAY_INFO& firstPayOf(Character& character);
+    void addVipExp(Character& character, Ptr<Session> session, std::int64_t exp);
+    void catchUp(Character& character);
+    int serverDay(Character& character) const;
+
+    std::vector<PayGoodsRecord> _goods;
+};
+
+}  // namespace dev

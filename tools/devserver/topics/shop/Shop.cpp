@@ -1,0 +1,252 @@
+#include "devserver/topics/shop/Shop.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "devserver/topics/session/Days.h"
+#include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Purse.h"
+#include "platform/base/Files.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Process.h"
+#include "zelgame/global/AttributeConsts.h"
+#include "zelgame/shop/model/constData/ShopDefine.h"
+
+namespace dev {
+namespace {
+
+using namespace AttributeConsts;
+namespace PayType = ShopDefine::PayType;
+
+constexpr std::int64_t DISCOUNT_SECONDS = 3600;
+constexpr const char* SHOP_DAY_KEY = "shop/day";
+
+constexpr std::pair<int, int> CURRENCY_ATTRIBUTES[] = {
+    {PayType::Gold, UPDATE_GOLD},
+    {PayType::BindGold, UPDATE_BIND_GOLD},
+    {PayType::Fame, UPDATE_FAME},
+    {PayType::Honor, UPDATE_HONOR},
+    {PayType::Essence, UPDATE_ESSENCE},
+    {PayType::GuildDonate, UPDATE_GUILD_DONATE},
+    {PayType::Copper, UPDATE_COPPER},
+    {PayType::XFChip, PET_SKILL_CHIP},
+    {PayType::Feats, FEATS},
+    {PayType::PetAwake, SOUL},
+    {PayType::ForceFeats, FORCE_FEATS},
+    {PayType::XianLing, XIAN_LING},
+};
+
+ShopGoodsRecord recordOf(const nlohmann::json& row) {
+    const auto number = [&](const char* key) { return row.value(key, std::int64_t{0}); };
+    return {.id = static_cast<int>(number("id")),
+            .item_id = row.value("item_id", std::string()),
+            .order = static_cast<int>(number("order")),
+            .desc = row.value("desc", std::string()),
+            .pay_type = static_cast<int>(number("pay_type")),
+            .state = static_cast<int>(number("state")),
+            .price = number("price"),
+            .is_bind = static_cast<int>(number("is_bind")),
+            .max_buy = static_cast<int>(number("max_buy")),
+            .is_reset = static_cast<int>(number("is_reset")),
+            .category_id = static_cast<int>(number("category_id")),
+            .discount_price = number("discount_price"),
+            .start_time = number("start_time"),
+            .end_time = number("end_time"),
+            .limit_time = number("limit_time"),
+            .forbid_buy = static_cast<int>(number("forbid_buy")),
+            .buy_front = static_cast<int>(number("buy_front")),
+            .buy_post = static_cast<int>(number("buy_post"))};
+}
+
+std::string boughtKey(int goodsId) {
+    return "shop/bought/" + std::to_string(goodsId);
+}
+
+int itemOf(const ShopGoodsRecord& record) {
+    return static_cast<int>(parseInteger(record.item_id).value_or(0));
+}
+
+}  // namespace
+
+Shop::Shop(Server& server) : Topic(server) {
+    const auto file = readFile(programFolder() + "../devserver/data/shop_goods.json");
+    ensure(file.has_value(), "the shop's goods file is missing");
+    for (const nlohmann::json& row : nlohmann::json::parse(*file)) {
+        _goods.push_back({recordOf(row), row.value("gm_discount", 0) == 1, row.value("rank", 0) == 1});
+    }
+    server.on(this, &Shop::onBuy);
+    server.on(this, &Shop::onQuickBuy);
+    server.topic<Days>().newDay.connect({this, &Shop::onNewDay});
+    addGmCommands();
+}
+
+int Shop::attributeOf(int payType) {
+    for (const auto& [type, attribute] : CURRENCY_ATTRIBUTES) {
+        if (type == payType) return attribute;
+    }
+    return 0;
+}
+
+void Shop::addGmCommands() {
+    Gm& gm = _server.topic<Gm>();
+    gm.add("商城", "冲榜商城开关", "shoprank", [this](Session&, const Gm::Arguments&) {
+        _isRankOpen = !_isRankOpen;
+        for (const Ptr<Session>& player : _server.players()) player->send(shopData());
+    });
+    gm.add("商城", "开启限时折扣", "shopdiscount", [this](Session&, const Gm::Arguments&) {
+        SC_SHOP_DISCOUNT discounts;
+        for (Goods& goods : _goods) {
+            if (!goods.hasGmDiscount) continue;
+            goods.record.start_time = _server.wholeNow();
+            goods.record.end_time = _server.wholeNow() + DISCOUNT_SECONDS;
+            const ShopGoodsRecord& record = goods.record;
+            discounts.discounts.push_back(
+                {record.id, record.discount_price, record.start_time, record.end_time, record.forbid_buy});
+        }
+        for (const Ptr<Session>& player : _server.players()) player->send(discounts);
+    });
+    const auto addCurrency = [&](const char* description, const char* example, int attribute) {
+        gm.add("角色", description, example, [this, attribute](Session& session, const Gm::Arguments& arguments) {
+            _server.topic<Players>().add(session, attribute, arguments.get(0, 0));
+        });
+    };
+    addCurrency("增加声望", "fame 1000", UPDATE_FAME);
+    addCurrency("增加荣誉", "honor 1000", UPDATE_HONOR);
+    addCurrency("增加精华", "essence 1000", UPDATE_ESSENCE);
+    addCurrency("增加帮贡", "guilddonate 1000", UPDATE_GUILD_DONATE);
+    addCurrency("增加功勋", "feats 1000", FEATS);
+    addCurrency("增加武勋", "forcefeats 1000", FORCE_FEATS);
+    addCurrency("增加仙令", "xianling 100", XIAN_LING);
+    addCurrency("增加心法碎片", "skillchip 1000", PET_SKILL_CHIP);
+    addCurrency("增加魂玉", "soul 1000", SOUL);
+}
+
+void Shop::onEntry(Session& session) {
+    catchUp(*session.character);
+    session.send(shopData());
+    session.send(boughtInfo(*session.character));
+}
+
+void Shop::onResume(Session& session) {
+    catchUp(*session.character);
+    session.send(boughtInfo(*session.character));
+}
+
+Ptr<const Shop::Goods> Shop::find(int goodsId) const {
+    const auto found = std::ranges::find(_goods, goodsId, [](const Goods& goods) { return goods.record.id; });
+    return found != _goods.end() ? &*found : nullptr;
+}
+
+bool Shop::isOffered(const Goods& goods) const {
+    return goods.record.forbid_buy != 1 && (!goods.isRank || _isRankOpen);
+}
+
+Ptr<const Shop::Goods> Shop::findForSale(int itemTid, int payType) const {
+    for (const Goods& goods : _goods) {
+        if (itemOf(goods.record) == itemTid && goods.record.pay_type == payType && isOffered(goods) &&
+            goods.record.max_buy == 0)
+            return &goods;
+    }
+    return nullptr;
+}
+
+std::int64_t Shop::nowPrice(const ShopGoodsRecord& record) const {
+    const std::int64_t now = _server.wholeNow();
+    const bool inWindow = record.start_time <= now && now < record.end_time;
+    return inWindow ? record.discount_price : record.price;
+}
+
+SC_SHOP_DATA Shop::shopData() const {
+    SC_SHOP_DATA data;
+    for (const Goods& goods : _goods) {
+        if (!goods.isRank || _isRankOpen) data.goods.push_back(goods.record);
+    }
+    return data;
+}
+
+std::int64_t& Shop::bought(Character& character, int goodsId) {
+    return character.number(boughtKey(goodsId));
+}
+
+SC_SHOP_BUY_INFO Shop::boughtInfo(Character& character) {
+    SC_SHOP_BUY_INFO info;
+    for (const Goods& goods : _goods) {
+        if (const std::int64_t count = bought(character, goods.record.id))
+            info.bought.push_back({goods.record.id, static_cast<int>(count)});
+    }
+    return info;
+}
+
+void Shop::catchUp(Character& character) {
+    const std::int64_t today = _server.topic<Days>().today();
+    std::int64_t& day = character.number(SHOP_DAY_KEY);
+    if (day == today) return;
+    day = today;
+    for (const Goods& goods : _goods) {
+        if (goods.record.is_reset == 0) bought(character, goods.record.id) = 0;
+    }
+}
+
+void Shop::onNewDay(std::int64_t) {
+    for (const Ptr<Session>& player : _server.players()) {
+        catchUp(*player->character);
+        player->send(boughtInfo(*player->character));
+    }
+}
+
+void Shop::onBuy(Session& session, const CS_SHOP_BUY& request) {
+    const auto goods = find(request.goods_id);
+    const auto refuse = [&] { session.send(SC_SHOP_BUY{.goods_id = request.goods_id, .result = 0}); };
+    if (!goods || !isOffered(*goods) || request.count <= 0) return refuse();
+    const ShopGoodsRecord& record = goods->record;
+    std::int64_t& count = bought(*session.character, record.id);
+    if (record.max_buy > 0 && count + request.count > record.max_buy) return refuse();
+    const int attribute = attributeOf(record.pay_type);
+    const std::int64_t total = nowPrice(record) * request.count;
+    if (attribute == 0 ||
+        !_server.topic<Purse>().pay(session, {{attribute, total}},
+                                    {{.tid = itemOf(record), .num = request.count, .bind = record.is_bind}}, 0))
+        return refuse();
+    count += request.count;
+    answer(session, *goods, request.count, record.pay_type == PayType::Gold ? total : 0,
+           record.pay_type == PayType::BindGold ? total : 0);
+}
+
+// Bound gold pays for what it covers, and gold for the rest.
+void Shop::onQuickBuy(Session& session, const CS_QUICK_SHOP_BUY& request) {
+    const auto bound = findForSale(request.item_id, PayType::BindGold);
+    const auto gold = findForSale(request.item_id, PayType::Gold);
+    const auto shown = bound ? bound : gold;
+    if (!shown || request.count <= 0) return session.send(SC_SHOP_BUY{.result = 0});
+    const std::int64_t boundPrice = bound ? nowPrice(bound->record) : 0;
+    const std::int64_t balance = _server.topic<Players>().get(session, UPDATE_BIND_GOLD);
+    std::int64_t byBoundGold = 0;
+    if (bound)
+        byBoundGold = boundPrice > 0 ? std::min<std::int64_t>(request.count, balance / boundPrice) : request.count;
+    const std::int64_t byGold = request.count - byBoundGold;
+    if (byGold > 0 && !gold) return session.send(SC_SHOP_BUY{.goods_id = shown->record.id, .result = 0});
+    const std::int64_t boundSpent = byBoundGold * boundPrice;
+    const std::int64_t goldSpent = byGold > 0 ? byGold * nowPrice(gold->record) : 0;
+    const bool paid =
+        _server.topic<Purse>().pay(session, {{UPDATE_BIND_GOLD, boundSpent}, {UPDATE_GOLD, goldSpent}},
+                                   {{.tid = request.item_id, .num = request.count, .bind = shown->record.is_bind}}, 0);
+    if (!paid) return session.send(SC_SHOP_BUY{.goods_id = shown->record.id, .result = 0});
+    answer(session, *shown, request.count, goldSpent, boundSpent);
+}
+
+void Shop::answer(Session& session, const Goods& goods, std::int64_t count, std::int64_t goldSpent,
+                  std::int64_t bindGoldSpent) {
+    const ShopGoodsRecord& record = goods.record;
+    session.send(SC_SHOP_BUY{.goods_id = record.id,
+                             .bought = static_cast<int>(bought(*session.character, record.id)),
+                             .received = count,
+                             .result = 1});
+    if (goldSpent == 0 && bindGoldSpent == 0) return;
+    Players& players = _server.topic<Players>();
+    session.send(SC_BUY_ITEM_INFO{goldSpent, bindGoldSpent, players.get(session, UPDATE_GOLD),
+                                  players.get(session, UPDATE_BIND_GOLD), itemOf(record), count});
+}
+
+}  // namespace dev

@@ -1,0 +1,51 @@
+// The shop: its goods from a file of the server's own, purchases within their limits, quick buys that pay with bound
+// gold first, the daily limits, a discount and the rank-activity goods that a game master switches.
+#pragma once
+
+#include <vector>
+
+#include "devserver/server/Server.h"
+#include "protocol/ShopProtocol.h"
+
+namespace dev {
+
+class Shop : public Topic {
+public:
+    explicit Shop(Server& server);
+
+    void onEntry(Session& session) override;
+    void onResume(Session& session) override;
+
+    /// The currency's attribute; 0 for a pay type that has none.
+    static int attributeOf(int payType);
+
+private:
+    struct Goods {
+        ShopGoodsRecord record;
+        /// Its discount window is the game master's.
+        bool hasGmDiscount = false;
+        bool isRank = false;
+    };
+
+    void onBuy(Session& session, const CS_SHOP_BUY& request);
+    void onQuickBuy(Session& session, const CS_QUICK_SHOP_BUY& request);
+    void addGmCommands();
+    void onNewDay(std::int64_t day);
+
+    Ptr<const Goods> find(int goodsId) const;
+    Ptr<const Goods> findForSale(int itemTid, int payType) const;
+    bool isOffered(const Goods& goods) const;
+    std::int64_t nowPrice(const ShopGoodsRecord& record) const;
+    SC_SHOP_DATA shopData() const;
+    SC_SHOP_BUY_INFO boughtInfo(Character& character);
+    /// The daily counts of a character that comes back on a later day are cleared.
+    void catchUp(Character& character);
+    std::int64_t& bought(Character& character, int goodsId);
+    void answer(Session& session, const Goods& goods, std::int64_t count, std::int64_t goldSpent,
+                std::int64_t bindGoldSpent);
+
+    std::vector<Goods> _goods;
+    bool _isRankOpen = false;
+};
+
+}  // namespace dev

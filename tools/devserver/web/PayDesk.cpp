@@ -1,0 +1,39 @@
+#include "devserver/web/PayDesk.h"
+
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "platform/base/Log.h"
+
+namespace dev {
+
+std::string PayDesk::place(const std::string& characterId, const std::string& goodsId, std::int64_t amount,
+                           std::int64_t now) {
+    const std::scoped_lock lock(_mutex);
+    // The serial keeps two orders of one second apart.
+    std::string orderId = fmt::format("{}-{}-{}", characterId, now, ++_serial);
+    _orders[orderId] = {orderId, characterId, goodsId, amount};
+    log_info("pay order {} for goods {}", orderId, goodsId);
+    return orderId;
+}
+
+PayDesk::Notice PayDesk::notify(const std::string& orderId, const std::string& goodsId, std::int64_t amount) {
+    const std::scoped_lock lock(_mutex);
+    const auto order = _orders.find(orderId);
+    if (order == _orders.end() || order->second.goodsId != goodsId || order->second.amount != amount) {
+        log_warn("a pay notice for order {} does not match it", orderId);
+        return Notice::Refused;
+    }
+    if (_isCredited[orderId]) return Notice::AlreadyCredited;
+    _isCredited[orderId] = true;
+    _waiting.push_back(order->second);
+    return Notice::Credited;
+}
+
+std::vector<PayDesk::Order> PayDesk::takeCredits() {
+    const std::scoped_lock lock(_mutex);
+    return std::exchange(_waiting, {});
+}
+
+}  // namespace dev
