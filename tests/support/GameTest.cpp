@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include "common/Screenshots.h"
 #include "core/GameHooks.h"
@@ -12,6 +13,17 @@
 #include "platform/ui/Inspection.h"
 #include "support/WidgetSearch.h"
 #include "zelgame/ModuleDefine.h"
+
+namespace {
+
+bool isInside(const BaseView& view, const BaseView& frame) {
+    for (auto parent = view.getParent(); parent; parent = parent->getParent()) {
+        if (parent.get() == &frame) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 GameTest::GameTest() : modules(getModuleData()), files(defaultAssetFolder(), writable.path()) {
     config.Debug = false;
@@ -89,11 +101,22 @@ BaseView& GameTest::shownView(std::string_view name) const {
 }
 
 void GameTest::inspect(std::string_view name, const std::string& state) {
-    for (const std::string& fault : zel::inspectWidgets(*shownView(name).getRootWidget())) {
+    const BaseView& frame = shownView(name);
+    for (const std::string& fault : zel::inspectWidgets(*frame.getRootWidget())) {
         ADD_FAILURE() << name << ": " << fault;
     }
-    const auto path = screenshotPath(std::string(name) + (state.empty() ? "" : "-" + state));
-    EXPECT_TRUE(!path || game().director().saveFrame(*path));
+    const auto pictureOf = [&state](std::string_view view) {
+        return screenshotPath(std::string(view) + (state.empty() ? "" : "-" + state));
+    };
+    const auto path = pictureOf(name);
+    if (!path) return;
+    EXPECT_TRUE(game().director().saveFrame(*path));
+    // A page that shows inside the window has its picture too, under its own name.
+    for (const auto view : game().ui().getOpenedUIs()) {
+        if (view.get() == &frame || !isInside(*view, frame) || !game().ui().getOpenedUI(view->getName())) continue;
+        std::filesystem::copy_file(*path, *pictureOf(view->getName()),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
 }
 
 Ptr<zel::Widget> GameTest::findWidget(std::string_view path) const {
