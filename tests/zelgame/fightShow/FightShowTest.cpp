@@ -61,6 +61,8 @@ TEST_F(FightShow, APetsPopupClosesWithoutAWord) {
     fireGlobalEvent(Event::UpdateTalentFight{1, 20});
     fireGlobalEvent(Event::UpdateTalentFight{1, INT64_MAX});
     EXPECT_TRUE(isOpen<PetFightShowView>());
+    advance(300ms);
+    inspect<PetFightShowView>();
     advanceUntil([&] { return !isOpen<PetFightShowView>(); });
     EXPECT_TRUE(ends.empty());
 }

@@ -56,6 +56,7 @@ TEST_F(TaskLoops, TheDailyLoopAsksOnceAtItsRingAndThenGoesOnByItself) {
     const Heard<Event::SelectTask> selected;
     nextRing(daily(askingRing));
     EXPECT_TRUE(isOpen<TipContinueView>());
+    inspect<TipContinueView>();
     advance(9s);
     EXPECT_TRUE(selected.empty());
     advance(2s);

@@ -114,6 +114,7 @@ TEST_F(Dialogs, ButtonsLookAsUsualInTheNextConfirmation) {
 TEST_F(Dialogs, TheInGameBoxReportsEachClickAndStartsClear) {
     for (int round = 0; round < 2; ++round) {
         tips().showConfirmWithNomoreHintInGame("问题", {}, {}, {caller, [this](bool on) { heard += on ? "+" : "-"; }});
+        inspect<TipNomoreHintInGameView>();
         click("checkBox");
         click("btn_cancel");
     }

@@ -16,6 +16,7 @@ TEST_F(CurrencyBar, FollowsTheWindowThatDealsInACurrency) {
     MainPlayData::get().copper = 1234567890;
     fireGlobalEvent(Event::UpdateCopper{});
     EXPECT_EQ(textOf("gold3/count"), "1234567890");
+    inspect<TopCurrencyView>();
 
     click("gold3/btnAdd");
     inspect<TipHowToBeRich>();
