@@ -1,6 +1,7 @@
 // The cost of a crowded fight, fed through the packets, and the memory that changes of map leave behind.
 #include <algorithm>
 #include <fstream>
+#include <limits>
 
 #include "Bench.h"
 #include "platform/base/Guard.h"
@@ -94,8 +95,15 @@ public:
         return values;
     }
 
+    /// The frames' logic in the quickest of several rounds, each begun with the rasteriser idle, so that neither the
+    /// drawing of earlier frames nor other programs on the machine weigh on it.
     double logicMs() {
-        return medianOf(sample([this] { return millisecondsOf([this] { playFrame(); }); }));
+        double quickest = std::numeric_limits<double>::infinity();
+        for (int round = 0; round < LOGIC_ROUNDS; ++round) {
+            draw();
+            quickest = std::min(quickest, medianOf(sample([this] { return millisecondsOf([this] { playFrame(); }); })));
+        }
+        return quickest;
     }
 
 private:
@@ -106,6 +114,7 @@ private:
     };
 
     static constexpr std::size_t FRAMES_PER_ACT = 64;
+    static constexpr int LOGIC_ROUNDS = 5;
     /// Newcomers are drawn at one a frame.
     static constexpr int WARM_UP_FRAMES = 700;
     static constexpr int WARM_UP_FRAMES_PER_DRAW = 16;
