@@ -11,6 +11,8 @@
 #include "devserver/topics/mount/ActFigures.h"
 #include "devserver/topics/mount/Mounts.h"
 #include "devserver/topics/pet/PetCards.h"
+#include "devserver/topics/pet/PetFitting.h"
+#include "devserver/topics/pet/PetFormations.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/session/Accounts.h"
@@ -49,6 +51,8 @@ void addAllTopics(Server& server) {
     server.addTopic<PetStore>();
     server.addTopic<AwakenShop>();
     server.addTopic<PetCards>();
+    server.addTopic<PetFitting>();
+    server.addTopic<PetFormations>();
     server.addTopic<Growth>();
     server.addTopic<Talents>();
     server.addTopic<Treasure>();

@@ -21,6 +21,9 @@ public:
     bool grant(Session& session, int tid);
     static bool owns(Character& character, int tid);
 
+    /// Calls back the one that is out; without a pet, that is all.
+    void sendOut(Session& session, Ptr<PetRecord> pet);
+
     Signal<Session&, int /*tid*/> petGained;
 
 private:
@@ -32,8 +35,6 @@ private:
 
     PetRecord makePet(Character& character, const PetCfgRow& row);
     static void sendLists(Session& session);
-    /// Calls back the one that is out; without a pet, that is all.
-    void sendOut(Session& session, Ptr<PetRecord> pet);
     void showFighter(Session& session);
 };
 

@@ -1,0 +1,138 @@
+#include "devserver/topics/pet/PetFitting.h"
+
+#include <algorithm>
+
+#include "core/managers/SystemParam.h"
+#include "devserver/topics/pet/Pets.h"
+#include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Players.h"
+#include "platform/base/Numbers.h"
+#include "protocol/SysProtocol.h"
+#include "zelgame/global/AttributeConsts.h"
+#include "zelgame/pet/model/constData/PetConst.h"
+
+namespace dev {
+namespace {
+
+constexpr int FITTED = 1;
+constexpr int TAKEN_OUT = 2;
+/// A fitted pet gives the player its attributes times its intimacy, in ten-thousandths.
+constexpr std::int64_t FULL_INTIMACY = 10000;
+// What the client says when a fit is refused.
+constexpr int NO_OPEN_SLOT = 14112;
+constexpr int SLOT_LOCKED = 14113;
+constexpr int NOT_YOUR_PET = 14119;
+
+std::vector<PetRecord>& ownedPets(Character& character) {
+    return character.kept<SC_PET_LIST>().pets;
+}
+
+Ptr<PetRecord> findOwnedPet(Session& session, const std::string& id) {
+    auto& pets = ownedPets(*session.character);
+    const auto found = std::ranges::find(pets, id, &PetRecord::id);
+    return found == pets.end() ? nullptr : &*found;
+}
+
+bool isFitted(const PetRecord& pet) {
+    return pet.state == PetConst::PetState::Combine;
+}
+
+std::int64_t attributeOfPet(const PetRecord& pet, int type) {
+    const auto found = std::ranges::find(pet.attr_list, type, &AttrUpdateEntry::type);
+    return found == pet.attr_list.end() ? 0 : found->value;
+}
+
+void refuse(Session& session, int textId) {
+    session.send(SC_SYS_ERROR{.packet_id = CS_PET_COMBI::ID, .text_id = textId});
+}
+
+}  // namespace
+
+PetFitting::PetFitting(Server& server) : Topic(server) {
+    server.on(this, &PetFitting::onFit);
+    server.on(this, &PetFitting::onUnfit);
+    server.topic<Players>().addBonuses.connect({this, &PetFitting::addShares});
+    server.topic<Gm>().add("Velmira", "第几位附身到第几个附身位", "petfit 2 1",
+                           [this](Session& session, const Gm::Arguments& arguments) {
+                               const auto pet = findNth(ownedPets(*session.character), arguments.get(0, 1));
+                               if (pet) onFit(session, CS_PET_COMBI{pet->id, arguments.get(1, 1)});
+                           });
+}
+
+void PetFitting::onEntry(Session& session) {
+    session.send(SC_BATTLE_COMBI_PET_SKILLNUM{fightAndFitSkillCount(*session.character)});
+}
+
+bool PetFitting::isSlotOpen(Character& character, int slot) {
+    if (slot < 1 || slot > PetConst::FitSlotNum) return false;
+    if (ConfigManager::getSystemParam<int>(PetConst::FitSlotLockKeyPre + slot) <= baseData(character).level)
+        return true;
+    return slot == PetConst::FitSlotNum &&
+           ConfigManager::getSystemParam<int>(PetConst::SixSlotOpenSkillNumKey) <= fightAndFitSkillCount(character);
+}
+
+int PetFitting::fightAndFitSkillCount(Character& character) {
+    int count = 0;
+    for (const PetRecord& pet : ownedPets(character)) {
+        if (pet.state != PetConst::PetState::Fight && !isFitted(pet)) continue;
+        count +=
+            static_cast<int>(std::ranges::count(pet.skills, PetConst::PetSkillType::TalentSkill, &PetSkillEntry::type));
+    }
+    return count;
+}
+
+void PetFitting::onFit(Session& session, const CS_PET_COMBI& request) {
+    const auto pet = findOwnedPet(session, request.pet_id);
+    if (!pet) return refuse(session, NOT_YOUR_PET);
+    if (const auto reason = refusal(session, *pet, request.pos)) return refuse(session, *reason);
+    fit(session, *pet, request.pos);
+}
+
+std::optional<int> PetFitting::refusal(Session& session, const PetRecord& pet, int slot) const {
+    if (isFitted(pet)) return NO_OPEN_SLOT;
+    if (!isSlotOpen(*session.character, slot)) return SLOT_LOCKED;
+    const bool isTaken = std::ranges::any_of(ownedPets(*session.character), [slot](const PetRecord& other) {
+        return isFitted(other) && other.combi_pos == slot;
+    });
+    return isTaken ? std::optional(NO_OPEN_SLOT) : std::nullopt;
+}
+
+void PetFitting::fit(Session& session, PetRecord& pet, int slot) {
+    if (pet.state == PetConst::PetState::Fight) _server.topic<Pets>().sendOut(session, nullptr);
+    pet.state = PetConst::PetState::Combine;
+    pet.combi_pos = slot;
+    tellSlot(session, pet, slot, FITTED);
+}
+
+void PetFitting::onUnfit(Session& session, const CS_PET_COMBI_BREAK& request) {
+    const auto pet = findOwnedPet(session, request.pet_id);
+    if (!pet) return refuse(session, NOT_YOUR_PET);
+    unfit(session, *pet);
+}
+
+void PetFitting::unfit(Session& session, PetRecord& pet) {
+    if (!isFitted(pet)) return;
+    const int slot = pet.combi_pos;
+    pet.state = PetConst::PetState::Free;
+    pet.combi_pos = 0;
+    tellSlot(session, pet, slot, TAKEN_OUT);
+}
+
+void PetFitting::tellSlot(Session& session, const PetRecord& pet, int slot, int operate) {
+    session.send(SC_PET_UPDATE_ATTR{.pet_id = pet.id, .attrs = {{AttributeConsts::PET_STATE, pet.state}}});
+    session.send(SC_PET_COMBI_POS_CHANGE{pet.id, slot, operate});
+    session.send(SC_BATTLE_COMBI_PET_SKILLNUM{fightAndFitSkillCount(*session.character)});
+    _server.topic<Players>().refreshStrength(session);
+}
+
+void PetFitting::addShares(Character& character, Strength& strength) {
+    for (const PetRecord& pet : ownedPets(character)) {
+        if (!isFitted(pet)) continue;
+        const auto share = [&](int type) { return attributeOfPet(pet, type) * pet.intimacy / FULL_INTIMACY; };
+        strength.attack += share(AttributeConsts::UPDATE_ATTACK);
+        strength.defense += share(AttributeConsts::UPDATE_DEFENSE);
+        strength.hp += share(AttributeConsts::UPDATE_MAX_HP);
+    }
+}
+
+}  // namespace dev
