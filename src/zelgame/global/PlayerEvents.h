@@ -46,6 +46,8 @@ struct EnterGameEnd {
 };
 /// The session was resumed as it stood, without the player's data being sent again.
 struct Reconnect {};
+/// The connection was lost, after every controller has heard `disconnect`.
+struct Disconnect {};
 /// Fired before the connection closes and the controllers hear `backLogin`.
 struct BackLogin {};
 

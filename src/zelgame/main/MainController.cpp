@@ -155,6 +155,7 @@ void MainController::startReconnecting() {
                                                      RECONNECT_ATTEMPTS);
     _reconecting = true;
     game().disconnect();
+    fireGlobalEvent(Event::Disconnect{});
 }
 
 void MainController::onReconnectTick() {

@@ -69,6 +69,8 @@ struct PetCombine {
     int pos = 0;
     int operate = 0;
 };
+/// The fit show has ended, or was skipped: the fit tab plays the rest.
+struct PetFitEnd : PetCombine {};
 
 // Equipment and skills.
 struct PetEquipOperate {
@@ -109,6 +111,8 @@ struct PET_MERGE_SHOW_RESULT {
     bool isFastShow = false;
 };
 struct UpdatePetMerged {};
+/// The merge result window has closed.
+struct PET_MERGE_RESULT_CLOSE {};
 struct PreviewGiveUpPetAwards {
     std::vector<RewardRecord> awards;
 };

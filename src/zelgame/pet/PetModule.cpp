@@ -6,6 +6,8 @@
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/topics/PetRelay.h"
 #include "zelgame/pet/view/PetViewMaster.h"
+#include "zelgame/pet/view/fit/PetFitMovieView.h"
+#include "zelgame/pet/view/fit/PetFitView.h"
 #include "zelgame/pet/view/formation/PetFormationTipViews.h"
 #include "zelgame/pet/view/formation/PetFormationView.h"
 #include "zelgame/pet/view/nature/PetNatureView.h"
@@ -16,6 +18,8 @@ void definePetModule(ModuleRow& row) {
     const ViewListEntry tip{.style = UIDefine::PROP, .order = UIDefine::UI_ORDER_TIP};
     row.view<PetViewMaster>({.style = UIDefine::FULLSCREEN, .hideHud = true});
     row.view<PetNatureView>();
+    row.view<PetFitView>();
+    row.view<PetFitMovieView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP, .hideHud = true});
     row.view<PetFormationView>({.style = UIDefine::MODAL, .hideHud = true});
     row.view<PetFormationAttrRateView>(tip);
     row.view<PetSkillFightView>(tip);

@@ -52,7 +52,10 @@ const NamedTable PARAMS{"params", "param", "parameter", "core/managers/SystemPar
 bool isWellFormed(const Json& row, const NamedTable& table) {
     const bool hasName = row.contains("name");
     if (hasName && !(row["name"].is_string() && isIdentifier(row["name"].get<std::string>()))) return false;
-    return row.size() == 2U + hasName && row.contains(table.valueField) && row.contains("id") &&
+    // A parameter may say what it stands for, in words that the game shows.
+    const bool hasExplain = &table == &PARAMS && row.contains("explain");
+    if (hasExplain && !row["explain"].is_string()) return false;
+    return row.size() == 2U + hasName + hasExplain && row.contains(table.valueField) && row.contains("id") &&
            row["id"].is_number_integer();
 }
 
@@ -111,7 +114,11 @@ std::vector<RowFile> readLanguageRows(const std::string& contentFolder, Faults& 
 std::vector<RowFile> readSystemParamRows(const std::string& contentFolder, Faults& faults) {
     std::vector<RowFile> files = readNamedRows(contentFolder, PARAMS, faults);
     for (RowFile& file : files) {
-        for (Json& row : file.rows) row = Json{{"id", row["id"]}, {"parameter", toParamValue(row[PARAMS.valueField])}};
+        for (Json& row : file.rows) {
+            Json baked{{"id", row["id"]}, {"parameter", toParamValue(row[PARAMS.valueField])}};
+            if (row.contains("explain")) baked["explain"] = row["explain"];
+            row = std::move(baked);
+        }
     }
     return files;
 }

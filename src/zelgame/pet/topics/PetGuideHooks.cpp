@@ -6,6 +6,7 @@
 #include "zelgame/pet/view/PetViewMaster.h"
 #include "zelgame/pet/view/PetViews.h"
 #include "zelgame/pet/view/nature/PetNatureView.h"
+#include "zelgame/pet/view/fit/PetFitView.h"
 
 void PetGuideHooks::guideChoosePet(int index) {
     if (const auto view = game().ui().findView<PetViewMaster>()) view->selectLeftTab(index);

@@ -118,8 +118,8 @@ void PetOpeners::openPetListView(const std::string& mainId, const std::string& s
     openPetWindow("PetListView", {mainId, subId, isPickingMain, std::move(onPicked), kind});
 }
 
-void PetOpeners::showPetFitMovie(const std::string& petId, int slot, const ViewArg& extra) {
-    openPetWindow("PetFitMovieView", {petId, slot, extra});
+void PetOpeners::showPetFitMovie(const std::string& petId, const Event::PetCombine& message) {
+    openPetWindow("PetFitMovieView", {petId, message});
 }
 
 void PetOpeners::openFormationView(int formationType) {

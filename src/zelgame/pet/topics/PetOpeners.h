@@ -11,6 +11,10 @@
 class BaseView;
 class PetInfoVo;
 
+namespace Event {
+struct PetCombine;
+}
+
 /// An opener gives the tab's view, or nothing when the player has no pet or the tab's function is closed.
 class PetOpeners {
 public:
@@ -42,7 +46,8 @@ public:
     /// `kind` is a PetConst::PetListSelectType.
     void openPetListView(const std::string& mainId, const std::string& subId, bool isPickingMain, PetPicked onPicked,
                          int kind);
-    void showPetFitMovie(const std::string& petId, int slot, const ViewArg& extra = {});
+    /// The fit message comes back with Event::PetFitEnd when the show ends.
+    void showPetFitMovie(const std::string& petId, const Event::PetCombine& message);
     void openFormationView(int formationType);
     void openFormationAttrRateView(int formationType);
     void openSkillFightView(int formationType, const ViewArg& extra = {});

@@ -50,11 +50,6 @@ public:
     void initView(const std::string& /*petId*/, const std::string& /*name*/) { notYetBuilt(); }
 };
 
-class PetFitView : public BaseView {
-public:
-    void onCombineClick() { notYetBuilt(); }
-};
-
 class PetMergeView : public BaseView {
 public:
     void onBtnMerge() { notYetBuilt(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/managers/SystemParam.h"
+#include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
@@ -23,23 +24,8 @@ constexpr int NO_OPEN_SLOT = 14112;
 constexpr int SLOT_LOCKED = 14113;
 constexpr int NOT_YOUR_PET = 14119;
 
-std::vector<PetRecord>& ownedPets(Character& character) {
-    return character.kept<SC_PET_LIST>().pets;
-}
-
-Ptr<PetRecord> findOwnedPet(Session& session, const std::string& id) {
-    auto& pets = ownedPets(*session.character);
-    const auto found = std::ranges::find(pets, id, &PetRecord::id);
-    return found == pets.end() ? nullptr : &*found;
-}
-
 bool isFitted(const PetRecord& pet) {
     return pet.state == PetConst::PetState::Combine;
-}
-
-std::int64_t attributeOfPet(const PetRecord& pet, int type) {
-    const auto found = std::ranges::find(pet.attr_list, type, &AttrUpdateEntry::type);
-    return found == pet.attr_list.end() ? 0 : found->value;
 }
 
 void refuse(Session& session, int textId) {
@@ -54,7 +40,7 @@ PetFitting::PetFitting(Server& server) : Topic(server) {
     server.topic<Players>().addBonuses.connect({this, &PetFitting::addShares});
     server.topic<Gm>().add("Velmira", "第几位附身到第几个附身位", "petfit 2 1",
                            [this](Session& session, const Gm::Arguments& arguments) {
-                               const auto pet = findNth(ownedPets(*session.character), arguments.get(0, 1));
+                               const auto pet = findNth(PetStore::petsOf(*session.character), arguments.get(0, 1));
                                if (pet) onFit(session, CS_PET_COMBI{pet->id, arguments.get(1, 1)});
                            });
 }
@@ -73,7 +59,7 @@ bool PetFitting::isSlotOpen(Character& character, int slot) {
 
 int PetFitting::fightAndFitSkillCount(Character& character) {
     int count = 0;
-    for (const PetRecord& pet : ownedPets(character)) {
+    for (const PetRecord& pet : PetStore::petsOf(character)) {
         if (pet.state != PetConst::PetState::Fight && !isFitted(pet)) continue;
         count +=
             static_cast<int>(std::ranges::count(pet.skills, PetConst::PetSkillType::TalentSkill, &PetSkillEntry::type));
@@ -82,7 +68,7 @@ int PetFitting::fightAndFitSkillCount(Character& character) {
 }
 
 void PetFitting::onFit(Session& session, const CS_PET_COMBI& request) {
-    const auto pet = findOwnedPet(session, request.pet_id);
+    const auto pet = PetStore::ownPet(session, request.pet_id);
     if (!pet) return refuse(session, NOT_YOUR_PET);
     if (const auto reason = refusal(session, *pet, request.pos)) return refuse(session, *reason);
     fit(session, *pet, request.pos);
@@ -91,7 +77,7 @@ void PetFitting::onFit(Session& session, const CS_PET_COMBI& request) {
 std::optional<int> PetFitting::refusal(Session& session, const PetRecord& pet, int slot) const {
     if (isFitted(pet)) return NO_OPEN_SLOT;
     if (!isSlotOpen(*session.character, slot)) return SLOT_LOCKED;
-    const bool isTaken = std::ranges::any_of(ownedPets(*session.character), [slot](const PetRecord& other) {
+    const bool isTaken = std::ranges::any_of(PetStore::petsOf(*session.character), [slot](const PetRecord& other) {
         return isFitted(other) && other.combi_pos == slot;
     });
     return isTaken ? std::optional(NO_OPEN_SLOT) : std::nullopt;
@@ -105,7 +91,7 @@ void PetFitting::fit(Session& session, PetRecord& pet, int slot) {
 }
 
 void PetFitting::onUnfit(Session& session, const CS_PET_COMBI_BREAK& request) {
-    const auto pet = findOwnedPet(session, request.pet_id);
+    const auto pet = PetStore::ownPet(session, request.pet_id);
     if (!pet) return refuse(session, NOT_YOUR_PET);
     unfit(session, *pet);
 }
@@ -126,9 +112,9 @@ void PetFitting::tellSlot(Session& session, const PetRecord& pet, int slot, int 
 }
 
 void PetFitting::addShares(Character& character, Strength& strength) {
-    for (const PetRecord& pet : ownedPets(character)) {
+    for (const PetRecord& pet : PetStore::petsOf(character)) {
         if (!isFitted(pet)) continue;
-        const auto share = [&](int type) { return attributeOfPet(pet, type) * pet.intimacy / FULL_INTIMACY; };
+        const auto share = [&](int type) { return PetStore::attributeOf(pet, type) * pet.intimacy / FULL_INTIMACY; };
         strength.attack += share(AttributeConsts::UPDATE_ATTACK);
         strength.defense += share(AttributeConsts::UPDATE_DEFENSE);
         strength.hp += share(AttributeConsts::UPDATE_MAX_HP);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "devserver/topics/pet/PetFitting.h"
+#include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/session/Players.h"
 #include "protocol/SysProtocol.h"
@@ -26,13 +27,8 @@ constexpr int FIT_SLOTS_BEFORE_BENCH = 4;
 constexpr int OPENS_AT_LEVEL = 10834;
 constexpr int NOT_ALLOWED = 29666;
 
-const std::vector<PetRecord>& petsInFormations(Character& character) {
-    return character.kept<SC_PET_LIST>().pets;
-}
-
 std::int64_t battleFightOf(const PetRecord& pet) {
-    const auto found = std::ranges::find(pet.attr_list, AttributeConsts::PET_TURNFIGHT, &AttrUpdateEntry::type);
-    return found == pet.attr_list.end() ? 0 : found->value;
+    return PetStore::attributeOf(pet, AttributeConsts::PET_TURNFIGHT);
 }
 
 FormationRecord& currentOf(SC_FORMATION_INFO& info) {
@@ -62,7 +58,7 @@ bool isBenchOpen(Character& character, int bench) {
 }
 
 bool isOwned(Character& character, const std::string& petId) {
-    return std::ranges::find(petsInFormations(character), petId, &PetRecord::id) != petsInFormations(character).end();
+    return std::ranges::find(PetStore::petsOf(character), petId, &PetRecord::id) != PetStore::petsOf(character).end();
 }
 
 /// Every member is the player's, stands once, on an allowed position or an open bench, within the limits.
@@ -100,7 +96,7 @@ SC_FORMATION_INFO& PetFormations::formationsOf(Character& character, int type) {
     SC_FORMATION_INFO& info = character.kept<SC_FORMATION_INFO>(type);
     if (info.current_id != 0) return info;
     info = {.type = type, .current_id = FIRST_FORMATION};
-    auto pets = petsInFormations(character);
+    auto pets = PetStore::petsOf(character);
     std::ranges::stable_sort(pets, std::greater{}, battleFightOf);
     auto& members = currentOf(info).members;
     for (const PetRecord& pet : pets) place(pet.id, *ConfigManager::getFormationData(FIRST_FORMATION), members);
@@ -136,7 +132,7 @@ void PetFormations::onUpdate(Session& session, const CS_FORMATION_UPDATE& reques
 }
 
 void PetFormations::onPetGained(Session& session, int /*tid*/) {
-    const std::string& petId = petsInFormations(*session.character).back().id;
+    const std::string& petId = PetStore::petsOf(*session.character).back().id;
     for (int type = FIRST_TYPE; type <= LAST_TYPE; ++type) {
         SC_FORMATION_INFO& info = formationsOf(*session.character, type);
         auto& members = currentOf(info).members;

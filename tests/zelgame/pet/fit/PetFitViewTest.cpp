@@ -1,0 +1,114 @@
+#include "support/Heard.h"
+#include "texts/pet_fit.h"
+#include "zelgame/global/PlayerEvents.h"
+#include "zelgame/pet/PetController.h"
+#include "zelgame/pet/PetEvents.h"
+#include "zelgame/pet/model/WithPets.h"
+#include "zelgame/pet/view/PetViewMaster.h"
+#include "zelgame/pet/view/fit/PetFitMovieView.h"
+#include "zelgame/pet/view/fit/PetFitView.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class PetFit : public WithPets {
+protected:
+    static PetRecord companion(std::string id, int state = FREE, int slot = 0) {
+        PetRecord record = pet(std::move(id), state, 3, 10, slot);
+        record.dress = 4100;
+        record.intimacy = 8500;
+        record.attr_list = {{AttributeConsts::UPDATE_ATTACK, 1000},
+                            {AttributeConsts::UPDATE_DEFENSE, 400},
+                            {AttributeConsts::UPDATE_DEEPEN_DAMAGE, 1550},
+                            {AttributeConsts::PET_FIGHT, 2000}};
+        return record;
+    }
+
+    void openTab(int petIndex, int level = 15) {
+        MainPlayData::get().level = level;
+        openAllFunctions();
+        PetController::get().openPetCombineView(petIndex);
+        step();
+    }
+};
+
+TEST_F(PetFit, TheSlotsShowTheirStatesAndAFreePetGoesToTheFirstOpenOne) {
+    receive(SC_PET_LIST{{companion("a", FIGHTING), companion("b", FITTED, 1), companion("c")}});
+    openTab(3);
+    inspect<PetViewMaster>("fit");
+    EXPECT_EQ(textOf("slot2/labName"), "可贴身");
+    EXPECT_EQ(textOf("slot3/labName"), "角色30级开启");
+    EXPECT_TRUE(isVisible("btnOpen"));
+    EXPECT_TRUE(isVisible("slot2/imgHighlight"));
+    EXPECT_FALSE(isVisible("slot1/imgHighlight"));
+
+    click("btnstate");
+    EXPECT_EQ(lastSent<CS_PET_COMBI>().pet_id, "c");
+    EXPECT_EQ(lastSent<CS_PET_COMBI>().pos, 2);
+    // Untouchable until the answer redraws the pet.
+    EXPECT_FALSE(widget("btnstate").isTouchEnabled());
+}
+
+TEST_F(PetFit, TheFightingPetAsksFirstAndAFittedOneLeavesAtOnce) {
+    receive(SC_PET_LIST{{companion("a", FIGHTING), companion("b", FITTED, 1)}});
+    openTab(1);
+    click("btnstate");
+    click("btn_cancel");
+    EXPECT_TRUE(sent<CS_PET_COMBI>().empty());
+    click("btnstate");
+    click("btn_sure");
+    EXPECT_EQ(lastSent<CS_PET_COMBI>().pos, 2);
+
+    PetController::get().guideChoosePet(1);
+    step();
+    click("btnstate");
+    EXPECT_EQ(lastSent<CS_PET_COMBI_BREAK>().pet_id, "b");
+}
+
+TEST_F(PetFit, WithEveryOpenSlotTakenTheButtonSaysSo) {
+    receive(SC_PET_LIST{{companion("a", FITTED, 1), companion("b")}});
+    openTab(2, 1);
+    EXPECT_FALSE(isVisible("slot1/imgHighlight") && isVisible("slot2/imgHighlight"));
+    click("btnstate");
+    EXPECT_TRUE(showsText(lang(text::NoOpenFitSlot)));
+    EXPECT_TRUE(sent<CS_PET_COMBI>().empty());
+    click("slot3");
+    EXPECT_TRUE(showsText("角色30级开启") || showsText("30级解锁"));
+}
+
+TEST_F(PetFit, AFitPlaysTheShowAndHandsItsMessageBackOnce) {
+    receive(SC_PET_LIST{{companion("a", FIGHTING), companion("b")}});
+    openTab(2);
+    const Heard<Event::PetFitEnd> ends;
+    receive(SC_PET_UPDATE_ATTR{"b", 0, {{AttributeConsts::PET_STATE, FITTED}}});
+    receive(SC_PET_COMBI_POS_CHANGE{"b", 1, 1});
+    step();
+    ASSERT_TRUE(isOpen<PetFitMovieView>());
+    advance(3s);
+    inspect<PetFitMovieView>("mid-scene");
+    advance(3300ms);
+    EXPECT_FALSE(isOpen<PetFitMovieView>());
+    ASSERT_EQ(ends.size(), 1U);
+    EXPECT_EQ(ends.at(0).pos, 1);
+    advance(2s);
+    EXPECT_EQ(textOf("slot1/labName"), "青鸾");
+}
+
+TEST_F(PetFit, ASkipEndsTheShowOneSecondLater) {
+    receive(SC_PET_LIST{{companion("a", FIGHTING), companion("b")}});
+    openTab(2);
+    const Heard<Event::PetFitEnd> ends;
+    receive(SC_PET_COMBI_POS_CHANGE{"b", 1, 1});
+    step();
+    advance(1s);
+    fireGlobalEvent(Event::Disconnect{});
+    advance(500ms);
+    EXPECT_TRUE(ends.empty());
+    advance(600ms);
+    EXPECT_EQ(ends.size(), 1U);
+    advance(6s);
+    EXPECT_EQ(ends.size(), 1U);
+}
+
+}  // namespace
