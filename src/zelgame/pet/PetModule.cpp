@@ -10,6 +10,8 @@
 #include "zelgame/pet/view/fit/PetFitView.h"
 #include "zelgame/pet/view/formation/PetFormationTipViews.h"
 #include "zelgame/pet/view/formation/PetFormationView.h"
+#include "zelgame/pet/view/merge/PetListView.h"
+#include "zelgame/pet/view/merge/PetMergeView.h"
 #include "zelgame/pet/view/nature/PetNatureView.h"
 
 void definePetModule(ModuleRow& row) {
@@ -20,6 +22,8 @@ void definePetModule(ModuleRow& row) {
     row.view<PetNatureView>();
     row.view<PetFitView>();
     row.view<PetFitMovieView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP, .hideHud = true});
+    row.view<PetMergeView>();
+    row.view<PetListView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});
     row.view<PetFormationView>({.style = UIDefine::MODAL, .hideHud = true});
     row.view<PetFormationAttrRateView>(tip);
     row.view<PetSkillFightView>(tip);

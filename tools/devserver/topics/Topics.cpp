@@ -13,6 +13,7 @@
 #include "devserver/topics/pet/PetCards.h"
 #include "devserver/topics/pet/PetFitting.h"
 #include "devserver/topics/pet/PetFormations.h"
+#include "devserver/topics/pet/PetMerging.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/session/Accounts.h"
@@ -53,6 +54,7 @@ void addAllTopics(Server& server) {
     server.addTopic<PetCards>();
     server.addTopic<PetFitting>();
     server.addTopic<PetFormations>();
+    server.addTopic<PetMerging>();
     server.addTopic<Growth>();
     server.addTopic<Talents>();
     server.addTopic<Treasure>();

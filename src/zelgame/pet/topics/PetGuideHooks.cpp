@@ -5,8 +5,9 @@
 #include "zelgame/pet/model/vo/PetInfoVo.h"
 #include "zelgame/pet/view/PetViewMaster.h"
 #include "zelgame/pet/view/PetViews.h"
-#include "zelgame/pet/view/nature/PetNatureView.h"
 #include "zelgame/pet/view/fit/PetFitView.h"
+#include "zelgame/pet/view/merge/PetMergeView.h"
+#include "zelgame/pet/view/nature/PetNatureView.h"
 
 void PetGuideHooks::guideChoosePet(int index) {
     if (const auto view = game().ui().findView<PetViewMaster>()) view->selectLeftTab(index);

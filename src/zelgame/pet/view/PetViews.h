@@ -50,11 +50,6 @@ public:
     void initView(const std::string& /*petId*/, const std::string& /*name*/) { notYetBuilt(); }
 };
 
-class PetMergeView : public BaseView {
-public:
-    void onBtnMerge() { notYetBuilt(); }
-};
-
 class PetBreakView : public BaseView {
 public:
     bool isShowRebornEquipList() const { return notYetBuilt(false); }

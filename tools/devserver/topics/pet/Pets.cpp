@@ -37,7 +37,7 @@ Ptr<PetRecord> fighterOf(Session& session) {
     return findPet(session, &PetRecord::state, PetConst::PetState::Fight);
 }
 
-void growTo(PetRecord& pet, int level) {
+void growPet(PetRecord& pet, int level) {
     using namespace AttributeConsts;
     const PetCfgRow& row = *ConfigManager::getPetCfg(pet.tid);
     const auto grown = [level](std::int64_t base) { return base + base * (level - 1) / LEVELS_TO_DOUBLE; };
@@ -109,6 +109,10 @@ bool Pets::grant(Session& session, int tid) {
     return true;
 }
 
+void Pets::grow(PetRecord& pet, int level) {
+    growPet(pet, level);
+}
+
 bool Pets::owns(Character& character, int tid) {
     const auto& pets = character.kept<SC_PET_LIST>().pets;
     return std::ranges::find(pets, tid, &PetRecord::tid) != pets.end();
@@ -127,7 +131,7 @@ PetRecord Pets::makePet(Character& character, const PetCfgRow& row) {
                   .fate_attr = row.thattributes};
     for (const int skill : row.self_skill)
         pet.skills.push_back({.id = skill, .type = PetConst::PetSkillType::TalentSkill, .level = 1});
-    growTo(pet, baseData(character).level);
+    growPet(pet, baseData(character).level);
     return pet;
 }
 
@@ -153,7 +157,7 @@ void Pets::onItemUsed(Session& session, const ItemDataRow& item, std::int64_t co
 // Here pets need no experience: they keep up with their master.
 void Pets::onLevelChanged(Session& session) {
     for (PetRecord& pet : petsOf(session)) {
-        growTo(pet, baseData(session).level);
+        growPet(pet, baseData(session).level);
         SC_PET_UPDATE_ATTR update{.pet_id = pet.id, .attrs = pet.attr_list};
         update.attrs.push_back({AttributeConsts::PET_LEVEL, pet.level});
         session.send(update);

@@ -20,6 +20,8 @@ public:
     /// when the character has all the pets that it may own.
     bool grant(Session& session, int tid);
     static bool owns(Character& character, int tid);
+    /// Works its attributes and fights out anew for the level, from its template.
+    static void grow(PetRecord& pet, int level);
 
     /// Calls back the one that is out; without a pet, that is all.
     void sendOut(Session& session, Ptr<PetRecord> pet);

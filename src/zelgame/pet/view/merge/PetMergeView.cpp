@@ -1,0 +1,562 @@
+#include "zelgame/pet/view/merge/PetMergeView.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/managers/TimerManager.h"
+#include "core/ui/UIEffect.h"
+#include "core/ui/UIUtil.h"
+#include "core/utils/Lang.h"
+#include "platform/base/Log.h"
+#include "platform/engine/action/Action.h"
+#include "platform/ui/rich/Markup.h"
+#include "schema/frame.h"
+#include "texts/common.h"
+#include "texts/pet_merge.h"
+#include "zelgame/common/AwardCells.h"
+#include "zelgame/common/UIModels.h"
+#include "zelgame/global/AttributeConsts.h"
+#include "zelgame/global/PlayerEvents.h"
+#include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/GuideEvents.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
+#include "zelgame/pet/PetController.h"
+#include "zelgame/pet/PetEvents.h"
+#include "zelgame/pet/model/PetModel.h"
+#include "zelgame/props/model/constData/PropsDefine.h"
+#include "zelgame/setting/SettingController.h"
+#include "zelgame/tip/TipController.h"
+#include "zelgame/tip/TipEvents.h"
+#include "zelgame/tip/view/TipDialogView.h"
+
+namespace {
+
+using namespace AttributeConsts;
+
+constexpr int SKILLS_A_PAGE = 10;
+constexpr int READY_EFFECT = 70028;
+constexpr int NEW_SKILL_EFFECT = 70142;
+constexpr int MERGE_EFFECT_FIRST = 70017;
+constexpr int MERGE_EFFECT_SECOND = 70015;
+constexpr int ASKED_SUB_LEVEL = 40;
+constexpr double PRESS_GUARD = 1;
+constexpr double RESULT_DELAY = 0.3;
+constexpr double SHIFT_SECONDS = 0.2;
+constexpr double HOLD_SECONDS = 0.5;
+constexpr double MEET_SECONDS = 0.1;
+constexpr float SHIFT = 30;
+constexpr int MET_OPACITY = 51;
+constexpr double GUIDE_BLINK = 2;
+constexpr int STATE_FIGHT = 0;
+constexpr int STATE_FITTED = 1;
+constexpr int STATE_OTHER = 2;
+constexpr float FIGURE_SCALE = 0.75F;
+constexpr double FIGURE_FADE = 0.5;
+constexpr float FIGURE_FEET = 10;
+constexpr std::array FORMATION_KINDS{PetConst::FormationType::Dungeon, PetConst::FormationType::PVP,
+                                     PetConst::FormationType::GuildWar};
+
+PetModel& model() {
+    return PetController::getModel();
+}
+
+std::string colouredName(const std::string& name, int quality) {
+    const auto colour = PropsDefine::PropNameColor.at(std::clamp(quality, 0, Quality::MaxTypeNumber));
+    return fmt::format("<font align=center color={}>{}</font>", colour, zel::escapeMarkup(name));
+}
+
+int stateLook(int state) {
+    if (state == PetConst::PetState::Fight) return STATE_FIGHT;
+    return state == PetConst::PetState::Combine ? STATE_FITTED : STATE_OTHER;
+}
+
+bool shareATalent(const PetInfoVo& a, const PetInfoVo& b) {
+    return std::ranges::any_of(a.getSkillList(), [&](const PetSkill& skill) { return b.isHadSkill(skill->getId()); });
+}
+
+bool isSame(const Pet& a, const Pet& b) {
+    return (!a && !b) || (a && b && a->getId() == b->getId());
+}
+
+}  // namespace
+
+void PetMergeView::bindAllEvents() {
+    bindEvent(_ui.boxes.box1, [this] {
+        if (!_isMerging) pickPet(true);
+    });
+    bindEvent(_ui.boxes.box2, [this] {
+        if (!_isMerging) pickPet(false);
+    });
+    bindEvent(_ui.boxes.box3, [this] {
+        if (_isMerging) return;
+        if (!_pair.main || !_pair.sub) return pickPet(false);
+        onBtnChangeHead();
+    });
+    bindEvent(_ui.btnChangeHead, &PetMergeView::onBtnChangeHead);
+    bindEvent(_ui.preview.btnFate, [this] {
+        if (voMerge && _pair.main) game().ui().open("PetFateAttrView", {}, {*voMerge, _pair.main});
+    });
+    bindEvent(_ui.btnHelp,
+              [this] { TipController::get().showHelp(lang(text::MergeHelp), _ui.btnHelp->getDerivedPosition()); });
+    bindEvent(_ui.btnQuickAdd, &PetMergeView::autoPet);
+    bindEvent(_ui.btnMerge, &PetMergeView::onBtnMerge);
+    bindEvent(_ui.effectLayer, &PetMergeView::onMergingClick);
+    bindEvent(_ui.preview.gdSkills, zel::ItemAdd, &PetMergeView::onSkillAdd);
+    bindEvent(_ui.preview.gdSkills, zel::AutoScrollEnded, [this] { refreshDots(); });
+}
+
+void PetMergeView::addAllGlobalEventHandler() {
+    addGlobalEventHandler(&PetMergeView::onPreview);
+    addGlobalEventHandler<Event::PetMergedReturn>(&PetMergeView::playMergeAnimation);
+    addGlobalEventHandler<Event::UpdatePetMerged, Event::PetInit>(&PetMergeView::revertPetItem);
+    addGlobalEventHandler<Event::Reconnect, Event::EnterGameEnd>([this] {
+        if (const Ptr<TipDialogView> dialog = _tipDialog) dialog->close();
+        if (game().ui().isOpened("PetFateAttrView")) game().ui().close("PetFateAttrView");
+        revertPetItem();
+    });
+    addGlobalEventHandler<Event::GuideNextStep>([this] {
+        if (GuideController::get().checkGuideById(GuideDefine::GUIDE_ID::PET_MERGRE, 2)) autoPet();
+        checkGuide();
+    });
+    addGlobalEventHandler<Event::SkillTipClose>([this] {
+        _selectedSkill.reset();
+        _ui.preview.gdSkills->updateVisitItems();
+    });
+}
+
+void PetMergeView::active(int /*petIndex*/, const ViewArg& extra) {
+    Pet given;
+    if (extra) given = extra.as<Pet>();
+    start(given);
+}
+
+void PetMergeView::deactive() {
+    _selectedSkill.reset();
+    if (_guardTimer) game().timerManager().removeTimer(*_guardTimer);
+    _guardTimer.reset();
+    isCanMerge = true;
+}
+
+// ---- Choosing the pair.
+
+void PetMergeView::start(const Pet& given) {
+    // A close during the animation left the boxes as the animation had them.
+    resetBoxes();
+    isCanMerge = true;
+    _isMerging = false;
+    _noFireResultEvent = false;
+    _pair = {};
+    voMerge.reset();
+    if (given) return autoPetBySub(given);
+    checkHasFixRecommend();
+}
+
+void PetMergeView::resetBoxes() {
+    const auto& boxes = _ui.boxes;
+    _ui.mask->setVisible(false);
+    _ui.effectLayer->setVisible(false);
+    _ui.effectLayer->removeAllChildren();
+    if (_boxPlaces.empty()) _boxPlaces = {boxes.box1->getPosition(), boxes.box2->getPosition()};
+    int place = 0;
+    for (const Ptr<zel::Widget> box : {Ptr<zel::Widget>(boxes.box1), Ptr<zel::Widget>(boxes.box2)}) {
+        box->stopAllActions();
+        box->setAlpha(1);
+        box->setPosition(_boxPlaces.at(place++));
+        box->resetAlignment();
+        box->setTouchEnabled(true);
+    }
+    for (const Ptr<zel::Widget> widget :
+         {Ptr<zel::Widget>(boxes.box1), Ptr<zel::Widget>(boxes.box2), Ptr<zel::Widget>(boxes.box3),
+          Ptr<zel::Widget>(boxes.imgPlus), Ptr<zel::Widget>(boxes.imgArrow)}) {
+        widget->setVisible(true);
+    }
+}
+
+void PetMergeView::autoPetBySub(const Pet& sub) {
+    updateMainPet(PetMergeAdvice::getAutoMainPetBySub(model().getPetsInOrder(), *sub));
+    updateSubPet(sub);
+    refreshMergedAttrs();
+    updateAwardList({});
+}
+
+void PetMergeView::checkHasFixRecommend() {
+    updateMainPet(PetMergeAdvice::getAutoPet(model().getPetsInOrder()).main);
+    updateSubPet(nullptr);
+    refreshMergedAttrs();
+    updateAwardList({});
+}
+
+void PetMergeView::updateMainPet(const Pet& pet) {
+    _pair.main = pet;
+    showBox(_ui.boxes.box1, pet);
+    afterPairChange();
+}
+
+void PetMergeView::updateSubPet(const Pet& pet) {
+    _pair.sub = pet;
+    showBox(_ui.boxes.box2, pet);
+    afterPairChange();
+}
+
+void PetMergeView::afterPairChange() {
+    voMerge.reset();
+    const bool isComplete = _pair.main && _pair.sub;
+    // The head id follows every new pair, so that a merge never carries one of an earlier pair.
+    mergeID = isComplete ? PetMergeAdvice::defaultHead(_pair)->getId() : "";
+    _ui.btnMerge->setGrayEnabled(!isComplete);
+    if (isComplete) {
+        UIUtil::addEffect(_ui.btnMerge, READY_EFFECT);
+        PetController::get().sendPetMergePreview(_pair.main->getId(), _pair.sub->getId(), _pair.main->getId());
+    } else {
+        UIUtil::removeEffect(_ui.btnMerge, READY_EFFECT);
+        showBox(_ui.boxes.box3, nullptr);
+        _ui.btnChangeHead->setVisible(false);
+    }
+    checkBeastPet();
+}
+
+void PetMergeView::checkBeastPet() {
+    const auto note = PetMergeAdvice::noteFor(_pair, PetMergeAdvice::getAutoPet(model().getPetsInOrder()));
+    const bool isQuickAdd = note.kind == PetMergeAdvice::Note::QUICK_ADD;
+    _ui.labNote->setVisible(!isQuickAdd);
+    _ui.labNote->setText(note.kind == PetMergeAdvice::Note::BEST ? "当前已是最佳推荐" : "暂无合适推荐");
+    _ui.btnQuickAdd->setVisible(isQuickAdd);
+    _ui.btnQuickAdd.red->setVisible(isQuickAdd && note.isWorthAdding);
+}
+
+void PetMergeView::autoPet() {
+    const PetPair best = PetMergeAdvice::getAutoPet(model().getPetsInOrder());
+    if (isSame(best.main, _pair.main) && isSame(best.sub, _pair.sub) && best.main && best.sub)
+        TipController::get().showMsgOnNode(lang(text::MergeAlreadyBest));
+    else if (best.main && !best.sub)
+        TipController::get().showMsgOnNode(lang(text::MergeNoSubToRecommend));
+    updateMainPet(best.main);
+    updateSubPet(best.sub);
+}
+
+void PetMergeView::pickPet(bool isPickingMain) {
+    const auto id = [](const Pet& pet) { return pet ? pet->getId() : std::string(); };
+    PetController::get().openPetListView(id(_pair.main), id(_pair.sub), isPickingMain,
+                                         {whileOpen(),
+                                          [this, isPickingMain](const Pet& chosen) {
+                                              const Pet pet = chosen ? model().getPetInfo(chosen->getId()) : Pet();
+                                              if (!pet) return;
+                                              isPickingMain ? updateMainPet(pet) : updateSubPet(pet);
+                                          }},
+                                         PetConst::PetListSelectType::PetMerge);
+}
+
+// ---- The boxes and the preview.
+
+void PetMergeView::showBox(const layout::PetFuseBox& box, const Pet& pet) {
+    for (const Ptr<zel::Widget> part :
+         {Ptr<zel::Widget>(box.figure), Ptr<zel::Widget>(box.imgState), Ptr<zel::Widget>(box.labName),
+          Ptr<zel::Widget>(box.barStar), Ptr<zel::Widget>(box.wtFight)}) {
+        part->setVisible(static_cast<bool>(pet));
+    }
+    box.labEmpty->setVisible(!pet);
+    box.imgRebirth->setVisible(false);
+    box.wtFight.labFightUp->setVisible(false);
+    if (!pet) return;
+    showFigure(box, pet->getDress());
+    box.imgState->setState(stateLook(pet->getState()));
+    const int rebirth = pet->getReincarnationCount();
+    box.imgRebirth->setVisible(rebirth > 0);
+    box.labName->setVisible(rebirth == 0);
+    if (rebirth > 0) box.imgRebirth->setState(rebirth - 1);
+    box.labName->setText(colouredName(pet->getName(), pet->getQuality()));
+    UIUtil::setStarImgByStep(box.barStar, pet->getQuality());
+    box.wtFight.labFight->setText(pet->getFight());
+}
+
+void PetMergeView::onPreview(const Event::UpdatePetMergePreview& event) {
+    if (!_pair.main || !_pair.sub) {
+        voMerge.reset();
+        return updateAwardList({});
+    }
+    voMerge = *event.pet;
+    showMergedBox();
+    refreshMergedAttrs();
+    updateSkillList();
+    updateAwardList(event.award);
+}
+
+void PetMergeView::showMergedBox() {
+    const PetRecord& merged = *voMerge;
+    const auto& box = _ui.boxes.box3;
+    const Pet& head = PetMergeAdvice::defaultHead(_pair);
+    showBox(box, head);
+    setMergeHead(head);
+    const int star = std::clamp(merged.star, 1, Quality::MaxTypeNumber);
+    if (star != merged.star) log_warn("the merge preview has the quality {}", merged.star);
+    box.imgState->setState(stateLook(merged.state));
+    box.imgRebirth->setVisible(merged.reincarnation_count > 0);
+    box.labName->setVisible(merged.reincarnation_count == 0);
+    if (merged.reincarnation_count > 0) box.imgRebirth->setState(merged.reincarnation_count - 1);
+    UIUtil::setStarImgByStep(box.barStar, star);
+    const std::int64_t fight = PetLooks::getValueByType(merged.attr_list, PET_FIGHT);
+    box.wtFight.labFight->setText(fight);
+    const std::int64_t up = fight - _pair.main->getFight();
+    box.wtFight.labFightUp->setVisible(up > 0);
+    box.wtFight.labFightUp->setText("+" + std::to_string(up));
+    _ui.btnChangeHead->setVisible(!_pair.main->isBindGodPet() && !_pair.sub->isBindGodPet());
+}
+
+void PetMergeView::onBtnChangeHead() {
+    if (!_pair.main || !_pair.sub || !voMerge) return;
+    if (_pair.main->isBindGodPet() || _pair.sub->isBindGodPet()) return;
+    setMergeHead(mergeID == _pair.main->getId() ? _pair.sub : _pair.main);
+}
+
+void PetMergeView::setMergeHead(const Pet& head) {
+    mergeID = head->getId();
+    const auto& box = _ui.boxes.box3;
+    box.labName->setText(colouredName(head->getName(), voMerge ? voMerge->star : head->getQuality()));
+    showFigure(box, head->getDress());
+}
+
+void PetMergeView::showFigure(const layout::PetFuseBox& box, int dress) {
+    // The figure is made anew only for another dress.
+    const Ptr<zel::Widget> holder = box.figure;
+    if (holder->getIntParam("dress") == dress) return;
+    holder->removeAllChildren();
+    holder->setIntParam("dress", dress);
+    if (!conf(table::frame).find(dress)) return log_warn("dress {} has no figure", dress);
+    UIModels::addModelInWidget(holder, dress, {holder->getWidth() / 2, FIGURE_FEET}, FIGURE_SCALE);
+    fadeIn(FIGURE_FADE, holder);
+}
+
+void PetMergeView::refreshMergedAttrs() {
+    const auto& preview = _ui.preview;
+    const bool shows = voMerge && _pair.main && _pair.sub;
+    preview->setVisible(shows);
+    _ui.labPreviewHint->setVisible(!shows);
+    if (!shows) {
+        const char* hint = !_pair.main && !_pair.sub ? "选择主美人和副美人后可预览"
+                           : !_pair.main             ? "选择主美人后可预览"
+                           : !_pair.sub              ? "选择副美人后可预览"
+                                                     : "加载中···";
+        return _ui.labPreviewHint->setText(hint);
+    }
+    const PetRecord& merged = *voMerge;
+    const PetInfoVo& main = *_pair.main;
+    const auto slots = PetMergeAdvice::xinfaSlotsOf(merged.star, merged.reincarnation_count);
+    const std::array<std::pair<std::int64_t, std::int64_t>, 7> rows{{
+        {merged.level, main.getLevel()},
+        {merged.apti, main.getAptitude()},
+        {merged.intimacy, main.getIntimacy()},
+        {PetLooks::getValueByType(merged.attr_list, UPDATE_ATTACK), main.getAttack()},
+        {PetLooks::getValueByType(merged.attr_list, UPDATE_DEFENSE), main.getDefense()},
+        {PetLooks::getValueByType(merged.attr_list, UPDATE_MAX_HP), main.getLife()},
+        {slots.count, main.getOpenedXFSlotCount()},
+    }};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& row = preview.attrs.attr.at(i);
+        const auto [value, before] = rows.at(i);
+        const bool isSlots = i + 1 == rows.size();
+        row.labValue->setText(std::to_string(value) +
+                              (isSlots && slots.isByRebirth ? lang(text::MergeRebirthSlots) : ""));
+        row.labUp->setVisible(value > before);
+        row.labUp->setText("+" + std::to_string(value - before));
+    }
+}
+
+void PetMergeView::updateSkillList() {
+    _skillList = MergedSkills::setSkillMerge(*_pair.main, *_pair.sub);
+    _selectedSkill.reset();
+    const int pages = std::max(1, (static_cast<int>(_skillList.size()) + SKILLS_A_PAGE - 1) / SKILLS_A_PAGE);
+    _ui.preview.gdSkills->reset(pages * SKILLS_A_PAGE);
+    _ui.preview.gdSkills->jumpToChildByIndex(0);
+    _ui.preview.dots->removeAllChildren();
+    _ui.preview.dots->setVisible(pages > 1);
+    _dots.clear();
+    for (int page = 0; page < pages && pages > 1; ++page) {
+        const auto dot = _ui.preview.dots->createChild<zel::Picturebox>(fmt::format("dot{}", page));
+        dot->setPictureName("page_dot_off.png");
+        _dots.push_back(dot.get());
+    }
+    refreshDots();
+}
+
+void PetMergeView::refreshDots() {
+    const int current = _ui.preview.gdSkills->getBeginIndex() / SKILLS_A_PAGE;
+    for (int page = 0; page < static_cast<int>(_dots.size()); ++page) {
+        if (const Ptr<zel::Picturebox> dot = _dots.at(page))
+            dot->setPictureName(page == current ? "page_dot_on.png" : "page_dot_off.png");
+    }
+}
+
+void PetMergeView::onSkillAdd(const zel::ItemEvent& event) {
+    const layout::PetFuse::Preview::SkillCell cell{event.item};
+    const int index = event.index;
+    const bool exists = index < static_cast<int>(_skillList.size());
+    for (const auto& part : event.item->getChildren()) part->setVisible(exists);
+    if (!exists) return;
+    const MergedSkill& entry = _skillList.at(index);
+    const int colour = entry.skill->getColor();
+    cell.imgQuality->setState(std::max(colour - 1, 0));
+    PetController::showPetSkillInNode(cell.icon, entry.skill->getId(), entry.skill->getLevel());
+    cell.labLevel->setText(entry.skill->getLevel());
+    cell.imgNew->setVisible(entry.isNew);
+    cell.imgTear->setVisible(entry.canDecompose == true);
+    cell.imgMask->setVisible(entry.isMasked());
+    cell.imgSelect->setVisible(_selectedSkill == index);
+    if (entry.isNew)
+        UIUtil::addEffect(cell.icon, NEW_SKILL_EFFECT);
+    else
+        UIUtil::removeEffect(cell.icon, NEW_SKILL_EFFECT);
+    bindEvent(cell, [this, index] {
+        _selectedSkill = index;
+        _ui.preview.gdSkills->updateVisitItems();
+    });
+}
+
+void PetMergeView::updateAwardList(const std::vector<RewardRecord>& awards) {
+    _awardList = awards;
+    AwardCells::show(_ui.awards, awards);
+    _ui.awards->setVisible(!awards.empty());
+    _ui.labNoAward->setVisible(awards.empty());
+    _ui.labRefund->setText(lang(text::MergeRefundRule));
+}
+
+// ---- The merge request.
+
+void PetMergeView::onBtnMerge() {
+    if (!isCanMerge) return;
+    isCanMerge = false;
+    if (_guardTimer) game().timerManager().removeTimer(*_guardTimer);
+    _guardTimer = game().timerManager().addTimer({whileOpen(), [this] { isCanMerge = true; }}, PRESS_GUARD, 1);
+    if (!_pair.main || !_pair.sub) {
+        TipController::get().showMsgOnNode(lang(text::MergeNeedsPair));
+    } else if (_pair.main->getReincarnationCount() > 0 && _pair.sub->getReincarnationCount() > 0) {
+        const PetPair asked = _pair;
+        TipController::get().showConfirm(lang(text::PromptTitle), lang(text::MergeBothReborn),
+                                         {whileOpen(),
+                                          [this, asked] {
+                                              if (isStillAsking(asked)) askAndSend();
+                                          }},
+                                         {}, {.sureText = lang(text::MergeConfirm)});
+    } else {
+        askAndSend();
+    }
+    checkGuide();
+}
+
+bool PetMergeView::isStillAsking(const PetPair& asked) const {
+    return isShow() && isSame(asked.main, _pair.main) && isSame(asked.sub, _pair.sub);
+}
+
+void PetMergeView::askAndSend() {
+    const PetInfoVo& main = *_pair.main;
+    const PetInfoVo& sub = *_pair.sub;
+    const bool bothWithdrawn =
+        main.getState() == PetConst::PetState::Holdon && sub.getState() == PetConst::PetState::Holdon;
+    const bool mainInFormation = std::ranges::any_of(
+        FORMATION_KINDS, [&](int kind) { return PetController::get().isInFormation(kind, main.getId()); });
+    if (bothWithdrawn && mainInFormation) return TipController::get().showMsgOnNode(lang(text::MergeInFormation));
+    std::optional<int> question;
+    if (sub.isFitted())
+        question = text::MergeSubFitted;
+    else if (shareATalent(main, sub))
+        question = text::MergeSharedSkill;
+    else if (sub.getLevel() > ASKED_SUB_LEVEL)
+        question = text::MergeSubHighLevel;
+    if (!question) return sendMerge();
+    const PetPair asked = _pair;
+    _tipDialog = TipController::get()
+                     .showConfirm(lang(text::PromptTitle), lang(*question),
+                                  {whileOpen(),
+                                   [this, asked] {
+                                       if (isStillAsking(asked)) sendMerge();
+                                   }},
+                                  {}, {.sureText = lang(text::MergeConfirm)})
+                     .get();
+}
+
+void PetMergeView::sendMerge() {
+    model().setCacheVo(*_pair.main);
+    const std::string mainId = _pair.main->getId();
+    const std::string subId = _pair.sub->getId();
+    const std::string headId = mergeID;
+    SettingController::get().operationLockView(SettingDefine::BeautyDrop, [mainId, subId, headId] {
+        PetController::get().sendPetMerge(mainId, subId, headId);
+    });
+}
+
+// ---- The animation.
+
+void PetMergeView::playMergeAnimation() {
+    using namespace engine::action;
+    if (_isMerging) return;
+    _tipDialog = nullptr;
+    _isMerging = true;
+    _noFireResultEvent = true;
+    const auto& boxes = _ui.boxes;
+    boxes.box1->setTouchEnabled(false);
+    boxes.box2->setTouchEnabled(false);
+    _ui.mask->setVisible(true);
+    _ui.effectLayer->setVisible(true);
+    boxes.box3->setVisible(false);
+    boxes.imgPlus->setVisible(false);
+    boxes.imgArrow->setVisible(false);
+    const float meet = (boxes.box2->getPosition().x - boxes.box1->getPosition().x) / 2;
+    boxes.box1->runAction(
+        sequence({moveBy(SHIFT_SECONDS, {-SHIFT, 0}), delay(HOLD_SECONDS),
+                  spawn({moveBy(MEET_SECONDS, {meet + SHIFT, 0}), fadeTo(MEET_SECONDS, MET_OPACITY)})}));
+    boxes.box2->runAction(sequence(
+        {moveBy(SHIFT_SECONDS, {-SHIFT, 0}), delay(HOLD_SECONDS),
+         spawn({moveBy(MEET_SECONDS, {-meet + SHIFT, 0}), fadeTo(MEET_SECONDS, MET_OPACITY)}),
+         call({whileOpen(), [this] {
+                   _ui.boxes.box1->setVisible(false);
+                   _ui.boxes.box2->setVisible(false);
+                   UIUtil::addEffect(_ui.effectLayer, MERGE_EFFECT_FIRST,
+                                     {.once = true,
+                                      .remove = true,
+                                      .onDone = {whileOpen(), [this] {
+                                                     UIUtil::addEffect(_ui.effectLayer, MERGE_EFFECT_SECOND,
+                                                                       {.once = true, .remove = true});
+                                                     game().timer().delayCallback(
+                                                         RESULT_DELAY, {whileOpen(), [this] { fireResult(false); }});
+                                                 }}});
+               }})}));
+}
+
+void PetMergeView::onMergingClick() {
+    if (!_isMerging || !_noFireResultEvent) return;
+    _ui.boxes.box1->stopAllActions();
+    _ui.boxes.box2->stopAllActions();
+    _ui.effectLayer->removeAllChildren();
+    fireResult(true);
+}
+
+void PetMergeView::fireResult(bool isFastShow) {
+    if (!_noFireResultEvent) return;
+    _noFireResultEvent = false;
+    fireGlobalEvent(Event::PET_MERGE_SHOW_RESULT{isFastShow});
+}
+
+void PetMergeView::revertPetItem() {
+    start(nullptr);
+}
+
+void PetMergeView::checkGuide() {
+    using namespace engine::action;
+    GuideController& guide = GuideController::get();
+    if (const Ptr<zel::Widget> last = _lastGuideBtn) guide.removeGuideArrowOf(last);
+    _lastGuideBtn = nullptr;
+    const int id = GuideDefine::GUIDE_ID::PET_MERGRE;
+    if (guide.checkGuideById(id, 1)) {
+        _lastGuideBtn = guide.doGuide(_ui.btnQuickAdd, id, 2, false, {}, this).get();
+    } else if (guide.checkGuideById(id, 2)) {
+        const auto mark = _ui.imgGuideMark;
+        mark->setVisible(true);
+        UIEffect::runFlash(mark);
+        game().timer().delayCallback(GUIDE_BLINK, {whileOpen(), [mark] {
+                                                       mark->stopAllActions();
+                                                       mark->setVisible(false);
+                                                   }});
+        if (const Pet sub = PetMergeAdvice::getAutoPet(model().getPetsInOrder()).sub) updateSubPet(sub);
+        _lastGuideBtn = guide.doGuide(_ui.btnMerge, id, 3, false, {}, this).get();
+    }
+}

@@ -1,0 +1,170 @@
+#include "support/Heard.h"
+#include "texts/pet_merge.h"
+#include "zelgame/pet/PetController.h"
+#include "zelgame/pet/PetEvents.h"
+#include "zelgame/pet/model/WithPets.h"
+#include "zelgame/pet/view/PetViewMaster.h"
+#include "zelgame/pet/view/merge/PetListView.h"
+#include "zelgame/pet/view/merge/PetMergeView.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class PetMerge : public WithPets {
+protected:
+    static PetRecord companion(std::string id, int state, int quality, std::vector<int> talents = {}) {
+        PetRecord record = pet(std::move(id), state, quality, 20);
+        record.name = "青鸾" + record.id;
+        record.dress = 4100;
+        record.apti = 10;
+        record.intimacy = 6000;
+        record.attr_list = {{AttributeConsts::UPDATE_ATTACK, 100}, {AttributeConsts::PET_FIGHT, 1000}};
+        for (const int talent : talents) record.skills.push_back(WithPets::talent(talent));
+        return record;
+    }
+
+    PetMergeView& openTab(const Pet& given = {}) {
+        openAllFunctions();
+        PetController::get().openPetMergeView(given);
+        step();
+        return view<PetMergeView>();
+    }
+
+    /// The preview that the server would send for the pair.
+    void answerPreview(int quality, int skills) {
+        PetRecord merged = companion("main", FIGHTING, quality);
+        merged.level = 25;
+        merged.attr_list = {{AttributeConsts::UPDATE_ATTACK, 180}, {AttributeConsts::PET_FIGHT, 1600}};
+        for (int i = 0; i < skills; ++i) merged.skills.push_back(talent(2001 + i));
+        receive(SC_PET_MERGE_PREVIEW{merged, {{.tid = 2050001, .num = 3}}});
+    }
+};
+
+TEST_F(PetMerge, AnOpeningPlacesOnlyTheRecommendedMainPet) {
+    // Eleven talents make two pages.
+    receive(
+        SC_PET_LIST{{companion("main", FIGHTING, 3),
+                     companion("spare", FREE, 4, {3101, 3102, 3103, 3104, 3105, 3106, 3107, 3108, 4101, 4102, 4103})}});
+    auto& tab = openTab();
+    inspect<PetViewMaster>("merge");
+    EXPECT_EQ(tab.getMainPet()->getId(), "main");
+    EXPECT_FALSE(tab.getSubPet());
+    EXPECT_TRUE(showsText("选择副美人后可预览"));
+    EXPECT_TRUE(isVisible("btnQuickAdd/red"));
+    EXPECT_TRUE(sent<CS_PET_MERGE_PREVIEW>().empty());
+
+    click("btnQuickAdd");
+    EXPECT_EQ(tab.getSubPet()->getId(), "spare");
+    EXPECT_EQ(lastSent<CS_PET_MERGE_PREVIEW>().look_id, "main");
+    // The better sub pet lends its look by default.
+    EXPECT_EQ(tab.getMergeId(), "spare");
+    EXPECT_TRUE(showsText("当前已是最佳推荐"));
+    answerPreview(4, 11);
+    inspect<PetViewMaster>("merge-preview");
+    EXPECT_EQ(textOf("attr1/labValue"), "25");
+    EXPECT_TRUE(isVisible("dots"));
+    click("btnChangeHead");
+    EXPECT_EQ(tab.getMergeId(), "main");
+}
+
+TEST_F(PetMerge, TheConfirmationsComeInTheirOrderAndActOnlyForThePairAsked) {
+    PetRecord main = companion("main", FIGHTING, 3, {5011});
+    PetRecord sub = companion("spare", FREE, 2, {5011});
+    main.reincarnation_count = 1;
+    sub.reincarnation_count = 1;
+    sub.level = 45;
+    receive(SC_PET_LIST{{main, sub}});
+    openTab(pets().getPetInfo("spare"));
+    answerPreview(3, 1);
+    click("btnMerge");
+    EXPECT_TRUE(showsText(lang(text::MergeBothReborn)));
+    click("btn_sure");
+    EXPECT_TRUE(showsText(lang(text::MergeSharedSkill)));
+    EXPECT_FALSE(showsText(lang(text::MergeSubHighLevel)));
+
+    // A new pair list came before the answer: the dialog asked about a pair the tab no longer holds.
+    receive(SC_PET_LIST{{main, sub}});
+    click("btn_sure");
+    EXPECT_TRUE(sent<CS_PET_MERGE>().empty());
+}
+
+TEST_F(PetMerge, ASecondPressWithinASecondIsIgnored) {
+    receive(SC_PET_LIST{{companion("main", FIGHTING, 3), companion("spare", FREE, 2)}});
+    openTab(pets().getPetInfo("spare"));
+    answerPreview(3, 0);
+    click("btnMerge");
+    click("btnMerge");
+    EXPECT_EQ(sent<CS_PET_MERGE>().size(), 1U);
+    advance(1100ms);
+    click("btnMerge");
+    EXPECT_EQ(sent<CS_PET_MERGE>().size(), 2U);
+    EXPECT_EQ(lastSent<CS_PET_MERGE>().sub_id, "spare");
+}
+
+TEST_F(PetMerge, ASkippedAnimationShowsTheResultAtOnceAndTheNaturalEndFiresNothingMore) {
+    receive(SC_PET_LIST{{companion("main", FIGHTING, 3), companion("spare", FREE, 2)}});
+    openTab(pets().getPetInfo("spare"));
+    answerPreview(3, 0);
+    click("btnMerge");
+    const Heard<Event::PET_MERGE_SHOW_RESULT> shows;
+    PetRecord merged = companion("main", FIGHTING, 3);
+    receive(SC_PET_MERGE{merged, {}});
+    step();
+    inspect<PetViewMaster>("merging");
+    click("effectLayer");
+    advance(3s);
+    ASSERT_EQ(shows.size(), 1U);
+    EXPECT_TRUE(shows.at(0).isFastShow);
+}
+
+TEST_F(PetMerge, ClosingDuringTheAnimationLeavesAUsableTabForTheNextOpening) {
+    receive(SC_PET_LIST{{companion("main", FIGHTING, 3), companion("spare", FREE, 2)}});
+    openTab(pets().getPetInfo("spare"));
+    receive(SC_PET_MERGE{companion("main", FIGHTING, 3), {}});
+    step();
+    PetController::get().closePetView();
+    step();
+    openTab();
+    EXPECT_FALSE(isVisible("effectLayer"));
+    EXPECT_TRUE(isVisible("box1"));
+    click("box1");
+    EXPECT_TRUE(isOpen<PetListView>());
+}
+
+TEST_F(PetMerge, ThePickerOrdersSubPetsByTheirGainAndReversesEquals) {
+    receive(SC_PET_LIST{{companion("main", FIGHTING, 3), companion("x", FREE, 2), companion("y", FREE, 2),
+                         companion("z", FREE, 2), companion("best", FREE, 4)}});
+    openTab();
+    click("box2");
+    ASSERT_TRUE(isOpen<PetListView>());
+    inspect<PetListView>("sub");
+    // Three equals come out in the reverse of the display order.
+    std::vector<std::string> expected{"青鸾best"};
+    for (const Pet& listed : pets().getPetsInOrder()) {
+        if (listed->getQuality() == 2) expected.insert(expected.begin() + 1, listed->getName());
+    }
+    std::vector<std::string> names;
+    for (int i = 0; i < 4; ++i) names.push_back(textOf("gdPets/" + std::to_string(i) + "/labName"));
+    EXPECT_EQ(names, expected);
+    click("gdPets/0");
+    EXPECT_FALSE(isOpen<PetListView>());
+    EXPECT_EQ(view<PetMergeView>().getSubPet()->getId(), "best");
+}
+
+TEST_F(PetMerge, ThePickerOfTheMainPetFiltersByTheTick) {
+    receive(SC_PET_LIST{{companion("main", FIGHTING, 3), companion("x", FREE, 2)}});
+    openTab();
+    click("box1");
+    inspect<PetListView>("main");
+    EXPECT_TRUE(isVisible("gdPets/1"));
+    click("cbFilter");
+    EXPECT_FALSE(isVisible("gdPets/1"));
+    close<PetListView>();
+    PetController::get().openPetListView("", "", false, {}, PetConst::PetListSelectType::PetMerge);
+    step();
+    inspect<PetListView>("empty");
+    EXPECT_TRUE(showsText(lang(text::PickerNoCandidate)));
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include "devserver/topics/pet/PetMerging.h"
+
+#include <algorithm>
+
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/pet/PetFitting.h"
+#include "devserver/topics/pet/PetFormations.h"
+#include "devserver/topics/pet/PetStore.h"
+#include "devserver/topics/pet/Pets.h"
+#include "devserver/topics/session/Players.h"
+#include "protocol/SysProtocol.h"
+#include "schema/item_data.h"
+#include "zelgame/pet/model/constData/PetConst.h"
+
+namespace dev {
+namespace {
+
+constexpr int WRONG_PAIR = 2513;
+/// The part of the sub pet's experience that comes back as books.
+constexpr std::int64_t EXPERIENCE_BACK_PERCENT = 50;
+constexpr std::int64_t PERCENT = 100;
+/// The largest first.
+constexpr std::array EXPERIENCE_BOOKS{2070001, 2060001, 2050001};
+
+void mergeSkills(PetRecord& pet, const PetRecord& sub) {
+    for (const PetSkillEntry& skill : sub.skills) {
+        if (skill.type != PetConst::PetSkillType::TalentSkill) continue;
+        const auto own = std::ranges::find_if(
+            pet.skills, [&](const PetSkillEntry& entry) { return entry.type == skill.type && entry.id == skill.id; });
+        if (own == pet.skills.end())
+            pet.skills.push_back(skill);
+        else
+            own->level = std::max(own->level, skill.level);
+    }
+}
+
+void mergeFates(PetRecord& pet, const PetRecord& sub) {
+    for (const AttrEntry& fate : sub.fate_attr) {
+        const auto own = std::ranges::find(pet.fate_attr, fate.type, &AttrEntry::type);
+        if (own == pet.fate_attr.end())
+            pet.fate_attr.push_back(fate);
+        else
+            own->value = std::max(own->value, fate.value);
+    }
+}
+
+std::vector<RewardRecord> refundOf(const PetRecord& sub) {
+    std::vector<RewardRecord> refund;
+    for (const ItemRecord& item : sub.equip_list)
+        refund.push_back({.tid = item.tid, .num = std::max<std::int64_t>(item.count, 1)});
+    std::int64_t experience = sub.exp * EXPERIENCE_BACK_PERCENT / PERCENT;
+    for (const int book : EXPERIENCE_BOOKS) {
+        const auto row = ConfigManager::getItemData(book);
+        const std::int64_t each = row && !row->effect_param.empty() ? row->effect_param.front() : 0;
+        if (each <= 0 || experience < each) continue;
+        refund.push_back({.tid = book, .num = experience / each});
+        experience %= each;
+    }
+    return refund;
+}
+
+}  // namespace
+
+PetMerging::PetMerging(Server& server) : Topic(server) {
+    server.on(this, &PetMerging::onPreview);
+    server.on(this, &PetMerging::onMerge);
+}
+
+PetMerging::Outcome PetMerging::merged(const PetRecord& main, const PetRecord& sub, const PetRecord& head) {
+    PetRecord pet = main;
+    pet.name = head.name;
+    pet.dress = head.dress;
+    pet.star = std::max(main.star, sub.star);
+    pet.apti = std::max(main.apti, sub.apti);
+    pet.intimacy = std::max(main.intimacy, sub.intimacy);
+    mergeSkills(pet, sub);
+    mergeFates(pet, sub);
+    Pets::grow(pet, std::max(main.level, sub.level));
+    return {std::move(pet), refundOf(sub)};
+}
+
+std::optional<PetMerging::Pair> PetMerging::pairOf(Session& session, const std::string& mainId,
+                                                   const std::string& subId, const std::string& headId, int packetId) {
+    Pair pair{PetStore::ownPet(session, mainId), PetStore::ownPet(session, subId), nullptr};
+    if (pair.main && pair.sub && mainId != subId && (headId == mainId || headId == subId)) {
+        pair.head = headId == mainId ? pair.main : pair.sub;
+        return pair;
+    }
+    session.send(SC_SYS_ERROR{.packet_id = packetId, .text_id = WRONG_PAIR});
+    return std::nullopt;
+}
+
+void PetMerging::onPreview(Session& session, const CS_PET_MERGE_PREVIEW& request) {
+    const auto pair = pairOf(session, request.main_id, request.sub_id, request.look_id, CS_PET_MERGE_PREVIEW::ID);
+    if (!pair) return;
+    const Outcome outcome = merged(*pair->main, *pair->sub, *pair->head);
+    session.send(SC_PET_MERGE_PREVIEW{outcome.pet, outcome.refund});
+}
+
+void PetMerging::onMerge(Session& session, const CS_PET_MERGE& request) {
+    const auto pair = pairOf(session, request.main_id, request.sub_id, request.look_id, CS_PET_MERGE::ID);
+    if (!pair) return;
+    const Outcome outcome = merged(*pair->main, *pair->sub, *pair->head);
+    const std::string subId = pair->sub->id;
+    if (pair->sub->state == PetConst::PetState::Fight) _server.topic<Pets>().sendOut(session, nullptr);
+    _server.topic<PetFitting>().unfit(session, *pair->sub);
+
+    // The pointers go with the erase; the main pet is found again.
+    std::erase_if(PetStore::petsOf(session), [&](const PetRecord& pet) { return pet.id == subId; });
+    session.send(SC_PET_DROP{.pet_id = subId});
+    const auto main = PetStore::ownPet(session, outcome.pet.id);
+    *main = outcome.pet;
+    session.send(SC_PET_INFO{0, *main});
+    _server.topic<Bag>().give(session, outcome.refund, BagDefine::SourceType::GM);
+    session.send(SC_PET_MERGE{outcome.pet, outcome.refund});
+    _server.topic<PetFormations>().removePet(session, subId);
+    _server.topic<Players>().refreshStrength(session);
+}
+
+}  // namespace dev
