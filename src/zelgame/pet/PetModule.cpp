@@ -11,6 +11,7 @@
 #include "zelgame/pet/view/formation/PetFormationTipViews.h"
 #include "zelgame/pet/view/formation/PetFormationView.h"
 #include "zelgame/pet/view/merge/PetListView.h"
+#include "zelgame/pet/view/merge/PetMergeResultViews.h"
 #include "zelgame/pet/view/merge/PetMergeView.h"
 #include "zelgame/pet/view/nature/PetNatureView.h"
 
@@ -24,6 +25,8 @@ void definePetModule(ModuleRow& row) {
     row.view<PetFitMovieView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP, .hideHud = true});
     row.view<PetMergeView>();
     row.view<PetListView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});
+    row.view<PetMergeResultView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP, .touchClose = true});
+    row.view<PetFateAttrView>(tip);
     row.view<PetFormationView>({.style = UIDefine::MODAL, .hideHud = true});
     row.view<PetFormationAttrRateView>(tip);
     row.view<PetSkillFightView>(tip);

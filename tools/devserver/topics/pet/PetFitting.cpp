@@ -19,6 +19,8 @@ constexpr int FITTED = 1;
 constexpr int TAKEN_OUT = 2;
 /// A fitted pet gives the player its attributes times its intimacy, in ten-thousandths.
 constexpr std::int64_t FULL_INTIMACY = 10000;
+/// The share of the fighting pet's attributes that a new player takes, in hundredths.
+constexpr std::int64_t PLAYER_FIGHT_PET_RATE = 2000;
 // What the client says when a fit is refused.
 constexpr int NO_OPEN_SLOT = 14112;
 constexpr int SLOT_LOCKED = 14113;
@@ -43,6 +45,10 @@ PetFitting::PetFitting(Server& server) : Topic(server) {
                                const auto pet = findNth(PetStore::petsOf(*session.character), arguments.get(0, 1));
                                if (pet) onFit(session, CS_PET_COMBI{pet->id, arguments.get(1, 1)});
                            });
+}
+
+void PetFitting::onCreate(Character& character) {
+    baseData(character).pet_attr_multi = PLAYER_FIGHT_PET_RATE;
 }
 
 void PetFitting::onEntry(Session& session) {

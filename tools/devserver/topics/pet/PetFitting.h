@@ -12,6 +12,8 @@ class PetFitting : public Topic {
 public:
     explicit PetFitting(Server& server);
 
+    /// A new player takes part of its fighting pet's attributes.
+    void onCreate(Character& character) override;
     void onEntry(Session& session) override;
 
     /// Slots 1 to 5 open by the player's level; the sixth also by the skills of the fighting and fitted pets.

@@ -22,6 +22,8 @@ constexpr int LEAST_INTIMACY = 5000;
 constexpr int MOST_INTIMACY = 10000;
 /// Each level adds this part of the template's values.
 constexpr int LEVELS_TO_DOUBLE = 10;
+/// A pet of quality 4 and above passes more of its attributes to the player while it fights, in hundredths.
+constexpr std::array<std::int64_t, 7> FIGHT_RATE_BY_QUALITY{0, 0, 0, 0, 500, 1000, 1500};
 
 std::vector<PetRecord>& petsOf(Session& session) {
     return PetStore::petsOf(session);
@@ -47,6 +49,8 @@ void growPet(PetRecord& pet, int level) {
                      {UPDATE_MAX_HP, grown(row.hp)},  {PET_BASE_ATTACK, row.ack},
                      {PET_BASE_DEFSENCE, row.def},    {PET_BASE_HP, row.hp},
                      {PET_TURNFIGHT, fight},          {PET_FIGHT, fight}};
+    const std::int64_t rate = FIGHT_RATE_BY_QUALITY.at(std::clamp(row.color, 0, 6));
+    if (rate > 0) pet.attr_list.push_back({FIGHT_PET_ATTR_RATE_2, rate});
 }
 
 void setPetState(Session& session, PetRecord& pet, int state) {

@@ -126,10 +126,21 @@ void PetFitView::bindAllEvents() {
     bindEvent(_ui.pet.lv1.wtBottom.wtMoreAttribute.special, &PetFitView::onSpecialClick);
     bindEvent(_ui.pet.lv1.wtBottom.wtMoreAttribute.element, &PetFitView::onElementClick);
     bindEvent(_ui.btnAttribute, &PetFitView::onTotalClick);
-    bindEvent(_ui.btnArtifactList, [] { TipController::get().showPetArtifactList(); });
-    bindEvent(_ui.lefttop.btnOpen, [] { TipController::get().openFitSlotTips(); });
-    bindEvent(_ui.pet.btnHelp,
-              [this] { TipController::get().showHelp(lang(text::FitHelp), _ui.pet.btnHelp->getDerivedPosition()); });
+    bindEvent(_ui.btnArtifactList, &PetFitView::onArtifactClick);
+    bindEvent(_ui.lefttop.btnOpen, &PetFitView::onOpenClick);
+    bindEvent(_ui.pet.btnHelp, &PetFitView::onBtnHelpClick);
+}
+
+void PetFitView::onArtifactClick() {
+    TipController::get().showPetArtifactList();
+}
+
+void PetFitView::onOpenClick() {
+    TipController::get().openFitSlotTips();
+}
+
+void PetFitView::onBtnHelpClick() {
+    TipController::get().showHelp(lang(text::FitHelp), _ui.pet.btnHelp->getDerivedPosition());
 }
 
 void PetFitView::addAllGlobalEventHandler() {

@@ -56,6 +56,9 @@ private:
     void onSpecialClick();
     void onElementClick();
     void onTotalClick();
+    void onArtifactClick();
+    void onOpenClick();
+    void onBtnHelpClick();
     void closeTotalPanel();
     void sendFit(int slot);
     void shakeFitButton();

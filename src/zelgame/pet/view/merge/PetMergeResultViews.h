@@ -1,0 +1,57 @@
+// The two windows that follow the merge tab: the result of a merge, and the fate attributes that a merge would give.
+#pragma once
+
+#include <vector>
+
+#include "core/mvc/BaseView.h"
+#include "layout/PetFuseFateAttribute.h"
+#include "layout/PetFuseresult.h"
+#include "zelgame/pet/model/vo/PetFwd.h"
+#include "zelgame/pet/model/vo/PetMergeResult.h"
+
+/// The merged pet beside what the main pet was before, with the talents it gained and the items that came back.
+class PetMergeResultView : public View<layout::PetFuseresult> {
+public:
+    using View::View;
+
+    void active(const PetMergeResult& result, bool isFastShow = false);
+    void deactive() override;
+
+private:
+    void showRows(const PetMergeResult& result);
+    void updateSkillList(const PetMergeResult& result);
+    void updateAwardList(const std::vector<RewardRecord>& awards);
+    void doAction();
+    void showPanel();
+    void startOpenAction();
+
+    bool _hasAwards = false;
+    bool _hasRebirth = false;
+};
+
+class PetFateAttrView : public View<layout::PetFuseFateAttribute> {
+public:
+    using View::View;
+
+    void active(const PetRecord& preview, const Pet& main);
+};
+
+namespace PetMergeResults {
+
+struct NewSkill {
+    int id = 0;
+    int colour = 0;
+    int level = 0;
+};
+/// The talents of the merged pet that the main pet lacked, the highest colour first, equals in their order.
+std::vector<NewSkill> newSkills(const std::vector<PetSkillEntry>& merged, const PetSkillList& before);
+
+struct FateRow {
+    int type = 0;
+    std::int64_t value = 0;
+    std::int64_t gain = 0;
+};
+/// The fate attributes above 0 that the list knows, in its order.
+std::vector<FateRow> fateRows(const std::vector<AttrEntry>& preview, const PetInfoVo& main);
+
+}  // namespace PetMergeResults

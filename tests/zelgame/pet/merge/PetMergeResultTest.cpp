@@ -1,0 +1,83 @@
+#include "schema/skill.h"
+#include "support/Heard.h"
+#include "zelgame/pet/PetController.h"
+#include "zelgame/pet/PetEvents.h"
+#include "zelgame/pet/model/WithPets.h"
+#include "zelgame/pet/view/PetViewMaster.h"
+#include "zelgame/pet/view/merge/PetMergeResultViews.h"
+#include "zelgame/pet/view/merge/PetMergeView.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace AttributeConsts;
+
+class MergeResult : public WithPets {
+protected:
+    static PetRecord companion(std::string id, int state, int quality, std::vector<int> talents = {}) {
+        PetRecord record = pet(std::move(id), state, quality, 20);
+        record.dress = 4100;
+        record.apti = 12;
+        record.intimacy = 6000;
+        record.attr_list = {{UPDATE_ATTACK, 100}, {PET_FIGHT, 1000}};
+        for (const int talent : talents) record.skills.push_back(WithPets::talent(talent));
+        return record;
+    }
+
+    void openMergeOf(const std::string& subId) {
+        openAllFunctions();
+        PetController::get().openPetMergeView(pets().getPetInfo(subId));
+        step();
+    }
+};
+
+TEST_F(MergeResult, TheResultComparesTheMergedPetWithTheMainPetBefore) {
+    receive(SC_PET_LIST{{companion("main", FIGHTING, 3, {3101}), companion("spare", FREE, 2, {4101, 3102})}});
+    openMergeOf("spare");
+    PetRecord merged = companion("main", FIGHTING, 3, {3101, 4101, 3102});
+    merged.level = 25;
+    receive(SC_PET_MERGE_PREVIEW{merged, {}});
+    click("btnMerge");
+    ASSERT_EQ(sent<CS_PET_MERGE>().size(), 1U);
+
+    const Heard<Event::UpdatePetMerged> resets;
+    receive(SC_PET_MERGE{merged, {}});
+    advanceUntil([this] { return isOpen<PetMergeResultView>(); });
+    EXPECT_EQ(resets.size(), 1U);
+    advance(2s);
+    inspect<PetMergeResultView>();
+    EXPECT_EQ(textOf("row1/labUp"), "+5");
+    EXPECT_FALSE(isVisible("row2/labUp"));
+    EXPECT_FALSE(isVisible("awards"));
+    EXPECT_EQ(widget<zel::ListView>("lvSkills").getItemCount(), 2);
+
+    const Heard<Event::PET_MERGE_RESULT_CLOSE> closes;
+    close<PetMergeResultView>();
+    EXPECT_EQ(closes.size(), 1U);
+}
+
+TEST_F(MergeResult, NewTalentsComeByColourAndEqualsKeepTheirOrder) {
+    const Pet main = PetInfoVo::fromServer(companion("main", FIGHTING, 3, {3101}));
+    const std::vector<PetSkillEntry> merged{
+        talent(3101), talent(3102), talent(4101), talent(3103), {5011, PetConst::PetSkillType::LearnSkill, 1, 1}};
+    std::vector<int> ids;
+    for (const auto& skill : PetMergeResults::newSkills(merged, main->getSkillList())) ids.push_back(skill.id);
+    std::vector<int> expected{3102, 4101, 3103};
+    std::ranges::stable_sort(expected, std::greater{}, [](int id) { return ConfigManager::getSkill(id)->color; });
+    EXPECT_EQ(ids, expected);
+}
+
+TEST_F(MergeResult, TheFateListShowsOnlyKnownAttributesAboveZeroWithTheirGains) {
+    receive(SC_PET_LIST{{companion("main", FIGHTING, 3), companion("spare", FREE, 2)}});
+    openMergeOf("spare");
+    PetRecord merged = companion("main", FIGHTING, 3);
+    merged.fate_attr = {{UPDATE_DEFENSE, 40}, {UPDATE_ATTACK, 50}, {PET_FIGHT, 9}, {UPDATE_HIT, 0}};
+    receive(SC_PET_MERGE_PREVIEW{merged, {}});
+    click("btnFate");
+    ASSERT_TRUE(isOpen<PetFateAttrView>());
+    inspect<PetFateAttrView>();
+    EXPECT_EQ(widget<zel::ListView>("lvAttrs").getItemCount(), 2);
+    EXPECT_EQ(textOf("lvAttrs/0/labValue"), "50");
+}
+
+}  // namespace
