@@ -189,12 +189,16 @@ void Guilds::onApply(Session& session, const CS_APPLY_GUILD& request) {
     if (std::ranges::find(guild->applies, self, &GuildApplyRecord::player_id) != guild->applies.end())
         return answer(APPLIED_BEFORE);
     answer(APPLIED);
+    addApplication(*guild, applicationOf(session));
+}
+
+GuildApplyRecord Guilds::applicationOf(Session& session) const {
     const GuildMemberRecord looks = memberRecordOf(session);
-    addApplication(*guild, {.player_id = self,
-                            .player_name = looks.player_name,
-                            .player_fight = looks.player_fight,
-                            .player_level = looks.player_level,
-                            .apply_time = _server.wholeNow()});
+    return {.player_id = looks.player_id,
+            .player_name = looks.player_name,
+            .player_fight = looks.player_fight,
+            .player_level = looks.player_level,
+            .apply_time = _server.wholeNow()};
 }
 
 void Guilds::onQuickApply(Session& session, const CS_QUICK_APPLY&) {
@@ -204,12 +208,7 @@ void Guilds::onQuickApply(Session& session, const CS_QUICK_APPLY&) {
         if (!hasRoom(*guild)) continue;
         if (std::ranges::find(guild->applies, self, &GuildApplyRecord::player_id) != guild->applies.end()) continue;
         session.send(SC_QUICK_APPLY{.result = QUICK_APPLIED, .page = pageOf(guild->record.rank)});
-        const GuildMemberRecord looks = memberRecordOf(session);
-        addApplication(*guild, {.player_id = self,
-                                .player_name = looks.player_name,
-                                .player_fight = looks.player_fight,
-                                .player_level = looks.player_level,
-                                .apply_time = _server.wholeNow()});
+        addApplication(*guild, applicationOf(session));
         return;
     }
     session.send(SC_QUICK_APPLY{.result = QUICK_NO_ROOM});

@@ -75,6 +75,7 @@ private:
     Ptr<Session> sessionOf(const std::string& playerId) const;
     int rankOf(const std::string& playerId);
     GuildMemberRecord memberRecordOf(Session& session) const;
+    GuildApplyRecord applicationOf(Session& session) const;
     void addApplication(Guild& guild, GuildApplyRecord apply);
     bool hasRoom(const Guild& guild) const;
     void join(Guild& guild, const std::string& playerId);
