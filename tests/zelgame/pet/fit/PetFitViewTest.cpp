@@ -43,6 +43,13 @@ TEST_F(PetFit, TheSlotsShowTheirStatesAndAFreePetGoesToTheFirstOpenOne) {
     EXPECT_TRUE(isVisible("slot2/imgHighlight"));
     EXPECT_FALSE(isVisible("slot1/imgHighlight"));
 
+    click("btnAttribute");
+    advance(std::chrono::milliseconds(300));
+    inspect<PetViewMaster>("fit-totals");
+    EXPECT_EQ(textOf("btnAttribute"), "点击收起");
+    click("btnAttribute");
+    advance(std::chrono::milliseconds(300));
+
     click("btnstate");
     EXPECT_EQ(lastSent<CS_PET_COMBI>().pet_id, "c");
     EXPECT_EQ(lastSent<CS_PET_COMBI>().pos, 2);

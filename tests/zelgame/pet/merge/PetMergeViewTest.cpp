@@ -167,4 +167,17 @@ TEST_F(PetMerge, ThePickerOfTheMainPetFiltersByTheTick) {
     EXPECT_TRUE(showsText(lang(text::PickerNoCandidate)));
 }
 
+TEST_F(PetMerge, TheGodPetPickerListsUnboundPetsOfTheFifthQualityAndAbove) {
+    PetRecord bound = companion("bound", FREE, 5);
+    bound.god_tid = 106;
+    receive(SC_PET_LIST{{companion("main", FIGHTING, 4), companion("fine", FREE, 5), bound}});
+    openAllFunctions();
+    PetController::get().openPetListView("106", "", true, {}, PetConst::PetListSelectType::GodPet);
+    step();
+    inspect<PetListView>("god");
+    EXPECT_FALSE(isVisible("cbFilter"));
+    EXPECT_EQ(textOf("gdPets/0/labName"), "青鸾fine");
+    EXPECT_FALSE(isVisible("gdPets/1"));
+}
+
 }  // namespace

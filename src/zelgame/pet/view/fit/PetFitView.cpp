@@ -186,6 +186,13 @@ void PetFitView::refreshData(int petIndex) {
     refreshAll();
 }
 
+void PetFitView::onPetListAgain() {
+    // A pet that is no longer held gives way to the one at the chosen place.
+    const auto master = game().ui().findView<PetViewMaster>();
+    if (!chosenPet() && master) return refreshData(master->getChosenIndex());
+    refreshAll();
+}
+
 void PetFitView::refreshAll() {
     refreshPetSlot();
     refreshPetData();
@@ -402,6 +409,13 @@ void PetFitView::closeTotalPanel() {
     _ui.btnAttribute->setText("点击查看属性");
     _ui.lefttop.total->stopAllActions();
     _ui.lefttop.total->setPositionY(_totalClosedY);
+    for (const auto& slot : _slots) {
+        slot->stopAllActions();
+        slot->setAlpha(1);
+    }
+    _ui.lefttop.figure->stopAllActions();
+    _ui.lefttop.figure->setAlpha(1);
+    _ui.btnAttribute->setTouchEnabled(true);
 }
 
 void PetFitView::onTotalClick() {

@@ -42,6 +42,7 @@ private:
 
     Pet chosenPet() const;
     void refreshAll();
+    void onPetListAgain();
     void refreshPetSlot();
     void showSlot(int slot);
     void refreshPetSlotLv();

@@ -1,0 +1,49 @@
+#include "texts/pet_formation.h"
+#include "zelgame/pet/formation/FormationFixture.h"
+#include "zelgame/pet/model/formation/FormationTips.h"
+#include "zelgame/pet/view/formation/PetFormationTipViews.h"
+
+namespace {
+
+class FormationTipWindows : public WithFormations {
+protected:
+    static constexpr int WITH_BATTLE_GAINS = 3103;
+    static constexpr int PLAIN = 5011;
+
+    void receiveTeam() {
+        MainPlayData::get().level = BENCHES_LEVEL;
+        MainPlayData::get().fightPetAttrRate = 2000;
+        SC_PET_LIST list;
+        for (const char* id : {"a", "b", "c", "d"}) list.pets.push_back(fighter(id, 1000 - 100 * (id[0] - 'a')));
+        list.pets.at(0).attr_list.push_back({AttributeConsts::FIGHT_PET_ATTR_RATE_2, 550});
+        for (PetRecord& pet : list.pets) pet.skills = {talent(WITH_BATTLE_GAINS), talent(PLAIN)};
+        list.pets.at(3).skills = {talent(PLAIN)};
+        receive(list);
+        // Formation 1 has its core on 4.
+        receiveFormation(1, {{0, "a", ON_GRID}, {2, "c", ON_BENCH}, {4, "b", ON_GRID}, {1, "d", ON_BENCH}});
+    }
+};
+
+TEST_F(FormationTipWindows, TheSkillFightListPutsTheCoreFirstAndTheBenchesLast) {
+    receiveTeam();
+    const auto entries = FormationTips::skillEntries(DUNGEON);
+    std::vector<std::string> order;
+    for (const auto& entry : entries) order.push_back(entry.pet->getId());
+    // "d" has no talent that gives battle pets attributes.
+    EXPECT_EQ(order, (std::vector<std::string>{"b", "a", "c"}));
+    PetController::get().openSkillFightView(DUNGEON);
+    step();
+    inspect<PetSkillFightView>();
+}
+
+TEST_F(FormationTipWindows, EachMemberShowsItsOwnRate) {
+    receiveTeam();
+    PetController::get().openFormationAttrRateView(DUNGEON);
+    step();
+    inspect<PetFormationAttrRateView>();
+    EXPECT_TRUE(showsText(lang(text::FormationRateParts, "20", "5.5")));
+    EXPECT_TRUE(showsText(lang(text::FormationRatePlayerOnly, "20")));
+    EXPECT_EQ(textOf("lvRows/0/labRate"), "25.5");
+}
+
+}  // namespace
