@@ -5,7 +5,16 @@
 #include "zelgame/bag/BagController.h"
 #include "zelgame/changeAppearance/ChangeAppearanceEvents.h"
 #include "zelgame/changeAppearance/model/ChangeAppearanceModel.h"
+#include "zelgame/changeAppearance/view/ChangeAppearanceLvUpView.h"
+#include "zelgame/changeAppearance/view/ChangeAppearanceMasterView.h"
+#include "zelgame/funcOpen/FuncOpenController.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/props/model/vo/PropsVo.h"
+
+void ChangeAppearanceController::openEnter(std::optional<int> type, std::optional<int> modelId) {
+    if (FuncOpenController::get().isFuncOpen(FuncId::ChangeApperance, true))
+        game().ui().open<ChangeAppearanceMasterView>(type, modelId);
+}
 
 void ChangeAppearanceController::backLogin() {
     getModel().reset();
@@ -34,6 +43,7 @@ void ChangeAppearanceController::onSCSendActFigureInfo(const SC_SEND_ACT_FIGURE_
 }
 
 void ChangeAppearanceController::onSCUpdateActFigureInfo(const SC_UPDATE_ACT_FIGURE_INFO& packet) {
-    getModel().updateActFigureInfo(packet.list);
+    for (const auto& [isNew, record] : getModel().updateActFigureInfo(packet.list))
+        game().ui().open<ChangeAppearanceLvUpView>(isNew, record);
     fireGlobalEvent(Event::UpdateActFigure{.list = packet.list});
 }

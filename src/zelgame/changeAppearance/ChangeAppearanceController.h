@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "core/mvc/BaseController.h"
-#include "platform/base/NotYetBuilt.h"
 
 class ChangeAppearanceModel;
 class PropsVo;
@@ -16,7 +15,7 @@ class ChangeAppearanceController : public Controller<ChangeAppearanceController,
 public:
     void openEnter() override { openEnter({}, {}); }
     /// The window at a kind's page and a look; either may be left out.
-    void openEnter(std::optional<int> /*type*/, std::optional<int> /*modelId*/) { notYetBuilt(); }
+    void openEnter(std::optional<int> type, std::optional<int> modelId);
     void backLogin() override;
 
     /// The use of an appearance item: it activates a figure, renews a time-limited one, or shows one that is owned.

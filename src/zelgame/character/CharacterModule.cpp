@@ -2,6 +2,7 @@
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/character/model/CharacterModel.h"
 #include "zelgame/character/view/CharacterView.h"
+#include "zelgame/character/view/DressStrenView.h"
 #include "zelgame/character/view/DressView.h"
 #include "zelgame/character/view/EquipTearDownView.h"
 #include "zelgame/character/view/FameViews.h"
@@ -31,6 +32,7 @@ void defineCharacterModule(ModuleRow& row) {
     row.view<FlyupSuccessView>({.style = UIDefine::MODAL});
     row.view<EquipTearDownView>({.style = UIDefine::MODAL});
     row.view<PlayerRenameView>({.style = UIDefine::MODAL});
+    row.view<DressStrenView>({.style = UIDefine::MODAL});
     row.view<FameCheckTipsView>({.style = UIDefine::MODAL});
     row.view<FameFinishTaskView>({.style = UIDefine::MODAL});
 }

@@ -20,7 +20,9 @@
 #include "zelgame/mount/MountEvents.h"
 #include "zelgame/mount/model/MountModel.h"
 #include "zelgame/mount/model/constData/MountDefine.h"
+#include "zelgame/mount/view/ConsumeLvUpView.h"
 #include "zelgame/mount/view/MountContent.h"
+#include "zelgame/mount/view/MountView.h"
 #include "zelgame/tip/TipController.h"
 #include "zelgame/tip/view/TipConsumeView.h"
 
@@ -57,6 +59,12 @@ void MountController::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::RefreshMountRedDoc>(&MountController::onRefreshMountRedDoc);
     addGlobalEventHandler(&MountController::onShowMountNotice);
     addGlobalEventHandler(&MountController::onShowMountNoticeByChange);
+    addGlobalEventHandler<Event::AdvanceStepChange>(
+        [](const Event::AdvanceStepChange& change) { game().ui().open<ConsumeLvUpView>(change.oldInfo); });
+}
+
+void MountController::openEnter() {
+    game().ui().open<MountView>(MountDefine::MOUNT_TYPE::TYPE_ZQ);
 }
 
 void MountController::guideMountGrow() {

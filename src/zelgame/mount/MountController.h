@@ -9,7 +9,6 @@
 
 #include "core/mvc/BaseController.h"
 #include "platform/base/Callback.h"
-#include "platform/base/NotYetBuilt.h"
 
 class MountModel;
 class mountVo;
@@ -35,9 +34,8 @@ struct BagRefresh;
 class MountController : public Controller<MountController, MountModel> {
 public:
     /// The mount page of the mount window.
-    void openEnter() override { notYetBuilt(); }
+    void openEnter() override;
     void backLogin() override;
-    void openDressStrenView(int /*dressId*/) { notYetBuilt(); }
     /// Presses one-key grow in the open mount tab.
     void guideMountGrow();
 

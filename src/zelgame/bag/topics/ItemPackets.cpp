@@ -6,10 +6,10 @@
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/character/model/CharacterModel.h"
+#include "zelgame/character/view/DressStrenView.h"
 #include "zelgame/forging/ForgingController.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/guide/GuideController.h"
-#include "zelgame/mount/MountController.h"
 #include "zelgame/tip/TipController.h"
 
 namespace {
@@ -75,7 +75,7 @@ void ItemPackets::onSCDressList(const SC_DRESS_LIST& packet) {
 }
 
 void ItemPackets::onSCDressStren(const SC_DRESS_STREN& packet) {
-    MountController::get().openDressStrenView(packet.dress_id);
+    game().ui().open<DressStrenView>(packet.dress_id);
 }
 
 void ItemPackets::onSCDressAdd(const SC_DRESS_ADD& packet) {

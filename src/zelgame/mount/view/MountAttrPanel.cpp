@@ -9,25 +9,16 @@
 #include "texts/common.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/mount/MountController.h"
+#include "zelgame/mount/model/constData/MountDefine.h"
 #include "zelgame/mount/model/vo/mountVo.h"
 #include "zelgame/mount/view/MountContent.h"
 
 namespace {
 
-/// The fourth line shows its rise as a percentage.
-constexpr std::size_t PERCENT_LINE = 3;
-
-bool isDamageRate(int type) {
-    return type == AttributeConsts::UPDATE_DEEPEN_DAMAGE || type == AttributeConsts::UPDATE_CRITICAL_DAMAGE;
-}
+using MountDefine::PERCENT_ATTR_LINE;
 
 std::string percentOf(std::int64_t value) {
     return numberText(static_cast<double>(value) / 100) + "%";
-}
-
-std::vector<MountAttr> sortedByType(std::vector<MountAttr> attributes) {
-    std::ranges::stable_sort(attributes, {}, &MountAttr::type);
-    return attributes;
 }
 
 }  // namespace
@@ -59,15 +50,12 @@ void MountAttrPanel::updateAttr(int step) {
         const MountAttr* attr = index < current.size() ? &current.at(index) : nullptr;
         line->setVisible(attr != nullptr);
         if (!attr) continue;
-        if (isDamageRate(attr->type)) {
-            line.attrName->setText(fmt::format("{},{}", lang(text::WordPet), AttributeConsts::getAttrDes(attr->type)));
-            line.attrValue->setText(percentOf(attr->value));
-        } else {
-            line.attrName->setText(AttributeConsts::getAttrDes(attr->type));
-            line.attrValue->setText(attr->value);
-        }
+        const bool isDamageRate = attr->type == AttributeConsts::UPDATE_DEEPEN_DAMAGE ||
+                                  attr->type == AttributeConsts::UPDATE_CRITICAL_DAMAGE;
+        line.attrName->setText(MountDefine::attrLineName(attr->type));
+        line.attrValue->setText(isDamageRate ? percentOf(attr->value) : std::to_string(attr->value));
         const auto lent = std::ranges::find(record->tempPro, attr->type, &MountAttr::type);
-        const bool lends = index < PERCENT_LINE && lent != record->tempPro.end() && lent->value > 0;
+        const bool lends = index < PERCENT_ATTR_LINE && lent != record->tempPro.end() && lent->value > 0;
         line.addValue->setText(lends ? fmt::format("+{}", lent->value) : "");
         const bool rises = next && index < later.size();
         line.arrow->setVisible(rises);
@@ -76,7 +64,7 @@ void MountAttrPanel::updateAttr(int step) {
             continue;
         }
         const std::int64_t rise = later.at(index).value - attr->value;
-        line.nextlvValue->setText(index == PERCENT_LINE ? percentOf(rise) : std::to_string(rise));
+        line.nextlvValue->setText(index == PERCENT_ATTR_LINE ? percentOf(rise) : std::to_string(rise));
     }
     if (!next) return;
     panel.TotalFightPowerUp->setText(next->power - record->curPower);

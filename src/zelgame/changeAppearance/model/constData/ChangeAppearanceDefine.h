@@ -6,6 +6,7 @@
 #include "zelgame/mount/model/constData/MountDefine.h"
 
 struct TabListEntry;
+struct BagRefreshInfo;
 
 namespace ChangeAppearanceDefine {
 
@@ -26,5 +27,10 @@ constexpr float SB_OFFSETY = -200;
 constexpr int ITEM_TYPE = 30;
 constexpr int ITEM_EFFECT = 26;
 constexpr int FRAGMENT_SUBTYPE = 26;
+
+/// The attributes in hundredths of a percent: the damage deepened, reduced, the critical damage and the resistance.
+bool isPercentKind(int attributeType);
+/// The change holds an appearance item or fragment.
+bool touchesAppearance(const BagRefreshInfo& change);
 
 }  // namespace ChangeAppearanceDefine

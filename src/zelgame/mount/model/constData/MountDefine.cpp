@@ -1,9 +1,12 @@
 #include "zelgame/mount/model/constData/MountDefine.h"
 
+#include <fmt/format.h>
+
 #include "core/utils/Lang.h"
 #include "schema/mount_step.h"
 #include "texts/common.h"
 #include "zelgame/common/frames/TabListEntry.h"
+#include "zelgame/global/AttributeConsts.h"
 
 namespace MountDefine {
 
@@ -13,6 +16,13 @@ std::vector<TabListEntry> TabView() {
         tabs.push_back({.id = type, .pageName = "MountContent", .tabName = lang(tabNameText(type)), .subIndex = type});
     }
     return tabs;
+}
+
+std::string attrLineName(int attributeType) {
+    using namespace AttributeConsts;
+    const bool isDamageRate = attributeType == UPDATE_DEEPEN_DAMAGE || attributeType == UPDATE_CRITICAL_DAMAGE;
+    return isDamageRate ? fmt::format("{},{}", lang(text::WordPet), getAttrDes(attributeType))
+                        : getAttrDes(attributeType);
 }
 
 int tabNameText(int type) {

@@ -59,6 +59,11 @@ constexpr int XY_MAX_MATERIAL_TID = 2020003;
 inline constexpr std::array MountMaterial{2010001, 2010002, 2010003, 2020001, 2020002,
                                           2020003, 2110001, 2120001, 2130001, 2140001};
 
+/// The fourth attribute line, in the order of types, shows its values as percentages.
+constexpr std::size_t PERCENT_ATTR_LINE = 3;
+/// The name of an attribute line: the two damage rates, which count for the pet, say so.
+std::string attrLineName(int attributeType);
+
 /// The models of the mounts that hover: they keep their standing animation while their rider moves.
 inline constexpr std::array FlyMountList{1422};
 

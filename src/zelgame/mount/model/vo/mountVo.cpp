@@ -15,6 +15,11 @@ std::vector<MountAttr> attributesOf(const std::vector<MountAttrRecord>& records)
 
 }  // namespace
 
+std::vector<MountAttr> sortedByType(std::vector<MountAttr> attributes) {
+    std::ranges::stable_sort(attributes, {}, &MountAttr::type);
+    return attributes;
+}
+
 void mountVo::parseBaseServerData(const SC_CONSUME_INFO& data) {
     mountType = data.type;
     step = data.step;

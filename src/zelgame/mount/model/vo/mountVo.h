@@ -22,6 +22,9 @@ struct MountNextAttr {
     std::vector<MountAttr> attr;
 };
 
+/// A copy, in ascending order of type.
+std::vector<MountAttr> sortedByType(std::vector<MountAttr> attributes);
+
 class mountVo {
 public:
     void parseBaseServerData(const SC_CONSUME_INFO& data);

@@ -1,0 +1,84 @@
+#include "Mounting.h"
+#include "protocol/ChangeAppearanceProtocol.h"
+#include "protocol/PropsProtocol.h"
+#include "zelgame/changeAppearance/ChangeAppearanceController.h"
+#include "zelgame/changeAppearance/view/ChangeAppearanceMasterView.h"
+#include "zelgame/changeAppearance/view/ChangeAppearanceView.h"
+
+namespace {
+
+class AppearanceWindow : public Mounting {
+protected:
+    static constexpr int BLAZE = 10013;
+    static constexpr int CLOUD_HORSE = 10014;  // has a percentage attribute for the pet
+    static constexpr int SEA_DRAGON = 10015;   // time-limited
+
+    void openAt(int kind, std::optional<int> modelId = {}) {
+        ChangeAppearanceController::get().openEnter(kind, modelId);
+        advance(1s);
+    }
+    ChangeAppearanceView& page() { return view<ChangeAppearanceView>(); }
+};
+
+TEST_F(AppearanceWindow, OpeningAtAnActFigureShowsTheActListAtIt) {
+    report(MOUNT, 4);
+    receive(SC_SEND_ACT_FIGURE_INFO{{{MOUNT, BLAZE, 2, 0}}});
+    hold(30010001, 1);
+    openAt(MOUNT, BLAZE);
+    ASSERT_TRUE(isOpen<ChangeAppearanceMasterView>());
+    EXPECT_TRUE(page().isActList());
+    EXPECT_EQ(page().selectedRow()->modelId, BLAZE);
+    EXPECT_EQ(textOf("blabClassNum"), "二\n阶");
+    inspect<ChangeAppearanceMasterView>("act list");
+    click("btnCheck");
+    inspect<ChangeAppearanceMasterView>("total attributes");
+}
+
+TEST_F(AppearanceWindow, TheStepListLocksStepsNotReachedAndOffersToAdvance) {
+    report(MOUNT, 2);
+    openAt(MOUNT);
+    EXPECT_FALSE(page().isActList());
+    EXPECT_EQ(page().selectedIndex(), 2);
+    inspect<ChangeAppearanceMasterView>("step list");
+    click("btnRight");
+    advance(1s);
+    EXPECT_EQ(page().selectedIndex(), 3);
+    EXPECT_TRUE(isVisible("btn_gotoup"));
+    EXPECT_TRUE(showsText("达到三阶后获得"));
+}
+
+TEST_F(AppearanceWindow, ARunOutFigureNeedsItsItemAgainAndChoosingWaitsForTheServer) {
+    report(MOUNT, 4);
+    receive(SC_SEND_ACT_FIGURE_INFO{{{MOUNT, SEA_DRAGON, 1, now() + 2}, {MOUNT, CLOUD_HORSE, 1, 0}}});
+    openAt(MOUNT, SEA_DRAGON);
+    EXPECT_TRUE(isVisible("wtLimitTime"));
+    EXPECT_TRUE(isVisible("btnTrans"));
+    advance(3s);
+    EXPECT_TRUE(showsText("已过期"));
+    EXPECT_FALSE(isVisible("btnTrans")) << "a figure that ran out cannot be chosen";
+    click("btnLeft");
+    advance(1s);
+    click("btnTrans");
+    EXPECT_EQ(lastSent<CS_CHOOSE_FIGURE>().figure_id, CLOUD_HORSE);
+}
+
+TEST_F(AppearanceWindow, TheWeaponTabShowsItsShowLevels) {
+    openAt(3);
+    inspect<ChangeAppearanceMasterView>("weapons");
+    EXPECT_TRUE(showsText("武器属性"));
+}
+
+TEST_F(AppearanceWindow, ActivationUsesTheItemFromTheBag) {
+    report(WING, 3);
+    hold(30020001, 1);
+    openAt(WING);
+    click("imgSelect");
+    click("btnNormal");
+    advance(1s);
+    EXPECT_TRUE(page().isActList());
+    inspect<ChangeAppearanceMasterView>("wings");
+    click("btnActive");
+    EXPECT_EQ(lastSent<CS_USE_BY_TID>().tid, 30020001);
+}
+
+}  // namespace
