@@ -9,7 +9,6 @@
 #include "core/Timer.h"
 #include "core/utils/Lang.h"
 #include "platform/base/Log.h"
-#include "platform/base/NotYetBuilt.h"
 #include "protocol/ChatProtocol.h"
 #include "protocol/FriendProtocol.h"
 #include "texts/common.h"
@@ -22,6 +21,7 @@
 #include "zelgame/scene/model/SceneModel.h"
 #include "zelgame/sociality/ChatUtil.h"
 #include "zelgame/sociality/model/SocialityModel.h"
+#include "zelgame/sociality/view/SocialityView.h"
 #include "zelgame/sociality/view/SocialityVoiceView.h"
 #include "zelgame/tip/TipController.h"
 
@@ -79,7 +79,8 @@ void SocialityController::backLogin() {
 }
 
 void SocialityController::openEnter() {
-    notYetBuilt();
+    if (const auto view = game().ui().findView<SocialityView>()) return view->show();
+    game().ui().open<SocialityView>();
 }
 
 std::optional<bool> SocialityController::doSendMsg(ChannelType channel, int type, const std::string& text,

@@ -4,6 +4,7 @@
 #include "devserver/topics/bag/Gear.h"
 #include "devserver/topics/bag/Loot.h"
 #include "devserver/topics/character/Characters.h"
+#include "devserver/topics/chat/Chat.h"
 #include "devserver/topics/growth/Growth.h"
 #include "devserver/topics/growth/Talents.h"
 #include "devserver/topics/growth/Treasure.h"
@@ -68,6 +69,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Tasks>();
     server.addTopic<Guilds>();
     server.addTopic<Bots>();
+    server.addTopic<Chat>();
 }
 
 }  // namespace dev

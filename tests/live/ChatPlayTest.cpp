@@ -1,0 +1,128 @@
+#include "live/support/Playing.h"
+#include "platform/net/Frame.h"
+#include "protocol/AccountProtocol.h"
+#include "protocol/ChatProtocol.h"
+#include "protocol/SysProtocol.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/sociality/SocialityController.h"
+#include "zelgame/sociality/model/SocialityModel.h"
+#include "zelgame/sociality/view/SocialityView.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+/// A second player on the same server, who speaks the wire by hand.
+class RawPlayer {
+public:
+    RawPlayer(dev::Server& server, const std::string& account) : _server(server) {
+        _session = server.open({[this](const std::string& bytes) { _reader.append(bytes); }, [] {}});
+        send(CS_ACCOUNT_LOGIN{.server_id = 1, .account = account});
+        send(CS_CREATE_PLAYER{.name = account, .sex = 1});
+        send(CS_GM_COMMAND{"level 30"});
+    }
+    ~RawPlayer() {
+        if (const Ptr<dev::Session> session = _session) _server.close(*session);
+    }
+
+    template <class Packet>
+    void send(const Packet& packet) {
+        if (const Ptr<dev::Session> session = _session)
+            _server.receive(*session, ZV::encodeFrame(Packet::ID, ZV::encode(packet)));
+    }
+    /// What the server has sent of one kind since the last call.
+    template <class Packet>
+    std::vector<Packet> received() {
+        while (const auto frame = _reader.next()) _frames.push_back(*frame);
+        std::vector<Packet> packets;
+        for (const auto& frame : _frames) {
+            Packet packet;
+            if (frame.id == Packet::ID && ZV::decode(frame.body, packet)) packets.push_back(packet);
+        }
+        return packets;
+    }
+    std::string id() const { return Ptr<dev::Session>(_session)->character->id(); }
+
+private:
+    dev::Server& _server;
+    Weak<dev::Session> _session;
+    ZV::FrameReader _reader;
+    std::vector<ZV::Frame> _frames;
+};
+
+class ChatPlay : public AgainstServer {
+protected:
+    void SetUp() override {
+        AgainstServer::SetUp();
+        gm("level 30");
+        advance(1s);
+    }
+
+    static SocialityModel& chat() { return SocialityController::getModel(); }
+    static bool holds(ChannelType channel, const std::string& part) {
+        for (const ChatVo& line : chat().getChannelData(channel)) {
+            if (line.content.find(part) != std::string::npos) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(ChatPlay, ASecondPlayersLinesReachTheClientFilteredAndEscaped) {
+    RawPlayer other(server, "second");
+    advance(1s);
+    other.send(CS_CHAT{.channel = 2, .content = "<font color='#ff0000'>大家好</font>/007"});
+    advanceUntil([] { return holds(ChannelType::WORLD, "faces/f007.png"); });
+    EXPECT_TRUE(holds(ChannelType::WORLD, "&lt;font"));
+    EXPECT_FALSE(holds(ChannelType::WORLD, "<font color='#ff0000'>"));
+
+    other.send(CS_CHAT{.channel = 7, .content = "悄悄话", .target_id = MainPlayData::get().playerId});
+    advanceUntil([] { return holds(ChannelType::PRIVATE, "悄悄话"); });
+    EXPECT_FALSE(chat().getPrivateChatList().empty());
+}
+
+TEST_F(ChatPlay, EachChannelReachesWhomItShouldAndTheServerRefusesTheRest) {
+    RawPlayer other(server, "second");
+    advance(1s);
+    SocialityController::get().doSendMsg(ChannelType::WORLD, 0, "世界你好");
+    advance(0.5s);
+    EXPECT_EQ(other.received<SC_CHAT>().size(), 1U);
+    EXPECT_TRUE(holds(ChannelType::WORLD, "世界你好"));
+
+    SocialityController::get().doSendMsg(ChannelType::SCENE, 0, "同场景");
+    advance(0.5s);
+    EXPECT_TRUE(holds(ChannelType::SCENE, "同场景"));
+
+    SocialityController::get().doSendMsg(ChannelType::PRIVATE, 0, "私聊", 0, {}, other.id());
+    advance(0.5s);
+    EXPECT_EQ(other.received<SC_CHAT>().back().message.content, "私聊");
+
+    // Without a guild or a team, and too soon after a line.
+    other.send(CS_CHAT{.channel = 4, .content = "帮派"});
+    other.send(CS_CHAT{.channel = 3, .content = "队伍"});
+    other.send(CS_CHAT{.channel = 2, .content = "一"});
+    other.send(CS_CHAT{.channel = 2, .content = "二"});
+    other.send(CS_CHAT{.channel = 5, .content = "号角"});
+    advance(0.5s);
+    const auto refusals = other.received<SC_CHAT_ERR>();
+    ASSERT_EQ(refusals.size(), 4U);
+    EXPECT_EQ(refusals.at(0).code, 5);
+    EXPECT_EQ(refusals.at(2).code, 7);
+    EXPECT_EQ(refusals.at(3).code, 1);
+}
+
+TEST_F(ChatPlay, TheWindowShowsWhatArrivesAndAChosenBubbleComesBack) {
+    SocialityController::get().openEnter();
+    advance(0.5s);
+    click("rb1");
+    type("inputTxt", "来自窗口");
+    click("btnSend");
+    advanceUntil([] { return holds(ChannelType::WORLD, "来自窗口"); });
+    gm("chatvip 3 0");
+    SocialityController::get().sendChatSetBubble(6);
+    advanceUntil([] { return chat().getBubbleId() == 6; });
+    gm("chatsys 224");
+    gm("notice 32");
+    EXPECT_TRUE(isOpen<SocialityView>());
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+#include "protocol/ChatProtocol.h"
+#include "protocol/FriendProtocol.h"
+#include "support/InGame.h"
+#include "zelgame/friend/view/FriendOperationView.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/sociality/SocialityController.h"
+#include "zelgame/sociality/model/SocialityModel.h"
+#include "zelgame/sociality/view/SocialityLookView.h"
+#include "zelgame/sociality/view/SocialityView.h"
+
+using namespace std::chrono_literals;
+
+class ChatWindow : public InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        openAllFunctions();
+    }
+
+    void line(int channel, const std::string& from, const std::string& text, int bubble = 0, int type = 0) {
+        receive(SC_CHAT{.message = {.channel = channel,
+                                    .type = type,
+                                    .from_id = from,
+                                    .from_name = from == MainPlayData::get().playerId ? "我" : "游侠" + from,
+                                    .from_lvl = 12,
+                                    .from_avatar = 1001,
+                                    .from_vip = 2,
+                                    .content = text,
+                                    .voice_time = type == 1 ? 3 : 0,
+                                    .voice_id = type == 1 ? "v" + from : "",
+                                    .bubble_id = bubble}});
+    }
+
+    SocialityView& openChat() {
+        SocialityController::get().openEnter();
+        advance(0.3s);
+        return view<SocialityView>();
+    }
+
+    void chooseTab(int number) { click(fmt::format("rb{}", number)); }
+};
+
+TEST_F(ChatWindow, EveryOpeningShowsTheMixedTabWhereNobodyWrites) {
+    openChat();
+    EXPECT_TRUE(isVisible("systemPromt"));
+    EXPECT_FALSE(isVisible("inputTxt"));
+    chooseTab(1);
+    EXPECT_TRUE(isVisible("inputTxt"));
+    click("btnShrink");
+    advance(0.5s);
+    EXPECT_FALSE(isOpen<SocialityView>());
+    openChat();
+    EXPECT_TRUE(isVisible("systemPromt"));
+}
+
+TEST_F(ChatWindow, ABusyMixedTabShowsEveryKindOfRow) {
+    receive(SC_CHAT_SET_BUBBLE{.bubble_id = 3});
+    line(2, "81", "大家好/001/005");
+    line(2, MainPlayData::get().playerId, "你好{pos;101;300;200}", 3);
+    line(2, "82", "一起打怪吗", 5);
+    line(6, "83", "", 0, 1);
+    SocialityController::get().simulationSendMsg(ChannelType::SYSTEM, "<font color='#ffd36b'>系统公告</font>", 16);
+    openChat();
+    advance(0.5s);
+    inspect<SocialityView>("mixed");
+    chooseTab(1);
+    advance(0.5s);
+    inspect<SocialityView>("world");
+}
+
+TEST_F(ChatWindow, TheGuildTabWithoutAGuildOffersToJoinOne) {
+    openChat();
+    chooseTab(2);
+    EXPECT_TRUE(isVisible("joinguild"));
+    EXPECT_EQ(textOf("lblNoGuildHint"), "你还没有加入帮派，加入帮派后可以和帮派成员聊天");
+    EXPECT_FALSE(isVisible("inputTxt"));
+    inspect<SocialityView>("no guild");
+}
+
+TEST_F(ChatWindow, SendingClearsTheInputAndARefusalKeepsIt) {
+    openChat();
+    chooseTab(1);
+    type("inputTxt", "你好");
+    click("btnSend");
+    EXPECT_EQ(lastSent<CS_CHAT>().content, "你好");
+    EXPECT_EQ(textOf("inputTxt"), "");
+    type("inputTxt", "再说一句");
+    click("btnSend");
+    EXPECT_EQ(sent<CS_CHAT>().size(), 1U);
+    EXPECT_EQ(textOf("inputTxt"), "再说一句");
+}
+
+TEST_F(ChatWindow, TheInputTakesFortyCharactersAndAnEmoteThatDoesNotFitIsLeftOut) {
+    auto& chat = openChat();
+    chooseTab(1);
+    type("inputTxt", std::string(50, 'a'));
+    EXPECT_EQ(textOf("inputTxt"), "");
+    type("inputTxt", std::string(38, 'a'));
+    chat.inputFace("/007");
+    EXPECT_EQ(textOf("inputTxt"), std::string(38, 'a'));
+    click("face");
+    advance(0.3s);
+    EXPECT_TRUE(isOpen<SocialityLookView>());
+    inspect<SocialityLookView>("emotes");
+    click("rb3");
+    inspect<SocialityLookView>("bubbles");
+}
+
+TEST_F(ChatWindow, ABubbleAboveThePlayersVipIsRefusedAndTheFreeOneIsNot) {
+    receive(SC_CHAT_SET_BUBBLE{.bubble_id = 0, .free_bubble_id = 4});
+    openChat();
+    chooseTab(1);
+    click("face");
+    advance(0.3s);
+    click("rb3");
+    click("bubble07");
+    EXPECT_TRUE(sent<CS_CHAT_SET_BUBBLE>().empty());
+    click("bubble04");
+    EXPECT_EQ(lastSent<CS_CHAT_SET_BUBBLE>().bubble_id, 4);
+    click("bubbleDefault");
+    EXPECT_EQ(sent<CS_CHAT_SET_BUBBLE>().size(), 1U);
+}
+
+TEST_F(ChatWindow, AnotherPlayersHeadOpensHisMenuAndTheOwnOpensNothing) {
+    line(2, "91", "点我");
+    openChat();
+    chooseTab(1);
+    advance(0.5s);
+    click("world/0/headIcon");
+    step();
+    EXPECT_TRUE(isOpen<FriendOperationView>());
+    EXPECT_TRUE(showsText("加为好友"));
+}
+
+TEST_F(ChatWindow, AListKeepsTwentyOneRows) {
+    openChat();
+    chooseTab(1);
+    for (int number = 0; number < 30; ++number) {
+        line(2, "70", std::to_string(number));
+        advance(7s);
+    }
+    EXPECT_EQ(view<SocialityView>().getListViewByChannel(ChannelType::WORLD)->getItemCount(), MessageRows::MOST_ROWS);
+}

@@ -1,0 +1,314 @@
+#include "devserver/topics/chat/Chat.h"
+
+#include <array>
+#include <regex>
+
+#include "core/managers/SystemParam.h"
+#include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Players.h"
+#include "devserver/topics/world/World.h"
+#include "params/voice.h"
+#include "platform/base/FileSystem.h"
+#include "platform/base/Files.h"
+#include "platform/base/Utf8.h"
+#include "schema/chat_bubble.h"
+#include "schema/item_data.h"
+
+namespace dev {
+namespace {
+
+constexpr double SEND_COOLDOWN = 6;
+constexpr std::size_t LONGEST_LINE = 200;
+constexpr int VIP_NEEDED_NONE = 0;
+constexpr int BOT_MAPS[] = {101, 102};
+constexpr double CHATTER_EVERY = 25;
+constexpr double NOTICE_EVERY = 90;
+constexpr std::array MARQUEE_BITS{32, 64, 128};
+constexpr char BOT_VOICE[] = "bot_greeting";
+constexpr int VOICE_SECONDS = 2;
+
+const std::array<const char*, 5> BOT_LINES{"大家好/001", "有人一起打怪吗/028", "今天运气真好/005/005", "求组队/022",
+                                           "这里风景不错/063"};
+const std::array<const char*, 2> ANSWERS{"[自动回复]我正在打怪，稍后回复你/004", "[自动回复]现在不方便，晚点聊/012"};
+
+bool isPlainName(const std::string& id) {
+    static const std::regex PLAIN("[A-Za-z0-9_-]{1,64}");
+    return std::regex_match(id, PLAIN);
+}
+
+std::string positionToken(int mapId, Vec2 point) {
+    return fmt::format("{{pos;{};{};{}}}", mapId, static_cast<int>(point.x), static_cast<int>(point.y));
+}
+
+}  // namespace
+
+Chat::Chat(Server& server) : Topic(server) {
+    server.on(this, &Chat::onChat);
+    server.on(this, &Chat::onSetBubble);
+    addGmCommands();
+    if (server.options().dataFolder.empty()) return;
+    // The bots' voice lines are one sample, kept where the web port keeps the players' voices.
+    if (const auto sample = server.files().read("sound/greeting1.ogg"))
+        writeFileAtomically(fmt::format("{}/voices/{}.ogg", server.options().dataFolder, BOT_VOICE), *sample);
+}
+
+World& Chat::world() const {
+    return _server.topic<World>();
+}
+
+void Chat::onEntry(Session& session) {
+    Character& character = *session.character;
+    session.send(SC_CHAT_SET_BUBBLE{.bubble_id = static_cast<int>(character.number("chatBubble")),
+                                    .free_bubble_id = static_cast<int>(character.number("freeBubble"))});
+}
+
+std::optional<Chat::Refusal> Chat::check(Session& session, const CS_CHAT& request) {
+    const int channel = request.channel;
+    if (channel != WORLD && channel != TEAM && channel != GUILD && channel != SCENE && channel != PRIVATE)
+        return BAD_CHANNEL;
+    if (request.content.empty() || Utf8::length(request.content) > LONGEST_LINE) return BAD_TEXT;
+    const int level = baseData(session).level;
+    if ((channel == WORLD || channel == SCENE) && level < ConfigManager::getSystemParam(param::VoiceChatLevel))
+        return LEVEL_TOO_LOW;
+    if (channel == TEAM && teamOf(session).empty()) return NOT_IN_TEAM;
+    if (channel == GUILD && guildIdOf(*session.character) == "0") return NOT_IN_GUILD;
+    if (channel == PRIVATE) {
+        const auto target = sessionOf(request.target_id);
+        const bool isBot = !target && world().find(request.target_id) && !world().find(request.target_id)->session;
+        if (!isBot && (!target || isBlocked(*target->character, session.character->id()))) return NO_TARGET;
+    }
+    if (request.type == 1 && !isPlainName(request.voice_id)) return BAD_VOICE;
+    const double now = _server.now();
+    auto& last = _lastSent[{session.character->id(), channel}];
+    if (last > 0 && now - last < SEND_COOLDOWN) return TOO_FAST;
+    last = now;
+    return std::nullopt;
+}
+
+ChatMessageRecord Chat::recordOf(Session& session, const CS_CHAT& request) {
+    const PlayerBaseData& data = baseData(session);
+    Character& character = *session.character;
+    ChatMessageRecord record{.channel = request.channel,
+                             .type = request.type,
+                             .from_id = character.id(),
+                             .from_name = data.name,
+                             .from_lvl = data.level,
+                             .from_job = data.job,
+                             .from_sex = data.sex,
+                             .from_guild_id = guildIdOf(character),
+                             .from_avatar = data.avatar,
+                             .from_vip = static_cast<int>(character.number("vip")),
+                             .from_suffix_title_id = data.suffix_title_id,
+                             .to_id = "0",
+                             .content = request.content,
+                             .voice_time = request.type == 1 ? std::clamp(request.voice_time, 0, 15) : 0,
+                             .voice_id = request.type == 1 ? request.voice_id : std::string{},
+                             .bubble_id = static_cast<int>(character.number("chatBubble"))};
+    if (request.channel == PRIVATE) {
+        record.to_id = request.target_id;
+        if (const auto target = sessionOf(request.target_id)) {
+            record.to_name = baseData(*target).name;
+        } else if (const auto bot = world().find(request.target_id)) {
+            if (const auto looks = bot->as<MapPlayerRecord>()) record.to_name = looks->name.value_or("");
+        }
+    }
+    return record;
+}
+
+void Chat::onChat(Session& session, const CS_CHAT& request) {
+    if (const auto refusal = check(session, request)) return session.send(SC_CHAT_ERR{.code = *refusal});
+    relay(session, recordOf(session, request), request.target_id);
+}
+
+void Chat::relay(Session& sender, const ChatMessageRecord& record, const std::string& targetId) {
+    const SC_CHAT line{.message = record};
+    const auto senderActor = world().actorOf(sender);
+    for (const auto& session : _server.players()) {
+        bool reaches = session.get() == &sender;
+        switch (record.channel) {
+            case WORLD: reaches = true; break;
+            case SCENE: {
+                const auto actor = world().actorOf(*session);
+                reaches = reaches || (actor && senderActor && actor->mapId == senderActor->mapId);
+                break;
+            }
+            case GUILD: reaches = reaches || guildIdOf(*session->character) == record.from_guild_id; break;
+            case TEAM:
+                for (const auto& member : teamOf(sender)) reaches = reaches || member.get() == session.get();
+                break;
+            case PRIVATE: reaches = reaches || session->character->id() == targetId; break;
+            default: break;
+        }
+        if (reaches && !isBlocked(*session->character, record.from_id)) session->send(line);
+    }
+    if (record.channel == PRIVATE && !sessionOf(targetId)) answerAsBot(targetId, sender);
+}
+
+void Chat::answerAsBot(const std::string& botId, Session& sender) {
+    constexpr double THINKING = 1.5;
+    _server.after(THINKING, {sender, [this, botId, &sender] {
+                                 const auto bot = world().find(botId);
+                                 const auto looks = bot ? bot->as<MapPlayerRecord>() : nullptr;
+                                 if (!looks) return;
+                                 sender.send(SC_CHAT{.message = {.channel = PRIVATE,
+                                                                 .from_id = botId,
+                                                                 .from_name = looks->name.value_or(""),
+                                                                 .from_lvl = looks->level,
+                                                                 .from_sex = looks->sex,
+                                                                 .from_guild_id = "0",
+                                                                 .from_avatar = looks->sex == 2 ? 2001 : 1001,
+                                                                 .to_id = sender.character->id(),
+                                                                 .to_name = baseData(sender).name,
+                                                                 .content = _server.random().pick(ANSWERS),
+                                                                 .is_auto = 1}});
+                             }});
+}
+
+void Chat::onSetBubble(Session& session, const CS_CHAT_SET_BUBBLE& request) {
+    Character& character = *session.character;
+    const int bubble = request.bubble_id;
+    const auto row = conf(table::chat_bubble).find(bubble);
+    const bool isFree = bubble == 0 || bubble == character.number("freeBubble");
+    if (isFree || (row && character.number("vip") >= row->is_vip && row->is_vip > VIP_NEEDED_NONE))
+        character.number("chatBubble") = bubble;
+    onEntry(session);
+}
+
+void Chat::postSystem(const std::string& text, int displayMask, int priority, std::vector<ChatParam> params,
+                      int minLevel, int maxLevel) {
+    const SC_CHAT_SYSTEM line{.channel = SYSTEM,
+                              .content = text,
+                              .display_mask = displayMask,
+                              .min_level = minLevel,
+                              .max_level = maxLevel,
+                              .guild_id = "0",
+                              .params = std::move(params),
+                              .priority = priority};
+    for (const auto& session : _server.players()) session->send(line);
+}
+
+void Chat::postBotLine(Actor& bot, int channel, const std::string& text, int voiceTime, const std::string& voiceId) {
+    const auto looks = bot.as<MapPlayerRecord>();
+    if (!looks) return;
+    const SC_CHAT line{.message = {.channel = channel,
+                                   .type = voiceId.empty() ? 0 : 1,
+                                   .from_id = bot.id,
+                                   .from_name = looks->name.value_or(""),
+                                   .from_lvl = looks->level,
+                                   .from_job = looks->job,
+                                   .from_sex = looks->sex,
+                                   .from_guild_id = "0",
+                                   .from_avatar = looks->sex == 2 ? 2001 : 1001,
+                                   .to_id = "0",
+                                   .content = text,
+                                   .voice_time = voiceTime,
+                                   .voice_id = voiceId}};
+    for (const auto& session : _server.players()) {
+        if (!isBlocked(*session->character, bot.id)) session->send(line);
+    }
+}
+
+std::string Chat::marketLink(int itemTid, const std::string& itemName) {
+    constexpr int ENTER_MARKET = 20;
+    return fmt::format("<font touch='true' value='{}&#{}' color='#37c4ff'>[{}]</font>", ENTER_MARKET, itemTid,
+                       itemName);
+}
+
+Ptr<Session> Chat::sessionOf(const std::string& characterId) const {
+    for (const auto& session : _server.players()) {
+        if (session->character->id() == characterId) return session;
+    }
+    return nullptr;
+}
+
+void Chat::update(double) {
+    if (_server.options().bots == 0) return;
+    const double now = _server.now();
+    if (_nextChatter == 0) _nextChatter = now + CHATTER_EVERY / 2;
+    if (_nextNotice == 0) _nextNotice = now + NOTICE_EVERY / 3;
+    if (now >= _nextChatter) {
+        _nextChatter = now + _server.random().real(CHATTER_EVERY, 2 * CHATTER_EVERY);
+        chatterOfBots();
+    }
+    if (now >= _nextNotice) {
+        _nextNotice = now + _server.random().real(NOTICE_EVERY, 2 * NOTICE_EVERY);
+        postSystem("<font color='#ffd36b'>野外首领已经现身，各位侠士速去讨伐！</font>",
+                   _server.random().pick(MARQUEE_BITS), 1);
+    }
+}
+
+void Chat::chatterOfBots() {
+    std::vector<Ptr<Actor>> bots;
+    for (const int mapId : BOT_MAPS) {
+        for (const auto& actor : world().actorsOn(mapId)) {
+            if (actor->as<MapPlayerRecord>() && !actor->session) bots.push_back(actor);
+        }
+    }
+    if (bots.empty()) return;
+    Actor& bot = *_server.random().pick(bots);
+    Random& random = _server.random();
+    if (random.chance(0.2) && !_server.options().dataFolder.empty())
+        return postBotLine(bot, WORLD, "听听我的声音", VOICE_SECONDS, BOT_VOICE);
+    if (random.chance(0.25)) return postBotLine(bot, WORLD, "我在这里/015" + positionToken(bot.mapId, bot.position));
+    if (random.chance(0.25)) {
+        constexpr int SHOWN_ITEM = 2010001;
+        const auto row = conf(table::item_data).find(SHOWN_ITEM);
+        if (row) {
+            constexpr int ITEM_PARAM = 11;
+            const auto looks = bot.as<MapPlayerRecord>();
+            const SC_PLAYER_CHAT_SYSTEM line{
+                .channel = WORLD,
+                .content = "看看我刚得到的{0}",
+                .display_mask = 1,
+                .params = {{.type = ITEM_PARAM,
+                            .value = fmt::format("0#&{}#&1#&0#&0#&0#&1#&0#&0#&{{}}#&", SHOWN_ITEM)}},
+                .message = {.channel = WORLD,
+                            .from_id = bot.id,
+                            .from_name = looks->name.value_or(""),
+                            .from_lvl = looks->level,
+                            .from_sex = looks->sex,
+                            .from_guild_id = "0",
+                            .from_avatar = looks->sex == 2 ? 2001 : 1001,
+                            .to_id = "0"}};
+            for (const auto& session : _server.players()) session->send(line);
+            return;
+        }
+    }
+    postBotLine(bot, WORLD, random.pick(BOT_LINES));
+}
+
+void Chat::addGmCommands() {
+    Gm& gm = _server.topic<Gm>();
+    gm.add("聊天", "系统消息（掩码）", "chatsys 17", [this](Session&, const Gm::Arguments& arguments) {
+        postSystem("<font color='#ffd36b'>这是一条系统消息</font>", arguments.get(0, 16), arguments.get(1, 0));
+    });
+    gm.add("聊天", "走马灯", "notice 32", [this](Session&, const Gm::Arguments& arguments) {
+        postSystem("<font color='#ff8a5c'>服务器将于今晚维护，请提前下线</font>", arguments.get(0, 32),
+                   arguments.get(1, 1));
+    });
+    gm.add("聊天", "以玩家名义的物品消息", "chatitem 2010001", [](Session& session, const Gm::Arguments& arguments) {
+        constexpr int ITEM_PARAM = 11;
+        const int tid = arguments.get(0, 2010001);
+        const PlayerBaseData& data = baseData(session);
+        session.send(SC_PLAYER_CHAT_SYSTEM{
+            .channel = WORLD,
+            .content = "获得了{0}",
+            .display_mask = 1,
+            .params = {{.type = ITEM_PARAM, .value = fmt::format("0#&{}#&1#&0#&0#&0#&1#&0#&0#&{{}}#&", tid)}},
+            .message = {.channel = WORLD,
+                        .from_id = session.character->id(),
+                        .from_name = data.name,
+                        .from_lvl = data.level,
+                        .from_guild_id = "0",
+                        .from_avatar = data.avatar,
+                        .to_id = "0"}});
+    });
+    gm.add("聊天", "设置VIP与免费气泡", "chatvip 3 5", [this](Session& session, const Gm::Arguments& arguments) {
+        session.character->number("vip") = arguments.get(0, 3);
+        session.character->number("freeBubble") = arguments.get(1, 0);
+        onEntry(session);
+    });
+    gm.add("聊天", "让机器人发言", "botchat", [this](Session&, const Gm::Arguments&) { chatterOfBots(); });
+}
+
+}  // namespace dev

@@ -1,0 +1,78 @@
+// Chat between players and bots in one world: lines relayed by channel, the bubble each player frames them with,
+// the server's own system and marquee lines, and the market's calls.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "devserver/server/Server.h"
+#include "devserver/topics/world/Actor.h"
+#include "protocol/ChatProtocol.h"
+
+namespace dev {
+
+class World;
+
+class Chat : public Topic {
+public:
+    // The server's channel numbers.
+    static constexpr int SYSTEM = 1;
+    static constexpr int WORLD = 2;
+    static constexpr int TEAM = 3;
+    static constexpr int GUILD = 4;
+    static constexpr int SCENE = 6;
+    static constexpr int PRIVATE = 7;
+
+    /// Why a line is refused, in SC_CHAT_ERR.
+    enum Refusal {
+        BAD_CHANNEL = 1,
+        BAD_TEXT,
+        LEVEL_TOO_LOW,
+        NOT_IN_TEAM,
+        NOT_IN_GUILD,
+        NO_TARGET,
+        TOO_FAST,
+        BAD_VOICE
+    };
+
+    explicit Chat(Server& server);
+
+    void onEntry(Session& session) override;
+    void update(double dt) override;
+
+    /// A line the server writes, to everyone whose level lies in the window.
+    void postSystem(const std::string& text, int displayMask, int priority = 0, std::vector<ChatParam> params = {},
+                    int minLevel = 1, int maxLevel = 1000);
+    /// A line of another player's, in the world channel, for everyone.
+    void postBotLine(Actor& bot, int channel, const std::string& text, int voiceTime = 0,
+                     const std::string& voiceId = {});
+    /// Its link, as the client's codec writes it.
+    static std::string marketLink(int itemTid, const std::string& itemName);
+
+    /// The guild and the team topics say whom a player's guild and team lines reach; "0" and none until they exist.
+    std::function<std::string(Character&)> guildIdOf = [](Character&) { return std::string("0"); };
+    std::function<std::vector<Ptr<Session>>(Session&)> teamOf = [](Session&) { return std::vector<Ptr<Session>>{}; };
+    /// The friend topic says whom a player keeps out.
+    std::function<bool(Character& receiver, const std::string& senderId)> isBlocked =
+        [](Character&, const std::string&) { return false; };
+
+private:
+    void onChat(Session& session, const CS_CHAT& request);
+    void onSetBubble(Session& session, const CS_CHAT_SET_BUBBLE& request);
+    void addGmCommands();
+    std::optional<Refusal> check(Session& session, const CS_CHAT& request);
+    ChatMessageRecord recordOf(Session& session, const CS_CHAT& request);
+    void relay(Session& sender, const ChatMessageRecord& record, const std::string& targetId);
+    void chatterOfBots();
+    /// Bots answer a private line by themselves, a moment later.
+    void answerAsBot(const std::string& botId, Session& sender);
+    Ptr<Session> sessionOf(const std::string& characterId) const;
+    World& world() const;
+
+    std::map<std::pair<std::string, int>, double> _lastSent;
+    double _nextChatter = 0;
+    double _nextNotice = 0;
+};
+
+}  // namespace dev
