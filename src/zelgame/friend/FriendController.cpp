@@ -5,7 +5,6 @@
 #include "core/GameMode.h"
 #include "core/utils/Lang.h"
 #include "platform/base/Log.h"
-#include "platform/base/NotYetBuilt.h"
 #include "platform/ui/rich/Markup.h"
 #include "protocol/FriendProtocol.h"
 #include "schema/item_data.h"
@@ -14,7 +13,11 @@
 #include "zelgame/friend/FriendEvents.h"
 #include "zelgame/friend/model/FriendModel.h"
 #include "zelgame/friend/model/constData/FriendDefine.h"
+#include "zelgame/friend/view/AddFriendView.h"
+#include "zelgame/friend/view/ApplyFriendView.h"
 #include "zelgame/friend/view/FriendOperationView.h"
+#include "zelgame/friend/view/FriendView.h"
+#include "zelgame/friend/view/ReceiveGift.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
@@ -125,24 +128,27 @@ void FriendController::showPlayerRowMenu(PlayerMenuRequest player) {
 }
 
 void FriendController::openEnter() {
-    notYetBuilt();
+    game().ui().open<FriendView>();
 }
 
 void FriendController::openFriendApplyView() {
-    notYetBuilt();
+    game().ui().open<ApplyFriendView>();
 }
 
 void FriendController::openFriendAddView() {
-    notYetBuilt();
+    game().ui().open<AddFriendView>();
 }
 
-void FriendController::openChatView(const ChatPartner& /*partner*/) {
-    notYetBuilt();
+void FriendController::openChatView(const ChatPartner& partner) {
+    constexpr int FRIENDS_PAGE = 1;
+    const auto window = game().ui().isOpened<FriendView>() ? game().ui().findView<FriendView>()
+                                                           : game().ui().open<FriendView>(FRIENDS_PAGE);
+    if (window) window->showChatLater(partner);
+    if (game().ui().hasView("BossFamilyMainView")) game().ui().close("BossFamilyMainView");
 }
 
-void FriendController::openReceiveFlowerUI(const std::string& /*senderId*/, const std::string& /*senderName*/,
-                                           int /*flowerId*/) {
-    notYetBuilt();
+void FriendController::openReceiveFlowerUI(const std::string& senderId, const std::string& senderName, int flowerId) {
+    game().ui().open<ReceiveGift>()->open(senderId, senderName, flowerId);
 }
 
 void FriendController::onSCFriendFind(const SC_FRIEND_FIND& packet) {
@@ -151,7 +157,10 @@ void FriendController::onSCFriendFind(const SC_FRIEND_FIND& packet) {
     const bool completedContact = getModel().completeRecent(found);
     if (!isNobody(found.playerId)) SocialityController::get().addPlayerInfoCache(found);
     if (completedContact) return;
+    const auto window = game().ui().getOpenedUI<AddFriendView>();
+    if (!window) return;
     if (!isNobody(found.playerId)) getModel().addRecommend(found);
+    window->showFindPlayer(found);
 }
 
 void FriendController::openPresentFlowerUI(const std::string& /*playerId*/) {

@@ -5,10 +5,12 @@
 #include "devserver/topics/bag/Loot.h"
 #include "devserver/topics/character/Characters.h"
 #include "devserver/topics/chat/Chat.h"
+#include "devserver/topics/friend/Friends.h"
 #include "devserver/topics/growth/Growth.h"
 #include "devserver/topics/growth/Talents.h"
 #include "devserver/topics/growth/Treasure.h"
 #include "devserver/topics/guild/Guilds.h"
+#include "devserver/topics/mail/Mail.h"
 #include "devserver/topics/mount/ActFigures.h"
 #include "devserver/topics/mount/Mounts.h"
 #include "devserver/topics/pet/PetCards.h"
@@ -70,6 +72,8 @@ void addAllTopics(Server& server) {
     server.addTopic<Guilds>();
     server.addTopic<Bots>();
     server.addTopic<Chat>();
+    server.addTopic<Friends>();
+    server.addTopic<Mail>();
 }
 
 }  // namespace dev

@@ -30,26 +30,26 @@ void tell(const std::string& text) {
     TipController::get().showMsgOnNode(text);
 }
 
-FriendController& friends() {
+FriendController& menuOwner() {
     return FriendController::get();
 }
 
 void removeFromRecent(const std::string& playerId) {
     FriendController::getModel().removeRecentChat(playerId);
-    friends().reqDelBlack(playerId);
+    menuOwner().reqDelBlack(playerId);
 }
 
 void deleteFriend(const std::string& playerId) {
     if (!FriendController::getModel().isMyFriend(playerId)) return tell(lang(text::NotYourFriend));
     TipController::get().showConfirm(lang(text::PromptTitle), lang(text::AskDeleteFriend),
-                                     {friends(), [playerId] { sendNetMsg(CS_DEL_FRIEND{.player_id = playerId}); }});
+                                     {menuOwner(), [playerId] { sendNetMsg(CS_DEL_FRIEND{.player_id = playerId}); }});
 }
 
 void blacklist(const std::string& playerId, const std::string& name) {
     const FriendModel& model = FriendController::getModel();
     if (model.isInBlackList(playerId)) return tell(lang(text::PlayerInBlackList, zel::escapeMarkup(name)));
     if (std::ssize(model.blackList()) >= FriendDefine::BlackNumberMax()) return tell(lang(text::BlackListFull));
-    friends().reqAddBlack(playerId);
+    menuOwner().reqAddBlack(playerId);
     removeFromRecent(playerId);
 }
 
@@ -64,15 +64,15 @@ void inviteToTeam(const std::string& playerId) {
     TeamController::get().reqTeamInvite(playerId);
 }
 
-void agree(const std::string& playerId) {
+void agreeApplication(const std::string& playerId) {
     FriendModel& model = FriendController::getModel();
     if (model.isFriendListFull()) return tell(lang(text::FriendListFull));
     model.reqRespondAddFriend(playerId, true);
 }
 
 void chatWith(const std::string& playerId, const std::string& name) {
-    friends().reqAddRecent(playerId);
-    friends().openChatView({.friendId = playerId, .friendName = name});
+    menuOwner().reqAddRecent(playerId);
+    menuOwner().openChatView({.friendId = playerId, .friendName = name});
     game().ui().close("AddFriendView");
     game().ui().close("ApplyFriendView");
 }
@@ -117,8 +117,8 @@ void FriendOperationView::carryOut(PlayerBtnFunction action) {
         case PlayerBtnFunction::CheckInfo:
             return LookOtherController::get().lookOther(id, _request.lookType, _request.lookPetId);
         case PlayerBtnFunction::CopyName: return Sdk::get().Util.setClipboard(name);
-        case PlayerBtnFunction::AddFriend: return friends().addFriend(id, name);
-        case PlayerBtnFunction::AgreeFriend: return agree(id);
+        case PlayerBtnFunction::AddFriend: return menuOwner().addFriend(id, name);
+        case PlayerBtnFunction::AgreeFriend: return agreeApplication(id);
         case PlayerBtnFunction::FriendDel: return deleteFriend(id);
         case PlayerBtnFunction::PrivateChat: return chatWith(id, name);
         case PlayerBtnFunction::InviteTeam: return inviteToTeam(id);
@@ -132,6 +132,6 @@ void FriendOperationView::carryOut(PlayerBtnFunction action) {
         case PlayerBtnFunction::Demise: return GuildController::get().demiseMaster(id);
         case PlayerBtnFunction::RemoveFromRecent: return removeFromRecent(id);
         case PlayerBtnFunction::BlackName: return blacklist(id, name);
-        case PlayerBtnFunction::PresentFlower: return friends().openPresentFlowerUI(id);
+        case PlayerBtnFunction::PresentFlower: return menuOwner().openPresentFlowerUI(id);
     }
 }

@@ -14,7 +14,7 @@
 namespace dev {
 namespace {
 
-constexpr int BAG_CAPACITY = 200;
+constexpr int BAG_CAPACITY = Bag::CAPACITY;
 constexpr int STARTER_GIFT = 19010001;
 
 std::optional<int> currencyAttributeOf(int tid) {

@@ -13,6 +13,8 @@ class Bag : public Topic {
 public:
     static constexpr int BAG = BagDefine::BagType::BAG;
     static constexpr int WORN = BagDefine::BagType::EQUIP;
+    /// Slots of the bag.
+    static constexpr int CAPACITY = 200;
 
     explicit Bag(Server& server);
 

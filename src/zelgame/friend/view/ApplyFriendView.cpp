@@ -1,0 +1,97 @@
+#include "zelgame/friend/view/ApplyFriendView.h"
+
+#include <algorithm>
+
+#include "core/ui/UIUtil.h"
+#include "core/utils/Lang.h"
+#include "fmt/format.h"
+#include "platform/ui/scroll/ListView.h"
+#include "texts/common.h"
+#include "texts/friend.h"
+#include "zelgame/friend/FriendController.h"
+#include "zelgame/friend/FriendEvents.h"
+#include "zelgame/friend/model/FriendModel.h"
+#include "zelgame/friend/model/constData/FriendDefine.h"
+#include "zelgame/tip/TipController.h"
+#include "zelgame/vip/VipDefine.h"
+
+namespace {
+
+constexpr int APPLY_LIST_STATE = 0;
+constexpr int APPLY_EMPTY_STATE = 1;
+
+FriendModel& applicationsModel() {
+    return FriendController::getModel();
+}
+
+void agreeOne(const std::string& playerId) {
+    if (applicationsModel().isFriendListFull()) return TipController::get().showMsgOnNode(lang(text::FriendListFull));
+    applicationsModel().reqRespondAddFriend(playerId, true);
+}
+
+}  // namespace
+
+void ApplyFriendView::bindAllEvents() {
+    bindEvent(_ui.btnAgreeAll, &ApplyFriendView::agreeAll);
+    bindEvent(_ui.btnRefuseAll, [this] {
+        applicationsModel().reqRespondAddFriend(FriendModel::ALL_APPLICATIONS, false);
+        close();
+    });
+}
+
+void ApplyFriendView::addAllGlobalEventHandler() {
+    addGlobalEventHandler<Event::FriendAdd, Event::BlackAdd>(&ApplyFriendView::refreshCount);
+    addGlobalEventHandler<Event::FriendApplyAdd, Event::FriendApplyRemove>(&ApplyFriendView::refreshList);
+}
+
+void ApplyFriendView::active() {
+    refreshList();
+}
+
+void ApplyFriendView::refreshCount() {
+    _ui.friendCount->setText(lang(
+        text::FriendCount, fmt::format("{}/{}", applicationsModel().getFriendCount(), FriendDefine::MAX_FRIEND_NUM)));
+}
+
+void ApplyFriendView::refreshList() {
+    const auto& applies = applicationsModel().applyList();
+    _ui.content->setState(applies.empty() ? APPLY_EMPTY_STATE : APPLY_LIST_STATE);
+    const auto& list = _ui.content.lvApply;
+    list->clearItems();
+    for (const FriendVo& apply : applies) {
+        const auto row = list->addItem<layout::Applyfriends::Content::Row>();
+        row->setName("apply" + apply.friendId);
+        row.name->setText(apply.friendName);
+        row.guild->setText(lang(text::GuildOfPlayer, apply.guildName));
+        row.level->setText(lang(text::LevelN, apply.friendLv));
+        row.sex->setState(apply.friendSex == 2 ? 1 : 0);
+        row.vip->setVisible(apply.vip > 0);
+        if (apply.vip > 0) row.vip->setPictureName(VipDefine::VipIcons(apply.vip));
+        UIUtil::setAvatar(row.portrait.avatar, apply.avatar);
+        bindEvent(row.btnAgree, [id = apply.friendId] { agreeOne(id); });
+        bindEvent(row.btnRefuse, [id = apply.friendId] { applicationsModel().reqRespondAddFriend(id, false); });
+        bindEvent(row.portrait, [vo = apply] {
+            using enum PlayerBtnFunction;
+            FriendController::get().ShowFriendOperationView(
+                {.playerId = vo.friendId,
+                 .playerName = vo.friendName,
+                 .playerLv = vo.friendLv,
+                 .guildName = vo.guildName,
+                 .headIcon = vo.avatar,
+                 .btnList = {CheckInfo, PrivateChat, BlackName, CopyName, InviteGuild, InviteTeam, AgreeFriend}});
+        });
+    }
+}
+
+void ApplyFriendView::agreeAll() {
+    const auto applies = applicationsModel().applyList();
+    const int room = std::max(0, FriendDefine::FriendNumberMax() - applicationsModel().getFriendCount());
+    if (room >= std::ssize(applies)) {
+        applicationsModel().reqRespondAddFriend(FriendModel::ALL_APPLICATIONS, true);
+    } else {
+        for (std::size_t index = 0; index < static_cast<std::size_t>(room); ++index)
+            applicationsModel().reqRespondAddFriend(applies[index].friendId, true);
+        TipController::get().showMsgOnNode(lang(text::FriendListFull));
+    }
+    close();
+}

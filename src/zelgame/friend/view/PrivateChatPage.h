@@ -1,0 +1,63 @@
+// The right side of the friends page while it shows a partner: the conversation replayed into a message list, new
+// lines as they come, and the input with text, emotes, the player's position and voice, with its send countdown.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/Timer.h"
+#include "layout/FriendContent.h"
+#include "zelgame/common/ButtonCooldown.h"
+#include "zelgame/friend/model/constData/FriendDefine.h"
+#include "zelgame/sociality/view/MessageRows.h"
+
+class BaseView;
+class SpeakGesture;
+
+class PrivateChatPage : public Owner {
+public:
+    /// The message list is emptied when it shows this many more than it keeps.
+    static constexpr double REPLAY_INTERVAL = 0.03;
+
+    PrivateChatPage(BaseView& view, const layout::FriendContent& ui, std::function<void(const std::string&)> onHead);
+    ~PrivateChatPage();
+
+    void setPartner(std::optional<ChatPartner> partner) { _partner = std::move(partner); }
+    const std::optional<ChatPartner>& getPartner() const { return _partner; }
+
+    /// Replays the partner's conversation, a line a step.
+    void refreahPrivateChatListStep();
+    void addOneContentMsg(const ChatVo& message);
+    void inputFace(const std::string& code);
+    void hideFaceView();
+    /// At the page's activation: a countdown of a send that is not long past goes on.
+    void resumeSendCountdown();
+    void stop();
+    void clearInput();
+
+private:
+    void addOnePrivateChatItem(const ChatVo& message);
+    void replayStep();
+    void onSendClicked();
+    bool sendMsg(const std::string& text);
+    void changeInputModel(bool voice);
+    void onFaceClicked();
+    void showFaceView();
+    void onDeleteNowChat();
+    void onVoicePlayHandler(Ptr<zel::Widget> bar, const ChatVo& message);
+
+    BaseView& _view;
+    const layout::FriendContent& _ui;
+    MessageRows _rows;
+    ButtonCooldown _sendCooldown;
+    std::unique_ptr<SpeakGesture> _speak;
+    std::optional<ChatPartner> _partner;
+    std::deque<ChatVo> _replay;
+    TimerId timerId = 0;
+    int unReadNumber = 0;
+    bool _isAudioModel = false;
+    bool IsShowFaceView = false;
+    engine::Vec2 _restPosition{};
+};

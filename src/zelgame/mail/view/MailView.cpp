@@ -1,0 +1,146 @@
+#include "zelgame/mail/view/MailView.h"
+
+#include "core/utils/Lang.h"
+#include "core/utils/Time.h"
+#include "platform/ui/scroll/ListView.h"
+#include "texts/mail.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/mail/MailController.h"
+#include "zelgame/mail/MailEvents.h"
+#include "zelgame/mail/model/MailModel.h"
+#include "zelgame/props/view/PropItem.h"
+#include "zelgame/tip/TipController.h"
+
+namespace {
+
+constexpr std::int64_t SECONDS_A_DAY = 86'400;
+constexpr std::int64_t SECONDS_AN_HOUR = 3'600;
+constexpr std::int64_t SECONDS_A_MINUTE = 60;
+const char* const SEND_TIME_PATTERN = "%Y年%m月%d日 %H:%M";
+
+MailModel& mails() {
+    return MailController::getModel();
+}
+
+/// Days and hours while a day is left, else hours and minutes; never below 0.
+std::string timeLeft(const MailVo& mail) {
+    const std::int64_t left = std::max<std::int64_t>(0, mail.expiryTime() - GameData::get().getServerTime());
+    if (left >= SECONDS_A_DAY)
+        return lang(text::MailDaysLeft, left / SECONDS_A_DAY, left % SECONDS_A_DAY / SECONDS_AN_HOUR);
+    return lang(text::MailHoursLeft, left / SECONDS_AN_HOUR, left % SECONDS_AN_HOUR / SECONDS_A_MINUTE);
+}
+
+}  // namespace
+
+void MailView::bindAllEvents() {
+    bindEvent(_ui.btnReceiveAll, &MailView::receiveAll);
+    bindEvent(_ui.btnDeleteAll, &MailView::deleteAll);
+    bindEvent(_ui.mailPanel.btnReceive, [this] { MailController::get().reqReceiveMail(_chosenId); });
+    bindEvent(_ui.mailPanel.btnDelete, [this] { MailController::get().reqDelMail({_chosenId}); });
+}
+
+void MailView::addAllGlobalEventHandler() {
+    addGlobalEventHandler<Event::MailListRefresh>(&MailView::refreshList);
+    addGlobalEventHandler<Event::ReadMail>([this](const Event::ReadMail& event) { refreshRow(event.mailId); });
+    addGlobalEventHandler<Event::ReceiveMail>([this](const Event::ReceiveMail& event) {
+        refreshRow(event.mailId);
+        if (_ui.mailPanel->isVisible() && event.mailId == _chosenId) showMail();
+    });
+    addGlobalEventHandler<Event::AutoNextMail>(&MailView::chooseFirst);
+}
+
+void MailView::active(int /*tabId*/) {
+    _chosenId.clear();
+    mails().mailListSort();
+    showHint();
+}
+
+void MailView::refreshList() {
+    const auto& list = mails().getMailList();
+    const auto& view = _ui.lvMail;
+    while (view->getItemCount() > std::ssize(list)) view->removeItem(view->getItemCount() - 1);
+    for (std::size_t index = 0; index < list.size(); ++index) {
+        const auto widget = static_cast<int>(index) < view->getItemCount()
+                                ? view->getItem(static_cast<int>(index))
+                                : Ptr<zel::Widget>(view->addItem<layout::Mail::MailRow>());
+        const layout::Mail::MailRow row{widget};
+        fillRow(row, list[index]);
+        bindEvent(row, [this, id = list[index].mailId] { choose(id); });
+    }
+    if (!mails().getMailVoById(_chosenId)) showHint();
+}
+
+void MailView::fillRow(const layout::Mail::MailRow& row, const MailVo& mail) {
+    row->setName("mail" + mail.mailId);
+    row.title->setText(mail.mailTitle);
+    row.left->setText(timeLeft(mail));
+    row.envelope->setState(mail.hasUnRead() ? 0 : 1);
+    row.gift->setVisible(mail.hasAward());
+    row.gift->setState(mail.hasGetedAward() ? 1 : 0);
+    row.choice->setVisible(mail.mailId == _chosenId);
+}
+
+void MailView::refreshRow(const std::string& mailId) {
+    const auto mail = mails().getMailVoById(mailId);
+    if (!mail) return;
+    for (const auto& item : _ui.lvMail->getItems()) {
+        if (item->getName() == "mail" + mailId) fillRow(layout::Mail::MailRow{item}, *mail);
+    }
+}
+
+void MailView::choose(const std::string& mailId) {
+    const auto mail = mails().getMailVoById(mailId);
+    if (!mail) return;
+    _chosenId = mailId;
+    for (const auto& item : _ui.lvMail->getItems())
+        layout::Mail::MailRow{item}.choice->setVisible(item->getName() == "mail" + mailId);
+    if (mail->hasUnRead()) MailController::get().reqReadMail(mailId);
+    showMail();
+}
+
+void MailView::showMail() {
+    const auto mail = mails().getMailVoById(_chosenId);
+    if (!mail) return showHint();
+    const auto& panel = _ui.mailPanel;
+    _ui.hint->setVisible(false);
+    panel->setVisible(true);
+    panel.mailTitle->setText(mail->mailTitle);
+    panel.sendTime->setText(Time::formatDate(SEND_TIME_PATTERN, mail->sendTime));
+    panel.bodyScroll.mailContent->setText("<text>" + mail->mailContent + "<br/><br/></text>");
+    panel.attachCaption->setVisible(mail->hasAward());
+    std::size_t index = 0;
+    for (const auto& cell : panel.attachments.cell) {
+        const bool shows = index < mail->itemList.size();
+        cell->setVisible(shows);
+        if (shows) {
+            const auto item = PropItem::createItem(cell, mail->itemList[index]);
+            item.setAwardGetState(mail->hasGetedAward());
+        }
+        ++index;
+    }
+    panel.btnDelete->setVisible(!mail->hasUnclaimedAward());
+    panel.btnReceive->setVisible(mail->hasUnclaimedAward());
+}
+
+void MailView::showHint() {
+    _ui.mailPanel->setVisible(false);
+    _ui.hint->setVisible(true);
+    _ui.hint->setText(lang(mails().getMailList().empty() ? text::MailboxEmpty : text::ChooseAMail));
+}
+
+void MailView::receiveAll() {
+    if (mails().getUnReceiveNum() <= 0) return TipController::get().showMsgOnNode(lang(text::NothingToReceive));
+    MailController::get().reqReceiveMail("0");
+}
+
+void MailView::deleteAll() {
+    const auto ids = mails().getDeletableIds();
+    if (ids.empty()) return TipController::get().showMsgOnNode(lang(text::NothingToDelete));
+    MailController::get().reqDelMail(ids);
+}
+
+void MailView::chooseFirst() {
+    const auto& list = mails().getMailList();
+    if (list.empty()) return showHint();
+    choose(list.front().mailId);
+}

@@ -1,0 +1,70 @@
+#include "live/support/Playing.h"
+#include "protocol/ChatProtocol.h"
+#include "protocol/FriendProtocol.h"
+#include "protocol/MailProtocol.h"
+#include "zelgame/bag/model/BagModel.h"
+#include "zelgame/friend/FriendController.h"
+#include "zelgame/friend/model/FriendModel.h"
+#include "zelgame/mail/MailController.h"
+#include "zelgame/mail/model/MailModel.h"
+#include "zelgame/sociality/SocialityController.h"
+#include "zelgame/sociality/model/SocialityModel.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class FriendsPlay : public AgainstServer {
+protected:
+    FriendsPlay() : AgainstServer(Link::Memory, {.bots = 3}) {}
+
+    static FriendModel& friends() { return FriendController::getModel(); }
+    static MailModel& mails() { return MailController::getModel(); }
+
+    std::string aBot() {
+        FriendController::get().reqRecommendFriend(1);
+        advanceUntil([] { return !friends().recommendList().empty(); });
+        return friends().recommendList().front().playerId;
+    }
+};
+
+TEST_F(FriendsPlay, ABotAcceptsARequestAndAnswersAPrivateLineByItself) {
+    gm("level 30");
+    const std::string bot = aBot();
+    FriendController::get().reqAddFriend(bot, "bot");
+    advanceUntil([&] { return friends().isMyFriend(bot); });
+
+    FriendController::get().reqAddRecent(bot);
+    SocialityController::get().doSendMsg(ChannelType::PRIVATE, 0, "你好", 0, {}, bot);
+    advanceUntil([&] {
+        const auto chat = SocialityController::getModel().privateChats().find(bot);
+        return chat && std::ranges::any_of(chat->messages, [](const ChatVo& line) { return line.isSystem; });
+    });
+
+    sendNetMsg(CS_ADD_BLACK{.player_id = bot});
+    advanceUntil([&] { return friends().isInBlackList(bot) && !friends().isMyFriend(bot); });
+    sendNetMsg(CS_DEL_BLACK{.player_id = bot});
+    advanceUntil([&] { return !friends().isInBlackList(bot); });
+}
+
+TEST_F(FriendsPlay, TheWelcomeMailsAttachmentsReachTheBagOnceAndTheReadMailCanGo) {
+    advance(3s);
+    ASSERT_EQ(mails().getMailList().size(), 2U);
+    const auto gift = std::ranges::find_if(mails().getMailList(), [](const MailVo& mail) { return mail.hasAward(); });
+    ASSERT_NE(gift, mails().getMailList().end());
+    const std::string id = gift->mailId;
+    const std::int64_t potions = BagModel::get().getCntByItemTId(5050001);
+    MailController::get().reqReadMail(id);
+    MailController::get().reqReceiveMail("0");
+    MailController::get().reqReceiveMail(id);
+    advanceUntil([&] { return mails().getMailVoById(id)->hasGetedAward(); });
+    advance(0.5s);
+    EXPECT_EQ(BagModel::get().getCntByItemTId(5050001), potions + 5);
+    EXPECT_EQ(mails().getUnReceiveNum(), 0);
+    MailController::get().reqDelMail({id});
+    advanceUntil([&] { return !mails().getMailVoById(id); });
+    gm("mail 70 0");
+    advanceUntil([] { return mails().getMailList().size() == 60; });
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include "protocol/ChatProtocol.h"
+#include "protocol/FriendProtocol.h"
+#include "protocol/MailProtocol.h"
+#include "support/InGame.h"
+#include "zelgame/friend/FriendController.h"
+#include "zelgame/friend/model/FriendModel.h"
+#include "zelgame/friend/view/AddFriendView.h"
+#include "zelgame/friend/view/ApplyFriendView.h"
+#include "zelgame/friend/view/FriendContentView.h"
+#include "zelgame/friend/view/FriendView.h"
+#include "zelgame/friend/view/ReceiveGift.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/mail/view/MailView.h"
+
+using namespace std::chrono_literals;
+
+class FriendWindow : public InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        openAllFunctions();
+        receive(SC_FRIEND_LIST{.friends = {friendEntry("11", "青竹", 1), friendEntry("12", "白鹤", 0)},
+                               .blacks = {{.black_id = "13", .black_name = "恶客", .black_lv = 40, .avatar = 2001}},
+                               .applies = {friendEntry("14", "新人", 1)},
+                               .links = {{.link_id = "11", .name = "青竹", .lv = 33, .is_online = 1, .link_time = 1}}});
+    }
+
+    static FriendEntry friendEntry(const std::string& id, const std::string& name, int online) {
+        return {.friend_id = id,
+                .friend_name = name,
+                .friend_lv = 33,
+                .is_online = online,
+                .guild_name = "青云",
+                .avatar = 1001,
+                .vip = 2,
+                .qinmi = 120};
+    }
+
+    void from(const std::string& id, const std::string& text) {
+        receive(SC_CHAT{.message = {.channel = 7,
+                                    .from_id = id,
+                                    .from_name = "青竹",
+                                    .from_lvl = 33,
+                                    .from_avatar = 1001,
+                                    .to_id = MainPlayData::get().playerId,
+                                    .content = text}});
+    }
+};
+
+TEST_F(FriendWindow, OpeningAChatShowsTheConversationAndMarksThePartnersRow) {
+    from("11", "在吗/001");
+    from("11", "一起去打怪吧");
+    FriendController::get().openChatView({.friendId = "11", .friendName = "青竹"});
+    advance(1s);
+    ASSERT_TRUE(isOpen<FriendContentView>());
+    EXPECT_EQ(textOf("partnerName"), "青竹");
+    EXPECT_EQ(FriendController::getModel().getCurShowPrivateChatTargetId(), "11");
+    EXPECT_TRUE(isVisible("lvRecent/0/choice"));
+    type("inputText", "好的");
+    click("send");
+    EXPECT_EQ(lastSent<CS_CHAT>().target_id, "11");
+    EXPECT_EQ(textOf("sendDetail"), "5秒");
+    inspect<FriendView>("private chat");
+}
+
+TEST_F(FriendWindow, AChatWithABlacklistedPlayerShowsTheNoticeOnly) {
+    FriendController::get().openChatView({.friendId = "13", .friendName = "恶客"});
+    advance(1s);
+    EXPECT_TRUE(showsText("对方在你的黑名单中，无法私聊"));
+}
+
+TEST_F(FriendWindow, TheApplicationsWindowAnswersOneOrAll) {
+    FriendController::get().openFriendApplyView();
+    step();
+    inspect<ApplyFriendView>();
+    click("btnAgree");
+    EXPECT_EQ(lastSent<CS_ADD_FRIEND_REPLY>().player_id, "14");
+    EXPECT_TRUE(showsText("暂时没有好友申请"));
+}
+
+TEST_F(FriendWindow, TheRefreshCooldownResumesAfterTheWindowWasClosed) {
+    FriendController::get().openFriendAddView();
+    receive(SC_FRIEND_RECOMMEND{
+        .players = {{.player_id = "21", .player_name = "游侠21", .player_lev = 20, .avatar = 1001, .is_online = 1},
+                    {.player_id = "22", .player_name = "游侠22", .player_lev = 25, .avatar = 2001, .is_online = 1}}});
+    step();
+    inspect<AddFriendView>();
+    click("btnRefresh");
+    EXPECT_EQ(textOf("refreshText"), "5秒");
+    advance(2s);
+    close<AddFriendView>();
+    advance(1s);
+    FriendController::get().openFriendAddView();
+    step();
+    EXPECT_EQ(textOf("refreshText"), "2秒");
+    EXPECT_EQ(sent<CS_FRIEND_RECOMMEND>().size(), 3U);
+    type("input", "游侠21");
+    click("btnSearch");
+    click("btnSearch");
+    EXPECT_EQ(sent<CS_FRIEND_FIND>().size(), 1U);
+}
+
+TEST_F(FriendWindow, AFlowerNoticeLeadsToAPrivateChatWithTheGiver) {
+    receive(SC_FLOWER_NOTICE{.sender_id = "11",
+                             .sender_name = "<b>青竹</b>",
+                             .receiver_id = MainPlayData::get().playerId,
+                             .flower_id = 1,
+                             .count = 9});
+    step();
+    ASSERT_TRUE(isOpen<ReceiveGift>());
+    inspect<ReceiveGift>();
+    EXPECT_EQ(textOf("time"), "10秒后自动关闭界面");
+    click("btnTalk");
+    advance(1s);
+    EXPECT_TRUE(isOpen<FriendContentView>());
+    EXPECT_EQ(FriendController::getModel().getCurShowPrivateChatTargetId(), "11");
+}
+
+TEST_F(FriendWindow, TheMailboxShowsAMailWithItsAttachments) {
+    receive(SC_MAIL_LIST{
+        .mails = {{.id = "1",
+                   .title = "欢迎来到Velmira",
+                   .content = "请查收附件。",
+                   .send_time = 1,
+                   .attach_list = {{.tid = 10012, .num = 5000}, {.tid = 2010001, .num = 2}}},
+                  {.id = "2", .title = "新手指引", .content = "跟随指引前进。", .send_time = 2, .state = 1}}});
+    receive(SC_MAIL_NUM{.unread = 1, .unreceived = 1});
+    FriendController::get().openEnter();
+    step();
+    click("tab2");
+    advance(0.2s);
+    click("mail1");
+    EXPECT_EQ(lastSent<CS_READ_MAIL>().mail_id, "1");
+    inspect<FriendView>("mailbox");
+    click("btnReceive");
+    EXPECT_EQ(lastSent<CS_RECEIVE_MAIL>().mail_id, "1");
+}

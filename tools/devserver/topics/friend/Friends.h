@@ -1,0 +1,60 @@
+// Friends, blacklists, recent contacts, applications, recommendations and searches, kept with each character; bots
+// befriend whoever asks, apply now and then, and give flowers on a game master's word.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "devserver/server/Server.h"
+#include "protocol/FriendProtocol.h"
+
+namespace dev {
+
+class World;
+
+class Friends : public Topic {
+public:
+    explicit Friends(Server& server);
+
+    void onEntry(Session& session) override;
+    void onLeave(Session& session) override;
+    void update(double dt) override;
+
+    /// The receiver keeps the sender out.
+    bool isBlocked(Character& receiver, const std::string& senderId);
+
+private:
+    void onList(Session& session, const CS_FRIEND_LIST&);
+    void onAdd(Session& session, const CS_ADD_FRIEND& request);
+    void onReply(Session& session, const CS_ADD_FRIEND_REPLY& request);
+    void onDelete(Session& session, const CS_DEL_FRIEND& request);
+    void onAddBlack(Session& session, const CS_ADD_BLACK& request);
+    void onDelBlack(Session& session, const CS_DEL_BLACK& request);
+    void onAddLink(Session& session, const CS_ADD_LINK& request);
+    void onDelLink(Session& session, const CS_DEL_LINK& request);
+    void onRecommend(Session& session, const CS_FRIEND_RECOMMEND& request);
+    void onFind(Session& session, const CS_FRIEND_FIND& request);
+    void onFindById(Session& session, const CS_FRIEND_FIND_BY_ID& request);
+    void onSendFlower(Session& session, const CS_SEND_FLOWER& request);
+
+    void addGmCommands();
+    /// A player or a bot, as the lists show it; nothing for an id nobody has.
+    std::optional<FriendEntry> entryOf(const std::string& id);
+    std::optional<RecommendEntry> recommendOf(const std::string& id);
+    Ptr<Character> characterOf(const std::string& id);
+    Ptr<Session> sessionOf(const std::string& id) const;
+    bool isBot(const std::string& id);
+    std::vector<std::string> botIds();
+    SC_FRIEND_LIST& listsOf(Character& character) { return character.kept<SC_FRIEND_LIST>(); }
+    /// Makes both friends, and tells those who are here.
+    void befriend(Character& one, const std::string& otherId);
+    void unfriend(Character& one, const std::string& otherId, bool isAsked);
+    void apply(Character& to, const std::string& fromId);
+    void tellFriends(Session& session, bool isOnline);
+    void refreshOnline(Character& character);
+    World& world() const;
+
+    double _nextApplication = 0;
+};
+
+}  // namespace dev

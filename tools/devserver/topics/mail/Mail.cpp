@@ -1,0 +1,150 @@
+#include "devserver/topics/mail/Mail.h"
+
+#include <algorithm>
+
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/session/Gm.h"
+#include "protocol/SysProtocol.h"
+
+namespace dev {
+namespace {
+
+enum State { UNREAD = 0, READ = 1, TAKEN = 2 };
+
+constexpr std::int64_t SECONDS_A_DAY = 86'400;
+constexpr int DAYS_WITH_ATTACHMENTS = 30;
+constexpr int DAYS_WITHOUT = 7;
+constexpr int BAG_FULL_TEXT = 8;
+constexpr char EVERY_MAIL[] = "0";
+
+bool hasUnclaimed(const MailRecord& mail) {
+    return !mail.attach_list.empty() && mail.state != TAKEN;
+}
+
+std::int64_t expiryOf(const MailRecord& mail) {
+    return mail.send_time + (mail.attach_list.empty() ? DAYS_WITHOUT : DAYS_WITH_ATTACHMENTS) * SECONDS_A_DAY;
+}
+
+std::vector<MailAttachment> welcomeGifts() {
+    return {
+        {.tid = 10012, .num = 50'000}, {.tid = 5050001, .num = 5, .bind = 1}, {.tid = 2010001, .num = 2, .bind = 1}};
+}
+
+}  // namespace
+
+Mail::Mail(Server& server) : Topic(server) {
+    server.on(this, &Mail::onList);
+    server.on(this, &Mail::onRead);
+    server.on(this, &Mail::onReceive);
+    server.on(this, &Mail::onDelete);
+    addGmCommands();
+}
+
+void Mail::onCreate(Character& character) {
+    const auto add = [&](std::string title, std::string text, std::vector<MailAttachment> attachments) {
+        mailsOf(character).push_back({.id = std::to_string(++character.number("lastMail")),
+                                      .title = std::move(title),
+                                      .content = std::move(text),
+                                      .send_time = _server.wholeNow(),
+                                      .attach_list = std::move(attachments)});
+    };
+    add("欢迎来到Velmira", "亲爱的侠士，欢迎踏上旅途！这是一份见面礼，请查收附件。", welcomeGifts());
+    add("新手指引", "遇到困难时，可以点击左侧的任务追踪，跟随指引前进。", {});
+}
+
+void Mail::send(Character& character, const std::string& title, const std::string& text,
+                std::vector<MailAttachment> attachments) {
+    mailsOf(character).push_back({.id = std::to_string(++character.number("lastMail")),
+                                  .title = title,
+                                  .content = text,
+                                  .send_time = _server.wholeNow(),
+                                  .attach_list = std::move(attachments)});
+}
+
+void Mail::dropLapsed(Character& character) {
+    const std::int64_t now = _server.wholeNow();
+    std::erase_if(mailsOf(character), [now](const MailRecord& mail) { return expiryOf(mail) <= now; });
+}
+
+void Mail::onEntry(Session& session) {
+    sendList(session);
+}
+
+void Mail::sendList(Session& session) {
+    dropLapsed(*session.character);
+    session.send(session.character->kept<SC_MAIL_LIST>());
+    sendCounts(session);
+}
+
+void Mail::sendCounts(Session& session) {
+    const auto& mails = mailsOf(*session.character);
+    session.send(SC_MAIL_NUM{.unread = static_cast<int>(std::ranges::count(mails, UNREAD, &MailRecord::state)),
+                             .unreceived = static_cast<int>(std::ranges::count_if(mails, hasUnclaimed))});
+}
+
+void Mail::onList(Session& session, const CS_MAIL_LIST&) {
+    sendList(session);
+}
+
+void Mail::onRead(Session& session, const CS_READ_MAIL& request) {
+    auto& mails = mailsOf(*session.character);
+    const auto mail = std::ranges::find(mails, request.mail_id, &MailRecord::id);
+    if (mail == mails.end() || mail->state != UNREAD) return;
+    mail->state = READ;
+    session.send(SC_READ_MAIL{.mail_id = mail->id});
+    sendCounts(session);
+}
+
+void Mail::onReceive(Session& session, const CS_RECEIVE_MAIL& request) {
+    Bag& bag = _server.topic<Bag>();
+    const auto freeSlots = [&] { return Bag::CAPACITY - static_cast<int>(Bag::items(*session.character).size()); };
+    SC_RECEIVE_MAIL_SHOW shown;
+    for (MailRecord& mail : mailsOf(*session.character)) {
+        if ((request.mail_id != EVERY_MAIL && mail.id != request.mail_id) || !hasUnclaimed(mail)) continue;
+        if (freeSlots() < static_cast<int>(mail.attach_list.size())) {
+            session.send(SC_SYS_ERROR{.packet_id = CS_RECEIVE_MAIL::ID, .text_id = BAG_FULL_TEXT});
+            break;
+        }
+        std::vector<RewardRecord> rewards;
+        for (const auto& attachment : mail.attach_list)
+            rewards.push_back({.tid = attachment.tid,
+                               .num = attachment.num,
+                               .bind = attachment.bind,
+                               .deadline = attachment.deadline});
+        bag.give(session, rewards, BagDefine::SourceType::GM);
+        shown.items.insert(shown.items.end(), rewards.begin(), rewards.end());
+        mail.state = TAKEN;
+        session.send(SC_RECEIVE_MAIL{.mail_id = mail.id});
+    }
+    if (!shown.items.empty()) session.send(shown);
+    sendCounts(session);
+}
+
+void Mail::onDelete(Session& session, const CS_DEL_MAIL& request) {
+    SC_DEL_MAIL deleted;
+    std::erase_if(mailsOf(*session.character), [&](const MailRecord& mail) {
+        const bool isAsked = std::ranges::find(request.mail_ids, mail.id) != request.mail_ids.end();
+        const bool isDeletable = mail.state != UNREAD && !hasUnclaimed(mail);
+        if (isAsked && isDeletable) deleted.mail_ids.push_back(mail.id);
+        return isAsked && isDeletable;
+    });
+    if (!deleted.mail_ids.empty()) session.send(deleted);
+    sendCounts(session);
+}
+
+void Mail::addGmCommands() {
+    Gm& gm = _server.topic<Gm>();
+    gm.add("邮件", "发送邮件（数量、有无附件）", "mail 1 1", [this](Session& session, const Gm::Arguments& arguments) {
+        const int count = std::clamp(arguments.get(0, 1), 1, 100);
+        const bool withItems = arguments.get(1, 1) != 0;
+        for (int number = 1; number <= count; ++number) {
+            send(*session.character, fmt::format("测试邮件{}", number),
+                 "<font color='#ffd36b'>这是一封测试邮件。</font>",
+                 withItems ? std::vector<MailAttachment>{{.tid = 10012, .num = 1000 * number}}
+                           : std::vector<MailAttachment>{});
+        }
+        sendList(session);
+    });
+}
+
+}  // namespace dev
