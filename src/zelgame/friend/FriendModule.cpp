@@ -9,6 +9,7 @@
 #include "zelgame/friend/view/FriendOperationView.h"
 #include "zelgame/friend/view/FriendView.h"
 #include "zelgame/friend/view/ReceiveGift.h"
+#include "zelgame/friend/view/SendGift.h"
 
 void defineFriendModule(ModuleRow& row) {
     row.controller<FriendController>().protocol<FriendProtocol>();
@@ -18,5 +19,6 @@ void defineFriendModule(ModuleRow& row) {
     row.view<ApplyFriendView>({.style = UIDefine::MODAL});
     row.view<FriendChatLookView>({.style = UIDefine::PROP, .order = UIDefine::UI_ORDER_TIP, .touchClose = true});
     row.view<FriendOperationView>({.style = UIDefine::PROP, .order = UIDefine::UI_ORDER_TIP, .touchClose = true});
+    row.view<SendGift>({.style = UIDefine::MODAL});
     row.view<ReceiveGift>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});
 }

@@ -9,6 +9,7 @@
 #include "zelgame/friend/view/FriendContentView.h"
 #include "zelgame/friend/view/FriendView.h"
 #include "zelgame/friend/view/ReceiveGift.h"
+#include "zelgame/friend/view/SendGift.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/mail/view/MailView.h"
 
@@ -134,4 +135,15 @@ TEST_F(FriendWindow, TheMailboxShowsAMailWithItsAttachments) {
     inspect<FriendView>("mailbox");
     click("btnReceive");
     EXPECT_EQ(lastSent<CS_RECEIVE_MAIL>().mail_id, "1");
+}
+
+TEST_F(FriendWindow, TheSendWindowCountsTheChosenFlowerAndGivesIt) {
+    FriendController::get().openPresentFlowerUI("11");
+    EXPECT_TRUE(showsText("功能暂未开放"));
+    game().ui().open<SendGift>()->open("11");
+    step();
+    inspect<SendGift>();
+    click("sendGift");
+    EXPECT_EQ(lastSent<CS_SEND_FLOWER>().flower_id, 1);
+    EXPECT_EQ(lastSent<CS_SEND_FLOWER>().count, 1);
 }

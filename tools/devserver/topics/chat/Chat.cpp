@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "core/managers/SystemParam.h"
+#include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/World.h"
@@ -43,6 +44,10 @@ std::string positionToken(int mapId, Vec2 point) {
 }  // namespace
 
 Chat::Chat(Server& server) : Topic(server) {
+    guildIdOf = [this](Character& character) {
+        const auto guild = _server.topic<Guilds>().store().guildOf(character.id());
+        return guild ? guild->record.id : std::string("0");
+    };
     server.on(this, &Chat::onChat);
     server.on(this, &Chat::onSetBubble);
     addGmCommands();
@@ -50,6 +55,17 @@ Chat::Chat(Server& server) : Topic(server) {
     // The bots' voice lines are one sample, kept where the web port keeps the players' voices.
     if (const auto sample = server.files().read("sound/greeting1.ogg"))
         writeFileAtomically(fmt::format("{}/voices/{}.ogg", server.options().dataFolder, BOT_VOICE), *sample);
+}
+
+std::string Chat::guildNameOf(Character& character) {
+    const auto guild = _server.topic<Guilds>().store().guildOf(character.id());
+    return guild ? guild->record.name : std::string{};
+}
+
+int Chat::guildJobOf(Character& character) {
+    const auto guild = _server.topic<Guilds>().store().guildOf(character.id());
+    const auto member = guild ? guild->member(character.id()) : nullptr;
+    return member ? member->guild_job : 0;
 }
 
 World& Chat::world() const {
@@ -96,7 +112,9 @@ ChatMessageRecord Chat::recordOf(Session& session, const CS_CHAT& request) {
                              .from_job = data.job,
                              .from_sex = data.sex,
                              .from_guild_id = guildIdOf(character),
+                             .from_guild_name = guildNameOf(character),
                              .from_avatar = data.avatar,
+                             .from_guild_job = guildJobOf(character),
                              .from_vip = static_cast<int>(character.number("vip")),
                              .from_suffix_title_id = data.suffix_title_id,
                              .to_id = "0",

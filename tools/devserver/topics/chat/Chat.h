@@ -50,8 +50,9 @@ public:
     /// Its link, as the client's codec writes it.
     static std::string marketLink(int itemTid, const std::string& itemName);
 
-    /// The guild and the team topics say whom a player's guild and team lines reach; "0" and none until they exist.
-    std::function<std::string(Character&)> guildIdOf = [](Character&) { return std::string("0"); };
+    /// Whom a player's guild lines reach: "0" without a guild.
+    std::function<std::string(Character&)> guildIdOf;
+    /// The team topic says whom a player's team lines reach; nobody until it exists.
     std::function<std::vector<Ptr<Session>>(Session&)> teamOf = [](Session&) { return std::vector<Ptr<Session>>{}; };
     /// The friend topic says whom a player keeps out.
     std::function<bool(Character& receiver, const std::string& senderId)> isBlocked =
@@ -69,6 +70,8 @@ private:
     void answerAsBot(const std::string& botId, Session& sender);
     Ptr<Session> sessionOf(const std::string& characterId) const;
     World& world() const;
+    std::string guildNameOf(Character& character);
+    int guildJobOf(Character& character);
 
     std::map<std::pair<std::string, int>, double> _lastSent;
     double _nextChatter = 0;

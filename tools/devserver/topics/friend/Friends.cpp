@@ -97,6 +97,9 @@ Friends::Friends(Server& server) : Topic(server) {
                                                       if (baseData(session).level % RECOMMEND_EVERY_LEVELS == 0)
                                                           session.send(SC_FRIEND_RECOMMEND_TIPS{});
                                                   }});
+    server.topic<Chat>().isBlocked = [this](Character& receiver, const std::string& senderId) {
+        return isBlocked(receiver, senderId);
+    };
     addGmCommands();
 }
 
