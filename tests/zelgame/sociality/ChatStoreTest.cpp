@@ -5,6 +5,8 @@
 #include "zelgame/friend/FriendController.h"
 #include "zelgame/friend/model/FriendModel.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/setting/SettingController.h"
+#include "zelgame/setting/model/SettingModel.h"
 #include "zelgame/sociality/ChatUtil.h"
 #include "zelgame/sociality/SocialityController.h"
 #include "zelgame/sociality/SocialityEvents.h"
@@ -130,4 +132,32 @@ TEST_F(ChatStore, TheItemTextOfAParameterComesBackAsItWasWritten) {
     for (const std::string broken :
          {"", "1#&2", "x#&1#&1#&1#&1#&1#&1#&1#&1#&{}#&", "1#&2#&3#&4#&5#&6#&7#&8#&9#&{{1,2}}#&"})
         EXPECT_FALSE(ChatTokens::parseItemText(broken)) << broken;
+}
+
+TEST_F(ChatStore, AVoicePlayedByHandHoldsAutoPlayUntilItEndsAndTheOneItCutOffLiftsNothing) {
+    SettingController::getModel().setWorldAutoPlay(true);
+    const std::string sample = files.read("sound/greeting1.ogg").value();
+    for (const std::string id : {"a", "b", "c", "d"}) writable.write("vmspeech/" + id + ".ogg", sample);
+    const auto voiceLine = [this](const std::string& id) {
+        receive(SC_CHAT{.message = {.channel = 2,
+                                    .type = 1,
+                                    .from_id = "77",
+                                    .from_name = "游侠",
+                                    .content = "语音",
+                                    .voice_time = 2,
+                                    .voice_id = id}});
+    };
+    VoiceAutoPlay& voices = chat().voices();
+    voiceLine("a");
+    EXPECT_TRUE(voices.isAutoPlayingVoice());
+    voices.playByHand("b", 2, {});
+    EXPECT_FALSE(voices.isAutoPlayingVoice());
+    EXPECT_TRUE(voices.isAutoPlayPause());
+    voiceLine("c");
+    EXPECT_EQ(voices.getQueueSize(), 0U);
+    EXPECT_FALSE(voices.isAutoPlayingVoice());
+    advance(3s);
+    EXPECT_FALSE(voices.isAutoPlayPause());
+    voiceLine("d");
+    EXPECT_TRUE(voices.isAutoPlayingVoice());
 }

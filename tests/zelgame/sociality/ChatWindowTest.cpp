@@ -7,6 +7,7 @@
 #include "zelgame/sociality/model/SocialityModel.h"
 #include "zelgame/sociality/view/SocialityLookView.h"
 #include "zelgame/sociality/view/SocialityView.h"
+#include "zelgame/sociality/view/SocialityVoiceView.h"
 
 using namespace std::chrono_literals;
 
@@ -140,4 +141,16 @@ TEST_F(ChatWindow, AListKeepsTwentyOneRows) {
         advance(7s);
     }
     EXPECT_EQ(view<SocialityView>().getListViewByChannel(ChannelType::WORLD)->getItemCount(), MessageRows::MOST_ROWS);
+}
+
+TEST_F(ChatWindow, TheRecordingOverlayFillsItsBarsInBothLooks) {
+    auto& overlay = open<SocialityVoiceView>();
+    EXPECT_EQ(overlay.getCurTimeStep(), 0);
+    advance(0.65s);
+    EXPECT_EQ(overlay.getCurTimeStep(), 3);
+    inspect<SocialityVoiceView>("recording");
+    overlay.setViewType(true);
+    advance(0.2s);
+    EXPECT_EQ(overlay.getCurTimeStep(), 0);
+    inspect<SocialityVoiceView>("cancel");
 }

@@ -321,8 +321,9 @@ void SocialityView::addOneContentMsg(const ChatVo& record) {
         case ChannelType::GUILD:
         case ChannelType::SCENE:
         case ChannelType::RANKS:
-            _rows.addTimeRowIfDue(list, record.channel == ChannelType::GUILD ? record.receiveTime : 0,
-                                  store().lastGuildChatTime);
+            // Only the guild channel parts its lines by time.
+            if (record.channel == ChannelType::GUILD)
+                _rows.addTimeRowIfDue(list, record.receiveTime, store().lastGuildChatTime);
             _rows.addMessageRow(list, record, record.isSelfSend() ? RowKind::Own : RowKind::Other);
             break;
         case ChannelType::SYSTEM: _rows.addSystemRow(list, record); break;
