@@ -94,6 +94,10 @@ TEST_F(GuildPlay, AMasterFoundsAGuildTakesASecondPlayerAndHandsItOver) {
     click("btn_create");
     advanceUntil([this] { return model().getMyGuildJobId() == dev::GuildRules::MASTER; });
     advanceUntil([this] { return model().getMyGuildName() == "风雷堂"; });
+    advanceUntil([this] { return !model().applyMyGuildList.empty(); });
+    EXPECT_EQ(model().applyMyGuildList.front().playerName.rfind("散人", 0), 0U) << "bots apply to a player's guild";
+    GuildController::get().sendRefuseGuildApply({model().applyMyGuildList.front().playerId});
+    advanceUntil([this] { return model().applyMyGuildList.empty(); });
 
     SecondClient second(server, "second", "次席侠客");
     const std::string guildId = model().guildId;
@@ -102,6 +106,14 @@ TEST_F(GuildPlay, AMasterFoundsAGuildTakesASecondPlayerAndHandsItOver) {
     GuildController::get().sendAgreeGuildApply({second.id()});
     advanceUntil([this, &second] { return static_cast<bool>(model().getMemberInfoById(second.id())); });
     EXPECT_FALSE(second.received<SC_PLAYER_GUILD>().empty());
+
+    SecondClient third(server, "third", "三席侠客");
+    GuildController::get().sendGuildInvite(third.id());
+    advance(0.5s);
+    const auto invitations = third.received<SC_GUILD_INVITE>();
+    ASSERT_EQ(invitations.size(), 1U);
+    third.send(CS_AGREE_GUILD_INVITE{.guild_id = invitations[0].guild_id, .id = invitations[0].id});
+    advanceUntil([this, &third] { return static_cast<bool>(model().getMemberInfoById(third.id())); });
 
     // A plain member's kick changes nothing.
     second.send(CS_KICK_MEMBER{.player_ids = {MainPlayData::get().getPlayerId()}});

@@ -18,7 +18,7 @@ constexpr std::int64_t IMPEACH_SECONDS = 24 * 3600;
 constexpr int EDIT_LEVEL = 3;
 constexpr int BULLETIN_MOST = 60;
 constexpr int NAME_MOST = 6;
-enum NoticeResult { NOTICE_DONE = 0, NOTICE_LONG = 2, NOTICE_LEVEL = 3 };
+enum NoticeResult { NOTICE_DONE = 0, NOTICE_FORBIDDEN = 1, NOTICE_LONG = 2, NOTICE_LEVEL = 3 };
 enum RenameResult {
     RENAMED = 0,
     RENAME_TAKEN = 1,
@@ -27,6 +27,7 @@ enum RenameResult {
     RENAME_LEVEL = 4,
     RENAME_SAME = 5,
     RENAME_LONG = 6,
+    RENAME_FORBIDDEN = 7,
     RENAME_EMPTY = 9
 };
 constexpr int KICKED = 2;
@@ -166,6 +167,7 @@ void Guilds::onRename(Session& session, const CS_RENAME& request) {
     if (charactersIn(request.name) > NAME_MOST) return answer(RENAME_LONG);
     if (request.name == guild->record.name) return answer(RENAME_SAME);
     if (_store.isNameTaken(request.name)) return answer(RENAME_TAKEN);
+    if (isForbidden(request.name)) return answer(RENAME_FORBIDDEN);
     if (!guild->renameFree) {
         if (guild->record.level < EDIT_LEVEL) return answer(RENAME_LEVEL);
         if (!_server.topic<Players>().spend(session, AttributeConsts::UPDATE_GOLD,

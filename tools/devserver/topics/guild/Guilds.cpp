@@ -7,6 +7,7 @@
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/World.h"
 #include "params/guild.h"
+#include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "zelgame/global/AttributeConsts.h"
 
@@ -20,6 +21,7 @@ enum CreateKind { BOUND_GOLD_KIND = 1, GOLD_KIND = 2 };
 enum CreateResult {
     CREATED = 0,
     NAME_TAKEN = 1,
+    NAME_FORBIDDEN = 2,
     NO_GOLD = 3,
     NO_BOUND_GOLD = 4,
     IN_GUILD = 5,
@@ -48,6 +50,7 @@ int pageOf(int rank) {
 Guilds::Guilds(Server& server) : Topic(server), _store(server.options().dataFolder) {
     _store.seed(server.random(), server.wholeNow());
     dropLastRunsBots();
+    if (!_words.loadKeywordsFromFile(server.files(), "filterWord.txt", "\n")) log_warn("cannot read filterWord.txt");
     server.on(this, &Guilds::onList);
     server.on(this, &Guilds::onCreateGuild);
     server.on(this, &Guilds::onApply);
@@ -157,6 +160,7 @@ void Guilds::onCreateGuild(Session& session, const CS_CREATE_GUILD& request) {
     if (request.name.empty()) return answer(NAME_EMPTY);
     if (characterCount(request.name) > NAME_MOST_CHARACTERS) return answer(NAME_LONG);
     if (_store.isNameTaken(request.name)) return answer(NAME_TAKEN);
+    if (isForbidden(request.name)) return answer(NAME_FORBIDDEN);
     Players& players = _server.topic<Players>();
     if (request.kind == BOUND_GOLD_KIND) {
         if (baseData(session).level < ConfigManager::getSystemParam(param::GuildFoundLevel)) return answer(LEVEL_LOW);

@@ -8,6 +8,7 @@
 
 #include "devserver/server/Server.h"
 #include "devserver/topics/guild/GuildStore.h"
+#include "platform/ui/filter/WordFilterUtil.h"
 #include "protocol/GuildProtocol.h"
 #include "protocol/SceneRecords.h"
 
@@ -91,7 +92,11 @@ private:
     void letBotsComeAndGo();
     void addGmCommands();
 
+    /// Whether a name or bulletin holds a forbidden word, by the client's own list.
+    bool isForbidden(const std::string& text) const { return _words.filter(text).count > 0; }
+
     GuildStore _store;
+    zel::WordFilterUtil _words;
     std::map<std::string, Invitation> _invitations;
     int _lastInvitation = 0;
     int _lastApplicant = 0;
