@@ -58,7 +58,9 @@ TEST_F(AllCharacters, AFlagStaysWholeAndTheTextAsTyped) {
     const std::string text = "旗" + flag + "旗\uFFFF旗" + flag;
     const auto plain = find<Label>("plain");
     plain->setText(text);
+    find<RichLabel>("rich")->setText("<font color='#ffd060'>" + text + "</font>");
     EXPECT_EQ(plain->getText(), text);
+    inspect("Flags");
 
     const auto breaks = engine::findLineBreaks(U"旗\U0001F1E8\U0001F1F3旗");
     EXPECT_EQ(breaks.at(1), engine::LineBreak::Forbidden);
