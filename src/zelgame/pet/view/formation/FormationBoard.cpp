@@ -24,6 +24,11 @@ void FormationBoard::draw(int type) {
     for (int pos = 0; pos < CELLS; ++pos) {
         drawCell(pos, formationId, core, model.getPetIDByPos(type, {}, pos));
     }
+    for (const FormationMember& member : model.getFormationInfo(type)) {
+        if (member.type == PetConst::FormationMemberType::Formation && (member.pos < 0 || member.pos >= CELLS))
+            log_warn("formation {} puts pet {} on position {}, which the grid lacks", formationId, member.id,
+                     member.pos);
+    }
 }
 
 bool FormationBoard::isAllowed(int pos) const {

@@ -41,6 +41,7 @@ constexpr double BADGE_STEP = 0.08;
 constexpr double BADGE_FADE = 0.2;
 constexpr float RESULT_FIGURE_FEET = 20;
 constexpr int RESULT_SKILL_EFFECT = 70142;
+constexpr float RESULT_SKILL_EFFECT_SCALE = 0.35F;
 
 /// The fate attributes in the order in which they are listed.
 constexpr std::array ALL_FATE_ATTR_TYPE{UPDATE_ATTACK,
@@ -173,7 +174,7 @@ void PetMergeResultView::updateSkillList(const PetMergeResult& result) {
         const auto cell = ui.lvSkills->addItem<Skill>();
         cell.imgQuality->setState(std::clamp(skill.colour, 0, Quality::MaxTypeNumber - 1));
         UIUtil::setStarImgByStep(cell.barStar, skill.colour);
-        UIUtil::addEffect(cell.icon, RESULT_SKILL_EFFECT);
+        UIUtil::addEffect(cell, RESULT_SKILL_EFFECT, {.scale = RESULT_SKILL_EFFECT_SCALE, .order = -1});
         PetController::showPetSkillInNode(cell.icon, skill.id, skill.level);
         cell.labLevel->setText(skill.level);
     }

@@ -35,8 +35,11 @@ namespace {
 using namespace AttributeConsts;
 
 constexpr int SKILLS_A_PAGE = 10;
+/// The quality frames of a skill cell, from green up.
+constexpr int SKILL_FRAMES = 5;
 constexpr int READY_EFFECT = 70028;
 constexpr int NEW_SKILL_EFFECT = 70142;
+constexpr float NEW_SKILL_EFFECT_SCALE = 0.35F;
 constexpr int MERGE_EFFECT_FIRST = 70017;
 constexpr int MERGE_EFFECT_SECOND = 70015;
 constexpr int ASKED_SUB_LEVEL = 40;
@@ -395,17 +398,18 @@ void PetMergeView::onSkillAdd(const zel::ItemEvent& event) {
     if (!exists) return;
     const MergedSkill& entry = _skillList.at(index);
     const int colour = entry.skill->getColor();
-    cell.imgQuality->setState(std::max(colour - 1, 0));
+    cell.imgQuality->setState(std::clamp(colour - 1, 0, SKILL_FRAMES - 1));
     PetController::showPetSkillInNode(cell.icon, entry.skill->getId(), entry.skill->getLevel());
     cell.labLevel->setText(entry.skill->getLevel());
     cell.imgNew->setVisible(entry.isNew);
     cell.imgTear->setVisible(entry.canDecompose == true);
     cell.imgMask->setVisible(entry.isMasked());
     cell.imgSelect->setVisible(_selectedSkill == index);
+    // Behind the icon, so that the skill stays readable.
     if (entry.isNew)
-        UIUtil::addEffect(cell.icon, NEW_SKILL_EFFECT);
+        UIUtil::addEffect(cell, NEW_SKILL_EFFECT, {.scale = NEW_SKILL_EFFECT_SCALE, .order = -1});
     else
-        UIUtil::removeEffect(cell.icon, NEW_SKILL_EFFECT);
+        UIUtil::removeEffect(cell, NEW_SKILL_EFFECT);
     bindEvent(cell, [this, index] {
         _selectedSkill = index;
         _ui.preview.gdSkills->updateVisitItems();
