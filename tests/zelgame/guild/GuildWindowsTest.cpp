@@ -200,6 +200,27 @@ TEST_F(InTheGuild, TheMembersPageOffersWhatTheRankAllowsAndAcceptsWithinThePlace
     EXPECT_TRUE(showsText("帮中还有其他成员"));
 }
 
+TEST_F(InTheGuild, AMembersMenuOffersTheGuildButtonsOfTheViewersRank) {
+    join(2, 3, "m1");
+    receive(SC_GUILD_MEMBER_UPDATE{.member = member("p5", 5)});
+    receive(SC_GUILD_MEMBER_UPDATE{.member = member("p2", 2)});
+    open<GuildView>();
+    click("lvTabs/1");
+    const auto rowOf = [this](const std::string& id) {
+        const auto& members = model().getMemberList();
+        const auto found = std::ranges::find(members, id, &GuildMemberVo::playerId);
+        return "lvGuild/" + std::to_string(found - members.begin());
+    };
+    click(rowOf("p5"));
+    EXPECT_TRUE(showsText("踢出帮派"));
+    EXPECT_TRUE(showsText("任命职位"));
+    EXPECT_FALSE(showsText("转让帮主"));
+    game().ui().close("FriendOperationView");
+    step();
+    click(rowOf("p2"));
+    EXPECT_FALSE(showsText("踢出帮派")) << "a deputy has no guild button over another deputy";
+}
+
 TEST_F(InTheGuild, AMasterLongAwayCanBeImpeachedAndTheVoteCountsDown) {
     join(5, 3, "m1");
     GuildMemberRecord master = member("m1", 1, 0);
