@@ -115,3 +115,27 @@ TEST_F(MountPage, PillsOpenAtTheirStep) {
 }
 
 }  // namespace
+
+namespace {
+
+class MountPageLooks : public MountPage {};
+
+TEST_F(MountPageLooks, TheWingTabPreviewsTheNextStepAfterAGainAndTheLastStepShowsNoCosts) {
+    report(WING, 6, 10, now() + 7200);
+    close<TipConsumeView>();
+    hold(2020002, 40);
+    answerAttempts(WING, 10);
+    openMount(CharacterDefine::ViewIndex::Wing);
+    inspect<MountContent>("wings");
+    click("grow");
+    advance(0.6s);
+    EXPECT_TRUE(isVisible("nextArrow"));
+    inspect<MountContent>("preview");
+    advance(3s);
+    EXPECT_FALSE(isVisible("nextArrow")) << "the preview goes down two seconds after the last gain";
+    report(MOUNT, 13);
+    openMount();
+    inspect<MountContent>("last step");
+}
+
+}  // namespace

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "core/utils/Lang.h"
+#include "schema/mount_model.h"
 #include "schema/mount_step.h"
+#include "schema/wing_model.h"
 #include "texts/common.h"
 #include "zelgame/common/frames/TabListEntry.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -39,6 +41,14 @@ const std::vector<MountStepRow>& HorseConfig() {
 
 const std::vector<MountStepRow>& WingConfig() {
     return ConfigManager::getMainWing().rows();
+}
+
+const Table<MountModelRow>& HoresModelConfig() {
+    return ConfigManager::getMount();
+}
+
+const Table<WingModelRow>& WingModelConfig() {
+    return ConfigManager::getWing();
 }
 
 int HorseMaxLevel() {

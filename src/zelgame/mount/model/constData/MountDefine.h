@@ -11,6 +11,8 @@ struct MountStepRow;
 struct MountModelRow;
 struct WingModelRow;
 struct TabListEntry;
+template <class Row>
+class Table;
 
 namespace MountDefine {
 
@@ -39,6 +41,9 @@ int advanceTypeText(int type);
 const std::vector<MountStepRow>& HorseConfig();
 const std::vector<MountStepRow>& WingConfig();
 int HorseMaxLevel();
+/// The figures of the steps, by figure id.
+const Table<MountModelRow>& HoresModelConfig();
+const Table<WingModelRow>& WingModelConfig();
 int WingMaxLevel();
 
 constexpr double FIGURE_SLIDE_TIME = 0.5;
