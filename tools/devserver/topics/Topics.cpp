@@ -16,8 +16,10 @@
 #include "devserver/topics/pet/PetCards.h"
 #include "devserver/topics/pet/PetFitting.h"
 #include "devserver/topics/pet/PetFormations.h"
+#include "devserver/topics/pet/PetMedalPlaces.h"
 #include "devserver/topics/pet/PetMerging.h"
 #include "devserver/topics/pet/PetStore.h"
+#include "devserver/topics/pet/PetTraining.h"
 #include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/session/Days.h"
@@ -54,6 +56,8 @@ void addAllTopics(Server& server) {
     server.addTopic<Pets>();
     server.addTopic<PetStore>();
     server.addTopic<AwakenShop>();
+    server.addTopic<PetTraining>();
+    server.addTopic<PetMedalPlaces>();
     server.addTopic<PetCards>();
     server.addTopic<PetFitting>();
     server.addTopic<PetFormations>();

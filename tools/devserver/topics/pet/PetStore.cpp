@@ -3,8 +3,16 @@
 #include <algorithm>
 
 #include "platform/base/Log.h"
+#include "schema/pet_cfg.h"
+#include "zelgame/global/AttributeConsts.h"
 
 namespace dev {
+namespace {
+
+/// Each level adds this part of the template's values.
+constexpr int LEVELS_TO_DOUBLE = 10;
+
+}  // namespace
 
 PetStore::PetStore(Server& server) : Topic(server) {
     server.on(this, &PetStore::onDepotAsked);
@@ -51,6 +59,19 @@ void PetStore::updateAttrs(Session& session, PetRecord& pet, const std::vector<A
         }
     }
     session.send(SC_PET_UPDATE_ATTR{.pet_id = pet.id, .reason = reason, .attrs = values});
+}
+
+std::vector<AttrUpdateEntry> PetStore::grownAttributes(const PetRecord& pet) {
+    using namespace AttributeConsts;
+    const PetCfgRow& row = *ConfigManager::getPetCfg(pet.tid);
+    const auto grown = [&](std::int64_t base) { return base + base * (pet.level - 1) / LEVELS_TO_DOUBLE; };
+    std::int64_t fight = grown(row.combat.empty() ? 0 : row.combat.front());
+    for (const ItemRecord& piece : pet.equip_list) fight += piece.fight;
+    return {{UPDATE_ATTACK, grown(row.ack)},
+            {UPDATE_DEFENSE, grown(row.def)},
+            {UPDATE_MAX_HP, grown(row.hp)},
+            {PET_TURNFIGHT, fight},
+            {PET_FIGHT, fight}};
 }
 
 std::vector<DepotSkillRecord>& PetStore::depotOf(Character& character) {

@@ -20,8 +20,6 @@ namespace {
 constexpr int NEW_PET = 1;
 constexpr int LEAST_INTIMACY = 5000;
 constexpr int MOST_INTIMACY = 10000;
-/// Each level adds this part of the template's values.
-constexpr int LEVELS_TO_DOUBLE = 10;
 /// A pet of quality 4 and above passes more of its attributes to the player while it fights, in hundredths.
 constexpr std::array<std::int64_t, 7> FIGHT_RATE_BY_QUALITY{0, 0, 0, 0, 500, 1000, 1500};
 
@@ -42,13 +40,10 @@ Ptr<PetRecord> fighterOf(Session& session) {
 void growPet(PetRecord& pet, int level) {
     using namespace AttributeConsts;
     const PetCfgRow& row = *ConfigManager::getPetCfg(pet.tid);
-    const auto grown = [level](std::int64_t base) { return base + base * (level - 1) / LEVELS_TO_DOUBLE; };
-    const std::int64_t fight = grown(row.combat.empty() ? 0 : row.combat.front());
     pet.level = level;
-    pet.attr_list = {{UPDATE_ATTACK, grown(row.ack)}, {UPDATE_DEFENSE, grown(row.def)},
-                     {UPDATE_MAX_HP, grown(row.hp)},  {PET_BASE_ATTACK, row.ack},
-                     {PET_BASE_DEFSENCE, row.def},    {PET_BASE_HP, row.hp},
-                     {PET_TURNFIGHT, fight},          {PET_FIGHT, fight}};
+    pet.attr_list = PetStore::grownAttributes(pet);
+    pet.attr_list.insert(pet.attr_list.end(),
+                         {{PET_BASE_ATTACK, row.ack}, {PET_BASE_DEFSENCE, row.def}, {PET_BASE_HP, row.hp}});
     const std::int64_t rate = FIGHT_RATE_BY_QUALITY.at(std::clamp(row.color, 0, 6));
     if (rate > 0) pet.attr_list.push_back({FIGHT_PET_ATTR_RATE_2, rate});
 }
@@ -73,7 +68,6 @@ Pets::Pets(Server& server) : Topic(server) {
     server.on(this, &Pets::onSendOut);
     server.on(this, &Pets::onCallBack);
     server.on(this, &Pets::onFetch);
-    server.topic<Players>().levelChanged.connect({this, &Pets::onLevelChanged});
     server.topic<Bag>().used.connect({this, &Pets::onItemUsed});
 
     Gm& gm = server.topic<Gm>();
@@ -156,17 +150,6 @@ void Pets::onItemUsed(Session& session, const ItemDataRow& item, std::int64_t co
     if (item.type != BagDefine::ItemType::GirlCard || item.effect_param.empty()) return;
     while (count > 0 && grant(session, item.effect_param.front())) --count;
     if (count > 0) _server.topic<Bag>().give(session, item.id, count);
-}
-
-// Here pets need no experience: they keep up with their master.
-void Pets::onLevelChanged(Session& session) {
-    for (PetRecord& pet : petsOf(session)) {
-        growPet(pet, baseData(session).level);
-        SC_PET_UPDATE_ATTR update{.pet_id = pet.id, .attrs = pet.attr_list};
-        update.attrs.push_back({AttributeConsts::PET_LEVEL, pet.level});
-        session.send(update);
-        if (pet.state == PetConst::PetState::Fight) session.send(SC_PET_UPDATEATTR{update.attrs});
-    }
 }
 
 void Pets::sendOut(Session& session, Ptr<PetRecord> pet) {

@@ -33,7 +33,6 @@ private:
     void onCallBack(Session& session, const CS_PET_BATTLE_BREAK& request);
     void onFetch(Session& session, const CS_FETCH_PET& request);
     void onItemUsed(Session& session, const ItemDataRow& item, std::int64_t count);
-    void onLevelChanged(Session& session);
 
     PetRecord makePet(Character& character, const PetCfgRow& row);
     static void sendLists(Session& session);

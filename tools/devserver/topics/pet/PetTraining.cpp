@@ -1,0 +1,210 @@
+#include "devserver/topics/pet/PetTraining.h"
+
+#include <algorithm>
+
+#include "core/managers/SystemParam.h"
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/pet/PetStore.h"
+#include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Players.h"
+#include "platform/base/Utf8.h"
+#include "schema/item_data.h"
+#include "schema/pet_cfg.h"
+#include "schema/pet_tables.h"
+#include "schema/skill.h"
+#include "zelgame/global/AttributeConsts.h"
+#include "zelgame/pet/model/constData/PetConst.h"
+
+namespace dev {
+namespace {
+
+using namespace AttributeConsts;
+
+constexpr int SHOWN_DIFFERENCES = 8;
+/// What raises a medal.
+constexpr int MEDAL_MATERIAL = 2330001;
+constexpr int PUT_ON = PetConst::PetEquipOperationType::PutOn;
+constexpr int TAKEN_OFF = PetConst::PetEquipOperationType::PutOff;
+constexpr int TALENT_SLOT = 0;
+constexpr int BASE_SKILL_CAP = 10;
+constexpr std::int64_t SKILL_EXP_PER_PURCHASE = 1000;
+constexpr std::int64_t GOLD_PER_PURCHASE = 20;
+constexpr int PET_LEVEL_CAP_PARAM = 281;
+enum RenameResult { Renamed = 0, NameTooLong = 1, NameTooShort = 2, NameForbidden = 3, RenameFailed = 4 };
+constexpr int SHORTEST_NAME = 2;
+constexpr int LONGEST_NAME = 7;
+constexpr std::string_view FORBIDDEN_WORDS[] = {"管理员", "客服", "GM", "系统"};
+constexpr std::string_view MARKUP_CHARACTERS = "<>&'\"";
+
+bool isExpBook(int tid) {
+    return std::ranges::find(PetConst::ExpBook, tid) != PetConst::ExpBook.end();
+}
+
+int levelCap(Session& session) {
+    const auto cap = ConfigManager::getSystemParam<int>(PET_LEVEL_CAP_PARAM).value_or(1);
+    return std::min(cap, baseData(session).level);
+}
+
+std::int64_t expToNext(int level) {
+    const auto row = ConfigManager::getPetLevelCfg(level + 1);
+    return row ? row->exp : 0;
+}
+
+Ptr<PetSkillEntry> findTalent(PetRecord& pet, int skillId) {
+    const auto found = std::ranges::find_if(pet.skills, [skillId](const PetSkillEntry& skill) {
+        return skill.id == skillId && skill.type == PetConst::PetSkillType::TalentSkill;
+    });
+    return found == pet.skills.end() ? nullptr : &*found;
+}
+
+int maxTalentLevel(const PetRecord& pet) {
+    const auto row = ConfigManager::getReincarnationCfg(pet.reincarnation_count);
+    return BASE_SKILL_CAP + (row ? row->add_skill_lv_limit : 0);
+}
+
+RenameResult checkName(const std::string& name) {
+    const auto length = Utf8::length(name);
+    if (length > LONGEST_NAME) return NameTooLong;
+    if (length < SHORTEST_NAME) return NameTooShort;
+    if (name.find_first_of(MARKUP_CHARACTERS) != std::string::npos) return NameForbidden;
+    for (const std::string_view word : FORBIDDEN_WORDS) {
+        if (name.find(word) != std::string::npos) return NameForbidden;
+    }
+    return Renamed;
+}
+
+}  // namespace
+
+PetTraining::PetTraining(Server& server) : Topic(server) {
+    server.on(this, &PetTraining::onUseBooks);
+    server.on(this, &PetTraining::onPutOn);
+    server.on(this, &PetTraining::onTakeOff);
+    server.on(this, &PetTraining::onSkillLevelUp);
+    server.on(this, &PetTraining::onRename);
+    Gm& gm = server.topic<Gm>();
+    gm.add("Velmira", "经验书、Velmira装备与技能经验", "petkit",
+           [this](Session& session, const Gm::Arguments&) { giveKit(session); });
+    gm.addToAll("petkit");
+}
+
+void PetTraining::giveKit(Session& session) {
+    Bag& bag = _server.topic<Bag>();
+    for (const int book : PetConst::ExpBook) bag.give(session, book, 50);
+    for (const ItemDataRow& item : ConfigManager::getItemData()) {
+        if (item.type == BagDefine::ItemType::PetEquip || item.type == BagDefine::ItemType::Artifact)
+            bag.give(session, item.id, 1);
+    }
+    bag.give(session, MEDAL_MATERIAL, 200);
+    _server.topic<Players>().add(session, EQUIP_SKILL_EXP, 50000);
+}
+
+void PetTraining::onUseBooks(Session& session, const CS_PET_USE_BY_TID& request) {
+    const auto pet = PetStore::ownPet(session, request.pet_id);
+    const auto item = ConfigManager::getItemData(request.tid);
+    if (!pet || !item || !isExpBook(request.tid) || request.count <= 0 || item->effect_param.empty()) return;
+    Bag& bag = _server.topic<Bag>();
+    const std::int64_t count = std::min(request.count, bag.count(session, request.tid));
+    const int cap = levelCap(session);
+    // A pet above its master stays where it is, and takes nothing more.
+    if (count <= 0 || pet->level >= cap || !bag.take(session, request.tid, count)) return;
+    pet->exp += item->effect_param.front() * count;
+    const int before = pet->level;
+    while (pet->level < cap && expToNext(pet->level) > 0 && pet->exp >= expToNext(pet->level)) {
+        pet->exp -= expToNext(pet->level);
+        ++pet->level;
+    }
+    if (pet->level >= cap) pet->exp = std::min(pet->exp, std::max<std::int64_t>(expToNext(pet->level) - 1, 0));
+    std::vector<AttrUpdateEntry> changed{{PET_EXP, pet->exp}};
+    if (pet->level != before) changed.push_back({PET_LEVEL, pet->level});
+    sendStrength(session, *pet, changed);
+}
+
+void PetTraining::sendStrength(Session& session, PetRecord& pet, std::vector<AttrUpdateEntry> changed) {
+    const auto grown = PetStore::grownAttributes(pet);
+    changed.insert(changed.end(), grown.begin(), grown.end());
+    PetStore::updateAttrs(session, pet, changed, SHOWN_DIFFERENCES);
+}
+
+void PetTraining::onPutOn(Session& session, const CS_PUT_ON_EQUIP& request) {
+    const auto pet = PetStore::ownPet(session, request.pet_id);
+    const auto piece = Bag::find(*session.character, request.item_id);
+    if (!pet || !piece) return;
+    const auto row = ConfigManager::getItemData(piece->tid);
+    if (!row || row->type != BagDefine::ItemType::PetEquip || row->minlv > pet->level) return;
+    Bag& bag = _server.topic<Bag>();
+    auto worn = bag.remove(session, request.item_id, 1);
+    if (!worn) return;
+    worn->is_bind = 1;
+    const auto same = std::ranges::find_if(pet->equip_list, [&](const ItemRecord& item) {
+        const auto itemRow = ConfigManager::getItemData(item.tid);
+        return itemRow && itemRow->subtype == row->subtype;
+    });
+    if (same != pet->equip_list.end()) {
+        const ItemRecord earlier = *same;
+        pet->equip_list.erase(same);
+        session.send(SC_PET_UPDATE_EQUIP{.pet_id = pet->id, .operate = TAKEN_OFF, .item = earlier});
+        bag.put(session, earlier);
+    }
+    pet->equip_list.push_back(*worn);
+    session.send(SC_PET_UPDATE_EQUIP{.pet_id = pet->id, .operate = PUT_ON, .item = *worn});
+    sendStrength(session, *pet);
+}
+
+void PetTraining::onTakeOff(Session& session, const CS_GET_OFF_EQUIP& request) {
+    const auto pet = PetStore::ownPet(session, request.pet_id);
+    if (!pet) return;
+    const auto worn = std::ranges::find_if(pet->equip_list, [&](const ItemRecord& item) {
+        const auto row = ConfigManager::getItemData(item.tid);
+        return row && row->subtype == request.slot;
+    });
+    if (worn == pet->equip_list.end()) return;
+    const ItemRecord piece = *worn;
+    pet->equip_list.erase(worn);
+    session.send(SC_PET_UPDATE_EQUIP{.pet_id = pet->id, .operate = TAKEN_OFF, .item = piece});
+    _server.topic<Bag>().put(session, piece);
+    sendStrength(session, *pet);
+}
+
+void PetTraining::onSkillLevelUp(Session& session, const CS_PET_SKILL_LV_UP& request) {
+    const auto pet = PetStore::ownPet(session, request.pet_id);
+    if (!pet || request.slot != TALENT_SLOT) return;
+    raiseTalent(session, *pet, request);
+}
+
+bool PetTraining::buyMissingSkillExp(Session& session, std::int64_t cost) {
+    Players& players = _server.topic<Players>();
+    const std::int64_t missing = cost - players.get(session, EQUIP_SKILL_EXP);
+    if (missing <= 0) return true;
+    const std::int64_t purchases = (missing + SKILL_EXP_PER_PURCHASE - 1) / SKILL_EXP_PER_PURCHASE;
+    const std::int64_t price = purchases * GOLD_PER_PURCHASE;
+    const std::int64_t bound = std::min(price, players.get(session, UPDATE_BIND_GOLD));
+    if (players.get(session, UPDATE_GOLD) < price - bound) return false;
+    players.spend(session, UPDATE_BIND_GOLD, bound);
+    players.spend(session, UPDATE_GOLD, price - bound);
+    players.add(session, EQUIP_SKILL_EXP, purchases * SKILL_EXP_PER_PURCHASE);
+    return true;
+}
+
+void PetTraining::raiseTalent(Session& session, PetRecord& pet, const CS_PET_SKILL_LV_UP& request) {
+    const auto talent = findTalent(pet, request.skill_id);
+    const auto skill = ConfigManager::getSkill(request.skill_id);
+    if (!talent || !skill || talent->level != request.level || talent->level >= maxTalentLevel(pet)) return;
+    const auto cost = conf(table::pet_skill_upgrade).find(skill->color * 1000 + talent->level);
+    if (!cost || !buyMissingSkillExp(session, cost->exp)) return;
+    _server.topic<Players>().spend(session, EQUIP_SKILL_EXP, cost->exp);
+    ++talent->level;
+    session.send(SC_PET_UPDATE_SKILL{
+        .pet_id = pet.id, .operate = 0, .skill_id = talent->id, .slot = TALENT_SLOT, .level = talent->level});
+}
+
+void PetTraining::onRename(Session& session, const CS_PET_CH_NAME& request) {
+    const auto pet = PetStore::ownPet(session, request.pet_id);
+    if (!pet) return session.send(SC_PET_CH_NAME_ACK{RenameFailed});
+    const RenameResult result = checkName(request.name);
+    if (result != Renamed) return session.send(SC_PET_CH_NAME_ACK{result});
+    pet->name = request.name;
+    session.send(SC_PET_UPDATE_STRING_INFO{.pet_id = pet->id, .key = UPDATE_PET_NAME, .value = pet->name});
+    session.send(SC_PET_CH_NAME_ACK{Renamed});
+}
+
+}  // namespace dev
