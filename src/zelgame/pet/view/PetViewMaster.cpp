@@ -21,6 +21,8 @@
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/PlayerEvents.h"
+#include "zelgame/guide/GuideSteps.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/PetEvents.h"
 #include "zelgame/pet/PetGrowthEvents.h"
@@ -108,6 +110,19 @@ bool isAwakeningItem(int tid) {
 PetViewMaster::PetViewMaster(const ViewContext& context) : FramedView(context, layout::FullscreenmasterPet::FILENAME) {
     // The window's title is a picture.
     _ui.dialogTitle->setVisible(false);
+}
+
+void PetViewMaster::onCreate() {
+    FramedView::onCreate();
+    using namespace GuideDefine::GUIDE_ID;
+    // The pet tutorials that end in this window wait here for its close button.
+    closeGuideWhenIdle(*this, getCloseButton(), {PET_LVUP_GUIDE, 6},
+                       {{PET_LVUP_GUIDE, 4},
+                        {PET_SKILL, 3},
+                        {PET_EQUIT_GUIDE, 3},
+                        {PET_COMB_GUIDE, 2},
+                        {PET_MERGRE, 3},
+                        {PET_SKILL_BOX, 6}});
 }
 
 void PetViewMaster::bindAllEvents() {

@@ -50,6 +50,7 @@ protected:
 private:
     void bindAllEvents() override;
     void addAllGlobalEventHandler() override;
+    void onCreate() override;
 
     void buildTabColumn();
     void onTabAdd(const zel::ItemEvent& event);

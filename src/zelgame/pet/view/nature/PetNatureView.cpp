@@ -1,21 +1,28 @@
 #include "zelgame/pet/view/nature/PetNatureView.h"
 
 #include "core/Timer.h"
+#include "platform/base/Numbers.h"
 #include "zelgame/global/PlayerEvents.h"
+#include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/GuideEvents.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/PetEvents.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/vo/PetInfoVo.h"
+#include "zelgame/pet/view/PetViewMaster.h"
 #include "zelgame/pet/view/nature/NatureBooks.h"
 #include "zelgame/pet/view/nature/NatureEquipment.h"
 #include "zelgame/pet/view/nature/NatureHeader.h"
 #include "zelgame/pet/view/nature/NatureMedals.h"
 #include "zelgame/pet/view/nature/NatureTalents.h"
+#include "zelgame/task/TaskController.h"
 
 namespace {
 
 constexpr double RECONNECT_REFRESH_DELAY = 1;
+/// A pet entry is about this much as tall as wide.
+constexpr float ENTRY_HEIGHT_SHARE = 0.45F;
 
 }  // namespace
 
@@ -41,7 +48,7 @@ void PetNatureView::addAllGlobalEventHandler() {
         if (_pageState == MEDAL_PAGE) _medals->onArtifactBtnBack();
     });
     addGlobalEventHandler<Event::PetInit>(&PetNatureView::onReconnect);
-    addGlobalEventHandler<Event::GuideNextStep>(&PetNatureView::checkGuide);
+    addGlobalEventHandler<Event::GuideNextStep, Event::GuideDisconnect>(&PetNatureView::checkGuide);
     _header->listen(*this);
     _books->listen(*this);
     _equipment->listen(*this);
@@ -177,6 +184,52 @@ void PetNatureView::guideSkillLvUp() {
     _talents->onSkillUpClick();
 }
 
+Ptr<zel::Widget> PetNatureView::guideWidgetOver(Ptr<zel::Widget> parent, const std::string& name, engine::Vec2 centre,
+                                                zel::Size size) {
+    auto widget = parent->getChild(name);
+    if (!widget) widget = parent->createChild<zel::Widget>(name);
+    widget->setSize(size);
+    widget->setPosition(parent->convertToNodeSpace(centre));
+    return widget;
+}
+
 void PetNatureView::checkGuide() {
-    // The tutorial's steps on this tab come with the guide's own hooks.
+    using namespace GuideDefine::GUIDE_ID;
+    GuideController& guide = GuideController::get();
+    if (const auto last = _guideArrow.get()) guide.removeGuideArrowOf(last);
+    _guideArrow = nullptr;
+    const auto& nature = _ui.page.message.nature;
+    const auto run = [&](Ptr<zel::Widget> target, int guideId, int step, bool isAnimated, Ptr<zel::Widget> back = {}) {
+        _guideArrow = guide.doGuide(target, guideId, step, isAnimated, back, this).get();
+    };
+    if (guide.checkGuideById(PET_LVUP_GUIDE, 1)) {
+        const int step = TaskController::checkGuideStep();
+        if (step == 1) {
+            PetController::get().guideChoosePet(0);
+            return run(nature.addexp, PET_LVUP_GUIDE, 2, false);
+        }
+        const auto master = game().ui().findView<PetViewMaster>();
+        if (!master) return;
+        // Over the pet entry that the tutorial's task names, counted from the list's top.
+        const auto list = master->getPetList();
+        const zel::Size entry{list->getWidth(), list->getWidth() * ENTRY_HEIGHT_SHARE};
+        const engine::Vec2 top = list->getDerivedPosition();
+        const engine::Vec2 centre{top.x,
+                                  top.y + list->getHeight() / 2 - entry.height * (static_cast<float>(step) - 0.5F)};
+        const auto over = guideWidgetOver(master->getRootWidget(), "secondGuide", centre, entry);
+        return run(over, PET_LVUP_GUIDE, 5, false, over);
+    }
+    if (guide.checkGuideById(PET_LVUP_GUIDE, 2)) return run(nth(_ui.levelupneed.book, 2), PET_LVUP_GUIDE, 3, true);
+    if (guide.checkGuideById(PET_LVUP_GUIDE, 3)) {
+        _books->hideExpView();
+        const auto base = _ui.page.message.lv2->getChild("baseAttribute");
+        if (!base) return;
+        const auto over = guideWidgetOver(getRootWidget(), "guideLvup3", base->getDerivedPosition(), base->getSize());
+        return run(over, PET_LVUP_GUIDE, 4, true, over);
+    }
+    if (guide.checkGuideById(PET_LVUP_GUIDE, 5)) return run(nature.addexp, PET_LVUP_GUIDE, 2, false);
+    if (guide.checkGuideById(PET_SKILL, 1))
+        return run(_ui.skillPanel.skillGuide, PET_SKILL, 2, false, _ui.skillPanel.skillGuide);
+    if (guide.checkGuideById(PET_SKILL, 2))
+        return run(_ui.page.wtSkillUpGrade.skillState.has.levelArea.btnUp, PET_SKILL, 3, false);
 }

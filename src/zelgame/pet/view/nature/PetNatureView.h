@@ -67,6 +67,9 @@ private:
     void onShow() override;
     void refreshData(int petIndex);
     void onReconnect();
+    /// A see-through widget that the tutorial's arrow points at, made once.
+    static Ptr<zel::Widget> guideWidgetOver(Ptr<zel::Widget> parent, const std::string& name, engine::Vec2 centre,
+                                            zel::Size size);
 
     Pet _pet;
     std::string _petId;
