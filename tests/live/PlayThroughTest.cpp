@@ -41,9 +41,12 @@ protected:
 
     /// Accepts what is offered, taps shows away, and taps the story's task when nothing happens.
     void act() {
-        // A tutorial's arrow is followed; the guild window that joining opens is closed again.
+        // A tutorial's arrow is followed; the guild window that joining opens is closed again, and so is the pet
+        // window.
         if (clickIfReachable("guideBtn")) return;
         if (game().ui().isOpened("GuildView")) return game().ui().close("GuildView");
+        // The pet window that a book's quick use opens is left again.
+        if (game().ui().isOpened("PetViewMaster")) return game().ui().close("PetViewMaster");
         if (clickIfReachable("btn_relivepoint") || clickIfReachable("btn_sure") || clickIfReachable("btn_ok")) return;
         if (wearOfferedPiece() || clickIfReachable("btnUse")) return;
         if (game().ui().getHasUIOpening() || isVisible("wtBg")) return tap({640, 20});

@@ -6,6 +6,7 @@
 #include "zelgame/pet/model/nature/BookHold.h"
 #include "zelgame/pet/model/nature/PetNatureRules.h"
 #include "zelgame/pet/model/nature/TalentPages.h"
+#include "zelgame/pet/view/PetChangeNameView.h"
 #include "zelgame/pet/view/PetViewMaster.h"
 #include "zelgame/pet/view/nature/PetNatureView.h"
 
@@ -129,6 +130,33 @@ TEST(BookHold, UsesOneAtTheTouchThenBatchesTheTicksAtMostEveryHalfSecond) {
     const auto later = soon.tick(200.7, 0.6);
     ASSERT_TRUE(later);
     EXPECT_EQ(later->book, 3);
+}
+
+}  // namespace
+
+namespace {
+
+class PetRename : public WithPets {};
+
+TEST_F(PetRename, KeepsFourCharactersAtMostAndSendsOnlyTwoOrMore) {
+    receive(SC_PET_LIST{{pet("a", FIGHTING)}});
+    PetController::get().sendPetChangeNameInfo("a", "青鸾");
+    EXPECT_EQ(textOf("labPetOriginalName"), "青鸾");
+    type("edContent", "小青鸾儿");
+    type("edContent", "小青鸾儿乖");
+    EXPECT_EQ(textOf("edContent"), "小青鸾儿");
+    inspect<PetChangeNameView>();
+    click("btn_ok");
+    EXPECT_EQ(lastSent<CS_PET_CH_NAME>().name, "小青鸾儿");
+
+    type("edContent", "");
+    type("edContent", "q");
+    click("btn_ok");
+    EXPECT_EQ(sent<CS_PET_CH_NAME>().size(), 1U);
+    receive(SC_PET_CH_NAME_ACK{3});
+    EXPECT_TRUE(isOpen<PetChangeNameView>());
+    receive(SC_PET_CH_NAME_ACK{0});
+    EXPECT_FALSE(isOpen<PetChangeNameView>());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/pet/topics/PetTopicTools.h"
+#include "zelgame/pet/view/PetChangeNameView.h"
 #include "zelgame/pet/view/PetViews.h"
 
 namespace {

@@ -45,11 +45,6 @@ public:
     void refreshRightView() { notYetBuilt(); }
 };
 
-class PetChangeNameView : public BaseView {
-public:
-    void initView(const std::string& /*petId*/, const std::string& /*name*/) { notYetBuilt(); }
-};
-
 class PetBreakView : public BaseView {
 public:
     bool isShowRebornEquipList() const { return notYetBuilt(false); }

@@ -32,7 +32,7 @@ constexpr std::int64_t GOLD_PER_PURCHASE = 20;
 constexpr int PET_LEVEL_CAP_PARAM = 281;
 enum RenameResult { Renamed = 0, NameTooLong = 1, NameTooShort = 2, NameForbidden = 3, RenameFailed = 4 };
 constexpr int SHORTEST_NAME = 2;
-constexpr int LONGEST_NAME = 7;
+constexpr int LONGEST_NAME = 4;
 constexpr std::string_view FORBIDDEN_WORDS[] = {"管理员", "客服", "GM", "系统"};
 constexpr std::string_view MARKUP_CHARACTERS = "<>&'\"";
 

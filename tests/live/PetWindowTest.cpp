@@ -1,0 +1,60 @@
+#include "live/support/Playing.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/pet/PetController.h"
+#include "zelgame/pet/model/PetModel.h"
+#include "zelgame/pet/model/vo/PetArtifactVo.h"
+#include "zelgame/pet/model/vo/PetInfoVo.h"
+#include "zelgame/pet/model/vo/PetSkillVo.h"
+#include "zelgame/pet/view/PetViewMaster.h"
+#include "zelgame/pet/view/nature/PetNatureView.h"
+
+namespace {
+
+class PetWindow : public AgainstServer {
+protected:
+    PetWindow() : AgainstServer(Link::Sockets) {}
+
+    static Shared<PetInfoVo> shownPet() { return PetModel::get().getPetInfoByIndex(1); }
+};
+
+TEST_F(PetWindow, APetIsLevelledEquippedRaisedAndRenamedFromItsAttributeTab) {
+    gm("pet 101");
+    gm("level 40");
+    gm("petkit");
+    advanceUntil([] { return PetModel::get().getPetCount() == 1 && MainPlayData::get().equipSkillExp > 0; });
+    PetController::get().openEnter();
+    advanceUntil([] { return game().ui().findView<PetNatureView>() != nullptr; });
+    const int level = shownPet()->getLevel();
+
+    click("addexp");
+    advance(std::chrono::seconds(1));
+    click("book3");
+    advanceUntil([&] { return shownPet()->getLevel() > level; });
+    inspect<PetNatureView>("levelled");
+
+    view<PetNatureView>().selectEquipSlot(6, false);
+    click("gvEquip/0/btnWare");
+    click("btn_sure");
+    advanceUntil([] { return shownPet()->getEquipCount() == 1; });
+
+    view<PetNatureView>().selectSkillSlot(1);
+    advanceUntil([this] { return view<PetNatureView>().getPageIndex() == PetNatureView::SKILL_PAGE; });
+    const int talentLevel = shownPet()->getSkillByIndex(1)->getLevel();
+    click("btnUp");
+    advanceUntil([&] { return shownPet()->getSkillByIndex(1)->getLevel() == talentLevel + 1; });
+    inspect<PetNatureView>("talent");
+
+    click("artifactLeft");
+    advanceUntil([] {
+        const auto medal = PetModel::get().getPetArtifactVo(shownPet(), PetConst::ArtifactType::Sports);
+        return medal && medal->getIsWare();
+    });
+
+    PetController::get().csPetChangeName(shownPet()->getId(), "小青鸾");
+    advanceUntil([] { return shownPet()->getName() == "小青鸾"; });
+    PetController::get().csPetChangeName(shownPet()->getId(), "<坏>");
+    advanceUntil([this] { return showsText("名字中含有非法字符"); });
+    EXPECT_EQ(shownPet()->getName(), "小青鸾");
+}
+
+}  // namespace
