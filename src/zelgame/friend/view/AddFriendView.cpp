@@ -9,6 +9,7 @@
 #include "zelgame/friend/FriendEvents.h"
 #include "zelgame/friend/model/FriendModel.h"
 #include "zelgame/friend/model/constData/FriendDefine.h"
+#include "zelgame/friend/view/PlayerCard.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/tip/TipController.h"
 #include "zelgame/vip/VipDefine.h"
@@ -64,13 +65,12 @@ void AddFriendView::fillCards(const std::vector<RecommendVo>& players) {
     for (const RecommendVo& player : players) {
         const auto card = list->addItem<layout::Addfriends::Result::Card>();
         card->setName("card" + player.playerId);
-        card.name->setText(player.playerName);
-        card.guild->setText(lang(text::GuildOfPlayer, player.guildName));
-        card.sex->setState(player.playerSex == 2 ? 1 : 0);
-        card.level->setText(lang(text::LevelN, player.playerLv));
-        card.vip->setVisible(player.vip > 0);
-        if (player.vip > 0) card.vip->setPictureName(VipDefine::VipIcons(player.vip));
-        UIUtil::setAvatar(card.portrait.avatar, player.avatar);
+        showPlayerCard(card, {.name = player.playerName,
+                              .guildName = player.guildName,
+                              .level = player.playerLv,
+                              .sex = player.playerSex,
+                              .vip = player.vip,
+                              .avatar = player.avatar});
         bindEvent(card.btnAdd, [this, id = player.playerId, name = player.playerName, widget = Ptr<zel::Widget>(card)] {
             if (FriendController::getModel().isFriendListFull())
                 return TipController::get().showMsgOnNode(lang(text::FriendListFull));

@@ -12,6 +12,7 @@
 #include "zelgame/friend/FriendEvents.h"
 #include "zelgame/friend/model/FriendModel.h"
 #include "zelgame/friend/model/constData/FriendDefine.h"
+#include "zelgame/friend/view/PlayerCard.h"
 #include "zelgame/tip/TipController.h"
 #include "zelgame/vip/VipDefine.h"
 
@@ -61,13 +62,12 @@ void ApplyFriendView::refreshList() {
     for (const FriendVo& apply : applies) {
         const auto row = list->addItem<layout::Applyfriends::Content::Row>();
         row->setName("apply" + apply.friendId);
-        row.name->setText(apply.friendName);
-        row.guild->setText(lang(text::GuildOfPlayer, apply.guildName));
-        row.level->setText(lang(text::LevelN, apply.friendLv));
-        row.sex->setState(apply.friendSex == 2 ? 1 : 0);
-        row.vip->setVisible(apply.vip > 0);
-        if (apply.vip > 0) row.vip->setPictureName(VipDefine::VipIcons(apply.vip));
-        UIUtil::setAvatar(row.portrait.avatar, apply.avatar);
+        showPlayerCard(row, {.name = apply.friendName,
+                             .guildName = apply.guildName,
+                             .level = apply.friendLv,
+                             .sex = apply.friendSex,
+                             .vip = apply.vip,
+                             .avatar = apply.avatar});
         bindEvent(row.btnAgree, [id = apply.friendId] { agreeOne(id); });
         bindEvent(row.btnRefuse, [id = apply.friendId] { applicationsModel().reqRespondAddFriend(id, false); });
         bindEvent(row.portrait, [vo = apply] {

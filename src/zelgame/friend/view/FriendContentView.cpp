@@ -136,55 +136,50 @@ void FriendContentView::fillBlackRow(const layout::FriendContent::FriendRow& row
     bindEvent(black, [id = vo.blackId] { sendNetMsg(CS_DEL_BLACK{.player_id = id}); });
 }
 
-void FriendContentView::refreshRecentList() {
-    const auto& list = contacts().getRecentList();
-    const auto view = listOf(FriendType::Recent);
-    while (view->getItemCount() > std::ssize(list)) view->removeItem(view->getItemCount() - 1);
-    _onlineCounts[0] = 0;
-    for (std::size_t index = 0; index < list.size(); ++index) {
-        const auto row = rowAt(view, index);
-        fillRow(row, *list[index], contacts().isMyFriend(list[index]->friendId));
-        if (list[index]->isOnline) ++_onlineCounts[0];
-        bindEvent(row,
-                  [this, id = list[index]->friendId, widget = Ptr<zel::Widget>(row)] { onListItemClick(id, widget); });
-        bindEvent(row.portrait, [this, id = list[index]->friendId] { onHeadIconClick(id); });
+template <class Entry, class Fill>
+void FriendContentView::refreshRows(FriendType type, const std::vector<Shared<Entry>>& entries, Fill fill) {
+    const auto view = listOf(type);
+    while (view->getItemCount() > std::ssize(entries)) view->removeItem(view->getItemCount() - 1);
+    int& online = _onlineCounts.at(static_cast<std::size_t>(type) - 1);
+    online = 0;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        fill(rowAt(view, index), *entries[index]);
+        if (entries[index]->isOnline) ++online;
     }
-    friendFlagChange();
     refreshOnlineNumberShow();
+}
+
+void FriendContentView::refreshRecentList() {
+    refreshRows(FriendType::Recent, contacts().getRecentList(),
+                [this](const layout::FriendContent::FriendRow& row, const FriendVo& vo) {
+                    fillRow(row, vo, contacts().isMyFriend(vo.friendId));
+                    bindEvent(
+                        row, [this, id = vo.friendId, widget = Ptr<zel::Widget>(row)] { onListItemClick(id, widget); });
+                    bindEvent(row.portrait, [this, id = vo.friendId] { onHeadIconClick(id); });
+                });
+    friendFlagChange();
 }
 
 void FriendContentView::refreshFriendList() {
-    const auto& list = contacts().getFriendList();
-    const auto view = listOf(FriendType::Friend);
-    while (view->getItemCount() > std::ssize(list)) view->removeItem(view->getItemCount() - 1);
-    _onlineCounts[1] = 0;
-    for (std::size_t index = 0; index < list.size(); ++index) {
-        const auto row = rowAt(view, index);
-        fillRow(row, *list[index], true);
-        if (list[index]->isOnline) ++_onlineCounts[1];
-        bindEvent(row,
-                  [this, id = list[index]->friendId, widget = Ptr<zel::Widget>(row)] { onListItemClick(id, widget); });
-        bindEvent(row.portrait, [this, id = list[index]->friendId] { onHeadClick(id); });
-    }
-    refreshOnlineNumberShow();
+    refreshRows(FriendType::Friend, contacts().getFriendList(),
+                [this](const layout::FriendContent::FriendRow& row, const FriendVo& vo) {
+                    fillRow(row, vo, true);
+                    bindEvent(
+                        row, [this, id = vo.friendId, widget = Ptr<zel::Widget>(row)] { onListItemClick(id, widget); });
+                    bindEvent(row.portrait, [this, id = vo.friendId] { onHeadClick(id); });
+                });
 }
 
 void FriendContentView::refreshBlackList() {
-    const auto& list = contacts().getBlackList();
-    const auto view = listOf(FriendType::Black);
-    while (view->getItemCount() > std::ssize(list)) view->removeItem(view->getItemCount() - 1);
-    _onlineCounts[2] = 0;
-    for (std::size_t index = 0; index < list.size(); ++index) {
-        const auto row = rowAt(view, index);
-        fillBlackRow(row, *list[index]);
-        if (list[index]->isOnline) ++_onlineCounts[2];
-        bindEvent(row, [this, widget = Ptr<zel::Widget>(row)] {
-            chatToBlack();
-            mark(widget);
-        });
-        bindEvent(row.portrait, [this, id = list[index]->blackId] { onHeadIconClick(id); });
-    }
-    refreshOnlineNumberShow();
+    refreshRows(FriendType::Black, contacts().getBlackList(),
+                [this](const layout::FriendContent::FriendRow& row, const BlackVo& vo) {
+                    fillBlackRow(row, vo);
+                    bindEvent(row, [this, widget = Ptr<zel::Widget>(row)] {
+                        chatToBlack();
+                        mark(widget);
+                    });
+                    bindEvent(row.portrait, [this, id = vo.blackId] { onHeadIconClick(id); });
+                });
     if (_chat->getPartner() && contacts().isInBlackList(_chat->getPartner()->friendId)) closeChatPanel();
 }
 

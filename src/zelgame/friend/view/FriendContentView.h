@@ -36,6 +36,9 @@ private:
     void bindAllEvents() override;
     void addAllGlobalEventHandler() override;
 
+    /// One row an entry, the rows there reused and the surplus dropped, then the online count.
+    template <class Entry, class Fill>
+    void refreshRows(FriendType type, const std::vector<Shared<Entry>>& entries, Fill fill);
     void refreshRecentList();
     void refreshFriendList();
     void refreshBlackList();
