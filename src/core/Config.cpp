@@ -73,7 +73,7 @@ public:
             KEY(ServerWebUrl), KEY(SdkWebUrl), KEY(ChatVoiceServer), KEY(ShieldedFontLibraryUrl), KEY(WEB_KEY),
             KEY(channel), KEY(subChannel), KEY(pfname), KEY(IsPrivate), KEY(loginViewTips), KEY(DefaultUserName),
             KEY(DeviceType), KEY(isCopyright), KEY(isExaminePackage), KEY(isDisableExamine), KEY(isRegisterStatic),
-            KEY(showTargetHpNum), KEY(GoodsListTag), KEY(UIEDITOR_RES_PATH), KEY(MajorVersion), KEY(MidVersion),
+            KEY(showTargetHpNum), KEY(GoodsListTag), KEY(DesktopPay), KEY(UIEDITOR_RES_PATH), KEY(MajorVersion), KEY(MidVersion),
             KEY(MinorVersion), KEY(glViewName), KEY(glViewSize), KEY(NoAutoRelogin), KEY(IsBanshu), KEY(IsGuideTest),
             KEY(IsGuideNil), KEY(IsSdkLogin), KEY(ShowVersion), KEY(CheckVersion), KEY(UseUserSDK), KEY(gmEnabled),
             KEY(SomeFlag), KEY(Platform), KEY(SId), KEY(SvrId), KEY(ServerPort), KEY(ChannelId), KEY(ConnectTimeout),

@@ -92,6 +92,8 @@ struct Config {
     bool isRegisterStatic = false;
     bool showTargetHpNum = false;
     std::string GoodsListTag;
+    /// The desktop plays a platform that logs in and takes payments through a pay sheet.
+    bool DesktopPay = false;
     std::string UIEDITOR_RES_PATH;
 
     // Settings files may hold these; the client does not act on them.

@@ -24,6 +24,8 @@ struct GameHooks {
     Callback<void(const std::string& title, const std::string& message)> showMessage;
     /// Its cancel button only closes it.
     Callback<void(const std::string& title, const std::string& message, Callback<> onConfirm)> showConfirm;
+    Callback<void(const std::string& title, const std::string& message, Callback<> onConfirm, Callback<> onCancel)>
+        showConfirmOrCancel;
     /// A message whose only button closes it.
     Callback<void(const std::string& title, const std::string& message, const std::string& button, Callback<> onPress)>
         showMessageWithButton;

@@ -1,7 +1,9 @@
 #include "core/sdk/Sdk.h"
 
+#include "core/Config.h"
 #include "core/GameMode.h"
 #include "core/Host.h"
+#include "core/sdk/DesktopPay.h"
 #include "core/sdk/SdkBridge.h"
 #include "platform/base/FileSystem.h"
 #include "platform/engine/loop/Director.h"
@@ -17,7 +19,13 @@ std::string SdkDefine::ChatVoicePath() {
     return game().files().getWritablePath() + "vmspeech";
 }
 
-Sdk::Sdk() : Sdk(game().host().sdkBridge ? *game().host().sdkBridge : DesktopBridge::get()) {}
+Sdk::Sdk() : Sdk(chooseBridge()) {}
+
+SdkBridge& Sdk::chooseBridge() {
+    if (game().host().sdkBridge) return *game().host().sdkBridge;
+    if (game().config().DesktopPay) return DesktopPayBridge::get();
+    return DesktopBridge::get();
+}
 
 Sdk::Sdk(SdkBridge& bridge)
     : isAndroid(bridge.platform() == TargetPlatform::Android),

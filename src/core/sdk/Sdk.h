@@ -38,4 +38,5 @@ public:
 
 private:
     explicit Sdk(SdkBridge& bridge);
+    static SdkBridge& chooseBridge();
 };

@@ -8,8 +8,10 @@
 #include "core/Host.h"
 #include "core/Timer.h"
 #include "core/WordFilters.h"
+#include "core/base/EventBus.h"
 #include "core/sdk/PlatformSession.h"
 #include "core/sdk/Sdk.h"
+#include "core/sdk/SdkEvents.h"
 #include "core/update/DownloadExtLogic.h"
 #include "core/update/HotUpdateLogic.h"
 #include "core/update/VersionData.h"
@@ -257,15 +259,27 @@ void WebUtil::requestPayGoods(const PayGoods& goods) {
         {"level", std::to_string(player.level)},
     };
     post(sdkWebUrl("/Pay/order/g/5"), fields,
-         {this, [this, goods](const WebResponse& response) { onOrderAnswer(response, goods); }});
+         {this, [this, goods, placedBy = player.playerId](const WebResponse& response) {
+              // An answer for a player who has gone starts no payment.
+              if (game().hooks().getPlatformPlayer().playerId != placedBy) {
+                  log_warn("the pay order of player {} is answered after that player left", placedBy);
+                  return fireGlobalEvent(Event::SdkPayAnswer{});
+              }
+              onOrderAnswer(response, goods);
+          }});
 }
 
 void WebUtil::onOrderAnswer(const WebResponse& response, const PayGoods& goods) {
     const auto refuse = [this](const auto& logged, const std::string& shown) {
         log_error("pay order failed ({})", logged);
         onError(shown);
+        fireGlobalEvent(Event::SdkPayAnswer{.message = shown});
     };
-    if (!response.http.ok()) return takeRetry(MAX_WEB_ATTEMPTS) ? requestPayGoods(goods) : onError("c501");
+    if (!response.http.ok()) {
+        if (takeRetry(MAX_WEB_ATTEMPTS)) return requestPayGoods(goods);
+        onError("c501");
+        return fireGlobalEvent(Event::SdkPayAnswer{.message = "c501"});
+    }
     if (!response.json.is_object()) return refuse(WebCode::WEB_GOODS2, "c502");
     if (!response.hasStatus(WebResponse::SUCCESS)) {
         const std::string code = response.errorcode().value_or("");

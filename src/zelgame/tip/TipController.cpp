@@ -13,6 +13,9 @@ void TipController::init() {
     hooks.showConfirm = {this, [this](Text title, Text text, Callback<> sure) {
                              showConfirm(title, text, sure, {}, {.keepsOnMapChange = true});
                          }};
+    hooks.showConfirmOrCancel = {this, [this](Text title, Text text, Callback<> sure, Callback<> cancel) {
+                                     showConfirm(title, text, sure, cancel, {.keepsOnMapChange = true});
+                                 }};
     hooks.showMessageWithButton = {this, [this](Text title, Text text, Text button, Callback<> onPress) {
                                        showMessage(title, text, onPress, {.sureText = button});
                                    }};
