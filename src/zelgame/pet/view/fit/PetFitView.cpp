@@ -82,8 +82,7 @@ std::string lockText(int slot) {
 }
 
 bool isSlotOpen(int slot) {
-    if (slot == LAST_SLOT) return pets().isFitPosOpen(slot);
-    return unlockLevel(slot) <= MainPlayData::get().level;
+    return pets().isFitPosOpen(slot);
 }
 
 bool isAdvanced() {
@@ -217,19 +216,20 @@ void PetFitView::refreshPetSlot() {
 
 void PetFitView::showSlot(int slot) {
     const auto& ui = slotUi(slot);
+    const int state = pets().getFitPosState(slot);
+    ui.imgState->setState(state);
     const auto petId = findIn(model().getPetCombineList(), slot);
-    const Pet pet = petId ? model().getPetInfo(*petId) : Pet();
+    const Pet pet = state == PetConst::FitPosState::Fitted ? model().getPetInfo(*petId) : Pet();
     ui.head->setVisible(static_cast<bool>(pet));
     ui.labLevel->setVisible(static_cast<bool>(pet));
     ui.labFight->setVisible(static_cast<bool>(pet));
     ui.imgRebirth->setVisible(pet && pet->getReincarnationCount() > 0);
     if (slot == LAST_SLOT) {
-        const bool isOpen = pet || isSlotOpen(slot);
+        const bool isOpen = state != PetConst::FitPosState::Lock;
         _ui.lefttop.btnOpen->setVisible(!isOpen);
         _ui.lefttop.imgOpen->setVisible(isOpen);
     }
     if (pet) {
-        ui.imgState->setState(PetConst::FitPosState::Fitted);
         PetController::showPetHead(ui.head, headOf(*pet), pet->getQuality(), PET_HEAD_SCALE);
         ui.labLevel->setText(pet->getLevel());
         ui.labName->setText(pet->getName());
@@ -245,9 +245,7 @@ void PetFitView::showSlot(int slot) {
     ui.barStar->setValue(0);
     ui.imgHighlight->setVisible(false);
     UIUtil::setNameColorByStep(ui.labName, 0);
-    const bool isOpen = isSlotOpen(slot);
-    ui.imgState->setState(isOpen ? PetConst::FitPosState::Open : PetConst::FitPosState::Lock);
-    ui.labName->setText(isOpen ? "可贴身" : lockText(slot));
+    ui.labName->setText(state == PetConst::FitPosState::Open ? "可贴身" : lockText(slot));
 }
 
 void PetFitView::refreshPetSlotLv() {

@@ -188,23 +188,34 @@ void PetMergeResultView::updateAwardList(const std::vector<RewardRecord>& awards
 }
 
 void PetMergeResultView::doAction() {
-    using namespace engine::action;
     const auto& ui = _ui.panel;
     for (const auto& child : ui->getChildren()) child->setVisible(false);
     const auto holder = ui.figureHolder;
-    const engine::Vec2 place = holder->getPosition();
+    _figurePlace = holder->getPosition();
     holder->setVisible(true);
     holder->setPosition(ui->getWidth() / 2, ui->getHeight() / 2);
-    const auto figure = holder.figure;
+    doAction2();
+}
+
+void PetMergeResultView::doAction2() {
+    using namespace engine::action;
+    const auto figure = _ui.panel.figureHolder.figure;
     figure->setScale(0);
     figure->setAlpha(static_cast<float>(FIRST_OPACITY) / engine::OPAQUE);
     figure->runAction(sequence({spawn({scaleTo(GROW_SECONDS, GROWN_SCALE), engine::action::fadeIn(GROW_SECONDS)}),
-                                delay(GROWN_REST), scaleTo(SETTLE_SECONDS, 1)}));
-    holder->runAction(
-        sequence({delay(GROW_SECONDS + GROWN_REST), moveTo(SETTLE_SECONDS, place), call({whileOpen(), [this] {
-                                                                                             showPanel();
-                                                                                             startOpenAction();
-                                                                                         }})}));
+                                delay(GROWN_REST), call({whileOpen(), [this] { doAction3(); }})}));
+}
+
+void PetMergeResultView::doAction3() {
+    using namespace engine::action;
+    const auto holder = _ui.panel.figureHolder;
+    holder.figure->runAction(scaleTo(SETTLE_SECONDS, 1));
+    holder->runAction(sequence({moveTo(SETTLE_SECONDS, _figurePlace), call({whileOpen(), [this] { doAction4(); }})}));
+}
+
+void PetMergeResultView::doAction4() {
+    showPanel();
+    startOpenAction();
 }
 
 void PetMergeResultView::showPanel() {
@@ -234,6 +245,10 @@ void PetMergeResultView::startOpenAction() {
 }
 
 void PetFateAttrView::active(const PetRecord& preview, const Pet& main) {
+    refreshPgvAttr(preview, main);
+}
+
+void PetFateAttrView::refreshPgvAttr(const PetRecord& preview, const Pet& main) {
     using Row = layout::PetFuseFateAttribute::Panel::Row;
     const auto& ui = _ui.panel;
     ui.lvAttrs->clearItems();

@@ -21,10 +21,15 @@ private:
     void showRows(const PetMergeResult& result);
     void updateSkillList(const PetMergeResult& result);
     void updateAwardList(const std::vector<RewardRecord>& awards);
+    /// The staged show: the figure alone in the middle, grown, then back in its place, then the rest.
     void doAction();
+    void doAction2();
+    void doAction3();
+    void doAction4();
     void showPanel();
     void startOpenAction();
 
+    engine::Vec2 _figurePlace{};
     bool _hasAwards = false;
     bool _hasRebirth = false;
 };
@@ -34,6 +39,9 @@ public:
     using View::View;
 
     void active(const PetRecord& preview, const Pet& main);
+
+private:
+    void refreshPgvAttr(const PetRecord& preview, const Pet& main);
 };
 
 namespace PetMergeResults {

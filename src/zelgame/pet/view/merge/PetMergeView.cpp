@@ -508,22 +508,21 @@ void PetMergeView::playMergeAnimation() {
     boxes.box1->runAction(
         sequence({moveBy(SHIFT_SECONDS, {-SHIFT, 0}), delay(HOLD_SECONDS),
                   spawn({moveBy(MEET_SECONDS, {meet + SHIFT, 0}), fadeTo(MEET_SECONDS, MET_OPACITY)})}));
-    boxes.box2->runAction(sequence(
-        {moveBy(SHIFT_SECONDS, {-SHIFT, 0}), delay(HOLD_SECONDS),
-         spawn({moveBy(MEET_SECONDS, {-meet + SHIFT, 0}), fadeTo(MEET_SECONDS, MET_OPACITY)}),
-         call({whileOpen(), [this] {
-                   _ui.boxes.box1->setVisible(false);
-                   _ui.boxes.box2->setVisible(false);
-                   UIUtil::addEffect(_ui.effectLayer, MERGE_EFFECT_FIRST,
-                                     {.once = true,
-                                      .remove = true,
-                                      .onDone = {whileOpen(), [this] {
-                                                     UIUtil::addEffect(_ui.effectLayer, MERGE_EFFECT_SECOND,
-                                                                       {.once = true, .remove = true});
-                                                     game().timer().delayCallback(
-                                                         RESULT_DELAY, {whileOpen(), [this] { fireResult(false); }});
-                                                 }}});
-               }})}));
+    boxes.box2->runAction(
+        sequence({moveBy(SHIFT_SECONDS, {-SHIFT, 0}), delay(HOLD_SECONDS),
+                  spawn({moveBy(MEET_SECONDS, {-meet + SHIFT, 0}), fadeTo(MEET_SECONDS, MET_OPACITY)}),
+                  call({whileOpen(), [this] { playPetBoxAnimationEnd(); }})}));
+}
+
+void PetMergeView::playPetBoxAnimationEnd() {
+    _ui.boxes.box1->setVisible(false);
+    _ui.boxes.box2->setVisible(false);
+    const Callback<> second{whileOpen(), [this] {
+                                UIUtil::addEffect(_ui.effectLayer, MERGE_EFFECT_SECOND, {.once = true, .remove = true});
+                                game().timer().delayCallback(RESULT_DELAY,
+                                                             {whileOpen(), [this] { fireResult(false); }});
+                            }};
+    UIUtil::addEffect(_ui.effectLayer, MERGE_EFFECT_FIRST, {.once = true, .remove = true, .onDone = second});
 }
 
 void PetMergeView::onMergingClick() {

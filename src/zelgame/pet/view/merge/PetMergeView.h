@@ -65,6 +65,8 @@ private:
     void sendMerge();
     bool isStillAsking(const PetPair& asked) const;
     void playMergeAnimation();
+    /// Box 2 has met box 1: the two effects, then the result.
+    void playPetBoxAnimationEnd();
     void onMergingClick();
     void fireResult(bool isFastShow);
     void revertPetItem();
