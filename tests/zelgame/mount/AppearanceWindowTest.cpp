@@ -79,6 +79,11 @@ TEST_F(AppearanceWindow, ActivationUsesTheItemFromTheBag) {
     inspect<ChangeAppearanceMasterView>("wings");
     click("btnActive");
     EXPECT_EQ(lastSent<CS_USE_BY_TID>().tid, 30020001);
+    click("btnRight");
+    advance(1s);
+    click("btn_Gotoget");
+    inspect<ChangeAppearanceMasterView>("get-way panel");
+    EXPECT_TRUE(showsText("元宝商城"));
 }
 
 }  // namespace
