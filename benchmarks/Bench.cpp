@@ -10,6 +10,7 @@
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+#include <time.h>
 
 #include "platform/base/Files.h"
 #include "platform/base/Guard.h"
@@ -102,6 +103,17 @@ double millisecondsOf(const Work& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double threadMillisecondsOf(const Work& work) {
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+    };
+    const double start = now();
+    work();
+    return now() - start;
 }
 
 double quantileOf(std::vector<double> values, double share) {

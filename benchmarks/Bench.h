@@ -39,6 +39,9 @@ double secondsPerRun(const Work& work);
 double timeRatio(const Work& first, const Work& second);
 /// The time of a single call.
 double millisecondsOf(const Work& work);
+/// The processor time that this thread spends in a single call: what other programs and threads take while it waits
+/// for a core is left out.
+double threadMillisecondsOf(const Work& work);
 
 /// The value that this share of the values, from 0 to 1, lies below.
 double quantileOf(std::vector<double> values, double share);
