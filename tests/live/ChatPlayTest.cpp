@@ -125,4 +125,15 @@ TEST_F(ChatPlay, TheWindowShowsWhatArrivesAndAChosenBubbleComesBack) {
     EXPECT_TRUE(isOpen<SocialityView>());
 }
 
+TEST_F(ChatPlay, AGuildLineReachesTheSendersGuildOnly) {
+    RawPlayer other(server, "second");
+    RawPlayer stranger(server, "third");
+    gm("guildjoin 1 3");
+    other.send(CS_GM_COMMAND{"guildjoin 1 5"});
+    advance(1s);
+    other.send(CS_CHAT{.channel = 4, .content = "帮派集合"});
+    advanceUntil([] { return holds(ChannelType::GUILD, "帮派集合"); });
+    EXPECT_TRUE(stranger.received<SC_CHAT>().empty());
+}
+
 }  // namespace

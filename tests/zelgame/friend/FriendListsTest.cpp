@@ -121,3 +121,17 @@ TEST_F(FriendLists, BlacklistingAPlayerAlsoTakesHimFromTheRecentContacts) {
     EXPECT_FALSE(friends().getRecentVoById("12"));
     EXPECT_FALSE(isOpen<FriendOperationView>());
 }
+
+TEST_F(FriendLists, ARefusedActionSaysWhyAndTheMenuClosesAllTheSame) {
+    const std::pair<PlayerBtnFunction, std::string> refusals[] = {
+        {FriendDel, "对方不是你的好友"}, {InviteTeam, "请先创建队伍"}, {PresentFlower, "功能暂未开放"}};
+    for (const auto& [action, message] : refusals) {
+        open<FriendOperationView>().showFriendInfo({.playerId = "30", .playerName = "路人", .btnList = {action}});
+        step();
+        click("item1");
+        EXPECT_TRUE(showsText(message)) << message;
+        EXPECT_FALSE(isOpen<FriendOperationView>());
+        advance(std::chrono::seconds(3));
+    }
+    EXPECT_TRUE(sent<CS_DEL_FRIEND>().empty());
+}

@@ -147,3 +147,17 @@ TEST_F(FriendWindow, TheSendWindowCountsTheChosenFlowerAndGivesIt) {
     EXPECT_EQ(lastSent<CS_SEND_FLOWER>().flower_id, 1);
     EXPECT_EQ(lastSent<CS_SEND_FLOWER>().count, 1);
 }
+
+TEST_F(FriendWindow, LeavingThePageFreesTheSendButtonAndComingBackSoonResumesItsCount) {
+    FriendController::get().openChatView({.friendId = "11", .friendName = "青竹"});
+    advance(1s);
+    type("inputText", "你好");
+    click("send");
+    advance(2s);
+    close<FriendView>();
+    FriendController::get().openChatView({.friendId = "11", .friendName = "青竹"});
+    advance(1.5s);
+    EXPECT_EQ(textOf("sendDetail"), "2秒");
+    advance(4s);
+    EXPECT_EQ(textOf("sendDetail"), "发送");
+}

@@ -297,9 +297,11 @@ void Chat::chatterOfBots() {
 
 void Chat::addGmCommands() {
     Gm& gm = _server.topic<Gm>();
-    gm.add("聊天", "系统消息（掩码）", "chatsys 17", [this](Session&, const Gm::Arguments& arguments) {
-        postSystem("<font color='#ffd36b'>这是一条系统消息</font>", arguments.get(0, 16), arguments.get(1, 0));
-    });
+    gm.add("聊天", "系统消息（掩码、优先级、等级下限与上限）", "chatsys 17 0 1 1000",
+           [this](Session&, const Gm::Arguments& arguments) {
+               postSystem("<font color='#ffd36b'>这是一条系统消息</font>", arguments.get(0, 16), arguments.get(1, 0),
+                          {}, arguments.get(2, 1), arguments.get(3, 1000));
+           });
     gm.add("聊天", "走马灯", "notice 32", [this](Session&, const Gm::Arguments& arguments) {
         postSystem("<font color='#ff8a5c'>服务器将于今晚维护，请提前下线</font>", arguments.get(0, 32),
                    arguments.get(1, 1));
