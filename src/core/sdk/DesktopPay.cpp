@@ -63,8 +63,8 @@ void DesktopPayBridge::showPaySheet(const ZV::Json& record) {
         raise("pay", {{"status", 0}, {"msg", PAID}});
     };
     const auto cancel = [this] { raise("pay", {{"status", 1}, {"msg", CANCELLED}}); };
-    game().hooks().showConfirmOrCancel("支付", fmt::format("支付{}元，购买{}？", price, payment.goodsId), {this, pay},
-                                       {this, cancel});
+    game().hooks().showConfirmOrCancel("支付", fmt::format("支付{}元，购买{}？", price, textOf(record, "goodsName")),
+                                       {this, pay}, {this, cancel});
 }
 
 // Only the build's own web address hears a notice, as a form of the signed web API.

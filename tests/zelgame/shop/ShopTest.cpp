@@ -281,3 +281,20 @@ TEST_F(AwakeningShop, RefreshesOneAtATimeAndBuysByCurrency) {
     EXPECT_EQ(sent<CS_AWAKEN_SHOP_BUY>().size(), 1U);
     EXPECT_TRUE(showsText("补足20绑元"));
 }
+
+TEST_F(Shop, TheActivityShopTestsTheSelectedGoodsCurrency) {
+    ShopController::get().openActivityShop(1);
+    step();
+    EXPECT_FALSE(isVisible("detail"));
+    game().ui().close("ActivityShopView");
+    model().setActivityShopData(1, {ShopVo::fromNet(goods(1, POTION, PayType::Fame, 50, {.max_buy = 2})),
+                                    ShopVo::fromNet(goods(2, STONE, PayType::BindGold, 30))});
+    MainPlayData::get().fame = 100;
+    ShopController::get().openActivityShop(1);
+    step();
+    inspect("ActivityShopView", "two_goods");
+    click("gdGoods/1");
+    click("btnBuy");
+    EXPECT_TRUE(sent<CS_SHOP_BUY>().empty());
+    EXPECT_TRUE(showsText("绑元不足"));
+}

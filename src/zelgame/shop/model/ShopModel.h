@@ -72,6 +72,8 @@ public:
     // The activity shop, which no packet fills.
     void initActivityShopDataByNet() { _activityShop.clear(); }
     const ShopGoodsList& getActivityShopData(int activityType) const;
+    /// Only for a window shown with goods of its own: no packet fills these lists.
+    void setActivityShopData(int activityType, ShopGoodsList goods) { _activityShop[activityType] = std::move(goods); }
 
     /// For a return to login: nothing of the last player stays.
     void clear();
