@@ -144,8 +144,9 @@ void ChangeAppearanceView::selectAppreanceItem(int index) {
         cell->setScale(isSelected ? 1 : UNSELECTED_SCALE);
         cell.selectImg->setVisible(isSelected);
     }
-    if (index - 1 < static_cast<int>(cells.size()) - ENTRIES_ABOVE)
-        _ui.wtBottom.dressList->jumpToChildByIndex(std::max(0, index - 1 - ENTRIES_ABOVE));
+    // The child two above the selected entry, which counts from 1 while children count from 0; never above the first.
+    if (index < static_cast<int>(cells.size()) - ENTRIES_ABOVE)
+        _ui.wtBottom.dressList->jumpToChildByIndex(std::max(0, index - ENTRIES_ABOVE));
 }
 
 void ChangeAppearanceView::showList(bool isAct) {
