@@ -1,0 +1,57 @@
+#include "live/support/Playing.h"
+#include "zelgame/funcOpen/FuncOpenController.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/pet/PetController.h"
+#include "zelgame/pet/model/PetModel.h"
+#include "zelgame/pet/view/fit/PetFitMovieView.h"
+#include "zelgame/pet/view/merge/PetMergeResultViews.h"
+#include "zelgame/pet/view/merge/PetMergeView.h"
+
+namespace {
+
+class PetFitAndMerge : public AgainstServer {
+protected:
+    PetFitAndMerge() : AgainstServer(Link::Sockets) {}
+};
+
+TEST_F(PetFitAndMerge, TwoPetsBecomeOneWithTheBetterQualityAndTheResultShows) {
+    gm("pet 101");
+    gm("pet 104");
+    advanceUntil([] { return PetModel::get().getPetCount() == 2; });
+    const Pet spare = PetModel::get().getPetInfoByIndex(2);
+    const std::string mainId = PetModel::get().getPetInfoByIndex(1)->getId();
+    gm("level 20");
+    advanceUntil([] { return FuncOpenController::get().isFuncOpen(FuncId::Pet_Combine); });
+    PetController::get().openPetMergeView(spare);
+    advanceUntil([this] { return showsText("攻击"); });
+    click("btnMerge");
+    advanceUntil([] { return PetModel::get().getPetCount() == 1; });
+    click("effectLayer");
+    advanceUntil([] { return game().ui().isOpened<PetMergeResultView>(); });
+    EXPECT_EQ(PetModel::get().getPetInfoByIndex(1)->getId(), mainId);
+    EXPECT_EQ(PetModel::get().getPetInfoByIndex(1)->getQuality(), 4);
+}
+
+TEST_F(PetFitAndMerge, APetIsFittedThroughTheFitTabAndTakenOutAgain) {
+    gm("level 20");
+    gm("pet 101");
+    gm("pet 102");
+    advanceUntil(
+        [] { return PetModel::get().getPetCount() == 2 && FuncOpenController::get().isFuncOpen(FuncId::Pet_Fushen); });
+    const std::string spare = PetModel::get().getPetInfoByIndex(2)->getId();
+    PetController::get().openPetCombineView(2);
+    click("btnstate");
+    advanceUntil([] { return game().ui().isOpened<PetFitMovieView>(); });
+    click("btnSkip");
+    advanceUntil([] { return !game().ui().isOpened<PetFitMovieView>(); });
+    EXPECT_TRUE(PetModel::get().getPetInfo(spare)->isFitted());
+    advanceUntil([this] { return textOf("slot1/labName") == PetModel::get().getPetInfoByIndex(2)->getName(); });
+
+    // The button takes touches again once the show has redrawn the pet.
+    advanceUntil([this] { return widget("btnstate").isTouchEnabled(); });
+    click("btnstate");
+    advanceUntil([&] { return PetModel::get().getPetInfo(spare)->isFree(); });
+    EXPECT_EQ(textOf("slot1/labName"), "可贴身");
+}
+
+}  // namespace
