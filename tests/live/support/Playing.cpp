@@ -11,6 +11,11 @@
 #include "zelgame/login/view/LoginView.h"
 
 void Playing::logIn(const std::string& account) {
+    pressStart(account);
+    finishLogin();
+}
+
+void Playing::pressStart(const std::string& account) {
     const auto shows = [](std::string_view window) { return game().ui().isOpened(window); };
     advanceUntil([&] { return shows("LoginView"); });
     // The bulletins come from the web, and lie over everything.
@@ -33,6 +38,10 @@ void Playing::logIn(const std::string& account) {
         advanceUntil([&] { return GameData::get().serverId != 0 && !shows("ReqServerListView"); });
         click("login");
     }
+}
+
+void Playing::finishLogin() {
+    const auto shows = [](std::string_view window) { return game().ui().isOpened(window); };
     advanceUntil([&] { return shows("RegisterView") || isInGame(); });
     if (shows("RegisterView")) {
         advance(1s);

@@ -14,6 +14,10 @@ class Playing : public GameTest {
 protected:
     /// From the login screen until the world shows; an account without a character creates one.
     void logIn(const std::string& account);
+    /// From the login screen to the press of 进入游戏 with the account; a login under way is let run instead.
+    void pressStart(const std::string& account);
+    /// From a login under way, through the creation of a character if there is none, until the world shows.
+    void finishLogin();
     void returnToLogin();
     bool isInGame() const;
     /// As typed into the GM console.
