@@ -103,6 +103,29 @@ TEST(Generator, NamesThePlaceOfEachFault) {
     for (const auto& [files, fault] : cases) EXPECT_THAT(Project(files).build(), HasSubstr(fault));
 }
 
+TEST(Generator, RefusesGiftTablesWhoseReadersWouldMissAnEntry) {
+    const std::string schema = R"(
+        message Gift { int32 tid = 1; }
+        message FirstPay { option (table) = { name: "first_pay_data" }; repeated Gift award_yb = 1; }
+        message DayPay { option (table) = { name: "day_pay_data" }; int32 lv_min = 1; int32 lv_max = 2;
+                         repeated Gift pay10_award1 = 3; }
+        message InvestDay { option (table) = { name: "invest_award_data" }; int32 day = 1; })";
+    const std::string five = R"([{}, {}, {}, {}, {}])";
+    const std::tuple<std::string, std::string, std::string> tables[] = {
+        {"first_pay_data", R"([{"award_yb": [{}, {}, {}, {}, {}]}])", "award_yb holds 5 entries"},
+        {"day_pay_data", R"([{"lv_min": 2, "lv_max": 3, "pay10_award1": [{}]}])", "pay10_award1 holds 1 entries"},
+        {"day_pay_data",
+         R"([{"lv_min": 2, "lv_max": 5, "pay10_award1": )" + five +
+             R"(}, {"lv_min": 5, "lv_max": 9, "pay10_award1": )" + five + "}]",
+         "row 2: error: the band overlaps"},
+        {"invest_award_data", R"([{"day": 1}, {"day": 3}])", "row 2: error: day 3 stands at position 2"},
+    };
+    for (const auto& [table, rows, fault] : tables) {
+        EXPECT_THAT(Project({{"schema/gifts.proto", schema}, {"tables/" + table + ".json", rows}}).build(),
+                    HasSubstr(fault));
+    }
+}
+
 TEST(Generator, BakesTheRowsOfAllFilesInOrder) {
     const Project project({
         {"tables/bag/goods.json", R"([{"id": 1, "sounds": ["102"], "prize": {}}])"},

@@ -1,6 +1,7 @@
 #include <map>
 
 #include "codegen/content/Content.h"
+#include "codegen/content/LayoutRules.h"
 #include "codegen/content/NamedRows.h"
 #include "codegen/content/RowEncoder.h"
 #include "platform/net/codec/TableFile.h"
@@ -34,6 +35,7 @@ public:
             addRows(stemOf(path), readRowFile(path, _faults));
         }
         checkReferences();
+        for (const auto& [name, rows] : _layoutRows) checkTableLayout(name, rows, _faults);
         _faults.throwIfAny();
     }
 
@@ -76,6 +78,10 @@ private:
             return _faults.add(place, "the key {} is missing", schema.key->name());
         }
         table.encodedRows.push_back(encodeRow(*schema.row, row, place, _faults, _references));
+        if (hasLayoutRules(schema.name)) {
+            checkRowLayout(schema.name, row, table.encodedRows.size(), place, _faults);
+            _layoutRows[schema.name].emplace_back(row, place);
+        }
         const std::string key = schema.key ? row[schema.key->name()].dump() : std::to_string(table.encodedRows.size());
         const auto [first, isNew] = table.placeByKey.try_emplace(key, place);
         if (!isNew) _faults.add(place, "key {} of {} is already defined in {}", key, schema.name, first->second);
@@ -94,6 +100,7 @@ private:
     Faults _faults;
     std::map<std::string, Rows> _tables;
     std::vector<Reference> _references;
+    std::map<std::string, std::vector<std::pair<Json, std::string>>> _layoutRows;
 };
 
 }  // namespace
