@@ -6,6 +6,7 @@
 #include "zelgame/friend/model/FriendModel.h"
 #include "zelgame/friend/view/AddFriendView.h"
 #include "zelgame/friend/view/ApplyFriendView.h"
+#include "zelgame/friend/view/FriendChatLookView.h"
 #include "zelgame/friend/view/FriendContentView.h"
 #include "zelgame/friend/view/FriendView.h"
 #include "zelgame/friend/view/ReceiveGift.h"
@@ -160,4 +161,18 @@ TEST_F(FriendWindow, LeavingThePageFreesTheSendButtonAndComingBackSoonResumesIts
     EXPECT_EQ(textOf("sendDetail"), "2秒");
     advance(4s);
     EXPECT_EQ(textOf("sendDetail"), "发送");
+}
+
+TEST_F(FriendWindow, ThePrivateEmotePanelRaisesTheWindowAndATouchBesideItTakesItBack) {
+    FriendController::get().openChatView({.friendId = "11", .friendName = "青竹"});
+    advance(1s);
+    click("languagebox/face");
+    advance(0.3s);
+    ASSERT_TRUE(isOpen<FriendChatLookView>());
+    inspect<FriendChatLookView>();
+    click("gb_faceView/0");
+    EXPECT_EQ(textOf("inputText"), "/001");
+    tap({1200, 700});
+    advance(0.5s);
+    EXPECT_FALSE(isOpen<FriendChatLookView>());
 }

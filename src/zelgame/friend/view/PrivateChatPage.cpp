@@ -184,9 +184,14 @@ void PrivateChatPage::showFaceView() {
     if (!panel) return;
     const auto root = _view.getParent() ? _view.getParent()->getRootWidget() : _view.getRootWidget();
     if (!IsShowFaceView) _restPosition = root->getPosition();
+    if (!friendPanelOriginalY) {
+        const auto& friendPanel = _ui.leftPanel;
+        friendPanelOriginalY = friendPanel->getDerivedPosition().y - friendPanel->getSize().height / 2;
+    }
+    // The bottom of the page's friend panel comes to stand above the emote panel.
+    const float raise = std::max(0.0F, panel->getBg()->getSize().height - *friendPanelOriginalY);
     root->stopAllActions();
-    root->runAction(engine::action::moveTo(RAISE_SECONDS,
-                                           _restPosition + engine::Vec2{0, panel->getBg()->getSize().height * 0.6F}));
+    root->runAction(engine::action::moveTo(RAISE_SECONDS, _restPosition + engine::Vec2{0, raise}));
     IsShowFaceView = true;
 }
 

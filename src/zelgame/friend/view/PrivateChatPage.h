@@ -60,4 +60,6 @@ private:
     bool _isAudioModel = false;
     bool IsShowFaceView = false;
     engine::Vec2 _restPosition{};
+    /// The screen y of the bottom of the page's friend panel, as the page was first laid out.
+    std::optional<float> friendPanelOriginalY;
 };

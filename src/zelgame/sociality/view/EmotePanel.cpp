@@ -34,7 +34,6 @@ int bubbleOfCell(Ptr<zel::Widget> cell) {
 
 EmotePanel::EmotePanel(BaseView& view, layout::EmotePanel ui, Settings settings)
     : _view(view), _ui(ui), _settings(std::move(settings)) {
-    _restPosition = _ui->getPosition();
     _ui.wt1.rb1->setVisible(_settings.hasBlankTab);
     _ui.wt1.btnShrink->subscribeEvent(zel::Clicked, {this, [this] { shrinkBody(); }});
     const std::pair<Ptr<zel::Widget>, Tab> tabs[] = {
@@ -74,7 +73,8 @@ void EmotePanel::buildCells() {
 
 void EmotePanel::active() {
     _ui->stopAllActions();
-    _ui->setPosition(_restPosition);
+    // Back where the layout puts it, after the slide of the last taking back.
+    _ui->resetAlignment();
     IsTakeBack = false;
     nowBubbleNode = nullptr;
     if (!_hasCells) buildCells();
@@ -138,6 +138,6 @@ void EmotePanel::shrinkBody() {
     using namespace engine::action;
     const float drop = _ui.wt1.btnShrink->getDerivedPosition().y;
     _ui->stopAllActions();
-    _ui->runAction(sequence(
-        {moveTo(PANEL_SLIDE_SECONDS, _restPosition - engine::Vec2{0, drop}), call({this, [this] { _view.close(); }})}));
+    _ui->runAction(sequence({moveTo(PANEL_SLIDE_SECONDS, _ui->getPosition() - engine::Vec2{0, drop}),
+                             call({this, [this] { _view.close(); }})}));
 }

@@ -41,7 +41,6 @@ private:
     BaseView& _view;
     layout::EmotePanel _ui;
     Settings _settings;
-    engine::Vec2 _restPosition{};
     bool IsTakeBack = false;
     Weak<zel::Widget> nowBubbleNode;
     bool _hasCells = false;

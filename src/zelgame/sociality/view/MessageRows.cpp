@@ -125,6 +125,8 @@ void MessageRows::fillHead(const layout::ChatRow& row, const ChatVo& record, Row
     const auto& head = chat.head;
     chat->setAlignment(kind == RowKind::Own ? zel::Anchor::Right : zel::Anchor::Left);
     head.headBox->setVisible(kind != RowKind::Mixed);
+    // The player's own head stands at the right end, and its line reads from the name towards the left.
+    head->moveChild(head.headBox, kind == RowKind::Own ? static_cast<int>(head->getWidgets().size()) - 1 : 0);
     head.chatMark->setVisible(kind == RowKind::Mixed);
     head.chatMark->setState(markOf(record.oldChannel));
     head.headBox.level->setText(record.senderLvl);
