@@ -82,7 +82,7 @@ TEST_F(Shop, ListsHoldWhatIsForSaleAndTheIndexEverything) {
 TEST_F(Shop, EqualOrdersTradePlacesInTheBubbleSort) {
     ShopGoodsList list;
     for (const auto& [id, order] : std::vector<std::pair<int, int>>{{1, 5}, {2, 5}, {3, 5}, {4, 3}, {5, 1}})
-        list.push_back(ShopVo::fromNet(goods(id, POTION, PayType::Gold, 1, {.order = order})));
+        list.push_back(ShopVo::initDataByNet(goods(id, POTION, PayType::Gold, 1, {.order = order})));
     sortShopGoodsByOrder(list);
     EXPECT_THAT(idsOf(list), ElementsAre(5, 4, 3, 2, 1));
 }
@@ -128,7 +128,7 @@ TEST_F(Shop, DiscountsAndTheirWindows) {
         {goods(6, POTION, PayType::Gold, 0, {.discount_price = 0}), 0, false, 0},
     };
     for (const Case& entry : cases) {
-        const auto vo = ShopVo::fromNet(entry.record);
+        const auto vo = ShopVo::initDataByNet(entry.record);
         EXPECT_EQ(vo->getDiscountRatio(), entry.ratio) << entry.record.id;
         EXPECT_EQ(vo->showsDiscount(), entry.shows) << entry.record.id;
         EXPECT_EQ(vo->getNowPrice(), entry.nowPrice) << entry.record.id;
@@ -287,8 +287,8 @@ TEST_F(Shop, TheActivityShopTestsTheSelectedGoodsCurrency) {
     step();
     EXPECT_FALSE(isVisible("detail"));
     game().ui().close("ActivityShopView");
-    model().setActivityShopData(1, {ShopVo::fromNet(goods(1, POTION, PayType::Fame, 50, {.max_buy = 2})),
-                                    ShopVo::fromNet(goods(2, STONE, PayType::BindGold, 30))});
+    model().setActivityShopData(1, {ShopVo::initDataByNet(goods(1, POTION, PayType::Fame, 50, {.max_buy = 2})),
+                                    ShopVo::initDataByNet(goods(2, STONE, PayType::BindGold, 30))});
     MainPlayData::get().fame = 100;
     ShopController::get().openActivityShop(1);
     step();

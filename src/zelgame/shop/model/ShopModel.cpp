@@ -37,7 +37,7 @@ void ShopModel::initShopModelByNetData(const std::vector<ShopGoodsRecord>& recor
     _index.clear();
     _lists.clear();
     for (const ShopGoodsRecord& record : records) {
-        const ShopGoods goods = ShopVo::fromNet(record);
+        const ShopGoods goods = ShopVo::initDataByNet(record);
         if (!goods) continue;
         if (!goods->getIsForbidBuy() && !goods->hasPreLinkShop()) _lists[listKeyOf(*goods)].push_back(goods);
         _index[goods->getGoodsId()] = goods;
@@ -167,7 +167,7 @@ void ShopModel::initAwakenShopData(int freeLeft, int freePerDay, std::int64_t re
                                    const std::vector<AwakenGoodsRecord>& records) {
     _awaken = {.freeLeft = freeLeft, .freePerDay = freePerDay, .refreshGold = refreshGold};
     for (const AwakenGoodsRecord& record : records) {
-        if (const ShopGoods goods = ShopVo::fromAwakenShop(record)) _awaken.goods.push_back(goods);
+        if (const ShopGoods goods = ShopVo::initDataByAwakenShop(record)) _awaken.goods.push_back(goods);
     }
     std::ranges::stable_sort(_awaken.goods, {}, [](const ShopGoods& goods) { return goods->getGoodsId(); });
     fireGlobalEvent(Event::AwakenShopInit{});

@@ -33,7 +33,7 @@ bool ShopVo::fillItem(int itemTid) {
     return true;
 }
 
-ShopGoods ShopVo::fromNet(const ShopGoodsRecord& record) {
+ShopGoods ShopVo::initDataByNet(const ShopGoodsRecord& record) {
     auto goods = makeShared<ShopVo>();
     const auto itemTid = parseInteger(record.item_id);
     if (!itemTid || !goods->fillItem(static_cast<int>(*itemTid))) {
@@ -62,7 +62,7 @@ ShopGoods ShopVo::fromNet(const ShopGoodsRecord& record) {
     return goods;
 }
 
-ShopGoods ShopVo::fromAwakenShop(const AwakenGoodsRecord& record) {
+ShopGoods ShopVo::initDataByAwakenShop(const AwakenGoodsRecord& record) {
     auto goods = makeShared<ShopVo>();
     if (!goods->fillItem(record.item_id)) {
         log_warn("the awakening shop's goods {} sells an unknown item {}", record.id, record.item_id);

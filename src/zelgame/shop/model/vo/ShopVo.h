@@ -16,8 +16,8 @@ using ShopGoods = Shared<ShopVo>;
 class ShopVo {
 public:
     /// Nothing when the item id is no number or has no item_data row.
-    static ShopGoods fromNet(const ShopGoodsRecord& record);
-    static ShopGoods fromAwakenShop(const AwakenGoodsRecord& record);
+    static ShopGoods initDataByNet(const ShopGoodsRecord& record);
+    static ShopGoods initDataByAwakenShop(const AwakenGoodsRecord& record);
 
     void updateNetData(const ShopDiscountRecord& record);
 
