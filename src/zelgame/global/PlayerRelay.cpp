@@ -10,7 +10,7 @@
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
-#include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/view/NewTitleView.h"
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
 #include "zelgame/guild/model/constData/GuildDefine.h"
@@ -81,7 +81,7 @@ void PlayerRelay::onSCPlayerDelTitle(const SC_PLAYER_DEL_TITLE& packet) {
 }
 
 void PlayerRelay::onSCNewTitle(const SC_NEW_TITLE& packet) {
-    GuideController::get().openNewTitleView(packet.title_id);
+    game().ui().open<NewTitleView>(packet.title_id);
 }
 
 void PlayerRelay::onSCFlyupPanel(const SC_FLYUP_PANEL& packet) {

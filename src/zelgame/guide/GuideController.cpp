@@ -5,7 +5,6 @@
 #include "core/GameMode.h"
 #include "core/mvc/BaseView.h"
 #include "core/utils/Lang.h"
-#include "platform/base/NotYetBuilt.h"
 #include "platform/ui/WidgetManager.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/guide/GuideEvents.h"
@@ -42,6 +41,7 @@ void GuideController::init() {
 }
 
 void GuideController::addAllGlobalEventHandler() {
+    addGlobalEventHandler(&GuideController::onGetNewSkill);
     addGlobalEventHandler(&GuideController::onGetNewConsume);
     addGlobalEventHandler<Event::GuideOneStepEnd>(&GuideController::onGuideOneStepEnd);
 }
@@ -268,17 +268,5 @@ void GuideController::onGetArmGuide() {
 }
 
 bool GuideController::presentsNewSkills() const {
-    return notYetBuilt(false);
-}
-
-void GuideController::openNewDressView(int /*dressId*/) {
-    notYetBuilt();
-}
-
-void GuideController::openNewTitleView(int /*titleId*/) {
-    notYetBuilt();
-}
-
-void GuideController::openStoryGuideView(const std::vector<int>& /*taskword*/) {
-    notYetBuilt();
+    return !GameData::get().isExamineCreateView();
 }

@@ -88,11 +88,6 @@ public:
     /// Whether the skill window flies a new skill's icon into its slot; in review mode the HUD fills the slot itself.
     bool presentsNewSkills() const;
 
-    // Not yet moved to the features that open these windows.
-    void openNewDressView(int dressId);
-    void openNewTitleView(int titleId);
-    void openStoryGuideView(const std::vector<int>& taskword);
-
 private:
     void addAllGlobalEventHandler() override;
     void runStepAction(int guideId, int step);

@@ -6,6 +6,13 @@ struct GetNewSkill;
 struct GetNewConsume;
 }  // namespace Event
 
+/// What the showcases share: the glow on their buttons, and the flight of a picture to the HUD.
+namespace ShowcaseLook {
+constexpr int BUTTON_GLOW = 70028;
+constexpr double FLIGHT_SECONDS = 0.8;
+constexpr float FLIGHT_SCALE = 0.5F;
+}  // namespace ShowcaseLook
+
 /// A showcase window: its button takes what is shown.
 class ShowcaseReceiver {
 public:

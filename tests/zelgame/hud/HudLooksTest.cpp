@@ -95,6 +95,8 @@ TEST_F(HudInField, ATargetShowsItsShieldWhileItHasOneAndElseItsBuffs) {
 
 TEST_F(HudInField, TheXpSlotFillsWithATurningMarkAndGlowsWhenReady) {
     receive(SC_PLAYER_UPDATE_SKILL{.id = XP_SKILL, .level = 1});
+    // The new skill's showcase flies it into its slot first.
+    advance(5s);
     fireGlobalEvent(Event::MainPlayerSkillCd{XP_SKILL, XP_COOLDOWN_MS});
     advance(20s);
     EXPECT_TRUE(isVisible("imgskill_cdHead"));

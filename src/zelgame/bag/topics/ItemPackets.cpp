@@ -9,7 +9,7 @@
 #include "zelgame/character/view/DressStrenView.h"
 #include "zelgame/forging/ForgingController.h"
 #include "zelgame/global/GameData.h"
-#include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/view/NewDressView.h"
 #include "zelgame/tip/TipController.h"
 
 namespace {
@@ -79,7 +79,8 @@ void ItemPackets::onSCDressStren(const SC_DRESS_STREN& packet) {
 }
 
 void ItemPackets::onSCDressAdd(const SC_DRESS_ADD& packet) {
-    if (!GameData::get().isExamineCreateView()) GuideController::get().openNewDressView(packet.dress_id);
+    if (GameData::get().isExamineCreateView()) return;
+    if (const auto view = game().ui().open<NewDressView>(packet.dress_id, false)) view->removeGuideArrowt();
 }
 
 void ItemPackets::onSCGemStonePutOn(const SC_GEM_STONE_PUT_ON& packet) {

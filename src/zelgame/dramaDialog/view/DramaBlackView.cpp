@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "core/utils/Lang.h"
 #include "platform/engine/action/Action.h"
 #include "platform/ui/rich/RichLabel.h"
+#include "zelgame/common/StoryText.h"
 #include "zelgame/dramaDialog/DramaDialogController.h"
 #include "zelgame/dramaDialog/DramaDialogEvents.h"
 #include "zelgame/dramaDialog/model/DramaDialogModel.h"
@@ -71,7 +71,7 @@ void DramaBlackView::showFront() {
     float below = 0;
     for (int i = 0; i < _lineCount; ++i) {
         const auto label = lineAt(i);
-        label->setText(lang(line->getLanId() + i));
+        label->setText(storyText(line->getLanId() + i));
         label->setPosition(first.x, first.y - below);
         below += label->getTextSize().height + _ui.rlab1->getHeight();
         label->setVisible(true);

@@ -4,13 +4,13 @@
 #include "core/GameMode.h"
 #include "core/base/TextureCache.h"
 #include "core/ui/UI.h"
-#include "core/utils/Lang.h"
 #include "platform/base/Log.h"
 #include "platform/engine/action/Action.h"
 #include "platform/engine/action/Easing.h"
 #include "platform/ui/Picturebox.h"
 #include "platform/ui/WidgetManager.h"
 #include "platform/ui/rich/RichLabel.h"
+#include "zelgame/common/StoryText.h"
 #include "zelgame/dramaDialog/DramaDialogController.h"
 #include "zelgame/dramaDialog/DramaDialogEvents.h"
 #include "zelgame/dramaDialog/model/DramaDialogModel.h"
@@ -110,7 +110,7 @@ Coroutine DramaComicView::animatePage(int layout, int firstText, std::string pic
                                     scaleTo(ScaleAnimationTime2, 1).eased(engine::easing::exponentialIn)}));
         co_await Async::waitTime(ScaleAnimationTime1 + ScaleAnimationTime2);
         const auto label = bubble->getChild<zel::RichLabel>("lab1");
-        label->setText(lang(text++));
+        label->setText(storyText(text++));
         co_await Async::waitTime(label->startTyping(TextTickTime));
         co_await Async::waitTime(IntervalTime);
     }

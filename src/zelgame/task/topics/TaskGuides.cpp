@@ -1,7 +1,9 @@
 #include "zelgame/task/topics/TaskGuides.h"
 
 #include "core/Audio.h"
+#include "core/GameMode.h"
 #include "core/mvc/BaseView.h"
+#include "core/ui/UI.h"
 #include "platform/base/Numbers.h"
 #include "zelgame/bossFamily/BossFamilyController.h"
 #include "zelgame/bossFamily/model/BossFamilyModel.h"
@@ -9,6 +11,7 @@
 #include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
+#include "zelgame/guide/view/StoryGuideView.h"
 #include "zelgame/hud/HudController.h"
 #include "zelgame/mount/MountController.h"
 #include "zelgame/mount/model/constData/MountDefine.h"
@@ -92,7 +95,7 @@ bool TaskGuides::checkShowGuideStory(int taskId, int taskState) {
     const std::vector<int>& story = guide->taskword2;
     if (story.empty() || nth(story, STORY_STATE) != taskState) return false;
 
-    const auto show = [story] { GuideController::get().openStoryGuideView(story); };
+    const auto show = [story] { game().ui().open<StoryGuideView>(story); };
     if (const int delay = elementOr(story, STORY_DELAY); delay > 0) {
         task::after(delay, show);
     } else {

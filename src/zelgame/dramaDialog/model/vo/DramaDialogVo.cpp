@@ -2,10 +2,11 @@
 
 #include "core/GameConsts.h"
 #include "core/utils/Lang.h"
+#include "zelgame/common/StoryText.h"
 #include "zelgame/dramaDialog/model/consts/DramaDialogConsts.h"
 
 std::string DramaDialogVo::getText() const {
-    return lang(_line.lanId);
+    return storyText(_line.lanId);
 }
 
 std::string DramaDialogVo::getNameText() const {

@@ -65,16 +65,16 @@ constexpr double GUIDE_ARROWS_TIME2 = 0.5;
 constexpr float MinGuideWidth = 220;
 
 // What the gain guides present.
-constexpr int NewMountID = 1;
-constexpr int NewWingID = 1;
+constexpr int NewMountID = 10001;
+constexpr int NewWingID = 10001;
 /// The starter dresses. For these two the dress window flies the dress to the HUD; for any other it opens the dress
 /// tab.
 constexpr int NewDressIdMan = 1001;
 constexpr int NewDressIDWoman = 1101;
 /// The first companion.
-constexpr int NewPetId = 503;
+constexpr int NewPetId = 101;
 /// The companion whose gift the manual's guide raises.
-constexpr int GuidePetLatenId = 101;
+constexpr int GuidePetLatenId = 102;
 constexpr int BossFamilyDupId = 3001;
 /// The special skill, whose arrival stops the player and after its flight points at its button.
 constexpr int XPSKillID = 50;

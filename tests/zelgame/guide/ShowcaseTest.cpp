@@ -1,0 +1,136 @@
+#include "core/GameConsts.h"
+#include "core/GameMode.h"
+#include "core/ui/UI.h"
+#include "platform/ui/Picturebox.h"
+#include "protocol/PlayerProtocol.h"
+#include "protocol/PropsProtocol.h"
+#include "support/Heard.h"
+#include "support/InGame.h"
+#include "zelgame/character/view/CharacterView.h"
+#include "zelgame/funcOpen/view/FuncOpenView.h"
+#include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/GuideEvents.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
+#include "zelgame/guide/view/NewDressView.h"
+#include "zelgame/guide/view/NewMountView.h"
+#include "zelgame/guide/view/NewPetView.h"
+#include "zelgame/guide/view/NewSkillView.h"
+#include "zelgame/guide/view/NewTitleView.h"
+#include "zelgame/guide/view/StoryGuideView.h"
+#include "zelgame/hud/HudEvents.h"
+#include "zelgame/scene/MainPlayerEvents.h"
+#include "zelgame/skill/SkillEvents.h"
+
+namespace Id = GuideDefine::GUIDE_ID;
+
+class Showcases : public InGame {
+protected:
+    GuideController& guide() { return GuideController::get(); }
+};
+
+class ShowcasesForAWoman : public Showcases {
+protected:
+    ShowcasesForAWoman() { player.sex = GameConsts::SEX_WOMAN; }
+};
+
+TEST_F(Showcases, TheStarterDressFliesToTheCharacterButtonAndTheGuideGoesOnThere) {
+    guide().doGuide(nullptr, Id::DRESS_OPEN_GUIDE, 1);
+    step();
+    ASSERT_TRUE(isOpen<NewDressView>());
+    EXPECT_TRUE(isVisible("guideArrows")) << "the arrow at the button, without a mask";
+    inspect<NewDressView>("man");
+    click("btnReceive");
+    advance(1s);
+    EXPECT_FALSE(isOpen<NewDressView>());
+    // Step 2 points at the HUD's character button, on the whole screen.
+    EXPECT_TRUE(showsText("新时装到手"));
+    click("guideBtn");
+    advance(1s);
+    EXPECT_TRUE(isOpen<CharacterView>());
+    EXPECT_TRUE(guide().checkGuideById(Id::DRESS_OPEN_GUIDE, 3));
+}
+
+TEST_F(ShowcasesForAWoman, TheStarterDressOfAWomanIsHers) {
+    guide().doGuide(nullptr, Id::DRESS_OPEN_GUIDE, 1);
+    step();
+    inspect<NewDressView>("woman");
+    click("btnReceive");
+    EXPECT_EQ(widget<zel::Picturebox>("xy").getPictureName(), "icons/guide/dressL.png");
+}
+
+TEST_F(Showcases, ADressGrantedLaterOpensTheDressTabWithoutAnArrow) {
+    receive(SC_DRESS_ADD{.dress_id = 11000});
+    step();
+    ASSERT_TRUE(isOpen<NewDressView>());
+    EXPECT_FALSE(isVisible("guideArrows"));
+    click("btnReceive");
+    advance(1s);
+    EXPECT_FALSE(isOpen<NewDressView>());
+    EXPECT_TRUE(isOpen<CharacterView>());
+}
+
+TEST_F(Showcases, TheFirstMountIsRiddenThenFliesAndItsClosingEndsTheGuide) {
+    guide().doGuide(nullptr, Id::MOUNT_GAIN_GUIDE, 1);
+    step();
+    ASSERT_TRUE(isOpen<NewMountView>());
+    EXPECT_TRUE(guide().getGuideState());
+    inspect<NewMountView>("mount");
+    click("btnReceive");
+    fireGlobalEvent(Event::MountUpEnd{});
+    advance(2s);
+    EXPECT_FALSE(isOpen<NewMountView>());
+    EXPECT_FALSE(guide().getGuideState());
+}
+
+TEST_F(Showcases, WingsFlyAtOnceAndALostConnectionTakesThemForThePlayer) {
+    guide().doGuide(nullptr, Id::WING_GAIN, 1);
+    step();
+    inspect<NewMountView>("wings");
+    Heard<Event::GuideDisconnect> disconnected;
+    guide().disconnect();
+    advance(1s);
+    EXPECT_FALSE(isOpen<NewMountView>());
+    EXPECT_EQ(disconnected.size(), 1U);
+}
+
+TEST_F(Showcases, TheFirstCompanionLeadsToItsUnlockPresentation) {
+    guide().doGuide(nullptr, Id::PET_GAIN_GUIDE, 1);
+    step();
+    inspect<NewPetView>();
+    click("btnReceive");
+    step();
+    EXPECT_TRUE(isOpen<FuncOpenView>());
+}
+
+TEST_F(Showcases, ANewSkillFliesToItsSlotAfterTwoSecondsOrATap) {
+    fireGlobalEvent(Event::GetNewSkill{.skillPos = 2, .skillId = 5});
+    step();
+    ASSERT_TRUE(isOpen<NewSkillView>());
+    inspect<NewSkillView>();
+    advance(2100ms);
+    EXPECT_FALSE(isVisible("grayBack"));
+    advance(3s);
+    EXPECT_FALSE(isOpen<NewSkillView>());
+}
+
+TEST_F(Showcases, ANewTitleLeadsToTheTitlePage) {
+    receive(SC_NEW_TITLE{.title_id = 2});
+    step();
+    inspect<NewTitleView>();
+    click("btnGet");
+    advance(1s);
+    EXPECT_TRUE(isOpen<CharacterView>());
+    EXPECT_FALSE(isOpen<NewTitleView>());
+}
+
+TEST_F(Showcases, AStoryLineHidesTheChatForItsTimeAndThenSendsThePlayerOn) {
+    Heard<Event::ChatViewVisible> chat;
+    game().ui().open<StoryGuideView>(std::vector{1, 3, 0, 45004, 4, 0, 1});
+    step();
+    inspect<StoryGuideView>();
+    ASSERT_EQ(chat.size(), 1U);
+    EXPECT_FALSE(chat.back().show);
+    advance(3100ms);
+    EXPECT_FALSE(isOpen<StoryGuideView>());
+    EXPECT_TRUE(chat.back().show);
+}
