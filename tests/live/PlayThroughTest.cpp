@@ -39,7 +39,7 @@ protected:
         return _hasWorn = clickIfReachable("btnWare") || !isVisible("btnWare");
     }
 
-    /// Accepts what is offered, taps shows away, and taps the story's task when nothing happens.
+    /// Follows the guides, accepts what is offered, taps shows away, and taps the story's task when nothing happens.
     void act() {
         // A tutorial's arrow is followed; the guild window that joining opens is closed again, and so is the pet
         // window.
@@ -49,6 +49,10 @@ protected:
         if (game().ui().isOpened("PetViewMaster")) return game().ui().close("PetViewMaster");
         if (clickIfReachable("btn_relivepoint") || clickIfReachable("btn_sure") || clickIfReachable("btn_ok")) return;
         if (wearOfferedPiece() || clickIfReachable("btnUse")) return;
+        // Windows that a guide or the task opens on the way, and that the player leaves again.
+        for (const char* window : {"PetViewMaster", "GuildNotJoinView"}) {
+            if (game().ui().isOpened(window) && clickIfReachable("btn_close")) return;
+        }
         if (game().ui().getHasUIOpening() || isVisible("wtBg")) return tap({640, 20});
         if (MainPlayerStateUtil::getPlayerIsIdle()) clickIfReachable("taskPanel_1/title");
     }

@@ -68,6 +68,7 @@ void NewSkillView::showNewSkillEffect() {
     if (!slot) {
         // Nothing to fly to: the slot is still filled, or the HUD would go without the skill.
         if (pos) HudController::get().updateSkill(pos);
+        endStep();
         return close();
     }
     _ui.bg->setSwallowTouches(false);
@@ -80,13 +81,7 @@ void NewSkillView::onLanded(Ptr<zel::Widget> slot, int pos) {
     copy->setName("tempTargetskill");
     layer->addChild(copy);
     copy->setDerivedPosition(slot->getDerivedRect().center());
-    const auto player = SceneController::getMainPlayerSo();
-    if (player && player->isIdleState()) {
-        fireGlobalEvent(Event::GuideOneStepEnd{});
-    } else {
-        GuideController::get().setCurGuideStep(0, 0);
-        GuideController::get().setGuideState(false);
-    }
+    endStep();
     const bool isMan = MainPlayData::get().sex == GameConsts::SEX_MAN;
     const Weak<zel::Widget> landed = copy.get();
     const int skillId = _skillId;
@@ -99,6 +94,13 @@ void NewSkillView::onLanded(Ptr<zel::Widget> slot, int pos) {
                                                                       close();
                                                                   }}});
     HudController::get().updateSkill(pos);
+}
+
+void NewSkillView::endStep() {
+    const auto player = SceneController::getMainPlayerSo();
+    if (player && player->isIdleState()) return fireGlobalEvent(Event::GuideOneStepEnd{});
+    GuideController::get().setCurGuideStep(0, 0);
+    GuideController::get().setGuideState(false);
 }
 
 void NewSkillView::deactive() {

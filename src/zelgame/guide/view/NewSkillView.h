@@ -18,6 +18,8 @@ private:
     void updateSkillInfo();
     void showNewSkillEffect();
     void onLanded(Ptr<zel::Widget> slot, int pos);
+    /// Gives the player back, also when there is no slot to fly to.
+    void endStep();
 
     int _skillId = 0;
     TimerId _pending = 0;
