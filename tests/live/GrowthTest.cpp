@@ -93,8 +93,6 @@ TEST_F(GrowingUp, ASkillATitleADressAndANewNameTakeEffect) {
 TEST_F(GrowingUp, TheTreasureRisesWithItsExperienceAndGivesItsDayAward) {
     gm("all");
     gm("trump 300");
-    // The skills that come with the levels are shown first.
-    advance(6s);
     TrumpController::get().openEnter();
     advance(1s);
     tapAndWait("btnLvUp");
