@@ -53,6 +53,8 @@ protected:
         for (const char* window : {"PetViewMaster", "GuildNotJoinView"}) {
             if (game().ui().isOpened(window) && clickIfReachable("btn_close")) return;
         }
+        // An appearance that an item gives shows its result.
+        if (game().ui().isOpened("ChangeAppearanceLvUpView") && clickIfReachable("Panel/close")) return;
         if (game().ui().getHasUIOpening() || isVisible("wtBg")) return tap({640, 20});
         if (MainPlayerStateUtil::getPlayerIsIdle()) clickIfReachable("taskPanel_1/title");
     }
