@@ -47,8 +47,13 @@ struct TaskNPCTalk {
 };
 
 // Where the trace should point the player while the main task waits for a level, and afterwards.
-struct showDoBranchTaskGuide {};
-struct showDoBountyTaskGuide {};
+/// The flag makes the guide wait a look of its timer, even with no window open.
+struct showDoBranchTaskGuide {
+    bool flag = false;
+};
+struct showDoBountyTaskGuide {
+    bool flag = false;
+};
 struct showDoMainTaskGuide {};
 struct StopTaskGuide {};
 

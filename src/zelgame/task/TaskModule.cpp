@@ -22,7 +22,8 @@ void defineTaskModule(ModuleRow& row) {
     constexpr ViewListEntry ON_HUD{.order = UIDefine::UI_ORDER_HUD};
     constexpr ViewListEntry DIALOG{.style = UIDefine::MODAL};
     row.controller<TaskController, TaskPackets, TeamTaskPackets, TaskContinuation>().protocol<TaskProtocol>();
-    row.view<HudTaskView>(ON_HUD);
+    // A part of the HUD, which windows neither count among theirs nor close.
+    row.view<HudTaskView>({.order = UIDefine::UI_ORDER_HUD, .allwayAlive = true});
     row.view<HudGuideTaskView>(ON_HUD);
     row.view<TaskAcceptView>(DIALOG);
     row.view<TaskSubmitView>(DIALOG);

@@ -2,10 +2,13 @@
 #include "schema/task.h"
 #include "support/Heard.h"
 #include "support/InWorld.h"
+#include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/GuideEvents.h"
 #include "zelgame/hud/view/HudView.h"
 #include "zelgame/task/TaskController.h"
 #include "zelgame/task/TaskEvents.h"
 #include "zelgame/task/model/TaskDefine.h"
+#include "zelgame/task/model/TaskModel.h"
 #include "zelgame/task/trace/HudGuideTaskView.h"
 #include "zelgame/tip/view/pet/TipPetShowViews.h"
 
@@ -74,6 +77,30 @@ TEST_F(Trace, ACollectedPetPromisesNoClaimThatNoWindowCanMake) {
 
     click("petNode");
     EXPECT_TRUE(isOpen<TipNormalPetShowView>()) << "a tap still tells of the pet";
+}
+
+TEST_F(Trace, TheCountingArrowSendsThePlayerToTheBranchTask) {
+    receive(SC_TASK_INFO{.accept_tasks = {ring(20003, 0, 0), ring(30001, 0, 0)}});
+    fireGlobalEvent(Event::showDoBranchTaskGuide{.flag = true});
+    // A flagged guide waits for a look of its timer.
+    EXPECT_FALSE(isVisible("guideNode/guideArrows"));
+    advance(1s);
+    ASSERT_TRUE(isVisible("guideNode/guideArrows"));
+    inspect<HudView>("branch-guide");
+    EXPECT_TRUE(GuideController::get().getGuideState());
+    advance(5s);
+    EXPECT_FALSE(isVisible("guideNode/guideArrows"));
+    EXPECT_FALSE(GuideController::get().getGuideState());
+    EXPECT_EQ(TaskController::getModel().autoDo.curTaskId, 30001);
+}
+
+TEST_F(Trace, ATutorialStepTakesThePlaceOfATaskGuide) {
+    receive(SC_TASK_INFO{.accept_tasks = {ring(20003, 0, 0), ring(30001, 0, 0)}});
+    fireGlobalEvent(Event::showDoBranchTaskGuide{.flag = true});
+    fireGlobalEvent(Event::GuideStart{});
+    advance(7s);
+    EXPECT_FALSE(isVisible("guideNode/guideArrows"));
+    EXPECT_FALSE(TaskController::getModel().getBranchGuide());
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ void TaskSwitchGuide::pointAway(const TaskModel& tasks) {
     if (branch != 0) {
         pointAtBranch(branch);
     } else if (target != 0) {
-        fireGlobalEvent(Event::showDoBountyTaskGuide{});
+        fireGlobalEvent(Event::showDoBountyTaskGuide{.flag = true});
         _lastBountyTaskId = target;
         _branchGuide = false;
     }
@@ -67,7 +67,7 @@ void TaskSwitchGuide::pointAway(const TaskModel& tasks) {
 }
 
 void TaskSwitchGuide::pointAtBranch(int taskId) {
-    fireGlobalEvent(Event::showDoBranchTaskGuide{});
+    fireGlobalEvent(Event::showDoBranchTaskGuide{.flag = true});
     _lastBranchTaskId = taskId;
     _branchGuide = true;
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/CoreEvents.h"
 #include "core/ui/UIUtil.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/action/Action.h"
@@ -15,11 +16,14 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/GuideEvents.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/PetEvents.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/petDungeon/PetDungeonEvents.h"
+#include "zelgame/scene/model/SceneModelEvents.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
+#include "zelgame/task/TaskEvents.h"
 #include "zelgame/task/topics/TaskAccess.h"
 #include "zelgame/task/trace/TraceRows.h"
 #include "zelgame/task/view/ChainTaskViews.h"
@@ -101,6 +105,19 @@ void HudTaskView::addAllGlobalEventHandler() {
         [this](const auto& event) { flyIconTo(_ui.panel.wtReinTask.btnReinTask, event.pos, event.cb); });
     addGlobalEventHandler<PetGodTaskOpen>(
         [this](const auto& event) { flyIconTo(getGodPetBtn(), event.pos, event.cb); });
+    using Kind = HudTaskGuides::Kind;
+    addGlobalEventHandler<showDoBranchTaskGuide>(
+        [this](const auto& event) { _guides.request(Kind::Branch, event.flag); });
+    addGlobalEventHandler<showDoMainTaskGuide>([this] { _guides.request(Kind::Main, false); });
+    addGlobalEventHandler<showDoBountyTaskGuide>(
+        [this](const auto& event) { _guides.request(Kind::Bounty, event.flag); });
+    addGlobalEventHandler<GuideAutoDo>([this] { _guides.onGuideAutoDo(); });
+    addGlobalEventHandler<GuideStart>([this] { _guides.onGuideStart(); });
+    addGlobalEventHandler<StopTaskGuide>([this] { _guides.onStopTaskGuide(); });
+    addGlobalEventHandler<GuideNextStep>([this] { _guides.checkGuide(); });
+    addGlobalEventHandler<GuideDisconnect>([this] { _guides.onGuideDisconnect(); });
+    addGlobalEventHandler<BackLogin>([this] { _guides.onBackLogin(); });
+    addGlobalEventHandler<MapChange>([this](const auto& event) { _guides.onMapChange(event.mapId); });
 }
 
 void HudTaskView::active() {
@@ -112,6 +129,27 @@ void HudTaskView::active() {
     refresh();
     killTimer(_refreshExploreTimer);
     _refreshExploreTimer = setTimer(1, [this] { refreshRow(TaskDefine::ExploreTaskId); });
+    _guides.checkGuide();
+    constexpr double PENDING_GUIDE_DELAY = 0.5;
+    game().timer().delayCallback(PENDING_GUIDE_DELAY, {whileOpen(), [this] { _guides.checkShowTaskGuide(); }});
+}
+
+void HudTaskView::deactive() {
+    killTimer(_refreshExploreTimer);
+    _guides.doMainTaskAndStopTaskGuide();
+    _guides.stopRefTaskDistance();
+}
+
+void HudTaskView::clearBootButtons() {
+    for (const TaskRowUi& row : _rows) {
+        if (row.btnFly->isVisible()) row.btnFly->destroyAllChildren();
+    }
+}
+
+void HudTaskView::checkFlyGuideOf(const TaskRecord& record) {
+    for (const TaskRowUi& row : _rows) {
+        if (TraceRows::taskIdOf(row) == record.task_id) return _guides.checkUseFlyGuide(row, record);
+    }
 }
 
 void HudTaskView::refresh() {
@@ -219,6 +257,8 @@ void HudTaskView::flyIconTo(Ptr<zel::Widget> button, engine::Vec2 from, const Ca
 
 void HudTaskView::onTaskClicked(int taskId) {
     if (game().ui().isOpened("TipHudView")) return;
+    _guides.removeBranchTaskArrow();
+    _guides.doMainTaskAndStopTaskGuide();
     GuideController::get().setGuideState(false);
     if (isBranchOutOfReach(taskId)) return;
     if (TaskRecords::typeOf(taskId) == TaskKind::Team) return TaskController::doTeamTask();
@@ -227,6 +267,9 @@ void HudTaskView::onTaskClicked(int taskId) {
 
 void HudTaskView::onBootClicked(int taskId) {
     GuideController::get().setGuideState(false);
+    _guides.removeBranchTaskArrow();
+    _guides.doMainTaskAndStopTaskGuide();
+    _guides.stopRefTaskDistance();
     if (MainPlayerStateUtil::getPlayerIsFly() || MainPlayerStateUtil::getPlayerIsChangingMap()) return;
     task::model().setLvlLow(false);
     task::model().setBranchGuide(false);
@@ -239,6 +282,7 @@ void HudTaskView::onBootClicked(int taskId) {
 
 void HudTaskView::onSelectTask(int taskId) {
     _selectedTaskId = taskId;
+    if (const auto record = task::recordOf(taskId)) checkFlyGuideOf(*record);
     for (const TaskRowUi& row : _rows) row.hightlight2->setVisible(TraceRows::taskIdOf(row) == taskId);
     const int type = TaskRecords::typeOf(taskId);
     if (type != TaskKind::Main && type != TaskKind::Branch) return;

@@ -4,6 +4,9 @@
 #include "core/mvc/BaseView.h"
 #include "layout/Hudmiddleleft.h"
 #include "zelgame/funcOpen/view/FuncOpenTargets.h"
+#include "zelgame/task/trace/HudTaskGuides.h"
+
+struct TaskRecord;
 
 class HudTaskView : public View<layout::Hudmiddleleft>, public FuncTaskPanel {
 public:
@@ -12,7 +15,7 @@ public:
     using View::View;
 
     void active();
-    void deactive() override { killTimer(_refreshExploreTimer); }
+    void deactive() override;
     void refresh();
     /// Empty for a task without a row in the list.
     Ptr<zel::Widget> getTaskNode(int taskId) const;
@@ -22,6 +25,10 @@ public:
     /// Has the first main or branch task's row pulse.
     void showRecommendTaskEffect(int type);
     void removeRecommendEffect(int taskId);
+    /// Empties every boot button of the arrows on it.
+    void clearBootButtons();
+    /// The fly-shoes hint for the row of that task, if it has one.
+    void checkFlyGuideOf(const TaskRecord& record);
 
     Ptr<zel::Widget> getReinTaskBtn() override { return _ui.panel.wtReinTask; }
     Ptr<zel::Widget> getGodPetBtn() override { return _ui.panel.godPetTask.btnGodPetTask; }
@@ -50,4 +57,5 @@ private:
     int _selectedTaskId = 0;
     bool _show = true;
     bool _canUseFly = true;
+    HudTaskGuides _guides{*this, _ui};
 };
