@@ -30,6 +30,7 @@
 #include "devserver/topics/shop/AwakenShop.h"
 #include "devserver/topics/shop/Recharge.h"
 #include "devserver/topics/shop/Shop.h"
+#include "devserver/topics/story/Story.h"
 #include "devserver/topics/task/Tasks.h"
 #include "devserver/topics/world/Bots.h"
 #include "devserver/topics/world/Combat.h"
@@ -73,6 +74,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Mounts>();
     server.addTopic<Characters>();
     server.addTopic<Tasks>();
+    server.addTopic<Story>();
     server.addTopic<Guilds>();
     server.addTopic<Bots>();
     server.addTopic<Chat>();

@@ -11,6 +11,10 @@
 #include "zelgame/common/AttributeLines.h"
 #include "zelgame/common/AwardCells.h"
 #include "zelgame/global/AttributeConsts.h"
+#include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/GuideEvents.h"
+#include "zelgame/guide/GuideSteps.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/tip/TipController.h"
 #include "zelgame/trump/TrumpController.h"
 #include "zelgame/trump/TrumpEvents.h"
@@ -40,8 +44,21 @@ void TrumpView::bindAllEvents() {
     bindEvent(_ui.ways, zel::ItemAdd, &TrumpView::onWayAdd);
 }
 
+void TrumpView::onCreate() {
+    // The treasure guide: where the experience comes from, the level-up, and the close button once it has risen.
+    using GuideDefine::GUIDE_ID::TRUMP_SPACE_GUIDE;
+    followGuide(*this, _ui.ways, {TRUMP_SPACE_GUIDE, 1});
+    followGuide(*this, _ui.treasure.btnLvUp, {TRUMP_SPACE_GUIDE, 2});
+    followGuide(*this, getCloseButton(), {TRUMP_SPACE_GUIDE, 3});
+}
+
 void TrumpView::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::TrumpEnterIconRed>(&TrumpView::refresh);
+    // The level-up of the guide's third step has been answered: its last step follows.
+    addGlobalEventHandler<Event::TrumpEnterIconRed>([] {
+        if (GuideController::get().checkGuideById(GuideDefine::GUIDE_ID::TRUMP_SPACE_GUIDE, 3))
+            fireGlobalEvent(Event::GuideNextStep{});
+    });
 }
 
 void TrumpView::active() {

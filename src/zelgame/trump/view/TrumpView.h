@@ -15,6 +15,7 @@ public:
 
 private:
     void bindAllEvents() override;
+    void onCreate() override;
     void addAllGlobalEventHandler() override;
     void refresh();
     void refreshTreasure();
