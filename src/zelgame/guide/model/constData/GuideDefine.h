@@ -79,8 +79,8 @@ constexpr int BossFamilyDupId = 3001;
 /// The special skill, whose arrival stops the player and after its flight points at its button.
 constexpr int XPSKillID = 50;
 /// The effects that the skill window plays on the slot, by the player's sex.
-constexpr int MaleSkillID = 70121;
-constexpr int FamaleSkillID = 70122;
+constexpr int MaleSkillID = 70126;
+constexpr int FamaleSkillID = 70127;
 /// The story after which, in its dungeon, the HUD points at the special skill.
 constexpr int XPDramaIndex = 5;
 
