@@ -5,6 +5,7 @@
 #include "zelgame/pet/model/vo/PetArtifactVo.h"
 #include "zelgame/pet/model/vo/PetInfoVo.h"
 #include "zelgame/pet/model/vo/PetSkillVo.h"
+#include "zelgame/pet/view/PetSkillView.h"
 #include "zelgame/pet/view/PetViewMaster.h"
 #include "zelgame/pet/view/nature/PetNatureView.h"
 
@@ -55,6 +56,25 @@ TEST_F(PetWindow, APetIsLevelledEquippedRaisedAndRenamedFromItsAttributeTab) {
     PetController::get().csPetChangeName(shownPet()->getId(), "<坏>");
     advanceUntil([this] { return showsText("名字中含有非法字符"); });
     EXPECT_EQ(shownPet()->getName(), "小青鸾");
+}
+
+TEST_F(PetWindow, AXinfaFromTheDepotIsPutOnAndRaisedWithBoughtExperience) {
+    gm("pet 104");
+    gm("level 60");
+    gm("xinfa 5021 1 1");
+    gm("nimbus 100000");
+    advanceUntil([] { return PetModel::get().getPetCount() == 1 && PetModel::get().getDepotSize() == 1; });
+    PetController::get().openPetSkillView();
+    advanceUntil([] { return game().ui().findView<PetSkillView>() != nullptr; });
+    click("gvDepot/0");
+    click("btn2");
+    advanceUntil([] { return shownPet()->getLearnSkillCount() == 1; });
+    EXPECT_EQ(PetModel::get().getDepotSize(), 0);
+    inspect<PetSkillView>("worn");
+
+    click("slot1");
+    click("btn2");
+    advanceUntil([] { return shownPet()->getLearnSkillByIndex(1, PetConst::NormalXF, true)->getLevel() == 2; });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/topics/PetRelay.h"
 #include "zelgame/pet/view/PetChangeNameView.h"
+#include "zelgame/pet/view/PetSkillView.h"
 #include "zelgame/pet/view/PetViewMaster.h"
 #include "zelgame/pet/view/fit/PetFitMovieView.h"
 #include "zelgame/pet/view/fit/PetFitView.h"
@@ -22,6 +23,7 @@ void definePetModule(ModuleRow& row) {
     const ViewListEntry tip{.style = UIDefine::PROP, .order = UIDefine::UI_ORDER_TIP};
     row.view<PetViewMaster>({.style = UIDefine::FULLSCREEN, .hideHud = true});
     row.view<PetNatureView>();
+    row.view<PetSkillView>();
     row.view<PetChangeNameView>({.style = UIDefine::MODAL});
     row.view<PetFitView>();
     row.view<PetFitMovieView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP, .hideHud = true});

@@ -20,6 +20,7 @@
 #include "devserver/topics/pet/PetMerging.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/pet/PetTraining.h"
+#include "devserver/topics/pet/PetXinfa.h"
 #include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/session/Days.h"
@@ -59,6 +60,7 @@ void addAllTopics(Server& server) {
     server.addTopic<AwakenShop>();
     server.addTopic<PetTraining>();
     server.addTopic<PetMedalPlaces>();
+    server.addTopic<PetXinfa>();
     server.addTopic<PetCards>();
     server.addTopic<PetFitting>();
     server.addTopic<PetFormations>();

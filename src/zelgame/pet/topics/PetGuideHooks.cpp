@@ -3,6 +3,7 @@
 #include "platform/base/Numbers.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/pet/model/vo/PetInfoVo.h"
+#include "zelgame/pet/view/PetSkillView.h"
 #include "zelgame/pet/view/PetViewMaster.h"
 #include "zelgame/pet/view/PetViews.h"
 #include "zelgame/pet/view/fit/PetFitView.h"

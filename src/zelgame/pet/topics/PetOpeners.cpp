@@ -3,6 +3,7 @@
 #include "core/Timer.h"
 #include "platform/base/Numbers.h"
 #include "zelgame/pet/topics/PetTopicTools.h"
+#include "zelgame/pet/view/PetSkillView.h"
 #include "zelgame/pet/view/PetViewMaster.h"
 #include "zelgame/pet/view/PetViews.h"
 #include "zelgame/pet/view/nature/PetNatureView.h"

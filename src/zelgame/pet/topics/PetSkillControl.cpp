@@ -2,6 +2,7 @@
 
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/topics/PetTopicTools.h"
+#include "zelgame/pet/view/PetSkillView.h"
 #include "zelgame/pet/view/PetViews.h"
 
 namespace {

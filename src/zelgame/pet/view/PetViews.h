@@ -28,17 +28,6 @@ inline void closePetWindow(std::string_view name) {
     if (game().ui().hasView(name)) game().ui().close(name);
 }
 
-class PetSkillView : public BaseView {
-public:
-    void refreshDepotList() { notYetBuilt(); }
-    void refreshSkillSlot() { notYetBuilt(); }
-    void refreshTab() { notYetBuilt(); }
-    void playEffectOnXFSlot(int /*slot*/) { notYetBuilt(); }
-    void guideSelctSKill() { notYetBuilt(); }
-    /// The xinfa set that it shows: PetConst::NormalXF or RebirthXF.
-    int getXFType() const { return notYetBuilt(PetConst::NormalXF); }
-};
-
 class PetEquipmentRefineView : public BaseView {
 public:
     void refreshGridView() { notYetBuilt(); }

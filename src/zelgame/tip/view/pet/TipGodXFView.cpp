@@ -16,6 +16,7 @@
 #include "zelgame/pet/model/PetModelEvents.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/pet/model/vo/PetInfoVo.h"
+#include "zelgame/pet/view/PetSkillView.h"
 #include "zelgame/pet/view/PetViews.h"
 #include "zelgame/props/PropsController.h"
 #include "zelgame/tip/TipController.h"

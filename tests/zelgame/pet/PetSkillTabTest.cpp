@@ -1,0 +1,75 @@
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/pet/PetController.h"
+#include "zelgame/pet/model/WithPets.h"
+#include "zelgame/pet/model/nature/XinfaTabRules.h"
+#include "zelgame/pet/view/PetSkillView.h"
+
+namespace {
+
+class XinfaTab : public WithPets {
+protected:
+    PetSkillView& openTab() {
+        PetController::get().openSubView(PetConst::ViewTab::Skill, 1);
+        return view<PetSkillView>();
+    }
+
+    static PetRecord strongPet() {
+        PetRecord record = pet("a", FIGHTING, 5, 60);
+        record.skills = {xinfa(5011, 1, 3)};
+        return record;
+    }
+};
+
+TEST_F(XinfaTab, PutsADepotXinfaOnItsTypesSlotOrTheFirstFreeOne) {
+    receive(SC_PET_LIST{{strongPet()}});
+    receive(SC_PET_SKILL_WAREHOUSE{{{5012, 1, 1}, {5021, 2, 1}}});
+    openTab();
+    inspect<PetSkillView>("normal");
+
+    // A better one of the same type replaces the worn one in its slot, without asking.
+    click("gvDepot/0");
+    click("btn2");
+    auto request = lastSent<CS_PET_SKILL_PUT_ON>();
+    EXPECT_EQ(request.skill_id, 5012);
+    EXPECT_EQ(request.slot, 1);
+    EXPECT_EQ(request.replaced_id, 5011);
+}
+
+TEST_F(XinfaTab, RaisingBuysTheMissingExperienceWhenGoldAloneCoversIt) {
+    MainPlayData::get().nimbus = 0;
+    MainPlayData::get().gold = 1000;
+    PetRecord raised = strongPet();
+    raised.skills = {xinfa(5011, 1, 6)};
+    receive(SC_PET_LIST{{raised}});
+    openTab();
+    click("slot1");
+    click("chkAutoBuy");
+    click("btn2");
+    ASSERT_EQ(sent<CS_BUY_XINFA_EXP>().size(), 1U);
+    EXPECT_GT(lastSent<CS_BUY_XINFA_EXP>().exp, 0);
+    EXPECT_EQ(lastSent<CS_PET_SKILL_LV_UP>().slot, 1);
+}
+
+TEST(XinfaTabRules, PriceTheMissingExperienceInWholeGoldAndBuyNothingWithoutARate) {
+    EXPECT_EQ(XinfaTabRules::autoBuyPrice(150, 100), 2);
+    EXPECT_EQ(XinfaTabRules::autoBuyPrice(200, 100), 2);
+    EXPECT_FALSE(XinfaTabRules::autoBuyPrice(150, 0));
+    using XinfaTabRules::LevelUp;
+    const auto decide = [](std::int64_t gold, std::int64_t bindGold) {
+        return XinfaTabRules::decideLevelUp({.level = 1,
+                                             .maxLevel = 10,
+                                             .need = 250,
+                                             .have = 100,
+                                             .autoBuy = true,
+                                             .price = 2,
+                                             .gold = gold,
+                                             .bindGold = bindGold});
+    };
+    EXPECT_EQ(decide(2, 0), LevelUp::BuyAndSend);
+    EXPECT_EQ(decide(1, 1), LevelUp::OfferRecharge);
+    EXPECT_EQ(XinfaTabRules::decideLevelUp({.level = 10, .maxLevel = 10}), LevelUp::AtCap);
+    EXPECT_EQ(XinfaTabRules::decideLevelUp({.level = 1, .maxLevel = 10, .need = 250, .have = 100}), LevelUp::TooLittle);
+    EXPECT_EQ(XinfaTabRules::wireSlot(4, PetConst::RebirthXF), 104);
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+#include "devserver/topics/pet/PetXinfa.h"
+
+#include <algorithm>
+
+#include "core/managers/SystemParam.h"
+#include "devserver/topics/pet/PetStore.h"
+#include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Players.h"
+#include "platform/base/Numbers.h"
+#include "schema/pet_tables.h"
+#include "schema/skill.h"
+#include "zelgame/global/AttributeConsts.h"
+#include "zelgame/pet/model/constData/PetConst.h"
+
+namespace dev {
+namespace {
+
+using namespace AttributeConsts;
+
+constexpr int XINFA_PUT_ON = 1;
+constexpr int XINFA_TAKEN_OFF = 2;
+constexpr int LEVEL_CHANGED = 0;
+constexpr int DEPOT_CAPACITY = 52;
+constexpr int BASE_CAP = 231;
+constexpr int EXP_PER_GOLD = 247;
+constexpr int FIRST_WORN_SLOT = 1;
+
+struct Slot {
+    int number = 0;
+    int set = PetConst::NormalXF;
+
+    int kind() const {
+        return set == PetConst::RebirthXF ? PetConst::PetSkillType::RebirthLearnSkill
+                                          : PetConst::PetSkillType::LearnSkill;
+    }
+};
+
+std::optional<Slot> slotOf(int wire) {
+    const bool isRebirth = wire > PetConst::RebirthXFLimitIndex;
+    const int number = isRebirth ? wire - PetConst::RebirthXFLimitIndex : wire;
+    if (number < FIRST_WORN_SLOT || number > PetConst::XFSlotNum) return std::nullopt;
+    return Slot{number, isRebirth ? PetConst::RebirthXF : PetConst::NormalXF};
+}
+
+Ptr<PetSkillEntry> wornAt(PetRecord& pet, Slot slot) {
+    const auto found = std::ranges::find_if(
+        pet.skills, [&](const PetSkillEntry& entry) { return entry.type == slot.kind() && entry.pos == slot.number; });
+    return found == pet.skills.end() ? nullptr : &*found;
+}
+
+Ptr<const PetXinfaLevel> xinfaLevelRow(int xinfaId, int level) {
+    const auto skill = ConfigManager::getSkill(xinfaId);
+    const auto colour = skill ? conf(table::pet_xinfa_up_cfg).find(skill->color) : nullptr;
+    return colour ? findNth(colour->index, level) : nullptr;
+}
+
+int xinfaLevelCap(const PetRecord& pet) {
+    const auto row = ConfigManager::getReincarnationCfg(pet.reincarnation_count);
+    return ConfigManager::getSystemParam<int>(BASE_CAP).value_or(0) + (row ? row->add_xinfa_lv_limit : 0);
+}
+
+int wireOf(Slot slot) {
+    return slot.set == PetConst::RebirthXF ? slot.number + PetConst::RebirthXFLimitIndex : slot.number;
+}
+
+bool wearsKindElsewhere(const PetRecord& pet, Slot slot, int petSkillType) {
+    return std::ranges::any_of(pet.skills, [&](const PetSkillEntry& entry) {
+        const auto row = ConfigManager::getSkill(entry.id);
+        return entry.type == slot.kind() && entry.pos != slot.number && row && row->pet_skill_type == petSkillType;
+    });
+}
+
+}  // namespace
+
+PetXinfa::PetXinfa(Server& server) : Topic(server) {
+    server.on(this, &PetXinfa::onPutOn);
+    server.on(this, &PetXinfa::onTakeOff);
+    server.on(this, &PetXinfa::onLevelUp);
+    server.on(this, &PetXinfa::onBuyExp);
+    server.on(this, &PetXinfa::onDecompose);
+    server.on(this, &PetXinfa::onDecomposeList);
+    Gm& gm = server.topic<Gm>();
+    gm.add("Velmira", "获得心法（编号 等级 数量）", "xinfa 5011 1 3",
+           [](Session& session, const Gm::Arguments& arguments) {
+               if (ConfigManager::getSkill(arguments.get(0, 0)))
+                   PetStore::changeDepot(session, arguments.get(0, 0), arguments.get(1, 1), arguments.get(2, 1));
+           });
+    gm.add("Velmira", "心法经验", "nimbus 5000", [this](Session& session, const Gm::Arguments& arguments) {
+        _server.topic<Players>().add(session, UPDATE_NIMBUS, arguments.get(0, 0));
+    });
+    gm.add("Velmira", "每种心法", "xinfaall",
+           [this](Session& session, const Gm::Arguments&) { giveSampleXinfa(session); });
+    gm.addToAll("xinfaall");
+    gm.addToAll("nimbus 20000");
+}
+
+void PetXinfa::giveSampleXinfa(Session& session) {
+    for (const SkillRow& skill : ConfigManager::getSkill()) {
+        if (skill.pet_skill_type > 0 && skill.pet_skill_type != PetConst::GodXFType)
+            PetStore::changeDepot(session, skill.id, 1, 2);
+    }
+}
+
+void PetXinfa::onPutOn(Session& session, const CS_PET_SKILL_PUT_ON& request) {
+    const auto pet = PetStore::ownPet(session, request.pet_id);
+    const auto slot = slotOf(request.slot);
+    const auto skill = ConfigManager::getSkill(request.skill_id);
+    if (!pet || !slot || !skill || skill->pet_skill_type <= 0 || request.level <= 0) return;
+    if (PetStore::depotCount(session, request.skill_id, request.level) <= 0) return;
+    if (wearsKindElsewhere(*pet, *slot, skill->pet_skill_type)) return;
+    const auto worn = wornAt(*pet, *slot);
+    if ((worn ? worn->id : 0) != request.replaced_id) return;
+    PetStore::changeDepot(session, request.skill_id, request.level, -1);
+    if (worn) {
+        PetStore::changeDepot(session, worn->id, worn->level, 1);
+        *worn = {.id = request.skill_id, .type = slot->kind(), .pos = slot->number, .level = request.level};
+    } else {
+        pet->skills.push_back(
+            {.id = request.skill_id, .type = slot->kind(), .pos = slot->number, .level = request.level});
+    }
+    session.send(SC_PET_UPDATE_SKILL{.pet_id = pet->id,
+                                     .operate = XINFA_PUT_ON,
+                                     .skill_id = request.skill_id,
+                                     .slot = wireOf(*slot),
+                                     .level = request.level});
+}
+
+void PetXinfa::onTakeOff(Session& session, const CS_PET_SKILL_GET_OFF& request) {
+    const auto pet = PetStore::ownPet(session, request.pet_id);
+    const auto slot = slotOf(request.slot);
+    if (!pet || !slot) return;
+    const auto worn = wornAt(*pet, *slot);
+    const int capacity = ConfigManager::getSystemParam<int>(DEPOT_CAPACITY).value_or(0);
+    if (!worn || worn->id != request.skill_id || PetStore::depotSize(session) >= capacity) return;
+    const PetSkillEntry taken = *worn;
+    std::erase(pet->skills, taken);
+    PetStore::changeDepot(session, taken.id, taken.level, 1);
+    session.send(SC_PET_UPDATE_SKILL{.pet_id = pet->id,
+                                     .operate = XINFA_TAKEN_OFF,
+                                     .skill_id = taken.id,
+                                     .slot = wireOf(*slot),
+                                     .level = taken.level});
+}
+
+void PetXinfa::onLevelUp(Session& session, const CS_PET_SKILL_LV_UP& request) {
+    if (request.slot == 0) return;
+    const auto pet = PetStore::ownPet(session, request.pet_id);
+    const auto slot = slotOf(request.slot);
+    if (!pet || !slot) return;
+    const auto worn = wornAt(*pet, *slot);
+    if (!worn || worn->id != request.skill_id || worn->level != request.level || worn->level >= xinfaLevelCap(*pet))
+        return;
+    const auto next = xinfaLevelRow(worn->id, worn->level + 1);
+    if (!next || !_server.topic<Players>().spend(session, UPDATE_NIMBUS, next->skill_lv_up_exp)) return;
+    ++worn->level;
+    session.send(SC_PET_UPDATE_SKILL{.pet_id = pet->id,
+                                     .operate = LEVEL_CHANGED,
+                                     .skill_id = worn->id,
+                                     .slot = wireOf(*slot),
+                                     .level = worn->level});
+}
+
+void PetXinfa::onBuyExp(Session& session, const CS_BUY_XINFA_EXP& request) {
+    const int rate = ConfigManager::getSystemParam<int>(EXP_PER_GOLD).value_or(0);
+    if (request.exp <= 0 || rate <= 0) return;
+    const std::int64_t price = (request.exp + rate - 1) / rate;
+    Players& players = _server.topic<Players>();
+    if (!players.spend(session, UPDATE_BIND_GOLD, price) && !players.spend(session, UPDATE_GOLD, price)) return;
+    players.add(session, UPDATE_NIMBUS, request.exp);
+}
+
+std::optional<std::int64_t> PetXinfa::takeForDecomposing(Session& session,
+                                                         const std::vector<DepotSkillRecord>& copies) {
+    std::int64_t gain = 0;
+    for (const DepotSkillRecord& copy : copies) {
+        const auto row = xinfaLevelRow(copy.id, copy.level);
+        if (!row || copy.num <= 0 || PetStore::depotCount(session, copy.id, copy.level) < copy.num) return std::nullopt;
+        gain += row->skill_lv_decompose_exp * copy.num;
+    }
+    for (const DepotSkillRecord& copy : copies) PetStore::changeDepot(session, copy.id, copy.level, -copy.num);
+    _server.topic<Players>().add(session, UPDATE_NIMBUS, gain);
+    return gain;
+}
+
+void PetXinfa::onDecompose(Session& session, const CS_PET_DECOMPOSE_SKILL& request) {
+    takeForDecomposing(session, {{.id = request.skill_id, .level = request.level, .num = 1}});
+}
+
+void PetXinfa::onDecomposeList(Session& session, const CS_PET_DECOMPOSE_LIST& request) {
+    if (const auto gain = takeForDecomposing(session, request.skills)) session.send(SC_PET_DECOMPOSE_LIST_SUCC{*gain});
+}
+
+}  // namespace dev
