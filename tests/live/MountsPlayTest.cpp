@@ -1,4 +1,6 @@
 #include "live/support/Playing.h"
+#include "zelgame/bag/BagController.h"
+#include "zelgame/bag/model/BagModel.h"
 #include "zelgame/changeAppearance/ChangeAppearanceController.h"
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/character/model/constData/CharacterDefine.h"
@@ -41,6 +43,30 @@ TEST_F(Riding, TheMountAdvancesByHandAndItsLooksAreKeptByTheServer) {
     advance(2s);
     EXPECT_GE(MountController::get().getConsumeStep(MOUNT), 2);
     EXPECT_EQ(MountController::get().getInfoByType(MOUNT)->figure, 10014);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Riding, AnOutgrownStepJumpItemBecomesStepMaterialAndAFittingOneRaisesTheStep) {
+    constexpr int MOUNT = 1;
+    constexpr int FIRST_PAY_ITEM = 1050003;  // raises the mount from step 3
+    constexpr int FIRST_STONE = 2010001;
+    gm("all");
+    gm("mountstep 1 3");
+    gm("item 1050003 2");
+    advance(2s);
+    const auto use = [this] {
+        BagController::get().reqBagUseById(BagModel::get().getItemByTid(FIRST_PAY_ITEM)->getId(), 1);
+        advance(1s);
+    };
+    use();
+    EXPECT_EQ(MountController::get().getConsumeStep(MOUNT), 4);
+    const std::int64_t stones = BagModel::get().getCntByItemTId(FIRST_STONE);
+    use();
+    EXPECT_EQ(MountController::get().getConsumeStep(MOUNT), 4);
+    EXPECT_EQ(BagModel::get().getCntByItemTId(FIRST_STONE), stones + 10);
 }
 
 }  // namespace

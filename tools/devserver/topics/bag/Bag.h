@@ -42,6 +42,8 @@ public:
 
     /// One use of an item, which has been taken from the bag: its template and how many.
     Signal<Session&, const ItemDataRow&, std::int64_t> used;
+    /// Just before `used`: the stack that the item is taken from, as it was.
+    Signal<Session&, const ItemRecord&> takenForUse;
     /// The template and count of whatever was given.
     Signal<Session&, int, std::int64_t> gained;
 

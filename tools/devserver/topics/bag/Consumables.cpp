@@ -47,6 +47,7 @@ void Consumables::onUseById(Session& session, const CS_USE_BY_ID& request) {
     const auto held = Bag::find(*session.character, request.id);
     if (!held || request.count < 1 || request.count > held->count) return;
     const ItemDataRow& item = *ConfigManager::getItemData(held->tid);
+    _bag.takenForUse.emit(session, *held);
     _bag.remove(session, request.id, request.count);
     apply(session, item, request.count, request.choices);
 }

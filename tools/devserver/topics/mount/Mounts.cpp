@@ -91,6 +91,10 @@ Mounts::Mounts(Server& server) : Topic(server) {
     server.on(this, &Mounts::onStep);
     server.on(this, &Mounts::onFigure);
     server.topic<Bag>().used.connect({this, &Mounts::onItemUsed});
+    server.topic<Bag>().takenForUse.connect({this, [this](Session&, const ItemRecord& record) {
+                                                 _isUseExpired = record.expired_time > 0 &&
+                                                                 record.expired_time <= _server.wholeNow();
+                                             }});
     server.topic<Progress>().functionOpened.connect({this, &Mounts::onFunctionOpened});
     server.topic<Combat>().monsterKilled.connect({this, &Mounts::onKilled});
     server.topic<ActFigures>().figuresChanged.connect({this, [this](Session& session, int type) {
@@ -286,17 +290,17 @@ bool Mounts::usePill(Session& session, int type, bool isGrowth) {
     return true;
 }
 
-// Used at its target step it raises the kind by one; outgrown, it becomes the kind's first step material.
+// Used at its target step it raises the kind by one; outgrown or run out of time, it becomes step material.
 bool Mounts::useJumpItem(Session& session, const ItemDataRow& item) {
     const int type = item.effect == PropsDefine::PropEffect::RideFly ? MOUNT : WING;
     const int target = item.effect_param.empty() ? 0 : item.effect_param[0];
     const int exchange = item.effect_param.size() < 2 ? 0 : item.effect_param[1];
     const int step = recordOf(*session.character, type).step;
-    if (step == target && rowOf(type, step + 1)) {
+    if (step == target && rowOf(type, step + 1) && !_isUseExpired) {
         raise(session, type);
         return true;
     }
-    if (step <= target || exchange <= 0) return false;
+    if ((step <= target && !_isUseExpired) || exchange <= 0) return false;
     _server.topic<Bag>().give(session, EXCHANGE_MATERIAL[type], exchange);
     return true;
 }
@@ -315,6 +319,7 @@ void Mounts::onItemUsed(Session& session, const ItemDataRow& item, std::int64_t 
                 unused += usePill(session, type, item.id == row->inner_alchemy_tid) ? 0 : 1;
         }
     }
+    _isUseExpired = false;
     if (unused > 0) _server.topic<Bag>().give(session, item.id, unused);
 }
 

@@ -45,6 +45,8 @@ private:
     std::pair<int, int> pillCaps(Character& character, int type, const MountStepRow& row) const;
 
     double _sinceCheck = 0;
+    /// The item being used has run out of time, which makes a step-jump item an exchange.
+    bool _isUseExpired = false;
 };
 
 }  // namespace dev
