@@ -10,5 +10,5 @@ void defineChangeAppearanceModule(ModuleRow& row) {
     row.controller<ChangeAppearanceController>().protocol<ChangeAppearanceProtocol>();
     row.view<ChangeAppearanceMasterView>({.style = UIDefine::FULLSCREEN, .hideHud = true});
     row.view<ChangeAppearanceView>();
-    row.view<ChangeAppearanceLvUpView>({.style = UIDefine::MODAL});
+    row.view<ChangeAppearanceLvUpView>({.style = UIDefine::MODAL, .touchClose = true});
 }

@@ -32,7 +32,7 @@ void defineCharacterModule(ModuleRow& row) {
     row.view<FlyupSuccessView>({.style = UIDefine::MODAL});
     row.view<EquipTearDownView>({.style = UIDefine::MODAL});
     row.view<PlayerRenameView>({.style = UIDefine::MODAL});
-    row.view<DressStrenView>({.style = UIDefine::MODAL});
+    row.view<DressStrenView>({.style = UIDefine::MODAL, .touchClose = true});
     row.view<FameCheckTipsView>({.style = UIDefine::MODAL});
     row.view<FameFinishTaskView>({.style = UIDefine::MODAL});
 }

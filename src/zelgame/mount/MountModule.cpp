@@ -10,5 +10,5 @@ void defineMountModule(ModuleRow& row) {
     row.controller<MountController>().protocol<MountProtocol>();
     row.view<MountView>({.style = UIDefine::FULLSCREEN, .hideHud = true});
     row.view<MountContent>();
-    row.view<ConsumeLvUpView>({.style = UIDefine::MODAL});
+    row.view<ConsumeLvUpView>({.style = UIDefine::MODAL, .touchClose = true});
 }
