@@ -102,6 +102,16 @@ TEST_F(PetFit, AFitPlaysTheShowAndHandsItsMessageBackOnce) {
     EXPECT_EQ(textOf("slot1/labName"), "青鸾");
 }
 
+TEST_F(PetFit, AFitOfAPetThatIsNotHeldPlaysNoShow) {
+    receive(SC_PET_LIST{{companion("a", FIGHTING), companion("b")}});
+    openTab(2);
+    receive(SC_PET_COMBI_POS_CHANGE{"nobody", 1, 1});
+    step();
+    EXPECT_EQ(takeWarnings().size(), 1U);
+    EXPECT_FALSE(isOpen<PetFitMovieView>());
+    EXPECT_EQ(textOf("slot1/labName"), "可贴身");
+}
+
 TEST_F(PetFit, ASkipEndsTheShowOneSecondLater) {
     receive(SC_PET_LIST{{companion("a", FIGHTING), companion("b")}});
     openTab(2);

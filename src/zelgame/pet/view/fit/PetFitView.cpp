@@ -8,6 +8,7 @@
 #include "core/ui/UIUtil.h"
 #include "core/utils/Common.h"
 #include "core/utils/Lang.h"
+#include "platform/base/Log.h"
 #include "platform/engine/action/Action.h"
 #include "protocol/PetProtocol.h"
 #include "schema/system_param.h"
@@ -446,7 +447,9 @@ void PetFitView::onPetLevelChange(const std::string& petId) {
 
 void PetFitView::onPetCombine(const Event::PetCombine& event) {
     refreshCombineRedDoc();
-    if (event.operate == PetFitSlots::FIT) return showPetFit(event);
+    const bool isHeld = static_cast<bool>(model().getPetInfo(event.petid));
+    if (!isHeld) log_warn("slot {} changed for pet {}, which the player does not have", event.pos, event.petid);
+    if (event.operate == PetFitSlots::FIT && isHeld) return showPetFit(event);
     refreshAll();
 }
 
