@@ -1,8 +1,10 @@
 #include "protocol/ChargeProtocol.h"
+#include "protocol/PlayerProtocol.h"
 #include "support/InGame.h"
 #include "zelgame/charge/ChargeController.h"
 #include "zelgame/charge/model/ChargeModel.h"
 #include "zelgame/charge/view/ChargeView.h"
+#include "zelgame/vip/VipDefine.h"
 
 namespace {
 
@@ -90,4 +92,14 @@ TEST_F(Charge, TheMergeBulletinWaitsForItsTextAndTheMergeActivity) {
     game().ui().close<MergeBulletinView>();
     ChargeController::get().backLogin();
     EXPECT_FALSE(ChargeController::get().checkMergeBulletin());
+}
+
+TEST_F(Charge, AtTheHighestVipLevelTheStripShowsItsMark) {
+    receive(SC_PAY_GOODS_LIST{{payGoods("1", "600", 60), payGoods("2", "3000", 300)}});
+    receive(SC_VIP_INFO{.level = VipDefine::VipMaxLv, .exp = 999999});
+    ChargeController::get().openEnter();
+    step();
+    inspect<ChargeView>("highest_vip");
+    EXPECT_TRUE(isVisible("maxMark"));
+    EXPECT_FALSE(isVisible("progress"));
 }

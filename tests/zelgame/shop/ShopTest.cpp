@@ -298,3 +298,34 @@ TEST_F(Shop, TheActivityShopTestsTheSelectedGoodsCurrency) {
     EXPECT_TRUE(sent<CS_SHOP_BUY>().empty());
     EXPECT_TRUE(showsText("绑元不足"));
 }
+
+TEST_F(Shop, AQuickBuyAnswerFiresUpdateGoodsLimitAndGoldShortAsksToRecharge) {
+    sendSampleShop();
+    Heard<Event::UpdateGoodsLimit> limits;
+    ShopController::get().fastBuyShopItemOnce(POTION, 2);
+    ShopController::get().fastBuyShopItemOnce(POTION, 2);
+    EXPECT_EQ(sent<CS_QUICK_SHOP_BUY>().size(), 1U);
+    receive(SC_SHOP_BUY{.goods_id = 6, .bought = 0, .received = 2, .result = 1});
+    EXPECT_EQ(limits.size(), 1U);
+
+    MainPlayData::get().gold = 0;
+    ShopController::get().openEnter(ViewTab::Gold, POTION);
+    step();
+    click("btnBuy");
+    EXPECT_TRUE(showsText("元宝不足"));
+    EXPECT_TRUE(sent<CS_SHOP_BUY>().empty());
+}
+
+TEST_F(Shop, TheRankTabLeadsWithItsEffectAndADiscountCountsDown) {
+    const std::int64_t now = GameData::get().getServerTime();
+    receive(SC_SHOP_DATA{{goods(1, POTION, PayType::Gold, 10, {.max_buy = 5, .category_id = ActivityType::Normal}),
+                          goods(2, SECOND_POTION, PayType::Gold, 100,
+                                {.discount_price = 50, .start_time = now - 10, .end_time = now + 5400})}});
+    ShopController::get().openEnter(ViewTab::Gold, SECOND_POTION);
+    step();
+    advance(1s);
+    inspect<ShopView>("rank_and_discount");
+    EXPECT_EQ(textOf("tab1"), "冲榜");
+    EXPECT_TRUE(showsText("5折 剩余1小时29分"));
+    EXPECT_TRUE(showsText("(5折)"));
+}
