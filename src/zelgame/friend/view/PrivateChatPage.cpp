@@ -32,7 +32,8 @@ constexpr BubbleSizes PRIVATE_BUBBLES{.voiceShownWidth = 30,
                                       .voiceShownOwnWidth = 0,
                                       .voiceShownOtherHeight = 30,
                                       .voiceHiddenOtherWidth = 20,
-                                      .timeRowPadding = 20};
+                                      .timeRowPadding = 20,
+                                      .isVoiceDotUnread = true};
 
 FriendModel& partnerBook() {
     return FriendController::getModel();

@@ -141,7 +141,8 @@ void MessageRows::fillHead(const layout::ChatRow& row, const ChatVo& record, Row
     const std::string title = record.senderFameId > 0 ? UIUtil::getFameTitleIcon(record.senderFameId) : std::string{};
     head.imgFame->setVisible(!title.empty());
     if (!title.empty()) head.imgFame->setPictureName(title);
-    chat.voiceModule.wtVoiceBar.voiceRedPot->setVisible(!record.isSelfSend());
+    chat.voiceModule.wtVoiceBar.voiceRedPot->setVisible(_sizes.isVoiceDotUnread ? record.hasNoRead
+                                                                                : !record.isSelfSend());
 }
 
 int MessageRows::bubbleRowOf(const ChatVo& record, RowKind kind) {

@@ -27,6 +27,8 @@ struct BubbleSizes {
     float voiceHiddenOtherWidth = 0;
     /// A time row is this much higher than its label.
     float timeRowPadding = 10;
+    /// The voice bar's red dot marks a line not yet heard, rather than any other player's line.
+    bool isVoiceDotUnread = false;
 };
 
 class MessageRows : public Owner {

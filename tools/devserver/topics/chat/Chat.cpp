@@ -72,6 +72,12 @@ World& Chat::world() const {
     return _server.topic<World>();
 }
 
+void Chat::onCreate(Character& character) {
+    // A newcomer may frame his lines with one bubble before he reaches its VIP level.
+    constexpr int NEWCOMERS_BUBBLE = 1;
+    character.number("freeBubble") = NEWCOMERS_BUBBLE;
+}
+
 void Chat::onEntry(Session& session) {
     Character& character = *session.character;
     session.send(SC_CHAT_SET_BUBBLE{.bubble_id = static_cast<int>(character.number("chatBubble")),

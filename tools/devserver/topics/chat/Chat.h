@@ -38,6 +38,7 @@ public:
 
     explicit Chat(Server& server);
 
+    void onCreate(Character& character) override;
     void onEntry(Session& session) override;
     void update(double dt) override;
 
