@@ -8,6 +8,7 @@
 #include "zelgame/pet/view/PetChangeNameView.h"
 #include "zelgame/pet/view/PetSkillView.h"
 #include "zelgame/pet/view/PetViewMaster.h"
+#include "zelgame/pet/view/PetXFDecomposeView.h"
 #include "zelgame/pet/view/fit/PetFitMovieView.h"
 #include "zelgame/pet/view/fit/PetFitView.h"
 #include "zelgame/pet/view/formation/PetFormationTipViews.h"
@@ -24,6 +25,7 @@ void definePetModule(ModuleRow& row) {
     row.view<PetViewMaster>({.style = UIDefine::FULLSCREEN, .hideHud = true});
     row.view<PetNatureView>();
     row.view<PetSkillView>();
+    row.view<PetXFDecomposeView>({.style = UIDefine::MODAL});
     row.view<PetChangeNameView>({.style = UIDefine::MODAL});
     row.view<PetFitView>();
     row.view<PetFitMovieView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP, .hideHud = true});

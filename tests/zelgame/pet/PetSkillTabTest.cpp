@@ -3,6 +3,7 @@
 #include "zelgame/pet/model/WithPets.h"
 #include "zelgame/pet/model/nature/XinfaTabRules.h"
 #include "zelgame/pet/view/PetSkillView.h"
+#include "zelgame/pet/view/PetXFDecomposeView.h"
 
 namespace {
 
@@ -70,6 +71,38 @@ TEST(XinfaTabRules, PriceTheMissingExperienceInWholeGoldAndBuyNothingWithoutARat
     EXPECT_EQ(XinfaTabRules::decideLevelUp({.level = 10, .maxLevel = 10}), LevelUp::AtCap);
     EXPECT_EQ(XinfaTabRules::decideLevelUp({.level = 1, .maxLevel = 10, .need = 250, .have = 100}), LevelUp::TooLittle);
     EXPECT_EQ(XinfaTabRules::wireSlot(4, PetConst::RebirthXF), 104);
+}
+
+}  // namespace
+
+namespace {
+
+class XinfaDecompose : public WithPets {};
+
+TEST_F(XinfaDecompose, AColourBoxChoosesItsCopiesAndTheListGroupsThemByIdAndLevel) {
+    receive(SC_PET_LIST{{pet("a", FIGHTING)}});
+    receive(SC_PET_SKILL_WAREHOUSE{{{5011, 2, 3}, {5011, 3, 1}, {5022, 1, 1}}});
+    PetController::get().openPetXFDecomposeView();
+    click("boxGreen");
+    inspect<PetXFDecomposeView>();
+    click("btnDecompose");
+    const auto request = lastSent<CS_PET_DECOMPOSE_LIST>();
+    ASSERT_EQ(request.skills.size(), 2U);
+    int copies = 0;
+    for (const auto& record : request.skills) {
+        EXPECT_EQ(record.id, 5011);
+        copies += record.num;
+    }
+    EXPECT_EQ(copies, 4);
+
+    // Busy until the answer: another press sends nothing.
+    click("btnDecompose");
+    EXPECT_EQ(sent<CS_PET_DECOMPOSE_LIST>().size(), 1U);
+    receive(SC_PET_DECOMPOSE_LIST_SUCC{600});
+    advance(std::chrono::seconds(2));
+    click("btnDecompose");
+    EXPECT_EQ(sent<CS_PET_DECOMPOSE_LIST>().size(), 1U);
+    EXPECT_TRUE(showsText("请选择需要需要分解的心法"));
 }
 
 }  // namespace
