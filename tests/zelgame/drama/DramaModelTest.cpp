@@ -24,7 +24,8 @@ TEST_F(DramaIndex, EachKindOfStartFindsItsGroup) {
     EXPECT_EQ(idOf(dramas().getDramaByTaskId(20001)), 2);
     EXPECT_EQ(idOf(dramas().getBeginDramaByDupId(STORY_DUNGEON)), 3);
     EXPECT_EQ(idOf(dramas().getDramaByDramaEndId(3)), 6);
-    EXPECT_EQ(idOf(dramas().getDramaByTaskId(20002)), 0);
+    EXPECT_EQ(idOf(dramas().getDramaByTaskId(20002)), 8);
+    EXPECT_EQ(idOf(dramas().getDramaByTaskId(20003)), 0);
     EXPECT_EQ(idOf(dramas().getBeginDramaByDupId(2001)), 0);
     EXPECT_TRUE(dramas().hasDramaByDupId(STORY_DUNGEON));
     EXPECT_TRUE(dramas().hasDramaByDramaEndId(3));

@@ -22,7 +22,7 @@
 
 namespace {
 
-/// Rows that the tests play; the sample's groups come first, so these are 8 onwards.
+/// Rows that the tests play; the sample's ten groups come first.
 DramaCommand cmd(std::string act, std::vector<int> params = {}, std::string name1 = {}, std::string name2 = {}) {
     DramaCommand c{.act = std::move(act), .name_1 = std::move(name1), .name_2 = std::move(name2)};
     int* const fields[] = {&c.param_1, &c.param_2, &c.param_3, &c.param_4,
@@ -31,12 +31,12 @@ DramaCommand cmd(std::string act, std::vector<int> params = {}, std::string name
     return c;
 }
 
-constexpr int TALK = 8;
-constexpr int FAILING = 9;
-constexpr int UNKNOWN = 10;
-constexpr int BLACK = 11;
-constexpr int COMIC = 12;
-constexpr int WAITING = 13;
+constexpr int TALK = 11;
+constexpr int FAILING = 12;
+constexpr int UNKNOWN = 13;
+constexpr int BLACK = 14;
+constexpr int COMIC = 15;
+constexpr int WAITING = 16;
 
 class Stories : public InGame {
 protected:
