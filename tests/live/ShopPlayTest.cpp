@@ -149,3 +149,22 @@ TEST_F(ShopPlay, TheAwakeningShopRefreshesForFreeThenForGoldAndSells) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShopPlay, ACreditDuringACutConnectionArrivesWithTheResume) {
+    const std::int64_t gold = MainPlayData::get().gold;
+    const std::string order =
+        server.payDesk()->place(MainPlayData::get().getPlayerId(), "pay68", 6800, server.wholeNow());
+    cutConnection();
+    advanceUntil([this] { return !isInGame(); });
+    ASSERT_EQ(server.payDesk()->notify(order, "pay68", 6800), dev::PayDesk::Notice::Credited);
+    advance(1s);
+    advanceUntil([this] { return isInGame(); });
+    advance(2s);
+    EXPECT_EQ(MainPlayData::get().gold, gold + 1360);
+    EXPECT_EQ(MainPlayData::get().daypay, 68);
+    EXPECT_TRUE(ChargeController::getModel().isPaidBefore("pay68"));
+}
+
+}  // namespace

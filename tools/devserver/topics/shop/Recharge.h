@@ -16,7 +16,8 @@ public:
     explicit Recharge(Server& server);
 
     void onEntry(Session& session) override;
-    void onResume(Session& session) override { onEntry(session); }
+    /// What a credit during the gap changed: the balances too.
+    void onResume(Session& session) override;
     void update(double dt) override;
 
     /// A paid order's credit, as the notice has it.
