@@ -98,6 +98,9 @@ TEST_F(PetFit, AFitPlaysTheShowAndHandsItsMessageBackOnce) {
     EXPECT_FALSE(isOpen<PetFitMovieView>());
     ASSERT_EQ(ends.size(), 1U);
     EXPECT_EQ(ends.at(0).pos, 1);
+    // The pet's head flies from the panel to its slot.
+    advance(250ms);
+    inspect<PetViewMaster>("fit-flight");
     advance(2s);
     EXPECT_EQ(textOf("slot1/labName"), "青鸾");
 }
