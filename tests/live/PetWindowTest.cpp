@@ -1,4 +1,5 @@
 #include "live/support/Playing.h"
+#include "protocol/PetProtocol.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
@@ -75,6 +76,18 @@ TEST_F(PetWindow, AXinfaFromTheDepotIsPutOnAndRaisedWithBoughtExperience) {
     click("slot1");
     click("btn2");
     advanceUntil([] { return shownPet()->getLearnSkillByIndex(1, PetConst::NormalXF, true)->getLevel() == 2; });
+}
+
+TEST_F(PetWindow, AFreePetIsGivenUpWithItsXinfaBackInTheDepotAndTheFighterIsKept) {
+    gm("pet 101");
+    gm("pet 102");
+    advanceUntil([] { return PetModel::get().getPetCount() == 2; });
+    const auto free = PetModel::get().getPetInfoByIndex(2);
+    const auto fighter = PetModel::get().getPetInfoByIndex(1);
+    sendNetMsg(CS_PET_DROP{fighter->getId()});
+    sendNetMsg(CS_PET_DROP{free->getId()});
+    advanceUntil([] { return PetModel::get().getPetCount() == 1; });
+    EXPECT_EQ(PetModel::get().getPetInfoByIndex(1)->getId(), fighter->getId());
 }
 
 }  // namespace

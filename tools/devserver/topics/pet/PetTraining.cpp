@@ -36,6 +36,14 @@ constexpr int LONGEST_NAME = 4;
 constexpr std::string_view FORBIDDEN_WORDS[] = {"管理员", "客服", "GM", "系统"};
 constexpr std::string_view MARKUP_CHARACTERS = "<>&'\"";
 
+/// What giving a pet up returns besides what it wore: skill experience by its level.
+constexpr int GIVE_UP_SKILL_EXP = 1140001;
+constexpr int GIVE_UP_SKILL_EXP_PER_LEVEL = 2;
+
+std::int64_t giveUpSkillExp(const PetRecord& pet) {
+    return std::int64_t{pet.level} * GIVE_UP_SKILL_EXP_PER_LEVEL;
+}
+
 bool isExpBook(int tid) {
     return std::ranges::find(PetConst::ExpBook, tid) != PetConst::ExpBook.end();
 }
@@ -81,6 +89,8 @@ PetTraining::PetTraining(Server& server) : Topic(server) {
     server.on(this, &PetTraining::onTakeOff);
     server.on(this, &PetTraining::onSkillLevelUp);
     server.on(this, &PetTraining::onRename);
+    server.on(this, &PetTraining::onGiveUpPreview);
+    server.on(this, &PetTraining::onGiveUp);
     Gm& gm = server.topic<Gm>();
     gm.add("Velmira", "经验书、Velmira装备与技能经验", "petkit",
            [this](Session& session, const Gm::Arguments&) { giveKit(session); });
@@ -205,6 +215,30 @@ void PetTraining::onRename(Session& session, const CS_PET_CH_NAME& request) {
     pet->name = request.name;
     session.send(SC_PET_UPDATE_STRING_INFO{.pet_id = pet->id, .key = UPDATE_PET_NAME, .value = pet->name});
     session.send(SC_PET_CH_NAME_ACK{Renamed});
+}
+
+void PetTraining::onGiveUpPreview(Session& session, const CS_PRE_VIEW_DROP_PET& request) {
+    const auto pet = PetStore::ownPet(session, request.pet_id);
+    if (!pet) return;
+    session.send(SC_PRE_VIEW_DROP_PET{{{.tid = GIVE_UP_SKILL_EXP, .num = giveUpSkillExp(*pet), .bind = 1}}});
+}
+
+void PetTraining::onGiveUp(Session& session, const CS_PET_DROP& request) {
+    const auto pet = PetStore::ownPet(session, request.pet_id);
+    auto& pets = PetStore::petsOf(session);
+    const bool isBusy = pet && (pet->state == PetConst::PetState::Fight || pet->state == PetConst::PetState::Holdon ||
+                                pet->state == PetConst::PetState::Combine);
+    if (!pet || isBusy || pets.size() <= 1) return;
+    const PetRecord given = *pet;
+    std::erase_if(pets, [&](const PetRecord& record) { return record.id == given.id; });
+    Bag& bag = _server.topic<Bag>();
+    for (const ItemRecord& piece : given.equip_list) bag.put(session, piece);
+    for (const PetSkillEntry& skill : given.skills) {
+        if (skill.type == PetConst::PetSkillType::LearnSkill || skill.type == PetConst::PetSkillType::RebirthLearnSkill)
+            PetStore::changeDepot(session, skill.id, skill.level, 1);
+    }
+    bag.give(session, GIVE_UP_SKILL_EXP, giveUpSkillExp(given));
+    session.send(SC_PET_DROP{.pet_id = given.id, .skill_exp = giveUpSkillExp(given)});
 }
 
 }  // namespace dev

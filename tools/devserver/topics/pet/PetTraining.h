@@ -19,6 +19,8 @@ private:
     void onTakeOff(Session& session, const CS_GET_OFF_EQUIP& request);
     void onSkillLevelUp(Session& session, const CS_PET_SKILL_LV_UP& request);
     void onRename(Session& session, const CS_PET_CH_NAME& request);
+    void onGiveUpPreview(Session& session, const CS_PRE_VIEW_DROP_PET& request);
+    void onGiveUp(Session& session, const CS_PET_DROP& request);
 
     void raiseTalent(Session& session, PetRecord& pet, const CS_PET_SKILL_LV_UP& request);
     /// The pet's combat attributes again, from its level and what it wears; reason 8 shows the differences.
