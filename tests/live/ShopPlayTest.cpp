@@ -22,8 +22,11 @@ constexpr int POTION = 5050001;
 constexpr int CHAIN_ITEM = 2010001;
 constexpr int CHAIN_FIRST = 1004;
 
+// Over real sockets, so that a cut connection is one.
 class ShopPlay : public AgainstServer {
 protected:
+    ShopPlay() : AgainstServer(Link::Sockets) {}
+
     std::int64_t held(int tid) { return BagController::getModel().getCntByItemTId(tid); }
 
     void buySelected(int count = 1) {
