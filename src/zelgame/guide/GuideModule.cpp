@@ -10,12 +10,12 @@
 
 void defineGuideModule(ModuleRow& row) {
     row.controller<GuideController>();
-    // The showcases stand on backdrops of their own that take touches.
-    constexpr ViewListEntry showcase{.order = UIDefine::UI_ORDER_TIP};
+    // The showcases dim what lies under them; the skill's lets touches through once its icon flies.
+    constexpr ViewListEntry showcase{.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP};
     row.view<NewDressView>(showcase);
     row.view<NewMountView>(showcase);
     row.view<NewPetView>(showcase);
-    row.view<NewSkillView>(showcase);
+    row.view<NewSkillView>({.order = UIDefine::UI_ORDER_TIP});
     row.view<NewTitleView>(showcase);
     // It lets touches through to the map and the HUD.
     row.view<StoryGuideView>({.order = UIDefine::UI_ORDER_HUD + 1});

@@ -34,7 +34,7 @@ bool isStarterDress(int dressId) {
 
 void NewDressView::bindAllEvents() {
     bindEvent(_ui.Panel.btnReceive, &NewDressView::onReceiveClick);
-    bindEvent(_ui.img3, &NewDressView::onReceiveClick);
+    bindEvent(_ui.img3, &NewDressView::onBgClick);
 }
 
 void NewDressView::active(int dressId, bool hasArrow) {

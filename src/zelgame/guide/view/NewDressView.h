@@ -14,6 +14,8 @@ public:
     void receive() override { onReceiveClick(); }
 
     void onReceiveClick();
+    /// A tap on the backdrop takes it too.
+    void onBgClick() { onReceiveClick(); }
     void removeGuideArrowt();
 
 private:

@@ -44,7 +44,7 @@ constexpr int FIRST_CLASS = 1;
 
 void NewMountView::bindAllEvents() {
     bindEvent(_ui.Panel.btnReceive, &NewMountView::onReceiveClick);
-    bindEvent(_ui.img3, &NewMountView::onReceiveClick);
+    bindEvent(_ui.img3, &NewMountView::onBgClick);
 }
 
 void NewMountView::addAllGlobalEventHandler() {

@@ -15,6 +15,8 @@ public:
     void receive() override { onReceiveClick(); }
 
     void onReceiveClick();
+    /// A tap on the backdrop takes it too.
+    void onBgClick() { onReceiveClick(); }
 
 private:
     void bindAllEvents() override;
