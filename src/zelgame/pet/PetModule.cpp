@@ -17,6 +17,7 @@
 #include "zelgame/pet/view/merge/PetMergeResultViews.h"
 #include "zelgame/pet/view/merge/PetMergeView.h"
 #include "zelgame/pet/view/nature/PetNatureView.h"
+#include "zelgame/pet/view/savvy/PetAptitudeView.h"
 
 void definePetModule(ModuleRow& row) {
     row.controller<PetController, PetRelay>().protocol<PetProtocol, StarPulseProtocol, PetSavvyProtocol>();
@@ -28,6 +29,7 @@ void definePetModule(ModuleRow& row) {
     row.view<PetXFDecomposeView>({.style = UIDefine::MODAL});
     row.view<PetChangeNameView>({.style = UIDefine::MODAL});
     row.view<PetFitView>();
+    row.view<PetAptitudeView>();
     row.view<PetFitMovieView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP, .hideHud = true});
     row.view<PetMergeView>();
     row.view<PetListView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});

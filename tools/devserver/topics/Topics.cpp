@@ -18,6 +18,7 @@
 #include "devserver/topics/pet/PetFormations.h"
 #include "devserver/topics/pet/PetMedalPlaces.h"
 #include "devserver/topics/pet/PetMerging.h"
+#include "devserver/topics/pet/PetSavvy.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/pet/PetTraining.h"
 #include "devserver/topics/pet/PetXinfa.h"
@@ -65,6 +66,7 @@ void addAllTopics(Server& server) {
     server.addTopic<PetFitting>();
     server.addTopic<PetFormations>();
     server.addTopic<PetMerging>();
+    server.addTopic<PetSavvy>();
     server.addTopic<Growth>();
     server.addTopic<Talents>();
     server.addTopic<Treasure>();

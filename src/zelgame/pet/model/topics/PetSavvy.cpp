@@ -103,6 +103,16 @@ SavvyMultiplier PetSavvy::getNextStepMulti(int step) {
     return {};
 }
 
+SavvyAction PetSavvy::getSavvyAction(const PetSavvyRecord& record) {
+    if (record.step >= MAX_SAVVY_STEP) return SavvyAction::Top;
+    const auto needLevel = getStepNeedLvl(record.step + 1);
+    if (!needLevel) {
+        Logger::logOnce(LL_WARN, fmt::format("there is no savvy step {}", record.step + 1));
+        return SavvyAction::Top;
+    }
+    return record.lv < *needLevel ? SavvyAction::LevelUp : SavvyAction::StepUp;
+}
+
 int PetSavvy::getposIndeByPetIndex(int pos) const {
     const auto petId = findIn(model().getPetCombineList(), pos);
     return petId ? model().getIndexByPetId(*petId).value_or(0) : 0;

@@ -22,6 +22,9 @@ struct SavvyMultiplier {
     int value = 0;
 };
 
+/// What a slot's savvy offers next: a level, a step, or nothing more.
+enum class SavvyAction { LevelUp = 0, StepUp = 1, Top = 2 };
+
 /// `pos` is a fit slot.
 class PetSavvy : public PetTopic {
 public:
@@ -46,10 +49,16 @@ public:
     /// What the step after this one raises, and by how much.
     static SavvyMultiplier getNextStepMulti(int step);
 
+    /// Levels run while the level is below the next step's need; at step 6, or without the next step's row, there is
+    /// nothing more.
+    static SavvyAction getSavvyAction(const PetSavvyRecord& record);
+
     /// The display index of the companion in that slot; 0 for none.
     int getposIndeByPetIndex(int pos) const;
     bool getBagItemIsCanUpLvlNeed(int pos) const;
     bool getBagItemIsCanUpStepNeed(int pos) const;
+    /// A slot's red dot: a level-up, or else a step-up.
+    bool hasSavvyRedDot(int pos) const { return getBagItemIsCanUpLvlNeed(pos) || getBagItemIsCanUpStepNeed(pos); }
     // The display index of a companion whose slot passes.
     std::optional<int> isCanPetSavvyLv() const;
     std::optional<int> isCanPetSavvyStep() const;

@@ -1,0 +1,118 @@
+#include "protocol/PetSavvyProtocol.h"
+#include "protocol/PropsProtocol.h"
+#include "texts/common.h"
+#include "texts/pet_savvy.h"
+#include "zelgame/bag/model/BagModel.h"
+#include "zelgame/pet/PetController.h"
+#include "zelgame/pet/model/WithPets.h"
+#include "zelgame/pet/view/PetViewMaster.h"
+#include "zelgame/pet/view/savvy/PetAptitudeView.h"
+
+namespace {
+
+constexpr int LEVEL_TEA = 2380001;
+
+class PetSavvyPage : public WithPets {
+protected:
+    static PetSavvyRecord slot(int pos, int lv, int step, std::int64_t intimacy = 100) {
+        return {.pos = pos,
+                .lv = lv,
+                .step = step,
+                .intimacy = intimacy,
+                .fight = 400,
+                .lvup_intimacy = intimacy + 10,
+                .lvup_fight = 430};
+    }
+
+    void openTab(int petIndex, std::vector<PetSavvyRecord> records, int level = 15) {
+        MainPlayData::get().level = level;
+        openAllFunctions();
+        receive(SC_PET_LIST{{pet("a", FIGHTING, 3, 10), pet("b", FITTED, 4, 20, 2), pet("c", FREE, 2, 5)}});
+        receive(SC_PET_SAVVY{std::move(records)});
+        PetController::get().openPetAptitudeView(petIndex);
+        step();
+    }
+
+    Ptr<PetAptitudeView> page() { return game().ui().findView<PetAptitudeView>(); }
+};
+
+TEST_F(PetSavvyPage, OpeningAsksForEverySlotAndStartsOnTheChosenPetsSlot) {
+    openTab(2, {slot(1, 0, 1), slot(2, 5, 1, 320), slot(3, 0, 1)});
+    EXPECT_EQ(lastSent<CS_PET_SAVVY>().pos, 0);
+    ASSERT_TRUE(page());
+    EXPECT_EQ(page()->getSelectedPos(), 2);
+    inspect<PetViewMaster>("savvy");
+    EXPECT_EQ(textOf("petCell_2/labSavvy"), "悟性提升320");
+    EXPECT_EQ(textOf("labTitle"), lang(text::SavvySlotTitle, 2));
+    EXPECT_EQ(textOf("labIntimacy"), "320");
+    EXPECT_TRUE(isVisible("labIntimacyAdd"));
+    EXPECT_EQ(textOf("labIntimacyAdd"), "+10");
+}
+
+TEST_F(PetSavvyPage, AnUnfittedPetStartsOnTheFirstSlotAndASlotWithoutARecordCannotBeChosen) {
+    openTab(1, {slot(1, 0, 1), slot(2, 5, 1)});
+    EXPECT_EQ(page()->getSelectedPos(), 1);
+    EXPECT_TRUE(isVisible("petCell_1/imgChosen"));
+    click("petCell_4");
+    EXPECT_EQ(page()->getSelectedPos(), 1);
+    EXPECT_TRUE(isVisible("petCell_1/imgChosen"));
+    EXPECT_FALSE(isVisible("petCell_4/imgChosen"));
+    // The first slot is open but empty; a locked one tells its level.
+    EXPECT_EQ(textOf("labMain"), lang(text::SavvySlotFree));
+    receive(SC_PET_SAVVY{{slot(3, 0, 1)}});
+    click("petCell_3");
+    EXPECT_EQ(page()->getSelectedPos(), 3);
+    EXPECT_EQ(textOf("labMain"), lang(text::UnlockedAtLevel, 30));
+}
+
+TEST_F(PetSavvyPage, ALevelUpIsSentWithTheMaterialAndTheTipOpensWithout) {
+    openTab(2, {slot(2, 5, 1)});
+    click("btnLvUp");
+    EXPECT_TRUE(sent<CS_PET_SAVVY_LVUP>().empty());
+    EXPECT_TRUE(showsText(lang(text::SavvyLevelMaterialShort)));
+    EXPECT_EQ(textOf("labHave"), "<font color= #fb1a1a>0/1</font>");
+
+    receive(SC_BAG_UPDATE{BagModel::BAG, {{7, LEVEL_TEA, 3, 7}}});
+    EXPECT_EQ(textOf("labHave"), "<font color= #00b011>3/1</font>");
+    EXPECT_TRUE(PetController::getModel().hasSavvyRedDot(2));
+    EXPECT_TRUE(isVisible("btnLvUp/redDot") || isVisible("petCell_2/redDot"));
+    click("btnLvUp");
+    ASSERT_EQ(sent<CS_PET_SAVVY_LVUP>().size(), 1U);
+    EXPECT_EQ(lastSent<CS_PET_SAVVY_LVUP>().pos, 2);
+
+    // The count follows a material that leaves the bag whole.
+    receive(SC_BAG_UPDATE{BagModel::BAG, {}, {{7, LEVEL_TEA, 3}}});
+    EXPECT_EQ(textOf("labHave"), "<font color= #fb1a1a>0/1</font>");
+}
+
+TEST_F(PetSavvyPage, TheBottomFollowsTheLevelAgainstTheNextStep) {
+    // Step 2 needs level 24; step 6 is the top.
+    struct Case {
+        int lv;
+        int step;
+        int bottom;
+        bool showsRise;
+    };
+    for (const Case& c : {Case{23, 1, 0, true}, Case{24, 1, 1, false}, Case{120, 6, 2, false}}) {
+        SCOPED_TRACE(c.lv);
+        openTab(2, {slot(2, c.lv, c.step)});
+        EXPECT_EQ(widget<zel::StateContainer>("bottom").getState(), c.bottom);
+        EXPECT_EQ(isVisible("labFightAdd"), c.showsRise);
+        game().ui().close("PetViewMaster");
+        step();
+    }
+    openTab(2, {slot(2, 120, 6)});
+    EXPECT_EQ(textOf("labFightTitle"), "<font align='center'>120级</font>");
+}
+
+TEST_F(PetSavvyPage, ARecordThatArrivesRedrawsItsCellAndTheChosenPanel) {
+    openTab(2, {slot(2, 5, 1)});
+    receive(SC_PET_SAVVY{{slot(2, 6, 1, 500)}});
+    EXPECT_EQ(textOf("petCell_2/labSavvy"), "悟性提升500");
+    EXPECT_EQ(textOf("labLevel"), lang(text::LevelN, 6));
+    // Another slot's record leaves the panel on the chosen one.
+    receive(SC_PET_SAVVY{{slot(1, 9, 1)}});
+    EXPECT_EQ(textOf("labLevel"), lang(text::LevelN, 6));
+}
+
+}  // namespace
