@@ -36,4 +36,9 @@ void shakeSideways(Ptr<zel::Widget> widget, float distance, int times, double se
     widget->runAction(repeat(sequence({left, right}), times));
 }
 
+void turnForever(Ptr<zel::Widget> widget, double secondsPerTurn) {
+    constexpr float WHOLE_TURN = 360;
+    widget->runAction(engine::action::repeatForever(engine::action::rotateBy(secondsPerTurn, WHOLE_TURN)));
+}
+
 }  // namespace Motions

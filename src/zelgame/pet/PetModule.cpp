@@ -17,6 +17,8 @@
 #include "zelgame/pet/view/merge/PetMergeResultViews.h"
 #include "zelgame/pet/view/merge/PetMergeView.h"
 #include "zelgame/pet/view/nature/PetNatureView.h"
+#include "zelgame/pet/view/savvy/PetAptitudeStepViews.h"
+#include "zelgame/pet/view/savvy/PetAptitudeUpStepView.h"
 #include "zelgame/pet/view/savvy/PetAptitudeView.h"
 
 void definePetModule(ModuleRow& row) {
@@ -30,6 +32,9 @@ void definePetModule(ModuleRow& row) {
     row.view<PetChangeNameView>({.style = UIDefine::MODAL});
     row.view<PetFitView>();
     row.view<PetAptitudeView>();
+    row.view<PetAptitudeUpStepView>({.style = UIDefine::MODAL, .hideHud = true});
+    row.view<PetAptitudeStepPreView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP, .touchClose = true});
+    row.view<PetAptitudeUpStepSuccessView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});
     row.view<PetFitMovieView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP, .hideHud = true});
     row.view<PetMergeView>();
     row.view<PetListView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});

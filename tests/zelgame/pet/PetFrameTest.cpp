@@ -28,19 +28,19 @@ protected:
 TEST_F(PetFrame, ListsTheTabsWhoseFunctionIsOpenAndKeepsTheChoiceOfATabThatHasNoPageYet) {
     openAllFunctions({FuncId::PetStar, FuncId::PetSpell});
     receive(SC_PET_LIST{{pet("a", FIGHTING), pet("b")}});
-    auto& frame = openFrame(ViewTab::PetAptitude, 2);
-    EXPECT_EQ(frame.getChosenTab(), ViewTab::PetAptitude);
+    auto& frame = openFrame(ViewTab::Awaken, 2);
+    EXPECT_EQ(frame.getChosenTab(), ViewTab::Awaken);
     EXPECT_EQ(frame.getChosenIndex(), 1);
     EXPECT_FALSE(frame.getCurrentTab());
-    EXPECT_FALSE(isVisible("petListBg"));
-    inspect<PetViewMaster>("savvy");
+    EXPECT_TRUE(isVisible("petListBg"));
 
-    // Seven tabs: the savvy tab is the fifth, so touching the fifth button again changes nothing.
-    click("lvTabs/4");
-    EXPECT_EQ(frame.getChosenTab(), ViewTab::PetAptitude);
+    // Seven tabs: the awakening tab is the sixth, so touching the sixth button again changes nothing.
     click("lvTabs/5");
     EXPECT_EQ(frame.getChosenTab(), ViewTab::Awaken);
-    EXPECT_TRUE(isVisible("petListBg"));
+    click("lvTabs/4");
+    EXPECT_EQ(frame.getChosenTab(), ViewTab::PetAptitude);
+    EXPECT_TRUE(frame.getCurrentTab());
+    EXPECT_FALSE(isVisible("petListBg"));
 
     EXPECT_FALSE(frame.openTabViewByIndex(ViewTab::PetStar));
     EXPECT_FALSE(isOpen<PetViewMaster>());

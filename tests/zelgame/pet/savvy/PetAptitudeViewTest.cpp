@@ -6,6 +6,8 @@
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/WithPets.h"
 #include "zelgame/pet/view/PetViewMaster.h"
+#include "zelgame/pet/view/savvy/PetAptitudeStepViews.h"
+#include "zelgame/pet/view/savvy/PetAptitudeUpStepView.h"
 #include "zelgame/pet/view/savvy/PetAptitudeView.h"
 
 namespace {
@@ -113,6 +115,70 @@ TEST_F(PetSavvyPage, ARecordThatArrivesRedrawsItsCellAndTheChosenPanel) {
     // Another slot's record leaves the panel on the chosen one.
     receive(SC_PET_SAVVY{{slot(1, 9, 1)}});
     EXPECT_EQ(textOf("labLevel"), lang(text::LevelN, 6));
+}
+
+}  // namespace
+
+namespace {
+
+class PetSavvySteps : public PetSavvyPage {
+protected:
+    void openStepView(PetSavvyRecord record) {
+        openTab(2, {record});
+        click("btnStepInfo");
+        step();
+    }
+};
+
+TEST_F(PetSavvySteps, TheStepViewListsTheQualitiesAndWaitsForTheLevel) {
+    openStepView(slot(2, 20, 1));
+    inspect<PetAptitudeUpStepView>("savvy-step");
+    // The god-pet function is open: six qualities from the top, the pet's own (4) highlighted.
+    EXPECT_TRUE(isVisible("quality6"));
+    EXPECT_TRUE(isVisible("quality3/imgChoice"));
+    EXPECT_FALSE(isVisible("quality1/imgChoice"));
+    EXPECT_EQ(textOf("quality3/labGain"), "4%美人战力");
+    // Step 2 raises savvy and brings the star multiplier.
+    EXPECT_EQ(textOf("multi1/labText"), lang(text::SavvyIntimacyBonus, "2"));
+    EXPECT_EQ(textOf("multi1/labRise"), "2%");
+    EXPECT_TRUE(isVisible("multi2/imgNew"));
+    EXPECT_EQ(textOf("btnWait"), lang(text::SavvyLevelsMissing, 4));
+    click("btnWait");
+    EXPECT_TRUE(showsText(lang(text::SavvyLevelsMissing, 4)));
+    EXPECT_TRUE(sent<CS_PET_SAVVY_STEPUP>().empty());
+}
+
+TEST_F(PetSavvySteps, AStepUpIsSentWithTheMaterialAndItsReplyOpensThePopup) {
+    openStepView(slot(2, 24, 1));
+    click("btnStepUp");
+    EXPECT_TRUE(showsText(lang(text::SavvyStepMaterialShort)));
+    EXPECT_TRUE(sent<CS_PET_SAVVY_STEPUP>().empty());
+
+    receive(SC_BAG_UPDATE{BagModel::BAG, {{8, 2380002, 5, 8}}});
+    click("btnStepUp");
+    ASSERT_EQ(sent<CS_PET_SAVVY_STEPUP>().size(), 1U);
+    receive(SC_PET_SAVVY{{slot(2, 24, 2, 180)}});
+    receive(SC_PET_SAVVY_STEPUP{2, 1});
+    EXPECT_FALSE(isOpen<PetAptitudeUpStepSuccessView>());
+    receive(SC_PET_SAVVY_STEPUP{2, 0});
+    step();
+    ASSERT_TRUE(isOpen<PetAptitudeUpStepSuccessView>());
+    inspect<PetAptitudeUpStepSuccessView>("savvy-step-up");
+    EXPECT_EQ(textOf("labIntimacyGain"), "+80");
+    EXPECT_EQ(textOf("labStep"), "2");
+}
+
+TEST_F(PetSavvySteps, ThePreviewMarksTheStepsReached) {
+    openStepView(slot(2, 30, 2));
+    click("btnPreview");
+    step();
+    ASSERT_TRUE(isOpen<PetAptitudeStepPreView>());
+    inspect<PetAptitudeStepPreView>("savvy-steps");
+    EXPECT_EQ(widget<zel::StatePicture>("wt2/scState").getState(), 0);
+    EXPECT_EQ(widget<zel::StatePicture>("wt3/scState").getState(), 1);
+    // Step 2 adds the star multiplier, step 1 nothing.
+    EXPECT_EQ(textOf("wt2/labSecond"), lang(text::SavvyStarBonus, "5"));
+    EXPECT_EQ(textOf("wt1/labSecond"), "");
 }
 
 }  // namespace

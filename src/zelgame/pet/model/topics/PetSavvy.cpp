@@ -103,6 +103,38 @@ SavvyMultiplier PetSavvy::getNextStepMulti(int step) {
     return {};
 }
 
+std::vector<SavvyMultiplier> PetSavvy::getShownMultipliers(int step) {
+    auto shown = getAptitudeAttrMultiList(std::min(step + 1, MAX_SAVVY_STEP));
+    std::erase_if(shown, [](const SavvyMultiplier& multiplier) { return multiplier.value == 0; });
+    return shown;
+}
+
+SavvyMultiplierLine PetSavvy::compareWithStep(int step, const SavvyMultiplier& next) {
+    const auto current = getAptitudeAttrMultiVo(step, next.type);
+    if (!current || (current->value == 0 && next.value > 0)) return {next.type, next.value, true};
+    return {next.type, current->value, false, std::max(0, next.value - current->value)};
+}
+
+std::vector<SavvyMultiplierLine> PetSavvy::getRaisedMultipliers(int step) {
+    std::vector<SavvyMultiplierLine> raised;
+    for (const SavvyMultiplier& multiplier : getAptitudeAttrMultiList(step)) {
+        if (multiplier.value == 0) continue;
+        const auto before = getAptitudeAttrMultiVo(step - 1, multiplier.type);
+        if (!before || before->value == 0) {
+            raised.push_back({multiplier.type, multiplier.value, true});
+        } else if (multiplier.value > before->value) {
+            raised.push_back({multiplier.type, multiplier.value, false, multiplier.value - before->value});
+        }
+    }
+    return raised;
+}
+
+int PetSavvy::getQualityRowCount() {
+    constexpr int WITH_GOD_PETS = 6;
+    constexpr int WITHOUT_GOD_PETS = 5;
+    return FuncOpenController::get().isFuncOpen(FuncId::GodPetInherit) ? WITH_GOD_PETS : WITHOUT_GOD_PETS;
+}
+
 SavvyAction PetSavvy::getSavvyAction(const PetSavvyRecord& record) {
     if (record.step >= MAX_SAVVY_STEP) return SavvyAction::Top;
     const auto needLevel = getStepNeedLvl(record.step + 1);

@@ -22,6 +22,14 @@ struct SavvyMultiplier {
     int value = 0;
 };
 
+/// A multiplier as the step views list it: its value, whether the step brings it new, and by how much it rises.
+struct SavvyMultiplierLine {
+    SavvyMultiplier::Kind type = SavvyMultiplier::None;
+    int value = 0;
+    bool isNew = false;
+    int rise = 0;
+};
+
 /// What a slot's savvy offers next: a level, a step, or nothing more.
 enum class SavvyAction { LevelUp = 0, StepUp = 1, Top = 2 };
 
@@ -46,6 +54,14 @@ public:
     static std::optional<std::int64_t> getPetSavvyStepConstantValue(int step, int color);
     static std::vector<SavvyMultiplier> getAptitudeAttrMultiList(int step);
     static std::optional<SavvyMultiplier> getAptitudeAttrMultiVo(int step, int kind);
+    /// The multipliers of the step after this one, or of the top step itself, that are not 0.
+    static std::vector<SavvyMultiplier> getShownMultipliers(int step);
+    /// A multiplier of the next step against the same kind at this step: new when this step has none of it.
+    static SavvyMultiplierLine compareWithStep(int step, const SavvyMultiplier& next);
+    /// The multipliers of a step just taken that are new or larger than at the step before.
+    static std::vector<SavvyMultiplierLine> getRaisedMultipliers(int step);
+    /// The qualities that the step view lists, from the highest: 6 with god pets, else 5.
+    static int getQualityRowCount();
     /// What the step after this one raises, and by how much.
     static SavvyMultiplier getNextStepMulti(int step);
 

@@ -41,10 +41,7 @@ PetModel& model() {
     return PetController::getModel();
 }
 
-Pet fittedPet(int pos) {
-    const auto petId = findIn(model().getPetCombineList(), pos);
-    return petId ? model().getPetInfo(*petId) : Pet();
-}
+using SavvyLooks::fittedPet;
 
 int unlockLevel(int pos) {
     return ConfigManager::getSystemParam<int>(PetConst::FitSlotLockKeyPre + pos).value_or(NEVER_BY_LEVEL);
@@ -123,15 +120,14 @@ void PetAptitudeView::refreshCell(int pos) {
     const auto savvy = model().getPetAptitudeVo(pos);
     if (savvy) {
         const auto& cell = cellUi(pos);
-        const int step = SavvyLooks::stepState(savvy->step);
         cell.imgChosen->setVisible(pos == _selectedPos);
-        cell.imgChosen->setState(step);
-        cell.imgSlot->setState(step);
+        cell.imgChosen->setState(SavvyLooks::stepState(savvy->step));
+        cell.imgSlot->setState(SavvyLooks::stepState(savvy->step));
         const int state = cellState(pos);
         cell.imgCell->setState(state);
         if (const Pet pet = state == CELL_PET ? fittedPet(pos) : Pet()) {
-            PetLooks::showQualityLook(*pet, {.name = cell.labName, .stars = cell.barStar, .head = cell.head});
-            cell.labGrade->setText(lang(text::StepN, savvy->step));
+            SavvyLooks::showSlot({cell.labName, cell.barStar, cell.head, cell.imgSlot, cell.labGrade}, *pet,
+                                 savvy->step);
             cell.labSavvy->setText(fmt::format("悟性提升{}", savvy->intimacy));
         } else {
             PetLooks::hidePetHead(cell.head);
@@ -180,9 +176,8 @@ void PetAptitudeView::showSlotPet(const PetAptitudeVo& savvy) {
     const auto& pet = _ui.panel.pet;
     _ui.panel->setState(PANEL_PET);
     pet.labTitle->setText(lang(text::SavvySlotTitle, savvy.pos));
-    PetLooks::showQualityLook(*fittedPet(savvy.pos), {.name = pet.labName, .stars = pet.barStar, .head = pet.head});
-    pet.imgSlot->setState(SavvyLooks::stepState(savvy.step));
-    pet.labGrade->setText(lang(text::StepN, savvy.step));
+    SavvyLooks::showSlot({pet.labName, pet.barStar, pet.head, pet.imgSlot, pet.labGrade}, *fittedPet(savvy.pos),
+                         savvy.step);
     pet.labLevel->setText(lang(text::LevelN, savvy.lv));
     pet.labStep->setText(lang(text::StepN, savvy.step));
     pet.labFightTitle->setText(savvy.step >= PetSavvy::MAX_SAVVY_STEP

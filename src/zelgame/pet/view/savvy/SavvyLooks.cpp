@@ -4,15 +4,34 @@
 
 #include <fmt/format.h>
 
-#include "core/managers/ConfigManager.h"
 #include "core/ui/UIUtil.h"
+#include "core/utils/Lang.h"
+#include "platform/base/Numbers.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picturebox.h"
+#include "platform/ui/StatePicture.h"
 #include "protocol/PropsProtocol.h"
 #include "schema/item_data.h"
+#include "texts/common.h"
 #include "zelgame/bag/BagEvents.h"
 #include "zelgame/bag/model/BagModel.h"
-#include "zelgame/pet/model/topics/PetSavvy.h"
+#include "zelgame/pet/PetController.h"
+#include "zelgame/pet/model/PetModel.h"
+#include "zelgame/pet/topics/PetLooks.h"
 
 namespace SavvyLooks {
+
+Pet fittedPet(int pos) {
+    const PetModel& model = PetController::getModel();
+    const auto petId = findIn(model.getPetCombineList(), pos);
+    return petId ? model.getPetInfo(*petId) : Pet();
+}
+
+void showSlot(const SlotParts& parts, const PetInfoVo& pet, int step) {
+    PetLooks::showQualityLook(pet, {.name = parts.name, .stars = parts.stars, .head = parts.head});
+    parts.slot->setState(stepState(step));
+    parts.grade->setText(lang(text::StepN, step));
+}
 
 int stepState(int step) {
     return std::clamp(step, 0, PetSavvy::MAX_SAVVY_STEP);
@@ -42,6 +61,23 @@ bool touches(const BagRefreshInfo& change, int itemTid) {
     const auto isMaterial = [itemTid](const auto& entry) { return entry.tid == itemTid; };
     return std::ranges::any_of(change.packet->updates, isMaterial) ||
            std::ranges::any_of(change.packet->deletions, isMaterial);
+}
+
+std::string hundredths(std::int64_t value) {
+    constexpr double PERCENT = 100;
+    return numberText(static_cast<double>(value) / PERCENT);
+}
+
+std::string multiplierText(int kind, int value) {
+    const auto textId = findNth(PetConst::PetAptitudeArrtLangID, kind);
+    return textId ? lang(*textId, hundredths(value)) : "";
+}
+
+void showMultiplierLine(const MultiplierParts& parts, const SavvyMultiplierLine& line) {
+    parts.text->setText(multiplierText(line.type, line.value));
+    parts.isNew->setVisible(line.isNew);
+    parts.rise->setVisible(line.rise > 0);
+    parts.rise->setText(hundredths(line.rise) + "%");
 }
 
 }  // namespace SavvyLooks
