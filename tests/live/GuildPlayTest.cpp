@@ -5,6 +5,7 @@
 #include "live/support/Playing.h"
 #include "protocol/AccountProtocol.h"
 #include "protocol/GuildProtocol.h"
+#include "protocol/SysProtocol.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
@@ -136,6 +137,52 @@ TEST_F(GuildPlay, InTheGuildOfAnAbsentMasterThePlayerImpeachesAndLeaves) {
     EXPECT_EQ(model().kickThId, MainPlayData::get().getPlayerId());
     GuildController::get().sendQuitGuild();
     advanceUntil([this] { return !model().getHasGuild(); });
+}
+
+TEST_F(GuildPlay, EachRefusalSaysWhatWentWrongAndMembersSeeTheHeadCount) {
+    SecondClient founder(server, "founder", "开山侠客");
+    struct Refusal {
+        const char* what;
+        CS_CREATE_GUILD request;
+        std::optional<int> code;
+        std::optional<int> text;
+    };
+    const Refusal refusals[] = {
+        {"an empty name", {.name = "", .kind = 1}, std::nullopt, 1464},
+        {"a level below the founding level", {.name = "开山堂", .kind = 1}, std::nullopt, 30},
+        {"a name of ten characters", {.name = "一二三四五六七八九十", .kind = 2}, 6, std::nullopt},
+    };
+    for (const Refusal& refusal : refusals) {
+        founder.send(refusal.request);
+        const auto answers = founder.received<SC_CREATE_GUILD>();
+        const auto errors = founder.received<SC_SYS_ERROR>();
+        EXPECT_EQ(answers.empty() ? std::nullopt : std::optional(answers.back().result), refusal.code) << refusal.what;
+        EXPECT_EQ(errors.empty() ? std::nullopt : std::optional(errors.back().text_id), refusal.text) << refusal.what;
+    }
+
+    founder.send(CS_GM_COMMAND{"guildjoin 1 1"});
+    founder.send(CS_GM_COMMAND{"guildlevel 3"});
+    founder.send(CS_RENAME{.name = ""});
+    founder.send(CS_CHANGE_GUILD_NOTICE{.bulletin = "收外挂"});
+    EXPECT_EQ(founder.received<SC_RENAME>().back().result, 8) << "an empty name is too short";
+    EXPECT_EQ(founder.received<SC_CHANGE_GUILD_NOTICE>().back().result, 1) << "a forbidden word";
+    founder.received<SC_GUILD_KICK_MAX>();
+    founder.send(CS_KICK_MEMBER{.player_ids = {"nobody"}});
+    EXPECT_TRUE(founder.received<SC_GUILD_KICK_MAX>().empty()) << "a refused kick changes no count";
+
+    SecondClient joiner(server, "joiner", "投奔侠客");
+    const auto heads = [&founder] {
+        const auto infos = founder.received<SC_GUILD_INFO>();
+        return infos.empty() ? -1 : infos.back().member_num;
+    };
+    founder.received<SC_GUILD_INFO>();
+    founder.send(CS_GUILD_INFO{});
+    const int before = heads();
+    joiner.send(CS_APPLY_GUILD{.guild_id = std::to_string(dev::GuildStore::FIRST_ID + 1)});
+    founder.send(CS_AGREE_GUILD_APPLY{.player_ids = {joiner.id()}});
+    EXPECT_EQ(heads(), before + 1) << "a member joins";
+    joiner.send(CS_QUIT_GUILD{});
+    EXPECT_EQ(heads(), before) << "a member leaves";
 }
 
 TEST(GuildRulesTable, EachRequestNeedsItsSendersRank) {

@@ -28,7 +28,8 @@ std::vector<PlayerBtnFunction> playerMenuButtons(const SC_PLAYER_PARTI_INFO& oth
     const bool isFriend = FriendController::getModel().isMyFriend(other.player_id);
     std::vector buttons{CheckInfo, PrivateChat, InviteTeam, CopyName, isFriend ? FriendDel : AddFriend};
     const GuildModel& guild = GuildController::getModel();
-    if (!guild.getHasGuild()) return buttons;
+    // Guild rights reach only the viewer's own guild, whatever rank the other holds elsewhere.
+    if (!guild.getHasGuild() || other.guild_name != guild.getMyGuildName()) return buttons;
     for (const PlayerBtnFunction button : GuildDefine::guildMenuButtons(guild.getMyGuildJobId(), other.guild_job)) {
         buttons.push_back(button);
     }

@@ -1,4 +1,5 @@
 #include "platform/ui/rich/RichLabel.h"
+#include "protocol/PlayerProtocol.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
@@ -19,6 +20,11 @@ using namespace std::chrono_literals;
 
 class GuildWindows : public GuildTest {
 protected:
+    /// So that a picture shows only the window at hand, not an earlier step's message.
+    void dropFloatingMessages() {
+        game().ui().close("TipView");
+        step();
+    }
     void showGuilds(std::vector<GuildRecord> list, int maxPage = 1) {
         receive(SC_GUILD_LIST{.page = 1, .max_page = maxPage, .guilds = std::move(list)});
         step();
@@ -147,6 +153,7 @@ TEST_F(InTheGuild, TheInfoPageShowsTheMastersEditsAndTheFundTarget) {
     EXPECT_EQ(lastSent<CS_CHANGE_GUILD_NOTICE>().bulletin, "同心协力");
 
     click("btn_editguildname");
+    dropFloatingMessages();
     inspect<GuildView>("rename");
     type("editboxChangeName/edContent", "新名字新名字新");
     EXPECT_EQ(textOf("editboxChangeName/edContent"), "");
@@ -221,6 +228,23 @@ TEST_F(InTheGuild, AMembersMenuOffersTheGuildButtonsOfTheViewersRank) {
     EXPECT_FALSE(showsText("踢出帮派")) << "a deputy has no guild button over another deputy";
 }
 
+TEST_F(InTheGuild, AnotherGuildsPlayerOffersNoGuildButtons) {
+    asMaster();
+    for (const auto& [guildName, offered] : {std::pair{"别家帮", false}, std::pair{"青云阁", true}}) {
+        receive(SC_PLAYER_PARTI_INFO{.player_id = "p9",
+                                     .name = "过客",
+                                     .head_icon = 1001,
+                                     .level = 30,
+                                     .guild_name = guildName,
+                                     .guild_job = 5});
+        step();
+        EXPECT_EQ(showsText("踢出帮派"), offered) << guildName;
+        EXPECT_EQ(showsText("转让帮主"), offered) << guildName;
+        game().ui().close("FriendOperationView");
+        step();
+    }
+}
+
 TEST_F(InTheGuild, AMasterLongAwayCanBeImpeachedAndTheVoteCountsDown) {
     join(5, 3, "m1");
     GuildMemberRecord master = member("m1", 1, 0);
@@ -237,7 +261,7 @@ TEST_F(InTheGuild, AMasterLongAwayCanBeImpeachedAndTheVoteCountsDown) {
 
     receive(SC_GUILD_IMPEACH_INFO{.responded = 1, .total = 4, .end_time = now() + 3});
     receive(SC_GUILD_IMPEACH_STATE{.state = 1, .initiator_id = SELF});
-    step();
+    dropFloatingMessages();
     inspect<GuildKickMasterView>("vote");
     EXPECT_EQ(textOf("remainingTime"), "00:00:03");
     advance(4s);

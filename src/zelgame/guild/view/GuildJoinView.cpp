@@ -113,11 +113,18 @@ void GuildJoinView::showGuild() {
     _ui.Notice.content->setText(guild.bulletin);
     _ui.guildinfo.name->setText(guild.name);
     _ui.guildinfo.topGuildName->setText(guild.name);
+    placeRenameButton();
     _ui.guildinfo.level->setText(guild.level);
     _ui.guildinfo.masterName->setText(guild.masterName);
     _ui.guildinfo.rank->setText(guild.rank);
     refreshWelfareDot();
     drawMembersAndFund(guild.level);
+}
+
+void GuildJoinView::placeRenameButton() {
+    // The name is centred on its banner: the button follows the text, not the banner.
+    auto& name = *_ui.guildinfo.topGuildName;
+    _ui.guildinfo.btn_editguildname->setOffset({-(name.getWidth() - name.getTextSize().width) / 2, 0});
 }
 
 void GuildJoinView::drawMembersAndFund(int level) {

@@ -48,10 +48,7 @@ void GuildListView::onRowAdd(const zel::ItemEvent& event) {
     const bool isOwn = guild.id == listModel().guildId;
     GuildListRows::colorColumns(row, isOwn ? GuildDefine::GuildMemberMaster : GuildDefine::GuildMemberCommon);
     row.imgOurGuild->setVisible(isOwn);
-    if (isOwn) {
-        row.StatePicturebox_rank->setVisible(false);
-        row.Label_ranknum->setVisible(false);
-    }
+    if (isOwn) row.StatePicturebox_rank->setVisible(false);
     bindEvent(row.Label_playername, [guildId = guild.id] {
         if (const auto found = listModel().getGuildById(guildId)) GuildListRows::openMasterMenu(*found);
     });

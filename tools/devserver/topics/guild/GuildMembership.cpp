@@ -109,6 +109,10 @@ void Guilds::tellMemberUpdate(Guild& guild, const GuildMemberRecord& member) {
     tellMembers(guild, [&update](Session& session) { session.send(update); });
 }
 
+void Guilds::tellGuildInfo(Guild& guild) {
+    tellMembers(guild, [this, &guild](Session& session) { sendGuildInfo(guild, session); });
+}
+
 void Guilds::tellApplies(Guild& guild) {
     const SC_GUILD_APPLY_LIST list{.applies = guild.applies};
     tellMembers(guild, [this, &list](Session& session) {
@@ -170,6 +174,7 @@ void Guilds::join(Guild& guild, const std::string& playerId) {
     }
     guild.members.back().guild_job = GuildRules::MEMBER;
     tellMemberUpdate(guild, guild.members.back());
+    tellGuildInfo(guild);
     tellApplies(guild);
     if (session) {
         sendAll(*session, guild);
@@ -192,6 +197,7 @@ void Guilds::leave(Guild& guild, const std::string& playerId, int reason) {
     }
     const SC_GUILD_MEMBER_DELETE deleted{.player_id = playerId, .reason = reason};
     tellMembers(guild, [&deleted](Session& session) { session.send(deleted); });
+    tellGuildInfo(guild);
 }
 
 void Guilds::setRank(Guild& guild, GuildMemberRecord& member, int rank) {

@@ -28,7 +28,7 @@ enum RenameResult {
     RENAME_SAME = 5,
     RENAME_LONG = 6,
     RENAME_FORBIDDEN = 7,
-    RENAME_EMPTY = 9
+    RENAME_SHORT = 8
 };
 constexpr int KICKED = 2;
 constexpr int LEFT = 1;
@@ -68,6 +68,7 @@ void Guilds::onManageJob(Session& session, const CS_MANAGE_JOB& request) {
 void Guilds::onKick(Session& session, const CS_KICK_MEMBER& request) {
     const auto guild = _store.guildOf(session.character->id());
     if (!guild) return;
+    bool kicked = false;
     for (const std::string& playerId : request.player_ids) {
         const auto target = guild->member(playerId);
         if (!target) continue;
@@ -75,7 +76,9 @@ void Guilds::onKick(Session& session, const CS_KICK_MEMBER& request) {
             continue;
         ++session.character->number("guildKicks");
         leave(*guild, playerId, KICKED);
+        kicked = true;
     }
+    if (!kicked) return;
     const int left = kicksLeft(session, *guild);
     session.send(SC_GUILD_KICK_MAX{.reach_max = left == 0 ? 1 : 0, .left_num = left});
 }
@@ -154,16 +157,17 @@ void Guilds::onNotice(Session& session, const CS_CHANGE_GUILD_NOTICE& request) {
     if (guild->record.level < EDIT_LEVEL) return session.send(SC_CHANGE_GUILD_NOTICE{.result = NOTICE_LEVEL});
     if (charactersIn(request.bulletin) > BULLETIN_MOST)
         return session.send(SC_CHANGE_GUILD_NOTICE{.result = NOTICE_LONG});
+    if (isForbidden(request.bulletin)) return session.send(SC_CHANGE_GUILD_NOTICE{.result = NOTICE_FORBIDDEN});
     guild->record.bulletin = request.bulletin;
     session.send(SC_CHANGE_GUILD_NOTICE{.result = NOTICE_DONE});
-    tellMembers(*guild, [this, &guild](Session& member) { sendGuildInfo(*guild, member); });
+    tellGuildInfo(*guild);
 }
 
 void Guilds::onRename(Session& session, const CS_RENAME& request) {
     const auto answer = [&session](int result) { session.send(SC_RENAME{.result = result}); };
     const auto guild = _store.guildOf(session.character->id());
     if (!guild || !GuildRules::isMasterAlone(rankOf(session.character->id()))) return answer(RENAME_NO_RIGHT);
-    if (request.name.empty()) return answer(RENAME_EMPTY);
+    if (request.name.empty()) return answer(RENAME_SHORT);
     if (charactersIn(request.name) > NAME_MOST) return answer(RENAME_LONG);
     if (request.name == guild->record.name) return answer(RENAME_SAME);
     if (_store.isNameTaken(request.name)) return answer(RENAME_TAKEN);
@@ -177,7 +181,7 @@ void Guilds::onRename(Session& session, const CS_RENAME& request) {
     guild->renameFree = false;
     guild->record.name = request.name;
     answer(RENAMED);
-    tellMembers(*guild, [this, &guild](Session& member) { sendGuildInfo(*guild, member); });
+    tellGuildInfo(*guild);
     for (const GuildMemberRecord& member : guild->members) showOnMap(member.player_id);
 }
 

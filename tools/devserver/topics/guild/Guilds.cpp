@@ -9,6 +9,7 @@
 #include "params/guild.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
+#include "protocol/SysProtocol.h"
 #include "zelgame/global/AttributeConsts.h"
 
 namespace dev {
@@ -25,10 +26,11 @@ enum CreateResult {
     NO_GOLD = 3,
     NO_BOUND_GOLD = 4,
     IN_GUILD = 5,
-    NAME_LONG = 6,
-    LEVEL_LOW = 7,
-    NAME_EMPTY = 9
+    NAME_LONG = 6
 };
+/// Refusals the founding codes have no text for travel as plain system errors.
+constexpr int LEVEL_LOW_TEXT = 30;
+constexpr int NAME_EMPTY_TEXT = 1464;
 enum ApplyResult { APPLIED = 0, APPLY_IN_GUILD = 1, APPLIED_BEFORE = 2 };
 enum QuickResult { QUICK_APPLIED = 0, QUICK_NO_ROOM = 2, QUICK_IN_GUILD = 3 };
 enum InviteResult { INVITED = 0, INVITEE_IN_GUILD = 2, INVITE_FULL = 3, INVITEE_OFFLINE = 4, INVITE_NO_RIGHT = 5 };
@@ -155,15 +157,19 @@ void Guilds::onList(Session& session, const CS_GUILD_LIST& request) {
 
 void Guilds::onCreateGuild(Session& session, const CS_CREATE_GUILD& request) {
     const auto answer = [&session](int result) { session.send(SC_CREATE_GUILD{.result = result}); };
+    const auto refuse = [&session](int textId) {
+        session.send(SC_SYS_ERROR{.packet_id = CS_CREATE_GUILD::ID, .text_id = textId});
+    };
     const std::string& self = session.character->id();
     if (_store.guildOf(self)) return answer(IN_GUILD);
-    if (request.name.empty()) return answer(NAME_EMPTY);
+    if (request.name.empty()) return refuse(NAME_EMPTY_TEXT);
     if (characterCount(request.name) > NAME_MOST_CHARACTERS) return answer(NAME_LONG);
     if (_store.isNameTaken(request.name)) return answer(NAME_TAKEN);
     if (isForbidden(request.name)) return answer(NAME_FORBIDDEN);
     Players& players = _server.topic<Players>();
     if (request.kind == BOUND_GOLD_KIND) {
-        if (baseData(session).level < ConfigManager::getSystemParam(param::GuildFoundLevel)) return answer(LEVEL_LOW);
+        if (baseData(session).level < ConfigManager::getSystemParam(param::GuildFoundLevel))
+            return refuse(LEVEL_LOW_TEXT);
         if (!players.spend(session, AttributeConsts::UPDATE_BIND_GOLD,
                            ConfigManager::getSystemParam(param::GuildFoundBoundGold)))
             return answer(NO_BOUND_GOLD);
@@ -287,6 +293,7 @@ void Guilds::onInvite(Session& session, const CS_GUILD_INVITE& request) {
                                                        .guild_job = GuildRules::MEMBER,
                                                        .online_state = 1});
             tellMemberUpdate(*guild, guild->members.back());
+            tellGuildInfo(*guild);
         }
         return;
     }

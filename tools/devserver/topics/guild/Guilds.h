@@ -67,6 +67,8 @@ private:
     void sendAll(Session& session, Guild& guild);
     void tellMembers(Guild& guild, const std::function<void(Session&)>& tell, const std::string& but = {});
     void tellMemberUpdate(Guild& guild, const GuildMemberRecord& member);
+    /// Sends the guild's record to every online member, after its bulletin, name or head count changed.
+    void tellGuildInfo(Guild& guild);
     void tellApplies(Guild& guild);
     void tellMyApplies(const std::string& playerId);
     void tellImpeachment(Guild& guild);
