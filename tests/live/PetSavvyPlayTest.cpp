@@ -27,7 +27,7 @@ TEST_F(PetSavvyPlay, ASlotLevelsWithItsMaterialAndStepsAtTheStepsLevel) {
     advanceUntil([] { return static_cast<bool>(slotOne()); });
     EXPECT_EQ(slotOne()->lv, 0);
     // Without a pet in the slot the server refuses.
-    gm("savvymaterial");
+    gm("growthmaterial");
     PetController::get().reqPetSavvyLvup(1);
     advance(std::chrono::seconds(1));
     EXPECT_EQ(slotOne()->lv, 0);

@@ -89,7 +89,7 @@ PetSavvy::PetSavvy(Server& server) : Topic(server) {
     server.on(this, &PetSavvy::onAsked);
     server.on(this, &PetSavvy::onLevelUp);
     server.on(this, &PetSavvy::onStepUp);
-    server.topic<Gm>().add("Velmira", "给一套悟道材料", "savvymaterial",
+    server.topic<Gm>().add("Velmira", "给一套养成材料（悟道、星脉）", "growthmaterial",
                            [this](Session& session, const Gm::Arguments&) { giveMaterials(session); });
 }
 
@@ -97,6 +97,9 @@ void PetSavvy::giveMaterials(Session& session) {
     std::set<int> materials;
     for (const auto& row : conf(table::pet_savvy_lv_cfg)) materials.insert(row.material_tid);
     for (const auto& row : conf(table::pet_savvy_step_cfg)) materials.insert(row.material_tid);
+    for (const auto& row : conf(table::star_pulse_unlock_cfg)) materials.insert(row.unlock_material_tid);
+    for (const auto& row : conf(table::star_pluse_lv_cfg)) materials.insert(row.up_material_tid);
+    materials.erase(0);
     for (const int tid : materials) _server.topic<Bag>().give(session, tid, MATERIAL_SET);
 }
 
