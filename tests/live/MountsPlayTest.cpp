@@ -11,7 +11,10 @@
 
 namespace {
 
-class Riding : public AgainstServer {};
+class Riding : public AgainstServer {
+protected:
+    Riding() : AgainstServer(Link::Sockets) {}
+};
 
 TEST_F(Riding, TheMountAdvancesByHandAndItsLooksAreKeptByTheServer) {
     constexpr int MOUNT = 1;
