@@ -96,10 +96,27 @@ TEST_F(FriendWindow, TheRefreshCooldownResumesAfterTheWindowWasClosed) {
     step();
     EXPECT_EQ(textOf("refreshText"), "2秒");
     EXPECT_EQ(sent<CS_FRIEND_RECOMMEND>().size(), 3U);
+}
+
+TEST_F(FriendWindow, TheSearchLockCountsOnlyWhileTheWindowShows) {
+    FriendController::get().openFriendAddView();
+    step();
     type("input", "游侠21");
     click("btnSearch");
     click("btnSearch");
     EXPECT_EQ(sent<CS_FRIEND_FIND>().size(), 1U);
+    EXPECT_TRUE(showsText("搜索太频繁，请5秒后再试"));
+    advance(2s);
+    close<AddFriendView>();
+    advance(10s);
+    FriendController::get().openFriendAddView();
+    step();
+    click("btnSearch");
+    EXPECT_EQ(sent<CS_FRIEND_FIND>().size(), 1U);
+    EXPECT_TRUE(showsText("搜索太频繁，请3秒后再试"));
+    advance(3s);
+    click("btnSearch");
+    EXPECT_EQ(sent<CS_FRIEND_FIND>().size(), 2U);
 }
 
 TEST_F(FriendWindow, AFlowerNoticeLeadsToAPrivateChatWithTheGiver) {

@@ -95,10 +95,19 @@ void AddFriendView::fillCards(const std::vector<RecommendVo>& players) {
 void AddFriendView::search() {
     const std::string text = _ui.input->getText();
     if (text.empty()) return TipController::get().showMsgOnNode(lang(text::SearchIsEmpty));
-    if (serverNow() < _searchUnlocksAt)
-        return TipController::get().showMsgOnNode(lang(text::SearchCooling, _searchUnlocksAt - serverNow()));
-    _searchUnlocksAt = serverNow() + FriendDefine::FIND_FRIEND_CD;
+    if (!_searchAllowed)
+        return TipController::get().showMsgOnNode(
+            lang(text::SearchCooling, FriendDefine::FIND_FRIEND_CD - _searchCount));
+    _searchCount = 0;
+    _searchAllowed = false;
     FriendController::get().reqFriendFind(text);
+    _searchTimer = setTimer(1, &AddFriendView::countSearchLock);
+}
+
+void AddFriendView::countSearchLock() {
+    if (++_searchCount < FriendDefine::FIND_FRIEND_CD) return;
+    _searchAllowed = true;
+    killTimer(_searchTimer);
 }
 
 void AddFriendView::showFindPlayer(const RecommendVo& found) {

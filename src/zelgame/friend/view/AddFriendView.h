@@ -25,8 +25,12 @@ private:
     void fillCards(const std::vector<RecommendVo>& players);
     void search();
     void refresh();
+    void countSearchLock();
 
     ButtonCooldown _refresh;
-    /// A search locks the next for a few seconds, for as long as the window lives.
-    std::int64_t _searchUnlocksAt = 0;
+    /// A search locks the next for a few seconds of the window's own time: the lock is kept while the window is closed
+    /// and its timer pauses until it shows again.
+    bool _searchAllowed = true;
+    int _searchCount = 0;
+    TimerId _searchTimer = 0;
 };
