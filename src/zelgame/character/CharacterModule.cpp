@@ -15,6 +15,7 @@
 #include "zelgame/character/view/growth/PetTalentView.h"
 #include "zelgame/character/view/growth/SoulPopups.h"
 #include "zelgame/character/view/growth/SoulRefineView.h"
+#include "zelgame/common/StepUpResult.h"
 
 void defineCharacterModule(ModuleRow& row) {
     row.controller<CharacterController>();
@@ -32,7 +33,7 @@ void defineCharacterModule(ModuleRow& row) {
     row.view<FlyupSuccessView>({.style = UIDefine::MODAL});
     row.view<EquipTearDownView>({.style = UIDefine::MODAL});
     row.view<PlayerRenameView>({.style = UIDefine::MODAL});
-    row.view<DressStrenView>({.style = UIDefine::MODAL, .touchClose = true});
+    row.view<DressStrenView>(StepUpResult::Entry);
     row.view<FameCheckTipsView>({.style = UIDefine::MODAL});
     row.view<FameFinishTaskView>({.style = UIDefine::MODAL});
 }

@@ -6,10 +6,15 @@
 #include <optional>
 #include <string>
 
+#include "core/ui/UIDefine.h"
 #include "layout/StepUpResult.h"
 
 class StepUpResult {
 public:
+    /// A result tells of something just gained, so it stays over every window, even one that opens after it; a tap
+    /// beside it closes it.
+    static constexpr ViewListEntry Entry{.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP, .touchClose = true};
+
     explicit StepUpResult(const layout::StepUpResult& ui) : _ui(ui) {}
 
     /// Turns for ever, once in so many seconds; an earlier turning is stopped first.

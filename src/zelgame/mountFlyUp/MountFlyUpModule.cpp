@@ -6,6 +6,6 @@
 
 void defineMountFlyUpModule(ModuleRow& row) {
     row.controller<MountFlyUpController>();
-    row.view<FlyUpItemUseTipsView>({.style = UIDefine::MODAL});
-    row.view<FlyUpItemExchangeView>({.style = UIDefine::MODAL});
+    row.view<FlyUpItemUseTipsView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});
+    row.view<FlyUpItemExchangeView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});
 }

@@ -3,6 +3,7 @@
 #include "protocol/PlayerProtocol.h"
 #include "zelgame/changeAppearance/ChangeAppearanceController.h"
 #include "zelgame/changeAppearance/view/ChangeAppearanceLvUpView.h"
+#include "zelgame/changeAppearance/view/ChangeAppearanceMasterView.h"
 #include "zelgame/character/view/DressStrenView.h"
 #include "zelgame/common/StepUpResult.h"
 #include "zelgame/mount/view/ConsumeLvUpView.h"
@@ -61,6 +62,19 @@ TEST_F(ResultWindows, AnActivationComparesNothingAndAStrengtheningShowsItsRises)
     receive(SC_UPDATE_ACT_FIGURE_INFO{{{WING, 10012, 1, now() + 600}}});
     inspect<ChangeAppearanceLvUpView>("time-limited");
     EXPECT_FALSE(isVisible("imgClassBg")) << "a time-limited figure has no level plate";
+}
+
+TEST_F(ResultWindows, AFigureGrantedBeforeTheAppearanceWindowOpensStaysOverIt) {
+    receive(SC_UPDATE_ACT_FIGURE_INFO{{{MOUNT, 10013, 1, 0}}});
+    ChangeAppearanceController::get().openEnter(MOUNT, 10013);
+    step();
+    const auto result = game().ui().findView<ChangeAppearanceLvUpView>();
+    const auto window = game().ui().findView<ChangeAppearanceMasterView>();
+    ASSERT_TRUE(result && window);
+    EXPECT_GT(result->getOrder(), window->getOrder());
+    click("close");
+    EXPECT_FALSE(isOpen<ChangeAppearanceLvUpView>()) << "the tap reached the result, not the window under it";
+    EXPECT_TRUE(isOpen<ChangeAppearanceMasterView>());
 }
 
 TEST_F(ResultWindows, ADressListsOnlyWhatRose) {
