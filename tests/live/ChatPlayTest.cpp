@@ -2,6 +2,7 @@
 #include "platform/net/Frame.h"
 #include "protocol/AccountProtocol.h"
 #include "protocol/ChatProtocol.h"
+#include "protocol/PlayerProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/sociality/SocialityController.h"
@@ -78,6 +79,20 @@ TEST_F(ChatPlay, ASecondPlayersLinesReachTheClientFilteredAndEscaped) {
     other.send(CS_CHAT{.channel = 7, .content = "悄悄话", .target_id = MainPlayData::get().playerId});
     advanceUntil([] { return holds(ChannelType::PRIVATE, "悄悄话"); });
     EXPECT_FALSE(chat().getPrivateChatList().empty());
+}
+
+TEST_F(ChatPlay, ALineCarriesTheVipLevelThatTheRechargeKeeps) {
+    RawPlayer other(server, "second");
+    other.send(CS_GM_COMMAND{"vip 4"});
+    advance(1s);
+    other.send(CS_CHAT{.channel = 2, .content = "贵宾"});
+    advanceUntil([] { return holds(ChannelType::WORLD, "贵宾"); });
+    EXPECT_EQ(chat().getChannelData(ChannelType::WORLD).back().senderVip, 4);
+
+    other.send(CS_GM_COMMAND{"chatvip 2 0"});
+    advance(0.5s);
+    ASSERT_FALSE(other.received<SC_VIP_LEVEL>().empty());
+    EXPECT_EQ(other.received<SC_VIP_LEVEL>().back().level, 2);
 }
 
 TEST_F(ChatPlay, EachChannelReachesWhomItShouldAndTheServerRefusesTheRest) {

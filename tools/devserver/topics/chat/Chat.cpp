@@ -7,6 +7,7 @@
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/shop/Recharge.h"
 #include "devserver/topics/world/World.h"
 #include "params/voice.h"
 #include "platform/base/FileSystem.h"
@@ -121,7 +122,7 @@ ChatMessageRecord Chat::recordOf(Session& session, const CS_CHAT& request) {
                              .from_guild_name = guildNameOf(character),
                              .from_avatar = data.avatar,
                              .from_guild_job = guildJobOf(character),
-                             .from_vip = static_cast<int>(character.number("vip")),
+                             .from_vip = _server.topic<Recharge>().vipLevel(character),
                              .from_suffix_title_id = data.suffix_title_id,
                              .to_id = "0",
                              .content = request.content,
@@ -193,7 +194,8 @@ void Chat::onSetBubble(Session& session, const CS_CHAT_SET_BUBBLE& request) {
     const int bubble = request.bubble_id;
     const auto row = conf(table::chat_bubble).find(bubble);
     const bool isFree = bubble == 0 || bubble == character.number("freeBubble");
-    if (isFree || (row && character.number("vip") >= row->is_vip && row->is_vip > VIP_NEEDED_NONE))
+    if (isFree ||
+        (row && _server.topic<Recharge>().vipLevel(character) >= row->is_vip && row->is_vip > VIP_NEEDED_NONE))
         character.number("chatBubble") = bubble;
     onEntry(session);
 }
@@ -330,7 +332,7 @@ void Chat::addGmCommands() {
                         .to_id = "0"}});
     });
     gm.add("聊天", "设置VIP与免费气泡", "chatvip 3 5", [this](Session& session, const Gm::Arguments& arguments) {
-        session.character->number("vip") = arguments.get(0, 3);
+        _server.topic<Recharge>().setVipLevel(session, std::max(0, arguments.get(0, 3)));
         session.character->number("freeBubble") = arguments.get(1, 0);
         onEntry(session);
     });

@@ -6,6 +6,7 @@
 #include "devserver/topics/chat/Chat.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/shop/Recharge.h"
 #include "devserver/topics/world/World.h"
 #include "params/hud.h"
 
@@ -160,7 +161,7 @@ std::optional<FriendEntry> Friends::entryOf(const std::string& id) {
                        .is_online = sessionOf(id) ? ONLINE : 0,
                        .guild_id = _server.topic<Chat>().guildIdOf(*character),
                        .avatar = data.avatar,
-                       .vip = static_cast<int>(character->number("vip")),
+                       .vip = _server.topic<Recharge>().vipLevel(*character),
                        .offline_time = character->number("leftAt"),
                        .fight = data.fight};
 }

@@ -8,6 +8,7 @@
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Progress.h"
+#include "devserver/topics/shop/Recharge.h"
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/Drops.h"
 #include "platform/base/Numbers.h"
@@ -121,9 +122,7 @@ void Mounts::addGmCommands() {
         sendState(session, type);
     });
     gm.add("角色", "设置VIP", "vip 5", [this](Session& session, const Gm::Arguments& arguments) {
-        const int level = std::max(0, arguments.get(0, 0));
-        _server.topic<Players>().set(session, AttributeConsts::UPDATE_VIP, level);
-        session.send(SC_VIP_LEVEL{.level = level});
+        _server.topic<Recharge>().setVipLevel(session, std::max(0, arguments.get(0, 0)));
     });
 }
 

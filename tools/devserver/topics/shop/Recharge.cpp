@@ -142,6 +142,22 @@ void Recharge::credit(const PayDesk::Order& order) {
     });
 }
 
+int Recharge::vipLevel(Character& character) const {
+    return vipLevelOf(character.number(VIP_EXP_KEY));
+}
+
+void Recharge::setVipLevel(Session& session, int level) {
+    std::int64_t exp = 0;
+    for (const VipDataRow& row : conf(table::vip_data)) {
+        if (row.level <= level) exp = std::max(exp, row.exp);
+    }
+    std::int64_t& total = session.character->number(VIP_EXP_KEY);
+    total = exp;
+    const int reached = vipLevelOf(total);
+    session.send(SC_VIP_LEVEL{.level = reached, .exp = total});
+    _server.topic<Players>().set(session, UPDATE_VIP, reached);
+}
+
 void Recharge::addVipExp(Character& character, Ptr<Session> session, std::int64_t exp) {
     std::int64_t& total = character.number(VIP_EXP_KEY);
     total += exp;

@@ -22,6 +22,10 @@ public:
 
     /// A paid order's credit, as the notice has it.
     void credit(const PayDesk::Order& order);
+    /// The one VIP level of a character: that of the VIP experience credited to it.
+    int vipLevel(Character& character) const;
+    /// For a developer: the experience that the level takes, told to the player.
+    void setVipLevel(Session& session, int level);
 
 private:
     void onGoodsList(Session& session, const CS_PAY_GOODS_LIST&);
