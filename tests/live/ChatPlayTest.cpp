@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <set>
+
+#include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "platform/net/Frame.h"
 #include "protocol/AccountProtocol.h"
@@ -149,6 +153,41 @@ TEST_F(ChatPlay, AGuildLineReachesTheSendersGuildOnly) {
     other.send(CS_CHAT{.channel = 4, .content = "帮派集合"});
     advanceUntil([] { return holds(ChannelType::GUILD, "帮派集合"); });
     EXPECT_TRUE(stranger.received<SC_CHAT>().empty());
+}
+
+class BotChat : public AgainstServer {
+protected:
+    BotChat() : AgainstServer(Link::Memory, {.bots = 3}) {}
+};
+
+TEST_F(BotChat, ABotsLineCarriesTheVipTitleAndBubbleOfItsRecord) {
+    constexpr int VIP = 5;
+    constexpr int FAME_TITLE = 3;
+    std::set<std::string> bots;
+    for (const int mapId : {101, 102}) {
+        for (const auto& actor : server.topic<dev::World>().actorsOn(mapId)) {
+            const auto looks = actor->as<MapPlayerRecord>();
+            if (!looks || actor->session) continue;
+            looks->vip = VIP;
+            looks->suffix_title_id = FAME_TITLE;
+            bots.insert(actor->id);
+        }
+    }
+    ASSERT_FALSE(bots.empty());
+    gm("level 30");
+    const auto& world = SocialityController::getModel().getChannelData(ChannelType::WORLD);
+    const auto fromBot = [&] {
+        return std::ranges::find_if(world, [&](const ChatVo& line) { return bots.contains(line.senderId); });
+    };
+    advanceUntil([&] {
+        gm("botchat");
+        return fromBot() != world.end();
+    });
+    const ChatVo& line = *fromBot();
+    EXPECT_EQ(line.senderVip, VIP);
+    EXPECT_EQ(line.senderFameId, FAME_TITLE);
+    EXPECT_GT(line.bubbleId, 0);
+    EXPECT_LT(line.bubbleId, 1000);
 }
 
 }  // namespace

@@ -38,6 +38,15 @@ bool isPlainName(const std::string& id) {
     return std::regex_match(id, PLAIN);
 }
 
+/// One of the bubbles that the VIP level allows, the same for a bot each time; none below the first such level.
+int bubbleFor(const std::string& botId, int vip) {
+    std::vector<int> allowed;
+    for (const ChatBubbleRow& row : conf(table::chat_bubble).rows()) {
+        if (row.is_vip > VIP_NEEDED_NONE && row.is_vip <= vip) allowed.push_back(row.id);
+    }
+    return allowed.empty() ? 0 : allowed.at(std::hash<std::string>{}(botId) % allowed.size());
+}
+
 std::string positionToken(int mapId, Vec2 point) {
     return fmt::format("{{pos;{};{};{}}}", mapId, static_cast<int>(point.x), static_cast<int>(point.y));
 }
@@ -175,17 +184,12 @@ void Chat::answerAsBot(const std::string& botId, Session& sender) {
                                  const auto bot = world().find(botId);
                                  const auto looks = bot ? bot->as<MapPlayerRecord>() : nullptr;
                                  if (!looks) return;
-                                 sender.send(SC_CHAT{.message = {.channel = PRIVATE,
-                                                                 .from_id = botId,
-                                                                 .from_name = looks->name.value_or(""),
-                                                                 .from_lvl = looks->level,
-                                                                 .from_sex = looks->sex,
-                                                                 .from_guild_id = "0",
-                                                                 .from_avatar = looks->sex == 2 ? 2001 : 1001,
-                                                                 .to_id = sender.character->id(),
-                                                                 .to_name = baseData(sender).name,
-                                                                 .content = _server.random().pick(ANSWERS),
-                                                                 .is_auto = 1}});
+                                 ChatMessageRecord record = senderOf(*bot, *looks, PRIVATE);
+                                 record.to_id = sender.character->id();
+                                 record.to_name = baseData(sender).name;
+                                 record.content = _server.random().pick(ANSWERS);
+                                 record.is_auto = 1;
+                                 sender.send(SC_CHAT{.message = record});
                              }});
 }
 
@@ -216,22 +220,33 @@ void Chat::postSystem(const std::string& text, int displayMask, int priority, st
 void Chat::postBotLine(Actor& bot, int channel, const std::string& text, int voiceTime, const std::string& voiceId) {
     const auto looks = bot.as<MapPlayerRecord>();
     if (!looks) return;
-    const SC_CHAT line{.message = {.channel = channel,
-                                   .type = voiceId.empty() ? 0 : 1,
-                                   .from_id = bot.id,
-                                   .from_name = looks->name.value_or(""),
-                                   .from_lvl = looks->level,
-                                   .from_job = looks->job,
-                                   .from_sex = looks->sex,
-                                   .from_guild_id = "0",
-                                   .from_avatar = looks->sex == 2 ? 2001 : 1001,
-                                   .to_id = "0",
-                                   .content = text,
-                                   .voice_time = voiceTime,
-                                   .voice_id = voiceId}};
+    SC_CHAT line{.message = senderOf(bot, *looks, channel)};
+    line.message.type = voiceId.empty() ? 0 : 1;
+    line.message.content = text;
+    line.message.voice_time = voiceTime;
+    line.message.voice_id = voiceId;
     for (const auto& session : _server.players()) {
         if (!isBlocked(*session->character, bot.id)) session->send(line);
     }
+}
+
+ChatMessageRecord Chat::senderOf(Actor& bot, const MapPlayerRecord& looks, int channel) {
+    constexpr int WOMAN = 2;
+    const int avatar = looks.avatar != 0 ? looks.avatar : looks.sex == WOMAN ? 2001 : 1001;
+    return {.channel = channel,
+            .from_id = bot.id,
+            .from_name = looks.name.value_or(""),
+            .from_lvl = looks.level,
+            .from_job = looks.job,
+            .from_sex = looks.sex,
+            .from_guild_id = looks.guild_id.empty() ? std::string("0") : looks.guild_id,
+            .from_guild_name = looks.guild_name,
+            .from_avatar = avatar,
+            .from_guild_job = looks.guild_job,
+            .from_vip = looks.vip,
+            .from_suffix_title_id = looks.suffix_title_id,
+            .to_id = "0",
+            .bubble_id = bubbleFor(bot.id, looks.vip)};
 }
 
 std::string Chat::marketLink(int itemTid, const std::string& itemName) {
@@ -288,14 +303,7 @@ void Chat::chatterOfBots() {
                 .display_mask = 1,
                 .params = {{.type = ITEM_PARAM,
                             .value = fmt::format("0#&{}#&1#&0#&0#&0#&1#&0#&0#&{{}}#&", SHOWN_ITEM)}},
-                .message = {.channel = WORLD,
-                            .from_id = bot.id,
-                            .from_name = looks->name.value_or(""),
-                            .from_lvl = looks->level,
-                            .from_sex = looks->sex,
-                            .from_guild_id = "0",
-                            .from_avatar = looks->sex == 2 ? 2001 : 1001,
-                            .to_id = "0"}};
+                .message = senderOf(bot, *looks, WORLD)};
             for (const auto& session : _server.players()) session->send(line);
             return;
         }

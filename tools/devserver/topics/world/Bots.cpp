@@ -6,6 +6,7 @@
 #include "schema/arms_model.h"
 #include "schema/mount_model.h"
 #include "schema/scene.h"
+#include "schema/title.h"
 #include "schema/wing_model.h"
 
 namespace dev {
@@ -18,6 +19,8 @@ constexpr double BOT_REST = 1.2;
 constexpr float BOT_SPEED = 260;
 constexpr float BOT_ROAMING = 420;
 constexpr float BOT_REACH = 130;
+constexpr int HIGHEST_BOT_VIP = 6;
+constexpr double TITLED_SHARE = 0.5;
 
 }  // namespace
 
@@ -36,16 +39,20 @@ void Bots::addBot(int number) {
     }
     const int sex = random.between(1, 2);
     const int rides = random.chance(0.5);
+    const int fameTitle = random.chance(TITLED_SHARE) ? random.pick(conf(table::suffix_title).rows()).id : 0;
     const MapPlayerRecord looks{.name = fmt::format("游侠{}", number),
                                 .sex = sex,
                                 .job = sex,
                                 .level = random.between(5, 60),
+                                .vip = random.between(0, HIGHEST_BOT_VIP),
+                                .avatar = sex == 2 ? 2001 : 1001,
                                 .dress = 10'000 + 1000 * sex,
                                 .weapon = random.pick(conf(table::arms_model).rows()).id,
                                 .ride = random.pick(conf(table::mount_model).rows()).id,
                                 .wing = random.pick(conf(table::wing_model).rows()).id,
                                 .isRide = rides,
-                                .ride_status = rides};
+                                .ride_status = rides,
+                                .suffix_title_id = fameTitle};
     Actor& bot = _world.add({.mapId = mapId,
                              .position = _world.randomPointNear(mapId, home, BOT_ROAMING),
                              .hp = 5000,
