@@ -1,0 +1,33 @@
+// The place of a row on a board: a medal for the first three places, else the number, or the not-ranked text.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/base/Ptr.h"
+
+namespace zel {
+class StatePicture;
+class TextWidget;
+}  // namespace zel
+namespace layout {
+struct RankMark;
+}
+
+class RankMark {
+public:
+    static constexpr int MedalPlaces = 3;
+
+    struct Look {
+        std::optional<int> medalState{};  // none: the text shows instead
+        std::string text{};
+    };
+
+    /// A place of 0 or below is not on the board. `medalStateBase` is the medal's state for the first place, as the
+    /// medal pictures of the list are numbered.
+    static Look lookOf(int place, int medalStateBase);
+
+    static void show(Ptr<zel::StatePicture> medal, Ptr<zel::TextWidget> number, int place, int medalStateBase);
+    /// The shared mark of "common/rank_mark", whose medals are numbered from 1.
+    static void show(const layout::RankMark& mark, int place);
+};
