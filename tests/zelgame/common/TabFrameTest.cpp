@@ -1,8 +1,11 @@
 #include "core/mvc/ModuleRow.h"
 #include "layout/Default.h"
+#include "platform/ui/Picturebox.h"
 #include "support/InGame.h"
 #include "zelgame/common/frames/FrameEvents.h"
+#include "zelgame/common/frames/FullScreenMasterRosterView.h"
 #include "zelgame/common/frames/FullScreenViewMaster.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 
 using testing::ElementsAre;
 
@@ -53,6 +56,33 @@ class FullTrialFrame : public TrialFrame<FullScreenViewMaster> {
     using TrialFrame::TrialFrame;
 };
 
+class RosterTrialFrame : public FullScreenMasterRosterView {
+public:
+    using FullScreenMasterRosterView::FullScreenMasterRosterView;
+
+private:
+    RosterTabList getRosterTabs() override {
+        const auto isRed = [] { return FrameTrialController::get().isRed; };
+        return {{.choose = "img_rostertextheightlight_story.png",
+                 .unChoose = "img_rostertext_story.png",
+                 .name = "主线篇",
+                 .view = "TrialPage"},
+                {.choose = "img_rostertextheightlight_Goddess.png",
+                 .unChoose = "img_rostertext_Goddess.png",
+                 .name = "神级篇",
+                 .view = "TrialPage",
+                 .isOpen = FuncId::GodPetInherit},
+                {.choose = "img_rostertextheightlight_level.png",
+                 .unChoose = "img_rostertext_level.png",
+                 .name = "闯关篇",
+                 .view = "TrialPage",
+                 .showRedDot = isRed}};
+    }
+    void onRefreshCallback(int tab, const ViewArg& argument) override {
+        FrameTrialController::get().trace.push_back(fmt::format("refresh {} {}", tab, argument.as<int>()));
+    }
+};
+
 class TabFrames : public InGame {
 protected:
     TabFrames() {
@@ -62,6 +92,7 @@ protected:
                                 row.view<SmallTrialFrame>({.style = UIDefine::MODAL});
                                 row.view<TinyTrialFrame>({.style = UIDefine::MODAL});
                                 row.view<FullTrialFrame>({.style = UIDefine::FULLSCREEN});
+                                row.view<RosterTrialFrame>({.style = UIDefine::FULLSCREEN});
                             }});
         modules = _modules;
     }
@@ -112,4 +143,30 @@ TEST_F(TabFrames, AFullScreenPageGetsItsSubIndexFirstAndMayTakeOverTheCloseButto
     EXPECT_TRUE(isOpen<FullTrialFrame>());
     click("btn_close");
     EXPECT_FALSE(isOpen<FullTrialFrame>());
+}
+
+TEST_F(TabFrames, ARosterOffersOnlyOpenTabsAndTellsItsSubclassAfterEachChange) {
+    openAllFunctions({FuncId::GodPetInherit});
+    auto& frame = open<RosterTrialFrame>();
+    EXPECT_THAT(takeTrace(), ElementsAre("open 0 -1", "refresh 1 0"));
+    EXPECT_EQ(frame.getTabData().size(), 2U);
+    EXPECT_EQ(widget<zel::Picturebox>("tab1/caption").getPictureName(), "img_rostertextheightlight_story.png");
+    EXPECT_EQ(widget<zel::Picturebox>("tab2/caption").getPictureName(), "img_rostertext_level.png");
+
+    EXPECT_TRUE(frame.openTabViewByIndex(2, 105));
+    EXPECT_THAT(takeTrace(), ElementsAre("close", "open 0 -1", "refresh 2 105"));
+    EXPECT_EQ(widget<zel::Picturebox>("tab2/caption").getPictureName(), "img_rostertextheightlight_level.png");
+    EXPECT_EQ(frame.getCurrentUI()->getName(), "TrialPage");
+    // The shown tab keeps its page and only hears the new argument.
+    frame.openTabViewByIndex(2, 106);
+    EXPECT_THAT(takeTrace(), ElementsAre("refresh 2 106"));
+    EXPECT_FALSE(frame.openTabViewByIndex(3, 1));
+
+    click("tab1");
+    EXPECT_THAT(takeTrace(), ElementsAre("close", "open 0 -1", "refresh 1 0"));
+    EXPECT_FALSE(isVisible("tab2/redPot"));
+    FrameTrialController::get().isRed = true;
+    fireGlobalEvent(Event::UpdateMasterRosterRedDot{});
+    EXPECT_TRUE(isVisible("tab2/redPot"));
+    inspect<RosterTrialFrame>();
 }

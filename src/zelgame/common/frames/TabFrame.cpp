@@ -65,6 +65,7 @@ void TabFrame::buildTabs() {
         _tabItems.emplace_back(item);
         ++position;
     }
+    markSelectedTab();
     onUpdateRedDot();
 }
 
@@ -140,7 +141,9 @@ void TabFrame::clearChoosePage() {
 
 void TabFrame::markSelectedTab() {
     for (int position = 1; position <= countOf(_tabItems); ++position) {
-        getTabItem(position).as<zel::Checkbox>()->setSelected(position == _selectPageIndex);
+        const auto item = getTabItem(position).as<zel::Checkbox>();
+        item->setSelected(position == _selectPageIndex);
+        if (const auto tab = findNth(_tabData, position)) markTab(*tab, *item, position == _selectPageIndex);
     }
 }
 

@@ -49,6 +49,8 @@ protected:
     virtual void onTabClicked(int position);
     /// After a tab's page was shown or taken away.
     virtual void setPageVisible(int /*position*/, bool /*isShown*/) {}
+    /// When a tab is made and whenever the selection changes, for frames that draw their tabs themselves.
+    virtual void markTab(const TabListEntry& /*tab*/, zel::Widget& /*item*/, bool /*isSelected*/) {}
 
     /// An override calls this first.
     void addAllGlobalEventHandler() override;
