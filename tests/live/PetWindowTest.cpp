@@ -9,6 +9,7 @@
 #include "zelgame/pet/view/PetSkillView.h"
 #include "zelgame/pet/view/PetViewMaster.h"
 #include "zelgame/pet/view/nature/PetNatureView.h"
+#include "zelgame/pet/view/pool/PetExpPoolView.h"
 
 namespace {
 
@@ -88,6 +89,20 @@ TEST_F(PetWindow, AFreePetIsGivenUpWithItsXinfaBackInTheDepotAndTheFighterIsKept
     sendNetMsg(CS_PET_DROP{free->getId()});
     advanceUntil([] { return PetModel::get().getPetCount() == 1; });
     EXPECT_EQ(PetModel::get().getPetInfoByIndex(1)->getId(), fighter->getId());
+}
+
+TEST_F(PetWindow, ADrawFromThePoolInsideACritWindowGivesMoreAndCountsOneCritDrawOff) {
+    gm("level 40");
+    gm("poolcrit 1 600 2");
+    advanceUntil([] { return PetModel::get().getSkillExpCritTimes() == 2; });
+    PetController::get().openExpPoolView();
+    advanceUntil([] { return game().ui().isOpened<PetExpPoolView>() && PetModel::get().getFreeTimes() == 3; });
+    const std::int64_t before = MainPlayData::get().equipSkillExp;
+    click("btnXiuLian");
+    advanceUntil([&] { return MainPlayData::get().equipSkillExp == before + 3000; });
+    advanceUntil([] { return PetModel::get().getFreeTimes() == 2 && PetModel::get().getSkillExpCritTimes() == 1; });
+    advanceUntil([this] { return textOf("lblHaveExp") == std::to_string(MainPlayData::get().equipSkillExp); });
+    inspect<PetExpPoolView>("drawn");
 }
 
 }  // namespace

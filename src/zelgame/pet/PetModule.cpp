@@ -17,6 +17,8 @@
 #include "zelgame/pet/view/merge/PetMergeResultViews.h"
 #include "zelgame/pet/view/merge/PetMergeView.h"
 #include "zelgame/pet/view/nature/PetNatureView.h"
+#include "zelgame/pet/view/pool/PetExpPoolTips.h"
+#include "zelgame/pet/view/pool/PetExpPoolView.h"
 #include "zelgame/pet/view/savvy/PetAptitudeStepViews.h"
 #include "zelgame/pet/view/savvy/PetAptitudeUpStepView.h"
 #include "zelgame/pet/view/savvy/PetAptitudeView.h"
@@ -43,4 +45,8 @@ void definePetModule(ModuleRow& row) {
     row.view<PetFormationView>({.style = UIDefine::MODAL, .hideHud = true});
     row.view<PetFormationAttrRateView>(tip);
     row.view<PetSkillFightView>(tip);
+    row.view<PetExpPoolView>({.style = UIDefine::MODAL});
+    row.view<PetExpPoolTipView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});
+    row.view<PetExpPoolNormalTipView>(tip);
+    row.view<PetExpPoolCheckTipView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});
 }

@@ -19,6 +19,7 @@
 #include "devserver/topics/pet/PetMedalPlaces.h"
 #include "devserver/topics/pet/PetMerging.h"
 #include "devserver/topics/pet/PetSavvy.h"
+#include "devserver/topics/pet/PetSkillPool.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/pet/PetTraining.h"
 #include "devserver/topics/pet/PetXinfa.h"
@@ -63,6 +64,7 @@ void addAllTopics(Server& server) {
     server.addTopic<PetMedalPlaces>();
     server.addTopic<PetXinfa>();
     server.addTopic<PetCards>();
+    server.addTopic<PetSkillPool>();
     server.addTopic<PetFitting>();
     server.addTopic<PetFormations>();
     server.addTopic<PetMerging>();

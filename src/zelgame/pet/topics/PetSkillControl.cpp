@@ -145,6 +145,10 @@ void PetSkillControl::openExpPoolCheckTipView() {
     PetTools::controller().openManualView(EXP_POOL_PET);
 }
 
+void PetSkillControl::openExpPoolNormalMultipleView(const Event::PetSkillExpPoolGetExp& result) {
+    openPetWindow("PetExpPoolNormalTipView", {result});
+}
+
 void PetSkillControl::isOpenPetExpPoolTip() {
     const PetModel& model = PetTools::model();
     if (_isAlreayAlret || model.getSkillExpCritTimes() <= 0) return;

@@ -16,6 +16,9 @@ struct SC_PET_SKILL_EXP_POOL_PANEL;
 struct SC_PET_SKILL_WAREHOUSE;
 struct SC_PET_UPDATE_SKILL;
 struct SC_UPDATE_PET_SKILL_WAREHOUSE;
+namespace Event {
+struct PetSkillExpPoolGetExp;
+}
 
 class PetSkillControl {
 public:
@@ -49,6 +52,8 @@ public:
     void openExpPoolView(const std::optional<std::string>& petId = {});
     void openPetExpPoolTipView(const ViewArg& argument = {});
     void openExpPoolCheckTipView();
+    /// Shows what one draw gave.
+    void openExpPoolNormalMultipleView(const Event::PetSkillExpPoolGetExp& result);
     /// Reminds of a crit window that is near, once a run.
     void isOpenPetExpPoolTip();
 
