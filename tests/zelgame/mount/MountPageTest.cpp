@@ -133,6 +133,13 @@ TEST_F(MountPageLooks, TheWingTabPreviewsTheNextStepAfterAGainAndTheLastStepShow
     inspect<MountContent>("preview");
     advance(3s);
     EXPECT_FALSE(isVisible("nextArrow")) << "the preview goes down two seconds after the last gain";
+    report(MOUNT, 4);
+    hold(MOUNT_STONE, 6);
+    answerAttempts(MOUNT, 5);
+    openMount();
+    click("grow");
+    advance(0.6s);
+    inspect<MountContent>("mount preview");
     report(MOUNT, 13);
     openMount();
     inspect<MountContent>("last step");

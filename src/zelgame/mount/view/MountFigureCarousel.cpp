@@ -143,7 +143,7 @@ void MountFigureCarousel::updateName(int step) {
     ui.figureArea.nameNode->setVisible(look.has_value());
     if (!look) return;
     ui.figureArea.nameNode.mountName->setPictureName("icons/mounts/" + look->artName + ".png");
-    ui.figureArea.nameNode.blabClassNum->setText(uprightStepText(step));
+    ui.figureArea.nameNode.stepPlate.blabClassNum->setText(uprightStepText(step));
 }
 
 void MountFigureCarousel::showDoubleBody() {
@@ -195,14 +195,18 @@ void MountFigureCarousel::showNextName(int step) {
         area->addChild(copy);
         _nextName = Ptr<zel::Widget>(copy);
     }
+    // The next name stands in the other upper corner, over its own figure's side as the current name is over its
+    // side, and comes in with its figure. A wing fills the area's height, so a step plate there would stand on the
+    // figure; the state line under the figures already names the step that unlocks it.
     const auto name = Ptr<zel::Widget>(_nextName);
-    name->setPosition(at.x + across, at.y);
+    name->setPosition(across - at.x + HALF_PREVIEW_DISTANCE, at.y);
     const auto look = MountController::getModelData(kind(), step);
     if (look) name->getChild<zel::Picturebox>("mountName")->setPictureName("icons/mounts/" + look->artName + ".png");
-    name->getChild<zel::Label>("blabClassNum")->setText(uprightStepText(step));
+    name->getChild<zel::Widget>("stepPlate")->setVisible(false);
+    // The arrow points from the current figure to the next one, in the gap between them under the figures.
     const auto arrow = area->createChild<zel::Picturebox>("nextArrow");
     arrow->setPictureName("img_right01.png");
-    arrow->setPosition(at.x + across, at.y - ui.figureArea.showBody->getHeight() / 2);
+    arrow->setPosition(across / 2 + HALF_PREVIEW_DISTANCE, at.y - ui.figureArea.showBody->getHeight() / 2);
     _nextArrow = Ptr<zel::Widget>(arrow);
 }
 
