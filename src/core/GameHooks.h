@@ -66,6 +66,8 @@ struct GameHooks {
     Callback<> refreshDefaultServerShow;
     /// Opens "ReqServerListView" unless it is open, or closes it.
     Callback<void(bool isBusy)> showServerListBusy;
+    /// The account dialog, for a platform that lets the player type the account to log in with.
+    Callback<void(Callback<void(const std::string& account)> onAccount)> askAccount;
 
     // SocialityController.
     /// Opens "SocialityVoiceView" in its recording or its cancel state, or closes it.

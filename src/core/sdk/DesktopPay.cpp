@@ -1,10 +1,12 @@
 #include "core/sdk/DesktopPay.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/Config.h"
 #include "core/GameHooks.h"
 #include "core/GameMode.h"
+#include "core/utils/WebResponse.h"
 #include "core/utils/WebUtil.h"
 #include "platform/base/Log.h"
 #include "platform/base/Preferences.h"
@@ -45,12 +47,19 @@ BridgeAnswer DesktopPayBridge::call(const BridgeCall& call) {
     return DesktopBridge::get().call(call);
 }
 
-// The account is the one the login screen remembers; its token is the kind that the web login accepts.
-void DesktopPayBridge::answerLogin(const std::string& handler) const {
-    const Config& config = game().config();
+// The player types the account in the login's account dialog; without one, the account the login screen remembers is
+// taken. Its token is the kind that the web login accepts. A switch leads back to the login screen, whose login then
+// finds the account just typed, as a platform's session would, rather than asking again.
+void DesktopPayBridge::answerLogin(const std::string& handler) {
+    const auto answer = [this, handler](const std::string& account) {
+        if (handler == "switch") _switchedAccount = account;
+        raise(handler, {{"status", 0}, {"userId", account}, {"token", ZV::MD5(account + game().config().WEB_KEY)}});
+    };
+    if (handler == "login" && _switchedAccount) return answer(*std::exchange(_switchedAccount, std::nullopt));
+    if (const auto& askAccount = game().hooks().askAccount) return askAccount({this, answer});
     std::string account = game().preferences().getString(ACCOUNT_KEY);
-    if (account.empty()) account = config.DefaultUserName.value_or(FALLBACK_ACCOUNT);
-    raise(handler, {{"status", 0}, {"userId", account}, {"token", ZV::MD5(account + config.WEB_KEY)}});
+    if (account.empty()) account = game().config().DefaultUserName.value_or(FALLBACK_ACCOUNT);
+    answer(account);
 }
 
 void DesktopPayBridge::showPaySheet(const ZV::Json& record) {
@@ -68,19 +77,21 @@ void DesktopPayBridge::showPaySheet(const ZV::Json& record) {
 }
 
 // Only the build's own web address hears a notice, as a form of the signed web API.
-void DesktopPayBridge::postNotice(const Payment& payment) const {
+void DesktopPayBridge::postNotice(const Payment& payment, Callback<void(bool isTaken)> onAnswer) const {
     const std::string& own = game().config().SdkWebUrl;
     if (payment.notifyUrl.rfind(own + "/", 0) != 0) {
         log_warn("a pay notice to {} goes nowhere: it is not the build's own web address", payment.notifyUrl);
-        return;
+        return onAnswer(false);
     }
+    const auto answered = [onAnswer](const WebResponse& answer) { onAnswer(answer.hasStatus(WebResponse::SUCCESS)); };
     WebUtil::get().post(
         payment.notifyUrl,
-        {{"orderId", payment.orderId}, {"itemId", payment.goodsId}, {"amount", std::to_string(payment.amount)}}, {});
+        {{"orderId", payment.orderId}, {"itemId", payment.goodsId}, {"amount", std::to_string(payment.amount)}},
+        {this, answered});
 }
 
-void DesktopPayBridge::resendNotice() const {
-    if (_lastPayment) postNotice(*_lastPayment);
+void DesktopPayBridge::resendNotice(Callback<void(bool isTaken)> onAnswer) const {
+    if (_lastPayment) postNotice(*_lastPayment, std::move(onAnswer));
 }
 
 void DesktopPayBridge::raise(const std::string& handler, const ZV::Json& data) const {

@@ -23,6 +23,7 @@
 #include "zelgame/login/view/BusyViews.h"
 #include "zelgame/login/view/LoginView.h"
 #include "zelgame/login/view/RegisterView.h"
+#include "zelgame/login/view/UserInfoView.h"
 #include "zelgame/main/MainController.h"
 #include "zelgame/main/OldPlayerExtDownloadUtil.h"
 #include "zelgame/setting/SettingController.h"
@@ -70,6 +71,11 @@ void LoginController::fillHooks() {
     hooks.updateHistoryServer = {this, AccountHistory::updateHistoryServer};
     hooks.refreshDefaultServerShow = {this, &LoginController::refreshDefaultServerShow};
     hooks.showServerListBusy = {this, showServerListBusy};
+    hooks.askAccount = {this, [](Callback<void(const std::string&)> onAccount) {
+                            const auto screen = game().ui().getOpenedUI<LoginView>();
+                            game().ui().close<UserInfoView>();
+                            game().ui().openChild<UserInfoView>(screen, std::move(onAccount));
+                        }};
 }
 
 void LoginController::addAllGlobalEventHandler() {

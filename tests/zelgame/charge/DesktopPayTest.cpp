@@ -1,10 +1,13 @@
 #include "core/sdk/DesktopPay.h"
 #include "core/sdk/Sdk.h"
+#include "platform/net/Md5.h"
 #include "protocol/ChargeProtocol.h"
 #include "support/InGame.h"
 #include "zelgame/charge/ChargeController.h"
 #include "zelgame/charge/model/ChargeModel.h"
 #include "zelgame/charge/view/ChargeView.h"
+#include "zelgame/login/view/UserInfoView.h"
+#include "zelgame/setting/view/SettingView.h"
 
 // The desktop's stand-in platform, chosen by its setting.
 class DesktopPay : public InGame {
@@ -77,4 +80,18 @@ TEST_F(DesktopPay, AFailedOrderFreesTheTap) {
     advance(1s);
     EXPECT_FALSE(ChargeController::get().isPaying());
     takeErrors();
+}
+
+TEST_F(DesktopPay, TheAccountButtonSwitchesToTheAccountTypedInTheAccountDialog) {
+    open<SettingView>();
+    click("btnChange");
+    step();
+    ASSERT_TRUE(isOpen<UserInfoView>()) << "the platform asks for the account";
+    type("account", "second");
+    click("btn_sure");
+    advance(1s);
+    EXPECT_EQ(Sdk::get().Info.getUserId(), "second");
+    EXPECT_EQ(Sdk::get().Info.getLoginToken(), ZV::MD5("second" + config.WEB_KEY));
+    EXPECT_TRUE(game().ui().isOpened("LoginView")) << "a switch returns to the login";
+    EXPECT_FALSE(isOpen<UserInfoView>()) << "whose own login finds the account just typed";
 }

@@ -10,7 +10,8 @@ void UserInfoView::bindAllEvents() {
     bindEvent(_ui.account, zel::Submitted, &UserInfoView::onSure);
 }
 
-void UserInfoView::active() {
+void UserInfoView::active(Callback<void(const std::string& account)> onAccount) {
+    _onAccount = std::move(onAccount);
     GameData::get().serverId = 0;
     _ui.account->setText(game().config().DefaultUserName.value_or(GameData::get().account));
 }
@@ -24,5 +25,7 @@ void UserInfoView::onSure() {
         session.account = account;
         game().preferences().setString(LoginDefine::ACCOUNT_KEY, account);
     }
-    LoginController::get().requstDefaultServerInfo();
+    if (!_onAccount) return LoginController::get().requstDefaultServerInfo();
+    // The platform logs in with the account; its web login then asks for the servers.
+    if (!account.empty()) _onAccount.take()(account);
 }
