@@ -1,51 +1,10 @@
 // The client with its shipped settings, against the development server's own process, over TCP and HTTP.
-#include <optional>
-#include <thread>
-
 #include "Publisher.h"
-#include "live/support/Playing.h"
-#include "live/support/Program.h"
+#include "live/support/EndToEnd.h"
 #include "protocol/SysProtocol.h"
 #include "zelgame/global/MainPlayData.h"
 
 namespace {
-
-class EndToEnd : public Playing {
-protected:
-    EndToEnd() {
-        realTransport = _tcp;
-        realHttp = _curl;
-    }
-    ~EndToEnd() override { shutDown(); }
-
-    void startServer(std::vector<std::string> arguments = {}) {
-        removePath(settingsFile);
-        arguments.insert(arguments.end(), {"--data-dir", scratch.path() + "server", "--write-config", settingsFile});
-        devserver.emplace("devserver", arguments, scratch.path() + "server.log");
-        ASSERT_TRUE(waitForFile(settingsFile, "}")) << *readFile(scratch.path() + "server.log");
-    }
-
-    void startClient() {
-        config = Config::shipped();
-        config.ShowLogo = false;
-        ASSERT_EQ(config.overlay(*readFile(settingsFile)), std::nullopt);
-        boot();
-    }
-
-    /// The other process lives in real time.
-    void step(double seconds = FRAME) override {
-        Playing::step(seconds);
-        std::this_thread::sleep_for(2ms);
-    }
-
-    TempFolder scratch;
-    const std::string settingsFile = scratch.path() + "settings.json";
-    std::optional<Program> devserver;
-
-private:
-    std::unique_ptr<ZV::Transport> _tcp = ZV::makeTcpTransport();
-    std::unique_ptr<ZV::Http> _curl = ZV::makeCurlHttp();
-};
 
 TEST_F(EndToEnd, ANewcomerEntersAndFindsTheCharacterAgainAtTheNextStart) {
     startServer();

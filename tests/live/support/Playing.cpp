@@ -4,6 +4,7 @@
 
 #include "core/CoreEvents.h"
 #include "core/mvc/BaseView.h"
+#include "core/sdk/Sdk.h"
 #include "platform/base/Numbers.h"
 #include "protocol/SysProtocol.h"
 #include "zelgame/global/GameData.h"
@@ -36,6 +37,11 @@ void Playing::pressStart(const std::string& account) {
         type("account", account);
         click("btn_sure");
         advanceUntil([&] { return GameData::get().serverId != 0 && !shows("ReqServerListView"); });
+        if (Sdk::get().Info.getUserSdkInfo().isSdkLogin) {
+            // After a platform's login the bulletins come only now.
+            advance(1s);
+            game().ui().close("LoginNoticeView");
+        }
         click("login");
     }
 }

@@ -25,7 +25,10 @@ PayDesk::Notice PayDesk::notify(const std::string& orderId, const std::string& g
         log_warn("a pay notice for order {} does not match it", orderId);
         return Notice::Refused;
     }
-    if (_isCredited[orderId]) return Notice::AlreadyCredited;
+    if (_isCredited[orderId]) {
+        log_info("order {} was credited before: its notice credits nothing", orderId);
+        return Notice::AlreadyCredited;
+    }
     _isCredited[orderId] = true;
     _waiting.push_back(order->second);
     return Notice::Credited;

@@ -128,6 +128,7 @@ void Recharge::credit(const PayDesk::Order& order) {
                                   : isRepeat                          ? goods->gold + goods->plus_gold
                                                                       : goods->gold;
         purse.add(payer, session, UPDATE_GOLD, gold);
+        log_info("credited order {} with {} gold", order.orderId, gold);
         purse.add(payer, session, UPDATE_DAYPAY, order.amount / HUNDREDTHS);
         addVipExp(payer, session, goods->gold);
         if (!isRepeat) paid.push_back(goods->item_id);

@@ -1,0 +1,129 @@
+// A recharge as a player makes it on the desktop: the client with the stand-in platform and its pay sheet, against the
+// development server's own process, whose web port takes the order and the platform's notice.
+#include <algorithm>
+#include <optional>
+
+#include <fmt/core.h>
+
+#include "core/sdk/DesktopPay.h"
+#include "live/support/EndToEnd.h"
+#include "platform/base/Numbers.h"
+#include "protocol/SysProtocol.h"
+#include "zelgame/bag/BagController.h"
+#include "zelgame/bag/model/BagModel.h"
+#include "zelgame/charge/ChargeController.h"
+#include "zelgame/charge/model/ChargeModel.h"
+#include "zelgame/firstpay/FirstPayController.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/vip/VipController.h"
+#include "zelgame/vip/model/VipModel.h"
+
+namespace {
+
+constexpr int FIRST_GIFT_ITEM = 26010002;
+constexpr int GOODS_A_ROW = 3;
+
+class RechargeEndToEnd : public EndToEnd {
+protected:
+    void SetUp() override {
+        startServer();
+        startClient(true);
+        logIn("payer");
+        // What a new character finds over the world, sent away as a player would.
+        for (const char* window : {"ChapterDescView", "PropUse"}) game().ui().close(window);
+        _gold = MainPlayData::get().gold;
+    }
+
+    /// From the gold link of the HUD to the pay sheet of the goods.
+    void openThePaySheet(const std::string& itemId) {
+        click("wtAddMoneyLink");
+        advanceUntil([] { return !ChargeController::getModel().getGoodsShowList().empty(); });
+        click(cellOf(itemId));
+        advanceUntil([] { return game().ui().isOpened("TipDialogView"); });
+    }
+
+    /// The window lists the goods from the last to the first, three to a row.
+    static std::string cellOf(const std::string& itemId) {
+        const auto& goods = ChargeController::getModel().getGoodsShowList();
+        const auto found =
+            std::ranges::find_if(goods, [&](const PayGoodsRecord& record) { return record.item_id == itemId; });
+        const int place = countOf(goods) - static_cast<int>(found - goods.begin());
+        return fmt::format("gdGoods/{}/cell{}", (place - 1) / GOODS_A_ROW, (place - 1) % GOODS_A_ROW + 1);
+    }
+
+    std::int64_t goldGained() const { return MainPlayData::get().gold - _gold; }
+
+private:
+    std::int64_t _gold = 0;
+};
+
+TEST_F(RechargeEndToEnd, APaymentCreditsGoldVipAndTheDaysPayAndTheGiftIsClaimedOnce) {
+    openThePaySheet("pay6");
+    click("btn_sure");
+    advanceUntil([this] { return goldGained() > 0; });
+    advance(1s);
+    EXPECT_EQ(goldGained(), 120) << "the first purchase of a goods with first_gold is doubled";
+    EXPECT_EQ(VipController::getModel().getVipExp(), 60);
+    EXPECT_EQ(MainPlayData::get().daypay, 6);
+    EXPECT_TRUE(ChargeController::getModel().isPaidBefore("pay6"));
+    EXPECT_TRUE(FirstPayController::get().isFirstPay());
+    EXPECT_FALSE(ChargeController::get().isPaying());
+
+    game().ui().close("ChargeView");
+    // The gifts open with the level of their function.
+    gm("level 6");
+    advanceUntil([] { return MainPlayData::get().level == 6; });
+    // The newly opened functions fly to their buttons first.
+    advance(5s);
+    FirstPayController::get().openEnterFirstPay();
+    advance(1s);
+    click("charge");
+    advanceUntil([] { return FirstPayController::get().isFirstPayAwardGot(); });
+    // A claim sent again, as a stale client would, gives nothing more.
+    FirstPayController::get().csFirstPay();
+    advance(2s);
+    EXPECT_EQ(BagController::getModel().getCntByItemTId(FIRST_GIFT_ITEM), 1);
+}
+
+TEST_F(RechargeEndToEnd, ACancelledPaymentTellsSoAndCreditsNothing) {
+    openThePaySheet("pay6");
+    click("btn_cancel");
+    advanceUntil([this] { return showsText(DesktopPayBridge::CANCELLED); });
+    EXPECT_FALSE(ChargeController::get().isPaying()) << "the next goods can be tapped";
+    advance(2s);
+    EXPECT_EQ(goldGained(), 0);
+    EXPECT_EQ(MainPlayData::get().daypay, 0);
+    EXPECT_FALSE(ChargeController::getModel().isPaidBefore("pay6"));
+}
+
+TEST_F(RechargeEndToEnd, ANoticeThatComesTwiceCreditsOnce) {
+    openThePaySheet("pay30");
+    click("btn_sure");
+    advanceUntil([this] { return goldGained() > 0; });
+    Owner listener;
+    std::optional<bool> isTaken;
+    DesktopPayBridge::get().resendNotice({listener, [&](bool taken) { isTaken = taken; }});
+    advanceUntil([&] { return isTaken.has_value(); });
+    EXPECT_TRUE(*isTaken) << "a repeated notice is answered as a success";
+    advance(2s);
+    EXPECT_EQ(goldGained(), 600);
+    EXPECT_EQ(VipController::getModel().getVipExp(), 300);
+    EXPECT_EQ(MainPlayData::get().daypay, 30);
+}
+
+TEST_F(RechargeEndToEnd, APaymentDuringACutConnectionArrivesWithTheResume) {
+    openThePaySheet("pay68");
+    sendNetMsg(CS_GM_COMMAND{"cut"});
+    advanceUntil([this] { return !isInGame(); });
+    ASSERT_EQ(goldGained(), 0);
+    // The platform's sheet lies over the game, and over the notice of the lost connection too.
+    widget("btn_sure").raise(zel::Clicked);
+    advanceUntil([this] { return isInGame() && goldGained() > 0; });
+    advance(2s);
+    EXPECT_EQ(goldGained(), 1360);
+    EXPECT_EQ(MainPlayData::get().daypay, 68);
+    EXPECT_TRUE(ChargeController::getModel().isPaidBefore("pay68"));
+    EXPECT_FALSE(ChargeController::get().isPaying());
+}
+
+}  // namespace
