@@ -44,6 +44,8 @@ protected:
         // A tutorial's arrow is followed; the guild window that joining opens is closed again, and so is the pet
         // window.
         if (clickIfReachable("guideBtn")) return;
+        // A showcase of something new is taken, which sends it flying to its button.
+        if (clickIfReachable("btnReceive")) return;
         if (game().ui().isOpened("GuildView")) return game().ui().close("GuildView");
         // The pet window that a book's quick use opens is left again.
         if (game().ui().isOpened("PetViewMaster")) return game().ui().close("PetViewMaster");

@@ -7,6 +7,7 @@
 #include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "platform/base/Numbers.h"
 #include "protocol/PlayerProtocol.h"
 #include "protocol/PropsProtocol.h"
@@ -16,6 +17,7 @@
 #include "schema/skill_up.h"
 #include "schema/title.h"
 #include "zelgame/changeSex/model/constData/ChangeSexDefine.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 
 namespace dev {
@@ -73,6 +75,7 @@ Characters::Characters(Server& server) : Topic(server) {
     server.on(this, &Characters::onRename);
     server.on(this, &Characters::onChangeSex);
     server.topic<Bag>().used.connect({this, &Characters::onItemUsed});
+    server.topic<Progress>().functionOpened.connect({this, &Characters::onFunctionOpened});
 
     Gm& gm = server.topic<Gm>();
     gm.add("角色", "获得称号", "title 5",
@@ -82,7 +85,6 @@ Characters::Characters(Server& server) : Topic(server) {
 }
 
 void Characters::onCreate(Character& character) {
-    character.kept<SC_DRESS_LIST>().dresses.push_back({.dress_id = baseData(character).dress, .strength_lv = 1});
     character.kept<SC_PLAYER_TITLE_INFO>().titles.push_back({.title_id = FIRST_TITLE});
     character.kept<SC_PLAYER_SKILL_LIST>().skills.push_back({.id = PASSIVE_SKILL, .level = 1});
 }
@@ -158,6 +160,14 @@ void Characters::grantDress(Session& session, int dressId) {
     session.character->kept<SC_DRESS_LIST>().dresses.push_back({.dress_id = dressId, .strength_lv = 1});
     onDressList(session, {});
     session.send(SC_DRESS_ADD{dressId});
+}
+
+// The starter dress comes inside the list, not as a new dress, whose own showcase would open beside the guide's.
+void Characters::onFunctionOpened(Session& session, int functionId) {
+    const int dressId = starterDressOf(baseData(session).sex);
+    if (functionId != FuncId::Role_Dress || ownedDress(session, dressId)) return;
+    session.character->kept<SC_DRESS_LIST>().dresses.push_back({.dress_id = dressId, .strength_lv = 1});
+    onDressList(session, {});
 }
 
 void Characters::onItemUsed(Session& session, const ItemDataRow& item, std::int64_t) {

@@ -32,6 +32,7 @@ private:
     void onRename(Session& session, const CS_PLAYER_RENAME& request);
     void onChangeSex(Session& session, const CS_CHANGE_SEX& request);
     void onItemUsed(Session& session, const ItemDataRow& item, std::int64_t count);
+    void onFunctionOpened(Session& session, int functionId);
 
     /// False when the level or the copper does not allow it.
     bool raise(Session& session, PlayerSkillRecord& skill);

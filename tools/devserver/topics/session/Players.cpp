@@ -15,8 +15,6 @@ using namespace AttributeConsts;
 
 constexpr int WALKING_SPEED = 330;
 constexpr int JUMP_CHARGES = 100;
-constexpr int MAN_DRESS = 1001;
-constexpr int WOMAN_DRESS = 1101;
 constexpr int MAN_AVATAR = 1001;
 constexpr int WOMAN_AVATAR = 2001;
 constexpr int FIRST_WEAPON = 1300;
@@ -78,6 +76,12 @@ std::int64_t fightPowerOf(const Strength& strength) {
 
 }  // namespace
 
+int starterDressOf(int sex) {
+    constexpr int MAN_DRESS = 1001;
+    constexpr int WOMAN_DRESS = 1101;
+    return sex == GameConsts::SEX_WOMAN ? WOMAN_DRESS : MAN_DRESS;
+}
+
 Players::Players(Server& server) : Topic(server) {
     addGmCommands();
 }
@@ -107,7 +111,7 @@ void Players::onCreate(Character& character) {
     PlayerBaseData& data = baseData(character);
     const bool isWoman = data.sex == GameConsts::SEX_WOMAN;
     data.sex = data.job = isWoman ? GameConsts::SEX_WOMAN : GameConsts::SEX_MAN;
-    data.dress = isWoman ? WOMAN_DRESS : MAN_DRESS;
+    data.dress = starterDressOf(data.sex);
     data.avatar = isWoman ? WOMAN_AVATAR : MAN_AVATAR;
     data.weapon = FIRST_WEAPON;
     data.level = 1;

@@ -14,6 +14,9 @@ inline PlayerBaseData& baseData(Session& session) {
     return baseData(*session.character);
 }
 
+/// The clothes a new character wears: the dress function later gives the player this dress of its own.
+int starterDressOf(int sex);
+
 /// What a level, or something worn, adds to the combat attributes.
 struct Strength {
     std::int64_t hp = 0;

@@ -1,0 +1,108 @@
+// The tutorial's showcases and the story's requests, against the development server.
+#include <algorithm>
+
+#include "core/CoreEvents.h"
+#include "core/GameConsts.h"
+#include "devserver/topics/story/Story.h"
+#include "live/support/Playing.h"
+#include "support/Heard.h"
+#include "zelgame/bag/model/BagModel.h"
+#include "zelgame/character/CharacterController.h"
+#include "zelgame/character/model/CharacterModel.h"
+#include "zelgame/character/view/CharacterView.h"
+#include "zelgame/drama/DramaController.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
+#include "zelgame/guide/view/NewDressView.h"
+#include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/model/SceneModel.h"
+#include "zelgame/scene/model/vo/PetVo.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class Guiding : public AgainstServer {
+protected:
+    static constexpr int STORY_PET = 101;
+
+    static int starterDress() {
+        return MainPlayData::get().sex == GameConsts::SEX_MAN ? GuideDefine::NewDressIdMan
+                                                              : GuideDefine::NewDressIDWoman;
+    }
+
+    static bool isStoryPetShown(int petTid) {
+        return std::ranges::any_of(SceneModel::get().getAllPets(), [petTid](const auto& entry) {
+            return entry.second->getConfigID() == petTid && entry.second->getMasterId().empty();
+        });
+    }
+};
+
+TEST_F(Guiding, TheDressFunctionBringsTheStarterDressWhoseGuideLeadsThroughTheCharacterWindow) {
+    namespace Id = GuideDefine::GUIDE_ID;
+    GuideController& guide = GuideController::get();
+    const Heard<Event::UIOpen> opened;
+    gm("level 6");
+    advance(2s);
+    EXPECT_FALSE(CharacterController::getModel().getDressLimitTimeByTid(starterDress()));
+
+    // The next level opens the dress function alone, which starts its guide with the showcase.
+    gm("level 7");
+    advanceUntil([this] { return isOpen<NewDressView>(); });
+    EXPECT_TRUE(CharacterController::getModel().getDressLimitTimeByTid(starterDress()));
+    click("btnReceive");
+    advanceUntil([this] { return isVisible("guideBtn"); });
+    EXPECT_TRUE(guide.checkGuideById(Id::DRESS_OPEN_GUIDE, 1));
+    click("guideBtn");
+    advanceUntil([&guide] { return guide.checkGuideById(Id::DRESS_OPEN_GUIDE, 3); });
+    EXPECT_TRUE(isOpen<CharacterView>());
+    advanceUntil([this] { return isVisible("guideBtn"); });
+    click("guideBtn");
+    advance(1s);
+    EXPECT_TRUE(guide.checkGuideById(Id::DRESS_OPEN_GUIDE, 4));
+    EXPECT_EQ(MainPlayData::get().dress, starterDress());
+
+    // Leaving the window while its closing step waits ends the guide there.
+    click("btn_close");
+    advance(1s);
+    EXPECT_FALSE(isOpen<CharacterView>());
+    EXPECT_FALSE(guide.getGuideState());
+    EXPECT_EQ(std::ranges::count_if(opened, [](const auto& event) { return event.view->getName() == "NewDressView"; }),
+              1);
+}
+
+TEST_F(Guiding, TheStoryIsMarkedItsAwardPaidOnceAndItsCompanionShownUntilDroppedOrLeft) {
+    constexpr int AWARD = 6000;
+    constexpr int AWARDED_ITEM = 2070001;
+    constexpr int AWARDED_COUNT = 6;
+    DramaController& drama = DramaController::get();
+    const auto isMarked = [this] { return dev::Story::isInStory(*session().character); };
+
+    drama.reqDramaStart();
+    advance(1s);
+    EXPECT_TRUE(isMarked());
+    drama.reqDramaEnd();
+    advance(1s);
+    EXPECT_FALSE(isMarked());
+
+    const std::int64_t before = BagModel::get().getCntByItemTId(AWARDED_ITEM);
+    drama.storyAward(AWARD);
+    drama.storyAward(AWARD);
+    advance(1s);
+    EXPECT_EQ(BagModel::get().getCntByItemTId(AWARDED_ITEM), before + AWARDED_COUNT);
+
+    const engine::Vec2 at = SceneController::getMainPlayerPosition().value();
+    const auto putPet = [&] {
+        drama.createTempPet(STORY_PET, static_cast<int>(at.x) + 60, static_cast<int>(at.y));
+        advanceUntil([] { return isStoryPetShown(STORY_PET); });
+    };
+    putPet();
+    drama.deleteTempPet();
+    advanceUntil([] { return !isStoryPetShown(STORY_PET); });
+    putPet();
+    gm("map 102");
+    advanceUntil([] { return MainPlayData::get().mapId == 102 && !isStoryPetShown(STORY_PET); });
+}
+
+}  // namespace
