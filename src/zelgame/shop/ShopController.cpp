@@ -189,7 +189,7 @@ void ShopController::onSCShopData(const SC_SHOP_DATA& packet) {
 
 void ShopController::onSCShopDiscount(const SC_SHOP_DISCOUNT& packet) {
     getModel().updateShopDataByNet(packet.discounts);
-    refreshShopWindow(false);
+    refreshShopWindow(true);
 }
 
 void ShopController::onSCShopBuy(const SC_SHOP_BUY& packet) {

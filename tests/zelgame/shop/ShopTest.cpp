@@ -1,7 +1,9 @@
 #include "protocol/PetProtocol.h"
+#include "protocol/PropsProtocol.h"
 #include "protocol/ShopProtocol.h"
 #include "support/Heard.h"
 #include "support/InGame.h"
+#include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
@@ -282,6 +284,20 @@ TEST_F(AwakeningShop, RefreshesOneAtATimeAndBuysByCurrency) {
     EXPECT_TRUE(showsText("补足20绑元"));
 }
 
+TEST_F(AwakeningShop, WithoutFreeRefreshesATokenRefreshesWithoutAskingForGold) {
+    openAllFunctions();
+    receive(SC_BAG_DATA{BagModel::BAG, 100, {{1, PetAwakingShopView::REFRESH_TOKEN, 2, 1}}});
+    sendStock(0, {stockGoods(1, 1, 100), stockGoods(2, 2, 50, 1), stockGoods(3, 3, 10), stockGoods(4, 1, 100),
+                  stockGoods(5, 2, 50), stockGoods(6, 3, 10, 1)});
+    ASSERT_TRUE(ShopController::get().openPetAwakenShop());
+    step();
+    inspect<PetAwakingShopView>("token");
+    EXPECT_EQ(textOf("labToken"), "1/2");
+    click("btnRefresh");
+    EXPECT_EQ(sent<CS_AWAKEN_SHOP_REFRESH>().size(), 1U);
+    EXPECT_FALSE(showsText("是否花费")) << "no gold question while a token is held";
+}
+
 TEST_F(Shop, TheActivityShopTestsTheSelectedGoodsCurrency) {
     ShopController::get().openActivityShop(1);
     step();
@@ -328,4 +344,18 @@ TEST_F(Shop, TheRankTabLeadsWithItsEffectAndADiscountCountsDown) {
     EXPECT_EQ(textOf("tab1"), "冲榜");
     EXPECT_TRUE(showsText("5折 剩余1小时29分"));
     EXPECT_TRUE(showsText("(5折)"));
+}
+
+TEST_F(Shop, ADiscountWindowThatTheServerOpensShowsAtOnceInThePanel) {
+    const std::int64_t now = GameData::get().getServerTime();
+    receive(SC_SHOP_DATA{{goods(2, SECOND_POTION, PayType::Gold, 100,
+                                {.discount_price = 50, .start_time = now + 3600, .end_time = now + 7200})}});
+    ShopController::get().openEnter(ViewTab::Gold, SECOND_POTION);
+    step();
+    advance(1s);
+    EXPECT_FALSE(showsText("(5折)"));
+    receive(SC_SHOP_DISCOUNT{{{.id = 2, .discount_price = 50, .start_time = now - 10, .end_time = now + 5400}}});
+    step();
+    EXPECT_TRUE(showsText("(5折)")) << "the price line, which no timer redraws";
+    EXPECT_TRUE(showsText("现价"));
 }
