@@ -124,7 +124,7 @@ TEST_F(ShopPlay, ACreditWhileThePlayerIsAwayArrivesAtTheNextEntry) {
     EXPECT_TRUE(ChargeController::getModel().isPaidBefore("pay30"));
 }
 
-TEST_F(ShopPlay, TheAwakeningShopRefreshesForFreeThenForGoldAndSells) {
+TEST_F(ShopPlay, TheAwakeningShopRefreshesForFreeThenByTokenThenForGoldAndSells) {
     gm("gold 1000");
     gm("all");
     advance(2s);
@@ -138,6 +138,11 @@ TEST_F(ShopPlay, TheAwakeningShopRefreshesForFreeThenForGoldAndSells) {
     }
     EXPECT_EQ(model.getPetAwakenFreeNum(), 0);
     const std::int64_t gold = MainPlayData::get().gold;
+    gm("item 2380001 1");
+    click("btnRefresh");
+    advance(1s);
+    EXPECT_EQ(held(2380001), 0) << "the token pays for the refresh";
+    EXPECT_EQ(MainPlayData::get().gold, gold);
     ShopController::get().reqRefreshAwakenShop(0);
     advance(1s);
     click("btn_sure");
