@@ -94,8 +94,17 @@ TEST_F(Charge, TheMergeBulletinWaitsForItsTextAndTheMergeActivity) {
     EXPECT_FALSE(ChargeController::get().checkMergeBulletin());
 }
 
-TEST_F(Charge, AtTheHighestVipLevelTheStripShowsItsMark) {
+TEST_F(Charge, TheVipStripShowsTheWayToTheNextLevelAndItsMarkAtTheHighest) {
     receive(SC_PAY_GOODS_LIST{{payGoods("1", "600", 60), payGoods("2", "3000", 300)}});
+    receive(SC_VIP_INFO{.level = 3, .exp = 1500});
+    ChargeController::get().openEnter();
+    step();
+    inspect<ChargeView>("middle_vip");
+    EXPECT_EQ(textOf("labExp"), "1500/2000");
+    EXPECT_TRUE(showsText("再获得500点VIP经验可升至VIP4"));
+    EXPECT_FALSE(isVisible("maxMark"));
+    game().ui().close<ChargeView>();
+
     receive(SC_VIP_INFO{.level = VipDefine::VipMaxLv, .exp = 999999});
     ChargeController::get().openEnter();
     step();

@@ -62,12 +62,18 @@ TEST_F(FirstPay, TheServerDayChoosesTheDailyBand) {
 }
 
 TEST_F(FirstPay, AManAndAWomanSeeTheirOwnFashion) {
+    GameData::get().openTime = GameData::get().getServerTime() - 86400;
     for (const int sex : {GameConsts::SEX_MAN, GameConsts::SEX_WOMAN}) {
         MainPlayData::get().sex = sex;
         controller().openEnterFirstPay();
         step();
         inspect<ChargeGiftView>(sex == GameConsts::SEX_MAN ? "man" : "woman");
         EXPECT_TRUE(showsText(sex == GameConsts::SEX_MAN ? "流云裳" : "流云裳（女）"));
+        click("btn_close");
+        // The daily gifts are the same for both.
+        controller().openEnterDailyPay();
+        step();
+        inspect<DailyChargeView>(sex == GameConsts::SEX_MAN ? "man" : "woman");
         click("btn_close");
     }
 }
