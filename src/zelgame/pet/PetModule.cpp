@@ -9,6 +9,7 @@
 #include "zelgame/pet/view/PetSkillView.h"
 #include "zelgame/pet/view/PetViewMaster.h"
 #include "zelgame/pet/view/PetXFDecomposeView.h"
+#include "zelgame/pet/view/awaken/PetAwakenView.h"
 #include "zelgame/pet/view/fit/PetFitMovieView.h"
 #include "zelgame/pet/view/fit/PetFitView.h"
 #include "zelgame/pet/view/formation/PetFormationTipViews.h"
@@ -34,6 +35,7 @@ void definePetModule(ModuleRow& row) {
     row.view<PetChangeNameView>({.style = UIDefine::MODAL});
     row.view<PetFitView>();
     row.view<PetAptitudeView>();
+    row.view<PetAwakenView>();
     row.view<PetAptitudeUpStepView>({.style = UIDefine::MODAL, .hideHud = true});
     row.view<PetAptitudeStepPreView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP, .touchClose = true});
     row.view<PetAptitudeUpStepSuccessView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});

@@ -28,15 +28,15 @@ protected:
 TEST_F(PetFrame, ListsTheTabsWhoseFunctionIsOpenAndKeepsTheChoiceOfATabThatHasNoPageYet) {
     openAllFunctions({FuncId::PetStar, FuncId::PetSpell});
     receive(SC_PET_LIST{{pet("a", FIGHTING), pet("b")}});
-    auto& frame = openFrame(ViewTab::Awaken, 2);
-    EXPECT_EQ(frame.getChosenTab(), ViewTab::Awaken);
+    auto& frame = openFrame(ViewTab::Reincarnation, 2);
+    EXPECT_EQ(frame.getChosenTab(), ViewTab::Reincarnation);
     EXPECT_EQ(frame.getChosenIndex(), 1);
     EXPECT_FALSE(frame.getCurrentTab());
     EXPECT_TRUE(isVisible("petListBg"));
 
-    // Seven tabs: the awakening tab is the sixth, so touching the sixth button again changes nothing.
-    click("lvTabs/5");
-    EXPECT_EQ(frame.getChosenTab(), ViewTab::Awaken);
+    // Seven tabs: the reincarnation tab is the seventh, so touching the seventh button again changes nothing.
+    click("lvTabs/6");
+    EXPECT_EQ(frame.getChosenTab(), ViewTab::Reincarnation);
     click("lvTabs/4");
     EXPECT_EQ(frame.getChosenTab(), ViewTab::PetAptitude);
     EXPECT_TRUE(frame.getCurrentTab());

@@ -13,6 +13,7 @@
 #include "devserver/topics/mail/Mail.h"
 #include "devserver/topics/mount/ActFigures.h"
 #include "devserver/topics/mount/Mounts.h"
+#include "devserver/topics/pet/PetAwakening.h"
 #include "devserver/topics/pet/PetCards.h"
 #include "devserver/topics/pet/PetFitting.h"
 #include "devserver/topics/pet/PetFormations.h"
@@ -69,6 +70,7 @@ void addAllTopics(Server& server) {
     server.addTopic<PetFormations>();
     server.addTopic<PetMerging>();
     server.addTopic<PetSavvy>();
+    server.addTopic<PetAwakening>();
     server.addTopic<Growth>();
     server.addTopic<Talents>();
     server.addTopic<Treasure>();

@@ -6,6 +6,7 @@
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/topics/PetTopicTools.h"
+#include "zelgame/tip/TipController.h"
 
 namespace {
 
@@ -148,4 +149,10 @@ int PetChecks::getFirstFreePetIndex() const {
 
 bool PetChecks::getInfiniteDelivery() const {
     return PetTools::model().getInfiniteDelivery();
+}
+
+void PetChecks::confirmIfFree(const PetInfoVo& pet, const std::string& pageKey, const std::string& question,
+                              Callback<> act) {
+    if (!pet.isFree()) return act();
+    TipController::get().showConfirmWithNomoreHint(pageKey, question, std::move(act));
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/Callback.h"
 #include "platform/base/Ptr.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 
@@ -54,4 +55,9 @@ public:
     int getFirstFreePetIndex() const;
     /// Whether flying is free.
     bool getInfiniteDelivery() const;
+
+    /// Acts at once on a pet that fights, is fitted or held on; for a free one it asks first, unless the player ticked
+    /// the page's do-not-ask-again box today.
+    static void confirmIfFree(const PetInfoVo& pet, const std::string& pageKey, const std::string& question,
+                              Callback<> act);
 };

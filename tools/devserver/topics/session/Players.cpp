@@ -57,6 +57,7 @@ constexpr std::pair<int, Field> STORED_ATTRIBUTES[] = {
     {UPDATE_RIDE_STATE, &PlayerBaseData::ride_status},
     {UPDATE_WING_FIGURE, &PlayerBaseData::wing},
     {UPDATE_AVATER, &PlayerBaseData::avatar},
+    {TARGET_AWAKEN_LV, &PlayerBaseData::target_awaken_lv},
 };
 
 Ptr<const Field> findField(int attribute) {

@@ -1,0 +1,123 @@
+#include "protocol/PetProtocol.h"
+#include "protocol/PropsProtocol.h"
+#include "texts/pet_awaken.h"
+#include "zelgame/pet/PetController.h"
+#include "zelgame/pet/model/WithPets.h"
+#include "zelgame/pet/view/PetViewMaster.h"
+#include "zelgame/pet/view/awaken/PetAwakenView.h"
+#include "zelgame/tip/view/TipNomoreHintView.h"
+
+namespace {
+
+constexpr int FEATHER = 12010001;
+constexpr int BELL = 12010002;
+constexpr int CROWN = 12010003;
+constexpr int STONE = 2370001;
+
+class PetAwakenPage : public WithPets {
+protected:
+    static PetRecord awakening(PetRecord record, int level, std::vector<int> worn = {}) {
+        record.awaken_lv = level;
+        record.dress = 4100;
+        record.attr_list.push_back({AttributeConsts::PET_FIGHT, 1000});
+        for (std::size_t i = 0; i < worn.size(); ++i)
+            record.awaken_equip_list.push_back({.id = 900 + static_cast<int>(i), .tid = worn.at(i), .count = 1});
+        return record;
+    }
+
+    void openTab(std::vector<PetRecord> pets, std::vector<ItemRecord> bag = {}, int petIndex = 1) {
+        openAllFunctions();
+        receive(SC_PET_LIST{std::move(pets)});
+        receive(SC_BAG_DATA{BagDefine::BagType::BAG, 100, std::move(bag)});
+        PetController::get().openSubView(PetConst::ViewTab::Awaken, petIndex);
+        step();
+    }
+
+    static ItemRecord held(int slot, int tid, int count) {
+        return {.id = slot, .tid = tid, .count = count, .pos = slot};
+    }
+
+    Ptr<PetAwakenView> page() { return game().ui().findView<PetAwakenView>(); }
+};
+
+TEST_F(PetAwakenPage, TheCellsMarkWhatIsWornWhatCanBeWornAndWhatCanBeComposed) {
+    // Level 10 needs the feather, the bell and the crown: the feather is worn, a bell is held and the crown can be
+    // composed from two feathers and three bells.
+    openTab({awakening(pet("a", FIGHTING), 9, {FEATHER})}, {held(1, BELL, 3), held(2, FEATHER, 2), held(3, STONE, 4)});
+    ASSERT_TRUE(page());
+    inspect<PetViewMaster>("awakening");
+    EXPECT_TRUE(isVisible("equip1/imgCheck"));
+    EXPECT_FALSE(isVisible("equip1/imgMask"));
+    EXPECT_TRUE(isVisible("equip2/imgWear"));
+    EXPECT_FALSE(isVisible("equip2/imgCompose"));
+    EXPECT_FALSE(isVisible("equip3/imgWear"));
+    EXPECT_TRUE(isVisible("equip3/imgCompose"));
+    EXPECT_FALSE(isVisible("equip4"));
+    EXPECT_EQ(textOf("material/labCount"), "4/10");
+    EXPECT_EQ(textOf("labFight"), "1000");
+}
+
+TEST_F(PetAwakenPage, TheAwakenButtonChecksEquipmentThenMaterialThenAsksForAFreePet) {
+    openTab({awakening(pet("a", FREE), 0)}, {held(1, STONE, 1)});
+    click("btnAwaken");
+    EXPECT_TRUE(showsText(lang(text::AwakenEquipMissing)));
+    EXPECT_TRUE(sent<CS_PET_AWAKEN>().empty());
+    advance(5s);
+
+    receive(SC_PET_UPDATE_EQUIP{.pet_id = "a", .operate = 3, .item = {.id = 50, .tid = FEATHER, .count = 1}});
+    receive(SC_PET_UPDATE_EQUIP{.pet_id = "a", .operate = 3, .item = {.id = 51, .tid = BELL, .count = 1}});
+    EXPECT_TRUE(isVisible("equip2/imgCheck"));
+    receive(SC_BAG_UPDATE{BagDefine::BagType::BAG, {}, {{1, STONE, 1}}});
+    click("btnAwaken");
+    EXPECT_TRUE(showsText(lang(text::AwakenMaterialShort)));
+    EXPECT_TRUE(sent<CS_PET_AWAKEN>().empty());
+
+    receive(SC_BAG_UPDATE{BagDefine::BagType::BAG, {held(1, STONE, 5)}});
+    EXPECT_EQ(textOf("material/labCount"), "5/1");
+    click("btnAwaken");
+    ASSERT_TRUE(isOpen<TipNomoreHintView>());
+    EXPECT_TRUE(sent<CS_PET_AWAKEN>().empty());
+}
+
+TEST_F(PetAwakenPage, AFightingPetAwakensAtOnceAndTheLevelUpShowsItsGainsWhileTouchesAreHeld) {
+    openTab({awakening(pet("a", FIGHTING), 0, {FEATHER, BELL})}, {held(1, STONE, 5)});
+    click("btnAwaken");
+    ASSERT_EQ(sent<CS_PET_AWAKEN>().size(), 1U);
+    EXPECT_EQ(lastSent<CS_PET_AWAKEN>().pet_id, "a");
+
+    receive(SC_PET_AWAKEN{.pet_id = "a", .awaken_lv = 1, .awaken_fight = 200});
+    EXPECT_TRUE(page()->isAwakening());
+    advance(1.6s);
+    // The first level has no row below it: its gains are the bare values.
+    EXPECT_EQ(textOf("actionLayer/gain0"), "+30");
+    EXPECT_EQ(textOf("actionLayer/gain2"), "+450");
+    EXPECT_EQ(textOf("left/labLevel"), "1阶");
+    EXPECT_FALSE(isVisible("equip1/imgCheck"));
+    advance(0.6s);
+    EXPECT_FALSE(page()->isAwakening());
+    advance(1s);
+    EXPECT_FALSE(isVisible("actionLayer/gain0"));
+}
+
+TEST_F(PetAwakenPage, APowerRiseOfTheShownPetCountsUpAndAnotherPetsIsJustSet) {
+    openTab({awakening(pet("a", FIGHTING), 3), awakening(pet("b", FITTED, 1, 1, 1), 3)});
+    receive(SC_PET_UPDATE_ATTR{.pet_id = "b", .attrs = {{AttributeConsts::PET_FIGHT, 5000}}});
+    EXPECT_EQ(textOf("labFight"), "1000");
+    receive(SC_PET_UPDATE_ATTR{.pet_id = "a", .attrs = {{AttributeConsts::PET_FIGHT, 2000}}});
+    step();
+    EXPECT_NE(textOf("labFight"), "2000");
+    advance(1s);
+    EXPECT_EQ(textOf("labFight"), "2000");
+    EXPECT_EQ(textOf("labUp"), "+1000");
+}
+
+TEST_F(PetAwakenPage, AtTheTopLevelTheButtonDoesNothingAndTheTopPanelShows) {
+    openTab({awakening(pet("a", FIGHTING), 50)}, {held(1, STONE, 99)});
+    EXPECT_FALSE(isVisible("equip1"));
+    EXPECT_FALSE(isVisible("material"));
+    EXPECT_TRUE(isVisible("imgTop"));
+    click("btnAwaken");
+    EXPECT_TRUE(sent<CS_PET_AWAKEN>().empty());
+}
+
+}  // namespace

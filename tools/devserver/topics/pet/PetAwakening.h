@@ -1,0 +1,33 @@
+// Awakening: awaken equipment worn towards a pet's next level, the awakening itself, the composing of the equipment
+// from its recipes, and the account's achievement stage that pets reaching each awaken stage earn.
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "devserver/server/Server.h"
+#include "protocol/PetProtocol.h"
+
+namespace dev {
+
+class PetAwakening : public Topic {
+public:
+    explicit PetAwakening(Server& server);
+
+    /// Takes a piece of awaken equipment from the bag onto the pet, when its next awakening lists it and it lacks it.
+    void wear(Session& session, PetRecord& pet, std::int64_t itemId);
+    /// What awakening adds to a pet's power.
+    static std::int64_t awakenFight(const PetRecord& pet);
+    /// Some of every piece of awaken equipment and of every awaken material.
+    void giveSet(Session& session);
+
+private:
+    void onAwaken(Session& session, const CS_PET_AWAKEN& request);
+    void onCompose(Session& session, const CS_COMPOSE_AWAKEN_EQUIP& request);
+    /// The items and counts that composing one of the template takes from the bag; empty when it has no recipe. With
+    /// `isAuto`, ingredients that are short are composed from their own recipes.
+    std::map<int, std::int64_t> composeNeeds(Session& session, int tid, bool isAuto, int depth = 0) const;
+    void raiseTarget(Session& session);
+};
+
+}  // namespace dev
