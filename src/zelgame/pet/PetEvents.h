@@ -162,7 +162,9 @@ struct PetSelect {
     int index = 0;
 };
 /// The new-pet popup has closed.
-struct CloseGetPetView {};
+struct CloseGetPetView {
+    int tid = 0;
+};
 /// The pool's crit banner is to go.
 struct HideExpCrit {};
 /// What the skill manual's rewards depend on may have changed.

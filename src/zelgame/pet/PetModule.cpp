@@ -18,6 +18,8 @@
 #include "zelgame/pet/view/merge/PetMergeResultViews.h"
 #include "zelgame/pet/view/merge/PetMergeView.h"
 #include "zelgame/pet/view/nature/PetNatureView.h"
+#include "zelgame/pet/view/obtain/PetObtainedPreView.h"
+#include "zelgame/pet/view/obtain/PetObtainedSmallView.h"
 #include "zelgame/pet/view/pool/PetExpPoolTips.h"
 #include "zelgame/pet/view/pool/PetExpPoolView.h"
 #include "zelgame/pet/view/savvy/PetAptitudeStepViews.h"
@@ -48,6 +50,8 @@ void definePetModule(ModuleRow& row) {
     row.view<PetFormationAttrRateView>(tip);
     row.view<PetSkillFightView>(tip);
     row.view<PetExpPoolView>({.style = UIDefine::MODAL});
+    row.view<PetObtainedSmallView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP, .hideHud = true});
+    row.view<PetObtainedPreView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP, .hideHud = true});
     row.view<PetExpPoolTipView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});
     row.view<PetExpPoolNormalTipView>(tip);
     row.view<PetExpPoolCheckTipView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});

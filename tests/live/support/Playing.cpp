@@ -5,11 +5,14 @@
 #include "core/CoreEvents.h"
 #include "core/mvc/BaseView.h"
 #include "core/sdk/Sdk.h"
+#include "core/utils/Lang.h"
 #include "platform/base/Numbers.h"
 #include "protocol/SysProtocol.h"
+#include "texts/common.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/login/LoginController.h"
 #include "zelgame/login/view/LoginView.h"
+#include "zelgame/pet/view/obtain/PetObtainedSmallView.h"
 
 void Playing::logIn(const std::string& account) {
     pressStart(account);
@@ -72,6 +75,16 @@ void Playing::gm(const std::string& command) {
     // The skills that a command teaches are shown, one after the other, before play goes on.
     constexpr int MOST_WAITS = 100;
     for (int wait = 0; wait < MOST_WAITS && game().ui().isOpened("NewSkillView"); ++wait) advance(100ms);
+    keepNewPet();
+}
+
+// A companion that a command gives is kept from its popup, as a player would keep it.
+void Playing::keepNewPet() {
+    const auto popup = game().ui().findView<PetObtainedSmallView>();
+    if (!popup) return;
+    advanceUntil([&] { return popup->isSettled(); });
+    if (isVisible("btnGet")) return click("btnGet");
+    click(textOf("btnAdvise/lab2") == lang(text::KeepPet) ? "btnAdvise" : "btnNoAdvise");
 }
 
 class AgainstServer::MemoryTransport final : public ZV::Transport {

@@ -22,6 +22,7 @@ protected:
     bool isInGame() const;
     /// As typed into the GM console.
     void gm(const std::string& command);
+    void keepNewPet();
 };
 
 /// The server runs in this process, on the client's stepped clock.
