@@ -1,40 +1,89 @@
-// The controller of the player's team.
+// The controller of the player's team: requests, queries and windows. Its packets, following, gathering, the
+// map-change gate and the member menu are topics of their own, which these entries call.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/mvc/BaseController.h"
 #include "platform/base/Callback.h"
-#include "platform/base/NotYetBuilt.h"
 #include "platform/engine/math/Geometry.h"
 
 class TeamModel;
+struct TeamMemberVo;
+struct TeamVo;
 
 class TeamController : public Controller<TeamController, TeamModel> {
 public:
-    bool getSceneFollowState() const { return notYetBuilt(false); }
-    bool isTeamer(const std::string& /*playerId*/) const { return notYetBuilt(false); }
-    bool isHasTeam() const { return notYetBuilt(false); }
-    void reqTeamFollowState(int /*state*/) { notYetBuilt(); }
-    bool isSelfLeader() const { return notYetBuilt(false); }
-    bool isFreedomTeam() const { return notYetBuilt(false); }
-    bool isSelfFollowState() const { return notYetBuilt(false); }
-    bool checkMemberFull() const { return notYetBuilt(false); }
-    bool checkMemberOnLine() const { return notYetBuilt(false); }
-    bool checkDistanceWithLeader() const { return notYetBuilt(false); }
-    bool checkNeedCallMember() const { return notYetBuilt(false); }
-    int getTeamMemberNum() const { return notYetBuilt(0); }
-    void reqChangeTeamState(int /*state*/) { notYetBuilt(); }
-    void reqTeamTevieMission(int /*mission*/) { notYetBuilt(); }
-    void reqTeamConcentrate(int /*kind*/, int /*value*/, bool /*withMessages*/ = true) { notYetBuilt(); }
-    void reqFlyToLeader(int /*mapId*/, engine::Vec2 /*point*/) { notYetBuilt(); }
-    void openTeamUI() { notYetBuilt(); }
-    void openTeamHallUI() { notYetBuilt(); }
-    void reqTeamInvite(const std::string& /*playerId*/) { notYetBuilt(); }
-    void reqTeamDelete(const std::string& /*playerId*/, int /*flag*/) { notYetBuilt(); }
-    void reqTeamChangeleader(const std::string& /*playerId*/) { notYetBuilt(); }
-    void checkChangeMapAsk(const Callback<>& proceed) {
-        notYetBuilt();
-        proceed();
-    }
+    // Windows.
+    /// Opens the own-team window unless it is open.
+    void openTeamUI();
+    /// The hall, on the page of that name ("All" or "LOOK"), once the team function is open.
+    void openTeamHallUI(const std::string& pageName = "All");
+    void openTeamInviteUI();
+    void openTeamApplyUI();
+    void openTeamTargetUI();
+    void closeTeamUI();
+    void closeTeamHallUI();
+    void closeTeamTargetUI();
+
+    // Queries.
+    bool isHasTeam() const;
+    bool isSelfLeader() const;
+    int getTeamMemberNum() const;
+    int getTeamTarget() const;
+    bool isRingTeam() const;
+    bool isRunRing() const { return isRingTeam(); }
+    bool isFreedomTeam() const;
+    bool isTeamer(const std::string& playerId) const;
+    bool checkMemberFull() const;
+    /// Another member than the player is online.
+    bool checkMemberOnLine() const;
+    bool checkLeaderOnLine() const;
+    bool isSelfFollowState() const;
+    std::string getStrMissionByType(int target) const;
+    bool checkTeamApplyRedDoc() const;
+    /// False in a dungeon, where invitations and calls are not asked.
+    bool checkShowTips() const;
+
+    // Requests.
+    /// The lowest level is the player's to the ten below; the highest is 200 for the free and ring targets.
+    void reqCreateTeam(int target, std::optional<int> maxLevel = {});
+    void reqTeamList(int page, int target);
+    void reqTeamInfo(int value);
+    void reqTeamChangeleader(const std::string& playerId);
+    /// The player's own id leaves the team; another member's removes that member.
+    void reqTeamDelete(const std::string& playerId, int flag = 1);
+    void reqTeamApply(std::int64_t teamId);
+    void reqTeamAgreeApply(const std::string& playerId);
+    void reqTeamRefuseApply(const std::vector<std::string>& playerIds);
+    void reqTeamMatching(int target);
+    void reqCancelTeamMatching();
+    void reqTeamAutoAgree(int flag);
+    void reqTeamTevieMission(int target, std::optional<int> minLevel = {}, std::optional<int> maxLevel = {});
+    void reqTeamInvite(const std::string& playerId);
+    void reqAgreeInvite(const std::string& inviterId);
+    void reqRefuseInvite(const std::string& inviterId);
+    void reqRectuit();
+    /// Sent only when it changes.
+    void reqChangeTeamState(int state);
+    void resetApplyState();
+
+    // Following, gathering and the gate.
+    void reqTeamFollowState(int state);
+    void reqTeamConcentrate(int kind, int flag = 0, bool showTip = true);
+    void reqFlyToLeader(int mapId, engine::Vec2 point);
+    void startFollowCheck();
+    void stopFollowCheck();
+    /// The player follows the leader on a normal map, so his own moves are refused.
+    bool getSceneFollowState() const;
+    bool checkDistanceWithLeader(bool screenOnly = false) const;
+    bool checkNeedCallMember() const;
+    /// Runs `proceed` at once, or after the player agreed to leave a ring team.
+    void checkChangeMapAsk(Callback<> proceed = {}, std::string text = {});
+
+    /// The player menu on a member, or on a hall team's leader.
+    void showTeamerOperate(const TeamMemberVo& member);
+    void showTeamerOperate(const TeamVo& team);
 };

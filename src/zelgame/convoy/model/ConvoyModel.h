@@ -8,4 +8,6 @@ class ConvoyModel : public BaseModel {
 public:
     bool getIsConvoyState() const { return notYetBuilt(false); }
     bool getIsNormalState() const { return notYetBuilt(true); }
+    /// The player protects another player's escort.
+    bool getIsProtectState() const { return notYetBuilt(false); }
 };

@@ -103,7 +103,8 @@ void SceneMapMarks::removePassedDots(engine::Vec2 player) {
 void SceneMapMarks::updateTeamMates() {
     const MainPlayData& player = MainPlayData::get();
     std::set<std::string> present;
-    for (const TeamMemberVo& member : ModelManager::getModel<TeamModel>().getSelfTeamMemberList()) {
+    for (const auto& shared : ModelManager::getModel<TeamModel>().getSelfTeamMemberList()) {
+        const TeamMemberVo& member = *shared;
         if (member.id == player.playerId || !member.isOnline() || member.getMapId() != player.mapId || !member.getPos())
             continue;
         present.insert(member.id);

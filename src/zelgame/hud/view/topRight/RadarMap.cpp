@@ -92,7 +92,8 @@ void RadarMap::refreshPos() {
 
 void RadarMap::refreshTeamerPoint() {
     const MainPlayData& self = MainPlayData::get();
-    for (const TeamMemberVo& member : ModelManager::getModel<TeamModel>().getSelfTeamMemberList()) {
+    for (const auto& shared : ModelManager::getModel<TeamModel>().getSelfTeamMemberList()) {
+        const TeamMemberVo& member = *shared;
         if (member.id == self.playerId || member.getMapId() != self.mapId || !member.isOnline() || !member.getPos()) {
             _teamMates.erase(member.id);
             continue;

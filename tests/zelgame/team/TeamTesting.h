@@ -1,0 +1,40 @@
+// Member entries and team reports for the team's tests: the player is 1001 at (1400, 900) on map 101.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "protocol/TeamProtocol.h"
+
+namespace teamTesting {
+
+inline const std::string SELF = "1001";
+constexpr int OWN_MAP = 101;
+
+inline TeamMemberEntry member(const std::string& id, int position, std::int64_t joined, int online = 1, int state = 0) {
+    return {.id = id,
+            .name = "侠客" + id,
+            .level = 30,
+            .hp = 500,
+            .hp_max = 1000,
+            .position = position,
+            .is_online = online,
+            .state = state,
+            .enter_time = joined,
+            .map_id = OWN_MAP,
+            .pos_x = 1400,
+            .pos_y = 900};
+}
+
+inline TeamMemberEntry at(TeamMemberEntry entry, int mapId, int x, int y) {
+    entry.map_id = mapId;
+    entry.pos_x = x;
+    entry.pos_y = y;
+    return entry;
+}
+
+inline SC_TEAM_INFO report(std::vector<TeamMemberEntry> members, int target = 1, std::int64_t teamId = 77) {
+    return {.team = {.id = teamId, .mission = target, .min_lv = 10, .max_lv = 200}, .members = std::move(members)};
+}
+
+}  // namespace teamTesting
