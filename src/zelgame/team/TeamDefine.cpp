@@ -13,8 +13,6 @@
 namespace TeamDefine {
 namespace {
 
-constexpr int LevelStep = 10;
-
 template <std::size_t N>
 int byFollowIndex(const int (&list)[N], int followIndex) {
     return list[std::clamp<std::size_t>(followIndex < 1 ? 0 : followIndex - 1, 0, N - 1)];
@@ -67,10 +65,6 @@ int followDistance(int followIndex) {
 
 int followStandDistance(int followIndex) {
     return byFollowIndex(FollowStandDisList, followIndex);
-}
-
-int defaultMinLevel(int playerLevel) {
-    return std::min(playerLevel / LevelStep * LevelStep, LowestBoundCap);
 }
 
 }  // namespace TeamDefine

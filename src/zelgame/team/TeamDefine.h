@@ -87,6 +87,10 @@ constexpr int TeamMaxLv = 200;
 constexpr int TeamMissionMinLV = 50;
 /// The lowest bound that a request fills in: the player's level to the ten below, at most 120.
 constexpr int LowestBoundCap = 120;
-int defaultMinLevel(int playerLevel);
+constexpr int defaultMinLevel(int playerLevel) {
+    constexpr int levelStep = 10;
+    const int lowest = playerLevel / levelStep * levelStep;
+    return lowest < LowestBoundCap ? lowest : LowestBoundCap;
+}
 
 }  // namespace TeamDefine

@@ -36,6 +36,7 @@
 #include "devserver/topics/shop/Shop.h"
 #include "devserver/topics/story/Story.h"
 #include "devserver/topics/task/Tasks.h"
+#include "devserver/topics/team/Teams.h"
 #include "devserver/topics/world/Bots.h"
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/Drops.h"
@@ -88,6 +89,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Chat>();
     server.addTopic<Friends>();
     server.addTopic<Mail>();
+    server.addTopic<Teams>();
 }
 
 }  // namespace dev

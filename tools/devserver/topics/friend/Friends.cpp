@@ -148,7 +148,8 @@ std::optional<FriendEntry> Friends::entryOf(const std::string& id) {
                            .is_online = ONLINE,
                            .guild_id = "0",
                            .avatar = looks->sex == 2 ? 2001 : 1001,
-                           .fight = looks->level * 1000LL};
+                           .fight = looks->level * 1000LL,
+                           .team_id = teamIdOf(id)};
     }
     const auto character = characterOf(id);
     if (!character) return std::nullopt;
@@ -163,7 +164,8 @@ std::optional<FriendEntry> Friends::entryOf(const std::string& id) {
                        .avatar = data.avatar,
                        .vip = _server.topic<Recharge>().vipLevel(*character),
                        .offline_time = character->number("leftAt"),
-                       .fight = data.fight};
+                       .fight = data.fight,
+                       .team_id = teamIdOf(id)};
 }
 
 std::optional<RecommendEntry> Friends::recommendOf(const std::string& id) {

@@ -2,6 +2,8 @@
 // befriend whoever asks, apply now and then, and give flowers on a game master's word.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,6 +24,9 @@ public:
 
     /// The receiver keeps the sender out.
     bool isBlocked(Character& receiver, const std::string& senderId);
+
+    /// The team topic says a player's team, 0 for none.
+    std::function<std::int64_t(const std::string& playerId)> teamIdOf = [](const std::string&) { return 0; };
 
 private:
     void onList(Session& session, const CS_FRIEND_LIST&);

@@ -1,0 +1,118 @@
+#include <algorithm>
+
+#include "devserver/topics/team/Teams.h"
+#include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/ChatProtocol.h"
+#include "protocol/MapProtocol.h"
+#include "protocol/TeamProtocol.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/sociality/SocialityController.h"
+#include "zelgame/sociality/model/SocialityModel.h"
+#include "zelgame/team/TeamController.h"
+#include "zelgame/team/model/TeamModel.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int TEAM_CHANNEL = 3;
+constexpr int FIELD_MAP = 102;
+
+class TeamPlay : public AgainstServer {
+protected:
+    TeamPlay() : AgainstServer(Link::Sockets, {.bots = 9}) {}
+
+    void SetUp() override {
+        AgainstServer::SetUp();
+        gm("level 40");
+        advance(1s);
+    }
+
+    static TeamModel& store() { return TeamController::getModel(); }
+    static TeamController& team() { return TeamController::get(); }
+    static const std::string& self() { return MainPlayData::get().playerId; }
+
+    static bool hasTeamLine(const std::string& part) {
+        for (const ChatVo& line : SocialityController::getModel().getChannelData(ChannelType::RANKS)) {
+            if (line.content.find(part) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    /// The second player joins the client's team by its invitation.
+    void inviteAndAccept(RawPlayer& other) {
+        team().reqCreateTeam(1);
+        advanceUntil([] { return store().isHasTeam(); });
+        team().reqTeamInvite(other.id());
+        advanceUntil([&] { return !other.received<SC_TEAM_INVITE>().empty(); });
+        EXPECT_EQ(other.received<SC_TEAM_INVITE>().back().inviter_id, self());
+        other.send(CS_TEAM_AGREE_INVITE{.inviter_id = self()});
+        advanceUntil([] { return store().getTeamMemberNum() == 2; });
+    }
+};
+
+TEST_F(TeamPlay, TwoPlayersTeamUpTalkInTheTeamChannelAndHandOverTheLead) {
+    RawPlayer other(server, "second");
+    advance(1s);
+    inviteAndAccept(other);
+    EXPECT_TRUE(team().isSelfLeader());
+    EXPECT_EQ(store().getSelfTeamMember(other.id())->name, "second");
+
+    other.send(CS_CHAT{.channel = TEAM_CHANNEL, .content = "跟我来"});
+    advanceUntil([] { return hasTeamLine("跟我来"); });
+
+    team().reqTeamChangeleader(other.id());
+    advanceUntil([&] { return store().getLeader()->id == other.id(); });
+    EXPECT_FALSE(team().isSelfLeader());
+    EXPECT_FALSE(store().getSelfTeamMember(self())->isFollowState()) << "the former leader no longer follows";
+
+    // The new leader kicks the client out.
+    other.send(CS_TEAM_DELETE{.player_id = self(), .flag = 1});
+    advanceUntil([] { return !store().isHasTeam(); });
+    EXPECT_FALSE(server.topic<dev::Teams>().teamOf(self()));
+}
+
+TEST_F(TeamPlay, AFollowerFliesAfterHisLeaderToAnotherMap) {
+    RawPlayer other(server, "second");
+    other.send(CS_MAP_ENTER{});
+    advance(1s);
+    inviteAndAccept(other);
+    team().reqTeamChangeleader(other.id());
+    advanceUntil([&] { return store().getLeader()->id == other.id(); });
+
+    team().reqTeamFollowState(1);
+    advanceUntil([] { return team().isSelfFollowState(); });
+    EXPECT_TRUE(team().getSceneFollowState());
+
+    other.send(CS_MAP_FLYMAP{.map_id = FIELD_MAP});
+    other.send(CS_MAP_ENTER{});
+    advanceUntil([] { return MainPlayData::get().mapId == FIELD_MAP; });
+    advanceUntil([this] { return isInGame(); });
+}
+
+TEST_F(TeamPlay, MatchingFindsAPlaceOrLeadsATeamThatBotsJoinAndBotsAnswerTheCall) {
+    team().reqTeamMatching(2);
+    advanceUntil([] { return store().isHasTeam(); });
+    EXPECT_EQ(store().getTeamTarget(), 2);
+    advanceUntil([] { return store().getTeamMemberNum() == 3; });
+
+    if (!team().isSelfLeader()) return;  // a bot's open ring team took the client in
+    team().reqTeamConcentrate(1, 0, false);
+    advanceUntil([] { return store().checkAllPlayerFollow(); });
+}
+
+TEST_F(TeamPlay, TheHallListsTheBotsTeamsAndAnApplicationToAnOpenOneJoinsIt) {
+    team().reqTeamList(1, 0);
+    advanceUntil([] { return store().getTabTeamList(0) && !store().getTabTeamList(0)->teamClassList.empty(); });
+    const auto& teams = store().getTabTeamList(0)->teamClassList;
+    const int level = MainPlayData::get().getLevel();
+    const auto open = std::ranges::find_if(
+        teams, [&](const TeamVo& entry) { return !entry.isFull() && entry.min_lv <= level && level <= entry.max_lv; });
+    ASSERT_NE(open, teams.end());
+    team().reqTeamApply(open->id);
+    advanceUntil([] { return store().isHasTeam(); });
+    EXPECT_FALSE(team().isSelfLeader());
+}
+
+}  // namespace

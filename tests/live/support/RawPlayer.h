@@ -1,0 +1,47 @@
+// A second player on the same server, who speaks the wire by hand.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "devserver/server/Server.h"
+#include "platform/net/Frame.h"
+#include "protocol/AccountProtocol.h"
+#include "protocol/SysProtocol.h"
+
+class RawPlayer {
+public:
+    RawPlayer(dev::Server& server, const std::string& account) : _server(server) {
+        _session = server.open({[this](const std::string& bytes) { _reader.append(bytes); }, [] {}});
+        send(CS_ACCOUNT_LOGIN{.server_id = 1, .account = account});
+        send(CS_CREATE_PLAYER{.name = account, .sex = 1});
+        send(CS_GM_COMMAND{"level 30"});
+    }
+    ~RawPlayer() {
+        if (const Ptr<dev::Session> session = _session) _server.close(*session);
+    }
+
+    template <class Packet>
+    void send(const Packet& packet) {
+        if (const Ptr<dev::Session> session = _session)
+            _server.receive(*session, ZV::encodeFrame(Packet::ID, ZV::encode(packet)));
+    }
+    /// What the server has sent of one kind since the last call.
+    template <class Packet>
+    std::vector<Packet> received() {
+        while (const auto frame = _reader.next()) _frames.push_back(*frame);
+        std::vector<Packet> packets;
+        for (const auto& frame : _frames) {
+            Packet packet;
+            if (frame.id == Packet::ID && ZV::decode(frame.body, packet)) packets.push_back(packet);
+        }
+        return packets;
+    }
+    std::string id() const { return Ptr<dev::Session>(_session)->character->id(); }
+
+private:
+    dev::Server& _server;
+    Weak<dev::Session> _session;
+    ZV::FrameReader _reader;
+    std::vector<ZV::Frame> _frames;
+};

@@ -1,0 +1,268 @@
+// The team's play with the world: recruitment, matching, following and gathering, the members' positions, the bots'
+// own teams and their answers, and the game master's commands.
+#include <algorithm>
+
+#include "devserver/topics/chat/Chat.h"
+#include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Players.h"
+#include "devserver/topics/team/Teams.h"
+#include "devserver/topics/world/World.h"
+#include "schema/team_cfg.h"
+#include "texts/team.h"
+#include "zelgame/team/TeamDefine.h"
+
+namespace dev {
+namespace {
+
+constexpr double MATCH_AFTER = 2;
+constexpr double BOT_JOINS_EVERY = 2.5;
+constexpr double BOT_PAUSE = 1.5;
+constexpr double REPORT_EVERY = 1;
+constexpr double THINK_EVERY = 1;
+constexpr int BOT_LEADS_EVERY = 3;
+constexpr float BESIDE_LEADER = 80;
+constexpr float FOLLOW_SLACK = 120;
+constexpr int GATHER_CALL = 1;
+constexpr int LEADER_POSITION = 2;
+constexpr int RING_LOWEST_LEVEL = TeamDefine::TeamMissionMinLV;
+
+using Attr = TeamDefine::TeamerAttrType;
+
+std::string targetName(int mission) {
+    const auto row = ConfigManager::getTeamCfg(mission);
+    return row ? row->target_name : std::string();
+}
+
+}  // namespace
+
+std::vector<std::string> Teams::freeBots() {
+    std::vector<std::string> free;
+    for (const int mapId : {World::HOME_MAP, 102}) {
+        for (const auto& actor : world().actorsOn(mapId)) {
+            if (actor->as<MapPlayerRecord>() && !actor->session && !teamOf(actor->id)) free.push_back(actor->id);
+        }
+    }
+    return free;
+}
+
+void Teams::foundBotTeams() {
+    const std::vector<std::string> bots = freeBots();
+    for (std::size_t index = 0; index < bots.size(); index += BOT_LEADS_EVERY) {
+        const int mission = (index / BOT_LEADS_EVERY) % 2 == 0 ? TeamDefine::Free : TeamDefine::ManyRing;
+        const int lowest = mission == TeamDefine::ManyRing ? RING_LOWEST_LEVEL : TeamDefine::TeamMinLv;
+        ServerTeam& team = found(bots[index], mission, std::min(lowest, levelOf(bots[index])), TeamDefine::TeamMaxLv);
+        team.autoAgree = index % 2 == 0 ? 1 : 0;
+        // Every other bot team has a second member, so that the hall shows teams of one and of two.
+        if (index + 1 < bots.size() && (index / BOT_LEADS_EVERY) % 2 == 1) join(team, bots[index + 1]);
+    }
+}
+
+void Teams::update(double) {
+    const double now = _server.now();
+    matchPlayers();
+    if (now >= _nextThought) {
+        _nextThought = now + THINK_EVERY;
+        think();
+    }
+    if (now >= _nextReport) {
+        _nextReport = now + REPORT_EVERY;
+        reportPositions(false);
+    }
+}
+
+void Teams::think() {
+    followLeaders();
+    const double now = _server.now();
+    for (auto& [id, team] : _teams) {
+        if (team.botsWanted <= 0 || now < team.nextBotAt) continue;
+        team.nextBotAt = now + BOT_JOINS_EVERY;
+        fillWithBots(team);
+        break;  // `join` may change the map of teams no further in this pass.
+    }
+}
+
+void Teams::fillWithBots(ServerTeam& team) {
+    if (team.isFull()) {
+        team.botsWanted = 0;
+        return;
+    }
+    const auto bots = freeBots();
+    if (bots.empty()) return;
+    --team.botsWanted;
+    join(team, bots.front());
+}
+
+void Teams::matchPlayers() {
+    const double now = _server.now();
+    for (auto entry = _matching.begin(); entry != _matching.end();) {
+        const auto [playerId, matching] = *entry;
+        if (now < matching.at + MATCH_AFTER) {
+            ++entry;
+            continue;
+        }
+        entry = _matching.erase(entry);
+        if (teamOf(playerId)) continue;
+        const int level = levelOf(playerId);
+        const auto open = std::ranges::find_if(_teams, [&](const auto& pair) {
+            const ServerTeam& team = pair.second;
+            return team.mission == matching.mission && !team.isFull() && level >= team.minLv && level <= team.maxLv;
+        });
+        if (open != _teams.end()) {
+            join(open->second, playerId);
+        } else {
+            ServerTeam& team =
+                found(playerId, matching.mission, TeamDefine::defaultMinLevel(level), TeamDefine::TeamMaxLv);
+            team.botsWanted = TeamDefine::MAX_MEMBER - 1;
+            team.nextBotAt = now + BOT_JOINS_EVERY;
+        }
+        return;  // one a tick: the loop above may have changed the list
+    }
+}
+
+void Teams::onMatching(Session& session, const CS_TEAM_MATCHING& request) {
+    const std::string& self = session.character->id();
+    if (teamOf(self)) return refuse(session, CS_TEAM_MATCHING::ID, text::AlreadyInTeam);
+    _matching[self] = {.mission = request.mission, .at = _server.now()};
+    session.send(SC_TEAM_MATCHING{.mission = request.mission});
+}
+
+void Teams::onCancelMatching(Session& session, const CS_TEAM_CANCLE_MATCHING&) {
+    _matching.erase(session.character->id());
+    session.send(SC_TEAM_CANCLE_MATCHING{});
+}
+
+void Teams::onRecruit(Session& session, const CS_TEAM_RECRUIT&) {
+    const std::string& self = session.character->id();
+    const auto team = teamOf(self);
+    if (!team || team->leaderId() != self) return;
+    _server.topic<Chat>().postSystem(
+        fmt::format("{}的队伍（{}）正在招募队员", baseData(session).name, targetName(team->mission)), 1);
+    _server.after(BOT_PAUSE, {*this, [this, teamId = team->id] {
+                                  const auto found = _teams.find(teamId);
+                                  const auto bots = freeBots();
+                                  if (found == _teams.end() || found->second.isFull() || bots.empty()) return;
+                                  apply(found->second, bots.front());
+                              }});
+}
+
+void Teams::onConcentrate(Session& session, const CS_TEAM_CONCENTRATE& request) {
+    const std::string& self = session.character->id();
+    const auto team = teamOf(self);
+    if (!team) return;
+    const auto leader = world().find(team->leaderId());
+    if (!leader) return;
+    if (request.kind == LEADER_POSITION) {
+        return session.send(SC_TEAM_CONCENTRATE{.kind = LEADER_POSITION,
+                                                .caller_id = team->leaderId(),
+                                                .map_id = leader->mapId,
+                                                .x = leader->point().x,
+                                                .y = leader->point().y});
+    }
+    if (request.kind != GATHER_CALL || team->leaderId() != self) return;
+    const SC_TEAM_CONCENTRATE call{.kind = GATHER_CALL,
+                                   .caller_id = self,
+                                   .map_id = leader->mapId,
+                                   .x = leader->point().x,
+                                   .y = leader->point().y,
+                                   .flag = request.flag};
+    tellTeam(*team, call, self);
+    for (const TeamPlace& member : team->members) {
+        if (botOf(member.id) && member.id != self) botAnswersGather(*team, member.id);
+    }
+}
+
+void Teams::botAnswersGather(ServerTeam& team, const std::string& botId) {
+    _server.after(BOT_PAUSE, {*this, [this, teamId = team.id, botId] {
+                                  const auto found = _teams.find(teamId);
+                                  if (found == _teams.end()) return;
+                                  const auto place = found->second.place(botId);
+                                  if (place && place->follow == 0) setFollow(found->second, *place, 1);
+                              }});
+}
+
+void Teams::onFlyToLeader(Session& session, const CS_FLY_TO_LEADER&) {
+    const auto team = teamOf(session.character->id());
+    if (!team) return;
+    const auto leader = world().find(team->leaderId());
+    if (!leader) return;
+    world().changeMap(session, leader->mapId, world().randomPointNear(leader->mapId, leader->position, BESIDE_LEADER));
+}
+
+void Teams::followLeaders() {
+    // A bot that follows keeps its leader as the centre of its strolls.
+    for (auto& [id, team] : _teams) {
+        const auto leader = world().find(team.leaderId());
+        if (!leader) continue;
+        for (const TeamPlace& member : team.members) {
+            const auto bot = botOf(member.id);
+            if (!bot || member.id == team.leaderId() || member.follow == 0 || bot->mapId != leader->mapId) continue;
+            bot->home = leader->position;
+            if (bot->position.distance(leader->position) > FOLLOW_SLACK)
+                world().walk(*bot, world().randomPointNear(bot->mapId, leader->position, BESIDE_LEADER));
+        }
+    }
+}
+
+void Teams::onMapEntered(Session& session) {
+    const std::string& self = session.character->id();
+    const auto team = teamOf(self);
+    if (!team) return;
+    if (team->leaderId() == self) {
+        const auto leader = world().actorOf(session);
+        if (!leader) return;
+        const SC_LEADER_FLY fly{.map_id = leader->mapId, .x = leader->point().x, .y = leader->point().y};
+        for (const TeamPlace& member : team->members) {
+            if (member.follow == 0 || member.id == self) continue;
+            if (const auto follower = sessionOf(member.id)) follower->send(fly);
+        }
+    }
+    reportPositions(true);
+}
+
+void Teams::reportPositions(bool isForced) {
+    for (auto& [id, team] : _teams) {
+        for (const TeamPlace& member : team.members) {
+            const auto actor = world().find(member.id);
+            if (!actor) continue;
+            const MapPoint point = actor->point();
+            const auto last = _reported.find(member.id);
+            const bool hasMoved = last == _reported.end() || last->second.x != point.x || last->second.y != point.y ||
+                                  _reportedMaps[member.id] != actor->mapId;
+            if (!hasMoved && !isForced) continue;
+            _reported[member.id] = point;
+            _reportedMaps[member.id] = actor->mapId;
+            tellTeam(team,
+                     SC_TEAM_MEMBER_ATTR{.player_id = member.id,
+                                         .attrs = {{.key = Attr::PosX, .value = point.x},
+                                                   {.key = Attr::PosY, .value = point.y},
+                                                   {.key = Attr::MapId, .value = actor->mapId}}},
+                     member.id);
+        }
+    }
+}
+
+void Teams::addGmCommands() {
+    Gm& gm = _server.topic<Gm>();
+    gm.add("组队", "解散自己的队伍", "teamdismiss", [this](Session& session, const Gm::Arguments&) {
+        if (const auto team = teamOf(session.character->id())) dissolve(*team);
+    });
+    gm.add("组队", "机器人邀请自己入队", "teaminvite", [this](Session& session, const Gm::Arguments&) {
+        if (teamOf(session.character->id())) return;
+        const auto bots = freeBots();
+        if (bots.empty()) return;
+        const auto bot = botOf(bots.front())->as<MapPlayerRecord>();
+        session.send(SC_TEAM_INVITE{.inviter_id = bots.front(),
+                                    .inviter_name = bot->name.value_or(""),
+                                    .inviter_level = bot->level,
+                                    .mission = TeamDefine::Free});
+    });
+    gm.add("组队", "机器人申请入队", "teamapply 2", [this](Session& session, const Gm::Arguments& arguments) {
+        const auto team = teamOf(session.character->id());
+        if (!team) return;
+        const auto bots = freeBots();
+        const int count = std::min(arguments.get(0, 2), static_cast<int>(bots.size()));
+        for (int index = 0; index < count; ++index) apply(*team, bots.at(static_cast<std::size_t>(index)));
+    });
+}
+
+}  // namespace dev

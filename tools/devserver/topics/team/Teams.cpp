@@ -1,0 +1,508 @@
+#include "devserver/topics/team/Teams.h"
+
+#include <algorithm>
+
+#include "devserver/topics/chat/Chat.h"
+#include "devserver/topics/friend/Friends.h"
+#include "devserver/topics/session/Players.h"
+#include "devserver/topics/shop/Recharge.h"
+#include "devserver/topics/world/World.h"
+#include "protocol/MapProtocol.h"
+#include "protocol/SysProtocol.h"
+#include "texts/common.h"
+#include "texts/team.h"
+#include "zelgame/global/AttributeConsts.h"
+#include "zelgame/team/TeamDefine.h"
+
+namespace dev {
+namespace {
+
+constexpr int ONLINE = 1;
+constexpr int LEADER = 1;
+constexpr int MEMBER = 2;
+
+}  // namespace
+
+Ptr<TeamPlace> ServerTeam::place(const std::string& playerId) {
+    const auto found = std::ranges::find(members, playerId, &TeamPlace::id);
+    return found == members.end() ? nullptr : &*found;
+}
+
+bool ServerTeam::isFull() const {
+    return static_cast<int>(members.size()) >= TeamDefine::MAX_MEMBER;
+}
+
+Teams::Teams(Server& server) : Topic(server) {
+    server.on(this, &Teams::onCreateTeam);
+    server.on(this, &Teams::onList);
+    server.on(this, &Teams::onInfo);
+    server.on(this, &Teams::onApply);
+    server.on(this, &Teams::onAgreeApply);
+    server.on(this, &Teams::onRefuseApply);
+    server.on(this, &Teams::onInvite);
+    server.on(this, &Teams::onAgreeInvite);
+    server.on(this, &Teams::onRefuseInvite);
+    server.on(this, &Teams::onDelete);
+    server.on(this, &Teams::onChangeLeader);
+    server.on(this, &Teams::onAutoAgree);
+    server.on(this, &Teams::onReviseMission);
+    server.on(this, &Teams::onRecruit);
+    server.on(this, &Teams::onTaskState);
+    server.on(this, &Teams::onMatching);
+    server.on(this, &Teams::onCancelMatching);
+    server.on(this, &Teams::onFollowState);
+    server.on(this, &Teams::onConcentrate);
+    server.on(this, &Teams::onFlyToLeader);
+    server.topic<Chat>().teamOf = [this](Session& session) {
+        std::vector<Ptr<Session>> reached;
+        if (const auto team = teamOf(session.character->id())) {
+            for (const TeamPlace& member : team->members) {
+                if (const auto other = sessionOf(member.id)) reached.push_back(other);
+            }
+        }
+        return reached;
+    };
+    server.topic<Friends>().teamIdOf = [this](const std::string& playerId) {
+        const auto team = teamOf(playerId);
+        return team ? team->id : std::int64_t{0};
+    };
+    world().describingPlayer.connect({*this, [this](Session& session, MapPlayerRecord& record) {
+                                          const auto team = teamOf(session.character->id());
+                                          record.team_id = team ? team->id : 0;
+                                          record.team_leader = team && team->leaderId() == record.id ? 1 : 0;
+                                      }});
+    world().mapEntered.connect({this, &Teams::onMapEntered});
+    addGmCommands();
+    foundBotTeams();
+}
+
+World& Teams::world() const {
+    return _server.topic<World>();
+}
+
+Ptr<Session> Teams::sessionOf(const std::string& playerId) const {
+    for (const auto& session : _server.players()) {
+        if (session->character->id() == playerId) return session;
+    }
+    return nullptr;
+}
+
+Ptr<Character> Teams::characterOf(const std::string& playerId) {
+    for (auto& [account, character] : _server.characters().byAccount()) {
+        if (character.id() == playerId) return &character;
+    }
+    return nullptr;
+}
+
+Ptr<Actor> Teams::botOf(const std::string& playerId) const {
+    const auto actor = world().find(playerId);
+    return actor && actor->as<MapPlayerRecord>() && !actor->session ? actor : nullptr;
+}
+
+bool Teams::isOnline(const std::string& playerId) const {
+    return sessionOf(playerId) || botOf(playerId);
+}
+
+Ptr<ServerTeam> Teams::teamOf(const std::string& playerId) {
+    for (auto& [id, team] : _teams) {
+        if (team.place(playerId)) return &team;
+    }
+    return nullptr;
+}
+
+int Teams::levelOf(const std::string& playerId) {
+    if (const auto bot = botOf(playerId)) return bot->as<MapPlayerRecord>()->level;
+    const auto character = characterOf(playerId);
+    return character ? baseData(*character).level : 0;
+}
+
+void Teams::refuse(Session& session, int packetId, int textId, std::vector<std::string> args) {
+    session.send(SC_SYS_ERROR{.packet_id = packetId, .text_id = textId, .args = std::move(args)});
+}
+
+// What members are told.
+
+std::optional<TeamMemberEntry> Teams::entryOf(const std::string& playerId) {
+    if (const auto bot = botOf(playerId)) {
+        const MapPlayerRecord& looks = *bot->as<MapPlayerRecord>();
+        return TeamMemberEntry{.id = playerId,
+                               .name = looks.name.value_or(""),
+                               .level = looks.level,
+                               .hp = bot->hp,
+                               .hp_max = bot->maxHp,
+                               .avatar_id = looks.avatar,
+                               .dress_id = looks.dress,
+                               .sex = looks.sex,
+                               .job = looks.job,
+                               .vip = looks.vip,
+                               .is_online = ONLINE,
+                               .map_id = bot->mapId,
+                               .pos_x = bot->point().x,
+                               .pos_y = bot->point().y,
+                               .guild_name = looks.guild_name,
+                               .fight = looks.level * 1000LL};
+    }
+    const auto character = characterOf(playerId);
+    if (!character) return std::nullopt;
+    const PlayerBaseData& data = baseData(*character);
+    TeamMemberEntry entry{.id = playerId,
+                          .name = data.name,
+                          .level = data.level,
+                          .hp = data.hp,
+                          .hp_max = data.max_hp,
+                          .avatar_id = data.avatar,
+                          .dress_id = data.dress,
+                          .sex = data.sex,
+                          .job = data.job,
+                          .vip = _server.topic<Recharge>().vipLevel(*character),
+                          .is_online = sessionOf(playerId) ? ONLINE : 0,
+                          .map_id = data.map_id,
+                          .pos_x = data.pos_x,
+                          .pos_y = data.pos_y,
+                          .fight = data.fight};
+    if (const auto actor = world().find(playerId)) {
+        entry.map_id = actor->mapId;
+        entry.pos_x = actor->point().x;
+        entry.pos_y = actor->point().y;
+    }
+    return entry;
+}
+
+std::optional<TeamMemberEntry> Teams::entryOf(ServerTeam& team, const TeamPlace& place) {
+    auto entry = entryOf(place.id);
+    if (!entry) return std::nullopt;
+    const bool isLeader = team.leaderId() == place.id;
+    entry->position = isLeader ? LEADER : MEMBER;
+    entry->state = isLeader ? 1 : place.follow;
+    entry->enter_time = place.joined;
+    return entry;
+}
+
+SC_TEAM_INFO Teams::infoOf(ServerTeam& team) {
+    SC_TEAM_INFO info{.team = {.id = team.id,
+                               .is_agree = team.autoAgree,
+                               .mission = team.mission,
+                               .min_lv = team.minLv,
+                               .max_lv = team.maxLv}};
+    for (const TeamPlace& place : team.members) {
+        if (auto entry = entryOf(team, place)) info.members.push_back(std::move(*entry));
+    }
+    return info;
+}
+
+TeamHallEntry Teams::hallEntryOf(ServerTeam& team) {
+    const auto leader = entryOf(team.leaderId()).value_or(TeamMemberEntry{});
+    return {.id = team.id,
+            .leader_id = team.leaderId(),
+            .leader_name = leader.name,
+            .leader_level = leader.level,
+            .leader_avatar = leader.avatar_id,
+            .leader_vip = leader.vip,
+            .mission = team.mission,
+            .member_num = static_cast<int>(team.members.size()),
+            .min_lv = team.minLv,
+            .max_lv = team.maxLv,
+            .guild_name = leader.guild_name,
+            .task_state = team.taskState};
+}
+
+void Teams::sendInfo(Session& session) {
+    const std::string& self = session.character->id();
+    const auto team = teamOf(self);
+    if (!team) return session.send(SC_TEAM_INFO{});
+    session.send(infoOf(*team));
+    session.send(SC_TEAM_FOLLOW_STATE{.player_id = self, .state = team->place(self)->follow});
+}
+
+void Teams::tellApplicants(ServerTeam& team, std::vector<TeamMemberEntry> added, std::vector<std::string> withdrawn) {
+    if (const auto leader = sessionOf(team.leaderId()))
+        leader->send(SC_TEAM_APPLY{.list = std::move(added), .del_list = std::move(withdrawn)});
+}
+
+void Teams::showOnMap(const std::string& playerId) {
+    const auto actor = world().find(playerId);
+    if (!actor) return;
+    const auto record = actor->as<MapPlayerRecord>();
+    if (!record) return;
+    const auto team = teamOf(playerId);
+    record->team_id = team ? team->id : 0;
+    record->team_leader = team && team->leaderId() == playerId ? 1 : 0;
+    world().broadcast(
+        actor->mapId,
+        SC_MAP_UPDATEATTR{.actor_id = playerId,
+                          .attrs = {{.type = AttributeConsts::UPDATE_TEAM_ID, .value = record->team_id},
+                                    {.type = AttributeConsts::UPDATE_TEAM_LEADER, .value = record->team_leader}}});
+}
+
+// Membership.
+
+ServerTeam& Teams::found(const std::string& leaderId, int mission, int minLv, int maxLv) {
+    const std::int64_t id = ++_lastTeamId;
+    ServerTeam& team = _teams[id] = {.id = id, .mission = mission, .minLv = minLv, .maxLv = maxLv};
+    team.members.push_back({.id = leaderId, .joined = _server.wholeNow(), .follow = 1});
+    _matching.erase(leaderId);
+    if (const auto session = sessionOf(leaderId)) session->send(infoOf(team));
+    showOnMap(leaderId);
+    return team;
+}
+
+void Teams::join(ServerTeam& team, const std::string& playerId) {
+    for (auto& [id, other] : _teams) std::erase(other.applicants, playerId);
+    _matching.erase(playerId);
+    const std::int64_t joined = std::max(_server.wholeNow(), team.members.back().joined + 1);
+    team.members.push_back({.id = playerId, .joined = joined});
+    const TeamPlace& place = team.members.back();
+    if (const auto entry = entryOf(team, place))
+        tellTeam(team, SC_TEAM_MEMBER_UPDATE{.team_id = team.id, .member = *entry}, playerId);
+    if (const auto session = sessionOf(playerId)) session->send(infoOf(team));
+    showOnMap(playerId);
+}
+
+void Teams::remove(ServerTeam& team, const std::string& playerId) {
+    const bool wasLeader = team.leaderId() == playerId;
+    std::erase_if(team.members, [&](const TeamPlace& place) { return place.id == playerId; });
+    std::string leaderId = team.members.empty() ? std::string() : team.leaderId();
+    if (wasLeader && !team.members.empty()) {
+        team.members.front().follow = 1;
+        team.applicants.clear();
+    }
+    const SC_TEAM_DELETE told{.player_id = playerId, .leader_id = leaderId};
+    if (const auto removed = sessionOf(playerId)) removed->send(told);
+    tellTeam(team, told);
+    showOnMap(playerId);
+    if (wasLeader && !leaderId.empty()) showOnMap(leaderId);
+    if (team.members.empty()) return drop(team.id);
+    dropIfNobodyPlays(team);
+}
+
+void Teams::dissolve(ServerTeam& team) {
+    tellTeam(team, SC_TEAM_DISMISS{});
+    const std::vector<TeamPlace> former = team.members;
+    drop(team.id);
+    for (const TeamPlace& member : former) showOnMap(member.id);
+}
+
+void Teams::drop(std::int64_t teamId) {
+    _teams.erase(teamId);
+}
+
+void Teams::dropIfNobodyPlays(ServerTeam& team) {
+    const bool isPlayed =
+        std::ranges::any_of(team.members, [this](const TeamPlace& member) { return bool(sessionOf(member.id)); });
+    const bool isBotsOwn =
+        std::ranges::all_of(team.members, [this](const TeamPlace& member) { return bool(botOf(member.id)); });
+    if (isPlayed || isBotsOwn) return;
+    dissolve(team);
+}
+
+void Teams::apply(ServerTeam& team, const std::string& playerId) {
+    if (team.autoAgree) return join(team, playerId);
+    if (std::ranges::find(team.applicants, playerId) != team.applicants.end()) return;
+    team.applicants.push_back(playerId);
+    if (const auto entry = entryOf(playerId)) tellApplicants(team, {*entry}, {});
+    if (botOf(team.leaderId())) {
+        _server.after(1.5, {*this, [this, teamId = team.id, playerId] {
+                                const auto found = _teams.find(teamId);
+                                if (found == _teams.end() || found->second.isFull() || teamOf(playerId)) return;
+                                join(found->second, playerId);
+                            }});
+    }
+}
+
+void Teams::setFollow(ServerTeam& team, TeamPlace& place, int state) {
+    place.follow = state;
+    tellTeam(team, SC_TEAM_FOLLOW_STATE{.player_id = place.id, .state = state});
+}
+
+void Teams::handLead(ServerTeam& team, const std::string& playerId) {
+    const auto newLeader = std::ranges::find(team.members, playerId, &TeamPlace::id);
+    if (newLeader == team.members.end()) return;
+    const std::string formerId = team.leaderId();
+    std::rotate(team.members.begin(), newLeader, newLeader + 1);
+    team.members.front().follow = 1;
+    team.applicants.clear();
+    tellTeam(team, SC_TEAM_CHANGE_LEADER{.leader_id = playerId});
+    setFollow(team, *team.place(formerId), 0);
+    showOnMap(formerId);
+    showOnMap(playerId);
+}
+
+// Requests.
+
+void Teams::onCreateTeam(Session& session, const CS_CREATE_TEAM& request) {
+    const std::string& self = session.character->id();
+    if (teamOf(self)) return refuse(session, CS_CREATE_TEAM::ID, text::AlreadyInTeam);
+    found(self, request.mission, request.min_lv, request.max_lv);
+}
+
+void Teams::onList(Session& session, const CS_TEAM_LIST& request) {
+    std::vector<TeamHallEntry> listed;
+    for (auto& [id, team] : _teams) {
+        if (request.mission != 0 && team.mission != request.mission) continue;
+        if (team.place(session.character->id())) continue;
+        listed.push_back(hallEntryOf(team));
+    }
+    const int total = std::max(1, (static_cast<int>(listed.size()) + HALL_PAGE_SIZE - 1) / HALL_PAGE_SIZE);
+    const int page = std::clamp(request.page, 1, total);
+    const auto first = listed.begin() + std::min<std::ptrdiff_t>((page - 1) * HALL_PAGE_SIZE, std::ssize(listed));
+    const auto last = first + std::min<std::ptrdiff_t>(HALL_PAGE_SIZE, listed.end() - first);
+    session.send(SC_TEAM_LIST{.page = page, .total_page = total, .mission = request.mission, .list = {first, last}});
+}
+
+void Teams::onInfo(Session& session, const CS_TEAM_INFO&) {
+    sendInfo(session);
+}
+
+void Teams::onApply(Session& session, const CS_TEAM_APPLY& request) {
+    const std::string& self = session.character->id();
+    const auto found = _teams.find(request.team_id);
+    if (found == _teams.end()) return refuse(session, CS_TEAM_APPLY::ID, text::TeamGone);
+    ServerTeam& team = found->second;
+    if (teamOf(self)) return refuse(session, CS_TEAM_APPLY::ID, text::AlreadyInTeam);
+    if (team.isFull()) return refuse(session, CS_TEAM_APPLY::ID, text::TeamIsFull);
+    const int level = baseData(session).level;
+    if (level < team.minLv || level > team.maxLv)
+        return refuse(session, CS_TEAM_APPLY::ID, text::LevelOutsideTeamRange);
+    apply(team, self);
+}
+
+void Teams::onAgreeApply(Session& session, const CS_TEAM_AGREE_APPLY& request) {
+    const auto team = teamOf(session.character->id());
+    if (!team || team->leaderId() != session.character->id()) return;
+    if (std::erase(team->applicants, request.player_id) == 0) return;
+    tellApplicants(*team, {}, {request.player_id});
+    if (team->isFull()) return refuse(session, CS_TEAM_AGREE_APPLY::ID, text::TeamIsFull);
+    if (teamOf(request.player_id)) return refuse(session, CS_TEAM_AGREE_APPLY::ID, text::OtherHasTeam);
+    if (!isOnline(request.player_id)) return refuse(session, CS_TEAM_AGREE_APPLY::ID, text::TeamPlayerOffline);
+    join(*team, request.player_id);
+}
+
+void Teams::onRefuseApply(Session& session, const CS_TEAM_REFUSE_APPLY& request) {
+    const auto team = teamOf(session.character->id());
+    if (!team || team->leaderId() != session.character->id()) return;
+    std::vector<std::string> withdrawn;
+    for (const std::string& id : request.player_ids) {
+        if (std::erase(team->applicants, id) > 0) withdrawn.push_back(id);
+    }
+    tellApplicants(*team, {}, withdrawn);
+}
+
+void Teams::onInvite(Session& session, const CS_TEAM_INVITE& request) {
+    const std::string& self = session.character->id();
+    const auto team = teamOf(self);
+    if (team && team->isFull()) return refuse(session, CS_TEAM_INVITE::ID, text::TeamIsFull);
+    if (request.player_id == self) return;
+    if (teamOf(request.player_id)) return refuse(session, CS_TEAM_INVITE::ID, text::OtherHasTeam);
+    const int mission = team ? team->mission : TeamDefine::Free;
+    if (const auto invited = sessionOf(request.player_id)) {
+        const PlayerBaseData& data = baseData(session);
+        return invited->send(SC_TEAM_INVITE{
+            .inviter_id = self, .inviter_name = data.name, .inviter_level = data.level, .mission = mission});
+    }
+    if (!botOf(request.player_id)) return refuse(session, CS_TEAM_INVITE::ID, text::TeamPlayerOffline);
+    _server.after(1.5, {*this, [this, self, botId = request.player_id] {
+                            if (teamOf(botId) || !sessionOf(self)) return;
+                            auto inviterTeam = teamOf(self);
+                            if (!inviterTeam) inviterTeam = &found(self, TeamDefine::Free, 0, TeamDefine::TeamMaxLv);
+                            if (!inviterTeam->isFull()) join(*inviterTeam, botId);
+                        }});
+}
+
+void Teams::onAgreeInvite(Session& session, const CS_TEAM_AGREE_INVITE& request) {
+    const std::string& self = session.character->id();
+    if (teamOf(self)) return refuse(session, CS_TEAM_AGREE_INVITE::ID, text::AlreadyInTeam);
+    if (!isOnline(request.inviter_id)) return refuse(session, CS_TEAM_AGREE_INVITE::ID, text::TeamPlayerOffline);
+    auto team = teamOf(request.inviter_id);
+    if (!team) team = &found(request.inviter_id, TeamDefine::Free, 0, TeamDefine::TeamMaxLv);
+    if (team->isFull()) return refuse(session, CS_TEAM_AGREE_INVITE::ID, text::TeamIsFull);
+    join(*team, self);
+}
+
+void Teams::onRefuseInvite(Session& session, const CS_TEAM_REFUSE_INVITE& request) {
+    if (const auto inviter = sessionOf(request.inviter_id))
+        refuse(*inviter, CS_TEAM_INVITE::ID, text::InviteRefusedBy, {baseData(session).name});
+}
+
+void Teams::onDelete(Session& session, const CS_TEAM_DELETE& request) {
+    const std::string& self = session.character->id();
+    const auto team = teamOf(self);
+    if (!team || !team->place(request.player_id)) return;
+    const bool mayRemove = request.player_id == self || team->leaderId() == self;
+    if (!mayRemove) return refuse(session, CS_TEAM_DELETE::ID, text::OnlyLeaderMay);
+    remove(*team, request.player_id);
+}
+
+void Teams::onChangeLeader(Session& session, const CS_TEAM_CHANGE_LEADER& request) {
+    const std::string& self = session.character->id();
+    const auto team = teamOf(self);
+    if (!team || team->leaderId() != self || request.player_id == self) return;
+    if (!team->place(request.player_id)) return;
+    if (!isOnline(request.player_id)) return refuse(session, CS_TEAM_CHANGE_LEADER::ID, text::TeamPlayerOffline);
+    handLead(*team, request.player_id);
+}
+
+void Teams::onAutoAgree(Session& session, const CS_TEAM_AUTO_AGREE& request) {
+    const auto team = teamOf(session.character->id());
+    if (!team || team->leaderId() != session.character->id()) return;
+    team->autoAgree = request.flag != 0 ? 1 : 0;
+    session.send(SC_TEAM_AUTO_AGREE{.flag = team->autoAgree});
+}
+
+void Teams::onReviseMission(Session& session, const CS_TEAM_REVISE_MISSION& request) {
+    const auto team = teamOf(session.character->id());
+    if (!team || team->leaderId() != session.character->id()) return;
+    team->mission = request.mission;
+    team->minLv = std::min(request.min_lv, request.max_lv);
+    team->maxLv = std::max(request.min_lv, request.max_lv);
+    tellTeam(*team, SC_TEAM_REVISE_MISSION{.mission = team->mission, .min_lv = team->minLv, .max_lv = team->maxLv});
+}
+
+void Teams::onTaskState(Session& session, const CS_UP_TASK_STATE& request) {
+    const auto team = teamOf(session.character->id());
+    if (team && team->leaderId() == session.character->id()) team->taskState = request.state == 1 ? 1 : 0;
+}
+
+void Teams::onFollowState(Session& session, const CS_TEAM_FOLLOW_STATE& request) {
+    const std::string& self = session.character->id();
+    const auto team = teamOf(self);
+    if (!team || team->leaderId() == self) return;
+    if (request.state == 1 && !isOnline(team->leaderId()))
+        return refuse(session, CS_TEAM_FOLLOW_STATE::ID, text::LeaderOffline);
+    setFollow(*team, *team->place(self), request.state == 1 ? 1 : 0);
+}
+
+// Connections.
+
+void Teams::onEntry(Session& session) {
+    const std::string& self = session.character->id();
+    const auto team = teamOf(self);
+    if (!team) return;
+    sendInfo(session);
+    if (const auto entry = entryOf(*team, *team->place(self)))
+        tellTeam(*team, SC_TEAM_MEMBER_UPDATE{.team_id = team->id, .member = *entry}, self);
+}
+
+void Teams::onResume(Session& session) {
+    sendInfo(session);
+}
+
+void Teams::onLeave(Session& session) {
+    const std::string self = session.character->id();
+    _matching.erase(self);
+    const auto team = teamOf(self);
+    if (!team) return;
+    // The player is still on line while the topics hear his leave; tell the others once he is gone.
+    _server.after(0, {*this, [this, self, teamId = team->id] {
+                          const auto found = _teams.find(teamId);
+                          if (found == _teams.end() || sessionOf(self)) return;
+                          ServerTeam& left = found->second;
+                          const auto place = left.place(self);
+                          if (!place) return;
+                          place->follow = 0;
+                          if (const auto entry = entryOf(left, *place))
+                              tellTeam(left, SC_TEAM_MEMBER_UPDATE{.team_id = left.id, .member = *entry}, self);
+                          dropIfNobodyPlays(left);
+                      }});
+}
+
+}  // namespace dev
