@@ -38,7 +38,7 @@ TEST_F(ResultWindows, AStepUpWithoutItsEntryShowsNoRises) {
     report(WING, 2);
     receive(SC_CONSUME_ATTR{.type = WING, .power = 500});
     report(WING, 3);
-    inspect<ConsumeLvUpView>();
+    inspect<ConsumeLvUpView>("without its entry");
     EXPECT_FALSE(isVisible("addPowerNum"));
 }
 
