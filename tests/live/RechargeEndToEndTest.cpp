@@ -15,12 +15,16 @@
 #include "zelgame/charge/model/ChargeModel.h"
 #include "zelgame/firstpay/FirstPayController.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/props/PropsController.h"
+#include "zelgame/tip/TipController.h"
 #include "zelgame/vip/VipController.h"
 #include "zelgame/vip/model/VipModel.h"
 
 namespace {
 
 constexpr int FIRST_GIFT_ITEM = 26010002;
+/// Both gift sets hold it, and its get-way list leads to both.
+constexpr int GIFT_BOOK = 1140001;
 constexpr int GOODS_A_ROW = 3;
 
 class RechargeEndToEnd : public EndToEnd {
@@ -29,13 +33,14 @@ protected:
         startServer();
         startClient(true);
         logIn("payer");
-        // What a new character finds over the world, sent away as a player would.
-        for (const char* window : {"ChapterDescView", "PropUse"}) game().ui().close(window);
         _gold = MainPlayData::get().gold;
     }
 
     /// From the gold link of the HUD to the pay sheet of the goods.
     void openThePaySheet(const std::string& itemId) {
+        // What lies over the world (a chapter's title, a task, a gain, a prompt) goes as a player would send it away.
+        game().ui().closeAllTopUIWithoutAllwayAlivie();
+        step();
         click("wtAddMoneyLink");
         advanceUntil([] { return !ChargeController::getModel().getGoodsShowList().empty(); });
         click(cellOf(itemId));
@@ -53,11 +58,22 @@ protected:
 
     std::int64_t goldGained() const { return MainPlayData::get().gold - _gold; }
 
+    /// From the tip of the item, its get-way link of this caption.
+    void followGetWay(int itemTid, const std::string& caption) {
+        TipController::get().showTipsByItemType(PropsController::createPropsVo({.itemTid = itemTid}));
+        advance(300ms);
+        const auto ways = PropsController::createPropsVo({.itemTid = itemTid})->getGetWays();
+        const auto way = std::ranges::find(ways, caption, &GetWay::caption);
+        ASSERT_NE(way, ways.end()) << caption;
+        click(fmt::format("listWays/{}/btnWay", way - ways.begin()));
+        advance(1s);
+    }
+
 private:
     std::int64_t _gold = 0;
 };
 
-TEST_F(RechargeEndToEnd, APaymentCreditsGoldVipAndTheDaysPayAndTheGiftIsClaimedOnce) {
+TEST_F(RechargeEndToEnd, APaymentCreditsGoldVipAndTheDaysPayAndTheGiftsAreClaimedOnce) {
     openThePaySheet("pay6");
     click("btn_sure");
     advanceUntil([this] { return goldGained() > 0; });
@@ -75,14 +91,28 @@ TEST_F(RechargeEndToEnd, APaymentCreditsGoldVipAndTheDaysPayAndTheGiftIsClaimedO
     advanceUntil([] { return MainPlayData::get().level == 6; });
     // The newly opened functions fly to their buttons first.
     advance(5s);
-    FirstPayController::get().openEnterFirstPay();
-    advance(1s);
+    followGetWay(GIFT_BOOK, "首充礼包");
     click("charge");
     advanceUntil([] { return FirstPayController::get().isFirstPayAwardGot(); });
     // A claim sent again, as a stale client would, gives nothing more.
     FirstPayController::get().csFirstPay();
     advance(2s);
     EXPECT_EQ(BagController::getModel().getCntByItemTId(FIRST_GIFT_ITEM), 1);
+}
+
+TEST_F(RechargeEndToEnd, OnANewDayAPaymentBringsTheDailyGifts) {
+    gm("level 6");
+    advanceUntil([] { return MainPlayData::get().level == 6; });
+    gm("newday");
+    advance(5s);
+    openThePaySheet("pay30");
+    click("btn_sure");
+    advanceUntil([] { return MainPlayData::get().daypay == 30; });
+    game().ui().close("ChargeView");
+    followGetWay(GIFT_BOOK, "每日首充");
+    click("charge");
+    advanceUntil([] { return FirstPayController::get().isDailyPayAwardGot(); });
+    EXPECT_FALSE(FirstPayController::get().isFirstPayAwardGot()) << "the two gift sets are claimed apart";
 }
 
 TEST_F(RechargeEndToEnd, ACancelledPaymentTellsSoAndCreditsNothing) {
