@@ -9,6 +9,9 @@
 #include "zelgame/pet/view/PetSkillView.h"
 #include "zelgame/pet/view/PetViewMaster.h"
 #include "zelgame/pet/view/PetXFDecomposeView.h"
+#include "zelgame/pet/view/awaken/PetAwakenAchivementView.h"
+#include "zelgame/pet/view/awaken/PetAwakenMeterialCombine.h"
+#include "zelgame/pet/view/awaken/PetAwakenPopups.h"
 #include "zelgame/pet/view/awaken/PetAwakenView.h"
 #include "zelgame/pet/view/fit/PetFitMovieView.h"
 #include "zelgame/pet/view/fit/PetFitView.h"
@@ -38,6 +41,10 @@ void definePetModule(ModuleRow& row) {
     row.view<PetFitView>();
     row.view<PetAptitudeView>();
     row.view<PetAwakenView>();
+    row.view<PetAwakenMeterialCombine>({.style = UIDefine::MODAL});
+    row.view<PetAwakenAchivementView>({.style = UIDefine::MODAL, .touchClose = true});
+    row.view<PetAwakenSuccessView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});
+    row.view<PetAwakeAttrTipsView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP, .touchClose = true});
     row.view<PetAptitudeUpStepView>({.style = UIDefine::MODAL, .hideHud = true});
     row.view<PetAptitudeStepPreView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP, .touchClose = true});
     row.view<PetAptitudeUpStepSuccessView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});

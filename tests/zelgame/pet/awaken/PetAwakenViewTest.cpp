@@ -1,3 +1,4 @@
+#include "core/ui/UIUtil.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "texts/pet_awaken.h"
@@ -9,13 +10,13 @@
 
 namespace {
 
-constexpr int FEATHER = 12010001;
-constexpr int BELL = 12010002;
-constexpr int CROWN = 12010003;
-constexpr int STONE = 2370001;
-
 class PetAwakenPage : public WithPets {
 protected:
+    static constexpr int FEATHER = 12010001;
+    static constexpr int BELL = 12010002;
+    static constexpr int CROWN = 12010003;
+    static constexpr int STONE = 2370001;
+
     static PetRecord awakening(PetRecord record, int level, std::vector<int> worn = {}) {
         record.awaken_lv = level;
         record.dress = 4100;
@@ -52,6 +53,8 @@ TEST_F(PetAwakenPage, TheCellsMarkWhatIsWornWhatCanBeWornAndWhatCanBeComposed) {
     EXPECT_FALSE(isVisible("equip2/imgCompose"));
     EXPECT_FALSE(isVisible("equip3/imgWear"));
     EXPECT_TRUE(isVisible("equip3/imgCompose"));
+    EXPECT_TRUE(UIUtil::isRedDocVisible(&widget<zel::Widget>("equip3/redDot")));
+    EXPECT_FALSE(UIUtil::isRedDocVisible(&widget<zel::Widget>("equip1/redDot")));
     EXPECT_FALSE(isVisible("equip4"));
     EXPECT_EQ(textOf("material/labCount"), "4/10");
     EXPECT_EQ(textOf("labFight"), "1000");
