@@ -52,7 +52,7 @@ protected:
         if (clickIfReachable("btn_relivepoint") || clickIfReachable("btn_sure") || clickIfReachable("btn_ok")) return;
         if (wearOfferedPiece() || clickIfReachable("btnUse")) return;
         // Windows that a guide or the task opens on the way, and that the player leaves again.
-        for (const char* window : {"PetViewMaster", "GuildNotJoinView"}) {
+        for (const char* window : {"PetViewMaster", "GuildNotJoinView", "MiniMapView"}) {
             if (game().ui().isOpened(window) && clickIfReachable("btn_close")) return;
         }
         // An appearance that an item gives shows its result.
