@@ -1,7 +1,9 @@
+#include "protocol/PropsProtocol.h"
 #include "protocol/TaskProtocol.h"
 #include "schema/task.h"
 #include "support/Heard.h"
 #include "support/InWorld.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/GuideEvents.h"
 #include "zelgame/hud/view/HudView.h"
@@ -101,6 +103,46 @@ TEST_F(Trace, ATutorialStepTakesThePlaceOfATaskGuide) {
     advance(7s);
     EXPECT_FALSE(isVisible("guideNode/guideArrows"));
     EXPECT_FALSE(TaskController::getModel().getBranchGuide());
+}
+
+TEST_F(Trace, TheFlyShoesArrowLooksForABountysNpcsRatherThanItsPoint) {
+    constexpr int BOUNTY = 50001;
+    constexpr int BOUNTY_ROW = 1;
+    constexpr int GUARD = 1006;
+    changeMap(FIELD, {1200, 1200});
+    receive(
+        SC_BAG_DATA{BagDefine::BagType::BAG, 100, {{.id = 7, .tid = TaskDefine::FlyShoseTid, .count = 1, .pos = 1}}});
+    // Every target's own point lies beside the player; the NPCs that the bounty row names stand in the village.
+    const TaskContentEntry near{.map_id = FIELD, .xpos = 1200, .ypos = 1200, .index = BOUNTY_ROW};
+    const auto entry = [&near](int event, int id, int submitNpc) {
+        TaskContentEntry made = near;
+        made.event = event;
+        made.id = id;
+        made.submit_npc = submitNpc;
+        return made;
+    };
+    const struct {
+        const char* what;
+        int isFinish;
+        TaskContentEntry target;
+        bool isFar;
+    } cases[] = {
+        {"running, to the boss NPC of its dungeon", 0, entry(TaskTarget::BountyCommon, 0, 0), true},
+        {"running, at its own point", 0, entry(TaskTarget::KillMonster, WOLF, 0), false},
+        {"done, with the NPC to talk to", 1, entry(TaskTarget::NpcDialog, GUARD, 0), true},
+        {"done, with the NPC that takes it", 1, entry(TaskTarget::KillMonster, WOLF, GUARD), true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        receive(
+            SC_TASK_INFO{.accept_tasks = {{.task_id = BOUNTY, .is_finish = each.isFinish, .content = {each.target}}}});
+        advance(100ms);
+        fireGlobalEvent(Event::SelectTask{BOUNTY});
+        EXPECT_EQ(isVisible("btnFly/guideArrows"), each.isFar);
+        if (each.isFinish == 0 && each.isFar) inspect<HudView>("fly-shoes");
+        advance(5s);
+        EXPECT_FALSE(isVisible("btnFly/guideArrows"));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "zelgame/task/trace/HudTaskGuides.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "core/GameMode.h"
 #include "core/managers/ConfigManager.h"
 #include "core/ui/UI.h"
@@ -214,7 +217,42 @@ void HudTaskGuides::onBackLogin() {
 
 // The fly-shoes guide.
 
-bool HudTaskGuides::isFar(const TaskRecord& record) const {
+namespace {
+
+struct MapPlace {
+    int mapId = 0;
+    engine::Vec2 point;
+};
+
+MapPlace placeOf(const TaskContentEntry& entry) {
+    return {entry.map_id, {static_cast<float>(entry.xpos), static_cast<float>(entry.ypos)}};
+}
+
+/// The first place that the bounty row gives its NPC of that id.
+std::optional<MapPlace> bountyNpcPlace(const BountyRow& row, int npcId) {
+    constexpr std::size_t MAP_X_Y = 3;
+    const auto npc = std::ranges::find(row.npc, npcId, &BountyNpc::id);
+    if (npc == row.npc.end() || npc->scene.empty() || npc->scene.front().values.size() < MAP_X_Y) return {};
+    const std::vector<int>& place = npc->scene.front().values;
+    return MapPlace{place[0], {static_cast<float>(place[1]), static_cast<float>(place[2])}};
+}
+
+/// A bounty leads to the boss NPC of its dungeon while it runs, and to the NPC that takes it once it is done.
+std::optional<MapPlace> bountyPlaceOf(bool isDone, const TaskContentEntry& entry) {
+    const auto row = ConfigManager::getBountyCfg(entry.index);
+    if (!isDone && entry.event != TaskTarget::BountyCommon) return placeOf(entry);
+    if (!row) return {};
+    if (isDone) return bountyNpcPlace(*row, entry.event == TaskTarget::NpcDialog ? entry.id : entry.submit_npc);
+    constexpr std::size_t MAP_AND_NPC = 2;
+    if (row->boss_npc.size() < MAP_AND_NPC) return {};
+    const int mapId = row->boss_npc[0];
+    const auto boss = SceneController::getNpcPosAndRadius(mapId, row->boss_npc[1]);
+    return boss ? std::optional(MapPlace{mapId, boss->point}) : std::nullopt;
+}
+
+}  // namespace
+
+bool HudTaskGuides::isFar(const TaskRecord& record, bool seesBountyPlaces) const {
     if (tasks().getTaskState(record.task_id) == TaskModel::STATE::Trigger) {
         const auto row = ConfigManager::getTask(record.task_id);
         if (!row || row->start_npc == 0) return false;
@@ -223,8 +261,9 @@ bool HudTaskGuides::isFar(const TaskRecord& record) const {
     }
     if (record.content.empty()) return false;
     const TaskContentEntry& entry = record.content.front();
-    return TaskController::checkNeedFlyDistance(entry.map_id,
-                                                {static_cast<float>(entry.xpos), static_cast<float>(entry.ypos)});
+    const bool isBounty = seesBountyPlaces && TaskRecords::typeOf(record.task_id) == TaskKind::Bounty;
+    const auto target = isBounty ? bountyPlaceOf(record.is_finish != 0, entry) : placeOf(entry);
+    return target && TaskController::checkNeedFlyDistance(target->mapId, target->point);
 }
 
 void HudTaskGuides::checkUseFlyGuide(const TaskRowUi& row, const TaskRecord& record) {
@@ -236,7 +275,7 @@ void HudTaskGuides::checkUseFlyGuide(const TaskRowUi& row, const TaskRecord& rec
     }
     if (!TaskController::checkShowFlyShowGuide(record.task_id) || TaskController::checkNeedFly(record.task_id)) return;
     if (!row.btnFly->isVisible()) return;
-    if (!isFar(record)) return stopRefTaskDistance();
+    if (!isFar(record, true)) return stopRefTaskDistance();
     if (_flyShoesGuideBtn) stopRefTaskDistance();
     TaskController::setGuideFlyShoes(true);
     GuideController::get().createGuideArrowWithSize(row.btnFly, lang(text::TraceFlyShoesGuide), Dir::RIGHT, {},
@@ -249,7 +288,7 @@ void HudTaskGuides::checkUseFlyGuide(const TaskRowUi& row, const TaskRecord& rec
         _refTaskDistance = game().timer().setTimer(FLY_RECHECK_SECONDS, {*this, [this] {
                                                                              const auto record =
                                                                                  task::recordOf(_flyShoesTaskId);
-                                                                             if (!record || !isFar(*record))
+                                                                             if (!record || !isFar(*record, false))
                                                                                  stopRefTaskDistance();
                                                                          }});
 }

@@ -47,7 +47,8 @@ private:
     void onMainTick();
     void show(Kind kind);
     bool isRefused(Kind kind) const;
-    bool isFar(const TaskRecord& record) const;
+    /// The distance check sees a bounty's NPCs; its later rechecks look at the first target's point only.
+    bool isFar(const TaskRecord& record, bool seesBountyPlaces) const;
     void countDownFlyShoes();
 
     HudTaskView& _view;
