@@ -17,6 +17,9 @@
 #include "zelgame/pet/view/fit/PetFitView.h"
 #include "zelgame/pet/view/formation/PetFormationTipViews.h"
 #include "zelgame/pet/view/formation/PetFormationView.h"
+#include "zelgame/pet/view/manual/PetManualMasterView.h"
+#include "zelgame/pet/view/manual/PetManualView.h"
+#include "zelgame/pet/view/manual/TipPleasePayView.h"
 #include "zelgame/pet/view/merge/PetListView.h"
 #include "zelgame/pet/view/merge/PetMergeResultViews.h"
 #include "zelgame/pet/view/merge/PetMergeView.h"
@@ -62,4 +65,7 @@ void definePetModule(ModuleRow& row) {
     row.view<PetExpPoolTipView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});
     row.view<PetExpPoolNormalTipView>(tip);
     row.view<PetExpPoolCheckTipView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});
+    row.view<PetManualMasterView>({.style = UIDefine::FULLSCREEN, .hideHud = true});
+    row.view<PetManualView>();
+    row.view<TipPleasePayView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});
 }

@@ -12,6 +12,7 @@ FullScreenMasterRosterView::FullScreenMasterRosterView(const ViewContext& contex
 
 void FullScreenMasterRosterView::active() {
     TabFrame::active();
+    setTitle(getTitle());
     if (getSelectPageIndex() != 0) onRefreshCallback(getSelectPageIndex(), {});
 }
 

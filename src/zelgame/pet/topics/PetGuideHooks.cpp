@@ -7,6 +7,7 @@
 #include "zelgame/pet/view/PetViewMaster.h"
 #include "zelgame/pet/view/PetViews.h"
 #include "zelgame/pet/view/fit/PetFitView.h"
+#include "zelgame/pet/view/manual/PetManualView.h"
 #include "zelgame/pet/view/merge/PetMergeView.h"
 #include "zelgame/pet/view/nature/PetNatureView.h"
 

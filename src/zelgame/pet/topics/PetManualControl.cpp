@@ -5,6 +5,7 @@
 #include "schema/award.h"
 #include "schema/pet_tables.h"
 #include "zelgame/pet/topics/PetTopicTools.h"
+#include "zelgame/pet/view/manual/TipPleasePayView.h"
 #include "zelgame/tip/TipController.h"
 
 namespace {
@@ -63,6 +64,10 @@ void PetManualControl::onSCPicGiftAward(const SC_PIC_GIFT_AWARD& packet) {
 
 void PetManualControl::onSCPicGiftUpdate(const SC_PIC_GIFT_UPDATE& packet) {
     PetTools::model().updateGiftInfo(packet.tid, packet.gift);
+}
+
+void PetManualControl::openPleasePayView(const Shared<PetInfoVo>& entry) {
+    if (entry) game().ui().open<TipPleasePayView>(entry);
 }
 
 bool PetManualControl::isPetTalentRed() const {

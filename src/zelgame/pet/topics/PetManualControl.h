@@ -41,7 +41,7 @@ public:
     void onSCPicGiftAward(const SC_PIC_GIFT_AWARD& packet);
     void onSCPicGiftUpdate(const SC_PIC_GIFT_UPDATE& packet);
     /// The prompt of a talent that exchanges gold.
-    void openPleasePayView(const Shared<PetInfoVo>& /*entry*/) { notYetBuilt(); }
+    void openPleasePayView(const Shared<PetInfoVo>& entry);
     bool isPetTalentRed() const;
     const std::map<int, std::vector<TalentEntry>>& getTelantData() const;
     Ptr<const std::vector<TalentEntry>> getTelantDataByColor(int color) const;

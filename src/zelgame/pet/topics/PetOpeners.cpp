@@ -6,6 +6,7 @@
 #include "zelgame/pet/view/PetSkillView.h"
 #include "zelgame/pet/view/PetViewMaster.h"
 #include "zelgame/pet/view/PetViews.h"
+#include "zelgame/pet/view/manual/PetManualMasterView.h"
 #include "zelgame/pet/view/nature/PetNatureView.h"
 
 namespace {
@@ -90,7 +91,7 @@ void PetOpeners::openPetAwakenByTid(std::optional<int> itemTid) {
 }
 
 Ptr<BaseView> PetOpeners::openManualView(std::optional<int> petTid) {
-    const auto manual = openPetWindow("PetManualMasterView", {petTid});
+    const auto manual = openPetWindow("PetManualMasterView");
     if (const Pet entry = petTid ? PetTools::model().getPetData(*petTid) : Pet())
         showManualTab(entry->getManualTabType(), petTid);
     return manual;

@@ -38,14 +38,3 @@ class PetBreakView : public BaseView {
 public:
     bool isShowRebornEquipList() const { return notYetBuilt(false); }
 };
-
-class PetManualMasterView : public BaseView {
-public:
-    void openTabViewByIndex(int /*tab*/, std::optional<int> /*petTid*/) { notYetBuilt(); }
-};
-
-class PetManualView : public BaseView {
-public:
-    void guideGiftUp() { notYetBuilt(); }
-    void guideGetPetSkillExp() { notYetBuilt(); }
-};

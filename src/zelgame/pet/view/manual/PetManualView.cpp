@@ -1,0 +1,202 @@
+#include "zelgame/pet/view/manual/PetManualView.h"
+
+#include <algorithm>
+
+#include "core/Audio.h"
+#include "core/Timer.h"
+#include "platform/base/Numbers.h"
+#include "platform/ui/StatePicture.h"
+#include "schema/item_data.h"
+#include "zelgame/bag/BagEvents.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/global/PlayerEvents.h"
+#include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/GuideEvents.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
+#include "zelgame/pet/PetController.h"
+#include "zelgame/pet/model/PetModel.h"
+#include "zelgame/pet/model/PetModelEvents.h"
+#include "zelgame/pet/model/manual/ManualRules.h"
+#include "zelgame/pet/model/vo/PetInfoVo.h"
+#include "zelgame/pet/topics/PetTopicTools.h"
+#include "zelgame/task/TaskEvents.h"
+
+namespace {
+
+constexpr double PAGE_SCROLL_SECONDS = 0.1;
+constexpr double GUIDE_CHECK_DELAY = 0.03;
+constexpr int MAIN_STORY_TAB = 1;
+constexpr int DOT_CURRENT = 0;
+constexpr int DOT_OTHER = 1;
+constexpr const char* GIFT_RAISED_SOUND = "xf_tfsj";
+constexpr const char* GUIDE_BUTTON_COPY = "guideNode";
+constexpr const char* GUIDE_ICON_COPY = "expGuide";
+constexpr engine::Vec2 GUIDE_BUTTON_PLACE{752, 57};
+constexpr float GUIDE_ICON_Y = 142;
+
+bool isManualMaterial(const ItemDataRow& item) {
+    using namespace BagDefine;
+    return item.type == ItemType::MATERIA &&
+           (item.subtype == MateriaSubType::PetMaterial || item.subtype == MateriaSubType::ManuelUpgrade);
+}
+
+}  // namespace
+
+void PetManualView::bindAllEvents() {
+    bindEvent(_ui.btnLeft, [this] { turnPage(-1); });
+    bindEvent(_ui.btnRight, [this] { turnPage(1); });
+    bindEvent(_ui.pgvPetList, zel::ItemAdd, &PetManualView::onPetItemAdd);
+    bindEvent(_ui.pgvPetList, zel::ContainerMoved, [this] { onPageMoved(); });
+    bindEvent(_ui.pgvPetList, [this] { closeOpenDropDown(); });
+}
+
+void PetManualView::addAllGlobalEventHandler() {
+    using namespace Event;
+    addGlobalEventHandler<PetPicDataUpdata>([this] { changeTab(_tab); });
+    addGlobalEventHandler<TaskFinish, PlayerLevelChange>(&PetManualView::onTaskOrLevel);
+    addGlobalEventHandler(&PetManualView::onGiftUpdate);
+    addGlobalEventHandler(&PetManualView::onGiftLevelUp);
+    addGlobalEventHandler<EquipSkillExpUpdate>(&PetManualView::refreshShownCards);
+    addGlobalEventHandler<BagRefresh>([this](const BagRefresh& change) { onBagRefresh(change); });
+    addGlobalEventHandler<GuideNextStep>(
+        [this] { game().timer().delayCallback(GUIDE_CHECK_DELAY, {whileOpen(), [this] { checkGuide(); }}); });
+}
+
+void PetManualView::active() {
+    _chosenPet.reset();
+    _ui.scPoint->setVisible(false);
+    _ui.pgvPetList.get()->setVisible(true);
+}
+
+void PetManualView::deactive() {
+    for (const auto& [index, item] : _ui.pgvPetList->getVisitItems()) Card{item}.wtCard.wtPetMod->destroyAllChildren();
+    _openDropDown = nullptr;
+}
+
+void PetManualView::changeTab(int tabIndex, std::optional<int> petTid) {
+    _chosenPet = petTid;
+    _tab = tabIndex;
+    auto [entries, collected] = PetController::getModel().getDataByTab(tabIndex);
+    _entries = std::move(entries);
+    _collectedCount = collected;
+    _cardCount = ManualRules::cardCount(countOf(_entries));
+    _openDropDown = nullptr;
+    _ui.pgvPetList->reset(_cardCount);
+    _page = petTid ? ManualRules::pageOfPosition(positionOf(*petTid)) : 0;
+    _ui.pgvPetList->jumpToPage(_page);
+    showPage(_page);
+    _ui.labTotalNum->setText(fmt::format("{}/{}", _collectedCount, countOf(_entries)));
+    _ui.pgvPoint->setItemCount(ManualRules::pageCount(_cardCount));
+    refreshPageDots();
+}
+
+void PetManualView::turnPage(int by) {
+    const int page = std::clamp(_page + by, 0, std::max(ManualRules::pageCount(_cardCount) - 1, 0));
+    _ui.pgvPetList->scrollToPage(page, PAGE_SCROLL_SECONDS);
+    showPage(page);
+}
+
+void PetManualView::onPageMoved() {
+    if (const int page = _ui.pgvPetList->getCurrentPage(); page != _page) showPage(page);
+}
+
+void PetManualView::showPage(int page) {
+    _page = page;
+    setWidgetEnabled(_ui.btnLeft, ManualRules::canPageLeft(page));
+    setWidgetEnabled(_ui.btnRight, ManualRules::canPageRight(page, _cardCount));
+    refreshPageDots();
+}
+
+void PetManualView::refreshPageDots() {
+    for (int index = 0; const auto& dot : _ui.pgvPoint->getItems()) {
+        dot.as<zel::StatePicture>()->setState(index++ == _page ? DOT_CURRENT : DOT_OTHER);
+    }
+}
+
+void PetManualView::refreshShownCards() {
+    for (const auto& [index, item] : _ui.pgvPetList->getVisitItems()) fillCard(Card{item}, index);
+}
+
+Ptr<const PetInfoVo> PetManualView::entryAt(int index) const {
+    const auto entry = findNth(_entries, index + 1);
+    return entry ? entry->get() : nullptr;
+}
+
+std::optional<int> PetManualView::positionOf(int tid) const {
+    const auto found = std::ranges::find_if(_entries, [tid](const Pet& entry) { return entry->getType() == tid; });
+    if (found == _entries.end()) return std::nullopt;
+    return static_cast<int>(found - _entries.begin()) + 1;
+}
+
+void PetManualView::onGiftUpdate(const Event::PetGiftUpdata& gift) {
+    if (const auto collected = PetController::getModel().getPetPicByTid(gift.tid)) {
+        for (int index = 0; index < countOf(_entries); ++index) {
+            if (_entries[index]->getType() != gift.tid) continue;
+            _entries[index] = collected;
+            if (const auto item = _ui.pgvPetList->getVisitItem(index)) fillCard(Card{item}, index);
+        }
+    }
+    game().audio().playEffect(GIFT_RAISED_SOUND);
+}
+
+void PetManualView::onGiftLevelUp(const Event::PetGiftLvup& gift) {
+    for (const auto& [index, item] : _ui.pgvPetList->getVisitItems()) {
+        const auto entry = entryAt(index);
+        if (entry && entry->getType() == gift.tid) playLevelUpFeedback(Card{item}, *entry);
+    }
+}
+
+void PetManualView::onBagRefresh(const BagRefreshInfo& change) {
+    if (!change.packet || PetTools::countChanged(change, isManualMaterial) == 0) return;
+    refreshShownCards();
+}
+
+void PetManualView::onTaskOrLevel() {
+    if (_tab == MAIN_STORY_TAB) changeTab(MAIN_STORY_TAB);
+}
+
+// ---- The tutorial.
+
+void PetManualView::checkGuide() {
+    using namespace GuideDefine::GUIDE_ID;
+    GuideController& guide = GuideController::get();
+    if (const auto copy = getRootWidget()->getChild(GUIDE_BUTTON_COPY)) copy->removeFromParent();
+    if (const auto copy = _ui.pgvPetList->getChild(GUIDE_ICON_COPY)) copy->removeFromParent();
+    const auto pattern = Card{_ui.pgvPetList->getItemTemplate()}.wtCard;
+    if (guide.checkGuideById(PET_TALENT, 1)) {
+        const auto copy = pattern.scState.wtUpgradeBtnWithItem->clone();
+        copy->setName(GUIDE_BUTTON_COPY);
+        getRootWidget()->addChild(copy);
+        copy->setPosition(GUIDE_BUTTON_PLACE);
+        copy->setVisible(true);
+        guide.doGuide(copy, PET_TALENT, 2, false, {}, this);
+    } else if (guide.checkGuideById(PET_SKILL_EXP, 2)) {
+        const auto tid = PetController::getModel().getNowCollectingPetTid();
+        const auto tabOne = PetController::getModel().getDataByTab(MAIN_STORY_TAB).entries;
+        const auto found = std::ranges::find_if(tabOne, [&](const Pet& entry) { return entry->getType() == tid; });
+        const auto position =
+            found == tabOne.end() ? std::nullopt : std::optional(static_cast<int>(found - tabOne.begin()) + 1);
+        const auto copy = pattern.wtTalent.wtGiftBox.wtGift->clone();
+        copy->setName(GUIDE_ICON_COPY);
+        _ui.pgvPetList->addChild(copy);
+        const float cardWidth = _ui.pgvPetList->getItemSize().width;
+        copy->setPosition(static_cast<float>(ManualRules::guideIconX(position, cardWidth)), GUIDE_ICON_Y);
+        copy->setVisible(true);
+        guide.doGuide(copy, PET_SKILL_EXP, 3, false, {}, this);
+    }
+}
+
+void PetManualView::guideGiftUp() {
+    for (const auto& [index, item] : _ui.pgvPetList->getVisitItems()) {
+        const auto entry = entryAt(index);
+        if (!entry || entry->getType() != GuideDefine::GuidePetLatenId) continue;
+        if (const auto gift = entry->getGiftSkillId()) PetController::get().reqPicGiftLvup(entry->getType(), *gift);
+        return;
+    }
+}
+
+void PetManualView::guideGetPetSkillExp() {
+    const auto tid = PetController::getModel().getNowCollectingPetTid();
+    const auto position = tid ? positionOf(*tid) : std::nullopt;
+    if (position && _ui.pgvPetList->getVisitItem(*position - 1)) onPetGiftClick(*position - 1);
+}

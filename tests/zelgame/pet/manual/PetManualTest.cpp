@@ -1,0 +1,154 @@
+#include "platform/ui/Button.h"
+#include "platform/ui/StateContainer.h"
+#include "schema/pet_cfg.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/pet/PetController.h"
+#include "zelgame/pet/model/WithPets.h"
+#include "zelgame/pet/view/manual/PetManualMasterView.h"
+#include "zelgame/pet/view/manual/PetManualView.h"
+#include "zelgame/pet/view/manual/TipPleasePayView.h"
+#include "zelgame/tip/view/TipDialogView.h"
+
+namespace {
+
+constexpr int CHALLENGE_TAB = 2;
+/// Kinds of the challenge tab beyond the sample's two, so that it has four pages.
+constexpr int FIRST_EXTRA = 181;
+constexpr int EXTRA_KINDS = 8;
+
+class PetManual : public WithPets {
+protected:
+    PetManual() {
+        std::vector<PetCfgRow> kinds;
+        for (int i = 0; i < EXTRA_KINDS; ++i) {
+            kinds.push_back({.id = FIRST_EXTRA + i,
+                             .name = "灵狐",
+                             .color = 2,
+                             .model = {71102},
+                             .pic_gift = 6105,
+                             .show_type = CHALLENGE_TAB,
+                             .sort = 100 + i,
+                             .map_condition = 2,
+                             .map_value = 200});
+        }
+        addRows<PetCfgRow>("pet_cfg", kinds);
+    }
+
+    static std::int64_t now() { return GameData::get().getServerTime(); }
+
+    PetManualView& openAt(std::optional<int> tid) {
+        PetController::get().openManualView(tid);
+        advance(300ms);
+        return view<PetManualView>();
+    }
+
+    static PetPicRecord collected(int tid, int gift, std::int64_t awardIn = 0, int fetchTimes = 1) {
+        return {.tid = tid,
+                .gift = {.id = gift,
+                         .lv = 1,
+                         .is_active = 1,
+                         .award_time = awardIn == 0 ? 0 : now() + awardIn,
+                         .total_time = 600,
+                         .fetch_times = fetchTimes}};
+    }
+
+    /// The path of a widget on the card of that kind, on its own tab.
+    static std::string onCard(int tid, std::string_view name) {
+        const auto& entries = PetController::getModel()
+                                  .getDataByTab(PetController::getModel().getPetData(tid)->getManualTabType())
+                                  .entries;
+        const auto found = std::ranges::find_if(entries, [tid](const Pet& entry) { return entry->getType() == tid; });
+        return fmt::format("pgvPetList/{}/{}", found - entries.begin(), name);
+    }
+
+    static void setGold(std::int64_t gold) { MainPlayData::get().gold = gold; }
+};
+
+TEST_F(PetManual, APageShowsThreeCardsInTheirPanels) {
+    receive(SC_PET_PIC_LIST{{collected(101, 6101, 26 * 3600 + 90), collected(102, 6102)}});
+    openAt(101);
+    inspect<PetManualMasterView>();
+    EXPECT_EQ(textOf("labTotalNum"), "2/3");
+    EXPECT_TRUE(showsText("02:01:30"));
+    EXPECT_TRUE(isVisible("btnGetPet"));
+}
+
+TEST_F(PetManual, OpeningAtAKindShowsItsPageAndTheArrowsFollowThePage) {
+    const auto& page = openAt(FIRST_EXTRA + 7);  // the tenth of its tab
+    EXPECT_EQ(page.getCurrentPage(), 3);
+    EXPECT_EQ(textOf("labTotalNum"), "0/10");
+    EXPECT_TRUE(widget("btnLeft").isEnabled());
+    EXPECT_FALSE(widget("btnRight").isEnabled());
+    EXPECT_TRUE(isVisible("imgGuide"));
+    advance(2500ms);
+    EXPECT_FALSE(isVisible("imgGuide"));
+
+    click("btnLeft");
+    advance(500ms);
+    EXPECT_EQ(page.getCurrentPage(), 2);
+    EXPECT_TRUE(widget("btnRight").isEnabled());
+    click("tab1");
+    advance(300ms);
+    EXPECT_EQ(page.getCurrentPage(), 0);
+    EXPECT_FALSE(widget("btnLeft").isEnabled() || widget("btnRight").isEnabled());
+}
+
+TEST_F(PetManual, FetchingAsksForTheMergeOnceTwelvePetsAreOwned) {
+    openAt(101);
+    std::vector<PetRecord> eleven;
+    for (int i = 0; i < 11; ++i) eleven.push_back(pet(fmt::format("p{}", i)));
+    receive(SC_PET_LIST{eleven});
+    click(onCard(103, "btnGetPet"));
+    EXPECT_EQ(lastSent<CS_FETCH_PET>().tid, 103);
+
+    eleven.push_back(pet("p11"));
+    receive(SC_PET_LIST{eleven});
+    click(onCard(103, "btnGetPet"));
+    EXPECT_EQ(sent<CS_FETCH_PET>().size(), 1U);
+    EXPECT_TRUE(isOpen<TipDialogView>());
+}
+
+TEST_F(PetManual, ADueAwardIsClaimedAndAGoldExchangeGoesThroughItsPrompt) {
+    receive(SC_PET_PIC_LIST{{collected(101, 6101, 2), collected(104, 6104, 0, 2)}});
+    openAt(101);
+    click(onCard(101, "wtGift"));
+    EXPECT_TRUE(sent<CS_PIC_GIFT_AWARD>().empty());
+    advance(3s);
+    EXPECT_EQ(textOf(onCard(101, "labTalentGetState")), "可领取");
+    click(onCard(101, "wtGift"));
+    EXPECT_EQ(lastSent<CS_PIC_GIFT_AWARD>().tid, 101);
+
+    openAt(104);
+    click(onCard(104, "wtGift"));
+    inspect<TipPleasePayView>();
+    EXPECT_EQ(textOf("lab1"), "20元宝兑换");
+    setGold(19);
+    click("btnBUY");
+    EXPECT_EQ(sent<CS_PIC_GIFT_AWARD>().size(), 1U);
+    EXPECT_TRUE(isOpen<TipDialogView>());
+    close<TipDialogView>();
+    setGold(20);
+    click("btnBUY");
+    EXPECT_EQ(lastSent<CS_PIC_GIFT_AWARD>().tid, 104);
+
+    receive(SC_PIC_GIFT_UPDATE{104, collected(104, 6104, 0, 3).gift});
+    receive(SC_PIC_GIFT_AWARD{104, 6104});
+    EXPECT_FALSE(isVisible("btnBUY"));
+}
+
+TEST_F(PetManual, AnItemPaidLevelIsOfferedOnlyOnceTheItemsAreThere) {
+    receive(SC_PET_PIC_LIST{{collected(104, 6104)}});
+    openAt(104);
+    const std::string button = onCard(104, "wtUpgradeBtnWithItem");
+    EXPECT_FALSE(widget(button).isEnabled());
+    click(button);
+    EXPECT_TRUE(sent<CS_PIC_GIFT_LVUP>().empty());
+    close<PetManualMasterView>();
+    stockBag(2190001, 2);
+    openAt(104);
+    EXPECT_TRUE(widget(button).isEnabled());
+    click(button);
+    EXPECT_EQ(lastSent<CS_PIC_GIFT_LVUP>().gift_id, 6104);
+}
+
+}  // namespace
