@@ -7,6 +7,7 @@
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/GuideEvents.h"
 #include "zelgame/hud/view/HudView.h"
+#include "zelgame/pet/view/manual/PetManualMasterView.h"
 #include "zelgame/task/TaskController.h"
 #include "zelgame/task/TaskEvents.h"
 #include "zelgame/task/model/TaskDefine.h"
@@ -71,14 +72,14 @@ TEST_F(Trace, TheGuidePanelShowsTheChapterAndDoesTheMainTask) {
     EXPECT_TRUE(isVisible("task_list"));
 }
 
-TEST_F(Trace, ACollectedPetPromisesNoClaimThatNoWindowCanMake) {
+TEST_F(Trace, ACollectedPetIsClaimedInTheManual) {
     receive(SC_TASK_INFO{.accept_tasks = {ring(40001, 3, 10), ring(70001, 3, 11), ring(60004, 2, 5)}});
     ASSERT_EQ(textOf("proNum"), "100%");
-    EXPECT_FALSE(showsText("可领取")) << "the manual, where it is claimed, is not in the game";
+    EXPECT_TRUE(showsText("可领取"));
     inspect<HudView>("trace");
 
     click("petNode");
-    EXPECT_TRUE(isOpen<TipNormalPetShowView>()) << "a tap still tells of the pet";
+    EXPECT_TRUE(isOpen<PetManualMasterView>());
 }
 
 TEST_F(Trace, TheCountingArrowSendsThePlayerToTheBranchTask) {
