@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "core/Audio.h"
 #include "core/Timer.h"
 #include "platform/base/Numbers.h"
