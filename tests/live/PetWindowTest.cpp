@@ -1,5 +1,8 @@
+#include <set>
+
 #include "live/support/Playing.h"
 #include "protocol/PetProtocol.h"
+#include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
@@ -10,6 +13,7 @@
 #include "zelgame/pet/view/PetViewMaster.h"
 #include "zelgame/pet/view/nature/PetNatureView.h"
 #include "zelgame/pet/view/pool/PetExpPoolView.h"
+#include "zelgame/pet/view/refine/PetEquipmentRefineView.h"
 
 namespace {
 
@@ -103,6 +107,34 @@ TEST_F(PetWindow, ADrawFromThePoolInsideACritWindowGivesMoreAndCountsOneCritDraw
     advanceUntil([] { return PetModel::get().getFreeTimes() == 2 && PetModel::get().getSkillExpCritTimes() == 1; });
     advanceUntil([this] { return textOf("lblHaveExp") == std::to_string(MainPlayData::get().equipSkillExp); });
     inspect<PetExpPoolView>("drawn");
+}
+
+TEST_F(PetWindow, AWornPieceIsRefinedByFeedingItAnotherUpToItsOwnLevel) {
+    gm("pet 101");
+    gm("copper 100000");
+    gm("petkit");
+    advanceUntil([] { return BagModel::get().getItemByTid(10010004) != nullptr; });
+    const auto worn = BagModel::get().getItemByTid(10010002);
+    const auto fed = BagModel::get().getItemByTid(10010004);
+    const auto wornPiece = [] { return shownPet()->getEquipmentByType(PetConst::EquipmentType::Weapon); };
+    sendNetMsg(CS_PUT_ON_EQUIP{.pet_id = shownPet()->getId(), .item_id = worn->itemId});
+    advanceUntil([&] { return wornPiece() != nullptr; });
+    // Feeding the worn piece to itself is refused.
+    sendNetMsg(CS_PET_EQUIP_REFINE{.pet_id = shownPet()->getId(), .kind = 1, .item_ids = {worn->itemId}});
+    sendNetMsg(CS_PET_EQUIP_REFINE{.pet_id = shownPet()->getId(), .kind = 1, .item_ids = {fed->itemId}});
+    advanceUntil([&] { return wornPiece()->getRefineLevel() == 1; });
+    EXPECT_EQ(BagModel::get().getItemByTid(10010004), nullptr);
+    game().ui().open<PetEquipmentRefineView>(shownPet()->getId(), PetConst::EquipmentType::Weapon);
+    inspect<PetEquipmentRefineView>("refined");
+}
+
+TEST_F(PetWindow, TheGmGivesNinePetsOfEveryQualityAndTheFirstIsKeptFromItsPopup) {
+    gm("pets");
+    advanceUntil([] { return PetModel::get().getPetCount() == 9; });
+    std::set<int> qualities;
+    for (int index = 1; index <= 9; ++index) qualities.insert(PetModel::get().getPetInfoByIndex(index)->getQuality());
+    EXPECT_EQ(qualities, (std::set<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_FALSE(game().ui().isOpened("PetObtainedSmallView"));
 }
 
 }  // namespace

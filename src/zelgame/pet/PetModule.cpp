@@ -28,9 +28,11 @@
 #include "zelgame/pet/view/obtain/PetObtainedSmallView.h"
 #include "zelgame/pet/view/pool/PetExpPoolTips.h"
 #include "zelgame/pet/view/pool/PetExpPoolView.h"
+#include "zelgame/pet/view/refine/PetEquipmentRefineView.h"
 #include "zelgame/pet/view/savvy/PetAptitudeStepViews.h"
 #include "zelgame/pet/view/savvy/PetAptitudeUpStepView.h"
 #include "zelgame/pet/view/savvy/PetAptitudeView.h"
+#include "zelgame/pet/view/teardown/PetTearDownView.h"
 
 void definePetModule(ModuleRow& row) {
     row.controller<PetController, PetRelay>().protocol<PetProtocol, StarPulseProtocol, PetSavvyProtocol>();
@@ -60,6 +62,8 @@ void definePetModule(ModuleRow& row) {
     row.view<PetFormationAttrRateView>(tip);
     row.view<PetSkillFightView>(tip);
     row.view<PetExpPoolView>({.style = UIDefine::MODAL});
+    row.view<PetTearDownView>({.style = UIDefine::MODAL});
+    row.view<PetEquipmentRefineView>({.style = UIDefine::MODAL});
     row.view<PetObtainedSmallView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP, .hideHud = true});
     row.view<PetObtainedPreView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP, .hideHud = true});
     row.view<PetExpPoolTipView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});

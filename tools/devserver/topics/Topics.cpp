@@ -19,6 +19,7 @@
 #include "devserver/topics/pet/PetFormations.h"
 #include "devserver/topics/pet/PetMedalPlaces.h"
 #include "devserver/topics/pet/PetMerging.h"
+#include "devserver/topics/pet/PetRefining.h"
 #include "devserver/topics/pet/PetSavvy.h"
 #include "devserver/topics/pet/PetSkillPool.h"
 #include "devserver/topics/pet/PetStore.h"
@@ -67,6 +68,7 @@ void addAllTopics(Server& server) {
     server.addTopic<PetXinfa>();
     server.addTopic<PetCards>();
     server.addTopic<PetSkillPool>();
+    server.addTopic<PetRefining>();
     server.addTopic<PetFitting>();
     server.addTopic<PetFormations>();
     server.addTopic<PetMerging>();

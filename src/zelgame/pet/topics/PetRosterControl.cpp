@@ -9,6 +9,7 @@
 #include "zelgame/pet/topics/PetTopicTools.h"
 #include "zelgame/pet/view/PetChangeNameView.h"
 #include "zelgame/pet/view/PetViews.h"
+#include "zelgame/pet/view/refine/PetEquipmentRefineView.h"
 
 namespace {
 

@@ -28,12 +28,6 @@ inline void closePetWindow(std::string_view name) {
     if (game().ui().hasView(name)) game().ui().close(name);
 }
 
-class PetEquipmentRefineView : public BaseView {
-public:
-    void refreshGridView() { notYetBuilt(); }
-    void refreshRightView() { notYetBuilt(); }
-};
-
 class PetBreakView : public BaseView {
 public:
     bool isShowRebornEquipList() const { return notYetBuilt(false); }

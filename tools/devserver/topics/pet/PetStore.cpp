@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "devserver/topics/pet/PetAwakening.h"
+#include "devserver/topics/pet/PetRefining.h"
 #include "platform/base/Log.h"
 #include "schema/pet_cfg.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -68,10 +69,11 @@ std::vector<AttrUpdateEntry> PetStore::grownAttributes(const PetRecord& pet) {
     const auto grown = [&](std::int64_t base) { return base + base * (pet.level - 1) / LEVELS_TO_DOUBLE; };
     std::int64_t fight = grown(row.combat.empty() ? 0 : row.combat.front());
     for (const ItemRecord& piece : pet.equip_list) fight += piece.fight;
-    fight += PetAwakening::awakenFight(pet);
-    return {{UPDATE_ATTACK, grown(row.ack)},
-            {UPDATE_DEFENSE, grown(row.def)},
-            {UPDATE_MAX_HP, grown(row.hp)},
+    fight += PetAwakening::awakenFight(pet) + PetRefining::refinedFight(pet);
+    const auto refined = [&](int attribute) { return PetRefining::refinedValue(pet, attribute); };
+    return {{UPDATE_ATTACK, grown(row.ack) + refined(UPDATE_ATTACK)},
+            {UPDATE_DEFENSE, grown(row.def) + refined(UPDATE_DEFENSE)},
+            {UPDATE_MAX_HP, grown(row.hp) + refined(UPDATE_MAX_HP)},
             {PET_TURNFIGHT, fight},
             {PET_FIGHT, fight}};
 }

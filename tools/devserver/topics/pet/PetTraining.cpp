@@ -19,6 +19,8 @@
 namespace dev {
 namespace {
 
+constexpr int REFINE_BOOKS = 20;
+
 using namespace AttributeConsts;
 
 constexpr int SHOWN_DIFFERENCES = 8;
@@ -93,7 +95,7 @@ PetTraining::PetTraining(Server& server) : Topic(server) {
     server.on(this, &PetTraining::onGiveUpPreview);
     server.on(this, &PetTraining::onGiveUp);
     Gm& gm = server.topic<Gm>();
-    gm.add("Velmira", "经验书、Velmira装备与技能经验", "petkit",
+    gm.add("Velmira", "经验书、Velmira装备、精炼秘籍与技能经验", "petkit",
            [this](Session& session, const Gm::Arguments&) { giveKit(session); });
     gm.addToAll("petkit");
 }
@@ -104,6 +106,7 @@ void PetTraining::giveKit(Session& session) {
     for (const ItemDataRow& item : ConfigManager::getItemData()) {
         if (item.type == BagDefine::ItemType::PetEquip || item.type == BagDefine::ItemType::Artifact)
             bag.give(session, item.id, 1);
+        if (item.type == BagDefine::ItemType::EQUIP_EXP_BOOK) bag.give(session, item.id, REFINE_BOOKS);
     }
     bag.give(session, MEDAL_MATERIAL, 200);
     _server.topic<Players>().add(session, EQUIP_SKILL_EXP, 50000);

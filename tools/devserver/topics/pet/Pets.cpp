@@ -19,6 +19,8 @@ namespace {
 
 constexpr int NEW_PET = 1;
 constexpr int LEAST_INTIMACY = 5000;
+/// Nine companions of all six qualities, two of them copies of a kind.
+constexpr std::array SAMPLE_ROSTER{101, 102, 103, 104, 105, 106, 107, 108, 101};
 constexpr int MOST_INTIMACY = 10000;
 /// A pet of quality 4 and above passes more of its attributes to the player while it fights, in hundredths.
 constexpr std::array<std::int64_t, 7> FIGHT_RATE_BY_QUALITY{0, 0, 0, 0, 500, 1000, 1500};
@@ -76,7 +78,11 @@ Pets::Pets(Server& server) : Topic(server) {
     gm.add("Velmira", "第几位出战（0为休息）", "petout 1", [this](Session& session, const Gm::Arguments& arguments) {
         sendOut(session, findNth(petsOf(session), arguments.get(0, 1)));
     });
+    gm.add("Velmira", "九位各种品质的Velmira", "pets", [this](Session& session, const Gm::Arguments&) {
+        for (const int tid : SAMPLE_ROSTER) grant(session, tid);
+    });
     gm.addToAll("pet 103");
+    gm.addToAll("pets");
 }
 
 void Pets::onEntry(Session& session) {

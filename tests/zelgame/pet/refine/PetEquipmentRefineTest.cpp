@@ -1,0 +1,95 @@
+#include "protocol/PropsProtocol.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/pet/model/WithPets.h"
+#include "zelgame/pet/model/refine/RefineChoice.h"
+#include "zelgame/pet/view/refine/PetEquipmentRefineView.h"
+
+namespace {
+
+constexpr int HIGH_WEAPON = 10010004;  // level 20
+constexpr int LOW_WEAPON = 10010002;   // 40 experience, 200 copper
+constexpr int REFINE_BOOK = 22010001;  // 100 experience, 500 copper
+
+class EquipmentRefine : public WithPets {
+protected:
+    void SetUp() override {
+        WithPets::SetUp();
+        PetRecord worn = pet("a", FIGHTING, 3, 30);
+        worn.equip_list = {{.id = 900, .tid = HIGH_WEAPON, .count = 1}};
+        receive(SC_PET_LIST{{worn}});
+        receive(SC_BAG_DATA{
+            BagDefine::BagType::BAG,
+            100,
+            {{.id = 1, .tid = REFINE_BOOK, .count = 2, .pos = 1}, {.id = 2, .tid = LOW_WEAPON, .count = 1, .pos = 2}}});
+        MainPlayData::get().copper = 100000;
+    }
+
+    PetEquipmentRefineView& openWindow() {
+        game().ui().open<PetEquipmentRefineView>(std::string("a"), 1);
+        return view<PetEquipmentRefineView>();
+    }
+};
+
+TEST_F(EquipmentRefine, BooksComeOneACellBeforeThePiecesAndTheChoiceIsSentCounted) {
+    openWindow();
+    inspect<PetEquipmentRefineView>();
+    click("gvItems/0");
+    click("gvItems/1");
+    click("gvItems/2");
+    EXPECT_EQ(textOf("labCopper"), "1200");
+    EXPECT_EQ(textOf("labLevelAfter"), "3级");
+    click("refine");
+    const auto request = lastSent<CS_PET_EQUIP_REFINE>();
+    EXPECT_EQ(request.pet_id, "a");
+    EXPECT_EQ(request.kind, 1);
+    ASSERT_EQ(request.books.size(), 1U);
+    EXPECT_EQ(request.books.front().key, REFINE_BOOK);
+    EXPECT_EQ(request.books.front().value, 2);
+    EXPECT_EQ(request.item_ids, std::vector<std::int64_t>{2});
+}
+
+TEST_F(EquipmentRefine, RefiningRefusesNothingChosenAndTooLittleCopper) {
+    openWindow();
+    click("refine");
+    EXPECT_TRUE(sent<CS_PET_EQUIP_REFINE>().empty());
+    MainPlayData::get().copper = 100;
+    click("gvItems/0");
+    click("refine");
+    EXPECT_TRUE(sent<CS_PET_EQUIP_REFINE>().empty());
+}
+
+TEST_F(EquipmentRefine, AWindowWhosePieceIsTakenOffCloses) {
+    openWindow();
+    receive(SC_PET_UPDATE_EQUIP{.pet_id = "a", .operate = 2, .item = {.id = 900, .tid = HIGH_WEAPON, .count = 1}});
+    EXPECT_FALSE(isOpen<PetEquipmentRefineView>());
+}
+
+TEST(RefineChoice, TheOneClickStopsAtTheCapsNeedAndChoosingPastTheCapIsRefused) {
+    const auto need = [](int level) -> std::optional<std::int64_t> {
+        if (level > 5) return std::nullopt;
+        return 100;
+    };
+    RefineChoice choice({.level = 0, .exp = 0, .cap = 2}, {{150, 10}, {150, 10}, {150, 10}}, need);
+    EXPECT_EQ(choice.expToCap(), 200);
+    EXPECT_EQ(choice.oneClick(), RefineChoice::Outcome::Changed);
+    EXPECT_TRUE(choice.isChosen(1));
+    EXPECT_TRUE(choice.isChosen(2));
+    EXPECT_FALSE(choice.isChosen(3));
+    // The overshoot of 300 covers a third level: past the cap, which the refine button refuses.
+    EXPECT_EQ(choice.preview().level, 3);
+    EXPECT_EQ(choice.toggle(3), RefineChoice::Outcome::AtCap);
+    EXPECT_EQ(choice.copper(), 20);
+
+    EXPECT_EQ(choice.oneClick(), RefineChoice::Outcome::Changed);
+    EXPECT_TRUE(choice.chosen().empty());
+    EXPECT_EQ(choice.copper(), 0);
+
+    // The preview stops where the table has no level; the bar is full there.
+    RefineChoice top({.level = 5, .exp = 0, .cap = 10}, {{1000, 0}}, need);
+    top.toggle(1);
+    EXPECT_EQ(top.preview().level, 5);
+    EXPECT_EQ(top.bar(true).need, 0);
+    EXPECT_EQ(top.bar(true).value, 600);
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+#include "devserver/topics/pet/PetRefining.h"
+
+#include <algorithm>
+#include <set>
+
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/pet/PetStore.h"
+#include "devserver/topics/session/Players.h"
+#include "schema/equip_data.h"
+#include "schema/item_data.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/global/AttributeConsts.h"
+
+namespace dev {
+namespace {
+
+constexpr int REFINED_PIECE = 1;
+constexpr int REFINE_SHOWN_DIFFERENCES = 8;
+constexpr std::size_t EXP_PARAM = 0;
+constexpr std::size_t COPPER_PARAM = 1;
+
+std::int64_t paramOf(const ItemDataRow& row, std::size_t index) {
+    return index < row.effect_param.size() ? std::max(0, row.effect_param[index]) : 0;
+}
+
+/// The piece's new refine level and experience, no higher than its own level.
+void raise(ItemRecord& piece, std::int64_t gain, int cap) {
+    piece.refine_exp += gain;
+    while (piece.refine_lv < cap) {
+        const auto next = ConfigManager::getPetRefineLvUpData(piece.refine_lv + 1);
+        if (!next || next->jinglian_exp > piece.refine_exp) break;
+        piece.refine_exp -= next->jinglian_exp;
+        ++piece.refine_lv;
+    }
+}
+
+}  // namespace
+
+PetRefining::PetRefining(Server& server) : Topic(server) {
+    server.on(this, &PetRefining::onRefine);
+}
+
+std::int64_t PetRefining::refinedValue(const PetRecord& pet, int attribute) {
+    std::int64_t value = 0;
+    for (const ItemRecord& piece : pet.equip_list) {
+        const auto item = ConfigManager::getItemData(piece.tid);
+        const auto row = item ? conf(table::pet_equip_refine_cfg).find(item->subtype) : nullptr;
+        if (row && row->attr == attribute && item->type == BagDefine::ItemType::PetEquip)
+            value += row->value * piece.refine_lv;
+    }
+    return value;
+}
+
+std::int64_t PetRefining::refinedFight(const PetRecord& pet) {
+    std::int64_t fight = 0;
+    for (const ItemRecord& piece : pet.equip_list) {
+        const auto item = ConfigManager::getItemData(piece.tid);
+        const auto row = item ? conf(table::pet_equip_refine_cfg).find(item->subtype) : nullptr;
+        if (row && item->type == BagDefine::ItemType::PetEquip) fight += row->fight * piece.refine_lv;
+    }
+    return fight;
+}
+
+std::optional<PetRefining::Feed> PetRefining::feedOf(Session& session, const CS_PET_EQUIP_REFINE& request,
+                                                     const ItemRecord& worn) const {
+    Feed feed;
+    std::set<ItemId> named;
+    for (const ItemId id : request.item_ids) {
+        const auto piece = Bag::find(*session.character, id);
+        const auto row = piece ? ConfigManager::getItemData(piece->tid) : nullptr;
+        if (!row || id == worn.id || !named.insert(id).second || row->type != BagDefine::ItemType::PetEquip)
+            return std::nullopt;
+        feed.exp += paramOf(*row, EXP_PARAM);
+        feed.copper += paramOf(*row, COPPER_PARAM);
+    }
+    std::set<int> books;
+    for (const PetRefineBook& book : request.books) {
+        const auto row = ConfigManager::getItemData(book.key);
+        const bool isHeld = book.value > 0 && _server.topic<Bag>().count(session, book.key) >= book.value;
+        if (!row || row->type != BagDefine::ItemType::EQUIP_EXP_BOOK || !isHeld || !books.insert(book.key).second)
+            return std::nullopt;
+        feed.exp += paramOf(*row, EXP_PARAM) * book.value;
+        feed.copper += paramOf(*row, COPPER_PARAM) * book.value;
+    }
+    return feed;
+}
+
+void PetRefining::takeFeed(Session& session, const CS_PET_EQUIP_REFINE& request) {
+    Bag& bag = _server.topic<Bag>();
+    for (const ItemId id : request.item_ids) bag.remove(session, id);
+    for (const PetRefineBook& book : request.books) bag.take(session, book.key, book.value);
+}
+
+void PetRefining::onRefine(Session& session, const CS_PET_EQUIP_REFINE& request) {
+    const auto pet = PetStore::ownPet(session, request.pet_id);
+    if (!pet || (request.item_ids.empty() && request.books.empty())) return;
+    const auto worn = std::ranges::find_if(pet->equip_list, [&](const ItemRecord& piece) {
+        const auto row = ConfigManager::getItemData(piece.tid);
+        return row && row->type == BagDefine::ItemType::PetEquip && row->subtype == request.kind;
+    });
+    if (worn == pet->equip_list.end()) return;
+    const int cap = ConfigManager::getItemData(worn->tid)->minlv;
+    const auto feed = feedOf(session, request, *worn);
+    if (!feed || worn->refine_lv >= cap) return;
+    if (!_server.topic<Players>().spend(session, AttributeConsts::UPDATE_COPPER, feed->copper)) return;
+    takeFeed(session, request);
+    raise(*worn, feed->exp, cap);
+    session.send(SC_PET_UPDATE_EQUIP{.pet_id = pet->id, .operate = REFINED_PIECE, .item = *worn});
+    PetStore::updateAttrs(session, *pet, PetStore::grownAttributes(*pet), REFINE_SHOWN_DIFFERENCES);
+}
+
+}  // namespace dev
