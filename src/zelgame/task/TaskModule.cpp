@@ -7,6 +7,7 @@
 #include "zelgame/task/topics/TeamTaskPackets.h"
 #include "zelgame/task/trace/HudGuideTaskView.h"
 #include "zelgame/task/trace/HudTaskView.h"
+#include "zelgame/task/trace/HudTeamPage.h"
 #include "zelgame/task/view/ChainTaskViews.h"
 #include "zelgame/task/view/ChapterDescView.h"
 #include "zelgame/task/view/DailyTaskView.h"
@@ -25,6 +26,7 @@ void defineTaskModule(ModuleRow& row) {
     // A part of the HUD, which windows neither count among theirs nor close.
     row.view<HudTaskView>({.order = UIDefine::UI_ORDER_HUD, .allwayAlive = true});
     row.view<HudGuideTaskView>(ON_HUD);
+    row.view<HudTeamPage>({.order = UIDefine::UI_ORDER_HUD, .allwayAlive = true});
     row.view<TaskAcceptView>(DIALOG);
     row.view<TaskSubmitView>(DIALOG);
     row.view<ShowTaskAwardView>();

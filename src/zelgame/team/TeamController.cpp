@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/GameMode.h"
-#include "platform/base/NotYetBuilt.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/MainPlayData.h"
@@ -15,39 +14,43 @@
 #include "zelgame/team/topics/TeamMapGate.h"
 #include "zelgame/team/topics/TeamMenu.h"
 #include "zelgame/team/topics/TeamRequests.h"
+#include "zelgame/team/view/TeamApplyUI.h"
+#include "zelgame/team/view/TeamFramUI.h"
+#include "zelgame/team/view/TeamInviteUI.h"
+#include "zelgame/team/view/TeamTargetUI.h"
+#include "zelgame/team/view/TeamUI.h"
 
 void TeamController::openTeamUI() {
-    notYetBuilt();
+    if (!game().ui().isOpened<TeamUI>()) game().ui().open<TeamUI>();
 }
 
 void TeamController::openTeamHallUI(const std::string& pageName) {
     if (!FuncOpenController::get().isFuncOpen(FuncId::Team, true)) return;
-    (void)TeamDefine::tabIdOf(pageName);
-    notYetBuilt();
+    game().ui().open<TeamFramUI>(TeamDefine::tabIdOf(pageName));
 }
 
 void TeamController::closeTeamUI() {
-    notYetBuilt();
+    game().ui().close<TeamUI>();
 }
 
 void TeamController::closeTeamHallUI() {
-    notYetBuilt();
+    game().ui().close<TeamFramUI>();
 }
 
 void TeamController::closeTeamTargetUI() {
-    notYetBuilt();
+    game().ui().close<TeamTargetUI>();
 }
 
 void TeamController::openTeamInviteUI() {
-    notYetBuilt();
+    game().ui().open<TeamInviteUI>();
 }
 
 void TeamController::openTeamApplyUI() {
-    notYetBuilt();
+    game().ui().open<TeamApplyUI>();
 }
 
 void TeamController::openTeamTargetUI() {
-    notYetBuilt();
+    game().ui().open<TeamTargetUI>();
 }
 
 bool TeamController::isHasTeam() const {

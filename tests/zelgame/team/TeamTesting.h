@@ -17,13 +17,17 @@ inline TeamMemberEntry member(const std::string& id, int position, std::int64_t 
             .level = 30,
             .hp = 500,
             .hp_max = 1000,
+            .avatar_id = 1001,
+            .dress_id = 11000,
+            .sex = 1,
             .position = position,
             .is_online = online,
             .state = state,
             .enter_time = joined,
             .map_id = OWN_MAP,
             .pos_x = 1400,
-            .pos_y = 900};
+            .pos_y = 900,
+            .fight = 8800};
 }
 
 inline TeamMemberEntry at(TeamMemberEntry entry, int mapId, int x, int y) {

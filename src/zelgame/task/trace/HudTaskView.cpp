@@ -25,6 +25,7 @@
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/task/TaskEvents.h"
 #include "zelgame/task/topics/TaskAccess.h"
+#include "zelgame/task/trace/HudTeamPage.h"
 #include "zelgame/task/trace/TraceRows.h"
 #include "zelgame/task/view/ChainTaskViews.h"
 #include "zelgame/task/view/SectionAwardViews.h"
@@ -124,6 +125,7 @@ void HudTaskView::active() {
     // The chapter's panel stands in its place while it is open.
     setVisible(!game().ui().isOpened("HudGuideTaskView"));
     _selectedTaskId = 0;
+    if (!game().ui().isOpened<HudTeamPage>()) game().ui().openChild<HudTeamPage>(this, _ui.panel.scTeam);
     changePanel(TASK_PAGE);
     setExpanded(true, 0);
     refresh();
@@ -179,6 +181,14 @@ void HudTaskView::addRow() {
         bindEvent(row, event, [row] { row.hightlight->setVisible(false); });
 }
 
+void HudTaskView::refreshTeamTask() {
+    refreshRow(TaskDefine::TeamTaskID);
+}
+
+Ptr<zel::Widget> HudTaskView::getChildHolder(const BaseView& child) const {
+    return child.getName() == "HudTeamPage" ? Ptr<zel::Widget>(_ui.panel.teamPage) : BaseView::getChildHolder(child);
+}
+
 void HudTaskView::refreshRow(int taskId) {
     for (const TaskRowUi& row : _rows) {
         if (TraceRows::taskIdOf(row) == taskId) TraceRows::updateTaskPanelState(row, taskId);
@@ -217,6 +227,13 @@ void HudTaskView::changePanel(Page page) {
     _ui.panel.teamPage->setVisible(page == TEAM_PAGE);
     _ui.panel.scTask->setSelected(page == TASK_PAGE);
     _ui.panel.scTeam->setSelected(page == TEAM_PAGE);
+    if (const auto teamPage = game().ui().findView<HudTeamPage>()) {
+        if (page == TEAM_PAGE) {
+            teamPage->activeRefTeamDistance();
+        } else {
+            teamPage->stopRefTeamDistance();
+        }
+    }
 }
 
 void HudTaskView::onTeamTabClicked() {

@@ -30,6 +30,9 @@ public:
     /// The fly-shoes hint for the row of that task, if it has one.
     void checkFlyGuideOf(const TaskRecord& record);
 
+    /// The team task's boot button, after the team changed.
+    void refreshTeamTask();
+
     Ptr<zel::Widget> getReinTaskBtn() override { return _ui.panel.wtReinTask; }
     Ptr<zel::Widget> getGodPetBtn() override { return _ui.panel.godPetTask.btnGodPetTask; }
 
@@ -38,6 +41,7 @@ private:
 
     void bindAllEvents() override;
     void addAllGlobalEventHandler() override;
+    Ptr<zel::Widget> getChildHolder(const BaseView& child) const override;
     void addRow();
     void refreshRow(int taskId);
     void checkPetTask();

@@ -1,0 +1,213 @@
+#include "TeamTesting.h"
+#include "protocol/FriendProtocol.h"
+#include "support/InGame.h"
+#include "support/InWorld.h"
+#include "zelgame/task/trace/HudTaskView.h"
+#include "zelgame/task/trace/HudTeamPage.h"
+#include "zelgame/team/TeamController.h"
+#include "zelgame/team/model/TeamModel.h"
+#include "zelgame/team/view/LevelPicker.h"
+#include "zelgame/team/view/TeamApplyUI.h"
+#include "zelgame/team/view/TeamFramUI.h"
+#include "zelgame/team/view/TeamInviteUI.h"
+#include "zelgame/team/view/TeamTargetUI.h"
+#include "zelgame/team/view/TeamUI.h"
+
+using namespace teamTesting;
+using namespace std::chrono_literals;
+
+class TeamWindows : public InGame {
+protected:
+    /// The player leads "2", who is offline, and "3", who is online but out of view.
+    void leadTeamOfThree() {
+        receive(report({member(SELF, 1, 1), member("2", 2, 2, 0), at(member("3", 2, 3, 1, 1), 102, 10, 10)}));
+    }
+    static TeamHallEntry hallTeam(std::int64_t id, int members, int minLv = 1, int maxLv = 200) {
+        return {.id = id,
+                .leader_id = std::to_string(id),
+                .leader_name = "队长" + std::to_string(id),
+                .leader_level = 40,
+                .leader_avatar = 1001,
+                .leader_vip = static_cast<int>(id % 3),
+                .mission = 1,
+                .member_num = members,
+                .min_lv = minLv,
+                .max_lv = maxLv};
+    }
+};
+
+TEST_F(TeamWindows, TheLeaderSeesHisControlsAndEachMembersMarks) {
+    leadTeamOfThree();
+    TeamController::get().openTeamUI();
+    step();
+    EXPECT_TRUE(isVisible("sendFollow"));
+    EXPECT_TRUE(isVisible("popupBtn"));
+    EXPECT_FALSE(isVisible("followstate"));
+    EXPECT_TRUE(isVisible("playerstate2/outLine"));
+    EXPECT_TRUE(isVisible("playerstate3/faraway"));
+    EXPECT_TRUE(showsText("组队经验加成 15%"));
+    inspect<TeamUI>("leader");
+
+    click("playerstate3/btnTickOut");
+    EXPECT_EQ(lastSent<CS_TEAM_DELETE>().player_id, "3");
+    EXPECT_EQ(lastSent<CS_TEAM_DELETE>().flag, 1) << "the window's kick is the player menu's";
+}
+
+TEST_F(TeamWindows, AMemberSeesTheFollowSwitchAndTheRecruitCooldownOutlivesAClose) {
+    receive(report({at(member("2", 1, 1), 102, 10, 10), member(SELF, 2, 2)}));
+    TeamController::get().openTeamUI();
+    step();
+    EXPECT_TRUE(isVisible("autoFollowBtn"));
+    EXPECT_FALSE(isVisible("sendFollow"));
+    EXPECT_FALSE(isVisible("popupBtn"));
+    inspect<TeamUI>("member");
+    click("teamNoticeBtn");
+    EXPECT_TRUE(showsText("只有队长才能进行此操作"));
+
+    receive(SC_TEAM_CHANGE_LEADER{.leader_id = SELF});
+    click("teamNoticeBtn");
+    EXPECT_EQ(sent<CS_TEAM_RECRUIT>().size(), 1U);
+    close<TeamUI>();
+    advance(2s);
+    TeamController::get().openTeamUI();
+    step();
+    EXPECT_FALSE(widget("teamNoticeBtn").isEnabled());
+    advance(4s);
+    EXPECT_TRUE(widget("teamNoticeBtn").isEnabled());
+}
+
+TEST_F(TeamWindows, ADissolvedTeamClosesItsWindow) {
+    leadTeamOfThree();
+    TeamController::get().openTeamUI();
+    step();
+    receive(SC_TEAM_DISMISS{});
+    step();
+    EXPECT_FALSE(isOpen<TeamUI>());
+}
+
+TEST_F(TeamWindows, TheHallListsTeamsKeepsItsApplicationMarksAndRefreshesItself) {
+    TeamController::get().openTeamHallUI();
+    step();
+    EXPECT_EQ(lastSent<CS_TEAM_LIST>().mission, 0);
+    receive(SC_TEAM_LIST{
+        .page = 1, .total_page = 1, .mission = 0, .list = {hallTeam(1, 1), hallTeam(2, 2), hallTeam(3, 1, 50, 60)}});
+    step();
+    inspect<TeamFramUI>("teams");
+    click("lvTeams/0/applyBtn");
+    EXPECT_EQ(lastSent<CS_TEAM_APPLY>().team_id, 2) << "the team of two comes first";
+    click("lvTeams/2/applyBtn");
+    EXPECT_TRUE(showsText("你的等级不符合该队伍的要求"));
+    EXPECT_EQ(sent<CS_TEAM_APPLY>().size(), 1U);
+
+    clearSent();
+    advance(5s);
+    EXPECT_EQ(sent<CS_TEAM_LIST>().size(), 1U);
+    receive(SC_TEAM_LIST{.page = 1, .total_page = 1, .mission = 0, .list = {hallTeam(2, 2)}});
+    step();
+    EXPECT_FALSE(widget("lvTeams/0/applyBtn").isEnabled()) << "still marked through a refresh";
+
+    receive(SC_TEAM_LIST{.page = 1, .total_page = 1, .mission = 0});
+    step();
+    EXPECT_TRUE(showsText("暂时没有队伍"));
+    inspect<TeamFramUI>("empty");
+    click("automatchBtn");
+    EXPECT_TRUE(sent<CS_TEAM_MATCHING>().empty()) << "every target is chosen";
+}
+
+TEST_F(TeamWindows, APickerKeepsItsFirstEntryWithinTheList) {
+    const auto entries = LevelPicker::entriesOf(TeamTargetUI::levelsOf(1));
+    EXPECT_EQ(entries.size(), 26U);
+    EXPECT_EQ(TeamTargetUI::levelsOf(2).front(), 50);
+    EXPECT_EQ(LevelPicker::firstIndexAt(-120, 50, 26), 0);
+    EXPECT_EQ(LevelPicker::firstIndexAt(5000, 50, 26), 21);
+    EXPECT_EQ(LevelPicker::firstIndexAt(260, 50, 26), 5);
+}
+
+TEST_F(TeamWindows, TheTargetWindowStartsAtTheTeamsRangeOrAtATabsWholeRange) {
+    receive(report({member(SELF, 1, 1)}));
+    receive(SC_TEAM_REVISE_MISSION{.mission = 1, .min_lv = 50, .max_lv = 120});
+    TeamController::get().openTeamTargetUI();
+    advance(0.1s);
+    EXPECT_EQ(textOf("labBottomLevel"), "50级");
+    EXPECT_EQ(textOf("labTopLevel"), "120级");
+    inspect<TeamTargetUI>("free");
+    click("lvTargets/1");
+    advance(0.1s);
+    EXPECT_EQ(textOf("labBottomLevel"), "50级");
+    EXPECT_EQ(textOf("labTopLevel"), "200级");
+    inspect<TeamTargetUI>("ring");
+    click("confirmBtn");
+    EXPECT_EQ(lastSent<CS_TEAM_REVISE_MISSION>().mission, 2);
+    EXPECT_EQ(lastSent<CS_TEAM_REVISE_MISSION>().max_lv, 200);
+}
+
+TEST_F(TeamWindows, ApplicationsAreAcceptedUntilTheTeamIsFull) {
+    receive(report({member(SELF, 1, 1), member("2", 2, 2)}));
+    receive(SC_TEAM_APPLY{.list = {member("8", 2, 8), member("9", 2, 9)}});
+    TeamController::get().openTeamApplyUI();
+    step();
+    inspect<TeamApplyUI>();
+    click("lvApply/0/acceptBtn");
+    EXPECT_EQ(lastSent<CS_TEAM_AGREE_APPLY>().player_id, "8");
+    receive(SC_TEAM_MEMBER_UPDATE{.team_id = 77, .member = member("8", 2, 8)});
+    receive(SC_TEAM_APPLY{.del_list = {"8"}});
+    step();
+    click("lvApply/0/acceptBtn");
+    EXPECT_EQ(sent<CS_TEAM_AGREE_APPLY>().size(), 1U);
+    click("refuseAllBtn");
+    EXPECT_EQ(lastSent<CS_TEAM_REFUSE_APPLY>().player_ids, (std::vector<std::string>{"9"}));
+    EXPECT_FALSE(isOpen<TeamApplyUI>());
+}
+
+TEST_F(TeamWindows, AnInvitedFriendWaitsFifteenSecondsAndAFriendlessPlayerIsShownTheWay) {
+    TeamController::get().openTeamInviteUI();
+    step();
+    EXPECT_TRUE(isVisible("btnGetFriends"));
+    inspect<TeamInviteUI>("no friends");
+    close<TeamInviteUI>();
+
+    receive(SC_FRIEND_LIST{
+        .friends = {{.friend_id = "7", .friend_name = "好友七", .friend_lv = 33, .is_online = 1, .avatar = 1001},
+                    {.friend_id = "8", .friend_name = "好友八", .is_online = 1, .avatar = 1001, .team_id = 5}}});
+    TeamController::get().openTeamInviteUI();
+    step();
+    inspect<TeamInviteUI>("friends");
+    click("lvInvite/0/btn_invite");
+    EXPECT_EQ(lastSent<CS_TEAM_INVITE>().player_id, "7");
+    step();
+    EXPECT_EQ(textOf("lvInvite/0/btn_invite"), "15秒");
+    advance(15s);
+    EXPECT_EQ(textOf("lvInvite/0/btn_invite"), "邀 请");
+    EXPECT_TRUE(widget("lvInvite/0/btn_invite").isEnabled());
+
+    click("guildContainer");
+    EXPECT_TRUE(isVisible("btnJoinGuild"));
+    click("nearbyContainer");
+    EXPECT_TRUE(showsText("附近没有可以邀请的玩家"));
+    inspect<TeamInviteUI>("nearby");
+}
+
+class TeamTrace : public InWorld {};
+
+TEST_F(TeamTrace, ShowsItsThreeLooks) {
+    open<HudTaskView>().changePanel(HudTaskView::TEAM_PAGE);
+    step();
+    EXPECT_TRUE(isVisible("createTeam"));
+    inspect<HudTaskView>("team-none");
+
+    receive(SC_TEAM_MATCHING{.mission = 2});
+    step();
+    EXPECT_TRUE(isVisible("Widget_matching"));
+    inspect<HudTaskView>("team-matching");
+
+    TeamMemberEntry fresh = member("3", 2, 3);
+    fresh.hp_max = 0;
+    receive(report({member(SELF, 1, 1), member("2", 2, 2, 0), fresh}));
+    step();
+    EXPECT_TRUE(isVisible("Widget_inteam"));
+    EXPECT_TRUE(showsText("队伍(3/3)"));
+    EXPECT_TRUE(isVisible("team2/outLine"));
+    inspect<HudTaskView>("team-members");
+    click("callTeammate");
+    EXPECT_EQ(lastSent<CS_TEAM_CONCENTRATE>().kind, 1);
+}
