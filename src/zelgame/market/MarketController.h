@@ -1,14 +1,57 @@
-// The controller of the market between players.
+// The controller of the market between players: its entry, the requests of its windows, and the server's answers.
 #pragma once
 
+#include <cstdint>
+
 #include "core/mvc/BaseController.h"
-#include "platform/base/NotYetBuilt.h"
+#include "zelgame/common/RequestLatches.h"
 
 class MarketModel;
+struct SC_SALE_ADDNEW;
+struct SC_SALE_ITEMLIST;
+struct SC_SALE_ITEM_MIN_PRICE;
+struct SC_SALE_MYOWN;
+struct SC_SALE_OP_SUCC;
+struct SC_SALE_RECORD;
+struct SC_SALE_UPDATE_RECORD;
 
 class MarketController : public Controller<MarketController, MarketModel> {
 public:
-    void openEnter() override { notYetBuilt(); }
+    bool isOpen() const;
+    void openEnter() override;
+    void closeEnter();
+    void backLogin() override;
+    void reconnect() override;
+    void onSCError(int packetId, const std::vector<std::string>& args) override;
+
     /// The market, searching for the listings of an item.
-    void tryToOpenMarketBySearch(int /*itemTid*/) { notYetBuilt(); }
+    void tryToOpenMarketBySearch(int itemTid);
+
+    // Requests of the windows. Those that move items or money wait for their answer before another goes out.
+    void csSaleMyList();
+    void csSaleRecord();
+    void csSaleItemMinPrice(int itemTid);
+    void csSaleMyItem(std::int64_t bagItemId, int count, std::int64_t total);
+    void csSaleBuy(std::int64_t index);
+    void csSaleCancel(std::int64_t index);
+    void csSaleMyItemAgain(std::int64_t index);
+    bool isListingPending() const { return _listLatch.isHeld(LISTING); }
+
+    void onSCSaleItemlist(const SC_SALE_ITEMLIST& packet);
+    void onSCSaleMyown(const SC_SALE_MYOWN& packet);
+    void onSCSaleAddnew(const SC_SALE_ADDNEW& packet);
+    void onSCSaleOpSucc(const SC_SALE_OP_SUCC& packet);
+    void onSCSaleRecord(const SC_SALE_RECORD& packet);
+    void onSCSaleUpdateRecord(const SC_SALE_UPDATE_RECORD& packet);
+    void onSCSaleItemMinPrice(const SC_SALE_ITEM_MIN_PRICE& packet);
+
+private:
+    static constexpr std::int64_t LISTING = 0;
+
+    void addAllGlobalEventHandler() override;
+    void releaseAll();
+
+    RequestLatches _buyLatches;
+    RequestLatches _ownLatches;
+    RequestLatches _listLatch;
 };
