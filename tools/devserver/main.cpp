@@ -29,6 +29,7 @@ struct Arguments {
     std::string settingsFile;
     std::string webKey = Config().WEB_KEY;
     int bots = 0;
+    int marketListings = 0;
     std::uint64_t seed = 1;
     bool isVerbose = false;
 };
@@ -45,6 +46,8 @@ void declare(CLI::App& app, Arguments& arguments) {
     app.add_option("--web-key", arguments.webKey, "The key that web requests are signed with");
     app.add_option("--bots", arguments.bots, "Moving, fighting players to add")->check(CLI::Range(MOST_BOTS));
     app.add_option("--seed", arguments.seed, "The seed of the world's randomness");
+    app.add_option("--market-listings", arguments.marketListings, "Generated listings that the market starts with")
+        ->check(CLI::NonNegativeNumber);
     app.add_flag("--verbose", arguments.isVerbose, "Also log the requests that get no reply");
 }
 
@@ -56,7 +59,8 @@ void serve(const Arguments& arguments) {
                        {.dataFolder = arguments.dataFolder + "/characters",
                         .bots = arguments.bots,
                         .seed = arguments.seed,
-                        .story = true});
+                        .story = true,
+                        .marketListings = arguments.marketListings});
     dev::GamePort game(server, arguments.gamePort);
     const dev::WebPort web({arguments.webKey, game.port(), arguments.webPort, server.payDesk()},
                            {arguments.updateFolder, arguments.assetFolder, arguments.dataFolder + "/voices"});

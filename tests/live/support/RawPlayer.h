@@ -38,6 +38,10 @@ public:
         return packets;
     }
     std::string id() const { return Ptr<dev::Session>(_session)->character->id(); }
+    /// As typed into the GM console.
+    void gm(const std::string& line) { send(CS_GM_COMMAND{line}); }
+    dev::Character& character() const { return *Ptr<dev::Session>(_session)->character; }
+    dev::Session& session() const { return *Ptr<dev::Session>(_session); }
 
 private:
     dev::Server& _server;

@@ -51,6 +51,8 @@ struct ServerOptions {
     std::uint64_t seed = 1;
     /// A new character is offered the main tasks, and sets out on them by itself.
     bool story = false;
+    /// Generated listings of generated sellers that the market starts with.
+    int marketListings = 0;
 };
 
 class Server {

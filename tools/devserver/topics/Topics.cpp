@@ -1,4 +1,5 @@
 #include "devserver/server/Server.h"
+#include "devserver/topics/auction/Auctions.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/bag/Consumables.h"
 #include "devserver/topics/bag/Gear.h"
@@ -11,6 +12,7 @@
 #include "devserver/topics/growth/Treasure.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/mail/Mail.h"
+#include "devserver/topics/market/Market.h"
 #include "devserver/topics/mount/ActFigures.h"
 #include "devserver/topics/mount/Mounts.h"
 #include "devserver/topics/pet/PetAwakening.h"
@@ -92,6 +94,8 @@ void addAllTopics(Server& server) {
     server.addTopic<Friends>();
     server.addTopic<Mail>();
     server.addTopic<Teams>();
+    server.addTopic<Market>();
+    server.addTopic<Auctions>();
 }
 
 }  // namespace dev

@@ -332,11 +332,16 @@ void MarketModel::afterOnSaleAgain(std::int64_t index) {
 }
 
 void MarketModel::startCountdown() {
-    _countdownTimer = game().timer().setTimer(SECOND, {this, [this](double) { onCountdown(); }});
+    _countdownTimer = game().timer().setTimer(SECOND, {this, [this](double seconds) { onCountdown(seconds); }});
 }
 
-void MarketModel::onCountdown() {
-    for (const MarketGoodRecord& good : _own.tick()) {
+// A long frame or a paused game passes several seconds at once; what is left of a second waits for the next call.
+void MarketModel::onCountdown(double seconds) {
+    _countdownCarry += seconds;
+    const auto whole = static_cast<std::int64_t>(_countdownCarry);
+    if (whole <= 0) return;
+    _countdownCarry -= static_cast<double>(whole);
+    for (const MarketGoodRecord& good : _own.tick(whole)) {
         fireGlobalEvent(Event::MarketGoodOverdue{good});
         fireGlobalEvent(Event::MarketEnterIconRed{});
     }

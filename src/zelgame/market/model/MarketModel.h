@@ -96,7 +96,7 @@ private:
     void storeLinkGoods(const SC_SALE_ITEMLIST& packet);
     void collectSalableGoods();
     void startCountdown();
-    void onCountdown();
+    void onCountdown(double seconds);
     void onCallCountdown();
 
     MarketQuery _query;
@@ -106,6 +106,7 @@ private:
     int _callCd = 0;
     TimerId _callTimer = 0;
     TimerId _countdownTimer = 0;
+    double _countdownCarry = 0;
     std::vector<int> _salableGoods;
     std::optional<int> _saveSearchType;
 };

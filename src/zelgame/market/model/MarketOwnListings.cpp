@@ -47,11 +47,12 @@ int MarketOwnListings::putUpAgain(std::int64_t index) {
     return position;
 }
 
-std::vector<MarketGoodRecord> MarketOwnListings::tick() {
+std::vector<MarketGoodRecord> MarketOwnListings::tick(std::int64_t seconds) {
     std::vector<MarketGoodRecord> expired;
     for (MarketGoodRecord& good : _goods) {
         if (good.deadline <= 0) continue;
-        if (--good.deadline == 0) expired.push_back(good);
+        good.deadline = std::max<std::int64_t>(good.deadline - seconds, 0);
+        if (good.deadline == 0) expired.push_back(good);
     }
     if (!expired.empty()) sort();
     return expired;

@@ -19,8 +19,8 @@ public:
     std::optional<int> remove(std::int64_t index);
     /// Gives it a whole listing time again and moves it first; the position it had, from 1, or 0.
     int putUpAgain(std::int64_t index);
-    /// One second passes; gives the listings whose time has just run out.
-    std::vector<MarketGoodRecord> tick();
+    /// Seconds pass; gives the listings whose time has just run out.
+    std::vector<MarketGoodRecord> tick(std::int64_t seconds = 1);
 
     const std::vector<MarketGoodRecord>& list() const { return _goods; }
     bool hasExpired() const;

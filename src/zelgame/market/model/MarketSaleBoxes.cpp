@@ -1,5 +1,6 @@
 #include "zelgame/market/model/MarketSaleBoxes.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 

@@ -126,6 +126,8 @@ void MarketCategories::showPanel(int categoryId) {
     const int count = static_cast<int>(subTabs.size());
     const auto pattern = panel.wtSubTab;
     pattern->setVisible(false);
+    for (Connection& click : _subTabClicks) click.disconnect();
+    _subTabClicks.clear();
     for (int position = count + 1; _panel->getDirectChild(subTabName(position)); ++position)
         _panel->getDirectChild(subTabName(position))->removeSelf();
     for (int position = 1; position <= count; ++position) {
@@ -140,8 +142,8 @@ void MarketCategories::showPanel(int categoryId) {
         const layout::Market::WtSubTabs::WtSubTab subTab{widget};
         subTab.imgNormal.labName->setText(nth(subTabs, position).name);
         subTab.imgSelect->setVisible(_selectedSubTab == position);
-        widget->subscribeEvent(zel::Clicked,
-                               {this, [this, categoryId, position] { onSubTabClicked(categoryId, position); }});
+        _subTabClicks.push_back(widget->subscribeEvent(
+            zel::Clicked, {this, [this, categoryId, position] { onSubTabClicked(categoryId, position); }}));
     }
     _panel->setHeight(panelHeight(count, pattern->getSize().height));
     const int row = _ui.lvTabList->getIndexOf(rowOf(categoryId));

@@ -7,6 +7,7 @@
 
 #include "layout/Market.h"
 #include "platform/base/Owner.h"
+#include "platform/base/Signal.h"
 
 class MarketCategories : public Owner {
 public:
@@ -43,6 +44,8 @@ private:
     layout::Market _ui;
     Handlers _handlers;
     Shared<zel::Widget> _panel;
+    /// The sub tabs are bound anew for each category.
+    std::vector<Connection> _subTabClicks;
     int _selectedTabId = 0;
     std::optional<int> _selectedSubTab;
     bool _isPanelShown = false;

@@ -46,9 +46,9 @@ void showPlainItem(Ptr<zel::Widget> cell, const Item& item) {
     PropItem::createItem(cell, item);
 }
 
-void showName(Ptr<zel::Label> label, const PropsVo& item, const Quality::Colors& colours) {
+void showName(Ptr<zel::Label> label, const PropsVo& item, NameColors colours) {
     label->setText(item.getName());
-    label->setTextColor(colourOf(colours, item.getDefaultcolor()));
+    QualityLooks::setNameColorByStep(label, std::clamp(item.getDefaultcolor(), 0, Quality::MaxTypeNumber), colours);
 }
 
 std::string nameMarkup(const PropsVo& item) {

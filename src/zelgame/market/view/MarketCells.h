@@ -28,8 +28,7 @@ void showItem(Ptr<zel::Widget> cell, const Item& item, bool withTip = true);
 void showPlainItem(Ptr<zel::Widget> cell, const Item& item);
 
 /// The template's name in its quality's colour, by default that of names outside the bag.
-void showName(Ptr<zel::Label> label, const PropsVo& item,
-              const Quality::Colors& colours = Quality::PropNameColorExceptBag);
+void showName(Ptr<zel::Label> label, const PropsVo& item, NameColors colours = NameColors::ExceptBag);
 /// The name inside a font element of its quality's colour, for a confirmation.
 std::string nameMarkup(const PropsVo& item);
 

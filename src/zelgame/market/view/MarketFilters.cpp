@@ -98,13 +98,16 @@ void MarketFilters::fillDropDown(int kind) {
     const int category = _markedCategory();
     const auto values = kind == ColorType ? filterModel().getColorOptions() : filterModel().getLevelOptions(category);
     const auto& list = _ui.wtDropDown.lvOptions;
+    for (Connection& click : _optionClicks) click.disconnect();
+    _optionClicks.clear();
     list->setItemCount(static_cast<int>(values.size()));
     for (int at = 0; at < static_cast<int>(values.size()); ++at) {
         const int value = values[static_cast<std::size_t>(at)];
         const layout::Market::WtDropDown::WtOptionItem row{list->getItem(at)};
         row.rlName->setText(kind == ColorType ? MarketModel::getColorName(value)
                                               : MarketModel::getLevelName(value, category));
-        row->subscribeEvent(zel::Clicked, {this, [this, kind, value] { onOptionChosen(kind, value); }});
+        _optionClicks.push_back(
+            row->subscribeEvent(zel::Clicked, {this, [this, kind, value] { onOptionChosen(kind, value); }}));
     }
     const Ptr<zel::Widget> selector = selectorOf(kind).widget;
     const engine::Vec2 at = selector->getDerivedPosition();

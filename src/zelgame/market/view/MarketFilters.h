@@ -7,6 +7,7 @@
 
 #include "layout/Market.h"
 #include "platform/base/Owner.h"
+#include "platform/base/Signal.h"
 
 class MarketFilters : public Owner {
 public:
@@ -38,5 +39,7 @@ private:
     void setLabel(int kind, const std::string& text);
 
     layout::Market _ui;
+    /// The options are bound anew at each opening of the drop-down.
+    std::vector<Connection> _optionClicks;
     std::function<int()> _markedCategory;
 };

@@ -145,7 +145,7 @@ void MarketSaleView::clearChoice() {
 void MarketSaleView::fillPanel(const Item& item) {
     const auto& panel = _ui.wtSaleTips;
     panel->setVisible(true);
-    MarketCells::showName(panel.labName, *item, PropsDefine::PropNameColor);
+    MarketCells::showName(panel.labName, *item, NameColors::Bag);
     MarketCells::showItem(panel.wtTipsItem, item);
     const auto row = conf(table::item_data).find(item->getTid());
     panel.labDesc->setText(row ? row->usecon : std::string());

@@ -9,6 +9,8 @@
 #include "zelgame/market/view/MarketCategories.h"
 #include "zelgame/market/view/MarketFilters.h"
 
+struct MarketGoodRecord;
+
 class MarketView : public UnFullScreenViewMaster<layout::Market> {
 public:
     explicit MarketView(const ViewContext& context);

@@ -1,0 +1,130 @@
+#include <fmt/format.h>
+
+#include "core/net/Net.h"
+#include "devserver/topics/auction/Auctions.h"
+#include "devserver/topics/session/Players.h"
+#include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/AuctionProtocol.h"
+#include "zelgame/auction/AuctionController.h"
+#include "zelgame/auction/model/AuctionBids.h"
+#include "zelgame/auction/model/AuctionModel.h"
+#include "zelgame/auction/view/AuctionMasterView.h"
+#include "zelgame/auction/view/AuctionSideViews.h"
+#include "zelgame/bag/BagController.h"
+#include "zelgame/bag/model/BagModel.h"
+#include "zelgame/global/AttributeConsts.h"
+#include "zelgame/global/MainPlayData.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class AuctionPlay : public AgainstServer {
+protected:
+    AuctionPlay() : AgainstServer(Link::Sockets, {.bots = 2}) {}
+
+    void SetUp() override {
+        AgainstServer::SetUp();
+        gm("level 60");
+        gm("gold 5000");
+        gm("guildjoin 1 5");
+        gm("auction 0 2");
+        gm("auction 1 2");
+        advance(1s);
+    }
+
+    static AuctionModel& auctions() { return AuctionController::getModel(); }
+    std::int64_t goldOf(dev::Character& character) {
+        return server.topic<dev::Players>().get(character, AttributeConsts::UPDATE_GOLD);
+    }
+    const auctionVo& firstLot() { return auctions().getAucGoodsInfo(0).front(); }
+};
+
+}  // namespace
+
+TEST_F(AuctionPlay, BiddersOutbidEachOtherTheHolderRaisesOneBuysOutrightAndTheEndClosesTheWindows) {
+    RawPlayer rival(server, "rival");
+    rival.gm("level 60");
+    rival.gm("gold 5000");
+    rival.gm("guildjoin 1 5");
+    advance(1s);
+    dev::Character& self = *session().character;
+    const auto total = [&] {
+        return goldOf(self) + goldOf(rival.character()) + server.topic<dev::Auctions>().heldGold();
+    };
+    const std::int64_t before = total();
+
+    AuctionController::get().openEnter(0);
+    advance(1s);
+    ASSERT_TRUE(isOpen<AuctionMasterView>());
+    ASSERT_GE(auctions().getAucGoodsInfo(0).size(), 2U);
+    inspect<AuctionMasterView>("lots");
+    const int lot = firstLot().index;
+    click("pgvLots/0/btnBid");
+    click("btn_sure");
+    advance(0.5s);
+    EXPECT_TRUE(firstLot().isHighestBid());
+
+    rival.send(CS_AUCTION_BID{0, lot, 0, AuctionBids::nextBid(firstLot())});
+    advance(0.5s);
+    EXPECT_FALSE(firstLot().isHighestBid());
+    EXPECT_TRUE(firstLot().isParted());
+    EXPECT_EQ(total(), before);
+    inspect<AuctionMasterView>("outbid");
+
+    click("pgvLots/0/btnBid");
+    click("btn_sure");
+    advance(0.5s);
+    ASSERT_TRUE(firstLot().isHighestBid());
+    const std::int64_t held = firstLot().curPrice;
+    click("pgvLots/0/btnRaise");
+    click("btn_sure");
+    advance(0.5s);
+    EXPECT_EQ(firstLot().curPrice, held + firstLot().incrPrice);
+    rival.send(CS_AUCTION_BID{0, lot, 0, 1});  // no longer the next bid: refused
+    advance(0.5s);
+    EXPECT_EQ(total(), before);
+
+    const auctionVo second = auctions().getAucGoodsInfo(0).at(1);
+    rival.send(CS_AUCTION_BID{0, second.index, 1, second.maxPrice});
+    advance(0.5s);
+    EXPECT_FALSE(auctions().getGoodsInfoByIndex(0, second.index));
+    EXPECT_EQ(total(), before);
+
+    const int won = firstLot().tid;
+    const std::int64_t had = BagController::getModel().getCntByItemTId(won);
+    gm("auction 0 0");
+    gm("auction 1 0");
+    advance(2s);
+    EXPECT_GT(BagController::getModel().getCntByItemTId(won), had);
+    EXPECT_FALSE(isOpen<AuctionMasterView>());
+    EXPECT_EQ(total(), before);
+}
+
+TEST_F(AuctionPlay, TheRecordsTheDividendAndItsRankingShowWhatTheServerKeeps) {
+    gm("auction 0 0");
+    advance(1s);
+    AuctionController::get().openEnter(0);
+    advance(1s);
+    click("btnRecord");
+    advance(1s);
+    ASSERT_TRUE(isOpen<AuctionRecordView>());
+    EXPECT_TRUE(auctions().getRecord().empty());
+    inspect<AuctionRecordView>("empty");
+    click("scTab0");
+    advance(1s);
+    EXPECT_FALSE(auctions().getRecord().empty());
+    inspect<AuctionRecordView>("guild");
+    close<AuctionRecordView>();
+    AuctionController::get().openBounsDetail();
+    advance(0.5s);
+    click("btnInfo");
+    advance(1s);
+    EXPECT_TRUE(isOpen<BounsRankView>());
+    inspect<BounsRankView>();
+    AuctionController::get().requsetPreview(1, true);
+    advance(1s);
+    EXPECT_TRUE(isOpen<AuctionPreviewView>());
+    inspect<AuctionPreviewView>();
+}

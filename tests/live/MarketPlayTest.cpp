@@ -1,0 +1,197 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/net/Net.h"
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/market/Market.h"
+#include "devserver/topics/session/Players.h"
+#include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/MarketProtocol.h"
+#include "protocol/PropsProtocol.h"
+#include "zelgame/bag/BagController.h"
+#include "zelgame/bag/model/BagModel.h"
+#include "zelgame/global/AttributeConsts.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/market/MarketController.h"
+#include "zelgame/market/model/MarketModel.h"
+#include "zelgame/market/view/MarketRecordView.h"
+#include "zelgame/market/view/MarketSaleView.h"
+#include "zelgame/market/view/MarketView.h"
+#include "zelgame/tip/view/rewards/GetItemView.h"
+
+using namespace std::chrono_literals;
+using namespace MarketDefine;
+
+namespace {
+
+constexpr int SWORD = 26010004;  // purple, level 10, a weapon
+constexpr int STONE = 2030001;
+constexpr std::int64_t PRICE = 500;
+
+class MarketPlay : public AgainstServer {
+protected:
+    MarketPlay() : AgainstServer(Link::Sockets, {.bots = 2}) {}
+
+    void SetUp() override {
+        AgainstServer::SetUp();
+        gm("level 60");
+        gm("gold 5000");
+        advance(1s);
+    }
+
+    static MarketModel& market() { return MarketController::getModel(); }
+    std::int64_t goldOf(dev::Character& character) {
+        return server.topic<dev::Players>().get(character, AttributeConsts::UPDATE_GOLD);
+    }
+    static std::int64_t held(int tid) { return BagController::getModel().getCntByItemTId(tid); }
+    static ItemId stackOf(dev::Character& character, int tid) {
+        for (const ItemRecord& item : dev::Bag::items(character)) {
+            if (item.tid == tid) return item.id;
+        }
+        return 0;
+    }
+    /// Jumps both ends' clock, as if the time had passed.
+    void passTime(double seconds) {
+        clock.advance(seconds);
+        advance(2s);
+    }
+};
+
+}  // namespace
+
+TEST_F(MarketPlay, AListingIsFoundByItsSubTabWithAFilterAndByNameAndBoughtOnce) {
+    RawPlayer seller(server, "seller");
+    seller.gm("level 60");
+    seller.gm(fmt::format("item {} 1", SWORD));
+    advance(0.5s);
+    seller.send(CS_SALE_ADDNEW{.item_id = stackOf(seller.character(), SWORD), .count = 1, .total = PRICE});
+    advance(0.5s);
+    ASSERT_EQ(seller.received<SC_SALE_ADDNEW>().size(), 1U);
+    EXPECT_EQ(stackOf(seller.character(), SWORD), 0);
+
+    MarketController::get().openEnter();
+    advance(1s);
+    ASSERT_TRUE(isOpen<MarketView>());
+    click("tab1");
+    click("sub1");
+    advance(0.5s);
+    EXPECT_EQ(market().getCurTypeInfo().searchType, 101);
+    click("wtColor");
+    click("lvOptions/2");
+    advance(0.5s);
+    EXPECT_EQ(market().getCurTypeInfo().color, 3);
+    ASSERT_EQ(market().getCurTypeGoodDatas().size(), 1U);
+    inspect<MarketView>("filtered");
+
+    type("ebInput", " 紫霄 长剑 ");
+    click("btnSearch");
+    advance(0.5s);
+    EXPECT_EQ(market().getCurTypeInfo().searchType, SearchResultType);
+    ASSERT_EQ(market().getCurTypeGoodDatas().size(), 1U);
+
+    const std::int64_t buyerGold = MainPlayData::get().getGold();
+    const std::int64_t sellerGold = goldOf(seller.character());
+    click("btnBuy");
+    click("btn_sure");
+    advance(1s);
+    EXPECT_EQ(MainPlayData::get().getGold(), buyerGold - PRICE);
+    EXPECT_EQ(goldOf(seller.character()), sellerGold + PRICE);
+    EXPECT_EQ(held(SWORD), 1);
+    EXPECT_TRUE(isOpen<GetItemView>());
+    close<GetItemView>();
+    EXPECT_TRUE(market().getCurTypeGoodDatas().empty());
+    EXPECT_EQ(market().getDealRecordByType(DealBuy).size(), 1U);
+    ASSERT_FALSE(seller.received<SC_SALE_UPDATE_RECORD>().empty());
+    EXPECT_EQ(seller.received<SC_SALE_UPDATE_RECORD>().back().record.type, DealSale);
+    EXPECT_TRUE(seller.received<SC_SALE_MYOWN>().back().goods.empty());
+
+    // The listing is gone: a second buy is refused, and takes nothing.
+    sendNetMsg(CS_SALE_BUY{.index = seller.received<SC_SALE_ADDNEW>().front().good.index});
+    advance(0.5s);
+    EXPECT_EQ(MainPlayData::get().getGold(), buyerGold - PRICE);
+    takeErrors();
+    click("btnRecord");
+    advance(0.5s);
+    click("lv/1");
+    inspect<MarketRecordView>("purchases");
+}
+
+TEST_F(MarketPlay, AnExpiredListingIsRelistedAndAnotherTakenDown) {
+    gm(fmt::format("item {} 30", STONE));
+    advance(0.5s);
+    const std::int64_t stones = held(STONE);
+    MarketController::get().openEnter();
+    advance(0.5s);
+    click("btnSale");
+    advance(0.5s);
+    ASSERT_TRUE(isOpen<MarketSaleView>());
+    const auto sellable = market().getCanSaleItems();
+    const auto found = std::ranges::find_if(sellable, [](const Item& item) { return item->getTid() == STONE; });
+    ASSERT_NE(found, sellable.end());
+    click(fmt::format("pgv2/{}", found - sellable.begin()));
+    click("btnAdd1");
+    advance(0.2s);
+    click("btnOnSale");
+    advance(0.5s);
+    click(fmt::format("pgv2/{}", found - sellable.begin()));
+    click("btnOnSale");
+    advance(0.5s);
+    ASSERT_EQ(market().getMyOnSaleList().size(), 2U);
+    EXPECT_EQ(held(STONE), stones - 3);
+    inspect<MarketSaleView>("live");
+
+    passTime(static_cast<double>(GoodOnSaleTime));
+    close<MarketSaleView>();
+    click("btnSale");  // the window asks for the own listings again
+    advance(0.5s);
+    EXPECT_TRUE(market().isHaveGoodOverdue());
+    inspect<MarketSaleView>("expired");
+    click("btnAgain");
+    advance(0.5s);
+    EXPECT_FALSE(market().isHaveGoodOverdue() && market().getMyOnSaleList().front().deadline == 0);
+    click("btnDown");
+    advance(0.5s);
+    EXPECT_EQ(market().getMyOnSaleList().size(), 1U);
+    EXPECT_GE(held(STONE), stones - 2);
+}
+
+TEST_F(MarketPlay, GoldAndItemsAreConservedThroughRepeatedTapsAndACutConnection) {
+    RawPlayer seller(server, "seller");
+    seller.gm("level 60");
+    seller.gm(fmt::format("item {} 20", STONE));
+    advance(0.5s);
+    dev::Character& buyer = *session().character;
+    const std::int64_t goldBefore = goldOf(buyer) + goldOf(seller.character());
+    const auto stonesEverywhere = [&] {
+        std::int64_t listed = 0;
+        for (const auto& listing : server.topic<dev::Market>().store().all())
+            listed += listing.tid == STONE ? listing.record.item_num : 0;
+        return held(STONE) + server.topic<dev::Bag>().count(seller.session(), STONE) + listed;
+    };
+    const std::int64_t stonesBefore = stonesEverywhere();
+    for (int listing = 0; listing < 3; ++listing)
+        seller.send(CS_SALE_ADDNEW{.item_id = stackOf(seller.character(), STONE), .count = 2, .total = 40});
+    advance(0.5s);
+    EXPECT_EQ(stonesEverywhere(), stonesBefore);
+
+    MarketController::get().openEnter();
+    advance(1s);
+    ASSERT_EQ(market().getCurTypeGoodDatas().size(), 3U);
+    const std::int64_t first = market().getCurTypeGoodDatas().at(0).index;
+    MarketController::get().csSaleBuy(first);
+    MarketController::get().csSaleBuy(first);
+    cutConnection();
+    advanceUntil([this] { return isInGame(); });
+    advance(2s);
+    MarketController::get().csSaleBuy(first);  // sold already: refused, nothing taken
+    const std::int64_t second =
+        market().getCurTypeGoodDatas().empty() ? 0 : market().getCurTypeGoodDatas().back().index;
+    MarketController::get().csSaleBuy(second);
+    advance(1s);
+    takeErrors();
+    EXPECT_EQ(goldOf(buyer) + goldOf(seller.character()), goldBefore);
+    EXPECT_EQ(stonesEverywhere(), stonesBefore);
+    EXPECT_EQ(server.topic<dev::Market>().store().all().size(), 1U);
+}

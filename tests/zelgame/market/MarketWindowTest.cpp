@@ -1,0 +1,183 @@
+#include "core/utils/Lang.h"
+#include "protocol/MarketProtocol.h"
+#include "protocol/PropsProtocol.h"
+#include "support/InGame.h"
+#include "texts/market.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/market/MarketController.h"
+#include "zelgame/market/model/MarketModel.h"
+#include "zelgame/market/view/MarketRecordView.h"
+#include "zelgame/market/view/MarketSaleView.h"
+#include "zelgame/market/view/MarketView.h"
+
+using namespace std::chrono_literals;
+using namespace MarketDefine;
+
+namespace {
+
+constexpr int LISTED_SWORD = 26010004;
+constexpr int LISTED_STONE = 2030001;
+constexpr int PET_BEAD = 10010004;
+
+MarketGoodRecord good(std::int64_t index, int tid, int count, std::int64_t total, std::string seller = "p9") {
+    return {.index = index,
+            .item_tid = std::to_string(tid),
+            .item_num = count,
+            .total_money = total,
+            .seller_id = std::move(seller)};
+}
+
+}  // namespace
+
+class MarketWindow : public InGame {
+protected:
+    MarketModel& model() { return MarketController::getModel(); }
+    void openMarket() {
+        MarketController::get().openEnter();
+        receive(
+            SC_SALE_ITEMLIST{0,
+                             0,
+                             0,
+                             3,
+                             1,
+                             {good(1, LISTED_SWORD, 1, 480), good(2, LISTED_STONE, 20, 99),
+                              good(3, PET_BEAD, 1, 2500, MainPlayData::get().playerId), good(4, LISTED_STONE, 3, 10)}});
+        step();
+    }
+};
+
+TEST_F(MarketWindow, CategoriesSubTabsAndFiltersAskTheServerOnceEach) {
+    openMarket();
+    inspect<MarketView>("goods");
+    click("tab1");
+    EXPECT_TRUE(sent<CS_SALE_SEARCH_TAG>().empty());
+    inspect<MarketView>("sub-tabs");
+    click("sub1");
+    EXPECT_EQ(lastSent<CS_SALE_SEARCH_TAG>().search_type, 101);
+    EXPECT_EQ(lastSent<CS_SALE_SEARCH_TAG>().option_kind, NoOption);
+    click("sub1");
+    EXPECT_EQ(sent<CS_SALE_SEARCH_TAG>().size(), 1U);
+    step();
+    inspect<MarketView>("empty");
+
+    click("wtColor");
+    inspect<MarketView>("drop-down");
+    click("lvOptions/2");
+    EXPECT_EQ(lastSent<CS_SALE_SEARCH_TAG>().option_kind, ColorType);
+    EXPECT_EQ(lastSent<CS_SALE_SEARCH_TAG>().option_value, 3);
+    click("wtColor");
+    EXPECT_EQ(model().getColorOptions(), (std::vector<int>{0, 1, 2, 4, 5}));
+
+    click("tab1");  // the expanded category collapses, and asks nothing
+    EXPECT_EQ(sent<CS_SALE_SEARCH_TAG>().size(), 2U);
+    click("tab4");
+    EXPECT_TRUE(isVisible("sub6"));
+    EXPECT_FALSE(isVisible("sub7"));
+    click("sub1");
+    EXPECT_EQ(lastSent<CS_SALE_SEARCH_TAG>().search_type, 301);
+    EXPECT_TRUE(textOf("wtColor/wtClosed/rlName").find(lang(text::MarketColorFilter)) != std::string::npos);
+}
+
+TEST_F(MarketWindow, TheRebornCategoryCountsReincarnationsAndKeepsColourGrey) {
+    openMarket();
+    click("tab6");
+    click("sub2");
+    click("wtLevel");
+    EXPECT_EQ(model().getLevelOptions(RebornEquip), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    inspect<MarketView>("reborn");
+}
+
+TEST_F(MarketWindow, SortTitlesTurnOverAndOwnListingsCannotBeBought) {
+    openMarket();
+    click("wtTitle3");
+    EXPECT_EQ(lastSent<CS_SALE_ORDER>().order, TotalPriceDESC);
+    click("wtTitle3");
+    EXPECT_EQ(lastSent<CS_SALE_ORDER>().order, TotalPriceASC);
+    click("wtTitle1");
+    EXPECT_EQ(lastSent<CS_SALE_ORDER>().order, NumASC);
+    receive(SC_SALE_ITEMLIST{0, 0, 0, 1, 1, {good(3, PET_BEAD, 1, 2500, MainPlayData::get().playerId)}});
+    step();
+    click("pgvGoods/0/btnBuy");
+    EXPECT_TRUE(showsText(lang(text::MarketOwnListing)));
+    EXPECT_TRUE(sent<CS_SALE_BUY>().empty());
+}
+
+TEST_F(MarketWindow, TheNameSearchDropsSpacesAndCountsCharacters) {
+    openMarket();
+    type("ebInput", "   ");
+    click("btnSearch");
+    EXPECT_EQ(sent<CS_SALE_SEARCH_ITEM>().size(), 1U);
+    EXPECT_FALSE(lastSent<CS_SALE_SEARCH_ITEM>().item_tids.empty());
+    type("ebInput", "紫霄长剑紫霄长剑紫霄长剑");
+    click("btnSearch");
+    EXPECT_TRUE(showsText(lang(text::MarketSearchTooLong)));
+    type("ebInput", "紫 霄 长剑");
+    click("btnSearch");
+    EXPECT_EQ(lastSent<CS_SALE_SEARCH_ITEM>().item_tids, (std::vector<int>{LISTED_SWORD}));
+    receive(SC_SALE_ITEMLIST{-1, 0, 0, 1, 1, {good(1, LISTED_SWORD, 1, 480)}});
+    step();
+    EXPECT_EQ(model().getCurTypeGoodDatas().size(), 1U);
+}
+
+TEST_F(MarketWindow, AMarketLinkOpensTheWindowWithNoCategoryMarked) {
+    MarketController::get().tryToOpenMarketBySearch(LISTED_SWORD);
+    EXPECT_EQ(lastSent<CS_SALE_SEARCH_ONE_ITEM>().item_tids, (std::vector<int>{LISTED_SWORD}));
+    receive(SC_SALE_ITEMLIST{-2, 0, 0, 1, 1, {}});
+    EXPECT_FALSE(isOpen<MarketView>());
+    receive(SC_SALE_ITEMLIST{-2, 0, 0, 1, 1, {good(1, LISTED_SWORD, 1, 480)}});
+    step();
+    ASSERT_TRUE(isOpen<MarketView>());
+    EXPECT_EQ(model().getCurTypeInfo().searchType, SearchResultType);
+    inspect<MarketView>("link");
+}
+
+TEST_F(MarketWindow, TheSaleWindowListsAndShowsTheOwnListings) {
+    receive(SC_BAG_UPDATE{1,
+                          {{.id = 11, .tid = LISTED_STONE, .count = 2, .pos = 1},
+                           {.id = 12, .tid = LISTED_STONE, .count = 1, .pos = 2},
+                           {.id = 13, .tid = LISTED_SWORD, .count = 1, .pos = 3},
+                           {.id = 14, .tid = LISTED_STONE, .count = 5, .pos = 4, .is_bind = 1}}});
+    openMarket();
+    click("btnSale");
+    ASSERT_TRUE(isOpen<MarketSaleView>());
+    const std::int64_t now = GameData::get().getServerTime();
+    MarketGoodRecord live = good(21, LISTED_STONE, 2, 30);
+    live.deadline = now + 600;
+    MarketGoodRecord expired = good(22, LISTED_SWORD, 1, 500);
+    expired.deadline = now - 5;
+    receive(SC_SALE_MYOWN{{live, expired}});
+    step();
+    click("pgv2/0");
+    receive(SC_SALE_ITEM_MIN_PRICE{LISTED_STONE, 1234});
+    EXPECT_EQ(textOf("labMinPrice"), "12.4");
+    click("btnMax");
+    EXPECT_EQ(textOf("ebNum"), "3");
+    inspect<MarketSaleView>("reference");
+    click("btnOnSale");
+    EXPECT_EQ(lastSent<CS_SALE_ADDNEW>().item_id, 11);
+    EXPECT_EQ(lastSent<CS_SALE_ADDNEW>().count, 3);
+    click("btnOnSale");
+    EXPECT_EQ(sent<CS_SALE_ADDNEW>().size(), 1U);
+    inspect<MarketSaleView>("listings");
+}
+
+TEST_F(MarketWindow, TheRecordsWindowShowsSalesAndPurchases) {
+    receive(SC_SALE_RECORD{{{.type = DealSale,
+                             .item_tid = std::to_string(LISTED_STONE),
+                             .item_num = 3,
+                             .total_money = 10,
+                             .time = 1767787200},
+                            {.type = DealSale,
+                             .item_tid = std::to_string(LISTED_SWORD),
+                             .item_num = 1,
+                             .total_money = 480,
+                             .time = 1767700000}}});
+    openMarket();
+    click("btnRecord");
+    ASSERT_TRUE(isOpen<MarketRecordView>());
+    EXPECT_TRUE(showsText("3.4"));
+    inspect<MarketRecordView>("sales");
+    click("lv/1");
+    inspect<MarketRecordView>("no-purchases");
+}

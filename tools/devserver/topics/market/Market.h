@@ -1,0 +1,55 @@
+// The players' market, one for the whole server: listing from the bag, pages of a query for each player, buying with
+// the gold moving once from buyer to seller, take-downs, relists, calls in chat and the deal records.
+#pragma once
+
+#include <map>
+
+#include "devserver/server/Server.h"
+#include "devserver/topics/market/MarketPages.h"
+#include "devserver/topics/market/MarketStore.h"
+#include "protocol/MarketProtocol.h"
+
+namespace dev {
+
+class Market : public Topic {
+public:
+    explicit Market(Server& server);
+    ~Market() override { _store.save(); }
+
+    void onResume(Session& session) override;
+    void onLeave(Session& session) override;
+
+    /// Generated listings of generated sellers, spread over the sub-categories, qualities, levels and prices.
+    void seedListings(int count);
+    MarketStore& store() { return _store; }
+
+private:
+    void onPanel(Session& session, const CS_SALE_PANEL&);
+    void onSearchTag(Session& session, const CS_SALE_SEARCH_TAG& request);
+    void onOrder(Session& session, const CS_SALE_ORDER& request);
+    void onPage(Session& session, const CS_SALE_PAGE& request);
+    void onSearchItem(Session& session, const CS_SALE_SEARCH_ITEM& request);
+    void onSearchOneItem(Session& session, const CS_SALE_SEARCH_ONE_ITEM& request);
+    void onMyOwn(Session& session, const CS_SALE_MYOWN&);
+    void onAddNew(Session& session, const CS_SALE_ADDNEW& request);
+    void onBuy(Session& session, const CS_SALE_BUY& request);
+    void onCancel(Session& session, const CS_SALE_CANCEL& request);
+    void onAddOld(Session& session, const CS_SALE_ADDOLD& request);
+    void onChat(Session& session, const CS_SALE_CHAT& request);
+    void onRecord(Session& session, const CS_SALE_RECORD&);
+    void onMinPrice(Session& session, const CS_SALE_ITEM_MIN_PRICE& request);
+
+    void sendPage(Session& session, int page, int answeredType);
+    void sendOwn(Session& session);
+    /// Gives the listing's items to the player as they were listed.
+    void deliver(Session& session, const MarketListing& listing, int source);
+    void recordDeal(const std::string& playerId, int type, const MarketListing& listing);
+    Ptr<MarketListing> ownListing(Session& session, std::int64_t index);
+    void addGmCommands();
+
+    MarketStore _store;
+    std::map<const Session*, MarketQuery> _queries;
+    std::map<std::string, std::int64_t> _lastCall;
+};
+
+}  // namespace dev
