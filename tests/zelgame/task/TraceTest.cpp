@@ -139,10 +139,10 @@ TEST_F(Trace, TheFlyShoesArrowLooksForABountysNpcsRatherThanItsPoint) {
             SC_TASK_INFO{.accept_tasks = {{.task_id = BOUNTY, .is_finish = each.isFinish, .content = {each.target}}}});
         advance(100ms);
         fireGlobalEvent(Event::SelectTask{BOUNTY});
-        EXPECT_EQ(isVisible("btnFly/guideArrows"), each.isFar);
+        EXPECT_EQ(isVisible("flyGuideNode/guideArrows"), each.isFar);
         if (each.isFinish == 0 && each.isFar) inspect<HudView>("fly-shoes");
         advance(5s);
-        EXPECT_FALSE(isVisible("btnFly/guideArrows"));
+        EXPECT_FALSE(isVisible("flyGuideNode/guideArrows"));
     }
 }
 

@@ -278,9 +278,10 @@ void HudTaskGuides::checkUseFlyGuide(const TaskRowUi& row, const TaskRecord& rec
     if (!isFar(record, true)) return stopRefTaskDistance();
     if (_flyShoesGuideBtn) stopRefTaskDistance();
     TaskController::setGuideFlyShoes(true);
-    GuideController::get().createGuideArrowWithSize(row.btnFly, lang(text::TraceFlyShoesGuide), Dir::RIGHT, {},
+    const auto holder = holdFlyArrowOver(*row.btnFly);
+    GuideController::get().createGuideArrowWithSize(holder, lang(text::TraceFlyShoesGuide), Dir::RIGHT, {},
                                                     FLY_ARROW_HEIGHT, 0, false);
-    _flyShoesGuideBtn = row.btnFly.get();
+    _flyShoesGuideBtn = holder.get();
     _flyShoesTaskId = record.task_id;
     _beginCheckFlyShoesCount = 0;
     if (!_showShoesGuideRef) _showShoesGuideRef = game().timer().setTimer(1, {*this, [this] { countDownFlyShoes(); }});
@@ -293,6 +294,16 @@ void HudTaskGuides::checkUseFlyGuide(const TaskRowUi& row, const TaskRecord& rec
                                                                          }});
 }
 
+// The task list clips what stands beside its rows, so the arrow hangs on a stand-in laid over the boot button.
+Ptr<zel::Widget> HudTaskGuides::holdFlyArrowOver(zel::Widget& boot) {
+    const auto holder = _ui.panel.taskPage.flyGuideNode;
+    const auto parent = holder->getParentWidget();
+    holder->setPosition(parent ? parent->convertToNodeSpace(boot.convertToWorldSpace({})) : engine::Vec2());
+    holder->setSize(boot.getContentSize());
+    holder->setVisible(true);
+    return holder;
+}
+
 void HudTaskGuides::countDownFlyShoes() {
     if (++_beginCheckFlyShoesCount >= FLY_ARROW_TICKS) stopRefTaskDistance();
 }
@@ -302,6 +313,7 @@ void HudTaskGuides::stopRefTaskDistance() {
     TaskController::setGuideFlyShoes(false);
     if (const auto button = _flyShoesGuideBtn.get()) GuideController::get().removeGuideArrowOf(button);
     _flyShoesGuideBtn = nullptr;
+    _ui.panel.taskPage.flyGuideNode->setVisible(false);
     _view.clearBootButtons();
     if (_showShoesGuideRef) game().timer().killTimer(std::exchange(_showShoesGuideRef, 0));
 }

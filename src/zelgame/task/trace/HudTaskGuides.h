@@ -49,6 +49,7 @@ private:
     bool isRefused(Kind kind) const;
     /// The distance check sees a bounty's NPCs; its later rechecks look at the first target's point only.
     bool isFar(const TaskRecord& record, bool seesBountyPlaces) const;
+    Ptr<zel::Widget> holdFlyArrowOver(zel::Widget& boot);
     void countDownFlyShoes();
 
     HudTaskView& _view;
