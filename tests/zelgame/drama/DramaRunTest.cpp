@@ -37,6 +37,7 @@ constexpr int UNKNOWN = 13;
 constexpr int BLACK = 14;
 constexpr int COMIC = 15;
 constexpr int WAITING = 16;
+constexpr int PAGES = 17;
 
 class Stories : public InGame {
 protected:
@@ -53,7 +54,13 @@ protected:
              {.no_skip = 1, .show_ui = 1, .cmds = {cmd("jumpAbout"), cmd("bubble", {45004, 500, 1, 0}, "main_player")}},
              {.no_skip = 0, .show_ui = 1, .cmds = {cmd("dialogBlack", {45001, 3, 0})}},
              {.no_skip = 0, .show_ui = 1, .cmds = {cmd("dialogComic", {2, 45001, 0})}},
-             {.no_skip = 1, .show_ui = 1, .cmds = {cmd("delay", {3000}), cmd("award", {501})}}});
+             {.no_skip = 1, .show_ui = 1, .cmds = {cmd("delay", {3000}), cmd("award", {501})}},
+             {.no_skip = 1,
+              .show_ui = 0,
+              .cmds = {cmd("dialog", {45013, 1, 45021, 5, 45020, 0}), cmd("dialogStory", {45016, 0}, "", "dawn"),
+                       cmd("dialogStory", {45017, 0}, "", "cave"), cmd("dialogComic", {1, 45025, 0}, "", "comic_01"),
+                       cmd("dialogComic", {3, 45030, 0}, "", "comic_03"),
+                       cmd("dialogComic", {4, 45033, 0}, "", "comic_04")}}});
     }
 
     static DramaModel& dramas() { return DramaController::getModel(); }
@@ -145,6 +152,39 @@ TEST_F(Stories, TheComicPagePopsItsBubblesAndCompletesByItself) {
     inspect<DramaComicView>("layout 2");
     advance(4s);
     EXPECT_FALSE(isOpen<DramaComicView>());
+}
+
+TEST_F(Stories, EachKindOfPageShowsItsPicturesAndTheStoryPageHoldsClicksWhileItsBackgroundChanges) {
+    start(PAGES);
+    step();
+    inspect<DramaDialogView>("both");
+    click("wtClickBlock");
+    click("wtClickBlock");
+    advanceUntil([this] { return isOpen<DramaStoryView>(); });
+    // While the cover fades in and out, a click neither shows the whole line nor completes it.
+    advance(300ms);
+    click("wtClickBlock");
+    click("wtClickBlock");
+    EXPECT_EQ(dialogs().getCurrentDialog()->getLanId(), 45016);
+    advance(1s);
+    EXPECT_EQ(widget<zel::Picturebox>("imgPic").getPictureName(), "res_common/ui/story/dawn/bkg.jpg");
+    inspect<DramaStoryView>();
+    click("wtClickBlock");
+    click("wtClickBlock");
+    advance(1200ms);
+    EXPECT_EQ(widget<zel::Picturebox>("imgPic").getPictureName(), "res_common/ui/story/cave/bkg.jpg");
+    inspect<DramaStoryView>("cave");
+    click("wtClickBlock");
+    click("wtClickBlock");
+    // The comic pages complete by themselves; each layout shows its own panel.
+    for (const int layout : {1, 3, 4}) {
+        advanceUntil(
+            [layout] { return dialogs().getCurrentDialog() && dialogs().getCurrentDialog()->getBubbleId() == layout; });
+        advance(1500ms);
+        EXPECT_TRUE(isVisible(fmt::format("wt{}", layout)));
+        inspect<DramaComicView>(fmt::format("layout {}", layout));
+    }
+    advanceUntil([] { return !dramas().getGroup(PAGES)->isRunning(); });
 }
 
 TEST_F(Stories, GoingBackToLoginStopsARunningGroupSilently) {

@@ -232,6 +232,7 @@ TEST_F(Guides, TheDressGuideLeadsThroughTheDressTabAndTheCharacterWindowClosesIt
     advance(1s);
     ASSERT_TRUE(guide().checkGuideById(Id::DRESS_OPEN_GUIDE, 3));
     EXPECT_TRUE(showsText(lang(text::GuideWearDress)));
+    inspect<CharacterView>("dress-guide");
     click("guideBtn");
     step();
     EXPECT_TRUE(guide().checkGuideById(Id::DRESS_OPEN_GUIDE, 4));
