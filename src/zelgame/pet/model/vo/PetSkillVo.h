@@ -139,7 +139,8 @@ public:
     /// In percent.
     double getGodAttrPer(std::optional<int> level = {}) const;
     /// Throws when the companion's row has no price for this level.
-    GodXinfaCost getGodXFLvupNeedCost(const PetInfoVo& pet) const;
+    /// Empty where the template prices no such level.
+    std::optional<GodXinfaCost> getGodXFLvupNeedCost(const PetInfoVo& pet) const;
     int getNeededTurnCanContinueLvup(const PetInfoVo& pet) const;
     GodXinfaLevelUpState getGodXFLvupStateForTips(const PetInfoVo& pet) const;
 

@@ -93,10 +93,13 @@ GodXinfaGains PetSkillVo::getGodAddAttrList(const PetInfoVo& pet) const {
     return gains;
 }
 
-GodXinfaCost PetSkillVo::getGodXFLvupNeedCost(const PetInfoVo& pet) const {
+std::optional<GodXinfaCost> PetSkillVo::getGodXFLvupNeedCost(const PetInfoVo& pet) const {
     const auto cost = findNth(pet.getConfigData()->god_xinfa_cost, _level);
-    if (!cost) log_debug("god xinfa {} has no cost at level {} for pet {}", getId(), _level, pet.getType());
-    return {_needNimbus, cost->god_xinfa_cost, cost->god_xinfa_num};
+    if (!cost) {
+        log_warn("god xinfa {} has no cost at level {} for pet {}", getId(), _level, pet.getType());
+        return std::nullopt;
+    }
+    return GodXinfaCost{_needNimbus, cost->god_xinfa_cost, cost->god_xinfa_num};
 }
 
 int PetSkillVo::getNeededTurnCanContinueLvup(const PetInfoVo& pet) const {
@@ -109,6 +112,10 @@ GodXinfaLevelUpState PetSkillVo::getGodXFLvupStateForTips(const PetInfoVo& pet) 
     if (pet.getGodStep() < neededStep)
         return {.state = State::NeedsGodStep, .step = neededStep, .curStep = pet.getGodStep()};
     if (isMaxLevel()) return {.state = State::AtTop};
-    if (_level < pet.getMaxXfLevel()) return describeGodCost(getGodXFLvupNeedCost(pet));
+    if (_level < pet.getMaxXfLevel()) {
+        // Without a priced next level there is nothing further to raise it to.
+        const auto cost = getGodXFLvupNeedCost(pet);
+        return cost ? describeGodCost(*cost) : GodXinfaLevelUpState{.state = State::AtTop};
+    }
     return {.state = State::NeedsReincarnation, .turn = getNeededTurnCanContinueLvup(pet)};
 }

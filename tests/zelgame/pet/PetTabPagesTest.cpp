@@ -1,0 +1,77 @@
+#include "zelgame/pet/PetController.h"
+#include "zelgame/pet/model/WithPets.h"
+#include "zelgame/pet/model/vo/PetInfoVo.h"
+#include "zelgame/pet/topics/PetMedalControl.h"
+#include "zelgame/pet/view/PetSkillView.h"
+#include "zelgame/pet/view/PetViewMaster.h"
+#include "zelgame/pet/view/nature/PetNatureView.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class PetTabPages : public WithPets {
+protected:
+    static PetRecord xinfaPet(int quality, int reincarnations) {
+        PetRecord record = pet("a", FIGHTING, quality, 60);
+        record.reincarnation_count = reincarnations;
+        record.skills = {talent(3101, 2), xinfa(5011, 1, 3), xinfa(5021, 2, 1)};
+        return record;
+    }
+};
+
+TEST_F(PetTabPages, TheAttributeTabShowsItsEquipmentTalentAndMedalPages) {
+    PetRecord shown = pet("a", FIGHTING, 3, 30);
+    shown.skills = {talent(3101, 2), talent(3102, 1)};
+    receive(SC_PET_LIST{{shown}});
+    stockBag(10010002, 1);
+    PetController::get().openSubView(PetConst::ViewTab::Attr, 1);
+    auto& tab = view<PetNatureView>();
+
+    tab.selectEquipSlot(6, false);
+    EXPECT_EQ(tab.getPageIndex(), PetNatureView::EQUIPMENT_PAGE);
+    EXPECT_TRUE(showsText("百炼灵珠"));
+    inspect<PetNatureView>("equipment");
+
+    tab.selectSkillSlot(1);
+    EXPECT_EQ(tab.getPageIndex(), PetNatureView::SKILL_PAGE);
+    inspect<PetNatureView>("talent");
+
+    receive(SC_PET_MEDAL_LIST{{{.medal_id = 1, .lv = 1}}});
+    tab.showArtifactUpLvlView({.type = 1, .id = 1});
+    EXPECT_EQ(tab.getPageIndex(), PetNatureView::MEDAL_PAGE);
+    inspect<PetNatureView>("medal");
+}
+
+TEST_F(PetTabPages, AGodPetsXinfaTabHasItsGodSlot) {
+    PetRecord god = xinfaPet(6, 0);
+    god.skills.push_back(xinfa(PetConst::GodXFId, PetConst::GodXFPos, 1));
+    god.god_step = 2;
+    god.tid = 106;
+    // A god pet whose template prices no god xinfa level shows the slot all the same.
+    PetRecord unpriced = god;
+    unpriced.id = "b";
+    unpriced.tid = 101;
+    unpriced.state = FREE;
+    receive(SC_PET_LIST{{god, unpriced}});
+    PetController::get().openSubView(PetConst::ViewTab::Skill, 2);
+    EXPECT_TRUE(showsText("神级心法"));
+    view<PetViewMaster>().selectLeftTab(0);
+    EXPECT_TRUE(isVisible("normalSlots/slot10"));
+    EXPECT_TRUE(showsText("神级心法"));
+    EXPECT_FALSE(showsText("化神后解锁"));
+    inspect<PetSkillView>("god");
+}
+
+TEST_F(PetTabPages, ARebornPetsXinfaTabSwitchesToItsRebirthSet) {
+    PetRecord reborn = xinfaPet(4, 2);
+    reborn.skills.push_back({5012, PetConst::PetSkillType::RebirthLearnSkill, 1, 2});
+    receive(SC_PET_LIST{{reborn}});
+    PetController::get().openSubView(PetConst::ViewTab::Skill, 1);
+    click("btnRebirth");
+    advance(2s);
+    EXPECT_EQ(view<PetSkillView>().getXFType(), PetConst::RebirthXF);
+    inspect<PetSkillView>("rebirth");
+}
+
+}  // namespace
