@@ -1,6 +1,7 @@
 #include "live/support/Playing.h"
 
 #include <cstdlib>
+#include <ctime>
 
 #include "core/CoreEvents.h"
 #include "core/mvc/BaseView.h"
@@ -13,6 +14,16 @@
 #include "zelgame/login/LoginController.h"
 #include "zelgame/login/view/LoginView.h"
 #include "zelgame/pet/view/obtain/PetObtainedSmallView.h"
+
+namespace {
+
+double threadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+}  // namespace
 
 void Playing::logIn(const std::string& account) {
     pressStart(account);
@@ -106,7 +117,9 @@ public:
     }
 
     void write(std::string_view bytes) override {
+        const double start = threadMilliseconds();
         if (_session) _test.server.receive(*_session, bytes);
+        _test._serverMilliseconds += threadMilliseconds() - start;
     }
 
     State poll(std::string& received, std::size_t limit) override {
@@ -149,8 +162,10 @@ void AgainstServer::step(double seconds) {
     // Until a player is in, real time passes too: the client resolves the address on a thread of its own.
     constexpr double CONNECTING_WAIT = 0.001;
     Playing::step(seconds);
+    const double start = threadMilliseconds();
     if (_port) _port->serve(server.players().empty() ? CONNECTING_WAIT : 0);
     server.update(seconds);
+    _serverMilliseconds += threadMilliseconds() - start;
 }
 
 void AgainstServer::cutConnection() {

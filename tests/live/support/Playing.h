@@ -38,6 +38,8 @@ protected:
     void step(double seconds = FRAME) override;
 
     void cutConnection();
+    /// The processor time that the server has spent on this thread, for measuring the client's own.
+    double serverMilliseconds() const { return _serverMilliseconds; }
     /// The server's side of the client's session. Throws before the entry into the game.
     dev::Session& session();
 
@@ -53,6 +55,7 @@ protected:
 
 private:
     std::unique_ptr<dev::GamePort> _port;
+    double _serverMilliseconds = 0;
     std::unique_ptr<ZV::Transport> _transport;
 };
 

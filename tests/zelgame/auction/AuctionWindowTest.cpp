@@ -1,0 +1,115 @@
+#include "core/utils/Lang.h"
+#include "protocol/AuctionProtocol.h"
+#include "support/InGame.h"
+#include "texts/auction.h"
+#include "zelgame/auction/AuctionController.h"
+#include "zelgame/auction/model/AuctionModel.h"
+#include "zelgame/auction/view/AuctionMasterView.h"
+#include "zelgame/auction/view/AuctionSideViews.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int PAGE_STONE = 2030001;
+constexpr int PAGE_BEAD = 10010004;
+
+AuctionLotRecord lotRecord(int index, int tid, std::int64_t current, std::string owner,
+                           std::vector<std::string> bidders = {}) {
+    return {.index = index,
+            .item_tid = std::to_string(tid),
+            .num = 1,
+            .min_price = 100,
+            .max_price = 500,
+            .cur_price = current,
+            .incr_price = 10,
+            .cur_owner = std::move(owner),
+            .ranking_weight = index,
+            .player_list = std::move(bidders)};
+}
+
+}  // namespace
+
+class AuctionWindow : public InGame {
+protected:
+    std::int64_t now() const { return GameData::get().getServerTime(); }
+    void kind(int auction, int state, std::int64_t left, std::vector<AuctionLotRecord> lots = {}) {
+        receive(SC_AUCTION_INFO{auction, state, now() + left, std::move(lots)});
+    }
+};
+
+TEST_F(AuctionWindow, LotCellsShowWhoHoldsAndWhatTheButtonsOffer) {
+    const std::string self = MainPlayData::get().playerId;
+    kind(0, AuctionModel::openState, 3725,
+         {lotRecord(1, PAGE_STONE, 495, self, {self}), lotRecord(2, PAGE_BEAD, 200, "p7", {self, "p7"}),
+          lotRecord(3, PAGE_STONE, 0, "0")});
+    receive(SC_AUCTION_BONUS_INFO{12345, now() + 600});
+    receive(SC_AUCTION_MY_BONUS_INFO{3, 250});
+    AuctionController::get().openEnter(0);
+    step();
+    EXPECT_EQ(textOf("pgvLots/0/labRaisePrice"), "+5");
+    EXPECT_EQ(textOf("pgvLots/2/labBidPrice"), "110");
+    EXPECT_EQ(textOf("pgvLots/2/labCurPrice"), "100");
+    EXPECT_EQ(textOf("labNum1"), "01");
+    EXPECT_EQ(textOf("labNum2"), "02");
+    EXPECT_EQ(textOf("labBouns"), "308");
+    inspect<AuctionMasterView>("hours");
+
+    kind(0, AuctionModel::openState, 125, {lotRecord(3, PAGE_STONE, 0, "0")});
+    step();
+    EXPECT_EQ(textOf("labNum1"), "02");
+    EXPECT_EQ(textOf("labNum2"), "05");
+    EXPECT_EQ(textOf("labUnit2"), lang(text::UnitSeconds));
+    inspect<AuctionMasterView>("minutes");
+
+    click("btnDetail");
+    ASSERT_TRUE(isOpen<AuctionBounsView>());
+    EXPECT_EQ(textOf("labPool"), "12345");
+    inspect<AuctionBounsView>();
+}
+
+TEST_F(AuctionWindow, TheEmptyPanelFollowsTheStateAndThePool) {
+    struct Case {
+        int auction, state;
+        std::int64_t pool;
+        int otherState;
+        int text;
+        bool showsGo;
+        const char* name;
+    };
+    const Case cases[] = {
+        {0, AuctionModel::openState, 500, AuctionModel::notOpen, text::AuctionAllSold, false, "open-pool"},
+        {0, AuctionModel::openState, 0, AuctionModel::openState, text::AuctionGuildEmpty, true, "open-no-pool"},
+        {0, AuctionModel::waitState, 0, AuctionModel::openState, text::AuctionGuildEmpty, true, "waiting"},
+        {0, AuctionModel::preparing, 0, AuctionModel::openState, text::AuctionPreparing, true, "preparing"},
+        {0, AuctionModel::notOpen, 0, AuctionModel::notOpen, text::AuctionGuildOver, false, "ended"},
+        {1, AuctionModel::openState, 0, AuctionModel::notOpen, text::AuctionAllSold, false, "server-open"},
+        {1, AuctionModel::waitState, 0, AuctionModel::openState, text::AuctionServerWaits, false, "server-waits"},
+    };
+    for (const Case& c : cases) {
+        kind(c.auction, c.state, 600);
+        kind(1 - c.auction, c.otherState, 600);
+        receive(SC_AUCTION_BONUS_INFO{c.pool, now() + 600});
+        AuctionController::get().openEnter(c.auction);
+        step();
+        ASSERT_TRUE(isOpen<AuctionMasterView>()) << c.name;
+        EXPECT_EQ(textOf("labEmpty"), lang(c.text)) << c.name;
+        EXPECT_EQ(isVisible("btnGo"), c.showsGo) << c.name;
+        inspect<AuctionMasterView>(std::string("empty-") + c.name);
+        close<AuctionMasterView>();
+    }
+}
+
+TEST_F(AuctionWindow, EveryWindowClosesOnceBothAuctionsHaveEnded) {
+    kind(0, AuctionModel::openState, 2);
+    kind(1, AuctionModel::notOpen, 0);
+    AuctionController::get().openEnter(0);
+    AuctionController::get().openBounsDetail();
+    step();
+    receive(SC_UP_AUCTION_STATE{0, AuctionModel::notOpen, now() - 1});
+    EXPECT_FALSE(isOpen<AuctionBounsView>());
+    advance(2s);
+    EXPECT_FALSE(isOpen<AuctionMasterView>());
+}
