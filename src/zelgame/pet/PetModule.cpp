@@ -19,6 +19,8 @@
 #include "zelgame/pet/view/formation/PetFormationView.h"
 #include "zelgame/pet/view/manual/PetManualMasterView.h"
 #include "zelgame/pet/view/manual/PetManualView.h"
+#include "zelgame/pet/view/manual/PetSkillManualSimulatorView.h"
+#include "zelgame/pet/view/manual/PetSkillManualView.h"
 #include "zelgame/pet/view/manual/TipPleasePayView.h"
 #include "zelgame/pet/view/merge/PetListView.h"
 #include "zelgame/pet/view/merge/PetMergeResultViews.h"
@@ -71,5 +73,7 @@ void definePetModule(ModuleRow& row) {
     row.view<PetExpPoolCheckTipView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});
     row.view<PetManualMasterView>({.style = UIDefine::FULLSCREEN, .hideHud = true});
     row.view<PetManualView>();
+    row.view<PetSkillManualView>({.style = UIDefine::FULLSCREEN, .hideHud = true});
+    row.view<PetSkillManualSimulatorView>({.style = UIDefine::FULLSCREEN, .hideHud = true});
     row.view<TipPleasePayView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});
 }

@@ -134,7 +134,7 @@ TEST_F(PetControl, TheManualPutsWhatCanBeFetchedFirstAndFollowsTheStory) {
     MainPlayData::get().level = 13;
     std::vector<int> order;
     for (const Pet& entry : pets().getDataByTab(1).entries) order.push_back(entry->getType());
-    EXPECT_THAT(order, ElementsAre(102, 101, 103));
+    EXPECT_THAT(order, ElementsAre(102, 101, 103, 119));
     EXPECT_EQ(pets().getPetProgressByTid(103), 65);
 
     receive(SC_ADD_PET_PIC{{.tid = 102, .gift = {.id = 6102, .lv = 1}}});

@@ -23,6 +23,7 @@
 #include "devserver/topics/pet/PetMerging.h"
 #include "devserver/topics/pet/PetRefining.h"
 #include "devserver/topics/pet/PetSavvy.h"
+#include "devserver/topics/pet/PetSkillBook.h"
 #include "devserver/topics/pet/PetSkillPool.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/pet/PetTraining.h"
@@ -75,6 +76,7 @@ void addAllTopics(Server& server) {
     server.addTopic<PetFormations>();
     server.addTopic<PetMerging>();
     server.addTopic<PetSavvy>();
+    server.addTopic<PetSkillBook>();
     server.addTopic<PetAwakening>();
     server.addTopic<Growth>();
     server.addTopic<Talents>();

@@ -12,9 +12,9 @@
 namespace {
 
 constexpr int CHALLENGE_TAB = 2;
-/// Kinds of the challenge tab beyond the sample's two, so that it has four pages.
+/// Kinds of the challenge tab beyond the sample's six, so that it has four pages.
 constexpr int FIRST_EXTRA = 181;
-constexpr int EXTRA_KINDS = 8;
+constexpr int EXTRA_KINDS = 4;
 
 class PetManual : public WithPets {
 protected:
@@ -68,13 +68,13 @@ TEST_F(PetManual, APageShowsThreeCardsInTheirPanels) {
     receive(SC_PET_PIC_LIST{{collected(101, 6101, 26 * 3600 + 90), collected(102, 6102)}});
     openAt(101);
     inspect<PetManualMasterView>();
-    EXPECT_EQ(textOf("labTotalNum"), "2/3");
+    EXPECT_EQ(textOf("labTotalNum"), "2/4");
     EXPECT_TRUE(showsText("02:01:30"));
     EXPECT_TRUE(isVisible("btnGetPet"));
 }
 
 TEST_F(PetManual, OpeningAtAKindShowsItsPageAndTheArrowsFollowThePage) {
-    const auto& page = openAt(FIRST_EXTRA + 7);  // the tenth of its tab
+    const auto& page = openAt(FIRST_EXTRA + 3);  // the tenth of its tab
     EXPECT_EQ(page.getCurrentPage(), 3);
     EXPECT_EQ(textOf("labTotalNum"), "0/10");
     EXPECT_TRUE(widget("btnLeft").isEnabled());
@@ -87,7 +87,7 @@ TEST_F(PetManual, OpeningAtAKindShowsItsPageAndTheArrowsFollowThePage) {
     advance(500ms);
     EXPECT_EQ(page.getCurrentPage(), 2);
     EXPECT_TRUE(widget("btnRight").isEnabled());
-    click("tab1");
+    click("tab5");
     advance(300ms);
     EXPECT_EQ(page.getCurrentPage(), 0);
     EXPECT_FALSE(widget("btnLeft").isEnabled() || widget("btnRight").isEnabled());

@@ -1,16 +1,25 @@
 #include "devserver/topics/growth/Talents.h"
 
+#include <algorithm>
+
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/session/Players.h"
 #include "protocol/PetProtocol.h"
 #include "schema/pet_tables.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 
 namespace dev {
 namespace {
 
-constexpr std::int64_t TALENT_AWARD_SECONDS = 600;
+namespace Gift = PetConst::GiftEffectType;
+
+constexpr std::int64_t TALENT_AWARD_SECONDS = 30;
+/// In an entry of the gold exchange's list: {count, price, yield}.
+constexpr std::size_t PRICE = 1;
+constexpr std::size_t YIELD = 2;
 
 Ptr<PetGiftInfo> talentOf(Session& session, int tid) {
     for (PetPicRecord& kind : session.character->kept<SC_PET_PIC_LIST>().pics) {
@@ -26,20 +35,45 @@ Ptr<const PicGiftRow> talentRow(int id, int level) {
     return nullptr;
 }
 
+bool isTimed(int kind) {
+    return kind == Gift::DailyAward || kind == Gift::OnceAward || kind == Gift::FlyShoes || kind == Gift::Alive ||
+           kind == Gift::DailyGoldExchange;
+}
+
+std::int64_t valueAt(const IntList& entry, std::size_t index) {
+    return index < entry.values.size() ? entry.values[index] : 0;
+}
+
 }  // namespace
 
 Talents::Talents(Server& server) : Topic(server) {
     server.on(this, &Talents::onActivate);
     server.on(this, &Talents::onLevelUp);
     server.on(this, &Talents::onAward);
+    server.topic<Pets>().petGained.connect({this, &Talents::onPetGained});
+}
+
+void Talents::startAward(PetGiftInfo& gift, const PicGiftRow& first) const {
+    gift.total_time = TALENT_AWARD_SECONDS;
+    gift.fetch_times = std::max(gift.fetch_times, 1);
+    if (isTimed(first.effect_type)) gift.award_time = _server.wholeNow() + TALENT_AWARD_SECONDS;
+}
+
+// A kind that was collected just now gets its first award time.
+void Talents::onPetGained(Session& session, int tid) {
+    const auto talent = talentOf(session, tid);
+    const auto first = talent ? talentRow(talent->id, 1) : nullptr;
+    if (!first || talent->total_time != 0) return;
+    startAward(*talent, *first);
+    session.send(SC_PIC_GIFT_UPDATE{tid, *talent});
 }
 
 void Talents::onActivate(Session& session, const CS_ACTIVE_GIFT& request) {
     const auto talent = talentOf(session, request.tid);
     const auto first = talentRow(request.gift_id, 1);
     if (!talent || !first || talent->is_active) return;
-    *talent = {.id = first->id, .lv = 1, .is_active = 1, .total_time = TALENT_AWARD_SECONDS, .fetch_times = 1};
-    if (first->effect_type == PetConst::GiftEffectType::DailyAward) talent->award_time = _server.wholeNow();
+    *talent = {.id = first->id, .lv = 1, .is_active = 1, .fetch_times = 1};
+    startAward(*talent, *first);
     session.send(SC_PIC_GIFT_UPDATE{request.tid, *talent});
     session.send(SC_ACTIVE_GIFT{request.tid, talent->id});
 }
@@ -59,10 +93,30 @@ void Talents::onLevelUp(Session& session, const CS_PIC_GIFT_LVUP& request) {
 
 void Talents::onAward(Session& session, const CS_PIC_GIFT_AWARD& request) {
     const auto talent = talentOf(session, request.tid);
-    if (!talent || talent->award_time == 0 || talent->award_time > _server.wholeNow()) return;
-    talent->award_time = _server.wholeNow() + TALENT_AWARD_SECONDS;
+    const auto first = talent ? talentRow(talent->id, 1) : nullptr;
+    if (!first) return;
+    if (first->effect_type == Gift::DailyGoldExchange) {
+        if (!exchangeGold(session, *talent, *first)) return;
+    } else {
+        const bool isDue = talent->award_time != 0 && talent->award_time <= _server.wholeNow();
+        if (first->effect_type == Gift::Alive || !isDue) return;
+        talent->award_time = first->effect_type == Gift::OnceAward ? 0 : _server.wholeNow() + TALENT_AWARD_SECONDS;
+    }
     session.send(SC_PIC_GIFT_UPDATE{request.tid, *talent});
     session.send(SC_PIC_GIFT_AWARD{request.tid, talent->id});
+}
+
+// Each exchange costs the price of its count, and there are no more than the list has.
+bool Talents::exchangeGold(Session& session, PetGiftInfo& gift, const PicGiftRow& first) {
+    const int count = std::max(gift.fetch_times, 1);
+    if (count > static_cast<int>(first.effect_value.size())) return false;
+    const IntList& entry = first.effect_value.at(count - 1);
+    if (!_server.topic<Players>().spend(session, AttributeConsts::UPDATE_GOLD, valueAt(entry, PRICE))) return false;
+    if (const std::int64_t yield = valueAt(entry, YIELD); yield > 0)
+        _server.topic<Bag>().give(session, BagDefine::VirtualItem::BindGold, yield);
+    gift.fetch_times = count + 1;
+    gift.award_time = 0;
+    return true;
 }
 
 }  // namespace dev

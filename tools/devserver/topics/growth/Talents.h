@@ -1,4 +1,4 @@
-// The talents of the collected kinds of pet: activating and raising them, and their timed awards, which give nothing.
+// The gifts of the collected kinds of pet: activating and raising them, their timed awards and the gold exchange.
 #pragma once
 
 #include "devserver/server/Server.h"
@@ -6,17 +6,24 @@
 struct CS_ACTIVE_GIFT;
 struct CS_PIC_GIFT_AWARD;
 struct CS_PIC_GIFT_LVUP;
+struct PetGiftInfo;
+struct PicGiftRow;
 
 namespace dev {
 
+/// A timed award comes due a short while after the kind is collected and after each claim, so that it can be seen by
+/// hand. Claims give nothing but the gold exchange's bound gold.
 class Talents : public Topic {
 public:
     explicit Talents(Server& server);
 
 private:
+    void onPetGained(Session& session, int tid);
     void onActivate(Session& session, const CS_ACTIVE_GIFT& request);
     void onLevelUp(Session& session, const CS_PIC_GIFT_LVUP& request);
     void onAward(Session& session, const CS_PIC_GIFT_AWARD& request);
+    bool exchangeGold(Session& session, PetGiftInfo& gift, const PicGiftRow& first);
+    void startAward(PetGiftInfo& gift, const PicGiftRow& first) const;
 };
 
 }  // namespace dev

@@ -71,8 +71,9 @@ void PetSkillCollection::clearSkillCollection() {
 void PetSkillCollection::setMaxSingleSkillCount(const std::vector<PetSkillCountEntry>& counts) {
     _collectedTotal = 0;
     for (const PetSkillCountEntry& count : counts) {
-        _maxSingleSkillCountList[count.key] = count.value;
-        _collectedTotal += count.value;
+        const int copies = std::max(count.value, 0);
+        _maxSingleSkillCountList[count.key] = copies;
+        _collectedTotal += copies;
     }
     model().markSkillsChanged();
 }

@@ -38,7 +38,12 @@ void PetTalentBooks::initTelantData() {
         if (row.pic_gift != 0) talents.push_back({.tid = row.id, .picGiftId = row.pic_gift});
         if (row.self_skill.empty()) continue;
 
-        const auto skill = confById(table::skill, row.self_skill.front());
+        const auto skill = ConfigManager::getSkill(row.self_skill.front());
+        if (!skill) {
+            log_error_once("pet {} is left out of the skill manual: its skill {} has no row", row.id,
+                           row.self_skill.front());
+            continue;
+        }
         skills.push_back({row.id, skill->id});
         _skillsByKind[skill->func_type].push_back({row.id, skill->id});
         _simulator[skill->id] = {.maxLevel = skill->max_lv};

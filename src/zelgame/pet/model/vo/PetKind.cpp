@@ -1,5 +1,7 @@
 #include "zelgame/pet/model/vo/PetKind.h"
 
+#include <algorithm>
+
 #include "core/GameMode.h"
 #include "core/Timer.h"
 #include "core/base/EventBus.h"
@@ -30,7 +32,8 @@ void PetKind::setGiftInfo(const PetGiftInfo& gift) {
     _isGiftActive = gift.is_active == 1;
     _giftNextAwardTime = gift.award_time;
     _giftTotolTime = gift.total_time;
-    _giftFetchTimes = gift.fetch_times;
+    // A server that sends no count means the first exchange.
+    _giftFetchTimes = std::max(gift.fetch_times, 1);
 
     _giftTimer.dropCallbacks();
     if (_giftNextAwardTime <= GameData::get().getServerTime() || !hasTimedAward()) return;

@@ -28,6 +28,8 @@ public:
     /// Shows the chapter, on the page of that kind when it is given; its card then blinks once.
     void changeTab(int tabIndex, std::optional<int> petTid = {});
     int getCurrentPage() const { return _page; }
+    /// From 1, in the order that the page shows.
+    std::optional<int> positionOf(int tid) const;
 
     // The tutorial's hooks.
     void guideGiftUp();
@@ -43,7 +45,6 @@ private:
     void refreshPageDots();
     void refreshShownCards();
     Ptr<const PetInfoVo> entryAt(int index) const;
-    std::optional<int> positionOf(int tid) const;
 
     void onGiftUpdate(const Event::PetGiftUpdata& gift);
     void onGiftLevelUp(const Event::PetGiftLvup& gift);

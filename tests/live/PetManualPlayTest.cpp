@@ -1,0 +1,119 @@
+#include "live/support/Playing.h"
+#include "protocol/PetProtocol.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/pet/PetController.h"
+#include "zelgame/pet/model/PetModel.h"
+#include "zelgame/pet/model/vo/PetInfoVo.h"
+#include "zelgame/pet/view/manual/PetManualMasterView.h"
+#include "zelgame/pet/view/manual/PetManualView.h"
+#include "zelgame/pet/view/manual/PetSkillManualSimulatorView.h"
+#include "zelgame/pet/view/manual/PetSkillManualView.h"
+#include "zelgame/pet/view/manual/TipPleasePayView.h"
+#include "zelgame/pet/view/obtain/PetObtainedSmallView.h"
+
+namespace {
+
+class PetManualPlay : public AgainstServer {
+protected:
+    /// The path of a widget on the card of that kind, on the tab that shows.
+    static std::string onCard(int tid, std::string_view name) {
+        const auto position = game().ui().findView<PetManualView>()->positionOf(tid);
+        return fmt::format("pgvPetList/{}/{}", position.value_or(0) - 1, name);
+    }
+
+    static Pet collected(int tid) { return PetModel::get().getPetPicByTid(tid); }
+
+    /// Fetches the kind and keeps the pet that the popup shows.
+    void fetch(int tid) {
+        click(onCard(tid, "btnGetPet"));
+        advanceUntil([] { return static_cast<bool>(game().ui().findView<PetObtainedSmallView>()); });
+        keepNewPet();
+        advanceUntil([tid] { return collected(tid) && !game().ui().findView<PetObtainedSmallView>(); });
+        advance(std::chrono::milliseconds(500));
+    }
+
+    /// Taps beside the reward lists until they have all gone.
+    void dismissRewards() {
+        advanceUntil([] { return game().ui().isOpened("GetItemView"); });
+        for (int tries = 0; tries < 5 && game().ui().isOpened("GetItemView"); ++tries) {
+            advance(std::chrono::seconds(1));
+            tap({20, 360});
+            advance(std::chrono::milliseconds(300));
+        }
+    }
+
+    void openManualFromTheHud() {
+        click("btnSwitch");
+        advance(std::chrono::seconds(1));
+        click("btnManual");
+        advanceUntil([] { return static_cast<bool>(game().ui().findView<PetManualView>()); });
+        advance(std::chrono::milliseconds(500));
+    }
+};
+
+TEST_F(PetManualPlay, APetIsFetchedItsGiftRaisedAndItsTimedAwardAndGoldExchangeClaimed) {
+    gm("level 60");
+    gm("skillexp 50000");
+    gm("gold 1000");
+    openManualFromTheHud();
+    click("tab2");
+    advance(std::chrono::milliseconds(500));
+    click("tab1");
+    advance(std::chrono::milliseconds(500));
+
+    fetch(103);
+    click(onCard(103, "wtUpgradeBtn"));
+    advanceUntil([] { return collected(103)->getGiftLevel() == 2; });
+
+    fetch(102);
+    advanceUntil([] { return collected(102)->getGiftAwardIsCanGet(); });
+    advance(std::chrono::milliseconds(500));
+    click(onCard(102, "wtGift"));
+    advanceUntil([] { return !collected(102)->getGiftAwardIsCanGet(); });
+
+    gm("pet 104");
+    advanceUntil([] { return static_cast<bool>(collected(104)); });
+    advanceUntil([] { return collected(104)->getGiftAwardIsCanGet(); });
+    PetController::get().openManualView(104);
+    advance(std::chrono::milliseconds(500));
+    click(onCard(104, "wtGift"));
+    advanceUntil([] { return static_cast<bool>(game().ui().findView<TipPleasePayView>()); });
+    const std::int64_t gold = MainPlayData::get().gold;
+    click("btnBUY");
+    advanceUntil([] { return collected(104)->getGiftFetchTimes() == 2; });
+    EXPECT_EQ(MainPlayData::get().gold, gold - 10);
+}
+
+TEST_F(PetManualPlay, TheSkillManualClaimsASkillAndATierAndTheSimulatorTriesLevels) {
+    gm("level 60");
+    gm("skillcopy 3101 7");
+    gm("skillcopy 3102 9");
+    PetController::get().openPetSkillManualView(true);
+    advanceUntil([] { return static_cast<bool>(game().ui().findView<PetSkillManualView>()); });
+    advance(std::chrono::seconds(1));
+    click("rbUse");
+    advance(std::chrono::milliseconds(500));
+    click("rbGrade");
+    advance(std::chrono::milliseconds(500));
+    click("btnAction");
+    advanceUntil([] {
+        return PetModel::get().isSingleSkillStateBySkillId(3101) || PetModel::get().isSingleSkillStateBySkillId(3102);
+    });
+    dismissRewards();
+    click("wt2");
+    advanceUntil([] { return PetModel::get().getSkillAwardIndex() != 1; });
+    dismissRewards();
+
+    click("btnSkillSimulator");
+    advanceUntil([] { return static_cast<bool>(game().ui().findView<PetSkillManualSimulatorView>()); });
+    advance(std::chrono::milliseconds(500));
+    click("addbtn");
+    click("upbtn");
+    const auto selected = game().ui().findView<PetSkillManualSimulatorView>()->getSelected();
+    ASSERT_TRUE(selected);
+    EXPECT_EQ(PetModel::get().getSimulatorDataBySkillId(selected->skillId)->level, 10);
+    click("btn_close");
+    advanceUntil([] { return static_cast<bool>(game().ui().findView<PetSkillManualView>()); });
+}
+
+}  // namespace

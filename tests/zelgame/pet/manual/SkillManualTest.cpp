@@ -1,0 +1,113 @@
+#include "platform/ui/StateContainer.h"
+#include "platform/ui/bars/ProgressBar.h"
+#include "zelgame/pet/PetController.h"
+#include "zelgame/pet/PetEvents.h"
+#include "zelgame/pet/model/WithPets.h"
+#include "zelgame/pet/view/PetViewMaster.h"
+#include "zelgame/pet/view/manual/PetSkillManualSimulatorView.h"
+#include "zelgame/pet/view/manual/PetSkillManualView.h"
+
+namespace {
+
+class SkillManual : public WithPets {
+protected:
+    PetSkillManualView& openManual(bool isByLink = false) {
+        PetController::get().openPetSkillManualView(isByLink);
+        advance(500ms);
+        return view<PetSkillManualView>();
+    }
+
+    static void collect(std::vector<PetSkillCountEntry> counts, std::vector<int> claimedSkills = {},
+                        std::vector<int> claimedTiers = {}) {
+        int total = 0;
+        for (const auto& count : counts) total += count.value;
+        PetController::get().onSCSingleSkillnum({counts});
+        PetController::get().onSCAllSkillnum({total});
+        PetController::get().onSCSkillCollectStates({claimedSkills, claimedTiers});
+    }
+};
+
+TEST_F(SkillManual, TheFirstChoiceIsASkillWhoseRewardWaitsElseTheFirstOfTheRedGroup) {
+    auto& manual = openManual();
+    ASSERT_TRUE(manual.getSelected());
+    EXPECT_EQ(manual.getSelected()->skillId, 3105);
+    inspect<PetSkillManualView>();
+    close<PetSkillManualView>();
+
+    collect({{3102, 9}, {3101, 7}});
+    auto& again = openManual();
+    EXPECT_EQ(again.getSelected()->skillId, 3102);
+    EXPECT_EQ(textOf("labProgress"), "9/7");
+    EXPECT_TRUE(isVisible("btnAction"));
+    click("btnAction");
+    EXPECT_EQ(lastSent<CS_SINGLE_SKILL_COLLECT>().skill_id, 3102);
+    inspect<PetSkillManualView>("claimable");
+}
+
+TEST_F(SkillManual, AClaimedRewardIsRefusedHereAndTheNextWaitingOneIsChosen) {
+    collect({{3102, 9}, {3101, 7}}, {3102});
+    auto& manual = openManual();
+    EXPECT_EQ(manual.getSelected()->skillId, 3101);
+    PetController::get().onSCSkillCollectStates({{3102, 3101}, {}});
+    PetController::get().onSCSingleSkillCollect({101, 3101});
+    EXPECT_EQ(manual.getSelected()->skillId, 3105) << "with nothing waiting, the red group's first";
+}
+
+TEST_F(SkillManual, ATierIsClaimableWhenAllCopiesPassTheTopEvenIfTheServerCountsLess) {
+    collect({{3102, 30}, {3101, 20}}, {}, {1});
+    PetController::get().onSCAllSkillnum({3});
+    openManual();
+    click("wt2");
+    EXPECT_EQ(lastSent<CS_SKILL_COLLECT>().reward_id, 2);
+    PetController::get().onSCSkillCollectStates({{}, {1, 2, 3, 4}});
+    fireGlobalEvent(Event::PetAllSkillCollectRefresh{4});
+    click("wt2");
+    EXPECT_TRUE(showsText("该奖励已经全部领取!"));
+    EXPECT_EQ(sent<CS_SKILL_COLLECT>().size(), 1U);
+}
+
+TEST_F(SkillManual, SwitchingToUseTakesTheUsePoolAndEveryGroupGetsItsCells) {
+    openManual();
+    advance(1s);
+    EXPECT_TRUE(isVisible("pagedLayout5/wtSkill3105")) << "a group of one skill gets its cell";
+    click("rbUse");
+    advance(1s);
+    EXPECT_FALSE(isVisible("pagedLayout5"));
+    EXPECT_TRUE(isVisible("pagedLayout3"));
+    inspect<PetSkillManualView>("by-use");
+}
+
+TEST_F(SkillManual, ClosingGoesBackToThePetWindowUnlessOpenedByALink) {
+    receive(SC_PET_LIST{{pet("a", FIGHTING)}});
+    openManual(true);
+    click("btn_close");
+    EXPECT_FALSE(isOpen<PetViewMaster>());
+    openManual();
+    click("btn_close");
+    EXPECT_TRUE(isOpen<PetViewMaster>());
+}
+
+TEST_F(SkillManual, TheSimulatorKeepsItsLevelsWithinTheSkillsRange) {
+    openManual();
+    click("btnSkillSimulator");
+    advance(500ms);
+    auto& simulator = view<PetSkillManualSimulatorView>();
+    const int skill = simulator.getSelected()->skillId;
+    click("reducebtn");
+    EXPECT_EQ(PetModel::get().getSimulatorDataBySkillId(skill)->level, 1);
+    click("upbtn");
+    click("addbtn");
+    EXPECT_EQ(PetModel::get().getSimulatorDataBySkillId(skill)->level, 10);
+    EXPECT_FALSE(isVisible("labFightPowerNext"));
+    inspect<PetSkillManualSimulatorView>();
+    click("btnMyLevel");
+    EXPECT_EQ(PetModel::get().getSimulatorDataBySkillId(skill)->level, 1);
+    EXPECT_TRUE(showsText("尚未收集该技能"));
+    click("upbtn");
+    click("btnResetAll");
+    EXPECT_EQ(PetModel::get().getSimulatorDataBySkillId(skill)->level, 1);
+    click("btn_close");
+    EXPECT_TRUE(isOpen<PetSkillManualView>()) << "the simulator goes back to the skill manual";
+}
+
+}  // namespace
