@@ -11,6 +11,7 @@
 #include "zelgame/character/model/CharacterModel.h"
 #include "zelgame/character/view/CharacterView.h"
 #include "zelgame/drama/DramaController.h"
+#include "zelgame/drama/DramaEvents.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
@@ -103,6 +104,19 @@ TEST_F(Guiding, TheStoryIsMarkedItsAwardPaidOnceAndItsCompanionShownUntilDropped
     putPet();
     gm("map 102");
     advanceUntil([] { return MainPlayData::get().mapId == 102 && !isStoryPetShown(STORY_PET); });
+}
+
+TEST_F(Guiding, ANewCharactersStoryIsReplayedAndTheStoryAfterItPlays) {
+    constexpr int CREATION_STORY = 1;
+    constexpr int AFTER_CREATION = 11;
+    returnToLogin();
+    const Heard<Event::ExitDrama> ended;
+    logIn("newcomer");
+    advanceUntil([&ended] { return ended.size() >= 2; });
+    EXPECT_EQ(ended.front().dramaId, CREATION_STORY);
+    EXPECT_EQ(ended.back().dramaId, AFTER_CREATION);
+    EXPECT_FALSE(DramaController::get().isInDrama());
+    EXPECT_FALSE(dev::Story::isInStory(*session().character));
 }
 
 }  // namespace

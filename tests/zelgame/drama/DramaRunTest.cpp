@@ -22,7 +22,7 @@
 
 namespace {
 
-/// Rows that the tests play; the sample's ten groups come first.
+/// Rows that the tests play; the sample's groups come first.
 DramaCommand cmd(std::string act, std::vector<int> params = {}, std::string name1 = {}, std::string name2 = {}) {
     DramaCommand c{.act = std::move(act), .name_1 = std::move(name1), .name_2 = std::move(name2)};
     int* const fields[] = {&c.param_1, &c.param_2, &c.param_3, &c.param_4,
@@ -31,13 +31,14 @@ DramaCommand cmd(std::string act, std::vector<int> params = {}, std::string name
     return c;
 }
 
-constexpr int TALK = 11;
-constexpr int FAILING = 12;
-constexpr int UNKNOWN = 13;
-constexpr int BLACK = 14;
-constexpr int COMIC = 15;
-constexpr int WAITING = 16;
-constexpr int PAGES = 17;
+constexpr int SAMPLE_GROUPS = 11;
+constexpr int TALK = SAMPLE_GROUPS + 1;
+constexpr int FAILING = SAMPLE_GROUPS + 2;
+constexpr int UNKNOWN = SAMPLE_GROUPS + 3;
+constexpr int BLACK = SAMPLE_GROUPS + 4;
+constexpr int COMIC = SAMPLE_GROUPS + 5;
+constexpr int WAITING = SAMPLE_GROUPS + 6;
+constexpr int PAGES = SAMPLE_GROUPS + 7;
 
 class Stories : public InGame {
 protected:
