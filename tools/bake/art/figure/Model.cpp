@@ -73,8 +73,12 @@ void sculptGear(Rig& rig, const Layer& layer, Moment moment) {
                   Vec{0, 60 + 1.5 * wave(moment.t), 0} - direction * 21, direction);
         return rig.setHead({{0, 60, 0}, 36});
     }
-    for (const double side : {-1.0, 1.0})
+    // A showcase that the window mirrors draws its left wing only, and the mirror adds the right one.
+    const bool leftOnly = layer.flag("left");
+    for (const double side : {-1.0, 1.0}) {
+        if (side > 0 && leftOnly) continue;
         addWing(rig, parseColor(layer.word(0)), {side * 3, 50, 0}, side, 66, wave(moment.t));
+    }
     rig.setHead({{0, 70, 0}, 78});
 }
 
