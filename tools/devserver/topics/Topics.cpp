@@ -29,6 +29,7 @@
 #include "devserver/topics/pet/PetTraining.h"
 #include "devserver/topics/pet/PetXinfa.h"
 #include "devserver/topics/pet/Pets.h"
+#include "devserver/topics/rank/Ranks.h"
 #include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
@@ -98,6 +99,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Teams>();
     server.addTopic<Market>();
     server.addTopic<Auctions>();
+    server.addTopic<Ranks>();
 }
 
 }  // namespace dev

@@ -20,6 +20,8 @@ public:
 
     /// Sets the figure that the kind shows, to every client.
     void showFigure(Session& session, int type, int figure);
+    /// The step a character's mount or wings have reached; 0 before the first.
+    static int stepOf(Character& character, int type) { return recordOf(character, type).step; }
 
 private:
     void onInfo(Session& session, const CS_CONSUME_INFO& request);

@@ -1,0 +1,105 @@
+#include "zelgame/rank/view/RankPreviewSwap.h"
+
+#include "core/ui/WidgetEffects.h"
+#include "platform/engine/action/Action.h"
+#include "platform/engine/math/Color.h"
+#include "platform/ui/Widget.h"
+#include "zelgame/common/UIModels.h"
+#include "zelgame/rank/model/RankDefine.h"
+
+namespace {
+
+constexpr int FADED = static_cast<int>(RankDefine::EffectFadeAlphaLow * engine::OPAQUE);
+constexpr std::string_view PREVIEW_SUFFIX = "preview";
+
+float effectDrop(int board) {
+    switch (board) {
+        case RankDefine::Girl: return RankDefine::PetModelOffsetY;
+        case RankDefine::Mount: return RankDefine::MountModelOffsetY;
+        case RankDefine::Wing: return RankDefine::WingModelOffsetY;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+void RankPreviewSwap::swapToEffect(int board, const RankPreview& preview) {
+    swap({.board = board, .preview = preview});
+}
+
+void RankPreviewSwap::swapToFigure(const RankModelData& figure) {
+    swap({.figure = figure});
+}
+
+void RankPreviewSwap::stop() {
+    _pending.reset();
+    _box->stopAllActions();
+    _box->setOpacity(engine::OPAQUE);
+}
+
+void RankPreviewSwap::clear() {
+    stop();
+    removeEffect();
+    removeFigure();
+}
+
+void RankPreviewSwap::swap(Change change) {
+    stop();
+    _pending = std::make_unique<Owner>();
+    namespace action = engine::action;
+    _box->runAction(action::sequence({action::fadeTo(RankDefine::EffectFadeToTime, FADED),
+                                      action::call({*_pending, [this, change = std::move(change)] { apply(change); }}),
+                                      action::fadeTo(RankDefine::EffectFadeToTime, engine::OPAQUE)}));
+}
+
+void RankPreviewSwap::apply(const Change& change) {
+    if (change.figure) return applyFigure(*change.figure);
+    applyEffect(change.board, change.preview);
+}
+
+void RankPreviewSwap::applyEffect(int board, const RankPreview& preview) {
+    if (preview.effectId == 0) {
+        removeEffect();
+        return removeFigure();
+    }
+    removeFigure();
+    if (_effect && _effectId == preview.effectId) {
+        if (const auto sprite = Ptr<zel::Widget>(_effect.get()).as<zel::SpriteWidget>()) sprite->play();
+        return;
+    }
+    removeEffect();
+    _effectId = preview.effectId;
+    const engine::Vec2 offset(0, effectDrop(board));
+    if (board == RankDefine::Wing) {
+        _effect = WidgetEffects::addWingEffect(_box, preview.effectId, preview.addId, offset,
+                                               engine::Vec2(preview.addX, preview.addY))
+                      .get();
+    } else {
+        _effect =
+            WidgetEffects::addEffect(_box, preview.effectId, {.offset = offset, .suffix = std::string(PREVIEW_SUFFIX)})
+                .get();
+    }
+}
+
+void RankPreviewSwap::applyFigure(const RankModelData& figure) {
+    removeEffect();
+    removeFigure();
+    _figure = UIModels::addSceneModelInUI(_box,
+                                          {.dress = figure.cloth,
+                                           .ride = figure.ride,
+                                           .weapon = figure.weapon,
+                                           .wing = figure.wing,
+                                           .title_id = figure.title},
+                                          {RankDefine::WholeModelOffsetX, RankDefine::WholeModelOffsetY});
+}
+
+void RankPreviewSwap::removeEffect() {
+    if (const auto effect = _effect.get()) effect->destroy();
+    _effect = {};
+    _effectId = 0;
+}
+
+void RankPreviewSwap::removeFigure() {
+    UIModels::removeModelInUI(_figure.get());
+    _figure = {};
+}

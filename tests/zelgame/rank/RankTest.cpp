@@ -1,0 +1,120 @@
+#include "protocol/RankProtocol.h"
+#include "support/InGame.h"
+#include "zelgame/friend/view/FriendOperationView.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/rank/RankController.h"
+#include "zelgame/rank/model/RankDefine.h"
+#include "zelgame/rank/model/RankModel.h"
+#include "zelgame/rank/view/RankView.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class Leaderboards : public InGame {
+protected:
+    static RankModel& boards() { return RankController::getModel(); }
+
+    static RankEntry entry(const std::string& id, std::int64_t value) {
+        return {.player_id = id,
+                .player_name = "侠士" + id,
+                .player_level = 40,
+                .player_vip = 2,
+                .player_avatar = 1001,
+                .rank_value = value,
+                .model_id = 11000,
+                .pet_id = id + "p",
+                .pet_name = "灵狐",
+                .pet_reincarnation = 1,
+                .flyup_times = 1,
+                .flyup_level = 3};
+    }
+    static std::vector<RankEntry> listOf(int count) {
+        std::vector<RankEntry> list;
+        for (int place = 1; place <= count; ++place) list.push_back(entry(std::to_string(500 + place), 100 - place));
+        return list;
+    }
+    std::vector<int> askedBoards() const {
+        std::vector<int> asked;
+        for (const auto& request : sent<CS_RANK_LIST>()) asked.push_back(request.rank_type);
+        return asked;
+    }
+};
+
+TEST_F(Leaderboards, ARefreshAsksForTheFiveBoardsAFifthOfASecondApartAndANewOneStartsAgain) {
+    receive(SC_RANK_UPDATE{});
+    EXPECT_EQ(askedBoards(), (std::vector<int>{1}));
+    advance(0.3s);
+    EXPECT_EQ(askedBoards(), (std::vector<int>{1, 2}));
+    receive(SC_RANK_UPDATE{});
+    advance(1s);
+    EXPECT_EQ(askedBoards(), (std::vector<int>{1, 2, 1, 2, 3, 4, 5}));
+}
+
+TEST_F(Leaderboards, TheOwnRowTakesItsPlaceFromTheListOrTheNotRankedText) {
+    receive(SC_RANK_LIST{.rank_type = 1, .list = listOf(3)});
+    MyRankData own = boards().getMyRankData(RankDefine::Fight);
+    EXPECT_EQ(own.rank, 0);
+    EXPECT_EQ(own.value, MainPlayData::get().getFight());
+    EXPECT_EQ(own.guildName, "暂无");
+
+    auto list = listOf(3);
+    list.push_back(entry(MainPlayData::get().getPlayerId(), 55));
+    receive(SC_RANK_LIST{.rank_type = 1, .list = list});
+    own = boards().getMyRankData(RankDefine::Fight);
+    EXPECT_EQ(own.rank, 4);
+    EXPECT_EQ(own.value, 55);
+
+    receive(SC_RANK_LIST{.rank_type = 9, .list = listOf(1)});
+    EXPECT_EQ(takeWarnings().size(), 1U);
+    EXPECT_FALSE(boards().findRankList(9));
+    EXPECT_EQ(boards().getModelEffectId(RankDefine::Mount, 1).effectId, 0) << "no list, no preview";
+}
+
+TEST_F(Leaderboards, TheWindowAsksForABoardWithoutAListAndShowsItWhenItComes) {
+    clearSent();
+    open<RankView>();
+    EXPECT_EQ(askedBoards(), (std::vector<int>{1}));
+    EXPECT_TRUE(isVisible("emptyPanel"));
+    receive(SC_RANK_LIST{.rank_type = 1, .list = listOf(12)});
+    step();
+    EXPECT_FALSE(isVisible("emptyPanel"));
+    EXPECT_EQ(sent<CS_RANK_PLAYER_MODEL_DATA>().size(), 1U) << "the box is ticked: the top player's figure is asked";
+    receive(SC_RANK_PLAYER_MODEL_DATA{.player_id = "501", .figure = {.cloth = 11000}});
+    advance(0.5s);
+    inspect<RankView>("fight");
+
+    click("lvRank/1");
+    EXPECT_EQ(sent<CS_RANK_PLAYER_MODEL_DATA>().back().player_id, "502");
+    click("lvRank/0");
+    EXPECT_EQ(sent<CS_RANK_PLAYER_MODEL_DATA>().size(), 2U) << "a figure once received is used again";
+    EXPECT_FALSE(isOpen<FriendOperationView>()) << "another row is only chosen";
+    click("lvRank/0");
+    EXPECT_TRUE(isOpen<FriendOperationView>()) << "a second touch on the chosen row opens the menu";
+}
+
+TEST_F(Leaderboards, EachBoardShowsItsColumnsAndAnEmptyOneIsNotAskedAgain) {
+    for (int board = RankDefine::Level; board <= RankDefine::Wing; ++board) {
+        auto list = listOf(6);
+        if (board >= RankDefine::Mount) {
+            for (auto& row : list) row.rank_value = 1 + row.rank_value % 13;
+        }
+        receive(SC_RANK_LIST{.rank_type = board, .list = list});
+    }
+    receive(SC_RANK_LIST{.rank_type = RankDefine::Fight, .list = {}});
+    clearSent();
+    open<RankView>();
+    EXPECT_TRUE(isVisible("emptyPanel"));
+    EXPECT_TRUE(sent<CS_RANK_LIST>().empty()) << "an empty board is not asked for again";
+    inspect<RankView>("empty");
+    const std::pair<int, const char*> boards[] = {{1, "level"}, {2, "pet"}, {3, "mount"}, {4, "wing"}};
+    for (const auto& [tab, name] : boards) {
+        click(fmt::format("lvTabs/{}", tab));
+        advance(0.5s);
+        EXPECT_EQ(view<RankView>().getSelectedBoard(), tab + 1);
+        inspect<RankView>(name);
+    }
+    EXPECT_TRUE(showsText("阶"));
+}
+
+}  // namespace
