@@ -17,6 +17,8 @@ public:
     Ptr<BaseView> openSubView(int /*page*/) { return notYetBuilt(nullptr); }
     Ptr<BaseView> openComposeView(int /*tab*/, int /*index*/) { return notYetBuilt(nullptr); }
     Ptr<BaseView> openForgingMakeView() { return notYetBuilt(nullptr); }
+    /// At the reborn equipment made for that reincarnation count and pet equipment slot.
+    Ptr<BaseView> openForgingMakeView(int /*rebornCount*/, int /*slot*/) { return notYetBuilt(nullptr); }
     Ptr<BaseView> openStrengView(bool /*pointsAtItem*/, int /*itemTid*/) { return notYetBuilt(nullptr); }
     void refreshIntensifyView() { notYetBuilt(); }
     void openEnter() override { notYetBuilt(); }

@@ -30,6 +30,8 @@
 #include "zelgame/pet/view/obtain/PetObtainedSmallView.h"
 #include "zelgame/pet/view/pool/PetExpPoolTips.h"
 #include "zelgame/pet/view/pool/PetExpPoolView.h"
+#include "zelgame/pet/view/reborn/PetBreakView.h"
+#include "zelgame/pet/view/reborn/RebornPopups.h"
 #include "zelgame/pet/view/refine/PetEquipmentRefineView.h"
 #include "zelgame/pet/view/savvy/PetAptitudeStepViews.h"
 #include "zelgame/pet/view/savvy/PetAptitudeUpStepView.h"
@@ -48,6 +50,9 @@ void definePetModule(ModuleRow& row) {
     row.view<PetFitView>();
     row.view<PetAptitudeView>();
     row.view<PetAwakenView>();
+    row.view<PetBreakView>();
+    row.view<PetBreakTipsView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP, .touchClose = true});
+    row.view<PetReincarnationSuccessView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});
     row.view<PetAwakenMeterialCombine>({.style = UIDefine::MODAL});
     row.view<PetAwakenAchivementView>({.style = UIDefine::MODAL, .touchClose = true});
     row.view<PetAwakenSuccessView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});

@@ -26,17 +26,17 @@ protected:
 };
 
 TEST_F(PetFrame, ListsTheTabsWhoseFunctionIsOpenAndKeepsTheChoiceOfATabThatHasNoPageYet) {
-    openAllFunctions({FuncId::PetStar, FuncId::PetSpell});
+    openAllFunctions({FuncId::PetStar});
     receive(SC_PET_LIST{{pet("a", FIGHTING), pet("b")}});
-    auto& frame = openFrame(ViewTab::Reincarnation, 2);
-    EXPECT_EQ(frame.getChosenTab(), ViewTab::Reincarnation);
+    auto& frame = openFrame(ViewTab::PetTactical, 2);
+    EXPECT_EQ(frame.getChosenTab(), ViewTab::PetTactical);
     EXPECT_EQ(frame.getChosenIndex(), 1);
     EXPECT_FALSE(frame.getCurrentTab());
     EXPECT_TRUE(isVisible("petListBg"));
 
-    // Seven tabs: the reincarnation tab is the seventh, so touching the seventh button again changes nothing.
-    click("lvTabs/6");
-    EXPECT_EQ(frame.getChosenTab(), ViewTab::Reincarnation);
+    // Eight tabs: the spell array's is the eighth, so touching the eighth button again changes nothing.
+    click("lvTabs/7");
+    EXPECT_EQ(frame.getChosenTab(), ViewTab::PetTactical);
     click("lvTabs/4");
     EXPECT_EQ(frame.getChosenTab(), ViewTab::PetAptitude);
     EXPECT_TRUE(frame.getCurrentTab());

@@ -21,6 +21,7 @@
 #include "devserver/topics/pet/PetFormations.h"
 #include "devserver/topics/pet/PetMedalPlaces.h"
 #include "devserver/topics/pet/PetMerging.h"
+#include "devserver/topics/pet/PetRebirth.h"
 #include "devserver/topics/pet/PetRefining.h"
 #include "devserver/topics/pet/PetSavvy.h"
 #include "devserver/topics/pet/PetSkillBook.h"
@@ -79,6 +80,7 @@ void addAllTopics(Server& server) {
     server.addTopic<PetSavvy>();
     server.addTopic<PetSkillBook>();
     server.addTopic<PetAwakening>();
+    server.addTopic<PetRebirth>();
     server.addTopic<Growth>();
     server.addTopic<Talents>();
     server.addTopic<Treasure>();

@@ -8,6 +8,7 @@
 #include "zelgame/pet/view/PetViews.h"
 #include "zelgame/pet/view/manual/PetManualMasterView.h"
 #include "zelgame/pet/view/nature/PetNatureView.h"
+#include "zelgame/pet/view/reborn/PetBreakView.h"
 
 namespace {
 

@@ -27,8 +27,3 @@ inline void openPetWindowUnlessOpen(std::string_view name, const ViewArgs& args 
 inline void closePetWindow(std::string_view name) {
     if (game().ui().hasView(name)) game().ui().close(name);
 }
-
-class PetBreakView : public BaseView {
-public:
-    bool isShowRebornEquipList() const { return notYetBuilt(false); }
-};

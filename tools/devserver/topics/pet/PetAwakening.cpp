@@ -75,6 +75,11 @@ void PetAwakening::wear(Session& session, PetRecord& pet, std::int64_t itemId) {
         .pet_id = pet.id, .operate = PetConst::PetEquipOperationType::WearAwakenEquip, .item = *worn});
 }
 
+std::int64_t PetAwakening::powerOf(const AttrEntry& attr) {
+    const auto formula = conf(table::fight_formula).find(attr.type);
+    return formula ? static_cast<std::int64_t>(formula->coef * static_cast<double>(attr.value)) : 0;
+}
+
 std::int64_t PetAwakening::awakenFight(const PetRecord& pet) {
     double fight = 0;
     for (const AttrEntry& attr : pet.awaken_attr) {

@@ -18,6 +18,8 @@ public:
     void wear(Session& session, PetRecord& pet, std::int64_t itemId);
     /// What awakening adds to a pet's power.
     static std::int64_t awakenFight(const PetRecord& pet);
+    /// The power of an attribute by the fight formula; 0 for a type without one.
+    static std::int64_t powerOf(const AttrEntry& attr);
     /// Some of every piece of awaken equipment and of every awaken material.
     void giveSet(Session& session);
 

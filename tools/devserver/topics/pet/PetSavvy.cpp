@@ -6,6 +6,7 @@
 #include "core/managers/ConfigManager.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/pet/PetAwakening.h"
+#include "devserver/topics/pet/PetRebirth.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/session/Gm.h"
 #include "platform/base/Numbers.h"
@@ -90,7 +91,7 @@ PetSavvy::PetSavvy(Server& server) : Topic(server) {
     server.on(this, &PetSavvy::onAsked);
     server.on(this, &PetSavvy::onLevelUp);
     server.on(this, &PetSavvy::onStepUp);
-    server.topic<Gm>().add("Velmira", "给一套养成材料（悟道、觉醒、星脉）", "growthmaterial",
+    server.topic<Gm>().add("Velmira", "给一套养成材料（悟道、觉醒、转生、星脉）", "growthmaterial",
                            [this](Session& session, const Gm::Arguments&) { giveMaterials(session); });
 }
 
@@ -103,6 +104,7 @@ void PetSavvy::giveMaterials(Session& session) {
     materials.erase(0);
     for (const int tid : materials) _server.topic<Bag>().give(session, tid, MATERIAL_SET);
     _server.topic<PetAwakening>().giveSet(session);
+    _server.topic<PetRebirth>().giveSet(session);
 }
 
 void PetSavvy::onCreate(Character& character) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "devserver/topics/pet/PetAwakening.h"
+#include "devserver/topics/pet/PetRebirth.h"
 #include "devserver/topics/pet/PetRefining.h"
 #include "platform/base/Log.h"
 #include "schema/pet_cfg.h"
@@ -69,11 +70,21 @@ std::vector<AttrUpdateEntry> PetStore::grownAttributes(const PetRecord& pet) {
     const auto grown = [&](std::int64_t base) { return base + base * (pet.level - 1) / LEVELS_TO_DOUBLE; };
     std::int64_t fight = grown(row.combat.empty() ? 0 : row.combat.front());
     for (const ItemRecord& piece : pet.equip_list) fight += piece.fight;
+    for (const ItemRecord& piece : pet.rein_equip_list) fight += piece.fight;
     fight += PetAwakening::awakenFight(pet) + PetRefining::refinedFight(pet);
     const auto refined = [&](int attribute) { return PetRefining::refinedValue(pet, attribute); };
-    return {{UPDATE_ATTACK, grown(row.ack) + refined(UPDATE_ATTACK)},
-            {UPDATE_DEFENSE, grown(row.def) + refined(UPDATE_DEFENSE)},
-            {UPDATE_MAX_HP, grown(row.hp) + refined(UPDATE_MAX_HP)},
+    std::int64_t attack = grown(row.ack) + refined(UPDATE_ATTACK);
+    std::int64_t defense = grown(row.def) + refined(UPDATE_DEFENSE);
+    std::int64_t hp = grown(row.hp) + refined(UPDATE_MAX_HP);
+    for (const AttrEntry& gain : PetRebirth::gainsOf(pet, attack, defense, hp)) {
+        if (gain.type == UPDATE_ATTACK) attack += gain.value;
+        if (gain.type == UPDATE_DEFENSE) defense += gain.value;
+        if (gain.type == UPDATE_MAX_HP) hp += gain.value;
+        fight += PetAwakening::powerOf(gain);
+    }
+    return {{UPDATE_ATTACK, attack},
+            {UPDATE_DEFENSE, defense},
+            {UPDATE_MAX_HP, hp},
             {PET_TURNFIGHT, fight},
             {PET_FIGHT, fight}};
 }

@@ -5,6 +5,7 @@
 #include "core/managers/SystemParam.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/pet/PetAwakening.h"
+#include "devserver/topics/pet/PetRebirth.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
@@ -146,6 +147,8 @@ void PetTraining::onPutOn(Session& session, const CS_PUT_ON_EQUIP& request) {
     const auto row = ConfigManager::getItemData(piece->tid);
     if (row && row->type == BagDefine::ItemType::Awaken)
         return _server.topic<PetAwakening>().wear(session, *pet, request.item_id);
+    if (row && row->type == BagDefine::ItemType::PetRebornEquip)
+        return _server.topic<PetRebirth>().wear(session, *pet, request.item_id);
     if (!row || row->type != BagDefine::ItemType::PetEquip || row->minlv > pet->level) return;
     Bag& bag = _server.topic<Bag>();
     auto worn = bag.remove(session, request.item_id, 1);

@@ -1,0 +1,128 @@
+#include "core/ui/UIUtil.h"
+#include "protocol/PetProtocol.h"
+#include "protocol/PropsProtocol.h"
+#include "texts/pet_model.h"
+#include "texts/pet_reborn.h"
+#include "zelgame/pet/PetController.h"
+#include "zelgame/pet/model/WithPets.h"
+#include "zelgame/pet/view/PetViewMaster.h"
+#include "zelgame/pet/view/reborn/PetBreakView.h"
+#include "zelgame/tip/view/TipNomoreHintView.h"
+
+namespace {
+
+class PetRebornPage : public WithPets {
+protected:
+    static constexpr int MATERIAL = 2250001;
+    static constexpr int PET_DAN = 2250002;
+    static constexpr int ORANGE = 4;
+
+    static PetRecord reborn(PetRecord record, int count, std::int64_t progress = 0) {
+        record.reincarnation_count = count;
+        record.reincarnation_exp = progress;
+        record.dress = 4100;
+        record.attr_list = {{AttributeConsts::PET_FIGHT, 5000}, {AttributeConsts::UPDATE_ATTACK, 300}};
+        return record;
+    }
+
+    static ItemRecord held(int slot, int tid, int count) {
+        return {.id = slot, .tid = tid, .count = count, .pos = slot};
+    }
+
+    void openTab(std::vector<PetRecord> pets, std::vector<ItemRecord> bag = {}, int petIndex = 1) {
+        openAllFunctions();
+        receive(SC_PET_LIST{std::move(pets)});
+        receive(SC_BAG_DATA{BagDefine::BagType::BAG, 100, std::move(bag)});
+        PetController::get().openSubView(PetConst::ViewTab::Reincarnation, petIndex);
+        step();
+    }
+
+    bool hasRedDot(std::string_view path) const { return UIUtil::isRedDocVisible(&widget<zel::Widget>(path)); }
+    Ptr<PetBreakView> page() { return game().ui().findView<PetBreakView>(); }
+};
+
+TEST_F(PetRebornPage, AtCountZeroThePetDanWaitsForTheFirstReincarnation) {
+    openTab({reborn(pet("a", FIGHTING, ORANGE, 30), 0, 20)}, {held(1, MATERIAL, 3), held(2, PET_DAN, 2)});
+    ASSERT_TRUE(page());
+    inspect<PetViewMaster>("reincarnation");
+    EXPECT_EQ(textOf("labDan"), lang(text::PetDanNeedsRebirth));
+    EXPECT_TRUE(widget<zel::Widget>("btnUse").isGrayEnabled());
+    click("btnUse");
+    EXPECT_TRUE(showsText(lang(text::PetDanNotYet)));
+    EXPECT_TRUE(sent<CS_USE_PET_DAN>().empty());
+    EXPECT_EQ(textOf("labProgress"), "20/50");
+    EXPECT_EQ(textOf("labFrom"), "0转");
+    EXPECT_TRUE(hasRedDot("btnAutoAction"));
+}
+
+TEST_F(PetRebornPage, WithoutMaterialOrAutoBuyTheMaterialTipOpensAndAFreePetIsAskedFirst) {
+    openTab({reborn(pet("a", FREE, ORANGE, 30), 1)});
+    click("btnAction");
+    EXPECT_TRUE(showsText(lang(text::RebornMaterialShort)));
+    EXPECT_TRUE(sent<CS_REINCARNATION>().empty());
+    receive(SC_BAG_UPDATE{BagDefine::BagType::BAG, {held(1, MATERIAL, 5)}});
+    EXPECT_FALSE(hasRedDot("btnAutoAction"));
+    click("btnAction");
+    EXPECT_TRUE(isOpen<TipNomoreHintView>());
+    EXPECT_TRUE(sent<CS_REINCARNATION>().empty());
+}
+
+TEST_F(PetRebornPage, AutoGoesOnHalfASecondAfterEachProgressAndStopsWhenTheMaterialRunsOut) {
+    // Count 1 takes two stones an attempt: six make three attempts.
+    openTab({reborn(pet("a", FIGHTING, ORANGE, 30), 1)}, {held(1, MATERIAL, 6)});
+    click("btnAutoAction");
+    ASSERT_EQ(sent<CS_REINCARNATION>().size(), 1U);
+    EXPECT_TRUE(isVisible("btnCancel"));
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        receive(SC_BAG_UPDATE{BagDefine::BagType::BAG, {held(1, MATERIAL, 6 - 2 * attempt)}});
+        receive(SC_REINCARNATION{.pet_id = "a", .code = 1});
+        EXPECT_TRUE(isVisible("labFightNext"));
+        advance(0.4s);
+        EXPECT_EQ(sent<CS_REINCARNATION>().size(), static_cast<std::size_t>(attempt));
+        advance(0.2s);
+    }
+    EXPECT_EQ(sent<CS_REINCARNATION>().size(), 3U);
+    EXPECT_TRUE(isVisible("btnAutoAction"));
+    EXPECT_FALSE(isVisible("btnCancel"));
+    EXPECT_TRUE(isVisible("labFightNext"));
+    advance(1.1s);
+    EXPECT_FALSE(isVisible("labFightNext"));
+}
+
+TEST_F(PetRebornPage, AFailedReplyEndsAutoAndRemovesThePreviewAtOnce) {
+    openTab({reborn(pet("a", FIGHTING, ORANGE, 30), 1)}, {held(1, MATERIAL, 20)});
+    click("btnAutoAction");
+    receive(SC_REINCARNATION{.pet_id = "a", .code = 1});
+    EXPECT_TRUE(isVisible("labFightNext"));
+    receive(SC_REINCARNATION{.pet_id = "a", .code = -2});
+    EXPECT_FALSE(isVisible("labFightNext"));
+    EXPECT_TRUE(isVisible("btnAutoAction"));
+    advance(1s);
+    EXPECT_EQ(sent<CS_REINCARNATION>().size(), 1U);
+}
+
+TEST_F(PetRebornPage, ASlotListsTheWearablePieceFirstAndAnEmptySlotOffersMake) {
+    constexpr int RING_LV1 = 36100301;
+    constexpr int RING_LV3 = 36100303;
+    openTab({reborn(pet("a", FIGHTING, ORANGE, 30), 1)},
+            {{.id = 7, .tid = RING_LV3, .count = 1, .pos = 1, .is_bind = 1},
+             {.id = 8, .tid = RING_LV1, .count = 1, .pos = 2, .is_bind = 1}});
+    EXPECT_TRUE(isVisible("equip1/imgAdd"));
+    click("equip1");
+    EXPECT_TRUE(page()->isShowRebornEquipList());
+    inspect<PetViewMaster>("reincarnation-slot");
+    EXPECT_EQ(textOf("lvEquips/0/labLevel"), "1转");
+    EXPECT_EQ(textOf("lvEquips/1/labLevel"), "3转");
+    EXPECT_TRUE(widget<zel::Widget>("lvEquips/1/ware").isGrayEnabled());
+    EXPECT_TRUE(hasRedDot("lvEquips/0/ware"));
+    click("lvEquips/0/ware");
+    EXPECT_EQ(lastSent<CS_PUT_ON_EQUIP>().item_id, 8);
+
+    click("btnReturn");
+    EXPECT_FALSE(page()->isShowRebornEquipList());
+    click("equip2");
+    EXPECT_EQ(textOf("labNone"), lang(text::PetRebornSlotHint));
+    EXPECT_TRUE(isVisible("noEquip/make"));
+}
+
+}  // namespace
