@@ -55,7 +55,7 @@ TEST_F(AuctionPlay, BiddersOutbidEachOtherTheHolderRaisesOneBuysOutrightAndTheEn
     };
     const std::int64_t before = total();
 
-    AuctionController::get().openEnter(0);
+    click("btnAuction");  // the HUD's, shown while an auction runs
     advance(1s);
     ASSERT_TRUE(isOpen<AuctionMasterView>());
     ASSERT_GE(auctions().getAucGoodsInfo(0).size(), 2U);

@@ -71,7 +71,9 @@ TEST_F(MarketPlay, AListingIsFoundByItsSubTabWithAFilterAndByNameAndBoughtOnce) 
     ASSERT_EQ(seller.received<SC_SALE_ADDNEW>().size(), 1U);
     EXPECT_EQ(stackOf(seller.character(), SWORD), 0);
 
-    MarketController::get().openEnter();
+    click("btnSwitch");  // the HUD's menu
+    advance(0.5s);
+    click("btnMarket");
     advance(1s);
     ASSERT_TRUE(isOpen<MarketView>());
     click("tab1");

@@ -11,6 +11,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/engine/action/Action.h"
 #include "texts/common.h"
+#include "zelgame/auction/AuctionEvents.h"
 #include "zelgame/funcOpen/FuncOpenEvents.h"
 #include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
 #include "zelgame/funcOpen/view/FuncOpenTargets.h"
@@ -71,6 +72,8 @@ ActivityButtons::ActivityButtons(const layout::Hudtopright& ui)
     });
 
     addGlobalEventHandler<Event::FuncOpenOpenedListInit>(&ActivityButtons::refresh);
+    // The auction's button shows while either auction runs.
+    addGlobalEventHandler<Event::InitAuctionInfo>(&ActivityButtons::refreshBtnsVisibleAndPos);
     addGlobalEventHandler<Event::NewFuncOpen>([this](const auto& event) { onNewFuncOpen(event.funcId); });
     addGlobalEventHandler(&ActivityButtons::onFuncOpenFlyIcon);
     addGlobalEventHandler<Event::FuncOpenFlyIconEnd, Event::FuncOpenWithOutFlyIcon>(

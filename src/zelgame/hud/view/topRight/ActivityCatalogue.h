@@ -2,11 +2,16 @@
 #pragma once
 
 #include "platform/base/NotYetBuilt.h"
+#include "zelgame/auction/AuctionController.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 
 class ActivityCatalogue {
 public:
-    /// For a button of a line, or a folder's son.
-    void open(int /*btnId*/) { notYetBuilt(); }
+    /// For a button of a line, or a folder's son. So far only the auction's opens anything.
+    void open(int btnId) {
+        if (btnId == FuncOpenDefine::FuncBtn::Auction) return AuctionController::get().openEnter(0);
+        notYetBuilt();
+    }
     bool isSonRed(int /*btnId*/) const { return notYetBuilt(false); }
     bool isSonHighlighted(int /*btnId*/) const { return notYetBuilt(false); }
     /// The red dots of all buttons.
