@@ -13,6 +13,7 @@
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
+#include "zelgame/pet/view/awaken/PetAwakenMeterialCombine.h"
 #include "zelgame/props/PropsController.h"
 #include "zelgame/props/model/constData/PropsDefine.h"
 #include "zelgame/props/view/PropItem.h"
@@ -151,5 +152,12 @@ void PetAwakingShopView::deactive() {
     if (game().ui().isOpened("BagView")) {
         game().ui().close("BagView");
         BagController::get().openEnter(BagDefine::BagTab::AWAKEN);
+    }
+    // The material window comes back on top, for the same companion and item.
+    if (const auto combine = game().ui().getOpenedUI<PetAwakenMeterialCombine>()) {
+        const Pet pet = combine->getPet();
+        const int tid = combine->getRoot();
+        game().ui().close<PetAwakenMeterialCombine>();
+        game().ui().open<PetAwakenMeterialCombine>(pet, tid);
     }
 }

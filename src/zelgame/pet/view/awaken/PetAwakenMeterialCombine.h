@@ -22,6 +22,9 @@ public:
     void active(const Pet& pet, int tid);
     void deactive() override;
 
+    /// The companion and the root item it was opened with, to open it again with them.
+    const Pet& getPet() const { return _pet; }
+    int getRoot() const { return _root; }
     /// From the root to the chosen item.
     const std::vector<int>& getPath() const { return _path; }
     int getChosen() const { return _chosen; }
