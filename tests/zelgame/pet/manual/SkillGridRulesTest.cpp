@@ -7,10 +7,10 @@ namespace {
 using SkillGridRules::GridKind;
 
 TEST(SkillGridRules, GroupsGrowByRowsOfSevenAndTheirCellsStandOnTheGrid) {
-    EXPECT_FLOAT_EQ(SkillGridRules::contentHeight(7, GridKind::Manual), 169);
-    EXPECT_FLOAT_EQ(SkillGridRules::contentHeight(8, GridKind::Manual), 322);
+    EXPECT_FLOAT_EQ(SkillGridRules::getItemContentHeight(7, GridKind::Manual), 169);
+    EXPECT_FLOAT_EQ(SkillGridRules::getItemContentHeight(8, GridKind::Manual), 322);
     EXPECT_FLOAT_EQ(SkillGridRules::slotHeight(8, GridKind::Manual), 366);
-    EXPECT_FLOAT_EQ(SkillGridRules::contentHeight(8, GridKind::Simulator), 14 + 5 + 2 * 164);
+    EXPECT_FLOAT_EQ(SkillGridRules::getItemContentHeight(8, GridKind::Simulator), 14 + 5 + 2 * 164);
 
     const auto eighth = SkillGridRules::cellCentre(8, 308, GridKind::Manual);
     EXPECT_FLOAT_EQ(eighth.x, 68);

@@ -48,7 +48,7 @@ int rowsOf(int skills) {
     return (std::max(skills, 0) + CELLS_PER_ROW - 1) / CELLS_PER_ROW;
 }
 
-float contentHeight(int skills, GridKind kind) {
+float getItemContentHeight(int skills, GridKind kind) {
     const Geometry& grid = geometryOf(kind);
     const int rows = rowsOf(skills);
     return grid.margins + grid.rowGap * static_cast<float>(std::max(rows - 1, 0)) +
@@ -56,7 +56,7 @@ float contentHeight(int skills, GridKind kind) {
 }
 
 float slotHeight(int skills, GridKind kind) {
-    return contentHeight(skills, kind) + GROUP_HEADER + GROUP_GAP;
+    return getItemContentHeight(skills, kind) + GROUP_HEADER + GROUP_GAP;
 }
 
 engine::Vec2 cellCentre(int position, float areaHeight, GridKind kind) {

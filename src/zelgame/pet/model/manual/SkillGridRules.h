@@ -19,7 +19,7 @@ inline constexpr float GROUP_GAP = 10;
 inline constexpr float GROUP_WIDTH = 900;
 
 int rowsOf(int skills);
-float contentHeight(int skills, GridKind kind);
+float getItemContentHeight(int skills, GridKind kind);
 /// A group's slot in the list: its content, its header and the gap below it.
 float slotHeight(int skills, GridKind kind);
 /// The centre of the cell at a position from 1, in a cell area of that height, y up.

@@ -9,6 +9,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/action/Action.h"
+#include "schema/pet_cfg.h"
 #include "schema/pet_tables.h"
 #include "schema/skill.h"
 #include "texts/common.h"
@@ -135,8 +136,11 @@ void PetManualView::showFigure(const Card& card, const PetInfoVo& entry) {
     // The same model only plays again.
     if (!UIUtil::findEffect(frame, entry.getModel())) frame->destroyAllChildren();
     UIUtil::addEffectRo(frame, entry.getModel(), {.offset = MODEL_FEET, .scale = MODEL_SCALE});
-    const int cardItem = entry.getConfigData()->item_id;
-    bindEvent(frame, [cardItem] { TipController::get().showTipsWithEffectByItemid(cardItem); });
+    bindEvent(frame, [this, tid = entry.getType()] { onPetItemModelClick(tid); });
+}
+
+void PetManualView::onPetItemModelClick(int tid) {
+    if (const auto kind = ConfigManager::getPetCfg(tid)) TipController::get().showTipsWithEffectByItemid(kind->item_id);
 }
 
 void PetManualView::blinkChosen(const Card& card, const PetInfoVo& entry) {

@@ -57,6 +57,7 @@ private:
     void resetCard(const Card& card);
     void fillCard(const Card& card, int index);
     void showFigure(const Card& card, const PetInfoVo& entry);
+    void onPetItemModelClick(int tid);
     void blinkChosen(const Card& card, const PetInfoVo& entry);
     void showOwnSkill(const Card& card, const PetInfoVo& entry);
     void showGift(const Card& card, const PetInfoVo& entry);

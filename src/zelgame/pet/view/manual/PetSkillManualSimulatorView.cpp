@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "core/sdk/Sdk.h"
 #include "core/utils/Color.h"
 #include "core/utils/Lang.h"
 #include "schema/pet_cfg.h"
@@ -26,7 +25,6 @@ constexpr const char* SIMULATOR_CLOSED_BACKGROUND = "jpg/fullscreenBg.jpg";
 constexpr const char* SIMULATOR_RETURN_NAME = "PetSkillManualView";
 constexpr int SIM_TOP_GRADE = 5;
 constexpr int SIM_TOP_USE = 3;
-constexpr engine::Vec2 SIM_NOTCH_X{89, 181};
 
 PetModel& simBook() {
     return PetController::getModel();
@@ -50,10 +48,7 @@ PetSkillManualSimulatorView::PetSkillManualSimulatorView(const ViewContext& cont
            .onTouched = [this](int group, int index,
                                const SkillManualEntry& entry) { selectTalent(group, index, entry); },
            .isGradual = false}) {
-    if (Sdk::get().isIphoneX()) {
-        _ui.imgTitle->setPositionX(SIM_NOTCH_X.x);
-        _ui.btnHelp->setPositionX(SIM_NOTCH_X.y);
-    }
+    fitNotch(_ui.imgTitle, _ui.btnHelp);
 }
 
 void PetSkillManualSimulatorView::bindAllEvents() {
@@ -95,7 +90,7 @@ void PetSkillManualSimulatorView::onShow() {
     _colorIndex = SIM_TOP_GRADE;
     if (!_selected) _selected = firstOf(SkillGrid::BY_GRADE, SIM_TOP_GRADE);
     if (!_grid.isCreated()) _grid.create(_ui.wtMiddle, _ui.wtMiddle.lvSortByGrade);
-    _grid.reset(SkillGrid::BY_GRADE);
+    _grid.resetPagedLayoutData(SkillGrid::BY_GRADE);
     if (_selected) _colorIndex = SkillGrid::groupOf(SkillGrid::BY_GRADE, *_selected);
     _grid.scrollToTop();
     selectTalent(_colorIndex, 1, _selected);
@@ -126,7 +121,7 @@ void PetSkillManualSimulatorView::markSortButtons(int category) {
 
 void PetSkillManualSimulatorView::sortBy(int category) {
     markSortButtons(category);
-    _grid.reset(category);
+    _grid.resetPagedLayoutData(category);
     _grid.scrollToTop();
     _colorIndex = category == SkillGrid::BY_GRADE ? SIM_TOP_GRADE : SIM_TOP_USE;
     _selected = firstOf(category, _colorIndex);
@@ -202,7 +197,7 @@ void PetSkillManualSimulatorView::setLevel(int level) {
     const auto state = simBook().getSimulatorDataBySkillId(_selected->skillId);
     simBook().setSimulatorDataBySkillId(_selected->skillId,
                                         SkillGridRules::trialLevel(level, state ? state->maxLevel : 1));
-    _grid.refill(_selected->skillId);
+    _grid.refreshTimeByTanlentId(_selected->skillId);
     initRightSkillDescView(*_selected);
 }
 
@@ -215,7 +210,7 @@ void PetSkillManualSimulatorView::onMyLevel() {
 
 void PetSkillManualSimulatorView::onResetAll() {
     simBook().resetSimulatorData();
-    _grid.refillAll();
+    _grid.refreshTime();
     if (_selected) initRightSkillDescView(*_selected);
 }
 

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "core/base/EventBus.h"
-#include "core/sdk/Sdk.h"
 #include "core/ui/UIUtil.h"
 #include "core/utils/Color.h"
 #include "core/utils/Lang.h"
@@ -49,7 +48,6 @@ constexpr auto CLAIMABLE_COLOUR = engine::Color::rgb(0, 211, 42);
 constexpr int CHEST_LOCKED = 0, CHEST_READY = 1, CHEST_EMPTY = 2;
 constexpr int ELEMENTS = 0, SPECIALS = 1;
 constexpr int COMPACT_REWARDS = 4;
-constexpr engine::Vec2 NOTCH_TITLE_X{89, 181};
 constexpr const char* CLAIMED_ALREADY = "已经领取过该奖励!";
 constexpr const char* ALL_CLAIMED = "该奖励已经全部领取!";
 
@@ -107,10 +105,7 @@ PetSkillManualView::PetSkillManualView(const ViewContext& context)
            .onTouched = [this](int group, int index,
                                const SkillManualEntry& entry) { selectTalent(group, index, entry); },
            .isGradual = true}) {
-    if (Sdk::get().isIphoneX()) {
-        _ui.img81->setPositionX(NOTCH_TITLE_X.x);
-        _ui.btnHelp->setPositionX(NOTCH_TITLE_X.y);
-    }
+    fitNotch(_ui.img81, _ui.btnHelp);
 }
 
 void PetSkillManualView::bindAllEvents() {
@@ -151,7 +146,7 @@ void PetSkillManualView::bindAllEvents() {
 void PetSkillManualView::addAllGlobalEventHandler() {
     addGlobalEventHandler(&PetSkillManualView::onSingleCollected);
     addGlobalEventHandler<Event::PetAllSkillCollectRefresh>(&PetSkillManualView::initTopView);
-    addGlobalEventHandler<Event::PetSkillCollectRefresh>([this] { _grid.refillAll(); });
+    addGlobalEventHandler<Event::PetSkillCollectRefresh>([this] { _grid.refreshTime(); });
 }
 
 void PetSkillManualView::active(bool isByLink) {
@@ -172,7 +167,7 @@ void PetSkillManualView::onShow() {
     _selected = firstChoice(SkillGrid::BY_GRADE);
     if (!_grid.isCreated()) _grid.create(_ui.wtMiddle, _ui.wtMiddle.lvSortByGrade);
     markSortButtons(SkillGrid::BY_GRADE);
-    _grid.reset(SkillGrid::BY_GRADE);
+    _grid.resetPagedLayoutData(SkillGrid::BY_GRADE);
     if (_selected) _grid.scrollTo(*_selected);
     initRightView();
     initTopView();
@@ -190,7 +185,7 @@ void PetSkillManualView::deactive() {
 }
 
 void PetSkillManualView::onUpdate(double seconds) {
-    _grid.step(seconds);
+    _grid.onUpdate(seconds);
 }
 
 std::optional<SkillManualEntry> PetSkillManualView::firstChoice(int category) const {
@@ -212,7 +207,7 @@ void PetSkillManualView::sortBy(int category) {
     _selected = firstChoice(category);
     _colorIndex =
         _selected ? SkillGrid::groupOf(category, *_selected) : (category == SkillGrid::BY_GRADE ? TOP_GRADE : TOP_USE);
-    _grid.reset(category);
+    _grid.resetPagedLayoutData(category);
     if (_selected) _grid.scrollTo(*_selected);
     selectTalent(_colorIndex, 1, _selected);
 }
@@ -263,7 +258,7 @@ void PetSkillManualView::initRightSkillDescView(const SkillManualEntry& entry) {
     panel.wtSkillPetOrigin->setIntParam("petTid", entry.tid);
     refreshLVGiftList(entry);
     SkillPanels::showSkill(panel.wtMaxPreView, *atTopLevel(entry.skillId));
-    refreshCollection(entry);
+    refreshscBtnState(entry);
 }
 
 void PetSkillManualView::refreshLVGiftList(const SkillManualEntry& entry) {
@@ -285,7 +280,7 @@ void PetSkillManualView::refreshLVGiftList(const SkillManualEntry& entry) {
     }
 }
 
-void PetSkillManualView::refreshCollection(const SkillManualEntry& entry) {
+void PetSkillManualView::refreshscBtnState(const SkillManualEntry& entry) {
     const auto& collect = _ui.sc1.wtSkillAttribute.wtColloect;
     const auto skill = ConfigManager::getSkill(entry.skillId);
     const int count = book().getMaxSingleSkillCountBySkillId(entry.skillId);

@@ -40,7 +40,7 @@ private:
 
     void initRightSkillDescView(const SkillManualEntry& entry);
     void refreshLVGiftList(const SkillManualEntry& entry);
-    void refreshCollection(const SkillManualEntry& entry);
+    void refreshscBtnState(const SkillManualEntry& entry);
     void initRightView();
     void initTopView();
     void refreshWtGiftList();

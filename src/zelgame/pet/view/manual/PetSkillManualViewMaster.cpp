@@ -1,5 +1,6 @@
 #include "zelgame/pet/view/manual/PetSkillManualViewMaster.h"
 
+#include "core/sdk/Sdk.h"
 #include "core/ui/UI.h"
 #include "platform/ui/Handle.h"
 #include "platform/ui/Picturebox.h"
@@ -9,6 +10,8 @@
 namespace {
 
 constexpr const char* PET_WINDOW_PAGE = "PetNatureView";
+constexpr float NOTCHED_TITLE_X = 89;
+constexpr float NOTCHED_HELP_X = 181;
 
 }  // namespace
 
@@ -19,6 +22,12 @@ PetSkillManualViewMaster::PetSkillManualViewMaster(const ViewContext& context, s
 
 Ptr<zel::Widget> PetSkillManualViewMaster::frameWidget(std::string_view name) const {
     return zel::needMember(getRootWidget(), name);
+}
+
+void PetSkillManualViewMaster::fitNotch(Ptr<zel::Widget> title, Ptr<zel::Widget> help) {
+    if (!Sdk::get().isIphoneX()) return;
+    title->setPositionX(NOTCHED_TITLE_X);
+    help->setPositionX(NOTCHED_HELP_X);
 }
 
 void PetSkillManualViewMaster::active() {

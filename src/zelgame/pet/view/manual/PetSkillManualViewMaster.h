@@ -24,6 +24,8 @@ public:
 
 protected:
     Ptr<zel::Widget> frameWidget(std::string_view name) const;
+    /// On a notched phone the title's picture and the help button move right.
+    static void fitNotch(Ptr<zel::Widget> title, Ptr<zel::Widget> help);
 
 private:
     CurrencyBoxes _currencies;

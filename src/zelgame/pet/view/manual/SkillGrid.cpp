@@ -86,11 +86,13 @@ void SkillGrid::create(Ptr<zel::Widget> middle, Ptr<zel::Widget> placeholder) {
     list->setScrollBarVisible(false);
     middle->addChild(list);
     _list = list.get();
-    list->subscribeEvent(zel::ItemEnter, {this, [this](const zel::AreaEvent& area) { onGroupEnter(area); }});
-    list->subscribeEvent(zel::ItemLeave, {this, [this](const zel::AreaEvent& area) { onGroupLeave(area); }});
+    list->subscribeEvent(zel::ItemEnter,
+                         {this, [this](const zel::AreaEvent& area) { onPagedLayoutItemAddHandler(area); }});
+    list->subscribeEvent(zel::ItemLeave,
+                         {this, [this](const zel::AreaEvent& area) { onPagedLayoutItemRemoveHandler(area); }});
 }
 
-void SkillGrid::reset(int category) {
+void SkillGrid::resetPagedLayoutData(int category) {
     const auto list = _list.get();
     list->clearAllItems();
     list->updateInnerSize();
@@ -131,19 +133,19 @@ void SkillGrid::scrollToTop() {
     _list.get()->jumpToTop();
 }
 
-void SkillGrid::onGroupEnter(const zel::AreaEvent& area) {
-    const auto widget = takeGroup(area.id);
+void SkillGrid::onPagedLayoutItemAddHandler(const zel::AreaEvent& area) {
+    const auto widget = allocListItem(area.id);
     widget->setVisible(true);
     sizeGroup(*widget, area.id);
-    refreshHeader(*widget, area.id);
+    refreshItem(*widget, area.id);
     _list.get()->placeItem(widget, area);
-    if (!_options.isGradual) createCells(area.id, creatablePositions(area.id));
+    if (!_options.isGradual) createSkillItem(area.id, creatablePositions(area.id));
 }
 
-Ptr<zel::Widget> SkillGrid::takeGroup(int group) {
+Ptr<zel::Widget> SkillGrid::allocListItem(int group) {
     if (const auto found = _groups.find(group); found != _groups.end() && found->second) return found->second.get();
     const bool isUse = _category == BY_USE;
-    auto widget = takeFrom(isUse ? _usePool : _gradePool,
+    auto widget = takeFrom(isUse ? _facilityItemList : _pagedLayoutitemList,
                            isUse ? layout::SkillGroupUse::FILENAME : layout::SkillGroupGrade::FILENAME);
     widget->setName(groupName(group));
     _list.get()->getInnerContainer()->addChild(widget);
@@ -153,7 +155,7 @@ Ptr<zel::Widget> SkillGrid::takeGroup(int group) {
 
 void SkillGrid::sizeGroup(zel::Widget& widget, int group) const {
     const auto entries = entriesOf(group);
-    const float content = SkillGridRules::contentHeight(entries ? countOf(*entries) : 0, _options.kind);
+    const float content = SkillGridRules::getItemContentHeight(entries ? countOf(*entries) : 0, _options.kind);
     const auto background = widget.getChild("imgBg1");
     background->setSize({SkillGridRules::GROUP_WIDTH, content});
     placeAt(*background, {SkillGridRules::GROUP_WIDTH / 2, content / 2});
@@ -174,7 +176,7 @@ void SkillGrid::sizeGroup(zel::Widget& widget, int group) const {
     widget.requestLayout();
 }
 
-void SkillGrid::refreshHeader(zel::Widget& widget, int group) const {
+void SkillGrid::refreshItem(zel::Widget& widget, int group) const {
     const auto entries = entriesOf(group);
     const int total = entries ? countOf(*entries) : 0;
     const int owned = entries
@@ -203,19 +205,37 @@ Ptr<zel::Widget> SkillGrid::cellArea(int group) const {
     return found == _groups.end() || !found->second ? nullptr : found->second.get()->getChild("wtTalentItems");
 }
 
-void SkillGrid::onGroupLeave(const zel::AreaEvent& area) {
+void SkillGrid::onPagedLayoutItemRemoveHandler(const zel::AreaEvent& area) {
     const auto found = _groups.find(area.id);
     if (found == _groups.end()) return;
     const auto widget = found->second.get();
     _groups.erase(found);
     if (!widget) return;
-    const auto cells = widget->getChild("wtTalentItems");
-    for (const auto& cell : cells->getWidgets()) _cellPool.push_back(cell->detach());
-    const bool isUse = widget->getChild("wtTitle") != nullptr;
-    (isUse ? _usePool : _gradePool).push_back(widget->detach());
+    // A copy, since freeing a cell takes it out of the list.
+    const std::vector<Ptr<zel::Widget>> cells = widget->getChild("wtTalentItems")->getWidgets();
+    for (const auto& cell : cells) freeItem(*cell);
+    freeListItem(*widget);
 }
 
-void SkillGrid::step(double seconds) {
+void SkillGrid::freeItem(zel::Widget& cell) {
+    _itemList.push_back(cell.detach());
+}
+
+void SkillGrid::freeListItem(zel::Widget& group) {
+    const bool isUse = group.getChild("wtTitle") != nullptr;
+    (isUse ? _facilityItemList : _pagedLayoutitemList).push_back(group.detach());
+}
+
+Ptr<zel::Widget> SkillGrid::allocItem(int skillId, zel::Widget& area) {
+    const bool isNew = _itemList.empty();
+    auto cell = takeFrom(_itemList, layout::SkillCell::FILENAME);
+    if (isNew) bindTouch(*cell);
+    cell->setName(cellName(skillId));
+    area.addChild(cell);
+    return cell.get();
+}
+
+void SkillGrid::onUpdate(double seconds) {
     _sinceStep += seconds;
     if (_sinceStep < STEP_SECONDS) return;
     _sinceStep = 0;
@@ -226,7 +246,7 @@ void SkillGrid::step(double seconds) {
         std::vector<int> positions;
         for (const int index : SkillGridRules::creationStep(countOf(area->getWidgets()), countOf(creatable)))
             positions.push_back(nth(creatable, index));
-        createCells(group, positions);
+        createSkillItem(group, positions);
     }
 }
 
@@ -247,25 +267,22 @@ std::vector<int> SkillGrid::creatablePositions(int group) const {
     return positions;
 }
 
-void SkillGrid::createCells(int group, const std::vector<int>& positions) {
+void SkillGrid::createSkillItem(int group, const std::vector<int>& positions) {
     const auto area = cellArea(group);
     const auto entries = entriesOf(group);
     if (!area || !entries) return;
     for (const int position : positions) {
         const SkillManualEntry& entry = nth(*entries, position);
         if (area->getChild(cellName(entry.skillId))) continue;
-        const bool isNew = _cellPool.empty();
-        auto cell = takeFrom(_cellPool, layout::SkillCell::FILENAME);
-        if (isNew) bindTouch(*cell);
-        cell->setName(cellName(entry.skillId));
-        area->addChild(cell);
+        const auto cell = allocItem(entry.skillId, *area);
         placeAt(*cell, SkillGridRules::cellCentre(position, area->getHeight(), _options.kind));
         cell->setVisible(true);
-        fill(layout::SkillCell{cell.get()}, entry, group, position);
+        initpgvItemViewItem(layout::SkillCell{cell}, entry, group, position);
     }
 }
 
-void SkillGrid::fill(const layout::SkillCell& cell, const SkillManualEntry& entry, int group, int index) {
+void SkillGrid::initpgvItemViewItem(const layout::SkillCell& cell, const SkillManualEntry& entry, int group,
+                                    int index) {
     const auto skill = ConfigManager::getSkill(entry.skillId);
     if (!skill) return;
     cell.wtGift->setPictureName(fmt::format("icons/skills/{}.png", skill->icon));
@@ -322,26 +339,27 @@ Ptr<zel::Widget> SkillGrid::findCell(int group, int skillId) const {
     return area ? area->getChild(cellName(skillId)) : nullptr;
 }
 
-void SkillGrid::refillAll() {
+void SkillGrid::refreshTime() {
     for (const auto& [group, widget] : std::map(_groups)) {
         const auto entries = entriesOf(group);
         if (!entries) continue;
-        if (widget) refreshHeader(*widget.get(), group);
+        if (widget) refreshItem(*widget.get(), group);
         for (int position = 1; position <= countOf(*entries); ++position) {
             const SkillManualEntry& entry = nth(*entries, position);
-            if (const auto cell = findCell(group, entry.skillId)) fill(layout::SkillCell{cell}, entry, group, position);
+            if (const auto cell = findCell(group, entry.skillId))
+                initpgvItemViewItem(layout::SkillCell{cell}, entry, group, position);
         }
     }
 }
 
-void SkillGrid::refill(int skillId) {
+void SkillGrid::refreshTimeByTanlentId(int skillId) {
     for (const int group : groupsOf(_category)) {
         const auto entries = entriesOf(group);
         if (!entries) continue;
         const auto found = std::ranges::find(*entries, skillId, &SkillManualEntry::skillId);
         if (found == entries->end()) continue;
         if (const auto cell = findCell(group, skillId))
-            fill(layout::SkillCell{cell}, *found, group, static_cast<int>(found - entries->begin()) + 1);
+            initpgvItemViewItem(layout::SkillCell{cell}, *found, group, static_cast<int>(found - entries->begin()) + 1);
         return;
     }
 }
@@ -352,8 +370,8 @@ void SkillGrid::release() {
         list->updateInnerSize();
     }
     _groups.clear();
-    _cellPool.clear();
-    _gradePool.clear();
-    _usePool.clear();
+    _itemList.clear();
+    _pagedLayoutitemList.clear();
+    _facilityItemList.clear();
     _selected.reset();
 }

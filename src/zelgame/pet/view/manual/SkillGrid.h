@@ -44,7 +44,7 @@ public:
     Ptr<zel::PagedLayout> getList() const { return _list.get(); }
 
     /// Builds the list anew for a category, its widgets going back to their pools first.
-    void reset(int category);
+    void resetPagedLayoutData(int category);
     int getCategory() const { return _category; }
     /// The groups of the category, top to bottom.
     static std::vector<int> groupsOf(int category);
@@ -56,12 +56,12 @@ public:
     void scrollTo(const SkillManualEntry& entry);
     void scrollToTop();
     /// One step of the gradual creation, with the time since the last frame.
-    void step(double seconds);
+    void onUpdate(double seconds);
     void setSelected(std::optional<int> skillId);
     /// Refills every cell that exists.
-    void refillAll();
+    void refreshTime();
     /// Refills the cell of the first entry of that skill, when it exists.
-    void refill(int skillId);
+    void refreshTimeByTanlentId(int skillId);
     void release();
 
 private:
@@ -71,15 +71,18 @@ private:
     };
 
     Ptr<const PetTalentBooks::Skills> entriesOf(int group) const;
-    void onGroupEnter(const zel::AreaEvent& area);
-    void onGroupLeave(const zel::AreaEvent& area);
-    Ptr<zel::Widget> takeGroup(int group);
+    void onPagedLayoutItemAddHandler(const zel::AreaEvent& area);
+    void onPagedLayoutItemRemoveHandler(const zel::AreaEvent& area);
+    Ptr<zel::Widget> allocListItem(int group);
+    void freeListItem(zel::Widget& group);
+    Ptr<zel::Widget> allocItem(int skillId, zel::Widget& area);
+    void freeItem(zel::Widget& cell);
     void sizeGroup(zel::Widget& widget, int group) const;
-    void refreshHeader(zel::Widget& widget, int group) const;
+    void refreshItem(zel::Widget& widget, int group) const;
     Ptr<zel::Widget> cellArea(int group) const;
     std::vector<int> creatablePositions(int group) const;
-    void createCells(int group, const std::vector<int>& positions);
-    void fill(const layout::SkillCell& cell, const SkillManualEntry& entry, int group, int index);
+    void createSkillItem(int group, const std::vector<int>& positions);
+    void initpgvItemViewItem(const layout::SkillCell& cell, const SkillManualEntry& entry, int group, int index);
     void bindTouch(zel::Widget& cell);
     Ptr<zel::Widget> findCell(int group, int skillId) const;
 
@@ -92,6 +95,6 @@ private:
     std::map<int, float> _groupPositions;
     /// The group widgets in the list, by group id.
     std::map<int, Weak<zel::Widget>> _groups;
-    std::vector<Shared<zel::Widget>> _cellPool, _gradePool, _usePool;
+    std::vector<Shared<zel::Widget>> _itemList, _pagedLayoutitemList, _facilityItemList;
     Touch _touch;
 };
