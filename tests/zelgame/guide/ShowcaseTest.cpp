@@ -133,4 +133,11 @@ TEST_F(Showcases, AStoryLineHidesTheChatForItsTimeAndThenSendsThePlayerOn) {
     advance(3100ms);
     EXPECT_FALSE(isOpen<StoryGuideView>());
     EXPECT_TRUE(chat.back().show);
+
+    // A line too short to name its text and picture is logged and shows nothing.
+    game().ui().open<StoryGuideView>(std::vector{1, 3, 0});
+    step();
+    EXPECT_FALSE(isOpen<StoryGuideView>());
+    EXPECT_TRUE(chat.back().show);
+    EXPECT_EQ(takeErrors().size(), 1U);
 }

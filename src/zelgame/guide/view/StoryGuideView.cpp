@@ -24,6 +24,8 @@ constexpr int PICTURE = 5;
 void StoryGuideView::active(const std::vector<int>& taskword) {
     _closing = 0;
     updateView(taskword);
+    // A line too short to show schedules no close of its own.
+    if (!_closing) return close();
     fireGlobalEvent(Event::ChatViewVisible{false});
 }
 
