@@ -82,6 +82,17 @@ TEST_F(Showcases, TheFirstMountIsRiddenThenFliesAndItsClosingEndsTheGuide) {
     EXPECT_FALSE(guide().getGuideState());
 }
 
+TEST_F(Showcases, AMountUpThatNeverComesStillSendsTheMountFlyingAfterAShortWait) {
+    guide().doGuide(nullptr, Id::MOUNT_GAIN_GUIDE, 1);
+    step();
+    click("btnReceive");
+    advance(1s);
+    EXPECT_TRUE(isOpen<NewMountView>()) << "it waits for the mount-up a moment";
+    advance(2s);
+    EXPECT_FALSE(isOpen<NewMountView>());
+    EXPECT_FALSE(guide().getGuideState());
+}
+
 TEST_F(Showcases, WingsFlyAtOnceAndALostConnectionTakesThemForThePlayer) {
     guide().doGuide(nullptr, Id::WING_GAIN, 1);
     step();
