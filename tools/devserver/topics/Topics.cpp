@@ -6,6 +6,10 @@
 #include "devserver/topics/bag/Loot.h"
 #include "devserver/topics/character/Characters.h"
 #include "devserver/topics/chat/Chat.h"
+#include "devserver/topics/forging/Exchanges.h"
+#include "devserver/topics/forging/Gems.h"
+#include "devserver/topics/forging/Smithy.h"
+#include "devserver/topics/forging/Strengthening.h"
 #include "devserver/topics/friend/Friends.h"
 #include "devserver/topics/growth/Growth.h"
 #include "devserver/topics/growth/Talents.h"
@@ -90,6 +94,10 @@ void addAllTopics(Server& server) {
     server.addTopic<Loot>();
     server.addTopic<ActFigures>();
     server.addTopic<Mounts>();
+    server.addTopic<Strengthening>();
+    server.addTopic<Gems>();
+    server.addTopic<Smithy>();
+    server.addTopic<Exchanges>();
     server.addTopic<Characters>();
     server.addTopic<Tasks>();
     server.addTopic<Story>();

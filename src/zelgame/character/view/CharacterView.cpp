@@ -11,6 +11,7 @@
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/character/CharacterEvents.h"
 #include "zelgame/character/model/constData/CharacterDefine.h"
+#include "zelgame/equipGem/EquipGemEvents.h"
 #include "zelgame/forging/ForgingEvents.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/guide/GuideSteps.h"

@@ -1,12 +1,11 @@
-// The state of the gem sockets of equipment.
+// The state of the gem sockets of the worn equipment, by topic: the hole records and their states, the two
+// achievements, and the fight figures.
 #pragma once
 
 #include "core/mvc/BaseModel.h"
-#include "platform/base/NotYetBuilt.h"
+#include "zelgame/equipGem/model/topics/GemAchievements.h"
 
-class EquipGemModel : public BaseModel {
+class EquipGemModel : public BaseModel, public GemFights {
 public:
-    bool getSysHasRedPt() const { return notYetBuilt(false); }
-    /// The first worn slot with a socket that this gem would improve; 0 for none.
-    int getOneGemCanInlayBetter(int /*gemTid*/) const { return notYetBuilt(0); }
+    static std::vector<int>& sortGemList(std::vector<int>& gems) { return GemHoles::sortGemList(gems); }
 };

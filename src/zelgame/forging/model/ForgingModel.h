@@ -1,30 +1,24 @@
-// The state of strengthening, composing and making equipment.
+// The state of the smithy, by topic: the suit record and compose rules, the convert rules and seen marks, the make
+// rules, and the texts of companion equipment. Every topic is made anew with the model.
 #pragma once
 
 #include "core/mvc/BaseModel.h"
-#include "platform/base/NotYetBuilt.h"
-#include "zelgame/props/model/vo/PropsVo.h"
+#include "zelgame/forging/model/topics/ComposeRules.h"
+#include "zelgame/forging/model/topics/ConvertRules.h"
+#include "zelgame/forging/model/topics/MakeRules.h"
+#include "zelgame/forging/model/topics/PetEquipTexts.h"
 
-struct MakeEquipTexts {
-    std::string base;
-    /// For each attribute that it can roll: the range, and a note.
-    std::vector<std::pair<std::string, std::string>> random;
-};
-
-class ForgingModel : public BaseModel {
+class ForgingModel : public BaseModel,
+                     public SuitRecord,
+                     public ComposeRules,
+                     public ConvertRules,
+                     public MakeRules,
+                     public PetEquipTexts {
 public:
-    static constexpr int TIP_STYLE = 2;
-
-    MakeEquipTexts getMakeEquipAttrDes(int /*tid*/, int /*style*/) const { return notYetBuilt(MakeEquipTexts()); }
-    int getMakeEquipCanRandomAttrNum(int /*tid*/) const { return notYetBuilt(0); }
-    /// The lowest and the highest fight power that it can roll.
-    std::pair<std::int64_t, std::int64_t> getMakeEquipCanAddFight(int /*tid*/) const {
-        return notYetBuilt(std::pair(0, 0));
-    }
-    /// Each of its attributes with the highest value that one of that type can roll.
-    std::vector<std::pair<RandomAttr, std::int64_t>> makeRandomAttrsMaxValueSame(const PropsVo& piece) const {
-        std::vector<std::pair<RandomAttr, std::int64_t>> attributes;
-        for (const RandomAttr& attr : piece.getRandomAttrList()) attributes.emplace_back(attr, attr.value);
-        return notYetBuilt(attributes);
+    /// Back to a model newly made, as after a return to the login screen.
+    void reset() {
+        resetSuit();
+        resetCompose();
+        resetConvert();
     }
 };

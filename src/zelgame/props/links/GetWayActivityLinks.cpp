@@ -5,6 +5,7 @@
 #include "zelgame/beautyLottery/BeautyLotteryController.h"
 #include "zelgame/destinyGiftBox/DestinyGiftBoxController.h"
 #include "zelgame/diceTreasureHunt/DiceTreasureHuntController.h"
+#include "zelgame/exchange/ExchangeController.h"
 #include "zelgame/fourDaysCelebration/FourDaysCelebrationController.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/hundredfeedback/HundredController.h"
@@ -75,8 +76,8 @@ void GetWayLinks::addWelfareLinks() {
     addPages({{LoopGirlExchangeOne, LoopOne}, {LoopGirlExchangeTwo, LoopTwo}, {LoopGirlExchangeThree, LoopThree}},
              openGirlLoop);
     add(SEVENT_DAY_LOGIN, [] { WelfareController::get().openSevenDay(); });
-    addPages({{MATERIAL_EXCHANGE, WelfareDefine::Exchange}, {DAILY_Sign, WelfareDefine::Sign}},
-             [](int page) { WelfareController::get().openEnter(page); });
+    addEntrance<ExchangeController>(MATERIAL_EXCHANGE);
+    addPages({{DAILY_Sign, WelfareDefine::Sign}}, [](int page) { WelfareController::get().openEnter(page); });
     add(NDaysPayFive, [] { WelfareController::get().openNDaysPay(); });
     addEntrance<HundredController>(HUNDRED_WELFARE);
     addEntrance<InvestPlanController>(InvestmentPlan);

@@ -104,7 +104,8 @@ Rows rebornRows(const PropsVo& piece, Ptr<const PetInfoVo> pet, bool isCandidate
         };
         rows.push_back(
             {pet && !counts ? Row::Greyed : Row::Attribute,
-             fmt::format("{} {} (最高{}) ", getAttrDes(attr.type), valueText(attr.value), valueText(highest)),
+             highest ? fmt::format("{} {} (最高{}) ", getAttrDes(attr.type), valueText(attr.value), valueText(*highest))
+                     : fmt::format("{} {} ", getAttrDes(attr.type), valueText(attr.value)),
              counts ? "" : ForgingConst::LuckyValidStr(neededQuality)});
     }
     rows.push_back({Row::Heading, MAKER});

@@ -8,6 +8,7 @@
 #include "platform/base/Numbers.h"
 #include "schema/equip_data.h"
 #include "schema/item_data.h"
+#include "schema/player_combi_data.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/props/model/constData/PropsDefine.h"
 
@@ -49,12 +50,28 @@ std::int64_t topUp(ItemRecord& stack, int tid, int isBind, std::int64_t expiry, 
     return added;
 }
 
+/// Reborn companion equipment rolls some of its pool's attributes; other items every one they list.
+Ptr<const PetEquipDropRow> luckyPoolOf(const ItemDataRow& item) {
+    if (item.type != BagDefine::ItemType::PetRebornEquip) return nullptr;
+    const auto base = ConfigManager::getPetEquipData(item.id);
+    return base ? conf(table::pet_equip_drop_config).find(base->lucky_attr_index) : nullptr;
+}
+
 std::vector<RandomAttr> rollAttributes(const ItemDataRow& item, Random& random) {
     std::vector<RandomAttr> rolled;
     const auto roll = [&](const LuckyAttrRow& row) {
         const int value = random.between(static_cast<int>(row.value.at(0)), static_cast<int>(row.value.at(1)));
         rolled.push_back({row.id, row.type, value});
     };
+    if (const auto pool = luckyPoolOf(item)) {
+        std::vector<int> ids = pool->list1;
+        for (int times = 0; times < pool->times && !ids.empty(); ++times) {
+            const auto picked = ids.begin() + random.between(0, countOf(ids) - 1);
+            roll(*ConfigManager::getPetEquipLuckyAttrData(*picked));
+            ids.erase(picked);
+        }
+        return rolled;
+    }
     for (const int id : item.destip) roll(*ConfigManager::getPetEquipLuckyAttrData(id));
     if (item.type != BagDefine::ItemType::PlayerEquip) return rolled;
     for (const LuckyAttrRow& row : ConfigManager::getPlayerEquipLuckyAttrData()) {

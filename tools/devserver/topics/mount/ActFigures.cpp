@@ -15,7 +15,6 @@
 #include "schema/figure_level.h"
 #include "schema/item_data.h"
 #include "schema/mount_model.h"
-#include "schema/player_artifact_data.h"
 #include "schema/wing_model.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/props/model/constData/PropsDefine.h"
@@ -26,7 +25,6 @@ namespace {
 using namespace LookKind;
 /// How long a time-limited figure lasts from one use of its item.
 constexpr std::int64_t TIME_LIMIT_SECONDS = 7 * 86400;
-constexpr int SUIT_LEVELS_A_WEAPON = 3;
 
 struct FigureRow {
     int type_time = 0;
@@ -62,7 +60,6 @@ std::optional<FigureRow> figureRow(int type, int figureId) {
 ActFigures::ActFigures(Server& server) : Topic(server) {
     server.on(this, &ActFigures::onStep);
     server.on(this, &ActFigures::onChoose);
-    server.on(this, &ActFigures::onChangeFigure);
     server.topic<Bag>().used.connect({this, &ActFigures::onItemUsed});
     addGmCommands();
 }
@@ -71,10 +68,6 @@ void ActFigures::addGmCommands() {
     Gm& gm = _server.topic<Gm>();
     gm.add("外观", "获得幻化", "actfigure 1 10014 0", [this](Session& session, const Gm::Arguments& arguments) {
         grant(session, arguments.get(0, MOUNT), arguments.get(1, 0), arguments.get(2, 0));
-    });
-    gm.add("外观", "套装等级", "suit 9", [](Session& session, const Gm::Arguments& arguments) {
-        session.character->number("suitLevel") = std::max(0, arguments.get(0, 0));
-        session.send(SC_EQUIP_STR_SUIT{.level = arguments.get(0, 0)});
     });
 }
 
@@ -174,14 +167,6 @@ void ActFigures::onChoose(Session& session, const CS_CHOOSE_FIGURE& request) {
     } else {
         _server.topic<Mounts>().showFigure(session, request.type, request.figure_id);
     }
-}
-
-// The weapon's look of a suit level that the strengthened equipment has reached.
-void ActFigures::onChangeFigure(Session& session, const CS_CHANGE_FIGURE& request) {
-    if (request.figure < 0 || request.figure > session.character->number("suitLevel")) return;
-    const auto tier = conf(table::player_artifact_data).find(request.figure / SUIT_LEVELS_A_WEAPON + 1);
-    if (!tier) return;
-    _server.topic<Players>().set(session, AttributeConsts::UPDATE_ARMS_FIGURE, tier->artifactavatar);
 }
 
 }  // namespace dev

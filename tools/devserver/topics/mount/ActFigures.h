@@ -5,7 +5,6 @@
 #include "devserver/server/Server.h"
 #include "protocol/ChangeAppearanceProtocol.h"
 
-struct CS_CHANGE_FIGURE;
 struct ItemDataRow;
 struct FigureLevel;
 
@@ -38,7 +37,6 @@ public:
 private:
     void onStep(Session& session, const CS_STEP_ACT_FIGURE& request);
     void onChoose(Session& session, const CS_CHOOSE_FIGURE& request);
-    void onChangeFigure(Session& session, const CS_CHANGE_FIGURE& request);
     void onItemUsed(Session& session, const ItemDataRow& item, std::int64_t count);
     void addGmCommands();
 

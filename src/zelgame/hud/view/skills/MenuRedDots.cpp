@@ -15,6 +15,7 @@
 #include "zelgame/changeAppearance/model/ChangeAppearanceModel.h"
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/character/CharacterEvents.h"
+#include "zelgame/equipGem/EquipGemEvents.h"
 #include "zelgame/fetters/FettersController.h"
 #include "zelgame/fetters/FettersEvents.h"
 #include "zelgame/forging/ForgingController.h"

@@ -1,0 +1,109 @@
+#include "zelgame/forging/model/topics/StrengthRules.h"
+
+#include <algorithm>
+
+#include "platform/base/Numbers.h"
+#include "schema/equip_data.h"
+#include "schema/player_artifact_data.h"
+#include "texts/common.h"
+#include "texts/forging.h"
+#include "zelgame/bag/model/BagModel.h"
+#include "zelgame/forging/model/constData/ForgingConst.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/shop/ShopController.h"
+#include "zelgame/shop/model/ShopModel.h"
+#include "zelgame/shop/model/constData/ShopDefine.h"
+#include "zelgame/shop/model/vo/ShopVo.h"
+
+namespace {
+
+/// What the gold buys of the material; a price of 0 buys all that is missing, and goods not on sale nothing.
+std::int64_t affordable(int material, int payType, std::int64_t money, std::int64_t missing) {
+    const auto goods = ShopController::getModel().getGoodsByIdAndType(material, payType);
+    if (!goods) return 0;
+    const std::int64_t price = goods->getNowPrice();
+    return price <= 0 ? missing : money / price;
+}
+
+}  // namespace
+
+StrengthSlot StrengthSlot::of(int position) {
+    const BagModel& bag = BagModel::get();
+    StrengthSlot slot{
+        .position = position, .level = bag.getStrengLevelByPos(position), .blessing = bag.getBlessingByPos(position)};
+    if (const auto row = conf(table::player_equipstr_data).find(position)) {
+        slot.next = findNth(row->lvs, slot.level + 1);
+        slot.current = findNth(row->lvs, slot.level);
+    }
+    slot.suitRow = conf(table::player_artifact_data).find(floorDiv(slot.level, BAND) + 2);
+    return slot;
+}
+
+bool StrengthSlot::isWorn() const {
+    return BagModel::get().getPlayerEquipOnBodyByPos(position) != nullptr;
+}
+
+bool StrengthSlot::isBlessFull() const {
+    return suitRow && blessing >= suitRow->max_bless;
+}
+
+double StrengthSlot::blessPercent() const {
+    if (!suitRow) return 0;
+    return suitRow->max_bless <= 0 ? 100 : std::min(100.0, blessing * 100.0 / suitRow->max_bless);
+}
+
+int StrengthSlot::materialTid() const {
+    return next && !next->costitem.empty() ? next->costitem.at(0) : 0;
+}
+
+std::int64_t StrengthSlot::materialCount() const {
+    return next && next->costitem.size() > 1 ? next->costitem.at(1) : 0;
+}
+
+std::int64_t StrengthSlot::materialHeld() const {
+    return BagModel::get().getCntByItemTId(materialTid());
+}
+
+std::int64_t StrengthSlot::copperCost() const {
+    return next ? next->costcopper : 0;
+}
+
+int StrengthSlot::oneKeyTarget() const {
+    return std::min(level + BAND, MAX_LEVEL);
+}
+
+namespace StrengthRequest {
+
+Verdict check(int position, bool autoBuy) {
+    const BagModel& bag = BagModel::get();
+    if (bag.getPlayerEquipCountOnBody() == 0) return Verdict::NothingWorn;
+    const StrengthSlot slot = StrengthSlot::of(position);
+    if (slot.isMax() || !slot.next) return Verdict::AtTop;
+    const MainPlayData& player = MainPlayData::get();
+    if (slot.copperCost() > player.getCopper()) return Verdict::CopperShort;
+    const std::int64_t missing = slot.materialCount() - slot.materialHeld();
+    if (missing <= 0) return Verdict::Send;
+    if (autoBuy) {
+        using namespace ShopDefine::PayType;
+        const std::int64_t buys = affordable(slot.materialTid(), Gold, player.getGold(), missing) +
+                                  affordable(slot.materialTid(), BindGold, player.getBindGold(), missing);
+        return buys >= missing ? Verdict::Send : Verdict::GoldShort;
+    }
+    return slot.materialTid() == ForgingConst::ComposeMaterial::EquipSpecialMaterial ? Verdict::SpecialMaterialShort
+                                                                                     : Verdict::MaterialShort;
+}
+
+int messageOf(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::NothingWorn: return text::StrengthNothingWorn;
+        case Verdict::AtTop: return text::StrengthAtTop;
+        case Verdict::CopperShort: return text::StrengthCopperShort;
+        case Verdict::GoldShort: return text::GoldShortForPurchase;
+        case Verdict::SpecialMaterialShort: return text::NotEnoughMaterial;
+        case Verdict::MaterialShort: return text::StrengthMaterialShort;
+        case Verdict::Send: break;
+    }
+    return 0;
+}
+
+}  // namespace StrengthRequest

@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "Smithing.h"
+#include "core/ui/UI.h"
+#include "core/utils/Lang.h"
+#include "platform/ui/rich/RichLabel.h"
+#include "protocol/ExchangeProtocol.h"
+#include "protocol/PropsProtocol.h"
+#include "texts/common.h"
+#include "texts/forging.h"
+#include "zelgame/forging/ForgingController.h"
+#include "zelgame/forging/view/ComposeView.h"
+#include "zelgame/forging/view/ForgingConvertView.h"
+#include "zelgame/forging/view/ForgingMakeLogView.h"
+#include "zelgame/forging/view/ForgingMakeView.h"
+#include "zelgame/forging/view/ForgingView.h"
+#include "zelgame/tip/view/TipNomoreHintView.h"
+
+namespace {
+
+class CraftPages : public Smithing {
+protected:
+    template <class Page>
+    Page& page() {
+        return *game().ui().findView<Page>();
+    }
+};
+
+TEST_F(CraftPages, ComposeOpensOnTheRecipeAskedForAndStartsAtTheMostCompositions) {
+    purse(100'000, 500);
+    hold(STONE, 10);
+    ForgingController::get().openComposeView(1, 1);
+    advance(1s);
+    ASSERT_TRUE(isOpen<ComposeView>());
+    EXPECT_EQ(page<ComposeView>().shownRecipe(), 2030002);
+    EXPECT_EQ(page<ComposeView>().count(), 3);
+    EXPECT_EQ(textOf("lab5"), "3000");
+    inspect<ForgingView>("compose");
+    clearSent();
+    click("btnCompose");
+    advance(1s);
+    ASSERT_TRUE(isOpen<TipNomoreHintInGameView>()) << "a material not worth a red dot is asked about";
+}
+
+TEST_F(CraftPages, ComposeMakesUpMissingMaterialWithGold) {
+    purse(100'000, 100);
+    hold(STONE, 2);
+    ForgingController::get().openComposeView(1, 1);
+    advance(1s);
+    EXPECT_EQ(page<ComposeView>().count(), 1);
+    EXPECT_TRUE(isVisible("wtNotenough"));
+    click("wtNotenough/wtCheck");
+    EXPECT_EQ(textOf("rlab1"), lang(text::MakeUpGold, 5)) << "one missing stone at 5 gold";
+    ComposeView& compose = page<ComposeView>();
+    EXPECT_TRUE(compose.isMakeUpOn());
+    click("wtNotenough/wtCheck");
+    EXPECT_EQ(compose.count(), 1);
+    click("btnCompose");
+    EXPECT_TRUE(sent<CS_REQUEST_COMBI>().empty());
+    EXPECT_TRUE(showsText(lang(text::ComposeMaterialShort)));
+}
+
+TEST_F(CraftPages, ConvertCountsWholeConversionsAndSendsTheChosenTarget) {
+    purse(0, 1000);
+    hold(Smithing::FRAGMENT, 5);
+    ForgingController::get().openSubView(3);
+    advance(1s);
+    ASSERT_TRUE(isOpen<ForgingConvertView>());
+    EXPECT_EQ(page<ForgingConvertView>().selectedSource(), Smithing::FRAGMENT);
+    inspect<ForgingView>("convert");
+    click("btnMax");
+    EXPECT_EQ(page<ForgingConvertView>().conversions(), 5);
+    click("btnAdd");
+    EXPECT_TRUE(showsText(lang(text::ExchangeCountAtMaximum)));
+    click("btnConvert");
+    const auto request = lastSent<CS_ITEM_CONVERT>();
+    EXPECT_EQ(request.tid, Smithing::FRAGMENT);
+    EXPECT_EQ(request.target_tid, 2180003);
+    EXPECT_EQ(request.times, 5);
+}
+
+TEST_F(CraftPages, MakeShowsWhatThePieceMayRollAndTheLogsAskTheServer) {
+    hold(Smithing::IRON, 20);
+    hold(Smithing::STARDUST, 4);
+    ForgingController::get().openForgingMakeView(1, 1);
+    advance(1s);
+    ASSERT_TRUE(isOpen<ForgingMakeView>());
+    EXPECT_EQ(page<ForgingMakeView>().selectedPiece(), 36701003);
+    inspect<ForgingView>("make");
+    click("btnMake");
+    EXPECT_EQ(lastSent<CS_REQUEST_DAZAO>().tid, 36701003);
+
+    click("btnRecord");
+    advance(1s);
+    EXPECT_EQ(lastSent<CS_REQUEST_DAZAO_LOG>().type, 1);
+    receive(SC_REPONSE_DAZAO_LOG{.type = 1,
+                                 .list = {{.name = "我", .time = 1'700'000'000, .num = 1, .item_tid = 36701003}}});
+    inspect<ForgingMakeLogView>("own");
+    clearSent();
+    click("pgvTabs/1");
+    EXPECT_EQ(lastSent<CS_REQUEST_DAZAO_LOG>().type, 2);
+    receive(SC_REPONSE_DAZAO_LOG{
+        .type = 2,
+        .list = {
+            {.name = "<font color='#ff0000'>夜枭</font>", .time = 1'700'000'000, .num = 1, .item_tid_text = "36010001"},
+            {.name = "无名", .time = 1'700'000'000, .num = 1, .item_tid_text = "not a number"}}});
+    takeErrors();
+    inspect<ForgingMakeLogView>("server");
+    EXPECT_THAT(widget<zel::RichLabel>("pgvList/0/rlabText").getPlainText(),
+                testing::HasSubstr("<font color='#ff0000'>夜枭</font>"))
+        << "markup in a name shows as written";
+    clearSent();
+    click("pgvTabs/1");
+    EXPECT_TRUE(sent<CS_REQUEST_DAZAO_LOG>().empty()) << "the page shown is not asked again";
+}
+
+}  // namespace

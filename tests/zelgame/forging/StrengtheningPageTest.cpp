@@ -1,0 +1,115 @@
+#include "Smithing.h"
+#include "core/ui/UI.h"
+#include "core/utils/Lang.h"
+#include "protocol/CharacterProtocol.h"
+#include "protocol/PropsProtocol.h"
+#include "texts/forging.h"
+#include "zelgame/forging/ForgingController.h"
+#include "zelgame/forging/view/EquipIntensifyView.h"
+#include "zelgame/forging/view/EquipStrengShowView.h"
+#include "zelgame/forging/view/ForgingView.h"
+
+namespace {
+
+class StrengtheningPage : public Smithing {
+protected:
+    void openSmithy() {
+        ForgingController::get().openEnter();
+        advance(1s);
+    }
+    void suit(int current, int progress) {
+        receive(SC_EQUIP_SUIT_INFO{.cur_level = current, .next_level = current + 3, .progress = progress});
+    }
+    static EquipIntensifyView& page() { return *game().ui().findView<EquipIntensifyView>(); }
+};
+
+TEST_F(StrengtheningPage, TheSmithyOpensOnTheWeakestSlotThatCanBeStrengthenedAndSendsOneRequest) {
+    wear({1, 2, 3, 4, 5, 6, 7, 8});
+    for (int slot = 1; slot <= 8; ++slot) strengthen(slot, slot == 3 ? 1 : 4);
+    suit(3, 1);
+    purse(1'000'000);
+    hold(STONE, 10);
+    hold(GOOD_STONE, 10);
+    openSmithy();
+    ASSERT_TRUE(isOpen<EquipIntensifyView>());
+    EXPECT_EQ(page().selectedSlot(), 3);
+    EXPECT_EQ(textOf("labTarget"), "(+2)");
+    EXPECT_EQ(textOf("lab12"), "1/8");
+    inspect<ForgingView>("normal");
+
+    click("streng");
+    const auto request = lastSent<CS_EQUIP_STRENGTH>();
+    EXPECT_EQ(request.pos, 3);
+    EXPECT_EQ(request.kind, 0);
+    EXPECT_EQ(request.times, 1);
+    EXPECT_EQ(request.auto_buy, 0);
+}
+
+TEST_F(StrengtheningPage, AFullBlessingOffersTheOneKeyStrengtheningToTheSuitRow) {
+    wear({1});
+    strengthen(1, 13, 600);
+    purse(0);
+    openSmithy();
+    EXPECT_EQ(textOf("btnQuickStreng"), "一键强化至+15");
+    EXPECT_EQ(textOf("labTarget"), "(+15)");
+    EXPECT_EQ(textOf("labRate"), "100%");
+    inspect<ForgingView>("full-blessing");
+    clearSent();
+    click("btnQuickStreng");
+    EXPECT_EQ(sent<CS_EQUIP_STRENGTH>().size(), 1U) << "sent without the checks";
+}
+
+TEST_F(StrengtheningPage, TheHighestLevelShowsItsOwnRowAndRefusesAnotherAttempt) {
+    wear({1});
+    strengthen(1, 15);
+    openSmithy();
+    EXPECT_FALSE(isVisible("streng"));
+    EXPECT_FALSE(isVisible("weapon/up"));
+    inspect<ForgingView>("maximum");
+    clearSent();
+    ForgingController::get().guideEquipStreng();
+    EXPECT_TRUE(sent<CS_EQUIP_STRENGTH>().empty());
+    EXPECT_TRUE(showsText(lang(text::StrengthAtTop)));
+}
+
+TEST_F(StrengtheningPage, AnEmptySlotLeadsToItsEquipment) {
+    wear({1});
+    receive(SC_BAG_DATA{BagModel::BAG, 100, {{.id = 77, .tid = PIECES[1], .count = 1, .pos = 1}}});
+    openSmithy();
+    click("necklace");
+    EXPECT_EQ(textOf("btn1"), "立即前往");
+    EXPECT_FALSE(isVisible("btn2"));
+    click("ring");
+    EXPECT_EQ(textOf("btn1"), "个人BOSS");
+    EXPECT_TRUE(isVisible("btn2"));
+    inspect<ForgingView>("empty");
+}
+
+TEST_F(StrengtheningPage, ARefusedAttemptSaysWhyAndSendsNothing) {
+    wear({1});
+    purse(10);
+    hold(STONE, 10);
+    openSmithy();
+    clearSent();
+    click("streng");
+    EXPECT_TRUE(sent<CS_EQUIP_STRENGTH>().empty());
+    EXPECT_TRUE(showsText(lang(text::StrengthCopperShort)));
+}
+
+TEST_F(StrengtheningPage, TheShowWindowOpensOnTheNextWeaponAndPutsOnAReachedOne) {
+    wear({1});
+    receive(SC_EQUIP_STR_SUIT{.level = 0});
+    MainPlayData::get().weapon = 0;
+    openSmithy();
+    click("model");
+    advance(1s);
+    ASSERT_TRUE(isOpen<EquipStrengShowView>());
+    EXPECT_EQ(textOf("txtLabel"), lang(text::WeaponOpensAt, 2));
+    inspect<EquipStrengShowView>();
+    click("left");
+    clearSent();
+    click("changeFigure");
+    EXPECT_EQ(lastSent<CS_CHANGE_FIGURE>().figure, 0);
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+#include "devserver/topics/forging/Smithy.h"
+
+#include <algorithm>
+
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Players.h"
+#include "platform/base/Numbers.h"
+#include "schema/item_data.h"
+#include "schema/item_trade.h"
+#include "schema/player_combi_data.h"
+#include "zelgame/global/AttributeConsts.h"
+
+namespace dev {
+namespace {
+
+using namespace AttributeConsts;
+constexpr int COPPER = 1;
+constexpr int GOLD = 2;
+constexpr int BIND_GOLD = 3;
+constexpr int EITHER_GOLD = 4;
+constexpr int OWN_LOG = 1;
+constexpr int SERVER_LOG = 2;
+constexpr double BOT_MAKE_SECONDS = 90;
+/// The makers that stand for other players; one name carries markup, which clients must show as it is.
+constexpr std::string_view BOT_MAKERS[] = {"铁匠阿福", "<font color='#ff0000'>夜枭</font>", "云游客"};
+
+/// The attribute of a currency kind, and the amount that it charges.
+struct Fee {
+    int attribute = 0;
+    std::int64_t amount = 0;
+};
+
+Fee composeFee(const PlayerCombiRow& row, std::int64_t gold, std::int64_t bindGold, std::int64_t count) {
+    switch (row.currency) {
+        case COPPER: return {UPDATE_COPPER, row.copper * count};
+        case GOLD: return {UPDATE_GOLD, row.use_gold * count};
+        case BIND_GOLD: return {UPDATE_BIND_GOLD, row.use_bind_gold * count};
+        case EITHER_GOLD:
+            if (row.use_gold != row.use_bind_gold) return {};
+            return bindGold >= row.use_bind_gold * count ? Fee{UPDATE_BIND_GOLD, row.use_bind_gold * count}
+                   : gold >= row.use_gold * count        ? Fee{UPDATE_GOLD, row.use_gold * count}
+                                                         : Fee{UPDATE_BIND_GOLD, row.use_bind_gold * count};
+        default: return {};
+    }
+}
+
+Fee convertFee(const ItemConvertRow& row, std::int64_t gold, std::int64_t times) {
+    switch (row.currency_type) {
+        case COPPER: return {UPDATE_COPPER, row.copper * times};
+        case GOLD: return {UPDATE_GOLD, row.gold * times};
+        case BIND_GOLD: return {UPDATE_BIND_GOLD, row.bind_gold * times};
+        case EITHER_GOLD:
+            return gold >= row.gold * times ? Fee{UPDATE_GOLD, row.gold * times}
+                                            : Fee{UPDATE_BIND_GOLD, row.bind_gold * times};
+        default: return {};
+    }
+}
+
+}  // namespace
+
+Smithy::Smithy(Server& server) : Topic(server) {
+    server.on(this, &Smithy::onCompose);
+    server.on(this, &Smithy::onConvert);
+    server.on(this, &Smithy::onMake);
+    server.on(this, &Smithy::onLog);
+    addGmCommands();
+    botMakes();
+}
+
+void Smithy::addGmCommands() {
+    Gm& gm = _server.topic<Gm>();
+    gm.add("锻造", "打造材料", "makestuff 30", [this](Session& session, const Gm::Arguments& arguments) {
+        for (const int tid : {2280001, 2280002}) _server.topic<Bag>().give(session, tid, arguments.get(0, 30));
+    });
+}
+
+bool Smithy::takeMaterials(Session& session, const std::vector<RewardRecord>& materials, std::int64_t times) {
+    Bag& bag = _server.topic<Bag>();
+    const bool isEnough = std::ranges::all_of(materials, [&](const RewardRecord& material) {
+        return bag.count(session, material.tid) >= material.num * times;
+    });
+    if (!isEnough) return false;
+    for (const RewardRecord& material : materials) bag.take(session, material.tid, material.num * times);
+    return true;
+}
+
+// With the player's leave, what is missing of the last material is paid at the recipe's price.
+void Smithy::onCompose(Session& session, const CS_REQUEST_COMBI& request) {
+    const auto row = conf(table::player_combi_data).find(request.tid);
+    if (!row || request.count < 1 || row->materials.empty()) return;
+    Players& players = _server.topic<Players>();
+    Bag& bag = _server.topic<Bag>();
+    const std::int64_t gold = players.get(session, UPDATE_GOLD);
+    const std::int64_t bindGold = players.get(session, UPDATE_BIND_GOLD);
+    const Fee fee = composeFee(*row, gold, bindGold, request.count);
+    std::vector<RewardRecord> others(row->materials.begin(), row->materials.end() - 1);
+    const RewardRecord& last = row->materials.back();
+    const std::int64_t needed = last.num * request.count;
+    const std::int64_t held = std::min(bag.count(session, last.tid), needed);
+    Fee makeUp{};
+    if (held < needed) {
+        if (request.use_gold != 1 || (row->gold == 0 && row->bind_gold == 0)) return;
+        const bool inGold = row->bind_gold == 0;
+        makeUp = inGold ? Fee{UPDATE_GOLD, (needed - held) * row->gold}
+                        : Fee{UPDATE_BIND_GOLD, (needed - held) * row->bind_gold};
+        if (!inGold && bindGold < makeUp.amount) makeUp.attribute = UPDATE_GOLD;
+    }
+    const bool paysFee = fee.amount == 0 || players.get(session, fee.attribute) >= fee.amount;
+    const bool paysMakeUp = makeUp.amount == 0 || players.get(session, makeUp.attribute) >= makeUp.amount;
+    if (!paysFee || !paysMakeUp || !takeMaterials(session, others, request.count)) return;
+    if (held > 0) bag.take(session, last.tid, held);
+    if (fee.amount > 0) players.spend(session, fee.attribute, fee.amount);
+    if (makeUp.amount > 0) players.spend(session, makeUp.attribute, makeUp.amount);
+    bag.give(session, request.tid, request.count, BagDefine::SourceType::GM);
+    session.send(SC_REQUEST_COMBI{.count = request.count, .tid = request.tid});
+}
+
+void Smithy::onConvert(Session& session, const CS_ITEM_CONVERT& request) {
+    const auto row = conf(table::item_convert_cfg).find(request.tid);
+    if (!row || request.times < 1) return;
+    const auto target = std::ranges::find(row->materials, request.target_tid, &RewardRecord::tid);
+    if (target == row->materials.end()) return session.send(SC_ITEM_CONVERT{.result = 0, .tid = request.tid});
+    Players& players = _server.topic<Players>();
+    const Fee fee = convertFee(*row, players.get(session, UPDATE_GOLD), request.times);
+    const bool canPay = fee.attribute == 0 || players.get(session, fee.attribute) >= fee.amount;
+    if (!canPay || !takeMaterials(session, {{.tid = row->item_tid, .num = row->item_num}}, request.times))
+        return session.send(SC_ITEM_CONVERT{.result = 0, .tid = request.tid, .target_tid = request.target_tid});
+    if (fee.amount > 0) players.spend(session, fee.attribute, fee.amount);
+    _server.topic<Bag>().give(session, {{.tid = target->tid, .num = target->num * request.times, .bind = target->bind}},
+                              BagDefine::SourceType::GM);
+    session.send(SC_ITEM_CONVERT{.result = 1, .tid = request.tid, .target_tid = request.target_tid});
+}
+
+void Smithy::onMake(Session& session, const CS_REQUEST_DAZAO& request) {
+    const auto row = conf(table::player_make_data).find(request.tid);
+    if (!row || !takeMaterials(session, row->materials, 1)) return session.send(SC_REQUEST_DAZAO{.result = 0});
+    _server.topic<Bag>().give(session, request.tid, 1, BagDefine::SourceType::GM);
+    record({.name = baseData(session).name, .time = _server.wholeNow(), .num = 1, .item_tid = request.tid},
+           session.character);
+    session.send(SC_REQUEST_DAZAO{.result = 1, .tid = request.tid});
+}
+
+void Smithy::record(const DazaoLogRecord& made, Ptr<Character> maker) {
+    _serverLog.push_front(made);
+    if (_serverLog.size() > LOG_LENGTH) _serverLog.pop_back();
+    if (!maker) return;
+    auto& own = maker->kept<SC_REPONSE_DAZAO_LOG>(OWN_LOG).list;
+    own.insert(own.begin(), made);
+    if (own.size() > LOG_LENGTH) own.pop_back();
+}
+
+void Smithy::onLog(Session& session, const CS_REQUEST_DAZAO_LOG& request) {
+    if (request.type == OWN_LOG) {
+        SC_REPONSE_DAZAO_LOG reply = session.character->kept<SC_REPONSE_DAZAO_LOG>(OWN_LOG);
+        reply.type = OWN_LOG;
+        return session.send(reply);
+    }
+    if (request.type == SERVER_LOG)
+        session.send(SC_REPONSE_DAZAO_LOG{.type = SERVER_LOG, .list = {_serverLog.begin(), _serverLog.end()}});
+}
+
+void Smithy::update(double dt) {
+    _sinceBotMade += dt;
+    if (_sinceBotMade < BOT_MAKE_SECONDS) return;
+    _sinceBotMade = 0;
+    botMakes();
+}
+
+// Some of the makes come as the template's decimal text, as some servers send them.
+void Smithy::botMakes() {
+    const auto& rows = conf(table::player_make_data).rows();
+    if (rows.empty()) return;
+    for (const std::string_view maker : BOT_MAKERS) {
+        const PlayerMakeRow& made = rows.at(static_cast<std::size_t>(_server.random().between(0, countOf(rows) - 1)));
+        DazaoLogRecord entry{.name = std::string(maker), .time = _server.wholeNow(), .num = 1};
+        if (_server.random().chance(0.5)) {
+            entry.item_tid = made.item_tid;
+        } else {
+            entry.item_tid_text = std::to_string(made.item_tid);
+        }
+        record(entry, nullptr);
+    }
+}
+
+}  // namespace dev

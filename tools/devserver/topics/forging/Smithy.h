@@ -1,0 +1,37 @@
+// The smithy's crafts: composing materials, converting items, making companion equipment, and the logs of makes,
+// the player's own and the whole server's, where bots make things too.
+#pragma once
+
+#include <deque>
+
+#include "devserver/server/Server.h"
+#include "protocol/ExchangeProtocol.h"
+#include "protocol/PropsProtocol.h"
+
+namespace dev {
+
+class Smithy : public Topic {
+public:
+    /// The most records a log keeps.
+    static constexpr std::size_t LOG_LENGTH = 30;
+
+    explicit Smithy(Server& server);
+
+    void update(double dt) override;
+
+private:
+    void onCompose(Session& session, const CS_REQUEST_COMBI& request);
+    void onConvert(Session& session, const CS_ITEM_CONVERT& request);
+    void onMake(Session& session, const CS_REQUEST_DAZAO& request);
+    void onLog(Session& session, const CS_REQUEST_DAZAO_LOG& request);
+    void addGmCommands();
+    /// Takes every material, or none when one falls short.
+    bool takeMaterials(Session& session, const std::vector<RewardRecord>& materials, std::int64_t times);
+    void record(const DazaoLogRecord& made, Ptr<Character> maker);
+    void botMakes();
+
+    std::deque<DazaoLogRecord> _serverLog;
+    double _sinceBotMade = 0;
+};
+
+}  // namespace dev

@@ -1,0 +1,179 @@
+#include "devserver/topics/forging/Strengthening.h"
+
+#include <algorithm>
+
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Players.h"
+#include "platform/base/Numbers.h"
+#include "protocol/CharacterProtocol.h"
+#include "schema/arms_model.h"
+#include "schema/equip_data.h"
+#include "schema/item_data.h"
+#include "schema/player_artifact_data.h"
+#include "zelgame/global/AttributeConsts.h"
+
+namespace dev {
+namespace {
+
+/// The gold that the server asks for each missing strengthening stone.
+constexpr std::int64_t STONE_PRICE = 10;
+constexpr double RATE_UNIT = 10000;
+constexpr int SUCCESS = 1;
+constexpr int FAILURE = 2;
+constexpr int RISKY_FAILURE = 3;
+
+Ptr<const StrengthLevel> levelRow(int position, int level) {
+    const auto row = conf(table::player_equipstr_data).find(position);
+    return row ? findNth(row->lvs, level) : nullptr;
+}
+
+/// The suit row whose blessing a slot at this level fills.
+Ptr<const PlayerArtifactRow> blessingRow(int level) {
+    return conf(table::player_artifact_data).find(floorDiv(level, Strengthening::BAND) + 2);
+}
+
+bool isWorn(Character& character, int position) {
+    return std::ranges::any_of(Bag::items(character, Bag::WORN), [&](const ItemRecord& piece) {
+        const auto item = ConfigManager::getItemData(piece.tid);
+        return item && item->subtype == position;
+    });
+}
+
+}  // namespace
+
+Strengthening::Strengthening(Server& server) : Topic(server) {
+    server.on(this, &Strengthening::onStrength);
+    server.on(this, &Strengthening::onChangeFigure);
+    server.topic<Players>().addBonuses.connect({this, &Strengthening::addBonuses});
+    addGmCommands();
+}
+
+void Strengthening::addGmCommands() {
+    Gm& gm = _server.topic<Gm>();
+    gm.add("锻造", "强化部位", "strength 1 6 120", [this](Session& session, const Gm::Arguments& arguments) {
+        const int position = arguments.get(0, 1);
+        if (position < 1 || position > SLOTS) return;
+        const int before = suitLevel(*session.character);
+        StrengthRecord& slot = slotOf(*session.character, position);
+        slot.str = std::clamp(arguments.get(1, slot.str), 0, MAX_LEVEL);
+        slot.bless = std::max(0, arguments.get(2, 0));
+        announce(session, position, before);
+    });
+    gm.add("锻造", "全身强化", "strengthall 9", [this](Session& session, const Gm::Arguments& arguments) {
+        const int before = suitLevel(*session.character);
+        for (int position = 1; position <= SLOTS; ++position) {
+            StrengthRecord& slot = slotOf(*session.character, position);
+            slot.str = std::clamp(arguments.get(0, 0), 0, MAX_LEVEL);
+            slot.bless = 0;
+            announce(session, position, before);
+        }
+    });
+}
+
+StrengthRecord& Strengthening::slotOf(Character& character, int position) {
+    auto& list = character.kept<SC_EQUIP_STRENGTH>().list;
+    if (list.size() != SLOTS) {
+        list.resize(SLOTS);
+        for (int place = 1; StrengthRecord & slot : list) slot.pos = place++;
+    }
+    return nth(list, position);
+}
+
+int Strengthening::suitLevel(Character& character) {
+    int lowest = MAX_LEVEL;
+    for (int position = 1; position <= SLOTS; ++position) lowest = std::min(lowest, slotOf(character, position).str);
+    return lowest / BAND * BAND;
+}
+
+void Strengthening::onEntry(Session& session) {
+    slotOf(*session.character, 1);
+    session.send(session.character->kept<SC_EQUIP_STRENGTH>());
+    session.send(SC_EQUIP_STR_SUIT{.level = suitLevel(*session.character)});
+    sendSuitInfo(session);
+}
+
+void Strengthening::sendSuitInfo(Session& session) {
+    const int current = suitLevel(*session.character);
+    const int next = std::min(current + BAND, MAX_LEVEL);
+    int progress = 0;
+    for (int position = 1; position <= SLOTS; ++position) {
+        if (slotOf(*session.character, position).str >= next) ++progress;
+    }
+    session.send(SC_EQUIP_SUIT_INFO{.cur_level = current, .next_level = next, .progress = progress});
+}
+
+bool Strengthening::takeCost(Session& session, int copper, int material, int count, bool autoBuy) {
+    Bag& bag = _server.topic<Bag>();
+    Players& players = _server.topic<Players>();
+    const std::int64_t held = std::min<std::int64_t>(bag.count(session, material), count);
+    const std::int64_t missing = count - held;
+    if (missing > 0 && !autoBuy) return false;
+    if (players.get(session, AttributeConsts::UPDATE_COPPER) < copper) return false;
+    if (missing > 0 && players.get(session, AttributeConsts::UPDATE_GOLD) < missing * STONE_PRICE) return false;
+    players.spend(session, AttributeConsts::UPDATE_COPPER, copper);
+    if (missing > 0) players.spend(session, AttributeConsts::UPDATE_GOLD, missing * STONE_PRICE);
+    return held == 0 || bag.take(session, material, held);
+}
+
+// A full blessing reaches the next suit band at once; otherwise the level's rate decides, and a failure fills the
+// blessing.
+void Strengthening::onStrength(Session& session, const CS_EQUIP_STRENGTH& request) {
+    if (request.pos < 1 || request.pos > SLOTS) return;
+    if (!isWorn(*session.character, request.pos)) return;
+    StrengthRecord& slot = slotOf(*session.character, request.pos);
+    const auto next = levelRow(request.pos, slot.str + 1);
+    const auto suitRow = blessingRow(slot.str);
+    if (!next || !suitRow || next->costitem.size() < 2) return;
+    const int before = suitLevel(*session.character);
+    if (slot.bless >= suitRow->max_bless) {
+        slot.str = std::min(std::max(slot.str + 1, suitRow->strlevel), MAX_LEVEL);
+        slot.bless = 0;
+        session.send(SC_EQUIP_STRENGTH_RES{.result = SUCCESS, .pos = request.pos});
+        return announce(session, request.pos, before);
+    }
+    if (!takeCost(session, static_cast<int>(next->costcopper), next->costitem.at(0), next->costitem.at(1),
+                  request.auto_buy == 1))
+        return;
+    if (_server.random().chance(next->strsuccesspro / RATE_UNIT)) {
+        ++slot.str;
+        slot.bless = 0;
+        session.send(SC_EQUIP_STRENGTH_RES{.result = SUCCESS, .pos = request.pos});
+    } else {
+        const int gain =
+            _server.random().between(std::max(1, suitRow->max_bless / 8), std::max(1, suitRow->max_bless / 4));
+        slot.bless = std::min(slot.bless + gain, suitRow->max_bless);
+        const auto current = levelRow(request.pos, slot.str);
+        const bool isRisky = current && current->is_fall == 1;
+        session.send(SC_EQUIP_STRENGTH_RES{.result = isRisky ? RISKY_FAILURE : FAILURE, .pos = request.pos});
+    }
+    announce(session, request.pos, before);
+}
+
+void Strengthening::announce(Session& session, int position, int suitBefore) {
+    session.send(SC_EQUIP_STRENGTH{.list = {slotOf(*session.character, position)}});
+    const int suit = suitLevel(*session.character);
+    if (suit != suitBefore) session.send(SC_EQUIP_STR_SUIT{.level = suit});
+    sendSuitInfo(session);
+    _server.topic<Players>().refreshStrength(session);
+}
+
+// The look of a suit row that every slot has reached.
+void Strengthening::onChangeFigure(Session& session, const CS_CHANGE_FIGURE& request) {
+    if (request.figure < 0 || request.figure > suitLevel(*session.character) || request.figure % BAND != 0) return;
+    const auto row = conf(table::player_artifact_data).find(request.figure / BAND + 1);
+    const auto arms = row ? ConfigManager::getArmsModel(row->artifactavatar) : nullptr;
+    if (arms) _server.topic<Players>().set(session, AttributeConsts::UPDATE_ARMS_FIGURE, arms->show_id);
+}
+
+void Strengthening::addBonuses(Character& character, Strength& strength) {
+    for (int position = 1; position <= SLOTS; ++position) {
+        const auto level = levelRow(position, slotOf(character, position).str);
+        if (!level) continue;
+        if (level->base_attr_index == AttributeConsts::UPDATE_ATTACK) strength.attack += level->base_attr_val;
+        if (level->base_attr_index == AttributeConsts::UPDATE_DEFENSE) strength.defense += level->base_attr_val;
+        if (level->base_attr_index == AttributeConsts::UPDATE_MAX_HP) strength.hp += level->base_attr_val;
+    }
+}
+
+}  // namespace dev
