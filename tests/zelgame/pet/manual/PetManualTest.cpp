@@ -2,6 +2,9 @@
 #include "platform/ui/StateContainer.h"
 #include "schema/pet_cfg.h"
 #include "zelgame/global/GameData.h"
+#include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
+#include "zelgame/guide/view/GuideArrowView.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/WithPets.h"
 #include "zelgame/pet/view/manual/PetManualMasterView.h"
@@ -149,6 +152,34 @@ TEST_F(PetManual, AnItemPaidLevelIsOfferedOnlyOnceTheItemsAreThere) {
     EXPECT_TRUE(widget(button).isEnabled());
     click(button);
     EXPECT_EQ(lastSent<CS_PIC_GIFT_LVUP>().gift_id, 6104);
+}
+
+TEST_F(PetManual, TheGiftGuideRaisesItsKindThroughACopyAndAnIdlePlayerIsPointedAtTheWayOut) {
+    using namespace GuideDefine::GUIDE_ID;
+    GuideController& guide = GuideController::get();
+    receive(SC_PET_PIC_LIST{{collected(GuideDefine::GuidePetLatenId, 6102)}});
+    MainPlayData::get().equipSkillExp = 5000;
+    guide.doGuide(nullptr, PET_TALENT, 1);
+    advance(500ms);
+    ASSERT_TRUE(isOpen<PetManualView>());
+    ASSERT_TRUE(guide.getCurrentArrow());
+    EXPECT_EQ(guide.getCurrentArrow()->getTarget()->getName(), "guideNode");
+    click("guideBtn");
+    EXPECT_EQ(lastSent<CS_PIC_GIFT_LVUP>().tid, GuideDefine::GuidePetLatenId);
+    EXPECT_TRUE(guide.checkGuideById(PET_TALENT, 2));
+
+    const auto pointsAtClose = [&] {
+        const auto arrow = guide.getCurrentArrow();
+        return arrow && arrow->getTarget() && arrow->getTarget()->getName() == "btn_close";
+    };
+    advance(20s);
+    click("tab2");
+    advance(20s);
+    EXPECT_FALSE(pointsAtClose()) << "a click starts the count again";
+    advance(11s);
+    EXPECT_TRUE(pointsAtClose());
+    close<PetManualMasterView>();
+    EXPECT_FALSE(guide.getGuideState());
 }
 
 }  // namespace

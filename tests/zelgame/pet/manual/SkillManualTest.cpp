@@ -77,6 +77,25 @@ TEST_F(SkillManual, SwitchingToUseTakesTheUsePoolAndEveryGroupGetsItsCells) {
     inspect<PetSkillManualView>("by-use");
 }
 
+TEST_F(SkillManual, ATouchedSkillShowsTheWaysToGetItsCompanion) {
+    auto& manual = openManual();
+    advance(1s);
+    click("pagedLayout4/wtSkill3115");
+    EXPECT_EQ(manual.getSelected()->tid, 115);
+    click("btnGetSkill");
+    // Six names, one of whose links is no number: five rows in a list four rows high.
+    EXPECT_TRUE(isVisible("pgvWayToGetList/item5"));
+    EXPECT_FLOAT_EQ(widget("pgvWayToGetList").getHeight(), 52 * 4 + 6 * 3);
+    EXPECT_FALSE(isVisible("wtWayToGet/btnWayToGet"));
+    inspect<PetSkillManualView>("ways");
+    click("wtWayToGet");
+    EXPECT_FALSE(isVisible("pgvWayToGetList"));
+
+    click("pagedLayout4/wtSkill3104");
+    click("btnGetSkill");
+    EXPECT_TRUE(isVisible("wtWayToGet/btnWayToGet")) << "a kind with one way has the single button";
+}
+
 TEST_F(SkillManual, ClosingGoesBackToThePetWindowUnlessOpenedByALink) {
     receive(SC_PET_LIST{{pet("a", FIGHTING)}});
     openManual(true);

@@ -104,6 +104,8 @@ void showSkill(const layout::SkillDetail& ui, const PetSkillVo& skill) {
 SkillGetWay::SkillGetWay(const layout::SkillGetWay& ui, Placement placement)
     : _ui(ui), _placement(placement), _backgroundY(ui.imgWtgBg->getBox().position.value_or(engine::Vec2{}).y) {
     _ui->subscribeEvent(zel::Clicked, {this, [this] { hide(); }});
+    // The list is placed by its bottom edge, so that it fills the background's middle.
+    _ui.pgvWayToGetList->setAnchorPoint(0.5F, 0);
 }
 
 void SkillGetWay::show(int petTid) {
