@@ -61,6 +61,25 @@ TEST_F(NewPetPopup, TheFirstPetIsShownWithItsGiftAndOnlyAKeepButtonThatTouchesOn
     EXPECT_EQ(closed->front().tid, 101);
 }
 
+TEST_F(NewPetPopup, ANewKindAmongOtherPetsTagsItsSkillOnlyWhenNoOtherPetHasIt) {
+    fillRoster(2);
+    PetRecord fresh = weakCopy();
+    fresh.tid = 102;
+    fresh.skills = {talent(3102)};
+    obtain(fresh, 1);
+    ASSERT_EQ(popup().getForm(), Form::NewGet);
+    advance(4s);
+    inspect<PetObtainedSmallView>("new");
+    EXPECT_TRUE(isVisible("wtGetNewPet/skillSlot/imgTag"));
+    EXPECT_TRUE(isVisible("btnGet"));
+    click("btnGet");
+
+    PetRecord second = fresh;
+    second.id = "second";
+    obtain(second, 1);
+    EXPECT_FALSE(isVisible("wtGetNewPet/skillSlot/imgTag"));
+}
+
 TEST_F(NewPetPopup, AKnownPetInASmallRosterAdvisesKeepingAndOffersTheMerge) {
     fillRoster(3);
     obtain(weakCopy(), 0);

@@ -72,6 +72,8 @@ TEST_F(ExpPool, APaidDrawShortOfGoldOffersTheRechargeAndSendsNothing) {
     click("btnXiuLian");
     EXPECT_TRUE(sent<CS_PET_SKILL_EXP_POOL_GET>().empty());
     EXPECT_TRUE(isOpen<TipDialogView>());
+    report(0, 0, 0, 0, -5);
+    EXPECT_EQ(textOf("lblNeedGold"), "0");
 }
 
 TEST_F(ExpPool, AMultipleCritDrawInFlightIsGuardedForThreeSeconds) {

@@ -1,5 +1,7 @@
 #include "zelgame/pet/view/pool/PetExpPoolView.h"
 
+#include <algorithm>
+
 #include "core/Audio.h"
 #include "core/Timer.h"
 #include "core/ui/UIUtil.h"
@@ -130,7 +132,7 @@ void PetExpPoolView::showPrice() {
 }
 
 void PetExpPoolView::refreshGolds() {
-    const std::int64_t price = pool().getBuyCostGold();
+    const std::int64_t price = std::max<std::int64_t>(0, pool().getBuyCostGold());
     _ui.panel.item2.lblNeedGold->setText(price);
     _ui.panel.item2.lblNeedGold->setTextColor(Color::parseStr(std::string(priceColour(price, golds()))));
 }

@@ -1,5 +1,7 @@
 #include "zelgame/pet/view/teardown/PetTearDownView.h"
 
+#include <algorithm>
+
 #include "core/Timer.h"
 #include "core/utils/Lang.h"
 #include "platform/base/Numbers.h"
@@ -126,7 +128,8 @@ void PetTearDownView::onCardAdd(const zel::ItemEvent& event) {
     cell.imgTick->setVisible(isChosen);
     cell.imgGrey->setVisible(isChosen);
     PropItem::createItem(cell.wtItem,
-                         PropsController::createPropsVo({.itemTid = card->pet_id, .cnt = card->num, .isBind = true}),
+                         PropsController::createPropsVo(
+                             {.itemTid = card->pet_id, .cnt = std::max<std::int64_t>(0, card->num), .isBind = true}),
                          {.notTips = true});
     bindEvent(event.item, [this, position] { onCardClick(position); });
 }
