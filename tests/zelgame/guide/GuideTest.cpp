@@ -150,6 +150,11 @@ TEST_F(Guides, TheMaskTakesTouchesAndOnlyANextStepStepPassesOnIt) {
     tap({100, 600});
     EXPECT_TRUE(hasMask()) << "a step without NextStep only pulses";
     EXPECT_FALSE(guide().checkGuideById(Id::TRUMP_SPACE_GUIDE, 3));
+    // Its bubble swells and settles again.
+    advance(150ms);
+    EXPECT_GT(widget("guideArrows").getScale(), 1.15F);
+    advance(250ms);
+    EXPECT_FLOAT_EQ(widget("guideArrows").getScale(), 1);
 
     guide().removeGuideArrow();
     Heard<Event::GuideNextStep> next;

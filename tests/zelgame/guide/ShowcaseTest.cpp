@@ -134,6 +134,25 @@ TEST_F(Showcases, ANewTitleLeadsToTheTitlePage) {
     EXPECT_FALSE(isOpen<NewTitleView>());
 }
 
+TEST_F(Showcases, AStoryLineOpenedAgainKeepsItsFirstCloseAndAnEarlyCloseLeavesNoTimerBehind) {
+    const auto line = [](int textId) { return std::vector{1, 3, 0, textId, 4}; };
+    game().ui().open<StoryGuideView>(line(45004));
+    advance(2s);
+    game().ui().open<StoryGuideView>(line(45005));
+    EXPECT_TRUE(showsText("铁师傅"));
+    advance(1100ms);
+    EXPECT_FALSE(isOpen<StoryGuideView>()) << "the first display time ends it";
+
+    game().ui().open<StoryGuideView>(line(45004));
+    advance(1s);
+    game().ui().close("StoryGuideView");
+    game().ui().open<StoryGuideView>(line(45004));
+    advance(2500ms);
+    EXPECT_TRUE(isOpen<StoryGuideView>()) << "the earlier opening's close went with it";
+    advance(1s);
+    EXPECT_FALSE(isOpen<StoryGuideView>());
+}
+
 TEST_F(Showcases, AStoryLineHidesTheChatForItsTimeAndThenSendsThePlayerOn) {
     Heard<Event::ChatViewVisible> chat;
     game().ui().open<StoryGuideView>(std::vector{1, 3, 0, 45004, 4, 0, 1});
