@@ -36,6 +36,9 @@
 #include "zelgame/pet/view/savvy/PetAptitudeStepViews.h"
 #include "zelgame/pet/view/savvy/PetAptitudeUpStepView.h"
 #include "zelgame/pet/view/savvy/PetAptitudeView.h"
+#include "zelgame/pet/view/star/PetStarDevView.h"
+#include "zelgame/pet/view/star/PetStarPopups.h"
+#include "zelgame/pet/view/star/PetStarView.h"
 #include "zelgame/pet/view/teardown/PetTearDownView.h"
 
 void definePetModule(ModuleRow& row) {
@@ -51,6 +54,11 @@ void definePetModule(ModuleRow& row) {
     row.view<PetAptitudeView>();
     row.view<PetAwakenView>();
     row.view<PetBreakView>();
+    row.view<PetStarView>();
+    row.view<PetStarDevView>({.style = UIDefine::MODAL, .hideHud = true});
+    row.view<PetStarUnlockView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});
+    row.view<PetStarAttrView>({.style = UIDefine::MODAL, .touchClose = true});
+    row.view<PetStarAttrAddView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP, .touchClose = true});
     row.view<PetBreakTipsView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP, .touchClose = true});
     row.view<PetReincarnationSuccessView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});
     row.view<PetAwakenMeterialCombine>({.style = UIDefine::MODAL});

@@ -34,6 +34,7 @@
 #include "devserver/topics/pet/PetTraining.h"
 #include "devserver/topics/pet/PetXinfa.h"
 #include "devserver/topics/pet/Pets.h"
+#include "devserver/topics/pet/StarPulse.h"
 #include "devserver/topics/rank/Ranks.h"
 #include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/session/Days.h"
@@ -85,6 +86,7 @@ void addAllTopics(Server& server) {
     server.addTopic<PetSkillBook>();
     server.addTopic<PetAwakening>();
     server.addTopic<PetRebirth>();
+    server.addTopic<StarPulse>();
     server.addTopic<Growth>();
     server.addTopic<Talents>();
     server.addTopic<Treasure>();

@@ -10,7 +10,7 @@ namespace {
 
 using StarPulseRules::StarState;
 
-/// On the sample stars: star 1 costs one unlock stone, star 2 two more once star 1 has level 5; both stop at 10.
+/// On the sample stars: star 1 costs one unlock stone, star 2 two more once star 1 has level 5; both stop at 60.
 class StarPulseRulesTest : public WithPets {
 protected:
     static constexpr int UNLOCK_STONE = 2350002;
@@ -47,7 +47,7 @@ TEST_F(StarPulseRulesTest, ALockedStarWaitsForItsMaterialOrForItsPredecessor) {
 TEST_F(StarPulseRulesTest, TheUpgradeRedDotGoesToTheFirstStarBelowItsLimit) {
     const PetStarVo& stars = PetModel::get().getPetStarVo();
     EXPECT_FALSE(StarPulseRules::getUpgradeRedDotStar(stars));
-    levels({{1, 10}, {2, 2}});
+    levels({{1, 60}, {2, 2}});
     EXPECT_FALSE(StarPulseRules::isBelowLimit(stars, 1));
     EXPECT_EQ(StarPulseRules::getUpgradeRedDotStar(stars), 2);
 }

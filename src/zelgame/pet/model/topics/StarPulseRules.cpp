@@ -1,7 +1,11 @@
 #include "zelgame/pet/model/topics/StarPulseRules.h"
 
+#include <algorithm>
+#include <map>
+
 #include <fmt/format.h>
 
+#include "protocol/ProtocolType.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/model/vo/PetStarVo.h"
 
@@ -63,6 +67,70 @@ std::string attrText(int type, std::int64_t value) {
         return fmt::format("{} +{:.0f}%", name, static_cast<double>(value) / PERCENT);
     }
     return fmt::format("{} +{}", name, value);
+}
+
+namespace {
+
+constexpr int STEP_LEVELS = 10;
+constexpr int STEPS = 6;
+constexpr int LEVELS_ON_BAR = 50;
+constexpr std::size_t MOST_PET_LINES = 10;
+
+void addSpread(std::vector<AttrEntry>& list, int type, std::int64_t value) {
+    if (type != AttributeConsts::ADD_PET_ALL_ATTR) return list.push_back({type, value});
+    for (int rate = AttributeConsts::ATTACK_RATE; rate <= AttributeConsts::TENACITY_RATE; ++rate)
+        list.push_back({rate, value});
+}
+
+}  // namespace
+
+Overview buildOverview(const PetStarVo& stars) {
+    Overview overview;
+    for (const auto& [starId, entry] : stars.getStarInfo()) {
+        const auto row = entry.value > 0 ? stars.getStarCfg(starId, entry.value) : nullptr;
+        if (!row) continue;
+        for (const AttrEntry& attr : row->battle_attr) addSpread(overview.battle, attr.type, attr.value);
+        for (const StarPulseFitAttr& attr : row->combi_attr) {
+            if (attr.combi_pos == 0) {
+                for (auto& slot : overview.slots) addSpread(slot, attr.attr_type, attr.attr_value);
+            } else if (attr.combi_pos >= 1 && attr.combi_pos <= STEPS) {
+                addSpread(overview.slots.at(attr.combi_pos - 1), attr.attr_type, attr.attr_value);
+            }
+        }
+    }
+    return overview;
+}
+
+std::vector<std::string> petLines(const std::vector<AttrEntry>& entries, bool isFighting) {
+    std::map<int, std::int64_t> sums;
+    for (const AttrEntry& entry : entries) {
+        const bool onTop =
+            entry.type == AttributeConsts::DAMAGE_APPORTIONMENT || entry.type == AttributeConsts::DAMAGE_DEFENSE;
+        if (!(isFighting && onTop)) sums[entry.type] += entry.value;
+    }
+    std::vector<std::string> lines;
+    for (const auto& [type, value] : sums) {
+        if (lines.size() == MOST_PET_LINES) break;
+        lines.push_back(attrText(type, value));
+    }
+    return lines;
+}
+
+std::int64_t sumOf(const std::vector<AttrEntry>& entries, int type) {
+    std::int64_t sum = 0;
+    for (const AttrEntry& entry : entries) {
+        if (entry.type == type) sum += entry.value;
+    }
+    return sum;
+}
+
+double combinationBar(int level, float barLength, float markerHeight) {
+    if (level < STEP_LEVELS || barLength <= 0) return 0;
+    const int reached = level / STEP_LEVELS;
+    const int markers = level % STEP_LEVELS == 0 ? reached - 1 : reached;
+    const double interval = (barLength - STEPS * markerHeight) / LEVELS_ON_BAR;
+    const double length = (level - STEP_LEVELS) * interval + markers * markerHeight;
+    return std::clamp(length / barLength * FULL_BAR, 0.0, FULL_BAR);
 }
 
 }  // namespace StarPulseRules

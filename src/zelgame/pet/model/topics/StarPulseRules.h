@@ -2,12 +2,15 @@
 // and how an attribute of the track is written.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class PetStarVo;
+struct AttrEntry;
 
 namespace StarPulseRules {
 
@@ -42,5 +45,21 @@ bool isBelowLimit(const PetStarVo& stars, int starId);
 std::optional<int> getUpgradeRedDotStar(const PetStarVo& stars);
 /// "name +5%" for a percent type (in ten-thousandths), "name +12" for any other.
 std::string attrText(int type, std::int64_t value);
+
+/// What the unlocked stars at their levels give the fighting pet and each fit slot, with the entry for all pet
+/// attributes spread over the seven rate attributes.
+struct Overview {
+    std::vector<AttrEntry> battle;
+    std::array<std::vector<AttrEntry>, 6> slots;
+};
+Overview buildOverview(const PetStarVo& stars);
+/// One pet's lines: the entries added up by type, in ascending type order, at most ten; the fighting pet leaves out
+/// the two attributes that the summary shows at its top.
+std::vector<std::string> petLines(const std::vector<AttrEntry>& entries, bool isFighting);
+/// The sum of one type over a list.
+std::int64_t sumOf(const std::vector<AttrEntry>& entries, int type);
+/// How far the combination bar of a star at that level is filled, from 0 to 100, for a bar of that length with six
+/// markers of that height.
+double combinationBar(int level, float barLength, float markerHeight);
 
 }  // namespace StarPulseRules

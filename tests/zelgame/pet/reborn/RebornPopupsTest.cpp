@@ -1,0 +1,65 @@
+#include "protocol/PetProtocol.h"
+#include "protocol/PropsProtocol.h"
+#include "texts/pet_reborn.h"
+#include "zelgame/pet/PetController.h"
+#include "zelgame/pet/model/WithPets.h"
+#include "zelgame/pet/view/reborn/RebornPopups.h"
+
+namespace {
+
+class RebornPopups : public WithPets {
+protected:
+    static PetRecord counted(PetRecord record, int count) {
+        record.reincarnation_count = count;
+        record.dress = 4100;
+        return record;
+    }
+};
+
+TEST_F(RebornPopups, OwnTipsDrawOnTheirPreviewAndIgnoreOneForAnotherPet) {
+    receive(SC_PET_LIST{{counted(pet("a", FIGHTING, 4, 30), 1), counted(pet("b", FITTED, 4, 30, 1), 2)}});
+    receive(SC_SEND_PET_DAN{{{.pet_id = "a", .use_dan_num = 3}}});
+    game().ui().open<PetBreakTipsView>(PetBreakTipsView::OWN_PET, std::string("a"));
+    step();
+    EXPECT_EQ(lastSent<CS_PRE_VIEW_USE_DAN>().pet_id, "a");
+    EXPECT_EQ(textOf("labUsed"), "");
+
+    receive(SC_PRE_VIEW_USE_DAN{.pet_id = "b", .attr_list = {{201, 99}}});
+    EXPECT_EQ(textOf("labUsed"), "");
+    receive(SC_PRE_VIEW_USE_DAN{.pet_id = "a", .attr_list = {{201, 40}, {208, 150}, {121, 500}, {122, 300}}});
+    inspect<PetBreakTipsView>("own");
+    EXPECT_EQ(textOf("labUsed"), lang(text::PetDanUsed, 3, 10));
+    EXPECT_EQ(textOf("labNext"), lang(text::PetDanNextLimit, 3, 2, 15));
+    EXPECT_EQ(textOf("attr1/labValue"), "40");
+    EXPECT_EQ(textOf("attr10/labValue"), "1.5%");
+    EXPECT_EQ(textOf("two/labPlayer"), "500");
+}
+
+TEST_F(RebornPopups, TipsOfAnotherPlayersPetDrawAtOnceAndNoPreviewRedrawsThem) {
+    receive(SC_PET_LIST{{counted(pet("a", FIGHTING, 4, 30), 1)}});
+    PetRecord other = counted(pet("x", FIGHTING, 5, 60), 8);
+    other.dan_used_num = 45;
+    other.view_attrs = {{201, 700}, {121, 900}, {122, 800}};
+    game().ui().open<PetBreakTipsView>(2, other);
+    step();
+    EXPECT_FALSE(isVisible("labOwned"));
+    EXPECT_EQ(textOf("labNext"), lang(text::PetDanTopLimit));
+    EXPECT_EQ(textOf("two/labBattle"), "800");
+    receive(SC_PRE_VIEW_USE_DAN{.pet_id = "a", .attr_list = {{201, 1}}});
+    EXPECT_EQ(textOf("attr1/labValue"), "700");
+}
+
+TEST_F(RebornPopups, TheSuccessPopupListsTheNewCountsGrantsAtTheirScale) {
+    receive(SC_PET_LIST{{counted(pet("a", FIGHTING, 4, 30), 2)}});
+    game().ui().open<PetReincarnationSuccessView>(std::string("a"));
+    step();
+    inspect<PetReincarnationSuccessView>("count-2");
+    EXPECT_EQ(textOf("line1/labText"), lang(text::RebornFightRate, "1.2"));
+    EXPECT_TRUE(isVisible("line5"));
+    EXPECT_FALSE(isVisible("line6"));
+    EXPECT_FLOAT_EQ(widget<zel::Widget>("line1").getScale(), 0.8F);
+    click("btnConfirm");
+    EXPECT_FALSE(isOpen<PetReincarnationSuccessView>());
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include "core/ui/UIUtil.h"
+#include "protocol/PropsProtocol.h"
+#include "protocol/StarPulseProtocol.h"
+#include "texts/pet_star.h"
+#include "zelgame/pet/PetController.h"
+#include "zelgame/pet/model/WithPets.h"
+#include "zelgame/pet/view/PetViewMaster.h"
+#include "zelgame/pet/view/star/PetStarDevView.h"
+#include "zelgame/pet/view/star/PetStarPopups.h"
+#include "zelgame/pet/view/star/PetStarView.h"
+
+namespace {
+
+class PetStarPage : public WithPets {
+protected:
+    static constexpr int UNLOCK_STONE = 2350002;
+    static constexpr int LEVEL_STONE = 2350001;
+
+    void openTab(std::vector<StarPulseEntry> stars, std::vector<ItemRecord> bag = {}) {
+        openAllFunctions();
+        receive(SC_PET_LIST{{pet("a", FIGHTING, 3, 30), pet("b", FITTED, 4, 30, 1)}});
+        receive(SC_STAR_PULSE_DATA{std::move(stars)});
+        receive(SC_BAG_DATA{BagDefine::BagType::BAG, 100, std::move(bag)});
+        PetController::get().openSubView(PetConst::ViewTab::PetStar);
+        step();
+    }
+
+    static ItemRecord held(int slot, int tid, int count) {
+        return {.id = slot, .tid = tid, .count = count, .pos = slot};
+    }
+    bool hasRedDot(std::string_view path) const { return UIUtil::isRedDocVisible(&widget<zel::Widget>(path)); }
+    Ptr<PetStarView> page() { return game().ui().findView<PetStarView>(); }
+    void settle() {
+        advanceUntil([this] { return !page()->motion().isRunning(); });
+    }
+};
+
+TEST_F(PetStarPage, WithNothingUnlockedTheFirstStarCanBeUnlockedAndTheOthersWaitForTheirPredecessors) {
+    openTab({}, {held(1, UNLOCK_STONE, 3)});
+    ASSERT_TRUE(page());
+    settle();
+    inspect<PetViewMaster>("star-pulse");
+    EXPECT_EQ(widget<zel::StateContainer>("wtStar01/state").getState(), 1);
+    EXPECT_TRUE(hasRedDot("wtStar01/redDot"));
+    EXPECT_EQ(widget<zel::StateContainer>("wtStar02/state").getState(), 4);
+    click("wtStar01/click");
+    EXPECT_EQ(lastSent<CS_UNLOCK_STAR_PULSE>().star_id, 1);
+
+    // A star whose predecessor is too low sends nothing.
+    click("wtStar03/click");
+    EXPECT_EQ(sent<CS_UNLOCK_STAR_PULSE>().size(), 1U);
+}
+
+TEST_F(PetStarPage, OnlyTheFirstUnlockedStarBelowItsLimitCarriesTheUpgradeRedDot) {
+    openTab({{1, 60}, {2, 5}, {3, 3}}, {held(1, LEVEL_STONE, 50)});
+    settle();
+    EXPECT_EQ(page()->getUpgradeRedDotStar(), 2);
+    EXPECT_EQ(textOf("wtStar01/labLevel"), lang(text::StarAtLimit));
+    EXPECT_TRUE(hasRedDot("wtStar02/redDot"));
+    EXPECT_FALSE(hasRedDot("wtStar03/redDot"));
+
+    // The material leaving the bag whole rewrites the cost panel and takes the dot away with the next change.
+    receive(SC_BAG_UPDATE{BagDefine::BagType::BAG, {}, {{1, LEVEL_STONE, 50}}});
+    EXPECT_EQ(textOf("cost1/labCount"), "0");
+    receive(SC_UPDATE_STAR_PULSE_DATA{{{3, 4}}});
+    EXPECT_FALSE(page()->getUpgradeRedDotStar());
+}
+
+TEST_F(PetStarPage, AnUnlockedStarGoesOutToItsLevelUpViewAndComesBackWhenItCloses) {
+    openTab({{1, 12}}, {held(1, LEVEL_STONE, 50)});
+    settle();
+    click("wtStar01/click");
+    EXPECT_EQ(lastSent<CS_PREVIEW_STAR_PULSE_FIGHT>().star_id, 1);
+    advanceUntil([] { return static_cast<bool>(game().ui().findView<PetStarDevView>()); });
+    receive(SC_PREVIEW_STAR_PULSE_FIGHT{.star_id = 1, .fight = 300, .next_fight = 330});
+    advance(1s);
+    inspect<PetStarDevView>("level-12");
+    EXPECT_EQ(textOf("cur/labFight"), "300");
+    EXPECT_EQ(textOf("next/labFight"), "330");
+    EXPECT_TRUE(hasRedDot("btnLvUp"));
+    click("btnLvUp");
+    EXPECT_EQ(lastSent<CS_UP_STAR_PULSE_LV>().star_id, 1);
+
+    click("btnBack");
+    EXPECT_TRUE(page()->motion().isRunning());
+    EXPECT_TRUE(page()->motion().isComingIn());
+    settle();
+}
+
+TEST_F(PetStarPage, AnUnlockOpensThePopupWhichLeadsToTheLevelUpView) {
+    openTab({}, {held(1, UNLOCK_STONE, 3)});
+    settle();
+    receive(SC_UPDATE_STAR_PULSE_DATA{{{1, 1}}});
+    ASSERT_TRUE(isOpen<PetStarUnlockView>());
+    advance(1s);
+    inspect<PetStarUnlockView>("star-1");
+    click("btnClose");
+    EXPECT_TRUE(isOpen<PetStarDevView>());
+}
+
+TEST_F(PetStarPage, TheOverviewsListWhatEachPetGetsAndTheStepsOfAStar) {
+    openTab({{1, 20}, {2, 10}});
+    settle();
+    receive(SC_SHOW_STAR_PULSE_ATTR{.fight = 900, .attrs = {{201, 100}}});
+    game().ui().open<PetStarAttrView>();
+    step();
+    inspect<PetStarAttrView>("two-pets");
+    EXPECT_EQ(textOf("labPower"), "900");
+    EXPECT_TRUE(isVisible("lvPets/1"));
+    close<PetStarAttrView>();
+
+    game().ui().open<PetStarAttrAddView>(1);
+    step();
+    inspect<PetStarAttrAddView>("level-20");
+    EXPECT_EQ(widget<zel::StatePicture>("step2/imgMark").getState(), 0);
+    EXPECT_EQ(widget<zel::StatePicture>("step3/imgMark").getState(), 1);
+}
+
+}  // namespace

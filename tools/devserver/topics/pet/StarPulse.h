@@ -1,0 +1,30 @@
+// The account's star pulse: each star's level, unlocked with its material once the star before it is high enough and
+// raised level by level to its limit, with the fight values and totals that the levels give.
+#pragma once
+
+#include <cstdint>
+
+#include "devserver/server/Server.h"
+#include "protocol/StarPulseProtocol.h"
+
+namespace dev {
+
+class StarPulse : public Topic {
+public:
+    explicit StarPulse(Server& server);
+
+    void onEntry(Session& session) override;
+    void onResume(Session& session) override { onEntry(session); }
+
+private:
+    void onUnlock(Session& session, const CS_UNLOCK_STAR_PULSE& request);
+    void onLevelUp(Session& session, const CS_UP_STAR_PULSE_LV& request);
+    void onPreview(Session& session, const CS_PREVIEW_STAR_PULSE_FIGHT& request);
+    void onTotals(Session& session, const CS_SHOW_STAR_PULSE_ATTR& request);
+    /// Takes the material, buying what is missing with gold when asked; false, and nothing taken, otherwise.
+    bool pay(Session& session, int tid, std::int64_t needed, bool autoBuy);
+    void refuse(Session& session, int packetId, int textId);
+    static std::int64_t fightAt(int starId, int level);
+};
+
+}  // namespace dev
