@@ -15,6 +15,7 @@
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/tip/view/TipDialogView.h"
 
 using namespace std::chrono_literals;
 
@@ -72,6 +73,14 @@ TEST_F(AuctionPlay, BiddersOutbidEachOtherTheHolderRaisesOneBuysOutrightAndTheEn
     EXPECT_TRUE(firstLot().isParted());
     EXPECT_EQ(total(), before);
     inspect<AuctionMasterView>("outbid");
+
+    // A cut connection sends nothing again by itself; the resume brings the lots back as the server holds them.
+    click("pgvLots/0/btnBid");
+    cutConnection();
+    advanceUntil([this] { return isInGame(); });
+    advance(2s);
+    EXPECT_EQ(total(), before);
+    if (isOpen<TipDialogView>()) close<TipDialogView>();
 
     click("pgvLots/0/btnBid");
     click("btn_sure");

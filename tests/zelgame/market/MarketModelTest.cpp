@@ -25,7 +25,8 @@ MarketGoodRecord listing(std::int64_t index, int tid = STONE, int count = 1, std
         .index = index, .item_tid = std::to_string(tid), .item_num = count, .total_money = total, .seller_id = "p9"};
 }
 
-std::vector<std::int64_t> indexesOf(const std::vector<MarketGoodRecord>& goods) {
+template <class Goods>
+std::vector<std::int64_t> indexesOf(const Goods& goods) {
     std::vector<std::int64_t> indexes;
     for (const auto& good : goods) indexes.push_back(good.index);
     return indexes;

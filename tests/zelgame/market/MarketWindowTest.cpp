@@ -58,7 +58,9 @@ TEST_F(MarketWindow, CategoriesSubTabsAndFiltersAskTheServerOnceEach) {
     EXPECT_EQ(lastSent<CS_SALE_SEARCH_TAG>().option_kind, NoOption);
     click("sub1");
     EXPECT_EQ(sent<CS_SALE_SEARCH_TAG>().size(), 1U);
+    receive(SC_SALE_ITEMLIST{101, 0, 0, 0, 1, {}});
     step();
+    EXPECT_TRUE(isVisible("wtNoSale"));
     inspect<MarketView>("empty");
 
     click("wtColor");

@@ -14,7 +14,7 @@ void MarketGoodsPages::store(int key, const std::vector<MarketGoodRecord>& goods
     list.info = info;
 }
 
-const std::vector<MarketGoodRecord>& MarketGoodsPages::goodsOf(int key) {
+const MarketGoodsList& MarketGoodsPages::goodsOf(int key) {
     return _lists[key].goods;
 }
 

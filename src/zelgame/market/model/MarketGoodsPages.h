@@ -3,12 +3,16 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <unordered_set>
 #include <vector>
 
 #include "protocol/MarketProtocol.h"
+
+/// A deque, so that a long list grows by pages without moving the rows it holds.
+using MarketGoodsList = std::deque<MarketGoodRecord>;
 
 struct MarketPageInfo {
     int totalPageNum = 0;
@@ -21,14 +25,14 @@ public:
     /// Page 1 replaces the key's list; a later page adds only the listings that the list does not hold yet.
     void store(int key, const std::vector<MarketGoodRecord>& goods, MarketPageInfo info);
     /// Made, empty, when the key has none.
-    const std::vector<MarketGoodRecord>& goodsOf(int key);
+    const MarketGoodsList& goodsOf(int key);
     std::optional<MarketPageInfo> infoOf(int key) const;
     /// False when the key's list does not hold it.
     bool remove(int key, std::int64_t index);
 
 private:
     struct List {
-        std::vector<MarketGoodRecord> goods;
+        MarketGoodsList goods;
         std::unordered_set<std::int64_t> held;
         std::optional<MarketPageInfo> info;
     };

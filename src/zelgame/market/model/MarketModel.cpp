@@ -225,7 +225,7 @@ void MarketModel::tryToOpenMarketBySearch(int itemTid) {
 
 // ---- Goods
 
-const std::vector<MarketGoodRecord>& MarketModel::getCurTypeGoodDatas() {
+const MarketGoodsList& MarketModel::getCurTypeGoodDatas() {
     return _pages.goodsOf(_query.key());
 }
 

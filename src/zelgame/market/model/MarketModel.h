@@ -58,7 +58,7 @@ public:
     void tryToOpenMarketBySearch(int itemTid);
 
     // Goods.
-    const std::vector<MarketGoodRecord>& getCurTypeGoodDatas();
+    const MarketGoodsList& getCurTypeGoodDatas();
     void updateGoodsList(const SC_SALE_ITEMLIST& packet);
     /// `first` and `last` are the visible rows, from 0.
     void tryToReqDataWhenScrolling(int first, int last);
