@@ -15,6 +15,7 @@
 #include "devserver/topics/growth/Talents.h"
 #include "devserver/topics/growth/Treasure.h"
 #include "devserver/topics/guild/Guilds.h"
+#include "devserver/topics/lookup/Lookups.h"
 #include "devserver/topics/mail/Mail.h"
 #include "devserver/topics/market/Market.h"
 #include "devserver/topics/mount/ActFigures.h"
@@ -112,6 +113,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Market>();
     server.addTopic<Auctions>();
     server.addTopic<Ranks>();
+    server.addTopic<Lookups>();
 }
 
 }  // namespace dev

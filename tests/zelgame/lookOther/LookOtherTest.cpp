@@ -1,0 +1,127 @@
+#include "protocol/PlayerProtocol.h"
+#include "support/InGame.h"
+#include "zelgame/global/AttributeConsts.h"
+#include "zelgame/lookOther/LookOtherController.h"
+#include "zelgame/lookOther/model/LookOtherDefine.h"
+#include "zelgame/lookOther/model/LookOtherModel.h"
+#include "zelgame/lookOther/view/LookOtherView.h"
+#include "zelgame/lookOther/view/OtherBaseInfoView.h"
+#include "zelgame/lookOther/view/OtherPetInfoView.h"
+#include "zelgame/lookOther/view/OtherRideAndPlumeView.h"
+#include "zelgame/pet/model/constData/PetConst.h"
+#include "zelgame/pet/model/vo/PetInfoVo.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int PET_TID = 101;
+constexpr int GOD_PET_TID = 106;
+
+class LookingAtOthers : public InGame {
+protected:
+    static LookOtherModel& looked() { return LookOtherController::getModel(); }
+
+    static PetRecord pet(const std::string& id, int state, int star, int level, std::int64_t fight, int tid = PET_TID) {
+        return {.id = id,
+                .tid = tid,
+                .name = "宠" + id,
+                .level = level,
+                .star = star,
+                .state = state,
+                .attr_list = {{.type = AttributeConsts::PET_FIGHT, .value = fight}},
+                .is_open_reincarnation = 1};
+    }
+
+    /// The four answers of one lookup of the player "77".
+    void answer(int mountStep, int wingStep, std::vector<PetRecord> pets) {
+        receive(SC_RESPONSE_OFFLINE_INFO{
+            .info = {.id = "77",
+                     .name = "远客",
+                     .level = 60,
+                     .fight = 54321,
+                     .dress_id = 11000,
+                     .attr_list = {{.type = AttributeConsts::UPDATE_CRITICAL_DAMAGE, .value = 5000}},
+                     .eq_item = {{.id = 1, .tid = 99999999, .pos = 1}, {.id = 2, .tid = 1, .pos = 12}}}});
+        receive(SC_PLAYER_RIDE_INFO{.info = {.step = mountStep, .type = 1, .apti_num = 7, .add_apti_num = 4}});
+        receive(SC_PLAYER_WINGS_INFO{.info = {.step = wingStep, .type = 2}});
+        receive(SC_PLAYER_PET_INFO{.list = std::move(pets)});
+        step();
+    }
+
+    std::vector<std::string> petOrder() const {
+        std::vector<std::string> ids;
+        for (const OtherPet& other : looked().rolePetInfo()) ids.push_back(other.pet->getId());
+        return ids;
+    }
+};
+
+TEST_F(LookingAtOthers, ALookupAsksForTheFourRecordsAndRemembersWhatToShowFirst) {
+    LookOtherController::get().lookOther("77", LookOtherDefine::LookTab::Plume, "p1");
+    const auto requests = sent<CS_REQUEST_OTHERS_INFO>();
+    ASSERT_EQ(requests.size(), 4U);
+    for (int kind = 1; kind <= 4; ++kind) EXPECT_EQ(requests[kind - 1].kind, kind);
+    EXPECT_EQ(looked().getLookType("77"), LookOtherDefine::LookTab::Plume);
+    LookOtherController::get().lookOther("77");
+    EXPECT_FALSE(looked().getLookType("77")) << "a lookup without a kind forgets the kind";
+}
+
+TEST_F(LookingAtOthers, PetsGoByStateQualityLevelAndFightAndEqualOnesChangePlaces) {
+    answer(0, 0, {pet("a", 1, 3, 10, 5), pet("b", 1, 3, 10, 5), pet("c", 1, 3, 10, 5)});
+    EXPECT_EQ(petOrder(), (std::vector<std::string>{"c", "b", "a"}));
+    answer(0, 0, {pet("free", 1, 6, 90, 9), pet("fighting", 2, 3, 10, 1), pet("lower", 1, 6, 80, 99)});
+    EXPECT_EQ(petOrder(), (std::vector<std::string>{"fighting", "free", "lower"}));
+    EXPECT_EQ(takeWarnings().size(), 4U) << "an unknown item and a position outside 1 to 8, twice";
+}
+
+TEST_F(LookingAtOthers, TheWindowOffersThePagesTheRecordsAllowAndOpensOnTheAskedOne) {
+    LookOtherController::get().lookOther("77", LookOtherDefine::LookTab::Plume);
+    answer(0, 3, {pet("a", 2, 4, 30, 500)});
+    takeWarnings();
+    ASSERT_TRUE(isOpen<LookOtherView>());
+    EXPECT_EQ(view<LookOtherView>().getTabData().size(), 3U) << "character, pets and wings";
+    EXPECT_TRUE(isOpen<OtherRideAndPlumeView>());
+    EXPECT_EQ(view<OtherRideAndPlumeView>().getType(), 2);
+    inspect<LookOtherView>("wings");
+
+    LookOtherController::get().lookOther("77", LookOtherDefine::LookTab::Ride);
+    answer(0, 0, {});
+    takeWarnings();
+    EXPECT_EQ(view<LookOtherView>().getTabData().size(), 1U);
+    EXPECT_TRUE(isOpen<OtherBaseInfoView>()) << "a page that is not offered opens the first";
+    EXPECT_TRUE(showsText("175%"));
+    inspect<LookOtherView>("character");
+}
+
+TEST_F(LookingAtOthers, AGodPetShowsTenSlotsAndTheSetSwitchStopsWhenThePageChanges) {
+    LookOtherController::get().lookOther("77", LookOtherDefine::LookTab::Pet);
+    answer(5, 0, {pet("god", 2, 6, 80, 9000, GOD_PET_TID), pet("plain", 1, 3, 40, 100)});
+    takeWarnings();
+    ASSERT_TRUE(isOpen<OtherPetInfoView>());
+    auto& page = view<OtherPetInfoView>();
+    inspect<LookOtherView>("pet attributes");
+    click("btnSkill");
+    EXPECT_EQ(page.xinfa().slotCount(), 10);
+    inspect<LookOtherView>("pet xinfa");
+    click("wtSkillBtn/scRebirth");
+    EXPECT_TRUE(page.xinfa().isSwitching());
+    click("btnNature");
+    step();
+    EXPECT_FALSE(page.xinfa().isSwitching()) << "leaving the skills page stops the switch";
+    click("btnSkill");
+    advance(1s);
+    inspect<LookOtherView>("pet rebirth");
+    click("gdPets/1");
+    EXPECT_EQ(page.xinfa().slotCount(), 9);
+}
+
+TEST_F(LookingAtOthers, AReturnToLoginForgetsTheLastPlayer) {
+    answer(2, 2, {pet("a", 2, 4, 30, 500)});
+    takeWarnings();
+    LookOtherController::get().backLogin();
+    EXPECT_TRUE(looked().rolePetInfo().empty());
+    EXPECT_TRUE(looked().roleBaseInfo().id.empty());
+    EXPECT_FALSE(looked().roleRideInfo());
+}
+
+}  // namespace

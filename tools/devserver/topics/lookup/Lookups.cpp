@@ -1,0 +1,167 @@
+#include "devserver/topics/lookup/Lookups.h"
+
+#include <algorithm>
+
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/mount/Mounts.h"
+#include "devserver/topics/pet/PetStore.h"
+#include "devserver/topics/session/Players.h"
+#include "devserver/topics/shop/Recharge.h"
+#include "devserver/topics/world/World.h"
+#include "protocol/MountProtocol.h"
+#include "protocol/SysProtocol.h"
+#include "schema/pet_cfg.h"
+#include "texts/lookOther.h"
+#include "zelgame/global/AttributeConsts.h"
+#include "zelgame/mount/model/constData/MountDefine.h"
+
+namespace dev {
+namespace {
+
+using namespace AttributeConsts;
+using MountDefine::MOUNT_TYPE::TYPE_XY;
+using MountDefine::MOUNT_TYPE::TYPE_ZQ;
+
+constexpr int BOT_MOUNT_STEPS = 9;
+constexpr int BOT_WING_STEPS = 7;
+constexpr int BOT_PETS = 2;
+constexpr int FIGHTING = 2;
+constexpr int FREE = 1;
+
+RideInfoRecord rideOf(Character& character, int type, int fightAttribute) {
+    const SC_CONSUME_INFO& kept = character.kept<SC_CONSUME_INFO>(type);
+    const std::int64_t power = std::int64_t{kept.step} * 1500;
+    return {.step = kept.step,
+            .type = type,
+            .inner_num = kept.innerNum.value_or(0),
+            .apti_num = kept.aptiNum.value_or(0),
+            .attr_list = {{.type = UPDATE_ATTACK, .value = kept.step * 120},
+                          {.type = UPDATE_DEFENSE, .value = kept.step * 80},
+                          {.type = UPDATE_MAX_HP, .value = kept.step * 900},
+                          {.type = fightAttribute, .value = power}}};
+}
+
+std::vector<AttrEntry> attributesOf(const PlayerBaseData& data) {
+    return {{.type = UPDATE_ATTACK, .value = data.attack},
+            {.type = UPDATE_DEFENSE, .value = data.defense},
+            {.type = UPDATE_MAX_HP, .value = data.max_hp},
+            {.type = UPDATE_HIT, .value = data.level * 12},
+            {.type = UPDATE_EVADE, .value = data.level * 9},
+            {.type = UPDATE_CRITICAL, .value = data.level * 7},
+            {.type = UPDATE_FIGHT_LEVEL, .value = data.level / 10 + 1}};
+}
+
+}  // namespace
+
+Lookups::Lookups(Server& server) : Topic(server) {
+    server.on(this, &Lookups::onRequest);
+    server.on(this, &Lookups::onAwakenLevel);
+}
+
+Ptr<Character> Lookups::characterOf(const std::string& playerId) {
+    for (auto& [account, character] : _server.characters().byAccount()) {
+        if (character.id() == playerId) return &character;
+    }
+    return nullptr;
+}
+
+std::optional<Lookups::Records> Lookups::recordsOf(const std::string& playerId) {
+    if (const auto character = characterOf(playerId)) return ofCharacter(*character);
+    const auto actor = _server.topic<World>().find(playerId);
+    if (actor && actor->as<MapPlayerRecord>() && !actor->session) return ofBot(*actor);
+    return std::nullopt;
+}
+
+Lookups::Records Lookups::ofCharacter(Character& character) {
+    const PlayerBaseData& data = baseData(character);
+    Records records{.base = {.id = character.id(),
+                             .name = data.name,
+                             .level = data.level,
+                             .flyup_times = data.flyup_times,
+                             .flyup_level = data.flyup_level,
+                             .fight = data.fight,
+                             .vip = _server.topic<Recharge>().vipLevel(character),
+                             .suffix = data.suffix_title_id,
+                             .dress_id = data.dress,
+                             .weapon = data.weapon,
+                             .title = data.title_id,
+                             .attr_list = attributesOf(data),
+                             .eq_item = Bag::items(character, Bag::WORN)},
+                    .ride = rideOf(character, TYPE_ZQ, RIDE_FIGHT),
+                    .wings = rideOf(character, TYPE_XY, WINGS_FIGHT),
+                    .pets = PetStore::petsOf(character)};
+    for (PetRecord& pet : records.pets) pet.is_open_reincarnation = 1;
+    return records;
+}
+
+Lookups::Records Lookups::ofBot(Actor& bot) {
+    const MapPlayerRecord& looks = *bot.as<MapPlayerRecord>();
+    const int seed = static_cast<int>(std::hash<std::string>{}(bot.id) % 1000);
+    const std::int64_t level = looks.level;
+    Records records{.base = {.id = bot.id,
+                             .name = looks.name.value_or(""),
+                             .level = looks.level,
+                             .fight = level * 1000 + seed,
+                             .vip = looks.vip,
+                             .suffix = looks.suffix_title_id,
+                             .dress_id = looks.dress,
+                             .weapon = looks.weapon,
+                             .title = looks.title_id,
+                             .attr_list = {{.type = UPDATE_ATTACK, .value = level * 40},
+                                           {.type = UPDATE_DEFENSE, .value = level * 25},
+                                           {.type = UPDATE_MAX_HP, .value = level * 400},
+                                           {.type = UPDATE_CRITICAL_DAMAGE, .value = 5000}}},
+                    .ride = {.step = 1 + seed % BOT_MOUNT_STEPS,
+                             .type = TYPE_ZQ,
+                             .inner_num = seed % 5,
+                             .apti_num = seed % 7,
+                             .add_apti_num = 4,
+                             .attr_list = {{.type = UPDATE_ATTACK, .value = 300}, {.type = RIDE_FIGHT, .value = 4000}}},
+                    .wings = {.step = 1 + seed % BOT_WING_STEPS,
+                              .type = TYPE_XY,
+                              .inner_num = seed % 4,
+                              .attr_list = {{.type = UPDATE_CRITICAL_DAMAGE, .value = 1500},
+                                            {.type = WINGS_FIGHT, .value = 3000}}}};
+    const auto& rows = conf(table::pet_cfg).rows();
+    for (int index = 0; index < BOT_PETS && !rows.empty(); ++index) {
+        const PetCfgRow& row = rows[static_cast<std::size_t>(seed + index) % rows.size()];
+        records.pets.push_back({.id = bot.id + "0" + std::to_string(index + 1),
+                                .tid = row.id,
+                                .name = row.name,
+                                .level = looks.level,
+                                .star = row.color,
+                                .state = index == 0 ? FIGHTING : FREE,
+                                .attr_list = {{.type = PET_FIGHT, .value = level * 600 - index * 100}},
+                                .reincarnation_count = index == 0 ? 1 : 0,
+                                .dan_used_num = seed % 6,
+                                .is_open_reincarnation = 1});
+    }
+    return records;
+}
+
+void Lookups::onRequest(Session& session, const CS_REQUEST_OTHERS_INFO& request) {
+    const auto records = recordsOf(request.player_id);
+    if (!records) {
+        if (request.kind == BASE)
+            session.send(SC_SYS_ERROR{.packet_id = CS_REQUEST_OTHERS_INFO::ID, .text_id = text::LookedPlayerUnknown});
+        return;
+    }
+    switch (request.kind) {
+        case BASE: return session.send(SC_RESPONSE_OFFLINE_INFO{.info = records->base});
+        case RIDE: return session.send(SC_PLAYER_RIDE_INFO{.info = records->ride});
+        case WINGS: return session.send(SC_PLAYER_WINGS_INFO{.info = records->wings});
+        case PETS: return session.send(SC_PLAYER_PET_INFO{.list = records->pets});
+        default: return;
+    }
+}
+
+void Lookups::onAwakenLevel(Session& session, const CS_PET_AWAKEN_LV& request) {
+    const auto records = recordsOf(request.player_id);
+    if (!records) return;
+    const auto pet = std::ranges::find(records->pets, request.pet_id, &PetRecord::id);
+    session.send(SC_PET_AWAKEN_LV{.player_id = request.player_id,
+                                  .pet_id = request.pet_id,
+                                  .awaken_lv = pet == records->pets.end() ? 0 : pet->awaken_lv});
+}
+
+}  // namespace dev
