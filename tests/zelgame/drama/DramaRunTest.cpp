@@ -39,6 +39,8 @@ constexpr int BLACK = SAMPLE_GROUPS + 4;
 constexpr int COMIC = SAMPLE_GROUPS + 5;
 constexpr int WAITING = SAMPLE_GROUPS + 6;
 constexpr int PAGES = SAMPLE_GROUPS + 7;
+constexpr int WINDOW = SAMPLE_GROUPS + 8;
+constexpr int NO_WINDOW = SAMPLE_GROUPS + 9;
 
 class Stories : public InGame {
 protected:
@@ -61,7 +63,9 @@ protected:
               .cmds = {cmd("dialog", {45013, 1, 45021, 5, 45020, 0}), cmd("dialogStory", {45016, 0}, "", "dawn"),
                        cmd("dialogStory", {45017, 0}, "", "cave"), cmd("dialogComic", {1, 45025, 0}, "", "comic_01"),
                        cmd("dialogComic", {3, 45030, 0}, "", "comic_03"),
-                       cmd("dialogComic", {4, 45033, 0}, "", "comic_04")}}});
+                       cmd("dialogComic", {4, 45033, 0}, "", "comic_04")}},
+             {.no_skip = 1, .show_ui = 1, .cmds = {cmd("openUI", {1}, "MiniMapView"), cmd("award", {501})}},
+             {.no_skip = 1, .show_ui = 1, .cmds = {cmd("openUI", {1}, "NoSuchView"), cmd("award", {501})}}});
     }
 
     static DramaModel& dramas() { return DramaController::getModel(); }
@@ -186,6 +190,21 @@ TEST_F(Stories, EachKindOfPageShowsItsPicturesAndTheStoryPageHoldsClicksWhileIts
         inspect<DramaComicView>(fmt::format("layout {}", layout));
     }
     advanceUntil([] { return !dramas().getGroup(PAGES)->isRunning(); });
+}
+
+TEST_F(Stories, AnOpenedWindowHoldsTheGroupUntilItClosesAndAnUnknownOneHoldsNothing) {
+    start(WINDOW);
+    advance(1s);
+    ASSERT_TRUE(game().ui().isOpened("MiniMapView"));
+    EXPECT_TRUE(sent<CS_DUP_TYRO_STORY_AWARD>().empty());
+    game().ui().close("MiniMapView");
+    advance(200ms);
+    EXPECT_EQ(sent<CS_DUP_TYRO_STORY_AWARD>().size(), 1U);
+
+    start(NO_WINDOW);
+    step();
+    EXPECT_EQ(sent<CS_DUP_TYRO_STORY_AWARD>().size(), 2U);
+    EXPECT_EQ(takeErrors().size(), 1U);
 }
 
 TEST_F(Stories, GoingBackToLoginStopsARunningGroupSilently) {
