@@ -182,4 +182,18 @@ TEST_F(PetManual, TheGiftGuideRaisesItsKindThroughACopyAndAnIdlePlayerIsPointedA
     EXPECT_FALSE(guide.getGuideState());
 }
 
+TEST_F(PetManual, TheSkillExperienceGuideClaimsTheAwardOfThePetBeingCollected) {
+    using namespace GuideDefine::GUIDE_ID;
+    GuideController& guide = GuideController::get();
+    receive(SC_PET_PIC_LIST{{collected(101, 6101, -5)}});
+    MainPlayData::get().level = 5;
+    ASSERT_EQ(PetModel::get().getNowCollectingPetTid(), 101);
+    guide.doGuide(nullptr, PET_SKILL_EXP, 2);
+    advance(500ms);
+    ASSERT_TRUE(guide.getCurrentArrow());
+    EXPECT_EQ(guide.getCurrentArrow()->getTarget()->getName(), "expGuide");
+    click("guideBtn");
+    EXPECT_EQ(lastSent<CS_PIC_GIFT_AWARD>().tid, 101);
+}
+
 }  // namespace

@@ -18,4 +18,6 @@ protected:
 private:
     void addAllGlobalEventHandler() override;
     void onCreate() override;
+
+    int _refreshSerial = 0;
 };
