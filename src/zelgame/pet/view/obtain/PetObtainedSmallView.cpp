@@ -233,10 +233,7 @@ void PetObtainedSmallView::playEntrance() {
          {widgetOf(stage.imgBg), widgetOf(stage.imgGetNew), widgetOf(stage.imgGetPet), widgetOf(stage.wtName),
           widgetOf(stage.wtFight), widgetOf(stage.wtForms), widgetOf(stage.wtButtons)})
         makeFaint(part);
-    stage.wtButtons->setTouchEnabled(false);
-    for (const Ptr<zel::Widget> button :
-         {widgetOf(stage.wtButtons.btnGet), widgetOf(stage.wtButtons.btnAdvise), widgetOf(stage.wtButtons.btnNoAdvise)})
-        button->setTouchEnabled(false);
+    setButtonsTouchable(false);
     stage.imgStarry->stopAllActions();
     stage.imgStarry->runAction(
         act::repeatForever(act::sequence({act::fadeIn(STARRY_SECONDS), act::fadeOut(STARRY_SECONDS)})));
@@ -244,19 +241,23 @@ void PetObtainedSmallView::playEntrance() {
     const engine::Vec2 home = stage.wtModel->getPosition();
     stage.wtModel->setPosition(stage->convertToNodeSpace(stage->getDerivedPosition()));
     UIUtil::addEffect(stage.wtModel, MODEL_INTRO,
-                      {.once = true,
-                       .remove = true,
-                       .onDone = {whileOpen(), [this, home] {
-                                      growModel();
-                                      _ui.stage.wtModel->runAction(act::sequence(
-                                          {act::delay(GROW_WAIT + GROW_SECONDS + GROWN_PAUSE),
-                                           act::spawn({act::moveTo(SETTLE_SECONDS, home),
-                                                       act::call({whileOpen(), [this] { settleModel(); }})})}));
-                                  }}});
+                      {.once = true, .remove = true, .onDone = {whileOpen(), [this, home] { growModel(home); }}});
 }
 
-void PetObtainedSmallView::growModel() {
+void PetObtainedSmallView::setButtonsTouchable(bool isTouchable) {
+    const auto& buttons = _ui.stage.wtButtons;
+    buttons->setTouchEnabled(isTouchable);
+    for (const Ptr<zel::Widget> button :
+         {widgetOf(buttons.btnGet), widgetOf(buttons.btnAdvise), widgetOf(buttons.btnNoAdvise)})
+        button->setTouchEnabled(isTouchable);
+}
+
+// The figure grows where it burst in, then goes back to its place while it shrinks to its size.
+void PetObtainedSmallView::growModel(engine::Vec2 home) {
     UIUtil::addEffect(_ui.stage.wtModel, MODEL_BURST, {.once = true, .remove = true});
+    _ui.stage.wtModel->runAction(act::sequence(
+        {act::delay(GROW_WAIT + GROW_SECONDS + GROWN_PAUSE),
+         act::spawn({act::moveTo(SETTLE_SECONDS, home), act::call({whileOpen(), [this] { settleModel(); }})})}));
     const auto model = Ptr<zel::Widget>(_model);
     if (!model) return;
     model->setVisible(true);
@@ -307,11 +308,7 @@ void PetObtainedSmallView::fadeInForm() {
 }
 
 void PetObtainedSmallView::settle() {
-    const auto& buttons = _ui.stage.wtButtons;
-    buttons->setTouchEnabled(true);
-    for (const Ptr<zel::Widget> button :
-         {widgetOf(buttons.btnGet), widgetOf(buttons.btnAdvise), widgetOf(buttons.btnNoAdvise)})
-        button->setTouchEnabled(true);
+    setButtonsTouchable(true);
     _isSettled = true;
     const bool isHookedOnActivation =
         isTutorialPet() && TaskController::get().getMainTaskID() == TaskDefine::BeginMainTaskId + 1;

@@ -40,7 +40,8 @@ private:
     void setButtons(ObtainedForms::TwoButtons buttons);
 
     void playEntrance();
-    void growModel();
+    void setButtonsTouchable(bool isTouchable);
+    void growModel(engine::Vec2 home);
     void settleModel();
     void fadeInForm();
     void settle();
