@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "core/managers/ConfigManager.h"
 #include "core/ui/UIUtil.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
@@ -12,7 +13,9 @@
 #include "platform/ui/Picturebox.h"
 #include "platform/ui/bars/StarBar.h"
 #include "schema/pet_cfg.h"
+#include "schema/pet_tables.h"
 #include "schema/skill.h"
+#include "zelgame/common/UIModels.h"
 #include "zelgame/pet/topics/PetTopicTools.h"
 #include "zelgame/tip/TipController.h"
 
@@ -117,4 +120,14 @@ std::string PetLooks::getIntimacyDes(std::int64_t intimacy) {
 
 int PetLooks::getAptitudeLevel(std::int64_t aptitude) {
     return gradeOf(aptitude, APTITUDE_GRADES);
+}
+
+Weak<WindowModel> PetLooks::showFigure(Ptr<zel::Widget> widget, const PetInfoVo& pet, engine::Vec2 offset) {
+    const int dress = pet.getDress();
+    if (dress <= 0 || !ConfigManager::getPetDressTransferWeaponType(dress)) return {};
+    return UIModels::addModelInWidget(widget, dress, offset);
+}
+
+Weak<WindowModel> PetLooks::showFigureCentred(Ptr<zel::Widget> widget, const PetInfoVo& pet, float drop) {
+    return showFigure(widget, pet, {widget->getWidth() / 2, widget->getHeight() / 2 + drop});
 }

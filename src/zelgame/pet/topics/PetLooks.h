@@ -7,8 +7,10 @@
 
 #include "platform/base/Ptr.h"
 #include "platform/base/Signal.h"
+#include "platform/engine/math/Geometry.h"
 
 class PetInfoVo;
+class WindowModel;
 
 namespace zel {
 class Label;
@@ -32,6 +34,10 @@ public:
     static void showQualityLook(const PetInfoVo& pet, const PetQualityParts& parts);
     /// The quality, 1 to 6; one outside is logged and taken as the nearest.
     static int validQuality(int quality);
+    /// The pet's dress standing in the widget, at the offset from its bottom left; none for a dress without a figure.
+    static Weak<WindowModel> showFigure(Ptr<zel::Widget> widget, const PetInfoVo& pet, engine::Vec2 offset);
+    /// The same at the widget's centre, lowered by the drop.
+    static Weak<WindowModel> showFigureCentred(Ptr<zel::Widget> widget, const PetInfoVo& pet, float drop);
     /// The name of the pet's head icon; its template's own when its dress has none.
     static std::string headIcon(const PetInfoVo& pet);
     /// A click shows the skill's tip. A widget that is used again shows only that of its last skill.

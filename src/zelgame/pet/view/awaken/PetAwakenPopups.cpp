@@ -57,9 +57,7 @@ void PetAwakenSuccessView::showFigure(const PetInfoVo& pet) {
     const auto& panel = _ui.panel;
     UIModels::removeModelInUI(_model.get());
     AwakenLooks::showPanelEffect(panel.stageEffect, pet.awakenLv);
-    const int dress = pet.getDress();
-    if (dress <= 0 || !ConfigManager::getPetDressTransferWeaponType(dress)) return;
-    _model = UIModels::addModelInWidget(panel.body, dress, {panel.body->getWidth() / 2, FIGURE_FEET});
+    _model = PetLooks::showFigure(panel.body, pet, {panel.body->getWidth() / 2, FIGURE_FEET});
 }
 
 void PetAwakenSuccessView::deactive() {

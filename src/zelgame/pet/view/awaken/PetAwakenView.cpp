@@ -139,15 +139,13 @@ void PetAwakenView::showModel(const PetInfoVo& pet) {
     UIModels::removeModelInUI(_model.get());
     _ui.left.modelArea->removeAllChildren();
     PetLooks::showQualityLook(pet, {.name = _ui.left.labName});
-    const int dress = pet.getDress();
-    if (dress <= 0 || !ConfigManager::getPetDressTransferWeaponType(dress)) return;
     const auto area = _ui.left.modelArea;
     const auto kind = conf(table::pet_cfg).find(pet.getTid());
     const engine::Vec2 shift =
         kind ? engine::Vec2(static_cast<float>(kind->awaken_effect_x), static_cast<float>(kind->awaken_effect_y))
              : engine::Vec2();
-    _model = UIModels::addModelInWidget(area, dress,
-                                        engine::Vec2(area->getWidth() / 2, area->getHeight() / 2 + MODEL_DROP) + shift);
+    _model =
+        PetLooks::showFigure(area, pet, engine::Vec2(area->getWidth() / 2, area->getHeight() / 2 + MODEL_DROP) + shift);
 }
 
 void PetAwakenView::showEquipList() {

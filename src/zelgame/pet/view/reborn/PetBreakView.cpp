@@ -175,10 +175,7 @@ void PetBreakView::showFigure() {
     UIUtil::setBigStarImgByStep(figure.stars, pet->getQuality());
     figure.stars->setOffset({STARS_AFTER_NAME, 0});
     if (pet->getReincarnationCount() > 0) figure.imgBadge->setState(pet->getReincarnationCount() - 1);
-    const int dress = pet->getDress();
-    if (dress <= 0 || !ConfigManager::getPetDressTransferWeaponType(dress)) return;
-    const auto area = figure.wtModel;
-    _model = UIModels::addModelInWidget(area, dress, {area->getWidth() / 2, area->getHeight() / 2 + FIGURE_DROP});
+    _model = PetLooks::showFigureCentred(figure.wtModel, *pet, FIGURE_DROP);
 }
 
 void PetBreakView::switchRightView(int face) {

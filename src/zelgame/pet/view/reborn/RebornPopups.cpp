@@ -154,12 +154,7 @@ void PetReincarnationSuccessView::active(const std::string& petId) {
     if (!pet) return;
     const auto& panel = _ui.panel;
     UIModels::removeModelInUI(_model.get());
-    const int dress = pet->getDress();
-    if (dress > 0 && ConfigManager::getPetDressTransferWeaponType(dress)) {
-        const auto area = panel.wtModel;
-        _model = UIModels::addModelInWidget(area, dress,
-                                            {area->getWidth() / 2, area->getHeight() / 2 + SUCCESS_FIGURE_DROP});
-    }
+    _model = PetLooks::showFigureCentred(panel.wtModel, *pet, SUCCESS_FIGURE_DROP);
     const int state = pet->getState();
     panel.imgState->setVisible(state == PetConst::PetState::Fight || state == PetConst::PetState::Combine);
     panel.imgState->setState(state == PetConst::PetState::Fight ? FIGHTING_BADGE : FITTED_BADGE);

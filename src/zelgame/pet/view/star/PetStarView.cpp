@@ -116,6 +116,7 @@ void PetStarView::active(int /*petIndex*/, const ViewArg& /*extra*/) {
 void PetStarView::deactive() {
     enableUpdate(false);
     _motion.stop();
+    stopAmbient();
     if (const auto frame = game().ui().findView<PetViewMaster>()) frame->setTitleVisible(true);
     _redDocIndex = 0;
     _showUpgrade = false;
@@ -315,6 +316,14 @@ void PetStarView::playMeteor(int index) {
     meteor->runAction(action::sequence({action::moveTo(StarAmbientCycle::METEOR_SECONDS, path.to), action::hide(),
                                         action::delay(StarAmbientCycle::PAUSE_SECONDS),
                                         action::call({*layer, [this] { nextAmbient(); }})}));
+}
+
+void PetStarView::stopAmbient() {
+    for (const auto& meteor : _ui.stage.meteors->getChildren()) meteor->stopAllActions();
+    for (const Ptr<zel::Widget> picture :
+         {Ptr<zel::Widget>(_ui.stage.imgRotate1), Ptr<zel::Widget>(_ui.stage.imgRotate2),
+          Ptr<zel::Widget>(_ui.stage.imgRotate3)})
+        picture->stopAllActions();
 }
 
 void PetStarView::hideRotatingStars() {

@@ -57,6 +57,8 @@ private:
     void playMeteor(int index);
     void playRotatingStar(int index);
     void hideRotatingStars();
+    /// One cycle runs per activation.
+    void stopAmbient();
 
     void onUnlocked(const Event::PetStarUnLock& event);
     void onLevelUp(const Event::PetStarLvUp& event);
