@@ -14,6 +14,7 @@
 #include "zelgame/pet/view/nature/PetNatureView.h"
 #include "zelgame/pet/view/pool/PetExpPoolView.h"
 #include "zelgame/pet/view/refine/PetEquipmentRefineView.h"
+#include "zelgame/pet/view/teardown/PetTearDownView.h"
 
 namespace {
 
@@ -135,6 +136,21 @@ TEST_F(PetWindow, TheGmGivesNinePetsOfEveryQualityAndTheFirstIsKeptFromItsPopup)
     for (int index = 1; index <= 9; ++index) qualities.insert(PetModel::get().getPetInfoByIndex(index)->getQuality());
     EXPECT_EQ(qualities, (std::set<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_FALSE(game().ui().isOpened("PetObtainedSmallView"));
+}
+
+TEST_F(PetWindow, GreenCardsAreTornDownIntoWhatTheirTableYields) {
+    gm("item 11010101 2");
+    gm("item 11010104 1");
+    advanceUntil([] { return BagModel::get().getCntByItemTId(11010101) == 2; });
+    const std::int64_t books = BagModel::get().getCntByItemTId(2050001);
+    PetController::get().openPetTearDown();
+    advanceUntil([] { return PetModel::get().getDecomposePetData().size() == 2; });
+    advanceUntil([this] { return !textOf("wtExpBook/labAdd").empty(); });
+    inspect<PetTearDownView>("cards");
+    click("btnTearDown");
+    advanceUntil([] { return BagModel::get().getCntByItemTId(11010101) == 0; });
+    EXPECT_EQ(BagModel::get().getCntByItemTId(11010104), 1);
+    EXPECT_EQ(BagModel::get().getCntByItemTId(2050001), books + 4);
 }
 
 }  // namespace
