@@ -68,12 +68,20 @@ protected:
 };
 
 TEST_F(PetManual, APageShowsThreeCardsInTheirPanels) {
-    receive(SC_PET_PIC_LIST{{collected(101, 6101, 26 * 3600 + 90), collected(102, 6102)}});
+    MainPlayData::get().level = 15;
+    receive(SC_PET_PIC_LIST{{collected(101, 6101, 26 * 3600 + 90)}});
     openAt(101);
     inspect<PetManualMasterView>();
-    EXPECT_EQ(textOf("labTotalNum"), "2/4");
-    EXPECT_TRUE(showsText("02:01:30"));
-    EXPECT_TRUE(isVisible("btnGetPet"));
+    EXPECT_EQ(textOf("labTotalNum"), "1/4");
+    // Ready to fetch first, then the collected kind, then one still on its way.
+    const auto panelOf = [this](int card) {
+        return widget<zel::StateContainer>(fmt::format("pgvPetList/{}/scState", card)).getState();
+    };
+    EXPECT_EQ(panelOf(0), 1);
+    EXPECT_EQ(panelOf(1), 2);
+    EXPECT_EQ(panelOf(2), 4);
+    EXPECT_EQ(textOf("pgvPetList/1/labTalentGetState"), "02:01:30后可领取") << "26 hours show as 2";
+    EXPECT_EQ(textOf("pgvPetList/2/labProgress"), "75%");
 }
 
 TEST_F(PetManual, OpeningAtAKindShowsItsPageAndTheArrowsFollowThePage) {
