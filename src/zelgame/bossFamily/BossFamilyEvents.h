@@ -9,4 +9,7 @@ struct UpdateBossFamilyBoss {
     int reliveBossID = 0;
 };
 
+/// The boss family activity has begun: its button's dot may show again.
+struct DestinyBossFamilyIconRed {};
+
 }  // namespace Event

@@ -13,4 +13,7 @@ struct ShowConvoyResult {
     ConvoyConst::NoticeType type{};
 };
 
+/// The escort runs left today have changed.
+struct UpdateConvoyTimesLeft {};
+
 }  // namespace Event

@@ -11,6 +11,7 @@
 #include "zelgame/hud/view/HudView.h"
 #include "zelgame/hud/view/topRight/HudTopRightView.h"
 #include "zelgame/playhall/model/PlayHallModel.h"
+#include "zelgame/playhall/model/constData/PlayHallDefine.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/task/TaskController.h"
 
@@ -18,14 +19,13 @@ namespace {
 
 constexpr auto CONVOY_TRACE = "ConvoyTraceView";
 constexpr double TRACE_FADE_SECONDS = 0.1;
-constexpr int GUILD_BOSS_ACTIVITY = 107;
 
 bool isEscorting() {
     return !ModelManager::getModel<ConvoyModel>().getIsNormalState();
 }
 
 bool hasGuildBoss() {
-    return ModelManager::getModel<PlayHallModel>().isActivityRunning(GUILD_BOSS_ACTIVITY) ||
+    return ModelManager::getModel<PlayHallModel>().checkIsActivityIng(PlayHallDefine::ActivityIdList::GuildBoss) ||
            ModelManager::getModel<GuildModel>().getBossTid() != 0;
 }
 

@@ -7,4 +7,7 @@ struct UpdatePeakCompetitionPKMode {};
 
 struct PlayerPositionShow {};
 
+/// What the competition's entry window shows has changed.
+struct UpdatePeakCompetitionEnterView {};
+
 }  // namespace Event

@@ -1,7 +1,8 @@
 #include "core/mvc/ModuleRow.h"
+#include "protocol/PlayHallProtocol.h"
 #include "zelgame/playhall/PlayHallController.h"
 #include "zelgame/playhall/model/PlayHallModel.h"
 
 void definePlayHallModule(ModuleRow& row) {
-    row.controller<PlayHallController>();
+    row.controller<PlayHallController>().protocol<PlayHallProtocol>();
 }

@@ -23,4 +23,6 @@ public:
     /// By template.
     std::map<int, BossFamilyBoss> getBossList() const { return notYetBuilt(std::map<int, BossFamilyBoss>()); }
     int getTimes() const { return notYetBuilt(0); }
+    /// Whether the player has looked at the boss family's tab since the activity began.
+    void setHasTouchTab(bool /*touched*/) { notYetBuilt(); }
 };

@@ -1,11 +1,94 @@
-// The state of the activity hall.
+// The day's schedule that the whole game consults: the live state of every hall activity, the current and the next
+// one for the HUD's notice bar, today's list, and the marks of what the player has seen.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/mvc/BaseModel.h"
-#include "platform/base/NotYetBuilt.h"
+#include "platform/base/Ptr.h"
+#include "protocol/PlayHallProtocol.h"
+#include "schema/activity_all.h"
+#include "zelgame/playhall/PlayHallEvents.h"
+#include "zelgame/playhall/model/HallMarks.h"
+#include "zelgame/playhall/model/HallSchedule.h"
+
+/// What the HUD's notice bar shows of an activity.
+struct ActivityNoticeData {
+    int id = 0;
+    int state = -1;
+    std::string name{};
+    std::string icon{};
+    /// While announced: when it opens.
+    std::int64_t openTimestamp = 0;
+    /// While running: when it ends.
+    std::int64_t endTimestamp = 0;
+    /// For the next activity: the row's text on when it opens.
+    std::string openStr{};
+};
 
 class PlayHallModel : public BaseModel {
 public:
-    bool checkIsActivityIngByType(int /*type*/) const { return notYetBuilt(false); }
-    bool isActivityRunning(int /*activityId*/) const { return notYetBuilt(false); }
+    /// Applies `SC_ACTIVITY_DATA`; gives the new current activity when it changed.
+    std::optional<HallActivityNotice> updateActivityInfoInPlayHall(const std::vector<HallActivityInfo>& list);
+    void updateTimeTableList(std::vector<int> ids);
+    void reset();
+
+    const HallActivityInfo& getActivityInfoById(int id, std::optional<int> tab = std::nullopt) const {
+        return _schedule.record(id, tab);
+    }
+    bool checkIsActivityIng(int id) const;
+    bool checkIsActivityEnd(int id) const;
+    bool checkIsActivityNoStart(int id) const;
+    /// Some announced or running activity of that daily kind is running.
+    bool checkIsActivityIngByType(int dailyType) const;
+    bool checkIsLevelNoEnough(int id) const;
+    bool isOpenAllDay(int id) const;
+    /// Held today by its weekdays, or running.
+    bool isHaveTheActivityToday(int id) const;
+    std::int64_t getOpenTimestamp(int id) const { return _schedule.openTimestamp(id); }
+    std::int64_t getEndTimestamp(int id) const { return _schedule.endTimestamp(id); }
+    bool getIsTodayOpenByActivityID(int id) const { return _schedule.isToday(id); }
+    const std::vector<int>& getTimeTableList() const { return _schedule.todayList(); }
+    const HallActivityNotice& getCurActivityData() const { return _schedule.current(); }
+    std::optional<std::pair<int, int>> getSecondActivity() const;
+    std::optional<ActivityNoticeData> getCurActivityNoticeNeededData() const;
+    std::optional<ActivityNoticeData> getNextActivityNoticeNeededData() const;
+
+    void setAlreadyShowedANV(int id) { _marks.setNoticeShown(id); }
+    bool isAlreadyShowANV(int id) const { return _marks.isNoticeShown(id); }
+    void setBattleFieldEnteredFlag(int id, int stage) { _marks.setLookedAt(id, stage, true); }
+    void resetBattleFieldEnteredFlag(int id, int stage) { _marks.setLookedAt(id, stage, false); }
+    bool isBattleFieldEntered(int id, int stage) const { return _marks.isLookedAt(id, stage); }
+
+    // The row's fields.
+    Ptr<const ActivityAllRow> getActivityConfig(int id) const;
+    int getTabIndexById(int id) const;
+    std::string getActivityName(int id) const;
+    /// The escort's common name for either of its slots.
+    std::string getActivityName2(int id) const;
+    std::string getActivityIcon(int id) const;
+    int getActivityIconId(int id) const;
+    int getActivityOpenLv(int id) const;
+    std::string getActivityTimeStr(int id) const;
+    std::string getOpenTips(int id) const;
+    std::vector<ActivityAward> getActivityAwards(int id) const;
+    std::string getActivityDesc(int id) const;
+    std::string getActiivtyNoticeDesc(int id) const;
+    int getActivityDailyType(int id) const;
+    int getActivityTotalTimes(int id) const;
+    std::string getActivityOpenAudio(int id) const;
+    int getActivityOpenShowedSortId(int id) const;
+
+private:
+    ActivityNoticeData noticeDataOf(int id) const;
+
+    HallSchedule _schedule;
+    HallMarks _marks;
 };
+
+/// The icon file of an activity's icon number.
+std::string playHallIconPath(int iconId);

@@ -7,11 +7,10 @@
 #include "zelgame/hud/HudController.h"
 #include "zelgame/playhall/PlayHallController.h"
 #include "zelgame/playhall/model/PlayHallModel.h"
+#include "zelgame/playhall/model/constData/PlayHallDefine.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 
 namespace {
-
-constexpr int GUILD_BOSS_ACTIVITY = 107;
 
 enum SummonState { NOT_SUMMONED = 0, SUMMONED = 1, OVER = 2 };
 constexpr int SUPER_SUMMON_DONE = 2;
@@ -39,7 +38,8 @@ void GuildBoss::initGuildBossPanelInfo(const GuildBossPanel& panel, bool isFight
     guldBossChange = true;
     if (isFightOver) {
         bossTid = 0;
-        const bool isActivityOn = PlayHallController::getModel().isActivityRunning(GUILD_BOSS_ACTIVITY);
+        const bool isActivityOn =
+            PlayHallController::getModel().checkIsActivityIng(PlayHallDefine::ActivityIdList::GuildBoss);
         if (MapTypeUtil::isInGuildHome() && !isActivityOn && panel.summon_state == NOT_SUMMONED) {
             HudController::get().showTraceView("GuildTask");
         }
