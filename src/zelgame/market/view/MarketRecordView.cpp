@@ -81,10 +81,6 @@ void MarketRecordView::onRowAdd(const zel::ItemEvent& event) {
     const layout::MarketRecord::WtOn::WtItem row{event.item};
     const Item item = MarketCells::itemOf(deal);
     MarketCells::showPlainItem(row.wtTool, item);
-    MarketCells::showName(row.labName, *item);
-    row.labNum->setText(std::to_string(deal.item_num));
-    row.labPrice->setText(MarketModel::getFloatPrice(deal.total_money, deal.item_num));
-    row.labTotal->setText(std::to_string(deal.total_money));
+    MarketCells::showLine(row, *item, deal.item_num, deal.total_money, event.index);
     row.labTime->setText(Time::timestampToDate(deal.time));
-    row.imgBg->setVisible(event.index % 2 == 1);
 }

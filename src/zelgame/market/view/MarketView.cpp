@@ -171,11 +171,7 @@ void MarketView::onGoodAdd(const zel::ItemEvent& event) {
     const layout::Market::WtOnSale::WtGoodItem row{event.item};
     const Item item = MarketCells::itemOf(good);
     MarketCells::showItem(row.wtTool, item);
-    MarketCells::showName(row.labName, *item);
-    row.labNum->setText(std::to_string(good.item_num));
-    row.labPrice->setText(MarketModel::getFloatPrice(good.total_money, good.item_num));
-    row.labTotal->setText(std::to_string(good.total_money));
-    row.imgBg->setVisible(event.index % 2 == 1);
+    MarketCells::showLine(row, *item, good.item_num, good.total_money, event.index);
     bindEvent(row.btnBuy, [this, good] { onBuyClicked(good); });
 }
 
