@@ -4,6 +4,7 @@
 #include "platform/base/Numbers.h"
 #include "protocol/PropsProtocol.h"
 #include "schema/equip_data.h"
+#include "zelgame/forging/model/constData/ForgingConst.h"
 
 void WornStrength::updateBodyStrengList(const std::vector<StrengthRecord>& records) {
     for (const StrengthRecord& record : records) {
@@ -26,6 +27,10 @@ int WornStrength::getBlessingByPos(int slot) const {
 
 int WornStrength::getWeaponShowLv() const {
     return floorDiv(_equipSuitLevel, SUIT_LEVELS_A_WEAPON) + 1;
+}
+
+bool WornStrength::isMaxWeaponLv(std::optional<int> showLevel) const {
+    return showLevel.value_or(getWeaponShowLv()) >= ForgingConst::MaxWeaponLv;
 }
 
 std::int64_t WornStrength::getPlayerEquipStrongFight() const {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "zelgame/bag/model/constData/BagDefine.h"
@@ -20,6 +21,8 @@ public:
     void setEquipSuitLevel(int level) { _equipSuitLevel = level; }
     int getEquipSuitLevel() const { return _equipSuitLevel; }
     int getWeaponShowLv() const;
+    /// The given show level, or else the current one, is the highest.
+    bool isMaxWeaponLv(std::optional<int> showLevel = {}) const;
     std::int64_t getPlayerEquipStrongFight() const;
 
     static constexpr int NO_LEVEL = 999;

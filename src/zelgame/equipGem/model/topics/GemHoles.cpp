@@ -53,6 +53,18 @@ std::vector<Ptr<GemHoleVo>> GemHoles::getEquipHoleList(int position) {
     return holes;
 }
 
+Ptr<const GemstoneRow> GemHoles::getGemStoneCfgVoByTid(int tid) {
+    return GemTables::gemRow(tid);
+}
+
+int GemHoles::getGemTypeByTid(int tid) {
+    return GemTables::gemType(tid);
+}
+
+int GemHoles::getGemLevByTid(int tid) {
+    return GemTables::gemLevel(tid);
+}
+
 bool GemHoles::getHoleIsOpen(int equipLevel, int hole) {
     return GemTables::holeOpensAt(equipLevel, hole);
 }

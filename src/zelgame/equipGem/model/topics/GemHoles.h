@@ -13,6 +13,7 @@
 #include "zelgame/equipGem/model/vo/GemHoleVo.h"
 
 struct GemPositionRecord;
+struct GemstoneRow;
 class PropsVo;
 
 /// Positions count from 1 to 8 and holes from 1 to 15.
@@ -24,6 +25,10 @@ public:
     Ptr<GemHoleVo> getHoleVo(int position, int hole);
     Ptr<const GemHoleVo> getHoleVo(int position, int hole) const;
     std::vector<Ptr<GemHoleVo>> getEquipHoleList(int position);
+    /// Empty, or 0, for a template that is no gem.
+    static Ptr<const GemstoneRow> getGemStoneCfgVoByTid(int tid);
+    static int getGemTypeByTid(int tid);
+    static int getGemLevByTid(int tid);
     static bool getHoleIsOpen(int equipLevel, int hole);
     static int getHoleMinOpenLv(int hole);
     static bool getOneEquipHasHole(const PropsVo* equipment);

@@ -8,6 +8,7 @@
 #include "schema/equip_data.h"
 #include "schema/gemstone.h"
 #include "zelgame/bag/BagEvents.h"
+#include "zelgame/equipGem/model/EquipGemModel.h"
 #include "zelgame/global/GameData.h"
 
 namespace {
@@ -116,11 +117,7 @@ void PropsVo::orderRebornAttrs() {
 }
 
 void PropsVo::setGemList(std::vector<int> gems) {
-    std::ranges::stable_sort(gems, {}, [](int tid) {
-        const auto gem = ConfigManager::getGemEquipData(tid);
-        return gem ? gem->type : 0;
-    });
-    stone = std::move(gems);
+    stone = std::move(EquipGemModel::sortGemList(gems));
 }
 
 std::int64_t PropsVo::getDecomposeExp() const {

@@ -1,0 +1,38 @@
+#include "Smithing.h"
+#include "core/ui/UI.h"
+#include "core/utils/Lang.h"
+#include "protocol/ExchangeProtocol.h"
+#include "texts/common.h"
+#include "texts/forging.h"
+#include "zelgame/exchange/ExchangeController.h"
+#include "zelgame/exchange/view/ExchangeContentView.h"
+#include "zelgame/exchange/view/ExchangeView.h"
+
+namespace {
+
+class ExchangeWindow : public Smithing {
+protected:
+    void openExchange() {
+        MainPlayData::get().sex = 1;
+        ExchangeController::get().csExchangeInfo();
+        ExchangeController::get().openEnter();
+        advance(1s);
+    }
+};
+
+TEST_F(ExchangeWindow, AnExchangeableEntryIsSentAndOneWithoutTimesSaysSo) {
+    hold(STONE, 5);
+    receive(SC_EXCHANGE_INFO{.list = {{5, 3}}});
+    openExchange();
+    ASSERT_TRUE(isOpen<ExchangeContentView>());
+    inspect<ExchangeView>();
+    click("pgvList/0/btnExchange");
+    EXPECT_EQ(lastSent<CS_REQUEST_EXCHANGE>().id, 1);
+    EXPECT_EQ(lastSent<CS_REQUEST_EXCHANGE>().count, 1);
+    clearSent();
+    click("pgvList/3/btnExchange");
+    EXPECT_TRUE(sent<CS_REQUEST_EXCHANGE>().empty());
+    EXPECT_TRUE(showsText(lang(text::ExchangeNoTimes)));
+}
+
+}  // namespace
