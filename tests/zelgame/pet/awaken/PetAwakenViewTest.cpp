@@ -5,6 +5,7 @@
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/WithPets.h"
 #include "zelgame/pet/view/PetViewMaster.h"
+#include "zelgame/pet/view/awaken/PetAwakenPopups.h"
 #include "zelgame/pet/view/awaken/PetAwakenView.h"
 #include "zelgame/tip/view/TipNomoreHintView.h"
 
@@ -121,6 +122,16 @@ TEST_F(PetAwakenPage, AtTheTopLevelTheButtonDoesNothingAndTheTopPanelShows) {
     EXPECT_TRUE(isVisible("imgTop"));
     click("btnAwaken");
     EXPECT_TRUE(sent<CS_PET_AWAKEN>().empty());
+}
+
+TEST_F(PetAwakenPage, AwakeningToAStageOpensItsPopupInsteadOfTheLevelUpAction) {
+    openTab({awakening(pet("a", FIGHTING), 9, {FEATHER, BELL, CROWN})}, {held(1, STONE, 20)});
+    receive(SC_PET_AWAKEN{.pet_id = "a", .awaken_lv = 10, .awaken_fight = 900});
+    advance(1.2s);
+    EXPECT_TRUE(isOpen<PetAwakenSuccessView>());
+    EXPECT_FALSE(page()->isAwakening());
+    advance(0.5s);
+    EXPECT_FALSE(isVisible("actionLayer/gain0"));
 }
 
 }  // namespace

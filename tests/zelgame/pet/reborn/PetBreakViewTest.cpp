@@ -125,4 +125,31 @@ TEST_F(PetRebornPage, ASlotListsTheWearablePieceFirstAndAnEmptySlotOffersMake) {
     EXPECT_TRUE(isVisible("noEquip/make"));
 }
 
+TEST_F(PetRebornPage, AtTheHighestCountWithItsDansUsedThePagerStandsOnItsLastPage) {
+    receive(SC_SEND_PET_DAN{{{.pet_id = "a", .use_dan_num = 45}}});
+    openTab({reborn(pet("a", FIGHTING, ORANGE, 30), 8)});
+    advance(0.1s);
+    EXPECT_FALSE(isVisible("btnRight"));
+    EXPECT_TRUE(isVisible("btnLeft"));
+    EXPECT_FALSE(isVisible("btnUse"));
+    EXPECT_EQ(textOf("labDan"), lang(text::PetDanAllUsed));
+}
+
+TEST_F(PetRebornPage, ThePagerArrowsWaitWhileAResultPreviewShows) {
+    openTab({reborn(pet("a", FIGHTING, ORANGE, 30), 0)});
+    advance(0.1s);
+    EXPECT_FALSE(isVisible("btnLeft"));
+    receive(SC_REINCARNATION{.pet_id = "a", .code = 1});
+    click("btnRight");
+    advance(0.3s);
+    EXPECT_FALSE(isVisible("btnLeft"));
+    advance(1s);
+    EXPECT_FALSE(isVisible("labFightNext"));
+    click("btnRight");
+    advance(0.3s);
+    EXPECT_TRUE(isVisible("btnLeft"));
+    // The page of count 2 previews what reaching it would add.
+    EXPECT_TRUE(isVisible("labFightNext"));
+}
+
 }  // namespace

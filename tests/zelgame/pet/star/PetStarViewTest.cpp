@@ -1,6 +1,7 @@
 #include "core/ui/UIUtil.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/StarPulseProtocol.h"
+#include "texts/common.h"
 #include "texts/pet_star.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/WithPets.h"
@@ -114,6 +115,25 @@ TEST_F(PetStarPage, TheOverviewsListWhatEachPetGetsAndTheStepsOfAStar) {
     inspect<PetStarAttrAddView>("level-20");
     EXPECT_EQ(widget<zel::StatePicture>("step2/imgMark").getState(), 0);
     EXPECT_EQ(widget<zel::StatePicture>("step3/imgMark").getState(), 1);
+}
+
+TEST_F(PetStarPage, TheLevelUpViewExplainsLockedTabsAndItsSlots) {
+    MainPlayData::get().level = 60;
+    openTab({{1, 12}}, {held(1, LEVEL_STONE, 1)});
+    game().ui().open<PetStarDevView>(1);
+    advance(1s);
+    EXPECT_FALSE(view<PetStarDevView>().isMoneyEnough());
+    click("tabs/1");
+    EXPECT_TRUE(showsText(lang(text::StarTabLocked)));
+    EXPECT_EQ(view<PetStarDevView>().getStarId(), 1);
+    advance(5s);
+    // Slot 1 holds a pet and star 1 has reached its first step.
+    click("slot1");
+    EXPECT_TRUE(showsText(lang(text::StarSlotBonus, 1, "")));
+    advance(5s);
+    click("btnLvUp");
+    EXPECT_TRUE(sent<CS_UP_STAR_PULSE_LV>().empty());
+    EXPECT_TRUE(showsText(lang(text::ItemShortage)));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "zelgame/pet/view/star/PetStarDevView.h"
 
 #include <algorithm>
+#include <array>
 
 #include <fmt/format.h>
 
@@ -44,6 +45,7 @@ constexpr int SLOT_FITTED = 2;
 constexpr int TAB_CHOSEN = 0;
 constexpr int TAB_OTHER = 1;
 constexpr int GLOW = 70028;
+constexpr std::array LEVEL_UP_EFFECTS{70196, 70197, 70198, 70199, 70200};
 constexpr int LAST_SLOT = 6;
 constexpr int NEVER = 999;
 constexpr float SPRING = 20;
@@ -117,8 +119,10 @@ int PetStarDevView::limit() const {
 void PetStarDevView::onCreate() {
     _ui.bg.right.cost.autoBuy->setVisible(false);
     buildTabs();
-    for (const int effect : {70196, 70197, 70198, 70199, 70200})
-        UIUtil::addEffectRo(_ui.bg.galaxy, effect, {.once = true, .remove = true, .suffix = "preload"});
+    // The level-up effect's animations are loaded now, out of sight, so that the first level-up does not wait for them.
+    const auto preload = _ui.bg->createChild<zel::Widget>("preload");
+    preload->setVisible(false);
+    for (const int effect : LEVEL_UP_EFFECTS) UIUtil::addEffectRo(preload, effect, {.once = true, .remove = true});
 }
 
 void PetStarDevView::bindAllEvents() {
