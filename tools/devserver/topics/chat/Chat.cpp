@@ -163,7 +163,7 @@ void Chat::relay(Session& sender, const ChatMessageRecord& record, const std::st
             case WORLD: reaches = true; break;
             case SCENE: {
                 const auto actor = world().actorOf(*session);
-                reaches = reaches || (actor && senderActor && actor->mapId == senderActor->mapId);
+                reaches = reaches || (actor && senderActor && actor->place() == senderActor->place());
                 break;
             }
             case GUILD: reaches = reaches || guildIdOf(*session->character) == record.from_guild_id; break;

@@ -12,6 +12,17 @@ namespace dev {
 
 using engine::Vec2;
 
+/// A map, or one of the copies of it that the world keeps for an owner (a guild, a team...): all in one place see
+/// one another, and nobody in another place. A bare map id is its open map.
+struct Place {
+    Place(int mapId, int copy = 0) : mapId(mapId), copy(copy) {}  // NOLINT(google-explicit-constructor)
+    bool operator==(const Place&) const = default;
+
+    int mapId;
+    /// 0 for the open map.
+    int copy;
+};
+
 struct Actor : Owner {
     using Record = std::variant<MapPlayerRecord, MapMonsterRecord, MapPetRecord>;
 
@@ -21,9 +32,12 @@ struct Actor : Owner {
     }
     bool isAlive() const { return hp > 0; }
     MapPoint point() const { return {static_cast<int>(position.x), static_cast<int>(position.y)}; }
+    Place place() const { return {mapId, copy}; }
 
     std::string id;
     int mapId = 0;
+    /// Which copy of the map it stands on: 0 the open map.
+    int copy = 0;
     Vec2 position{};
     std::int64_t hp = 1;
     std::int64_t maxHp = 1;

@@ -79,7 +79,7 @@ void Bots::update(double) {
 Ptr<Actor> Bots::nearestMonster(const Actor& bot) const {
     Ptr<Actor> nearest;
     float distance = BOT_ROAMING;
-    for (const auto actor : _world.actorsOn(bot.mapId)) {
+    for (const auto actor : _world.actorsOn(bot.place())) {
         const auto monster = actor->as<MapMonsterRecord>();
         if (!monster || !monster->is_attacked || actor->position.distance(bot.position) >= distance) continue;
         nearest = actor;

@@ -120,12 +120,12 @@ void Combat::cast(Actor& caster, int skillId, Vec2 aim, const std::vector<std::s
         seen.hits.push_back(wound(caster, *target, skillId));
         if (!target->isAlive()) fallen.push_back(target);
     }
-    _world.broadcast(caster.mapId, seen);
+    _world.broadcast(caster.place(), seen);
     for (const auto dead : fallen) onDeath(caster, *dead);
 }
 
 bool Combat::canWound(Actor& caster, Actor& target) {
-    if (!target.isAlive() || target.mapId != caster.mapId || &target == &caster) return false;
+    if (!target.isAlive() || target.place() != caster.place() || &target == &caster) return false;
     if (target.as<MapPlayerRecord>()) return !_world.isSafe(target.mapId, target.position);
     return target.as<MapMonsterRecord>() && !isGatherable(target);
 }
@@ -173,7 +173,7 @@ void Combat::onRelive(Session& session, const CS_PLAYER_RELIVE& request) {
     data.pos_y = y;
     player->hp = data.hp = data.max_hp;
     session.send(SC_PLAYER_RELIVE{x, y, data.hp, request.relive_type});
-    _world.broadcast(player->mapId, SC_MAP_PLAYER_RELIVE{player->id, x, y, data.hp, request.relive_type}, &session);
+    _world.broadcast(player->place(), SC_MAP_PLAYER_RELIVE{player->id, x, y, data.hp, request.relive_type}, &session);
 }
 
 void Combat::onChangePkMode(Session& session, const CS_PLAYER_CHANGE_PKMODE& request) {

@@ -27,15 +27,17 @@ void Drops::drop(Session& owner, const Actor& monster, int itemId, std::int64_t 
                                .player_id = owner.character->id(),
                                .player_name = baseData(owner).name,
                                .lock_time = _server.wholeNow() + LOCK_SECONDS};
-    _lying[record.id] = {monster.mapId, record};
-    _world.broadcast(monster.mapId, SC_MAP_SEEDROP{{record}});
+    _lying[record.id] = {monster.place(), record};
+    _world.broadcast(monster.place(), SC_MAP_SEEDROP{{record}});
     _server.after(LYING_SECONDS, {this, [this, id = record.id] { takeAway(id, "0"); }});
 }
 
 void Drops::onMapEntered(Session& session) {
+    const auto actor = _world.actorOf(session);
+    if (!actor) return;
     SC_MAP_SEEDROP seen;
     for (const auto& [id, lying] : _lying) {
-        if (lying.mapId == baseData(session).map_id) seen.list.push_back(lying.record);
+        if (lying.place == actor->place()) seen.list.push_back(lying.record);
     }
     if (!seen.list.empty()) session.send(seen);
 }
@@ -57,7 +59,7 @@ void Drops::onPickup(Session& session, const CS_MAP_PICKUP& request) {
 
 void Drops::takeAway(const std::string& id, const std::string& pickerId) {
     if (const auto lying = _lying.extract(id))
-        _world.broadcast(lying.mapped().mapId, SC_MAP_DELETEDROP{{{id, pickerId}}});
+        _world.broadcast(lying.mapped().place, SC_MAP_DELETEDROP{{{id, pickerId}}});
 }
 
 }  // namespace dev

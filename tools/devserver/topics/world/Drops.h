@@ -17,7 +17,7 @@ public:
 
 private:
     struct Lying {
-        int mapId = 0;
+        Place place = 0;
         MapDropRecord record;
     };
 

@@ -31,26 +31,26 @@ Actor& World::add(Actor actor) {
     Actor& added = *(_actors[id] = std::make_unique<Actor>(std::move(actor)));
     const Ptr<const Session> own = added.session;
     if (const auto player = added.as<MapPlayerRecord>())
-        broadcast(added.mapId, SC_MAP_SEEPLAYER{describe(added, *player)}, own);
+        broadcast(added.place(), SC_MAP_SEEPLAYER{describe(added, *player)}, own);
     if (const auto monster = added.as<MapMonsterRecord>())
-        broadcast(added.mapId, SC_MAP_SEEMONSTER{describe(added, *monster)});
-    if (const auto pet = added.as<MapPetRecord>()) broadcast(added.mapId, SC_MAP_SEEPET{describe(added, *pet)}, own);
+        broadcast(added.place(), SC_MAP_SEEMONSTER{describe(added, *monster)});
+    if (const auto pet = added.as<MapPetRecord>()) broadcast(added.place(), SC_MAP_SEEPET{describe(added, *pet)}, own);
     return added;
 }
 
 void World::remove(Actor& actor, bool isShown) {
     const Ptr<const Session> own = actor.session;
-    if (isShown && actor.as<MapPlayerRecord>()) broadcast(actor.mapId, SC_MAP_REMOVEPLAYER{actor.id}, own);
-    if (isShown && actor.as<MapMonsterRecord>()) broadcast(actor.mapId, SC_MAP_REMOVEMONSTER{actor.id});
-    if (isShown && actor.as<MapPetRecord>()) broadcast(actor.mapId, SC_MAP_REMOVEPET{actor.id}, own);
+    if (isShown && actor.as<MapPlayerRecord>()) broadcast(actor.place(), SC_MAP_REMOVEPLAYER{actor.id}, own);
+    if (isShown && actor.as<MapMonsterRecord>()) broadcast(actor.place(), SC_MAP_REMOVEMONSTER{actor.id});
+    if (isShown && actor.as<MapPetRecord>()) broadcast(actor.place(), SC_MAP_REMOVEPET{actor.id}, own);
     actor.retire();
 }
 
-void World::showMapTo(Session& session, int mapId) {
+void World::showMapTo(Session& session, Place place) {
     SC_MAP_SEEMONSTERLIST monsters;
     SC_MAP_SEEPLAYERLIST players;
     SC_MAP_SEEPETLIST pets;
-    for (const auto actor : actorsOn(mapId)) {
+    for (const auto actor : actorsOn(place)) {
         if (actor->session.get() == &session) continue;
         if (const auto monster = actor->as<MapMonsterRecord>()) monsters.list.push_back(describe(*actor, *monster));
         if (const auto player = actor->as<MapPlayerRecord>()) players.list.push_back(describe(*actor, *player));
@@ -71,19 +71,19 @@ Ptr<Actor> World::petOf(const Session& session) const {
     return pet ? find(pet->id) : nullptr;
 }
 
-std::vector<Ptr<Actor>> World::actorsOn(int mapId) const {
+std::vector<Ptr<Actor>> World::actorsOn(Place place) const {
     std::vector<Ptr<Actor>> actors;
     for (const auto& [id, actor] : _actors) {
-        if (actor->mapId == mapId && !actor->isRetired()) actors.emplace_back(actor);
+        if (actor->place() == place && !actor->isRetired()) actors.emplace_back(actor);
     }
     return actors;
 }
 
-std::vector<Ptr<Session>> World::sessionsOn(int mapId) const {
+std::vector<Ptr<Session>> World::sessionsOn(Place place) const {
     auto sessions = _server.players();
     std::erase_if(sessions, [&](const auto session) {
         const auto actor = actorOf(*session);
-        return !actor || actor->mapId != mapId;
+        return !actor || actor->place() != place;
     });
     return sessions;
 }
@@ -107,10 +107,10 @@ bool World::walk(Actor& actor, Vec2 goal) {
     actor.goal = goal;
     const std::vector<MapPoint> path{{toInt(goal.x), toInt(goal.y)}};
     if (actor.as<MapMonsterRecord>())
-        broadcast(actor.mapId, SC_MAP_MONSTERMOVE{{.mon_id = actor.id, .path_list = path}});
+        broadcast(actor.place(), SC_MAP_MONSTERMOVE{{.mon_id = actor.id, .path_list = path}});
     if (actor.as<MapPlayerRecord>())
-        broadcast(actor.mapId, SC_MAP_PLAYERMOVE{.player_id = actor.id, .path_list = path});
-    if (actor.as<MapPetRecord>()) broadcast(actor.mapId, SC_MAP_PETMOVE{.pet_id = actor.id, .path_list = path});
+        broadcast(actor.place(), SC_MAP_PLAYERMOVE{.player_id = actor.id, .path_list = path});
+    if (actor.as<MapPetRecord>()) broadcast(actor.place(), SC_MAP_PETMOVE{.pet_id = actor.id, .path_list = path});
     return true;
 }
 

@@ -27,7 +27,7 @@ public:
     /// Empty between two maps.
     Ptr<Actor> actorOf(const Session& session) const { return find(session.character->id()); }
     Ptr<Actor> petOf(const Session& session) const;
-    std::vector<Ptr<Actor>> actorsOn(int mapId) const;
+    std::vector<Ptr<Actor>> actorsOn(Place place) const;
     std::string newId() { return std::to_string(++_lastId); }
 
     /// The pet that others see beside the player, from now on and on every map; none takes it away.
@@ -45,17 +45,29 @@ public:
     Vec2 randomPointNear(int mapId, Vec2 center, double radius);
 
     template <class Packet>
-    void broadcast(int mapId, const Packet& packet, Ptr<const Session> but = {}) {
+    void broadcast(Place place, const Packet& packet, Ptr<const Session> but = {}) {
         const std::string body = ZV::encode(packet);
-        for (const auto& session : sessionsOn(mapId)) {
+        for (const auto& session : sessionsOn(place)) {
             if (session.get() != but.get()) session->sendEncoded(Packet::ID, body);
         }
     }
+
+    /// Takes the player to the copy of the map kept for `owner`, made at the first entry. `leaveCopy` returns the
+    /// player to where this entry was made (the first one, when going from one copy to another).
+    void enterCopy(Session& session, int mapId, const std::string& owner, Vec2 position);
+    /// False when the player is not on a copy.
+    bool leaveCopy(Session& session);
+    /// 0 while the owner has no copy of that map.
+    int copyOf(int mapId, const std::string& owner) const;
+    /// Empty when the player is on an open map.
+    std::optional<std::string> copyOwnerOf(const Session& session) const;
 
     /// The client has the map ready, or has resumed on it.
     Signal<Session&> mapEntered;
     /// A player's record is made for those on the map; topics add what they keep, such as the guild.
     Signal<Session&, MapPlayerRecord&> describingPlayer;
+    /// The last player has left a copy; what stood on it has gone with it.
+    Signal<Place, const std::string&> copyRemoved;
 
 private:
     void onMapEnter(Session& session, const CS_MAP_ENTER&);
@@ -72,8 +84,11 @@ private:
     void enter(Session& session);
     void leave(Session& session);
     void addPet(Session& session, const Actor& master);
-    void showMapTo(Session& session, int mapId);
-    std::vector<Ptr<Session>> sessionsOn(int mapId) const;
+    void showMapTo(Session& session, Place place);
+    std::vector<Ptr<Session>> sessionsOn(Place place) const;
+    void moveTo(Session& session, int mapId, Vec2 position);
+    int makeCopy(int mapId, const std::string& owner);
+    void removeIfEmpty(Place place);
     const MapGrid& gridOf(int mapId);
     Ptr<const MapCell> cellAt(int mapId, Vec2 point);
 
@@ -89,6 +104,18 @@ private:
     // By character.
     std::map<std::string, MapPetRecord> _pets;
     std::map<std::string, LastView> _lastViews;
+
+    /// A player's stay on a copy, by character.
+    struct CopyVisit {
+        int mapId;
+        std::string owner;
+        int returnMap;
+        Vec2 returnPoint;
+    };
+    std::map<std::string, CopyVisit> _visits;
+    /// Copy numbers by map and owner.
+    std::map<std::pair<int, std::string>, int> _copies;
+    int _lastCopy = 0;
     std::int64_t _lastId = 9'000'000'000;
 };
 

@@ -98,21 +98,28 @@ void World::onMapEnter(Session& session, const CS_MAP_ENTER&) {
 void World::enter(Session& session) {
     const PlayerBaseData& data = baseData(session);
     Actor actor{.id = data.id, .mapId = data.map_id, .position = {data.pos_x, data.pos_y}, .session = &session};
+    if (const auto visit = findIn(_visits, data.id); visit && visit->mapId == data.map_id)
+        actor.copy = makeCopy(visit->mapId, visit->owner);
     takeRecord(actor, data);
     describingPlayer.emit(session, std::get<MapPlayerRecord>(actor.record));
     addPet(session, add(actor));
-    showMapTo(session, data.map_id);
+    showMapTo(session, actor.place());
     mapEntered.emit(session);
 }
 
 void World::leave(Session& session) {
     if (const auto pet = petOf(session)) remove(*pet);
-    if (const auto actor = actorOf(session)) remove(*actor);
+    const auto actor = actorOf(session);
+    if (!actor) return;
+    const Place left = actor->place();
+    remove(*actor);
+    removeIfEmpty(left);
 }
 
 void World::onLeave(Session& session) {
     LastView& view = _lastViews[session.character->id()] = {};
-    for (const auto actor : actorsOn(baseData(session).map_id)) {
+    const auto own = actorOf(session);
+    for (const auto actor : actorsOn(own ? own->place() : Place(baseData(session).map_id))) {
         if (actor == actorOf(session) || actor == petOf(session)) continue;
         (actor->as<MapPlayerRecord>() ? view.players.ids
          : actor->as<MapPetRecord>()  ? view.pets.ids
@@ -145,6 +152,7 @@ void World::addPet(Session& session, const Actor& master) {
     pet->player_name = baseData(session).name;
     add({.id = pet->id,
          .mapId = master.mapId,
+         .copy = master.copy,
          .position = master.position,
          .hp = pet->max_hp,
          .maxHp = pet->max_hp,
@@ -155,10 +163,63 @@ void World::addPet(Session& session, const Actor& master) {
 }
 
 void World::changeMap(Session& session, int mapId, Vec2 position) {
+    _visits.erase(session.character->id());
+    moveTo(session, mapId, position);
+}
+
+void World::moveTo(Session& session, int mapId, Vec2 position) {
     leave(session);
     PlayerBaseData& data = baseData(session);
     storePlace(data, mapId, position);
     session.send(SC_MAP_LEAVE{mapId, data.pos_x, data.pos_y});
+}
+
+void World::enterCopy(Session& session, int mapId, const std::string& owner, Vec2 position) {
+    const PlayerBaseData& data = baseData(session);
+    const std::string& id = session.character->id();
+    const auto earlier = findIn(_visits, id);
+    CopyVisit visit{.mapId = mapId,
+                    .owner = owner,
+                    .returnMap = earlier ? earlier->returnMap : data.map_id,
+                    .returnPoint = earlier ? earlier->returnPoint : Vec2(data.pos_x, data.pos_y)};
+    _visits[id] = std::move(visit);
+    moveTo(session, mapId, position);
+}
+
+bool World::leaveCopy(Session& session) {
+    const auto visit = _visits.extract(session.character->id());
+    if (!visit) return false;
+    moveTo(session, visit.mapped().returnMap, visit.mapped().returnPoint);
+    return true;
+}
+
+int World::copyOf(int mapId, const std::string& owner) const {
+    const auto copy = findIn(_copies, std::pair(mapId, owner));
+    return copy ? *copy : 0;
+}
+
+std::optional<std::string> World::copyOwnerOf(const Session& session) const {
+    const auto visit = findIn(_visits, session.character->id());
+    if (!visit) return {};
+    return visit->owner;
+}
+
+int World::makeCopy(int mapId, const std::string& owner) {
+    int& copy = _copies[{mapId, owner}];
+    if (copy == 0) copy = ++_lastCopy;
+    return copy;
+}
+
+void World::removeIfEmpty(Place place) {
+    if (place.copy == 0) return;
+    const auto actors = actorsOn(place);
+    if (std::ranges::any_of(actors, [](const auto actor) { return actor->session.get() != nullptr; })) return;
+    for (const auto actor : actors) actor->retire();
+    const auto entry = std::ranges::find(_copies, place.copy, [](const auto& copy) { return copy.second; });
+    if (entry == _copies.end()) return;
+    const std::string owner = entry->first.second;
+    _copies.erase(entry);
+    copyRemoved.emit(place, owner);
 }
 
 void World::onExit(Session& session, const CS_MAP_LEAVE& request) {
@@ -185,7 +246,7 @@ void World::onReturn(Session& session, const CS_MAP_RETURN&) {
 
 void World::onMove(Session& session, const CS_MAP_PLAYERMOVE& request) {
     const auto actor = actorOf(session);
-    if (actor) broadcast(actor->mapId, SC_MAP_PLAYERMOVE{actor->id, request.move_type, request.path_list}, &session);
+    if (actor) broadcast(actor->place(), SC_MAP_PLAYERMOVE{actor->id, request.move_type, request.path_list}, &session);
 }
 
 void World::onStep(Session& session, const CS_MAP_PLAYERMOVESTEP& request) {
@@ -197,7 +258,7 @@ void World::onStep(Session& session, const CS_MAP_PLAYERMOVESTEP& request) {
 
 void World::onPetMove(Session& session, const CS_MAP_PETMOVE& request) {
     const auto pet = petOf(session);
-    if (pet) broadcast(pet->mapId, SC_MAP_PETMOVE{pet->id, request.move_type, request.path_list}, &session);
+    if (pet) broadcast(pet->place(), SC_MAP_PETMOVE{pet->id, request.move_type, request.path_list}, &session);
 }
 
 void World::onPetStep(Session& session, const CS_MAP_PETMOVESTEP& request) {
@@ -211,7 +272,7 @@ void World::onAttributeChanged(Session& session, int attribute, std::int64_t val
     takeRecord(*actor, baseData(session));
     const bool isHealth = attribute == AttributeConsts::UPDATE_HP || attribute == AttributeConsts::UPDATE_MAX_HP;
     if (isHealth || looks != *actor->as<MapPlayerRecord>()) {
-        broadcast(actor->mapId, SC_MAP_UPDATE64_ATTR{actor->id, {{attribute, value}}}, &session);
+        broadcast(actor->place(), SC_MAP_UPDATE64_ATTR{actor->id, {{attribute, value}}}, &session);
     }
     if (const auto pet = petOf(session)) pet->attack = actor->attack / 2;
 }
