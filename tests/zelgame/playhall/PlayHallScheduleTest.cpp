@@ -115,7 +115,7 @@ TEST_F(HallSchedules, OpenTimeReadsWithBlanksAndCountsUnreadablePartsAsZero) {
     };
     for (const Case& each : {Case{"20:00#20:30", 1200, 1230}, Case{" 20 : 00 # 20:30 ", 1200, 1230},
                              Case{"00:00#24:00", 0, 1440}, Case{"xx:15#2a:oo", 15, 0}, Case{"", 0, 0}}) {
-        const auto window = HallRows::parseOpenTime(each.text);
+        const auto window = parseDayWindow(each.text);
         EXPECT_EQ(window.start.minuteOfDay(), each.startMinute) << each.text;
         EXPECT_EQ(window.end.minuteOfDay(), each.endMinute) << each.text;
     }

@@ -1,6 +1,7 @@
 // The game side of the development server, without sockets: sessions in, packets to topics, packets out.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -69,9 +70,11 @@ public:
 
     const ServerOptions& options() const { return _options; }
     const FileSystem& files() const { return _files; }
-    /// The server time, in seconds since 1970.
-    double now() const { return _clock.unixSeconds(); }
+    /// The server time, in seconds since 1970: the machine's clock, and the jumps a game master made.
+    double now() const { return _clock.unixSeconds() + static_cast<double>(_clockShift); }
     std::int64_t wholeNow() const { return static_cast<std::int64_t>(now()); }
+    /// Only forward; ServerClock tells the players.
+    void jumpClock(std::int64_t seconds) { _clockShift += std::max<std::int64_t>(seconds, 0); }
     Random& random() { return _random; }
     CharacterStore& characters() { return _characters; }
     /// Shared with the web port, whose threads place the pay orders.
@@ -124,6 +127,7 @@ private:
     void runDueCallbacks();
 
     const Clock& _clock;
+    std::int64_t _clockShift = 0;
     const FileSystem& _files;
     ServerOptions _options;
     Random _random;

@@ -37,6 +37,9 @@
 #include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/pet/StarPulse.h"
 #include "devserver/topics/rank/Ranks.h"
+#include "devserver/topics/schedule/Cycles.h"
+#include "devserver/topics/schedule/Hall.h"
+#include "devserver/topics/schedule/ServerClock.h"
 #include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
@@ -60,6 +63,7 @@ namespace dev {
 // The order is that of the player's data at entry.
 void addAllTopics(Server& server) {
     server.addTopic<Gm>();
+    server.addTopic<ServerClock>();
     server.addTopic<Days>();
     server.addTopic<Accounts>();
     server.addTopic<Players>();
@@ -114,6 +118,8 @@ void addAllTopics(Server& server) {
     server.addTopic<Auctions>();
     server.addTopic<Ranks>();
     server.addTopic<Lookups>();
+    server.addTopic<Hall>();
+    server.addTopic<Cycles>();
 }
 
 }  // namespace dev

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
+#include "core/utils/DayWindow.h"
 #include "platform/base/Ptr.h"
 #include "schema/activity_all.h"
 
@@ -12,22 +12,6 @@ namespace HallRows {
 /// Empty, with a line in the log, for an id that has no row.
 Ptr<const ActivityAllRow> row(int activityId);
 bool isOpenAllDay(const ActivityAllRow& row);
-
-/// A clock time read from `open_time`; a part that does not read is 0.
-struct DayTime {
-    int hour = 0;
-    int minute = 0;
-
-    int minuteOfDay() const { return hour * 60 + minute; }
-};
-
-struct DayWindow {
-    DayTime start;
-    DayTime end;
-};
-
-/// "HH:MM#HH:MM", blanks anywhere ignored.
-DayWindow parseOpenTime(std::string_view openTime);
 /// That clock time on the server's current day; "24:00" is the next midnight.
 std::int64_t onServerDay(DayTime time);
 

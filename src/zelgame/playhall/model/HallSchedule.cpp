@@ -96,7 +96,7 @@ std::optional<int> HallSchedule::nextActivity(int playerLevel) const {
     int earliest = NO_START_YET;
     for (const auto& row : conf(table::activity_all).rows()) {
         if (record(row.id).state != NoticeState::NoStart || !isNoticeable(row, playerLevel)) continue;
-        const int start = HallRows::parseOpenTime(row.open_time).start.minuteOfDay();
+        const int start = parseDayWindow(row.open_time).start.minuteOfDay();
         if (start >= earliest) continue;
         earliest = start;
         found = row.id;
@@ -108,14 +108,14 @@ std::int64_t HallSchedule::openTimestamp(int activityId) const {
     const auto& info = record(activityId);
     if (info.start_time != 0) return info.start_time;
     const auto row = HallRows::row(activityId);
-    return HallRows::onServerDay(row ? HallRows::parseOpenTime(row->open_time).start : HallRows::DayTime{});
+    return HallRows::onServerDay(row ? parseDayWindow(row->open_time).start : DayTime{});
 }
 
 std::int64_t HallSchedule::endTimestamp(int activityId) const {
     const auto& info = record(activityId);
     if (info.end_time != 0) return info.end_time;
     const auto row = HallRows::row(activityId);
-    return HallRows::onServerDay(row ? HallRows::parseOpenTime(row->open_time).end : HallRows::DayTime{});
+    return HallRows::onServerDay(row ? parseDayWindow(row->open_time).end : DayTime{});
 }
 
 void HallSchedule::reset() {

@@ -107,9 +107,13 @@ void Accounts::enter(Session& session, Character& character) {
     sendAllData(session);
 }
 
-void Accounts::sendAllData(Session& session) {
+void Accounts::sendDate(Session& session) {
     const auto opened = Time::getZeroTime(baseData(session).create_time);
     session.send(SC_SYS_DATE{.server_time = _server.wholeNow(), .open_time = opened});
+}
+
+void Accounts::sendAllData(Session& session) {
+    sendDate(session);
     _server.sendPlayerData(session);
     session.send(SC_PLAYER_ENDDATA{});
 }

@@ -20,6 +20,9 @@ public:
     void requireFullResume(const Character& character) { _tickets.at(character.id()).needsData = true; }
     bool isNameTaken(const std::string& name) const;
 
+    /// The server's time and the day the character's server opened.
+    void sendDate(Session& session);
+
 private:
     struct Ticket {
         std::string key;

@@ -1,6 +1,7 @@
 #include "devserver/topics/session/Days.h"
 
 #include "core/utils/Time.h"
+#include "devserver/topics/schedule/ServerClock.h"
 #include "devserver/topics/session/Gm.h"
 
 namespace dev {
@@ -10,23 +11,19 @@ constexpr std::int64_t DAY = 86400;
 
 }  // namespace
 
-Days::Days(Server& server) : Topic(server), _lastDay(calendarDay()) {
-    server.topic<Gm>().add("时间", "新的一天", "newday", [this](Session&, const Gm::Arguments&) {
-        ++_shift;
-        newDay.emit(today());
+Days::Days(Server& server) : Topic(server), _lastDay(today()) {
+    server.topic<Gm>().add("时间", "新的一天（时钟跳到下一个午夜）", "newday", [this](Session&, const Gm::Arguments&) {
+        _server.topic<ServerClock>().jumpTo(Time::getNextDayZeroTime(_server.wholeNow()));
+        update(0);
     });
 }
 
-std::int64_t Days::calendarDay() const {
+std::int64_t Days::today() const {
     return Time::getZeroTime(_server.wholeNow()) / DAY;
 }
 
-std::int64_t Days::today() const {
-    return calendarDay() + _shift;
-}
-
 void Days::update(double) {
-    const std::int64_t day = calendarDay();
+    const std::int64_t day = today();
     if (day == _lastDay) return;
     _lastDay = day;
     newDay.emit(today());

@@ -1,4 +1,4 @@
-// The server's days: a new one comes at the server's midnight, or when a game master asks for it.
+// The server's days: a new one comes at the server's midnight, which a game master may jump the clock to.
 #pragma once
 
 #include "devserver/server/Server.h"
@@ -17,9 +17,6 @@ public:
     Signal<std::int64_t> newDay;
 
 private:
-    std::int64_t calendarDay() const;
-
-    std::int64_t _shift = 0;
     std::int64_t _lastDay = 0;
 };
 

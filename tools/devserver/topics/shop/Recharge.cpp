@@ -170,8 +170,7 @@ void Recharge::addVipExp(Character& character, Ptr<Session> session, std::int64_
 
 int Recharge::serverDay(Character& character) const {
     const std::int64_t opened = Time::getZeroTime(baseData(character).create_time);
-    const std::int64_t shifted = _server.topic<Days>().today() - Time::getZeroTime(_server.wholeNow()) / DAY;
-    return static_cast<int>((_server.wholeNow() + DAY - opened) / DAY + shifted);
+    return static_cast<int>((_server.wholeNow() + DAY - opened) / DAY);
 }
 
 void Recharge::onFirstPay(Session& session, const CS_FIRST_PAY&) {

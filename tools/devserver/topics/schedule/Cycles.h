@@ -1,0 +1,61 @@
+// The rotating cycle of limited-time activities on the server's clock. Its rounds come from a file: each has a loop
+// number, a length in days and, for each kind, the hours after the start at which it is announced, opens, clears,
+// is settled and ends. A cycle runs only when a game master starts one; between cycles the loop number is 0.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "devserver/server/Server.h"
+#include "protocol/LoopActivityProtocol.h"
+
+namespace dev {
+
+class Cycles : public Topic {
+public:
+    explicit Cycles(Server& server);
+
+    void onEntry(Session& session) override;
+    void update(double dt) override;
+
+private:
+    /// Hours after the cycle's start.
+    struct KindTimes {
+        int type = 0;
+        int announce = 0;
+        int open = 0;
+        int clear = 0;
+        int settle = 0;
+        int end = 0;
+    };
+    struct Round {
+        int round = 0;
+        int loop = 0;
+        int days = 0;
+        std::vector<KindTimes> kinds;
+    };
+    struct Running {
+        std::size_t round = 0;
+        std::int64_t start = 0;
+    };
+
+    void addGmCommands();
+    void start(int loop);
+    void moveToNextPhase();
+    void end();
+    void tellEveryone();
+    SC_CYCLE_ACTIVITY_INFO info() const;
+    SC_CYCLE_ACTIVITY_STATE states() const;
+    /// Every moment at which the running cycle changes, in server time.
+    std::vector<std::int64_t> changes() const;
+    std::optional<std::int64_t> nextChange(std::int64_t after) const;
+    std::string signature() const;
+
+    std::vector<Round> _rounds;
+    std::optional<Running> _running;
+    std::string _lastSignature;
+};
+
+}  // namespace dev

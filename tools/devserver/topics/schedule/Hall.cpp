@@ -1,0 +1,171 @@
+#include "devserver/topics/schedule/Hall.h"
+
+#include <algorithm>
+#include <array>
+
+#include <nlohmann/json.hpp>
+
+#include "core/managers/ConfigManager.h"
+#include "core/utils/DayWindow.h"
+#include "core/utils/Time.h"
+#include "devserver/topics/schedule/ServerClock.h"
+#include "devserver/topics/session/Days.h"
+#include "devserver/topics/session/Gm.h"
+#include "platform/base/Files.h"
+#include "platform/base/Log.h"
+#include "platform/base/Process.h"
+#include "protocol/PlayerProtocol.h"
+#include "schema/activity_all.h"
+#include "zelgame/playhall/model/constData/PlayHallDefine.h"
+
+namespace dev {
+namespace {
+
+namespace Id = PlayHallDefine::ActivityIdList;
+namespace NoticeState = PlayHallDefine::ActivityNoticeState;
+
+/// These leave their times to the client's table, as a live server may.
+constexpr std::array TABLE_TIMED{Id::Exam, Id::WorldBoss3};
+/// The escort slot whose rewards are doubled.
+constexpr int DOUBLED_ESCORT = Id::Convoy2;
+constexpr int SUNDAY = 7;
+
+bool isTableTimed(int activityId) {
+    return std::ranges::find(TABLE_TIMED, activityId) != TABLE_TIMED.end();
+}
+
+int weekdayOf(std::int64_t time) {
+    const int wday = Time::toDate(time).wday;  // 1 is Sunday
+    return wday == 1 ? SUNDAY : wday - 1;
+}
+
+std::int64_t atTimeOfDay(std::int64_t now, DayTime time) {
+    return Time::getZeroTime(now) + time.secondOfDay();
+}
+
+bool isOpenAllDay(const ActivityAllRow& row) {
+    return row.open_time == PlayHallDefine::OpenAllDayStr;
+}
+
+}  // namespace
+
+Hall::Hall(Server& server) : Topic(server) {
+    if (const auto file = readFile(programFolder() + "../devserver/data/hall_progress.json")) {
+        const auto data = nlohmann::json::parse(*file);
+        for (auto each = data.begin(); each != data.end(); ++each) {
+            _fileProgress[std::stoi(each.key())] = each.value().get<int>();
+        }
+    }
+    server.on(this, &Hall::onAsk);
+    server.topic<Days>().newDay.connect({this, &Hall::onNewDay});
+    server.topic<ServerClock>().addSchedule([this](std::int64_t after) { return nextChange(after); });
+    addGmCommands();
+}
+
+void Hall::addGmCommands() {
+    _server.topic<Gm>().add("时间", "列出活动大厅的状态", "hallstates", [this](Session& session, const Gm::Arguments&) {
+        for (const auto& row : conf(table::activity_all).rows()) {
+            log_info("hall {} {} state {}", row.id, row.name_c, stateOf(row));
+        }
+        session.send(statesFor(session));
+    });
+}
+
+void Hall::onEntry(Session& session) {
+    session.send(SC_ACTIVITY_TODAY_OPENS{.list = todayList()});
+    session.send(statesFor(session));
+}
+
+void Hall::onAsk(Session& session, const CS_ACTIVITY_DATA&) {
+    session.send(statesFor(session));
+}
+
+void Hall::update(double) {
+    std::string signature = statesSignature();
+    if (signature == _lastSignature) return;
+    const bool isFirst = _lastSignature.empty();
+    _lastSignature = std::move(signature);
+    if (isFirst) return;
+    for (const auto& session : _server.players()) session->send(statesFor(*session));
+}
+
+void Hall::onNewDay(std::int64_t) {
+    for (const auto& session : _server.players()) {
+        session->send(SC_SYSTEM_RESET{});
+        session->send(SC_ACTIVITY_TODAY_OPENS{.list = todayList()});
+    }
+}
+
+SC_ACTIVITY_DATA Hall::statesFor(Session& session) const {
+    SC_ACTIVITY_DATA packet;
+    for (const auto& row : conf(table::activity_all).rows()) packet.list.push_back(recordOf(row, session));
+    return packet;
+}
+
+HallActivityInfo Hall::recordOf(const ActivityAllRow& row, Session&) const {
+    HallActivityInfo record{.id = row.id, .state = stateOf(row), .total_progress = row.progress};
+    if (!isOpenAllDay(row) && !isTableTimed(row.id)) {
+        const Window window = windowOf(row);
+        record.start_time = window.start;
+        record.end_time = window.end;
+    }
+    const auto done = _fileProgress.find(row.id);
+    record.progress = done == _fileProgress.end() ? 0 : std::min(done->second, row.progress);
+    record.is_double = row.id == DOUBLED_ESCORT && record.state == NoticeState::Start ? 1 : 0;
+    return record;
+}
+
+bool Hall::isHeldToday(const ActivityAllRow& row) const {
+    return row.week_list.empty() ||
+           std::ranges::find(row.week_list, weekdayOf(_server.wholeNow())) != row.week_list.end();
+}
+
+Hall::Window Hall::windowOf(const ActivityAllRow& row) const {
+    const auto times = parseDayWindow(row.open_time);
+    const std::int64_t now = _server.wholeNow();
+    return {atTimeOfDay(now, times.start), atTimeOfDay(now, times.end)};
+}
+
+int Hall::stateOf(const ActivityAllRow& row) const {
+    if (!isHeldToday(row)) return NoticeState::NoStart;
+    if (isOpenAllDay(row)) return NoticeState::Start;
+    const Window window = windowOf(row);
+    const std::int64_t now = _server.wholeNow();
+    if (now >= window.end) return NoticeState::End;
+    if (now >= window.start) return NoticeState::Start;
+    if (now >= window.start - ANNOUNCED_BEFORE) return NoticeState::Ready;
+    return NoticeState::NoStart;
+}
+
+int Hall::stateOf(int activityId) const {
+    const auto row = conf(table::activity_all).find(activityId);
+    return row ? stateOf(*row) : NoticeState::NoStart;
+}
+
+std::vector<int> Hall::todayList() const {
+    std::vector<int> ids;
+    for (const auto& row : conf(table::activity_all).rows()) {
+        if (isHeldToday(row)) ids.push_back(row.id);
+    }
+    return ids;
+}
+
+std::optional<std::int64_t> Hall::nextChange(std::int64_t after) const {
+    std::int64_t next = Time::getNextDayZeroTime(after);
+    for (const auto& row : conf(table::activity_all).rows()) {
+        if (!isHeldToday(row) || isOpenAllDay(row)) continue;
+        const Window window = windowOf(row);
+        for (const std::int64_t change : {window.start - ANNOUNCED_BEFORE, window.start, window.end}) {
+            if (change > after) next = std::min(next, change);
+        }
+    }
+    return next;
+}
+
+std::string Hall::statesSignature() const {
+    std::string signature;
+    for (const auto& row : conf(table::activity_all).rows()) signature += std::to_string(stateOf(row)) + ",";
+    return signature;
+}
+
+}  // namespace dev

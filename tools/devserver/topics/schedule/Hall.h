@@ -1,0 +1,56 @@
+// The activity hall's day on the server's clock: each activity of the table is not started, announced a few minutes
+// before its start, running, or over; whole-day ones run all day, and those not held today stay not started. Players
+// are told the states at entry, on request and at every change, and today's list at entry and at each midnight.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "devserver/server/Server.h"
+#include "protocol/PlayHallProtocol.h"
+
+struct ActivityAllRow;
+
+namespace dev {
+
+class Hall : public Topic {
+public:
+    /// How long before its start an activity is announced.
+    static constexpr std::int64_t ANNOUNCED_BEFORE = 5 * 60;
+
+    explicit Hall(Server& server);
+
+    void onEntry(Session& session) override;
+    void update(double dt) override;
+
+    /// An activity's live state now.
+    int stateOf(int activityId) const;
+    /// The activities held today.
+    std::vector<int> todayList() const;
+
+private:
+    /// Today's run of a time-bound activity, in server time.
+    struct Window {
+        std::int64_t start = 0;
+        std::int64_t end = 0;
+    };
+
+    void onAsk(Session& session, const CS_ACTIVITY_DATA&);
+    void onNewDay(std::int64_t day);
+    void addGmCommands();
+    SC_ACTIVITY_DATA statesFor(Session& session) const;
+    HallActivityInfo recordOf(const ActivityAllRow& row, Session& session) const;
+    bool isHeldToday(const ActivityAllRow& row) const;
+    Window windowOf(const ActivityAllRow& row) const;
+    int stateOf(const ActivityAllRow& row) const;
+    std::optional<std::int64_t> nextChange(std::int64_t after) const;
+    std::string statesSignature() const;
+
+    std::map<int, int> _fileProgress;
+    std::string _lastSignature;
+};
+
+}  // namespace dev
