@@ -16,6 +16,7 @@
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/character/model/constData/CharacterDefine.h"
+#include "zelgame/common/WornSlotWidgets.h"
 #include "zelgame/equipGem/EquipGemController.h"
 #include "zelgame/equipGem/EquipGemEvents.h"
 #include "zelgame/equipGem/model/EquipGemModel.h"
@@ -91,10 +92,7 @@ void EquipGemView::addAllGlobalEventHandler() {
 }
 
 Ptr<zel::Widget> EquipGemView::cellOf(int position) const {
-    const auto& slots = _ui.equipment;
-    const std::array<Ptr<zel::Widget>, SLOTS> cells{slots.weapon, slots.necklace, slots.ring,  slots.shirt,
-                                                    slots.helmet, slots.leggings, slots.boots, slots.cuff};
-    return nth(cells, position);
+    return wornSlotWidget(_ui.equipment, position);
 }
 
 const layout::GemHole& EquipGemView::holeWidget(int hole) const {

@@ -22,6 +22,7 @@
 #include "zelgame/bossFamily/model/constData/BossFamilyConst.h"
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/common/Motions.h"
+#include "zelgame/common/WornSlotWidgets.h"
 #include "zelgame/forging/ForgingController.h"
 #include "zelgame/forging/ForgingEvents.h"
 #include "zelgame/forging/model/ForgingModel.h"
@@ -119,10 +120,7 @@ void EquipIntensifyView::addAllGlobalEventHandler() {
 }
 
 Ptr<zel::Widget> EquipIntensifyView::slotWidget(int position) const {
-    const auto& slots = _ui.equipment;
-    const std::array<Ptr<zel::Widget>, SLOTS> widgets{slots.weapon, slots.necklace, slots.ring,  slots.shirt,
-                                                      slots.helmet, slots.leggings, slots.boots, slots.cuff};
-    return nth(widgets, position);
+    return wornSlotWidget(_ui.equipment, position);
 }
 
 void EquipIntensifyView::active(int /*subIndex*/) {
