@@ -275,6 +275,8 @@ Ptr<BaseView> PetViewMaster::openTabViewByIndex(int tab, std::optional<int> petI
     markTab(_chosenPosition + 1, false);
     _chosenPosition = position - 1;
     markTab(position, true);
+    // The list's level labels read by tab: awaken levels on the awakening tab, counts on the reincarnation tab.
+    _ui.petListBg.pgvPetList->updateVisitItems();
 
     const auto open = game().ui().findView(row.view);
     if (open && open->isWithin(*this)) {

@@ -59,6 +59,8 @@ TEST_F(PetAwakenPage, TheCellsMarkWhatIsWornWhatCanBeWornAndWhatCanBeComposed) {
     EXPECT_FALSE(isVisible("equip4"));
     EXPECT_EQ(textOf("material/labCount"), "4/10");
     EXPECT_EQ(textOf("labFight"), "1000");
+    // The pet list shows awaken levels on this tab.
+    EXPECT_EQ(textOf("pgvPetList/0/labLevel"), pets().getPetInfoByIndex(1)->getAwakenLvStr());
 }
 
 TEST_F(PetAwakenPage, TheAwakenButtonChecksEquipmentThenMaterialThenAsksForAFreePet) {
