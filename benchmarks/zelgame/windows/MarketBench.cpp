@@ -129,14 +129,17 @@ private:
 
 }  // namespace
 
-// One client runs at a time.
+// One client runs at a time. The first client of the process pays for what every later one finds ready (pictures,
+// fonts, caches), so a short round goes first and is not counted.
 BENCH_FIGURE(market_scroll_growth, bench::atMost(1.5)) {
+    BenchMarket(MATCHING_FEW).clientMsPerListingScrolled();
     const double many = BenchMarket(MATCHING_MANY).clientMsPerListingScrolled();
     const double few = BenchMarket(MATCHING_FEW).clientMsPerListingScrolled();
     return many / few;
 }
 
 BENCH_FIGURE(market_query_growth, bench::atMost(1.3)) {
+    BenchMarket(MATCHING_FEW).clientMsToFirstPage();
     const double many = BenchMarket(MATCHING_MANY).clientMsToFirstPage();
     const double few = BenchMarket(MATCHING_FEW).clientMsToFirstPage();
     return many / few;

@@ -83,13 +83,28 @@ void Market::onResume(Session& session) {
 
 void Market::onLeave(Session& session) {
     _queries.erase(&session);
+    _found.erase(&session);
 }
 
 // ---- Pages
 
+const std::vector<Ptr<const MarketListing>>& Market::findFor(const Session& session) {
+    Found& found = _found[&session];
+    const std::int64_t now = _server.wholeNow();
+    if (found.version != _store.version() || found.second != now) {
+        found = {_store.version(), now, MarketPages::matching(_store.all(), _queries[&session], now)};
+    }
+    return found.listings;
+}
+
+MarketQuery& Market::changeQuery(const Session& session) {
+    _found.erase(&session);
+    return _queries[&session];
+}
+
 void Market::sendPage(Session& session, int page, int answeredType) {
     const MarketQuery& query = _queries[&session];
-    const auto found = MarketPages::matching(_store.all(), query, _server.wholeNow());
+    const auto& found = findFor(session);
     const int pages = MarketPages::pageCount(found.size());
     SC_SALE_ITEMLIST answer{.search_type = answeredType,
                             .color = query.color,
@@ -103,12 +118,12 @@ void Market::sendPage(Session& session, int page, int answeredType) {
 }
 
 void Market::onPanel(Session& session, const CS_SALE_PANEL&) {
-    _queries[&session] = {};
+    changeQuery(session) = {};
     sendPage(session, 1, All);
 }
 
 void Market::onSearchTag(Session& session, const CS_SALE_SEARCH_TAG& request) {
-    MarketQuery& query = _queries[&session];
+    MarketQuery& query = changeQuery(session);
     query.isSearch = false;
     query.searchTids.clear();
     query.searchType = request.search_type;
@@ -122,7 +137,7 @@ void Market::onSearchTag(Session& session, const CS_SALE_SEARCH_TAG& request) {
 }
 
 void Market::onOrder(Session& session, const CS_SALE_ORDER& request) {
-    MarketQuery& query = _queries[&session];
+    MarketQuery& query = changeQuery(session);
     query.order = request.order;
     sendPage(session, 1, query.isSearch ? InputSearchType : query.searchType);
 }
@@ -133,7 +148,7 @@ void Market::onPage(Session& session, const CS_SALE_PAGE& request) {
 }
 
 void Market::onSearchItem(Session& session, const CS_SALE_SEARCH_ITEM& request) {
-    MarketQuery& query = _queries[&session];
+    MarketQuery& query = changeQuery(session);
     query = {.searchType = SearchResultType,
              .searchTids = {request.item_tids.begin(), request.item_tids.end()},
              .isSearch = true,
@@ -142,9 +157,9 @@ void Market::onSearchItem(Session& session, const CS_SALE_SEARCH_ITEM& request) 
 }
 
 void Market::onSearchOneItem(Session& session, const CS_SALE_SEARCH_ONE_ITEM& request) {
-    _queries[&session] = {.searchType = SearchResultType,
-                          .searchTids = {request.item_tids.begin(), request.item_tids.end()},
-                          .isSearch = true};
+    changeQuery(session) = {.searchType = SearchResultType,
+                            .searchTids = {request.item_tids.begin(), request.item_tids.end()},
+                            .isSearch = true};
     sendPage(session, 1, CallSearchType);
 }
 
@@ -220,6 +235,7 @@ void Market::onAddOld(Session& session, const CS_SALE_ADDOLD& request) {
     if (!listing) return refuse<CS_SALE_ADDOLD>(session, NOT_YOURS_TEXT);
     if (listing->isLive(_server.wholeNow())) return refuse<CS_SALE_ADDOLD>(session, NOT_EXPIRED_TEXT);
     listing->record.deadline = _server.wholeNow() + LISTING_SECONDS;
+    _store.touch();
     session.send(SC_SALE_OP_SUCC{Operation::PutUpAgain, request.index});
 }
 

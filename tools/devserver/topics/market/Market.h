@@ -47,8 +47,20 @@ private:
     Ptr<MarketListing> ownListing(Session& session, std::int64_t index);
     void addGmCommands();
 
+    /// What a player's query found, kept while the listings and the second stay the same: pages of a long query
+    /// are asked for one after the other.
+    struct Found {
+        std::int64_t version = -1;
+        std::int64_t second = 0;
+        std::vector<Ptr<const MarketListing>> listings;
+    };
+    const std::vector<Ptr<const MarketListing>>& findFor(const Session& session);
+    /// The player's query, for a change: what it found is forgotten.
+    MarketQuery& changeQuery(const Session& session);
+
     MarketStore _store;
     std::map<const Session*, MarketQuery> _queries;
+    std::map<const Session*, Found> _found;
     std::map<std::string, std::int64_t> _lastCall;
 };
 

@@ -63,6 +63,7 @@ void MarketStore::save() const {
 
 MarketListing& MarketStore::add(MarketListing listing) {
     listing.record.index = ++_lastIndex;
+    ++_version;
     return _listings.emplace_back(std::move(listing));
 }
 
@@ -73,6 +74,7 @@ Ptr<MarketListing> MarketStore::find(std::int64_t index) {
 }
 
 void MarketStore::remove(std::int64_t index) {
+    ++_version;
     std::erase_if(_listings, [index](const MarketListing& entry) { return entry.record.index == index; });
 }
 

@@ -33,6 +33,11 @@ public:
     const std::vector<MarketListing>& all() const { return _listings; }
     std::vector<Ptr<const MarketListing>> ownedBy(const std::string& playerId) const;
 
+    /// Rises with every change of the listings, so that what was found among them can be kept until then.
+    std::int64_t version() const { return _version; }
+    /// A listing was changed in place.
+    void touch() { ++_version; }
+
     void addDeal(const std::string& playerId, const MarketDealRecord& deal);
     const std::vector<MarketDealRecord>& dealsOf(const std::string& playerId) { return _deals[playerId]; }
 
@@ -41,6 +46,7 @@ private:
     std::vector<MarketListing> _listings;
     std::map<std::string, std::vector<MarketDealRecord>> _deals;
     std::int64_t _lastIndex = 0;
+    std::int64_t _version = 0;
 };
 
 }  // namespace dev
