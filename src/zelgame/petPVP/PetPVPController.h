@@ -11,4 +11,6 @@ public:
     void openEnter() override { notYetBuilt(); }
     /// The open arena window fights its guide fight.
     void guideFight() { notYetBuilt(); }
+    /// The arena has an award to collect.
+    bool isCanGetAward() const { return notYetBuilt(false); }
 };

@@ -37,6 +37,8 @@ public:
     std::int64_t openTimestamp(int activityId) const;
     std::int64_t endTimestamp(int activityId) const;
 
+    /// The reward is no longer doubled, as when the runs are used up.
+    void clearDouble(int activityId) { stored(activityId).is_double = 0; }
     /// Back to nothing known; today's list stays until the next one comes.
     void reset();
 

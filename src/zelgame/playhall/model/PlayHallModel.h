@@ -30,6 +30,35 @@ struct ActivityNoticeData {
     std::string openStr{};
 };
 
+/// One row of the hall's daily page.
+struct DailyActivityItem {
+    /// The row's state switch.
+    enum State { NotYet = 0, Done = 1, Over = 2, CanGo = 3 };
+
+    int id = 0;
+    std::string name{};
+    std::string icon{};
+    std::string progressStr{};
+    int type = 0;
+    bool lvEnough = false;
+    bool isRed = false;
+    int state = NotYet;
+    /// Shown in the state `NotYet`.
+    std::string strContent{};
+    bool isDoubleAward = false;
+
+    bool operator==(const DailyActivityItem&) const = default;
+};
+
+/// The daily page's panel on the selected row.
+struct DailyRightInfo {
+    std::string name{};
+    std::string needLvStr{};
+    std::string timeStr{};
+    std::vector<ActivityAward> awards{};
+    std::string desc{};
+};
+
 class PlayHallModel : public BaseModel {
 public:
     /// Applies `SC_ACTIVITY_DATA`; gives the new current activity when it changed.
@@ -64,6 +93,18 @@ public:
     void resetBattleFieldEnteredFlag(int id, int stage) { _marks.setLookedAt(id, stage, false); }
     bool isBattleFieldEntered(int id, int stage) const { return _marks.isLookedAt(id, stage); }
 
+    // The daily page.
+    /// One row a daily kind, sorted by id.
+    std::vector<DailyActivityItem> getDailyNeededDatas();
+    DailyActivityItem getActivityItemInfoInDailyById(int id);
+    std::string getActivityProgressStr(int id, int type);
+    std::string getActivityOpenLvStr(int id) const;
+    DailyRightInfo getActivityRightInfoInDaily(int id) const;
+    bool checkIsHaveAwardInJHB() const;
+    bool checkIsHaveAwardInLSZL() const { return false; }
+    bool checkIsRedInConvoy() const;
+    bool checkIsRedOnTabRiChang() const;
+
     // The row's fields.
     Ptr<const ActivityAllRow> getActivityConfig(int id) const;
     int getTabIndexById(int id) const;
@@ -85,6 +126,9 @@ public:
 
 private:
     ActivityNoticeData noticeDataOf(int id) const;
+    int pickOfDailyGroup(const std::vector<int>& ids) const;
+    int pickOfEscorts(const std::vector<int>& ids) const;
+    void fillDailyState(DailyActivityItem& item, const HallActivityInfo& info) const;
 
     HallSchedule _schedule;
     HallMarks _marks;
