@@ -25,6 +25,7 @@ TEST_F(ExchangeWindow, AnExchangeableEntryIsSentAndOneWithoutTimesSaysSo) {
     receive(SC_EXCHANGE_INFO{.list = {{5, 3}}});
     openExchange();
     ASSERT_TRUE(isOpen<ExchangeContentView>());
+    EXPECT_FALSE(isVisible("tab1/redPot")) << "opening the page dismisses what could be exchanged";
     inspect<ExchangeView>();
     click("pgvList/0/btnExchange");
     EXPECT_EQ(lastSent<CS_REQUEST_EXCHANGE>().id, 1);

@@ -1,5 +1,7 @@
 #include "zelgame/equipGem/view/EquipGemLevupTips.h"
 
+#include <algorithm>
+
 #include "core/GameMode.h"
 #include "core/Timer.h"
 #include "core/ui/UIUtil.h"
@@ -64,6 +66,9 @@ bool EquipGemLevupTips::fill() {
     panel.imgEquipped->setVisible(true);
     panel.wtChange->setVisible(false);
     panel.value->setText(std::to_string(_hole->getFight()));
+    const int band = std::max(0, item->getDefaultcolor() - 1);
+    panel.current.colorBg->setState(band);
+    panel.next.colorBg->setState(band);
     panel.current.labAttr->setText(attributeLine(_hole->getAttrList()));
     panel.next.labAttr->setText(_hole->getNextLevGemTid() ? attributeLine(_hole->getNextLevAttrList())
                                                           : lang(text::WordNone));

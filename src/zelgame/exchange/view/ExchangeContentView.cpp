@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/base/EventBus.h"
 #include "core/utils/Lang.h"
 #include "platform/base/Numbers.h"
 #include "texts/common.h"
@@ -39,6 +40,7 @@ void ExchangeContentView::addAllGlobalEventHandler() {
 
 void ExchangeContentView::active(int /*tab*/) {
     ExchangeController::getModel().updateIgnoreExchangeableTab();
+    fireGlobalEvent(Event::RefreshExchangeRed{});
     _rows = ExchangeController::getModel().getNeededDataInUI();
     _ui.pgvList->reset(countOf(_rows));
 }
