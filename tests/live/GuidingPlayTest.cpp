@@ -16,6 +16,9 @@
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/guide/view/NewDressView.h"
+#include "zelgame/mount/MountController.h"
+#include "zelgame/mount/view/ConsumeLvUpView.h"
+#include "zelgame/mount/view/MountContent.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/model/SceneModel.h"
 #include "zelgame/scene/model/vo/PetVo.h"
@@ -71,6 +74,52 @@ TEST_F(Guiding, TheDressFunctionBringsTheStarterDressWhoseGuideLeadsThroughTheCh
     EXPECT_FALSE(guide.getGuideState());
     EXPECT_EQ(std::ranges::count_if(opened, [](const auto& event) { return event.view->getName() == "NewDressView"; }),
               1);
+}
+
+TEST_F(Guiding, TheMountFunctionsGuideGrowsTheMountAndLeavesTheCharacterWindow) {
+    namespace Id = GuideDefine::GUIDE_ID;
+    constexpr int MOUNT = 1;
+    constexpr int MATERIAL = 2010001;
+    // Too little for a step leaves the window to its closing step; enough for one ends the guide at the result.
+    struct Case {
+        int material;
+        bool stepsUp;
+    };
+    for (const Case& given : {Case{3, false}, Case{80, true}}) {
+        SCOPED_TRACE(given.material);
+        GuideController& guide = GuideController::get();
+        gm("level 11");
+        gm("mountstep 1 1");
+        gm(fmt::format("item {} {}", MATERIAL, given.material));
+        advance(2s);
+
+        // The next level opens mount advancement alone; its guide points at the character button.
+        gm("level 12");
+        advanceUntil([this] { return isVisible("guideBtn"); });
+        click("guideBtn");
+        advanceUntil([this] { return isOpen<MountContent>() && isVisible("guideBtn"); });
+        EXPECT_TRUE(guide.checkGuideById(Id::MOUNT_GUIDE1, 1));
+        click("guideBtn");
+        if (given.stepsUp) {
+            // Putting the result away ends the guide and closes the character window.
+            advanceUntil([this] { return isOpen<ConsumeLvUpView>(); });
+            EXPECT_EQ(MountController::get().getConsumeStep(MOUNT), 2);
+            click("close");
+            advance(1s);
+            EXPECT_FALSE(isOpen<CharacterView>());
+        } else {
+            advanceUntil([&guide] { return guide.checkGuideById(Id::MOUNT_GUIDE1, 4); });
+            EXPECT_EQ(MountController::get().getConsumeStep(MOUNT), 1);
+            // Thirty seconds without a tap bring the closing arrow to the close button.
+            advance(31s);
+            click("guideBtn");
+            advance(1s);
+            EXPECT_FALSE(isOpen<CharacterView>());
+        }
+        EXPECT_FALSE(guide.getGuideState());
+        returnToLogin();
+        logIn(fmt::format("rider{}", given.material));
+    }
 }
 
 TEST_F(Guiding, TheStoryIsMarkedItsAwardPaidOnceAndItsCompanionShownUntilDroppedOrLeft) {

@@ -1,10 +1,14 @@
 // A newcomer's first hour, played through the screen over real sockets.
+#include <algorithm>
 #include <set>
 
 #include "live/support/Playing.h"
 #include "support/WidgetSearch.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/model/GuideModel.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
@@ -70,10 +74,13 @@ protected:
             if (frame % FRAMES_A_SECOND == 0) act();
             step(1.0 / FRAMES_A_SECOND);
             maps.insert(MainPlayData::get().mapId);
+            guides.insert(GuideController::getModel().getCurGuideStep().guideId);
         }
     }
 
     std::set<int> maps;
+    /// Every guide whose step was current on the way.
+    std::set<int> guides;
 
 private:
     bool _hasWorn = false;
@@ -90,6 +97,12 @@ TEST_F(PlayThrough, TheStoryIsPlayedToItsEndAndTheNextAccountInheritsNothing) {
     EXPECT_TRUE(wearsWeapon());
     playUntil([] { return tasks().getLastTaskID() == LAST_TASK && tasks().getMainTaskID() == 0; });
     EXPECT_EQ(maps, (std::set{101, 102, 103}));
+    // The guides that start along the chain were met, and none is left running.
+    namespace Id = GuideDefine::GUIDE_ID;
+    const std::set followed{Id::MOUNT_GAIN_GUIDE, Id::MOUNT_GUIDE1,     Id::ARM_GET_GUIDE,
+                            Id::PET_GAIN_GUIDE,   Id::GUILD_OPEN_GUIDE, Id::DRESS_OPEN_GUIDE};
+    EXPECT_TRUE(std::ranges::includes(guides, followed));
+    EXPECT_FALSE(GuideController::get().getGuideState());
     EXPECT_GE(MainPlayData::get().level, 25);
 
     returnToLogin();
