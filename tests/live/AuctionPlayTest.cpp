@@ -105,9 +105,8 @@ TEST_F(AuctionPlay, BiddersOutbidEachOtherTheHolderRaisesOneBuysOutrightAndTheEn
     const std::int64_t had = BagController::getModel().getCntByItemTId(won);
     gm("auction 0 0");
     gm("auction 1 0");
-    advance(2s);
-    EXPECT_GT(BagController::getModel().getCntByItemTId(won), had);
-    EXPECT_FALSE(isOpen<AuctionMasterView>());
+    // The end reaches the client over a socket, and its count-down then closes the window: wait for both.
+    advanceUntil([&] { return BagController::getModel().getCntByItemTId(won) > had && !isOpen<AuctionMasterView>(); });
     EXPECT_EQ(total(), before);
 }
 
