@@ -10,4 +10,5 @@ public:
     bool isInMultiCombatAllPKMode() const { return notYetBuilt(false); }
     bool getPlayerPositionVisible() const { return notYetBuilt(false); }
     void setPlayerPositionVisible(bool /*visible*/) { notYetBuilt(); }
+    bool getIsPrepareStage() const { return notYetBuilt(false); }
 };

@@ -11,6 +11,7 @@
 #include "zelgame/bossFamily/BossFamilyController.h"
 #include "zelgame/bossFamily/BossFamilyEvents.h"
 #include "zelgame/bossFamily/model/BossFamilyModel.h"
+#include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/playhall/model/HallRows.h"
@@ -122,6 +123,14 @@ std::optional<ActivityNoticeData> PlayHallModel::getNextActivityNoticeNeededData
     data.state = NoticeState::NoStart;
     data.openStr = getOpenTips(*next);
     return data;
+}
+
+bool PlayHallModel::isRedOnFunc() const {
+    for (const auto& tab : PlayHallDefine::getTabList()) {
+        if (tab.isOpen && !FuncOpenController::get().isFuncOpen(*tab.isOpen)) continue;
+        if (tab.showRedDot && tab.showRedDot()) return true;
+    }
+    return false;
 }
 
 Ptr<const ActivityAllRow> PlayHallModel::getActivityConfig(int id) const {

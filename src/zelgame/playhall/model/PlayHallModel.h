@@ -59,6 +59,24 @@ struct DailyRightInfo {
     std::string desc{};
 };
 
+/// One card of the hall's battlefield page; id 0 is the empty place.
+struct BattleFieldCard {
+    /// The card's state picture.
+    enum State { Signed = 0, Ongoing = 1, CanSign = 2, NotRunning = 3 };
+
+    int id = 0;
+    std::string name{};
+    int nameImgState = 0;
+    std::string img{};
+    std::string openTimeDesc{};
+    std::int64_t openTimestamp = 0;
+    std::string signTimeDesc{};
+    bool isOngoing = false;
+    bool isCanSign = false;
+    bool isRed = false;
+    int activityState = NotRunning;
+};
+
 class PlayHallModel : public BaseModel {
 public:
     /// Applies `SC_ACTIVITY_DATA`; gives the new current activity when it changed.
@@ -87,6 +105,8 @@ public:
     std::optional<ActivityNoticeData> getCurActivityNoticeNeededData() const;
     std::optional<ActivityNoticeData> getNextActivityNoticeNeededData() const;
 
+    /// The red dot of the hall's HUD button: some open tab has one.
+    bool isRedOnFunc() const;
     void setAlreadyShowedANV(int id) { _marks.setNoticeShown(id); }
     bool isAlreadyShowANV(int id) const { return _marks.isNoticeShown(id); }
     void setBattleFieldEnteredFlag(int id, int stage) { _marks.setLookedAt(id, stage, true); }
@@ -104,6 +124,12 @@ public:
     bool checkIsHaveAwardInLSZL() const { return false; }
     bool checkIsRedInConvoy() const;
     bool checkIsRedOnTabRiChang() const;
+
+    // The battlefield page.
+    /// Running first, then those open for sign-up, then by opening time; an empty card fills up to the places.
+    std::vector<BattleFieldCard> getBattleFieldNeedDatas() const;
+    bool getPeakCompetitionRedDotState() const;
+    bool checkIsRedOnTabBattleField() const;
 
     // The row's fields.
     Ptr<const ActivityAllRow> getActivityConfig(int id) const;
@@ -129,6 +155,9 @@ private:
     int pickOfDailyGroup(const std::vector<int>& ids) const;
     int pickOfEscorts(const std::vector<int>& ids) const;
     void fillDailyState(DailyActivityItem& item, const HallActivityInfo& info) const;
+    /// The card as its activity's state makes it, before function locks.
+    BattleFieldCard battleFieldCardOf(const ActivityAllRow& row) const;
+    bool isCardLocked(int id) const;
 
     HallSchedule _schedule;
     HallMarks _marks;

@@ -1,6 +1,8 @@
 // The constants of the activity hall: activity ids, hall tabs, daily kinds and live states.
 #pragma once
 
+#include "zelgame/common/frames/TabListEntry.h"
+
 namespace PlayHallDefine {
 
 /// The activities that the game names, keys of `activity_all`.
@@ -59,5 +61,8 @@ constexpr const char* OpenAllDayStr = "00:00#24:00";
 constexpr double ActivityNoticeTime = 0.5;
 /// The battlefield page shows an empty card while it has fewer activities than this.
 constexpr int BattleFieldActivityMaxNum = 4;
+
+/// The hall window's pages in their order, with their open and red-dot tests.
+TabList getTabList();
 
 }  // namespace PlayHallDefine
