@@ -14,6 +14,8 @@ struct RemoveExtraterritorialBossPosition {
 };
 
 struct ShowDupMultiInvite {};
+/// Every member of the player's room is ready.
+struct ShowDupMultiReadyNotice {};
 
 /// The server has let the player into a dungeon.
 struct EnterDup {
@@ -21,5 +23,25 @@ struct EnterDup {
 };
 /// The player asks to leave a dungeon, or a dungeon has ended.
 struct ExitDup {};
+/// The run is passed.
+struct PromptDup {};
+/// Trace panels point the player at their leave button.
+struct ShowArraw {};
+
+// The exp dungeon.
+struct UpdateExpTraceView {};
+struct UpdateExpTraceViewCharacterExp {};
+struct UpdateExpTraceViewPetExp {};
+struct UpdateExpView {};
+struct UpdateExpSweepState {};
+
+// The other kinds' lobby pages and trace panels.
+struct UpdateVipView {};
+struct UpdateVipTraceView {};
+struct UpdatePushView {};
+struct UpdatePushTraceView {};
+struct UpdatePressureTraceView {};
+struct UpdateLimitTraceView {};
+struct UpdateBossFamilyInfo {};
 
 }  // namespace Event

@@ -1,32 +1,64 @@
-// The controller of entering, tracing and leaving dungeons.
+// The controller of entering, tracing and leaving dungeons: the flow that every kind shares, which asks the kind's
+// row and sub-controller wherever kinds differ.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "core/Timer.h"
 #include "core/base/EventBus.h"
 #include "core/mvc/BaseController.h"
+#include "platform/base/Callback.h"
 #include "platform/base/NotYetBuilt.h"
+#include "protocol/DupProtocol.h"
 #include "zelgame/dup/DupDefine.h"
 #include "zelgame/dup/DupEvents.h"
 
 class DupModel;
 
+namespace Event {
+struct MapChange;
+}
+
 class DupMainController : public Controller<DupMainController, DupModel> {
 public:
+    void addAllGlobalEventHandler() override;
+    void backLogin() override;
+
     void openEnter(int /*type*/) { notYetBuilt(); }
     void openEnter() override { notYetBuilt(); }
     void onSCDupExpCharacter(int /*source*/, std::int64_t /*gain*/) { notYetBuilt(); }
     void requestActivityDupBuff(int /*buffId*/, int /*x*/, int /*y*/) { notYetBuilt(); }
     void onSCDupExpPet(int /*source*/, std::int64_t /*gain*/) { notYetBuilt(); }
     void enterGameInDupSceneCallback() { notYetBuilt(); }
-    void showDupTraceView() { notYetBuilt(); }
     void openDupMultiApplyList() { notYetBuilt(); }
-    void requestEnterDup(int /*dupId*/, int /*a*/ = 0, int /*b*/ = 0) { notYetBuilt(); }
-    /// Leaves the dungeon for a reason, 0 when none.
-    void requestExitDup(int /*reason*/ = 0) {
-        fireGlobalEvent(Event::ExitDup{});
-        notYetBuilt();
-    }
+
+    /// Asks to enter a dungeon, from a normal map only.
+    void requestEnterDup(int dupId, int enterFlag = 0, int payFlag = 0);
+    /// Leaves the dungeon; the flag is 1 for a story task without a start position.
+    void requestExitDup(int flag = 0);
+    void requestDupReport();
+    void requestSweepDup(int dupId);
+    void requestReceiveSweepAward(int type);
+    void requestReslutAward();
+    void requsetContinueFight(int dupId);
+    void requestDupNext(int dupId) { requsetContinueFight(dupId); }
+    void requsetLottery();
+    void requestLotteryAward();
+    /// Runs instead of the usual requests when the player next leaves a dungeon.
+    void setDupFailViewCallBack(Callback<> callback) { _failCallback = std::move(callback); }
+    /// A trace panel has asked the player to confirm leaving.
+    void setShowExitTips(bool show);
+
+    void onSCDupApply(const SC_DUP_APPLY& packet);
+    void onSCDupEnterCd(const SC_DUP_ENTER_CD& packet);
+    void onSCDupPassPrompt(const SC_DUP_PASS_PROMPT& packet);
+    void onSCDupExitPrompt(const SC_DUP_EXIT_PROMPT& packet);
+    void onSCDupReport(const SC_DUP_REPORT& packet);
+    void onSCDupResultAward(const SC_DUP_RESULT_AWARD& packet);
+    void onSCDupSweep(const SC_DUP_SWEEP& packet);
+    void onSCDupRollList(const SC_DUP_ROLL_LIST& packet);
+    void onSCDupRoll(const SC_DUP_ROLL& packet);
 
     // The tutorial's steps in the dungeon windows.
     /// Closes the experience dungeon's result window.
@@ -39,4 +71,20 @@ public:
     /// Presses exit in the advance dungeon's result window.
     void guideExitPushDup() { notYetBuilt(); }
     void closeDupView() { notYetBuilt(); }
+
+private:
+    void onMapChange(const Event::MapChange& change);
+    void onArrive(int newMapType);
+    void beginRun();
+    void onLeave();
+    void askAfterLeaving(const DupDefine::DupTypeRow& kind);
+    void promptPass(const DupDefine::DupTypeRow& kind);
+    void cancelPending();
+    void openExitTips(int seconds);
+    /// The row of the entered kind; empty, and logged, while none is entered.
+    Ptr<const DupDefine::DupTypeRow> enteredKind() const;
+
+    std::optional<TimerId> _hookRestart;
+    std::optional<TimerId> _exitTips;
+    Callback<> _failCallback;
 };

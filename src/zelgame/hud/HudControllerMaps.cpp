@@ -2,8 +2,8 @@
 #include "core/GameMode.h"
 #include "platform/base/NotYetBuilt.h"
 #include "zelgame/convoy/model/ConvoyModel.h"
-#include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/model/DupModel.h"
+#include "zelgame/dup/subcontroller/DupBaseController.h"
 #include "zelgame/extraterritorialWar/ExtraterritorialWarController.h"
 #include "zelgame/guild/model/GuildModel.h"
 #include "zelgame/hud/HudController.h"
@@ -83,7 +83,10 @@ void HudController::onConvoyStateChange() {
 void HudController::refreshTraceView() {
     using namespace MapTypeUtil;
     if (isInDup()) {
-        if (ModelManager::getModel<DupModel>().getEnterDupId() != 0) DupMainController::get().showDupTraceView();
+        const DupModel& dungeons = ModelManager::getModel<DupModel>();
+        if (dungeons.getEnterDupId() == 0) return;
+        const int type = dungeons.getEnterDupType();
+        if (const auto kind = dungeons.getDupController(type)) kind->showDupTraceView(type);
         return;
     }
     if (isInGuildHome()) return showTraceView(hasGuildBoss() ? "GuildBossTask" : "GuildTask");

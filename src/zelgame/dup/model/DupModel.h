@@ -1,19 +1,72 @@
-// The state of entering, tracing and leaving dungeons.
+// The dungeons' rows, one value object per kind of dungeon, and which dungeon the player is in or has asked for.
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "core/mvc/BaseModel.h"
-#include "platform/base/NotYetBuilt.h"
+#include "platform/base/Ptr.h"
 #include "platform/engine/math/Geometry.h"
+
+struct DupConfigRow;
+class DupBaseVo;
+class DupBaseController;
 
 class DupModel : public BaseModel {
 public:
-    /// The dungeon whose first mission is on the map.
-    std::optional<int> getDupIDByMapId(int /*mapId*/) const { return notYetBuilt(std::nullopt); }
-    int getDupTypeById(int /*dupId*/) const { return notYetBuilt(0); }
+    DupModel();
+    ~DupModel() override;
+
+    /// The value object of a kind; empty for a kind without rows.
+    Ptr<DupBaseVo> getDupVo(int type) const;
+    template <class Vo>
+    Ptr<Vo> getDupVo(int type) const {
+        return getDupVo(type).as<Vo>();
+    }
+    /// Empty, and logged, for an id without a row.
+    Ptr<const DupConfigRow> getDupCfg(int dupId) const;
+    /// -1 for an id without a row.
+    int getDupTypeById(int dupId) const;
+    /// The sub-controller of a kind; empty for a kind without one.
+    Ptr<DupBaseController> getDupController(int type) const;
+    /// A dungeon whose first mission is on the map.
+    std::optional<int> getDupIDByMapId(int mapId) const;
+
+    int getEnterDupType() const { return _enterType; }
+    void setEnterDupType(int type) { _enterType = type; }
+    /// 0 while no dungeon is entered; the entered type alone cannot tell, as the story's type is 0 too.
+    int getEnterDupId() const { return _enterId; }
+    void setEnterDupID(int dupId);
+    int getRequireDupID() const { return _requireId; }
+    void setRequireDupID(int dupId) { _requireId = dupId; }
+    int getAutoExitCountDownTime() const { return _autoExitCountDown; }
+    void setAutoExitCountDownTime(int seconds) { _autoExitCountDown = seconds; }
+    /// Forgets the entered and the asked-for dungeon.
+    void clearEntered();
+
+    // The tests by which map changes are read; their arguments are the `type`s of scene rows.
+    static bool checkMapInDup(int mapType);
+    static bool checkEnterDup(int oldType, int newType);
+    static bool checkExitDup(int oldType, int newType);
+    /// Onwards to the next map of an entered boss challenge.
+    bool checkContinueStressDup(int oldType, int newType) const;
+    /// A tower is entered, whatever the maps.
+    bool checkEnterPressureDup(int oldType, int newType) const;
+
+    /// The dungeon button's red dot: the VIP, exp or tower dungeon can be challenged.
+    bool isDupCanChallenge() const;
+
     /// Of the extraterritorial boss dungeon: where the first boss of each group stands.
-    std::map<int, engine::Vec2> getBossPositionDataList() const { return notYetBuilt(std::map<int, engine::Vec2>()); }
-    int getEnterDupId() const { return notYetBuilt(0); }
+    std::map<int, engine::Vec2> getBossPositionDataList() const { return _bossPositions; }
+
+private:
+    int enteredRowType() const;
+
+    std::map<int, std::unique_ptr<DupBaseVo>> _vos;
+    std::map<int, engine::Vec2> _bossPositions;
+    int _enterType = 0;
+    int _enterId = 0;
+    int _requireId = 0;
+    int _autoExitCountDown = 0;
 };

@@ -1,0 +1,93 @@
+#include "zelgame/dup/model/DupModel.h"
+
+#include "core/managers/ConfigManager.h"
+#include "platform/base/Log.h"
+#include "schema/dup_config.h"
+#include "zelgame/dup/DupDefine.h"
+#include "zelgame/dup/model/vo/DupBaseVo.h"
+#include "zelgame/scene/model/consts/MapConsts.h"
+
+DupModel::DupModel() {
+    for (const DupConfigRow& row : ConfigManager::getDupCfg().rows()) {
+        const auto kind = DupDefine::typeRow(row.type);
+        if (!kind || !kind->makeVo) continue;
+        auto& vo = _vos[row.type];
+        if (!vo) vo = kind->makeVo();
+        vo->insertDupId(row.id);
+    }
+}
+
+DupModel::~DupModel() = default;
+
+Ptr<DupBaseVo> DupModel::getDupVo(int type) const {
+    const auto found = _vos.find(type);
+    return found == _vos.end() ? nullptr : found->second.get();
+}
+
+Ptr<const DupConfigRow> DupModel::getDupCfg(int dupId) const {
+    const auto row = ConfigManager::getDupCfg(dupId);
+    if (!row) log_warn("dungeon {} has no row", dupId);
+    return row;
+}
+
+int DupModel::getDupTypeById(int dupId) const {
+    const auto row = getDupCfg(dupId);
+    return row ? row->type : -1;
+}
+
+Ptr<DupBaseController> DupModel::getDupController(int type) const {
+    const auto kind = DupDefine::typeRow(type);
+    return kind && kind->controller ? kind->controller() : nullptr;
+}
+
+std::optional<int> DupModel::getDupIDByMapId(int mapId) const {
+    for (const DupConfigRow& row : ConfigManager::getDupCfg().rows()) {
+        if (!row.mission_list.empty() && row.mission_list.front().map_id == mapId) return row.id;
+    }
+    return std::nullopt;
+}
+
+void DupModel::setEnterDupID(int dupId) {
+    log_debug("entered dungeon {}", dupId);
+    _enterId = dupId;
+}
+
+void DupModel::clearEntered() {
+    _enterType = 0;
+    _enterId = 0;
+    _requireId = 0;
+}
+
+bool DupModel::checkMapInDup(int mapType) {
+    using enum MapConsts::MapType;
+    return mapType == MAP_TYPE_DUPLICATE || mapType == MAP_TYPE_CROSS_MUL_DUPLICATE ||
+           mapType == MAP_TYPE_GUILD_DUPLICATE;
+}
+
+bool DupModel::checkEnterDup(int oldType, int newType) {
+    return checkMapInDup(newType) && !checkMapInDup(oldType);
+}
+
+bool DupModel::checkExitDup(int oldType, int newType) {
+    return checkMapInDup(oldType) && !checkMapInDup(newType);
+}
+
+int DupModel::enteredRowType() const {
+    return _enterId == 0 ? -1 : getDupTypeById(_enterId);
+}
+
+bool DupModel::checkContinueStressDup(int oldType, int newType) const {
+    return oldType == newType && enteredRowType() == DupDefine::StressType;
+}
+
+bool DupModel::checkEnterPressureDup(int /*oldType*/, int /*newType*/) const {
+    return enteredRowType() == DupDefine::PressureType;
+}
+
+bool DupModel::isDupCanChallenge() const {
+    for (const int type : {DupDefine::VipType, DupDefine::ExpType, DupDefine::PressureType}) {
+        const auto vo = getDupVo(type);
+        if (vo && vo->isDupCanChallenge()) return true;
+    }
+    return false;
+}

@@ -1,0 +1,45 @@
+#include "zelgame/dup/subcontroller/DupBaseController.h"
+
+#include "core/GameMode.h"
+#include "core/ui/UI.h"
+#include "platform/base/NotYetBuilt.h"
+#include "zelgame/dup/model/DupModel.h"
+#include "zelgame/hud/HudController.h"
+
+void DupBaseController::showDupTraceView(int type) {
+    const std::string_view name = DupDefine::DupTraceView(type);
+    if (name.empty()) return;
+    HudController::get().showTraceView(name);
+}
+
+void DupBaseController::removeDupTraceView() {
+    getModel().clearEntered();
+}
+
+void DupBaseController::showDupBeginCutDownView(DupBeginCutDownData data) {
+    Callback<> begin = data.callBack;
+    // Without the window the run must still begin.
+    if (!openWindow("DupBeginCutDownView", {std::move(data)}) && begin) begin();
+}
+
+void DupBaseController::showDupSuccessView(DupDefine::DupResultType resultType, const DupResultData& data) {
+    openWindow("DupSuccessView", {resultType, data});
+}
+
+void DupBaseController::showDupFailView(const DupFailData& data) {
+    openWindow("DupFailView", {data});
+}
+
+void DupBaseController::showDupMultiHelpView(DupDefine::DupHelpViewType helpType, int dupId) {
+    openWindow("DupMultiHelpView", {helpType, dupId});
+}
+
+bool DupBaseController::openWindow(std::string_view name, const ViewArgs& args) {
+    UI& ui = game().ui();
+    if (!ui.hasView(name)) return notYetBuilt(false);
+    return static_cast<bool>(ui.open(name, {}, args));
+}
+
+void DupBaseController::closeIfOpen(std::string_view name) {
+    if (game().ui().findView(name)) game().ui().close(name);
+}
