@@ -1,6 +1,7 @@
 #include "protocol/PlayerProtocol.h"
 #include "support/InGame.h"
 #include "zelgame/global/AttributeConsts.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/lookOther/LookOtherController.h"
 #include "zelgame/lookOther/model/LookOtherDefine.h"
 #include "zelgame/lookOther/model/LookOtherModel.h"
@@ -91,6 +92,58 @@ TEST_F(LookingAtOthers, TheWindowOffersThePagesTheRecordsAllowAndOpensOnTheAsked
     EXPECT_TRUE(isOpen<OtherBaseInfoView>()) << "a page that is not offered opens the first";
     EXPECT_TRUE(showsText("175%"));
     inspect<LookOtherView>("character");
+}
+
+TEST_F(LookingAtOthers, TheBasePageFillsEachAttributeAndShowsTheHighRowsToAHighViewerOnly) {
+    using namespace AttributeConsts;
+    struct Case {
+        int viewerLevel;
+        std::int64_t shield;
+        bool highRows;
+    };
+    for (const Case& c : {Case{119, 0, false}, Case{120, 2000, true}}) {
+        SCOPED_TRACE(c.viewerLevel);
+        MainPlayData::get().level = c.viewerLevel;
+        LookOtherController::get().lookOther("77");
+        receive(SC_RESPONSE_OFFLINE_INFO{.info = {.id = "77",
+                                                  .name = "远客",
+                                                  .level = 60,
+                                                  .charm = 12,
+                                                  .attr_list = {{.type = UPDATE_MAX_HP, .value = 9000},
+                                                                {.type = UPDATE_REDUCE_DAMAGE, .value = 1250},
+                                                                {.type = UPDATE_CRITICAL_DAMAGE, .value = 2500},
+                                                                {.type = BLOCK_PROMT, .value = 33},
+                                                                {.type = PLAYER_SHIELD, .value = c.shield},
+                                                                {.type = UPDATE_MAX_SHIELD, .value = 400},
+                                                                {.type = SHIELD_DEFEND_RATE, .value = 1200},
+                                                                {.type = SHIELD_REDUCE_SCALE, .value = 50},
+                                                                {.type = SHIELD_RECOVERY_FIX, .value = 7},
+                                                                {.type = SHIELD_RECOVERY_RATE, .value = 2500},
+                                                                {.type = FIRE_ACK, .value = 71}}}});
+        receive(SC_PLAYER_PET_INFO{});
+        step();
+        ASSERT_TRUE(isOpen<OtherBaseInfoView>());
+        EXPECT_EQ(textOf("bloodNumber"), "9000");
+        EXPECT_EQ(textOf("charmNumber"), "12");
+        EXPECT_EQ(textOf("hurtReduceNumber"), "12.5%");
+        EXPECT_EQ(textOf("critHurtNumber"), "150%") << "the base crit ratio is added";
+        EXPECT_EQ(textOf("godSuppressValue"), "0") << "an absent attribute shows 0";
+        EXPECT_EQ(isVisible("labBlockNumber"), c.highRows);
+        EXPECT_EQ(isVisible("labHolyAtkNumber"), c.highRows);
+        if (c.highRows) {
+            EXPECT_EQ(textOf("labBlock"), "格挡");
+        }
+        EXPECT_EQ(isVisible("wtShieldAttritute"), c.shield > 0);
+        if (c.shield > 0) {
+            EXPECT_EQ(textOf("shieldVaule2"), "12.5%");
+            EXPECT_EQ(textOf("shieldVaule3"), "107") << "the fixed part plus a quarter of the maximum";
+            inspect<LookOtherView>("character with shield");
+        }
+        click("scTabElement");
+        EXPECT_EQ(textOf("FireAtkNumber"), "71");
+        click("scTabElement");
+        EXPECT_TRUE(isVisible("hedgeNumber")) << "a click on the chosen tab switches to the other one";
+    }
 }
 
 TEST_F(LookingAtOthers, AGodPetShowsTenSlotsAndTheSetSwitchStopsWhenThePageChanges) {

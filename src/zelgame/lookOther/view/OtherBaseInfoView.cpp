@@ -16,7 +16,6 @@
 #include "texts/friend.h"
 #include "texts/lookOther.h"
 #include "zelgame/character/model/constData/CharacterDefine.h"
-#include "zelgame/common/AttributeLines.h"
 #include "zelgame/common/UIModels.h"
 #include "zelgame/forging/ForgingController.h"
 #include "zelgame/friend/FriendController.h"
@@ -57,18 +56,12 @@ std::string percentOf(double hundredths) {
     return numberText(hundredths / PERCENT) + "%";
 }
 
-AttributeLine lineOf(int id, std::string value) {
-    return {.caption = getAttrDes(id), .value = std::move(value)};
+void showNumber(const zel::Handle<zel::Label>& label, std::int64_t value) {
+    label->setText(whole(value));
 }
 
-void fill(const auto& rows, const std::vector<AttributeLine>& lines) {
-    for (std::size_t index = 0; index < rows.size(); ++index) {
-        rows[index]->setVisible(index < lines.size());
-        if (index >= lines.size()) continue;
-        rows[index].caption->setText(lines[index].caption);
-        rows[index].value->setText(lines[index].value);
-        rows[index].gain->setVisible(false);
-    }
+void showPercent(const zel::Handle<zel::Label>& label, int id) {
+    label->setText(percentOf(double(attr(id))));
 }
 
 int appearanceOf(int step) {
@@ -96,7 +89,7 @@ void OtherBaseInfoView::addAllGlobalEventHandler() {
 void OtherBaseInfoView::active(int, const ViewArgs&) {
     _ui.lvAttribute->jumpToTop();
     refreshBaseData();
-    _ui.labBlock->setText(lang(text::AttrBlock));
+    _ui.lvAttribute.scSpecial.wtBlock.labBlock->setText(lang(text::AttrBlock));
 }
 
 void OtherBaseInfoView::deactive() {
@@ -112,25 +105,25 @@ void OtherBaseInfoView::refreshBaseData() {
         lang(text::LevelN, UIUtil::transformPlayerLevelWithFlyup(base.level, base.flyup_times, base.flyup_level).text));
     _ui.imgFameTitle->setVisible(base.suffix > 0);
     if (base.suffix > 0) _ui.imgFameTitle->setPictureName(IconPaths::getFameTitleIcon(base.suffix));
-    fill(_ui.lvAttribute.line, {lineOf(UPDATE_FIGHT_LEVEL, whole(attr(UPDATE_FIGHT_LEVEL))),
-                                lineOf(UPDATE_MAX_HP, whole(attr(UPDATE_MAX_HP))),
-                                lineOf(UPDATE_DEFENSE, whole(attr(UPDATE_DEFENSE))),
-                                lineOf(UPDATE_ATTACK, whole(attr(UPDATE_ATTACK))),
-                                {.caption = "魅力", .value = whole(base.charm)},
-                                {.caption = "甜蜜", .value = whole(base.sweet)},
-                                {.caption = "杀戮", .value = whole(base.evil)},
-                                lineOf(GOD_SUPPRESS, whole(attr(GOD_SUPPRESS))),
-                                lineOf(GOD_DEFENSE, whole(attr(GOD_DEFENSE)))});
+    auto& list = _ui.lvAttribute;
+    showNumber(list.blabFightLevel, attr(UPDATE_FIGHT_LEVEL));
+    showNumber(list.bloodNumber, attr(UPDATE_MAX_HP));
+    showNumber(list.defenseNumber, attr(UPDATE_DEFENSE));
+    showNumber(list.attackNumber, attr(UPDATE_ATTACK));
+    showNumber(list.charmNumber, base.charm);
+    showNumber(list.sweetNumber, base.sweet);
+    showNumber(list.killNumber, base.evil);
+    showNumber(list.godSuppressValue, attr(GOD_SUPPRESS));
+    showNumber(list.godDefenseValue, attr(GOD_DEFENSE));
     const bool hasShield = attr(PLAYER_SHIELD) > 0;
-    _ui.lvAttribute.wtShieldAttritute->setVisible(hasShield);
+    auto& shield = list.wtShieldAttritute;
+    shield->setVisible(hasShield);
     if (hasShield) {
-        const double share = double(attr(SHIELD_DEFEND_RATE)) + double(attr(SHIELD_REDUCE_SCALE));
-        const std::int64_t recovered =
-            attr(SHIELD_RECOVERY_FIX) + attr(UPDATE_MAX_SHIELD) * attr(SHIELD_RECOVERY_RATE) / 10'000;
-        fill(_ui.lvAttribute.wtShieldAttritute.shield,
-             {{.caption = "护盾上限", .value = whole(attr(UPDATE_MAX_SHIELD))},
-              {.caption = "护盾恢复", .value = percentOf(share)},
-              {.caption = "护盾值", .value = whole(recovered)}});
+        showNumber(shield.shieldVaule1, attr(UPDATE_MAX_SHIELD));
+        shield.shieldVaule2->setText(
+            numberText(double(attr(SHIELD_DEFEND_RATE)) / PERCENT + double(attr(SHIELD_REDUCE_SCALE)) / PERCENT) + "%");
+        showNumber(shield.shieldVaule3,
+                   attr(SHIELD_RECOVERY_FIX) + attr(UPDATE_MAX_SHIELD) * attr(SHIELD_RECOVERY_RATE) / 10'000);
     }
     refreshElementShow(elementShowType);
     if (showType == Whole) {
@@ -147,29 +140,34 @@ void OtherBaseInfoView::refreshElementShow(ElementShowType kind) {
     _ui.scTabSpcAttribute->setState(isSpecial ? CHOSEN : NOT_CHOSEN);
     _ui.scTabElement->setState(isSpecial ? NOT_CHOSEN : CHOSEN);
     _ui.lvAttribute.scSpecial->setState(kind);
+    auto& special = _ui.lvAttribute.scSpecial;
     if (isSpecial) {
-        std::vector<AttributeLine> lines{
-            lineOf(UPDATE_EVADE, whole(attr(UPDATE_EVADE))),
-            lineOf(UPDATE_CRITICAL, whole(attr(UPDATE_CRITICAL))),
-            lineOf(UPDATE_HIT, whole(attr(UPDATE_HIT))),
-            lineOf(UPDATE_TENACITY, whole(attr(UPDATE_TENACITY))),
-            lineOf(UPDATE_REDUCE_DAMAGE, percentOf(double(attr(UPDATE_REDUCE_DAMAGE)))),
-            lineOf(UPDATE_DEEPEN_DAMAGE, percentOf(double(attr(UPDATE_DEEPEN_DAMAGE)))),
-            lineOf(UPDATE_CRITICAL_DAMAGE,
-                   numberText(double(attr(UPDATE_CRITICAL_DAMAGE)) / PERCENT + CharacterDefine::CRIT_RATIO) + "%"),
-            lineOf(UPDATE_CRITICAL_REDUCE, percentOf(double(attr(UPDATE_CRITICAL_REDUCE))))};
-        if (MainPlayData::get().getLevel() >= HIGH_ATTRIBUTES_LEVEL) {
-            lines.push_back(lineOf(BLOCK_PROMT, whole(attr(BLOCK_PROMT))));
-            lines.push_back(lineOf(SKILL_HIT, whole(attr(SKILL_HIT))));
-            lines.push_back(lineOf(HOLY_ATTACK, whole(attr(HOLY_ATTACK))));
-        }
-        fill(_ui.lvAttribute.scSpecial.special, lines);
+        showNumber(special.hedgeNumber, attr(UPDATE_EVADE));
+        showNumber(special.critNumber, attr(UPDATE_CRITICAL));
+        showNumber(special.ratingNumber, attr(UPDATE_HIT));
+        showNumber(special.toughNumber, attr(UPDATE_TENACITY));
+        showPercent(special.hurtReduceNumber, UPDATE_REDUCE_DAMAGE);
+        showPercent(special.hurtPlusNumber, UPDATE_DEEPEN_DAMAGE);
+        special.critHurtNumber->setText(
+            numberText(double(attr(UPDATE_CRITICAL_DAMAGE)) / PERCENT + CharacterDefine::CRIT_RATIO) + "%");
+        showPercent(special.critReduceNumber, UPDATE_CRITICAL_REDUCE);
+        const bool high = MainPlayData::get().getLevel() >= HIGH_ATTRIBUTES_LEVEL;
+        for (const auto& row : {special.wtBlock.get(), special.wtSkillhit.get(), special.wtHolyAtk.get()})
+            row->setVisible(high);
+        showNumber(special.wtBlock.labBlockNumber, attr(BLOCK_PROMT));
+        showNumber(special.wtSkillhit.labSkillhitNumber, attr(SKILL_HIT));
+        showNumber(special.wtHolyAtk.labHolyAtkNumber, attr(HOLY_ATTACK));
     } else {
-        std::vector<AttributeLine> lines;
-        for (const int id : {ICE_ACK, ICE_DEF, FIRE_ACK, FIRE_DEF, THUNDER_ACK, THUNDER_DEF, POISON_ACK, POISON_DEF})
-            lines.push_back(lineOf(id, whole(attr(id))));
-        fill(_ui.lvAttribute.scSpecial.element, lines);
+        showNumber(special.FreezeAtkNumber, attr(ICE_ACK));
+        showNumber(special.FreezeDefNumber, attr(ICE_DEF));
+        showNumber(special.FireAtkNumber, attr(FIRE_ACK));
+        showNumber(special.FireDefNumber, attr(FIRE_DEF));
+        showNumber(special.ThunderAtkNumber, attr(THUNDER_ACK));
+        showNumber(special.ThunderDefNumber, attr(THUNDER_DEF));
+        showNumber(special.PoisonAtkNumber, attr(POISON_ACK));
+        showNumber(special.PoisonDefNumber, attr(POISON_DEF));
     }
+    _ui.lvAttribute->requestLayout();
 }
 
 void OtherBaseInfoView::refreshEquipmentView() {
