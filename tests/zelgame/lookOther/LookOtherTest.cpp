@@ -148,11 +148,20 @@ TEST_F(LookingAtOthers, TheBasePageFillsEachAttributeAndShowsTheHighRowsToAHighV
 
 TEST_F(LookingAtOthers, AGodPetShowsTenSlotsAndTheSetSwitchStopsWhenThePageChanges) {
     LookOtherController::get().lookOther("77", LookOtherDefine::LookTab::Pet);
-    answer(5, 0, {pet("god", 2, 6, 80, 9000, GOD_PET_TID), pet("plain", 1, 3, 40, 100)});
+    PetRecord god = pet("god", 2, 6, 80, 9000, GOD_PET_TID);
+    god.reincarnation_count = 1;
+    god.dan_used_num = 3;
+    god.view_attrs = {{.type = AttributeConsts::UPDATE_ATTACK, .value = 120}};
+    answer(5, 0, {god, pet("plain", 1, 3, 40, 100)});
     takeWarnings();
     ASSERT_TRUE(isOpen<OtherPetInfoView>());
     auto& page = view<OtherPetInfoView>();
     inspect<LookOtherView>("pet attributes");
+    click("btnHeart");
+    EXPECT_TRUE(showsText("3")) << "the pet dan tip shows the viewed pet's pills";
+    inspect("PetBreakTipsView", "another player's pet");
+    game().ui().close("PetBreakTipsView");
+    step();
     click("btnSkill");
     EXPECT_EQ(page.xinfa().slotCount(), 10);
     inspect<LookOtherView>("pet xinfa");

@@ -15,6 +15,7 @@
 #include "platform/ui/bars/StarBar.h"
 #include "platform/ui/scroll/ListView.h"
 #include "platform/ui/scroll/PagedGridView.h"
+#include "protocol/PetRecords.h"
 #include "texts/common.h"
 #include "zelgame/common/AttributeLines.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -34,6 +35,8 @@ using namespace AttributeConsts;
 using PetCell = layout::CheckOthersPet::PetCell;
 using InnateCell = layout::CheckOthersPet::WtRightState::NaturePage::WtGift::WtSkillItem;
 
+/// The pet dan tip's kind for another player's pet, read from its record.
+constexpr int OTHER_PLAYERS_PET = 2;
 constexpr int GOD_QUALITY = 6;
 constexpr float GOD_SCALE = 0.6F;
 constexpr float PET_SCALE = 0.8F;
@@ -93,7 +96,15 @@ void OtherPetInfoView::bindAllEvents() {
     });
     bindEvent(nature.wtGift.pgvSkill, zel::ItemAdd, &OtherPetInfoView::onInnateSkillAdd);
     bindEvent(_ui.wtBeautyHeart.btnHeart, [this] {
-        if (const OtherPet* pet = chosen()) PropsController::get().showBeautyHeartTips(2, pet->pet);
+        const OtherPet* other = chosen();
+        if (!other) return;
+        // The tip reads another player's pet from its record: pills used, reincarnations and shown attributes.
+        PropsController::get().showBeautyHeartTips(OTHER_PLAYERS_PET,
+                                                   PetRecord{.id = other->pet->getId(),
+                                                             .state = other->pet->getState(),
+                                                             .reincarnation_count = other->reincarnation_count,
+                                                             .dan_used_num = other->dan_used_num,
+                                                             .view_attrs = other->view_attrs});
     });
     auto& skills = _ui.wtRightState.skillPage;
     bindEvent(skills.wtSkillBtn.scNormal, [this] { _xinfa.switchTo(PetConst::NormalXF); });
