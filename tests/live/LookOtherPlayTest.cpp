@@ -5,6 +5,8 @@
 #include "zelgame/lookOther/model/LookOtherDefine.h"
 #include "zelgame/lookOther/model/LookOtherModel.h"
 #include "zelgame/lookOther/view/LookOtherView.h"
+#include "zelgame/pet/model/vo/PetInfoVo.h"
+#include "zelgame/props/model/vo/PropsVo.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/model/vo/PlayerVo.h"
 
@@ -22,18 +24,32 @@ protected:
 TEST_F(LookOtherPlay, AnotherPlayerAndABotAreLookedAtAndAStrangerIsRefused) {
     gm("level 60");
     RawPlayer other(server, "second");
+    other.gm("strength 3 6");
     advance(1s);
     LookOtherController::get().lookOther(other.id());
     advanceUntil([] { return game().ui().isOpened<LookOtherView>(); });
     EXPECT_EQ(looked().roleBaseInfo().name, "second");
+    ASSERT_TRUE(looked().getStrengLevelByPos(3)) << "the stored strengthening goes with the record";
+    EXPECT_EQ(looked().getStrengLevelByPos(3)->str, 6);
+    EXPECT_FALSE(looked().getStrengLevelByPos(4)) << "a slot never strengthened has no entry";
 
     game().ui().close<LookOtherView>();
     advanceUntil([] { return !SceneController::getAllPlayersVoList().empty(); });
     const std::string botId = SceneController::getAllPlayersVoList().front()->getId();
     LookOtherController::get().lookOther(botId, LookOtherDefine::LookTab::Ride);
     advanceUntil([&] { return game().ui().isOpened<LookOtherView>() && looked().roleBaseInfo().id == botId; });
-    EXPECT_FALSE(looked().rolePetInfo().empty());
+    ASSERT_FALSE(looked().rolePetInfo().empty());
     EXPECT_GT(looked().roleRideInfo()->step, 0);
+    int worn = 0;
+    for (int pos = 1; pos <= LookOtherModel::WornPositions; ++pos)
+        worn += looked().getPlayerEquipOnBodyByPos(pos) ? 1 : 0;
+    EXPECT_GT(worn, 0) << "a bot wears equipment";
+    const auto weapon = looked().getPlayerEquipOnBodyByPos(1);
+    ASSERT_TRUE(weapon);
+    EXPECT_FALSE(weapon->getGemList().empty()) << "with a gem on its weapon";
+    bool hasXinfa = false;
+    for (const OtherPet& other : looked().rolePetInfo()) hasXinfa = hasXinfa || other.pet->getLearnSkillByIndex(1);
+    EXPECT_TRUE(hasXinfa) << "and its pets wear xinfa";
 
     LookOtherController::get().lookOther("nobody");
     advanceUntil([this] { return showsText("没有找到该玩家"); });

@@ -2,18 +2,26 @@
 
 #include <algorithm>
 
+#include "core/managers/ConfigManager.h"
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/forging/Strengthening.h"
 #include "devserver/topics/mount/Mounts.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/shop/Recharge.h"
 #include "devserver/topics/world/World.h"
 #include "protocol/MountProtocol.h"
+#include "protocol/PropsProtocol.h"
 #include "protocol/SysProtocol.h"
+#include "schema/gemstone.h"
+#include "schema/item_data.h"
 #include "schema/pet_cfg.h"
+#include "schema/skill.h"
 #include "texts/lookOther.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/mount/model/constData/MountDefine.h"
+#include "zelgame/pet/model/constData/PetConst.h"
 
 namespace dev {
 namespace {
@@ -27,6 +35,67 @@ constexpr int BOT_WING_STEPS = 7;
 constexpr int BOT_PETS = 2;
 constexpr int FIGHTING = 2;
 constexpr int FREE = 1;
+constexpr int WORN_POSITIONS = 8;
+constexpr int MAX_STRENGTHENING = 15;
+constexpr int LEVELS_PER_GEM_LEVEL = 20;
+constexpr int BOT_XINFA = 3;
+constexpr int NORMAL_XINFA = 2;
+constexpr int REBIRTH_XINFA = 4;
+
+/// The kept strengthening levels above 0, by worn position.
+std::vector<OfflineIntensifyRecord> intensifyOf(Character& character) {
+    std::vector<OfflineIntensifyRecord> levels;
+    for (const StrengthRecord& slot : character.kept<SC_EQUIP_STRENGTH>().list) {
+        if (slot.str > 0) levels.push_back({.pos = slot.pos, .str = slot.str});
+    }
+    return levels;
+}
+
+std::vector<OfflineStoneRecord> stonesOf(Character& character) {
+    std::vector<OfflineStoneRecord> stones;
+    for (const GemPositionRecord& position : character.kept<SC_GEM_STONE_INFO>().list) {
+        if (!position.stone_list.empty()) stones.push_back({.pos = position.pos, .stone_list = position.stone_list});
+    }
+    return stones;
+}
+
+/// For each worn position the player's equipment of the highest level the bot may wear.
+std::vector<ItemRecord> botEquipment(const std::string& botId, int level) {
+    const auto firstId = static_cast<std::int64_t>(std::hash<std::string>{}(botId) % 100'000) * 10;
+    std::vector<ItemRecord> worn;
+    for (int pos = 1; pos <= WORN_POSITIONS; ++pos) {
+        Ptr<const ItemDataRow> best;
+        for (const ItemDataRow& row : conf(table::item_data).rows()) {
+            if (row.type != BagDefine::ItemType::PlayerEquip || row.subtype != pos || row.minlv > level) continue;
+            if (!best || row.minlv > best->minlv) best = &row;
+        }
+        if (best) worn.push_back({.id = firstId + pos, .tid = best->id, .pos = pos});
+    }
+    return worn;
+}
+
+/// One gem on the weapon, of a level that grows with the bot's.
+std::vector<OfflineStoneRecord> botStones(int level) {
+    const int gemLevel = std::max(1, level / LEVELS_PER_GEM_LEVEL);
+    for (const GemstoneRow& row : conf(table::gemstone).rows()) {
+        if (row.level == gemLevel) return {{.pos = 1, .stone_list = {row.id}}};
+    }
+    return {};
+}
+
+/// The first xinfa of the skill table in the first slots of a set, at a level that follows the seed.
+std::vector<PetSkillEntry> botXinfa(int seed, bool reborn) {
+    std::vector<PetSkillEntry> skills;
+    int slot = 0;
+    for (const SkillRow& skill : ConfigManager::getSkill()) {
+        if (skill.pet_skill_type <= 0 || skill.pet_skill_type == PetConst::GodXFType) continue;
+        if (++slot > BOT_XINFA) break;
+        const int level = 1 + (seed + slot) % 5;
+        skills.push_back({.id = skill.id, .type = NORMAL_XINFA, .pos = slot, .level = level});
+        if (reborn) skills.push_back({.id = skill.id, .type = REBIRTH_XINFA, .pos = slot, .level = level});
+    }
+    return skills;
+}
 
 RideInfoRecord rideOf(Character& character, int type, int fightAttribute) {
     const SC_CONSUME_INFO& kept = character.kept<SC_CONSUME_INFO>(type);
@@ -85,7 +154,10 @@ Lookups::Records Lookups::ofCharacter(Character& character) {
                              .dress_id = data.dress,
                              .weapon = data.weapon,
                              .title = data.title_id,
+                             .eq_str = Strengthening::suitLevel(character),
+                             .intensify = intensifyOf(character),
                              .attr_list = attributesOf(data),
+                             .stone_info = stonesOf(character),
                              .eq_item = Bag::items(character, Bag::WORN)},
                     .ride = rideOf(character, TYPE_ZQ, RIDE_FIGHT),
                     .wings = rideOf(character, TYPE_XY, WINGS_FIGHT),
@@ -107,10 +179,13 @@ Lookups::Records Lookups::ofBot(Actor& bot) {
                              .dress_id = looks.dress,
                              .weapon = looks.weapon,
                              .title = looks.title_id,
+                             .eq_str = seed % MAX_STRENGTHENING,
                              .attr_list = {{.type = UPDATE_ATTACK, .value = level * 40},
                                            {.type = UPDATE_DEFENSE, .value = level * 25},
                                            {.type = UPDATE_MAX_HP, .value = level * 400},
-                                           {.type = UPDATE_CRITICAL_DAMAGE, .value = 5000}}},
+                                           {.type = UPDATE_CRITICAL_DAMAGE, .value = 5000}},
+                             .stone_info = botStones(looks.level),
+                             .eq_item = botEquipment(bot.id, looks.level)},
                     .ride = {.step = 1 + seed % BOT_MOUNT_STEPS,
                              .type = TYPE_ZQ,
                              .inner_num = seed % 5,
@@ -133,9 +208,12 @@ Lookups::Records Lookups::ofBot(Actor& bot) {
                                 .state = index == 0 ? FIGHTING : FREE,
                                 .attr_list = {{.type = PET_FIGHT, .value = level * 600 - index * 100}},
                                 .reincarnation_count = index == 0 ? 1 : 0,
+                                .skills = botXinfa(seed + index, index == 0),
                                 .dan_used_num = seed % 6,
                                 .is_open_reincarnation = 1});
     }
+    for (const ItemRecord& piece : records.base.eq_item)
+        records.base.intensify.push_back({.pos = piece.pos, .str = (seed + piece.pos) % MAX_STRENGTHENING});
     return records;
 }
 
