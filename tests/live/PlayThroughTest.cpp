@@ -1,6 +1,7 @@
 // A newcomer's first hour, played through the screen over real sockets.
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "live/support/Playing.h"
 #include "support/WidgetSearch.h"
@@ -74,13 +75,14 @@ protected:
             if (frame % FRAMES_A_SECOND == 0) act();
             step(1.0 / FRAMES_A_SECOND);
             maps.insert(MainPlayData::get().mapId);
-            guides.insert(GuideController::getModel().getCurGuideStep().guideId);
+            const auto current = GuideController::getModel().getCurGuideStep();
+            guideSteps.emplace(current.guideId, current.guideIndex);
         }
     }
 
     std::set<int> maps;
-    /// Every guide whose step was current on the way.
-    std::set<int> guides;
+    /// Every guide step that was current on the way.
+    std::set<std::pair<int, int>> guideSteps;
 
 private:
     bool _hasWorn = false;
@@ -97,11 +99,15 @@ TEST_F(PlayThrough, TheStoryIsPlayedToItsEndAndTheNextAccountInheritsNothing) {
     EXPECT_TRUE(wearsWeapon());
     playUntil([] { return tasks().getLastTaskID() == LAST_TASK && tasks().getMainTaskID() == 0; });
     EXPECT_EQ(maps, (std::set{101, 102, 103}));
-    // The guides that start along the chain were met, and none is left running.
+    // The guides that start along the chain were met, those of the pet and the mount windows up to the step after
+    // which their windows wait to be closed, and none is left running.
     namespace Id = GuideDefine::GUIDE_ID;
-    const std::set followed{Id::MOUNT_GAIN_GUIDE, Id::MOUNT_GUIDE1,     Id::ARM_GET_GUIDE,
-                            Id::PET_GAIN_GUIDE,   Id::GUILD_OPEN_GUIDE, Id::DRESS_OPEN_GUIDE};
-    EXPECT_TRUE(std::ranges::includes(guides, followed));
+    for (const int guide :
+         {Id::MOUNT_GAIN_GUIDE, Id::ARM_GET_GUIDE, Id::PET_GAIN_GUIDE, Id::GUILD_OPEN_GUIDE, Id::DRESS_OPEN_GUIDE}) {
+        EXPECT_TRUE(std::ranges::any_of(guideSteps, [guide](const auto& met) { return met.first == guide; })) << guide;
+    }
+    EXPECT_TRUE(guideSteps.contains({Id::MOUNT_GUIDE1, 4}));
+    EXPECT_TRUE(guideSteps.contains({Id::PET_LVUP_GUIDE, 4}));
     EXPECT_FALSE(GuideController::get().getGuideState());
     EXPECT_GE(MainPlayData::get().level, 25);
 
