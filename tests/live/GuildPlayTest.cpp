@@ -11,6 +11,7 @@
 #include "zelgame/guild/model/GuildModel.h"
 #include "zelgame/guild/view/GuildNotJoinView.h"
 #include "zelgame/guild/view/GuildView.h"
+#include "zelgame/guild/view/donate/GuildDonateView.h"
 
 namespace {
 
@@ -224,6 +225,44 @@ TEST(GuildRulesTable, EachRequestNeedsItsSendersRank) {
         {"a first vote", mayVote(MEMBER, true, false), true},
     };
     for (const Case& test : cases) EXPECT_EQ(test.allowed, test.expected) << test.what;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GuildPlay, AMemberDonatesGoldAndTokensInOnePressAndSeesTheGainsAndTheAllowance) {
+    gm("level 30");
+    gm("gold 500");
+    gm("guildtoken 3");
+    gm("guildjoin 1 5");
+    advanceUntil([this] { return model().getHasGuild(); });
+    openGuild();
+    click("btn_donate");
+    advanceUntil([] { return game().ui().isOpened<GuildDonateView>(); });
+    advanceUntil([this] { return model().guildTokenDonateNumber == 10; });
+    const std::int64_t fundBefore = model().getMyGuildInfo().fund;
+    const std::int64_t ownBefore = MainPlayData::get().guildDonate;
+
+    click("numInput_gold/btn_add100");
+    click("guildToken/btn_add100");
+    EXPECT_EQ(textOf("numInput_gold/guildTokenNum"), "100");
+    EXPECT_EQ(textOf("guildToken/guildTokenNum"), "3") << "the most: the tokens held, under the allowance";
+    click("btn_donate");
+    advanceUntil([&] { return MainPlayData::get().guildDonate == ownBefore + 100 + 3 * 20; });
+    advanceUntil([&] { return model().getMyGuildInfo().fund == fundBefore + 100 * 10 + 3 * 50; });
+    advanceUntil([this] { return model().guildTokenDonateNumber == 7; });
+    EXPECT_EQ(MainPlayData::get().gold, 400);
+    EXPECT_EQ(textOf("guildToken/guildTokenNum"), "0") << "no tokens left to cover the amount";
+    EXPECT_EQ(textOf("numInput_gold/guildTokenNum"), "100") << "the gold held still covers it";
+    const auto own = store().guildOf(MainPlayData::get().getPlayerId())->member(MainPlayData::get().getPlayerId());
+    EXPECT_EQ(own->daily_contribution, 160);
+    inspect<GuildDonateView>("after");
+
+    gm("guildtoken 20");
+    advance(0.3s);
+    for (int step = 0; step < 8; ++step) click("guildToken/btn_add");
+    EXPECT_EQ(textOf("guildToken/guildTokenNum"), "7") << "the steps stop at today's allowance";
 }
 
 }  // namespace

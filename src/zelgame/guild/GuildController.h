@@ -1,6 +1,7 @@
 // The controller of the player's guild: the guild's windows, every request of its membership and their answers.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,9 @@
 #include "platform/base/NotYetBuilt.h"
 
 class GuildModel;
+namespace zel {
+class Widget;
+}
 struct SC_AGREE_APPLY_REPLY;
 struct SC_APPLY_GUILD;
 struct SC_CHANGE_GUILD_NOTICE;
@@ -29,6 +33,8 @@ struct SC_GUILD_MEMBER_UPDATE;
 struct SC_GUILD_MMEBER_LIST;
 struct SC_MASTER_DEMISE;
 struct SC_PLAYER_APPLY_LIST;
+struct SC_PLAYER_DONATE;
+struct SC_TODAY_TOKEN;
 struct SC_PLAYER_GUILD;
 struct SC_QUICK_APPLY;
 struct SC_QUIT_GUILD;
@@ -86,8 +92,12 @@ public:
     void sendHelpedBoxCount();
 
     // The guild's activities.
+    /// With the guide flag, an arrow points at the add-token button for 2 s.
+    void openGuildDonateView(bool withArrow = false);
+    void sendPlayerDonate(int kind, std::int64_t amount);
+    void onSCPlayerDonate(const SC_PLAYER_DONATE& packet);
+    void onSCTodayToken(const SC_TODAY_TOKEN& packet);
     void openEnterBossView(bool /*withArrow*/ = false) { notYetBuilt(); }
-    void openGuildDonateView(bool /*withArrow*/ = false) { notYetBuilt(); }
     void openGuildBoxView() { notYetBuilt(); }
     void openGuildWareHouse() { notYetBuilt(); }
     void sendBoxList() { notYetBuilt(); }
@@ -126,6 +136,10 @@ public:
 
 private:
     void addAllGlobalEventHandler() override;
+    /// The guild function is open and the player in a guild; else says why not.
+    bool mayOpenActivity();
+    /// Points an arrow at a button of a window just opened, taken away after a while.
+    void pointBriefly(Ptr<zel::Widget> target, int textId);
     void onGameSceneLoaded();
 
     Owner _quickApplyMessage;

@@ -10,6 +10,7 @@
 #include "zelgame/guild/view/GuildNotJoinView.h"
 #include "zelgame/guild/view/GuildView.h"
 #include "zelgame/guild/view/GuildWelfareView.h"
+#include "zelgame/guild/view/donate/GuildDonateView.h"
 
 void defineGuildModule(ModuleRow& row) {
     row.controller<GuildController>().protocol<GuildProtocol>();
@@ -22,4 +23,5 @@ void defineGuildModule(ModuleRow& row) {
     row.view<GuildKickMasterView>({.style = UIDefine::MODAL});
     row.view<ChangeGuildDutyView>({.style = UIDefine::MODAL});
     row.view<GuildWelfareView>({.style = UIDefine::MODAL});
+    row.view<GuildDonateView>({.style = UIDefine::MODAL});
 }

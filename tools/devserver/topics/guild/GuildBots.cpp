@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/guild/GuildRules.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/session/Gm.h"
@@ -128,6 +129,10 @@ void Guilds::addGmCommands() {
             refresh(session, *guild);
         }
     });
+    gm.add("帮派", "获得帮派令牌", "guildtoken 20", [this](Session& session, const Gm::Arguments& arguments) {
+        _server.topic<Bag>().give(session, GUILD_TOKEN_TID, std::max(1, arguments.get(0, 20)));
+    });
+    gm.addToAll("guildtoken 20");
     gm.add("帮派", "增加n个申请者", "guildapply 3", [this, own](Session& session, const Gm::Arguments& arguments) {
         const auto guild = own(session);
         if (!guild) return;

@@ -74,6 +74,7 @@ Guilds::Guilds(Server& server) : Topic(server), _store(server.options().dataFold
     server.on(this, &Guilds::onRename);
     server.on(this, &Guilds::onNameInfo);
     server.on(this, &Guilds::onAward);
+    server.on(this, &Guilds::onDonate);
     _server.topic<World>().describingPlayer.connect({*this, [this](Session& session, MapPlayerRecord& record) {
                                                          if (const auto guild =
                                                                  _store.guildOf(session.character->id())) {
@@ -110,6 +111,7 @@ void Guilds::onEntry(Session& session) {
         sendPlayerGuild(session);
     }
     tellMyApplies(self);
+    sendTodayToken(session);
 }
 
 void Guilds::onLeave(Session& session) {

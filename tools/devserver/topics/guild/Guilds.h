@@ -18,6 +18,9 @@ struct Actor;
 
 class Guilds : public Topic {
 public:
+    /// The item given in donations, beside gold.
+    static constexpr int GUILD_TOKEN_TID = 2080001;
+
     explicit Guilds(Server& server);
     ~Guilds() override { _store.save(); }
 
@@ -60,6 +63,7 @@ private:
     void onRename(Session& session, const CS_RENAME& request);
     void onNameInfo(Session& session, const CS_CHANGE_NAME_INFO&);
     void onAward(Session& session, const CS_GUILD_AWARD&);
+    void onDonate(Session& session, const CS_PLAYER_DONATE& request);
 
     // What members are told.
     void sendPlayerGuild(Session& session);
@@ -86,6 +90,8 @@ private:
     void setRank(Guild& guild, GuildMemberRecord& member, int rank);
     void closeImpeachment(Guild& guild);
     int kicksLeft(Session& session, const Guild& guild);
+    std::int64_t tokensLeftToday(Session& session);
+    void sendTodayToken(Session& session);
 
     // The bots' part.
     void dropLastRunsBots();
