@@ -1,6 +1,6 @@
 #include "zelgame/playhall/model/HallRows.h"
 
-#include "core/managers/ConfigManager.h"
+#include "core/managers/ActivityTable.h"
 #include "core/utils/Time.h"
 #include "platform/base/Log.h"
 #include "zelgame/global/GameData.h"
@@ -9,7 +9,7 @@
 namespace HallRows {
 
 Ptr<const ActivityAllRow> row(int activityId) {
-    const auto found = conf(table::activity_all).find(activityId);
+    const auto found = ConfigManager::getActivityAll(activityId);
     if (!found) log_error("PlayHall:getActivityConfig->activityId = {}, cfg is nil!!!", activityId);
     return found;
 }

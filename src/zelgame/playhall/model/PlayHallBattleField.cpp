@@ -22,10 +22,9 @@ constexpr int SIGN_UP_STAGE = 0;
 
 /// The state of a card's name picture.
 int nameImgStateOf(int id) {
-    static constexpr std::pair<int, int> STATES[]{
-        {Id::PetGuildWar, 0}, {Id::TowerPVP, 1}, {Id::AreaWar, 2}, {Id::PeakCompetition, 4}, {Id::PetDreamland, 5}};
-    const auto found = std::ranges::find(STATES, id, &std::pair<int, int>::first);
-    return found == std::end(STATES) ? 0 : found->second;
+    const auto& table = PlayHallDefine::IdToNameIconState;
+    const auto found = std::ranges::find(table, id, &std::pair<int, int>::first);
+    return found == table.end() ? 0 : found->second;
 }
 
 /// The functions that must be open for a card to be red.

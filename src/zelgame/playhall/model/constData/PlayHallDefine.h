@@ -1,6 +1,9 @@
 // The constants of the activity hall: activity ids, hall tabs, daily kinds and live states.
 #pragma once
 
+#include <array>
+#include <utility>
+
 #include "zelgame/common/frames/TabListEntry.h"
 
 namespace PlayHallDefine {
@@ -61,6 +64,13 @@ constexpr const char* OpenAllDayStr = "00:00#24:00";
 constexpr double ActivityNoticeTime = 0.5;
 /// The battlefield page shows an empty card while it has fewer activities than this.
 constexpr int BattleFieldActivityMaxNum = 4;
+
+/// The state of a battlefield card's name picture, by activity; any other id shows state 0.
+constexpr std::array<std::pair<int, int>, 5> IdToNameIconState{{{ActivityIdList::PetGuildWar, 0},
+                                                                {ActivityIdList::TowerPVP, 1},
+                                                                {ActivityIdList::AreaWar, 2},
+                                                                {ActivityIdList::PeakCompetition, 4},
+                                                                {ActivityIdList::PetDreamland, 5}}};
 
 /// The hall window's pages in their order, with their open and red-dot tests.
 TabList getTabList();
