@@ -46,6 +46,13 @@ Callback<> getLoadCspriteFunc(const std::string& path, bool isSync) {
     return {game(), [path] { ResourceLoader::loadCSpriteAsync(path, ResourceLoader::PRIORITY_HIGHEST); }};
 }
 
+Coroutine loadCSpritesOneAFrame(std::vector<std::string> paths) {
+    for (const std::string& path : paths) {
+        getLoadCspriteFunc(path, false)();
+        co_await Async::pause();
+    }
+}
+
 void preLoadAudio(LoadingSteps& steps) {
     for (const char* id : SOUNDS) steps.emplace_back(game(), [id] { game().audio().preloadEffect(id); });
 }

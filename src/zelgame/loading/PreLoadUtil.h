@@ -2,13 +2,18 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "core/Async.h"
 #include "core/GameHooks.h"
 
 /// Each function but the first appends its steps to the list.
 namespace PreLoadUtil {
 
 Callback<> getLoadCspriteFunc(const std::string& path, bool isSync);
+/// Starts one background animation load at the highest priority a frame, the first at once. A failing load is
+/// ignored.
+Coroutine loadCSpritesOneAFrame(std::vector<std::string> paths);
 
 void preLoadAudio(LoadingSteps& steps);
 void preloadForUI(LoadingSteps& steps);

@@ -4,7 +4,6 @@
 
 #include "core/Async.h"
 #include "core/GameMode.h"
-#include "core/managers/ResourceLoader.h"
 #include "core/utils/Color.h"
 #include "core/utils/Common.h"
 #include "core/utils/Lang.h"
@@ -14,6 +13,7 @@
 #include "schema/skill.h"
 #include "texts/common.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/loading/PreLoadUtil.h"
 #include "zelgame/pet/topics/PetTopicTools.h"
 #include "zelgame/petFight/PetFightController.h"
 #include "zelgame/petFight/PetFightEvents.h"
@@ -46,13 +46,6 @@ auto standsOn(int pos, int memberType) {
 
 auto isPlaceOf(const std::string& petId, int memberType) {
     return [=](const FormationMember& member) { return member.id == petId && member.type == memberType; };
-}
-
-Coroutine loadOneFileAFrame(ResUtil::Paths files) {
-    for (const std::string& file : files) {
-        ResourceLoader::loadCSpriteAsync(file, ResourceLoader::PRIORITY_HIGHEST);
-        co_await Async::pause();
-    }
 }
 
 std::string endTextOf(const SC_LOOK_PET_BATTLE_REPORT& packet) {
@@ -168,8 +161,9 @@ void PetFormationControl::syncLoadFormationEffects(int type) {
     for (const FormationMember& member : storedFormation(type).members) {
         if (const Pet pet = PetTools::model().getPetInfo(member.id)) dresses.push_back(pet->getDress());
     }
-    game().async().run(
-        {&PetTools::controller(), [files = ResUtil::getModelResList(dresses)] { return loadOneFileAFrame(files); }});
+    game().async().run({&PetTools::controller(), [files = ResUtil::getModelResList(dresses)] {
+                            return PreLoadUtil::loadCSpritesOneAFrame(files);
+                        }});
 }
 
 void PetFormationControl::sendLookPetBattleReport(std::int64_t reportId) {

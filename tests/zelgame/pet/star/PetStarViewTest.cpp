@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "core/ui/UIUtil.h"
+#include "platform/engine/animation/CSpriteManager.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/StarPulseProtocol.h"
 #include "texts/common.h"
@@ -9,6 +12,7 @@
 #include "zelgame/pet/view/star/PetStarDevView.h"
 #include "zelgame/pet/view/star/PetStarPopups.h"
 #include "zelgame/pet/view/star/PetStarView.h"
+#include "zelgame/scene/utils/ResUtil.h"
 
 namespace {
 
@@ -134,6 +138,46 @@ TEST_F(PetStarPage, TheLevelUpViewExplainsLockedTabsAndItsSlots) {
     click("btnLvUp");
     EXPECT_TRUE(sent<CS_UP_STAR_PULSE_LV>().empty());
     EXPECT_TRUE(showsText(lang(text::ItemShortage)));
+}
+
+TEST_F(PetStarPage, TheLevelUpViewsLockedSlotsTellTheirOpeningAndAnEmptySlotLeadsToFitting) {
+    // Slots open at levels 1, 15, 30, 45 and 60; the sixth at 80 or with enough skills.
+    MainPlayData::get().level = 20;
+    openTab({{1, 12}}, {held(1, LEVEL_STONE, 1)});
+    // Dressed, so that the fit tab shows their heads.
+    PetRecord fighting = pet("a", FIGHTING, 3, 30), fitted = pet("b", FITTED, 4, 30, 1);
+    fighting.dress = fitted.dress = 4100;
+    receive(SC_PET_LIST{{fighting, fitted}});
+    game().ui().open<PetStarDevView>(1);
+    advance(1s);
+    click("slot3");
+    EXPECT_TRUE(showsText(lang(text::UnlockedAtLevel, 30)));
+    advance(5s);
+    click("slot6");
+    EXPECT_TRUE(showsText(lang(text::StarSlotSixLocked, 80)));
+    advance(5s);
+    click("slot2");
+    EXPECT_TRUE(showsText(lang(text::StarSlotFitAsk)));
+    EXPECT_TRUE(isOpen<PetStarDevView>());
+    click("btn_sure");
+    step();
+    EXPECT_FALSE(isOpen<PetStarDevView>());
+    ASSERT_TRUE(isOpen<PetViewMaster>());
+    EXPECT_EQ(view<PetViewMaster>().getChosenTab(), PetConst::ViewTab::Combine);
+}
+
+TEST_F(PetStarPage, TheLevelUpViewLoadsItsLevelUpAnimationsInTheBackground) {
+    const auto paths = ResUtil::getEffectResPathList({70196, 70197, 70198, 70199, 70200});
+    ASSERT_EQ(paths.size(), 5u);
+    auto& sprites = engine::CSpriteManager::get();
+    for (const auto& path : paths) sprites.remove(path);
+    openTab({{1, 12}});
+    game().ui().open<PetStarDevView>(1);
+    close<PetStarDevView>();
+    // The loads go on after the view has closed.
+    advanceUntil([&] {
+        return std::ranges::all_of(paths, [&](const std::string& path) { return sprites.find(path) != nullptr; });
+    });
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include <fmt/format.h>
 
+#include "core/GameMode.h"
 #include "core/managers/ConfigManager.h"
 #include "core/managers/SystemParam.h"
 #include "core/ui/UIUtil.h"
@@ -19,6 +21,7 @@
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
+#include "zelgame/loading/PreLoadUtil.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/PetModelEvents.h"
@@ -28,6 +31,7 @@
 #include "zelgame/pet/view/star/PetStarView.h"
 #include "zelgame/props/PropsController.h"
 #include "zelgame/props/view/PropItem.h"
+#include "zelgame/scene/utils/ResUtil.h"
 #include "zelgame/tip/TipController.h"
 
 namespace {
@@ -119,10 +123,16 @@ int PetStarDevView::limit() const {
 void PetStarDevView::onCreate() {
     _ui.bg.right.cost.autoBuy->setVisible(false);
     buildTabs();
-    // The level-up effect's animations are loaded now, out of sight, so that the first level-up does not wait for them.
-    const auto preload = _ui.bg->createChild<zel::Widget>("preload");
-    preload->setVisible(false);
-    for (const int effect : LEVEL_UP_EFFECTS) UIUtil::addEffectRo(preload, effect, {.once = true, .remove = true});
+    syncLoadLvupEffects();
+}
+
+void PetStarDevView::syncLoadLvupEffects() {
+    // The level-up effect's animations load in the background, so that the first level-up does not wait for them.
+    // The controller owns the task, which goes on when this view closes first.
+    const std::vector<int> effects(LEVEL_UP_EFFECTS.begin(), LEVEL_UP_EFFECTS.end());
+    game().async().run({&PetController::get(), [paths = ResUtil::getEffectResPathList(effects)] {
+                            return PreLoadUtil::loadCSpritesOneAFrame(paths);
+                        }});
 }
 
 void PetStarDevView::bindAllEvents() {

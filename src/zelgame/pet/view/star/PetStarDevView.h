@@ -39,6 +39,7 @@ private:
     void updatePetComb();
     void updateLabSelect();
     void showStarEffect();
+    void syncLoadLvupEffects();
     void updateLvProgress();
     void doAction();
     void onPetStarLvUp();
