@@ -109,9 +109,10 @@ enum class AfterExit {
 /// One kind of dungeon. A new kind is one row here and one sub-controller.
 struct DupTypeRow {
     DupType type = TyroType;
-    std::string_view voUrl;      // its value object's class
-    std::string_view ctrl;       // its sub-controller's class
-    std::string_view traceView;  // its trace panel in the HUD's trace slot
+    std::string_view voUrl;        // its value object's class
+    std::string_view ctrl;         // its sub-controller's class
+    std::string_view traceView;    // its trace panel in the HUD's trace slot
+    int funcId = DupExpFunOpenID;  // must be open, with the exp dungeon's, for the lobby to open at the kind
     Begin begin = Begin::CountDown;
     bool hookByCondition = false;  // the run begins with auto-battle by condition rather than plain
     OnPass onPass = OnPass::ReportAndCountDown;

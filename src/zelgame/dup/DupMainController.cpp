@@ -11,7 +11,10 @@
 #include "zelgame/dup/model/DupModel.h"
 #include "zelgame/dup/model/vo/DupBaseVo.h"
 #include "zelgame/dup/subcontroller/DupBaseController.h"
+#include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/hud/HudEvents.h"
+#include "zelgame/loopactivity/LoopActivityController.h"
+#include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
 #include "zelgame/lottery/LotteryController.h"
 #include "zelgame/scene/model/SceneModelEvents.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
@@ -50,6 +53,35 @@ void DupMainController::backLogin() {
         if (const auto vo = getModel().getDupVo(kind.type)) vo->backLogin();
     }
     getModel().clearEntered();
+}
+
+bool DupMainController::openEnter(int type) {
+    if (MapTypeUtil::isInDup()) {
+        floatText(text::NotInsideDungeon);
+        return false;
+    }
+    const FuncOpenController& functions = FuncOpenController::get();
+    if (type == DupDefine::LimitType) {
+        if (!functions.isFuncOpen(FuncOpenDefine::FuncId::DupLimitBoss, true)) return false;
+        if (LoopActivityController::get().checkIsOpen(LoopActivityDefine::TypeLimitDup)) {
+            DupBaseController::openWindow("DupLimitView", {});
+        } else {
+            floatText(text::ActivityNotOpen);
+        }
+        return false;
+    }
+    const auto kind = DupDefine::typeRow(type);
+    const int function = kind ? kind->funcId : DupDefine::DupExpFunOpenID;
+    if (!functions.isFuncOpen(function, true) || !functions.isFuncOpen(DupDefine::DupExpFunOpenID, true)) return false;
+    return DupBaseController::openWindow("DupView", {type});
+}
+
+void DupMainController::closeDupView() {
+    if (game().ui().findView("DupView")) game().ui().close("DupView");
+}
+
+void DupMainController::openBossNotice() {
+    DupBaseController::openWindow("BossNoticeView", {});
 }
 
 void DupMainController::requestEnterDup(int dupId, int enterFlag, int payFlag) {

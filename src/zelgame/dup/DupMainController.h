@@ -25,8 +25,11 @@ public:
     void addAllGlobalEventHandler() override;
     void backLogin() override;
 
-    void openEnter(int /*type*/) { notYetBuilt(); }
-    void openEnter() override { notYetBuilt(); }
+    /// Opens the lobby at the kind's tab; true when it opened. The limit dungeon opens its own window instead.
+    bool openEnter(int type);
+    void openEnter() override { openEnter(DupDefine::ExpType); }
+    void closeDupView();
+    void openBossNotice();
     void onSCDupExpCharacter(int /*source*/, std::int64_t /*gain*/) { notYetBuilt(); }
     void requestActivityDupBuff(int /*buffId*/, int /*x*/, int /*y*/) { notYetBuilt(); }
     void onSCDupExpPet(int /*source*/, std::int64_t /*gain*/) { notYetBuilt(); }
@@ -70,7 +73,6 @@ public:
     void guideEnterPetDup() { notYetBuilt(); }
     /// Presses exit in the advance dungeon's result window.
     void guideExitPushDup() { notYetBuilt(); }
-    void closeDupView() { notYetBuilt(); }
 
 private:
     void onMapChange(const Event::MapChange& change);

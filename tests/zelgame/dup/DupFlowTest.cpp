@@ -130,6 +130,14 @@ TEST_F(DupFlow, RefusedAndUnknownEntriesEnterNothing) {
     EXPECT_FALSE(takeWarnings().empty());
 }
 
+TEST_F(DupFlow, TheLobbyIsRefusedInsideADungeonAndForAClosedFunction) {
+    enter(STORY, CAVE);
+    EXPECT_FALSE(DupMainController::get().openEnter(ExpType));
+    EXPECT_TRUE(showsText("副本中无法进行此操作"));
+    changeMap(VILLAGE, {1400, 900});
+    EXPECT_FALSE(DupMainController::get().openEnter(LimitType));
+}
+
 TEST_F(DupFlow, AReturnToLoginForgetsTheEnteredDungeon) {
     enter(BOUNTY_A, SHRINE);
     EXPECT_EQ(model().getEnterDupType(), BountyType);

@@ -56,9 +56,10 @@ public:
     virtual void requestViewDataWhenExitDup() {}
     void showDupMultiHelpView(DupDefine::DupHelpViewType helpType, int dupId);
 
-protected:
     /// A window of the dungeons, without a parent; false when it did not open.
     static bool openWindow(std::string_view name, const ViewArgs& args);
+
+protected:
     /// Closes a window of the kind when it is open.
     static void closeIfOpen(std::string_view name);
 

@@ -163,7 +163,7 @@ void TaskStep::openWindowOfTarget() const {
     namespace BossPage = BossFamilyConst::ViewIndex;
     switch (_target.event) {
         case TaskTarget::Guild: return GuildController::get().openEnter();
-        case TaskTarget::ExpEnd: return DupMainController::get().openEnter(DupDefine::ExpType);
+        case TaskTarget::ExpEnd: DupMainController::get().openEnter(DupDefine::ExpType); return;
         case TaskTarget::Explore: return ExploreController::get().openEnter();
         case TaskTarget::MultiDup: return BossFamilyController::get().openEnter(BossPage::DupMultiPlayer);
         case TaskTarget::killBoss: return BossFamilyController::get().openEnter(BossPage::BossFamily);
