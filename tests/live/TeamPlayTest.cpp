@@ -7,6 +7,7 @@
 #include "protocol/MapProtocol.h"
 #include "protocol/TeamProtocol.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/scene/SceneController.h"
 #include "zelgame/sociality/SocialityController.h"
 #include "zelgame/sociality/model/SocialityModel.h"
 #include "zelgame/team/TeamController.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int TEAM_CHANNEL = 3;
 constexpr int FIELD_MAP = 102;
+constexpr int THIRD_MAP = 103;
 
 class TeamPlay : public AgainstServer {
 protected:
@@ -100,6 +102,25 @@ TEST_F(TeamPlay, MatchingFindsAPlaceOrLeadsATeamThatBotsJoinAndBotsAnswerTheCall
     if (!team().isSelfLeader()) return;  // a bot's open ring team took the client in
     team().reqTeamConcentrate(1, 0, false);
     advanceUntil([] { return store().checkAllPlayerFollow(); });
+}
+
+TEST_F(TeamPlay, ABotThatFollowsGoesAlongWhenItsLeaderChangesMap) {
+    team().reqCreateTeam(1);
+    advanceUntil([] { return store().isHasTeam(); });
+    team().reqTeamAutoAgree(1);
+    gm("teamapply 2");
+    advanceUntil([] { return store().getTeamMemberNum() == 3; });
+    team().reqTeamConcentrate(1, 0, false);
+    advanceUntil([] { return store().checkAllPlayerFollow(); });
+
+    // Bots stroll the village and the field; none is on the third map unless it follows its leader there.
+    gm("map 103");
+    advanceUntil([] { return MainPlayData::get().mapId == THIRD_MAP; });
+    advanceUntil([] {
+        return std::ranges::all_of(store().getSelfTeamMemberList(), [](const auto& member) {
+            return member->id == self() || SceneController::getActorVo(member->id);
+        });
+    });
 }
 
 TEST_F(TeamPlay, TheHallListsTheBotsTeamsAndAnApplicationToAnOpenOneJoinsIt) {

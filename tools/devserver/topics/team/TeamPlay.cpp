@@ -214,6 +214,11 @@ void Teams::onMapEntered(Session& session) {
         for (const TeamPlace& member : team->members) {
             if (member.follow == 0 || member.id == self) continue;
             if (const auto follower = sessionOf(member.id)) follower->send(fly);
+            // A bot that follows goes along at once, as a client does when it is told of the flight.
+            const auto bot = botOf(member.id);
+            if (bot && bot->place() != leader->place())
+                world().relocate(*bot, leader->place(),
+                                 world().randomPointNear(leader->mapId, leader->position, BESIDE_LEADER));
         }
     }
     reportPositions(true);

@@ -46,6 +46,17 @@ void World::remove(Actor& actor, bool isShown) {
     actor.retire();
 }
 
+void World::relocate(Actor& actor, Place place, Vec2 position) {
+    const auto player = actor.as<MapPlayerRecord>();
+    if (player) broadcast(actor.place(), SC_MAP_REMOVEPLAYER{actor.id});
+    actor.mapId = place.mapId;
+    actor.copy = place.copy;
+    actor.position = position;
+    actor.home = position;
+    actor.goal.reset();
+    if (player) broadcast(actor.place(), SC_MAP_SEEPLAYER{describe(actor, *player)});
+}
+
 void World::showMapTo(Session& session, Place place) {
     SC_MAP_SEEMONSTERLIST monsters;
     SC_MAP_SEEPLAYERLIST players;

@@ -23,6 +23,9 @@ public:
     Actor& add(Actor actor);
     /// A monster that has died needs no packet: `isShown` false.
     void remove(Actor& actor, bool isShown = true);
+    /// Takes something the server moves, such as a bot, to a point of another place: those it leaves see it go,
+    /// those on the new place see it come.
+    void relocate(Actor& actor, Place place, Vec2 position);
     Ptr<Actor> find(const std::string& id) const;
     /// Empty between two maps.
     Ptr<Actor> actorOf(const Session& session) const { return find(session.character->id()); }
