@@ -1,12 +1,15 @@
 #include "core/ui/UIUtil.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
+#include "protocol/ShopProtocol.h"
+#include "texts/common.h"
 #include "texts/pet_model.h"
 #include "texts/pet_reborn.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/WithPets.h"
 #include "zelgame/pet/view/PetViewMaster.h"
 #include "zelgame/pet/view/reborn/PetBreakView.h"
+#include "zelgame/shop/model/constData/ShopDefine.h"
 #include "zelgame/tip/view/TipNomoreHintView.h"
 
 namespace {
@@ -150,6 +153,25 @@ TEST_F(PetRebornPage, ThePagerArrowsWaitWhileAResultPreviewShows) {
     EXPECT_TRUE(isVisible("btnLeft"));
     // The page of count 2 previews what reaching it would add.
     EXPECT_TRUE(isVisible("labFightNext"));
+}
+
+TEST_F(PetRebornPage, WithAutoBuyTheMissingMaterialIsPaidForOrTheRechargeIsOffered) {
+    // Count 1 takes two stones; one is held. Gold buys at the bind-gold price, bind gold at the gold price.
+    openTab({reborn(pet("a", FIGHTING, ORANGE, 30), 1)}, {held(1, MATERIAL, 1)});
+    receive(SC_SHOP_DATA{{{.id = 1, .item_id = "2250001", .pay_type = ShopDefine::PayType::Gold, .price = 20},
+                          {.id = 2, .item_id = "2250001", .pay_type = ShopDefine::PayType::BindGold, .price = 30}}});
+    click("wtCheckBox");
+    auto& player = MainPlayData::get();
+    player.gold = 25;
+    player.bindGold = 0;
+    click("btnAction");
+    EXPECT_TRUE(showsText(lang(text::RechargeAsk)));
+    EXPECT_TRUE(sent<CS_REINCARNATION>().empty());
+    click("btn_cancel");
+    player.gold = 30;
+    click("btnAction");
+    ASSERT_EQ(sent<CS_REINCARNATION>().size(), 1U);
+    EXPECT_EQ(sent<CS_REINCARNATION>().front().auto_buy, 1);
 }
 
 }  // namespace
