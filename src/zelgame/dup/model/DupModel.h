@@ -20,10 +20,6 @@ public:
 
     /// The value object of a kind; empty for a kind without rows.
     Ptr<DupBaseVo> getDupVo(int type) const;
-    template <class Vo>
-    Ptr<Vo> getDupVo(int type) const {
-        return getDupVo(type).as<Vo>();
-    }
     /// Empty, and logged, for an id without a row.
     Ptr<const DupConfigRow> getDupCfg(int dupId) const;
     /// -1 for an id without a row.
