@@ -73,6 +73,34 @@ void MarketController::tryToOpenMarketBySearch(int itemTid) {
 
 // ---- Requests
 
+void MarketController::csOpenMarket() {
+    sendNetMsg(CS_SALE_PANEL{});
+}
+
+void MarketController::csSaleSearchTag(int searchType, int optionKind, int optionValue) {
+    sendNetMsg(CS_SALE_SEARCH_TAG{.search_type = searchType, .option_kind = optionKind, .option_value = optionValue});
+}
+
+void MarketController::csSalePage(int page) {
+    sendNetMsg(CS_SALE_PAGE{.page = page});
+}
+
+void MarketController::csSaleSearchItem(const std::vector<int>& itemTids) {
+    sendNetMsg(CS_SALE_SEARCH_ITEM{.item_tids = itemTids});
+}
+
+void MarketController::csSaleSearchOneItem(int itemTid) {
+    sendNetMsg(CS_SALE_SEARCH_ONE_ITEM{.item_tids = {itemTid}});
+}
+
+void MarketController::csSaleOrder(int order) {
+    sendNetMsg(CS_SALE_ORDER{.order = order});
+}
+
+void MarketController::csSaleChat(std::int64_t index) {
+    sendNetMsg(CS_SALE_CHAT{.index = index});
+}
+
 void MarketController::csSaleMyList() {
     sendNetMsg(CS_SALE_MYOWN{});
 }

@@ -27,7 +27,16 @@ public:
     /// The market, searching for the listings of an item.
     void tryToOpenMarketBySearch(int itemTid);
 
-    // Requests of the windows. Those that move items or money wait for their answer before another goes out.
+    // Requests. Those that move items or money wait for their answer before another goes out.
+    void csOpenMarket();
+    /// `optionKind` 0 none, 1 colour, 2 level.
+    void csSaleSearchTag(int searchType, int optionKind, int optionValue);
+    /// `page` counts from 1.
+    void csSalePage(int page);
+    void csSaleSearchItem(const std::vector<int>& itemTids);
+    void csSaleSearchOneItem(int itemTid);
+    void csSaleOrder(int order);
+    void csSaleChat(std::int64_t index);
     void csSaleMyList();
     void csSaleRecord();
     void csSaleItemMinPrice(int itemTid);

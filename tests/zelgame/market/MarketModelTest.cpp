@@ -126,6 +126,11 @@ TEST_F(MarketModelTest, RepliesOfAnotherQueryAndUnknownRecordsChangeNothing) {
     model().reqCurSearchType();
     EXPECT_EQ(lastSent<CS_SALE_SEARCH_TAG>().option_kind, LevelType);
     EXPECT_EQ(lastSent<CS_SALE_SEARCH_TAG>().option_value, 40);
+    model().switchOption(ColorType, 4);
+    model().reqCurSearchType();
+    EXPECT_EQ(lastSent<CS_SALE_SEARCH_TAG>().search_type, 103);
+    EXPECT_EQ(lastSent<CS_SALE_SEARCH_TAG>().option_kind, ColorType);
+    EXPECT_EQ(lastSent<CS_SALE_SEARCH_TAG>().option_value, 4);
 }
 
 TEST_F(MarketModelTest, ABuyAnsweredAfterAQueryChangeOnlyTellsOfThePurchase) {

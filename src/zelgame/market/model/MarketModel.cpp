@@ -22,6 +22,7 @@
 #include "zelgame/funcOpen/model/FuncOpenModel.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/GameData.h"
+#include "zelgame/market/MarketController.h"
 #include "zelgame/market/MarketEvents.h"
 #include "zelgame/market/model/MarketPrices.h"
 #include "zelgame/market/view/MarketView.h"
@@ -34,6 +35,10 @@ using namespace MarketDefine;
 
 constexpr double SECOND = 1;
 constexpr const char* NO_SELECT_TAB = "noSelectTab";
+
+MarketController& requests() {
+    return MarketController::get();
+}
 
 void tell(const std::string& message) {
     TipController::get().showMsgOnNode(message);
@@ -153,7 +158,7 @@ void MarketModel::emptyGoods() {
 
 void MarketModel::reqOpenMarketData() {
     resetData();
-    sendNetMsg(CS_SALE_PANEL{});
+    requests().csOpenMarket();
 }
 
 void MarketModel::switchSubTab(int searchType, int color, int level) {
@@ -162,7 +167,7 @@ void MarketModel::switchSubTab(int searchType, int color, int level) {
     _query.searchType = searchType;
     _query.color = color;
     _query.level = level;
-    sendNetMsg(CS_SALE_SEARCH_TAG{.search_type = searchType, .option_kind = NoOption, .option_value = 0});
+    requests().csSaleSearchTag(searchType, NoOption, 0);
 }
 
 void MarketModel::switchOption(int kind, int value) {
@@ -170,27 +175,21 @@ void MarketModel::switchOption(int kind, int value) {
     if (kind != ColorType && kind != LevelType) return;
     if (std::exchange(stored, value) == value) return;
     emptyGoods();
-    sendNetMsg(CS_SALE_SEARCH_TAG{.search_type = _query.searchType, .option_kind = kind, .option_value = value});
+    requests().csSaleSearchTag(_query.searchType, kind, value);
 }
 
 void MarketModel::switchOrderType(int order) {
     if (order == _query.orderType) return;
     emptyGoods();
     _query.orderType = order;
-    sendNetMsg(CS_SALE_ORDER{.order = order});
+    requests().csSaleOrder(order);
 }
 
 void MarketModel::reqCurSearchType() {
     emptyGoods();
-    CS_SALE_SEARCH_TAG request{.search_type = _query.searchType};
-    if (_query.color > 0) {
-        request.option_kind = ColorType;
-        request.option_value = _query.color;
-    } else if (_query.level > 0) {
-        request.option_kind = LevelType;
-        request.option_value = _query.level;
-    }
-    sendNetMsg(request);
+    if (_query.color > 0) return requests().csSaleSearchTag(_query.searchType, ColorType, _query.color);
+    if (_query.level > 0) return requests().csSaleSearchTag(_query.searchType, LevelType, _query.level);
+    requests().csSaleSearchTag(_query.searchType, NoOption, 0);
 }
 
 void MarketModel::setCurTypeInfo(std::optional<int> searchType, std::optional<int> order, int color, int level) {
@@ -211,7 +210,7 @@ std::vector<int> MarketModel::getSearchedItemIds(std::string_view text) const {
 
 void MarketModel::reqSearchGoods(const std::vector<int>& itemTids) {
     emptyGoods();
-    sendNetMsg(CS_SALE_SEARCH_ITEM{.item_tids = itemTids});
+    requests().csSaleSearchItem(itemTids);
 }
 
 void MarketModel::tryToOpenMarketBySearch(int itemTid) {
@@ -220,7 +219,7 @@ void MarketModel::tryToOpenMarketBySearch(int itemTid) {
         return tell(lang(text::MarketLockedLevel, level));
     }
     emptyGoods();
-    sendNetMsg(CS_SALE_SEARCH_ONE_ITEM{.item_tids = {itemTid}});
+    requests().csSaleSearchOneItem(itemTid);
 }
 
 // ---- Goods
@@ -250,7 +249,7 @@ void MarketModel::tryToReqDataWhenScrolling(int /*first*/, int last) {
     const auto& goods = getCurTypeGoodDatas();
     if (!info || goods.empty() || info->curPageNum >= info->totalPageNum) return;
     if (static_cast<int>(goods.size()) - 1 - last <= ItemNumLeft) {
-        sendNetMsg(CS_SALE_PAGE{.page = info->curPageNum + 1});
+        requests().csSalePage(info->curPageNum + 1);
     }
 }
 
@@ -352,7 +351,7 @@ void MarketModel::reqCallGood(std::int64_t index) {
     _callCd = GoodCallInterval;
     game().timer().killTimer(_callTimer);
     _callTimer = game().timer().setTimer(SECOND, {this, [this](double) { onCallCountdown(); }});
-    sendNetMsg(CS_SALE_CHAT{.index = index});
+    requests().csSaleChat(index);
 }
 
 void MarketModel::onCallCountdown() {
