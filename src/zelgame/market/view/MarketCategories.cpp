@@ -53,7 +53,7 @@ void MarketCategories::build() {
         setRowMarked(row->id, row->id == All);
     }
     _selectedTabId = All;
-    _selectedSubTab.reset();
+    _selectedSubTabIndex.reset();
 }
 
 Ptr<zel::Widget> MarketCategories::rowOf(int categoryId) const {
@@ -81,7 +81,7 @@ void MarketCategories::unmarkAll() {
     if (_selectedTabId >= 0) setRowMarked(_selectedTabId, false);
     removePanel();
     _selectedTabId = NO_TAB;
-    _selectedSubTab.reset();
+    _selectedSubTabIndex.reset();
 }
 
 void MarketCategories::markAllGoods() {
@@ -90,7 +90,7 @@ void MarketCategories::markAllGoods() {
     if (_selectedTabId >= 0) setRowMarked(_selectedTabId, false);
     setRowMarked(All, true);
     _selectedTabId = All;
-    _selectedSubTab.reset();
+    _selectedSubTabIndex.reset();
 }
 
 void MarketCategories::onTabClicked(int categoryId) {
@@ -104,13 +104,13 @@ void MarketCategories::onTabClicked(int categoryId) {
     if (categoryId == previous) {
         removePanel();
         _selectedTabId = NO_TAB;
-        _selectedSubTab.reset();
+        _selectedSubTabIndex.reset();
         return;
     }
     removePanel();
     setRowMarked(categoryId, true);
     _selectedTabId = categoryId;
-    _selectedSubTab.reset();
+    _selectedSubTabIndex.reset();
     if (categoryId == All) {
         _handlers.onFiltersOff();
         _handlers.onAllGoods();
@@ -141,7 +141,7 @@ void MarketCategories::showPanel(int categoryId) {
         widget->setVisible(true);
         const layout::Market::WtSubTabs::WtSubTab subTab{widget};
         subTab.imgNormal.labName->setText(nth(subTabs, position).name);
-        subTab.imgSelect->setVisible(_selectedSubTab == position);
+        subTab.imgSelect->setVisible(_selectedSubTabIndex == position);
         _subTabClicks.push_back(widget->subscribeEvent(
             zel::Clicked, {this, [this, categoryId, position] { onSubTabClicked(categoryId, position); }}));
     }
@@ -152,8 +152,8 @@ void MarketCategories::showPanel(int categoryId) {
 }
 
 void MarketCategories::onSubTabClicked(int categoryId, int position) {
-    if (_selectedSubTab == position) return;
-    _selectedSubTab = position;
+    if (_selectedSubTabIndex == position) return;
+    _selectedSubTabIndex = position;
     for (int at = 1; const auto widget = _panel->getDirectChild(subTabName(at)); ++at)
         layout::Market::WtSubTabs::WtSubTab{widget}.imgSelect->setVisible(at == position);
     _handlers.onSubTab(categoryId, position);

@@ -31,7 +31,7 @@ public:
     void onTabClicked(int categoryId);
 
     int selectedTabId() const { return _selectedTabId; }
-    std::optional<int> selectedSubTab() const { return _selectedSubTab; }
+    std::optional<int> selectedSubTab() const { return _selectedSubTabIndex; }
 
 private:
     void setRowMarked(int categoryId, bool marked);
@@ -47,6 +47,6 @@ private:
     /// The sub tabs are bound anew for each category.
     std::vector<Connection> _subTabClicks;
     int _selectedTabId = 0;
-    std::optional<int> _selectedSubTab;
+    std::optional<int> _selectedSubTabIndex;
     bool _isPanelShown = false;
 };
