@@ -1,6 +1,7 @@
 #include "core/CoreEvents.h"
 #include "core/Timer.h"
 #include "core/mvc/ModuleRow.h"
+#include "core/ui/ViewStyleLoan.h"
 #include "layout/Default.h"
 #include "platform/ui/WidgetManager.h"
 #include "support/GameTest.h"
@@ -182,6 +183,20 @@ TEST_F(Views, AFullScreenWindowClosesTheOtherUnlessItsEntrySaysNot) {
     openNamed("FullBeside");
     EXPECT_TRUE(ui().isOpened("FullB") && ui().isOpened("ModalA"));
     EXPECT_EQ(ui().getHideHudOpenUICount(), 1);
+}
+
+TEST_F(Views, AStyleLentForOneOpeningLeavesTheOtherFullScreenWindowOpenAndIsGivenBack) {
+    openNamed("FullA");
+    {
+        const ViewStyleLoan loan(ui(), "FullB", UIDefine::NONE);
+        const ViewStyleLoan unknown(ui(), "NoSuchWindow", UIDefine::NONE);
+        openNamed("FullB");
+    }
+    EXPECT_TRUE(ui().isOpened("FullA") && ui().isOpened("FullB"));
+    EXPECT_EQ(ui().getEntry("FullB").style, UIDefine::FULLSCREEN);
+    ui().close("FullB");
+    openNamed("FullB");
+    EXPECT_FALSE(ui().isOpened("FullA")) << "the next opening has its own style again";
 }
 
 TEST_F(Views, TheCacheDestroysTheClosedWindowThatWasOpenedLongestAgo) {

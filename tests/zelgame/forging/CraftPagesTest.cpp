@@ -2,9 +2,11 @@
 
 #include "Smithing.h"
 #include "core/ui/UI.h"
+#include "core/ui/UIDefine.h"
 #include "core/utils/Lang.h"
 #include "platform/ui/rich/RichLabel.h"
 #include "protocol/ExchangeProtocol.h"
+#include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "texts/common.h"
 #include "texts/forging.h"
@@ -14,6 +16,8 @@
 #include "zelgame/forging/view/ForgingMakeLogView.h"
 #include "zelgame/forging/view/ForgingMakeView.h"
 #include "zelgame/forging/view/ForgingView.h"
+#include "zelgame/pet/view/PetViewMaster.h"
+#include "zelgame/pet/view/reborn/PetBreakView.h"
 #include "zelgame/tip/view/TipNomoreHintView.h"
 
 namespace {
@@ -112,6 +116,20 @@ TEST_F(CraftPages, MakeShowsWhatThePieceMayRollAndTheLogsAskTheServer) {
     clearSent();
     click("pgvTabs/1");
     EXPECT_TRUE(sent<CS_REQUEST_DAZAO_LOG>().empty()) << "the page shown is not asked again";
+}
+
+TEST_F(CraftPages, TheRebornButtonOpensTheCompanionReincarnationOverTheSmithy) {
+    openAllFunctions();
+    receive(SC_PET_LIST{{{.id = "a", .tid = 101, .name = "青鸾", .level = 30, .star = 4, .state = 1}}});
+    ForgingController::get().openForgingMakeView(1, 1);
+    advance(1s);
+    click("btnReborn");
+    advance(1s);
+    EXPECT_TRUE(isOpen<PetBreakView>());
+    EXPECT_TRUE(isOpen<ForgingView>()) << "the smithy stays open beneath";
+    EXPECT_EQ(game().ui().getEntry("PetViewMaster").style, UIDefine::FULLSCREEN);
+    game().ui().close<PetViewMaster>();
+    EXPECT_TRUE(isOpen<ForgingMakeView>());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/Timer.h"
 #include "core/ui/UI.h"
 #include "core/ui/UIUtil.h"
+#include "core/ui/ViewStyleLoan.h"
 #include "core/utils/Color.h"
 #include "core/utils/Lang.h"
 #include "layout/FoldClassRow.h"
@@ -32,6 +33,7 @@ constexpr auto MAKE_ENOUGH = "#00b011";
 constexpr auto MAKE_SHORT = "#fc1b1b";
 constexpr int MAY_MAKE = 0;
 constexpr int SHORT_OF_MATERIALS = 2;
+constexpr auto PET_WINDOW = "PetViewMaster";
 
 ForgingModel& makeModel() {
     return ForgingController::getModel();
@@ -189,5 +191,7 @@ void ForgingMakeView::onMake() {
 
 void ForgingMakeView::toReborn() {
     PetController::get().closePetView();
+    // The companion window opens over the smithy, which stays open beneath it.
+    const ViewStyleLoan overTheSmithy(game().ui(), PET_WINDOW, UIDefine::NONE);
     PetController::get().openPetReincarnationView();
 }

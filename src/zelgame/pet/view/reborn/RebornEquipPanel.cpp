@@ -6,6 +6,7 @@
 #include "core/ui/UI.h"
 #include "core/ui/UIDefine.h"
 #include "core/ui/UIUtil.h"
+#include "core/ui/ViewStyleLoan.h"
 #include "core/utils/Common.h"
 #include "core/utils/Lang.h"
 #include "platform/base/Numbers.h"
@@ -40,18 +41,6 @@ constexpr int GAIN_STEP = 1;
 constexpr int LOSS_STEP = 5;
 constexpr const char* WEAR_KEY = "PetWearEquip";
 constexpr const char* FORGING_VIEW = "ForgingView";
-
-/// Gives the forging window its full-screen style back, however its opening ends.
-struct ForgingStyleRestorer {
-    explicit ForgingStyleRestorer(bool restores) : hasEntry(restores) {}
-    ForgingStyleRestorer(const ForgingStyleRestorer&) = delete;
-    ForgingStyleRestorer& operator=(const ForgingStyleRestorer&) = delete;
-    ~ForgingStyleRestorer() {
-        if (hasEntry) game().ui().getEntry(FORGING_VIEW).style = UIDefine::FULLSCREEN;
-    }
-
-    bool hasEntry;
-};
 
 int subtypeOf(int slot) {
     return nth(PetConst::PetEquipName, slot).equipType;
@@ -206,9 +195,7 @@ void RebornEquipPanel::onMake() {
     const Pet pet = _page.getPetVo();
     if (!pet) return;
     auto& forging = ForgingController::get();
-    const bool hasEntry = game().ui().hasView(FORGING_VIEW);
-    if (hasEntry) game().ui().getEntry(FORGING_VIEW).style = UIDefine::NONE;
-    const ForgingStyleRestorer restorer{hasEntry};
+    const ViewStyleLoan overThePetWindow(game().ui(), FORGING_VIEW, UIDefine::NONE);
     forging.closeExit();
     forging.openForgingMakeView(pet->getReincarnationCount(), _equipSlotIndex);
 }
