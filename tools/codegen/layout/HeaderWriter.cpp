@@ -35,7 +35,7 @@ private:
         const auto base = handleOf(container);
         _body += fmt::format("{0}struct {1} : {2} {{\n{3}{0}    using {2}::Handle;\n", indent, name, base, constants);
         std::set<std::string> taken{name, "Handle"};
-        for (const auto& member : container.members) taken.insert(member.name);
+        for (const auto& member : container.members) taken.insert(member.memberName);
         for (const auto& member : container.members) {
             const auto type = declareType(member, taken, indent + "    ");
             if (!member.isTemplate) writeMember(type, member, indent + "    ");
@@ -63,10 +63,10 @@ private:
             return fmt::format("::zel::{}(this->get(), \"{}\")", member.isOptional ? "findMember" : "needMember", name);
         };
         if (member.repeats.empty()) {
-            _body += fmt::format("{}{} {}{{{}}};\n", indent, type, member.name, lookUp(member.name));
+            _body += fmt::format("{}{} {}{{{}}};\n", indent, type, member.memberName, lookUp(member.name));
             return;
         }
-        _body += fmt::format("{}std::array<{}, {}> {}{{\n", indent, type, member.repeats.size(), member.name);
+        _body += fmt::format("{}std::array<{}, {}> {}{{\n", indent, type, member.repeats.size(), member.memberName);
         for (const auto& name : member.repeats) _body += fmt::format("{}    {}{{{}}},\n", indent, type, lookUp(name));
         _body += indent + "};\n";
     }

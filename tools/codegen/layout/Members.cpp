@@ -14,21 +14,31 @@ namespace {
 
 using zel::LayoutElement;
 
-constexpr std::string_view RESERVED_NAMES =
-    "get FILENAME and auto bool break case catch char class const continue default delete do double else enum explicit "
-    "export false float for friend goto if int long namespace new not operator or private protected public register "
-    "requires return short signed static struct switch template this throw true try union using void while";
+/// Names the generated struct itself uses.
+constexpr std::string_view OWN_NAMES = "get FILENAME Handle TEMPLATE_NAME";
+/// A widget of such a name is reached through the name with a trailing underscore.
+constexpr std::string_view KEYWORDS =
+    "alignas alignof and and_eq asm auto bitand bitor bool break case catch char class compl concept const consteval "
+    "constexpr constinit continue decltype default delete do double else enum explicit export extern false float for "
+    "friend goto if inline int long mutable namespace new noexcept not nullptr operator or private protected public "
+    "register requires return short signed sizeof static struct switch template this throw true try typedef typeid "
+    "typename union unsigned using virtual void volatile while xor";
 
 bool isIdentifierCharacter(unsigned char character) {
     return std::isalnum(character) || character == '_';
 }
 
-void checkName(const LayoutElement& element, const std::string& name) {
-    const auto reserved = zel::splitWords(RESERVED_NAMES);
+bool isOneOf(std::string_view words, const std::string& name) {
+    return std::ranges::count(zel::splitWords(words), name) > 0;
+}
+
+/// The C++ name of the member for a widget's name.
+std::string memberNameOf(const LayoutElement& element, const std::string& name) {
     if (name.empty() || std::isdigit(static_cast<unsigned char>(name.front())) ||
-        !std::ranges::all_of(name, isIdentifierCharacter) || std::ranges::count(reserved, name) > 0) {
+        !std::ranges::all_of(name, isIdentifierCharacter) || isOneOf(OWN_NAMES, name)) {
         throw zel::LayoutError(element.place, fmt::format("\"{}\" cannot be the name of a C++ member", name));
     }
+    return isOneOf(KEYWORDS, name) ? name + "_" : name;
 }
 
 Member& memberFor(Member& container, const LayoutElement& element) {
@@ -36,9 +46,10 @@ Member& memberFor(Member& container, const LayoutElement& element) {
     const auto& name = isArray ? element.family : element.name;
     const auto found = std::ranges::find(container.members, name, &Member::name);
     if (found == container.members.end()) {
-        checkName(element, name);
-        return container.members.emplace_back(
-            Member{.name = name, .type = element.type, .sharedLayout = element.sharedLayout});
+        return container.members.emplace_back(Member{.name = name,
+                                                     .memberName = memberNameOf(element, name),
+                                                     .type = element.type,
+                                                     .sharedLayout = element.sharedLayout});
     }
     if (found->type->className() != element.type->className() || found->sharedLayout != element.sharedLayout ||
         found->repeats.empty() == isArray) {

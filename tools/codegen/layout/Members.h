@@ -9,7 +9,10 @@
 namespace layoutgen {
 
 struct Member {
+    /// The widget's name, or an array's family name.
     std::string name;
+    /// Its C++ name: the same, but for a C++ keyword, which gets a trailing underscore.
+    std::string memberName;
     Ptr<const zel::WidgetSchema> type;
     std::string sharedLayout;
     /// The names of an array's widgets; empty for a single widget.

@@ -75,7 +75,7 @@ void setEnoughColor(Ptr<zel::Label> label, bool isEnough) {
 void EquipIntensifyView::onCreate() {
     using namespace GuideDefine::GUIDE_ID;
     followGuide(*this, _ui.page.pagestate.wt7.streng, {EQUIP_STRENGTH_GUIDE, 1});
-    _ui.page.pagestate.wt7.autoBuy.yesbox->setVisible(false);
+    _ui.page.pagestate.wt7.auto_.yesbox->setVisible(false);
 }
 
 void EquipIntensifyView::bindAllEvents() {
@@ -88,7 +88,7 @@ void EquipIntensifyView::bindAllEvents() {
         sendStrengMsg(1);
     });
     bindEvent(panel.wt7.btnQuickStreng, &EquipIntensifyView::onQuickStreng);
-    bindEvent(panel.wt7.autoBuy, &EquipIntensifyView::onAutoClicked);
+    bindEvent(panel.wt7.auto_, &EquipIntensifyView::onAutoClicked);
     bindEvent(_ui.showArea.model, &EquipIntensifyView::openShowWindow);
     bindEvent(_ui.showArea.leftArrow, [this] { stepWeapon(-1); });
     bindEvent(_ui.showArea.rightArrow, [this] { stepWeapon(1); });
@@ -129,7 +129,7 @@ void EquipIntensifyView::active(int /*subIndex*/) {
     _ui.page.equip->setVisible(true);
     _showLv =
         std::min(ForgingConst::MaxWeaponLv, floorDiv(BagModel::get().getEquipSuitLevel(), StrengthSlot::BAND) + 2);
-    _ui.page.pagestate.wt7.autoBuy.yesbox->setVisible(isAutoBuy());
+    _ui.page.pagestate.wt7.auto_.yesbox->setVisible(isAutoBuy());
     refreshEquipmentView(true);
     refreshMessageView();
     refreshSuitProgress();
@@ -392,7 +392,7 @@ void EquipIntensifyView::onQuickStreng() {
 void EquipIntensifyView::onAutoClicked() {
     SettingController::get().operationLockView(SettingDefine::ShopBuy, [this] {
         _autoState = isAutoBuy() ? 0 : 1;
-        _ui.page.pagestate.wt7.autoBuy.yesbox->setVisible(isAutoBuy());
+        _ui.page.pagestate.wt7.auto_.yesbox->setVisible(isAutoBuy());
     });
 }
 
