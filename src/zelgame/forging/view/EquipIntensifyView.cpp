@@ -53,8 +53,17 @@ constexpr float SLOT_CELL_SCALE = 1.29F;
 constexpr int BLESS_FULL_EFFECT = 70131;
 constexpr float BLESS_EFFECT_X = 55;
 constexpr int SUIT_RISE_EFFECT = 70132;
+constexpr int IMPACT_EFFECT = 70053;
 constexpr int SUCCESS_EFFECT = 70054;
 constexpr int FAILURE_EFFECT = 70055;
+constexpr engine::Vec2 IMPACT_OFFSET{15, 0};
+constexpr engine::Vec2 SUCCESS_OFFSET{20, 0};
+constexpr engine::Vec2 FAILURE_OFFSET{0, 20};
+constexpr double SUCCESS_PAUSE = 0.7;
+constexpr double FAILURE_PAUSE = 0.8;
+constexpr int RESULT_SUCCESS = 1;
+/// A failure at a level that may fall back.
+constexpr int RESULT_SECOND_FAILURE = 3;
 constexpr double REQUEST_ARROW_SECONDS = 2;
 constexpr double WEAPON_REFRESH_DELAY = 0.1;
 constexpr int LAST_SUIT = 15;
@@ -139,8 +148,7 @@ void EquipIntensifyView::active(int /*subIndex*/) {
 void EquipIntensifyView::deactive() {
     _weapons.release();
     UIUtil::removeEffect(_ui.page.pagestate.bless.blessBar, BLESS_FULL_EFFECT);
-    UIUtil::removeEffect(_ui.page.effect, SUCCESS_EFFECT);
-    UIUtil::removeEffect(_ui.page.effect, FAILURE_EFFECT);
+    removeResultEffects();
     getRootWidget()->stopAllActions();
     removeArrow();
     if (game().ui().isOpened("FastBuyView")) game().ui().close("FastBuyView");
@@ -398,19 +406,34 @@ void EquipIntensifyView::onAutoClicked() {
 
 void EquipIntensifyView::onResult(const Event::EquipStrengRes& event) {
     getRootWidget()->stopAllActions();
-    if (event.result == 1) {
-        playResult(SUCCESS_EFFECT, {20, 0});
-        refreshMessageView();
-        game().audio().playEffect("ui_qhcg");
-    } else {
-        playResult(FAILURE_EFFECT, {0, 20});
-        game().audio().playEffect("ui_qhsb");
-    }
+    removeResultEffects();
+    const bool isSuccess = event.result == RESULT_SUCCESS;
+    if (isSuccess) refreshMessageView();
+    // The hammer's impact leads in; the outcome shows after a pause.
+    UIUtil::addEffect(_ui.page.effect, IMPACT_EFFECT, {.offset = IMPACT_OFFSET, .once = true, .remove = true});
+    performWithDelay(getRootWidget(), {this, [this, result = event.result] { playResult(result); }},
+                     isSuccess ? SUCCESS_PAUSE : FAILURE_PAUSE);
 }
 
-void EquipIntensifyView::playResult(int effectId, engine::Vec2 offset) {
-    for (const int effect : {SUCCESS_EFFECT, FAILURE_EFFECT}) UIUtil::removeEffect(_ui.page.effect, effect);
-    UIUtil::addEffect(_ui.page.effect, effectId, {.offset = offset, .once = true, .remove = true});
+void EquipIntensifyView::playResult(int result) {
+    const auto effect = _ui.page.effect;
+    if (result == RESULT_SUCCESS) {
+        UIUtil::addEffect(effect, SUCCESS_EFFECT, {.offset = SUCCESS_OFFSET, .once = true, .remove = true});
+        game().audio().playEffect("ui_qhcg");
+        return;
+    }
+    const auto* const closingSound = result == RESULT_SECOND_FAILURE ? "ui_qhsbdj" : "ui_qhsb";
+    UIUtil::addEffect(
+        effect, FAILURE_EFFECT,
+        {.offset = FAILURE_OFFSET, .once = true, .remove = true, .onDone = {this, [closingSound] {
+                                                                                game().audio().playEffect(closingSound);
+                                                                            }}});
+    game().audio().playEffect("ui_qhsb");
+}
+
+void EquipIntensifyView::removeResultEffects() {
+    for (const int effect : {IMPACT_EFFECT, SUCCESS_EFFECT, FAILURE_EFFECT})
+        UIUtil::removeEffect(_ui.page.effect, effect);
 }
 
 void EquipIntensifyView::showArrow(int itemTid) {

@@ -55,7 +55,8 @@ private:
     void onQuickStreng();
     void onAutoClicked();
     void onResult(const Event::EquipStrengRes& event);
-    void playResult(int effectId, engine::Vec2 offset);
+    void playResult(int result);
+    void removeResultEffects();
     void onFirstLink();
     void onSecondLink();
     void removeArrow();
