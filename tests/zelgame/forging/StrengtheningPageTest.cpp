@@ -1,18 +1,28 @@
 #include "Smithing.h"
 #include "core/ui/UI.h"
+#include "core/ui/UIUtil.h"
 #include "core/utils/Lang.h"
 #include "protocol/CharacterProtocol.h"
 #include "protocol/PropsProtocol.h"
+#include "protocol/TaskProtocol.h"
 #include "texts/forging.h"
 #include "zelgame/forging/ForgingController.h"
 #include "zelgame/forging/view/EquipIntensifyView.h"
 #include "zelgame/forging/view/EquipStrengShowView.h"
 #include "zelgame/forging/view/ForgingView.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
+#include "zelgame/guide/view/GuideArrowView.h"
 
 namespace {
 
 class StrengtheningPage : public Smithing {
 protected:
+    static constexpr int IMPACT = 70053;
+    static constexpr int SUCCESS = 70054;
+    static constexpr int FAILURE = 70055;
+
     void openSmithy() {
         ForgingController::get().openEnter();
         advance(1s);
@@ -110,6 +120,69 @@ TEST_F(StrengtheningPage, TheShowWindowOpensOnTheNextWeaponAndPutsOnAReachedOne)
     clearSent();
     click("changeFigure");
     EXPECT_EQ(lastSent<CS_CHANGE_FIGURE>().figure, 0);
+}
+
+TEST_F(StrengtheningPage, AResultLeadsInWithTheImpactAndShowsItsEffectAfterAPause) {
+    wear({1});
+    purse(1'000'000);
+    hold(STONE, 10);
+    openSmithy();
+    auto& effects = widget<zel::Widget>("page/effect");
+    const auto shows = [&](int effect) { return static_cast<bool>(UIUtil::findEffect(&effects, effect)); };
+    receive(SC_EQUIP_STRENGTH_RES{.result = 3});
+    EXPECT_TRUE(shows(IMPACT));
+    advance(700ms);
+    EXPECT_FALSE(shows(FAILURE));
+    advance(150ms);
+    EXPECT_TRUE(shows(FAILURE));
+
+    receive(SC_EQUIP_STRENGTH_RES{.result = 1});
+    EXPECT_FALSE(shows(FAILURE)) << "a new result clears the last one";
+    advance(750ms);
+    EXPECT_TRUE(shows(SUCCESS));
+
+    receive(SC_EQUIP_STRENGTH_RES{.result = 2});
+    close<ForgingView>();
+    openSmithy();
+    EXPECT_FALSE(shows(IMPACT) || shows(FAILURE)) << "closing the page drops a pending result";
+}
+
+TEST_F(StrengtheningPage, TheTutorialOpensTheSmithyStrengthensOnceAndPointsAnIdlePlayerAtTheWayOut) {
+    namespace Id = GuideDefine::GUIDE_ID;
+    GuideController& guide = GuideController::get();
+    wear({1});
+    purse(1'000'000);
+    hold(STONE, 10);
+    // The unlock show ends with the tutorial's arrow on the HUD's smithy button.
+    receive(SC_MODULE_OPEN{.func_id = FuncId::Forge_Strength});
+    advanceUntil([&guide] { return static_cast<bool>(guide.getCurrentArrow()); });
+    EXPECT_EQ(guide.getCurrentArrow()->getTarget()->getName(), "btnForge");
+    click("guideBtn");
+    advance(1s);
+    ASSERT_TRUE(isOpen<EquipIntensifyView>());
+    EXPECT_TRUE(guide.checkGuideById(Id::EQUIP_STRENGTH_GUIDE, 1));
+    ASSERT_TRUE(guide.getCurrentArrow());
+    EXPECT_EQ(guide.getCurrentArrow()->getTarget()->getName(), "streng");
+
+    clearSent();
+    click("guideBtn");
+    EXPECT_EQ(sent<CS_EQUIP_STRENGTH>().size(), 1U);
+    EXPECT_TRUE(guide.checkGuideById(Id::EQUIP_STRENGTH_GUIDE, 2));
+
+    const auto pointsAtClose = [&] {
+        const auto arrow = guide.getCurrentArrow();
+        return arrow && arrow->getTarget() && arrow->getTarget()->getName() == "btn_close";
+    };
+    advance(20s);
+    click("weapon");
+    advance(20s);
+    EXPECT_FALSE(pointsAtClose()) << "a click starts the count again";
+    advance(11s);
+    ASSERT_TRUE(pointsAtClose());
+    click("guideBtn");
+    step();
+    EXPECT_FALSE(isOpen<ForgingView>());
+    EXPECT_FALSE(guide.getGuideState());
 }
 
 }  // namespace
