@@ -101,12 +101,13 @@ TEST_F(Guiding, TheMountFunctionsGuideGrowsTheMountAndLeavesTheCharacterWindow) 
         EXPECT_TRUE(guide.checkGuideById(Id::MOUNT_GUIDE1, 1));
         click("guideBtn");
         if (given.stepsUp) {
-            // Putting the result away ends the guide and closes the character window.
+            // The result ends the guide as it shows, closing the character window behind it.
             advanceUntil([this] { return isOpen<ConsumeLvUpView>(); });
             EXPECT_EQ(MountController::get().getConsumeStep(MOUNT), 2);
+            EXPECT_FALSE(guide.getGuideState());
+            EXPECT_FALSE(isOpen<CharacterView>());
             click("close");
             advance(1s);
-            EXPECT_FALSE(isOpen<CharacterView>());
         } else {
             advanceUntil([&guide] { return guide.checkGuideById(Id::MOUNT_GUIDE1, 4); });
             EXPECT_EQ(MountController::get().getConsumeStep(MOUNT), 1);

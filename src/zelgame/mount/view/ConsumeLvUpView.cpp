@@ -36,11 +36,11 @@ void ConsumeLvUpView::onShow() {
     showName();
     Audio::get().playEffect(Audio::CONSUME_LV_UP);
     _result.startLight(LIGHT_TURN_SECONDS);
+    runGuideHook();
 }
 
 void ConsumeLvUpView::deactive() {
     _result.stopLight();
-    runGuideHook();
     _figure.release();
 }
 
@@ -77,10 +77,9 @@ void ConsumeLvUpView::showName() {
     _result.showName(fmt::format("icons/mounts/mountName_{}_{:02d}.png", oldInfo.mountType, newStep), newStep);
 }
 
+// A step-up while the mount guide grows ends the guide as the result shows, closing the character window behind it.
 void ConsumeLvUpView::runGuideHook() {
     GuideController& guide = GuideController::get();
-    if (const auto arrow = _guideArrow.get()) guide.removeGuideArrowOf(arrow);
-    _guideArrow = {};
     if (!guide.checkGuideById(GuideDefine::GUIDE_ID::MOUNT_GUIDE1, GUIDE_WAITING_STEP)) return;
-    _guideArrow = guide.doGuide(nullptr, GuideDefine::GUIDE_ID::MOUNT_GUIDE1, GUIDE_NEXT_STEP, false, {}, this).get();
+    guide.doGuide(nullptr, GuideDefine::GUIDE_ID::MOUNT_GUIDE1, GUIDE_NEXT_STEP, false, {}, this);
 }

@@ -27,5 +27,4 @@ private:
     StepUpResult _result{_ui.Panel.result};
     mountVo oldInfo;
     ShownFigure _figure;
-    Weak<zel::Widget> _guideArrow;
 };
