@@ -14,6 +14,7 @@
 #include "zelgame/drama/DramaEvents.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/model/GuideModel.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/guide/view/NewDressView.h"
 #include "zelgame/mount/MountController.h"
@@ -22,6 +23,7 @@
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/model/SceneModel.h"
 #include "zelgame/scene/model/vo/PetVo.h"
+#include "zelgame/task/TaskController.h"
 
 namespace {
 
@@ -121,6 +123,38 @@ TEST_F(Guiding, TheMountFunctionsGuideGrowsTheMountAndLeavesTheCharacterWindow) 
         returnToLogin();
         logIn(fmt::format("rider{}", given.material));
     }
+}
+
+TEST_F(Guiding, HandingInTheLastMainTaskGuidesTheWingsGrowthInTheMountTab) {
+    namespace Id = GuideDefine::GUIDE_ID;
+    constexpr int WING = 2;
+    constexpr int LAST_MAIN_TASK = 20011;
+    GuideController& guide = GuideController::get();
+    gm("level 27");
+    advance(2s);
+    // The wings come alone with the next level, as they do on the chain.
+    gm("level 28");
+    advanceUntil([this] { return isVisible("btnReceive"); });
+    click("btnReceive");
+    advanceUntil([&guide] { return !guide.getGuideState(); });
+
+    gm(fmt::format("task {}", LAST_MAIN_TASK));
+    advance(1s);
+    TaskController::reqTaskSubmit(LAST_MAIN_TASK);
+    advanceUntil([this] { return isVisible("guideBtn"); });
+    EXPECT_EQ(GuideController::getModel().getDoingGuideStep().guideId, Id::WING_ADVANCE_GUIDE);
+    click("guideBtn");
+    // The wing tab goes on with the mount guide's steps, and growing stops for want of feathers.
+    advanceUntil([this] { return isOpen<MountContent>() && isVisible("guideBtn"); });
+    EXPECT_TRUE(guide.checkGuideById(Id::MOUNT_GUIDE1, 1));
+    click("guideBtn");
+    advanceUntil([&guide] { return guide.checkGuideById(Id::MOUNT_GUIDE1, 4); });
+    EXPECT_EQ(MountController::get().getConsumeStep(WING), 1);
+    advance(31s);
+    click("guideBtn");
+    advance(1s);
+    EXPECT_FALSE(isOpen<CharacterView>());
+    EXPECT_FALSE(guide.getGuideState());
 }
 
 TEST_F(Guiding, TheStoryIsMarkedItsAwardPaidOnceAndItsCompanionShownUntilDroppedOrLeft) {

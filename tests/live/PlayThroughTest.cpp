@@ -75,14 +75,17 @@ protected:
             if (frame % FRAMES_A_SECOND == 0) act();
             step(1.0 / FRAMES_A_SECOND);
             maps.insert(MainPlayData::get().mapId);
-            const auto current = GuideController::getModel().getCurGuideStep();
-            guideSteps.emplace(current.guideId, current.guideIndex);
+            const GuideModel& guide = GuideController::getModel();
+            guideSteps.emplace(guide.getCurGuideStep().guideId, guide.getCurGuideStep().guideIndex);
+            shownSteps.emplace(guide.getDoingGuideStep().guideId, guide.getDoingGuideStep().guideIndex);
         }
     }
 
     std::set<int> maps;
     /// Every guide step that was current on the way.
     std::set<std::pair<int, int>> guideSteps;
+    /// Every guide step that was shown or run on the way.
+    std::set<std::pair<int, int>> shownSteps;
 
 private:
     bool _hasWorn = false;
@@ -97,7 +100,11 @@ TEST_F(PlayThrough, TheStoryIsPlayedToItsEndAndTheNextAccountInheritsNothing) {
     advanceUntil([this] { return !isInGame(); });
     advanceUntil([this] { return isInGame(); });
     EXPECT_TRUE(wearsWeapon());
-    playUntil([] { return tasks().getLastTaskID() == LAST_TASK && tasks().getMainTaskID() == 0; });
+    // The last hand-in starts the wings' guide, which the player follows to its end.
+    playUntil([] {
+        return tasks().getLastTaskID() == LAST_TASK && tasks().getMainTaskID() == 0 &&
+               !GuideController::get().getGuideState();
+    });
     EXPECT_EQ(maps, (std::set{101, 102, 103}));
     // The guides that start along the chain were met, those of the pet and the mount windows up to the step after
     // which their windows wait to be closed, and none is left running.
@@ -107,6 +114,7 @@ TEST_F(PlayThrough, TheStoryIsPlayedToItsEndAndTheNextAccountInheritsNothing) {
         EXPECT_TRUE(std::ranges::any_of(guideSteps, [guide](const auto& met) { return met.first == guide; })) << guide;
     }
     EXPECT_TRUE(guideSteps.contains({Id::MOUNT_GUIDE1, 4}));
+    EXPECT_TRUE(shownSteps.contains({Id::WING_ADVANCE_GUIDE, 1}));
     EXPECT_TRUE(guideSteps.contains({Id::PET_LVUP_GUIDE, 4}));
     EXPECT_FALSE(GuideController::get().getGuideState());
     EXPECT_GE(MainPlayData::get().level, 25);
