@@ -5,6 +5,7 @@
 #include "protocol/CharacterProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/TaskProtocol.h"
+#include "support/GuideArrows.h"
 #include "texts/forging.h"
 #include "zelgame/forging/ForgingController.h"
 #include "zelgame/forging/view/EquipIntensifyView.h"
@@ -13,7 +14,6 @@
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
-#include "zelgame/guide/view/GuideArrowView.h"
 
 namespace {
 
@@ -156,29 +156,24 @@ TEST_F(StrengtheningPage, TheTutorialOpensTheSmithyStrengthensOnceAndPointsAnIdl
     // The unlock show ends with the tutorial's arrow on the HUD's smithy button.
     receive(SC_MODULE_OPEN{.func_id = FuncId::Forge_Strength});
     advanceUntil([&guide] { return static_cast<bool>(guide.getCurrentArrow()); });
-    EXPECT_EQ(guide.getCurrentArrow()->getTarget()->getName(), "btnForge");
+    EXPECT_TRUE(guideArrowPointsAt("btnForge"));
     click("guideBtn");
     advance(1s);
     ASSERT_TRUE(isOpen<EquipIntensifyView>());
     EXPECT_TRUE(guide.checkGuideById(Id::EQUIP_STRENGTH_GUIDE, 1));
-    ASSERT_TRUE(guide.getCurrentArrow());
-    EXPECT_EQ(guide.getCurrentArrow()->getTarget()->getName(), "streng");
+    EXPECT_TRUE(guideArrowPointsAt("streng"));
 
     clearSent();
     click("guideBtn");
     EXPECT_EQ(sent<CS_EQUIP_STRENGTH>().size(), 1U);
     EXPECT_TRUE(guide.checkGuideById(Id::EQUIP_STRENGTH_GUIDE, 2));
 
-    const auto pointsAtClose = [&] {
-        const auto arrow = guide.getCurrentArrow();
-        return arrow && arrow->getTarget() && arrow->getTarget()->getName() == "btn_close";
-    };
     advance(20s);
     click("weapon");
     advance(20s);
-    EXPECT_FALSE(pointsAtClose()) << "a click starts the count again";
+    EXPECT_FALSE(guideArrowPointsAt("btn_close")) << "a click starts the count again";
     advance(11s);
-    ASSERT_TRUE(pointsAtClose());
+    ASSERT_TRUE(guideArrowPointsAt("btn_close"));
     click("guideBtn");
     step();
     EXPECT_FALSE(isOpen<ForgingView>());

@@ -1,6 +1,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/StateContainer.h"
 #include "schema/pet_cfg.h"
+#include "support/GuideArrows.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
@@ -176,10 +177,7 @@ TEST_F(PetManual, TheGiftGuideRaisesItsKindThroughACopyAndAnIdlePlayerIsPointedA
     EXPECT_EQ(lastSent<CS_PIC_GIFT_LVUP>().tid, GuideDefine::GuidePetLatenId);
     EXPECT_TRUE(guide.checkGuideById(PET_TALENT, 2));
 
-    const auto pointsAtClose = [&] {
-        const auto arrow = guide.getCurrentArrow();
-        return arrow && arrow->getTarget() && arrow->getTarget()->getName() == "btn_close";
-    };
+    const auto pointsAtClose = [] { return guideArrowPointsAt("btn_close"); };
     advance(20s);
     click("tab2");
     advance(20s);
