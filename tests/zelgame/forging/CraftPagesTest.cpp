@@ -127,6 +127,7 @@ TEST_F(CraftPages, TheRebornButtonOpensTheCompanionReincarnationOverTheSmithy) {
     advance(1s);
     EXPECT_TRUE(isOpen<PetBreakView>());
     EXPECT_TRUE(isOpen<ForgingView>()) << "the smithy stays open beneath";
+    inspect<PetViewMaster>("over-the-smithy");
     EXPECT_EQ(game().ui().getEntry("PetViewMaster").style, UIDefine::FULLSCREEN);
     game().ui().close<PetViewMaster>();
     EXPECT_TRUE(isOpen<ForgingMakeView>());
