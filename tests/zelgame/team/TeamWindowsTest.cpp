@@ -193,6 +193,7 @@ TEST_F(TeamTrace, ShowsItsThreeLooks) {
     open<HudTaskView>().changePanel(HudTaskView::TEAM_PAGE);
     step();
     EXPECT_TRUE(isVisible("createTeam"));
+    EXPECT_FALSE(isVisible("scTeam/img2/teamNum")) << "without a team the caption stands alone";
     inspect<HudTaskView>("team-none");
 
     receive(SC_TEAM_MATCHING{.mission = 2});
@@ -205,7 +206,8 @@ TEST_F(TeamTrace, ShowsItsThreeLooks) {
     receive(report({member(SELF, 1, 1), member("2", 2, 2, 0), fresh}));
     step();
     EXPECT_TRUE(isVisible("Widget_inteam"));
-    EXPECT_TRUE(showsText("队伍(3/3)"));
+    EXPECT_EQ(textOf("scTeam/img2/teamNum"), "(3/3)");
+    EXPECT_TRUE(isVisible("scTeam/img2/teamNum"));
     EXPECT_TRUE(isVisible("team2/outLine"));
     inspect<HudTaskView>("team-members");
     click("callTeammate");

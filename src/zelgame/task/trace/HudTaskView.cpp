@@ -6,6 +6,9 @@
 #include "core/ui/UIUtil.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/action/Action.h"
+#include "platform/engine/math/Color.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/StateContainer.h"
 #include "schema/pet_cfg.h"
 #include "zelgame/explore/ExploreEvents.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
@@ -37,6 +40,11 @@ namespace {
 
 constexpr double TRACE_SLIDE_SECONDS = 0.2;
 constexpr double BOOT_PAUSE = 0.2;
+constexpr int TAB_ASIDE = 0;
+constexpr int TAB_CHOSEN = 1;
+/// The member counts on the team tab, while the task page and while the team page shows.
+constexpr engine::Color COUNT_ASIDE = engine::Color::rgb(147, 147, 145);
+constexpr engine::Color COUNT_CHOSEN = engine::Color::rgb(255, 244, 202);
 
 /// Tells the player, when it is.
 bool isBranchOutOfReach(int taskId) {
@@ -225,8 +233,7 @@ void HudTaskView::changePanel(Page page) {
     _curPanel = page;
     _ui.panel.taskPage->setVisible(page == TASK_PAGE);
     _ui.panel.teamPage->setVisible(page == TEAM_PAGE);
-    _ui.panel.scTask->setSelected(page == TASK_PAGE);
-    _ui.panel.scTeam->setSelected(page == TEAM_PAGE);
+    updateBtnSelect(page);
     if (const auto teamPage = game().ui().findView<HudTeamPage>()) {
         if (page == TEAM_PAGE) {
             teamPage->activeRefTeamDistance();
@@ -234,6 +241,14 @@ void HudTaskView::changePanel(Page page) {
             teamPage->stopRefTeamDistance();
         }
     }
+}
+
+void HudTaskView::updateBtnSelect(Page page) {
+    auto& panel = _ui.panel;
+    panel.scTask->setState(page == TASK_PAGE ? TAB_CHOSEN : TAB_ASIDE);
+    panel.scTeam->setState(page == TEAM_PAGE ? TAB_CHOSEN : TAB_ASIDE);
+    for (const auto& count : {panel.scTeam.img1.teamNum, panel.scTeam.img2.teamNum})
+        count->setTextColor(page == TEAM_PAGE ? COUNT_CHOSEN : COUNT_ASIDE);
 }
 
 void HudTaskView::onTeamTabClicked() {

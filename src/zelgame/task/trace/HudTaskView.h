@@ -51,6 +51,7 @@ private:
 
     void onTaskClicked(int taskId);
     void onBootClicked(int taskId);
+    void updateBtnSelect(Page page);
     void onTeamTabClicked();
     void onSelectTask(int taskId);
 

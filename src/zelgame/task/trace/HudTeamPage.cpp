@@ -7,7 +7,7 @@
 #include "core/ui/WidgetMarks.h"
 #include "core/utils/Lang.h"
 #include "params/team.h"
-#include "platform/ui/Checkbox.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/StateContainer.h"
 #include "platform/ui/StatePicture.h"
 #include "platform/ui/bars/ProgressBar.h"
@@ -93,9 +93,8 @@ void HudTeamPage::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::StartTeamTask>([] { TeamController::get().openTeamHallUI("LOOK"); });
 }
 
-void HudTeamPage::active(Ptr<zel::Widget> tab) {
+void HudTeamPage::active(const layout::TraceTab& tab) {
     _tab = tab;
-    if (const auto caption = _tab.as<zel::Checkbox>(); caption && _tabCaption.empty()) _tabCaption = caption->getText();
     setPanelVisible(store().isHasTeam() ? InTeam : NoTeam);
     onUpdateApplyRedShow();
 }
@@ -166,9 +165,10 @@ void HudTeamPage::updateMemberState(std::size_t index, const TeamMemberVo& membe
 void HudTeamPage::updateTeamNum() {
     const int count = store().getTeamMemberNum();
     const bool showsCount = _curTpye == InTeam;
-    if (const auto caption = _tab.as<zel::Checkbox>()) {
-        caption->setText(showsCount ? fmt::format("{}({}/{})", _tabCaption, count, TeamDefine::MAX_MEMBER)
-                                    : _tabCaption);
+    // Beside a shown count the caption keeps its place; alone, its row centres it.
+    for (const auto& label : {_tab.img1.teamNum, _tab.img2.teamNum}) {
+        label->setVisible(showsCount);
+        label->setText(fmt::format("({}/{})", count, TeamDefine::MAX_MEMBER));
     }
     auto& node = _ui.page.Widget_inteam.teamNumNode;
     const std::array boxes{node.scTeammatebox1, node.scTeammatebox2, node.scTeammatebox3};

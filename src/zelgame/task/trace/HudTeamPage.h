@@ -7,6 +7,7 @@
 
 #include "core/mvc/BaseView.h"
 #include "layout/HudTeam.h"
+#include "layout/TraceTab.h"
 
 namespace Event {
 struct PanelState;
@@ -25,7 +26,7 @@ public:
     using View::View;
 
     /// `tab` is the trace's team tab, which shows the member count and the applications' red dot.
-    void active(Ptr<zel::Widget> tab);
+    void active(const layout::TraceTab& tab);
     void deactive() override;
 
     void setPanelVisible(Look look);
@@ -56,8 +57,7 @@ private:
     void refreshTeamTask();
     std::optional<std::size_t> rowOf(const std::string& playerId) const;
 
-    Ptr<zel::Widget> _tab;
-    std::string _tabCaption;
+    layout::TraceTab _tab;
     std::optional<Look> _curTpye;
     TimerId _refTeamDistance = 0;
 };
