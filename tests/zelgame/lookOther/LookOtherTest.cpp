@@ -18,6 +18,8 @@ namespace {
 
 constexpr int PET_TID = 101;
 constexpr int GOD_PET_TID = 106;
+constexpr int NORMAL_XINFA = PetConst::PetSkillType::LearnSkill;
+constexpr int REBIRTH_XINFA = PetConst::PetSkillType::RebirthLearnSkill;
 
 class LookingAtOthers : public InGame {
 protected:
@@ -152,6 +154,10 @@ TEST_F(LookingAtOthers, AGodPetShowsTenSlotsAndTheSetSwitchStopsWhenThePageChang
     god.reincarnation_count = 1;
     god.dan_used_num = 3;
     god.view_attrs = {{.type = AttributeConsts::UPDATE_ATTACK, .value = 120}};
+    god.skills = {{.id = 5011, .type = NORMAL_XINFA, .pos = 1, .level = 3},
+                  {.id = 5021, .type = NORMAL_XINFA, .pos = 4, .level = 5},
+                  {.id = 5131, .type = NORMAL_XINFA, .pos = 10, .level = 1},
+                  {.id = 5013, .type = REBIRTH_XINFA, .pos = 4, .level = 2}};
     answer(5, 0, {god, pet("plain", 1, 3, 40, 100)});
     takeWarnings();
     ASSERT_TRUE(isOpen<OtherPetInfoView>());
