@@ -90,11 +90,19 @@ double secondsPerRun(const Work& work) {
 }
 
 double timeRatio(const Work& first, const Work& second) {
+    return timeRatio(Side{.work = first}, Side{.work = second});
+}
+
+double timeRatio(const Side& first, const Side& second) {
+    const auto preparedRound = [](const Side& side) {
+        if (side.prepare) side.prepare();
+        return timeRound(side.work);
+    };
     double leastOfFirst = INFINITY;
     double leastOfSecond = INFINITY;
     for (int round = 0; round < ROUNDS; ++round) {
-        leastOfFirst = std::min(leastOfFirst, timeRound(first));
-        leastOfSecond = std::min(leastOfSecond, timeRound(second));
+        leastOfFirst = std::min(leastOfFirst, preparedRound(first));
+        leastOfSecond = std::min(leastOfSecond, preparedRound(second));
     }
     return leastOfFirst / leastOfSecond;
 }

@@ -37,6 +37,14 @@ using Work = std::function<void()>;
 double secondsPerRun(const Work& work);
 /// How many times longer the first takes than the second. Their rounds take turns.
 double timeRatio(const Work& first, const Work& second);
+
+/// One side of a comparison whose two sides work on different state in one program.
+struct Side {
+    /// Untimed, before each of the side's rounds: puts in place what its calls work on.
+    Work prepare;
+    Work work;
+};
+double timeRatio(const Side& first, const Side& second);
 /// The time of a single call.
 double millisecondsOf(const Work& work);
 /// The processor time that this thread spends in a single call: what other programs and threads take while it waits

@@ -1,5 +1,6 @@
-// The leaderboard with a long list against a short one: the window's activation and a sweep of forty rows, frame by
-// frame, ending in a row's selection. The lists arrive through the packet path first, the player's own row last.
+// The fight board with a long list against a short one: the window's activation and a sweep of forty rows, frame by
+// frame, ending in a row's selection. Before each round the side's list arrives through the packet path, the player's
+// own row last.
 #include "Bench.h"
 #include "core/ui/UI.h"
 #include "platform/base/Guard.h"
@@ -19,16 +20,13 @@ class BenchBoards : public InGame {
 public:
     BenchBoards() { InGame::SetUp(); }
 
-    /// The long list on the fight board, the short one on the level board, whose rows are drawn alike.
-    void receiveLists(int longRows, int shortRows) {
-        receive(SC_RANK_LIST{.rank_type = RankDefine::Fight, .list = listOf(longRows)});
-        receive(SC_RANK_LIST{.rank_type = RankDefine::Level, .list = listOf(shortRows)});
-    }
+    /// Through the packet path, the player's own row last.
+    void receiveFightList(int rows) { receive(SC_RANK_LIST{.rank_type = RankDefine::Fight, .list = listOf(rows)}); }
 
-    void openAndSweep(int board) {
+    void openAndSweep() {
         game().ui().close<RankView>();
         step();
-        auto& window = *game().ui().open<RankView>(board);
+        auto& window = *game().ui().open<RankView>(RankDefine::Fight);
         step();
         const auto list = findWidget("lvRank").as<zel::PagedGridView>();
         ensure(list && list->getItemCount() > SWEPT_ROWS, "the board shows too short a list");
@@ -63,7 +61,7 @@ private:
 
 BENCH_FIGURE(rank_list_growth, bench::atMost(1.3)) {
     BenchBoards boards;
-    boards.receiveLists(10'000, 100);
-    return bench::timeRatio([&] { boards.openAndSweep(RankDefine::Fight); },
-                            [&] { boards.openAndSweep(RankDefine::Level); });
+    const auto sweep = [&] { boards.openAndSweep(); };
+    return bench::timeRatio({.prepare = [&] { boards.receiveFightList(10'000); }, .work = sweep},
+                            {.prepare = [&] { boards.receiveFightList(100); }, .work = sweep});
 }
