@@ -56,8 +56,8 @@ protected:
         if (game().ui().isOpened("PetViewMaster")) return game().ui().close("PetViewMaster");
         if (clickIfReachable("btn_relivepoint") || clickIfReachable("btn_sure") || clickIfReachable("btn_ok")) return;
         if (wearOfferedPiece() || clickIfReachable("btnUse")) return;
-        // Windows that a guide or the task opens on the way, and that the player leaves again.
-        for (const char* window : {"PetViewMaster", "GuildNotJoinView", "MiniMapView"}) {
+        // Windows that a guide, the task or an unlock opens on the way, and that the player leaves again.
+        for (const char* window : {"PetViewMaster", "GuildNotJoinView", "MiniMapView", "ChargeGiftView"}) {
             if (game().ui().isOpened(window) && clickIfReachable("btn_close")) return;
         }
         // An appearance that an item gives shows its result.

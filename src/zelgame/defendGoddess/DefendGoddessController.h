@@ -9,4 +9,5 @@ class DefendGoddessModel;
 class DefendGoddessController : public Controller<DefendGoddessController, DefendGoddessModel> {
 public:
     void openEnter() override { notYetBuilt(); }
+    bool checkRedDoc() const { return notYetBuilt(false); }
 };

@@ -17,4 +17,5 @@ struct DefendGoddessMonsterRefreshPos {
     engine::Vec2 pos{};
 };
 
+struct DefendGoddessRedDoc {};
 }  // namespace Event

@@ -28,4 +28,5 @@ public:
     void openNineDayTreasurePanel() { notYetBuilt(); }
     bool isOpenOnXFXY() const { return notYetBuilt(false); }
     bool isFunctionOpen() const { return notYetBuilt(false); }
+    bool isShowNineDayTreasureRed() const { return notYetBuilt(false); }
 };

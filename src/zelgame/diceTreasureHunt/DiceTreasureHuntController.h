@@ -11,4 +11,5 @@ class DiceTreasureHuntController : public Controller<DiceTreasureHuntController,
 public:
     Ptr<BaseView> openMainView() { return notYetBuilt(nullptr); }
     bool isFunctionOpen(bool /*tellsWhy*/ = false) const { return notYetBuilt(false); }
+    void openEnter() override { notYetBuilt(); }
 };

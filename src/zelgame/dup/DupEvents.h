@@ -44,4 +44,8 @@ struct UpdatePressureTraceView {};
 struct UpdateLimitTraceView {};
 struct UpdateBossFamilyInfo {};
 
+struct UpdateDupMultiRedDot {};
+struct StressDupRedDot {};
+struct UpdateLimitView {};
+struct RefreshPressureRedDoc {};
 }  // namespace Event

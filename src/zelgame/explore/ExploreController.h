@@ -24,4 +24,8 @@ public:
     void openEnter() override { notYetBuilt(); }
     bool isOpen() const { return notYetBuilt(false); }
     std::vector<Expedition> getExploreList() const { return notYetBuilt(std::vector<Expedition>()); }
+    bool isHaveExploreAward() const { return notYetBuilt(false); }
+    bool isHaveFreeExplore() const { return notYetBuilt(false); }
+    bool isHaveEventAward() const { return notYetBuilt(false); }
+    bool isExploreOnExplore() const { return notYetBuilt(false); }
 };

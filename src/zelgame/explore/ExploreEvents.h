@@ -5,4 +5,6 @@ namespace Event {
 
 struct ExploreUpdateMyRoom {};
 
+struct ExploreUpdatePanel {};
+struct ExploreAwardEvent {};
 }  // namespace Event

@@ -6,6 +6,7 @@
 
 class BaseView;
 class ExtraterritorialWarModel;
+struct BagRefreshInfo;
 
 class ExtraterritorialWarController : public Controller<ExtraterritorialWarController, ExtraterritorialWarModel> {
 public:
@@ -16,4 +17,7 @@ public:
     void openExtraterritorialWarTraceView() { notYetBuilt(); }
     void requestEnterWar() { notYetBuilt(); }
     void openExtraterritorialTaskMainView(bool) { notYetBuilt(); }
+    void openEnter() override { notYetBuilt(); }
+    /// A change of the bag makes its dungeon tickets enough or no longer so.
+    bool checkTicketCountEnough(const BagRefreshInfo& /*change*/) const { return notYetBuilt(false); }
 };

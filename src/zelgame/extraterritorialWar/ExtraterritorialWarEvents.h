@@ -7,4 +7,6 @@ struct UpdateExtraterritorialWarSpecialMonsterPosition {};
 struct ShowExtraterritorialWarPoisonCircle {};
 struct RemoveExtraterritorialWarPoisonCircle {};
 
+struct UpdateExtraterritorialDupRedDot {};
+struct UpdateExtraterritorialWarRedDot {};
 }  // namespace Event

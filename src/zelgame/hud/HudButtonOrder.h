@@ -30,11 +30,6 @@ inline constexpr std::array ThirdLineOrder{
     FuncBtn::XFFeedback, FuncBtn::Auction};
 
 constexpr int SECOND_LINE_LIMIT = 5;
-/// What a longer second line folds into its merge button, whatever its length.
-inline constexpr std::array SecondLineMergeBtn{
-    FuncBtn::OpenServerRank, FuncBtn::DupLimitBoss, FuncBtn::DupLimitGril, FuncBtn::DupLimitGuild,
-    FuncBtn::FourRevelry, FuncBtn::MergeRushRank, FuncBtn::MergePayRebate, FuncBtn::MergeCelebration};
-
 /// The functions whose unlock lays the three lines out again.
 inline constexpr std::array TopRightFuncIds{
     FuncId::PlayHall, FuncId::Dup_Exp, FuncId::Dup_Huihe, FuncId::Dup_Stress, FuncId::Welfare_Sign,

@@ -11,4 +11,5 @@ class MergeRankActivityModel;
 class MergeRankActivityController : public Controller<MergeRankActivityController, MergeRankActivityModel> {
 public:
     void openMergeRankActivityMainView(std::optional<int> /*type*/ = {}) { notYetBuilt(); }
+    bool isShowMergeRankActivityRed() const { return notYetBuilt(false); }
 };

@@ -11,4 +11,5 @@ public:
     void openEnter(int /*page*/) { notYetBuilt(); }
     void openEnter() override { notYetBuilt(); }
     bool isOpen() const { return notYetBuilt(false); }
+    void openMergeGirlExchange() { notYetBuilt(); }
 };

@@ -9,4 +9,6 @@ class MergePayRebateModel;
 class MergePayRebateController : public Controller<MergePayRebateController, MergePayRebateModel> {
 public:
     bool isOpen() const { return notYetBuilt(false); }
+    bool isRedOnFunc() const { return notYetBuilt(false); }
+    void openEnter() override { notYetBuilt(); }
 };

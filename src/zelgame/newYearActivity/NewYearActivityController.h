@@ -13,4 +13,5 @@ public:
     void openFireworksUseView() { notYetBuilt(); }
     bool getNewYearBtnIsShow() const { return notYetBuilt(false); }
     bool isNewYearBeastActivityOpen() const { return notYetBuilt(false); }
+    bool getNewYearActivityBtnIsShowRed() const { return notYetBuilt(false); }
 };

@@ -10,4 +10,5 @@ class OpenServerRankController : public Controller<OpenServerRankController, Ope
 public:
     void openOpenServerRankView(int /*loop*/) { notYetBuilt(); }
     bool isFunctionOpen() const { return notYetBuilt(false); }
+    bool isShowRed() const { return notYetBuilt(false); }
 };

@@ -15,4 +15,6 @@ public:
     void openEnter() override { notYetBuilt(); }
     void open7DaysPayView() { notYetBuilt(); }
     bool isOpen() const { return notYetBuilt(false); }
+    void openXFFeedback() { notYetBuilt(); }
+    void sendRankActivityPanel(int /*rankType*/) { notYetBuilt(); }
 };

@@ -14,4 +14,5 @@ public:
     /// The limited sale's items and purchases, which reach the shop's protocol.
     void onSCSaleItemList(const SC_SALE_ITEM_LIST&) { notYetBuilt(); }
     void onSCShopBuyInfo1(const SC_SHOP_BUY_INFO1&) { notYetBuilt(); }
+    void openEnter() override { notYetBuilt(); }
 };

@@ -6,4 +6,6 @@ namespace Event {
 struct UpdatePetDungeonFightState {};
 struct UpdatePetDungeonTopStage {};
 
+struct UpdatePetDungeonTotalAward {};
+struct UpdatePetDungeonAutoFightTimes {};
 }  // namespace Event

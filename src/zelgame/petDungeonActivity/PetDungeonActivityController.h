@@ -9,4 +9,6 @@ class PetDungeonActivityModel;
 class PetDungeonActivityController : public Controller<PetDungeonActivityController, PetDungeonActivityModel> {
 public:
     void openEnter() override { notYetBuilt(); }
+    bool checkSweepState() const { return notYetBuilt(false); }
+    bool checkFightState() const { return notYetBuilt(false); }
 };

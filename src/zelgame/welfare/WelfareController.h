@@ -21,4 +21,8 @@ public:
     /// The claims of the first-recharge gifts and of today's.
     void csFirstPay();
     void csDayFirstPay();
+    void csRequestOfflineInfo() { notYetBuilt(); }
+    bool checkShowBeautiesNotice() const { return notYetBuilt(false); }
+    bool getBeautiesNoticeState() const { return notYetBuilt(false); }
+    bool isNDaysPayHasAward() const { return notYetBuilt(false); }
 };

@@ -25,4 +25,5 @@ public:
     int getTimes() const { return notYetBuilt(0); }
     /// Whether the player has looked at the boss family's tab since the activity began.
     void setHasTouchTab(bool /*touched*/) { notYetBuilt(); }
+    bool isRedOnFunc() const { return notYetBuilt(false); }
 };

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "core/mvc/BaseModel.h"
+#include "platform/base/NotYetBuilt.h"
 
 class CombSerCelebrateModel : public BaseModel {
 public:
+    bool getMainIconRedDot() const { return notYetBuilt(false); }
 };

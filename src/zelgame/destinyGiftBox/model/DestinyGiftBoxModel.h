@@ -2,7 +2,9 @@
 #pragma once
 
 #include "core/mvc/BaseModel.h"
+#include "platform/base/NotYetBuilt.h"
 
 class DestinyGiftBoxModel : public BaseModel {
 public:
+    bool isRedOnFunc() const { return notYetBuilt(false); }
 };

@@ -2,7 +2,10 @@
 #pragma once
 
 #include "core/mvc/BaseModel.h"
+#include "platform/base/NotYetBuilt.h"
 
 class ExtraterritorialInvestModel : public BaseModel {
 public:
+    bool hasAwardCanReceive() const { return notYetBuilt(false); }
+    bool hasInvest() const { return notYetBuilt(false); }
 };

@@ -13,4 +13,5 @@ public:
     std::vector<engine::Vec2> getSpecialMonsterPositionDataList() const {
         return notYetBuilt(std::vector<engine::Vec2>());
     }
+    bool getRedDotState() const { return notYetBuilt(false); }
 };

@@ -7,4 +7,6 @@
 class FourDaysCelebrationModel : public BaseModel {
 public:
     bool checkActivityOpen() const { return notYetBuilt(false); }
+    bool getRedDotStateDuringActivityDay() const { return notYetBuilt(false); }
+    int getPetExhangeItemTid() const { return notYetBuilt(0); }
 };

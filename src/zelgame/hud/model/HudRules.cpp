@@ -6,6 +6,7 @@
 #include "core/utils/Lang.h"
 #include "platform/base/Numbers.h"
 #include "texts/hud.h"
+#include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
 #include "zelgame/hud/HudButtonOrder.h"
 
 namespace HudRules {
@@ -54,8 +55,9 @@ std::vector<engine::Vec2> routeDots(const std::vector<engine::Vec2>& path) {
 std::vector<int> mergeSecondLine(std::vector<int>& line) {
     if (countOf(line) <= HudDefine::SECOND_LINE_LIMIT) return {};
     std::vector<int> merged;
-    for (const int btnId : HudDefine::SecondLineMergeBtn) {
-        if (std::ranges::count(line, btnId) > 0) merged.push_back(btnId);
+    for (const int btnId : line) {
+        const auto row = FuncOpenDefine::FuncBtnInfo(btnId);
+        if (row && row->acts.isMergeable) merged.push_back(btnId);
     }
     if (merged.size() < 2) return {};
     std::ranges::replace(line, merged.front(), FuncBtn::Classify_Merge);

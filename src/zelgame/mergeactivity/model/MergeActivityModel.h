@@ -10,4 +10,6 @@ public:
     /// The merge double pay: ended, and used (1) or not (0).
     bool getMergeDoublePayIsEnd() const { return notYetBuilt(true); }
     int getMergeDoublePayFlag() const { return notYetBuilt(1); }
+    bool isHaveRedOnMergeActivityFunc() const { return notYetBuilt(false); }
+    bool isRedOnMergeGirlExchange() const { return notYetBuilt(false); }
 };

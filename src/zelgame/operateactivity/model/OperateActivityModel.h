@@ -8,4 +8,5 @@ class OperateActivityModel : public BaseModel {
 public:
     bool isCanShowEnter() const { return notYetBuilt(false); }
     bool getActivityOpen(int /*theme*/, int /*activityType*/) const { return notYetBuilt(false); }
+    bool isRedOnFunc() const { return notYetBuilt(false); }
 };

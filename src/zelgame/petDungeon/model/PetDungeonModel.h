@@ -9,4 +9,5 @@ public:
     bool getNoTipFightShow() const { return notYetBuilt(false); }
     int getTopStage() const { return notYetBuilt(1); }
     bool isAutoFighting() const { return notYetBuilt(false); }
+    int getFightState() const { return notYetBuilt(0); }
 };

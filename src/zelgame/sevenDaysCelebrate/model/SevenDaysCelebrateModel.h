@@ -7,4 +7,5 @@
 class SevenDaysCelebrateModel : public BaseModel {
 public:
     bool isSevenDaysCelebrateOpen() const { return notYetBuilt(false); }
+    bool getMainIconRedDot() const { return notYetBuilt(false); }
 };

@@ -15,4 +15,6 @@ public:
     SevenDayAward isHaveSevenDayAward() const { return notYetBuilt(SevenDayAward{}); }
     bool isOpenOnGrilLoop(int /*loop*/) const { return notYetBuilt(false); }
     int getGirlExchangeDataType(int /*loop*/) const { return notYetBuilt(0); }
+    bool isHaveAwardOnFunc() const { return notYetBuilt(false); }
+    bool isRedOnGrilLoop(int /*loop*/) const { return notYetBuilt(false); }
 };

@@ -3,9 +3,11 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Ptr.h"
+#include "zelgame/funcOpen/model/constData/FuncBtnActs.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 
 namespace FuncOpenDefine {
@@ -33,6 +35,13 @@ struct FuncBtnRow {
     std::vector<int> sonIds{};
     std::optional<int> parentId{};
     bool isMergedBtn = false;
+    /// Its red dot, tap and events, for the buttons of the top right panel.
+    BtnActs acts{};
+
+    FuncBtnRow with(BtnActs rowActs) && {
+        acts = rowActs;
+        return std::move(*this);
+    }
 };
 
 const std::vector<FuncBtnRow>& FuncBtnInfo();

@@ -11,7 +11,6 @@
 #include "platform/base/Numbers.h"
 #include "platform/engine/action/Action.h"
 #include "texts/common.h"
-#include "zelgame/auction/AuctionEvents.h"
 #include "zelgame/funcOpen/FuncOpenEvents.h"
 #include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
 #include "zelgame/funcOpen/view/FuncOpenTargets.h"
@@ -72,8 +71,6 @@ ActivityButtons::ActivityButtons(const layout::Hudtopright& ui)
     });
 
     addGlobalEventHandler<Event::FuncOpenOpenedListInit>(&ActivityButtons::refresh);
-    // The auction's button shows while either auction runs.
-    addGlobalEventHandler<Event::InitAuctionInfo>(&ActivityButtons::refreshBtnsVisibleAndPos);
     addGlobalEventHandler<Event::NewFuncOpen>([this](const auto& event) { onNewFuncOpen(event.funcId); });
     addGlobalEventHandler(&ActivityButtons::onFuncOpenFlyIcon);
     addGlobalEventHandler<Event::FuncOpenFlyIconEnd, Event::FuncOpenWithOutFlyIcon>(
@@ -106,6 +103,13 @@ bool ActivityButtons::refreshALineBtns(int line) {
     slots.show(open);
     if (line == MERGING_LINE) HundredController::get().refreshHundredAdboardPos();
     return !open.empty();
+}
+
+int ActivityButtons::lineOf(int btnId) const {
+    for (int line = 1; line <= countOf(_lines); ++line) {
+        if (std::ranges::count(nth(_lines, line).getOrder(), btnId) > 0) return line;
+    }
+    return 0;
 }
 
 bool ActivityButtons::isOpen(int btnId) {

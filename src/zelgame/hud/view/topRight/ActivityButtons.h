@@ -25,13 +25,19 @@ public:
     void refreshClassifyBtnRed(int folderId);
     void refreshBtnHideRed();
 
+    /// At each showing of the panel.
+    void activate() { _catalogue.activate(); }
+    Ptr<zel::Widget> findButton(int btnId) const { return ButtonSlots::findButton(_ui.btns, btnId); }
+    /// The line a button stands in, counting from 1; 0 for none.
+    int lineOf(int btnId) const;
+
     void hideAllButton();
     void showAllButton();
     /// At once, and the toggle too.
     void setAllVisible(bool visible);
 
 private:
-    Ptr<zel::Widget> button(int btnId) const { return ButtonSlots::findButton(_ui.btns, btnId); }
+    Ptr<zel::Widget> button(int btnId) const { return findButton(btnId); }
     /// A folder takes the face of its only open son.
     bool isOpen(int btnId);
     void merge(std::vector<int>& line);
@@ -52,7 +58,7 @@ private:
     const layout::Hudtopright& _ui;
     std::array<ButtonSlots, 3> _lines;
     const engine::Vec2 _home;
-    ActivityCatalogue _catalogue;
+    ActivityCatalogue _catalogue{*this, _ui};
     bool _btnHideCannotClick = false;
     Weak<zel::Widget> _lastGuideBtn;
 };

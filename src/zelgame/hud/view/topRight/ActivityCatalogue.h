@@ -1,20 +1,48 @@
-// What each activity button opens, and when it asks for attention.
+// The activity buttons' rows at work: their red dots, taps and events, and the few buttons with more of their own.
 #pragma once
 
-#include "platform/base/NotYetBuilt.h"
-#include "zelgame/auction/AuctionController.h"
-#include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include <memory>
+#include <optional>
+#include <vector>
 
-class ActivityCatalogue {
+#include "layout/Hudtopright.h"
+#include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
+#include "zelgame/hud/view/HudPart.h"
+#include "zelgame/hud/view/topRight/CatalogueExtras.h"
+
+class ActivityButtons;
+
+class ActivityCatalogue : public HudPart {
 public:
-    /// For a button of a line, or a folder's son. So far only the auction's opens anything.
-    void open(int btnId) {
-        if (btnId == FuncOpenDefine::FuncBtn::Auction) return AuctionController::get().openEnter(0);
-        notYetBuilt();
-    }
-    bool isSonRed(int /*btnId*/) const { return notYetBuilt(false); }
-    bool isSonHighlighted(int /*btnId*/) const { return notYetBuilt(false); }
-    /// The red dots of all buttons.
-    void refreshBtnsState() { notYetBuilt(); }
-    void refreshRechargeFolderEffect() { notYetBuilt(); }
+    ActivityCatalogue(ActivityButtons& buttons, const layout::Hudtopright& ui);
+    ~ActivityCatalogue() override;
+
+    /// For a button of a line, or a folder's son.
+    void open(int btnId);
+    /// False while the son's own open test fails.
+    bool isSonRed(int btnId) const;
+    bool isSonHighlighted(int btnId) const { return _recharge.isSonHighlighted(btnId); }
+    /// The red dots of all buttons, in a fixed order.
+    void refreshBtnsState();
+    void refreshRechargeFolderEffect() { _recharge.refreshFolderEffect(); }
+    /// At each showing of the panel, after its first refresh.
+    void activate() { _recharge.activate(); }
+
+    /// What one of a row's events refreshes. `isRed` is the event's own answer, when it has one.
+    void refresh(int btnId, FuncOpenDefine::BtnRefresh what, std::optional<bool> isRed = std::nullopt);
+    void refreshRedDot(int btnId, std::optional<bool> isRed = std::nullopt);
+
+private:
+    class RowEvents;
+
+    void refreshLine(int btnId);
+
+    ActivityButtons& _buttons;
+    std::vector<std::unique_ptr<RowEvents>> _rowEvents;
+    RechargeHighlight _recharge;
+    PetDungeonStatePicture _petDungeonState;
+    DailyButtonMarks _dailyMarks;
+    LoopButtonPictures _loopPictures;
+    ButtonItemWatch _itemWatch;
+    RankDataRequests _rankRequests;
 };

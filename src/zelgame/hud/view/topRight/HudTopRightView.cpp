@@ -42,6 +42,7 @@ void HudTopRightView::onCreate() {
 void HudTopRightView::active() {
     refreshMap();
     _buttons.refresh();
+    _buttons.activate();
     refreshTime();
     refreshSignPower();
     const bool isDuel = MapTypeUtil::isInPeakCompetitionSingleCombat();

@@ -1,0 +1,7 @@
+// What the cycle pay rebate reports.
+#pragma once
+
+namespace Event {
+
+struct UpdateCyclePayFeedInfo {};
+}  // namespace Event

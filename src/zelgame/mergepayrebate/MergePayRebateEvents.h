@@ -1,0 +1,7 @@
+// What the merge pay rebate reports.
+#pragma once
+
+namespace Event {
+
+struct MergePayRebateEnterIconRed {};
+}  // namespace Event

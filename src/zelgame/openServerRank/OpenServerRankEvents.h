@@ -1,0 +1,7 @@
+// What the speed rank reports.
+#pragma once
+
+namespace Event {
+
+struct RefreshOpenServerRankViewRed {};
+}  // namespace Event

@@ -1,0 +1,7 @@
+// What the pay rebates reports.
+#pragma once
+
+namespace Event {
+
+struct PayFeedbackEnterIconRed {};
+}  // namespace Event

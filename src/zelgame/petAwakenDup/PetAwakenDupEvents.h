@@ -1,0 +1,8 @@
+// What the awakening dungeon reports.
+#pragma once
+
+namespace Event {
+
+struct PetAwakenDupUpdate {};
+struct PetAwakenDupForceHideEliteRedDot {};
+}  // namespace Event

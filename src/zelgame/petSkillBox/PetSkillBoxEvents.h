@@ -1,0 +1,7 @@
+// What the skill boxes reports.
+#pragma once
+
+namespace Event {
+
+struct UpdatePetSkillBoxRedDot {};
+}  // namespace Event
