@@ -13,6 +13,7 @@
 #include "schema/scene.h"
 #include "texts/common.h"
 #include "texts/guild.h"
+#include "zelgame/guild/GuildAnswers.h"
 #include "zelgame/guild/GuildEvents.h"
 #include "zelgame/guild/model/GuildModel.h"
 #include "zelgame/guild/view/GuildKickMasterView.h"
@@ -51,11 +52,6 @@ constexpr int QUICK_APPLY_OK = 0;
 constexpr double QUICK_APPLY_MESSAGE_DELAY = 0.3;
 /// The guild's home cannot be reached from maps of these kinds.
 constexpr std::array NO_HOME_FROM_MAP_TYPES{2, 3};
-
-void showResult(const ResultTexts& texts, int code) {
-    if (code < 0 || code >= static_cast<int>(texts.size())) return;
-    TipController::get().showMsgOnNode(lang(texts[static_cast<std::size_t>(code)]));
-}
 
 bool namesNone(const std::string& id) {
     return id.empty() || id == "0";
@@ -343,35 +339,35 @@ void GuildController::onSCChangeNameInfo(const SC_CHANGE_NAME_INFO& packet) {
 void GuildController::onSCRename(const SC_RENAME& packet) {
     getModel().guildRename(packet.result);
     sendChangeNameInfo();
-    showResult(RENAME_RESULTS, packet.result);
+    GuildAnswers::show(RENAME_RESULTS, packet.result);
 }
 
 void GuildController::onSCCreateGuild(const SC_CREATE_GUILD& packet) {
-    showResult(CREATE_RESULTS, packet.result);
+    GuildAnswers::show(CREATE_RESULTS, packet.result);
 }
 
 void GuildController::onSCApplyGuild(const SC_APPLY_GUILD& packet) {
-    showResult(APPLY_RESULTS, packet.result);
+    GuildAnswers::show(APPLY_RESULTS, packet.result);
 }
 
 void GuildController::onSCQuickApply(const SC_QUICK_APPLY& packet) {
     if (packet.result != QUICK_APPLY_OK) {
-        showResult(QUICK_APPLY_RESULTS, packet.result);
+        GuildAnswers::show(QUICK_APPLY_RESULTS, packet.result);
         return;
     }
     game().timer().delayCallback(QUICK_APPLY_MESSAGE_DELAY,
-                                 {_quickApplyMessage, [] { showResult(QUICK_APPLY_RESULTS, QUICK_APPLY_OK); }});
+                                 {_quickApplyMessage, [] { GuildAnswers::show(QUICK_APPLY_RESULTS, QUICK_APPLY_OK); }});
     if (!getModel().hasGuildListPage(packet.page)) sendGuildList(packet.page);
 }
 
 void GuildController::onSCRetGuildInvite(const SC_RET_GUILD_INVITE& packet) {
-    showResult(INVITE_RESULTS, packet.result);
+    GuildAnswers::show(INVITE_RESULTS, packet.result);
 }
 
 void GuildController::onSCChangeGuildNotice(const SC_CHANGE_GUILD_NOTICE& packet) {
-    showResult(NOTICE_RESULTS, packet.result);
+    GuildAnswers::show(NOTICE_RESULTS, packet.result);
 }
 
 void GuildController::onSCAgreeApplyReply(const SC_AGREE_APPLY_REPLY& packet) {
-    showResult(AGREE_RESULTS, packet.result);
+    GuildAnswers::show(AGREE_RESULTS, packet.result);
 }

@@ -35,6 +35,14 @@ struct SC_MASTER_DEMISE;
 struct SC_PLAYER_APPLY_LIST;
 struct SC_PLAYER_DONATE;
 struct SC_TODAY_TOKEN;
+struct SC_GUILD_WAREHOUSE;
+struct SC_GUILD_WAREHOUSE_CAPACITY;
+struct SC_GUILD_WAREHOUSE_APPLY;
+struct SC_GUILD_WAREHOUSE_APPLY_AGREE;
+struct SC_GUILD_WAREHOUSE_ASSIGN;
+struct SC_GUILD_WAREHOUSE_ASSIGN_LIST;
+struct SC_GUILD_WAREHOUSE_APPLY_LIST;
+struct SC_GUILD_WAREHOUSE_APPLY_PLAYER;
 struct SC_PLAYER_GUILD;
 struct SC_QUICK_APPLY;
 struct SC_QUIT_GUILD;
@@ -99,12 +107,29 @@ public:
     void onSCTodayToken(const SC_TODAY_TOKEN& packet);
     void openEnterBossView(bool /*withArrow*/ = false) { notYetBuilt(); }
     void openGuildBoxView() { notYetBuilt(); }
-    void openGuildWareHouse() { notYetBuilt(); }
     void sendBoxList() { notYetBuilt(); }
     void sendPlayerBox() { notYetBuilt(); }
     void sendGuildBossPanel() { notYetBuilt(); }
-    void sendGuildWarehouseCapacity() { notYetBuilt(); }
     void refreshGuildView() { notYetBuilt(); }
+
+    // The warehouse.
+    void openGuildWareHouse();
+    void sendGuildWarehouse(int page);
+    void sendGuildWarehouseCapacity();
+    void sendGuildWarehouseApply(std::int64_t entryId, std::int64_t count, const std::string& reason);
+    /// 0 for every application waiting.
+    void sendGuildWarehouseApplyAgree(std::int64_t applyId);
+    void sendGuildWarehouseApplyRefuse(std::int64_t applyId);
+    void sendGuildWarehouseAssign(std::int64_t entryId, std::int64_t count, const std::string& playerId);
+    void sendGuildWarehouseAssignList(int year, int month, int day);
+    void onSCGuildWarehouse(const SC_GUILD_WAREHOUSE& packet);
+    void onSCGuildWarehouseCapacity(const SC_GUILD_WAREHOUSE_CAPACITY& packet);
+    void onSCGuildWarehouseApply(const SC_GUILD_WAREHOUSE_APPLY& packet);
+    void onSCGuildWarehouseApplyAgree(const SC_GUILD_WAREHOUSE_APPLY_AGREE& packet);
+    void onSCGuildWarehouseAssign(const SC_GUILD_WAREHOUSE_ASSIGN& packet);
+    void onSCGuildWarehouseAssignList(const SC_GUILD_WAREHOUSE_ASSIGN_LIST& packet);
+    void onSCGuildWarehouseApplyList(const SC_GUILD_WAREHOUSE_APPLY_LIST& packet);
+    void onSCGuildWarehouseApplyPlayer(const SC_GUILD_WAREHOUSE_APPLY_PLAYER& packet);
 
     void onSCPlayerGuild(const SC_PLAYER_GUILD& packet);
     void onSCGuildInfo(const SC_GUILD_INFO& packet);

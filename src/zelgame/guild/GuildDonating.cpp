@@ -10,6 +10,7 @@
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
+#include "zelgame/guild/GuildAnswers.h"
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
 #include "zelgame/guild/view/donate/GuildDonateView.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr double GUIDE_ARROW_SECONDS = 2;
 constexpr int DONATE_OK = 0;
 /// The text of each answer code, from 0.
-const std::vector<int> DONATE_RESULTS{text::GuildDonated, text::GuildDonateNotInGuild, text::GuildTokenAllowanceUsedUp};
+constexpr int DONATE_RESULTS[]{text::GuildDonated, text::GuildDonateNotInGuild, text::GuildTokenAllowanceUsedUp};
 
 }  // namespace
 
@@ -49,8 +50,7 @@ void GuildController::sendPlayerDonate(int kind, std::int64_t amount) {
 }
 
 void GuildController::onSCPlayerDonate(const SC_PLAYER_DONATE& packet) {
-    if (packet.code >= 0 && packet.code < static_cast<int>(DONATE_RESULTS.size()))
-        TipController::get().showMsgOnNode(lang(DONATE_RESULTS[static_cast<std::size_t>(packet.code)]));
+    GuildAnswers::show(DONATE_RESULTS, packet.code);
     if (packet.code != DONATE_OK) return;
     if (const auto view = game().ui().findView<GuildDonateView>())
         view->donateSuccess(packet.add_contribution, packet.add_fund);

@@ -11,6 +11,9 @@
 #include "zelgame/guild/view/GuildView.h"
 #include "zelgame/guild/view/GuildWelfareView.h"
 #include "zelgame/guild/view/donate/GuildDonateView.h"
+#include "zelgame/guild/view/warehouse/GuildWareHouse.h"
+#include "zelgame/guild/view/warehouse/WarehouseApplyViews.h"
+#include "zelgame/guild/view/warehouse/WarehouseLogView.h"
 
 void defineGuildModule(ModuleRow& row) {
     row.controller<GuildController>().protocol<GuildProtocol>();
@@ -24,4 +27,9 @@ void defineGuildModule(ModuleRow& row) {
     row.view<ChangeGuildDutyView>({.style = UIDefine::MODAL});
     row.view<GuildWelfareView>({.style = UIDefine::MODAL});
     row.view<GuildDonateView>({.style = UIDefine::MODAL});
+    row.view<GuildWareHouse>({.style = UIDefine::MODAL});
+    row.view<GuildWareHouseApply>({.style = UIDefine::MODAL});
+    row.view<GuildWareHouseApplyList>({.style = UIDefine::MODAL});
+    row.view<GuildMyWareHouseApply>({.style = UIDefine::MODAL});
+    row.view<GuildWareHouseLogView>({.style = UIDefine::MODAL});
 }

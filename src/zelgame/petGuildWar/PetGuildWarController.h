@@ -8,5 +8,7 @@ class PetGuildWarModel;
 
 class PetGuildWarController : public Controller<PetGuildWarController, PetGuildWarModel> {
 public:
-    void openEnter() override { notYetBuilt(); }
+    void openEnter() override { tryOpenEnter(); }
+    /// Whether the window opened: a caller may close itself then.
+    bool tryOpenEnter() { return notYetBuilt(false); }
 };

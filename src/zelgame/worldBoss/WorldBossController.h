@@ -8,5 +8,7 @@ class WorldBossModel;
 
 class WorldBossController : public Controller<WorldBossController, WorldBossModel> {
 public:
-    void openEnter() override { notYetBuilt(); }
+    void openEnter() override { tryOpenEnter(); }
+    /// Whether the window opened: a caller may close itself then.
+    bool tryOpenEnter() { return notYetBuilt(false); }
 };

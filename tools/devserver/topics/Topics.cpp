@@ -14,6 +14,7 @@
 #include "devserver/topics/growth/Growth.h"
 #include "devserver/topics/growth/Talents.h"
 #include "devserver/topics/growth/Treasure.h"
+#include "devserver/topics/guild/GuildWarehouses.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/lookup/Lookups.h"
 #include "devserver/topics/mail/Mail.h"
@@ -109,6 +110,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Tasks>();
     server.addTopic<Story>();
     server.addTopic<Guilds>();
+    server.addTopic<GuildWarehouses>();
     server.addTopic<Bots>();
     server.addTopic<Chat>();
     server.addTopic<Friends>();

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "devserver/topics/guild/GuildRules.h"
+#include "devserver/topics/guild/GuildWarehouses.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/World.h"
@@ -60,7 +61,8 @@ void Guilds::sendPlayerGuild(Session& session) {
     session.send(SC_PLAYER_GUILD{.guild_id = guild ? guild->record.id : "0",
                                  .job = guild ? guild->member(self.id())->guild_job : 0,
                                  .welfare = tookWelfare ? 1 : 0,
-                                 .quit_time = self.number("guildQuitTime")});
+                                 .quit_time = self.number("guildQuitTime"),
+                                 .warehouse_apply_times = _server.topic<GuildWarehouses>().appliesLeft(session)});
 }
 
 void Guilds::sendGuildInfo(Guild& guild, Session& session) {

@@ -60,6 +60,40 @@ GuildMemberRecord botMember(const std::string& id, int rank, Random& random, std
             .offline_time = now - random.between(60, 2 * static_cast<int>(DAY))};
 }
 
+nlohmann::json savedWarehouse(const Guild& guild) {
+    auto applies = nlohmann::json::array();
+    for (const WarehouseApply& apply : guild.warehouseApplies) {
+        applies.push_back({{"player", apply.playerId},
+                           {"entry", apply.entryId},
+                           {"time", apply.time},
+                           {"record", binaryOf(encoded(SC_GUILD_WAREHOUSE_APPLY_LIST{.list = {apply.record}}))}});
+    }
+    auto own = nlohmann::json::object();
+    for (const auto& [playerId, list] : guild.ownApplies)
+        own[playerId] = binaryOf(encoded(SC_GUILD_WAREHOUSE_APPLY_PLAYER{.list = list}));
+    return {{"items", binaryOf(encoded(SC_GUILD_WAREHOUSE{.list = guild.warehouse}))},
+            {"log", binaryOf(encoded(SC_GUILD_WAREHOUSE_ASSIGN_LIST{.list = guild.warehouseLog}))},
+            {"applies", applies},
+            {"own", own},
+            {"lastId", guild.lastWarehouseId}};
+}
+
+void loadWarehouse(const nlohmann::json& saved, Guild& guild) {
+    guild.warehouse = decoded<SC_GUILD_WAREHOUSE>(saved.at("items")).list;
+    guild.warehouseLog = decoded<SC_GUILD_WAREHOUSE_ASSIGN_LIST>(saved.at("log")).list;
+    guild.lastWarehouseId = saved.at("lastId");
+    for (const auto& apply : saved.at("applies")) {
+        const auto records = decoded<SC_GUILD_WAREHOUSE_APPLY_LIST>(apply.at("record")).list;
+        if (records.empty()) continue;
+        guild.warehouseApplies.push_back({.playerId = apply.at("player"),
+                                          .entryId = apply.at("entry"),
+                                          .time = apply.at("time"),
+                                          .record = records.front()});
+    }
+    for (const auto& [playerId, list] : saved.at("own").items())
+        guild.ownApplies[playerId] = decoded<SC_GUILD_WAREHOUSE_APPLY_PLAYER>(list).list;
+}
+
 }  // namespace
 
 Ptr<GuildMemberRecord> Guild::member(const std::string& playerId) {
@@ -98,6 +132,7 @@ GuildStore::GuildStore(std::string folder) : _folder(std::move(folder)) {
             guild.impeachBy = entry.at("impeachBy");
             guild.impeachEnd = entry.at("impeachEnd");
             guild.voters = entry.at("voters").get<std::set<std::string>>();
+            if (entry.contains("warehouse")) loadWarehouse(entry.at("warehouse"), guild);
             _guilds[guild.record.id] = std::move(guild);
         }
     } catch (const std::exception& error) {
@@ -118,7 +153,8 @@ void GuildStore::save() const {
                           {"renameFree", guild.renameFree},
                           {"impeachBy", guild.impeachBy},
                           {"impeachEnd", guild.impeachEnd},
-                          {"voters", guild.voters}});
+                          {"voters", guild.voters},
+                          {"warehouse", savedWarehouse(guild)}});
     }
     std::string bytes;
     nlohmann::json::to_cbor({{"lastId", _lastId}, {"guilds", guilds}}, bytes);

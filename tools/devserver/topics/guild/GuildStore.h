@@ -14,6 +14,14 @@ class Random;
 
 namespace dev {
 
+/// An application for a warehouse item, until an officer answers it.
+struct WarehouseApply {
+    std::string playerId;
+    std::int64_t entryId = 0;
+    std::int64_t time = 0;
+    GuildWarehouseApplyRecord record;
+};
+
 struct Guild {
     /// Member count, fight and rank are worked out from the rest.
     GuildRecord record;
@@ -25,6 +33,12 @@ struct Guild {
     std::string impeachBy = "0";
     std::int64_t impeachEnd = 0;
     std::set<std::string> voters;
+    /// The warehouse's items, its pending applications, each member's own, and the log of what went out by day.
+    std::vector<GuildWarehouseRecord> warehouse;
+    std::vector<WarehouseApply> warehouseApplies;
+    std::map<std::string, std::vector<GuildWarehouseMyApplyRecord>> ownApplies;
+    std::vector<GuildWarehouseLogDay> warehouseLog;
+    std::int64_t lastWarehouseId = 0;
 
     Ptr<GuildMemberRecord> member(const std::string& playerId);
     Ptr<GuildMemberRecord> master();

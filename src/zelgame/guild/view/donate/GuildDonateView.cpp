@@ -17,6 +17,7 @@
 #include "zelgame/guild/GuildEvents.h"
 #include "zelgame/guild/model/GuildModel.h"
 #include "zelgame/guild/model/constData/GuildDefine.h"
+#include "zelgame/guild/view/GuildSteppers.h"
 #include "zelgame/tip/TipController.h"
 
 namespace {
@@ -26,13 +27,6 @@ using namespace GuildDonation;
 constexpr double GAIN_FADE_SECONDS = 0.5;
 constexpr double GAIN_STAY_SECONDS = 0.5;
 constexpr int TRANSPARENT = 0;
-
-/// Every 0.2 s, every 0.1 s once held over 1 s, every 0.05 s over 2 s.
-double stepperRhythm(double secondsHeld) {
-    if (secondsHeld > 2) return 0.05;
-    if (secondsHeld > 1) return 0.1;
-    return 0.2;
-}
 
 void floatGain(Ptr<zel::Label> label, std::int64_t gain) {
     using namespace engine::action;
@@ -76,7 +70,7 @@ void GuildDonateView::bindAllEvents() {
 }
 
 void GuildDonateView::bindSteppers() {
-    const HoldRepeater::Options rhythm{.rhythm = stepperRhythm};
+    const HoldRepeater::Options rhythm{.rhythm = GuildSteppers::rhythm};
     _repeater.bind(
         _ui.panel.numInput_gold.btn_add, [this](double) { return stepGold(goldUp(_gold, holding())); }, rhythm);
     _repeater.bind(_ui.panel.numInput_gold.btn_minus, [this](double) { return stepGold(down(_gold)); }, rhythm);

@@ -1,0 +1,113 @@
+#include "devserver/topics/guild/GuildWarehouses.h"
+#include "devserver/topics/guild/Guilds.h"
+#include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/GuildProtocol.h"
+#include "zelgame/bag/BagController.h"
+#include "zelgame/bag/model/BagModel.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/guild/GuildController.h"
+#include "zelgame/guild/model/GuildModel.h"
+#include "zelgame/guild/view/warehouse/GuildWareHouse.h"
+#include "zelgame/guild/view/warehouse/WarehouseApplyViews.h"
+#include "zelgame/guild/view/warehouse/WarehouseLogView.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int BOOK = 2070001;
+
+class GuildWarehousePlay : public AgainstServer {
+protected:
+    GuildWarehousePlay() : AgainstServer(Link::Sockets, {.bots = 2}) {}
+
+    GuildModel& model() { return GuildController::getModel(); }
+    dev::Guild& guild() { return *server.topic<dev::Guilds>().store().guildOf(MainPlayData::get().getPlayerId()); }
+    void setContribution(const std::string& playerId, std::int64_t contribution) {
+        guild().member(playerId)->donate_contribution = contribution;
+    }
+    void openWarehouse() {
+        GuildController::get().openEnter();
+        advance(0.5s);
+        click("btn_warehouse");
+        advanceUntil([] { return game().ui().isOpened<GuildWareHouse>(); });
+        advanceUntil([this] { return !model().guildWareHouseList.empty(); });
+    }
+};
+
+TEST_F(GuildWarehousePlay, AnOfficerHandsAnItemToAMateAndTheLogNamesIt) {
+    RawPlayer mate(server, "仓库帮众");
+    mate.gm("guildjoin 1 5");
+    advance(0.3s);
+    gm("level 30");
+    gm("guildjoin 1 1");
+    advanceUntil([this] { return model().getHasGuild(); });
+    setContribution(mate.id(), 5000);
+    gm("guildjoin 1 1");
+    gm("guildware 2070001 3");
+    openWarehouse();
+    inspect<GuildWareHouse>("officer-live");
+
+    click("manager/btn_use");
+    const auto eligible = model().getAvarableGuildMemberList();
+    const auto mateRow = std::ranges::find(eligible, mate.id(), &GuildMemberVo::playerId) - eligible.begin();
+    ASSERT_LT(mateRow, static_cast<std::ptrdiff_t>(eligible.size())) << "the mate has enough contribution";
+    const std::string row = "memberList/" + std::to_string(mateRow) + "/";
+    click(row + "wtChooseHook");
+    click(row + "btn_add");
+    click(row + "btn_add");
+    click(row + "btn_add");
+    EXPECT_EQ(textOf(row + "label_count"), "3") << "the steps stop at the count held";
+    click("btn_sure");
+    advanceUntil([this] { return guild().warehouse.empty(); });
+    // The officer who looks gets page 1 again.
+    advanceUntil([this] { return model().guildWareHouseList.empty(); });
+
+    click("manager/btn_log");
+    advanceUntil([] { return game().ui().isOpened<GuildWareHouseLogView>(); });
+    advanceUntil([this] { return showsText("仓库帮众"); });
+    inspect<GuildWareHouseLogView>("live");
+}
+
+TEST_F(GuildWarehousePlay, AMemberAppliesAndSeesTheOfficersGrantInTheOwnList) {
+    RawPlayer officer(server, "仓库副帮主");
+    officer.gm("guildjoin 1 2");
+    advance(0.3s);
+    gm("level 30");
+    gm("guildjoin 1 5");
+    advanceUntil([this] { return model().getHasGuild(); });
+    setContribution(MainPlayData::get().getPlayerId(), 2000);
+    gm("guildjoin 1 5");
+    gm("guildware 2070001 4");
+    openWarehouse();
+    advanceUntil([this] { return isVisible("member/btn_use"); });
+    inspect<GuildWareHouse>("member-live");
+    const std::int64_t booksBefore = BagController::getModel().getCntByItemTId(BOOK);
+
+    click("member/btn_use");
+    click("btn_add");
+    type("txt_reason", "升级伙伴");
+    click("btn_sure");
+    advanceUntil([this] { return model().wareHouseApplyTimes == dev::GuildWarehouses::DAILY_APPLIES - 1; });
+    advanceUntil([&officer] {
+        const auto lists = officer.received<SC_GUILD_WAREHOUSE_APPLY_LIST>();
+        return !lists.empty() && !lists.back().list.empty();
+    });
+    const auto pending = officer.received<SC_GUILD_WAREHOUSE_APPLY_LIST>().back().list.front();
+    EXPECT_EQ(pending.reason, "升级伙伴");
+    EXPECT_EQ(pending.item_list.award.num, 2);
+
+    officer.send(CS_GUILD_WAREHOUSE_APPLY_AGREE{.apply_id = pending.apply_id});
+    advanceUntil([&] { return BagController::getModel().getCntByItemTId(BOOK) == booksBefore + 2; });
+    advanceUntil([this] {
+        return !model().guildWareHouseMyApplyList.empty() && model().guildWareHouseMyApplyList.front().state == 1;
+    });
+    click("member/btn_myapply");
+    advanceUntil([] { return game().ui().isOpened<GuildMyWareHouseApply>(); });
+    EXPECT_TRUE(isVisible("pgv_applys/0/imgAgree"));
+    inspect<GuildMyWareHouseApply>("granted");
+    EXPECT_EQ(guild().warehouse.front().award.num, 2) << "what was granted left the warehouse";
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+#include "core/utils/Lang.h"
+#include "protocol/GuildProtocol.h"
+#include "texts/guild.h"
+#include "zelgame/guild/GuildFixture.h"
+#include "zelgame/guild/view/warehouse/GuildWareHouse.h"
+#include "zelgame/guild/view/warehouse/WarehouseApplyViews.h"
+
+namespace {
+
+constexpr int BOOK = 2060001;
+constexpr int STONE = 2030001;
+
+GuildWarehouseRecord entry(std::int64_t id, int tid, std::int64_t count, int color = 2) {
+    return {.id = id, .award = {.tid = tid, .num = count, .bind = 1, .color = color}};
+}
+
+class GuildWarehouseWindow : public GuildTest {
+protected:
+    void openWith(std::vector<GuildWarehouseRecord> items) {
+        open<GuildWareHouse>();
+        receive(SC_GUILD_WAREHOUSE{.page = items.empty() ? 0 : 1, .max_page = 1, .list = std::move(items)});
+        step();
+    }
+};
+
+TEST_F(GuildWarehouseWindow, AnEmptyWarehouseShowsItsMarkAndNoWayOut) {
+    join(1, 3, SELF);
+    openWith({});
+    EXPECT_EQ(lastSent<CS_GUILD_WAREHOUSE>().page, 1);
+    EXPECT_TRUE(isVisible("wtEmpty"));
+    EXPECT_FALSE(isVisible("manager/btn_use"));
+    EXPECT_TRUE(isVisible("gd_bag/34")) << "at least 35 cells";
+}
+
+TEST_F(GuildWarehouseWindow, ItemsGoBySortThenTheHigherQualityAndTheFirstIsChosen) {
+    join(1, 3, SELF);
+    openWith({entry(1, BOOK, 1, 2), entry(2, STONE, 5), entry(3, BOOK, 1, 4)});
+    inspect<GuildWareHouse>("officer");
+    EXPECT_EQ(textOf("detail/topView/Label_amount_num"), "5") << "the stone sorts first and is chosen";
+    click("gd_bag/1");
+    EXPECT_TRUE(isVisible("gd_bag/1/select1"));
+    EXPECT_FALSE(isVisible("gd_bag/0/select1"));
+}
+
+TEST_F(GuildWarehouseWindow, WithoutTheOwnRecordAMemberSeesTheHintAndNoApplyButton) {
+    receive(SC_PLAYER_GUILD{.guild_id = GUILD_ID, .job = 5});
+    receive(SC_GUILD_MMEBER_LIST{.members = {member("m1", 1)}});
+    openWith({entry(1, BOOK, 2)});
+    EXPECT_FALSE(isVisible("manager/btn_use")) << "a rank still unknown is no officer's";
+    EXPECT_TRUE(isVisible("labCantApply"));
+    EXPECT_FALSE(isVisible("member/btn_use"));
+}
+
+TEST_F(GuildWarehouseWindow, AMemberAppliesWithEnoughContributionAndAReason) {
+    join(5, 3);
+    receive(SC_GUILD_MMEBER_LIST{.members = {member(SELF, 5, 1, 999), member("m1", 1)}});
+    openWith({entry(7, BOOK, 3)});
+    EXPECT_TRUE(isVisible("labCantApply")) << "just below the contribution needed";
+    receive(SC_GUILD_MMEBER_LIST{.members = {member(SELF, 5, 1, 1000), member("m1", 1)}});
+    step();
+    EXPECT_FALSE(isVisible("labCantApply"));
+    model().wareHouseApplyTimes = 0;
+    click("member/btn_use");
+    EXPECT_FALSE(isOpen<GuildWareHouseApply>()) << "no applications left today";
+    model().wareHouseApplyTimes = 2;
+    click("member/btn_use");
+    click("btn_add");
+    type("txt_reason", "打造装备");
+    inspect<GuildWareHouseApply>();
+    click("btn_sure");
+    const auto apply = lastSent<CS_GUILD_WAREHOUSE_APPLY>();
+    EXPECT_EQ(apply.id, 7);
+    EXPECT_EQ(apply.num, 2);
+    EXPECT_EQ(apply.reason, "打造装备");
+}
+
+TEST_F(GuildWarehouseWindow, TheAllocationKeepsItsEntryWhenAPageArrivesMeanwhile) {
+    join(1, 3, SELF);
+    receive(
+        SC_GUILD_MMEBER_LIST{.members = {member(SELF, 1, 1, 5000), member("p2", 5, 1, 3000), member("p3", 5, 1, 10)}});
+    openWith({entry(1, STONE, 2), entry(2, BOOK, 9)});
+    click("manager/btn_use");
+    EXPECT_FALSE(isVisible("manager/btn_use"));
+    click("memberList/1/wtChooseHook");
+    click("memberList/1/btn_add");
+    click("memberList/1/btn_add");
+    EXPECT_EQ(textOf("memberList/1/label_count"), "2") << "no more than the stones held";
+    inspect<GuildWareHouse>("allocation");
+    receive(SC_GUILD_WAREHOUSE{.page = 1, .max_page = 1, .list = {entry(2, BOOK, 9), entry(3, BOOK, 1, 4)}});
+    step();
+    click("btn_sure");
+    const auto sent = this->sent<CS_GUILD_WAREHOUSE_ASSIGN>();
+    ASSERT_EQ(sent.size(), 1U) << "only the member with 3000 contribution is offered, and chosen";
+    EXPECT_EQ(sent[0].id, 1);
+    EXPECT_EQ(sent[0].num, 2);
+    EXPECT_EQ(sent[0].player_id, "p2");
+    EXPECT_TRUE(isVisible("manager/btn_use"));
+}
+
+TEST_F(GuildWarehouseWindow, AnsweredApplicationsSetTheCountAndTheListsRedraw) {
+    join(5, 3);
+    open<GuildWareHouse>();
+    receive(SC_GUILD_WAREHOUSE_APPLY{.code = 0, .times = 2});
+    step();
+    EXPECT_EQ(textOf("labApplyTimes"), lang(text::WarehouseApplicationsLeft, 2));
+    close<GuildWareHouse>();
+    open<GuildMyWareHouseApply>();
+    EXPECT_TRUE(isVisible("wtEmpty"));
+    receive(SC_GUILD_WAREHOUSE_APPLY_PLAYER{
+        .list = {{.time = now(), .state = 2, .item_list = {.award = entry(0, BOOK, 1).award}}}});
+    step();
+    EXPECT_TRUE(isVisible("pgv_applys/0/imgRefuse"));
+    EXPECT_FALSE(isVisible("pgv_applys/0/imgAgree"));
+    EXPECT_FALSE(isVisible("pgv_applys/0/imgWait"));
+}
+
+TEST_F(GuildWarehouseWindow, OfficersAnswerOneOrAllAndAnEmptyListRefusesBoth) {
+    join(1, 3, SELF);
+    open<GuildWareHouseApplyList>();
+    click("btn_agreeAll");
+    EXPECT_TRUE(sent<CS_GUILD_WAREHOUSE_APPLY_AGREE>().empty());
+    receive(SC_GUILD_WAREHOUSE_APPLY_LIST{
+        .list = {{.apply_id = 5, .name = "甲", .item_list = {.award = entry(0, BOOK, 1).award}},
+                 {.apply_id = 6, .name = "乙", .reason = "升级", .item_list = {.award = entry(0, STONE, 3).award}}}});
+    step();
+    EXPECT_EQ(textOf("pgv_applyList/0/labReason"), "无");
+    inspect<GuildWareHouseApplyList>();
+    click("pgv_applyList/1/btn_refuse");
+    EXPECT_EQ(lastSent<CS_GUILD_WAREHOUSE_APPLY_REFUSE>().apply_id, 6);
+    click("btn_agreeAll");
+    ASSERT_EQ(sent<CS_GUILD_WAREHOUSE_APPLY_AGREE>().size(), 1U);
+    EXPECT_EQ(lastSent<CS_GUILD_WAREHOUSE_APPLY_AGREE>().apply_id, 0);
+}
+
+}  // namespace
