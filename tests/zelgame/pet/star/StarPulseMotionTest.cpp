@@ -13,7 +13,7 @@ std::vector<Vec2> homes() {
 
 TEST(StarPulseMotion, StarsArePushedAwayFromTheCentreByAtMostAHundred) {
     StarPulseMotion motion;
-    motion.enter(homes(), {0, 0});
+    motion.enter(homes(), homes());
     EXPECT_EQ(motion.star(1).offset, (Vec2{100, 100}));
     EXPECT_FLOAT_EQ(motion.star(2).offset.x, -100);
     EXPECT_FLOAT_EQ(motion.star(2).offset.y, 10);
@@ -23,9 +23,18 @@ TEST(StarPulseMotion, StarsArePushedAwayFromTheCentreByAtMostAHundred) {
     EXPECT_EQ(motion.star(1).opacity, 0);
 }
 
+TEST(StarPulseMotion, TheDirectionRunsBetweenTheClickablePartsNotTheNodes) {
+    // Nodes whose origin lies 30 below and left of their clickable part: the star straight above the centre's
+    // clickable part goes straight up.
+    StarPulseMotion motion;
+    motion.enter({{-30, 170}, {-30, -30}}, {{0, 200}, {0, 0}});
+    EXPECT_EQ(motion.star(1).offset, (Vec2{0, 100}));
+    EXPECT_EQ(motion.star(1).position, (Vec2{-30, 270}));
+}
+
 TEST(StarPulseMotion, TheEntryAddsOneEffectAFrameAndEndsAtHomeAfterTheLastStar) {
     StarPulseMotion motion;
-    motion.enter(homes(), {0, 0});
+    motion.enter(homes(), homes());
     std::vector<int> effects;
     int frames = 0;
     while (motion.isRunning() && frames < 100) {
@@ -43,7 +52,7 @@ TEST(StarPulseMotion, TheEntryAddsOneEffectAFrameAndEndsAtHomeAfterTheLastStar) 
 
 TEST(StarPulseMotion, TheSpeedFactorRunsDownAndStartsAgain) {
     StarPulseMotion motion;
-    motion.enter(homes(), {0, 0});
+    motion.enter(homes(), homes());
     motion.step();
     // Three stars besides the centre: 2 - 0.3 x 3.
     EXPECT_NEAR(motion.getSpeed(), 1.1, 1e-9);
@@ -54,7 +63,7 @@ TEST(StarPulseMotion, TheSpeedFactorRunsDownAndStartsAgain) {
 
 TEST(StarPulseMotion, GoingOutEndsOnceTheFirstStarIsFullyOutAndReEntryAddsNoEffect) {
     StarPulseMotion motion;
-    motion.enter(homes(), {0, 0});
+    motion.enter(homes(), homes());
     while (motion.isRunning()) motion.step();
     motion.goOut();
     int frames = 0;

@@ -40,11 +40,14 @@ engine::Vec2 StarPulseMotion::displacement(engine::Vec2 from, engine::Vec2 centr
     return {offsetX, offsetY};
 }
 
-void StarPulseMotion::enter(std::vector<engine::Vec2> homes, engine::Vec2 centre) {
+void StarPulseMotion::enter(std::vector<engine::Vec2> homes, const std::vector<engine::Vec2>& clickParts) {
     _stars.clear();
+    _isRunning = false;
+    if (homes.empty() || clickParts.size() != homes.size()) return;
+    const engine::Vec2 centre = clickParts.back();
     for (std::size_t i = 0; i < homes.size(); ++i) {
         const bool isCentre = i + 1 == homes.size();
-        const engine::Vec2 offset = isCentre ? engine::Vec2{} : displacement(homes.at(i), centre);
+        const engine::Vec2 offset = isCentre ? engine::Vec2{} : displacement(clickParts.at(i), centre);
         _stars.push_back({homes.at(i), offset, homes.at(i) + offset, 0});
     }
     _frame = 0;

@@ -24,9 +24,10 @@ public:
         bool hasGoneOut = false;
     };
 
-    /// Places the stars for their entry, transparent, and starts the frame count again. `homes` are by star id from
-    /// 1; the last is the centre star, from whose position `centre` the others are pushed out.
-    void enter(std::vector<engine::Vec2> homes, engine::Vec2 centre);
+    /// Places the stars for their entry, transparent, and starts the frame count again. `homes` and `clickParts` are
+    /// by star id from 1: where each star stands, and where its clickable part does; the last is the centre star, and
+    /// each other star is pushed out along the line from the centre's clickable part to its own.
+    void enter(std::vector<engine::Vec2> homes, const std::vector<engine::Vec2>& clickParts);
     /// The stars come back from wherever they are; the frame count goes on, so no effect is added again.
     void reEnter();
     void goOut();
