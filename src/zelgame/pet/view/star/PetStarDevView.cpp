@@ -70,26 +70,6 @@ engine::Color hexColour(std::string_view hex) {
     return engine::Color::hex(static_cast<std::uint32_t>(std::stoul(std::string(hex.substr(1)), nullptr, 16)));
 }
 
-void showFading(Ptr<zel::Widget> widget, double seconds, double delay = 0) {
-    widget->stopAllActions();
-    widget->setVisible(true);
-    widget->setAlpha(0);
-    std::vector<engine::Action> steps;
-    if (delay > 0) steps.push_back(action::delay(delay));
-    steps.push_back(action::fadeIn(seconds));
-    widget->runAction(action::sequence(std::move(steps)));
-}
-
-void springBack(Ptr<zel::Widget> widget, engine::Vec2 from) {
-    widget->resetAlignment();
-    const engine::Vec2 home = widget->getPosition();
-    widget->stopAllActions();
-    widget->setPosition(home + from);
-    widget->setAlpha(0);
-    widget->runAction(action::spawn(
-        {action::sequence({action::moveTo(0.2, home - from), action::moveTo(0.1, home)}), action::fadeIn(0.3)}));
-}
-
 /// The bonus of step i: the last combination entry of the row at its level.
 Ptr<const StarPulseFitAttr> stepBonus(const PetStarVo& data, int starId, int step) {
     const auto row = data.getStarCfg(starId, step * STAR_STEP_LEVELS);
@@ -137,13 +117,12 @@ void PetStarDevView::syncLoadLvupEffects() {
 
 void PetStarDevView::bindAllEvents() {
     const auto& right = _ui.bg.right;
-    bindEvent(_ui.bg.btnBack, [this] { close(); });
+    bindEvent(_ui.bg.btnBack, &PetStarDevView::onClickBack);
     bindEvent(right.cost.btnLvUp, &PetStarDevView::onClickLvUp);
     bindEvent(right.cost.btnLvUp, zel::DisabledClicked, [this] { onClickLvUp(); });
-    const auto more = [this] { openPetWindow("PetStarAttrAddView", {_starId}); };
-    bindEvent(right.btnMore, more);
-    bindEvent(right.labMore, more);
-    bindEvent(right.cost.autoBuy.checkAuto, [this] { _isAutoBuy = !_isAutoBuy; });
+    bindEvent(right.btnMore, &PetStarDevView::onMore);
+    bindEvent(right.labMore, &PetStarDevView::onMore);
+    bindEvent(right.cost.autoBuy.checkAuto, &PetStarDevView::onAutoBuy);
     for (int slot = 1; slot <= LAST_SLOT; ++slot) {
         nth(_slots, slot)->setParam("key", std::to_string(slot));
         bindEvent(nth(_slots, slot), [this, slot] { onClickPet(slot); });
@@ -151,8 +130,8 @@ void PetStarDevView::bindAllEvents() {
 }
 
 void PetStarDevView::addAllGlobalEventHandler() {
-    addGlobalEventHandler<Event::PetStarUnLock, Event::PetStarLvUp, Event::PetStarConnectRefresh>(
-        &PetStarDevView::onPetStarLvUp);
+    addGlobalEventHandler<Event::PetStarUnLock, Event::PetStarLvUp>(&PetStarDevView::onPetStarLvUp);
+    addGlobalEventHandler<Event::PetStarConnectRefresh>(&PetStarDevView::onReconnectRefresh);
     addGlobalEventHandler<Event::PetStarPreviewRefresh>(&PetStarDevView::updateFightInfo);
     addGlobalEventHandler<Event::BagRefresh>([this](const Event::BagRefresh& change) { onBagRefresh(change); });
     addGlobalEventHandler<Event::BackLogin>([this] { _isLeavingGame = true; });
@@ -358,7 +337,7 @@ void PetStarDevView::showStarEffect() {
             galaxy, lock->effectid,
             {.offset = engine::Vec2(static_cast<float>(lock->offsetx), static_cast<float>(lock->offsety))});
     }
-    showFading(galaxy, 0.3);
+    doFadeIn(galaxy, 0.3);
 }
 
 void PetStarDevView::updateLvProgress() {
@@ -366,18 +345,60 @@ void PetStarDevView::updateLvProgress() {
 }
 
 void PetStarDevView::doAction() {
-    showFading(_ui.bg.galaxy, 0.2);
-    showFading(_ui.bg.right.levelBar, 0.2);
-    showFading(_ui.bg.right, 0.3, 0.2);
-    showFading(_ui.bg.tabs, 0.5, 0.3);
-    for (int slot = 1; slot <= LAST_SLOT; ++slot) springBack(nth(_slots, slot), nth(SPRING_FROM, slot));
+    doFadeIn(_ui.bg.galaxy, 0.2);
+    doFadeIn(_ui.bg.right.levelBar, 0.2);
+    doFadeIn(_ui.bg.right, 0.3, 0.2);
+    doFadeIn(_ui.bg.tabs, 0.5, 0.3);
+    for (int slot = 1; slot <= LAST_SLOT; ++slot) {
+        const engine::Vec2 from = nth(SPRING_FROM, slot);
+        doSpringback(nth(_slots, slot), from.x, from.y);
+    }
     updateLvProgress();
+}
+
+void PetStarDevView::doFadeIn(Ptr<zel::Widget> node, double time, double delay) {
+    node->stopAllActions();
+    node->setVisible(true);
+    node->setAlpha(0);
+    std::vector<engine::Action> steps;
+    if (delay > 0) steps.push_back(action::delay(delay));
+    steps.push_back(action::fadeIn(time));
+    steps.push_back(action::call({*node, [this] { updateLvProgress(); }}));
+    node->runAction(action::sequence(std::move(steps)));
+}
+
+void PetStarDevView::doSpringback(Ptr<zel::Widget> node, float dx, float dy) {
+    node->resetAlignment();
+    const engine::Vec2 home = node->getPosition();
+    const engine::Vec2 off{dx, dy};
+    node->stopAllActions();
+    node->setPosition(home + off);
+    node->setAlpha(0);
+    node->runAction(action::spawn(
+        {action::sequence({action::moveTo(0.2, home - off), action::moveTo(0.1, home)}), action::fadeIn(0.3)}));
 }
 
 void PetStarDevView::onPetStarLvUp() {
     updateAttrView();
     updateLv();
     updateLvProgress();
+}
+
+// The star data is read from the pet model each time, so the object that a reconnection made is the one drawn.
+void PetStarDevView::onReconnectRefresh() {
+    onPetStarLvUp();
+}
+
+void PetStarDevView::onClickBack() {
+    close();
+}
+
+void PetStarDevView::onMore() {
+    openPetWindow("PetStarAttrAddView", {_starId});
+}
+
+void PetStarDevView::onAutoBuy() {
+    _isAutoBuy = !_isAutoBuy;
 }
 
 void PetStarDevView::onClickLvUp() {

@@ -42,8 +42,16 @@ private:
     void syncLoadLvupEffects();
     void updateLvProgress();
     void doAction();
+    /// Shows the widget faded in from transparent, after `delay`; the ring's progress is drawn again at its end.
+    void doFadeIn(Ptr<zel::Widget> node, double time = 0.5, double delay = 0);
+    /// The widget comes in from `(dx, dy)` off its place, overshoots by as much and settles.
+    void doSpringback(Ptr<zel::Widget> node, float dx, float dy);
     void onPetStarLvUp();
+    void onReconnectRefresh();
 
+    void onClickBack();
+    void onMore();
+    void onAutoBuy();
     void onClickLvUp();
     void onClickStarLab(int starId);
     void onClickPet(int slot);

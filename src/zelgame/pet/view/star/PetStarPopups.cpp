@@ -45,15 +45,22 @@ void PetStarUnlockView::onCreate() {
 }
 
 void PetStarUnlockView::bindAllEvents() {
-    bindEvent(_ui.panel.btnClose, [this] {
-        const int star = _starId;
-        openPetWindow("PetStarDevView", {star});
-        close();
-    });
+    bindEvent(_ui.panel.btnClose, &PetStarUnlockView::onClose);
+}
+
+void PetStarUnlockView::onClose() {
+    const int star = _starId;
+    openPetWindow("PetStarDevView", {star});
+    close();
 }
 
 void PetStarUnlockView::active(int starId) {
     _starId = starId;
+    refreshView();
+}
+
+void PetStarUnlockView::refreshView() {
+    const int starId = _starId;
     const auto& panel = _ui.panel;
     panel.texts->setAlpha(0);
     panel.star->setScale(SMALL_STAR);
@@ -117,6 +124,11 @@ void PetStarUnlockView::deactive() {
 
 // ---- Overview.
 
+void PetStarAttrView::onCreate() {
+    _ui.dialogTitle->setText(lang(text::StarOverviewTitle));
+    _ui.summary.labCaption->setText(lang(text::StarTotalCaption));
+}
+
 void PetStarAttrView::bindAllEvents() {
     bindEvent(_ui.btn_close, [this] { close(); });
     bindEvent(_ui.summary.btnHelp, [this] {
@@ -125,53 +137,75 @@ void PetStarAttrView::bindAllEvents() {
 }
 
 void PetStarAttrView::active() {
-    _ui.dialogTitle->setText(lang(text::StarOverviewTitle));
-    _ui.summary.labCaption->setText(lang(text::StarTotalCaption));
-    const auto overview = StarPulseRules::buildOverview(starData());
+    refreshView();
+}
+
+void PetStarAttrView::udpateAttrData() {
+    auto overview = StarPulseRules::buildOverview(starData());
+    _listBattle = std::move(overview.battle);
+    _listCombi = std::move(overview.slots);
     const auto& model = PetController::getModel();
-    std::vector<int> slots;
+    _hasFightPet = static_cast<bool>(model.getFightPet());
+    _combIdList.clear();
+    if (_hasFightPet) _combIdList.push_back(0);
     for (const auto& [slot, petId] : model.getPetCombineList()) {
-        if (model.getPetInfo(petId)) slots.push_back(slot);
+        if (model.getPetInfo(petId)) _combIdList.push_back(slot);
     }
-    const bool hasFighter = static_cast<bool>(model.getFightPet());
-    const int count = countOf(slots) + (hasFighter ? 1 : 0);
+}
+
+void PetStarAttrView::refreshView() {
+    udpateAttrData();
+    const int count = countOf(_combIdList);
     _ui.lvPets->setVisible(count > 0);
     _ui.labEmpty->setVisible(count == 0);
     _ui.lvPets->clearItems();
-    for (int index = 0; index < count; ++index) showPet(index, overview, hasFighter, slots);
+    for (int index = 0; index < count; ++index) onAddPet(index);
     _ui.summary.labPower->setText(starData().getTotalPower());
     _ui.summary.lvTotal->clearItems();
-    for (const AttrEntry& entry : starData().getTotalAttrList())
-        _ui.summary.lvTotal->addItem<layout::ForceOfStarsList::Summary::AttrItem>()->setText(
-            StarPulseRules::attrText(entry.type, entry.value));
-    _ui.summary.labTop1->setText(
-        StarPulseRules::attrText(AttributeConsts::DAMAGE_APPORTIONMENT,
-                                 StarPulseRules::sumOf(overview.battle, AttributeConsts::DAMAGE_APPORTIONMENT)));
-    _ui.summary.labTop2->setText(StarPulseRules::attrText(
-        AttributeConsts::DAMAGE_DEFENSE, StarPulseRules::sumOf(overview.battle, AttributeConsts::DAMAGE_DEFENSE)));
+    for (const AttrEntry& entry : starData().getTotalAttrList()) onAddAttrItem(entry);
+    updateTopAttr();
 }
 
-void PetStarAttrView::showPet(int index, const StarPulseRules::Overview& overview, bool hasFighter,
-                              const std::vector<int>& slots) {
+void PetStarAttrView::onAddPet(int index) {
     const auto& model = PetController::getModel();
-    const bool isFighter = hasFighter && index == 0;
-    const int slot = isFighter ? 0 : slots.at(static_cast<std::size_t>(index - (hasFighter ? 1 : 0)));
-    const Pet pet = isFighter ? model.getFightPet() : model.getPetInfo(model.getPetCombineList().at(slot));
-    if (!pet) return;
-    const auto item = _ui.lvPets->addItem<layout::ForceOfStarsList::PetItem>();
+    const int slot = _combIdList.at(static_cast<std::size_t>(index));
+    const Pet pet = slot == 0 ? model.getFightPet() : model.getPetInfo(model.getPetCombineList().at(slot));
+    if (pet) updatePetInfo(_ui.lvPets->addItem<PetItem>(), *pet, slot);
+}
+
+void PetStarAttrView::updatePetInfo(const PetItem& item, const PetInfoVo& pet, int slot) {
+    const bool isFighter = slot == 0;
     item.look->setState(isFighter ? BATTLE_LOOK : SLOT_LOOK);
     item.look.labSlot->setText(fmt::format("{}号贴身位", slot));
-    const int count = pet->getReincarnationCount();
-    item.labName->setText(count > 0 ? fmt::format("{}·{}", lang(text::ReincarnationN, count), pet->getName())
-                                    : pet->getName());
-    UIUtil::setNameColorByStep(item.labName, PetLooks::validQuality(pet->getQuality()), NameColors::ExceptBag);
-    PetLooks::showPetHead(item.head, PetLooks::headIcon(*pet), pet->getQuality());
-    item.labFight->setText(pet->getAddFight());
-    const auto lines = StarPulseRules::petLines(isFighter ? overview.battle : overview.slots.at(slot - 1), isFighter);
+    const int count = pet.getReincarnationCount();
+    item.labName->setText(count > 0 ? fmt::format("{}·{}", lang(text::ReincarnationN, count), pet.getName())
+                                    : pet.getName());
+    UIUtil::setNameColorByStep(item.labName, PetLooks::validQuality(pet.getQuality()), NameColors::ExceptBag);
+    PetLooks::showPetHead(item.head, PetLooks::headIcon(pet), pet.getQuality());
+    item.labFight->setText(pet.getAddFight());
+    updateAttrView(item, isFighter ? _listBattle : nth(_listCombi, slot), isFighter);
+}
+
+void PetStarAttrView::updateAttrView(const PetItem& item, const std::vector<AttrEntry>& entries, bool isFighting) {
+    const auto lines = StarPulseRules::petLines(entries, isFighting);
     for (std::size_t i = 0; i < item.attrs.lab.size(); ++i) {
         item.attrs.lab.at(i)->setVisible(i < lines.size());
         if (i < lines.size()) item.attrs.lab.at(i)->setText(lines.at(i));
     }
+}
+
+void PetStarAttrView::onAddAttrItem(const AttrEntry& entry) {
+    updateAttrText(_ui.summary.lvTotal->addItem<layout::ForceOfStarsList::Summary::AttrItem>(), entry);
+}
+
+void PetStarAttrView::updateAttrText(const zel::Handle<zel::Label>& label, const AttrEntry& entry) {
+    label->setText(StarPulseRules::attrText(entry.type, entry.value));
+}
+
+void PetStarAttrView::updateTopAttr() {
+    for (const auto& [label, type] : {std::pair{_ui.summary.labTop1, AttributeConsts::DAMAGE_APPORTIONMENT},
+                                      std::pair{_ui.summary.labTop2, AttributeConsts::DAMAGE_DEFENSE}})
+        label->setText(StarPulseRules::attrText(type, StarPulseRules::sumOf(_listBattle, type)));
 }
 
 // ---- Combination steps.
@@ -181,13 +215,23 @@ void PetStarAttrAddView::bindAllEvents() {
 }
 
 void PetStarAttrAddView::active(int starId) {
+    _starId = starId;
+    _markerHeight = _ui.step.front()->getHeight();
+    _barLength = _ui.bar->getHeight();
+    refreshView();
+}
+
+void PetStarAttrAddView::refreshProgress(int level) {
+    _ui.bar->setValue(StarPulseRules::combinationBar(level, _barLength, _markerHeight), HUNDRED);
+}
+
+void PetStarAttrAddView::refreshView() {
     const auto& stars = starData();
-    const auto entry = stars.getStarInfoById(starId);
-    const auto lock = stars.getStarLockCfg(starId);
+    const auto entry = stars.getStarInfoById(_starId);
+    const auto lock = stars.getStarLockCfg(_starId);
     const int level = entry ? entry->value : 0;
     const int reached = level / POPUP_STEP_LEVELS;
-    const float markerHeight = _ui.step.front()->getHeight();
-    _ui.bar->setValue(StarPulseRules::combinationBar(level, _ui.bar->getHeight(), markerHeight), HUNDRED);
+    refreshProgress(level);
     const std::string name = lock ? lock->star_pulse_name : std::string();
     _ui.labTitle->setText(name);
     _ui.labTip->setText(lang(text::StarStepsTip, name));
@@ -198,7 +242,7 @@ void PetStarAttrAddView::active(int starId) {
         if (i > steps) continue;
         line.labLevel->setText(lang(text::LevelN, i * POPUP_STEP_LEVELS));
         line.imgMark->setState(i <= reached ? REACHED : AHEAD);
-        const auto row = stars.getStarCfg(starId, i * POPUP_STEP_LEVELS);
+        const auto row = stars.getStarCfg(_starId, i * POPUP_STEP_LEVELS);
         const auto bonus = row && !row->combi_attr.empty() ? &row->combi_attr.back() : nullptr;
         line.labText->setText(bonus ? lang(i <= reached ? text::StarStepReached : text::StarStepAhead, bonus->combi_pos,
                                            StarPulseRules::attrText(bonus->attr_type, bonus->attr_value))

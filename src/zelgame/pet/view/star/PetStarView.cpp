@@ -47,6 +47,15 @@ int heldOf(int tid) {
     return static_cast<int>(BagModel::get().getCntByItemTId(tid));
 }
 
+/// The materials of the cost panel, each once: the level-up material first, then those of the unlocks.
+std::vector<int> costTids(const PetStarVo& data) {
+    std::vector<int> shown;
+    for (const auto& item : data.getCostItem()) {
+        if (!Common::IsInList(shown, item.itemTid)) shown.push_back(item.itemTid);
+    }
+    return shown;
+}
+
 std::string starName(const StarPulseUnlockRow& row) {
     return row.star_pulse_name;
 }
@@ -76,23 +85,30 @@ void PetStarView::bindAllEvents() {
         node(star).click->setParam("StarId", std::to_string(star));
         bindEvent(node(star).click, [this, star] { onClickStar(star); });
     }
-    bindEvent(_ui.stage.btnCheck, [] {
-        PetController::get().requsetTotalAttr();
-        openPetWindow("PetStarAttrView");
-    });
-    bindEvent(_ui.stage.btnTips,
-              [this] { TipController::get().showHelp(lang(text::StarHelp), _ui.stage.btnTips->getDerivedPosition()); });
-    bindEvent(_ui.stage.costPanel, [this] {
-        TipController::get().showHelp(lang(text::StarMaterialHelp), _ui.stage.costPanel->getDerivedPosition(),
-                                      lang(text::StarMaterialHelpTitle));
-    });
+    bindEvent(_ui.stage.btnCheck, &PetStarView::onShowAttr);
+    bindEvent(_ui.stage.btnTips, &PetStarView::onHelp);
+    bindEvent(_ui.stage.costPanel, &PetStarView::onShowItemTips);
+}
+
+void PetStarView::onShowAttr() {
+    PetController::get().requsetTotalAttr();
+    openPetWindow("PetStarAttrView");
+}
+
+void PetStarView::onHelp() {
+    TipController::get().showHelp(lang(text::StarHelp), _ui.stage.btnTips->getDerivedPosition());
+}
+
+void PetStarView::onShowItemTips() {
+    TipController::get().showHelp(lang(text::StarMaterialHelp), _ui.stage.costPanel->getDerivedPosition(),
+                                  lang(text::StarMaterialHelpTitle));
 }
 
 void PetStarView::addAllGlobalEventHandler() {
     addGlobalEventHandler(&PetStarView::onUnlocked);
     addGlobalEventHandler(&PetStarView::onLevelUp);
     addGlobalEventHandler<Event::BagRefresh>([this](const Event::BagRefresh& change) { onBagRefresh(change); });
-    addGlobalEventHandler<Event::PetStarPowerRefresh>(&PetStarView::updateTotalPower);
+    addGlobalEventHandler<Event::PetStarPowerRefresh>(&PetStarView::updateTotalPowr);
     addGlobalEventHandler<Event::PetStarConnectRefresh>([this] {
         for (int star = 1; star <= starCount(); ++star) updateStarState(star);
     });
@@ -100,17 +116,33 @@ void PetStarView::addAllGlobalEventHandler() {
 
 void PetStarView::active(int /*petIndex*/, const ViewArg& /*extra*/) {
     if (const auto frame = game().ui().findView<PetViewMaster>()) frame->setTitleVisible(false);
-    std::vector<engine::Vec2> homes;
-    for (int star = 1; star <= starCount(); ++star) {
-        node(star)->resetAlignment();
-        homes.push_back(node(star)->getDerivedPosition());
-    }
-    if (!homes.empty()) _motion.enter(homes, node(starCount()).click->getDerivedPosition());
+    enterEffect();
     for (int star = 1; star <= STAR_NODES; ++star) node(star)->setVisible(star <= starCount());
     enableUpdate(true);
     refreshView();
-    hideRotatingStars();
-    nextAmbient();
+    initStarRotateEffect();
+    effectRandom();
+}
+
+// Measured at every activation: the page's place in the pet window is known only once it is shown there.
+void PetStarView::initDerivedPos() {
+    _derivedPosList.clear();
+    _starDerivedPos.clear();
+    for (int star = 1; star <= starCount(); ++star) {
+        node(star)->resetAlignment();
+        _derivedPosList.push_back(node(star)->getDerivedPosition());
+        _starDerivedPos.push_back(node(star).click->getDerivedPosition());
+    }
+}
+
+void PetStarView::enterEffect() {
+    initDerivedPos();
+    _motion.enter(_derivedPosList, _starDerivedPos);
+}
+
+void PetStarView::outEffect() {
+    _motion.goOut();
+    enableUpdate(true);
 }
 
 void PetStarView::deactive() {
@@ -135,7 +167,7 @@ void PetStarView::refreshView() {
     _showUpgrade = false;
     for (int star = 1; star <= starCount(); ++star) updateStarState(star);
     updateItemInfo();
-    updateTotalPower();
+    updateTotalPowr();
 }
 
 void PetStarView::updateStarState(int starId) {
@@ -161,10 +193,12 @@ void PetStarView::updateStarState(int starId) {
     star.state.bar->setValue(look.bar);
     star.state.labNeed->setVisible(look.state == StarState::PredecessorLow);
     star.state.labNeed->setText(fmt::format("{}/{}", look.have, look.need));
-    if (look.state == StarState::CanUnlock) {
-        star.click.imgHighlight->runAction(action::repeatForever(
-            action::sequence({action::scaleTo(PULSE_SECONDS, PULSE_SCALE), action::scaleTo(PULSE_SECONDS, 1)})));
-    }
+    if (look.state == StarState::CanUnlock) shwoOpenEffect(star);
+}
+
+void PetStarView::shwoOpenEffect(const layout::StarNode& star) {
+    star.click.imgHighlight->runAction(action::repeatForever(
+        action::sequence({action::scaleTo(PULSE_SECONDS, PULSE_SCALE), action::scaleTo(PULSE_SECONDS, 1)})));
 }
 
 void PetStarView::showUnlocked(int starId, const layout::StarNode& star, int level) {
@@ -192,7 +226,7 @@ void PetStarView::updateByLvChange(int starId) {
     updateStarState(starId);
     if (starId < starCount() && data().getStarLockCfg(starId + 1)) updateStarState(starId + 1);
     checkRedDocChange();
-    updateItemInfo();
+    updateItemNum();
 }
 
 void PetStarView::checkRedDocChange() {
@@ -211,12 +245,8 @@ void PetStarView::checkRedDocChange() {
 }
 
 void PetStarView::updateItemInfo() {
-    const auto& items = data().getCostItem();
+    const auto shown = costTids(data());
     const auto& rows = _ui.stage.costPanel.cost;
-    std::vector<int> shown;
-    for (const auto& item : items) {
-        if (!Common::IsInList(shown, item.itemTid)) shown.push_back(item.itemTid);
-    }
     for (std::size_t i = 0; i < rows.size(); ++i) {
         rows.at(i)->setVisible(i < shown.size());
         if (i >= shown.size()) continue;
@@ -225,11 +255,17 @@ void PetStarView::updateItemInfo() {
                              {.notTips = true, .scale = 0.5F});
         const auto item = ConfigManager::getItemData(tid);
         rows.at(i).labName->setText(item ? item->name : std::string());
-        rows.at(i).labCount->setText(heldOf(tid));
     }
+    updateItemNum();
 }
 
-void PetStarView::updateTotalPower() {
+void PetStarView::updateItemNum() {
+    const auto shown = costTids(data());
+    const auto& rows = _ui.stage.costPanel.cost;
+    for (std::size_t i = 0; i < rows.size() && i < shown.size(); ++i) rows.at(i).labCount->setText(heldOf(shown.at(i)));
+}
+
+void PetStarView::updateTotalPowr() {
     _ui.stage.labPower->setText(data().getTotalPower());
 }
 
@@ -242,8 +278,7 @@ void PetStarView::onClickStar(int starId) {
     if (!row) return;
     if (entry && entry->value > 0) {
         PetController::get().requsetPreviewStarPulseFight(starId);
-        _motion.goOut();
-        return enableUpdate(true);
+        return outEffect();
     }
     if (starId == 1) return PetController::get().requsetUnlockStarPulse(starId);
     const auto before = data().getStarInfoById(starId - 1);
@@ -274,6 +309,10 @@ void PetStarView::blink(int starId) {
 
 void PetStarView::onUpdate(double /*seconds*/) {
     if (!_motion.isRunning()) return enableUpdate(false);
+    refreshStarPos();
+}
+
+void PetStarView::refreshStarPos() {
     const auto frame = _motion.step();
     for (int star = 1; star <= _motion.starCount(); ++star) {
         const auto& moved = _motion.star(star);
@@ -298,13 +337,13 @@ void PetStarView::addStarEffect(int starId) {
 
 // ---- Meteors and rotating stars.
 
-void PetStarView::nextAmbient() {
+void PetStarView::effectRandom() {
     const auto choice = _ambient.next([](int low, int high) { return game().random().between(low, high); });
-    if (choice.kind == StarAmbientCycle::Kind::Meteor) return playMeteor(choice.index);
-    playRotatingStar(choice.index);
+    if (choice.kind == StarAmbientCycle::Kind::Meteor) return initMeteorEffect(choice.index);
+    initStarRotateEffect(choice.index);
 }
 
-void PetStarView::playMeteor(int index) {
+void PetStarView::initMeteorEffect(int index) {
     const auto layer = _ui.stage.meteors;
     const auto meteor = layer->getOrCreateChild<zel::Picturebox>(fmt::format("meteor{}", index));
     meteor->setPictureName("img_forceofstarseffectline.png");
@@ -315,7 +354,7 @@ void PetStarView::playMeteor(int index) {
     meteor->setPosition(path.from);
     meteor->runAction(action::sequence({action::moveTo(StarAmbientCycle::METEOR_SECONDS, path.to), action::hide(),
                                         action::delay(StarAmbientCycle::PAUSE_SECONDS),
-                                        action::call({*layer, [this] { nextAmbient(); }})}));
+                                        action::call({*layer, [this] { effectRandom(); }})}));
 }
 
 void PetStarView::stopAmbient() {
@@ -326,24 +365,18 @@ void PetStarView::stopAmbient() {
         picture->stopAllActions();
 }
 
-void PetStarView::hideRotatingStars() {
-    for (const Ptr<zel::Widget> picture :
-         {Ptr<zel::Widget>(_ui.stage.imgRotate1), Ptr<zel::Widget>(_ui.stage.imgRotate2),
-          Ptr<zel::Widget>(_ui.stage.imgRotate3)})
-        picture->setVisible(false);
-}
-
-void PetStarView::playRotatingStar(int index) {
-    hideRotatingStars();
+void PetStarView::initStarRotateEffect(std::optional<int> index) {
     const std::array<Ptr<zel::Widget>, 3> pictures{_ui.stage.imgRotate1, _ui.stage.imgRotate2, _ui.stage.imgRotate3};
-    const auto picture = nth(pictures, index);
+    for (const auto& picture : pictures) picture->setVisible(false);
+    if (!index) return;
+    const auto picture = nth(pictures, *index);
     picture->stopAllActions();
     picture->setAlpha(0);
     picture->setVisible(true);
     picture->runAction(action::sequence(
         {action::spawn({action::sequence({action::fadeIn(ROTATE_FADE), action::fadeOut(ROTATE_FADE)}),
                         action::rotateBy(ROTATE_SECONDS, ROTATE_DEGREES)}),
-         action::delay(StarAmbientCycle::PAUSE_SECONDS), action::call({*picture, [this] { nextAmbient(); }})}));
+         action::delay(StarAmbientCycle::PAUSE_SECONDS), action::call({*picture, [this] { effectRandom(); }})}));
 }
 
 // ---- Events.
@@ -364,5 +397,5 @@ void PetStarView::onBagRefresh(const BagRefreshInfo& change) {
     const auto& costs = data().getCostCfg();
     const auto isCost = [&](const auto& entry) { return costs.contains(entry.tid); };
     if (std::ranges::any_of(change.packet->updates, isCost) || std::ranges::any_of(change.packet->deletions, isCost))
-        updateItemInfo();
+        updateItemNum();
 }

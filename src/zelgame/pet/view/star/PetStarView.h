@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "core/mvc/BaseView.h"
 #include "layout/ForceOfStars.h"
@@ -42,21 +43,32 @@ private:
     const layout::StarNode& node(int starId) const;
     int starCount() const;
     PetStarVo& data() const;
+    void initDerivedPos();
+    void enterEffect();
+    void outEffect();
+    void refreshStarPos();
     void refreshView();
     void updateStarState(int starId);
+    /// The pulsing highlight of a star that can be unlocked now.
+    void shwoOpenEffect(const layout::StarNode& star);
     void showUnlocked(int starId, const layout::StarNode& node, int level);
     void updateByLvChange(int starId);
     void checkRedDocChange();
     void updateItemInfo();
-    void updateTotalPower();
+    /// Rewrites the held counts of the cost panel.
+    void updateItemNum();
+    void updateTotalPowr();
     void addStarEffect(int starId);
     void onClickStar(int starId);
     void blink(int starId);
+    void onShowAttr();
+    void onHelp();
+    void onShowItemTips();
 
-    void nextAmbient();
-    void playMeteor(int index);
-    void playRotatingStar(int index);
-    void hideRotatingStars();
+    void effectRandom();
+    void initMeteorEffect(int index);
+    /// Without an index it only hides the three rotating stars.
+    void initStarRotateEffect(std::optional<int> index = {});
     /// One cycle runs per activation.
     void stopAmbient();
 
@@ -65,6 +77,9 @@ private:
     void onBagRefresh(const BagRefreshInfo& change);
 
     std::array<layout::StarNode, STAR_NODES> _nodes;
+    /// By star id from 1: where each star's node and its clickable part stand at home.
+    std::vector<engine::Vec2> _derivedPosList;
+    std::vector<engine::Vec2> _starDerivedPos;
     StarPulseMotion _motion;
     StarAmbientCycle _ambient;
     int _redDocIndex = 0;
