@@ -16,10 +16,10 @@ TEST_F(ReincarnationRulesTest, ThePowerGainAddsTheAttributesAndTheProgressAndSca
     const double attempts = 50.0 / 10.0;
     const double progress = (20 * 5 + 10 * 5 + 300 * 0.25) * attempts;
     const double attributes = 200 * 5 + 100 * 5 + 3000 * 0.25 + 100 * 10;
-    EXPECT_EQ(ReincarnationRules::powerGain(0, 1, false, 0), std::llround(attributes + progress));
+    EXPECT_EQ(ReincarnationRules::getPetUpFight(0, 1, false, 0), std::llround(attributes + progress));
     // Row 1's rate is 110, raised by the player's 40: a factor of 1.5.
-    EXPECT_EQ(ReincarnationRules::powerGain(0, 1, true, 40), std::llround((attributes + progress) * 1.5));
-    EXPECT_EQ(ReincarnationRules::powerGain(0, 99, false, 0), 0);
+    EXPECT_EQ(ReincarnationRules::getPetUpFight(0, 1, true, 40), std::llround((attributes + progress) * 1.5));
+    EXPECT_EQ(ReincarnationRules::getPetUpFight(0, 99, false, 0), 0);
 }
 
 TEST_F(ReincarnationRulesTest, ARowWhoseAttemptsAreWorthNothingAddsNoProgressPowerAndNoBar) {

@@ -70,7 +70,7 @@ double progressPower(const ReincarnationRow& row) {
     return power * (static_cast<double>(row.reincarnation_exp) / static_cast<double>(row.material_exp));
 }
 
-std::int64_t powerGain(int baseCount, int targetCount, bool isFighting, std::int64_t playerRate) {
+std::int64_t getPetUpFight(int baseCount, int targetCount, bool isFighting, std::int64_t playerRate) {
     const auto target = rowOf(targetCount);
     if (!target) return 0;
     double sum = 0;

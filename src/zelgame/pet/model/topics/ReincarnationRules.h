@@ -24,7 +24,7 @@ std::int64_t attrGain(int type, int baseCount, int targetCount);
 double progressPower(const ReincarnationRow& row);
 /// The power that reaching the target from the base would add, rounded half up. A fighting pet's gain is scaled by
 /// its fight rate, which the player's own rate raises (both in hundredths of a percent).
-std::int64_t powerGain(int baseCount, int targetCount, bool isFighting, std::int64_t playerRate);
+std::int64_t getPetUpFight(int baseCount, int targetCount, bool isFighting, std::int64_t playerRate);
 
 /// Whether the gold and bind gold buy what is missing. The pairing of each currency with the other's price is the
 /// shop's; a price of 0, for a currency in which the shop does not sell it, buys nothing.

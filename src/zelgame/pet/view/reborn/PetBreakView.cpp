@@ -39,7 +39,6 @@ constexpr float STARS_AFTER_NAME = 10;
 constexpr engine::Vec2 DAN_EFFECT_OFFSET{1, 6};
 constexpr float DAN_EFFECT_BOB = 4;
 constexpr double DAN_EFFECT_SECONDS = 0.5;
-constexpr const char* FREE_PET_KEY = "PetBreakView_pet_zhuansheng";
 
 PetModel& model() {
     return PetController::getModel();
@@ -114,7 +113,7 @@ void PetBreakView::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::PetInit, Event::Reconnect>(&PetBreakView::onPetsAgain);
     addGlobalEventHandler<Event::PetFightAttrChange>([this] {
         _attrs.refreshFight();
-        _attrs.refresh(false);
+        _attrs.refreshPetAtt(false);
     });
 }
 
@@ -127,9 +126,9 @@ void PetBreakView::active(int petIndex, const ViewArg& extra) {
 void PetBreakView::deactive() {
     UIModels::removeModelInUI(_model.get());
     _reincarnation.removeBlessing();
-    killTimer(_autoTimer);
-    killTimer(_previewTimer);
-    _autoTimer = _previewTimer = 0;
+    killTimer(_timerID);
+    killTimer(_timerID_2);
+    _timerID = _timerID_2 = 0;
     _pager.stop();
     _isAutoUse = false;
     model().setAutoBuyItem(false);
@@ -152,10 +151,10 @@ void PetBreakView::readPet(Pet pet, int slot) {
 
 void PetBreakView::refreshAll() {
     showFigure();
-    _attrs.refresh(false);
+    _attrs.refreshPetAtt(false);
     _pager.rebuild();
-    _reincarnation.refresh(false);
-    _dan.refresh();
+    _reincarnation.refreshReincarnationState(false);
+    _dan.setSpecialAtt();
     _attrs.refreshFight();
     _reincarnation.showAutoBuyTick();
     stopAuto();
@@ -215,7 +214,7 @@ void PetBreakView::startReincarnation(bool isAuto) {
                                          {whileOpen(), [] { ChargeController::get().openEnter(); }});
         return;
     }
-    PetChecks::confirmIfFree(*pet, FREE_PET_KEY, lang(text::RebornFreePetAsk),
+    PetChecks::confirmIfFree(*pet, PET_ZHUANSHENG_KEY, lang(text::RebornFreePetAsk),
                              {whileOpen(), [this, isAuto] {
                                   if (isAuto) {
                                       _isAutoUse = true;
@@ -239,19 +238,19 @@ void PetBreakView::onResult(const Event::ReincarnationResult& event) {
     if (event.pet_id != _petId) return;
     if (event.code != PROGRESS) {
         stopAuto();
-        killTimer(_previewTimer);
-        _previewTimer = 0;
+        killTimer(_timerID_2);
+        _timerID_2 = 0;
         _attrs.removePreview();
         _isShowUpArrt = false;
         return;
     }
-    if (!_isShowUpArrt) _attrs.showPreview(_petReincarnationCount + 1);
+    if (!_isShowUpArrt) _attrs.showPetNextUpArrt(_petReincarnationCount + 1);
     _isShowUpArrt = true;
     if (!_isAutoUse) return scheduleRemovePreview();
-    killTimer(_autoTimer);
-    _autoTimer = setTimer(AUTO_CONTINUATION, [this] {
-        killTimer(_autoTimer);
-        _autoTimer = 0;
+    killTimer(_timerID);
+    _timerID = setTimer(AUTO_CONTINUATION, [this] {
+        killTimer(_timerID);
+        _timerID = 0;
         continueAuto();
     });
 }
@@ -270,10 +269,10 @@ void PetBreakView::continueAuto() {
 }
 
 void PetBreakView::scheduleRemovePreview() {
-    killTimer(_previewTimer);
-    _previewTimer = setTimer(PREVIEW_REMOVAL, [this] {
-        killTimer(_previewTimer);
-        _previewTimer = 0;
+    killTimer(_timerID_2);
+    _timerID_2 = setTimer(PREVIEW_REMOVAL, [this] {
+        killTimer(_timerID_2);
+        _timerID_2 = 0;
         _attrs.removePreview();
         _isShowUpArrt = false;
     });
@@ -289,18 +288,18 @@ void PetBreakView::onPetSelect(const Event::PetSelect& event) {
 }
 
 void PetBreakView::onUsePetDan(const Event::UpdateUsePetDan& event) {
-    _dan.refresh();
+    _dan.setSpecialAtt();
     _attrs.refreshFight();
-    _attrs.refresh(true);
+    _attrs.refreshPetAtt(true);
     TipController::get().petAttributeUp(PetConst::PET_ALL_ATT_PERCENT, event.player_fight, event.battle_pet_fight);
 }
 
 void PetBreakView::onProgress(const Event::UpdateProgressSuccess& event) {
     if (event.petId != _petId) return;
-    _reincarnation.refresh(true);
+    _reincarnation.refreshReincarnationState(true);
     showFightEffect();
     _attrs.refreshFight();
-    _attrs.refresh(true);
+    _attrs.refreshPetAtt(true);
     game().audio().playEffect("ui_zlbs");
 }
 
@@ -318,13 +317,13 @@ void PetBreakView::onBagRefresh(const BagRefreshInfo& change) {
         material =
             material || tid == PetConst::PET_DAN_NEED_ITEM_ID || tid == PetConst::PetTearDownMaterial::PetMaterial;
         const auto item = ConfigManager::getItemData(tid);
-        equipment = equipment || (item && item->type == BagDefine::ItemType::PetRebornEquip);
+        equipment = equipment || (item && item->type == RebornEquipType);
     };
     for (const auto& update : change.packet->updates) look(update.tid);
     for (const auto& deletion : change.packet->deletions) look(deletion.tid);
     if (material) {
-        _reincarnation.refresh(false);
-        _dan.refresh();
+        _reincarnation.refreshReincarnationState(false);
+        _dan.setSpecialAtt();
     }
     if (equipment) {
         _equips.refreshEquipSlot();

@@ -9,6 +9,7 @@
 #include "core/Timer.h"
 #include "core/mvc/BaseView.h"
 #include "layout/PetReborn.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/pet/model/vo/PetFwd.h"
 #include "zelgame/pet/view/reborn/RebornEquipPanel.h"
 #include "zelgame/pet/view/reborn/RebornPanels.h"
@@ -27,6 +28,11 @@ struct UpdateUsePetDan;
 
 class PetBreakView : public View<layout::PetReborn> {
 public:
+    /// Do-not-ask-again keys of the free-pet confirmations of a pet dan and of reincarnation.
+    static constexpr const char* PET_DAN_USE_KEY = "PetBreakView_pet_dan_use";
+    static constexpr const char* PET_ZHUANSHENG_KEY = "PetBreakView_pet_zhuansheng";
+    static constexpr int RebornEquipType = BagDefine::ItemType::PetRebornEquip;
+
     explicit PetBreakView(const ViewContext& context);
 
     /// `petIndex` counts from 0 in display order; `slot` is a reborn equipment slot to open, 0 for none.
@@ -75,8 +81,10 @@ private:
     bool _isAutoUse = false;
     bool _isShowUpArrt = false;
     bool _isShowTabelChange = false;
-    TimerId _autoTimer = 0;
-    TimerId _previewTimer = 0;
+    /// The auto runner's continuation.
+    TimerId _timerID = 0;
+    /// The removal of the gain preview.
+    TimerId _timerID_2 = 0;
     Weak<WindowModel> _model;
 
     PetDanPanel _dan;

@@ -29,7 +29,6 @@ namespace {
 
 using Cell = layout::RebornEquip::Cell;
 
-constexpr int REBORN_EQUIP = BagDefine::ItemType::PetRebornEquip;
 constexpr int LIST_FACE = 0;
 constexpr int EMPTY_FACE = 1;
 constexpr float DOT_OFFSET = 15;
@@ -60,8 +59,8 @@ void RebornEquipPanel::bind() {
     const auto back = [this] { selectEquipSlot(0); };
     _page.bindEvent(_figure.wtModel, back);
     _page.bindEvent(_ui.btnReturn, back);
-    _page.bindEvent(_ui.bar.btnMake, [this] { onMake(); });
-    _page.bindEvent(_ui.noEquip.make, [this] { onMake(); });
+    _page.bindEvent(_ui.bar.btnMake, [this] { onMakeClick(); });
+    _page.bindEvent(_ui.noEquip.make, [this] { onMakeClick(); });
     _page.bindEvent(_ui.bar.btnApart, [] { CharacterController::get().openTearDownView(); });
 }
 
@@ -91,7 +90,7 @@ void RebornEquipPanel::selectEquipSlot(int slot, bool showTip) {
     _page.switchRightView(1);
     refreshEquipList();
     const Pet pet = _page.getPetVo();
-    const Item worn = pet ? pet->getEquipmentByType(subtypeOf(slot), REBORN_EQUIP) : Item();
+    const Item worn = pet ? pet->getEquipmentByType(subtypeOf(slot), PetBreakView::RebornEquipType) : Item();
     if (showTip && worn) TipController::get().showPetEquipTips(worn, true, pet);
 }
 
@@ -103,9 +102,9 @@ void RebornEquipPanel::refreshEquipSlot() {
     for (int slot = 1; slot <= countOf(_equipSlot); ++slot) {
         const auto& cell = nth(_equipSlot, slot);
         cell.imgSelect->setVisible(false);
-        const bool better = PetController::get().isBatterEquipInPos(pet->getId(), slot, REBORN_EQUIP);
+        const bool better = PetController::get().isBatterEquipInPos(pet->getId(), slot, PetBreakView::RebornEquipType);
         UIUtil::setRedDocVisible(cell, better, DOT_OFFSET, DOT_OFFSET);
-        const Item worn = pet->getEquipmentByType(subtypeOf(slot), REBORN_EQUIP);
+        const Item worn = pet->getEquipmentByType(subtypeOf(slot), PetBreakView::RebornEquipType);
         cell.item->setVisible(static_cast<bool>(worn));
         if (worn) PropItem::createItem(cell.item, worn, {.notTips = true});
         cell.imgAdd->setVisible(!worn && better);
@@ -116,7 +115,8 @@ void RebornEquipPanel::refreshEquipSlot() {
 void RebornEquipPanel::refreshEquipList() {
     const Pet pet = _page.getPetVo();
     if (!_page.isShowRebornEquipList() || !pet || _equipSlotIndex == 0) return;
-    _currentEquipList = BagModel::get().getPetEquipmentListByType(subtypeOf(_equipSlotIndex), REBORN_EQUIP);
+    _currentEquipList =
+        BagModel::get().getPetEquipmentListByType(subtypeOf(_equipSlotIndex), PetBreakView::RebornEquipType);
     ReincarnationRules::sortRebornEquips(_currentEquipList, *pet);
     _ui.labTitle->setText(lang(nth(PetConst::PetEquipName, _equipSlotIndex).rebornName));
     _ui.lvEquips->clearItems();
@@ -142,7 +142,7 @@ void RebornEquipPanel::showCell(std::size_t index) {
     cell.labLevel->setTextColor(tooHigh ? LEVEL_SHORT : LEVEL_BROWN);
     cell.ware->setGrayEnabled(tooHigh);
     PropItem::createItem(cell.item, item, {.notTips = true});
-    const Item worn = pet->getEquipmentByType(item->getSubtype(), REBORN_EQUIP);
+    const Item worn = pet->getEquipmentByType(item->getSubtype(), PetBreakView::RebornEquipType);
     const std::int64_t offset = item->getFightOffsetInPet(pet, worn);
     cell.imgFight->setVisible(offset != 0);
     cell.labFight->setVisible(offset != 0);
@@ -159,7 +159,7 @@ void RebornEquipPanel::onCellClick(std::size_t index) {
     const Pet pet = _page.getPetVo();
     if (!pet || index >= _currentEquipList.size()) return;
     const Item item = _currentEquipList.at(index);
-    const Item worn = pet->getEquipmentByType(item->getSubtype(), REBORN_EQUIP);
+    const Item worn = pet->getEquipmentByType(item->getSubtype(), PetBreakView::RebornEquipType);
     if (worn) {
         TipController::get().showPetEquipCompair(worn, item, pet);
     } else {
@@ -191,7 +191,7 @@ void RebornEquipPanel::onWear(std::size_t index) {
     putOn();
 }
 
-void RebornEquipPanel::onMake() {
+void RebornEquipPanel::onMakeClick() {
     const Pet pet = _page.getPetVo();
     if (!pet) return;
     auto& forging = ForgingController::get();
@@ -206,10 +206,10 @@ void RebornEquipPanel::onEquipOperate(const Event::PetEquipOperate& event) {
     refreshEquipSlot();
     refreshEquipList();
     _page.attrs().refreshFight();
-    _page.attrs().refresh(false);
+    _page.attrs().refreshPetAtt(false);
     if (event.operate != PetConst::PetEquipOperationType::PutOn) return;
     for (int slot = 1; slot <= countOf(_equipSlot); ++slot) {
-        const Item worn = pet->getEquipmentByType(subtypeOf(slot), REBORN_EQUIP);
+        const Item worn = pet->getEquipmentByType(subtypeOf(slot), PetBreakView::RebornEquipType);
         if (worn && worn->getId() == event.equipid)
             UIUtil::addEffectRo(nth(_equipSlot, slot), WORN_EFFECT,
                                 {.offset = WORN_EFFECT_OFFSET, .once = true, .remove = true});

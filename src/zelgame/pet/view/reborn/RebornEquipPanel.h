@@ -37,7 +37,7 @@ private:
     void showCell(std::size_t index);
     void onCellClick(std::size_t index);
     void onWear(std::size_t index);
-    void onMake();
+    void onMakeClick();
 
     PetBreakView& _page;
     layout::RebornFigure _figure;

@@ -40,7 +40,6 @@ constexpr float BLESSING_BACK = 35;
 constexpr int FIGHTING_FACE = 0;
 constexpr int OTHER_FACE = 1;
 constexpr double HUNDRED = 100;
-constexpr const char* DAN_FREE_PET_KEY = "PetBreakView_pet_dan_use";
 
 PetModel& panelModel() {
     return PetController::getModel();
@@ -71,7 +70,7 @@ std::string fightRateText(std::int64_t rate) {
 
 // ---- Pet dans.
 
-void PetDanPanel::refresh() {
+void PetDanPanel::setSpecialAtt() {
     const Pet pet = _page.getPetVo();
     const auto row = pet ? ReincarnationRules::rowOf(pet->getReincarnationCount()) : nullptr;
     if (!row) return;
@@ -121,7 +120,7 @@ void PetDanPanel::onUse() {
     if (heldOf(PetConst::PET_DAN_NEED_ITEM_ID) < PetConst::PET_DAN_NEED_ITEM_NUM)
         return tips.showMsgOnNode(lang(text::PetDanShort));
     const std::string petId = pet->getId();
-    PetChecks::confirmIfFree(*pet, DAN_FREE_PET_KEY, lang(text::PetDanFreePetAsk),
+    PetChecks::confirmIfFree(*pet, PetBreakView::PET_DAN_USE_KEY, lang(text::PetDanFreePetAsk),
                              {_page.whileOpen(), [petId] { PetController::get().reqUsePetDan(petId); }});
 }
 
@@ -133,7 +132,7 @@ RebornAttrPanel::RebornAttrPanel(PetBreakView& page, const layout::RebornAttrs& 
         _ui.rows.row.at(i).labName->setText(AttributeConsts::getAttrDes(attrs.at(i)));
 }
 
-void RebornAttrPanel::refresh(bool animate) {
+void RebornAttrPanel::refreshPetAtt(bool animate) {
     const Pet pet = _page.getPetVo();
     if (!pet) return;
     const auto& attrs = PetConst::pet_Reincarnation_att;
@@ -154,7 +153,7 @@ void RebornAttrPanel::refreshFight() {
     if (const Pet pet = _page.getPetVo()) _ui.labFight->setText(pet->getFight());
 }
 
-void RebornAttrPanel::showPreview(int targetCount) {
+void RebornAttrPanel::showPetNextUpArrt(int targetCount) {
     const Pet pet = _page.getPetVo();
     if (!pet) return;
     const int base = pet->getReincarnationCount();
@@ -171,7 +170,7 @@ void RebornAttrPanel::showPreview(int targetCount) {
     showGain(_ui.face.labSpecialAttribute.labNext, aptitude, numberText(static_cast<double>(aptitude) / HUNDRED) + "%");
     const std::int64_t rate = ReincarnationRules::attrGain(FIGHT_PET_ATTR_RATE_2, base, targetCount);
     showGain(_ui.face.petArrtRate.labNext, rate, numberText(static_cast<double>(rate) / HUNDRED));
-    const std::int64_t power = ReincarnationRules::powerGain(
+    const std::int64_t power = ReincarnationRules::getPetUpFight(
         base, targetCount, pet->getState() == PetConst::PetState::Fight, MainPlayData::get().fightPetAttrRate);
     showGain(_ui.labFightNext, power, std::to_string(power));
 }
@@ -185,7 +184,7 @@ void RebornAttrPanel::removePreview() {
 
 // ---- The reincarnation panel.
 
-void ReincarnationPanel::refresh(bool animate) {
+void ReincarnationPanel::refreshReincarnationState(bool animate) {
     const Pet pet = _page.getPetVo();
     const int state = pet ? panelModel().getReincarnationState(pet->getId()) : ReincarnationState::NoSuchPet;
     _ui->setState(state);
@@ -274,10 +273,10 @@ void PrivilegePager::rebuild() {
 
 void PrivilegePager::centre() {
     _ui.pager->jumpToPage(0);
-    _page.killTimer(_centring);
-    _centring = _page.setTimer(0.01, [this] {
-        _page.killTimer(_centring);
-        _centring = 0;
+    _page.killTimer(_timerID_3);
+    _timerID_3 = _page.setTimer(0.01, [this] {
+        _page.killTimer(_timerID_3);
+        _timerID_3 = 0;
         const Pet pet = _page.getPetVo();
         const int page = std::clamp(pet ? pet->getReincarnationCount() : 0, 0, PetConst::MAX_REINCARNATION_NUM - 1);
         _ui.pager->jumpToPage(page);
@@ -286,8 +285,8 @@ void PrivilegePager::centre() {
 }
 
 void PrivilegePager::stop() {
-    _page.killTimer(_centring);
-    _centring = 0;
+    _page.killTimer(_timerID_3);
+    _timerID_3 = 0;
 }
 
 void PrivilegePager::showArrows(int page) {
@@ -299,7 +298,7 @@ void PrivilegePager::previewPage(int page) {
     const Pet pet = _page.getPetVo();
     const int count = page + 1;
     if (pet && count > pet->getReincarnationCount()) {
-        _page.attrs().showPreview(count);
+        _page.attrs().showPetNextUpArrt(count);
     } else {
         _page.attrs().removePreview();
     }

@@ -18,7 +18,7 @@ class PetDanPanel {
 public:
     PetDanPanel(PetBreakView& page, const layout::RebornDan& ui) : _page(page), _ui(ui) {}
 
-    void refresh();
+    void setSpecialAtt();
     void onUse();
 
 private:
@@ -32,10 +32,10 @@ public:
     RebornAttrPanel(PetBreakView& page, const layout::RebornAttrs& ui);
 
     /// With `animate`, rows whose value rose float the rise.
-    void refresh(bool animate);
+    void refreshPetAtt(bool animate);
     void refreshFight();
     /// The gain of reaching the target count from the pet's own.
-    void showPreview(int targetCount);
+    void showPetNextUpArrt(int targetCount);
     void removePreview();
 
 private:
@@ -48,7 +48,7 @@ class ReincarnationPanel {
 public:
     ReincarnationPanel(PetBreakView& page, const layout::RebornPanel& ui) : _page(page), _ui(ui) {}
 
-    void refresh(bool animate);
+    void refreshReincarnationState(bool animate);
     void showAutoButtons(bool autoRunning);
     void showAutoBuyTick();
     /// Material held, or else gold enough to buy what is missing.
@@ -79,5 +79,6 @@ private:
 
     PetBreakView& _page;
     layout::RebornPrivilege _ui;
-    TimerId _centring = 0;
+    /// The centring a moment after a reset.
+    TimerId _timerID_3 = 0;
 };

@@ -166,8 +166,8 @@ void PetReincarnationSuccessView::active(const std::string& petId) {
     UIUtil::setStarImgByStep(panel.stars, pet->getQuality());
     showLines(*pet);
     panel.labFight->setText(pet->getFight());
-    const std::int64_t gain = ReincarnationRules::powerGain(count - 1, count, state == PetConst::PetState::Fight,
-                                                            MainPlayData::get().fightPetAttrRate);
+    const std::int64_t gain = ReincarnationRules::getPetUpFight(count - 1, count, state == PetConst::PetState::Fight,
+                                                                MainPlayData::get().fightPetAttrRate);
     panel.labGain->setText(fmt::format("+{}", gain));
 }
 
