@@ -8,7 +8,7 @@ using enum SavvyMultiplier::Kind;
 // On the sample steps: 2 raises the savvy multiplier and brings the star one; 3 raises savvy again and brings skill.
 class PetSavvyRules : public WithPets {
 protected:
-    static PetSavvyRecord record(int lv, int step) { return {.pos = 1, .lv = lv, .step = step}; }
+    static SavvyRecord record(int lv, int step) { return {.pos = 1, .lv = lv, .step = step}; }
 };
 
 TEST_F(PetSavvyRules, TheNextStepsMultipliersAreComparedWithThoseHeldNow) {
@@ -44,7 +44,7 @@ TEST_F(PetSavvyRules, AStepJustTakenListsOnlyWhatItBringsOrRaises) {
 
 TEST_F(PetSavvyRules, TheSlotLevelsBelowTheNextStepsNeedAndStopsAtTheTop) {
     struct Case {
-        PetSavvyRecord savvy;
+        SavvyRecord savvy;
         SavvyAction action;
     };
     for (const Case& c : {Case{record(23, 1), SavvyAction::LevelUp}, Case{record(24, 1), SavvyAction::StepUp},

@@ -16,7 +16,7 @@ constexpr int LEVEL_TEA = 2380001;
 
 class PetSavvyPage : public WithPets {
 protected:
-    static PetSavvyRecord slot(int pos, int lv, int step, std::int64_t intimacy = 100) {
+    static SavvyRecord slot(int pos, int lv, int step, std::int64_t intimacy = 100) {
         return {.pos = pos,
                 .lv = lv,
                 .step = step,
@@ -26,7 +26,7 @@ protected:
                 .lvup_fight = 430};
     }
 
-    void openTab(int petIndex, std::vector<PetSavvyRecord> records, int level = 15) {
+    void openTab(int petIndex, std::vector<SavvyRecord> records, int level = 15) {
         MainPlayData::get().level = level;
         openAllFunctions();
         receive(SC_PET_LIST{{pet("a", FIGHTING, 3, 10), pet("b", FITTED, 4, 20, 2), pet("c", FREE, 2, 5)}});
@@ -123,7 +123,7 @@ namespace {
 
 class PetSavvySteps : public PetSavvyPage {
 protected:
-    void openStepView(PetSavvyRecord record) {
+    void openStepView(SavvyRecord record) {
         openTab(2, {record});
         click("btnStepInfo");
         step();

@@ -31,13 +31,13 @@ constexpr std::int64_t INTIMACY_PER_LEVEL = 10;
 constexpr std::int64_t FIGHT_PER_INTIMACY = 2;
 constexpr int MATERIAL_SET = 200;
 
-std::vector<PetSavvyRecord>& recordsOf(Character& character) {
+std::vector<SavvyRecord>& recordsOf(Character& character) {
     return character.kept<SC_PET_SAVVY>().records;
 }
 
-Ptr<PetSavvyRecord> recordOf(Session& session, int pos) {
+Ptr<SavvyRecord> recordOf(Session& session, int pos) {
     auto& records = recordsOf(*session.character);
-    const auto found = std::ranges::find(records, pos, &PetSavvyRecord::pos);
+    const auto found = std::ranges::find(records, pos, &SavvyRecord::pos);
     return found == records.end() ? nullptr : &*found;
 }
 
@@ -74,13 +74,13 @@ Worth worthOf(int level, int step, int quality) {
     return {intimacy, intimacy * FIGHT_PER_INTIMACY + levelAttrTotal(level)};
 }
 
-bool canLevel(const PetSavvyRecord& record) {
+bool canLevel(const SavvyRecord& record) {
     const auto next = conf(table::pet_savvy_step_cfg).find(record.step + 1);
     return record.lv < MAX_LEVEL && next && record.lv < next->need_lv &&
            conf(table::pet_savvy_lv_cfg).find(record.lv + 1);
 }
 
-bool canStep(const PetSavvyRecord& record) {
+bool canStep(const SavvyRecord& record) {
     const auto next = conf(table::pet_savvy_step_cfg).find(record.step + 1);
     return record.step < MAX_STEP && next && record.lv >= next->need_lv;
 }
@@ -115,7 +115,7 @@ void PetSavvy::onCreate(Character& character) {
 
 void PetSavvy::onEntry(Session& session) {
     if (recordsOf(*session.character).empty()) onCreate(*session.character);
-    for (PetSavvyRecord& record : recordsOf(*session.character)) recount(session, record);
+    for (SavvyRecord& record : recordsOf(*session.character)) recount(session, record);
     session.send(session.character->kept<SC_PET_SAVVY>());
 }
 
@@ -131,7 +131,7 @@ void PetSavvy::onLevelUp(Session& session, const CS_PET_SAVVY_LVUP& request) {
     const auto record = recordOf(session, request.pos);
     const int refusal = record ? levelUpRefusal(session, *record) : NO_SUCH_SLOT;
     if (refusal != OK) return session.send(SC_PET_SAVVY_LVUP{.pos = request.pos, .result = refusal});
-    const PetSavvyRecord before = *record;
+    const SavvyRecord before = *record;
     ++record->lv;
     tell(session, *record);
     session.send(SC_PET_SAVVY_LVUP{.pos = request.pos,
@@ -149,14 +149,14 @@ void PetSavvy::onStepUp(Session& session, const CS_PET_SAVVY_STEPUP& request) {
     session.send(SC_PET_SAVVY_STEPUP{.pos = request.pos, .result = OK});
 }
 
-int PetSavvy::levelUpRefusal(Session& session, const PetSavvyRecord& record) const {
+int PetSavvy::levelUpRefusal(Session& session, const SavvyRecord& record) const {
     if (!fittedAt(session, record.pos)) return NO_PET_FITTED;
     if (!canLevel(record)) return AT_THE_TOP;
     const auto row = conf(table::pet_savvy_lv_cfg).find(record.lv + 1);
     return _server.topic<Bag>().take(session, row->material_tid, row->material_num) ? OK : MATERIAL_SHORT;
 }
 
-int PetSavvy::stepUpRefusal(Session& session, const PetSavvyRecord& record) const {
+int PetSavvy::stepUpRefusal(Session& session, const SavvyRecord& record) const {
     if (!fittedAt(session, record.pos)) return NO_PET_FITTED;
     const auto next = conf(table::pet_savvy_step_cfg).find(record.step + 1);
     if (record.step >= MAX_STEP || !next) return AT_THE_TOP;
@@ -164,7 +164,7 @@ int PetSavvy::stepUpRefusal(Session& session, const PetSavvyRecord& record) cons
     return _server.topic<Bag>().take(session, next->material_tid, next->material_num) ? OK : MATERIAL_SHORT;
 }
 
-void PetSavvy::recount(Session& session, PetSavvyRecord& record) {
+void PetSavvy::recount(Session& session, SavvyRecord& record) {
     const auto pet = fittedAt(session, record.pos);
     const int quality = pet ? pet->star : 0;
     const Worth now = worthOf(record.lv, record.step, quality);
@@ -178,7 +178,7 @@ void PetSavvy::recount(Session& session, PetSavvyRecord& record) {
     record.stepup_fight = stepped.fight;
 }
 
-void PetSavvy::tell(Session& session, const PetSavvyRecord& record) {
+void PetSavvy::tell(Session& session, const SavvyRecord& record) {
     auto& changed = *recordOf(session, record.pos);
     recount(session, changed);
     session.send(SC_PET_SAVVY{{changed}});

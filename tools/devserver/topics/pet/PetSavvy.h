@@ -21,11 +21,11 @@ private:
     void giveMaterials(Session& session);
 
     /// Takes the material of the change that the request asks for; a result code of refusal otherwise.
-    int levelUpRefusal(Session& session, const PetSavvyRecord& record) const;
-    int stepUpRefusal(Session& session, const PetSavvyRecord& record) const;
+    int levelUpRefusal(Session& session, const SavvyRecord& record) const;
+    int stepUpRefusal(Session& session, const SavvyRecord& record) const;
     /// The record of a slot whose values follow from its level, its step and the quality of the pet fitted there.
-    static void recount(Session& session, PetSavvyRecord& record);
-    void tell(Session& session, const PetSavvyRecord& record);
+    static void recount(Session& session, SavvyRecord& record);
+    void tell(Session& session, const SavvyRecord& record);
 };
 
 }  // namespace dev

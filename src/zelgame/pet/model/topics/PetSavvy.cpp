@@ -26,8 +26,8 @@ void notifySavvy(SavvyNoticeKind kind, std::optional<int> petIndex) {
 
 }  // namespace
 
-void PetSavvy::updatePetAptitudeList(const std::vector<PetSavvyRecord>& records) {
-    for (const PetSavvyRecord& record : records) {
+void PetSavvy::updatePetAptitudeList(const std::vector<SavvyRecord>& records) {
+    for (const SavvyRecord& record : records) {
         if (record.pos < 1 || record.pos > PetConst::FitSlotNum) {
             log_warn("there is no savvy for fit slot {}", record.pos);
             continue;
@@ -135,7 +135,7 @@ int PetSavvy::getQualityRowCount() {
     return FuncOpenController::get().isFuncOpen(FuncId::GodPetInherit) ? WITH_GOD_PETS : WITHOUT_GOD_PETS;
 }
 
-SavvyAction PetSavvy::getSavvyAction(const PetSavvyRecord& record) {
+SavvyAction PetSavvy::getSavvyAction(const SavvyRecord& record) {
     if (record.step >= MAX_SAVVY_STEP) return SavvyAction::Top;
     const auto needLevel = getStepNeedLvl(record.step + 1);
     if (!needLevel) {

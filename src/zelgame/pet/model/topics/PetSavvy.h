@@ -8,7 +8,7 @@
 #include "schema/pet_growth.h"
 #include "zelgame/pet/model/topics/PetTopic.h"
 
-struct PetAptitudeVo : PetSavvyRecord {
+struct PetAptitudeVo : SavvyRecord {
     // The intimacy and the fight power of the record before; 0 for the first.
     std::int64_t value_1 = 0;
     std::int64_t value_2 = 0;
@@ -42,7 +42,7 @@ public:
     using PetTopic::PetTopic;
 
     /// A slot that does not exist is logged and skipped.
-    void updatePetAptitudeList(const std::vector<PetSavvyRecord>& records);
+    void updatePetAptitudeList(const std::vector<SavvyRecord>& records);
     const std::map<int, PetAptitudeVo>& getPetAptitudeList() const { return _petAptitudeList; }
     Ptr<const PetAptitudeVo> getPetAptitudeVo(int pos) const { return findIn(_petAptitudeList, pos); }
     std::int64_t getTotalIntimacyNum() const;
@@ -67,7 +67,7 @@ public:
 
     /// Levels run while the level is below the next step's need; at step 6, or without the next step's row, there is
     /// nothing more.
-    static SavvyAction getSavvyAction(const PetSavvyRecord& record);
+    static SavvyAction getSavvyAction(const SavvyRecord& record);
 
     /// The display index of the companion in that slot; 0 for none.
     int getposIndeByPetIndex(int pos) const;

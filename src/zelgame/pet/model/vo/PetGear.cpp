@@ -78,7 +78,7 @@ int PetGear::getEquipCount(int itemType) const {
 }
 
 void PetGear::updateAwakenAttrList(const std::vector<AttrEntry>& list) {
-    for (const AttrEntry& entry : list) _awakenAttrs[entry.type] = entry.value;
+    for (const AttrEntry& entry : list) _awakenAttrList[entry.type] = entry.value;
 }
 
 void PetGear::updateSpellArrayInfo(const PetSpellArrayInfo& info) {

@@ -30,8 +30,8 @@ public:
     std::string getAwakenLvStr() const { return PetConst::getAwakenLvStr(awakenLv); }
     /// The attributes that the list does not name stay.
     void updateAwakenAttrList(const std::vector<AttrEntry>& list);
-    std::int64_t getAwakenAttr(int type) const { return PetAttrs::valueOr0(_awakenAttrs, type); }
-    const PetAttrs::Values& getAwakenAttr() const { return _awakenAttrs; }
+    std::int64_t getAwakenAttr(int type) const { return PetAttrs::valueOr0(_awakenAttrList, type); }
+    const PetAttrs::Values& getAwakenAttr() const { return _awakenAttrList; }
 
     int getSpellID() const { return _spellId; }
     int getSpellStep() const { return _spellStep; }
@@ -52,7 +52,7 @@ protected:
 private:
     std::map<int, Item> _equipment;
     std::map<int, Item> _rebornEquipment;
-    PetAttrs::Values _awakenAttrs;
+    PetAttrs::Values _awakenAttrList;
     int _spellId = 1;
     int _spellStep = 1;
     int _spellLevel = 0;
