@@ -5,10 +5,23 @@
 
 #include "core/base/EventBus.h"
 #include "zelgame/dup/DupEvents.h"
-#include "zelgame/dup/DupPressureController.h"
+#include "zelgame/dup/model/vo/DupBossFamilyVo.h"
 #include "zelgame/dup/model/vo/DupBountyVo.h"
+#include "zelgame/dup/model/vo/DupExtraterritorialBossVo.h"
+#include "zelgame/dup/model/vo/DupLimitVo.h"
+#include "zelgame/dup/model/vo/DupMultiVo.h"
+#include "zelgame/dup/model/vo/DupPressureVo.h"
+#include "zelgame/dup/model/vo/DupRegionVo.h"
+#include "zelgame/dup/model/vo/DupStressVo.h"
 #include "zelgame/dup/model/vo/DupTyroVo.h"
+#include "zelgame/dup/subcontroller/DupBossFamilyController.h"
 #include "zelgame/dup/subcontroller/DupBountyController.h"
+#include "zelgame/dup/subcontroller/DupExtraterritorialBossController.h"
+#include "zelgame/dup/subcontroller/DupLimitController.h"
+#include "zelgame/dup/subcontroller/DupMultiController.h"
+#include "zelgame/dup/subcontroller/DupPressureController.h"
+#include "zelgame/dup/subcontroller/DupRegionController.h"
+#include "zelgame/dup/subcontroller/DupStressController.h"
 #include "zelgame/dup/subcontroller/DupTyroController.h"
 
 namespace DupDefine {
@@ -47,7 +60,9 @@ const DupTypeRow TYPES[] = {
      .funcId = FuncOpenDefine::FuncId::Dup_Stress,
      .onPass = OnPass::Prompt,
      .afterExit = AfterExit::Report,
-     .panel = Panel::Stress},
+     .panel = Panel::Stress,
+     .makeVo = make<DupStressVo>,
+     .controller = find<DupStressController>},
     {.type = ExpType,
      .voUrl = "DupExpVo",
      .ctrl = "DupExpController",
@@ -83,32 +98,41 @@ const DupTypeRow TYPES[] = {
      .funcId = DupPressureOpenID,
      .onPass = OnPass::ExitAndReportLater,
      .refreshTrace = fire<Event::UpdatePressureTraceView>,
+     .makeVo = make<DupPressureVo>,
      .controller = find<DupPressureController>},
     {.type = BossFamilyGuideType,
      .voUrl = "DupBossFamilyVo",
      .ctrl = "DupBossFamilyController",
      .traceView = "DupBossFamilyTraceView",
-     .begin = Begin::Nothing},
+     .begin = Begin::Nothing,
+     .makeVo = make<DupBossFamilyVo>,
+     .controller = find<DupBossFamilyController>},
     {.type = LimitType,
      .voUrl = "DupLimitVo",
      .ctrl = "DupLimitController",
      .traceView = "DupLimitTraceView",
      .onPass = OnPass::ExitAndAskPanel,
      .passPanel = Panel::Limit,
-     .refreshTrace = fire<Event::UpdateLimitTraceView>},
+     .refreshTrace = fire<Event::UpdateLimitTraceView>,
+     .makeVo = make<DupLimitVo>,
+     .controller = find<DupLimitController>},
     {.type = RegionType,
      .voUrl = "DupRegionVo",
      .ctrl = "DupRegionController",
      .traceView = "DupPressureTraceView",
      .onPass = OnPass::Prompt,
-     .afterExit = AfterExit::Report},
+     .afterExit = AfterExit::Report,
+     .makeVo = make<DupRegionVo>,
+     .controller = find<DupRegionController>},
     {.type = ExtraterritorialBoss,
      .voUrl = "DupExtraterritorialBossVo",
      .ctrl = "DupExtraterritorialBossController",
      .traceView = "DupExtraterritorialBossTraceView",
      .onPass = OnPass::PromptAndExitTip,
      .exitTipSeconds = 30,
-     .afterExit = AfterExit::Report},
+     .afterExit = AfterExit::Report,
+     .makeVo = make<DupExtraterritorialBossVo>,
+     .controller = find<DupExtraterritorialBossController>},
     {.type = MultiType,
      .voUrl = "DupMultiVo",
      .ctrl = "DupMultiController",
@@ -117,7 +141,9 @@ const DupTypeRow TYPES[] = {
      .onPass = OnPass::PromptAndExitTip,
      .exitTipSeconds = 60,
      .afterExit = AfterExit::Report,
-     .panel = Panel::Multi},
+     .panel = Panel::Multi,
+     .makeVo = make<DupMultiVo>,
+     .controller = find<DupMultiController>},
 };
 
 template <std::size_t N>

@@ -1,7 +1,11 @@
 // What the dungeons report.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/engine/math/Geometry.h"
+#include "protocol/DupProtocol.h"
 
 namespace Event {
 
@@ -27,6 +31,8 @@ struct ExitDup {};
 struct PromptDup {};
 /// Trace panels point the player at their leave button.
 struct ShowArraw {};
+/// The game has started inside a dungeon, whose trace panel is shown.
+struct ShowTrace {};
 
 // The exp dungeon.
 struct UpdateExpTraceView {};
@@ -44,8 +50,49 @@ struct UpdatePressureTraceView {};
 struct UpdateLimitTraceView {};
 struct UpdateBossFamilyInfo {};
 
-struct UpdateDupMultiRedDot {};
+// The boss challenge.
+struct StressDupInfo {};
 struct StressDupRedDot {};
-struct UpdateLimitView {};
+/// The boss challenge's trace has arrived.
+struct UpdateStessDupTrace {};
+
+// The tower.
+struct UpdatePressureView {};
 struct RefreshPressureRedDoc {};
+/// A ranked climber's look, with his id.
+struct UpdatePressureRankModelView {
+    DupPlayerLook look;
+};
+
+// The limit dungeon.
+struct UpdateLimitView {};
+
+// The multi-player rooms.
+struct UpdateMultiDupInfo {};
+struct UpdateDupMultiRedDot {};
+/// The own room or the room list has changed.
+struct UpdateDupTeamList {};
+struct UpdateMemberLeaveTeam {
+    std::int64_t playerId = 0;
+};
+struct UpdateMultiDupLeaveTeam {};
+/// The open help window's list of invitations has grown.
+struct UpdateDupMultiInvite {};
+struct UpdateMultiDupTrace {};
+/// Not kept: the damage ranking of the bosses, for the trace panel.
+struct UpdateMultiDupDamage {
+    std::int64_t max_hp = 0;
+    std::vector<DupMultiHurt> rank;
+};
+
+// The region and extraterritorial boss dungeons.
+struct ExtraterritorialDupRefresh {};
+struct BuyRegionTicket {
+    int value = 0;
+};
+struct UpdateDupExtraterritorialBossData {};
+struct UpdateExtraterritorialBossPersonHurtRank {};
+struct UpdateExtraterritorialBossGuildHurtRank {};
+struct UpdateExtraterritorialFinalBossHp {};
+
 }  // namespace Event

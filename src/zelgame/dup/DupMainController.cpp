@@ -11,7 +11,12 @@
 #include "zelgame/dup/model/DupModel.h"
 #include "zelgame/dup/model/vo/DupBaseVo.h"
 #include "zelgame/dup/subcontroller/DupBaseController.h"
+#include "zelgame/dup/subcontroller/DupMultiController.h"
+#include "zelgame/dup/topics/DupRooms.h"
+#include "zelgame/dup/topics/DupStagePanels.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/global/PlayerEvents.h"
 #include "zelgame/hud/HudEvents.h"
 #include "zelgame/loopactivity/LoopActivityController.h"
 #include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
@@ -44,6 +49,13 @@ Ptr<DupBaseController> kindController(int type) {
 
 void DupMainController::addAllGlobalEventHandler() {
     addGlobalEventHandler(&DupMainController::onMapChange);
+    addGlobalEventHandler<Event::SystemReset>(&DupMainController::gameStartCallback);
+}
+
+void DupMainController::gameStartCallback() {
+    using enum DupDefine::Panel;
+    for (const auto panel : {Exp, Multi, Stress, Vip, Push, Stress2, Limit}) requestPanel(panel);
+    DupRooms::get().clearOwnRoom();
 }
 
 void DupMainController::backLogin() {
@@ -53,6 +65,41 @@ void DupMainController::backLogin() {
         if (const auto vo = getModel().getDupVo(kind.type)) vo->backLogin();
     }
     getModel().clearEntered();
+    getModel().getDupTraceVo().forget();
+}
+
+void DupMainController::requestPanel(DupDefine::Panel panel) {
+    using enum DupDefine::Panel;
+    switch (panel) {
+        case None: return;
+        case Multi: return DupRooms::get().requestMultiDupInfo();
+        case Stress: return DupStagePanels::get().requsetStressInfo();
+        case Stress2: return DupStagePanels::get().requestPressureViewInfo();
+        case Limit: return DupStagePanels::get().requestDupLimitPanel();
+        case Exp:
+        case Vip:
+        case Push: return notYetBuilt();
+    }
+}
+
+void DupMainController::enterGameInDupSceneCallback() {
+    const int mapId = MainPlayData::get().mapId;
+    const auto dupId = getModel().getDupIDByMapId(mapId);
+    const auto row = dupId ? getModel().getDupCfg(*dupId) : nullptr;
+    if (!row) return log_warn("map {} is the first map of no dungeon", mapId);
+    getModel().setEnterDupID(row->id);
+    getModel().setEnterDupType(row->type);
+    if (const auto kind = kindController(row->type)) kind->showDupTraceView(row->type);
+    fireGlobalEvent(Event::ShowTrace{});
+    fireGlobalEvent(Event::RefreshTopRightActivityBtnShow{false});
+}
+
+void DupMainController::requestActivityDupBuff(int buffId, int x, int y) {
+    DupRooms::get().requestActivityDupBuff(buffId, x, y);
+}
+
+void DupMainController::openDupMultiApplyList() {
+    DupMultiController::get().openHelpView(DupDefine::Agree, 0);
 }
 
 bool DupMainController::openEnter(int type) {
@@ -82,6 +129,10 @@ void DupMainController::closeDupView() {
 
 void DupMainController::openBossNotice() {
     DupBaseController::openWindow("BossNoticeView", {});
+}
+
+void DupMainController::showBossWarning() {
+    DupBaseController::openWindow("BossWarningView", {});
 }
 
 void DupMainController::requestEnterDup(int dupId, int enterFlag, int payFlag) {
@@ -132,6 +183,7 @@ void DupMainController::onSCDupApply(const SC_DUP_APPLY& packet) {
     if (packet.result == 0) {
         const auto row = getModel().getDupCfg(packet.dup_id);
         if (!row) return;
+        getModel().initTrace();
         getModel().setEnterDupID(packet.dup_id);
         getModel().setEnterDupType(row->type);
         fireGlobalEvent(Event::EnterDup{packet.dup_id});
@@ -238,6 +290,7 @@ void DupMainController::askAfterLeaving(const DupDefine::DupTypeRow& kind) {
         if (const auto controller = kindController(kind.type)) controller->requestViewDataWhenExitDup();
         return;
     }
+    requestPanel(kind.panel);
     requestDupReport();
 }
 
@@ -254,7 +307,10 @@ void DupMainController::onSCDupPassPrompt(const SC_DUP_PASS_PROMPT& packet) {
             if (vo) vo->setIsPass(true);
             fireGlobalEvent(Event::ExitDup{});
             if (kind->refreshTrace) kind->refreshTrace();
-            if (kind->onPass == ExitAndAskPanel) return requestDupReport();
+            if (kind->onPass == ExitAndAskPanel) {
+                requestPanel(kind->passPanel);
+                return requestDupReport();
+            }
             game().timer().delayCallback(LATE_REPORT_DELAY, {this, [this] { requestDupReport(); }});
             return;
         case ExitAtOnce: return requestExitDup();

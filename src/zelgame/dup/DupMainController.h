@@ -23,6 +23,8 @@ struct MapChange;
 class DupMainController : public Controller<DupMainController, DupModel> {
 public:
     void addAllGlobalEventHandler() override;
+    /// Asks for every lobby's data; the player's own room starts empty.
+    void gameStartCallback() override;
     void backLogin() override;
 
     /// Opens the lobby at the kind's tab; true when it opened. The limit dungeon opens its own window instead.
@@ -30,11 +32,17 @@ public:
     void openEnter() override { openEnter(DupDefine::ExpType); }
     void closeDupView();
     void openBossNotice();
+    void showBossWarning();
     void onSCDupExpCharacter(int /*source*/, std::int64_t /*gain*/) { notYetBuilt(); }
-    void requestActivityDupBuff(int /*buffId*/, int /*x*/, int /*y*/) { notYetBuilt(); }
+    /// The player touches a buff lying in a multi-player dungeon.
+    void requestActivityDupBuff(int buffId, int x, int y);
     void onSCDupExpPet(int /*source*/, std::int64_t /*gain*/) { notYetBuilt(); }
-    void enterGameInDupSceneCallback() { notYetBuilt(); }
-    void openDupMultiApplyList() { notYetBuilt(); }
+    /// The game starts inside a dungeon map: which dungeon it is comes from the map.
+    void enterGameInDupSceneCallback();
+    /// The invitations received, from the HUD's button.
+    void openDupMultiApplyList();
+    /// Asks again for what a lobby shows.
+    void requestPanel(DupDefine::Panel panel);
 
     /// Asks to enter a dungeon, from a normal map only.
     void requestEnterDup(int dupId, int enterFlag = 0, int payFlag = 0);

@@ -5,6 +5,7 @@
 #include "platform/base/NotYetBuilt.h"
 
 class BaseView;
+struct SC_DUP_MULTI_REGION_PANEL;
 class ExtraterritorialWarModel;
 struct BagRefreshInfo;
 
@@ -20,4 +21,6 @@ public:
     void openEnter() override { notYetBuilt(); }
     /// A change of the bag makes its dungeon tickets enough or no longer so.
     bool checkTicketCountEnough(const BagRefreshInfo& /*change*/) const { return notYetBuilt(false); }
+    /// The boss tickets bought, the entry deadlines and the entries of the boss dungeons.
+    void onSCDupMultiRegionPanel(const SC_DUP_MULTI_REGION_PANEL& /*packet*/) { notYetBuilt(); }
 };

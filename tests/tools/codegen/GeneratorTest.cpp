@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <map>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "codegen/content/Content.h"
@@ -124,6 +125,56 @@ TEST(Generator, RefusesGiftTablesWhoseReadersWouldMissAnEntry) {
         EXPECT_THAT(Project({{"schema/gifts.proto", schema}, {"tables/" + table + ".json", rows}}).build(),
                     HasSubstr(fault));
     }
+}
+
+TEST(Generator, RefusesDungeonTablesThatTheirReadersCannotFollow) {
+    const std::string schema = R"(
+        message Spawn { int32 born_x = 1; }
+        message Monster { int32 key = 1; Spawn value = 2; }
+        message Mission { int32 map_id = 1; repeated Monster mon_list = 2; }
+        message Dungeon { option (table) = { name: "dup_config" }; int32 id = 1 [(key) = true]; int32 type = 2;
+                          repeated Mission mission_list = 3; }
+        message Scene { option (table) = { name: "scene" }; int32 id = 1 [(key) = true]; int32 type = 2; }
+        message Floor { option (table) = { name: "dup_stress2_config" }; int32 id = 1 [(key) = true];
+                        int32 index = 2; int32 next_id = 3; }
+        message Boss { option (table) = { name: "dup_stress_config" }; int32 id = 1 [(key) = true]; })";
+    const auto floors = [](int count, int firstIndex = 1, int lastNext = 0) {
+        std::string rows = "[";
+        for (int i = 1; i <= count; ++i) {
+            const int next = i == count ? lastNext : 7000 + i + 1;
+            rows += fmt::format(R"({}{{"id": {}, "index": {}, "next_id": {}}})", i == 1 ? "" : ",", 7000 + i,
+                                i == 1 ? firstIndex : i, next);
+        }
+        return rows + "]";
+    };
+    std::string towers = "[";
+    for (int i = 1; i <= 10; ++i) {
+        towers +=
+            fmt::format(R"({}{{"id": {}, "type": 6, "mission_list": [{{"map_id": 2, "mon_list": [{{"key": 9}}]}}]}})",
+                        i == 1 ? "" : ",", 7000 + i);
+    }
+    towers += R"(, {"id": 1001, "type": 1, "mission_list": [{"map_id": 2}]}, {"id": 1002, "type": 0,
+                   "mission_list": [{"map_id": 1}]}])";
+    const std::string scenes = R"([{"id": 1, "type": 1}, {"id": 2, "type": 2}])";
+    const std::pair<std::string, std::string> cases[] = {
+        {floors(10), "dungeon 1001 of kind 1 has no monster in its first mission"},
+        {floors(10), "mission map 1 is no dungeon map"},
+        {floors(9), "has 9 stages, no multiple of 5"},
+        {floors(10, 3), "stage 7001 has index 3 at place 1"},
+        {floors(10, 1, 7001), "the next_id chain of dup_stress2_config does not end in 0"},
+    };
+    for (const auto& [tower, fault] : cases) {
+        const Project project({{"schema/dungeons.proto", schema},
+                               {"tables/dup_config.json", towers},
+                               {"tables/scene.json", scenes},
+                               {"tables/dup_stress2_config.json", tower},
+                               {"tables/dup_stress_config.json", R"([{"id": 1002}])"}});
+        EXPECT_THAT(project.build(), HasSubstr(fault));
+    }
+    const Project wrongKind({{"schema/dungeons.proto", schema},
+                             {"tables/dup_config.json", towers},
+                             {"tables/dup_stress_config.json", R"([{"id": 1002}])"}});
+    EXPECT_THAT(wrongKind.build(), HasSubstr("dup_stress_config names dungeon 1002, which is not of kind 1"));
 }
 
 TEST(Generator, BakesTheRowsOfAllFilesInOrder) {

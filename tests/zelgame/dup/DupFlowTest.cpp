@@ -59,7 +59,7 @@ TEST_F(DupFlow, EachKindKeepsItsDungeonsInItsOwnOrderAndKindsWithoutRowsHaveNoVa
     EXPECT_EQ(model().getDupVo(BountyType)->getDupIdList(), (std::vector<int>{BOUNTY_B, BOUNTY_A}));
     model().getDupVo(BountyType)->insertDupId(BOUNTY_B);
     EXPECT_EQ(model().getDupVo(BountyType)->getDupIdList().size(), 2U);
-    EXPECT_FALSE(model().getDupVo(StressType));
+    EXPECT_FALSE(model().getDupVo(VipType));
     EXPECT_EQ(model().getDupIDByMapId(CAVE), STORY);
     EXPECT_EQ(model().getDupIDByMapId(VILLAGE), std::nullopt);
 }

@@ -1,6 +1,7 @@
 #include <map>
 
 #include "codegen/content/Content.h"
+#include "codegen/content/DungeonRules.h"
 #include "codegen/content/LayoutRules.h"
 #include "codegen/content/NamedRows.h"
 #include "codegen/content/RowEncoder.h"
@@ -36,6 +37,7 @@ public:
         }
         checkReferences();
         for (const auto& [name, rows] : _layoutRows) checkTableLayout(name, rows, _faults);
+        checkDungeonTables(_dungeonRows, _faults);
         _faults.throwIfAny();
     }
 
@@ -82,6 +84,7 @@ private:
             checkRowLayout(schema.name, row, table.encodedRows.size(), place, _faults);
             _layoutRows[schema.name].emplace_back(row, place);
         }
+        if (isDungeonTable(schema.name)) _dungeonRows[schema.name].emplace_back(row, place);
         const std::string key = schema.key ? row[schema.key->name()].dump() : std::to_string(table.encodedRows.size());
         const auto [first, isNew] = table.placeByKey.try_emplace(key, place);
         if (!isNew) _faults.add(place, "key {} of {} is already defined in {}", key, schema.name, first->second);
@@ -101,6 +104,7 @@ private:
     std::map<std::string, Rows> _tables;
     std::vector<Reference> _references;
     std::map<std::string, std::vector<std::pair<Json, std::string>>> _layoutRows;
+    std::map<std::string, PlacedRows, std::less<>> _dungeonRows;
 };
 
 }  // namespace

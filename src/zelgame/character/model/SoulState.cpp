@@ -8,7 +8,7 @@
 #include "schema/soul_data.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/character/CharacterEvents.h"
-#include "zelgame/dup/DupPressureController.h"
+#include "zelgame/dup/subcontroller/DupPressureController.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/moduleNotifi/ModuleNotifiEvents.h"

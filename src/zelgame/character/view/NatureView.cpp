@@ -16,7 +16,7 @@
 #include "zelgame/bossFamily/model/constData/BossFamilyConst.h"
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/character/view/NatureAttributes.h"
-#include "zelgame/dup/DupPressureController.h"
+#include "zelgame/dup/subcontroller/DupPressureController.h"
 #include "zelgame/forging/ForgingController.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"

@@ -1,11 +1,17 @@
 #include "zelgame/dup/model/DupModel.h"
 
+#include "core/base/EventBus.h"
 #include "core/managers/ConfigManager.h"
+#include "core/utils/Lang.h"
 #include "platform/base/Log.h"
 #include "schema/dup_config.h"
+#include "texts/common.h"
 #include "zelgame/dup/DupDefine.h"
+#include "zelgame/dup/DupEvents.h"
 #include "zelgame/dup/model/vo/DupBaseVo.h"
+#include "zelgame/dup/model/vo/DupMultiVo.h"
 #include "zelgame/scene/model/consts/MapConsts.h"
+#include "zelgame/tip/TipController.h"
 
 DupModel::DupModel() {
     for (const DupConfigRow& row : ConfigManager::getDupCfg().rows()) {
@@ -90,4 +96,36 @@ bool DupModel::isDupCanChallenge() const {
         if (vo && vo->isDupCanChallenge()) return true;
     }
     return false;
+}
+
+bool DupModel::checkMultiDupTime(bool tell) const {
+    const auto multi = getDupVoAs<DupMultiVo>(DupDefine::MultiType);
+    if (multi && multi->getLeftCount() > 0) return true;
+    if (tell) TipController::get().showMsgOnNode(lang(text::NoAttemptsLeft));
+    return false;
+}
+
+void DupModel::updateMultiDupTraceServerData(const SC_DUP_MULTI_TRACE& trace) {
+    _trace.parseMultiDupTraceServerData(trace.end_time, trace.is_first, trace.dup_boss);
+}
+
+void DupModel::updateStressTraceData(const SC_DUP_STRESS_TRACE& trace) {
+    _trace.updateStressTraceData(trace.end_time, trace.is_first, _enterId);
+}
+
+void DupModel::updateDupPressureTraceData(const SC_DUP_STRESS2_TRACE& trace) {
+    _trace.parsePressureTraceData(trace.end_time, trace.is_first, _enterId);
+    fireGlobalEvent(Event::UpdatePressureTraceView{});
+}
+
+void DupModel::updateDupLimitTraceData(const SC_DUP_LIMIT_TRACE& trace) {
+    _trace.parseLimitTraceData(trace.start_time, trace.end_time, trace.is_first, _enterId);
+}
+
+void DupModel::updateRegionTraceData(const SC_DUP_REGION_TRACE& trace) {
+    _trace.parseRegionTraceData(trace.end_time, trace.stage, trace.is_pass, trace.boss, trace.mon);
+}
+
+void DupModel::updateDupBossFamilyTraceData(const SC_BSFAMILY_HP& hp) {
+    _trace.parsDupBossFamilyData(hp.cur_hp, hp.max_hp);
 }

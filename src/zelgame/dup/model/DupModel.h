@@ -7,7 +7,8 @@
 
 #include "core/mvc/BaseModel.h"
 #include "platform/base/Ptr.h"
-#include "platform/engine/math/Geometry.h"
+#include "protocol/DupProtocol.h"
+#include "zelgame/dup/model/vo/DupTraceVo.h"
 
 struct DupConfigRow;
 class DupBaseVo;
@@ -20,6 +21,11 @@ public:
 
     /// The value object of a kind; empty for a kind without rows.
     Ptr<DupBaseVo> getDupVo(int type) const;
+    /// The value object of a kind as its own class; empty for a kind without rows or of another class.
+    template <class Vo>
+    Ptr<Vo> getDupVoAs(int type) const {
+        return getDupVo(type).as<Vo>();
+    }
     /// Empty, and logged, for an id without a row.
     Ptr<const DupConfigRow> getDupCfg(int dupId) const;
     /// -1 for an id without a row.
@@ -53,14 +59,26 @@ public:
     /// The dungeon button's red dot: the VIP, exp or tower dungeon can be challenged.
     bool isDupCanChallenge() const;
 
-    /// Of the extraterritorial boss dungeon: where the first boss of each group stands.
-    std::map<int, engine::Vec2> getBossPositionDataList() const { return _bossPositions; }
+    /// The run in progress.
+    DupTraceVo& getDupTraceVo() { return _trace; }
+    const DupTraceVo& getDupTraceVo() const { return _trace; }
+    void initTrace() { _trace.initData(); }
+    /// Multi-player runs are left; otherwise, when asked to, tells the player.
+    bool checkMultiDupTime(bool tell) const;
+
+    // From the trace packets into the trace record, then the kind's panel is told.
+    void updateMultiDupTraceServerData(const SC_DUP_MULTI_TRACE& trace);
+    void updateStressTraceData(const SC_DUP_STRESS_TRACE& trace);
+    void updateDupPressureTraceData(const SC_DUP_STRESS2_TRACE& trace);
+    void updateDupLimitTraceData(const SC_DUP_LIMIT_TRACE& trace);
+    void updateRegionTraceData(const SC_DUP_REGION_TRACE& trace);
+    void updateDupBossFamilyTraceData(const SC_BSFAMILY_HP& hp);
 
 private:
     int enteredRowType() const;
 
     std::map<int, std::unique_ptr<DupBaseVo>> _vos;
-    std::map<int, engine::Vec2> _bossPositions;
+    DupTraceVo _trace;
     int _enterType = 0;
     int _enterId = 0;
     int _requireId = 0;

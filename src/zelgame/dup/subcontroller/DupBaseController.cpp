@@ -34,10 +34,10 @@ void DupBaseController::showDupMultiHelpView(DupDefine::DupHelpViewType helpType
     openWindow("DupMultiHelpView", {helpType, dupId});
 }
 
-bool DupBaseController::openWindow(std::string_view name, const ViewArgs& args) {
+bool DupBaseController::openWindow(std::string_view name, const ViewArgs& args, Ptr<BaseView> parent) {
     UI& ui = game().ui();
     if (!ui.hasView(name)) return notYetBuilt(false);
-    return static_cast<bool>(ui.open(name, {}, args));
+    return static_cast<bool>(ui.open(name, parent, args));
 }
 
 void DupBaseController::closeIfOpen(std::string_view name) {

@@ -12,6 +12,7 @@
 #include "protocol/DupProtocol.h"
 #include "zelgame/dup/DupDefine.h"
 
+class BaseView;
 class DupModel;
 
 /// What the begin count-down window shows and does.
@@ -56,8 +57,8 @@ public:
     virtual void requestViewDataWhenExitDup() {}
     void showDupMultiHelpView(DupDefine::DupHelpViewType helpType, int dupId);
 
-    /// A window of the dungeons, without a parent; false when it did not open.
-    static bool openWindow(std::string_view name, const ViewArgs& args);
+    /// A window of the dungeons, by default without a parent; false when it did not open.
+    static bool openWindow(std::string_view name, const ViewArgs& args, Ptr<BaseView> parent = {});
 
 protected:
     /// Closes a window of the kind when it is open.

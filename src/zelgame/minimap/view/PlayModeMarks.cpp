@@ -5,8 +5,10 @@
 #include "zelgame/defendGoddess/DefendGoddessDefine.h"
 #include "zelgame/defendGoddess/DefendGoddessEvents.h"
 #include "zelgame/defendGoddess/model/DefendGoddessModel.h"
+#include "zelgame/dup/DupDefine.h"
 #include "zelgame/dup/DupEvents.h"
 #include "zelgame/dup/model/DupModel.h"
+#include "zelgame/dup/model/vo/DupExtraterritorialBossVo.h"
 #include "zelgame/extraterritorialWar/ExtraterritorialWarEvents.h"
 #include "zelgame/extraterritorialWar/model/ExtraterritorialWarModel.h"
 #include "zelgame/hud/HudDefine.h"
@@ -61,8 +63,14 @@ void PlayModeMarks::followExtraterritorialBosses() {
         [this](const auto& boss) { _bosses.insert_or_assign(boss.group, addMonsterMark(boss.pos)); });
     addGlobalEventHandler<Event::RemoveExtraterritorialBossPosition>(
         [this](const auto& boss) { _bosses.erase(boss.group); });
-    for (const auto& [group, point] : ModelManager::getModel<DupModel>().getBossPositionDataList()) {
-        _bosses.emplace(group, addMonsterMark(point));
+    const auto bosses =
+        ModelManager::getModel<DupModel>().getDupVoAs<DupExtraterritorialBossVo>(DupDefine::ExtraterritorialBoss);
+    if (bosses) {
+        for (const auto& [group, entries] : bosses->getBossPositionDataList()) {
+            if (entries.empty()) continue;
+            const DupMapPoint& first = entries.front().pos;
+            _bosses.emplace(group, addMonsterMark({static_cast<float>(first.x), static_cast<float>(first.y)}));
+        }
     }
     const auto flashAll = [this] {
         for (const auto& [group, mark] : _bosses) mark.ping();

@@ -17,7 +17,7 @@
 #include "zelgame/common/ItemCost.h"
 #include "zelgame/dup/DupDefine.h"
 #include "zelgame/dup/DupMainController.h"
-#include "zelgame/dup/DupPressureController.h"
+#include "zelgame/dup/subcontroller/DupPressureController.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/tip/TipController.h"
 

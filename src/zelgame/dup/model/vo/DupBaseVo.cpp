@@ -40,3 +40,11 @@ std::vector<DupAwardEntry> DupBaseVo::sortedAwards(const std::vector<DupAwardGro
     });
     return awards;
 }
+
+std::vector<RewardRecord> DupBaseVo::flatSweepAwards(const std::vector<DupSweepRecord>& records) {
+    std::vector<RewardRecord> awards;
+    for (const DupSweepRecord& record : records) {
+        awards.insert(awards.end(), record.award_list.begin(), record.award_list.end());
+    }
+    return awards;
+}

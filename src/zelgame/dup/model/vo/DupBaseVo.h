@@ -46,6 +46,8 @@ public:
 
 protected:
     void clearHasTouchTab() { _hasTouchTab = false; }
+    /// Every award of every swept dungeon, in order and unchanged.
+    static std::vector<RewardRecord> flatSweepAwards(const std::vector<DupSweepRecord>& records);
 
     std::vector<int> _dupIdList;
     std::vector<DupAwardEntry> _resultAwardList;
