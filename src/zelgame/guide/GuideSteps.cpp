@@ -104,6 +104,8 @@ private:
     }
 
     void tick(IdleCloser& closer) {
+        // A newer guide that took over without passing through this window leaves it nothing to close.
+        if (!isWaiting(closer)) return stopCounting(closer);
         if (closer.options.holdWhile && closer.options.holdWhile()) {
             closer.ticks = 0;
             return;

@@ -263,3 +263,19 @@ TEST_F(Guides, ClosingTheCharacterWindowWhileItWaitsEndsTheGuide) {
     EXPECT_FALSE(guide().getGuideState());
     EXPECT_EQ(GuideController::getModel().getCurGuideStep(), (GuideStep{}));
 }
+
+TEST_F(Guides, AWindowWaitingToCloseAGuideLetsANewerGuideBe) {
+    CharacterController::get().openSubView(CharacterDefine::ViewIndex::Nature);
+    advance(1s);
+    guide().setGuideState(true);
+    guide().setCurGuideStep(Id::MOUNT_GUIDE1, 4);
+    fireGlobalEvent(Event::GuideNextStep{});
+    advance(10s);
+    // Another guide's first step is taken elsewhere, as an opening function's guide on the HUD is.
+    guide().setCurGuideStep(Id::GUILD_OPEN_GUIDE, 1);
+    advance(25s);
+    EXPECT_FALSE(showsText(lang(text::GuideCloseWindow)));
+    close<CharacterView>();
+    EXPECT_TRUE(guide().getGuideState());
+    EXPECT_EQ(GuideController::getModel().getCurGuideStep(), (GuideStep{Id::GUILD_OPEN_GUIDE, 1}));
+}
