@@ -51,6 +51,8 @@ protected:
         if (clickIfReachable("guideBtn")) return;
         // A showcase of something new is taken, which sends it flying to its button.
         if (clickIfReachable("btnReceive")) return;
+        // A new companion is kept.
+        if (game().ui().isOpened("PetObtainedSmallView") && clickIfReachable("btnGet")) return;
         if (game().ui().isOpened("GuildView")) return game().ui().close("GuildView");
         // The pet window that a book's quick use opens is left again.
         if (game().ui().isOpened("PetViewMaster")) return game().ui().close("PetViewMaster");
@@ -116,6 +118,7 @@ TEST_F(PlayThrough, TheStoryIsPlayedToItsEndAndTheNextAccountInheritsNothing) {
     EXPECT_TRUE(guideSteps.contains({Id::MOUNT_GUIDE1, 4}));
     EXPECT_TRUE(shownSteps.contains({Id::WING_ADVANCE_GUIDE, 1}));
     EXPECT_TRUE(guideSteps.contains({Id::PET_LVUP_GUIDE, 4}));
+    EXPECT_TRUE(guideSteps.contains({Id::PET_COMB_GUIDE, 2}));
     EXPECT_FALSE(GuideController::get().getGuideState());
     EXPECT_GE(MainPlayData::get().level, 25);
 
