@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "devserver/topics/team/Teams.h"
+#include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/ChatProtocol.h"
@@ -51,6 +52,20 @@ protected:
         EXPECT_EQ(other.received<SC_TEAM_INVITE>().back().inviter_id, self());
         other.send(CS_TEAM_AGREE_INVITE{.inviter_id = self()});
         advanceUntil([] { return store().getTeamMemberNum() == 2; });
+    }
+
+    /// At the start only bots lead the hall's teams.
+    void joinAnOpenTeamOfTheHall() {
+        team().reqTeamList(1, 0);
+        advanceUntil([] { return store().getTabTeamList(0) && !store().getTabTeamList(0)->teamClassList.empty(); });
+        const auto& teams = store().getTabTeamList(0)->teamClassList;
+        const int level = MainPlayData::get().getLevel();
+        const auto open = std::ranges::find_if(teams, [&](const TeamVo& entry) {
+            return !entry.isFull() && entry.min_lv <= level && level <= entry.max_lv;
+        });
+        ASSERT_NE(open, teams.end());
+        team().reqTeamApply(open->id);
+        advanceUntil([] { return store().isHasTeam(); });
     }
 };
 
@@ -124,16 +139,21 @@ TEST_F(TeamPlay, ABotThatFollowsGoesAlongWhenItsLeaderChangesMap) {
 }
 
 TEST_F(TeamPlay, TheHallListsTheBotsTeamsAndAnApplicationToAnOpenOneJoinsIt) {
-    team().reqTeamList(1, 0);
-    advanceUntil([] { return store().getTabTeamList(0) && !store().getTabTeamList(0)->teamClassList.empty(); });
-    const auto& teams = store().getTabTeamList(0)->teamClassList;
-    const int level = MainPlayData::get().getLevel();
-    const auto open = std::ranges::find_if(
-        teams, [&](const TeamVo& entry) { return !entry.isFull() && entry.min_lv <= level && level <= entry.max_lv; });
-    ASSERT_NE(open, teams.end());
-    team().reqTeamApply(open->id);
-    advanceUntil([] { return store().isHasTeam(); });
+    joinAnOpenTeamOfTheHall();
     EXPECT_FALSE(team().isSelfLeader());
+}
+
+TEST_F(TeamPlay, AFollowerGoesAlongWhenHisBotLeaderGoesBetweenTheVillageAndTheField) {
+    joinAnOpenTeamOfTheHall();
+    team().reqTeamFollowState(1);
+    advanceUntil([] { return team().isSelfFollowState(); });
+    const auto isBesideTheLeader = [this] {
+        return isInGame() && MainPlayData::get().mapId == store().getLeader()->getMapId();
+    };
+    advanceUntil(isBesideTheLeader);
+    const int firstMap = MainPlayData::get().mapId;
+    advanceUntil([&] { return MainPlayData::get().mapId != firstMap && isBesideTheLeader(); });
+    EXPECT_TRUE(MainPlayData::get().mapId == FIELD_MAP || MainPlayData::get().mapId == dev::World::HOME_MAP);
 }
 
 }  // namespace

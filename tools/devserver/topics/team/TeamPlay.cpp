@@ -25,6 +25,11 @@ constexpr float FOLLOW_SLACK = 120;
 constexpr int GATHER_CALL = 1;
 constexpr int LEADER_POSITION = 2;
 constexpr int RING_LOWEST_LEVEL = TeamDefine::TeamMissionMinLV;
+constexpr int FIELD_MAP = 102;
+/// A bot leader goes between the village and the field this often, so that a player can follow him across maps.
+constexpr double TRIP_PAUSE_LEAST = 30;
+constexpr double TRIP_PAUSE_MOST = 50;
+constexpr float ARRIVAL_SPREAD = 150;
 
 using Attr = TeamDefine::TeamerAttrType;
 
@@ -37,7 +42,7 @@ std::string targetName(int mission) {
 
 std::vector<std::string> Teams::freeBots() {
     std::vector<std::string> free;
-    for (const int mapId : {World::HOME_MAP, 102}) {
+    for (const int mapId : {World::HOME_MAP, FIELD_MAP}) {
         for (const auto& actor : world().actorsOn(mapId)) {
             if (actor->as<MapPlayerRecord>() && !actor->session && !teamOf(actor->id)) free.push_back(actor->id);
         }
@@ -72,6 +77,7 @@ void Teams::update(double) {
 
 void Teams::think() {
     followLeaders();
+    travelWithBotLeaders();
     const double now = _server.now();
     for (auto& [id, team] : _teams) {
         if (team.botsWanted <= 0 || now < team.nextBotAt) continue;
@@ -203,24 +209,42 @@ void Teams::followLeaders() {
     }
 }
 
+void Teams::travelWithBotLeaders() {
+    const double now = _server.now();
+    for (auto& [id, team] : _teams) {
+        const auto leader = botOf(team.leaderId());
+        if (!leader || leader->copy != 0 || (leader->mapId != World::HOME_MAP && leader->mapId != FIELD_MAP)) continue;
+        const bool isPlanned = team.nextTripAt != 0;
+        if (isPlanned && now < team.nextTripAt) continue;
+        team.nextTripAt = now + _server.random().real(TRIP_PAUSE_LEAST, TRIP_PAUSE_MOST);
+        if (!isPlanned) continue;
+        const int destination = leader->mapId == World::HOME_MAP ? FIELD_MAP : World::HOME_MAP;
+        world().relocate(*leader, destination,
+                         world().randomPointNear(destination, world().entranceOf(destination), ARRIVAL_SPREAD));
+        leaderArrived(team, *leader);
+    }
+}
+
+void Teams::leaderArrived(ServerTeam& team, const Actor& leader) {
+    const SC_LEADER_FLY fly{.map_id = leader.mapId, .x = leader.point().x, .y = leader.point().y};
+    for (const TeamPlace& member : team.members) {
+        if (member.follow == 0 || member.id == leader.id) continue;
+        if (const auto follower = sessionOf(member.id)) follower->send(fly);
+        // A bot that follows goes along at once, as a client does when it is told of the flight.
+        const auto bot = botOf(member.id);
+        if (bot && bot->place() != leader.place())
+            world().relocate(*bot, leader.place(),
+                             world().randomPointNear(leader.mapId, leader.position, BESIDE_LEADER));
+    }
+    reportPositions(true);
+}
+
 void Teams::onMapEntered(Session& session) {
     const std::string& self = session.character->id();
     const auto team = teamOf(self);
     if (!team) return;
-    if (team->leaderId() == self) {
-        const auto leader = world().actorOf(session);
-        if (!leader) return;
-        const SC_LEADER_FLY fly{.map_id = leader->mapId, .x = leader->point().x, .y = leader->point().y};
-        for (const TeamPlace& member : team->members) {
-            if (member.follow == 0 || member.id == self) continue;
-            if (const auto follower = sessionOf(member.id)) follower->send(fly);
-            // A bot that follows goes along at once, as a client does when it is told of the flight.
-            const auto bot = botOf(member.id);
-            if (bot && bot->place() != leader->place())
-                world().relocate(*bot, leader->place(),
-                                 world().randomPointNear(leader->mapId, leader->position, BESIDE_LEADER));
-        }
-    }
+    const auto leader = world().actorOf(session);
+    if (team->leaderId() == self && leader) return leaderArrived(*team, *leader);
     reportPositions(true);
 }
 

@@ -36,6 +36,8 @@ struct ServerTeam {
     /// Bots still to join a team that a match made.
     int botsWanted = 0;
     double nextBotAt = 0;
+    /// When a bot leader next goes between the village and the field; 0 before its first trip is planned.
+    double nextTripAt = 0;
 
     const std::string& leaderId() const { return members.front().id; }
     Ptr<TeamPlace> place(const std::string& playerId);
@@ -110,6 +112,9 @@ private:
     void matchPlayers();
     void fillWithBots(ServerTeam& team);
     void followLeaders();
+    void travelWithBotLeaders();
+    /// Tells those who follow the leader to a new place, and takes the bots among them along.
+    void leaderArrived(ServerTeam& team, const Actor& leader);
     void botAnswersGather(ServerTeam& team, const std::string& botId);
     std::vector<std::string> freeBots();
     Ptr<Actor> botOf(const std::string& playerId) const;
