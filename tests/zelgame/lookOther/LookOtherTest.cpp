@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "platform/ui/rich/RichLabel.h"
 #include "protocol/PlayerProtocol.h"
 #include "support/InGame.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -20,6 +23,7 @@ constexpr int PET_TID = 101;
 constexpr int GOD_PET_TID = 106;
 constexpr int NORMAL_XINFA = PetConst::PetSkillType::LearnSkill;
 constexpr int REBIRTH_XINFA = PetConst::PetSkillType::RebirthLearnSkill;
+constexpr int INNATE = PetConst::PetSkillType::TalentSkill;
 
 class LookingAtOthers : public InGame {
 protected:
@@ -157,12 +161,18 @@ TEST_F(LookingAtOthers, AGodPetShowsTenSlotsAndTheSetSwitchStopsWhenThePageChang
     god.skills = {{.id = 5011, .type = NORMAL_XINFA, .pos = 1, .level = 3},
                   {.id = 5021, .type = NORMAL_XINFA, .pos = 4, .level = 5},
                   {.id = 5131, .type = NORMAL_XINFA, .pos = 10, .level = 1},
-                  {.id = 5013, .type = REBIRTH_XINFA, .pos = 4, .level = 2}};
+                  {.id = 5013, .type = REBIRTH_XINFA, .pos = 4, .level = 2},
+                  {.id = 3101, .type = INNATE, .level = 2},
+                  {.id = 3102, .type = INNATE, .level = 99}};
     answer(5, 0, {god, pet("plain", 1, 3, 40, 100)});
     takeWarnings();
     ASSERT_TRUE(isOpen<OtherPetInfoView>());
     auto& page = view<OtherPetInfoView>();
     inspect<LookOtherView>("pet attributes");
+    for (const std::string cell : {"pgvSkill/0/", "pgvSkill/1/"}) {
+        EXPECT_EQ(isVisible(cell + "imgFull"), textOf(cell + "labLevel") == "99")
+            << "only the innate skill at the pet's highest skill level is marked full";
+    }
     click("btnHeart");
     EXPECT_TRUE(showsText("3")) << "the pet dan tip shows the viewed pet's pills";
     inspect("PetBreakTipsView", "another player's pet");
@@ -171,6 +181,13 @@ TEST_F(LookingAtOthers, AGodPetShowsTenSlotsAndTheSetSwitchStopsWhenThePageChang
     click("btnSkill");
     EXPECT_EQ(page.xinfa().slotCount(), 10);
     inspect<LookOtherView>("pet xinfa");
+    EXPECT_EQ(textOf("lvSkillContent/0/labEffect"), "心法效果");
+    EXPECT_THAT(textOf("lvSkillContent/item1/labAdd"), testing::StartsWith("(下级+"));
+    click("wtSkillNew/wtSkill10");
+    EXPECT_THAT(widget<zel::RichLabel>("lvSkillContent/godAttrItem/rlabTextContent").getPlainText(),
+                testing::HasSubstr("心法属性提升"));
+    EXPECT_EQ(textOf("lvSkillContent/deNode/labEffect"), "详细加成");
+    inspect<LookOtherView>("pet god xinfa");
     click("wtSkillBtn/scRebirth");
     EXPECT_TRUE(page.xinfa().isSwitching());
     click("btnNature");

@@ -9,6 +9,7 @@
 #include "core/ui/UIUtil.h"
 #include "core/ui/WidgetEffects.h"
 #include "core/utils/Lang.h"
+#include "platform/base/Numbers.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/StateContainer.h"
 #include "platform/ui/StatePicture.h"
@@ -24,6 +25,7 @@
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/pet/model/vo/PetInfoVo.h"
 #include "zelgame/pet/model/vo/PetSkillVo.h"
+#include "zelgame/pet/topics/PetLooks.h"
 #include "zelgame/props/PropsController.h"
 #include "zelgame/props/model/vo/PropsVo.h"
 #include "zelgame/props/view/PropItem.h"
@@ -32,7 +34,7 @@
 namespace {
 
 using namespace AttributeConsts;
-using PetCell = layout::CheckOthersPet::PetCell;
+using PetCell = layout::CheckOthersPet::ImgBottom::WtPetItem;
 using InnateCell = layout::CheckOthersPet::WtRightState::NaturePage::WtGift::WtSkillItem;
 
 /// The pet dan tip's kind for another player's pet, read from its record.
@@ -43,7 +45,9 @@ constexpr float PET_SCALE = 0.8F;
 constexpr int AWAKEN_STEP = 10;
 constexpr int CRIT_DAMAGE_BASE = 12'500;
 constexpr int INNATE_KIND = 1;
-constexpr int MODEL_EFFECT_TAG = 1;
+/// An innate skill's stars stand further left the more there are.
+constexpr float STAR_BAR_RIGHT = 77;
+constexpr float STAR_STEP = 8;
 constexpr std::array DETAIL_ATTRIBUTES{UPDATE_HIT,
                                        UPDATE_EVADE,
                                        UPDATE_CRITICAL,
@@ -62,7 +66,7 @@ constexpr std::array DETAIL_ATTRIBUTES{UPDATE_HIT,
                                        THUNDER_DEF};
 constexpr std::array HIGH_DETAIL_ATTRIBUTES{BLOCK_PROMT, SKILL_HIT, HOLY_ATTACK};
 
-const std::vector<OtherPet>& pets() {
+const std::vector<OtherPet>& petData() {
     return LookOtherController::getModel().rolePetInfo();
 }
 
@@ -81,7 +85,7 @@ void OtherPetInfoView::onCreate() {
 }
 
 void OtherPetInfoView::bindAllEvents() {
-    bindEvent(_ui.gdPets, zel::ItemAdd, &OtherPetInfoView::onPetAdd);
+    bindEvent(_ui.imgBottom.gdPets, zel::ItemAdd, &OtherPetInfoView::onPetAdd);
     bindEvent(_ui.btnNature, [this] { setChoosePage(NaturePage, false); });
     bindEvent(_ui.btnSkill, [this] { setChoosePage(SkillPage, false); });
     auto& nature = _ui.wtRightState.naturePage;
@@ -136,11 +140,11 @@ void OtherPetInfoView::active(int, std::optional<std::string> petId) {
     }
     if (petId) {
         const auto found =
-            std::ranges::find_if(pets(), [&](const OtherPet& pet) { return pet.pet->getId() == *petId; });
-        if (found != pets().end()) _choosePetIndex = static_cast<int>(found - pets().begin());
+            std::ranges::find_if(petData(), [&](const OtherPet& pet) { return pet.pet->getId() == *petId; });
+        if (found != petData().end()) _choosePetIndex = static_cast<int>(found - petData().begin());
     }
-    _ui.gdPets->reset(static_cast<int>(pets().size()));
-    _ui.gdPets->jumpToChildByIndex(_choosePetIndex);
+    _ui.imgBottom.gdPets->reset(static_cast<int>(petData().size()));
+    _ui.imgBottom.gdPets->jumpToChildByIndex(_choosePetIndex);
     showFigure();
     if (const OtherPet* pet = chosen()) _xinfa.show(*pet->pet, set, slot);
     setChoosePage(_choosePage, true);
@@ -153,19 +157,22 @@ void OtherPetInfoView::deactive() {
 
 const OtherPet* OtherPetInfoView::chosen() const {
     const auto index = static_cast<std::size_t>(_choosePetIndex);
-    return index < pets().size() ? &pets()[index] : nullptr;
+    return index < petData().size() ? &petData()[index] : nullptr;
 }
 
 void OtherPetInfoView::onPetAdd(const zel::ItemEvent& event) {
     const auto index = static_cast<std::size_t>(event.index);
     const PetCell cell{event.item};
-    cell.pet->setVisible(index < pets().size());
-    if (index >= pets().size()) return;
-    const PetInfoVo& pet = *pets()[index].pet;
+    cell.pet->setVisible(index < petData().size());
+    if (index >= petData().size()) return;
+    const PetInfoVo& pet = *petData()[index].pet;
     cell.pet.level->setText(std::to_string(pet.getLevel()));
     cell.pet.name->setText(pet.getName());
     QualityLooks::setNameColorByStep(cell.pet.name, std::clamp(pet.getQuality(), 0, Quality::MaxTypeNumber));
     cell.pet.petState->setState(pet.getState());
+    const int quality = PetLooks::validQuality(pet.getQuality());
+    cell.pet.petBg->setPictureName(std::string(nth(PetConst::ColorBgImg, quality)));
+    cell.pet.quality->setPictureName(std::string(nth(PetConst::ColorBox, quality)));
     if (const auto head = pet.getHead()) cell.pet.petbox->setPictureName(fmt::format("icons/items/{}.png", *head));
     cell.pet.choose->setVisible(event.index == _choosePetIndex);
     bindEvent(cell, [this, index = event.index] { onPetClicked(index); });
@@ -174,10 +181,10 @@ void OtherPetInfoView::onPetAdd(const zel::ItemEvent& event) {
 void OtherPetInfoView::onPetClicked(int index) {
     if (index == _choosePetIndex) return;
     const int previous = std::exchange(_choosePetIndex, index);
-    _chosenEquip.reset();
+    clearMarks();
     _choosePetId = chosen() ? std::optional(chosen()->pet->getId()) : std::nullopt;
-    _ui.gdPets->resetItem(previous);
-    _ui.gdPets->resetItem(index);
+    _ui.imgBottom.gdPets->resetItem(previous);
+    _ui.imgBottom.gdPets->resetItem(index);
     showFigure();
     if (const OtherPet* pet = chosen()) _xinfa.show(*pet->pet, _xinfa.getSet(), 1);
     setChoosePage(_choosePage, false);
@@ -227,21 +234,17 @@ void OtherPetInfoView::showNature() {
     _ui.wtPetName.petstate->setState(pet.getState());
     _ui.wtFighting.value->setText(NumberTexts::toChangeNumber(pet.getFight()));
     auto& lines = _ui.wtRightState.naturePage.wtLeftNature;
-    const auto show = [](const auto& line, std::string caption, std::string value) {
-        line.caption->setText(caption);
-        line.value->setText(value);
-        line.gain->setVisible(false);
-    };
-    show(lines.attack, getAttrDes(UPDATE_ATTACK), NumberTexts::toChangeNumber(pet.getAttrByKey(UPDATE_ATTACK)));
-    show(lines.def, getAttrDes(UPDATE_DEFENSE), NumberTexts::toChangeNumber(pet.getAttrByKey(UPDATE_DEFENSE)));
-    show(lines.hp, getAttrDes(UPDATE_MAX_HP), NumberTexts::toChangeNumber(pet.getAttrByKey(UPDATE_MAX_HP)));
-    show(lines.levelLine, "等级", lang(text::LevelN, pet.getLevel()));
-    show(lines.intel, "资质", fmt::format("{}(最高{})", pet.getAptitude(), pet.getMaxAppi()));
-    const int closeness = std::clamp(pet.getIntimacyLevel(), 1, static_cast<int>(PetConst::CloseLevel.size()));
-    show(lines.savvy, "亲密", fmt::format("{}({})", pet.getIntimacy(), PetConst::CloseLevel.at(closeness - 1)));
-    lines.intel.value->setTextColor(QualityLooks::getNameColorByStep(
+    lines.attackNumber->setText(NumberTexts::toChangeNumber(pet.getAttrByKey(UPDATE_ATTACK)));
+    lines.defNumber->setText(NumberTexts::toChangeNumber(pet.getAttrByKey(UPDATE_DEFENSE)));
+    lines.hpNumber->setText(NumberTexts::toChangeNumber(pet.getAttrByKey(UPDATE_MAX_HP)));
+    auto& nature = lines.naturePanel.wtNature;
+    nature.level->setText(lang(text::LevelN, pet.getLevel()));
+    nature.IntelNumber->setText(fmt::format("{}(最高{})", pet.getAptitude(), pet.getMaxAppi()));
+    nature.IntelNumber->setTextColor(QualityLooks::getNameColorByStep(
         std::clamp(pet.getAptitudeLevel(), 0, Quality::MaxTypeNumber), NameColors::ExceptBag));
-    lines.savvy.value->setTextColor(
+    const int closeness = std::clamp(pet.getIntimacyLevel(), 1, static_cast<int>(PetConst::CloseLevel.size()));
+    nature.savvyNumber->setText(fmt::format("{}({})", pet.getIntimacy(), PetConst::CloseLevel.at(closeness - 1)));
+    nature.savvyNumber->setTextColor(
         QualityLooks::getNameColorByStep(std::clamp(closeness, 0, Quality::MaxTypeNumber), NameColors::ExceptBag));
     lines.simgAwakingLevel->setState(pet.getAwakenLevel() / AWAKEN_STEP);
 }
@@ -255,6 +258,8 @@ void OtherPetInfoView::showEquipment() {
     for (std::size_t index = 0; index < PetConst::PetEquipName.size(); ++index) {
         const auto& slot = nature.wtEquip.equip.at(index);
         unbindEvent(slot);
+        slot.simgBg->setVisible(false);
+        slot.imgRebornBg->setVisible(isRebirth);
         slot.choose->setVisible(_chosenEquip == static_cast<int>(index));
         slot.icon->destroyAllChildren();
         const auto equip =
@@ -265,13 +270,13 @@ void OtherPetInfoView::showEquipment() {
             continue;
         }
         PropItem::createItem(slot.icon, equip, {.notTips = true});
+        slot->setIntParam("equipPos", static_cast<int>(index) + 1);
         const int color = std::clamp(equip->getDefaultcolor(), 1, static_cast<int>(PetConst::EquipmentColor.size()));
         slot.imgFrame->setState(PetConst::EquipmentColor.at(static_cast<std::size_t>(color - 1)).state);
         bindEvent(slot, [this, index, equip] {
-            auto& equips = _ui.wtRightState.naturePage.wtEquip.equip;
-            if (_chosenEquip) equips.at(static_cast<std::size_t>(*_chosenEquip)).choose->setVisible(false);
+            clearMarks();
             _chosenEquip = static_cast<int>(index);
-            equips.at(index).choose->setVisible(true);
+            _ui.wtRightState.naturePage.wtEquip.equip.at(index).choose->setVisible(true);
             TipController::get().showPetEquipTips(equip);
         });
     }
@@ -280,6 +285,7 @@ void OtherPetInfoView::showEquipment() {
 void OtherPetInfoView::showInnateSkills() {
     const OtherPet* pet = chosen();
     const int count = pet ? pet->pet->getSkillCount() : 0;
+    _chosenInnate.reset();
     _ui.wtRightState.naturePage.wtGift.pgvSkill->reset(count);
     _ui.wtRightState.naturePage.wtGift.pgvSkill->jumpToTop();
 }
@@ -288,16 +294,37 @@ void OtherPetInfoView::onInnateSkillAdd(const zel::ItemEvent& event) {
     const OtherPet* pet = chosen();
     const InnateCell cell{event.item};
     const auto skill = pet ? pet->pet->getSkillByIndex(event.index + 1) : nullptr;
-    cell.skillIcon->setVisible(static_cast<bool>(skill));
-    cell.labLevel->setVisible(static_cast<bool>(skill));
-    cell.imgChoose->setVisible(false);
+    cell->setVisible(true);
+    cell.spbStar->setValue(0);
+    unbindEvent(cell);
+    for (const Ptr<zel::Widget> part : {Ptr<zel::Widget>(cell.skillIcon), Ptr<zel::Widget>(cell.skillFrame),
+                                        Ptr<zel::Widget>(cell.imgLevelBg), Ptr<zel::Widget>(cell.labLevel)})
+        part->setVisible(static_cast<bool>(skill));
+    cell.imgChoose->setVisible(event.index == _chosenInnate);
     if (!skill) return;
-    cell.skillIcon->setPictureName(skill->getIconUrl());
+    const int colour = skill->getColor();
+    cell.skillFrame->setState(colour - 1);
     cell.labLevel->setText(std::to_string(skill->getLevel()));
-    bindEvent(cell, [cell, id = skill->getId(), level = skill->getLevel()] {
-        cell.imgChoose->setVisible(true);
+    cell.skillIcon->setPictureName(skill->getIconUrl());
+    cell.imgFull->setVisible(skill->getLevel() >= pet->pet->getMaxSkillLv());
+    cell->setIntParam("skillId", skill->getId());
+    cell->setIntParam("skillLevel", skill->getLevel());
+    QualityLooks::setStarImgByStep(cell.spbStar, colour);
+    cell.spbStar->setPositionX(STAR_BAR_RIGHT - STAR_STEP * static_cast<float>(colour));
+    bindEvent(cell, [this, index = event.index, id = skill->getId(), level = skill->getLevel()] {
+        clearMarks();
+        _chosenInnate = index;
+        _ui.wtRightState.naturePage.wtGift.pgvSkill->resetItem(index);
         TipController::get().showPetTalent(makeShared<PetSkillVo>(id, std::max(level, 1)));
     });
+}
+
+void OtherPetInfoView::clearMarks() {
+    if (_chosenEquip)
+        _ui.wtRightState.naturePage.wtEquip.equip.at(static_cast<std::size_t>(*_chosenEquip)).choose->setVisible(false);
+    _chosenEquip.reset();
+    if (const auto innate = std::exchange(_chosenInnate, std::nullopt))
+        _ui.wtRightState.naturePage.wtGift.pgvSkill->resetItem(*innate);
 }
 
 void OtherPetInfoView::showDetail() {

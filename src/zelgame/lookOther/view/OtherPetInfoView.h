@@ -41,6 +41,8 @@ private:
     void showEquipment();
     void showInnateSkills();
     void onInnateSkillAdd(const zel::ItemEvent& event);
+    /// The chosen equipment slot's and innate skill's marks go out.
+    void clearMarks();
     void showDetail();
     const OtherPet* chosen() const;
 
@@ -49,5 +51,6 @@ private:
     PageKind _choosePage = NaturePage;
     int showEquipType = 1;
     std::optional<int> _chosenEquip;
+    std::optional<int> _chosenInnate;
     OtherPetXinfa _xinfa;
 };

@@ -6,12 +6,14 @@
 
 #include "core/ui/QualityLooks.h"
 #include "core/utils/Lang.h"
+#include "platform/base/Numbers.h"
 #include "platform/engine/action/Action.h"
 #include "platform/engine/math/Color.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picturebox.h"
 #include "platform/ui/rich/RichLabel.h"
 #include "platform/ui/scroll/ListView.h"
+#include "schema/pet_tables.h"
 #include "texts/common.h"
 #include "texts/lookOther.h"
 #include "zelgame/pet/model/constData/PetConst.h"
@@ -27,6 +29,15 @@ constexpr int RAISED = 100;
 constexpr int LOWERED = 50;
 constexpr int FIRST_DOWN_SLOT = 4;
 constexpr double RING_EASE = 3;
+/// A xinfa's row of `pet_skill_attr` is its id times this plus its level.
+constexpr int LEVEL_KEY = 1000;
+/// `god_xinfa_multi` is in hundredths of a percent.
+constexpr int MULTIPLIER_PERCENT = 100;
+constexpr auto NEXT_MULTIPLIER_COLOR = "#00af11";
+/// The seventh of the item name colours.
+constexpr std::size_t GOD_COLOUR_INDEX = 6;
+
+using Content = layout::CheckOthersPet::WtRightState::SkillPage::SkillPanel::WtBase;
 
 template <class Slots>
 std::vector<Ptr<zel::Widget>> widgetsOf(const Slots& slots) {
@@ -64,7 +75,7 @@ void OtherPetXinfa::show(const PetInfoVo& pet, int set, int slot) {
     _pet = &pet;
     _isGod = pet.getQuality() == GOD_PET_QUALITY;
     _slotCount = _isGod ? PetConst::XFSlotNum + 1 : PetConst::XFSlotNum;
-    _set = set;
+    showSkillType = set;
     _slot = slot;
     const auto& stage = _page.slotStage;
     for (const auto panel :
@@ -107,7 +118,7 @@ void OtherPetXinfa::fillSlots(int set) {
 }
 
 void OtherPetXinfa::selectSlot(int slot) {
-    if (!_pet || !_pet->getLearnSkillByIndex(slot, _set, true)) return;
+    if (!_pet || !_pet->getLearnSkillByIndex(slot, showSkillType, true)) return;
     _slot = slot;
     for (const int set : {PetConst::NormalXF, PetConst::RebirthXF}) {
         const Panel panel = panelOf(set);
@@ -119,7 +130,7 @@ void OtherPetXinfa::selectSlot(int slot) {
 
 void OtherPetXinfa::fillSidePanel() {
     auto& panel = _page.skillPanel;
-    const auto xinfa = _pet ? _pet->getLearnSkillByIndex(_slot, _set, true) : nullptr;
+    const auto xinfa = _pet ? _pet->getLearnSkillByIndex(_slot, showSkillType, true) : nullptr;
     panel.wtNo->setVisible(!xinfa);
     panel.wtBase->setVisible(static_cast<bool>(xinfa));
     if (!xinfa) return;
@@ -130,28 +141,64 @@ void OtherPetXinfa::fillSidePanel() {
     base.skilllevel->setText(lang(text::LevelN, xinfa->getLevel()));
     base.imgSkillBox->setVisible(!xinfa->isGodXF());
     base.imgSkillBox.imgSkillIcon->setPictureName(xinfa->getXFIcon());
-    std::vector<std::string> lines{lang(text::XinfaEffect)};
-    const int color = std::clamp(xinfa->getColor(), 0, Quality::MaxTypeNumber - 1);
-    const std::string colour(Quality::PropNameColorExceptBag.at(static_cast<std::size_t>(color + 1)));
-    const std::string increase = xinfa->isMaxLevel() ? std::string() : lang(text::NextLevelGain, xinfa->getDes2());
-    if (!xinfa->isGodXF()) {
-        for (int row = 0; row < xinfa->getColor(); ++row)
-            lines.push_back(fmt::format("<text color='{}'>{}</text> {}", colour, xinfa->getDes(), increase));
+    base.lvSkillContent->clearItems();
+    base.lvSkillContent->addItem<Content::WtSkillTitle>().labEffect->setText(lang(text::XinfaEffect));
+    if (xinfa->isGodXF()) {
+        fillGodRows(*xinfa);
     } else {
-        const GodXinfaGains gains = xinfa->getGodAddAttrList(*_pet);
-        const std::string godColor(Quality::PropNameColor.at(Quality::MaxTypeNumber));
-        for (const auto& entry : gains.entries) {
-            const std::string gain =
-                entry.add ? lang(text::NextLevelGain, static_cast<std::int64_t>(*entry.add)) : std::string();
-            lines.push_back(fmt::format("<font color={}>{}</font> {}", godColor,
-                                        lang(text::AttributeBonus, entry.str, static_cast<std::int64_t>(entry.value)),
-                                        gain));
-        }
-        if (gains.entries.empty()) lines.push_back(lang(text::NoBonusYet));
+        fillDescriptionRows(*xinfa);
     }
-    base.lvSkillContent->setItemCount(static_cast<int>(lines.size()));
-    for (std::size_t index = 0; index < lines.size(); ++index)
-        base.lvSkillContent->getItem(static_cast<int>(index)).as<zel::RichLabel>()->setText(lines[index]);
+    base.lvSkillContent->jumpToTop();
+}
+
+void OtherPetXinfa::fillDescriptionRows(const PetSkillVo& xinfa) {
+    const auto& list = _page.skillPanel.wtBase.lvSkillContent;
+    const int colour = std::clamp(xinfa.getColor(), 0, Quality::MaxTypeNumber - 1);
+    const std::string text =
+        fmt::format("<text color='{}'>{}</text>",
+                    Quality::PropNameColorExceptBag.at(static_cast<std::size_t>(colour + 1)), xinfa.getDes());
+    const std::string increase = xinfa.isMaxLevel() ? std::string() : lang(text::NextLevelGain, xinfa.getDes2());
+    for (int row = 1; row <= xinfa.getColor(); ++row) {
+        const auto item = list->addItem<Content::WtSkillDesItem>();
+        item->setName(fmt::format("item{}", row));
+        item.rlDes->setText(text);
+        item.labAdd->setText(increase);
+    }
+}
+
+void OtherPetXinfa::fillGodRows(const PetSkillVo& xinfa) {
+    const auto& list = _page.skillPanel.wtBase.lvSkillContent;
+    const auto multiplierAt = [](int level) {
+        return ConfigManager::getPetSkillAttr(PetConst::GodXFId * LEVEL_KEY + level);
+    };
+    const auto multiplier = list->addItem<Content::WtTextItem>();
+    multiplier->setName("godAttrItem");
+    std::string text = lang(text::XinfaMultiplier, numberText(xinfa.getGodAttrPer()));
+    if (const auto next = multiplierAt(xinfa.getLevel() + 1)) {
+        text += fmt::format("<font color='{}'>{}</font>", NEXT_MULTIPLIER_COLOR,
+                            lang(text::NextLevelGain, fmt::format("{}%", next->god_xinfa_multi / MULTIPLIER_PERCENT)));
+    }
+    multiplier.rlabTextContent->setText(text);
+    const auto title = list->addItem<Content::WtSkillTitle>();
+    title->setName("deNode");
+    title.labEffect->setText("详细加成");
+
+    const GodXinfaGains gains = xinfa.getGodAddAttrList(*_pet);
+    const std::string godColour(Quality::PropNameColor.at(GOD_COLOUR_INDEX));
+    int row = 0;
+    for (const auto& entry : gains.entries) {
+        const auto item = list->addItem<Content::WtSkillDesItem>();
+        item->setName(fmt::format("item{}", ++row));
+        item.rlDes->setText(fmt::format("<font color={}>{}</font>", godColour,
+                                        lang(text::AttributeBonus, entry.str, static_cast<std::int64_t>(entry.value))));
+        item.labAdd->setText(entry.add ? lang(text::NextLevelGain, static_cast<std::int64_t>(*entry.add))
+                                       : std::string());
+    }
+    if (!gains.entries.empty()) return;
+    const auto none = list->addItem<Content::WtSkillDesItem>();
+    none->setName("item1");
+    none.rlDes->setText(lang(text::NoBonusYet));
+    none.labAdd->setText("");
 }
 
 engine::Vec2 OtherPetXinfa::outward(std::size_t index) const {
@@ -163,9 +210,9 @@ engine::Vec2 OtherPetXinfa::outward(std::size_t index) const {
 }
 
 void OtherPetXinfa::switchTo(int set) {
-    if (set == _set || !_pet) return;
+    if (set == showSkillType || !_pet) return;
     resetSlots();
-    _set = set;
+    showSkillType = set;
     _slot = 1;
     if (!_pet->getLearnSkillByIndex(_slot, set, true)) {
         for (int slot = 1; slot <= _slotCount; ++slot) {

@@ -11,6 +11,7 @@
 #include "platform/engine/math/Geometry.h"
 
 class PetInfoVo;
+class PetSkillVo;
 
 class OtherPetXinfa : public Owner {
 public:
@@ -34,7 +35,7 @@ public:
     void selectSlot(int slot);
     /// Stops the switch and puts every slot back.
     void resetSlots();
-    int getSet() const { return _set; }
+    int getSet() const { return showSkillType; }
     int getSlot() const { return _slot; }
     int slotCount() const { return _slotCount; }
     bool isSwitching() const { return static_cast<bool>(_switching); }
@@ -48,6 +49,8 @@ private:
     Panel panelOf(int set) const;
     void fillSlots(int set);
     void fillSidePanel();
+    void fillDescriptionRows(const PetSkillVo& xinfa);
+    void fillGodRows(const PetSkillVo& xinfa);
     void animateToNormal();
     void animateToRebirth();
     engine::Vec2 outward(std::size_t index) const;
@@ -55,7 +58,8 @@ private:
     const Ui& _ui;
     const Page& _page;
     const PetInfoVo* _pet = nullptr;
-    int _set = 1;
+    /// The xinfa set shown: normal or rebirth.
+    int showSkillType = 1;
     int _slot = 1;
     int _slotCount = 9;
     bool _isGod = false;
