@@ -8,11 +8,15 @@
 #include "protocol/PlayHallProtocol.h"
 #include "zelgame/areaWar/AreaWarEvents.h"
 #include "zelgame/convoy/ConvoyEvents.h"
+#include "zelgame/funcOpen/FuncOpenController.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/peakCompetition/PeakCompetitionEvents.h"
 #include "zelgame/petGuildWar/PetGuildWarEvents.h"
 #include "zelgame/petPVP/PetPVPEvents.h"
 #include "zelgame/playhall/model/PlayHallModel.h"
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
+#include "zelgame/playhall/view/ActivityNoticeView.h"
+#include "zelgame/playhall/view/PlayHallView.h"
 #include "zelgame/task/TaskEvents.h"
 
 namespace {
@@ -34,6 +38,28 @@ void PlayHallController::addAllGlobalEventHandler() {
 void PlayHallController::backLogin() {
     getModel().reset();
     _pendingSound.reset();
+}
+
+void PlayHallController::openEnter(std::optional<int> tab, std::optional<int> sub) {
+    if (!FuncOpenController::get().isFuncOpen(FuncId::PlayHall, true)) return;
+    if (const auto hall = game().ui().findView<PlayHallView>()) {
+        hall->clearChoosePage();
+        return hall->active(tab, sub);
+    }
+    game().ui().open<PlayHallView>(tab, sub);
+}
+
+void PlayHallController::closeEnter() {
+    game().ui().close<PlayHallView>();
+}
+
+void PlayHallController::openActivityNoticeView(const ActivityNoticeRequest& data) {
+    if (game().ui().isOpened<ActivityNoticeView>()) return fireGlobalEvent(Event::UpdateActivityNoticeView{data});
+    game().ui().open<ActivityNoticeView>(data);
+}
+
+void PlayHallController::closeActivityNoticeView() {
+    game().ui().close<ActivityNoticeView>();
 }
 
 void PlayHallController::csActivityData() {

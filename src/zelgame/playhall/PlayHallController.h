@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/mvc/BaseController.h"
-#include "platform/base/NotYetBuilt.h"
 #include "zelgame/playhall/PlayHallEvents.h"
 
 class PlayHallModel;
@@ -17,9 +16,13 @@ class PlayHallController : public Controller<PlayHallController, PlayHallModel> 
 public:
     void backLogin() override;
 
-    void openEnter(int /*page*/, int /*activity*/) { notYetBuilt(); }
-    void openEnter() override { notYetBuilt(); }
-    void closeEnter() { notYetBuilt(); }
+    /// `tab` is a hall tab, none for the first; `sub` goes to its page. An open hall turns to the asked page.
+    void openEnter(std::optional<int> tab, std::optional<int> sub = {});
+    void openEnter() override { openEnter(std::nullopt); }
+    void closeEnter();
+    /// An open notice shows the new record.
+    void openActivityNoticeView(const ActivityNoticeRequest& data);
+    void closeActivityNoticeView();
 
     void csActivityData();
     /// The current activity has changed: a start plays its sound, at once or after the loading.

@@ -6,6 +6,8 @@
 #include "zelgame/playhall/PlayHallEvents.h"
 #include "zelgame/playhall/model/PlayHallModel.h"
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
+#include "zelgame/playhall/view/DailyTabView.h"
+#include "zelgame/playhall/view/PlayHallView.h"
 
 namespace {
 
@@ -25,6 +27,13 @@ TEST_F(HudButtons, AButtonsEventAsksItsRowsRedDotAgain) {
     EXPECT_TRUE(UIUtil::isRedDocVisible(hallButton)) << "no event yet";
     fireGlobalEvent(Event::PlayHallEnterIconRed{});
     EXPECT_FALSE(UIUtil::isRedDocVisible(hallButton));
+}
+
+TEST_F(HudButtons, TheHallButtonOpensTheHall) {
+    advance(0.5s);
+    click("btnPlayHall");
+    EXPECT_TRUE(isOpen<PlayHallView>());
+    EXPECT_TRUE(isOpen<DailyTabView>());
 }
 
 TEST(PetDungeonPicture, BothActivitiesTakeTurnsAndAnEndedOneGivesWay) {

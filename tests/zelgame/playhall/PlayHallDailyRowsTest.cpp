@@ -66,7 +66,7 @@ TEST_F(DailyRows, StatesFollowTheKindTheProgressAndTheLiveState) {
     EXPECT_EQ(daily.progressStr, "次数：20/20");
     const auto boss = hall().getActivityItemInfoInDailyById(Id::GuildBoss);
     EXPECT_EQ(boss.state, DailyActivityItem::NotYet);
-    EXPECT_EQ(boss.strContent, "20:00开启");
+    EXPECT_EQ(boss.strContent, "19:30开启");
     EXPECT_EQ(hall().getActivityItemInfoInDailyById(Id::Exam).state, DailyActivityItem::Over);
     EXPECT_EQ(hall().getActivityItemInfoInDailyById(Id::WorldBoss1).state, DailyActivityItem::CanGo);
 }

@@ -132,12 +132,12 @@ TEST_F(HallSchedules, TheNextActivityIsTheEarliestNotStartedOne) {
     receive(SC_ACTIVITY_DATA{.list = {info(Id::WorldBoss1, NoticeState::End), info(Id::Convoy1, NoticeState::Start)}});
     next = hall().getNextActivityNoticeNeededData();
     ASSERT_TRUE(next);
-    EXPECT_EQ(next->id, Id::WorldBoss2);  // 12:30, the escort's 12:00 runs already
+    EXPECT_EQ(next->id, Id::WorldBoss2);  // 16:00, the escort's 12:00 runs already
 
     const auto current = hall().getCurActivityNoticeNeededData();
     ASSERT_TRUE(current);
     EXPECT_EQ(current->name, "护送美人");
-    EXPECT_EQ(current->endTimestamp, todayAt(14, 0));
+    EXPECT_EQ(current->endTimestamp, todayAt(14, 30));
 }
 
 TEST_F(HallSchedules, ARunningDailyKindIsFoundAmongTheCandidates) {

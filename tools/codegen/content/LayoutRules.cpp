@@ -1,12 +1,16 @@
 #include "codegen/content/LayoutRules.h"
 
 #include <algorithm>
+#include <array>
+#include <regex>
 
 namespace codegen {
 namespace {
 
 constexpr std::size_t FIRST_PAY_GIFTS = 6;
 constexpr std::size_t DAILY_GIFTS = 5;
+/// The activities whose window of the day the hall's timetable knows; each of its rows is one of them.
+constexpr std::array TIMETABLE_ACTIVITIES{106, 107, 108, 109, 110, 111, 112, 113, 114, 116, 117, 118, 119};
 
 void expectCount(const Json& row, const char* field, std::size_t count, const std::string& place, Faults& faults) {
     const std::size_t found = row.contains(field) && row[field].is_array() ? row[field].size() : 0;
@@ -14,17 +18,32 @@ void expectCount(const Json& row, const char* field, std::size_t count, const st
         faults.add(place, "{} holds {} entries, where its readers take {} by position", field, found, count);
 }
 
+/// Two clock times joined by "#", blanks around them allowed.
+void expectClockTimes(const Json& row, const char* field, const std::string& place, Faults& faults) {
+    static const std::regex clockTimes(R"(\s*\d{1,2}\s*:\s*\d{2}\s*#\s*\d{1,2}\s*:\s*\d{2}\s*)");
+    const std::string value = row.value(field, std::string());
+    if (!std::regex_match(value, clockTimes))
+        faults.add(place, "{} \"{}\" is not two clock times joined by #", field, value);
+}
+
 }  // namespace
 
 bool hasLayoutRules(std::string_view table) {
     return table == "first_pay_data" || table == "day_pay_data" || table == "invest_award_data" ||
-           table == "invest_award_data_new";
+           table == "invest_award_data_new" || table == "time_table" || table == "activity_all";
 }
 
 void checkRowLayout(std::string_view table, const Json& row, std::size_t position, const std::string& place,
                     Faults& faults) {
     if (table == "first_pay_data") return expectCount(row, "award_yb", FIRST_PAY_GIFTS, place, faults);
     if (table == "day_pay_data") return expectCount(row, "pay10_award1", DAILY_GIFTS, place, faults);
+    if (table == "activity_all") return expectClockTimes(row, "open_time", place, faults);
+    if (table == "time_table") {
+        const int activity = row.value("activity_id", 0);
+        if (std::ranges::count(TIMETABLE_ACTIVITIES, activity) == 0)
+            faults.add(place, "the timetable knows no window of the day of activity {}", activity);
+        return;
+    }
     if (table == "invest_award_data" || table == "invest_award_data_new") {
         if (row.value("day", 0) != static_cast<int>(position))
             faults.add(place, "day {} stands at position {}", row.value("day", 0), position);

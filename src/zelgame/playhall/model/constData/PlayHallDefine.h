@@ -75,4 +75,9 @@ constexpr std::array<std::pair<int, int>, 5> IdToNameIconState{{{ActivityIdList:
 /// The hall window's pages in their order, with their open and red-dot tests.
 TabList getTabList();
 
+/// The go button of a daily row, by its daily kind.
+void TurnToFunc(int type, int id);
+/// Goes to an activity as its start notice and the HUD's notice bar do; false for an id that leads nowhere.
+bool goToActivity(int id);
+
 }  // namespace PlayHallDefine

@@ -1,0 +1,158 @@
+#include "core/ui/UIUtil.h"
+#include "protocol/PlayHallProtocol.h"
+#include "schema/time_table.h"
+#include "support/Heard.h"
+#include "support/InGame.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/playhall/PlayHallController.h"
+#include "zelgame/playhall/PlayHallEvents.h"
+#include "zelgame/playhall/model/PlayHallModel.h"
+#include "zelgame/playhall/model/constData/PlayHallDefine.h"
+#include "zelgame/playhall/view/ActivityNoticeView.h"
+#include "zelgame/playhall/view/BattleFieldTabView.h"
+#include "zelgame/playhall/view/DailyTabView.h"
+#include "zelgame/playhall/view/PlayHallView.h"
+#include "zelgame/playhall/view/TimeTableView.h"
+
+namespace {
+
+namespace Id = PlayHallDefine::ActivityIdList;
+namespace Kind = PlayHallDefine::RiChangActivityType;
+namespace NoticeState = PlayHallDefine::ActivityNoticeState;
+
+class HallWindows : public InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        MainPlayData::get().level = 30;
+    }
+
+    static PlayHallModel& hall() { return PlayHallController::getModel(); }
+    static std::vector<int> timetableOrder(double hour) {
+        std::vector<int> ids;
+        for (const TimeTableRow* row : TimeTableView::orderedRows(hour)) ids.push_back(row->activity_id);
+        return ids;
+    }
+};
+
+TEST_F(HallWindows, TheHallOpensOnTheAskedRowAndAnOpenHallTurnsToTheAskedPage) {
+    PlayHallController::get().openEnter(PlayHallDefine::RiChang, Kind::HuSongMeiRen);
+    ASSERT_TRUE(isOpen<DailyTabView>());
+    EXPECT_EQ(view<DailyTabView>().getSelectedIndex(), 7) << "the escort row, the last of eight";
+    EXPECT_FALSE(sent<CS_ACTIVITY_DATA>().empty());
+    EXPECT_TRUE(showsText("护送美人"));
+    inspect<PlayHallView>("daily");
+
+    PlayHallController::get().openEnter(PlayHallDefine::TimeTable);
+    EXPECT_TRUE(isOpen<TimeTableView>());
+    EXPECT_FALSE(isOpen<DailyTabView>());
+    inspect<PlayHallView>("timetable");
+
+    PlayHallController::get().openEnter(PlayHallDefine::RiChang, 99);
+    EXPECT_EQ(view<DailyTabView>().getSelectedIndex(), 0) << "no row of that kind: the first";
+    PlayHallController::get().closeEnter();
+    EXPECT_FALSE(isOpen<PlayHallView>());
+}
+
+TEST_F(HallWindows, AnUpdateKeepsALowRowChosen) {
+    PlayHallController::get().openEnter(PlayHallDefine::RiChang, Kind::WorldBoss);
+    ASSERT_EQ(view<DailyTabView>().getSelectedIndex(), 6);
+    receive(SC_ACTIVITY_DATA{.list = {{.id = Id::Exam, .state = NoticeState::Start}}});
+    EXPECT_EQ(view<DailyTabView>().getSelectedIndex(), 6);
+    click("pgvList/1");
+    EXPECT_EQ(view<DailyTabView>().getSelectedIndex(), 1);
+    EXPECT_TRUE(showsText("悬赏任务"));
+}
+
+TEST_F(HallWindows, TheEscortGoWithoutRunsLeftSaysSoAndLeavesTheHallOpen) {
+    PlayHallController::get().openEnter(PlayHallDefine::RiChang, Kind::HuSongMeiRen);
+    PlayHallDefine::TurnToFunc(Kind::HuSongMeiRen, Id::Convoy1);
+    EXPECT_TRUE(showsText("今日护送次数已用完"));
+    EXPECT_TRUE(isOpen<PlayHallView>());
+    advance(3s);
+    PlayHallDefine::TurnToFunc(0, 0);
+    EXPECT_TRUE(showsText("敬请期待"));
+}
+
+TEST_F(HallWindows, TheTimetablePutsWhatIsOverForTodayLastInTableOrder) {
+    const auto atThree = timetableOrder(15.0);
+    ASSERT_EQ(atThree.size(), 13U);
+    EXPECT_EQ((std::vector<int>(atThree.end() - 2, atThree.end())), (std::vector<int>{Id::WorldBoss1, Id::Convoy1}));
+    EXPECT_EQ(atThree.front(), Id::TowerPVP);
+
+    receive(SC_ACTIVITY_DATA{.list = {{.id = Id::TowerPVP, .state = NoticeState::End}}});
+    const auto afterEnd = timetableOrder(15.0);
+    EXPECT_EQ((std::vector<int>(afterEnd.end() - 3, afterEnd.end())),
+              (std::vector<int>{Id::TowerPVP, Id::WorldBoss1, Id::Convoy1}))
+        << "ended by the server before its window closed";
+    EXPECT_EQ(timetableOrder(0).front(), Id::GuildBoss);
+}
+
+TEST_F(HallWindows, TheTimetableShowsRunningOverAndNotHeldRows) {
+    receive(SC_ACTIVITY_TODAY_OPENS{.list = {Id::TowerPVP, Id::GuildBoss, Id::Exam}});
+    receive(SC_ACTIVITY_DATA{
+        .list = {{.id = Id::TowerPVP, .state = NoticeState::Start}, {.id = Id::GuildBoss, .state = NoticeState::End}}});
+    PlayHallController::get().openEnter(PlayHallDefine::TimeTable);
+    EXPECT_TRUE(isVisible("pgvList/0/btnGoTo")) << "the running tower";
+    EXPECT_TRUE(showsText("前往"));
+    inspect<PlayHallView>("timetable-states");
+}
+
+TEST_F(HallWindows, TappingARedCardClearsItAndAsksTheHallButtonAgain) {
+    receive(SC_ACTIVITY_DATA{.list = {{.id = Id::PetDreamland, .state = NoticeState::Start}}});
+    PlayHallController::get().openEnter(PlayHallDefine::BattleField);
+    ASSERT_TRUE(isOpen<BattleFieldTabView>());
+    inspect<PlayHallView>("battlefield");
+    Heard<Event::PlayHallEnterIconRed> asked;
+    click("pgvList/0/btnGo");
+    EXPECT_EQ(asked.size(), 1U);
+    EXPECT_TRUE(hall().isBattleFieldEntered(Id::PetDreamland, 1));
+    EXPECT_FALSE(hall().getBattleFieldNeedDatas().front().isRed);
+    click("pgvList/1/btnLook");
+    EXPECT_EQ(asked.size(), 1U) << "a card that is not red only opens its activity";
+}
+
+TEST_F(HallWindows, ANoticeOfAnIdAloneShowsTheRowAndNoCountdown) {
+    PlayHallController::get().openActivityNoticeView({.id = Id::GuildBoss});
+    ASSERT_TRUE(isOpen<ActivityNoticeView>());
+    EXPECT_TRUE(showsText(hall().getActivityName2(Id::GuildBoss)));
+    EXPECT_FALSE(isVisible("lblCountTime"));
+    inspect<ActivityNoticeView>("plain");
+
+    fireGlobalEvent(Event::CloseActivityNoticeView{.id = Id::Exam});
+    EXPECT_TRUE(isOpen<ActivityNoticeView>());
+    fireGlobalEvent(Event::CloseActivityNoticeView{.id = Id::GuildBoss});
+    EXPECT_FALSE(isOpen<ActivityNoticeView>());
+}
+
+TEST_F(HallWindows, ACountdownGoesByItselfOnceAndARefreshStartsItAgain) {
+    int confirmed = 0;
+    int closed = 0;
+    const ActivityNoticeRequest record{.name = "巅峰竞技",
+                                       .icon = "icons/playhall/042.png",
+                                       .desc = "即将开始",
+                                       .cd = 3,
+                                       .confirmCallBack = [&confirmed] { ++confirmed; },
+                                       .closeCallBack = [&closed] { ++closed; }};
+    PlayHallController::get().openActivityNoticeView(record);
+    EXPECT_TRUE(showsText("3秒后自动前往"));
+    inspect<ActivityNoticeView>("countdown");
+    advance(2s);
+    PlayHallController::get().openActivityNoticeView(record);
+    EXPECT_TRUE(isOpen<ActivityNoticeView>()) << "the same window, refreshed";
+    advance(2.5s);
+    EXPECT_TRUE(isOpen<ActivityNoticeView>()) << "its count-down began again";
+    advance(1s);
+    EXPECT_FALSE(isOpen<ActivityNoticeView>());
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_EQ(closed, 0);
+}
+
+TEST_F(HallWindows, TheQuizGoOpensTheHallsQuizRowWhileTheQuizDoesNotRun) {
+    PlayHallController::get().openActivityNoticeView({.id = Id::Exam});
+    click("btnGo");
+    ASSERT_TRUE(isOpen<DailyTabView>());
+    EXPECT_EQ(view<DailyTabView>().getSelectedIndex(), 5);
+}
+
+}  // namespace
