@@ -171,13 +171,13 @@ void PetFormationControl::sendLookPetBattleReport(std::int64_t reportId) {
 }
 
 void PetFormationControl::onSCLookPetBattleReport(const SC_LOOK_PET_BATTLE_REPORT& packet) {
-    // Listens first: a report without actions ends at once, and its text must not wait for the next battle.
     forgetReplay();
-    EventBus::get().addEventListener<Event::UpdateTurnPlayerEnd>(&_replay, [this, endText = endTextOf(packet)] {
-        forgetReplay();
-        PetFightController::get().openReportEndView(endText);
-    });
-    PetFightController::get().playPetBattle(packet.report, PetFightConst::FightType::Report, packet.args);
+    const auto argument = [&](int position) {
+        return position <= countOf(packet.args) ? nth(packet.args, position) : 0;
+    };
+    PetFightController::get().playPetBattleThen(
+        packet.report, FightSetup::report(argument(1), argument(2)),
+        {&_replay, [endText = endTextOf(packet)] { PetFightController::get().openReportEndView(endText); }});
 }
 
 void PetFormationControl::sendBroadcastRoundBattle(int mission) {

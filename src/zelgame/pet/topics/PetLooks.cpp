@@ -81,6 +81,11 @@ std::string PetLooks::headIcon(const PetInfoVo& pet) {
     return std::to_string(pet.getHead().value_or(pet.getConfigData()->head));
 }
 
+std::string PetLooks::dressHeadIcon(int dress) {
+    const auto row = conf(table::pet_dress_transfer_weapon_type).find(dress);
+    return row ? std::to_string(row->icon) : std::string();
+}
+
 void PetLooks::showQualityLook(const PetInfoVo& pet, const PetQualityParts& parts) {
     const int quality = validQuality(pet.getQuality());
     if (parts.name) {

@@ -40,6 +40,8 @@ public:
     static Weak<WindowModel> showFigureCentred(Ptr<zel::Widget> widget, const PetInfoVo& pet, float drop);
     /// The name of the pet's head icon; its template's own when its dress has none.
     static std::string headIcon(const PetInfoVo& pet);
+    /// The head icon of a body model, as another player's pets and battle members name it; "" for an unknown one.
+    static std::string dressHeadIcon(int dress);
     /// A click shows the skill's tip. A widget that is used again shows only that of its last skill.
     static Connection showPetSkillInNode(Ptr<zel::Widget> widget, int skillId, int level = 1,
                                          bool isUntouchable = false);

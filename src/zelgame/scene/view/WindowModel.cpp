@@ -12,10 +12,10 @@ public:
         if (_body) _body->setParent(this);
     }
 
-    void playInUI(int action, Directions direction, bool repeats, Callback<> onEnd) override {
+    void playInUI(int action, Directions direction, bool repeats, Callback<> onEnd, double delayFactor) override {
         if (!_body) return;
         // The scene may have left the shared animation at another speed.
-        _body->resetTotalTime(static_cast<Actions>(action), DrawnDirection::of(direction).direction);
+        _body->resetTotalTime(static_cast<Actions>(action), DrawnDirection::of(direction).direction, delayFactor);
         _body->playInUI(static_cast<Actions>(action), direction, repeats, std::move(onEnd));
     }
 
@@ -32,7 +32,7 @@ public:
     }
     ~WindowPlayer() override { _player->destroy(); }
 
-    void playInUI(int action, Directions direction, bool repeats, Callback<> onEnd) override {
+    void playInUI(int action, Directions direction, bool repeats, Callback<> onEnd, double /*delayFactor*/) override {
         if (_player->hasDestroy()) return;
         _player->setDirState(direction, true);
         _player->playBodyPartStateAnimation(static_cast<Actions>(action), repeats, std::move(onEnd), true);

@@ -25,6 +25,7 @@ public:
     /// A player scene object that is marked as shown in a window: at full health, riding, and otherwise blank.
     static Shared<WindowModel> ofPlayer(const PlayerLook& look);
 
-    /// Starts the action anew, even when it is playing.
-    virtual void playInUI(int action, Directions direction, bool repeats = true, Callback<> onEnd = {}) = 0;
+    /// Starts the action anew, even when it is playing. A factor above 1 holds every frame longer.
+    virtual void playInUI(int action, Directions direction, bool repeats = true, Callback<> onEnd = {},
+                          double delayFactor = 1) = 0;
 };

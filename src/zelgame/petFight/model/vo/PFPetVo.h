@@ -1,36 +1,26 @@
-// One fighter of a turn-based pet battle: the companion's template, the figure that it wears and where it faces.
+// A fighting pet: its template is a row of `pet_cfg`, and the report gives its name, body and quality.
 #pragma once
 
-#include "core/utils/Directions.h"
-#include "platform/base/Signal.h"
+#include "platform/base/Ptr.h"
+#include "zelgame/petFight/model/vo/PFBaseVo.h"
 
 struct PetCfgRow;
 
-class PFPetVo {
+class PFPetVo : public PFBaseVo {
 public:
-    /// Throws for a template without a row.
+    explicit PFPetVo(PetFightConst::CampType camp = PetFightConst::CampType::Attacker) : PFBaseVo(camp) {}
+    /// A standing figure of a window, from a template and a body.
     PFPetVo(int petTid, int dress);
-    PFPetVo(const PFPetVo&) = delete;
-    PFPetVo& operator=(const PFPetVo&) = delete;
 
-    int getConfigId() const { return _petTid; }
-    int getDress() const { return _dress; }
-    Directions getDir() const { return _dir; }
-    /// A flying template moves on the spot where others stand.
-    bool canFly() const { return _canFly; }
-
-    void setDir(Directions dir);
-    /// These two have its figure rebuild its body.
-    void setDress(int dress);
-    /// Throws for a template without a row, before it changes anything.
-    void setConfigId(int petTid);
-
-    /// The body or the direction has changed.
-    Signal<> changed;
+    int getQuality() const override { return _quality; }
+    int getWeaponType() const override;
+    bool isCanFly() const override;
+    bool hasConfig() const override { return static_cast<bool>(_config); }
 
 private:
-    int _petTid = 0;
-    int _dress = 0;
-    bool _canFly = false;
-    Directions _dir = Directions::Right;
+    void loadConfig() override;
+    void takeLook(const BattleMember& member) override;
+
+    Ptr<const PetCfgRow> _config;
+    int _quality = 0;
 };

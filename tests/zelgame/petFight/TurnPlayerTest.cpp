@@ -1,0 +1,225 @@
+#include "core/base/EventBus.h"
+#include "support/InGame.h"
+#include "zelgame/petFight/BattleReports.h"
+#include "zelgame/petFight/PetFightController.h"
+#include "zelgame/petFight/PetFightEvents.h"
+#include "zelgame/petFight/model/PetFightModel.h"
+#include "zelgame/petFight/model/vo/PFBaseVo.h"
+#include "zelgame/petFight/turnPlayer/TurnPlayer.h"
+#include "zelgame/petFight/view/PetFightView.h"
+
+namespace {
+
+using namespace BattleReports;
+using namespace std::chrono_literals;
+
+class TurnPlayback : public InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        EventBus::get().addEventListener<Event::UpdateTurnPlayerEnd>(&_listener, [this] { ++ends; });
+    }
+
+    void play(const PetBattleReport& report, const FightSetup& setup = FightSetup::pvp()) {
+        PetFightController::get().playPetBattle(report, setup);
+    }
+    TurnPlayer& player() { return view<PetFightView>().turnPlayer(); }
+    Ptr<PetObject> fighter(int id) { return player().fighters().find(id, "fighter"); }
+    std::int64_t hpOf(int id) { return fighter(id)->getVo()->getHp(); }
+
+    int ends = 0;
+
+private:
+    Owner _listener;
+};
+
+TEST_F(TurnPlayback, AReportWalksInPlaysEachActionAndEndsOnce) {
+    play(duel({attack(1, 1, 0, {hurt(2, 300)}), attack(2, 2, 0, {hurt(1, 100)})}));
+    ASSERT_TRUE(isOpen<PetFightView>());
+    EXPECT_FALSE(isVisible("btnSkip"));
+    EXPECT_EQ(player().fighters().attackers.size(), 1U);
+
+    advanceUntil([&] { return isVisible("btnSkip"); });
+    EXPECT_EQ(hpOf(2), 1000);
+    advance(0.5s + 0.3s + 0.05s);
+    EXPECT_EQ(hpOf(2), 700);
+    EXPECT_EQ(textOf("roundNum"), "第1回合");
+    advance(0.5s + 0.2s + 0.3s);
+    EXPECT_EQ(textOf("roundNum"), "第2回合");
+    EXPECT_EQ(hpOf(1), 900);
+    EXPECT_EQ(ends, 0);
+    advance(1.5s);
+    EXPECT_EQ(ends, 1);
+    inspect<PetFightView>("end");
+}
+
+TEST_F(TurnPlayback, AReportWithoutActionsEndsBeforeTheCallReturnsAndOpensNothing) {
+    int continued = 0;
+    Owner owner;
+    PetFightController::get().playPetBattleThen(duel({}), FightSetup::pvp(), {&owner, [&] { ++continued; }});
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(continued, 1);
+    EXPECT_FALSE(isOpen<PetFightView>());
+    EXPECT_FALSE(PetFightController::get().isWaitingForReplay());
+}
+
+TEST_F(TurnPlayback, AWaitingCallerHearsTheEndOfItsOwnReplayNotOfTheOneThatWasShowing) {
+    play(duel({attack(1, 1, 0, {hurt(2, 300)})}));
+    advance(0.2s);
+    int continued = 0;
+    Owner owner;
+    PetFightController::get().playPetBattleThen(duel({attack(1, 1, 0, {hurt(2, 10)})}), FightSetup::pvp(),
+                                                {&owner, [&] { ++continued; }});
+    EXPECT_EQ(ends, 1) << "the replay that was showing ends";
+    EXPECT_EQ(continued, 0);
+    close<PetFightView>();
+    EXPECT_EQ(continued, 1);
+}
+
+TEST_F(TurnPlayback, SkipLeavesTheFinalHealthFadesTheFallenAndEndsOnceInAll) {
+    play(duel({attack(1, 1, 0, {hurt(2, 400)}), attack(2, 1, 0, {hurt(2, 900)}), attack(3, 2, 0, {hurt(1, 50)})}));
+    advanceUntil([&] { return isVisible("btnSkip"); });
+    click("btnSkip");
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(hpOf(1), 950);
+    EXPECT_EQ(fighter(2)->getVo()->getHp(), 0);
+    EXPECT_FALSE(fighter(2)->hasTitle());
+    advance(0.6s);
+    EXPECT_FALSE(fighter(2)->isDrawn());
+    advance(3s);
+    EXPECT_EQ(hpOf(1), 950) << "no action plays after a skip";
+    close<PetFightView>();
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(TurnPlayback, ClosingAfterTheEndTellsTheEndAgain) {
+    play(duel({attack(1, 1, 0, {hurt(2, 10)})}));
+    advance(4s);
+    EXPECT_EQ(ends, 1);
+    close<PetFightView>();
+    EXPECT_EQ(ends, 2);
+}
+
+TEST_F(TurnPlayback, AnotherReportOnTheOpenScreenDoesNotInheritTheGapOfTheLast) {
+    play(duel({attack(1, 1, 0, {hurt(2, 10)})}));
+    advanceUntil([&] { return isVisible("btnSkip"); });
+    advance(0.1s);
+    play(duel({attack(5, 1, 0, {hurt(2, 10)})}));
+    advance(0.5s);
+    EXPECT_EQ(textOf("roundNum"), "第1回合") << "the new fight waits for its own walk-in";
+    EXPECT_FALSE(isVisible("btnSkip"));
+    advance(1s);
+    EXPECT_EQ(textOf("roundNum"), "第5回合");
+}
+
+TEST_F(TurnPlayback, HealsShowAtOnceAndDamageAfterTheHurtDelay) {
+    PetBattleReport report = duel({attack(1, 1, 0, {hurt(1, 100, HEAL), hurt(2, 100)})});
+    report.attack_camp.members.front().hp_init = 500;
+    play(report);
+    advanceUntil([&] { return isVisible("btnSkip"); });
+    advance(0.5s + 1 / 64.0 * 1s);
+    EXPECT_EQ(hpOf(1), 600);
+    EXPECT_EQ(hpOf(2), 1000);
+    advance(0.3s);
+    EXPECT_EQ(hpOf(2), 900);
+}
+
+TEST_F(TurnPlayback, AWholeCampSkillEndsOnlyAfterItsTwelveEffectsAndTheStrike) {
+    play(duel({attack(1, 1, WHOLE_CAMP_SKILL, {hurt(2, 100)}), attack(2, 2, 0, {hurt(1, 10)})}));
+    advanceUntil([&] { return isVisible("btnSkip"); });
+    advance(0.5s + 0.1s);
+    EXPECT_EQ(textOf("skillName"), "天罡合击");
+    advanceUntil([&] { return textOf("roundNum") == "第2回合"; });
+    EXPECT_EQ(hpOf(2), 900);
+    EXPECT_EQ(textOf("skillName"), "");
+}
+
+TEST_F(TurnPlayback, ClosingDuringAnAttackLandsNoDamageAfterwards) {
+    play(duel({attack(1, 1, RANGE_SKILL, {hurt(2, 100)})}));
+    advanceUntil([&] { return isVisible("btnSkip"); });
+    advance(0.5s + 0.1s);
+    Ptr<PetObject> target = fighter(2);
+    const Shared<PFBaseVo> vo = target->getVo();
+    close<PetFightView>();
+    advance(2s);
+    EXPECT_EQ(vo->getHp(), 1000);
+}
+
+TEST_F(TurnPlayback, SubstitutesOfBothCampsWalkInFromOutsideTheirSlots) {
+    PetBattleReport report = duel({});
+    report.attack_camp.substitutes = {pet(11, 0)};
+    report.defend_camp.substitutes = {pet(12, 0)};
+    BattleAction entrance{.round = 1, .entrance_member = {{11, 3}, {12, 5}}};
+    report.action_list = {entrance, attack(1, 11, 0, {hurt(12, 10)})};
+    play(report);
+    advanceUntil([&] { return isVisible("btnSkip"); });
+    advance(0.5s + 1 / 64.0 * 1s);
+    ASSERT_TRUE(fighter(11));
+    EXPECT_LT(fighter(11)->getVo()->getPosition().x, PetFightConst::AttackPos.at(3).x);
+    EXPECT_GT(fighter(12)->getVo()->getPosition().x, PetFightConst::DefendPos.at(5).x);
+    EXPECT_TRUE(isVisible("bench"));
+    advance(1.1s);
+    EXPECT_FALSE(isVisible("bench"));
+    EXPECT_EQ(fighter(11)->getVo()->getPosition().x, PetFightConst::AttackPos.at(3).x);
+    advanceUntil([&] { return ends == 1; });
+    EXPECT_EQ(fighter(12)->getVo()->getHp(), 990);
+}
+
+TEST_F(TurnPlayback, ANameThatIsNoFighterOnTheFieldNeitherStopsNorStallsTheReplay) {
+    PetBattleReport report =
+        duel({attack(1, 99, MELEE_SKILL, {hurt(98, 10)}), attack(2, 1, 0, {hurt(97, 5)}),
+              attack(3, 1, 4242, {hurt(2, 10)}), BattleAction{.round = 4, .entrance_member = {{96, 1}}},
+              attack(5, 1, MELEE_SKILL, {hurt(2, 10, DAMAGE, {{555}})})});
+    report.attack_camp.members.push_back(pet(3, 12, 100, 0));
+    report.attack_camp.members.push_back(pet(1, 2));
+    report.defend_camp.members.front().pet_tid = 424242;
+    report.defend_camp.members.front().dress = 424242;
+    play(report);
+    advanceUntil([&] { return ends == 1; });
+    EXPECT_EQ(hpOf(2), 980);
+    EXPECT_EQ(fighter(3)->getVo()->getHpPercent(), 0);
+}
+
+TEST_F(TurnPlayback, AFighterWithoutAFigureStillCompletesItsAttackAfterASecond) {
+    PetBattleReport report = duel({attack(1, 1, RANGE_SKILL, {hurt(2, 10)})});
+    report.attack_camp.members.front().dress = 424242;
+    play(report);
+    advanceUntil([&] { return ends == 1; });
+    EXPECT_EQ(hpOf(2), 990);
+}
+
+TEST_F(TurnPlayback, ShowsAFormationSkillAndASubstituteWalkingInMidFight) {
+    PetBattleReport report = duel({});
+    report.attack_camp.members = {pet(1, 4), pet(3, 0), pet(5, 8)};
+    report.defend_camp.members = {pet(2, 4), pet(4, 2), pet(6, 6, 300)};
+    report.defend_camp.substitutes = {pet(8, 0)};
+    report.attack_camp.fury_init = 60;
+    report.action_list = {
+        attack(1, 1, WHOLE_CAMP_SKILL, {hurt(2, 200), hurt(4, 200), hurt(6, 300)}),
+        BattleAction{.round = 1, .entrance_member = {{8, 6}}, .attacker_fury = 0, .defender_fury = 40},
+        attack(2, 8, MELEE_SKILL, {hurt(1, 120)})};
+    play(report);
+    advanceUntil([&] { return isVisible("btnSkip"); });
+    EXPECT_EQ(player().coreEffectCount(), 2);
+    advance(0.5s + 0.45s);
+    inspect<PetFightView>("formationSkill");
+    advanceUntil([&] { return isVisible("bench"); });
+    advance(0.2s);
+    inspect<PetFightView>("substitute");
+    EXPECT_EQ(textOf("labelFuryDefend"), "40");
+}
+
+TEST(BattleFinalHealth, SumsEveryHurtOfTheStartersAndPassesOverSubstitutes) {
+    PetFightModel model;
+    EXPECT_TRUE(model.getBattleInfoResult().empty());
+    PetBattleReport report = duel({attack(1, 1, 0, {hurt(2, 1500), hurt(1, 30, SUCK)}),
+                                   attack(2, 2, 0, {hurt(1, 200), hurt(9, 5)}), attack(3, 1, 0, {hurt(1, 70, HEAL)})});
+    report.defend_camp.substitutes = {pet(9, 0)};
+    model.setBattleInfo(report);
+    const auto health = model.getBattleInfoResult();
+    EXPECT_EQ(health.size(), 2U);
+    EXPECT_EQ(health.at(1), 900);
+    EXPECT_EQ(health.at(2), -500);
+}
+
+}  // namespace
