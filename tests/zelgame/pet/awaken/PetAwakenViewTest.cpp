@@ -136,4 +136,19 @@ TEST_F(PetAwakenPage, AwakeningToAStageOpensItsPopupInsteadOfTheLevelUpAction) {
     EXPECT_FALSE(isVisible("actionLayer/gain0"));
 }
 
+TEST_F(PetAwakenPage, TheShopsDotShowsWhileFreeRefreshesAreLeftUntilThePageHasOpenedTheShop) {
+    receive(SC_AWAKEN_SHOP_PANEL{.free_left = 2, .free_total = 3});
+    openTab({awakening(pet("a", FIGHTING), 9)});
+    EXPECT_TRUE(UIUtil::isRedDocVisible(&widget<zel::Widget>("btnShop/redDot")));
+    click("btnShop");
+    EXPECT_TRUE(game().ui().isOpened("PetAwakingShopView"));
+    EXPECT_FALSE(isOpen<PetViewMaster>());
+
+    // Closing the shop brings the pet window back at this page, and the dot stays off although refreshes are left.
+    game().ui().close("PetAwakingShopView");
+    step();
+    ASSERT_TRUE(page());
+    EXPECT_FALSE(UIUtil::isRedDocVisible(&widget<zel::Widget>("btnShop/redDot")));
+}
+
 }  // namespace

@@ -126,6 +126,17 @@ TEST_F(PetRebornPage, ASlotListsTheWearablePieceFirstAndAnEmptySlotOffersMake) {
     click("equip2");
     EXPECT_EQ(textOf("labNone"), lang(text::PetRebornSlotHint));
     EXPECT_TRUE(isVisible("noEquip/make"));
+
+    // Make opens the smithy over the pet window, which stays, and the smithy keeps its full-screen entry.
+    const auto fullScreen = game().ui().getEntry("ForgingView").style;
+    click("noEquip/make");
+    EXPECT_TRUE(game().ui().isOpened("ForgingView"));
+    EXPECT_TRUE(game().ui().isOpened<PetViewMaster>());
+    EXPECT_EQ(game().ui().getEntry("ForgingView").style, fullScreen);
+    game().ui().close("ForgingView");
+    click("equip1");
+    click("btnApart");
+    EXPECT_TRUE(game().ui().isOpened("EquipTearDownView"));
 }
 
 TEST_F(PetRebornPage, AtTheHighestCountWithItsDansUsedThePagerStandsOnItsLastPage) {
@@ -168,6 +179,12 @@ TEST_F(PetRebornPage, WithAutoBuyTheMissingMaterialIsPaidForOrTheRechargeIsOffer
     EXPECT_TRUE(showsText(lang(text::RechargeAsk)));
     EXPECT_TRUE(sent<CS_REINCARNATION>().empty());
     click("btn_cancel");
+    EXPECT_FALSE(game().ui().isOpened("ChargeView"));
+    click("btnAction");
+    click("btn_sure");
+    EXPECT_TRUE(game().ui().isOpened("ChargeView"));
+    EXPECT_TRUE(sent<CS_REINCARNATION>().empty());
+    game().ui().close("ChargeView");
     player.gold = 30;
     click("btnAction");
     ASSERT_EQ(sent<CS_REINCARNATION>().size(), 1U);

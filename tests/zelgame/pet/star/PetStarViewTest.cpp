@@ -51,9 +51,18 @@ TEST_F(PetStarPage, WithNothingUnlockedTheFirstStarCanBeUnlockedAndTheOthersWait
     click("wtStar01/click");
     EXPECT_EQ(lastSent<CS_UNLOCK_STAR_PULSE>().star_id, 1);
 
-    // A star whose predecessor is too low sends nothing.
+    // A star whose predecessor is too low sends nothing; the predecessor blinks twice and is whole again.
     click("wtStar03/click");
     EXPECT_EQ(sent<CS_UNLOCK_STAR_PULSE>().size(), 1U);
+    advance(0.2s);
+    EXPECT_LT(widget<zel::Widget>("wtStar02").getAlpha(), 0.3F);
+    EXPECT_FLOAT_EQ(widget<zel::Widget>("wtStar03").getAlpha(), 1);
+    advance(0.2s);
+    EXPECT_GT(widget<zel::Widget>("wtStar02").getAlpha(), 0.8F);
+    advance(0.2s);
+    EXPECT_LT(widget<zel::Widget>("wtStar02").getAlpha(), 0.3F);
+    advance(0.3s);
+    EXPECT_FLOAT_EQ(widget<zel::Widget>("wtStar02").getAlpha(), 1);
 }
 
 TEST_F(PetStarPage, OnlyTheFirstUnlockedStarBelowItsLimitCarriesTheUpgradeRedDot) {
