@@ -36,6 +36,15 @@ struct SC_PLAYER_APPLY_LIST;
 struct SC_PLAYER_DONATE;
 struct SC_TODAY_TOKEN;
 struct SC_GUILD_WAREHOUSE;
+struct SC_PLAYER_BOX;
+struct SC_REFRESH_BOX;
+struct SC_GUILD_OPEN_BOX;
+struct SC_CLEAR_OPEN_BOX_CD;
+struct SC_CLEAR_BOX_CD;
+struct SC_BOX_HELP_REPLY;
+struct SC_BOX_LIST;
+struct SC_HELP_BOX;
+struct SC_HELPED_BOX_LIST;
 struct SC_GUILD_WAREHOUSE_CAPACITY;
 struct SC_GUILD_WAREHOUSE_APPLY;
 struct SC_GUILD_WAREHOUSE_APPLY_AGREE;
@@ -106,11 +115,33 @@ public:
     void onSCPlayerDonate(const SC_PLAYER_DONATE& packet);
     void onSCTodayToken(const SC_TODAY_TOKEN& packet);
     void openEnterBossView(bool /*withArrow*/ = false) { notYetBuilt(); }
-    void openGuildBoxView() { notYetBuilt(); }
-    void sendBoxList() { notYetBuilt(); }
-    void sendPlayerBox() { notYetBuilt(); }
     void sendGuildBossPanel() { notYetBuilt(); }
-    void refreshGuildView() { notYetBuilt(); }
+
+    // Dig chests.
+    /// Asks for the record and opens the window, for a member.
+    void openGuildBoxView();
+    /// The info page's refresh, while the dig window is not open.
+    void refreshGuildView();
+    void sendPlayerBox();
+    void sendRefreshBox();
+    void sendGuildOpenBox();
+    void sendClearOpenBoxCd();
+    void sendInviteHelpBox(std::int64_t boxId);
+    void sendBoxAward(std::int64_t boxId);
+    void sendBoxList();
+    void sendHelpBox(const std::string& ownerId, std::int64_t boxId);
+    void sendClearBoxCd();
+    /// The first page of ten, of the player's own records only or of all.
+    void sendHelpedBoxList(bool onlyMine);
+    void onSCPlayerBox(const SC_PLAYER_BOX& packet);
+    void onSCRefreshBox(const SC_REFRESH_BOX& packet);
+    void onSCGuildOpenBox(const SC_GUILD_OPEN_BOX& packet);
+    void onSCClearOpenBoxCd(const SC_CLEAR_OPEN_BOX_CD& packet);
+    void onSCClearBoxCd(const SC_CLEAR_BOX_CD& packet);
+    void onSCBoxHelpReply(const SC_BOX_HELP_REPLY& packet);
+    void onSCBoxList(const SC_BOX_LIST& packet);
+    void onSCHelpBox(const SC_HELP_BOX& packet);
+    void onSCHelpedBoxList(const SC_HELPED_BOX_LIST& packet);
 
     // The warehouse.
     void openGuildWareHouse();

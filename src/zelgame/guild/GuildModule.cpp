@@ -10,6 +10,8 @@
 #include "zelgame/guild/view/GuildNotJoinView.h"
 #include "zelgame/guild/view/GuildView.h"
 #include "zelgame/guild/view/GuildWelfareView.h"
+#include "zelgame/guild/view/dig/GuildDigChestPopups.h"
+#include "zelgame/guild/view/dig/GuildDigChestView.h"
 #include "zelgame/guild/view/donate/GuildDonateView.h"
 #include "zelgame/guild/view/warehouse/GuildWareHouse.h"
 #include "zelgame/guild/view/warehouse/WarehouseApplyViews.h"
@@ -27,6 +29,9 @@ void defineGuildModule(ModuleRow& row) {
     row.view<ChangeGuildDutyView>({.style = UIDefine::MODAL});
     row.view<GuildWelfareView>({.style = UIDefine::MODAL});
     row.view<GuildDonateView>({.style = UIDefine::MODAL});
+    row.view<GuildDigChestView>({.style = UIDefine::MODAL});
+    row.view<GuildDigChestPopupView>({.style = UIDefine::MODAL});
+    row.view<GuildDigChestTipsView>({.style = UIDefine::MODAL, .touchClose = true});
     row.view<GuildWareHouse>({.style = UIDefine::MODAL});
     row.view<GuildWareHouseApply>({.style = UIDefine::MODAL});
     row.view<GuildWareHouseApplyList>({.style = UIDefine::MODAL});

@@ -14,6 +14,7 @@
 #include "devserver/topics/growth/Growth.h"
 #include "devserver/topics/growth/Talents.h"
 #include "devserver/topics/growth/Treasure.h"
+#include "devserver/topics/guild/GuildDigs.h"
 #include "devserver/topics/guild/GuildWarehouses.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/lookup/Lookups.h"
@@ -111,6 +112,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Story>();
     server.addTopic<Guilds>();
     server.addTopic<GuildWarehouses>();
+    server.addTopic<GuildDigs>();
     server.addTopic<Bots>();
     server.addTopic<Chat>();
     server.addTopic<Friends>();

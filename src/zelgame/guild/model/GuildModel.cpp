@@ -216,8 +216,16 @@ void GuildModel::resetInfo() {
     resetBoss();
 }
 
+void GuildModel::startDigQuietPeriod() {
+    if (!isOnIgnoreTimeInGuild() || leave_time) return;
+    leave_time = GameData::get().getServerTime();
+    game().timer().delayCallback(static_cast<double>(IGNORE_SECONDS),
+                                 {_digQuietPeriod, [] { GuildController::get().sendPlayerBox(); }});
+}
+
 void GuildModel::clearData() {
     _pending.dropCallbacks();
+    _digQuietPeriod.dropCallbacks();
     clearMembership();
     resetMembers();
     resetApplications();

@@ -67,6 +67,9 @@ public:
     void initGuildWareHouse(int page, int maxPage, const std::vector<GuildWarehouseRecord>& records);
     void initGuildWareHouseApplyList(const std::vector<GuildWarehouseApplyRecord>& records);
     void initGuildPlayerBoxInfo(const GuildPlayerBoxInfo& info);
+    /// After the dig window was left with something still to do: its dots are muted for a while, then the record is
+    /// asked for again. A return to login ends it.
+    void startDigQuietPeriod();
 
     /// Forgets the guild, keeping what the player's next guild may still need.
     void resetInfo();
@@ -78,4 +81,5 @@ private:
     void updateImpeachFlag();
 
     Owner _pending;
+    Owner _digQuietPeriod;
 };

@@ -58,10 +58,7 @@ void GuildJoinView::bindAllEvents() {
     bindEvent(_ui.functionPanel.wtName6.btn_guildshop, [] { ShopController::get().openEnter(SHOP_TAB_GUILD_DONATE); });
     bindEvent(_ui.functionPanel.wtName8.btn_guildpet, [&guild] { guild.openEnterBossView(); });
     bindEvent(_ui.functionPanel.wtName2.btn_guildgift, [] { game().ui().open("GuildWelfareView"); });
-    bindEvent(_ui.functionPanel.wtName3.btn_guilddig, [&guild] {
-        guild.sendPlayerBox();
-        guild.openGuildBoxView();
-    });
+    bindEvent(_ui.functionPanel.wtName3.btn_guilddig, [&guild] { guild.openGuildBoxView(); });
     bindEvent(_ui.functionPanel.wtName7.btnAreaGift, [] { AreaWarController::get().openEnter(); });
 
     bindEvent(_ui.editbox.edContent, zel::TextChanged, &GuildJoinView::onBulletinChanged);
