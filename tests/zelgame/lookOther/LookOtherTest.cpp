@@ -89,6 +89,7 @@ TEST_F(LookingAtOthers, TheWindowOffersThePagesTheRecordsAllowAndOpensOnTheAsked
     EXPECT_EQ(view<LookOtherView>().getTabData().size(), 3U) << "character, pets and wings";
     EXPECT_TRUE(isOpen<OtherRideAndPlumeView>());
     EXPECT_EQ(view<OtherRideAndPlumeView>().getType(), 2);
+    EXPECT_EQ(textOf("hurtNumber"), "0") << "an attribute that the record lacks shows 0";
     inspect<LookOtherView>("wings");
 
     LookOtherController::get().lookOther("77", LookOtherDefine::LookTab::Ride);

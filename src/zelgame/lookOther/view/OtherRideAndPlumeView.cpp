@@ -63,12 +63,9 @@ void OtherRideAndPlumeView::refreshType(int kind) {
     if (!shown) return;
     const auto attribute = [&](int id) { return LookOtherModel::getAttrByKeyInList(shown->attrList, id); };
     showNameAndFigure(shown->step);
-    for (const auto& [line, id] : {std::pair{_ui.hurt, UPDATE_ATTACK}, std::pair{_ui.defence, UPDATE_DEFENSE},
-                                   std::pair{_ui.blood, UPDATE_MAX_HP}}) {
-        line.caption->setText(getAttrDes(id));
-        line.value->setText(std::to_string(attribute(id)));
-        line.gain->setVisible(false);
-    }
+    _ui.hurtNumber->setText(std::to_string(attribute(UPDATE_ATTACK)));
+    _ui.defenceNumber->setText(std::to_string(attribute(UPDATE_DEFENSE)));
+    _ui.bloodNumber->setText(std::to_string(attribute(UPDATE_MAX_HP)));
     const auto row = stepRowOf(type, shown->step);
     if (!row) log_warn("{} step {} has no row", isWing ? "wing" : "mount", shown->step);
     showPills(row.get(), *shown);
@@ -92,8 +89,8 @@ void OtherRideAndPlumeView::showPills(const MountStepRow* row, const OtherRideIn
     auto& pellets = _ui.wtPellet;
     const int growthMost = (row ? row->max_inner : 0) + record.add_inner_num;
     const int aptitudeMost = (row ? row->max_apti : 0) + record.add_apti_num;
-    pellets.wtPellet1.propgressNum->setText(fmt::format("{}/{}", record.inner_num, growthMost));
-    pellets.wtPellet2.propgressNum->setText(fmt::format("{}/{}", record.apti_num, aptitudeMost));
+    pellets.wtPellet1.useProNum.propgressNum->setText(fmt::format("{}/{}", record.inner_num, growthMost));
+    pellets.wtPellet2.useProNum.propgressNum->setText(fmt::format("{}/{}", record.apti_num, aptitudeMost));
     pellets.wtPellet1->setVisible(growthMost != 0);
     pellets.wtPellet2->setVisible(aptitudeMost != 0);
     pellets.labShowWhenEmpty->setVisible(growthMost == 0 && aptitudeMost == 0);
