@@ -95,8 +95,12 @@ void HudTeamPage::addAllGlobalEventHandler() {
 
 void HudTeamPage::active(const layout::TraceTab& tab) {
     _tab = tab;
-    setPanelVisible(store().isHasTeam() ? InTeam : NoTeam);
+    setPanelVisible(tameUI());
     onUpdateApplyRedShow();
+}
+
+HudTeamPage::Look HudTeamPage::tameUI() {
+    return store().isHasTeam() ? InTeam : NoTeam;
 }
 
 void HudTeamPage::deactive() {
@@ -133,7 +137,7 @@ void HudTeamPage::onUpdateMainUITeamMember() {
         rows[index]->setState(index < members.size() ? MEMBER_ROW : EMPTY_PLACE);
         if (index < members.size()) fillRow(index, *members[index]);
     }
-    refreshTeamTask();
+    updateTeamTask();
 }
 
 void HudTeamPage::fillRow(std::size_t index, const TeamMemberVo& member) {
@@ -214,12 +218,12 @@ void HudTeamPage::onFollowState(const Event::UpdateFollowState& event) {
             if (!row.mask->isVisible()) row.fllowing->setVisible(member->isFollowState());
         }
     }
-    refreshTeamTask();
+    updateTeamTask();
 }
 
 void HudTeamPage::onPanelState(const Event::PanelState& event) {
     setPanelVisible(event.type == Matching ? Matching : NoTeam);
-    refreshTeamTask();
+    updateTeamTask();
 }
 
 std::optional<std::size_t> HudTeamPage::rowOf(const std::string& playerId) const {
@@ -266,6 +270,6 @@ void HudTeamPage::onUpdateApplyRedShow() {
     WidgetMarks::setRedDocVisible(_tab, TeamController::get().checkTeamApplyRedDoc());
 }
 
-void HudTeamPage::refreshTeamTask() {
+void HudTeamPage::updateTeamTask() {
     if (const auto trace = game().ui().findView<HudTaskView>()) trace->refreshTeamTask();
 }

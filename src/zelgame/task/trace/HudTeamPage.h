@@ -29,6 +29,8 @@ public:
     void active(const layout::TraceTab& tab);
     void deactive() override;
 
+    /// The look for the team as it is: in a team, or none.
+    static Look tameUI();
     void setPanelVisible(Look look);
     void onUpdateMainUITeamMember();
     void activeRefTeamDistance();
@@ -54,7 +56,7 @@ private:
     void onAvatar(const Event::UpdateTeamerAvater& change);
     void onRefreshTick();
     void showBonusHelp();
-    void refreshTeamTask();
+    void updateTeamTask();
     std::optional<std::size_t> rowOf(const std::string& playerId) const;
 
     layout::TraceTab _tab;
