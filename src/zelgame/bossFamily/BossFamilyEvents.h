@@ -9,6 +9,9 @@ struct UpdateBossFamilyBoss {
     int reliveBossID = 0;
 };
 
+/// The player's rights to boss awards have changed.
+struct UpdateBossFamilyTimes {};
+
 /// The boss family activity has begun: its button's dot may show again.
 struct DestinyBossFamilyIconRed {};
 

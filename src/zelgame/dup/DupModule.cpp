@@ -17,11 +17,25 @@
 #include "zelgame/dup/topics/DupHandedOn.h"
 #include "zelgame/dup/topics/DupRooms.h"
 #include "zelgame/dup/topics/DupStagePanels.h"
+#include "zelgame/dup/view/trace/DupBossFamilyTraceView.h"
+#include "zelgame/dup/view/trace/DupExtraterritorialBossTraceView.h"
+#include "zelgame/dup/view/trace/DupLimitTraceView.h"
+#include "zelgame/dup/view/trace/DupMultiTraceView.h"
+#include "zelgame/dup/view/trace/DupPressureTraceView.h"
+#include "zelgame/dup/view/trace/DupStressTraceView.h"
 
 void defineDupModule(ModuleRow& row) {
+    // In the HUD's trace slot, where windows neither count them nor close them.
+    constexpr ViewListEntry TRACE{.order = UIDefine::UI_ORDER_HUD, .preservedForCachelimit = true};
     row.controller<DupMainController, DupRooms, DupStagePanels, DupFieldDungeons, DupHandedOn>()
         .protocol<DupProtocol>();
     row.subControllers<DupTyroController, DupBountyController, DupStressController, DupPressureController,
                        DupBossFamilyController, DupLimitController, DupRegionController,
                        DupExtraterritorialBossController, DupMultiController, DupBaseController, DupViewController>();
+    row.view<DupStressTraceView>(TRACE);
+    row.view<DupPressureTraceView>(TRACE);
+    row.view<DupLimitTraceView>(TRACE);
+    row.view<DupMultiTraceView>(TRACE);
+    row.view<DupBossFamilyTraceView>(TRACE);
+    row.view<DupExtraterritorialBossTraceView>(TRACE);
 }

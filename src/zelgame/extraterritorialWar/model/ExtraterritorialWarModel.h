@@ -14,4 +14,6 @@ public:
         return notYetBuilt(std::vector<engine::Vec2>());
     }
     bool getRedDotState() const { return notYetBuilt(false); }
+    /// The difficulty of a boss dungeon of the field, which picks its award previews.
+    int getBossDifficulty(int /*dupId*/) const { return notYetBuilt(1); }
 };

@@ -1,0 +1,34 @@
+// The trace panel of the tower and of the region dungeons, which share it: what is left to beat, the time left, the
+// run's award and the way out.
+#pragma once
+
+#include "layout/DupTask.h"
+#include "zelgame/dup/view/traceView/DupTraceView.h"
+#include "zelgame/dup/view/traceView/TraceClock.h"
+
+struct DupConfigRow;
+
+class DupPressureTraceView : public ::DupTraceView<layout::DupTask> {
+public:
+    using DupTraceView::DupTraceView;
+
+    void active();
+    void deactive() override;
+
+private:
+    void bindAllEvents() override;
+    void addAllGlobalEventHandler() override;
+
+    void refresh();
+    void showTowerFloor(const DupConfigRow& row);
+    void showRegionStage(int dupId);
+    void showAward(int awardId, int titleId);
+    void onExit();
+    void onShowArrow();
+    void leave();
+    bool isRegion() const { return _dupType == DupDefine::RegionType; }
+
+    TraceClock _clock;
+    /// Passed or left: the clock stands still.
+    bool _runEnded = false;
+};

@@ -1,0 +1,36 @@
+// The boss challenge's trace panel: its star clock rates the run by the seconds it has taken, and shows how long the
+// rating still holds; below stand the boss to beat, the time left and the award preview.
+#pragma once
+
+#include <optional>
+
+#include "layout/PersonalbossTask.h"
+#include "zelgame/dup/view/traceView/DupTraceView.h"
+
+class DupStressTraceView : public ::DupTraceView<layout::PersonalbossTask> {
+public:
+    using DupTraceView::DupTraceView;
+
+    void active();
+    void deactive() override;
+
+private:
+    void onCreate() override;
+    void bindAllEvents() override;
+    void addAllGlobalEventHandler() override;
+
+    void setUp();
+    void finishIntro();
+    void tick();
+    void showStars(int star, int secondsLeft);
+    void onPass();
+    void onShowArrow();
+    void leave();
+    std::int64_t secondsLeftOfTrace() const;
+
+    std::int64_t _endTime = 0;
+    std::optional<int> _shownStar;
+    bool _noLeave = false;
+    std::string _bossName;
+    TimerId _tick = 0;
+};

@@ -1,0 +1,117 @@
+// The base of the dungeons' trace panels in the HUD's trace slot: each activation shows the panel expanded at its
+// home with the entered dungeon's model, trace and kind; the hide button slides it aside and back; the quit button
+// asks before an unpassed dungeon is left; and a passed one's arrow points at the way out once nothing stands in front.
+#pragma once
+
+#include <optional>
+
+#include "core/mvc/BaseView.h"
+#include "platform/ui/Widget.h"
+#include "texts/common.h"
+#include "texts/dupStage.h"
+#include "zelgame/common/TraceSlide.h"
+#include "zelgame/dup/DupMainController.h"
+#include "zelgame/dup/model/DupModel.h"
+#include "zelgame/dup/model/vo/DupBaseVo.h"
+#include "zelgame/dup/view/traceView/TraceArrow.h"
+#include "zelgame/dup/view/traceView/TraceExit.h"
+#include "zelgame/guide/GuideController.h"
+
+/// Its layout has "panel" with "btnHide" and may have "btnQuit" and, shown only while expanded, "wt1".
+template <class Layout>
+class DupTraceView : public View<Layout> {
+public:
+    using View<Layout>::View;
+
+    /// A panel calls this first, then fills itself.
+    void active() {
+        _model = &DupMainController::getModel();
+        _traceVo = &_model->getDupTraceVo();
+        _dupType = _model->getEnterDupType();
+        _slide->resetHome();
+        hideButton()->setScale(1, 1);
+        _traceShow = true;
+        GuideController::get().removeGuideArrow();
+    }
+    void deactive() override {
+        _arrow.remove();
+        View<Layout>::deactive();
+    }
+
+protected:
+    static constexpr float COLLAPSE_MARGIN = 60;
+
+    void onCreate() override { _slide.emplace(panel()); }
+    void bindAllEvents() override {
+        this->bindEvent(hideButton(), [this] { shrinkTraceView(); });
+        if constexpr (requires { this->_ui.panel.btnQuit; }) {
+            this->bindEvent(this->_ui.panel.btnQuit, [this] { onBtnQuitClicked(); });
+        }
+    }
+
+    Ptr<zel::Widget> panel() const { return this->_ui.panel; }
+    Ptr<zel::Widget> hideButton() const { return this->_ui.panel.btnHide; }
+
+    /// Slides the panel aside by its width and a margin, or back home.
+    void shrinkTraceView() {
+        _traceShow = !_traceShow;
+        const float offset = panel()->getWidth() + COLLAPSE_MARGIN;
+        if (_traceShow) {
+            setExpandedPart(true);
+            _slide->slideBack({this->whileOpen(), [this] { hideButton()->setScale(1, 1); }});
+            return;
+        }
+        _slide->slideOut(offset, {this->whileOpen(), [this] {
+                                      hideButton()->setScale(-1, 1);
+                                      setExpandedPart(false);
+                                  }});
+    }
+    void showTraceWithoutAction() {
+        _traceShow = true;
+        _slide->resetHome();
+    }
+    void onBtnQuitClicked() {
+        const auto vo = _model->getDupVo(_dupType);
+        TraceExit::leaveOrAsk(this->whileOpen(), vo && vo->getIsPass(), text::LeaveDungeonAsk,
+                              [type = _dupType] { TraceExit::checkAndExit(type); });
+    }
+    /// For a layout with its content in "conTrace" and, beside it, "btnShow" and the title tag "wtTitleTag" that stay
+    /// in view once the content has slid aside by its width and the margin.
+    void collapseToTag(float margin = COLLAPSE_MARGIN) {
+        const float offset = this->_ui.panel.conTrace->getWidth() + margin;
+        _slide->slideOut(offset, {this->whileOpen(), [this] {
+                                      showTag(true);
+                                      updateGuideArrow(TraceArrow::SIDE);
+                                  }});
+    }
+    void expandFromTag() {
+        showTag(false);
+        updateGuideArrow(TraceArrow::BOTTOM);
+        _slide->slideBack();
+    }
+    void showTag(bool shown) {
+        this->_ui.panel.wtTitleTag->setVisible(shown);
+        this->_ui.panel.btnShow->setVisible(shown);
+        hideButton()->setVisible(!shown);
+    }
+    /// The side whose leave button is in view.
+    int visibleQuitSide() const {
+        return this->_ui.panel.wtTitleTag->isVisible() ? TraceArrow::SIDE : TraceArrow::BOTTOM;
+    }
+    void addGuideArrow(Ptr<zel::Widget> bottom, Ptr<zel::Widget> side, int anchor) {
+        _arrow.add(std::move(bottom), std::move(side), anchor);
+    }
+    void updateGuideArrow(int anchor) { _arrow.update(anchor); }
+
+    Ptr<DupModel> _model;
+    Ptr<DupTraceVo> _traceVo;
+    int _dupType = 0;
+    bool _traceShow = true;
+    std::optional<TraceSlide> _slide;
+    TraceArrow _arrow{{.textId = text::ClickToContinue}};
+
+private:
+    void setExpandedPart(bool shown) {
+        if constexpr (requires { this->_ui.panel.wt1; }) this->_ui.panel.wt1->setVisible(shown);
+    }
+};

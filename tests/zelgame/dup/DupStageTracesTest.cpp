@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include "protocol/DupProtocol.h"
+#include "support/InWorld.h"
+#include "zelgame/dup/DupMainController.h"
+#include "zelgame/dup/model/DupModel.h"
+#include "zelgame/dup/model/vo/DupLimitVo.h"
+#include "zelgame/dup/view/trace/DupBossFamilyTraceView.h"
+#include "zelgame/dup/view/trace/DupExtraterritorialBossTraceView.h"
+#include "zelgame/dup/view/trace/DupLimitTraceView.h"
+#include "zelgame/dup/view/trace/DupMultiTraceView.h"
+#include "zelgame/dup/view/trace/DupPressureTraceView.h"
+#include "zelgame/dup/view/trace/DupStressTraceView.h"
+#include "zelgame/global/GameData.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The player enters a sample dungeon as the server grants it, and its trace panel stands in the HUD's trace slot.
+class DupStageTraces : public InWorld {
+protected:
+    static constexpr engine::Vec2 ARRIVAL{300, 480};
+
+    static std::int64_t now() { return GameData::get().getServerTime(); }
+
+    void enter(int dupId, int mapId) {
+        receive(SC_DUP_APPLY{.result = 0, .dup_id = dupId});
+        changeMap(mapId, ARRIVAL);
+    }
+    void leave(int mapId = VILLAGE) { changeMap(mapId, {1400, 900}); }
+};
+
+TEST_F(DupStageTraces, TheBossChallengeRatesTheRunAndAsksBeforeLeavingUntilThePass) {
+    enter(1001, 2201);
+    receive(SC_DUP_STRESS_TRACE{.end_time = now() + 600});
+    advance(5s);  // the intro
+    ASSERT_TRUE(isOpen<DupStressTraceView>());
+    EXPECT_EQ(textOf("blabStarRate"), "5星");
+    advance(60s);
+    EXPECT_EQ(textOf("blabStarRate"), "4星");
+    inspect<DupStressTraceView>();
+
+    click("panel/btnHide");
+    advance(1s);
+    EXPECT_TRUE(isVisible("panel/wtTitleTag"));
+    inspect<DupStressTraceView>("aside");
+    click("panel/btnShow");
+    advance(1s);
+    EXPECT_FALSE(isVisible("panel/wtTitleTag"));
+    click("btnQuit");
+    EXPECT_TRUE(showsText("副本尚未完成"));
+    EXPECT_TRUE(sent<CS_DUP_EXIT>().empty());
+    click("btn_cancel");
+
+    receive(SC_DUP_PASS_PROMPT{});
+    EXPECT_TRUE(showsText("(1/1)"));
+    click("btnQuit");
+    EXPECT_EQ(sent<CS_DUP_EXIT>().size(), 1U);
+    leave();
+    EXPECT_FALSE(isOpen<DupStressTraceView>());
+}
+
+TEST_F(DupStageTraces, ATowerFloorShowsItsFirstClearAwardUntilWonAndItsClockStopsAtThePass) {
+    receive(SC_DUP_STRESS2_PANEL{.dup_stress2_info = {{.dup_id = 7001, .is_first = 0}}, .next_dupid = 7001});
+    enter(7001, 2202);
+    receive(SC_DUP_STRESS2_TRACE{.end_time = now() + 300});
+    ASSERT_TRUE(isOpen<DupPressureTraceView>());
+    EXPECT_TRUE(showsText("首通奖励:"));
+    EXPECT_FALSE(isVisible("PassContent02")) << "one boss on the floor";
+    inspect<DupPressureTraceView>();
+
+    receive(SC_DUP_PASS_PROMPT{});
+    const std::string stopped = textOf("lblTime");
+    advance(3s);
+    EXPECT_EQ(textOf("lblTime"), stopped);
+    EXPECT_EQ(sent<CS_DUP_REPORT>().size(), 1U);
+}
+
+TEST_F(DupStageTraces, ARegionStageShowsItsWaveAndItsFirstBossWhenNoGroupIsLeft) {
+    enter(9002, 2205);
+    receive(SC_DUP_REGION_TRACE{.end_time = now() - 10, .stage = 2, .boss = {{.tid = 5502}}});
+    ASSERT_TRUE(isOpen<DupPressureTraceView>());
+    EXPECT_TRUE(showsText("第2波"));
+    EXPECT_TRUE(showsText("界域领主2(0/1)"));
+    EXPECT_TRUE(showsText("幽冥界域"));
+    EXPECT_EQ(textOf("lblTime"), "00:00");
+    click("btnQuit");
+    EXPECT_TRUE(showsText("界域秘境尚未通关"));
+}
+
+TEST_F(DupStageTraces, TheLimitClockCountsTheStageFromItsStartAndThePassResetsTheBuffs) {
+    receive(SC_DUP_LIMIT_PANEL{.next_dupid = 8001, .cycle = 1, .dup_cfg_name = "dup_limit_config"});
+    enter(8001, 2203);
+    receive(SC_DUP_LIMIT_TRACE{.start_time = now() - 30, .end_time = now() + 570});
+    receive(SC_DUP_LIMIT_BUFF_OVERLYING{.count = 3});
+    ASSERT_TRUE(isOpen<DupLimitTraceView>());
+    EXPECT_TRUE(showsText("鼓舞层数：3"));
+    EXPECT_EQ(textOf("lblClock"), "00:00");
+    advance(3s);
+    EXPECT_NE(textOf("lblClock"), "00:00");
+    inspect<DupLimitTraceView>();
+
+    receive(SC_DUP_PASS_PROMPT{});
+    EXPECT_EQ(DupMainController::getModel().getDupVoAs<DupLimitVo>(DupDefine::LimitType)->_buffCount, 0);
+    EXPECT_TRUE(showsText("(1/1)"));
+}
+
+TEST_F(DupStageTraces, TheRoomsTraceCountsBossesUpToTheFirstAliveAndSharesTheDamage) {
+    enter(4009, 2204);
+    receive(SC_DUP_MULTI_TRACE{.end_time = now() + 900,
+                               .dup_boss = {{.tid = 5790, .state = 1}, {.tid = 5791}, {.tid = 5792}}});
+    advance(2s);
+    ASSERT_TRUE(isOpen<DupMultiTraceView>());
+    EXPECT_EQ(textOf("lblPass"), "通关条件(1/3):");
+    EXPECT_TRUE(showsText("秘境魔头9-2(0/1)"));
+    inspect<DupMultiTraceView>();
+
+    receive(SC_DUP_MULTI_HURTRANK{.max_hp = 10000, .rank = {{.name = "x", .hurt = 500}, {.name = "y", .hurt = 1500}}});
+    click("dupDamage");
+    EXPECT_EQ(textOf("player1/damageNum"), "15.00%");
+    EXPECT_EQ(textOf("player2/damageNum"), "5.00%");
+    EXPECT_FALSE(isVisible("player3"));
+    inspect<DupMultiTraceView>("damage");
+    receive(SC_DUP_MULTI_HURTRANK{.max_hp = 0, .rank = {{.name = "x", .hurt = 500}}});
+    advance(1s);
+    EXPECT_EQ(textOf("player1/damageNum"), "0.00%") << "a boss without health gives no shares";
+
+    click("dupTrace");
+    click("btnQuit");
+    EXPECT_TRUE(showsText("队友仍在奋战"));
+}
+
+TEST_F(DupStageTraces, TheGuideDungeonShowsItsBossesHealthAndReturnAndLeavesFreelyOnceAwarded) {
+    enter(3001, 2206);
+    ASSERT_TRUE(isOpen<DupBossFamilyTraceView>());
+    receive(SC_BSFAMILY_INFOS{.list = {{.tid = 600003}, {.tid = 600004, .state = 1, .time = now() + 65}}});
+    receive(SC_BSFAMILY_HP{.cur_hp = 1, .max_hp = 3});
+    advance(1s);
+    EXPECT_TRUE(showsText("33.3%"));
+    EXPECT_TRUE(showsText("00:01:0"));
+    inspect<DupBossFamilyTraceView>();
+    receive(SC_BSFAMILY_HP{.cur_hp = 1, .max_hp = 0});
+    advance(1s);
+    EXPECT_TRUE(showsText("0.0%"));
+
+    click("btnExit");
+    EXPECT_TRUE(showsText("确定要离开当前场景吗"));
+    click("btn_cancel");
+    receive(SC_BSFAMILY_INFOS{.list = {{.tid = 600003, .state = 1, .time = now() + 30}},
+                              .award_list = {{.type = 1, .list = {{.tid = 10012, .num = 5}}}}});
+    click("btnExit");
+    EXPECT_EQ(sent<CS_DUP_EXIT>().size(), 1U);
+}
+
+TEST_F(DupStageTraces, TheExtraterritorialBossGoesFromItsWavesToTheFinalBossAndItsRankings) {
+    enter(10001, 9102);
+    ASSERT_TRUE(isOpen<DupExtraterritorialBossTraceView>());
+    EXPECT_TRUE(showsText("??"));
+    EXPECT_TRUE(showsText("最终首领出现后开启伤害排行"));
+    receive(SC_DUP_REGION_MULTI_TRACE{
+        .end_time = now() + 600, .wave_index = 2, .normal_boss = {{.tid = 5601, .count = 1, .total = 4}}});
+    EXPECT_TRUE(showsText("击败域外先锋(1/4)"));
+    inspect<DupExtraterritorialBossTraceView>();
+
+    receive(SC_DUP_REGION_MULTI_TRACE{.end_time = now() + 500, .wave_index = 5, .final_boss = {{.tid = 5602}}});
+    receive(SC_BOSS_HP{.hp = 150, .max_hp = 100});
+    EXPECT_EQ(textOf("lblHp"), "100%");
+    receive(SC_REGION_PLAYER_HURTRANK{.total = 1000,
+                                      .list = {{.player_id = 7, .player_name = "甲", .hurt = 300},
+                                               {.player_id = 1001, .player_name = "云长风", .hurt = 125}}});
+    EXPECT_TRUE(showsText("12.5%"));
+    EXPECT_FALSE(isVisible("btnDropAward"));
+    inspect<DupExtraterritorialBossTraceView>("final");
+    click("btnQuit");
+    EXPECT_TRUE(showsText("首领尚未被击败"));
+}
+
+}  // namespace
