@@ -167,15 +167,27 @@ TEST_F(Guides, TheMaskTakesTouchesAndOnlyANextStepStepPassesOnIt) {
 }
 
 TEST_F(Guides, ATapOnTheCopyClearsTheArrowAndRunsTheStep) {
-    const auto target = button();
-    guide().doGuide(target, Id::TRUMP_SPACE_GUIDE, 2);
-    EXPECT_TRUE(showsText(lang(text::GuideTreasureGains)));
-    click("guideBtn");
-    step();
-    EXPECT_FALSE(hasMask());
-    EXPECT_TRUE(target->isVisible());
-    EXPECT_FALSE(isVisible("guideArrows"));
-    EXPECT_TRUE(guide().checkGuideById(Id::TRUMP_SPACE_GUIDE, 2));
+    // Also when the pointed widget holds cells of its own that take touches, as a list does.
+    for (const bool hasCell : {false, true}) {
+        SCOPED_TRACE(hasCell);
+        const auto target = button(hasCell ? "listTarget" : "guideTarget");
+        if (hasCell) {
+            const auto cell = target->createChild("cell");
+            cell->setSize(target->getSize());
+            cell->setTouchEnabled(true);
+            cell->setSwallowTouches(true);
+        }
+        guide().doGuide(target, Id::TRUMP_SPACE_GUIDE, 2);
+        EXPECT_TRUE(showsText(lang(text::GuideTreasureGains)));
+        click("guideBtn");
+        step();
+        EXPECT_FALSE(hasMask());
+        EXPECT_TRUE(target->isVisible());
+        EXPECT_FALSE(isVisible("guideArrows"));
+        EXPECT_TRUE(guide().checkGuideById(Id::TRUMP_SPACE_GUIDE, 2));
+        target->destroy();
+        guide().stopGuide();
+    }
 }
 
 TEST_F(Guides, GuideZeroAndAGuideWithoutARecordEndTheGuide) {

@@ -17,6 +17,13 @@
 
 namespace {
 
+void stopTouches(const std::vector<Ptr<zel::Widget>>& widgets) {
+    for (const Ptr<zel::Widget>& widget : widgets) {
+        widget->setTouchEnabled(false);
+        stopTouches(widget->getWidgets());
+    }
+}
+
 constexpr int GROUP_ORDER_ON_COPY = 10000;
 constexpr int RAISED_ORDER = 1000;
 constexpr int HEAD_ORDER = 100;
@@ -98,6 +105,8 @@ void GuideArrowView::initGuideClick() {
     copy->setEnabled(true);
     copy->setTouchEnabled(true);
     copy->setSwallowTouches(false);
+    // The copy is a picture of the target: a list or cell inside it must not take the tap meant for the step.
+    stopTouches(copy->getWidgets());
     copy->subscribeEvent(zel::Clicked, {*this, [this](const zel::TouchEvent&) { onClick(); }});
     target->setVisible(false);
     _copy = copy.get();
