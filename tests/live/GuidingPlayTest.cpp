@@ -20,6 +20,16 @@
 #include "zelgame/mount/MountController.h"
 #include "zelgame/mount/view/ConsumeLvUpView.h"
 #include "zelgame/mount/view/MountContent.h"
+#include "zelgame/pet/PetEvents.h"
+#include "zelgame/pet/model/PetModel.h"
+#include "zelgame/pet/model/vo/PetInfoVo.h"
+#include "zelgame/pet/model/vo/PetSkillVo.h"
+#include "zelgame/pet/view/PetViewMaster.h"
+#include "zelgame/pet/view/manual/PetManualMasterView.h"
+#include "zelgame/pet/view/manual/PetManualView.h"
+#include "zelgame/pet/view/merge/PetMergeResultViews.h"
+#include "zelgame/pet/view/merge/PetMergeView.h"
+#include "zelgame/pet/view/nature/PetNatureView.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/model/SceneModel.h"
 #include "zelgame/scene/model/vo/PetVo.h"
@@ -154,6 +164,92 @@ TEST_F(Guiding, HandingInTheLastMainTaskGuidesTheWingsGrowthInTheMountTab) {
     click("guideBtn");
     advance(1s);
     EXPECT_FALSE(isOpen<CharacterView>());
+    EXPECT_FALSE(guide.getGuideState());
+}
+
+TEST_F(Guiding, TheCompanionSkillFunctionGuidesATalentsRiseAndThePetWindowClosesIt) {
+    namespace Id = GuideDefine::GUIDE_ID;
+    GuideController& guide = GuideController::get();
+    gm("pet 101");
+    gm("petkit");
+    gm("level 21");
+    advance(2s);
+    const auto talentLevel = [] { return PetModel::get().getPetInfoByIndex(1)->getSkillByIndex(1)->getLevel(); };
+    const int before = talentLevel();
+
+    // The next level opens the companions' skills alone; the guide points at the pet button.
+    gm("level 22");
+    advanceUntil([this] { return isVisible("guideBtn"); });
+    click("guideBtn");
+    advanceUntil([this] { return isOpen<PetNatureView>() && isVisible("guideBtn"); });
+    EXPECT_TRUE(guide.checkGuideById(Id::PET_SKILL, 1));
+    click("guideBtn");
+    advanceUntil([&guide, this] { return guide.checkGuideById(Id::PET_SKILL, 2) && isVisible("guideBtn"); });
+    click("guideBtn");
+    advanceUntil([&] { return talentLevel() == before + 1; });
+    EXPECT_TRUE(guide.checkGuideById(Id::PET_SKILL, 3));
+
+    advance(31s);
+    click("guideBtn");
+    advance(1s);
+    EXPECT_FALSE(isOpen<PetViewMaster>());
+    EXPECT_FALSE(guide.getGuideState());
+}
+
+TEST_F(Guiding, TheGiftFunctionRaisesTheGuidedCompanionsGiftInTheManual) {
+    namespace Id = GuideDefine::GUIDE_ID;
+    GuideController& guide = GuideController::get();
+    gm(fmt::format("pet {}", GuideDefine::GuidePetLatenId));
+    gm("petkit");
+    gm("level 14");
+    advance(2s);
+    const Heard<Event::PetGiftLvup> raised;
+
+    // The gift function opens at the next level, and its guide opens the manual at once.
+    gm("level 15");
+    advanceUntil([this] { return isOpen<PetManualView>() && isVisible("guideBtn"); });
+    EXPECT_TRUE(guide.checkGuideById(Id::PET_TALENT, 1));
+    // Once the page shows the collected companions.
+    advance(2s);
+    click("guideBtn");
+    advanceUntil([&raised] { return !raised.empty(); });
+    EXPECT_EQ(raised.back().tid, GuideDefine::GuidePetLatenId);
+    EXPECT_TRUE(guide.checkGuideById(Id::PET_TALENT, 2));
+
+    advance(31s);
+    click("guideBtn");
+    advance(1s);
+    EXPECT_FALSE(isOpen<PetManualMasterView>());
+    EXPECT_FALSE(guide.getGuideState());
+}
+
+TEST_F(Guiding, TheMergeFunctionMergesTheSpareCompanionAndThePetWindowClosesTheGuide) {
+    namespace Id = GuideDefine::GUIDE_ID;
+    GuideController& guide = GuideController::get();
+    gm("pet 101");
+    gm("pet 104");
+    gm("level 18");
+    advanceUntil([] { return PetModel::get().getPetCount() == 2; });
+
+    // Merging opens alone at the next level, and its guide points at the pet button.
+    gm("level 19");
+    advanceUntil([this] { return isVisible("guideBtn"); });
+    click("guideBtn");
+    advanceUntil([this] { return isOpen<PetMergeView>() && isVisible("guideBtn"); });
+    EXPECT_TRUE(guide.checkGuideById(Id::PET_MERGRE, 1));
+    click("guideBtn");
+    advanceUntil([&guide, this] { return guide.checkGuideById(Id::PET_MERGRE, 2) && isVisible("guideBtn"); });
+    click("guideBtn");
+    advanceUntil([] { return PetModel::get().getPetCount() == 1; });
+    EXPECT_TRUE(guide.checkGuideById(Id::PET_MERGRE, 3));
+    // The merge's show and result come first; the window then closes the guide.
+    click("effectLayer");
+    advanceUntil([this] { return isOpen<PetMergeResultView>(); });
+    close<PetMergeResultView>();
+    advance(31s);
+    click("guideBtn");
+    advance(1s);
+    EXPECT_FALSE(isOpen<PetViewMaster>());
     EXPECT_FALSE(guide.getGuideState());
 }
 

@@ -1,12 +1,16 @@
 // The companion window's guides, from their starts to the window's closing step.
 #include "core/utils/Lang.h"
 #include "protocol/TaskProtocol.h"
+#include "support/Heard.h"
 #include "texts/guide.h"
 #include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/GuideEvents.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/pet/model/WithPets.h"
 #include "zelgame/pet/view/PetViewMaster.h"
 #include "zelgame/pet/view/fit/PetFitView.h"
+#include "zelgame/pet/view/obtain/PetObtainedSmallView.h"
+#include "zelgame/task/model/TaskDefine.h"
 
 namespace {
 
@@ -67,6 +71,29 @@ TEST_F(PetGuides, TheFitGuideWaitsForACompanionToFit) {
     handIn(FIT_TASK);
     EXPECT_FALSE(isVisible("guideBtn"));
     EXPECT_FALSE(guide().getGuideState());
+}
+
+TEST_F(PetGuides, TheFirstCompanionsPopupMarksItsGuideWhileTheSecondMainTaskRunsAndItsKeepButtonEndsIt) {
+    // Not while any other main task runs.
+    for (const int mainTask : {TaskDefine::BeginMainTaskId + 1, TaskDefine::BeginMainTaskId + 2}) {
+        SCOPED_TRACE(mainTask);
+        const bool isGuided = mainTask == TaskDefine::BeginMainTaskId + 1;
+        receive(SC_TASK_INFO{.accept_tasks = {{.task_id = mainTask, .content = {{.event = TaskTarget::NpcDialog}}}}});
+        PetRecord first = companion("first" + std::to_string(mainTask));
+        first.tid = GuideDefine::NewPetId;
+        receive(SC_PET_INFO{1, first});
+        const Heard<Event::GuideStart> steps;
+        receive(SC_PET_CARD_USE{.tid = first.tid, .pet_id = first.id, .first = 1});
+        ASSERT_TRUE(isOpen<PetObtainedSmallView>());
+        EXPECT_EQ(guide().checkGuideById(Id::GET_FIRST_PET, 1), isGuided);
+        // The step is clear and has no arrow: the popup itself is what the player looks at.
+        EXPECT_FALSE(isVisible("guideBtn"));
+        advance(4s);
+        click("btnGet");
+        EXPECT_FALSE(isOpen<PetObtainedSmallView>());
+        EXPECT_FALSE(guide().getGuideState());
+        EXPECT_EQ(steps.size(), isGuided ? 2U : 0U);
+    }
 }
 
 }  // namespace
