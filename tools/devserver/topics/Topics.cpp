@@ -38,6 +38,7 @@
 #include "devserver/topics/pet/PetXinfa.h"
 #include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/pet/StarPulse.h"
+#include "devserver/topics/petFight/BattleReports.h"
 #include "devserver/topics/rank/Ranks.h"
 #include "devserver/topics/schedule/Cycles.h"
 #include "devserver/topics/schedule/Hall.h"
@@ -88,6 +89,7 @@ void addAllTopics(Server& server) {
     server.addTopic<PetRefining>();
     server.addTopic<PetFitting>();
     server.addTopic<PetFormations>();
+    server.addTopic<BattleReports>();
     server.addTopic<PetMerging>();
     server.addTopic<PetSavvy>();
     server.addTopic<PetSkillBook>();

@@ -103,6 +103,10 @@ SC_FORMATION_INFO& PetFormations::formationsOf(Character& character, int type) {
     return info;
 }
 
+const FormationRecord& PetFormations::fightingFormation(Character& character, int type) {
+    return currentOf(formationsOf(character, type));
+}
+
 void PetFormations::onInfo(Session& session, const CS_FORMATION_INFO& request) {
     if (request.type < FIRST_TYPE || request.type > LAST_TYPE) return;
     session.send(formationsOf(*session.character, request.type));

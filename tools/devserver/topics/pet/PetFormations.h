@@ -11,6 +11,8 @@ public:
     explicit PetFormations(Server& server);
 
     void onEntry(Session& session) override;
+    /// The formation of that kind that the character fights with.
+    static const FormationRecord& fightingFormation(Character& character, int type);
     /// Takes the pet out of every formation, and sends each kind that held it anew.
     void removePet(Session& session, const std::string& petId);
 
@@ -21,7 +23,7 @@ private:
     void onPetGained(Session& session, int tid);
 
     /// Made on first use with the pets placed, strongest on the core.
-    SC_FORMATION_INFO& formationsOf(Character& character, int type);
+    static SC_FORMATION_INFO& formationsOf(Character& character, int type);
     /// A text id when the formation may not be used.
     std::optional<int> refusal(Character& character, const FormationRecord& formation) const;
 };

@@ -1,0 +1,110 @@
+#include <algorithm>
+#include <map>
+
+#include "devserver/topics/petFight/BattleCamps.h"
+#include "devserver/topics/petFight/BattleReports.h"
+#include "live/support/Playing.h"
+#include "zelgame/pet/PetController.h"
+#include "zelgame/petFight/model/constData/PetFightConst.h"
+#include "zelgame/petFight/view/PetFightReportEndView.h"
+#include "zelgame/petFight/view/PetFightView.h"
+#include "zelgame/scene/model/consts/BattleConsts.h"
+
+namespace {
+
+using dev::BattleSimulator;
+using dev::BattleCamps::generated;
+using dev::BattleCamps::ofPet;
+
+PetRecord samplePet(int tid, int level, int awaken = 0) {
+    return {.id = std::to_string(tid),
+            .tid = tid,
+            .name = "宠" + std::to_string(tid),
+            .level = level,
+            .star = 3,
+            .dress = 4100 + (tid - 101) * 10,
+            .awaken_lv = awaken};
+}
+
+/// Five on formation 1's places with its core held, an awakened one among them, and two on the bench.
+dev::SimCamp fullCamp(const std::string& name) {
+    dev::SimCamp camp{.playerName = name, .formation = 1, .furyInit = 50};
+    const int places[] = {4, 0, 2, 6, 8};
+    for (int i = 0; i < 5; ++i) camp.members.push_back(ofPet(samplePet(101 + i, 30, i == 1 ? 1 : 0), places[i]));
+    camp.bench = {ofPet(samplePet(106, 30), 0), ofPet(samplePet(107, 30), 0)};
+    return camp;
+}
+
+/// Health by fighter as the report leaves it, checking that no hurt takes anyone past 0 or the maximum.
+std::map<int, std::int64_t> playOut(const PetBattleReport& report) {
+    std::map<int, std::int64_t> health, maximum;
+    for (const BattleCamp* camp : {&report.attack_camp, &report.defend_camp}) {
+        for (const auto* group : {&camp->members, &camp->substitutes}) {
+            for (const BattleMember& member : *group) {
+                health[member.id] = member.hp_init;
+                maximum[member.id] = member.hp_max;
+            }
+        }
+    }
+    for (const BattleAction& action : report.action_list) {
+        for (const BattleHurt& hurt : action.hurt_list) {
+            const bool heals =
+                hurt.type == BattleConsts::BATTLE_HURT_TYPE_TREAT || hurt.type == BattleConsts::BATTLE_HURT_TYPE_SUCK;
+            auto& hp = health.at(hurt.target_id);
+            hp += heals ? hurt.value : -hurt.value;
+            EXPECT_GE(hp, 0) << "fighter " << hurt.target_id;
+            EXPECT_LE(hp, maximum.at(hurt.target_id)) << "fighter " << hurt.target_id;
+        }
+    }
+    return health;
+}
+
+class PetBattles : public AgainstServer {};
+
+TEST_F(PetBattles, TheSimulationIsTheSameForOneIdAndItsHurtsNeverPassTheBounds) {
+    const auto first = BattleSimulator::fight(7, fullCamp("甲"), generated(3, "乙", 40));
+    EXPECT_EQ(first, BattleSimulator::fight(7, fullCamp("甲"), generated(3, "乙", 40)));
+    EXPECT_NE(first.action_list, BattleSimulator::fight(8, fullCamp("甲"), generated(3, "乙", 40)).action_list);
+
+    const auto health = playOut(first);
+    const auto standing = [&](const BattleCamp& camp) {
+        int left = 0;
+        for (const auto* group : {&camp.members, &camp.substitutes})
+            for (const BattleMember& m : *group) left += health.at(m.id) > 0;
+        return left;
+    };
+    if (first.result == 1) {
+        EXPECT_EQ(standing(first.defend_camp), 0);
+    }
+    EXPECT_LE(first.action_list.back().round, BattleSimulator::MAX_ROUNDS);
+}
+
+TEST_F(PetBattles, AnOrdinaryFightShowsEveryActionForm) {
+    const auto report = BattleSimulator::fight(11, fullCamp("甲"), fullCamp("乙"));
+    const auto has = [&](auto test) { return std::ranges::any_of(report.action_list, test); };
+    EXPECT_TRUE(has([](const BattleAction& a) { return !a.entrance_member.empty(); })) << "a substitute enters";
+    EXPECT_TRUE(has([](const BattleAction& a) { return a.shape_change != 0; })) << "an awakened pet changes body";
+    EXPECT_TRUE(has([](const BattleAction& a) { return a.skill_id == 9001; })) << "the formation skill fires";
+    EXPECT_TRUE(has([](const BattleAction& a) { return !a.timeout_buff.empty() && a.actor_id == 0; }));
+    for (const int talent : {3301, 3302, 3303})
+        EXPECT_TRUE(has([&](const BattleAction& a) { return a.skill_id == talent; })) << talent;
+    EXPECT_TRUE(has([](const BattleAction& a) {
+        return std::ranges::any_of(a.hurt_list, [](const BattleHurt& h) { return !h.buffs.empty(); });
+    }));
+    playOut(report);
+}
+
+TEST_F(PetBattles, AStoredReportIsReplayedWithItsEndBanner) {
+    const auto report =
+        server.topic<dev::BattleReports>().fight(fullCamp("甲"), generated(5, "乙", 20), PetFightConst::FightType::PVP);
+    PetController::get().sendLookPetBattleReport(report.id);
+    advanceUntil([&] { return isOpen<PetFightView>(); });
+    advanceUntil([&] { return isVisible("btnSkip"); });
+    click("btnSkip");
+    advanceUntil([&] { return isOpen<PetFightReportEndView>(); });
+    step();
+    click("wt1");
+    advanceUntil([&] { return !isOpen<PetFightView>(); });
+}
+
+}  // namespace

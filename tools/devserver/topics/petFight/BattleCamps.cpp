@@ -1,0 +1,134 @@
+#include "devserver/topics/petFight/BattleCamps.h"
+
+#include <algorithm>
+#include <random>
+
+#include "core/managers/ConfigManager.h"
+#include "devserver/topics/pet/PetFormations.h"
+#include "devserver/topics/pet/PetStore.h"
+#include "devserver/topics/session/Players.h"
+#include "schema/formation.h"
+#include "schema/monster.h"
+#include "schema/pet_cfg.h"
+#include "zelgame/global/AttributeConsts.h"
+#include "zelgame/pet/model/constData/PetConst.h"
+#include "zelgame/petFight/model/constData/PetFightConst.h"
+
+namespace dev::BattleCamps {
+namespace {
+
+constexpr int ON_BENCH = PetConst::FormationMemberType::Substitute;
+constexpr int SAMPLE_FIRST = 101;
+constexpr int SAMPLE_LAST = 108;
+constexpr int GENERATED_SIZE_LEAST = 3;
+constexpr int GENERATED_SIZE_MOST = 5;
+/// The body an awakened pet changes into.
+constexpr int AWAKENED_BODY = 4150;
+constexpr int AWAKENED_BODY_OF_IT = 4170;
+constexpr int SPEED_BASE = 100;
+constexpr int MONSTER_ATTACK_PER_LEVEL = 12;
+constexpr int MONSTER_DEFENCE_PER_LEVEL = 5;
+constexpr int MONSTER_HP_PER_LEVEL = 160;
+/// Sample pets grow by their template's values for every this many levels.
+constexpr int LEVELS_TO_DOUBLE = 20;
+
+std::int64_t valueOf(const std::vector<AttrUpdateEntry>& values, int type) {
+    const auto found = std::ranges::find(values, type, &AttrUpdateEntry::type);
+    return found != values.end() ? found->value : 0;
+}
+
+}  // namespace
+
+SimFighter ofPet(const PetRecord& pet, int pos) {
+    const auto attributes = PetStore::grownAttributes(pet);
+    const std::int64_t hp = std::max<std::int64_t>(1, valueOf(attributes, AttributeConsts::UPDATE_MAX_HP));
+    SimFighter fighter{.member = {.type = PetFightConst::ObjectType::Pet,
+                                  .pet_tid = pet.tid,
+                                  .hp_init = hp,
+                                  .hp_max = hp,
+                                  .pos = pos,
+                                  .awaken_count = pet.awaken_lv,
+                                  .name = pet.name,
+                                  .dress = pet.dress,
+                                  .color = pet.star},
+                       .attack = std::max<std::int64_t>(1, valueOf(attributes, AttributeConsts::UPDATE_ATTACK)),
+                       .defence = valueOf(attributes, AttributeConsts::UPDATE_DEFENSE),
+                       .speed = SPEED_BASE + pet.level + pet.tid % 10,
+                       .normalSkill = BattleSimulator::normalSkillOf(pet.tid),
+                       .talent = BattleSimulator::talentOf(pet.tid)};
+    if (pet.awaken_lv > 0) fighter.awakenedBody = pet.dress == AWAKENED_BODY ? AWAKENED_BODY_OF_IT : AWAKENED_BODY;
+    return fighter;
+}
+
+SimFighter ofMonster(int monsterId, int pos, int level) {
+    const auto row = conf(table::monster).find(monsterId);
+    const std::int64_t hp = std::max<std::int64_t>(row ? row->hp_max : 0, MONSTER_HP_PER_LEVEL * level);
+    return {.member = {.type = PetFightConst::ObjectType::Monster,
+                       .pet_tid = monsterId,
+                       .hp_init = hp,
+                       .hp_max = hp,
+                       .pos = pos},
+            .attack = MONSTER_ATTACK_PER_LEVEL * std::max(level, 1),
+            .defence = MONSTER_DEFENCE_PER_LEVEL * level,
+            .speed = SPEED_BASE + level,
+            .normalSkill = BattleSimulator::normalSkillOf(0)};
+}
+
+SimCamp ofCharacter(Character& character, int formationType) {
+    const FormationRecord& formation = PetFormations::fightingFormation(character, formationType);
+    SimCamp camp{.playerName = baseData(character).name, .formation = formation.id};
+    std::vector<std::pair<int, SimFighter>> bench;
+    for (const FormationMember& member : formation.members) {
+        const auto& pets = PetStore::petsOf(character);
+        const auto pet = std::ranges::find(pets, member.id, &PetRecord::id);
+        if (pet == pets.end()) continue;
+        if (member.type == ON_BENCH) {
+            bench.emplace_back(member.pos, ofPet(*pet, 0));
+        } else {
+            camp.members.push_back(ofPet(*pet, member.pos));
+        }
+    }
+    std::ranges::sort(bench, {}, &std::pair<int, SimFighter>::first);
+    for (auto& [place, fighter] : bench) camp.bench.push_back(std::move(fighter));
+    return camp;
+}
+
+SimCamp generated(std::int64_t seed, const std::string& name, int level) {
+    std::mt19937_64 random(static_cast<std::uint64_t>(seed));
+    const auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const auto formation = ConfigManager::getFormationData(1);
+    SimCamp camp{.playerName = name, .formation = 1};
+    std::vector<int> places{formation->kernel};
+    for (const int pos : formation->pos) {
+        if (pos != formation->kernel) places.push_back(pos);
+    }
+    const int size = between(GENERATED_SIZE_LEAST, GENERATED_SIZE_MOST);
+    for (int i = 0; i < size && i < static_cast<int>(places.size()); ++i) {
+        const int tid = between(SAMPLE_FIRST, SAMPLE_LAST);
+        const auto row = ConfigManager::getPetCfg(tid);
+        PetRecord pet{.id = "g" + std::to_string(i),
+                      .tid = tid,
+                      .name = row->name,
+                      .level = std::max(level, 1),
+                      .star = between(1, 6),
+                      .dress = row->dress};
+        const int pos = places.at(static_cast<std::size_t>(i));
+        if (i == size - 1 && size > GENERATED_SIZE_LEAST) {
+            camp.bench.push_back(ofPet(pet, 0));
+        } else {
+            camp.members.push_back(ofPet(pet, pos));
+        }
+    }
+    return camp;
+}
+
+std::int64_t fightOf(const SimCamp& camp) {
+    std::int64_t fight = 0;
+    for (const auto* group : {&camp.members, &camp.bench}) {
+        for (const SimFighter& fighter : *group)
+            fight += fighter.attack * 4 + fighter.defence * 2 + fighter.member.hp_max / 4;
+    }
+    return fight;
+}
+
+}  // namespace dev::BattleCamps

@@ -1,0 +1,28 @@
+// The camps of the server's pet battles: a character's pets as a formation places them, generated teams of sample
+// pets, and stage monsters.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "devserver/topics/petFight/BattleSimulator.h"
+#include "protocol/PetRecords.h"
+
+namespace dev {
+
+class Character;
+
+namespace BattleCamps {
+
+/// The grid members of the character's current formation of that kind, then its benches in order.
+SimCamp ofCharacter(Character& character, int formationType);
+/// Sample pets about the level, the same for the same seed.
+SimCamp generated(std::int64_t seed, const std::string& name, int level);
+SimFighter ofPet(const PetRecord& pet, int pos);
+/// A stage's monster of the `monster` table at a level.
+SimFighter ofMonster(int monsterId, int pos, int level);
+/// The fight value the arena and the war show for a camp.
+std::int64_t fightOf(const SimCamp& camp);
+
+}  // namespace BattleCamps
+}  // namespace dev
