@@ -9,7 +9,10 @@
 #include "zelgame/dup/DupDefine.h"
 #include "zelgame/dup/DupEvents.h"
 #include "zelgame/dup/model/vo/DupBaseVo.h"
+#include "zelgame/dup/model/vo/DupLimitVo.h"
 #include "zelgame/dup/model/vo/DupMultiVo.h"
+#include "zelgame/dup/model/vo/DupPressureVo.h"
+#include "zelgame/dup/model/vo/DupStressVo.h"
 #include "zelgame/scene/model/consts/MapConsts.h"
 #include "zelgame/tip/TipController.h"
 
@@ -128,4 +131,45 @@ void DupModel::updateRegionTraceData(const SC_DUP_REGION_TRACE& trace) {
 
 void DupModel::updateDupBossFamilyTraceData(const SC_BSFAMILY_HP& hp) {
     _trace.parsDupBossFamilyData(hp.cur_hp, hp.max_hp);
+}
+
+void DupModel::updateStressInfo(const SC_DUP_STRESS_PANEL& panel) {
+    if (const auto stress = getDupVoAs<DupStressVo>(DupDefine::StressType)) stress->parseViewData(panel);
+}
+
+void DupModel::updateDupPressureData(const SC_DUP_STRESS2_PANEL& panel) {
+    if (const auto tower = getDupVoAs<DupPressureVo>(DupDefine::PressureType)) tower->parseViewData(panel);
+}
+
+void DupModel::updateDupLimitData(const SC_DUP_LIMIT_PANEL& panel) {
+    if (const auto limit = getDupVoAs<DupLimitVo>(DupDefine::LimitType)) limit->parseViewData(panel);
+}
+
+void DupModel::updateLimitSweepAwardData(const std::vector<RewardRecord>& awards) {
+    if (const auto limit = getDupVoAs<DupLimitVo>(DupDefine::LimitType)) limit->parseSweepAwards(awards);
+}
+
+void DupModel::updateMultiDupInfo(const SC_DUP_MULTI_PANEL& panel) {
+    if (const auto multi = getDupVoAs<DupMultiVo>(DupDefine::MultiType)) multi->parseViewData(panel);
+}
+
+void DupModel::updateTeamInfo(const SC_MULTI_ROOM_INFO& room) {
+    if (const auto multi = getDupVoAs<DupMultiVo>(DupDefine::MultiType)) {
+        multi->upateTeamInfo({room.dup_id, room.room_id, room.members});
+    }
+}
+
+void DupModel::updateTeamList(const SC_MULTI_ROOMS& rooms) {
+    if (const auto multi = getDupVoAs<DupMultiVo>(DupDefine::MultiType))
+        multi->updateTeamList({rooms.dup_id, rooms.rooms});
+}
+
+void DupModel::setMultiDupMatchState(int dupId, bool matched) {
+    if (const auto multi = getDupVoAs<DupMultiVo>(DupDefine::MultiType)) multi->setMultiDupMatchState(dupId, matched);
+}
+
+bool DupModel::updatePlayerInviteInfo(const SC_MULTI_INVITE& invite) {
+    const auto multi = getDupVoAs<DupMultiVo>(DupDefine::MultiType);
+    return multi && multi->updatePlayerInviteInfo({invite.player_id, invite.dup_id, invite.player_name, invite.room_id,
+                                                   invite.fight, invite.vip});
 }

@@ -74,6 +74,18 @@ public:
     void updateRegionTraceData(const SC_DUP_REGION_TRACE& trace);
     void updateDupBossFamilyTraceData(const SC_BSFAMILY_HP& hp);
 
+    // From the lobby packets into the kinds' value objects.
+    void updateStressInfo(const SC_DUP_STRESS_PANEL& panel);
+    void updateDupPressureData(const SC_DUP_STRESS2_PANEL& panel);
+    void updateDupLimitData(const SC_DUP_LIMIT_PANEL& panel);
+    void updateLimitSweepAwardData(const std::vector<RewardRecord>& awards);
+    void updateMultiDupInfo(const SC_DUP_MULTI_PANEL& panel);
+    void updateTeamInfo(const SC_MULTI_ROOM_INFO& room);
+    void updateTeamList(const SC_MULTI_ROOMS& rooms);
+    void setMultiDupMatchState(int dupId, bool matched);
+    /// False when an invitation into that room is held already.
+    bool updatePlayerInviteInfo(const SC_MULTI_INVITE& invite);
+
 private:
     int enteredRowType() const;
 

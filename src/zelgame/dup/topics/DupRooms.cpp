@@ -144,20 +144,19 @@ void DupRooms::enterMultiDupByLink(int dupId, std::int64_t roomId) {
 }
 
 void DupRooms::onSCDupMultiPanel(const SC_DUP_MULTI_PANEL& packet) {
-    multi().parseViewData(packet);
+    getModel().updateMultiDupInfo(packet);
     fireGlobalEvent(Event::UpdateMultiDupInfo{});
     fireGlobalEvent(Event::UpdateDupMultiRedDot{});
 }
 
 void DupRooms::onSCMultiRooms(const SC_MULTI_ROOMS& packet) {
-    multi().updateTeamList({packet.dup_id, packet.rooms});
+    getModel().updateTeamList(packet);
     fireGlobalEvent(Event::UpdateDupTeamList{});
 }
 
 void DupRooms::onSCMultiRoomInfo(const SC_MULTI_ROOM_INFO& packet) {
-    DupMultiVo& vo = multi();
-    vo.upateTeamInfo({packet.dup_id, packet.room_id, packet.members});
-    vo.setMultiDupMatchState(packet.dup_id, packet.room_id != 0 && !packet.members.empty());
+    getModel().updateTeamInfo(packet);
+    getModel().setMultiDupMatchState(packet.dup_id, packet.room_id != 0 && !packet.members.empty());
     fireGlobalEvent(Event::UpdateDupTeamList{});
 }
 

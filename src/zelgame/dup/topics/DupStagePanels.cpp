@@ -52,7 +52,7 @@ std::string DupStagePanels::getLimitDupCfgName() const {
 }
 
 void DupStagePanels::onSCDupStressPanel(const SC_DUP_STRESS_PANEL& packet) {
-    if (const auto stress = voOf<DupStressVo>(DupDefine::StressType)) stress->parseViewData(packet);
+    getModel().updateStressInfo(packet);
     fireGlobalEvent(Event::StressDupInfo{});
     fireGlobalEvent(Event::StressDupRedDot{});
 }
@@ -66,7 +66,7 @@ void DupStagePanels::onSCDupStressTrace(const SC_DUP_STRESS_TRACE& packet) {
 }
 
 void DupStagePanels::onSCDupStress2Panel(const SC_DUP_STRESS2_PANEL& packet) {
-    if (const auto tower = voOf<DupPressureVo>(DupDefine::PressureType)) tower->parseViewData(packet);
+    getModel().updateDupPressureData(packet);
     fireGlobalEvent(Event::UpdatePressureView{});
     fireGlobalEvent(Event::RefreshPressureRedDoc{});
     fireGlobalEvent(Event::RefreshSoulRedDoc{});
@@ -89,7 +89,7 @@ void DupStagePanels::onSCDupStress2RankModel(const SC_DUP_STRESS2_RANK_MODEL& pa
 }
 
 void DupStagePanels::onSCDupLimitPanel(const SC_DUP_LIMIT_PANEL& packet) {
-    if (const auto limit = voOf<DupLimitVo>(DupDefine::LimitType)) limit->parseViewData(packet);
+    getModel().updateDupLimitData(packet);
     fireGlobalEvent(Event::UpdateLimitView{});
 }
 
@@ -102,8 +102,8 @@ void DupStagePanels::onSCDupLimitSweep(const SC_DUP_LIMIT_SWEEP& packet) {
     if (const auto limit = voOf<DupLimitVo>(DupDefine::LimitType)) {
         limit->_sweepGold = packet.sweep_need_gold;
         limit->_sweepTimes = std::max(limit->_sweepTimes - 1, 0);
-        limit->parseSweepAwards(packet.award_list);
     }
+    getModel().updateLimitSweepAwardData(packet.award_list);
     DupLimitController::get().showDupSuccessView(DupDefine::Sweep, {});
     requestDupLimitPanel();
 }
