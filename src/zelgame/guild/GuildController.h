@@ -37,6 +37,18 @@ struct SC_PLAYER_DONATE;
 struct SC_TODAY_TOKEN;
 struct SC_GUILD_WAREHOUSE;
 struct SC_PLAYER_BOX;
+struct SC_GUILD_BOSS_PANEL;
+struct SC_GUILD_BOSS_STATE;
+struct SC_GUILD_BOSS_BEGIN_TIME;
+struct SC_GUILD_BOSS_HURT_RANK;
+struct SC_GUILD_BOSS_BUFF;
+struct SC_GUILD_BOSS_FEED;
+struct SC_GUILD_BOSS_SUMMON;
+struct SC_FEED_BOSS_RANK_LIST;
+struct SC_HURT_BOSS_RANK_LIST;
+struct SC_BOX_DISAPPEAR_TIME;
+struct SC_GUILD_BONFIRE_EXP;
+struct SC_GUILD_BONFIRE_TIMES;
 struct SC_REFRESH_BOX;
 struct SC_GUILD_OPEN_BOX;
 struct SC_CLEAR_OPEN_BOX_CD;
@@ -114,8 +126,32 @@ public:
     void sendPlayerDonate(int kind, std::int64_t amount);
     void onSCPlayerDonate(const SC_PLAYER_DONATE& packet);
     void onSCTodayToken(const SC_TODAY_TOKEN& packet);
-    void openEnterBossView(bool /*withArrow*/ = false) { notYetBuilt(); }
-    void sendGuildBossPanel() { notYetBuilt(); }
+
+    // The boss and the bonfire.
+    static constexpr int NORMAL_SUMMON = 0;
+    static constexpr int SUPER_SUMMON = 1;
+    /// With the guide flag, an arrow points at the feed button for 2 s. The text is not used.
+    void openEnterBossView(bool withArrow = false, const std::string& text = {});
+    /// The count-down of the boss's chests on the home map.
+    void showGuildBossCutDownView();
+    void sendGuildBossPanel();
+    void sendGuildBossSummon(int kind);
+    void sendGuildBossFeed();
+    void sendGuildBossNotice();
+    /// 1 wine, 2 grill, 3 chest.
+    void sendGuildBonfirePlay(int kind);
+    void onSCGuildBossPanel(const SC_GUILD_BOSS_PANEL& packet);
+    void onSCGuildBossState(const SC_GUILD_BOSS_STATE& packet);
+    void onSCGuildBossBeginTime(const SC_GUILD_BOSS_BEGIN_TIME& packet);
+    void onSCGuildBossHurtRank(const SC_GUILD_BOSS_HURT_RANK& packet);
+    void onSCGuildBossBuff(const SC_GUILD_BOSS_BUFF& packet);
+    void onSCGuildBossFeed(const SC_GUILD_BOSS_FEED& packet);
+    void onSCGuildBossSummon(const SC_GUILD_BOSS_SUMMON& packet);
+    void onSCFeedBossRankList(const SC_FEED_BOSS_RANK_LIST& packet);
+    void onSCHurtBossRankList(const SC_HURT_BOSS_RANK_LIST& packet);
+    void onSCBoxDisappearTime(const SC_BOX_DISAPPEAR_TIME& packet);
+    void onSCGuildBonfireExp(const SC_GUILD_BONFIRE_EXP& packet);
+    void onSCGuildBonfireTimes(const SC_GUILD_BONFIRE_TIMES& packet);
 
     // Dig chests.
     /// Asks for the record and opens the window, for a member.

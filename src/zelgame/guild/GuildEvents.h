@@ -59,6 +59,11 @@ struct GuildBossStateChange {};
 struct GuildBossHurtListChange {};
 struct GuildBossBuffChange {};
 struct GuildFireChange {};
+/// A feeding was accepted: the experience it added.
+struct GuildBossFeedSuccess {
+    std::int64_t exp = 0;
+};
+struct GuildBossFeedRankChange {};
 struct GuildTokenDonateChange {};
 
 struct ShowGuildInvite {

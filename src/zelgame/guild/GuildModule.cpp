@@ -10,9 +10,13 @@
 #include "zelgame/guild/view/GuildNotJoinView.h"
 #include "zelgame/guild/view/GuildView.h"
 #include "zelgame/guild/view/GuildWelfareView.h"
+#include "zelgame/guild/view/boss/GuildBossPopups.h"
+#include "zelgame/guild/view/boss/GuildBossView.h"
 #include "zelgame/guild/view/dig/GuildDigChestPopups.h"
 #include "zelgame/guild/view/dig/GuildDigChestView.h"
 #include "zelgame/guild/view/donate/GuildDonateView.h"
+#include "zelgame/guild/view/trace/GuildBossTask.h"
+#include "zelgame/guild/view/trace/GuildTask.h"
 #include "zelgame/guild/view/warehouse/GuildWareHouse.h"
 #include "zelgame/guild/view/warehouse/WarehouseApplyViews.h"
 #include "zelgame/guild/view/warehouse/WarehouseLogView.h"
@@ -29,6 +33,12 @@ void defineGuildModule(ModuleRow& row) {
     row.view<ChangeGuildDutyView>({.style = UIDefine::MODAL});
     row.view<GuildWelfareView>({.style = UIDefine::MODAL});
     row.view<GuildDonateView>({.style = UIDefine::MODAL});
+    row.view<GuildBossView>({.style = UIDefine::MODAL});
+    row.view<GuildBossLvUpView>({.style = UIDefine::MODAL});
+    row.view<GuildBossCutDownView>({.order = UIDefine::UI_ORDER_HUD});
+    // The home map's two panels of the HUD's trace slot.
+    row.view<GuildTask>({.order = UIDefine::UI_ORDER_HUD});
+    row.view<GuildBossTask>({.order = UIDefine::UI_ORDER_HUD});
     row.view<GuildDigChestView>({.style = UIDefine::MODAL});
     row.view<GuildDigChestPopupView>({.style = UIDefine::MODAL});
     row.view<GuildDigChestTipsView>({.style = UIDefine::MODAL, .touchClose = true});

@@ -14,6 +14,7 @@
 #include "devserver/topics/growth/Growth.h"
 #include "devserver/topics/growth/Talents.h"
 #include "devserver/topics/growth/Treasure.h"
+#include "devserver/topics/guild/GuildBosses.h"
 #include "devserver/topics/guild/GuildDigs.h"
 #include "devserver/topics/guild/GuildWarehouses.h"
 #include "devserver/topics/guild/Guilds.h"
@@ -115,6 +116,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Guilds>();
     server.addTopic<GuildWarehouses>();
     server.addTopic<GuildDigs>();
+    server.addTopic<GuildBosses>();
     server.addTopic<Bots>();
     server.addTopic<Chat>();
     server.addTopic<Friends>();

@@ -1,0 +1,60 @@
+#include "zelgame/guild/view/boss/GuildBossPopups.h"
+
+#include "core/managers/ConfigManager.h"
+#include "core/ui/UIEffect.h"
+#include "platform/ui/scroll/ListView.h"
+#include "schema/award.h"
+#include "schema/guild_boss_config.h"
+#include "schema/monster.h"
+#include "zelgame/common/UIModels.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/guild/GuildController.h"
+#include "zelgame/guild/model/GuildModel.h"
+#include "zelgame/guild/model/boss/GuildBossRules.h"
+#include "zelgame/props/view/PropItem.h"
+
+namespace {
+
+constexpr double LIGHT_TURN_SECONDS = 5;
+
+}  // namespace
+
+void GuildBossLvUpView::bindAllEvents() {
+    bindEvent(_ui.close, &GuildBossLvUpView::close);
+}
+
+void GuildBossLvUpView::active() {
+    UIEffect::runTurn(_ui.imgLight, LIGHT_TURN_SECONDS);
+    const int tid = GuildController::getModel().getCurBossId();
+    const auto row = conf(table::guild_boss_config).find(tid);
+    const auto monster = conf(table::monster).find(tid);
+    _ui.blabClasssNum->setText(row ? GuildBossRules::downwards(GuildBossRules::stageText(row->lv)) : "");
+    _ui.imgMountName->setText(monster ? GuildBossRules::downwards(monster->name) : "");
+    _ui.showBody->removeAllChildren();
+    if (monster) {
+        UIModels::addModelInWidget(_ui.showBody, monster->res_id,
+                                   {_ui.showBody->getWidth() / 2, _ui.showBody->getHeight() / 3});
+    }
+    showAwards(_ui.wtKillGift, row ? row->kill_award : 0);
+    showAwards(_ui.wtChestGift, row ? row->drop_award : 0);
+}
+
+template <class Block>
+void GuildBossLvUpView::showAwards(const Block& block, int awardId) {
+    block.lvCallAward->clearItems();
+    const auto award = ConfigManager::getAwardInfo(awardId);
+    if (!award) return;
+    int position = 0;
+    for (const RewardRecord& reward : award->index) {
+        const auto cell = block.lvCallAward->template addItem<typename Block::ItemCallAward>();
+        cell->setVisible(true);
+        cell->setName("item" + std::to_string(++position));
+        PropItem::createRewardItem(cell, {.tid = reward.tid, .num = reward.num, .bind = reward.bind});
+    }
+}
+
+void GuildBossCutDownView::active() {
+    _countdown.start(
+        GuildController::getModel().disappearTime, [this](std::int64_t left) { _ui.panel.blabNum->setText(left); },
+        [this] { close(); }, {.stepAtOnce = true, .overrun = 1});
+}

@@ -1,0 +1,211 @@
+#include "core/ui/UIUtil.h"
+#include "core/utils/Lang.h"
+#include "protocol/GuildProtocol.h"
+#include "protocol/PlayHallProtocol.h"
+#include "texts/common.h"
+#include "texts/guild.h"
+#include "zelgame/guild/GuildFixture.h"
+#include "zelgame/guild/model/boss/GuildBossRules.h"
+#include "zelgame/guild/view/boss/GuildBossPopups.h"
+#include "zelgame/guild/view/boss/GuildBossView.h"
+#include "zelgame/guild/view/trace/GuildBossTask.h"
+#include "zelgame/guild/view/trace/GuildTask.h"
+#include "zelgame/hud/view/HudView.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace GuildBossRules;
+
+constexpr int FIRST_BOSS = 540001;
+constexpr int SECOND_BOSS = 540002;
+
+TEST(GuildBossRulesTest, ValuesStagesAndShares) {
+    EXPECT_EQ(rankValueText(100000), "100000");
+    EXPECT_EQ(stageText(3), UIUtil::toChineseNumber(3) + "阶");
+    EXPECT_EQ(percentText(truncatedRatio(57149, 100000)), "57.1%");
+    EXPECT_EQ(percentText(truncatedRatio(1, 1)), "100%");
+    EXPECT_EQ(percentText(truncatedRatio(4, 10000)), "0%");
+    EXPECT_EQ(truncatedRatio(5, 0), 0) << "a maximum of 0 gives no share";
+    EXPECT_EQ(downwards("一二"), "一<br/>二");
+}
+
+TEST(GuildBossRulesTest, TheButtonsFollowTheActivityAndTheSummon) {
+    const ButtonStates waiting = buttonStates(true, 0, true);
+    EXPECT_EQ(waiting.page, RankPage::Feed);
+    EXPECT_TRUE(waiting.normalSummon && waiting.feed && waiting.summonDot);
+    EXPECT_FALSE(buttonStates(true, 0, false).summonDot);
+    const ButtonStates before = buttonStates(false, 0, true);
+    EXPECT_FALSE(before.normalSummon);
+    EXPECT_TRUE(before.feed);
+    const ButtonStates out = buttonStates(true, 1, true);
+    EXPECT_EQ(out.page, RankPage::Damage);
+    EXPECT_FALSE(out.feed || out.normalSummon);
+    EXPECT_TRUE(maySuperSummon(true, 2, 0, 100, 100)) << "a price equal to the gold is affordable";
+    EXPECT_FALSE(maySuperSummon(true, 2, 0, 101, 100));
+    EXPECT_FALSE(maySuperSummon(false, 2, 0, 1, 100));
+}
+
+class GuildBossWindows : public GuildTest {
+protected:
+    void panel(int tid, std::int64_t exp, std::int64_t maxExp, int summonState = 0) {
+        receive(SC_GUILD_BOSS_PANEL{.cur_exp = exp,
+                                    .max_exp = maxExp,
+                                    .cur_boss_tid = tid,
+                                    .summon_state = summonState,
+                                    .next_boss_tid = tid + 1});
+    }
+    void activity(int state) {
+        receive(SC_ACTIVITY_DATA{.list = {{.id = 107, .state = state}}});
+        step();
+    }
+};
+
+TEST_F(GuildBossWindows, AFeedThatRaisesTheStageOpensTheStageUpWindow) {
+    join(5);
+    open<GuildBossView>();
+    EXPECT_EQ(sent<CS_GUILD_BOSS_PANEL>().size(), 1U);
+    panel(FIRST_BOSS, 190, 200);
+    step();
+    inspect<GuildBossView>("feeding");
+    EXPECT_EQ(textOf("feedRate"), "190/200");
+    receive(SC_GUILD_BOSS_FEED{.exp = 5, .total = 5});
+    step();
+    EXPECT_FALSE(isOpen<GuildBossLvUpView>()) << "the first panel saved no earlier boss";
+    panel(SECOND_BOSS, 0, 400);
+    receive(SC_GUILD_BOSS_FEED{.exp = 10, .total = 15});
+    step();
+    EXPECT_TRUE(isOpen<GuildBossLvUpView>());
+    inspect<GuildBossLvUpView>();
+    close<GuildBossLvUpView>();
+    panel(SECOND_BOSS, 0, 400, 1);
+    receive(SC_GUILD_BOSS_FEED{.exp = 0});
+    advance(1s);
+    EXPECT_TRUE(showsText(lang(text::GuildBossFeedWhileOut)));
+}
+
+TEST_F(GuildBossWindows, TheTopStageTheRankingAndTheCountdown) {
+    join(1, 3, SELF);
+    open<GuildBossView>();
+    panel(540005, 0, 0);
+    receive(SC_FEED_BOSS_RANK_LIST{.list = {{.player_id = SELF, .value = 123456},
+                                            {.player_id = "m1", .value = 100000},
+                                            {.player_id = "x9", .value = 3},
+                                            {.player_id = "x8", .value = 2}}});
+    receive(SC_GUILD_BOSS_STATE{.cur_boss_tid = 540005, .next_boss_tid = 540006});
+    step();
+    EXPECT_EQ(textOf("feedRate"), lang(text::GuildBossAtTop));
+    EXPECT_TRUE(isVisible("wtMaxLevel"));
+    EXPECT_FALSE(isVisible("btnFeed"));
+    EXPECT_EQ(textOf("pgvRank/0/labValue"), lang(text::GuildBossTenThousands, "12"));
+    EXPECT_EQ(textOf("pgvRank/1/labValue"), "100000");
+    EXPECT_EQ(textOf("pgvRank/3/labRank"), "4");
+    EXPECT_EQ(textOf("pgvRank/2/labName"), "") << "a row whose player is not a member";
+    EXPECT_TRUE(isVisible("rlabTime"));
+    inspect<GuildBossView>("top");
+}
+
+TEST_F(GuildBossWindows, TheSuperSummonIsRefusedUntilTheBossIsOver) {
+    join(1, 3, SELF);
+    open<GuildBossView>();
+    panel(FIRST_BOSS, 0, 200, 0);
+    step();
+    click("btnSpuerCall");
+    advance(0.3s);
+    EXPECT_TRUE(showsText(lang(text::GuildBossOutsideActivity)));
+    activity(1);
+    click("btnSpuerCall");
+    advance(0.3s);
+    EXPECT_TRUE(showsText(lang(text::GuildBossNotSummonedYet)));
+    EXPECT_TRUE(sent<CS_GUILD_BOSS_SUMMON>().empty());
+    click("btnNormalCall");
+    EXPECT_EQ(lastSent<CS_GUILD_BOSS_SUMMON>().kind, 0);
+}
+
+TEST_F(GuildBossWindows, TheChestCountdownClosesAtZero) {
+    join(5);
+    receive(SC_BOX_DISAPPEAR_TIME{.time = now() - 5});
+    step();
+    EXPECT_FALSE(isOpen<GuildBossCutDownView>()) << "a time in the past opens nothing";
+    receive(SC_BOX_DISAPPEAR_TIME{.time = now() + 2});
+    step();
+    EXPECT_EQ(textOf("blabNum"), "2");
+    inspect<GuildBossCutDownView>();
+    advance(3.5s);
+    EXPECT_FALSE(isOpen<GuildBossCutDownView>());
+}
+
+TEST_F(GuildBossWindows, TheFightPanelShowsSharesTheShieldAndTheOwnLine) {
+    join(5);
+    open<GuildBossTask>();
+    receive(SC_GUILD_BOSS_HURT_RANK{.boss_tid = FIRST_BOSS,
+                                    .max_hp = 100000,
+                                    .cur_hp = 57149,
+                                    .shield_progress = 60,
+                                    .list = {{.player_id = "a", .player_name = "甲", .hurt = 30000},
+                                             {.player_id = SELF, .player_name = "我", .hurt = 12000}}});
+    receive(SC_GUILD_BOSS_BUFF{.total = 1000, .left = 500});
+    step();
+    EXPECT_EQ(textOf("hurtPro"), "57.1%");
+    EXPECT_TRUE(isVisible("wtShiedl")) << "the health is below the shield's ratio and some shield is left";
+    EXPECT_EQ(textOf("buffPro"), "50%");
+    EXPECT_TRUE(isVisible("wtPlayerRank"));
+    EXPECT_EQ(textOf("myHurt"), "12%");
+    inspect<GuildBossTask>("fighting");
+    receive(SC_GUILD_BOSS_HURT_RANK{.boss_tid = FIRST_BOSS, .max_hp = 100000, .cur_hp = 0, .shield_progress = 60});
+    step();
+    EXPECT_TRUE(isVisible("imgKilledTag"));
+    EXPECT_EQ(sent<CS_GUILD_BOSS_PANEL>().size(), 1U) << "a dead boss asks for the panel";
+    EXPECT_FALSE(isVisible("wtPlayerRank"));
+}
+
+TEST_F(GuildBossWindows, TheBonfireTakesThreePlaysAndItsLabelsQueue) {
+    join(5);
+    open<GuildBossTask>();
+    click("btnBonfire");
+    EXPECT_FALSE(isVisible("wtBonfire")) << "only during the activity";
+    activity(1);
+    click("btnBonfire");
+    inspect<GuildBossTask>("bonfire");
+    receive(SC_GUILD_BONFIRE_TIMES{.times = 3});
+    click("btnWine");
+    advance(0.3s);
+    EXPECT_TRUE(showsText(lang(text::BonfireUsedUp)));
+    receive(SC_GUILD_BONFIRE_TIMES{.times = 2});
+    click("btnGrill");
+    click("btn_sure");
+    EXPECT_EQ(lastSent<CS_GUILD_BONFIRE_PLAY>().kind, 2);
+    for (int gain = 0; gain < 30; ++gain) receive(SC_GUILD_BONFIRE_EXP{.total = 100 + gain, .gained = 1});
+    EXPECT_EQ(textOf("labExp"), "129");
+    click("btnHide");
+    advance(0.3s);
+    EXPECT_TRUE(isVisible("wtTitleTag_Fire")) << "the tag of the tab chosen";
+    EXPECT_TRUE(isVisible("btnQuit2"));
+    inspect<GuildBossTask>("slid-out");
+
+    ExpLabelQueue queue(&widget<zel::Label>("addExp"));
+    for (int gain = 0; gain < 30; ++gain) queue.push("+1");
+    EXPECT_EQ(queue.waiting(), ExpLabelQueue::MOST_WAITING) << "one has started; the surplus is dropped";
+}
+
+TEST_F(GuildBossWindows, TheHomeTraceTucksAwayToItsPlaceAndGivesWayToTheBossTrace) {
+    join(5);
+    open<GuildTask>();
+    const engine::Vec2 home = widget("panel").getPosition();
+    for (int toggle = 0; toggle < 3; ++toggle) {
+        click("btnHide");
+        advance(0.25s);
+        click("btnShow");
+        advance(0.1s);
+    }
+    advance(0.5s);
+    EXPECT_EQ(widget("panel").getPosition().x, home.x);
+    click("btnHide");
+    advance(0.3s);
+    EXPECT_TRUE(isVisible("btnQuit1"));
+    inspect<GuildTask>("tucked");
+    click("btnQuit1");
+    EXPECT_EQ(sent<CS_GUILD_LEAVEMAP>().size(), 1U);
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+// The guild boss of each guild: members feed it with boss food until it reaches the top stage, and every member on
+// line follows its panel and the feeders' ranking.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "devserver/server/Server.h"
+#include "protocol/GuildProtocol.h"
+
+namespace dev {
+
+struct Guild;
+
+class GuildBosses : public Topic {
+public:
+    static constexpr int BOSS_FOOD_TID = 2090001;
+    static constexpr int FIRST_BOSS = 540001;
+    /// What one boss food adds to the stage's feeding.
+    static constexpr std::int64_t FEED_EXP = 10;
+
+    explicit GuildBosses(Server& server);
+
+    void onEntry(Session& session) override;
+
+private:
+    struct Boss {
+        int tid = FIRST_BOSS;
+        std::int64_t exp = 0;
+        /// Today's feeding by member.
+        std::map<std::string, std::int64_t> fedToday;
+        std::int64_t day = 0;
+    };
+
+    void onPanel(Session& session, const CS_GUILD_BOSS_PANEL&);
+    void onFeed(Session& session, const CS_GUILD_BOSS_FEED&);
+    void onSummon(Session& session, const CS_GUILD_BOSS_SUMMON& request);
+
+    Boss& bossOf(Guild& guild);
+    SC_GUILD_BOSS_PANEL panelOf(Guild& guild);
+    SC_FEED_BOSS_RANK_LIST feedRankingOf(Guild& guild);
+    void tellMembers(Guild& guild);
+    void addGmCommands();
+
+    std::map<std::string, Boss> _bosses;
+};
+
+}  // namespace dev
