@@ -1,16 +1,21 @@
-// The companion window's guides, from their starts to the window's closing step.
+// The companions' guides, from their starts to the closing steps of their windows.
 #include "core/utils/Lang.h"
 #include "protocol/TaskProtocol.h"
 #include "support/Heard.h"
 #include "texts/guide.h"
+#include "zelgame/global/GameData.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/GuideEvents.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/pet/model/WithPets.h"
 #include "zelgame/pet/view/PetViewMaster.h"
 #include "zelgame/pet/view/fit/PetFitView.h"
+#include "zelgame/pet/view/manual/PetManualMasterView.h"
+#include "zelgame/pet/view/manual/PetManualView.h"
 #include "zelgame/pet/view/obtain/PetObtainedSmallView.h"
 #include "zelgame/task/model/TaskDefine.h"
+#include "zelgame/tip/TipController.h"
+#include "zelgame/tip/view/rewards/GetItemView.h"
 
 namespace {
 
@@ -94,6 +99,48 @@ TEST_F(PetGuides, TheFirstCompanionsPopupMarksItsGuideWhileTheSecondMainTaskRuns
         EXPECT_FALSE(guide().getGuideState());
         EXPECT_EQ(steps.size(), isGuided ? 2U : 0U);
     }
+}
+
+TEST_F(PetGuides, HandingInTheBranchTaskTakesTheCollectedCompanionsGiftOnceItIsDue) {
+    constexpr int BRANCH_TASK = 30001;
+    constexpr int COLLECTED = 101;
+    constexpr int GIFT = 6101;
+    MainPlayData::get().level = 15;
+    openAllFunctions();
+    receive(SC_TASK_INFO{
+        .accept_tasks = {{.task_id = BRANCH_TASK, .is_finish = 1, .content = {{.event = TaskTarget::KillMonster}}}}});
+    step();
+    // Not while the award is still counting down.
+    receive(SC_PET_PIC_LIST{{{.tid = COLLECTED, .gift = {.id = GIFT, .lv = 1, .is_active = 1, .award_time = 0}}}});
+    const auto due = [](std::int64_t awardIn) {
+        return PetGiftInfo{.id = GIFT,
+                           .lv = 1,
+                           .is_active = 1,
+                           .award_time = GameData::get().getServerTime() + awardIn,
+                           .total_time = 600,
+                           .fetch_times = 1};
+    };
+    receive(SC_PIC_GIFT_UPDATE{COLLECTED, due(600)});
+    handIn(BRANCH_TASK);
+    EXPECT_FALSE(guide().getGuideState());
+
+    receive(SC_PIC_GIFT_UPDATE{COLLECTED, due(-5)});
+    handIn(BRANCH_TASK);
+    advance(500ms);
+    // The task panel shows the companion being collected, which leads to its gift in the manual.
+    ASSERT_TRUE(guide().checkGuideById(Id::PET_SKILL_EXP, 1));
+    EXPECT_TRUE(showsText(lang(text::GuideCollectPet)));
+    click("guideBtn");
+    advance(500ms);
+    ASSERT_TRUE(isOpen<PetManualView>());
+    click("guideBtn");
+    EXPECT_EQ(lastSent<CS_PIC_GIFT_AWARD>().tid, COLLECTED);
+    TipController::get().showGetGiftResult({{.tid = 10006, .num = 50}});
+    close<GetItemView>();
+    EXPECT_TRUE(guide().checkGuideById(Id::PET_SKILL_EXP, 4));
+
+    close<PetManualMasterView>();
+    EXPECT_FALSE(guide().getGuideState());
 }
 
 }  // namespace
