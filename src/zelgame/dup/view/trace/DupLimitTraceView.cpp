@@ -53,7 +53,7 @@ void DupLimitTraceView::addAllGlobalEventHandler() {
 }
 
 void DupLimitTraceView::active() {
-    DupTraceView::active();
+    DupTraceBase::active();
     showTag(false);
     _ui.panel.conTrace.lblClock->setText(Time::getMSByTime(0));
     _ui.panel.conTrace.lblBuff->setText(lang(text::LimitBuffStacks, 0));
@@ -65,7 +65,7 @@ void DupLimitTraceView::deactive() {
     killTimer(std::exchange(_clock, 0));
     cancelStart();
     _startScheduled = false;
-    DupTraceView::deactive();
+    DupTraceBase::deactive();
 }
 
 std::string DupLimitTraceView::bossName() const {

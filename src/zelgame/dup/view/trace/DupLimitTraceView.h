@@ -6,15 +6,15 @@
 
 #include "core/Timer.h"
 #include "layout/LimiteddupTask.h"
-#include "zelgame/dup/view/traceView/DupTraceView.h"
+#include "zelgame/dup/view/traceView/DupTraceBase.h"
 
 namespace Event {
 struct MapChange;
 }
 
-class DupLimitTraceView : public ::DupTraceView<layout::LimiteddupTask> {
+class DupLimitTraceView : public ::DupTraceBase<layout::LimiteddupTask> {
 public:
-    using DupTraceView::DupTraceView;
+    using DupTraceBase::DupTraceBase;
 
     void active();
     void deactive() override;

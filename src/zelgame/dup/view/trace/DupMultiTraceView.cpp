@@ -32,7 +32,7 @@ std::string bossNameOf(int tid) {
 }  // namespace
 
 void DupMultiTraceView::onCreate() {
-    DupTraceView::onCreate();
+    DupTraceBase::onCreate();
     // Placed only beside the exit count-down, in a bubble of the guide's least width.
     _arrow.configure({.textId = text::ClickToContinue, .height = ARROW_HEIGHT, .width = GuideDefine::MinGuideWidth},
                      TraceArrow::Gate::ExitTipsOnly);
@@ -56,7 +56,7 @@ void DupMultiTraceView::addAllGlobalEventHandler() {
 }
 
 void DupMultiTraceView::active() {
-    DupTraceView::active();
+    DupTraceBase::active();
     TipController::get().closeTips();
     _endTime = 0;
     _firstShow = true;
@@ -67,7 +67,7 @@ void DupMultiTraceView::active() {
 }
 
 void DupMultiTraceView::onShow() {
-    DupTraceView::onShow();
+    DupTraceBase::onShow();
     _ui.panel->setVisible(false);
     showTag(false);
     initDamageRank();
@@ -76,7 +76,7 @@ void DupMultiTraceView::onShow() {
 }
 
 void DupMultiTraceView::onHide() {
-    DupTraceView::onHide();
+    DupTraceBase::onHide();
     initDamageRank();
     stopTimer();
 }

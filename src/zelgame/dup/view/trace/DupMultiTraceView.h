@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "layout/MultupledupTask.h"
-#include "zelgame/dup/view/traceView/DupTraceView.h"
+#include "zelgame/dup/view/traceView/DupTraceBase.h"
 
 struct DupMonsterState;
 struct DupMultiHurt;
@@ -14,9 +14,9 @@ namespace Event {
 struct UpdateMultiDupDamage;
 }
 
-class DupMultiTraceView : public ::DupTraceView<layout::MultupledupTask> {
+class DupMultiTraceView : public ::DupTraceBase<layout::MultupledupTask> {
 public:
-    using DupTraceView::DupTraceView;
+    using DupTraceBase::DupTraceBase;
 
     void active();
     void onShow() override;

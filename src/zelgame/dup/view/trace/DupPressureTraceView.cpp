@@ -43,7 +43,7 @@ void DupPressureTraceView::addAllGlobalEventHandler() {
 }
 
 void DupPressureTraceView::active() {
-    DupTraceView::active();
+    DupTraceBase::active();
     AwardCells::show(_ui.panel.conTrace.awardList, std::vector<RewardRecord>{});
     _runEnded = false;
     refresh();
@@ -52,7 +52,7 @@ void DupPressureTraceView::active() {
 
 void DupPressureTraceView::deactive() {
     _clock.stop();
-    DupTraceView::deactive();
+    DupTraceBase::deactive();
 }
 
 void DupPressureTraceView::refresh() {

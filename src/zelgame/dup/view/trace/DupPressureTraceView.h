@@ -2,15 +2,15 @@
 // run's award and the way out.
 #pragma once
 
-#include "layout/DupTask.h"
-#include "zelgame/dup/view/traceView/DupTraceView.h"
+#include "layout/DupTowerTask.h"
+#include "zelgame/dup/view/traceView/DupTraceBase.h"
 #include "zelgame/dup/view/traceView/TraceClock.h"
 
 struct DupConfigRow;
 
-class DupPressureTraceView : public ::DupTraceView<layout::DupTask> {
+class DupPressureTraceView : public ::DupTraceBase<layout::DupTowerTask> {
 public:
-    using DupTraceView::DupTraceView;
+    using DupTraceBase::DupTraceBase;
 
     void active();
     void deactive() override;

@@ -40,7 +40,7 @@ std::string starHolds(int star, int seconds) {
 }  // namespace
 
 void DupStressTraceView::onCreate() {
-    DupTraceView::onCreate();
+    DupTraceBase::onCreate();
     _ui.panel.conTrace.wtStarRate.labRule->setText(lang(text::StarRatingRule));
 }
 
@@ -68,7 +68,7 @@ std::int64_t DupStressTraceView::secondsLeftOfTrace() const {
 }
 
 void DupStressTraceView::active() {
-    DupTraceView::active();
+    DupTraceBase::active();
     killTimer(std::exchange(_tick, 0));
     _ui.panel->stopAllActions();
     _ui.panel->setVisible(false);
@@ -169,5 +169,5 @@ void DupStressTraceView::deactive() {
     WidgetEffects::removeEffect(_ui.panel.conTrace.wtStarRate.img7, INTRO_EFFECT);
     WidgetEffects::removeEffect(_ui.panel.conTrace.wtStarRate.img8, STAR_EFFECT);
     _shownStar.reset();
-    DupTraceView::deactive();
+    DupTraceBase::deactive();
 }

@@ -5,11 +5,11 @@
 #include <optional>
 
 #include "layout/PersonalbossTask.h"
-#include "zelgame/dup/view/traceView/DupTraceView.h"
+#include "zelgame/dup/view/traceView/DupTraceBase.h"
 
-class DupStressTraceView : public ::DupTraceView<layout::PersonalbossTask> {
+class DupStressTraceView : public ::DupTraceBase<layout::PersonalbossTask> {
 public:
-    using DupTraceView::DupTraceView;
+    using DupTraceBase::DupTraceBase;
 
     void active();
     void deactive() override;

@@ -19,7 +19,7 @@
 
 /// Its layout has "panel" with "btnHide" and may have "btnQuit" and, shown only while expanded, "wt1".
 template <class Layout>
-class DupTraceView : public View<Layout> {
+class DupTraceBase : public View<Layout> {
 public:
     using View<Layout>::View;
 
