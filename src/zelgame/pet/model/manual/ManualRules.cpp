@@ -103,15 +103,4 @@ double guideIconX(std::optional<int> position, double cardWidth) {
     return ((*position - 1) % CARDS_PER_PAGE + 0.5) * cardWidth;
 }
 
-std::vector<WayToGet> waysToGet(const std::string& names, const std::string& links) {
-    const auto nameList = utility::split(names, ",");
-    const auto linkList = utility::split(links, ",");
-    if (nameList.size() != linkList.size()) log_warn("ways to get of unequal count: \"{}\" and \"{}\"", names, links);
-    std::vector<WayToGet> ways;
-    for (std::size_t i = 0; i < std::min(nameList.size(), linkList.size()); ++i) {
-        if (const auto link = parseInteger(linkList[i])) ways.push_back({nameList[i], static_cast<int>(*link)});
-    }
-    return ways;
-}
-
 }  // namespace ManualRules

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/Ptr.h"
+#include "zelgame/common/PetWays.h"
 
 struct IntList;
 struct PicGiftRow;
@@ -63,10 +64,9 @@ std::int64_t exchangePrice(const PicGiftRow& first, int exchangeCount);
 double guideIconX(std::optional<int> position, double cardWidth);
 
 /// Names and link ids of the ways to get a kind, in pairs; a link that is not a number is left out.
-struct WayToGet {
-    std::string name;
-    int linkId = 0;
-};
-std::vector<WayToGet> waysToGet(const std::string& names, const std::string& links);
+using WayToGet = PetWay;
+inline std::vector<WayToGet> waysToGet(const std::string& names, const std::string& links) {
+    return PetWays::pair(names, links);
+}
 
 }  // namespace ManualRules
