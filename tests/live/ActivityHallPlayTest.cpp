@@ -1,11 +1,16 @@
 #include "core/utils/Time.h"
 #include "live/support/Playing.h"
+#include "schema/time_table.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/loopactivity/LoopActivityController.h"
 #include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
 #include "zelgame/playhall/PlayHallController.h"
 #include "zelgame/playhall/model/PlayHallModel.h"
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
+#include "zelgame/playhall/view/ActivityNoticeView.h"
+#include "zelgame/playhall/view/DailyTabView.h"
+#include "zelgame/playhall/view/PlayHallView.h"
+#include "zelgame/playhall/view/TimeTableView.h"
 
 namespace {
 
@@ -46,6 +51,46 @@ TEST_F(ActivityHallPlay, TheClockJumpsToTheQuizWhichIsAnnouncedThenRunsAndTheCli
     gm("clock 15");
     advance(2s);
     EXPECT_TRUE(hall().checkIsActivityEnd(Id::Exam));
+}
+
+TEST_F(ActivityHallPlay, ThePlayerReadsTheHallWatchesTheBarAndGoesFromTheStartNotice) {
+    gm("clockto 16 50");
+    advance(2s);
+    click("btnPlayHall");
+    advance(0.5s);
+    ASSERT_TRUE(isOpen<DailyTabView>());
+    EXPECT_TRUE(showsText("17:00开启")) << "the quiz's row";
+    click("lvTabs/1");
+    advance(0.5s);
+    ASSERT_TRUE(isOpen<TimeTableView>());
+    EXPECT_TRUE(showsText("时间：17:00-17:11"));
+    close<PlayHallView>();
+
+    gm("clockto 16 56");
+    advance(2s);
+    EXPECT_TRUE(isVisible("wtNotice"));
+    EXPECT_TRUE(showsText("后开启"));
+    gm("clocknext");
+    advance(6s);
+    ASSERT_TRUE(isOpen<ActivityNoticeView>()) << "the quiz has begun";
+    EXPECT_TRUE(showsText("后结束"));
+    click("btnGo");
+    advance(0.5s);
+    EXPECT_FALSE(isOpen<ActivityNoticeView>());
+
+    gm("clock 15");
+    advance(2s);
+    click("btnPlayHall");
+    advance(0.5s);
+    click("lvTabs/1");
+    advance(0.5s);
+    std::vector<int> overForToday;
+    for (const TimeTableRow* row : TimeTableView::orderedRows(TimeTableView::currentHour())) {
+        overForToday.push_back(row->activity_id);
+    }
+    overForToday.erase(overForToday.begin(), overForToday.end() - 4);
+    EXPECT_EQ(overForToday, (std::vector<int>{Id::Exam, Id::WorldBoss1, Id::WorldBoss2, Id::Convoy1}))
+        << "the quiz has joined those over for today, in table order";
 }
 
 TEST_F(ActivityHallPlay, ANewDayComesAtTheNextMidnightOfTheOneClock) {

@@ -37,6 +37,7 @@ void HudTopRightView::onCreate() {
     });
     setTimer(DEVICE_PERIOD_SECONDS, &HudTopRightView::refreshTime);
     setTimer(DEVICE_PERIOD_SECONDS, &HudTopRightView::refreshSignPower);
+    _notice.onUpdateActivityNotice();
 }
 
 void HudTopRightView::active() {

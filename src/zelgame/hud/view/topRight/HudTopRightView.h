@@ -5,9 +5,9 @@
 
 #include "core/mvc/BaseView.h"
 #include "layout/Hudtopright.h"
-#include "platform/base/NotYetBuilt.h"
 #include "zelgame/funcOpen/view/FuncOpenTargets.h"
 #include "zelgame/hud/view/topRight/ActivityButtons.h"
+#include "zelgame/hud/view/topRight/ActivityNoticeBar.h"
 #include "zelgame/hud/view/topRight/RadarMap.h"
 
 class HudTopRightView : public View<layout::Hudtopright>, public FuncBtnPanel {
@@ -25,8 +25,8 @@ public:
     Ptr<zel::Widget> getPlayerMark() const { return _ui.wt1.img_bg.img_map.img_pos; }
 
     // The bar of coming activities under the buttons.
-    void hideNoticeView() { notYetBuilt(); }
-    void showNoticeView() { notYetBuilt(); }
+    void hideNoticeView() { _notice.hideNoticeView(); }
+    void showNoticeView() { _notice.onUpdateActivityNotice(); }
 
 private:
     void bindAllEvents() override;
@@ -38,5 +38,6 @@ private:
     void refreshSignPower();
 
     ActivityButtons _buttons{_ui};
+    ActivityNoticeBar _notice{_ui};
     std::optional<RadarMap> _radar;
 };

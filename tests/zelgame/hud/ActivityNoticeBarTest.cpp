@@ -1,0 +1,87 @@
+#include "core/ui/UIUtil.h"
+#include "protocol/PlayHallProtocol.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/hud/HudInField.h"
+#include "zelgame/hud/view/topRight/ActivityNoticeBar.h"
+#include "zelgame/hud/view/topRight/HudTopRightView.h"
+#include "zelgame/playhall/PlayHallController.h"
+#include "zelgame/playhall/model/PlayHallModel.h"
+#include "zelgame/playhall/model/constData/PlayHallDefine.h"
+#include "zelgame/playhall/view/ActivityNoticeView.h"
+#include "zelgame/playhall/view/DailyTabView.h"
+#include "zelgame/playhall/view/TimeTableView.h"
+
+namespace {
+
+namespace Id = PlayHallDefine::ActivityIdList;
+namespace NoticeState = PlayHallDefine::ActivityNoticeState;
+
+class NoticeBar : public HudInField {
+protected:
+    void SetUp() override {
+        HudInField::SetUp();
+        MainPlayData::get().level = 30;
+    }
+    static HallActivityInfo quiz(int state, std::int64_t start, std::int64_t end) {
+        return {.id = Id::Exam, .state = state, .start_time = start, .end_time = end};
+    }
+    std::int64_t now() const { return GameData::get().getServerTime(); }
+};
+
+TEST(NoticeBarText, HoursMinutesAndSecondsOfWhatIsLeft) {
+    EXPECT_EQ(ActivityNoticeBar::countdownText(3 * 3600 + 5 * 60 + 9, false), "03:05:09后结束");
+    EXPECT_EQ(ActivityNoticeBar::countdownText(59, true), "00:00:59后开启");
+    EXPECT_EQ(ActivityNoticeBar::countdownText(100 * 3600, false), "100:00:00后结束");
+}
+
+TEST_F(NoticeBar, AnAnnouncedActivityCountsToItsOpeningAndARunningOneToItsEnd) {
+    const std::int64_t start = now() + 65;
+    const std::int64_t end = now() + 725;
+    receive(SC_ACTIVITY_DATA{.list = {quiz(NoticeState::Ready, start, end)}});
+    advance(0.6s);
+    EXPECT_TRUE(isVisible("wtNotice"));
+    EXPECT_EQ(textOf("labDesc"), ActivityNoticeBar::countdownText(start - now(), true));
+    EXPECT_FALSE(UIUtil::findEffect(&widget("pbBg"), 70046));
+    inspect<HudTopRightView>("notice-ready");
+
+    receive(SC_ACTIVITY_DATA{.list = {quiz(NoticeState::Start, start, end)}});
+    advance(0.6s);
+    EXPECT_TRUE(isOpen<ActivityNoticeView>()) << "the start notice, once";
+    close<ActivityNoticeView>();
+    EXPECT_EQ(textOf("labDesc"), ActivityNoticeBar::countdownText(end - now(), false));
+    EXPECT_TRUE(UIUtil::findEffect(&widget("pbBg"), 70046));
+    inspect<HudTopRightView>("notice-running");
+    receive(SC_ACTIVITY_DATA{.list = {quiz(NoticeState::Start, start, end - 10)}});
+    EXPECT_FALSE(isOpen<ActivityNoticeView>());
+
+    advance(800s);
+    EXPECT_FALSE(UIUtil::findEffect(&widget("pbBg"), 70046)) << "passed zero: the text stays, the effects go";
+}
+
+TEST_F(NoticeBar, WithoutACurrentActivityTheNextOneLeadsToTheTimetable) {
+    advance(0.6s);
+    ASSERT_TRUE(isVisible("wtNotice"));
+    EXPECT_TRUE(showsText("10:00开启")) << "the earliest of those the server has not started";
+    inspect<HudTopRightView>("notice-next");
+    click("wtState0");
+    EXPECT_TRUE(isOpen<TimeTableView>());
+}
+
+TEST_F(NoticeBar, AnAnnouncedQuizLeadsToItsRowOfTheHall) {
+    receive(SC_ACTIVITY_DATA{.list = {quiz(NoticeState::Ready, now() + 65, now() + 725)}});
+    advance(0.6s);
+    click("wtState0");
+    ASSERT_TRUE(isOpen<DailyTabView>());
+    EXPECT_EQ(view<DailyTabView>().getSelectedIndex(), 5);
+}
+
+TEST_F(NoticeBar, TheEndOfTheCurrentActivityClosesItsStartNotice) {
+    receive(SC_ACTIVITY_DATA{.list = {quiz(NoticeState::Start, now() - 5, now() + 600)}});
+    advance(0.6s);
+    ASSERT_TRUE(isOpen<ActivityNoticeView>());
+    receive(SC_ACTIVITY_DATA{.list = {quiz(NoticeState::End, now() - 5, now())}});
+    EXPECT_FALSE(isOpen<ActivityNoticeView>());
+}
+
+}  // namespace
