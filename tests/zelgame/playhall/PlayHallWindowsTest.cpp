@@ -57,7 +57,7 @@ TEST_F(HallWindows, TheHallOpensOnTheAskedRowAndAnOpenHallTurnsToTheAskedPage) {
 TEST_F(HallWindows, AnUpdateKeepsALowRowChosen) {
     PlayHallController::get().openEnter(PlayHallDefine::RiChang, Kind::WorldBoss);
     ASSERT_EQ(view<DailyTabView>().getSelectedIndex(), 6);
-    receive(SC_ACTIVITY_DATA{.list = {{.id = Id::Exam, .state = NoticeState::Start}}});
+    receive(SC_ACTIVITY_DATA{.list = {{.id = Id::Exam, .state = NoticeState::Ready}}});
     EXPECT_EQ(view<DailyTabView>().getSelectedIndex(), 6);
     click("pgvList/1");
     EXPECT_EQ(view<DailyTabView>().getSelectedIndex(), 1);
@@ -100,6 +100,7 @@ TEST_F(HallWindows, TheTimetableShowsRunningOverAndNotHeldRows) {
 
 TEST_F(HallWindows, TappingARedCardClearsItAndAsksTheHallButtonAgain) {
     receive(SC_ACTIVITY_DATA{.list = {{.id = Id::PetDreamland, .state = NoticeState::Start}}});
+    close<ActivityNoticeView>();  // the HUD's start notice of the dreamland
     PlayHallController::get().openEnter(PlayHallDefine::BattleField);
     ASSERT_TRUE(isOpen<BattleFieldTabView>());
     inspect<PlayHallView>("battlefield");
