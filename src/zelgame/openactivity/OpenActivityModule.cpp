@@ -1,7 +1,8 @@
 #include "core/mvc/ModuleRow.h"
+#include "protocol/OpenActivityProtocol.h"
 #include "zelgame/openactivity/OpenActivityController.h"
 #include "zelgame/openactivity/model/OpenActivityModel.h"
 
 void defineOpenActivityModule(ModuleRow& row) {
-    row.controller<OpenActivityController>();
+    row.controller<OpenActivityController>().protocol<OpenActivityProtocol>();
 }
