@@ -58,6 +58,8 @@ protected:
     void activity(int state) {
         receive(SC_ACTIVITY_DATA{.list = {{.id = 107, .state = state}}});
         step();
+        // The HUD announces the start in a notice of its own, which the player puts aside here.
+        game().ui().close("ActivityNoticeView");
     }
 };
 
