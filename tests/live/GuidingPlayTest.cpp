@@ -157,6 +157,7 @@ TEST_F(Guiding, HandingInTheLastMainTaskGuidesTheWingsGrowthInTheMountTab) {
     // The wing tab goes on with the mount guide's steps, and growing stops for want of feathers.
     advanceUntil([this] { return isOpen<MountContent>() && isVisible("guideBtn"); });
     EXPECT_TRUE(guide.checkGuideById(Id::MOUNT_GUIDE1, 1));
+    inspect<CharacterView>("wing-guide");
     click("guideBtn");
     advanceUntil([&guide] { return guide.checkGuideById(Id::MOUNT_GUIDE1, 4); });
     EXPECT_EQ(MountController::get().getConsumeStep(WING), 1);
@@ -185,6 +186,7 @@ TEST_F(Guiding, TheCompanionSkillFunctionGuidesATalentsRiseAndThePetWindowCloses
     EXPECT_TRUE(guide.checkGuideById(Id::PET_SKILL, 1));
     click("guideBtn");
     advanceUntil([&guide, this] { return guide.checkGuideById(Id::PET_SKILL, 2) && isVisible("guideBtn"); });
+    inspect<PetViewMaster>("skill-guide");
     click("guideBtn");
     advanceUntil([&] { return talentLevel() == before + 1; });
     EXPECT_TRUE(guide.checkGuideById(Id::PET_SKILL, 3));
@@ -211,6 +213,7 @@ TEST_F(Guiding, TheGiftFunctionRaisesTheGuidedCompanionsGiftInTheManual) {
     EXPECT_TRUE(guide.checkGuideById(Id::PET_TALENT, 1));
     // Once the page shows the collected companions.
     advance(2s);
+    inspect<PetManualMasterView>("gift-guide");
     click("guideBtn");
     advanceUntil([&raised] { return !raised.empty(); });
     EXPECT_EQ(raised.back().tid, GuideDefine::GuidePetLatenId);
@@ -239,6 +242,7 @@ TEST_F(Guiding, TheMergeFunctionMergesTheSpareCompanionAndThePetWindowClosesTheG
     EXPECT_TRUE(guide.checkGuideById(Id::PET_MERGRE, 1));
     click("guideBtn");
     advanceUntil([&guide, this] { return guide.checkGuideById(Id::PET_MERGRE, 2) && isVisible("guideBtn"); });
+    inspect<PetViewMaster>("merge-guide");
     click("guideBtn");
     advanceUntil([] { return PetModel::get().getPetCount() == 1; });
     EXPECT_TRUE(guide.checkGuideById(Id::PET_MERGRE, 3));

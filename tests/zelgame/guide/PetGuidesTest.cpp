@@ -14,6 +14,7 @@
 #include "zelgame/pet/view/manual/PetManualView.h"
 #include "zelgame/pet/view/obtain/PetObtainedSmallView.h"
 #include "zelgame/task/model/TaskDefine.h"
+#include "zelgame/task/trace/HudTaskView.h"
 #include "zelgame/tip/TipController.h"
 #include "zelgame/tip/view/rewards/GetItemView.h"
 
@@ -59,6 +60,7 @@ TEST_F(PetGuides, HandingInTheFitTaskFitsTheFreeCompanionAndTheWindowClosesTheGu
     ASSERT_TRUE(isOpen<PetFitView>());
     EXPECT_TRUE(guide().checkGuideById(Id::PET_COMB_GUIDE, 1));
     EXPECT_TRUE(showsText(lang(text::GuideTapToFit)));
+    inspect<PetViewMaster>("fit-guide");
     click("guideBtn");
     step();
     EXPECT_EQ(lastSent<CS_PET_COMBI>().pet_id, "b");
@@ -130,6 +132,7 @@ TEST_F(PetGuides, HandingInTheBranchTaskTakesTheCollectedCompanionsGiftOnceItIsD
     // The task panel shows the companion being collected, which leads to its gift in the manual.
     ASSERT_TRUE(guide().checkGuideById(Id::PET_SKILL_EXP, 1));
     EXPECT_TRUE(showsText(lang(text::GuideCollectPet)));
+    inspect<HudTaskView>("collect-guide");
     click("guideBtn");
     advance(500ms);
     ASSERT_TRUE(isOpen<PetManualView>());
