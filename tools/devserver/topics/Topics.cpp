@@ -40,6 +40,7 @@
 #include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/pet/StarPulse.h"
 #include "devserver/topics/petFight/BattleReports.h"
+#include "devserver/topics/petFight/PetArena.h"
 #include "devserver/topics/rank/Ranks.h"
 #include "devserver/topics/schedule/Cycles.h"
 #include "devserver/topics/schedule/Hall.h"
@@ -91,6 +92,7 @@ void addAllTopics(Server& server) {
     server.addTopic<PetFitting>();
     server.addTopic<PetFormations>();
     server.addTopic<BattleReports>();
+    server.addTopic<PetArena>();
     server.addTopic<PetMerging>();
     server.addTopic<PetSavvy>();
     server.addTopic<PetSkillBook>();

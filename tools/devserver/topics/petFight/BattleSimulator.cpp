@@ -27,7 +27,7 @@ constexpr int BURN_BUFF = 3;
 constexpr int BUFF_ROUNDS = 2;
 /// A fighter with a talent uses it on every third of its turns.
 constexpr int TALENT_EVERY = 3;
-constexpr int AWAKEN_ROUND = 2;
+constexpr int AWAKEN_ROUND = 1;
 constexpr int DEFENDER_ID_BASE = 100;
 constexpr int DEFAULT_NORMAL_SKILL = 2001;
 
@@ -40,6 +40,8 @@ constexpr double HEAL_OF_ATTACK = 1.5;
 constexpr double SUCK_SHARE = 0.5;
 constexpr double SHIELD_FACTOR = 0.5;
 constexpr double SPREAD = 0.1;
+/// Hits weigh this many attacks, so that a pet falls after a few of them.
+constexpr double ATTACK_WEIGHT = 4;
 
 struct Fighter {
     SimFighter sim;
@@ -70,6 +72,7 @@ public:
     PetBattleReport run() {
         for (_round = 1; _round <= BattleSimulator::MAX_ROUNDS && !isOver(); ++_round) {
             endBuffs();
+            if (_round == AWAKEN_ROUND) awaken();
             for (const int index : turnOrder()) {
                 if (isOver()) break;
                 Fighter& actor = _fighters.at(index);
@@ -130,12 +133,19 @@ private:
     }
 
     void takeTurn(Fighter& actor) {
-        if (actor.sim.awakenedBody != 0 && !actor.hasChanged && _round >= AWAKEN_ROUND) return changeBody(actor);
         if (const auto core = formationCore(actor.side)) formationSkill(*core);
         if (isOver() || actor.hp <= 0) return;
         ++actor.turns;
         if (actor.sim.talent != 0 && actor.turns % TALENT_EVERY == 0) return talent(actor);
         normalAttack(actor);
+    }
+
+    /// Awakened pets take their other body before the first blow.
+    void awaken() {
+        for (const int index : turnOrder()) {
+            Fighter& fighter = _fighters.at(index);
+            if (fighter.sim.awakenedBody != 0 && !fighter.hasChanged) changeBody(fighter);
+        }
     }
 
     void changeBody(Fighter& actor) {
@@ -262,7 +272,8 @@ private:
 
     BattleHurt damage(const Fighter& actor, Fighter& target, double factor) {
         std::uniform_real_distribution<double> spread(1 - SPREAD, 1 + SPREAD);
-        double value = (static_cast<double>(actor.sim.attack) * factor - static_cast<double>(target.sim.defence) / 2) *
+        double value = (static_cast<double>(actor.sim.attack) * factor * ATTACK_WEIGHT -
+                        static_cast<double>(target.sim.defence) / 2) *
                        spread(_random);
         if (target.shieldUntil >= _round) value *= SHIELD_FACTOR;
         // Never more than it has, so that the sums of the report give its final health.

@@ -1,0 +1,85 @@
+#include "live/support/Playing.h"
+#include "protocol/PetPVPProtocol.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/pet/model/PetModel.h"
+#include "zelgame/pet/model/constData/PetConst.h"
+#include "zelgame/petFight/view/PetFightReportEndView.h"
+#include "zelgame/petFight/view/PetFightView.h"
+#include "zelgame/petPVP/PetPVPController.h"
+#include "zelgame/petPVP/model/PetPVPModel.h"
+#include "zelgame/petPVP/view/PetPVPMainView.h"
+#include "zelgame/petPVP/view/PetPVPRankView.h"
+#include "zelgame/petPVP/view/PetPVPRecordView.h"
+#include "zelgame/petPVP/view/PetPVPResultViews.h"
+#include "zelgame/trump/model/constData/TrumpDefine.h"
+
+namespace {
+
+class PetArenaPlay : public AgainstServer {
+protected:
+    void SetUp() override {
+        AgainstServer::SetUp();
+        gm("level 40");
+        gm("gold 10000");
+        for (const char* pet : {"pet 101", "pet 102", "pet 103"}) gm(pet);
+        advanceUntil([] { return PetModel::get().getFormationPetCount(PetConst::FormationType::PVP) == 3; });
+    }
+
+    static PetPVPModel& model() { return PetPVPController::getModel(); }
+
+    bool resultIsOpen() { return isOpen<PetPVPSuccessView>() || isOpen<PetPVPDefeatView>(); }
+
+    void takeResult() {
+        advanceUntil([&] { return resultIsOpen(); });
+        click("btnOk");
+        EXPECT_FALSE(isOpen<PetFightView>());
+    }
+};
+
+TEST_F(PetArenaPlay, ChallengesWatchesSkipsBuysClearsReplaysAndReadsTheRanking) {
+    TrumpDefine::TurnToFunc(TrumpDefine::WayType::VMJingJi);
+    ASSERT_TRUE(isOpen<PetPVPMainView>());
+    advanceUntil([] { return model().getTargets().size() == 3; });
+    advance(std::chrono::seconds(1));
+    const int before = model().getRank();
+    EXPECT_GT(before, 100) << "a new character joins the ranking at its end";
+
+    click("card2/btnFight");
+    advanceUntil([&] { return isOpen<PetFightView>(); });
+    takeResult();
+    EXPECT_EQ(model().getFightTimes(), 4);
+
+    advanceUntil([&] { return isVisible("card2/btnFight"); });
+    click("card2/btnFight");
+    advanceUntil([&] { return isOpen<PetFightView>() && isVisible("btnSkip"); });
+    click("btnSkip");
+    takeResult();
+
+    click("btnBuyTimes");
+    click("btn_sure");
+    advanceUntil([] { return model().getBuyTimes() == 1; });
+    EXPECT_EQ(model().getFightTimes(), 4);
+
+    ASSERT_GT(model().remainingCd(GameData::get().getServerTime()), 0);
+    click("btnClearTime");
+    click("btn_sure");
+    advanceUntil([] { return model().remainingCd(GameData::get().getServerTime()) == 0; });
+    EXPECT_TRUE(model().getCanFight());
+
+    click("btnRecord");
+    advanceUntil([&] { return isOpen<PetPVPRecordView>(); });
+    ASSERT_EQ(model().getRecords()->size(), 2U);
+    click("gdRecord/0/btnReplay");
+    advanceUntil([&] { return isOpen<PetFightView>() && isVisible("btnSkip"); });
+    click("btnSkip");
+    advanceUntil([&] { return isOpen<PetFightReportEndView>(); });
+    step();
+    click("wt1");
+    advanceUntil([&] { return !isOpen<PetFightView>(); });
+
+    click("btnRank");
+    advanceUntil([&] { return isOpen<PetPVPRankView>(); });
+    EXPECT_EQ(model().getRankList().size(), 100U);
+}
+
+}  // namespace

@@ -1,0 +1,221 @@
+#include "core/Audio.h"
+#include "core/GameMode.h"
+#include "protocol/PetPVPProtocol.h"
+#include "protocol/PetProtocol.h"
+#include "support/InGame.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/pet/PetController.h"
+#include "zelgame/pet/model/constData/PetConst.h"
+#include "zelgame/petFight/BattleReports.h"
+#include "zelgame/petFight/view/PetFightView.h"
+#include "zelgame/petPVP/PetPVPController.h"
+#include "zelgame/petPVP/model/PetPVPModel.h"
+#include "zelgame/petPVP/view/PetPVPMainView.h"
+#include "zelgame/petPVP/view/PetPVPRankView.h"
+#include "zelgame/petPVP/view/PetPVPRecordView.h"
+#include "zelgame/petPVP/view/PetPVPResultViews.h"
+#include "zelgame/petPVP/view/PetPVPTipsView.h"
+
+namespace {
+
+using namespace BattleReports;
+using namespace std::chrono_literals;
+
+constexpr int ARENA = PetConst::FormationType::PVP;
+
+PetPVPTarget target(int rank) {
+    return {.player_id = "p" + std::to_string(rank),
+            .rank = rank,
+            .name = "对手" + std::to_string(rank),
+            .head = 4100,
+            .vip_lv = rank % 3,
+            .pet_fight = 1000 * rank,
+            .formation_id = 2,
+            .pet_list = {{.tid = 101, .dress = 4100, .star = 3, .level = 30, .fight = 500}}};
+}
+
+class PetArena : public InGame {
+protected:
+    void receiveMainView(int rank = 12, std::int64_t cdTime = 0, int canFight = 1, int buyTimes = 1) {
+        receive(SC_PET_PVP_MAIN_VIEW{.rank = rank,
+                                     .fame_reward = 2000,
+                                     .targets = {target(9), target(10), target(11)},
+                                     .fight_times = 2,
+                                     .total_times = 5,
+                                     .buy_times = buyTimes,
+                                     .award_state = 1,
+                                     .cd_time = cdTime,
+                                     .can_fight = canFight});
+    }
+    void receiveArenaFormation() {
+        receive(SC_PET_LIST{.pets = {{.id = "a", .tid = 101, .name = "青鸾", .level = 30, .star = 3, .dress = 4100}}});
+        receive(SC_FORMATION_INFO{ARENA, 1, {{1, {{.pos = 4, .id = "a", .type = 1}}}}});
+    }
+    void fightReply(PetBattleReport report, std::int64_t cdLeft = 0) {
+        receive(SC_PET_PVP_FIGHT_TARGET{.report = std::move(report),
+                                        .rank = 9,
+                                        .fame = 50,
+                                        .award_state = 1,
+                                        .cd_time = GameData::get().getServerTime() + cdLeft,
+                                        .fight_times = 1});
+    }
+    PetPVPModel& model() { return PetPVPController::getModel(); }
+};
+
+TEST_F(PetArena, TheMainWindowShowsTheTargetsRightToLeftAndChallengesTheSecondCard) {
+    receiveArenaFormation();
+    open<PetPVPMainView>();
+    EXPECT_EQ(lastSent<CS_FORMATION_INFO>().type, ARENA);
+    receiveMainView();
+    advance(1s);
+    inspect<PetPVPMainView>();
+    EXPECT_EQ(textOf("card1/labName"), "对手11");
+    EXPECT_EQ(textOf("card3/labName"), "对手9");
+    EXPECT_EQ(textOf("remainTimes"), "2/5");
+    EXPECT_EQ(textOf("labMyRank"), "12");
+
+    PetPVPController::get().guideFight();
+    EXPECT_EQ(lastSent<CS_PET_PVP_FIGHT_TARGET>().player_id, "p10");
+    EXPECT_EQ(model().getRankCache(), 12);
+    click("card1");
+    ASSERT_TRUE(isOpen<PetPVPTipsView>());
+    EXPECT_EQ(textOf("labName"), "对手11");
+}
+
+TEST_F(PetArena, AChallengeWithoutAnArenaPetIsRefused) {
+    open<PetPVPMainView>();
+    receiveMainView();
+    advance(1s);
+    click("card2/btnFight");
+    EXPECT_TRUE(sent<CS_PET_PVP_FIGHT_TARGET>().empty());
+    EXPECT_TRUE(showsText("请至少上阵一位Velmira"));
+}
+
+TEST_F(PetArena, TheResultFollowsTheReplayAndItsButtonClosesTheBattleScreen) {
+    receiveMainView();
+    fightReply(duel({attack(1, 1, 0, {hurt(2, 2000)})}));
+    EXPECT_TRUE(isOpen<PetFightView>());
+    EXPECT_FALSE(isOpen<PetPVPSuccessView>());
+    advanceUntil([&] { return isOpen<PetPVPSuccessView>(); });
+    inspect<PetPVPSuccessView>();
+    EXPECT_EQ(textOf("labFame"), "50");
+    click("btnOk");
+    EXPECT_FALSE(isOpen<PetFightView>());
+    EXPECT_FALSE(isOpen<PetPVPSuccessView>());
+}
+
+TEST_F(PetArena, AReportWithoutActionsOpensTheDefeatAtOnce) {
+    receiveMainView();
+    fightReply(duel({}, 0));
+    ASSERT_TRUE(isOpen<PetPVPDefeatView>());
+    inspect<PetPVPDefeatView>();
+    EXPECT_TRUE(showsText("很遗憾挑战失败"));
+}
+
+TEST_F(PetArena, ACoolDownOfHalfAnHourBlocksChallengingAndASecondLessDoesNot) {
+    receiveMainView();
+    fightReply(duel({}), 1799);
+    EXPECT_TRUE(model().getCanFight());
+    fightReply(duel({}), 1800);
+    EXPECT_FALSE(model().getCanFight());
+}
+
+TEST_F(PetArena, AReturnToLoginDuringTheReplayOpensNoResultAndForgetsTheArena) {
+    receiveMainView();
+    fightReply(duel({attack(1, 1, 0, {hurt(2, 10)})}));
+    game().doBackLogin();
+    advance(3s);
+    EXPECT_FALSE(isOpen<PetPVPSuccessView>());
+    EXPECT_FALSE(isOpen<PetPVPDefeatView>());
+    EXPECT_EQ(model().getRank(), 0);
+    EXPECT_FALSE(model().getBuyTimes());
+}
+
+TEST_F(PetArena, ASecondResultWithinTheDipKeepsTheMusicLevelTheFirstRemembered) {
+    receiveMainView();
+    fightReply(duel({}));
+    EXPECT_DOUBLE_EQ(game().audio().getBGScale(), 0.7);
+    close<PetPVPDefeatView>();
+    advance(0.2s);
+    fightReply(duel({}));
+    advance(0.6s);
+    EXPECT_DOUBLE_EQ(game().audio().getBGScale(), 1);
+}
+
+TEST_F(PetArena, TheCoolDownTurnsRedAndItsClearingCostsOneUnitPerTwoMinutesBegun) {
+    EXPECT_EQ(PetPVPModel::clearPrice(1), 1);
+    EXPECT_EQ(PetPVPModel::clearPrice(120), 1);
+    EXPECT_EQ(PetPVPModel::clearPrice(121), 2);
+    EXPECT_EQ(PetPVPModel::clearPrice(3599), 30);
+    open<PetPVPMainView>();
+    receiveMainView(12, GameData::get().getServerTime() + 95, 0);
+    advance(0.1s);
+    EXPECT_EQ(textOf("cdTime"), "01:35");
+    click("btnClearTime");
+    EXPECT_TRUE(showsText("是否花费1元宝清除冷却时间？"));
+}
+
+TEST_F(PetArena, PurchasesStopAtTheFirstRowAboveThePlayersVip) {
+    receiveMainView(12, 0, 1, 2);
+    // The sample rows ask VIP 0, 0, 1, 3, 5 and 8; a player without VIP may make two.
+    EXPECT_EQ(model().purchasesLeft(0), 0);
+    EXPECT_EQ(model().purchasesLeft(3), 2);
+    EXPECT_EQ(model().nextPurchasePrice(), 60);
+    receive(SC_PET_PVP_BUY_TIMES{6});
+    EXPECT_EQ(model().getFightTimes(), 3);
+    EXPECT_EQ(model().getTotalTimes(), 6);
+    EXPECT_EQ(model().getBuyTimes(), 3);
+}
+
+TEST_F(PetArena, RefreshCountsDownAlsoWhileTheWindowIsClosed) {
+    open<PetPVPMainView>();
+    receiveMainView();
+    click("btnRefresh");
+    EXPECT_EQ(sent<CS_PET_PVP_REFRESH_TARGET>().size(), 1U);
+    close<PetPVPMainView>();
+    advance(2.1s);
+    open<PetPVPMainView>();
+    EXPECT_EQ(textOf("btnRefresh"), "3秒");
+    advance(3.1s);
+    EXPECT_EQ(textOf("btnRefresh"), "刷新对手");
+}
+
+TEST_F(PetArena, TheRankingShowsConsecutivePlacesAndTheOwnRowOutsideIt) {
+    std::vector<PetPVPRankRow> rows;
+    for (int rank : {1, 2, 3, 4, 6})
+        rows.push_back({.rank = rank, .player_id = "p" + std::to_string(rank), .name = "玩家"});
+    receive(SC_PET_PVP_RANK_VIEW{rows});
+    ASSERT_TRUE(isOpen<PetPVPRankView>());
+    inspect<PetPVPRankView>();
+    EXPECT_EQ(model().getRankList().size(), 4U);
+    EXPECT_EQ(textOf("myRank/labRank"), "未上榜");
+    receive(SC_PET_PVP_RANK_VIEW{{{.rank = 1, .name = "新一"}}});
+    EXPECT_EQ(model().getRankData().at(4).rank, 4) << "a later ranking keeps the other rows";
+}
+
+TEST_F(PetArena, TellsEachFightFromThePlayersSide) {
+    struct Case {
+        PetPVPRecord record;
+        std::string text;
+    };
+    const Case cases[] = {
+        {{.time = 0, .type = 2, .name = "甲", .result = 0, .rank_change = 3, .org_rank = 5, .new_rank = 8},
+         "【甲】</font>挑战了您，挑战成功，您的排名降至"},
+        {{.time = 0, .type = 1, .name = "<b>乙", .result = 1, .rank_change = 0, .org_rank = 7, .new_rank = 7},
+         "挑战成功，您的排名仍为"},
+        {{.time = 0, .type = 1, .name = "丙", .result = 0, .rank_change = 2, .org_rank = 4, .new_rank = 6},
+         "挑战失败，您的排名降至"},
+    };
+    for (const Case& one : cases) {
+        const std::string line = PetPVPRecordView::describe(one.record, 0);
+        EXPECT_NE(line.find(one.text), std::string::npos) << line;
+        EXPECT_EQ(line.find("<b>"), std::string::npos) << "a name's markup shows as text";
+    }
+}
+
+TEST_F(PetArena, TheCounterIsTheFirstFormationThatCountersIt) {
+    EXPECT_EQ(PetPVPTipsView::counterOf(3), 2);
+    EXPECT_EQ(PetPVPTipsView::counterOf(1), 1);
+}
+
+}  // namespace

@@ -1,0 +1,329 @@
+#include "devserver/topics/petFight/PetArena.h"
+
+#include <algorithm>
+
+#include "core/managers/ConfigManager.h"
+#include "devserver/topics/guild/Guilds.h"
+#include "devserver/topics/pet/PetStore.h"
+#include "devserver/topics/petFight/BattleCamps.h"
+#include "devserver/topics/petFight/BattleReports.h"
+#include "devserver/topics/session/Days.h"
+#include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Purse.h"
+#include "devserver/topics/shop/Recharge.h"
+#include "protocol/SysProtocol.h"
+#include "schema/pet_pvp.h"
+#include "zelgame/global/AttributeConsts.h"
+#include "zelgame/pet/model/constData/PetConst.h"
+#include "zelgame/petFight/model/constData/PetFightConst.h"
+#include "zelgame/petPVP/model/consts/PetPVPConst.h"
+
+namespace dev {
+namespace {
+
+constexpr int ARENA = PetConst::FormationType::PVP;
+constexpr int TARGETS = PetPVPConst::TargetCards;
+/// Targets are drawn from this many places above the player.
+constexpr int TARGET_REACH = 10;
+constexpr std::int64_t WIN_FAME = 50;
+constexpr std::int64_t LOSS_FAME = 20;
+constexpr int CHALLENGED = 1;
+constexpr int WAS_CHALLENGED = 2;
+constexpr int OPPONENT_TOP_LEVEL = 80;
+constexpr int OPPONENT_LEVEL_STEP = 2;
+constexpr int OPPONENT_LOWEST_LEVEL = 10;
+constexpr int SECONDS_PER_PRICE = 60 * PetPVPConst::PriceClearCD;
+// Texts of the client for refusals.
+constexpr int NO_CHALLENGE_LEFT = 3117;
+constexpr int COOLING_DOWN = 18372;
+constexpr int EMPTY_FORMATION = 18333;
+
+const char* const LEFT = "petArena.left";
+const char* const BOUGHT = "petArena.bought";
+const char* const COOLDOWN_END = "petArena.cd";
+const char* const AWARD = "petArena.award";
+const char* const DAY = "petArena.day";
+
+std::string opponentName(int number) {
+    static constexpr std::array FAMILY{"云", "林", "风", "月", "叶", "苏", "白", "沈", "温", "江"};
+    static constexpr std::array GIVEN{"若溪", "清歌", "晚晴", "子墨", "星河", "听雪", "暮烟", "长风", "思远", "初晴"};
+    return std::string(FAMILY.at(number % FAMILY.size())) + GIVEN.at((number / FAMILY.size()) % GIVEN.size());
+}
+
+}  // namespace
+
+PetArena::PetArena(Server& server) : Topic(server) {
+    server.on(this, &PetArena::onMainView);
+    server.on(this, &PetArena::onRefresh);
+    server.on(this, &PetArena::onFight);
+    server.on(this, &PetArena::onCheck);
+    server.on(this, &PetArena::onGetFame);
+    server.on(this, &PetArena::onClearCd);
+    server.on(this, &PetArena::onRecord);
+    server.on(this, &PetArena::onRankView);
+    server.on(this, &PetArena::onBuy);
+    server.topic<Days>().newDay.connect({this, &PetArena::onNewDay});
+    for (int number = 1; number <= GENERATED_OPPONENTS; ++number) {
+        const int level = std::max(OPPONENT_LOWEST_LEVEL, OPPONENT_TOP_LEVEL - number / OPPONENT_LEVEL_STEP);
+        _ladder.push_back({.playerId = "arena" + std::to_string(number),
+                           .seed = number,
+                           .name = opponentName(number),
+                           .head = 4100 + (number % 8) * 10,
+                           .level = level});
+    }
+    addGmCommands();
+}
+
+void PetArena::onEntry(Session& session) {
+    refreshDay(*session.character);
+}
+
+std::int64_t& PetArena::number(Character& character, const char* name) {
+    return character.number(name);
+}
+
+void PetArena::refreshDay(Character& character) {
+    const std::int64_t today = _server.topic<Days>().today();
+    if (number(character, DAY) == today) return;
+    number(character, DAY) = today;
+    number(character, LEFT) = DAILY_CHALLENGES;
+    number(character, BOUGHT) = 0;
+    number(character, AWARD) = PetPVPConst::AwardState::Can;
+}
+
+void PetArena::onNewDay(std::int64_t) {
+    for (const auto& session : _server.players()) refreshDay(*session->character);
+}
+
+int PetArena::rankOf(Character& character) {
+    const auto found = std::ranges::find(_ladder, character.id(), &Entry::playerId);
+    if (found != _ladder.end()) return static_cast<int>(found - _ladder.begin()) + 1;
+    const PlayerBaseData& data = baseData(character);
+    _ladder.push_back({.playerId = character.id(), .name = data.name, .head = data.avatar, .level = data.level});
+    return static_cast<int>(_ladder.size());
+}
+
+Ptr<Character> PetArena::characterOf(const Entry& entry) const {
+    if (entry.seed) return nullptr;
+    return _server.topic<Purse>().findCharacter(entry.playerId);
+}
+
+SimCamp PetArena::campOf(const Entry& entry) {
+    if (const auto character = characterOf(entry)) return BattleCamps::ofCharacter(*character, ARENA);
+    return BattleCamps::generated(entry.seed.value_or(0), entry.name, entry.level);
+}
+
+PetPVPTarget PetArena::targetOf(int rank) {
+    const Entry& entry = _ladder.at(static_cast<std::size_t>(rank - 1));
+    const SimCamp camp = campOf(entry);
+    const auto character = characterOf(entry);
+    PetPVPTarget target{.player_id = entry.playerId,
+                        .rank = rank,
+                        .name = entry.name,
+                        .head = entry.head,
+                        .vip_lv = character ? _server.topic<Recharge>().vipLevel(*character) : rank % 6,
+                        .pet_fight = BattleCamps::fightOf(camp),
+                        .formation_id = camp.formation};
+    for (const auto* group : {&camp.members, &camp.bench}) {
+        for (const SimFighter& fighter : *group) {
+            target.pet_list.push_back({.tid = fighter.member.pet_tid,
+                                       .dress = fighter.member.dress,
+                                       .star = fighter.member.color,
+                                       .level = entry.level,
+                                       .fight = BattleCamps::fightOf({.members = {fighter}})});
+        }
+    }
+    return target;
+}
+
+std::vector<PetPVPTarget> PetArena::pickTargets(int rank) {
+    std::vector<int> above;
+    const int first = rank <= TARGETS ? 1 : std::max(1, rank - TARGET_REACH);
+    const int last = rank <= TARGETS ? std::min(static_cast<int>(_ladder.size()), TARGETS + 1) : rank - 1;
+    for (int place = first; place <= last; ++place) {
+        if (place != rank) above.push_back(place);
+    }
+    std::vector<int> chosen;
+    while (!above.empty() && static_cast<int>(chosen.size()) < TARGETS) {
+        const int at = _server.random().between(0, static_cast<int>(above.size()) - 1);
+        chosen.push_back(above.at(static_cast<std::size_t>(at)));
+        above.erase(above.begin() + at);
+    }
+    // The best place is sent first; the client shows it on its right.
+    std::ranges::sort(chosen);
+    std::vector<PetPVPTarget> targets;
+    for (const int place : chosen) targets.push_back(targetOf(place));
+    return targets;
+}
+
+std::int64_t PetArena::fameOfRank(int rank) const {
+    for (const Pet1v1AwardRow& row : conf(table::pet_1v1_award)) {
+        if (rank >= row.ranking_max && rank <= row.ranking_min) return row.ranking_award;
+    }
+    return 0;
+}
+
+SC_PET_PVP_MAIN_VIEW PetArena::mainViewOf(Session& session) {
+    Character& character = *session.character;
+    refreshDay(character);
+    const int rank = rankOf(character);
+    const std::int64_t cooldown = std::max<std::int64_t>(0, number(character, COOLDOWN_END) - _server.wholeNow());
+    return {.rank = rank,
+            .fame_reward = fameOfRank(rank),
+            .targets = pickTargets(rank),
+            .fight_times = static_cast<int>(number(character, LEFT)),
+            .total_times = DAILY_CHALLENGES + static_cast<int>(number(character, BOUGHT)),
+            .buy_times = static_cast<int>(number(character, BOUGHT)),
+            .award_state = static_cast<int>(number(character, AWARD)),
+            .cd_time = number(character, COOLDOWN_END),
+            .can_fight = cooldown < COOLDOWN_LIMIT ? 1 : 0};
+}
+
+void PetArena::onMainView(Session& session, const CS_PET_PVP_MAIN_VIEW&) {
+    session.send(mainViewOf(session));
+}
+
+void PetArena::onRefresh(Session& session, const CS_PET_PVP_REFRESH_TARGET&) {
+    session.send(SC_PET_PVP_REFRESH_TARGET{pickTargets(rankOf(*session.character))});
+}
+
+void PetArena::onCheck(Session& session, const CS_PET_PVP_CHECK_TARGET& request) {
+    if (request.rank < 1 || request.rank > static_cast<int>(_ladder.size())) return;
+    session.send(SC_PET_PVP_CHECK_TARGET{targetOf(request.rank)});
+}
+
+void PetArena::onFight(Session& session, const CS_PET_PVP_FIGHT_TARGET& request) {
+    Character& character = *session.character;
+    refreshDay(character);
+    const int own = rankOf(character);
+    const bool stands = request.rank >= 1 && request.rank <= static_cast<int>(_ladder.size()) &&
+                        _ladder.at(static_cast<std::size_t>(request.rank - 1)).playerId == request.player_id;
+    if (!stands || request.rank == own) return session.send(SC_PET1V1_CHALLENGE_FAIL{});
+    const auto refuse = [&](int text) {
+        session.send(SC_SYS_ERROR{.packet_id = CS_PET_PVP_FIGHT_TARGET::ID, .text_id = text});
+    };
+    if (number(character, LEFT) <= 0) return refuse(NO_CHALLENGE_LEFT);
+    if (number(character, COOLDOWN_END) - _server.wholeNow() >= COOLDOWN_LIMIT) return refuse(COOLING_DOWN);
+    const SimCamp attackers = BattleCamps::ofCharacter(character, ARENA);
+    if (attackers.members.empty()) return refuse(EMPTY_FORMATION);
+
+    const Entry target = _ladder.at(static_cast<std::size_t>(request.rank - 1));
+    const PetBattleReport report =
+        _server.topic<BattleReports>().fight(attackers, campOf(target), PetFightConst::FightType::PVP);
+    const bool won = report.result == 1;
+    if (won) swapIfBetter(own, request.rank);
+    const int now = rankOf(character);
+    const std::int64_t fame = won ? WIN_FAME : LOSS_FAME;
+    _server.topic<Purse>().add(character, &session, AttributeConsts::UPDATE_FAME, fame);
+    --number(character, LEFT);
+    number(character, COOLDOWN_END) =
+        std::max(number(character, COOLDOWN_END), _server.wholeNow()) + COOLDOWN_PER_FIGHT;
+    const int change = std::abs(own - now);
+    record(character, {.report_id = report.id,
+                       .time = _server.wholeNow(),
+                       .type = CHALLENGED,
+                       .name = target.name,
+                       .result = won ? 1 : 0,
+                       .rank_change = change,
+                       .org_rank = own,
+                       .new_rank = now});
+    if (const auto other = characterOf(target)) {
+        const int theirs = rankOf(*other);
+        record(*other, {.report_id = report.id,
+                        .time = _server.wholeNow(),
+                        .type = WAS_CHALLENGED,
+                        .name = baseData(character).name,
+                        .result = won ? 0 : 1,
+                        .rank_change = change,
+                        .org_rank = request.rank,
+                        .new_rank = theirs});
+        if (const auto theirSession = _server.topic<Purse>().sessionOf(*other); theirSession && won)
+            theirSession->send(SC_PET_PVP_RANK_CHANGE{});
+    }
+    session.send(SC_PET_PVP_FIGHT_TARGET{.report = report,
+                                         .rank = now,
+                                         .fame = fame,
+                                         .award_state = static_cast<int>(number(character, AWARD)),
+                                         .cd_time = number(character, COOLDOWN_END),
+                                         .fight_times = static_cast<int>(number(character, LEFT))});
+}
+
+void PetArena::swapIfBetter(int challenger, int target) {
+    if (target >= challenger) return;
+    std::swap(_ladder.at(static_cast<std::size_t>(challenger - 1)), _ladder.at(static_cast<std::size_t>(target - 1)));
+}
+
+void PetArena::record(Character& character, PetPVPRecord entry) {
+    auto& records = character.kept<SC_PET_PVP_RECORD>().records;
+    records.insert(records.begin(), std::move(entry));
+    if (records.size() > RECORDS_KEPT) records.resize(RECORDS_KEPT);
+}
+
+void PetArena::onGetFame(Session& session, const CS_PET_PVP_GET_FAME&) {
+    Character& character = *session.character;
+    refreshDay(character);
+    if (number(character, AWARD) != PetPVPConst::AwardState::Can) return;
+    const std::int64_t fame = fameOfRank(rankOf(character));
+    _server.topic<Purse>().add(character, &session, AttributeConsts::UPDATE_FAME, fame);
+    number(character, AWARD) = PetPVPConst::AwardState::Already;
+    session.send(SC_PET_PVP_GET_FAME{fame});
+}
+
+void PetArena::onClearCd(Session& session, const CS_PET_PVP_CLEAR_CD_TIME&) {
+    Character& character = *session.character;
+    const std::int64_t left = number(character, COOLDOWN_END) - _server.wholeNow();
+    if (left <= 0) return;
+    const std::int64_t price = (left + SECONDS_PER_PRICE - 1) / SECONDS_PER_PRICE;
+    if (!_server.topic<Purse>().pay(session, {{AttributeConsts::UPDATE_GOLD, price}}, {}, 0)) return;
+    number(character, COOLDOWN_END) = _server.wholeNow();
+    session.send(SC_PET_PVP_CLEAR_CD_TIME{number(character, COOLDOWN_END)});
+}
+
+void PetArena::onRecord(Session& session, const CS_PET_PVP_RECORD&) {
+    session.send(session.character->kept<SC_PET_PVP_RECORD>());
+}
+
+void PetArena::onRankView(Session& session, const CS_PET_PVP_RANK_VIEW& request) {
+    SC_PET_PVP_RANK_VIEW view{.total = static_cast<int>(_ladder.size())};
+    const int last = std::min(request.last, static_cast<int>(_ladder.size()));
+    for (int rank = std::max(request.first, 1); rank <= last; ++rank) {
+        const Entry& entry = _ladder.at(static_cast<std::size_t>(rank - 1));
+        const auto character = characterOf(entry);
+        const auto guild = character ? _server.topic<Guilds>().store().guildOf(character->id()) : nullptr;
+        view.rows.push_back({.rank = rank,
+                             .player_id = entry.playerId,
+                             .name = entry.name,
+                             .level = character ? baseData(*character).level : entry.level,
+                             .fight = BattleCamps::fightOf(campOf(entry)),
+                             .guild_name = guild ? guild->record.name : "",
+                             .vip_lv = character ? _server.topic<Recharge>().vipLevel(*character) : rank % 6});
+    }
+    session.send(view);
+}
+
+void PetArena::onBuy(Session& session, const CS_PET_PVP_BUY_TIMES&) {
+    Character& character = *session.character;
+    const int made = static_cast<int>(number(character, BOUGHT));
+    const auto row = conf(table::pet_1v1_buy).find(made + 1);
+    if (!row || row->vip_lv > _server.topic<Recharge>().vipLevel(character)) {
+        return session.send(SC_SYS_ERROR{.packet_id = CS_PET_PVP_BUY_TIMES::ID, .text_id = NO_CHALLENGE_LEFT});
+    }
+    if (!_server.topic<Purse>().pay(session, {{AttributeConsts::UPDATE_GOLD, row->gold}}, {}, 0)) return;
+    ++number(character, BOUGHT);
+    ++number(character, LEFT);
+    session.send(SC_PET_PVP_BUY_TIMES{DAILY_CHALLENGES + made + 1});
+}
+
+void PetArena::addGmCommands() {
+    _server.topic<Gm>().add("宠物", "竞技场次数与冷却重置", "arenareset",
+                            [this](Session& session, const Gm::Arguments&) {
+                                Character& character = *session.character;
+                                number(character, DAY) = 0;
+                                number(character, COOLDOWN_END) = 0;
+                                refreshDay(character);
+                                session.send(mainViewOf(session));
+                            });
+}
+
+}  // namespace dev

@@ -1,0 +1,67 @@
+// The pet arena: one ranking of every character and of generated opponents, three targets a view, challenges that
+// swap ranks, the daily fame by rank, challenges that gold buys by VIP level, and a cool-down that grows with each
+// fight. Records are kept on both sides of a fight.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "devserver/server/Server.h"
+#include "devserver/topics/petFight/BattleSimulator.h"
+#include "protocol/PetPVPProtocol.h"
+
+namespace dev {
+
+class PetArena : public Topic {
+public:
+    static constexpr int GENERATED_OPPONENTS = 120;
+    static constexpr int DAILY_CHALLENGES = 5;
+    static constexpr int COOLDOWN_PER_FIGHT = 600;
+    static constexpr int COOLDOWN_LIMIT = 1800;
+    static constexpr int RECORDS_KEPT = 20;
+
+    explicit PetArena(Server& server);
+
+    void onEntry(Session& session) override;
+    /// The rank of a character, which joins the ranking at its end the first time it is asked for.
+    int rankOf(Character& character);
+
+private:
+    /// One place of the ranking.
+    struct Entry {
+        std::string playerId;
+        /// Generated opponents fight with a team of this seed.
+        std::optional<int> seed;
+        std::string name;
+        int head = 0;
+        int level = 0;
+    };
+
+    void onMainView(Session& session, const CS_PET_PVP_MAIN_VIEW&);
+    void onRefresh(Session& session, const CS_PET_PVP_REFRESH_TARGET&);
+    void onFight(Session& session, const CS_PET_PVP_FIGHT_TARGET& request);
+    void onCheck(Session& session, const CS_PET_PVP_CHECK_TARGET& request);
+    void onGetFame(Session& session, const CS_PET_PVP_GET_FAME&);
+    void onClearCd(Session& session, const CS_PET_PVP_CLEAR_CD_TIME&);
+    void onRecord(Session& session, const CS_PET_PVP_RECORD&);
+    void onRankView(Session& session, const CS_PET_PVP_RANK_VIEW& request);
+    void onBuy(Session& session, const CS_PET_PVP_BUY_TIMES&);
+    void onNewDay(std::int64_t day);
+    void addGmCommands();
+
+    SC_PET_PVP_MAIN_VIEW mainViewOf(Session& session);
+    std::vector<PetPVPTarget> pickTargets(int rank);
+    PetPVPTarget targetOf(int rank);
+    SimCamp campOf(const Entry& entry);
+    Ptr<Character> characterOf(const Entry& entry) const;
+    void swapIfBetter(int challenger, int target);
+    void record(Character& character, PetPVPRecord record);
+    std::int64_t fameOfRank(int rank) const;
+    void refreshDay(Character& character);
+    std::int64_t& number(Character& character, const char* name);
+
+    std::vector<Entry> _ladder;
+};
+
+}  // namespace dev
