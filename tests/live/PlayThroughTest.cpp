@@ -10,9 +10,11 @@
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/GuideModel.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
+#include "zelgame/guide/view/GuideArrowView.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
+#include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/task/TaskController.h"
 
 namespace {
@@ -30,11 +32,17 @@ protected:
         return static_cast<bool>(BagModel::get().getPlayerEquipOnBodyByPos(BagDefine::PlayerEquipType::Weapon));
     }
 
-    bool clickIfReachable(std::string_view path) {
-        const auto target = findWidget(path);
-        if (!target || WidgetSearch::findObstacle(*target, target->getScreenCenter())) return false;
+    bool clickIfReachable(std::string_view path) { return clickIfReachable(findWidget(path)); }
+    bool clickIfReachable(Ptr<zel::Widget> target) {
+        if (!target || !target->isVisible() || WidgetSearch::findObstacle(*target, target->getScreenCenter()))
+            return false;
         click(target);
         return true;
+    }
+    /// In a dungeon, the arrow of a passed run points at the way out.
+    bool followDungeonArrow() {
+        const auto arrow = GuideController::get().getCurrentArrow();
+        return arrow && MapTypeUtil::isInDup() && clickIfReachable(arrow->getTarget());
     }
 
     /// For a beginner's equipment the quick-use card leads to the character window, where it is put on.
@@ -48,7 +56,7 @@ protected:
     void act() {
         // A tutorial's arrow is followed; the guild window that joining opens is closed again, and so is the pet
         // window.
-        if (clickIfReachable("guideBtn")) return;
+        if (clickIfReachable("guideBtn") || followDungeonArrow()) return;
         // A showcase of something new is taken, which sends it flying to its button.
         if (clickIfReachable("btnReceive")) return;
         // A new companion is kept.
@@ -109,7 +117,7 @@ TEST_F(PlayThrough, TheStoryIsPlayedToItsEndAndTheNextAccountInheritsNothing) {
         return tasks().getLastTaskID() == LAST_TASK && tasks().getMainTaskID() == 0 &&
                !GuideController::get().getGuideState();
     });
-    EXPECT_EQ(maps, (std::set{101, 102, 103}));
+    EXPECT_EQ(maps, (std::set{101, 102, 103, 2001})) << "the story dungeon is on the way";
     // The guides that start along the chain were met, those of the pet and the mount windows up to the step after
     // which their windows wait to be closed, and none is left running.
     namespace Id = GuideDefine::GUIDE_ID;

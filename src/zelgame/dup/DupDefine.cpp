@@ -7,22 +7,28 @@
 #include "zelgame/dup/DupEvents.h"
 #include "zelgame/dup/model/vo/DupBossFamilyVo.h"
 #include "zelgame/dup/model/vo/DupBountyVo.h"
+#include "zelgame/dup/model/vo/DupExpVo.h"
 #include "zelgame/dup/model/vo/DupExtraterritorialBossVo.h"
 #include "zelgame/dup/model/vo/DupLimitVo.h"
 #include "zelgame/dup/model/vo/DupMultiVo.h"
 #include "zelgame/dup/model/vo/DupPressureVo.h"
+#include "zelgame/dup/model/vo/DupPushVo.h"
 #include "zelgame/dup/model/vo/DupRegionVo.h"
 #include "zelgame/dup/model/vo/DupStressVo.h"
 #include "zelgame/dup/model/vo/DupTyroVo.h"
+#include "zelgame/dup/model/vo/DupVipVo.h"
 #include "zelgame/dup/subcontroller/DupBossFamilyController.h"
 #include "zelgame/dup/subcontroller/DupBountyController.h"
+#include "zelgame/dup/subcontroller/DupExpController.h"
 #include "zelgame/dup/subcontroller/DupExtraterritorialBossController.h"
 #include "zelgame/dup/subcontroller/DupLimitController.h"
 #include "zelgame/dup/subcontroller/DupMultiController.h"
 #include "zelgame/dup/subcontroller/DupPressureController.h"
+#include "zelgame/dup/subcontroller/DupPushController.h"
 #include "zelgame/dup/subcontroller/DupRegionController.h"
 #include "zelgame/dup/subcontroller/DupStressController.h"
 #include "zelgame/dup/subcontroller/DupTyroController.h"
+#include "zelgame/dup/subcontroller/DupVipController.h"
 
 namespace DupDefine {
 namespace {
@@ -69,7 +75,9 @@ const DupTypeRow TYPES[] = {
      .traceView = "DupExpTraceView",
      .onPass = OnPass::ExitAtOnce,
      .afterExit = AfterExit::Report,
-     .panel = Panel::Exp},
+     .panel = Panel::Exp,
+     .makeVo = make<DupExpVo>,
+     .controller = find<DupExpController>},
     {.type = VipType,
      .voUrl = "DupVipVo",
      .ctrl = "DupVipController",
@@ -77,12 +85,16 @@ const DupTypeRow TYPES[] = {
      .funcId = DupVipFunOpenID,
      .onPass = OnPass::Prompt,
      .afterExit = AfterExit::Report,
-     .panel = Panel::Vip},
+     .panel = Panel::Vip,
+     .makeVo = make<DupVipVo>,
+     .controller = find<DupVipController>},
     {.type = PushType,
      .voUrl = "DupPushVo",
      .ctrl = "DupPushController",
      .traceView = "DupPushTraceView",
-     .hookByCondition = true},
+     .hookByCondition = true,
+     .makeVo = make<DupPushVo>,
+     .controller = find<DupPushController>},
     {.type = BountyType,
      .voUrl = "DupBountyVo",
      .ctrl = "DupBountyController",

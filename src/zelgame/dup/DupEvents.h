@@ -40,6 +40,19 @@ struct UpdateExpTraceViewCharacterExp {};
 struct UpdateExpTraceViewPetExp {};
 struct UpdateExpView {};
 struct UpdateExpSweepState {};
+/// The players who may help.
+struct UpdateDupExpHelpView {
+    std::vector<DupSuccorRecord> succorList;
+};
+/// Another player asks for help in a dungeon of that kind.
+struct RecvExpDupHelpApply {
+    int dupType = 0;
+};
+struct UpdateExpHlepShield {};
+
+// The story dungeon.
+/// The story's goals have arrived.
+struct UpdateTyroTraceData {};
 
 // The other kinds' lobby pages and trace panels.
 struct UpdateVipView {};

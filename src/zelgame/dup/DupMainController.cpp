@@ -12,9 +12,12 @@
 #include "zelgame/dup/model/vo/DupBaseVo.h"
 #include "zelgame/dup/subcontroller/DupBaseController.h"
 #include "zelgame/dup/subcontroller/DupMultiController.h"
+#include "zelgame/dup/topics/DupExpDungeon.h"
 #include "zelgame/dup/topics/DupRooms.h"
+#include "zelgame/dup/topics/DupSinglePanels.h"
 #include "zelgame/dup/topics/DupStagePanels.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
+#include "zelgame/funcOpen/FuncOpenEvents.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/hud/HudEvents.h"
@@ -50,6 +53,17 @@ Ptr<DupBaseController> kindController(int type) {
 void DupMainController::addAllGlobalEventHandler() {
     addGlobalEventHandler(&DupMainController::onMapChange);
     addGlobalEventHandler<Event::SystemReset>(&DupMainController::gameStartCallback);
+    addGlobalEventHandler<Event::NewFuncOpen>([this](const Event::NewFuncOpen& opened) {
+        if (opened.funcId == DupDefine::DupVipFunOpenID) requestPanel(DupDefine::Panel::Vip);
+    });
+}
+
+void DupMainController::onSCDupExpCharacter(int source, std::int64_t gain) {
+    DupExpDungeon::get().onSCDupExpCharacter(source, gain);
+}
+
+void DupMainController::onSCDupExpPet(int source, std::int64_t gain) {
+    DupExpDungeon::get().onSCDupExpPet(source, gain);
 }
 
 void DupMainController::gameStartCallback() {
@@ -76,9 +90,9 @@ void DupMainController::requestPanel(DupDefine::Panel panel) {
         case Stress: return DupStagePanels::get().requsetStressInfo();
         case Stress2: return DupStagePanels::get().requestPressureViewInfo();
         case Limit: return DupStagePanels::get().requestDupLimitPanel();
-        case Exp:
-        case Vip:
-        case Push: return notYetBuilt();
+        case Exp: return DupExpDungeon::get().requestExpViewInfo();
+        case Vip: return DupSinglePanels::get().requestVipViewInfo();
+        case Push: return DupSinglePanels::get().requestPushViewInfo();
     }
 }
 
@@ -221,9 +235,9 @@ void DupMainController::onMapChange(const Event::MapChange& change) {
         onArrive(change.oldMapType);
     } else if (DupModel::checkExitDup(change.oldMapType, change.mapType)) {
         onLeave();
-    } else {
-        return;
     }
+    // Also between two maps of one dungeon: the way to the old map's exit ends here.
+    DupExpDungeon::get().onMapChanged();
     LotteryController::get().closeUI();
 }
 
@@ -272,15 +286,14 @@ void DupMainController::onLeave() {
     cancelPending();
 
     const int type = getModel().getEnterDupType();
-    const auto controller = kindController(type);
-    const auto kind = DupDefine::typeRow(type);
-    if (!controller || !kind) return getModel().clearEntered();
     if (_failCallback) {
         std::exchange(_failCallback, {})();
-    } else {
-        _failCallback = {};
+    } else if (const auto kind = DupDefine::typeRow(type)) {
+        // By the row, so that a kind asks for its report even before its sub-controller is there.
         askAfterLeaving(*kind);
     }
+    const auto controller = kindController(type);
+    if (!controller) return getModel().clearEntered();
     controller->removeDupTraceView();
     if (controller->getShowExitTips()) TipController::get().closeTips();
 }

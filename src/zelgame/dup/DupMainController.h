@@ -33,10 +33,11 @@ public:
     void closeDupView();
     void openBossNotice();
     void showBossWarning();
-    void onSCDupExpCharacter(int /*source*/, std::int64_t /*gain*/) { notYetBuilt(); }
+    /// The player's experience of a source; a dungeon's counts in its trace.
+    void onSCDupExpCharacter(int source, std::int64_t gain);
     /// The player touches a buff lying in a multi-player dungeon.
     void requestActivityDupBuff(int buffId, int x, int y);
-    void onSCDupExpPet(int /*source*/, std::int64_t /*gain*/) { notYetBuilt(); }
+    void onSCDupExpPet(int source, std::int64_t gain);
     /// The game starts inside a dungeon map: which dungeon it is comes from the map.
     void enterGameInDupSceneCallback();
     /// The invitations received, from the HUD's button.

@@ -5,17 +5,22 @@
 #include "zelgame/dup/subcontroller/DupBaseController.h"
 #include "zelgame/dup/subcontroller/DupBossFamilyController.h"
 #include "zelgame/dup/subcontroller/DupBountyController.h"
+#include "zelgame/dup/subcontroller/DupExpController.h"
 #include "zelgame/dup/subcontroller/DupExtraterritorialBossController.h"
 #include "zelgame/dup/subcontroller/DupLimitController.h"
 #include "zelgame/dup/subcontroller/DupMultiController.h"
 #include "zelgame/dup/subcontroller/DupPressureController.h"
+#include "zelgame/dup/subcontroller/DupPushController.h"
 #include "zelgame/dup/subcontroller/DupRegionController.h"
 #include "zelgame/dup/subcontroller/DupStressController.h"
 #include "zelgame/dup/subcontroller/DupTyroController.h"
 #include "zelgame/dup/subcontroller/DupViewController.h"
+#include "zelgame/dup/subcontroller/DupVipController.h"
+#include "zelgame/dup/topics/DupExpDungeon.h"
 #include "zelgame/dup/topics/DupFieldDungeons.h"
 #include "zelgame/dup/topics/DupHandedOn.h"
 #include "zelgame/dup/topics/DupRooms.h"
+#include "zelgame/dup/topics/DupSinglePanels.h"
 #include "zelgame/dup/topics/DupStagePanels.h"
 #include "zelgame/dup/view/trace/DupBossFamilyTraceView.h"
 #include "zelgame/dup/view/trace/DupExtraterritorialBossTraceView.h"
@@ -23,19 +28,27 @@
 #include "zelgame/dup/view/trace/DupMultiTraceView.h"
 #include "zelgame/dup/view/trace/DupPressureTraceView.h"
 #include "zelgame/dup/view/trace/DupStressTraceView.h"
+#include "zelgame/dup/view/traceView/DupBountyTraceView.h"
+#include "zelgame/dup/view/traceView/DupStoryTraceView.h"
+#include "zelgame/dup/view/traceView/DupVipTraceView.h"
 
 void defineDupModule(ModuleRow& row) {
     // In the HUD's trace slot, where windows neither count them nor close them.
     constexpr ViewListEntry TRACE{.order = UIDefine::UI_ORDER_HUD, .preservedForCachelimit = true};
-    row.controller<DupMainController, DupRooms, DupStagePanels, DupFieldDungeons, DupHandedOn>()
+    row.controller<DupMainController, DupRooms, DupStagePanels, DupSinglePanels, DupExpDungeon, DupFieldDungeons,
+                   DupHandedOn>()
         .protocol<DupProtocol>();
-    row.subControllers<DupTyroController, DupBountyController, DupStressController, DupPressureController,
-                       DupBossFamilyController, DupLimitController, DupRegionController,
-                       DupExtraterritorialBossController, DupMultiController, DupBaseController, DupViewController>();
+    row.subControllers<DupTyroController, DupBountyController, DupStressController, DupExpController, DupVipController,
+                       DupPushController, DupPressureController, DupBossFamilyController, DupLimitController,
+                       DupRegionController, DupExtraterritorialBossController, DupMultiController, DupBaseController,
+                       DupViewController>();
     row.view<DupStressTraceView>(TRACE);
     row.view<DupPressureTraceView>(TRACE);
     row.view<DupLimitTraceView>(TRACE);
     row.view<DupMultiTraceView>(TRACE);
     row.view<DupBossFamilyTraceView>(TRACE);
     row.view<DupExtraterritorialBossTraceView>(TRACE);
+    row.view<DupStoryTraceView>(TRACE);
+    row.view<DupVipTraceView>(TRACE);
+    row.view<DupBountyTraceView>(TRACE);
 }

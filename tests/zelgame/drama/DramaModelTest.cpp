@@ -23,12 +23,13 @@ TEST_F(DramaIndex, EachKindOfStartFindsItsGroup) {
     EXPECT_EQ(idOf(dramas().getCreatePlayerDrama()), 1);
     EXPECT_EQ(idOf(dramas().getDramaByTaskId(20001)), 2);
     EXPECT_EQ(idOf(dramas().getBeginDramaByDupId(STORY_DUNGEON)), 3);
-    EXPECT_EQ(idOf(dramas().getDramaByDramaEndId(3)), 6);
+    EXPECT_EQ(idOf(dramas().getDramaByDramaEndId(1)), 11);
     EXPECT_EQ(idOf(dramas().getDramaByTaskId(20002)), 8);
     EXPECT_EQ(idOf(dramas().getDramaByTaskId(20003)), 0);
     EXPECT_EQ(idOf(dramas().getBeginDramaByDupId(2001)), 0);
     EXPECT_TRUE(dramas().hasDramaByDupId(STORY_DUNGEON));
-    EXPECT_TRUE(dramas().hasDramaByDramaEndId(3));
+    EXPECT_TRUE(dramas().hasDramaByDramaEndId(1));
+    EXPECT_FALSE(dramas().hasDramaByDramaEndId(3));
     ASSERT_TRUE(dramas().getGroup(6));
     const auto cmds = dramas().getGroup(6)->getCmds();
     EXPECT_EQ(cmds.front()->act, "enterDrama");

@@ -6,6 +6,7 @@
 #include "devserver/topics/bag/Loot.h"
 #include "devserver/topics/character/Characters.h"
 #include "devserver/topics/chat/Chat.h"
+#include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/forging/Exchanges.h"
 #include "devserver/topics/forging/Gems.h"
 #include "devserver/topics/forging/Smithy.h"
@@ -115,6 +116,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Characters>();
     server.addTopic<Tasks>();
     server.addTopic<Story>();
+    server.addTopic<Dungeons>();
     server.addTopic<Guilds>();
     server.addTopic<GuildWarehouses>();
     server.addTopic<GuildDigs>();

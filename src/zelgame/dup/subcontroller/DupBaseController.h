@@ -59,9 +59,7 @@ public:
 
     /// A window of the dungeons, by default without a parent; false when it did not open.
     static bool openWindow(std::string_view name, const ViewArgs& args, Ptr<BaseView> parent = {});
-
-protected:
-    /// Closes a window of the kind when it is open.
+    /// Closes a window of the dungeons when it is open.
     static void closeIfOpen(std::string_view name);
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "zelgame/dup/DupDefine.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/task/model/TaskDefine.h"
 
@@ -22,6 +23,10 @@ TaskContentEntry slay(int count, int monsterId, int x, int y, int mapId = FIELD)
 
 TaskContentEntry pick(int count, int plantId, int x, int y) {
     return {.event = TaskTarget::Collect, .id = plantId, .map_id = FIELD, .xpos = x, .ypos = y, .value = count};
+}
+
+TaskContentEntry clear(int dupId) {
+    return {.event = TaskTarget::TyroDup, .id = dupId, .value = 1};
 }
 
 TaskContentEntry asBounty(TaskContentEntry target) {
@@ -49,7 +54,8 @@ std::vector<ScriptedTask> writeScript() {
          .offers = 30001,
          .opensFunction = FuncId::Role_Mount,
          .mount = 10001},
-        {.id = 20008, .target = slay(5, 2005, 3700, 900), .next = 20009},
+        {.id = 20008, .target = slay(5, 2005, 3700, 900), .next = 20012},
+        {.id = 20012, .target = clear(DupDefine::TyroDupID), .next = 20009},
         {.id = 20009, .target = {.event = TaskTarget::UpGrade, .value = 25}, .next = 20010},
         {.id = 20010, .target = slay(1, 2088, 1080, 680, LAIR), .next = 20011},
         {.id = 20011, .target = talkTo(1001)},

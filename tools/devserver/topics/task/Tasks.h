@@ -13,6 +13,9 @@ public:
     void onCreate(Character& character) override;
     void onEntry(Session& session) override;
 
+    /// Counts a step towards the goals of that kind and id, such as a cleared dungeon.
+    void countGoal(Session& session, int event, int id) { count(session, event, id); }
+
 private:
     void onInfo(Session& session, const CS_TASK_INFO&);
     void onAccept(Session& session, const CS_TASK_ACCEPT& request);

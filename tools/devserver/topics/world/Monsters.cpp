@@ -81,22 +81,25 @@ Vec2 Monsters::spacedPointNear(int mapId, Vec2 center, const std::vector<Vec2>& 
     return best;
 }
 
-void Monsters::spawn(int mapId, int templateId, Vec2 home) {
+Actor& Monsters::spawnOn(Place place, int templateId, Vec2 home) {
     const auto row = conf(table::monster).find(templateId);
     const bool isThing = row->type == BattleConsts::MONSTER_TYPE_COLLECT;
     const std::int64_t hp = (150 + 45 * row->level) * (isBoss(row->type) ? BOSS_FACTOR : 1);
-    _world.add({.mapId = mapId,
-                .position = home,
-                .hp = hp,
-                .maxHp = hp,
-                .attack = 20 + 6 * row->level,
-                .defense = row->level,
-                .speed = isThing ? 0 : MONSTER_SPEED,
-                .record = MapMonsterRecord{.tid = templateId, .type = row->type, .is_attacked = !isThing},
-                .home = home});
+    return _world.add({.mapId = place.mapId,
+                       .copy = place.copy,
+                       .position = home,
+                       .hp = hp,
+                       .maxHp = hp,
+                       .attack = 20 + 6 * row->level,
+                       .defense = row->level,
+                       .speed = isThing ? 0 : MONSTER_SPEED,
+                       .record = MapMonsterRecord{.tid = templateId, .type = row->type, .is_attacked = !isThing},
+                       .home = home});
 }
 
 void Monsters::onGone(Actor& monster) {
+    // What stands on a copy is placed by the copy's owner.
+    if (monster.copy != 0) return;
     const auto respawn = [this, mapId = monster.mapId, tid = monster.as<MapMonsterRecord>()->tid, home = monster.home] {
         spawn(mapId, tid, home);
     };
@@ -112,13 +115,22 @@ void Monsters::update(double dt) {
     _sinceThinking += dt;
     if (_sinceThinking < THINKING_INTERVAL) return;
     _sinceThinking = 0;
-    for (const SceneRow& scene : ConfigManager::getScene()) {
-        const auto actors = _world.actorsOn(scene.id);
-        auto players = actors;
-        std::erase_if(players, [](const auto actor) { return !actor->template as<MapPlayerRecord>(); });
-        for (const auto actor : actors) {
-            if (!players.empty() && actor->as<MapMonsterRecord>() && actor->speed > 0) think(*actor, players);
-        }
+    for (const SceneRow& scene : ConfigManager::getScene()) thinkOn(scene.id);
+    std::vector<Place> copies;
+    for (const auto session : _server.players()) {
+        const auto player = _world.actorOf(*session);
+        if (player && player->copy != 0 && std::ranges::find(copies, player->place()) == copies.end())
+            copies.push_back(player->place());
+    }
+    for (const Place copy : copies) thinkOn(copy);
+}
+
+void Monsters::thinkOn(Place place) {
+    const auto actors = _world.actorsOn(place);
+    auto players = actors;
+    std::erase_if(players, [](const auto actor) { return !actor->template as<MapPlayerRecord>(); });
+    for (const auto actor : actors) {
+        if (!players.empty() && actor->as<MapMonsterRecord>() && actor->speed > 0) think(*actor, players);
     }
 }
 

@@ -13,11 +13,15 @@ public:
 
     void update(double dt) override;
 
+    /// A monster of the template at its home in the place; on a copy it does not come back once killed.
+    Actor& spawnOn(Place place, int templateId, Vec2 home);
+
 private:
     void spawnPack(int mapId, int templateId, Vec2 center, int count);
     /// A walkable home near the centre, apart from those taken where the ground allows.
     Vec2 spacedPointNear(int mapId, Vec2 center, const std::vector<Vec2>& taken);
-    void spawn(int mapId, int templateId, Vec2 home);
+    void spawn(int mapId, int templateId, Vec2 home) { spawnOn(mapId, templateId, home); }
+    void thinkOn(Place place);
     void onGone(Actor& monster);
     void onKilled(Session& session, Actor& monster);
     void think(Actor& monster, const std::vector<Ptr<Actor>>& players);

@@ -6,6 +6,7 @@
 #include "devserver/topics/world/World.h"
 #include "schema/scene.h"
 #include "zelgame/global/AttributeConsts.h"
+#include "zelgame/scene/model/consts/MapConsts.h"
 
 namespace dev {
 namespace {
@@ -227,7 +228,13 @@ void World::onExit(Session& session, const CS_MAP_LEAVE& request) {
     const auto exit = std::ranges::find(exits, request.exit_id, &SceneExit::id);
     if (exit == exits.end() || !actorOf(session))
         return session.send(SC_MAP_LEAVE_ERROR{request.exit_id, NO_SUCH_EXIT});
-    changeMap(session, exit->sid, fromTable(exit->sid, exit->tx, exit->ty));
+    const Vec2 arrival = fromTable(exit->sid, exit->tx, exit->ty);
+    // Within a dungeon, an exit leads on to the next map of the same copy.
+    const auto visit = findIn(_visits, session.character->id());
+    const auto next = ConfigManager::getScene(exit->sid);
+    if (visit && next && MapConsts::isDungeonType(next->type))
+        return enterCopy(session, exit->sid, visit->owner, arrival);
+    changeMap(session, exit->sid, arrival);
 }
 
 void World::onFly(Session& session, const CS_MAP_FLYMAP& request) {

@@ -64,9 +64,11 @@ void DupTraceVo::parseVipTraceData(std::int64_t endTime, int isPass, int bossTid
     _monsterList = {{.tid = bossTid, .state = 0}};
 }
 
-void DupTraceVo::praseTyroTraceData(std::int64_t endTime, const std::vector<DupMonsterState>& monsters) {
+void DupTraceVo::praseTyroTraceData(std::int64_t endTime, const std::vector<DupMonsterCount>& monsters) {
     _endTime = endTime;
-    _monsterList = fromStates(monsters);
+    _monsterList.clear();
+    for (const DupMonsterCount& monster : monsters)
+        _monsterList.push_back({.tid = monster.tid, .count = monster.count, .total = monster.total});
 }
 
 void DupTraceVo::parsePushTraceData(int count, int total, std::vector<RewardRecord> awards, std::int64_t endTime) {

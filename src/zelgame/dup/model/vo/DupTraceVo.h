@@ -48,7 +48,8 @@ public:
     /// The monsters of the entered dungeon's first wave, alive, unless the run has its list already.
     void updateStressTraceData(std::int64_t endTime, int isFirst, int enteredDupId);
     void parseVipTraceData(std::int64_t endTime, int isPass, int bossTid);
-    void praseTyroTraceData(std::int64_t endTime, const std::vector<DupMonsterState>& monsters);
+    /// The story's goals: each monster with how many are down.
+    void praseTyroTraceData(std::int64_t endTime, const std::vector<DupMonsterCount>& monsters);
     /// The awards so far, higher colours first.
     void parsePushTraceData(int count, int total, std::vector<RewardRecord> awards, std::int64_t endTime);
     /// The monsters of the first wave, down when the floor is passed, unless the run has its list already.

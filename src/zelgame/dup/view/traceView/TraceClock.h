@@ -17,6 +17,8 @@ public:
     void start(Ptr<zel::TextWidget> label, std::int64_t endTime, std::function<void(std::int64_t)> onStep = {});
     /// Stands still at 00:00.
     void stop();
+    /// Stands still at the figure it shows.
+    void halt() { _countdown.stop(); }
     bool isRunning() const { return _countdown.isRunning(); }
 
 private:

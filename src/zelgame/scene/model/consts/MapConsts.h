@@ -28,6 +28,11 @@ enum MapType : int {
     MAP_TYPE_EXTRATERRITORIAL_BOSS = 18,
 };
 
+/// The kinds of map that dungeons are fought on.
+constexpr bool isDungeonType(int type) {
+    return type == MAP_TYPE_DUPLICATE || type == MAP_TYPE_CROSS_MUL_DUPLICATE || type == MAP_TYPE_GUILD_DUPLICATE;
+}
+
 enum class PoisonCircelState { WaitNextShrink, Shrinking };
 
 constexpr double EntireScale = 1;

@@ -1,0 +1,50 @@
+#include "zelgame/dup/topics/DupSinglePanels.h"
+
+#include "core/GameMode.h"
+#include "core/Timer.h"
+#include "core/base/EventBus.h"
+#include "zelgame/dup/DupEvents.h"
+#include "zelgame/dup/DupMainController.h"
+#include "zelgame/dup/model/DupModel.h"
+#include "zelgame/dup/model/vo/DupPushVo.h"
+#include "zelgame/dup/model/vo/DupTraceVo.h"
+#include "zelgame/dup/model/vo/DupVipVo.h"
+
+void DupSinglePanels::requestVipViewInfo() {
+    sendNetMsg(CS_DUP_VIP_PANEL{});
+}
+void DupSinglePanels::requestDupVipResetMidx(int dupId) {
+    sendNetMsg(CS_DUP_VIP_RESET{.dup_id = dupId});
+}
+void DupSinglePanels::requestPushViewInfo() {
+    sendNetMsg(CS_DUP_PUSH_PANEL{});
+}
+
+void DupSinglePanels::onSCDupTyroTrace(const SC_DUP_TYRO_TRACE& packet) {
+    getModel().getDupTraceVo().praseTyroTraceData(packet.end_time, packet.monster_list);
+    fireGlobalEvent(Event::UpdateTyroTraceData{});
+}
+
+void DupSinglePanels::onSCDupVipPanel(const SC_DUP_VIP_PANEL& packet) {
+    if (const auto vip = getModel().getDupVoAs<DupVipVo>(DupDefine::VipType)) vip->parseViewData(packet.list);
+    fireGlobalEvent(Event::UpdateVipView{});
+}
+
+void DupSinglePanels::onSCDupVipTrace(const SC_DUP_VIP_TRACE& packet) {
+    getModel().getDupTraceVo().parseVipTraceData(packet.end_time, packet.is_pass, packet.boss_tid);
+    fireGlobalEvent(Event::UpdateVipTraceView{});
+}
+
+void DupSinglePanels::onSCDupPushPanel(const SC_DUP_PUSH_PANEL& packet) {
+    if (const auto push = getModel().getDupVoAs<DupPushVo>(DupDefine::PushType)) push->parseViewData(packet);
+    fireGlobalEvent(Event::UpdatePushView{});
+    fireGlobalEvent(Event::UpdatePushTraceView{});
+}
+
+void DupSinglePanels::onSCDupPushTrace(const SC_DUP_PUSH_TRACE& packet) {
+    getModel().getDupTraceVo().parsePushTraceData(packet.count, packet.total, packet.award_list, packet.end_time);
+    fireGlobalEvent(Event::UpdatePushTraceView{});
+    if (packet.count != packet.total) return;
+    // Every stage is done: the result ends the run, even after the player has gone.
+    game().timer().delayCallback(PUSH_REPORT_DELAY, {this, [] { DupMainController::get().requestDupReport(); }});
+}

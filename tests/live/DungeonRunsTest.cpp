@@ -1,0 +1,140 @@
+// The server's side of a dungeon run: entry by the kind's rules, a copy of its own, the monsters, the pass, the awards
+// given once, the report and the way out.
+#include <algorithm>
+
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/dup/Dungeons.h"
+#include "devserver/topics/session/Players.h"
+#include "devserver/topics/world/World.h"
+#include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/BattleProtocol.h"
+#include "protocol/DupProtocol.h"
+#include "protocol/MapProtocol.h"
+#include "protocol/PlayerProtocol.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int STORY_DUNGEON = 201;
+constexpr int STORY_MAP = 2001;
+constexpr int BRANCH_STORY_DUNGEON = 202;
+constexpr int COPPER = 10012;
+constexpr int FIRST_CLEAR_COPPER = 3000;
+constexpr int REPEAT_COPPER = 1000;
+constexpr int STRIKE = 1001;
+
+class DungeonRuns : public AgainstServer {
+protected:
+    dev::World& world() { return server.topic<dev::World>(); }
+    dev::Dungeons& dungeons() { return server.topic<dev::Dungeons>(); }
+
+    void arrive(RawPlayer& player) {
+        player.send(CS_MAP_ENTER{});
+        advance(0.1s);
+    }
+
+    int applyFor(RawPlayer& player, int dupId) {
+        player.send(CS_DUP_APPLY{.dup_id = dupId});
+        advance(0.1s);
+        return player.received<SC_DUP_APPLY>().back().result;
+    }
+
+    std::vector<Ptr<dev::Actor>> monstersOf(RawPlayer& player) {
+        const auto place = world().actorOf(player.session())->place();
+        auto actors = world().actorsOn(place);
+        std::erase_if(actors, [](const auto actor) { return !actor->template as<MapMonsterRecord>(); });
+        return actors;
+    }
+
+    void kill(RawPlayer& player, dev::Actor& monster) {
+        const std::string id = monster.id;
+        monster.hp = 1;
+        for (int tries = 0; tries < 20 && world().find(id); ++tries) {
+            player.send(CS_BATTLE_SKILL{.skill_id = STRIKE, .target_ids = {id}});
+            advance(0.1s);
+        }
+    }
+
+    std::int64_t copperOf(RawPlayer& player) { return server.topic<dev::Bag>().count(player.session(), COPPER); }
+};
+
+TEST_F(DungeonRuns, AStoryRunIsFoughtOnItsOwnCopyPaidOnceReportedAndLeftForWhereItBegan) {
+    RawPlayer player(server, "dupsto");
+    arrive(player);
+    const PlayerBaseData before = dev::baseData(player.session());
+    const std::int64_t copper = copperOf(player);
+
+    ASSERT_EQ(applyFor(player, STORY_DUNGEON), dev::Dungeons::Granted);
+    EXPECT_EQ(player.received<SC_MAP_LEAVE>().back().map_id, STORY_MAP);
+    arrive(player);
+    const auto monsters = monstersOf(player);
+    ASSERT_EQ(monsters.size(), 4U);
+    EXPECT_NE(world().actorOf(player.session())->copy, 0) << "a copy of the player's own";
+    EXPECT_TRUE(std::ranges::all_of(monsters, [&](const auto monster) { return monster->restsUntil > server.now(); }))
+        << "the monsters wait out the begin count-down";
+
+    const auto firstTrace = player.received<SC_DUP_TYRO_TRACE>().back();
+    EXPECT_GE(firstTrace.end_time, server.wholeNow() + 300);
+    ASSERT_EQ(firstTrace.monster_list.size(), 2U) << "one goal a monster template";
+    EXPECT_EQ(firstTrace.monster_list.front().total, 3);
+
+    for (const auto monster : monsters) kill(player, *monster);
+    const auto lastTrace = player.received<SC_DUP_TYRO_TRACE>().back();
+    EXPECT_TRUE(std::ranges::all_of(lastTrace.monster_list, [](const auto& goal) { return goal.count == goal.total; }));
+    EXPECT_EQ(player.received<SC_DUP_PASS_PROMPT>().size(), 1U);
+    EXPECT_EQ(copperOf(player), copper + FIRST_CLEAR_COPPER);
+
+    player.send(CS_DUP_EXIT{});
+    advance(0.1s);
+    EXPECT_EQ(player.received<SC_MAP_LEAVE>().back().map_id, before.map_id);
+    arrive(player);
+    EXPECT_EQ(dev::baseData(player.session()).pos_x, before.pos_x);
+    player.send(CS_DUP_REPORT{});
+    player.send(CS_DUP_REPORT{});
+    advance(0.1s);
+    ASSERT_EQ(player.received<SC_DUP_REPORT>().size(), 1U) << "one report a run";
+    EXPECT_EQ(player.received<SC_DUP_REPORT>().front().dup_id, STORY_DUNGEON);
+    EXPECT_EQ(copperOf(player), copper + FIRST_CLEAR_COPPER) << "leaving pays nothing more";
+
+    ASSERT_EQ(applyFor(player, STORY_DUNGEON), dev::Dungeons::Granted);
+    arrive(player);
+    for (const auto monster : monstersOf(player)) kill(player, *monster);
+    EXPECT_EQ(copperOf(player), copper + FIRST_CLEAR_COPPER + REPEAT_COPPER) << "a repeated clear pays less";
+}
+
+TEST_F(DungeonRuns, AnEntryIsRefusedWithTheReason) {
+    RawPlayer player(server, "dupnot");
+    arrive(player);
+    EXPECT_EQ(applyFor(player, 999), dev::Dungeons::NoSuchDungeon);
+    player.gm("level 5");
+    advance(0.1s);
+    EXPECT_EQ(applyFor(player, BRANCH_STORY_DUNGEON), dev::Dungeons::LevelTooLow);
+    ASSERT_EQ(applyFor(player, STORY_DUNGEON), dev::Dungeons::Granted);
+    arrive(player);
+    EXPECT_EQ(applyFor(player, STORY_DUNGEON), dev::Dungeons::AlreadyInside);
+    EXPECT_TRUE(player.received<SC_MAP_LEAVE>().size() == 1) << "a refusal moves nobody";
+}
+
+TEST_F(DungeonRuns, TheClockRunningOutPromptsTheExitOnceAndADeathRevivesInside) {
+    RawPlayer player(server, "duplat");
+    arrive(player);
+    ASSERT_EQ(applyFor(player, STORY_DUNGEON), dev::Dungeons::Granted);
+    arrive(player);
+    const dev::Place place = world().actorOf(player.session())->place();
+
+    player.gm("die");
+    advance(0.1s);
+    player.send(CS_PLAYER_RELIVE{.relive_type = 0});
+    advance(0.1s);
+    EXPECT_EQ(world().actorOf(player.session())->place(), place);
+
+    advance(310s);
+    const auto prompts = player.received<SC_DUP_EXIT_PROMPT>();
+    ASSERT_EQ(prompts.size(), 1U);
+    EXPECT_EQ(prompts.front().dup_id, STORY_DUNGEON);
+    EXPECT_TRUE(player.received<SC_DUP_PASS_PROMPT>().empty());
+}
+
+}  // namespace

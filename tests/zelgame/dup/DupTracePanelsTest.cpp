@@ -1,0 +1,170 @@
+// The trace panels in the HUD's trace slot: what they show of the run, their slide, their way out and the arrow of a
+// passed run.
+#include <gtest/gtest.h>
+
+#include "protocol/DupProtocol.h"
+#include "protocol/TaskProtocol.h"
+#include "schema/dup_config.h"
+#include "schema/scene.h"
+#include "support/InWorld.h"
+#include "zelgame/dup/DupEvents.h"
+#include "zelgame/dup/DupMainController.h"
+#include "zelgame/dup/view/traceView/DupBountyTraceView.h"
+#include "zelgame/dup/view/traceView/DupStoryTraceView.h"
+#include "zelgame/dup/view/traceView/DupVipTraceView.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/view/GuideArrowView.h"
+#include "zelgame/scene/model/consts/MapConsts.h"
+#include "zelgame/task/TaskEvents.h"
+#include "zelgame/tip/view/TipDialogView.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+using namespace DupDefine;
+
+class DupTracePanels : public InWorld {
+protected:
+    static constexpr int STORY = 201, STORY_MAP = 2001;
+    static constexpr int SEALED_STORY = 9203, VIP = 9301, BOUNTY = 9501;
+    static constexpr int HALL = 7201;
+    static constexpr int SLIME = 2001, FIRE_SLIME = 2007;
+    static constexpr engine::Vec2 DOOR{260, 500};
+
+    DupTracePanels() {
+        addRows<SceneRow>("scene", {{.id = HALL, .type = MapConsts::MAP_TYPE_DUPLICATE, .resid = 304}});
+        addRows<DupConfigRow>("dup_config",
+                              {{.id = SEALED_STORY,
+                                .name = "Sealed",
+                                .showExit = 0,
+                                .type = TyroType,
+                                .mission_list = {{.map_id = HALL}}},
+                               {.id = VIP, .name = "Vault", .type = VipType, .mission_list = {{.map_id = HALL}}},
+                               {.id = BOUNTY, .name = "Den", .type = BountyType, .mission_list = {{.map_id = HALL}}}});
+    }
+
+    void enter(int dupId, int mapId) {
+        DupMainController::get().requestEnterDup(dupId);
+        receive(SC_DUP_APPLY{.result = 0, .dup_id = dupId});
+        changeMap(mapId, DOOR);
+        step();
+    }
+    static std::int64_t now() { return GameData::get().getServerTime(); }
+    /// The HUD has buttons of the same names.
+    template <class Panel>
+    void clickIn(std::string_view path) {
+        click(game().ui().findView<Panel>()->getChildByPath(path));
+    }
+    /// The button that the arrow stands on.
+    static Ptr<zel::Widget> arrowTarget() {
+        const auto arrow = GuideController::get().getCurrentArrow();
+        const auto pointer = arrow ? arrow->getPointer() : nullptr;
+        return pointer ? pointer->getParentWidget() : nullptr;
+    }
+    void storyGoals(std::vector<DupMonsterCount> goals) {
+        receive(SC_DUP_TYRO_TRACE{.end_time = now() + 300, .monster_list = std::move(goals)});
+        advance(1s);
+    }
+};
+
+TEST_F(DupTracePanels, TheStoryPanelShowsTheLastGoalAndItsAwardsAndLeavesAPassedRunWithoutAsking) {
+    enter(STORY, STORY_MAP);
+    ASSERT_TRUE(isOpen<DupStoryTraceView>());
+    EXPECT_EQ(game().ui().getOpenUICount(), 0) << "the trace slot counts among no windows";
+    storyGoals({{.tid = SLIME, .count = 1, .total = 3}, {.tid = FIRE_SLIME, .count = 0, .total = 1}});
+    EXPECT_TRUE(showsText("火焰团(0/1)")) << "with several goals the last stands";
+    EXPECT_FALSE(showsText("青苔团(1/3)"));
+    EXPECT_TRUE(isVisible("awardNode/0")) << "the dungeon's award row has its cells";
+    inspect<DupStoryTraceView>("fighting");
+
+    click("btnQuit");
+    ASSERT_TRUE(isOpen<TipDialogView>()) << "a run that is not passed asks first";
+    click("btn_cancel");
+    EXPECT_TRUE(sent<CS_DUP_EXIT>().empty());
+
+    receive(SC_DUP_PASS_PROMPT{});
+    click("btnQuit");
+    ASSERT_EQ(sent<CS_DUP_EXIT>().size(), 1U);
+    EXPECT_EQ(sent<CS_DUP_EXIT>().front().flag, 0) << "entered without a task";
+}
+
+TEST_F(DupTracePanels, APassedRunsArrowWaitsForAClearScreenAndFollowsTheSlideOntoTheTab) {
+    enter(STORY, STORY_MAP);
+    storyGoals({{.tid = SLIME, .count = 3, .total = 3}});
+    open<TipDialogView>();
+    receive(SC_DUP_PASS_PROMPT{});
+    advance(5s);
+    EXPECT_FALSE(arrowTarget()) << "another window is open";
+    close<TipDialogView>();
+    advance(2s);
+    ASSERT_EQ(arrowTarget(), findWidget("btnQuit"));
+
+    clickIn<DupStoryTraceView>("btnHide");
+    advance(1s);
+    EXPECT_TRUE(isVisible("exitNode")) << "the tab stays at the screen's edge with a way out of its own";
+    EXPECT_FALSE(isVisible("btnQuit"));
+    EXPECT_EQ(arrowTarget(), findWidget("exitNode"));
+    inspect<DupStoryTraceView>("collapsed");
+
+    DupStoryTraceView& panel = *game().ui().findView<DupStoryTraceView>();
+    panel.active();
+    step();
+    EXPECT_TRUE(isVisible("btnQuit")) << "shown again, it stands expanded";
+    EXPECT_FALSE(isVisible("exitNode"));
+}
+
+TEST_F(DupTracePanels, AStoryThatCannotBeLeftByHandShowsNoWayOutAndNoArrow) {
+    enter(SEALED_STORY, HALL);
+    storyGoals({{.tid = SLIME, .count = 0, .total = 2}});
+    EXPECT_FALSE(isVisible("btnQuit"));
+    EXPECT_FALSE(isVisible("awardNode/0")) << "a dungeon without its award row shows no awards";
+    receive(SC_DUP_PASS_PROMPT{});
+    advance(5s);
+    EXPECT_FALSE(arrowTarget());
+}
+
+TEST_F(DupTracePanels, TheVipPanelWaitsForItsTraceCountsToNothingAndReadsTheBossAsBeatenOnThePass) {
+    enter(VIP, HALL);
+    ASSERT_TRUE(isOpen<DupVipTraceView>());
+    EXPECT_FALSE(isVisible("conTrace")) << "hidden until its trace";
+    receive(SC_DUP_VIP_TRACE{.end_time = now() - 5, .is_pass = 0, .boss_tid = FIRE_SLIME});
+    step();
+    EXPECT_EQ(textOf("second"), "00:00") << "a time already past";
+    EXPECT_TRUE(showsText("火焰团(0/1)"));
+    EXPECT_FALSE(isVisible("PassContent02"));
+    inspect<DupVipTraceView>("fighting");
+
+    receive(SC_DUP_VIP_TRACE{.end_time = now() + 125, .is_pass = 0, .boss_tid = FIRE_SLIME});
+    step();
+    EXPECT_EQ(textOf("second"), "02:05");
+    receive(SC_DUP_PASS_PROMPT{});
+    step();
+    EXPECT_TRUE(showsText("(1/1)"));
+    clickIn<DupVipTraceView>("btnHide");
+    advance(1s);
+    EXPECT_TRUE(isVisible("btnQuit1"));
+    inspect<DupVipTraceView>("collapsed");
+    click("btnQuit1");
+    EXPECT_EQ(sent<CS_DUP_EXIT>().size(), 1U) << "passed, it leaves at once";
+}
+
+TEST_F(DupTracePanels, TheBountyPanelKeepsItsOwnTenMinutesAndLeavesAtOnceOnceTheTaskIsDone) {
+    enter(BOUNTY, HALL);
+    ASSERT_TRUE(isOpen<DupBountyTraceView>());
+    EXPECT_EQ(textOf("second"), "09:59");
+    advance(600s);
+    EXPECT_EQ(textOf("second"), "00:00");
+
+    click("btnQuit");
+    EXPECT_TRUE(isOpen<TipDialogView>()) << "the pass alone does not spare the question";
+    click("btn_cancel");
+    fireGlobalEvent(Event::BountyDupFinish{});
+    step();
+    EXPECT_TRUE(showsText("(1/1)"));
+    click("btnQuit");
+    EXPECT_EQ(sent<CS_DUP_EXIT>().size(), 1U);
+}
+
+}  // namespace

@@ -1,0 +1,295 @@
+#include "devserver/topics/dup/Dungeons.h"
+
+#include <algorithm>
+
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/dup/DupRules.h"
+#include "devserver/topics/session/Days.h"
+#include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Players.h"
+#include "devserver/topics/shop/Recharge.h"
+#include "devserver/topics/task/Tasks.h"
+#include "devserver/topics/world/Combat.h"
+#include "devserver/topics/world/Monsters.h"
+#include "devserver/topics/world/World.h"
+#include "schema/award.h"
+#include "schema/dup_config.h"
+#include "schema/scene.h"
+#include "zelgame/bag/model/constData/GetWaySources.h"
+#include "zelgame/scene/model/consts/MapConsts.h"
+#include "zelgame/task/model/TaskDefine.h"
+
+namespace dev {
+namespace {
+
+constexpr double CHECK_INTERVAL = 1;
+/// When neither the dungeon nor its first mission names its time.
+constexpr int DEFAULT_SECONDS = 600;
+constexpr int AWARD_SOURCE = BagDefine::SourceType::Drop;
+
+bool isDungeonMap(int mapId) {
+    const auto scene = ConfigManager::getScene(mapId);
+    return scene && MapConsts::isDungeonType(scene->type);
+}
+
+bool isNormalMap(int mapId) {
+    const auto scene = ConfigManager::getScene(mapId);
+    return scene && (scene->type == MapConsts::MAP_TYPE_NORMAL || scene->type == MapConsts::MAP_TYPE_SAFE);
+}
+
+int secondsOf(const DupConfigRow& row) {
+    if (row.total_time > 0) return row.total_time;
+    if (!row.mission_list.empty() && row.mission_list.front().total_time > 0)
+        return row.mission_list.front().total_time;
+    return DEFAULT_SECONDS;
+}
+
+/// The dungeon of the kind that comes before this one, by id; 0 for the first.
+int previousStage(const DupConfigRow& row) {
+    int previous = 0;
+    for (const DupConfigRow& other : ConfigManager::getDupCfg()) {
+        if (other.type == row.type && other.id < row.id) previous = std::max(previous, other.id);
+    }
+    return previous;
+}
+
+}  // namespace
+
+Dungeons::Dungeons(Server& server) : Topic(server), _world(server.topic<World>()) {
+    server.on(this, &Dungeons::onApply);
+    server.on(this, &Dungeons::onExit);
+    server.on(this, &Dungeons::onReport);
+    _world.mapEntered.connect({this, &Dungeons::onMapEntered});
+    server.topic<Combat>().monsterKilled.connect({this, &Dungeons::onKilled});
+    server.topic<Days>().newDay.connect({this, &Dungeons::onNewDay});
+    addGmCommands();
+}
+
+void Dungeons::addGmCommands() {
+    Gm& gm = _server.topic<Gm>();
+    gm.add("副本", "进入副本", "dup 201", [this](Session& session, const auto& arguments) {
+        const int dupId = arguments.get(0, 0);
+        if (!ConfigManager::getDupCfg(dupId) || !dupRuleOf(ConfigManager::getDupCfg(dupId)->type))
+            return session.send(SC_DUP_APPLY{NoSuchDungeon, dupId});
+        if (runOf(session)) return session.send(SC_DUP_APPLY{AlreadyInside, dupId});
+        enter(session, dupId);
+    });
+    gm.add("副本", "重置副本次数", "dupreset", [this](Session& session, const auto&) {
+        savesOf(*session.character).resetDay();
+        sendPanels(session);
+    });
+}
+
+DupSaves Dungeons::savesOf(Character& character) {
+    return {character, _server.topic<Days>().today()};
+}
+
+Ptr<DupRun> Dungeons::runOf(const Session& session) {
+    if (!session.character) return nullptr;
+    return findIn(_runs, session.character->id());
+}
+
+std::optional<Place> Dungeons::placeOf(const DupRun& run) const {
+    const auto mission = run.mission();
+    if (!mission) return std::nullopt;
+    const int copy = _world.copyOf(mission->map_id, run.owner);
+    if (copy == 0) return std::nullopt;
+    return Place(mission->map_id, copy);
+}
+
+void Dungeons::onApply(Session& session, const CS_DUP_APPLY& request) {
+    const Refusal refusal = check(session, request.dup_id);
+    if (refusal != Granted) return session.send(SC_DUP_APPLY{refusal, request.dup_id});
+    enter(session, request.dup_id);
+}
+
+Dungeons::Refusal Dungeons::check(Session& session, int dupId) {
+    const auto row = ConfigManager::getDupCfg(dupId);
+    const auto rule = row ? dupRuleOf(row->type) : nullptr;
+    if (!rule || row->mission_list.empty()) return NoSuchDungeon;
+    if (runOf(session)) return AlreadyInside;
+    Character& character = *session.character;
+    if (!row->min_lv.empty() && baseData(character).level < row->min_lv.front()) return LevelTooLow;
+    if (!isNormalMap(baseData(character).map_id)) return WrongMap;
+    if (rule->checksVip && _server.topic<Recharge>().vipLevel(character) < row->vip_lv) return VipTooLow;
+    DupSaves saves = savesOf(character);
+    if (rule->dailyRuns > 0 && saves.runsToday(dupId) >= rule->dailyRuns) return NoRunsLeft;
+    if (rule->nextStageOnly) {
+        const int previous = previousStage(*row);
+        if (previous != 0 && !saves.hasCleared(previous)) return PreviousStageFirst;
+    }
+    return Granted;
+}
+
+void Dungeons::enter(Session& session, int dupId, std::optional<std::string> owner) {
+    const auto row = ConfigManager::getDupCfg(dupId);
+    const auto rule = row ? dupRuleOf(row->type) : nullptr;
+    if (!rule || row->mission_list.empty()) return session.send(SC_DUP_APPLY{NoSuchDungeon, dupId});
+    Character& character = *session.character;
+    DupSaves saves = savesOf(character);
+    const std::int64_t now = _server.wholeNow();
+    DupRun& run = _runs[character.id()] = {.row = row.get(),
+                                           .dupId = dupId,
+                                           .type = row->type,
+                                           .owner = owner.value_or("dup:" + character.id()),
+                                           .startedAt = now + rule->beginSeconds,
+                                           .endsAt = now + rule->beginSeconds + secondsOf(*row),
+                                           .firstClear = !saves.hasCleared(dupId)};
+    _ended.erase(character.id());
+    saves.countRun(dupId);
+    session.send(SC_DUP_APPLY{Granted, dupId});
+    if (rule->sendsEnterCd) session.send(SC_DUP_ENTER_CD{dupId, rule->beginSeconds});
+    moveTo(session, run, *run.mission());
+}
+
+void Dungeons::moveTo(Session& session, const DupRun& run, const DupMissionRecord& mission) {
+    const bool hasStart = mission.pos_x != 0 || mission.pos_y != 0;
+    const Vec2 start =
+        hasStart ? _world.fromTable(mission.map_id, mission.pos_x, mission.pos_y) : _world.entranceOf(mission.map_id);
+    _world.enterCopy(session, mission.map_id, run.owner, start);
+}
+
+void Dungeons::onMapEntered(Session& session) {
+    const auto actor = _world.actorOf(session);
+    if (!actor) return;
+    const auto run = runOf(session);
+    if (!run) {
+        // A dungeon map without a run to fight, as after the server restarted: nothing to stay for.
+        if (isDungeonMap(actor->mapId) && actor->copy == 0)
+            _world.changeMap(session, World::HOME_MAP, _world.entranceOf(World::HOME_MAP));
+        return;
+    }
+    if (actor->copy == 0) {
+        // The player has gone out by another way than the exit.
+        _ended[session.character->id()] = *run;
+        _runs.erase(session.character->id());
+        return;
+    }
+    const auto mission = run->mission();
+    if (!mission || actor->mapId != mission->map_id) return;
+    if (run->spawnedOn != actor->copy) spawnMission(*run, actor->place());
+    sendTrace(session);
+}
+
+void Dungeons::spawnMission(DupRun& run, Place place) {
+    // The monsters wait out the begin count-down.
+    const auto restsUntil = static_cast<double>(run.startedAt);
+    run.killed.clear();
+    run.spawnedOn = place.copy;
+    Monsters& monsters = _server.topic<Monsters>();
+    for (const DupMonsterEntry& entry : run.mission()->mon_list) {
+        Actor& monster =
+            monsters.spawnOn(place, entry.key, _world.fromTable(place.mapId, entry.value.born_x, entry.value.born_y));
+        monster.restsUntil = restsUntil;
+    }
+}
+
+void Dungeons::onKilled(Session& session, Actor& monster) {
+    const auto run = runOf(session);
+    const auto place = run ? placeOf(*run) : std::nullopt;
+    if (!run || !place || monster.place() != *place || run->passed) return;
+    const int tid = monster.as<MapMonsterRecord>()->tid;
+    ++run->killed[tid];
+    ++run->killsInAll;
+    const auto rule = dupRuleOf(run->type);
+    rule->kind->onKill(*this, session, *run, tid);
+    if (isWaveCleared(*run, *place)) {
+        if (run->isLastMission()) return pass(session, *run);
+        nextMission(session, *run);
+    }
+    sendTrace(session);
+}
+
+bool Dungeons::isWaveCleared(const DupRun& /*run*/, Place place) const {
+    return std::ranges::none_of(_world.actorsOn(place), [](const auto actor) {
+        return actor->template as<MapMonsterRecord>() && actor->isAlive();
+    });
+}
+
+void Dungeons::nextMission(Session& session, DupRun& run) {
+    const int mapBefore = run.mission()->map_id;
+    const auto place = placeOf(run);
+    ++run.missionIndex;
+    run.spawnedOn = 0;
+    if (dupRuleOf(run.type)->kind->onWaveCleared(*this, session, run)) return;
+    const DupMissionRecord& next = *run.mission();
+    if (next.map_id == mapBefore && place) return spawnMission(run, *place);
+    moveTo(session, run, next);
+}
+
+void Dungeons::pass(Session& session, DupRun& run) {
+    run.passed = true;
+    run.passedAt = _server.wholeNow();
+    giveAwards(session, run);
+    savesOf(*session.character).markCleared(run.dupId);
+    Tasks& tasks = _server.topic<Tasks>();
+    for (const int goal : {TaskTarget::TyroDup, TaskTarget::BountyCommon}) tasks.countGoal(session, goal, run.dupId);
+    session.send(SC_DUP_PASS_PROMPT{dupRuleOf(run.type)->passSeconds});
+    sendTrace(session);
+}
+
+void Dungeons::giveAwards(Session& session, DupRun& run) {
+    for (const DupMissionRecord& mission : run.row->mission_list) {
+        const int awardId = run.firstClear && mission.first_pai != 0 ? mission.first_pai : mission.pai;
+        const auto award = ConfigManager::getAwardInfo(awardId);
+        if (award) run.awards.insert(run.awards.end(), award->index.begin(), award->index.end());
+    }
+    _server.topic<Bag>().give(session, run.awards, AWARD_SOURCE);
+}
+
+void Dungeons::update(double dt) {
+    _sinceCheck += dt;
+    if (_sinceCheck < CHECK_INTERVAL) return;
+    _sinceCheck = 0;
+    const std::int64_t now = _server.wholeNow();
+    for (const auto session : _server.players()) {
+        const auto run = runOf(*session);
+        if (run && !run->passed && !run->timedOut && now >= run->endsAt) timeOut(*session, *run);
+    }
+}
+
+void Dungeons::timeOut(Session& session, DupRun& run) {
+    run.timedOut = true;
+    session.send(SC_DUP_EXIT_PROMPT{.advanceType = 0, .dup_type = run.type, .dup_id = run.dupId});
+}
+
+void Dungeons::onExit(Session& session, const CS_DUP_EXIT&) {
+    leave(session);
+}
+
+void Dungeons::leave(Session& session) {
+    const std::string& id = session.character->id();
+    if (const auto run = runOf(session)) {
+        _ended[id] = *run;
+        _runs.erase(id);
+    }
+    if (_world.leaveCopy(session)) return;
+    // Off a copy, a dungeon map has no way back: home is the way out.
+    if (isDungeonMap(baseData(session).map_id))
+        _world.changeMap(session, World::HOME_MAP, _world.entranceOf(World::HOME_MAP));
+}
+
+void Dungeons::onReport(Session& session, const CS_DUP_REPORT&) {
+    const std::string& id = session.character->id();
+    Ptr<DupRun> run = runOf(session);
+    if (!run || !run->passed) run = findIn(_ended, id);
+    if (!run || !run->passed) return;
+    const DupRun reported = *run;
+    _ended.erase(id);
+    dupRuleOf(reported.type)->kind->sendReport(*this, session, reported);
+}
+
+void Dungeons::sendTrace(Session& session) {
+    const auto run = runOf(session);
+    if (run) dupRuleOf(run->type)->kind->sendTrace(*this, session, *run);
+}
+
+void Dungeons::sendPanels(Session& session) {
+    for (const DupRule& rule : dupRules()) rule.kind->sendPanel(*this, session);
+}
+
+void Dungeons::onNewDay(std::int64_t /*day*/) {
+    for (const auto session : _server.players()) sendPanels(*session);
+}
+
+}  // namespace dev

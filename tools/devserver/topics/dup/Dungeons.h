@@ -1,0 +1,81 @@
+// The dungeons: entry by each kind's rules into a copy of the first mission's map, the missions' monsters, the trace,
+// the pass with its awards given once, the report, the exit prompt when the clock runs out, and leaving for where the
+// player came from. A character's runs and clears are saved with it.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "devserver/server/Server.h"
+#include "devserver/topics/dup/DupRun.h"
+#include "devserver/topics/dup/DupSaves.h"
+#include "devserver/topics/world/Actor.h"
+
+struct DupMissionRecord;
+
+namespace dev {
+
+class World;
+
+class Dungeons : public Topic {
+public:
+    /// Result codes of an entry; their texts are the client's.
+    enum Refusal : int {
+        Granted = 0,
+        LevelTooLow = 1,
+        NoSuchDungeon = 2,
+        WrongMap = 3,
+        VipTooLow = 4,
+        NoRunsLeft = 5,
+        PreviousStageFirst = 6,
+        AlreadyInside = 8,
+    };
+
+    explicit Dungeons(Server& server);
+
+    void update(double dt) override;
+
+    /// Lets the player into the dungeon on the owner's copy, without the checks (a room passes its own owner).
+    void enter(Session& session, int dupId, std::optional<std::string> owner = {});
+    /// The player's run; empty outside a dungeon.
+    Ptr<DupRun> runOf(const Session& session);
+    DupSaves savesOf(Character& character);
+    /// Where the run's current monsters stand.
+    std::optional<Place> placeOf(const DupRun& run) const;
+    /// Tells the player the kind's trace again.
+    void sendTrace(Session& session);
+    /// Every kind's lobby panel, from the saved state.
+    void sendPanels(Session& session);
+    Server& server() { return _server; }
+    World& world() { return _world; }
+
+private:
+    void onApply(Session& session, const CS_DUP_APPLY& request);
+    void onExit(Session& session, const CS_DUP_EXIT& request);
+    void onReport(Session& session, const CS_DUP_REPORT&);
+    void addGmCommands();
+
+    Refusal check(Session& session, int dupId);
+    void onMapEntered(Session& session);
+    void spawnMission(DupRun& run, Place place);
+    void onKilled(Session& session, Actor& monster);
+    bool isWaveCleared(const DupRun& run, Place place) const;
+    void nextMission(Session& session, DupRun& run);
+    /// Takes the player to where a mission begins, on the run's copy.
+    void moveTo(Session& session, const DupRun& run, const DupMissionRecord& mission);
+    void pass(Session& session, DupRun& run);
+    void giveAwards(Session& session, DupRun& run);
+    void timeOut(Session& session, DupRun& run);
+    void leave(Session& session);
+    void onNewDay(std::int64_t day);
+
+    World& _world;
+    /// By character.
+    std::map<std::string, DupRun> _runs;
+    /// Runs that have ended, kept for their report, by character.
+    std::map<std::string, DupRun> _ended;
+    double _sinceCheck = 0;
+};
+
+}  // namespace dev

@@ -1,0 +1,41 @@
+#include "devserver/topics/dup/DupRules.h"
+
+#include <algorithm>
+
+#include "devserver/server/Session.h"
+#include "devserver/topics/dup/DupKinds.h"
+#include "devserver/topics/dup/DupRun.h"
+#include "zelgame/dup/DupDefine.h"
+
+namespace dev {
+namespace {
+
+using namespace DupDefine;
+
+/// The kind of the one group of awards that a run gives.
+constexpr int AWARD_GROUP = 1;
+
+const DupRule RULES[] = {
+    {.type = TyroType, .kind = &storyKind()},
+    {.type = BountyType, .kind = &bountyKind()},
+};
+
+}  // namespace
+
+void DupKind::sendReport(Dungeons& dungeons, Session& session, const DupRun& run) const {
+    session.send(SC_DUP_REPORT{.dup_id = run.dupId,
+                               .pass_time = static_cast<int>(std::max<std::int64_t>(0, run.passedAt - run.startedAt)),
+                               .award_list = {{.type = AWARD_GROUP, .list = run.awards}},
+                               .params_list = reportParams(dungeons, run)});
+}
+
+Ptr<const DupRule> dupRuleOf(int type) {
+    const auto found = std::ranges::find(RULES, type, &DupRule::type);
+    return found == std::end(RULES) ? nullptr : &*found;
+}
+
+std::span<const DupRule> dupRules() {
+    return RULES;
+}
+
+}  // namespace dev

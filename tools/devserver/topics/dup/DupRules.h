@@ -1,0 +1,58 @@
+// How each kind of dungeon is let in, traced and reported: one row a kind. What kinds share is in Dungeons; what a
+// kind adds is its DupKind.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/base/Ptr.h"
+#include "protocol/DupProtocol.h"
+
+namespace dev {
+
+class Dungeons;
+class Session;
+struct DupRun;
+
+/// What a kind of dungeon does beyond the shared run. Every step does nothing unless the kind says otherwise.
+class DupKind {
+public:
+    virtual ~DupKind() = default;
+
+    /// Tells the player what the trace panel shows; on entry and whenever it changes.
+    virtual void sendTrace(Dungeons& /*dungeons*/, Session& /*session*/, const DupRun& /*run*/) const {}
+    /// A monster of the run has fallen, before the wave is looked at.
+    virtual void onKill(Dungeons& /*dungeons*/, Session& /*session*/, DupRun& /*run*/, int /*tid*/) const {}
+    /// A wave is cleared and another follows; true when the kind has moved the run on itself.
+    virtual bool onWaveCleared(Dungeons& /*dungeons*/, Session& /*session*/, DupRun& /*run*/) const { return false; }
+    /// The numbers the result window reads, by key.
+    virtual std::vector<DupParamEntry> reportParams(Dungeons& /*dungeons*/, const DupRun& /*run*/) const { return {}; }
+    /// Answers the report of a passed run: by default its time, its awards and `reportParams`.
+    virtual void sendReport(Dungeons& dungeons, Session& session, const DupRun& run) const;
+    /// Sends the kind's lobby panel from the character's saved state.
+    virtual void sendPanel(Dungeons& /*dungeons*/, Session& /*session*/) const {}
+};
+
+/// One kind of dungeon, as the server lets it in and runs it.
+struct DupRule {
+    int type = 0;
+    /// Runs a day of each dungeon of the kind; 0 for no limit.
+    int dailyRuns = 0;
+    /// The player's VIP level must reach the dungeon's `vip_lv`.
+    bool checksVip = false;
+    /// Only the stage after the last one passed may be entered.
+    bool nextStageOnly = false;
+    /// Seconds the monsters wait before the run begins.
+    int beginSeconds = 3;
+    /// Sent with the pass notice: seconds until the result window acts.
+    int passSeconds = 0;
+    /// The entry count-down is told to the players (a room's run).
+    bool sendsEnterCd = false;
+    Ptr<const DupKind> kind;
+};
+
+/// The row of a kind; empty for a kind the server does not run.
+Ptr<const DupRule> dupRuleOf(int type);
+std::span<const DupRule> dupRules();
+
+}  // namespace dev

@@ -1,0 +1,45 @@
+// One player's run through a dungeon, from the granted entry to the report.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "protocol/DupProtocol.h"
+
+struct DupConfigRow;
+struct DupMissionRecord;
+
+namespace dev {
+
+struct DupRun {
+    /// The mission being fought, counted from 1; nothing past the last one.
+    const DupMissionRecord* mission() const;
+    bool isLastMission() const;
+    /// The monsters of the current mission by template, with how many of each there are.
+    std::map<int, int> monstersToBeat() const;
+
+    const DupConfigRow* row = nullptr;
+    int dupId = 0;
+    int type = 0;
+    /// Whose copy of the dungeon's maps the run is fought on.
+    std::string owner;
+    int missionIndex = 1;
+    /// The copy on which the current mission's monsters stand; 0 before they are placed.
+    int spawnedOn = 0;
+    /// When the begin count-down ends.
+    std::int64_t startedAt = 0;
+    std::int64_t endsAt = 0;
+    /// Of the current mission, by template.
+    std::map<int, int> killed;
+    int killsInAll = 0;
+    bool firstClear = false;
+    bool passed = false;
+    std::int64_t passedAt = 0;
+    bool timedOut = false;
+    /// What the run has given, once.
+    std::vector<RewardRecord> awards;
+};
+
+}  // namespace dev
