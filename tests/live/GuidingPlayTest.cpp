@@ -211,9 +211,8 @@ TEST_F(Guiding, TheGiftFunctionRaisesTheGuidedCompanionsGiftInTheManual) {
     gm("level 15");
     advanceUntil([this] { return isOpen<PetManualView>() && isVisible("guideBtn"); });
     EXPECT_TRUE(guide.checkGuideById(Id::PET_TALENT, 1));
-    // Once the page shows the collected companions.
-    advance(2s);
     inspect<PetManualMasterView>("gift-guide");
+    // A tap at once raises the gift: the step waits for the page's entries before it shows.
     click("guideBtn");
     advanceUntil([&raised] { return !raised.empty(); });
     EXPECT_EQ(raised.back().tid, GuideDefine::GuidePetLatenId);

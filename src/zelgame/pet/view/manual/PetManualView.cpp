@@ -166,6 +166,11 @@ void PetManualView::checkGuide() {
     if (const auto copy = _ui.pgvPetList->getChild(GUIDE_ICON_COPY)) copy->removeFromParent();
     const auto pattern = Card{_ui.pgvPetList->getItemTemplate()}.wtCard;
     if (guide.checkGuideById(PET_TALENT, 1)) {
+        // The step raises the gift of a listed entry: it waits until the page has its entries.
+        if (_entries.empty()) {
+            game().timer().delayCallback(GUIDE_CHECK_DELAY, {whileOpen(), [this] { checkGuide(); }});
+            return;
+        }
         const auto copy = pattern.scState.wtUpgradeBtnWithItem->clone();
         copy->setName(GUIDE_BUTTON_COPY);
         getRootWidget()->addChild(copy);
