@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/utils/Time.h"
 #include "live/support/Playing.h"
 #include "schema/time_table.h"
@@ -11,6 +13,7 @@
 #include "zelgame/playhall/view/DailyTabView.h"
 #include "zelgame/playhall/view/PlayHallView.h"
 #include "zelgame/playhall/view/TimeTableView.h"
+#include "zelgame/task/TaskController.h"
 
 namespace {
 
@@ -91,6 +94,21 @@ TEST_F(ActivityHallPlay, ThePlayerReadsTheHallWatchesTheBarAndGoesFromTheStartNo
     overForToday.erase(overForToday.begin(), overForToday.end() - 4);
     EXPECT_EQ(overForToday, (std::vector<int>{Id::Exam, Id::WorldBoss1, Id::WorldBoss2, Id::Convoy1}))
         << "the quiz has joined those over for today, in table order";
+}
+
+TEST_F(ActivityHallPlay, ABountyHandedInCountsTowardsItsDailyRowUntilTheNextDay) {
+    constexpr int BOUNTY = 50001;
+    const int before = hall().getActivityInfoById(Id::XuanShangRenWu).progress;
+    gm(fmt::format("task {}", BOUNTY));
+    advance(1s);
+    TaskController::reqTaskSubmit(BOUNTY);
+    advance(1s);
+    EXPECT_EQ(hall().getActivityInfoById(Id::XuanShangRenWu).progress, 1)
+        << "counted now, not " << before << " of the file";
+
+    gm("newday");
+    advance(2s);
+    EXPECT_EQ(hall().getActivityInfoById(Id::XuanShangRenWu).progress, before) << "a new day counts afresh";
 }
 
 TEST_F(ActivityHallPlay, ANewDayComesAtTheNextMidnightOfTheOneClock) {

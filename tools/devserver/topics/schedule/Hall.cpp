@@ -11,12 +11,14 @@
 #include "devserver/topics/schedule/ServerClock.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
+#include "devserver/topics/task/Tasks.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/base/Process.h"
 #include "protocol/PlayerProtocol.h"
 #include "schema/activity_all.h"
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
+#include "zelgame/task/model/TaskDefine.h"
 
 namespace dev {
 namespace {
@@ -29,6 +31,10 @@ constexpr std::array TABLE_TIMED{Id::Exam, Id::WorldBoss3};
 /// The escort slot whose rewards are doubled.
 constexpr int DOUBLED_ESCORT = Id::Convoy2;
 constexpr int SUNDAY = 7;
+/// The daily activities that count the tasks of a kind handed in today.
+constexpr std::array<std::pair<int, int>, 3> COUNTED_TASKS{{{TaskDefine::TYPE::Daily, Id::MeiRiRenWu},
+                                                            {TaskDefine::TYPE::Team, Id::LingShouZhiLuan},
+                                                            {TaskDefine::TYPE::Bounty, Id::XuanShangRenWu}}};
 
 bool isTableTimed(int activityId) {
     return std::ranges::find(TABLE_TIMED, activityId) != TABLE_TIMED.end();
@@ -58,6 +64,7 @@ Hall::Hall(Server& server) : Topic(server) {
     }
     server.on(this, &Hall::onAsk);
     server.topic<Days>().newDay.connect({this, &Hall::onNewDay});
+    server.topic<Tasks>().handedIn.connect({this, &Hall::onHandedIn});
     server.topic<ServerClock>().addSchedule([this](std::int64_t after) { return nextChange(after); });
     addGmCommands();
 }
@@ -89,7 +96,15 @@ void Hall::update(double) {
     for (const auto& session : _server.players()) session->send(statesFor(*session));
 }
 
+void Hall::onHandedIn(Session& session, int taskType) {
+    const auto counted = std::ranges::find(COUNTED_TASKS, taskType, &std::pair<int, int>::first);
+    if (counted == COUNTED_TASKS.end() || !session.character) return;
+    ++_counted[{session.character->id(), counted->second}];
+    session.send(statesFor(session));
+}
+
 void Hall::onNewDay(std::int64_t) {
+    _counted.clear();
     for (const auto& session : _server.players()) {
         session->send(SC_SYSTEM_RESET{});
         session->send(SC_ACTIVITY_TODAY_OPENS{.list = todayList()});
@@ -102,15 +117,23 @@ SC_ACTIVITY_DATA Hall::statesFor(Session& session) const {
     return packet;
 }
 
-HallActivityInfo Hall::recordOf(const ActivityAllRow& row, Session&) const {
+int Hall::progressOf(int activityId, const Session& session) const {
+    if (session.character) {
+        const auto counted = _counted.find({session.character->id(), activityId});
+        if (counted != _counted.end()) return counted->second;
+    }
+    const auto inFile = _fileProgress.find(activityId);
+    return inFile == _fileProgress.end() ? 0 : inFile->second;
+}
+
+HallActivityInfo Hall::recordOf(const ActivityAllRow& row, Session& session) const {
     HallActivityInfo record{.id = row.id, .state = stateOf(row), .total_progress = row.progress};
     if (!isOpenAllDay(row) && !isTableTimed(row.id)) {
         const Window window = windowOf(row);
         record.start_time = window.start;
         record.end_time = window.end;
     }
-    const auto done = _fileProgress.find(row.id);
-    record.progress = done == _fileProgress.end() ? 0 : std::min(done->second, row.progress);
+    record.progress = std::min(progressOf(row.id, session), row.progress);
     record.is_double = row.id == DOUBLED_ESCORT && record.state == NoticeState::Start ? 1 : 0;
     return record;
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devserver/server/Server.h"
@@ -40,9 +41,12 @@ private:
 
     void onAsk(Session& session, const CS_ACTIVITY_DATA&);
     void onNewDay(std::int64_t day);
+    void onHandedIn(Session& session, int taskType);
     void addGmCommands();
     SC_ACTIVITY_DATA statesFor(Session& session) const;
     HallActivityInfo recordOf(const ActivityAllRow& row, Session& session) const;
+    /// Counted from what was handed in today, else from the file.
+    int progressOf(int activityId, const Session& session) const;
     bool isHeldToday(const ActivityAllRow& row) const;
     Window windowOf(const ActivityAllRow& row) const;
     int stateOf(const ActivityAllRow& row) const;
@@ -50,6 +54,8 @@ private:
     std::string statesSignature() const;
 
     std::map<int, int> _fileProgress;
+    /// What each character has handed in today, by activity.
+    std::map<std::pair<std::string, int>, int> _counted;
     std::string _lastSignature;
 };
 

@@ -165,6 +165,7 @@ void Tasks::onSubmit(Session& session, const CS_TASK_SUBMIT& request) {
     const auto task = findScriptedTask(request.task_id);
     dropTask(tasksOf(session).accept_tasks, task->id);
     pay(session, *record, TaskRecords::getAwardInfo(*record), false);
+    if (const auto row = ConfigManager::getTask(request.task_id)) handedIn.emit(session, row->type);
     if (task->opensFunction != 0) _server.topic<Progress>().openFunction(session, task->opensFunction);
     if (task->mount != 0) _server.topic<Gm>().run(session, fmt::format("mount {}", task->mount));
     offer(*session.character, task->offers);

@@ -15,6 +15,8 @@ public:
 
     /// Counts a step towards the goals of that kind and id, such as a cleared dungeon.
     void countGoal(Session& session, int event, int id) { count(session, event, id); }
+    /// A task handed in, with its kind (`TaskDefine::TYPE`).
+    Signal<Session&, int> handedIn;
 
 private:
     void onInfo(Session& session, const CS_TASK_INFO&);
