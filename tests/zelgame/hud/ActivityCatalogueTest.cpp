@@ -1,7 +1,9 @@
 #include "core/ui/UIUtil.h"
 #include "protocol/PlayHallProtocol.h"
+#include "zelgame/firstpay/view/ChargeGiftViews.h"
 #include "zelgame/hud/HudInField.h"
 #include "zelgame/hud/view/topRight/CatalogueExtras.h"
+#include "zelgame/hud/view/topRight/HudTopRightView.h"
 #include "zelgame/playhall/PlayHallController.h"
 #include "zelgame/playhall/PlayHallEvents.h"
 #include "zelgame/playhall/model/PlayHallModel.h"
@@ -34,6 +36,26 @@ TEST_F(HudButtons, TheHallButtonOpensTheHall) {
     click("btnPlayHall");
     EXPECT_TRUE(isOpen<PlayHallView>());
     EXPECT_TRUE(isOpen<DailyTabView>());
+}
+
+TEST_F(HudButtons, TheRechargeFolderGlowsUntilItsFirstPaySonIsTapped) {
+    advance(0.5s);
+    ASSERT_TRUE(isVisible("btnCZDL")) << "first pay and the fund are open";
+    EXPECT_TRUE(UIUtil::findEffect(&widget("btnCZDL"), 70046));
+    click("btnCZDL");
+    advance(0.3s);
+    ASSERT_TRUE(isVisible("wtSonBtns"));
+    EXPECT_TRUE(UIUtil::findEffect(&widget("imgAllBtns/btn1"), 70046)) << "the first-pay son glows too";
+    inspect<HudTopRightView>("folder-open");
+    click("imgAllBtns/btn1");
+    advance(0.3s);
+    close<ChargeGiftView>();
+    EXPECT_TRUE(UIUtil::findEffect(&widget("btnCZDL"), 70046)) << "now for the fund, which has no investment yet";
+    click("btnCZDL");
+    advance(0.3s);
+    click("imgAllBtns/btn2");
+    advance(0.3s);
+    EXPECT_FALSE(UIUtil::findEffect(&widget("btnCZDL"), 70046));
 }
 
 TEST(PetDungeonPicture, BothActivitiesTakeTurnsAndAnEndedOneGivesWay) {

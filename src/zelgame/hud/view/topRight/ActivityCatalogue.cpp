@@ -89,7 +89,7 @@ void ActivityCatalogue::refreshBtnsState() {
     refreshRedDot(PlayHall);
     refreshRedDot(BossFamily);
     refreshRedDot(ExtraterritorialWar);
-    _recharge.refreshFolderEffect();
+    _recharge.refreshBtnCZDLEffect();
     _buttons.refreshClassifyBtnRed(Classify_CZDL);
     refreshRedDot(SevenDaysCelebrate);
     refreshRedDot(OperateActivity);

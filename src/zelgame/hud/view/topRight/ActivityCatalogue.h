@@ -24,7 +24,7 @@ public:
     bool isSonHighlighted(int btnId) const { return _recharge.isSonHighlighted(btnId); }
     /// The red dots of all buttons, in a fixed order.
     void refreshBtnsState();
-    void refreshRechargeFolderEffect() { _recharge.refreshFolderEffect(); }
+    void refreshRechargeFolderEffect() { _recharge.refreshBtnCZDLEffect(); }
     /// At each showing of the panel, after its first refresh.
     void activate() { _recharge.activate(); }
 

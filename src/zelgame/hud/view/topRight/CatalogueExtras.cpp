@@ -74,7 +74,7 @@ RechargeHighlight::RechargeHighlight(ActivityButtons& buttons, const layout::Hud
     addGlobalEventHandler<Event::FirstPayIcon, Event::UpdateDayPay>(&RechargeHighlight::refreshFirstPayIcon);
     addGlobalEventHandler<Event::SystemReset, Event::UpdateOutsideOnceAward, Event::UpdataOutsideFundsAward,
                           Event::UpdateOutsidePanelInfo>([this] {
-        refreshFolderEffect();
+        refreshBtnCZDLEffect();
         _buttons.refreshClassifyBtnRed(FuncBtn::Classify_CZDL);
     });
     addGlobalEventHandler<Event::NewFuncOpen>([this](const auto& event) { refreshFirstPayWindow(event.funcId); });
@@ -90,7 +90,7 @@ bool RechargeHighlight::isSonHighlighted(int btnId) const {
     return btnId == FuncBtn::ExtraterritorialInvest && _isShowExtInvestEffect;
 }
 
-void RechargeHighlight::refreshFolderEffect() {
+void RechargeHighlight::refreshBtnCZDLEffect() {
     const bool shows = _isShowFirstPayEffect
                            ? FuncOpenController::get().isFuncOpen(FuncId::FirstPay)
                            : _isShowExtInvestEffect && !ExtraterritorialInvestController::getModel().hasInvest();
@@ -119,7 +119,7 @@ void RechargeHighlight::onClicked(int btnId) {
     } else {
         return;
     }
-    refreshFolderEffect();
+    refreshBtnCZDLEffect();
 }
 
 void RechargeHighlight::refreshFirstPayWindow(int funcId) {
@@ -138,7 +138,7 @@ PetDungeonStatePicture::PetDungeonStatePicture(ActivityButtons& buttons, const l
 }
 
 PetDungeonStatePicture::~PetDungeonStatePicture() {
-    game().timer().killTimer(_timer);
+    game().timer().killTimer(_refreshGirlDupRedTimer);
 }
 
 PetDungeonStatePicture::State PetDungeonStatePicture::next(State shown, bool isAutoFighting, bool isExploring) {
@@ -155,13 +155,13 @@ void PetDungeonStatePicture::refreshGirlDupRed() {
     const bool isAuto = PetDungeonController::getModel().getFightState() == PetDungeonConst::Status::Auto;
     const bool isExploring = ExploreController::get().isExploreOnExplore();
     const bool hasEnded = _state == Idle || (_state == AutoFight && !isAuto) || (_state == Exploring && !isExploring);
-    if (hasEnded && _timer != 0) {
-        game().timer().killTimer(_timer);
-        _timer = 0;
+    if (hasEnded && _refreshGirlDupRedTimer != 0) {
+        game().timer().killTimer(_refreshGirlDupRedTimer);
+        _refreshGirlDupRedTimer = 0;
     }
-    if (_timer == 0) {
+    if (_refreshGirlDupRedTimer == 0) {
         step();
-        _timer = game().timer().setTimer(STEP_SECONDS, {*this, [this] { step(); }});
+        _refreshGirlDupRedTimer = game().timer().setTimer(STEP_SECONDS, {*this, [this] { step(); }});
     }
     _buttons.refreshBtnHideRed();
 }

@@ -23,7 +23,7 @@ public:
 
     void activate();
     bool isSonHighlighted(int btnId) const;
-    void refreshFolderEffect();
+    void refreshBtnCZDLEffect();
     void onClicked(int btnId);
 
 private:
@@ -55,7 +55,7 @@ private:
     ActivityButtons& _buttons;
     const layout::Hudtopright& _ui;
     State _state = Idle;
-    TimerId _timer = 0;
+    TimerId _refreshGirlDupRedTimer = 0;
 };
 
 /// Marks kept on the device a player and a day: the seven-day celebration not yet opened today, and the spending
