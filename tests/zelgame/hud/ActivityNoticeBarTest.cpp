@@ -1,5 +1,7 @@
 #include "core/ui/UIUtil.h"
+#include "platform/ui/StateContainer.h"
 #include "protocol/PlayHallProtocol.h"
+#include "protocol/TaskProtocol.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/hud/HudInField.h"
@@ -82,6 +84,21 @@ TEST_F(NoticeBar, TheEndOfTheCurrentActivityClosesItsStartNotice) {
     ASSERT_TRUE(isOpen<ActivityNoticeView>());
     receive(SC_ACTIVITY_DATA{.list = {quiz(NoticeState::End, now() - 5, now())}});
     EXPECT_FALSE(isOpen<ActivityNoticeView>());
+}
+
+TEST_F(NoticeBar, AFunctionToComeShowsWhileNoActivityIsCurrentAndGivesWayToOne) {
+    receive(SC_MODULE_NOTICE{.func_id = 46});
+    advance(1.2s);
+    ASSERT_TRUE(isVisible("wtNotice"));
+    EXPECT_EQ(widget<zel::StateContainer>("scState").getState(), ActivityNoticeBar::FunctionFace);
+    inspect<HudTopRightView>("notice-function");
+
+    receive(SC_ACTIVITY_DATA{.list = {quiz(NoticeState::Ready, now() + 65, now() + 725)}});
+    advance(0.2s);
+    EXPECT_EQ(widget<zel::StateContainer>("scState").getState(), ActivityNoticeBar::FunctionFace)
+        << "sliding out first";
+    advance(1s);
+    EXPECT_EQ(widget<zel::StateContainer>("scState").getState(), ActivityNoticeBar::ActivityFace);
 }
 
 }  // namespace
