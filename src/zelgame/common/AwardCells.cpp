@@ -1,8 +1,11 @@
 #include "zelgame/common/AwardCells.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "core/ui/QualityLooks.h"
 #include "layout/AwardCell.h"
+#include "layout/AwardNamedCell.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 
@@ -31,6 +34,44 @@ std::vector<PropItem> AwardCells::show(Ptr<zel::Widget> holder, const ItemList& 
         if (!cell->isVisible()) continue;
         cell->setSize({options.size, options.size});
         cells.push_back(PropItem::createItem(cell, items[cells.size()], options.item));
+    }
+    return cells;
+}
+
+int AwardCells::centredRowMargin(float rowWidth, int count, float cellWidth, float gap) {
+    return static_cast<int>(std::ceil((rowWidth - static_cast<float>(count) * (cellWidth + gap) + gap) / 2));
+}
+
+std::vector<PropItem> AwardCells::showNamedRow(Ptr<zel::Widget> holder, const std::vector<RewardRecord>& rewards) {
+    constexpr float GAP = 10;
+    constexpr float TOP_MARGIN = 5;
+    std::vector<std::pair<RewardRecord, Ptr<const ItemDataRow>>> known;
+    for (const RewardRecord& reward : rewards) {
+        if (const auto row = ConfigManager::getItemData(reward.tid)) {
+            known.emplace_back(reward, row);
+        } else {
+            log_error_once("can't find the item:{}", reward.tid);
+        }
+    }
+    holder->setVisible(!known.empty());
+    while (countOf(holder->getWidgets()) < countOf(known)) {
+        holder->createLayout<layout::AwardNamedCell>(fmt::format("award{}", holder->getWidgets().size() + 1));
+    }
+    std::vector<PropItem> cells;
+    float left = 0;
+    for (const auto widget : holder->getWidgets()) {
+        widget->setVisible(countOf(cells) < countOf(known));
+        if (!widget->isVisible()) continue;
+        const layout::AwardNamedCell cell{widget};
+        const auto& [reward, row] = known[cells.size()];
+        const float width = widget->getWidth();
+        if (cells.empty()) left = static_cast<float>(centredRowMargin(holder->getWidth(), countOf(known), width, GAP));
+        widget->setPosition(left + width / 2, holder->getHeight() - TOP_MARGIN - widget->getHeight() / 2);
+        left += width + GAP;
+        const auto color = Quality::PropNameColor.at(
+            static_cast<std::size_t>(std::clamp(row->defaultcolor, 0, Quality::MaxTypeNumber)));
+        cell.rlabName->setText(fmt::format("<font color='{}'>{}</font>", color, row->name));
+        cells.push_back(PropItem::createRewardItem(cell.cell, reward));
     }
     return cells;
 }

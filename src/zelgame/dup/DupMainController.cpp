@@ -16,6 +16,7 @@
 #include "zelgame/dup/topics/DupRooms.h"
 #include "zelgame/dup/topics/DupSinglePanels.h"
 #include "zelgame/dup/topics/DupStagePanels.h"
+#include "zelgame/dup/view/resultView/DupSuccessView.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/funcOpen/FuncOpenEvents.h"
 #include "zelgame/global/MainPlayData.h"
@@ -135,6 +136,10 @@ bool DupMainController::openEnter(int type) {
     const int function = kind ? kind->funcId : DupDefine::DupExpFunOpenID;
     if (!functions.isFuncOpen(function, true) || !functions.isFuncOpen(DupDefine::DupExpFunOpenID, true)) return false;
     return DupBaseController::openWindow("DupView", {type});
+}
+
+void DupMainController::guideExitPushDup() {
+    if (const auto result = game().ui().findView<DupSuccessView>()) result->onExit();
 }
 
 void DupMainController::closeDupView() {

@@ -81,7 +81,7 @@ public:
     /// Presses challenge in the open advance page.
     void guideEnterPetDup() { notYetBuilt(); }
     /// Presses exit in the advance dungeon's result window.
-    void guideExitPushDup() { notYetBuilt(); }
+    void guideExitPushDup();
 
 private:
     void onMapChange(const Event::MapChange& change);

@@ -22,6 +22,12 @@
 #include "zelgame/dup/topics/DupRooms.h"
 #include "zelgame/dup/topics/DupSinglePanels.h"
 #include "zelgame/dup/topics/DupStagePanels.h"
+#include "zelgame/dup/view/resultView/DupFailView.h"
+#include "zelgame/dup/view/resultView/DupSuccessView.h"
+#include "zelgame/dup/view/tipsView/DupBeginCutDownView.h"
+#include "zelgame/dup/view/tipsView/DupEndCutDownView.h"
+#include "zelgame/dup/view/tipsView/DupExitTipsView.h"
+#include "zelgame/dup/view/tipsView/DupTimedNotice.h"
 #include "zelgame/dup/view/trace/DupBossFamilyTraceView.h"
 #include "zelgame/dup/view/trace/DupExtraterritorialBossTraceView.h"
 #include "zelgame/dup/view/trace/DupLimitTraceView.h"
@@ -51,4 +57,13 @@ void defineDupModule(ModuleRow& row) {
     row.view<DupStoryTraceView>(TRACE);
     row.view<DupVipTraceView>(TRACE);
     row.view<DupBountyTraceView>(TRACE);
+    // Over the game while it goes on; none of them has a button.
+    constexpr ViewListEntry NOTICE{.order = UIDefine::UI_ORDER_TIP};
+    row.view<DupBeginCutDownView>(NOTICE);
+    row.view<BossNoticeView>(NOTICE);
+    row.view<BossWarningView>(NOTICE);
+    row.view<DupEndCutDownView>(NOTICE);
+    row.view<DupExitTipsView>(NOTICE);
+    row.view<DupSuccessView>({.style = UIDefine::MODAL});
+    row.view<DupFailView>({.style = UIDefine::MODAL});
 }

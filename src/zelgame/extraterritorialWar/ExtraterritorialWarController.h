@@ -14,6 +14,8 @@ public:
     Ptr<BaseView> openMainView() { return notYetBuilt(nullptr); }
     void openExtraterritorialDupMainView(bool) { notYetBuilt(); }
     void openExtraterritorialBossMainView() { notYetBuilt(); }
+    /// The entrance window of one region dungeon.
+    void openExtraterritorialDupEntranceView(int /*dupId*/) { notYetBuilt(); }
     bool isFunctionOpen(bool /*tellsWhy*/ = false) const { return notYetBuilt(false); }
     void openExtraterritorialWarTraceView() { notYetBuilt(); }
     void requestEnterWar() { notYetBuilt(); }

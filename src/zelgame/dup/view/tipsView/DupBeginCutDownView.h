@@ -1,0 +1,21 @@
+// The whole seconds before a dungeon run begins; at 0 it closes and lets the run begin.
+#pragma once
+
+#include "core/mvc/BaseView.h"
+#include "layout/DupBegainCutDown.h"
+#include "zelgame/dup/subcontroller/DupBaseController.h"
+
+class DupBeginCutDownView : public View<layout::DupBegainCutDown> {
+public:
+    using View::View;
+
+    void active(DupBeginCutDownData data);
+    void onShow() override;
+    void onHide() override;
+
+private:
+    void onSecond();
+
+    DupBeginCutDownData _data;
+    std::optional<TimerId> _timer;
+};
