@@ -1,6 +1,7 @@
 // The companions' guides, from their starts to the closing steps of their windows.
 #include "core/utils/Lang.h"
 #include "protocol/TaskProtocol.h"
+#include "schema/task.h"
 #include "support/Heard.h"
 #include "texts/guide.h"
 #include "zelgame/global/GameData.h"
@@ -12,10 +13,12 @@
 #include "zelgame/pet/view/fit/PetFitView.h"
 #include "zelgame/pet/view/manual/PetManualMasterView.h"
 #include "zelgame/pet/view/manual/PetManualView.h"
+#include "zelgame/pet/view/nature/PetNatureView.h"
 #include "zelgame/pet/view/obtain/PetObtainedSmallView.h"
 #include "zelgame/task/model/TaskDefine.h"
 #include "zelgame/task/trace/HudTaskView.h"
 #include "zelgame/tip/TipController.h"
+#include "zelgame/tip/view/TipInstructionView.h"
 #include "zelgame/tip/view/rewards/GetItemView.h"
 
 namespace {
@@ -26,6 +29,13 @@ namespace Id = GuideDefine::GUIDE_ID;
 class PetGuides : public WithPets {
 protected:
     static constexpr int FIT_TASK = 20008;
+    static constexpr int RAISING_TASK = 20006;
+    /// A task whose hand-in raises the second companion, by a guide row of the test's own.
+    static constexpr int RAISING_SECOND_TASK = 40001;
+
+    PetGuides() {
+        addRows<TaskGuideRow>("guide", {{.id = RAISING_SECOND_TASK, .function_open = {Id::PET_LVUP_GUIDE, 2, 2}}});
+    }
 
     static GuideController& guide() { return GuideController::get(); }
 
@@ -69,6 +79,50 @@ TEST_F(PetGuides, HandingInTheFitTaskFitsTheFreeCompanionAndTheWindowClosesTheGu
     waitForTheClosingStep();
     EXPECT_FALSE(isOpen<PetViewMaster>());
     EXPECT_FALSE(guide().getGuideState());
+}
+
+TEST_F(PetGuides, TheRaisingGuideUsesABookOnTheCompanionThatItsTaskNames) {
+    struct Case {
+        int task;
+        const char* raised;
+    };
+    for (const Case& given : {Case{RAISING_TASK, "a"}, Case{RAISING_SECOND_TASK, "b"}}) {
+        SCOPED_TRACE(given.task);
+        MainPlayData::get().level = 25;
+        openAllFunctions();
+        receive(SC_PET_LIST{{companion("a", FIGHTING), companion("b")}});
+        stockBag(nth(PetConst::ExpBook, 2), 5);
+        handIn(given.task);
+        click("guideBtn");
+        advance(1s);
+        ASSERT_TRUE(isOpen<PetNatureView>());
+        // The second companion is chosen first, through a hole over its entry in the list.
+        if (given.task == RAISING_SECOND_TASK) {
+            EXPECT_TRUE(showsText(lang(text::GuideChooseSecondPet)));
+            click("guideBtn");
+            advance(1s);
+        }
+        EXPECT_TRUE(showsText(lang(text::GuideTapToRaise)));
+        click("guideBtn");
+        advance(1s);
+        EXPECT_TRUE(showsText(lang(text::GuideUseExpBook)));
+        click("guideBtn");
+        step();
+        EXPECT_EQ(lastSent<CS_PET_USE_BY_TID>().pet_id, given.raised);
+        advance(1s);
+        EXPECT_TRUE(showsText(lang(text::GuidePetAttributesUp)));
+        click("guideBtn");
+        EXPECT_TRUE(guide().checkGuideById(Id::PET_LVUP_GUIDE, 4));
+        // The tap went through to the attributes, whose help the player puts away again.
+        ASSERT_TRUE(isOpen<TipInstructionView>());
+        tap({640, 20});
+        step();
+        EXPECT_FALSE(isOpen<TipInstructionView>());
+
+        waitForTheClosingStep();
+        EXPECT_FALSE(isOpen<PetViewMaster>());
+        EXPECT_FALSE(guide().getGuideState());
+    }
 }
 
 TEST_F(PetGuides, TheFitGuideWaitsForACompanionToFit) {
