@@ -7,6 +7,8 @@
 #include "devserver/topics/character/Characters.h"
 #include "devserver/topics/chat/Chat.h"
 #include "devserver/topics/dup/Dungeons.h"
+#include "devserver/topics/dup/RoomHall.h"
+#include "devserver/topics/dup/StagePanels.h"
 #include "devserver/topics/forging/Exchanges.h"
 #include "devserver/topics/forging/Gems.h"
 #include "devserver/topics/forging/Smithy.h"
@@ -117,6 +119,8 @@ void addAllTopics(Server& server) {
     server.addTopic<Tasks>();
     server.addTopic<Story>();
     server.addTopic<Dungeons>();
+    server.addTopic<StagePanels>();
+    server.addTopic<DupRoomHall>();
     server.addTopic<Guilds>();
     server.addTopic<GuildWarehouses>();
     server.addTopic<GuildDigs>();

@@ -32,6 +32,11 @@ bool isDungeonMap(int mapId) {
     return scene && MapConsts::isDungeonType(scene->type);
 }
 
+bool isFieldMap(int mapId) {
+    const auto scene = ConfigManager::getScene(mapId);
+    return scene && scene->type == MapConsts::MAP_TYPE_EXTRATERRITORIAL_WAR;
+}
+
 bool isNormalMap(int mapId) {
     const auto scene = ConfigManager::getScene(mapId);
     return scene && (scene->type == MapConsts::MAP_TYPE_NORMAL || scene->type == MapConsts::MAP_TYPE_SAFE);
@@ -110,7 +115,9 @@ Dungeons::Refusal Dungeons::check(Session& session, int dupId) {
     if (runOf(session)) return AlreadyInside;
     Character& character = *session.character;
     if (!row->min_lv.empty() && baseData(character).level < row->min_lv.front()) return LevelTooLow;
-    if (!isNormalMap(baseData(character).map_id)) return WrongMap;
+    const int from = baseData(character).map_id;
+    if (rule->fromField ? !isFieldMap(from) : !isNormalMap(from)) return WrongMap;
+    if (const int own = rule->kind->checkEntry(*this, session, *row); own != 0) return static_cast<Refusal>(own);
     if (rule->checksVip && _server.topic<Recharge>().vipLevel(character) < row->vip_lv) return VipTooLow;
     DupSaves saves = savesOf(character);
     if (rule->dailyRuns > 0 && saves.runsToday(dupId) >= rule->dailyRuns) return NoRunsLeft;
@@ -140,6 +147,7 @@ void Dungeons::enter(Session& session, int dupId, std::optional<std::string> own
     session.send(SC_DUP_APPLY{Granted, dupId});
     if (rule->sendsEnterCd) session.send(SC_DUP_ENTER_CD{dupId, rule->beginSeconds});
     moveTo(session, run, *run.mission());
+    rule->kind->onEnter(*this, session, run);
 }
 
 void Dungeons::moveTo(Session& session, const DupRun& run, const DupMissionRecord& mission) {
@@ -167,7 +175,18 @@ void Dungeons::onMapEntered(Session& session) {
     }
     const auto mission = run->mission();
     if (!mission || actor->mapId != mission->map_id) return;
-    if (run->spawnedOn != actor->copy) spawnMission(*run, actor->place());
+    if (run->spawnedOn != actor->copy) {
+        // A room's second player finds the monsters that the first one's arrival placed.
+        const bool placed = std::ranges::any_of(playersOn(*run), [&](const auto other) {
+            const auto theirs = runOf(*other);
+            return other.get() != &session && theirs && theirs->spawnedOn == actor->copy;
+        });
+        if (placed) {
+            run->spawnedOn = actor->copy;
+        } else {
+            spawnMission(*run, actor->place());
+        }
+    }
     sendTrace(session);
 }
 
@@ -189,15 +208,31 @@ void Dungeons::onKilled(Session& session, Actor& monster) {
     const auto place = run ? placeOf(*run) : std::nullopt;
     if (!run || !place || monster.place() != *place || run->passed) return;
     const int tid = monster.as<MapMonsterRecord>()->tid;
-    ++run->killed[tid];
     ++run->killsInAll;
-    const auto rule = dupRuleOf(run->type);
-    rule->kind->onKill(*this, session, *run, tid);
-    if (isWaveCleared(*run, *place)) {
-        if (run->isLastMission()) return pass(session, *run);
-        nextMission(session, *run);
+    const bool cleared = isWaveCleared(*run, *place);
+    for (const auto inside : playersOn(*run)) {
+        if (const auto theirs = runOf(*inside); theirs && !theirs->passed) countKill(*inside, *theirs, tid, cleared);
+    }
+}
+
+void Dungeons::countKill(Session& session, DupRun& run, int tid, bool cleared) {
+    ++run.killed[tid];
+    dupRuleOf(run.type)->kind->onKill(*this, session, run, tid);
+    if (cleared) {
+        if (run.isLastMission()) return pass(session, run);
+        nextMission(session, run);
     }
     sendTrace(session);
+}
+
+std::vector<Ptr<Session>> Dungeons::playersOn(const DupRun& run) {
+    std::vector<Ptr<Session>> inside;
+    const auto place = placeOf(run);
+    for (const auto session : _server.players()) {
+        const auto theirs = runOf(*session);
+        if (theirs && theirs->owner == run.owner && placeOf(*theirs) == place) inside.push_back(session);
+    }
+    return inside;
 }
 
 bool Dungeons::isWaveCleared(const DupRun& /*run*/, Place place) const {
@@ -222,6 +257,7 @@ void Dungeons::pass(Session& session, DupRun& run) {
     run.passedAt = _server.wholeNow();
     giveAwards(session, run);
     savesOf(*session.character).markCleared(run.dupId);
+    dupRuleOf(run.type)->kind->onPass(*this, session, run);
     Tasks& tasks = _server.topic<Tasks>();
     for (const int goal : {TaskTarget::TyroDup, TaskTarget::BountyCommon}) tasks.countGoal(session, goal, run.dupId);
     session.send(SC_DUP_PASS_PROMPT{dupRuleOf(run.type)->passSeconds});

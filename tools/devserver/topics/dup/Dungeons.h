@@ -30,6 +30,7 @@ public:
         NoRunsLeft = 5,
         PreviousStageFirst = 6,
         AlreadyInside = 8,
+        RoomNotReady = 9,
     };
 
     explicit Dungeons(Server& server);
@@ -43,6 +44,8 @@ public:
     DupSaves savesOf(Character& character);
     /// Where the run's current monsters stand.
     std::optional<Place> placeOf(const DupRun& run) const;
+    /// The players whose runs are fought on the run's copy, the run's own player among them.
+    std::vector<Ptr<Session>> playersOn(const DupRun& run);
     /// Tells the player the kind's trace again.
     void sendTrace(Session& session);
     /// Every kind's lobby panel, from the saved state.
@@ -61,6 +64,8 @@ private:
     void spawnMission(DupRun& run, Place place);
     void onKilled(Session& session, Actor& monster);
     bool isWaveCleared(const DupRun& run, Place place) const;
+    /// A kill on a copy counts for every run on it; the wave's end moves each of them on.
+    void countKill(Session& session, DupRun& run, int tid, bool cleared);
     void nextMission(Session& session, DupRun& run);
     /// Takes the player to where a mission begins, on the run's copy.
     void moveTo(Session& session, const DupRun& run, const DupMissionRecord& mission);

@@ -7,5 +7,12 @@ namespace dev {
 
 const DupKind& storyKind();
 const DupKind& bountyKind();
+const DupKind& stressKind();
+const DupKind& towerKind();
+const DupKind& limitKind();
+const DupKind& guideKind();
+const DupKind& regionKind();
+const DupKind& extraterritorialBossKind();
+const DupKind& multiKind();
 
 }  // namespace dev

@@ -14,10 +14,19 @@ using namespace DupDefine;
 
 /// The kind of the one group of awards that a run gives.
 constexpr int AWARD_GROUP = 1;
+/// The guide dungeon's result window counts down from these seconds.
+constexpr int GUIDE_PASS_SECONDS = 10;
 
 const DupRule RULES[] = {
     {.type = TyroType, .kind = &storyKind()},
     {.type = BountyType, .kind = &bountyKind()},
+    {.type = StressType, .kind = &stressKind()},
+    {.type = PressureType, .nextStageOnly = true, .kind = &towerKind()},
+    {.type = BossFamilyGuideType, .passSeconds = GUIDE_PASS_SECONDS, .kind = &guideKind()},
+    {.type = LimitType, .nextStageOnly = true, .kind = &limitKind()},
+    {.type = RegionType, .fromField = true, .kind = &regionKind()},
+    {.type = ExtraterritorialBoss, .fromField = true, .kind = &extraterritorialBossKind()},
+    {.type = MultiType, .sendsEnterCd = true, .kind = &multiKind()},
 };
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "platform/base/Ptr.h"
 #include "protocol/DupProtocol.h"
 
+struct DupConfigRow;
+
 namespace dev {
 
 class Dungeons;
@@ -31,6 +33,14 @@ public:
     virtual void sendReport(Dungeons& dungeons, Session& session, const DupRun& run) const;
     /// Sends the kind's lobby panel from the character's saved state.
     virtual void sendPanel(Dungeons& /*dungeons*/, Session& /*session*/) const {}
+    /// A refusal of the kind's own beyond the shared checks, or 0.
+    virtual int checkEntry(Dungeons& /*dungeons*/, Session& /*session*/, const DupConfigRow& /*row*/) const {
+        return 0;
+    }
+    /// The player has been let in and stands at the first mission.
+    virtual void onEnter(Dungeons& /*dungeons*/, Session& /*session*/, DupRun& /*run*/) const {}
+    /// The run is passed and its awards are given, before the pass notice.
+    virtual void onPass(Dungeons& /*dungeons*/, Session& /*session*/, DupRun& /*run*/) const {}
 };
 
 /// One kind of dungeon, as the server lets it in and runs it.
@@ -48,6 +58,8 @@ struct DupRule {
     int passSeconds = 0;
     /// The entry count-down is told to the players (a room's run).
     bool sendsEnterCd = false;
+    /// Entered from the extraterritorial field, not from a normal map.
+    bool fromField = false;
     Ptr<const DupKind> kind;
 };
 

@@ -1,0 +1,176 @@
+// The server's side of the staged, field and multi-player dungeons: the boss challenge rated in stars, the tower and
+// the limit dungeon climbed stage by stage, region tickets bought for gold, and a room of two players and a bot that
+// fights one copy together.
+#include <algorithm>
+
+#include "devserver/topics/dup/Dungeons.h"
+#include "devserver/topics/dup/RoomHall.h"
+#include "devserver/topics/session/Players.h"
+#include "devserver/topics/world/World.h"
+#include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/BattleProtocol.h"
+#include "protocol/DupProtocol.h"
+#include "protocol/MapProtocol.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int STRIKE = 1001;
+
+class StageDungeons : public AgainstServer {
+protected:
+    /// Bots stroll the village, where a room's call finds one.
+    StageDungeons() : AgainstServer(Link::Memory, {.bots = 3}) {}
+
+    dev::World& world() { return server.topic<dev::World>(); }
+
+    void arrive(RawPlayer& player) {
+        player.send(CS_MAP_ENTER{});
+        advance(0.1s);
+    }
+    int applyFor(RawPlayer& player, int dupId) {
+        player.send(CS_DUP_APPLY{.dup_id = dupId});
+        advance(0.1s);
+        return player.received<SC_DUP_APPLY>().back().result;
+    }
+    std::vector<Ptr<dev::Actor>> monstersOf(RawPlayer& player) {
+        auto actors = world().actorsOn(world().actorOf(player.session())->place());
+        std::erase_if(actors, [](const auto actor) { return !actor->template as<MapMonsterRecord>(); });
+        return actors;
+    }
+    void killAll(RawPlayer& player) {
+        for (const auto monster : monstersOf(player)) {
+            const std::string id = monster->id;
+            monster->hp = 1;
+            for (int tries = 0; tries < 20 && world().find(id); ++tries) {
+                player.send(CS_BATTLE_SKILL{.skill_id = STRIKE, .target_ids = {id}});
+                advance(0.1s);
+            }
+        }
+    }
+    void leave(RawPlayer& player) {
+        player.send(CS_DUP_EXIT{});
+        advance(0.1s);
+        arrive(player);
+    }
+};
+
+TEST_F(StageDungeons, ABossChallengeIsRatedByItsTimeAndCountsAgainstTheDaysChallenges) {
+    RawPlayer player(server, "stress");
+    player.gm("level 60");
+    arrive(player);
+    player.send(CS_DUP_STRESS_PANEL{});
+    advance(0.1s);
+    EXPECT_EQ(player.received<SC_DUP_STRESS_PANEL>().back().remain_times, 3);
+
+    ASSERT_EQ(applyFor(player, 1001), dev::Dungeons::Granted);
+    arrive(player);
+    EXPECT_FALSE(player.received<SC_DUP_STRESS_TRACE>().empty());
+    advance(5s);
+    killAll(player);
+    ASSERT_EQ(player.received<SC_DUP_PASS_PROMPT>().size(), 1U);
+    leave(player);
+    player.send(CS_DUP_REPORT{});
+    player.send(CS_DUP_STRESS_PANEL{});
+    advance(0.1s);
+    EXPECT_EQ(player.received<SC_DUP_REPORT>().back().pass_time, 5) << "a quick run earns five stars";
+    const auto panel = player.received<SC_DUP_STRESS_PANEL>().back();
+    EXPECT_EQ(panel.remain_times, 2);
+    EXPECT_EQ(std::ranges::find(panel.dup_stress_info, 1001, &DupStressStage::dup_id)->star, 5);
+}
+
+TEST_F(StageDungeons, TheTowerIsClimbedFloorByFloorAndItsPanelFollows) {
+    RawPlayer player(server, "tower");
+    player.gm("level 40");
+    arrive(player);
+    EXPECT_EQ(applyFor(player, 7002), dev::Dungeons::PreviousStageFirst);
+    ASSERT_EQ(applyFor(player, 7001), dev::Dungeons::Granted);
+    arrive(player);
+    advance(4s);
+    killAll(player);
+    ASSERT_EQ(player.received<SC_DUP_PASS_PROMPT>().size(), 1U);
+    const auto panel = player.received<SC_DUP_STRESS2_PANEL>().back();
+    EXPECT_EQ(panel.pass_dupid, 7001);
+    EXPECT_EQ(panel.next_dupid, 7002);
+    leave(player);
+    EXPECT_EQ(applyFor(player, 7002), dev::Dungeons::Granted);
+}
+
+TEST_F(StageDungeons, TheLimitPanelNamesItsCycleTableAndASweepPaysThePassedStages) {
+    RawPlayer player(server, "limit");
+    player.gm("level 40");
+    player.gm("limitcycle 901");
+    arrive(player);
+    EXPECT_EQ(player.received<SC_DUP_LIMIT_PANEL>().back().dup_cfg_name, "new01_dup_limit_config");
+    player.gm("limitcycle 1");
+    ASSERT_EQ(applyFor(player, 8001), dev::Dungeons::Granted);
+    arrive(player);
+    EXPECT_FALSE(player.received<SC_DUP_LIMIT_BOSS_WARN>().empty());
+    advance(4s);
+    killAll(player);
+    leave(player);
+    player.send(CS_DUP_LIMIT_SWEEP{});
+    advance(0.1s);
+    ASSERT_EQ(player.received<SC_DUP_LIMIT_SWEEP>().size(), 1U);
+    EXPECT_EQ(player.received<SC_DUP_LIMIT_SWEEP>().back().award_list.size(), 3U);
+}
+
+TEST_F(StageDungeons, RegionTicketsAreBoughtForGoldAtRisingPricesUntilNoneAreLeft) {
+    RawPlayer player(server, "region");
+    player.gm("gold 1000");
+    arrive(player);
+    const std::int64_t gold = dev::baseData(player.session()).gold;
+    for (int round = 0; round < 3; ++round) player.send(CS_DUP_REGION_BUY{.dup_id = 9001});
+    advance(0.1s);
+    EXPECT_EQ(player.received<SC_DUP_REGION_BUY>().size(), 2U) << "two prices in the table";
+    EXPECT_EQ(dev::baseData(player.session()).gold, gold - 20 - 40);
+    EXPECT_EQ(player.received<SC_DUP_REGION_PANEL>().back().ticket_list.front().times, 2);
+}
+
+TEST_F(StageDungeons, ARoomOfTwoPlayersAndABotFightsOneCopyAndBothPass) {
+    RawPlayer leader(server, "lead");
+    RawPlayer mate(server, "mate");
+    for (RawPlayer* player : {&leader, &mate}) {
+        player->gm("level 40");
+        arrive(*player);
+    }
+    leader.send(CS_DUP_MULTI_PANEL{});
+    leader.send(CS_MULTI_CREATE_ROOM{.dup_id = 4009});
+    advance(0.1s);
+    ASSERT_FALSE(leader.received<SC_DUP_MULTI_PANEL>().empty());
+    EXPECT_EQ(leader.received<SC_DUP_MULTI_PANEL>().back().left_count, 3);
+    ASSERT_FALSE(leader.received<SC_MULTI_JOIN_ROOM>().empty());
+    ASSERT_EQ(leader.received<SC_MULTI_JOIN_ROOM>().back().result, 0);
+    const std::int64_t room = leader.received<SC_MULTI_ROOM_INFO>().back().room_id;
+    mate.send(CS_MULTI_ROOMS{.dup_id = 4009});
+    advance(0.1s);
+    ASSERT_EQ(mate.received<SC_MULTI_ROOMS>().back().rooms.size(), 1U);
+    mate.send(CS_MULTI_JOIN_ROOM{.dup_id = 4009, .room_id = room});
+    leader.send(CS_MULTI_RECRUIT{});
+    advance(0.1s);
+    EXPECT_EQ(leader.received<SC_MULTI_ROOM_INFO>().back().members.size(), 3U) << "a bot answers the call";
+    EXPECT_EQ(applyFor(leader, 4009), dev::Dungeons::RoomNotReady);
+    mate.send(CS_MULTI_READY{.ready = 1});
+    advance(0.1s);
+    EXPECT_EQ(leader.received<SC_MULTI_READY>().back().ready, 1);
+
+    ASSERT_EQ(applyFor(leader, 4009), dev::Dungeons::Granted);
+    arrive(leader);
+    arrive(mate);
+    EXPECT_EQ(world().actorOf(leader.session())->place(), world().actorOf(mate.session())->place());
+    EXPECT_EQ(monstersOf(leader).size(), 3U) << "one set of bosses for the room";
+    EXPECT_FALSE(mate.received<SC_DUP_ENTER_CD>().empty());
+    advance(4s);
+    killAll(leader);
+    EXPECT_EQ(leader.received<SC_DUP_PASS_PROMPT>().size(), 1U);
+    EXPECT_EQ(mate.received<SC_DUP_PASS_PROMPT>().size(), 1U);
+    EXPECT_FALSE(mate.received<SC_DUP_MULTI_HURTRANK>().empty());
+
+    mate.send(CS_MULTI_LEAVE_ROOM{});
+    advance(0.1s);
+    EXPECT_EQ(leader.received<SC_MULTI_LEAVE_ROOM>().size(), 1U);
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+// The multi-player dungeon: the room's leader takes its players into one copy; the trace lists its bosses and the
+// damage of those inside.
+#include <algorithm>
+
+#include "devserver/server/Session.h"
+#include "devserver/topics/dup/Dungeons.h"
+#include "devserver/topics/dup/DupKinds.h"
+#include "devserver/topics/dup/DupRun.h"
+#include "devserver/topics/dup/RoomHall.h"
+#include "devserver/topics/session/Players.h"
+#include "schema/dup_config.h"
+
+namespace dev {
+namespace {
+
+/// A kill counts for this much damage in the ranking.
+constexpr std::int64_t ROOM_DAMAGE_OF_A_KILL = 1000;
+
+class MultiKind : public DupKind {
+public:
+    int checkEntry(Dungeons& dungeons, Session& session, const DupConfigRow& /*row*/) const override {
+        const DupRoomHall& rooms = dungeons.server().topic<DupRoomHall>();
+        const std::string& id = session.character->id();
+        const auto room = rooms.roomOf(id);
+        if (!room || !rooms.isLeader(id) || !rooms.isReady(*room)) return Dungeons::RoomNotReady;
+        return dungeons.server().topic<DupRoomHall>().runsLeft(session) > 0 ? 0 : Dungeons::NoRunsLeft;
+    }
+    void onEnter(Dungeons& dungeons, Session& session, DupRun& run) const override {
+        DupRoomHall& rooms = dungeons.server().topic<DupRoomHall>();
+        const std::string& id = session.character->id();
+        const auto room = rooms.roomOf(id);
+        if (!room || !rooms.isLeader(id)) return;
+        for (const auto mate : rooms.mates(*room, id)) {
+            if (!dungeons.runOf(*mate)) dungeons.enter(*mate, run.dupId, run.owner);
+        }
+    }
+    void sendTrace(Dungeons& dungeons, Session& session, const DupRun& run) const override {
+        SC_DUP_MULTI_TRACE trace{.end_time = run.endsAt, .is_first = run.firstClear ? 0 : 1};
+        for (const auto& [tid, total] : run.monstersToBeat()) {
+            const auto killed = run.killed.find(tid);
+            const bool down = run.passed || (killed != run.killed.end() && killed->second >= total);
+            trace.dup_boss.push_back({.tid = tid, .state = down ? 1 : 0});
+        }
+        session.send(trace);
+        SC_DUP_MULTI_HURTRANK rank{.max_hp =
+                                       static_cast<std::int64_t>(run.monstersToBeat().size()) * ROOM_DAMAGE_OF_A_KILL};
+        for (const auto inside : dungeons.playersOn(run)) {
+            const auto theirs = dungeons.runOf(*inside);
+            rank.rank.push_back(
+                {.name = baseData(*inside).name, .hurt = theirs ? theirs->killsInAll * ROOM_DAMAGE_OF_A_KILL : 0});
+        }
+        session.send(rank);
+    }
+    void sendPanel(Dungeons& dungeons, Session& session) const override {
+        dungeons.server().topic<DupRoomHall>().sendPanel(session);
+    }
+};
+
+}  // namespace
+
+const DupKind& multiKind() {
+    static const MultiKind kind;
+    return kind;
+}
+
+}  // namespace dev

@@ -1,0 +1,277 @@
+#include "devserver/topics/dup/RoomHall.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "devserver/server/Session.h"
+#include "devserver/topics/dup/Dungeons.h"
+#include "devserver/topics/session/Players.h"
+#include "devserver/topics/world/World.h"
+#include "platform/base/Numbers.h"
+#include "schema/dup_config.h"
+#include "schema/dup_multi_config.h"
+
+namespace dev {
+namespace {
+
+// The refusals of a join, as the client tells them.
+constexpr int JOINED = 0;
+constexpr int ROOM_GONE = 1;
+constexpr int ROOM_FULL = 2;
+constexpr int ROOM_TOO_HIGH = 4;
+constexpr int ALREADY_IN = 5;
+
+/// A bot has no character id; its member id is made from its actor's.
+std::int64_t botIdOf(const std::string& actorId) {
+    constexpr std::int64_t BOT_IDS = 1'000'000'000;
+    return BOT_IDS + static_cast<std::int64_t>(std::hash<std::string>{}(actorId) % BOT_IDS);
+}
+
+std::int64_t idOf(const std::string& playerId) {
+    return parseInteger(playerId).value_or(0);
+}
+
+}  // namespace
+
+DupRoomHall::DupRoomHall(Server& server) : Topic(server) {
+    server.on(this, &DupRoomHall::onPanel);
+    server.on(this, &DupRoomHall::onRooms);
+    server.on(this, &DupRoomHall::onCreateRoom);
+    server.on(this, &DupRoomHall::onRoomInfo);
+    server.on(this, &DupRoomHall::onJoin);
+    server.on(this, &DupRoomHall::onQuickJoin);
+    server.on(this, &DupRoomHall::onLeaveRoom);
+    server.on(this, &DupRoomHall::onExpel);
+    server.on(this, &DupRoomHall::onReady);
+    server.on(this, &DupRoomHall::onReadyNotice);
+    server.on(this, &DupRoomHall::onInvite);
+    server.on(this, &DupRoomHall::onRecruit);
+}
+
+std::optional<std::int64_t> DupRoomHall::roomOf(const std::string& playerId) const {
+    const auto found = _roomOf.find(playerId);
+    if (found == _roomOf.end()) return std::nullopt;
+    return found->second;
+}
+
+bool DupRoomHall::isLeader(const std::string& playerId) const {
+    const auto room = roomOf(playerId);
+    if (!room) return false;
+    const auto& members = _rooms.at(*room).members;
+    return !members.empty() && members.front().id == playerId;
+}
+
+bool DupRoomHall::isReady(std::int64_t roomId) const {
+    const auto& members = _rooms.at(roomId).members;
+    return std::all_of(members.begin() + (members.empty() ? 0 : 1), members.end(),
+                       [](const Member& member) { return member.look.ready == 1; });
+}
+
+std::vector<Ptr<Session>> DupRoomHall::mates(std::int64_t roomId, const std::string& playerId) const {
+    std::vector<Ptr<Session>> sessions;
+    for (const auto session : _server.players()) {
+        const std::string& id = session->character->id();
+        if (id != playerId && roomOf(id) == roomId) sessions.push_back(session);
+    }
+    return sessions;
+}
+
+int DupRoomHall::runsLeft(Session& session) {
+    DupSaves saves = _server.topic<Dungeons>().savesOf(*session.character);
+    int used = 0;
+    for (const DupMultiConfigRow& row : ConfigManager::getDupMultiCfg()) used += saves.runsToday(row.id);
+    return std::max(0, RUNS_A_DAY - used);
+}
+
+void DupRoomHall::sendPanel(Session& session) {
+    const auto room = roomOf(session.character->id());
+    SC_DUP_MULTI_PANEL panel{.left_count = runsLeft(session), .total_count = RUNS_A_DAY};
+    for (const DupMultiConfigRow& row : ConfigManager::getDupMultiCfg()) {
+        const bool matched = room && _rooms.at(*room).dupId == row.id;
+        panel.dup_list.push_back({.dup_id = row.id, .is_match = matched ? 1 : 0});
+    }
+    session.send(panel);
+}
+
+void DupRoomHall::onEntry(Session& session) {
+    // A player comes back without a room: the one he was in has gone on without him.
+    leaveRoom(session.character->id());
+}
+
+void DupRoomHall::onLeave(Session& session) {
+    leaveRoom(session.character->id());
+}
+
+DupMultiMember DupRoomHall::lookOf(Session& session) const {
+    const PlayerBaseData& self = baseData(session);
+    return {.id = idOf(session.character->id()),
+            .name = self.name,
+            .avatar = self.avatar,
+            .fight = self.fight,
+            .level = self.level};
+}
+
+void DupRoomHall::onRooms(Session& session, const CS_MULTI_ROOMS& request) {
+    int& dupId = _browsing[session.character->id()];
+    if (request.dup_id != 0) dupId = request.dup_id;
+    SC_MULTI_ROOMS answer{.dup_id = dupId};
+    for (const auto& [id, room] : _rooms) {
+        if (room.dupId != dupId || room.members.empty()) continue;
+        const DupMultiMember& leader = room.members.front().look;
+        answer.rooms.push_back({.room_id = id,
+                                .leader_name = leader.name,
+                                .leader_avatar = leader.avatar,
+                                .fight = leader.fight,
+                                .level = leader.level,
+                                .cur_num = static_cast<int>(room.members.size()),
+                                .max_num = static_cast<int>(ROOM_SIZE)});
+    }
+    session.send(answer);
+}
+
+void DupRoomHall::onCreateRoom(Session& session, const CS_MULTI_CREATE_ROOM& request) {
+    if (!ConfigManager::getDupMultiCfg(request.dup_id) || runsLeft(session) == 0) return;
+    leaveRoom(session.character->id());
+    const std::int64_t roomId = _nextRoom++;
+    DupMultiMember leader = lookOf(session);
+    leader.is_leader = 1;
+    leader.ready = 1;
+    _rooms[roomId] = {.dupId = request.dup_id, .members = {{session.character->id(), leader}}};
+    _roomOf[session.character->id()] = roomId;
+    session.send(SC_MULTI_JOIN_ROOM{JOINED});
+    sendRoomInfo(roomId);
+}
+
+void DupRoomHall::onRoomInfo(Session& session, const CS_MULTI_ROOM_INFO&) {
+    const auto room = roomOf(session.character->id());
+    session.send(room ? infoOf(*room) : SC_MULTI_ROOM_INFO{});
+}
+
+int DupRoomHall::join(Session& session, std::int64_t roomId) {
+    const auto found = _rooms.find(roomId);
+    if (found == _rooms.end()) return ROOM_GONE;
+    if (roomOf(session.character->id())) return ALREADY_IN;
+    Room& room = found->second;
+    if (room.members.size() >= ROOM_SIZE) return ROOM_FULL;
+    const auto row = ConfigManager::getDupCfg(room.dupId);
+    if (row && !row->min_lv.empty() && baseData(session).level < row->min_lv.front()) return ROOM_TOO_HIGH;
+    room.members.push_back({session.character->id(), lookOf(session)});
+    _roomOf[session.character->id()] = roomId;
+    return JOINED;
+}
+
+void DupRoomHall::onJoin(Session& session, const CS_MULTI_JOIN_ROOM& request) {
+    const int result = join(session, request.room_id);
+    session.send(SC_MULTI_JOIN_ROOM{result});
+    if (result == JOINED) sendRoomInfo(request.room_id);
+}
+
+void DupRoomHall::onQuickJoin(Session& session, const CS_MULTI_QUICK_JOIN_ROOM& request) {
+    for (const auto& [id, room] : _rooms) {
+        if (room.dupId != request.dup_id || room.members.size() >= ROOM_SIZE) continue;
+        return onJoin(session, {.dup_id = request.dup_id, .room_id = id});
+    }
+    session.send(SC_MULTI_JOIN_ROOM{ROOM_GONE});
+}
+
+void DupRoomHall::onExpel(Session& session, const CS_MULTI_EXPEL_ROOM& request) {
+    if (!isLeader(session.character->id())) return;
+    const std::string target = std::to_string(request.player_id);
+    if (roomOf(target) == roomOf(session.character->id())) leaveRoom(target);
+}
+
+void DupRoomHall::onReady(Session& session, const CS_MULTI_READY& request) {
+    const auto room = roomOf(session.character->id());
+    if (!room) return;
+    for (Member& member : _rooms.at(*room).members) {
+        if (member.id == session.character->id()) member.look.ready = request.ready;
+    }
+    toMembers(*room, SC_MULTI_READY{.player_id = idOf(session.character->id()), .ready = request.ready});
+}
+
+void DupRoomHall::onReadyNotice(Session& session, const CS_MULTI_READY_NOTICE&) {
+    const auto room = roomOf(session.character->id());
+    if (!room || !isLeader(session.character->id())) return;
+    for (const auto mate : mates(*room, session.character->id())) mate->send(SC_MULTI_READY_NOTICE{});
+}
+
+void DupRoomHall::onInvite(Session& session, const CS_MULTI_INVITE& request) {
+    const auto room = roomOf(session.character->id());
+    if (!room) return;
+    const std::string target = std::to_string(request.player_id);
+    for (const auto other : _server.players()) {
+        if (other->character->id() != target) continue;
+        const PlayerBaseData& self = baseData(session);
+        return other->send(SC_MULTI_INVITE{.player_id = idOf(session.character->id()),
+                                           .dup_id = _rooms.at(*room).dupId,
+                                           .player_name = self.name,
+                                           .room_id = *room,
+                                           .fight = self.fight,
+                                           .vip = 0});
+    }
+    // Nobody of that id plays: a bot of the world answers in his place.
+    addBot(*room);
+}
+
+void DupRoomHall::onRecruit(Session& session, const CS_MULTI_RECRUIT&) {
+    const auto room = roomOf(session.character->id());
+    if (room) addBot(*room);
+}
+
+void DupRoomHall::addBot(std::int64_t roomId) {
+    Room& room = _rooms.at(roomId);
+    if (room.members.size() >= ROOM_SIZE) return;
+    for (const auto actor : _server.topic<World>().actorsOn(World::HOME_MAP)) {
+        const auto looks = actor->as<MapPlayerRecord>();
+        if (!looks || actor->session || _roomOf.contains(actor->id)) continue;
+        room.members.push_back(Member{actor->id, DupMultiMember{.id = botIdOf(actor->id),
+                                                                .name = looks->name.value_or(""),
+                                                                .avatar = looks->avatar,
+                                                                .level = looks->level,
+                                                                .ready = 1}});
+        _roomOf[actor->id] = roomId;
+        return sendRoomInfo(roomId);
+    }
+}
+
+void DupRoomHall::leaveRoom(const std::string& playerId) {
+    const auto room = roomOf(playerId);
+    if (!room) return;
+    auto& members = _rooms.at(*room).members;
+    const auto leaving = std::ranges::find(members, playerId, &Member::id);
+    const std::int64_t leavingId = leaving->look.id;
+    toMembers(*room, SC_MULTI_LEAVE_ROOM{.player_id = leavingId});
+    members.erase(leaving);
+    _roomOf.erase(playerId);
+    const bool playersLeft = std::ranges::any_of(members, [this](const Member& member) {
+        return std::ranges::any_of(_server.players(), [&](const auto& s) { return s->character->id() == member.id; });
+    });
+    if (!playersLeft) {
+        for (const Member& bot : members) _roomOf.erase(bot.id);
+        _rooms.erase(*room);
+        return;
+    }
+    members.front().look.is_leader = 1;
+    members.front().look.ready = 1;
+    sendRoomInfo(*room);
+}
+
+SC_MULTI_ROOM_INFO DupRoomHall::infoOf(std::int64_t roomId) const {
+    const Room& room = _rooms.at(roomId);
+    SC_MULTI_ROOM_INFO info{.room_id = roomId, .dup_id = room.dupId};
+    for (const Member& member : room.members) info.members.push_back(member.look);
+    return info;
+}
+
+void DupRoomHall::sendRoomInfo(std::int64_t roomId) {
+    toMembers(roomId, infoOf(roomId));
+}
+
+void DupRoomHall::toMembers(std::int64_t roomId, const auto& packet) const {
+    for (const auto session : _server.players()) {
+        if (roomOf(session->character->id()) == roomId) session->send(packet);
+    }
+}
+
+}  // namespace dev

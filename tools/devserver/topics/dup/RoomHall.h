@@ -1,0 +1,74 @@
+// The rooms of the multi-player dungeons: a player opens one for a dungeon, others join it from the list, by quick
+// join, by an invitation or when its call brings a bot; members get ready, and the leader's entry takes the room's
+// players into one copy. A player's runs of the day are counted across the multi-player dungeons.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "devserver/server/Server.h"
+#include "protocol/DupProtocol.h"
+
+namespace dev {
+
+class DupRoomHall : public Topic {
+public:
+    static constexpr int RUNS_A_DAY = 3;
+    static constexpr std::size_t ROOM_SIZE = 3;
+
+    explicit DupRoomHall(Server& server);
+
+    /// The room of a player; empty outside one.
+    std::optional<std::int64_t> roomOf(const std::string& playerId) const;
+    bool isLeader(const std::string& playerId) const;
+    /// Every member but the leader is ready.
+    bool isReady(std::int64_t roomId) const;
+    /// The players of the room other than this one.
+    std::vector<Ptr<Session>> mates(std::int64_t roomId, const std::string& playerId) const;
+    int runsLeft(Session& session);
+    void sendPanel(Session& session);
+    void onEntry(Session& session) override;
+    void onLeave(Session& session) override;
+
+private:
+    struct Member {
+        std::string id;
+        DupMultiMember look;
+    };
+    struct Room {
+        int dupId = 0;
+        std::vector<Member> members;
+    };
+
+    void onPanel(Session& session, const CS_DUP_MULTI_PANEL&) { sendPanel(session); }
+    void onRooms(Session& session, const CS_MULTI_ROOMS& request);
+    void onCreateRoom(Session& session, const CS_MULTI_CREATE_ROOM& request);
+    void onRoomInfo(Session& session, const CS_MULTI_ROOM_INFO&);
+    void onJoin(Session& session, const CS_MULTI_JOIN_ROOM& request);
+    void onQuickJoin(Session& session, const CS_MULTI_QUICK_JOIN_ROOM& request);
+    void onLeaveRoom(Session& session, const CS_MULTI_LEAVE_ROOM&) { leaveRoom(session.character->id()); }
+    void onExpel(Session& session, const CS_MULTI_EXPEL_ROOM& request);
+    void onReady(Session& session, const CS_MULTI_READY& request);
+    void onReadyNotice(Session& session, const CS_MULTI_READY_NOTICE&);
+    void onInvite(Session& session, const CS_MULTI_INVITE& request);
+    void onRecruit(Session& session, const CS_MULTI_RECRUIT&);
+
+    /// 0 joined; else the refusal's code.
+    int join(Session& session, std::int64_t roomId);
+    void addBot(std::int64_t roomId);
+    void leaveRoom(const std::string& playerId);
+    void sendRoomInfo(std::int64_t roomId);
+    SC_MULTI_ROOM_INFO infoOf(std::int64_t roomId) const;
+    void toMembers(std::int64_t roomId, const auto& packet) const;
+    DupMultiMember lookOf(Session& session) const;
+
+    std::map<std::int64_t, Room> _rooms;
+    std::map<std::string, std::int64_t> _roomOf;
+    std::map<std::string, int> _browsing;
+    std::int64_t _nextRoom = 1;
+};
+
+}  // namespace dev

@@ -1,0 +1,205 @@
+#include "devserver/topics/dup/StagePanels.h"
+
+#include <algorithm>
+
+#include "devserver/server/Session.h"
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/dup/Dungeons.h"
+#include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Purse.h"
+#include "platform/base/Numbers.h"
+#include "schema/dup_config.h"
+#include "schema/dup_limit_config.h"
+#include "schema/dup_stress_config.h"
+#include "schema/region_dup.h"
+#include "zelgame/bag/model/constData/GetWaySources.h"
+#include "zelgame/dup/DupDefine.h"
+#include "zelgame/global/AttributeConsts.h"
+
+namespace dev {
+namespace {
+
+using namespace DupDefine;
+
+constexpr const char* LIMIT_CYCLE = "limitCycle";
+constexpr const char* LIMIT_SWEEPS = "limitSweeps";
+constexpr const char* REGION_TICKETS = "regionTickets";
+/// Cycles above this one follow a server merge and read the second stage table.
+constexpr int MERGE_CYCLES = 900;
+constexpr int LIMIT_SWEEPS_A_DAY = 2;
+/// The first sweep of a day is free; each further one costs this much gold.
+constexpr int LIMIT_SWEEP_GOLD = 20;
+constexpr int BUFF_EVERY_SECONDS = 30;
+constexpr int STAGE_AWARD_SOURCE = BagDefine::SourceType::Drop;
+
+std::vector<int> stagesOf(int type) {
+    std::vector<int> ids;
+    for (const DupConfigRow& row : ConfigManager::getDupCfg()) {
+        if (row.type == type) ids.push_back(row.id);
+    }
+    std::ranges::sort(ids);
+    return ids;
+}
+
+std::string limitTableOf(int cycle) {
+    return cycle > MERGE_CYCLES ? "new01_dup_limit_config" : "dup_limit_config";
+}
+
+}  // namespace
+
+StagePanels::StagePanels(Server& server) : Topic(server) {
+    server.on(this, &StagePanels::onStressPanel);
+    server.on(this, &StagePanels::onTowerPanel);
+    server.on(this, &StagePanels::onTowerRank);
+    server.on(this, &StagePanels::onTowerRankModel);
+    server.on(this, &StagePanels::onLimitPanel);
+    server.on(this, &StagePanels::onLimitSweep);
+    server.on(this, &StagePanels::onRegionBuy);
+    addGmCommands();
+}
+
+Dungeons& StagePanels::dungeons() {
+    return _server.topic<Dungeons>();
+}
+
+void StagePanels::addGmCommands() {
+    _server.topic<Gm>().add("副本", "限时魔域轮次(901为合服后)", "limitcycle 3",
+                            [this](Session& session, const auto& arguments) {
+                                session.character->number(LIMIT_CYCLE) = std::max(1, arguments.get(0, 1));
+                                sendLimitPanel(session);
+                            });
+}
+
+StagePanels::Climb StagePanels::climbOf(Session& session, int type) {
+    DupSaves saves = dungeons().savesOf(*session.character);
+    Climb climb;
+    for (const int id : stagesOf(type)) {
+        if (saves.hasCleared(id)) {
+            climb.passed = id;
+        } else if (climb.next == 0) {
+            climb.next = id;
+        }
+    }
+    return climb;
+}
+
+int StagePanels::stressChallengesLeft(Session& session) {
+    DupSaves saves = dungeons().savesOf(*session.character);
+    int used = 0;
+    for (const int id : stagesOf(StressType)) used += saves.runsToday(id);
+    return std::max(0, STRESS_CHALLENGES - used);
+}
+
+void StagePanels::sendStressPanel(Session& session) {
+    DupSaves saves = dungeons().savesOf(*session.character);
+    SC_DUP_STRESS_PANEL panel{.pass_dupid = climbOf(session, StressType).passed,
+                              .remain_times = stressChallengesLeft(session),
+                              .total_times = STRESS_CHALLENGES};
+    for (const DupStressConfigRow& row : ConfigManager::getStressDupCfg()) {
+        panel.dup_stress_info.push_back({.dup_id = row.id, .star = static_cast<int>(saves.number(row.id, STARS))});
+    }
+    session.send(panel);
+}
+
+void StagePanels::sendTowerPanel(Session& session) {
+    DupSaves saves = dungeons().savesOf(*session.character);
+    const Climb climb = climbOf(session, PressureType);
+    SC_DUP_STRESS2_PANEL panel{.next_dupid = climb.next, .pass_dupid = climb.passed};
+    for (const int id : stagesOf(PressureType))
+        panel.dup_stress2_info.push_back({.dup_id = id, .is_first = saves.hasCleared(id) ? 1 : 0});
+    session.send(panel);
+}
+
+void StagePanels::onTowerRank(Session& session, const CS_DUP_STRESS2_RANK&) {
+    const Climb climb = climbOf(session, PressureType);
+    const PlayerBaseData& self = baseData(session);
+    session.send(SC_DUP_STRESS2_RANK{.list = {{.rank = 1,
+                                               .player_id = parseInteger(session.character->id()).value_or(0),
+                                               .name = self.name,
+                                               .dup_id = climb.passed,
+                                               .fight = self.fight,
+                                               .level = self.level}}});
+}
+
+void StagePanels::onTowerRankModel(Session& session, const CS_DUP_STRESS2_RANK_MODEL& request) {
+    const PlayerBaseData& self = baseData(session);
+    session.send(SC_DUP_STRESS2_RANK_MODEL{.player_id = request.player_id,
+                                           .look = {.playerId = request.player_id,
+                                                    .career = self.job,
+                                                    .sex = self.sex,
+                                                    .dress_id = self.dress,
+                                                    .weapon_id = self.weapon,
+                                                    .wing_id = self.wing}});
+}
+
+int StagePanels::cycleOf(Session& session) {
+    return static_cast<int>(std::max<std::int64_t>(1, session.character->number(LIMIT_CYCLE)));
+}
+
+void StagePanels::sendLimitPanel(Session& session) {
+    const Climb climb = climbOf(session, LimitType);
+    const auto used = static_cast<int>(dungeons().savesOf(*session.character).number(LIMIT_SWEEPS));
+    session.send(SC_DUP_LIMIT_PANEL{.next_dupid = climb.next,
+                                    .pass_dupid = climb.passed,
+                                    .rank = 0,
+                                    .sweep_times = std::max(0, LIMIT_SWEEPS_A_DAY - used),
+                                    .total_sweep_times = LIMIT_SWEEPS_A_DAY,
+                                    .cycle = cycleOf(session),
+                                    .sweep_need_gold = used == 0 ? 0 : LIMIT_SWEEP_GOLD,
+                                    .dup_cfg_name = limitTableOf(cycleOf(session))});
+}
+
+void StagePanels::onLimitSweep(Session& session, const CS_DUP_LIMIT_SWEEP&) {
+    std::int64_t& used = dungeons().savesOf(*session.character).number(LIMIT_SWEEPS);
+    const Climb climb = climbOf(session, LimitType);
+    if (used >= LIMIT_SWEEPS_A_DAY || climb.passed == 0) return;
+    const int cycle = cycleOf(session);
+    std::vector<RewardRecord> awards;
+    for (const int id : stagesOf(LimitType)) {
+        if (id > climb.passed) break;
+        const auto row = ConfigManager::getConfig<DupLimitConfigRow>(limitTableOf(cycle), id);
+        if (!row) continue;
+        for (const DupLimitAward& award : row->sweep_award) {
+            if (award.cycle == cycle) awards.push_back({.tid = award.tid, .num = award.num, .bind = award.bind});
+        }
+    }
+    const std::vector<Purse::Price> price =
+        used == 0 ? std::vector<Purse::Price>{}
+                  : std::vector<Purse::Price>{{AttributeConsts::UPDATE_GOLD, LIMIT_SWEEP_GOLD}};
+    if (!_server.topic<Purse>().pay(session, price, awards, STAGE_AWARD_SOURCE)) return;
+    ++used;
+    session.send(SC_DUP_LIMIT_SWEEP{.award_list = awards, .sweep_need_gold = LIMIT_SWEEP_GOLD});
+}
+
+int StagePanels::buffStacks(std::int64_t seconds) {
+    return static_cast<int>(std::max<std::int64_t>(0, seconds) / BUFF_EVERY_SECONDS);
+}
+
+void StagePanels::sendRegionPanel(Session& session) {
+    DupSaves saves = dungeons().savesOf(*session.character);
+    SC_DUP_REGION_PANEL panel;
+    for (const int id : stagesOf(RegionType)) {
+        if (saves.hasCleared(id)) panel.pass_list.push_back(id);
+        const auto bought = static_cast<int>(saves.number(id, REGION_TICKETS));
+        if (bought > 0) panel.ticket_list.push_back({.dup_id = id, .times = bought});
+    }
+    session.send(panel);
+}
+
+void StagePanels::onRegionBuy(Session& session, const CS_DUP_REGION_BUY& request) {
+    const auto point = ConfigManager::getExtraterritorialDupPiontConfig(request.dup_id);
+    if (!point) return;
+    std::int64_t& bought = dungeons().savesOf(*session.character).number(request.dup_id, REGION_TICKETS);
+    if (bought >= static_cast<std::int64_t>(point->buy_cost.size())) return;
+    const int cost = point->buy_cost.at(static_cast<std::size_t>(bought)).cost;
+    if (!_server.topic<Purse>().pay(session, {{AttributeConsts::UPDATE_GOLD, cost}},
+                                    {{.tid = point->item_tid, .num = 1}}, STAGE_AWARD_SOURCE)) {
+        return;
+    }
+    ++bought;
+    session.send(SC_DUP_REGION_BUY{static_cast<int>(bought)});
+    sendRegionPanel(session);
+}
+
+}  // namespace dev

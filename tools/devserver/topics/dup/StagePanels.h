@@ -1,0 +1,54 @@
+// The lobby data of the staged and field dungeons from each character's saved state, and what their lobbies ask:
+// the boss challenges' stars and challenges, the tower's floors and ranking, the limit dungeon's cycle, stage table
+// and sweeps, and the region dungeons' tickets, bought for gold.
+#pragma once
+
+#include <cstdint>
+
+#include "devserver/server/Server.h"
+#include "protocol/DupProtocol.h"
+
+namespace dev {
+
+class Dungeons;
+
+class StagePanels : public Topic {
+public:
+    /// Saved per boss challenge: the best stars.
+    static constexpr const char* STARS = "stars";
+    /// Boss challenges a day, whichever.
+    static constexpr int STRESS_CHALLENGES = 3;
+
+    explicit StagePanels(Server& server);
+
+    void sendStressPanel(Session& session);
+    void sendTowerPanel(Session& session);
+    void sendLimitPanel(Session& session);
+    void sendRegionPanel(Session& session);
+    /// Challenges left today of the boss challenges.
+    int stressChallengesLeft(Session& session);
+    /// Buff stacks of a limit stage after so many seconds.
+    static int buffStacks(std::int64_t seconds);
+
+private:
+    void onStressPanel(Session& session, const CS_DUP_STRESS_PANEL&) { sendStressPanel(session); }
+    void onTowerPanel(Session& session, const CS_DUP_STRESS2_PANEL&) { sendTowerPanel(session); }
+    void onTowerRank(Session& session, const CS_DUP_STRESS2_RANK&);
+    void onTowerRankModel(Session& session, const CS_DUP_STRESS2_RANK_MODEL& request);
+    void onLimitPanel(Session& session, const CS_DUP_LIMIT_PANEL&) { sendLimitPanel(session); }
+    void onLimitSweep(Session& session, const CS_DUP_LIMIT_SWEEP&);
+    void onRegionBuy(Session& session, const CS_DUP_REGION_BUY& request);
+    void addGmCommands();
+
+    /// The stages of a kind in id order, and the next and highest passed of them.
+    struct Climb {
+        int next = 0;
+        int passed = 0;
+    };
+    Climb climbOf(Session& session, int type);
+    int cycleOf(Session& session);
+
+    Dungeons& dungeons();
+};
+
+}  // namespace dev
