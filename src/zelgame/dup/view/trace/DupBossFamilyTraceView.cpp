@@ -237,19 +237,20 @@ void DupBossFamilyTraceView::shrink(bool hide) {
                                       for (const Ptr<zel::Widget> shown :
                                            std::array<Ptr<zel::Widget>, 3>{wt4.wtTitleTag, wt4.btnShow, wt4.btnExit2})
                                           shown->setVisible(true);
+                                      // Taking the arrow off a button shows it again: it moves before they hide.
+                                      _arrow.update(TraceArrow::SIDE);
                                       wt4.btnExit->setVisible(false);
                                       wt4.btnClose->setVisible(false);
                                       _ui.panel.content.btnViewDrop->setVisible(false);
-                                      _arrow.update(TraceArrow::SIDE);
                                   }});
         return;
     }
-    for (const Ptr<zel::Widget> hidden : std::array<Ptr<zel::Widget>, 3>{wt4.wtTitleTag, wt4.btnShow, wt4.btnExit2})
-        hidden->setVisible(false);
     wt4.btnExit->setVisible(true);
     wt4.btnClose->setVisible(true);
     _ui.panel.content.btnViewDrop->setVisible(true);
     _arrow.update(TraceArrow::BOTTOM);
+    for (const Ptr<zel::Widget> hidden : std::array<Ptr<zel::Widget>, 3>{wt4.wtTitleTag, wt4.btnShow, wt4.btnExit2})
+        hidden->setVisible(false);
     _slide->slideBack();
 }
 

@@ -85,8 +85,9 @@ protected:
                                   }});
     }
     void expandFromTag() {
-        showTag(false);
+        // Taking the arrow off a button shows it again, so it moves before the tag hides.
         updateGuideArrow(TraceArrow::BOTTOM);
+        showTag(false);
         _slide->slideBack();
     }
     void showTag(bool shown) {
