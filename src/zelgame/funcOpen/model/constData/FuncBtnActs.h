@@ -59,6 +59,8 @@ struct BtnActs {
     void (*refreshOn)(BtnEvents&) = nullptr;
     /// A second-line button that a long line folds into the merge button.
     bool isMergeable = false;
+    /// While it answers false, the button's events change nothing.
+    bool (*isHeard)() = nullptr;
 };
 
 }  // namespace FuncOpenDefine

@@ -291,7 +291,12 @@ Rows makeLoopButtons() {
                        [](BtnEvents& events) {
                            events.on<Event::UpdatePetDungeonActivityStage, Event::UpdatePetFormation>(R::RedDot);
                        },
-                   .isMergeable = true}),
+                   .isMergeable = true,
+                   .isHeard =
+                       [] {
+                           return isOpenNormalBtn(FuncBtn::GirlDup) &&
+                                  isLoopActivityOpen<LoopActivityDefine::TypeGirlDup, FuncId::PetBoss>();
+                       }}),
         topButton(FuncBtn::DupLimitGuild, "btnGuildDup", FuncId::DefendGoddess,
                   isLoopActivityOpen<LoopActivityDefine::TypeGuildDup, FuncId::DefendGoddess>,
                   [] { return std::string("img_guardGodness.png"); })
@@ -306,7 +311,8 @@ Rows makeLoopButtons() {
             .with({.isRed = [] { return FourDaysCelebrationController::getModel().getRedDotStateDuringActivityDay(); },
                    .click = [] { FourDaysCelebrationController::get().openEnter(); },
                    .refreshOn = [](BtnEvents& events) { events.on<Event::UpdateFourDaysCelebrationRedDot>(R::RedDot); },
-                   .isMergeable = true}),
+                   .isMergeable = true,
+                   .isHeard = [] { return FourDaysCelebrationController::getModel().checkActivityOpen(); }}),
     };
 }
 

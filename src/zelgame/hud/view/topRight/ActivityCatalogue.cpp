@@ -52,6 +52,8 @@ bool ActivityCatalogue::isSonRed(int btnId) const {
 }
 
 void ActivityCatalogue::refresh(int btnId, BtnRefresh what, std::optional<bool> isRed) {
+    const auto row = FuncBtnInfo(btnId);
+    if (row && row->acts.isHeard && !row->acts.isHeard()) return;
     switch (what) {
         case BtnRefresh::RedDot: return refreshRedDot(btnId, isRed);
         case BtnRefresh::Folder: _buttons.refreshClassifyBtn(btnId); return _buttons.refreshClassifyBtnRed(btnId);
