@@ -19,6 +19,7 @@
 #include "devserver/topics/growth/Treasure.h"
 #include "devserver/topics/guild/GuildBosses.h"
 #include "devserver/topics/guild/GuildDigs.h"
+#include "devserver/topics/guild/GuildHome.h"
 #include "devserver/topics/guild/GuildWarehouses.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/lookup/Lookups.h"
@@ -125,6 +126,7 @@ void addAllTopics(Server& server) {
     server.addTopic<GuildWarehouses>();
     server.addTopic<GuildDigs>();
     server.addTopic<GuildBosses>();
+    server.addTopic<GuildHome>();
     server.addTopic<Bots>();
     server.addTopic<Chat>();
     server.addTopic<Friends>();

@@ -4,17 +4,38 @@
 
 #include "core/utils/Time.h"
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/guild/GuildHome.h"
+#include "devserver/topics/guild/GuildWarehouses.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/schedule/Hall.h"
 #include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Players.h"
+#include "schema/award.h"
 #include "schema/guild_boss_config.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
 
 namespace dev {
 namespace {
 
-enum SummonResult { NOT_OFFICER = 1, OUTSIDE_ACTIVITY = 5, NOT_ON_HOME = 6 };
+enum SummonResult {
+    BOSS_SUMMONED = 0,
+    SUMMON_NOT_OFFICER = 1,
+    SUMMON_NO_GOLD = 2,
+    SUMMON_NOT_OVER_YET = 3,
+    BOSS_SUMMONED_TODAY = 4,
+    SUMMON_OUTSIDE_ACTIVITY = 5,
+    SUMMON_NOT_ON_HOME = 6,
+    SUMMON_OUT_ALREADY = 7
+};
+enum SummonState { NOT_SUMMONED = 0, OUT = 1, OVER = 2 };
+constexpr int NORMAL = 0;
 constexpr int OFFICER_RANK = 2;
+/// Without an officer's summon the boss comes by itself this long after it began to wait.
+constexpr std::int64_t AUTO_SUMMON_SECONDS = 600;
+constexpr double CHECK_SECONDS = 1;
+/// The state list: entry 1 waits for the summon, entry 4 offers the super summon.
+constexpr std::size_t STATE_ENTRIES = 4;
 
 /// The stage after this one; none at the top.
 Ptr<const GuildBossRow> nextStage(int tid) {
@@ -51,8 +72,7 @@ GuildBosses::Boss& GuildBosses::bossOf(Guild& guild) {
     Boss& boss = _bosses[guild.record.id];
     const std::int64_t today = Time::getZeroTime(_server.wholeNow());
     if (boss.day != today) {
-        boss.day = today;
-        boss.fedToday.clear();
+        boss = Boss{.tid = boss.tid, .exp = boss.exp, .day = today};
     }
     return boss;
 }
@@ -63,7 +83,10 @@ SC_GUILD_BOSS_PANEL GuildBosses::panelOf(Guild& guild) {
     return {.cur_exp = boss.exp,
             .max_exp = maxExpOf(boss.tid),
             .cur_boss_tid = boss.tid,
-            .next_boss_tid = next ? next->id : 0};
+            .summon_state = boss.summonState,
+            .next_boss_tid = next ? next->id : 0,
+            .dir_summon_state = boss.superState,
+            .summon_player_name = boss.summoner};
 }
 
 SC_FEED_BOSS_RANK_LIST GuildBosses::feedRankingOf(Guild& guild) {
@@ -76,8 +99,9 @@ SC_FEED_BOSS_RANK_LIST GuildBosses::feedRankingOf(Guild& guild) {
     return ranking;
 }
 
-void GuildBosses::tellMembers(Guild& guild) {
-    const SC_GUILD_BOSS_PANEL panel = panelOf(guild);
+void GuildBosses::tellMembers(Guild& guild, bool isFightOver) {
+    SC_GUILD_BOSS_PANEL panel = panelOf(guild);
+    panel.is_fight_over = isFightOver ? 1 : 0;
     const SC_FEED_BOSS_RANK_LIST ranking = feedRankingOf(guild);
     for (const auto& session : _server.players()) {
         if (!guild.member(session->character->id())) continue;
@@ -96,7 +120,8 @@ void GuildBosses::onFeed(Session& session, const CS_GUILD_BOSS_FEED&) {
     if (!guild) return session.send(SC_GUILD_BOSS_FEED{});
     Boss& boss = bossOf(*guild);
     const std::int64_t needed = maxExpOf(boss.tid);
-    if (needed == 0 || !_server.topic<Bag>().take(session, BOSS_FOOD_TID, 1)) return session.send(SC_GUILD_BOSS_FEED{});
+    if (needed == 0 || boss.summonState != NOT_SUMMONED || !_server.topic<Bag>().take(session, BOSS_FOOD_TID, 1))
+        return session.send(SC_GUILD_BOSS_FEED{});
     boss.exp += FEED_EXP;
     boss.fedToday[self] += FEED_EXP;
     if (boss.exp >= needed) {
@@ -109,17 +134,112 @@ void GuildBosses::onFeed(Session& session, const CS_GUILD_BOSS_FEED&) {
     session.send(SC_GUILD_BOSS_FEED{.exp = FEED_EXP, .total = boss.fedToday[self]});
 }
 
-void GuildBosses::onSummon(Session& session, const CS_GUILD_BOSS_SUMMON&) {
+bool GuildBosses::isRunning() const {
+    return _server.topic<Hall>().stateOf(PlayHallDefine::ActivityIdList::GuildBoss) ==
+           PlayHallDefine::ActivityNoticeState::Start;
+}
+
+void GuildBosses::onSummon(Session& session, const CS_GUILD_BOSS_SUMMON& request) {
     const std::string& self = session.character->id();
     const auto guild = _server.topic<Guilds>().store().guildOf(self);
     const auto member = guild ? guild->member(self) : nullptr;
     const auto answer = [&session](int code) { session.send(SC_GUILD_BOSS_SUMMON{.code = code}); };
-    if (!member || member->guild_job > OFFICER_RANK) return answer(NOT_OFFICER);
-    if (_server.topic<Hall>().stateOf(PlayHallDefine::ActivityIdList::GuildBoss) !=
-        PlayHallDefine::ActivityNoticeState::Start)
-        return answer(OUTSIDE_ACTIVITY);
-    // The boss comes only onto the guild's home map.
-    answer(NOT_ON_HOME);
+    if (!member) return answer(SUMMON_NOT_OFFICER);
+    if (!isRunning()) return answer(SUMMON_OUTSIDE_ACTIVITY);
+    Boss& boss = bossOf(*guild);
+    GuildHome& home = _server.topic<GuildHome>();
+    if (request.kind == NORMAL) {
+        if (member->guild_job > OFFICER_RANK) return answer(SUMMON_NOT_OFFICER);
+        if (boss.summonState == OUT) return answer(SUMMON_OUT_ALREADY);
+        if (boss.summonState == OVER) return answer(BOSS_SUMMONED_TODAY);
+        if (!home.summonBoss(*guild, boss.tid)) return answer(SUMMON_NOT_ON_HOME);
+        boss.summonState = OUT;
+        answer(BOSS_SUMMONED);
+        tellStates(*guild);
+        return tellMembers(*guild);
+    }
+    if (boss.summonState == NOT_SUMMONED) return answer(SUMMON_NOT_OVER_YET);
+    if (boss.summonState == OUT || boss.superState == OUT) return answer(SUMMON_OUT_ALREADY);
+    if (boss.superState == OVER) return answer(BOSS_SUMMONED_TODAY);
+    const auto next = nextStage(boss.tid);
+    if (!next) return answer(SUMMON_NOT_OVER_YET);
+    if (!_server.topic<Players>().spend(session, AttributeConsts::UPDATE_GOLD, next->gold))
+        return answer(SUMMON_NO_GOLD);
+    if (!home.summonBoss(*guild, next->id)) {
+        _server.topic<Players>().set(session, AttributeConsts::UPDATE_GOLD, baseData(session).gold + next->gold);
+        return answer(SUMMON_NOT_ON_HOME);
+    }
+    _server.topic<Bag>().give(session, next->summon_award, BagDefine::SourceType::GM);
+    boss.superState = OUT;
+    boss.superTid = next->id;
+    boss.summoner = member->player_name;
+    answer(BOSS_SUMMONED);
+    tellStates(*guild);
+    tellMembers(*guild);
+}
+
+void GuildBosses::bossKilled(Guild& guild) {
+    Boss& boss = bossOf(guild);
+    const int killed = boss.superState == OUT ? boss.superTid : boss.tid;
+    if (boss.superState == OUT) {
+        boss.superState = OVER;
+    } else {
+        boss.summonState = OVER;
+    }
+    const auto row = conf(table::guild_boss_config).find(killed);
+    if (const auto award = row ? ConfigManager::getAwardInfo(row->kill_award) : nullptr) {
+        std::vector<GuildAwardRecord> items;
+        for (const RewardRecord& reward : award->index)
+            items.push_back({.tid = reward.tid, .num = reward.num, .bind = reward.bind});
+        _server.topic<GuildWarehouses>().store(guild, items);
+    }
+    tellStates(guild);
+    tellMembers(guild, true);
+}
+
+void GuildBosses::tellStates(Guild& guild) {
+    const Boss& boss = bossOf(guild);
+    const auto next = nextStage(boss.tid);
+    SC_GUILD_BOSS_STATE states{.list = std::vector<GuildBossStateRecord>(STATE_ENTRIES),
+                               .cur_boss_tid = boss.tid,
+                               .next_boss_tid = next ? next->id : 0,
+                               .begin_time = boss.waitingSince};
+    states.list[0] = {.boss_tid = boss.tid, .state = boss.summonState == NOT_SUMMONED && isRunning() ? 1 : 0};
+    states.list[STATE_ENTRIES - 1] = {.boss_tid = next ? next->id : 0,
+                                      .state = boss.summonState == OVER && boss.superState == NOT_SUMMONED ? 1 : 0};
+    for (const auto& session : _server.players()) {
+        if (guild.member(session->character->id())) session->send(states);
+    }
+}
+
+void GuildBosses::startWaiting() {
+    for (auto& [id, guild] : _server.topic<Guilds>().store().all()) {
+        Boss& boss = bossOf(guild);
+        if (boss.summonState != NOT_SUMMONED) continue;
+        boss.waitingSince = _server.wholeNow();
+        tellStates(guild);
+    }
+}
+
+void GuildBosses::update(double dt) {
+    _untilCheck -= dt;
+    if (_untilCheck > 0) return;
+    _untilCheck = CHECK_SECONDS;
+    const int state = _server.topic<Hall>().stateOf(PlayHallDefine::ActivityIdList::GuildBoss);
+    if (state != _activityState) {
+        _activityState = state;
+        if (isRunning()) startWaiting();
+    }
+    if (!isRunning()) return;
+    for (auto& [id, guild] : _server.topic<Guilds>().store().all()) {
+        Boss& boss = bossOf(guild);
+        if (boss.summonState != NOT_SUMMONED || boss.waitingSince == 0) continue;
+        if (_server.wholeNow() - boss.waitingSince < AUTO_SUMMON_SECONDS) continue;
+        if (!_server.topic<GuildHome>().summonBoss(guild, boss.tid)) continue;
+        boss.summonState = OUT;
+        tellStates(guild);
+        tellMembers(guild);
+    }
 }
 
 void GuildBosses::addGmCommands() {

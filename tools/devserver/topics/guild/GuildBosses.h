@@ -22,6 +22,9 @@ public:
     explicit GuildBosses(Server& server);
 
     void onEntry(Session& session) override;
+    void update(double dt) override;
+    /// The boss on the home map has fallen: the fight's rewards go to the warehouse.
+    void bossKilled(Guild& guild);
 
 private:
     struct Boss {
@@ -30,6 +33,14 @@ private:
         /// Today's feeding by member.
         std::map<std::string, std::int64_t> fedToday;
         std::int64_t day = 0;
+        /// 0 not summoned, 1 out, 2 over; the super summon's the same way.
+        int summonState = 0;
+        int superState = 0;
+        /// The boss of the super summon, while it is out.
+        int superTid = 0;
+        std::string summoner;
+        /// When the boss began to wait for its summon; 0 outside the activity.
+        std::int64_t waitingSince = 0;
     };
 
     void onPanel(Session& session, const CS_GUILD_BOSS_PANEL&);
@@ -39,10 +50,16 @@ private:
     Boss& bossOf(Guild& guild);
     SC_GUILD_BOSS_PANEL panelOf(Guild& guild);
     SC_FEED_BOSS_RANK_LIST feedRankingOf(Guild& guild);
-    void tellMembers(Guild& guild);
+    void tellMembers(Guild& guild, bool isFightOver = false);
+    void tellStates(Guild& guild);
+    void startWaiting();
+    void summon(Guild& guild, Boss& boss);
+    bool isRunning() const;
     void addGmCommands();
 
     std::map<std::string, Boss> _bosses;
+    int _activityState = -1;
+    double _untilCheck = 0;
 };
 
 }  // namespace dev

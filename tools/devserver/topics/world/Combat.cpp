@@ -143,6 +143,7 @@ HitRecord Combat::wound(Actor& caster, Actor& target, int skillId) {
         std::max<std::int64_t>(1, toInt<std::int64_t>(static_cast<double>(caster.attack) * force) - target.defense);
     target.hp = std::max<std::int64_t>(0, target.hp - damage);
     if (target.session) _server.topic<Players>().set(*target.session, AttributeConsts::UPDATE_HP, target.hp);
+    wounded.emit(caster, target, damage);
     return {target.id, {{isCritical ? CRITICAL_WOUND : PLAIN_WOUND, damage}}, target.hp};
 }
 

@@ -24,6 +24,8 @@ public:
     /// A player, or its pet, has killed the monster.
     Signal<Session&, Actor&> monsterKilled;
     Signal<Session&, Actor&> gathered;
+    /// A hit has taken this much of the target's health.
+    Signal<Actor&, Actor&, std::int64_t> wounded;
 
 private:
     void onSkill(Session& session, const CS_BATTLE_SKILL& request);

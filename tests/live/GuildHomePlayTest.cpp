@@ -1,0 +1,72 @@
+#include "devserver/topics/guild/GuildHome.h"
+#include "devserver/topics/guild/Guilds.h"
+#include "devserver/topics/world/World.h"
+#include "live/support/Playing.h"
+#include "zelgame/guild/GuildController.h"
+#include "zelgame/guild/model/GuildModel.h"
+#include "zelgame/guild/view/trace/GuildBossTask.h"
+#include "zelgame/guild/view/trace/GuildTask.h"
+#include "zelgame/playhall/PlayHallController.h"
+#include "zelgame/playhall/model/PlayHallModel.h"
+#include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/subcontroller/OnHookController.h"
+#include "zelgame/scene/utils/MainPlayerStateUtil.h"
+#include "zelgame/scene/utils/MapTypeUtil.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int GUILD_BOSS_ACTIVITY = 107;
+
+class GuildHomePlay : public AgainstServer {
+protected:
+    GuildHomePlay() : AgainstServer(Link::Sockets, {.bots = 2}) {}
+
+    GuildModel& model() { return GuildController::getModel(); }
+    Ptr<dev::Actor> bossOnTheHome() {
+        const auto guild = server.topic<dev::Guilds>().store().guildOf(MainPlayData::get().getPlayerId());
+        dev::World& world = server.topic<dev::World>();
+        const int copy = world.copyOf(dev::GuildHome::HOME_MAP, guild->record.id);
+        for (const auto& actor : world.actorsOn({dev::GuildHome::HOME_MAP, copy})) {
+            if (actor->as<MapMonsterRecord>()) return actor;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(GuildHomePlay, TheMasterEntersTheHomeSummonsTheBossDuringTheActivityFightsItAndLeaves) {
+    gm("level 30");
+    gm("guildjoin 1 1");
+    advanceUntil([this] { return model().getHasGuild(); });
+    GuildController::get().sendGuildEntermap();
+    advanceUntil([] { return MapTypeUtil::isInGuildHome(); });
+    advanceUntil([] { return game().ui().isOpened<GuildTask>() && !game().ui().isOpened("LoadingView"); });
+    inspect<GuildTask>("home");
+
+    gm("clockto 19 31");
+    advanceUntil([] { return PlayHallController::getModel().checkIsActivityIng(GUILD_BOSS_ACTIVITY); });
+    advanceUntil([] { return game().ui().isOpened<GuildBossTask>(); });
+    GuildController::get().sendGuildBossSummon(GuildController::NORMAL_SUMMON);
+    advanceUntil([this] { return model().getBossTid() != 0; });
+    ASSERT_TRUE(bossOnTheHome()) << "the boss stands on the guild's own copy";
+
+    advanceUntil([] {
+        return !MainPlayerStateUtil::getPlayerIsChangingMap() && MainPlayerStateUtil::getPlayerIsIdle() &&
+               !game().ui().isOpened("LoadingView");
+    });
+    // To the boss's ground, where auto-battle finds it.
+    SceneController::get().mainPlayerMoveTo(0, {860, 760});
+    advance(3s);
+    click("imgBossHead");
+    advanceUntil([this] { return !model().getGuildBossHurtList().empty(); });
+    inspect<GuildBossTask>("fighting-live");
+    bossOnTheHome()->hp = 1;
+    advanceUntil([this] { return model().guildBossInfo && model().guildBossInfo->summon_state == 2; });
+    advanceUntil([this] { return model().getGuildWareHouseCapacity() > 0; });
+
+    click("btnQuit");
+    advanceUntil([] { return !MapTypeUtil::isInGuildHome(); });
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+// The guild's home map: each guild's own copy of it, entered and left by its members, and the guild boss fought there
+// during its activity, its damage rankings sent every few seconds and its kill rewarded through the warehouse.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "devserver/server/Server.h"
+#include "protocol/GuildProtocol.h"
+
+namespace dev {
+
+struct Actor;
+struct Guild;
+
+class GuildHome : public Topic {
+public:
+    static constexpr int HOME_MAP = 8001;
+
+    explicit GuildHome(Server& server);
+
+    void update(double dt) override;
+    /// Brings the boss onto the guild's copy of the home map; false when none of its members stands there.
+    bool summonBoss(Guild& guild, int tid);
+    bool isBossOut(const Guild& guild) const { return _fights.contains(guildKey(guild)); }
+
+private:
+    struct Fight {
+        std::string bossId;
+        int tid = 0;
+        std::map<std::string, std::int64_t> damage;
+    };
+
+    void onEnterMap(Session& session, const CS_GUILD_ENTERMAP&);
+    void onLeaveMap(Session& session, const CS_GUILD_LEAVEMAP&);
+    void onWounded(Actor& caster, Actor& target, std::int64_t damage);
+    void onBossKilled(Actor& boss);
+    void tellHurtRank(Guild& guild);
+    static std::string guildKey(const Guild& guild);
+
+    std::map<std::string, Fight> _fights;
+    double _untilRanks = 0;
+};
+
+}  // namespace dev
