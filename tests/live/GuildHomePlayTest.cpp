@@ -47,6 +47,9 @@ TEST_F(GuildHomePlay, TheMasterEntersTheHomeSummonsTheBossDuringTheActivityFight
     gm("clockto 19 31");
     advanceUntil([] { return PlayHallController::getModel().checkIsActivityIng(GUILD_BOSS_ACTIVITY); });
     advanceUntil([] { return game().ui().isOpened<GuildBossTask>(); });
+    // The HUD announces the start in a notice of its own, which the player puts aside.
+    advanceUntil([] { return game().ui().isOpened("ActivityNoticeView"); });
+    game().ui().close("ActivityNoticeView");
     GuildController::get().sendGuildBossSummon(GuildController::NORMAL_SUMMON);
     advanceUntil([this] { return model().getBossTid() != 0; });
     ASSERT_TRUE(bossOnTheHome()) << "the boss stands on the guild's own copy";
@@ -64,6 +67,16 @@ TEST_F(GuildHomePlay, TheMasterEntersTheHomeSummonsTheBossDuringTheActivityFight
     bossOnTheHome()->hp = 1;
     advanceUntil([this] { return model().guildBossInfo && model().guildBossInfo->summon_state == 2; });
     advanceUntil([this] { return model().getGuildWareHouseCapacity() > 0; });
+    advanceUntil([] { return game().ui().isOpened("GuildBossCutDownView"); });
+    inspect("GuildBossCutDownView", "live");
+
+    gm("copper 100000");
+    click("btnBonfire");
+    click("btnWine");
+    click("btn_sure");
+    advanceUntil([this] { return model().fireTimes == 1; });
+    advanceUntil([this] { return model().totalExpFromFire > 0; });
+    inspect<GuildBossTask>("bonfire-live");
 
     click("btnQuit");
     advanceUntil([] { return !MapTypeUtil::isInGuildHome(); });

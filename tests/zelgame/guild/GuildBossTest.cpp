@@ -210,4 +210,25 @@ TEST_F(GuildBossWindows, TheHomeTraceTucksAwayToItsPlaceAndGivesWayToTheBossTrac
     EXPECT_EQ(sent<CS_GUILD_LEAVEMAP>().size(), 1U);
 }
 
+TEST_F(GuildBossWindows, TheGuideArrowsOfTheFirstTwoEntriesGoAfterTwoSeconds) {
+    join(5);
+    GuildController::get().openGuildDonateView(true);
+    step();
+    EXPECT_TRUE(showsText(lang(text::GuideDonateTokens)));
+    advance(2.1s);
+    EXPECT_FALSE(showsText(lang(text::GuideDonateTokens)));
+    GuildController::get().openEnterBossView(true);
+    step();
+    EXPECT_TRUE(showsText(lang(text::GuideFeedBoss)));
+    advance(2.1s);
+    EXPECT_FALSE(showsText(lang(text::GuideFeedBoss)));
+}
+
+TEST_F(GuildBossWindows, WithoutAGuildTheBossEntryOnlySaysSo) {
+    GuildController::get().openEnterBossView(true);
+    advance(0.3s);
+    EXPECT_FALSE(isOpen<GuildBossView>());
+    EXPECT_FALSE(showsText(lang(text::GuideFeedBoss)));
+}
+
 }  // namespace

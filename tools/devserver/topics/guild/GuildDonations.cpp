@@ -33,8 +33,22 @@ std::int64_t Guilds::tokensLeftToday(Session& session) {
     if (self.number("guildTokenDay") != today) {
         self.number("guildTokenDay") = today;
         self.number("guildTokensGiven") = 0;
+        // Today's contribution starts again with the day, also for who was away at midnight.
+        if (baseData(session).daily_guild_donate != 0)
+            _server.topic<Players>().set(session, AttributeConsts::UPDATE_TODAYGUILD_DONATE, 0);
     }
     return std::max<std::int64_t>(0, DAILY_TOKENS - self.number("guildTokensGiven"));
+}
+
+void Guilds::startDonationDay() {
+    for (auto& [id, guild] : _store.all()) {
+        for (GuildMemberRecord& member : guild.members) member.daily_contribution = 0;
+    }
+    for (const auto& session : _server.players()) {
+        sendTodayToken(*session);
+        if (const auto guild = _store.guildOf(session->character->id()))
+            session->send(SC_GUILD_MMEBER_LIST{.members = guild->members});
+    }
 }
 
 void Guilds::sendTodayToken(Session& session) {

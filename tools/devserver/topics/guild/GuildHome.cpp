@@ -2,11 +2,21 @@
 
 #include <algorithm>
 
+#include "core/managers/ConfigManager.h"
+#include "core/utils/Time.h"
+#include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/guild/GuildBosses.h"
 #include "devserver/topics/guild/Guilds.h"
+#include "devserver/topics/schedule/Hall.h"
+#include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/World.h"
+#include "schema/award.h"
+#include "schema/guild.h"
+#include "schema/guild_boss_config.h"
 #include "schema/monster.h"
+#include "zelgame/global/AttributeConsts.h"
+#include "zelgame/playhall/model/constData/PlayHallDefine.h"
 
 namespace dev {
 namespace {
@@ -17,16 +27,28 @@ constexpr double RANK_SECONDS = 3;
 constexpr int SHIELD_PROGRESS = 30;
 constexpr std::int64_t BOSS_HP_A_LEVEL = 4000;
 constexpr std::int64_t BOSS_ATTACK_A_LEVEL = 8;
+/// The boss's chests stand this long after the kill.
+constexpr std::int64_t CHESTS_STAY_SECONDS = 120;
+constexpr int FIRST_CHEST = 540101;
+constexpr int CHESTS = 3;
+constexpr float CHEST_SPREAD = 90;
+/// The bonfire warms every player on the home map during the activity, the more after each play of the day.
+constexpr double WARMTH_SECONDS = 10;
+constexpr std::int64_t WARMTH_EXP = 200;
+constexpr int BONFIRE_PLAYS = 3;
+constexpr int COPPER_COST = 7;
 
 }  // namespace
 
 GuildHome::GuildHome(Server& server) : Topic(server) {
     server.on(this, &GuildHome::onEnterMap);
     server.on(this, &GuildHome::onLeaveMap);
+    server.on(this, &GuildHome::onBonfirePlay);
     Combat& combat = server.topic<Combat>();
     combat.wounded.connect(
         {*this, [this](Actor& caster, Actor& target, std::int64_t damage) { onWounded(caster, target, damage); }});
     combat.monsterGone.connect({*this, [this](Actor& monster) { onBossKilled(monster); }});
+    combat.gathered.connect({*this, [this](Session& session, Actor& thing) { onGathered(session, thing); }});
 }
 
 std::string GuildHome::guildKey(const Guild& guild) {
@@ -98,13 +120,102 @@ void GuildHome::onBossKilled(Actor& monster) {
         if (fight->second.bossId != monster.id) continue;
         const auto guild = _server.topic<Guilds>().store().find(fight->first);
         if (guild) tellHurtRank(*guild);
+        const int tid = fight->second.tid;
         _fights.erase(fight);
+        if (guild) placeChests(*guild, tid);
         if (guild) _server.topic<GuildBosses>().bossKilled(*guild);
         return;
     }
 }
 
+void GuildHome::placeChests(Guild& guild, int bossTid) {
+    World& world = _server.topic<World>();
+    const int copy = world.copyOf(HOME_MAP, guildKey(guild));
+    const auto row = conf(table::guild_boss_config).find(bossTid);
+    if (copy == 0) return;
+    const std::int64_t gone = _server.wholeNow() + CHESTS_STAY_SECONDS;
+    for (int chest = 0; chest < CHESTS; ++chest) {
+        const int tid = FIRST_CHEST + chest;
+        const auto thing = conf(table::monster).find(tid);
+        if (!thing) continue;
+        const Vec2 place{BOSS_GROUND.x + CHEST_SPREAD * static_cast<float>(chest - 1), BOSS_GROUND.y - CHEST_SPREAD};
+        Actor& added = world.add({.mapId = HOME_MAP,
+                                  .copy = copy,
+                                  .position = place,
+                                  .record = MapMonsterRecord{.tid = tid, .type = thing->type},
+                                  .home = place});
+        _chests.push_back({.thingId = added.id, .tid = tid, .gone = gone, .awardId = row ? row->drop_award : 0});
+    }
+    for (const auto& session : _server.players()) {
+        if (guild.member(session->character->id())) session->send(SC_BOX_DISAPPEAR_TIME{.time = gone});
+    }
+}
+
+void GuildHome::onGathered(Session& session, Actor& thing) {
+    const auto chest = std::ranges::find(_chests, thing.id, &Chest::thingId);
+    if (chest == _chests.end()) return;
+    if (const auto award = ConfigManager::getAwardInfo(chest->awardId))
+        _server.topic<Bag>().give(session, award->index, BagDefine::SourceType::GM);
+    _chests.erase(chest);
+}
+
+void GuildHome::removeLapsedChests() {
+    World& world = _server.topic<World>();
+    std::erase_if(_chests, [&](const Chest& chest) {
+        if (chest.gone > _server.wholeNow()) return false;
+        if (const auto thing = world.find(chest.thingId)) world.remove(*thing);
+        return true;
+    });
+}
+
+bool GuildHome::isRunning() const {
+    return _server.topic<Hall>().stateOf(PlayHallDefine::ActivityIdList::GuildBoss) ==
+           PlayHallDefine::ActivityNoticeState::Start;
+}
+
+GuildHome::Bonfire& GuildHome::bonfireOf(const std::string& playerId) {
+    Bonfire& bonfire = _bonfires[playerId];
+    const std::int64_t today = Time::getZeroTime(_server.wholeNow());
+    if (bonfire.day != today) bonfire = {.day = today};
+    return bonfire;
+}
+
+void GuildHome::sendBonfire(Session& session) {
+    const Bonfire& bonfire = bonfireOf(session.character->id());
+    session.send(SC_GUILD_BONFIRE_TIMES{.times = bonfire.plays});
+}
+
+void GuildHome::onBonfirePlay(Session& session, const CS_GUILD_BONFIRE_PLAY& request) {
+    Bonfire& bonfire = bonfireOf(session.character->id());
+    const auto row = conf(table::guild_bonfire).find(request.kind);
+    const auto actor = _server.topic<World>().actorOf(session);
+    if (!row || !isRunning() || bonfire.plays >= BONFIRE_PLAYS || !actor || actor->mapId != HOME_MAP) return;
+    const int currency = row->cost_type == COPPER_COST ? AttributeConsts::UPDATE_COPPER : AttributeConsts::UPDATE_GOLD;
+    if (!_server.topic<Players>().spend(session, currency, row->cost_num)) return;
+    ++bonfire.plays;
+    sendBonfire(session);
+}
+
+void GuildHome::warmAtTheBonfire() {
+    if (!isRunning()) return;
+    for (const auto& session : _server.players()) {
+        const auto actor = _server.topic<World>().actorOf(*session);
+        if (!actor || actor->mapId != HOME_MAP || actor->copy == 0) continue;
+        Bonfire& bonfire = bonfireOf(session->character->id());
+        const std::int64_t gained = WARMTH_EXP * (1 + bonfire.plays);
+        bonfire.total += gained;
+        _server.topic<Players>().addExp(*session, gained);
+        session->send(SC_GUILD_BONFIRE_EXP{.total = bonfire.total, .gained = gained});
+    }
+}
+
 void GuildHome::update(double dt) {
+    removeLapsedChests();
+    _untilWarmth -= dt;
+    if (_untilWarmth <= 0) {
+        _untilWarmth = WARMTH_SECONDS;
+        warmAtTheBonfire();
+    }
     _untilRanks -= dt;
     if (_untilRanks > 0) return;
     _untilRanks = RANK_SECONDS;

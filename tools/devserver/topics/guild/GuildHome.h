@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "devserver/server/Server.h"
 #include "protocol/GuildProtocol.h"
@@ -19,6 +20,7 @@ public:
 
     explicit GuildHome(Server& server);
 
+    void onEntry(Session& session) override { sendBonfire(session); }
     void update(double dt) override;
     /// Brings the boss onto the guild's copy of the home map; false when none of its members stands there.
     bool summonBoss(Guild& guild, int tid);
@@ -31,7 +33,28 @@ private:
         std::map<std::string, std::int64_t> damage;
     };
 
+    struct Chest {
+        std::string thingId;
+        int tid = 0;
+        std::int64_t gone = 0;
+        /// The award of the killed boss that its chests hold.
+        int awardId = 0;
+    };
+    struct Bonfire {
+        std::int64_t day = 0;
+        int plays = 0;
+        std::int64_t total = 0;
+    };
+
     void onEnterMap(Session& session, const CS_GUILD_ENTERMAP&);
+    void onBonfirePlay(Session& session, const CS_GUILD_BONFIRE_PLAY& request);
+    void onGathered(Session& session, Actor& thing);
+    void placeChests(Guild& guild, int bossTid);
+    void removeLapsedChests();
+    void warmAtTheBonfire();
+    Bonfire& bonfireOf(const std::string& playerId);
+    bool isRunning() const;
+    void sendBonfire(Session& session);
     void onLeaveMap(Session& session, const CS_GUILD_LEAVEMAP&);
     void onWounded(Actor& caster, Actor& target, std::int64_t damage);
     void onBossKilled(Actor& boss);
@@ -39,7 +62,10 @@ private:
     static std::string guildKey(const Guild& guild);
 
     std::map<std::string, Fight> _fights;
+    std::vector<Chest> _chests;
+    std::map<std::string, Bonfire> _bonfires;
     double _untilRanks = 0;
+    double _untilWarmth = 0;
 };
 
 }  // namespace dev

@@ -4,6 +4,7 @@
 
 #include "core/managers/SystemParam.h"
 #include "devserver/topics/guild/GuildRules.h"
+#include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/World.h"
 #include "params/guild.h"
@@ -75,6 +76,7 @@ Guilds::Guilds(Server& server) : Topic(server), _store(server.options().dataFold
     server.on(this, &Guilds::onNameInfo);
     server.on(this, &Guilds::onAward);
     server.on(this, &Guilds::onDonate);
+    server.topic<Days>().newDay.connect({*this, [this](std::int64_t) { startDonationDay(); }});
     _server.topic<World>().describingPlayer.connect({*this, [this](Session& session, MapPlayerRecord& record) {
                                                          if (const auto guild =
                                                                  _store.guildOf(session.character->id())) {

@@ -92,6 +92,8 @@ private:
     int kicksLeft(Session& session, const Guild& guild);
     std::int64_t tokensLeftToday(Session& session);
     void sendTodayToken(Session& session);
+    /// At midnight: the members' contributions of the day start again at 0.
+    void startDonationDay();
 
     // The bots' part.
     void dropLastRunsBots();
