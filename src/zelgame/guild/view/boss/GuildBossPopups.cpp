@@ -16,6 +16,7 @@
 namespace {
 
 constexpr double LIGHT_TURN_SECONDS = 5;
+constexpr float STAGE_UP_FIGURE_SCALE = 0.7F;
 
 }  // namespace
 
@@ -33,7 +34,8 @@ void GuildBossLvUpView::active() {
     _ui.showBody->removeAllChildren();
     if (monster) {
         UIModels::addModelInWidget(_ui.showBody, monster->res_id,
-                                   {_ui.showBody->getWidth() / 2, _ui.showBody->getHeight() / 3});
+                                   {_ui.showBody->getWidth() / 2, _ui.showBody->getHeight() / 3},
+                                   STAGE_UP_FIGURE_SCALE);
     }
     showAwards(_ui.wtKillGift, row ? row->kill_award : 0);
     showAwards(_ui.wtChestGift, row ? row->drop_award : 0);
