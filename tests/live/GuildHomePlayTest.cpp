@@ -2,6 +2,7 @@
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
 #include "zelgame/guild/view/trace/GuildBossTask.h"
