@@ -98,6 +98,35 @@ TEST_F(StageDungeons, TheTowerIsClimbedFloorByFloorAndItsPanelFollows) {
     EXPECT_EQ(applyFor(player, 7002), dev::Dungeons::Granted);
 }
 
+TEST_F(StageDungeons, ANewDayClimbsTheTowerAnewAndASweepPaysTheFloorsPassedBefore) {
+    RawPlayer player(server, "sweep");
+    player.gm("level 40");
+    arrive(player);
+    for (const int floor : {7001, 7002}) {
+        ASSERT_EQ(applyFor(player, floor), dev::Dungeons::Granted);
+        arrive(player);
+        advance(4s);
+        killAll(player);
+        leave(player);
+    }
+    player.send(CS_DUP_SWEEP{.dup_id = 7001});
+    advance(0.1s);
+    EXPECT_TRUE(player.received<SC_DUP_SWEEP>().empty()) << "nothing passed before today is left to sweep";
+
+    player.gm("newday");
+    advance(1s);
+    player.send(CS_DUP_STRESS2_PANEL{});
+    advance(0.1s);
+    const auto fresh = player.received<SC_DUP_STRESS2_PANEL>().back();
+    EXPECT_EQ(fresh.next_dupid, 7001);
+    EXPECT_EQ(fresh.pass_dupid, 7002);
+    player.send(CS_DUP_SWEEP{.dup_id = 7001});
+    advance(0.1s);
+    ASSERT_EQ(player.received<SC_DUP_SWEEP>().size(), 1U);
+    EXPECT_EQ(player.received<SC_DUP_SWEEP>().back().sweep_list.size(), 2U);
+    EXPECT_EQ(player.received<SC_DUP_STRESS2_PANEL>().back().next_dupid, 7003);
+}
+
 TEST_F(StageDungeons, TheLimitPanelNamesItsCycleTableAndASweepPaysThePassedStages) {
     RawPlayer player(server, "limit");
     player.gm("level 40");

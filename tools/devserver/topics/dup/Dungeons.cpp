@@ -64,6 +64,7 @@ Dungeons::Dungeons(Server& server) : Topic(server), _world(server.topic<World>()
     server.on(this, &Dungeons::onApply);
     server.on(this, &Dungeons::onExit);
     server.on(this, &Dungeons::onReport);
+    server.on(this, &Dungeons::onSweep);
     _world.mapEntered.connect({this, &Dungeons::onMapEntered});
     server.topic<Combat>().monsterKilled.connect({this, &Dungeons::onKilled});
     server.topic<Days>().newDay.connect({this, &Dungeons::onNewDay});
@@ -313,6 +314,17 @@ void Dungeons::onReport(Session& session, const CS_DUP_REPORT&) {
     const DupRun reported = *run;
     _ended.erase(id);
     dupRuleOf(reported.type)->kind->sendReport(*this, session, reported);
+}
+
+void Dungeons::onSweep(Session& session, const CS_DUP_SWEEP& request) {
+    const auto row = ConfigManager::getDupCfg(request.dup_id);
+    const auto rule = row ? dupRuleOf(row->type) : nullptr;
+    if (!rule || runOf(session)) return;
+    const std::vector<DupSweepRecord> records = rule->kind->sweep(*this, session, request.dup_id);
+    if (records.empty()) return;
+    for (const DupSweepRecord& record : records) _server.topic<Bag>().give(session, record.award_list, AWARD_SOURCE);
+    session.send(SC_DUP_SWEEP{.dup_type = row->type, .sweep_list = records});
+    rule->kind->sendPanel(*this, session);
 }
 
 void Dungeons::sendTrace(Session& session) {

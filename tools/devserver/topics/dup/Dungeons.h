@@ -57,6 +57,8 @@ private:
     void onApply(Session& session, const CS_DUP_APPLY& request);
     void onExit(Session& session, const CS_DUP_EXIT& request);
     void onReport(Session& session, const CS_DUP_REPORT&);
+    /// Pays what the kind's sweep covers and tells the player.
+    void onSweep(Session& session, const CS_DUP_SWEEP& request);
     void addGmCommands();
 
     Refusal check(Session& session, int dupId);

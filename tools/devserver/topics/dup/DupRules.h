@@ -41,6 +41,10 @@ public:
     virtual void onEnter(Dungeons& /*dungeons*/, Session& /*session*/, DupRun& /*run*/) const {}
     /// The run is passed and its awards are given, before the pass notice.
     virtual void onPass(Dungeons& /*dungeons*/, Session& /*session*/, DupRun& /*run*/) const {}
+    /// The dungeons that a sweep from this one covers, each with its awards; none when it cannot be swept.
+    virtual std::vector<DupSweepRecord> sweep(Dungeons& /*dungeons*/, Session& /*session*/, int /*dupId*/) const {
+        return {};
+    }
 };
 
 /// One kind of dungeon, as the server lets it in and runs it.

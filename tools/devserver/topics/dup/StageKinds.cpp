@@ -48,8 +48,13 @@ public:
     void sendTrace(Dungeons& /*dungeons*/, Session& session, const DupRun& run) const override {
         session.send(SC_DUP_STRESS2_TRACE{.end_time = run.endsAt, .is_first = run.passed ? 1 : 0});
     }
-    void onPass(Dungeons& dungeons, Session& session, DupRun& /*run*/) const override {
-        dungeons.server().topic<StagePanels>().sendTowerPanel(session);
+    void onPass(Dungeons& dungeons, Session& session, DupRun& run) const override {
+        StagePanels& panels = dungeons.server().topic<StagePanels>();
+        panels.markClimbedToday(session, run.dupId);
+        panels.sendTowerPanel(session);
+    }
+    std::vector<DupSweepRecord> sweep(Dungeons& dungeons, Session& session, int /*dupId*/) const override {
+        return dungeons.server().topic<StagePanels>().sweepTower(session);
     }
     void sendPanel(Dungeons& dungeons, Session& session) const override {
         dungeons.server().topic<StagePanels>().sendTowerPanel(session);

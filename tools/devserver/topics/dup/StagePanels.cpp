@@ -5,10 +5,12 @@
 #include "devserver/server/Session.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/dup/Dungeons.h"
+#include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
 #include "platform/base/Numbers.h"
+#include "schema/award.h"
 #include "schema/dup_config.h"
 #include "schema/dup_limit_config.h"
 #include "schema/dup_stress_config.h"
@@ -25,6 +27,9 @@ using namespace DupDefine;
 constexpr const char* LIMIT_CYCLE = "limitCycle";
 constexpr const char* LIMIT_SWEEPS = "limitSweeps";
 constexpr const char* REGION_TICKETS = "regionTickets";
+constexpr const char* CLIMBED_ON = "climbedOn";
+/// The award kind of a swept floor's repeat award.
+constexpr int SWEEP_AWARD_KIND = 1;
 /// Cycles above this one follow a server merge and read the second stage table.
 constexpr int MERGE_CYCLES = 900;
 constexpr int LIMIT_SWEEPS_A_DAY = 2;
@@ -73,15 +78,36 @@ void StagePanels::addGmCommands() {
 
 StagePanels::Climb StagePanels::climbOf(Session& session, int type) {
     DupSaves saves = dungeons().savesOf(*session.character);
+    const std::int64_t today = _server.topic<Days>().today();
     Climb climb;
     for (const int id : stagesOf(type)) {
-        if (saves.hasCleared(id)) {
-            climb.passed = id;
-        } else if (climb.next == 0) {
-            climb.next = id;
-        }
+        if (saves.hasCleared(id)) climb.passed = id;
+        // The tower is climbed anew each day; the other kinds go on where they stood.
+        const bool done = type == PressureType ? saves.number(id, CLIMBED_ON) == today : saves.hasCleared(id);
+        if (!done && climb.next == 0) climb.next = id;
     }
     return climb;
+}
+
+void StagePanels::markClimbedToday(Session& session, int floor) {
+    dungeons().savesOf(*session.character).number(floor, CLIMBED_ON) = _server.topic<Days>().today();
+}
+
+std::vector<DupSweepRecord> StagePanels::sweepTower(Session& session) {
+    const Climb climb = climbOf(session, PressureType);
+    std::vector<DupSweepRecord> records;
+    if (climb.next == 0 || climb.passed == 0 || climb.next > climb.passed) return records;
+    for (const int floor : stagesOf(PressureType)) {
+        if (floor < climb.next || floor > climb.passed) continue;
+        const auto row = ConfigManager::getDupCfg(floor);
+        const auto award =
+            row && !row->mission_list.empty() ? ConfigManager::getAwardInfo(row->mission_list.front().pai) : nullptr;
+        records.push_back({.dup_id = floor,
+                           .type = SWEEP_AWARD_KIND,
+                           .award_list = award ? award->index : std::vector<RewardRecord>{}});
+        markClimbedToday(session, floor);
+    }
+    return records;
 }
 
 int StagePanels::stressChallengesLeft(Session& session) {

@@ -27,6 +27,10 @@ public:
     void sendRegionPanel(Session& session);
     /// Challenges left today of the boss challenges.
     int stressChallengesLeft(Session& session);
+    /// The tower is climbed again each day: the next floor is the first not passed today.
+    void markClimbedToday(Session& session, int floor);
+    /// Today's floors up to the highest ever passed, each with its repeat award, marked as passed today.
+    std::vector<DupSweepRecord> sweepTower(Session& session);
     /// Buff stacks of a limit stage after so many seconds.
     static int buffStacks(std::int64_t seconds);
 
