@@ -45,6 +45,7 @@
 #include "devserver/topics/pet/StarPulse.h"
 #include "devserver/topics/petFight/BattleReports.h"
 #include "devserver/topics/petFight/PetArena.h"
+#include "devserver/topics/petFight/PetGuildWar.h"
 #include "devserver/topics/rank/Ranks.h"
 #include "devserver/topics/schedule/Cycles.h"
 #include "devserver/topics/schedule/Hall.h"
@@ -137,6 +138,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Ranks>();
     server.addTopic<Lookups>();
     server.addTopic<Hall>();
+    server.addTopic<PetGuildWar>();
     server.addTopic<Cycles>();
 }
 

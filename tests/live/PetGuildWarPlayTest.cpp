@@ -1,0 +1,69 @@
+#include "live/support/Playing.h"
+#include "zelgame/pet/model/PetModel.h"
+#include "zelgame/pet/model/constData/PetConst.h"
+#include "zelgame/petFight/view/PetFightReportEndView.h"
+#include "zelgame/petFight/view/PetFightView.h"
+#include "zelgame/petGuildWar/PetGuildWarController.h"
+#include "zelgame/petGuildWar/model/PetGuildWarModel.h"
+#include "zelgame/petGuildWar/view/PetGuildWarViews.h"
+#include "zelgame/playhall/view/ActivityNoticeView.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace PetGuildWarConst;
+
+class PetGuildWarPlay : public AgainstServer {
+protected:
+    static PetGuildWarModel& war() { return PetGuildWarController::getModel(); }
+
+    /// From the guild window's link, past the hall's notices of the evening's activities.
+    void enterWar() {
+        advance(1s);
+        while (isOpen<ActivityNoticeView>()) close<ActivityNoticeView>();
+        PetGuildWarController::get().openEnter();
+    }
+};
+
+TEST_F(PetGuildWarPlay, SignsUpWatchesTheReportsReplaysOneReadsTheRanksAndSeesTheDraw) {
+    gm("level 50");
+    gm("guildjoin 1 5");
+    for (const char* pet : {"pet 101", "pet 104"}) gm(pet);
+    advanceUntil([] { return PetModel::get().getFormationPetCount(PetConst::FormationType::GuildWar) == 2; });
+    // A Saturday evening, a few minutes before the war.
+    gm("clockto 2027 1 2 20 26");
+    advanceUntil([] { return war().getState() == State::Sign; });
+
+    enterWar();
+    ASSERT_TRUE(isOpen<PetGuildWarSignUpView>());
+    advanceUntil([] { return war().getSignGuild().has_value() && !war().getSignGuild()->empty(); });
+    inspect<PetGuildWarSignUpView>();
+    click("btnSignUp");
+    advanceUntil([] { return war().getSignState(); });
+    advanceUntil([] { return war().getSignMember() && !war().getSignMember()->empty(); });
+    click("btn_close");
+
+    gm("clockto 2027 1 2 20 30");
+    advanceUntil([] { return war().getState() == State::Ing; });
+    enterWar();
+    ASSERT_TRUE(isOpen<PetGuildWarReportView>());
+    advanceUntil([] { return war().getAllReport().size() >= 3; });
+    inspect<PetGuildWarReportView>();
+    click("gdReport/0/btnReplay");
+    advanceUntil([&] { return isOpen<PetFightView>() && isVisible("btnSkip"); });
+    click("btnSkip");
+    advanceUntil([&] { return isOpen<PetFightReportEndView>(); });
+    step();
+    click("wt1");
+    advanceUntil([&] { return !isOpen<PetFightView>(); });
+    click("btnGuild");
+    EXPECT_FALSE(war().getPersonalRankList().empty());
+
+    gm("clockto 2027 1 2 21 1");
+    advanceUntil([&] { return isOpen<PetGuildWarLuckyView>(); });
+    advance(5.5s);
+    advanceUntil([&] { return isVisible("imgResult"); });
+    inspect<PetGuildWarLuckyView>("spinning");
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+#include "protocol/PetGuildWarProtocol.h"
+#include "protocol/PetProtocol.h"
+#include "support/InGame.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/petGuildWar/PetGuildWarController.h"
+#include "zelgame/petGuildWar/model/PetGuildWarModel.h"
+#include "zelgame/petGuildWar/view/LuckyReel.h"
+#include "zelgame/petGuildWar/view/PetGuildWarViews.h"
+#include "zelgame/playhall/PlayHallEvents.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace PetGuildWarConst;
+
+GuildWarReport battle(std::int64_t id, const std::string& attacker, const std::string& defender, int result = 1,
+                      const std::string& attackGuild = "甲帮", const std::string& defendGuild = "乙帮") {
+    return {.report_id = id,
+            .result = result,
+            .kill_count = 1,
+            .attack_player_name = attacker,
+            .attack_guild_name = attackGuild,
+            .attack_score = 10,
+            .attack_guild_contribution = 5,
+            .defend_player_name = defender,
+            .defend_guild_name = defendGuild,
+            .defend_score = 2,
+            .defend_guild_contribution = 1};
+}
+
+class PetGuildWar : public InGame {
+protected:
+    PetGuildWarModel& model() { return PetGuildWarController::getModel(); }
+    const std::string& me() { return MainPlayData::get().playerName; }
+};
+
+TEST_F(PetGuildWar, PagesAreAskedFromTheLastAndNeverBelowTheFirst) {
+    struct Case {
+        int pageMax;
+        int held;
+        std::vector<int> pages;
+    };
+    for (const Case& one :
+         {Case{3, 0, {3, 2}}, Case{1, 0, {1}}, Case{3, 29, {2}}, Case{3, 30, {2}}, Case{1, 29, {}}, Case{0, 0, {}}}) {
+        model().clear();
+        model().setPageMax(one.pageMax);
+        std::vector<GuildWarReport> page;
+        for (int i = 0; i < one.held; ++i) page.push_back(battle(i, "a", "b"));
+        if (one.held > 0) model().setRoundReport(1, page);
+        EXPECT_EQ(model().nextPages(), one.pages) << one.pageMax << " " << one.held;
+    }
+}
+
+TEST_F(PetGuildWar, ALiveReportGoesFirstAndCountsOnlyOnceTheOwnGuildsListHasCome) {
+    receive(SC_ROUND_INFO{State::Ing, 1, 1});
+    receive(SC_ROUND_REPORT{1, {battle(1, "x", "y")}});
+    receive(SC_NEW_PET_GUILD_WAR_REPORT{battle(2, me(), "y")});
+    EXPECT_EQ(model().getAllReport().front().report_id, 2);
+    EXPECT_EQ(model().getAllReportMap().at(2).report_id, 1);
+    EXPECT_EQ(model().getKillTotal(), 0) << "the count waits for the own guild's list";
+    receive(SC_SELF_GUILD_REPORT{{battle(3, "z", me(), 0), battle(4, me(), "z", 0)}});
+    EXPECT_EQ(model().getPersonalReport().size(), 2U);
+    EXPECT_EQ(model().getKillTotal(), 1) << "an attack of result 0 is a win";
+    EXPECT_TRUE(model().getIsOver()) << "a defence of result 0 is lost";
+}
+
+TEST_F(PetGuildWar, SignListsMergeInPlaceAndARemovalWinsOverAChange) {
+    receive(SC_PET_GUILD_WAR_GUILD_UPDATE{.changed = {{"1", "甲帮", 2}}, .removed = {"9"}});
+    receive(SC_PET_GUILD_WAR_GUILD_UPDATE{.changed = {{"1", "甲帮", 3}, {"2", "乙帮", 1}}});
+    ASSERT_EQ(model().getSignGuild()->size(), 2U);
+    EXPECT_EQ(model().getSignGuild()->front().join_num, 3);
+    receive(SC_PET_GUILD_WAR_GUILD_UPDATE{.changed = {{"2", "乙帮", 4}}, .removed = {"2"}});
+    EXPECT_EQ(model().getSignGuild()->size(), 1U);
+}
+
+TEST_F(PetGuildWar, TheHallsStartClearsTheWarButKeepsItsRankings) {
+    receive(SC_PET_GUILD_WAR_VIEW{.guilds = {{"1", "甲帮", 2}}, .sign = 1});
+    receive(SC_PERSON_RANK_LIST{{{.rank = 1, .player_name = "a"}}});
+    fireGlobalEvent(Event::UpdateActivityNotice{{.id = ActivityID, .state = 1}});
+    EXPECT_FALSE(model().getSignGuild());
+    EXPECT_TRUE(model().getSignState());
+    EXPECT_EQ(model().getPersonalRankList().size(), 1U);
+}
+
+TEST_F(PetGuildWar, ReportLinesTellTheBattleFromTheOwnSideUnderTheOwnFilters) {
+    const auto lost = battle(1, "敌<b>人", me(), 1, "乙帮", "甲帮");
+    const auto all = WarReportLines::of(lost, ReportFilter::All, me(), "甲帮");
+    EXPECT_NE(all.first.find("击败了"), std::string::npos);
+    EXPECT_EQ(all.first.find("<b>"), std::string::npos) << "a name's markup shows as text";
+    const auto guild = WarReportLines::of(lost, ReportFilter::Guild, me(), "甲帮");
+    EXPECT_NE(guild.first.find("不敌"), std::string::npos);
+    const auto bye = WarReportLines::of(battle(2, me(), "", 0), ReportFilter::Guild, me(), "甲帮");
+    EXPECT_NE(bye.first.find("轮空"), std::string::npos);
+    EXPECT_FALSE(bye.canReplay);
+}
+
+TEST_F(PetGuildWar, TheLuckyReelsNamesCycleThroughTheCandidatesAndTheWinner) {
+    receive(SC_PET_WAR_LUCKY_AWARD{.lucky_player_id = "w", .lucky_player_name = "W", .candidates = {"A", "B", "C"}});
+    ASSERT_TRUE(isOpen<PetGuildWarLuckyView>());
+    inspect<PetGuildWarLuckyView>();
+    std::vector<std::string> names;
+    for (int cell = 1; cell <= 4; ++cell) names.push_back(model().getInitCandidate(cell));
+    EXPECT_EQ(names, (std::vector<std::string>{"B", "C", "W", "A"}));
+    const int before = model().getRandomKey();
+    EXPECT_EQ(before, 0);
+    EXPECT_EQ(model().getRandomCandidate(4), "A");
+    EXPECT_EQ(model().getRandomCandidate(3), "B");
+    EXPECT_EQ(model().getRandomCandidate(2), "C");
+    EXPECT_EQ(model().getRandomCandidate(2), "A") << "the winner is skipped in cell 2";
+    EXPECT_EQ(model().getRandomKey(), 4);
+    EXPECT_EQ(model().getRandomCandidate(1), "A");
+}
+
+TEST(LuckyDraw, TheReelSlowsAndStopsWithTheWinnerInItsStopPlace) {
+    LuckyReel reel;
+    reel.reset([](int cell) { return "c" + std::to_string(cell); });
+    reel.start();
+    int steps = 0;
+    bool placed = false;
+    while (!reel.step([&](int, bool placeWinner) {
+        placed |= placeWinner;
+        return placeWinner ? std::string("W") : std::string("x");
+    })) {
+        ASSERT_LT(++steps, 5000);
+        if (steps == LuckyReel::FullSpeedSteps + LuckyReel::SlowingSteps) {
+            EXPECT_EQ(reel.speed(), LuckyReel::LowestSpeed);
+        }
+    }
+    EXPECT_TRUE(placed);
+    EXPECT_EQ(reel.cells().front().name, "W");
+    EXPECT_EQ(reel.cells().front().height, LuckyReel::StopHeight);
+    EXPECT_TRUE(reel.cells().front().isSelected);
+    EXPECT_EQ(reel.cells().at(2).height, LuckyReel::TopHeight);
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// The guild pet war on the activity hall's schedule: members of the guilds sign up while it is announced, and while
+// it runs a battle between signed-up players of different guilds comes every few seconds; losers drop out. At its
+// end a lucky player is drawn from the candidates. Subscribed players hear sign-ups and battles as they happen.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "devserver/server/Server.h"
+#include "devserver/topics/petFight/BattleSimulator.h"
+#include "protocol/PetGuildWarProtocol.h"
+
+namespace dev {
+
+class PetGuildWar : public Topic {
+public:
+    static constexpr double SECONDS_BETWEEN_BATTLES = 4;
+    static constexpr int BOT_SIGN_UPS_PER_GUILD = 3;
+    static constexpr std::size_t MOST_CANDIDATES = 8;
+
+    explicit PetGuildWar(Server& server);
+
+    void onEntry(Session& session) override;
+    void onLeave(Session& session) override;
+    void update(double dt) override;
+    /// The war's state as the hall's schedule gives it.
+    int state() const;
+
+private:
+    /// One signed-up fighter, a character or a generated member of a sample guild.
+    struct Fighter {
+        std::string playerId;
+        std::string name;
+        std::string guildId;
+        std::string guildName;
+        int guildJob = 5;
+        int vip = 0;
+        std::optional<int> seed;
+        std::int64_t score = 0;
+        std::int64_t contribution = 0;
+        int kills = 0;
+        bool isOut = false;
+    };
+
+    void onView(Session& session, const CS_PET_GUILD_WAR_VIEW&);
+    void onJoin(Session& session, const CS_PET_GUILD_WAR_JOIN& request);
+    void onSubscribe(Session& session, const CS_REALTIME_UPDATE_PET_WAR_JOIN&);
+    void onUnsubscribe(Session& session, const CS_CLOSE_REALTIME_UPDATE_PET_WAR_JOIN&);
+    void onPage(Session& session, const CS_ROUND_REPORT& request);
+    void onOwnGuildReports(Session& session, const CS_SELF_GUILD_REPORT&);
+    void onPersonalRanks(Session& session, const CS_PERSON_RANK_LIST&);
+    void onGuildRanks(Session& session, const CS_GUILD_RANK_LIST&);
+    void onOwnRanks(Session& session, const CS_MY_RANK_INFO&);
+    void onMemberRanks(Session& session, const CS_SELF_GUILD_MEMBER_RANK&);
+    void addGmCommands();
+
+    void changeState(int next);
+    void startSignUp();
+    void signUpBots();
+    void fightOnce();
+    void drawLucky();
+    SimCamp campOf(const Fighter& fighter) const;
+    SC_ROUND_INFO roundInfo() const;
+    int pageMax() const;
+    std::vector<GuildWarSignGuild> signedGuilds() const;
+    std::vector<GuildWarSignMember> signedMembersOf(const std::string& guildId) const;
+    GuildWarSignMember memberOf(const Fighter& fighter) const;
+    std::vector<GuildWarPersonalRank> personalRanks() const;
+    std::vector<GuildWarGuildRank> guildRanks() const;
+    void tellGuildChange(const std::string& guildId, const std::optional<std::string>& removedPlayer);
+    std::string guildIdOf(Session& session) const;
+
+    int _state = 0;
+    int _round = 0;
+    double _untilBattle = SECONDS_BETWEEN_BATTLES;
+    std::vector<Fighter> _fighters;
+    /// The newest first.
+    std::vector<GuildWarReport> _reports;
+    std::set<Session*> _subscribed;
+    std::string _luckyId = "0";
+    std::string _luckyName;
+};
+
+}  // namespace dev
