@@ -22,6 +22,9 @@
 #include "zelgame/dup/topics/DupRooms.h"
 #include "zelgame/dup/topics/DupSinglePanels.h"
 #include "zelgame/dup/topics/DupStagePanels.h"
+#include "zelgame/dup/view/dupView/DupPressurePreView.h"
+#include "zelgame/dup/view/dupView/DupPressureView.h"
+#include "zelgame/dup/view/dupView/DupView.h"
 #include "zelgame/dup/view/resultView/DupFailView.h"
 #include "zelgame/dup/view/resultView/DupSuccessView.h"
 #include "zelgame/dup/view/tipsView/DupBeginCutDownView.h"
@@ -66,4 +69,7 @@ void defineDupModule(ModuleRow& row) {
     row.view<DupExitTipsView>(NOTICE);
     row.view<DupSuccessView>({.style = UIDefine::MODAL});
     row.view<DupFailView>({.style = UIDefine::MODAL});
+    row.view<DupView>({.style = UIDefine::MODAL});
+    row.view<DupPressureView>();
+    row.view<DupPressurePreView>({.style = UIDefine::PROP, .order = UIDefine::UI_ORDER_TIP, .touchClose = true});
 }

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "core/GameMode.h"
+#include "core/ui/UI.h"
+#include "platform/ui/Widget.h"
+#include "protocol/DupProtocol.h"
+#include "support/InGame.h"
+#include "zelgame/dup/DupDefine.h"
+#include "zelgame/dup/DupMainController.h"
+#include "zelgame/dup/view/dupView/DupPressurePreView.h"
+#include "zelgame/dup/view/dupView/DupPressureView.h"
+#include "zelgame/dup/view/dupView/DupView.h"
+#include "zelgame/dup/view/dupView/TowerPages.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
+
+namespace {
+
+using std::chrono::milliseconds;
+
+// The sample tower has ten floors, 7001 to 7010; floor 3 asks for more fight power than the player's 12000.
+class DupEntryPages : public InGame {
+protected:
+    static constexpr int FIRST = 7001, TOP = 7010;
+
+    void SetUp() override {
+        InGame::SetUp();
+        openAllFunctions();
+    }
+
+    void towerPanel(int next, int passed) {
+        std::vector<DupTowerFloor> floors;
+        for (int id = FIRST; id <= TOP; ++id) floors.push_back({.dup_id = id, .is_first = id <= passed ? 1 : 0});
+        receive(SC_DUP_STRESS2_PANEL{.dup_stress2_info = floors, .next_dupid = next, .pass_dupid = passed});
+    }
+
+    DupPressureView& tower() { return view<DupPressureView>(); }
+    bool isEnabled(std::string_view path) { return widget(path).isEnabled(); }
+};
+
+TEST(TowerPages, FloorsFallOnPagesFromTheTopAndTheJumpStaysOnTheList) {
+    EXPECT_EQ(TowerPages::pageCount(10), 2);
+    EXPECT_EQ(TowerPages::pageCount(0), 0);
+    // The top page holds floors 6 to 9 and the chest floor 10.
+    EXPECT_EQ(TowerPages::bossFloor(2, 0, 1), 6);
+    EXPECT_EQ(TowerPages::bossFloor(2, 1, 4), 4);
+    EXPECT_EQ(TowerPages::chestFloor(2, 0), 10);
+    EXPECT_EQ(TowerPages::chestFloor(2, 1), 5);
+    struct Case {
+        int pages, floor, page;
+    };
+    // Floors 1 to 5 would jump one past the bottom page.
+    for (const auto [pages, floor, page] :
+         {Case{2, 1, 1}, Case{2, 5, 1}, Case{2, 6, 1}, Case{4, 13, 2}, Case{4, 20, 1}}) {
+        EXPECT_EQ(TowerPages::jumpPage(pages, floor), page) << pages << " pages, floor " << floor;
+    }
+}
+
+TEST_F(DupEntryPages, TheLobbyOpensOnTheTowerTabAndClosesWhenThePlayerIsCarriedIntoADungeon) {
+    towerPanel(FIRST, 0);
+    ASSERT_TRUE(DupMainController::get().openEnter(DupDefine::PressureType));
+    step();
+    EXPECT_TRUE(isOpen<DupPressureView>());
+    inspect<DupView>("tower");
+    game().ui().close("DupView");
+    step();
+    // Without a kind it opens on its first tab.
+    ASSERT_TRUE(DupMainController::get().openEnter(DupDefine::MultiType));
+    step();
+    EXPECT_TRUE(isOpen<DupView>());
+}
+
+TEST_F(DupEntryPages, AFreshClimberChallengesFloorOneAtMostOnceASecondAndCannotSweep) {
+    towerPanel(FIRST, 0);
+    open<DupView>(DupDefine::PressureType);
+    EXPECT_EQ(tower().getSelectDupId(), FIRST);
+    EXPECT_EQ(textOf("btnFight"), "挑战第1层");
+    EXPECT_FALSE(isEnabled("btnSweep"));
+    click("btnSweep");
+    EXPECT_TRUE(showsText("当前没有可扫荡的关卡"));
+    EXPECT_TRUE(sent<CS_DUP_SWEEP>().empty());
+
+    click("btnFight");
+    click("btnFight");
+    EXPECT_EQ(sent<CS_DUP_APPLY>().size(), 1U);
+    EXPECT_EQ(lastSent<CS_DUP_APPLY>().dup_id, FIRST);
+    advance(milliseconds(2100));
+    click("btnFight");
+    EXPECT_EQ(sent<CS_DUP_APPLY>().size(), 2U);
+    // Floor 3 is above the player's power and still to climb.
+    EXPECT_TRUE(isVisible("lvTower/1/wtStage3/imgDanger"));
+    EXPECT_FALSE(isVisible("lvTower/1/wtStage1/imgKilled"));
+}
+
+TEST_F(DupEntryPages, PassedFloorsBelowTheNextAreSweptAndAFinishedTowerSelectsItsTop) {
+    towerPanel(FIRST, 7004);
+    open<DupView>(DupDefine::PressureType);
+    inspect<DupPressureView>("bottom");
+    EXPECT_TRUE(isEnabled("btnSweep"));
+    EXPECT_TRUE(isVisible("btnSweep/redPot"));
+    EXPECT_FALSE(isVisible("btnFight/redPot"));
+    click("btnSweep");
+    EXPECT_EQ(lastSent<CS_DUP_SWEEP>().dup_id, FIRST);
+
+    towerPanel(0, TOP);
+    EXPECT_EQ(tower().getSelectDupId(), TOP);
+    inspect<DupPressureView>("top");
+    EXPECT_FALSE(isEnabled("btnFight"));
+    EXPECT_FALSE(isEnabled("btnSweep"));
+    click("btnFight");
+    EXPECT_TRUE(showsText("当前无法继续挑战"));
+    EXPECT_TRUE(isVisible("lvTower/0/wtStage1/imgKilled"));
+    EXPECT_FALSE(isVisible("lvTower/0/wtStage3/imgDanger"));
+}
+
+TEST_F(DupEntryPages, ACellShowsItsFloorsAwardBesideItAndOnTheLeftInTheScreensRightThird) {
+    towerPanel(7003, 7002);
+    open<DupView>(DupDefine::PressureType);
+    click("lvTower/1/wtStage3");
+    ASSERT_TRUE(isOpen<DupPressurePreView>());
+    inspect<DupPressurePreView>();
+    EXPECT_EQ(textOf("labTitle"), "首通奖励");
+    // A touch beside it closes it.
+    tap({1200, 40});
+    EXPECT_FALSE(isOpen<DupPressurePreView>());
+    click("lvTower/1/wtStage1");
+    EXPECT_EQ(textOf("labTitle"), "通关奖励");
+
+    auto& preview = view<DupPressurePreView>();
+    const engine::Size size = preview.getUISize();
+    preview.setTipPosition(1000, 700);
+    auto& panel = widget("panel");
+    EXPECT_FLOAT_EQ(panel.getDerivedPosition().x, 1000 - size.width);
+    EXPECT_FLOAT_EQ(panel.getDerivedPosition().y, 720 - 40 - size.height / 2);
+    EXPECT_TRUE(widget("imgArrow").isFlippedX());
+    preview.setTipPosition(100, 0);
+    EXPECT_FLOAT_EQ(panel.getDerivedPosition().x, 100 + size.width / 2);
+    EXPECT_FLOAT_EQ(panel.getDerivedPosition().y, 10 + size.height / 2);
+    EXPECT_FALSE(widget("imgArrow").isFlippedX());
+}
+
+}  // namespace
