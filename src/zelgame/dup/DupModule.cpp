@@ -26,6 +26,8 @@
 #include "zelgame/dup/view/dupView/DupPressureView.h"
 #include "zelgame/dup/view/dupView/DupView.h"
 #include "zelgame/dup/view/resultView/DupFailView.h"
+#include "zelgame/dup/view/resultView/DupPressureFailView.h"
+#include "zelgame/dup/view/resultView/DupPressureSuccessView.h"
 #include "zelgame/dup/view/resultView/DupSuccessView.h"
 #include "zelgame/dup/view/tipsView/DupBeginCutDownView.h"
 #include "zelgame/dup/view/tipsView/DupEndCutDownView.h"
@@ -69,6 +71,8 @@ void defineDupModule(ModuleRow& row) {
     row.view<DupExitTipsView>(NOTICE);
     row.view<DupSuccessView>({.style = UIDefine::MODAL});
     row.view<DupFailView>({.style = UIDefine::MODAL});
+    row.view<DupPressureSuccessView>({.style = UIDefine::MODAL});
+    row.view<DupPressureFailView>({.style = UIDefine::MODAL});
     row.view<DupView>({.style = UIDefine::MODAL});
     row.view<DupPressureView>();
     row.view<DupPressurePreView>({.style = UIDefine::PROP, .order = UIDefine::UI_ORDER_TIP, .touchClose = true});

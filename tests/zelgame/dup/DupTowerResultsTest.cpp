@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "core/GameMode.h"
+#include "protocol/DupProtocol.h"
+#include "support/InWorld.h"
+#include "zelgame/dup/DupDefine.h"
+#include "zelgame/dup/DupMainController.h"
+#include "zelgame/dup/view/resultView/DupPressureFailView.h"
+#include "zelgame/dup/view/resultView/DupPressureSuccessView.h"
+
+namespace {
+
+using std::chrono::seconds;
+
+// The sample tower: floors 7001 to 7010, the top one 7010.
+class DupTowerResults : public InWorld {
+protected:
+    static constexpr int FLOOR3 = 7003, FLOOR4 = 7004, TOP = 7010;
+    static constexpr int CHEST = 2710001, COPPER = 10012;
+
+    void panel(int next, int passed) {
+        std::vector<DupTowerFloor> floors;
+        for (int id = 7001; id <= TOP; ++id) floors.push_back({.dup_id = id, .is_first = id <= passed ? 1 : 0});
+        receive(SC_DUP_STRESS2_PANEL{.dup_stress2_info = floors, .next_dupid = next, .pass_dupid = passed});
+    }
+    void report(int dupId) {
+        receive(SC_DUP_REPORT{
+            .dup_id = dupId,
+            .award_list = {{.type = 1, .list = {{.tid = COPPER, .num = 300}, {.tid = CHEST, .num = 1}}}}});
+    }
+};
+
+TEST_F(DupTowerResults, AFirstPassBelowTheTopGoesOnToTheNextFloorByItselfAfterTenSeconds) {
+    panel(FLOOR3, 7002);
+    report(FLOOR3);
+    ASSERT_TRUE(isOpen<DupPressureSuccessView>());
+    inspect<DupPressureSuccessView>("first pass");
+    EXPECT_EQ(textOf("labTopic"), "首通奖励");
+    EXPECT_TRUE(isVisible("btnContinue"));
+    EXPECT_EQ(textOf("labCountDown"), "10秒后自动挑战下一层");
+    advance(seconds(9));
+    EXPECT_TRUE(sent<CS_DUP_APPLY>().empty());
+    clearSent();
+    advance(seconds(1));
+    EXPECT_EQ(lastSent<CS_DUP_APPLY>().dup_id, FLOOR4);
+    EXPECT_EQ(sent<CS_DUP_STRESS2_PANEL>().size(), 1U);
+    EXPECT_FALSE(isOpen<DupPressureSuccessView>());
+}
+
+TEST_F(DupTowerResults, TheTopFloorOffersOnlyLeavingAndARepeatedPassNamesThePassAward) {
+    panel(0, TOP);
+    report(TOP);
+    inspect<DupPressureSuccessView>("top");
+    EXPECT_EQ(textOf("labTopic"), "通关奖励");
+    EXPECT_FALSE(isVisible("btnContinue"));
+    EXPECT_FALSE(isVisible("labCountDown"));
+    advance(seconds(15));
+    EXPECT_TRUE(sent<CS_DUP_EXIT>().empty());
+    click("btnLeave");
+    EXPECT_EQ(sent<CS_DUP_EXIT>().size(), 1U);
+    EXPECT_FALSE(isOpen<DupPressureSuccessView>());
+}
+
+TEST_F(DupTowerResults, ASweepSumsOneItemOverItsFloorsAndIsConfirmed) {
+    panel(7001, FLOOR4);
+    receive(SC_DUP_SWEEP{.dup_type = DupDefine::PressureType,
+                         .sweep_list = {{.dup_id = 7001, .award_list = {{.tid = COPPER, .num = 100}}},
+                                        {.dup_id = FLOOR4, .award_list = {{.tid = COPPER, .num = 250}}}}});
+    ASSERT_TRUE(isOpen<DupPressureSuccessView>());
+    inspect<DupPressureSuccessView>("sweep");
+    EXPECT_EQ(textOf("labTopic"), "收益统计");
+    EXPECT_EQ(textOf("labStage"), "已扫荡至第4层");
+    EXPECT_TRUE(isVisible("lvAward/award1"));
+    EXPECT_FALSE(isVisible("lvAward/award2"));
+    click("btnConfirm");
+    EXPECT_EQ(lastSent<CS_DUP_SWEEP_AWARD>().dup_type, DupDefine::PressureType);
+    EXPECT_FALSE(isOpen<DupPressureSuccessView>());
+}
+
+TEST_F(DupTowerResults, AFailedRunLeavesAfterTenSecondsOrOnAnAdviceWhosePageWaitsForTheWayOut) {
+    receive(SC_DUP_EXIT_PROMPT{.dup_type = DupDefine::PressureType, .dup_id = FLOOR3});
+    ASSERT_TRUE(isOpen<DupPressureFailView>());
+    inspect<DupPressureFailView>();
+    EXPECT_EQ(textOf("btnMindSkill"), "炼魂");
+    advance(seconds(10));
+    EXPECT_EQ(sent<CS_DUP_EXIT>().size(), 1U);
+    EXPECT_FALSE(isOpen<DupPressureFailView>());
+
+    receive(SC_DUP_EXIT_PROMPT{.dup_type = DupDefine::PressureType, .dup_id = FLOOR3});
+    click("btnEquip");
+    EXPECT_EQ(sent<CS_DUP_EXIT>().size(), 2U);
+    EXPECT_FALSE(isOpen<DupPressureFailView>());
+}
+
+}  // namespace
