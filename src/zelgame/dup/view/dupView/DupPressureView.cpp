@@ -250,8 +250,8 @@ void DupPressureView::openPreview(Ptr<zel::Widget> cell, int dupId) {
 
 void DupPressureView::onChallenge() {
     const auto now = static_cast<std::int64_t>(game().clock().steadySeconds());
-    if (_lastChallenge && now - *_lastChallenge <= 1) return;
-    _lastChallenge = now;
+    if (_clickBtnTime && now - *_clickBtnTime <= 1) return;
+    _clickBtnTime = now;
     DupMainController::get().requestEnterDup(_selectDupId);
 }
 

@@ -48,6 +48,6 @@ private:
     Ptr<DupPressureVo> vo() const;
 
     int _selectDupId = 0;
-    std::optional<std::int64_t> _lastChallenge;
+    std::optional<std::int64_t> _clickBtnTime;
     ModelCells _models;
 };

@@ -2,32 +2,15 @@
 // each opened once the player is out.
 #pragma once
 
-#include <optional>
-
-#include "core/mvc/BaseView.h"
-#include "layout/DupDefeat.h"
 #include "zelgame/common/PetAdvice.h"
-#include "zelgame/dup/subcontroller/DupBaseController.h"
+#include "zelgame/dup/view/resultView/DupDefeatBase.h"
 
-class DupFailView : public View<layout::DupDefeat> {
+class DupFailView : public DupDefeatBase {
 public:
-    using View::View;
-
-    void active(const DupFailData& data);
-    void onShow() override;
-    void onHide() override;
-
-    /// Leaves the dungeon and closes.
-    void onExit();
+    using DupDefeatBase::DupDefeatBase;
 
 private:
     void onCreate() override;
     void bindAllEvents() override;
-    void onSecond();
-    void showSeconds();
     void advise(PetAdvice::Way way);
-
-    DupFailData _data;
-    int _secondsLeft = 0;
-    std::optional<TimerId> _timer;
 };

@@ -2,30 +2,14 @@
 // smithy's strengthening, the soul refining and the skills of the character window.
 #pragma once
 
-#include <optional>
+#include "zelgame/dup/view/resultView/DupDefeatBase.h"
 
-#include "core/mvc/BaseView.h"
-#include "layout/DupDefeat.h"
-#include "zelgame/dup/subcontroller/DupBaseController.h"
-
-class DupPressureFailView : public View<layout::DupDefeat> {
+class DupPressureFailView : public DupDefeatBase {
 public:
-    using View::View;
-
-    void active(const DupFailData& data);
-    void onShow() override;
-    void onHide() override;
-    void onExit();
+    using DupDefeatBase::DupDefeatBase;
 
 private:
     void onCreate() override;
     void bindAllEvents() override;
     void addAllGlobalEventHandler() override;
-    void onSecond();
-    void showSeconds();
-    /// Opens the page once the player has left, then leaves.
-    void adviseAfterLeaving(Callback<> open);
-
-    int _endTime = 0;
-    std::optional<TimerId> _timer;
 };
