@@ -27,6 +27,7 @@
 #include "zelgame/dup/view/dupView/DupView.h"
 #include "zelgame/dup/view/resultView/DupFailView.h"
 #include "zelgame/dup/view/resultView/DupPressureFailView.h"
+#include "zelgame/dup/view/resultView/DupPressureFameView.h"
 #include "zelgame/dup/view/resultView/DupPressureSuccessView.h"
 #include "zelgame/dup/view/resultView/DupSuccessView.h"
 #include "zelgame/dup/view/tipsView/DupBeginCutDownView.h"
@@ -73,6 +74,7 @@ void defineDupModule(ModuleRow& row) {
     row.view<DupFailView>({.style = UIDefine::MODAL});
     row.view<DupPressureSuccessView>({.style = UIDefine::MODAL});
     row.view<DupPressureFailView>({.style = UIDefine::MODAL});
+    row.view<DupPressureFameView>({.style = UIDefine::MODAL});
     row.view<DupView>({.style = UIDefine::MODAL});
     row.view<DupPressureView>();
     row.view<DupPressurePreView>({.style = UIDefine::PROP, .order = UIDefine::UI_ORDER_TIP, .touchClose = true});

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/GameMode.h"
@@ -5,8 +6,12 @@
 #include "support/InWorld.h"
 #include "zelgame/dup/DupDefine.h"
 #include "zelgame/dup/DupMainController.h"
+#include "zelgame/dup/subcontroller/DupPressureController.h"
 #include "zelgame/dup/view/resultView/DupPressureFailView.h"
+#include "zelgame/dup/view/resultView/DupPressureFameView.h"
 #include "zelgame/dup/view/resultView/DupPressureSuccessView.h"
+#include "zelgame/dup/view/resultView/FameTitles.h"
+#include "zelgame/global/MainPlayData.h"
 
 namespace {
 
@@ -90,6 +95,44 @@ TEST_F(DupTowerResults, AFailedRunLeavesAfterTenSecondsOrOnAnAdviceWhosePageWait
     click("btnEquip");
     EXPECT_EQ(sent<CS_DUP_EXIT>().size(), 2U);
     EXPECT_FALSE(isOpen<DupPressureFailView>());
+}
+
+}  // namespace
+
+namespace {
+
+class DupFameTitles : public DupTowerResults {};
+
+TEST_F(DupFameTitles, TheNextTitleFirstWithTheFloorsItStillNeedsAndHeldTitlesCannotBeChosen) {
+    EXPECT_EQ(FameTitles::listOrder(2, 4), (std::vector<int>{3, 4, 1, 2}));
+    EXPECT_EQ(FameTitles::listOrder(0, 2), (std::vector<int>{1, 2}));
+    MainPlayData::get().fameTitleId = 1;
+    panel(7008, 7007);
+    DupPressureController::get().openFameView();
+    step();
+    ASSERT_TRUE(isOpen<DupPressureFameView>());
+    inspect<DupPressureFameView>();
+    EXPECT_EQ(view<DupPressureFameView>().getTitleList().front(), 2);
+    EXPECT_EQ(textOf("labMissing"), "距离【塔中豪杰】还差3层");
+    click("lvFame/1");
+    EXPECT_EQ(textOf("labMissing"), "距离【问鼎之巅】还差8层");
+
+    // Held ones do not react.
+    const int count = static_cast<int>(view<DupPressureFameView>().getTitleList().size());
+    click(fmt::format("lvFame/{}", count - 1));
+    EXPECT_EQ(textOf("labMissing"), "距离【问鼎之巅】还差8层");
+
+    click("imgBossTower");
+    EXPECT_FALSE(isOpen<DupPressureFameView>());
+}
+
+TEST_F(DupFameTitles, APlayerHoldingEveryTitleSeesNoNextTitle) {
+    MainPlayData::get().fameTitleId = 20;
+    DupPressureController::get().openFameView();
+    step();
+    inspect<DupPressureFameView>("all held");
+    EXPECT_FALSE(isVisible("wtNext"));
+    EXPECT_FALSE(isVisible("labMissing"));
 }
 
 }  // namespace
