@@ -12,6 +12,7 @@
 #include "platform/ui/StateContainer.h"
 #include "platform/ui/StatePicture.h"
 #include "platform/ui/scroll/PagedGridView.h"
+#include "schema/award.h"
 #include "schema/dup_config.h"
 #include "schema/dup_stress2_config.h"
 #include "schema/monster.h"
