@@ -1,8 +1,10 @@
 #include "core/ui/UIUtil.h"
+#include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/PlayHallProtocol.h"
 #include "schema/time_table.h"
 #include "support/Heard.h"
 #include "support/InGame.h"
+#include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/playhall/PlayHallController.h"
 #include "zelgame/playhall/PlayHallEvents.h"
@@ -96,6 +98,23 @@ TEST_F(HallWindows, TheTimetableShowsRunningOverAndNotHeldRows) {
     EXPECT_TRUE(isVisible("pgvList/0/btnGoTo")) << "the running tower";
     EXPECT_TRUE(showsText("前往"));
     inspect<PlayHallView>("timetable-states");
+}
+
+TEST_F(HallWindows, OnTheServersFirstDayTwoRowsTellWhenTheyBeginAndAnIconExplainsItsActivity) {
+    GameData::get().openTime = GameData::get().getServerTime();
+    ASSERT_EQ(GameData::get().getOpenDays(), 1);
+    receive(SC_ACTIVITY_TODAY_OPENS{.list = {Id::TowerPVP}});
+    PlayHallController::get().openEnter(PlayHallDefine::TimeTable);
+    click("pgvList/0/imgIcon");
+    advance(0.3s);
+    EXPECT_TRUE(showsText("每晚20点至20点30分开放"));
+    tap({640, 20});
+    advance(0.3s);
+
+    widget<zel::PagedGridView>("pgvList").jumpToBottom();
+    step();
+    EXPECT_TRUE(showsText("开服第二天开启"));
+    EXPECT_FALSE(showsText("开放：周六")) << "the territory war's weekday gives way on the first day";
 }
 
 TEST_F(HallWindows, TappingARedCardClearsItAndAsksTheHallButtonAgain) {
