@@ -65,6 +65,11 @@ TEST_F(GuildHomePlay, TheMasterEntersTheHomeSummonsTheBossDuringTheActivityFight
     click("imgBossHead");
     advanceUntil([this] { return !model().getGuildBossHurtList().empty(); });
     inspect<GuildBossTask>("fighting-live");
+    // Low on health, the boss is shielded by the guild's buff, which soaks up the hits until it is gone.
+    bossOnTheHome()->hp = bossOnTheHome()->maxHp / 5;
+    advanceUntil([this] { return model().guildTotalBuff > 0 && model().guildLeftBuff < model().guildTotalBuff; });
+    EXPECT_TRUE(isVisible("wtShiedl"));
+    gm("bossshield 0");
     bossOnTheHome()->hp = 1;
     advanceUntil([this] { return model().guildBossInfo && model().guildBossInfo->summon_state == 2; });
     advanceUntil([this] { return model().getGuildWareHouseCapacity() > 0; });

@@ -8,6 +8,7 @@
 #include "devserver/topics/guild/GuildBosses.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/schedule/Hall.h"
+#include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/World.h"
@@ -25,6 +26,9 @@ constexpr Vec2 BOSS_GROUND{920, 768};
 constexpr double RANK_SECONDS = 3;
 /// The share of the boss's health, in percent, below which the guild's shield may show.
 constexpr int SHIELD_PROGRESS = 30;
+constexpr std::int64_t PERCENT = 100;
+/// The guild's shield for each level of the guild.
+constexpr std::int64_t SHIELD_A_LEVEL = 2000;
 constexpr std::int64_t BOSS_HP_A_LEVEL = 4000;
 constexpr std::int64_t BOSS_ATTACK_A_LEVEL = 8;
 /// The boss's chests stand this long after the kill.
@@ -48,6 +52,7 @@ GuildHome::GuildHome(Server& server) : Topic(server) {
     combat.wounded.connect(
         {*this, [this](Actor& caster, Actor& target, std::int64_t damage) { onWounded(caster, target, damage); }});
     combat.monsterGone.connect({*this, [this](Actor& monster) { onBossKilled(monster); }});
+    addGmCommands();
     combat.gathered.connect({*this, [this](Session& session, Actor& thing) { onGathered(session, thing); }});
 }
 
@@ -81,7 +86,8 @@ bool GuildHome::summonBoss(Guild& guild, int tid) {
                              .defense = row->level,
                              .record = MapMonsterRecord{.tid = tid, .type = row->type, .is_attacked = true},
                              .home = BOSS_GROUND});
-    _fights[guildKey(guild)] = {.bossId = boss.id, .tid = tid};
+    const std::int64_t shield = SHIELD_A_LEVEL * std::max(1, guild.record.level);
+    _fights[guildKey(guild)] = {.bossId = boss.id, .tid = tid, .shieldTotal = shield, .shieldLeft = shield};
     tellHurtRank(guild);
     return true;
 }
@@ -90,7 +96,20 @@ void GuildHome::onWounded(Actor& caster, Actor& target, std::int64_t damage) {
     const auto session = caster.session;
     if (!session) return;
     for (auto& [guildId, fight] : _fights) {
-        if (fight.bossId == target.id) fight.damage[session->character->id()] += damage;
+        if (fight.bossId != target.id) continue;
+        fight.damage[session->character->id()] += damage;
+        if (const auto guild = _server.topic<Guilds>().store().find(guildId)) soak(*guild, fight, target, damage);
+    }
+}
+
+void GuildHome::soak(Guild& guild, Fight& fight, Actor& boss, std::int64_t damage) {
+    if (fight.shieldLeft <= 0 || boss.hp * PERCENT > boss.maxHp * SHIELD_PROGRESS) return;
+    const std::int64_t soaked = std::min(fight.shieldLeft, damage);
+    fight.shieldLeft -= soaked;
+    boss.hp += soaked;
+    const SC_GUILD_BOSS_BUFF buff{.total = fight.shieldTotal, .left = fight.shieldLeft};
+    for (const auto& session : _server.players()) {
+        if (guild.member(session->character->id())) session->send(buff);
     }
 }
 
@@ -222,6 +241,21 @@ void GuildHome::update(double dt) {
     for (const auto& [guildId, fight] : _fights) {
         if (const auto guild = _server.topic<Guilds>().store().find(guildId)) tellHurtRank(*guild);
     }
+}
+
+}  // namespace dev
+
+namespace dev {
+
+void GuildHome::addGmCommands() {
+    _server.topic<Gm>().add(
+        "帮派", "设置帮派神兽护盾剩余值", "bossshield 0", [this](Session& session, const Gm::Arguments& arguments) {
+            const auto guild = _server.topic<Guilds>().store().guildOf(session.character->id());
+            const auto fight = guild ? _fights.find(guildKey(*guild)) : _fights.end();
+            if (fight == _fights.end()) return;
+            fight->second.shieldLeft = std::clamp<std::int64_t>(arguments.get(0, 0), 0, fight->second.shieldTotal);
+            session.send(SC_GUILD_BOSS_BUFF{.total = fight->second.shieldTotal, .left = fight->second.shieldLeft});
+        });
 }
 
 }  // namespace dev

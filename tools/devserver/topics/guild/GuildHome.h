@@ -31,6 +31,9 @@ private:
         std::string bossId;
         int tid = 0;
         std::map<std::string, std::int64_t> damage;
+        /// The guild's shield, which soaks up hits once the boss's health is low.
+        std::int64_t shieldTotal = 0;
+        std::int64_t shieldLeft = 0;
     };
 
     struct Chest {
@@ -59,7 +62,9 @@ private:
     void onWounded(Actor& caster, Actor& target, std::int64_t damage);
     void onBossKilled(Actor& boss);
     void tellHurtRank(Guild& guild);
+    void soak(Guild& guild, Fight& fight, Actor& boss, std::int64_t damage);
     static std::string guildKey(const Guild& guild);
+    void addGmCommands();
 
     std::map<std::string, Fight> _fights;
     std::vector<Chest> _chests;
