@@ -16,6 +16,7 @@
 #include "zelgame/dup/topics/DupRooms.h"
 #include "zelgame/dup/topics/DupSinglePanels.h"
 #include "zelgame/dup/topics/DupStagePanels.h"
+#include "zelgame/dup/view/dupView/DupPushView.h"
 #include "zelgame/dup/view/resultView/DupSuccessView.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/funcOpen/FuncOpenEvents.h"
@@ -136,6 +137,10 @@ bool DupMainController::openEnter(int type) {
     const int function = kind ? kind->funcId : DupDefine::DupExpFunOpenID;
     if (!functions.isFuncOpen(function, true) || !functions.isFuncOpen(DupDefine::DupExpFunOpenID, true)) return false;
     return DupBaseController::openWindow("DupView", {type});
+}
+
+void DupMainController::guideEnterPetDup() {
+    if (const auto page = game().ui().findView<DupPushView>()) page->onStart();
 }
 
 void DupMainController::guideExitPushDup() {

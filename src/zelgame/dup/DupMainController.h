@@ -79,7 +79,7 @@ public:
     /// Presses exit in the boss challenge's result window.
     void guideExitStressDup() { notYetBuilt(); }
     /// Presses challenge in the open advance page.
-    void guideEnterPetDup() { notYetBuilt(); }
+    void guideEnterPetDup();
     /// Presses exit in the advance dungeon's result window.
     void guideExitPushDup();
 

@@ -24,6 +24,7 @@
 #include "zelgame/dup/topics/DupStagePanels.h"
 #include "zelgame/dup/view/dupView/DupPressurePreView.h"
 #include "zelgame/dup/view/dupView/DupPressureView.h"
+#include "zelgame/dup/view/dupView/DupPushView.h"
 #include "zelgame/dup/view/dupView/DupView.h"
 #include "zelgame/dup/view/resultView/DupFailView.h"
 #include "zelgame/dup/view/resultView/DupPressureFailView.h"
@@ -77,5 +78,7 @@ void defineDupModule(ModuleRow& row) {
     row.view<DupPressureFameView>({.style = UIDefine::MODAL});
     row.view<DupView>({.style = UIDefine::MODAL});
     row.view<DupPressureView>();
+    row.view<DupPushFrameView>({.style = UIDefine::MODAL});
+    row.view<DupPushView>();
     row.view<DupPressurePreView>({.style = UIDefine::PROP, .order = UIDefine::UI_ORDER_TIP, .touchClose = true});
 }

@@ -4,11 +4,13 @@
 #include "core/ui/UI.h"
 #include "platform/ui/Widget.h"
 #include "protocol/DupProtocol.h"
+#include "schema/dup_config.h"
 #include "support/InGame.h"
 #include "zelgame/dup/DupDefine.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/view/dupView/DupPressurePreView.h"
 #include "zelgame/dup/view/dupView/DupPressureView.h"
+#include "zelgame/dup/view/dupView/DupPushView.h"
 #include "zelgame/dup/view/dupView/DupView.h"
 #include "zelgame/dup/view/dupView/TowerPages.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
@@ -20,7 +22,16 @@ using std::chrono::milliseconds;
 // The sample tower has ten floors, 7001 to 7010; floor 3 asks for more fight power than the player's 12000.
 class DupEntryPages : public InGame {
 protected:
-    static constexpr int FIRST = 7001, TOP = 7010;
+    static constexpr int FIRST = 7001, TOP = 7010, ADVANCE = 9401;
+
+    DupEntryPages() {
+        constexpr int TOWER_FLOOR_AWARD = 271201;
+        addRows<DupConfigRow>("dup_config", {{.id = ADVANCE,
+                                              .name = "进阶秘境",
+                                              .extra_pai = TOWER_FLOOR_AWARD,
+                                              .type = DupDefine::PushType,
+                                              .mission_list = {{.map_id = 2202}}}});
+    }
 
     void SetUp() override {
         InGame::SetUp();
@@ -136,6 +147,25 @@ TEST_F(DupEntryPages, ACellShowsItsFloorsAwardBesideItAndOnTheLeftInTheScreensRi
     EXPECT_FLOAT_EQ(panel.getDerivedPosition().x, 100 + size.width / 2);
     EXPECT_FLOAT_EQ(panel.getDerivedPosition().y, 10 + size.height / 2);
     EXPECT_FALSE(widget("imgArrow").isFlippedX());
+}
+
+TEST_F(DupEntryPages, TheAdvancePageStandsOverTheLobbyAndStartsOnlyWhileRunsAreLeft) {
+    receive(SC_DUP_PUSH_PANEL{.remain_times = 0, .total_times = 2});
+    ASSERT_TRUE(DupMainController::get().openEnter(DupDefine::PushType));
+    step();
+    ASSERT_TRUE(isOpen<DupPushView>());
+    EXPECT_TRUE(isOpen<DupView>());
+    inspect<DupPushFrameView>("no runs");
+    EXPECT_TRUE(widget("btnStart").isGrayEnabled());
+    click("btnStart");
+    EXPECT_TRUE(showsText("今日进阶秘境挑战次数已用完"));
+    EXPECT_TRUE(sent<CS_DUP_APPLY>().empty());
+
+    receive(SC_DUP_PUSH_PANEL{.remain_times = 2, .total_times = 2});
+    EXPECT_EQ(textOf("labChangeNum"), "2");
+    EXPECT_FALSE(widget("btnStart").isGrayEnabled());
+    DupMainController::get().guideEnterPetDup();
+    EXPECT_EQ(lastSent<CS_DUP_APPLY>().dup_id, ADVANCE);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/model/DupModel.h"
 #include "zelgame/dup/model/vo/DupBaseVo.h"
+#include "zelgame/dup/view/dupView/DupPushView.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/GuideSteps.h"
@@ -47,6 +48,8 @@ void DupView::active(std::optional<int> dupType) {
     const bool isListed = dupType && std::ranges::find(tabs, *dupType, &TabListEntry::id) != tabs.end();
     // The frame finds a tab by its id, which is its kind.
     FrameSmallTabView::active(isListed ? dupType : std::nullopt);
+    // The advance dungeon has no tab: its page stands in a frame of its own over the lobby.
+    if (dupType == DupDefine::PushType) game().ui().open<DupPushFrameView>();
 }
 
 TabList DupView::getTabList() {
