@@ -115,7 +115,7 @@ void PetObject::doAttack(Callback<> onDone, bool withSound) {
                                                           _attackTimer = {};
                                                           if (!_animation.isModelLoaded()) completeAttack();
                                                       }},
-                                                     _animation.configTotalTime(Actions::Atk1));
+                                                     _animation.getConfigTotalTime(Actions::Atk1));
 }
 
 void PetObject::completeAttack() {
@@ -143,7 +143,7 @@ void PetObject::doHurt(std::int64_t value, int hitEffect) {
                                                         _hurtTimer = {};
                                                         if (!_animation.isModelLoaded()) completeHurt();
                                                     }},
-                                                   _animation.configTotalTime(Actions::Hurt));
+                                                   _animation.getConfigTotalTime(Actions::Hurt));
 }
 
 void PetObject::completeHurt() {

@@ -8,6 +8,7 @@
 #include "zelgame/petFight/model/vo/PFBaseVo.h"
 #include "zelgame/petFight/turnPlayer/FighterMaps.h"
 #include "zelgame/petFight/turnPlayer/TurnPlayerConst.h"
+#include "zelgame/petFight/turnPlayer/actionNode/ActionNodeFactory.h"
 #include "zelgame/petFight/turnPlayer/actionNode/AttackActionNode.h"
 #include "zelgame/petFight/turnPlayer/actionNode/MoveActionNode.h"
 
@@ -19,7 +20,7 @@ void walkIn(BaseTurnNode& turn, FighterMaps::Map& fighters, float outward) {
         const engine::Vec2 slot = PetFightUtil::getPos(vo.getPos(), vo.getCampType());
         fighter->getVo()->setPosition(slot + engine::Vec2(outward * PetFightConst::InBattleDistance, 0));
         fighter->updatePos();
-        turn.registAction(std::make_unique<MoveActionNode>(*fighter, slot));
+        turn.registAction(ActionNodeFactory::createMoveNode(*fighter, slot));
     }
 }
 
@@ -33,7 +34,7 @@ InBattleTurnNode::InBattleTurnNode(FighterMaps& fighters) : BaseTurnNode(TurnPla
 FightTurnNode::FightTurnNode(BattleStage& stage, FighterMaps& fighters, const std::vector<BattleAction>& actions)
     : BaseTurnNode(TurnPlayerConst::TurnType::Fight) {
     for (const BattleAction& action : actions) {
-        auto node = std::make_unique<AttackActionNode>(stage, action, fighters);
+        auto node = ActionNodeFactory::createAttackNode(stage, action, fighters);
         node->substitute.connect({this, [this](const std::vector<BattleEntrance>& list) { substitute.emit(list); }});
         node->substituteEnd.connect({this, [this] { substituteEnd.emit(); }});
         registAction(std::move(node));

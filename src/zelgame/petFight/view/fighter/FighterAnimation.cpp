@@ -85,7 +85,7 @@ void FighterAnimation::setOpacity(int opacity) {
     if (const Ptr<WindowModel> body = _body) body->setOpacity(opacity);
 }
 
-double FighterAnimation::configTotalTime(Actions action) const {
+double FighterAnimation::getConfigTotalTime(Actions action) const {
     const auto row = conf(table::frame).find(_modelId);
     if (!row) return UNKNOWN_PLAY_SECONDS;
     for (const FrameAction& entry : row->frame) {

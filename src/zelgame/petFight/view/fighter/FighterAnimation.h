@@ -34,7 +34,7 @@ public:
     void setVisible(bool visible);
     void setOpacity(int opacity);
     /// Seconds of one play as the body's row gives it, else 1.
-    double configTotalTime(Actions action) const;
+    double getConfigTotalTime(Actions action) const;
     /// The height at which lasting effects stand over the feet.
     float bodyHeight() const;
     int modelId() const { return _modelId; }
