@@ -257,6 +257,8 @@ void LoginController::onSCAccountRelogin(const SC_ACCOUNT_RELOGIN& packet) {
 }
 
 void LoginController::doBackLogin() {
+    // A login awaited before belongs to the screen that is left: the new one must not offer to retry it.
+    _answerWatch.dropCallbacks();
     GameData& session = GameData::get();
     game().ui().closeAllTopUI();
     session.loginStatus = GameConsts::LOGIN_STATUS_OFFLINE;

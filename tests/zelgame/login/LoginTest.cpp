@@ -11,6 +11,7 @@
 #include "zelgame/login/LoginController.h"
 #include "zelgame/login/model/AccountHistory.h"
 #include "zelgame/login/model/PlayerNames.h"
+#include "zelgame/tip/view/TipDialogView.h"
 
 class ChooseServerView;
 class LoginNoticeView;
@@ -136,6 +137,18 @@ TEST_F(Login, ALoginThatIsNeverAnsweredIsGivenUpAndOffersToTryAgain) {
     advance(20s);
     EXPECT_TRUE(isOpen<RegisterView>()) << "naming a character takes no bound";
     EXPECT_EQ(transport.attempts.size(), 2U);
+}
+
+TEST_F(Login, ALoginAwaitedWhenThePlayerGoesBackToTheLoginScreenOffersNoRetryThere) {
+    enterAccount();
+    start();
+    advance(5s);
+    LoginController::get().doBackLogin();
+    advance(10s);
+    EXPECT_TRUE(isOpen<LoginView>());
+    EXPECT_FALSE(isVisible("labState")) << "the new screen awaits nothing";
+    EXPECT_FALSE(isOpen<TipDialogView>()) << "the retry belongs to the login left behind";
+    EXPECT_EQ(transport.attempts.size(), 1U);
 }
 
 TEST_F(Login, ACutDuringTheCreationLeadsBackToTheLoginScreen) {
