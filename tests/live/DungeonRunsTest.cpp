@@ -24,6 +24,11 @@ constexpr int COPPER = 10012;
 constexpr int FIRST_CLEAR_COPPER = 3000;
 constexpr int REPEAT_COPPER = 1000;
 constexpr int STRIKE = 1001;
+constexpr int EXP_DUNGEON = 6001;
+constexpr int TWO_MAP_EXP_DUNGEON = 6004;
+constexpr int BOSS_MAP = 2007;
+constexpr int VIP_DUNGEON = 3101;
+constexpr int ADVANCE_DUNGEON = 5001;
 
 class DungeonRuns : public AgainstServer {
 protected:
@@ -135,6 +140,79 @@ TEST_F(DungeonRuns, TheClockRunningOutPromptsTheExitOnceAndADeathRevivesInside) 
     ASSERT_EQ(prompts.size(), 1U);
     EXPECT_EQ(prompts.front().dup_id, STORY_DUNGEON);
     EXPECT_TRUE(player.received<SC_DUP_PASS_PROMPT>().empty());
+}
+
+TEST_F(DungeonRuns, EachKindCountsItsRunsAndVipLevelsAndTheDailyResetGivesThemBack) {
+    RawPlayer player(server, "dupvip");
+    arrive(player);
+    EXPECT_EQ(applyFor(player, VIP_DUNGEON), dev::Dungeons::VipTooLow);
+    player.gm("vip 1");
+    advance(0.1s);
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_EQ(applyFor(player, EXP_DUNGEON), dev::Dungeons::Granted) << run;
+        arrive(player);
+        player.send(CS_DUP_EXIT{});
+        advance(0.1s);
+        arrive(player);
+    }
+    EXPECT_EQ(applyFor(player, EXP_DUNGEON), dev::Dungeons::NoRunsLeft) << "two a day, of all exp dungeons together";
+    player.send(CS_DUP_EXP_PANEL{});
+    advance(0.1s);
+    EXPECT_EQ(player.received<SC_DUP_EXP_PANEL>().back().remain_times, 0);
+    player.gm("dupreset");
+    advance(0.1s);
+    EXPECT_EQ(player.received<SC_DUP_EXP_PANEL>().back().remain_times, 2);
+    EXPECT_EQ(applyFor(player, EXP_DUNGEON), dev::Dungeons::Granted);
+}
+
+TEST_F(DungeonRuns, AnExpRunSendsThePlayerOnToItsBossMapOnTheSameCopy) {
+    RawPlayer player(server, "dupexp");
+    player.gm("level 45");
+    arrive(player);
+    ASSERT_EQ(applyFor(player, TWO_MAP_EXP_DUNGEON), dev::Dungeons::Granted);
+    arrive(player);
+    const std::string owner = *world().copyOwnerOf(player.session());
+    for (int wave = 0; wave < 2; ++wave) {
+        for (const auto monster : monstersOf(player)) kill(player, *monster);
+    }
+    EXPECT_EQ(player.received<SC_DUP_CHANGE_MAP>().size(), 1U) << "the boss waits on the next map";
+    EXPECT_EQ(player.received<SC_DUP_EXP_NEXTWAVE>().back().is_boss, 1);
+    EXPECT_GT(player.received<SC_DUP_EXP_TRACE>().back().exp, 0);
+
+    player.send(CS_MAP_LEAVE{.exit_id = 1});
+    advance(0.1s);
+    arrive(player);
+    EXPECT_EQ(world().actorOf(player.session())->mapId, BOSS_MAP);
+    EXPECT_EQ(world().copyOwnerOf(player.session()), owner) << "the same run's copy";
+    ASSERT_EQ(monstersOf(player).size(), 1U);
+    kill(player, *monstersOf(player).front());
+    EXPECT_EQ(player.received<SC_DUP_PASS_PROMPT>().size(), 1U);
+    player.send(CS_DUP_EXIT{});
+    player.send(CS_DUP_REPORT{});
+    advance(0.1s);
+    ASSERT_EQ(player.received<SC_DUP_EXP_REPORT>().size(), 1U);
+    EXPECT_EQ(player.received<SC_DUP_EXP_REPORT>().front().total_exp, player.received<SC_DUP_EXP_TRACE>().back().exp);
+}
+
+TEST_F(DungeonRuns, AnAdvanceRunEndedEarlyIsPaidForTheStagesItCleared) {
+    RawPlayer player(server, "duppsh");
+    arrive(player);
+    const std::int64_t copper = copperOf(player);
+    ASSERT_EQ(applyFor(player, ADVANCE_DUNGEON), dev::Dungeons::Granted);
+    arrive(player);
+    for (int stage = 0; stage < 2; ++stage) {
+        for (const auto monster : monstersOf(player)) kill(player, *monster);
+    }
+    const auto trace = player.received<SC_DUP_PUSH_TRACE>().back();
+    EXPECT_EQ(trace.count, 2);
+    EXPECT_EQ(trace.total, 5);
+    EXPECT_EQ(trace.award_list.size(), 2U) << "the awards pile up stage by stage";
+    player.send(CS_DUP_REPORT{});
+    player.send(CS_DUP_REPORT{});
+    advance(0.1s);
+    EXPECT_EQ(player.received<SC_DUP_REPORT>().size(), 1U);
+    EXPECT_TRUE(player.received<SC_DUP_PASS_PROMPT>().empty()) << "ended, not passed";
+    EXPECT_EQ(copperOf(player), copper + 1000 + 2000);
 }
 
 }  // namespace

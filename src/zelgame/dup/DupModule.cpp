@@ -42,6 +42,8 @@
 #include "zelgame/dup/view/trace/DupPressureTraceView.h"
 #include "zelgame/dup/view/trace/DupStressTraceView.h"
 #include "zelgame/dup/view/traceView/DupBountyTraceView.h"
+#include "zelgame/dup/view/traceView/DupExpTraceView.h"
+#include "zelgame/dup/view/traceView/DupPushTraceView.h"
 #include "zelgame/dup/view/traceView/DupStoryTraceView.h"
 #include "zelgame/dup/view/traceView/DupVipTraceView.h"
 
@@ -64,6 +66,8 @@ void defineDupModule(ModuleRow& row) {
     row.view<DupStoryTraceView>(TRACE);
     row.view<DupVipTraceView>(TRACE);
     row.view<DupBountyTraceView>(TRACE);
+    row.view<DupPushTraceView>(TRACE);
+    row.view<DupExpTraceView>(TRACE);
     // Over the game while it goes on; none of them has a button.
     constexpr ViewListEntry NOTICE{.order = UIDefine::UI_ORDER_TIP};
     row.view<DupBeginCutDownView>(NOTICE);

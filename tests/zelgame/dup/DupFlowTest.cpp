@@ -56,10 +56,12 @@ TEST_F(DupFlow, EachKindKeepsItsDungeonsInItsOwnOrderAndKindsWithoutRowsHaveNoVa
     const auto& stories = model().getDupVo(TyroType)->getDupIdList();
     EXPECT_TRUE(std::ranges::is_sorted(stories));
     EXPECT_EQ(std::vector<int>(stories.end() - 2, stories.end()), (std::vector<int>{STORY, LATER_STORY}));
-    EXPECT_EQ(model().getDupVo(BountyType)->getDupIdList(), (std::vector<int>{BOUNTY_B, BOUNTY_A}));
+    const auto& bounties = model().getDupVo(BountyType)->getDupIdList();
+    EXPECT_EQ(std::vector<int>(bounties.end() - 2, bounties.end()), (std::vector<int>{BOUNTY_B, BOUNTY_A}));
+    const std::size_t count = bounties.size();
     model().getDupVo(BountyType)->insertDupId(BOUNTY_B);
-    EXPECT_EQ(model().getDupVo(BountyType)->getDupIdList().size(), 2U);
-    EXPECT_FALSE(model().getDupVo(VipType));
+    EXPECT_EQ(model().getDupVo(BountyType)->getDupIdList().size(), count);
+    EXPECT_FALSE(model().getDupVo(11)) << "no such kind";
     EXPECT_EQ(model().getDupIDByMapId(CAVE), STORY);
     EXPECT_EQ(model().getDupIDByMapId(VILLAGE), std::nullopt);
 }

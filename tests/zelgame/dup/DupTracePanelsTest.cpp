@@ -10,6 +10,8 @@
 #include "zelgame/dup/DupEvents.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/view/traceView/DupBountyTraceView.h"
+#include "zelgame/dup/view/traceView/DupExpTraceView.h"
+#include "zelgame/dup/view/traceView/DupPushTraceView.h"
 #include "zelgame/dup/view/traceView/DupStoryTraceView.h"
 #include "zelgame/dup/view/traceView/DupVipTraceView.h"
 #include "zelgame/global/GameData.h"
@@ -28,6 +30,8 @@ using namespace DupDefine;
 class DupTracePanels : public InWorld {
 protected:
     static constexpr int STORY = 201, STORY_MAP = 2001;
+    static constexpr int ADVANCE = 5001, ADVANCE_MAP = 2012;
+    static constexpr int EXP = 6002, EXP_MAP = 2004;
     static constexpr int SEALED_STORY = 9203, VIP = 9301, BOUNTY = 9501;
     static constexpr int HALL = 7201;
     static constexpr int SLIME = 2001, FIRE_SLIME = 2007;
@@ -164,6 +168,48 @@ TEST_F(DupTracePanels, TheBountyPanelKeepsItsOwnTenMinutesAndLeavesAtOnceOnceThe
     step();
     EXPECT_TRUE(showsText("(1/1)"));
     click("btnQuit");
+    EXPECT_EQ(sent<CS_DUP_EXIT>().size(), 1U);
+}
+
+TEST_F(DupTracePanels, TheAdvancePanelShowsItsStagesAndRunsAndEndsARunByAskingForItsResult) {
+    enter(ADVANCE, ADVANCE_MAP);
+    ASSERT_TRUE(isOpen<DupPushTraceView>());
+    receive(SC_DUP_PUSH_TRACE{
+        .count = 3,
+        .total = 10,
+        .award_list = {{.tid = 10012, .num = 100, .color = 1}, {.tid = 2060001, .num = 1, .color = 4}},
+        .end_time = now() + 65});
+    step();
+    EXPECT_EQ(textOf("buffPro"), "3/10");
+    EXPECT_EQ(textOf("lblPassContent"), "") << "the runs wait for the page's data";
+    receive(SC_DUP_PUSH_PANEL{.remain_times = -1, .total_times = 3});
+    advance(1.1s);
+    EXPECT_EQ(textOf("lblPassContent"), "0/3") << "never below none";
+    EXPECT_EQ(textOf("lblTime"), "01:04");
+    EXPECT_FALSE(sent<CS_DUP_PUSH_PANEL>().empty()) << "the clock's start asks for the runs";
+    inspect<DupPushTraceView>("running");
+
+    clickIn<DupPushTraceView>("btnQuit");
+    click("btn_sure");
+    EXPECT_EQ(sent<CS_DUP_REPORT>().size(), 1U);
+    EXPECT_TRUE(sent<CS_DUP_EXIT>().empty()) << "the result takes the player out";
+}
+
+TEST_F(DupTracePanels, TheExpPanelCountsItsExperienceUpAndAsksBeforeLeavingWithTimeLeft) {
+    enter(EXP, EXP_MAP);
+    ASSERT_TRUE(isOpen<DupExpTraceView>());
+    EXPECT_TRUE(showsText("购买")) << "without the items in the bag they are bought";
+    receive(SC_DUP_EXP_TRACE{.end_time = now() + 100, .midx = 1, .exp = 0, .kill_mons = 0});
+    receive(SC_DUP_EXP_TRACE{.end_time = now() + 100, .midx = 1, .exp = 400, .kill_mons = 3});
+    advance(1s);
+    EXPECT_EQ(textOf("conAward/lblExp"), "400") << "counted up in twenty steps";
+    EXPECT_EQ(textOf("wtMount/lblExp"), "3");
+    EXPECT_TRUE(showsText("+400"));
+    inspect<DupExpTraceView>("running");
+
+    clickIn<DupExpTraceView>("exitNode/btnQuit");
+    ASSERT_TRUE(isOpen<TipDialogView>()) << "time is left";
+    click("btn_sure");
     EXPECT_EQ(sent<CS_DUP_EXIT>().size(), 1U);
 }
 

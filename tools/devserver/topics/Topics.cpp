@@ -7,6 +7,7 @@
 #include "devserver/topics/character/Characters.h"
 #include "devserver/topics/chat/Chat.h"
 #include "devserver/topics/dup/Dungeons.h"
+#include "devserver/topics/dup/DupPanels.h"
 #include "devserver/topics/dup/RoomHall.h"
 #include "devserver/topics/dup/StagePanels.h"
 #include "devserver/topics/forging/Exchanges.h"
@@ -123,6 +124,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Dungeons>();
     server.addTopic<StagePanels>();
     server.addTopic<DupRoomHall>();
+    server.addTopic<DupPanels>();
     server.addTopic<Guilds>();
     server.addTopic<GuildWarehouses>();
     server.addTopic<GuildDigs>();

@@ -121,7 +121,7 @@ Dungeons::Refusal Dungeons::check(Session& session, int dupId) {
     if (const int own = rule->kind->checkEntry(*this, session, *row); own != 0) return static_cast<Refusal>(own);
     if (rule->checksVip && _server.topic<Recharge>().vipLevel(character) < row->vip_lv) return VipTooLow;
     DupSaves saves = savesOf(character);
-    if (rule->dailyRuns > 0 && saves.runsToday(dupId) >= rule->dailyRuns) return NoRunsLeft;
+    if (rule->dailyRuns > 0 && saves.runsToday(runKeyOf(*rule, dupId)) >= rule->dailyRuns) return NoRunsLeft;
     if (rule->nextStageOnly) {
         const int previous = previousStage(*row);
         if (previous != 0 && !saves.hasCleared(previous)) return PreviousStageFirst;
@@ -144,7 +144,7 @@ void Dungeons::enter(Session& session, int dupId, std::optional<std::string> own
                                            .endsAt = now + rule->beginSeconds + secondsOf(*row),
                                            .firstClear = !saves.hasCleared(dupId)};
     _ended.erase(character.id());
-    saves.countRun(dupId);
+    saves.countRun(runKeyOf(*rule, dupId));
     session.send(SC_DUP_APPLY{Granted, dupId});
     if (rule->sendsEnterCd) session.send(SC_DUP_ENTER_CD{dupId, rule->beginSeconds});
     moveTo(session, run, *run.mission());
@@ -253,23 +253,45 @@ void Dungeons::nextMission(Session& session, DupRun& run) {
     moveTo(session, run, next);
 }
 
-void Dungeons::pass(Session& session, DupRun& run) {
+int Dungeons::runKeyOf(const DupRule& rule, int dupId) const {
+    const auto row = ConfigManager::getDupCfg(dupId);
+    return rule.runsByKind && row ? DupSaves::kindKey(row->type) : dupId;
+}
+
+void Dungeons::pass(Session& session, DupRun& run, bool isWhole) {
+    run.cleared = isWhole ? static_cast<int>(run.row->mission_list.size()) : run.missionIndex - 1;
     run.passed = true;
     run.passedAt = _server.wholeNow();
     giveAwards(session, run);
-    savesOf(*session.character).markCleared(run.dupId);
-    dupRuleOf(run.type)->kind->onPass(*this, session, run);
-    Tasks& tasks = _server.topic<Tasks>();
-    for (const int goal : {TaskTarget::TyroDup, TaskTarget::BountyCommon}) tasks.countGoal(session, goal, run.dupId);
-    session.send(SC_DUP_PASS_PROMPT{dupRuleOf(run.type)->passSeconds});
+    if (isWhole) {
+        savesOf(*session.character).markCleared(run.dupId);
+        Tasks& tasks = _server.topic<Tasks>();
+        for (const int goal : {TaskTarget::TyroDup, TaskTarget::BountyCommon})
+            tasks.countGoal(session, goal, run.dupId);
+    }
+    const auto rule = dupRuleOf(run.type);
+    rule->kind->onPass(*this, session, run);
+    if (isWhole) session.send(SC_DUP_PASS_PROMPT{rule->passSeconds});
     sendTrace(session);
 }
 
+int Dungeons::clearedMissions(const DupRun& run) {
+    return run.passed ? run.cleared : run.missionIndex - 1;
+}
+
+std::vector<RewardRecord> Dungeons::awardsOf(const DupRun& run, int mission) {
+    if (!run.row || mission < 1 || mission > std::ssize(run.row->mission_list)) return {};
+    const DupMissionRecord& record = run.row->mission_list[static_cast<std::size_t>(mission - 1)];
+    const int awardId = run.firstClear && record.first_pai != 0 ? record.first_pai : record.pai;
+    const auto award = ConfigManager::getAwardInfo(awardId);
+    return award ? award->index : std::vector<RewardRecord>{};
+}
+
 void Dungeons::giveAwards(Session& session, DupRun& run) {
-    for (const DupMissionRecord& mission : run.row->mission_list) {
-        const int awardId = run.firstClear && mission.first_pai != 0 ? mission.first_pai : mission.pai;
-        const auto award = ConfigManager::getAwardInfo(awardId);
-        if (award) run.awards.insert(run.awards.end(), award->index.begin(), award->index.end());
+    run.awards.clear();
+    for (int mission = 1; mission <= clearedMissions(run); ++mission) {
+        const auto awards = awardsOf(run, mission);
+        run.awards.insert(run.awards.end(), awards.begin(), awards.end());
     }
     _server.topic<Bag>().give(session, run.awards, AWARD_SOURCE);
 }
@@ -309,8 +331,11 @@ void Dungeons::leave(Session& session) {
 void Dungeons::onReport(Session& session, const CS_DUP_REPORT&) {
     const std::string& id = session.character->id();
     Ptr<DupRun> run = runOf(session);
+    // An advance run that the player ends early is paid for what it has cleared.
+    if (run && !run->passed && dupRuleOf(run->type)->kind->endsEarlyOnReport()) pass(session, *run, false);
     if (!run || !run->passed) run = findIn(_ended, id);
-    if (!run || !run->passed) return;
+    if (!run || !run->passed || run->reported) return;
+    run->reported = true;
     const DupRun reported = *run;
     _ended.erase(id);
     dupRuleOf(reported.type)->kind->sendReport(*this, session, reported);

@@ -15,6 +15,10 @@
 struct DupMissionRecord;
 
 namespace dev {
+struct DupRule;
+}
+
+namespace dev {
 
 class World;
 
@@ -51,6 +55,10 @@ public:
     /// Every kind's lobby panel, from the saved state.
     void sendPanels(Session& session);
     Server& server() { return _server; }
+    /// The missions a run has cleared.
+    static int clearedMissions(const DupRun& run);
+    /// What a mission pays, counted from 1: its first clear's award on the dungeon's first clear.
+    static std::vector<RewardRecord> awardsOf(const DupRun& run, int mission);
     World& world() { return _world; }
 
 private:
@@ -71,7 +79,9 @@ private:
     void nextMission(Session& session, DupRun& run);
     /// Takes the player to where a mission begins, on the run's copy.
     void moveTo(Session& session, const DupRun& run, const DupMissionRecord& mission);
-    void pass(Session& session, DupRun& run);
+    /// A run ended early is paid for the missions it has cleared, and not told of a pass.
+    void pass(Session& session, DupRun& run, bool isWhole = true);
+    int runKeyOf(const DupRule& rule, int dupId) const;
     void giveAwards(Session& session, DupRun& run);
     void timeOut(Session& session, DupRun& run);
     void leave(Session& session);

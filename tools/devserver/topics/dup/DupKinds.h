@@ -3,7 +3,11 @@
 
 #include "devserver/topics/dup/DupRules.h"
 
+struct DupConfigRow;
+
 namespace dev {
+
+class DupSaves;
 
 const DupKind& storyKind();
 const DupKind& bountyKind();
@@ -14,5 +18,13 @@ const DupKind& guideKind();
 const DupKind& regionKind();
 const DupKind& extraterritorialBossKind();
 const DupKind& multiKind();
+const DupKind& expKind();
+const DupKind& vipKind();
+const DupKind& pushKind();
+
+/// The gold that starts a VIP dungeon over for the day.
+int vipResetPriceOf(const DupConfigRow& row);
+/// Passed today and not yet reset.
+bool mayResetVip(DupSaves& saves, const DupConfigRow& row, int vipLevel);
 
 }  // namespace dev

@@ -27,6 +27,8 @@ public:
     virtual void onKill(Dungeons& /*dungeons*/, Session& /*session*/, DupRun& /*run*/, int /*tid*/) const {}
     /// A wave is cleared and another follows; true when the kind has moved the run on itself.
     virtual bool onWaveCleared(Dungeons& /*dungeons*/, Session& /*session*/, DupRun& /*run*/) const { return false; }
+    /// A report asked before the pass ends the run, paid for the missions cleared.
+    virtual bool endsEarlyOnReport() const { return false; }
     /// The numbers the result window reads, by key.
     virtual std::vector<DupParamEntry> reportParams(Dungeons& /*dungeons*/, const DupRun& /*run*/) const { return {}; }
     /// Answers the report of a passed run: by default its time, its awards and `reportParams`.
@@ -52,6 +54,8 @@ struct DupRule {
     int type = 0;
     /// Runs a day of each dungeon of the kind; 0 for no limit.
     int dailyRuns = 0;
+    /// The runs of all the kind's dungeons count together.
+    bool runsByKind = false;
     /// The player's VIP level must reach the dungeon's `vip_lv`.
     bool checksVip = false;
     /// Only the stage after the last one passed may be entered.

@@ -34,6 +34,11 @@ struct DupRun {
     /// Of the current mission, by template.
     std::map<int, int> killed;
     int killsInAll = 0;
+    /// What the exp dungeon has paid so far.
+    std::int64_t expGained = 0;
+    bool reported = false;
+    /// Of a passed run: the missions it is paid for.
+    int cleared = 0;
     bool firstClear = false;
     bool passed = false;
     std::int64_t passedAt = 0;

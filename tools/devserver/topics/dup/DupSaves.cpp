@@ -20,24 +20,24 @@ std::int64_t& DupSaves::number(std::string_view what) {
     return _character.number(fmt::format("dup.{}", what));
 }
 
-std::int64_t& DupSaves::runs(int dupId) {
-    // A count belongs to the day, and the reset of the day, in which it was made.
+std::int64_t& DupSaves::daily(int key, std::string_view what) {
+    // A number belongs to the day, and the reset of the day, in which it was made.
     const std::int64_t stamp = _today * RESETS_A_DAY + number("resets") % RESETS_A_DAY;
-    std::int64_t& madeIn = number(dupId, "runsMadeIn");
-    std::int64_t& count = number(dupId, "runs");
+    std::int64_t& madeIn = number(key, fmt::format("{}MadeIn", what));
+    std::int64_t& value = number(key, what);
     if (madeIn != stamp) {
         madeIn = stamp;
-        count = 0;
+        value = 0;
     }
-    return count;
+    return value;
 }
 
-int DupSaves::runsToday(int dupId) {
-    return static_cast<int>(runs(dupId));
+int DupSaves::runsToday(int key) {
+    return static_cast<int>(daily(key, "runs"));
 }
 
-void DupSaves::countRun(int dupId) {
-    ++runs(dupId);
+void DupSaves::countRun(int key) {
+    ++daily(key, "runs");
 }
 
 bool DupSaves::hasCleared(int dupId) {

@@ -14,20 +14,25 @@ public:
     /// `today` is the server's day; counts of an earlier day read as 0.
     DupSaves(Character& character, std::int64_t today) : _character(character), _today(today) {}
 
-    int runsToday(int dupId);
-    void countRun(int dupId);
+    /// The key under which a kind whose runs count together keeps them.
+    static int kindKey(int type) { return KIND_KEYS + type; }
+
+    /// Of a dungeon, or of a kind by `kindKey`.
+    int runsToday(int key);
+    void countRun(int key);
     bool hasCleared(int dupId);
     void markCleared(int dupId);
     /// A number of the dungeon's own, 0 until it is set.
     std::int64_t& number(int dupId, std::string_view what);
+    /// A number of the day, 0 again on the next day or after a reset.
+    std::int64_t& daily(int key, std::string_view what);
     /// A number of the character's dungeons as a whole.
     std::int64_t& number(std::string_view what);
     /// Forgets every run of the day, as a new day does.
     void resetDay();
 
 private:
-    /// The day's count, started over when it was made on an earlier day or before a reset.
-    std::int64_t& runs(int dupId);
+    static constexpr int KIND_KEYS = -1000;
 
     Character& _character;
     std::int64_t _today;

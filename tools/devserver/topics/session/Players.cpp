@@ -168,7 +168,7 @@ bool Players::spend(Session& session, int attribute, std::int64_t amount) {
     return true;
 }
 
-void Players::addExp(Session& session, std::int64_t gain) {
+void Players::addExp(Session& session, std::int64_t gain, int source) {
     if (gain <= 0) return;
     PlayerBaseData& data = baseData(session);
     int level = data.level;
@@ -176,7 +176,7 @@ void Players::addExp(Session& session, std::int64_t gain) {
     for (; level < HIGHEST_LEVEL && exp >= expToLeave(level); ++level) exp -= expToLeave(level);
     setLevel(session, level);
     data.exp = std::min(exp, data.max_exp);
-    session.send(SC_PLAYER_EXP{.exp = data.exp, .gain = gain});
+    session.send(SC_PLAYER_EXP{.source = source, .exp = data.exp, .gain = gain});
 }
 
 void Players::setLevel(Session& session, int level) {

@@ -44,7 +44,8 @@ public:
     /// Takes the amount of a currency; false, and nothing is taken, when there is less.
     bool spend(Session& session, int attribute, std::int64_t amount);
 
-    void addExp(Session& session, std::int64_t gain);
+    /// `source` tells the client where it came from.
+    void addExp(Session& session, std::int64_t gain, int source = 0);
     void setLevel(Session& session, int level);
     /// Works the combat attributes and the fight power out anew, after something that `addBonuses` hears has changed.
     void refreshStrength(Session& session);

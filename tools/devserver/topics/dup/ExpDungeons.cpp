@@ -1,0 +1,85 @@
+// The exp dungeon: waves that pay experience of the dungeon's own source for every kill, a boss wave announced
+// before it comes, a wave on the next map to which the player is sent on, and a summary of the run's experience.
+#include <algorithm>
+
+#include "devserver/server/Session.h"
+#include "devserver/topics/dup/Dungeons.h"
+#include "devserver/topics/dup/DupKinds.h"
+#include "devserver/topics/dup/DupRules.h"
+#include "devserver/topics/dup/DupRun.h"
+#include "devserver/topics/session/Players.h"
+#include "schema/dup_config.h"
+#include "schema/monster.h"
+#include "zelgame/dup/DupDefine.h"
+
+namespace dev {
+namespace {
+
+/// The source of experience that the client's exp trace counts.
+constexpr int DUNGEON_SOURCE = 8;
+constexpr std::int64_t EXP_A_LEVEL = 40;
+/// Seconds a day that the exp dungeons may be fought.
+constexpr std::int64_t SECONDS_A_DAY = 1800;
+
+class ExpKind : public DupKind {
+public:
+    void sendTrace(Dungeons& /*dungeons*/, Session& session, const DupRun& run) const override {
+        session.send(SC_DUP_EXP_TRACE{
+            .end_time = run.endsAt, .midx = run.missionIndex, .exp = run.expGained, .kill_mons = run.killsInAll});
+    }
+
+    void onKill(Dungeons& dungeons, Session& session, DupRun& run, int tid) const override {
+        const auto monster = conf(table::monster).find(tid);
+        const std::int64_t gain = EXP_A_LEVEL * (monster ? std::max(1, monster->level) : 1);
+        run.expGained += gain;
+        dungeons.server().topic<Players>().addExp(session, gain, DUNGEON_SOURCE);
+    }
+
+    bool onWaveCleared(Dungeons& /*dungeons*/, Session& session, DupRun& run) const override {
+        const DupMissionRecord& next = *run.mission();
+        session.send(SC_DUP_EXP_NEXTWAVE{.is_boss = next.is_boss, .midx = run.missionIndex});
+        const DupMissionRecord& before = run.row->mission_list.at(static_cast<std::size_t>(run.missionIndex - 2));
+        if (next.map_id == before.map_id) return false;
+        // The player walks through the map's exit, onto the next map of the copy.
+        session.send(SC_DUP_CHANGE_MAP{});
+        return true;
+    }
+
+    void onPass(Dungeons& dungeons, Session& session, DupRun& run) const override {
+        DupSaves saves = dungeons.savesOf(*session.character);
+        const int key = DupSaves::kindKey(run.type);
+        saves.daily(key, "exp") += run.expGained;
+        saves.daily(key, "seconds") += run.passedAt - run.startedAt;
+        std::int64_t& best = saves.number("expBest");
+        best = std::max(best, run.expGained);
+    }
+
+    void sendReport(Dungeons& /*dungeons*/, Session& session, const DupRun& run) const override {
+        session.send(
+            SC_DUP_EXP_REPORT{.dup_id = run.dupId,
+                              .pass_time = static_cast<int>(std::max<std::int64_t>(0, run.passedAt - run.startedAt)),
+                              .total_exp = run.expGained,
+                              .buff_exp = 0});
+    }
+
+    void sendPanel(Dungeons& dungeons, Session& session) const override {
+        DupSaves saves = dungeons.savesOf(*session.character);
+        const DupRule& rule = *dupRuleOf(DupDefine::ExpType);
+        const int key = DupSaves::kindKey(DupDefine::ExpType);
+        session.send(SC_DUP_EXP_PANEL{
+            .remain_time = static_cast<int>(std::max<std::int64_t>(0, SECONDS_A_DAY - saves.daily(key, "seconds"))),
+            .remain_times = std::max(0, rule.dailyRuns - saves.runsToday(key)),
+            .total_times = rule.dailyRuns,
+            .today_exp = saves.daily(key, "exp"),
+            .history_exp = saves.number("expBest")});
+    }
+};
+
+}  // namespace
+
+const DupKind& expKind() {
+    static const ExpKind kind;
+    return kind;
+}
+
+}  // namespace dev
