@@ -6,6 +6,7 @@
 #include "core/utils/Lang.h"
 #include "platform/base/Log.h"
 #include "schema/dup_config.h"
+#include "schema/task.h"
 #include "texts/common.h"
 #include "zelgame/drama/DramaController.h"
 #include "zelgame/dup/model/DupModel.h"
@@ -26,9 +27,12 @@
 #include "zelgame/loopactivity/LoopActivityController.h"
 #include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
 #include "zelgame/lottery/LotteryController.h"
+#include "zelgame/lottery/LotteryEvents.h"
 #include "zelgame/scene/model/SceneModelEvents.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
+#include "zelgame/task/TaskController.h"
+#include "zelgame/task/model/TaskDefine.h"
 #include "zelgame/task/topics/TaskAutoDo.h"
 #include "zelgame/team/TeamController.h"
 #include "zelgame/tip/TipController.h"
@@ -39,6 +43,8 @@ constexpr double HOOK_RESTART_DELAY = 2;
 constexpr double EXIT_TIPS_DELAY = 3;
 constexpr double ARROW_DELAY = 2;
 constexpr double LATE_REPORT_DELAY = 1;
+constexpr double LOTTERY_EXIT_DELAY = 1;
+constexpr int LOTTERY_EXIT_SECONDS = 15;
 constexpr int CODE_WRONG_MAP = 3;
 constexpr int CODE_ACTIVITY_CLOSED = 12;
 
@@ -55,6 +61,7 @@ Ptr<DupBaseController> kindController(int type) {
 void DupMainController::addAllGlobalEventHandler() {
     addGlobalEventHandler(&DupMainController::onMapChange);
     addGlobalEventHandler<Event::SystemReset>(&DupMainController::gameStartCallback);
+    addGlobalEventHandler<Event::CloseLotteryView>(&DupMainController::onLotteryClosed);
     addGlobalEventHandler<Event::NewFuncOpen>([this](const Event::NewFuncOpen& opened) {
         if (opened.funcId == DupDefine::DupVipFunOpenID) requestPanel(DupDefine::Panel::Vip);
     });
@@ -361,6 +368,15 @@ void DupMainController::promptPass(const DupDefine::DupTypeRow& kind) {
     game().timer().delayCallback(ARROW_DELAY, {this, [] { fireGlobalEvent(Event::ShowArraw{}); }});
 }
 
+void DupMainController::onLotteryClosed() {
+    // A branch task's dungeon is left by itself once its wheel has been spun.
+    const auto task = ConfigManager::getTask(TaskController::get().getEnterDupTaskId());
+    if (!task || task->type != TaskDefine::TYPE::Branch) return;
+    cancelPending();
+    _exitTips =
+        game().timer().delayCallback(LOTTERY_EXIT_DELAY, {this, [this] { openExitTips(LOTTERY_EXIT_SECONDS); }});
+}
+
 void DupMainController::openExitTips(int seconds) {
     _exitTips.reset();
     UI& ui = game().ui();
@@ -383,7 +399,7 @@ void DupMainController::onSCDupExitPrompt(const SC_DUP_EXIT_PROMPT& packet) {
 void DupMainController::onSCDupReport(const SC_DUP_REPORT& packet) {
     const auto row = getModel().getDupCfg(packet.dup_id);
     if (!row) return;
-    if (const auto vo = getModel().getDupVo(row->type)) vo->parseResultAwardData(packet.award_list);
+    getModel().updateResultAwardData(row->type, packet.award_list);
     const auto kind = kindController(row->type);
     if (row->type == DupDefine::TyroType && row->showsuccess != 1) return TaskAutoDo::continueDoTask();
     if (kind) {
@@ -398,7 +414,7 @@ void DupMainController::onSCDupReport(const SC_DUP_REPORT& packet) {
 void DupMainController::onSCDupResultAward(const SC_DUP_RESULT_AWARD& packet) {
     const auto row = getModel().getDupCfg(packet.dup_id);
     if (!row || row->type == DupDefine::TyroType) return;
-    if (const auto vo = getModel().getDupVo(row->type)) vo->parseResultAwardData(packet.award_list);
+    getModel().updateResultAwardData(row->type, packet.award_list);
     fireGlobalEvent(Event::ExitDup{});
     if (const auto kind = kindController(row->type)) {
         kind->showDupSuccessView(DupDefine::Success, {.dupId = packet.dup_id,
@@ -411,8 +427,7 @@ void DupMainController::onSCDupResultAward(const SC_DUP_RESULT_AWARD& packet) {
 
 void DupMainController::onSCDupSweep(const SC_DUP_SWEEP& packet) {
     if (packet.sweep_list.empty()) return log_warn("a sweep of kind {} without records", packet.dup_type);
-    if (const auto vo = getModel().getDupVo(packet.dup_type)) vo->parseSweepAwardData(packet.sweep_list);
-    fireGlobalEvent(Event::UpdateExpSweepState{});
+    getModel().updateSweepAwardData(packet.dup_type, packet.sweep_list);
     const auto kind = kindController(packet.dup_type);
     if (!kind) return;
     kind->showDupSuccessView(DupDefine::Sweep, {.dupId = packet.sweep_list.front().dup_id, .dupType = packet.dup_type});
@@ -421,8 +436,10 @@ void DupMainController::onSCDupSweep(const SC_DUP_SWEEP& packet) {
 
 void DupMainController::onSCDupRollList(const SC_DUP_ROLL_LIST& packet) {
     LotteryController::get().setLotteryAwardList(packet.list);
+    fireGlobalEvent(Event::ActiveLottery{});
 }
 
 void DupMainController::onSCDupRoll(const SC_DUP_ROLL& packet) {
     LotteryController::get().setLotteryResult(packet.slot);
+    fireGlobalEvent(Event::ActiveLotteryResult{});
 }

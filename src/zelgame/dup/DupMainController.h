@@ -92,6 +92,7 @@ private:
     void promptPass(const DupDefine::DupTypeRow& kind);
     void cancelPending();
     void openExitTips(int seconds);
+    void onLotteryClosed();
     /// The row of the entered kind; empty, and logged, while none is entered.
     Ptr<const DupDefine::DupTypeRow> enteredKind() const;
 

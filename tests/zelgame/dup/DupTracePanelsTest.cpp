@@ -9,6 +9,7 @@
 #include "support/InWorld.h"
 #include "zelgame/dup/DupEvents.h"
 #include "zelgame/dup/DupMainController.h"
+#include "zelgame/dup/model/vo/DupExpVo.h"
 #include "zelgame/dup/view/traceView/DupBountyTraceView.h"
 #include "zelgame/dup/view/traceView/DupExpTraceView.h"
 #include "zelgame/dup/view/traceView/DupPushTraceView.h"
@@ -18,6 +19,8 @@
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/view/GuideArrowView.h"
 #include "zelgame/scene/model/consts/MapConsts.h"
+#include "zelgame/scene/subcontroller/OnHookController.h"
+#include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/task/TaskEvents.h"
 #include "zelgame/tip/view/TipDialogView.h"
 
@@ -211,6 +214,22 @@ TEST_F(DupTracePanels, TheExpPanelCountsItsExperienceUpAndAsksBeforeLeavingWithT
     ASSERT_TRUE(isOpen<TipDialogView>()) << "time is left";
     click("btn_sure");
     EXPECT_EQ(sent<CS_DUP_EXIT>().size(), 1U);
+}
+
+TEST_F(DupTracePanels, SentOnTheExpPlayerWalksToTheExitOnceIdleAndForgetsItOnTheNextMap) {
+    static constexpr int TWO_MAP_EXP = 6004, FIRST_MAP = 2006, BOSS_MAP = 2007;
+    enter(TWO_MAP_EXP, FIRST_MAP);
+    const auto exp = DupMainController::getModel().getDupVoAs<DupExpVo>(ExpType);
+    ASSERT_TRUE(exp);
+    receive(SC_DUP_CHANGE_MAP{});
+    step();
+    EXPECT_EQ(exp->getChangeMapInfo().mapId, FIRST_MAP) << "idle, the player sets out at once";
+    EXPECT_TRUE(MainPlayerStateUtil::getPlayerIsMove());
+    changeMap(BOSS_MAP, DOOR);
+    EXPECT_EQ(exp->getChangeMapInfo().mapId, 0) << "the way to the old map's exit ends with the map";
+    OnHookController::get().startHookByCondition();
+    step();
+    EXPECT_EQ(exp->getChangeMapInfo().mapId, 0);
 }
 
 }  // namespace

@@ -86,6 +86,20 @@ public:
     /// False when an invitation into that room is held already.
     bool updatePlayerInviteInfo(const SC_MULTI_INVITE& invite);
 
+    // The story, exp, VIP and advance dungeons' traces and panels.
+    void updateTyroTraceData(const SC_DUP_TYRO_TRACE& trace);
+    void updateExpTraceData(const SC_DUP_EXP_TRACE& trace);
+    void updateCharacterExp(std::int64_t gain);
+    void updatePetExp(std::int64_t gain);
+    void updateDupExpData(const SC_DUP_EXP_PANEL& panel);
+    void updateDupVipData(const std::vector<DupVipState>& list);
+    void updateDupVipTraceData(const SC_DUP_VIP_TRACE& trace);
+    void updateDupPushData(const SC_DUP_PUSH_PANEL& panel);
+    void updateDupPushTraceData(const SC_DUP_PUSH_TRACE& trace);
+    // The result and sweep awards, into the kind's value object.
+    void updateResultAwardData(int type, const std::vector<DupAwardGroup>& groups);
+    void updateSweepAwardData(int type, const std::vector<DupSweepRecord>& records);
+
 private:
     int enteredRowType() const;
 

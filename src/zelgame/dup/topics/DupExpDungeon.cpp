@@ -73,26 +73,24 @@ void DupExpDungeon::openShieldDupHelpApplyUI() {
     DupBaseController::openWindow("ShieldDupHelpApplyTip", {});
 }
 
+void DupExpDungeon::openDupAgreeExpHelpView() {
+    DupBaseController::openWindow("DupAgreeExpHelpView", {});
+}
+
 void DupExpDungeon::onSCDupExpCharacter(int source, std::int64_t gain) {
-    if (source != DUNGEON_SOURCE) return;
-    getModel().getDupTraceVo().parseCharacterExpServerData(gain);
-    fireGlobalEvent(Event::UpdateExpTraceViewCharacterExp{});
+    if (source == DUNGEON_SOURCE) getModel().updateCharacterExp(gain);
 }
 
 void DupExpDungeon::onSCDupExpPet(int source, std::int64_t gain) {
-    if (source != DUNGEON_SOURCE) return;
-    getModel().getDupTraceVo().parsePetExpSeverData(gain);
-    fireGlobalEvent(Event::UpdateExpTraceViewPetExp{});
+    if (source == DUNGEON_SOURCE) getModel().updatePetExp(gain);
 }
 
 void DupExpDungeon::onSCDupExpPanel(const SC_DUP_EXP_PANEL& packet) {
-    if (const auto exp = expVo()) exp->parseViewData(packet);
-    fireGlobalEvent(Event::UpdateExpView{});
+    getModel().updateDupExpData(packet);
 }
 
 void DupExpDungeon::onSCDupExpTrace(const SC_DUP_EXP_TRACE& packet) {
-    getModel().getDupTraceVo().parseExpTraceServerData(packet.end_time, packet.midx, packet.exp, packet.kill_mons);
-    fireGlobalEvent(Event::UpdateExpTraceView{});
+    getModel().updateExpTraceData(packet);
 }
 
 void DupExpDungeon::onSCDupExpNextwave(const SC_DUP_EXP_NEXTWAVE& packet) {

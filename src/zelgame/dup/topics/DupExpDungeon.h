@@ -29,6 +29,8 @@ public:
     void requestCancelDupHelp();
     void requestDupHelpCanel(bool refuse);
     void openShieldDupHelpApplyUI();
+    /// The answer to another player's request for help.
+    void openDupAgreeExpHelpView();
 
     /// Experience that the player or the fighting pet gained, by its source.
     void onSCDupExpCharacter(int source, std::int64_t gain);

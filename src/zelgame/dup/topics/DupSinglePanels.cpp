@@ -21,29 +21,24 @@ void DupSinglePanels::requestPushViewInfo() {
 }
 
 void DupSinglePanels::onSCDupTyroTrace(const SC_DUP_TYRO_TRACE& packet) {
-    getModel().getDupTraceVo().praseTyroTraceData(packet.end_time, packet.monster_list);
+    getModel().updateTyroTraceData(packet);
     fireGlobalEvent(Event::UpdateTyroTraceData{});
 }
 
 void DupSinglePanels::onSCDupVipPanel(const SC_DUP_VIP_PANEL& packet) {
-    if (const auto vip = getModel().getDupVoAs<DupVipVo>(DupDefine::VipType)) vip->parseViewData(packet.list);
-    fireGlobalEvent(Event::UpdateVipView{});
+    getModel().updateDupVipData(packet.list);
 }
 
 void DupSinglePanels::onSCDupVipTrace(const SC_DUP_VIP_TRACE& packet) {
-    getModel().getDupTraceVo().parseVipTraceData(packet.end_time, packet.is_pass, packet.boss_tid);
-    fireGlobalEvent(Event::UpdateVipTraceView{});
+    getModel().updateDupVipTraceData(packet);
 }
 
 void DupSinglePanels::onSCDupPushPanel(const SC_DUP_PUSH_PANEL& packet) {
-    if (const auto push = getModel().getDupVoAs<DupPushVo>(DupDefine::PushType)) push->parseViewData(packet);
-    fireGlobalEvent(Event::UpdatePushView{});
-    fireGlobalEvent(Event::UpdatePushTraceView{});
+    getModel().updateDupPushData(packet);
 }
 
 void DupSinglePanels::onSCDupPushTrace(const SC_DUP_PUSH_TRACE& packet) {
-    getModel().getDupTraceVo().parsePushTraceData(packet.count, packet.total, packet.award_list, packet.end_time);
-    fireGlobalEvent(Event::UpdatePushTraceView{});
+    getModel().updateDupPushTraceData(packet);
     if (packet.count != packet.total) return;
     // Every stage is done: the result ends the run, even after the player has gone.
     game().timer().delayCallback(PUSH_REPORT_DELAY, {this, [] { DupMainController::get().requestDupReport(); }});

@@ -31,8 +31,12 @@ public:
     using DupBaseVo::parseResultAwardData;
     /// The summary of a run: its time and experience, and what the bonus buffs gave.
     void parseResultAwardData(const SC_DUP_EXP_REPORT& report);
-    void setChangeMapInfo(int mapId, int x, int y) { _exit = {mapId, x, y}; }
-    DupExitPoint getChangeMapInfo() const { return _exit; }
+    void setChangeMapInfo(int mapId, int x, int y) {
+        _mapId = mapId;
+        _exitX = x;
+        _exitY = y;
+    }
+    DupExitPoint getChangeMapInfo() const { return {_mapId, _exitX, _exitY}; }
     /// The dungeon at that place of the list, from 1; 0 past its end.
     int getDupId(int position) const;
     bool isDupCanChallenge() const override;
@@ -55,9 +59,11 @@ public:
     int _passTime = 0;
     std::int64_t _totalExp = 0;
     std::int64_t _buffExp = 0;
+    int _mapId = 0;
+    int _exitX = 0;
+    int _exitY = 0;
 
 private:
-    DupExitPoint _exit;
     DupHelpInfo _helpInfo;
     std::optional<SC_DUP_HELP_APPLY> _applicant;
 };

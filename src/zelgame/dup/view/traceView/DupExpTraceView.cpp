@@ -123,8 +123,8 @@ void DupExpTraceView::active() {
     _pictureCount = 0;
     _pendingItem.reset();
     killTimer(_reminder);
-    _reminder = setTimer(REMINDER_EVERY, [this] { remind(); });
-    game().timer().delayCallback(FIRST_REMINDER, {whileOpen(), [this] { remind(); }});
+    _reminder = setTimer(REMINDER_EVERY, [this] { showTipsArrow(); });
+    game().timer().delayCallback(FIRST_REMINDER, {whileOpen(), [this] { showTipsArrow(); }});
 }
 
 void DupExpTraceView::deactive() {
@@ -143,7 +143,7 @@ void DupExpTraceView::deactive() {
 
 void DupExpTraceView::refresh() {
     _endTime = _traceVo->getEndTime() - GameData::get().getServerTime();
-    countUpTo(_traceVo->getExp());
+    numberAnimation(_traceVo->getExp());
     _ui.panel.conTrace.wtMount.lblExp->setText(_traceVo->_kill_mons);
     if (_tick == 0) startTimer();
 }
@@ -176,7 +176,7 @@ void DupExpTraceView::showTime() {
         fmt::format("<font align=right color='#ffce38'>{}</font>", Time::getHMSByTime(static_cast<double>(_endTime))));
 }
 
-void DupExpTraceView::countUpTo(std::int64_t value) {
+void DupExpTraceView::numberAnimation(std::int64_t value) {
     const auto label = _ui.panel.conTrace.conAward.lblExp;
     if (!_preNum) {
         _preNum = value;
@@ -294,7 +294,7 @@ void DupExpTraceView::expand() {
     _slide->slideBack();
 }
 
-void DupExpTraceView::remind() {
+void DupExpTraceView::showTipsArrow() {
     game().timer().delayCallback(REMINDER_SHOWS, {whileOpen(), [] { GuideController::get().removeGuideArrow(); }});
     if (MainPlayData::get().level > REMINDER_LEVEL) return;
     for (const Bonus& bonus : BONUSES) {

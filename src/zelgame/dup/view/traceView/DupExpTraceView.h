@@ -43,7 +43,7 @@ private:
     void startTimer();
     void tick();
     void showTime();
-    void countUpTo(std::int64_t value);
+    void numberAnimation(std::int64_t value);
     void showGain(std::int64_t gain);
     /// The bonus rows, and the bonus in percent.
     void refreshBuff();
@@ -55,7 +55,7 @@ private:
     std::string leaveQuestion() const;
     void collapse();
     void expand();
-    void remind();
+    void showTipsArrow();
 
     std::int64_t _endTime = 0;
     std::optional<std::int64_t> _preNum;
