@@ -98,6 +98,8 @@ void DupExpDungeon::onSCDupExpNextwave(const SC_DUP_EXP_NEXTWAVE& packet) {
 }
 
 void DupExpDungeon::onSCDupChangeMap(const SC_DUP_CHANGE_MAP& /*packet*/) {
+    // Only an exp run is sent on.
+    if (!MapTypeUtil::isInDup() || getModel().getEnterDupType() != DupDefine::ExpType) return;
     const int mapId = MainPlayData::get().mapId;
     if (mapId == 0) return;
     const auto scene = ConfigManager::getScene(mapId);

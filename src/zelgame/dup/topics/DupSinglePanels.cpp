@@ -39,7 +39,8 @@ void DupSinglePanels::onSCDupPushPanel(const SC_DUP_PUSH_PANEL& packet) {
 
 void DupSinglePanels::onSCDupPushTrace(const SC_DUP_PUSH_TRACE& packet) {
     getModel().updateDupPushTraceData(packet);
-    if (packet.count != packet.total) return;
+    if (packet.total <= 0 || packet.count != packet.total) return;
     // Every stage is done: the result ends the run, even after the player has gone.
-    game().timer().delayCallback(PUSH_REPORT_DELAY, {this, [] { DupMainController::get().requestDupReport(); }});
+    game().timer().delayCallback(PUSH_REPORT_DELAY,
+                                 {_reportLater, [] { DupMainController::get().requestDupReport(); }});
 }
