@@ -23,6 +23,7 @@
 #include "zelgame/props/PropsController.h"
 #include "zelgame/props/view/PropItem.h"
 #include "zelgame/scene/model/vo/BuffVo.h"
+#include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/scene/view/SceneView.h"
 #include "zelgame/scene/view/SceneViewEvents.h"
 #include "zelgame/shop/ShopController.h"
@@ -136,7 +137,7 @@ void DupExpTraceView::deactive() {
         if (const auto picture = layer->getDirectChild(fmt::format("{}{}", PICTURE_NAME, number))) picture->destroy();
     }
     _question = nullptr;
-    GuideController::get().removeGuideArrow();
+    removeReminder();
     DupBaseController::closeIfOpen("DupEndCutDownView");
     DupTraceBase::deactive();
 }
@@ -294,19 +295,24 @@ void DupExpTraceView::expand() {
     _slide->slideBack();
 }
 
+void DupExpTraceView::removeReminder() {
+    // Only its own arrows: another feature's guide may point elsewhere meanwhile.
+    for (const BonusRow& row : _ui.panel.conTrace.rewardNode.wt) GuideController::get().removeGuideArrowOf(row.btnUse);
+}
+
 void DupExpTraceView::showTipsArrow() {
-    game().timer().delayCallback(REMINDER_SHOWS, {whileOpen(), [] { GuideController::get().removeGuideArrow(); }});
+    if (!MapTypeUtil::isInDup()) return;
+    game().timer().delayCallback(REMINDER_SHOWS, {whileOpen(), [this] { removeReminder(); }});
     if (MainPlayData::get().level > REMINDER_LEVEL) return;
     for (const Bonus& bonus : BONUSES) {
         if (bonusEnd(bonus)) return;
     }
-    const auto rowOf = [this](std::size_t index) { return _ui.panel.conTrace.rewardNode.wt[index]; };
     // The second item is offered before the first.
     std::optional<std::size_t> held;
     for (const std::size_t index : {std::size_t{1}, std::size_t{0}}) {
         if (!held && inBag(BONUSES[index].itemTid) > 0) held = index;
     }
-    const auto button = rowOf(held.value_or(1)).btnUse;
+    const auto button = _ui.panel.conTrace.rewardNode.wt[held.value_or(1)].btnUse;
     GuideController::get().createGuideArrowWithSize(button, lang(held ? text::UseExpBonusHint : text::BuyExpBonusHint),
                                                     GuideDefine::GUIDE_ARROW_DIR::RIGHT, {}, REMINDER_HEIGHT, 0, false);
 }

@@ -56,6 +56,7 @@ private:
     void collapse();
     void expand();
     void showTipsArrow();
+    void removeReminder();
 
     std::int64_t _endTime = 0;
     std::optional<std::int64_t> _preNum;
