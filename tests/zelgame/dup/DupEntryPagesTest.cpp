@@ -19,19 +19,11 @@ namespace {
 
 using std::chrono::milliseconds;
 
-// The sample tower has ten floors, 7001 to 7010; floor 3 asks for more fight power than the player's 12000.
+// The sample tower has ten floors, 7001 to 7010; floor 3 asks for more fight power than the player's 12000. The
+// sample's advance dungeon is 5001.
 class DupEntryPages : public InGame {
 protected:
-    static constexpr int FIRST = 7001, TOP = 7010, ADVANCE = 9401;
-
-    DupEntryPages() {
-        constexpr int TOWER_FLOOR_AWARD = 271201;
-        addRows<DupConfigRow>("dup_config", {{.id = ADVANCE,
-                                              .name = "进阶秘境",
-                                              .extra_pai = TOWER_FLOOR_AWARD,
-                                              .type = DupDefine::PushType,
-                                              .mission_list = {{.map_id = 2202}}}});
-    }
+    static constexpr int FIRST = 7001, TOP = 7010, ADVANCE = 5001;
 
     void SetUp() override {
         InGame::SetUp();
