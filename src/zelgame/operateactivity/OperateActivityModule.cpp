@@ -1,7 +1,8 @@
 #include "core/mvc/ModuleRow.h"
+#include "protocol/OperateActivityProtocol.h"
 #include "zelgame/operateactivity/OperateActivityController.h"
 #include "zelgame/operateactivity/model/OperateActivityModel.h"
 
 void defineOperateActivityModule(ModuleRow& row) {
-    row.controller<OperateActivityController>();
+    row.controller<OperateActivityController>().protocol<OperateActivityProtocol>();
 }
