@@ -12,6 +12,9 @@ namespace {
 constexpr int VILLAGE = 101;
 constexpr int FIELD = 102;
 constexpr int LAIR = 103;
+/// The dungeons of the branch tasks: a story, then a bandits' post.
+constexpr int BRANCH_STORY_DUNGEON = 202;
+constexpr int BRANCH_BOUNTY_DUNGEON = 5501;
 
 TaskContentEntry talkTo(int npcId) {
     return {.event = TaskTarget::NpcDialog, .id = npcId, .map_id = VILLAGE};
@@ -55,11 +58,13 @@ std::vector<ScriptedTask> writeScript() {
          .opensFunction = FuncId::Role_Mount,
          .mount = 10001},
         {.id = 20008, .target = slay(5, 2005, 3700, 900), .next = 20012},
-        {.id = 20012, .target = clear(DupDefine::TyroDupID), .next = 20009},
+        {.id = 20012, .target = clear(DupDefine::TyroDupID), .next = 20009, .offers = 30002},
         {.id = 20009, .target = {.event = TaskTarget::UpGrade, .value = 25}, .next = 20010},
         {.id = 20010, .target = slay(1, 2088, 1080, 680, LAIR), .next = 20011},
         {.id = 20011, .target = talkTo(1001)},
         {.id = 30001, .target = slay(3, 2006, 4400, 3080)},
+        {.id = 30002, .target = clear(BRANCH_STORY_DUNGEON), .next = 30003},
+        {.id = 30003, .target = {.event = TaskTarget::BountyCommon, .id = BRANCH_BOUNTY_DUNGEON, .value = 1}},
         {.id = 40001, .target = pick(1, 3004, 2000, 2600), .next = 40001, .rings = 20},
         {.id = 41001, .target = slay(3, 2003, 3400, 2000), .next = 41001, .rings = 20},
         {.id = 50001, .target = asBounty(talkTo(1006)), .next = 50001, .rings = 10},
