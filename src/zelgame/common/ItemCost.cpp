@@ -21,6 +21,11 @@ void ItemCost::show(const layout::ItemCostPanel& panel) const {
     QualityLooks::setPropNumberColor(panel.costCount, held(), count);
 }
 
+void ItemCost::show(const layout::ItemCostPanel& panel, const CostCountColors& colors) const {
+    show(panel);
+    panel.costCount->setTextColor(isHeld() ? colors.enough : colors.lack);
+}
+
 std::string ItemCost::coloredName() const {
     const ItemTemplate item(tid);
     const auto color = Quality::PropNameColor.at(static_cast<std::size_t>(item.getDefaultcolor()));

@@ -4,9 +4,20 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/engine/math/Color.h"
+
 namespace layout {
 struct ItemCostPanel;
 }
+
+/// The colours of "held/needed" when that is enough and when not.
+struct CostCountColors {
+    engine::Color enough;
+    engine::Color lack;
+};
+/// The green and red of the pet trainings' cost counts.
+inline constexpr CostCountColors TRAINING_COUNT_COLORS{engine::Color::rgb(0x00, 0xb0, 0x11),
+                                                       engine::Color::rgb(0xfb, 0x1a, 0x1a)};
 
 struct ItemCost {
     /// How many the bag holds.
@@ -15,6 +26,7 @@ struct ItemCost {
 
     /// Fills an include of "item_cost_panel": the item's cell, its name and "held/needed".
     void show(const layout::ItemCostPanel& panel) const;
+    void show(const layout::ItemCostPanel& panel, const CostCountColors& colors) const;
     /// The item's name in the colour of its quality, as rich text.
     std::string coloredName() const;
     void showTip() const;

@@ -1,24 +1,45 @@
-// The controller of the bonds between pets.
+// The bonds between pets: the windows' entry, the training requests and the answers that the pet protocol hands on.
 #pragma once
 
+#include <optional>
+
 #include "core/mvc/BaseController.h"
-#include "platform/base/NotYetBuilt.h"
 
 class FettersModel;
+struct BagRefresh;
 struct SC_FETTER_ACTIVE;
 struct SC_FETTER_DATA;
 struct SC_FETTER_TRAIN_BREAK;
 struct SC_FETTER_TRAIN_PANEL;
 struct SC_FETTER_TRAIN_UPGRADE;
+namespace Event {
+struct BagRefresh;
+}
 
 class FettersController : public Controller<FettersController, FettersModel> {
 public:
-    void openFettersView() { notYetBuilt(); }
-    void openFettersUpgrade() { notYetBuilt(); }
-    void onSCFetterActive(const SC_FETTER_ACTIVE&) { notYetBuilt(); }
-    void onSCFetterData(const SC_FETTER_DATA&) { notYetBuilt(); }
-    void onSCFetterTrainPanel(const SC_FETTER_TRAIN_PANEL&) { notYetBuilt(); }
-    void onSCFetterTrainUpgrade(const SC_FETTER_TRAIN_UPGRADE&) { notYetBuilt(); }
-    void onSCFetterTrainBreak(const SC_FETTER_TRAIN_BREAK&) { notYetBuilt(); }
-    bool isShowFettersRed() const { return notYetBuilt(false); }
+    /// At the first bond that has something to do, else at the first; nothing while the function is closed.
+    void openFettersView();
+    /// At a list position, from 1; without one at the first bond.
+    void openFettersUpgrade(std::optional<int> fettersIndex = {});
+    void openFettersTotalSpcView();
+    /// A bond can be activated, else one can be trained.
+    bool isShowFettersRed() const;
+    bool isShowAllFettersTrainRed() const;
+
+    void reqFetterActive(int fetterId);
+    void reqFetterTrainUpgrade(int fetterId);
+    void reqFetterTrainBreak(int fetterId);
+
+    void onSCFetterActive(const SC_FETTER_ACTIVE& packet);
+    void onSCFetterData(const SC_FETTER_DATA& packet);
+    void onSCFetterTrainPanel(const SC_FETTER_TRAIN_PANEL& packet);
+    void onSCFetterTrainUpgrade(const SC_FETTER_TRAIN_UPGRADE& packet);
+    void onSCFetterTrainBreak(const SC_FETTER_TRAIN_BREAK& packet);
+
+    void backLogin() override;
+
+private:
+    void addAllGlobalEventHandler() override;
+    void onBagRefresh(const Event::BagRefresh& refresh);
 };

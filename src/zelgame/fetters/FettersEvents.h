@@ -4,6 +4,8 @@
 namespace Event {
 
 struct UpdateFetterData {};
+/// New training records, or a training material came or went.
 struct UpdateFetterTrainPanelData {};
+struct FettersUpgradeSucc {};
 
 }  // namespace Event
