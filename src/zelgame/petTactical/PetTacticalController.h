@@ -1,15 +1,36 @@
-// The controller of the pets' spell array.
+// The pets' spell array: the raise request, its answer, the red dots that the HUD's list shows and the windows.
 #pragma once
 
-#include "core/mvc/BaseController.h"
-#include "platform/base/NotYetBuilt.h"
+#include <string>
 
+#include "core/mvc/BaseController.h"
+
+class PetInfoVo;
 class PetTacticalModel;
 struct SC_SPELL_ARRAY_UP_LV_RETURN;
+namespace Event {
+struct BagRefresh;
+}
+
+struct SpellTipArgs {
+    int spellID = 0;
+    std::string petID{};
+};
 
 class PetTacticalController : public Controller<PetTacticalController, PetTacticalModel> {
 public:
-    void openPetTacticalUpLvlView() { notYetBuilt(); }
-    void onSCSpellArrayUpLvReturn(const SC_SPELL_ARRAY_UP_LV_RETURN&) { notYetBuilt(); }
-    bool isShowSpellRed() { return notYetBuilt(false); }
+    void gameStartCallback() override;
+
+    /// The pet window's spell array tab, on the pet that it has chosen.
+    void openPetTacticalUpLvlView();
+    void openPetTacticalTipsView(const SpellTipArgs& args);
+    void openPetTacticalUpLvlEffectView(const std::string& petId);
+    void reqSpellArrayUpLv(const std::string& petId);
+    void onSCSpellArrayUpLvReturn(const SC_SPELL_ARRAY_UP_LV_RETURN& packet);
+    /// Posts both notifications; true when some pet can be raised or broken through.
+    bool isShowSpellRed();
+
+private:
+    void addAllGlobalEventHandler() override;
+    void onBagUpdate(const Event::BagRefresh& refresh);
 };

@@ -25,13 +25,13 @@ protected:
     }
 };
 
-TEST_F(PetFrame, ListsTheTabsWhoseFunctionIsOpenAndKeepsTheChoiceOfATabThatHasNoPageYet) {
+TEST_F(PetFrame, ListsTheTabsWhoseFunctionIsOpenAndKeepsTheChoiceOfTheLastTab) {
     openAllFunctions({FuncId::PetStar});
     receive(SC_PET_LIST{{pet("a", FIGHTING), pet("b")}});
     auto& frame = openFrame(ViewTab::PetTactical, 2);
     EXPECT_EQ(frame.getChosenTab(), ViewTab::PetTactical);
     EXPECT_EQ(frame.getChosenIndex(), 1);
-    EXPECT_FALSE(frame.getCurrentTab());
+    EXPECT_TRUE(frame.getCurrentTab()) << "the spell array's page";
     EXPECT_TRUE(isVisible("petListBg"));
 
     // Eight tabs: the spell array's is the eighth, so touching the eighth button again changes nothing.

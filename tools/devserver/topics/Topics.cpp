@@ -10,6 +10,7 @@
 #include "devserver/topics/dup/DupPanels.h"
 #include "devserver/topics/dup/RoomHall.h"
 #include "devserver/topics/dup/StagePanels.h"
+#include "devserver/topics/fetters/Fetters.h"
 #include "devserver/topics/forging/Exchanges.h"
 #include "devserver/topics/forging/Gems.h"
 #include "devserver/topics/forging/Smithy.h"
@@ -43,6 +44,7 @@
 #include "devserver/topics/pet/PetTraining.h"
 #include "devserver/topics/pet/PetXinfa.h"
 #include "devserver/topics/pet/Pets.h"
+#include "devserver/topics/pet/SpellArrays.h"
 #include "devserver/topics/pet/StarPulse.h"
 #include "devserver/topics/petFight/BattleReports.h"
 #include "devserver/topics/petFight/PetArena.h"
@@ -102,6 +104,8 @@ void addAllTopics(Server& server) {
     server.addTopic<PetMerging>();
     server.addTopic<PetSavvy>();
     server.addTopic<PetSkillBook>();
+    server.addTopic<Fetters>();
+    server.addTopic<SpellArrays>();
     server.addTopic<PetAwakening>();
     server.addTopic<PetRebirth>();
     server.addTopic<StarPulse>();

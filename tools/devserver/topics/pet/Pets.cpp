@@ -55,15 +55,6 @@ void setPetState(Session& session, PetRecord& pet, int state) {
     session.send(SC_PET_UPDATE_ATTR{.pet_id = pet.id, .attrs = {{AttributeConsts::PET_STATE, state}}});
 }
 
-/// Enters the template in the manual; false when it is there already.
-bool collect(Session& session, const PetCfgRow& row) {
-    auto& pics = session.character->kept<SC_PET_PIC_LIST>().pics;
-    if (std::ranges::find(pics, row.id, &PetPicRecord::tid) != pics.end()) return false;
-    pics.push_back({.tid = row.id, .gift = {.id = row.pic_gift, .lv = 1, .is_active = 1}});
-    session.send(SC_ADD_PET_PIC{pics.back()});
-    return true;
-}
-
 }  // namespace
 
 Pets::Pets(Server& server) : Topic(server) {
@@ -100,12 +91,22 @@ void Pets::sendLists(Session& session) {
     session.send(session.character->kept<SC_PET_PIC_LIST>());
 }
 
+bool Pets::collect(Session& session, int tid) {
+    const auto row = ConfigManager::getPetCfg(tid);
+    if (!row) return false;
+    auto& pics = session.character->kept<SC_PET_PIC_LIST>().pics;
+    if (std::ranges::find(pics, row->id, &PetPicRecord::tid) != pics.end()) return false;
+    pics.push_back({.tid = row->id, .gift = {.id = row->pic_gift, .lv = 1, .is_active = 1}});
+    session.send(SC_ADD_PET_PIC{pics.back()});
+    return true;
+}
+
 bool Pets::grant(Session& session, int tid) {
     const auto row = ConfigManager::getPetCfg(tid);
     if (!row || countOf(petsOf(session)) >= PetConst::PetFullNumber) return false;
     PetRecord& pet = petsOf(session).emplace_back(makePet(*session.character, *row));
     session.send(SC_PET_INFO{NEW_PET, pet});
-    const bool isFirstOfItsKind = collect(session, *row);
+    const bool isFirstOfItsKind = collect(session, tid);
     session.send(
         SC_PET_CARD_USE{.tid = tid, .pet_id = pet.id, .first = isFirstOfItsKind ? 1 : 0, .intimacy = pet.intimacy});
     if (petsOf(session).size() == 1) sendOut(session, &pet);
@@ -135,6 +136,7 @@ PetRecord Pets::makePet(Character& character, const PetCfgRow& row) {
                   .fate_attr = row.thattributes};
     for (const int skill : row.self_skill)
         pet.skills.push_back({.id = skill, .type = PetConst::PetSkillType::TalentSkill, .level = 1});
+    pet.spell_array_info = {.id = 1, .step = 1, .level = 0};
     growPet(pet, baseData(character).level);
     return pet;
 }

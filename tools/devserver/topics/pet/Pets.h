@@ -20,6 +20,8 @@ public:
     /// when the character has all the pets that it may own.
     bool grant(Session& session, int tid);
     static bool owns(Character& character, int tid);
+    /// Enters the template in the manual; false when it is there already or the table lacks it.
+    static bool collect(Session& session, int tid);
     /// Works its attributes and fights out anew for the level, from its template.
     static void grow(PetRecord& pet, int level);
 

@@ -82,6 +82,8 @@ void PetGear::updateAwakenAttrList(const std::vector<AttrEntry>& list) {
 }
 
 void PetGear::updateSpellArrayInfo(const PetSpellArrayInfo& info) {
+    // A record without an array state is of a pet that has not raised it: it keeps the first state.
+    if (info.id == 0) return;
     _spellId = info.id;
     _spellStep = info.step;
     _spellLevel = info.level;

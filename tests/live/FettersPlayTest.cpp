@@ -1,0 +1,54 @@
+#include "live/support/Playing.h"
+#include "zelgame/fetters/FettersController.h"
+#include "zelgame/fetters/model/FettersDefine.h"
+#include "zelgame/fetters/model/FettersModel.h"
+#include "zelgame/fetters/view/FettersUpgradeView.h"
+#include "zelgame/fetters/view/FettersView.h"
+
+namespace {
+
+constexpr int FOUR_PET_BOND = 1002;
+
+class FettersPlay : public AgainstServer {
+protected:
+    static FettersModel& model() { return FettersController::getModel(); }
+};
+
+TEST_F(FettersPlay, ABondIsActivatedEffectByEffectThenTrainedThroughALevelAndABreak) {
+    gm("level 80");
+    gm("fetterkit");
+    advanceUntil([] { return model().getPetActiveNum(FOUR_PET_BOND) == 4; });
+    click("btnSwitch");
+    advance(std::chrono::seconds(1));
+    click("btnFetters");
+    advanceUntil([] { return static_cast<bool>(game().ui().findView<FettersView>()); });
+    advance(std::chrono::milliseconds(500));
+
+    // The window opens at the first bond that can be activated: 1001, which needs both its pets.
+    for (int effect = 1; effect <= 3; ++effect) {
+        if (game().ui().findView<FettersView>()->getSelectIndex() != 2) {
+            click("lvCards/card2/face");
+            advance(std::chrono::milliseconds(300));
+        }
+        click("detailsItem2/scLower/btnActive");
+        advanceUntil([effect] { return model().getActiveNum(FOUR_PET_BOND) == effect; });
+        advance(std::chrono::milliseconds(300));
+    }
+    EXPECT_EQ(model().getFettersActiveState(FOUR_PET_BOND), FettersDefine::Complete);
+
+    click("detailsItem2/scLower/btnTrain");
+    advanceUntil([] { return static_cast<bool>(game().ui().findView<FettersUpgradeView>()); });
+    advance(std::chrono::milliseconds(500));
+    for (int level = 1; level <= 3; ++level) {
+        click("scPage/wtUpgrade/btnUpgrade");
+        advanceUntil([level] { return model().getFetterUpgradeLel(FOUR_PET_BOND) == level; });
+        advance(std::chrono::milliseconds(300));
+    }
+    EXPECT_EQ(model().getFettersUpgradeState(FOUR_PET_BOND), FettersDefine::Break);
+    click("scPage/wtBreak/btnBreak");
+    advanceUntil([] { return model().getFetterBreakLvl(FOUR_PET_BOND) == 1; });
+    EXPECT_EQ(model().getFettersUpgradeState(FOUR_PET_BOND), FettersDefine::Upgrade);
+    EXPECT_GT(model().getFetterUpgradeFight(FOUR_PET_BOND).current, 0);
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+#include <chrono>
+
+#include "platform/ui/StatePicture.h"
+#include "protocol/PetProtocol.h"
+#include "protocol/PropsProtocol.h"
+#include "schema/spell_array.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/moduleNotifi/ModuleNotifiEvents.h"
+#include "zelgame/pet/PetController.h"
+#include "zelgame/pet/model/PetModel.h"
+#include "zelgame/pet/model/WithPets.h"
+#include "zelgame/pet/model/vo/PetInfoVo.h"
+#include "zelgame/petTactical/PetTacticalController.h"
+#include "zelgame/petTactical/PetTacticalEvents.h"
+#include "zelgame/petTactical/model/PetTacticalDefine.h"
+#include "zelgame/petTactical/model/PetTacticalModel.h"
+#include "zelgame/petTactical/view/PetTacticalTipsView.h"
+#include "zelgame/petTactical/view/PetTacticalUpLvlEffectView.h"
+#include "zelgame/petTactical/view/PetTacticalUpLvlView.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int MATERIAL = 2540001;
+constexpr int BREAK_MATERIAL = 2540002;
+using namespace PetTacticalDefine;
+
+class SpellArray : public WithPets {
+protected:
+    static PetTacticalModel& model() { return PetTacticalController::getModel(); }
+    static PetRecord arrayPet(std::string id, int state, int spell, int step, int level) {
+        PetRecord record = pet(std::move(id), state);
+        record.spell_array_info = {.id = spell, .step = step, .level = level};
+        return record;
+    }
+    static const PetInfoVo& shown(const std::string& id) { return *PetController::getModel().getPetInfo(id); }
+    void stock(std::vector<std::pair<int, int>> items) {
+        std::vector<ItemRecord> records;
+        for (int i = 0; i < static_cast<int>(items.size()); ++i)
+            records.push_back({.id = i + 1, .tid = items[i].first, .count = items[i].second, .pos = i + 1});
+        receive(SC_BAG_DATA{BagDefine::BagType::BAG, 100, records});
+    }
+
+    Owner _owner;
+};
+
+TEST_F(SpellArray, TheRingStatesFollowTheSpellAndTheStep) {
+    receive(SC_PET_LIST{{arrayPet("a", FIGHTING, 2, 1, 3), arrayPet("b", FIGHTING, 2, 2, 0),
+                         arrayPet("c", FIGHTING, 5, 5, 0), arrayPet("d", FIGHTING, 3, 5, 0)}});
+    EXPECT_EQ(PetTacticalModel::getSpellState(1, shown("a")), Active);
+    for (const int spell : {2, 3, 4}) EXPECT_EQ(PetTacticalModel::getSpellState(spell, shown("a")), NotActive) << spell;
+    for (const int spell : {1, 2, 3, 4}) {
+        EXPECT_EQ(PetTacticalModel::getSpellState(spell, shown("b")), Active) << spell;
+        EXPECT_EQ(PetTacticalModel::getSpellState(spell, shown("c")), Complete) << spell;
+    }
+    EXPECT_EQ(PetTacticalModel::getSpellState(1, shown("d")), Complete) << "finished in the last step";
+    EXPECT_EQ(PetTacticalModel::totalLevelOf(shown("b")), 40);
+    EXPECT_EQ(PetTacticalModel::getSpellTotalLevel("nobody"), 0);
+}
+
+TEST_F(SpellArray, RedDotsNameTheFirstPetThatCanRaiseAndTheFirstThatCanBreak) {
+    std::vector<Event::MODULE_OPRATE_NOTIFICATION> posted;
+    EventBus::get().addEventListener<Event::MODULE_OPRATE_NOTIFICATION>(&_owner, [&](const auto& event) {
+        if (event.funId == FuncId::PetSpell) posted.push_back(event);
+    });
+    receive(SC_PET_LIST{
+        {arrayPet("free", FREE, 1, 1, 0), arrayPet("raise", FIGHTING, 1, 1, 2), arrayPet("break", FITTED, 1, 1, 8)}});
+    stock({{MATERIAL, 99}, {BREAK_MATERIAL, 99}});
+    posted.clear();
+    EXPECT_TRUE(PetTacticalController::get().isShowSpellRed());
+    ASSERT_EQ(posted.size(), 2U);
+    EXPECT_EQ(posted[0].type, LevelRaise);
+    EXPECT_EQ(posted[0].params.petID, "raise");
+    EXPECT_EQ(posted[1].type, BreakRaise);
+    EXPECT_EQ(posted[1].params.petID, "break");
+
+    stock({});
+    posted.clear();
+    EXPECT_FALSE(PetTacticalController::get().isShowSpellRed());
+    ASSERT_EQ(posted.size(), 2U);
+    EXPECT_FALSE(posted[0].show || posted[1].show);
+
+    openAllFunctions({FuncId::PetSpell});
+    posted.clear();
+    EXPECT_FALSE(PetTacticalController::get().isShowSpellRed());
+    EXPECT_TRUE(posted.empty()) << "nothing is posted while the function is closed";
+}
+
+TEST_F(SpellArray, AnAnswerMovesTheStateAndTellsALevelFromABreak) {
+    int levels = 0;
+    int steps = 0;
+    EventBus::get().addEventListener<Event::SpellLevelSuccess>(&_owner, [&] { ++levels; });
+    EventBus::get().addEventListener<Event::SpellStepSuccess>(&_owner, [&] { ++steps; });
+    receive(SC_PET_LIST{{arrayPet("a", FIGHTING, 1, 1, 7)}});
+    receive(SC_SPELL_ARRAY_UP_LV_RETURN{.info = {1, 1, 8}, .pet_id = "a"});
+    EXPECT_EQ(levels, 1);
+    receive(SC_SPELL_ARRAY_UP_LV_RETURN{.info = {2, 1, 0}, .pet_id = "a"});
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(shown("a").getSpellID(), 2);
+    receive(SC_SPELL_ARRAY_UP_LV_RETURN{.info = {3, 1, 0}, .pet_id = "nobody"});
+    EXPECT_EQ(levels + steps, 2) << "an unknown pet changes nothing";
+}
+
+TEST_F(SpellArray, PowerTiersNeedSevenBusyPetsAllAtTheirLevel) {
+    std::vector<PetRecord> pets;
+    for (int i = 0; i < 6; ++i) pets.push_back(arrayPet(std::to_string(i), i == 0 ? FIGHTING : FITTED, 4, 2, 8));
+    receive(SC_PET_LIST{pets});
+    EXPECT_FALSE(model().getSpellSkillProgress(1)) << "six are not enough";
+    pets.push_back(arrayPet("held", PetConst::PetState::Holdon, 4, 2, 8));
+    receive(SC_PET_LIST{pets});
+    EXPECT_TRUE(model().getSpellSkillProgress(1)) << "a resting fighter counts";
+    EXPECT_FALSE(model().getSpellSkillProgress(2));
+    EXPECT_FALSE(model().getSpellSkillProgress(9));
+}
+
+TEST_F(SpellArray, SpellNamesTakeTheFirstTwoCharactersWhateverTheirWidth) {
+    SpellArrayCfgRow row{.step = 2, .name = "Ab青木法阵"};
+    EXPECT_EQ(PetTacticalModel::spellNameText(&row).substr(0, 2), "Ab");
+    row.name = "青木法阵";
+    EXPECT_EQ(PetTacticalModel::spellNameText(&row).rfind("青木", 0), 0U);
+}
+
+class SpellArrayPage : public SpellArray {};
+
+TEST_F(SpellArrayPage, TheRingPutsTheRaisedSpellFirstAndRaisesOrRefuses) {
+    receive(SC_PET_LIST{{arrayPet("a", FIGHTING, 3, 1, 8)}});
+    PetController::get().openSubView(PetConst::ViewTab::PetTactical);
+    advance(500ms);
+    auto& page = view<PetTacticalUpLvlView>();
+    EXPECT_EQ(page.getShownPet()->getId(), "a");
+    inspect<PetTacticalUpLvlView>("break");
+    clearSent();
+    click("btnBreak");
+    EXPECT_TRUE(sent<CS_SPELL_ARRAY_UP_LV>().empty()) << "no material";
+    stock({{BREAK_MATERIAL, 5}});
+    click("btnBreak");
+    EXPECT_EQ(lastSent<CS_SPELL_ARRAY_UP_LV>().pet_id, "a");
+    receive(SC_SPELL_ARRAY_UP_LV_RETURN{.info = {4, 1, 0}, .pet_id = "a"});
+    advance(1500ms);
+    inspect<PetTacticalUpLvlView>("turned");
+    click("spell1");
+    inspect<PetTacticalTipsView>();
+}
+
+TEST_F(SpellArrayPage, TheLastBreakSpreadsTheRingToItsCompleteLayout) {
+    receive(SC_PET_LIST{{arrayPet("a", FIGHTING, 4, 5, 8)}});
+    PetController::get().openSubView(PetConst::ViewTab::PetTactical);
+    advance(500ms);
+    receive(SC_SPELL_ARRAY_UP_LV_RETURN{.info = {5, 5, 0}, .pet_id = "a"});
+    advance(1500ms);
+    EXPECT_FALSE(isVisible("labTitle"));
+    inspect<PetTacticalUpLvlView>("complete");
+    click("btnPower");
+    inspect<PetTacticalUpLvlEffectView>();
+}
+
+}  // namespace

@@ -1,0 +1,224 @@
+#include "devserver/topics/fetters/Fetters.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "core/managers/ConfigManager.h"
+#include "core/utils/Common.h"
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/pet/Pets.h"
+#include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Players.h"
+#include "schema/fetters.h"
+#include "schema/fight_formula.h"
+#include "schema/item_data.h"
+#include "zelgame/global/AttributeConsts.h"
+
+namespace dev {
+namespace {
+
+enum TrainResult { Trained = 0, NotComplete = 1, NothingDue = 2, MaterialShort = 3 };
+constexpr int MATERIAL_TYPE = 2;
+constexpr int MATERIAL_SUBTYPE = 50;
+constexpr int KIT_MATERIALS = 200;
+/// What a level of a bond's pets adds to each pet's fight, for the gain that the answer shows.
+constexpr double PET_SHARE = 0.2;
+
+std::vector<FetterDataRecord>& activationsOf(Character& character) {
+    return character.kept<SC_FETTER_DATA>().fetters;
+}
+
+std::vector<FetterTrainRecord>& trainingsOf(Character& character) {
+    return character.kept<SC_FETTER_TRAIN_PANEL>().trainings;
+}
+
+int collectedOf(Character& character, const FettersCfgRow& bond) {
+    const auto& pics = character.kept<SC_PET_PIC_LIST>().pics;
+    return static_cast<int>(std::ranges::count_if(
+        bond.pets, [&](int tid) { return std::ranges::find(pics, tid, &PetPicRecord::tid) != pics.end(); }));
+}
+
+FetterDataRecord& activationOf(Character& character, int bondId) {
+    auto& records = activationsOf(character);
+    const auto found = std::ranges::find(records, bondId, &FetterDataRecord::fetters_id);
+    if (found != records.end()) return *found;
+    return records.emplace_back(FetterDataRecord{.fetters_id = bondId});
+}
+
+FetterTrainRecord& trainingOf(Character& character, int bondId) {
+    auto& records = trainingsOf(character);
+    const auto found = std::ranges::find(records, bondId, &FetterTrainRecord::id);
+    if (found != records.end()) return *found;
+    return records.emplace_back(FetterTrainRecord{.id = bondId});
+}
+
+bool isComplete(Character& character, const FettersCfgRow& bond) {
+    const auto& records = activationsOf(character);
+    const auto found = std::ranges::find(records, bond.id, &FetterDataRecord::fetters_id);
+    return found != records.end() && found->effect_ids.size() == bond.effects.size();
+}
+
+Ptr<const PetFetterUpgradeRow> levelRow(int bondId, int level) {
+    for (const PetFetterUpgradeRow& row : ConfigManager::getPetFetterUpgradeCfg()) {
+        if (row.id == bondId && row.level == level) return &row;
+    }
+    return nullptr;
+}
+
+Ptr<const PetFetterBreakRow> breakRow(int bondId, int times) {
+    for (const PetFetterBreakRow& row : ConfigManager::getPetFetterBreak()) {
+        if (row.id == bondId && row.times == times) return &row;
+    }
+    return nullptr;
+}
+
+std::int64_t fightOf(const std::vector<AttrEntry>& attrs) {
+    double fight = 0;
+    for (const AttrEntry& attr : attrs) {
+        if (const auto weight = conf(table::fight_formula).find(attr.type))
+            fight += static_cast<double>(attr.value) * weight->coef;
+    }
+    return Common::Rounding(fight);
+}
+
+template <class Row>
+std::int64_t fightOf(Ptr<const Row> row) {
+    return row ? fightOf(row->attrs) : 0;
+}
+
+/// The fight values of the record from its level and breaks, now and one step on.
+void workOutFights(FetterTrainRecord& record) {
+    record.fight_level = fightOf(levelRow(record.id, record.level));
+    record.fight_leve_next =
+        levelRow(record.id, record.level + 1) ? fightOf(levelRow(record.id, record.level + 1)) : record.fight_level;
+    record.fight_break = fightOf(breakRow(record.id, record.break_times));
+    record.fight_break_next = breakRow(record.id, record.break_times + 1)
+                                  ? fightOf(breakRow(record.id, record.break_times + 1))
+                                  : record.fight_break;
+}
+
+bool isBreakDue(const FetterTrainRecord& record) {
+    const auto row = levelRow(record.id, record.level);
+    return row && row->is_break == 1 && row->break_times == record.break_times;
+}
+
+/// What the next level or break takes; nothing when none is due.
+struct Step {
+    int tid = 0;
+    std::int64_t count = 0;
+};
+
+template <class Row>
+std::optional<Step> stepOf(Ptr<const Row> row, bool isDue) {
+    if (!row || !isDue) return std::nullopt;
+    return Step{row->item_id, row->num};
+}
+
+std::optional<Step> nextStep(const FetterTrainRecord& record, bool isBreak) {
+    if (isBreak) return stepOf(breakRow(record.id, record.break_times + 1), isBreakDue(record));
+    return stepOf(levelRow(record.id, record.level + 1), !isBreakDue(record));
+}
+
+}  // namespace
+
+Fetters::Fetters(Server& server) : Topic(server) {
+    server.on(this, &Fetters::onActivate);
+    server.on(this, &Fetters::onUpgrade);
+    server.on(this, &Fetters::onBreak);
+    server.topic<Players>().addBonuses.connect({this, &Fetters::addBonuses});
+    Gm& gm = server.topic<Gm>();
+    gm.add("Velmira", "羁绊Velmira入图鉴、羁绊培养材料", "fetterkit",
+           [this](Session& session, const Gm::Arguments&) { giveKit(session); });
+}
+
+void Fetters::onEntry(Session& session) {
+    sendAll(session);
+}
+
+void Fetters::onResume(Session& session) {
+    sendAll(session);
+}
+
+void Fetters::sendAll(Session& session) {
+    session.send(session.character->kept<SC_FETTER_DATA>());
+    session.send(session.character->kept<SC_FETTER_TRAIN_PANEL>());
+}
+
+void Fetters::giveKit(Session& session) {
+    for (const FettersCfgRow& bond : ConfigManager::getFettersCfg()) {
+        for (const int tid : bond.pets) Pets::collect(session, tid);
+    }
+    for (const ItemDataRow& item : ConfigManager::getItemData()) {
+        if (item.type == MATERIAL_TYPE && item.subtype == MATERIAL_SUBTYPE)
+            _server.topic<Bag>().give(session, item.id, KIT_MATERIALS);
+    }
+}
+
+void Fetters::onActivate(Session& session, const CS_FETTER_ACTIVE& request) {
+    const auto bond = ConfigManager::getFettersCfg(request.fetters_id);
+    if (!bond) return;
+    Character& character = *session.character;
+    FetterDataRecord& record = activationOf(character, bond->id);
+    const int next = static_cast<int>(record.effect_ids.size()) + 1;
+    if (next > static_cast<int>(bond->effects.size()) ||
+        bond->effects.at(static_cast<std::size_t>(next - 1)).effect_cond > collectedOf(character, *bond))
+        return;
+    record.effect_ids.push_back(next);
+    session.send(SC_FETTER_ACTIVE{.fetters_id = bond->id, .effect_index = next});
+    session.send(character.kept<SC_FETTER_DATA>());
+    if (isComplete(character, *bond)) {
+        FetterTrainRecord& training = trainingOf(character, bond->id);
+        workOutFights(training);
+        session.send(SC_FETTER_TRAIN_PANEL{{training}});
+    }
+}
+
+void Fetters::onUpgrade(Session& session, const CS_FETTER_TRAIN_UPGRADE& request) {
+    train<SC_FETTER_TRAIN_UPGRADE>(session, request.fetters_id, false);
+}
+
+void Fetters::onBreak(Session& session, const CS_FETTER_TRAIN_BREAK& request) {
+    train<SC_FETTER_TRAIN_BREAK>(session, request.fetters_id, true);
+}
+
+template <class Answer>
+void Fetters::train(Session& session, int bondId, bool isBreak) {
+    Character& character = *session.character;
+    const auto bond = ConfigManager::getFettersCfg(bondId);
+    if (!bond || !isComplete(character, *bond)) return session.send(Answer{.result = NotComplete});
+    FetterTrainRecord& record = trainingOf(character, bondId);
+    const auto step = nextStep(record, isBreak);
+    if (!step) return session.send(Answer{.result = NothingDue});
+    if (!_server.topic<Bag>().take(session, step->tid, step->count))
+        return session.send(Answer{.result = MaterialShort});
+
+    const std::int64_t before = isBreak ? record.fight_break : record.fight_level;
+    if (isBreak)
+        ++record.break_times;
+    else
+        ++record.level;
+    workOutFights(record);
+    const std::int64_t gain = (isBreak ? record.fight_break : record.fight_level) - before;
+    _server.topic<Players>().refreshStrength(session);
+    session.send(Answer{.result = Trained,
+                        .player_fight = gain,
+                        .pet_fight = static_cast<std::int64_t>(static_cast<double>(gain) * PET_SHARE)});
+    session.send(SC_FETTER_TRAIN_PANEL{{record}});
+}
+
+void Fetters::addBonuses(Character& character, Strength& strength) {
+    using namespace AttributeConsts;
+    for (const FetterTrainRecord& record : trainingsOf(character)) {
+        std::map<int, std::int64_t> sums;
+        if (const auto row = levelRow(record.id, record.level))
+            for (const AttrEntry& attr : row->attrs) sums[attr.type] += attr.value;
+        if (const auto row = breakRow(record.id, record.break_times))
+            for (const AttrEntry& attr : row->attrs) sums[attr.type] += attr.value;
+        strength.attack += sums[UPDATE_ATTACK];
+        strength.defense += sums[UPDATE_DEFENSE];
+        strength.hp += sums[UPDATE_MAX_HP];
+    }
+}
+
+}  // namespace dev

@@ -1,0 +1,67 @@
+#include "devserver/topics/pet/SpellArrays.h"
+
+#include <cmath>
+
+#include "core/managers/ConfigManager.h"
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/pet/PetStore.h"
+#include "devserver/topics/session/Gm.h"
+#include "schema/fight_formula.h"
+#include "schema/item_data.h"
+#include "schema/spell_array.h"
+#include "zelgame/global/AttributeConsts.h"
+
+namespace dev {
+namespace {
+
+constexpr int MATERIAL_TYPE = 2;
+constexpr int MATERIAL_SUBTYPE = 54;
+constexpr int KIT_MATERIALS = 300;
+
+Ptr<const SpellArrayCfgRow> rowOf(int id, int step, int level) {
+    for (const SpellArrayCfgRow& row : ConfigManager::getSpellArrayCfg()) {
+        if (row.id == id && row.step == step && row.level == level) return &row;
+    }
+    return nullptr;
+}
+
+std::int64_t fightOf(Ptr<const SpellArrayCfgRow> row) {
+    if (!row) return 0;
+    double fight = 0;
+    for (const AttrEntry& attr : row->attr) {
+        if (const auto weight = conf(table::fight_formula).find(attr.type))
+            fight += static_cast<double>(attr.value) * weight->coef;
+    }
+    return static_cast<std::int64_t>(std::ceil(fight));
+}
+
+}  // namespace
+
+SpellArrays::SpellArrays(Server& server) : Topic(server) {
+    server.on(this, &SpellArrays::onRaise);
+    server.topic<Gm>().add("Velmira", "法阵材料", "spellkit",
+                           [this](Session& session, const Gm::Arguments&) { giveKit(session); });
+}
+
+void SpellArrays::giveKit(Session& session) {
+    for (const ItemDataRow& item : ConfigManager::getItemData()) {
+        if (item.type == MATERIAL_TYPE && item.subtype == MATERIAL_SUBTYPE)
+            _server.topic<Bag>().give(session, item.id, KIT_MATERIALS);
+    }
+}
+
+void SpellArrays::onRaise(Session& session, const CS_SPELL_ARRAY_UP_LV& request) {
+    const auto pet = PetStore::ownPet(session, request.pet_id);
+    if (!pet) return;
+    PetSpellArrayInfo& state = pet->spell_array_info;
+    if (state.id == 0) state = {.id = 1, .step = 1, .level = 0};
+    const auto row = rowOf(state.id, state.step, state.level);
+    const auto next = row ? rowOf(row->next_id, row->next_step, row->next_level) : nullptr;
+    if (!row || !next || !_server.topic<Bag>().take(session, row->item, row->num)) return;
+    state = {.id = next->id, .step = next->step, .level = next->level};
+    const std::int64_t fight = PetStore::attributeOf(*pet, AttributeConsts::PET_FIGHT) + fightOf(next) - fightOf(row);
+    PetStore::updateAttrs(session, *pet, {{AttributeConsts::PET_FIGHT, fight}});
+    session.send(SC_SPELL_ARRAY_UP_LV_RETURN{.info = state, .pet_id = pet->id});
+}
+
+}  // namespace dev
