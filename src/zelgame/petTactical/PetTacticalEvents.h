@@ -1,5 +1,7 @@
-// What the pets' spell array reports.
+// What the pets' spell array reports; `PetSpellUpdateRed`, a spell material that came or went, is the pet core's.
 #pragma once
+
+#include "zelgame/pet/PetGrowthEvents.h"
 
 namespace Event {
 
@@ -7,7 +9,5 @@ namespace Event {
 struct SpellStepSuccess {};
 /// A level of a pet's array was raised.
 struct SpellLevelSuccess {};
-/// A spell material came or went.
-struct PetSpellUpdateRed {};
 
 }  // namespace Event
