@@ -6,6 +6,7 @@
 #include "core/ui/UIUtil.h"
 #include "core/utils/Lang.h"
 #include "core/utils/Time.h"
+#include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "schema/equip_data.h"
 #include "schema/fight_formula.h"
@@ -56,7 +57,10 @@ BagDetailPanel::Page BagDetailPanel::fillPage() {
         case PetRebornEquip: showEquipInfo(); return EQUIPMENT_PAGE;
         case Awaken: showAwakenEquipView(); return EQUIPMENT_PAGE;
         case GirlCard: showGirlCard(pages().lvGrilCard, *_item); return CARD_PAGE;
-        case Artifact: showArtifactInfo(); return ARTIFACT_PAGE;
+        case Artifact:
+            if (showArtifactInfo()) return ARTIFACT_PAGE;
+            showPropInfo();
+            return ITEM_PAGE;
         default: showPropInfo(); return ITEM_PAGE;
     }
 }
@@ -139,9 +143,15 @@ void BagDetailPanel::showAwakenEquipView() {
     showPower(numberText(power));
 }
 
-void BagDetailPanel::showArtifactInfo() {
+bool BagDetailPanel::showArtifactInfo() {
+    // An artifact whose medal the table lacks is shown as a plain item.
+    const auto found = conf(table::pet_medal_cfg).find(_item->getEffectParam(1).value_or(0));
+    if (!found) {
+        log_warn("artifact {} names no medal of pet_medal_cfg", _item->itemTid);
+        return false;
+    }
     const BagDetailRows rows(pages().rows);
-    const auto& medal = *confById(table::pet_medal_cfg, _item->getEffectParam(1).value_or(0));
+    const auto& medal = *found;
     const int fittedPets = PetController::getModel().getPetCombineNum();
     pages().power.blFight->setText(fmt::format("+{}", medal.combatnum));
     pages().power.blabCombinePower->setText(fmt::format("+{}", medal.combatnum * fittedPets));
@@ -160,6 +170,7 @@ void BagDetailPanel::showArtifactInfo() {
     addSection("二阶激活", medal.client_attr);
     rows.addTitle("三阶激活");
     rows.addText(medal.language);
+    return true;
 }
 
 void BagDetailPanel::onGetWayClick(const GetWay& way) {

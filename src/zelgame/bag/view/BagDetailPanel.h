@@ -21,7 +21,8 @@ private:
     void showPropInfo();
     void showEquipInfo();
     void showAwakenEquipView();
-    void showArtifactInfo();
+    /// False, and nothing shown, for an artifact whose medal the table lacks.
+    bool showArtifactInfo();
     void showPower(const std::string& power, std::int64_t change = 0);
     void addRandomAttributes(const BagDetailRows& rows) const;
     void refreshOutTime();

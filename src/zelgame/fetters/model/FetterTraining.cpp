@@ -5,6 +5,7 @@
 
 #include "core/managers/ConfigManager.h"
 #include "core/utils/Common.h"
+#include "platform/base/Numbers.h"
 #include "schema/fetters.h"
 #include "schema/fight_formula.h"
 #include "zelgame/bag/BagController.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/Numbers.h"
 #include "schema/fetters.h"
 #include "zelgame/fetters/FettersEvents.h"
 #include "zelgame/fetters/model/FettersDefine.h"
