@@ -24,6 +24,8 @@ protected:
     static constexpr int FIRST_TASK = 20001;
     static constexpr int PET_TASK = 20005;
     static constexpr int LAST_TASK = 20011;
+    /// The levelling tutorial's step that uses an experience book.
+    static constexpr int BOOK_STEP = 3;
 
     PlayThrough() : AgainstServer(Link::Sockets, {.story = true}) {}
 
@@ -45,6 +47,11 @@ protected:
         return arrow && MapTypeUtil::isInDup() && clickIfReachable(arrow->getTarget());
     }
 
+    static bool awaitsRaise() {
+        const GuideStep current = GuideController::getModel().getCurGuideStep();
+        return current.guideId == GuideDefine::GUIDE_ID::PET_LVUP_GUIDE && current.guideIndex == BOOK_STEP;
+    }
+
     /// For a beginner's equipment the quick-use card leads to the character window, where it is put on.
     bool wearOfferedPiece() {
         if (!game().ui().isOpened("CharacterView")) return _hasWorn = false;
@@ -62,12 +69,13 @@ protected:
         // A new companion is kept.
         if (game().ui().isOpened("PetObtainedSmallView") && clickIfReachable("btnGet")) return;
         if (game().ui().isOpened("GuildView")) return game().ui().close("GuildView");
-        // The pet window that a book's quick use opens is left again.
-        if (game().ui().isOpened("PetViewMaster")) return game().ui().close("PetViewMaster");
+        // The pet window that a book's quick use opens is left again, but not while the levelling tutorial waits for
+        // the answer to its book: the server's raise shows the tutorial's next step in it.
+        if (game().ui().isOpened("PetViewMaster") && !awaitsRaise()) return game().ui().close("PetViewMaster");
         if (clickIfReachable("btn_relivepoint") || clickIfReachable("btn_sure") || clickIfReachable("btn_ok")) return;
         if (wearOfferedPiece() || clickIfReachable("btnUse")) return;
         // Windows that a guide, the task or an unlock opens on the way, and that the player leaves again.
-        for (const char* window : {"PetViewMaster", "GuildNotJoinView", "MiniMapView", "ChargeGiftView"}) {
+        for (const char* window : {"GuildNotJoinView", "MiniMapView", "ChargeGiftView"}) {
             if (game().ui().isOpened(window) && clickIfReachable("btn_close")) return;
         }
         // The notice of an activity that has begun is put aside.
