@@ -1,12 +1,18 @@
-// The controller of the activities that the server configures.
+// The controller of the activities that the server configures: their records, the rebates' rows and claims, the
+// limited sale, and the festival lucky wheel's requests.
 #pragma once
 
+#include <optional>
+
 #include "core/mvc/BaseController.h"
-#include "platform/base/NotYetBuilt.h"
 
 class OperateActivityModel;
 struct SC_ADMIN_ACTIVITY_INFO;
 struct SC_ADMIN_ACTIVITY_STATE_UP;
+struct SC_CONSUME_FEEDBACK;
+struct SC_FETCH_CONSUME_FEEDBACK;
+struct SC_FETCH_PAY_FEEDBACK;
+struct SC_PAY_FEEDBACK;
 struct SC_SALE_ITEM_LIST;
 struct SC_SHOP_BUY_INFO1;
 
@@ -14,12 +20,28 @@ class OperateActivityController : public Controller<OperateActivityController, O
 public:
     void backLogin() override;
 
+    bool isOpen() const;
+    /// Opens the operating window at a kind's tab while some page can be shown; otherwise tells when the earliest
+    /// activity starts.
+    void openEnter() override { openEnter(std::nullopt); }
+    void openEnter(std::optional<int> tab);
     int getCurOpenedThemeType() const;
+
+    void csGetAccPayAward(int id, int index);
+    void csGetAccCostAward(int id, int index);
+    void csLimitSaleBuy(int id, int cycle, int saleId);
 
     void onSCAdminActivityInfo(const SC_ADMIN_ACTIVITY_INFO& packet);
     void onSCAdminActivityStateUp(const SC_ADMIN_ACTIVITY_STATE_UP& packet);
+    void onSCPayFeedback(const SC_PAY_FEEDBACK& packet);
+    void onSCFetchPayFeedback(const SC_FETCH_PAY_FEEDBACK& packet);
+    void onSCConsumeFeedback(const SC_CONSUME_FEEDBACK& packet);
+    void onSCFetchConsumeFeedback(const SC_FETCH_CONSUME_FEEDBACK& packet);
     /// The limited sale's items and purchases, which reach the shop's protocol.
-    void onSCSaleItemList(const SC_SALE_ITEM_LIST&) { notYetBuilt(); }
-    void onSCShopBuyInfo1(const SC_SHOP_BUY_INFO1&) { notYetBuilt(); }
-    void openEnter() override { notYetBuilt(); }
+    void onSCSaleItemList(const SC_SALE_ITEM_LIST& packet);
+    void onSCShopBuyInfo1(const SC_SHOP_BUY_INFO1& packet);
+
+private:
+    void addAllGlobalEventHandler() override;
+    void onPlayerLevel();
 };

@@ -227,4 +227,7 @@ void OperateActivityModel::clearData() {
     _activityTypeToId.clear();
     _activityDetailDatas.clear();
     _curOpenedThemeType = NoTheme;
+    _saleItems.clear();
+    _saleId = 0;
+    _isShowRed = true;
 }

@@ -1,10 +1,16 @@
 #include "zelgame/operateactivity/model/OperateActivityRecords.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "core/utils/Lang.h"
+#include "core/utils/Time.h"
 #include "platform/base/JsonInput.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
+#include "zelgame/common/KnownItem.h"
 
 namespace {
 
@@ -94,4 +100,23 @@ OperateViewParams decodeOperateViewParams(std::string_view text, std::string_vie
         return {};
     }
     return params;
+}
+
+std::optional<LimitSaleEntry> readSaleItem(const LimitSaleItem& item) {
+    const auto where = fmt::format("sale entry {}", item.id);
+    const auto tid = knownItemTid(item.item_id, where);
+    if (!tid) return {};
+    const auto whole = [](const std::string& text) { return parseInteger(text).value_or(0); };
+    return LimitSaleEntry{.item = item,
+                          .itemTid = *tid,
+                          .discount = static_cast<int>(std::clamp<std::int64_t>(whole(item.discount), 0, 100)),
+                          .limitSeconds = std::max<std::int64_t>(0, whole(item.limit_time)),
+                          .status = 0};
+}
+
+std::string limitSaleCountdownText(std::string_view format, std::int64_t secondsLeft) {
+    const auto twoDigits = [](std::int64_t value) { return fmt::format("{:02}", value); };
+    const std::int64_t hours = secondsLeft / Time::HOUR;
+    const std::int64_t minutes = secondsLeft / Time::MINUTE - 60 * hours;
+    return fillPlaceholders(format, {twoDigits(hours), twoDigits(minutes), twoDigits(secondsLeft % Time::MINUTE)});
 }

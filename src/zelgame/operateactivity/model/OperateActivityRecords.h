@@ -6,6 +6,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "protocol/OperateActivityProtocol.h"
+#include "protocol/ShopProtocol.h"
 
 /// The display parameters that the server sends as JSON text. Keys the client knows are typed; any other key is kept
 /// as its JSON text for the page of the kind that reads it (the festival beast's `award_list`).
@@ -45,8 +49,28 @@ struct OperateActivityData {
     int showLevel() const { return params.is_show_level.value_or(0); }
 };
 
-/// What arrives for a record besides the record itself: the rebate's accumulated amount (the rows and sale items are
-/// kept beside it by the controller's detail handlers).
+/// One item of the limited-time sale, with the server's texts read as numbers and whether the player bought it.
+struct LimitSaleEntry {
+    LimitSaleItem item;
+    int itemTid = 0;
+    /// The discount grade; 0 shows no tag.
+    int discount = 0;
+    /// The item's time limit in seconds; 0 for none.
+    std::int64_t limitSeconds = 0;
+    int status = 0;
+};
+
+/// Reads a sale item as sent; empty, and logged, for an item of no known template. `limit_time` and `discount` that
+/// are no numbers count as none.
+std::optional<LimitSaleEntry> readSaleItem(const LimitSaleItem& item);
+
+/// The sale's line of the time left today: the record's text with hours, minutes and seconds of two digits each.
+std::string limitSaleCountdownText(std::string_view format, std::int64_t secondsLeft);
+
+/// What arrives for a record besides the record itself: a rebate's accumulated amount and its reward rows, or the
+/// sale's items; each list kept in its page's order.
 struct OperateActivityDetail {
     std::int64_t curVal = 0;
+    std::vector<OperateAwardRow> awardList;
+    std::vector<LimitSaleEntry> saleItems;
 };
