@@ -1,6 +1,13 @@
+#include "core/managers/ConfigManager.h"
+#include "core/utils/Lang.h"
+#include "platform/ui/Checkbox.h"
+#include "platform/ui/StatePicture.h"
+#include "platform/ui/scroll/ListView.h"
 #include "protocol/PetGuildWarProtocol.h"
 #include "protocol/PetProtocol.h"
+#include "schema/pet_pvp.h"
 #include "support/InGame.h"
+#include "texts/petGuildWar.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/petGuildWar/PetGuildWarController.h"
 #include "zelgame/petGuildWar/model/PetGuildWarModel.h"
@@ -109,6 +116,65 @@ TEST_F(PetGuildWar, TheLuckyReelsNamesCycleThroughTheCandidatesAndTheWinner) {
     EXPECT_EQ(model().getRandomCandidate(2), "A") << "the winner is skipped in cell 2";
     EXPECT_EQ(model().getRandomKey(), 4);
     EXPECT_EQ(model().getRandomCandidate(1), "A");
+}
+
+TEST_F(PetGuildWar, TheResultWindowShowsAPlayerWithoutAGuildAndKeepsTheTabChosenLast) {
+    PetGuildWarController::get().openResultView();
+    step();
+    EXPECT_EQ(sent<CS_SELF_GUILD_MEMBER_RANK>().size(), 1U);
+    EXPECT_TRUE(widget<zel::Checkbox>("tab1").isSelected()) << "the member tab is the default";
+    EXPECT_TRUE(isVisible("noGuildPanel"));
+    EXPECT_EQ(textOf("myMember/labName"), me());
+    EXPECT_EQ(textOf("myMember/labScore"), "0");
+    EXPECT_EQ(textOf("myMember/labRank"), "未上榜");
+    EXPECT_EQ(widget<zel::StatePicture>("myMember/imgJob").getState(), 5);
+
+    receive(SC_GUILD_RANK_LIST{{{.rank = 1, .guild_name = "甲帮"}, {.rank = 2, .guild_name = "", .score = 9}}});
+    click("tab2");
+    EXPECT_FALSE(isVisible("noGuildPanel"));
+    EXPECT_FALSE(isVisible("memberPanel"));
+    EXPECT_EQ(textOf("gdGuild/0/labName"), "未加入帮会") << "the last entry comes first, an empty name by the rule";
+    EXPECT_TRUE(isVisible("gdGuild/0/imgBg")) << "place 2 has the stripe";
+    inspect<PetGuildWarResultView>("guilds");
+
+    close<PetGuildWarResultView>();
+    PetGuildWarController::get().openResultView();
+    step();
+    EXPECT_TRUE(widget<zel::Checkbox>("tab2").isSelected());
+    EXPECT_FALSE(widget<zel::Checkbox>("tab1").isSelected());
+    EXPECT_TRUE(isVisible("gdGuild"));
+}
+
+TEST_F(PetGuildWar, TheRankWindowShowsTheLastEntryFirstAndTheNameAsReceived) {
+    receive(SC_PERSON_RANK_LIST{{{.rank = 3, .player_name = "丙", .guild_name = "", .score = 1},
+                                 {.rank = 2, .player_name = "乙", .guild_name = "甲帮", .score = 5, .vip_level = 2},
+                                 {.rank = 1, .player_name = "<b>甲", .guild_name = "甲帮", .score = 8}}});
+    receive(SC_MY_RANK_INFO{.personal = {.rank = 0, .player_name = me(), .score = 0}});
+    PetGuildWarController::get().openRankView();
+    step();
+    EXPECT_EQ(textOf("gdPersonal/0/labName"), "<b>甲");
+    EXPECT_EQ(widget<zel::StatePicture>("gdPersonal/0/medal").getState(), 0) << "these medals count from 0";
+    EXPECT_TRUE(isVisible("gdPersonal/0/medal"));
+    EXPECT_EQ(textOf("gdPersonal/2/labGuild"), "") << "the rank window does not name a missing guild";
+    EXPECT_EQ(textOf("myPersonal/labRank"), "未上榜");
+    inspect<PetGuildWarRankView>();
+    click("tab2");
+    EXPECT_TRUE(isVisible("guildPanel"));
+    EXPECT_FALSE(isVisible("personalPanel"));
+}
+
+TEST_F(PetGuildWar, ThePersonalAwardsPutTheLuckyRowBeforeTheLastTableRow) {
+    PetGuildWarController::get().openAwardView();
+    step();
+    const auto rows = conf(table::pet_war_person_award).size();
+    EXPECT_EQ(widget<zel::ListView>("lvAward").getItemCount(), static_cast<int>(rows) + 1);
+    EXPECT_EQ(textOf(fmt::format("lvAward/{}/labRank", rows - 1)), lang(text::WarLuckyRow));
+    EXPECT_EQ(textOf(fmt::format("lvAward/{}/labRank", rows)), lang(text::WarTakingPart));
+    inspect<PetGuildWarAwardView>("personal");
+    click("tab2");
+    EXPECT_EQ(widget<zel::ListView>("lvAward").getItemCount(),
+              static_cast<int>(conf(table::pet_war_guild_award).size()));
+    inspect<PetGuildWarAwardView>("guild");
 }
 
 TEST(LuckyDraw, TheReelSlowsAndStopsWithTheWinnerInItsStopPlace) {

@@ -6,7 +6,6 @@
 
 #include "core/managers/ConfigManager.h"
 #include "core/utils/Lang.h"
-#include "platform/ui/Checkbox.h"
 #include "platform/ui/Events.h"
 #include "schema/award.h"
 #include "schema/pet_pvp.h"
@@ -36,6 +35,11 @@ constexpr std::size_t AWARD_CELLS = 3;
 const char* const NOT_IN_GUILD = "未加入帮会";
 enum Tabs { First = 1, Second = 2, Third = 3 };
 
+void setWarTitle(SmallTabWindowBase& window, std::map<int, std::string> tabs) {
+    window.setTitle(lang(text::WarRanking));
+    window.setTabs(std::move(tabs));
+}
+
 void showVip(const layout::PetContendRankLine& line, int vip) {
     line.imgVip->setVisible(vip > 0);
     if (vip > 0) line.imgVip->setPictureName(VipDefine::VipIcons(vip));
@@ -44,11 +48,6 @@ void showVip(const layout::PetContendRankLine& line, int vip) {
 std::string ownGuild() {
     const auto& guild = GuildController::getModel();
     return guild.getHasGuild() ? guild.getMyGuildName() : std::string();
-}
-
-void selectTabs(std::initializer_list<Ptr<zel::Checkbox>> tabs, int chosen) {
-    int tab = 0;
-    for (const auto& box : tabs) box->setSelected(++tab == chosen);
 }
 
 }  // namespace
@@ -93,9 +92,11 @@ void showMember(const layout::PetContendRankLine& line, const GuildWarMemberRank
 
 }  // namespace WarRankRows
 
+PetGuildWarRankView::PetGuildWarRankView(const ViewContext& context) : SmallTabWindow(context) {
+    setWarTitle(*this, {{First, lang(text::WarPersonalTab)}, {Second, lang(text::WarGuildTab)}});
+}
+
 void PetGuildWarRankView::bindAllEvents() {
-    bindEvent(_ui.tab1, [this] { choose(First); });
-    bindEvent(_ui.tab2, [this] { choose(Second); });
     bindEvent(_ui.personalPanel.gdPersonal, zel::ItemAdd, [](const zel::ItemEvent& event) {
         WarRankRows::showPersonal(layout::PetContendRankLine{event.item},
                                   fromTheEnd(war().getPersonalRankList(), event.index), false);
@@ -107,6 +108,7 @@ void PetGuildWarRankView::bindAllEvents() {
 }
 
 void PetGuildWarRankView::addAllGlobalEventHandler() {
+    SmallTabWindow::addAllGlobalEventHandler();
     addGlobalEventHandler<Event::UpdatePersonalRankList, Event::UpdateMyPersonalRank>(
         &PetGuildWarRankView::showPersonal);
     addGlobalEventHandler<Event::UpdateGuildRankList, Event::UpdateMyGuildRank>(&PetGuildWarRankView::showGuild);
@@ -117,12 +119,10 @@ void PetGuildWarRankView::active() {
     controller.sendPersonRankList();
     controller.sendGuildRankList();
     controller.sendMyRankInfo();
-    choose(_tab);
+    SmallTabWindow::active();
 }
 
-void PetGuildWarRankView::choose(int tab) {
-    _tab = tab;
-    selectTabs({_ui.tab1, _ui.tab2}, tab);
+void PetGuildWarRankView::selectTab(int tab) {
     _ui.personalPanel->setVisible(tab == First);
     _ui.guildPanel->setVisible(tab == Second);
     showPersonal();
@@ -140,10 +140,13 @@ void PetGuildWarRankView::showGuild() {
     if (const auto& own = war().getMyGuildRank()) WarRankRows::showGuild(_ui.guildPanel.myGuild, *own, false);
 }
 
+PetGuildWarResultView::PetGuildWarResultView(const ViewContext& context) : SmallTabWindow(context) {
+    setWarTitle(
+        *this,
+        {{First, lang(text::WarMemberTab)}, {Second, lang(text::WarGuildTab)}, {Third, lang(text::WarPersonalTab)}});
+}
+
 void PetGuildWarResultView::bindAllEvents() {
-    bindEvent(_ui.tab1, [this] { choose(First); });
-    bindEvent(_ui.tab2, [this] { choose(Second); });
-    bindEvent(_ui.tab3, [this] { choose(Third); });
     bindEvent(_ui.btnReport, [] { PetGuildWarController::get().openReportView(); });
     bindEvent(_ui.memberPanel.gdMember, zel::ItemAdd, [](const zel::ItemEvent& event) {
         WarRankRows::showMember(layout::PetContendRankLine{event.item},
@@ -160,6 +163,7 @@ void PetGuildWarResultView::bindAllEvents() {
 }
 
 void PetGuildWarResultView::addAllGlobalEventHandler() {
+    SmallTabWindow::addAllGlobalEventHandler();
     addGlobalEventHandler<Event::UpdatePersonalRankList, Event::UpdateMyPersonalRank>(
         &PetGuildWarResultView::showPersonal);
     addGlobalEventHandler<Event::UpdateGuildRankList, Event::UpdateMyGuildRank>(&PetGuildWarResultView::showGuild);
@@ -172,12 +176,10 @@ void PetGuildWarResultView::active() {
     controller.sendGuildRankList();
     controller.sendSelfGuildMemberRank();
     controller.sendMyRankInfo();
-    choose(_tab);
+    SmallTabWindow::active();
 }
 
-void PetGuildWarResultView::choose(int tab) {
-    _tab = tab;
-    selectTabs({_ui.tab1, _ui.tab2, _ui.tab3}, tab);
+void PetGuildWarResultView::selectTab(int tab) {
     _ui.noGuildPanel->setVisible(false);
     _ui.memberPanel->setVisible(tab == First);
     _ui.guildPanel->setVisible(tab == Second);
@@ -190,7 +192,8 @@ void PetGuildWarResultView::choose(int tab) {
 void PetGuildWarResultView::showMembers() {
     const auto& members = war().getSelfGuildMemberRank();
     _ui.memberPanel.gdMember->reset(static_cast<int>(members.size()));
-    _ui.noGuildPanel->setVisible(_tab == First && members.empty() && !GuildController::getModel().getHasGuild());
+    _ui.noGuildPanel->setVisible(getChosenTab() == First && members.empty() &&
+                                 !GuildController::getModel().getHasGuild());
     const auto& row = _ui.memberPanel.myMember;
     const std::string& name = MainPlayData::get().playerName;
     const auto own = std::ranges::find_if(members.rbegin(), members.rend(),
@@ -231,18 +234,11 @@ void PetGuildWarResultView::showGuild() {
     row.labRank->setText(lang(text::NotRanked));
 }
 
-void PetGuildWarAwardView::bindAllEvents() {
-    bindEvent(_ui.tab1, [this] { choose(First); });
-    bindEvent(_ui.tab2, [this] { choose(Second); });
+PetGuildWarAwardView::PetGuildWarAwardView(const ViewContext& context) : SmallTabWindow(context) {
+    setWarTitle(*this, {{First, lang(text::WarPersonalAwards)}, {Second, lang(text::WarGuildAwards)}});
 }
 
-void PetGuildWarAwardView::active() {
-    choose(_tab);
-}
-
-void PetGuildWarAwardView::choose(int tab) {
-    _tab = tab;
-    selectTabs({_ui.tab1, _ui.tab2}, tab);
+void PetGuildWarAwardView::selectTab(int tab) {
     _ui.lvAward->clearItems();
     if (tab == First) return showPersonalAwards();
     showGuildAwards();

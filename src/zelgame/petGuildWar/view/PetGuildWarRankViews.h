@@ -9,11 +9,7 @@
 #include "layout/PetContendRankLine.h"
 #include "layout/PetContendResult.h"
 #include "protocol/PetGuildWarProtocol.h"
-#include "zelgame/common/frames/FramedView.h"
-
-namespace zel {
-class Checkbox;
-}
+#include "zelgame/common/frames/SmallTabWindow.h"
 
 /// The rows of the war's lists, shown from the last entry to the first.
 namespace WarRankRows {
@@ -26,50 +22,41 @@ void showMember(const layout::PetContendRankLine& line, const GuildWarMemberRank
 std::string guildNameOf(const std::string& name);
 }  // namespace WarRankRows
 
-class PetGuildWarRankView : public UnFullScreenViewMaster<layout::PetContendRank> {
+class PetGuildWarRankView : public SmallTabWindow<layout::PetContendRank> {
 public:
-    using UnFullScreenViewMaster::UnFullScreenViewMaster;
+    explicit PetGuildWarRankView(const ViewContext& context);
 
     void active();
 
 private:
     void bindAllEvents() override;
     void addAllGlobalEventHandler() override;
-    void choose(int tab);
+    void selectTab(int tab) override;
     void showPersonal();
     void showGuild();
-
-    int _tab = 1;
 };
 
-class PetGuildWarResultView : public UnFullScreenViewMaster<layout::PetContendResult> {
+class PetGuildWarResultView : public SmallTabWindow<layout::PetContendResult> {
 public:
-    using UnFullScreenViewMaster::UnFullScreenViewMaster;
+    explicit PetGuildWarResultView(const ViewContext& context);
 
     void active();
 
 private:
     void bindAllEvents() override;
     void addAllGlobalEventHandler() override;
-    void choose(int tab);
+    void selectTab(int tab) override;
     void showMembers();
     void showPersonal();
     void showGuild();
-
-    int _tab = 1;
 };
 
-class PetGuildWarAwardView : public UnFullScreenViewMaster<layout::PetContendAward> {
+class PetGuildWarAwardView : public SmallTabWindow<layout::PetContendAward> {
 public:
-    using UnFullScreenViewMaster::UnFullScreenViewMaster;
-
-    void active();
+    explicit PetGuildWarAwardView(const ViewContext& context);
 
 private:
-    void bindAllEvents() override;
-    void choose(int tab);
+    void selectTab(int tab) override;
     void showPersonalAwards();
     void showGuildAwards();
-
-    int _tab = 1;
 };
