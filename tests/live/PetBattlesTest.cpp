@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <map>
 
+#include "common/TempFolder.h"
 #include "devserver/topics/petFight/BattleCamps.h"
 #include "devserver/topics/petFight/BattleReports.h"
+#include "devserver/topics/petFight/PetArena.h"
 #include "live/support/Playing.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/petFight/model/constData/PetFightConst.h"
@@ -105,6 +107,29 @@ TEST_F(PetBattles, AStoredReportIsReplayedWithItsEndBanner) {
     step();
     click("wt1");
     advanceUntil([&] { return !isOpen<PetFightView>(); });
+}
+
+TEST_F(PetBattles, TheLatestReportsAndTheArenaRankingOutliveARestart) {
+    const TempFolder folder;
+    dev::Character first("c1", "a1");
+    dev::Character second("c2", "a2");
+    std::int64_t reportId = 0;
+    {
+        dev::Server before(clock, files, {.dataFolder = folder.path()});
+        reportId = before.topic<dev::BattleReports>()
+                       .fight(fullCamp("甲"), generated(5, "乙", 20), PetFightConst::FightType::PVP)
+                       .id;
+        before.topic<dev::PetArena>().rankOf(first);
+        EXPECT_EQ(before.topic<dev::PetArena>().rankOf(second), dev::PetArena::GENERATED_OPPONENTS + 2);
+    }
+    dev::Server after(clock, files, {.dataFolder = folder.path()});
+    const auto kept = after.topic<dev::BattleReports>().find(reportId);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->names.at(0), kept->report.result == 1 ? "甲" : "乙");
+    EXPECT_EQ(after.topic<dev::PetArena>().rankOf(second), dev::PetArena::GENERATED_OPPONENTS + 2)
+        << "the ranking is the one saved, not a new one";
+    const auto next = after.topic<dev::BattleReports>().fight(fullCamp("丙"), generated(6, "丁", 20), 1);
+    EXPECT_GT(next.id, reportId) << "a restart hands out no id twice";
 }
 
 }  // namespace

@@ -1,5 +1,11 @@
 #include "devserver/topics/petFight/BattleReports.h"
 
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "devserver/topics/petFight/SavedFile.h"
+#include "platform/base/Guard.h"
 #include "platform/base/Log.h"
 
 namespace dev {
@@ -7,12 +13,14 @@ namespace {
 
 /// Report ids start from the server's start time, so that a restart does not hand out an old id again.
 constexpr std::int64_t IDS_PER_SECOND = 1000;
+const std::string REPORTS_FILE = "pet_battles.store";
 
 }  // namespace
 
 BattleReports::BattleReports(Server& server) : Topic(server) {
     server.on(this, &BattleReports::onLook);
     _lastId = server.wholeNow() * IDS_PER_SECOND;
+    load();
 }
 
 PetBattleReport BattleReports::fight(const SimCamp& attackers, const SimCamp& defenders, int fightType, int argument) {
@@ -22,6 +30,8 @@ PetBattleReport BattleReports::fight(const SimCamp& attackers, const SimCamp& de
                         .args = {fightType, argument},
                         .names = {attackersWon ? attackers.playerName : defenders.playerName,
                                   attackersWon ? defenders.playerName : attackers.playerName}};
+    // Ids only grow, so the first is the oldest.
+    while (_kept.size() > KEPT_REPORTS) _kept.erase(_kept.begin());
     return report;
 }
 
@@ -34,6 +44,25 @@ void BattleReports::onLook(Session& session, const CS_LOOK_PET_BATTLE_REPORT& re
     const auto kept = find(request.report_id);
     if (!kept) return log_warn("no battle report {} is kept", request.report_id);
     session.send(*kept);
+}
+
+void BattleReports::load() {
+    SavedFile::load(_server.options().dataFolder, REPORTS_FILE, [this](const nlohmann::json& saved) {
+        std::map<std::int64_t, SC_LOOK_PET_BATTLE_REPORT> kept;
+        for (const auto& entry : saved.at("reports")) {
+            SC_LOOK_PET_BATTLE_REPORT look;
+            ensure(ZV::decode(SavedFile::encodedOf(entry), look), "a saved battle report is damaged");
+            kept[look.report.id] = std::move(look);
+        }
+        _kept = std::move(kept);
+        _lastId = std::max(_lastId, saved.at("lastId").get<std::int64_t>());
+    });
+}
+
+void BattleReports::save() const {
+    auto reports = nlohmann::json::array();
+    for (const auto& [id, look] : _kept) reports.push_back(SavedFile::binaryOf(ZV::encode(look)));
+    SavedFile::save(_server.options().dataFolder, REPORTS_FILE, {{"lastId", _lastId}, {"reports", reports}});
 }
 
 }  // namespace dev

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "core/managers/ConfigManager.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/petFight/BattleCamps.h"
 #include "devserver/topics/petFight/BattleReports.h"
+#include "devserver/topics/petFight/SavedFile.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
@@ -44,6 +47,7 @@ const char* const BOUGHT = "petArena.bought";
 const char* const COOLDOWN_END = "petArena.cd";
 const char* const AWARD = "petArena.award";
 const char* const DAY = "petArena.day";
+const std::string ARENA_FILE = "pet_arena.store";
 
 std::string opponentName(int number) {
     static constexpr std::array FAMILY{"云", "林", "风", "月", "叶", "苏", "白", "沈", "温", "江"};
@@ -64,6 +68,13 @@ PetArena::PetArena(Server& server) : Topic(server) {
     server.on(this, &PetArena::onRankView);
     server.on(this, &PetArena::onBuy);
     server.topic<Days>().newDay.connect({this, &PetArena::onNewDay});
+    load();
+    if (_ladder.empty()) seedLadder();
+    addGmCommands();
+}
+
+void PetArena::seedLadder() {
+    _ladder.clear();
     for (int number = 1; number <= GENERATED_OPPONENTS; ++number) {
         const int level = std::max(OPPONENT_LOWEST_LEVEL, OPPONENT_TOP_LEVEL - number / OPPONENT_LEVEL_STEP);
         _ladder.push_back({.playerId = "arena" + std::to_string(number),
@@ -72,7 +83,31 @@ PetArena::PetArena(Server& server) : Topic(server) {
                            .head = 4100 + (number % 8) * 10,
                            .level = level});
     }
-    addGmCommands();
+}
+
+void PetArena::load() {
+    SavedFile::load(_server.options().dataFolder, ARENA_FILE, [this](const nlohmann::json& saved) {
+        std::vector<Entry> ladder;
+        for (const auto& place : saved.at("ladder")) {
+            Entry& entry = ladder.emplace_back(Entry{.playerId = place.at("id"),
+                                                     .name = place.at("name"),
+                                                     .head = place.at("head"),
+                                                     .level = place.at("level")});
+            if (place.contains("seed")) entry.seed = place.at("seed").get<int>();
+        }
+        _ladder = std::move(ladder);
+    });
+}
+
+void PetArena::save() const {
+    auto ladder = nlohmann::json::array();
+    for (const Entry& entry : _ladder) {
+        nlohmann::json place{
+            {"id", entry.playerId}, {"name", entry.name}, {"head", entry.head}, {"level", entry.level}};
+        if (entry.seed) place["seed"] = *entry.seed;
+        ladder.push_back(std::move(place));
+    }
+    SavedFile::save(_server.options().dataFolder, ARENA_FILE, {{"ladder", ladder}});
 }
 
 void PetArena::onEntry(Session& session) {

@@ -1,6 +1,6 @@
 // The pet arena: one ranking of every character and of generated opponents, three targets a view, challenges that
 // swap ranks, the daily fame by rank, challenges that gold buys by VIP level, and a cool-down that grows with each
-// fight. Records are kept on both sides of a fight.
+// fight. Records are kept on both sides of a fight, and the ranking across restarts.
 #pragma once
 
 #include <optional>
@@ -22,10 +22,12 @@ public:
     static constexpr int RECORDS_KEPT = 20;
 
     explicit PetArena(Server& server);
+    ~PetArena() override { save(); }
 
     void onEntry(Session& session) override;
     /// The rank of a character, which joins the ranking at its end the first time it is asked for.
     int rankOf(Character& character);
+    void save() const;
 
 private:
     /// One place of the ranking.
@@ -49,6 +51,8 @@ private:
     void onBuy(Session& session, const CS_PET_PVP_BUY_TIMES&);
     void onNewDay(std::int64_t day);
     void addGmCommands();
+    void seedLadder();
+    void load();
 
     SC_PET_PVP_MAIN_VIEW mainViewOf(Session& session);
     std::vector<PetPVPTarget> pickTargets(int rank);
