@@ -105,6 +105,13 @@ TEST_F(PetGuildWar, TheLuckyReelsNamesCycleThroughTheCandidatesAndTheWinner) {
     receive(SC_PET_WAR_LUCKY_AWARD{.lucky_player_id = "w", .lucky_player_name = "W", .candidates = {"A", "B", "C"}});
     ASSERT_TRUE(isOpen<PetGuildWarLuckyView>());
     inspect<PetGuildWarLuckyView>();
+    click("btnSpread");
+    advance(0.5s);
+    inspect<PetGuildWarLuckyView>("awards");
+    EXPECT_TRUE(isVisible("awards/0/choose")) << "the first pet is chosen at the opening";
+    click("awards/1");
+    EXPECT_FALSE(isVisible("awards/0/choose"));
+    EXPECT_TRUE(isVisible("awards/1/choose"));
     std::vector<std::string> names;
     for (int cell = 1; cell <= 4; ++cell) names.push_back(model().getInitCandidate(cell));
     EXPECT_EQ(names, (std::vector<std::string>{"B", "C", "W", "A"}));

@@ -6,6 +6,7 @@
 #include "core/ui/UIUtil.h"
 #include "core/utils/Lang.h"
 #include "platform/engine/action/Action.h"
+#include "platform/ui/scroll/ListView.h"
 #include "schema/award.h"
 #include "schema/item_data.h"
 #include "schema/pet_cfg.h"
@@ -33,8 +34,9 @@ constexpr float PANEL_AWAY = -112;
 constexpr double PANEL_SECONDS = 0.3;
 constexpr float SPREAD_OUT_TURN = 180;
 constexpr float REEL_BOTTOM = 22;
-/// The pet of the chosen award, small enough for its folded panel.
-constexpr float PREVIEW_SCALE = 0.45F;
+/// The pet of the chosen award stands on the foot of its area, small enough to stay inside the panel.
+constexpr float PREVIEW_SCALE = 0.4F;
+constexpr engine::Vec2 PREVIEW_FEET{0, -50};
 enum ResultState { Spinning = 0, Won = 1, Lost = 2 };
 enum OwnedState { Owned = 0, NotOwned = 1 };
 
@@ -76,7 +78,7 @@ void PetGuildWarLuckyView::deactive() {
 }
 
 void PetGuildWarLuckyView::fillAwards() {
-    _ui.awardPanel.awards->destroyAllChildren();
+    _ui.awardPanel.awards->clearItems();
     const auto award = conf(table::award).find(LUCKY_AWARD);
     if (!award) return;
     for (const RewardRecord& reward : award->index) {
@@ -84,11 +86,8 @@ void PetGuildWarLuckyView::fillAwards() {
         const auto petTid = item && !item->effect_param.empty() ? item->effect_param.front() : 0;
         const auto pet = ConfigManager::getPetCfg(petTid);
         if (!pet) continue;
-        const auto cell =
-            _ui.awardPanel.awards->createChild("award" + std::to_string(reward.tid), zel::Widget::TYPE, "cell");
-        cell->setTouchEnabled(true);
-        const auto mark = cell->createChild<zel::Picturebox>("choose", "selection");
-        mark->setVisible(false);
+        const Ptr<zel::Widget> cell = _ui.awardPanel.awards->addItem<layout::PetContendLucky::AwardPanel::AwardCell>();
+        cell->setName("award" + std::to_string(reward.tid));
         PetLooks::showPetHead(cell, PetLooks::dressHeadIcon(pet->dress), pet->color);
         bindEvent(cell, [this, petTid, tid = reward.tid, cell] { select(petTid, tid, cell); });
         if (!_selectedPet) select(petTid, reward.tid, cell);
@@ -104,7 +103,8 @@ void PetGuildWarLuckyView::select(int petTid, int itemTid, Ptr<zel::Widget> cell
     _selectedItem = itemTid;
     const auto pet = ConfigManager::getPetCfg(petTid);
     _ui.awardPanel.preview->destroyAllChildren();
-    if (!pet->model.empty()) UIUtil::addEffect(_ui.awardPanel.preview, pet->model.front(), {.scale = PREVIEW_SCALE});
+    if (!pet->model.empty())
+        UIUtil::addEffect(_ui.awardPanel.preview, pet->model.front(), {.offset = PREVIEW_FEET, .scale = PREVIEW_SCALE});
     _ui.awardPanel.labPetName->setText(pet->name);
     UIUtil::setStarImgByStep(_ui.awardPanel.stars, pet->color);
     _ui.awardPanel.imgOwned->setState(PetController::getModel().getPetInfoByTid(petTid) ? Owned : NotOwned);
