@@ -1,0 +1,117 @@
+// The guides that teach the arena and the dungeons, started by their functions' opening against the development server
+// and followed through their windows as a player taps their arrows.
+#include "core/GameMode.h"
+#include "core/ui/UI.h"
+#include "live/support/Playing.h"
+#include "zelgame/dup/DupMainController.h"
+#include "zelgame/dup/model/DupModel.h"
+#include "zelgame/dup/view/dupView/DupPressureView.h"
+#include "zelgame/dup/view/dupView/DupPushView.h"
+#include "zelgame/dup/view/dupView/DupView.h"
+#include "zelgame/dup/view/resultView/DupPressureSuccessView.h"
+#include "zelgame/dup/view/resultView/DupSuccessView.h"
+#include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
+#include "zelgame/pet/model/PetModel.h"
+#include "zelgame/pet/model/constData/PetConst.h"
+#include "zelgame/petFight/view/PetFightView.h"
+#include "zelgame/petPVP/PetPVPController.h"
+#include "zelgame/petPVP/model/PetPVPModel.h"
+#include "zelgame/petPVP/view/PetPVPMainView.h"
+#include "zelgame/petPVP/view/PetPVPResultViews.h"
+#include "zelgame/playhall/view/DailyTabView.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace Id = GuideDefine::GUIDE_ID;
+
+class ModeGuides : public AgainstServer {
+protected:
+    static GuideController& guide() { return GuideController::get(); }
+
+    /// Reaches the level below a function's, so that the next level opens it alone and its guide starts.
+    void standBelow(int level) {
+        gm(fmt::format("level {}", level - 1));
+        advance(2s);
+        ASSERT_FALSE(guide().getGuideState());
+    }
+
+    void tapArrow() {
+        advanceUntil([this] { return isVisible("guideBtn") && !game().ui().isOpened("LoadingView"); });
+        click("guideBtn");
+    }
+};
+
+TEST_F(ModeGuides, TheArenasGuideGoesFromTheHallsDailyRowToAFightAndEndsWhenTheArenaCloses) {
+    constexpr int ARENA_LEVEL = 32;
+    standBelow(ARENA_LEVEL);
+    for (const char* pet : {"pet 101", "pet 102", "pet 103"}) gm(pet);
+    advanceUntil([] { return PetModel::get().getFormationPetCount(PetConst::FormationType::PVP) == 3; });
+
+    gm(fmt::format("level {}", ARENA_LEVEL));
+    tapArrow();
+    advanceUntil([this] { return isOpen<DailyTabView>(); });
+    EXPECT_TRUE(guide().checkGuideById(Id::PET_FIGHT, 1));
+    tapArrow();
+    advanceUntil([this] { return isOpen<PetPVPMainView>(); });
+    EXPECT_FALSE(isOpen<DailyTabView>()) << "the hall closes behind the arena";
+
+    // The second opponent's card carries the fight step.
+    tapArrow();
+    EXPECT_TRUE(guide().checkGuideById(Id::PET_FIGHT, 3));
+    advanceUntil([this] { return isOpen<PetFightView>(); });
+    advanceUntil([this] { return isOpen<PetPVPSuccessView>() || isOpen<PetPVPDefeatView>(); });
+    click("btnOk");
+    advanceUntil([] { return PetPVPController::getModel().getFightTimes() == 4; });
+    EXPECT_TRUE(guide().getGuideState()) << "the guide waits for the arena to close";
+
+    click("btn_close");
+    advance(1s);
+    EXPECT_FALSE(isOpen<PetPVPMainView>());
+    EXPECT_FALSE(guide().getGuideState());
+}
+
+TEST_F(ModeGuides, TheAdvanceGuideFightsAStageLeavesFromItsResultAndClosesTheLobby) {
+    constexpr int ADVANCE_LEVEL = 34;
+    standBelow(ADVANCE_LEVEL);
+    gm(fmt::format("level {}", ADVANCE_LEVEL));
+    tapArrow();
+    advanceUntil([this] { return isOpen<DupPushView>(); });
+    EXPECT_TRUE(guide().checkGuideById(Id::PUSH_DUP, 1));
+    tapArrow();
+    advanceUntil([] { return DupMainController::getModel().getEnterDupId() != 0; });
+    EXPECT_TRUE(guide().checkGuideById(Id::PUSH_DUP, 2));
+
+    // The stage is fought by auto-battle; its result carries the leaving step.
+    advanceUntil([this] { return isOpen<DupSuccessView>(); });
+    tapArrow();
+    advanceUntil([] { return DupMainController::getModel().getEnterDupId() == 0; });
+    EXPECT_TRUE(guide().checkGuideById(Id::PUSH_DUP, 3));
+    advanceUntil([this] { return isOpen<DupView>(); });
+    tapArrow();
+    advance(1s);
+    EXPECT_FALSE(isOpen<DupView>());
+    EXPECT_FALSE(guide().getGuideState());
+}
+
+TEST_F(ModeGuides, TheTowerGuideFightsTheFirstFloorAndEndsBackOnTheOpenMap) {
+    constexpr int TOWER_LEVEL = 44;
+    standBelow(TOWER_LEVEL);
+    gm(fmt::format("level {}", TOWER_LEVEL));
+    tapArrow();
+    advanceUntil([this] { return isOpen<DupPressureView>(); });
+    EXPECT_TRUE(guide().checkGuideById(Id::DUP_PRESSURE, 1));
+    tapArrow();
+    advanceUntil([] { return DupMainController::getModel().getEnterDupId() != 0; });
+    EXPECT_FALSE(isOpen<DupView>());
+
+    // The floor's success records the step after the fight; the way back to the open map ends the guide.
+    advanceUntil([this] { return isOpen<DupPressureSuccessView>(); });
+    EXPECT_TRUE(guide().checkGuideById(Id::DUP_PRESSURE, 3));
+    click("btnLeave2");
+    advanceUntil([] { return DupMainController::getModel().getEnterDupId() == 0; });
+    advanceUntil([] { return !guide().getGuideState(); });
+}
+
+}  // namespace
