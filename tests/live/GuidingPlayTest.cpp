@@ -302,4 +302,29 @@ TEST_F(Guiding, ANewCharactersStoryIsReplayedAndTheStoryAfterItPlays) {
     EXPECT_FALSE(dev::Story::isInStory(*session().character));
 }
 
+TEST_F(Guiding, TheStoryDungeonsScenesPlayAsItIsEnteredItsMonstersFallAndACompanionJoins) {
+    constexpr int STORY_DUNGEON = 201;
+    constexpr int ON_ENTRY = 3;
+    constexpr int ON_THREE_KILLED = 4;
+    constexpr int ON_COMPANION = 5;
+    constexpr int ON_BOSS_KILLED = 7;
+    const Heard<Event::EnterDrama> started;
+    const auto hasStarted = [&started](int group) {
+        return std::ranges::any_of(started, [group](const auto& event) { return event.dramaId == group; });
+    };
+    gm("level 20");
+    advance(2s);
+    gm(fmt::format("dup {}", STORY_DUNGEON));
+    advanceUntil([&] { return hasStarted(ON_ENTRY); });
+    EXPECT_EQ(started.front().dramaId, ON_ENTRY) << "nothing plays before the entry's scene";
+
+    // Auto-battle clears the dungeon; each fall of the goals starts its scene.
+    advanceUntil([&] { return hasStarted(ON_THREE_KILLED); });
+    advanceUntil([&] { return hasStarted(ON_BOSS_KILLED); });
+    EXPECT_FALSE(hasStarted(ON_COMPANION));
+    gm(fmt::format("pet {}", STORY_PET));
+    advanceUntil([&] { return hasStarted(ON_COMPANION); });
+    advanceUntil([] { return !DramaController::get().isInDrama(); });
+}
+
 }  // namespace
