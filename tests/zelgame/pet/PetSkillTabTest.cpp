@@ -1,9 +1,12 @@
+#include "support/GuideArrows.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/WithPets.h"
 #include "zelgame/pet/model/nature/XinfaTabRules.h"
 #include "zelgame/pet/view/PetSkillView.h"
 #include "zelgame/pet/view/PetXFDecomposeView.h"
+#include "zelgame/tip/view/pet/TipXFView.h"
 
 namespace {
 
@@ -34,6 +37,33 @@ TEST_F(XinfaTab, PutsADepotXinfaOnItsTypesSlotOrTheFirstFreeOne) {
     EXPECT_EQ(request.skill_id, 5012);
     EXPECT_EQ(request.slot, 1);
     EXPECT_EQ(request.replaced_id, 5011);
+}
+
+TEST_F(XinfaTab, TheSkillBoxGuideChoosesTheFirstDepotEntryAndItsTipsCarryTheNextStep) {
+    namespace Id = GuideDefine::GUIDE_ID;
+    GuideController& guide = GuideController::get();
+    receive(SC_PET_LIST{{strongPet()}});
+    receive(SC_PET_SKILL_WAREHOUSE{{{5012, 1, 1}, {5021, 2, 1}}});
+    guide.setGuideState(true);
+    guide.setCurGuideStep(Id::PET_SKILL_BOX, 4);
+    openTab();
+    EXPECT_TRUE(guideArrowPointsAt("depotCell"));
+
+    click("guideBtn");
+    EXPECT_TRUE(guide.checkGuideById(Id::PET_SKILL_BOX, 5));
+    ASSERT_TRUE(isOpen<TipXFView>());
+    EXPECT_TRUE(guideArrowPointsAt("btn2"));
+    click("guideBtn");
+    EXPECT_EQ(lastSent<CS_PET_SKILL_PUT_ON>().skill_id, 5012) << "the first entry was chosen";
+}
+
+TEST_F(XinfaTab, AnEmptyDepotGivesTheSkillBoxGuideNothingToPointAt) {
+    receive(SC_PET_LIST{{strongPet()}});
+    GuideController::get().setGuideState(true);
+    GuideController::get().setCurGuideStep(GuideDefine::GUIDE_ID::PET_SKILL_BOX, 4);
+    openTab();
+    EXPECT_FALSE(GuideController::get().getCurrentArrow());
+    EXPECT_TRUE(GuideController::get().checkGuideById(GuideDefine::GUIDE_ID::PET_SKILL_BOX, 4));
 }
 
 TEST_F(XinfaTab, RaisingBuysTheMissingExperienceWhenGoldAloneCoversIt) {

@@ -33,6 +33,8 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/guide/GuideEvents.h"
+#include "zelgame/guide/GuideSteps.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/PetEvents.h"
 #include "zelgame/pet/model/PetModel.h"
@@ -91,6 +93,13 @@ int capacity() {
 }
 
 }  // namespace
+
+void PetSkillView::onCreate() {
+    // The skill box's guide points at the depot's first entry; its action chooses it as a tap would.
+    followGuide(*this, {}, {GuideDefine::GUIDE_ID::PET_SKILL_BOX, 4},
+                {.when = [] { return petModel().getDepotSize() > 0; },
+                 .widget = [this] { return _ui.gvDepot->getVisitItem(0); }});
+}
 
 void PetSkillView::bindAllEvents() {
     bindEvent(_ui.gvDepot, zel::ItemAdd, &PetSkillView::onDepotItemAdd);

@@ -31,6 +31,7 @@ public:
     int getXFType() const { return _xfTypeIndex; }
 
 private:
+    void onCreate() override;
     void bindAllEvents() override;
     void addAllGlobalEventHandler() override;
 
