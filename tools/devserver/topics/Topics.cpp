@@ -29,6 +29,7 @@
 #include "devserver/topics/market/Market.h"
 #include "devserver/topics/mount/ActFigures.h"
 #include "devserver/topics/mount/Mounts.h"
+#include "devserver/topics/operate/OperateActivities.h"
 #include "devserver/topics/pet/PetAwakening.h"
 #include "devserver/topics/pet/PetCards.h"
 #include "devserver/topics/pet/PetFitting.h"
@@ -87,6 +88,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Purse>();
     server.addTopic<Shop>();
     server.addTopic<Recharge>();
+    server.addTopic<OperateActivities>();
     server.addTopic<World>();
     server.addTopic<Pets>();
     server.addTopic<PetStore>();

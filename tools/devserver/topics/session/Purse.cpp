@@ -30,6 +30,9 @@ bool Purse::pay(Session& session, const std::vector<Price>& prices, const std::v
     for (const auto& [attribute, amount] : totals) {
         if (amount > 0) players.add(session, attribute, -amount);
     }
+    for (const auto& [attribute, amount] : totals) {
+        if (amount > 0) spent.emit(session, attribute, amount);
+    }
     _server.topic<Bag>().give(session, items, source);
     return true;
 }

@@ -33,6 +33,9 @@ public:
 
     Ptr<Session> sessionOf(const Character& character) const;
     Ptr<Character> findCharacter(const std::string& characterId) const;
+
+    /// A currency was spent, by its attribute, heard by the rebates that count spending.
+    Signal<Session&, int, std::int64_t> spent;
 };
 
 }  // namespace dev

@@ -71,6 +71,18 @@ void Recharge::addGmCommands() {
         session.character->number(CLEARED_KEY) = 1;
         session.send(SC_CLEAR_PAY_GOODS_LIST{});
     });
+    _server.topic<Gm>().add(
+        "充值", "如平台付款般充值一件商品（按其元宝数）", "pay 60",
+        [this](Session& session, const Gm::Arguments& arguments) { payAsThePlatform(session, arguments.get(0, 60)); });
+}
+
+void Recharge::payAsThePlatform(Session& session, std::int64_t gold) {
+    const auto goods = std::ranges::find(_goods, gold, &PayGoodsRecord::gold);
+    if (goods == _goods.end()) return log_warn("no goods of {} gold", gold);
+    const std::int64_t amount = parseInteger(goods->amount).value_or(0);
+    PayDesk& desk = *_server.payDesk();
+    const auto order = desk.place(session.character->id(), goods->item_id, amount, _server.wholeNow());
+    desk.notify(order, goods->item_id, amount);
 }
 
 SC_HAS_PAID_GOODS& Recharge::paidOf(Character& character) {
@@ -132,6 +144,7 @@ void Recharge::credit(const PayDesk::Order& order) {
         purse.add(payer, session, UPDATE_DAYPAY, order.amount / HUNDREDTHS);
         addVipExp(payer, session, goods->gold);
         if (!isRepeat) paid.push_back(goods->item_id);
+        credited.emit(payer, session, goods->gold);
         SC_FIRST_PAY_INFO& firstPay = firstPayOf(payer);
         if (firstPay.first_pay == 0) {
             firstPay.first_pay = 1;

@@ -1,0 +1,111 @@
+// The operating activities against the development server: from the HUD's button, a payment through the recharge
+// stand-in raises the pay rebate, a claim fills the bag, and the sale's gold counts for the cost rebate once it opens.
+#include "live/support/Playing.h"
+#include "zelgame/bag/BagController.h"
+#include "zelgame/bag/model/BagModel.h"
+#include "zelgame/common/AwardClaim.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/operateactivity/OperateActivityController.h"
+#include "zelgame/operateactivity/model/OperateActivityModel.h"
+#include "zelgame/operateactivity/view/OperateActivityAccPayOrCostView.h"
+#include "zelgame/operateactivity/view/OperateActivityLimitBuyView.h"
+#include "zelgame/operateactivity/view/OperateActivityView.h"
+
+namespace {
+
+using namespace OperateActivityDefine;
+
+constexpr int BOOK = 1140001;
+constexpr int UPGRADE_PILL = 1040001;
+
+class OperateActivityPlay : public AgainstServer {
+protected:
+    OperateActivityPlay() : AgainstServer(Link::Sockets) {}
+
+    void SetUp() override {
+        AgainstServer::SetUp();
+        gm("level 30");
+        gm("gold 2000");
+        advance(1s);
+        game().ui().closeAllTopUIWithoutAllwayAlivie();
+        step();
+    }
+
+    static OperateActivityModel& model() { return OperateActivityController::getModel(); }
+    static std::int64_t held(int tid) { return BagController::getModel().getCntByItemTId(tid); }
+    static int firstStatus(int type) { return model().getAccPayOrCostItemList(type).at(0).status; }
+};
+
+TEST_F(OperateActivityPlay, APaymentRaisesThePayRebateAndAClaimFillsTheBagOnce) {
+    ASSERT_TRUE(model().isOpen());
+    click("btnOperateActivity");
+    advance(0.5s);
+    ASSERT_TRUE(isOpen<OperateActivityAccPayOrCostView>());
+    EXPECT_EQ(firstStatus(TypeAccPay), AwardClaimState::CanNotGet);
+
+    gm("pay 300");
+    advanceUntil([] { return model().getCurValByType(TypeAccPay) == 300; });
+    advance(0.5s);
+    EXPECT_TRUE(showsText("300")) << "the page shows the new total";
+    EXPECT_EQ(firstStatus(TypeAccPay), AwardClaimState::CanGet);
+    EXPECT_TRUE(model().isRedOnFunc());
+
+    const auto books = held(BOOK);
+    click("pgvList/0/btnGet");
+    advanceUntil([&] { return held(BOOK) > books; });
+    EXPECT_EQ(held(BOOK), books + 2) << "the 60-gold row gives two books";
+    // A claim sent again, as a stale client would, gives nothing more.
+    OperateActivityController::get().csGetAccPayAward(model().getActivityTypeToID(TypeAccPay), 1);
+    advance(1s);
+    EXPECT_EQ(held(BOOK), books + 2);
+
+    // Back in the game after a return to login, the claimed row is still claimed.
+    returnToLogin();
+    logIn("first");
+    advanceUntil([] { return model().getCurValByType(TypeAccPay) == 300; });
+    const auto& rows = model().getAccPayOrCostItemList(TypeAccPay);
+    EXPECT_EQ(rows.back().index, 1);
+    EXPECT_EQ(rows.back().status, AwardClaimState::AlreadyGot);
+}
+
+TEST_F(OperateActivityPlay, TheSaleSellsEachItemOnceAndItsGoldCountsForTheCostRebateOnceThatOpens) {
+    OperateActivityController::get().openEnter(TypeLimitBuy);
+    advance(0.5s);
+    ASSERT_TRUE(isOpen<OperateActivityLimitBuyView>());
+    EXPECT_FALSE(model().isCanShowActivity(TypeAccCost)) << "the cost rebate is announced for tomorrow";
+
+    const auto gold = MainPlayData::get().gold;
+    click("pgvList/0/btnBuy");
+    advance(0.3s);
+    click("btn_sure");
+    advanceUntil([] { return model().getLimitSaleItems().back().status == AlreadyBuy; });
+    EXPECT_EQ(MainPlayData::get().gold, gold - 100);
+    advance(0.3s);
+    EXPECT_TRUE(isVisible("pgvList/3/imgSoldOut"));
+    OperateActivityController::get().csLimitSaleBuy(model().getActivityTypeToID(TypeLimitBuy), 1, 1);
+    advance(1s);
+    EXPECT_EQ(MainPlayData::get().gold, gold - 100) << "a second purchase of one item is refused";
+    close<OperateActivityView>();
+
+    gm("newday");
+    advanceUntil([] { return model().isCanShowActivity(TypeAccCost); });
+    EXPECT_EQ(model().getCurValByType(TypeAccCost), 0) << "spending before the period does not count";
+    OperateActivityController::get().openEnter(TypeLimitBuy);
+    advance(0.5s);
+    const auto pills = held(UPGRADE_PILL);
+    click("pgvList/0/btnBuy");  // the upgrade pill, now first of those not bought
+    advance(0.3s);
+    click("btn_sure");
+    advanceUntil([] { return model().getCurValByType(TypeAccCost) == 400; });
+    EXPECT_EQ(held(UPGRADE_PILL), pills + 1);
+
+    click("lvTabs/1");
+    advance(0.5s);
+    ASSERT_TRUE(isOpen<OperateActivityAccPayOrCostView>());
+    const auto copperBags = held(1060005);
+    click("pgvList/0/btnGet");
+    advanceUntil([&] { return held(1060005) > copperBags; });
+    EXPECT_EQ(firstStatus(TypeAccCost), AwardClaimState::CanNotGet) << "the claimed row goes last";
+}
+
+}  // namespace

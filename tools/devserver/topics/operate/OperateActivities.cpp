@@ -1,0 +1,281 @@
+#include "devserver/topics/operate/OperateActivities.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "core/utils/Time.h"
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/schedule/ServerClock.h"
+#include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Purse.h"
+#include "devserver/topics/shop/Recharge.h"
+#include "platform/base/Files.h"
+#include "platform/base/Process.h"
+#include "zelgame/bag/model/constData/GetWaySources.h"
+#include "zelgame/common/AwardClaim.h"
+#include "zelgame/global/AttributeConsts.h"
+#include "zelgame/operateactivity/model/constData/OperateActivityDefine.h"
+
+namespace dev {
+namespace {
+
+using namespace OperateActivityDefine;
+
+constexpr const char* FILE_NAME = "../devserver/data/operate_activities.json";
+
+std::vector<RewardRecord> rewardsOf(const nlohmann::json& list) {
+    std::vector<RewardRecord> rewards;
+    for (const auto& each : list) {
+        rewards.push_back({.tid = each.at("tid").get<int>(),
+                           .num = each.value("num", std::int64_t{1}),
+                           .bind = each.value("bind", 0)});
+    }
+    return rewards;
+}
+
+LimitSaleItem saleItemOf(const nlohmann::json& each, int activityId, int cycle) {
+    return {.id = each.at("id").get<int>(),
+            .activity_id = activityId,
+            .cycle = cycle,
+            .item_id = std::to_string(each.at("item_id").get<int>()),
+            .num = each.value("num", std::int64_t{1}),
+            .ori_price = each.at("ori_price").get<std::int64_t>(),
+            .now_price = each.at("now_price").get<std::int64_t>(),
+            .discount = std::to_string(each.value("discount", 0)),
+            .is_bind = each.value("is_bind", 0),
+            .limit_time = std::to_string(each.value("limit_time", 0))};
+}
+
+bool isRebate(int type) {
+    return type == TypeAccPay || type == TypeAccCost;
+}
+
+}  // namespace
+
+OperateActivities::OperateActivities(Server& server) : Topic(server) {
+    _firstDay = Time::getZeroTime(server.wholeNow());
+    load();
+    server.on(this, &OperateActivities::onFetchPay);
+    server.on(this, &OperateActivities::onFetchConsume);
+    server.on(this, &OperateActivities::onSaleBuy);
+    server.topic<Recharge>().credited.connect({this, &OperateActivities::addPay});
+    server.topic<Purse>().spent.connect({this, &OperateActivities::onSpent});
+    server.topic<ServerClock>().addSchedule([this](std::int64_t after) { return nextChange(after); });
+    addGmCommands();
+}
+
+// Days count from the server's first midnight; an activity is announced `announce_days` before it opens.
+void OperateActivities::load() {
+    const auto file = readFile(programFolder() + FILE_NAME);
+    ensure(file.has_value(), "the operating activities' file is missing");
+    _activities.clear();
+    const auto data = nlohmann::json::parse(*file);
+    for (const auto& each : data.at("records")) {
+        Activity activity;
+        OperateActivityRecord& record = activity.record;
+        record.id = each.at("id").get<int>();
+        record.activity_type = each.at("type").get<int>();
+        record.name = each.at("name").get<std::string>();
+        record.start_time = _firstDay + each.value("from_day", 0) * std::int64_t{Time::DAY};
+        record.end_time = record.start_time + each.at("days").get<int>() * std::int64_t{Time::DAY};
+        record.show_start_time = record.start_time - each.value("announce_days", 0) * std::int64_t{Time::DAY};
+        record.show_end_time = record.end_time;
+        record.view_params = each.value("view_params", nlohmann::json::object()).dump();
+        for (const auto& row : each.value("rows", nlohmann::json::array())) {
+            activity.rows.push_back({.index = row.at("index").get<int>(),
+                                     .condition = row.at("condition").get<std::int64_t>(),
+                                     .awards = rewardsOf(row.at("awards"))});
+        }
+        for (const auto& item : each.value("items", nlohmann::json::array()))
+            activity.items.push_back(saleItemOf(item, record.id, each.value("cycle", 1)));
+        record.state = stateAt(record, _server.wholeNow());
+        _activities.push_back(std::move(activity));
+    }
+}
+
+void OperateActivities::addGmCommands() {
+    auto& gm = _server.topic<Gm>();
+    gm.add("活动", "重读运营活动文件", "operatereload", [this](Session&, const Gm::Arguments&) {
+        load();
+        for (const Ptr<Session>& player : _server.players()) onEntry(*player);
+    });
+    gm.add("活动", "重置自己的运营活动、投资计划、基金与百倍礼包", "operatereset",
+           [this](Session& session, const Gm::Arguments&) { reset(session); });
+}
+
+int OperateActivities::stateAt(const OperateActivityRecord& record, std::int64_t time) const {
+    if (time < record.show_start_time) return StateClose;
+    if (time < record.start_time) return StateReady;
+    if (time < record.end_time) return StateOpen;
+    return StateEnd;
+}
+
+std::optional<std::int64_t> OperateActivities::nextChange(std::int64_t after) const {
+    std::optional<std::int64_t> next;
+    for (const Activity& activity : _activities) {
+        const auto& record = activity.record;
+        for (const std::int64_t moment : {record.show_start_time, record.start_time, record.end_time}) {
+            if (moment > after && (!next || moment < *next)) next = moment;
+        }
+    }
+    return next;
+}
+
+std::vector<OperateActivityRecord> OperateActivities::shownRecords() const {
+    std::vector<OperateActivityRecord> records;
+    for (const Activity& activity : _activities) {
+        if (activity.record.state != StateClose) records.push_back(activity.record);
+    }
+    return records;
+}
+
+void OperateActivities::onEntry(Session& session) {
+    session.send(SC_ADMIN_ACTIVITY_INFO{.list = shownRecords()});
+    for (const Activity& activity : _activities) {
+        if (activity.record.state == StateOpen) sendDetails(session, activity);
+    }
+}
+
+void OperateActivities::update(double) {
+    followClock();
+}
+
+void OperateActivities::followClock() {
+    const std::int64_t now = _server.wholeNow();
+    for (Activity& activity : _activities) {
+        const int state = stateAt(activity.record, now);
+        if (state == activity.record.state) continue;
+        activity.record.state = state;
+        for (const Ptr<Session>& player : _server.players()) {
+            player->send(SC_ADMIN_ACTIVITY_STATE_UP{.type = activity.record.activity_type, .info = activity.record});
+            if (state == StateOpen) sendDetails(*player, activity);
+        }
+    }
+}
+
+void OperateActivities::sendDetails(Session& session, const Activity& activity) {
+    const int type = activity.record.activity_type;
+    if (isRebate(type)) return sendRebate(session, activity);
+    if (type != TypeLimitBuy) return;
+    session.send(SC_SALE_ITEM_LIST{.record_id = activity.record.id, .items = activity.items});
+    session.send(session.character->kept<SC_SHOP_BUY_INFO1>(activity.record.id));
+}
+
+// A row is claimable once the amount reaches it, and stays claimed once taken.
+std::vector<OperateAwardRow> OperateActivities::rowsOf(Character& character, const Activity& activity) {
+    const int id = activity.record.id;
+    const bool isPay = activity.record.activity_type == TypeAccPay;
+    const std::int64_t amount =
+        isPay ? character.kept<SC_PAY_FEEDBACK>(id).cur_val : character.kept<SC_CONSUME_FEEDBACK>(id).cur_val;
+    std::vector<OperateAwardRow> rows;
+    for (const RebateRow& row : activity.rows) {
+        const bool isClaimed = character.number(fmt::format("operate/claimed/{}/{}", id, row.index)) != 0;
+        const int status = isClaimed                 ? AwardClaimState::AlreadyGot
+                           : amount >= row.condition ? AwardClaimState::CanGet
+                                                     : AwardClaimState::CanNotGet;
+        rows.push_back({.index = row.index, .status = status, .condition = row.condition, .awards = row.awards});
+    }
+    return rows;
+}
+
+void OperateActivities::sendRebate(Session& session, const Activity& activity) {
+    Character& character = *session.character;
+    const int id = activity.record.id;
+    if (activity.record.activity_type == TypeAccPay) {
+        auto& kept = character.kept<SC_PAY_FEEDBACK>(id);
+        kept.id = id;
+        kept.rows = rowsOf(character, activity);
+        return session.send(kept);
+    }
+    auto& kept = character.kept<SC_CONSUME_FEEDBACK>(id);
+    kept.id = id;
+    kept.rows = rowsOf(character, activity);
+    session.send(kept);
+}
+
+void OperateActivities::count(Character& character, Ptr<Session> session, int type, std::int64_t amount) {
+    if (amount <= 0) return;
+    for (const Activity& activity : _activities) {
+        if (activity.record.activity_type != type || activity.record.state != StateOpen) continue;
+        const int id = activity.record.id;
+        if (type == TypeAccPay) character.kept<SC_PAY_FEEDBACK>(id).cur_val += amount;
+        if (type == TypeAccCost) character.kept<SC_CONSUME_FEEDBACK>(id).cur_val += amount;
+        if (session) sendRebate(*session, activity);
+    }
+}
+
+void OperateActivities::addPay(Character& character, Ptr<Session> session, std::int64_t gold) {
+    count(character, session, TypeAccPay, gold);
+}
+
+void OperateActivities::onSpent(Session& session, int attribute, std::int64_t amount) {
+    if (attribute == AttributeConsts::UPDATE_GOLD) count(*session.character, &session, TypeAccCost, amount);
+}
+
+OperateActivities::Activity* OperateActivities::findActivity(int id, int type) {
+    const auto found = std::ranges::find_if(_activities, [&](const Activity& activity) {
+        return activity.record.id == id && activity.record.activity_type == type;
+    });
+    return found != _activities.end() ? &*found : nullptr;
+}
+
+bool OperateActivities::claim(Session& session, int type, int id, int index) {
+    Activity* activity = findActivity(id, type);
+    if (!activity || activity->record.state != StateOpen) return false;
+    const auto rows = rowsOf(*session.character, *activity);
+    const auto row = std::ranges::find(rows, index, &OperateAwardRow::index);
+    if (row == rows.end() || row->status != AwardClaimState::CanGet) return false;
+    session.character->number(fmt::format("operate/claimed/{}/{}", id, index)) = 1;
+    const int source =
+        type == TypeAccPay ? BagDefine::SourceType::OPERATE_ACC_PAY : BagDefine::SourceType::OPERATE_ACC_COST;
+    _server.topic<Bag>().give(session, row->awards, source);
+    return true;
+}
+
+void OperateActivities::onFetchPay(Session& session, const CS_FETCH_PAY_FEEDBACK& request) {
+    if (!claim(session, TypeAccPay, request.id, request.index)) return;
+    session.send(SC_FETCH_PAY_FEEDBACK{.id = request.id, .index = request.index});
+}
+
+void OperateActivities::onFetchConsume(Session& session, const CS_FETCH_CONSUME_FEEDBACK& request) {
+    if (!claim(session, TypeAccCost, request.id, request.index)) return;
+    session.send(SC_FETCH_CONSUME_FEEDBACK{.id = request.id, .index = request.index});
+}
+
+// Each item sells once to a character, for gold, while the sale runs.
+void OperateActivities::onSaleBuy(Session& session, const CS_LIMIT_SALE_BUY& request) {
+    Activity* activity = findActivity(request.record_id, TypeLimitBuy);
+    if (!activity || activity->record.state != StateOpen) return;
+    const auto item = std::ranges::find(activity->items, request.id, &LimitSaleItem::id);
+    if (item == activity->items.end() || item->cycle != request.cycle) return;
+    auto& bought = session.character->kept<SC_SHOP_BUY_INFO1>(request.record_id);
+    const std::string entry = std::to_string(item->id);
+    if (std::ranges::find(bought.bought, entry, &LimitSaleBought::item_id) != bought.bought.end()) return;
+    const RewardRecord goods{.tid = std::stoi(item->item_id),
+                             .num = item->num,
+                             .bind = item->is_bind,
+                             .deadline = std::stoll(item->limit_time)};
+    const Purse::Price price{.attribute = AttributeConsts::UPDATE_GOLD, .amount = item->now_price};
+    if (!_server.topic<Purse>().pay(session, {price}, {goods}, BagDefine::SourceType::MALL)) return;
+    bought.kind = TypeLimitBuy;
+    bought.cycle = request.cycle;
+    bought.bought.push_back({.item_id = entry});
+    session.send(bought);
+}
+
+void OperateActivities::reset(Session& session) {
+    Character& character = *session.character;
+    for (const Activity& activity : _activities) {
+        const int id = activity.record.id;
+        character.kept<SC_PAY_FEEDBACK>(id) = {};
+        character.kept<SC_CONSUME_FEEDBACK>(id) = {};
+        character.kept<SC_SHOP_BUY_INFO1>(id) = {};
+        for (const RebateRow& row : activity.rows)
+            character.number(fmt::format("operate/claimed/{}/{}", id, row.index)) = 0;
+    }
+    onEntry(session);
+}
+
+}  // namespace dev

@@ -1,0 +1,69 @@
+// The activities that the server's administrators configure: records from a file, each with its kind, its period
+// counted in days from the server's first day, its display parameters and its reward rows or sale items. Their states
+// follow the server's clock. The pay rebate counts what each payment credits and the cost rebate the gold spent in
+// the period; claims give a row's rewards once, and the sale sells each item once.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "devserver/server/Server.h"
+#include "protocol/OperateActivityProtocol.h"
+#include "protocol/ShopProtocol.h"
+
+namespace dev {
+
+class OperateActivities : public Topic {
+public:
+    explicit OperateActivities(Server& server);
+
+    void onEntry(Session& session) override;
+    void onResume(Session& session) override { onEntry(session); }
+    void update(double dt) override;
+
+    /// Gold credited by a payment, counted by every pay rebate that runs.
+    void addPay(Character& character, Ptr<Session> session, std::int64_t gold);
+
+private:
+    /// Gold spent, counted by every cost rebate that runs.
+    void onSpent(Session& session, int attribute, std::int64_t amount);
+    struct RebateRow {
+        int index = 0;
+        std::int64_t condition = 0;
+        std::vector<RewardRecord> awards;
+    };
+    struct Activity {
+        OperateActivityRecord record;
+        std::vector<RebateRow> rows;
+        std::vector<LimitSaleItem> items;
+    };
+
+    void load();
+    void addGmCommands();
+    int stateAt(const OperateActivityRecord& record, std::int64_t time) const;
+    std::optional<std::int64_t> nextChange(std::int64_t after) const;
+    std::vector<OperateActivityRecord> shownRecords() const;
+    /// Tells the players of every record whose state has moved on.
+    void followClock();
+    void sendDetails(Session& session, const Activity& activity);
+    void sendRebate(Session& session, const Activity& activity);
+    std::vector<OperateAwardRow> rowsOf(Character& character, const Activity& activity);
+    void count(Character& character, Ptr<Session> session, int type, std::int64_t amount);
+    void reset(Session& session);
+
+    void onFetchPay(Session& session, const CS_FETCH_PAY_FEEDBACK& request);
+    void onFetchConsume(Session& session, const CS_FETCH_CONSUME_FEEDBACK& request);
+    /// Gives the row once while its activity runs and its amount is reached; true when it was given.
+    bool claim(Session& session, int type, int id, int index);
+    void onSaleBuy(Session& session, const CS_LIMIT_SALE_BUY& request);
+
+    Activity* findActivity(int id, int type);
+
+    std::vector<Activity> _activities;
+    /// The local midnight of the server's first day, from which the periods count.
+    std::int64_t _firstDay = 0;
+};
+
+}  // namespace dev
