@@ -98,6 +98,41 @@ TEST_F(StageDungeons, TheTowerIsClimbedFloorByFloorAndItsPanelFollows) {
     EXPECT_EQ(applyFor(player, 7002), dev::Dungeons::Granted);
 }
 
+TEST_F(StageDungeons, APassedFloorGoesOnToTheNextWithoutLeavingAndOnlyToTheNext) {
+    RawPlayer player(server, "goon");
+    player.gm("level 40");
+    arrive(player);
+    ASSERT_EQ(applyFor(player, 7001), dev::Dungeons::Granted);
+    arrive(player);
+    player.send(CS_DUP_NEXT{.dup_id = 7002});
+    advance(0.1s);
+    EXPECT_EQ(player.received<SC_DUP_APPLY>().size(), 1U) << "a floor not yet passed does not go on";
+
+    advance(4s);
+    killAll(player);
+    ASSERT_EQ(player.received<SC_DUP_PASS_PROMPT>().size(), 1U);
+    const std::string owner = *world().copyOwnerOf(player.session());
+    player.send(CS_DUP_NEXT{.dup_id = 7003});
+    advance(0.1s);
+    EXPECT_EQ(player.received<SC_DUP_APPLY>().back().result, dev::Dungeons::PreviousStageFirst);
+
+    const auto leftBefore = player.received<SC_MAP_LEAVE>().size();
+    player.send(CS_DUP_NEXT{.dup_id = 7002});
+    advance(0.1s);
+    EXPECT_EQ(player.received<SC_DUP_APPLY>().back().result, dev::Dungeons::Granted);
+    EXPECT_EQ(player.received<SC_DUP_APPLY>().back().dup_id, 7002);
+    ASSERT_EQ(player.received<SC_MAP_LEAVE>().size(), leftBefore + 1);
+    arrive(player);
+    EXPECT_EQ(world().copyOwnerOf(player.session()), owner) << "still on the run's copy, with its way back";
+    EXPECT_FALSE(monstersOf(player).empty()) << "the next floor's monsters";
+    EXPECT_EQ(server.topic<dev::Dungeons>().runOf(player.session())->dupId, 7002);
+
+    player.send(CS_DUP_REPORT{});
+    advance(0.1s);
+    ASSERT_EQ(player.received<SC_DUP_REPORT>().size(), 1U) << "the floor passed before is still reported";
+    EXPECT_EQ(player.received<SC_DUP_REPORT>().back().dup_id, 7001);
+}
+
 TEST_F(StageDungeons, ANewDayClimbsTheTowerAnewAndASweepPaysTheFloorsPassedBefore) {
     RawPlayer player(server, "sweep");
     player.gm("level 40");

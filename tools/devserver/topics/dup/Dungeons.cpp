@@ -65,6 +65,7 @@ Dungeons::Dungeons(Server& server) : Topic(server), _world(server.topic<World>()
     server.on(this, &Dungeons::onExit);
     server.on(this, &Dungeons::onReport);
     server.on(this, &Dungeons::onSweep);
+    server.on(this, &Dungeons::onNext);
     _world.mapEntered.connect({this, &Dungeons::onMapEntered});
     server.topic<Combat>().monsterKilled.connect({this, &Dungeons::onKilled});
     server.topic<Days>().newDay.connect({this, &Dungeons::onNewDay});
@@ -109,15 +110,16 @@ void Dungeons::onApply(Session& session, const CS_DUP_APPLY& request) {
     enter(session, request.dup_id);
 }
 
-Dungeons::Refusal Dungeons::check(Session& session, int dupId) {
+Dungeons::Refusal Dungeons::check(Session& session, int dupId, Way way) {
     const auto row = ConfigManager::getDupCfg(dupId);
     const auto rule = row ? dupRuleOf(row->type) : nullptr;
     if (!rule || row->mission_list.empty()) return NoSuchDungeon;
-    if (runOf(session)) return AlreadyInside;
+    const bool fromOutside = way == Way::FromOutside;
+    if (fromOutside && runOf(session)) return AlreadyInside;
     Character& character = *session.character;
     if (!row->min_lv.empty() && baseData(character).level < row->min_lv.front()) return LevelTooLow;
     const int from = baseData(character).map_id;
-    if (rule->fromField ? !isFieldMap(from) : !isNormalMap(from)) return WrongMap;
+    if (fromOutside && (rule->fromField ? !isFieldMap(from) : !isNormalMap(from))) return WrongMap;
     if (const int own = rule->kind->checkEntry(*this, session, *row); own != 0) return static_cast<Refusal>(own);
     if (rule->checksVip && _server.topic<Recharge>().vipLevel(character) < row->vip_lv) return VipTooLow;
     DupSaves saves = savesOf(character);
@@ -127,6 +129,18 @@ Dungeons::Refusal Dungeons::check(Session& session, int dupId) {
         if (previous != 0 && !saves.hasCleared(previous)) return PreviousStageFirst;
     }
     return Granted;
+}
+
+void Dungeons::onNext(Session& session, const CS_DUP_NEXT& request) {
+    const auto run = runOf(session);
+    const auto row = ConfigManager::getDupCfg(request.dup_id);
+    if (!run || !run->passed || !row || row->type != run->type) return;
+    if (const Refusal refusal = check(session, request.dup_id, Way::GoingOn); refusal != Granted)
+        return session.send(SC_DUP_APPLY{refusal, request.dup_id});
+    DupRun finished = *run;
+    enter(session, request.dup_id, finished.owner);
+    // The passed run is still reported when the player asks.
+    if (!finished.reported) _ended[session.character->id()] = std::move(finished);
 }
 
 void Dungeons::enter(Session& session, int dupId, std::optional<std::string> owner) {
@@ -285,6 +299,15 @@ std::vector<RewardRecord> Dungeons::awardsOf(const DupRun& run, int mission) {
     const int awardId = run.firstClear && record.first_pai != 0 ? record.first_pai : record.pai;
     const auto award = ConfigManager::getAwardInfo(awardId);
     return award ? award->index : std::vector<RewardRecord>{};
+}
+
+DupSweepRecord Dungeons::sweepRecordOf(const DupConfigRow& row) {
+    DupSweepRecord record{.dup_id = row.id, .type = RUN_AWARD_GROUP};
+    for (const DupMissionRecord& mission : row.mission_list) {
+        if (const auto award = ConfigManager::getAwardInfo(mission.pai))
+            record.award_list.insert(record.award_list.end(), award->index.begin(), award->index.end());
+    }
+    return record;
 }
 
 void Dungeons::giveAwards(Session& session, DupRun& run) {

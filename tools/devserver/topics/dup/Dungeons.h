@@ -12,6 +12,7 @@
 #include "devserver/topics/dup/DupSaves.h"
 #include "devserver/topics/world/Actor.h"
 
+struct DupConfigRow;
 struct DupMissionRecord;
 
 namespace dev {
@@ -59,6 +60,8 @@ public:
     static int clearedMissions(const DupRun& run);
     /// What a mission pays, counted from 1: its first clear's award on the dungeon's first clear.
     static std::vector<RewardRecord> awardsOf(const DupRun& run, int mission);
+    /// What a sweep of a dungeon cleared before pays: every mission's repeat award.
+    static DupSweepRecord sweepRecordOf(const DupConfigRow& row);
     World& world() { return _world; }
 
 private:
@@ -67,9 +70,13 @@ private:
     void onReport(Session& session, const CS_DUP_REPORT&);
     /// Pays what the kind's sweep covers and tells the player.
     void onSweep(Session& session, const CS_DUP_SWEEP& request);
+    /// A passed run goes on to another dungeon of its kind without leaving: the next stage, or the same again.
+    void onNext(Session& session, const CS_DUP_NEXT& request);
     void addGmCommands();
 
-    Refusal check(Session& session, int dupId);
+    /// How the player comes to the dungeon: from a map outside, or going on from a dungeon of the same kind.
+    enum class Way { FromOutside, GoingOn };
+    Refusal check(Session& session, int dupId, Way way = Way::FromOutside);
     void onMapEntered(Session& session);
     void spawnMission(DupRun& run, Place place);
     void onKilled(Session& session, Actor& monster);

@@ -12,8 +12,6 @@ namespace {
 
 using namespace DupDefine;
 
-/// The kind of the one group of awards that a run gives.
-constexpr int AWARD_GROUP = 1;
 /// The guide dungeon's result window counts down from these seconds.
 constexpr int GUIDE_PASS_SECONDS = 10;
 
@@ -37,7 +35,7 @@ const DupRule RULES[] = {
 void DupKind::sendReport(Dungeons& dungeons, Session& session, const DupRun& run) const {
     session.send(SC_DUP_REPORT{.dup_id = run.dupId,
                                .pass_time = static_cast<int>(std::max<std::int64_t>(0, run.passedAt - run.startedAt)),
-                               .award_list = {{.type = AWARD_GROUP, .list = run.awards}},
+                               .award_list = {{.type = RUN_AWARD_GROUP, .list = run.awards}},
                                .params_list = reportParams(dungeons, run)});
 }
 

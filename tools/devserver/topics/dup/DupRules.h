@@ -49,6 +49,9 @@ public:
     }
 };
 
+/// The kind of award group in which a run or a sweep pays what it gives.
+inline constexpr int RUN_AWARD_GROUP = 1;
+
 /// One kind of dungeon, as the server lets it in and runs it.
 struct DupRule {
     int type = 0;

@@ -51,6 +51,15 @@ public:
         }
         session.send(rank);
     }
+    /// A dungeon cleared before is swept alone, for one of the day's runs.
+    std::vector<DupSweepRecord> sweep(Dungeons& dungeons, Session& session, int dupId) const override {
+        const auto row = ConfigManager::getDupCfg(dupId);
+        DupSaves saves = dungeons.savesOf(*session.character);
+        if (!row || !saves.hasCleared(dupId) || dungeons.server().topic<DupRoomHall>().runsLeft(session) == 0)
+            return {};
+        saves.countRun(dupId);
+        return {Dungeons::sweepRecordOf(*row)};
+    }
     void sendPanel(Dungeons& dungeons, Session& session) const override {
         dungeons.server().topic<DupRoomHall>().sendPanel(session);
     }

@@ -31,6 +31,16 @@ public:
                                       .boss_tid = monsters.empty() ? 0 : monsters.back().key});
     }
 
+    /// A dungeon cleared before and not yet run today is swept for its repeat awards, as a run of the day.
+    std::vector<DupSweepRecord> sweep(Dungeons& dungeons, Session& session, int dupId) const override {
+        const auto row = ConfigManager::getDupCfg(dupId);
+        DupSaves saves = dungeons.savesOf(*session.character);
+        const int vip = dungeons.server().topic<Recharge>().vipLevel(*session.character);
+        if (!row || !saves.hasCleared(dupId) || stateOf(saves, *row, vip) != ENTERABLE) return {};
+        saves.countRun(dupId);
+        return {Dungeons::sweepRecordOf(*row)};
+    }
+
     void sendPanel(Dungeons& dungeons, Session& session) const override {
         DupSaves saves = dungeons.savesOf(*session.character);
         const int vip = dungeons.server().topic<Recharge>().vipLevel(*session.character);
