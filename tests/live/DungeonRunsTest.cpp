@@ -11,7 +11,9 @@
 #include "protocol/BattleProtocol.h"
 #include "protocol/DupProtocol.h"
 #include "protocol/MapProtocol.h"
+#include "protocol/PetProtocol.h"
 #include "protocol/PlayerProtocol.h"
+#include "protocol/PropsProtocol.h"
 
 using namespace std::chrono_literals;
 
@@ -29,6 +31,10 @@ constexpr int TWO_MAP_EXP_DUNGEON = 6004;
 constexpr int BOSS_MAP = 2007;
 constexpr int VIP_DUNGEON = 3101;
 constexpr int ADVANCE_DUNGEON = 5001;
+constexpr int SMALL_EXP_PILL = 5040001;
+constexpr int HALF_AGAIN_BUFF = 90001;
+constexpr int DUNGEON_EXP_SOURCE = 8;
+constexpr int HELP_AWARD_COPPER = 2000;
 
 class DungeonRuns : public AgainstServer {
 protected:
@@ -63,6 +69,17 @@ protected:
     }
 
     std::int64_t copperOf(RawPlayer& player) { return server.topic<dev::Bag>().count(player.session(), COPPER); }
+
+    void clear(RawPlayer& player, int dupId) {
+        ASSERT_EQ(applyFor(player, dupId), dev::Dungeons::Granted);
+        arrive(player);
+        for (const auto monster : monstersOf(player)) kill(player, *monster);
+        player.send(CS_DUP_EXIT{});
+        advance(0.1s);
+        arrive(player);
+    }
+
+    std::int64_t wireId(RawPlayer& player) { return std::stoll(player.session().character->id()); }
 };
 
 TEST_F(DungeonRuns, AStoryRunIsFoughtOnItsOwnCopyPaidOnceReportedAndLeftForWhereItBegan) {
@@ -213,6 +230,115 @@ TEST_F(DungeonRuns, AnAdvanceRunEndedEarlyIsPaidForTheStagesItCleared) {
     EXPECT_EQ(player.received<SC_DUP_REPORT>().size(), 1U);
     EXPECT_TRUE(player.received<SC_DUP_PASS_PROMPT>().empty()) << "ended, not passed";
     EXPECT_EQ(copperOf(player), copper + 1000 + 2000);
+}
+
+TEST_F(DungeonRuns, ABonusItemsBuffRaisesTheExpOfTheRunAndThePetFightingBesideIsPaidToo) {
+    RawPlayer player(server, "dupbuf");
+    player.gm("item 5040001 1");
+    arrive(player);
+    // A pet below its master's level has room to grow.
+    player.gm("pet 101");
+    player.gm("level 45");
+    advance(0.1s);
+    player.send(CS_USE_BY_TID{.tid = SMALL_EXP_PILL, .count = 1});
+    advance(0.1s);
+    ASSERT_FALSE(player.received<SC_PLAYER_ADDBUFF>().empty());
+    const BuffRecord buff = player.received<SC_PLAYER_ADDBUFF>().back().buff;
+    EXPECT_EQ(buff.buff_id, HALF_AGAIN_BUFF);
+    EXPECT_EQ(buff.time, server.wholeNow() + 1800) << "half an hour, as the buff's row says";
+
+    ASSERT_EQ(applyFor(player, EXP_DUNGEON), dev::Dungeons::Granted);
+    arrive(player);
+    for (int wave = 0; wave < 5 && player.received<SC_DUP_PASS_PROMPT>().empty(); ++wave) {
+        for (const auto monster : monstersOf(player)) kill(player, *monster);
+    }
+    player.send(CS_DUP_EXIT{});
+    player.send(CS_DUP_REPORT{});
+    advance(0.1s);
+    ASSERT_EQ(player.received<SC_DUP_EXP_REPORT>().size(), 1U);
+    const auto report = player.received<SC_DUP_EXP_REPORT>().back();
+    EXPECT_GT(report.buff_exp, 0);
+    EXPECT_EQ(report.total_exp, 3 * report.buff_exp) << "the buff adds half of each kill's experience";
+    const auto petGains = player.received<SC_PET_LEVEL_UP>();
+    ASSERT_FALSE(petGains.empty());
+    EXPECT_TRUE(std::ranges::all_of(petGains, [](const auto& gain) { return gain.source == DUNGEON_EXP_SOURCE; }));
+
+    player.gm("clock 31");
+    advance(1.5s);
+    EXPECT_EQ(player.received<SC_PLAYER_REMOVEBUFF>().back().buff_id, HALF_AGAIN_BUFF) << "the buff runs out";
+}
+
+TEST_F(DungeonRuns, AVipDungeonClearedBeforeIsSweptForOneOfTheDaysRuns) {
+    RawPlayer player(server, "dupswp");
+    player.gm("vip 1");
+    arrive(player);
+    player.send(CS_DUP_SWEEP{.dup_id = VIP_DUNGEON});
+    advance(0.1s);
+    EXPECT_TRUE(player.received<SC_DUP_SWEEP>().empty()) << "never cleared";
+
+    clear(player, VIP_DUNGEON);
+    player.send(CS_DUP_SWEEP{.dup_id = VIP_DUNGEON});
+    advance(0.1s);
+    EXPECT_TRUE(player.received<SC_DUP_SWEEP>().empty()) << "today's run is used";
+
+    player.gm("dupreset");
+    advance(0.1s);
+    const std::int64_t copper = copperOf(player);
+    player.send(CS_DUP_SWEEP{.dup_id = VIP_DUNGEON});
+    player.send(CS_DUP_SWEEP{.dup_id = VIP_DUNGEON});
+    advance(0.1s);
+    ASSERT_EQ(player.received<SC_DUP_SWEEP>().size(), 1U);
+    const auto sweep = player.received<SC_DUP_SWEEP>().back();
+    ASSERT_EQ(sweep.sweep_list.size(), 1U);
+    EXPECT_EQ(sweep.sweep_list.front().dup_id, VIP_DUNGEON);
+    std::int64_t sweptCopper = 0;
+    for (const auto& reward : sweep.sweep_list.front().award_list) {
+        if (reward.tid == COPPER) sweptCopper += reward.num;
+    }
+    EXPECT_EQ(copperOf(player), copper + sweptCopper) << "what the sweep lists is what it pays";
+    EXPECT_EQ(player.received<SC_DUP_VIP_PANEL>().back().list.front().state, 3) << "done, and may be reset";
+}
+
+TEST_F(DungeonRuns, AHelperWhoAgreesIsPaidTheHelpAwardOnceAndOneWhoRefusesIsNotAsked) {
+    RawPlayer asker(server, "dupask");
+    RawPlayer helper(server, "duphlp");
+    arrive(asker);
+    arrive(helper);
+    asker.send(CS_DUP_HELP_LIST{.value = 7});
+    advance(0.1s);
+    const auto candidates = asker.received<SC_DUP_HELP_LIST>().back().list;
+    EXPECT_TRUE(std::ranges::any_of(candidates, [&](const auto& one) { return one.player_id == wireId(helper); }));
+    EXPECT_TRUE(std::ranges::none_of(candidates, [&](const auto& one) { return one.player_id == wireId(asker); }));
+
+    asker.send(CS_DUP_HELP_APPLY{.player_id = wireId(helper), .dup_id = EXP_DUNGEON, .midx = 2});
+    advance(0.1s);
+    EXPECT_EQ(asker.received<SC_DUP_HELP_APPLY_SELF>().back().result, 0);
+    ASSERT_EQ(helper.received<SC_DUP_HELP_APPLY>().size(), 1U);
+    EXPECT_EQ(helper.received<SC_DUP_HELP_APPLY>().back().midx, 2);
+
+    helper.send(CS_DUP_HELP_AGREE{.player_id = wireId(asker), .answer = 1});
+    advance(0.1s);
+    EXPECT_EQ(asker.received<SC_DUP_HELP_AGREE>().back().result, 1);
+    EXPECT_EQ(helper.received<SC_DUP_HELP_AGREE_SELF>().back().result, 1);
+    EXPECT_EQ(helper.received<SC_DUP_HELP_INFO>().back().remain_times, 2);
+    helper.send(CS_DUP_HELP_AGREE{.player_id = wireId(asker), .answer = 1});
+    advance(0.1s);
+    EXPECT_EQ(helper.received<SC_DUP_HELP_AGREE_SELF>().back().result, 2) << "answered already";
+
+    const std::int64_t copper = copperOf(helper);
+    helper.send(CS_DUP_EXP_GET_AWARD{.midx_list = {2}});
+    helper.send(CS_DUP_EXP_GET_AWARD{.midx_list = {2}});
+    advance(0.1s);
+    EXPECT_EQ(copperOf(helper), copper + HELP_AWARD_COPPER) << "paid once";
+    EXPECT_EQ(helper.received<SC_DUP_HELP_INFO>().back().had_award, 1);
+
+    helper.send(CS_DUP_HELP_CANEL{.flag = 1});
+    advance(0.1s);
+    EXPECT_EQ(helper.received<SC_DUP_HELP_INFO>().back().is_canel, 1);
+    asker.send(CS_DUP_HELP_APPLY{.player_id = wireId(helper), .dup_id = EXP_DUNGEON, .midx = 3});
+    advance(0.1s);
+    EXPECT_EQ(asker.received<SC_DUP_HELP_APPLY_SELF>().back().result, 1);
+    EXPECT_EQ(helper.received<SC_DUP_HELP_APPLY>().size(), 1U);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "devserver/topics/chat/Chat.h"
 #include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/dup/DupPanels.h"
+#include "devserver/topics/dup/ExpBonuses.h"
+#include "devserver/topics/dup/ExpHelp.h"
 #include "devserver/topics/dup/RoomHall.h"
 #include "devserver/topics/dup/StagePanels.h"
 #include "devserver/topics/fetters/Fetters.h"
@@ -57,6 +59,7 @@
 #include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/PlayerBuffs.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Progress.h"
 #include "devserver/topics/session/Purse.h"
@@ -82,6 +85,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Accounts>();
     server.addTopic<Players>();
     server.addTopic<Progress>();
+    server.addTopic<PlayerBuffs>();
     server.addTopic<Bag>();
     server.addTopic<Gear>();
     server.addTopic<Consumables>();
@@ -127,6 +131,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Characters>();
     server.addTopic<Tasks>();
     server.addTopic<Story>();
+    server.addTopic<ExpBonuses>();
     server.addTopic<Dungeons>();
     server.addTopic<StagePanels>();
     server.addTopic<DupRoomHall>();
@@ -139,6 +144,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Bots>();
     server.addTopic<Chat>();
     server.addTopic<Friends>();
+    server.addTopic<ExpHelp>();
     server.addTopic<Mail>();
     server.addTopic<Teams>();
     server.addTopic<Market>();

@@ -34,8 +34,9 @@ struct DupRun {
     /// Of the current mission, by template.
     std::map<int, int> killed;
     int killsInAll = 0;
-    /// What the exp dungeon has paid so far.
+    /// What the exp dungeon has paid so far, and of it what the bonus buffs added.
     std::int64_t expGained = 0;
+    std::int64_t expFromBuffs = 0;
     bool reported = false;
     /// Of a passed run: the missions it is paid for.
     int cleared = 0;

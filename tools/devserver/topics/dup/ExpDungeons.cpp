@@ -1,12 +1,16 @@
 // The exp dungeon: waves that pay experience of the dungeon's own source for every kill, a boss wave announced
 // before it comes, a wave on the next map to which the player is sent on, and a summary of the run's experience.
 #include <algorithm>
+#include <cmath>
 
 #include "devserver/server/Session.h"
 #include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/dup/DupKinds.h"
 #include "devserver/topics/dup/DupRules.h"
 #include "devserver/topics/dup/DupRun.h"
+#include "devserver/topics/dup/ExpBonuses.h"
+#include "devserver/topics/pet/PetTraining.h"
+#include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/session/Players.h"
 #include "schema/dup_config.h"
 #include "schema/monster.h"
@@ -21,6 +25,12 @@ constexpr std::int64_t EXP_A_LEVEL = 40;
 /// Seconds a day that the exp dungeons may be fought.
 constexpr std::int64_t SECONDS_A_DAY = 1800;
 
+void payPet(Dungeons& dungeons, Session& session, std::int64_t gain) {
+    const auto pet = Pets::fighting(session);
+    if (!pet || !dungeons.server().topic<PetTraining>().gainExp(session, *pet, gain)) return;
+    session.send(SC_PET_LEVEL_UP{.pet_id = pet->id, .level = pet->level, .exp = gain, .source = DUNGEON_SOURCE});
+}
+
 class ExpKind : public DupKind {
 public:
     void sendTrace(Dungeons& /*dungeons*/, Session& session, const DupRun& run) const override {
@@ -28,11 +38,17 @@ public:
             .end_time = run.endsAt, .midx = run.missionIndex, .exp = run.expGained, .kill_mons = run.killsInAll});
     }
 
+    /// A kill pays the player and the pet that fights beside him, more while a bonus buff is on.
     void onKill(Dungeons& dungeons, Session& session, DupRun& run, int tid) const override {
         const auto monster = conf(table::monster).find(tid);
-        const std::int64_t gain = EXP_A_LEVEL * (monster ? std::max(1, monster->level) : 1);
+        const std::int64_t base = EXP_A_LEVEL * (monster ? std::max(1, monster->level) : 1);
+        const double rate = dungeons.server().topic<ExpBonuses>().rateOf(*session.character);
+        const auto bonus = static_cast<std::int64_t>(std::floor(static_cast<double>(base) * rate));
+        const std::int64_t gain = base + bonus;
         run.expGained += gain;
+        run.expFromBuffs += bonus;
         dungeons.server().topic<Players>().addExp(session, gain, DUNGEON_SOURCE);
+        payPet(dungeons, session, gain);
     }
 
     bool onWaveCleared(Dungeons& /*dungeons*/, Session& session, DupRun& run) const override {
@@ -59,7 +75,7 @@ public:
             SC_DUP_EXP_REPORT{.dup_id = run.dupId,
                               .pass_time = static_cast<int>(std::max<std::int64_t>(0, run.passedAt - run.startedAt)),
                               .total_exp = run.expGained,
-                              .buff_exp = 0});
+                              .buff_exp = run.expFromBuffs});
     }
 
     void sendPanel(Dungeons& dungeons, Session& session) const override {

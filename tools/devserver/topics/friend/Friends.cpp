@@ -177,6 +177,10 @@ bool Friends::isBlocked(Character& receiver, const std::string& senderId) {
     return holds(listsOf(receiver).blacks, senderId, &BlackEntry::black_id);
 }
 
+bool Friends::isFriend(Character& of, const std::string& otherId) {
+    return holds(listsOf(of).friends, otherId, &FriendEntry::friend_id);
+}
+
 void Friends::refreshOnline(Character& character) {
     SC_FRIEND_LIST& lists = listsOf(character);
     for (auto& entry : lists.friends) {

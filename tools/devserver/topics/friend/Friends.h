@@ -24,6 +24,7 @@ public:
 
     /// The receiver keeps the sender out.
     bool isBlocked(Character& receiver, const std::string& senderId);
+    bool isFriend(Character& of, const std::string& otherId);
 
     /// The team topic says a player's team, 0 for none.
     std::function<std::int64_t(const std::string& playerId)> teamIdOf = [](const std::string&) { return 0; };

@@ -119,19 +119,25 @@ void PetTraining::onUseBooks(Session& session, const CS_PET_USE_BY_TID& request)
     if (!pet || !item || !isExpBook(request.tid) || request.count <= 0 || item->effect_param.empty()) return;
     Bag& bag = _server.topic<Bag>();
     const std::int64_t count = std::min(request.count, bag.count(session, request.tid));
-    const int cap = levelCap(session);
     // A pet above its master stays where it is, and takes nothing more.
-    if (count <= 0 || pet->level >= cap || !bag.take(session, request.tid, count)) return;
-    pet->exp += item->effect_param.front() * count;
-    const int before = pet->level;
-    while (pet->level < cap && expToNext(pet->level) > 0 && pet->exp >= expToNext(pet->level)) {
-        pet->exp -= expToNext(pet->level);
-        ++pet->level;
+    if (count <= 0 || pet->level >= levelCap(session) || !bag.take(session, request.tid, count)) return;
+    gainExp(session, *pet, item->effect_param.front() * count);
+}
+
+bool PetTraining::gainExp(Session& session, PetRecord& pet, std::int64_t gain) {
+    const int cap = levelCap(session);
+    if (gain <= 0 || pet.level >= cap) return false;
+    pet.exp += gain;
+    const int before = pet.level;
+    while (pet.level < cap && expToNext(pet.level) > 0 && pet.exp >= expToNext(pet.level)) {
+        pet.exp -= expToNext(pet.level);
+        ++pet.level;
     }
-    if (pet->level >= cap) pet->exp = std::min(pet->exp, std::max<std::int64_t>(expToNext(pet->level) - 1, 0));
-    std::vector<AttrUpdateEntry> changed{{PET_EXP, pet->exp}};
-    if (pet->level != before) changed.push_back({PET_LEVEL, pet->level});
-    sendStrength(session, *pet, changed);
+    if (pet.level >= cap) pet.exp = std::min(pet.exp, std::max<std::int64_t>(expToNext(pet.level) - 1, 0));
+    std::vector<AttrUpdateEntry> changed{{PET_EXP, pet.exp}};
+    if (pet.level != before) changed.push_back({PET_LEVEL, pet.level});
+    sendStrength(session, pet, changed);
+    return true;
 }
 
 void PetTraining::sendStrength(Session& session, PetRecord& pet, std::vector<AttrUpdateEntry> changed) {

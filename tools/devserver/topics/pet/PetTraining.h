@@ -12,6 +12,9 @@ public:
 
     /// What every pet of a new stock needs to be tried: books, equipment of each slot and skill experience.
     void giveKit(Session& session);
+    /// Adds experience and levels the pet up with it, as far as its master's level allows; false, and nothing
+    /// changes, for a pet that stands at its master's level already.
+    bool gainExp(Session& session, PetRecord& pet, std::int64_t gain);
 
 private:
     void onUseBooks(Session& session, const CS_PET_USE_BY_TID& request);

@@ -160,6 +160,10 @@ void Pets::onItemUsed(Session& session, const ItemDataRow& item, std::int64_t co
     if (count > 0) _server.topic<Bag>().give(session, item.id, count);
 }
 
+Ptr<PetRecord> Pets::fighting(Session& session) {
+    return fighterOf(session);
+}
+
 void Pets::sendOut(Session& session, Ptr<PetRecord> pet) {
     if (const auto earlier = fighterOf(session)) setPetState(session, *earlier, PetConst::PetState::Free);
     if (pet) setPetState(session, *pet, PetConst::PetState::Fight);

@@ -25,6 +25,9 @@ public:
     /// Works its attributes and fights out anew for the level, from its template.
     static void grow(PetRecord& pet, int level);
 
+    /// The pet that fights beside its master; empty when none is out.
+    static Ptr<PetRecord> fighting(Session& session);
+
     /// Calls back the one that is out; without a pet, that is all.
     void sendOut(Session& session, Ptr<PetRecord> pet);
 

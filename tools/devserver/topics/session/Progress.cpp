@@ -54,7 +54,6 @@ void Progress::onEntry(Session& session) {
     learnDueSkills(character);
     session.send(character.kept<SC_MODULE_OPEN_LIST>());
     session.send(character.kept<SC_PLAYER_SKILL_LIST>());
-    session.send(SC_PLAYER_BUFFDATA{});
 }
 
 void Progress::openFunction(Session& session, int functionId) {
