@@ -3,10 +3,13 @@
 
 #include "core/mvc/BaseModel.h"
 #include "platform/base/NotYetBuilt.h"
+#include "platform/base/Ptr.h"
+#include "zelgame/beautyLottery/model/vo/BeautyLotteryVo.h"
+#include "zelgame/beautyLottery/model/vo/SuperLotteryVo.h"
 
 class BeautyLotteryModel : public BaseModel {
 public:
     bool getRedDotState() const { return notYetBuilt(false); }
-    /// The items that one draw of the lottery and of the super lottery cost.
-    std::vector<int> getOnceConsumeItemTids() const { return notYetBuilt(std::vector<int>()); }
+    Ptr<const BeautyLotteryVo> getBeautyLotteryVo() const { return notYetBuilt(Ptr<const BeautyLotteryVo>()); }
+    Ptr<const SuperLotteryVo> getSuperLotteryVo() const { return notYetBuilt(Ptr<const SuperLotteryVo>()); }
 };

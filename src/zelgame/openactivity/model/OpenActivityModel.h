@@ -8,8 +8,8 @@ class OpenActivityModel : public BaseModel {
 public:
     bool isOpenActivityPromtRankOpen() const { return notYetBuilt(false); }
     bool isOpenOnXFFB() const { return notYetBuilt(false); }
-    /// Some opening-server rank has an award to collect.
-    bool isHaveAwardCanGet() const { return notYetBuilt(false); }
+    /// An award of that rank type can be taken.
+    bool isHaveAwardCanGet(int /*rankType*/) const { return notYetBuilt(false); }
     bool isHaveAwardOnXFFBFunc() const { return notYetBuilt(false); }
     bool isHaveAwardOnOpenActivity() const { return notYetBuilt(false); }
     int getNowRankActivitRankType() const { return notYetBuilt(0); }

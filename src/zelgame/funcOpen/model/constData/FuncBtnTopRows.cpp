@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "core/GameMode.h"
+#include "core/managers/RankActivityTable.h"
 #include "core/ui/UI.h"
 #include "zelgame/auction/AuctionController.h"
 #include "zelgame/auction/AuctionEvents.h"
@@ -213,10 +216,18 @@ FuncBtnRow festival() {
                    }});
 }
 
+/// Some rank type of the opening days has an award to take.
+bool isAnyRankAwardDue() {
+    const OpenActivityModel& model = OpenActivityController::getModel();
+    return model.isOpenActivityPromtRankOpen() &&
+           std::ranges::any_of(ConfigManager::getRankActivityCfg(),
+                               [&model](const RankActivityCfgRow& row) { return model.isHaveAwardCanGet(row.type); });
+}
+
 FuncBtnRow promtRank() {
     return topButton(FuncBtn::OpenActivityPromtRank, "btnPromtRank", FuncId::OpenActivityPromtRank,
                      [] { return OpenActivityController::getModel().isOpenActivityPromtRankOpen(); })
-        .with({.isRed = [] { return OpenActivityController::getModel().isHaveAwardCanGet(); },
+        .with({.isRed = isAnyRankAwardDue,
                .click = [] { OpenActivityController::get().openPromtRankView(); },
                .refreshOn =
                    [](BtnEvents& events) {

@@ -228,12 +228,12 @@ void ButtonItemWatch::onBagRefreshCallBack(const Event::BagRefresh& change) {
     const auto changed = [&change](int tid) { return tid != 0 && BagModel::isItemCountChangedInBag(change, tid); };
     if (changed(FourDaysCelebrationController::getModel().getPetExhangeItemTid()))
         _catalogue.refreshRedDot(FuncBtn::FourRevelry);
-    for (const int tid : BeautyLotteryController::getModel().getOnceConsumeItemTids()) {
-        if (changed(tid)) {
-            _buttons.refreshClassifyBtnRed(FuncBtn::Classify_XB);
-            break;
-        }
-    }
+    const BeautyLotteryModel& lottery = BeautyLotteryController::getModel();
+    const auto girlBox = lottery.getBeautyLotteryVo();
+    const auto superBox = lottery.getSuperLotteryVo();
+    if ((girlBox && changed(girlBox->getOnceConsumeItemTid())) ||
+        (superBox && changed(superBox->getOnceConsumeItemTid())))
+        _buttons.refreshClassifyBtnRed(FuncBtn::Classify_XB);
     if (ExtraterritorialWarController::get().checkTicketCountEnough(change))
         _catalogue.refreshRedDot(FuncBtn::ExtraterritorialWar);
 }
