@@ -20,6 +20,7 @@
 #include "zelgame/petPVP/view/PetPVPMainView.h"
 #include "zelgame/petPVP/view/PetPVPResultViews.h"
 #include "zelgame/playhall/view/DailyTabView.h"
+#include "zelgame/playhall/view/PlayHallView.h"
 
 namespace {
 
@@ -51,13 +52,16 @@ TEST_F(ModeGuides, TheArenasGuideGoesFromTheHallsDailyRowToAFightAndEndsWhenTheA
 
     gm(fmt::format("level {}", ARENA_LEVEL));
     tapArrow();
-    advanceUntil([this] { return isOpen<DailyTabView>(); });
+    advanceUntil([this] { return isOpen<DailyTabView>() && isVisible("guideBtn"); });
     EXPECT_TRUE(guide().checkGuideById(Id::PET_FIGHT, 1));
+    inspect<PlayHallView>("arena-guide");
     tapArrow();
     advanceUntil([this] { return isOpen<PetPVPMainView>(); });
     EXPECT_FALSE(isOpen<DailyTabView>()) << "the hall closes behind the arena";
 
     // The second opponent's card carries the fight step.
+    advanceUntil([this] { return isVisible("guideBtn"); });
+    inspect<PetPVPMainView>("fight-guide");
     tapArrow();
     EXPECT_TRUE(guide().checkGuideById(Id::PET_FIGHT, 3));
     advanceUntil([this] { return isOpen<PetFightView>(); });
@@ -77,14 +81,16 @@ TEST_F(ModeGuides, TheAdvanceGuideFightsAStageLeavesFromItsResultAndClosesTheLob
     standBelow(ADVANCE_LEVEL);
     gm(fmt::format("level {}", ADVANCE_LEVEL));
     tapArrow();
-    advanceUntil([this] { return isOpen<DupPushView>(); });
+    advanceUntil([this] { return isOpen<DupPushView>() && isVisible("guideBtn"); });
     EXPECT_TRUE(guide().checkGuideById(Id::PUSH_DUP, 1));
+    inspect<DupPushView>("guide");
     tapArrow();
     advanceUntil([] { return DupMainController::getModel().getEnterDupId() != 0; });
     EXPECT_TRUE(guide().checkGuideById(Id::PUSH_DUP, 2));
 
     // The stage is fought by auto-battle; its result carries the leaving step.
-    advanceUntil([this] { return isOpen<DupSuccessView>(); });
+    advanceUntil([this] { return isOpen<DupSuccessView>() && isVisible("guideBtn"); });
+    inspect<DupSuccessView>("advance-guide");
     tapArrow();
     advanceUntil([] { return DupMainController::getModel().getEnterDupId() == 0; });
     EXPECT_TRUE(guide().checkGuideById(Id::PUSH_DUP, 3));
@@ -100,8 +106,9 @@ TEST_F(ModeGuides, TheTowerGuideFightsTheFirstFloorAndEndsBackOnTheOpenMap) {
     standBelow(TOWER_LEVEL);
     gm(fmt::format("level {}", TOWER_LEVEL));
     tapArrow();
-    advanceUntil([this] { return isOpen<DupPressureView>(); });
+    advanceUntil([this] { return isOpen<DupPressureView>() && isVisible("guideBtn"); });
     EXPECT_TRUE(guide().checkGuideById(Id::DUP_PRESSURE, 1));
+    inspect<DupPressureView>("guide");
     tapArrow();
     advanceUntil([] { return DupMainController::getModel().getEnterDupId() != 0; });
     EXPECT_FALSE(isOpen<DupView>());

@@ -160,4 +160,22 @@ TEST_F(DupEntryPages, TheAdvancePageStandsOverTheLobbyAndStartsOnlyWhileRunsAreL
     EXPECT_EQ(lastSent<CS_DUP_APPLY>().dup_id, ADVANCE);
 }
 
+TEST_F(DupEntryPages, UnderTheAdvancePageTheLobbyOpensNoLockedTabAndTellsOfNoLevel) {
+    openAllFunctions({FuncOpenDefine::FuncId::Dup_Pressure, FuncOpenDefine::FuncId::Dup_Vip});
+    receive(SC_DUP_PUSH_PANEL{.remain_times = 2, .total_times = 2});
+    ASSERT_TRUE(DupMainController::get().openEnter(DupDefine::PushType));
+    step();
+    EXPECT_TRUE(isOpen<DupPushView>());
+    EXPECT_FALSE(isOpen<DupPressureView>());
+    EXPECT_FALSE(showsText("级开启"));
+
+    // Opened by itself, the lobby still tells why its locked first tab shows nothing.
+    game().ui().close<DupPushFrameView>();
+    game().ui().close<DupView>();
+    step();
+    DupMainController::get().openEnter();
+    step();
+    EXPECT_TRUE(showsText("级开启"));
+}
+
 }  // namespace

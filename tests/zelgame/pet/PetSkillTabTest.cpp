@@ -48,6 +48,7 @@ TEST_F(XinfaTab, TheSkillBoxGuideChoosesTheFirstDepotEntryAndItsTipsCarryTheNext
     guide.setCurGuideStep(Id::PET_SKILL_BOX, 4);
     openTab();
     EXPECT_TRUE(guideArrowPointsAt("depotCell"));
+    inspect<PetSkillView>("skill-box-guide");
 
     click("guideBtn");
     EXPECT_TRUE(guide.checkGuideById(Id::PET_SKILL_BOX, 5));

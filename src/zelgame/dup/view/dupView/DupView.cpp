@@ -46,6 +46,7 @@ void DupView::onCreate() {
 void DupView::active(std::optional<int> dupType) {
     const TabList tabs = getTabList();
     const bool isListed = dupType && std::ranges::find(tabs, *dupType, &TabListEntry::id) != tabs.end();
+    _isUnderAdvancePage = dupType == DupDefine::PushType;
     // The frame finds a tab by its id, which is its kind.
     FrameSmallTabView::active(isListed ? dupType : std::nullopt);
     // The advance dungeon has no tab: its page stands in a frame of its own over the lobby.
@@ -69,6 +70,13 @@ TabList DupView::getTabList() {
         });
     }
     return tabs;
+}
+
+int DupView::getDefaultPosition() const {
+    const TabList& tabs = getTabData();
+    const auto open = std::ranges::find_if(tabs, [](const TabListEntry& tab) { return !tab.openLimit(); });
+    if (open != tabs.end()) return static_cast<int>(open - tabs.begin()) + 1;
+    return _isUnderAdvancePage ? 0 : 1;
 }
 
 std::string DupView::getViewTitle() {
