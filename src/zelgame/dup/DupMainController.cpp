@@ -18,6 +18,7 @@
 #include "zelgame/dup/topics/DupSinglePanels.h"
 #include "zelgame/dup/topics/DupStagePanels.h"
 #include "zelgame/dup/view/dupView/DupPushView.h"
+#include "zelgame/dup/view/resultView/DupExpSuccessView.h"
 #include "zelgame/dup/view/resultView/DupSuccessView.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/funcOpen/FuncOpenEvents.h"
@@ -152,6 +153,10 @@ void DupMainController::guideEnterPetDup() {
 
 void DupMainController::guideExitPushDup() {
     if (const auto result = game().ui().findView<DupSuccessView>()) result->onExit();
+}
+
+void DupMainController::guideExitExpDup() {
+    if (const auto result = game().ui().findView<DupExpSuccessView>()) result->onClose();
 }
 
 void DupMainController::closeDupView() {

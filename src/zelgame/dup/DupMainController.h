@@ -74,7 +74,7 @@ public:
 
     // The tutorial's steps in the dungeon windows.
     /// Closes the experience dungeon's result window.
-    void guideExitExpDup() { notYetBuilt(); }
+    void guideExitExpDup();
     void guideEnterStressDup() { requestEnterDup(DupDefine::StressDupBeginId); }
     /// Presses exit in the boss challenge's result window.
     void guideExitStressDup() { notYetBuilt(); }

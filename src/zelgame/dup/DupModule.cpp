@@ -22,10 +22,12 @@
 #include "zelgame/dup/topics/DupRooms.h"
 #include "zelgame/dup/topics/DupSinglePanels.h"
 #include "zelgame/dup/topics/DupStagePanels.h"
+#include "zelgame/dup/view/dupView/DupExpView.h"
 #include "zelgame/dup/view/dupView/DupPressurePreView.h"
 #include "zelgame/dup/view/dupView/DupPressureView.h"
 #include "zelgame/dup/view/dupView/DupPushView.h"
 #include "zelgame/dup/view/dupView/DupView.h"
+#include "zelgame/dup/view/resultView/DupExpSuccessView.h"
 #include "zelgame/dup/view/resultView/DupFailView.h"
 #include "zelgame/dup/view/resultView/DupPressureFailView.h"
 #include "zelgame/dup/view/resultView/DupPressureFameView.h"
@@ -82,6 +84,8 @@ void defineDupModule(ModuleRow& row) {
     row.view<DupPressureFameView>({.style = UIDefine::MODAL});
     row.view<DupView>({.style = UIDefine::MODAL});
     row.view<DupPressureView>();
+    row.view<DupExpView>();
+    row.view<DupExpSuccessView>({.style = UIDefine::MODAL});
     row.view<DupPushFrameView>({.style = UIDefine::MODAL});
     row.view<DupPushView>();
     row.view<DupPressurePreView>({.style = UIDefine::PROP, .order = UIDefine::UI_ORDER_TIP, .touchClose = true});

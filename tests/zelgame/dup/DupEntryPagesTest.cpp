@@ -8,6 +8,7 @@
 #include "support/InGame.h"
 #include "zelgame/dup/DupDefine.h"
 #include "zelgame/dup/DupMainController.h"
+#include "zelgame/dup/view/dupView/DupExpView.h"
 #include "zelgame/dup/view/dupView/DupPressurePreView.h"
 #include "zelgame/dup/view/dupView/DupPressureView.h"
 #include "zelgame/dup/view/dupView/DupPushView.h"
@@ -167,15 +168,8 @@ TEST_F(DupEntryPages, UnderTheAdvancePageTheLobbyOpensNoLockedTabAndTellsOfNoLev
     step();
     EXPECT_TRUE(isOpen<DupPushView>());
     EXPECT_FALSE(isOpen<DupPressureView>());
+    EXPECT_TRUE(isOpen<DupExpView>()) << "the first open tab";
     EXPECT_FALSE(showsText("级开启"));
-
-    // Opened by itself, the lobby still tells why its locked first tab shows nothing.
-    game().ui().close<DupPushFrameView>();
-    game().ui().close<DupView>();
-    step();
-    DupMainController::get().openEnter();
-    step();
-    EXPECT_TRUE(showsText("级开启"));
 }
 
 }  // namespace

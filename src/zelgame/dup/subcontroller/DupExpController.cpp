@@ -13,8 +13,9 @@ void DupExpController::removeDupTraceView() {
     closeIfOpen(DupDefine::DupTraceView(DupDefine::ExpType));
 }
 
-void DupExpController::showDupSuccessView(DupDefine::DupResultType /*resultType*/, const DupResultData& data) {
-    openWindow("DupExpSuccessView", {data});
+void DupExpController::showDupSuccessView(DupDefine::DupResultType /*resultType*/, const DupResultData& /*data*/) {
+    // The window reads the run from the exp record.
+    openWindow("DupExpSuccessView", {});
 }
 
 void DupExpController::requestViewDataWhenExitDup() {

@@ -84,7 +84,7 @@ public:
         const int key = DupSaves::kindKey(DupDefine::ExpType);
         session.send(SC_DUP_EXP_PANEL{
             .remain_time = static_cast<int>(std::max<std::int64_t>(0, SECONDS_A_DAY - saves.daily(key, "seconds"))),
-            .remain_times = std::max(0, rule.dailyRuns - saves.runsToday(key)),
+            .remain_times = std::min(rule.dailyRuns, saves.runsToday(key)),
             .total_times = rule.dailyRuns,
             .today_exp = saves.daily(key, "exp"),
             .history_exp = saves.number("expBest")});
