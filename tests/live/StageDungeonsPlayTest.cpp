@@ -3,6 +3,7 @@
 // fights one copy together.
 #include <algorithm>
 
+#include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/dup/RoomHall.h"
 #include "devserver/topics/session/Players.h"
@@ -18,6 +19,9 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int STRIKE = 1001;
+constexpr int REGION_TICKET = 2030001;
+constexpr int EXTRATERRITORIAL_FIELD = 9101;
+constexpr int FAME_TITLE_GROUP = 4;
 
 class StageDungeons : public AgainstServer {
 protected:
@@ -191,6 +195,123 @@ TEST_F(StageDungeons, RegionTicketsAreBoughtForGoldAtRisingPricesUntilNoneAreLef
     EXPECT_EQ(player.received<SC_DUP_REGION_BUY>().size(), 2U) << "two prices in the table";
     EXPECT_EQ(dev::baseData(player.session()).gold, gold - 20 - 40);
     EXPECT_EQ(player.received<SC_DUP_REGION_PANEL>().back().ticket_list.front().times, 2);
+}
+
+TEST_F(StageDungeons, ARegionDungeonIsEnteredFromTheFieldWithATicketThatTheEntryUsesUp) {
+    RawPlayer player(server, "regent");
+    player.gm("level 45");
+    player.gm("gold 1000");
+    arrive(player);
+    EXPECT_EQ(applyFor(player, 9001), dev::Dungeons::WrongMap) << "only from the extraterritorial field";
+    player.gm("map 9101");
+    advance(0.1s);
+    arrive(player);
+    EXPECT_EQ(applyFor(player, 9001), dev::Dungeons::NoRunsLeft) << "no ticket yet";
+    player.send(CS_DUP_REGION_BUY{.dup_id = 9001});
+    advance(0.1s);
+    ASSERT_EQ(applyFor(player, 9001), dev::Dungeons::Granted);
+    EXPECT_EQ(server.topic<dev::Bag>().count(player.session(), REGION_TICKET), 0) << "the entry takes the ticket";
+    arrive(player);
+    killAll(player);
+    ASSERT_EQ(player.received<SC_DUP_PASS_PROMPT>().size(), 1U);
+    leave(player);
+    EXPECT_EQ(dev::baseData(player.session()).map_id, EXTRATERRITORIAL_FIELD) << "back to the field";
+
+    player.send(CS_DUP_SWEEP{.dup_id = 9001});
+    advance(0.1s);
+    EXPECT_TRUE(player.received<SC_DUP_SWEEP>().empty()) << "a sweep needs a ticket too";
+    player.send(CS_DUP_REGION_BUY{.dup_id = 9001});
+    player.send(CS_DUP_SWEEP{.dup_id = 9001});
+    advance(0.1s);
+    ASSERT_EQ(player.received<SC_DUP_SWEEP>().size(), 1U);
+    EXPECT_EQ(server.topic<dev::Bag>().count(player.session(), REGION_TICKET), 0);
+
+    player.gm("newday");
+    advance(1s);
+    player.send(CS_DUP_REGION_BUY{.dup_id = 9001});
+    advance(0.1s);
+    EXPECT_EQ(player.received<SC_DUP_REGION_BUY>().back().value, 1) << "a new day's first ticket is the cheapest";
+}
+
+TEST_F(StageDungeons, TheExtraterritorialBossComesInWavesWithCountDownsThenTheFinalBossAndItsRanks) {
+    RawPlayer player(server, "outer");
+    player.gm("level 45");
+    arrive(player);
+    player.gm("dup 10001");
+    advance(0.1s);
+    arrive(player);
+    const auto first = player.received<SC_DUP_REGION_MULTI_TRACE>().back();
+    EXPECT_EQ(first.wave_index, 1);
+    EXPECT_EQ(first.wave_cd, 3) << "the begin count-down";
+    ASSERT_EQ(first.normal_boss.size(), 1U);
+    ASSERT_EQ(first.final_boss.size(), 1U);
+    EXPECT_EQ(first.final_boss.front().state, 0);
+    EXPECT_EQ(player.received<SC_REGION_ADD_MONS>().back().list.size(), 1U) << "the wave's boss is marked";
+
+    advance(4s);
+    killAll(player);
+    const auto second = player.received<SC_DUP_REGION_MULTI_TRACE>().back();
+    EXPECT_EQ(second.wave_index, 2);
+    EXPECT_EQ(second.wave_cd, 10) << "a pause before the next wave";
+    EXPECT_FALSE(player.received<SC_REGION_REMOVE_MONS>().empty());
+    ASSERT_FALSE(monstersOf(player).empty());
+    EXPECT_GT(monstersOf(player).front()->restsUntil, server.now()) << "the next wave waits out its count-down";
+    const auto ranks = player.received<SC_REGION_PLAYER_HURTRANK>().back();
+    ASSERT_EQ(ranks.list.size(), 1U);
+    EXPECT_GT(ranks.list.front().hurt, 0) << "the damage dealt";
+    EXPECT_EQ(ranks.total, ranks.list.front().hurt);
+
+    advance(11s);
+    killAll(player);
+    EXPECT_EQ(player.received<SC_DUP_REGION_MULTI_TRACE>().back().wave_index, 5) << "the final boss";
+    EXPECT_TRUE(player.received<SC_DUP_REGION_MULTI_TRACE>().back().normal_boss.empty());
+    const auto life = player.received<SC_BOSS_HP>().back();
+    EXPECT_GT(life.max_hp, 0);
+    EXPECT_EQ(life.hp, life.max_hp);
+
+    advance(11s);
+    killAll(player);
+    ASSERT_EQ(player.received<SC_DUP_PASS_PROMPT>().size(), 1U);
+    EXPECT_EQ(player.received<SC_BOSS_HP>().back().hp, 0);
+    leave(player);
+    player.send(CS_DUP_REPORT{});
+    advance(0.1s);
+    const auto report = player.received<SC_DUP_REPORT>().back();
+    const std::vector<DupParamEntry> expected{{1, 0}, {2, 1}, {3, 1}};
+    EXPECT_EQ(report.params_list, expected) << "no guild's place, first of the players, won";
+}
+
+TEST_F(StageDungeons, TheTowersFifthFloorPaysAFameTitleOnItsFirstClearOnly) {
+    RawPlayer player(server, "fame");
+    player.gm("level 40");
+    arrive(player);
+    for (int floor = 7001; floor <= 7005; ++floor) {
+        ASSERT_EQ(applyFor(player, floor), dev::Dungeons::Granted) << floor;
+        arrive(player);
+        advance(4s);
+        killAll(player);
+        leave(player);
+    }
+    player.send(CS_DUP_REPORT{});
+    advance(0.1s);
+    const auto groups = player.received<SC_DUP_REPORT>().back().award_list;
+    const auto fame = std::ranges::find(groups, FAME_TITLE_GROUP, &DupAwardGroup::type);
+    ASSERT_NE(fame, groups.end());
+    ASSERT_EQ(fame->list.size(), 1U);
+    const int title = fame->list.front().tid;
+    EXPECT_EQ(server.topic<dev::Bag>().count(player.session(), title), 1);
+
+    player.gm("dup 7005");
+    advance(0.1s);
+    arrive(player);
+    advance(4s);
+    killAll(player);
+    leave(player);
+    player.send(CS_DUP_REPORT{});
+    advance(0.1s);
+    const auto again = player.received<SC_DUP_REPORT>().back().award_list;
+    EXPECT_EQ(std::ranges::count(again, FAME_TITLE_GROUP, &DupAwardGroup::type), 0) << "a repeat pays no title";
+    EXPECT_EQ(server.topic<dev::Bag>().count(player.session(), title), 1);
 }
 
 TEST_F(StageDungeons, ARoomOfTwoPlayersAndABotFightsOneCopyAndBothPass) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/dup/DupRules.h"
 #include "devserver/topics/session/Days.h"
@@ -12,6 +14,9 @@
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/Monsters.h"
 #include "devserver/topics/world/World.h"
+#include "platform/base/Files.h"
+#include "platform/base/Guard.h"
+#include "platform/base/Process.h"
 #include "schema/award.h"
 #include "schema/dup_config.h"
 #include "schema/scene.h"
@@ -68,8 +73,22 @@ Dungeons::Dungeons(Server& server) : Topic(server), _world(server.topic<World>()
     server.on(this, &Dungeons::onNext);
     _world.mapEntered.connect({this, &Dungeons::onMapEntered});
     server.topic<Combat>().monsterKilled.connect({this, &Dungeons::onKilled});
+    server.topic<Combat>().wounded.connect({this, &Dungeons::onWounded});
     server.topic<Days>().newDay.connect({this, &Dungeons::onNewDay});
     addGmCommands();
+    loadAwardGroups();
+}
+
+void Dungeons::loadAwardGroups() {
+    const auto file = readFile(programFolder() + "../devserver/data/dup_award_groups.json");
+    ensure(file.has_value(), "the dungeons' award groups file is missing");
+    const auto data = nlohmann::json::parse(*file);
+    for (const auto& group : data.at("groups")) {
+        _awardGroups.push_back({.dupId = group.at("dup_id").get<int>(),
+                                .type = group.at("type").get<int>(),
+                                .awardId = group.at("award").get<int>(),
+                                .firstClearOnly = group.at("first_clear").get<bool>()});
+    }
 }
 
 void Dungeons::addGmCommands() {
@@ -155,6 +174,7 @@ void Dungeons::enter(Session& session, int dupId, std::optional<std::string> own
                                            .type = row->type,
                                            .owner = owner.value_or("dup:" + character.id()),
                                            .startedAt = now + rule->beginSeconds,
+                                           .waveAt = now + rule->beginSeconds,
                                            .endsAt = now + rule->beginSeconds + secondsOf(*row),
                                            .firstClear = !saves.hasCleared(dupId)};
     _ended.erase(character.id());
@@ -206,8 +226,8 @@ void Dungeons::onMapEntered(Session& session) {
 }
 
 void Dungeons::spawnMission(DupRun& run, Place place) {
-    // The monsters wait out the begin count-down.
-    const auto restsUntil = static_cast<double>(run.startedAt);
+    // The monsters wait out the begin count-down, or the pause before their wave.
+    const auto restsUntil = static_cast<double>(std::max(run.startedAt, run.waveAt));
     run.killed.clear();
     run.spawnedOn = place.copy;
     Monsters& monsters = _server.topic<Monsters>();
@@ -228,6 +248,13 @@ void Dungeons::onKilled(Session& session, Actor& monster) {
     for (const auto inside : playersOn(*run)) {
         if (const auto theirs = runOf(*inside); theirs && !theirs->passed) countKill(*inside, *theirs, tid, cleared);
     }
+}
+
+void Dungeons::onWounded(Actor& caster, Actor& target, std::int64_t damage) {
+    Session* const session = caster.session.get();
+    const auto run = session ? runOf(*session) : nullptr;
+    if (!run || run->passed || !target.as<MapMonsterRecord>() || target.place() != placeOf(*run)) return;
+    run->damage += damage;
 }
 
 void Dungeons::countKill(Session& session, DupRun& run, int tid, bool cleared) {
@@ -261,7 +288,9 @@ void Dungeons::nextMission(Session& session, DupRun& run) {
     const auto place = placeOf(run);
     ++run.missionIndex;
     run.spawnedOn = 0;
-    if (dupRuleOf(run.type)->kind->onWaveCleared(*this, session, run)) return;
+    const DupKind& kind = *dupRuleOf(run.type)->kind;
+    run.waveAt = _server.wholeNow() + kind.wavePauseSeconds();
+    if (kind.onWaveCleared(*this, session, run)) return;
     const DupMissionRecord& next = *run.mission();
     if (next.map_id == mapBefore && place) return spawnMission(run, *place);
     moveTo(session, run, next);
@@ -276,7 +305,7 @@ void Dungeons::pass(Session& session, DupRun& run, bool isWhole) {
     run.cleared = isWhole ? static_cast<int>(run.row->mission_list.size()) : run.missionIndex - 1;
     run.passed = true;
     run.passedAt = _server.wholeNow();
-    giveAwards(session, run);
+    giveAwards(session, run, isWhole);
     if (isWhole) {
         savesOf(*session.character).markCleared(run.dupId);
         Tasks& tasks = _server.topic<Tasks>();
@@ -310,13 +339,29 @@ DupSweepRecord Dungeons::sweepRecordOf(const DupConfigRow& row) {
     return record;
 }
 
-void Dungeons::giveAwards(Session& session, DupRun& run) {
+std::vector<DupAwardGroup> Dungeons::awardGroupsOf(const DupRun& run) {
+    std::vector<DupAwardGroup> groups{{.type = RUN_AWARD_GROUP, .list = run.awards}};
+    groups.insert(groups.end(), run.extraAwards.begin(), run.extraAwards.end());
+    return groups;
+}
+
+void Dungeons::giveAwards(Session& session, DupRun& run, bool isWhole) {
     run.awards.clear();
+    run.extraAwards.clear();
     for (int mission = 1; mission <= clearedMissions(run); ++mission) {
         const auto awards = awardsOf(run, mission);
         run.awards.insert(run.awards.end(), awards.begin(), awards.end());
     }
-    _server.topic<Bag>().give(session, run.awards, AWARD_SOURCE);
+    Bag& bag = _server.topic<Bag>();
+    bag.give(session, run.awards, AWARD_SOURCE);
+    if (!isWhole) return;
+    for (const AwardGroup& group : _awardGroups) {
+        if (group.dupId != run.dupId || (group.firstClearOnly && !run.firstClear)) continue;
+        const auto award = ConfigManager::getAwardInfo(group.awardId);
+        if (!award) continue;
+        run.extraAwards.push_back({.type = group.type, .list = award->index});
+        bag.give(session, award->index, AWARD_SOURCE);
+    }
 }
 
 void Dungeons::update(double dt) {

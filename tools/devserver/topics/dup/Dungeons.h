@@ -62,6 +62,8 @@ public:
     static std::vector<RewardRecord> awardsOf(const DupRun& run, int mission);
     /// What a sweep of a dungeon cleared before pays: every mission's repeat award.
     static DupSweepRecord sweepRecordOf(const DupConfigRow& row);
+    /// What a passed run has given, as the result window lists it: the missions' awards, then the dungeon's own.
+    static std::vector<DupAwardGroup> awardGroupsOf(const DupRun& run);
     World& world() { return _world; }
 
 private:
@@ -80,6 +82,8 @@ private:
     void onMapEntered(Session& session);
     void spawnMission(DupRun& run, Place place);
     void onKilled(Session& session, Actor& monster);
+    void onWounded(Actor& caster, Actor& target, std::int64_t damage);
+    void loadAwardGroups();
     bool isWaveCleared(const DupRun& run, Place place) const;
     /// A kill on a copy counts for every run on it; the wave's end moves each of them on.
     void countKill(Session& session, DupRun& run, int tid, bool cleared);
@@ -89,12 +93,22 @@ private:
     /// A run ended early is paid for the missions it has cleared, and not told of a pass.
     void pass(Session& session, DupRun& run, bool isWhole = true);
     int runKeyOf(const DupRule& rule, int dupId) const;
-    void giveAwards(Session& session, DupRun& run);
+    /// The dungeon's own groups come only with a whole pass.
+    void giveAwards(Session& session, DupRun& run, bool isWhole);
     void timeOut(Session& session, DupRun& run);
     void leave(Session& session);
     void onNewDay(std::int64_t day);
 
+    /// A group of awards that a dungeon pays besides its missions': the featured award, a fame title.
+    struct AwardGroup {
+        int dupId = 0;
+        int type = 0;
+        int awardId = 0;
+        bool firstClearOnly = false;
+    };
+
     World& _world;
+    std::vector<AwardGroup> _awardGroups;
     /// By character.
     std::map<std::string, DupRun> _runs;
     /// Runs that have ended, kept for their report, by character.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "devserver/server/Session.h"
+#include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/dup/DupKinds.h"
 #include "devserver/topics/dup/DupRun.h"
 #include "zelgame/dup/DupDefine.h"
@@ -32,11 +33,11 @@ const DupRule RULES[] = {
 
 }  // namespace
 
-void DupKind::sendReport(Dungeons& dungeons, Session& session, const DupRun& run) const {
+void DupKind::sendReport(Dungeons& /*dungeons*/, Session& session, const DupRun& run) const {
     session.send(SC_DUP_REPORT{.dup_id = run.dupId,
                                .pass_time = static_cast<int>(std::max<std::int64_t>(0, run.passedAt - run.startedAt)),
-                               .award_list = {{.type = RUN_AWARD_GROUP, .list = run.awards}},
-                               .params_list = reportParams(dungeons, run)});
+                               .award_list = Dungeons::awardGroupsOf(run),
+                               .params_list = run.params});
 }
 
 Ptr<const DupRule> dupRuleOf(int type) {

@@ -27,11 +27,11 @@ public:
     virtual void onKill(Dungeons& /*dungeons*/, Session& /*session*/, DupRun& /*run*/, int /*tid*/) const {}
     /// A wave is cleared and another follows; true when the kind has moved the run on itself.
     virtual bool onWaveCleared(Dungeons& /*dungeons*/, Session& /*session*/, DupRun& /*run*/) const { return false; }
+    /// Seconds between a wave's fall and the next wave's waking on the same map.
+    virtual int wavePauseSeconds() const { return 0; }
     /// A report asked before the pass ends the run, paid for the missions cleared.
     virtual bool endsEarlyOnReport() const { return false; }
-    /// The numbers the result window reads, by key.
-    virtual std::vector<DupParamEntry> reportParams(Dungeons& /*dungeons*/, const DupRun& /*run*/) const { return {}; }
-    /// Answers the report of a passed run: by default its time, its awards and `reportParams`.
+    /// Answers the report of a passed run: by default its time, its award groups and the numbers its end left.
     virtual void sendReport(Dungeons& dungeons, Session& session, const DupRun& run) const;
     /// Sends the kind's lobby panel from the character's saved state.
     virtual void sendPanel(Dungeons& /*dungeons*/, Session& /*session*/) const {}

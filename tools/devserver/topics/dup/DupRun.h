@@ -30,6 +30,8 @@ struct DupRun {
     int spawnedOn = 0;
     /// When the begin count-down ends.
     std::int64_t startedAt = 0;
+    /// When the current wave's monsters wake: the begin count-down's end, or a pause after the wave before.
+    std::int64_t waveAt = 0;
     std::int64_t endsAt = 0;
     /// Of the current mission, by template.
     std::map<int, int> killed;
@@ -44,8 +46,13 @@ struct DupRun {
     bool passed = false;
     std::int64_t passedAt = 0;
     bool timedOut = false;
-    /// What the run has given, once.
+    /// The damage the player has dealt to the run's monsters.
+    std::int64_t damage = 0;
+    /// What the run has given, once: its missions' awards, and the groups of other kinds that the dungeon adds.
     std::vector<RewardRecord> awards;
+    std::vector<DupAwardGroup> extraAwards;
+    /// The numbers that the result window reads, by key, as the run's end left them.
+    std::vector<DupParamEntry> params;
 };
 
 }  // namespace dev

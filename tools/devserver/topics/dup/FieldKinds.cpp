@@ -1,25 +1,29 @@
-// The dungeons of the extraterritorial field: a region stage traces its groups and bosses; the extraterritorial boss
-// dungeon traces its normal boss's wave, then the final boss with its life, the damage rankings and the markers.
+// The dungeons of the extraterritorial field: a region stage, entered with a ticket, traces its groups and bosses; the
+// extraterritorial boss dungeon traces its waves of normal bosses with their count-downs, then the final boss with its
+// life, the damage rankings of players and guilds and the markers of the bosses that stand.
 #include <algorithm>
 
 #include "devserver/server/Session.h"
+#include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/dup/DupKinds.h"
 #include "devserver/topics/dup/DupRun.h"
 #include "devserver/topics/dup/StagePanels.h"
+#include "devserver/topics/guild/GuildStore.h"
+#include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/world/Monsters.h"
+#include "devserver/topics/world/World.h"
 #include "platform/base/Numbers.h"
 #include "schema/dup_config.h"
 #include "schema/monster.h"
+#include "schema/region_dup.h"
 
 namespace dev {
 namespace {
 
 constexpr int BOSS_MONSTER = 2;  // the monster table's kind of a boss
 constexpr int FINAL_WAVE = 5;
-constexpr std::int64_t BOSS_LIFE = 100;
-/// A kill counts for this much damage in the rankings.
-constexpr std::int64_t FIELD_DAMAGE_OF_A_KILL = 1000;
 
 bool isBoss(int tid) {
     const auto monster = conf(table::monster).find(tid);
@@ -29,6 +33,12 @@ bool isBoss(int tid) {
 int killedOf(const DupRun& run, int tid) {
     const auto found = run.killed.find(tid);
     return found == run.killed.end() ? 0 : found->second;
+}
+
+/// A region dungeon is entered with a ticket, bought for gold, which the entry or a sweep uses up.
+int ticketOf(int dupId) {
+    const auto point = ConfigManager::getExtraterritorialDupPiontConfig(dupId);
+    return point ? point->item_tid : 0;
 }
 
 class RegionKind : public DupKind {
@@ -45,74 +55,154 @@ public:
         }
         session.send(trace);
     }
+    int checkEntry(Dungeons& dungeons, Session& session, const DupConfigRow& row) const override {
+        const int ticket = ticketOf(row.id);
+        return ticket != 0 && dungeons.server().topic<Bag>().count(session, ticket) > 0 ? 0 : Dungeons::NoRunsLeft;
+    }
+    void onEnter(Dungeons& dungeons, Session& session, DupRun& run) const override {
+        if (const int ticket = ticketOf(run.dupId)) dungeons.server().topic<Bag>().take(session, ticket, 1);
+    }
     void onPass(Dungeons& dungeons, Session& session, DupRun& /*run*/) const override {
         dungeons.server().topic<StagePanels>().sendRegionPanel(session);
+    }
+    /// A dungeon passed before is swept for a ticket.
+    std::vector<DupSweepRecord> sweep(Dungeons& dungeons, Session& session, int dupId) const override {
+        const auto row = ConfigManager::getDupCfg(dupId);
+        const int ticket = ticketOf(dupId);
+        if (!row || ticket == 0 || !dungeons.savesOf(*session.character).hasCleared(dupId) ||
+            !dungeons.server().topic<Bag>().take(session, ticket, 1)) {
+            return {};
+        }
+        return {Dungeons::sweepRecordOf(*row)};
     }
     void sendPanel(Dungeons& dungeons, Session& session) const override {
         dungeons.server().topic<StagePanels>().sendRegionPanel(session);
     }
 };
 
+/// Keys of the extraterritorial boss's report, and a won fight.
+constexpr int GUILD_RANK_KEY = 1;
+constexpr int PLAYER_RANK_KEY = 2;
+constexpr int OUTCOME_KEY = 3;
+constexpr int WON = 1;
+/// The next wave wakes this long after one has fallen.
+constexpr int WAVE_PAUSE_SECONDS = 10;
+
+struct Rankings {
+    SC_REGION_PLAYER_HURTRANK players;
+    SC_REGION_GUILD_HURTRANK guilds;
+};
+
+/// The damage of those fighting on the run's copy, by player and by guild, highest first.
+Rankings rankingsOn(Dungeons& dungeons, const DupRun& run) {
+    Rankings rankings;
+    GuildStore& guilds = dungeons.server().topic<Guilds>().store();
+    for (const auto inside : dungeons.playersOn(run)) {
+        const auto theirs = dungeons.runOf(*inside);
+        const std::int64_t damage = theirs ? theirs->damage : 0;
+        const std::string& id = inside->character->id();
+        rankings.players.list.push_back(
+            {.player_id = parseInteger(id).value_or(0), .player_name = baseData(*inside).name, .hurt = damage});
+        rankings.players.total += damage;
+        const auto guild = guilds.guildOf(id);
+        if (!guild) continue;
+        const std::int64_t guildId = parseInteger(guild->record.id).value_or(0);
+        auto& list = rankings.guilds.list;
+        auto entry = std::ranges::find(list, guildId, &DupGuildHurt::guild_id);
+        if (entry == list.end())
+            entry = list.insert(list.end(), {.guild_id = guildId, .guild_name = guild->record.name});
+        entry->hurt += damage;
+        rankings.guilds.total += damage;
+    }
+    std::ranges::stable_sort(rankings.players.list, std::greater{}, &DupPlayerHurt::hurt);
+    std::ranges::stable_sort(rankings.guilds.list, std::greater{}, &DupGuildHurt::hurt);
+    return rankings;
+}
+
+/// The final boss is the last mission's first monster; the missions before it are the normal bosses' waves.
+Ptr<const DupMonsterEntry> finalBossOf(const DupRun& run) {
+    const auto& missions = run.row->mission_list;
+    if (missions.empty() || missions.back().mon_list.empty()) return nullptr;
+    return &missions.back().mon_list.front();
+}
+
 class ExtraterritorialBossKind : public DupKind {
 public:
+    int wavePauseSeconds() const override { return WAVE_PAUSE_SECONDS; }
+
+    /// The wave with its count-down and normal bosses, the final boss with its life, and the damage rankings.
     void sendTrace(Dungeons& dungeons, Session& session, const DupRun& run) const override {
-        const auto [normal, final] = bossesOf(run);
-        const bool normalDown = normal == 0 || killedOf(run, normal) > 0;
-        SC_DUP_REGION_MULTI_TRACE trace{
-            .end_time = run.endsAt, .wave_index = normalDown ? FINAL_WAVE : 1, .dup_id = run.dupId};
-        if (normal != 0) trace.normal_boss.push_back({.tid = normal, .count = normalDown ? 1 : 0, .total = 1});
-        if (final != 0) {
-            const Vec2 at = spawnOf(run, final);
-            trace.final_boss.push_back({.tid = final,
+        const std::int64_t toWave = std::max<std::int64_t>(0, run.waveAt - dungeons.server().wholeNow());
+        SC_DUP_REGION_MULTI_TRACE trace{.end_time = run.endsAt,
+                                        .wave_index = run.isLastMission() ? FINAL_WAVE : run.missionIndex,
+                                        .wave_cd = static_cast<int>(toWave),
+                                        .dup_id = run.dupId};
+        if (!run.isLastMission()) {
+            for (const auto& [tid, total] : run.monstersToBeat())
+                trace.normal_boss.push_back({.tid = tid, .count = std::min(killedOf(run, tid), total), .total = total});
+        }
+        const auto final = finalBossOf(run);
+        if (final) {
+            trace.final_boss.push_back({.tid = final->key,
                                         .state = run.passed ? 1 : 0,
-                                        .pos_x = static_cast<int>(at.x),
-                                        .pos_y = static_cast<int>(at.y)});
+                                        .pos_x = final->value.born_x,
+                                        .pos_y = final->value.born_y});
         }
         session.send(trace);
-        session.send(SC_BOSS_HP{.hp = run.passed ? 0 : BOSS_LIFE, .max_hp = BOSS_LIFE});
-        const std::int64_t damage = run.killsInAll * FIELD_DAMAGE_OF_A_KILL;
-        const std::int64_t total = std::max<std::int64_t>(damage, FIELD_DAMAGE_OF_A_KILL);
-        session.send(SC_REGION_PLAYER_HURTRANK{.total = total,
-                                               .list = {{.player_id = parseInteger(session.character->id()).value_or(0),
-                                                         .player_name = baseData(session).name,
-                                                         .hurt = damage}}});
-        (void)dungeons;
+        if (final) sendFinalBossLife(dungeons, session, run, final->key);
+        Rankings rankings = rankingsOn(dungeons, run);
+        session.send(rankings.players);
+        session.send(rankings.guilds);
     }
-    void onEnter(Dungeons& /*dungeons*/, Session& session, DupRun& run) const override {
-        SC_REGION_ADD_MONS markers;
-        int group = 0;
-        for (const auto& entry : run.row->mission_list.front().mon_list) {
-            markers.list.push_back(
-                {.group = ++group, .pos = {entry.value.born_x, entry.value.born_y}, .mon_id = entry.key});
-        }
-        session.send(markers);
+    /// A wave's bosses are marked on the map while they stand.
+    void onEnter(Dungeons& /*dungeons*/, Session& session, DupRun& run) const override { addMarkers(session, run); }
+    bool onWaveCleared(Dungeons& /*dungeons*/, Session& session, DupRun& run) const override {
+        addMarkers(session, run);
+        return false;
     }
     void onKill(Dungeons& /*dungeons*/, Session& session, DupRun& run, int tid) const override {
-        const auto& monsters = run.row->mission_list.front().mon_list;
+        const auto& monsters = run.mission()->mon_list;
         const auto found = std::ranges::find(monsters, tid, &DupMonsterEntry::key);
-        if (found == monsters.end()) return;
-        const int group = static_cast<int>(found - monsters.begin()) + 1;
-        session.send(SC_REGION_REMOVE_MONS{.list = {{.group = group, .mon_id = tid}}});
+        if (found != monsters.end())
+            session.send(SC_REGION_REMOVE_MONS{.list = {{.group = found->value.group, .mon_id = tid}}});
     }
-    std::vector<DupParamEntry> reportParams(Dungeons& /*dungeons*/, const DupRun& /*run*/) const override {
-        // The guild's rank, the player's, and a won fight.
-        return {{1, 1}, {2, 1}, {3, 1}};
+    /// The result window reads the two places and the outcome.
+    void onPass(Dungeons& dungeons, Session& session, DupRun& run) const override {
+        const Rankings rankings = rankingsOn(dungeons, run);
+        const std::int64_t own = parseInteger(session.character->id()).value_or(0);
+        const auto guild = dungeons.server().topic<Guilds>().store().guildOf(session.character->id());
+        const std::int64_t guildId = guild ? parseInteger(guild->record.id).value_or(0) : 0;
+        run.params = {{GUILD_RANK_KEY, guild ? placeOf(rankings.guilds.list, guildId, &DupGuildHurt::guild_id) : 0},
+                      {PLAYER_RANK_KEY, placeOf(rankings.players.list, own, &DupPlayerHurt::player_id)},
+                      {OUTCOME_KEY, WON}};
     }
 
 private:
-    /// The wave's boss and the final boss: the first and the last monster of the mission.
-    static std::pair<int, int> bossesOf(const DupRun& run) {
-        const auto& monsters = run.row->mission_list.front().mon_list;
-        if (monsters.empty()) return {0, 0};
-        if (monsters.size() == 1) return {0, monsters.front().key};
-        return {monsters.front().key, monsters.back().key};
-    }
-    static Vec2 spawnOf(const DupRun& run, int tid) {
-        for (const auto& entry : run.row->mission_list.front().mon_list) {
-            if (entry.key == tid)
-                return {static_cast<float>(entry.value.born_x), static_cast<float>(entry.value.born_y)};
+    static void addMarkers(Session& session, const DupRun& run) {
+        SC_REGION_ADD_MONS markers;
+        for (const DupMonsterEntry& entry : run.mission()->mon_list) {
+            markers.list.push_back(
+                {.group = entry.value.group, .pos = {entry.value.born_x, entry.value.born_y}, .mon_id = entry.key});
         }
-        return {};
+        session.send(markers);
+    }
+    /// The final boss's life as it stands on the copy; full until it comes, nothing once it has fallen.
+    static void sendFinalBossLife(Dungeons& dungeons, Session& session, const DupRun& run, int tid) {
+        const auto place = dungeons.placeOf(run);
+        const auto actors = place ? dungeons.world().actorsOn(*place) : std::vector<Ptr<Actor>>{};
+        const auto boss = std::ranges::find_if(actors, [tid](const auto actor) {
+            const auto monster = actor->template as<MapMonsterRecord>();
+            return monster && monster->tid == tid;
+        });
+        const std::int64_t full = boss != actors.end() ? (*boss)->maxHp : Monsters::lifeOf(tid);
+        const std::int64_t left = run.passed ? 0 : boss != actors.end() ? (*boss)->hp : full;
+        session.send(SC_BOSS_HP{.hp = left, .max_hp = full});
+    }
+    /// A place counted from 1; 0 when not ranked.
+    template <class Entry, class Key>
+    static int placeOf(const std::vector<Entry>& list, Key key, Key Entry::* field) {
+        const auto found = std::ranges::find(list, key, field);
+        return found == list.end() ? 0 : static_cast<int>(found - list.begin()) + 1;
     }
 };
 

@@ -36,7 +36,7 @@ public:
     void sendReport(Dungeons& /*dungeons*/, Session& session, const DupRun& run) const override {
         session.send(SC_DUP_REPORT{.dup_id = run.dupId,
                                    .pass_time = starsOf(run.passedAt - run.startedAt),
-                                   .award_list = {{.type = 1, .list = run.awards}}});
+                                   .award_list = Dungeons::awardGroupsOf(run)});
     }
     void sendPanel(Dungeons& dungeons, Session& session) const override {
         dungeons.server().topic<StagePanels>().sendStressPanel(session);
@@ -94,7 +94,7 @@ public:
             if (boss.map_id != run.row->mission_list.front().map_id || boss.tid == guideBoss) continue;
             infos.list.push_back({.tid = boss.tid, .state = 1, .time = run.startedAt + GRAVE_RETURN_SECONDS});
         }
-        if (run.passed) infos.award_list = {{.type = 1, .list = run.awards}};
+        if (run.passed) infos.award_list = Dungeons::awardGroupsOf(run);
         session.send(infos);
         session.send(SC_BSFAMILY_HP{.cur_hp = bossDown ? 0 : GUIDE_BOSS_HP, .max_hp = GUIDE_BOSS_HP});
     }

@@ -5,6 +5,7 @@
 #include "devserver/server/Session.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/dup/Dungeons.h"
+#include "devserver/topics/dup/DupRules.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
@@ -29,7 +30,6 @@ constexpr const char* LIMIT_SWEEPS = "limitSweeps";
 constexpr const char* REGION_TICKETS = "regionTickets";
 constexpr const char* CLIMBED_ON = "climbedOn";
 /// The award kind of a swept floor's repeat award.
-constexpr int SWEEP_AWARD_KIND = 1;
 /// Cycles above this one follow a server merge and read the second stage table.
 constexpr int MERGE_CYCLES = 900;
 constexpr int LIMIT_SWEEPS_A_DAY = 2;
@@ -103,7 +103,7 @@ std::vector<DupSweepRecord> StagePanels::sweepTower(Session& session) {
         const auto award =
             row && !row->mission_list.empty() ? ConfigManager::getAwardInfo(row->mission_list.front().pai) : nullptr;
         records.push_back({.dup_id = floor,
-                           .type = SWEEP_AWARD_KIND,
+                           .type = RUN_AWARD_GROUP,
                            .award_list = award ? award->index : std::vector<RewardRecord>{}});
         markClimbedToday(session, floor);
     }
@@ -207,7 +207,7 @@ void StagePanels::sendRegionPanel(Session& session) {
     SC_DUP_REGION_PANEL panel;
     for (const int id : stagesOf(RegionType)) {
         if (saves.hasCleared(id)) panel.pass_list.push_back(id);
-        const auto bought = static_cast<int>(saves.number(id, REGION_TICKETS));
+        const auto bought = static_cast<int>(saves.daily(id, REGION_TICKETS));
         if (bought > 0) panel.ticket_list.push_back({.dup_id = id, .times = bought});
     }
     session.send(panel);
@@ -216,7 +216,7 @@ void StagePanels::sendRegionPanel(Session& session) {
 void StagePanels::onRegionBuy(Session& session, const CS_DUP_REGION_BUY& request) {
     const auto point = ConfigManager::getExtraterritorialDupPiontConfig(request.dup_id);
     if (!point) return;
-    std::int64_t& bought = dungeons().savesOf(*session.character).number(request.dup_id, REGION_TICKETS);
+    std::int64_t& bought = dungeons().savesOf(*session.character).daily(request.dup_id, REGION_TICKETS);
     if (bought >= static_cast<std::int64_t>(point->buy_cost.size())) return;
     const int cost = point->buy_cost.at(static_cast<std::size_t>(bought)).cost;
     if (!_server.topic<Purse>().pay(session, {{AttributeConsts::UPDATE_GOLD, cost}},

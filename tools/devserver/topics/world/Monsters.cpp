@@ -81,10 +81,15 @@ Vec2 Monsters::spacedPointNear(int mapId, Vec2 center, const std::vector<Vec2>& 
     return best;
 }
 
+std::int64_t Monsters::lifeOf(int templateId) {
+    const auto row = conf(table::monster).find(templateId);
+    return row ? (150 + 45 * row->level) * (isBoss(row->type) ? BOSS_FACTOR : 1) : 0;
+}
+
 Actor& Monsters::spawnOn(Place place, int templateId, Vec2 home) {
     const auto row = conf(table::monster).find(templateId);
     const bool isThing = row->type == BattleConsts::MONSTER_TYPE_COLLECT;
-    const std::int64_t hp = (150 + 45 * row->level) * (isBoss(row->type) ? BOSS_FACTOR : 1);
+    const std::int64_t hp = lifeOf(templateId);
     return _world.add({.mapId = place.mapId,
                        .copy = place.copy,
                        .position = home,

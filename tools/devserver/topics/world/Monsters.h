@@ -15,6 +15,8 @@ public:
 
     /// A monster of the template at its home in the place; on a copy it does not come back once killed.
     Actor& spawnOn(Place place, int templateId, Vec2 home);
+    /// The full health of a monster of the template; 0 for a template the table lacks.
+    static std::int64_t lifeOf(int templateId);
 
 private:
     void spawnPack(int mapId, int templateId, Vec2 center, int count);
