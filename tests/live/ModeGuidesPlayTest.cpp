@@ -3,13 +3,17 @@
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
 #include "live/support/Playing.h"
+#include "zelgame/dup/DupDefine.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/model/DupModel.h"
+#include "zelgame/dup/view/dupView/DupExpView.h"
 #include "zelgame/dup/view/dupView/DupPressureView.h"
 #include "zelgame/dup/view/dupView/DupPushView.h"
 #include "zelgame/dup/view/dupView/DupView.h"
+#include "zelgame/dup/view/resultView/DupExpSuccessView.h"
 #include "zelgame/dup/view/resultView/DupPressureSuccessView.h"
 #include "zelgame/dup/view/resultView/DupSuccessView.h"
+#include "zelgame/funcOpen/view/FuncOpenView.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/pet/model/PetModel.h"
@@ -119,6 +123,32 @@ TEST_F(ModeGuides, TheTowerGuideFightsTheFirstFloorAndEndsBackOnTheOpenMap) {
     click("btnLeave2");
     advanceUntil([] { return DupMainController::getModel().getEnterDupId() == 0; });
     advanceUntil([] { return !guide().getGuideState(); });
+}
+
+TEST_F(ModeGuides, TheExpGuideEntersItsOwnDungeonAndEndsOnTheResultsCloseButton) {
+    constexpr int EXP_LEVEL = 23;
+    constexpr int MOST_FIGHT_SECONDS = 300;
+    standBelow(EXP_LEVEL);
+    gm(fmt::format("level {}", EXP_LEVEL));
+    tapArrow();
+    advanceUntil([this] { return isOpen<DupExpView>() && isVisible("guideBtn"); });
+    EXPECT_TRUE(guide().checkGuideById(Id::EXP_DUP_OPEN_GUIDE, 1));
+    inspect<DupExpView>("guide");
+    tapArrow();
+    advanceUntil([] { return DupMainController::getModel().getEnterDupId() == DupDefine::ExpDupBeginID; });
+    EXPECT_TRUE(guide().checkGuideById(Id::EXP_DUP_OPEN_GUIDE, 2));
+
+    // The waves take longer than one wait allows; the pass takes the player out to the result.
+    for (int second = 0; second < MOST_FIGHT_SECONDS && !isOpen<DupExpSuccessView>(); ++second) advance(1s);
+    ASSERT_TRUE(isOpen<DupExpSuccessView>());
+    // The run's experience opens functions, whose greeting stands in front for a while.
+    advanceUntil([this] { return !isOpen<FuncOpenView>(); });
+    advance(3s);  // the icons' flight
+    inspect<DupExpSuccessView>("guide");
+    tapArrow();
+    advance(1s);
+    EXPECT_FALSE(isOpen<DupExpSuccessView>());
+    EXPECT_FALSE(guide().getGuideState());
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ int playerLevel() {
 
 void DupExpView::onCreate() {
     _ui.pgWaveList->setItemCount(0);
-    followGuide(*this, _ui.btnChallenge, {GuideDefine::GUIDE_ID::EXP_DUP_OPEN_GUIDE, 1});
+    followGuide(*this, _ui.btnChallenge, {GuideDefine::GUIDE_ID::EXP_DUP_OPEN_GUIDE, 1}, {.hole = _ui.guideNode});
 }
 
 void DupExpView::bindAllEvents() {
