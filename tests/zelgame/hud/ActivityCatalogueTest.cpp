@@ -1,9 +1,13 @@
 #include "core/ui/UIUtil.h"
+#include "protocol/LoopActivityProtocol.h"
 #include "protocol/PlayHallProtocol.h"
 #include "zelgame/firstpay/view/ChargeGiftViews.h"
+#include "zelgame/global/GameData.h"
 #include "zelgame/hud/HudInField.h"
 #include "zelgame/hud/view/topRight/CatalogueExtras.h"
 #include "zelgame/hud/view/topRight/HudTopRightView.h"
+#include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
+#include "zelgame/petDungeonActivity/PetDungeonActivityEvents.h"
 #include "zelgame/playhall/PlayHallController.h"
 #include "zelgame/playhall/PlayHallEvents.h"
 #include "zelgame/playhall/model/PlayHallModel.h"
@@ -56,6 +60,27 @@ TEST_F(HudButtons, TheRechargeFolderGlowsUntilItsFirstPaySonIsTapped) {
     click("imgAllBtns/btn2");
     advance(0.3s);
     EXPECT_FALSE(UIUtil::findEffect(&widget("btnCZDL"), 70046));
+}
+
+TEST_F(HudButtons, ThePetBossButtonHearsItsEventsOnlyWhileItsCycleIsOpen) {
+    constexpr int OPEN = 2, ENDED = 4;
+    const std::int64_t now = GameData::get().getServerTime();
+    receive(SC_CYCLE_ACTIVITY_INFO{.loop = 1, .round = 7, .startTime = now - 100, .endTime = now + 1000});
+    receive(SC_CYCLE_ACTIVITY_STATE{.list = {{.type = LoopActivityDefine::TypeGirlDup, .state = OPEN}}});
+    advance(0.5s);
+    ASSERT_TRUE(isVisible("btnGrilDupLimit"));
+    const Ptr<zel::Widget> button = &widget("btnGrilDupLimit");
+
+    // A dot left from an earlier answer goes at the boss's event, which asks the boss again.
+    UIUtil::setRedDocVisible(button, true);
+    fireGlobalEvent(Event::UpdatePetDungeonActivityStage{});
+    EXPECT_FALSE(UIUtil::isRedDocVisible(button));
+
+    receive(SC_CYCLE_ACTIVITY_STATE{.list = {{.type = LoopActivityDefine::TypeGirlDup, .state = ENDED}}});
+    advance(0.5s);
+    UIUtil::setRedDocVisible(button, true);
+    fireGlobalEvent(Event::UpdatePetDungeonActivityStage{});
+    EXPECT_TRUE(UIUtil::isRedDocVisible(button)) << "not heard once its cycle has ended";
 }
 
 TEST(PetDungeonPicture, BothActivitiesTakeTurnsAndAnEndedOneGivesWay) {
