@@ -4,10 +4,8 @@
 #include <cmath>
 
 #include "core/managers/ConfigManager.h"
-#include "core/utils/Common.h"
 #include "platform/base/Numbers.h"
 #include "schema/fetters.h"
-#include "schema/fight_formula.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/fetters/model/FetterActivation.h"
@@ -187,15 +185,6 @@ void sortForDisplay(std::vector<AttrEntry>& attrs) {
         return display ? display->order : 0;
     };
     std::ranges::stable_sort(attrs, {}, orderOf);
-}
-
-std::int64_t fightOf(const std::vector<AttrEntry>& attrs) {
-    double fight = 0;
-    for (const AttrEntry& attr : attrs) {
-        if (const auto weight = conf(table::fight_formula).find(attr.type))
-            fight += static_cast<double>(attr.value) * weight->coef;
-    }
-    return Common::Rounding(fight);
 }
 
 }  // namespace FetterAttrs

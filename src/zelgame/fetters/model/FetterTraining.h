@@ -74,7 +74,5 @@ std::string nameOf(int type);
 double scaledShield(std::int64_t shield);
 /// Attributes in display order; equal places keep no fixed order.
 void sortForDisplay(std::vector<AttrEntry>& attrs);
-/// The fight value of attributes, to the nearest whole; a type without a coefficient counts 0.
-std::int64_t fightOf(const std::vector<AttrEntry>& attrs);
 
 }  // namespace FetterAttrs

@@ -4,6 +4,7 @@
 
 #include "core/ui/NumberTexts.h"
 #include "platform/ui/scroll/ScrollView.h"
+#include "zelgame/common/AttrFight.h"
 #include "zelgame/common/AttributeLines.h"
 #include "zelgame/fetters/FettersController.h"
 #include "zelgame/fetters/model/FettersModel.h"
@@ -33,5 +34,5 @@ void FettersTotalAttrView::active() {
     }
     AttributeLines::show(_ui.svAttrs.lvAttrs, lines);
     _ui.svAttrs->jumpToTop();
-    _ui.labFight->setText(NumberTexts::toChangeFightShow(FetterAttrs::fightOf(attrs)));
+    _ui.labFight->setText(NumberTexts::toChangeFightShow(AttrFight::rounded(attrs)));
 }

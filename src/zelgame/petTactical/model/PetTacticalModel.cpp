@@ -1,16 +1,15 @@
 #include "zelgame/petTactical/model/PetTacticalModel.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/managers/ConfigManager.h"
 #include "core/utils/Common.h"
 #include "core/utils/Lang.h"
 #include "platform/base/Utf8.h"
-#include "schema/fight_formula.h"
 #include "schema/spell_array.h"
 #include "texts/common.h"
 #include "zelgame/bag/model/BagModel.h"
+#include "zelgame/common/AttrFight.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/pet/PetController.h"
@@ -66,13 +65,7 @@ std::int64_t PetTacticalModel::getSpellarrayCfgVoAttr(Ptr<const SpellArrayCfgRow
 }
 
 std::int64_t PetTacticalModel::getSpellFightValue(Ptr<const SpellArrayCfgRow> row) {
-    if (!row) return 0;
-    double fight = 0;
-    for (const AttrEntry& attr : row->attr) {
-        if (const auto weight = conf(table::fight_formula).find(attr.type))
-            fight += static_cast<double>(attr.value) * weight->coef;
-    }
-    return static_cast<std::int64_t>(std::ceil(fight));
+    return row ? AttrFight::roundedUp(row->attr) : 0;
 }
 
 int PetTacticalModel::totalLevelOf(const PetInfoVo& pet) {

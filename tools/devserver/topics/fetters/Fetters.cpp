@@ -5,14 +5,13 @@
 #include <optional>
 
 #include "core/managers/ConfigManager.h"
-#include "core/utils/Common.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "schema/fetters.h"
-#include "schema/fight_formula.h"
 #include "schema/item_data.h"
+#include "zelgame/common/AttrFight.h"
 #include "zelgame/global/AttributeConsts.h"
 
 namespace dev {
@@ -73,18 +72,9 @@ Ptr<const PetFetterBreakRow> breakRow(int bondId, int times) {
     return nullptr;
 }
 
-std::int64_t fightOf(const std::vector<AttrEntry>& attrs) {
-    double fight = 0;
-    for (const AttrEntry& attr : attrs) {
-        if (const auto weight = conf(table::fight_formula).find(attr.type))
-            fight += static_cast<double>(attr.value) * weight->coef;
-    }
-    return Common::Rounding(fight);
-}
-
 template <class Row>
 std::int64_t fightOf(Ptr<const Row> row) {
-    return row ? fightOf(row->attrs) : 0;
+    return row ? AttrFight::rounded(row->attrs) : 0;
 }
 
 /// The fight values of the record from its level and breaks, now and one step on.

@@ -1,14 +1,12 @@
 #include "devserver/topics/pet/SpellArrays.h"
 
-#include <cmath>
-
 #include "core/managers/ConfigManager.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/session/Gm.h"
-#include "schema/fight_formula.h"
 #include "schema/item_data.h"
 #include "schema/spell_array.h"
+#include "zelgame/common/AttrFight.h"
 #include "zelgame/global/AttributeConsts.h"
 
 namespace dev {
@@ -26,13 +24,7 @@ Ptr<const SpellArrayCfgRow> rowOf(int id, int step, int level) {
 }
 
 std::int64_t fightOf(Ptr<const SpellArrayCfgRow> row) {
-    if (!row) return 0;
-    double fight = 0;
-    for (const AttrEntry& attr : row->attr) {
-        if (const auto weight = conf(table::fight_formula).find(attr.type))
-            fight += static_cast<double>(attr.value) * weight->coef;
-    }
-    return static_cast<std::int64_t>(std::ceil(fight));
+    return row ? AttrFight::roundedUp(row->attr) : 0;
 }
 
 }  // namespace
