@@ -113,6 +113,7 @@ void PetInfoVo::updateDataByKey(int key, std::int64_t value) {
         case PET_MODEL: _model = small; break;
         case PET_SKILLFIGHT: _skillFight = value; break;
         case PET_REINCARNATION_COUNT: _reincarnationCount = small; break;
+        case PET_GOD_STEP: _godStep = small; break;
         case PET_REINCARNATION_EXP: _reincarnationExp = value; break;
         case PET_BASE_HP: _baseHp = value; break;
         case PET_BASE_ATTACK: _baseAttack = value; break;

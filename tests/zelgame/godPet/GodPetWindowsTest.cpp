@@ -1,0 +1,216 @@
+#include <chrono>
+
+#include "core/GameMode.h"
+#include "platform/base/Preferences.h"
+#include "platform/ui/StateContainer.h"
+#include "protocol/PetProtocol.h"
+#include "protocol/PropsProtocol.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/godPet/GodPetController.h"
+#include "zelgame/godPet/GodPetEvents.h"
+#include "zelgame/godPet/model/GodPetModel.h"
+#include "zelgame/godPet/view/GodPetBreakView.h"
+#include "zelgame/godPet/view/GodPetDevView.h"
+#include "zelgame/godPet/view/GodPetMainView.h"
+#include "zelgame/godPet/view/GodPetMasterView.h"
+#include "zelgame/pet/model/WithPets.h"
+#include "zelgame/pet/model/constData/PetConst.h"
+#include "zelgame/pet/view/merge/PetListView.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int SOUL = 2440001;
+constexpr int MARROW = 2440002;
+constexpr int CANDLE_DRAGON = 601;
+constexpr int WHITE_BEAST = 603;
+using namespace PetConst::GOD_PET_STATE;
+
+class GodPetWindows : public WithPets {
+protected:
+    static GodPetModel& model() { return GodPetController::getModel(); }
+
+    static PetRecord orange(std::string id, std::string name = "青鸾", int rebirths = 0,
+                            std::vector<PetSkillEntry> skills = {}) {
+        PetRecord record = pet(std::move(id), FREE, 5, 60);
+        record.name = std::move(name);
+        record.reincarnation_count = rebirths;
+        record.skills = std::move(skills);
+        record.apti = 2000;
+        record.dress = 4140;
+        record.intimacy = 6000;
+        record.attr_list = {{AttributeConsts::PET_FIGHT, 5000}, {202, 800}, {205, 20000}};
+        return record;
+    }
+    void stock(std::vector<std::pair<int, int>> items) {
+        std::vector<ItemRecord> records;
+        for (int i = 0; i < static_cast<int>(items.size()); ++i)
+            records.push_back({.id = i + 1, .tid = items[i].first, .count = items[i].second, .pos = i + 1});
+        receive(SC_BAG_DATA{BagDefine::BagType::BAG, 100, records});
+    }
+    void openDev(int godTid) {
+        GodPetController::get().openGodPetDevByPetIndex(godTid);
+        advance(100ms);
+    }
+    int panel() const { return view<GodPetDevView>().getPanel(); }
+};
+
+TEST_F(GodPetWindows, TheMainWindowOpensAtThePageWithSomethingToDo) {
+    receive(SC_PET_LIST{{orange("a"), orange("b")}});
+    receive(SC_GOD_PETS{{{"a", CANDLE_DRAGON, NorPet, 3}}});
+    open<GodPetMainView>(std::optional<int>());
+    advance(100ms);
+    EXPECT_EQ(view<GodPetMainView>().getPageCount(), 2);
+    EXPECT_EQ(view<GodPetMainView>().getCurrentPage(), 0) << "another pet can start the first page's second card";
+    inspect<GodPetMainView>("started");
+    close<GodPetMainView>();
+
+    open<GodPetMainView>(std::optional<int>(WHITE_BEAST));
+    advance(100ms);
+    EXPECT_EQ(view<GodPetMainView>().getCurrentPage(), 1);
+    EXPECT_FALSE(isVisible("btnRight")) << "the last page";
+    click("btnLeft");
+    advance(300ms);
+    EXPECT_EQ(view<GodPetMainView>().getCurrentPage(), 0);
+    EXPECT_FALSE(isVisible("btnLeft"));
+}
+
+TEST_F(GodPetWindows, APetChosenForOneTemplateLeavesTheOther) {
+    receive(SC_PET_LIST{{orange("a")}});
+    receive(SC_GOD_PETS{{}});
+    open<GodPetMainView>(std::optional<int>(CANDLE_DRAGON));
+    advance(100ms);
+    inspect<GodPetMainView>("none");
+    click("wtGodPetCard1/btnAdd");
+    ASSERT_TRUE(isOpen<PetListView>());
+    click("gdPets/0");
+    EXPECT_FALSE(model().getPetInfo(CANDLE_DRAGON)->isBind());
+    EXPECT_TRUE(isVisible("wtGodPetCard1/wtPetSolt1"));
+
+    click("wtGodPetCard2/btnAdd");
+    click("gdPets/0");
+    EXPECT_FALSE(model().getPetInfo(CANDLE_DRAGON)) << "taken by the second template";
+    EXPECT_EQ(model().getPetInfo(602)->getPetId(), "a");
+    const std::string prefix = MainPlayData::get().getPlayerId() + "bindGodPet";
+    EXPECT_EQ(game().preferences().getString(prefix + "601"), "0");
+    EXPECT_EQ(game().preferences().getString(prefix + "602"), "a");
+
+    receive(SC_UPDATE_GOD_PET{{"a", 602, NorPet, 0}});
+    click("wtGodPetCard2/wtPetSolt1");
+    EXPECT_TRUE(showsText("不可更换")) << "a bound pet stays";
+}
+
+TEST_F(GodPetWindows, TheFirstLevelOfAChosenPetAsksWithItsNameAsTyped) {
+    receive(SC_PET_LIST{{orange("a", "<font color='red'>阿</font>")}});
+    stock({{SOUL, 10}});
+    receive(SC_GOD_PETS{{}});
+    model().updateGodPet({.pet_id = "a", .god_tid = CANDLE_DRAGON}, false);
+    openDev(CANDLE_DRAGON);
+    EXPECT_TRUE(isOpen<GodPetMasterView>());
+    EXPECT_EQ(panel(), GodPetDevView::UPGRADE_PANEL);
+    inspect<GodPetMasterView>("upgrade");
+    EXPECT_EQ(lastSent<CS_PREVIEW_GOD_PET>().pet_id, "a");
+    click("btnUpgrade");
+    EXPECT_TRUE(showsText("<font color='red'>阿</font>")) << "the markup shows as typed";
+    EXPECT_TRUE(sent<CS_GOD_PET_SELECT>().empty());
+    click("btn_sure");
+    EXPECT_EQ(lastSent<CS_GOD_PET_SELECT>().god_tid, CANDLE_DRAGON);
+    EXPECT_EQ(lastSent<CS_GOD_PET_STEP>().pet_id, "a");
+}
+
+TEST_F(GodPetWindows, ALevelUpIsRefusedWithoutItsFirstCostAndWaitsForTheShow) {
+    receive(SC_PET_LIST{{orange("a")}});
+    stock({{SOUL, 30}});
+    receive(SC_GOD_PETS{{{"a", CANDLE_DRAGON, NorPet, 3}}});
+    openDev(CANDLE_DRAGON);
+    click("btnUpgrade");
+    EXPECT_TRUE(sent<CS_GOD_PET_STEP>().empty()) << "40 wanted";
+    EXPECT_TRUE(showsText("材料不足"));
+
+    close<GodPetMasterView>();
+    stock({{SOUL, 999}});
+    openDev(CANDLE_DRAGON);
+    receive(SC_PREVIEW_GOD_PET{.pet_id = "a", .fight = 5600});
+    EXPECT_EQ(textOf("labFightGain"), "600");
+    click("btnUpgrade");
+    EXPECT_EQ(sent<CS_GOD_PET_STEP>().size(), 1U);
+    EXPECT_EQ(model().getLastAddFight(), 600);
+    receive(SC_UPDATE_GOD_PET{{"a", CANDLE_DRAGON, NorPet, 4}});
+    EXPECT_TRUE(view<GodPetDevView>().isEffectPlaying());
+    click("btnUpgrade");
+    EXPECT_EQ(sent<CS_GOD_PET_STEP>().size(), 1U) << "the wings still play";
+    advance(4s);
+    EXPECT_FALSE(view<GodPetDevView>().isEffectPlaying());
+}
+
+TEST_F(GodPetWindows, EachStateHasItsPanel) {
+    receive(SC_PET_LIST{{orange("a", "青鸾", 0, {talent(3101)})}});
+    stock({{SOUL, 999}, {MARROW, 99}});
+    receive(SC_GOD_PETS{{{"a", CANDLE_DRAGON, NorPet, 7}}});
+    openDev(CANDLE_DRAGON);
+    EXPECT_EQ(panel(), GodPetDevView::BREAK_PANEL);
+    inspect<GodPetMasterView>("break");
+    click("btnBreak");
+    EXPECT_EQ(lastSent<CS_GOD_PET_UPGRADE>().state, DemiGOdPet);
+
+    receive(SC_UPDATE_GOD_PET{{"a", CANDLE_DRAGON, DemiGOdPet, 7}});
+    EXPECT_EQ(panel(), GodPetDevView::MIND_PANEL);
+    EXPECT_TRUE(showsText("转生1次")) << "the rebirth still wanted";
+    inspect<GodPetMasterView>("mind-unable");
+    receive(SC_PET_LIST{{orange("a", "青鸾", 1, {talent(3101)})}});
+    receive(SC_UPDATE_GOD_PET{{"a", CANDLE_DRAGON, DemiGOdPet, 7}});
+    inspect<GodPetMasterView>("mind");
+    click("btnOpen");
+    EXPECT_EQ(lastSent<CS_GOD_PET_UPGRADE>().state, GodVPet);
+
+    receive(SC_UPDATE_GOD_PET{{"a", CANDLE_DRAGON, GodVPet, 7}});
+    EXPECT_EQ(panel(), GodPetDevView::CIRCLE_PANEL);
+    inspect<GodPetMasterView>("circle-unable");
+    receive(SC_PET_LIST{{orange("a", "青鸾", 1, {talent(3101), talent(3102), talent(3103)})}});
+    receive(SC_UPDATE_GOD_PET{{"a", CANDLE_DRAGON, GodVPet, 7}});
+    inspect<GodPetMasterView>("circle");
+
+    clearSent();
+    receive(SC_UPDATE_GOD_PET{{"a", CANDLE_DRAGON, GodPet, 7}});
+    EXPECT_EQ(panel(), GodPetDevView::COMPLETE_PANEL);
+    EXPECT_FALSE(isVisible("labFightGain"));
+    inspect<GodPetMasterView>("complete");
+}
+
+TEST_F(GodPetWindows, TheMasterWindowListsOnlyGodPets) {
+    receive(SC_PET_LIST{{orange("a"), orange("b"), orange("c")}});
+    receive(SC_GOD_PETS{{{"a", CANDLE_DRAGON, DemiGOdPet, 7}, {"b", WHITE_BEAST, NorPet, 2}}});
+    openDev(WHITE_BEAST);
+    EXPECT_EQ(view<GodPetMasterView>().getChosenIndex(), 1);
+    EXPECT_TRUE(isVisible("lvTabs/1/imgSelect"));
+    EXPECT_FALSE(isVisible("lvTabs/0/imgSelect"));
+    click("lvTabs/0");
+    EXPECT_EQ(view<GodPetMasterView>().getChosenIndex(), 0);
+    EXPECT_EQ(panel(), GodPetDevView::MIND_PANEL);
+}
+
+TEST_F(GodPetWindows, TheBreakWindowShowsWhatTheBreakthroughGave) {
+    receive(SC_PET_LIST{{orange("a")}});
+    receive(SC_GOD_PETS{{{"a", CANDLE_DRAGON, NorPet, 7}}});
+    openDev(CANDLE_DRAGON);
+    model().setLastAddFight(0);
+    receive(SC_PET_LIST{{orange("a")}});
+    receive(SC_GOD_PETS{{{"a", CANDLE_DRAGON, GodVPet, 7}}});
+    receive(SC_GOD_PET_UPGRADE{.pet_id = "a", .state = GodVPet});
+    EXPECT_FALSE(isVisible("labFightGain")) << "no gain was saved";
+    inspect<GodPetBreakView>("mind");
+    close<GodPetBreakView>();
+
+    model().setLastAddFight(900);
+    receive(SC_GOD_PETS{{{"a", CANDLE_DRAGON, DemiGOdPet, 7}}});
+    receive(SC_GOD_PET_UPGRADE{.pet_id = "a", .state = DemiGOdPet});
+    advance(2s);
+    EXPECT_EQ(textOf("labFightGain"), "900");
+    inspect<GodPetBreakView>("god-form");
+    click("wtGetPet/btnSure");
+    EXPECT_FALSE(isOpen<GodPetBreakView>());
+}
+
+}  // namespace
