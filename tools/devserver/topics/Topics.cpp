@@ -18,6 +18,7 @@
 #include "devserver/topics/forging/Smithy.h"
 #include "devserver/topics/forging/Strengthening.h"
 #include "devserver/topics/friend/Friends.h"
+#include "devserver/topics/godPet/GodPets.h"
 #include "devserver/topics/growth/Growth.h"
 #include "devserver/topics/growth/Talents.h"
 #include "devserver/topics/growth/Treasure.h"
@@ -112,6 +113,7 @@ void addAllTopics(Server& server) {
     server.addTopic<PetSkillBook>();
     server.addTopic<Fetters>();
     server.addTopic<SpellArrays>();
+    server.addTopic<GodPets>();
     server.addTopic<PetAwakening>();
     server.addTopic<PetRebirth>();
     server.addTopic<StarPulse>();
