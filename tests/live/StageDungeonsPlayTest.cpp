@@ -314,7 +314,7 @@ TEST_F(StageDungeons, TheTowersFifthFloorPaysAFameTitleOnItsFirstClearOnly) {
     EXPECT_EQ(server.topic<dev::Bag>().count(player.session(), title), 1);
 }
 
-TEST_F(StageDungeons, ARoomOfTwoPlayersAndABotFightsOneCopyAndBothPass) {
+TEST_F(StageDungeons, ARoomOfTwoPlayersAndABotFightsOneCopyPlaysOnAgainAndASweepTakesTheLastRun) {
     RawPlayer leader(server, "lead");
     RawPlayer mate(server, "mate");
     for (RawPlayer* player : {&leader, &mate}) {
@@ -353,9 +353,23 @@ TEST_F(StageDungeons, ARoomOfTwoPlayersAndABotFightsOneCopyAndBothPass) {
     EXPECT_EQ(mate.received<SC_DUP_PASS_PROMPT>().size(), 1U);
     EXPECT_FALSE(mate.received<SC_DUP_MULTI_HURTRANK>().empty());
 
+    for (RawPlayer* player : {&leader, &mate}) leave(*player);
+    leader.send(CS_DUP_MULTI_CONTINUE{});
+    advance(0.1s);
+    ASSERT_EQ(leader.received<SC_DUP_APPLY>().back().result, dev::Dungeons::Granted) << "the room plays on";
+    arrive(leader);
+    arrive(mate);
+    EXPECT_EQ(world().actorOf(leader.session())->place(), world().actorOf(mate.session())->place());
+    for (RawPlayer* player : {&leader, &mate}) leave(*player);
+
     mate.send(CS_MULTI_LEAVE_ROOM{});
     advance(0.1s);
     EXPECT_EQ(leader.received<SC_MULTI_LEAVE_ROOM>().size(), 1U);
+    leader.send(CS_DUP_SWEEP{.dup_id = 4009});
+    leader.send(CS_DUP_SWEEP{.dup_id = 4009});
+    advance(0.1s);
+    EXPECT_EQ(leader.received<SC_DUP_SWEEP>().size(), 1U) << "a sweep takes the day's last run";
+    EXPECT_EQ(leader.received<SC_DUP_MULTI_PANEL>().back().left_count, 0);
 }
 
 }  // namespace

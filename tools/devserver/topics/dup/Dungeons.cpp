@@ -124,9 +124,13 @@ std::optional<Place> Dungeons::placeOf(const DupRun& run) const {
 }
 
 void Dungeons::onApply(Session& session, const CS_DUP_APPLY& request) {
-    const Refusal refusal = check(session, request.dup_id);
-    if (refusal != Granted) return session.send(SC_DUP_APPLY{refusal, request.dup_id});
-    enter(session, request.dup_id);
+    apply(session, request.dup_id);
+}
+
+void Dungeons::apply(Session& session, int dupId) {
+    const Refusal refusal = check(session, dupId);
+    if (refusal != Granted) return session.send(SC_DUP_APPLY{refusal, dupId});
+    enter(session, dupId);
 }
 
 Dungeons::Refusal Dungeons::check(Session& session, int dupId, Way way) {

@@ -42,6 +42,8 @@ public:
 
     void update(double dt) override;
 
+    /// Checks the entry and lets the player in, or tells him why not.
+    void apply(Session& session, int dupId);
     /// Lets the player into the dungeon on the owner's copy, without the checks (a room passes its own owner).
     void enter(Session& session, int dupId, std::optional<std::string> owner = {});
     /// The player's run; empty outside a dungeon.

@@ -47,6 +47,7 @@ DupRoomHall::DupRoomHall(Server& server) : Topic(server) {
     server.on(this, &DupRoomHall::onReadyNotice);
     server.on(this, &DupRoomHall::onInvite);
     server.on(this, &DupRoomHall::onRecruit);
+    server.on(this, &DupRoomHall::onContinue);
 }
 
 std::optional<std::int64_t> DupRoomHall::roomOf(const std::string& playerId) const {
@@ -182,12 +183,22 @@ void DupRoomHall::onExpel(Session& session, const CS_MULTI_EXPEL_ROOM& request) 
 }
 
 void DupRoomHall::onReady(Session& session, const CS_MULTI_READY& request) {
-    const auto room = roomOf(session.character->id());
-    if (!room) return;
-    for (Member& member : _rooms.at(*room).members) {
-        if (member.id == session.character->id()) member.look.ready = request.ready;
+    if (const auto room = roomOf(session.character->id())) setReady(*room, session.character->id(), request.ready);
+}
+
+void DupRoomHall::setReady(std::int64_t roomId, const std::string& playerId, int ready) {
+    for (Member& member : _rooms.at(roomId).members) {
+        if (member.id == playerId) member.look.ready = ready;
     }
-    toMembers(*room, SC_MULTI_READY{.player_id = idOf(session.character->id()), .ready = request.ready});
+    toMembers(roomId, SC_MULTI_READY{.player_id = idOf(playerId), .ready = ready});
+}
+
+void DupRoomHall::onContinue(Session& session, const CS_DUP_MULTI_CONTINUE&) {
+    const std::string& id = session.character->id();
+    const auto room = roomOf(id);
+    if (!room) return;
+    if (!isLeader(id)) return setReady(*room, id, 1);
+    _server.topic<Dungeons>().apply(session, _rooms.at(*room).dupId);
 }
 
 void DupRoomHall::onReadyNotice(Session& session, const CS_MULTI_READY_NOTICE&) {

@@ -55,6 +55,9 @@ private:
     void onReadyNotice(Session& session, const CS_MULTI_READY_NOTICE&);
     void onInvite(Session& session, const CS_MULTI_INVITE& request);
     void onRecruit(Session& session, const CS_MULTI_RECRUIT&);
+    /// After a run, a member is ready for the next; the leader, once all are, takes the room in again.
+    void onContinue(Session& session, const CS_DUP_MULTI_CONTINUE&);
+    void setReady(std::int64_t roomId, const std::string& playerId, int ready);
 
     /// 0 joined; else the refusal's code.
     int join(Session& session, std::int64_t roomId);

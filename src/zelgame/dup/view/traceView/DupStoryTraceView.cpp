@@ -118,13 +118,19 @@ void DupStoryTraceView::onPetClicked() {
         TipController::get().showTipsWithEffectByItemid(pet->item_id, "PetManualView");
 }
 
-void DupStoryTraceView::onGoalClicked() {
+Ptr<const DupMissionRecord> DupStoryTraceView::getMonsterPos(int monsterTid) const {
     const auto dungeon = row();
-    if (!dungeon || _targetMonster == 0) return;
-    const bool isOfTheDungeon = std::ranges::any_of(dungeon->mission_list, [this](const DupMissionRecord& mission) {
-        return std::ranges::any_of(mission.mon_list, [this](const auto& entry) { return entry.key == _targetMonster; });
+    if (!dungeon) return nullptr;
+    const auto found = std::ranges::find_if(dungeon->mission_list, [monsterTid](const DupMissionRecord& mission) {
+        return std::ranges::any_of(mission.mon_list,
+                                   [monsterTid](const auto& entry) { return entry.key == monsterTid; });
     });
-    if (isOfTheDungeon) OnHookController::get().startHookByCondition();
+    return found == dungeon->mission_list.end() ? nullptr : &*found;
+}
+
+void DupStoryTraceView::onGoalClicked() {
+    // The hunt starts only for a monster that one of the dungeon's missions holds.
+    if (_targetMonster != 0 && getMonsterPos(_targetMonster)) OnHookController::get().startHookByCondition();
 }
 
 void DupStoryTraceView::toggle() {

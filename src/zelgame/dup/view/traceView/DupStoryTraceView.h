@@ -6,6 +6,7 @@
 #include "zelgame/dup/view/traceView/DupTraceBase.h"
 
 struct DupConfigRow;
+struct DupMissionRecord;
 
 class DupStoryTraceView : public DupTraceBase<layout::TaskStorydup> {
 public:
@@ -31,6 +32,8 @@ private:
     void updatePetInfo();
     void onPetClicked();
     void onGoalClicked();
+    /// The first mission of the entered dungeon that holds the monster; empty when none does.
+    Ptr<const DupMissionRecord> getMonsterPos(int monsterTid) const;
     void toggle();
     void onShowArrow();
     void setExitVisible(bool visible);
