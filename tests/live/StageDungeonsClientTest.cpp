@@ -1,5 +1,8 @@
-// The staged dungeons played through the client against the development server: a tower floor and a boss challenge
-// entered by the game master's command, fought by auto-battle to the pass, and left by the trace panel's leave button.
+// Dungeons played through the client against the development server: a tower floor and a boss challenge entered by
+// the game master's command, fought by auto-battle to the pass, and left by the trace panel's leave button; and the
+// branch tasks that lead into the second story dungeon, left by its exit count-down, and then into the bounty dungeon.
+#include <set>
+
 #include "live/support/Playing.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/model/DupModel.h"
@@ -7,7 +10,11 @@
 #include "zelgame/dup/view/trace/DupPressureTraceView.h"
 #include "zelgame/dup/view/trace/DupStressTraceView.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/guide/GuideController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
+#include "zelgame/scene/utils/MapTypeUtil.h"
+#include "zelgame/task/TaskController.h"
+#include "zelgame/task/model/TaskModel.h"
 
 namespace {
 
@@ -51,6 +58,61 @@ TEST_F(StageDungeonsClient, ABossChallengeAsksBeforeLeavingUntilItsBossIsBeaten)
     click("btnQuit");
     advanceUntil([] { return isReadyOn(101); });
     EXPECT_FALSE(isOpen<DupStressTraceView>());
+}
+
+class DungeonTasks : public AgainstServer {
+protected:
+    static constexpr int STORY_TASK = 30002;
+    static constexpr int BOUNTY_TASK = 30003;
+    static constexpr int STORY_DUNGEON = 202;
+    static constexpr int BOUNTY_DUNGEON = 5501;
+
+    static const TaskModel& tasks() { return TaskController::getModel(); }
+
+    /// Puts aside the guides that the level opens, answers the task's dialogs, and sets out for the branch task's
+    /// goal whenever the player stands idle outside.
+    void act() {
+        if (GuideController::get().getGuideState()) GuideController::get().stopGuide();
+        // A branch task is handed in, and the next one taken, in the bounty window.
+        for (const char* button : {"btn_ok", "btn_sure", "btn_lingqu", "getTask"}) {
+            if (isVisible(button)) return click(button);
+        }
+        const int task = tasks().getBranchTaskId();
+        if (task != 0 && !MapTypeUtil::isInDup() && MainPlayerStateUtil::getPlayerIsIdle() &&
+            !MainPlayerStateUtil::getPlayerIsChangingMap()) {
+            TaskController::gotoTaskTarget(task);
+        }
+    }
+
+    void playUntil(const std::function<bool()>& isDone) {
+        constexpr int PATIENCE_SECONDS = 600;
+        for (int second = 0; !isDone(); ++second) {
+            ensure(second < PATIENCE_SECONDS, fmt::format("stuck at branch task {}", tasks().getBranchTaskId()));
+            act();
+            for (int frame = 0; frame < 10; ++frame) {
+                step(0.1);
+                if (const int entered = DupMainController::getModel().getEnterDupId()) dungeons.insert(entered);
+            }
+        }
+    }
+
+    std::set<int> dungeons;
+};
+
+TEST_F(DungeonTasks, TheBranchTasksLeadThroughTheSecondStoryDungeonIntoTheBountyDungeon) {
+    advanceUntil([] { return MainPlayData::get().mapId == 101 && !MainPlayerStateUtil::getPlayerIsChangingMap(); });
+    gm("level 20");
+    gm("task 30002");
+    advanceUntil([] { return tasks().getBranchTaskId() == STORY_TASK; });
+
+    playUntil([] { return tasks().getBranchTaskId() == BOUNTY_TASK; });
+    EXPECT_EQ(dungeons, std::set{STORY_DUNGEON}) << "the story dungeon, and left again by its count-down";
+    EXPECT_FALSE(MapTypeUtil::isInDup());
+
+    playUntil([] { return tasks().getBranchTaskId() == 0; });
+    EXPECT_EQ(dungeons, (std::set{STORY_DUNGEON, BOUNTY_DUNGEON}));
+    EXPECT_TRUE(tasks().isTaskSubmit(BOUNTY_TASK));
+    EXPECT_EQ(DupMainController::getModel().getEnterDupId(), 0);
 }
 
 }  // namespace
