@@ -7,6 +7,8 @@
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/model/DupModel.h"
 #include "zelgame/dup/model/vo/DupBaseVo.h"
+#include "zelgame/dup/model/vo/DupExtraterritorialBossVo.h"
+#include "zelgame/dup/view/trace/DupExtraterritorialBossTraceView.h"
 #include "zelgame/dup/view/trace/DupPressureTraceView.h"
 #include "zelgame/dup/view/trace/DupStressTraceView.h"
 #include "zelgame/global/MainPlayData.h"
@@ -58,6 +60,27 @@ TEST_F(StageDungeonsClient, ABossChallengeAsksBeforeLeavingUntilItsBossIsBeaten)
     click("btnQuit");
     advanceUntil([] { return isReadyOn(101); });
     EXPECT_FALSE(isOpen<DupStressTraceView>());
+}
+
+TEST_F(StageDungeonsClient, TheExtraterritorialBossIsFoughtWaveByWaveToItsFinalBossAndItsRanking) {
+    advanceUntil([] { return isReadyOn(101); });
+    gm("level 200");
+    gm("dup 10001");
+    advanceUntil([this] { return isReadyOn(9102) && isOpen<DupExtraterritorialBossTraceView>(); });
+    const auto boss = [] {
+        return DupMainController::getModel().getDupVoAs<DupExtraterritorialBossVo>(DupDefine::ExtraterritorialBoss);
+    };
+    advanceUntil([&] { return boss()->getWaveIndex() == 2; });
+    EXPECT_EQ(boss()->getWaveCountDown(), 10) << "the next wave's count-down";
+    advanceUntil([&] { return boss()->getIsTheWaveOfFinalBoss(); });
+    EXPECT_EQ(boss()->getFinalBossMaxHp(), boss()->getFinalBossCurrentHp());
+    ASSERT_FALSE(boss()->getPersonHurtRankDataList().empty());
+    EXPECT_GT(boss()->getPersonHurtRankDataList().front().hurt, 0) << "the damage done in the waves";
+    inspect<DupExtraterritorialBossTraceView>("run");
+    advanceUntil([] { return isPassed(DupDefine::ExtraterritorialBoss); });
+    click("btnQuit");
+    advanceUntil([] { return isReadyOn(101); });
+    EXPECT_FALSE(isOpen<DupExtraterritorialBossTraceView>());
 }
 
 class DungeonTasks : public AgainstServer {

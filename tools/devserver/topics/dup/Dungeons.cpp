@@ -21,6 +21,8 @@
 #include "schema/dup_config.h"
 #include "schema/scene.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
+#include "zelgame/global/AttributeConsts.h"
+#include "zelgame/scene/model/consts/BattleConsts.h"
 #include "zelgame/scene/model/consts/MapConsts.h"
 #include "zelgame/task/model/TaskDefine.h"
 
@@ -36,6 +38,14 @@ bool isDungeonMap(int mapId) {
     const auto scene = ConfigManager::getScene(mapId);
     return scene && MapConsts::isDungeonType(scene->type);
 }
+
+/// On a map where players fight by camps, those of a run stand on one side and its monsters on the other.
+bool isFoughtByCamps(int mapId) {
+    const auto scene = ConfigManager::getScene(mapId);
+    return scene && scene->type == MapConsts::MAP_TYPE_CROSS_MUL_DUPLICATE;
+}
+constexpr int PLAYERS_CAMP = 1;
+constexpr int MONSTERS_CAMP = 2;
 
 bool isFieldMap(int mapId) {
     const auto scene = ConfigManager::getScene(mapId);
@@ -200,6 +210,9 @@ void Dungeons::onMapEntered(Session& session) {
     const auto actor = _world.actorOf(session);
     if (!actor) return;
     const auto run = runOf(session);
+    const bool takesSide = run && actor->copy != 0 && isFoughtByCamps(actor->mapId);
+    _server.topic<Players>().set(session, AttributeConsts::UPDATE_ATTRIB_CAMP,
+                                 takesSide ? PLAYERS_CAMP : BattleConsts::CAMP_NIL);
     if (!run) {
         // A dungeon map without a run to fight, as after the server restarted: nothing to stay for.
         if (isDungeonMap(actor->mapId) && actor->copy == 0)
@@ -235,9 +248,10 @@ void Dungeons::spawnMission(DupRun& run, Place place) {
     run.killed.clear();
     run.spawnedOn = place.copy;
     Monsters& monsters = _server.topic<Monsters>();
+    const int camp = isFoughtByCamps(place.mapId) ? MONSTERS_CAMP : BattleConsts::CAMP_NIL;
     for (const DupMonsterEntry& entry : run.mission()->mon_list) {
-        Actor& monster =
-            monsters.spawnOn(place, entry.key, _world.fromTable(place.mapId, entry.value.born_x, entry.value.born_y));
+        Actor& monster = monsters.spawnOn(place, entry.key,
+                                          _world.fromTable(place.mapId, entry.value.born_x, entry.value.born_y), camp);
         monster.restsUntil = restsUntil;
     }
 }

@@ -132,7 +132,8 @@ public:
 
     /// The wave with its count-down and normal bosses, the final boss with its life, and the damage rankings.
     void sendTrace(Dungeons& dungeons, Session& session, const DupRun& run) const override {
-        const std::int64_t toWave = std::max<std::int64_t>(0, run.waveAt - dungeons.server().wholeNow());
+        const std::int64_t toWave =
+            run.passed ? 0 : std::max<std::int64_t>(0, run.waveAt - dungeons.server().wholeNow());
         SC_DUP_REGION_MULTI_TRACE trace{.end_time = run.endsAt,
                                         .wave_index = run.isLastMission() ? FINAL_WAVE : run.missionIndex,
                                         .wave_cd = static_cast<int>(toWave),

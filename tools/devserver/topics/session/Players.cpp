@@ -31,6 +31,7 @@ constexpr std::pair<int, Field> STORED_ATTRIBUTES[] = {
     {UPDATE_FIGHT, &PlayerBaseData::fight},
     {UPDATE_ANGER, &PlayerBaseData::anger},
     {UPDATE_PK_MODE, &PlayerBaseData::pk_mode},
+    {UPDATE_ATTRIB_CAMP, &PlayerBaseData::camp},
     {UPDATE_GOLD, &PlayerBaseData::gold},
     {UPDATE_BIND_GOLD, &PlayerBaseData::bind_gold},
     {UPDATE_COPPER, &PlayerBaseData::copper},

@@ -13,8 +13,9 @@ public:
 
     void update(double dt) override;
 
-    /// A monster of the template at its home in the place; on a copy it does not come back once killed.
-    Actor& spawnOn(Place place, int templateId, Vec2 home);
+    /// A monster of the template at its home in the place; on a copy it does not come back once killed. Where
+    /// players fight by camps, the monster stands in a camp of its own.
+    Actor& spawnOn(Place place, int templateId, Vec2 home, int camp = 0);
     /// The full health of a monster of the template; 0 for a template the table lacks.
     static std::int64_t lifeOf(int templateId);
 
