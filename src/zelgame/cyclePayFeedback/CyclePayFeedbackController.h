@@ -1,12 +1,27 @@
-// The controller of the rewards for recharging during an activity cycle.
+// The controller of the rebate for the pay accumulated over an activity cycle, a page of the recharge feedback frame.
 #pragma once
 
 #include "core/mvc/BaseController.h"
-#include "platform/base/NotYetBuilt.h"
 
 class CyclePayFeedbackModel;
+struct SC_CYCLE_DAY_PAY_FEEDBACK;
+struct SC_CYCLE_DAY_PAY_FEEDBACK_INFO;
 
 class CyclePayFeedbackController : public Controller<CyclePayFeedbackController, CyclePayFeedbackModel> {
 public:
-    bool checkRedDoc() const { return notYetBuilt(false); }
+    void backLogin() override;
+
+    /// Some row of some day can be claimed.
+    bool checkRedDoc() const;
+    bool checkHasAwardInOneDay(int day) const;
+    /// The cycle's kind runs and the calendar day on which the cycle ends has not begun.
+    bool checkOpen() const;
+    /// Whole days from the cycle's start to its end.
+    int getActivityTotalDay() const;
+    int getCurDay() const;
+
+    void requsetGetAward(int id);
+
+    void onSCCycleDayPayFeedbackInfo(const SC_CYCLE_DAY_PAY_FEEDBACK_INFO& packet);
+    void onSCCycleDayPayFeedback(const SC_CYCLE_DAY_PAY_FEEDBACK& packet);
 };

@@ -1,20 +1,25 @@
-// The controller of the welfare rewards.
+// The controller of the welfare offers: the welfare window's pages, and the reward for paying on several days of an
+// activity cycle, which the recharge feedback frame shows.
 #pragma once
 
 #include "core/mvc/BaseController.h"
 #include "platform/base/NotYetBuilt.h"
 
 class WelfareModel;
+struct SC_NDAYS_PAY_DATA;
 struct SC_UPDATE_BULLETIN;
 
 class WelfareController : public Controller<WelfareController, WelfareModel> {
 public:
+    void backLogin() override;
+
     void openGirlLoop(int /*loop*/) { notYetBuilt(); }
     void openEnter(int /*page*/) { notYetBuilt(); }
     void openEnter() override { notYetBuilt(); }
     void openBeauties() { notYetBuilt(); }
     void openSevenDay() { notYetBuilt(); }
-    void openNDaysPay() { notYetBuilt(); }
+    /// The recharge feedback frame at its N-days tab.
+    void openNDaysPay();
     bool isOpen() const { return notYetBuilt(false); }
     bool isBeautiesOpen() const { return notYetBuilt(false); }
     void onSCUpdateBulletin(const SC_UPDATE_BULLETIN&) { notYetBuilt(); }
@@ -24,5 +29,10 @@ public:
     void csRequestOfflineInfo() { notYetBuilt(); }
     bool checkShowBeautiesNotice() const { return notYetBuilt(false); }
     bool getBeautiesNoticeState() const { return notYetBuilt(false); }
-    bool isNDaysPayHasAward() const { return notYetBuilt(false); }
+
+    /// The cycle's N-days kind runs and its days have arrived.
+    bool isNDaysPayOpen() const;
+    bool isNDaysPayHasAward() const;
+    void requsetCyclePaySign(int day);
+    void onSCNdaysPayData(const SC_NDAYS_PAY_DATA& packet);
 };

@@ -1,7 +1,10 @@
 #include "core/mvc/ModuleRow.h"
+#include "protocol/WelfareProtocol.h"
 #include "zelgame/welfare/WelfareController.h"
 #include "zelgame/welfare/model/WelfareModel.h"
+#include "zelgame/welfare/view/NDaysPayView.h"
 
 void defineWelfareModule(ModuleRow& row) {
-    row.controller<WelfareController>();
+    row.controller<WelfareController>().protocol<WelfareProtocol>();
+    row.view<NDaysPayView>();
 }

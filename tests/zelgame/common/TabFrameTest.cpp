@@ -42,7 +42,11 @@ private:
                  .tabName = "装备",
                  .showRedDot = [] { return FrameTrialController::get().isRed; },
                  .subIndex = 7},
-                {.id = 30, .pageName = "TrialPage", .tabName = "觉醒", .openLimit = [] { return true; }}};
+                {.id = 30,
+                 .pageName = "TrialPage",
+                 .tabName = "觉醒",
+                 .openLimit = [] { return true; },
+                 .pageNameFunc = [] { return FrameTrialController::get().isRed ? "觉醒!" : "觉醒"; }}};
     }
 };
 
@@ -110,6 +114,13 @@ TEST_F(TabFrames, OpensOnATabIdElseAPositionElseTheFirstTab) {
         click("btn_close");
         EXPECT_FALSE(isOpen<TrialPage>());
     }
+}
+
+TEST_F(TabFrames, ATabWithANameFunctionShowsWhatItGivesAtEachBuild) {
+    FrameTrialController::get().isRed = true;
+    open<SmallTrialFrame>(10);
+    EXPECT_EQ(textOf("tab3"), "觉醒!");
+    EXPECT_EQ(textOf("tab1"), "道具");
 }
 
 TEST_F(TabFrames, TabsThatShareAPageReactivateItAndALockedTabIsRefused) {

@@ -65,6 +65,7 @@
 #include "devserver/topics/session/Progress.h"
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/shop/AwakenShop.h"
+#include "devserver/topics/shop/CyclePay.h"
 #include "devserver/topics/shop/Recharge.h"
 #include "devserver/topics/shop/Shop.h"
 #include "devserver/topics/story/Story.h"
@@ -156,6 +157,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Hall>();
     server.addTopic<PetGuildWar>();
     server.addTopic<Cycles>();
+    server.addTopic<CyclePay>();
 }
 
 }  // namespace dev

@@ -29,6 +29,7 @@ public:
     bool isVertical() const { return _direction == ScrollDirection::Vertical; }
     /// Off, only code moves it.
     void setScrollEnabled(bool enabled) { _isScrollEnabled = enabled; }
+    bool isScrollEnabled() const { return _isScrollEnabled; }
     void setScrollBarVisible(bool visible) { _showsScrollBar = visible; }
     /// Makes it as long as its content, up to a limit.
     void fitToContent(float maxLength = UNBOUNDED);

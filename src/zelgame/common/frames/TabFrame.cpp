@@ -55,7 +55,7 @@ void TabFrame::buildTabs() {
     for (int position = 1; const TabListEntry& tab : _tabData) {
         const auto item = strip->getItem(position - 1).as<zel::Checkbox>();
         item->setName(fmt::format("tab{}", position));
-        item->setText(tab.tabName);
+        item->setText(tab.shownName());
         item->setGrayEnabled(!isTabUnlocked(tab, false));
         bindEvent(item, [this, position] {
             // A check box has flipped itself by now.

@@ -20,6 +20,10 @@ struct TabListEntry {
     std::string tip{};
     /// Tells a page that serves several tabs which one it is.
     std::optional<int> subIndex{};
+    /// Gives the name shown, in place of `tabName`, when the name follows the feature's state.
+    std::function<std::string()> pageNameFunc{};
+
+    std::string shownName() const { return pageNameFunc ? pageNameFunc() : tabName; }
 };
 
 using TabList = std::vector<TabListEntry>;

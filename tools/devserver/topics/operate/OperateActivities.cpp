@@ -97,12 +97,16 @@ void OperateActivities::load() {
 
 void OperateActivities::addGmCommands() {
     auto& gm = _server.topic<Gm>();
-    gm.add("活动", "重读运营活动文件", "operatereload", [this](Session&, const Gm::Arguments&) {
+    gm.add("充值", "重读运营活动与充值返利等活动文件", "offerreload", [this](Session&, const Gm::Arguments&) {
         load();
         for (const Ptr<Session>& player : _server.players()) onEntry(*player);
+        reloading.emit();
     });
-    gm.add("活动", "重置自己的运营活动、投资计划、基金与百倍礼包", "operatereset",
-           [this](Session& session, const Gm::Arguments&) { reset(session); });
+    gm.add("充值", "重置自己的运营活动、充值返利、投资计划、基金与百倍礼包", "offerreset",
+           [this](Session& session, const Gm::Arguments&) {
+               reset(session);
+               resetting.emit(session);
+           });
 }
 
 int OperateActivities::stateAt(const OperateActivityRecord& record, std::int64_t time) const {

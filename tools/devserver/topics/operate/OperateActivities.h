@@ -26,6 +26,11 @@ public:
     /// Gold credited by a payment, counted by every pay rebate that runs.
     void addPay(Character& character, Ptr<Session> session, std::int64_t gold);
 
+    /// The game master's "offerreload" and "offerreset", which the other paid offers hear too: the files are read
+    /// again, or one player's offers start afresh.
+    Signal<> reloading;
+    Signal<Session&> resetting;
+
 private:
     /// Gold spent, counted by every cost rebate that runs.
     void onSpent(Session& session, int attribute, std::int64_t amount);

@@ -86,15 +86,26 @@ void Cycles::update(double) {
     if (_running && _server.wholeNow() >= _running->start + _rounds.at(_running->round).days * Time::DAY) {
         _running.reset();
     }
-    std::string now = signature();
-    if (now == _lastSignature) return;
-    _lastSignature = std::move(now);
-    for (const auto& session : _server.players()) onEntry(*session);
+    if (signature() == _lastSignature) return;
+    tellEveryone();
 }
 
 void Cycles::tellEveryone() {
     _lastSignature = signature();
     for (const auto& session : _server.players()) onEntry(*session);
+    changed.emit();
+}
+
+std::optional<SC_CYCLE_ACTIVITY_INFO> Cycles::running() const {
+    if (!_running) return {};
+    return info();
+}
+
+bool Cycles::isKindOpen(int type) const {
+    const auto list = states().list;
+    return std::ranges::any_of(list, [type](const auto& kind) {
+        return kind.type == type && (kind.state == StateOpen || kind.state == StateClearing);
+    });
 }
 
 SC_CYCLE_ACTIVITY_INFO Cycles::info() const {

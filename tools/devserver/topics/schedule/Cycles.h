@@ -20,6 +20,13 @@ public:
     void onEntry(Session& session) override;
     void update(double dt) override;
 
+    /// The running cycle's loop, round and times; empty between cycles.
+    std::optional<SC_CYCLE_ACTIVITY_INFO> running() const;
+    /// The kind is open or clearing in the running cycle.
+    bool isKindOpen(int type) const;
+    /// Heard after the cycle started, moved on or ended.
+    Signal<> changed;
+
 private:
     /// Hours after the cycle's start.
     struct KindTimes {

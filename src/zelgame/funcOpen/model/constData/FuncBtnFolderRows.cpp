@@ -16,6 +16,7 @@
 #include "zelgame/firstpay/model/FirstPayModel.h"
 #include "zelgame/funcOpen/model/constData/FuncBtnRowParts.h"
 #include "zelgame/global/PlayerEvents.h"
+#include "zelgame/loopactivity/LoopActivityEvents.h"
 #include "zelgame/mergeactivity/MergeActivityController.h"
 #include "zelgame/mergeactivity/MergeActivityEvents.h"
 #include "zelgame/mergeactivity/model/MergeActivityModel.h"
@@ -171,6 +172,7 @@ void addFolders(Rows& rows) {
                      [](BtnEvents& events) {
                          events.on<Event::FirstPayIconRed, Event::UpdateDayPay, Event::PayFeedbackEnterIconRed,
                                    Event::NDaysPayDataUpdate, Event::UpdateCyclePayFeedInfo>(R::RedDot);
+                         events.on<Event::LoopActivityStateUpdate, Event::LoopActivityInfoUpdate>(R::Folder);
                      }),
               rechargeSons());
     addFolder(rows, folder(FuncBtn::Classify_Merge, "btnClassMerge", "img_hudchargefeedback.png", nullptr), {});

@@ -1,0 +1,66 @@
+#include "zelgame/cyclePayFeedback/CyclePayFeedbackController.h"
+
+#include <algorithm>
+
+#include "core/base/EventBus.h"
+#include "core/utils/Time.h"
+#include "protocol/CyclePayFeedbackProtocol.h"
+#include "zelgame/common/AwardClaim.h"
+#include "zelgame/cyclePayFeedback/CyclePayFeedbackEvents.h"
+#include "zelgame/cyclePayFeedback/model/CyclePayFeedbackModel.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/loopactivity/LoopActivityController.h"
+#include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
+#include "zelgame/tip/TipController.h"
+
+namespace {
+
+bool hasClaimable(const std::vector<CyclePayDayRow>& rows) {
+    return std::ranges::any_of(rows, [](const CyclePayDayRow& row) { return row.state == AwardClaimState::CanGet; });
+}
+
+}  // namespace
+
+void CyclePayFeedbackController::backLogin() {
+    getModel().clearData();
+}
+
+bool CyclePayFeedbackController::checkRedDoc() const {
+    return std::ranges::any_of(getModel().getInfoList(), [](const auto& day) { return hasClaimable(day.second); });
+}
+
+bool CyclePayFeedbackController::checkHasAwardInOneDay(int day) const {
+    return hasClaimable(getModel().getInfolistByDay(day));
+}
+
+bool CyclePayFeedbackController::checkOpen() const {
+    const auto& cycle = LoopActivityController::get();
+    if (GameData::get().getServerTime() > Time::getZeroTime(cycle.getEndTime())) return false;
+    return cycle.checkIsOpen(LoopActivityDefine::TypeAccPayFeedback);
+}
+
+int CyclePayFeedbackController::getActivityTotalDay() const {
+    const auto& cycle = LoopActivityController::get();
+    return static_cast<int>(std::max<std::int64_t>(0, cycle.getEndTime() - cycle.getStartTime()) / Time::DAY);
+}
+
+int CyclePayFeedbackController::getCurDay() const {
+    return LoopActivityController::get().getDayNum();
+}
+
+void CyclePayFeedbackController::requsetGetAward(int id) {
+    sendNetMsg(CS_CYCLE_ACC_PAY_FEEDBACK{.id = id});
+}
+
+void CyclePayFeedbackController::onSCCycleDayPayFeedbackInfo(const SC_CYCLE_DAY_PAY_FEEDBACK_INFO& packet) {
+    getModel().initList(packet.total, packet.rows);
+    fireGlobalEvent(Event::UpdateCyclePayFeedInfo{});
+}
+
+void CyclePayFeedbackController::onSCCycleDayPayFeedback(const SC_CYCLE_DAY_PAY_FEEDBACK& packet) {
+    if (packet.result != 0) return;
+    const auto row = getModel().updateList(packet.id, AwardClaimState::AlreadyGot);
+    if (!row) return;
+    TipController::get().showGetGiftResult(row->awards);
+    fireGlobalEvent(Event::UpdateCyclePayFeedInfo{});
+}

@@ -1,0 +1,106 @@
+// The recharge feedback frame against the development server: with a cycle running, the HUD's recharge folder opens
+// it, a payment through the recharge stand-in raises today's pay, the cycle's total and the days paid, and each of
+// the three tabs claims into the bag.
+#include <fmt/format.h>
+
+#include "live/support/Playing.h"
+#include "zelgame/bag/BagController.h"
+#include "zelgame/bag/model/BagModel.h"
+#include "zelgame/common/AwardClaim.h"
+#include "zelgame/cyclePayFeedback/CyclePayFeedbackController.h"
+#include "zelgame/cyclePayFeedback/model/CyclePayFeedbackModel.h"
+#include "zelgame/cyclePayFeedback/view/CyclePayFeedbackView.h"
+#include "zelgame/payfeedback/PayFeedbackController.h"
+#include "zelgame/payfeedback/model/PayFeedbackModel.h"
+#include "zelgame/payfeedback/view/AccPayFeedbackView.h"
+#include "zelgame/payfeedback/view/PayFeedbackView.h"
+#include "zelgame/tip/view/rewards/GetItemView.h"
+#include "zelgame/welfare/WelfareController.h"
+#include "zelgame/welfare/model/WelfareModel.h"
+#include "zelgame/welfare/view/NDaysPayView.h"
+
+namespace {
+
+constexpr int PAID_BOOK = 1140001;
+
+class PayFeedbackPlay : public AgainstServer {
+protected:
+    PayFeedbackPlay() : AgainstServer(Link::Sockets) {}
+
+    void SetUp() override {
+        AgainstServer::SetUp();
+        gm("level 40");
+        gm("cycle 1");
+        advanceUntil([] { return PayFeedbackController::get().isOpen(); });
+        advance(6s);  // the functions of the new level fly to their buttons
+        game().ui().closeAllTopUIWithoutAllwayAlivie();
+        step();
+    }
+
+    static std::int64_t held(int tid) { return BagController::getModel().getCntByItemTId(tid); }
+
+    /// The recharge folder of the HUD, then its recharge feedback button.
+    void openFromTheHud() {
+        click("btnCZDL");
+        advance(0.5s);
+        if (isOpen<PayFeedbackView>()) return;
+        for (int at = 1; at <= 3; ++at) {
+            const auto path = fmt::format("wtSonBtns/imgAllBtns/btn{}", at);
+            if (widget<zel::Widget>(path).getBackground() != "img_hudchargemore.png") continue;
+            click(path);
+            advance(0.5s);
+            return;
+        }
+        FAIL() << "the recharge folder has no recharge feedback button";
+    }
+
+    /// Claims the first row of the page shown and waits for its rewards.
+    void claimFirstRow(int tid) {
+        const auto before = held(tid);
+        click("lvList/0/wt4/btnGet");
+        advanceUntil([&] { return held(tid) > before; });
+        if (isOpen<GetItemView>()) close<GetItemView>();
+        advance(0.3s);
+    }
+};
+
+TEST_F(PayFeedbackPlay, APaymentIsClaimedOnEachOfTheThreeTabs) {
+    openFromTheHud();
+    ASSERT_TRUE(isOpen<PayFeedbackView>());
+
+    gm("pay 300");
+    advanceUntil([] { return PayFeedbackController::getModel().getAPRTodayMyPayNum() == 300; });
+    advanceUntil([] { return WelfareController::getModel().getNDaysPayData().payAccDay == 1; });
+    EXPECT_EQ(CyclePayFeedbackController::getModel().getTotalCharge(), 300);
+
+    click("tab2");
+    advance(0.5s);
+    ASSERT_TRUE(isOpen<AccPayFeedbackView>());
+    claimFirstRow(PAID_BOOK);
+    EXPECT_EQ(PayFeedbackController::getModel().getAPRAwardState(1), AwardClaimState::AlreadyGot);
+
+    click("tab1");
+    advance(0.5s);
+    ASSERT_TRUE(isOpen<CyclePayFeedbackView>());
+    EXPECT_TRUE(CyclePayFeedbackController::get().checkHasAwardInOneDay(1));
+    claimFirstRow(PAID_BOOK);
+
+    click("tab3");
+    advance(0.5s);
+    ASSERT_TRUE(isOpen<NDaysPayView>());
+    claimFirstRow(PAID_BOOK);
+    EXPECT_EQ(WelfareController::getModel().getNDaysPayState(1), AwardClaimState::AlreadyGot);
+    EXPECT_EQ(WelfareController::getModel().getNDaysPayState(2), AwardClaimState::CanNotGet);
+    close<PayFeedbackView>();
+
+    // A new day starts today's pay again; the cycle's total and the days paid go on.
+    gm("newday");
+    advanceUntil([] { return PayFeedbackController::getModel().getAPRTodayMyPayNum() == 0; });
+    EXPECT_EQ(CyclePayFeedbackController::getModel().getTotalCharge(), 300);
+    gm("pay 60");
+    advanceUntil([] { return WelfareController::getModel().getNDaysPayData().payAccDay == 2; });
+    EXPECT_EQ(PayFeedbackController::getModel().getAPRTodayMyPayNum(), 60);
+    EXPECT_EQ(CyclePayFeedbackController::getModel().getTotalCharge(), 360);
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+// The recharge feedback frame and its three pages during an activity cycle, fed through the real packets.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/utils/Time.h"
+#include "protocol/ChargeProtocol.h"
+#include "protocol/CyclePayFeedbackProtocol.h"
+#include "protocol/LoopActivityProtocol.h"
+#include "protocol/PayFeedbackProtocol.h"
+#include "protocol/WelfareProtocol.h"
+#include "support/InGame.h"
+#include "zelgame/common/AwardClaim.h"
+#include "zelgame/cyclePayFeedback/CyclePayFeedbackController.h"
+#include "zelgame/cyclePayFeedback/view/CyclePayFeedbackView.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
+#include "zelgame/payfeedback/PayFeedbackController.h"
+#include "zelgame/payfeedback/model/PayFeedbackModel.h"
+#include "zelgame/payfeedback/model/constData/PayFeedbackDefine.h"
+#include "zelgame/payfeedback/view/AccPayFeedbackView.h"
+#include "zelgame/payfeedback/view/PayFeedbackView.h"
+#include "zelgame/tip/view/rewards/GetItemView.h"
+#include "zelgame/welfare/view/NDaysPayView.h"
+
+namespace {
+
+using namespace LoopActivityDefine;
+namespace Claim = AwardClaimState;
+
+constexpr int BOOK = 1140001;
+constexpr int OUTFIT = 21010001;
+constexpr int BOX = 29010001;
+
+std::vector<RewardRecord> books(int count) {
+    std::vector<RewardRecord> rewards;
+    for (int at = 0; at < count; ++at) rewards.push_back({.tid = BOOK, .num = at + 1});
+    return rewards;
+}
+
+class PayFeedbackPages : public InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        MainPlayData::get().level = 40;
+        receive(SC_PAY_GOODS_LIST{{{.item_id = "pay30", .amount = "3000", .gold = 300},
+                                   {.item_id = "pay40", .amount = "4000", .gold = 400}}});
+    }
+
+    static std::int64_t now() { return GameData::get().getServerTime(); }
+
+    /// A cycle that began at today's midnight and lasts this long, with the rebates' kinds open.
+    void startCycle(std::int64_t length = 4 * Time::DAY, int round = 1, int loop = 1) {
+        const std::int64_t start = Time::getZeroTime(now());
+        receive(SC_CYCLE_ACTIVITY_INFO{.loop = loop, .round = round, .startTime = start, .endTime = start + length});
+        setKinds(StateOpen);
+    }
+    void setKinds(int state) {
+        receive(SC_CYCLE_ACTIVITY_STATE{.list = {{.type = TypeAccPay, .state = state},
+                                                 {.type = TypeAccPayFeedback, .state = state},
+                                                 {.type = TypeNDaysPay, .state = state}}});
+    }
+    void payDays(int paid, std::vector<int> states) {
+        SC_NDAYS_PAY_DATA data{.pay_acc_day = paid, .award_state = std::move(states)};
+        for (int day = 1; day <= static_cast<int>(data.award_state.size()); ++day)
+            data.award_cfg.push_back({.cycle_day = day, .award = books(2)});
+        receive(data);
+    }
+};
+
+TEST_F(PayFeedbackPages, TodaysEntriesListUpToTheFirstGapAndReadAgainstTodaysPay) {
+    receive(SC_CYCLE_PAY_FEEDBACK{.today_pay = 300,
+                                  .rows = {{.id = 1, .num = 100, .state = Claim::AlreadyGot},
+                                           {.id = 2, .num = 300, .state = Claim::CanGet},
+                                           {.id = 4, .num = 648, .state = Claim::CanNotGet}}});
+    auto rows = PayFeedbackController::getModel().getAccPayRebateListData();
+    ASSERT_EQ(rows.size(), 2U) << "id 4 lies beyond the gap at 3";
+    EXPECT_EQ(rows[0].id, 2);
+    EXPECT_EQ(rows[0].desc, "今日充值300元宝<font color='#00de2b'>(300/300)</font>");
+    EXPECT_EQ(rows[1].id, 1);
+
+    receive(SC_CYCLE_PAY_FEEDBACK{.today_pay = 300, .rows = {{.id = 3, .num = 648, .state = Claim::CanNotGet}}});
+    rows = PayFeedbackController::getModel().getAccPayRebateListData();
+    ASSERT_EQ(rows.size(), 4U) << "a new list keeps the entries it does not name";
+    EXPECT_EQ(rows[1].desc, "今日充值648元宝<font color='#ff5a4d'>(300/648)</font>");
+
+    receive(SC_CYCLE_PAY_FEEDBACK_AWARD{.id = 2, .result = 3});
+    EXPECT_TRUE(PayFeedbackController::getModel().isHaveAwardOnAPRFunc()) << "a refused claim changes nothing";
+    receive(SC_CYCLE_PAY_FEEDBACK_AWARD{.id = 2, .result = 0});
+    EXPECT_FALSE(PayFeedbackController::getModel().isHaveAwardOnAPRFunc());
+}
+
+TEST_F(PayFeedbackPages, TheFrameOpensAtAnOpenTabNamesTheDaysTabAndClosesWithTheCycle) {
+    PayFeedbackController::get().openEnter();
+    ASSERT_TRUE(isOpen<AccPayFeedbackView>()) << "today's rebate is always offered";
+    EXPECT_FALSE(showsText("活动未开启")) << "no message when a tab opens";
+    close<PayFeedbackView>();
+
+    startCycle();
+    payDays(2, {1, 0, 0});
+    PayFeedbackController::get().openEnter(PayFeedbackDefine::NDaysPay);
+    ASSERT_TRUE(isOpen<NDaysPayView>());
+    EXPECT_EQ(textOf("tab1"), "累充返利");
+    EXPECT_EQ(textOf("tab3"), "三天累充") << "the name follows the offer's three days";
+
+    setKinds(StateEnd);
+    EXPECT_FALSE(isOpen<PayFeedbackView>());
+    PayFeedbackController::get().openEnter(PayFeedbackDefine::NDaysPay);
+    EXPECT_TRUE(showsText("活动未开启或已结束"));
+}
+
+TEST_F(PayFeedbackPages, TodaysPageClaimsAReachedEntryAndPaysForAMissingOne) {
+    startCycle();
+    receive(SC_CYCLE_PAY_FEEDBACK{.today_pay = 300,
+                                  .rows = {{.id = 1, .num = 100, .state = Claim::CanGet, .awards = books(7)},
+                                           {.id = 2, .num = 648, .state = Claim::CanNotGet, .awards = books(6)}}});
+    PayFeedbackController::get().openEnter(PayFeedbackDefine::AccPayRebate);
+    advance(100ms);
+    inspect<PayFeedbackView>("today");
+    click("lvList/0/wt4/btnGet");
+    ASSERT_EQ(sent<CS_CYCLE_PAY_FEEDBACK_AWARD>().size(), 1U);
+    EXPECT_EQ(lastSent<CS_CYCLE_PAY_FEEDBACK_AWARD>().id, 1);
+    click("lvList/1/wt4/btnGet");
+    EXPECT_TRUE(showsText("跳转充值40元")) << "348 gold are missing, which the 400 goods cover";
+    EXPECT_TRUE(widget<zel::ListView>("lvList/0/lvAwards").isScrollEnabled()) << "seven rewards can be dragged";
+    EXPECT_FALSE(widget<zel::ListView>("lvList/1/lvAwards").isScrollEnabled());
+}
+
+TEST_F(PayFeedbackPages, TheCyclePageHasATabAWholeDayAndOnlyDaysUpToTodayCanBeChosen) {
+    startCycle(6 * Time::DAY + 12 * Time::HOUR, 903, 2);
+    receive(SC_CYCLE_DAY_PAY_FEEDBACK_INFO{
+        .total = 600,
+        .rows = {{.id = 11, .day = 1, .num = 1000, .awards = books(1)},
+                 {.id = 12, .day = 1, .num = 300, .state = Claim::CanGet, .awards = books(2)},
+                 {.id = 21, .day = 2, .num = 60, .awards = books(1)}}});
+    PayFeedbackController::get().openEnter(PayFeedbackDefine::PayRank);
+    advance(100ms);
+    ASSERT_TRUE(isOpen<CyclePayFeedbackView>());
+    inspect<PayFeedbackView>("cycle");
+    EXPECT_EQ(widget<zel::ListView>("lvDays").getItemCount(), 6) << "six and a half days give six tabs";
+    EXPECT_EQ(widget<zel::Picturebox>("imgBanner").getPictureName(), "jpg/banner_payround6.jpg");
+    EXPECT_EQ(textOf("lvList/0/rlTitle"), "累计充值300元宝<font color='#00de2b'>(600/300)</font>") << "claimable first";
+
+    click("lvList/1/wt4/btnGet");
+    EXPECT_TRUE(showsText("跳转充值40元")) << "400 are missing";
+    click("lvList/0/wt4/btnGet");
+    EXPECT_EQ(lastSent<CS_CYCLE_ACC_PAY_FEEDBACK>().id, 12);
+    receive(SC_CYCLE_DAY_PAY_FEEDBACK{.id = 12, .result = 0});
+    advance(100ms);
+    EXPECT_FALSE(CyclePayFeedbackController::get().checkRedDoc());
+    EXPECT_TRUE(isOpen<GetItemView>()) << "the claimed rewards are shown";
+    close<GetItemView>();
+
+    click("lvDays/1/btnTab2");
+    advance(400ms);
+    EXPECT_TRUE(showsText("第2天开启"));
+    EXPECT_EQ(widget<zel::ListView>("lvList").getItemCount(), 2) << "today's rows stay";
+}
+
+TEST_F(PayFeedbackPages, TheCyclePageClosesFromTheMidnightOfItsLastDay) {
+    const std::int64_t start = Time::getZeroTime(now()) - 3 * Time::DAY;
+    receive(SC_CYCLE_ACTIVITY_INFO{
+        .loop = 1, .round = 1, .startTime = start, .endTime = start + 3 * Time::DAY + 22 * Time::HOUR});
+    setKinds(StateOpen);
+    EXPECT_FALSE(CyclePayFeedbackController::get().checkOpen()) << "the cycle ends at 22:00 today";
+}
+
+TEST_F(PayFeedbackPages, TheDaysPageSortsClaimableDaysFirstAndShowsTheOutfitOrElseTheBox) {
+    startCycle();
+    payDays(3, {2, 1, 0, 0, 0});
+    PayFeedbackController::get().openEnter(PayFeedbackDefine::NDaysPay);
+    advance(100ms);
+    EXPECT_EQ(textOf("lvList/0/rlTitle"), "累计充值2天<font color='#00de2b'>(3/2)</font>");
+    EXPECT_EQ(textOf("lvList/2/rlTitle"), "累计充值4天<font color='#ff5a4d'>(3/4)</font>");
+    EXPECT_EQ(textOf("lvList/4/rlTitle"), "累计充值1天<font color='#00de2b'>(3/1)</font>");
+    EXPECT_TRUE(isVisible("imgBox")) << "no outfit among the rewards";
+
+    click("lvList/1/wt4/btnGet");
+    EXPECT_TRUE(showsText("未达到领取条件"));
+    EXPECT_TRUE(sent<CS_NDAYS_PAY_SIGN>().empty());
+    click("lvList/0/wt4/btnGet");
+    EXPECT_EQ(lastSent<CS_NDAYS_PAY_SIGN>().day, 2);
+
+    SC_NDAYS_PAY_DATA withOutfit{.pay_acc_day = 3, .award_state = {1, 0, 0}};
+    withOutfit.award_cfg = {{.cycle_day = 1, .award = {{.tid = BOX, .num = 1}}},
+                            {.cycle_day = 2, .award = books(1)},
+                            {.cycle_day = 3, .award = {{.tid = OUTFIT, .num = 1}}}};
+    receive(withOutfit);
+    advance(100ms);
+    inspect<PayFeedbackView>("days");
+    EXPECT_TRUE(isVisible("wtFigure"));
+    EXPECT_FALSE(isVisible("imgBox"));
+    EXPECT_TRUE(isVisible("imgDressName"));
+}
+
+}  // namespace

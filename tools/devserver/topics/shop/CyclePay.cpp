@@ -1,0 +1,226 @@
+#include "devserver/topics/shop/CyclePay.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "core/utils/Time.h"
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/operate/OperateActivities.h"
+#include "devserver/topics/schedule/Cycles.h"
+#include "devserver/topics/session/Days.h"
+#include "devserver/topics/shop/Recharge.h"
+#include "platform/base/Files.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Process.h"
+#include "zelgame/bag/model/constData/GetWaySources.h"
+#include "zelgame/common/AwardClaim.h"
+
+namespace dev {
+namespace {
+
+constexpr const char* FILE_NAME = "../devserver/data/cycle_pay.json";
+constexpr const char* CYCLE_KEY = "cyclepay/cycle";
+constexpr const char* DAY_KEY = "cyclepay/day";
+constexpr const char* TODAY_KEY = "cyclepay/today";
+constexpr const char* TOTAL_KEY = "cyclepay/total";
+constexpr const char* PAID_DAYS_KEY = "cyclepay/paiddays";
+constexpr const char* LAST_PAID_KEY = "cyclepay/lastpaid";
+constexpr const char* TODAY_CLAIM = "today";
+constexpr const char* DAY_CLAIM = "day";
+constexpr const char* DAYS_CLAIM = "days";
+
+std::vector<RewardRecord> rewardsOf(const nlohmann::json& list) {
+    std::vector<RewardRecord> rewards;
+    for (const auto& each : list) {
+        rewards.push_back({.tid = each.at("tid").get<int>(),
+                           .num = each.value("num", std::int64_t{1}),
+                           .bind = each.value("bind", 1)});
+    }
+    return rewards;
+}
+
+int stateOf(bool isClaimed, bool isReached) {
+    return isClaimed ? AwardClaimState::AlreadyGot : isReached ? AwardClaimState::CanGet : AwardClaimState::CanNotGet;
+}
+
+}  // namespace
+
+struct CyclePay::Progress {
+    std::int64_t today = 0;
+    std::int64_t total = 0;
+    int paidDays = 0;
+};
+
+CyclePay::CyclePay(Server& server) : Topic(server) {
+    load();
+    server.on(this, &CyclePay::onTodayClaim);
+    server.on(this, &CyclePay::onDayClaim);
+    server.on(this, &CyclePay::onDaysClaim);
+    server.topic<Recharge>().credited.connect({this, &CyclePay::onPaid});
+    server.topic<Cycles>().changed.connect({this, &CyclePay::tellEveryone});
+    server.topic<Days>().newDay.connect({this, &CyclePay::tellEveryone});
+    auto& offers = server.topic<OperateActivities>();
+    offers.reloading.connect({this, [this] {
+                                  load();
+                                  tellEveryone();
+                              }});
+    offers.resetting.connect({this, &CyclePay::reset});
+}
+
+void CyclePay::load() {
+    const auto file = readFile(programFolder() + FILE_NAME);
+    ensure(file.has_value(), "the cycle pay file is missing");
+    const auto data = nlohmann::json::parse(*file);
+    _todayRows.clear();
+    for (const auto& row : data.at("today")) {
+        _todayRows.push_back({.id = row.at("id").get<int>(),
+                              .num = row.at("num").get<std::int64_t>(),
+                              .awards = rewardsOf(row.at("awards"))});
+    }
+    _dayRows.clear();
+    for (const auto& row : data.at("days")) {
+        _dayRows.push_back({.id = row.at("id").get<int>(),
+                            .day = row.at("day").get<int>(),
+                            .num = row.at("num").get<std::int64_t>(),
+                            .awards = rewardsOf(row.at("awards"))});
+    }
+    _paidDays.clear();
+    for (const auto& day : data.at("paid_days"))
+        _paidDays.push_back({.cycle_day = day.at("day").get<int>(), .award = rewardsOf(day.at("awards"))});
+}
+
+// What a character did in an earlier cycle, or on an earlier day, counts no more.
+CyclePay::Progress CyclePay::progressOf(Character& character) {
+    const auto cycle = _server.topic<Cycles>().running();
+    const std::int64_t cycleStart = cycle ? cycle->startTime : 0;
+    if (character.number(CYCLE_KEY) != cycleStart) {
+        character.number(CYCLE_KEY) = cycleStart;
+        for (const char* key : {TOTAL_KEY, PAID_DAYS_KEY, LAST_PAID_KEY}) character.number(key) = 0;
+        for (const auto& row : _dayRows) character.number(fmt::format("cyclepay/{}/{}", DAY_CLAIM, row.id)) = 0;
+        for (const auto& day : _paidDays)
+            character.number(fmt::format("cyclepay/{}/{}", DAYS_CLAIM, day.cycle_day)) = 0;
+    }
+    const std::int64_t today = _server.topic<Days>().today();
+    if (character.number(DAY_KEY) != today) {
+        character.number(DAY_KEY) = today;
+        character.number(TODAY_KEY) = 0;
+        for (const auto& row : _todayRows) character.number(fmt::format("cyclepay/{}/{}", TODAY_CLAIM, row.id)) = 0;
+    }
+    return {.today = character.number(TODAY_KEY),
+            .total = character.number(TOTAL_KEY),
+            .paidDays = static_cast<int>(character.number(PAID_DAYS_KEY))};
+}
+
+int CyclePay::cycleDay() const {
+    const auto cycle = _server.topic<Cycles>().running();
+    if (!cycle) return 0;
+    return static_cast<int>((_server.wholeNow() - Time::getZeroTime(cycle->startTime)) / Time::DAY) + 1;
+}
+
+bool CyclePay::isClaimed(Character& character, const std::string& what, int id) {
+    return character.number(fmt::format("cyclepay/{}/{}", what, id)) != 0;
+}
+
+void CyclePay::markClaimed(Character& character, const std::string& what, int id) {
+    character.number(fmt::format("cyclepay/{}/{}", what, id)) = 1;
+}
+
+SC_CYCLE_PAY_FEEDBACK CyclePay::today(Character& character) {
+    const Progress progress = progressOf(character);
+    SC_CYCLE_PAY_FEEDBACK packet{.today_pay = progress.today, .rows = _todayRows};
+    for (auto& row : packet.rows)
+        row.state = stateOf(isClaimed(character, TODAY_CLAIM, row.id), progress.today >= row.num);
+    return packet;
+}
+
+SC_CYCLE_DAY_PAY_FEEDBACK_INFO CyclePay::days(Character& character) {
+    const Progress progress = progressOf(character);
+    const int day = cycleDay();
+    SC_CYCLE_DAY_PAY_FEEDBACK_INFO packet{.total = progress.total, .rows = _dayRows};
+    for (auto& row : packet.rows) {
+        row.state = stateOf(isClaimed(character, DAY_CLAIM, row.id), row.day <= day && progress.total >= row.num);
+    }
+    return packet;
+}
+
+SC_NDAYS_PAY_DATA CyclePay::paidDays(Character& character) {
+    const Progress progress = progressOf(character);
+    SC_NDAYS_PAY_DATA packet{.pay_acc_day = progress.paidDays, .award_cfg = _paidDays};
+    for (const auto& day : _paidDays) {
+        packet.award_state.push_back(
+            stateOf(isClaimed(character, DAYS_CLAIM, day.cycle_day), progress.paidDays >= day.cycle_day));
+    }
+    return packet;
+}
+
+void CyclePay::onEntry(Session& session) {
+    Character& character = *session.character;
+    session.send(today(character));
+    session.send(days(character));
+    session.send(paidDays(character));
+}
+
+void CyclePay::tellEveryone() {
+    for (const Ptr<Session>& player : _server.players()) onEntry(*player);
+}
+
+// A payment counts only while a cycle runs; the first of a day adds a paid day.
+void CyclePay::onPaid(Character& character, Ptr<Session> session, std::int64_t gold) {
+    if (!_server.topic<Cycles>().running()) return;
+    progressOf(character);
+    character.number(TODAY_KEY) += gold;
+    character.number(TOTAL_KEY) += gold;
+    const std::int64_t today = _server.topic<Days>().today();
+    if (character.number(LAST_PAID_KEY) != today) {
+        character.number(LAST_PAID_KEY) = today;
+        ++character.number(PAID_DAYS_KEY);
+    }
+    if (session) onEntry(*session);
+}
+
+void CyclePay::onTodayClaim(Session& session, const CS_CYCLE_PAY_FEEDBACK_AWARD& request) {
+    Character& character = *session.character;
+    const auto rows = today(character).rows;
+    const auto row = std::ranges::find(rows, request.id, &AccPayRebateRow::id);
+    if (row == rows.end() || row->state != AwardClaimState::CanGet) {
+        return session.send(SC_CYCLE_PAY_FEEDBACK_AWARD{.id = request.id, .result = 1});
+    }
+    markClaimed(character, TODAY_CLAIM, row->id);
+    _server.topic<Bag>().give(session, row->awards, BagDefine::SourceType::PAYFEEDBACK);
+    session.send(SC_CYCLE_PAY_FEEDBACK_AWARD{.id = request.id, .result = 0});
+}
+
+void CyclePay::onDayClaim(Session& session, const CS_CYCLE_ACC_PAY_FEEDBACK& request) {
+    Character& character = *session.character;
+    const auto rows = days(character).rows;
+    const auto row = std::ranges::find(rows, request.id, &CyclePayDayRow::id);
+    if (row == rows.end() || row->state != AwardClaimState::CanGet) {
+        return session.send(SC_CYCLE_DAY_PAY_FEEDBACK{.id = request.id, .result = 1});
+    }
+    markClaimed(character, DAY_CLAIM, row->id);
+    _server.topic<Bag>().give(session, row->awards, BagDefine::SourceType::CIRCLEPAYFEEDBACK);
+    session.send(SC_CYCLE_DAY_PAY_FEEDBACK{.id = request.id, .result = 0});
+}
+
+void CyclePay::onDaysClaim(Session& session, const CS_NDAYS_PAY_SIGN& request) {
+    Character& character = *session.character;
+    const auto data = paidDays(character);
+    const auto day = std::ranges::find(_paidDays, request.day, &NDaysPayDay::cycle_day);
+    const bool isClaimable = day != _paidDays.end() && nth(data.award_state, static_cast<int>(day - _paidDays.begin()) +
+                                                                                 1) == AwardClaimState::CanGet;
+    if (isClaimable) {
+        markClaimed(character, DAYS_CLAIM, request.day);
+        _server.topic<Bag>().give(session, day->award, BagDefine::SourceType::PAYFEEDBACK);
+    }
+    session.send(paidDays(character));
+}
+
+void CyclePay::reset(Session& session) {
+    session.character->number(CYCLE_KEY) = -1;
+    session.character->number(DAY_KEY) = -1;
+    onEntry(session);
+}
+
+}  // namespace dev
