@@ -1,5 +1,7 @@
 #include "core/utils/Lang.h"
+#include "platform/ui/StateContainer.h"
 #include "protocol/GuildProtocol.h"
+#include "texts/common.h"
 #include "texts/guild.h"
 #include "zelgame/guild/GuildFixture.h"
 #include "zelgame/guild/view/warehouse/GuildWareHouse.h"
@@ -9,6 +11,9 @@ namespace {
 
 constexpr int BOOK = 2060001;
 constexpr int STONE = 2030001;
+constexpr int PET_EQUIPMENT = 10010004;
+constexpr int AWAKENING_FEATHER = 12010001;
+constexpr int PET_CARD = 11010101;
 
 GuildWarehouseRecord entry(std::int64_t id, int tid, std::int64_t count, int color = 2) {
     return {.id = id, .award = {.tid = tid, .num = count, .bind = 1, .color = color}};
@@ -40,6 +45,22 @@ TEST_F(GuildWarehouseWindow, ItemsGoBySortThenTheHigherQualityAndTheFirstIsChose
     click("gd_bag/1");
     EXPECT_TRUE(isVisible("gd_bag/1/select1"));
     EXPECT_FALSE(isVisible("gd_bag/0/select1"));
+}
+
+TEST_F(GuildWarehouseWindow, TheDetailPaneTakesTheLayoutOfTheChosenItemsType) {
+    join(1, 3, SELF);
+    struct Case {
+        int tid;
+        std::string state;
+        int page;
+    };
+    for (const Case& one : {Case{STONE, "plain", 0}, Case{PET_EQUIPMENT, "pet-equipment", 1},
+                            Case{AWAKENING_FEATHER, "awakening", 1}, Case{PET_CARD, "pet-card", 2}}) {
+        openWith({entry(1, one.tid, 1, 4)});
+        EXPECT_EQ(widget<zel::StateContainer>("detail/scListState").getState(), one.page) << one.state;
+        EXPECT_FALSE(showsText(lang(text::RefineAttributesTitle))) << "no record carries a refine attribute";
+        inspect<GuildWareHouse>("detail-" + one.state);
+    }
 }
 
 TEST_F(GuildWarehouseWindow, WithoutTheOwnRecordAMemberSeesTheHintAndNoApplyButton) {

@@ -101,6 +101,11 @@ void BagDetailPanel::showEquipInfo() {
     rows.addTitle(lang(text::BaseAttributesTitle));
     rows.addAttribute({BagDetailRows::plainText(piece.getBaseAttr(), piece.getBaseAttrValue())},
                       isCompared ? piece.getBaseAttrValue() - (worn ? worn->getBaseAttrValue() : 0) : 0);
+    const auto refined = piece.getRefineAttr();
+    if (piece.getType() == BagDefine::ItemType::PetEquip && refined && piece.getRefineAttrValue() > 0) {
+        rows.addTitle(lang(text::RefineAttributesTitle));
+        rows.addAttribute({BagDetailRows::plainText(*refined, piece.getRefineAttrValue())});
+    }
     addRandomAttributes(rows);
     if (piece.getType() == BagDefine::ItemType::PetRebornEquip) {
         rows.addTitle("打造者");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "platform/base/Owner.h"
 #include "protocol/ItemRecords.h"
@@ -92,7 +93,10 @@ public:
     std::int64_t getFightOffsetInPet(Ptr<const PetInfoVo> pet, Ptr<const PropsVo> worn) const;
 
     int getRefineLevel() const { return _refineLevel; }
-    /// Refining has no fight power of its own.
+    /// No record carries a refine attribute: there is none, its value is 0, and it has no fight power of its own.
+    std::optional<int> getRefineAttr() const { return std::nullopt; }
+    std::int64_t getRefineAttrValue() const { return _refineValue; }
+    std::int64_t getRefineValue() const { return _refineValue; }
     std::int64_t getRefineFight() const { return 0; }
     std::int64_t getRefineExp() const { return _refineExp; }
     /// What decomposing it yields.
@@ -133,6 +137,7 @@ private:
     std::string _petEquipMaker;
     std::int64_t _refineExp = 0;
     int _refineLevel = 0;
+    std::int64_t _refineValue = 0;
     int _treasureBoxFlag = 0;
     int _treasureBoxLotteryCnt = 0;
     std::int64_t _fight = 0;
