@@ -5,12 +5,10 @@
 #include <string_view>
 
 #include "Bench.h"
-#include "core/base/EventBus.h"
 #include "devserver/topics/petFight/BattleCamps.h"
 #include "platform/base/Guard.h"
 #include "support/InGame.h"
 #include "zelgame/petFight/PetFightController.h"
-#include "zelgame/petFight/PetFightEvents.h"
 
 namespace {
 
@@ -64,15 +62,14 @@ PetBattleReport longReport() {
 
 class BenchBattles : public InGame {
 public:
-    BenchBattles() {
-        InGame::SetUp();
-        EventBus::get().addEventListener<Event::UpdateTurnPlayerEnd>(&_listener, [this] { _hasEnded = true; });
-    }
+    BenchBattles() { InGame::SetUp(); }
 
-    /// The seconds of replay that a report takes.
+    /// The seconds of replay that a report takes. Its end is heard after the call, since starting it on the open
+    /// screen ends the replay that was showing there.
     double play(const PetBattleReport& report) {
         _hasEnded = false;
-        PetFightController::get().playPetBattle(report, FightSetup::pvp());
+        PetFightController::get().playPetBattleThen(report, FightSetup::pvp(),
+                                                    {&_listener, [this] { _hasEnded = true; }});
         double replayed = 0;
         while (!_hasEnded) {
             step(REPLAY_FRAME);
@@ -101,8 +98,7 @@ BENCH_FIGURE(battle_replay_speedup, bench::atLeast(50)) {
 
 BENCH_FIGURE(battle_replay_memory_growth, bench::atMost(1.05)) {
     BenchBattles battles;
-    PetBattleReport report = longReport();
-    report.action_list.resize(LONG_REPORT_ACTIONS / 10);
+    const PetBattleReport report = longReport();
     for (int i = 0; i < 5; ++i) battles.play(report);
     const double early = replayResidentMb();
     for (int i = 0; i < 45; ++i) battles.play(report);
