@@ -15,7 +15,7 @@ namespace {
 
 using namespace OperateActivityDefine;
 
-constexpr int BOOK = 1140001;
+constexpr int REBATE_BOOK = 1140001;
 constexpr int UPGRADE_PILL = 1040001;
 
 class OperateActivityPlay : public AgainstServer {
@@ -50,14 +50,14 @@ TEST_F(OperateActivityPlay, APaymentRaisesThePayRebateAndAClaimFillsTheBagOnce) 
     EXPECT_EQ(firstStatus(TypeAccPay), AwardClaimState::CanGet);
     EXPECT_TRUE(model().isRedOnFunc());
 
-    const auto books = held(BOOK);
+    const auto books = held(REBATE_BOOK);
     click("pgvList/0/btnGet");
-    advanceUntil([&] { return held(BOOK) > books; });
-    EXPECT_EQ(held(BOOK), books + 2) << "the 60-gold row gives two books";
+    advanceUntil([&] { return held(REBATE_BOOK) > books; });
+    EXPECT_EQ(held(REBATE_BOOK), books + 2) << "the 60-gold row gives two books";
     // A claim sent again, as a stale client would, gives nothing more.
     OperateActivityController::get().csGetAccPayAward(model().getActivityTypeToID(TypeAccPay), 1);
     advance(1s);
-    EXPECT_EQ(held(BOOK), books + 2);
+    EXPECT_EQ(held(REBATE_BOOK), books + 2);
 
     // Back in the game after a return to login, the claimed row is still claimed.
     returnToLogin();

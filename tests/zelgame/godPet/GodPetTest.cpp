@@ -12,42 +12,26 @@
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/godPet/GodPetController.h"
 #include "zelgame/godPet/GodPetEvents.h"
+#include "zelgame/godPet/WithGodPets.h"
 #include "zelgame/godPet/model/GodPetModel.h"
 #include "zelgame/godPet/view/GodPetBreakView.h"
 #include "zelgame/godPet/view/GodPetMainView.h"
 #include "zelgame/godPet/view/GodPetMasterView.h"
-#include "zelgame/pet/model/WithPets.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 
 using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int MATERIAL = 2440001;
-constexpr int BREAK_MATERIAL = 2440002;
 constexpr int FIRST = 601;
 constexpr int SECOND = 602;
 constexpr int FOURTH = 604;
 using namespace PetConst::GOD_PET_STATE;
 
-class GodPets : public WithPets {
+class GodPets : public WithGodPets {
 protected:
-    static GodPetModel& model() { return GodPetController::getModel(); }
     static GodPetController& controller() { return GodPetController::get(); }
 
-    static PetRecord orange(std::string id, int rebirths = 0, std::vector<PetSkillEntry> skills = {}) {
-        PetRecord record = pet(std::move(id), FREE, 5);
-        record.reincarnation_count = rebirths;
-        record.skills = std::move(skills);
-        record.attr_list = {{AttributeConsts::PET_FIGHT, 1000}};
-        return record;
-    }
-    void stock(std::vector<std::pair<int, int>> items) {
-        std::vector<ItemRecord> records;
-        for (int i = 0; i < static_cast<int>(items.size()); ++i)
-            records.push_back({.id = i + 1, .tid = items[i].first, .count = items[i].second, .pos = i + 1});
-        receive(SC_BAG_DATA{BagDefine::BagType::BAG, 100, records});
-    }
     /// The numbers of the god pet gains popups now shown, in order.
     static std::vector<std::string> gainNumbers() {
         std::vector<std::string> numbers;
@@ -73,7 +57,7 @@ TEST_F(GodPets, TheStepTableIsGatheredByTemplateAndStep) {
     EXPECT_EQ(model().getCfgByLv(FIRST, 2, 5), model().getCfgByLv(FIRST, 2, 0)) << "a step of one row at any level";
     EXPECT_FALSE(model().getCfgByLv(FIRST, 1, 8));
     EXPECT_EQ(model().petTidByCostItem(SECOND), SECOND);
-    EXPECT_EQ(model().petTidByCostItem(MATERIAL), FOURTH) << "the later row's template";
+    EXPECT_EQ(model().petTidByCostItem(GOD_SOUL), FOURTH) << "the later row's template";
     EXPECT_EQ(model().petTidByCostItem(12345), FIRST);
     EXPECT_EQ(model().petTidByCostItem(std::nullopt), FIRST);
 }
@@ -81,12 +65,12 @@ TEST_F(GodPets, TheStepTableIsGatheredByTemplateAndStep) {
 TEST_F(GodPets, TheNextCostFollowsTheStateAndEndsWhenComplete) {
     receive(SC_PET_LIST{{orange("a")}});
     ASSERT_TRUE(model().getCostInfo(FIRST));
-    EXPECT_EQ(model().getCostInfo(FIRST)->costs.front().values, (std::vector<int>{MATERIAL, 10})) << "none started";
+    EXPECT_EQ(model().getCostInfo(FIRST)->costs.front().values, (std::vector<int>{GOD_SOUL, 10})) << "none started";
     const std::pair<GodPetRecord, std::vector<int>> cases[]{
-        {{"a", FIRST, NorPet, 3}, {MATERIAL, 40}},
-        {{"a", FIRST, NorPet, 7}, {MATERIAL, 100}},
-        {{"a", FIRST, DemiGOdPet, 7}, {MATERIAL, 150}},
-        {{"a", FIRST, GodVPet, 7}, {MATERIAL, 300}},
+        {{"a", FIRST, NorPet, 3}, {GOD_SOUL, 40}},
+        {{"a", FIRST, NorPet, 7}, {GOD_SOUL, 100}},
+        {{"a", FIRST, DemiGOdPet, 7}, {GOD_SOUL, 150}},
+        {{"a", FIRST, GodVPet, 7}, {GOD_SOUL, 300}},
     };
     for (const auto& [record, cost] : cases) {
         receive(SC_GOD_PETS{{record}});
@@ -102,7 +86,7 @@ TEST_F(GodPets, TheNextCostFollowsTheStateAndEndsWhenComplete) {
 
 TEST_F(GodPets, AnUnstartedTemplateIsRedOnlyWhileAnotherPetCanStart) {
     receive(SC_PET_LIST{{orange("a"), pet("plain")}});
-    stock({{MATERIAL, 10}});
+    stock({{GOD_SOUL, 10}});
     EXPECT_TRUE(controller().checkInitGodPet());
     EXPECT_TRUE(controller().checkRedDocByPetTid(SECOND));
     EXPECT_TRUE(controller().getGodPetRedDotState());
@@ -115,7 +99,7 @@ TEST_F(GodPets, AnUnstartedTemplateIsRedOnlyWhileAnotherPetCanStart) {
 
 TEST_F(GodPets, ConditionsHoldBackTheRedDotButAPetNoLongerHeldFailsNone) {
     receive(SC_PET_LIST{{orange("a", 0, {talent(3101)})}});
-    stock({{MATERIAL, 999}, {BREAK_MATERIAL, 99}});
+    stock({{GOD_SOUL, 999}, {GOD_MARROW, 99}});
     receive(SC_GOD_PETS{{{"a", FIRST, DemiGOdPet, 7}}});
     EXPECT_FALSE(model().checkUpgradeRedDoc(FIRST)) << "no rebirth yet";
     receive(SC_PET_LIST{{orange("a", 1)}});
@@ -131,13 +115,13 @@ TEST_F(GodPets, ConditionsHoldBackTheRedDotButAPetNoLongerHeldFailsNone) {
 
 TEST_F(GodPets, BagChangesOfACostItemAskForTheRedDotsAgain) {
     const auto heard = listenTo<Event::RefreshGodPetRedDoc>();
-    stock({{MATERIAL, 5}});
+    stock({{GOD_SOUL, 5}});
     heard->clear();
     receive(SC_BAG_UPDATE{.bag_kind = BagDefine::BagType::BAG,
                           .updates = {{.id = 2, .tid = 2540001, .count = 1, .pos = 2}}});
     EXPECT_TRUE(heard->empty()) << "not a cost";
     receive(SC_BAG_UPDATE{.bag_kind = BagDefine::BagType::BAG,
-                          .updates = {{.id = 1, .tid = MATERIAL, .count = 0, .pos = 1}}});
+                          .updates = {{.id = 1, .tid = GOD_SOUL, .count = 0, .pos = 1}}});
     EXPECT_EQ(heard->size(), 1U) << "the last one taken away";
 }
 
@@ -205,7 +189,7 @@ TEST_F(GodPets, OpenersFindTheTemplateOrFallBackToTheMainWindow) {
     controller().openDevByItemId(std::nullopt);
     EXPECT_TRUE(isOpen<GodPetMainView>());
     close<GodPetMainView>();
-    controller().openDevByItemId(MATERIAL);
+    controller().openDevByItemId(GOD_SOUL);
     EXPECT_TRUE(isOpen<GodPetMasterView>()) << "the material's template has a god pet";
     close<GodPetMasterView>();
     controller().openGodPetDevByPetId("nobody");

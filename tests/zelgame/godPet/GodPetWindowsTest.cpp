@@ -9,12 +9,12 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/godPet/GodPetController.h"
 #include "zelgame/godPet/GodPetEvents.h"
+#include "zelgame/godPet/WithGodPets.h"
 #include "zelgame/godPet/model/GodPetModel.h"
 #include "zelgame/godPet/view/GodPetBreakView.h"
 #include "zelgame/godPet/view/GodPetDevView.h"
 #include "zelgame/godPet/view/GodPetMainView.h"
 #include "zelgame/godPet/view/GodPetMasterView.h"
-#include "zelgame/pet/model/WithPets.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/pet/view/merge/PetListView.h"
 
@@ -22,34 +22,12 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int SOUL = 2440001;
-constexpr int MARROW = 2440002;
 constexpr int CANDLE_DRAGON = 601;
 constexpr int WHITE_BEAST = 603;
 using namespace PetConst::GOD_PET_STATE;
 
-class GodPetWindows : public WithPets {
+class GodPetWindows : public WithGodPets {
 protected:
-    static GodPetModel& model() { return GodPetController::getModel(); }
-
-    static PetRecord orange(std::string id, std::string name = "青鸾", int rebirths = 0,
-                            std::vector<PetSkillEntry> skills = {}) {
-        PetRecord record = pet(std::move(id), FREE, 5, 60);
-        record.name = std::move(name);
-        record.reincarnation_count = rebirths;
-        record.skills = std::move(skills);
-        record.apti = 2000;
-        record.dress = 4140;
-        record.intimacy = 6000;
-        record.attr_list = {{AttributeConsts::PET_FIGHT, 5000}, {202, 800}, {205, 20000}};
-        return record;
-    }
-    void stock(std::vector<std::pair<int, int>> items) {
-        std::vector<ItemRecord> records;
-        for (int i = 0; i < static_cast<int>(items.size()); ++i)
-            records.push_back({.id = i + 1, .tid = items[i].first, .count = items[i].second, .pos = i + 1});
-        receive(SC_BAG_DATA{BagDefine::BagType::BAG, 100, records});
-    }
     void openDev(int godTid) {
         GodPetController::get().openGodPetDevByPetIndex(godTid);
         advance(100ms);
@@ -103,8 +81,8 @@ TEST_F(GodPetWindows, APetChosenForOneTemplateLeavesTheOther) {
 }
 
 TEST_F(GodPetWindows, TheFirstLevelOfAChosenPetAsksWithItsNameAsTyped) {
-    receive(SC_PET_LIST{{orange("a", "<font color='red'>阿</font>")}});
-    stock({{SOUL, 10}});
+    receive(SC_PET_LIST{{orange("a", 0, {}, "<font color='red'>阿</font>")}});
+    stock({{GOD_SOUL, 10}});
     receive(SC_GOD_PETS{{}});
     model().updateGodPet({.pet_id = "a", .god_tid = CANDLE_DRAGON}, false);
     openDev(CANDLE_DRAGON);
@@ -122,7 +100,7 @@ TEST_F(GodPetWindows, TheFirstLevelOfAChosenPetAsksWithItsNameAsTyped) {
 
 TEST_F(GodPetWindows, ALevelUpIsRefusedWithoutItsFirstCostAndWaitsForTheShow) {
     receive(SC_PET_LIST{{orange("a")}});
-    stock({{SOUL, 30}});
+    stock({{GOD_SOUL, 30}});
     receive(SC_GOD_PETS{{{"a", CANDLE_DRAGON, NorPet, 3}}});
     openDev(CANDLE_DRAGON);
     click("btnUpgrade");
@@ -130,7 +108,7 @@ TEST_F(GodPetWindows, ALevelUpIsRefusedWithoutItsFirstCostAndWaitsForTheShow) {
     EXPECT_TRUE(showsText("材料不足"));
 
     close<GodPetMasterView>();
-    stock({{SOUL, 999}});
+    stock({{GOD_SOUL, 999}});
     openDev(CANDLE_DRAGON);
     receive(SC_PREVIEW_GOD_PET{.pet_id = "a", .fight = 5600});
     EXPECT_EQ(textOf("labFightGain"), "600");
@@ -146,8 +124,8 @@ TEST_F(GodPetWindows, ALevelUpIsRefusedWithoutItsFirstCostAndWaitsForTheShow) {
 }
 
 TEST_F(GodPetWindows, EachStateHasItsPanel) {
-    receive(SC_PET_LIST{{orange("a", "青鸾", 0, {talent(3101)})}});
-    stock({{SOUL, 999}, {MARROW, 99}});
+    receive(SC_PET_LIST{{orange("a", 0, {talent(3101)})}});
+    stock({{GOD_SOUL, 999}, {GOD_MARROW, 99}});
     receive(SC_GOD_PETS{{{"a", CANDLE_DRAGON, NorPet, 7}}});
     openDev(CANDLE_DRAGON);
     EXPECT_EQ(panel(), GodPetDevView::BREAK_PANEL);
@@ -159,7 +137,7 @@ TEST_F(GodPetWindows, EachStateHasItsPanel) {
     EXPECT_EQ(panel(), GodPetDevView::MIND_PANEL);
     EXPECT_TRUE(showsText("转生1次")) << "the rebirth still wanted";
     inspect<GodPetMasterView>("mind-unable");
-    receive(SC_PET_LIST{{orange("a", "青鸾", 1, {talent(3101)})}});
+    receive(SC_PET_LIST{{orange("a", 1, {talent(3101)})}});
     receive(SC_UPDATE_GOD_PET{{"a", CANDLE_DRAGON, DemiGOdPet, 7}});
     inspect<GodPetMasterView>("mind");
     click("btnOpen");
@@ -168,7 +146,7 @@ TEST_F(GodPetWindows, EachStateHasItsPanel) {
     receive(SC_UPDATE_GOD_PET{{"a", CANDLE_DRAGON, GodVPet, 7}});
     EXPECT_EQ(panel(), GodPetDevView::CIRCLE_PANEL);
     inspect<GodPetMasterView>("circle-unable");
-    receive(SC_PET_LIST{{orange("a", "青鸾", 1, {talent(3101), talent(3102), talent(3103)})}});
+    receive(SC_PET_LIST{{orange("a", 1, {talent(3101), talent(3102), talent(3103)})}});
     receive(SC_UPDATE_GOD_PET{{"a", CANDLE_DRAGON, GodVPet, 7}});
     inspect<GodPetMasterView>("circle");
 

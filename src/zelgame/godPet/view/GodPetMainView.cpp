@@ -159,10 +159,9 @@ void GodPetMainView::turnPage(int by) {
 }
 
 void GodPetMainView::choosePet(int godTid) {
-    const auto god = mainModel().getPetInfo(godTid);
-    const std::string current = god ? god->getPetId() : std::string();
     PetController::get().openPetListView(
-        current, {}, true, {whileOpen(), [this, godTid](Shared<PetInfoVo> pet) { onPicked(godTid, pet->getId()); }},
+        std::to_string(godTid), {}, true,
+        {whileOpen(), [this, godTid](Shared<PetInfoVo> pet) { onPicked(godTid, pet->getId()); }},
         PetConst::PetListSelectType::GodPet);
 }
 

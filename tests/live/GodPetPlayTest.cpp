@@ -1,0 +1,73 @@
+#include "live/support/Playing.h"
+#include "zelgame/godPet/GodPetController.h"
+#include "zelgame/godPet/model/GodPetModel.h"
+#include "zelgame/godPet/view/GodPetBreakView.h"
+#include "zelgame/godPet/view/GodPetDevView.h"
+#include "zelgame/godPet/view/GodPetMainView.h"
+#include "zelgame/godPet/view/GodPetMasterView.h"
+#include "zelgame/pet/model/PetModel.h"
+#include "zelgame/pet/model/constData/PetConst.h"
+#include "zelgame/pet/view/merge/PetListView.h"
+
+namespace {
+
+constexpr int CANDLE_DRAGON = 601;
+using namespace PetConst::GOD_PET_STATE;
+
+class GodPetPlay : public AgainstServer {
+protected:
+    static Shared<GodPetVo> godPet() { return GodPetController::getModel().getPetInfo(CANDLE_DRAGON); }
+    template <class V>
+    void waitFor() {
+        advanceUntil([] { return static_cast<bool>(game().ui().findView<V>()); });
+        advance(std::chrono::milliseconds(500));
+    }
+    /// Waits for the breakthrough's window and confirms it.
+    void confirmBreak(const std::string& panel, int state) {
+        advanceUntil([state] { return godPet()->getStep() == state; });
+        waitFor<GodPetBreakView>();
+        advance(std::chrono::seconds(1));
+        click(panel + "/btnSure");
+        advanceUntil([] { return !game().ui().isOpened<GodPetBreakView>(); });
+    }
+};
+
+TEST_F(GodPetPlay, APetIsChosenFromTheHudAndRaisedThroughItsLevelsAndTheGodStates) {
+    gm("level 80");
+    gm("godkit");
+    advanceUntil([] { return PetModel::get().getPetCount() >= 2; });
+    click("btnSwitch");
+    advance(std::chrono::seconds(1));
+    click("btnGodPet");
+    waitFor<GodPetMainView>();
+
+    click("wtGodPetCard1/btnAdd");
+    waitFor<PetListView>();
+    click("gdPets/0");
+    ASSERT_TRUE(godPet());
+    EXPECT_FALSE(godPet()->isBind()) << "chosen here, not yet sent";
+    click("wtGodPetCard1/btnAction");
+    waitFor<GodPetDevView>();
+    EXPECT_FALSE(game().ui().isOpened<GodPetMainView>());
+
+    click("btnUpgrade");
+    click("btn_sure");
+    advanceUntil([] { return godPet()->isBind() && godPet()->getStepLv() == 1; });
+    const int most = GodPetController::getModel().getNorPetMaxLv(CANDLE_DRAGON);
+    for (int level = 2; level <= most; ++level) {
+        advanceUntil([] { return !game().ui().findView<GodPetDevView>()->isEffectPlaying(); });
+        click("btnUpgrade");
+        advanceUntil([level] { return godPet()->getStepLv() == level; });
+    }
+    advance(std::chrono::seconds(2));
+    click("btnBreak");
+    confirmBreak("wtGetPet", DemiGOdPet);
+    click("btnOpen");
+    confirmBreak("wtMindSkill", GodVPet);
+    click("btnOpen");
+    confirmBreak("wtCircle", GodPet);
+    EXPECT_EQ(game().ui().findView<GodPetDevView>()->getPanel(), GodPetDevView::COMPLETE_PANEL);
+    EXPECT_EQ(PetModel::get().getPetInfo(godPet()->getPetId())->getGodStep(), GodPet);
+}
+
+}  // namespace
