@@ -1,20 +1,31 @@
 #include "zelgame/petFight/view/PetFightView.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/GameMode.h"
 #include "core/managers/ConfigManager.h"
+#include "core/ui/NumberTexts.h"
 #include "core/ui/WidgetEffects.h"
+#include "core/ui/WidgetMarks.h"
 #include "core/utils/Lang.h"
+#include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Random.h"
+#include "platform/ui/rich/Markup.h"
+#include "schema/item_data.h"
+#include "schema/pet_cfg.h"
+#include "schema/pet_dungeon.h"
 #include "schema/skill.h"
 #include "texts/common.h"
 #include "texts/petFight.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/pet/topics/PetLooks.h"
 #include "zelgame/petFight/PetFightUtil.h"
 #include "zelgame/petFight/turnPlayer/TurnPlayer.h"
+#include "zelgame/props/model/vo/ItemTemplate.h"
 #include "zelgame/scene/view/FlyTextUtil.h"
+#include "zelgame/tip/TipController.h"
 
 namespace {
 
@@ -36,6 +47,7 @@ constexpr int AWAKEN_STAGES = 4;
 constexpr double DUNGEON_STAGE_STEP = 80;
 constexpr double STRIP_LENGTH = 720;
 constexpr double STRIP_START = 20;
+constexpr float PLAY_TIPS_MARGIN = 140;
 enum StripState { StagePoints = 0, AwakenPoints = 1, PetPoints = 2 };
 
 // The fury bars' heads.
@@ -45,6 +57,15 @@ constexpr float HEAD_RUN = 375;
 
 std::string randomDungeonBackground() {
     return "jpg/img_turnbattlescene0" + std::to_string(game().random().between(1, RANDOM_BACKGROUNDS)) + ".jpg";
+}
+
+/// The awakening stages' backgrounds by their row's number; 0 and others are the dungeon's random ones.
+std::string awakenBackground(int battleMap) {
+    static constexpr std::array<const char*, 4> PICTURES{
+        "jpg/img_turnbattlescene_Ice.jpg", "jpg/img_turnbattlescene_Fire.jpg", "jpg/img_turnbattlescene_Thunder.jpg",
+        "jpg/img_turnbattlescene_Posion.jpg"};
+    if (battleMap < 1 || battleMap > static_cast<int>(PICTURES.size())) return {};
+    return nth(PICTURES, battleMap);
 }
 
 int stagesPerChapter(int fightType) {
@@ -66,6 +87,7 @@ PetFightView::~PetFightView() = default;
 void PetFightView::bindAllEvents() {
     bindEvent(_ui.wtBattle.btnSkip, [this] { _turnPlayer->skip(); });
     bindEvent(_ui.wtBattle.btnClose, [this] { close(); });
+    bindEvent(_ui.wtBattle.wtLevelReward, &PetFightView::onLevelRewardClicked);
 }
 
 void PetFightView::active(const PetBattleReport& report, const FightSetup& setup) {
@@ -120,11 +142,66 @@ void PetFightView::setUpStageFight(const FightSetup& setup, int stages) {
     const auto& battle = _ui.wtBattle;
     const int pass = setup.pass();
     _ui.fightArea.imgBg->setPictureName(randomDungeonBackground());
-    const int first = floorDiv(pass - 1, stages) * stages + 1;
-    battle.topBar.labelTitle->setText("<text align='center'>" + lang(text::StageN, pass - first + 1) + "</text>");
     battle.scFightType->setState(setup.type == PetAwaken ? AwakenPoints : StagePoints);
     battle.wtLevelReward->setVisible(false);
+    if (setup.type == PetAwaken) {
+        setUpAwakenStage(pass);
+    } else if (setup.type == PetBoss) {
+        setTitle(lang(text::StageN, pass));
+    } else {
+        setUpDungeonStage(pass);
+    }
     showStagePoints(pass, stages);
+}
+
+void PetFightView::setTitle(const std::string& title) {
+    _ui.wtBattle.topBar.labelTitle->setText("<text align='center'>" + zel::escapeMarkup(title) + "</text>");
+}
+
+void PetFightView::setUpDungeonStage(int pass) {
+    const auto row = conf(table::pet_dungeon_config).find(pass);
+    const int chapter = row ? row->chapter : floorDiv(pass - 1, DUNGEON_STAGES) + 1;
+    setTitle(lang(text::ChapterN, NumberTexts::toChineseNumber(chapter)) +
+             std::to_string(floorMod(pass - 1, DUNGEON_STAGES) + 1) + "关");
+    const int last = (floorDiv(pass - 1, DUNGEON_STAGES) + 1) * DUNGEON_STAGES;
+    _levelReward = conf(table::pet_dungeon_config).find(last);
+    const bool shown = _levelReward && _levelReward->award_show != 0;
+    _ui.wtBattle.wtLevelReward->setVisible(shown);
+    if (shown) showLevelRewardIcon(_levelReward->award_show);
+}
+
+void PetFightView::showLevelRewardIcon(int itemTid) {
+    const auto picture = _ui.wtBattle.wtLevelReward.petIcon;
+    const auto item = conf(table::item_data).find(itemTid);
+    if (!item) return picture->setPictureName("");
+    const auto pet = item->type == BagDefine::ItemType::GirlCard && !item->effect_param.empty()
+                         ? conf(table::pet_cfg).find(item->effect_param.front())
+                         : Ptr<const PetCfgRow>{};
+    if (pet) return WidgetMarks::setAvatar(picture, pet->head);
+    picture->setPictureName(ItemTemplate(itemTid).getIconPath());
+}
+
+void PetFightView::onLevelRewardClicked() {
+    if (!_levelReward || _levelReward->award_show == 0) return;
+    if (_levelReward->award_show_fight == 0) return TipController::get().openBeautyHeartTips(_levelReward->award_show);
+    TipController::get().showTipsWithEffectByItemid(_levelReward->award_show);
+}
+
+void PetFightView::setUpAwakenStage(int pass) {
+    const auto row = conf(table::pet_awake_normal_config).find(pass);
+    if (!row) {
+        log_error_once("awakening stage {} has no row", pass);
+        return setTitle(lang(text::StageN, pass));
+    }
+    const auto background = awakenBackground(row->battle_map);
+    if (!background.empty()) _ui.fightArea.imgBg->setPictureName(background);
+    setTitle(row->name);
+    const auto& tips = _ui.wtBattle.wtPlayTips;
+    tips->setVisible(!row->battle_describe.empty());
+    tips.rlabTipsText->setText(zel::escapeMarkup(row->battle_describe));
+    const float width = tips.rlabTipsText->getWidth() + PLAY_TIPS_MARGIN;
+    tips.swMask.imgBg1->setWidth(width);
+    tips.swMask.imgBg2->setWidth(width);
 }
 
 void PetFightView::showStagePoints(int pass, int stages) {
@@ -157,7 +234,9 @@ void PetFightView::showStagePoints(int pass, int stages) {
 
 void PetFightView::setUpDreamland(const FightSetup::Dreamland& dreamland) {
     _currentPetIndex = dreamland.fightPetIndex;
-    _ui.fightArea.imgBg->setPictureName(randomDungeonBackground());
+    const auto row = conf(table::pet_dreamland_config).find(dreamland.fightPetIndex);
+    _ui.fightArea.imgBg->setPictureName(row && !row->battle_map.empty() ? row->battle_map : randomDungeonBackground());
+    if (row) setTitle(row->name);
     _ui.wtBattle.scFightType->setState(PetPoints);
     showDreamlandPoints();
 }

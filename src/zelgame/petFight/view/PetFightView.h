@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/mvc/BaseView.h"
 #include "layout/Turnbattlescene.h"
@@ -10,6 +11,7 @@
 #include "zelgame/petFight/turnPlayer/BattleStage.h"
 
 class TurnPlayer;
+struct PetDungeonRow;
 
 class PetFightView : public View<layout::Turnbattlescene>, public BattleStage {
 public:
@@ -36,6 +38,11 @@ private:
     void onUpdate(double seconds) override;
     void initView(const PetBattleReport& report, const FightSetup& setup);
     void setUpStageFight(const FightSetup& setup, int stagesPerChapter);
+    void setTitle(const std::string& title);
+    void setUpDungeonStage(int pass);
+    void showLevelRewardIcon(int itemTid);
+    void onLevelRewardClicked();
+    void setUpAwakenStage(int pass);
     void showStagePoints(int pass, int stagesPerChapter);
     void setUpDreamland(const FightSetup::Dreamland& dreamland);
     void showDreamlandPoints();
@@ -45,6 +52,8 @@ private:
 
     std::unique_ptr<TurnPlayer> _turnPlayer;
     FightSetup _setup;
+    /// The last stage of the chapter fought, whose reward the screen shows.
+    Ptr<const PetDungeonRow> _levelReward{};
     int _currentPetIndex = 1;
     TimerId _benchTimer{};
 };

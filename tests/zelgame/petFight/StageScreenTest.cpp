@@ -1,0 +1,65 @@
+#include "support/InGame.h"
+#include "zelgame/petFight/BattleReports.h"
+#include "zelgame/petFight/PetFightController.h"
+#include "zelgame/petFight/view/PetFightView.h"
+#include "zelgame/tip/view/pet/TipPetShowViews.h"
+
+namespace {
+
+using namespace BattleReports;
+
+class StageScreen : public InGame {
+protected:
+    void play(const FightSetup& setup) {
+        PetFightController::get().playPetBattle(duel({attack(1, 1, 0, {hurt(2, 10)})}), setup);
+    }
+    static std::string centred(const std::string& title) { return "<text align='center'>" + title + "</text>"; }
+    std::string background() { return widget<zel::Picturebox>("fightArea/imgBg").getPictureName(); }
+};
+
+TEST_F(StageScreen, TitlesComeFromTheStageTablesOfEachMode) {
+    struct Case {
+        FightSetup setup;
+        std::string title;
+        bool levelReward;
+        bool tips;
+    };
+    const std::vector<Case> cases{
+        {FightSetup::dungeon(25), "第三章5关", true, false},
+        {FightSetup::report(PetFightConst::FightType::Dungeon, 10), "第一章10关", true, false},
+        {FightSetup::dungeon(47), "第五章7关", false, false},
+        {FightSetup::petBoss(7), "第7关", false, false},
+        {FightSetup::petAwaken(3), "烈焰余烬", false, true},
+        {FightSetup::dreamland({pet(1, 4)}, 2), "幻月回廊", false, false},
+    };
+    for (const Case& stage : cases) {
+        play(stage.setup);
+        SCOPED_TRACE(stage.title);
+        EXPECT_EQ(textOf("labelTitle"), centred(stage.title));
+        EXPECT_EQ(isVisible("wtLevelReward"), stage.levelReward);
+        EXPECT_EQ(isVisible("wtPlayTips"), stage.tips);
+    }
+}
+
+TEST_F(StageScreen, AwakeningStagesAndDreamsHaveTheirOwnBackgrounds) {
+    play(FightSetup::petAwaken(3));
+    EXPECT_EQ(background(), "jpg/img_turnbattlescene_Ice.jpg");
+    EXPECT_EQ(textOf("rlabTipsText"), "15回合内击败全部敌人");
+    play(FightSetup::dreamland({pet(1, 4)}, 3));
+    EXPECT_EQ(background(), "jpg/img_turnbattlescene_Thunder.jpg");
+}
+
+TEST_F(StageScreen, TheChaptersRewardOpensThePetCardsTip) {
+    play(FightSetup::dungeon(3));
+    ASSERT_TRUE(isVisible("wtLevelReward"));
+    click("wtLevelReward");
+    EXPECT_TRUE(isOpen<TipSeniorPetShowView>()) << "a card of the third step has the senior tip";
+}
+
+TEST_F(StageScreen, AnAwakeningStageWithoutARowKeepsTheStageTitle) {
+    play(FightSetup::petAwaken(77));
+    EXPECT_EQ(textOf("labelTitle"), centred("第77关"));
+    EXPECT_EQ(takeErrors().size(), 1U);
+}
+
+}  // namespace
