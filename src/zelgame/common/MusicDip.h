@@ -7,12 +7,21 @@
 #include "core/Timer.h"
 #include "platform/base/Owner.h"
 
+/// How low the music goes, and for how long.
+struct MusicDipDepth {
+    /// Of the remembered level.
+    double scale = 0.7;
+    double seconds = 0.5;
+    /// Silences at once and comes back at once, without the music's fade.
+    bool sudden = false;
+};
+
 class MusicDip : public Owner {
 public:
-    static constexpr double Scale = 0.7;
-    static constexpr double Seconds = 0.5;
+    using Depth = MusicDipDepth;
 
     MusicDip() = default;
+    explicit MusicDip(Depth depth) : _depth(depth) {}
     MusicDip(const MusicDip&) = delete;
     MusicDip& operator=(const MusicDip&) = delete;
 
@@ -21,6 +30,7 @@ public:
 private:
     void restore();
 
+    Depth _depth;
     std::optional<double> _remembered;
     TimerId _restore{};
 };

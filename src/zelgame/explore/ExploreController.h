@@ -28,4 +28,14 @@ public:
     bool isHaveFreeExplore() const { return notYetBuilt(false); }
     bool isHaveEventAward() const { return notYetBuilt(false); }
     bool isExploreOnExplore() const { return notYetBuilt(false); }
+    /// Some expedition scene waits to be collected.
+    bool isExploreCanGet() const { return notYetBuilt(false); }
+    /// Some expedition scene is free.
+    bool isExploreFree() const { return notYetBuilt(false); }
+    /// Some expedition event has targets.
+    bool isExploreEventAward() const { return notYetBuilt(false); }
+    /// The open expedition page goes on with its guide step: it opens the expedition popup.
+    void guideGotoExplore() { notYetBuilt(); }
+    /// The open expedition popup starts its expedition.
+    void guideStartExplore() { notYetBuilt(); }
 };

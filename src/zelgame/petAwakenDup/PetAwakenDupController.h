@@ -8,6 +8,8 @@ class PetAwakenDupModel;
 
 class PetAwakenDupController : public Controller<PetAwakenDupController, PetAwakenDupModel> {
 public:
-    bool isCanChallenge() const { return notYetBuilt(false); }
-    bool isEliteRed() const { return notYetBuilt(false); }
+    bool isCanChanllenge() const { return notYetBuilt(false); }
+    bool isShowEliteRedDot() const { return notYetBuilt(false); }
+    /// Fights a stage.
+    void csChallenge(int /*stageId*/) { notYetBuilt(); }
 };

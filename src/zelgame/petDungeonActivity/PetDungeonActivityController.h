@@ -11,4 +11,6 @@ public:
     void openEnter() override { notYetBuilt(); }
     bool checkSweepState() const { return notYetBuilt(false); }
     bool checkFightState() const { return notYetBuilt(false); }
+    /// Fights the current stage, at most once a second.
+    void requestFight() { notYetBuilt(); }
 };

@@ -102,7 +102,7 @@ bool isPetDungeonRed() {
     auto& explore = ExploreController::get();
     auto& awaken = PetAwakenDupController::get();
     return explore.isHaveExploreAward() || explore.isHaveFreeExplore() || PetDungeonConst::petDungeonRedDot() ||
-           explore.isHaveEventAward() || awaken.isCanChallenge() || awaken.isEliteRed();
+           explore.isHaveEventAward() || awaken.isCanChanllenge() || awaken.isShowEliteRedDot();
 }
 
 FuncBtnRow playHall() {

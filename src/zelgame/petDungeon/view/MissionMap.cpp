@@ -1,0 +1,128 @@
+#include "zelgame/petDungeon/view/MissionMap.h"
+
+#include "core/managers/ConfigManager.h"
+#include "core/ui/NumberTexts.h"
+#include "core/ui/UIUtil.h"
+#include "core/ui/WidgetEffects.h"
+#include "core/utils/Lang.h"
+#include "platform/base/Numbers.h"
+#include "schema/award.h"
+#include "schema/item_data.h"
+#include "texts/common.h"
+#include "zelgame/common/AwardCells.h"
+#include "zelgame/common/Motions.h"
+#include "zelgame/petDungeon/model/PetDungeonModel.h"
+#include "zelgame/petDungeon/model/PetDungeonStages.h"
+
+namespace {
+
+using namespace PetDungeonConst;
+
+constexpr float FIGURE_RAISE = 20;
+constexpr float BOB_DISTANCE = 10;
+constexpr double BOB_SECONDS = 0.5;
+enum TrailState { TrailPassed = 0, TrailAhead = 1 };
+enum AwardState { ShowcaseWon = 0, ShowcaseOpen = 1 };
+
+engine::Vec2 toVec(Point point) {
+    return {static_cast<float>(point.first), static_cast<float>(point.second)};
+}
+
+}  // namespace
+
+void MissionMap::place(int chapter) {
+    const int map = mapOfChapter(chapter);
+    for (int node = 1; node <= MissionsOnMap; ++node)
+        nth(_ui.wtNodes.mission, node)->setPosition(toVec(nth(nth(MissionPos, map), node)));
+}
+
+void MissionMap::draw(int chapter, Ptr<zel::Widget> page) {
+    const int next = PetDungeonStages::nextStage(PetDungeonModel::get().getTopStage());
+    _ui.wtNodes.wtShowcase->setPosition(toVec(nth(AwardPetPos, mapOfChapter(chapter))));
+    drawNodes(chapter, next);
+    drawTrail(chapter, page);
+    drawTitle(chapter, next);
+    AwardCells::showNamedRow(_ui.wtBottom.awardRow, [&] {
+        const auto row = conf(table::award).find(ChapterAwardShowBase + chapter);
+        return row ? row->index : std::vector<RewardRecord>();
+    }());
+    drawShowcase(chapter, next);
+    _ui.btnLeft->setVisible(chapter > 1);
+    _ui.btnRight->setVisible(chapter < PetDungeonStages::getDungeonChapterMax());
+}
+
+void MissionMap::drawNodes(int chapter, int next) {
+    _currentNode = 0;
+    for (int node = 1; node <= MissionsOnMap; ++node) {
+        const int stage = node + (chapter - 1) * MissionNumPerChapter;
+        const auto& widget = nth(_ui.wtNodes.mission, node);
+        widget->setGrayEnabled(stage > next);
+        widget.imgArrow->setVisible(stage == next);
+        widget.imgLight->setVisible(stage == next);
+        widget.labNum->setText(std::to_string(node));
+        if (stage == next) _currentNode = node;
+    }
+}
+
+void MissionMap::drawTrail(int chapter, Ptr<zel::Widget> page) const {
+    if (!page) return;
+    const Layout::ChapterPage cells{page};
+    const int next = PetDungeonStages::nextStage(PetDungeonModel::get().getTopStage());
+    const int map = mapOfChapter(chapter);
+    for (int node = 1; node <= MissionsOnMap; ++node) {
+        const int stage = node + (chapter - 1) * MissionNumPerChapter;
+        const auto& mark = nth(cells.trail, node);
+        mark->setPosition(toVec(nth(nth(MissionPos, map), node)) - engine::Vec2{0, 30});
+        mark->setState(stage >= next ? TrailAhead : TrailPassed);
+    }
+}
+
+void MissionMap::drawTitle(int chapter, int next) {
+    const auto& title = _ui.wtTitle;
+    title.labMission->setVisible(PetDungeonStages::chapterOf(next) == chapter);
+    title.labMission->setText(lang(text::StageN, PetDungeonStages::missionOf(next)));
+    title.labChapter->setText(lang(text::ChapterN, NumberTexts::toChineseNumber(chapter)));
+    title.labName->setText(PetDungeonStages::getChapterName(chapter));
+}
+
+void MissionMap::drawShowcase(int chapter, int next) {
+    const auto& showcase = _ui.wtNodes.wtShowcase;
+    const ChapterShowcase award = PetDungeonStages::getChapterPetAward(chapter);
+    _showcaseItem = award.awardShow;
+    _showcaseKind = award.fight == 0 ? 1 : 2;
+    removeFigure();
+    showcase.figure->stopAllActions();
+    showcase.figure->resetAlignment();
+    if (award.model != 0) {
+        _figureEffect = award.model;
+        WidgetEffects::addEffectRo(
+            showcase.figure, award.model,
+            {.offset = _showcaseKind == 1 ? std::optional(engine::Vec2{0, FIGURE_RAISE}) : std::nullopt,
+             .scale = static_cast<float>(award.scale)});
+    }
+    showcase.imgHeart->setVisible(_showcaseKind == 1);
+    showcase.imgShowLight->setVisible(next == chapter * MissionNumPerChapter);
+    const auto item = conf(table::item_data).find(award.awardShow);
+    showcase.labShowName->setText(item ? item->name : std::string());
+    if (item) UIUtil::setNameColorByStep(showcase.labShowName, item->defaultcolor);
+    const int top = PetDungeonModel::get().getTopStage();
+    showcase.spAwardState->setState(chapter * MissionNumPerChapter <= top ? ShowcaseWon : ShowcaseOpen);
+    showcase.wtPower->setVisible(_showcaseKind == 2);
+    showcase.wtPower.labPower->setText(std::to_string(award.fight));
+    if (_showcaseKind == 1) Motions::bob(showcase.figure, BOB_DISTANCE, BOB_SECONDS);
+}
+
+void MissionMap::removeFigure() {
+    if (_figureEffect != 0) WidgetEffects::removeEffect(_ui.wtNodes.wtShowcase.figure, _figureEffect);
+    _figureEffect = 0;
+}
+
+void MissionMap::setAlpha(float alpha) {
+    for (const auto& node : _ui.wtNodes.mission) {
+        node->setAlpha(alpha);
+        if (alpha <= 0) node.labNum->setVisible(false);
+        if (alpha >= 1) node.labNum->setVisible(true);
+    }
+    _ui.wtTitle->setAlpha(alpha);
+    _ui.wtNodes.wtShowcase->setAlpha(alpha);
+}

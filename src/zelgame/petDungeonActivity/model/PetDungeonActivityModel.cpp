@@ -1,0 +1,35 @@
+#include "zelgame/petDungeonActivity/model/PetDungeonActivityModel.h"
+
+#include <algorithm>
+
+#include "core/managers/ConfigManager.h"
+#include "platform/base/Log.h"
+
+namespace {
+
+constexpr int ROUND_BASE = 10000;
+
+bool isStageTable(std::string_view name) {
+    return std::ranges::any_of(allTables(), [&](const TableInfo& info) {
+        return info.name == name && info.rowForm == PetBossStageRow::ROW_FORM;
+    });
+}
+
+}  // namespace
+
+void PetDungeonActivityModel::setStageTable(std::string_view name) {
+    if (name == _tableName) return;
+    _tableName = name;
+    _rounds.clear();
+    if (!isStageTable(name)) return log_error_once("the pet boss has no stage table named '{}'", name);
+    for (const PetBossStageRow& row : ConfigManager::getConfig<PetBossStageRow>(name))
+        _rounds[row.id / ROUND_BASE].emplace_back(&row);
+    for (auto& [round, stages] : _rounds)
+        std::ranges::stable_sort(stages, {}, [](const auto& row) { return row->stage; });
+}
+
+const PetDungeonActivityModel::StageList& PetDungeonActivityModel::getPetBossCfg(int round) const {
+    static const StageList NONE;
+    const auto found = _rounds.find(round);
+    return found != _rounds.end() ? found->second : NONE;
+}
