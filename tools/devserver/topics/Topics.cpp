@@ -50,6 +50,7 @@
 #include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/pet/SpellArrays.h"
 #include "devserver/topics/pet/StarPulse.h"
+#include "devserver/topics/petDungeon/AwakenDungeon.h"
 #include "devserver/topics/petDungeon/PetDungeons.h"
 #include "devserver/topics/petFight/BattleReports.h"
 #include "devserver/topics/petFight/PetArena.h"
@@ -111,6 +112,7 @@ void addAllTopics(Server& server) {
     server.addTopic<BattleReports>();
     server.addTopic<PetArena>();
     server.addTopic<PetDungeons>();
+    server.addTopic<AwakenDungeon>();
     server.addTopic<PetMerging>();
     server.addTopic<PetSavvy>();
     server.addTopic<PetSkillBook>();
