@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/Audio.h"
 #include "core/GameMode.h"
 #include "core/base/EventBus.h"
@@ -210,6 +212,13 @@ TEST_F(PetDungeon, TheCollectionOpensTheAwardWindowAndEmptiesTheBank) {
     ASSERT_TRUE(isOpen<PetDungeonGetAwardView>());
     EXPECT_FALSE(controller().canGetAward());
     EXPECT_EQ(widget<zel::PagedGridView>("gdAward").getItemCount(), 2);
+}
+
+TEST_F(PetDungeon, ACollectionAboveTheTableLooksForItsShowcaseFromTheLastStage) {
+    receiveInfo(std::numeric_limits<int>::max(), Normal, 0, {reward(2050001, 1)});
+    receive(SC_PET_DUNGEON_GET_AWARD{});
+    ASSERT_TRUE(isOpen<PetDungeonGetAwardView>());
+    EXPECT_TRUE(showsText("第三章第10关"));
 }
 
 TEST_F(PetDungeon, TheRunWindowFollowsTheRun) {

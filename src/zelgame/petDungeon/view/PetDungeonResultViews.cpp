@@ -236,7 +236,7 @@ void PetDungeonGetAwardView::showBestBanked() {
     _ui.scEnd.scDesc->setState(BestBanked);
     _ui.scEnd.imgFirstMark->setVisible(false);
     _ui.scEnd.scAward->setState(Figure);
-    for (int stage = model().getTopStage(); stage >= 1; --stage) {
+    for (int stage = PetDungeonStages::clamp(model().getTopStage()); stage >= 1; --stage) {
         const auto row = conf(table::pet_dungeon_config).find(stage);
         if (row && row->award_show != 0) return showModel(stage);
     }

@@ -165,12 +165,12 @@ void AwakenDungeon::fight(Session& session, const PetAwakeNormalRow& row) {
         }
     }
     const int rounds = report.action_list.empty() ? 0 : report.action_list.back().round;
+    session.send(state);
     session.send(SC_CHALLENGE_RES{.dup_id = row.id,
                                   .report = report,
                                   .reward_list = awards,
                                   .pass_number = rounds,
                                   .pass_type = PassType::Chanllenge});
-    session.send(state);
 }
 
 void AwakenDungeon::onBuy(Session& session, const CS_BUY_CHALLENGE_TIMES&) {

@@ -1,0 +1,144 @@
+#include "live/support/Playing.h"
+#include "zelgame/pet/model/PetModel.h"
+#include "zelgame/pet/model/constData/PetConst.h"
+#include "zelgame/petAwakenDup/PetAwakenDupController.h"
+#include "zelgame/petAwakenDup/model/PetAwakenDupModel.h"
+#include "zelgame/petAwakenDup/view/PetAwakenDupEliteView.h"
+#include "zelgame/petAwakenDup/view/PetAwakenDupResultViews.h"
+#include "zelgame/petAwakenDup/view/PetAwakenDupView.h"
+#include "zelgame/petDungeon/PetDungeonController.h"
+#include "zelgame/petDungeon/model/PetDungeonModel.h"
+#include "zelgame/petDungeon/view/PetDungeonAutoView.h"
+#include "zelgame/petDungeon/view/PetDungeonMissionView.h"
+#include "zelgame/petDungeon/view/PetDungeonPrewarView.h"
+#include "zelgame/petDungeon/view/PetDungeonResultViews.h"
+#include "zelgame/petFight/view/PetFightView.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class PetDungeonPlay : public AgainstServer {
+protected:
+    void SetUp() override {
+        AgainstServer::SetUp();
+        gm("level 40");
+        gm("gold 10000");
+        for (const char* pet : {"pet 101", "pet 102", "pet 103"}) gm(pet);
+        advanceUntil([] {
+            return PetModel::get().getFormationPetCount(PetConst::FormationType::Dungeon) == 3 &&
+                   PetModel::get().getFormationPetCount(PetConst::FormationType::Awaken) == 3;
+        });
+    }
+
+    static PetDungeonModel& dungeon() { return PetDungeonModel::get(); }
+    static PetAwakenDupModel& awaken() { return PetAwakenDupController::getModel(); }
+
+    /// From the pre-battle window to the end of the replay, skipped.
+    void fightThroughThePrewar() {
+        advanceUntil([&] { return isOpen<PetDungeonPrewarView>(); });
+        click("btnChallenge");
+        watchSkipped();
+    }
+    bool resultIsOpen() {
+        return isOpen<PetDungeonGetAwardView>() || isOpen<PetDungeonDefeatView>() ||
+               isOpen<PetAwakenDupSuccessView>() || isOpen<PetAwakenDupFailedView>();
+    }
+    /// A short fight may end before its skip button shows.
+    void watchSkipped() {
+        advance(1s);
+        advanceUntil([&] { return resultIsOpen() || (isOpen<PetFightView>() && isVisible("btnSkip")); });
+        if (!resultIsOpen()) click("btnSkip");
+    }
+    void setTopStage(int stage) {
+        gm("petdungeon " + std::to_string(stage));
+        advanceUntil([stage] { return dungeon().getTopStage() == stage; });
+    }
+};
+
+TEST_F(PetDungeonPlay, FightsWinsLosesAndReplaysFromTheHudButton) {
+    setTopStage(0);
+    click("btnGirlDup");
+    advanceUntil([&] { return isOpen<PetDungeonMissionView>(); });
+    click("btnBegin");
+    fightThroughThePrewar();
+    advanceUntil([&] { return isOpen<PetDungeonGetAwardView>(); });
+    EXPECT_EQ(dungeon().getTopStage(), 1);
+    EXPECT_TRUE(showsText("第一章第1关"));
+    click("btnReturn");
+    advanceUntil([&] { return isOpen<PetDungeonMissionView>() && !isOpen<PetFightView>(); });
+
+    setTopStage(29);
+    PetDungeonController::get().openEnter();
+    advanceUntil([&] { return isOpen<PetDungeonMissionView>(); });
+    EXPECT_EQ(view<PetDungeonMissionView>().getChapter(), 3);
+    click("btnBegin");
+    fightThroughThePrewar();
+    advanceUntil([&] { return isOpen<PetDungeonDefeatView>(); });
+    EXPECT_EQ(dungeon().getTopStage(), 29) << "the last stage is far too strong";
+    click("btnReplay");
+    watchSkipped();
+    advanceUntil([&] { return isOpen<PetDungeonDefeatView>(); });
+    click("btnStop");
+    EXPECT_FALSE(isOpen<PetFightView>());
+}
+
+TEST_F(PetDungeonPlay, ARunFliesIntoTheHudIsFinishedAtOnceAndCollected) {
+    setTopStage(6);
+    PetDungeonController::get().openEnter();
+    advanceUntil([&] { return isOpen<PetDungeonMissionView>(); });
+    click("btnAuto");
+    advanceUntil([&] { return isOpen<PetDungeonAutoView>(); });
+    click("btnStart");
+    advanceUntil([] { return dungeon().isAutoFighting(); });
+    advance(1s);
+    click("btn_close");
+    advanceUntil([&] { return !isOpen<PetDungeonAutoView>(); });
+    ASSERT_TRUE(isVisible("btnBreak"));
+    click("btnBreak");
+    advanceUntil([&] { return isOpen<PetDungeonAutoView>(); });
+    gm("petdungeonnext");
+    advanceUntil([] { return dungeon().getMaxAutoStage() >= 1; });
+    click("btnFinish");
+    click("btn_sure");
+    advanceUntil([] { return !dungeon().isAutoFighting(); });
+    EXPECT_EQ(dungeon().getMaxAutoStage(), 6);
+    click("btnCollect");
+    advanceUntil([&] { return isOpen<PetDungeonGetAwardView>(); });
+    EXPECT_FALSE(PetDungeonController::get().canGetAward());
+    click("btnConfirmAuto");
+}
+
+TEST_F(PetDungeonPlay, TheAwakeningTabChallengesSweepsBuysAndFightsAnElite) {
+    gm("level 60");
+    PetDungeonController::get().openEnter(PetDungeonConst::ViewIndex::Awaken);
+    advanceUntil([&] { return isOpen<PetAwakenDupView>(); });
+    for (int stage = 1; stage <= 3; ++stage) {
+        click("btnStart");
+        fightThroughThePrewar();
+        advanceUntil([&] { return isOpen<PetAwakenDupSuccessView>(); });
+        click(isVisible("btnExit") ? "btnExit" : "btnReceive");
+        advanceUntil([stage] { return awaken().getTopState() == stage; });
+        advanceUntil([&] { return !isOpen<PetFightView>(); });
+    }
+    PetDungeonController::get().openEnter(PetDungeonConst::ViewIndex::Awaken, 1);
+    advance(0.5s);
+    click("btnStart");
+    advanceUntil([&] { return isOpen<PetAwakenDupSuccessView>(); });
+    EXPECT_EQ(awaken().getLvTimes(1).passedToday, 2);
+    click(isVisible("btnExit") ? "btnExit" : "btnReceive");
+
+    const int before = awaken().getRemainChallengeTimes();
+    click("wtHeader/btnAdd");
+    click("btn_sure");
+    advanceUntil([before] { return awaken().getRemainChallengeTimes() == before + 1; });
+    EXPECT_EQ(awaken().getBuyTimes(), 1);
+
+    click("btnElite");
+    advanceUntil([&] { return isOpen<PetAwakenDupEliteView>(); });
+    click("lvCards/0/btnChallenge");
+    fightThroughThePrewar();
+    advanceUntil([&] { return isOpen<PetAwakenDupSuccessView>() || isOpen<PetAwakenDupFailedView>(); });
+}
+
+}  // namespace
