@@ -1,4 +1,6 @@
 #include "live/support/Playing.h"
+#include "zelgame/loopactivity/LoopActivityController.h"
+#include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/petAwakenDup/PetAwakenDupController.h"
@@ -12,6 +14,10 @@
 #include "zelgame/petDungeon/view/PetDungeonMissionView.h"
 #include "zelgame/petDungeon/view/PetDungeonPrewarView.h"
 #include "zelgame/petDungeon/view/PetDungeonResultViews.h"
+#include "zelgame/petDungeonActivity/PetDungeonActivityController.h"
+#include "zelgame/petDungeonActivity/model/PetDungeonActivityModel.h"
+#include "zelgame/petDungeonActivity/view/PetBossResultViews.h"
+#include "zelgame/petDungeonActivity/view/PetBossView.h"
 #include "zelgame/petFight/view/PetFightView.h"
 
 namespace {
@@ -41,7 +47,7 @@ protected:
         watchSkipped();
     }
     bool resultIsOpen() {
-        return isOpen<PetDungeonGetAwardView>() || isOpen<PetDungeonDefeatView>() ||
+        return isOpen<PetDungeonGetAwardView>() || isOpen<PetDungeonDefeatView>() || isOpen<PetBossPVESuccess>() ||
                isOpen<PetAwakenDupSuccessView>() || isOpen<PetAwakenDupFailedView>();
     }
     /// A short fight may end before its skip button shows.
@@ -139,6 +145,30 @@ TEST_F(PetDungeonPlay, TheAwakeningTabChallengesSweepsBuysAndFightsAnElite) {
     click("lvCards/0/btnChallenge");
     fightThroughThePrewar();
     advanceUntil([&] { return isOpen<PetAwakenDupSuccessView>() || isOpen<PetAwakenDupFailedView>(); });
+}
+
+TEST_F(PetDungeonPlay, ThePetBossIsFoughtAndSweptFromItsHudButtonWhileTheLoopRuns) {
+    gm("cycle 1");
+    gm("cyclenext");
+    advanceUntil([] { return LoopActivityController::get().checkIsOpen(LoopActivityDefine::TypeGirlDup); });
+    advanceUntil([] { return !PetDungeonActivityController::getModel().getPetBossCfg(1).empty(); });
+    advanceUntil([&] { return isVisible("btnGrilDupLimit"); });
+    click("btnGrilDupLimit");
+    advanceUntil([&] { return isOpen<PetBossView>(); });
+    click("btnFight");
+    fightThroughThePrewar();
+    advanceUntil([&] { return isOpen<PetBossPVESuccess>() || isOpen<PetDungeonDefeatView>(); });
+    ASSERT_TRUE(isOpen<PetBossPVESuccess>()) << "the first boss is weak";
+    EXPECT_EQ(PetDungeonActivityController::getModel().getCurStage(), 2);
+    click("btnExit");
+    advanceUntil([&] { return !isOpen<PetFightView>(); });
+
+    gm("petbosssweep 5");
+    advanceUntil([] { return PetDungeonActivityController::get().checkSweepState(); });
+    click("btnSweep");
+    advanceUntil([&] { return isOpen<PetBossPVESuccess>(); });
+    EXPECT_EQ(PetDungeonActivityController::getModel().getCurStage(), 5);
+    click("btnReceive");
 }
 
 }  // namespace

@@ -11,4 +11,6 @@ public:
     void openOpenServerRankView(int /*loop*/) { notYetBuilt(); }
     bool isFunctionOpen() const { return notYetBuilt(false); }
     bool isShowRed() const { return notYetBuilt(false); }
+    /// The pet boss activity's ranking, whose rows challenge their players.
+    void openGirlRankDetailsView() { notYetBuilt(); }
 };

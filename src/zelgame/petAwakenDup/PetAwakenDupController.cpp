@@ -92,10 +92,13 @@ void PetAwakenDupController::onSCChallengeRes(const SC_CHALLENGE_RES& packet) {
         return;
     }
     _replayWait.dropCallbacks();
-    PetFightController::get().playPetBattleThen(
-        packet.report, FightSetup::petAwaken(packet.dup_id),
-        {&_replayWait, [this] { openResultView(getModel().getFight().report); }});
+    PetFightController::get().playPetBattleThen(packet.report, FightSetup::petAwaken(packet.dup_id),
+                                                {&_replayWait, [this] { onTurnPlayerEnd(); }});
     fireGlobalEvent(Event::PetAwakenDupFightEnd{});
+}
+
+void PetAwakenDupController::onTurnPlayerEnd() {
+    openResultView(getModel().getFightBattleInfo());
 }
 
 void PetAwakenDupController::onSCBuyChallengeTimes(const SC_BUY_CHALLENGE_TIMES& packet) {

@@ -34,6 +34,8 @@ public:
     void onSCBuyChallengeTimes(const SC_BUY_CHALLENGE_TIMES& packet);
 
 private:
+    void onTurnPlayerEnd();
+
     Owner _replayWait;
     MusicDip _musicDip;
 };

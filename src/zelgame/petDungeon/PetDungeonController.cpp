@@ -147,7 +147,7 @@ bool PetDungeonController::canGetAward() const {
 }
 
 bool PetDungeonController::isCanAutoFight() const {
-    return ConfigManager::getSystemParam(param::PetDungeonAutoFightFromStage) <= getModel().getTopStage();
+    return ConfigManager::getSystemParam(param::PassAutoFight) <= getModel().getTopStage();
 }
 
 bool PetDungeonController::isShowGetAwardRedDot() const {

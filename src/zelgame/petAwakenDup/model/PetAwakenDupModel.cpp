@@ -21,9 +21,9 @@ void setAndTell(int& field, int value) {
 PetAwakenDupModel::PetAwakenDupModel() {
     const auto& stages = conf(table::pet_awake_normal_config);
     for (const PetAwakeNormalRow& row : stages) {
-        if (row.type == PetAwakenDupConst::StageType::Elite) _elites.emplace_back(&row);
+        if (row.type == PetAwakenDupConst::StageType::Elite) _EliteConfig.emplace_back(&row);
     }
-    std::ranges::sort(_elites, {}, [](const auto& row) { return row->id; });
+    std::ranges::sort(_EliteConfig, {}, [](const auto& row) { return row->id; });
     while (const auto row = stages.find(_normalStages + 1)) {
         if (row->type != PetAwakenDupConst::StageType::Normal) break;
         ++_normalStages;
@@ -41,8 +41,8 @@ void PetAwakenDupModel::updateDupInfo(int remain, int topStage, const std::vecto
 }
 
 void PetAwakenDupModel::setDupInfos(const std::vector<AwakenPassCount>& counts) {
-    if (!_passToday || counts.empty()) _passToday.emplace();
-    for (const AwakenPassCount& count : counts) (*_passToday)[count.dup_id] = count.pass_times;
+    if (!_dupInfoList || counts.empty()) _dupInfoList.emplace();
+    for (const AwakenPassCount& count : counts) (*_dupInfoList)[count.dup_id] = count.pass_times;
     fireGlobalEvent(Event::PetAwakenDupPassTimesUpdate{});
 }
 
@@ -51,19 +51,19 @@ void PetAwakenDupModel::setTopState(int stage) {
 }
 
 void PetAwakenDupModel::setRemainChallengeTimes(int count) {
-    setAndTell<Event::PetAwakenDupUpdateChallengeTimes>(_remain, count);
+    setAndTell<Event::PetAwakenDupUpdateChallengeTimes>(_remainChallengeTimes, count);
 }
 
 void PetAwakenDupModel::setBuyTimes(int count) {
-    setAndTell<Event::PetAwakenDupUpdateBuyTimes>(_bought, count);
+    setAndTell<Event::PetAwakenDupUpdateBuyTimes>(_buyTims, count);
 }
 
 void PetAwakenDupModel::setCanToBuyTimes(int count) {
-    setAndTell<Event::PetAwakenDupUpdateCanBuyTimes>(_buyable, count);
+    setAndTell<Event::PetAwakenDupUpdateCanBuyTimes>(_canTotolBuyTimes, count);
 }
 
 void PetAwakenDupModel::updateElitePassDups(const std::vector<int>& stageIds) {
-    for (int place = 1; const int id : stageIds) _elitePassed[id] = place++;
+    for (int place = 1; const int id : stageIds) _elitePassDups[id] = place++;
 }
 
 void PetAwakenDupModel::setForceHideEliteRedDot(bool hidden) {
@@ -73,8 +73,8 @@ void PetAwakenDupModel::setForceHideEliteRedDot(bool hidden) {
 }
 
 void PetAwakenDupModel::clearData() {
-    _passToday.reset();
-    _elitePassed.clear();
+    _dupInfoList.reset();
+    _elitePassDups.clear();
 }
 
 int PetAwakenDupModel::getNextStage() const {
@@ -83,21 +83,21 @@ int PetAwakenDupModel::getNextStage() const {
 
 AwakenStageTimes PetAwakenDupModel::getLvTimes(int stage) const {
     AwakenStageTimes times;
-    if (_passToday) {
-        const auto found = _passToday->find(stage);
-        if (found != _passToday->end()) times.passedToday = found->second;
+    if (_dupInfoList) {
+        const auto found = _dupInfoList->find(stage);
+        if (found != _dupInfoList->end()) times.passedToday = found->second;
     }
     if (const auto row = conf(table::pet_awake_normal_config).find(stage)) times.dailyLimit = row->day_time;
     return times;
 }
 
 std::optional<int> PetAwakenDupModel::getElitePassDup(int stageId) const {
-    const auto found = _elitePassed.find(stageId);
-    return found != _elitePassed.end() ? std::optional(found->second) : std::nullopt;
+    const auto found = _elitePassDups.find(stageId);
+    return found != _elitePassDups.end() ? std::optional(found->second) : std::nullopt;
 }
 
 std::optional<int> PetAwakenDupModel::getMinEliteLevel() const {
-    for (int position = 1; const auto& row : _elites) {
+    for (int position = 1; const auto& row : _EliteConfig) {
         if (!getElitePassDup(row->id) && row->open_stage <= _topStage) return position;
         ++position;
     }

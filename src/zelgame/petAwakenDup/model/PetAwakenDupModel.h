@@ -36,15 +36,15 @@ public:
     int getTopState() const { return _topStage; }
     /// The next normal stage, or the last one once it is passed.
     int getNextStage() const;
-    int getRemainChallengeTimes() const { return _remain; }
-    int getBuyTimes() const { return _bought; }
-    int getCanToBuyTimes() const { return _buyable; }
+    int getRemainChallengeTimes() const { return _remainChallengeTimes; }
+    int getBuyTimes() const { return _buyTims; }
+    int getCanToBuyTimes() const { return _canTotolBuyTimes; }
     AwakenStageTimes getLvTimes(int stage) const;
     /// Its place in the server's list; none when not passed.
     std::optional<int> getElitePassDup(int stageId) const;
-    const std::map<int, int>& getElitePassDups() const { return _elitePassed; }
+    const std::map<int, int>& getElitePassDups() const { return _elitePassDups; }
     /// Every elite row, by id.
-    const std::vector<Ptr<const PetAwakeNormalRow>>& getEliteConfigData() const { return _elites; }
+    const std::vector<Ptr<const PetAwakeNormalRow>>& getEliteConfigData() const { return _EliteConfig; }
     /// The position from 1 of the first elite stage that is open and not passed.
     std::optional<int> getMinEliteLevel() const;
     bool getForceHideEliteRedDot() const { return _forceHideEliteRedDot; }
@@ -54,15 +54,20 @@ public:
     // The last result.
     void setFight(const SC_CHALLENGE_RES& result) { _fight = result; }
     const SC_CHALLENGE_RES& getFight() const { return _fight; }
+    const PetBattleReport& getFightBattleInfo() const { return _fight.report; }
+    const std::vector<RewardRecord>& getFightRewardList() const { return _fight.reward_list; }
+    int getFightLevelId() const { return _fight.dup_id; }
+    int getFightPassNumber() const { return _fight.pass_number; }
+    int getFightPassType() const { return _fight.pass_type; }
 
 private:
-    int _remain = 0;
+    int _remainChallengeTimes = 0;
     int _topStage = 0;
-    std::map<int, int> _elitePassed;
-    int _bought = 0;
-    int _buyable = 0;
-    std::optional<std::map<int, int>> _passToday;
-    std::vector<Ptr<const PetAwakeNormalRow>> _elites;
+    std::map<int, int> _elitePassDups;
+    int _buyTims = 0;
+    int _canTotolBuyTimes = 0;
+    std::optional<std::map<int, int>> _dupInfoList;
+    std::vector<Ptr<const PetAwakeNormalRow>> _EliteConfig;
     int _normalStages = 0;
     SC_CHALLENGE_RES _fight{.dup_id = 1};
     bool _forceHideEliteRedDot = false;

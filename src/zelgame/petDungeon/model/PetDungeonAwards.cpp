@@ -25,7 +25,7 @@ int groupOf(const RewardRecord& record, const ItemDataRow* item) {
 void PetDungeonAwards::add(const std::vector<PetDungeonStageAward>& stages) {
     for (const PetDungeonStageAward& stage : stages) {
         _byStage[stage.stage] = stage.awards;
-        _waiting.insert(stage.stage);
+        _totalAwardStageList.insert(stage.stage);
         for (const RewardRecord& record : stage.awards) {
             const auto same = std::ranges::find_if(_total, [&](const auto& kept) { return isSameItem(kept, record); });
             if (same != _total.end()) {
@@ -39,22 +39,22 @@ void PetDungeonAwards::add(const std::vector<PetDungeonStageAward>& stages) {
 
 void PetDungeonAwards::replaceStages(const std::vector<PetDungeonStageAward>& stages) {
     _byStage.clear();
-    _waiting.clear();
+    _totalAwardStageList.clear();
     for (const PetDungeonStageAward& stage : stages) {
         _byStage[stage.stage] = stage.awards;
-        _waiting.insert(stage.stage);
+        _totalAwardStageList.insert(stage.stage);
     }
 }
 
 void PetDungeonAwards::clearTotal() {
     _total.clear();
-    _waiting.clear();
+    _totalAwardStageList.clear();
 }
 
 void PetDungeonAwards::reset() {
     _total.clear();
     _byStage.clear();
-    _waiting.clear();
+    _totalAwardStageList.clear();
 }
 
 const std::vector<RewardRecord>& PetDungeonAwards::getTotal() {

@@ -23,11 +23,11 @@ public:
     const std::vector<RewardRecord>& getTotal();
     const std::map<int, std::vector<RewardRecord>>& getByStage() const { return _byStage; }
     /// 0 when nothing waits.
-    int getMaxStage() const { return _waiting.empty() ? 0 : *_waiting.rbegin(); }
+    int getMaxStage() const { return _totalAwardStageList.empty() ? 0 : *_totalAwardStageList.rbegin(); }
     bool hasTotal() const { return !_total.empty(); }
 
 private:
     std::vector<RewardRecord> _total;
     std::map<int, std::vector<RewardRecord>> _byStage;
-    std::set<int> _waiting;
+    std::set<int> _totalAwardStageList;
 };

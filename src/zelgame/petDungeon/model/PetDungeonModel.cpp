@@ -125,7 +125,7 @@ void PetDungeonModel::setFightFormationLvCache() {
 }
 
 int PetDungeonModel::getAutoFightTimesTotal() const {
-    return ConfigManager::getSystemParam(param::PetDungeonRunsPerDay);
+    return ConfigManager::getSystemParam(param::TimesPerDayKey);
 }
 
 int PetDungeonModel::getDungeonPassMax() const {

@@ -65,7 +65,7 @@ std::string clockText(std::int64_t seconds) {
 }  // namespace
 
 int PetDungeonAutoView::secondsPerStage() {
-    return ConfigManager::getSystemParam(param::PetDungeonSecondsPerStage);
+    return ConfigManager::getSystemParam(param::TimePerPassKey);
 }
 
 std::int64_t PetDungeonAutoView::remainingSeconds() {
@@ -236,7 +236,7 @@ void PetDungeonAutoView::refreshStageLabels() {
 }
 
 void PetDungeonAutoView::refreshPrice() {
-    const int price = ConfigManager::getSystemParam(param::PetDungeonQuickFinishPrice);
+    const int price = ConfigManager::getSystemParam(param::PriceCompleteKey);
     _ui.root.scButtons.labVip->setText(lang(text::FreeFromVip, runController().getFreeVipLv()));
     const bool free = VipController::getModel().getPetDungeonAutoFree();
     _ui.root.scButtons.labPrice->setText(free ? lang(text::FreeByVip) : std::to_string(price));
@@ -282,7 +282,7 @@ void PetDungeonAutoView::onStart() {
 
 void PetDungeonAutoView::onFinish() {
     if (VipController::getModel().getPetDungeonAutoFree()) return runController().sendPetDungeonQuickFinish();
-    const int price = ConfigManager::getSystemParam(param::PetDungeonQuickFinishPrice);
+    const int price = ConfigManager::getSystemParam(param::PriceCompleteKey);
     TipController::get().showConfirm(
         lang(text::PromptTitle), lang(text::QuickFinishPrice, price),
         {whileOpen(), [price] {

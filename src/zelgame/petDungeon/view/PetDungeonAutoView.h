@@ -3,11 +3,14 @@
 // server decides the rest.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/mvc/BaseView.h"
 #include "layout/Breakthrough.h"
 #include "layout/BreakthroughAccount.h"
+#include "protocol/ProtocolType.h"
 
 class PetDungeonAutoView : public View<layout::Breakthrough> {
 public:

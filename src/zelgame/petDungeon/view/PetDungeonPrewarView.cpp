@@ -1,5 +1,7 @@
 #include "zelgame/petDungeon/view/PetDungeonPrewarView.h"
 
+#include <algorithm>
+
 #include "core/Audio.h"
 #include "core/managers/ConfigManager.h"
 #include "core/ui/NumberTexts.h"

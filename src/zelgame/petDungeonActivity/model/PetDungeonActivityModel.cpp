@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "core/base/EventBus.h"
 #include "core/managers/ConfigManager.h"
 #include "platform/base/Log.h"
+#include "zelgame/petDungeonActivity/PetDungeonActivityEvents.h"
 
 namespace {
 
@@ -17,6 +19,14 @@ bool isStageTable(std::string_view name) {
 
 }  // namespace
 
+void PetDungeonActivityModel::parseInfo(const SC_PET_BOSS_INFO& info) {
+    _curStage = info.cur_stage;
+    _topStage = info.top_stage;
+    _sweepState = info.can_sweep_stage;
+    setMyRank(info.my_rank);
+    if (!info.cfg_name.empty()) setStageTable(info.cfg_name);
+}
+
 void PetDungeonActivityModel::setStageTable(std::string_view name) {
     if (name == _tableName) return;
     _tableName = name;
@@ -26,6 +36,22 @@ void PetDungeonActivityModel::setStageTable(std::string_view name) {
         _rounds[row.id / ROUND_BASE].emplace_back(&row);
     for (auto& [round, stages] : _rounds)
         std::ranges::stable_sort(stages, {}, [](const auto& row) { return row->stage; });
+}
+
+void PetDungeonActivityModel::setCurStage(int stage) {
+    _curStage = stage;
+    fireGlobalEvent(Event::UpdatePetDungeonActivityStage{});
+}
+
+void PetDungeonActivityModel::setTopStage(int stage) {
+    _topStage = stage;
+    fireGlobalEvent(Event::UpdatePetDungeonActivityStage{});
+}
+
+void PetDungeonActivityModel::setMyRank(int rank) {
+    if (_myRank == rank) return;
+    _myRank = rank;
+    fireGlobalEvent(Event::UpdatePetDungeonActivityMyRank{});
 }
 
 const PetDungeonActivityModel::StageList& PetDungeonActivityModel::getPetBossCfg(int round) const {

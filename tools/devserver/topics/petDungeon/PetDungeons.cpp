@@ -150,9 +150,9 @@ void PetDungeons::onStartRun(Session& session, const CS_START_AUTO_FIGHT&) {
     SC_PET_DUNGEON_INFO& state = stateOf(*session.character);
     refreshDay(*session.character);
     if (state.fight_state == Auto) return;
-    if (state.top_stage < ConfigManager::getSystemParam(param::PetDungeonAutoFightFromStage))
+    if (state.top_stage < ConfigManager::getSystemParam(param::PassAutoFight))
         return refuse(session, CS_START_AUTO_FIGHT::ID, NOT_YET);
-    if (state.auto_fight_times >= ConfigManager::getSystemParam(param::PetDungeonRunsPerDay))
+    if (state.auto_fight_times >= ConfigManager::getSystemParam(param::TimesPerDayKey))
         return refuse(session, CS_START_AUTO_FIGHT::ID, NO_RUNS_LEFT);
     if (BattleCamps::ofCharacter(*session.character, DUNGEON).members.empty())
         return refuse(session, CS_START_AUTO_FIGHT::ID, EMPTY_FORMATION);
@@ -160,7 +160,7 @@ void PetDungeons::onStartRun(Session& session, const CS_START_AUTO_FIGHT&) {
     state.cur_stage = 1;
     state.auto_fight_start_stage = 1;
     state.stage_award_list.clear();
-    state.next_finish_time = _server.wholeNow() + ConfigManager::getSystemParam(param::PetDungeonSecondsPerStage);
+    state.next_finish_time = _server.wholeNow() + ConfigManager::getSystemParam(param::TimePerPassKey);
     ++state.auto_fight_times;
     session.send(SC_UPDATE_AUTO_FIGHT_TIMES{state.auto_fight_times});
     session.send(SC_AUTO_FIGHT_UPDATE{.fight_state = Auto,
@@ -192,7 +192,7 @@ void PetDungeons::endRun(SC_PET_DUNGEON_INFO& state, int reason) {
 void PetDungeons::advanceRun(Session& session, std::optional<std::int64_t> until) {
     SC_PET_DUNGEON_INFO& state = stateOf(*session.character);
     if (state.fight_state != Auto) return;
-    const int perStage = ConfigManager::getSystemParam(param::PetDungeonSecondsPerStage);
+    const int perStage = ConfigManager::getSystemParam(param::TimePerPassKey);
     SC_AUTO_FIGHT_UPDATE update{.fight_state = Auto};
     while (state.fight_state == Auto && (!until || state.next_finish_time <= *until)) {
         const int stage = state.cur_stage;
@@ -225,7 +225,7 @@ void PetDungeons::onQuickFinish(Session& session, const CS_PET_DUNGEON_QUICK_FIN
     if (state.fight_state != Auto) return;
     const auto vip = conf(table::vip_data).find(_server.topic<Recharge>().vipLevel(*session.character));
     const bool free = vip && vip->petdungeon_auto_free == 1;
-    const std::int64_t price = ConfigManager::getSystemParam(param::PetDungeonQuickFinishPrice);
+    const std::int64_t price = ConfigManager::getSystemParam(param::PriceCompleteKey);
     if (!free && !_server.topic<Purse>().pay(session, {{AttributeConsts::UPDATE_GOLD, price}}, {}, SOURCE)) return;
     advanceRun(session, std::nullopt);
 }

@@ -19,6 +19,10 @@ public:
 
     void onEntry(Session& session) override;
     void update(double dt) override;
+    /// The running cycle's round, or the empty record between cycles.
+    SC_CYCLE_ACTIVITY_INFO info() const;
+    /// Every kind's state in the running cycle.
+    SC_CYCLE_ACTIVITY_STATE states() const;
 
     /// The running cycle's loop, round and times; empty between cycles.
     std::optional<SC_CYCLE_ACTIVITY_INFO> running() const;
@@ -53,8 +57,6 @@ private:
     void moveToNextPhase();
     void end();
     void tellEveryone();
-    SC_CYCLE_ACTIVITY_INFO info() const;
-    SC_CYCLE_ACTIVITY_STATE states() const;
     /// Every moment at which the running cycle changes, in server time.
     std::vector<std::int64_t> changes() const;
     std::optional<std::int64_t> nextChange(std::int64_t after) const;

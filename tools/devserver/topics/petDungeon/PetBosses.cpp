@@ -1,0 +1,204 @@
+#include "devserver/topics/petDungeon/PetBosses.h"
+
+#include <algorithm>
+
+#include "core/managers/ConfigManager.h"
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/petFight/BattleCamps.h"
+#include "devserver/topics/petFight/BattleReports.h"
+#include "devserver/topics/schedule/Cycles.h"
+#include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Purse.h"
+#include "protocol/SysProtocol.h"
+#include "schema/award.h"
+#include "schema/monster.h"
+#include "schema/pet_dungeon.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
+#include "zelgame/pet/model/constData/PetConst.h"
+#include "zelgame/petFight/model/constData/PetFightConst.h"
+
+namespace dev {
+namespace {
+
+constexpr int BOSS_FORMATION = PetConst::FormationType::PetBoss;
+constexpr int BOSS_KIND = LoopActivityDefine::TypeGirlDup;
+constexpr int BOSS_WON = 1;
+constexpr int ROUND_BASE = 10000;
+constexpr int BOSS_SOURCE = BagDefine::SourceType::GM;
+constexpr int GENERATED_TOP_LEVEL = 70;
+// The client's texts for refusals.
+constexpr int BOSS_NOT_OPEN = 7418;
+constexpr int BOSS_ALL_PASSED = 6162;
+constexpr int BOSS_EMPTY_FORMATION = 18333;
+
+const char* const ROUND = "petBoss.round";
+
+std::string generatedName(int number) {
+    static constexpr std::array FAMILY{"秦", "楚", "燕", "赵", "韩"};
+    static constexpr std::array GIVEN{"惊鸿", "照影", "流云", "听澜", "揽月", "长歌"};
+    return std::string(FAMILY.at(number % FAMILY.size())) + GIVEN.at((number / FAMILY.size()) % GIVEN.size());
+}
+
+std::vector<RewardRecord> awardOf(int awardId) {
+    const auto row = conf(table::award).find(awardId);
+    return row ? row->index : std::vector<RewardRecord>();
+}
+
+}  // namespace
+
+PetBosses::PetBosses(Server& server) : Topic(server) {
+    server.on(this, &PetBosses::onFight);
+    server.on(this, &PetBosses::onSweep);
+    server.on(this, &PetBosses::onChallenge);
+    for (int number = 1; number <= GeneratedPlayers; ++number) {
+        _ranking.push_back({.playerId = "boss" + std::to_string(number),
+                            .seed = 500 + number,
+                            .name = generatedName(number),
+                            .level = std::max(10, GENERATED_TOP_LEVEL - number * 2)});
+    }
+    addGmCommands();
+}
+
+bool PetBosses::isOpen() const {
+    const auto states = _server.topic<Cycles>().states();
+    return std::ranges::any_of(states.list, [](const LoopActivityStateInfo& kind) {
+        return kind.type == BOSS_KIND &&
+               (kind.state == LoopActivityDefine::StateOpen || kind.state == LoopActivityDefine::StateClearing);
+    });
+}
+
+std::vector<const PetBossStageRow*> PetBosses::stagesOfRound() const {
+    const int round = _server.topic<Cycles>().info().round;
+    std::vector<const PetBossStageRow*> stages;
+    for (const PetBossStageRow& row : ConfigManager::getConfig<PetBossStageRow>(StageTable)) {
+        if (row.id / ROUND_BASE == round) stages.push_back(&row);
+    }
+    std::ranges::sort(stages, {}, &PetBossStageRow::stage);
+    return stages;
+}
+
+SC_PET_BOSS_INFO& PetBosses::stateOf(Character& character) {
+    SC_PET_BOSS_INFO& state = character.kept<SC_PET_BOSS_INFO>();
+    const int round = _server.topic<Cycles>().info().round;
+    if (character.number(ROUND) != round) {
+        character.number(ROUND) = round;
+        state = {.cur_stage = 1, .top_stage = 0, .can_sweep_stage = 0};
+    }
+    state.cfg_name = StageTable;
+    state.my_rank = rankOf(character);
+    return state;
+}
+
+int PetBosses::rankOf(Character& character) {
+    const auto found = std::ranges::find(_ranking, character.id(), &Entry::playerId);
+    if (found != _ranking.end()) return static_cast<int>(found - _ranking.begin()) + 1;
+    _ranking.push_back({.playerId = character.id(), .name = baseData(character).name});
+    return static_cast<int>(_ranking.size());
+}
+
+SimCamp PetBosses::campOf(const Entry& entry) {
+    if (!entry.seed) {
+        if (const auto character = _server.topic<Purse>().findCharacter(entry.playerId))
+            return BattleCamps::ofCharacter(*character, BOSS_FORMATION);
+    }
+    return BattleCamps::generated(entry.seed.value_or(0), entry.name, entry.level);
+}
+
+void PetBosses::refuse(Session& session, int packetId, int textId) {
+    session.send(SC_SYS_ERROR{.packet_id = packetId, .text_id = textId});
+}
+
+void PetBosses::onEntry(Session& session) {
+    session.send(stateOf(*session.character));
+}
+
+void PetBosses::onFight(Session& session, const CS_PET_BOSS_FIGHT&) {
+    if (!isOpen()) return refuse(session, CS_PET_BOSS_FIGHT::ID, BOSS_NOT_OPEN);
+    SC_PET_BOSS_INFO& state = stateOf(*session.character);
+    const auto stages = stagesOfRound();
+    if (state.cur_stage > static_cast<int>(stages.size()))
+        return refuse(session, CS_PET_BOSS_FIGHT::ID, BOSS_ALL_PASSED);
+    const SimCamp mine = BattleCamps::ofCharacter(*session.character, BOSS_FORMATION);
+    if (mine.members.empty()) return refuse(session, CS_PET_BOSS_FIGHT::ID, BOSS_EMPTY_FORMATION);
+    const PetBossStageRow& row = *stages.at(static_cast<std::size_t>(state.cur_stage - 1));
+    SimCamp boss{.playerName = row.name, .formation = row.formation_id};
+    for (const StageEnemy& member : row.formation) {
+        const auto monster = conf(table::monster).find(member.id);
+        boss.members.push_back(BattleCamps::ofMonster(member.id, member.pos, monster ? monster->level : 1));
+    }
+    const int fought = state.cur_stage;
+    const PetBattleReport report =
+        _server.topic<BattleReports>().fight(mine, boss, PetFightConst::FightType::PetBoss, fought);
+    std::vector<RewardRecord> awards;
+    if (report.result == BOSS_WON) {
+        awards = awardOf(fought > state.top_stage ? row.first_pai : row.normal_pai);
+        _server.topic<Bag>().give(session, awards, BOSS_SOURCE);
+        state.top_stage = std::max(state.top_stage, fought);
+        ++state.cur_stage;
+    }
+    session.send(SC_PET_BOSS_FIGHT{.cur_stage = state.cur_stage,
+                                   .fight_stage = fought,
+                                   .top_stage = state.top_stage,
+                                   .report = report,
+                                   .reward_list = awards});
+}
+
+void PetBosses::onSweep(Session& session, const CS_PET_BOSS_SWEEP&) {
+    SC_PET_BOSS_INFO& state = stateOf(*session.character);
+    if (!isOpen() || state.can_sweep_stage <= state.cur_stage) return;
+    const auto stages = stagesOfRound();
+    const int reached = std::min(state.can_sweep_stage, static_cast<int>(stages.size()) + 1) - 1;
+    std::vector<RewardRecord> awards;
+    for (int stage = state.cur_stage; stage <= reached; ++stage) {
+        for (const RewardRecord& award : awardOf(stages.at(static_cast<std::size_t>(stage - 1))->normal_pai))
+            awards.push_back(award);
+    }
+    _server.topic<Bag>().give(session, awards, BOSS_SOURCE);
+    state.cur_stage = reached + 1;
+    state.top_stage = std::max(state.top_stage, reached);
+    session.send(SC_PET_BOSS_SWEEP{.cur_stage = state.cur_stage, .end_stage = reached, .reward_list = awards});
+}
+
+void PetBosses::onChallenge(Session& session, const CS_PET_BOSS_CHALLENGE_PLAYER& request) {
+    Character& character = *session.character;
+    const int own = rankOf(character);
+    if (request.rank < 1 || request.rank > static_cast<int>(_ranking.size()) || request.rank == own) return;
+    const Entry target = _ranking.at(static_cast<std::size_t>(request.rank - 1));
+    if (target.playerId != request.player_id) return;
+    const SimCamp mine = BattleCamps::ofCharacter(character, BOSS_FORMATION);
+    if (mine.members.empty()) return refuse(session, CS_PET_BOSS_CHALLENGE_PLAYER::ID, BOSS_EMPTY_FORMATION);
+    const PetBattleReport report =
+        _server.topic<BattleReports>().fight(mine, campOf(target), PetFightConst::FightType::PVP);
+    if (report.result == BOSS_WON && request.rank < own) {
+        std::swap(_ranking.at(static_cast<std::size_t>(own - 1)),
+                  _ranking.at(static_cast<std::size_t>(request.rank - 1)));
+        if (!target.seed) {
+            if (const auto other = _server.topic<Purse>().findCharacter(target.playerId)) {
+                if (const auto theirs = _server.topic<Purse>().sessionOf(*other)) {
+                    theirs->send(SC_PET_BOSS_MY_RANK_CHANGE{own});
+                    theirs->send(SC_PET_BOSS_RANK_CHANGED{});
+                }
+            }
+        }
+    }
+    session.send(SC_PET_BOSS_CHALLENGE_PLAYER{.rank = rankOf(character), .report = report});
+}
+
+void PetBosses::addGmCommands() {
+    Gm& gm = _server.topic<Gm>();
+    gm.add("活动", "Velmira首领扫荡标记", "petbosssweep 5", [this](Session& session, const Gm::Arguments& arguments) {
+        SC_PET_BOSS_INFO& state = stateOf(*session.character);
+        state.can_sweep_stage = arguments.get(0, 0);
+        session.send(state);
+    });
+    gm.add("活动", "Velmira首领当前关卡", "petbossstage 1", [this](Session& session, const Gm::Arguments& arguments) {
+        SC_PET_BOSS_INFO& state = stateOf(*session.character);
+        state.cur_stage = std::max(1, arguments.get(0, 1));
+        state.top_stage = std::max(state.top_stage, state.cur_stage - 1);
+        session.send(state);
+    });
+}
+
+}  // namespace dev

@@ -1,0 +1,50 @@
+// The pet boss activity: while its kind of the loop cycle is open, each character climbs the round's chain of stages
+// with the pet boss formation, sweeps up to its mark, and may challenge the players of the activity's ranking, which
+// also holds generated players; rank changes are pushed to both sides.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "devserver/server/Server.h"
+#include "devserver/topics/petFight/BattleSimulator.h"
+#include "protocol/PetBossProtocol.h"
+
+struct PetBossStageRow;
+
+namespace dev {
+
+class PetBosses : public Topic {
+public:
+    static constexpr const char* StageTable = "new01_pet_boss_config";
+    static constexpr int GeneratedPlayers = 30;
+
+    explicit PetBosses(Server& server);
+
+    void onEntry(Session& session) override;
+
+private:
+    struct Entry {
+        std::string playerId;
+        std::optional<int> seed;
+        std::string name;
+        int level = 0;
+    };
+
+    void onFight(Session& session, const CS_PET_BOSS_FIGHT&);
+    void onSweep(Session& session, const CS_PET_BOSS_SWEEP&);
+    void onChallenge(Session& session, const CS_PET_BOSS_CHALLENGE_PLAYER& request);
+    void addGmCommands();
+    /// The character's figures, begun anew when a new round has started.
+    SC_PET_BOSS_INFO& stateOf(Character& character);
+    std::vector<const PetBossStageRow*> stagesOfRound() const;
+    bool isOpen() const;
+    int rankOf(Character& character);
+    SimCamp campOf(const Entry& entry);
+    void refuse(Session& session, int packetId, int textId);
+
+    std::vector<Entry> _ranking;
+};
+
+}  // namespace dev
