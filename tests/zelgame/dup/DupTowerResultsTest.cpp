@@ -12,6 +12,8 @@
 #include "zelgame/dup/view/resultView/DupPressureSuccessView.h"
 #include "zelgame/dup/view/resultView/FameTitles.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
 
 namespace {
 
@@ -133,6 +135,17 @@ TEST_F(DupFameTitles, APlayerHoldingEveryTitleSeesNoNextTitle) {
     inspect<DupPressureFameView>("all held");
     EXPECT_FALSE(isVisible("wtNext"));
     EXPECT_FALSE(isVisible("labMissing"));
+}
+
+TEST_F(DupTowerResults, AFailedFloorEndsTheTowerGuide) {
+    using GuideDefine::GUIDE_ID::DUP_PRESSURE;
+    GuideController& guide = GuideController::get();
+    guide.setGuideState(true);
+    guide.setCurGuideStep(DUP_PRESSURE, 2);
+    receive(SC_DUP_EXIT_PROMPT{.dup_type = DupDefine::PressureType, .dup_id = FLOOR3});
+    ASSERT_TRUE(isOpen<DupPressureFailView>());
+    EXPECT_FALSE(guide.getGuideState());
+    EXPECT_FALSE(guide.checkGuideById(DUP_PRESSURE, 2));
 }
 
 }  // namespace

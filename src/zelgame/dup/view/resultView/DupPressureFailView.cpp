@@ -7,10 +7,16 @@
 #include "zelgame/character/model/constData/CharacterDefine.h"
 #include "zelgame/forging/ForgingController.h"
 #include "zelgame/global/PlayerEvents.h"
+#include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
 
 namespace {
 constexpr int STRENGTHENING_PAGE = 1;
-}
+// The tower guide's fight and result steps, and its last, which a failed floor runs at once.
+constexpr int TOWER_GUIDE_FIGHT = 2;
+constexpr int TOWER_GUIDE_RESULT = 3;
+constexpr int TOWER_GUIDE_END = 4;
+}  // namespace
 
 void DupPressureFailView::onCreate() {
     _ui.panel.lblTips->setText(lang(text::TowerFailedAdvice));
@@ -38,4 +44,12 @@ void DupPressureFailView::bindAllEvents() {
 
 void DupPressureFailView::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::EnterGameEnd>([this] { close(); });
+}
+
+void DupPressureFailView::onShow() {
+    DupDefeatBase::onShow();
+    using GuideDefine::GUIDE_ID::DUP_PRESSURE;
+    GuideController& guide = GuideController::get();
+    if (guide.checkGuideById(DUP_PRESSURE, TOWER_GUIDE_FIGHT) || guide.checkGuideById(DUP_PRESSURE, TOWER_GUIDE_RESULT))
+        guide.doGuide({}, DUP_PRESSURE, TOWER_GUIDE_END);
 }

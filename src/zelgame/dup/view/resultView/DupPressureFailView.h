@@ -12,4 +12,5 @@ private:
     void onCreate() override;
     void bindAllEvents() override;
     void addAllGlobalEventHandler() override;
+    void onShow() override;
 };
