@@ -30,13 +30,22 @@ TEST_F(PetGuildWarPlay, SignsUpWatchesTheReportsReplaysOneReadsTheRanksAndSeesTh
     gm("guildjoin 1 5");
     for (const char* pet : {"pet 101", "pet 104"}) gm(pet);
     advanceUntil([] { return PetModel::get().getFormationPetCount(PetConst::FormationType::GuildWar) == 2; });
+    // Before the hall announces the war, a sign-up is refused.
+    gm("clockto 2027 1 2 20 0");
+    advanceUntil([] { return war().getState() == State::Sign; });
+    enterWar();
+    ASSERT_TRUE(isOpen<PetGuildWarSignUpView>());
+    click("btnSignUp");
+    advance(3.5s);
+    EXPECT_FALSE(war().getSignState());
+    click("btn_close");
+
     // A Saturday evening, a few minutes before the war.
     gm("clockto 2027 1 2 20 26");
-    advanceUntil([] { return war().getState() == State::Sign; });
-
     enterWar();
     ASSERT_TRUE(isOpen<PetGuildWarSignUpView>());
     advanceUntil([] { return war().getSignGuild().has_value() && !war().getSignGuild()->empty(); });
+    EXPECT_NE(textOf("petCell5/labFight"), "0") << "the war formation tells each member's fight";
     inspect<PetGuildWarSignUpView>();
     click("btnSignUp");
     advanceUntil([] { return war().getSignState(); });

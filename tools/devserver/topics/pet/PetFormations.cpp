@@ -31,6 +31,16 @@ std::int64_t battleFightOf(const PetRecord& pet) {
     return PetStore::attributeOf(pet, AttributeConsts::PET_TURNFIGHT);
 }
 
+/// The guild war's formation tells each member's fight, as its sign-up window shows it.
+void stampWarFights(Character& character, int type, FormationRecord& formation) {
+    if (type != PetConst::FormationType::GuildWar) return;
+    const auto pets = PetStore::petsOf(character);
+    for (FormationMember& member : formation.members) {
+        const auto pet = std::ranges::find(pets, member.id, &PetRecord::id);
+        member.fight = pet != pets.end() ? battleFightOf(*pet) : 0;
+    }
+}
+
 FormationRecord& currentOf(SC_FORMATION_INFO& info) {
     const auto found = std::ranges::find(info.formations, info.current_id, &FormationRecord::id);
     return found != info.formations.end() ? *found : info.formations.emplace_back(FormationRecord{info.current_id});
@@ -94,12 +104,14 @@ void PetFormations::onEntry(Session& session) {
 
 SC_FORMATION_INFO& PetFormations::formationsOf(Character& character, int type) {
     SC_FORMATION_INFO& info = character.kept<SC_FORMATION_INFO>(type);
-    if (info.current_id != 0) return info;
-    info = {.type = type, .current_id = FIRST_FORMATION};
-    auto pets = PetStore::petsOf(character);
-    std::ranges::stable_sort(pets, std::greater{}, battleFightOf);
-    auto& members = currentOf(info).members;
-    for (const PetRecord& pet : pets) place(pet.id, *ConfigManager::getFormationData(FIRST_FORMATION), members);
+    if (info.current_id == 0) {
+        info = {.type = type, .current_id = FIRST_FORMATION};
+        auto pets = PetStore::petsOf(character);
+        std::ranges::stable_sort(pets, std::greater{}, battleFightOf);
+        auto& members = currentOf(info).members;
+        for (const PetRecord& pet : pets) place(pet.id, *ConfigManager::getFormationData(FIRST_FORMATION), members);
+    }
+    for (FormationRecord& formation : info.formations) stampWarFights(character, type, formation);
     return info;
 }
 
@@ -132,6 +144,7 @@ void PetFormations::onUpdate(Session& session, const CS_FORMATION_UPDATE& reques
     SC_FORMATION_INFO& info = formationsOf(character, request.type);
     info.current_id = request.formation.id;
     currentOf(info).members = request.formation.members;
+    stampWarFights(character, request.type, currentOf(info));
     session.send(SC_FORMATION_UPDATE{request.type, currentOf(info)});
 }
 
@@ -142,6 +155,7 @@ void PetFormations::onPetGained(Session& session, int /*tid*/) {
         auto& members = currentOf(info).members;
         const auto count = members.size();
         if (const auto row = ConfigManager::getFormationData(info.current_id)) place(petId, *row, members);
+        stampWarFights(*session.character, type, currentOf(info));
         if (members.size() != count) session.send(info);
     }
 }

@@ -248,7 +248,9 @@ void PetGuildWar::onJoin(Session& session, const CS_PET_GUILD_WAR_JOIN& request)
     const auto refuse = [&](int text) {
         session.send(SC_SYS_ERROR{.packet_id = CS_PET_GUILD_WAR_JOIN::ID, .text_id = text});
     };
-    if (_state != WarState::Sign) return refuse(NOT_SIGN_UP_TIME);
+    // Sign-ups are taken while the hall announces the war, in the minutes before it starts.
+    if (_state != WarState::Sign || _server.topic<Hall>().stateOf(ActivityID) != Notice::Ready)
+        return refuse(NOT_SIGN_UP_TIME);
     const auto guild = _server.topic<Guilds>().store().guildOf(session.character->id());
     if (!guild) return refuse(NO_GUILD);
     Character& character = *session.character;
