@@ -68,6 +68,9 @@ TEST_F(GuildWarehousePlay, AnOfficerHandsAnItemToAMateAndTheLogNamesIt) {
     advanceUntil([] { return game().ui().isOpened<GuildWareHouseLogView>(); });
     advanceUntil([this] { return showsText("仓库帮众"); });
     inspect<GuildWareHouseLogView>("live");
+    click("myLog");
+    advance(0.5s);
+    inspect<GuildWareHouseLogView>("own-live");
 }
 
 TEST_F(GuildWarehousePlay, AMemberAppliesAndSeesTheOfficersGrantInTheOwnList) {

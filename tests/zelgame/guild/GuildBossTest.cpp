@@ -122,6 +122,22 @@ TEST_F(GuildBossWindows, TheSuperSummonIsRefusedUntilTheBossIsOver) {
     EXPECT_TRUE(sent<CS_GUILD_BOSS_SUMMON>().empty());
     click("btnNormalCall");
     EXPECT_EQ(lastSent<CS_GUILD_BOSS_SUMMON>().kind, 0);
+    panel(FIRST_BOSS, 0, 200, 1);
+    step();
+    inspect<GuildBossView>("summoned");
+}
+
+TEST_F(GuildBossWindows, TheTraceWaitsForTheSummonWithTheButtonForOfficersOnly) {
+    join(1, 3, SELF);
+    activity(1);
+    open<GuildBossTask>();
+    receive(SC_GUILD_BOSS_STATE{
+        .list = {{.boss_tid = FIRST_BOSS, .state = 1}}, .cur_boss_tid = FIRST_BOSS, .begin_time = now()});
+    step();
+    EXPECT_TRUE(isVisible("btnCallBoss"));
+    EXPECT_FALSE(isVisible("btnRemindMaster"));
+    EXPECT_FALSE(isVisible("wtFightBoss"));
+    inspect<GuildBossTask>("waiting");
 }
 
 TEST_F(GuildBossWindows, TheChestCountdownClosesAtZero) {

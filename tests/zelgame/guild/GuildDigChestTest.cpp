@@ -88,6 +88,9 @@ TEST_F(DigChestWindow, AnOpeningChestTurnsCollectableWhenItsTimeComesAndMovesUp)
     step();
     EXPECT_TRUE(isVisible("wtEmptyTips"));
     EXPECT_FALSE(isVisible("lvChests/0"));
+    click("wtDropDown");
+    EXPECT_TRUE(isVisible("wtDropDownList"));
+    inspect<GuildDigChestView>("targets");
 }
 
 TEST_F(DigChestWindow, AnAcceptedCallHoldsTheHelpButtonsForTenSecondsAlsoAcrossAReopening) {

@@ -35,7 +35,9 @@ constexpr std::int64_t BOSS_ATTACK_A_LEVEL = 8;
 constexpr std::int64_t CHESTS_STAY_SECONDS = 120;
 constexpr int FIRST_CHEST = 540101;
 constexpr int CHESTS = 3;
-constexpr float CHEST_SPREAD = 90;
+/// Apart enough that their names do not run into each other, in a row below the boss's ground.
+constexpr float CHEST_STEP = 170;
+constexpr float CHEST_DROP = 90;
 /// The bonfire warms every player on the home map during the activity, the more after each play of the day.
 constexpr double WARMTH_SECONDS = 10;
 constexpr std::int64_t WARMTH_EXP = 200;
@@ -157,7 +159,7 @@ void GuildHome::placeChests(Guild& guild, int bossTid) {
         const int tid = FIRST_CHEST + chest;
         const auto thing = conf(table::monster).find(tid);
         if (!thing) continue;
-        const Vec2 place{BOSS_GROUND.x + CHEST_SPREAD * static_cast<float>(chest - 1), BOSS_GROUND.y - CHEST_SPREAD};
+        const Vec2 place{BOSS_GROUND.x + CHEST_STEP * static_cast<float>(chest - 1), BOSS_GROUND.y - CHEST_DROP};
         Actor& added = world.add({.mapId = HOME_MAP,
                                   .copy = copy,
                                   .position = place,
