@@ -1,12 +1,28 @@
-// The controller of the investment plan.
+// The controller of the investment plan: its requests, its report, and the welfare button's red dot that follows it.
 #pragma once
 
 #include "core/mvc/BaseController.h"
-#include "platform/base/NotYetBuilt.h"
 
 class InvestPlanModel;
+struct SC_INVEST_DATA;
 
 class InvestPlanController : public Controller<InvestPlanController, InvestPlanModel> {
 public:
-    void openEnter() override { notYetBuilt(); }
+    void gameStartCallback() override { reqInvestData(); }
+    void onSysytemReset() override { reqInvestData(); }
+    void backLogin() override;
+
+    /// The welfare window at the plan while it is open.
+    void openEnter() override;
+    void reqInvestData();
+    void reqInvest();
+    void reqInvestAward(int day, int kind);
+    bool showRedDot() const;
+
+    void onSCInvestData(const SC_INVEST_DATA& packet);
+
+private:
+    void addAllGlobalEventHandler() override;
+    /// The HUD asks the welfare feature again, a moment after the plan or the VIP level changed.
+    void refreshWelfareRedSoon();
 };

@@ -1,7 +1,10 @@
 #include "core/mvc/ModuleRow.h"
+#include "protocol/InvestPlanProtocol.h"
 #include "zelgame/investPlan/InvestPlanController.h"
 #include "zelgame/investPlan/model/InvestPlanModel.h"
+#include "zelgame/investPlan/view/InvestPlanView.h"
 
 void defineInvestPlanModule(ModuleRow& row) {
-    row.controller<InvestPlanController>();
+    row.controller<InvestPlanController>().protocol<InvestPlanProtocol>();
+    row.view<InvestPlanView>();
 }

@@ -1,13 +1,23 @@
 #include "zelgame/welfare/WelfareController.h"
 
+#include <algorithm>
+
 #include "core/net/Net.h"
+#include "core/ui/UI.h"
+#include "core/utils/Lang.h"
 #include "protocol/FirstPayProtocol.h"
 #include "protocol/WelfareProtocol.h"
+#include "texts/common.h"
+#include "zelgame/exchange/ExchangeController.h"
+#include "zelgame/exchange/model/ExchangeModel.h"
 #include "zelgame/loopactivity/LoopActivityController.h"
 #include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
 #include "zelgame/payfeedback/PayFeedbackController.h"
 #include "zelgame/payfeedback/model/constData/PayFeedbackDefine.h"
+#include "zelgame/tip/TipController.h"
 #include "zelgame/welfare/model/WelfareModel.h"
+#include "zelgame/welfare/model/constData/WelfareDefine.h"
+#include "zelgame/welfare/view/WelfareView.h"
 
 void WelfareController::backLogin() {
     getModel().clearData();
@@ -19,6 +29,22 @@ void WelfareController::csFirstPay() {
 
 void WelfareController::csDayFirstPay() {
     sendNetMsg(CS_DAY_FIRST_PAY{});
+}
+
+bool WelfareController::isOpen() const {
+    return !WelfareDefine::offeredPages().empty() || ExchangeModel::isOpen();
+}
+
+void WelfareController::openAt(std::optional<int> page) {
+    if (page == WelfareDefine::Exchange) return ExchangeController::get().openEnter();
+    const TabList pages = WelfareDefine::offeredPages();
+    const bool isOffered = std::ranges::any_of(pages, [&](const TabListEntry& entry) { return entry.id == page; });
+    if (isOffered || (!page && !pages.empty())) {
+        game().ui().open<WelfareView>(page);
+        return;
+    }
+    if (pages.empty() && ExchangeModel::isOpen()) return ExchangeController::get().openEnter();
+    TipController::get().showMsgOnNode(lang(text::FunctionNotOpen));
 }
 
 void WelfareController::openNDaysPay() {

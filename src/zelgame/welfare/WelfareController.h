@@ -2,6 +2,8 @@
 // activity cycle, which the recharge feedback frame shows.
 #pragma once
 
+#include <optional>
+
 #include "core/mvc/BaseController.h"
 #include "platform/base/NotYetBuilt.h"
 
@@ -14,13 +16,16 @@ public:
     void backLogin() override;
 
     void openGirlLoop(int /*loop*/) { notYetBuilt(); }
-    void openEnter(int /*page*/) { notYetBuilt(); }
-    void openEnter() override { notYetBuilt(); }
+    /// The welfare window at that page while it is offered, the material exchange's own window for its page; with no
+    /// page of the window offered, the exchange.
+    void openEnter(int page) { openAt(page); }
+    void openEnter() override { openAt(std::nullopt); }
     void openBeauties() { notYetBuilt(); }
     void openSevenDay() { notYetBuilt(); }
     /// The recharge feedback frame at its N-days tab.
     void openNDaysPay();
-    bool isOpen() const { return notYetBuilt(false); }
+    /// Some page is offered, so the HUD's welfare button shows.
+    bool isOpen() const;
     bool isBeautiesOpen() const { return notYetBuilt(false); }
     void onSCUpdateBulletin(const SC_UPDATE_BULLETIN&) { notYetBuilt(); }
     /// The claims of the first-recharge gifts and of today's.
@@ -35,4 +40,7 @@ public:
     bool isNDaysPayHasAward() const;
     void requsetCyclePaySign(int day);
     void onSCNdaysPayData(const SC_NDAYS_PAY_DATA& packet);
+
+private:
+    void openAt(std::optional<int> page);
 };

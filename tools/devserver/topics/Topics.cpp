@@ -69,6 +69,7 @@
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/shop/AwakenShop.h"
 #include "devserver/topics/shop/CyclePay.h"
+#include "devserver/topics/shop/InvestPlans.h"
 #include "devserver/topics/shop/Recharge.h"
 #include "devserver/topics/shop/Shop.h"
 #include "devserver/topics/story/Story.h"
@@ -98,6 +99,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Shop>();
     server.addTopic<Recharge>();
     server.addTopic<OperateActivities>();
+    server.addTopic<InvestPlans>();
     server.addTopic<World>();
     server.addTopic<Pets>();
     server.addTopic<PetStore>();

@@ -7,6 +7,7 @@
 #include "zelgame/common/AwardClaim.h"
 #include "zelgame/exchange/ExchangeController.h"
 #include "zelgame/exchange/model/ExchangeModel.h"
+#include "zelgame/investPlan/InvestPlanController.h"
 #include "zelgame/welfare/WelfareEvents.h"
 
 void WelfareModel::setNDaysPayData(const SC_NDAYS_PAY_DATA& packet) {
@@ -24,7 +25,7 @@ bool WelfareModel::hasNDaysPayAward() const {
 }
 
 bool WelfareModel::isHaveAwardOnFunc() const {
-    return ExchangeController::getModel().isRedOnFunc();
+    return InvestPlanController::get().showRedDot() || ExchangeController::getModel().isRedOnFunc();
 }
 
 void WelfareModel::clearData() {

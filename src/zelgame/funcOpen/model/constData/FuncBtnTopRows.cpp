@@ -32,6 +32,8 @@
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/funcOpen/model/constData/FuncBtnRowParts.h"
 #include "zelgame/global/PlayerEvents.h"
+#include "zelgame/hundredfeedback/HundredEvents.h"
+#include "zelgame/investPlan/InvestPlanEvents.h"
 #include "zelgame/loopactivity/LoopActivityController.h"
 #include "zelgame/loopactivity/LoopActivityEvents.h"
 #include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
@@ -160,7 +162,11 @@ FuncBtnRow welfare() {
                        WelfareController::get().openEnter();
                        WelfareController::get().csRequestOfflineInfo();
                    },
-               .refreshOn = [](BtnEvents& events) { events.on<Event::WelfareEnterIconRed>(R::RedDot); }});
+               .refreshOn =
+                   [](BtnEvents& events) {
+                       events.on<Event::WelfareEnterIconRed>(R::RedDot);
+                       events.on<Event::InvestPlanUpate, Event::HundredAfterGetAward>(R::Layout);
+                   }});
 }
 
 FuncBtnRow extraterritorialWar() {

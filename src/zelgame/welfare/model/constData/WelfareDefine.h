@@ -1,5 +1,7 @@
-// The constants of the welfare feature.
+// The constants of the welfare offers: the page ids of the welfare window and its pages.
 #pragma once
+
+#include "zelgame/common/frames/TabListEntry.h"
 
 namespace WelfareDefine {
 
@@ -7,7 +9,13 @@ constexpr int LoopOne = 1;
 constexpr int LoopTwo = 2;
 constexpr int LoopThree = 3;
 
+/// Page ids; the material exchange opens a window of its own.
 constexpr int Sign = 1;
 constexpr int Exchange = 2;
+constexpr int InvestPlan = 3;
+constexpr int Hundred = 4;
+
+/// The welfare window's pages that can be shown now, in their order.
+TabList offeredPages();
 
 }  // namespace WelfareDefine

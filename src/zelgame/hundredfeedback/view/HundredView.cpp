@@ -1,0 +1,125 @@
+#include "zelgame/hundredfeedback/view/HundredView.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/managers/ConfigManager.h"
+#include "core/ui/QualityLooks.h"
+#include "core/ui/WidgetEffects.h"
+#include "core/utils/Lang.h"
+#include "core/utils/Time.h"
+#include "params/hundredfeedback.h"
+#include "platform/base/Log.h"
+#include "platform/base/Numbers.h"
+#include "schema/award.h"
+#include "schema/item_data.h"
+#include "texts/common.h"
+#include "texts/hundredfeedback.h"
+#include "zelgame/charge/ChargeController.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/hundredfeedback/HundredController.h"
+#include "zelgame/hundredfeedback/HundredEvents.h"
+#include "zelgame/hundredfeedback/model/HundredModel.h"
+#include "zelgame/props/view/PropItem.h"
+#include "zelgame/tip/TipController.h"
+
+namespace {
+
+constexpr int COMPANION_STARS = 3;
+
+std::vector<RewardRecord> giftAwards() {
+    const auto row = ConfigManager::getAwardInfo(static_cast<int>(ConfigManager::getSystemParam(param::HundredAward)));
+    if (!row) {
+        log_warn("the hundred-times gift's award row is missing");
+        return {};
+    }
+    return row->index;
+}
+
+std::string coloredName(int tid) {
+    const auto row = conf(table::item_data).find(tid);
+    if (!row) return {};
+    const auto quality = static_cast<std::size_t>(std::clamp(row->defaultcolor, 0, Quality::MaxTypeNumber));
+    return fmt::format("<text align='center'><font color='{}'>{}</font></text>", Quality::PropNameColor.at(quality),
+                       row->name);
+}
+
+std::string countdownText(std::int64_t seconds) {
+    const std::int64_t days = seconds / Time::DAY;
+    const std::int64_t hours = seconds % Time::DAY / Time::HOUR;
+    const std::int64_t minutes = seconds % Time::HOUR / Time::MINUTE;
+    if (days >= 1) return fmt::format("{}天{}小时", days, hours);
+    if (hours >= 1) return fmt::format("{}小时{}分", hours, minutes);
+    return fmt::format("{}分{}秒", minutes, seconds % Time::MINUTE);
+}
+
+}  // namespace
+
+void HundredView::onCreate() {
+    WidgetEffects::addEffect(_ui.panel.wtModel, ConfigManager::getSystemParam(param::HundredCompanionEffect));
+    _ui.panel.blabFightpower->setText(ConfigManager::getSystemParam(param::HundredFightPower));
+    QualityLooks::setStarImgByStep(_ui.panel.imgPetName.spb1, COMPANION_STARS);
+}
+
+void HundredView::bindAllEvents() {
+    bindEvent(_ui.panel.btnBuy, &HundredView::buy);
+    bindEvent(_ui.panel.wtModel, [] {
+        const auto awards = giftAwards();
+        if (!awards.empty()) TipController::get().showTipsWithEffectByItemid(awards.front().tid);
+    });
+}
+
+void HundredView::addAllGlobalEventHandler() {
+    addGlobalEventHandler<Event::HundredAfterGetAward, Event::HundredDataInit>([this] {
+        if (HundredController::getModel().isGotAward()) build();
+    });
+}
+
+void HundredView::active(int /*page*/) {
+    build();
+    killTimer(_timer);
+    _timer = setTimer(1, [this] { refreshCountdown(); });
+}
+
+void HundredView::deactive() {
+    killTimer(_timer);
+    _timer = 0;
+}
+
+void HundredView::build() {
+    const bool isBought = HundredController::getModel().isGotAward();
+    const auto awards = giftAwards();
+    for (int place = 1; place <= countOf(_ui.wtGrid); ++place) {
+        const auto& cell = nth(_ui.wtGrid, place);
+        const bool hasAward = place <= countOf(awards);
+        cell->setVisible(hasAward);
+        if (!hasAward) continue;
+        const RewardRecord& award = nth(awards, place);
+        PropItem::createRewardItem(cell.cell, {.tid = award.tid, .num = award.num, .bind = award.bind})
+            .setAwardGetState(isBought);
+        cell.labName->setText(coloredName(award.tid));
+    }
+    _ui.panel.imgGot->setVisible(isBought);
+    _ui.panel.btnBuy->setVisible(!isBought);
+    refreshCountdown();
+}
+
+void HundredView::refreshCountdown() {
+    const std::int64_t left = HundredController::getModel().getEndTime() - GameData::get().getServerTime();
+    _ui.labCountdown->setVisible(left > 0);
+    if (left > 0) _ui.labCountdown->setText(countdownText(left));
+}
+
+void HundredView::buy() {
+    const auto price = static_cast<std::int64_t>(ConfigManager::getSystemParam(param::HundredPrice));
+    auto& tips = TipController::get();
+    if (MainPlayData::get().gold >= price) {
+        tips.showConfirm(lang(text::PromptTitle), lang(text::HundredBuyAsk, price),
+                         {whileOpen(), [] { HundredController::get().csHundredAward(); }});
+        return;
+    }
+    tips.showConfirm(lang(text::PromptTitle), lang(text::RechargeAsk),
+                     {whileOpen(), [] { ChargeController::get().openEnter(); }});
+}

@@ -1,0 +1,107 @@
+// The welfare window against the development server: from the HUD's welfare button the player buys the investment
+// plan and claims a day, the server's next day brings the next, and the hundred-times gift's advert board by the
+// welfare button leads to the gift, which is bought once.
+#include <fmt/format.h>
+
+#include "live/support/Playing.h"
+#include "zelgame/bag/BagController.h"
+#include "zelgame/bag/model/BagModel.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/hundredfeedback/HundredController.h"
+#include "zelgame/hundredfeedback/model/HundredModel.h"
+#include "zelgame/hundredfeedback/view/HundredAdboardView.h"
+#include "zelgame/hundredfeedback/view/HundredView.h"
+#include "zelgame/investPlan/InvestPlanController.h"
+#include "zelgame/investPlan/model/InvestPlanModel.h"
+#include "zelgame/investPlan/view/InvestPlanView.h"
+#include "zelgame/tip/view/rewards/GetItemView.h"
+#include "zelgame/welfare/view/WelfareView.h"
+
+namespace {
+
+/// The second record of the plan's first two days.
+constexpr int EXP_PILL = 1040003;
+constexpr int FEATURED = 11010103;
+
+class WelfarePlay : public AgainstServer {
+protected:
+    WelfarePlay() : AgainstServer(Link::Sockets) {}
+
+    void SetUp() override {
+        AgainstServer::SetUp();
+        gm("level 30");
+        gm("gold 3000");
+        advanceUntil([] { return InvestPlanController::getModel().isOpenInvestPlan(); });
+        advance(6s);  // the functions of the new level fly to their buttons
+        game().ui().closeAllTopUIWithoutAllwayAlivie();
+        step();
+    }
+
+    static InvestPlanModel& plan() { return InvestPlanController::getModel(); }
+    static std::int64_t held(int tid) { return BagController::getModel().getCntByItemTId(tid); }
+
+    void claimDay(int day) {
+        const auto before = held(EXP_PILL);
+        click(fmt::format("pv1/{}/wt1/btnGetAward", day - 1));
+        advanceUntil([&] { return held(EXP_PILL) > before; });
+        if (isOpen<GetItemView>()) close<GetItemView>();
+        advance(0.3s);
+    }
+};
+
+TEST_F(WelfarePlay, ThePlanIsBoughtAndItsDaysClaimedAsTheServersDaysGoBy) {
+    click("btnWelfare");
+    advance(0.5s);
+    ASSERT_TRUE(isOpen<InvestPlanView>());
+    const auto gold = MainPlayData::get().gold;
+    click("btnInvest");
+    advance(0.3s);
+    click("btn_sure");
+    advanceUntil([] { return plan().getInvestStatus() == 1; });
+    EXPECT_EQ(MainPlayData::get().gold, gold - 888);
+    EXPECT_EQ(plan().getInvestAwardDay(), 1);
+    advance(0.5s);
+
+    claimDay(1);
+    EXPECT_TRUE(InvestPlanModel::isCanAwardByIndex(1, plan().getAwarded()));
+    // A second claim of the day, as a stale client would send it, gives nothing.
+    const auto pills = held(EXP_PILL);
+    InvestPlanController::get().reqInvestAward(1, 0);
+    advance(1s);
+    EXPECT_EQ(held(EXP_PILL), pills);
+    // The VIP award waits for the plan's VIP level.
+    InvestPlanController::get().reqInvestAward(1, 1);
+    advance(1s);
+    EXPECT_EQ(plan().getVipAwarded(), 0);
+
+    gm("newday");
+    advanceUntil([] { return plan().getInvestAwardDay() == 2; });
+    advance(0.5s);
+    claimDay(2);
+    EXPECT_FALSE(InvestPlanController::get().showRedDot());
+}
+
+TEST_F(WelfarePlay, TheGiftsBoardStandsByTheWelfareButtonAndLeadsToTheGift) {
+    gm("hundredgift 7");
+    advanceUntil([this] { return isOpen<HundredAdboardView>(); });
+    advance(1s);
+    const auto board = widget<zel::Widget>("panel").getDerivedPosition();
+    const auto button = widget<zel::Widget>("btnWelfare").getDerivedPosition();
+    EXPECT_LT(board.x, button.x) << "the board stands left of the welfare button";
+    EXPECT_LT(board.y, button.y) << "and below it";
+
+    click("imgBg");
+    advance(0.5s);
+    ASSERT_TRUE(isOpen<HundredView>());
+    EXPECT_FALSE(isOpen<HundredAdboardView>());
+    click("btnBuy");
+    advance(0.3s);
+    click("btn_sure");
+    advanceUntil([] { return HundredController::getModel().isGotAward(); });
+    EXPECT_EQ(held(FEATURED), 1);
+    advance(0.5s);
+    if (isOpen<GetItemView>()) close<GetItemView>();
+    EXPECT_TRUE(isVisible("imgGot"));
+}
+
+}  // namespace
