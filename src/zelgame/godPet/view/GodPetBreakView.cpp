@@ -149,8 +149,7 @@ void GodPetBreakView::fillMind(int godTid) {
     const auto& panel = _ui.wtContent.scPanels.wtMindSkill;
     const auto god = breakModel().getGodPetInfoById(_opening.id);
     const auto pet = PetController::getModel().getPetInfo(_opening.id);
-    const auto skill = ConfigManager::getSkill(GodPetLooks::mindSkillOf(godTid));
-    panel.wtMind.imgMind->setPictureName(skill ? "icons/skills/" + skill->icon + ".png" : "");
+    panel.wtMind.imgMind->setPictureName(GodPetLooks::skillIcon(GodPetLooks::mindSkillOf(godTid)));
     panel.imgAttrKind->setState(GodPetLooks::isGodAttack(godTid) ? ATTACK_KIND : DEFENCE_KIND);
     const auto attr = firstAttr(breakModel().getCfgByLv(godTid, god->getStep(), god->getStepLv()));
     panel.labNext->setText(attr ? attr->value : 0);
@@ -161,8 +160,7 @@ void GodPetBreakView::fillCircle(int godTid) {
     const auto& panel = _ui.wtContent.scPanels.wtCircle;
     const auto god = breakModel().getGodPetInfoById(_opening.id);
     const auto pet = PetController::getModel().getPetInfo(_opening.id);
-    const auto skill = ConfigManager::getSkill(GodPetLooks::circleOf(godTid));
-    panel.wtCircleArea.imgCircle->setPictureName(skill ? "icons/skills/" + skill->icon + ".png" : "");
+    panel.wtCircleArea.imgCircle->setPictureName(GodPetLooks::skillIcon(GodPetLooks::circleOf(godTid)));
     panel.imgCircleName->setPictureName(fmt::format("img_godpetterritorytext{}.png", godTid));
     panel.imgCircleName->sizeToPicture();
     panel.imgAttrKind->setState(GodPetLooks::isGodAttack(godTid) ? ATTACK_KIND : DEFENCE_KIND);

@@ -50,7 +50,7 @@ void showSkill(const SkillHolder& holder, int skillId, const std::string& namePi
     const auto skill = ConfigManager::getSkill(skillId);
     holder.root->setVisible(skill != nullptr);
     if (!skill) return;
-    holder.icon->setPictureName("icons/skills/" + skill->icon + ".png");
+    holder.icon->setPictureName(skillIcon(skillId));
     if (holder.namePicture) {
         holder.namePicture->setPictureName(namePicture);
         holder.namePicture->sizeToPicture();
@@ -82,6 +82,11 @@ int mindSkillOf(int godTid) {
 void showSkillTip(int skillId) {
     if (!ConfigManager::getSkill(skillId)) return;
     TipController::get().showPetTalent(makeShared<PetSkillVo>(skillId));
+}
+
+std::string skillIcon(int skillId) {
+    const auto skill = ConfigManager::getSkill(skillId);
+    return skill ? "icons/skills/" + skill->icon + ".png" : std::string();
 }
 
 std::string godAttrTitle(int godTid) {

@@ -44,6 +44,8 @@ int circleOf(int godTid);
 int mindSkillOf(int godTid);
 
 void showSkillTip(int skillId);
+/// "icons/skills/<icon>.png"; empty for a skill that the table lacks.
+std::string skillIcon(int skillId);
 
 /// The title picture of the template's god attribute, attack before defence; empty for a template with neither.
 std::string godAttrTitle(int godTid);
