@@ -8,6 +8,7 @@
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/model/DupLimitTables.h"
 #include "zelgame/dup/model/DupModel.h"
+#include "zelgame/dup/model/vo/DupBaseVo.h"
 #include "zelgame/dup/model/vo/DupLimitVo.h"
 #include "zelgame/dup/model/vo/DupPressureVo.h"
 #include "zelgame/dup/model/vo/DupStressVo.h"
@@ -168,6 +169,52 @@ TEST_F(DupStages, AStagesTraceListsItsFirstWaveOnceAndATraceOutsideAnyDungeonSet
     EXPECT_EQ(monsters.front().state, 1) << "kept from the run's first trace";
     EXPECT_EQ(model().getDupTraceVo().getEndTime(), 300);
     EXPECT_EQ(model().getDupTraceVo()._dupBossFamilyData.maxHp, 100);
+}
+
+TEST_F(DupStages, TheSimpleKindsRedDotsFollowTheirPanelsTheirFunctionsAndTheLevel) {
+    using namespace FuncOpenDefine::FuncId;
+    openAllFunctions();
+    const auto exp = [] { return model().getDupVo(ExpType)->isDupCanChallenge(); };
+    const auto vip = [] { return model().getDupVo(VipType)->isDupCanChallenge(); };
+    const auto advance = [] { return model().getDupVo(PushType)->isDupCanChallenge(); };
+    EXPECT_FALSE(advance()) << "before its first panel";
+
+    struct ExpCase {
+        int remainTimes, remainTime;
+        bool red;
+    };
+    for (const auto [remainTimes, remainTime, red] :
+         {ExpCase{2, 0, false}, ExpCase{1, 0, true}, ExpCase{2, 60, true}}) {
+        receive(SC_DUP_EXP_PANEL{.remain_time = remainTime, .remain_times = remainTimes, .total_times = 2});
+        EXPECT_EQ(exp(), red) << remainTimes << " runs left, " << remainTime << " s";
+    }
+    struct VipCase {
+        std::vector<int> states;
+        bool red;
+    };
+    for (const auto& [states, red] : {VipCase{{0, 2}, false}, VipCase{{0, 3}, true}, VipCase{{1, 2}, true}}) {
+        SC_DUP_VIP_PANEL panel;
+        for (const int state : states)
+            panel.list.push_back({.dup_id = 3101 + static_cast<int>(panel.list.size()), .state = state});
+        receive(panel);
+        EXPECT_EQ(vip(), red) << states.size();
+    }
+    receive(SC_DUP_PUSH_PANEL{.remain_times = 0, .total_times = 3});
+    EXPECT_FALSE(advance());
+    receive(SC_DUP_PUSH_PANEL{.remain_times = 1, .total_times = 3});
+    EXPECT_TRUE(advance());
+
+    openAllFunctions({Dup_Exp, Dup_Vip, Dup_Advance});
+    EXPECT_FALSE(exp());
+    EXPECT_FALSE(vip());
+    EXPECT_FALSE(advance());
+    openAllFunctions();
+    receive(SC_PLAYER_LEVELUP{.level = 10});
+    EXPECT_FALSE(exp()) << "every exp dungeon above the player's level";
+    receive(SC_PLAYER_LEVELUP{.level = 30});
+    EXPECT_TRUE(exp());
+    model().getDupVo(ExpType)->setHasTouchTab();
+    EXPECT_FALSE(exp()) << "once the page has been looked at";
 }
 
 TEST_F(DupStages, TheGameStartAsksEveryLobbyOfTheStagedKinds) {
