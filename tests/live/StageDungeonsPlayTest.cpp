@@ -185,6 +185,23 @@ TEST_F(StageDungeons, TheLimitPanelNamesItsCycleTableAndASweepPaysThePassedStage
     EXPECT_EQ(player.received<SC_DUP_LIMIT_SWEEP>().back().award_list.size(), 3U);
 }
 
+TEST_F(StageDungeons, WhileACycleRunsTheLimitStagesOpenInItsPhaseAndTakeTheirTableFromItsRound) {
+    RawPlayer player(server, "cyclic");
+    player.gm("level 40");
+    arrive(player);
+    player.gm("cycle 901");
+    advance(0.1s);
+    EXPECT_EQ(applyFor(player, 8001), dev::Dungeons::OutsideItsActivity) << "announced, not open yet";
+    player.gm("clocknext");
+    advance(6s);
+    ASSERT_EQ(applyFor(player, 8001), dev::Dungeons::Granted);
+    player.send(CS_DUP_LIMIT_PANEL{});
+    advance(0.1s);
+    const auto panel = player.received<SC_DUP_LIMIT_PANEL>().back();
+    EXPECT_EQ(panel.cycle, 901);
+    EXPECT_EQ(panel.dup_cfg_name, "new01_dup_limit_config");
+}
+
 TEST_F(StageDungeons, RegionTicketsAreBoughtForGoldAtRisingPricesUntilNoneAreLeft) {
     RawPlayer player(server, "region");
     player.gm("gold 1000");

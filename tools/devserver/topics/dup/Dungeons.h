@@ -36,6 +36,7 @@ public:
         PreviousStageFirst = 6,
         AlreadyInside = 8,
         RoomNotReady = 9,
+        OutsideItsActivity = 12,
     };
 
     explicit Dungeons(Server& server);

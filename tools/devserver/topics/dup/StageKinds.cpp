@@ -7,9 +7,11 @@
 #include "devserver/topics/dup/DupKinds.h"
 #include "devserver/topics/dup/DupRun.h"
 #include "devserver/topics/dup/StagePanels.h"
+#include "devserver/topics/schedule/Cycles.h"
 #include "schema/boss_family_config.h"
 #include "schema/dup_config.h"
 #include "schema/dup_stress_config.h"
+#include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
 
 namespace dev {
 namespace {
@@ -63,6 +65,12 @@ public:
 
 class LimitKind : public DupKind {
 public:
+    /// While an activity cycle runs, the stages are fought only in the limit dungeon's open phase.
+    int checkEntry(Dungeons& dungeons, Session& /*session*/, const DupConfigRow& /*row*/) const override {
+        const Cycles& cycles = dungeons.server().topic<Cycles>();
+        const bool isClosed = cycles.running() && !cycles.isKindOpen(LoopActivityDefine::TypeLimitDup);
+        return isClosed ? Dungeons::OutsideItsActivity : 0;
+    }
     void sendTrace(Dungeons& dungeons, Session& session, const DupRun& run) const override {
         session.send(
             SC_DUP_LIMIT_TRACE{.start_time = run.startedAt, .end_time = run.endsAt, .is_first = run.passed ? 1 : 0});

@@ -6,6 +6,7 @@
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/dup/DupRules.h"
+#include "devserver/topics/schedule/Cycles.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
@@ -19,6 +20,7 @@
 #include "zelgame/bag/model/constData/GetWaySources.h"
 #include "zelgame/dup/DupDefine.h"
 #include "zelgame/global/AttributeConsts.h"
+#include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
 
 namespace dev {
 namespace {
@@ -160,6 +162,11 @@ void StagePanels::onTowerRankModel(Session& session, const CS_DUP_STRESS2_RANK_M
 }
 
 int StagePanels::cycleOf(Session& session) {
+    // While the activity cycle holds the limit dungeon open, its round is the stages' cycle; between cycles the game
+    // master's choice stands.
+    const Cycles& cycles = _server.topic<Cycles>();
+    if (const auto running = cycles.running(); running && cycles.isKindOpen(LoopActivityDefine::TypeLimitDup))
+        return running->round;
     return static_cast<int>(std::max<std::int64_t>(1, session.character->number(LIMIT_CYCLE)));
 }
 
