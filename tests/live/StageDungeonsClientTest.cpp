@@ -11,6 +11,7 @@
 #include "zelgame/dup/view/trace/DupExtraterritorialBossTraceView.h"
 #include "zelgame/dup/view/trace/DupPressureTraceView.h"
 #include "zelgame/dup/view/trace/DupStressTraceView.h"
+#include "zelgame/dup/view/traceView/DupBountyTraceView.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
@@ -132,6 +133,11 @@ TEST_F(DungeonTasks, TheBranchTasksLeadThroughTheSecondStoryDungeonIntoTheBounty
     EXPECT_EQ(dungeons, std::set{STORY_DUNGEON}) << "the story dungeon, and left again by its count-down";
     EXPECT_FALSE(MapTypeUtil::isInDup());
 
+    playUntil([this] {
+        return DupMainController::getModel().getEnterDupId() == BOUNTY_DUNGEON && isOpen<DupBountyTraceView>();
+    });
+    advance(1s);
+    inspect<DupBountyTraceView>("task");
     playUntil([] { return tasks().getBranchTaskId() == 0; });
     EXPECT_EQ(dungeons, (std::set{STORY_DUNGEON, BOUNTY_DUNGEON}));
     EXPECT_TRUE(tasks().isTaskSubmit(BOUNTY_TASK));

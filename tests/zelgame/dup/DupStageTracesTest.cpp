@@ -29,6 +29,13 @@ protected:
         changeMap(mapId, ARRIVAL);
     }
     void leave(int mapId = VILLAGE) { changeMap(mapId, {1400, 900}); }
+    /// Slides the panel aside, by its own button (the HUD has one of the same name), and looks at it.
+    template <class Panel>
+    void inspectCollapsed(std::string_view hide = "btnHide") {
+        click(game().ui().findView<Panel>()->getChildByPath(hide));
+        advance(1s);
+        inspect<Panel>("collapsed");
+    }
 };
 
 TEST_F(DupStageTraces, TheBossChallengeRatesTheRunAndAsksBeforeLeavingUntilThePass) {
@@ -75,6 +82,7 @@ TEST_F(DupStageTraces, ATowerFloorShowsItsFirstClearAwardUntilWonAndItsClockStop
     advance(3s);
     EXPECT_EQ(textOf("lblTime"), stopped);
     EXPECT_EQ(sent<CS_DUP_REPORT>().size(), 1U);
+    inspectCollapsed<DupPressureTraceView>();
 }
 
 TEST_F(DupStageTraces, ARegionStageShowsItsWaveAndItsFirstBossWhenNoGroupIsLeft) {
@@ -104,6 +112,7 @@ TEST_F(DupStageTraces, TheLimitClockCountsTheStageFromItsStartAndThePassResetsTh
     receive(SC_DUP_PASS_PROMPT{});
     EXPECT_EQ(DupMainController::getModel().getDupVoAs<DupLimitVo>(DupDefine::LimitType)->_buffCount, 0);
     EXPECT_TRUE(showsText("(1/1)"));
+    inspectCollapsed<DupLimitTraceView>();
 }
 
 TEST_F(DupStageTraces, TheRoomsTraceCountsBossesUpToTheFirstAliveAndSharesTheDamage) {
@@ -129,6 +138,8 @@ TEST_F(DupStageTraces, TheRoomsTraceCountsBossesUpToTheFirstAliveAndSharesTheDam
     click("dupTrace");
     click("btnQuit");
     EXPECT_TRUE(showsText("队友仍在奋战"));
+    click("btn_cancel");
+    inspectCollapsed<DupMultiTraceView>();
 }
 
 TEST_F(DupStageTraces, TheGuideDungeonShowsItsBossesHealthAndReturnAndLeavesFreelyOnceAwarded) {
@@ -151,6 +162,7 @@ TEST_F(DupStageTraces, TheGuideDungeonShowsItsBossesHealthAndReturnAndLeavesFree
                               .award_list = {{.type = 1, .list = {{.tid = 10012, .num = 5}}}}});
     click("btnExit");
     EXPECT_EQ(sent<CS_DUP_EXIT>().size(), 1U);
+    inspectCollapsed<DupBossFamilyTraceView>("btnClose");
 }
 
 TEST_F(DupStageTraces, TheExtraterritorialBossGoesFromItsWavesToTheFinalBossAndItsRankings) {
@@ -174,6 +186,8 @@ TEST_F(DupStageTraces, TheExtraterritorialBossGoesFromItsWavesToTheFinalBossAndI
     inspect<DupExtraterritorialBossTraceView>("final");
     click("btnQuit");
     EXPECT_TRUE(showsText("首领尚未被击败"));
+    click("btn_cancel");
+    inspectCollapsed<DupExtraterritorialBossTraceView>();
 }
 
 }  // namespace

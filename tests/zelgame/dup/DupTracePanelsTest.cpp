@@ -161,6 +161,7 @@ TEST_F(DupTracePanels, TheBountyPanelKeepsItsOwnTenMinutesAndLeavesAtOnceOnceThe
     enter(BOUNTY, HALL);
     ASSERT_TRUE(isOpen<DupBountyTraceView>());
     EXPECT_EQ(textOf("second"), "09:59");
+    inspect<DupBountyTraceView>("running");
     advance(600s);
     EXPECT_EQ(textOf("second"), "00:00");
 
@@ -172,6 +173,9 @@ TEST_F(DupTracePanels, TheBountyPanelKeepsItsOwnTenMinutesAndLeavesAtOnceOnceThe
     EXPECT_TRUE(showsText("(1/1)"));
     click("btnQuit");
     EXPECT_EQ(sent<CS_DUP_EXIT>().size(), 1U);
+    clickIn<DupBountyTraceView>("btnHide");
+    advance(1s);
+    inspect<DupBountyTraceView>("collapsed");
 }
 
 TEST_F(DupTracePanels, TheAdvancePanelShowsItsStagesAndRunsAndEndsARunByAskingForItsResult) {
@@ -196,6 +200,9 @@ TEST_F(DupTracePanels, TheAdvancePanelShowsItsStagesAndRunsAndEndsARunByAskingFo
     click("btn_sure");
     EXPECT_EQ(sent<CS_DUP_REPORT>().size(), 1U);
     EXPECT_TRUE(sent<CS_DUP_EXIT>().empty()) << "the result takes the player out";
+    clickIn<DupPushTraceView>("btnHide");
+    advance(1s);
+    inspect<DupPushTraceView>("collapsed");
 }
 
 TEST_F(DupTracePanels, TheExpPanelCountsItsExperienceUpAndAsksBeforeLeavingWithTimeLeft) {
@@ -214,6 +221,9 @@ TEST_F(DupTracePanels, TheExpPanelCountsItsExperienceUpAndAsksBeforeLeavingWithT
     ASSERT_TRUE(isOpen<TipDialogView>()) << "time is left";
     click("btn_sure");
     EXPECT_EQ(sent<CS_DUP_EXIT>().size(), 1U);
+    clickIn<DupExpTraceView>("btnHide");
+    advance(1s);
+    inspect<DupExpTraceView>("collapsed");
 }
 
 TEST_F(DupTracePanels, SentOnTheExpPlayerWalksToTheExitOnceIdleAndForgetsItOnTheNextMap) {
