@@ -341,4 +341,21 @@ TEST_F(DungeonRuns, AHelperWhoAgreesIsPaidTheHelpAwardOnceAndOneWhoRefusesIsNotA
     EXPECT_EQ(helper.received<SC_DUP_HELP_APPLY>().size(), 1U);
 }
 
+TEST_F(DungeonRuns, AnExpRunLeftEarlyStillUsesTheDaysTimeInTheDungeon) {
+    RawPlayer player(server, "duptim");
+    arrive(player);
+    player.send(CS_DUP_EXP_PANEL{});
+    advance(0.1s);
+    const int before = player.received<SC_DUP_EXP_PANEL>().back().remain_time;
+    ASSERT_EQ(applyFor(player, EXP_DUNGEON), dev::Dungeons::Granted);
+    arrive(player);
+    advance(33s);  // the begin count-down, then half a minute
+    player.send(CS_DUP_EXIT{});
+    advance(0.1s);
+    arrive(player);
+    player.send(CS_DUP_EXP_PANEL{});
+    advance(0.1s);
+    EXPECT_NEAR(before - player.received<SC_DUP_EXP_PANEL>().back().remain_time, 30, 1);
+}
+
 }  // namespace

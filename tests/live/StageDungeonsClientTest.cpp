@@ -47,6 +47,18 @@ TEST_F(StageDungeonsClient, ATowerFloorIsFoughtToItsPassAndLeftByTheTracePanel) 
     EXPECT_EQ(DupMainController::getModel().getEnterDupId(), 0);
 }
 
+TEST_F(StageDungeonsClient, APassedTowerFloorsResultGoesOnToTheNextFloorWithoutLeaving) {
+    advanceUntil([] { return isReadyOn(101); });
+    gm("level 200");
+    gm("dup 7001");
+    advanceUntil([this] { return isReadyOn(2202) && isOpen<DupPressureTraceView>(); });
+    advanceUntil([] { return isPassed(DupDefine::PressureType); });
+    // The result counts down, walks the player to the tower's stair and goes on.
+    advanceUntil([] { return DupMainController::getModel().getEnterDupId() == 7002; });
+    advanceUntil([this] { return isReadyOn(2202) && isOpen<DupPressureTraceView>(); });
+    EXPECT_FALSE(isPassed(DupDefine::PressureType)) << "a new floor to fight";
+}
+
 TEST_F(StageDungeonsClient, ABossChallengeAsksBeforeLeavingUntilItsBossIsBeaten) {
     advanceUntil([] { return isReadyOn(101); });
     gm("level 200");

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "protocol/DupProtocol.h"
@@ -9,6 +11,7 @@
 #include "zelgame/dup/model/DupLimitTables.h"
 #include "zelgame/dup/model/DupModel.h"
 #include "zelgame/dup/model/vo/DupBaseVo.h"
+#include "zelgame/dup/model/vo/DupExpVo.h"
 #include "zelgame/dup/model/vo/DupLimitVo.h"
 #include "zelgame/dup/model/vo/DupPressureVo.h"
 #include "zelgame/dup/model/vo/DupStressVo.h"
@@ -215,6 +218,31 @@ TEST_F(DupStages, TheSimpleKindsRedDotsFollowTheirPanelsTheirFunctionsAndTheLeve
     EXPECT_TRUE(exp());
     model().getDupVo(ExpType)->setHasTouchTab();
     EXPECT_FALSE(exp()) << "once the page has been looked at";
+}
+
+TEST_F(DupStages, TheAnswersToHelpInTheExpDungeonAreToldAndItsHelpStateKept) {
+    struct Case {
+        std::function<void()> answer;
+        const char* told;
+    };
+    const std::vector<Case> cases{{[this] { receive(SC_DUP_HELP_APPLY_SELF{.result = 0}); }, "求助已发出，请等待回应"},
+                                  {[this] { receive(SC_DUP_HELP_APPLY_SELF{.result = 1}); }, "求助发送失败"},
+                                  {[this] { receive(SC_DUP_HELP_AGREE{.result = 1}); }, "对方同意了你的求助"},
+                                  {[this] { receive(SC_DUP_HELP_AGREE{.result = 0}); }, "对方拒绝了你的求助"},
+                                  {[this] { receive(SC_DUP_HELP_AGREE_SELF{.result = 1}); }, "你已前往助战"},
+                                  {[this] { receive(SC_DUP_HELP_AGREE_SELF{.result = 2}); }, "对方已不需要助战"}};
+    for (const auto& [answer, told] : cases) {
+        answer();
+        EXPECT_TRUE(showsText(told)) << told;
+        advance(std::chrono::seconds(5));  // the message has floated away
+    }
+    const auto& exp = *model().getDupVoAs<DupExpVo>(ExpType);
+    receive(SC_DUP_HELP_INFO{.dup_type = ExpType, .had_award = 1, .remain_times = 2, .is_canel = 1, .award_id = 0});
+    EXPECT_TRUE(exp.isHelpRefused());
+    EXPECT_EQ(exp.getHelpAwardId(), DupExpHelerAwardId) << "the usual award when the server names none";
+    receive(SC_DUP_HELP_INFO{.dup_type = ExpType, .award_id = 270250});
+    EXPECT_FALSE(exp.isHelpRefused());
+    EXPECT_EQ(exp.getHelpAwardId(), 270250);
 }
 
 TEST_F(DupStages, TheGameStartAsksEveryLobbyOfTheStagedKinds) {

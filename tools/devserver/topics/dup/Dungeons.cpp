@@ -170,6 +170,7 @@ void Dungeons::onNext(Session& session, const CS_DUP_NEXT& request) {
     if (!run || !run->passed || !row || row->type != run->type) return;
     if (const Refusal refusal = check(session, request.dup_id, Way::GoingOn); refusal != Granted)
         return session.send(SC_DUP_APPLY{refusal, request.dup_id});
+    dupRuleOf(run->type)->kind->onEnd(*this, session, *run);
     DupRun finished = *run;
     enter(session, request.dup_id, finished.owner);
     // The passed run is still reported when the player asks.
@@ -221,9 +222,7 @@ void Dungeons::onMapEntered(Session& session) {
     }
     if (actor->copy == 0) {
         // The player has gone out by another way than the exit.
-        _ended[session.character->id()] = *run;
-        _runs.erase(session.character->id());
-        return;
+        return finish(session, *run);
     }
     const auto mission = run->mission();
     if (!mission || actor->mapId != mission->map_id) return;
@@ -403,15 +402,18 @@ void Dungeons::onExit(Session& session, const CS_DUP_EXIT&) {
 }
 
 void Dungeons::leave(Session& session) {
-    const std::string& id = session.character->id();
-    if (const auto run = runOf(session)) {
-        _ended[id] = *run;
-        _runs.erase(id);
-    }
+    if (const auto run = runOf(session)) finish(session, *run);
     if (_world.leaveCopy(session)) return;
     // Off a copy, a dungeon map has no way back: home is the way out.
     if (isDungeonMap(baseData(session).map_id))
         _world.changeMap(session, World::HOME_MAP, _world.entranceOf(World::HOME_MAP));
+}
+
+void Dungeons::finish(Session& session, DupRun& run) {
+    dupRuleOf(run.type)->kind->onEnd(*this, session, run);
+    const std::string id = session.character->id();
+    _ended[id] = run;
+    _runs.erase(id);
 }
 
 void Dungeons::onReport(Session& session, const CS_DUP_REPORT&) {

@@ -100,6 +100,8 @@ private:
     void giveAwards(Session& session, DupRun& run, bool isWhole);
     void timeOut(Session& session, DupRun& run);
     void leave(Session& session);
+    /// Ends the player's run, keeping it for its report.
+    void finish(Session& session, DupRun& run);
     void onNewDay(std::int64_t day);
 
     /// A group of awards that a dungeon pays besides its missions': the featured award, a fame title.

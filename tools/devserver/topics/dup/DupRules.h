@@ -41,6 +41,8 @@ public:
     }
     /// The player has been let in and stands at the first mission.
     virtual void onEnter(Dungeons& /*dungeons*/, Session& /*session*/, DupRun& /*run*/) const {}
+    /// The run is over: the player has left it, gone out by another way, or gone on to the next dungeon.
+    virtual void onEnd(Dungeons& /*dungeons*/, Session& /*session*/, const DupRun& /*run*/) const {}
     /// The run is passed and its awards are given, before the pass notice.
     virtual void onPass(Dungeons& /*dungeons*/, Session& /*session*/, DupRun& /*run*/) const {}
     /// The dungeons that a sweep from this one covers, each with its awards; none when it cannot be swept.

@@ -61,11 +61,13 @@ public:
         return true;
     }
 
-    void onPass(Dungeons& dungeons, Session& session, DupRun& run) const override {
+    /// A run uses the day's time in the dungeon and adds its experience, passed or not.
+    void onEnd(Dungeons& dungeons, Session& session, const DupRun& run) const override {
         DupSaves saves = dungeons.savesOf(*session.character);
         const int key = DupSaves::kindKey(run.type);
+        const std::int64_t endedAt = run.passed ? run.passedAt : dungeons.server().wholeNow();
         saves.daily(key, "exp") += run.expGained;
-        saves.daily(key, "seconds") += run.passedAt - run.startedAt;
+        saves.daily(key, "seconds") += std::max<std::int64_t>(0, endedAt - run.startedAt);
         std::int64_t& best = saves.number("expBest");
         best = std::max(best, run.expGained);
     }
