@@ -1,13 +1,27 @@
-// The controller of the investment plan of the extraterritorial field.
+// The controller of the extraterritorial fund: its window, its claims, and the purchase that the server allows first.
 #pragma once
 
 #include "core/mvc/BaseController.h"
-#include "platform/base/NotYetBuilt.h"
 
 class ExtraterritorialInvestModel;
+struct SC_CHECK_BUY_OUTSIDE_FUNDS_RETURN;
+struct SC_OUTSIDE_FUNDS_AWARD_RETURN;
+struct SC_OUTSIDE_FUNDS_ONCE_AWARD_RETURN;
+struct SC_OUTSIDE_FUNDS_PANEL;
 
 class ExtraterritorialInvestController
     : public Controller<ExtraterritorialInvestController, ExtraterritorialInvestModel> {
 public:
-    void openEnter() override { notYetBuilt(); }
+    void backLogin() override;
+
+    void openEnter() override;
+    void reqOutsideFundsAward(int day);
+    void reqOutsideFundsOnceAward();
+    void reqCheckBuyOutsideFunds();
+
+    void onSCOutsideFundsPanel(const SC_OUTSIDE_FUNDS_PANEL& packet);
+    void onSCOutsideFundsAwardReturn(const SC_OUTSIDE_FUNDS_AWARD_RETURN& packet);
+    void onSCOutsideFundsOnceAwardReturn(const SC_OUTSIDE_FUNDS_ONCE_AWARD_RETURN&);
+    /// Allowed: the fund's goods go to the platform's payment.
+    void onSCCheckBuyOutsideFundsReturn(const SC_CHECK_BUY_OUTSIDE_FUNDS_RETURN& packet);
 };

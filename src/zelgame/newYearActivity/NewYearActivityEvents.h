@@ -4,4 +4,6 @@
 namespace Event {
 
 struct UpdateActivityFrameSmallTabViewTabRedDot {};
+/// A roll-count award of the lucky wheel was claimed.
+struct HappyRollAwardGet {};
 }  // namespace Event

@@ -13,6 +13,12 @@ struct SC_CONSUME_FEEDBACK;
 struct SC_FETCH_CONSUME_FEEDBACK;
 struct SC_FETCH_PAY_FEEDBACK;
 struct SC_PAY_FEEDBACK;
+struct SC_HAPPY_ROLL;
+struct SC_HAPPY_ROLL_ACTIVE_AWARD;
+struct SC_HAPPY_ROLL_CFG;
+struct SC_HAPPY_ROLL_INFO;
+struct SC_HAPPY_ROLL_LOG;
+struct SC_HAPPY_ROLL_RANK;
 struct SC_SALE_ITEM_LIST;
 struct SC_SHOP_BUY_INFO1;
 
@@ -30,6 +36,12 @@ public:
     void csGetAccPayAward(int id, int index);
     void csGetAccCostAward(int id, int index);
     void csLimitSaleBuy(int id, int cycle, int saleId);
+    /// The festival lucky wheel's requests.
+    void csHappyRollRank();
+    void csHappyRollLog();
+    void csHappyRoll(int count);
+    void csHappyRollGet();
+    void csHappyRollActiveAward(int index);
 
     void onSCAdminActivityInfo(const SC_ADMIN_ACTIVITY_INFO& packet);
     void onSCAdminActivityStateUp(const SC_ADMIN_ACTIVITY_STATE_UP& packet);
@@ -40,6 +52,14 @@ public:
     /// The limited sale's items and purchases, which reach the shop's protocol.
     void onSCSaleItemList(const SC_SALE_ITEM_LIST& packet);
     void onSCShopBuyInfo1(const SC_SHOP_BUY_INFO1& packet);
+    /// The wheel's answers go on to the festival feature's model.
+    void onSCHappyRollCfg(const SC_HAPPY_ROLL_CFG& packet);
+    void onSCHappyRollInfo(const SC_HAPPY_ROLL_INFO& packet);
+    void onSCHappyRollRank(const SC_HAPPY_ROLL_RANK& packet);
+    void onSCHappyRollLog(const SC_HAPPY_ROLL_LOG& packet);
+    void onSCHappyRoll(const SC_HAPPY_ROLL& packet);
+    /// A claimed roll-count award; any result but 1 tells that the claim failed.
+    void onSCHappyRollActiveAward(const SC_HAPPY_ROLL_ACTIVE_AWARD& packet);
 
 private:
     void addAllGlobalEventHandler() override;

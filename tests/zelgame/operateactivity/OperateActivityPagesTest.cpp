@@ -11,6 +11,7 @@
 #include "support/InGame.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/newYearActivity/NewYearActivityEvents.h"
 #include "zelgame/operateactivity/OperateActivityController.h"
 #include "zelgame/operateactivity/OperateActivityEvents.h"
 #include "zelgame/operateactivity/model/OperateActivityModel.h"
@@ -233,6 +234,17 @@ TEST_F(OperatePages, OpeningWithNothingToShowTellsWhenTheEarliestActivityStarts)
     OperateActivityController::get().openEnter();
     EXPECT_FALSE(isOpen<OperateActivityView>());
     EXPECT_TRUE(showsText("2030年6月2日10时"));
+}
+
+TEST_F(OperatePages, TheWheelsAwardAnswerTellsAFailureAndPassesASuccessOn) {
+    OperateActivityController::get().csHappyRoll(10);
+    EXPECT_EQ(lastSent<CS_HAPPY_ROLL>().count, 10);
+    Heard<Event::HappyRollAwardGet> claimed;
+    receive(SC_HAPPY_ROLL_ACTIVE_AWARD{.index = 2, .result = 0});
+    EXPECT_TRUE(showsText("领取失败"));
+    EXPECT_TRUE(claimed.empty());
+    receive(SC_HAPPY_ROLL_ACTIVE_AWARD{.index = 2, .result = 1});
+    EXPECT_EQ(claimed.size(), 1U);
 }
 
 }  // namespace

@@ -70,6 +70,7 @@
 #include "devserver/topics/shop/AwakenShop.h"
 #include "devserver/topics/shop/CyclePay.h"
 #include "devserver/topics/shop/InvestPlans.h"
+#include "devserver/topics/shop/OutsideFunds.h"
 #include "devserver/topics/shop/Recharge.h"
 #include "devserver/topics/shop/Shop.h"
 #include "devserver/topics/story/Story.h"
@@ -100,6 +101,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Recharge>();
     server.addTopic<OperateActivities>();
     server.addTopic<InvestPlans>();
+    server.addTopic<OutsideFunds>();
     server.addTopic<World>();
     server.addTopic<Pets>();
     server.addTopic<PetStore>();

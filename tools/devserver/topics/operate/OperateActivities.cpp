@@ -210,8 +210,8 @@ void OperateActivities::count(Character& character, Ptr<Session> session, int ty
     }
 }
 
-void OperateActivities::addPay(Character& character, Ptr<Session> session, std::int64_t gold) {
-    count(character, session, TypeAccPay, gold);
+void OperateActivities::addPay(Character& character, Ptr<Session> session, const PayGoodsRecord& goods) {
+    count(character, session, TypeAccPay, goods.gold);
 }
 
 void OperateActivities::onSpent(Session& session, int attribute, std::int64_t amount) {

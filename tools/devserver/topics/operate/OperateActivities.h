@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "devserver/server/Server.h"
+#include "protocol/ChargeProtocol.h"
 #include "protocol/OperateActivityProtocol.h"
 #include "protocol/ShopProtocol.h"
 
@@ -24,7 +25,7 @@ public:
     void update(double dt) override;
 
     /// Gold credited by a payment, counted by every pay rebate that runs.
-    void addPay(Character& character, Ptr<Session> session, std::int64_t gold);
+    void addPay(Character& character, Ptr<Session> session, const PayGoodsRecord& goods);
 
     /// The game master's "offerreload" and "offerreset", which the other paid offers hear too: the files are read
     /// again, or one player's offers start afresh.

@@ -167,8 +167,9 @@ void CyclePay::tellEveryone() {
 }
 
 // A payment counts only while a cycle runs; the first of a day adds a paid day.
-void CyclePay::onPaid(Character& character, Ptr<Session> session, std::int64_t gold) {
+void CyclePay::onPaid(Character& character, Ptr<Session> session, const PayGoodsRecord& goods) {
     if (!_server.topic<Cycles>().running()) return;
+    const std::int64_t gold = goods.gold;
     progressOf(character);
     character.number(TODAY_KEY) += gold;
     character.number(TOTAL_KEY) += gold;

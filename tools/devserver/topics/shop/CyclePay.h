@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "devserver/server/Server.h"
+#include "protocol/ChargeProtocol.h"
 #include "protocol/CyclePayFeedbackProtocol.h"
 #include "protocol/PayFeedbackProtocol.h"
 #include "protocol/WelfareProtocol.h"
@@ -25,7 +26,7 @@ private:
     struct Progress;
 
     void load();
-    void onPaid(Character& character, Ptr<Session> session, std::int64_t gold);
+    void onPaid(Character& character, Ptr<Session> session, const PayGoodsRecord& goods);
     void onTodayClaim(Session& session, const CS_CYCLE_PAY_FEEDBACK_AWARD& request);
     void onDayClaim(Session& session, const CS_CYCLE_ACC_PAY_FEEDBACK& request);
     void onDaysClaim(Session& session, const CS_NDAYS_PAY_SIGN& request);

@@ -30,6 +30,8 @@ constexpr std::int64_t DAY = 86400;
 constexpr const char* RECHARGE_DAY_KEY = "recharge/day";
 constexpr const char* VIP_EXP_KEY = "vip/exp";
 constexpr const char* CLEARED_KEY = "recharge/cleared";
+/// The goods that buy the extraterritorial fund, which gives no gold of its own.
+constexpr const char* FUND_GOODS_KIND = "outside_funds";
 
 PayGoodsRecord goodsOf(const nlohmann::json& row) {
     const auto text = [&](const char* key) { return row.value(key, std::string()); };
@@ -71,14 +73,20 @@ void Recharge::addGmCommands() {
         session.character->number(CLEARED_KEY) = 1;
         session.send(SC_CLEAR_PAY_GOODS_LIST{});
     });
-    _server.topic<Gm>().add(
-        "充值", "如平台付款般充值一件商品（按其元宝数）", "pay 60",
-        [this](Session& session, const Gm::Arguments& arguments) { payAsThePlatform(session, arguments.get(0, 60)); });
+    _server.topic<Gm>().add("充值", "如平台付款般充值一件商品（按其元宝数）", "pay 60",
+                            [this](Session& session, const Gm::Arguments& arguments) {
+                                const std::int64_t gold = arguments.get(0, 60);
+                                const auto goods = std::ranges::find_if(_goods, [gold](const PayGoodsRecord& each) {
+                                    return each.gold == gold && each.attr1 != FUND_GOODS_KIND;
+                                });
+                                if (goods == _goods.end()) return log_warn("no goods of {} gold", gold);
+                                payAsThePlatform(session, goods->item_id);
+                            });
 }
 
-void Recharge::payAsThePlatform(Session& session, std::int64_t gold) {
-    const auto goods = std::ranges::find(_goods, gold, &PayGoodsRecord::gold);
-    if (goods == _goods.end()) return log_warn("no goods of {} gold", gold);
+void Recharge::payAsThePlatform(Session& session, const std::string& goodsId) {
+    const auto goods = findGoods(goodsId);
+    if (!goods) return log_warn("no goods {}", goodsId);
     const std::int64_t amount = parseInteger(goods->amount).value_or(0);
     PayDesk& desk = *_server.payDesk();
     const auto order = desk.place(session.character->id(), goods->item_id, amount, _server.wholeNow());
@@ -139,12 +147,12 @@ void Recharge::credit(const PayDesk::Order& order) {
         const std::int64_t gold = !isRepeat && goods->first_gold != 0 ? 2 * goods->gold
                                   : isRepeat                          ? goods->gold + goods->plus_gold
                                                                       : goods->gold;
-        purse.add(payer, session, UPDATE_GOLD, gold);
+        if (goods->attr1 != FUND_GOODS_KIND) purse.add(payer, session, UPDATE_GOLD, gold);
         log_info("credited order {} with {} gold", order.orderId, gold);
         purse.add(payer, session, UPDATE_DAYPAY, order.amount / HUNDREDTHS);
         addVipExp(payer, session, goods->gold);
         if (!isRepeat) paid.push_back(goods->item_id);
-        credited.emit(payer, session, goods->gold);
+        credited.emit(payer, session, *goods);
         SC_FIRST_PAY_INFO& firstPay = firstPayOf(payer);
         if (firstPay.first_pay == 0) {
             firstPay.first_pay = 1;

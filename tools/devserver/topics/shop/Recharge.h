@@ -27,8 +27,11 @@ public:
     /// For a developer: the experience that the level takes, told to the player.
     void setVipLevel(Session& session, int level);
 
-    /// A paid order was credited with this much gold, before any first-purchase bonus; heard by the pay rebates.
-    Signal<Character&, Ptr<Session>, std::int64_t> credited;
+    /// Pays the goods as the platform would: an order placed and its payment noticed.
+    void payAsThePlatform(Session& session, const std::string& goodsId);
+
+    /// A paid order was credited, for the goods it bought; heard by the pay rebates and the fund.
+    Signal<Character&, Ptr<Session>, const PayGoodsRecord&> credited;
 
 private:
     void onGoodsList(Session& session, const CS_PAY_GOODS_LIST&);
@@ -36,8 +39,6 @@ private:
     void onDayFirstPay(Session& session, const CS_DAY_FIRST_PAY&);
     void onNewDay(std::int64_t day);
     void addGmCommands();
-    /// Places and pays an order for the goods of that gold, as the platform would.
-    void payAsThePlatform(Session& session, std::int64_t gold);
 
     Ptr<const PayGoodsRecord> findGoods(const std::string& goodsId) const;
     SC_HAS_PAID_GOODS& paidOf(Character& character);

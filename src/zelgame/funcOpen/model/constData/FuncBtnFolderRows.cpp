@@ -10,6 +10,7 @@
 #include "zelgame/diceTreasureHunt/DiceTreasureHuntEvents.h"
 #include "zelgame/diceTreasureHunt/model/DiceTreasureHuntModel.h"
 #include "zelgame/extraterritorialInvest/ExtraterritorialInvestController.h"
+#include "zelgame/extraterritorialInvest/ExtraterritorialInvestEvents.h"
 #include "zelgame/extraterritorialInvest/model/ExtraterritorialInvestModel.h"
 #include "zelgame/firstpay/FirstPayController.h"
 #include "zelgame/firstpay/FirstPayEvents.h"
@@ -173,6 +174,8 @@ void addFolders(Rows& rows) {
                          events.on<Event::FirstPayIconRed, Event::UpdateDayPay, Event::PayFeedbackEnterIconRed,
                                    Event::NDaysPayDataUpdate, Event::UpdateCyclePayFeedInfo>(R::RedDot);
                          events.on<Event::LoopActivityStateUpdate, Event::LoopActivityInfoUpdate>(R::Folder);
+                         events.on<Event::UpdateOutsidePanelInfo, Event::UpdateOutsideOnceAward,
+                                   Event::UpdataOutsideFundsAward, Event::SystemReset>(R::RedDot);
                      }),
               rechargeSons());
     addFolder(rows, folder(FuncBtn::Classify_Merge, "btnClassMerge", "img_hudchargefeedback.png", nullptr), {});
