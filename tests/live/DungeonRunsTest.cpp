@@ -14,6 +14,7 @@
 #include "protocol/PetProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "protocol/PropsProtocol.h"
+#include "protocol/TaskProtocol.h"
 
 using namespace std::chrono_literals;
 
@@ -35,6 +36,8 @@ constexpr int SMALL_EXP_PILL = 5040001;
 constexpr int HALF_AGAIN_BUFF = 90001;
 constexpr int DUNGEON_EXP_SOURCE = 8;
 constexpr int HELP_AWARD_COPPER = 2000;
+constexpr int BOUNTY_TASK = 50002;
+constexpr int BOUNTY_DUNGEON = 5501;
 
 class DungeonRuns : public AgainstServer {
 protected:
@@ -356,6 +359,19 @@ TEST_F(DungeonRuns, AnExpRunLeftEarlyStillUsesTheDaysTimeInTheDungeon) {
     player.send(CS_DUP_EXP_PANEL{});
     advance(0.1s);
     EXPECT_NEAR(before - player.received<SC_DUP_EXP_PANEL>().back().remain_time, 30, 1);
+}
+
+TEST_F(DungeonRuns, ABountyOfTheBountyDungeonIsDoneByItsPass) {
+    RawPlayer player(server, "dupbty");
+    player.gm("level 20");
+    arrive(player);
+    player.gm("task 50002");
+    advance(0.1s);
+    clear(player, BOUNTY_DUNGEON);
+    ASSERT_FALSE(player.received<SC_TASK_UPDATE>().empty());
+    const auto update = player.received<SC_TASK_UPDATE>().back();
+    EXPECT_EQ(update.task_id, BOUNTY_TASK);
+    EXPECT_EQ(update.is_finish, 1) << "the dungeon's pass is the bounty's goal";
 }
 
 }  // namespace

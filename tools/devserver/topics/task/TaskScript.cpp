@@ -15,6 +15,7 @@ constexpr int LAIR = 103;
 /// The dungeons of the branch tasks: a story, then a bandits' post.
 constexpr int BRANCH_STORY_DUNGEON = 202;
 constexpr int BRANCH_BOUNTY_DUNGEON = 5501;
+constexpr int BOUNTY_OF_THE_DUNGEON = 50002;
 
 TaskContentEntry talkTo(int npcId) {
     return {.event = TaskTarget::NpcDialog, .id = npcId, .map_id = VILLAGE};
@@ -64,10 +65,16 @@ std::vector<ScriptedTask> writeScript() {
         {.id = 20011, .target = talkTo(1001)},
         {.id = 30001, .target = slay(3, 2006, 4400, 3080)},
         {.id = 30002, .target = clear(BRANCH_STORY_DUNGEON), .next = 30003},
-        {.id = 30003, .target = {.event = TaskTarget::BountyCommon, .id = BRANCH_BOUNTY_DUNGEON, .value = 1}},
+        {.id = 30003,
+         .target = {.event = TaskTarget::BountyCommon, .id = BRANCH_BOUNTY_DUNGEON, .value = 1},
+         .offers = BOUNTY_OF_THE_DUNGEON},
         {.id = 40001, .target = pick(1, 3004, 2000, 2600), .next = 40001, .rings = 20},
         {.id = 41001, .target = slay(3, 2003, 3400, 2000), .next = 41001, .rings = 20},
         {.id = 50001, .target = asBounty(talkTo(1006)), .next = 50001, .rings = 10},
+        // A bounty of its own, offered after the branch chain: the bandits' den is cleared again.
+        {.id = BOUNTY_OF_THE_DUNGEON,
+         .target = asBounty({.event = TaskTarget::BountyCommon, .id = BRANCH_BOUNTY_DUNGEON, .value = 1}),
+         .rings = 1},
         {.id = 60001, .target = slay(2, 2001, 1200, 2300), .next = 60002, .rings = 4},
         {.id = 60002, .target = slay(2, 2002, 1900, 1450), .next = 60003, .rings = 4},
         {.id = 60003, .target = slay(2, 2006, 4400, 3080), .next = 60004, .rings = 4},
