@@ -18,6 +18,10 @@
 #include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/constData/PetConst.h"
+#include "zelgame/petDungeon/view/PetDungeonMissionView.h"
+#include "zelgame/petDungeon/view/PetDungeonPrewarView.h"
+#include "zelgame/petDungeon/view/PetDungeonResultViews.h"
+#include "zelgame/petDungeon/view/PetDungeonView.h"
 #include "zelgame/petFight/view/PetFightView.h"
 #include "zelgame/petPVP/PetPVPController.h"
 #include "zelgame/petPVP/model/PetPVPModel.h"
@@ -148,6 +152,40 @@ TEST_F(ModeGuides, TheExpGuideEntersItsOwnDungeonAndEndsOnTheResultsCloseButton)
     tapArrow();
     advance(1s);
     EXPECT_FALSE(isOpen<DupExpSuccessView>());
+    EXPECT_FALSE(guide().getGuideState());
+}
+
+TEST_F(ModeGuides, ThePetDungeonGuideFightsTheFirstStageAndItsWindowClosesTheGuide) {
+    constexpr int PET_DUNGEON_LEVEL = 21;
+    standBelow(PET_DUNGEON_LEVEL);
+    for (const char* pet : {"pet 101", "pet 102", "pet 103"}) gm(pet);
+    advanceUntil([] { return PetModel::get().getFormationPetCount(PetConst::FormationType::Dungeon) == 3; });
+
+    gm(fmt::format("level {}", PET_DUNGEON_LEVEL));
+    tapArrow();
+    advanceUntil([this] { return isOpen<PetDungeonMissionView>() && isVisible("guideBtn"); });
+    EXPECT_TRUE(guide().checkGuideById(Id::PET_PVP_GUIDE, 1));
+    inspect<PetDungeonMissionView>("guide");
+    tapArrow();
+    advanceUntil([this] { return isOpen<PetDungeonPrewarView>() && isVisible("guideBtn"); });
+    inspect<PetDungeonPrewarView>("guide");
+    tapArrow();
+    EXPECT_TRUE(guide().checkGuideById(Id::PET_PVP_GUIDE, 4))
+        << "the dungeon window goes on at once after the fight's step";
+
+    // The replay is skipped; the stage's award is taken and the guide waits for the window to be left.
+    advance(1s);
+    advanceUntil(
+        [this] { return isOpen<PetDungeonGetAwardView>() || (isOpen<PetFightView>() && isVisible("btnSkip")); });
+    if (!isOpen<PetDungeonGetAwardView>()) click("btnSkip");
+    advanceUntil([this] { return isOpen<PetDungeonGetAwardView>(); });
+    click("btnReturn");
+    advanceUntil([this] { return !isOpen<PetFightView>(); });
+    EXPECT_TRUE(guide().checkGuideById(Id::PET_PVP_GUIDE, 4));
+    advance(31s);
+    tapArrow();
+    advance(1s);
+    EXPECT_FALSE(isOpen<PetDungeonView>());
     EXPECT_FALSE(guide().getGuideState());
 }
 
