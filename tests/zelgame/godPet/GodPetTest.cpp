@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 
 #include "core/GameMode.h"
@@ -45,6 +46,14 @@ protected:
     static void collectNumbers(Ptr<zel::Widget> widget, std::vector<std::string>& numbers) {
         if (const auto label = widget.as<zel::BitmapLabel>()) numbers.push_back(label->getText());
         for (const auto& child : widget->getWidgets()) collectNumbers(child, numbers);
+    }
+    /// Whether a god pet gains popup now shown plays the effect.
+    static bool popupPlays(int effectId) {
+        const Ptr<zel::Widget> layer = game().scene().uiEffectLayer;
+        return std::ranges::any_of(layer->getWidgets(), [effectId](const auto& popup) {
+            return popup->getName().starts_with("godPetActiveTips") &&
+                   popup->getDirectChild("effect" + std::to_string(effectId));
+        });
     }
     static std::string choiceKey(int godTid) {
         return MainPlayData::get().getPlayerId() + "bindGodPet" + std::to_string(godTid);
@@ -148,6 +157,19 @@ TEST_F(GodPets, AnUpdateShowsTheGainsOnlyAfterALevelOutsideTheGodForm) {
     EXPECT_EQ(sent<CS_PREVIEW_GOD_PET>().size(), 2U);
     receive(SC_UPDATE_GOD_PET{{"a", FIRST, GodPet, 7}});
     EXPECT_EQ(sent<CS_PREVIEW_GOD_PET>().size(), 2U) << "complete: nothing more to preview";
+}
+
+TEST_F(GodPets, TheGainsPopupTellsALevelFromAStateChange) {
+    receive(SC_PET_LIST{{orange("a"), orange("b")}});
+    receive(SC_GOD_PETS{{{"b", SECOND, DemiGOdPet, 7}}});
+    model().setLastAddFight(80);
+    fireGlobalEvent(Event::UpdateFight{{.oldValue = 100, .newValue = 150, .type = FightShowConst::Player}});
+    receive(SC_UPDATE_GOD_PET{{"a", FIRST, NorPet, 1}});
+    EXPECT_TRUE(popupPlays(70226)) << "a pet that had no god pet counts as a level";
+    advance(4s);
+    receive(SC_UPDATE_GOD_PET{{"b", SECOND, GodVPet, 7}});
+    EXPECT_TRUE(popupPlays(70227));
+    EXPECT_FALSE(popupPlays(70226));
 }
 
 TEST_F(GodPets, ChoicesKeptOnTheDeviceComeBackWhileTheirPetIsHeld) {
