@@ -5,10 +5,17 @@
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/model/DupModel.h"
 #include "zelgame/dup/model/vo/DupExpVo.h"
+#include "zelgame/dup/model/vo/DupPressureVo.h"
+#include "zelgame/dup/model/vo/DupVipVo.h"
 #include "zelgame/dup/view/dupView/DupExpView.h"
+#include "zelgame/dup/view/dupView/DupPressureView.h"
 #include "zelgame/dup/view/dupView/DupView.h"
+#include "zelgame/dup/view/dupView/DupVipView.h"
 #include "zelgame/dup/view/resultView/DupExpSuccessView.h"
+#include "zelgame/dup/view/resultView/DupPressureRankView.h"
+#include "zelgame/dup/view/resultView/DupSuccessView.h"
 #include "zelgame/dup/view/traceView/DupExpTraceView.h"
+#include "zelgame/dup/view/traceView/DupVipTraceView.h"
 #include "zelgame/funcOpen/view/FuncOpenView.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
@@ -25,10 +32,20 @@ protected:
     static constexpr int EXP_MAP = 2005;
     static constexpr int MOST_FIGHT_SECONDS = 300;
 
-    DungeonLobbyPlay() : AgainstServer(Link::Sockets) {}
+    explicit DungeonLobbyPlay(int bots = 0) : AgainstServer(Link::Sockets, {.bots = bots}) {}
 
     static bool isReadyOn(int mapId) {
         return MainPlayData::get().mapId == mapId && !MainPlayerStateUtil::getPlayerIsChangingMap();
+    }
+    static int vipStateOf(int dupId) {
+        const auto vip = DupMainController::getModel().getDupVoAs<DupVipVo>(DupDefine::VipType);
+        const auto entry = vip ? vip->getDupInfo(dupId) : nullptr;
+        return entry ? entry->state : -1;
+    }
+    /// Waits out the greeting of a function that a run's experience opened, and its icon's flight.
+    void letFunctionsLand() {
+        advanceUntil([this] { return !isOpen<FuncOpenView>(); });
+        advance(3s);
     }
     static Ptr<DupExpVo> exp() { return DupMainController::getModel().getDupVoAs<DupExpVo>(DupDefine::ExpType); }
 };
@@ -54,11 +71,77 @@ TEST_F(DungeonLobbyPlay, AnExpDungeonChosenInTheLobbyIsFoughtToItsPassAndSummedU
     EXPECT_EQ(exp()->_remain_times, 1) << "one of two runs used";
     EXPECT_TRUE(showsText("剩余次数：1"));
     // The run's experience may open a function, whose greeting stands in front for a while.
-    advanceUntil([this] { return !isOpen<FuncOpenView>(); });
-    advance(3s);  // its icon's flight
+    letFunctionsLand();
     click("btnFight");
     advanceUntil([this] { return isReadyOn(EXP_MAP) && isOpen<DupExpTraceView>(); });
     EXPECT_FALSE(isOpen<DupExpSuccessView>());
+}
+
+TEST_F(DungeonLobbyPlay, AVipDungeonIsChallengedThenSweptAndResetForGoldFromItsPage) {
+    constexpr int BRONZE = 3101, BRONZE_MAP = 2008;
+    constexpr int ENTERABLE = 1, SPENT = 2, SWEEPABLE = 3, SPENT_AFTER_RESET = 4;
+    advanceUntil([] { return isReadyOn(VILLAGE); });
+    gm("level 35");
+    gm("vip 1");
+    gm("gold 10000");
+    gm("dupreset");  // the page states again, at the new VIP level
+    click("btnDup");
+    advanceUntil([this] { return isOpen<DupView>(); });
+    click("lvTabs/2");
+    advanceUntil([] { return vipStateOf(BRONZE) == ENTERABLE; });
+    ASSERT_TRUE(isOpen<DupVipView>());
+    click("PagedGridView_84/0/challenge");
+    advanceUntil([this] { return isReadyOn(BRONZE_MAP) && isOpen<DupVipTraceView>(); });
+
+    const auto isPassed = [] { return DupMainController::getModel().getDupVo(DupDefine::VipType)->getIsPass(); };
+    for (int second = 0; second < MOST_FIGHT_SECONDS && !isPassed(); ++second) advance(1s);
+    ASSERT_TRUE(isPassed());
+    // Out by the trace panel. With nothing left to challenge, taking the result's awards leads nowhere else.
+    click("btnQuit");
+    advanceUntil([this] { return isReadyOn(VILLAGE) && isOpen<DupSuccessView>(); });
+    click("btnReceive");
+    advanceUntil([] { return vipStateOf(BRONZE) == SPENT; });
+    EXPECT_FALSE(isOpen<DupView>());
+    letFunctionsLand();
+    click("btnDup");
+    advanceUntil([this] { return isOpen<DupView>(); });
+    click("lvTabs/2");
+
+    click("PagedGridView_84/0/btnReset");
+    click("btn_sure");
+    advanceUntil([] { return vipStateOf(BRONZE) == SWEEPABLE; });
+    click("PagedGridView_84/0/btnSweep");
+    advanceUntil([this] { return isOpen<DupSuccessView>(); });
+    click("btnReceive");
+    advanceUntil([] { return vipStateOf(BRONZE) == SPENT_AFTER_RESET; });
+    EXPECT_TRUE(isOpen<DupVipView>());
+}
+
+class TowerRankingPlay : public DungeonLobbyPlay {
+protected:
+    TowerRankingPlay() : DungeonLobbyPlay(BOTS) {}
+    static constexpr int BOTS = 6;
+};
+
+TEST_F(TowerRankingPlay, TheRankingListsTheClimbersByFloorAndShowsTheChosenOnesLook) {
+    advanceUntil([] { return isReadyOn(VILLAGE); });
+    gm("level 60");
+    click("btnDup");
+    advanceUntil([this] { return isOpen<DupView>(); });
+    click("lvTabs/1");
+    advanceUntil([this] { return isOpen<DupPressureView>(); });
+    click("btnRank");
+    advanceUntil([this] { return isOpen<DupPressureRankView>(); });
+    const auto tower = DupMainController::getModel().getDupVoAs<DupPressureVo>(DupDefine::PressureType);
+    const auto& list = tower->getRankList();
+    ASSERT_FALSE(list.empty()) << "the bots have climbed";
+    EXPECT_TRUE(std::ranges::is_sorted(list, std::ranges::greater{}, &DupTowerRankEntry::value));
+    EXPECT_TRUE(showsText("未上榜")) << "the player has climbed nothing";
+    advanceUntil([this, &list] { return textOf("labName") == list.front().player_name; });
+    if (list.size() > 1) {
+        click("lvRank/1");
+        advanceUntil([this, &list] { return textOf("labName") == list[1].player_name; });
+    }
 }
 
 }  // namespace

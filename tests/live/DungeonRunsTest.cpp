@@ -299,7 +299,7 @@ TEST_F(DungeonRuns, AVipDungeonClearedBeforeIsSweptForOneOfTheDaysRuns) {
         if (reward.tid == COPPER) sweptCopper += reward.num;
     }
     EXPECT_EQ(copperOf(player), copper + sweptCopper) << "what the sweep lists is what it pays";
-    EXPECT_EQ(player.received<SC_DUP_VIP_PANEL>().back().list.front().state, 3) << "done, and may be reset";
+    EXPECT_EQ(player.received<SC_DUP_VIP_PANEL>().back().list.front().state, 2) << "spent today, and may be reset";
 }
 
 TEST_F(DungeonRuns, AHelperWhoAgreesIsPaidTheHelpAwardOnceAndOneWhoRefusesIsNotAsked) {

@@ -78,8 +78,10 @@ protected:
         for (const char* window : {"GuildNotJoinView", "MiniMapView", "ChargeGiftView"}) {
             if (game().ui().isOpened(window) && clickIfReachable("btn_close")) return;
         }
-        // The notice of an activity that has begun is put aside.
-        if (game().ui().isOpened("ActivityNoticeView") && clickIfReachable("btnClose")) return;
+        // The notice of an activity that has begun is put aside, and a passed story dungeon's result leads on.
+        for (const char* window : {"ActivityNoticeView", "DupTyroSuccessView"}) {
+            if (game().ui().isOpened(window) && clickIfReachable("btnClose")) return;
+        }
         // An appearance that an item gives shows its result.
         if (game().ui().isOpened("ChangeAppearanceLvUpView") && clickIfReachable("Panel/close")) return;
         if (game().ui().getHasUIOpening() || isVisible("wtBg")) return tap({640, 20});

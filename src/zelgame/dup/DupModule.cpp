@@ -27,16 +27,20 @@
 #include "zelgame/dup/view/dupView/DupPressureView.h"
 #include "zelgame/dup/view/dupView/DupPushView.h"
 #include "zelgame/dup/view/dupView/DupView.h"
+#include "zelgame/dup/view/dupView/DupVipView.h"
 #include "zelgame/dup/view/resultView/DupExpSuccessView.h"
 #include "zelgame/dup/view/resultView/DupFailView.h"
 #include "zelgame/dup/view/resultView/DupPressureFailView.h"
 #include "zelgame/dup/view/resultView/DupPressureFameView.h"
+#include "zelgame/dup/view/resultView/DupPressureRankView.h"
 #include "zelgame/dup/view/resultView/DupPressureSuccessView.h"
 #include "zelgame/dup/view/resultView/DupSuccessView.h"
+#include "zelgame/dup/view/resultView/DupTyroSuccessView.h"
 #include "zelgame/dup/view/tipsView/DupBeginCutDownView.h"
 #include "zelgame/dup/view/tipsView/DupEndCutDownView.h"
 #include "zelgame/dup/view/tipsView/DupExitTipsView.h"
 #include "zelgame/dup/view/tipsView/DupTimedNotice.h"
+#include "zelgame/dup/view/tipsView/TyroDupDesView.h"
 #include "zelgame/dup/view/trace/DupBossFamilyTraceView.h"
 #include "zelgame/dup/view/trace/DupExtraterritorialBossTraceView.h"
 #include "zelgame/dup/view/trace/DupLimitTraceView.h"
@@ -82,9 +86,13 @@ void defineDupModule(ModuleRow& row) {
     row.view<DupPressureSuccessView>({.style = UIDefine::MODAL});
     row.view<DupPressureFailView>({.style = UIDefine::MODAL});
     row.view<DupPressureFameView>({.style = UIDefine::MODAL});
+    row.view<DupPressureRankView>({.style = UIDefine::MODAL});
+    row.view<DupTyroSuccessView>({.style = UIDefine::MODAL});
+    row.view<TyroDupDesView>({.style = UIDefine::MODAL});
     row.view<DupView>({.style = UIDefine::MODAL});
     row.view<DupPressureView>();
     row.view<DupExpView>();
+    row.view<DupVipView>();
     row.view<DupExpSuccessView>({.style = UIDefine::MODAL});
     row.view<DupPushFrameView>({.style = UIDefine::MODAL});
     row.view<DupPushView>();

@@ -3,6 +3,10 @@
 
 #include "zelgame/dup/subcontroller/DupBaseController.h"
 
+namespace Event {
+struct MapChange;
+}
+
 class DupTyroController : public SubController<DupTyroController, DupModel, DupBaseController> {
 public:
     void addAllGlobalEventHandler() override;
@@ -12,4 +16,6 @@ public:
 
 private:
     void onExitDrama();
+    /// A story dungeon with a tale shows its chapter card on arrival.
+    void onMapChange(const Event::MapChange& change);
 };

@@ -6,6 +6,7 @@
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/dup/DupRules.h"
+#include "devserver/topics/rank/Ranks.h"
 #include "devserver/topics/schedule/Cycles.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
@@ -31,7 +32,7 @@ constexpr const char* LIMIT_CYCLE = "limitCycle";
 constexpr const char* LIMIT_SWEEPS = "limitSweeps";
 constexpr const char* REGION_TICKETS = "regionTickets";
 constexpr const char* CLIMBED_ON = "climbedOn";
-/// The award kind of a swept floor's repeat award.
+constexpr std::size_t TOWER_RANK_LENGTH = 50;
 /// Cycles above this one follow a server merge and read the second stage table.
 constexpr int MERGE_CYCLES = 900;
 constexpr int LIMIT_SWEEPS_A_DAY = 2;
@@ -140,25 +141,56 @@ void StagePanels::sendTowerPanel(Session& session) {
 }
 
 void StagePanels::onTowerRank(Session& session, const CS_DUP_STRESS2_RANK&) {
-    const Climb climb = climbOf(session, PressureType);
-    const PlayerBaseData& self = baseData(session);
-    session.send(SC_DUP_STRESS2_RANK{.list = {{.rank = 1,
-                                               .player_id = parseInteger(session.character->id()).value_or(0),
-                                               .name = self.name,
-                                               .dup_id = climb.passed,
-                                               .fight = self.fight,
-                                               .level = self.level}}});
+    SC_DUP_STRESS2_RANK answer;
+    for (const Ranks::Contender& contender : _server.topic<Ranks>().contenders()) {
+        const auto id = parseInteger(contender.entry.player_id);
+        const int floor = highestFloorOf(contender);
+        if (!id || floor == 0) continue;
+        const RankEntry& who = contender.entry;
+        answer.list.push_back({.player_id = *id,
+                               .player_name = who.player_name,
+                               .vip = who.player_vip,
+                               .value = floor,
+                               .fight = who.rank_value,
+                               .suffix_title = who.suffix_title_id,
+                               .dress = who.model_id,
+                               .level = who.player_level,
+                               .guild_name = who.guild_name,
+                               .avatar = who.player_avatar});
+    }
+    // Equal floors keep the order in which the climbers were found.
+    std::ranges::stable_sort(answer.list, std::ranges::greater{}, &DupTowerRankEntry::value);
+    if (answer.list.size() > TOWER_RANK_LENGTH) answer.list.resize(TOWER_RANK_LENGTH);
+    session.send(answer);
+}
+
+int StagePanels::highestFloorOf(const Ranks::Contender& contender) {
+    const std::vector<int> floors = stagesOf(PressureType);
+    if (contender.character) {
+        DupSaves saves = dungeons().savesOf(*contender.character);
+        const auto passed =
+            std::ranges::find_if(floors.rbegin(), floors.rend(), [&saves](int id) { return saves.hasCleared(id); });
+        return passed == floors.rend() ? 0 : static_cast<int>(floors.rend() - passed);
+    }
+    // Bots climb as far as their id has them, so that the ranking stays the same from one request to the next.
+    const auto seed = std::hash<std::string>{}(contender.entry.player_id);
+    return static_cast<int>(seed % (floors.size() + 1));
 }
 
 void StagePanels::onTowerRankModel(Session& session, const CS_DUP_STRESS2_RANK_MODEL& request) {
-    const PlayerBaseData& self = baseData(session);
-    session.send(SC_DUP_STRESS2_RANK_MODEL{.player_id = request.player_id,
-                                           .look = {.playerId = request.player_id,
-                                                    .career = self.job,
-                                                    .sex = self.sex,
-                                                    .dress_id = self.dress,
-                                                    .weapon_id = self.weapon,
-                                                    .wing_id = self.wing}});
+    const std::string id = std::to_string(request.player_id);
+    for (const Ranks::Contender& contender : _server.topic<Ranks>().contenders()) {
+        if (contender.entry.player_id != id) continue;
+        const RankFigureRecord& figure = contender.figure;
+        session.send(SC_DUP_STRESS2_RANK_MODEL{.player_id = request.player_id,
+                                               .look = {.playerId = request.player_id,
+                                                        .cloth = figure.cloth,
+                                                        .ride = figure.ride,
+                                                        .weapon = figure.weapon,
+                                                        .wing = figure.wing,
+                                                        .title = figure.title}});
+        return;
+    }
 }
 
 int StagePanels::cycleOf(Session& session) {

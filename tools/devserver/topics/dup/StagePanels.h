@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "devserver/server/Server.h"
+#include "devserver/topics/rank/Ranks.h"
 #include "protocol/DupProtocol.h"
 
 namespace dev {
@@ -50,6 +51,8 @@ private:
         int passed = 0;
     };
     Climb climbOf(Session& session, int type);
+    /// The position, from 1, of the highest tower floor passed; 0 for none.
+    int highestFloorOf(const Ranks::Contender& contender);
     int cycleOf(Session& session);
 
     Dungeons& dungeons();

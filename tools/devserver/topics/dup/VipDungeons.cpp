@@ -12,13 +12,15 @@
 namespace dev {
 namespace {
 
-enum VipState : int { LOCKED = 0, ENTERABLE = 1, DONE = 2, RESETTABLE = 3 };
+/// The states of the lobby page: below the VIP level, never cleared, run today and resettable, cleared before and
+/// not run today (so swept), run today after the day's reset.
+enum VipState : int { LOCKED = 0, ENTERABLE = 1, SPENT = 2, SWEEPABLE = 3, SPENT_AFTER_RESET = 4 };
 constexpr int GOLD_A_VIP_LEVEL = 20;
 
 int stateOf(DupSaves& saves, const DupConfigRow& row, int vipLevel) {
     if (vipLevel < row.vip_lv) return LOCKED;
-    if (saves.runsToday(row.id) == 0) return ENTERABLE;
-    return saves.daily(row.id, "resets") == 0 ? RESETTABLE : DONE;
+    if (saves.runsToday(row.id) == 0) return saves.hasCleared(row.id) ? SWEEPABLE : ENTERABLE;
+    return saves.daily(row.id, "resets") == 0 ? SPENT : SPENT_AFTER_RESET;
 }
 
 class VipKind : public DupKind {
@@ -36,7 +38,7 @@ public:
         const auto row = ConfigManager::getDupCfg(dupId);
         DupSaves saves = dungeons.savesOf(*session.character);
         const int vip = dungeons.server().topic<Recharge>().vipLevel(*session.character);
-        if (!row || !saves.hasCleared(dupId) || stateOf(saves, *row, vip) != ENTERABLE) return {};
+        if (!row || stateOf(saves, *row, vip) != SWEEPABLE) return {};
         saves.countRun(dupId);
         return {Dungeons::sweepRecordOf(*row)};
     }
@@ -62,7 +64,7 @@ int vipResetPriceOf(const DupConfigRow& row) {
 }
 
 bool mayResetVip(DupSaves& saves, const DupConfigRow& row, int vipLevel) {
-    return stateOf(saves, row, vipLevel) == RESETTABLE;
+    return stateOf(saves, row, vipLevel) == SPENT;
 }
 
 const DupKind& vipKind() {

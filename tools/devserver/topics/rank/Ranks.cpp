@@ -61,6 +61,7 @@ Ranks::Ranked Ranks::rankedOf(Character& character) {
     const RankEntry base = entryOf(character.id(), data.name, data.level, _server.topic<Recharge>().vipLevel(character),
                                    data.avatar, guild ? guild->record.name : "", data.suffix_title_id);
     Ranked ranked{
+        .character = &character,
         .fight = with(base, data.fight, data.dress),
         .level = with(base, data.level, data.dress),
         .mount = with(base, Mounts::stepOf(character, MountDefine::MOUNT_TYPE::TYPE_ZQ)),
@@ -141,6 +142,12 @@ std::vector<Ranks::Ranked> Ranks::everyone() {
             if (actor->as<MapPlayerRecord>() && !actor->session) all.push_back(rankedOf(*actor));
         }
     }
+    return all;
+}
+
+std::vector<Ranks::Contender> Ranks::contenders() {
+    std::vector<Contender> all;
+    for (Ranked& ranked : everyone()) all.push_back({ranked.fight, ranked.figure, ranked.character});
     return all;
 }
 

@@ -26,9 +26,19 @@ public:
     /// A board's entries, best first.
     std::vector<RankEntry> board(int boardId);
 
+    /// One whom the boards rank, as other rankings see him: who he is, his figure, and his character when he has one.
+    struct Contender {
+        RankEntry entry;
+        RankFigureRecord figure;
+        Character* character = nullptr;
+    };
+    /// Every stored character, every bot and every added one.
+    std::vector<Contender> contenders();
+
 private:
     /// A ranked one: its entry on each board and its figure.
     struct Ranked {
+        Character* character = nullptr;
         RankEntry fight;
         RankEntry level;
         std::optional<RankEntry> pet;

@@ -22,6 +22,6 @@ int DupVipVo::getDupId(int position) const {
 bool DupVipVo::isDupCanChallenge() const {
     if (!FuncOpenController::get().isFuncOpen(FuncId::Dup_Vip)) return false;
     return std::ranges::any_of(_panelInfo, [](const DupVipState& dungeon) {
-        return dungeon.state == STATE_ENTERABLE || dungeon.state == STATE_RESETTABLE;
+        return dungeon.state == STATE_ENTERABLE || dungeon.state == STATE_SWEEPABLE;
     });
 }

@@ -5,9 +5,9 @@
 
 class DupVipVo : public DupBaseVo {
 public:
-    /// A state of the page in which a dungeon may be entered or reset, and so calls the player.
+    /// The states of the page in which a dungeon may be entered or swept, and so calls the player.
     static constexpr int STATE_ENTERABLE = 1;
-    static constexpr int STATE_RESETTABLE = 3;
+    static constexpr int STATE_SWEEPABLE = 3;
 
     void parseViewData(std::vector<DupVipState> list) { _panelInfo = std::move(list); }
     const std::vector<DupVipState>& getPanelInfo() const { return _panelInfo; }

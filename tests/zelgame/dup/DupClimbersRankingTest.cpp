@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "core/GameMode.h"
+#include "core/ui/UI.h"
+#include "platform/ui/Label.h"
+#include "protocol/DupProtocol.h"
+#include "support/InGame.h"
+#include "zelgame/dup/DupMainController.h"
+#include "zelgame/dup/view/resultView/DupPressureRankView.h"
+#include "zelgame/friend/view/FriendOperationView.h"
+#include "zelgame/guild/model/constData/GuildDefine.h"
+
+namespace {
+
+// The player is 1001, 云长风. Dress 11000 shows the effect 21002.
+class DupTowerRanking : public InGame {
+protected:
+    static constexpr std::int64_t SELF = 1001, FIRST = 7, THIRD = 9;
+
+    void ranking(std::vector<DupTowerRankEntry> list) {
+        receive(SC_DUP_STRESS2_RANK{.list = std::move(list)});
+        step();
+    }
+    static DupTowerRankEntry climber(std::int64_t id, std::string name, int floor, int title = 0) {
+        return {.player_id = id,
+                .player_name = std::move(name),
+                .vip = 2,
+                .value = floor,
+                .fight = 5000 + floor,
+                .suffix_title = title,
+                .dress = 11000,
+                .level = 40,
+                .guild_name = "青云",
+                .avatar = 1001};
+    }
+    void look(std::int64_t playerId) {
+        receive(SC_DUP_STRESS2_RANK_MODEL{.player_id = playerId, .look = {.cloth = 11000, .weapon = 1}});
+        step();
+    }
+    DupPressureRankView& window() { return view<DupPressureRankView>(); }
+};
+
+TEST_F(DupTowerRanking, AnEmptyRankingShowsOnlyItsNote) {
+    ranking({});
+    ASSERT_TRUE(isOpen<DupPressureRankView>());
+    inspect<DupPressureRankView>("empty");
+    EXPECT_TRUE(isVisible("wtEmpty"));
+    EXPECT_FALSE(isVisible("wtList"));
+    EXPECT_FALSE(isVisible("wtModel"));
+    EXPECT_TRUE(sent<CS_DUP_STRESS2_RANK_MODEL>().empty());
+}
+
+TEST_F(DupTowerRanking, TheOwnPlaceIsMarkedAndOnlyTheChosenClimbersLookIsShown) {
+    ranking({climber(FIRST, "登顶者", 10, 1), climber(SELF, "云长风", 6), climber(THIRD, "<b>后来者</b>", 3, 2)});
+    EXPECT_EQ(window().getSelectIndex(), 1);
+    EXPECT_EQ(lastSent<CS_DUP_STRESS2_RANK_MODEL>().player_id, FIRST);
+    EXPECT_EQ(textOf("myFloor"), "第6层");
+    EXPECT_EQ(textOf("lvRank/1/floor"), "第6层");
+    EXPECT_EQ(widget<zel::Label>("lvRank/1/name").getTextColor(), GuildDefine::GuildMemberMaster);
+    EXPECT_EQ(widget<zel::Label>("lvRank/2/name").getTextColor(), GuildDefine::GuildMemberOnLine);
+    EXPECT_TRUE(isVisible("lvRank/2/titleIcon"));
+    EXPECT_FALSE(isVisible("lvRank/1/titleIcon"));
+
+    click("lvRank/2");
+    look(FIRST);  // late, for a row no longer chosen
+    EXPECT_EQ(textOf("labName"), "") << "the late answer is dropped";
+    look(THIRD);
+    advance(std::chrono::milliseconds(500));
+    EXPECT_EQ(textOf("labName"), "<b>后来者</b>");
+    inspect<DupPressureRankView>("ranked");
+}
+
+TEST_F(DupTowerRanking, WithoutTheWholeLookADressShowsAtOnceAndAChosenRowOpensThePlayerMenu) {
+    ranking({climber(FIRST, "登顶者", 10), climber(THIRD, "后来者", 3)});
+    const std::size_t asked = sent<CS_DUP_STRESS2_RANK_MODEL>().size();
+    click("wtGouBox");
+    EXPECT_FALSE(window().showsWholeLook());
+    click("lvRank/1");
+    EXPECT_EQ(sent<CS_DUP_STRESS2_RANK_MODEL>().size(), asked) << "a dress asks nothing";
+    EXPECT_EQ(textOf("labName"), "后来者");
+    click("lvRank/1");
+    EXPECT_TRUE(isOpen<FriendOperationView>());
+}
+
+TEST_F(DupTowerRanking, APlayerOutsideTheListSeesHisOwnDataUnranked) {
+    ranking({climber(FIRST, "登顶者", 10)});
+    EXPECT_EQ(textOf("myMark/place"), "未上榜");
+    EXPECT_EQ(textOf("myFloor"), "第0层");
+    EXPECT_EQ(textOf("myName"), "云长风");
+}
+
+}  // namespace

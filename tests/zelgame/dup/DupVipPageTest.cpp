@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "core/GameMode.h"
+#include "core/ui/UI.h"
+#include "platform/ui/StateContainer.h"
+#include "platform/ui/StatePicture.h"
+#include "platform/ui/Widget.h"
+#include "protocol/DupProtocol.h"
+#include "support/InGame.h"
+#include "zelgame/dup/DupDefine.h"
+#include "zelgame/dup/DupMainController.h"
+#include "zelgame/dup/model/DupModel.h"
+#include "zelgame/dup/model/vo/DupBaseVo.h"
+#include "zelgame/dup/view/dupView/DupView.h"
+#include "zelgame/dup/view/dupView/DupVipView.h"
+#include "zelgame/global/MainPlayData.h"
+
+namespace {
+
+// The sample's VIP dungeons: 3101 (VIP 1, level 20), 3102 (VIP 3, level 25), 3103 (VIP 6, level 30) and 3104
+// (VIP 9, level 35); the player is at level 30.
+class DupVipPage : public InGame {
+protected:
+    static constexpr int BRONZE = 3101, SILVER = 3102, GOLD = 3103, TOP = 3104;
+    enum State { NotReached = 0, Enterable = 1, Spent = 2, Sweepable = 3, SpentAfterReset = 4 };
+
+    void SetUp() override {
+        InGame::SetUp();
+        openAllFunctions();
+    }
+
+    void panel(std::vector<DupVipState> list) { receive(SC_DUP_VIP_PANEL{.list = std::move(list)}); }
+    void openPage() {
+        open<DupView>(DupDefine::VipType);
+        step();
+    }
+    int pageOf(std::string_view cellPath) {
+        return widget<zel::StateContainer>(std::string(cellPath) + "/StateContainer_80").getState();
+    }
+};
+
+TEST_F(DupVipPage, EachCardShowsItsVipLooksAndStateAndOnlyEnterableOrSweepableOnesCallThePlayer) {
+    panel({{BRONZE, Sweepable, 20}, {SILVER, Spent, 60}, {GOLD, Enterable, 120}, {TOP, NotReached, 180}});
+    openPage();
+    inspect<DupView>("vip");
+    EXPECT_EQ(view<DupVipView>().getSelectedPosition(), 1);
+    EXPECT_EQ(pageOf("PagedGridView_84/0"), 1) << "sweep";
+    EXPECT_EQ(pageOf("PagedGridView_84/1"), 2) << "reset";
+    EXPECT_EQ(pageOf("PagedGridView_84/2"), 0) << "challenge";
+    EXPECT_EQ(pageOf("PagedGridView_84/3"), 3) << "not reached";
+    EXPECT_EQ(widget<zel::StatePicture>("PagedGridView_84/2/bg").getState(), 2) << "the VIP 6 look";
+    EXPECT_EQ(textOf("PagedGridView_84/1/lab2"), "60");
+    EXPECT_TRUE(DupMainController::getModel().getDupVo(DupDefine::VipType)->isDupCanChallenge());
+
+    panel({{BRONZE, Spent, 20}, {SILVER, SpentAfterReset, 60}, {GOLD, Spent, 120}, {TOP, NotReached, 180}});
+    EXPECT_EQ(pageOf("PagedGridView_84/1"), 4);
+    EXPECT_FALSE(DupMainController::getModel().getDupVo(DupDefine::VipType)->isDupCanChallenge());
+}
+
+TEST_F(DupVipPage, AChallengeNeedsTheLevelAndASweepAsksTheServer) {
+    panel({{BRONZE, Sweepable, 20}, {SILVER, Enterable, 60}, {GOLD, Enterable, 120}, {TOP, Enterable, 180}});
+    openPage();
+    click("PagedGridView_84/3/challenge");
+    EXPECT_TRUE(showsText("该功能35级开启"));
+    EXPECT_TRUE(sent<CS_DUP_APPLY>().empty());
+    click("PagedGridView_84/2/challenge");
+    EXPECT_EQ(lastSent<CS_DUP_APPLY>().dup_id, GOLD);
+    click("PagedGridView_84/0/btnSweep");
+    EXPECT_EQ(lastSent<CS_DUP_SWEEP>().dup_id, BRONZE);
+}
+
+TEST_F(DupVipPage, AResetShortOfGoldOffersTheRechargeAndAfterTheTickIsSentAtOnce) {
+    panel({{BRONZE, Spent, 20}, {SILVER, Spent, 60}, {GOLD, Enterable, 120}, {TOP, NotReached, 180}});
+    MainPlayData::get().gold = 10;
+    openPage();
+    click("PagedGridView_84/0/btnReset");
+    EXPECT_TRUE(showsText("元宝不足"));
+    EXPECT_TRUE(sent<CS_DUP_VIP_RESET>().empty());
+    click("btn_cancel");
+
+    MainPlayData::get().gold = 1000;
+    click("PagedGridView_84/0/btnReset");
+    EXPECT_TRUE(showsText("是否花费20元宝重置该副本"));
+    click("checkBox");
+    click("btn_sure");
+    EXPECT_EQ(lastSent<CS_DUP_VIP_RESET>().dup_id, BRONZE);
+    click("PagedGridView_84/1/btnReset");
+    EXPECT_EQ(lastSent<CS_DUP_VIP_RESET>().dup_id, SILVER) << "no second question";
+}
+
+TEST_F(DupVipPage, ACardChosenShowsItsAwardsAndReopeningChoosesTheFirstAgain) {
+    panel({{BRONZE, Enterable, 20}, {SILVER, Enterable, 60}, {GOLD, Enterable, 120}, {TOP, NotReached, 180}});
+    openPage();
+    click("PagedGridView_84/2");
+    EXPECT_EQ(view<DupVipView>().getSelectedPosition(), 3);
+    EXPECT_TRUE(isVisible("PagedGridView_84/2/imgChoice"));
+    EXPECT_FALSE(isVisible("PagedGridView_84/0/imgChoice"));
+    game().ui().close("DupView");
+    step();
+    openPage();
+    EXPECT_EQ(view<DupVipView>().getSelectedPosition(), 1);
+    EXPECT_TRUE(isVisible("PagedGridView_84/0/imgChoice"));
+}
+
+}  // namespace
