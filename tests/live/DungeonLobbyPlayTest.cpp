@@ -2,10 +2,13 @@
 // dungeon button into an exp dungeon, fought by auto-battle to its pass, out to the run's result window, and from
 // there into the next run.
 #include "live/support/Playing.h"
+#include "platform/ui/bars/StarBar.h"
+#include "zelgame/bossFamily/view/BossFamilyMainView.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/model/DupModel.h"
 #include "zelgame/dup/model/vo/DupExpVo.h"
 #include "zelgame/dup/model/vo/DupPressureVo.h"
+#include "zelgame/dup/model/vo/DupStressVo.h"
 #include "zelgame/dup/model/vo/DupVipVo.h"
 #include "zelgame/dup/view/dupView/DupExpView.h"
 #include "zelgame/dup/view/dupView/DupPressureView.h"
@@ -13,7 +16,9 @@
 #include "zelgame/dup/view/dupView/DupVipView.h"
 #include "zelgame/dup/view/resultView/DupExpSuccessView.h"
 #include "zelgame/dup/view/resultView/DupPressureRankView.h"
+#include "zelgame/dup/view/resultView/DupStressSuccessView.h"
 #include "zelgame/dup/view/resultView/DupSuccessView.h"
+#include "zelgame/dup/view/trace/DupStressTraceView.h"
 #include "zelgame/dup/view/traceView/DupExpTraceView.h"
 #include "zelgame/dup/view/traceView/DupVipTraceView.h"
 #include "zelgame/funcOpen/view/FuncOpenView.h"
@@ -46,6 +51,9 @@ protected:
     void letFunctionsLand() {
         advanceUntil([this] { return !isOpen<FuncOpenView>(); });
         advance(3s);
+    }
+    static Ptr<DupStressVo> stress() {
+        return DupMainController::getModel().getDupVoAs<DupStressVo>(DupDefine::StressType);
     }
     static Ptr<DupExpVo> exp() { return DupMainController::getModel().getDupVoAs<DupExpVo>(DupDefine::ExpType); }
 };
@@ -115,6 +123,36 @@ TEST_F(DungeonLobbyPlay, AVipDungeonIsChallengedThenSweptAndResetForGoldFromItsP
     click("btnReceive");
     advanceUntil([] { return vipStateOf(BRONZE) == SPENT_AFTER_RESET; });
     EXPECT_TRUE(isOpen<DupVipView>());
+}
+
+TEST_F(DungeonLobbyPlay, ABossIsBeatenFromTheBossButtonForStarsThatItsCardShowsAfterwards) {
+    constexpr int FIRST_BOSS = 1001, BOSS_MAP = 2201;
+    advanceUntil([] { return isReadyOn(VILLAGE); });
+    gm("level 55");
+    letFunctionsLand();
+    click("btnBoss");
+    advanceUntil([this] { return isOpen<BossFamilyMainView>(); });
+    advanceUntil([] { return stress()->getTotalTimes() > 0; });
+    const int challenges = stress()->getRemainTimes();
+    click("btnStart");
+    advanceUntil([this] { return isReadyOn(BOSS_MAP) && isOpen<DupStressTraceView>(); });
+    EXPECT_FALSE(isOpen<BossFamilyMainView>()) << "it closes on the way in";
+    EXPECT_EQ(DupMainController::getModel().getEnterDupId(), FIRST_BOSS);
+
+    for (int second = 0; second < MOST_FIGHT_SECONDS && !stress()->getIsPass(); ++second) advance(1s);
+    ASSERT_TRUE(stress()->getIsPass());
+    advance(3s);
+    click("btnQuit");
+    advanceUntil([this] { return isOpen<DupStressSuccessView>(); });
+    advance(2s);
+    EXPECT_GT(widget<zel::StarBar>("wt2/spbStar").getValue(), 0) << "stars for the time it took";
+    EXPECT_EQ(stress()->getRemainTimes(), challenges - 1);
+    click("btnClose");
+    advanceUntil([] { return stress()->getDupStar(FIRST_BOSS) > 0; });
+    letFunctionsLand();
+    click("btnBoss");
+    advanceUntil([this] { return isOpen<BossFamilyMainView>(); });
+    EXPECT_TRUE(isVisible("dupChapterPage/1/spbStars"));
 }
 
 class TowerRankingPlay : public DungeonLobbyPlay {

@@ -1,4 +1,5 @@
-// The controller of the boss family maps.
+// The controller of the boss family maps, and the way into the boss window whose tabs hold the boss challenges,
+// the boss family, the multi-player dungeons and the world boss.
 #pragma once
 
 #include "core/mvc/BaseController.h"
@@ -8,9 +9,15 @@ class BossFamilyModel;
 
 class BossFamilyController : public Controller<BossFamilyController, BossFamilyModel> {
 public:
-    void openEnter(int /*page*/) { notYetBuilt(); }
-    void openEnter() override { notYetBuilt(); }
+    /// The boss window at that tab (a `BossFamilyConst::ViewIndex`), unless the player is inside a dungeon or the
+    /// tab's function is still locked, which the player is told.
+    void openEnter(int page);
+    /// At the boss challenges' tab.
+    void openEnter() override;
+    void closeEnter();
+    /// The boss family's rampage: its activity of the hall is running.
+    bool isInActivityTime() const;
+
     bool isGrabBossBtn() const { return notYetBuilt(false); }
     void grabBossLogic() { notYetBuilt(); }
-    void closeEnter() { notYetBuilt(); }
 };

@@ -12,6 +12,9 @@ struct UpdateBossFamilyBoss {
 /// The player's rights to boss awards have changed.
 struct UpdateBossFamilyTimes {};
 
+/// The awards that the boss family's bosses dropped for the player have changed.
+struct UpdateAllKillBossAward {};
+
 /// The boss family activity has begun: its button's dot may show again.
 struct DestinyBossFamilyIconRed {};
 

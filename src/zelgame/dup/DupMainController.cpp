@@ -19,6 +19,7 @@
 #include "zelgame/dup/topics/DupStagePanels.h"
 #include "zelgame/dup/view/dupView/DupPushView.h"
 #include "zelgame/dup/view/resultView/DupExpSuccessView.h"
+#include "zelgame/dup/view/resultView/DupStressSuccessView.h"
 #include "zelgame/dup/view/resultView/DupSuccessView.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/funcOpen/FuncOpenEvents.h"
@@ -157,6 +158,10 @@ void DupMainController::guideExitPushDup() {
 
 void DupMainController::guideExitExpDup() {
     if (const auto result = game().ui().findView<DupExpSuccessView>()) result->onClose();
+}
+
+void DupMainController::guideExitStressDup() {
+    if (const auto result = game().ui().findView<DupStressSuccessView>()) result->onBtnExitClicked(true);
 }
 
 void DupMainController::closeDupView() {

@@ -77,7 +77,7 @@ public:
     void guideExitExpDup();
     void guideEnterStressDup() { requestEnterDup(DupDefine::StressDupBeginId); }
     /// Presses exit in the boss challenge's result window.
-    void guideExitStressDup() { notYetBuilt(); }
+    void guideExitStressDup();
     /// Presses challenge in the open advance page.
     void guideEnterPetDup();
     /// Presses exit in the advance dungeon's result window.

@@ -26,16 +26,20 @@
 #include "zelgame/dup/view/dupView/DupPressurePreView.h"
 #include "zelgame/dup/view/dupView/DupPressureView.h"
 #include "zelgame/dup/view/dupView/DupPushView.h"
+#include "zelgame/dup/view/dupView/DupStressView.h"
 #include "zelgame/dup/view/dupView/DupView.h"
 #include "zelgame/dup/view/dupView/DupVipView.h"
+#include "zelgame/dup/view/resultView/DupBossFamilyAwardView.h"
 #include "zelgame/dup/view/resultView/DupExpSuccessView.h"
 #include "zelgame/dup/view/resultView/DupFailView.h"
 #include "zelgame/dup/view/resultView/DupPressureFailView.h"
 #include "zelgame/dup/view/resultView/DupPressureFameView.h"
 #include "zelgame/dup/view/resultView/DupPressureRankView.h"
 #include "zelgame/dup/view/resultView/DupPressureSuccessView.h"
+#include "zelgame/dup/view/resultView/DupStressSuccessView.h"
 #include "zelgame/dup/view/resultView/DupSuccessView.h"
 #include "zelgame/dup/view/resultView/DupTyroSuccessView.h"
+#include "zelgame/dup/view/resultView/ExtraterritorialBossWindows.h"
 #include "zelgame/dup/view/tipsView/DupBeginCutDownView.h"
 #include "zelgame/dup/view/tipsView/DupEndCutDownView.h"
 #include "zelgame/dup/view/tipsView/DupExitTipsView.h"
@@ -93,6 +97,15 @@ void defineDupModule(ModuleRow& row) {
     row.view<DupPressureView>();
     row.view<DupExpView>();
     row.view<DupVipView>();
+    // The boss window's first tab names the boss challenges' page so.
+    row.view<DupStressView>({}, "StressDupView");
+    row.view<DupStressSuccessView>({.style = UIDefine::MODAL});
+    row.view<DupBossFamilyAwardView>({.style = UIDefine::MODAL});
+    row.view<DupExtraterritorialBossResultView>({.style = UIDefine::MODAL});
+    row.view<DupExtraterritorialBossTipsView>(NOTICE);
+    row.view<DupExtraterritorialBossDropAwardView>(
+        {.style = UIDefine::PROP, .order = UIDefine::UI_ORDER_TIP, .touchClose = true});
+    row.view<DupExtraterritorialBossRankAwardView>({.style = UIDefine::MODAL});
     row.view<DupExpSuccessView>({.style = UIDefine::MODAL});
     row.view<DupPushFrameView>({.style = UIDefine::MODAL});
     row.view<DupPushView>();

@@ -6,6 +6,7 @@
 #include "core/mvc/BaseModel.h"
 #include "platform/base/NotYetBuilt.h"
 #include "platform/engine/math/Geometry.h"
+#include "zelgame/extraterritorialWar/model/vo/ExtraterritorialBossVo.h"
 
 class ExtraterritorialWarModel : public BaseModel {
 public:
@@ -15,5 +16,9 @@ public:
     }
     bool getRedDotState() const { return notYetBuilt(false); }
     /// The difficulty of a boss dungeon of the field, which picks its award previews.
-    int getBossDifficulty(int /*dupId*/) const { return notYetBuilt(1); }
+    int getBossDifficulty(int dupId) const { return _bossVo.getBossDifficulty(dupId); }
+    const ExtraterritorialBossVo& getBossVo() const { return _bossVo; }
+
+private:
+    ExtraterritorialBossVo _bossVo;
 };

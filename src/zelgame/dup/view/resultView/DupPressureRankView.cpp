@@ -26,7 +26,7 @@
 
 namespace {
 
-using Row = layout::BossTowerRanking::Wt1::WtList::RankItem;
+using RankRow = layout::BossTowerRanking::Wt1::WtList::RankItem;
 constexpr int TICK_ON = 1, TICK_OFF = 0;
 
 void showVip(Ptr<zel::Picturebox> mark, int vip) {
@@ -92,7 +92,7 @@ bool DupPressureRankView::isSelf(const DupTowerRankEntry& entry) {
 }
 
 void DupPressureRankView::onRowAdd(const zel::ItemEvent& event) {
-    const Row row{event.item};
+    const RankRow row{event.item};
     const int position = event.index + 1;
     const auto entry = entryAt(position);
     if (!entry) return;
@@ -142,7 +142,7 @@ void DupPressureRankView::select(int position) {
     if (!entry) return;
     _selectIndex = position;
     for (const auto& [index, item] : _ui.wt1.wtList.lvRank->getVisitItems()) {
-        Row{item}.select->setVisible(index + 1 == position);
+        RankRow{item}.select->setVisible(index + 1 == position);
     }
     if (_showsWholeLook) return DupStagePanels::get().requestDupStress2RankModel(entry->player_id);
     showNames(*entry);

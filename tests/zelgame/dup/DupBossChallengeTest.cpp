@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "core/GameMode.h"
+#include "core/ui/UI.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/bars/StarBar.h"
+#include "platform/ui/scroll/ScrollView.h"
+#include "protocol/DupProtocol.h"
+#include "support/GuideArrows.h"
+#include "support/InGame.h"
+#include "zelgame/bossFamily/BossFamilyController.h"
+#include "zelgame/bossFamily/BossFamilyEvents.h"
+#include "zelgame/bossFamily/model/constData/BossFamilyConst.h"
+#include "zelgame/bossFamily/view/BossFamilyMainView.h"
+#include "zelgame/dup/DupMainController.h"
+#include "zelgame/dup/view/dupView/DupStressView.h"
+#include "zelgame/dup/view/resultView/DupBossFamilyAwardView.h"
+#include "zelgame/dup/view/resultView/DupStressSuccessView.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The sample's boss challenges, by boss level: 1001 (50), 1009 (60), 1002 (70), 1010 (80), 1003 (90), 1011 (100) and
+// on to level 190. The player is at level 30.
+class DupBossChallenge : public InGame {
+protected:
+    static constexpr int FIRST = 1001, LEVEL_100 = 1011;
+
+    void SetUp() override {
+        InGame::SetUp();
+        openAllFunctions();
+    }
+    void panel(int left) {
+        receive(SC_DUP_STRESS_PANEL{
+            .dup_stress_info = {{.dup_id = FIRST, .star = 3}}, .remain_times = left, .total_times = 3});
+    }
+    void openPage() {
+        BossFamilyController::get().openEnter();
+        advance(100ms);
+    }
+    /// The boss window's tabs name the page so.
+    static DupStressView& page() { return dynamic_cast<DupStressView&>(*game().ui().findView("StressDupView")); }
+    static bool isPageOpen() { return static_cast<bool>(game().ui().findView("StressDupView")); }
+};
+
+TEST_F(DupBossChallenge, TheBossWindowOpensOnTheChallengesWhichStartAtTheReachedBoss) {
+    panel(3);
+    openPage();
+    ASSERT_TRUE(isOpen<BossFamilyMainView>());
+    inspect<BossFamilyMainView>("challenges");
+    EXPECT_EQ(page().getCentredDupId(), FIRST) << "below every boss: the first";
+    EXPECT_EQ(textOf("labChallengeCount"), "剩余挑战次数：<font color='#7fe36b'>3</font>");
+    EXPECT_TRUE(isVisible("dupChapterPage/1/spbStars"));
+    EXPECT_FALSE(isVisible("dupChapterPage/2/spbStars")) << "not in the panel's list";
+    click("btnStart");
+    EXPECT_TRUE(showsText("50级可以挑战"));
+    EXPECT_TRUE(sent<CS_DUP_APPLY>().empty());
+
+    panel(2);
+    EXPECT_EQ(textOf("labChallengeCount"), "剩余挑战次数：<font color='#7fe36b'>2/3</font>");
+    game().ui().close<BossFamilyMainView>();
+    step();
+    MainPlayData::get().level = 100;
+    openPage();
+    EXPECT_EQ(page().getCentredDupId(), LEVEL_100);
+    click("btnStart");
+    EXPECT_EQ(lastSent<CS_DUP_APPLY>().dup_id, LEVEL_100);
+}
+
+TEST_F(DupBossChallenge, WithoutChallengesTheStartIsRefusedBeforeAnyLevelCheckAndLockedTabsStayShut) {
+    panel(0);
+    MainPlayData::get().level = 100;
+    openPage();
+    click("btnStart");
+    EXPECT_TRUE(showsText("今日次数已用完"));
+    EXPECT_TRUE(sent<CS_DUP_APPLY>().empty());
+    // The multi-player dungeons' page is still to come.
+    click("lvTabs/2");
+    EXPECT_TRUE(isPageOpen());
+}
+
+class DupBossChallengeResult : public DupBossChallenge {
+protected:
+    void report(int stars, std::vector<DupAwardGroup> groups) {
+        receive(SC_DUP_RESULT_AWARD{.dup_id = FIRST, .pass_time = stars, .award_list = std::move(groups)});
+        step();
+    }
+};
+
+TEST_F(DupBossChallengeResult, TheStarsFillAndTheWindowGoesAfterTenSeconds) {
+    panel(2);
+    report(4, {{.type = 1, .list = {{.tid = 10006, .num = 900}, {.tid = 10012, .num = 300}}}});
+    ASSERT_TRUE(isOpen<DupStressSuccessView>());
+    advance(2s);
+    EXPECT_DOUBLE_EQ(widget<zel::StarBar>("wt2/spbStar").getValue(), 4);
+    inspect<DupStressSuccessView>("plain");
+    EXPECT_FALSE(isVisible("wtPetAssist"));
+    click("btnFight");
+    EXPECT_EQ(lastSent<CS_DUP_APPLY>().dup_id, FIRST);
+    EXPECT_FALSE(isOpen<DupStressSuccessView>());
+
+    report(2, {{.type = 1, .list = {{.tid = 10006, .num = 900}}}});
+    advance(10.1s);
+    EXPECT_FALSE(isOpen<DupStressSuccessView>());
+}
+
+TEST_F(DupBossChallengeResult, ACompanionsAssistStandsAboveAndNoChallengesLeftGreysTheFight) {
+    panel(0);
+    report(5, {{.type = 1, .list = {{.tid = 10006, .num = 900}}}, {.type = 3, .list = {{.tid = 10012, .num = 50}}}});
+    inspect<DupStressSuccessView>("assist");
+    EXPECT_TRUE(isVisible("wtPetAssist"));
+    EXPECT_FALSE(isVisible("awardNode"));
+    EXPECT_FALSE(widget("btnFight").isEnabled());
+    click("btnFight");
+    EXPECT_TRUE(showsText("今日挑战次数已用完"));
+    EXPECT_TRUE(sent<CS_DUP_APPLY>().empty());
+}
+
+TEST_F(DupBossChallengeResult, TheGuideEntersItsFirstBossAndEndsOnTheResultsClose) {
+    using GuideDefine::GUIDE_ID::PRIVATE_BOSS_GUIDE;
+    panel(3);
+    GuideController& guide = GuideController::get();
+    guide.doGuide(nullptr, PRIVATE_BOSS_GUIDE, 1);
+    advanceUntil([] { return guideArrowPointsAt("btnStart"); });
+    click("guideBtn");
+    EXPECT_EQ(lastSent<CS_DUP_APPLY>().dup_id, FIRST);
+    game().ui().close<BossFamilyMainView>();
+    report(3, {{.type = 1, .list = {{.tid = 10006, .num = 900}}}});
+    advanceUntil([] { return guideArrowPointsAt("btnClose"); });
+    click("guideBtn");
+    advance(100ms);
+    EXPECT_FALSE(isOpen<DupStressSuccessView>());
+    EXPECT_FALSE(guide.checkGuideById(PRIVATE_BOSS_GUIDE, 3));
+}
+
+}  // namespace
+
+namespace {
+
+class DupBossFamilyAward : public InGame {
+protected:
+    static constexpr int GUIDE_BOSS = 600004;
+
+    void drops(std::vector<RewardRecord> items) {
+        receive(
+            SC_BSFAMILY_INFOS{.list = {{.tid = GUIDE_BOSS, .state = 0}}, .award_list = {{.type = 1, .list = items}}});
+    }
+};
+
+TEST_F(DupBossFamilyAward, NothingWonShowsItsMarkAndSixDropsScrollSideways) {
+    drops({});
+    game().ui().open("DupBossFamilyAwardView");
+    step();
+    EXPECT_TRUE(isVisible("wtNothing"));
+    EXPECT_FALSE(isVisible("lvBoss/0"));
+    game().ui().close("DupBossFamilyAwardView");
+    step();
+
+    std::vector<RewardRecord> six(6, RewardRecord{.tid = 10012, .num = 100});
+    drops(six);
+    game().ui().open("DupBossFamilyAwardView");
+    step();
+    inspect<DupBossFamilyAwardView>("six");
+    EXPECT_FALSE(isVisible("wtNothing"));
+    EXPECT_TRUE(widget<zel::ScrollView>("lvBoss/0/lvGift").isScrollEnabled()) << "more than four";
+    drops({{.tid = 10012, .num = 100}});
+    fireGlobalEvent(Event::UpdateAllKillBossAward{});
+    step();
+    EXPECT_FALSE(widget<zel::ScrollView>("lvBoss/0/lvGift").isScrollEnabled());
+}
+
+TEST_F(DupBossFamilyAward, ClosingItAtTheGuidesAwardStepMovesTheGuideOn) {
+    using GuideDefine::GUIDE_ID::BOSS_FAMILY;
+    drops({{.tid = 10012, .num = 100}});
+    GuideController::get().setGuideState(true);
+    GuideController::get().setCurGuideStep(BOSS_FAMILY, 5);
+    game().ui().open("DupBossFamilyAwardView");
+    step();
+    click("btnClose");
+    advance(100ms);
+    EXPECT_FALSE(GuideController::get().checkGuideById(BOSS_FAMILY, 5));
+}
+
+}  // namespace
