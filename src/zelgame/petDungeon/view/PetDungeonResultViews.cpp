@@ -180,8 +180,9 @@ void PetDungeonGetAwardView::onAwardAdd(const zel::ItemEvent& event) {
     const layout::BattleSuccess::AwardCell cell{event.item};
     const RewardRecord& award = _awards.at(static_cast<std::size_t>(event.index));
     PropItem::clear(cell.icon);
-    PropItem::createRewardItem(cell.icon, award);
     const auto item = conf(table::item_data).find(award.tid);
+    // An award of a template the tables do not know shows an empty cell.
+    if (item) PropItem::createRewardItem(cell.icon, award);
     cell.labName->setText(item ? item->name : std::string());
     if (item) UIUtil::setNameColorByStep(cell.labName, item->defaultcolor);
 }
