@@ -44,6 +44,7 @@
 #include "zelgame/dup/view/tipsView/DupEndCutDownView.h"
 #include "zelgame/dup/view/tipsView/DupExitTipsView.h"
 #include "zelgame/dup/view/tipsView/DupTimedNotice.h"
+#include "zelgame/dup/view/tipsView/ExpHelpWindows.h"
 #include "zelgame/dup/view/tipsView/TyroDupDesView.h"
 #include "zelgame/dup/view/trace/DupBossFamilyTraceView.h"
 #include "zelgame/dup/view/trace/DupExtraterritorialBossTraceView.h"
@@ -100,6 +101,10 @@ void defineDupModule(ModuleRow& row) {
     // The boss window's first tab names the boss challenges' page so.
     row.view<DupStressView>({}, "StressDupView");
     row.view<DupStressSuccessView>({.style = UIDefine::MODAL});
+    row.view<DupExpHelpView>({.style = UIDefine::MODAL});
+    row.view<ShieldDupHelpApplyTip>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});
+    row.view<DupAgreeExpHelpView>({.style = UIDefine::MODAL});
+    row.view<DupAwardView>();
     row.view<DupBossFamilyAwardView>({.style = UIDefine::MODAL});
     row.view<DupExtraterritorialBossResultView>({.style = UIDefine::MODAL});
     row.view<DupExtraterritorialBossTipsView>(NOTICE);

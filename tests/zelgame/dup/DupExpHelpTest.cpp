@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "core/GameMode.h"
+#include "core/ui/UI.h"
+#include "platform/ui/Widget.h"
+#include "protocol/DupProtocol.h"
+#include "support/InGame.h"
+#include "zelgame/dup/subcontroller/DupViewController.h"
+#include "zelgame/dup/topics/DupExpDungeon.h"
+#include "zelgame/dup/view/tipsView/ExpHelpWindows.h"
+
+namespace {
+
+// The exp dungeon's help windows, reached by name as no feature opens them yet.
+class DupExpHelp : public InGame {
+protected:
+    void candidates(std::vector<DupSuccorRecord> list) {
+        receive(SC_DUP_HELP_LIST{.list = std::move(list)});
+        step();
+    }
+    void helpInfo(int helpsLeft, int refused) {
+        receive(SC_DUP_HELP_INFO{.dup_type = 2, .remain_times = helpsLeft, .is_canel = refused});
+        step();
+    }
+};
+
+TEST_F(DupExpHelp, AskingAPlayerRelabelsHisButtonAndClosingAsksBeforeWithdrawing) {
+    DupViewController::get().showDupExpHelpView();
+    step();
+    EXPECT_EQ(sent<CS_DUP_HELP_LIST>().size(), 1U);
+    candidates({{.player_id = 5, .player_name = "游侠1", .type = 2, .level = 40, .fight = 9000, .vip_lv = 3},
+                {.player_id = 6, .player_name = "游侠2", .type = 3, .level = 35, .fight = 7000, .vip_lv = 0}});
+    inspect<DupExpHelpView>();
+    EXPECT_TRUE(isVisible("pgPlayerList/0/vipNode"));
+    EXPECT_FALSE(isVisible("pgPlayerList/1/vipNode"));
+    EXPECT_EQ(textOf("pgPlayerList/1/lblRelation"), "陌生人");
+    click("pgPlayerList/0/btnHelp");
+    EXPECT_EQ(lastSent<CS_DUP_HELP_APPLY>().player_id, 5);
+    EXPECT_EQ(textOf("pgPlayerList/0/btnHelp"), "已求助");
+
+    candidates({});
+    EXPECT_TRUE(isVisible("pgPlayerList/1")) << "an empty answer keeps the rows";
+    click("btnClose");
+    EXPECT_TRUE(isOpen<DupExpHelpView>());
+    click("btn_sure");
+    EXPECT_EQ(sent<CS_DUP_HELP_CLOSE>().size(), 1U);
+    EXPECT_FALSE(isOpen<DupExpHelpView>());
+}
+
+TEST_F(DupExpHelp, TheRefuseTickAsksOnlyWhileHelpsAreLeft) {
+    helpInfo(0, 0);
+    DupViewController::get().showDupExpHelpView();
+    step();
+    click("imgTickNor");
+    EXPECT_EQ(lastSent<CS_DUP_HELP_CANEL>().flag, 1) << "at once, without a question";
+    EXPECT_FALSE(isOpen<ShieldDupHelpApplyTip>());
+
+    helpInfo(2, 0);
+    click("imgTickNor");
+    ASSERT_TRUE(isOpen<ShieldDupHelpApplyTip>());
+    inspect<ShieldDupHelpApplyTip>();
+    click("btn_sure");
+    EXPECT_EQ(sent<CS_DUP_HELP_CANEL>().size(), 2U);
+    helpInfo(2, 1);
+    EXPECT_TRUE(isVisible("imgTickSel"));
+    click("imgTickNor");
+    EXPECT_EQ(lastSent<CS_DUP_HELP_CANEL>().flag, 0) << "accepting requests again";
+}
+
+TEST_F(DupExpHelp, AnApplicantsNameIsShownAsTextAndTheAnswerGoesToHim) {
+    receive(SC_DUP_HELP_APPLY{.player_id = 9, .player_name = "<b>快来</b>", .level = 30, .dup_id = 6002, .midx = 2});
+    DupExpDungeon::get().openDupAgreeExpHelpView();
+    step();
+    inspect<DupAgreeExpHelpView>();
+    EXPECT_NE(textOf("playerInfo").find("&lt;b&gt;"), std::string::npos);
+    click("btnOk");
+    EXPECT_EQ(lastSent<CS_DUP_HELP_AGREE>().player_id, 9);
+    EXPECT_EQ(lastSent<CS_DUP_HELP_AGREE>().answer, 1);
+}
+
+TEST_F(DupExpHelp, AWaveAwardIsReceivedFromItsReceivePageAndOnlyShownOnItsPreview) {
+    game().ui().open("DupAwardView", nullptr, {DupAwardViewData{.viewType = 1, .waveId = 3, .awardId = 270201}});
+    step();
+    inspect<DupAwardView>("receive");
+    click("btnReceive");
+    EXPECT_EQ(lastSent<CS_DUP_EXP_GET_AWARD>().midx_list, std::vector<int>{3});
+
+    game().ui().open("DupAwardView", nullptr, {DupAwardViewData{.viewType = 2, .waveId = 4, .awardId = 270201}});
+    step();
+    EXPECT_FALSE(isVisible("btnReceive"));
+    EXPECT_TRUE(isVisible("conPreview/pgAwardList/0"));
+    EXPECT_EQ(sent<CS_DUP_EXP_GET_AWARD>().size(), 1U);
+}
+
+}  // namespace
