@@ -4,6 +4,7 @@
 
 #include "protocol/DupProtocol.h"
 #include "protocol/PlayerProtocol.h"
+#include "schema/dup_config.h"
 #include "schema/dup_limit_config.h"
 #include "schema/dup_stress2_config.h"
 #include "support/InGame.h"
@@ -15,6 +16,7 @@
 #include "zelgame/dup/model/vo/DupLimitVo.h"
 #include "zelgame/dup/model/vo/DupPressureVo.h"
 #include "zelgame/dup/model/vo/DupStressVo.h"
+#include "zelgame/dup/subcontroller/DupExpController.h"
 #include "zelgame/dup/subcontroller/DupLimitController.h"
 #include "zelgame/dup/subcontroller/DupPressureController.h"
 #include "zelgame/dup/subcontroller/DupStressController.h"
@@ -243,6 +245,18 @@ TEST_F(DupStages, TheAnswersToHelpInTheExpDungeonAreToldAndItsHelpStateKept) {
     receive(SC_DUP_HELP_INFO{.dup_type = ExpType, .award_id = 270250});
     EXPECT_FALSE(exp.isHelpRefused());
     EXPECT_EQ(exp.getHelpAwardId(), 270250);
+}
+
+TEST_F(DupStages, TheExpWavesAwardsAreReadFromTheFirstExpDungeonOfTheLobbyByPosition) {
+    const auto first = model().getDupCfg(model().getDupVoAs<DupExpVo>(ExpType)->getDupId(1));
+    ASSERT_TRUE(first);
+    EXPECT_NE(first->id, ExpDupBeginID) << "the tutorial's exp dungeon is not the lobby's";
+    const DupExpController& exp = DupExpController::get();
+    const auto count = static_cast<int>(first->mission_list.size());
+    EXPECT_EQ(exp.getFirstPaiAward(1).get(), &first->mission_list.front());
+    EXPECT_EQ(exp.getFirstPaiAward(count).get(), &first->mission_list.back());
+    EXPECT_FALSE(exp.getFirstPaiAward(0));
+    EXPECT_FALSE(exp.getFirstPaiAward(count + 1));
 }
 
 TEST_F(DupStages, TheGameStartAsksEveryLobbyOfTheStagedKinds) {

@@ -162,7 +162,9 @@ TEST_F(DupTracePanels, TheBountyPanelKeepsItsOwnTenMinutesAndLeavesAtOnceOnceThe
     ASSERT_TRUE(isOpen<DupBountyTraceView>());
     EXPECT_EQ(textOf("second"), "09:59");
     inspect<DupBountyTraceView>("running");
-    advance(600s);
+    advance(570s);
+    EXPECT_TRUE(game().ui().isOpened("DupEndCutDownView")) << "half a minute before the end";
+    advance(30s);
     EXPECT_EQ(textOf("second"), "00:00");
 
     click("btnQuit");
