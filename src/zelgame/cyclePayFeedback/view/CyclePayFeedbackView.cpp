@@ -11,6 +11,7 @@
 #include "texts/common.h"
 #include "zelgame/charge/ChargeController.h"
 #include "zelgame/common/AwardClaim.h"
+#include "zelgame/common/ClaimButton.h"
 #include "zelgame/cyclePayFeedback/CyclePayFeedbackController.h"
 #include "zelgame/cyclePayFeedback/CyclePayFeedbackEvents.h"
 #include "zelgame/cyclePayFeedback/model/CyclePayFeedbackModel.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int CLAIM_EFFECT = 70028;
 constexpr int CLAIMED_LOOK = 0;
 constexpr int BUTTON_LOOK = 1;
 constexpr int CHOSEN_TAB = 0;
@@ -125,11 +125,8 @@ void CyclePayFeedbackView::fillRow(const layout::PayRound::WtItem& item, const C
     const std::int64_t total = CyclePayFeedbackController::getModel().getTotalCharge();
     item.rlTitle->setText(
         lang(row.num <= total ? text::PayTotalReached : text::PayTotalNotReached, row.num, total, row.num));
-    const bool canGet = row.state == AwardClaimState::CanGet;
     item.wt4->setState(row.state == AwardClaimState::AlreadyGot ? CLAIMED_LOOK : BUTTON_LOOK);
-    item.wt4.btnGet->setGrayEnabled(!canGet);
-    WidgetEffects::removeEffect(item.wt4.btnGet, CLAIM_EFFECT);
-    if (canGet) WidgetEffects::addEffect(item.wt4.btnGet, CLAIM_EFFECT);
+    ClaimButton::show(item.wt4.btnGet, row.state);
     bindEvent(item.wt4.btnGet, [this, row] { press(row); });
     item.lvAwards->setItemCount(countOf(row.awards));
     for (int at = 0; at < countOf(row.awards); ++at) {

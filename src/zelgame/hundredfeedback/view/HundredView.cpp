@@ -17,6 +17,7 @@
 #include "texts/common.h"
 #include "texts/hundredfeedback.h"
 #include "zelgame/charge/ChargeController.h"
+#include "zelgame/common/ItemNames.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/hundredfeedback/HundredController.h"
@@ -36,14 +37,6 @@ std::vector<RewardRecord> giftAwards() {
         return {};
     }
     return row->index;
-}
-
-std::string coloredName(int tid) {
-    const auto row = conf(table::item_data).find(tid);
-    if (!row) return {};
-    const auto quality = static_cast<std::size_t>(std::clamp(row->defaultcolor, 0, Quality::MaxTypeNumber));
-    return fmt::format("<text align='center'><font color='{}'>{}</font></text>", Quality::PropNameColor.at(quality),
-                       row->name);
 }
 
 std::string countdownText(std::int64_t seconds) {
@@ -99,7 +92,7 @@ void HundredView::build() {
         const RewardRecord& award = nth(awards, place);
         PropItem::createRewardItem(cell.cell, {.tid = award.tid, .num = award.num, .bind = award.bind})
             .setAwardGetState(isBought);
-        cell.labName->setText(coloredName(award.tid));
+        cell.labName->setText(qualityColoredItemName(award.tid));
     }
     _ui.panel.imgGot->setVisible(isBought);
     _ui.panel.btnBuy->setVisible(!isBought);

@@ -12,6 +12,9 @@
 #include "schema/item_data.h"
 #include "texts/common.h"
 #include "zelgame/charge/ChargeController.h"
+#include "zelgame/common/AwardClaim.h"
+#include "zelgame/common/ClaimButton.h"
+#include "zelgame/common/ItemNames.h"
 #include "zelgame/investPlan/InvestPlanController.h"
 #include "zelgame/investPlan/InvestPlanEvents.h"
 #include "zelgame/investPlan/model/InvestPlanModel.h"
@@ -25,7 +28,6 @@ using namespace InvestPlanDefine;
 
 namespace {
 
-constexpr int CLAIM_EFFECT = 70028;
 constexpr double PAGE_SECONDS = 0.1;
 constexpr int DAYS = InvestMaxNumPage + 1;
 
@@ -38,14 +40,6 @@ int reachedDay() {
 }
 
 /// The item's name in its quality colour, on one line.
-std::string coloredName(int tid) {
-    const auto row = conf(table::item_data).find(tid);
-    if (!row) return {};
-    const auto quality = static_cast<std::size_t>(std::clamp(row->defaultcolor, 0, Quality::MaxTypeNumber));
-    return fmt::format("<text align='center'><font color='{}'>{}</font></text>", Quality::PropNameColor.at(quality),
-                       row->name);
-}
-
 /// Shows the first two records of an award list in the two cells; a missing one leaves its cell empty.
 void showAwards(const std::vector<InvestAward>& awards, const std::array<Ptr<zel::Widget>, 2>& cells,
                 const std::array<Ptr<zel::RichLabel>, 2>& names, bool isTaken) {
@@ -58,7 +52,7 @@ void showAwards(const std::vector<InvestAward>& awards, const std::array<Ptr<zel
         const InvestAward& award = awards.at(at);
         PropItem::createRewardItem(cells.at(at), {.tid = award.tid, .num = award.num, .bind = award.bind})
             .setAwardGetState(isTaken);
-        names.at(at)->setText(coloredName(award.tid));
+        names.at(at)->setText(qualityColoredItemName(award.tid));
     }
 }
 
@@ -205,9 +199,7 @@ void InvestPlanView::fillNormalRow(const layout::InvestPlanRow& row, int day) {
     row.wtGot->setVisible(isDone);
     row.wtGot.lbGetting->setText(lang(text::Claimed));
     row.btnGetAward->setText(lang(text::Claim));
-    row.btnGetAward->setGrayEnabled(!isReached);
-    WidgetEffects::removeEffect(row.btnGetAward, CLAIM_EFFECT);
-    if (isReached && !isTaken) WidgetEffects::addEffect(row.btnGetAward, CLAIM_EFFECT);
+    ClaimButton::show(row.btnGetAward, isReached ? AwardClaimState::CanGet : AwardClaimState::CanNotGet);
     bindEvent(row.btnGetAward, [this, day] { claim(day, IsNormalAward); });
 }
 
@@ -224,9 +216,7 @@ void InvestPlanView::fillVipRow(const layout::InvestPlanRow& row, int day) {
     row.btnGetAward->setVisible(!isTaken && isVip);
     row.btnBeVip->setVisible(!isTaken && !isVip);
     row.btnGetAward->setText(lang(text::Claim));
-    row.btnGetAward->setGrayEnabled(!isReached);
-    WidgetEffects::removeEffect(row.btnGetAward, CLAIM_EFFECT);
-    if (isVip && isReached && !isTaken) WidgetEffects::addEffect(row.btnGetAward, CLAIM_EFFECT);
+    ClaimButton::show(row.btnGetAward, isReached ? AwardClaimState::CanGet : AwardClaimState::CanNotGet);
     bindEvent(row.btnGetAward, [this, day] { claim(day, IsVipAward); });
     bindEvent(row.btnBeVip, [this, day] { claim(day, IsVipAward); });
 }

@@ -9,6 +9,7 @@
 #include "texts/common.h"
 #include "zelgame/charge/ChargeController.h"
 #include "zelgame/common/AwardClaim.h"
+#include "zelgame/common/ClaimButton.h"
 #include "zelgame/operateactivity/OperateActivityController.h"
 #include "zelgame/operateactivity/OperateActivityEvents.h"
 #include "zelgame/operateactivity/model/OperateActivityModel.h"
@@ -19,7 +20,6 @@ namespace {
 
 using namespace OperateActivityDefine;
 
-constexpr int CLAIM_EFFECT = 70028;
 constexpr double CLAIM_DELAY_SECONDS = 0.1;
 constexpr std::string_view BANNER_FOLDER = "jpg/";
 constexpr std::string_view DEFAULT_BANNER = "jpg/banner_payreward2.jpg";
@@ -103,12 +103,9 @@ void OperateActivityAccPayOrCostView::onRowAdd(const zel::ItemEvent& event) {
         cell->setVisible(hasAward);
         if (hasAward) PropItem::createRewardItem(cell, nth(row.awards, place)).setAwardGetState(isGot);
     }
-    const bool canGet = row.status == AwardClaimState::CanGet;
     item.btnGet->setText(lang(isGot ? text::Claimed : text::ClaimAward));
-    item.btnGet->setGrayEnabled(!canGet);
+    ClaimButton::show(item.btnGet, row.status);
     item.btnGet->setTouchEnabled(!isGot);
-    WidgetEffects::removeEffect(item.btnGet, CLAIM_EFFECT);
-    if (canGet) WidgetEffects::addEffect(item.btnGet, CLAIM_EFFECT);
     bindEvent(item.btnGet, [this, row] { press(row); });
 }
 

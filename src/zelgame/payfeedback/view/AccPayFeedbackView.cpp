@@ -6,6 +6,7 @@
 #include "texts/common.h"
 #include "zelgame/charge/ChargeController.h"
 #include "zelgame/common/AwardClaim.h"
+#include "zelgame/common/ClaimButton.h"
 #include "zelgame/loopactivity/LoopActivityController.h"
 #include "zelgame/payfeedback/PayFeedbackController.h"
 #include "zelgame/payfeedback/PayFeedbackEvents.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int CLAIM_EFFECT = 70028;
 /// A row's rewards can be dragged only when they do not all fit.
 constexpr int DRAGGABLE_REWARDS = 7;
 constexpr int CLAIMED_LOOK = 0;
@@ -69,12 +69,9 @@ void AccPayFeedbackView::refreshList() {
 void AccPayFeedbackView::fillRow(const layout::PayrewardSustained::WtItem& item, const AccPayRebateListRow& row) {
     item.rlDesc->setText(row.desc);
     const bool isGot = row.state == AwardClaimState::AlreadyGot;
-    const bool canGet = row.state == AwardClaimState::CanGet;
     item.wt4->setState(isGot ? CLAIMED_LOOK : BUTTON_LOOK);
     item.wt4.btnGet->setText(lang(text::Claim));
-    item.wt4.btnGet->setGrayEnabled(!canGet);
-    WidgetEffects::removeEffect(item.wt4.btnGet, CLAIM_EFFECT);
-    if (canGet) WidgetEffects::addEffect(item.wt4.btnGet, CLAIM_EFFECT);
+    ClaimButton::show(item.wt4.btnGet, row.state);
     bindEvent(item.wt4.btnGet, [this, row] { press(row); });
 
     item.lvAwards->setItemCount(countOf(row.awards));

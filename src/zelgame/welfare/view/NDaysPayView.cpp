@@ -14,6 +14,7 @@
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/charge/ChargeController.h"
 #include "zelgame/common/AwardClaim.h"
+#include "zelgame/common/ClaimButton.h"
 #include "zelgame/common/UIModels.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/loopactivity/LoopActivityController.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr int CLAIM_EFFECT = 70028;
 constexpr int CLAIMED_LOOK = 0;
 constexpr int BUTTON_LOOK = 1;
 const engine::Vec2 FIGURE_FEET{120, 20};
@@ -110,9 +110,7 @@ void NDaysPayView::fillRow(const layout::PaySignIn::Wt3::WtItem& item, int day, 
     const bool canGet = state == AwardClaimState::CanGet;
     const bool isGot = state == AwardClaimState::AlreadyGot;
     item.wt4->setState(isGot ? CLAIMED_LOOK : BUTTON_LOOK);
-    item.wt4.btnGet->setGrayEnabled(!canGet);
-    WidgetEffects::removeEffect(item.wt4.btnGet, CLAIM_EFFECT);
-    if (canGet) WidgetEffects::addEffect(item.wt4.btnGet, CLAIM_EFFECT);
+    ClaimButton::show(item.wt4.btnGet, state);
     bindEvent(item.wt4.btnGet, [day, canGet] {
         if (canGet) return WelfareController::get().requsetCyclePaySign(day);
         TipController::get().showMsgOnNode(lang(text::AwardConditionNotMet));
