@@ -25,6 +25,7 @@ protected:
 };
 
 TEST_F(DupExpHelp, AskingAPlayerRelabelsHisButtonAndClosingAsksBeforeWithdrawing) {
+    receive(SC_DUP_EXP_TRACE{.midx = 2});
     DupViewController::get().showDupExpHelpView();
     step();
     EXPECT_EQ(sent<CS_DUP_HELP_LIST>().size(), 1U);
@@ -36,6 +37,7 @@ TEST_F(DupExpHelp, AskingAPlayerRelabelsHisButtonAndClosingAsksBeforeWithdrawing
     EXPECT_EQ(textOf("pgPlayerList/1/lblRelation"), "陌生人");
     click("pgPlayerList/0/btnHelp");
     EXPECT_EQ(lastSent<CS_DUP_HELP_APPLY>().player_id, 5);
+    EXPECT_EQ(lastSent<CS_DUP_HELP_APPLY>().midx, 2) << "the wave being fought";
     EXPECT_EQ(textOf("pgPlayerList/0/btnHelp"), "已求助");
 
     candidates({});

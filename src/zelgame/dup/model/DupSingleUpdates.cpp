@@ -13,6 +13,8 @@ void DupModel::updateTyroTraceData(const SC_DUP_TYRO_TRACE& trace) {
 
 void DupModel::updateExpTraceData(const SC_DUP_EXP_TRACE& trace) {
     _trace.parseExpTraceServerData(trace.end_time, trace.midx, trace.exp, trace.kill_mons);
+    // Help is asked for the wave being fought.
+    if (const auto exp = getDupVoAs<DupExpVo>(DupDefine::ExpType)) exp->setNextWaveId(trace.midx);
     fireGlobalEvent(Event::UpdateExpTraceView{});
 }
 

@@ -48,6 +48,12 @@ public:
     /// The award of helping: the server's, else the usual one.
     int getHelpAwardId() const;
     bool isHelpRefused() const { return _helpInfo.is_canel != 0; }
+    bool getIsCancle() const { return isHelpRefused(); }
+    /// The helps left today.
+    int getHelpRemainTime() const { return _helpInfo.remain_times; }
+    /// The wave of the run that help is asked for.
+    int getNextWaveId() const { return _nextWaveId; }
+    void setNextWaveId(int wave) { _nextWaveId = wave; }
 
     // The page reads these directly.
     int _remain_time = 0;
@@ -65,5 +71,6 @@ public:
 
 private:
     DupHelpInfo _helpInfo;
+    int _nextWaveId = 0;
     std::optional<SC_DUP_HELP_APPLY> _applicant;
 };

@@ -85,7 +85,7 @@ void DupExpHelpView::onShow() {
 
 void DupExpHelpView::showTick() {
     const auto exp = expRecord();
-    _ui.panel.imgTickNor.imgTickSel->setVisible(exp && exp->isHelpRefused());
+    _ui.panel.imgTickNor.imgTickSel->setVisible(exp && exp->getIsCancle());
 }
 
 void DupExpHelpView::onList(const Event::UpdateDupExpHelpView& update) {
@@ -110,8 +110,7 @@ void DupExpHelpView::onPlayerAdd(const zel::ItemEvent& event) {
     const DupSuccorRecord asked = *player;
     bindEvent(row.btnHelp, [this, asked, button = row.btnHelp] {
         const auto exp = expRecord();
-        const int wave = DupMainController::getModel().getDupTraceVo().getWaveId();
-        help().requestDupHelpApply(asked.player_id, exp ? exp->getDupId(1) : 0, wave);
+        help().requestDupHelpApply(asked.player_id, exp ? exp->getDupId(1) : 0, exp ? exp->getNextWaveId() : 0);
         button->setText(lang(text::HelpAsked));
         _hasAsked = true;
     });
@@ -124,8 +123,8 @@ void DupExpHelpView::onPlayerAdd(const zel::ItemEvent& event) {
 void DupExpHelpView::onTick() {
     const auto exp = expRecord();
     if (!exp) return;
-    if (exp->isHelpRefused()) return help().requestDupHelpCanel(false);
-    if (exp->getHelpInfo().remain_times > 0) return help().openShieldDupHelpApplyUI();
+    if (exp->getIsCancle()) return help().requestDupHelpCanel(false);
+    if (exp->getHelpRemainTime() > 0) return help().openShieldDupHelpApplyUI();
     help().requestDupHelpCanel(true);
 }
 
