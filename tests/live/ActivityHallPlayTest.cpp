@@ -2,10 +2,17 @@
 
 #include "core/utils/Time.h"
 #include "live/support/Playing.h"
+#include "platform/ui/StatePicture.h"
 #include "schema/time_table.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/loopactivity/LoopActivityController.h"
 #include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
+#include "zelgame/pet/model/PetModel.h"
+#include "zelgame/pet/model/constData/PetConst.h"
+#include "zelgame/petDungeon/PetDungeonController.h"
+#include "zelgame/petDungeon/model/PetDungeonModel.h"
+#include "zelgame/petDungeon/view/PetDungeonAutoView.h"
+#include "zelgame/petDungeon/view/PetDungeonMissionView.h"
 #include "zelgame/playhall/PlayHallController.h"
 #include "zelgame/playhall/model/PlayHallModel.h"
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
@@ -147,6 +154,39 @@ TEST_F(ActivityHallPlay, ACycleStartedByTheGameMasterOpensItsKindsMovesOnAndEnds
     advance(1s);
     EXPECT_EQ(cycle.getLoopNum(), 0);
     EXPECT_TRUE(cycle.checkIsEnd(TypeAccPay));
+}
+
+TEST_F(ActivityHallPlay, ThePetDungeonButtonShowsTheAutoFightWhileItRuns) {
+    constexpr int IDLE = 0, AUTO_FIGHT = 1;
+    const auto picture = [this] { return widget<zel::StatePicture>("imgGameState").getState(); };
+    for (const char* pet : {"pet 101", "pet 102", "pet 103"}) gm(pet);
+    advanceUntil([] { return PetModel::get().getFormationPetCount(PetConst::FormationType::Dungeon) == 3; });
+    gm("petdungeon 6");
+    advanceUntil([] { return PetDungeonModel::get().getTopStage() == 6; });
+    EXPECT_EQ(picture(), IDLE);
+
+    PetDungeonController::get().openEnter();
+    advanceUntil([this] { return isOpen<PetDungeonMissionView>(); });
+    click("btnAuto");
+    advanceUntil([this] { return isOpen<PetDungeonAutoView>(); });
+    click("btnStart");
+    advanceUntil([] { return PetDungeonModel::get().isAutoFighting(); });
+    EXPECT_EQ(picture(), AUTO_FIGHT);
+
+    // The run goes on with its window closed; the button on the HUD brings it back.
+    advance(1s);
+    click("btn_close");
+    advanceUntil([this] { return !isOpen<PetDungeonAutoView>(); });
+    EXPECT_EQ(picture(), AUTO_FIGHT);
+    click("btnBreak");
+    advanceUntil([this] { return isOpen<PetDungeonAutoView>(); });
+    gm("petdungeonnext");
+    advanceUntil([] { return PetDungeonModel::get().getMaxAutoStage() >= 1; });
+    gm("gold 10000");  // finishing at once costs gold
+    click("btnFinish");
+    click("btn_sure");
+    advanceUntil([] { return !PetDungeonModel::get().isAutoFighting(); });
+    EXPECT_EQ(picture(), IDLE) << "an ended run gives way at once";
 }
 
 }  // namespace
