@@ -271,14 +271,14 @@ TEST_F(StageDungeons, TheExtraterritorialBossComesInWavesWithCountDownsThenTheFi
     EXPECT_EQ(second.wave_index, 2);
     EXPECT_EQ(second.wave_cd, 10) << "a pause before the next wave";
     EXPECT_FALSE(player.received<SC_REGION_REMOVE_MONS>().empty());
-    ASSERT_FALSE(monstersOf(player).empty());
-    EXPECT_GT(monstersOf(player).front()->restsUntil, server.now()) << "the next wave waits out its count-down";
+    EXPECT_TRUE(monstersOf(player).empty()) << "the next wave comes with the end of its count-down";
+    advance(11s);
+    EXPECT_FALSE(monstersOf(player).empty());
     const auto ranks = player.received<SC_REGION_PLAYER_HURTRANK>().back();
     ASSERT_EQ(ranks.list.size(), 1U);
     EXPECT_GT(ranks.list.front().hurt, 0) << "the damage dealt";
     EXPECT_EQ(ranks.total, ranks.list.front().hurt);
 
-    advance(11s);
     killAll(player);
     EXPECT_EQ(player.received<SC_DUP_REGION_MULTI_TRACE>().back().wave_index, 5) << "the final boss";
     EXPECT_TRUE(player.received<SC_DUP_REGION_MULTI_TRACE>().back().normal_boss.empty());

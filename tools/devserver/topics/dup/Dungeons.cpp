@@ -309,8 +309,20 @@ void Dungeons::nextMission(Session& session, DupRun& run) {
     run.waveAt = _server.wholeNow() + kind.wavePauseSeconds();
     if (kind.onWaveCleared(*this, session, run)) return;
     const DupMissionRecord& next = *run.mission();
-    if (next.map_id == mapBefore && place) return spawnMission(run, *place);
-    moveTo(session, run, next);
+    if (next.map_id != mapBefore || !place) return moveTo(session, run, next);
+    if (kind.wavePauseSeconds() > 0) {
+        run.waveWaits = true;
+        return;
+    }
+    spawnMission(run, *place);
+}
+
+void Dungeons::bringWaitingWave(Session& session, DupRun& run) {
+    const auto place = placeOf(run);
+    if (!run.waveWaits || run.passed || _server.wholeNow() < run.waveAt || !place) return;
+    run.waveWaits = false;
+    spawnMission(run, *place);
+    sendTrace(session);
 }
 
 int Dungeons::runKeyOf(const DupRule& rule, int dupId) const {
@@ -388,7 +400,9 @@ void Dungeons::update(double dt) {
     const std::int64_t now = _server.wholeNow();
     for (const auto session : _server.players()) {
         const auto run = runOf(*session);
-        if (run && !run->passed && !run->timedOut && now >= run->endsAt) timeOut(*session, *run);
+        if (!run) continue;
+        bringWaitingWave(*session, *run);
+        if (!run->passed && !run->timedOut && now >= run->endsAt) timeOut(*session, *run);
     }
 }
 

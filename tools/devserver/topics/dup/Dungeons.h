@@ -91,6 +91,8 @@ private:
     /// A kill on a copy counts for every run on it; the wave's end moves each of them on.
     void countKill(Session& session, DupRun& run, int tid, bool cleared);
     void nextMission(Session& session, DupRun& run);
+    /// A wave that waited out its pause comes.
+    void bringWaitingWave(Session& session, DupRun& run);
     /// Takes the player to where a mission begins, on the run's copy.
     void moveTo(Session& session, const DupRun& run, const DupMissionRecord& mission);
     /// A run ended early is paid for the missions it has cleared, and not told of a pass.

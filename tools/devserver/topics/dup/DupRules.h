@@ -27,7 +27,7 @@ public:
     virtual void onKill(Dungeons& /*dungeons*/, Session& /*session*/, DupRun& /*run*/, int /*tid*/) const {}
     /// A wave is cleared and another follows; true when the kind has moved the run on itself.
     virtual bool onWaveCleared(Dungeons& /*dungeons*/, Session& /*session*/, DupRun& /*run*/) const { return false; }
-    /// Seconds between a wave's fall and the next wave's waking on the same map.
+    /// Seconds between a wave's fall and the next wave's coming on the same map.
     virtual int wavePauseSeconds() const { return 0; }
     /// A report asked before the pass ends the run, paid for the missions cleared.
     virtual bool endsEarlyOnReport() const { return false; }

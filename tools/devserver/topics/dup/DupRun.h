@@ -32,6 +32,8 @@ struct DupRun {
     std::int64_t startedAt = 0;
     /// When the current wave's monsters wake: the begin count-down's end, or a pause after the wave before.
     std::int64_t waveAt = 0;
+    /// The next wave on the same map comes only when its pause is over.
+    bool waveWaits = false;
     std::int64_t endsAt = 0;
     /// Of the current mission, by template.
     std::map<int, int> killed;
