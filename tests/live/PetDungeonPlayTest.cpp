@@ -1,3 +1,5 @@
+#include "core/GameMode.h"
+#include "core/ui/UI.h"
 #include "live/support/Playing.h"
 #include "zelgame/loopactivity/LoopActivityController.h"
 #include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
@@ -8,6 +10,11 @@
 #include "zelgame/petAwakenDup/view/PetAwakenDupEliteView.h"
 #include "zelgame/petAwakenDup/view/PetAwakenDupResultViews.h"
 #include "zelgame/petAwakenDup/view/PetAwakenDupView.h"
+#include "zelgame/petDreamland/PetDreamlandController.h"
+#include "zelgame/petDreamland/model/PetDreamlandModel.h"
+#include "zelgame/petDreamland/view/PetDreamlandFightViews.h"
+#include "zelgame/petDreamland/view/PetDreamlandFormationView.h"
+#include "zelgame/petDreamland/view/PetDreamlandView.h"
 #include "zelgame/petDungeon/PetDungeonController.h"
 #include "zelgame/petDungeon/model/PetDungeonModel.h"
 #include "zelgame/petDungeon/view/PetDungeonAutoView.h"
@@ -19,6 +26,9 @@
 #include "zelgame/petDungeonActivity/view/PetBossResultViews.h"
 #include "zelgame/petDungeonActivity/view/PetBossView.h"
 #include "zelgame/petFight/view/PetFightView.h"
+#include "zelgame/playhall/PlayHallController.h"
+#include "zelgame/playhall/model/PlayHallModel.h"
+#include "zelgame/playhall/model/constData/PlayHallDefine.h"
 
 namespace {
 
@@ -169,6 +179,40 @@ TEST_F(PetDungeonPlay, ThePetBossIsFoughtAndSweptFromItsHudButtonWhileTheLoopRun
     advanceUntil([&] { return isOpen<PetBossPVESuccess>(); });
     EXPECT_EQ(PetDungeonActivityController::getModel().getCurStage(), 5);
     click("btnReceive");
+}
+
+TEST_F(PetDungeonPlay, TheDreamlandIsAttackedWithItsFormationAndPaysWhenItsActivityEnds) {
+    gm("clockto 19 31");
+    advanceUntil(
+        [] { return PlayHallController::getModel().checkIsActivityIng(PlayHallDefine::ActivityIdList::PetDreamland); });
+    advance(1s);
+    if (game().ui().isOpened("ActivityNoticeView")) click("btnClose");
+    PetDreamlandController::get().openEnter();
+    advanceUntil([&] { return isOpen<PetDreamlandView>(); });
+    click("btnFormation");
+    advanceUntil([&] { return isOpen<PetDreamlandFormationView>(); });
+    click("btnOneKey");
+    click("btn_sure");
+    advanceUntil([] { return PetDreamlandController::getModel().getFormation().size() == 3; });
+    click("btnReturn");
+    const std::int64_t before = PetDreamlandController::getModel().getBossHp();
+    click("btnFight");
+    advanceUntil([&] { return isOpen<PetFightView>(); });
+    while (!isOpen<PetDreamlandFightResultView>()) {
+        advanceUntil([&] { return isOpen<PetDreamlandBreakView>() || isOpen<PetDreamlandFightResultView>(); });
+        if (isOpen<PetDreamlandBreakView>()) {
+            click("mask");
+            advanceUntil([&] { return !isOpen<PetDreamlandBreakView>(); });
+        }
+    }
+    EXPECT_LT(PetDreamlandController::getModel().getBossHp(), before);
+    EXPECT_GT(PetDreamlandController::getModel().getTotalDamage(), 0);
+    click("btnQuit");
+    advanceUntil([&] { return !isOpen<PetFightView>(); });
+
+    gm("clockto 21 01");
+    advanceUntil([&] { return isOpen<PetDreamlandOverResultView>(); });
+    click("btnQuit");
 }
 
 }  // namespace

@@ -51,6 +51,7 @@
 #include "devserver/topics/pet/SpellArrays.h"
 #include "devserver/topics/pet/StarPulse.h"
 #include "devserver/topics/petDungeon/AwakenDungeon.h"
+#include "devserver/topics/petDungeon/Dreamland.h"
 #include "devserver/topics/petDungeon/PetBosses.h"
 #include "devserver/topics/petDungeon/PetDungeons.h"
 #include "devserver/topics/petFight/BattleReports.h"
@@ -165,6 +166,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Lookups>();
     server.addTopic<Hall>();
     server.addTopic<PetGuildWar>();
+    server.addTopic<Dreamland>();
     server.addTopic<Cycles>();
     server.addTopic<PetBosses>();
     server.addTopic<CyclePay>();

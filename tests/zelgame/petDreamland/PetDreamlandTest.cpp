@@ -1,0 +1,183 @@
+#include "protocol/PetDreamlandProtocol.h"
+#include "protocol/PetProtocol.h"
+#include "support/InGame.h"
+#include "zelgame/petDreamland/PetDreamlandController.h"
+#include "zelgame/petDreamland/model/PetDreamlandModel.h"
+#include "zelgame/petDreamland/view/PetDreamlandFightViews.h"
+#include "zelgame/petDreamland/view/PetDreamlandFormationView.h"
+#include "zelgame/petDreamland/view/PetDreamlandListViews.h"
+#include "zelgame/petDreamland/view/PetDreamlandView.h"
+#include "zelgame/petFight/BattleReports.h"
+#include "zelgame/petFight/PetFightController.h"
+#include "zelgame/petFight/view/PetFightView.h"
+
+namespace {
+
+using namespace BattleReports;
+using namespace std::chrono_literals;
+
+class PetDreamland : public InGame {
+protected:
+    static PetDreamlandModel& model() { return PetDreamlandController::getModel(); }
+    static PetDreamlandController& controller() { return PetDreamlandController::get(); }
+
+    static std::vector<DreamlandFormationEntry> formation(std::vector<std::string> ids) {
+        std::vector<DreamlandFormationEntry> entries;
+        for (auto& id : ids) entries.push_back({std::move(id)});
+        return entries;
+    }
+    static std::vector<std::string> idsOf(const std::vector<DreamlandFormationEntry>& entries) {
+        std::vector<std::string> ids;
+        for (const auto& entry : entries) ids.push_back(entry.id);
+        return ids;
+    }
+    void receivePets() {
+        std::vector<PetRecord> pets;
+        for (int n = 1; n <= 3; ++n)
+            pets.push_back({.id = "p" + std::to_string(n),
+                            .tid = 100 + n,
+                            .name = "宠" + std::to_string(n),
+                            .level = 30,
+                            .star = n,
+                            .dress = 4100 + (n - 1) * 10});
+        receive(SC_PET_LIST{.pets = pets});
+    }
+    static SC_FIGHT_INFO attack(int reports, int won) {
+        SC_FIGHT_INFO info{.my_rank = 4, .fight_cd = 0, .award_damage = 0, .damage = 900, .total_damage = 1800};
+        for (int n = 1; n <= reports; ++n) {
+            info.report_list.push_back(duel({BattleReports::attack(1, 1, 0, {hurt(2, 10)})}, n <= won ? 1 : 2));
+            info.damage_list.push_back(
+                {.enemy_damage = {.type = 2, .dress = 564001, .name = "迷梦梦魇", .damage = 300},
+                 .pet_damage = {{.type = 1, .dress = 4100, .name = "宠1", .color = 1, .damage = 300}}});
+        }
+        return info;
+    }
+};
+
+TEST_F(PetDreamland, FormationEditsSendTheWholeNewList) {
+    receive(SC_PET_DREAMLAND_INFO{.boss_hp = 100, .boss_hp_max = 100, .formation = formation({"a", "b", "c"})});
+    controller().formationPos(1, 3);
+    EXPECT_EQ(idsOf(lastSent<CS_DREAMLAND_FORMATION_UPDATE>().formation), (std::vector<std::string>{"c", "b", "a"}));
+    clearSent();
+    controller().formationPos(2, 2);
+    controller().formationPos(5, 6);
+    EXPECT_TRUE(sent<CS_DREAMLAND_FORMATION_UPDATE>().empty()) << "the same position, or two empty ones";
+    controller().formationDown("b");
+    EXPECT_EQ(idsOf(lastSent<CS_DREAMLAND_FORMATION_UPDATE>().formation), (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(idsOf(model().getFormation()), (std::vector<std::string>{"a", "b", "c"})) << "until the server answers";
+}
+
+TEST_F(PetDreamland, AFullFormationReplacesItsLastPet) {
+    const int open = controller().getFormationPosOpenNum();
+    std::vector<std::string> full;
+    for (int n = 1; n <= open; ++n) full.push_back("x" + std::to_string(n));
+    receive(SC_DREAMLAND_FORMATION_UPDATE{formation(full)});
+    controller().formationUp("new");
+    auto expected = full;
+    expected.back() = "new";
+    EXPECT_EQ(idsOf(lastSent<CS_DREAMLAND_FORMATION_UPDATE>().formation), expected);
+}
+
+TEST_F(PetDreamland, AChainShowsABreakAfterEachReportThenTheStageResult) {
+    receivePets();
+    receive(attack(2, 1));
+    ASSERT_TRUE(isOpen<PetFightView>());
+    EXPECT_EQ(sent<CS_GET_DAMAGE_RANK>().size(), 1U);
+    controller().sendStartFight();
+    EXPECT_TRUE(sent<CS_DREAMLAND_START_FIGHT>().empty()) << "guarded during the chain";
+    advanceUntil([&] { return isOpen<PetDreamlandBreakView>(); });
+    EXPECT_TRUE(showsText("已突破1个幻境"));
+    EXPECT_TRUE(showsText("秒后进入下一个幻境"));
+    inspect<PetDreamlandBreakView>();
+    click("mask");
+    advanceUntil([&] { return !isOpen<PetDreamlandBreakView>(); });
+    advanceUntil([&] { return isOpen<PetDreamlandBreakView>(); });
+    EXPECT_TRUE(showsText("已突破1个幻境")) << "the second report was lost";
+    EXPECT_TRUE(showsText("秒后查看结果"));
+    advanceUntil([&] { return isOpen<PetDreamlandFightResultView>(); });
+    EXPECT_TRUE(showsText("本次共突破1个幻境"));
+    inspect<PetDreamlandFightResultView>();
+    click("btnDamage");
+    EXPECT_TRUE(isOpen<PetDreamlandDamageListView>());
+}
+
+TEST_F(PetDreamland, ABreakThatTheGameClosesEndsTheChainWithoutAnotherReplay) {
+    receivePets();
+    receive(attack(2, 1));
+    advanceUntil([&] { return isOpen<PetDreamlandBreakView>(); });
+    close<PetDreamlandBreakView>();
+    PetFightController::get().closeFightView();
+    advance(2s);
+    EXPECT_FALSE(isOpen<PetFightView>());
+    EXPECT_FALSE(isOpen<PetDreamlandBreakView>());
+}
+
+TEST_F(PetDreamland, AnEmptyChainKeepsTheGuardForItsFiveSeconds) {
+    receive(SC_DREAMLAND_FORMATION_UPDATE{formation({"p1"})});
+    receive(SC_FIGHT_INFO{});
+    controller().sendStartFight();
+    EXPECT_TRUE(sent<CS_DREAMLAND_START_FIGHT>().empty());
+    advance(5.1s);
+    controller().sendStartFight();
+    EXPECT_EQ(sent<CS_DREAMLAND_START_FIGHT>().size(), 1U);
+}
+
+TEST_F(PetDreamland, TheOverResultWaitsForTheBattleScreenAndNeverOpensAfterALogout) {
+    receivePets();
+    receive(attack(1, 1));
+    receive(SC_OVER_AWARD{.my_rank = 0, .total_damage = 5, .award_list = {{.tid = 2050001, .num = 1}}, .is_kill = 1});
+    EXPECT_FALSE(isOpen<PetDreamlandOverResultView>());
+    PetFightController::get().closeFightView();
+    step();
+    ASSERT_TRUE(isOpen<PetDreamlandOverResultView>());
+    EXPECT_TRUE(showsText("未上榜"));
+    inspect<PetDreamlandOverResultView>();
+    close<PetDreamlandOverResultView>();
+
+    receive(attack(1, 1));
+    receive(SC_OVER_AWARD{.my_rank = 2, .total_damage = 5});
+    controller().backLogin();
+    PetFightController::get().closeFightView();
+    step();
+    EXPECT_FALSE(isOpen<PetDreamlandOverResultView>());
+}
+
+TEST_F(PetDreamland, RankMapsKeepTheirHolesAndTheTopTenStopsAtTheFirst) {
+    receive(SC_DAMAGE_RANK{
+        {{.rank = 1, .name = "<b>甲</b>", .damage = 9}, {.rank = 2, .name = "乙"}, {.rank = 4, .name = "丁"}},
+        {.rank = 0, .name = "我"},
+        1});
+    EXPECT_EQ(model().getTop10RankList().size(), 3U);
+    EXPECT_TRUE(model().getRankList().empty());
+    open<PetDreamlandRankView>();
+    receive(SC_DAMAGE_RANK{{{.rank = 1, .name = "甲"}, {.rank = 3, .name = "丙"}}, {.rank = 0, .name = "我"}, 2});
+    EXPECT_EQ(model().getTop10RankList().size(), 3U) << "the full rank leaves the top ten";
+    EXPECT_TRUE(showsText("未上榜"));
+    EXPECT_FALSE(showsText("丙")) << "the list stops at the first missing rank";
+}
+
+TEST_F(PetDreamland, TheBossPercentageOfNoFullHitPointsIsZero) {
+    receive(SC_PET_DREAMLAND_INFO{.boss_hp = 50, .boss_hp_max = 0});
+    EXPECT_EQ(model().getBossHpPercent(), 0);
+    receive(SC_IMMEDIATE_VALUE_UPDATE{{{1, 0}, {2, 99}, {7, 1}}});
+    EXPECT_TRUE(controller().isBossDead());
+    EXPECT_EQ(model().getFightCD(), 99);
+}
+
+TEST_F(PetDreamland, TheMainWindowAndTheFormationShowTheSevenPositions) {
+    receivePets();
+    receive(SC_PET_DREAMLAND_INFO{.boss_hp = 600, .boss_hp_max = 1000, .formation = formation({"p1", "p2", "p3"})});
+    controller().openEnter();
+    ASSERT_TRUE(isOpen<PetDreamlandView>());
+    inspect<PetDreamlandView>();
+    controller().openFormationView();
+    ASSERT_TRUE(isOpen<PetDreamlandFormationView>());
+    inspect<PetDreamlandFormationView>();
+    click("lvPositions/0");
+    click("lvPositions/2");
+    EXPECT_EQ(idsOf(lastSent<CS_DREAMLAND_FORMATION_UPDATE>().formation), (std::vector<std::string>{"p3", "p2", "p1"}));
+    controller().openAwardView();
+    inspect<PetDreamlandAwardView>();
+}
+
+}  // namespace

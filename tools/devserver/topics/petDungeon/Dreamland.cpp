@@ -1,0 +1,248 @@
+#include "devserver/topics/petDungeon/Dreamland.h"
+
+#include <algorithm>
+
+#include "core/managers/ConfigManager.h"
+#include "core/managers/SystemParam.h"
+#include "devserver/topics/pet/PetStore.h"
+#include "devserver/topics/petFight/BattleCamps.h"
+#include "devserver/topics/schedule/Hall.h"
+#include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Purse.h"
+#include "params/petDungeon.h"
+#include "protocol/SysProtocol.h"
+#include "schema/award.h"
+#include "schema/monster.h"
+#include "schema/pet_dungeon.h"
+#include "zelgame/global/AttributeConsts.h"
+#include "zelgame/playhall/model/constData/PlayHallDefine.h"
+
+namespace dev {
+namespace {
+
+constexpr int DREAM_ACTIVITY = PlayHallDefine::ActivityIdList::PetDreamland;
+constexpr int DREAM_WON = 1;
+constexpr int DREAM_TOP_TEN = 1;
+constexpr int FULL_RANK = 2;
+constexpr int DREAM_TOP_ROWS = 10;
+constexpr int DREAM_BOSS_HP = 1;
+constexpr int DREAM_FIGHT_CD = 2;
+constexpr int DREAM_CLEARED = 0;
+constexpr int DREAM_REFUSED = 1;
+constexpr std::int64_t SECONDS_PER_PRICE = 10;
+/// Each dream stage broken raises the attack's damage by a tenth as a bonus.
+constexpr std::int64_t BONUS_SHARE_PER_STAGE = 10;
+constexpr std::int64_t DAMAGE_PER_HP_LOST = 3;
+constexpr int DREAM_MONSTER_FIRST = 564001;
+// The client's texts for refusals.
+constexpr int DREAM_EMPTY_FORMATION = 18333;
+constexpr int DREAM_NOT_IN_TIME = 34718;
+constexpr int DREAM_COOLING = 18372;
+
+const char* const CD_END = "dreamland.cd";
+
+std::vector<RewardRecord> dreamAwardsOf(int awardId) {
+    const auto row = conf(table::award).find(awardId);
+    return row ? row->index : std::vector<RewardRecord>();
+}
+
+/// The award row for a place: a range that holds it, else the participation row.
+int awardForRank(int rank) {
+    int participation = 0;
+    for (const PetDreamlandAwardRow& row : conf(table::pet_dreamland_award)) {
+        if (row.ranking_min == 0) participation = row.ranking_award;
+        if (rank >= row.ranking_min && rank <= row.ranking_max && row.ranking_min > 0) return row.ranking_award;
+    }
+    return participation;
+}
+
+}  // namespace
+
+Dreamland::Dreamland(Server& server) : Topic(server) {
+    server.on(this, &Dreamland::onStart);
+    server.on(this, &Dreamland::onFormation);
+    server.on(this, &Dreamland::onRank);
+    server.on(this, &Dreamland::onClearCd);
+}
+
+bool Dreamland::isRunning() const {
+    return _server.topic<Hall>().stateOf(DREAM_ACTIVITY) == PlayHallDefine::ActivityNoticeState::Start;
+}
+
+void Dreamland::update(double) {
+    const bool running = isRunning();
+    if (running && !_wasRunning) beginBoss();
+    if (!running && _wasRunning && !_over) finish({});
+    _wasRunning = running;
+}
+
+void Dreamland::beginBoss() {
+    _bossHp = BossHp;
+    _lastKiller.clear();
+    _damage.clear();
+    _over = false;
+    broadcastHp();
+}
+
+std::vector<DreamlandFormationEntry>& Dreamland::formationOf(Character& character) {
+    return character.kept<SC_DREAMLAND_FORMATION_UPDATE>().formation;
+}
+
+SC_PET_DREAMLAND_INFO Dreamland::infoFor(Character& character) {
+    return {.boss_hp = _bossHp,
+            .boss_hp_max = BossHp,
+            .formation = formationOf(character),
+            .fight_cd = character.number(CD_END),
+            .last_kill_name = _lastKiller};
+}
+
+void Dreamland::onEntry(Session& session) {
+    session.send(infoFor(*session.character));
+}
+
+void Dreamland::refuse(Session& session, int packetId, int textId) {
+    session.send(SC_SYS_ERROR{.packet_id = packetId, .text_id = textId});
+}
+
+void Dreamland::onFormation(Session& session, const CS_DREAMLAND_FORMATION_UPDATE& request) {
+    std::vector<DreamlandFormationEntry> formation;
+    for (const DreamlandFormationEntry& entry : request.formation) {
+        const bool owned = PetStore::ownPet(session, entry.id) != nullptr;
+        const bool twice = std::ranges::find(formation, entry.id, &DreamlandFormationEntry::id) != formation.end();
+        if (owned && !twice && static_cast<int>(formation.size()) < Stages) formation.push_back(entry);
+    }
+    formationOf(*session.character) = formation;
+    session.send(SC_DREAMLAND_FORMATION_UPDATE{formation});
+}
+
+SimCamp Dreamland::enemyOf(int stage) const {
+    const int monsterId = DREAM_MONSTER_FIRST + stage - 1;
+    const auto monster = conf(table::monster).find(monsterId);
+    const auto row = conf(table::pet_dreamland_config).find(stage);
+    SimCamp camp{.playerName = row ? row->name : std::string()};
+    camp.members.push_back(BattleCamps::ofMonster(monsterId, 4, monster ? monster->level : 30));
+    return camp;
+}
+
+void Dreamland::onStart(Session& session, const CS_DREAMLAND_START_FIGHT&) {
+    Character& character = *session.character;
+    if (!isRunning() || _bossHp <= 0) return refuse(session, CS_DREAMLAND_START_FIGHT::ID, DREAM_NOT_IN_TIME);
+    if (character.number(CD_END) > _server.wholeNow())
+        return refuse(session, CS_DREAMLAND_START_FIGHT::ID, DREAM_COOLING);
+    std::vector<PetRecord> pets;
+    for (const DreamlandFormationEntry& entry : formationOf(character)) {
+        if (const auto pet = PetStore::ownPet(session, entry.id)) pets.push_back(*pet);
+    }
+    if (pets.empty()) return refuse(session, CS_DREAMLAND_START_FIGHT::ID, DREAM_EMPTY_FORMATION);
+    SC_FIGHT_INFO info;
+    std::size_t next = 0;
+    for (int stage = 1; stage <= Stages && next < pets.size(); ++stage) {
+        SimCamp mine{.playerName = baseData(character).name};
+        mine.members.push_back(BattleCamps::ofPet(pets.at(next), 4));
+        for (std::size_t bench = next + 1; bench < pets.size(); ++bench)
+            mine.bench.push_back(BattleCamps::ofPet(pets.at(bench), 4));
+        const SimCamp enemy = enemyOf(stage);
+        PetBattleReport report = BattleSimulator::fight(++_fights, mine, enemy);
+        // The pets that fell in this report do not fight the next dream.
+        std::size_t used = 1;
+        for (const BattleAction& action : report.action_list) used += action.entrance_member.size();
+        const std::int64_t dealt = enemy.members.front().member.hp_max * DAMAGE_PER_HP_LOST;
+        DreamlandDamageInfo damage{
+            .enemy_damage = {
+                .type = 2, .dress = DREAM_MONSTER_FIRST + stage - 1, .name = enemy.playerName, .damage = dealt}};
+        for (std::size_t pet = next; pet < std::min(pets.size(), next + used); ++pet) {
+            damage.pet_damage.push_back({.type = 1,
+                                         .dress = pets.at(pet).dress,
+                                         .name = pets.at(pet).name,
+                                         .color = pets.at(pet).star,
+                                         .damage = dealt / static_cast<std::int64_t>(used)});
+        }
+        info.report_list.push_back(std::move(report));
+        info.damage_list.push_back(std::move(damage));
+        info.damage += dealt;
+        next += used;
+        if (info.report_list.back().result != DREAM_WON) break;
+    }
+    const auto broken = std::ranges::count(info.report_list, DREAM_WON, &PetBattleReport::result);
+    info.award_damage = info.damage * broken / BONUS_SHARE_PER_STAGE;
+    const std::int64_t total = info.damage + info.award_damage;
+    _damage[character.id()] += total;
+    _names[character.id()] = baseData(character).name;
+    info.total_damage = _damage[character.id()];
+    character.number(CD_END) = _server.wholeNow() + CooldownSeconds;
+    info.fight_cd = character.number(CD_END);
+    info.my_rank = rankOf(character.id()).rank;
+    _bossHp = std::max<std::int64_t>(0, _bossHp - total);
+    session.send(info);
+    broadcastHp();
+    if (_bossHp == 0) {
+        _lastKiller = baseData(character).name;
+        finish(character.id());
+    }
+}
+
+std::vector<DreamlandRankEntry> Dreamland::ranking() const {
+    std::vector<std::pair<std::string, std::int64_t>> order(_damage.begin(), _damage.end());
+    std::ranges::stable_sort(order, std::greater{}, &std::pair<std::string, std::int64_t>::second);
+    std::vector<DreamlandRankEntry> ranks;
+    for (int rank = 1; const auto& [id, damage] : order)
+        ranks.push_back({.rank = rank++, .name = _names.at(id), .damage = damage});
+    return ranks;
+}
+
+DreamlandRankEntry Dreamland::rankOf(const std::string& characterId) const {
+    for (const DreamlandRankEntry& entry : ranking()) {
+        if (_names.contains(characterId) && entry.name == _names.at(characterId)) return entry;
+    }
+    return {};
+}
+
+void Dreamland::onRank(Session& session, const CS_GET_DAMAGE_RANK&) {
+    auto ranks = ranking();
+    const DreamlandRankEntry mine = rankOf(session.character->id());
+    session.send(SC_DAMAGE_RANK{ranks, mine, FULL_RANK});
+    if (ranks.size() > DREAM_TOP_ROWS) ranks.resize(DREAM_TOP_ROWS);
+    session.send(SC_DAMAGE_RANK{ranks, mine, DREAM_TOP_TEN});
+}
+
+void Dreamland::onClearCd(Session& session, const CS_CLEAR_CD&) {
+    Character& character = *session.character;
+    const std::int64_t left = character.number(CD_END) - _server.wholeNow();
+    if (left <= 0) return session.send(SC_CLEAR_CD{DREAM_REFUSED});
+    const std::int64_t price = (left + SECONDS_PER_PRICE - 1) / SECONDS_PER_PRICE *
+                               ConfigManager::getSystemParam(param::DreamlandPricePerTenSeconds);
+    if (!_server.topic<Purse>().pay(session, {{AttributeConsts::UPDATE_GOLD, price}}, {}, 0))
+        return session.send(SC_CLEAR_CD{DREAM_REFUSED});
+    character.number(CD_END) = 0;
+    session.send(SC_CLEAR_CD{DREAM_CLEARED});
+}
+
+void Dreamland::broadcastHp() {
+    for (const auto& session : _server.players()) session->send(SC_IMMEDIATE_VALUE_UPDATE{{{DREAM_BOSS_HP, _bossHp}}});
+}
+
+void Dreamland::finish(const std::string& killer) {
+    _over = true;
+    const auto ranks = ranking();
+    for (const auto& session : _server.players()) {
+        const std::string& id = session->character->id();
+        if (!_damage.contains(id)) continue;
+        const DreamlandRankEntry mine = rankOf(id);
+        auto awards = dreamAwardsOf(awardForRank(mine.rank));
+        const bool isKill = id == killer;
+        if (isKill) {
+            for (const RewardRecord& award :
+                 dreamAwardsOf(ConfigManager::getSystemParam(param::DreamlandLastBlowAward)))
+                awards.push_back(award);
+        }
+        _server.topic<Purse>().pay(*session, {}, awards, 0);
+        session->send(SC_OVER_AWARD{.my_rank = mine.rank,
+                                    .total_damage = mine.damage,
+                                    .award_list = dreamAwardsOf(awardForRank(mine.rank)),
+                                    .is_kill = isKill ? 1 : 0});
+        session->send(infoFor(*session->character));
+    }
+    (void)ranks;
+}
+
+}  // namespace dev
