@@ -61,6 +61,7 @@ TEST_F(PetAwaken, TheEliteRedDotNamesTheFirstOpenUnpassedEliteUntilTheFirstChall
     EXPECT_EQ(model().getMinEliteLevel(), 2);
     EXPECT_TRUE(controller().isShowEliteRedDot());
     open<PetAwakenDupEliteView>();
+    advance(1s);
     inspect<PetAwakenDupEliteView>();
     click("lvCards/1/btnChallenge");
     EXPECT_TRUE(isOpen<PetDungeonPrewarView>());
@@ -74,6 +75,7 @@ TEST_F(PetAwaken, TheStagePageHasThreePagesOfFourAndAGetWayStageIsChosen) {
     openPage();
     ASSERT_TRUE(isOpen<PetAwakenDupView>());
     EXPECT_EQ(view<PetAwakenDupView>().getChosenStage(), 6);
+    advance(1s);
     inspect<PetAwakenDupView>();
     openPage(2);
     EXPECT_EQ(view<PetAwakenDupView>().getChosenStage(), 2);

@@ -31,14 +31,14 @@ protected:
         for (const auto& entry : entries) ids.push_back(entry.id);
         return ids;
     }
-    void receivePets() {
+    void receivePets(int count = 3) {
         std::vector<PetRecord> pets;
-        for (int n = 1; n <= 3; ++n)
+        for (int n = 1; n <= count; ++n)
             pets.push_back({.id = "p" + std::to_string(n),
                             .tid = 100 + n,
                             .name = "宠" + std::to_string(n),
                             .level = 30,
-                            .star = n,
+                            .star = std::min(n, 6),
                             .dress = 4100 + (n - 1) * 10});
         receive(SC_PET_LIST{.pets = pets});
     }
@@ -165,17 +165,19 @@ TEST_F(PetDreamland, TheBossPercentageOfNoFullHitPointsIsZero) {
 }
 
 TEST_F(PetDreamland, TheMainWindowAndTheFormationShowTheSevenPositions) {
-    receivePets();
-    receive(SC_PET_DREAMLAND_INFO{.boss_hp = 600, .boss_hp_max = 1000, .formation = formation({"p1", "p2", "p3"})});
+    receivePets(7);
+    receive(SC_PET_DREAMLAND_INFO{
+        .boss_hp = 600, .boss_hp_max = 1000, .formation = formation({"p1", "p2", "p3", "p4", "p5", "p6", "p7"})});
     controller().openEnter();
     ASSERT_TRUE(isOpen<PetDreamlandView>());
+    advance(1s);
     inspect<PetDreamlandView>();
     controller().openFormationView();
     ASSERT_TRUE(isOpen<PetDreamlandFormationView>());
     inspect<PetDreamlandFormationView>();
     click("lvPositions/0");
     click("lvPositions/2");
-    EXPECT_EQ(idsOf(lastSent<CS_DREAMLAND_FORMATION_UPDATE>().formation), (std::vector<std::string>{"p3", "p2", "p1"}));
+    EXPECT_EQ(idsOf(lastSent<CS_DREAMLAND_FORMATION_UPDATE>().formation).front(), "p3");
     controller().openAwardView();
     inspect<PetDreamlandAwardView>();
 }

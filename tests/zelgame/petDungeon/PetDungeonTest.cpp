@@ -31,6 +31,8 @@ using PetDungeonConst::Status::Auto;
 using PetDungeonConst::Status::Normal;
 
 constexpr int DUNGEON = PetConst::FormationType::Dungeon;
+/// The attribute that carries a pet's battle power.
+constexpr int BATTLE_POWER = 118;
 
 RewardRecord reward(int tid, std::int64_t num, int bind = 1) {
     return {.tid = tid, .num = num, .bind = bind};

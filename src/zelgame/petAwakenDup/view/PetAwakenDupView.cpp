@@ -1,6 +1,8 @@
 #include "zelgame/petAwakenDup/view/PetAwakenDupView.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 #include "core/managers/ConfigManager.h"
 #include "core/managers/SystemParam.h"
@@ -45,6 +47,14 @@ PetAwakenDupModel& stageModel() {
 
 std::int64_t keysHeld() {
     return BagController::getModel().getCntByItemTId(PropsDefine::IDAwakenKey);
+}
+
+/// The stage's battle ground, as the battle screen shows it.
+std::string stageBackground(int battleMap) {
+    static constexpr std::array<const char*, 5> PICTURES{
+        "jpg/img_turnbattlescene01.jpg", "jpg/img_turnbattlescene_Ice.jpg", "jpg/img_turnbattlescene_Fire.jpg",
+        "jpg/img_turnbattlescene_Thunder.jpg", "jpg/img_turnbattlescene_Posion.jpg"};
+    return PICTURES.at(static_cast<std::size_t>(std::clamp(battleMap, 0, static_cast<int>(PICTURES.size()) - 1)));
 }
 
 }  // namespace
@@ -147,6 +157,7 @@ void PetAwakenDupView::drawSlot(const layout::PetAwakenDup::StagePage::Slot& slo
     if (!row) return;
     const int top = stageModel().getTopState();
     slot.labName->setText(row->name);
+    slot.imgBg->setPictureName(stageBackground(row->battle_map));
     slot.wtLocked->setVisible(stage > top);
     slot.wtLocked.labDescribe->setText(row->battle_describe);
     slot.wtLocked.labSpecial->setVisible(!row->special_describe.empty());

@@ -46,6 +46,9 @@ constexpr int LINE_SECONDS = 2;
 constexpr int ATTACK_EVERY_FRAMES = 300;
 constexpr std::int64_t SECONDS_PER_PRICE = 10;
 constexpr float FLASH_SCALE = 2;
+/// The window models of pets stand a whole window high; the dreams and the boss are drawn smaller in their slots.
+constexpr float MONSTER_SCALE = 0.3F;
+constexpr float BOSS_SCALE = 0.55F;
 /// The line to the fourth dream runs behind the boss.
 constexpr int BELOW_THE_BOSS = 4;
 enum BossPage { HitPoints = 0, Defeated = 1, Closed = 2 };
@@ -101,7 +104,7 @@ void PetDreamlandView::bindAllEvents() {
     bindEvent(_ui.root.btnAward, [] { PetDreamlandController::get().openAwardView(); });
     bindEvent(_ui.root.scRank.btnRank, [] { PetDreamlandController::get().openRankView(); });
     bindEvent(_ui.root.scRank.btnRank2, [] { PetDreamlandController::get().openRankView(); });
-    bindEvent(_ui.root.btnClearCd, &PetDreamlandView::onClearCd);
+    bindEvent(_ui.root.wtCd.btnClearCd, &PetDreamlandView::onClearCd);
     bindEvent(_ui.root.btnShop, [] { ShopController::get().openEnter(ShopDefine::ViewTab::ForceFeats); });
     bindEvent(_ui.root.btnHelp, [this] {
         TipController::get().showHelp(lang(text::DreamlandHelp), _ui.root.btnHelp->getScreenCenter());
@@ -210,9 +213,9 @@ void PetDreamlandView::drawMine() {
 
 void PetDreamlandView::drawCooldown() {
     const std::int64_t left = dreamModel().getFightCD() - now();
-    _ui.root.labCd->setVisible(left > 0);
-    _ui.root.btnClearCd->setVisible(left > 0);
-    if (left > 0) _ui.root.labCd->setText(lang(text::DreamCooldown, Time::getRemainTime4(static_cast<double>(left))));
+    _ui.root.wtCd->setVisible(left > 0);
+    if (left > 0)
+        _ui.root.wtCd.labCd->setText(lang(text::DreamCooldown, Time::getRemainTime4(static_cast<double>(left))));
 }
 
 void PetDreamlandView::drawPets() {
@@ -246,14 +249,15 @@ void PetDreamlandView::showStage() {
         const PetDreamlandRow& row = *dreams.find(stage);
         const auto slot = nth(_ui.root.arena.monsterSlot, stage);
         WidgetEffects::removeEffect(slot, row.model);
-        if (row.model != 0 && ConfigManager::getEffect(row.model)) WidgetEffects::addEffectRo(slot, row.model);
+        if (row.model != 0 && ConfigManager::getEffect(row.model))
+            WidgetEffects::addEffectRo(slot, row.model, {.scale = MONSTER_SCALE});
         const auto holder = nth(boss.line, stage);
         holder->setRotation(nth(LINE_TURN, stage));
         holder->setLocalZOrder(stage == BELOW_THE_BOSS ? -1 : 1);
         WidgetEffects::removeEffect(holder, EFFECT_ID_FLASH_LINE);
         WidgetEffects::addEffectRo(holder, EFFECT_ID_FLASH_LINE, {.once = true, .scale = nth(LINE_SCALE, stage)});
     }
-    if (const int figure = bossFigure()) WidgetEffects::addEffectRo(boss.figure, figure);
+    if (const int figure = bossFigure()) WidgetEffects::addEffectRo(boss.figure, figure, {.scale = BOSS_SCALE});
     WidgetEffects::addEffectRo(boss.figure, EFFECT_ID_FLASH, {.scale = FLASH_SCALE});
 }
 

@@ -24,8 +24,15 @@ constexpr double BOB_SECONDS = 0.5;
 enum TrailState { TrailPassed = 0, TrailAhead = 1 };
 enum AwardState { ShowcaseWon = 0, ShowcaseOpen = 1 };
 
+/// The maps' points are laid out for a whole page; the bottom bar and the title take a band of it, so heights are
+/// fitted between them.
+constexpr float PAGE_HEIGHT = 540;
+constexpr float BOTTOM_BAND = 96;
+constexpr float TOP_BAND = 44;
+
 engine::Vec2 toVec(Point point) {
-    return {static_cast<float>(point.first), static_cast<float>(point.second)};
+    const float height = PAGE_HEIGHT - BOTTOM_BAND - TOP_BAND;
+    return {static_cast<float>(point.first), BOTTOM_BAND + static_cast<float>(point.second) * height / PAGE_HEIGHT};
 }
 
 }  // namespace

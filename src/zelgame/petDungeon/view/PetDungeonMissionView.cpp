@@ -75,10 +75,9 @@ void PetDungeonMissionView::bindAllEvents() {
     bindEvent(_ui.wtNodes.wtShowcase, &PetDungeonMissionView::onShowcaseClicked);
     bindEvent(_ui.btnLeft, [this] { pageBy(-1); });
     bindEvent(_ui.btnRight, [this] { pageBy(1); });
-    bindEvent(_ui.wtBottom.btnHelp, [this] {
-        TipController::get().showHelp(lang(text::PetDungeonHelp), _ui.wtBottom.btnHelp->getScreenCenter());
-    });
-    bindEvent(_ui.wtBottom.btnChapterList, [this] { showChapterList(true); });
+    bindEvent(_ui.btnHelp,
+              [this] { TipController::get().showHelp(lang(text::PetDungeonHelp), _ui.btnHelp->getScreenCenter()); });
+    bindEvent(_ui.btnChapterList, [this] { showChapterList(true); });
     bindEvent(_ui.wtChapterList.btnReturn, [this] { showChapterList(false); });
     bindEvent(_ui.pvChapters, zel::ItemAdd, &PetDungeonMissionView::onChapterPageAdd);
     bindEvent(_ui.pvChapters, zel::Scrolling, &PetDungeonMissionView::onScrolling);
