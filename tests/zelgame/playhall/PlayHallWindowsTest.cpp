@@ -6,6 +6,7 @@
 #include "support/InGame.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/petDreamland/view/PetDreamlandView.h"
 #include "zelgame/playhall/PlayHallController.h"
 #include "zelgame/playhall/PlayHallEvents.h"
 #include "zelgame/playhall/model/PlayHallModel.h"
@@ -128,6 +129,7 @@ TEST_F(HallWindows, TappingARedCardClearsItAndAsksTheHallButtonAgain) {
     EXPECT_EQ(asked.size(), 1U);
     EXPECT_TRUE(hall().isBattleFieldEntered(Id::PetDreamland, 1));
     EXPECT_FALSE(hall().getBattleFieldNeedDatas().front().isRed);
+    close<PetDreamlandView>();  // the card went on to the dreamland's own window
     click("pgvList/1/btnLook");
     EXPECT_EQ(asked.size(), 1U) << "a card that is not red only opens its activity";
 }
