@@ -48,6 +48,7 @@
 #include "devserver/topics/pet/PetTraining.h"
 #include "devserver/topics/pet/PetXinfa.h"
 #include "devserver/topics/pet/Pets.h"
+#include "devserver/topics/pet/SkillBoxes.h"
 #include "devserver/topics/pet/SpellArrays.h"
 #include "devserver/topics/pet/StarPulse.h"
 #include "devserver/topics/petDungeon/AwakenDungeon.h"
@@ -125,6 +126,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Fetters>();
     server.addTopic<SpellArrays>();
     server.addTopic<GodPets>();
+    server.addTopic<SkillBoxes>();
     server.addTopic<PetAwakening>();
     server.addTopic<PetRebirth>();
     server.addTopic<StarPulse>();

@@ -1,0 +1,147 @@
+#include "zelgame/petSkillBox/PetSkillBoxController.h"
+
+#include "core/GameMode.h"
+#include "core/ui/UI.h"
+#include "protocol/PetProtocol.h"
+#include "zelgame/bag/BagEvents.h"
+#include "zelgame/funcOpen/FuncOpenController.h"
+#include "zelgame/funcOpen/FuncOpenEvents.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/global/PlayerEvents.h"
+#include "zelgame/pet/PetEvents.h"
+#include "zelgame/petSkillBox/PetSkillBoxEvents.h"
+#include "zelgame/petSkillBox/model/PetSkillBoxModel.h"
+#include "zelgame/petSkillBox/view/PetSkillBoxSettingTipsView.h"
+#include "zelgame/petSkillBox/view/PetSkillBoxSuccessView.h"
+#include "zelgame/petSkillBox/view/PetSkillBoxView.h"
+#include "zelgame/petSkillBox/view/PetSkillGainView.h"
+#include "zelgame/petSkillBox/view/PetSkillStoneShopView.h"
+
+namespace {
+
+bool isBoxFuncOpen(bool tellWhyNot) {
+    return FuncOpenController::get().isFuncOpen(FuncId::PetSkillBox, tellWhyNot);
+}
+
+}  // namespace
+
+void PetSkillBoxController::addAllGlobalEventHandler() {
+    addGlobalEventHandler<Event::SystemReset>(&PetSkillBoxController::requestWhenOpen);
+    addGlobalEventHandler(&PetSkillBoxController::onNewFuncOpen);
+    addGlobalEventHandler(&PetSkillBoxController::onDepotUpdate);
+    addGlobalEventHandler<Event::PetXFDecomposeSucc>([] { getModel().resetWarehouseSkillData(); });
+    addGlobalEventHandler<Event::BagRefresh>(
+        [](const Event::BagRefresh& change) { getModel().onKeyCntUpdateHandler(change); });
+}
+
+void PetSkillBoxController::gameStartCallback() {
+    requestWhenOpen();
+}
+
+void PetSkillBoxController::requestWhenOpen() {
+    if (isBoxFuncOpen(false)) requestViewData();
+}
+
+void PetSkillBoxController::onNewFuncOpen(const Event::NewFuncOpen& event) {
+    if (event.funcId == FuncId::PetSkillBox) requestViewData();
+}
+
+void PetSkillBoxController::onDepotUpdate(const Event::PetSkillDepotUpdate& event) {
+    if (game().ui().findView<PetSkillBoxView>() && event.changes) {
+        getModel().updateWarehouseSkillData(*event.changes);
+    } else {
+        getModel().resetWarehouseSkillData();
+    }
+}
+
+void PetSkillBoxController::openEnter(SkillBoxOpening params) {
+    if (isBoxFuncOpen(true)) game().ui().open<PetSkillBoxView>(params);
+}
+
+void PetSkillBoxController::closePetSkillBoxView() {
+    game().ui().close<PetSkillBoxView>();
+}
+
+void PetSkillBoxController::openStoneShopView() {
+    if (isBoxFuncOpen(true)) game().ui().open<PetSkillStoneShopView>();
+}
+
+void PetSkillBoxController::closeStoneShopView() {
+    game().ui().close<PetSkillStoneShopView>();
+}
+
+void PetSkillBoxController::openPetSkillGainView(const RewardRecord& skillData, Callback<> callBack) {
+    game().ui().open<PetSkillGainView>(skillData, std::move(callBack));
+}
+
+void PetSkillBoxController::openPetSkillPartGainView(Callback<> callBack) {
+    game().ui().open<PetSkillPartGainView>(std::move(callBack));
+}
+
+void PetSkillBoxController::closePetSkillGainView() {
+    game().ui().close<PetSkillGainView>();
+}
+
+void PetSkillBoxController::OpenPetSkillBoxSettingTipsView() {
+    game().ui().open<PetSkillBoxSettingTipsView>();
+}
+
+void PetSkillBoxController::openPetSkillBoxSuccessView() {
+    game().ui().open<PetSkillBoxSuccessView>();
+}
+
+void PetSkillBoxController::requestViewData() {
+    requestPetSkillBoxViewInfo();
+    requestStoneShopInfo();
+}
+
+void PetSkillBoxController::requestPetSkillBoxViewInfo() {
+    sendNetMsg(CS_PET_XINFA_BOX_PANEL{});
+}
+
+void PetSkillBoxController::requestOpenSkillBox(int openType) {
+    sendNetMsg(CS_PET_XINFA_BOX_OPEN{.open_type = openType});
+}
+
+void PetSkillBoxController::requestStoneShopInfo() {
+    sendNetMsg(CS_PET_XINFA_STONE_SHOP_INFO{});
+}
+
+void PetSkillBoxController::requestBuyStoneItem(int offerId) {
+    sendNetMsg(CS_PET_XINFA_STONE_SHOP_BUY{.id = offerId});
+}
+
+void PetSkillBoxController::requestSuperOpenInfo(const std::vector<int>& colors) {
+    sendNetMsg(CS_PET_XINFA_BOX_SUPER_OPEN{.colors = colors});
+}
+
+void PetSkillBoxController::onPetSkillBoxPanel(const SC_PET_XINFA_BOX_PANEL& packet) {
+    getModel().updateSkillBoxViewData(packet);
+}
+
+void PetSkillBoxController::onPetSkillBoxOpen(const SC_PET_XINFA_BOX_OPEN& packet) {
+    getModel().updateSkillBoxOpenData(packet);
+    fireGlobalEvent(Event::SkillBoxOpened{.boxIdx = packet.box_index,
+                                          .skillChip = packet.chips,
+                                          .skillData = packet.award,
+                                          .isNewbie = packet.is_newbie});
+}
+
+void PetSkillBoxController::onPetSkillStoneShopInfo(const SC_PET_XINFA_STONE_SHOP_INFO& packet) {
+    getModel().updateStoneShopData(packet.stone_count, packet.offers);
+    fireGlobalEvent(Event::UpdateStoneShopView{});
+}
+
+void PetSkillBoxController::onPetSkillStoneShopBuy(const SC_PET_XINFA_STONE_SHOP_BUY& packet) {
+    getModel().updateStoneShopData(packet.stone_count, packet.offers);
+    fireGlobalEvent(Event::UpdateStoneShopView{});
+}
+
+void PetSkillBoxController::onPetOnekeyInlay(const SC_PET_ONEKEY_INLAY& packet) {
+    getModel().updateInlayData(packet.inlays);
+}
+
+void PetSkillBoxController::onSCPetXinfaBoxSuperOpen(const SC_PET_XINFA_BOX_SUPER_OPEN& packet) {
+    getModel().updateSkillBoxSuperOpenData(packet);
+    fireGlobalEvent(Event::SkillBoxSuperOpened{packet.xinfa_list, packet.add_xinfa_exp, packet.add_xinfa_chip});
+}

@@ -1,0 +1,347 @@
+#include <chrono>
+
+#include "platform/base/Preferences.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/scroll/PagedGridView.h"
+#include "protocol/PetProtocol.h"
+#include "protocol/PropsProtocol.h"
+#include "support/InGame.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/moduleNotifi/ModuleNotifiEvents.h"
+#include "zelgame/petSkillBox/PetSkillBoxController.h"
+#include "zelgame/petSkillBox/model/PetSkillBoxModel.h"
+#include "zelgame/petSkillBox/view/PetSkillBoxSettingTipsView.h"
+#include "zelgame/petSkillBox/view/PetSkillBoxSuccessView.h"
+#include "zelgame/petSkillBox/view/PetSkillBoxView.h"
+#include "zelgame/petSkillBox/view/PetSkillGainView.h"
+#include "zelgame/petSkillBox/view/PetSkillStoneShopView.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int KEY = 2220001;
+constexpr int GREEN_XINFA = 28010011;
+constexpr int ORANGE_XINFA = 28010084;
+constexpr int DEPOT_CAPACITY = 200;
+constexpr int SUPER_OPEN_MARK = 500;
+
+std::vector<SkillBoxRecord> ladderAt(int current) {
+    std::vector<SkillBoxRecord> boxes;
+    for (int box = 1; box <= 5; ++box) boxes.push_back({.index = box, .state = box == current ? 2 : box < current});
+    return boxes;
+}
+
+class SkillBoxes : public InGame {
+protected:
+    static PetSkillBoxModel& model() { return PetSkillBoxController::getModel(); }
+
+    void SetUp() override {
+        InGame::SetUp();
+        openAllFunctions({FuncId::PetSkillSuperOpen});
+    }
+    void panel(int current, std::int64_t stones, int guideIndex = 6) {
+        receive(SC_PET_XINFA_BOX_PANEL{.boxes = ladderAt(current), .stone_count = stones, .guide_index = guideIndex});
+    }
+    void holdKeys(int count) {
+        std::vector<ItemRecord> items;
+        if (count > 0) items.push_back({.id = 1, .tid = KEY, .count = count, .pos = 1});
+        receive(SC_BAG_DATA{BagDefine::BagType::BAG, 100, items});
+    }
+    void depotOf(int copies) { receive(SC_PET_SKILL_WAREHOUSE{.skills = {{.id = 5011, .level = 1, .num = copies}}}); }
+    void opened(int box, int tid, int color, std::int64_t chips = 0, int newbie = 0) {
+        receive(SC_PET_XINFA_BOX_OPEN{
+            .box_index = box, .award = {.tid = tid, .num = 1, .color = color}, .chips = chips, .is_newbie = newbie});
+    }
+    std::string costOf(int box) { return textOf("conBox" + std::to_string(box) + "/labCost"); }
+};
+
+TEST_F(SkillBoxes, TheRedDotsFollowTheLevelTheStonesTheDepotAndTheKeys) {
+    panel(2, 20);
+    player.level = 74;
+    MainPlayData::get().level = 74;
+    EXPECT_TRUE(model().isOpenRed());
+    EXPECT_FALSE(model().isOpenAllRed());
+    MainPlayData::get().level = 75;
+    EXPECT_FALSE(model().isOpenRed());
+    EXPECT_TRUE(model().isOpenAllRed());
+    panel(2, 19);
+    EXPECT_FALSE(model().checkHasBoxToOpen()) << "box 2 costs 20";
+
+    holdKeys(1);
+    EXPECT_TRUE(model().checkHasKeyToExchange());
+    panel(4, 0);
+    EXPECT_FALSE(model().checkHasKeyToExchange()) << "the key only leads up to box 4";
+    receive(SC_PET_XINFA_BOX_PANEL{.boxes = {{.index = 1, .state = 1}}});
+    EXPECT_FALSE(model().checkHasKeyToExchange()) << "no current box";
+
+    MainPlayData::get().petSkillChip = 19;
+    EXPECT_FALSE(model().checkHasSkillChipToExchange());
+    MainPlayData::get().petSkillChip = 20;
+    EXPECT_TRUE(model().checkHasSkillChipToExchange());
+
+    openAllFunctions();
+    panel(1, SUPER_OPEN_MARK);
+    EXPECT_FALSE(model().isOpenRed() || model().isOpenAllRed()) << "super open takes their place";
+    EXPECT_TRUE(model().isSuperOpenRed());
+    depotOf(DEPOT_CAPACITY);
+    EXPECT_FALSE(model().isSuperOpenRed()) << "a full depot";
+}
+
+TEST_F(SkillBoxes, APanelSkipsUnknownBoxesAndTellsOfStonesGained) {
+    std::vector<Event::MODULE_OPRATE_NOTIFICATION> notices;
+    Owner owner;
+    EventBus::get().addEventListener<Event::MODULE_OPRATE_NOTIFICATION>(&owner, [&](const auto& event) {
+        if (event.funId == FuncId::PetSkillBox) notices.push_back(event);
+    });
+    holdKeys(2);
+    notices.clear();
+    receive(SC_PET_XINFA_BOX_PANEL{
+        .boxes = {{.index = 6, .state = 2}, {.index = 3, .state = 9}, {.index = 2, .state = 2}}, .stone_count = 300});
+    takeWarnings();
+    ASSERT_EQ(model().getBoxDataList().size(), 1U);
+    EXPECT_EQ(model().currentBox(), 2);
+    EXPECT_TRUE(showsText("获得灵玉×300"));
+    ASSERT_EQ(notices.size(), 1U);
+    EXPECT_TRUE(notices.front().show);
+}
+
+TEST_F(SkillBoxes, TheColourSelectionReadsThreePreferenceStrings) {
+    EXPECT_EQ(model().getColorSelect(), (std::vector<int>{1, 2})) << "never saved";
+    open<PetSkillBoxSettingTipsView>();
+    click("cbPurple");
+    click("cbGreen");
+    click("btn_sure");
+    EXPECT_EQ(model().getColorSelect(), (std::vector<int>{2, 3})) << "blue stays ticked";
+    game().preferences().setString(MainPlayData::get().getPlayerId() + "isPurple", "7");
+    EXPECT_EQ(model().getColorSelect(), (std::vector<int>{2})) << "another value counts as not selected";
+    open<PetSkillBoxSettingTipsView>();
+    click("cbBlue");
+    click("btn_sure");
+    EXPECT_TRUE(model().getColorSelect().empty()) << "saved with none ticked";
+}
+
+TEST_F(SkillBoxes, TheFourthBoxCostsAKeyOrGoldUntilItIsCurrent) {
+    panel(2, 100);
+    holdKeys(1);
+    open<PetSkillBoxView>();
+    inspect<PetSkillBoxView>("with a key");
+    EXPECT_EQ(costOf(4), "1");
+    EXPECT_TRUE(isVisible("btnAdvance"));
+    holdKeys(0);
+    MainPlayData::get().gold = 10;
+    panel(2, 100);
+    close<PetSkillBoxView>();
+    open<PetSkillBoxView>();
+    EXPECT_EQ(costOf(4), "100") << "row 4's gold";
+    EXPECT_EQ(widget<zel::Label>("conBox4/labCost").getTextColor(), engine::Color::hex(0xfc1b1b));
+
+    panel(4, 100);
+    close<PetSkillBoxView>();
+    open<PetSkillBoxView>();
+    EXPECT_EQ(costOf(4), "80");
+    EXPECT_FALSE(isVisible("btnAdvance"));
+    panel(5, 100);
+    close<PetSkillBoxView>();
+    open<PetSkillBoxView>();
+    EXPECT_FALSE(isVisible("conBox4/cost"));
+}
+
+TEST_F(SkillBoxes, GuidedOpeningsHideTheAdvance) {
+    panel(2, 100, 3);
+    holdKeys(1);
+    open<PetSkillBoxView>();
+    EXPECT_FALSE(isVisible("btnAdvance"));
+    EXPECT_FALSE(isVisible("conBox4/cost"));
+}
+
+TEST_F(SkillBoxes, AnOpeningChecksTheStonesAndTheDepotFirst) {
+    panel(3, 39);
+    open<PetSkillBoxView>();
+    click("btnOpen");
+    EXPECT_TRUE(sent<CS_PET_XINFA_BOX_OPEN>().empty());
+    EXPECT_TRUE(showsText("灵玉不足"));
+    click("btn_sure");
+    EXPECT_TRUE(isOpen<PetSkillStoneShopView>());
+    close<PetSkillStoneShopView>();
+
+    panel(3, 40);
+    depotOf(DEPOT_CAPACITY);
+    advance(3s);
+    click("btnOpen");
+    EXPECT_TRUE(sent<CS_PET_XINFA_BOX_OPEN>().empty());
+    EXPECT_TRUE(showsText("心法仓库已满"));
+    depotOf(3);
+    click("btnOpen");
+    EXPECT_EQ(lastSent<CS_PET_XINFA_BOX_OPEN>().open_type, 0);
+}
+
+TEST_F(SkillBoxes, TheDepotShowsAtLeastTwelveCells) {
+    panel(1, 0);
+    depotOf(3);
+    open<PetSkillBoxView>();
+    EXPECT_EQ(widget<zel::PagedGridView>("pgSkillItemList").getItemCount(), 12);
+    EXPECT_EQ(textOf("labCapacity"), "心法仓库：3/200");
+    depotOf(20);
+    close<PetSkillBoxView>();
+    open<PetSkillBoxView>();
+    EXPECT_EQ(widget<zel::PagedGridView>("pgSkillItemList").getItemCount(), 20);
+}
+
+TEST_F(SkillBoxes, AnOpenAllRunChainsItsOpeningsAndStopsAtAHighSkill) {
+    MainPlayData::get().level = 80;
+    panel(1, 1000);
+    depotOf(3);
+    advance(3s);
+    open<PetSkillBoxView>();
+    click("btnOpenAll");
+    EXPECT_EQ(sent<CS_PET_XINFA_BOX_OPEN>().size(), 1U);
+    EXPECT_EQ(textOf("btnOpenAll"), "停止开启");
+    click("btnOpen");
+    EXPECT_TRUE(showsText("正在一键开启中"));
+    panel(2, 990);
+    opened(1, GREEN_XINFA, 1);
+    advance(0.2s);
+    EXPECT_EQ(sent<CS_PET_XINFA_BOX_OPEN>().size(), 1U);
+    advance(0.1s);
+    EXPECT_EQ(sent<CS_PET_XINFA_BOX_OPEN>().size(), 2U) << "a quarter of a second after the answer";
+    opened(2, ORANGE_XINFA, 4);
+    advance(1s);
+    EXPECT_EQ(sent<CS_PET_XINFA_BOX_OPEN>().size(), 2U) << "an orange skill stops the run";
+    EXPECT_TRUE(isOpen<PetSkillGainView>());
+    EXPECT_EQ(textOf("btnOpenAll"), "一键开启");
+}
+
+TEST_F(SkillBoxes, WithTheGainWindowTickedARunGoesOnPastHighSkillsAndTheTopBox) {
+    MainPlayData::get().level = 80;
+    model()._isSkillNotice = true;
+    panel(5, 1000);
+    depotOf(3);
+    open<PetSkillBoxView>();
+    click("btnOpenAll");
+    opened(5, ORANGE_XINFA, 5);
+    advance(0.3s);
+    EXPECT_EQ(sent<CS_PET_XINFA_BOX_OPEN>().size(), 2U);
+    EXPECT_FALSE(isOpen<PetSkillGainView>());
+    panel(5, 100);
+    opened(5, 0, 0);
+    advance(0.3s);
+    EXPECT_EQ(sent<CS_PET_XINFA_BOX_OPEN>().size(), 2U) << "the stones ran short";
+    EXPECT_TRUE(showsText("灵玉不足"));
+}
+
+TEST_F(SkillBoxes, AGainWindowHoldsTheFlightsBackUntilItConfirmsItself) {
+    panel(1, 100);
+    depotOf(3);
+    open<PetSkillBoxView>();
+    click("btnOpen");
+    opened(1, ORANGE_XINFA, 4, 5);
+    ASSERT_TRUE(isOpen<PetSkillGainView>());
+    inspect<PetSkillGainView>();
+    EXPECT_EQ(textOf("labName"), "守心真诀卷");
+    advance(29.5s);
+    EXPECT_TRUE(isOpen<PetSkillGainView>());
+    advance(1s);
+    EXPECT_FALSE(isOpen<PetSkillGainView>());
+    EXPECT_TRUE(isVisible("flying")) << "the held-back skill flies now";
+}
+
+TEST_F(SkillBoxes, ChipsOfALowSkillOpenTheChipWindowUnlessItWasTicked) {
+    panel(1, 100);
+    depotOf(3);
+    open<PetSkillBoxView>();
+    click("btnOpen");
+    opened(1, GREEN_XINFA, 1, 3);
+    ASSERT_TRUE(isOpen<PetSkillPartGainView>());
+    inspect<PetSkillPartGainView>();
+    click("cbNotice");
+    click("btnSure");
+    EXPECT_TRUE(model()._isNotice);
+    click("btnOpen");
+    opened(1, GREEN_XINFA, 1, 3);
+    EXPECT_FALSE(isOpen<PetSkillPartGainView>());
+    opened(1, 0, 0, 0);
+    EXPECT_FALSE(isOpen<PetSkillPartGainView>()) << "no chips, no window";
+}
+
+TEST_F(SkillBoxes, SuperOpenSendsTheColoursOnceAndShowsItsResult) {
+    openAllFunctions();
+    panel(1, 1000);
+    depotOf(3);
+    open<PetSkillBoxView>();
+    advance(3s);
+    inspect<PetSkillBoxView>("super open");
+    click("btnOpenSuper");
+    click("btn_sure");
+    ASSERT_EQ(sent<CS_PET_XINFA_BOX_SUPER_OPEN>().size(), 1U);
+    EXPECT_EQ(lastSent<CS_PET_XINFA_BOX_SUPER_OPEN>().colors, (std::vector<int>{1, 2}));
+    click("btnOpenSuper");
+    click("btn_sure");
+    EXPECT_TRUE(showsText("心法正在开启中"));
+    EXPECT_EQ(sent<CS_PET_XINFA_BOX_SUPER_OPEN>().size(), 1U);
+
+    receive(SC_PET_XINFA_BOX_SUPER_OPEN{.xinfa_list = {{.key = GREEN_XINFA, .value = "3"},
+                                                       {.key = ORANGE_XINFA, .value = "1"},
+                                                       {.key = 42, .value = "2"},
+                                                       {.key = GREEN_XINFA, .value = "x"}},
+                                        .add_xinfa_exp = 600});
+    takeWarnings();
+    ASSERT_TRUE(isOpen<PetSkillBoxSuccessView>());
+    EXPECT_EQ(PetSkillBoxSuccessView::expandCells(),
+              (std::vector<int>{ORANGE_XINFA, GREEN_XINFA, GREEN_XINFA, GREEN_XINFA}));
+    EXPECT_FALSE(isVisible("rowChip"));
+    advance(1s);
+    inspect<PetSkillBoxSuccessView>();
+}
+
+TEST_F(SkillBoxes, ASuperOpenThatGivesNothingAsksForStones) {
+    openAllFunctions();
+    model()._superOpenTips = false;
+    panel(1, 10);
+    depotOf(3);
+    open<PetSkillBoxView>();
+    click("btnOpenSuper");
+    receive(SC_PET_XINFA_BOX_SUPER_OPEN{});
+    EXPECT_FALSE(isOpen<PetSkillBoxSuccessView>());
+    EXPECT_TRUE(showsText("灵玉不足"));
+}
+
+TEST_F(SkillBoxes, StoneCountsAreWrittenShort) {
+    const std::pair<std::int64_t, std::string> cases[] = {
+        {500, "灵玉x500"},     {3500, "灵玉x3千"},      {10000, "灵玉x1万"},
+        {15000, "灵玉x1.5万"}, {1000000, "灵玉x100万"}, {1005000, "灵玉x100万"},
+    };
+    for (const auto& [stones, title] : cases) EXPECT_EQ(PetSkillStoneShopView::titleOf(stones), title) << stones;
+}
+
+TEST_F(SkillBoxes, AFreeBuySkipsTheGoldAndAPaidOneCountsBoundGold) {
+    panel(1, 0);
+    receive(SC_PET_XINFA_STONE_SHOP_INFO{.stone_count = 0,
+                                         .offers = {{.id = 1, .stone_count = 100, .free_times = 1, .cost_gold = 50},
+                                                    {.id = 2, .stone_count = 3500, .cost_gold = 100},
+                                                    {.id = 7, .stone_count = 1}}});
+    takeWarnings();
+    EXPECT_EQ(model().getStoneShopDataList().size(), 2U);
+    MainPlayData::get().gold = 30;
+    MainPlayData::get().bindGold = 70;
+    open<PetSkillStoneShopView>();
+    inspect<PetSkillStoneShopView>();
+    EXPECT_TRUE(isVisible("conItem1/imgFree"));
+    EXPECT_FALSE(isVisible("conItem1/cost"));
+    EXPECT_EQ(widget<zel::Label>("conItem2/labCost").getTextColor(), engine::Color::hex(0x333348));
+    click("conItem1/btnGain");
+    EXPECT_EQ(lastSent<CS_PET_XINFA_STONE_SHOP_BUY>().id, 1);
+    receive(SC_PET_XINFA_STONE_SHOP_BUY{
+        .stone_count = 100,
+        .offers = {{.id = 1, .stone_count = 100, .cost_gold = 50}, {.id = 2, .stone_count = 3500, .cost_gold = 100}}});
+    EXPECT_EQ(textOf("labStone"), "100");
+    EXPECT_TRUE(isVisible("rise"));
+    MainPlayData::get().bindGold = 0;
+    click("conItem2/btnGain");
+    EXPECT_EQ(sent<CS_PET_XINFA_STONE_SHOP_BUY>().size(), 1U) << "gold short";
+    EXPECT_TRUE(showsText("元宝不足"));
+}
+
+}  // namespace
