@@ -55,7 +55,10 @@ void PetSkillBoxController::onDepotUpdate(const Event::PetSkillDepotUpdate& even
 }
 
 void PetSkillBoxController::openEnter(SkillBoxOpening params) {
-    if (isBoxFuncOpen(true)) game().ui().open<PetSkillBoxView>(params);
+    if (!isBoxFuncOpen(true)) return;
+    // Functions that a jump of several levels opened together announce no opening of their own.
+    if (getModel().getBoxDataList().empty()) requestViewData();
+    game().ui().open<PetSkillBoxView>(params);
 }
 
 void PetSkillBoxController::closePetSkillBoxView() {
@@ -63,7 +66,9 @@ void PetSkillBoxController::closePetSkillBoxView() {
 }
 
 void PetSkillBoxController::openStoneShopView() {
-    if (isBoxFuncOpen(true)) game().ui().open<PetSkillStoneShopView>();
+    if (!isBoxFuncOpen(true)) return;
+    if (getModel().getStoneShopDataList().empty()) requestStoneShopInfo();
+    game().ui().open<PetSkillStoneShopView>();
 }
 
 void PetSkillBoxController::closeStoneShopView() {

@@ -24,6 +24,7 @@ constexpr int ADVANCE_BOX = 4;
 constexpr int KEY_ITEM = 2220001;
 constexpr int XINFA_ITEM_TYPE = 28;
 constexpr int NEWBIE_OPENINGS = 6;
+constexpr int NEWBIE_TOP_BOX = 3;
 constexpr int STATE_CLOSED = 0;
 constexpr int STATE_LEFT = 1;
 constexpr int STATE_CURRENT = 2;
@@ -148,7 +149,8 @@ SkillBoxes::Draw SkillBoxes::draw(int box) {
 }
 
 void SkillBoxes::moveLadder(SC_PET_XINFA_BOX_PANEL& panel, int openedBox, bool isNewbie) {
-    const bool climbs = isNewbie || _server.random().chance(CLIMB_CHANCE);
+    // The guided openings show the ladder both ways: up to the third box, then back to the first.
+    const bool climbs = isNewbie ? openedBox < NEWBIE_TOP_BOX : _server.random().chance(CLIMB_CHANCE);
     const int next = climbs ? std::min(openedBox + 1, BOX_COUNT) : std::max(openedBox - 2, 1);
     setCurrent(panel, next);
 }
