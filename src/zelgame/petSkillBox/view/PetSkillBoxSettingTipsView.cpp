@@ -19,6 +19,7 @@ void PetSkillBoxSettingTipsView::bindAllEvents() {
         close();
     });
     bindEvent(_ui.btn_cancel, [this] { close(); });
+    bindEvent(_ui.btn_close, [this] { close(); });
 }
 
 void PetSkillBoxSettingTipsView::active() {
