@@ -12,6 +12,7 @@
 #include "params/pet_control.h"
 #include "schema/item_data.h"
 #include "schema/pet_skill_box.h"
+#include "schema/skill.h"
 #include "zelgame/global/AttributeConsts.h"
 
 namespace dev {
