@@ -28,12 +28,14 @@
 #include "devserver/topics/guild/GuildWarehouses.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/lookup/Lookups.h"
+#include "devserver/topics/love/Love.h"
 #include "devserver/topics/mail/Mail.h"
 #include "devserver/topics/market/Market.h"
 #include "devserver/topics/mount/ActFigures.h"
 #include "devserver/topics/mount/Mounts.h"
 #include "devserver/topics/operate/OperateActivities.h"
 #include "devserver/topics/pet/PetAwakening.h"
+#include "devserver/topics/pet/PetCardExchange.h"
 #include "devserver/topics/pet/PetCards.h"
 #include "devserver/topics/pet/PetFitting.h"
 #include "devserver/topics/pet/PetFormations.h"
@@ -127,6 +129,8 @@ void addAllTopics(Server& server) {
     server.addTopic<SpellArrays>();
     server.addTopic<GodPets>();
     server.addTopic<SkillBoxes>();
+    server.addTopic<PetCardExchange>();
+    server.addTopic<Love>();
     server.addTopic<PetAwakening>();
     server.addTopic<PetRebirth>();
     server.addTopic<StarPulse>();

@@ -48,9 +48,9 @@ bool exchangesPets() {
 Ptr<BaseView> openGirlLoop(int loop) {
     using namespace PetExchangeDefine;
     if (exchangesPets())
-        return PetExchangeController::get().openView(loop == LoopOne   ? TAB_INDEX_WSTS
-                                                     : loop == LoopTwo ? TAB_INDEX_QHWJ
-                                                                       : TAB_INDEX_MRMY);
+        return PetExchangeController::get().openView({}, loop == LoopOne   ? TAB_INDEX_WSTS
+                                                         : loop == LoopTwo ? TAB_INDEX_QHWJ
+                                                                           : TAB_INDEX_MRMY);
     WelfareController::get().openGirlLoop(loop);
     return nullptr;
 }

@@ -32,6 +32,7 @@
 #include "zelgame/hud/HudButtonOrder.h"
 #include "zelgame/hud/HudEvents.h"
 #include "zelgame/love/LoveController.h"
+#include "zelgame/love/LoveEvents.h"
 #include "zelgame/market/MarketController.h"
 #include "zelgame/moduleNotifi/ModuleNotifiEvents.h"
 #include "zelgame/moduleNotifi/ModuleNotificationController.h"
@@ -83,6 +84,7 @@ FunctionMenu::FunctionMenu(const layout::Hudbottomright& ui)
     addGlobalEventHandler<Event::UpdateBottomRightViewFuncBtnsVisible>(
         [this](const auto& event) { showAccessButtons(event.show); });
     addGlobalEventHandler<Event::MODULE_NOTIFI_SHOW_STATE_CHANGE>(&FunctionMenu::refreshImproveBtn);
+    addGlobalEventHandler<Event::LoveEnterIconRed, Event::FuncOpenOpenedListInit>(&FunctionMenu::refreshLoveBtn);
     addGlobalEventHandler<Event::BagAdd, Event::BagDel, Event::BAG_INIT>(&FunctionMenu::refreshBagFull);
     addGlobalEventHandler<Event::GuildWareHouseCapacityChange>(&FunctionMenu::refreshGuildFull);
 }
@@ -112,6 +114,7 @@ void FunctionMenu::bindButtons() {
 void FunctionMenu::refresh() {
     _dots.refreshGuild();
     refreshImproveBtn();
+    refreshLoveBtn();
     refreshGuildFull();
     refreshBtnsVisibleAndPos();
     refreshBagFull();
@@ -132,6 +135,10 @@ void FunctionMenu::refreshImproveBtn() {
     UIUtil::setRedDocVisible(_ui.btnImprove, visible);
     if (!visible) return UIUtil::removeEffect(_ui.btnImprove, IMPROVE_EFFECT);
     UIUtil::addEffect(_ui.btnImprove, IMPROVE_EFFECT);
+}
+
+void FunctionMenu::refreshLoveBtn() {
+    _ui.btnGirlHonor->setVisible(LoveController::get().isOpen());
 }
 
 void FunctionMenu::refreshBagFull() {

@@ -23,6 +23,7 @@ private:
     void bindButtons();
     void refreshBtnsVisibleAndPos();
     void refreshImproveBtn();
+    void refreshLoveBtn();
     void refreshBagFull();
     void refreshGuildFull();
     void showAccessButtons(bool visible);

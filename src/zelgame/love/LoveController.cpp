@@ -1,0 +1,59 @@
+#include "zelgame/love/LoveController.h"
+
+#include "core/GameMode.h"
+#include "core/ui/UI.h"
+#include "protocol/PlayerProtocol.h"
+#include "zelgame/funcOpen/FuncOpenController.h"
+#include "zelgame/funcOpen/FuncOpenEvents.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/love/model/LoveModel.h"
+#include "zelgame/love/view/LoveGeneralTabView.h"
+#include "zelgame/love/view/LoveView.h"
+
+void LoveController::addAllGlobalEventHandler() {
+    addGlobalEventHandler(&LoveController::onNewFuncOpen);
+}
+
+void LoveController::onNewFuncOpen(const Event::NewFuncOpen& event) {
+    if (event.funcId == FuncId::Love) csPlayerQingyuan();
+}
+
+bool LoveController::isOpen() const {
+    return FuncOpenController::get().isFuncOpen(FuncId::Love, false);
+}
+
+void LoveController::openEnter(std::optional<int> tab) {
+    if (isOpen()) game().ui().open<LoveView>(tab);
+}
+
+void LoveController::showGuideLight() {
+    if (const auto overview = game().ui().findView<LoveGeneralTabView>()) overview->showGuideLight();
+}
+
+void LoveController::csPlayerQingyuan() {
+    sendNetMsg(CS_PLAYER_QINGYUAN{});
+}
+
+void LoveController::csPlayerQingyuanAward(int taskId) {
+    sendNetMsg(CS_PLAYER_QINGYUAN_AWARD{.task_id = taskId});
+}
+
+void LoveController::csQingyuanStageAward(int stage) {
+    sendNetMsg(CS_QINGYUAN_STAGE_AWARD{.stage = stage});
+}
+
+void LoveController::onSCPlayerQingyuan(const SC_PLAYER_QINGYUAN& packet) {
+    getModel().initLoveInfo(packet.love_value, packet.claimed_stages, packet.tasks);
+}
+
+void LoveController::onSCPlayerQingyuanAward(const SC_PLAYER_QINGYUAN_AWARD& packet) {
+    getModel().afterGetLoveTaskAward(packet.task_id);
+}
+
+void LoveController::onSCQingyuanStageAward(const SC_QINGYUAN_STAGE_AWARD& packet) {
+    getModel().afterGetLoveStageAward(packet.stage);
+}
+
+void LoveController::onSCUpdateQingyuanInfo(const SC_UPDATE_QINGYUAN_INFO& packet) {
+    getModel().updateLoveInfo(packet.love_value, packet.tasks);
+}

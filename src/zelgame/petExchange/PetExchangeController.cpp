@@ -1,0 +1,25 @@
+#include "zelgame/petExchange/PetExchangeController.h"
+
+#include "core/GameMode.h"
+#include "core/ui/UI.h"
+#include "protocol/DrawProtocol.h"
+#include "protocol/PropsProtocol.h"
+#include "zelgame/bag/BagEvents.h"
+#include "zelgame/petExchange/model/PetExchangeModel.h"
+#include "zelgame/petExchange/view/PetExchangeMasterView.h"
+
+void PetExchangeController::addAllGlobalEventHandler() {
+    addGlobalEventHandler(&PetExchangeController::onBagRefresh);
+}
+
+void PetExchangeController::onBagRefresh(const Event::BagRefresh& change) {
+    getModel().bagUpdateHandler(change.packet ? change.packet->updates : std::vector<ItemRecord>{});
+}
+
+Ptr<BaseView> PetExchangeController::openView(std::optional<int> cardItemTid, std::optional<int> tab, bool reopenDraw) {
+    return game().ui().open<PetExchangeMasterView>(cardItemTid, tab, reopenDraw);
+}
+
+void PetExchangeController::reqExchange(const PetExchangeVo& entry) {
+    sendNetMsg(CS_BEAUTY_BOX_EXCHANGE{.id = entry.id, .count = 1});
+}

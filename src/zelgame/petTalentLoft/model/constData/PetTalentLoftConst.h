@@ -1,0 +1,12 @@
+// The constants of the talent loft: its classes, which are its tabs.
+#pragma once
+
+#include "zelgame/common/frames/FullScreenMasterRosterView.h"
+
+namespace PetTalentLoftConst {
+
+enum LoftClass { FourBeauty = 1, AngelLove = 2, Dancer = 3, Shadow = 4 };
+
+RosterTabList TAB_LIST();
+
+}  // namespace PetTalentLoftConst

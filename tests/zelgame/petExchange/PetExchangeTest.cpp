@@ -1,0 +1,116 @@
+#include <chrono>
+
+#include "platform/ui/StateContainer.h"
+#include "platform/ui/scroll/ListView.h"
+#include "protocol/DrawProtocol.h"
+#include "protocol/PetProtocol.h"
+#include "protocol/PropsProtocol.h"
+#include "support/InGame.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/bag/model/constData/GetWaySources.h"
+#include "zelgame/beautyLottery/BeautyLotteryEvents.h"
+#include "zelgame/common/frames/FullScreenMasterRosterView.h"
+#include "zelgame/petExchange/PetExchangeController.h"
+#include "zelgame/petExchange/PetExchangeEvents.h"
+#include "zelgame/petExchange/model/PetExchangeModel.h"
+#include "zelgame/petExchange/view/PetExchangeMasterView.h"
+#include "zelgame/petExchange/view/PetExchangeView.h"
+#include "zelgame/petTalentLoft/PetTalentLoftController.h"
+#include "zelgame/petTalentLoft/model/constData/PetTalentLoftConst.h"
+#include "zelgame/petTalentLoft/view/PetTalentLoftMasterView.h"
+#include "zelgame/petTalentLoft/view/PetTalentLoftView.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int FOUR_BEAUTIES_MATERIAL = 2180001;
+constexpr int SHADOW_MATERIAL = 2180004;
+constexpr int DANCER_CARD = 11000223;
+
+class PetExchanges : public InGame {
+protected:
+    static PetExchangeModel& model() { return PetExchangeController::getModel(); }
+    void holdMaterial(int tid, int count) {
+        receive(SC_BAG_DATA{BagDefine::BagType::BAG, 100, {{.id = 1, .tid = tid, .count = count, .pos = 1}}});
+    }
+    void gain(std::vector<ItemRecord> units) { receive(SC_BAG_UPDATE{.bag_kind = 1, .updates = std::move(units)}); }
+    int selectedTab() { return game().ui().findView<PetExchangeMasterView>()->getSelectPageIndex(); }
+};
+
+TEST_F(PetExchanges, AClassLosesItsRedDotOnceLookedAtAndGetsItBackWithItsMaterial) {
+    holdMaterial(FOUR_BEAUTIES_MATERIAL, 15);
+    EXPECT_TRUE(model().getTabRedPtFlag(1)) << "the fourth card costs 15";
+    EXPECT_TRUE(model().getRedPtFlag());
+    PetExchangeController::get().openView({}, 1);
+    step();
+    EXPECT_FALSE(model().getTabRedPtFlag(1));
+    close<PetExchangeMasterView>();
+
+    int heard = 0;
+    Owner owner;
+    EventBus::get().addEventListener<Event::PetExchangeRedPtChange>(&owner, [&] { ++heard; });
+    gain({{.id = 2, .tid = SHADOW_MATERIAL, .count = 1, .pos = 2}});
+    EXPECT_EQ(heard, 1) << "a material names its class, even while nothing can be bought";
+    EXPECT_FALSE(model().getTabRedPtFlag(4));
+    gain({{.id = 1, .tid = FOUR_BEAUTIES_MATERIAL, .count = 15, .pos = 1}});
+    EXPECT_TRUE(model().getTabRedPtFlag(1));
+}
+
+TEST_F(PetExchanges, ACardsClassWinsOverTheTabAndAnUnknownCardKeepsTheTab) {
+    PetExchangeController::get().openView(DANCER_CARD, 1);
+    step();
+    EXPECT_EQ(selectedTab(), 3);
+    inspect<PetExchangeMasterView>("dancers");
+    close<PetExchangeMasterView>();
+    PetExchangeController::get().openView(99, 2);
+    step();
+    EXPECT_EQ(selectedTab(), 2);
+    close<PetExchangeMasterView>();
+    PetExchangeController::get().openView();
+    step();
+    EXPECT_EQ(selectedTab(), 1);
+}
+
+TEST_F(PetExchanges, TheExchangeNeedsTheRowsOwnCountAndTellsOfEachCardThatCame) {
+    holdMaterial(FOUR_BEAUTIES_MATERIAL, 15);
+    PetExchangeController::get().openView();
+    step();
+    inspect<PetExchangeMasterView>("four beauties");
+    click("lvItems/0/btnExchange");
+    EXPECT_TRUE(sent<CS_BEAUTY_BOX_EXCHANGE>().empty());
+    EXPECT_TRUE(showsText("兑换材料不足"));
+    click("lvItems/3/btnExchange");
+    EXPECT_EQ(lastSent<CS_BEAUTY_BOX_EXCHANGE>().id, 4);
+    EXPECT_EQ(lastSent<CS_BEAUTY_BOX_EXCHANGE>().count, 1);
+    EXPECT_EQ(textOf("lvItems/0/labCollected"), "专属技能：0/7");
+
+    advance(3s);
+    gain({{.id = 5, .tid = 11000212, .count = 1, .pos = 5, .source = BagDefine::SourceType::PetExchange},
+          {.id = 6, .tid = 11000213, .count = 1, .pos = 6, .source = BagDefine::SourceType::PetExchange}});
+    EXPECT_TRUE(showsText("兑换成功"));
+}
+
+TEST_F(PetExchanges, TheLoftShowsEachClassWithItsTalentsAndWays) {
+    receive(SC_PET_PIC_LIST{{{.tid = 223, .gift = {.id = 6223, .lv = 1, .is_active = 1}},
+                             {.tid = 233, .gift = {.id = 6233, .lv = 1, .is_active = 1}}}});
+    PetTalentLoftController::get().openEnter(PetTalentLoftConst::Dancer);
+    step();
+    inspect<PetTalentLoftMasterView>("dancers");
+    EXPECT_EQ(view<PetTalentLoftView>().shownPets(), (std::vector<int>{232, 223, 224}));
+    EXPECT_EQ(widget<zel::StateContainer>("index1/talent/scInfo").getState(), 2) << "not collected: its ways";
+    EXPECT_EQ(widget<zel::StateContainer>("index2/talent/scInfo").getState(), 0) << "collected: its cost";
+    click("index2/talent/scInfo/btnRaise");
+    EXPECT_TRUE(showsText("天赋升级材料不足"));
+    receive(SC_BAG_DATA{BagDefine::BagType::BAG, 100, {{.id = 1, .tid = 2190001, .count = 5, .pos = 1}}});
+    click("index2/talent/scInfo/btnRaise");
+    EXPECT_EQ(lastSent<CS_PIC_GIFT_LVUP>().tid, 223);
+
+    game().ui().findView<PetTalentLoftMasterView>()->openTabViewByIndex(PetTalentLoftConst::Shadow);
+    step();
+    inspect<PetTalentLoftMasterView>("shadows");
+    EXPECT_EQ(widget<zel::StateContainer>("index1/talent/scInfo").getState(), 1) << "233's gift is at its top";
+    EXPECT_FALSE(PetTalentLoftController::get().isShowRedDotAll());
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include "devserver/topics/love/Love.h"
+
+#include <algorithm>
+
+#include "core/managers/ConfigManager.h"
+#include "core/utils/Common.h"
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Progress.h"
+#include "protocol/TaskProtocol.h"
+#include "schema/award.h"
+#include "schema/love.h"
+
+namespace dev {
+namespace {
+
+constexpr int LOVE_FUNCTION = 68;
+constexpr int CAN_NOT_GET = 0;
+constexpr int CAN_GET = 1;
+constexpr int ALREADY_GOT = 2;
+constexpr int COUNTED = 1;
+constexpr int CLAIMED = 0;
+constexpr int LOVE_SOURCE = 46;
+
+SC_PLAYER_QINGYUAN& stateOf(Character& character) {
+    return character.kept<SC_PLAYER_QINGYUAN>();
+}
+
+LoveTaskRecord& recordOf(Character& character, int taskId) {
+    auto& tasks = stateOf(character).tasks;
+    const auto found = std::ranges::find(tasks, taskId, &LoveTaskRecord::qingyuan_task_id);
+    if (found != tasks.end()) return *found;
+    return tasks.emplace_back(LoveTaskRecord{.qingyuan_task_id = taskId});
+}
+
+int targetOf(const QingyuanCfgRow& task) {
+    return task.progress_type == COUNTED ? std::max(task.value, 1) : 1;
+}
+
+std::vector<RewardRecord> awardOf(int awardId) {
+    const auto award = ConfigManager::getAwardInfo(awardId);
+    return award ? award->index : std::vector<RewardRecord>{};
+}
+
+}  // namespace
+
+Love::Love(Server& server) : Topic(server) {
+    server.on(this, &Love::onAsked);
+    server.on(this, &Love::onTaskClaim);
+    server.on(this, &Love::onStageClaim);
+    server.topic<Progress>().functionOpened.connect({*this, [this](Session& session, int functionId) {
+                                                         if (functionId == LOVE_FUNCTION) sendIfOpen(session);
+                                                     }});
+    server.topic<Gm>().add("Velmira", "情缘任务（活动 次数）", "lovetask 1 3",
+                           [this](Session& session, const Gm::Arguments& arguments) {
+                               advanceTask(session, arguments.get(0, 1), arguments.get(1, 1));
+                           });
+}
+
+void Love::onEntry(Session& session) {
+    sendIfOpen(session);
+}
+
+void Love::sendIfOpen(Session& session) {
+    const auto& open = session.character->kept<SC_MODULE_OPEN_LIST>().func_ids;
+    if (Common::IsInList(open, LOVE_FUNCTION)) session.send(stateOf(*session.character));
+}
+
+void Love::onAsked(Session& session, const CS_PLAYER_QINGYUAN&) {
+    session.send(stateOf(*session.character));
+}
+
+void Love::advanceTask(Session& session, int type, int count) {
+    Character& character = *session.character;
+    for (const QingyuanCfgRow& task : ConfigManager::getLoveTaskCfg()) {
+        if (task.type != type) continue;
+        LoveTaskRecord& record = recordOf(character, task.id);
+        if (record.award_state != CAN_NOT_GET) continue;
+        record.do_count = std::min(record.do_count + std::max(count, 1), targetOf(task));
+        if (record.do_count >= targetOf(task)) {
+            record.award_state = CAN_GET;
+            stateOf(character).love_value += task.award_qingyuan;
+        }
+        session.send(SC_UPDATE_QINGYUAN_INFO{.love_value = stateOf(character).love_value, .tasks = {record}});
+        return;
+    }
+}
+
+void Love::onTaskClaim(Session& session, const CS_PLAYER_QINGYUAN_AWARD& request) {
+    const auto task = ConfigManager::getLoveTaskCfg(request.task_id);
+    if (!task) return;
+    LoveTaskRecord& record = recordOf(*session.character, task->id);
+    if (record.award_state != CAN_GET) return;
+    record.award_state = ALREADY_GOT;
+    _server.topic<Bag>().give(session, awardOf(task->award_id), LOVE_SOURCE);
+    session.send(SC_PLAYER_QINGYUAN_AWARD{.result = CLAIMED, .task_id = task->id});
+}
+
+void Love::onStageClaim(Session& session, const CS_QINGYUAN_STAGE_AWARD& request) {
+    const auto stage = ConfigManager::getLoveStageCfg(request.stage);
+    auto& state = stateOf(*session.character);
+    if (!stage || state.love_value < stage->id || Common::IsInList(state.claimed_stages, stage->id)) return;
+    state.claimed_stages.push_back(stage->id);
+    _server.topic<Bag>().give(session, awardOf(stage->award_id), LOVE_SOURCE);
+    session.send(SC_QINGYUAN_STAGE_AWARD{.result = CLAIMED, .stage = stage->id});
+}
+
+}  // namespace dev

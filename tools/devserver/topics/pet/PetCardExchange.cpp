@@ -1,0 +1,36 @@
+#include "devserver/topics/pet/PetCardExchange.h"
+
+#include "core/managers/ConfigManager.h"
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/session/Gm.h"
+#include "schema/pet_draw.h"
+#include "zelgame/bag/model/constData/GetWaySources.h"
+
+namespace dev {
+namespace {
+
+enum Result { Exchanged = 0, UnknownRow = 1, MaterialShort = 2 };
+constexpr int KIT_MATERIALS = 100;
+
+}  // namespace
+
+PetCardExchange::PetCardExchange(Server& server) : Topic(server) {
+    server.on(this, &PetCardExchange::onExchange);
+    server.topic<Gm>().add("Velmira", "Velmira兑换材料", "exchangekit", [this](Session& session, const Gm::Arguments&) {
+        for (const BeautyBoxExchangeCfgRow& row : ConfigManager::getBeautyBoxExchangeCfg())
+            if (_server.topic<Bag>().count(session, row.need_item_tid) < KIT_MATERIALS)
+                _server.topic<Bag>().give(session, row.need_item_tid, KIT_MATERIALS);
+    });
+}
+
+void PetCardExchange::onExchange(Session& session, const CS_BEAUTY_BOX_EXCHANGE& request) {
+    const auto row = ConfigManager::getBeautyBoxExchangeCfg(request.id);
+    if (!row) return session.send(SC_BEAUTY_BOX_EXCHANGE_RETURN{.result = UnknownRow});
+    Bag& bag = _server.topic<Bag>();
+    if (!bag.take(session, row->need_item_tid, row->need_item_num))
+        return session.send(SC_BEAUTY_BOX_EXCHANGE_RETURN{.result = MaterialShort});
+    bag.give(session, row->pet_item_tid, 1, BagDefine::SourceType::PetExchange);
+    session.send(SC_BEAUTY_BOX_EXCHANGE_RETURN{.result = Exchanged});
+}
+
+}  // namespace dev
