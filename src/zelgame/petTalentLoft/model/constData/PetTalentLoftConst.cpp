@@ -11,6 +11,7 @@ namespace PetTalentLoftConst {
 namespace {
 
 constexpr std::array TAB_NAMES{"四大美人", "天使之恋", "奇幻舞姬", "末日魅影"};
+constexpr std::array RED_DOTS{isShowFourBeautyRedDot, isShowAngelLoveRedDot, isShowDancerRedDot, isShowShadowRedDot};
 
 }  // namespace
 
@@ -21,9 +22,25 @@ RosterTabList TAB_LIST() {
                         .unChoose = fmt::format("img_beautyLotteryTabText0{}.png", tab),
                         .name = nth(TAB_NAMES, tab),
                         .view = "PetTalentLoftView",
-                        .showRedDot = [tab] { return PetTalentLoftController::get().isShowRedDot(tab); }});
+                        .showRedDot = nth(RED_DOTS, tab)});
     }
     return tabs;
+}
+
+bool isShowFourBeautyRedDot() {
+    return PetTalentLoftController::get().isShowRedDot(FourBeauty);
+}
+
+bool isShowAngelLoveRedDot() {
+    return PetTalentLoftController::get().isShowRedDot(AngelLove);
+}
+
+bool isShowDancerRedDot() {
+    return PetTalentLoftController::get().isShowRedDot(Dancer);
+}
+
+bool isShowShadowRedDot() {
+    return PetTalentLoftController::get().isShowRedDot(Shadow);
 }
 
 }  // namespace PetTalentLoftConst

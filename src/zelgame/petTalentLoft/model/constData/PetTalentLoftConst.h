@@ -9,4 +9,10 @@ enum LoftClass { FourBeauty = 1, AngelLove = 2, Dancer = 3, Shadow = 4 };
 
 RosterTabList TAB_LIST();
 
+// Each tab's red dot: the controller's answer for its class.
+bool isShowFourBeautyRedDot();
+bool isShowAngelLoveRedDot();
+bool isShowDancerRedDot();
+bool isShowShadowRedDot();
+
 }  // namespace PetTalentLoftConst
