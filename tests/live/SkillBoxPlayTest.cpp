@@ -53,7 +53,7 @@ TEST_F(SkillBoxPlay, BoxesAreOpenedOneByOneAllTogetherByKeyAndBySuperOpenAndSton
     gm("level 80");
     gm("stones 3000");
     gm("boxkey 1");
-    advanceUntil([] { return model().getStoneCnt() == 3000 && model().getKeyCnt() == 1; });
+    advanceUntil([] { return model().getStoneCnt() >= 3000 && model().getKeyCnt() == 1; });
     openFromTheImprovementList();
 
     // One by one: the guided first openings, each with its gain window.

@@ -9,6 +9,7 @@
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "params/pet_control.h"
 #include "schema/item_data.h"
 #include "schema/pet_skill_box.h"
@@ -26,6 +27,8 @@ constexpr int KEY_ITEM = 2220001;
 constexpr int XINFA_ITEM_TYPE = 28;
 constexpr int NEWBIE_OPENINGS = 6;
 constexpr int NEWBIE_TOP_BOX = 3;
+constexpr int BOX_FUNCTION = 80;
+constexpr std::int64_t STARTER_STONES = 150;
 constexpr int STATE_CLOSED = 0;
 constexpr int STATE_LEFT = 1;
 constexpr int STATE_CURRENT = 2;
@@ -82,6 +85,9 @@ SkillBoxes::SkillBoxes(Server& server) : Topic(server) {
     server.on(this, &SkillBoxes::onShopAsked);
     server.on(this, &SkillBoxes::onBuy);
     server.topic<Days>().newDay.connect({*this, [this](std::int64_t) { resetFreeBuys(); }});
+    server.topic<Progress>().functionOpened.connect({*this, [this](Session& session, int functionId) {
+                                                         if (functionId == BOX_FUNCTION) giveStarterStones(session);
+                                                     }});
     Gm& gm = server.topic<Gm>();
     gm.add("Velmira", "灵玉（心法宝箱）", "stones 1000", [this](Session& session, const Gm::Arguments& arguments) {
         addStones(session, arguments.get(0, 0));
@@ -114,6 +120,15 @@ void SkillBoxes::resetFreeBuys() {
         }
         onShopAsked(*session, {});
     }
+}
+
+/// Enough for the guided openings, once a character.
+void SkillBoxes::giveStarterStones(Session& session) {
+    std::int64_t& given = session.character->number("skillBoxStarterStones");
+    if (given != 0) return;
+    given = 1;
+    addStones(session, STARTER_STONES);
+    sendPanel(session);
 }
 
 void SkillBoxes::sendPanel(Session& session) {

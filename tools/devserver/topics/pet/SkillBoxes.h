@@ -36,6 +36,7 @@ private:
     void moveLadder(SC_PET_XINFA_BOX_PANEL& panel, int openedBox, bool isNewbie);
     void sendPanel(Session& session);
     void addStones(Session& session, std::int64_t stones);
+    void giveStarterStones(Session& session);
     void resetFreeBuys();
 };
 
