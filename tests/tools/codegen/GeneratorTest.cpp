@@ -204,6 +204,57 @@ TEST(Generator, RefusesDungeonTablesThatTheirReadersCannotFollow) {
     EXPECT_THAT(wrongKind.build(), HasSubstr("dup_stress_config names dungeon 1002, which is not of kind 1"));
 }
 
+TEST(Generator, RefusesArenaAwardTablesThatTheirWindowsCannotWalk) {
+    const std::string schema = R"(import "ProtocolType.proto";
+        message Item { option (table) = { name: "item_data" }; int32 id = 1 [(key) = true]; }
+        message Band { option (table) = { name: "dfjj_rank_award_cfg" }; int32 maxrank = 1; int32 minrank = 2;
+                       repeated RewardRecord award = 3; }
+        message LevelAward { int32 level = 1; repeated RewardRecord index = 2; }
+        message Stage { option (table) = { name: "ldzz_jifen_award" }; int32 score = 1;
+                        repeated LevelAward award_level = 2; }
+        message Floor { option (table) = { name: "ldzz_ceng_award" }; repeated RewardRecord award_level = 1; })";
+    const auto repeat = [](int count, const std::string& row) {
+        std::string rows = "[";
+        for (int i = 0; i < count; ++i) rows += (i == 0 ? "" : ",") + row;
+        return rows + "]";
+    };
+    const std::string band = R"({"minrank": 1, "maxrank": 1, "award": [{"tid": 7}]})";
+    const std::string stage = R"({"score": 1, "award_level": [{"level": 70, "index": [{"tid": 7}]}, {"level": 90}]})";
+    const std::string floor = R"({"award_level": [{"tid": 7}]})";
+    struct Case {
+        std::string bands, stages, floors, fault;
+    };
+    const Case cases[] = {
+        {repeat(3, band), repeat(8, stage), repeat(9, floor), "dfjj_rank_award_cfg holds 3 rows, not 4"},
+        {repeat(4, band), repeat(8, stage), repeat(8, floor), "ldzz_ceng_award holds 8 rows, not 9"},
+        {repeat(3, band) + "", repeat(8, stage), "[]", "ldzz_ceng_award holds 0 rows, not 9"},
+        {"[" + repeat(3, band).substr(1, repeat(3, band).size() - 2) +
+             R"(, {"minrank": 9, "maxrank": 2})]",
+         repeat(8, stage), repeat(9, floor), "row 4: error: band 9 to 2 starts after its end"},
+        {repeat(4, band), repeat(7, stage) + "", repeat(9, floor), "ldzz_jifen_award holds 7 rows, not 8"},
+        {repeat(4, band),
+         "[" + repeat(7, stage).substr(1, repeat(7, stage).size() - 2) +
+             R"(, {"award_level": [{"level": 90}, {"level": 90}]}])",
+         repeat(9, floor), "row 8: error: level band 90 does not rise above 90"},
+        {repeat(4, band), repeat(8, stage), repeat(8, floor).replace(1, 0, R"({"award_level": [{"tid": 8}]},)"),
+         "the award names item 8, which item_data lacks"},
+    };
+    for (const auto& [bands, stages, floors, fault] : cases) {
+        const Project project({{"schema/arena.proto", schema},
+                               {"tables/item_data.json", R"([{"id": 7}])"},
+                               {"tables/dfjj_rank_award_cfg.json", bands},
+                               {"tables/ldzz_jifen_award.json", stages},
+                               {"tables/ldzz_ceng_award.json", floors}});
+        EXPECT_THAT(project.build(), HasSubstr(fault)) << fault;
+    }
+    const Project sound({{"schema/arena.proto", schema},
+                         {"tables/item_data.json", R"([{"id": 7}])"},
+                         {"tables/dfjj_rank_award_cfg.json", repeat(4, band)},
+                         {"tables/ldzz_jifen_award.json", repeat(8, stage)},
+                         {"tables/ldzz_ceng_award.json", repeat(9, floor)}});
+    EXPECT_EQ(sound.build(), "");
+}
+
 TEST(Generator, BakesTheRowsOfAllFilesInOrder) {
     const Project project({
         {"tables/bag/goods.json", R"([{"id": 1, "sounds": ["102"], "prize": {}}])"},

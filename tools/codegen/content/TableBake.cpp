@@ -1,5 +1,6 @@
 #include <map>
 
+#include "codegen/content/ArenaRules.h"
 #include "codegen/content/Content.h"
 #include "codegen/content/DungeonRules.h"
 #include "codegen/content/LayoutRules.h"
@@ -17,7 +18,10 @@ class TableBaker {
 public:
     explicit TableBaker(const SchemaSet& schemas) : _schemas(schemas) {
         for (const SchemaFile& file : schemas.files()) {
-            for (const TableSchema& table : file.tables) _tables.try_emplace(table.name);
+            for (const TableSchema& table : file.tables) {
+                _tables.try_emplace(table.name);
+                if (isArenaTable(table.name)) _arenaRows.try_emplace(table.name);
+            }
         }
     }
 
@@ -38,6 +42,7 @@ public:
         checkReferences();
         for (const auto& [name, rows] : _layoutRows) checkTableLayout(name, rows, _faults);
         checkDungeonTables(_dungeonRows, _faults);
+        checkArenaTables(_arenaRows, _faults);
         _faults.throwIfAny();
     }
 
@@ -85,6 +90,7 @@ private:
             _layoutRows[schema.name].emplace_back(row, place);
         }
         if (isDungeonTable(schema.name)) _dungeonRows[schema.name].emplace_back(row, place);
+        if (isArenaTable(schema.name)) _arenaRows[schema.name].emplace_back(row, place);
         const std::string key = schema.key ? row[schema.key->name()].dump() : std::to_string(table.encodedRows.size());
         const auto [first, isNew] = table.placeByKey.try_emplace(key, place);
         if (!isNew) _faults.add(place, "key {} of {} is already defined in {}", key, schema.name, first->second);
@@ -105,6 +111,7 @@ private:
     std::vector<Reference> _references;
     std::map<std::string, std::vector<std::pair<Json, std::string>>> _layoutRows;
     std::map<std::string, PlacedRows, std::less<>> _dungeonRows;
+    std::map<std::string, PlacedRows, std::less<>> _arenaRows;
 };
 
 }  // namespace

@@ -8,4 +8,7 @@ constexpr int FIXED_RIDE = 10001;
 constexpr int FIXED_WING = 10001;
 constexpr int FIXED_WEAPON = 1300;
 
+// The tower's top floor.
+constexpr int MAX_FLOOR = 9;
+
 }  // namespace TowerPVPDefine
