@@ -16,4 +16,8 @@ public:
         notYetBuilt();
     }
     void closePeakCompetitionRebornView() { notYetBuilt(); }
+
+    /// The main player's war buffs.
+    void openPeakCompetitionBuffView();
+    void closePeakCompetitionBuffView();
 };

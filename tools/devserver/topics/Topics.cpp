@@ -1,4 +1,5 @@
 #include "devserver/server/Server.h"
+#include "devserver/topics/arena/WarBuffs.h"
 #include "devserver/topics/auction/Auctions.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/bag/Consumables.h"
@@ -97,6 +98,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Players>();
     server.addTopic<Progress>();
     server.addTopic<PlayerBuffs>();
+    server.addTopic<WarBuffs>();
     server.addTopic<Bag>();
     server.addTopic<Gear>();
     server.addTopic<Consumables>();
