@@ -32,6 +32,7 @@
 #include "zelgame/dup/view/resultView/DupBossFamilyAwardView.h"
 #include "zelgame/dup/view/resultView/DupExpSuccessView.h"
 #include "zelgame/dup/view/resultView/DupFailView.h"
+#include "zelgame/dup/view/resultView/DupLimitSuccessView.h"
 #include "zelgame/dup/view/resultView/DupPressureFailView.h"
 #include "zelgame/dup/view/resultView/DupPressureFameView.h"
 #include "zelgame/dup/view/resultView/DupPressureRankView.h"
@@ -101,6 +102,7 @@ void defineDupModule(ModuleRow& row) {
     // The boss window's first tab names the boss challenges' page so.
     row.view<DupStressView>({}, "StressDupView");
     row.view<DupStressSuccessView>({.style = UIDefine::MODAL});
+    row.view<DupLimitSuccessView>({.style = UIDefine::MODAL});
     row.view<DupExpHelpView>({.style = UIDefine::MODAL});
     row.view<ShieldDupHelpApplyTip>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});
     row.view<DupAgreeExpHelpView>({.style = UIDefine::MODAL});
