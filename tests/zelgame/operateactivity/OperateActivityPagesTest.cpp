@@ -11,6 +11,7 @@
 #include "support/InGame.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/global/PlayerEvents.h"
 #include "zelgame/newYearActivity/NewYearActivityEvents.h"
 #include "zelgame/operateactivity/OperateActivityController.h"
 #include "zelgame/operateactivity/OperateActivityEvents.h"
@@ -234,6 +235,19 @@ TEST_F(OperatePages, OpeningWithNothingToShowTellsWhenTheEarliestActivityStarts)
     OperateActivityController::get().openEnter();
     EXPECT_FALSE(isOpen<OperateActivityView>());
     EXPECT_TRUE(showsText("2030年6月2日10时"));
+}
+
+TEST_F(OperatePages, TheLevelUpThatReachesAnActivitysLevelRebuildsTheWindowAndTheHudButton) {
+    receive(SC_ADMIN_ACTIVITY_INFO{.list = {record(PAY_ID, TypeAccPay, StateOpen, R"({"is_show_level": 31})")}});
+    Heard<Event::OperateActivityInfoInit> inits;
+    Heard<Event::OperateActivityEnterVisible> visible;
+    MainPlayData::get().level = 31;
+    fireGlobalEvent(Event::PlayerLevel{});
+    EXPECT_EQ(inits.size(), 1U);
+    EXPECT_EQ(visible.size(), 1U);
+    MainPlayData::get().level = 32;
+    fireGlobalEvent(Event::PlayerLevel{});
+    EXPECT_EQ(inits.size(), 1U) << "only the level that equals the activity's";
 }
 
 TEST_F(OperatePages, TheWheelsAwardAnswerTellsAFailureAndPassesASuccessOn) {
