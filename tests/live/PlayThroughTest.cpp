@@ -1,6 +1,7 @@
 // A newcomer's first hour, played through the screen over real sockets.
 #include <algorithm>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "live/support/Playing.h"
@@ -26,6 +27,8 @@ protected:
     static constexpr int LAST_TASK = 20011;
     /// The levelling tutorial's step that uses an experience book.
     static constexpr int BOOK_STEP = 3;
+    /// How long, in frames, the front window stays the same before a running tutorial lets the task be tapped.
+    static constexpr int GUIDE_PATIENCE = 3 * 20;
 
     PlayThrough() : AgainstServer(Link::Sockets, {.story = true}) {}
 
@@ -85,7 +88,23 @@ protected:
         // An appearance that an item gives shows its result.
         if (game().ui().isOpened("ChangeAppearanceLvUpView") && clickIfReachable("Panel/close")) return;
         if (game().ui().getHasUIOpening() || isVisible("wtBg")) return tap({640, 20});
-        if (MainPlayerStateUtil::getPlayerIsIdle()) clickIfReachable("taskPanel_1/title");
+        if (MainPlayerStateUtil::getPlayerIsIdle() && isGuideSettled()) clickIfReachable("taskPanel_1/title");
+    }
+
+    /// Tapping the task ends a tutorial that waits for what the server sends next (the second companion, say), so
+    /// while one runs the task is tapped only once the front window has stayed the same a while: under load the
+    /// server's packet can come a second of play late.
+    bool isGuideSettled() const {
+        return !GuideController::get().getGuideState() || _frame - _frontSince >= GUIDE_PATIENCE;
+    }
+
+    void watchFront() {
+        const auto& opened = game().ui().getOpenedUIs();
+        const std::string front = opened.empty() ? std::string{} : std::string{opened.back()->getName()};
+        if (front != _front) {
+            _front = front;
+            _frontSince = _frame;
+        }
     }
 
     void playUntil(const std::function<bool()>& isDone) {
@@ -96,6 +115,8 @@ protected:
                                                  game().ui().getOpenedUIs().back()->getName()));
             if (frame % FRAMES_A_SECOND == 0) act();
             step(1.0 / FRAMES_A_SECOND);
+            ++_frame;
+            watchFront();
             maps.insert(MainPlayData::get().mapId);
             const GuideModel& guide = GuideController::getModel();
             guideSteps.emplace(guide.getCurGuideStep().guideId, guide.getCurGuideStep().guideIndex);
@@ -111,6 +132,10 @@ protected:
 
 private:
     bool _hasWorn = false;
+    /// The frames played so far, and the window in front with the frame since which it has been there.
+    int _frame = 0;
+    std::string _front;
+    int _frontSince = 0;
 };
 
 TEST_F(PlayThrough, TheStoryIsPlayedToItsEndAndTheNextAccountInheritsNothing) {
