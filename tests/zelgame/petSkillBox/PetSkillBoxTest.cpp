@@ -111,6 +111,7 @@ TEST_F(SkillBoxes, APanelSkipsUnknownBoxesAndTellsOfStonesGained) {
 TEST_F(SkillBoxes, TheColourSelectionReadsThreePreferenceStrings) {
     EXPECT_EQ(model().getColorSelect(), (std::vector<int>{1, 2})) << "never saved";
     open<PetSkillBoxSettingTipsView>();
+    inspect<PetSkillBoxSettingTipsView>();
     click("cbPurple");
     click("cbGreen");
     click("btn_sure");

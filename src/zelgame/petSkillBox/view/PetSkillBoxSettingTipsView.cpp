@@ -30,9 +30,9 @@ void PetSkillBoxSettingTipsView::active() {
         Ptr<zel::Label> label;
         int text;
         int color;
-    } marks[] = {{_ui.cbGreen, _ui.cbGreen.labGreen, text::SuperOpenGreen, GREEN},
-                 {_ui.cbBlue, _ui.cbBlue.labBlue, text::SuperOpenBlue, BLUE},
-                 {_ui.cbPurple, _ui.cbPurple.labPurple, text::SuperOpenPurple, PURPLE}};
+    } marks[] = {{_ui.cbGreen, _ui.labGreen, text::SuperOpenGreen, GREEN},
+                 {_ui.cbBlue, _ui.labBlue, text::SuperOpenBlue, BLUE},
+                 {_ui.cbPurple, _ui.labPurple, text::SuperOpenPurple, PURPLE}};
     for (const auto& mark : marks) {
         mark.label->setText(lang(mark.text));
         QualityLooks::setNameColorByStep(mark.label, mark.color, NameColors::ExceptBag);
