@@ -5,6 +5,7 @@
 #include "core/managers/ConfigManager.h"
 #include "core/managers/SystemParam.h"
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/petDungeon/StageCamps.h"
 #include "devserver/topics/petFight/BattleCamps.h"
 #include "devserver/topics/petFight/BattleReports.h"
 #include "devserver/topics/session/Days.h"
@@ -103,12 +104,7 @@ std::vector<RewardRecord> AwakenDungeon::awardsOf(const PetAwakeNormalRow& row) 
 }
 
 SimCamp AwakenDungeon::enemyOf(const PetAwakeNormalRow& row) const {
-    SimCamp camp{.playerName = row.name, .formation = row.formation_id};
-    for (const StageEnemy& member : row.formation) {
-        const auto monster = conf(table::monster).find(member.id);
-        camp.members.push_back(BattleCamps::ofMonster(member.id, member.pos, monster ? monster->level : 1));
-    }
-    return camp;
+    return StageCamps::of(row.name, row.formation_id, row.formation);
 }
 
 bool AwakenDungeon::spendChallenge(Session& session) {

@@ -4,6 +4,7 @@
 
 #include "core/managers/ConfigManager.h"
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/petDungeon/StageCamps.h"
 #include "devserver/topics/petFight/BattleCamps.h"
 #include "devserver/topics/petFight/BattleReports.h"
 #include "devserver/topics/schedule/Cycles.h"
@@ -123,11 +124,7 @@ void PetBosses::onFight(Session& session, const CS_PET_BOSS_FIGHT&) {
     const SimCamp mine = BattleCamps::ofCharacter(*session.character, BOSS_FORMATION);
     if (mine.members.empty()) return refuse(session, CS_PET_BOSS_FIGHT::ID, BOSS_EMPTY_FORMATION);
     const PetBossStageRow& row = *stages.at(static_cast<std::size_t>(state.cur_stage - 1));
-    SimCamp boss{.playerName = row.name, .formation = row.formation_id};
-    for (const StageEnemy& member : row.formation) {
-        const auto monster = conf(table::monster).find(member.id);
-        boss.members.push_back(BattleCamps::ofMonster(member.id, member.pos, monster ? monster->level : 1));
-    }
+    const SimCamp boss = StageCamps::of(row.name, row.formation_id, row.formation);
     const int fought = state.cur_stage;
     const PetBattleReport report =
         _server.topic<BattleReports>().fight(mine, boss, PetFightConst::FightType::PetBoss, fought);

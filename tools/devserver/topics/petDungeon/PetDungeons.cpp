@@ -5,6 +5,7 @@
 #include "core/managers/ConfigManager.h"
 #include "core/managers/SystemParam.h"
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/petDungeon/StageCamps.h"
 #include "devserver/topics/petFight/BattleCamps.h"
 #include "devserver/topics/petFight/BattleReports.h"
 #include "devserver/topics/session/Days.h"
@@ -110,13 +111,7 @@ void PetDungeons::refuse(Session& session, int packetId, int textId) {
 
 SimCamp PetDungeons::enemyOf(int stage) const {
     const PetDungeonRow& row = *confById(table::pet_dungeon_config, stage);
-    SimCamp camp{.playerName = row.name, .formation = row.formation_id};
-    for (const StageEnemy& member : row.formation) {
-        if (member.type != PetConst::FormationMemberType::Formation) continue;
-        const auto monster = conf(table::monster).find(member.id);
-        camp.members.push_back(BattleCamps::ofMonster(member.id, member.pos, monster ? monster->level : stage));
-    }
-    return camp;
+    return StageCamps::of(row.name, row.formation_id, row.formation);
 }
 
 bool PetDungeons::wins(Character& character, int stage, std::int64_t fightId) {
