@@ -70,7 +70,7 @@ void PetAwakenDupController::closeResultView() {
 void PetAwakenDupController::backLogin() {
     // The next account's result must not open over the login screen.
     _replayWait.dropCallbacks();
-    getModel().clearData();
+    getModel().reset();
 }
 
 void PetAwakenDupController::reStartGame() {

@@ -211,7 +211,7 @@ bool PetDreamlandController::isBossDead() const {
 
 void PetDreamlandController::backLogin() {
     // No replay or over result of this account goes on over the login screen.
-    getModel().clearData();
+    getModel().reset();
     _replayWait.dropCallbacks();
     _overResult = {};
 }

@@ -98,6 +98,7 @@ void PetDungeonActivityController::backLogin() {
     _oldCheckPower = 0;
     _fightType = 0;
     _replayWait.dropCallbacks();
+    getModel().reset();
 }
 
 void PetDungeonActivityController::onSCPetBossInfo(const SC_PET_BOSS_INFO& packet) {

@@ -67,6 +67,8 @@ TEST_F(PetAwaken, TheEliteRedDotNamesTheFirstOpenUnpassedEliteUntilTheFirstChall
     EXPECT_TRUE(isOpen<PetDungeonPrewarView>());
     EXPECT_FALSE(controller().isShowEliteRedDot());
     controller().backLogin();
+    EXPECT_EQ(model().getTopState(), 0) << "the next account starts from nothing";
+    receiveState(3, 6);
     EXPECT_FALSE(controller().isShowEliteRedDot()) << "the hidden dot stays for the run";
 }
 

@@ -140,6 +140,8 @@ TEST_F(PetDreamland, TheOverResultWaitsForTheBattleScreenAndNeverOpensAfterALogo
     PetFightController::get().closeFightView();
     step();
     EXPECT_FALSE(isOpen<PetDreamlandOverResultView>());
+    EXPECT_EQ(model().getTotalDamage(), 0) << "the next account inherits no damage";
+    EXPECT_TRUE(model().getAwardList().empty());
 }
 
 TEST_F(PetDreamland, RankMapsKeepTheirHolesAndTheTopTenStopsAtTheFirst) {

@@ -74,6 +74,9 @@ TEST_F(PetBoss, TheFightDotWaitsForAStageWhosePowerDiffersFromTheRememberedOne) 
     EXPECT_EQ(controller().checkFightState(controller().getLastCheckPower()), controller().checkFightState());
     receiveInfo(11);
     EXPECT_FALSE(controller().checkFightState()) << "every stage is passed";
+    controller().backLogin();
+    EXPECT_TRUE(model().getPetBossCfg(1).empty()) << "the next account waits for its own table";
+    EXPECT_EQ(controller().getLastCheckPower(), 0);
 }
 
 TEST_F(PetBoss, AFightRequestGoesOnceASecond) {

@@ -72,6 +72,16 @@ void PetAwakenDupModel::setForceHideEliteRedDot(bool hidden) {
     fireGlobalEvent(Event::UpdateFrameSmallRedDot{});
 }
 
+void PetAwakenDupModel::reset() {
+    clearData();
+    _remainChallengeTimes = 0;
+    _topStage = 0;
+    _buyTims = 0;
+    _canTotolBuyTimes = 0;
+    _fight = {.dup_id = 1};
+    fireGlobalEvent(Event::PetAwakenDupUpdate{});
+}
+
 void PetAwakenDupModel::clearData() {
     _dupInfoList.reset();
     _elitePassDups.clear();

@@ -32,6 +32,8 @@ public:
     void setForceHideEliteRedDot(bool hidden);
     /// Drops what a day counts; the rest stays.
     void clearData();
+    /// The starting values for the next account; the hidden elite red dot stays hidden for the run.
+    void reset();
 
     int getTopState() const { return _topStage; }
     /// The next normal stage, or the last one once it is passed.

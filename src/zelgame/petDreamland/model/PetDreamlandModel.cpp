@@ -79,6 +79,25 @@ void PetDreamlandModel::clearData() {
     _reportList.clear();
 }
 
+void PetDreamlandModel::reset() {
+    clearData();
+    _bossHp = 0;
+    _bossHpMax = 1;
+    _lastKillName.clear();
+    _fightCD = 0;
+    _damageList.clear();
+    _myRank = 0;
+    _damage = 0;
+    _awardDamage = 0;
+    _totalDamage = 0;
+    _awardList.clear();
+    _rankList.clear();
+    _top10RankList.clear();
+    _myRankInfo.reset();
+    fireGlobalEvent(Event::UpdatePetDreamlandBossHp{});
+    fireGlobalEvent(Event::UpdatePetDreamlandFormation{});
+}
+
 std::optional<DreamlandFormationEntry> PetDreamlandModel::getFormationInfo(int position) const {
     if (position < 1 || position > static_cast<int>(_formation.size())) return std::nullopt;
     return _formation.at(static_cast<std::size_t>(position - 1));

@@ -32,6 +32,8 @@ public:
     void setForceHideRedDot(bool hidden);
     /// Forgets the formation and the reports of the last account.
     void clearData();
+    /// The starting values for the next account; the hidden red dot stays hidden for the run.
+    void reset();
 
     const std::vector<DreamlandFormationEntry>& getFormation() const { return _formation; }
     /// The record at a position from 1; none past the end.

@@ -38,6 +38,17 @@ void PetDungeonActivityModel::setStageTable(std::string_view name) {
         std::ranges::stable_sort(stages, {}, [](const auto& row) { return row->stage; });
 }
 
+void PetDungeonActivityModel::reset() {
+    _tableName.clear();
+    _rounds.clear();
+    _curStage = 1;
+    _topStage = 0;
+    _sweepState = 0;
+    _myRank.reset();
+    _battleInfo = {};
+    fireGlobalEvent(Event::UpdatePetDungeonActivityStage{});
+}
+
 void PetDungeonActivityModel::setCurStage(int stage) {
     _curStage = stage;
     fireGlobalEvent(Event::UpdatePetDungeonActivityStage{});

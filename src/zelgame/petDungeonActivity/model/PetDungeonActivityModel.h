@@ -26,6 +26,8 @@ public:
     void setTopStage(int stage);
     void setMyRank(int rank);
     void setFightBattleInfo(PetBattleReport report) { _battleInfo = std::move(report); }
+    /// The starting values for the next account.
+    void reset();
 
     /// Empty for a round without rows, or before the server named a table.
     const StageList& getPetBossCfg(int round) const;
