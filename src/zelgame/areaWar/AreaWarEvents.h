@@ -7,6 +7,7 @@ struct UpdateAreaWarScreen {};
 struct UpdateAreaWarTotemBelong {};
 
 struct UpdateAreaWarTankType {};
+struct UpdateAreaWarTankLv {};
 struct UpdateAreaWarTowerCount {};
 struct UpdateAreaWarWelfareRedDot {};
 

@@ -1,5 +1,7 @@
 #include <filesystem>
 #include <map>
+#include <numeric>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -253,6 +255,98 @@ TEST(Generator, RefusesArenaAwardTablesThatTheirWindowsCannotWalk) {
                          {"tables/ldzz_jifen_award.json", repeat(8, stage)},
                          {"tables/ldzz_ceng_award.json", repeat(9, floor)}});
     EXPECT_EQ(sound.build(), "");
+}
+
+TEST(Generator, RefusesTerritoryTablesThatTheWarWindowsCannotRead) {
+    const std::string schema = R"(
+        message Territory { option (table) = { name: "territory_config" }; int32 id = 1 [(key) = true];
+                            int32 type = 2; }
+        message Gift { option (table) = { name: "territory_war_gift_config" }; int32 id = 1 [(key) = true]; }
+        message Stage { option (table) = { name: "territory_war_score_award_config" }; int32 id = 1 [(key) = true];
+                        int32 score = 2; }
+        message Tank { option (table) = { name: "territory_war_tank_config" }; int32 id = 1 [(key) = true];
+                       int32 type = 2; })";
+    const auto territories = [](std::vector<int> ids, int ownerless) {
+        std::string rows = "[";
+        for (const int id : ids) {
+            rows +=
+                fmt::format(R"({}{{"id": {}, "type": {}}})", rows.size() > 1 ? "," : "", id, id == ownerless ? 2 : 1);
+        }
+        return rows + "]";
+    };
+    std::vector<int> eleven(11);
+    std::iota(eleven.begin(), eleven.end(), 1);
+    std::vector<int> gap = eleven;
+    gap[4] = 12;
+    const std::string gifts = R"([{"id": 1}, {"id": 2}, {"id": 3}, {"id": 4}])";
+    const std::string stages = R"([{"id": 1, "score": 10}, {"id": 2, "score": 20}])";
+    const std::string tanks = R"([{"id": 1001, "type": 1}, {"id": 2003, "type": 2}])";
+    struct Case {
+        std::string territories, gifts, stages, tanks, fault;
+    };
+    const Case cases[] = {
+        {territories(eleven, 11), gifts, stages, tanks, ""},
+        {territories(gap, 12), gifts, stages, tanks, "territory_config row 6 stands at place 5"},
+        {territories({1, 2, 3}, 3), gifts, stages, tanks, "has 3 territories, not the 11"},
+        {territories(eleven, 5), gifts, stages, tanks, "the ownerless territory must be the last"},
+        {territories(eleven, 11), R"([{"id": 1}, {"id": 2}, {"id": 3}])", stages, tanks, "has 3 gifts, not 4"},
+        {territories(eleven, 11), gifts, R"([{"id": 1, "score": 20}, {"id": 2, "score": 20}])", tanks,
+         "score stage 2 does not rise"},
+        {territories(eleven, 11), gifts, R"([{"id": 2, "score": 20}])", tanks, "stands at place 1"},
+        {territories(eleven, 11), gifts, stages, R"([{"id": 2001, "type": 1}])", "tank 2001 is not its type 1"},
+        {territories(eleven, 11), gifts, stages, R"([{"id": 1000, "type": 1}])", "tank 1000 is not its type 1"},
+    };
+    for (const Case& test : cases) {
+        const Project project({{"schema/territory.proto", schema},
+                               {"tables/territory_config.json", test.territories},
+                               {"tables/territory_war_gift_config.json", test.gifts},
+                               {"tables/territory_war_score_award_config.json", test.stages},
+                               {"tables/territory_war_tank_config.json", test.tanks}});
+        const std::string faults = project.build();
+        if (test.fault.empty()) {
+            EXPECT_EQ(faults, "");
+        } else {
+            EXPECT_THAT(faults, HasSubstr(test.fault));
+        }
+    }
+}
+
+TEST(Generator, RefusesFieldBossesAndBoxesThatTheFieldWindowsCannotRead) {
+    const std::string schema = R"(
+        message Boss { option (table) = { name: "region_boss" }; int32 dup_id = 1; int32 boss_key = 2;
+                       int32 difficulty = 3; }
+        message Box { option (table) = { name: "region_activity" }; int32 activity = 1; })";
+    const std::string bosses =
+        R"([{"dup_id": 11, "boss_key": 1, "difficulty": 1}, {"dup_id": 12, "boss_key": 2, "difficulty": 2}])";
+    const std::string boxes =
+        R"([{"activity": 10}, {"activity": 20}, {"activity": 30}, {"activity": 40}, {"activity": 50}])";
+    struct Case {
+        std::string bosses, boxes, fault;
+    };
+    const Case cases[] = {
+        {bosses, boxes, ""},
+        {R"([{"dup_id": 11, "boss_key": 1, "difficulty": 2}])", boxes, "boss 11 has difficulty 2 at place 1"},
+        {R"([{"dup_id": 12, "boss_key": 1, "difficulty": 1}, {"dup_id": 11, "boss_key": 2, "difficulty": 2}])", boxes,
+         "boss 11 does not follow 12"},
+        {R"([{"dup_id": 11, "boss_key": 1, "difficulty": 1}, {"dup_id": 12, "boss_key": 1, "difficulty": 2}])", boxes,
+         "boss 12 shares the ticket 1"},
+        {bosses, R"([{"activity": 10}, {"activity": 20}])", "has 2 boxes, not 5"},
+        {bosses, R"([{"activity": 0}, {"activity": 20}, {"activity": 30}, {"activity": 40}, {"activity": 50}])",
+         "the box of 0 does not rise above 0"},
+        {bosses, R"([{"activity": 10}, {"activity": 30}, {"activity": 30}, {"activity": 40}, {"activity": 50}])",
+         "the box of 30 does not rise above 30"},
+    };
+    for (const Case& test : cases) {
+        const Project project({{"schema/field.proto", schema},
+                               {"tables/region_boss.json", test.bosses},
+                               {"tables/region_activity.json", test.boxes}});
+        const std::string faults = project.build();
+        if (test.fault.empty()) {
+            EXPECT_EQ(faults, "");
+        } else {
+            EXPECT_THAT(faults, HasSubstr(test.fault));
+        }
+    }
 }
 
 TEST(Generator, BakesTheRowsOfAllFilesInOrder) {

@@ -27,16 +27,6 @@ constexpr StageTable STAGE_TABLES[] = {
     {"dup_limit_config", LIMIT, 4},   {"new01_dup_limit_config", LIMIT, 4},
 };
 
-const PlacedRows& rowsOf(const std::map<std::string, PlacedRows, std::less<>>& tables, std::string_view name) {
-    static const PlacedRows none;
-    const auto found = tables.find(name);
-    return found == tables.end() ? none : found->second;
-}
-
-int intOf(const Json& row, const char* field) {
-    return row.contains(field) && row[field].is_number_integer() ? row[field].get<int>() : 0;
-}
-
 std::map<int, const Json*> byId(const PlacedRows& rows, const char* key = "id") {
     std::map<int, const Json*> found;
     for (const auto& [row, place] : rows) found.emplace(intOf(row, key), &row);
@@ -110,6 +100,16 @@ void checkStages(const StageTable& table, const PlacedRows& rows, const std::map
 }
 
 }  // namespace
+
+const PlacedRows& rowsOf(const std::map<std::string, PlacedRows, std::less<>>& tables, std::string_view name) {
+    static const PlacedRows none;
+    const auto found = tables.find(name);
+    return found == tables.end() ? none : found->second;
+}
+
+int intOf(const Json& row, const char* field) {
+    return row.contains(field) && row[field].is_number_integer() ? row[field].get<int>() : 0;
+}
 
 bool isDungeonTable(std::string_view table) {
     if (table == "dup_config" || table == "scene") return true;

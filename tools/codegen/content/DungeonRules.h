@@ -16,6 +16,11 @@ namespace codegen {
 /// A table's rows with the place of each.
 using PlacedRows = std::vector<std::pair<Json, std::string>>;
 
+/// The rows of a table, or none.
+const PlacedRows& rowsOf(const std::map<std::string, PlacedRows, std::less<>>& tables, std::string_view name);
+/// An integer field, 0 when missing or of another type.
+int intOf(const Json& row, const char* field);
+
 /// The tables that the checks read.
 bool isDungeonTable(std::string_view table);
 /// Run once all rows are read.

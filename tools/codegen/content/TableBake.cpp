@@ -3,9 +3,11 @@
 #include "codegen/content/ArenaRules.h"
 #include "codegen/content/Content.h"
 #include "codegen/content/DungeonRules.h"
+#include "codegen/content/FieldRules.h"
 #include "codegen/content/LayoutRules.h"
 #include "codegen/content/NamedRows.h"
 #include "codegen/content/RowEncoder.h"
+#include "codegen/content/TerritoryRules.h"
 #include "platform/net/codec/TableFile.h"
 
 namespace codegen {
@@ -20,7 +22,7 @@ public:
         for (const SchemaFile& file : schemas.files()) {
             for (const TableSchema& table : file.tables) {
                 _tables.try_emplace(table.name);
-                if (isArenaTable(table.name)) _arenaRows.try_emplace(table.name);
+                if (isArenaTable(table.name)) _checkedRows.try_emplace(table.name);
             }
         }
     }
@@ -41,8 +43,10 @@ public:
         }
         checkReferences();
         for (const auto& [name, rows] : _layoutRows) checkTableLayout(name, rows, _faults);
-        checkDungeonTables(_dungeonRows, _faults);
-        checkArenaTables(_arenaRows, _faults);
+        checkDungeonTables(_checkedRows, _faults);
+        checkArenaTables(_checkedRows, _faults);
+        checkTerritoryTables(_checkedRows, _faults);
+        checkFieldTables(_checkedRows, _faults);
         _faults.throwIfAny();
     }
 
@@ -89,8 +93,10 @@ private:
             checkRowLayout(schema.name, row, table.encodedRows.size(), place, _faults);
             _layoutRows[schema.name].emplace_back(row, place);
         }
-        if (isDungeonTable(schema.name)) _dungeonRows[schema.name].emplace_back(row, place);
-        if (isArenaTable(schema.name)) _arenaRows[schema.name].emplace_back(row, place);
+        if (isDungeonTable(schema.name) || isArenaTable(schema.name) || isTerritoryTable(schema.name) ||
+            isFieldTable(schema.name)) {
+            _checkedRows[schema.name].emplace_back(row, place);
+        }
         const std::string key = schema.key ? row[schema.key->name()].dump() : std::to_string(table.encodedRows.size());
         const auto [first, isNew] = table.placeByKey.try_emplace(key, place);
         if (!isNew) _faults.add(place, "key {} of {} is already defined in {}", key, schema.name, first->second);
@@ -110,8 +116,8 @@ private:
     std::map<std::string, Rows> _tables;
     std::vector<Reference> _references;
     std::map<std::string, std::vector<std::pair<Json, std::string>>> _layoutRows;
-    std::map<std::string, PlacedRows, std::less<>> _dungeonRows;
-    std::map<std::string, PlacedRows, std::less<>> _arenaRows;
+    /// Rows of the tables whose rules span rows or tables.
+    std::map<std::string, PlacedRows, std::less<>> _checkedRows;
 };
 
 }  // namespace

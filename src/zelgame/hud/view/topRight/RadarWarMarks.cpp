@@ -44,7 +44,11 @@ void RadarWarMarks::updateAreaWarBuildPoint() {
 
 void RadarWarMarks::pointOutGoal() {
     const AreaWarModel& war = AreaWarController::getModel();
-    const auto goalId = war.isTotemBelongSelf() ? war.getCanAttackBuild() : _totemId;
+    std::optional<int> goalId = _totemId;
+    if (war.isTotemBelongSelf()) {
+        const auto target = war.getCanAttackBuild();
+        goalId = target ? std::optional(target->id) : std::nullopt;
+    }
     const auto goal = goalId ? _buildings.find(*goalId) : _buildings.end();
     if (goal != _buildings.end()) goal->second.ping(GOAL_PING_SECONDS);
 }

@@ -1,0 +1,58 @@
+#include "codegen/content/FieldRules.h"
+
+#include <set>
+
+namespace codegen {
+namespace {
+
+constexpr std::string_view BOSSES = "region_boss";
+constexpr std::string_view BOXES = "region_activity";
+constexpr std::size_t BOX_COUNT = 5;
+
+/// The boss windows take a difficulty for a row's place and find a boss by its ticket.
+void checkBosses(const PlacedRows& rows, Faults& faults) {
+    std::set<int> tickets;
+    int lastDungeon = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& [row, place] = rows[i];
+        if (intOf(row, "difficulty") != static_cast<int>(i) + 1) {
+            faults.add(place, "boss {} has difficulty {} at place {}", intOf(row, "dup_id"), intOf(row, "difficulty"),
+                       i + 1);
+        }
+        if (intOf(row, "dup_id") <= lastDungeon) {
+            faults.add(place, "boss {} does not follow {} in rising dup_id", intOf(row, "dup_id"), lastDungeon);
+        }
+        lastDungeon = intOf(row, "dup_id");
+        if (!tickets.insert(intOf(row, "boss_key")).second) {
+            faults.add(place, "boss {} shares the ticket {} with another", intOf(row, "dup_id"),
+                       intOf(row, "boss_key"));
+        }
+    }
+}
+
+void checkBoxes(const PlacedRows& rows, Faults& faults) {
+    if (rows.size() != BOX_COUNT) {
+        const std::string place = rows.empty() ? std::string(BOXES) : rows.back().second;
+        faults.add(place, "{} has {} boxes, not {}", BOXES, rows.size(), BOX_COUNT);
+    }
+    int last = 0;
+    for (const auto& [row, place] : rows) {
+        if (intOf(row, "activity") <= last) {
+            faults.add(place, "the box of {} does not rise above {}", intOf(row, "activity"), last);
+        }
+        last = intOf(row, "activity");
+    }
+}
+
+}  // namespace
+
+bool isFieldTable(std::string_view table) {
+    return table == BOSSES || table == BOXES;
+}
+
+void checkFieldTables(const std::map<std::string, PlacedRows, std::less<>>& tables, Faults& faults) {
+    checkBosses(rowsOf(tables, BOSSES), faults);
+    if (tables.contains(BOXES)) checkBoxes(rowsOf(tables, BOXES), faults);
+}
+
+}  // namespace codegen
