@@ -59,6 +59,13 @@ protected:
         advance(0.1s);
         arrive(player);
     }
+    /// Enters the run the player was granted, clears it once its monsters are out, and leaves it.
+    void clearRun(RawPlayer& player) {
+        arrive(player);
+        advance(4s);
+        killAll(player);
+        leave(player);
+    }
 };
 
 TEST_F(StageDungeons, ABossChallengeIsRatedByItsTimeAndCountsAgainstTheDaysChallenges) {
@@ -143,10 +150,7 @@ TEST_F(StageDungeons, ANewDayClimbsTheTowerAnewAndASweepPaysTheFloorsPassedBefor
     arrive(player);
     for (const int floor : {7001, 7002}) {
         ASSERT_EQ(applyFor(player, floor), dev::Dungeons::Granted);
-        arrive(player);
-        advance(4s);
-        killAll(player);
-        leave(player);
+        clearRun(player);
     }
     player.send(CS_DUP_SWEEP{.dup_id = 7001});
     advance(0.1s);
@@ -304,10 +308,7 @@ TEST_F(StageDungeons, TheTowersFifthFloorPaysAFameTitleOnItsFirstClearOnly) {
     arrive(player);
     for (int floor = 7001; floor <= 7005; ++floor) {
         ASSERT_EQ(applyFor(player, floor), dev::Dungeons::Granted) << floor;
-        arrive(player);
-        advance(4s);
-        killAll(player);
-        leave(player);
+        clearRun(player);
     }
     player.send(CS_DUP_REPORT{});
     advance(0.1s);
@@ -320,10 +321,7 @@ TEST_F(StageDungeons, TheTowersFifthFloorPaysAFameTitleOnItsFirstClearOnly) {
 
     player.gm("dup 7005");
     advance(0.1s);
-    arrive(player);
-    advance(4s);
-    killAll(player);
-    leave(player);
+    clearRun(player);
     player.send(CS_DUP_REPORT{});
     advance(0.1s);
     const auto again = player.received<SC_DUP_REPORT>().back().award_list;
