@@ -41,7 +41,9 @@ bool CyclePayFeedbackController::checkOpen() const {
 
 int CyclePayFeedbackController::getActivityTotalDay() const {
     const auto& cycle = LoopActivityController::get();
-    return static_cast<int>(std::max<std::int64_t>(0, cycle.getEndTime() - cycle.getStartTime()) / Time::DAY);
+    const std::int64_t days = std::max<std::int64_t>(0, cycle.getEndTime() - cycle.getStartTime()) / Time::DAY;
+    // A window builds a tab a day: a cycle reported as lasting years must not stall it.
+    return static_cast<int>(std::min<std::int64_t>(days, MOST_CYCLE_DAYS));
 }
 
 int CyclePayFeedbackController::getCurDay() const {

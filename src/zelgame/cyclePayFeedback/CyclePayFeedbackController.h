@@ -16,8 +16,9 @@ public:
     bool checkHasAwardInOneDay(int day) const;
     /// The cycle's kind runs and the calendar day on which the cycle ends has not begun.
     bool checkOpen() const;
-    /// Whole days from the cycle's start to its end.
+    /// Whole days from the cycle's start to its end, at most MOST_CYCLE_DAYS.
     int getActivityTotalDay() const;
+    static constexpr int MOST_CYCLE_DAYS = 31;
     int getCurDay() const;
 
     void requsetGetAward(int id);

@@ -1,4 +1,5 @@
 // The recharge feedback frame and its three pages during an activity cycle, fed through the real packets.
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,11 @@ TEST_F(PayFeedbackPages, TheCyclePageHasATabAWholeDayAndOnlyDaysUpToTodayCanBeCh
     advance(400ms);
     EXPECT_TRUE(showsText("第2天开启"));
     EXPECT_EQ(widget<zel::ListView>("lvList").getItemCount(), 2) << "today's rows stay";
+}
+
+TEST_F(PayFeedbackPages, ACycleReportedAsEndlessGivesAMonthOfTabs) {
+    startCycle(std::numeric_limits<std::int64_t>::max() / 2);
+    EXPECT_EQ(CyclePayFeedbackController::get().getActivityTotalDay(), CyclePayFeedbackController::MOST_CYCLE_DAYS);
 }
 
 TEST_F(PayFeedbackPages, TheCyclePageClosesFromTheMidnightOfItsLastDay) {
