@@ -23,6 +23,7 @@
 #include "zelgame/dup/topics/DupSinglePanels.h"
 #include "zelgame/dup/topics/DupStagePanels.h"
 #include "zelgame/dup/view/dupView/DupExpView.h"
+#include "zelgame/dup/view/dupView/DupMultiPlayerView.h"
 #include "zelgame/dup/view/dupView/DupPressurePreView.h"
 #include "zelgame/dup/view/dupView/DupPressureView.h"
 #include "zelgame/dup/view/dupView/DupPushView.h"
@@ -33,6 +34,7 @@
 #include "zelgame/dup/view/resultView/DupExpSuccessView.h"
 #include "zelgame/dup/view/resultView/DupFailView.h"
 #include "zelgame/dup/view/resultView/DupLimitSuccessView.h"
+#include "zelgame/dup/view/resultView/DupMultiSuccessView.h"
 #include "zelgame/dup/view/resultView/DupPressureFailView.h"
 #include "zelgame/dup/view/resultView/DupPressureFameView.h"
 #include "zelgame/dup/view/resultView/DupPressureRankView.h"
@@ -101,8 +103,10 @@ void defineDupModule(ModuleRow& row) {
     row.view<DupVipView>();
     // The boss window's first tab names the boss challenges' page so.
     row.view<DupStressView>({}, "StressDupView");
+    row.view<DupMultiPlayerView>();
     row.view<DupStressSuccessView>({.style = UIDefine::MODAL});
     row.view<DupLimitSuccessView>({.style = UIDefine::MODAL});
+    row.view<DupMultiSuccessView>({.style = UIDefine::MODAL});
     row.view<DupExpHelpView>({.style = UIDefine::MODAL});
     row.view<ShieldDupHelpApplyTip>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});
     row.view<DupAgreeExpHelpView>({.style = UIDefine::MODAL});

@@ -78,8 +78,8 @@ TEST_F(DupBossChallenge, WithoutChallengesTheStartIsRefusedBeforeAnyLevelCheckAn
     click("btnStart");
     EXPECT_TRUE(showsText("今日次数已用完"));
     EXPECT_TRUE(sent<CS_DUP_APPLY>().empty());
-    // The multi-player dungeons' page is still to come.
-    click("lvTabs/2");
+    // The boss family's page is still to come.
+    click("lvTabs/1");
     EXPECT_TRUE(isPageOpen());
 }
 

@@ -11,7 +11,8 @@
 #include "zelgame/dup/subcontroller/DupExtraterritorialBossController.h"
 #include "zelgame/dup/topics/DupFieldDungeons.h"
 
-namespace {
+// Named, so that its using-directive stays out of the other files built with it.
+namespace DupFieldDungeonsTests {
 
 using namespace DupDefine;
 
@@ -93,4 +94,4 @@ TEST_F(DupFieldTest, TicketsArePricedByHowManyWereBoughtUntilNoneAreLeft) {
     EXPECT_TRUE(sent<CS_DUP_REGION_BUY>().empty());
 }
 
-}  // namespace
+}  // namespace DupFieldDungeonsTests

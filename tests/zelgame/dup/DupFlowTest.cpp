@@ -15,7 +15,8 @@
 #include "zelgame/scene/model/consts/MapConsts.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 
-namespace {
+// Named, so that its using-directive stays out of the other files built with it.
+namespace DupFlowTests {
 
 using namespace DupDefine;
 
@@ -148,4 +149,4 @@ TEST_F(DupFlow, AReturnToLoginForgetsTheEnteredDungeon) {
     EXPECT_EQ(model().getEnterDupType(), 0);
 }
 
-}  // namespace
+}  // namespace DupFlowTests

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameMode.h"
+#include "core/ui/UI.h"
 #include "platform/ui/rich/RichLabel.h"
 #include "protocol/DupProtocol.h"
 #include "support/Heard.h"
@@ -11,7 +12,8 @@
 #include "zelgame/dup/model/vo/DupMultiVo.h"
 #include "zelgame/dup/topics/DupRooms.h"
 
-namespace {
+// Named, so that its using-directive stays out of the other files built with it.
+namespace DupRoomsTests {
 
 using namespace DupDefine;
 
@@ -118,7 +120,9 @@ TEST_F(DupRoomsTest, AJoinIsReadiedAtOnceAndARefusalSaysWhyAndRefreshesTheRooms)
     receive(SC_MULTI_JOIN_ROOM{.result = 0});
     EXPECT_EQ(sent<CS_MULTI_READY>().at(0).ready, 1);
     EXPECT_EQ(sent<CS_DUP_MULTI_PANEL>().size(), 1U);
+    EXPECT_TRUE(game().ui().findView("DupMultiPlayerView")) << "the rooms page opened for the room joined";
 
+    clearSent();
     receive(SC_MULTI_JOIN_ROOM{.result = 2});
     EXPECT_TRUE(showsText("队伍人数已满"));
     EXPECT_EQ(sent<CS_MULTI_ROOMS>().size(), 1U);
@@ -153,4 +157,4 @@ TEST_F(DupRoomsTest, TheDamageRankingIsOnlyPassedOn) {
     EXPECT_EQ(damage.front().rank.at(0).hurt, 500);
 }
 
-}  // namespace
+}  // namespace DupRoomsTests

@@ -26,7 +26,8 @@
 
 using namespace std::chrono_literals;
 
-namespace {
+// Named, so that its using-directive stays out of the other files built with it.
+namespace DupTracePanelsTests {
 
 using namespace DupDefine;
 
@@ -244,4 +245,4 @@ TEST_F(DupTracePanels, SentOnTheExpPlayerWalksToTheExitOnceIdleAndForgetsItOnThe
     EXPECT_EQ(exp->getChangeMapInfo().mapId, 0);
 }
 
-}  // namespace
+}  // namespace DupTracePanelsTests

@@ -21,6 +21,9 @@ constexpr int ROOM_GONE = 1;
 constexpr int ROOM_FULL = 2;
 constexpr int ROOM_TOO_HIGH = 4;
 constexpr int ALREADY_IN = 5;
+// A room's state in the list.
+constexpr int ROOM_OPEN = 1;
+constexpr int ROOM_IN_RUN = 2;
 
 /// A bot has no character id; its member id is made from its actor's.
 std::int64_t botIdOf(const std::string& actorId) {
@@ -126,7 +129,8 @@ void DupRoomHall::onRooms(Session& session, const CS_MULTI_ROOMS& request) {
                                 .fight = leader.fight,
                                 .level = leader.level,
                                 .cur_num = static_cast<int>(room.members.size()),
-                                .max_num = static_cast<int>(ROOM_SIZE)});
+                                .max_num = static_cast<int>(ROOM_SIZE),
+                                .state = isInRun(room) ? ROOM_IN_RUN : ROOM_OPEN});
     }
     session.send(answer);
 }
@@ -170,10 +174,25 @@ void DupRoomHall::onJoin(Session& session, const CS_MULTI_JOIN_ROOM& request) {
 
 void DupRoomHall::onQuickJoin(Session& session, const CS_MULTI_QUICK_JOIN_ROOM& request) {
     for (const auto& [id, room] : _rooms) {
-        if (room.dupId != request.dup_id || room.members.size() >= ROOM_SIZE) continue;
+        if (room.dupId != request.dup_id || room.members.size() >= ROOM_SIZE || isInRun(room)) continue;
         return onJoin(session, {.dup_id = request.dup_id, .room_id = id});
     }
-    session.send(SC_MULTI_JOIN_ROOM{ROOM_GONE});
+    // No room waits: the player opens one, and the world's idle players fill it, ready.
+    onCreateRoom(session, {.dup_id = request.dup_id});
+    const auto room = roomOf(session.character->id());
+    while (room && _rooms.at(*room).members.size() < ROOM_SIZE) {
+        const std::size_t before = _rooms.at(*room).members.size();
+        addBot(*room);
+        if (_rooms.at(*room).members.size() == before) break;
+    }
+}
+
+bool DupRoomHall::isInRun(const Room& room) const {
+    return std::ranges::any_of(room.members, [this](const Member& member) {
+        return std::ranges::any_of(_server.players(), [&](const auto& session) {
+            return session->character->id() == member.id && _server.topic<Dungeons>().runOf(*session);
+        });
+    });
 }
 
 void DupRoomHall::onExpel(Session& session, const CS_MULTI_EXPEL_ROOM& request) {

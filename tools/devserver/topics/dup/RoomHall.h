@@ -62,6 +62,8 @@ private:
     /// 0 joined; else the refusal's code.
     int join(Session& session, std::int64_t roomId);
     void addBot(std::int64_t roomId);
+    /// Some member is inside the room's dungeon.
+    bool isInRun(const Room& room) const;
     void leaveRoom(const std::string& playerId);
     void sendRoomInfo(std::int64_t roomId);
     SC_MULTI_ROOM_INFO infoOf(std::int64_t roomId) const;

@@ -1,0 +1,138 @@
+#include "zelgame/dup/view/resultView/DupMultiSuccessView.h"
+
+#include <algorithm>
+
+#include "core/Audio.h"
+#include "core/GameMode.h"
+#include "core/managers/ConfigManager.h"
+#include "core/utils/Lang.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Label.h"
+#include "schema/dup_config.h"
+#include "schema/monster.h"
+#include "texts/common.h"
+#include "texts/dupView.h"
+#include "zelgame/bossFamily/BossFamilyController.h"
+#include "zelgame/bossFamily/model/constData/BossFamilyConst.h"
+#include "zelgame/common/AwardCells.h"
+#include "zelgame/dup/DupMainController.h"
+#include "zelgame/dup/model/DupModel.h"
+#include "zelgame/dup/model/vo/DupMultiVo.h"
+#include "zelgame/dup/subcontroller/DupBaseController.h"
+#include "zelgame/dup/topics/DupRooms.h"
+#include "zelgame/props/view/PropItem.h"
+#include "zelgame/tip/TipController.h"
+
+namespace {
+
+/// The kind of award group that a companion's assistance paid.
+constexpr int ASSIST_AWARD_KIND = 3;
+constexpr int RESULT_SECONDS = 10;
+constexpr double VICTORY_SOUND_DELAY = 0.5;
+constexpr std::string_view VICTORY_SOUND = "ui_fbsl";
+
+Ptr<DupMultiVo> multiRecord() {
+    return DupMainController::getModel().getDupVoAs<DupMultiVo>(DupDefine::MultiType);
+}
+
+}  // namespace
+
+void DupMultiSuccessView::bindAllEvents() {
+    auto& buttons = _ui.panel.continueNode;
+    bindEvent(buttons.btnExit, &DupMultiSuccessView::onExit);
+    bindEvent(buttons.btnContinue, &DupMultiSuccessView::onContinue);
+    bindEvent(buttons.btnContinue, zel::DisabledClicked,
+              [] { TipController::get().showMsgOnNode(lang(text::StressNoChallengeToFight)); });
+}
+
+void DupMultiSuccessView::active(const DupResultData& data) {
+    _countDownTime = RESULT_SECONDS;
+    _dupId = data.dupId;
+    showTips();
+    startCountDown();
+    showAwards();
+    game().timer().delayCallback(VICTORY_SOUND_DELAY,
+                                 {whileOpen(), [] { Audio::get().playEffect(std::string(VICTORY_SOUND)); }});
+}
+
+void DupMultiSuccessView::deactive() {
+    stopCountDown();
+}
+
+void DupMultiSuccessView::showTips() {
+    const DupModel& model = DupMainController::getModel();
+    const auto& bosses = model.getDupTraceVo().getBossList();
+    std::string name;
+    if (bosses && !bosses->empty()) {
+        if (const auto monster = conf(table::monster).find(bosses->front().tid)) name = monster->name;
+    }
+    // Without a boss on record the line names the dungeon.
+    if (name.empty()) {
+        if (const auto row = model.getDupCfg(_dupId)) name = row->name;
+    }
+    _ui.panel.lblTips->setText(lang(text::MultiBossBeaten, name));
+}
+
+void DupMultiSuccessView::startCountDown() {
+    stopCountDown();
+    _hasRunsLeft = DupMainController::getModel().checkMultiDupTime(false);
+    auto& buttons = _ui.panel.continueNode;
+    setWidgetEnabled(buttons.btnContinue, _hasRunsLeft);
+    buttons.lblTime->setVisible(!_hasRunsLeft);
+    buttons.autoContinueLab->setVisible(_hasRunsLeft);
+    showSeconds();
+    _timer = setTimer(1, &DupMultiSuccessView::onSecond);
+}
+
+void DupMultiSuccessView::showSeconds() {
+    auto& buttons = _ui.panel.continueNode;
+    if (_hasRunsLeft) return buttons.autoContinueLab->setText(lang(text::MultiContinueIn, _countDownTime));
+    buttons.lblTime->setText(lang(text::SecondsLeftHint, _countDownTime));
+}
+
+void DupMultiSuccessView::onSecond() {
+    if (_countDownTime <= 0) {
+        stopCountDown();
+        return _hasRunsLeft ? onContinue() : onExit();
+    }
+    --_countDownTime;
+    showSeconds();
+}
+
+void DupMultiSuccessView::stopCountDown() {
+    if (_timer) killTimer(*std::exchange(_timer, std::nullopt));
+}
+
+void DupMultiSuccessView::showAwards() {
+    const auto record = multiRecord();
+    const std::vector<DupAwardEntry> none;
+    const std::vector<DupAwardEntry>& awards = record ? record->getResultAwardData() : none;
+    std::vector<RewardRecord> all;
+    for (const DupAwardEntry& award : awards) all.push_back(award.reward);
+    const auto assist = std::ranges::find(awards, ASSIST_AWARD_KIND, &DupAwardEntry::awardType);
+    const bool hasAssist = assist != awards.end();
+    auto& panel = _ui.panel;
+    panel.wtPetAssist->setVisible(hasAssist);
+    panel.wt3->setVisible(!hasAssist);
+    panel.wtPetAssist.imgIcon->destroyAllChildren();
+    if (hasAssist) {
+        PropItem::createRewardItem(panel.wtPetAssist.imgIcon, assist->reward);
+        AwardCells::showNamedRow(panel.wt3.awardlist, {});
+        AwardCells::showNamedRow(panel.wtPetAssist.pgAwardList, all);
+        return;
+    }
+    AwardCells::showNamedRow(panel.wt3.awardlist, all);
+}
+
+void DupMultiSuccessView::onExit() {
+    DupRooms::get().requestLeaveTeam();
+    close();
+}
+
+void DupMultiSuccessView::onContinue() {
+    DupRooms& rooms = DupRooms::get();
+    rooms.setDupMultiContinue(true);
+    rooms.rqeuestDupMultiContinue();
+    BossFamilyController::get().openEnter(BossFamilyConst::ViewIndex::DupMultiPlayer);
+    close();
+}

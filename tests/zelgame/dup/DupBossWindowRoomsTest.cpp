@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include "core/GameMode.h"
+#include "core/ui/UI.h"
+#include "platform/ui/Button.h"
+#include "protocol/DupProtocol.h"
+#include "support/InGame.h"
+#include "zelgame/bossFamily/BossFamilyController.h"
+#include "zelgame/bossFamily/model/constData/BossFamilyConst.h"
+#include "zelgame/bossFamily/view/BossFamilyMainView.h"
+#include "zelgame/dup/DupMainController.h"
+#include "zelgame/dup/view/dupView/DupMultiPlayerView.h"
+#include "zelgame/dup/view/resultView/DupMultiSuccessView.h"
+#include "zelgame/global/MainPlayData.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The sample's multi-player dungeons in the table's order, with their levels: 4009 (30), 4001 (35), 4002 (40),
+// 4010 (45), 4011 (50). The player is 1001.
+class DupMultiPage : public InGame {
+protected:
+    static constexpr std::int64_t SELF = 1001, MATE = 2002, THIRD = 3003;
+    static constexpr int WIND = 4009, FIRE = 4002;
+
+    void SetUp() override {
+        InGame::SetUp();
+        openAllFunctions();
+        MainPlayData::get().level = 42;
+    }
+    void panel(int left) {
+        receive(SC_DUP_MULTI_PANEL{
+            .dup_list = {{.dup_id = 4009}, {.dup_id = 4001}, {.dup_id = 4002}, {.dup_id = 4010}, {.dup_id = 4011}},
+            .left_count = left,
+            .total_count = 3});
+    }
+    void openPage() {
+        BossFamilyController::get().openEnter(BossFamilyConst::ViewIndex::DupMultiPlayer);
+        advance(100ms);
+    }
+    static DupMultiPlayerView& page() {
+        return dynamic_cast<DupMultiPlayerView&>(*game().ui().findView("DupMultiPlayerView"));
+    }
+    void room(std::vector<DupMultiMember> members, int dupId = FIRE) {
+        receive(SC_MULTI_ROOM_INFO{.room_id = 7, .dup_id = dupId, .members = std::move(members)});
+        step();
+    }
+    static DupMultiMember member(std::int64_t id, int ready, int leader = 0) {
+        return {.id = id,
+                .name = "秘境客" + std::to_string(id),
+                .avatar = 1002,
+                .fight = 5000 + id,
+                .level = 45,
+                .ready = ready,
+                .is_leader = leader};
+    }
+    void rooms(int dupId) {
+        receive(SC_MULTI_ROOMS{.dup_id = dupId,
+                               .rooms = {{.room_id = 3,
+                                          .leader_name = "风行者",
+                                          .leader_avatar = 1003,
+                                          .fight = 9100,
+                                          .level = 48,
+                                          .cur_num = 1,
+                                          .max_num = 3,
+                                          .state = 1},
+                                         {.room_id = 4,
+                                          .leader_name = "满员队",
+                                          .leader_avatar = 2002,
+                                          .fight = 8000,
+                                          .level = 44,
+                                          .cur_num = 3,
+                                          .max_num = 3,
+                                          .state = 1},
+                                         {.room_id = 5,
+                                          .leader_name = "战斗中",
+                                          .leader_avatar = 1004,
+                                          .fight = 7000,
+                                          .level = 41,
+                                          .cur_num = 2,
+                                          .max_num = 3,
+                                          .state = 2}}});
+        step();
+    }
+};
+
+TEST_F(DupMultiPage, TheHallOpensOnTheHighestReachedDungeonAndQuickJoinsAfterItsCount) {
+    panel(3);
+    openPage();
+    ASSERT_TRUE(isOpen<BossFamilyMainView>());
+    EXPECT_EQ(page().getSelectedIndex(), 3) << "level 42 reaches 4002 but not 4010";
+    EXPECT_EQ(lastSent<CS_MULTI_ROOMS>().dup_id, FIRE);
+    rooms(FIRE);
+    inspect<BossFamilyMainView>("multi-hall");
+    EXPECT_EQ(textOf("pgvPlayerList/0/labTeamMember"), "1/3");
+    EXPECT_TRUE(isVisible("pgvPlayerList/0/btnJoin"));
+    EXPECT_FALSE(isVisible("pgvPlayerList/1/btnJoin")) << "a full room";
+    EXPECT_TRUE(showsText("已开始"));
+    EXPECT_EQ(textOf("rlabCountDown"), "30秒后自动快速加入");
+
+    clearSent();
+    advance(5.05s);
+    EXPECT_EQ(lastSent<CS_MULTI_ROOMS>().dup_id, FIRE) << "the hall asks again every 5 s";
+    rooms(FIRE);
+    EXPECT_EQ(textOf("rlabCountDown"), "25秒后自动快速加入") << "a refresh does not restart the count";
+    advance(25s);
+    EXPECT_EQ(textOf("rlabCountDown"), "0秒后自动快速加入");
+    EXPECT_TRUE(sent<CS_MULTI_QUICK_JOIN_ROOM>().empty());
+    advance(1s);
+    EXPECT_EQ(lastSent<CS_MULTI_QUICK_JOIN_ROOM>().dup_id, FIRE);
+    EXPECT_EQ(lastSent<CS_MULTI_READY>().ready, 1);
+}
+
+TEST_F(DupMultiPage, BelowEveryDungeonTheFirstIsChosenAndItsHallCountStands) {
+    MainPlayData::get().level = 20;
+    panel(3);
+    openPage();
+    EXPECT_EQ(page().getSelectedIndex(), 1);
+    rooms(WIND);
+    advance(3s);
+    EXPECT_EQ(textOf("rlabCountDown"), "30秒后自动快速加入");
+    click("btnCreateTeam");
+    EXPECT_TRUE(showsText("达到30级才能进入"));
+    EXPECT_TRUE(sent<CS_MULTI_CREATE_ROOM>().empty());
+}
+
+TEST_F(DupMultiPage, WithoutRunsTheHallNeitherCountsNorJoins) {
+    panel(0);
+    openPage();
+    rooms(FIRE);
+    EXPECT_EQ(textOf("labTimeCounts"), "今日剩余次数：<font color='#ff5a4a'>0</font>");
+    EXPECT_EQ(textOf("rlabCountDown"), "");
+    click("btnQuickJoin");
+    EXPECT_TRUE(showsText("今日次数已用完"));
+    click("btnCreateTeam");
+    EXPECT_TRUE(sent<CS_MULTI_QUICK_JOIN_ROOM>().empty());
+    EXPECT_TRUE(sent<CS_MULTI_CREATE_ROOM>().empty());
+}
+
+TEST_F(DupMultiPage, TheLeaderSeesReadyHeadsAFreeSlotAndAsksTheUnreadyBeforeStarting) {
+    panel(3);
+    openPage();
+    room({member(SELF, 1, 1), member(MATE, 1)});
+    EXPECT_EQ(page().getRole(), DupMultiPlayerView::Role::Leader);
+    inspect<BossFamilyMainView>("multi-leader");
+    EXPECT_TRUE(isVisible("pgvPlayerList/0/imgFlag"));
+    EXPECT_FALSE(isVisible("pgvPlayerList/0/imgHeadReady"));
+    EXPECT_TRUE(isVisible("pgvPlayerList/1/imgHeadReady"));
+    EXPECT_TRUE(isVisible("pgvPlayerList/1/btnKickPlayer"));
+    EXPECT_TRUE(isVisible("pgvPlayerList/0/btnQuitTeam"));
+    EXPECT_TRUE(isVisible("pgvPlayerList/2/btnInvite")) << "the free slot";
+    EXPECT_EQ(textOf("rlabInTeamCountDown"), "满员且全员准备后10秒自动开始");
+
+    room({member(SELF, 1, 1), member(MATE, 1), member(THIRD, 0)});
+    click("btnStartFight");
+    EXPECT_TRUE(showsText("还有队员没有准备"));
+    click("btn_sure");
+    EXPECT_EQ(sent<CS_MULTI_READY_NOTICE>().size(), 1U);
+    EXPECT_TRUE(sent<CS_DUP_APPLY>().empty());
+    click("pgvPlayerList/1/btnKickPlayer");
+    EXPECT_EQ(lastSent<CS_MULTI_EXPEL_ROOM>().player_id, MATE);
+}
+
+TEST_F(DupMultiPage, AFullReadyRoomStartsElevenSecondsLaterUnlessSomeoneUnreadies) {
+    panel(3);
+    openPage();
+    room({member(SELF, 1, 1), member(MATE, 1), member(THIRD, 1)});
+    EXPECT_FALSE(isVisible("pgvPlayerList/3")) << "no free slot in a full room";
+    EXPECT_EQ(textOf("rlabInTeamCountDown"), "<font color='#7fe36b'>10</font>秒后自动开始");
+    advance(6s);
+    receive(SC_MULTI_READY{.player_id = THIRD, .ready = 0});
+    step();
+    EXPECT_EQ(textOf("rlabInTeamCountDown"), "满员且全员准备后10秒自动开始");
+    receive(SC_MULTI_READY{.player_id = THIRD, .ready = 1});
+    step();
+    advance(10.5s);
+    EXPECT_TRUE(sent<CS_DUP_APPLY>().empty());
+    advance(1s);
+    EXPECT_EQ(lastSent<CS_DUP_APPLY>().dup_id, FIRE);
+}
+
+TEST_F(DupMultiPage, AMemberTogglesReadyAndSeesTheLeaderFlagOnTheLeadersRow) {
+    panel(3);
+    openPage();
+    room({member(MATE, 1, 1), member(SELF, 0)});
+    EXPECT_EQ(page().getRole(), DupMultiPlayerView::Role::Member);
+    EXPECT_EQ(textOf("btnCancelReady"), "准备");
+    EXPECT_TRUE(isVisible("pgvPlayerList/0/imgFlag"));
+    EXPECT_FALSE(isVisible("pgvPlayerList/1/imgFlag"));
+    click("btnCancelReady");
+    EXPECT_EQ(lastSent<CS_MULTI_READY>().ready, 1);
+    receive(SC_MULTI_READY{.player_id = SELF, .ready = 1});
+    step();
+    inspect<BossFamilyMainView>("multi-member");
+    EXPECT_EQ(textOf("btnCancelReady"), "取消准备");
+    EXPECT_TRUE(isVisible("pgvPlayerList/1/imgReady"));
+    click("btnCancelReady");
+    EXPECT_EQ(lastSent<CS_MULTI_READY>().ready, 0);
+}
+
+TEST_F(DupMultiPage, ChoosingAnotherDungeonInARoomAsksFirstAndTheRecruitingCallCools) {
+    panel(3);
+    openPage();
+    room({member(SELF, 1, 1)});
+    click("btnFindPlayer");
+    advance(3s);
+    click("btnFindPlayer");
+    EXPECT_TRUE(showsText("冷却时间7秒"));
+    advance(7s);
+    click("btnFindPlayer");
+    EXPECT_TRUE(showsText("冷却时间0秒"));
+    advance(1s);
+    click("btnFindPlayer");
+    EXPECT_EQ(sent<CS_MULTI_RECRUIT>().size(), 2U);
+
+    click("pgvBossItemList/0");
+    EXPECT_TRUE(showsText("切换副本将离开当前队伍"));
+    click("btn_cancel");
+    EXPECT_EQ(page().getSelectedIndex(), 3);
+    EXPECT_TRUE(sent<CS_MULTI_LEAVE_ROOM>().empty());
+    click("pgvBossItemList/0");
+    click("btn_sure");
+    EXPECT_EQ(page().getSelectedIndex(), 1);
+    EXPECT_EQ(sent<CS_MULTI_LEAVE_ROOM>().size(), 1U);
+}
+
+TEST_F(DupMultiPage, JoiningARoomAsksToBeReadyAtOnce) {
+    panel(3);
+    openPage();
+    rooms(FIRE);
+    click("pgvPlayerList/0/btnJoin");
+    EXPECT_EQ(lastSent<CS_MULTI_JOIN_ROOM>().room_id, 3);
+    EXPECT_EQ(lastSent<CS_MULTI_READY>().ready, 1);
+}
+
+class DupMultiResult : public DupMultiPage {
+protected:
+    void report(std::vector<DupAwardGroup> groups) {
+        receive(SC_DUP_RESULT_AWARD{.dup_id = FIRE, .award_list = std::move(groups)});
+        step();
+    }
+};
+
+TEST_F(DupMultiResult, WithRunsLeftTheResultGoesOnToTheRoomsByItself) {
+    panel(2);
+    report({{.type = 2, .list = {{.tid = 10012, .num = 300}}}, {.type = 1, .list = {{.tid = 10006, .num = 900}}}});
+    ASSERT_TRUE(isOpen<DupMultiSuccessView>());
+    inspect<DupMultiSuccessView>("continue");
+    EXPECT_FALSE(isVisible("wtPetAssist"));
+    EXPECT_EQ(textOf("autoContinueLab"), "10秒后自动继续");
+    advance(10.05s);
+    EXPECT_EQ(textOf("autoContinueLab"), "0秒后自动继续");
+    EXPECT_TRUE(sent<CS_DUP_MULTI_CONTINUE>().empty());
+    advance(1s);
+    EXPECT_EQ(sent<CS_DUP_MULTI_CONTINUE>().size(), 1U);
+    EXPECT_FALSE(isOpen<DupMultiSuccessView>());
+    EXPECT_TRUE(game().ui().findView("DupMultiPlayerView"));
+}
+
+TEST_F(DupMultiResult, WithoutRunsContinueIsGreyAndTheRoomIsLeftAfterTheCount) {
+    panel(0);
+    report({{.type = 1, .list = {{.tid = 10006, .num = 900}}}, {.type = 3, .list = {{.tid = 10012, .num = 50}}}});
+    inspect<DupMultiSuccessView>("assist");
+    EXPECT_TRUE(isVisible("wtPetAssist"));
+    EXPECT_FALSE(isVisible("wt3"));
+    click("btnContinue");
+    EXPECT_TRUE(showsText("今日挑战次数已用完"));
+    EXPECT_EQ(textOf("lblTime"), "(10秒)");
+    advance(11.05s);
+    EXPECT_EQ(sent<CS_MULTI_LEAVE_ROOM>().size(), 1U);
+    EXPECT_TRUE(sent<CS_DUP_MULTI_CONTINUE>().empty());
+    EXPECT_FALSE(isOpen<DupMultiSuccessView>());
+}
+
+}  // namespace
