@@ -9,6 +9,8 @@
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/moduleNotifi/ModuleNotifiEvents.h"
 #include "zelgame/petSkillBox/PetSkillBoxController.h"
 #include "zelgame/petSkillBox/model/PetSkillBoxModel.h"
@@ -156,6 +158,41 @@ TEST_F(SkillBoxes, GuidedOpeningsHideTheAdvance) {
     open<PetSkillBoxView>();
     EXPECT_FALSE(isVisible("btnAdvance"));
     EXPECT_FALSE(isVisible("conBox4/cost"));
+}
+
+TEST_F(SkillBoxes, TheGuidePointsAtEveryGuidedOpeningAndThenAtTheUseButton) {
+    namespace Id = GuideDefine::GUIDE_ID;
+    auto& guide = GuideController::get();
+    panel(1, 100, 4);
+    guide.setGuideState(true);
+    guide.setCurGuideStep(Id::PET_SKILL_BOX, 1);
+    open<PetSkillBoxView>();
+    for (const int index : {4, 5}) {
+        SCOPED_TRACE(index);
+        ASSERT_TRUE(isVisible("guideBtn"));
+        click("guideBtn");
+        EXPECT_EQ(sent<CS_PET_XINFA_BOX_OPEN>().size(), index == 4 ? 1U : 2U);
+        EXPECT_FALSE(isVisible("guideBtn")) << "no arrow while the opening waits for its answer";
+        opened(1, GREEN_XINFA, 1, 0, 1);
+        panel(1, 100, index + 1);
+        ASSERT_TRUE(isOpen<PetSkillGainView>());
+        EXPECT_TRUE(guide.checkGuideById(Id::PET_SKILL_BOX, 2));
+        // The confirm button's copy stands in its place; the go button beside it keeps its own.
+        const auto go = findWidget("btnGo")->getDerivedRect();
+        EXPECT_LE(go.x + go.width, findWidget("guideBtn")->getDerivedRect().x);
+        click("guideBtn");
+        EXPECT_FALSE(isOpen<PetSkillGainView>());
+        EXPECT_TRUE(guide.checkGuideById(Id::PET_SKILL_BOX, 3));
+        EXPECT_EQ(sent<CS_PET_XINFA_BOX_OPEN>().size(), index == 4 ? 1U : 2U) << "confirming opens nothing";
+    }
+
+    // With the guided openings over, the arrow goes to the use button, whose step uses rather than opens.
+    ASSERT_TRUE(isVisible("guideBtn"));
+    click("guideBtn");
+    EXPECT_TRUE(guide.checkGuideById(Id::PET_SKILL_BOX, 4));
+    advance(0.1s);
+    EXPECT_EQ(sent<CS_PET_XINFA_BOX_OPEN>().size(), 2U);
+    EXPECT_FALSE(isOpen<PetSkillBoxView>()) << "the use button leads to the companion's skills";
 }
 
 TEST_F(SkillBoxes, AnOpeningChecksTheStonesAndTheDepotFirst) {

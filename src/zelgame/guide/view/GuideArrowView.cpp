@@ -1,5 +1,7 @@
 #include "zelgame/guide/view/GuideArrowView.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "core/GameMode.h"
@@ -108,7 +110,11 @@ void GuideArrowView::initGuideClick() {
     // The copy is a picture of the target: a list or cell inside it must not take the tap meant for the step.
     stopTouches(copy->getWidgets());
     copy->subscribeEvent(zel::Clicked, {*this, [this](const zel::TouchEvent&) { onClick(); }});
+    // The target keeps its room while hidden, so that its row does not move its neighbours under the copy.
+    _targetKeptSpace = target->getBox().keepsSpace;
+    target->editBox().keepsSpace = true;
     target->setVisible(false);
+    _isTargetHidden = true;
     _copy = copy.get();
 }
 
@@ -215,7 +221,10 @@ void GuideArrowView::clearGuide() {
     if (const auto group = _group.get()) group->destroy();
     if (const auto copy = _copy.get()) copy->destroy();
     if (const auto mask = _mask.get()) mask->destroy();
-    if (const auto target = _target.get()) target->setVisible(true);
+    if (const auto target = _target.get()) {
+        target->setVisible(true);
+        if (std::exchange(_isTargetHidden, false)) target->editBox().keepsSpace = _targetKeptSpace;
+    }
     _group = nullptr;
     _copy = nullptr;
     _mask = nullptr;

@@ -68,6 +68,9 @@ private:
     Weak<zel::Widget> _target;
     Weak<zel::Widget> _mask;
     Weak<zel::Widget> _copy;
+    /// Whether the target is hidden under its copy, and whether it kept its room in its row before.
+    bool _isTargetHidden = false;
+    bool _targetKeptSpace = false;
     Weak<zel::Widget> _group;
     TimerId _countdown = 0;
     int _secondsLeft = 0;
