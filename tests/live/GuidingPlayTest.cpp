@@ -24,12 +24,18 @@
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/vo/PetInfoVo.h"
 #include "zelgame/pet/model/vo/PetSkillVo.h"
+#include "zelgame/pet/view/PetSkillView.h"
 #include "zelgame/pet/view/PetViewMaster.h"
 #include "zelgame/pet/view/manual/PetManualMasterView.h"
 #include "zelgame/pet/view/manual/PetManualView.h"
 #include "zelgame/pet/view/merge/PetMergeResultViews.h"
 #include "zelgame/pet/view/merge/PetMergeView.h"
 #include "zelgame/pet/view/nature/PetNatureView.h"
+#include "zelgame/petSkillBox/PetSkillBoxController.h"
+#include "zelgame/petSkillBox/model/PetSkillBoxModel.h"
+#include "zelgame/petSkillBox/model/constData/PetSkillBoxDefine.h"
+#include "zelgame/petSkillBox/view/PetSkillBoxView.h"
+#include "zelgame/petSkillBox/view/PetSkillGainView.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/model/SceneModel.h"
 #include "zelgame/scene/model/vo/PetVo.h"
@@ -251,6 +257,66 @@ TEST_F(Guiding, TheMergeFunctionMergesTheSpareCompanionAndThePetWindowClosesTheG
     close<PetMergeResultView>();
     advance(31s);
     click("guideBtn");
+    advance(1s);
+    EXPECT_FALSE(isOpen<PetViewMaster>());
+    EXPECT_FALSE(guide.getGuideState());
+}
+
+TEST_F(Guiding, TheSkillBoxFunctionGuidesEveryFirstOpeningAndPutsAWonSkillOnTheCompanion) {
+    namespace Id = GuideDefine::GUIDE_ID;
+    GuideController& guide = GuideController::get();
+    const auto boxes = []() -> PetSkillBoxModel& { return PetSkillBoxController::getModel(); };
+    const auto tapArrow = [this] {
+        advanceUntil([this] { return isVisible("guideBtn"); });
+        click("guideBtn");
+    };
+    gm("pet 101");
+    gm("level 24");
+    advanceUntil([] { return PetModel::get().getPetCount() == 1; });
+    advance(2s);
+
+    // The boxes open alone at the next level; the arrow stands on the HUD folder that holds their button.
+    gm("level 25");
+    tapArrow();
+    advanceUntil([this] { return isOpen<PetSkillBoxView>() && isVisible("guideBtn"); });
+    EXPECT_TRUE(guide.checkGuideById(Id::PET_SKILL_BOX, 1));
+    ASSERT_TRUE(boxes().isGuiding());
+
+    // Each opening that the server still guides is pointed at, and its gain window confirmed through the arrow.
+    int openings = 0;
+    while (boxes().isGuiding() && openings < PetSkillBoxDefine::GUIDE_OVER_IDX) {
+        if (openings == 0) inspect<PetSkillBoxView>("guide");
+        const int index = boxes().getGuideIdx();
+        tapArrow();
+        advanceUntil([this] { return isOpen<PetSkillGainView>() && isVisible("guideBtn"); });
+        EXPECT_TRUE(guide.checkGuideById(Id::PET_SKILL_BOX, 2));
+        if (openings == 0) {
+            advance(1s);
+            inspect<PetSkillGainView>("guide");
+        }
+        tapArrow();
+        advanceUntil([this, index, boxes] { return !isOpen<PetSkillGainView>() && boxes().getGuideIdx() > index; });
+        EXPECT_TRUE(guide.checkGuideById(Id::PET_SKILL_BOX, 3));
+        ++openings;
+    }
+    EXPECT_EQ(openings, PetSkillBoxDefine::GUIDE_OVER_IDX);
+
+    // Then the use button leads to the companion's skill tab, whose first stored skill is put on.
+    advanceUntil([this] { return isVisible("guideBtn"); });
+    tapArrow();
+    advanceUntil([this] { return isOpen<PetSkillView>() && isVisible("guideBtn"); });
+    EXPECT_TRUE(guide.checkGuideById(Id::PET_SKILL_BOX, 4));
+    EXPECT_FALSE(isOpen<PetSkillBoxView>());
+    tapArrow();
+    EXPECT_TRUE(guide.checkGuideById(Id::PET_SKILL_BOX, 5));
+    const auto worn = [] { return PetModel::get().getPetInfoByIndex(1)->getLearnSkillList().size(); };
+    const std::size_t before = worn();
+    tapArrow();
+    advanceUntil([&] { return worn() > before; });
+    EXPECT_TRUE(guide.checkGuideById(Id::PET_SKILL_BOX, 6));
+
+    advance(31s);
+    tapArrow();
     advance(1s);
     EXPECT_FALSE(isOpen<PetViewMaster>());
     EXPECT_FALSE(guide.getGuideState());

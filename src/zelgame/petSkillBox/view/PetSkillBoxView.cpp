@@ -36,6 +36,7 @@
 #include "zelgame/petSkillBox/PetSkillBoxEvents.h"
 #include "zelgame/petSkillBox/model/PetSkillBoxModel.h"
 #include "zelgame/petSkillBox/model/constData/PetSkillBoxDefine.h"
+#include "zelgame/petSkillBox/view/PetSkillGainView.h"
 #include "zelgame/petSkillBox/view/SkillBoxLooks.h"
 #include "zelgame/props/PropsController.h"
 #include "zelgame/shop/ShopController.h"
@@ -141,7 +142,7 @@ void PetSkillBoxView::addAllGlobalEventHandler() {
         fireGlobalEvent(UpdatePetSkillBoxRedDot{});
     });
     addGlobalEventHandler<GuideNextStep>(&PetSkillBoxView::onGuideNextStep);
-    addGlobalEventHandler(&PetSkillBoxView::onTipClosed);
+    addGlobalEventHandler(&PetSkillBoxView::onViewClosed);
     addGlobalEventHandler<Reconnect, EnterGameEnd>([this] { _run.stop(false); });
     addGlobalEventHandler<PetXFDecomposeSucc>([this] {
         refreshDepot();
@@ -418,29 +419,44 @@ void PetSkillBoxView::chooseDepotCell(int index) {
     _openTip = TipController::get().showPetSkillTips(skill->getId(), skill->getLevel());
 }
 
-void PetSkillBoxView::onTipClosed(const Event::UIClose& closed) {
-    if (!closed.view || closed.view.get() != _openTip.get() || _selectedDepotIndex < 0) return;
+void PetSkillBoxView::onViewClosed(const Event::UIClose& closed) {
+    if (!closed.view) return;
+    if (isGainWindow(*closed.view)) placeGuideArrow();
+    if (closed.view.get() != _openTip.get() || _selectedDepotIndex < 0) return;
     _openTip = {};
     const int chosen = std::exchange(_selectedDepotIndex, -1);
     _ui.pgSkillItemList->resetItem(chosen);
 }
 
+bool PetSkillBoxView::isGainWindowUp() {
+    return game().ui().isOpened<PetSkillGainView>() || game().ui().isOpened<PetSkillPartGainView>();
+}
+
+bool PetSkillBoxView::isGainWindow(const BaseView& view) {
+    return view.getName() == viewName<PetSkillGainView>() || view.getName() == viewName<PetSkillPartGainView>();
+}
+
+/// The guided openings go open, confirm, open, confirm... for as long as the server still counts them; after the last
+/// confirmation the guide moves on to the use button. While an opening waits for its answer or its gain window stands,
+/// the open button carries no arrow: the gain window has the next step.
 void PetSkillBoxView::placeGuideArrow() {
     auto& guide = GuideController::get();
     if (const auto target = _lastGuideArrow.get()) guide.removeGuideArrowOf(target);
     _lastGuideArrow = {};
-    if ((isGuideStep(1) || isGuideStep(GUIDE_OPEN_STEP)) && model().isGuiding()) {
+    const bool beforeUse = isGuideStep(1) || isGuideStep(GUIDE_OPEN_STEP) || isGuideStep(GUIDE_GAIN_STEP);
+    if (!beforeUse || _run.isWaitingSingle() || isGainWindowUp()) return;
+    if (model().isGuiding()) {
         guide.doGuide(_ui.btnOpen, Guide::PET_SKILL_BOX, GUIDE_OPEN_STEP, false, {}, this,
                       lang(guideDesc(model().getGuideIdx())));
         _lastGuideArrow = Weak<zel::Widget>(_ui.btnOpen);
-    } else if (isGuideStep(GUIDE_GAIN_STEP)) {
+    } else {
         guide.doGuide(_ui.btnUse, Guide::PET_SKILL_BOX, GUIDE_USE_STEP, false, {}, this);
         _lastGuideArrow = Weak<zel::Widget>(_ui.btnUse);
     }
 }
 
 void PetSkillBoxView::onGuideNextStep() {
-    if (model().isGuiding()) {
+    if (isGuideStep(GUIDE_OPEN_STEP) && model().isGuiding()) {
         openOne();
     } else if (isGuideStep(GUIDE_USE_STEP)) {
         game().timer().delayCallback(USE_PRESS_DELAY, {whileOpen(), [this] { useSkills(); }});

@@ -62,8 +62,10 @@ private:
     void refreshDepot();
     void onDepotItemAdd(const zel::ItemEvent& event);
     void chooseDepotCell(int index);
-    void onTipClosed(const Event::UIClose& closed);
+    void onViewClosed(const Event::UIClose& closed);
 
+    static bool isGainWindowUp();
+    static bool isGainWindow(const BaseView& view);
     void placeGuideArrow();
     void onGuideNextStep();
     void blinkOrange();
