@@ -100,8 +100,9 @@ void GetWayLinks::addOpeningLinks() {
               {OpenActivityPromtRankTag_7, 7},
               {OpenActivityPromtRankTag_wx, OpenActivityDefine::RankType::wx}},
              [](int rankType) { opening().openPromtRankView(rankType); });
-    add(SevenDaysCelebrate,
-        [](const GetWayLink& link) { SevenDaysCelebrateController::get().openSevenDaysCelebrateView(link.itemTid); });
+    add(SevenDaysCelebrate, [](const GetWayLink& link) {
+        SevenDaysCelebrateController::get().openSevenDaysCelebrateView({.tid = link.itemTid});
+    });
     addPages({{LoopFourCelebration, LoopOne}, {LoopFourCelebration2, LoopTwo}, {LoopFourCelebration3, LoopThree}},
              [](int loop) { FourDaysCelebrationController::get().openEnter(loop); });
     addEntrance<FourDaysCelebrationController>(MainLoopFourCelebration);

@@ -1,0 +1,69 @@
+#include "zelgame/sevenDaysCelebrate/CelebrationActions.h"
+
+#include "core/managers/ConfigManager.h"
+#include "core/utils/Common.h"
+#include "core/utils/Lang.h"
+#include "platform/base/Numbers.h"
+#include "schema/link_func_map.h"
+#include "texts/common.h"
+#include "zelgame/funcOpen/FuncOpenController.h"
+#include "zelgame/props/PropsController.h"
+#include "zelgame/sevenDaysCelebrate/SevenDaysCelebrateController.h"
+#include "zelgame/sevenDaysCelebrate/model/CelebrationRules.h"
+#include "zelgame/tip/TipController.h"
+
+namespace CelebrationActions {
+
+namespace {
+
+constexpr int CLAIM_OK = 0;
+constexpr int CLAIM_NOT_REACHED = 1;
+constexpr int CLAIM_ALREADY_GOT = 2;
+
+}  // namespace
+
+std::vector<int> splitLinks(const std::string& connect) {
+    std::vector<int> links;
+    for (const auto& piece : Common::split(connect, ",")) {
+        if (const auto id = parseInteger(piece)) links.push_back(static_cast<int>(*id));
+    }
+    return links;
+}
+
+bool followLink(int linkId) {
+    const auto row = ConfigManager::getFuncIdByLinkId(linkId);
+    if (!row || row->function_id == 0 || !FuncOpenController::get().isFuncOpen(row->function_id)) {
+        TipController::get().showMsgOnNode(lang(text::ActivityClosed));
+        return false;
+    }
+    return PropsController::get().openGetWayLink({.id = linkId});
+}
+
+bool go(const std::string& connect, const std::string& getdes) {
+    const auto links = Common::split(connect, ",");
+    if (links.size() > 1) {
+        SevenDaysCelebrateController::get().openSevenDaysCelebrateLinkWayView({.connect = connect, .getdes = getdes});
+        return false;
+    }
+    const auto link = links.empty() ? std::nullopt : parseInteger(links.front());
+    if (!link) {
+        TipController::get().showMsgOnNode(lang(text::ActivityClosed));
+        return false;
+    }
+    return followLink(static_cast<int>(*link));
+}
+
+void showClaimReply(const CelebrationRules& rules, int result) {
+    switch (result) {
+        case CLAIM_OK: {
+            const PendingClaim claim = rules.getAwardTypeAndId();
+            TipController::get().showGetGiftResult(rules.getAwardData(claim.kind, claim.id));
+            break;
+        }
+        case CLAIM_NOT_REACHED: TipController::get().showMsgOnNode(lang(text::AwardNotReached)); break;
+        case CLAIM_ALREADY_GOT: TipController::get().showMsgOnNode(lang(text::AwardAlreadyClaimed)); break;
+        default: break;
+    }
+}
+
+}  // namespace CelebrationActions

@@ -1,0 +1,20 @@
+// What the celebrations' windows do alike: follow an achievement's get-way links, and show a claim's reply.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CelebrationRules;
+
+namespace CelebrationActions {
+
+/// The link ids of a comma list; pieces that are no whole number are left out.
+std::vector<int> splitLinks(const std::string& connect);
+/// Follows a link when its function is open; otherwise tells the player and answers false.
+bool followLink(int linkId);
+/// An achievement's go button: one link is followed (true when it was), several open the link-way window.
+bool go(const std::string& connect, const std::string& getdes);
+/// 0 shows the awards of the claim awaiting its reply, 1 and 2 say why the server refused.
+void showClaimReply(const CelebrationRules& rules, int result);
+
+}  // namespace CelebrationActions

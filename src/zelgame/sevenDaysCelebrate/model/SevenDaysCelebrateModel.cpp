@@ -1,0 +1,116 @@
+#include "zelgame/sevenDaysCelebrate/model/SevenDaysCelebrateModel.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "core/managers/ConfigManager.h"
+#include "core/utils/Time.h"
+#include "schema/celebration.h"
+#include "schema/item_data.h"
+#include "zelgame/funcOpen/FuncOpenController.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/openactivity/model/constData/OpenActivityDefine.h"
+
+namespace {
+
+using SevenDaysCelebrateDefine::DAY_COUNT;
+
+/// From the midnight that ends the opening day to the one that ends the seventh.
+constexpr std::int64_t LAST_DAYS_SECONDS = 6 * Time::DAY;
+
+CelebrationRow rowOf(const QtsdAchieveRow& row) {
+    return {.id = row.id,
+            .openDays = row.open_days,
+            .type = row.type,
+            .needValue = row.need_value,
+            .content = row.content,
+            .btnDesc = row.btnDesc,
+            .connect = row.connect,
+            .getdes = row.getdes,
+            .award = row.award,
+            .displayType = row.display_type,
+            .show = row.show,
+            .preAward = row.pre_award};
+}
+
+}  // namespace
+
+int SevenDaysCelebrateModel::getCelebrateOpenDay() const {
+    return std::clamp(GameData::get().getOpenDays(), 1, DAY_COUNT);
+}
+
+bool SevenDaysCelebrateModel::isSevenDaysCelebrateOpen() const {
+    const int days = GameData::get().getOpenDays();
+    return days >= 1 && days <= DAY_COUNT && FuncOpenController::get().isFuncOpen(FuncId::SevenDaysCelebrate);
+}
+
+std::int64_t SevenDaysCelebrateModel::getEndTime() const {
+    return Time::getNextDayZeroTime(GameData::get().getOpenTime()) + LAST_DAYS_SECONDS;
+}
+
+const std::array<CelebrationDayLook, DAY_COUNT>& SevenDaysCelebrateModel::getDaysInfo() {
+    static const std::array<CelebrationDayLook, DAY_COUNT> days{{
+        {2010001, "img_celebrationtxt_1.png"},
+        {2020001, "img_celebrationtxt_2.png"},
+        {28010004, "img_celebrationtxt_3.png"},
+        {11001307, ""},
+        {SevenDaysCelebrateDefine::STRENGTH_SHOWCASE_ITEM, "img_celebrationtxt_5.png"},
+        {11001308, ""},
+        {11001202, ""},
+    }};
+    return days;
+}
+
+std::string SevenDaysCelebrateModel::getAwardNameUrl(int day) {
+    return day >= 1 && day <= DAY_COUNT ? getDaysInfo().at(day - 1).awardNameUrl : std::string{};
+}
+
+int SevenDaysCelebrateModel::getShowDayItemId(int day) {
+    return day >= 1 && day <= DAY_COUNT ? getDaysInfo().at(day - 1).itemId : 0;
+}
+
+bool SevenDaysCelebrateModel::servesRankType(int rankType, int itemId) {
+    using namespace OpenActivityDefine::RankActivitySpecialProp;
+    namespace RankType = OpenActivityDefine::RankType;
+    const auto isOneOf = [itemId](std::initializer_list<int> ids) {
+        return std::ranges::find(ids, itemId) != ids.end();
+    };
+    switch (rankType) {
+        case RankType::level: return isOneOf({PrimaryExp, MiddleExp, SeniorExp});
+        case RankType::xf: {
+            if (isOneOf({LingYu1, LingYu2, BaseHeartPackage1, BaseHeartPackage2, RareHeartPackage1, RareHeartPackage2,
+                         SpecialHeartPackage1, SpecialHeartPackage2})) {
+                return true;
+            }
+            const auto item = ConfigManager::getItemData(itemId);
+            return item && item->type == PetSkillType;
+        }
+        case RankType::skill: return isOneOf({PetSkillExp1, PetSkillExp2});
+        default: return false;
+    }
+}
+
+const CelebrationRules::RowsByDay& SevenDaysCelebrateModel::rows() const {
+    loadTables();
+    return _rows;
+}
+
+const std::vector<CelebrationBox>& SevenDaysCelebrateModel::boxes() const {
+    loadTables();
+    return _boxes;
+}
+
+void SevenDaysCelebrateModel::loadTables() const {
+    if (_loaded) return;
+    _loaded = true;
+    for (const QtsdAchieveRow& row : ConfigManager::getQtsdAchieveData()) _rows[row.open_days].push_back(rowOf(row));
+    const auto& boxTable = ConfigManager::getQtsdBoxData();
+    for (const QtsdBoxRow& box : boxTable) {
+        _boxes.push_back({.id = boxTable.positionOf(box),
+                          .openDays = box.open_days,
+                          .costItemId = box.cost_item_id,
+                          .num = box.num,
+                          .boxAward = box.box_award});
+    }
+}

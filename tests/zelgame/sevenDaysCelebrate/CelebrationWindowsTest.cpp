@@ -1,0 +1,206 @@
+// The celebrations' windows: the day they open on, the showcase, the rows and their buttons, the time left, and
+// the preview, link and award windows.
+#include <gtest/gtest.h>
+
+#include "CelebrationFixture.h"
+#include "core/utils/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/rich/RichLabel.h"
+#include "platform/ui/scroll/PagedGridView.h"
+#include "protocol/CombSerCelebrateProtocol.h"
+#include "protocol/PropsProtocol.h"
+#include "protocol/SevenDaysCelebrateProtocol.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/combSerCelebrate/CombSerCelebrateController.h"
+#include "zelgame/combSerCelebrate/view/CombSerCelebratePreView.h"
+#include "zelgame/combSerCelebrate/view/CombSerCelebrateView.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/sevenDaysCelebrate/SevenDaysCelebrateController.h"
+#include "zelgame/sevenDaysCelebrate/model/SevenDaysCelebrateModel.h"
+#include "zelgame/sevenDaysCelebrate/view/SevenDaycelebrationPreview.h"
+#include "zelgame/sevenDaysCelebrate/view/SevenDaysCelebrateAwardView.h"
+#include "zelgame/sevenDaysCelebrate/view/SevenDaysCelebrateLinkWayView.h"
+#include "zelgame/sevenDaysCelebrate/view/SevenDaysCelebrateView.h"
+#include "zelgame/tip/view/pet/TipPetShowViews.h"
+
+namespace {
+
+/// Explorations, the function of link 40.
+constexpr int EXPLORE = 85;
+
+using namespace CelebrationSample;
+
+class CelebrationWindows : public CelebrationTest {
+protected:
+    std::string plainTextOf(std::string_view path) { return widget<zel::RichLabel>(path).getPlainText(); }
+    int selectedDay() { return view<SevenDaysCelebrateView>().getSelectedDay(); }
+    void openSeven(const SevenDaysCelebrateArgs& args = {}) {
+        SevenDaysCelebrateController::get().openSevenDaysCelebrateView(args);
+        advance(100ms);
+    }
+};
+
+TEST_F(CelebrationWindows, FromTheHudItOpensOnTheEarliestMarkedDayAndClaimsARow) {
+    onOpeningDay(5);
+    receive(SC_QTSD_ACHIEVE_LIST{.list = {{.type = LOGIN, .cur_process = 5, .finish_index = {1001, 3001, 5001}},
+                                          {.type = PET_LEVELS, .cur_process = 30}}});
+    EXPECT_FALSE(SevenDaysCelebrateController::getModel().getRedDotByDay(5));
+    openSeven();
+    inspect<SevenDaysCelebrateView>("item day");
+    EXPECT_EQ(selectedDay(), 2) << "days 2 and 4 have claimable rows";
+    EXPECT_TRUE(isVisible("wtDay2/imgSelect"));
+    EXPECT_FALSE(isVisible("wtDay5/imgSelect"));
+    EXPECT_TRUE(isVisible("wtDay2/wtLight/redDot") || isVisible("wtDay2/wtLight"));
+
+    click("pgRewards/0/btnGet");
+    EXPECT_EQ(lastSent<CS_GET_QTSD_ACHI_AWARD>().id, 2002) << "of two claimable rows the higher id leads";
+    EXPECT_EQ(lastSent<CS_GET_QTSD_ACHI_AWARD>().type, PET_LEVELS);
+    EXPECT_EQ(SevenDaysCelebrateController::getModel().getAwardTypeAndId().id, 2002);
+    receive(SC_UPDATE_QTSD_ACHIEVE_LIST{.list = {{.type = PET_LEVELS, .cur_process = 30, .finish_index = {2002}}}});
+    advance(100ms);
+    EXPECT_EQ(plainTextOf("pgRewards/0/rlTitle"), "累计登录2天  (5/2)");
+    EXPECT_TRUE(isVisible("pgRewards/0/btnGet"));
+    EXPECT_TRUE(isVisible("pgRewards/3/imgGot")) << "the claimed row sank to the end";
+    EXPECT_FALSE(isVisible("pgRewards/3/btnGo"));
+}
+
+TEST_F(CelebrationWindows, ALaterDayOpensItsPreviewAndLeavesTheSelectionAlone) {
+    onOpeningDay(4);
+    openSeven({.day = 2});
+    EXPECT_EQ(selectedDay(), 2);
+    click("wtDay6");
+    ASSERT_TRUE(isOpen<SevenDaycelebrationPreview>());
+    advance(1s);
+    EXPECT_TRUE(isOpen<TipSeniorPetShowView>()) << "a pet day's card tip comes with the preview";
+    close<TipSeniorPetShowView>();
+    inspect<SevenDaycelebrationPreview>("pet day");
+    EXPECT_EQ(selectedDay(), 2);
+    close<SevenDaycelebrationPreview>();
+    click("wtDay5");
+    advance(1s);
+    inspect<SevenDaycelebrationPreview>("item day");
+    close<SevenDaycelebrationPreview>();
+    click("wtDay4");
+    advance(100ms);
+    EXPECT_EQ(selectedDay(), 4);
+}
+
+TEST_F(CelebrationWindows, APetDayShowsItsExchangeGreyUntilTheFragmentsSufficeAndAStampOnceTaken) {
+    onOpeningDay(4);
+    holdFragments(9);
+    openSeven({.day = 4});
+    advance(100ms);
+    inspect<SevenDaysCelebrateView>("pet day");
+    EXPECT_TRUE(showsText("庆典碎片x10"));
+    EXPECT_TRUE(showsText("拥有9"));
+    click("wtPet/btnRecharge");
+    EXPECT_TRUE(showsText("条件不足，暂时无法领取"));
+    EXPECT_TRUE(sent<CS_GET_QTSD_BOX_AWARD>().empty());
+
+    holdFragments(10);
+    receive(SC_QTSD_BOX{.box_ids = {}});
+    advance(100ms);
+    click("wtPet/btnRecharge");
+    EXPECT_EQ(lastSent<CS_GET_QTSD_BOX_AWARD>().box_id, 1);
+    receive(SC_QTSD_BOX{.box_ids = {1}});
+    advance(100ms);
+    EXPECT_TRUE(isVisible("wtPet/imgAlGot"));
+    EXPECT_FALSE(isVisible("wtPet/btnRecharge"));
+}
+
+TEST_F(CelebrationWindows, AnItemsLinkJumpsToItsRowAndTheGoButtonsFollowOrRefuseLinks) {
+    openAllFunctions({EXPLORE});
+    onOpeningDay(7);
+    openSeven({.tid = 2060001});
+    advance(1s);
+    EXPECT_EQ(selectedDay(), 7);
+    EXPECT_FLOAT_EQ(widget<zel::PagedGridView>("pgRewards").getScrollOffset(), 2 * 139.0F)
+        << "the pet levels' row is the third";
+    close<SevenDaysCelebrateView>();
+
+    onOpeningDay(5);
+    openSeven({.day = 5});
+    advance(1s);
+    EXPECT_FLOAT_EQ(widget<zel::PagedGridView>("pgRewards").getScrollOffset(), 0) << "no item asked for";
+    click("pgRewards/3/btnGo");
+    EXPECT_TRUE(showsText("活动已结束")) << "explorations are shut";
+    EXPECT_TRUE(isOpen<SevenDaysCelebrateView>());
+
+    click("wtDay3");
+    advance(100ms);
+    click("pgRewards/3/btnGo");
+    ASSERT_TRUE(isOpen<SevenDaysCelebrateLinkWayView>());
+    EXPECT_EQ(view<SevenDaysCelebrateLinkWayView>().getLinkCount(), 3);
+    inspect<SevenDaysCelebrateLinkWayView>();
+    EXPECT_TRUE(showsText("帮派挖宝"));
+}
+
+TEST_F(CelebrationWindows, TheTimeLeftCountsDownToTheMidnightThatEndsTheSeventhDay) {
+    onOpeningDay(7, 23, 0);
+    openSeven();
+    EXPECT_EQ(textOf("labTime"), "剩余时间：1小时0分");
+    advance(1s);
+    EXPECT_EQ(textOf("labTime"), "剩余时间：59分59秒") << "the last hour counts minutes and seconds";
+    advance(std::chrono::seconds(59 * 60 - 2));
+    EXPECT_EQ(textOf("labTime"), "剩余时间：1分1秒");
+    advance(61s);
+    EXPECT_EQ(textOf("labTime"), "活动未开启");
+    EXPECT_TRUE(isOpen<SevenDaysCelebrateView>());
+}
+
+TEST_F(CelebrationWindows, OpeningClearsTheResetMarkAndStoresTheDayForTheHud) {
+    onOpeningDay(2);
+    SevenDaysCelebrateController::getModel().setSystemResetRedDot(true);
+    openSeven();
+    advance(100ms);
+    EXPECT_FALSE(SevenDaysCelebrateController::getModel().getSystemResetRedDot());
+    close<SevenDaysCelebrateView>();
+    onOpeningDay(8);
+    SevenDaysCelebrateController::get().openSevenDaysCelebrateView();
+    EXPECT_FALSE(isOpen<SevenDaysCelebrateView>());
+    EXPECT_TRUE(showsText("活动未开启"));
+}
+
+TEST_F(CelebrationWindows, TheAwardWindowListsTheClaimsAwardsWithTheirNames) {
+    SevenDaysCelebrateController::get().openSevenDaysCelebrateAwardView(1, 1001);
+    advance(100ms);
+    inspect<SevenDaysCelebrateAwardView>();
+    EXPECT_TRUE(showsText("铜钱"));
+    EXPECT_TRUE(showsText("庆典碎片"));
+}
+
+TEST_F(CelebrationWindows, TheMergeWindowOpensOnItsDayWithWholeTenThousandsAndNamesEachDaysItem) {
+    GameData::get().mergeTime = at(10, 10);
+    setServerTime(at(13, 12));
+    receive(SC_MERGE_KH_ACHIEVE_LIST{
+        .merge_count = 1, .list = {{.type = LOGIN, .cur_process = 4}, {.type = LEVEL, .cur_process = 25000}}});
+    open<CombSerCelebrateView>();
+    advance(100ms);
+    inspect<CombSerCelebrateView>("item day");
+    EXPECT_EQ(view<CombSerCelebrateView>().getSelectedDay(), 5) << "seven days, the first before the merge";
+    EXPECT_EQ(textOf("wtDay4/wtPetName/lbpetRewardName"), "星瑶");
+    EXPECT_EQ(textOf("wtDay1/lblDayRewardName"), "初级坐骑进阶丹");
+    EXPECT_FALSE(isVisible("labTime"));
+    EXPECT_EQ(plainTextOf("pgRewards/0/rlTitle"), "角色等级达到30级  (2万/30)");
+
+    click("wtDay3");
+    advance(100ms);
+    EXPECT_TRUE(showsText("可获得天机秘卷"));
+    click("wtDay4");
+    advance(100ms);
+    inspect<CombSerCelebrateView>("pet day");
+    click("wtDay6");
+    advance(1s);
+    ASSERT_TRUE(isOpen<CombSerCelebratePreView>());
+    inspect<CombSerCelebratePreView>();
+}
+
+TEST_F(CelebrationWindows, WithoutTheMergeActivityTheMergeCelebrationDoesNotOpen) {
+    GameData::get().mergeTime = at(10, 10);
+    CombSerCelebrateController::get().openCombSerCelebrateView();
+    EXPECT_FALSE(isOpen<CombSerCelebrateView>());
+    EXPECT_TRUE(showsText("本期活动未开放"));
+}
+
+}  // namespace
