@@ -13,6 +13,7 @@
 #include "devserver/topics/dup/ExpHelp.h"
 #include "devserver/topics/dup/RoomHall.h"
 #include "devserver/topics/dup/StagePanels.h"
+#include "devserver/topics/explore/Expeditions.h"
 #include "devserver/topics/fetters/Fetters.h"
 #include "devserver/topics/forging/Exchanges.h"
 #include "devserver/topics/forging/Gems.h"
@@ -175,6 +176,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Hall>();
     server.addTopic<PetGuildWar>();
     server.addTopic<Dreamland>();
+    server.addTopic<Expeditions>();
     server.addTopic<Cycles>();
     server.addTopic<PetBosses>();
     server.addTopic<CyclePay>();

@@ -6,12 +6,14 @@
 
 #include "core/ui/UIUtil.h"
 #include "core/utils/Time.h"
+#include "protocol/ExploreProtocol.h"
 #include "schema/explore_cfg.h"
 #include "schema/pet_cfg.h"
 #include "schema/pet_tables.h"
 #include "schema/skill.h"
 #include "zelgame/common/AwardCells.h"
 #include "zelgame/explore/ExploreController.h"
+#include "zelgame/explore/ExploreDefine.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
@@ -25,18 +27,18 @@ namespace {
 constexpr auto TASK_ID_PARAM = "taskid";
 constexpr AwardCellOptions TRACE_CELLS{.size = 42, .most = 4, .item = {.isSwallow = true}};
 
-std::string expeditionState(const Expedition& expedition) {
-    if (expedition.state == Expedition::Free) return lang(text::ExpeditionFree);
-    if (expedition.state == Expedition::Returned) return lang(text::ClaimAward);
-    return Time::getHMSByTime(
-        static_cast<double>(std::max<std::int64_t>(0, expedition.endTime - GameData::get().getServerTime())));
+std::string expeditionState(const ExploreSceneRecord& scene) {
+    if (scene.explore_state == ExploreDefine::ExploreState::Free) return lang(text::ExpeditionFree);
+    if (scene.explore_state == ExploreDefine::ExploreState::Award) return lang(text::ClaimAward);
+    const std::int64_t end = ExploreController::get().getExloreStarTime(scene.explore_id);
+    return Time::getHMSByTime(static_cast<double>(std::max<std::int64_t>(0, end - GameData::get().getServerTime())));
 }
 
 std::string expeditionLines() {
     std::string lines;
-    for (const Expedition& expedition : ExploreController::get().getExploreList()) {
-        if (const auto place = conf(table::explore_cfg).find(expedition.id))
-            lines += lang(text::ExpeditionLine, place->name, expeditionState(expedition)) + "<br/>";
+    for (const ExploreSceneRecord& scene : ExploreController::get().getExploreList()) {
+        if (const auto place = conf(table::explore_cfg).find(scene.explore_id))
+            lines += lang(text::ExpeditionLine, place->name, expeditionState(scene)) + "<br/>";
     }
     return lines;
 }

@@ -103,8 +103,8 @@ bool canChallenge(int dupType) {
 bool isPetDungeonRed() {
     auto& explore = ExploreController::get();
     auto& awaken = PetAwakenDupController::get();
-    return explore.isHaveExploreAward() || explore.isHaveFreeExplore() || PetDungeonConst::petDungeonRedDot() ||
-           explore.isHaveEventAward() || awaken.isCanChanllenge() || awaken.isShowEliteRedDot();
+    return explore.isExploreCanGet() || explore.isExploreFree() || PetDungeonConst::petDungeonRedDot() ||
+           explore.isExploreEventAward() || awaken.isCanChanllenge() || awaken.isShowEliteRedDot();
 }
 
 FuncBtnRow playHall() {
