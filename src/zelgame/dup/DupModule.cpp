@@ -23,6 +23,7 @@
 #include "zelgame/dup/topics/DupSinglePanels.h"
 #include "zelgame/dup/topics/DupStagePanels.h"
 #include "zelgame/dup/view/dupView/DupExpView.h"
+#include "zelgame/dup/view/dupView/DupMultiHelpView.h"
 #include "zelgame/dup/view/dupView/DupMultiPlayerView.h"
 #include "zelgame/dup/view/dupView/DupPressurePreView.h"
 #include "zelgame/dup/view/dupView/DupPressureView.h"
@@ -104,6 +105,7 @@ void defineDupModule(ModuleRow& row) {
     // The boss window's first tab names the boss challenges' page so.
     row.view<DupStressView>({}, "StressDupView");
     row.view<DupMultiPlayerView>();
+    row.view<DupMultiHelpView>({.style = UIDefine::MODAL});
     row.view<DupStressSuccessView>({.style = UIDefine::MODAL});
     row.view<DupLimitSuccessView>({.style = UIDefine::MODAL});
     row.view<DupMultiSuccessView>({.style = UIDefine::MODAL});

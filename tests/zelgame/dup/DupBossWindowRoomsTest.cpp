@@ -4,11 +4,14 @@
 #include "core/ui/UI.h"
 #include "platform/ui/Button.h"
 #include "protocol/DupProtocol.h"
+#include "protocol/FriendProtocol.h"
 #include "support/InGame.h"
 #include "zelgame/bossFamily/BossFamilyController.h"
 #include "zelgame/bossFamily/model/constData/BossFamilyConst.h"
 #include "zelgame/bossFamily/view/BossFamilyMainView.h"
 #include "zelgame/dup/DupMainController.h"
+#include "zelgame/dup/subcontroller/DupMultiController.h"
+#include "zelgame/dup/view/dupView/DupMultiHelpView.h"
 #include "zelgame/dup/view/dupView/DupMultiPlayerView.h"
 #include "zelgame/dup/view/resultView/DupMultiSuccessView.h"
 #include "zelgame/global/MainPlayData.h"
@@ -271,6 +274,89 @@ TEST_F(DupMultiResult, WithoutRunsContinueIsGreyAndTheRoomIsLeftAfterTheCount) {
     EXPECT_EQ(sent<CS_MULTI_LEAVE_ROOM>().size(), 1U);
     EXPECT_TRUE(sent<CS_DUP_MULTI_CONTINUE>().empty());
     EXPECT_FALSE(isOpen<DupMultiSuccessView>());
+}
+
+class DupMultiInvitations : public DupMultiPage {
+protected:
+    static FriendEntry friendOf(const std::string& id, int level, int online, std::int64_t fight, int vip = 0) {
+        return {.friend_id = id,
+                .friend_name = "好友" + id,
+                .friend_lv = level,
+                .is_online = online,
+                .vip = vip,
+                .fight = fight};
+    }
+    void openInvite() {
+        DupMultiController::get().openHelpView(DupDefine::Invite, FIRE);
+        step();
+    }
+    void invitation(std::int64_t roomId, std::string name = "邀请者") {
+        receive(SC_MULTI_INVITE{.player_id = 55,
+                                .dup_id = FIRE,
+                                .player_name = std::move(name),
+                                .room_id = roomId,
+                                .fight = 8800,
+                                .vip = 3});
+        step();
+    }
+    static DupMultiHelpView& window() {
+        return dynamic_cast<DupMultiHelpView&>(*game().ui().findView("DupMultiHelpView"));
+    }
+};
+
+TEST_F(DupMultiInvitations, OnlineFriendsOfTheLevelOutsideTheRoomAreListedByFightAndCoolAfterAnInvite) {
+    receive(SC_FRIEND_LIST{.friends = {friendOf("11", 45, 1, 3000), friendOf("12", 30, 1, 9000),
+                                       friendOf("13", 50, 0, 9500), friendOf("14", 41, 1, 7000, 2),
+                                       friendOf("2002", 48, 1, 6000)}});
+    room({member(SELF, 1, 1), member(MATE, 1)});
+    openInvite();
+    inspect<DupMultiHelpView>("invite");
+    EXPECT_EQ(textOf("playerList/0/playerName"), "好友14") << "highest fight first";
+    EXPECT_EQ(textOf("playerList/1/playerName"), "好友11");
+    EXPECT_FALSE(isVisible("playerList/2")) << "below the level, offline or in the room: not listed";
+    click("playerList/0/btnInvite");
+    EXPECT_EQ(lastSent<CS_MULTI_INVITE>().player_id, 14);
+    EXPECT_EQ(textOf("playerList/0/Label_39"), "5秒");
+    advance(4.05s);
+    EXPECT_EQ(textOf("playerList/0/Label_39"), "1秒");
+    advance(1s);
+    EXPECT_EQ(textOf("playerList/0/Label_39"), "邀请");
+    EXPECT_TRUE(widget("playerList/0/btnInvite").isEnabled());
+
+    click("inviteOnekey");
+    EXPECT_EQ(sent<CS_MULTI_INVITE>().size(), 3U);
+    EXPECT_FALSE(widget("inviteOnekey").isEnabled());
+    EXPECT_FALSE(widget("playerList/1/btnInvite").isEnabled());
+    click("guild");
+    EXPECT_TRUE(showsText("暂无符合条件的在线帮派成员"));
+}
+
+TEST_F(DupMultiInvitations, InvitationsOfOneRoomShowOnceAndTheLastAnswerClosesTheWindow) {
+    invitation(31, "<font color='#ff0000'>红名</font>");
+    invitation(31);
+    invitation(32);
+    DupMainController::get().openDupMultiApplyList();
+    step();
+    ASSERT_TRUE(isOpen<DupMultiHelpView>());
+    EXPECT_FALSE(window().isShowInviteView());
+    inspect<DupMultiHelpView>("invitations");
+    EXPECT_EQ(textOf("applyList/0/playerName"), "<font color='#ff0000'>红名</font>") << "a name is shown as typed";
+    EXPECT_FALSE(isVisible("applyList/2"));
+    EXPECT_EQ(textOf("applyList/0/dupName"), "组队秘境·火");
+
+    panel(3);
+    click("applyList/0/btnAgree");
+    EXPECT_EQ(lastSent<CS_MULTI_JOIN_ROOM>().room_id, 31);
+    advance(100ms);
+    EXPECT_FALSE(isVisible("applyList/1"));
+    invitation(33);
+    EXPECT_TRUE(isVisible("applyList/1")) << "an invitation arriving while the list is open joins it";
+    click("applyList/0/btnDisagree");
+    advance(100ms);
+    EXPECT_TRUE(isOpen<DupMultiHelpView>());
+    click("applyList/0/btnDisagree");
+    advance(100ms);
+    EXPECT_FALSE(isOpen<DupMultiHelpView>());
 }
 
 }  // namespace

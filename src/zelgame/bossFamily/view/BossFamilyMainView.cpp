@@ -22,8 +22,8 @@ namespace {
 constexpr std::string_view ACTIVITY_TAG = "activityTag";
 constexpr std::string_view ACTIVITY_TAG_PICTURE = "img_rampageTag.png";
 /// The tag's place from the tab's top left corner.
-constexpr float TAG_LEFT = 31.5F;
-constexpr float TAG_BELOW_TOP = 41;
+constexpr float TAG_LEFT = 30;
+constexpr float TAG_BELOW_TOP = 4;
 constexpr int TAG_ORDER = 10;
 
 bool canChallenge(int dupType) {

@@ -139,3 +139,8 @@ void DupMultiVo::backLogin() {
     _teamListInfo = {};
     fireGlobalEvent(Event::UpdateDupMultiRedDot{});
 }
+
+void DupMultiVo::removeInvite(std::int64_t roomId) {
+    const auto found = std::ranges::find(_inviteList, roomId, &DupMultiInvite::room_id);
+    if (found != _inviteList.end()) _inviteList.erase(found);
+}

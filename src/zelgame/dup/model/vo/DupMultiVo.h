@@ -75,6 +75,8 @@ public:
     bool updatePlayerInviteInfo(DupMultiInvite invite);
     const std::vector<DupMultiInvite>& getInviteList() const { return _inviteList; }
     void clearInviteInfo() { _inviteList.clear(); }
+    /// The first invitation into the room goes.
+    void removeInvite(std::int64_t roomId);
 
     int getTotalCount() const { return _total_count; }
     int getLeftCount() const { return _left_count; }

@@ -1,0 +1,128 @@
+// The multi-player dungeons played through the client over sockets: a second player's room invites the client, which
+// joins from the HUD's invitation button, gets ready, fights beside him and goes on by its result window's count; and
+// a quick join with no room waiting opens one that the world's idle players fill, which then starts by itself.
+#include "devserver/topics/dup/RoomHall.h"
+#include "devserver/topics/world/World.h"
+#include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "platform/base/Numbers.h"
+#include "protocol/BattleProtocol.h"
+#include "protocol/DupProtocol.h"
+#include "protocol/MapProtocol.h"
+#include "zelgame/bossFamily/BossFamilyController.h"
+#include "zelgame/bossFamily/model/constData/BossFamilyConst.h"
+#include "zelgame/bossFamily/view/BossFamilyMainView.h"
+#include "zelgame/dup/DupMainController.h"
+#include "zelgame/dup/model/DupModel.h"
+#include "zelgame/dup/model/vo/DupMultiVo.h"
+#include "zelgame/dup/view/dupView/DupMultiHelpView.h"
+#include "zelgame/dup/view/dupView/DupMultiPlayerView.h"
+#include "zelgame/dup/view/resultView/DupMultiSuccessView.h"
+#include "zelgame/dup/view/trace/DupMultiTraceView.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/scene/utils/MainPlayerStateUtil.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int HOME_MAP = 101;
+constexpr int ROOM_MAP = 2204;
+constexpr int WIND = 4009;
+constexpr int STRIKE = 1001;
+
+class MultiDungeonRooms : public AgainstServer {
+protected:
+    // Every third of the server's players idles in the town, where the rooms find them.
+    MultiDungeonRooms() : AgainstServer(Link::Sockets, {.bots = 6}) {}
+
+    static bool isReadyOn(int mapId) {
+        return MainPlayData::get().mapId == mapId && !MainPlayerStateUtil::getPlayerIsChangingMap();
+    }
+    static DupMultiVo& multi() { return *DupMainController::getModel().getDupVoAs<DupMultiVo>(DupDefine::MultiType); }
+    static Ptr<DupMultiPlayerView> roomsPage() {
+        return game().ui().findView("DupMultiPlayerView").as<DupMultiPlayerView>();
+    }
+    dev::World& world() { return server.topic<dev::World>(); }
+    void arrive(RawPlayer& player) {
+        player.send(CS_MAP_ENTER{});
+        advance(0.1s);
+    }
+    /// The second player beats the room's bosses on the copy they share.
+    void beatBosses(RawPlayer& player) {
+        auto actors = world().actorsOn(world().actorOf(player.session())->place());
+        for (const auto& actor : actors) {
+            if (!actor->as<MapMonsterRecord>()) continue;
+            const std::string id = actor->id;
+            actor->hp = 1;
+            for (int tries = 0; tries < 20 && world().find(id); ++tries) {
+                player.send(CS_BATTLE_SKILL{.skill_id = STRIKE, .target_ids = {id}});
+                advance(0.1s);
+            }
+        }
+    }
+};
+
+TEST_F(MultiDungeonRooms, AnInvitedPlayerJoinsFromTheHudFightsBesideTheLeaderAndTheResultGoesOnByItself) {
+    advanceUntil([] { return isReadyOn(HOME_MAP); });
+    gm("level 40");
+    RawPlayer leader(server, "lead");
+    leader.gm("level 40");
+    arrive(leader);
+    leader.send(CS_MULTI_CREATE_ROOM{.dup_id = WIND});
+    advance(0.1s);
+    leader.send(CS_MULTI_INVITE{.player_id = parseInteger(MainPlayData::get().getPlayerId()).value_or(0)});
+    advanceUntil([this] { return isVisible("invite"); });
+    click("invite");
+    advanceUntil([] { return game().ui().isOpened<DupMultiHelpView>(); });
+    inspect<DupMultiHelpView>("received");
+    EXPECT_EQ(textOf("applyList/0/playerName"), "lead");
+    click("applyList/0/btnAgree");
+
+    // The join opens the rooms page on the leader's room, and the client is ready at once.
+    advanceUntil([] { return roomsPage() && roomsPage()->getRole() == DupMultiPlayerView::Role::Member; });
+    advanceUntil([&leader] {
+        const auto ready = leader.received<SC_MULTI_READY>();
+        return !ready.empty() && ready.back().ready == 1;
+    });
+    EXPECT_FALSE(game().ui().isOpened<DupMultiHelpView>()) << "the last invitation answered";
+    EXPECT_EQ(multi().getdupTeamInfo().members.size(), 2U);
+    inspect<BossFamilyMainView>("joined");
+
+    leader.send(CS_DUP_APPLY{.dup_id = WIND});
+    advanceUntil([this] { return isReadyOn(ROOM_MAP) && isOpen<DupMultiTraceView>(); });
+    EXPECT_FALSE(game().ui().isOpened<BossFamilyMainView>()) << "the boss window closes on the way in";
+    arrive(leader);
+    advance(4s);
+    beatBosses(leader);
+    advanceUntil([] { return multi().getIsPass(); });
+    click("btnQuit");
+    advanceUntil([this] { return isOpen<DupMultiSuccessView>(); });
+    advanceUntil([] { return isReadyOn(HOME_MAP); });
+    inspect<DupMultiSuccessView>("played");
+    EXPECT_EQ(multi().getLeftCount(), 2) << "the server's count after the run";
+    advance(11.5s);
+    EXPECT_FALSE(isOpen<DupMultiSuccessView>());
+    advanceUntil([] { return static_cast<bool>(roomsPage()); });
+    EXPECT_TRUE(multi().checkInTeam()) << "going on keeps the room";
+}
+
+TEST_F(MultiDungeonRooms, AQuickJoinWithNoRoomWaitingIsFilledByIdlePlayersAndStartsByItself) {
+    advanceUntil([] { return isReadyOn(HOME_MAP); });
+    gm("level 40");
+    click("btnBoss");
+    advanceUntil([] { return game().ui().isOpened<BossFamilyMainView>(); });
+    click("lvTabs/2");
+    advanceUntil([] { return static_cast<bool>(roomsPage()); });
+    click("btnQuickJoin");
+    advanceUntil([] { return multi().checkInTeam(); });
+    advanceUntil([] { return multi().isFull(); });
+    EXPECT_TRUE(multi().isLeader());
+    EXPECT_TRUE(multi().checkAllReady()) << "the idle players come ready";
+    advanceUntil([this] { return textOf("rlabInTeamCountDown").find("秒后自动开始") != std::string::npos; });
+    inspect<BossFamilyMainView>("full-room");
+    advanceUntil([] { return isReadyOn(ROOM_MAP); });
+    EXPECT_EQ(DupMainController::getModel().getEnterDupId(), 4002) << "the highest dungeon of the player's level";
+}
+
+}  // namespace
