@@ -6,6 +6,7 @@
 #include "texts/common.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/global/GameData.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/sevenDaysCelebrate/CelebrationActions.h"
 #include "zelgame/sevenDaysCelebrate/SevenDaysCelebrateEvents.h"
@@ -16,8 +17,28 @@
 #include "zelgame/sevenDaysCelebrate/view/SevenDaysCelebrateView.h"
 #include "zelgame/tip/TipController.h"
 
+namespace {
+
+/// The day count turns a second after the midnight.
+constexpr double PAST_THE_END = 1.5;
+
+}  // namespace
+
 void SevenDaysCelebrateController::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::SystemReset>(&SevenDaysCelebrateController::onSystemReset);
+    addGlobalEventHandler<Event::ServerTimeUpdate>(&SevenDaysCelebrateController::watchTheEnd);
+}
+
+void SevenDaysCelebrateController::watchTheEnd() {
+    game().timer().stopDelayCallback(_endWatch);
+    _endWatch = 0;
+    const std::int64_t left = getModel().getEndTime() - GameData::get().getServerTime();
+    if (left < 0) return;
+    _endWatch = game().timer().delayCallback(static_cast<double>(left) + PAST_THE_END,
+                                             {this, [this] {
+                                                  _endWatch = 0;
+                                                  fireGlobalEvent(Event::UpdateSevenDayCelebrateRedDot{});
+                                              }});
 }
 
 void SevenDaysCelebrateController::backLogin() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Timer.h"
 #include "core/mvc/BaseController.h"
 #include "protocol/ProtocolType.h"
 
@@ -66,4 +67,8 @@ public:
 private:
     void addAllGlobalEventHandler() override;
     void onSystemReset();
+    /// The HUD hears of the end when it comes, as it hears of every other change.
+    void watchTheEnd();
+
+    TimerId _endWatch = 0;
 };

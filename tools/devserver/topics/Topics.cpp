@@ -5,6 +5,9 @@
 #include "devserver/topics/bag/Consumables.h"
 #include "devserver/topics/bag/Gear.h"
 #include "devserver/topics/bag/Loot.h"
+#include "devserver/topics/celebration/Celebrations.h"
+#include "devserver/topics/celebration/Counters.h"
+#include "devserver/topics/celebration/ServerDays.h"
 #include "devserver/topics/character/Characters.h"
 #include "devserver/topics/chat/Chat.h"
 #include "devserver/topics/dup/Dungeons.h"
@@ -180,6 +183,9 @@ void addAllTopics(Server& server) {
     server.addTopic<Cycles>();
     server.addTopic<PetBosses>();
     server.addTopic<CyclePay>();
+    server.addTopic<ServerDays>();
+    server.addTopic<Counters>();
+    server.addTopic<Celebrations>();
 }
 
 }  // namespace dev

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "core/utils/Time.h"
+#include "devserver/topics/celebration/ServerDays.h"
 #include "devserver/topics/session/Players.h"
 #include "platform/base/Utf8.h"
 #include "protocol/SysProtocol.h"
@@ -108,8 +109,10 @@ void Accounts::enter(Session& session, Character& character) {
 }
 
 void Accounts::sendDate(Session& session) {
-    const auto opened = Time::getZeroTime(baseData(session).create_time);
-    session.send(SC_SYS_DATE{.server_time = _server.wholeNow(), .open_time = opened});
+    const auto& days = _server.topic<ServerDays>();
+    session.send(SC_SYS_DATE{.server_time = _server.wholeNow(),
+                             .open_time = days.openTime(*session.character),
+                             .merge_time = days.mergeTime()});
 }
 
 void Accounts::sendAllData(Session& session) {

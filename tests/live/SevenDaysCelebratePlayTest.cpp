@@ -1,0 +1,122 @@
+// The seven-day celebration against the development server over real sockets: a new server's first day, a claim
+// into the bag, a shut destination, the preview of a later day, the fragment exchange on the fourth day, and the
+// button gone after the midnight that ends the seventh.
+#include "live/support/Playing.h"
+#include "zelgame/bag/BagController.h"
+#include "zelgame/bag/model/BagModel.h"
+#include "zelgame/combSerCelebrate/CombSerCelebrateController.h"
+#include "zelgame/combSerCelebrate/model/CombSerCelebrateModel.h"
+#include "zelgame/combSerCelebrate/view/CombSerCelebrateView.h"
+#include "zelgame/common/AwardClaim.h"
+#include "zelgame/sevenDaysCelebrate/SevenDaysCelebrateController.h"
+#include "zelgame/sevenDaysCelebrate/model/SevenDaysCelebrateModel.h"
+#include "zelgame/sevenDaysCelebrate/view/SevenDaycelebrationPreview.h"
+#include "zelgame/sevenDaysCelebrate/view/SevenDaysCelebrateView.h"
+#include "zelgame/tip/view/rewards/GetItemView.h"
+
+namespace {
+
+constexpr int FRAGMENT = 2210001;
+constexpr int FIRST_LOGIN = 1001;
+constexpr int MIDDLE_EXP_BOOK = 2060001;
+
+class SevenDaysCelebratePlay : public AgainstServer {
+protected:
+    SevenDaysCelebratePlay() : AgainstServer(Link::Sockets) {}
+
+    void SetUp() override {
+        AgainstServer::SetUp();
+        gm("level 25");
+        gm("openday 1");
+        advance(8s);  // the functions of the new level fly to their buttons
+        game().ui().closeAllTopUIWithoutAllwayAlivie();
+        step();
+    }
+
+    static SevenDaysCelebrateModel& celebration() { return SevenDaysCelebrateController::getModel(); }
+    static std::int64_t held(int tid) { return BagController::getModel().getCntByItemTId(tid); }
+    void closeGains() {
+        advance(0.5s);
+        if (isOpen<GetItemView>()) close<GetItemView>();
+    }
+    void openFromTheHud() {
+        click("btnOpenSeverCelebrate");
+        advanceUntil([this] { return isOpen<SevenDaysCelebrateView>(); });
+        advance(0.2s);
+    }
+};
+
+TEST_F(SevenDaysCelebratePlay, ANewServersCelebrationIsClaimedExchangedAndGoneAfterTheSeventhDay) {
+    ASSERT_TRUE(isVisible("btnOpenSeverCelebrate"));
+    EXPECT_EQ(celebration().getCelebrateOpenDay(), 1);
+    EXPECT_EQ(celebration().getAchievementState(FIRST_LOGIN), AwardClaimState::CanGet) << "the first login counts";
+    openFromTheHud();
+    EXPECT_EQ(view<SevenDaysCelebrateView>().getSelectedDay(), 1);
+
+    const auto copper = BagController::getModel().getCntByItemTId(10012);
+    const auto fragments = held(FRAGMENT);
+    for (int claims = 0; claims < 2 && isVisible("pgRewards/0/btnGet"); ++claims) {
+        click("pgRewards/0/btnGet");
+        advanceUntil([this] { return isOpen<GetItemView>(); });
+        closeGains();
+    }
+    EXPECT_EQ(celebration().getAchievementState(FIRST_LOGIN), AwardClaimState::AlreadyGot);
+    EXPECT_EQ(held(FRAGMENT), fragments + 2) << "the login row gives two fragments";
+    EXPECT_GT(BagController::getModel().getCntByItemTId(10012), copper);
+
+    click("pgRewards/0/btnGo");
+    advance(0.5s);
+    EXPECT_TRUE(showsText("活动已结束")) << "the guild's tasks open at level 26";
+    EXPECT_TRUE(isOpen<SevenDaysCelebrateView>());
+
+    click("wtDay4");
+    advanceUntil([this] { return isOpen<SevenDaycelebrationPreview>(); });
+    close<SevenDaycelebrationPreview>();
+    game().ui().closeAllTopUIWithoutAllwayAlivie();
+    step();
+
+    gm("openday 4");
+    gm("fragments 10");
+    advanceUntil([] { return celebration().getCelebrateOpenDay() == 4 && held(FRAGMENT) >= 10; });
+    openFromTheHud();
+    click("wtDay4");
+    advance(0.2s);
+    click("wtPet/btnRecharge");
+    advanceUntil([] { return celebration().isPetHasGet(1); });
+    closeGains();
+    EXPECT_TRUE(isVisible("wtPet/imgAlGot"));
+    EXPECT_EQ(held(FRAGMENT), fragments + 12 - 10);
+    close<SevenDaysCelebrateView>();
+
+    gm("openday 7");
+    gm("clockto 23 59");
+    advanceUntil([] { return celebration().getCelebrateOpenDay() == 7; });
+    EXPECT_TRUE(isVisible("btnOpenSeverCelebrate"));
+    gm("newday");
+    advanceUntil([] { return !celebration().isSevenDaysCelebrateOpen(); });
+    advance(1s);
+    EXPECT_FALSE(isVisible("btnOpenSeverCelebrate")) << "the button goes with the seventh day";
+}
+
+TEST_F(SevenDaysCelebratePlay, AfterAMergeItsCelebrationCountsFromTheMergeDayAndClaimsIntoTheBag) {
+    gm("mergeday 2 1");
+    advanceUntil([] { return CombSerCelebrateController::getModel().isCombSerCelOpen(); });
+    auto& merge = CombSerCelebrateController::getModel();
+    advanceUntil([&merge] { return !merge.getServerAchieveListData().empty(); });
+    EXPECT_EQ(merge.getCelebrateOpenDay(), 3) << "the second merge day of seven";
+    open<CombSerCelebrateView>();
+    advance(0.2s);
+    EXPECT_EQ(view<CombSerCelebrateView>().getSelectedDay(), 3);
+    const auto books = held(MIDDLE_EXP_BOOK);
+    EXPECT_EQ(merge.getAchievementState(3001), AwardClaimState::CanNotGet) << "one day logged in of three";
+    click("pgRewards/0/btnGet");
+    advanceUntil([this] { return isOpen<GetItemView>(); });
+    closeGains();
+    EXPECT_EQ(held(MIDDLE_EXP_BOOK), books + 5) << "the third day's level row";
+    EXPECT_EQ(merge.getAchievementState(3003), AwardClaimState::AlreadyGot);
+
+    gm("mergeday 0 0");
+    advanceUntil([&merge] { return !merge.isCombSerCelOpen(); });
+}
+
+}  // namespace

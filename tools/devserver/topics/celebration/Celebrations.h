@@ -1,0 +1,79 @@
+// The seven-day celebration of a new server, on its opening days 1 to 7, and the celebration after a merge, while its
+// end lies ahead: each day's achievements over the character's counters, their claims, and the pet exchanges that
+// take fragments from the bag.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "devserver/server/Server.h"
+#include "protocol/CombSerCelebrateProtocol.h"
+#include "protocol/ProtocolType.h"
+#include "protocol/SevenDaysCelebrateProtocol.h"
+
+namespace dev {
+
+class Celebrations : public Topic {
+public:
+    struct Achievement {
+        int id = 0;
+        int day = 0;
+        int type = 0;
+        std::int64_t need = 0;
+        std::vector<RewardRecord> award;
+    };
+    struct Exchange {
+        int id = 0;
+        int day = 0;
+        int costItem = 0;
+        std::int64_t num = 0;
+        std::vector<RewardRecord> award;
+    };
+    /// One celebration's rows and where a character's claims of it are kept.
+    struct Book {
+        std::string key;
+        std::vector<Achievement> achievements;
+        std::vector<Exchange> boxes;
+        int days = 0;
+    };
+
+    /// What a claim is answered with.
+    enum Result { Claimed = 0, NotReached = 1, AlreadyClaimed = 2 };
+
+    explicit Celebrations(Server& server);
+
+    void onEntry(Session& session) override;
+    void onResume(Session& session) override { onEntry(session); }
+    void onLeave(Session& session) override;
+    void update(double dt) override;
+
+private:
+    void addGmCommands();
+    Book sevenBook() const;
+    Book mergeBook() const;
+    /// 0 while the celebration is shut.
+    int sevenDay(Character& character) const;
+    int mergeDay(const Book& book) const;
+
+    std::vector<AchievementRecord> recordsOf(const Book& book, Character& character) const;
+    Result claim(const Book& book, int today, Session& session, int type, int id);
+    Result exchange(const Book& book, int today, Session& session, int boxId);
+    std::vector<int> exchangedOf(const Book& book, Character& character) const;
+
+    void sendSeven(Session& session);
+    void sendMerge(Session& session);
+    void sendChanges(Session& session);
+    void sendAllAgain();
+
+    void onSevenClaim(Session& session, const CS_GET_QTSD_ACHI_AWARD& request);
+    void onSevenExchange(Session& session, const CS_GET_QTSD_BOX_AWARD& request);
+    void onMergeClaim(Session& session, const CS_GET_MERGE_KH_ACHI_AWARD& request);
+    void onMergeExchange(Session& session, const CS_GET_MERGE_KH_BOX_AWARD& request);
+
+    /// The progress last sent, by character and kind, so that a move sends only its kinds.
+    std::map<std::string, std::map<int, std::int64_t>> _sentProgress;
+    double _sinceCheck = 0;
+};
+
+}  // namespace dev

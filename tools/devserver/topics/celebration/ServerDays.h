@@ -1,0 +1,42 @@
+// The days of the whole server: when it opened, and when and how often it was merged. A game master sets them, they
+// are saved beside the characters, and every player hears the new dates at once. Until the opening is set, a
+// character's own creation day opens its server.
+#pragma once
+
+#include <cstdint>
+
+#include "devserver/server/Server.h"
+
+namespace dev {
+
+class ServerDays : public Topic {
+public:
+    /// The hour of the day at which a server opens or is merged.
+    static constexpr int EVENT_HOUR = 10;
+
+    explicit ServerDays(Server& server);
+
+    std::int64_t openTime(Character& character) const;
+    /// 1 on the opening day.
+    int openDay(Character& character) const;
+    /// 0 for a server never merged.
+    std::int64_t mergeTime() const { return _mergeTime; }
+    int mergeCount() const { return _mergeCount; }
+
+    /// The opening or the merge has moved.
+    Signal<> changed;
+
+private:
+    void addGmCommands();
+    /// 10:00 of the server day that lies `day` - 1 days back.
+    std::int64_t dayBack(int day) const;
+    void load();
+    void save() const;
+    void tellEveryone();
+
+    std::int64_t _openTime = 0;
+    std::int64_t _mergeTime = 0;
+    int _mergeCount = 0;
+};
+
+}  // namespace dev
