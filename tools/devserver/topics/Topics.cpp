@@ -10,6 +10,7 @@
 #include "devserver/topics/celebration/ServerDays.h"
 #include "devserver/topics/character/Characters.h"
 #include "devserver/topics/chat/Chat.h"
+#include "devserver/topics/diceTreasureHunt/DiceBoards.h"
 #include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/dup/DupPanels.h"
 #include "devserver/topics/dup/ExpBonuses.h"
@@ -180,6 +181,7 @@ void addAllTopics(Server& server) {
     server.addTopic<PetGuildWar>();
     server.addTopic<Dreamland>();
     server.addTopic<Expeditions>();
+    server.addTopic<DiceBoards>();
     server.addTopic<Cycles>();
     server.addTopic<PetBosses>();
     server.addTopic<CyclePay>();

@@ -1,0 +1,41 @@
+// The dice board of each character: box rows dealt to grids 1 to 24 with the final box on 25, the grid it stands on,
+// the free throws and resets used today and the log of its box awards. A throw moves it one to six grids; each grid
+// that the throw passed gives its box once when asked; a reset on the last grid takes gold, gives a gift and deals a
+// new board.
+#pragma once
+
+#include <vector>
+
+#include "devserver/server/Server.h"
+#include "protocol/DiceTreasureHuntProtocol.h"
+
+namespace dev {
+
+class DiceBoards : public Topic {
+public:
+    static constexpr int LastGrid = 25;
+    static constexpr int FinalBox = 201;
+    /// Box rows start above the grid rows.
+    static constexpr int FirstBoxRow = 100;
+    static constexpr int DiceFaces = 6;
+
+    explicit DiceBoards(Server& server);
+
+    void onEntry(Session& session) override;
+
+    /// Grids 1 to 24 from the weighted box rows, the final box on the last.
+    std::vector<int> deal();
+
+private:
+    void onLog(Session& session, const CS_YAOPOOL_TREASURE_LOG&);
+    void onThrow(Session& session, const CS_YAOPOOL_TREASURE& request);
+    void onBox(Session& session, const CS_YAOPOOL_TREASURE_BOX& request);
+    void onReset(Session& session, const CS_YAOPOOL_TREASURE_RESET&);
+
+    SC_YAOPOOL_TREASURE_INFO& boardOf(Character& character);
+    bool payThrow(Session& session, SC_YAOPOOL_TREASURE_INFO& board, bool buysMissing);
+    void refuse(Session& session, int packetId, int textId);
+    void addGmCommands();
+};
+
+}  // namespace dev
