@@ -3,15 +3,18 @@
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
 #include "live/support/Playing.h"
+#include "zelgame/bossFamily/view/BossFamilyMainView.h"
 #include "zelgame/dup/DupDefine.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/model/DupModel.h"
+#include "zelgame/dup/model/vo/DupStressVo.h"
 #include "zelgame/dup/view/dupView/DupExpView.h"
 #include "zelgame/dup/view/dupView/DupPressureView.h"
 #include "zelgame/dup/view/dupView/DupPushView.h"
 #include "zelgame/dup/view/dupView/DupView.h"
 #include "zelgame/dup/view/resultView/DupExpSuccessView.h"
 #include "zelgame/dup/view/resultView/DupPressureSuccessView.h"
+#include "zelgame/dup/view/resultView/DupStressSuccessView.h"
 #include "zelgame/dup/view/resultView/DupSuccessView.h"
 #include "zelgame/funcOpen/view/FuncOpenView.h"
 #include "zelgame/guide/GuideController.h"
@@ -127,6 +130,37 @@ TEST_F(ModeGuides, TheTowerGuideFightsTheFirstFloorAndEndsBackOnTheOpenMap) {
     click("btnLeave2");
     advanceUntil([] { return DupMainController::getModel().getEnterDupId() == 0; });
     advanceUntil([] { return !guide().getGuideState(); });
+}
+
+TEST_F(ModeGuides, TheBossChallengeGuideFightsTheFirstBossAndEndsOnTheResultsCloseButton) {
+    constexpr int BOSS_LEVEL = 33;
+    constexpr int MOST_FIGHT_SECONDS = 300;
+    standBelow(BOSS_LEVEL);
+    gm(fmt::format("level {}", BOSS_LEVEL));
+    tapArrow();
+    // The boss window's first tab is the boss challenges' page, listed under its own name.
+    advanceUntil([this] { return game().ui().isOpened("StressDupView") && isVisible("guideBtn"); });
+    EXPECT_TRUE(isOpen<BossFamilyMainView>());
+    EXPECT_TRUE(guide().checkGuideById(Id::PRIVATE_BOSS_GUIDE, 1));
+    inspect<BossFamilyMainView>("challenge-guide");
+    tapArrow();
+    advanceUntil([] { return DupMainController::getModel().getEnterDupId() == DupDefine::StressDupBeginId; });
+    EXPECT_TRUE(guide().checkGuideById(Id::PRIVATE_BOSS_GUIDE, 2));
+
+    // The boss falls to auto-battle; the player leaves by the trace panel, which held the way out until then.
+    const auto stress = [] { return DupMainController::getModel().getDupVoAs<DupStressVo>(DupDefine::StressType); };
+    for (int second = 0; second < MOST_FIGHT_SECONDS && !stress()->getIsPass(); ++second) advance(1s);
+    ASSERT_TRUE(stress()->getIsPass());
+    advance(3s);
+    click("btnQuit");
+    advanceUntil([this] {
+        return isOpen<DupStressSuccessView>() && isVisible("guideBtn") && !game().ui().isOpened("LoadingView");
+    });
+    inspect<DupStressSuccessView>("guide");
+    tapArrow();
+    advance(1s);
+    EXPECT_FALSE(isOpen<DupStressSuccessView>());
+    EXPECT_FALSE(guide().getGuideState());
 }
 
 TEST_F(ModeGuides, TheExpGuideEntersItsOwnDungeonAndEndsOnTheResultsCloseButton) {

@@ -57,7 +57,7 @@ TEST_F(DupBossChallenge, TheBossWindowOpensOnTheChallengesWhichStartAtTheReached
     EXPECT_TRUE(isVisible("dupChapterPage/1/spbStars"));
     EXPECT_FALSE(isVisible("dupChapterPage/2/spbStars")) << "not in the panel's list";
     click("btnStart");
-    EXPECT_TRUE(showsText("50级可以挑战"));
+    EXPECT_TRUE(showsText("33级可以挑战"));
     EXPECT_TRUE(sent<CS_DUP_APPLY>().empty());
 
     panel(2);
