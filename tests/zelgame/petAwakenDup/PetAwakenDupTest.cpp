@@ -16,6 +16,7 @@
 #include "zelgame/petDungeon/view/PetDungeonPrewarView.h"
 #include "zelgame/petFight/BattleReports.h"
 #include "zelgame/petFight/view/PetFightView.h"
+#include "zelgame/topCurrency/view/TopCurrencyView.h"
 
 namespace {
 
@@ -70,6 +71,19 @@ TEST_F(PetAwaken, TheEliteRedDotNamesTheFirstOpenUnpassedEliteUntilTheFirstChall
     EXPECT_EQ(model().getTopState(), 0) << "the next account starts from nothing";
     receiveState(3, 6);
     EXPECT_FALSE(controller().isShowEliteRedDot()) << "the hidden dot stays for the run";
+}
+
+TEST_F(PetAwaken, TheEliteWindowPutsTheCurrencyBarAwayWhileItIsOnTop) {
+    receiveState(3, 6, {101});
+    openPage();
+    advance(0.1s);
+    ASSERT_TRUE(isOpen<TopCurrencyView>()) << "the dungeon frame shows the bar";
+    open<PetAwakenDupEliteView>();
+    advance(0.1s);
+    EXPECT_FALSE(isOpen<TopCurrencyView>());
+    close<PetAwakenDupEliteView>();
+    advance(0.1s);
+    EXPECT_TRUE(isOpen<TopCurrencyView>());
 }
 
 TEST_F(PetAwaken, TheStagePageHasThreePagesOfFourAndAGetWayStageIsChosen) {

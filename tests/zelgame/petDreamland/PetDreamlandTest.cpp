@@ -1,3 +1,6 @@
+#include "platform/ui/Picturebox.h"
+#include "platform/ui/StatePicture.h"
+#include "platform/ui/rich/RichLabel.h"
 #include "protocol/PetDreamlandProtocol.h"
 #include "protocol/PetProtocol.h"
 #include "support/InGame.h"
@@ -158,12 +161,80 @@ TEST_F(PetDreamland, RankMapsKeepTheirHolesAndTheTopTenStopsAtTheFirst) {
     EXPECT_FALSE(showsText("丙")) << "the list stops at the first missing rank";
 }
 
+TEST_F(PetDreamland, TheRankWindowShowsMedalsVipPicturesAndStripesOnEverySecondRow) {
+    open<PetDreamlandRankView>();
+    EXPECT_TRUE(isVisible("labEmpty")) << "nobody on the list yet";
+    std::vector<DreamlandRankEntry> ranks;
+    for (int rank = 1; rank <= 4; ++rank)
+        ranks.push_back(
+            {.rank = rank, .name = "玩家" + std::to_string(rank), .damage = 1000, .fight = 5000, .vip = rank - 1});
+    receive(SC_DAMAGE_RANK{ranks, {.rank = 2, .name = "我", .vip = 3}, 2});
+    EXPECT_FALSE(isVisible("labEmpty"));
+    EXPECT_TRUE(isVisible("lvRank/0/mark/medal"));
+    EXPECT_FALSE(isVisible("lvRank/3/mark/medal"));
+    EXPECT_EQ(textOf("lvRank/3/mark/place"), "4");
+    EXPECT_FALSE(isVisible("lvRank/0/imgVip")) << "no VIP level";
+    EXPECT_EQ(widget<zel::Picturebox>("lvRank/1/imgVip").getPictureName(), "img_vip1.png");
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(isVisible("lvRank/" + std::to_string(row) + "/imgStripe"), row % 2 == 1);
+    EXPECT_TRUE(isVisible("wtMine/mark/medal"));
+    inspect<PetDreamlandRankView>();
+}
+
 TEST_F(PetDreamland, TheBossPercentageOfNoFullHitPointsIsZero) {
     receive(SC_PET_DREAMLAND_INFO{.boss_hp = 50, .boss_hp_max = 0});
     EXPECT_EQ(model().getBossHpPercent(), 0);
     receive(SC_IMMEDIATE_VALUE_UPDATE{{{1, 0}, {2, 99}, {7, 1}}});
     EXPECT_TRUE(controller().isBossDead());
     EXPECT_EQ(model().getFightCD(), 99);
+}
+
+TEST_F(PetDreamland, ThePetTipShowsWhatAMoveDoesToTheFormationsFight) {
+    const int open = controller().getFormationPosOpenNum();
+    std::vector<PetRecord> pets;
+    std::vector<std::string> full;
+    for (int n = 1; n <= open + 1; ++n) {
+        const std::string id = "p" + std::to_string(n);
+        pets.push_back({.id = id,
+                        .tid = 101,
+                        .name = "宠" + std::to_string(n),
+                        .level = 30,
+                        .star = 3,
+                        .dress = 4100,
+                        .attr_list = {{.type = 118, .value = 1000 - 100 * n}}});
+        if (n <= open) full.push_back(id);
+    }
+    receive(SC_PET_LIST{.pets = pets});
+    const std::string spare = "p" + std::to_string(open + 1);
+    const struct {
+        std::vector<std::string> formation;
+        std::string pet;
+        int row;
+        std::string label;
+        bool rises;
+        std::string advice;
+    } cases[] = {
+        {{"p1"}, "p1", 0, "下阵后战力：", false, "推荐上阵"},
+        {{"p1"}, "p2", 1, "上阵后战力：", true, "推荐上阵"},
+        {full, spare, open, "更换后战力：", false, "不推荐更换"},
+    };
+    controller().openFormationView();
+    for (const auto& [ids, pet, row, label, rises, advice] : cases) {
+        SCOPED_TRACE(pet);
+        receive(SC_DREAMLAND_FORMATION_UPDATE{formation(ids)});
+        click("lvPets/" + std::to_string(row));
+        EXPECT_EQ(textOf("labChange"), label);
+        EXPECT_EQ(isVisible("labRise"), rises);
+        EXPECT_EQ(isVisible("labFall"), !rises);
+        EXPECT_EQ(widget<zel::StatePicture>("imgArrow").getState(), rises ? 0 : 1);
+        EXPECT_EQ(widget<zel::RichLabel>("labAdvice").getPlainText(), advice);
+        EXPECT_EQ(isVisible("header/imgIn"), pet == "p1");
+        EXPECT_FALSE(isVisible("labNoChange"));
+        if (pet == spare) break;
+        click("header");  // a tap on the tip puts it away
+        EXPECT_FALSE(isVisible("tipPanel"));
+    }
+    inspect<PetDreamlandFormationView>("tip");
 }
 
 TEST_F(PetDreamland, TheMainWindowAndTheFormationShowTheSevenPositions) {

@@ -1,6 +1,7 @@
 #include "protocol/LoopActivityProtocol.h"
 #include "protocol/PetBossProtocol.h"
 #include "protocol/PetProtocol.h"
+#include "support/GuideArrows.h"
 #include "support/InGame.h"
 #include "zelgame/dup/view/dupView/DupPressurePreView.h"
 #include "zelgame/global/GameData.h"
@@ -98,9 +99,15 @@ TEST_F(PetBoss, TheWindowPagesByFiveAndMarksTheCurrentStage) {
     EXPECT_EQ(view<PetBossView>().getCurrentPage(), 2);
     EXPECT_TRUE(isOpen<DupPressurePreView>()) << "the page's fifth stage shows its awards";
     inspect<PetBossView>();
+    // The preview takes no tap from the stages beside it: the sixth stage's slot shows its own awards at once.
+    click("pvStages/1/slot1");
+    ASSERT_TRUE(isOpen<DupPressurePreView>());
+    EXPECT_EQ(textOf("labTitle"), "通关奖励") << "stage 6 was passed before";
     close<DupPressurePreView>();
+    EXPECT_TRUE(guideArrowPointsAt("btnSweep")) << "stages up to the sweep mark wait to be swept";
     click("btnSweep");
     EXPECT_EQ(sent<CS_PET_BOSS_SWEEP>().size(), 1U);
+    EXPECT_FALSE(guideArrowPointsAt("btnSweep"));
     receive(SC_PET_BOSS_SWEEP{.cur_stage = 9, .end_stage = 8, .reward_list = {{.tid = 1060005, .num = 2}}});
     ASSERT_TRUE(isOpen<PetBossPVESuccess>());
     EXPECT_FALSE(isOpen<PetFightView>()) << "a sweep has no replay";

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "core/managers/ConfigManager.h"
-#include "core/sdk/Sdk.h"
 #include "core/ui/UIEffect.h"
 #include "core/ui/UIUtil.h"
 #include "core/utils/Lang.h"
@@ -13,11 +12,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Picturebox.h"
 #include "platform/ui/StateContainer.h"
-#include "platform/ui/WidgetManager.h"
 #include "platform/ui/rich/RichLabel.h"
 #include "platform/ui/scroll/ListView.h"
 #include "schema/fetters.h"
 #include "texts/fetters.h"
+#include "zelgame/common/NotchFit.h"
 #include "zelgame/fetters/FettersController.h"
 #include "zelgame/fetters/FettersEvents.h"
 #include "zelgame/fetters/model/FettersDefine.h"
@@ -71,11 +70,7 @@ FettersView::~FettersView() = default;
 void FettersView::onCreate() {
     _ui.details->setVisible(false);
     _ui.godDetails->setVisible(false);
-    if (!Sdk::get().isIphoneX()) return;
-    const auto screen = zel::WidgetManager::get().getScreenSize();
-    const float width = _ui.lvCards->getWidth() * (screen.width / screen.height) *
-                        (zel::WidgetManager::DESIGN_SIZE.height / zel::WidgetManager::DESIGN_SIZE.width);
-    _ui.lvCards->setSize({width - Sdk::iphoneXSafeRegionLeft - Sdk::iphoneXSafeRegionRight, _ui.lvCards->getHeight()});
+    NotchFit::narrowWidth(*_ui.lvCards);
 }
 
 void FettersView::bindAllEvents() {

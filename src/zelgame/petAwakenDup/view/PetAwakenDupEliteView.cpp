@@ -10,6 +10,7 @@
 #include "schema/monster.h"
 #include "schema/pet_dungeon.h"
 #include "zelgame/common/AwardCells.h"
+#include "zelgame/common/NotchFit.h"
 #include "zelgame/common/UIModels.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/petAwakenDup/PetAwakenDupController.h"
@@ -32,6 +33,10 @@ PetAwakenDupModel& eliteModel() {
 }
 
 }  // namespace
+
+void PetAwakenDupEliteView::onCreate() {
+    NotchFit::narrowWidth(*_ui.lvCards);
+}
 
 void PetAwakenDupEliteView::bindAllEvents() {
     bindEvent(_ui.btn_close, [this] { close(); });

@@ -19,6 +19,7 @@ public:
 private:
     static constexpr int CardsPerScroll = 3;
 
+    void onCreate() override;
     void bindAllEvents() override;
     void addAllGlobalEventHandler() override;
     void onUpdate(double seconds) override;

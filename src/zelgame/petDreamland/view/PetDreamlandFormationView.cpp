@@ -5,9 +5,13 @@
 #include "core/managers/ConfigManager.h"
 #include "core/managers/SystemParam.h"
 #include "core/ui/NumberTexts.h"
+#include "core/ui/QualityLooks.h"
 #include "core/ui/UIUtil.h"
 #include "core/utils/Lang.h"
 #include "platform/base/Numbers.h"
+#include "platform/ui/StatePicture.h"
+#include "platform/ui/bars/StarBar.h"
+#include "platform/ui/rich/RichLabel.h"
 #include "schema/pet_dungeon.h"
 #include "texts/common.h"
 #include "texts/petDreamland.h"
@@ -145,33 +149,60 @@ void PetDreamlandFormationView::onLockedClicked(int position) {
     TipController::get().showMsgOnNode(lang(text::FitSlotOpensAtLevel, fitSlotLevel(position - 1)));
 }
 
+/// What putting a pet in, or taking it out, does to the formation's fight value.
+PetDreamlandFormationView::FormationChange PetDreamlandFormationView::changeOf(const PetInfoVo& pet) const {
+    const bool inside = dreamController().isInFormation(pet.getId());
+    if (inside) return {.label = "下阵后战力：", .value = -pet.getTurnFight(), .advised = true, .inside = true};
+    const auto& formation = PetDreamlandController::getModel().getFormation();
+    const bool full = std::ssize(formation) >= dreamController().getFormationPosOpenNum();
+    if (!full || formation.empty()) return {.label = "上阵后战力：", .value = pet.getTurnFight(), .advised = true};
+    // A full formation gives its last position to the new pet.
+    const auto last = PetModel::get().getPetInfo(formation.back().id);
+    const std::int64_t value = pet.getTurnFight() - (last ? last->getTurnFight() : 0);
+    return {.label = "更换后战力：", .value = value, .advised = value > 0};
+}
+
 void PetDreamlandFormationView::selectPet(const std::string& petId) {
     const auto pet = PetModel::get().getPetInfo(petId);
     if (!pet) return;
     _selected = petId;
     const auto& tip = _ui.tipPanel;
     tip->setVisible(true);
-    tip.labName->setText(std::to_string(pet->getLevel()) + "级 " + pet->getName());
-    UIUtil::setNameColorByStep(tip.labName, PetLooks::validQuality(pet->getQuality()));
-    PetController::showPetHead(tip.head, PetLooks::headIcon(*pet), pet->getQuality());
-    const bool inside = dreamController().isInFormation(petId);
-    tip.btnUp->setVisible(!inside);
-    tip.btnDown->setVisible(inside);
-    const auto& formation = PetDreamlandController::getModel().getFormation();
-    std::int64_t change = inside ? -pet->getTurnFight() : pet->getTurnFight();
-    std::string label = inside ? "下阵后战力：" : "上阵后战力：";
-    if (!inside && static_cast<int>(formation.size()) >= dreamController().getFormationPosOpenNum() &&
-        !formation.empty()) {
-        const auto last = PetModel::get().getPetInfo(formation.back().id);
-        change = pet->getTurnFight() - (last ? last->getTurnFight() : 0);
-        label = "更换后战力：";
-    }
-    const bool advised =
-        !inside && (change > 0 || static_cast<int>(formation.size()) < dreamController().getFormationPosOpenNum());
-    tip.labAdvice->setText((advised || inside ? "推荐上阵" : "不推荐更换"));
-    tip.labFight->setText(change == 0 ? std::string("战力不变")
-                                      : label + (change > 0 ? "+" : "-") +
-                                            NumberTexts::toChangeFightShow(change > 0 ? change : -change));
+    drawTipHeader(*pet);
+    const FormationChange change = changeOf(*pet);
+    tip.header.imgIn->setVisible(change.inside);
+    tip.btnUp->setVisible(!change.inside);
+    tip.btnDown->setVisible(change.inside);
+    const std::string advice = change.advised ? "推荐上阵" : "不推荐更换";
+    tip.labAdvice->setText(change.inside ? "<font color='#908590' align='center'>" + advice + "</font>"
+                                         : "<font align='center'>" + advice + "</font>");
+    drawChange(change);
+}
+
+void PetDreamlandFormationView::drawTipHeader(const PetInfoVo& pet) {
+    const auto& header = _ui.tipPanel.header;
+    const int quality = PetLooks::validQuality(pet.getQuality());
+    QualityLooks::setStarImgByStep(header.stars, pet.getStar());
+    header.labName->setText(std::to_string(pet.getLevel()) + "级 " + pet.getName());
+    UIUtil::setNameColorByStep(header.labName, quality);
+    PetController::showPetHead(header.head, PetLooks::headIcon(pet), pet.getQuality());
+    header.imgStrip->setState(quality);
+    header.labPower->setText(NumberTexts::toChangeFightShow(pet.getTurnFight()));
+}
+
+void PetDreamlandFormationView::drawChange(const FormationChange& change) {
+    const auto& tip = _ui.tipPanel;
+    const bool same = change.value == 0;
+    tip.labNoChange->setVisible(same);
+    tip.change->setVisible(!same);
+    if (same) return;
+    const bool rises = change.value > 0;
+    tip.change.labChange->setText(change.label);
+    tip.change.imgArrow->setState(rises ? 0 : 1);
+    tip.change.labRise->setVisible(rises);
+    tip.change.labFall->setVisible(!rises);
+    (rises ? tip.change.labRise : tip.change.labFall)
+        ->setText(NumberTexts::toChangeFightShow(rises ? change.value : -change.value));
 }
 
 void PetDreamlandFormationView::closeTip() {

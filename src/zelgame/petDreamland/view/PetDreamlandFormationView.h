@@ -3,6 +3,7 @@
 // server, and the window draws what the model holds.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -24,7 +25,16 @@ private:
     void drawPets();
     void onPositionClicked(int position);
     void onLockedClicked(int position);
+    struct FormationChange {
+        std::string label;
+        std::int64_t value = 0;
+        bool advised = false;
+        bool inside = false;
+    };
+    FormationChange changeOf(const PetInfoVo& pet) const;
     void selectPet(const std::string& petId);
+    void drawTipHeader(const PetInfoVo& pet);
+    void drawChange(const FormationChange& change);
     void closeTip();
     void endSwap();
     void oneKey();

@@ -3,13 +3,20 @@
 #include "core/managers/ConfigManager.h"
 #include "core/managers/SystemParam.h"
 #include "core/ui/NumberTexts.h"
+#include "core/utils/Lang.h"
 #include "params/petDungeon.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picturebox.h"
 #include "schema/award.h"
 #include "schema/pet_dungeon.h"
+#include "texts/petDreamland.h"
 #include "zelgame/common/AwardCells.h"
+#include "zelgame/common/RankMark.h"
 #include "zelgame/petDreamland/PetDreamlandController.h"
 #include "zelgame/petDreamland/PetDreamlandEvents.h"
 #include "zelgame/petDreamland/model/PetDreamlandModel.h"
+#include "zelgame/tip/TipController.h"
+#include "zelgame/vip/VipDefine.h"
 
 namespace {
 
@@ -22,8 +29,20 @@ std::string rangeText(const PetDreamlandAwardRow& row) {
     return "第" + std::to_string(row.ranking_min) + "名";
 }
 
-std::string rankText(int rank) {
-    return rank == 0 ? std::string("未上榜") : std::to_string(rank);
+bool isEvenRow(int position) {
+    return position % 2 == 0;
+}
+
+/// A rank row's look: its place, the player's VIP picture, the name, the fight and the damage.
+template <class Row>
+void drawEntry(const Row& row, const DreamlandRankEntry& entry) {
+    RankMark::show(row.mark, entry.rank);
+    const std::string vip = entry.vip > 0 ? VipDefine::VipIcons(entry.vip) : std::string();
+    row.imgVip->setVisible(!vip.empty());
+    if (!vip.empty()) row.imgVip->setPictureName(vip);
+    row.labName->setText(entry.name);
+    row.labFight->setText(NumberTexts::toChangeFightShow(entry.fight));
+    row.labDamage->setText(NumberTexts::toChangeFightShow(entry.damage));
 }
 
 std::vector<RewardRecord> rankAwardsOf(int awardId) {
@@ -35,8 +54,10 @@ std::vector<RewardRecord> rankAwardsOf(int awardId) {
 
 void PetDreamlandAwardView::onCreate() {
     AwardCells::showNamedRow(_ui.killStrip, rankAwardsOf(ConfigManager::getSystemParam(param::DreamlandLastBlowAward)));
+    int position = 0;
     for (const PetDreamlandAwardRow& row : conf(table::pet_dreamland_award)) {
         const auto line = _ui.lvAwards->addItem<layout::BeautyDreamtaleAwardlist::AwardRow>();
+        line.imgStripe->setVisible(isEvenRow(++position));
         line.labRange->setText(rangeText(row));
         if (row.ranking_min == row.ranking_max && row.ranking_min >= 1 && row.ranking_min <= MEDALLED)
             line.labRange->setIcon("rank_medal_" + std::to_string(row.ranking_min) + ".png");
@@ -50,6 +71,8 @@ void PetDreamlandAwardView::bindAllEvents() {
 
 void PetDreamlandRankView::bindAllEvents() {
     bindEvent(_ui.btn_close, [this] { close(); });
+    bindEvent(_ui.btnHelp,
+              [this] { TipController::get().showHelp(lang(text::DreamRankHelp), _ui.btnHelp->getScreenCenter()); });
 }
 
 void PetDreamlandRankView::addAllGlobalEventHandler() {
@@ -66,20 +89,17 @@ void PetDreamlandRankView::active() {
 void PetDreamlandRankView::drawList() {
     const auto& ranks = PetDreamlandController::getModel().getRankList();
     _ui.lvRank->clearItems();
-    for (int rank = 1; ranks.contains(rank); ++rank) {
+    int rank = 1;
+    for (; ranks.contains(rank); ++rank) {
         const auto row = _ui.lvRank->addItem<layout::BeautyDreamtaleRank::RankRow>();
-        const DreamlandRankEntry& entry = ranks.at(rank);
-        row.labRank->setText(rankText(entry.rank));
-        row.labName->setText(entry.name);
-        row.labDamage->setText(NumberTexts::toChangeFightShow(entry.damage));
+        row.imgStripe->setVisible(isEvenRow(rank));
+        drawEntry(row, ranks.at(rank));
     }
+    _ui.labEmpty->setVisible(rank == 1);
 }
 
 void PetDreamlandRankView::drawMine() {
     const auto& mine = PetDreamlandController::getModel().getMyRankInfo();
     _ui.wtMine->setVisible(mine.has_value());
-    if (!mine) return;
-    _ui.wtMine.labRank->setText(rankText(mine->rank));
-    _ui.wtMine.labName->setText(mine->name);
-    _ui.wtMine.labDamage->setText(NumberTexts::toChangeFightShow(mine->damage));
+    if (mine) drawEntry(_ui.wtMine, *mine);
 }

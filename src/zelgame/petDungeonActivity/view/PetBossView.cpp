@@ -16,9 +16,12 @@
 #include "texts/common.h"
 #include "texts/petBoss.h"
 #include "zelgame/common/AwardCells.h"
+#include "zelgame/common/NotchFit.h"
 #include "zelgame/common/UIModels.h"
 #include "zelgame/dup/view/dupView/DupPressurePreView.h"
 #include "zelgame/global/GameData.h"
+#include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/loopactivity/LoopActivityController.h"
 #include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
 #include "zelgame/openServerRank/OpenServerRankController.h"
@@ -68,6 +71,10 @@ int PetBossView::pageOfStage(int stage) const {
     return floorDiv(std::clamp(stage, 1, std::max(1, stageCount())) - 1, StagesPerPage) + 1;
 }
 
+void PetBossView::onCreate() {
+    NotchFit::narrowWidth(*_ui.root.pvStages);
+}
+
 void PetBossView::bindAllEvents() {
     bindEvent(_ui.root.btn_close, [this] { close(); });
     bindEvent(_ui.root.btnPrev, [this] {
@@ -114,6 +121,7 @@ void PetBossView::active() {
 }
 
 void PetBossView::deactive() {
+    removeSweepArrow();
     _scrolling = false;
     killTimer(_countdown);
     _countdown = {};
@@ -186,6 +194,15 @@ void PetBossView::refreshSweep() {
     const bool can = PetDungeonActivityController::get().checkSweepState();
     _ui.root.btnSweep->setGrayEnabled(!can);
     UIUtil::setRedDocVisible(_ui.root.btnSweep, can);
+    removeSweepArrow();
+    if (can) {
+        GuideController::get().createGuideArrow(_ui.root.btnSweep, lang(text::ClickToSweep),
+                                                GuideDefine::GUIDE_ARROW_DIR::LEFT);
+    }
+}
+
+void PetBossView::removeSweepArrow() {
+    GuideController::get().removeGuideArrowOf(_ui.root.btnSweep);
 }
 
 void PetBossView::refreshFight() {
@@ -227,6 +244,8 @@ void PetBossView::openPreview(int stage) {
     const bool first = bossModel().getTopStage() < stage;
     const auto preview = game().ui().openChild<DupPressurePreView>(this, first ? row.first_pai : row.normal_pai);
     if (!preview) return;
+    // A tap beside the preview closes it and still reaches the stage slots under it.
+    preview->getRootWidget()->setSwallowTouches(false);
     preview->setTitle(lang(first ? text::FirstPassAward : text::PassAward));
     const auto page = _ui.root.pvStages->getVisitItem(pageOfStage(stage) - 1);
     if (!page) return;
@@ -247,6 +266,7 @@ void PetBossView::onStageChange() {
     if (bossModel().getSweepId() <= stage) {
         _ui.root.btnSweep->setGrayEnabled(true);
         UIUtil::setRedDocVisible(_ui.root.btnSweep, false);
+        removeSweepArrow();
     }
 }
 
@@ -263,5 +283,6 @@ void PetBossView::onFight() {
 void PetBossView::onSweep() {
     if (!PetDungeonActivityController::get().checkSweepState())
         return TipController::get().showMsgOnNode(lang(text::NothingToSweep));
+    removeSweepArrow();
     PetDungeonActivityController::get().requsetSweep();
 }

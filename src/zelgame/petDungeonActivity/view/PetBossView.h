@@ -19,6 +19,7 @@ public:
     int getCurrentPage() const { return _page; }
 
 private:
+    void onCreate() override;
     void bindAllEvents() override;
     void addAllGlobalEventHandler() override;
     void onPageAdd(const zel::ItemEvent& event);
@@ -27,6 +28,7 @@ private:
     void scrollTo(int page, double seconds);
     void refreshPageButtons();
     void refreshSweep();
+    void removeSweepArrow();
     void refreshFight();
     void refreshRank();
     void refreshCountdown();

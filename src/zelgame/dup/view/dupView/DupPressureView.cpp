@@ -244,6 +244,8 @@ void DupPressureView::openPreview(Ptr<zel::Widget> cell, int dupId) {
     const bool firstDue = isFirstPassDue(dupId);
     const auto& mission = row->mission_list.front();
     const auto preview = game().ui().open<DupPressurePreView>(firstDue ? mission.first_pai : mission.pai);
+    // The pet boss window lets touches through the same popup; here a touch beside it only closes it.
+    preview->getRootWidget()->setSwallowTouches(true);
     preview->setTitle(lang(firstDue ? text::FirstPassAward : text::RepeatPassAward));
     const engine::Rect area = cell->getDerivedRect();
     preview->setTipPosition(area.right(), area.y);
