@@ -22,7 +22,7 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 
-namespace {
+namespace MultiDungeonRoomsPlay {
 
 using namespace std::chrono_literals;
 
@@ -125,4 +125,4 @@ TEST_F(MultiDungeonRooms, AQuickJoinWithNoRoomWaitingIsFilledByIdlePlayersAndSta
     EXPECT_EQ(DupMainController::getModel().getEnterDupId(), 4002) << "the highest dungeon of the player's level";
 }
 
-}  // namespace
+}  // namespace MultiDungeonRoomsPlay

@@ -23,6 +23,7 @@
 #include "zelgame/dup/topics/DupSinglePanels.h"
 #include "zelgame/dup/topics/DupStagePanels.h"
 #include "zelgame/dup/view/dupView/DupExpView.h"
+#include "zelgame/dup/view/dupView/DupLimitView.h"
 #include "zelgame/dup/view/dupView/DupMultiHelpView.h"
 #include "zelgame/dup/view/dupView/DupMultiPlayerView.h"
 #include "zelgame/dup/view/dupView/DupPressurePreView.h"
@@ -107,6 +108,7 @@ void defineDupModule(ModuleRow& row) {
     row.view<DupMultiPlayerView>();
     row.view<DupMultiHelpView>({.style = UIDefine::MODAL});
     row.view<DupStressSuccessView>({.style = UIDefine::MODAL});
+    row.view<DupLimitView>({.style = UIDefine::MODAL});
     row.view<DupLimitSuccessView>({.style = UIDefine::MODAL});
     row.view<DupMultiSuccessView>({.style = UIDefine::MODAL});
     row.view<DupExpHelpView>({.style = UIDefine::MODAL});

@@ -13,4 +13,6 @@ public:
     bool isShowRed() const { return notYetBuilt(false); }
     /// The pet boss activity's ranking, whose rows challenge their players.
     void openGirlRankDetailsView() { notYetBuilt(); }
+    /// The limit dungeon's personal ranking in detail.
+    void openRankDetailsView() { notYetBuilt(); }
 };

@@ -4,4 +4,6 @@
 namespace Event {
 
 struct RefreshOpenServerRankViewRed {};
+/// The ranking details changed: windows that show a rank ask for theirs again.
+struct RefreshRankDetailsView {};
 }  // namespace Event

@@ -1,0 +1,81 @@
+// The limit dungeon of the loop activity: a ladder of stages four to a page (three bosses, then a chest or the final
+// boss), each with the fight it asks for in this cycle and its awards; the way into the next stage or a passed one
+// again, the sweeps, the time left until an hour before the activity ends, the player's record and rank.
+#pragma once
+
+#include <optional>
+
+#include "core/mvc/BaseView.h"
+#include "layout/Limiteddup.h"
+#include "zelgame/common/ModelCells.h"
+
+class DupLimitVo;
+struct DupLimitConfigRow;
+
+namespace zel {
+struct ItemEvent;
+}
+
+class DupLimitView : public View<layout::Limiteddup> {
+public:
+    using View::View;
+
+    void active();
+    void deactive() override;
+
+    void refreshPanel();
+    /// From 1; nothing when that page is drawn already.
+    void refreshView(int page);
+    void onJump();
+    /// A boss of the shown page, from 1; 4 is the final boss.
+    void onClickBoss(int slot);
+    void onClickChest();
+    void onFight();
+    void onSweep();
+
+    int getSelectedDupId() const { return _selectedDupId; }
+    int getDrawnPage() const { return _drawnPage.value_or(0); }
+
+private:
+    using Slot = layout::Limiteddup::Panel::Ladder::WtOverlay::Slot;
+
+    void onCreate() override;
+    void bindAllEvents() override;
+    void addAllGlobalEventHandler() override;
+
+    void onPageAdd(const zel::ItemEvent& event);
+    void onScrolling();
+    void onScrollEnded();
+    void turnPage(int step);
+    void drawBoss(Slot slot, int dupId, bool isFinal);
+    void drawChest(int dupId);
+    void showSlotState(Slot slot, int dupId);
+    void selectSlot(int slotNumber);
+    void showFightButton(int dupId, bool isNextStage);
+    void showPaging();
+    void onLoopActivityState();
+    void showTimeLeft();
+    void fadeOverlay(bool isIn);
+
+    Ptr<DupLimitVo> vo() const;
+    Ptr<const DupLimitConfigRow> stageOf(int dupId) const;
+    int indexOf(int dupId) const;
+    /// The stage at a slot of a page, both from 1; 0 past the ladder.
+    int dupIdAt(int page, int slot) const;
+    int stageCount() const;
+    int pageOf(int index) const;
+    int shownPage() const;
+    bool isChestStage(int index) const;
+    static bool isClearing();
+
+    int _selectedDupId = 0;
+    int _passIndex = 0;
+    int _nextIndex = 0;
+    std::optional<int> _drawnPage;
+    bool _isDragging = false;
+    std::int64_t _timeLeft = 0;
+    std::optional<TimerId> _clock;
+    /// Cleared by the repeat question's box for as long as the window object lives.
+    bool _confirmRepeat = true;
+    ModelCells _figures;
+};

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "core/GameMode.h"
+#include "core/ui/UI.h"
+#include "platform/ui/Widget.h"
+#include "protocol/DupProtocol.h"
+#include "protocol/LoopActivityProtocol.h"
+#include "support/InGame.h"
+#include "zelgame/dup/DupMainController.h"
+#include "zelgame/dup/view/dupView/DupLimitView.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The sample's limit stages are 8001 to 8008 in the first stage table, two pages of four; 8004 is a chest, 8008 the
+// final boss. The first stage asks for 20500 in cycle 1.
+class DupLimitPanel : public InGame {
+protected:
+    static constexpr int FIRST = 8001, CHEST = 8004, LAST = 8008;
+    static constexpr std::int64_t HOUR = 3600;
+
+    void SetUp() override {
+        InGame::SetUp();
+        openAllFunctions();
+        MainPlayData::get().fight = 30000;
+        cycle(2, 5 * HOUR);
+    }
+    void cycle(int state, std::int64_t endsIn) {
+        const std::int64_t now = GameData::get().getServerTime();
+        receive(SC_CYCLE_ACTIVITY_INFO{.loop = 1, .round = 1, .startTime = now - HOUR, .endTime = now + endsIn});
+        receive(SC_CYCLE_ACTIVITY_STATE{.list = {{.type = 2, .state = state}}});
+    }
+    void panel(int next, int passed, int sweeps = 1, int gold = 0) {
+        receive(SC_DUP_LIMIT_PANEL{.next_dupid = next,
+                                   .pass_dupid = passed,
+                                   .rank = 12,
+                                   .sweep_times = sweeps,
+                                   .total_sweep_times = 2,
+                                   .cycle = 1,
+                                   .sweep_need_gold = gold,
+                                   .dup_cfg_name = "dup_limit_config"});
+    }
+    void openPanel() {
+        DupMainController::get().openEnter(DupDefine::LimitType);
+        advance(0.6s);
+    }
+    static DupLimitView& window() { return dynamic_cast<DupLimitView&>(*game().ui().findView("DupLimitView")); }
+};
+
+TEST_F(DupLimitPanel, WithNoStagePassedTheFirstIsChosenAndEntered) {
+    panel(FIRST, 0);
+    openPanel();
+    ASSERT_TRUE(isOpen<DupLimitView>());
+    inspect<DupLimitView>("first");
+    EXPECT_EQ(window().getSelectedDupId(), FIRST);
+    EXPECT_EQ(textOf("labRank"), "未上榜");
+    EXPECT_EQ(textOf("labPassed"), "第0层");
+    EXPECT_EQ(textOf("btnFight"), "开始闯关");
+    EXPECT_TRUE(widget("btnFight").isEnabled());
+    EXPECT_TRUE(isVisible("btnFight/redPot")) << "the player's fight reaches the stage's";
+    EXPECT_FALSE(isVisible("btnJump"));
+    EXPECT_NE(textOf("labTime").find("4小时"), std::string::npos) << "an hour before the activity's end";
+    click("btnFight");
+    EXPECT_EQ(lastSent<CS_DUP_APPLY>().dup_id, FIRST);
+    EXPECT_FALSE(isOpen<DupLimitView>());
+}
+
+TEST_F(DupLimitPanel, WithEveryStagePassedTheLastIsRepeatedAfterTheQuestionAndTheJumpStays) {
+    panel(0, LAST);
+    openPanel();
+    EXPECT_EQ(window().getSelectedDupId(), LAST);
+    EXPECT_EQ(window().getDrawnPage(), 2);
+    inspect<DupLimitView>("top");
+    EXPECT_TRUE(isVisible("btnJump"));
+    EXPECT_EQ(textOf("btnFight"), "重复挑战");
+    EXPECT_EQ(textOf("labRank"), "12");
+    click("btnFight");
+    EXPECT_TRUE(showsText("再次挑战本关只能获得重复奖励"));
+    EXPECT_TRUE(sent<CS_DUP_APPLY>().empty());
+    click("btn_sure");
+    EXPECT_EQ(lastSent<CS_DUP_APPLY>().dup_id, LAST);
+}
+
+TEST_F(DupLimitPanel, APassedChestCannotBeRepeatedAndAStageBeyondTheNextCannotBeStarted) {
+    panel(8005, CHEST);
+    openPanel();
+    EXPECT_EQ(window().getDrawnPage(), 2);
+    window().refreshView(1);
+    window().onClickChest();
+    EXPECT_EQ(textOf("btnFight"), "重复挑战");
+    click("btnFight");
+    EXPECT_TRUE(showsText("宝箱关卡不能重复挑战"));
+    EXPECT_TRUE(sent<CS_DUP_APPLY>().empty());
+
+    window().refreshView(2);
+    click("slot3");
+    EXPECT_FALSE(widget("btnFight").isEnabled());
+    advance(3s);
+    click("btnFight");
+    EXPECT_TRUE(showsText("请先通关前面的关卡"));
+    advance(3s);
+    click("slot4");
+    EXPECT_TRUE(showsText("通关前面所有关卡后才能挑战第8关"));
+    EXPECT_TRUE(sent<CS_DUP_APPLY>().empty());
+}
+
+TEST_F(DupLimitPanel, AGoldSweepNeedsTheGoldAndAFreeOneAsksNothing) {
+    panel(8003, 8002, 1, 100);
+    MainPlayData::get().gold = 50;
+    openPanel();
+    EXPECT_EQ(textOf("btn3"), "扫荡至第2关");
+    click("btn3");
+    EXPECT_TRUE(showsText("元宝不足"));
+    EXPECT_TRUE(sent<CS_DUP_LIMIT_SWEEP>().empty());
+    panel(8003, 8002, 1, 0);
+    step();
+    click("btn3");
+    EXPECT_EQ(sent<CS_DUP_LIMIT_SWEEP>().size(), 1U);
+    panel(8003, 8002, 0);
+    step();
+    EXPECT_FALSE(isVisible("btn3")) << "no sweep left";
+}
+
+TEST_F(DupLimitPanel, ClearingLocksBothButtonsTheEndClosesAndTheLastHourShowsNoTimeLeft) {
+    cycle(2, HOUR / 2);
+    panel(8003, 8002);
+    openPanel();
+    EXPECT_EQ(textOf("labTime"), "0小时0分0秒");
+    cycle(3, HOUR / 2);
+    step();
+    EXPECT_FALSE(widget("btnFight").isEnabled());
+    EXPECT_FALSE(widget("btn3").isEnabled());
+    click("btnFight");
+    EXPECT_TRUE(showsText("活动结算中，无法挑战"));
+    cycle(4, HOUR / 2);
+    step();
+    EXPECT_FALSE(isOpen<DupLimitView>());
+}
+
+}  // namespace
