@@ -15,6 +15,12 @@ struct UpdateBossFamilyTimes {};
 /// The awards that the boss family's bosses dropped for the player have changed.
 struct UpdateAllKillBossAward {};
 
+/// The followed bosses have changed.
+struct UpdateBossFamilyFollow {};
+
+/// The red point of the kill awards' button has changed.
+struct UpdateViewDropRedPoint {};
+
 /// The boss family activity has begun: its button's dot may show again.
 struct DestinyBossFamilyIconRed {};
 

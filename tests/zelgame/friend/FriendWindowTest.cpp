@@ -11,6 +11,7 @@
 #include "zelgame/friend/view/FriendView.h"
 #include "zelgame/friend/view/ReceiveGift.h"
 #include "zelgame/friend/view/SendGift.h"
+#include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/mail/view/MailView.h"
 
@@ -169,6 +170,9 @@ TEST_F(FriendWindow, TheSendWindowCountsTheChosenFlowerAndGivesIt) {
 TEST_F(FriendWindow, LeavingThePageFreesTheSendButtonAndComingBackSoonResumesItsCount) {
     FriendController::get().openChatView({.friendId = "11", .friendName = "青竹"});
     advance(1s);
+    // Sent at the start of a server second, so that the count below does not hang on where in it the test began.
+    const std::int64_t second = GameData::get().getServerTime();
+    advanceUntil([second] { return GameData::get().getServerTime() != second; });
     type("inputText", "你好");
     click("send");
     advance(2s);

@@ -55,7 +55,7 @@ void SceneMapMarks::addMonsterSpot(const SceneMonsterPoint& spot) {
     const auto pattern = isBoss ? Ptr<zel::Widget>(_ui.monsterbox) : Ptr<zel::Widget>(_ui.imgHandup);
     const auto mark = addPlace(pattern, {spot.posx, spot.posy}, monster->name, spot.is_see != 0, spot.is_see_name != 0);
     mark->getChild<zel::Label>("label_level")->setText(fmt::format("{}级", monster->level));
-    if (isBoss && ModelManager::getModel<BossFamilyModel>().isSuperBoss(spot.rawid) == true) {
+    if (isBoss && ModelManager::getModel<BossFamilyModel>().isSuperBoss(spot.rawid)) {
         mark->getChild<zel::Picturebox>("imgMonster")->setPictureName("img_specialBoss.png");
     }
 }

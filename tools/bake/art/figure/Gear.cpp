@@ -1,4 +1,6 @@
 // What several kinds of figure have in common: weapons, wings and eyes.
+#include <utility>
+
 #include "art/figure/Sculptors.h"
 #include "art/recipe/Named.h"
 
@@ -51,6 +53,16 @@ const Names<void (*)(const Grip&)> WEAPONS{
          g.shaft(-12, 46);
          for (const double side : {-1.0, 1.0}) {
              g.rig.solid({g(37, 0, 3), g(27, 13 * side, 1), g(37, 15 * side, 2.5), g(47, 13 * side, 1)}, g.color);
+         }
+     }},
+    {"chests",
+     [](const Grip& g) {
+         // Three escort chests stacked in the arms, the smallest on top.
+         for (const auto& [height, half] : {std::pair{0.0, 11.0}, std::pair{15.0, 9.0}, std::pair{28.0, 7.0}}) {
+             g.rig.solid({g(height, -half, half * 0.6), g(height, half, half * 0.6),
+                          g(height + half, -half, half * 0.6), g(height + half, half, half * 0.6)},
+                         g.color);
+             g.rig.solid({g(height + half * 0.5, -half, 1.2), g(height + half * 0.5, half, 1.2)}, GOLD, 3);
          }
      }},
     {"fan",

@@ -98,8 +98,11 @@ public:
         const int guideBoss = monsters.empty() ? 0 : monsters.front().key;
         const bool bossDown = run.passed || run.killed.contains(guideBoss);
         infos.list.push_back({.tid = guideBoss, .state = bossDown ? 1 : 0, .time = run.endsAt});
-        for (const BossFamilyConfigRow& boss : ConfigManager::getBossFamilyConfig()) {
-            if (boss.map_id != run.row->mission_list.front().map_id || boss.tid == guideBoss) continue;
+        // The others are those of the boss family's first floor, as its trace lists them.
+        const auto& bosses = ConfigManager::getBossFamilyConfig();
+        const int firstFloor = bosses.empty() ? 0 : bosses.begin()->map_id;
+        for (const BossFamilyConfigRow& boss : bosses) {
+            if (boss.map_id != firstFloor || boss.tid == guideBoss) continue;
             infos.list.push_back({.tid = boss.tid, .state = 1, .time = run.startedAt + GRAVE_RETURN_SECONDS});
         }
         if (run.passed) infos.award_list = Dungeons::awardGroupsOf(run);

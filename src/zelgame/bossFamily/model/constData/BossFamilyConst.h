@@ -12,6 +12,23 @@ namespace BossFamilyConst {
 
 enum BossAliveType : int { Dead = 0, Alive = 1 };
 
+/// Boss rows of a floor; also the rows of the trace panel that it refreshes.
+constexpr int BossNumPerLayer = 9;
+/// The most bosses a player follows.
+constexpr int FOLLOW_NUM_MAX = 3;
+
+namespace FollowType {
+constexpr int Cancel = 0;
+constexpr int Follow = 1;
+}  // namespace FollowType
+
+namespace SysID {
+constexpr int TimesDefault = 67;
+constexpr int TimesBuyLimit = 68;
+constexpr int CostFirst = 69;
+constexpr int CostSecond = 70;
+}  // namespace SysID
+
 namespace ViewIndex {
 constexpr int StressDup = 1;
 constexpr int BossFamily = 2;

@@ -143,7 +143,7 @@ void RadarMap::refreshBrushPointState(int revivedBossId) {
     for (const auto& [tid, mark] : _bosses) {
         const auto state = states.find(tid);
         if (state == states.end()) continue;
-        const bool isSuper = family.isSuperBoss(tid).value_or(false);
+        const bool isSuper = family.isSuperBoss(tid);
         mark->setGrayEnabled(state->second.is_live == 0);
         mark.setPicture(isSuper ? "img_specialBoss.png" : "img_monster.png");
         mark->setScale(isSuper ? SUPER_BOSS_SCALE : BOSS_SCALE);
