@@ -243,12 +243,15 @@ TEST_F(DungeonRuns, ABonusItemsBuffRaisesTheExpOfTheRunAndThePetFightingBesideIs
     player.gm("pet 101");
     player.gm("level 45");
     advance(0.1s);
+    // The server's clock runs on while the request travels, maybe into the next second.
+    const std::int64_t usedFrom = server.wholeNow();
     player.send(CS_USE_BY_TID{.tid = SMALL_EXP_PILL, .count = 1});
     advance(0.1s);
     ASSERT_FALSE(player.received<SC_PLAYER_ADDBUFF>().empty());
     const BuffRecord buff = player.received<SC_PLAYER_ADDBUFF>().back().buff;
     EXPECT_EQ(buff.buff_id, HALF_AGAIN_BUFF);
-    EXPECT_EQ(buff.time, server.wholeNow() + 1800) << "half an hour, as the buff's row says";
+    EXPECT_GE(buff.time, usedFrom + 1800) << "half an hour, as the buff's row says";
+    EXPECT_LE(buff.time, server.wholeNow() + 1800);
 
     ASSERT_EQ(applyFor(player, EXP_DUNGEON), dev::Dungeons::Granted);
     arrive(player);

@@ -140,7 +140,9 @@ void PetManualView::showFigure(const Card& card, const PetInfoVo& entry) {
 }
 
 void PetManualView::onPetItemModelClick(int tid) {
-    if (const auto kind = ConfigManager::getPetCfg(tid)) TipController::get().showTipsWithEffectByItemid(kind->item_id);
+    // A companion that no card item gives has no tip to show.
+    const auto kind = ConfigManager::getPetCfg(tid);
+    if (kind && kind->item_id != 0) TipController::get().showTipsWithEffectByItemid(kind->item_id);
 }
 
 void PetManualView::blinkChosen(const Card& card, const PetInfoVo& entry) {
