@@ -17,6 +17,7 @@
 #include "devserver/topics/dup/ExpHelp.h"
 #include "devserver/topics/dup/RoomHall.h"
 #include "devserver/topics/dup/StagePanels.h"
+#include "devserver/topics/exam/QuizRooms.h"
 #include "devserver/topics/explore/Expeditions.h"
 #include "devserver/topics/fetters/Fetters.h"
 #include "devserver/topics/forging/Exchanges.h"
@@ -182,6 +183,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Dreamland>();
     server.addTopic<Expeditions>();
     server.addTopic<DiceBoards>();
+    server.addTopic<QuizRooms>();
     server.addTopic<Cycles>();
     server.addTopic<PetBosses>();
     server.addTopic<CyclePay>();

@@ -1,0 +1,44 @@
+#include "live/support/Playing.h"
+#include "zelgame/exam/ExamController.h"
+#include "zelgame/exam/model/ExamModel.h"
+#include "zelgame/exam/view/ExamResultViews.h"
+#include "zelgame/exam/view/ExamTaskView.h"
+#include "zelgame/exam/view/ExamView.h"
+#include "zelgame/playhall/PlayHallController.h"
+#include "zelgame/playhall/model/PlayHallModel.h"
+#include "zelgame/playhall/model/constData/PlayHallDefine.h"
+#include "zelgame/scene/utils/MapTypeUtil.h"
+#include "zelgame/towerPVP/TowerPVPController.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class ExamPlay : public AgainstServer {
+protected:
+    static ExamModel& quiz() { return ExamController::getModel(); }
+};
+
+TEST_F(ExamPlay, APlayerWalksIntoAZoneIsJudgedAndSettlesWithTheRoom) {
+    gm("clockto 17 0");
+    advanceUntil(
+        [] { return PlayHallController::getModel().checkIsActivityIng(PlayHallDefine::ActivityIdList::Exam); });
+    TowerPVPController::get().sendAnswerInfo();
+    advanceUntil([&] { return MapTypeUtil::isInExam() && isOpen<ExamView>() && isOpen<ExamTaskView>(); });
+    EXPECT_GT(quiz().roomNumber, 0);
+    advanceUntil([] { return quiz().state == ExamRecord::Asking; });
+    click("btnGotoA");
+    advanceUntil([] { return quiz().state == ExamRecord::Waiting && quiz().remainQuestionNum == 29; });
+    EXPECT_TRUE(quiz().rightPos == 1 || quiz().rightPos == 2);
+    EXPECT_EQ(quiz().answerResult == 1, quiz().rightPos == 1) << "standing in A is right exactly when A is marked";
+    EXPECT_FALSE(quiz().rankList.empty()) << "the room's bots stand in the list";
+
+    gm("quizlast");
+    advanceUntil([&] { return isOpen<ExamResultView>(); });
+    EXPECT_GE(quiz().rankNum, 1);
+    click("benQuit");
+    advanceUntil([] { return !MapTypeUtil::isInExam(); });
+    EXPECT_FALSE(isOpen<ExamView>());
+}
+
+}  // namespace

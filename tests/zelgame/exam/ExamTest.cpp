@@ -1,0 +1,149 @@
+#include <string>
+#include <vector>
+
+#include "core/GameHooks.h"
+#include "core/GameMode.h"
+#include "protocol/TowerPVPProtocol.h"
+#include "support/InWorld.h"
+#include "zelgame/exam/ExamController.h"
+#include "zelgame/exam/model/ExamModel.h"
+#include "zelgame/exam/view/ExamResultViews.h"
+#include "zelgame/exam/view/ExamTaskView.h"
+#include "zelgame/exam/view/ExamView.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/scene/model/vo/MainPlayerVo.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int QUIZ_MAP = 9002;
+constexpr engine::Vec2 BETWEEN_ZONES{640, 250};
+constexpr engine::Vec2 ZONE_A{330, 420};
+constexpr engine::Vec2 ZONE_B{950, 420};
+
+class Exam : public InWorld {
+protected:
+    static ExamModel& quiz() { return ExamController::getModel(); }
+    static std::int64_t now() { return GameData::get().getServerTime(); }
+    std::vector<int> choices() const {
+        std::vector<int> sentChoices;
+        for (const auto& one : sent<CS_ANSWER_QUESTION>()) sentChoices.push_back(one.choice);
+        return sentChoices;
+    }
+    void standAt(engine::Vec2 point) {
+        hero().getVo()->setPosition(point);
+        advance(0.3s);
+    }
+    void enterQuiz() {
+        changeMap(QUIZ_MAP, BETWEEN_ZONES);
+        advanceUntil([&] { return isOpen<ExamView>(); });
+    }
+};
+
+TEST_F(Exam, ResetKeepsTheStandingsAndALoginReturnClearsAll) {
+    auto& model = quiz();
+    model.initAnswerInfo(now() + 600, {{.rank = 2, .name = "乙", .score = 8}, {.rank = 1, .name = "甲", .score = 9}}, 3,
+                         7, 700, "甲", "", "");
+    EXPECT_EQ(model.rankList.front().name, "甲") << "sorted by rank";
+    model.waitAnswerInfo(27, now() + 5);
+    model.initAnswerTopic(4, 12, 1, now() + 15);
+    model.returnAnswerResult(1, 9, 900, 1, 2, now() + 5);
+    model.setAnswerResult(20, 3, 9000, {4, 9});
+    model.reset();
+    EXPECT_TRUE(model.rankList.empty());
+    EXPECT_TRUE(model.LuckIndexList.empty());
+    EXPECT_EQ(model.questionOrder, ExamRecord::QuestionCount);
+    EXPECT_EQ(model.remainQuestionNum, ExamRecord::QuestionCount);
+    EXPECT_EQ(model.questionId, 0);
+    EXPECT_EQ(model.state, ExamRecord::Asking) << "kept until the next topic or wait";
+    EXPECT_EQ(model.score, 7);
+    EXPECT_EQ(model.rankNum, 3);
+    EXPECT_EQ(model.luckyPersonName1, "甲");
+
+    game().hooks().doBackLogin();
+    step();
+    EXPECT_EQ(quiz().state, ExamRecord::NotStarted);
+    EXPECT_EQ(quiz().rankNum, 0);
+    EXPECT_TRUE(quiz().luckyPersonName1.empty());
+}
+
+TEST_F(Exam, TheQuestionWindowAnswersByTheZoneThePlayerStandsIn) {
+    enterQuiz();
+    EXPECT_TRUE(isOpen<ExamTaskView>());
+    EXPECT_EQ(choices(), (std::vector<int>{0}));
+    receive(SC_ANSWER_WAIT{.remain_num = 30, .wait_end = now() + 20});
+    EXPECT_TRUE(isVisible("wtFirst"));
+    EXPECT_FALSE(isVisible("wtChoice1/labAnswer"));
+    inspect<ExamView>("waiting");
+
+    standAt(ZONE_A);
+    EXPECT_EQ(choices().size(), 1U) << "walking while waiting answers nothing";
+    EXPECT_TRUE(isVisible("gotoAHighlight"));
+
+    receive(SC_ANSWER_TOPIC{.order = 1, .question_id = 1, .pos_change = 1, .close_time = now() + 10});
+    EXPECT_EQ(textOf("wtChoice1/labAnswer"), "三个") << "swapped: answer B in box A";
+    EXPECT_EQ(view<ExamView>().getRemainTimes(), 9);
+    advance(0.3s);
+    EXPECT_EQ(choices().back(), 1) << "standing in A from the wait into the question";
+    inspect<ExamView>("asking");
+    standAt(ZONE_B);
+    EXPECT_EQ(choices().back(), 2);
+    EXPECT_TRUE(showsText("你选择了答案B"));
+    standAt(BETWEEN_ZONES);
+    EXPECT_EQ(choices().back(), 0);
+
+    receive(SC_ANSWER_QUESTION{
+        .result = 1, .add_score = 12, .add_exp = 1200, .is_luck = 1, .right_pos = 2, .wait_end = now() + 5});
+    EXPECT_TRUE(isVisible("wtChoice2/imgCheck"));
+    EXPECT_TRUE(isVisible("wtLuckyaward"));
+    EXPECT_EQ(textOf("zhengque/addScore"), "+12");
+    inspect<ExamView>("judged");
+    const std::size_t before = choices().size();
+    standAt(ZONE_A);
+    EXPECT_EQ(choices().size(), before) << "judged: waiting again";
+}
+
+TEST_F(Exam, TheTracePanelShowsTheTopThreeTheRoomAndTheTimeLeft) {
+    quiz().setRoomNumber(3);
+    enterQuiz();
+    receive(SC_ANSWER_INFO{
+        .end_time = now() + 5400, .tops = {{1, "甲", 30}, {2, "乙", 20}}, .rank = 4, .score = 10, .exp = 1000});
+    view<ExamTaskView>().refreshPanelInfo(true);
+    EXPECT_EQ(textOf("lvRankList/2/labPlayer"), "虚位以待");
+    EXPECT_EQ(textOf("lvRankList/2/labScore"), "0");
+    EXPECT_EQ(textOf("roomNumber"), "房间：3");
+    advance(1.1s);
+    EXPECT_EQ(textOf("labTime"), "01:30:00");
+    inspect<ExamTaskView>();
+    click("btnClose");
+    advance(0.5s);
+    EXPECT_TRUE(isVisible("btnQuit2"));
+}
+
+TEST_F(Exam, TheSettlementShowsTheLuckyAwardsFirstThenTheRankBand) {
+    EXPECT_TRUE(ExamResultView::rankAwards(45).empty());
+    EXPECT_TRUE(ExamResultView::rankAwards(0).empty());
+    EXPECT_EQ(ExamResultView::rankAwards(7).size(), 2U) << "the fourth band";
+    quiz().setAnswerResult(22, 7, 24000, {3, 17});
+    EXPECT_FALSE(isOpen<ExamResultView>()) << "no question window, no result";
+    open<ExamResultView>();
+    EXPECT_FALSE(isVisible("zhuangtai01"));
+    EXPECT_TRUE(isVisible("zhuangtai02/lvAwards/0/cell/imgLuckyaward"));
+    EXPECT_EQ(lastSent<CS_ANSWER_RANK>().ID, CS_ANSWER_RANK::ID);
+    inspect<ExamResultView>("seventh");
+    quiz().setAnswerResult(28, 1, 30000, {});
+    open<ExamResultView>();
+    EXPECT_TRUE(isVisible("wtTitleaward"));
+    inspect<ExamResultView>("first");
+}
+
+TEST_F(Exam, TheRankListShowsAtLeastThreeRows) {
+    quiz().initAnswerRanks({{.name = "甲", .score = 40, .vip = 2}});
+    open<ExamRanklistView>();
+    EXPECT_EQ(textOf("gvRanklist/2/name"), "虚位以待");
+    EXPECT_TRUE(isVisible("gvRanklist/0/simgVip"));
+    inspect<ExamRanklistView>();
+}
+
+}  // namespace

@@ -1,0 +1,321 @@
+#include "devserver/topics/exam/QuizRooms.h"
+
+#include <algorithm>
+
+#include "core/managers/ConfigManager.h"
+#include "core/managers/SystemParam.h"
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/schedule/Hall.h"
+#include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Players.h"
+#include "devserver/topics/shop/Recharge.h"
+#include "devserver/topics/world/World.h"
+#include "params/exam.h"
+#include "protocol/SysProtocol.h"
+#include "schema/answer.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/playhall/model/constData/PlayHallDefine.h"
+
+namespace dev {
+namespace {
+
+constexpr int QUIZ_ACTIVITY = PlayHallDefine::ActivityIdList::Exam;
+constexpr int SOURCE = BagDefine::SourceType::GM;
+constexpr int BASE_SCORE = 5;
+constexpr std::int64_t EXP_PER_SCORE = 100;
+/// Bots are right three times in five.
+constexpr double BOT_RIGHT = 0.6;
+constexpr int FOURTH = 4;
+constexpr int TENTH = 10;
+constexpr int LAST_RANKED = 30;
+constexpr int NOT_RUNNING = 5113;
+/// Between the two zones, below them.
+constexpr float ENTRY_X = 640;
+constexpr float ENTRY_Y = 250;
+const char* const BOT_NAMES[] = {"白石", "青禾", "云舟", "落梅", "惊鸿", "寒烟", "听雨", "墨竹"};
+
+std::vector<RewardRecord> bandAwards(int rank) {
+    if (rank < 1 || rank > LAST_RANKED) return {};
+    const int band = rank < FOURTH ? rank : rank <= TENTH ? FOURTH : FOURTH + 1;
+    int at = 0;
+    for (const AnswerRankCfgRow& row : ConfigManager::getAnswerRank()) {
+        if (++at == band) return row.award;
+    }
+    return {};
+}
+
+}  // namespace
+
+QuizRooms::QuizRooms(Server& server) : Topic(server) {
+    server.on(this, &QuizRooms::onJoin);
+    server.on(this, &QuizRooms::onAnswer);
+    server.on(this, &QuizRooms::onRank);
+    server.on(this, &QuizRooms::onExit);
+    addGmCommands();
+}
+
+void QuizRooms::addGmCommands() {
+    _server.topic<Gm>().add("活动", "答题直接进入最后一题", "quizlast", [this](Session&, const Gm::Arguments&) {
+        for (const auto& room : _rooms) {
+            if (room->settled || room->asking) continue;
+            room->asked = std::max(room->asked, Questions - 1);
+            room->nextChange = _server.wholeNow();
+        }
+    });
+}
+
+bool QuizRooms::isRunning() const {
+    return _server.topic<Hall>().stateOf(QUIZ_ACTIVITY) == PlayHallDefine::ActivityNoticeState::Start;
+}
+
+void QuizRooms::update(double) {
+    const bool running = isRunning();
+    if (!running && _wasRunning) closeAll();
+    _wasRunning = running;
+    const std::int64_t now = _server.wholeNow();
+    for (const auto& room : _rooms) {
+        if (room->settled || now < room->nextChange) continue;
+        if (room->asking) {
+            judge(*room);
+        } else if (room->asked >= Questions) {
+            settle(*room);
+        } else {
+            ask(*room);
+        }
+    }
+    std::erase_if(_rooms, [](const auto& room) {
+        return room->settled &&
+               std::ranges::none_of(room->entrants, [](const Entrant& one) { return static_cast<bool>(one.session); });
+    });
+}
+
+QuizRooms::Room& QuizRooms::roomWithSpace() {
+    for (const auto& room : _rooms) {
+        const auto players =
+            std::ranges::count_if(room->entrants, [](const Entrant& one) { return static_cast<bool>(one.session); });
+        if (!room->settled && room->asked == 0 && players < RoomSize - BotsPerRoom) return *room;
+    }
+    auto room = std::make_unique<Room>();
+    room->number = _nextRoom++;
+    std::vector<int> bank;
+    for (const AnswerDataCfgRow& row : ConfigManager::getAnswerData()) bank.push_back(row.id);
+    for (int n = 0; n < Questions && !bank.empty(); ++n) {
+        const int at = _server.random().between(0, static_cast<int>(bank.size()) - 1);
+        room->questions.push_back(bank.at(static_cast<std::size_t>(at)));
+        bank.erase(bank.begin() + at);
+        room->rightAnswers.push_back(_server.random().between(1, 2));
+        room->swaps.push_back(_server.random().between(0, 1));
+    }
+    room->nextChange = _server.wholeNow() + FirstWaitSeconds;
+    room->endTime = room->nextChange + static_cast<std::int64_t>(Questions) * (QuestionSeconds + WaitSeconds);
+    fillWithBots(*room);
+    _rooms.push_back(std::move(room));
+    return *_rooms.back();
+}
+
+void QuizRooms::fillWithBots(Room& room) {
+    for (int n = 0; n < BotsPerRoom; ++n) {
+        const char* name = BOT_NAMES[_server.random().between(0, static_cast<int>(std::size(BOT_NAMES)) - 1)];
+        room.entrants.push_back({.id = "bot" + std::to_string(room.number) + "-" + std::to_string(n), .name = name});
+    }
+}
+
+void QuizRooms::onJoin(Session& session, const CS_ANSWER_INFO&) {
+    if (!isRunning()) return session.send(SC_SYS_ERROR{.packet_id = CS_ANSWER_INFO::ID, .text_id = NOT_RUNNING});
+    if (roomOf(session)) return;
+    Room& room = roomWithSpace();
+    const PlayerBaseData& player = baseData(session);
+    room.entrants.push_back({.id = session.character->id(),
+                             .name = player.name,
+                             .session = &session,
+                             .vip = _server.topic<Recharge>().vipLevel(*session.character)});
+    const Vec2 entry{ENTRY_X, ENTRY_Y};
+    _server.topic<World>().enterCopy(session, QuizMap, "quiz" + std::to_string(room.number), entry);
+    session.send(SC_ANSWER_MAPINDEX{room.number});
+    session.send(standingsFor(room, room.entrants.back()));
+    session.send(SC_ANSWER_WAIT{.remain_num = Questions - room.asked, .wait_end = room.nextChange});
+}
+
+void QuizRooms::ask(Room& room) {
+    const int order = ++room.asked;
+    const std::int64_t close = _server.wholeNow() + QuestionSeconds;
+    room.asking = true;
+    room.nextChange = close;
+    for (Entrant& entrant : room.entrants) {
+        entrant.choice = 0;
+        if (!entrant.session) continue;
+        entrant.session->send(SC_ANSWER_TOPIC{.order = order,
+                                              .question_id = room.questions.at(static_cast<std::size_t>(order - 1)),
+                                              .pos_change = room.swaps.at(static_cast<std::size_t>(order - 1)),
+                                              .close_time = close});
+    }
+}
+
+void QuizRooms::onAnswer(Session& session, const CS_ANSWER_QUESTION& request) {
+    Room* room = roomOf(session);
+    if (!room || !room->asking) return;
+    Entrant* entrant = entrantOf(*room, session);
+    if (!entrant) return;
+    entrant->choice = std::clamp(request.choice, 0, 2);
+    entrant->choiceTime = _server.wholeNow();
+}
+
+void QuizRooms::judge(Room& room) {
+    const std::size_t index = static_cast<std::size_t>(room.asked - 1);
+    const int right = room.rightAnswers.at(index);
+    const int markedSide = room.swaps.at(index) == 1 ? 3 - right : right;
+    room.asking = false;
+    const std::int64_t waitEnd = _server.wholeNow() + WaitSeconds;
+    room.nextChange = waitEnd;
+    std::vector<Entrant*> winners;
+    for (Entrant& entrant : room.entrants) {
+        if (!entrant.session) {
+            entrant.choice = _server.random().chance(BOT_RIGHT) ? markedSide : 3 - markedSide;
+            entrant.choiceTime = room.nextChange - WaitSeconds - _server.random().between(1, QuestionSeconds - 1);
+        }
+        if (entrant.choice == markedSide) winners.push_back(&entrant);
+    }
+    Entrant* lucky =
+        winners.empty()
+            ? nullptr
+            : winners.at(static_cast<std::size_t>(_server.random().between(0, static_cast<int>(winners.size()) - 1)));
+    if (lucky) {
+        lucky->lucks.push_back(room.asked);
+        room.luckyNames.insert(room.luckyNames.begin(), lucky->name);
+        room.luckyNames.resize(std::min<std::size_t>(room.luckyNames.size(), 3));
+    }
+    const std::int64_t closedAt = _server.wholeNow();
+    for (Entrant& entrant : room.entrants) {
+        const bool isRight = entrant.choice == markedSide;
+        const int added =
+            isRight ? BASE_SCORE + static_cast<int>(std::max<std::int64_t>(0, closedAt - entrant.choiceTime)) : 0;
+        const std::int64_t exp = static_cast<std::int64_t>(added) * EXP_PER_SCORE;
+        entrant.score += added;
+        entrant.exp += exp;
+        if (isRight) ++entrant.rightCount;
+        if (!entrant.session) continue;
+        if (exp > 0) _server.topic<Players>().addExp(*entrant.session, exp);
+        entrant.session->send(SC_ANSWER_SHOW{.answer = std::to_string(right)});
+        entrant.session->send(SC_ANSWER_QUESTION{.result = isRight ? 1 : 0,
+                                                 .add_score = added,
+                                                 .add_exp = exp,
+                                                 .is_luck = &entrant == lucky ? 1 : 0,
+                                                 .right_pos = markedSide,
+                                                 .wait_end = waitEnd});
+    }
+    sendStandings(room);
+    for (Entrant& entrant : room.entrants) {
+        if (entrant.session) entrant.session->send(SC_ANSWER_RIGHT_COUNT{entrant.rightCount});
+    }
+    if (room.asked < Questions) sendWait(room, waitEnd);
+}
+
+void QuizRooms::sendWait(Room& room, std::int64_t waitEnd) {
+    for (Entrant& entrant : room.entrants) {
+        if (entrant.session)
+            entrant.session->send(SC_ANSWER_WAIT{.remain_num = Questions - room.asked, .wait_end = waitEnd});
+    }
+}
+
+std::vector<const QuizRooms::Entrant*> QuizRooms::ranked(const Room& room) const {
+    std::vector<const Entrant*> order;
+    for (const Entrant& entrant : room.entrants) order.push_back(&entrant);
+    std::ranges::stable_sort(order, [](const Entrant* a, const Entrant* b) { return a->score > b->score; });
+    return order;
+}
+
+int QuizRooms::rankOf(const Room& room, const Entrant& entrant) const {
+    const auto order = ranked(room);
+    return static_cast<int>(std::ranges::find(order, &entrant) - order.begin()) + 1;
+}
+
+SC_ANSWER_INFO QuizRooms::standingsFor(const Room& room, const Entrant& entrant) const {
+    SC_ANSWER_INFO info{
+        .end_time = room.endTime, .rank = rankOf(room, entrant), .score = entrant.score, .exp = entrant.exp};
+    const auto order = ranked(room);
+    for (std::size_t at = 0; at < order.size() && at < 3; ++at)
+        info.tops.push_back(
+            {.rank = static_cast<int>(at) + 1, .name = order.at(at)->name, .score = order.at(at)->score});
+    const auto lucky = [&](std::size_t at) {
+        return at < room.luckyNames.size() ? room.luckyNames.at(at) : std::string();
+    };
+    info.lucky_name1 = lucky(0);
+    info.lucky_name2 = lucky(1);
+    info.lucky_name3 = lucky(2);
+    return info;
+}
+
+void QuizRooms::sendStandings(Room& room) {
+    for (const Entrant& entrant : room.entrants) {
+        if (entrant.session) entrant.session->send(standingsFor(room, entrant));
+    }
+}
+
+void QuizRooms::settle(Room& room) {
+    room.settled = true;
+    for (const Entrant& entrant : room.entrants) {
+        if (!entrant.session) continue;
+        const int rank = rankOf(room, entrant);
+        std::vector<RewardRecord> awards = bandAwards(rank);
+        if (const auto lucky = ConfigManager::getAnswerLucky(1); lucky && !entrant.lucks.empty()) {
+            for (RewardRecord reward : lucky->award) {
+                reward.num *= static_cast<std::int64_t>(entrant.lucks.size());
+                awards.push_back(reward);
+            }
+        }
+        _server.topic<Bag>().give(*entrant.session, awards, SOURCE);
+        entrant.session->send(SC_ANSWER_SETTLE{
+            .right_num = entrant.rightCount, .rank = rank, .exp = entrant.exp, .luck_index_list = entrant.lucks});
+    }
+}
+
+void QuizRooms::onRank(Session& session, const CS_ANSWER_RANK&) {
+    Room* room = roomOf(session);
+    SC_ANSWER_RANK list;
+    if (room) {
+        for (const Entrant* entrant : ranked(*room))
+            list.list.push_back({.name = entrant->name, .score = entrant->score, .vip = entrant->vip});
+    }
+    session.send(list);
+}
+
+QuizRooms::Room* QuizRooms::roomOf(const Session& session) {
+    for (const auto& room : _rooms) {
+        if (entrantOf(*room, session)) return room.get();
+    }
+    return nullptr;
+}
+
+QuizRooms::Entrant* QuizRooms::entrantOf(Room& room, const Session& session) {
+    const auto found =
+        std::ranges::find_if(room.entrants, [&](const Entrant& one) { return one.session.get() == &session; });
+    return found != room.entrants.end() ? &*found : nullptr;
+}
+
+void QuizRooms::leave(Session& session) {
+    if (Room* room = roomOf(session)) {
+        if (Entrant* entrant = entrantOf(*room, session)) entrant->session = nullptr;
+    }
+}
+
+void QuizRooms::onExit(Session& session, const CS_ANSWER_EXIT&) {
+    leave(session);
+    _server.topic<World>().leaveCopy(session);
+}
+
+void QuizRooms::onLeave(Session& session) {
+    leave(session);
+}
+
+void QuizRooms::closeAll() {
+    for (const auto& room : _rooms) {
+        for (Entrant& entrant : room->entrants) {
+            if (!entrant.session) continue;
+            _server.topic<World>().leaveCopy(*entrant.session);
+            entrant.session = nullptr;
+        }
+    }
+    _rooms.clear();
+}
+
+}  // namespace dev

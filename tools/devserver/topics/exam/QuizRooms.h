@@ -1,0 +1,88 @@
+// The quiz while activity 109 of the hall runs: players join rooms on copies of the quiz map, ten at most, filled up
+// with bots. Each room asks thirty questions of the question bank on the game clock, each after a wait; at its close
+// it judges the zone last reported, gives score and experience by speed, draws one lucky right answerer and sends the
+// standings; after the last it settles with the rank and lucky awards.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devserver/server/Server.h"
+#include "protocol/TowerPVPProtocol.h"
+
+namespace dev {
+
+class QuizRooms : public Topic {
+public:
+    static constexpr int QuizMap = 9002;
+    static constexpr int Questions = 30;
+    static constexpr int RoomSize = 10;
+    static constexpr int BotsPerRoom = 4;
+    static constexpr int FirstWaitSeconds = 20;
+    static constexpr int WaitSeconds = 5;
+    static constexpr int QuestionSeconds = 15;
+
+    explicit QuizRooms(Server& server);
+
+    void update(double dt) override;
+    void onLeave(Session& session) override;
+
+private:
+    /// A player or a bot of a room.
+    struct Entrant {
+        std::string id;
+        std::string name;
+        Ptr<Session> session;
+        int vip = 0;
+        int score = 0;
+        std::int64_t exp = 0;
+        int rightCount = 0;
+        std::vector<int> lucks;
+        int choice = 0;
+        std::int64_t choiceTime = 0;
+    };
+    struct Room {
+        int number = 0;
+        std::vector<Entrant> entrants;
+        std::vector<int> questions;
+        std::vector<int> rightAnswers;  // 1 the question's answer_a, 2 its answer_b
+        std::vector<int> swaps;
+        int asked = 0;
+        bool asking = false;
+        bool settled = false;
+        std::int64_t nextChange = 0;
+        std::int64_t endTime = 0;
+        std::vector<std::string> luckyNames;
+    };
+
+    void onJoin(Session& session, const CS_ANSWER_INFO&);
+    void onAnswer(Session& session, const CS_ANSWER_QUESTION& request);
+    void onRank(Session& session, const CS_ANSWER_RANK&);
+    void onExit(Session& session, const CS_ANSWER_EXIT&);
+
+    bool isRunning() const;
+    Room& roomWithSpace();
+    void fillWithBots(Room& room);
+    void ask(Room& room);
+    void judge(Room& room);
+    void settle(Room& room);
+    void sendWait(Room& room, std::int64_t waitEnd);
+    void sendStandings(Room& room);
+    SC_ANSWER_INFO standingsFor(const Room& room, const Entrant& entrant) const;
+    std::vector<const Entrant*> ranked(const Room& room) const;
+    int rankOf(const Room& room, const Entrant& entrant) const;
+    Room* roomOf(const Session& session);
+    Entrant* entrantOf(Room& room, const Session& session);
+    void leave(Session& session);
+    void closeAll();
+    void addGmCommands();
+
+    std::vector<std::unique_ptr<Room>> _rooms;
+    int _nextRoom = 1;
+    bool _wasRunning = false;
+};
+
+}  // namespace dev
