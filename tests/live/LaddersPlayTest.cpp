@@ -3,6 +3,7 @@
 // page, whose ranking and fame titles open from it. The limit dungeon: while its loop activity runs, a stage is passed
 // from the HUD's limit button and then swept.
 #include "live/support/Playing.h"
+#include "platform/base/Numbers.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/model/DupModel.h"
 #include "zelgame/dup/model/vo/DupBaseVo.h"
@@ -99,6 +100,8 @@ TEST_F(Ladders, WhileTheLimitLoopRunsAStageIsPassedFromTheHudsLimitButtonAndThen
     advanceUntil([this] { return isOpen<DupLimitView>(); });
     advance(0.6s);
     EXPECT_EQ(textOf("labPassed"), "第1层");
+    EXPECT_GE(parseInteger(textOf("labRank")).value_or(0), 1)
+        << "ranked among the server's players once a stage is passed";
     click("btn3");
     advanceUntil([this] { return isOpen<DupLimitSuccessView>(); });
     inspect<DupLimitSuccessView>("swept-live");

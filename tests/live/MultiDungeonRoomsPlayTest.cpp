@@ -123,6 +123,15 @@ TEST_F(MultiDungeonRooms, AQuickJoinWithNoRoomWaitingIsFilledByIdlePlayersAndSta
     inspect<BossFamilyMainView>("full-room");
     advanceUntil([] { return isReadyOn(ROOM_MAP); });
     EXPECT_EQ(DupMainController::getModel().getEnterDupId(), 4002) << "the highest dungeon of the player's level";
+    auto beside = world().actorsOn(world().actorOf(session())->place());
+    std::erase_if(beside, [](const auto& actor) { return !actor->template as<MapPlayerRecord>() || actor->session; });
+    EXPECT_EQ(beside.size(), 2U) << "the idle players fight beside the player";
+    advanceUntil([] { return multi().getIsPass(); });
+    const auto bots = server.topic<dev::DupRoomHall>().botsOf(multi().getTeamID());
+    click("btnQuit");
+    advanceUntil([] { return isReadyOn(HOME_MAP); });
+    for (const std::string& id : bots)
+        EXPECT_NE(world().find(id)->mapId, ROOM_MAP) << "out of the dungeon after the run";
 }
 
 }  // namespace MultiDungeonRoomsPlay

@@ -238,6 +238,7 @@ void Dungeons::onMapEntered(Session& session) {
             spawnMission(*run, actor->place());
         }
     }
+    dupRuleOf(run->type)->kind->onArrive(*this, session, *run);
     sendTrace(session);
 }
 

@@ -41,6 +41,8 @@ public:
     }
     /// The player has been let in and stands at the first mission.
     virtual void onEnter(Dungeons& /*dungeons*/, Session& /*session*/, DupRun& /*run*/) const {}
+    /// The player stands on the run's copy, its monsters placed.
+    virtual void onArrive(Dungeons& /*dungeons*/, Session& /*session*/, const DupRun& /*run*/) const {}
     /// The run is over: the player has left it, gone out by another way, or gone on to the next dungeon.
     virtual void onEnd(Dungeons& /*dungeons*/, Session& /*session*/, const DupRun& /*run*/) const {}
     /// The run is passed and its awards are given, before the pass notice.

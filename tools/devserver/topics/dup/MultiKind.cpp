@@ -8,6 +8,7 @@
 #include "devserver/topics/dup/DupRun.h"
 #include "devserver/topics/dup/RoomHall.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/world/World.h"
 #include "schema/dup_config.h"
 
 namespace dev {
@@ -15,6 +16,19 @@ namespace {
 
 /// A kill counts for this much damage in the ranking.
 constexpr std::int64_t ROOM_DAMAGE_OF_A_KILL = 1000;
+
+/// The room's idle players come into the leader's copy beside him and fight its bosses from there.
+void bringBots(Dungeons& dungeons, Session& leader, const std::vector<std::string>& bots) {
+    World& world = dungeons.server().topic<World>();
+    const auto actor = world.actorOf(leader);
+    if (!actor) return;
+    for (const std::string& id : bots) {
+        const auto bot = world.find(id);
+        if (!bot || bot->place() == actor->place()) continue;
+        bot->home = actor->position;
+        world.relocate(*bot, actor->place(), actor->position);
+    }
+}
 
 class MultiKind : public DupKind {
 public:
@@ -32,6 +46,25 @@ public:
         if (!room || !rooms.isLeader(id)) return;
         for (const auto mate : rooms.mates(*room, id)) {
             if (!dungeons.runOf(*mate)) dungeons.enter(*mate, run.dupId, run.owner);
+        }
+    }
+    void onArrive(Dungeons& dungeons, Session& session, const DupRun& /*run*/) const override {
+        const DupRoomHall& rooms = dungeons.server().topic<DupRoomHall>();
+        const std::string& id = session.character->id();
+        const auto room = rooms.roomOf(id);
+        if (room && rooms.isLeader(id)) bringBots(dungeons, session, rooms.botsOf(*room));
+    }
+    /// The leader's run ends: the idle players who fought beside the room go back to the town.
+    void onEnd(Dungeons& dungeons, Session& session, const DupRun& /*run*/) const override {
+        World& world = dungeons.server().topic<World>();
+        const DupRoomHall& rooms = dungeons.server().topic<DupRoomHall>();
+        const auto room = rooms.roomOf(session.character->id());
+        if (!room || !rooms.isLeader(session.character->id())) return;
+        for (const std::string& id : rooms.botsOf(*room)) {
+            const auto bot = world.find(id);
+            if (!bot || bot->mapId == World::HOME_MAP) continue;
+            bot->home = world.entranceOf(World::HOME_MAP);
+            world.relocate(*bot, Place(World::HOME_MAP), bot->home);
         }
     }
     void sendTrace(Dungeons& dungeons, Session& session, const DupRun& run) const override {

@@ -87,6 +87,18 @@ std::vector<Ptr<Session>> DupRoomHall::mates(std::int64_t roomId, const std::str
     return sessions;
 }
 
+std::vector<std::string> DupRoomHall::botsOf(std::int64_t roomId) const {
+    std::vector<std::string> bots;
+    const auto room = _rooms.find(roomId);
+    if (room == _rooms.end()) return bots;
+    for (const Member& member : room->second.members) {
+        const bool plays = std::ranges::any_of(
+            _server.players(), [&member](const auto& session) { return session->character->id() == member.id; });
+        if (!plays) bots.push_back(member.id);
+    }
+    return bots;
+}
+
 int DupRoomHall::runsLeft(Session& session) {
     DupSaves saves = _server.topic<Dungeons>().savesOf(*session.character);
     int used = 0;

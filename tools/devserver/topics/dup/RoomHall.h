@@ -28,6 +28,8 @@ public:
     bool isReady(std::int64_t roomId) const;
     /// The players of the room other than this one.
     std::vector<Ptr<Session>> mates(std::int64_t roomId, const std::string& playerId) const;
+    /// The actor ids of the world's idle players who joined the room.
+    std::vector<std::string> botsOf(std::int64_t roomId) const;
     int runsLeft(Session& session);
     void sendPanel(Session& session);
     void onEntry(Session& session) override;

@@ -144,7 +144,7 @@ void StagePanels::onTowerRank(Session& session, const CS_DUP_STRESS2_RANK&) {
     SC_DUP_STRESS2_RANK answer;
     for (const Ranks::Contender& contender : _server.topic<Ranks>().contenders()) {
         const auto id = parseInteger(contender.entry.player_id);
-        const int floor = highestFloorOf(contender);
+        const int floor = highestFloorOf(contender, PressureType);
         if (!id || floor == 0) continue;
         const RankEntry& who = contender.entry;
         answer.list.push_back({.player_id = *id,
@@ -164,8 +164,8 @@ void StagePanels::onTowerRank(Session& session, const CS_DUP_STRESS2_RANK&) {
     session.send(answer);
 }
 
-int StagePanels::highestFloorOf(const Ranks::Contender& contender) {
-    const std::vector<int> floors = stagesOf(PressureType);
+int StagePanels::highestFloorOf(const Ranks::Contender& contender, int type) {
+    const std::vector<int> floors = stagesOf(type);
     if (contender.character) {
         DupSaves saves = dungeons().savesOf(*contender.character);
         const auto passed =
@@ -175,6 +175,21 @@ int StagePanels::highestFloorOf(const Ranks::Contender& contender) {
     // Bots climb as far as their id has them, so that the ranking stays the same from one request to the next.
     const auto seed = std::hash<std::string>{}(contender.entry.player_id);
     return static_cast<int>(seed % (floors.size() + 1));
+}
+
+int StagePanels::limitRankOf(Session& session) {
+    // Ranked by the furthest stage passed; those as far as the player stand behind him.
+    const std::string& self = session.character->id();
+    int mine = 0;
+    std::vector<int> others;
+    for (const Ranks::Contender& contender : _server.topic<Ranks>().contenders()) {
+        const int stage = highestFloorOf(contender, LimitType);
+        if (contender.entry.player_id == self)
+            mine = stage;
+        else
+            others.push_back(stage);
+    }
+    return 1 + static_cast<int>(std::ranges::count_if(others, [mine](int stage) { return stage > mine; }));
 }
 
 void StagePanels::onTowerRankModel(Session& session, const CS_DUP_STRESS2_RANK_MODEL& request) {
@@ -207,7 +222,7 @@ void StagePanels::sendLimitPanel(Session& session) {
     const auto used = static_cast<int>(dungeons().savesOf(*session.character).number(LIMIT_SWEEPS));
     session.send(SC_DUP_LIMIT_PANEL{.next_dupid = climb.next,
                                     .pass_dupid = climb.passed,
-                                    .rank = 0,
+                                    .rank = climb.passed == 0 ? 0 : limitRankOf(session),
                                     .sweep_times = std::max(0, LIMIT_SWEEPS_A_DAY - used),
                                     .total_sweep_times = LIMIT_SWEEPS_A_DAY,
                                     .cycle = cycleOf(session),

@@ -52,7 +52,10 @@ private:
     };
     Climb climbOf(Session& session, int type);
     /// The position, from 1, of the highest tower floor passed; 0 for none.
-    int highestFloorOf(const Ranks::Contender& contender);
+    /// The number of the furthest stage of a kind passed; bots stand where their id puts them.
+    int highestFloorOf(const Ranks::Contender& contender, int type);
+    /// From 1, among every character and bot the server knows.
+    int limitRankOf(Session& session);
     int cycleOf(Session& session);
 
     Dungeons& dungeons();

@@ -400,11 +400,7 @@ void DupLimitView::selectSlot(int slotNumber) {
     if (!row) return;
     _selectedDupId = dupId;
     auto& overlay = _ui.panel.ladder.wtOverlay;
-    for (int number = 1; number < LADDER_SLOTS; ++number) {
-        const Slot other = nth(overlay.slot, number);
-        other.imgChoose->setVisible(false);
-        if (number != slotNumber) showSlotState(other, dupIdAt(page, number));
-    }
+    hideBossMarks(page, slotNumber);
     nth(overlay.slot, LADDER_FINAL_SLOT).imgChoose->setVisible(false);
     overlay.wtChest.imgChoose->setVisible(false);
     if (indexOf(dupIdAt(page, LADDER_FINAL_SLOT)) <= _passIndex) overlay.wtChest.scBubble->setVisible(false);
@@ -431,10 +427,22 @@ void DupLimitView::selectSlot(int slotNumber) {
                              {.size = LADDER_AWARD_SIZE, .most = LADDER_AWARDS});
         }
     }
-    if (isClearing()) {
-        fight->setText(std::string(LIMIT_START_TEXT));
-        setWidgetEnabled(fight, false);
+    lockFightWhileClearing();
+}
+
+void DupLimitView::hideBossMarks(int page, int keptSlot) {
+    for (int number = 1; number < LADDER_SLOTS; ++number) {
+        const Slot slot = nth(_ui.panel.ladder.wtOverlay.slot, number);
+        slot.imgChoose->setVisible(false);
+        if (number != keptSlot) showSlotState(slot, dupIdAt(page, number));
     }
+}
+
+void DupLimitView::lockFightWhileClearing() {
+    if (!isClearing()) return;
+    auto& fight = _ui.panel.wtButtons.btnFight;
+    fight->setText(std::string(LIMIT_START_TEXT));
+    setWidgetEnabled(fight, false);
 }
 
 void DupLimitView::showFightButton(int dupId, bool isNextStage) {
@@ -453,11 +461,7 @@ void DupLimitView::onClickChest() {
     if (!row) return;
     _selectedDupId = dupId;
     auto& overlay = _ui.panel.ladder.wtOverlay;
-    for (int number = 1; number < LADDER_SLOTS; ++number) {
-        const Slot slot = nth(overlay.slot, number);
-        slot.imgChoose->setVisible(false);
-        showSlotState(slot, dupIdAt(page, number));
-    }
+    hideBossMarks(page, 0);
     auto& chest = overlay.wtChest;
     auto& fight = _ui.panel.wtButtons.btnFight;
     fight.redPot->setVisible(false);
@@ -478,10 +482,7 @@ void DupLimitView::onClickChest() {
         floatLimitText(lang(text::LimitChestNeedsEarlier, row->index));
         showFightButton(dupId, false);
     }
-    if (isClearing()) {
-        fight->setText(std::string(LIMIT_START_TEXT));
-        setWidgetEnabled(fight, false);
-    }
+    lockFightWhileClearing();
 }
 
 void DupLimitView::onFight() {

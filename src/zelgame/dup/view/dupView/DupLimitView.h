@@ -52,6 +52,9 @@ private:
     void showSlotState(Slot slot, int dupId);
     void selectSlot(int slotNumber);
     void showFightButton(int dupId, bool isNextStage);
+    /// The selection marks of the page's first three bosses go; those other than the kept one show passed or locked.
+    void hideBossMarks(int page, int keptSlot);
+    void lockFightWhileClearing();
     void showPaging();
     void onLoopActivityState();
     void showTimeLeft();

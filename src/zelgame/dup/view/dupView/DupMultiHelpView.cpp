@@ -48,8 +48,8 @@ bool isInOwnRoom(std::int64_t playerId) {
 
 void DupMultiHelpView::bindAllEvents() {
     auto& invite = _ui.Main.invite;
-    bindEvent(invite.friends, [this] { selectKind(Friends); });
-    bindEvent(invite.guild, [this] { selectKind(Guild); });
+    bindEvent(invite.friends, &DupMultiHelpView::onSelectFriend);
+    bindEvent(invite.guild, &DupMultiHelpView::onSelectGuild);
     bindEvent(invite.panel.inviteOnekey, &DupMultiHelpView::onInviteOnekey);
     bindEvent(invite.panel.playerList, zel::ItemAdd, &DupMultiHelpView::onCandidateAdd);
     bindEvent(_ui.Main.beinvited.panel.applyList, zel::ItemAdd, &DupMultiHelpView::onInvitationAdd);
@@ -97,15 +97,15 @@ void DupMultiHelpView::deactive() {
 }
 
 void DupMultiHelpView::endCoolDowns() {
-    for (auto& [id, coolDown] : _coolDowns) {
+    for (auto& [id, coolDown] : CDTimerList) {
         setWidgetEnabled(coolDown.button, true);
         setInviteLabel(coolDown.button, std::string(INVITE_LABEL));
         killTimer(coolDown.timer);
     }
-    _coolDowns.clear();
+    CDTimerList.clear();
 }
 
-void DupMultiHelpView::selectKind(SelectType kind) {
+void DupMultiHelpView::selectKind(selecType kind) {
     if (kind == _selectType) return;
     _selectType = kind;
     auto& invite = _ui.Main.invite;
@@ -171,7 +171,7 @@ void DupMultiHelpView::onCandidateAdd(const zel::ItemEvent& event) {
     row.lvTxt->setText(lang(text::LevelN, candidate->level));
     row.powerNum->setText(std::to_string(candidate->fight));
     const bool isInvited = _selectPlayerList.contains(candidate->id);
-    if (!_coolDowns.contains(candidate->id)) {
+    if (!CDTimerList.contains(candidate->id)) {
         setWidgetEnabled(row.btnInvite, !isInvited);
         row.btnInvite.Label_39->setText(std::string(INVITE_LABEL));
     }
@@ -183,24 +183,24 @@ void DupMultiHelpView::onInvite(std::int64_t playerId, Ptr<zel::Button> button) 
     _selectPlayerList.insert(playerId);
     checkInviteAll();
     DupRooms::get().requestInvitePlayer(playerId);
-    if (_coolDowns.contains(playerId)) return;
-    _coolDowns[playerId] = {.seconds = INVITE_COOL_DOWN, .button = button};
+    if (CDTimerList.contains(playerId)) return;
+    CDTimerList[playerId] = {.seconds = INVITE_COOL_DOWN, .button = button};
     onCoolDownSecond(playerId);
-    if (_coolDowns.contains(playerId)) {
-        _coolDowns[playerId].timer = setTimer(1, [this, playerId] { onCoolDownSecond(playerId); });
+    if (CDTimerList.contains(playerId)) {
+        CDTimerList[playerId].timer = setTimer(1, [this, playerId] { onCoolDownSecond(playerId); });
     }
 }
 
 void DupMultiHelpView::onCoolDownSecond(std::int64_t playerId) {
-    const auto found = _coolDowns.find(playerId);
-    if (found == _coolDowns.end()) return;
+    const auto found = CDTimerList.find(playerId);
+    if (found == CDTimerList.end()) return;
     CoolDown& coolDown = found->second;
     if (coolDown.seconds <= INVITE_COOL_DOWN_END) {
         setWidgetEnabled(coolDown.button, true);
         setInviteLabel(coolDown.button, std::string(INVITE_LABEL));
         _selectPlayerList.erase(playerId);
         if (coolDown.timer != 0) killTimer(coolDown.timer);
-        _coolDowns.erase(found);
+        CDTimerList.erase(found);
         return;
     }
     --coolDown.seconds;

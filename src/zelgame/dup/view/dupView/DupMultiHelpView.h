@@ -21,7 +21,7 @@ struct ItemEvent;
 class DupMultiHelpView : public FrameMiddletabView<layout::MultupledupInvite> {
 public:
     /// The kinds of people to invite.
-    enum SelectType : int { Guild = 1, Friends = 2 };
+    enum selecType : int { Guild = 1, Friends = 2 };
 
     using UnFullScreenViewMaster::UnFullScreenViewMaster;
 
@@ -34,7 +34,7 @@ public:
     void onInvite(std::int64_t playerId, Ptr<zel::Button> button);
     void onInviteOnekey();
     void removeOneApply(std::int64_t roomId);
-    SelectType getSelectType() const { return _selectType; }
+    selecType getSelectType() const { return _selectType; }
 
 private:
     /// Whom the invite page can ask.
@@ -53,7 +53,9 @@ private:
 
     void bindAllEvents() override;
     void addAllGlobalEventHandler() override;
-    void selectKind(SelectType kind);
+    void selectKind(selecType kind);
+    void onSelectFriend() { selectKind(Friends); }
+    void onSelectGuild() { selectKind(Guild); }
     void updateFriendList();
     void updateGuildList();
     void refreshInviteList();
@@ -68,8 +70,9 @@ private:
 
     DupDefine::DupHelpViewType _showType = DupDefine::Invite;
     int _dupEnterLv = 0;
-    SelectType _selectType = Friends;
+    selecType _selectType = Friends;
     std::vector<Candidate> _list;
     std::set<std::int64_t> _selectPlayerList;
-    std::map<std::int64_t, CoolDown> _coolDowns;
+    /// The invite buttons counting down, by player id.
+    std::map<std::int64_t, CoolDown> CDTimerList;
 };

@@ -85,17 +85,26 @@ void DupMultiPlayerView::bindAllEvents() {
     bindEvent(hall.btnCreateTeam, zel::DisabledClicked, [this] { onDisableClick(); });
     bindEvent(panel.scBtnState.wtInTeamAsLeader.btnStartFight, &DupMultiPlayerView::onClickFight);
     bindEvent(panel.scBtnState.wtInTeamAsLeader.btnFindPlayer, &DupMultiPlayerView::onClickFindPlayer);
-    bindEvent(panel.scBtnState.wtInTeam.btnQuitRoom, [] { roomHall().requestLeaveTeam(); });
+    bindEvent(panel.scBtnState.wtInTeam.btnQuitRoom, &DupMultiPlayerView::onClickQuitRoom);
     bindEvent(panel.scBtnState.wtInTeam.btnCancelReady, &DupMultiPlayerView::onClickCancelReady);
-    bindEvent(panel.btnHelp, [this] {
-        TipController::get().showHelp(lang(text::MultiDungeonHelp), _ui.panel.btnHelp->getScreenCenter());
-    });
+    bindEvent(panel.btnHelp, &DupMultiPlayerView::onClickHelp);
+}
+
+void DupMultiPlayerView::onClickHelp() {
+    TipController::get().showHelp(lang(text::MultiDungeonHelp), _ui.panel.btnHelp->getScreenCenter());
+}
+
+void DupMultiPlayerView::onClickQuitRoom() {
+    roomHall().requestLeaveTeam();
+}
+
+void DupMultiPlayerView::updateLeaveTeam() {
+    roomHall().requestMultiRoomList(dupIdAt(_selectedIndex));
 }
 
 void DupMultiPlayerView::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::UpdateDupTeamList>(&DupMultiPlayerView::refreshTeamView);
-    addGlobalEventHandler<Event::UpdateMultiDupLeaveTeam>(
-        [this] { roomHall().requestMultiRoomList(dupIdAt(_selectedIndex)); });
+    addGlobalEventHandler<Event::UpdateMultiDupLeaveTeam>(&DupMultiPlayerView::updateLeaveTeam);
     addGlobalEventHandler<Event::UpdateMultiDupInfo>(&DupMultiPlayerView::refreshDupListView);
 }
 
@@ -191,12 +200,17 @@ void DupMultiPlayerView::onDupBossItemAdd(const zel::ItemEvent& event) {
     const bool isAbove = minLevel > MainPlayData::get().level;
     for (const PropItem& cell : AwardCells::show(entry.pgvItemList, award ? award->index : std::vector<RewardRecord>{},
                                                  {.size = ENTRY_AWARD_SIZE, .most = ENTRY_MOST_AWARDS})) {
-        cell.setGrayEnabled(isAbove);
-        if (isAbove) cell.destroyEffectAnimation();
+        onBigBossItemAward(cell, isAbove);
     }
     entry->setGrayEnabled(isAbove);
     entry.imgBigItemChoose->setVisible(position == _selectedIndex);
     bindEvent(entry, [this, position] { clickDupBossItem(position); });
+}
+
+void DupMultiPlayerView::onBigBossItemAward(const PropItem& cell, bool isAbovePlayer) {
+    // A dungeon above the player's level shows its awards grey, without their quality's shine.
+    cell.setGrayEnabled(isAbovePlayer);
+    if (isAbovePlayer) cell.destroyEffectAnimation();
 }
 
 void DupMultiPlayerView::clickDupBossItem(int position) {

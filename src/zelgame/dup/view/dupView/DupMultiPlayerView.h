@@ -10,6 +10,7 @@
 #include "layout/Multupledup.h"
 
 class DupMultiVo;
+class PropItem;
 struct DupConfigRow;
 
 namespace zel {
@@ -52,7 +53,11 @@ private:
     void selectEntry(int position);
     void showHall();
     void showOwnRoom();
+    void onBigBossItemAward(const PropItem& cell, bool isAbovePlayer);
     void onDisableClick();
+    void onClickHelp();
+    void onClickQuitRoom();
+    void updateLeaveTeam();
     void onClickCancelReady();
     void onClickInvite();
     void scheduleRoomList();
