@@ -163,6 +163,7 @@ TEST_F(PetDungeonPlay, ThePetBossIsFoughtAndSweptFromItsHudButtonWhileTheLoopRun
     advanceUntil([] { return LoopActivityController::get().checkIsOpen(LoopActivityDefine::TypeGirlDup); });
     advanceUntil([] { return !PetDungeonActivityController::getModel().getPetBossCfg(1).empty(); });
     advanceUntil([&] { return isVisible("btnGrilDupLimit"); });
+    advance(1s);  // the buttons of its line slide to their places
     click("btnGrilDupLimit");
     advanceUntil([&] { return isOpen<PetBossView>(); });
     click("btnFight");

@@ -8,6 +8,9 @@
 #include "zelgame/combSerCelebrate/model/CombSerCelebrateModel.h"
 #include "zelgame/combSerCelebrate/view/CombSerCelebrateView.h"
 #include "zelgame/common/AwardClaim.h"
+#include "zelgame/fourDaysCelebration/FourDaysCelebrationController.h"
+#include "zelgame/fourDaysCelebration/model/FourDaysCelebrationModel.h"
+#include "zelgame/fourDaysCelebration/view/FourDaysCelebrationView.h"
 #include "zelgame/sevenDaysCelebrate/SevenDaysCelebrateController.h"
 #include "zelgame/sevenDaysCelebrate/model/SevenDaysCelebrateModel.h"
 #include "zelgame/sevenDaysCelebrate/view/SevenDaycelebrationPreview.h"
@@ -17,6 +20,7 @@
 namespace {
 
 constexpr int FRAGMENT = 2210001;
+constexpr int CYCLE_FRAGMENT = 2210002;
 constexpr int FIRST_LOGIN = 1001;
 constexpr int MIDDLE_EXP_BOOK = 2060001;
 
@@ -117,6 +121,31 @@ TEST_F(SevenDaysCelebratePlay, AfterAMergeItsCelebrationCountsFromTheMergeDayAnd
 
     gm("mergeday 0 0");
     advanceUntil([&merge] { return !merge.isCombSerCelOpen(); });
+}
+
+TEST_F(SevenDaysCelebratePlay, TheCyclesFourDayCelebrationIsClaimedWhileItsKindIsOpen) {
+    gm("level 30");
+    gm("cycle 2");
+    auto& four = FourDaysCelebrationController::getModel();
+    advanceUntil([&four] { return four.checkActivityOpen() && four.getDayCount() > 0; });
+    EXPECT_EQ(four.getActivityRingIdx(), 2);
+    EXPECT_EQ(four.getPetExhangeItemTid(), CYCLE_FRAGMENT) << "round 2's pet costs the cycle's fragments";
+    advance(8s);
+    game().ui().closeAllTopUIWithoutAllwayAlivie();
+    FourDaysCelebrationController::get().openEnter();
+    advanceUntil([this] { return isOpen<FourDaysCelebrationView>(); });
+    advance(0.2s);
+    EXPECT_EQ(view<FourDaysCelebrationView>().getSelectedDay(), 1);
+    const auto fragments = held(CYCLE_FRAGMENT);
+    for (const int row : {2202, 2201}) {
+        click("pgvMissionItemList/0/btnReceive");
+        advanceUntil([this] { return isOpen<GetItemView>(); });
+        closeGains();
+        EXPECT_EQ(four.getAchievementState(row), AwardClaimState::AlreadyGot) << "the higher claimable id leads";
+    }
+    EXPECT_EQ(held(CYCLE_FRAGMENT), fragments + 3) << "the first day's login row";
+    gm("cycleend");
+    advanceUntil([&four] { return !four.checkActivityOpen(); });
 }
 
 }  // namespace

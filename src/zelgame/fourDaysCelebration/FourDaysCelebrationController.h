@@ -1,10 +1,11 @@
-// The controller of the four-day celebration.
+// The controller of the four-day celebration of the activity cycle: its window, its claims and the server's
+// configuration and progress.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/mvc/BaseController.h"
-#include "platform/base/NotYetBuilt.h"
 
 class FourDaysCelebrationModel;
 struct AchievementRecord;
@@ -14,17 +15,34 @@ struct SC_FOUR_DAY_BOX;
 struct SC_GET_ACHI_AWARD;
 struct SC_GET_FOUR_DAY_BOX_AWARD;
 
+namespace Event {
+struct NewFuncOpen;
+}
+
 class FourDaysCelebrationController : public Controller<FourDaysCelebrationController, FourDaysCelebrationModel> {
 public:
-    void openEnter(int /*loop*/) { notYetBuilt(); }
-    void openEnter() override { notYetBuilt(); }
-    void onSCFourDayAchieveCfgList(const SC_FOUR_DAY_ACHIEVE_CFG_LIST& /*packet*/) { notYetBuilt(); }
+    void backLogin() override;
+
+    /// A loop number other than the running one is refused.
+    void openEnter(int loop);
+    void openEnter() override;
+    void closeFourDaysCelebrateView();
+    void requestGetAchievementAward(int type, int id);
+    void requestGetBoxAward(int boxKey);
+
+    void onSCFourDayAchieveCfgList(const SC_FOUR_DAY_ACHIEVE_CFG_LIST& packet);
     void onSCFourDayAchieveList(const SC_FOUR_DAY_ACHIEVE_LIST& packet);
-    void onSCAchievementDataList(const std::vector<AchievementRecord>& /*list*/) { notYetBuilt(); }
+    void onSCAchievementDataList(const std::vector<AchievementRecord>& list);
     void onSCFourDayBox(const SC_FOUR_DAY_BOX& packet);
-    void onSCBoxDataList(const std::vector<int>& /*boxKeys*/) { notYetBuilt(); }
+    void onSCBoxDataList(const std::vector<int>& boxKeys);
     void onSCGetAchiAward(const SC_GET_ACHI_AWARD& packet);
-    void onSCGetAchievementAwardResult(int /*result*/) { notYetBuilt(); }
+    void onSCGetAchievementAwardResult(int result);
     void onSCGetFourDayBoxAward(const SC_GET_FOUR_DAY_BOX_AWARD& packet);
-    void onSCGetBoxAwardResult(int /*result*/) { notYetBuilt(); }
+    void onSCGetBoxAwardResult(int result);
+
+private:
+    void addAllGlobalEventHandler() override;
+    void onNewFuncOpen(const Event::NewFuncOpen& event);
+    void rebuild();
+    void showReply(int result);
 };

@@ -54,12 +54,13 @@ bool go(const std::string& connect, const std::string& getdes) {
 }
 
 void showClaimReply(const CelebrationRules& rules, int result) {
+    const PendingClaim claim = rules.getAwardTypeAndId();
+    showClaimReply(result, result == CLAIM_OK ? rules.getAwardData(claim.kind, claim.id) : std::vector<RewardRecord>{});
+}
+
+void showClaimReply(int result, const std::vector<RewardRecord>& awards) {
     switch (result) {
-        case CLAIM_OK: {
-            const PendingClaim claim = rules.getAwardTypeAndId();
-            TipController::get().showGetGiftResult(rules.getAwardData(claim.kind, claim.id));
-            break;
-        }
+        case CLAIM_OK: TipController::get().showGetGiftResult(awards); break;
         case CLAIM_NOT_REACHED: TipController::get().showMsgOnNode(lang(text::AwardNotReached)); break;
         case CLAIM_ALREADY_GOT: TipController::get().showMsgOnNode(lang(text::AwardAlreadyClaimed)); break;
         default: break;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "protocol/ProtocolType.h"
+
 class CelebrationRules;
 
 namespace CelebrationActions {
@@ -16,5 +18,6 @@ bool followLink(int linkId);
 bool go(const std::string& connect, const std::string& getdes);
 /// 0 shows the awards of the claim awaiting its reply, 1 and 2 say why the server refused.
 void showClaimReply(const CelebrationRules& rules, int result);
+void showClaimReply(int result, const std::vector<RewardRecord>& awards);
 
 }  // namespace CelebrationActions

@@ -1,10 +1,7 @@
 #include "zelgame/sevenDaysCelebrate/view/CelebrationMainView.h"
 
-#include <fmt/format.h>
-
 #include "core/managers/ConfigManager.h"
 #include "core/managers/TimerManager.h"
-#include "core/ui/NumberTexts.h"
 #include "core/ui/QualityLooks.h"
 #include "core/ui/WidgetEffects.h"
 #include "core/ui/WidgetMarks.h"
@@ -16,29 +13,20 @@
 #include "schema/pet_cfg.h"
 #include "texts/common.h"
 #include "texts/sevenDaysCelebrate.h"
-#include "zelgame/common/AwardCells.h"
 #include "zelgame/common/AwardClaim.h"
-#include "zelgame/common/ClaimButton.h"
-#include "zelgame/common/TenThousands.h"
 #include "zelgame/forging/ForgingController.h"
 #include "zelgame/props/PropsController.h"
 #include "zelgame/sevenDaysCelebrate/CelebrationActions.h"
 #include "zelgame/sevenDaysCelebrate/model/SevenDaysCelebrateModel.h"
+#include "zelgame/sevenDaysCelebrate/view/CelebrationParts.h"
 #include "zelgame/tip/TipController.h"
 
 namespace {
 
-constexpr auto REACHED_COLOR = "#00b011";
-constexpr auto SHORT_COLOR = "#fc1b1b";
 /// The item day's effect sits this much lower than its own offset.
 constexpr float ITEM_EFFECT_DROP = 30;
 constexpr float QUARTER = 0.25F;
 constexpr int STRENGTH_SHOWCASE_PAGE = 6;
-constexpr float AWARD_CELL_SIZE = 72;
-
-std::string colored(const std::string& text, bool reached) {
-    return fmt::format("<font color='{}'>{}</font>", reached ? REACHED_COLOR : SHORT_COLOR, text);
-}
 
 }  // namespace
 
@@ -172,9 +160,8 @@ void CelebrationMainView::showBox(int day) {
     if (!box || claimed) return;
     const FragmentCount fragments = rules().hasEnoughFragmentNum(day);
     const auto item = ConfigManager::getItemData(box->costItemId);
-    const std::string cost = fmt::format("{}x{}", item ? item->name : std::string{}, box->num);
     _board.wtPet.rlabModelNeed->setText(
-        fmt::format("<text align='center'>需要{}(拥有{})</text>", colored(cost, fragments.enough), fragments.count));
+        CelebrationParts::exchangeNeed(item ? item->name : std::string{}, box->num, fragments));
     _board.wtPet.btnRecharge->setEnabled(fragments.enough);
     _board.wtPet.btnRecharge->setGrayEnabled(!fragments.enough);
     WidgetMarks::setRedDocVisible(_board.wtPet.btnRecharge, fragments.enough);
@@ -192,20 +179,13 @@ void CelebrationMainView::onCellAdd(const zel::ItemEvent& event) {
 
 void CelebrationMainView::fillCell(const layout::CelebrationBody::ConItem& cell, const CelebrationRow& row) {
     const int state = rules().getAchievementState(row);
-    cell.btnGo->setVisible(state == AwardClaimState::CanNotGet);
-    cell.btnGet->setVisible(state == AwardClaimState::CanGet);
-    cell.imgGot->setVisible(state == AwardClaimState::AlreadyGot);
-    ClaimButton::show(cell.btnGet, state);
+    CelebrationParts::showRowFaces(cell.btnGo, cell.btnGet, cell.imgGot, state);
     cell.btnGo.btnTxt->setText(row.btnDesc);
-    cell.rlTitle->setText(progressText(row));
-
-    const auto cells = AwardCells::show(cell.pgAchievement, row.award, {.size = AWARD_CELL_SIZE});
-    if (state == AwardClaimState::AlreadyGot) {
-        for (const auto& item : cells) {
-            item.setAwardGetState(true);
-            item.destroyEffectAnimation();
-        }
-    }
+    const auto form = _options.wholeTenThousands ? CelebrationParts::NumberForm::WholeTenThousands
+                                                 : CelebrationParts::NumberForm::Short;
+    cell.rlTitle->setText(CelebrationParts::progressTitle(row.content, rules().getAchievementProgress(row.type),
+                                                          row.needValue, {.form = form}));
+    CelebrationParts::showRowAwards(cell.pgAchievement, row.award, state == AwardClaimState::AlreadyGot);
     bindEvent(cell.btnGo, [this, row] {
         if (CelebrationActions::go(row.connect, row.getdes)) close();
     });
@@ -213,17 +193,6 @@ void CelebrationMainView::fillCell(const layout::CelebrationBody::ConItem& cell,
         rules().setAwardTypeAndId(CelebrationDefine::ClaimKind::Achievement, row.id);
         requestClaim(row);
     });
-}
-
-std::string CelebrationMainView::progressText(const CelebrationRow& row) const {
-    if (row.needValue <= 0) return row.content;
-    const std::int64_t progress = rules().getAchievementProgress(row.type);
-    const std::string count = fmt::format("({}/{})", numberText(progress), numberText(row.needValue));
-    return fmt::format("{}  {}", row.content, colored(count, progress >= row.needValue));
-}
-
-std::string CelebrationMainView::numberText(std::int64_t number) const {
-    return _options.wholeTenThousands ? TenThousands::whole(number) : NumberTexts::toChangeNumber(number);
 }
 
 void CelebrationMainView::onExchange() {

@@ -73,8 +73,6 @@ private:
     void clearShowcase();
     void onCellAdd(const zel::ItemEvent& event);
     void fillCell(const layout::CelebrationBody::ConItem& cell, const CelebrationRow& row);
-    std::string progressText(const CelebrationRow& row) const;
-    std::string numberText(std::int64_t number) const;
     void onExchange();
     void onItemIconClicked();
 

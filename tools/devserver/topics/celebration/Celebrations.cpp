@@ -10,10 +10,12 @@
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/celebration/Counters.h"
 #include "devserver/topics/celebration/ServerDays.h"
+#include "devserver/topics/schedule/Cycles.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "schema/celebration.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
 
 namespace dev {
 namespace {
@@ -51,11 +53,14 @@ int dayCount(const std::vector<Celebrations::Achievement>& achievements) {
 
 }  // namespace
 
-Celebrations::Celebrations(Server& server) : Topic(server) {
+Celebrations::Celebrations(Server& server) : Topic(server), _fourDays(loadFourDayContent()) {
     server.on(this, &Celebrations::onSevenClaim);
     server.on(this, &Celebrations::onSevenExchange);
     server.on(this, &Celebrations::onMergeClaim);
     server.on(this, &Celebrations::onMergeExchange);
+    server.on(this, &Celebrations::onFourDayClaim);
+    server.on(this, &Celebrations::onFourDayExchange);
+    server.topic<Cycles>().changed.connect({this, [this] { sendAllAgain(); }});
     server.topic<ServerDays>().changed.connect({this, [this] { sendAllAgain(); }});
     server.topic<Days>().newDay.connect({this, [this](std::int64_t) { sendAllAgain(); }});
     addGmCommands();
@@ -92,6 +97,42 @@ Celebrations::Book Celebrations::mergeBook() const {
     }
     book.days = dayCount(book.achievements);
     return book;
+}
+
+Ptr<const FourDayContent> Celebrations::fourDayContent() const {
+    const auto cycle = _server.topic<Cycles>().running();
+    if (!cycle || !_server.topic<Cycles>().isKindOpen(LoopActivityDefine::TypeRevelry)) return nullptr;
+    const auto found = std::ranges::find_if(_fourDays, [&cycle](const FourDayContent& content) {
+        return content.round == cycle->round && content.ring == cycle->loop;
+    });
+    return found == _fourDays.end() ? nullptr : &*found;
+}
+
+Celebrations::Book Celebrations::fourDayBook() const {
+    const auto content = fourDayContent();
+    if (!content) return {};
+    const auto cycle = _server.topic<Cycles>().running();
+    Book book{.key = fmt::format("four{}", cycle->startTime)};
+    for (const FourDayAchieveCfg& row : content->achievements) {
+        book.achievements.push_back(
+            {.id = row.sort, .day = row.open_days, .type = row.type, .need = row.need_value, .award = row.award});
+    }
+    const auto& boxes = ConfigManager::getFourDaysCelebrationBoxData();
+    for (const JskhBoxRow& box : boxes) {
+        if (box.round == content->round && box.ring == content->ring) {
+            book.boxes.push_back(exchangeOf(boxes.positionOf(box), box));
+        }
+    }
+    book.days = dayCount(book.achievements);
+    return book;
+}
+
+// Whole days since the midnight of the cycle's start, rounded up.
+int Celebrations::fourDayDay() const {
+    const auto cycle = _server.topic<Cycles>().running();
+    if (!cycle || !fourDayContent()) return 0;
+    const std::int64_t since = _server.wholeNow() - Time::getZeroTime(cycle->startTime);
+    return since <= 0 ? 0 : static_cast<int>((since + Time::DAY - 1) / Time::DAY);
 }
 
 int Celebrations::sevenDay(Character& character) const {
@@ -156,6 +197,7 @@ void Celebrations::onEntry(Session& session) {
     _sentProgress.erase(session.character->id());
     sendSeven(session);
     sendMerge(session);
+    sendFourDay(session);
 }
 
 void Celebrations::onLeave(Session& session) {
@@ -178,6 +220,17 @@ void Celebrations::sendMerge(Session& session) {
     for (const auto& record : records) _sentProgress[session.character->id()][record.type] = record.cur_process;
     session.send(SC_MERGE_KH_ACHIEVE_LIST{.merge_count = _server.topic<ServerDays>().mergeCount(), .list = records});
     session.send(SC_MERGE_KH_BOX{.box_ids = exchangedOf(book, *session.character)});
+}
+
+void Celebrations::sendFourDay(Session& session) {
+    const auto content = fourDayContent();
+    if (!content) return;
+    const Book book = fourDayBook();
+    const auto records = recordsOf(book, *session.character);
+    for (const auto& record : records) _sentProgress[session.character->id()][record.type] = record.cur_process;
+    session.send(SC_FOUR_DAY_ACHIEVE_CFG_LIST{.achieve_list = content->achievements, .award_list = content->days});
+    session.send(SC_FOUR_DAY_ACHIEVE_LIST{.list = records});
+    session.send(SC_FOUR_DAY_BOX{.box_keys = exchangedOf(book, *session.character)});
 }
 
 void Celebrations::sendAllAgain() {
@@ -208,10 +261,13 @@ void Celebrations::sendChanges(Session& session) {
     const bool merged = mergeDay(merge) != 0;
     const auto sevenChanges = seven ? changedOf(sevenBook()) : std::vector<AchievementRecord>{};
     const auto mergeChanges = merged ? changedOf(merge) : std::vector<AchievementRecord>{};
-    for (const auto& record : sevenChanges) sent[record.type] = record.cur_process;
-    for (const auto& record : mergeChanges) sent[record.type] = record.cur_process;
+    const auto fourDayChanges = fourDayContent() ? changedOf(fourDayBook()) : std::vector<AchievementRecord>{};
+    for (const auto& changes : {sevenChanges, mergeChanges, fourDayChanges}) {
+        for (const auto& record : changes) sent[record.type] = record.cur_process;
+    }
     if (!sevenChanges.empty()) session.send(SC_UPDATE_QTSD_ACHIEVE_LIST{.list = sevenChanges});
     if (!mergeChanges.empty()) session.send(SC_UPDATE_MERGE_KH_ACHIEVE_LIST{.list = mergeChanges});
+    if (!fourDayChanges.empty()) session.send(SC_FOUR_DAY_ACHIEVE_LIST{.list = fourDayChanges});
 }
 
 void Celebrations::onSevenClaim(Session& session, const CS_GET_QTSD_ACHI_AWARD& request) {
@@ -242,6 +298,20 @@ void Celebrations::onMergeExchange(Session& session, const CS_GET_MERGE_KH_BOX_A
     const Result result = exchange(book, mergeDay(book), session, request.box_id);
     session.send(SC_GET_MERGE_KH_BOX_AWARD{.result = result});
     if (result == Claimed) session.send(SC_MERGE_KH_BOX{.box_ids = exchangedOf(book, *session.character)});
+}
+
+void Celebrations::onFourDayClaim(Session& session, const CS_GET_ACHI_AWARD& request) {
+    const Book book = fourDayBook();
+    const Result result = claim(book, fourDayDay(), session, request.type, request.id);
+    session.send(SC_GET_ACHI_AWARD{.result = result});
+    if (result == Claimed) session.send(SC_FOUR_DAY_ACHIEVE_LIST{.list = recordsOf(book, *session.character)});
+}
+
+void Celebrations::onFourDayExchange(Session& session, const CS_GET_FOUR_DAY_BOX_AWARD& request) {
+    const Book book = fourDayBook();
+    const Result result = exchange(book, fourDayDay(), session, request.box_key);
+    session.send(SC_GET_FOUR_DAY_BOX_AWARD{.result = result});
+    if (result == Claimed) session.send(SC_FOUR_DAY_BOX{.box_keys = exchangedOf(book, *session.character)});
 }
 
 }  // namespace dev

@@ -1,6 +1,6 @@
-// The seven-day celebration of a new server, on its opening days 1 to 7, and the celebration after a merge, while its
-// end lies ahead: each day's achievements over the character's counters, their claims, and the pet exchanges that
-// take fragments from the bag.
+// The seven-day celebration of a new server, on its opening days 1 to 7, the celebration after a merge, while its end
+// lies ahead, and the four-day celebration of the activity cycle while its kind is open: each day's achievements over
+// the character's counters, their claims, and the pet exchanges that take fragments from the bag.
 #pragma once
 
 #include <map>
@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "devserver/server/Server.h"
+#include "devserver/topics/celebration/FourDayFile.h"
 #include "protocol/CombSerCelebrateProtocol.h"
+#include "protocol/FourDaysCelebrationProtocol.h"
 #include "protocol/ProtocolType.h"
 #include "protocol/SevenDaysCelebrateProtocol.h"
 
@@ -52,9 +54,13 @@ private:
     void addGmCommands();
     Book sevenBook() const;
     Book mergeBook() const;
+    /// The running round and ring's; empty while the cycle's celebration is shut.
+    Book fourDayBook() const;
+    Ptr<const FourDayContent> fourDayContent() const;
     /// 0 while the celebration is shut.
     int sevenDay(Character& character) const;
     int mergeDay(const Book& book) const;
+    int fourDayDay() const;
 
     std::vector<AchievementRecord> recordsOf(const Book& book, Character& character) const;
     Result claim(const Book& book, int today, Session& session, int type, int id);
@@ -63,6 +69,7 @@ private:
 
     void sendSeven(Session& session);
     void sendMerge(Session& session);
+    void sendFourDay(Session& session);
     void sendChanges(Session& session);
     void sendAllAgain();
 
@@ -70,10 +77,13 @@ private:
     void onSevenExchange(Session& session, const CS_GET_QTSD_BOX_AWARD& request);
     void onMergeClaim(Session& session, const CS_GET_MERGE_KH_ACHI_AWARD& request);
     void onMergeExchange(Session& session, const CS_GET_MERGE_KH_BOX_AWARD& request);
+    void onFourDayClaim(Session& session, const CS_GET_ACHI_AWARD& request);
+    void onFourDayExchange(Session& session, const CS_GET_FOUR_DAY_BOX_AWARD& request);
 
     /// The progress last sent, by character and kind, so that a move sends only its kinds.
     std::map<std::string, std::map<int, std::int64_t>> _sentProgress;
     double _sinceCheck = 0;
+    std::vector<FourDayContent> _fourDays;
 };
 
 }  // namespace dev

@@ -327,7 +327,7 @@ Rows makeLoopButtons() {
             [] { return LoopActivityDefine::getCurNeedShowIcon(LoopActivityDefine::ClassCele); })
             .with({.isRed = [] { return FourDaysCelebrationController::getModel().getRedDotStateDuringActivityDay(); },
                    .click = [] { FourDaysCelebrationController::get().openEnter(); },
-                   .refreshOn = [](BtnEvents& events) { events.on<Event::UpdateFourDaysCelebrationRedDot>(R::RedDot); },
+                   .refreshOn = [](BtnEvents& events) { events.on<Event::UpdateFourDaysCelebrationRedDot>(R::Line); },
                    .isMergeable = true,
                    .isHeard = [] { return FourDaysCelebrationController::getModel().checkActivityOpen(); }}),
     };

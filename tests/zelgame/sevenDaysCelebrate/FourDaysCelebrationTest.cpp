@@ -1,0 +1,183 @@
+// The four-day celebration of the activity cycle: its rows and states by the cycle's round, ring and day, its red
+// dots, and its window.
+#include <gtest/gtest.h>
+
+#include "CelebrationFixture.h"
+#include "platform/ui/rich/RichLabel.h"
+#include "protocol/FourDaysCelebrationProtocol.h"
+#include "protocol/LoopActivityProtocol.h"
+#include "zelgame/common/AwardClaim.h"
+#include "zelgame/fourDaysCelebration/FourDaysCelebrationController.h"
+#include "zelgame/fourDaysCelebration/model/FourDaysCelebrationModel.h"
+#include "zelgame/fourDaysCelebration/view/FourDaysCelebrationView.h"
+#include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
+#include "zelgame/sevenDaysCelebrate/view/SevenDaycelebrationPreview.h"
+#include "zelgame/sevenDaysCelebrate/view/SevenDaysCelebrateLinkWayView.h"
+#include "zelgame/tip/view/pet/TipPetShowViews.h"
+
+namespace {
+
+using namespace CelebrationSample;
+
+constexpr int CYCLE_FRAGMENT = 2210002;
+constexpr int OPEN = LoopActivityDefine::StateOpen;
+
+class FourDaysCelebration : public CelebrationTest {
+protected:
+    static FourDaysCelebrationModel& four() { return FourDaysCelebrationController::getModel(); }
+
+    /// Round 2, ring 2 started at 10:00 on the first of the month; its pet day is the third.
+    void runTheCycle(int day, int hour = 12) {
+        setServerTime(at(day, hour));
+        receive(SC_CYCLE_ACTIVITY_INFO{.loop = 2, .round = 2, .startTime = at(1, 10), .endTime = at(5, 0)});
+        receive(SC_CYCLE_ACTIVITY_STATE{.list = {{.type = LoopActivityDefine::TypeRevelry, .state = OPEN}}});
+        receive(SC_FOUR_DAY_ACHIEVE_CFG_LIST{.achieve_list = achievements(), .award_list = days()});
+    }
+    static std::vector<FourDayAchieveCfg> achievements() {
+        std::vector<FourDayAchieveCfg> rows;
+        for (int sort = 1; sort <= 5; ++sort) {
+            rows.push_back({.sort = sort,
+                            .round = 2,
+                            .ring = 2,
+                            .open_days = 1,
+                            .type = sort <= 3 ? LOGIN : LEVEL,
+                            .need_value = sort,
+                            .content = fmt::format("第{}项", sort),
+                            .btnDesc = "前往",
+                            .connect = sort == 5 ? "34,40,19" : "40",
+                            .getdes = "闯关,探险,挖宝",
+                            .award = {{.tid = 2050001, .num = sort}}});
+        }
+        rows.push_back({.sort = 6,
+                        .round = 2,
+                        .ring = 2,
+                        .open_days = 3,
+                        .type = LEVEL,
+                        .need_value = 1,
+                        .content = "第三天",
+                        .btnDesc = "前往",
+                        .pre_award = {{.tid = 11002209, .num = 1}}});
+        rows.push_back({.sort = 7, .round = 1, .ring = 1, .open_days = 1, .type = LEVEL, .need_value = 1});
+        rows.push_back({.sort = 8,
+                        .round = 2,
+                        .ring = 2,
+                        .open_days = 2,
+                        .type = LEVEL,
+                        .need_value = 99,
+                        .content = "第二天",
+                        .pre_award = {{.tid = 28010004, .num = 1}}});
+        return rows;
+    }
+    static std::vector<FourDayAwardCfg> days() {
+        return {{.round = 2,
+                 .ring = 2,
+                 .open_days = 1,
+                 .display_type = 0,
+                 .itemId = 2010001,
+                 .show = 70190,
+                 .img_tabname = "img_4dayTab1",
+                 .img_icon = "img_4dayIcon1",
+                 .img_awardname = "img_4dayAward1",
+                 .icon_scale = 90},
+                {.round = 2,
+                 .ring = 2,
+                 .open_days = 2,
+                 .display_type = 0,
+                 .itemId = 28010004,
+                 .pic = 1,
+                 .img_tabname = "img_4dayTab2",
+                 .img_icon = "img_4dayIcon2",
+                 .img_awardname = "img_4dayAward2",
+                 .icon_scale = 90},
+                {.round = 2,
+                 .ring = 2,
+                 .open_days = 3,
+                 .display_type = 1,
+                 .itemId = 11002209,
+                 .show = 11002209,
+                 .img_tabname = "img_4dayTab3",
+                 .img_icon = "../secret",
+                 .img_awardname = "img_4dayAwardPet",
+                 .icon_scale = 100}};
+    }
+};
+
+TEST_F(FourDaysCelebration, TheRoundAndRingsRowsAreClaimableFirstAndALaterDaysRowWaitsForItsDay) {
+    runTheCycle(2);
+    EXPECT_TRUE(four().checkActivityOpen());
+    EXPECT_EQ(four().getCurDayIdx(), 2);
+    EXPECT_EQ(four().getDayCount(), 3) << "the other round's row is left out";
+    receive(SC_FOUR_DAY_ACHIEVE_LIST{.list = {{.type = LOGIN, .cur_process = 2, .finish_index = {1}}}});
+    receive(SC_FOUR_DAY_ACHIEVE_LIST{.list = {{.type = LEVEL, .cur_process = 4}}});
+    std::vector<int> order;
+    for (const auto& row : four().getActivityConfig(1)) order.push_back(row.sort);
+    EXPECT_EQ(order, (std::vector<int>{4, 2, 3, 5, 1})) << "the login record stays beside the level one";
+    EXPECT_EQ(four().getAchievementState(6), AwardClaimState::CanNotGet) << "day 3 has not come";
+    EXPECT_EQ(four().getPetExhangeItemTid(), CYCLE_FRAGMENT);
+    EXPECT_EQ(four().getPetAwardIdByDayIdx(3), 5) << "round 2, ring 2";
+    EXPECT_EQ(four().getHasRedDotDayIdx(), 1);
+
+    runTheCycle(3);
+    EXPECT_EQ(four().getAchievementState(6), AwardClaimState::CanGet);
+    holdFragments(0);
+    receive(SC_BAG_DATA{BagDefine::BagType::BAG, 100, {{.id = 2, .tid = CYCLE_FRAGMENT, .count = 20, .pos = 1}}});
+    EXPECT_TRUE(four().hasEnoughFragmentToExchangePet(3).enough);
+    receive(SC_FOUR_DAY_BOX{.box_keys = {5}});
+    EXPECT_FALSE(four().getRedDotStateByDayIdx(3) && !four().getAchievementRedDotStateByDayIdx(3));
+    FourDaysCelebrationController::get().backLogin();
+    EXPECT_EQ(four().getAchievementProgress(LOGIN), 0) << "the next account starts afresh";
+    EXPECT_FALSE(four().isPetHasGot(5));
+}
+
+TEST_F(FourDaysCelebration, OpeningAskedForAnotherLoopOrOutsideTheCycleIsRefused) {
+    FourDaysCelebrationController::get().openEnter();
+    EXPECT_TRUE(showsText("活动未开启"));
+    advance(3s);
+    runTheCycle(1);
+    FourDaysCelebrationController::get().openEnter(1);
+    EXPECT_TRUE(showsText("本期活动未开放"));
+    EXPECT_FALSE(isOpen<FourDaysCelebrationView>());
+}
+
+TEST_F(FourDaysCelebration, TheWindowShowsTheDaysAwardMissionsAndPetAndPreviewsALaterDay) {
+    openAllFunctions({85});
+    runTheCycle(1);
+    receive(SC_FOUR_DAY_ACHIEVE_LIST{.list = {{.type = LOGIN, .cur_process = 9}}});
+    FourDaysCelebrationController::get().openEnter();
+    advance(100ms);
+    inspect<FourDaysCelebrationView>("item day");
+    EXPECT_EQ(view<FourDaysCelebrationView>().getSelectedDay(), 1);
+    EXPECT_EQ(widget<zel::RichLabel>("pgvMissionItemList/0/rlblTitle").getPlainText(), "第3项  (3/3)")
+        << "a count above the need shows the need";
+    click("pgvMissionItemList/0/btnReceive");
+    EXPECT_EQ(lastSent<CS_GET_ACHI_AWARD>().id, 3);
+    EXPECT_EQ(four().getGainAwardTypeAndId().id, 3);
+    click("pgvMissionItemList/3/btnGo");
+    EXPECT_TRUE(showsText("活动已结束")) << "explorations are shut";
+    click("pgvMissionItemList/4/btnGo");
+    EXPECT_TRUE(isOpen<SevenDaysCelebrateLinkWayView>());
+    close<SevenDaysCelebrateLinkWayView>();
+
+    click("pgvDayTabItemList/2");
+    advance(1s);
+    ASSERT_TRUE(isOpen<SevenDaycelebrationPreview>()) << "day 3 has not come";
+    close<TipSeniorPetShowView>();
+    close<SevenDaycelebrationPreview>();
+    EXPECT_EQ(view<FourDaysCelebrationView>().getSelectedDay(), 1);
+
+    close<FourDaysCelebrationView>();
+    runTheCycle(3);
+    receive(SC_BAG_DATA{BagDefine::BagType::BAG, 100, {{.id = 2, .tid = CYCLE_FRAGMENT, .count = 19, .pos = 1}}});
+    FourDaysCelebrationController::get().openEnter();
+    advance(100ms);
+    click("pgvDayTabItemList/2");
+    advance(1s);
+    inspect<FourDaysCelebrationView>("pet day");
+    EXPECT_EQ(widget<zel::RichLabel>("pgvMissionItemList/0/rlblTitle").getPlainText(), "第三天  (0/1)");
+    EXPECT_TRUE(showsText("轮回碎片x20"));
+    click("btnExchange");
+    EXPECT_TRUE(showsText("条件不足，暂时无法领取"));
+    EXPECT_TRUE(sent<CS_GET_FOUR_DAY_BOX_AWARD>().empty());
+}
+
+}  // namespace
