@@ -18,6 +18,7 @@
 #include "schema/item_data.h"
 #include "texts/common.h"
 #include "texts/exam.h"
+#include "zelgame/common/AwardCells.h"
 #include "zelgame/exam/ExamController.h"
 #include "zelgame/exam/ExamEvents.h"
 #include "zelgame/exam/model/ExamModel.h"
@@ -32,6 +33,8 @@ constexpr int FOURTH = 4;
 constexpr int TENTH = 10;
 constexpr int LAST_RANKED = 30;
 constexpr float LUCKY_CELL_SCALE = 0.8F;
+/// Above the item cell that is drawn after it.
+constexpr int LUCKY_MARK_ORDER = 10;
 constexpr auto FIRST_PLACE_TITLE = "icons/title/2002.png";
 
 std::vector<RewardRecord> luckyAwards() {
@@ -69,14 +72,7 @@ void ExamRanklistView::onCreate() {
         const layout::ExamRanklist::Panel::WtAward row{awards->getItem(at)};
         row.labTitle->setText(lang(text::RankBandTitle, BAND_LABELS.at(static_cast<std::size_t>(at))));
         row.wtItem1->setVisible(false);
-        row.wtItems->destroyAllChildren();
-        const AnswerRankCfgRow& band = *bandRow(at + 1);
-        for (std::size_t n = 0; n < band.award.size(); ++n) {
-            if (!ConfigManager::getItemData(band.award.at(n).tid)) continue;
-            const auto cell = row.wtItems->createChild<zel::Widget>("item" + std::to_string(n + 1));
-            cell->setSize({row.wtItem1->getWidth(), row.wtItem1->getHeight()});
-            PropItem::createRewardItem(cell, band.award.at(n));
-        }
+        AwardCells::show(row.wtItems, bandRow(at + 1)->award, {.size = row.wtItem1->getWidth()});
     }
     const auto& lucky = _ui.panel.wtLuckyawardshow.lvLuckyAward;
     const std::vector<RewardRecord> luck = luckyAwards();
@@ -174,5 +170,6 @@ void ExamResultView::addCell(Ptr<zel::ListView> list, const RewardRecord& reward
     const layout::ExamResult::Zhuangtai01::WtItemBox cell{list->getItem(list->getItemCount() - 1)};
     PropItem::createRewardItem(cell.cell, reward);
     cell.cell.imgLuckyaward->setVisible(isLucky);
+    cell.cell.imgLuckyaward->setLocalZOrder(LUCKY_MARK_ORDER);
     cell.labName->setText(colouredName(reward.tid));
 }

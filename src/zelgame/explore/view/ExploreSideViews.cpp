@@ -15,6 +15,7 @@
 #include "schema/item_data.h"
 #include "schema/pet_cfg.h"
 #include "texts/explore.h"
+#include "zelgame/common/AwardCells.h"
 #include "zelgame/common/ItemNames.h"
 #include "zelgame/common/UIModels.h"
 #include "zelgame/explore/ExploreController.h"
@@ -67,20 +68,15 @@ void ExploreLogView::onRowAdd(const zel::ItemEvent& event) {
     const layout::AdventureLog::Root::LogRow row{event.item};
     const ExploreLogEntry& entry = expeditions().getExploreLog().at(static_cast<std::size_t>(event.index));
     row.imgBg->setVisible((event.index + 1) % 2 == 0);
-    row.wtItems->destroyAllChildren();
     row.labDate->setText(dateText(entry.operate_time));
     const auto scene = ConfigManager::getExploreConfig(entry.explore_id);
     row.labScene->setText(scene ? scene->name : "");
     row.labTime->setText(entry.operate == OperateQuickDone ? lang(text::ExploreQuickDoneLog)
                                                            : ExploreRules::durationText(ExploreRules::durationMinutes(
                                                                  entry.explore_id, entry.sub_type)));
-    for (std::size_t index = 0; index < entry.extr_item_list.size(); ++index) {
-        const ExploreItemEntry& item = entry.extr_item_list.at(index);
-        if (!ConfigManager::getItemData(item.key)) continue;
-        const auto box = row.wtItems->createChild<zel::Widget>("item" + std::to_string(index + 1));
-        box->setSize({row.itemBox->getWidth(), row.itemBox->getHeight()});
-        PropItem::createRewardItem(box, RewardRecord{.tid = item.key, .num = item.value}, {.scale = CellScale});
-    }
+    std::vector<RewardRecord> items;
+    for (const ExploreItemEntry& item : entry.extr_item_list) items.push_back({.tid = item.key, .num = item.value});
+    AwardCells::show(row.wtItems, items, {.size = row.itemBox->getWidth() * CellScale});
 }
 
 // The party overview.
