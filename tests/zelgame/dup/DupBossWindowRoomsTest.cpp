@@ -228,6 +228,19 @@ TEST_F(DupMultiPage, ChoosingAnotherDungeonInARoomAsksFirstAndTheRecruitingCallC
     EXPECT_EQ(sent<CS_MULTI_LEAVE_ROOM>().size(), 1U);
 }
 
+TEST_F(DupMultiPage, AShortServerListAsksNothingForTheDungeonsItDoesNotName) {
+    receive(SC_DUP_MULTI_PANEL{.dup_list = {{.dup_id = 4009}}, .left_count = 3, .total_count = 3});
+    openPage();
+    EXPECT_EQ(page().getSelectedIndex(), 3);
+    rooms(FIRE);
+    advance(32s);
+    EXPECT_EQ(textOf("rlabCountDown"), "30秒后自动快速加入") << "no count for a dungeon the server did not name";
+    click("btnQuickJoin");
+    click("btnCreateTeam");
+    EXPECT_TRUE(sent<CS_MULTI_QUICK_JOIN_ROOM>().empty());
+    EXPECT_TRUE(sent<CS_MULTI_CREATE_ROOM>().empty());
+}
+
 TEST_F(DupMultiPage, JoiningARoomAsksToBeReadyAtOnce) {
     panel(3);
     openPage();

@@ -140,4 +140,15 @@ TEST_F(DupLimitPanel, ClearingLocksBothButtonsTheEndClosesAndTheLastHourShowsNoT
     EXPECT_FALSE(isOpen<DupLimitView>());
 }
 
+TEST_F(DupLimitPanel, OpenedBeforeAnyPanelItShowsEmptyCountersAndSendsNothing) {
+    openPanel();
+    ASSERT_TRUE(isOpen<DupLimitView>());
+    EXPECT_EQ(window().getSelectedDupId(), 0);
+    EXPECT_EQ(textOf("labRank"), "未上榜");
+    EXPECT_FALSE(isVisible("btn3"));
+    click("btnFight");
+    EXPECT_TRUE(sent<CS_DUP_APPLY>().empty());
+    EXPECT_TRUE(takeErrors().empty());
+}
+
 }  // namespace

@@ -100,8 +100,9 @@ Ptr<DupLimitVo> DupLimitView::vo() const {
 }
 
 Ptr<const DupLimitConfigRow> DupLimitView::stageOf(int dupId) const {
+    // Before the first panel the server has named no stage table.
     const auto limit = vo();
-    return limit && dupId != 0 ? limit->getStageRow(dupId) : nullptr;
+    return limit && dupId != 0 && !limit->getCfgName().empty() ? limit->getStageRow(dupId) : nullptr;
 }
 
 int DupLimitView::indexOf(int dupId) const {

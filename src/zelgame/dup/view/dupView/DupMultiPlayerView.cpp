@@ -431,7 +431,10 @@ void DupMultiPlayerView::onClickQuickJoin() {
     if (isEscortBusy()) return;
     const auto multi = vo();
     if (!multi || multi->getLeftCount() <= 0) return floatMultiText(lang(text::NoAttemptsLeft));
-    roomHall().requestQuickJoinTeam(selectedServerDupId());
+    // The server's list may name fewer dungeons than the table: nothing is asked for one it does not name.
+    const int dupId = selectedServerDupId();
+    if (dupId == 0) return;
+    roomHall().requestQuickJoinTeam(dupId);
     roomHall().requestReady(MEMBER_READY);
 }
 
@@ -441,7 +444,7 @@ void DupMultiPlayerView::onClickCreateTeam() {
     if (MapTypeUtil::isInBoss() || MapTypeUtil::isInBossFamily()) return floatMultiText(lang(text::NotInsideDungeon));
     const auto multi = vo();
     if (!multi || multi->getLeftCount() <= 0) return floatMultiText(lang(text::NoAttemptsLeft));
-    roomHall().requestCreateRoom(selectedServerDupId());
+    if (const int dupId = selectedServerDupId(); dupId != 0) roomHall().requestCreateRoom(dupId);
 }
 
 void DupMultiPlayerView::onDisableClick() {
@@ -451,7 +454,10 @@ void DupMultiPlayerView::onDisableClick() {
 void DupMultiPlayerView::onClickFight() {
     if (isEscortBusy()) return;
     const auto multi = vo();
-    if (multi && multi->checkAllReady()) return DupMainController::get().requestEnterDup(selectedServerDupId());
+    if (multi && multi->checkAllReady()) {
+        if (const int dupId = selectedServerDupId(); dupId != 0) DupMainController::get().requestEnterDup(dupId);
+        return;
+    }
     TipController::get().showConfirm(lang(text::PromptTitle), lang(text::MultiNotAllReadyAsk),
                                      {whileOpen(), [] { roomHall().requestReadyNotice(); }});
 }
