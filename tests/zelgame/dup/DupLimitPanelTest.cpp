@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(DupLimitPanel, WithNoStagePassedTheFirstIsChosenAndEntered) {
-    panel(FIRST, 0);
+    panel(FIRST, 0, 0);
     openPanel();
     ASSERT_TRUE(isOpen<DupLimitView>());
     inspect<DupLimitView>("first");
@@ -62,6 +62,7 @@ TEST_F(DupLimitPanel, WithNoStagePassedTheFirstIsChosenAndEntered) {
     EXPECT_TRUE(widget("btnFight").isEnabled());
     EXPECT_TRUE(isVisible("btnFight/redPot")) << "the player's fight reaches the stage's";
     EXPECT_FALSE(isVisible("btnJump"));
+    EXPECT_FALSE(isVisible("btn3")) << "nothing to sweep yet";
     EXPECT_NE(textOf("labTime").find("4小时"), std::string::npos) << "an hour before the activity's end";
     click("btnFight");
     EXPECT_EQ(lastSent<CS_DUP_APPLY>().dup_id, FIRST);
@@ -111,7 +112,7 @@ TEST_F(DupLimitPanel, AGoldSweepNeedsTheGoldAndAFreeOneAsksNothing) {
     panel(8003, 8002, 1, 100);
     MainPlayData::get().gold = 50;
     openPanel();
-    EXPECT_EQ(textOf("btn3"), "扫荡至第2关");
+    EXPECT_EQ(textOf("btn3"), "扫荡至第2层");
     click("btn3");
     EXPECT_TRUE(showsText("元宝不足"));
     EXPECT_TRUE(sent<CS_DUP_LIMIT_SWEEP>().empty());

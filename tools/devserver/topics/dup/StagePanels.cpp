@@ -223,7 +223,8 @@ void StagePanels::sendLimitPanel(Session& session) {
     session.send(SC_DUP_LIMIT_PANEL{.next_dupid = climb.next,
                                     .pass_dupid = climb.passed,
                                     .rank = climb.passed == 0 ? 0 : limitRankOf(session),
-                                    .sweep_times = std::max(0, LIMIT_SWEEPS_A_DAY - used),
+                                    // Nothing is swept before the first stage is passed.
+                                    .sweep_times = climb.passed == 0 ? 0 : std::max(0, LIMIT_SWEEPS_A_DAY - used),
                                     .total_sweep_times = LIMIT_SWEEPS_A_DAY,
                                     .cycle = cycleOf(session),
                                     .sweep_need_gold = used == 0 ? 0 : LIMIT_SWEEP_GOLD,
