@@ -16,6 +16,9 @@
 #include "zelgame/combSerCelebrate/view/CombSerCelebrateView.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/GameData.h"
+#include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/view/GuideArrowView.h"
+#include "zelgame/openactivity/model/constData/OpenActivityDefine.h"
 #include "zelgame/sevenDaysCelebrate/SevenDaysCelebrateController.h"
 #include "zelgame/sevenDaysCelebrate/model/SevenDaysCelebrateModel.h"
 #include "zelgame/sevenDaysCelebrate/view/SevenDaycelebrationPreview.h"
@@ -33,6 +36,10 @@ using namespace CelebrationSample;
 
 class CelebrationWindows : public CelebrationTest {
 protected:
+    static bool isPointing() {
+        const auto arrow = GuideController::get().getCurrentArrow();
+        return arrow && !arrow->isCleared();
+    }
     std::string plainTextOf(std::string_view path) { return widget<zel::RichLabel>(path).getPlainText(); }
     int selectedDay() { return view<SevenDaysCelebrateView>().getSelectedDay(); }
     void openSeven(const SevenDaysCelebrateArgs& args = {}) {
@@ -160,6 +167,21 @@ TEST_F(CelebrationWindows, OpeningClearsTheResetMarkAndStoresTheDayForTheHud) {
     SevenDaysCelebrateController::get().openSevenDaysCelebrateView();
     EXPECT_FALSE(isOpen<SevenDaysCelebrateView>());
     EXPECT_TRUE(showsText("活动未开启"));
+}
+
+TEST_F(CelebrationWindows, ARankLinkPointsAtTheFirstAwardThatServesTheRankAndTheArrowGoesWithTheWindow) {
+    onOpeningDay(2);
+    openSeven({.lookType = OpenActivityDefine::RankType::level});
+    advance(0.8s);
+    advance(0.4s);
+    ASSERT_TRUE(isPointing()) << "the pet levels' row gives experience books";
+    inspect<SevenDaysCelebrateView>("rank guide");
+    close<SevenDaysCelebrateView>();
+    EXPECT_FALSE(isPointing()) << "closing takes the arrow away";
+
+    openSeven({.lookType = OpenActivityDefine::RankType::skill});
+    advance(1.5s);
+    EXPECT_FALSE(isPointing()) << "no row of day 2 gives skill experience";
 }
 
 TEST_F(CelebrationWindows, TheAwardWindowListsTheClaimsAwardsWithTheirNames) {

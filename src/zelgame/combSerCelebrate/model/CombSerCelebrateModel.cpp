@@ -75,16 +75,16 @@ int CombSerCelebrateModel::getShowDayItemId(int day) const {
 }
 
 const CelebrationRules::RowsByDay& CombSerCelebrateModel::rows() const {
-    loadTables();
+    initCfg();
     return _rows;
 }
 
 const std::vector<CelebrationBox>& CombSerCelebrateModel::boxes() const {
-    loadTables();
+    initCfg();
     return _boxes;
 }
 
-void CombSerCelebrateModel::loadTables() const {
+void CombSerCelebrateModel::initCfg() const {
     if (_loaded) return;
     _loaded = true;
     _rows.clear();

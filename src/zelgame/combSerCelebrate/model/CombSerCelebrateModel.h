@@ -37,7 +37,7 @@ protected:
     const std::vector<CelebrationBox>& boxes() const override;
 
 private:
-    void loadTables() const;
+    void initCfg() const;
 
     int _mergeCount = FIRST_MERGE;
     mutable bool _loaded = false;

@@ -49,7 +49,7 @@ void FourDaysCelebrationModel::setProgress(const std::vector<AchievementRecord>&
 void FourDaysCelebrationModel::clearData() {
     _achievementDataList.clear();
     _petAwardDataList.clear();
-    _pending = {};
+    setGainAwardTypeAndId(CelebrationDefine::ClaimKind::None, 0);
 }
 
 bool FourDaysCelebrationModel::checkActivityOpen() const {

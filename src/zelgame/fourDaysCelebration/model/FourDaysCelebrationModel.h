@@ -50,8 +50,11 @@ public:
     FragmentCount hasEnoughFragmentToExchangePet(int day) const;
     int getPetExhangeItemTid() const { return _petExchangeItemTid; }
 
-    void setGainAwardTypeAndId(CelebrationDefine::ClaimKind kind, int id) { _pending = {kind, id}; }
-    PendingClaim getGainAwardTypeAndId() const { return _pending; }
+    void setGainAwardTypeAndId(CelebrationDefine::ClaimKind kind, int id) {
+        _gainAwardType = kind;
+        _gainAwardId = id;
+    }
+    PendingClaim getGainAwardTypeAndId() const { return {_gainAwardType, _gainAwardId}; }
     std::vector<RewardRecord> getGainAwardData(CelebrationDefine::ClaimKind kind, int id) const;
     std::vector<RewardRecord> getAchievementAwardData(int id) const;
 
@@ -78,6 +81,7 @@ private:
     int _curRoundIdx = 1;
     int _curRingIdx = 1;
     int _curDayIdx = 1;
-    PendingClaim _pending;
+    CelebrationDefine::ClaimKind _gainAwardType = CelebrationDefine::ClaimKind::None;
+    int _gainAwardId = 0;
     int _petExchangeItemTid = 0;
 };

@@ -21,6 +21,8 @@ constexpr int NO_NAME = 0;
 constexpr int WITH_NAME = 1;
 constexpr float PREVIEW_EFFECT_DROP_SHARE = 0.25F;
 constexpr int PREVIEW_SHOWCASE_PAGE = 6;
+/// The preview's showcase is lower than the main window's.
+constexpr float PREVIEW_FIGURE_SCALE = 0.8F;
 /// The strengthening stone shows the showcase's page of the ninth step.
 constexpr int STRENGTH_STONE = 2030003;
 constexpr int STRENGTH_STONE_PAGE = 9;
@@ -83,7 +85,7 @@ void CelebrationPreviewView::showPetDay() {
     const auto pet = CelebrationRules::getPetConfigByItemId(_args.show);
     if (!pet) return;
     if (!pet->model.empty()) {
-        WidgetEffects::addEffect(_preview.wtIcon, pet->model.front());
+        WidgetEffects::addEffect(_preview.wtIcon, pet->model.front(), {.scale = PREVIEW_FIGURE_SCALE});
         _effect = pet->model.front();
     }
     _preview.wtPetName.labPetName->setText(Common::stringInsert(pet->name, "\n"));
