@@ -18,10 +18,11 @@ protected:
     static AreaWarModel& war() { return AreaWarController::getModel(); }
 
     /// The sample towers and flag of a camp: flag camp × 100 + 1, towers + 2 to + 4.
-    static std::vector<AreaWarBuilding> camp(int camp, std::vector<std::int64_t> towerHps, std::int64_t flagHp = 100) {
-        std::vector<AreaWarBuilding> buildings{{.id = camp * 100 + 1, .hp = flagHp, .camp = camp}};
+    static std::vector<TerritoryBuildRecord> camp(int camp, std::vector<std::int64_t> towerHps,
+                                                  std::int64_t flagHp = 100) {
+        std::vector<TerritoryBuildRecord> buildings{{.id = camp * 100 + 1, .camp = camp, .hp = flagHp}};
         for (std::size_t i = 0; i < towerHps.size(); ++i) {
-            buildings.push_back({.id = camp * 100 + 2 + static_cast<int>(i), .hp = towerHps[i], .camp = camp});
+            buildings.push_back({.id = camp * 100 + 2 + static_cast<int>(i), .camp = camp, .hp = towerHps[i]});
         }
         return buildings;
     }
@@ -47,7 +48,7 @@ TEST_F(AreaWar, GoesForTheFirstStandingEnemyTowerAndThenTheFlag) {
         auto buildings = camp(test.camp == One ? Other : One, test.enemyTowers);
         const auto own = camp(test.camp, {100, 100, 100});
         buildings.insert(buildings.end(), own.begin(), own.end());
-        buildings.push_back({.id = 999, .hp = 100, .camp = Other});  // no row: never a target
+        buildings.push_back({.id = 999, .camp = Other, .hp = 100});  // no row: never a target
         war().setBuildList(buildings);
 
         const auto target = war().getCanAttackBuild();

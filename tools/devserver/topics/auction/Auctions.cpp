@@ -176,7 +176,7 @@ std::vector<TerritoryWarRankRecord> Auctions::ranking() const {
     std::vector<TerritoryWarRankRecord> ranks;
     for (int rank = 1; Character * character : ranked()) {
         const PlayerBaseData& data = baseData(*character);
-        ranks.push_back({rank++, data.name, std::int64_t{data.level} * SCORE_A_LEVEL});
+        ranks.push_back({.rank = rank++, .player_name = data.name, .score = std::int64_t{data.level} * SCORE_A_LEVEL});
     }
     return ranks;
 }

@@ -2,9 +2,11 @@
 
 #include "core/GameMode.h"
 #include "core/Timer.h"
+#include "core/managers/ConfigManager.h"
 #include "zelgame/areaWar/AreaWarController.h"
 #include "zelgame/areaWar/AreaWarEvents.h"
 #include "zelgame/areaWar/model/AreaWarModel.h"
+#include "zelgame/areaWar/model/constData/AreaWarConst.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 
 namespace {
@@ -32,12 +34,15 @@ RadarWarMarks::RadarWarMarks(Ptr<zel::Widget> pattern, const MapCanvas& canvas) 
 void RadarWarMarks::updateAreaWarBuildPoint() {
     const AreaWarModel& war = AreaWarController::getModel();
     auto former = std::exchange(_buildings, {});
-    for (const AreaWarBuilding& building : war.getBuildList()) {
-        if (building.hp <= 0) continue;
+    for (const TerritoryBuildRecord& building : war.getBuildList()) {
+        const auto row = ConfigManager::getTerritoryWarBuildConfig(building.id);
+        if (building.hp <= 0 || !row) continue;
+        const bool isTotem = row->type == AreaWarConst::Totem;
         auto kept = former.extract(building.id);
-        MapMark mark = kept ? std::move(kept.mapped()) : _canvas.addMark(_pattern, building.pos);
-        mark.setPicture(campPicture(building.isTotem ? war.getTotemBelong() : building.camp));
-        if (building.isTotem) _totemId = building.id;
+        MapMark mark = kept ? std::move(kept.mapped())
+                            : _canvas.addMark(_pattern, {static_cast<double>(row->x), static_cast<double>(row->y)});
+        mark.setPicture(campPicture(isTotem ? war.getTotemBelong() : building.camp));
+        if (isTotem) _totemId = building.id;
         _buildings.emplace(building.id, std::move(mark));
     }
 }

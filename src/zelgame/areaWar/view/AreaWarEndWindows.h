@@ -1,0 +1,87 @@
+// The windows that close a territory war for the player: the success and the defeat window, which count down to
+// leaving the war map, the result of the finished war with its awards, and the ranking of both camps.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/mvc/BaseView.h"
+#include "layout/AreaWarfareDefeat.h"
+#include "layout/AreaWarfareRank.h"
+#include "layout/AreaWarfareResult.h"
+#include "layout/AreaWarfareSuccess.h"
+#include "protocol/AreaWarProtocol.h"
+#include "zelgame/common/frames/FramedView.h"
+
+namespace zel {
+struct ItemEvent;
+}
+
+/// Counts a label down once a second and leaves the war map at the first tick that finds 0.
+class AreaWarLeaveCountdown {
+public:
+    /// The timer lives as long as `owner`.
+    void start(Owner& owner, BaseView& view, Ptr<zel::TextWidget> label, int seconds);
+    void stop();
+
+private:
+    void write() const;
+
+    Ptr<zel::TextWidget> _label;
+    int _seconds = 0;
+    std::optional<TimerId> _timer;
+};
+
+class AreaWarSuccessView : public View<layout::AreaWarfareSuccess> {
+public:
+    using View::View;
+    void active(int countdown, const std::vector<RewardRecord>& rewards);
+    void deactive() override { _countdown.stop(); }
+
+private:
+    void doPropClose() override;
+
+    AreaWarLeaveCountdown _countdown;
+};
+
+class AreaWarDefeatView : public View<layout::AreaWarfareDefeat> {
+public:
+    using View::View;
+    void active(int countdown, const std::vector<RewardRecord>& rewards);
+    void deactive() override { _countdown.stop(); }
+
+private:
+    void doPropClose() override;
+
+    AreaWarLeaveCountdown _countdown;
+};
+
+class AreaWarResultView : public View<layout::AreaWarfareResult> {
+public:
+    using View::View;
+    void active(int result, int territoryId, std::vector<RewardRecord> rewards);
+
+private:
+    void bindAllEvents() override;
+};
+
+class AreaWarRankView : public UnFullScreenViewMaster<layout::AreaWarfareRank> {
+public:
+    enum class Tab { Self, Enemy };
+
+    using UnFullScreenViewMaster::UnFullScreenViewMaster;
+    void active();
+
+private:
+    using Row = layout::AreaWarfareRank::Row;
+
+    void bindAllEvents() override;
+    void addAllGlobalEventHandler() override;
+    void choose(Tab tab);
+    void onRowAdd(const zel::ItemEvent& event);
+    void showMine();
+    const std::map<int, TerritoryWarRankRecord>& shownList() const;
+
+    Tab _tab = Tab::Self;
+    std::vector<TerritoryWarRankRecord> _rows;
+};
