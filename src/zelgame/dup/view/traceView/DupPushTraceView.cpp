@@ -67,7 +67,10 @@ void DupPushTraceView::startCountdown() {
     if (_countdown.isRunning() || _endTime == 0) return;
     DupSinglePanels::get().requestPushViewInfo();
     const auto label = _ui.panel.conTrace.exitNode.lblTime;
-    const auto show = [label](std::int64_t left) { label->setText(Time::getMSByTime(static_cast<double>(left))); };
+    // The label goes with the window's widgets on a return to login, while the count may still be due.
+    const auto show = [label](std::int64_t left) {
+        if (label) label->setText(Time::getMSByTime(static_cast<double>(left)));
+    };
     _countdown.start(_endTime, show, [show] { show(0); }, {.stepAtOnce = false});
 }
 
