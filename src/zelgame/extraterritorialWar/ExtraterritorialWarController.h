@@ -24,5 +24,5 @@ public:
     /// A change of the bag makes its dungeon tickets enough or no longer so.
     bool checkTicketCountEnough(const BagRefreshInfo& /*change*/) const { return notYetBuilt(false); }
     /// The boss tickets bought, the entry deadlines and the entries of the boss dungeons.
-    void onSCDupMultiRegionPanel(const SC_DUP_MULTI_REGION_PANEL& /*packet*/) { notYetBuilt(); }
+    void onSCDupMultiRegionPanel(const SC_DUP_MULTI_REGION_PANEL& packet);
 };

@@ -215,7 +215,7 @@ TEST_F(AreaWarRules, ItemLooksFollowTheFirstTerritoryOnly) {
         {area(AreaState::Empty, "5"), area(AreaState::Fight, "6"), {Prepare, Target::Station}},
         {area(AreaState::Station, "0"), area(AreaState::Station, "0"), {NoContest}},
         {area(AreaState::Station, "0"), area(AreaState::Station, "6"), {Station, Target::WarOpens}},
-        {area(AreaState::Occupy, "5"), std::nullopt, {Occupy, Target::Station}},
+        {area(AreaState::Occupy, "5"), std::nullopt, {Occupy, Target::Restation}},
         {area(AreaState::Fight, "5"), area(AreaState::Fight, "6"), {Fight, Target::WarEnds, true}},
         {area(AreaState::Fight, "0"), std::nullopt, {NoContest}},
     };

@@ -1,4 +1,5 @@
 #include "devserver/server/Server.h"
+#include "devserver/topics/areaWar/TerritoryWar.h"
 #include "devserver/topics/arena/WarBuffs.h"
 #include "devserver/topics/auction/Auctions.h"
 #include "devserver/topics/bag/Bag.h"
@@ -169,6 +170,7 @@ void addAllTopics(Server& server) {
     server.addTopic<GuildBosses>();
     server.addTopic<GuildHome>();
     server.addTopic<Bots>();
+    server.addTopic<TerritoryWar>();
     server.addTopic<Chat>();
     server.addTopic<Friends>();
     server.addTopic<ExpHelp>();

@@ -24,7 +24,7 @@ ItemLook ofPair(const std::optional<TerritoryRecord>& first, const std::optional
     if (!contested) return {NoContest};
     switch (state) {
         case AreaState::Station: return {Station, Target::WarOpens};
-        case AreaState::Occupy: return {Occupy, Target::Station};
+        case AreaState::Occupy: return {Occupy, Target::Restation};
         case AreaState::Fight: return {Fight, Target::WarEnds, true};
         default: return {NoContest};
     }

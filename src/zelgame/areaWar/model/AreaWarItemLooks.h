@@ -10,8 +10,8 @@ namespace AreaWarItemLooks {
 
 /// The looks of an item, by number.
 enum Look : int { Station = 0, Fight = 1, NoContest = 2, Occupy = 3, Prepare = 4 };
-/// The time of the cycle that a countdown runs to.
-enum class Target { Station, WarOpens, WarEnds };
+/// The time of the cycle that a countdown runs to; a held territory is stationed at again at the stationing time.
+enum class Target { Station, Restation, WarOpens, WarEnds };
 
 struct ItemLook {
     Look look = Prepare;

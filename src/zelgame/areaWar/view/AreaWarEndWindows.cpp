@@ -90,11 +90,6 @@ void AreaWarSuccessView::active(int countdown, const std::vector<RewardRecord>& 
     _countdown.start(whileOpen(), *this, panel.labCountdown, countdown);
 }
 
-void AreaWarSuccessView::doPropClose() {
-    close();
-    AreaWarController::get().exitScene();
-}
-
 void AreaWarDefeatView::active(int countdown, const std::vector<RewardRecord>&) {
     const auto& panel = _ui.panel;
     if (const auto own = normalTerritory()) {
@@ -106,10 +101,14 @@ void AreaWarDefeatView::active(int countdown, const std::vector<RewardRecord>&) 
     _countdown.start(whileOpen(), *this, panel.labCountdown, countdown);
 }
 
-void AreaWarDefeatView::doPropClose() {
-    close();
+template <class Layout>
+void AreaWarEndView<Layout>::doPropClose() {
+    this->close();
     AreaWarController::get().exitScene();
 }
+
+template class AreaWarEndView<layout::AreaWarfareSuccess>;
+template class AreaWarEndView<layout::AreaWarfareDefeat>;
 
 void AreaWarResultView::bindAllEvents() {
     bindEvent(_ui.panel.btnRank, [] { AreaWarController::get().openRankView(); });

@@ -32,28 +32,29 @@ private:
     std::optional<TimerId> _timer;
 };
 
-class AreaWarSuccessView : public View<layout::AreaWarfareSuccess> {
+/// A window at the war's end: it counts down, and closing it by the countdown or by a touch leaves the war map.
+template <class Layout>
+class AreaWarEndView : public View<Layout> {
 public:
-    using View::View;
-    void active(int countdown, const std::vector<RewardRecord>& rewards);
+    using View<Layout>::View;
     void deactive() override { _countdown.stop(); }
 
-private:
+protected:
     void doPropClose() override;
 
     AreaWarLeaveCountdown _countdown;
 };
 
-class AreaWarDefeatView : public View<layout::AreaWarfareDefeat> {
+class AreaWarSuccessView : public AreaWarEndView<layout::AreaWarfareSuccess> {
 public:
-    using View::View;
+    using AreaWarEndView::AreaWarEndView;
     void active(int countdown, const std::vector<RewardRecord>& rewards);
-    void deactive() override { _countdown.stop(); }
+};
 
-private:
-    void doPropClose() override;
-
-    AreaWarLeaveCountdown _countdown;
+class AreaWarDefeatView : public AreaWarEndView<layout::AreaWarfareDefeat> {
+public:
+    using AreaWarEndView::AreaWarEndView;
+    void active(int countdown, const std::vector<RewardRecord>& rewards);
 };
 
 class AreaWarResultView : public View<layout::AreaWarfareResult> {

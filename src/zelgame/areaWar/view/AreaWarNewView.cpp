@@ -87,6 +87,7 @@ std::string guildLabel(const std::optional<TerritoryRecord>& area) {
 std::string suffixOf(Target target) {
     switch (target) {
         case Target::Station: return "后进驻";
+        case Target::Restation: return "后重新进驻";
         case Target::WarOpens: return "后开战";
         case Target::WarEnds: return "后结束";
     }
@@ -172,7 +173,8 @@ void AreaWarNewView::onActivityNotice(const Event::UpdateActivityNotice& event) 
 std::int64_t AreaWarNewView::targetTime(Target target) const {
     const auto& hall = PlayHallController::getModel();
     switch (target) {
-        case Target::Station: return shownWar().getNextStationTime();
+        case Target::Station:
+        case Target::Restation: return shownWar().getNextStationTime();
         case Target::WarOpens: return hall.getOpenTimestamp(WAR_ACTIVITY);
         case Target::WarEnds: return hall.getEndTimestamp(WAR_ACTIVITY);
     }

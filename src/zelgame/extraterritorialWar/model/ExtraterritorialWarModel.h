@@ -18,6 +18,7 @@ public:
     /// The difficulty of a boss dungeon of the field, which picks its award previews.
     int getBossDifficulty(int dupId) const { return _bossVo.getBossDifficulty(dupId); }
     const ExtraterritorialBossVo& getBossVo() const { return _bossVo; }
+    ExtraterritorialBossVo& bossVo() { return _bossVo; }
 
 private:
     ExtraterritorialBossVo _bossVo;

@@ -160,6 +160,20 @@ int Hall::stateOf(const ActivityAllRow& row) const {
     return NoticeState::NoStart;
 }
 
+std::int64_t Hall::nextStartOf(int activityId) const {
+    const auto row = conf(table::activity_all).find(activityId);
+    if (!row || isOpenAllDay(*row)) return 0;
+    const auto times = parseDayWindow(row->open_time);
+    const std::int64_t now = _server.wholeNow();
+    for (int day = 0; day <= SUNDAY; ++day) {
+        const std::int64_t date = now + std::int64_t{day} * Time::DAY;
+        const bool held =
+            row->week_list.empty() || std::ranges::find(row->week_list, weekdayOf(date)) != row->week_list.end();
+        if (held && atTimeOfDay(date, times.end) > now) return atTimeOfDay(date, times.start);
+    }
+    return 0;
+}
+
 int Hall::stateOf(int activityId) const {
     const auto row = conf(table::activity_all).find(activityId);
     return row ? stateOf(*row) : NoticeState::NoStart;

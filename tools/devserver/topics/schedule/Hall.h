@@ -29,6 +29,8 @@ public:
 
     /// An activity's live state now.
     int stateOf(int activityId) const;
+    /// The start of an activity's running window, else of its next one within a week; 0 for none.
+    std::int64_t nextStartOf(int activityId) const;
     /// The activities held today.
     std::vector<int> todayList() const;
 

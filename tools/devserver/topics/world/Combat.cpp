@@ -126,6 +126,9 @@ void Combat::cast(Actor& caster, int skillId, Vec2 aim, const std::vector<std::s
 
 bool Combat::canWound(Actor& caster, Actor& target) {
     if (!target.isAlive() || target.place() != caster.place() || &target == &caster) return false;
+    for (const auto& shield : shields) {
+        if (shield(caster, target)) return false;
+    }
     if (target.as<MapPlayerRecord>()) return !_world.isSafe(target.mapId, target.position);
     return target.as<MapMonsterRecord>() && !isGatherable(target);
 }
@@ -164,10 +167,17 @@ void Combat::onDeath(Actor& killer, Actor& dead) {
     _world.remove(dead, false);
 }
 
+Vec2 Combat::revivePointOf(const Actor& dead) {
+    for (const auto& point : revivePoints) {
+        if (const auto found = point(dead)) return *found;
+    }
+    return _world.entranceOf(dead.mapId);
+}
+
 void Combat::onRelive(Session& session, const CS_PLAYER_RELIVE& request) {
     const auto player = _world.actorOf(session);
     if (!player || player->isAlive()) return;
-    if (request.relive_type != IN_PLACE) player->position = _world.entranceOf(player->mapId);
+    if (request.relive_type != IN_PLACE) player->position = revivePointOf(*player);
     const auto [x, y] = player->point();
     PlayerBaseData& data = baseData(session);
     data.pos_x = x;

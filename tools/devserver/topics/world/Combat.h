@@ -1,6 +1,10 @@
 // Skills and their wounds, gathering, death and revival.
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 #include "devserver/topics/world/World.h"
 #include "protocol/BattleProtocol.h"
 
@@ -26,6 +30,10 @@ public:
     Signal<Session&, Actor&> gathered;
     /// A hit has taken this much of the target's health.
     Signal<Actor&, Actor&, std::int64_t> wounded;
+    /// A mode may shield a target from a caster (a camp's own, a building not yet open to attack).
+    std::vector<std::function<bool(const Actor& caster, const Actor& target)>> shields;
+    /// A mode may revive its dead elsewhere than at the map's entrance.
+    std::vector<std::function<std::optional<Vec2>(const Actor& dead)>> revivePoints;
 
 private:
     void onSkill(Session& session, const CS_BATTLE_SKILL& request);
@@ -38,6 +46,7 @@ private:
     bool canWound(Actor& caster, Actor& target);
     HitRecord wound(Actor& caster, Actor& target, int skillId);
     void onDeath(Actor& killer, Actor& dead);
+    Vec2 revivePointOf(const Actor& dead);
 
     World& _world;
 };

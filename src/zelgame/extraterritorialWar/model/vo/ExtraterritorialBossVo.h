@@ -1,12 +1,19 @@
-// The field bosses of the extraterritorial field, one a difficulty: their table rows by position and the difficulty
-// of each boss dungeon, which picks the awards that its windows preview.
+// The field bosses of the extraterritorial field, one a difficulty: their table rows by position, the difficulty of
+// each boss dungeon, and the player's tickets, entry deadlines and entries, which the dungeon frame reports.
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/base/Ptr.h"
 
 struct RegionBossRow;
+struct TicketBoughtRecord;
+struct BossLimitTimeRecord;
+struct BossEnteredRecord;
 
 class ExtraterritorialBossVo {
 public:
@@ -16,4 +23,33 @@ public:
     int getBossDifficulty(int dupId) const;
     /// Empty beyond the named difficulties.
     std::string getBossDifficultyDesc(int dupId) const;
+    /// The position of a boss dungeon's row; empty for a dungeon without one.
+    std::optional<int> positionOf(int dupId) const;
+
+    /// Each list only when the packet carries it. Limits that change announce their row's position.
+    void updateTicketBoughtData(const std::optional<std::vector<TicketBoughtRecord>>& bought,
+                                const std::optional<std::vector<BossLimitTimeRecord>>& limits,
+                                const std::optional<std::vector<BossEnteredRecord>>& entered);
+    int getBossTicketBoughtCount(int dupId) const;
+    /// As many as the row has prices.
+    int getBossTicketBoughtMaxCount(int dupId) const;
+    bool getIsBossTicketCountBoughtFull(int dupId) const;
+    std::int64_t getBossLimitTime(int dupId) const;
+    bool getIsAtTheBossLimitTime(int dupId) const;
+    bool getIsBossEntered(int dupId) const;
+    std::vector<int> getBossTicketTidList() const;
+    static std::int64_t getBossTicketInBag(int itemId);
+    /// Whether the tickets held let the player enter the boss of that position.
+    bool getIsBossTicketEnough(int position) const;
+    /// The gold of an extra place: the extra price, and the next ticket's price when the tickets held fall short.
+    std::int64_t getEnterDupGoldCost(int position) const;
+    /// The hardest difficulty the player's level reaches with tickets enough, else the hardest it reaches, else 1.
+    int getDefaultBossDifficultyIndex() const;
+    int getMinBossOpenLevel() const;
+    bool checkIsBossNpc(int npcId) const;
+
+private:
+    std::map<int, int> _ticketBoughtCountList;
+    std::map<int, std::int64_t> _bossLimitTimeList;
+    std::map<int, int> _bossEnterStateList;
 };

@@ -1,0 +1,122 @@
+#include "devserver/topics/areaWar/TerritoryWar.h"
+#include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/MapProtocol.h"
+#include "zelgame/areaWar/AreaWarController.h"
+#include "zelgame/areaWar/model/AreaWarModel.h"
+#include "zelgame/areaWar/model/constData/AreaWarConst.h"
+#include "zelgame/areaWar/view/AreaWarCheerView.h"
+#include "zelgame/areaWar/view/AreaWarEndWindows.h"
+#include "zelgame/areaWar/view/AreaWarExchangeView.h"
+#include "zelgame/areaWar/view/AreaWarNewView.h"
+#include "zelgame/areaWar/view/AreaWarTraceView.h"
+#include "zelgame/areaWar/view/AreaWarWelfareView.h"
+#include "zelgame/guild/GuildController.h"
+#include "zelgame/guild/model/GuildModel.h"
+#include "zelgame/loading/view/LoadingView.h"
+#include "zelgame/playhall/view/ActivityNoticeView.h"
+#include "zelgame/scene/utils/MapTypeUtil.h"
+#include "zelgame/tip/view/TipDialogView.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using AreaWarConst::AreaState;
+
+class TerritoryWarPlay : public AgainstServer {
+protected:
+    TerritoryWarPlay() : AgainstServer(Link::Sockets, {.bots = 2}) {}
+
+    static AreaWarModel& war() { return AreaWarController::getModel(); }
+    static bool stateIs(int territory, AreaState state) {
+        return war().hasArea(territory) && war().getArea(territory).state == static_cast<int>(state);
+    }
+    /// The hall's start notice of the war stands over the windows until the player sends it away.
+    void dismissNotice() {
+        if (game().ui().isOpened<ActivityNoticeView>()) click("btnClose");
+        step();
+    }
+    void confirm() {
+        advanceUntil([] { return game().ui().isOpened<TipDialogView>(); });
+        click("btn_sure");
+        advance(0.2s);
+    }
+};
+
+TEST_F(TerritoryWarPlay, AGuildCheersClaimsAGiftFightsItsWarAndReadsTheResult) {
+    gm("level 50");
+    gm("guildjoin 1 1");  // the master of the guild that holds the first territory
+    advanceUntil([] { return GuildController::getModel().getHasGuild(); });
+    RawPlayer rival(server, "rival");
+    rival.gm("guildjoin 2 5");  // the guild that challenges it
+
+    gm("warstation");
+    advanceUntil([] { return stateIs(2, AreaState::Station); });
+    AreaWarController::get().openEnter();
+    advanceUntil([] { return game().ui().isOpened<AreaWarNewView>(); });
+    dismissNotice();
+    inspect<AreaWarNewView>("stationed");
+
+    click("btnCheer");
+    advanceUntil([] { return game().ui().isOpened<AreaWarCheerView>(); });
+    click("lvPair/pair/side2/btnCheer");
+    confirm();
+    advanceUntil([] { return AreaWarController::get().isCheered(); });
+    EXPECT_EQ(war().getCheerGuild(), war().getArea(2).guild_id);
+    inspect<AreaWarCheerView>("cheered");
+    close<AreaWarCheerView>();
+
+    click("btnWelfare");
+    advanceUntil([] { return game().ui().isOpened<AreaWarWelfareView>(); });
+    inspect<AreaWarWelfareView>("stationed");
+    click("gift1");
+    advanceUntil([] { return AreaWarController::get().isGetWelfare(1); });
+    close<AreaWarWelfareView>();
+
+    gm("warstart");
+    advanceUntil([] { return stateIs(1, AreaState::Fight); });
+    dismissNotice();
+    click("btnEnter");
+    advanceUntil([] { return MapTypeUtil::isInAreaWarMap() && !war().getBuildList().empty(); });
+    EXPECT_EQ(war().getCamp(), AreaWarConst::One);
+    rival.send(CS_ENTER_TERRITORY_WAR{});
+    rival.send(CS_MAP_ENTER{});
+    advanceUntil([&] { return server.topic<dev::TerritoryWar>().fieldOf(rival.session()) != nullptr; });
+    advanceUntil([] { return war().getPlayerCount(AreaWarConst::Other) > dev::WarField::BOTS_A_CAMP; });
+    advanceUntil([] { return game().ui().isOpened<AreaWarTraceView>(); });
+    advance(6s);  // past the lock
+
+    gm("warres 500");
+    advanceUntil([] { return AreaWarController::get().isShowTankRedDot(); });
+    click("btnExchange");
+    advanceUntil([] { return game().ui().isOpened<AreaWarExchangeView>(); });
+    inspect<AreaWarExchangeView>("at-npc");
+    click("side1/btnExchange");
+    advanceUntil([] { return AreaWarController::get().isTankState(); });
+    EXPECT_FALSE(game().ui().isOpened<AreaWarExchangeView>());
+
+    gm("wark 90");
+    const auto towers = war().getTowerCount(AreaWarConst::Other);
+    click("btnLeftFlag");
+    advanceUntil([&] { return war().getTowerCount(AreaWarConst::Other) < towers; });
+    inspect<AreaWarTraceView>("in-war");
+
+    gm("warflag 2");
+    advanceUntil([] { return game().ui().isOpened<AreaWarSuccessView>(); });
+    inspect<AreaWarSuccessView>("won");
+    advanceUntil([] { return !MapTypeUtil::isInAreaWarMap(); });
+    advanceUntil([] { return game().ui().isOpened<AreaWarResultView>() && !game().ui().isOpened<LoadingView>(); });
+    inspect<AreaWarResultView>("won");
+    click("btnRank");
+    advanceUntil([] { return !war().getSelfRankList().empty(); });
+    int towersDown = 0;
+    for (const auto& [rank, record] : war().getSelfRankList()) towersDown += record.destroy_tower;
+    EXPECT_GE(towersDown, 1) << "the player's camp, players and bots, brought the tower down";
+    EXPECT_EQ(war().getMyRankInfo()->exchange_car, 1);
+    EXPECT_FALSE(war().getEnemyRankList().empty()) << "the rival and the bots of the other camp";
+    inspect<AreaWarRankView>("after-war");
+    EXPECT_TRUE(stateIs(1, AreaState::Occupy));
+    EXPECT_EQ(war().getArea(1).guild_id, GuildController::getModel().guildId);
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+// The territory war's windows with a cycle's worth of territories: what they show and send.
+#include <gtest/gtest.h>
+
+#include "platform/ui/rich/Markup.h"
+#include "protocol/AreaWarProtocol.h"
+#include "zelgame/areaWar/AreaWarController.h"
+#include "zelgame/areaWar/model/AreaWarModel.h"
+#include "zelgame/areaWar/model/constData/AreaWarConst.h"
+#include "zelgame/areaWar/view/AreaWarCheerView.h"
+#include "zelgame/areaWar/view/AreaWarEndWindows.h"
+#include "zelgame/areaWar/view/AreaWarExchangeView.h"
+#include "zelgame/areaWar/view/AreaWarInfoWindows.h"
+#include "zelgame/areaWar/view/AreaWarNewView.h"
+#include "zelgame/areaWar/view/AreaWarTipsView.h"
+#include "zelgame/areaWar/view/AreaWarTraceView.h"
+#include "zelgame/areaWar/view/AreaWarWelfareView.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/guild/GuildFixture.h"
+#include "zelgame/guild/model/constData/GuildDefine.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using AreaWarConst::AreaState;
+
+class AreaWarWindows : public GuildTest {
+protected:
+    static TerritoryRecord area(int id, AreaState state, std::string guild, std::string name) {
+        return {.territory_id = id,
+                .state = static_cast<int>(state),
+                .guild_id = std::move(guild),
+                .guild_name = std::move(name),
+                .guild_master_name = "掌门",
+                .fight = 1'250'000};
+    }
+    /// Five wars: ours on territory 3 against "<b>狂刀</b>" (a name that must show as written), the others stationed.
+    void cycle(AreaState ours) {
+        std::vector<TerritoryRecord> list{area(1, AreaState::Occupy, "31", "天剑盟"),
+                                          area(2, AreaState::Empty, "0", "")};
+        list.push_back(area(3, ours, GUILD_ID, "青云阁"));
+        list.push_back(area(4, ours, "41", "<b>狂刀</b>"));
+        for (int id = 5; id <= 10; ++id)
+            list.push_back(area(id, AreaState::Station, std::to_string(id * 10), "帮派" + std::to_string(id)));
+        list.push_back(area(11, AreaState::Station, "0", ""));
+        receive(SC_TERRITORY_WAR_INFO{
+            .cheer_guild_id = "0", .territory_list = list, .next_start_time = now() + 3 * 3600, .war_num = 5});
+    }
+};
+
+TEST_F(AreaWarWindows, TheEntryShowsEachWarAndRefusesToEnterBeforeTheWar) {
+    join(GuildDefine::GUILD_POSITION_MAST);
+    cycle(AreaState::Station);
+    AreaWarController::get().openEnter();
+    step();
+    ASSERT_TRUE(isOpen<AreaWarNewView>());
+    EXPECT_TRUE(showsText("竞争帮派:")) << "the my-guild panel of a stationed guild";
+    EXPECT_TRUE(showsText(zel::escapeMarkup("<b>狂刀</b>"))) << "a guild's name is shown as written, not as markup";
+    inspect<AreaWarNewView>();
+    click("btnEnter");
+    EXPECT_TRUE(sent<CS_ENTER_TERRITORY_WAR>().empty());
+    EXPECT_TRUE(showsText("领地战尚未开启"));
+}
+
+TEST_F(AreaWarWindows, CheeringAsksFirstAndHidesEveryCheerButtonAfterwards) {
+    join();
+    cycle(AreaState::Station);
+    AreaWarController::get().openCheerView();
+    step();
+    inspect<AreaWarCheerView>();
+    click("lvPair/pair/side2/btnCheer");
+    click("btn_sure");
+    ASSERT_EQ(sent<CS_TERRITORY_WAR_CHEER_GUILD>().size(), 1U);
+    receive(SC_TERRITORY_WAR_CHEER_GUILD{.guild_id = sent<CS_TERRITORY_WAR_CHEER_GUILD>().front().guild_id});
+    step();
+    EXPECT_FALSE(isVisible("lvPair/pair/side1/btnCheer"));
+    inspect<AreaWarCheerView>("cheered");
+}
+
+TEST_F(AreaWarWindows, GiftsOpenByTerritoryAndDonation) {
+    join();
+    cycle(AreaState::Occupy);
+    MainPlayData::get().todayGuildDonate = 2500;
+    AreaWarController::get().openWelfareView();
+    step();
+    inspect<AreaWarWelfareView>();
+    click("gift3");
+    EXPECT_TRUE(sent<CS_GET_TERRITORY_GIFT>().empty()) << "5000 are needed";
+    tap({4, 4});  // away from the preview of its rewards
+    click("gift2");
+    ASSERT_EQ(sent<CS_GET_TERRITORY_GIFT>().size(), 1U);
+    EXPECT_EQ(sent<CS_GET_TERRITORY_GIFT>().front().gift_id, 2);
+}
+
+TEST_F(AreaWarWindows, TheWarPanelTheTankExchangeAndTheEndWindowsShowAWar) {
+    join();
+    cycle(AreaState::Fight);
+    receive(SC_ENTER_TERRITORY_WAR{.camp = AreaWarConst::One,
+                                   .score = 320,
+                                   .resource = 260,
+                                   .destroy_k = 30,
+                                   .tank_lv = 2,
+                                   .build_list = {{.id = 101, .mon_id = "f1", .camp = 1, .hp = 70, .hp_max = 100},
+                                                  {.id = 201, .mon_id = "f2", .camp = 2, .hp = 40, .hp_max = 100},
+                                                  {.id = 202, .mon_id = "t2", .camp = 2, .hp = 900, .hp_max = 1000},
+                                                  {.id = 301, .mon_id = "g", .camp = 0, .hp = 0, .hp_max = 0}}});
+    game().ui().open("AreaWarTraceView");
+    step();
+    inspect<AreaWarTraceView>();
+    EXPECT_TRUE(showsText("0%")) << "a totem without a maximum reads 0 %";
+    open<AreaWarTipsView>();
+    inspect<AreaWarTipsView>();
+    close<AreaWarTipsView>();
+    open<AreaWarExchangeView>();
+    inspect<AreaWarExchangeView>();
+    click("side1/btnExchange");
+    EXPECT_EQ(lastSent<CS_TERRITORY_WAR_EXCHANGE_TANK>().pay_type, 2);
+    close<AreaWarExchangeView>();
+
+    open<AreaWarSuccessView>(3, std::vector<RewardRecord>{{.tid = 10006, .num = 50000}});
+    inspect<AreaWarSuccessView>();
+    advance(4.5s);
+    EXPECT_EQ(sent<CS_LEAVE_TERRITORY_WAR>().size(), 1U) << "it leaves one second after showing 0";
+    open<AreaWarDefeatView>(10, std::vector<RewardRecord>{});
+    EXPECT_TRUE(showsText(zel::escapeMarkup("<b>狂刀</b>"))) << "the other guild of the pair";
+    inspect<AreaWarDefeatView>();
+}
+
+TEST_F(AreaWarWindows, TheResultRankingAwardsGroupsAndStrategyWindowsShow) {
+    join();
+    cycle(AreaState::Occupy);
+    open<AreaWarResultView>(1, 3, std::vector<RewardRecord>{{.tid = 10006, .num = 1}, {.tid = 10012, .num = 2}});
+    inspect<AreaWarResultView>();
+    AreaWarController::get().openRankView();
+    step();
+    EXPECT_EQ(sent<CS_TERRITORY_WAR_PLAYER_RANK>().size(), 1U);
+    receive(SC_TERRITORY_WAR_PLAYER_RANK{
+        .self_list = {{.rank = 1, .player_id = "9", .player_name = "甲", .kill = 4, .score = 300},
+                      {.rank = 2, .player_id = SELF, .player_name = "我", .destroy_tower = 2, .score = 200}},
+        .enemy_list = {{.rank = 1, .player_id = "7", .player_name = "乙", .score = 250}}});
+    step();
+    inspect<AreaWarRankView>();
+    AreaWarController::get().openAwardView();
+    step();
+    inspect<AreaWarAwardView>();
+    close<AreaWarAwardView>();
+
+    receive(SC_TERRITORY_WAR_INFO{.cheer_guild_id = "0", .is_cross = 1, .war_num = 5});
+    receive(SC_GAME_GUILDS{{{.area_id = 3, .guilds_info = {{"青云阁", 2}, {"天剑盟", 1}}},
+                            {.area_id = 1, .guilds_info = {{"落霞庄", 3}}}}});
+    open<AreaWarCrossServerFightView>();
+    inspect<AreaWarCrossServerFightView>();
+    close<AreaWarCrossServerFightView>();
+
+    AreaWarController::get().openStrategyView(AreaWarController::STRATEGY_PEAK_COMPETITION);
+    step();
+    AreaWarController::get().openStrategyView();
+    step();
+    EXPECT_TRUE(showsText("巅峰竞技攻略")) << "a second call while it is open does nothing";
+    inspect<AreaWarStrategyView>();
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+// The guilds' territory war on the activity hall's clock: the territories and their guilds, stationing half an hour
+// before the war, the wars of each pair while the hall's activity runs, cheering and the territory gifts, and the
+// war fields themselves.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "devserver/server/Server.h"
+#include "devserver/topics/areaWar/WarField.h"
+#include "protocol/AreaWarProtocol.h"
+
+struct MapPlayerRecord;
+
+namespace dev {
+
+class TerritoryWar : public Topic {
+public:
+    enum class Phase { Idle, Station, War };
+    /// The war's own rules.
+    static constexpr int NO_MASTER = 11;
+    static constexpr int PAIRS = 5;
+
+    explicit TerritoryWar(Server& server);
+
+    void onEntry(Session& session) override;
+    void update(double dt) override;
+
+    Phase phase() const { return _phase; }
+    const TerritoryRecord& territory(int id) const { return _territories.at(id); }
+    /// The field the player stands in, if any.
+    Ptr<WarField> fieldOf(const Session& session) const;
+
+private:
+    void onCheer(Session& session, const CS_TERRITORY_WAR_CHEER_GUILD& request);
+    void onGift(Session& session, const CS_GET_TERRITORY_GIFT& request);
+    void onEnter(Session& session, const CS_ENTER_TERRITORY_WAR&);
+    void onLeaveWar(Session& session, const CS_LEAVE_TERRITORY_WAR&);
+    void onExchangeTank(Session& session, const CS_TERRITORY_WAR_EXCHANGE_TANK& request);
+    void onLeaveTank(Session& session, const CS_TERRITORY_WAR_LEAVE_TANK&);
+    void onRank(Session& session, const CS_TERRITORY_WAR_PLAYER_RANK&);
+    void onGroups(Session& session, const CS_REQUEST_GAME_GUILDS&);
+    void onAwardLog(Session& session, const CS_TERRITORY_WAR_AWARD_LOG&);
+    void addGmCommands();
+    void hookIntoTheWorld();
+
+    Phase phaseNow() const;
+    void beginStationing();
+    void beginWar();
+    void endWar();
+    void setTerritory(int id, int state, const std::string& guildId);
+    void tellTerritories(const std::vector<int>& ids);
+    void tellInfo();
+    SC_TERRITORY_WAR_INFO infoFor(Session& session);
+    /// The character's cheer and claims, forgotten when a new cycle begins.
+    SC_TERRITORY_WAR_INFO& claimsOf(Character& character);
+    std::int64_t cycle() const;
+    /// The territory of the player's guild, else the ownerless one.
+    int territoryOf(Session& session) const;
+    std::string guildIdOf(Session& session) const;
+    int rankOf(Session& session) const;
+    void refuse(Session& session, int packetId, int textId);
+    std::optional<std::string> cannotClaim(Session& session, int giftId);
+    std::vector<RewardRecord> giftAwards(int territoryId, int giftId) const;
+    WarField& fieldFor(int territory);
+    void describe(Session& session, MapPlayerRecord& record);
+    void payCheers();
+
+    std::map<int, TerritoryRecord> _territories;
+    std::map<int, std::unique_ptr<WarField>> _fields;
+    /// The field each character last fought in, by territory.
+    std::map<std::string, int> _lastField;
+    Phase _phase = Phase::Idle;
+    bool _isCross = false;
+    std::int64_t _cycle = 0;
+};
+
+}  // namespace dev
