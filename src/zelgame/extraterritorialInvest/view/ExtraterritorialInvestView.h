@@ -2,12 +2,12 @@
 // claim buttons.
 #pragma once
 
-#include "core/mvc/BaseView.h"
 #include "layout/Invest.h"
+#include "zelgame/common/frames/FramedView.h"
 
-class ExtraterritorialInvestView : public View<layout::Invest> {
+class ExtraterritorialInvestView : public UnFullScreenViewMaster<layout::Invest> {
 public:
-    using View::View;
+    using UnFullScreenViewMaster::UnFullScreenViewMaster;
 
     void active();
     void deactive() override;
