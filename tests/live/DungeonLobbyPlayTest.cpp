@@ -4,6 +4,7 @@
 #include "live/support/Playing.h"
 #include "platform/ui/bars/StarBar.h"
 #include "zelgame/bossFamily/view/BossFamilyMainView.h"
+#include "zelgame/charge/view/ChargeView.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/model/DupModel.h"
 #include "zelgame/dup/model/vo/DupExpVo.h"
@@ -85,13 +86,12 @@ TEST_F(DungeonLobbyPlay, AnExpDungeonChosenInTheLobbyIsFoughtToItsPassAndSummedU
     EXPECT_FALSE(isOpen<DupExpSuccessView>());
 }
 
-TEST_F(DungeonLobbyPlay, AVipDungeonIsChallengedThenSweptAndResetForGoldFromItsPage) {
+TEST_F(DungeonLobbyPlay, AVipDungeonIsChallengedThenResetAfterTheRechargeOfferAndSweptFromItsPage) {
     constexpr int BRONZE = 3101, BRONZE_MAP = 2008;
     constexpr int ENTERABLE = 1, SPENT = 2, SWEEPABLE = 3, SPENT_AFTER_RESET = 4;
     advanceUntil([] { return isReadyOn(VILLAGE); });
     gm("level 35");
     gm("vip 1");
-    gm("gold 10000");
     gm("dupreset");  // the page states again, at the new VIP level
     click("btnDup");
     advanceUntil([this] { return isOpen<DupView>(); });
@@ -115,6 +115,13 @@ TEST_F(DungeonLobbyPlay, AVipDungeonIsChallengedThenSweptAndResetForGoldFromItsP
     advanceUntil([this] { return isOpen<DupView>(); });
     click("lvTabs/2");
 
+    // Without the gold for it, the reset offers the recharge window.
+    click("PagedGridView_84/0/btnReset");
+    click("btn_sure");
+    advanceUntil([] { return game().ui().isOpened<ChargeView>(); });
+    game().ui().close<ChargeView>();
+    gm("gold 10000");
+    advanceUntil([] { return MainPlayData::get().getGold() >= 10000; });
     click("PagedGridView_84/0/btnReset");
     click("btn_sure");
     advanceUntil([] { return vipStateOf(BRONZE) == SWEEPABLE; });
