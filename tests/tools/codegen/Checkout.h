@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "codegen/schema/SchemaSet.h"
 #include "platform/base/Files.h"
@@ -17,4 +18,13 @@ inline std::string checkoutFolder() {
 
 inline codegen::SchemaSet readSampleSchemas() {
     return codegen::SchemaSet({checkoutFolder() + "protocol", checkoutFolder() + "tests/tools/codegen/sample"});
+}
+
+/// The sample schemas, of all that `readSampleSchemas` reads.
+inline std::vector<const codegen::SchemaFile*> sampleFiles(const codegen::SchemaSet& schemas) {
+    std::vector<const codegen::SchemaFile*> files;
+    for (const codegen::SchemaFile& file : schemas.files()) {
+        if (file.path.find("tests/tools/codegen/sample/") != std::string::npos) files.push_back(&file);
+    }
+    return files;
 }

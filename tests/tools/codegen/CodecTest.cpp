@@ -7,6 +7,7 @@
 #include "platform/net/codec/Codec.h"
 #include "platform/net/codec/PacketCatalogue.h"
 #include "sample/SampleProtocol.h"
+#include "sample/SampleRivalProtocol.h"
 #include "tools/codegen/Checkout.h"
 
 namespace {
@@ -66,8 +67,12 @@ TEST_F(CodecAgainstStock, EveryMemberHoldsItsOwnField) {
 
 TEST_F(CodecAgainstStock, EveryPacketSurvivesBothDirections) {
     std::vector<ZV::PacketInfo> packets = ZV::allPackets();
-    EXPECT_EQ(packets.size() + schemas.files().back().packets.size(), schemas.packets().size());
+    std::size_t samplePackets = 0;
+    for (const codegen::SchemaFile* file : sampleFiles(schemas)) samplePackets += file->packets.size();
+    EXPECT_EQ(packets.size() + samplePackets, schemas.packets().size());
     packets.insert(packets.end(), 50, {SC_SAMPLE_ALL::ID, SC_SAMPLE_ALL::NAME, "", ZV::reencode<SC_SAMPLE_ALL>});
+    packets.insert(packets.end(), 10,
+                   {rival::SC_SAMPLE_ALL::ID, rival::SC_SAMPLE_ALL::NAME, "", ZV::reencode<rival::SC_SAMPLE_ALL>});
 
     std::mt19937_64 random(1);
     for (const ZV::PacketInfo& packet : packets) {
@@ -132,6 +137,24 @@ TEST(PacketBinding, EachServerPacketReachesTheFirstObjectWithItsHandler) {
     EXPECT_THAT(controller.calls, testing::ElementsAre("all", "words"));
     EXPECT_THAT(topic.calls, testing::ElementsAre("one word"));
     EXPECT_THAT(withoutHandler, testing::ElementsAre("CS_SAMPLE_JOIN_2V2", "SC_SAMPLE_IGNORED"));
+}
+
+TEST(PacketBinding, PacketsOfOneNameInTwoProtocolsStayApart) {
+    struct Controller {
+        void onSCSampleAll(const SC_SAMPLE_ALL& packet) { calls.push_back(packet.class_); }
+        void onSCSampleAll(const rival::SC_SAMPLE_ALL& packet) { calls.push_back(std::to_string(packet.total)); }
+        std::vector<std::string> calls;
+    } controller;
+    const rival::SC_SAMPLE_ALL rivalPacket{.total = 7, .prizes = {{.tid = 5, .num = 1}}, .level = rival::Level::HIGH};
+    const std::string body = ZV::encode(rivalPacket);
+    EXPECT_EQ(ZV::reencode<rival::SC_SAMPLE_ALL>(body), body);
+    const auto bindings = SampleRivalProtocol::bind(controller);
+    ASSERT_EQ(bindings.size(), 1U);
+    EXPECT_EQ(bindings.front().id, rival::SC_SAMPLE_ALL::ID);
+    EXPECT_EQ(bindings.front().handlerName, "onSCSampleAll");
+    EXPECT_TRUE(bindings.front().deliver(body));
+    EXPECT_THAT(controller.calls, testing::ElementsAre("7")) << "the rival packet reaches the rival handler";
+    EXPECT_NE(rival::SC_SAMPLE_ALL::ID, SC_SAMPLE_ALL::ID);
 }
 
 }  // namespace

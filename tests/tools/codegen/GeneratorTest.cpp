@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <numeric>
@@ -400,13 +401,20 @@ TEST(Generator, RewritesOnlyTheHeadersThatChange) {
 }
 
 TEST(Generator, PrintsRequestStubsBeforeHandlerStubs) {
-    const std::string stubs = codegen::emitStubs(readSampleSchemas().files().back());
+    const codegen::SchemaSet schemas = readSampleSchemas();
+    const auto samples = sampleFiles(schemas);
+    const auto sample = std::ranges::find_if(
+        samples, [](const codegen::SchemaFile* file) { return file->path.ends_with("/SampleProtocol.proto"); });
+    const std::string stubs = codegen::emitStubs(**sample);
     EXPECT_THAT(stubs, testing::StartsWith("// room：房间, from 1\n"
                                            "// greeting：Shown to the others.\n"
                                            "void sendSampleJoin2v2(int room, const std::string& greeting) {\n"
                                            "    sendNetMsg(CS_SAMPLE_JOIN_2V2{.room = room, .greeting = greeting});\n"
                                            "}\n\n"));
     EXPECT_THAT(stubs, HasSubstr("void onSCSampleUpdate64Attr(const SC_SAMPLE_UPDATE_64_ATTR&) {\n\n}\n"));
+    EXPECT_THAT(codegen::emitStubs(*samples.back()),
+                HasSubstr("void onSCSampleAll(const rival::SC_SAMPLE_ALL& packet) {"))
+        << "a packaged packet is spelled with its namespace";
 }
 
 }  // namespace

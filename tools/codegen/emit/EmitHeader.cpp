@@ -19,8 +19,11 @@ public:
         _code.line("// Generated from {}.", descriptor.name());
         _code.line("#pragma once\n");
         emitIncludes();
+        const std::vector<std::string> scopes = namespacesOf(descriptor);
+        for (const std::string& scope : scopes) _code.open("namespace {}", scope);
         for (int i = 0; i < descriptor.enum_type_count(); ++i) emitEnum(*descriptor.enum_type(i));
         for (int i = 0; i < descriptor.message_type_count(); ++i) emitAfterItsParts(*descriptor.message_type(i));
+        for (std::size_t i = 0; i < scopes.size(); ++i) _code.close("\n");
         if (!_file.packets.empty()) emitProtocol();
         for (const TableSchema& table : _file.tables) emitTable(table);
         return _code.text();
@@ -111,7 +114,8 @@ private:
         if (!packet.isFromServer()) return _code.line("ZV::PacketBinding{{{}, \"{}\"}},", packet.id, packet.name());
         _code.line(
             "ZV::{0}<{1}>(\"{2}\", [](auto& o, const {1}& p) -> decltype(void(o.{2}(p))) {{ o.{2}(p); }}, objects...),",
-            packet.isUnhandled ? "bindUnhandled" : "bindHandler", packet.name(), handlerName(packet.name()));
+            packet.isUnhandled ? "bindUnhandled" : "bindHandler", qualifiedName(*packet.message),
+            handlerName(packet.name()));
     }
 
     void emitTable(const TableSchema& table) {

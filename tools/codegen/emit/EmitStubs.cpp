@@ -36,13 +36,14 @@ void emitRequestStub(Code& code, const pb::Descriptor& packet) {
     }
     emitFieldComments(code, packet);
     code.open("void {}({})", requestName(packet.name()), parameters);
-    code.line("sendNetMsg({}{{{}}});", packet.name(), members);
+    code.line("sendNetMsg({}{{{}}});", spelledName(packet), members);
     code.close("\n");
 }
 
 void emitHandlerStub(Code& code, const pb::Descriptor& packet) {
     emitFieldComments(code, packet);
-    code.open("void {}(const {}&{})", handlerName(packet.name()), packet.name(), packet.field_count() ? " packet" : "");
+    code.open("void {}(const {}&{})", handlerName(packet.name()), spelledName(packet),
+              packet.field_count() ? " packet" : "");
     code.line("");
     code.close("\n");
 }

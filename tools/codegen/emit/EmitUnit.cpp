@@ -49,15 +49,16 @@ void emitLists(Code& code, const std::string& unit, const std::vector<const Sche
     code.open("void {}Packets([[maybe_unused]] std::vector<ZV::PacketInfo>& list)", unit);
     for (const SchemaFile* file : files) {
         for (const PacketSchema& packet : file->packets) {
-            code.line("list.push_back({{{0}, \"{1}\", \"{2}\", ZV::reencode<{1}>}});", packet.id, packet.name(),
-                      stemOf(file->path));
+            code.line("list.push_back({{{0}, \"{1}\", \"{2}\", ZV::reencode<{3}>}});", packet.id, packet.name(),
+                      stemOf(file->path), qualifiedName(*packet.message));
         }
     }
     code.close("\n");
     code.open("void {}Tables([[maybe_unused]] std::vector<TableInfo>& list)", unit);
     for (const SchemaFile* file : files) {
         for (const TableSchema& table : file->tables) {
-            code.line("list.push_back({{\"{0}\", \"{1}\", createTable<{1}>}});", table.name, table.row->name());
+            code.line("list.push_back({{\"{0}\", \"{1}\", createTable<{2}>}});", table.name, table.row->name(),
+                      qualifiedName(*table.row));
         }
     }
     code.close();
@@ -89,11 +90,15 @@ std::string emitUnit(const std::string& unit, const std::vector<const SchemaFile
     code.include(PACKET_CATALOGUE_HEADER);
     code.include("platform/net/codec/Reader.h");
     code.include("platform/net/codec/Writer.h");
+    for (const SchemaFile* file : files) code.include(file->header);
     for (const SchemaFile* file : files) {
-        code.include(file->header);
+        // The codec's functions are the structs' friends, so they are defined in the structs' namespace.
+        const std::vector<std::string> scopes = namespacesOf(*file->descriptor);
+        for (const std::string& scope : scopes) code.open("namespace {}", scope);
         for (int i = 0; i < file->descriptor->message_type_count(); ++i) {
             emitCodec(code, *file->descriptor->message_type(i));
         }
+        for (std::size_t i = 0; i < scopes.size(); ++i) code.close("\n");
         for (const TableSchema& table : file->tables) emitGetters(code, table);
     }
     emitLists(code, unit, files);

@@ -1,10 +1,23 @@
 #include "codegen/emit/Names.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include <fmt/core.h>
 
 namespace codegen {
+
+std::vector<std::string> namespacesOf(const pb::FileDescriptor& file) {
+    std::vector<std::string> names;
+    const std::string& package = file.package();
+    for (std::size_t start = 0; start < package.size();) {
+        const std::size_t end = std::min(package.find('.', start), package.size());
+        names.push_back(package.substr(start, end - start));
+        start = end + 1;
+    }
+    return names;
+}
+
 namespace {
 
 constexpr std::string_view RESERVED_WORDS =
@@ -24,9 +37,17 @@ std::string joinWordsAfterFirst(std::string_view packetName) {
     return joined;
 }
 
+/// A schema's package is its namespace: "a.b" gives "::a::b".
+std::string packageScope(const pb::FileDescriptor& file) {
+    std::string scope;
+    for (const std::string& part : namespacesOf(file)) scope += "::" + part;
+    return scope;
+}
+
 template <class Type>
 std::string scopedName(const Type& type) {
-    return (type.containing_type() ? scopedName(*type.containing_type()) : "") + "::" + type.name();
+    const std::string outer = type.containing_type() ? scopedName(*type.containing_type()) : packageScope(*type.file());
+    return outer + "::" + type.name();
 }
 
 std::string elementType(const pb::FieldDescriptor& field) {
@@ -82,6 +103,10 @@ std::string memberType(const pb::FieldDescriptor& field) {
 
 std::string qualifiedName(const pb::Descriptor& message) {
     return scopedName(message);
+}
+
+std::string spelledName(const pb::Descriptor& message) {
+    return scopedName(message).substr(2);
 }
 
 std::string enumeratorName(const pb::EnumValueDescriptor& value) {
