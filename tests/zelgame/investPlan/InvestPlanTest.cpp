@@ -1,8 +1,11 @@
 // The investment plan's rules, its page in the welfare window, and the hundred-times gift with its advert board.
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "core/utils/Time.h"
 #include "platform/base/Preferences.h"
+#include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/HundredProtocol.h"
 #include "protocol/InvestPlanProtocol.h"
 #include "protocol/PlayerProtocol.h"
@@ -149,6 +152,27 @@ TEST_F(InvestPlan, AfterBuyingADayIsClaimedOnceReachedAndTheVipRowLeadsToRecharg
     click("pv1/3/wt2/btnBeVip");
     advance(300ms);
     EXPECT_TRUE(isOpen<ChargeView>());
+}
+
+TEST_F(InvestPlan, ASwipeOverTheDayPagesEndsOnAPageWhoseTabIsChosen) {
+    bought(7, 0b1);
+    WelfareController::get().openEnter(WelfareDefine::InvestPlan);
+    advance(300ms);
+    auto& pages = widget<zel::PagedGridView>("pv1");
+    ASSERT_EQ(pages.getCurrentPage(), 1) << "day 2 is the first not taken";
+    const engine::Rect area = findWidget("pv1")->getDerivedRect();
+    const float y = area.y + area.height / 2;
+    // A fling to the left, then one back to the right.
+    for (const auto& [from, to, page, left] : {std::tuple{0.8F, 0.2F, 2, 1}, std::tuple{0.3F, 0.7F, 1, 2}}) {
+        SCOPED_TRACE(page);
+        drag({area.x + area.width * from, y}, {area.x + area.width * to, y});
+        advance(1s);
+        EXPECT_EQ(pages.getCurrentPage(), page);
+        // The tabs are numbered from 1, as the layout repeats them.
+        EXPECT_TRUE(isVisible("tabs/pgv3" + std::to_string(page + 1) + "/choice"));
+        EXPECT_FALSE(isVisible("tabs/pgv3" + std::to_string(left + 1) + "/choice"));
+        EXPECT_TRUE(isVisible("btnPrePage"));
+    }
 }
 
 TEST_F(InvestPlan, TheWelfareWindowOffersTheGiftPageAndItsBoardShowsOnceADay) {
