@@ -61,7 +61,7 @@ protected:
 
 TEST_F(DungeonLobbyPlay, AnExpDungeonChosenInTheLobbyIsFoughtToItsPassAndSummedUpAfterLeaving) {
     advanceUntil([] { return isReadyOn(VILLAGE); });
-    gm("level 35");  // past the guides of the functions that open up to level 34
+    gm("level 36");  // past the guides of the functions that open up to level 36
     click("btnDup");
     advanceUntil([this] { return isOpen<DupExpView>(); });
     advanceUntil([] { return exp() && exp()->_total_times > 0; });

@@ -16,6 +16,9 @@
 #include "zelgame/dup/view/resultView/DupPressureSuccessView.h"
 #include "zelgame/dup/view/resultView/DupStressSuccessView.h"
 #include "zelgame/dup/view/resultView/DupSuccessView.h"
+#include "zelgame/explore/ExploreController.h"
+#include "zelgame/explore/view/ExplorePopupView.h"
+#include "zelgame/explore/view/ExploreView.h"
 #include "zelgame/funcOpen/view/FuncOpenView.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
@@ -219,6 +222,34 @@ TEST_F(ModeGuides, ThePetDungeonGuideFightsTheFirstStageAndItsWindowClosesTheGui
     advance(31s);
     tapArrow();
     advance(1s);
+    EXPECT_FALSE(isOpen<PetDungeonView>());
+    EXPECT_FALSE(guide().getGuideState());
+}
+
+TEST_F(ModeGuides, TheExplorationGuideStartsTheFirstTripAndEndsOnThePopupsClose) {
+    constexpr int EXPLORE_LEVEL = 36;
+    constexpr int FIRST_SCENE = 1;
+    standBelow(EXPLORE_LEVEL);
+    for (const char* pet : {"pet 101", "pet 102", "pet 104"}) gm(pet);
+    advanceUntil([] { return PetModel::get().getPetCount() == 3; });
+
+    gm(fmt::format("level {}", EXPLORE_LEVEL));
+    tapArrow();
+    advanceUntil([this] { return isOpen<ExploreView>() && isVisible("guideBtn"); });
+    EXPECT_TRUE(guide().checkGuideById(Id::PET_EXPLORE, 1));
+    inspect<PetDungeonView>("explore-guide");
+    tapArrow();
+    advanceUntil([this] { return isOpen<ExplorePopupView>() && isVisible("guideBtn"); });
+    EXPECT_TRUE(guide().checkGuideById(Id::PET_EXPLORE, 2));
+    inspect<ExplorePopupView>("guide");
+    tapArrow();
+    advanceUntil(
+        [] { return ExploreController::get().getExploreState(FIRST_SCENE) == ExploreDefine::ExploreState::OnExplore; });
+    EXPECT_TRUE(guide().checkGuideById(Id::PET_EXPLORE, 3));
+
+    tapArrow();
+    advance(1s);
+    EXPECT_FALSE(isOpen<ExplorePopupView>());
     EXPECT_FALSE(isOpen<PetDungeonView>());
     EXPECT_FALSE(guide().getGuideState());
 }

@@ -59,7 +59,6 @@ public:
     void add(Follower follower) { _followers.push_back(std::move(follower)); }
     void add(IdleCloser closer) { _closers.push_back(std::move(closer)); }
 
-private:
     void check() {
         removeOwnArrow();
         for (const Follower& follower : _followers) {
@@ -76,6 +75,7 @@ private:
         }
     }
 
+private:
     void show(const Follower& follower) {
         const auto widget = follower.options.widget ? follower.options.widget() : follower.widget;
         if (widget) _arrowTarget = widget;
@@ -141,6 +141,10 @@ GuideParticipation& participationOf(BaseView& view) {
 
 void followGuide(BaseView& view, Ptr<zel::Widget> widget, GuideStepRef after, FollowGuideOptions options) {
     participationOf(view).add(Follower{widget, after, std::move(options)});
+}
+
+void checkFollowedGuides(BaseView& view) {
+    if (view.isShow()) participationOf(view).check();
 }
 
 void closeGuideWhenIdle(BaseView& view, Ptr<zel::Widget> closeButton, GuideStepRef closing,

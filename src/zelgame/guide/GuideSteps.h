@@ -4,6 +4,8 @@
 //       While step 1 is current, shows step 2 on the button; checked when the window shows and on GuideNextStep.
 //   followGuide(*this, {}, {PET_PVP_GUIDE, 3});
 //       Without a widget, runs step 4 at once.
+//   checkFollowedGuides(*this);
+//       After a step whose action fires no GuideNextStep, shows the window's next step.
 //   closeGuideWhenIdle(*this, getCloseButton(), {MOUNT_GUIDE1, 5}, {{MOUNT_GUIDE1, 4}, {DRESS_OPEN_GUIDE, 4}});
 //       After one of those steps, 30 seconds without a tap bring the closing step's arrow to the close button;
 //       closing the window while it waits runs the closing step at once.
@@ -48,6 +50,9 @@ struct IdleCloseOptions {
 
 /// Shows step `after.step + 1` of the guide on the widget while `after` is current.
 void followGuide(BaseView& view, Ptr<zel::Widget> widget, GuideStepRef after, FollowGuideOptions options = {});
+
+/// Checks the window's steps now, for a step whose action moves the guide on without `GuideNextStep`.
+void checkFollowedGuides(BaseView& view);
 
 /// The shared closing step of a window.
 void closeGuideWhenIdle(BaseView& view, Ptr<zel::Widget> closeButton, GuideStepRef closing,

@@ -260,4 +260,6 @@ void ExplorePopupView::onStart() {
 
 void ExplorePopupView::guideStartExplore() {
     onStart();
+    // The start's step moves the guide on by itself; its close button carries the next step.
+    checkFollowedGuides(*this);
 }
