@@ -1,4 +1,5 @@
 #include "core/ui/UIUtil.h"
+#include "core/utils/Time.h"
 #include "protocol/LoopActivityProtocol.h"
 #include "protocol/PlayHallProtocol.h"
 #include "zelgame/firstpay/view/ChargeGiftViews.h"
@@ -14,6 +15,8 @@
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
 #include "zelgame/playhall/view/DailyTabView.h"
 #include "zelgame/playhall/view/PlayHallView.h"
+#include "zelgame/sevenDaysCelebrate/SevenDaysCelebrateEvents.h"
+#include "zelgame/sevenDaysCelebrate/view/SevenDaysCelebrateView.h"
 
 namespace {
 
@@ -33,6 +36,24 @@ TEST_F(HudButtons, AButtonsEventAsksItsRowsRedDotAgain) {
     EXPECT_TRUE(UIUtil::isRedDocVisible(hallButton)) << "no event yet";
     fireGlobalEvent(Event::PlayHallEnterIconRed{});
     EXPECT_FALSE(UIUtil::isRedDocVisible(hallButton));
+}
+
+TEST_F(HudButtons, TheSevenDayButtonIsMarkedUntilItsWindowIsOpenedThatDay) {
+    GameData::get().openTime = GameData::get().getServerTime();
+    fireGlobalEvent(Event::UpdateSevenDayCelebrateRedDot{});
+    advance(0.5s);
+    ASSERT_TRUE(isVisible("btnOpenSeverCelebrate")) << "the server's first day";
+    const Ptr<const zel::Widget> button = &widget("btnOpenSeverCelebrate");
+    EXPECT_TRUE(UIUtil::isRedDocVisible(button)) << "not opened today";
+    click("btnOpenSeverCelebrate");
+    advance(0.5s);
+    ASSERT_TRUE(isOpen<SevenDaysCelebrateView>());
+    close<SevenDaysCelebrateView>();
+    EXPECT_FALSE(UIUtil::isRedDocVisible(button));
+
+    GameData::get().serverTimeOffset += Time::DAY;
+    fireGlobalEvent(Event::UpdateSevenDayCelebrateRedDot{});
+    EXPECT_TRUE(UIUtil::isRedDocVisible(button)) << "a new day";
 }
 
 TEST_F(HudButtons, TheHallButtonOpensTheHall) {
