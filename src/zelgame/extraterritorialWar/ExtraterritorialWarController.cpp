@@ -1,7 +1,24 @@
 #include "zelgame/extraterritorialWar/ExtraterritorialWarController.h"
 
+#include "core/GameConsts.h"
+#include "core/GameMode.h"
+#include "core/Timer.h"
+#include "core/net/Net.h"
+#include "platform/base/Preferences.h"
 #include "protocol/DupProtocol.h"
+#include "protocol/ExtraterritorialWarProtocol.h"
 #include "zelgame/extraterritorialWar/model/ExtraterritorialWarModel.h"
+#include "zelgame/extraterritorialWar/model/constData/ExtraterritorialWarDefine.h"
+#include "zelgame/funcOpen/FuncOpenController.h"
+#include "zelgame/funcOpen/FuncOpenEvents.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/global/PlayerEvents.h"
+#include "zelgame/playerPVP/PlayerPVPController.h"
+#include "zelgame/scene/control/SceneQueries.h"
+#include "zelgame/scene/model/SceneModelEvents.h"
+#include "zelgame/scene/model/vo/MainPlayerVo.h"
+#include "zelgame/scene/utils/MapTypeUtil.h"
 
 namespace {
 
@@ -12,6 +29,83 @@ std::optional<std::vector<Record>> given(const std::vector<Record>& list) {
 }
 
 }  // namespace
+
+void ExtraterritorialWarController::addAllGlobalEventHandler() {
+    addGlobalEventHandler(&ExtraterritorialWarController::onMapChange);
+    addGlobalEventHandler(&ExtraterritorialWarController::onNewFuncOpen);
+    addGlobalEventHandler<Event::SystemReset>(&ExtraterritorialWarController::onSystemReset);
+}
+
+bool ExtraterritorialWarController::isUnlocked() {
+    return FuncOpenController::get().isFuncOpen(FuncOpenDefine::FuncId::ExtraterritorialWar);
+}
+
+void ExtraterritorialWarController::gameStartCallback() {
+    BaseController::gameStartCallback();
+    if (isUnlocked()) requestExtraterritorialWarData();
+}
+
+void ExtraterritorialWarController::reconnect() {
+    getModel().setEnterWarBehaviorCallBack({});
+    if (isUnlocked()) requestExtraterritorialWarData();
+}
+
+void ExtraterritorialWarController::backLogin() {
+    getModel().resetData();
+}
+
+void ExtraterritorialWarController::onNewFuncOpen(const Event::NewFuncOpen& event) {
+    if (event.funcId == FuncOpenDefine::FuncId::ExtraterritorialWar) requestExtraterritorialWarData();
+}
+
+void ExtraterritorialWarController::onSystemReset() {
+    game().preferences().setInt(MainPlayData::get().getPlayerId() + ExtraterritorialWarDefine::DROP_COUNT_KEY, 0);
+}
+
+void ExtraterritorialWarController::requestExtraterritorialWarData() {
+    sendNetMsg(CS_REGION_PANEL{});
+}
+
+void ExtraterritorialWarController::requestEnterWar() {
+    sendNetMsg(CS_ENTER_REGION{});
+}
+
+void ExtraterritorialWarController::requesetQuitWar() {
+    sendNetMsg(CS_EXIT_REGION{});
+}
+
+void ExtraterritorialWarController::requesetDropAward() {
+    sendNetMsg(CS_DAILY_DROPS{});
+}
+
+void ExtraterritorialWarController::requestReceiveActiveAward(int boxIndex) {
+    sendNetMsg(CS_FETCH_ACTIVE_AWARD{boxIndex});
+}
+
+void ExtraterritorialWarController::enterWarAndChallenge(Callback<> action, std::optional<int> showType) {
+    if (MapTypeUtil::isInExtraterritorialWar()) {
+        if (action) action();
+        return;
+    }
+    getModel().setEnterWarBehaviorType(showType);
+    getModel().setEnterWarBehaviorCallBack(std::move(action));
+    requestEnterWar();
+}
+
+void ExtraterritorialWarController::onMapChange(const Event::MapChange& event) {
+    ExtraterritorialWarModel& model = getModel();
+    if (MapTypeUtil::checkEnterExtraterritorialWar(event.oldMapType, event.mapType)) {
+        PlayerPVPController::get().reqPlayerChangePkmode(GameConsts::PK_MODE_FORECE);
+        game().timer().delayCallback(ACTION_DELAY, {*this, [](double) {
+                                                        if (auto action = getModel().takeEnterWarBehaviorCallBack())
+                                                            action();
+                                                    }});
+    } else if (MapTypeUtil::checkQuitExtraterritorialWar(event.oldMapType, event.mapType)) {
+        if (const auto player = SceneQueries::getMainPlayerVo()) player->setConvoyPetLv(0);
+    }
+    if (MapTypeUtil::isInExtraterritorialWar()) return model.checkPoisonCircleState();
+    model.removePoisonCircleData();
+}
 
 void ExtraterritorialWarController::onSCDupMultiRegionPanel(const SC_DUP_MULTI_REGION_PANEL& packet) {
     getModel().bossVo().updateTicketBoughtData(given(packet.ticket_list), given(packet.limit_list),

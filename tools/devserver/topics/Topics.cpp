@@ -21,6 +21,7 @@
 #include "devserver/topics/exam/QuizRooms.h"
 #include "devserver/topics/explore/Expeditions.h"
 #include "devserver/topics/fetters/Fetters.h"
+#include "devserver/topics/field/Field.h"
 #include "devserver/topics/forging/Exchanges.h"
 #include "devserver/topics/forging/Gems.h"
 #include "devserver/topics/forging/Smithy.h"
@@ -171,6 +172,7 @@ void addAllTopics(Server& server) {
     server.addTopic<GuildHome>();
     server.addTopic<Bots>();
     server.addTopic<TerritoryWar>();
+    server.addTopic<Field>();
     server.addTopic<Chat>();
     server.addTopic<Friends>();
     server.addTopic<ExpHelp>();

@@ -5,7 +5,9 @@
 
 #include "core/base/EventBus.h"
 #include "core/managers/ConfigManager.h"
+#include "core/managers/SystemParam.h"
 #include "core/utils/Lang.h"
+#include "params/extraterritorialWar.h"
 #include "platform/base/Numbers.h"
 #include "protocol/DupProtocol.h"
 #include "schema/region_boss.h"
@@ -52,6 +54,51 @@ std::optional<int> ExtraterritorialBossVo::positionOf(int dupId) const {
     const auto found = std::ranges::find(rows, dupId, &RegionBossRow::dup_id);
     if (found == rows.end()) return std::nullopt;
     return static_cast<int>(found - rows.begin()) + 1;
+}
+
+void ExtraterritorialBossVo::updateBossMainViewData(std::int64_t nextTime,
+                                                    const std::vector<BossParticipantsRecord>& records) {
+    _nextBossRefreshTime = nextTime;
+    for (const BossParticipantsRecord& record : records) _participantsDataList.insert_or_assign(record.id, record);
+    fireGlobalEvent(Event::UpdateExtraterritorialBossMainView{});
+}
+
+void ExtraterritorialBossVo::updateBossData(const std::vector<BossParticipantsRecord>& records) {
+    for (const BossParticipantsRecord& record : records) {
+        _participantsDataList.insert_or_assign(record.id, record);
+        fireGlobalEvent(Event::UpdateExtraterritorialBossData{positionOf(record.id)});
+    }
+}
+
+bool ExtraterritorialBossVo::getBossStatus(int dupId) const {
+    const auto record = getParticipantsData(dupId);
+    return record && record->is_open == 1;
+}
+
+Ptr<const BossParticipantsRecord> ExtraterritorialBossVo::getParticipantsData(int dupId) const {
+    const auto found = _participantsDataList.find(dupId);
+    return found == _participantsDataList.end() ? nullptr : Ptr(&found->second);
+}
+
+bool ExtraterritorialBossVo::getIsBossOpening() const {
+    return std::ranges::any_of(_participantsDataList, [](const auto& entry) { return entry.second.is_open == 1; });
+}
+
+bool ExtraterritorialBossVo::getIsBossParticipantsFull(int dupId) const {
+    const auto record = getParticipantsData(dupId);
+    return record && record->max_num <= record->enter_num;
+}
+
+int ExtraterritorialBossVo::getParticipantsMaxCount() {
+    return ConfigManager::getSystemParam(param::FieldBossPlaces);
+}
+
+int ExtraterritorialBossVo::getParticipantsExtraLimitCount() {
+    return ConfigManager::getSystemParam(param::FieldBossNormalPlaces);
+}
+
+int ExtraterritorialBossVo::getParticipantsExtraMaxCount() {
+    return getParticipantsMaxCount() - getParticipantsExtraLimitCount();
 }
 
 void ExtraterritorialBossVo::updateTicketBoughtData(const std::optional<std::vector<TicketBoughtRecord>>& bought,

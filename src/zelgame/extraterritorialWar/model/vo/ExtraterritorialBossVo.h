@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "platform/base/Ptr.h"
+#include "protocol/ExtraterritorialWarProtocol.h"
 
 struct RegionBossRow;
 struct TicketBoughtRecord;
 struct BossLimitTimeRecord;
 struct BossEnteredRecord;
+struct BossParticipantsRecord;
 
 class ExtraterritorialBossVo {
 public:
@@ -25,6 +27,20 @@ public:
     std::string getBossDifficultyDesc(int dupId) const;
     /// The position of a boss dungeon's row; empty for a dungeon without one.
     std::optional<int> positionOf(int dupId) const;
+
+    void updateBossMainViewData(std::int64_t nextTime, const std::vector<BossParticipantsRecord>& records);
+    void updateNextBossRefreshTime(std::int64_t nextTime) { _nextBossRefreshTime = nextTime; }
+    /// Each boss that changed announces its row's position.
+    void updateBossData(const std::vector<BossParticipantsRecord>& records);
+    std::int64_t getNextBossRefreshTime() const { return _nextBossRefreshTime; }
+    bool getBossStatus(int dupId) const;
+    Ptr<const BossParticipantsRecord> getParticipantsData(int dupId) const;
+    bool getIsBossOpening() const;
+    bool getIsBossParticipantsFull(int dupId) const;
+    /// All places of an opening, those taken with tickets, and the extra ones bought with gold.
+    static int getParticipantsMaxCount();
+    static int getParticipantsExtraLimitCount();
+    static int getParticipantsExtraMaxCount();
 
     /// Each list only when the packet carries it. Limits that change announce their row's position.
     void updateTicketBoughtData(const std::optional<std::vector<TicketBoughtRecord>>& bought,
@@ -49,6 +65,8 @@ public:
     bool checkIsBossNpc(int npcId) const;
 
 private:
+    std::int64_t _nextBossRefreshTime = 0;
+    std::map<int, BossParticipantsRecord> _participantsDataList;
     std::map<int, int> _ticketBoughtCountList;
     std::map<int, std::int64_t> _bossLimitTimeList;
     std::map<int, int> _bossEnterStateList;

@@ -1,0 +1,159 @@
+#include "devserver/topics/field/Field.h"
+
+#include <algorithm>
+
+#include "core/managers/ConfigManager.h"
+#include "core/managers/SystemParam.h"
+#include "devserver/topics/session/Days.h"
+#include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Purse.h"
+#include "devserver/topics/world/Combat.h"
+#include "devserver/topics/world/World.h"
+#include "params/extraterritorialWar.h"
+#include "protocol/SysProtocol.h"
+#include "schema/region_boss.h"
+#include "schema/region_field.h"
+#include "schema/scene.h"
+#include "zelgame/bag/model/constData/GetWaySources.h"
+
+namespace dev {
+namespace {
+
+// The client's texts for refusals.
+constexpr int BOX_NOT_REACHED = 7151;
+const char* const CAME_FROM_MAP = "field.fromMap";
+const char* const CAME_FROM_X = "field.fromX";
+const char* const CAME_FROM_Y = "field.fromY";
+const char* const ACTIVITY_DAY = "field.activityDay";
+
+}  // namespace
+
+Field::Field(Server& server) : Topic(server) {
+    server.on(this, &Field::onPanel);
+    server.on(this, &Field::onEnter);
+    server.on(this, &Field::onExit);
+    server.on(this, &Field::onDrops);
+    server.on(this, &Field::onFetch);
+    server.topic<Combat>().monsterKilled.connect({this, &Field::onKilled});
+    addGmCommands();
+}
+
+bool Field::areBossesOpen() const {
+    return _server.wholeNow() % BOSS_PERIOD < BOSS_OPEN_SECONDS;
+}
+
+std::int64_t Field::nextBossTime() const {
+    const std::int64_t now = _server.wholeNow();
+    return now - now % BOSS_PERIOD + BOSS_PERIOD;
+}
+
+std::vector<BossParticipantsRecord> Field::bosses() const {
+    const int places = ConfigManager::getSystemParam(param::FieldBossPlaces);
+    std::vector<BossParticipantsRecord> list;
+    for (const RegionBossRow& row : conf(table::region_boss).rows())
+        list.push_back({.id = row.dup_id, .is_open = areBossesOpen() ? 1 : 0, .max_num = places});
+    return list;
+}
+
+SC_UPDATE_ACTIVE_INFO& Field::activityOf(Character& character) {
+    SC_UPDATE_ACTIVE_INFO& activity = character.kept<SC_UPDATE_ACTIVE_INFO>();
+    std::int64_t& day = character.number(ACTIVITY_DAY);
+    if (day != _server.topic<Days>().today()) {
+        day = _server.topic<Days>().today();
+        activity = {};
+    }
+    return activity;
+}
+
+SC_REGION_PANEL Field::panelFor(Session& session) {
+    const SC_UPDATE_ACTIVE_INFO& activity = activityOf(*session.character);
+    return {.next_boss_time = nextBossTime(),
+            .boss_list = bosses(),
+            .active_value = activity.active_value,
+            .received_list = activity.received_list};
+}
+
+void Field::onEntry(Session& session) {
+    session.send(panelFor(session));
+    if (_fire) session.send(*_fire);
+}
+
+void Field::onPanel(Session& session, const CS_REGION_PANEL&) {
+    session.send(panelFor(session));
+}
+
+void Field::update(double) {
+    const bool open = areBossesOpen();
+    if (open == _wereBossesOpen) return;
+    _wereBossesOpen = open;
+    for (const auto& session : _server.players()) {
+        session->send(SC_NEXT_BOSS_TIME{nextBossTime()});
+        session->send(SC_REFRESH_BOSS{bosses()});
+    }
+}
+
+void Field::onEnter(Session& session, const CS_ENTER_REGION&) {
+    const PlayerBaseData& data = baseData(session);
+    if (data.map_id == MAP) return;
+    Character& character = *session.character;
+    character.number(CAME_FROM_MAP) = data.map_id;
+    character.number(CAME_FROM_X) = data.pos_x;
+    character.number(CAME_FROM_Y) = data.pos_y;
+    World& world = _server.topic<World>();
+    world.changeMap(session, MAP, world.entranceOf(MAP));
+}
+
+void Field::onExit(Session& session, const CS_EXIT_REGION&) {
+    if (baseData(session).map_id != MAP) return;
+    Character& character = *session.character;
+    const int home = static_cast<int>(character.number(CAME_FROM_MAP));
+    World& world = _server.topic<World>();
+    if (!ConfigManager::getScene(home))
+        return world.changeMap(session, World::HOME_MAP, world.entranceOf(World::HOME_MAP));
+    world.changeMap(session, home, {character.number(CAME_FROM_X), character.number(CAME_FROM_Y)});
+}
+
+void Field::onDrops(Session& session, const CS_DAILY_DROPS&) {
+    session.send(SC_DAILY_DROPS{});
+}
+
+void Field::tellActivity(Session& session) {
+    session.send(activityOf(*session.character));
+}
+
+void Field::onKilled(Session& session, Actor& monster) {
+    if (monster.mapId != MAP) return;
+    activityOf(*session.character).active_value += ACTIVITY_A_KILL;
+    tellActivity(session);
+}
+
+void Field::onFetch(Session& session, const CS_FETCH_ACTIVE_AWARD& request) {
+    SC_UPDATE_ACTIVE_INFO& activity = activityOf(*session.character);
+    const auto row = conf(table::region_activity).find(request.index);
+    const bool claimed = std::ranges::find(activity.received_list, request.index) != activity.received_list.end();
+    if (!row || claimed || row->activity > activity.active_value)
+        return session.send(SC_SYS_ERROR{.packet_id = CS_FETCH_ACTIVE_AWARD::ID, .text_id = BOX_NOT_REACHED});
+    if (!_server.topic<Purse>().pay(session, {}, row->awards, BagDefine::SourceType::Drop)) return;
+    activity.received_list.push_back(request.index);
+    tellActivity(session);
+}
+
+void Field::addGmCommands() {
+    Gm& gm = _server.topic<Gm>();
+    gm.add("域外战场", "设置今日活跃度", "fieldactive 100", [this](Session& session, const Gm::Arguments& arguments) {
+        activityOf(*session.character).active_value = arguments.get(0, 0);
+        tellActivity(session);
+    });
+    gm.add("域外战场", "放下火区（x y 半径）", "fieldfire 900 1200 300",
+           [this](Session&, const Gm::Arguments& arguments) {
+               _fire = SC_REGION_FIRE_AREA{arguments.get(0, 0), arguments.get(1, 0), arguments.get(2, 0)};
+               for (const auto& session : _server.players()) session->send(*_fire);
+           });
+    gm.add("域外战场", "撤去火区", "fieldfireoff", [this](Session&, const Gm::Arguments&) {
+        _fire.reset();
+        for (const auto& session : _server.players()) session->send(SC_REMOVE_REGION_FIRE_AREA{});
+    });
+}
+
+}  // namespace dev
