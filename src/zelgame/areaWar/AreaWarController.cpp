@@ -6,15 +6,13 @@
 #include "core/managers/ConfigManager.h"
 #include "core/ui/UI.h"
 #include "zelgame/areaWar/AreaWarEvents.h"
+#include "zelgame/areaWar/model/AreaWarGifts.h"
 #include "zelgame/areaWar/model/AreaWarModel.h"
 #include "zelgame/areaWar/model/constData/AreaWarConst.h"
 #include "zelgame/areaWar/topics/AreaWarInside.h"
 #include "zelgame/areaWar/topics/AreaWarOutside.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
-#include "zelgame/guild/GuildController.h"
-#include "zelgame/guild/model/GuildModel.h"
-#include "zelgame/guild/model/constData/GuildDefine.h"
 #include "zelgame/hud/HudEvents.h"
 #include "zelgame/scene/SceneControlEvents.h"
 #include "zelgame/scene/model/SceneModelEvents.h"
@@ -123,22 +121,14 @@ bool AreaWarController::isBuildCanAttack(const std::string& monsterId) const {
     return row && row->protect_coefficient <= controlledWar().getDestroyK();
 }
 
-bool AreaWarController::holdsTerritory(const TerritoryRecord& area) {
-    return typeOf(area.territory_id) != static_cast<int>(AreaType::NoMaster) && isState(area, AreaState::Occupy);
-}
-
 bool AreaWarController::isCanGetWelfare() const {
     const auto area = controlledWar().getMainPlayerArea();
     if (!area || isState(*area, AreaState::Fight)) return false;
-    const bool holds = holdsTerritory(*area);
-    const bool isMaster = GuildController::getModel().getMyGuildJobId() == GuildDefine::GUILD_POSITION_MAST;
-    if (holds && !isGetMasterWelfare() && isMaster) return true;
+    if (AreaWarGifts::masterState(area) == AreaWarGifts::MasterState::CanGet) return true;
     const std::int64_t donated = MainPlayData::get().getTodayGuildDonate();
-    for (const TerritoryGiftRow& gift : ConfigManager::getTerritoryWarGiftConfig()) {
-        const bool offered = gift.id == 1 || holds;
-        if (offered && !isGetWelfare(gift.id) && donated >= gift.daily_guild_donate) return true;
-    }
-    return false;
+    return std::ranges::any_of(ConfigManager::getTerritoryWarGiftConfig(), [&](const TerritoryGiftRow& gift) {
+        return AreaWarGifts::giftState(area, gift.id, donated) == AreaWarGifts::GiftState::CanGet;
+    });
 }
 
 bool AreaWarController::isGetWelfare(int giftIndex) const {

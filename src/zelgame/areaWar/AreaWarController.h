@@ -10,7 +10,6 @@
 
 class AreaWarModel;
 struct RewardRecord;
-struct TerritoryRecord;
 namespace Event {
 struct NPCClicked;
 struct MapChange;
@@ -76,8 +75,6 @@ private:
     void onNpcClicked(const Event::NPCClicked& event);
     void onMapChange(const Event::MapChange& event);
     void onMainPlayerDead(const Event::MainPlayerDead& event);
-    /// Whether the player's guild holds a normal territory.
-    static bool holdsTerritory(const TerritoryRecord& area);
 
     bool _isOver = false;
 };
