@@ -29,6 +29,8 @@ public:
     void openFireworksUseView() { notYetBuilt(); }
     bool getNewYearBtnIsShow() const { return notYetBuilt(false); }
     bool isNewYearBeastActivityOpen() const { return notYetBuilt(false); }
+    /// A beast activity of any theme is open.
+    bool isBeastActivityOpen() const { return notYetBuilt(false); }
     bool getNewYearActivityBtnIsShowRed() const { return notYetBuilt(false); }
     void onSCSendFestivalDrawPanel(const SC_SEND_FESTIVAL_DRAW_PANEL& /*packet*/) { notYetBuilt(); }
     void onSCSendFestivalDrawLog(const SC_SEND_FESTIVAL_DRAW_LOG& /*packet*/) { notYetBuilt(); }

@@ -78,8 +78,8 @@ TEST_F(DupBossChallenge, WithoutChallengesTheStartIsRefusedBeforeAnyLevelCheckAn
     click("btnStart");
     EXPECT_TRUE(showsText("今日次数已用完"));
     EXPECT_TRUE(sent<CS_DUP_APPLY>().empty());
-    // The boss family's page is still to come.
-    click("lvTabs/1");
+    // The world boss's page is still to come.
+    click("lvTabs/3");
     EXPECT_TRUE(isPageOpen());
 }
 

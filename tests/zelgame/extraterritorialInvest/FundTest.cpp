@@ -96,4 +96,12 @@ TEST_F(Fund, APurchaseThatTheServerAllowsLooksForTheFundsGoods) {
     EXPECT_TRUE(showsText("找不到此商品"));
 }
 
+TEST_F(Fund, TheCloseButtonClosesTheWindow) {
+    open<ExtraterritorialInvestView>();
+    step();
+    click("btn_close");
+    step();
+    EXPECT_FALSE(isOpen<ExtraterritorialInvestView>());
+}
+
 }  // namespace

@@ -5,11 +5,13 @@
 #include "core/ui/UI.h"
 #include "core/utils/Lang.h"
 #include "platform/ui/Picturebox.h"
+#include "platform/ui/WidgetManager.h"
 #include "schema/function_open.h"
 #include "texts/common.h"
 #include "zelgame/bossFamily/BossFamilyController.h"
 #include "zelgame/bossFamily/model/BossFamilyModel.h"
 #include "zelgame/bossFamily/model/constData/BossFamilyConst.h"
+#include "zelgame/bossFamily/view/BossFamilyView.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/model/DupModel.h"
 #include "zelgame/dup/model/vo/DupBaseVo.h"
@@ -19,6 +21,7 @@
 
 namespace {
 
+constexpr std::string_view SHEET = "ui/plist/worldboss.plist";
 constexpr std::string_view ACTIVITY_TAG = "activityTag";
 constexpr std::string_view ACTIVITY_TAG_PICTURE = "img_rampageTag.png";
 /// The tag's place from the tab's top left corner.
@@ -45,6 +48,7 @@ std::function<bool()> redDotOf(int index) {
 }  // namespace
 
 void BossFamilyMainView::active(std::optional<int> page) {
+    zel::WidgetManager::get().preloadResources(std::string(SHEET));
     FrameSmallTabView::active(page);
 }
 
@@ -99,7 +103,7 @@ void BossFamilyMainView::updateBossFamilyActivityTag() {
 
 void BossFamilyMainView::onDailyActivityUpdate() {
     updateBossFamilyActivityTag();
-    // The boss family's page comes with its feature; it is set up again here once it exists.
+    if (const auto page = getCurrentUI().as<BossFamilyView>()) page->initBossFamily();
 }
 
 void BossFamilyMainView::onStartChangeFlyMap(const Event::StartChangeFlyMap& change) {

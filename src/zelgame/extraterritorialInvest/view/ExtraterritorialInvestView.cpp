@@ -54,6 +54,7 @@ std::string remainText(std::int64_t seconds) {
 }  // namespace
 
 void ExtraterritorialInvestView::bindAllEvents() {
+    bindEvent(_ui.btn_close, [this] { close(); });
     bindEvent(_ui.pgvAwards, zel::ItemAdd, &ExtraterritorialInvestView::onDayAdd);
     bindEvent(_ui.scLeftBtnState.btnGet, [] { ExtraterritorialInvestController::get().reqOutsideFundsOnceAward(); });
     bindEvent(_ui.btnBuy, &ExtraterritorialInvestView::buy);

@@ -1,0 +1,34 @@
+// The boss family's watch over the maps: arriving on a floor runs what the entry asked for, forces the fight mode and
+// hides the HUD's activity buttons; while there, the monsters in view are kept and the player is warned once a
+// second of attacks that earn nothing.
+#pragma once
+
+#include "core/Timer.h"
+#include "core/mvc/BaseController.h"
+
+class BossFamilyModel;
+
+namespace Event {
+struct MapChange;
+}
+
+class BossFamilyMapWatch : public Topic<BossFamilyMapWatch, BossFamilyModel> {
+public:
+    void gameStartCallback() override;
+    void disconnect() override { stopCheck(); }
+    void backLogin() override;
+
+    bool isChecking() const { return _localTimer != 0; }
+
+private:
+    void addAllGlobalEventHandler() override;
+    void watchMonsters();
+    void onMapChange(const Event::MapChange& change);
+    void onMapChangeEnd();
+    void checkPerSecond();
+    void stopCheck();
+
+    TimerId _localTimer = 0;
+    TimerId _delayIndex = 0;
+    bool _watchesMonsters = false;
+};

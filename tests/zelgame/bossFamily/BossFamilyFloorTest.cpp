@@ -1,0 +1,140 @@
+#include "core/GameConsts.h"
+#include "core/GameMode.h"
+#include "core/utils/Time.h"
+#include "protocol/BossFamilyProtocol.h"
+#include "protocol/PlayerProtocol.h"
+#include "protocol/PropsProtocol.h"
+#include "support/InWorld.h"
+#include "zelgame/bossFamily/BossFamilyController.h"
+#include "zelgame/bossFamily/model/BossFamilyModel.h"
+#include "zelgame/bossFamily/topics/BossFamilyMapWatch.h"
+#include "zelgame/bossFamily/view/BossFamilyFollowView.h"
+#include "zelgame/bossFamily/view/BossFamilyKillRecord.h"
+#include "zelgame/bossFamily/view/BossFamilyRareGetView.h"
+#include "zelgame/bossFamily/view/BossFamilyResultView.h"
+#include "zelgame/bossFamily/view/BossFamilyTotalGift.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int FLOOR = 5312;
+constexpr engine::Vec2 ENTRY{1400, 400};
+constexpr int FIRST = 540110;
+constexpr int RARE = 2340001;
+
+BossFamilyBossRecord boss(int tid, bool alive, std::vector<BossKillEntry> kills = {}) {
+    return {.tid = tid,
+            .is_live = alive ? 1 : 0,
+            .refresh_time = alive ? 0 : GameData::get().getServerTime() + 90,
+            .hp = 1000,
+            .max_hp = 1000,
+            .kill_record_list = std::move(kills)};
+}
+
+class BossFloor : public InWorld {
+protected:
+    BossFloor() {
+        player.level = 45;
+        startAt(FLOOR, ENTRY);
+    }
+
+    bool isTold(std::string_view part) {
+        advance(1100ms);
+        return showsText(part);
+    }
+
+    ItemRecord drop(std::int64_t id, int tid, std::vector<std::int64_t> params) {
+        return {.id = id, .tid = tid, .count = 1, .pos = static_cast<int>(id), .params = std::move(params)};
+    }
+};
+
+TEST_F(BossFloor, TheFollowWindowOpensOnceAfterLoginWhenAFollowedBossIsAlive) {
+    receive(SC_BOSS_FAMILY_BOSS_LIST{.list = {boss(FIRST, true), boss(FIRST + 1, false)}});
+    EXPECT_FALSE(isOpen<BossFamilyFollowView>()) << "the player's information is still to come";
+    receive(SC_BOSS_FAMILY_PLAYER_INFO{.times = 2, .follow_list = {FIRST + 1, FIRST}});
+    step();
+    ASSERT_TRUE(isOpen<BossFamilyFollowView>());
+    inspect<BossFamilyFollowView>();
+    close<BossFamilyFollowView>();
+    receive(SC_BOSS_FAMILY_BOSS_LIST{.list = {boss(FIRST, true), boss(FIRST + 1, false)}});
+    step();
+    EXPECT_FALSE(isOpen<BossFamilyFollowView>()) << "once a login";
+
+    receive(SC_BOSS_FAMILY_BOSS_UPDATE{.boss = boss(FIRST + 1, true)});
+    step();
+    ASSERT_TRUE(isOpen<BossFamilyFollowView>()) << "a followed boss came back";
+    EXPECT_EQ(view<BossFamilyFollowView>().flashingBoss(), FIRST + 1);
+    advance(3100ms);
+    EXPECT_EQ(view<BossFamilyFollowView>().flashingBoss(), 0);
+}
+
+TEST_F(BossFloor, ArrivingForcesTheFightModeAndARareDropRisesAsACard) {
+    changeMap(FLOOR + 1, ENTRY);
+    EXPECT_TRUE(BossFamilyMapWatch::get().isChecking());
+    EXPECT_EQ(lastSent<CS_PLAYER_CHANGE_PKMODE>().pk_mode, GameConsts::PK_MODE_FORECE);
+    EXPECT_TRUE(isTold("已切换为强制模式"));
+
+    receive(SC_BAG_UPDATE{.bag_kind = 1, .updates = {drop(1, RARE, {}), drop(2, RARE, {}), drop(3, RARE, {})}});
+    step();
+    ASSERT_TRUE(isOpen<BossFamilyRareGetView>());
+    advance(1s);
+    const auto heights = view<BossFamilyRareGetView>().cardHeights();
+    ASSERT_EQ(heights.size(), 3U);
+    EXPECT_FLOAT_EQ(heights.at(0), 2 * BossFamilyRareGetView::CARD_HEIGHT) << "the oldest on top";
+    EXPECT_FLOAT_EQ(heights.at(2), 0);
+    inspect<BossFamilyRareGetView>();
+    advance(2100ms);
+    EXPECT_FALSE(isOpen<BossFamilyRareGetView>()) << "each goes three seconds after it came";
+}
+
+TEST_F(BossFloor, DropsThatNameABossOpenItsResultTwoSecondsLater) {
+    receive(SC_BAG_UPDATE{
+        .bag_kind = 1,
+        .updates = {drop(5, 2030001, {FLOOR, 1389, 4348, FIRST}), drop(6, 2060001, {FLOOR, 1389, 4348, FIRST})}});
+    advance(1500ms);
+    EXPECT_FALSE(isOpen<BossFamilyResultView>());
+    advance(600ms);
+    ASSERT_TRUE(isOpen<BossFamilyResultView>());
+    inspect<BossFamilyResultView>();
+    EXPECT_TRUE(showsText("石魈的掉落"));
+}
+
+TEST_F(BossFloor, TheKillAwardsNameOwnKillsByTheirTimeAndOthersAsPickedUp) {
+    const std::int64_t midnight = Time::getZeroTime(GameData::get().getServerTime());
+    receive(SC_BOSS_FAMILY_BOSS_LIST{
+        .list = {boss(FIRST, true,
+                      {{.mon_id = "k1", .kill_time = midnight + 3600, .killer_id = MainPlayData::get().getPlayerId()}}),
+                 boss(FIRST + 7, true, {{.mon_id = "k2", .kill_time = midnight + 60, .killer_id = "other"}})}});
+    receive(SC_BOSS_FAMILY_PLAYER_INFO{
+        .award_list = {{.mon_id = "k1", .mon_tid = FIRST, .items = {{.tid = 2030001, .count = 3}}},
+                       {.mon_id = "k2",
+                        .mon_tid = FIRST + 7,
+                        .items = {{.tid = 10012, .count = 900, .color = 3}, {.tid = 2060001, .count = 1}}}}});
+    BossFamilyController::get().openBossFamilyTotalGift();
+    step();
+    inspect<BossFamilyTotalGift>();
+    EXPECT_TRUE(showsText("拾取"));
+    EXPECT_TRUE(showsText("01:00:00"));
+}
+
+TEST_F(BossFloor, AKillRecordWithoutKillsShowsOnlyItsEmptyLabel) {
+    receive(SC_BOSS_FAMILY_BOSS_LIST{.list = {boss(FIRST, true)}});
+    BossFamilyController::get().openBossFamilyKillRecord(FIRST);
+    step();
+    EXPECT_TRUE(isVisible("labShowWhenEmpty"));
+    EXPECT_TRUE(showsText("石魈击杀记录"));
+}
+
+TEST_F(BossFloor, AReturnToLoginForgetsTheWalkThatAnEntryAskedFor) {
+    receive(SC_BOSS_FAMILY_PLAYER_INFO{.times = 1});
+    BossFamilyController::get().sendEnterBossFamily(1, [] { FAIL() << "the last account's walk"; });
+    EXPECT_EQ(lastSent<CS_ENTER_BOSS_FAMILY>().floor, 1);
+    game().doBackLogin();
+    step();
+    EXPECT_FALSE(BossFamilyController::get().takeEnterCallBack());
+}
+
+}  // namespace

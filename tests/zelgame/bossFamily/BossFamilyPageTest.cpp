@@ -1,0 +1,93 @@
+#include "core/GameMode.h"
+#include "protocol/BossFamilyProtocol.h"
+#include "support/InGame.h"
+#include "zelgame/bossFamily/BossFamilyController.h"
+#include "zelgame/bossFamily/model/BossFamilyModel.h"
+#include "zelgame/bossFamily/model/constData/BossFamilyConst.h"
+#include "zelgame/bossFamily/view/BossFamilyMainView.h"
+#include "zelgame/bossFamily/view/BossFamilyView.h"
+#include "zelgame/global/GameData.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int FLOOR_ONE_FIRST = 540110;
+constexpr int FLOOR_TWO_FIRST = 540120;
+
+class BossFamilyPage : public InGame {
+protected:
+    BossFamilyPage() { player.level = 45; }
+
+    void sendFloors(std::vector<int> dead = {}) {
+        SC_BOSS_FAMILY_BOSS_LIST list;
+        for (int tid = FLOOR_ONE_FIRST; tid < FLOOR_ONE_FIRST + 9; ++tid) list.list.push_back(record(tid, dead));
+        for (int tid = FLOOR_TWO_FIRST; tid < FLOOR_TWO_FIRST + 9; ++tid) list.list.push_back(record(tid, dead));
+        receive(list);
+    }
+
+    static BossFamilyBossRecord record(int tid, const std::vector<int>& dead) {
+        const bool isDead = std::ranges::find(dead, tid) != dead.end();
+        return {.tid = tid,
+                .is_live = isDead ? 0 : 1,
+                .refresh_time = isDead ? GameData::get().getServerTime() + 3725 : 0,
+                .hp = 1000,
+                .max_hp = 1000};
+    }
+
+    BossFamilyView& openPage() {
+        BossFamilyController::get().openEnter(BossFamilyConst::ViewIndex::BossFamily);
+        advance(200ms);
+        return *game().ui().findView<BossFamilyView>();
+    }
+};
+
+TEST_F(BossFamilyPage, OpensOnTheReachableFloorWithItsFirstSuperBossAndBothPlaces) {
+    sendFloors({540111, 540117});
+    receive(SC_BOSS_FAMILY_PLAYER_INFO{.times = 3});
+    BossFamilyView& page = openPage();
+    inspect<BossFamilyMainView>("floor one");
+    EXPECT_EQ(page.getSelectedMapId(), 5312) << "the second floor needs level 50";
+    EXPECT_EQ(page.getSelectedBoss(), -1);
+    EXPECT_TRUE(isVisible("wtSpecialBoss"));
+    EXPECT_TRUE(showsText("1:02:05后刷新")) << "the dead common boss";
+    EXPECT_EQ(textOf("lab3"), "归属次数：<font color='#37ff9f'>3</font>");
+
+    click("pgvTabs/1");
+    advance(100ms);
+    EXPECT_EQ(page.getSelectedMapId(), 5313);
+    EXPECT_FALSE(isVisible("wtSpecialBoss"));
+    EXPECT_TRUE(widget("btnGoToPlay").isGrayEnabled()) << "below the floor's level";
+    inspect<BossFamilyMainView>("floor two");
+}
+
+TEST_F(BossFamilyPage, FollowingAsksFirstAndStoppingDoesNot) {
+    sendFloors();
+    receive(SC_BOSS_FAMILY_PLAYER_INFO{.times = 3});
+    openPage();
+    click("widgetCheckbox");
+    step();
+    EXPECT_TRUE(sent<CS_FOLLOW_BOSS>().empty());
+    click("btn_sure");
+    EXPECT_EQ(lastSent<CS_FOLLOW_BOSS>().tid, 540117);
+    EXPECT_EQ(lastSent<CS_FOLLOW_BOSS>().operation, BossFamilyConst::FollowType::Follow);
+    receive(SC_FOLLOW_BOSS{.tid = 540117, .operation = BossFamilyConst::FollowType::Follow});
+    advance(100ms);
+    EXPECT_TRUE(isVisible("widgetCheckbox/check"));
+
+    click("widgetCheckbox");
+    EXPECT_EQ(lastSent<CS_FOLLOW_BOSS>().operation, BossFamilyConst::FollowType::Cancel);
+    EXPECT_EQ(sent<CS_FOLLOW_BOSS>().size(), 2U);
+}
+
+TEST_F(BossFamilyPage, LookingAtThePageDuringTheRampagePutsItsRedDotOut) {
+    auto& model = BossFamilyController::getModel();
+    model.setTimes(2);
+    model.setHasTouchTab(false);
+    sendFloors();
+    openPage();
+    EXPECT_TRUE(model.getHasTouchTab());
+    EXPECT_FALSE(model.isDupCanChallenge());
+}
+
+}  // namespace
