@@ -263,7 +263,9 @@ TEST_F(StageDungeons, TheExtraterritorialBossComesInWavesWithCountDownsThenTheFi
     arrive(player);
     const auto first = player.received<SC_DUP_REGION_MULTI_TRACE>().back();
     EXPECT_EQ(first.wave_index, 1);
-    EXPECT_EQ(first.wave_cd, 3) << "the begin count-down";
+    // The server's clock runs on while the map loads, so a second of the count-down may have gone.
+    EXPECT_GE(first.wave_cd, 2) << "the begin count-down";
+    EXPECT_LE(first.wave_cd, 3) << "the begin count-down";
     ASSERT_EQ(first.normal_boss.size(), 1U);
     ASSERT_EQ(first.final_boss.size(), 1U);
     EXPECT_EQ(first.final_boss.front().state, 0);
