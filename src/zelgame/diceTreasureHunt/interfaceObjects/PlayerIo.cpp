@@ -7,6 +7,8 @@
 #include "protocol/SceneRecords.h"
 #include "zelgame/diceTreasureHunt/DiceTreasureHuntEvents.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/scene/components/RenderObjectsComponent.h"
+#include "zelgame/scene/model/consts/RenderObjectConsts.h"
 #include "zelgame/scene/model/vo/PlayerVo.h"
 #include "zelgame/scene/scene_objects/PlayerSo.h"
 
@@ -72,6 +74,11 @@ void PlayerIo::setParent(Ptr<zel::Widget> parent) {
     _holder = makeShared<engine::Node>();
     parent->addChild(_holder);
     _playerSo->createRenderObject({.parent = _holder.get(), .front = _holder.get()});
+    // On the board the avatar is a piece: no name over it and no buff marks.
+    if (const auto parts = _playerSo->getRo()) {
+        parts->removeParts(Parts::Title);
+        parts->removeParts(Parts::Buff);
+    }
 }
 
 void PlayerIo::setPosition(engine::Vec2 position) {

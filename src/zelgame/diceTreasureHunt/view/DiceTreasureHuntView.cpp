@@ -14,6 +14,7 @@
 #include "texts/diceTreasureHunt.h"
 #include "zelgame/bag/BagEvents.h"
 #include "zelgame/bag/model/BagModel.h"
+#include "zelgame/common/NotchFit.h"
 #include "zelgame/diceTreasureHunt/DiceTreasureHuntController.h"
 #include "zelgame/diceTreasureHunt/DiceTreasureHuntEvents.h"
 #include "zelgame/diceTreasureHunt/model/DiceTreasureHuntModel.h"
@@ -51,6 +52,8 @@ void DiceTreasureHuntView::onCreate() {
     _ui.conBottom.conCostItem.lblDesc->setText(lang(text::DiceAutoBuy));
     _ui.conBottom.conCostItem.btnAutoBuy.imgTick->setVisible(false);
     _ui.conBottom.conCostItem.btnAutoBuy->setParam("scale_disabled", "1");
+    NotchFit::narrowWidth(*_ui.conTop);
+    NotchFit::narrowWidth(*_ui.conBottom);
 }
 
 void DiceTreasureHuntView::bindAllEvents() {
