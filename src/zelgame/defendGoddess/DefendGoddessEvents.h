@@ -1,6 +1,7 @@
 // What the goddess defence reports.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,4 +19,17 @@ struct DefendGoddessMonsterRefreshPos {
 };
 
 struct DefendGoddessRedDoc {};
+struct DefendGoddessInfoUpdate {};
+struct DefendGoddessAwardRefresh {
+    int index = 0;
+};
+struct DefendGoddessBegin {};
+struct DefendGoddessEnd {};
+/// The change of god power, new minus previous.
+struct DefendGoddessPowerAdd {
+    std::int64_t value = 0;
+};
+struct DefendGoddessLvUP {};
+struct DefendGoddessUseSkill {};
+
 }  // namespace Event
