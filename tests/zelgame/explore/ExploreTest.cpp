@@ -286,9 +286,12 @@ TEST_F(Explore, AFinishedTripShowsItsGainAndIsClaimed) {
 TEST_F(Explore, TheLogShowsTheDayTheSceneAndTheDuration) {
     receive(SC_GET_EXPLORE_LOG{});
     EXPECT_TRUE(isVisible("wtNoRecord"));
-    receive(SC_GET_EXPLORE_LOG{
-        {{.explore_id = 2, .sub_type = 2, .operate_time = now(), .operate = 1, .extr_item_list = {{10036, 120}}},
-         {.explore_id = 1, .sub_type = 1, .operate_time = now(), .operate = OperateQuickDone}}});
+    receive(SC_GET_EXPLORE_LOG{{{.explore_id = 2,
+                                 .sub_type = 2,
+                                 .operate_time = now(),
+                                 .operate = 1,
+                                 .extr_item_list = {{10036, 120}, {999999, 1}}},
+                                {.explore_id = 1, .sub_type = 1, .operate_time = now(), .operate = OperateQuickDone}}});
     EXPECT_FALSE(isVisible("wtNoRecord"));
     EXPECT_EQ(textOf("lvLog/0/labTime"), "8小时");
     EXPECT_EQ(textOf("lvLog/1/labTime"), "立即完成");

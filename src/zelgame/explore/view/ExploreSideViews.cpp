@@ -75,7 +75,10 @@ void ExploreLogView::onRowAdd(const zel::ItemEvent& event) {
                                                            : ExploreRules::durationText(ExploreRules::durationMinutes(
                                                                  entry.explore_id, entry.sub_type)));
     std::vector<RewardRecord> items;
-    for (const ExploreItemEntry& item : entry.extr_item_list) items.push_back({.tid = item.key, .num = item.value});
+    for (const ExploreItemEntry& item : entry.extr_item_list) {
+        // The server's log may name an item that these tables lack; its cell is left out.
+        if (ConfigManager::getItemData(item.key)) items.push_back({.tid = item.key, .num = item.value});
+    }
     AwardCells::show(row.wtItems, items, {.size = row.itemBox->getWidth() * CellScale});
 }
 

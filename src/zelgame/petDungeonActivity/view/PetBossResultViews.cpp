@@ -1,7 +1,9 @@
 #include "zelgame/petDungeonActivity/view/PetBossResultViews.h"
 
+#include "core/managers/ConfigManager.h"
 #include "core/utils/Color.h"
 #include "core/utils/Lang.h"
+#include "schema/item_data.h"
 #include "texts/common.h"
 #include "texts/petBoss.h"
 #include "zelgame/common/AwardCells.h"
@@ -52,7 +54,10 @@ void PetBossPVESuccess::active(int successType, int sweptTo) {
     } else {
         _ui.rlabTips->setText("<text align='center'>" + lang(text::BossSweptTo, sweptTo) + "</text>");
     }
-    AwardCells::showNamedRow(_ui.awardStrip, controller.getNormalAwardList());
+    // An award of a template that the tables lack is left out, as the server's list may name one.
+    std::vector<RewardRecord> awards = controller.getNormalAwardList();
+    std::erase_if(awards, [](const RewardRecord& award) { return !ConfigManager::getItemData(award.tid); });
+    AwardCells::showNamedRow(_ui.awardStrip, awards);
 }
 
 void PetBossPVESuccess::leave() {
