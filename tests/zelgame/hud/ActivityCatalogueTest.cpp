@@ -2,6 +2,10 @@
 #include "core/utils/Time.h"
 #include "protocol/LoopActivityProtocol.h"
 #include "protocol/PlayHallProtocol.h"
+#include "protocol/ShopProtocol.h"
+#include "zelgame/diceTreasureHunt/DiceTreasureHuntController.h"
+#include "zelgame/diceTreasureHunt/DiceTreasureHuntEvents.h"
+#include "zelgame/diceTreasureHunt/model/DiceTreasureHuntModel.h"
 #include "zelgame/firstpay/view/ChargeGiftViews.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/hud/HudInField.h"
@@ -17,6 +21,9 @@
 #include "zelgame/playhall/view/PlayHallView.h"
 #include "zelgame/sevenDaysCelebrate/SevenDaysCelebrateEvents.h"
 #include "zelgame/sevenDaysCelebrate/view/SevenDaysCelebrateView.h"
+#include "zelgame/shop/ShopController.h"
+#include "zelgame/shop/model/ShopModel.h"
+#include "zelgame/shop/model/constData/ShopDefine.h"
 
 namespace {
 
@@ -54,6 +61,27 @@ TEST_F(HudButtons, TheSevenDayButtonIsMarkedUntilItsWindowIsOpenedThatDay) {
     GameData::get().serverTimeOffset += Time::DAY;
     fireGlobalEvent(Event::UpdateSevenDayCelebrateRedDot{});
     EXPECT_TRUE(UIUtil::isRedDocVisible(button)) << "a new day";
+}
+
+TEST_F(HudButtons, TheTreasureFolderAsksItsSonsAgainWhenTheSpiritShopTabIsSeen) {
+    // The dice board's son stays lit while the spirit shop has something to buy, also with no free throw left.
+    auto& dice = DiceTreasureHuntController::getModel();
+    dice.setBoard(0, 1, dice.getHuntMaxFreeCount(), {});
+    MainPlayData::get().xianling = 100;
+    receive(SC_SHOP_DATA{{{.id = 1,
+                           .item_id = "1060005",
+                           .order = 1,
+                           .desc = "好东西",
+                           .pay_type = ShopDefine::PayType::XianLing,
+                           .price = 10}}});
+    fireGlobalEvent(Event::UpdateDiceTreasureHuntRedDot{});
+    advance(0.5s);
+    ASSERT_TRUE(isVisible("btnXB"));
+    const Ptr<const zel::Widget> folder = &widget("btnXB");
+    ASSERT_TRUE(UIUtil::isRedDocVisible(folder));
+    // Seeing the tab takes its dot away, and the folder hears of it.
+    ShopController::getModel().removeTabRedFlag(ShopDefine::ViewTab::XianLing);
+    EXPECT_FALSE(UIUtil::isRedDocVisible(folder));
 }
 
 TEST_F(HudButtons, TheHallButtonOpensTheHall) {
