@@ -11,4 +11,6 @@ public:
     bool isOpen() const { return notYetBuilt(false); }
     bool isRedOnFunc() const { return notYetBuilt(false); }
     void openEnter() override { notYetBuilt(); }
+    /// Closes the rebate window when it is open.
+    void closeEnter() { notYetBuilt(); }
 };

@@ -40,6 +40,8 @@
 #include "devserver/topics/love/Love.h"
 #include "devserver/topics/mail/Mail.h"
 #include "devserver/topics/market/Market.h"
+#include "devserver/topics/merge/MergeActivities.h"
+#include "devserver/topics/merge/ServerMerge.h"
 #include "devserver/topics/mount/ActFigures.h"
 #include "devserver/topics/mount/Mounts.h"
 #include "devserver/topics/operate/OperateActivities.h"
@@ -194,6 +196,8 @@ void addAllTopics(Server& server) {
     server.addTopic<ServerDays>();
     server.addTopic<Counters>();
     server.addTopic<Celebrations>();
+    server.addTopic<ServerMerge>();
+    server.addTopic<MergeActivities>();
 }
 
 }  // namespace dev

@@ -22,6 +22,14 @@ struct TabListEntry {
     std::optional<int> subIndex{};
     /// Gives the name shown, in place of `tabName`, when the name follows the feature's state.
     std::function<std::string()> pageNameFunc{};
+    /// Whether the tab is listed at all; a tab without the test always is.
+    std::function<bool()> isListed{};
+    /// The page carries its own close button, so the frame shows none.
+    bool hideCloseBtn = false;
+    /// What the frame's help button tells on this tab.
+    std::string helpTips{};
+    /// Where the tab stands among its feature's tabs, for features that sort them.
+    int order = 0;
 
     std::string shownName() const { return pageNameFunc ? pageNameFunc() : tabName; }
 };

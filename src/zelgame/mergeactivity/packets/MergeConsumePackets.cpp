@@ -1,0 +1,44 @@
+// The consume rank's packets, requests and windows.
+#include "core/GameMode.h"
+#include "core/ui/UI.h"
+#include "protocol/MergeActivityProtocol.h"
+#include "zelgame/mergeactivity/MergeActivityController.h"
+#include "zelgame/mergeactivity/MergeActivityEvents.h"
+#include "zelgame/mergeactivity/model/MergeActivityModel.h"
+
+void MergeActivityController::reqMergeConsumeInfo() {
+    sendNetMsg(CS_MERGE_CONSUME_INFO{});
+}
+
+void MergeActivityController::reqMergeConsumeRank() {
+    sendNetMsg(CS_MERGE_CONSUME_RANK{});
+}
+
+void MergeActivityController::reqMergeConsumeAward(int id) {
+    sendNetMsg(CS_MERGE_CONSUME_AWARD{.id = id});
+}
+
+bool MergeActivityController::isShowMergeConsumeRed() const {
+    return getModel().isShowMergeConsumeRed();
+}
+
+void MergeActivityController::openMergeConsumeRankPopView() {
+    game().ui().open("MergeConsumeRankPopView");
+}
+
+void MergeActivityController::openMergeConsumeRankListView() {
+    game().ui().open("MergeConsumeRankListView");
+}
+
+void MergeActivityController::onSCMergeConsumeData(const SC_MERGE_CONSUME_DATA& packet) {
+    getModel().updateMergeConsumeCfg(packet);
+}
+
+void MergeActivityController::onSCMergeConsumeInfo(const SC_MERGE_CONSUME_INFO& packet) {
+    getModel().updateMergeConsumeInfo(packet);
+}
+
+void MergeActivityController::onSCMergeConsumeRank(const SC_MERGE_CONSUME_RANK& packet) {
+    fireGlobalEvent(Event::UpdateMergeConsumeRankList{
+        .playerRank = packet.player_rank, .playerConsume = packet.player_consume, .rankList = packet.rank_list});
+}

@@ -1,0 +1,35 @@
+// The merge window: a tab for each activity after a server merge, the time left of them all and the selected tab's
+// help. Every page carries its own close button, so the frame shows none.
+#pragma once
+
+#include <optional>
+
+#include "zelgame/common/ServerCountdown.h"
+#include "zelgame/common/frames/TabFrame.h"
+
+namespace Event {
+struct MergeActivityTabRed;
+}  // namespace Event
+
+class MergeActivityView : public FrameSmallTabView {
+public:
+    explicit MergeActivityView(const ViewContext& context) : FrameSmallTabView(context, "ui/serverMergerMaster.ui") {}
+
+    /// A tab that is not listed opens the first one.
+    void active(std::optional<int> tab = {}, const ViewArg& sub = {});
+    void deactive() override;
+    void hideOrShowCloseBtn(bool /*show*/) {}
+
+private:
+    void onCreate() override;
+    void bindAllEvents() override;
+    void addAllGlobalEventHandler() override;
+    TabList getTabList() override;
+    std::string getViewTitle() override { return " "; }
+    void refreshLeftTime();
+    void onTabRed(const Event::MergeActivityTabRed& event);
+    void onInvestResetTabs();
+    void showHelp();
+
+    ServerCountdown _leftTime;
+};

@@ -1,0 +1,360 @@
+// The merge window and its pages, fed through the real packets.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/GameMode.h"
+#include "core/ui/UI.h"
+#include "core/utils/Lang.h"
+#include "core/utils/Time.h"
+#include "platform/ui/rich/RichLabel.h"
+#include "protocol/MergeActivityProtocol.h"
+#include "support/InGame.h"
+#include "texts/common.h"
+#include "texts/mergeactivity.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/global/PlayerEvents.h"
+#include "zelgame/mergeactivity/MergeActivityController.h"
+#include "zelgame/mergeactivity/MergeActivityEvents.h"
+#include "zelgame/mergeactivity/model/MergeActivityModel.h"
+#include "zelgame/mergeactivity/model/constData/MergeActivityDefine.h"
+#include "zelgame/mergeactivity/view/MergeActivityView.h"
+#include "zelgame/mergeactivity/view/MergeBuyingView.h"
+#include "zelgame/mergeactivity/view/MergeInvestView.h"
+#include "zelgame/mergeactivity/view/MergeTerritoryView.h"
+
+namespace {
+
+using namespace MergeActivityDefine;
+
+constexpr int STONE = 2030001;
+constexpr int PILL = 1040001;
+
+MergeActivityModel& model() {
+    return MergeActivityController::getModel();
+}
+
+std::vector<int> tabIds() {
+    std::vector<int> ids;
+    for (const auto& tab : ShownTabList()) ids.push_back(tab.id);
+    return ids;
+}
+
+class MergeActivity : public InGame {
+protected:
+    static std::int64_t now() { return GameData::get().getServerTime(); }
+
+    /// Today is that merge day, and the buying panel has come with the activities' end.
+    void mergedOn(int day) {
+        GameData::get().mergeTime = Time::getZeroTime(now()) - std::int64_t{day - 1} * Time::DAY + 1;
+        receive(SC_MERGE_BUYING_PANEL{
+            .end_time = endTime(), .personal_infos = personalRows(), .server_infos = serverRows()});
+    }
+    static std::int64_t endTime() {
+        return Time::getZeroTime(GameData::get().getMergeTime()) + std::int64_t{TotalActivityDays} * Time::DAY;
+    }
+    static std::vector<MergeBuyingItemInfo> personalRows() {
+        return {{.id = 2,
+                 .item = {.tid = STONE, .num = 10},
+                 .original_price = 100,
+                 .present_price = 30,
+                 .remind_times = 0,
+                 .total_times = 3},
+                {.id = 1,
+                 .item = {.tid = PILL, .num = 1},
+                 .original_price = 100,
+                 .present_price = 30,
+                 .remind_times = 2,
+                 .total_times = 3},
+                {.id = 3,
+                 .item = {.tid = STONE, .num = 5},
+                 .original_price = 50,
+                 .present_price = 50,
+                 .remind_times = 1,
+                 .total_times = 1}};
+    }
+    static std::vector<MergeBuyingItemInfo> serverRows() {
+        return {{.id = 1,
+                 .item = {.tid = PILL, .num = 1},
+                 .original_price = 100,
+                 .present_price = 80,
+                 .vip_lv = 5,
+                 .vip_price = 60,
+                 .remind_times = 4,
+                 .total_times = 10}};
+    }
+    MergeActivityView& openMerge(std::optional<int> tab = {}) {
+        MergeActivityController::get().openEnter(tab);
+        step();
+        return view<MergeActivityView>();
+    }
+    std::string selectedTabName() {
+        return nth(view<MergeActivityView>().getTabData(), view<MergeActivityView>().getSelectPageIndex()).tabName;
+    }
+};
+
+TEST_F(MergeActivity, TheActivitiesRunFromTheBuyingPanelUntilItsEndTimeAndTellWhyOtherwise) {
+    EXPECT_FALSE(MergeActivityController::get().isOpen()) << "no end time yet";
+    MergeActivityController::get().openEnter();
+    step();
+    EXPECT_FALSE(isOpen<MergeActivityView>());
+    EXPECT_TRUE(showsText(lang(text::ActivityNotRunning)));
+
+    mergedOn(2);
+    EXPECT_TRUE(MergeActivityController::get().isOpen());
+    receive(SC_MERGE_BUYING_PANEL{.end_time = now()});
+    EXPECT_FALSE(MergeActivityController::get().isOpen()) << "the end time belongs to the closed side";
+    EXPECT_FALSE(model().isHaveRedOnMergeActivityFunc()) << "closed, whatever the tabs say";
+}
+
+TEST_F(MergeActivity, TabsSortByOrderWithAFinishedDoublePayAndLoginGiftLast) {
+    mergedOn(1);
+    receive(SC_MERGE_CONSUME_DATA{.end_time = endTime()});
+    EXPECT_EQ(tabIds(), (std::vector<int>{MergeDoulePay, MergeLogin, MergeConsumeRank, MergeInvest, MergeBuying,
+                                          MergePay, MergeTerritory}));
+    receive(SC_MERGE_DOUBLE_PAY_PANEL{.end_time = endTime(), .pay_flag = 1});
+    receive(SC_MERGE_LOGIN_PANEL{.is_got = 1});
+    EXPECT_EQ(tabIds(), (std::vector<int>{MergeConsumeRank, MergeInvest, MergeBuying, MergePay, MergeTerritory,
+                                          MergeDoulePay, MergeLogin}));
+    receive(SC_MERGE_CONSUME_DATA{.end_time = 0});
+    mergedOn(4);
+    EXPECT_EQ(tabIds(), (std::vector<int>{MergeBuying, MergePay, MergeTerritory, MergeDoulePay, MergeLogin}))
+        << "no consume ranking, and an unbought plan is gone after day 3";
+}
+
+TEST_F(MergeActivity, OpeningAtATabTurnsTheOpenWindowAndAnUnlistedTabOpensTheFirst) {
+    mergedOn(4);
+    openMerge(MergeTerritory);
+    inspect<MergeActivityView>("territory");
+    EXPECT_EQ(selectedTabName(), "领地争霸战");
+    openMerge(MergeInvest);
+    EXPECT_EQ(view<MergeActivityView>().getSelectPageIndex(), 1) << "the invest tab is not listed on day 4";
+}
+
+TEST_F(MergeActivity, TheTabDotsFollowTheRedDotConvention) {
+    mergedOn(2);
+    auto& frame = openMerge(MergeBuying);
+    const auto dotOf = [&](int id) {
+        const auto& tabs = frame.getTabData();
+        const int position = static_cast<int>(std::ranges::find(tabs, id, &TabListEntry::id) - tabs.begin()) + 1;
+        return frame.getTabItem(position)->getChild("redPot")->isVisible();
+    };
+    EXPECT_TRUE(dotOf(MergeLogin)) << "a gift not yet claimed";
+    fireGlobalEvent(Event::MergeActivityTabRed{.tabId = MergeLogin, .isRed = false});
+    EXPECT_FALSE(dotOf(MergeLogin)) << "set without asking";
+    fireGlobalEvent(Event::MergeActivityTabRed{.tabId = MergeLogin});
+    EXPECT_TRUE(dotOf(MergeLogin)) << "asked again";
+    fireGlobalEvent(Event::MergeActivityTabRed{.tabId = 99, .isRed = true});
+    EXPECT_FALSE(dotOf(MergeBuying)) << "the buying page was looked at";
+}
+
+TEST_F(MergeActivity, TheTickClosesBothWindowsAtTheFirstSecondOfDayEightAndEndsOnce) {
+    mergedOn(7);
+    openMerge();
+    int ends = 0;
+    const Owner listener;
+    EventBus::get().addEventListener<Event::MergeActivityEnd>(&listener, [&] { ++ends; });
+    MergeActivityController::get().gameStartCallback();
+    GameData::get().serverTimeOffset += Time::getNextDayZeroTime(now()) - now() + 1;
+    advance(std::chrono::seconds(3));
+    EXPECT_FALSE(isOpen<MergeActivityView>());
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(MergeActivity, TheInvestTabGoesAtTheFirstTickAfterDayThreeUnlessBought) {
+    mergedOn(3);
+    MergeActivityController::get().gameStartCallback();
+    auto& frame = openMerge(MergeInvest);
+    advance(std::chrono::seconds(2));
+    GameData::get().serverTimeOffset += Time::getNextDayZeroTime(now()) - now() + 1;
+    advance(std::chrono::seconds(2));
+    const auto& tabs = frame.getTabData();
+    EXPECT_EQ(std::ranges::find(tabs, MergeInvest, &TabListEntry::id), tabs.end());
+    EXPECT_EQ(frame.getSelectPageIndex(), 1);
+}
+
+TEST_F(MergeActivity, BuyingListsSortSoldOutLastAndShowPricesTagsAndLimits) {
+    mergedOn(1);
+    openMerge(MergeBuying);
+    inspect<MergeActivityView>("buying personal");
+    const auto rows = model().getMergeBuyingItemInfoList(MergeBuyingPersonalType);
+    ASSERT_EQ(rows.size(), 3U);
+    EXPECT_EQ(rows[0].id, 1);
+    EXPECT_EQ(rows[1].id, 3);
+    EXPECT_EQ(rows[2].id, 2) << "sold out";
+    EXPECT_TRUE(showsText("限购：1/3"));
+    EXPECT_TRUE(showsText("限购：3/3"));
+
+    click("sc2");
+    inspect<MergeActivityView>("buying server");
+    EXPECT_TRUE(showsText("VIP5"));
+}
+
+TEST_F(MergeActivity, ABuyPressSendsOnceAfterItsDelayAndAShortBalanceOffersTheRecharge) {
+    mergedOn(1);
+    MainPlayData::get().gold = 1000;
+    openMerge(MergeBuying);
+    click("pgvList/0/btnBuy");
+    click("pgvList/0/btnBuy");
+    advance(std::chrono::milliseconds(200));
+    ASSERT_EQ(sent<CS_MERGE_BUYING_BUY>().size(), 1U);
+    EXPECT_EQ(lastSent<CS_MERGE_BUYING_BUY>().id, 1);
+    EXPECT_EQ(lastSent<CS_MERGE_BUYING_BUY>().type, MergeBuyingPersonalType);
+
+    receive(SC_MERGE_BUYING_BUY{.type = MergeBuyingPersonalType, .id = 1});
+    EXPECT_TRUE(showsText("限购：2/3"));
+    receive(SC_MERGE_BUYING_BUY{.type = MergeBuyingPersonalType, .id = 77});
+    EXPECT_EQ(takeErrors().size(), 1U) << "a row the client does not know";
+
+    MainPlayData::get().gold = 10;
+    click("pgvList/0/btnBuy");
+    step();
+    EXPECT_TRUE(showsText(lang(text::RechargeAsk)));
+    advance(std::chrono::milliseconds(200));
+    EXPECT_EQ(sent<CS_MERGE_BUYING_BUY>().size(), 1U);
+}
+
+TEST_F(MergeActivity, AServerStockPushChangesOnlyKnownServerRowsAndASellOutMovesTheRowDown) {
+    mergedOn(1);
+    int changes = 0;
+    const Owner listener;
+    EventBus::get().addEventListener<Event::MergeBuyingServerItemChange>(&listener, [&] { ++changes; });
+    receive(SC_MERGE_BUYING_ITEM_CHANGE{.infos = {{.id = 1, .remind_times = 4}, {.id = 9, .remind_times = 0}}});
+    EXPECT_EQ(changes, 0) << "an unchanged count and an unknown row";
+    openMerge(MergeBuying);
+    click("sc2");
+    receive(SC_MERGE_BUYING_ITEM_CHANGE{.infos = {{.id = 1, .remind_times = 0}}});
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(showsText("限购：10/10"));
+}
+
+TEST_F(MergeActivity, TheBuyingDotShowsUntilLookedAtAndReturnsWhenADayOfTheTimeLeftPasses) {
+    mergedOn(1);
+    EXPECT_TRUE(model().isShowRedOnMergeBuying());
+    openMerge(MergeBuying);
+    EXPECT_FALSE(model().isShowRedOnMergeBuying());
+    GameData::get().serverTimeOffset += Time::DAY;
+    EXPECT_TRUE(model().isShowRedOnMergeBuying());
+}
+
+TEST_F(MergeActivity, TheLoginGiftIsClaimedOnceAndThenMarked) {
+    mergedOn(1);
+    receive(SC_MERGE_LOGIN_PANEL{.is_got = 0, .awards = {{.tid = STONE, .num = 10}, {.tid = PILL, .num = 1}}});
+    openMerge(MergeLogin);
+    inspect<MergeActivityView>("login");
+    click("btnGetAward");
+    EXPECT_EQ(sent<CS_MERGE_LOGIN_AWARD>().size(), 1U);
+    receive(SC_MERGE_LOGIN_AWARD{});
+    EXPECT_FALSE(model().isShowRedOnMergeLogin());
+    EXPECT_FALSE(isVisible("btnGetAward"));
+}
+
+TEST_F(MergeActivity, TheDoublePayDotGoesWhenThePageIsLeftAndItsTextFollowsTheFlag) {
+    mergedOn(1);
+    receive(SC_MERGE_DOUBLE_PAY_PANEL{.end_time = endTime(), .pay_flag = 0});
+    EXPECT_TRUE(model().isShowMergeDoublePayIsShowRed());
+    openMerge(MergeDoulePay);
+    inspect<MergeActivityView>("double pay");
+    EXPECT_TRUE(model().isShowMergeDoublePayIsShowRed()) << "still on while the page shows";
+    openMerge(MergePay);
+    EXPECT_FALSE(model().isShowMergeDoublePayIsShowRed());
+    EXPECT_FALSE(model().getMergeDoublePayIsEnd());
+    receive(SC_MERGE_DOUBLE_PAY_PANEL{.end_time = now() - 1, .pay_flag = 0});
+    EXPECT_TRUE(model().getMergeDoublePayIsEnd());
+}
+
+TEST_F(MergeActivity, PayRowsSortByStateAndAPressGoesByTheStateDrawn) {
+    mergedOn(4);
+    receive(SC_MERGE_PAY_PANEL{
+        .low_info_list = {{.day = 1, .pay_times = 0, .award = {{.tid = STONE, .num = 1}}},
+                          {.day = 2, .pay_times = 1, .award_times = 1, .award = {{.tid = STONE, .num = 1}}},
+                          {.day = 3, .pay_times = 1, .award = {{.tid = STONE, .num = 1}}},
+                          {.day = 4,
+                           .pay_times = 1,
+                           .award_times = 1,
+                           .award = {{.tid = STONE, .num = 1}, {.tid = PILL, .num = 1}, {.tid = 0}}},
+                          {.day = 5,
+                           .award = {{.tid = STONE, .num = 1}, {.tid = PILL, .num = 1}, {.tid = PILL, .num = 2}}}},
+        .high_info_list = {},
+        .need_pay_num = 300});
+    std::vector<int> days;
+    for (const auto& row : model().getLowInfoList()) days.push_back(row.day);
+    EXPECT_EQ(days, (std::vector<int>{3, 4, 5, 1, 2}));
+    EXPECT_TRUE(model().isShowMergePayRed());
+
+    openMerge(MergePay);
+    inspect<MergeActivityView>("pay rewards");
+    click("lvDays/0/btnGet");
+    EXPECT_EQ(lastSent<CS_MERGE_PAY_AWARD>().day, 3);
+    click("lvDays/1/btnAgain");
+    EXPECT_EQ(sent<CS_MERGE_PAY_AWARD>().size(), 1U) << "waiting for a second payment";
+    EXPECT_TRUE(showsText(lang(text::MergePayLowAgain)));
+}
+
+TEST_F(MergeActivity, AnInvestPlanOffersUntilBoughtThenClaimsByDayAndVipLevel) {
+    mergedOn(2);
+    MainPlayData::get().gold = 5000;
+    MainPlayData::get().vip = 3;
+    SC_MERGE_INVEST_DATA data{.is_buy = 0, .need_gold = 888};
+    for (int day = 1; day <= TotalActivityDays; ++day) {
+        data.awards.push_back({.day = day,
+                               .vip_lv = 4,
+                               .normal_award = {{.tid = STONE, .num = day}},
+                               .vip_award = {{.tid = PILL, .num = 1}}});
+    }
+    receive(data);
+    EXPECT_FALSE(model().isRedOnMergeInvest());
+    openMerge(MergeInvest);
+    inspect<MergeActivityView>("invest offered");
+    click("btnInvest");
+    step();
+    EXPECT_TRUE(showsText("888"));
+    click("btn_sure");
+    EXPECT_EQ(sent<CS_MERGE_INVEST_BUY>().size(), 1U);
+
+    receive(SC_MERGE_INVEST_BUY{});
+    step();
+    inspect<MergeActivityView>("invest bought");
+    EXPECT_TRUE(model().isHaveAwardOnMergeInvest(1));
+    EXPECT_TRUE(model().isHaveAwardOnMergeInvest(2));
+    EXPECT_FALSE(model().isHaveAwardOnMergeInvest(3));
+    EXPECT_EQ(model().getSelectedDaySmart(), 1);
+
+    MainPlayData::get().vip = 4;
+    fireGlobalEvent(Event::PlayerLevelUp{});
+    EXPECT_EQ(model().getMergeInvestData().vipGotStates.at(2), CanGet);
+
+    receive(SC_MERGE_INVEST_AWARD{.day = 2, .type = MergeInvestNormalType});
+    MergeActivityController::get().onSysytemReset();
+    EXPECT_EQ(model().getMergeInvestData().gotStates.at(2), AlreadyGot) << "a second reset on one day keeps a claim";
+}
+
+TEST_F(MergeActivity, TheTerritoryPageShowsPlacesAndTheClaimAndTheRankWindowTheGuilds) {
+    mergedOn(2);
+    receive(SC_MERGE_TERRITORY_PANEL{.war_time = 0,
+                                     .rank_awards = {{.rank = 1, .rank_award = {{.tid = STONE, .num = 30}}},
+                                                     {.rank = 2, .rank_award = {{.tid = STONE, .num = 20}}},
+                                                     {.rank = 4, .rank_award = {{.tid = STONE, .num = 5}}}},
+                                     .join_awards = {{.tid = PILL, .num = 1}},
+                                     .join_award_state = 1,
+                                     .my_rank = 0,
+                                     .rank_list = {{.rank = 1, .guild_name = "<b>龙门</b>"}}});
+    EXPECT_TRUE(model().isRedOnMergeTerritory());
+    openMerge(MergeTerritory);
+    inspect<MergeActivityView>("territory before the war");
+    EXPECT_EQ(widget<zel::RichLabel>("lvPlaces/0/rlGuild").getPlainText(),
+              lang(text::MergeTerritoryGuild, "<b>龙门</b>"))
+        << "a player's name shows as typed";
+    click("scJoin/btnGet");
+    EXPECT_EQ(sent<CS_MERGE_TERRITORY_AWARD>().size(), 1U);
+    receive(SC_MERGE_TERRITORY_AWARD{});
+    EXPECT_FALSE(model().isRedOnMergeTerritory());
+
+    click("btnRank");
+    inspect<MergeTerritoryRankView>("with guilds");
+    EXPECT_TRUE(showsText("无")) << "the player has no guild";
+}
+
+}  // namespace

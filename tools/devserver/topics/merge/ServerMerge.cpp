@@ -1,0 +1,47 @@
+#include "devserver/topics/merge/ServerMerge.h"
+
+#include <cmath>
+
+#include "core/utils/Time.h"
+#include "devserver/topics/celebration/ServerDays.h"
+
+namespace dev {
+
+ServerMerge::ServerMerge(Server& server) : Topic(server) {
+    _lastDay = mergeDay();
+    server.topic<ServerDays>().changed.connect({this, &ServerMerge::onChange});
+}
+
+std::int64_t ServerMerge::mergeTime() const {
+    return _server.topic<ServerDays>().mergeTime();
+}
+
+int ServerMerge::mergeCount() const {
+    return _server.topic<ServerDays>().mergeCount();
+}
+
+int ServerMerge::mergeDay() const {
+    if (mergeTime() == 0) return 0;
+    const auto since = static_cast<double>(_server.wholeNow() - Time::getZeroTime(mergeTime()));
+    return static_cast<int>(std::ceil(since / Time::DAY));
+}
+
+std::int64_t ServerMerge::endOfDay(int day) const {
+    return Time::getZeroTime(mergeTime()) + std::int64_t{day} * Time::DAY;
+}
+
+bool ServerMerge::isActivityTime() const {
+    const int day = mergeDay();
+    return day >= 1 && day <= ACTIVITY_DAYS;
+}
+
+void ServerMerge::onChange() {
+    _lastDay = mergeDay();
+    changed.emit();
+}
+
+void ServerMerge::update(double /*dt*/) {
+    if (mergeDay() != _lastDay) onChange();
+}
+
+}  // namespace dev
