@@ -184,7 +184,8 @@ TEST_F(DigChestWindow, ThePreviewShowsEveryAwardOrOneForOwnerAndHelper) {
     EXPECT_TRUE(isVisible("randAwards/2"));
     EXPECT_EQ(textOf("boxAwardInfo"), lang(text::DigAllAwardsInfo));
     inspect<GuildDigChestTipsView>("all");
-    close<GuildDigChestTipsView>();
+    click(view<GuildDigChestTipsView>().getRootWidget()->getChild("btn_close"));
+    EXPECT_FALSE(isOpen<GuildDigChestTipsView>()) << "its close button closes it";
     click("lvChests/0/boxIcon");
     EXPECT_FALSE(isVisible("randAwards"));
     EXPECT_TRUE(isVisible("wtHelpReward"));

@@ -217,6 +217,10 @@ void GuildDigChestPopupView::closePopup() {
 // ---------------------------------------------------------------------------------------------------------------------
 // The award preview.
 
+void GuildDigChestTipsView::bindAllEvents() {
+    bindEvent(_ui.btn_close, &GuildDigChestTipsView::close);
+}
+
 void GuildDigChestTipsView::active(int quality, std::optional<int> awardIndex) {
     _ui.wt1->setVisible(!awardIndex);
     _ui.wt2->setVisible(awardIndex.has_value());

@@ -54,6 +54,7 @@ public:
     void active(int quality, std::optional<int> awardIndex = {});
 
 private:
+    void bindAllEvents() override;
     void showAll(int quality);
     void showOne(int quality, int awardIndex);
     template <class Panel>
