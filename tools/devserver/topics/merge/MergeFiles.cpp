@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Files.h"
+#include "platform/base/Guard.h"
 #include "platform/base/Process.h"
 
 namespace dev::MergeFiles {
