@@ -19,8 +19,17 @@
 #include "zelgame/tip/TipController.h"
 
 void MergeActivityController::addAllGlobalEventHandler() {
-    addGlobalEventHandler<Event::PlayerLevelUp, Event::ServerTimeUpdate>([] { getModel().refreshAwardStates(); });
+    addGlobalEventHandler<Event::PlayerLevelUp>(&MergeActivityController::onVipLvUp);
+    addGlobalEventHandler<Event::ServerTimeUpdate>(&MergeActivityController::onServerTimeUpdate);
     addGlobalEventHandler(&MergeActivityController::onBagAdd);
+}
+
+void MergeActivityController::onVipLvUp() {
+    getModel().refreshAwardStates();
+}
+
+void MergeActivityController::onServerTimeUpdate() {
+    getModel().refreshAwardStates();
 }
 
 void MergeActivityController::gameStartCallback() {

@@ -94,4 +94,7 @@ public:
 private:
     void addAllGlobalEventHandler() override;
     void onBagAdd(const Event::BagAdd& event);
+    /// A new VIP level or server date may make invest days claimable.
+    void onVipLvUp();
+    void onServerTimeUpdate();
 };

@@ -4,6 +4,7 @@
 #include "zelgame/mergeactivity/model/MergeActivityModel.h"
 #include "zelgame/mergeactivity/view/MergeActivityView.h"
 #include "zelgame/mergeactivity/view/MergeBuyingView.h"
+#include "zelgame/mergeactivity/view/MergeConsumeRankView.h"
 #include "zelgame/mergeactivity/view/MergeDoublePayView.h"
 #include "zelgame/mergeactivity/view/MergeInvestView.h"
 #include "zelgame/mergeactivity/view/MergeLoginView.h"
@@ -14,6 +15,9 @@ void defineMergeActivityModule(ModuleRow& row) {
     row.controller<MergeActivityController>().protocol<MergeActivityProtocol>();
     row.view<MergeActivityView>({.style = UIDefine::MODAL});
     row.view<MergeBuyingView>();
+    row.view<MergeConsumeRankView>();
+    row.view<MergeConsumeRankPopView>({.style = UIDefine::MODAL});
+    row.view<MergeConsumeRankListView>({.style = UIDefine::MODAL});
     row.view<MergeDoublePayView>();
     row.view<MergeInvestView>();
     row.view<MergeLoginView>();

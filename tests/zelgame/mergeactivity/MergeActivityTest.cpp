@@ -13,6 +13,7 @@
 #include "support/InGame.h"
 #include "texts/common.h"
 #include "texts/mergeactivity.h"
+#include "zelgame/friend/view/FriendOperationView.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
@@ -22,12 +23,13 @@
 #include "zelgame/mergeactivity/model/constData/MergeActivityDefine.h"
 #include "zelgame/mergeactivity/view/MergeActivityView.h"
 #include "zelgame/mergeactivity/view/MergeBuyingView.h"
+#include "zelgame/mergeactivity/view/MergeConsumeRankView.h"
 #include "zelgame/mergeactivity/view/MergeInvestView.h"
 #include "zelgame/mergeactivity/view/MergeTerritoryView.h"
 
 namespace {
 
-using namespace MergeActivityDefine;
+namespace Merge = MergeActivityDefine;
 
 constexpr int STONE = 2030001;
 constexpr int PILL = 1040001;
@@ -38,7 +40,7 @@ MergeActivityModel& model() {
 
 std::vector<int> tabIds() {
     std::vector<int> ids;
-    for (const auto& tab : ShownTabList()) ids.push_back(tab.id);
+    for (const auto& tab : Merge::ShownTabList()) ids.push_back(tab.id);
     return ids;
 }
 
@@ -53,7 +55,7 @@ protected:
             .end_time = endTime(), .personal_infos = personalRows(), .server_infos = serverRows()});
     }
     static std::int64_t endTime() {
-        return Time::getZeroTime(GameData::get().getMergeTime()) + std::int64_t{TotalActivityDays} * Time::DAY;
+        return Time::getZeroTime(GameData::get().getMergeTime()) + std::int64_t{Merge::TotalActivityDays} * Time::DAY;
     }
     static std::vector<MergeBuyingItemInfo> personalRows() {
         return {{.id = 2,
@@ -112,42 +114,45 @@ TEST_F(MergeActivity, TheActivitiesRunFromTheBuyingPanelUntilItsEndTimeAndTellWh
 TEST_F(MergeActivity, TabsSortByOrderWithAFinishedDoublePayAndLoginGiftLast) {
     mergedOn(1);
     receive(SC_MERGE_CONSUME_DATA{.end_time = endTime()});
-    EXPECT_EQ(tabIds(), (std::vector<int>{MergeDoulePay, MergeLogin, MergeConsumeRank, MergeInvest, MergeBuying,
-                                          MergePay, MergeTerritory}));
+    EXPECT_EQ(tabIds(),
+              (std::vector<int>{Merge::MergeDoulePay, Merge::MergeLogin, Merge::MergeConsumeRank, Merge::MergeInvest,
+                                Merge::MergeBuying, Merge::MergePay, Merge::MergeTerritory}));
     receive(SC_MERGE_DOUBLE_PAY_PANEL{.end_time = endTime(), .pay_flag = 1});
     receive(SC_MERGE_LOGIN_PANEL{.is_got = 1});
-    EXPECT_EQ(tabIds(), (std::vector<int>{MergeConsumeRank, MergeInvest, MergeBuying, MergePay, MergeTerritory,
-                                          MergeDoulePay, MergeLogin}));
+    EXPECT_EQ(tabIds(),
+              (std::vector<int>{Merge::MergeConsumeRank, Merge::MergeInvest, Merge::MergeBuying, Merge::MergePay,
+                                Merge::MergeTerritory, Merge::MergeDoulePay, Merge::MergeLogin}));
     receive(SC_MERGE_CONSUME_DATA{.end_time = 0});
     mergedOn(4);
-    EXPECT_EQ(tabIds(), (std::vector<int>{MergeBuying, MergePay, MergeTerritory, MergeDoulePay, MergeLogin}))
+    EXPECT_EQ(tabIds(), (std::vector<int>{Merge::MergeBuying, Merge::MergePay, Merge::MergeTerritory,
+                                          Merge::MergeDoulePay, Merge::MergeLogin}))
         << "no consume ranking, and an unbought plan is gone after day 3";
 }
 
 TEST_F(MergeActivity, OpeningAtATabTurnsTheOpenWindowAndAnUnlistedTabOpensTheFirst) {
     mergedOn(4);
-    openMerge(MergeTerritory);
+    openMerge(Merge::MergeTerritory);
     inspect<MergeActivityView>("territory");
     EXPECT_EQ(selectedTabName(), "领地争霸战");
-    openMerge(MergeInvest);
+    openMerge(Merge::MergeInvest);
     EXPECT_EQ(view<MergeActivityView>().getSelectPageIndex(), 1) << "the invest tab is not listed on day 4";
 }
 
 TEST_F(MergeActivity, TheTabDotsFollowTheRedDotConvention) {
     mergedOn(2);
-    auto& frame = openMerge(MergeBuying);
+    auto& frame = openMerge(Merge::MergeBuying);
     const auto dotOf = [&](int id) {
         const auto& tabs = frame.getTabData();
         const int position = static_cast<int>(std::ranges::find(tabs, id, &TabListEntry::id) - tabs.begin()) + 1;
         return frame.getTabItem(position)->getChild("redPot")->isVisible();
     };
-    EXPECT_TRUE(dotOf(MergeLogin)) << "a gift not yet claimed";
-    fireGlobalEvent(Event::MergeActivityTabRed{.tabId = MergeLogin, .isRed = false});
-    EXPECT_FALSE(dotOf(MergeLogin)) << "set without asking";
-    fireGlobalEvent(Event::MergeActivityTabRed{.tabId = MergeLogin});
-    EXPECT_TRUE(dotOf(MergeLogin)) << "asked again";
+    EXPECT_TRUE(dotOf(Merge::MergeLogin)) << "a gift not yet claimed";
+    fireGlobalEvent(Event::MergeActivityTabRed{.tabId = Merge::MergeLogin, .isRed = false});
+    EXPECT_FALSE(dotOf(Merge::MergeLogin)) << "set without asking";
+    fireGlobalEvent(Event::MergeActivityTabRed{.tabId = Merge::MergeLogin});
+    EXPECT_TRUE(dotOf(Merge::MergeLogin)) << "asked again";
     fireGlobalEvent(Event::MergeActivityTabRed{.tabId = 99, .isRed = true});
-    EXPECT_FALSE(dotOf(MergeBuying)) << "the buying page was looked at";
+    EXPECT_FALSE(dotOf(Merge::MergeBuying)) << "the buying page was looked at";
 }
 
 TEST_F(MergeActivity, TheTickClosesBothWindowsAtTheFirstSecondOfDayEightAndEndsOnce) {
@@ -166,20 +171,20 @@ TEST_F(MergeActivity, TheTickClosesBothWindowsAtTheFirstSecondOfDayEightAndEndsO
 TEST_F(MergeActivity, TheInvestTabGoesAtTheFirstTickAfterDayThreeUnlessBought) {
     mergedOn(3);
     MergeActivityController::get().gameStartCallback();
-    auto& frame = openMerge(MergeInvest);
+    auto& frame = openMerge(Merge::MergeInvest);
     advance(std::chrono::seconds(2));
     GameData::get().serverTimeOffset += Time::getNextDayZeroTime(now()) - now() + 1;
     advance(std::chrono::seconds(2));
     const auto& tabs = frame.getTabData();
-    EXPECT_EQ(std::ranges::find(tabs, MergeInvest, &TabListEntry::id), tabs.end());
+    EXPECT_EQ(std::ranges::find(tabs, Merge::MergeInvest, &TabListEntry::id), tabs.end());
     EXPECT_EQ(frame.getSelectPageIndex(), 1);
 }
 
 TEST_F(MergeActivity, BuyingListsSortSoldOutLastAndShowPricesTagsAndLimits) {
     mergedOn(1);
-    openMerge(MergeBuying);
+    openMerge(Merge::MergeBuying);
     inspect<MergeActivityView>("buying personal");
-    const auto rows = model().getMergeBuyingItemInfoList(MergeBuyingPersonalType);
+    const auto rows = model().getMergeBuyingItemInfoList(Merge::MergeBuyingPersonalType);
     ASSERT_EQ(rows.size(), 3U);
     EXPECT_EQ(rows[0].id, 1);
     EXPECT_EQ(rows[1].id, 3);
@@ -195,17 +200,17 @@ TEST_F(MergeActivity, BuyingListsSortSoldOutLastAndShowPricesTagsAndLimits) {
 TEST_F(MergeActivity, ABuyPressSendsOnceAfterItsDelayAndAShortBalanceOffersTheRecharge) {
     mergedOn(1);
     MainPlayData::get().gold = 1000;
-    openMerge(MergeBuying);
+    openMerge(Merge::MergeBuying);
     click("pgvList/0/btnBuy");
     click("pgvList/0/btnBuy");
     advance(std::chrono::milliseconds(200));
     ASSERT_EQ(sent<CS_MERGE_BUYING_BUY>().size(), 1U);
     EXPECT_EQ(lastSent<CS_MERGE_BUYING_BUY>().id, 1);
-    EXPECT_EQ(lastSent<CS_MERGE_BUYING_BUY>().type, MergeBuyingPersonalType);
+    EXPECT_EQ(lastSent<CS_MERGE_BUYING_BUY>().type, Merge::MergeBuyingPersonalType);
 
-    receive(SC_MERGE_BUYING_BUY{.type = MergeBuyingPersonalType, .id = 1});
+    receive(SC_MERGE_BUYING_BUY{.type = Merge::MergeBuyingPersonalType, .id = 1});
     EXPECT_TRUE(showsText("限购：2/3"));
-    receive(SC_MERGE_BUYING_BUY{.type = MergeBuyingPersonalType, .id = 77});
+    receive(SC_MERGE_BUYING_BUY{.type = Merge::MergeBuyingPersonalType, .id = 77});
     EXPECT_EQ(takeErrors().size(), 1U) << "a row the client does not know";
 
     MainPlayData::get().gold = 10;
@@ -223,7 +228,7 @@ TEST_F(MergeActivity, AServerStockPushChangesOnlyKnownServerRowsAndASellOutMoves
     EventBus::get().addEventListener<Event::MergeBuyingServerItemChange>(&listener, [&] { ++changes; });
     receive(SC_MERGE_BUYING_ITEM_CHANGE{.infos = {{.id = 1, .remind_times = 4}, {.id = 9, .remind_times = 0}}});
     EXPECT_EQ(changes, 0) << "an unchanged count and an unknown row";
-    openMerge(MergeBuying);
+    openMerge(Merge::MergeBuying);
     click("sc2");
     receive(SC_MERGE_BUYING_ITEM_CHANGE{.infos = {{.id = 1, .remind_times = 0}}});
     EXPECT_EQ(changes, 1);
@@ -233,7 +238,7 @@ TEST_F(MergeActivity, AServerStockPushChangesOnlyKnownServerRowsAndASellOutMoves
 TEST_F(MergeActivity, TheBuyingDotShowsUntilLookedAtAndReturnsWhenADayOfTheTimeLeftPasses) {
     mergedOn(1);
     EXPECT_TRUE(model().isShowRedOnMergeBuying());
-    openMerge(MergeBuying);
+    openMerge(Merge::MergeBuying);
     EXPECT_FALSE(model().isShowRedOnMergeBuying());
     GameData::get().serverTimeOffset += Time::DAY;
     EXPECT_TRUE(model().isShowRedOnMergeBuying());
@@ -242,7 +247,7 @@ TEST_F(MergeActivity, TheBuyingDotShowsUntilLookedAtAndReturnsWhenADayOfTheTimeL
 TEST_F(MergeActivity, TheLoginGiftIsClaimedOnceAndThenMarked) {
     mergedOn(1);
     receive(SC_MERGE_LOGIN_PANEL{.is_got = 0, .awards = {{.tid = STONE, .num = 10}, {.tid = PILL, .num = 1}}});
-    openMerge(MergeLogin);
+    openMerge(Merge::MergeLogin);
     inspect<MergeActivityView>("login");
     click("btnGetAward");
     EXPECT_EQ(sent<CS_MERGE_LOGIN_AWARD>().size(), 1U);
@@ -255,10 +260,10 @@ TEST_F(MergeActivity, TheDoublePayDotGoesWhenThePageIsLeftAndItsTextFollowsTheFl
     mergedOn(1);
     receive(SC_MERGE_DOUBLE_PAY_PANEL{.end_time = endTime(), .pay_flag = 0});
     EXPECT_TRUE(model().isShowMergeDoublePayIsShowRed());
-    openMerge(MergeDoulePay);
+    openMerge(Merge::MergeDoulePay);
     inspect<MergeActivityView>("double pay");
     EXPECT_TRUE(model().isShowMergeDoublePayIsShowRed()) << "still on while the page shows";
-    openMerge(MergePay);
+    openMerge(Merge::MergePay);
     EXPECT_FALSE(model().isShowMergeDoublePayIsShowRed());
     EXPECT_FALSE(model().getMergeDoublePayIsEnd());
     receive(SC_MERGE_DOUBLE_PAY_PANEL{.end_time = now() - 1, .pay_flag = 0});
@@ -284,7 +289,7 @@ TEST_F(MergeActivity, PayRowsSortByStateAndAPressGoesByTheStateDrawn) {
     EXPECT_EQ(days, (std::vector<int>{3, 4, 5, 1, 2}));
     EXPECT_TRUE(model().isShowMergePayRed());
 
-    openMerge(MergePay);
+    openMerge(Merge::MergePay);
     inspect<MergeActivityView>("pay rewards");
     click("lvDays/0/btnGet");
     EXPECT_EQ(lastSent<CS_MERGE_PAY_AWARD>().day, 3);
@@ -298,7 +303,7 @@ TEST_F(MergeActivity, AnInvestPlanOffersUntilBoughtThenClaimsByDayAndVipLevel) {
     MainPlayData::get().gold = 5000;
     MainPlayData::get().vip = 3;
     SC_MERGE_INVEST_DATA data{.is_buy = 0, .need_gold = 888};
-    for (int day = 1; day <= TotalActivityDays; ++day) {
+    for (int day = 1; day <= Merge::TotalActivityDays; ++day) {
         data.awards.push_back({.day = day,
                                .vip_lv = 4,
                                .normal_award = {{.tid = STONE, .num = day}},
@@ -306,7 +311,7 @@ TEST_F(MergeActivity, AnInvestPlanOffersUntilBoughtThenClaimsByDayAndVipLevel) {
     }
     receive(data);
     EXPECT_FALSE(model().isRedOnMergeInvest());
-    openMerge(MergeInvest);
+    openMerge(Merge::MergeInvest);
     inspect<MergeActivityView>("invest offered");
     click("btnInvest");
     step();
@@ -324,11 +329,12 @@ TEST_F(MergeActivity, AnInvestPlanOffersUntilBoughtThenClaimsByDayAndVipLevel) {
 
     MainPlayData::get().vip = 4;
     fireGlobalEvent(Event::PlayerLevelUp{});
-    EXPECT_EQ(model().getMergeInvestData().vipGotStates.at(2), CanGet);
+    EXPECT_EQ(model().getMergeInvestData().vipGotStates.at(2), Merge::CanGet);
 
-    receive(SC_MERGE_INVEST_AWARD{.day = 2, .type = MergeInvestNormalType});
+    receive(SC_MERGE_INVEST_AWARD{.day = 2, .type = Merge::MergeInvestNormalType});
     MergeActivityController::get().onSysytemReset();
-    EXPECT_EQ(model().getMergeInvestData().gotStates.at(2), AlreadyGot) << "a second reset on one day keeps a claim";
+    EXPECT_EQ(model().getMergeInvestData().gotStates.at(2), Merge::AlreadyGot)
+        << "a second reset on one day keeps a claim";
 }
 
 TEST_F(MergeActivity, TheTerritoryPageShowsPlacesAndTheClaimAndTheRankWindowTheGuilds) {
@@ -342,7 +348,7 @@ TEST_F(MergeActivity, TheTerritoryPageShowsPlacesAndTheClaimAndTheRankWindowTheG
                                      .my_rank = 0,
                                      .rank_list = {{.rank = 1, .guild_name = "<b>龙门</b>"}}});
     EXPECT_TRUE(model().isRedOnMergeTerritory());
-    openMerge(MergeTerritory);
+    openMerge(Merge::MergeTerritory);
     inspect<MergeActivityView>("territory before the war");
     EXPECT_EQ(widget<zel::RichLabel>("lvPlaces/0/rlGuild").getPlainText(),
               lang(text::MergeTerritoryGuild, "<b>龙门</b>"))
@@ -355,6 +361,67 @@ TEST_F(MergeActivity, TheTerritoryPageShowsPlacesAndTheClaimAndTheRankWindowTheG
     click("btnRank");
     inspect<MergeTerritoryRankView>("with guilds");
     EXPECT_TRUE(showsText("无")) << "the player has no guild";
+}
+
+TEST_F(MergeActivity, ConsumeTargetsSortByStateAndThePageShowsTheCurrentOne) {
+    mergedOn(2);
+    receive(SC_MERGE_CONSUME_DATA{.end_time = endTime(),
+                                  .pet_ids = {601, 603},
+                                  .rank_awards = {{.min_rank = 1, .max_rank = 1, .award = {{.tid = STONE, .num = 9}}},
+                                                  {.min_rank = 4, .max_rank = 10, .award = {{.tid = PILL, .num = 1}}}},
+                                  .consume_awards = {{.id = 1, .limit = 100, .award = {{.tid = STONE, .num = 1}}},
+                                                     {.id = 2, .limit = 500, .award = {{.tid = STONE, .num = 2}}},
+                                                     {.id = 3, .limit = 1000, .award = {{.tid = STONE, .num = 3}}}},
+                                  .get_connect = "137,146,2",
+                                  .get_image = "1,2,x",
+                                  .get_des = "欢乐抢购,充值翻倍乐"});
+    openMerge(Merge::MergeConsumeRank);
+    EXPECT_EQ(lastSent<CS_MERGE_CONSUME_INFO>().ID, CS_MERGE_CONSUME_INFO::ID);
+    receive(
+        SC_MERGE_CONSUME_INFO{.top_name = "<b>豪</b>", .player_rank = 0, .player_consume = 600, .award_id_list = {1}});
+    std::vector<int> order;
+    for (const auto& target : model().getMergeConsumeAwards()) order.push_back(target.id);
+    EXPECT_EQ(order, (std::vector<int>{2, 3, 1}));
+    EXPECT_EQ(model().getSelfConsumeAwardVo()->id, 2);
+    EXPECT_TRUE(model().isShowMergeConsumeRed());
+    EXPECT_TRUE(showsText(lang(text::NotRanked)));
+    EXPECT_NE(widget<zel::RichLabel>("lvBands/0/rlTop").getPlainText().find("<b>豪</b>"), std::string::npos)
+        << "the top spender's name shows as typed";
+    inspect<MergeActivityView>("consume rank");
+    EXPECT_TRUE(isVisible("lvLinks/1")) << "two links have all three pieces";
+    EXPECT_FALSE(isVisible("lvLinks/2"));
+
+    click("btnTargets");
+    inspect<MergeConsumeRankPopView>();
+    click("lvTargets/0/btnGet");
+    EXPECT_EQ(lastSent<CS_MERGE_CONSUME_AWARD>().id, 2);
+    click("lvTargets/1/btnGet");
+    EXPECT_EQ(sent<CS_MERGE_CONSUME_AWARD>().size(), 1U) << "not earned yet";
+}
+
+TEST_F(MergeActivity, TheConsumeRankingShowsVacantPlacesAndOpensAMenuOnASecondPress) {
+    mergedOn(2);
+    receive(SC_MERGE_CONSUME_DATA{.end_time = endTime()});
+    MergeActivityController::get().openMergeConsumeRankListView();
+    step();
+    EXPECT_EQ(sent<CS_MERGE_CONSUME_RANK>().size(), 1U);
+    receive(SC_MERGE_CONSUME_RANK{.player_rank = 0,
+                                  .player_consume = 300,
+                                  .rank_list = {{.rank = 1,
+                                                 .player_id = "77",
+                                                 .player_name = "对手",
+                                                 .player_level = 40,
+                                                 .vip_lv = 3,
+                                                 .consume_value = 9000,
+                                                 .player_avatar = 1000},
+                                                {.rank = 2, .player_id = "0", .consume_value = 0}}});
+    inspect<MergeConsumeRankListView>("with vacant places");
+    EXPECT_TRUE(showsText(lang(text::MergeConsumeVacant, 2000)));
+    EXPECT_TRUE(showsText("无"));
+    click("lvRank/0");
+    EXPECT_FALSE(isOpen<FriendOperationView>());
+    click("lvRank/0");
+    EXPECT_TRUE(isOpen<FriendOperationView>());
 }
 
 }  // namespace

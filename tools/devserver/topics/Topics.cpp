@@ -41,6 +41,9 @@
 #include "devserver/topics/mail/Mail.h"
 #include "devserver/topics/market/Market.h"
 #include "devserver/topics/merge/MergeActivities.h"
+#include "devserver/topics/merge/MergeOffers.h"
+#include "devserver/topics/merge/MergeRushRanks.h"
+#include "devserver/topics/merge/MergeStandings.h"
 #include "devserver/topics/merge/ServerMerge.h"
 #include "devserver/topics/mount/ActFigures.h"
 #include "devserver/topics/mount/Mounts.h"
@@ -198,6 +201,9 @@ void addAllTopics(Server& server) {
     server.addTopic<Celebrations>();
     server.addTopic<ServerMerge>();
     server.addTopic<MergeActivities>();
+    server.addTopic<MergeStandings>();
+    server.addTopic<MergeOffers>();
+    server.addTopic<MergeRushRanks>();
 }
 
 }  // namespace dev

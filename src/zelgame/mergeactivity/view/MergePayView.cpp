@@ -21,7 +21,7 @@
 namespace {
 
 using PayRow = layout::ServerMergerChargeMulti::WtDay;
-using namespace MergeActivityRules::PayRowState;
+namespace PayState = MergeActivityRules::PayRowState;
 constexpr int PAY_LOW = MergeActivityModel::LOW_LIST;
 constexpr int PAY_HIGH = MergeActivityModel::HIGH_LIST;
 constexpr int PAY_LAST_DAY = 7;
@@ -40,11 +40,11 @@ MergeActivityModel& payModel() {
 
 int payLookOf(int state) {
     switch (state) {
-        case Claimable:
-        case NotEarned: return PAY_GET_LOOK;
-        case ClaimAgain:
-        case Waiting: return PAY_AGAIN_LOOK;
-        case AllClaimed: return PAY_CLAIMED_LOOK;
+        case PayState::Claimable:
+        case PayState::NotEarned: return PAY_GET_LOOK;
+        case PayState::ClaimAgain:
+        case PayState::Waiting: return PAY_AGAIN_LOOK;
+        case PayState::AllClaimed: return PAY_CLAIMED_LOOK;
         default: return PAY_OVER_LOOK;
     }
 }
@@ -113,7 +113,7 @@ void MergePayView::fillRow(const PayRow& item, const MergePayDayInfo& row) {
     }
     const int state = stateOf(row);
     item.scAction->setState(payLookOf(state));
-    const bool isEnabled = state == Claimable || state == ClaimAgain;
+    const bool isEnabled = state == PayState::Claimable || state == PayState::ClaimAgain;
     item.scAction.btnGet->setGrayEnabled(!isEnabled);
     item.scAction.btnAgain->setGrayEnabled(!isEnabled);
     bindEvent(item.scAction.btnGet, [this, row, state] { press(row, state); });
@@ -122,11 +122,11 @@ void MergePayView::fillRow(const PayRow& item, const MergePayDayInfo& row) {
 
 // The press goes by the state the row was drawn with.
 void MergePayView::press(const MergePayDayInfo& row, int state) {
-    if (state == Claimable || state == ClaimAgain) {
+    if (state == PayState::Claimable || state == PayState::ClaimAgain) {
         return MergeActivityController::get().reqMergePayAward(_listType, row.day);
     }
-    if (state == NotEarned) return TipController::get().showMsgOnNode(lang(text::AwardConditionNotMet));
-    if (state != Waiting) return;
+    if (state == PayState::NotEarned) return TipController::get().showMsgOnNode(lang(text::AwardConditionNotMet));
+    if (state != PayState::Waiting) return;
     const bool isExtraWait = row.award_times >= PAY_SECOND_CLAIM;
     if (_listType == PAY_HIGH) {
         return TipController::get().showMsgOnNode(isExtraWait

@@ -15,11 +15,13 @@
 #include "texts/mergeactivity.h"
 #include "zelgame/areaWar/AreaWarController.h"
 #include "zelgame/common/AwardClaim.h"
+#include "zelgame/common/RewardStrip.h"
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
 #include "zelgame/mergeactivity/MergeActivityController.h"
 #include "zelgame/mergeactivity/MergeActivityEvents.h"
 #include "zelgame/mergeactivity/model/MergeActivityModel.h"
+#include "zelgame/mergeactivity/model/constData/MergeActivityDefine.h"
 #include "zelgame/playhall/PlayHallController.h"
 #include "zelgame/playhall/model/PlayHallModel.h"
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
@@ -73,16 +75,7 @@ std::string rankCountdownText(std::int64_t left) {
 
 template <class Strip>
 void fillStrip(const Strip& strip, const std::vector<RewardRecord>& awards, bool isGot) {
-    strip->setItemCount(countOf(awards));
-    for (int at = 0; at < countOf(awards); ++at) {
-        const auto cell = strip->getItem(at);
-        cell->removeAllChildren();
-        const RewardRecord& award = awards.at(static_cast<std::size_t>(at));
-        PropItem::createItem(
-            cell, PropsController::createPropsVo(
-                      {.itemTid = award.tid, .cnt = award.num, .isBind = award.bind, .expTime = award.deadline}))
-            .setAwardGetState(isGot);
-    }
+    RewardStrip::show(strip, awards, {.isGot = isGot});
     strip->jumpToTop();
     strip->setScrollEnabled(countOf(awards) > FIXED_CELLS);
 }

@@ -33,9 +33,9 @@ constexpr int SOLD_OUT_TEXT = 20716;
 constexpr int NOT_RUNNING_TEXT = 8021;
 constexpr int GOLD_SHORT_TEXT = 7112;
 
-// Counters of the current merge only: a new merge starts them again.
+// Counters of the current merge only: the next merge, by its count, starts them again.
 std::string keyOf(const ServerMerge& merge, std::string_view what) {
-    return fmt::format("{}/{}/{}", what, merge.mergeTime(), merge.mergeCount());
+    return fmt::format("{}/{}", what, merge.mergeCount());
 }
 
 std::string payKey(const ServerMerge& merge, int listType, int day, std::string_view what) {

@@ -174,6 +174,20 @@ std::int64_t Hall::nextStartOf(int activityId) const {
     return 0;
 }
 
+std::optional<std::int64_t> Hall::nextStart(int activityId, std::int64_t from, std::int64_t until) const {
+    const auto row = conf(table::activity_all).find(activityId);
+    if (!row || isOpenAllDay(*row)) return std::nullopt;
+    const auto times = parseDayWindow(row->open_time);
+    for (std::int64_t day = Time::getZeroTime(from); day < until; day = Time::getNextDayZeroTime(day)) {
+        const bool isHeld =
+            row->week_list.empty() || std::ranges::find(row->week_list, weekdayOf(day)) != row->week_list.end();
+        if (!isHeld) continue;
+        const std::int64_t start = atTimeOfDay(day, times.start);
+        if (atTimeOfDay(day, times.end) > from && start < until) return start;
+    }
+    return std::nullopt;
+}
+
 int Hall::stateOf(int activityId) const {
     const auto row = conf(table::activity_all).find(activityId);
     return row ? stateOf(*row) : NoticeState::NoStart;

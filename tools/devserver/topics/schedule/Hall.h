@@ -33,6 +33,9 @@ public:
     std::int64_t nextStartOf(int activityId) const;
     /// The activities held today.
     std::vector<int> todayList() const;
+    /// When the activity's run that goes on at `from`, or the next one, starts; nothing when none starts before
+    /// `until`.
+    std::optional<std::int64_t> nextStart(int activityId, std::int64_t from, std::int64_t until) const;
 
 private:
     /// Today's run of a time-bound activity, in server time.

@@ -1,0 +1,36 @@
+#include "zelgame/common/RewardStrip.h"
+
+#include <fmt/format.h>
+
+#include "platform/base/Log.h"
+#include "platform/base/Numbers.h"
+#include "zelgame/props/PropsController.h"
+#include "zelgame/props/view/PropItem.h"
+
+namespace RewardStrip {
+
+void show(Ptr<zel::ListView> list, const std::vector<RewardRecord>& rewards, Options options) {
+    list->setItemCount(countOf(rewards));
+    for (int at = 0; at < countOf(rewards); ++at) {
+        const auto cell = list->getItem(at);
+        cell->removeAllChildren();
+        const RewardRecord& reward = rewards.at(static_cast<std::size_t>(at));
+        PropItem::createItem(cell,
+                             PropsController::createPropsVo({.itemTid = reward.tid,
+                                                             .cnt = reward.num,
+                                                             .isBind = reward.bind,
+                                                             .expTime = options.showsExpiry ? reward.deadline : 0}))
+            .setAwardGetState(options.isGot);
+    }
+}
+
+std::string serviceIconOf(const std::string& number) {
+    const auto value = parseInteger(number);
+    if (!value || *value < 0) {
+        log_error("a way's icon is not a number: {}", number);
+        return "openServiceIconUnknown.png";
+    }
+    return fmt::format("openServiceIcon00{}.png", *value);
+}
+
+}  // namespace RewardStrip

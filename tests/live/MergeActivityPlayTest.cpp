@@ -1,0 +1,110 @@
+// The activities after a server merge against the development server over real sockets: the merge window from the
+// HUD on merge day 1, the login gift, a purchase, the invest plan bought and claimed, a stock change from the server,
+// the invest tab kept on day 4, and the windows and buttons gone at the first second of merge day 8 while the rush
+// ranks stay.
+#include "live/support/Playing.h"
+#include "platform/base/Numbers.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/mergeRankActivity/MergeRankActivityController.h"
+#include "zelgame/mergeRankActivity/model/MergeRankActivityModel.h"
+#include "zelgame/mergeactivity/MergeActivityController.h"
+#include "zelgame/mergeactivity/model/MergeActivityModel.h"
+#include "zelgame/mergeactivity/model/constData/MergeActivityDefine.h"
+#include "zelgame/mergeactivity/view/MergeActivityView.h"
+#include "zelgame/tip/view/rewards/GetItemView.h"
+
+namespace {
+
+namespace Merge = MergeActivityDefine;
+
+class MergeActivityPlay : public AgainstServer {
+protected:
+    MergeActivityPlay() : AgainstServer(Link::Sockets) {}
+
+    void SetUp() override {
+        AgainstServer::SetUp();
+        gm("level 40");
+        gm("gold 100000");
+        advance(8s);  // the functions of the new level fly to their buttons
+        game().ui().closeAllTopUIWithoutAllwayAlivie();
+        step();
+    }
+
+    static MergeActivityModel& merge() { return MergeActivityController::getModel(); }
+    void closeGains() {
+        advance(0.5s);
+        if (isOpen<GetItemView>()) close<GetItemView>();
+    }
+    void turnTo(int tab) {
+        MergeActivityController::get().openEnter(tab);
+        advance(0.3s);
+    }
+};
+
+TEST_F(MergeActivityPlay, FromMergeDayOneToEightTheWindowIsPlayedAndThenGoes) {
+    EXPECT_FALSE(isVisible("btnMergeActivity")) << "before any merge";
+    gm("mergeday 1 1");
+    advanceUntil([] { return MergeActivityController::get().isOpen(); });
+    advance(1s);
+    EXPECT_TRUE(MergeRankActivityController::getModel().isMergeRankActivityOpen());
+    click("btnMergeActivity");
+    advanceUntil([this] { return isOpen<MergeActivityView>(); });
+    EXPECT_EQ(nth(view<MergeActivityView>().getTabData(), 1).id, Merge::MergeDoulePay) << "an unused double pay leads";
+
+    turnTo(Merge::MergeLogin);
+    click("btnGetAward");
+    advanceUntil([] { return !merge().isShowRedOnMergeLogin(); });
+    closeGains();
+
+    turnTo(Merge::MergeBuying);
+    const auto before = merge().getMergeBuyingItemInfoList(Merge::MergeBuyingPersonalType).front();
+    click("pgvList/0/btnBuy");
+    advanceUntil([&before] {
+        const auto row = merge().findMergeBuyingItem(Merge::MergeBuyingPersonalType, before.id);
+        return row && row->remind_times == before.remind_times - 1;
+    });
+    closeGains();
+
+    click("sc2");
+    gm("mergestockset 1 0");
+    advanceUntil([] { return merge().findMergeBuyingItem(Merge::MergeBuyingServerType, 1)->remind_times == 0; });
+    advance(0.2s);
+    EXPECT_TRUE(showsText("限购：20/20")) << "the server's stock reaches the open page";
+
+    turnTo(Merge::MergeInvest);
+    click("btnInvest");
+    advance(0.3s);
+    click("btn_sure");
+    advanceUntil([] { return merge().getMergeInvestData().isBuy; });
+    advance(0.5s);
+    EXPECT_TRUE(merge().isHaveAwardOnMergeInvest(1));
+    click("pvDays/0/wtNormal/btnGet");
+    advanceUntil([] {
+        return !merge().isHaveAwardOnMergeInvest(1) ||
+               merge().getMergeInvestData().gotStates.at(1) == Merge::AlreadyGot;
+    });
+    closeGains();
+    game().ui().closeAllTopUIWithoutAllwayAlivie();
+    step();
+
+    gm("mergeday 4 1");
+    advanceUntil([] { return GameData::get().getMergeDays() == 4; });
+    advance(2s);
+    EXPECT_TRUE(merge().isMergeInvestOpen()) << "a bought plan stays listed after day 3";
+    EXPECT_TRUE(merge().isHaveAwardOnMergeInvest(4));
+
+    gm("mergeday 7 1");
+    gm("clockto 23 59");
+    advanceUntil([] { return GameData::get().getMergeDays() == 7; });
+    turnTo(Merge::MergeBuying);
+    ASSERT_TRUE(isOpen<MergeActivityView>());
+    gm("newday");
+    advanceUntil([this] { return !isOpen<MergeActivityView>(); });
+    advance(1s);
+    EXPECT_FALSE(isVisible("btnMergeActivity")) << "the merge button goes with the seventh day";
+    EXPECT_FALSE(isVisible("btnMergePayRebate"));
+    EXPECT_TRUE(MergeRankActivityController::getModel().isMergeRankActivityOpen()) << "the rush ranks last a day more";
+}
+
+}  // namespace

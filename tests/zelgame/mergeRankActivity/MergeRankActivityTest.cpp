@@ -1,0 +1,188 @@
+// The merge rush ranks: their rules by tables, and their three windows fed through the real packets.
+#include <gtest/gtest.h>
+
+#include "core/utils/Lang.h"
+#include "core/utils/Time.h"
+#include "protocol/MergeRankActivityProtocol.h"
+#include "support/InGame.h"
+#include "texts/common.h"
+#include "texts/mergeRankActivity.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/global/PlayerEvents.h"
+#include "zelgame/mergeRankActivity/MergeRankActivityController.h"
+#include "zelgame/mergeRankActivity/model/MergeRankActivityModel.h"
+#include "zelgame/mergeRankActivity/model/constData/MergeRankActivityDefine.h"
+#include "zelgame/mergeRankActivity/view/MergeRankActivityListViews.h"
+#include "zelgame/mergeRankActivity/view/MergeRankActivityMainView.h"
+
+namespace {
+
+using namespace MergeRankActivityDefine;
+constexpr int STONE = 2030001;
+constexpr std::int64_t HOUR = Time::HOUR;
+
+MergeRankActivityModel& model() {
+    return MergeRankActivityController::getModel();
+}
+
+TEST(MergeRankActivityRules, ATypeIsOpenFromItsStartUntilAnHourAfterItsEnd) {
+    const MergeRankStateRecord state{.type = 7, .start_time = 1000, .end_time = 5000};
+    const struct {
+        std::int64_t now;
+        int state;
+    } cases[] = {{999, StateNotStarted}, {1000, StateOpen}, {5000 + 3599, StateOpen}, {5000 + 3600, StateEnded}};
+    for (const auto& each : cases)
+        EXPECT_EQ(MergeRankActivityRules::openState(&state, each.now), each.state) << each.now;
+    EXPECT_EQ(MergeRankActivityRules::openState(nullptr, 3000), StateEnded);
+}
+
+TEST(MergeRankActivityRules, APanelSplitsPlaceRowsFromTargetsAndOrdersTheTargets) {
+    const SC_MERGE_RANK_ACTIVITY_PANEL packet{
+        .awards = {{.sort = 4, .state = AwardClaimed},
+                   {.sort = 1, .rank_up = 4, .rank_low = 10, .target_value_min = 500},
+                   {.sort = 3, .state = AwardDeciding},
+                   {.sort = 2, .state = AwardClaimable},
+                   {.sort = 1, .state = AwardNotAchieved}}};
+    const auto panel = MergeRankActivityRules::panelOf(packet);
+    ASSERT_EQ(panel.rank_awards.size(), 1U);
+    std::vector<int> sorts;
+    for (const auto& row : panel.no_rank_awards) sorts.push_back(row.sort);
+    EXPECT_EQ(sorts, (std::vector<int>{2, 1, 3, 4}));
+    EXPECT_EQ(MergeRankActivityRules::placeValue(panel.rank_awards, 7), 500);
+    EXPECT_EQ(MergeRankActivityRules::placeValue(panel.rank_awards, 11), 0);
+}
+
+TEST(MergeRankActivityRules, UnnamedTypesSortAfterTheNamedOnes) {
+    EXPECT_LT(MergeRankActivityTab(10), MergeRankActivityTab(11));
+    EXPECT_LT(MergeRankActivityTab(7), MergeRankActivityTab(8));
+}
+
+class MergeRankActivity : public InGame {
+protected:
+    static std::int64_t now() { return GameData::get().getServerTime(); }
+    void mergedOn(int day) {
+        GameData::get().mergeTime = Time::getZeroTime(now()) - std::int64_t{day - 1} * Time::DAY + 1;
+    }
+    void offer(std::vector<MergeRankStateRecord> states) {
+        receive(SC_MERGE_RANK_ACTIVITY_TYPE_LIST{.types = {8, 7}});
+        receive(SC_MERGE_RANK_ACTIVITY_STATE{.list = std::move(states)});
+    }
+    static SC_MERGE_RANK_ACTIVITY_PANEL panel(int type, int state = AwardClaimable) {
+        return {.type = type,
+                .self_rank = 5,
+                .first_value = 120,
+                .awards = {{.sort = 1,
+                            .rank_up = 1,
+                            .rank_low = 1,
+                            .target_value_min = 800,
+                            .state = AwardDeciding,
+                            .awards = {{.tid = STONE, .num = 30}}},
+                           {.sort = 4,
+                            .rank_up = 4,
+                            .rank_low = 10,
+                            .target_value_min = 300,
+                            .state = state,
+                            .awards = {{.tid = STONE, .num = 10}, {.tid = STONE, .num = 2}}},
+                           {.sort = 10, .target_value_min = 100, .state = AwardClaimable, .awards = {{.tid = STONE}}},
+                           {.sort = 11, .target_value_min = 200, .state = AwardDeciding, .awards = {{.tid = STONE}}}},
+                .no1_name = "<b>榜首</b>",
+                .no1_id = "88",
+                .merget_count = 1};
+    }
+};
+
+TEST_F(MergeRankActivity, TheStateListPicksTheLastRunningTypeAndAsksForStartedPanels) {
+    mergedOn(2);
+    offer({{.type = 7, .start_time = now() - 10 * HOUR, .end_time = now() + HOUR},
+           {.type = 8, .start_time = now() - HOUR, .end_time = now() + 2 * HOUR},
+           {.type = 9, .start_time = now() + 10 * HOUR, .end_time = now() + 20 * HOUR}});
+    EXPECT_EQ(model().getOpeningRankActivityType(), 8);
+    EXPECT_EQ(sent<CS_MERGE_RANK_ACTIVITY_PANEL>().size(), 2U) << "the types that have started";
+    EXPECT_EQ(model().getMergeRankActivityTabList(), (std::vector<int>{7, 8}));
+    EXPECT_TRUE(model().isMergeRankActivityOpen());
+    mergedOn(9);
+    EXPECT_FALSE(model().isMergeRankActivityOpen()) << "past the day after the last merge day";
+    mergedOn(8);
+    EXPECT_TRUE(model().isMergeRankActivityOpen());
+}
+
+TEST_F(MergeRankActivity, SpendingRefreshesOnlyTheRunningSpendingContest) {
+    mergedOn(2);
+    offer({{.type = 8, .start_time = now() - HOUR, .end_time = now() + HOUR}});
+    clearSent();
+    fireGlobalEvent(Event::UpdateGold{{.preVal = 100, .curVal = 200}});
+    EXPECT_TRUE(sent<CS_MERGE_RANK_ACTIVITY_PANEL>().empty()) << "a rise in gold";
+    fireGlobalEvent(Event::UpdateGold{{.preVal = 200, .curVal = 150}});
+    ASSERT_EQ(sent<CS_MERGE_RANK_ACTIVITY_PANEL>().size(), 1U);
+    EXPECT_EQ(lastSent<CS_MERGE_RANK_ACTIVITY_PANEL>().type, 8);
+}
+
+TEST_F(MergeRankActivity, TheMainWindowShowsTheChosenTypesPlacesTargetAndClaims) {
+    mergedOn(2);
+    offer({{.type = 7, .start_time = now() - HOUR, .end_time = now() + 3 * Time::DAY},
+           {.type = 8, .start_time = now() - HOUR, .end_time = now() + Time::DAY}});
+    clearSent();
+    MergeRankActivityController::get().openMergeRankActivityMainView(8);
+    step();
+    ASSERT_EQ(sent<CS_MERGE_RANK_ACTIVITY_PANEL>().size(), 1U);
+    EXPECT_EQ(lastSent<CS_MERGE_RANK_ACTIVITY_PANEL>().type, 8);
+    receive(panel(8));
+    EXPECT_TRUE(model().isShowMergeRankActivityRed());
+    inspect<MergeRankActivityMainView>("running");
+    EXPECT_TRUE(showsText(lang(text::OwnRank, 5))) << "on the row of places 4 to 10";
+    click("lvPlaces/1/btnGet");
+    EXPECT_EQ(lastSent<CS_MERGE_RANK_ACTIVITY_AWARD>().sort, 4);
+
+    click("btnLook");
+    inspect<MergeRankActivityNoRankAwardView>();
+    click("lvTargets/1/btnGet");
+    EXPECT_TRUE(showsText(lang(text::AwardConditionNotMet)));
+    click("lvTargets/0/btnGet");
+    EXPECT_EQ(lastSent<CS_MERGE_RANK_ACTIVITY_AWARD>().sort, 10);
+}
+
+TEST_F(MergeRankActivity, ATypeNotStartedShowsEmptyBoxesAndAnEndedOneFetchesItsFinalListOnce) {
+    mergedOn(2);
+    offer({{.type = 7, .start_time = now() - 3 * Time::DAY, .end_time = now() - 10},
+           {.type = 8, .start_time = now() + 2 * HOUR, .end_time = now() + Time::DAY}});
+    MergeRankActivityController::get().openMergeRankActivityMainView(8);
+    step();
+    receive(panel(8));
+    inspect<MergeRankActivityMainView>("before the start");
+    EXPECT_FALSE(isVisible("lvPlaces/1/btnGet")) << "nothing is claimed before the start";
+
+    clearSent();
+    MergeRankActivityController::get().openMergeRankActivityMainView(7);
+    step();
+    receive(panel(7, AwardClaimed));
+    advance(std::chrono::seconds(2));
+    EXPECT_EQ(sent<CS_MERGE_RANK_ACTIVITY_RANK>().size(), 1U);
+    inspect<MergeRankActivityMainView>("after the end");
+    close<MergeRankActivityMainView>();
+    clearSent();
+    MergeRankActivityController::get().openMergeRankActivityMainView(7);
+    advance(std::chrono::seconds(2));
+    EXPECT_TRUE(sent<CS_MERGE_RANK_ACTIVITY_RANK>().empty()) << "once a login";
+}
+
+TEST_F(MergeRankActivity, TheRankListShowsVacantPlacesWithTheirNeedAndRefusesATypeNotStarted) {
+    mergedOn(2);
+    offer({{.type = 7, .start_time = now() - HOUR, .end_time = now() + Time::DAY},
+           {.type = 8, .start_time = now() + HOUR, .end_time = now() + Time::DAY}});
+    receive(panel(7));
+    clearSent();
+    MergeRankActivityController::get().openMergeRankActivityRankListView(7);
+    step();
+    EXPECT_EQ(lastSent<CS_MERGE_RANK_ACTIVITY_RANK>().type, 7);
+    std::vector<MergeRankEntryRecord> list{{.player_id = "1", .player_name = "甲", .first_value = 900, .vip = 2},
+                                           {.player_id = "2", .player_name = "乙", .first_value = 700}};
+    for (int place = 3; place <= 5; ++place) list.push_back({.player_id = "0"});
+    receive(SC_MERGE_RANK_ACTIVITY_RANK{.type = 7, .list = list});
+    inspect<MergeRankActivityRankListView>("with vacant places");
+    EXPECT_TRUE(showsText(lang(text::MergeRankVacant)));
+    EXPECT_TRUE(showsText(lang(text::MergeRankVacantNeed, 300))) << "place 5 lies in the row of 4 to 10";
+    click("lvTabs/1");
+    EXPECT_TRUE(showsText(lang(text::OpensOnDay, 1)));
+}
+
+}  // namespace
