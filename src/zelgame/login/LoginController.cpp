@@ -260,8 +260,9 @@ void LoginController::doBackLogin() {
     // A login awaited before belongs to the screen that is left: the new one must not offer to retry it.
     _answerWatch.dropCallbacks();
     GameData& session = GameData::get();
-    game().ui().closeAllTopUI();
+    // The windows close as the player goes off line, so that nothing they end opens a window of the game.
     session.loginStatus = GameConsts::LOGIN_STATUS_OFFLINE;
+    game().ui().closeAllTopUI();
     session.session.reset();
     session.setIsChangingMap(false);
     guarded([] { fireGlobalEvent(Event::BackLogin{}); });

@@ -5,6 +5,7 @@
 #include "core/GameMode.h"
 #include "core/mvc/BaseView.h"
 #include "core/ui/UI.h"
+#include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/petFight/PetFightEvents.h"
 #include "zelgame/petFight/model/PetFightModel.h"
@@ -41,8 +42,11 @@ void PetFightController::playPetBattleThen(const PetBattleReport& report, const 
     _afterReplay.push_back(std::move(then));
 }
 
+// A replay cut short by the return to login opens no result over the login screen.
 void PetFightController::onReplayEnd() {
-    for (const Callback<>& then : std::exchange(_afterReplay, {})) then();
+    const auto pending = std::exchange(_afterReplay, {});
+    if (!GameData::get().isOnLine()) return;
+    for (const Callback<>& then : pending) then();
 }
 
 void PetFightController::openEnter(const PetBattleReport& report, const FightSetup& setup) {

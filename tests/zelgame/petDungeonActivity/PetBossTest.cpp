@@ -5,6 +5,7 @@
 #include "support/InGame.h"
 #include "zelgame/dup/view/dupView/DupPressurePreView.h"
 #include "zelgame/global/GameData.h"
+#include "zelgame/login/LoginController.h"
 #include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/petDungeon/view/PetDungeonPrewarView.h"
@@ -132,6 +133,20 @@ TEST_F(PetBoss, AWonStageOffersTheNextAndALostOneTheDungeonsDefeatWindow) {
     click("btnReturn");
     EXPECT_FALSE(isOpen<PetFightView>());
     EXPECT_FALSE(isOpen<PetBossView>()) << "the defeat of a boss opens no pet dungeon window";
+}
+
+TEST_F(PetBoss, AFightCutShortByTheReturnToLoginOpensNoResult) {
+    runRound(1);
+    receiveInfo(3, 2);
+    receive(SC_PET_BOSS_FIGHT{.cur_stage = 4,
+                              .fight_stage = 3,
+                              .top_stage = 3,
+                              .report = duel({attack(1, 1, 0, {hurt(2, 10)})}),
+                              .reward_list = {{.tid = 1060005, .num = 1}}});
+    step();
+    LoginController::get().doBackLogin();
+    advance(1s);
+    EXPECT_FALSE(isOpen<PetBossPVESuccess>());
 }
 
 TEST_F(PetBoss, ARankedChallengeEndsInItsOwnResultWithTheRank) {
