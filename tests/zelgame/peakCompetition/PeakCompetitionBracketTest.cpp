@@ -17,7 +17,7 @@ struct Record {
     Player player_info;
 };
 
-using PeakCompetitionBracket::States;
+using BracketStates = PeakCompetitionBracket::States;
 
 std::vector<Record> recordsOf(const std::vector<std::pair<int, int>>& positionsAndRounds) {
     std::vector<Record> records;
@@ -39,7 +39,7 @@ TEST(PeakCompetitionBracketState, EachRoundEliminatesWhomItsWinnersBeat) {
     const struct {
         const char* name;
         std::vector<std::pair<int, int>> rounds;
-        States states;
+        BracketStates states;
     } cases[] = {
         {"before the quarter-finals", everyone({}), {1, 1, 1, 1, 1, 1, 1, 1}},
         {"after the quarter-finals", everyone({{1, 4}, {4, 4}, {6, 4}, {7, 4}}), {1, 0, 0, 1, 0, 1, 1, 0}},
@@ -74,7 +74,7 @@ TEST(PeakCompetitionBracketState, RecordsOutsideTheBracketAreSkippedAndTheLaterO
     EXPECT_EQ(bracket.byPosition.size(), 2u);
     EXPECT_EQ(bracket.byPosition.at(3).player_info.player_id, "late");
     // Both winners of the 3-4 match: the first in position order eliminates the other.
-    EXPECT_EQ(bracket.states, (States{0, 0, 1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(bracket.states, (BracketStates{0, 0, 1, 0, 0, 0, 0, 0}));
     EXPECT_EQ(log.takeWarnings().size(), 3u);
 }
 

@@ -1,0 +1,186 @@
+#include "zelgame/peakCompetition/view/royale/PeakCompetitionRoyalePanels.h"
+
+#include "core/CoreEvents.h"
+#include "core/GameMode.h"
+#include "core/utils/Lang.h"
+#include "core/utils/Time.h"
+#include "platform/ui/rich/Markup.h"
+#include "texts/common.h"
+#include "texts/peakCompetition.h"
+#include "zelgame/common/AwardCells.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/global/PlayerEvents.h"
+#include "zelgame/peakCompetition/PeakCompetitionController.h"
+#include "zelgame/peakCompetition/PeakCompetitionEvents.h"
+#include "zelgame/peakCompetition/model/PeakCompetitionModel.h"
+#include "zelgame/peakCompetition/model/constData/PeakCompetitionDefine.h"
+#include "zelgame/relive/ReliveController.h"
+#include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/model/SceneModel.h"
+#include "zelgame/scene/model/SceneModelEvents.h"
+#include "zelgame/scene/utils/MainPlayerStateUtil.h"
+
+namespace {
+
+namespace Define = PeakCompetitionDefine;
+
+constexpr auto IN_POISON_PICTURE = "img_typechuyuweixianquyu.png";
+constexpr auto SAFE_PICTURE = "img_safenotice.png";
+constexpr int CIRCLE_CHANGE_KEY = 4;
+constexpr int REBORN_SECONDS = 10;
+constexpr double RECONFIRM_DELAY = 1;
+/// A revive at the birth point.
+constexpr int RELIVE_AT_BIRTH = 0;
+
+PeakCompetitionModel& peak() {
+    return PeakCompetitionController::getModel();
+}
+
+}  // namespace
+
+// The poison circle panel.
+
+void PeakCompetitionPoisonCircleView::onCreate() {
+    _ui.conPos->setVisible(false);
+}
+
+void PeakCompetitionPoisonCircleView::addAllGlobalEventHandler() {
+    addGlobalEventHandler<Event::UpdateMultiCombatTraceView>(&PeakCompetitionPoisonCircleView::restartShrinkCountdown);
+    addGlobalEventHandler<Event::UpdateMultiCombatTraceData>([this](const Event::UpdateMultiCombatTraceData& event) {
+        if (event.key == CIRCLE_CHANGE_KEY) restartShrinkCountdown();
+    });
+    addGlobalEventHandler<Event::PoisonCircleRefresh>(&PeakCompetitionPoisonCircleView::drawBar);
+    addGlobalEventHandler<Event::EnterPoisonArea>([this] { showDanger(true); });
+    addGlobalEventHandler<Event::LeavePoisonArea>([this] { showDanger(false); });
+}
+
+void PeakCompetitionPoisonCircleView::active() {
+    showDanger(MainPlayerStateUtil::getPlayerIsInPoison());
+    restartShrinkCountdown();
+    drawBar();
+}
+
+void PeakCompetitionPoisonCircleView::deactive() {
+    killTimer(_countdown);
+    _countdown = 0;
+}
+
+void PeakCompetitionPoisonCircleView::showDanger(bool inPoison) {
+    _ui.imgTips->setPictureName(inPoison ? IN_POISON_PICTURE : SAFE_PICTURE);
+}
+
+void PeakCompetitionPoisonCircleView::restartShrinkCountdown() {
+    _secondsLeft = peak().getPoisonCircleChangeTime() - GameData::get().getServerTime();
+    _ui.pbPoisonCircle->jumpToValue(0);
+    killTimer(_countdown);
+    _countdown = setTimer(1, &PeakCompetitionPoisonCircleView::tick);
+    tick();
+}
+
+void PeakCompetitionPoisonCircleView::tick() {
+    if (_secondsLeft <= 0) return;
+    --_secondsLeft;
+    _ui.lblPoisonCircleState->setText(lang(text::PeakShrinkIn, Time::getMSByTime(static_cast<double>(_secondsLeft))));
+    if (_secondsLeft > 0) return;
+    killTimer(_countdown);
+    _countdown = 0;
+    _ui.lblPoisonCircleState->setText(lang(text::PeakShrinking));
+}
+
+void PeakCompetitionPoisonCircleView::drawBar() {
+    _ui.pbPoisonCircle->jumpToValue(100 - SceneController::getModel().getPoisonCircleProgress());
+}
+
+// The death panel.
+
+void PeakCompetitionRebornView::bindAllEvents() {
+    bindEvent(_ui.btnConfirm, &PeakCompetitionRebornView::confirm);
+}
+
+void PeakCompetitionRebornView::addAllGlobalEventHandler() {
+    addGlobalEventHandler<Event::Reconnect>(&PeakCompetitionRebornView::confirmAgainIfDue);
+    addGlobalEventHandler<Event::LoadGameSceneComplete>([this] {
+        _pendingDelay.retire();
+        game().timer().delayCallback(RECONFIRM_DELAY, {_pendingDelay, [this] { confirmAgainIfDue(); }});
+    });
+}
+
+void PeakCompetitionRebornView::active(int rebornCount, const std::string& killerId, const std::string& killerName) {
+    const std::string killed =
+        killerId == "0" ? lang(text::PeakKilledByPoison) : lang(text::PeakKilledBy, zel::escapeMarkup(killerName));
+    _ui.rlblKilledDesc->setText("<font align='center'>" + killed + "</font>");
+    _ui.lblLeftRebornCount->setText(std::to_string(rebornCount));
+    _ui.rlblDesc->setText(lang(text::PeakRebornDesc));
+    _secondsLeft = REBORN_SECONDS;
+    killTimer(_countdown);
+    _countdown = setTimer(1, &PeakCompetitionRebornView::tick);
+    tick();
+}
+
+void PeakCompetitionRebornView::deactive() {
+    killTimer(_countdown);
+    _countdown = 0;
+    _pendingDelay.retire();
+}
+
+void PeakCompetitionRebornView::tick() {
+    if (_secondsLeft <= 0) return;
+    --_secondsLeft;
+    _ui.rlblTips->setText(lang(text::PeakRebornIn, _secondsLeft));
+    if (_secondsLeft > 0) return;
+    killTimer(_countdown);
+    _countdown = 0;
+    confirm();
+}
+
+void PeakCompetitionRebornView::confirm() {
+    if (!MainPlayerStateUtil::getPlayerIsDied()) return close();
+    ReliveController::get().reqPlayerRelive(RELIVE_AT_BIRTH);
+}
+
+void PeakCompetitionRebornView::confirmAgainIfDue() {
+    if (_secondsLeft <= 0) confirm();
+}
+
+// The battle royale's result.
+
+void PeakCompetitionMultiCombatResultView::onCreate() {
+    _ui.conAwardItem->setVisible(false);
+}
+
+void PeakCompetitionMultiCombatResultView::bindAllEvents() {
+    bindEvent(_ui.btnQuit, [this] { close(); });
+}
+
+void PeakCompetitionMultiCombatResultView::active() {
+    const MultiCombatResult& result = peak().getMultiCombatResultData();
+    const bool advances = result.myRankIdx >= 1 && result.myRankIdx <= Define::LAST_ADVANCING_RANK;
+    _ui.conSurviveAward->setVisible(advances);
+    _ui.conRankAward->setVisible(!advances);
+    const int desc = result.myRankIdx == 1 ? text::PeakResultFirst
+                     : advances            ? text::PeakResultAdvanced
+                                           : text::PeakResultEliminated;
+    _ui.rlblDesc->setText(lang(desc));
+    _ui.lblRank->setText(std::to_string(result.myRankIdx));
+    _ui.lblKillCount->setText(std::to_string(result.myKillCount));
+    _ui.lblSurviveTime->setText(result.mySurviveTime == Define::SURVIVED_TO_THE_END
+                                    ? lang(text::PeakSurvivedToTheEnd)
+                                    : Time::getFormatTimes(result.mySurviveTime, true));
+    if (advances)
+        AwardCells::show(_ui.conSurviveAward.lvSurviveAwardList,
+                         PeakCompetitionModel::getMultiCombatSurviveAwardData());
+    const auto rankList = advances ? _ui.conSurviveAward.lvRankAwardList : _ui.conRankAward.lvRankAwardList;
+    AwardCells::show(rankList, PeakCompetitionModel::getMultiCombatAwardDataByScoreRank(result.myRankIdx));
+    _closeIn = Define::SINGLE_COMBAT_RESULT_TIME;
+    killTimer(_timer);
+    _timer = setTimer(1, &PeakCompetitionMultiCombatResultView::tick);
+}
+
+void PeakCompetitionMultiCombatResultView::deactive() {
+    killTimer(_timer);
+    _timer = 0;
+}
+
+void PeakCompetitionMultiCombatResultView::tick() {
+    if (--_closeIn <= 0) close();
+}

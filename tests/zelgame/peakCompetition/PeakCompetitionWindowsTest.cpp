@@ -1,0 +1,243 @@
+#include <gmock/gmock.h>
+
+#include "core/ui/UIUtil.h"
+#include "platform/ui/StateContainer.h"
+#include "protocol/PeakCompetitionProtocol.h"
+#include "protocol/PlayerProtocol.h"
+#include "support/InWorld.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/peakCompetition/PeakCompetitionController.h"
+#include "zelgame/peakCompetition/model/PeakCompetitionModel.h"
+#include "zelgame/peakCompetition/view/enter/PeakCompetitionEnterView.h"
+#include "zelgame/peakCompetition/view/notice/PeakCompetitionNoticeViews.h"
+#include "zelgame/peakCompetition/view/notice/PeakCompetitionWarningView.h"
+#include "zelgame/peakCompetition/view/rank/PeakCompetitionRankViews.h"
+#include "zelgame/peakCompetition/view/royale/PeakCompetitionMultiCombatTraceView.h"
+#include "zelgame/peakCompetition/view/royale/PeakCompetitionRoyalePanels.h"
+#include "zelgame/peakCompetition/view/trace/PeakCompetitionPrepareTraceView.h"
+#include "zelgame/peakCompetition/view/trace/PeakCompetitionStageTraceView.h"
+#include "zelgame/scene/model/SceneModelEvents.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int PREPARE_MAP = 9201;
+constexpr int ROYALE_MAP = 9202;
+constexpr engine::Vec2 PREPARE_POINT{900, 640};
+constexpr engine::Vec2 ROYALE_POINT{2560, 1792};
+
+class PeakCompetitionWindows : public InWorld {
+protected:
+    static std::int64_t now() { return GameData::get().getServerTime(); }
+    static PeakCompetitionController& peak() { return PeakCompetitionController::get(); }
+    int stagePanel() const { return widget<zel::StateContainer>("scStage").getState(); }
+    void enterRoyale(std::int64_t circleSeconds = 62) {
+        changeMap(ROYALE_MAP, ROYALE_POINT);
+        receive(SC_MELEE1V1_PROMOTION_INFO{.area = 1,
+                                           .total_count = 50,
+                                           .current_count = 12,
+                                           .target_count = 8,
+                                           .life_left = 2,
+                                           .life_total = 3,
+                                           .score_rank = 7,
+                                           .kill_count = 3,
+                                           .circle_change_time = now() + circleSeconds,
+                                           .end_time = now() + 600});
+        advance(0.1s);
+    }
+    int warningType() const { return game().ui().findView<PeakCompetitionWarningView>()->getWarningType(); }
+};
+
+TEST_F(PeakCompetitionWindows, TheEntryWindowShowsTheStagePanelAndTheEnterButtonByStageAndJoinFlag) {
+    struct Case {
+        int stage, canJoin;
+        std::int64_t secondsLeft;
+        int panel;
+        const char* button;
+        bool redDot;
+    };
+    for (const auto& [stage, canJoin, secondsLeft, panel, button, redDot] :
+         {Case{0, 1, 4000, 2, "进入", false}, Case{0, 1, 1000, 3, "进入", false}, Case{1, 1, 300, 0, "进入", true},
+          Case{3, 1, 300, 4, "进入", true}, Case{4, 0, 300, 5, "前往", false}, Case{2, 1, 300, 1, "前往", false}}) {
+        SCOPED_TRACE(stage);
+        const std::int64_t at = now() + secondsLeft;
+        receive(SC_MELEE1V1_VIEW{.stage = stage, .can_join = canJoin, .end_time = at, .next_start_time = at});
+        game().ui().close("ActivityNoticeView");
+        peak().openEnter();
+        advance(0.1s);
+        ASSERT_TRUE(isOpen<PeakCompetitionEnterView>());
+        EXPECT_EQ(stagePanel(), panel);
+        EXPECT_EQ(textOf("btnEnter/lblName"), button);
+        EXPECT_EQ(UIUtil::isRedDocVisible(findWidget("btnEnter")), redDot);
+        if (stage == 3) inspect<PeakCompetitionEnterView>();
+        close<PeakCompetitionEnterView>();
+    }
+}
+
+TEST_F(PeakCompetitionWindows, TheOverPanelTurnsIntoOpeningSoonAtHalfAnHourAndEnterNeedsAStage) {
+    receive(SC_MELEE1V1_VIEW{.stage = 0, .can_join = 1, .next_start_time = now() + 1802});
+    peak().openEnter();
+    advance(0.1s);
+    EXPECT_EQ(stagePanel(), 2);
+    advance(1s);
+    EXPECT_EQ(stagePanel(), 3) << "the tick that reaches 1800 switches";
+    click("btnEnter");
+    EXPECT_TRUE(showsText("巅峰竞技尚未开启"));
+    EXPECT_TRUE(sent<CS_MELEE_1V1_PROMOTION_ENTER>().empty());
+
+    receive(SC_MELEE1V1_VIEW{.stage = 1, .can_join = 1, .end_time = now() + 300});
+    EXPECT_TRUE(game().ui().isOpened("ActivityNoticeView")) << "the hall's notice of the preparing stage";
+    game().ui().close("ActivityNoticeView");
+    step();
+    click("btnEnter");
+    EXPECT_EQ(sent<CS_MELEE_1V1_PROMOTION_ENTER>().size(), 1U);
+    EXPECT_FALSE(isOpen<PeakCompetitionEnterView>());
+}
+
+TEST_F(PeakCompetitionWindows, ThePreparationTraceCountsDownAndTheExperienceLandsWithItsRise) {
+    changeMap(PREPARE_MAP, PREPARE_POINT);
+    EXPECT_EQ(lastSent<CS_PLAYER_CHANGE_PKMODE>().pk_mode, GameConsts::PK_MODE_PEACE);
+    receive(SC_MELEE1V1_PREPARE_INFO{.stage = 1, .exp = 100, .end_time = now() + 90});
+    advance(0.1s);
+    ASSERT_TRUE(isOpen<PeakCompetitionPrepareTraceView>());
+    EXPECT_EQ(textOf("conTrace/rlblTime"), "01:29") << "the first step lowers the count at once";
+    receive(SC_MELEE1V1_PREPARE_EXP_UP{.exp = 160});
+    EXPECT_EQ(textOf("conTrace/lblExp"), "100") << "the number waits for the icons";
+    advance(1s);
+    EXPECT_EQ(textOf("conTrace/lblExp"), "160");
+    EXPECT_EQ(textOf("conTrace/lblAddExp"), "+60");
+    inspect<PeakCompetitionPrepareTraceView>();
+
+    receive(SC_MELEE1V1_PREPARE_INFO{.stage = 3, .exp = 200, .end_time = now() + 7, .status = 1, .can_challenge = 1});
+    advance(0.1s);
+    EXPECT_FALSE(isOpen<PeakCompetitionPrepareTraceView>()) << "the stage trace takes the slot";
+    ASSERT_TRUE(isOpen<PeakCompetitionStageTraceView>());
+    EXPECT_EQ(textOf("conTrace/rlblCurrentStage"), "八强赛准备");
+    EXPECT_EQ(textOf("conTrace/rlblNextStage"), "八强赛");
+    EXPECT_FALSE(isVisible("conTrace/btnBoxAward")) << "only for those out of the knockout";
+    receive(SC_MELEE1V1_VIEW{.stage = 3, .can_join = 1, .end_time = now() + 7});
+    advance(1s);
+    ASSERT_TRUE(isOpen<PeakCompetitionWarningView>()) << "five seconds before the match";
+    EXPECT_EQ(warningType(), 8);
+    inspect<PeakCompetitionStageTraceView>();
+}
+
+TEST_F(PeakCompetitionWindows, TheRoyaleTraceJoinsItsCountsAndWarnsAtTheMinuteAndTheTenSeconds) {
+    enterRoyale();
+    ASSERT_TRUE(isOpen<PeakCompetitionMultiCombatTraceView>());
+    ASSERT_TRUE(isOpen<PeakCompetitionPoisonCircleView>());
+    EXPECT_TRUE(isOpen<PeakCompetitionForeshowView>()) << "the battle begins";
+    EXPECT_EQ(textOf("conTrace/lblPlayerLeftCnt"), "12&50");
+    EXPECT_EQ(textOf("conTrace/lblLifeLeftCnt"), "2/3");
+    EXPECT_FALSE(isOpen<PeakCompetitionWarningView>());
+    advance(1s);
+    ASSERT_TRUE(isOpen<PeakCompetitionWarningView>()) << "sixty seconds before the circle changes";
+    EXPECT_EQ(warningType(), 1);
+    inspect<PeakCompetitionMultiCombatTraceView>();
+
+    receive(SC_MELEE1V1_PROMOTION_INFO_UP{.key = 3, .value = 5});
+    EXPECT_EQ(textOf("conTrace/lblAddKillCount"), "+2");
+    receive(SC_MELEE1V1_KILL_CONT{.kill_num = 3, .count_down = 10});
+    EXPECT_TRUE(isVisible("conTrace/conStrike"));
+    advance(11s);
+    EXPECT_FALSE(isVisible("conTrace/conStrike")) << "the streak drains in its ten seconds";
+}
+
+TEST_F(PeakCompetitionWindows, ANewWarningReplacesTheShownOneAndLeavingThePoisonClosesAny) {
+    enterRoyale(600);
+    peak().openPeakCompetitionWarningView({.warningType = 5, .viewExistTime = 10});
+    advance(0.1s);
+    EXPECT_EQ(textOf("conPanel/conMultiEndCountDown/lblTime"), "10");
+    fireGlobalEvent(Event::EnterPoisonArea{});
+    EXPECT_EQ(warningType(), 3) << "replaced, its countdown gone";
+    advance(10.5s);
+    ASSERT_TRUE(isOpen<PeakCompetitionWarningView>()) << "the replaced countdown does not close it";
+    fireGlobalEvent(Event::LeavePoisonArea{});
+    advance(0.1s);
+    EXPECT_FALSE(isOpen<PeakCompetitionWarningView>());
+
+    int calls = 0;
+    peak().openPeakCompetitionWarningView({.warningType = 4, .callBack = [&] { ++calls; }});
+    advance(0.1s);
+    inspect<PeakCompetitionWarningView>("exposed");
+    advance(3s);
+    EXPECT_EQ(calls, 1) << "a banner without a display time stays three seconds";
+    EXPECT_FALSE(isOpen<PeakCompetitionWarningView>());
+}
+
+TEST_F(PeakCompetitionWindows, TheDeathPanelEscapesTheKillersNameAndRevivesWhenItsCountRunsOut) {
+    enterRoyale();
+    peak().openPeakCompetitionRebornView(2, "77", "<b>Wolf</b>");
+    advance(0.1s);
+    ASSERT_TRUE(isOpen<PeakCompetitionRebornView>());
+    EXPECT_THAT(textOf("rlblKilledDesc"), testing::HasSubstr("&lt;b&gt;Wolf&lt;/b&gt;"));
+    EXPECT_EQ(textOf("rlblTips"), "9秒后自动复活");
+    inspect<PeakCompetitionRebornView>();
+    peak().closePeakCompetitionRebornView();
+    peak().openPeakCompetitionRebornView(0, "0", "");
+    advance(0.1s);
+    EXPECT_THAT(textOf("rlblKilledDesc"), testing::HasSubstr("你被毒圈吞噬了"));
+}
+
+TEST_F(PeakCompetitionWindows, TheResultShowsTheSurvivalAwardOnlyToTheEightAndClosesAfterThirtySeconds) {
+    for (const auto [rank, survives] : {std::pair{8, true}, std::pair{9, false}}) {
+        SCOPED_TRACE(rank);
+        receive(SC_MELEE1V1_PROMOTION_RESULT{.rank = rank, .kill = 2, .survive_time = 307});
+        advance(0.1s);
+        ASSERT_TRUE(isOpen<PeakCompetitionMultiCombatResultView>());
+        EXPECT_EQ(isVisible("conSurviveAward"), survives);
+        EXPECT_EQ(textOf("lblSurviveTime"), "05分07秒");
+        if (survives) inspect<PeakCompetitionMultiCombatResultView>();
+        advance(30s);
+        EXPECT_FALSE(isOpen<PeakCompetitionMultiCombatResultView>());
+    }
+}
+
+TEST_F(PeakCompetitionWindows, EliminationsStackAndLeavingTheRoyaleClosesItsPanels) {
+    enterRoyale();
+    receive(SC_MELEE1V1_PROMOTION_KNOCKOUT{.player_name = "甲", .survivor_count = 11});
+    receive(SC_MELEE1V1_PROMOTION_KNOCKOUT{.player_name = "乙", .survivor_count = 10});
+    advance(0.5s);
+    EXPECT_EQ(game().ui().findView<PeakCompetitionEliminationView>()->noticeCount(), 2U);
+    inspect<PeakCompetitionEliminationView>();
+    advance(3.5s);
+    EXPECT_EQ(game().ui().findView<PeakCompetitionEliminationView>()->noticeCount(), 0U);
+
+    changeMap(PREPARE_MAP, PREPARE_POINT);
+    EXPECT_FALSE(isOpen<PeakCompetitionPoisonCircleView>());
+    EXPECT_FALSE(isOpen<PeakCompetitionEliminationView>());
+}
+
+TEST_F(PeakCompetitionWindows, TheRankPageAsksForItsAreaAndShowsTheRanking) {
+    changeMap(PREPARE_MAP, PREPARE_POINT);
+    peak().openPeakCompetitionRankView(1);
+    advance(0.1s);
+    EXPECT_EQ(lastSent<CS_MELEE_1V1_REPORT>().area, 0);
+    receive(SC_MELEE1V1_RANK_VIEW{.max_area = 2, .my_area = 1, .my_rank = 2, .my_kill = 4, .my_survive_time = 999999});
+    receive(SC_MELEE1V1_REPORT{
+        .area = 1,
+        .rank_list = {{.rank = 1, .player_id = "8", .player_name = "甲", .kill_num = 6, .exist_time = 999999},
+                      {.rank = 2,
+                       .player_id = MainPlayData::get().getPlayerId(),
+                       .player_name = "我",
+                       .kill_num = 4,
+                       .exist_time = 999999},
+                      {.rank = 4, .player_id = "9", .player_name = "丙", .exist_time = 120}},
+        .survive_list = {{.player_id = "8", .player_name = "甲"}}});
+    advance(0.1s);
+    EXPECT_TRUE(isVisible("conMyRank"));
+    EXPECT_EQ(textOf("conMyRank/lblSurviveTime"), "存活到最后");
+    EXPECT_FALSE(isVisible("conEmptyRank"));
+    inspect<PeakCompetitionRankView>("royale");
+    click("btnArea");
+    click("conArea/pgvAreaItemList/1");
+    EXPECT_EQ(lastSent<CS_MELEE_1V1_REPORT>().area, 2);
+    receive(SC_MELEE1V1_REPORT{.area = 2});
+    EXPECT_FALSE(isVisible("conMyRank")) << "another area's report";
+    EXPECT_TRUE(isVisible("conEmptyRank"));
+}
+
+}  // namespace
