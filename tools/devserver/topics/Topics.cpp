@@ -1,5 +1,6 @@
 #include "devserver/server/Server.h"
 #include "devserver/topics/areaWar/TerritoryWar.h"
+#include "devserver/topics/arena/PeakCompetition.h"
 #include "devserver/topics/arena/WarBuffs.h"
 #include "devserver/topics/auction/Auctions.h"
 #include "devserver/topics/bag/Bag.h"
@@ -188,6 +189,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Ranks>();
     server.addTopic<Lookups>();
     server.addTopic<Hall>();
+    server.addTopic<PeakCompetition>();
     server.addTopic<PetGuildWar>();
     server.addTopic<Dreamland>();
     server.addTopic<Expeditions>();

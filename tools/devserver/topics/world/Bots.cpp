@@ -66,9 +66,17 @@ void Bots::addBot(int number) {
     _bots.emplace_back(&bot);
 }
 
+void Bots::lend(const Actor& bot, bool isLent) {
+    if (isLent) {
+        _lent.insert(bot.id);
+    } else {
+        _lent.erase(bot.id);
+    }
+}
+
 void Bots::update(double) {
     for (const auto& bot : _bots) {
-        if (bot->goal || _server.now() < bot->restsUntil) continue;
+        if (!bot || isLent(*bot) || bot->goal || _server.now() < bot->restsUntil) continue;
         bot->restsUntil = _server.now() + _server.random().real(BOT_REST, 2 * BOT_REST);
         // They never fall.
         bot->hp = bot->maxHp;

@@ -1,6 +1,10 @@
 // Other players that the server plays: they stroll through the maps and fight the monsters that they meet.
 #pragma once
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "devserver/topics/world/World.h"
 
 namespace dev {
@@ -11,6 +15,11 @@ public:
 
     void update(double dt) override;
 
+    const std::vector<Weak<Actor>>& all() const { return _bots; }
+    /// A lent bot is driven by the mode that borrowed it: here it is neither healed nor walked.
+    void lend(const Actor& bot, bool isLent);
+    bool isLent(const Actor& bot) const { return _lent.contains(bot.id); }
+
 private:
     void addBot(int number);
     void think(Actor& bot);
@@ -18,6 +27,7 @@ private:
 
     World& _world;
     std::vector<Weak<Actor>> _bots;
+    std::set<std::string> _lent;
 };
 
 }  // namespace dev

@@ -150,14 +150,22 @@ HitRecord Combat::wound(Actor& caster, Actor& target, int skillId) {
     return {target.id, {{isCritical ? CRITICAL_WOUND : PLAIN_WOUND, damage}}, target.hp};
 }
 
+void Combat::hurt(Actor& target, std::int64_t damage, Actor& source) {
+    if (!target.isAlive()) return;
+    target.hp = std::max<std::int64_t>(0, target.hp - damage);
+    if (target.session) _server.topic<Players>().set(*target.session, AttributeConsts::UPDATE_HP, target.hp);
+    if (!target.isAlive()) onDeath(source, target);
+}
+
 void Combat::onDeath(Actor& killer, Actor& dead) {
     dead.goal.reset();
     if (dead.session) {
         const int kind = killer.as<MapMonsterRecord>() ? BY_A_MONSTER : BY_A_PLAYER;
-        dead.session->send(
-            SC_PLAYER_DEAD{.attacker_id = killer.id, .attacker_name = nameOf(killer), .dead_type = kind});
+        SC_PLAYER_DEAD report{.attacker_id = killer.id, .attacker_name = nameOf(killer), .dead_type = kind};
+        playerDying.emit(killer, dead, report);
+        dead.session->send(report);
     }
-    if (!dead.as<MapMonsterRecord>()) return;
+    if (!dead.as<MapMonsterRecord>()) return fell.emit(killer, dead);
     if (const auto session = killer.session) {
         _server.topic<Players>().set(*session, AttributeConsts::UPDATE_ANGER,
                                      std::min(FULL_ANGER, baseData(*session).anger + ANGER_A_KILL));
@@ -185,6 +193,7 @@ void Combat::onRelive(Session& session, const CS_PLAYER_RELIVE& request) {
     player->hp = data.hp = data.max_hp;
     session.send(SC_PLAYER_RELIVE{x, y, data.hp, request.relive_type});
     _world.broadcast(player->place(), SC_MAP_PLAYER_RELIVE{player->id, x, y, data.hp, request.relive_type}, &session);
+    relived.emit(session, *player);
 }
 
 void Combat::onChangePkMode(Session& session, const CS_PLAYER_CHANGE_PKMODE& request) {

@@ -7,6 +7,7 @@
 
 #include "devserver/topics/world/World.h"
 #include "protocol/BattleProtocol.h"
+#include "protocol/PlayerProtocol.h"
 
 struct CS_PLAYER_RELIVE;
 struct CS_PLAYER_CHANGE_PKMODE;
@@ -34,6 +35,15 @@ public:
     std::vector<std::function<bool(const Actor& caster, const Actor& target)>> shields;
     /// A mode may revive its dead elsewhere than at the map's entrance.
     std::vector<std::function<std::optional<Vec2>(const Actor& dead)>> revivePoints;
+    /// A player is about to be told of his death; listeners may fill in the report.
+    Signal<Actor&, Actor&, SC_PLAYER_DEAD&> playerDying;
+    /// A player or a bot has fallen, to the first one.
+    Signal<Actor&, Actor&> fell;
+    /// A player has come back to life.
+    Signal<Session&, Actor&> relived;
+
+    /// A wound from no skill, such as the poison's; `source` counts as the killer.
+    void hurt(Actor& target, std::int64_t damage, Actor& source);
 
 private:
     void onSkill(Session& session, const CS_BATTLE_SKILL& request);

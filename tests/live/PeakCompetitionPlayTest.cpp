@@ -1,0 +1,114 @@
+#include "devserver/topics/arena/PeakCompetition.h"
+#include "devserver/topics/arena/PeakRoyale.h"
+#include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/MapProtocol.h"
+#include "protocol/PeakCompetitionProtocol.h"
+#include "zelgame/peakCompetition/PeakCompetitionController.h"
+#include "zelgame/peakCompetition/model/PeakCompetitionModel.h"
+#include "zelgame/peakCompetition/view/enter/PeakCompetitionEnterView.h"
+#include "zelgame/peakCompetition/view/notice/PeakCompetitionNoticeViews.h"
+#include "zelgame/peakCompetition/view/notice/PeakCompetitionWarningView.h"
+#include "zelgame/peakCompetition/view/rank/PeakCompetitionRankViews.h"
+#include "zelgame/peakCompetition/view/royale/PeakCompetitionMultiCombatTraceView.h"
+#include "zelgame/peakCompetition/view/royale/PeakCompetitionRoyalePanels.h"
+#include "zelgame/peakCompetition/view/trace/PeakCompetitionPrepareTraceView.h"
+#include "zelgame/playhall/view/ActivityNoticeView.h"
+#include "zelgame/scene/model/SceneModel.h"
+#include "zelgame/scene/utils/MapTypeUtil.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class PeakCompetitionPlay : public AgainstServer {
+protected:
+    PeakCompetitionPlay() : AgainstServer(Link::Sockets, {.bots = 20}) {}
+
+    static PeakCompetitionModel& model() { return PeakCompetitionController::getModel(); }
+    template <class V>
+    void waitFor() {
+        advanceUntil([] { return game().ui().isOpened<V>(); });
+    }
+    void waitForMap(bool (*isIn)()) {
+        advanceUntil([isIn] { return isIn() && !SceneModel::get().getIsChangeMapLoading(); });
+        advance(0.5s);
+    }
+    /// As a client does once the server has moved it.
+    void arrive(RawPlayer& player) {
+        player.send(CS_MAP_ENTER{});
+        advance(0.1s);
+    }
+};
+
+TEST_F(PeakCompetitionPlay, TwoPlayersAndBotsGoFromTheNoticeThroughThePreparationAndTheBattleRoyaleToTheirResults) {
+    gm("level 80");
+    RawPlayer rival(server, "rival");
+    rival.gm("level 80");
+    gm("clockto 20 59");
+    advance(1s);
+    gm("clocknext");
+    advanceUntil([] { return model().getActivityStage() == 1; });
+    EXPECT_TRUE(model().getEnableJoin());
+    gm("peakbots 16");
+
+    // From the hall's notice into the entry window and on into the preparation hall.
+    waitFor<ActivityNoticeView>();
+    click("btnGo");
+    waitFor<PeakCompetitionEnterView>();
+    inspect<PeakCompetitionEnterView>("live");
+    click("btnEnter");
+    waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
+    waitFor<PeakCompetitionPrepareTraceView>();
+    rival.send(CS_MELEE_1V1_PROMOTION_ENTER{});
+    arrive(rival);
+    advanceUntil([] { return model().getGainedExpVal() > 0; });
+    gm("peakbox");
+    advanceUntil([] {
+        const auto banner = game().ui().findView<PeakCompetitionWarningView>();
+        return banner && banner->getWarningType() == 7;
+    });
+
+    // The battle royale: both players and the bots in one area.
+    gm("clocknext");
+    waitForMap(MapTypeUtil::isInPeakCompetitionMultiCombat);
+    arrive(rival);
+    waitFor<PeakCompetitionMultiCombatTraceView>();
+    EXPECT_TRUE(game().ui().isOpened<PeakCompetitionPoisonCircleView>());
+    EXPECT_EQ(model().getCurrentAreaIdx(), 1);
+    EXPECT_GE(model().getTotalPlayerCount(), 18) << "the two players and at least sixteen bots";
+    EXPECT_EQ(model().getCurrentLifeCount(), dev::PeakRoyale::LIVES);
+    EXPECT_EQ(model().getMultiCombatMode(), 1);
+    gm("peakshrink");
+    advanceUntil([] { return model().getPoisonCircleData().openInnerAndOutterCircle; });
+
+    // A death costs a revive; the panel revives the player by itself.
+    gm("die");
+    waitFor<PeakCompetitionRebornView>();
+    advanceUntil([] { return !game().ui().isOpened<PeakCompetitionRebornView>(); });
+    EXPECT_EQ(model().getCurrentLifeCount(), dev::PeakRoyale::LIVES - 1);
+    waitFor<PeakCompetitionEliminationView>();
+    gm("peakpk 3");
+    advanceUntil([] { return model().isInMultiCombatAllPKMode(); });
+
+    // The last revive spent, the player is out: back in the hall with his result.
+    for (int death = 1; death <= dev::PeakRoyale::LIVES; ++death) {
+        advanceUntil([] { return !game().ui().isOpened<PeakCompetitionRebornView>(); });
+        advance(0.5s);
+        gm("die");
+        waitFor<PeakCompetitionRebornView>();
+    }
+    waitFor<PeakCompetitionMultiCombatResultView>();
+    waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
+    advanceUntil([] { return !game().ui().isOpened("LoadingView"); });
+    EXPECT_GT(model().getMultiCombatResultData().myRankIdx, 0);
+    inspect<PeakCompetitionMultiCombatResultView>("live");
+    click("btnQuit");
+
+    PeakCompetitionController::get().openPeakCompetitionRankView(1);
+    advanceUntil([] { return !model().getMultiCombatRankData().empty(); });
+    inspect<PeakCompetitionRankView>("live");
+    EXPECT_FALSE(rival.received<SC_MELEE1V1_PROMOTION_INFO>().empty()) << "the second player fights in the area too";
+}
+
+}  // namespace

@@ -1,0 +1,261 @@
+#include "devserver/topics/arena/PeakCompetition.h"
+
+#include <algorithm>
+
+#include "core/GameConsts.h"
+#include "core/managers/ConfigManager.h"
+#include "core/utils/DayWindow.h"
+#include "core/utils/Time.h"
+#include "devserver/topics/arena/PeakRoyale.h"
+#include "devserver/topics/arena/PeakStages.h"
+#include "devserver/topics/guild/Guilds.h"
+#include "devserver/topics/schedule/Hall.h"
+#include "devserver/topics/schedule/ServerClock.h"
+#include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Players.h"
+#include "devserver/topics/world/Bots.h"
+#include "devserver/topics/world/World.h"
+#include "protocol/PeakCompetitionProtocol.h"
+#include "schema/activity_all.h"
+#include "zelgame/global/AttributeConsts.h"
+#include "zelgame/playhall/model/constData/PlayHallDefine.h"
+
+namespace dev {
+namespace {
+
+constexpr int ACTIVITY_ID = PlayHallDefine::ActivityIdList::PeakCompetition;
+constexpr double EXP_EVERY = 5;
+constexpr std::int64_t EXP_A_LEVEL = 20;
+constexpr double BOXES_EVERY = 60;
+/// Bots that join each competition unless the game master asks for others.
+constexpr int BOTS_BY_DEFAULT = 9;
+constexpr std::int64_t DAY = 24 * 60 * 60;
+
+Ptr<const ActivityAllRow> activityRow() {
+    return conf(table::activity_all).find(ACTIVITY_ID);
+}
+
+}  // namespace
+
+PeakCompetition::PeakCompetition(Server& server) : Topic(server), _royale(std::make_unique<PeakRoyale>(server, *this)) {
+    server.on(this, &PeakCompetition::onView);
+    server.on(this, &PeakCompetition::onEnter);
+    server.on(this, &PeakCompetition::onRankView);
+    server.on(this, &PeakCompetition::onReport);
+    server.on(this, &PeakCompetition::onExit);
+    server.on(this, &PeakCompetition::onKnockoutView);
+    server.on(this, &PeakCompetition::onKnockoutReport);
+    server.topic<World>().mapEntered.connect({this, &PeakCompetition::onArrived});
+    server.topic<ServerClock>().addSchedule([this](std::int64_t after) -> std::optional<std::int64_t> {
+        const auto start = windowStart();
+        if (!start) return {};
+        const auto next = PeakStages::nextChange(after - *start);
+        if (!next) return {};
+        return *start + *next;
+    });
+    addGmCommands();
+}
+
+PeakCompetition::~PeakCompetition() = default;
+
+void PeakCompetition::addGmCommands() {
+    Gm& gm = _server.topic<Gm>();
+    gm.add("竞技", "巅峰竞技：让N个机器人报名", "peakbots 9",
+           [this](Session&, const Gm::Arguments& arguments) { joinBots(arguments.get(0, BOTS_BY_DEFAULT)); });
+    gm.add("竞技", "巅峰竞技：毒圈立即开始下一次变化", "peakshrink",
+           [this](Session&, const Gm::Arguments&) { _royale->changeCircleNow(); });
+    gm.add("竞技", "巅峰竞技：混战的攻击模式（1强制，2预告，3全体）", "peakpk 3",
+           [this](Session&, const Gm::Arguments& arguments) { _royale->setMode(arguments.get(0, 3)); });
+    gm.add("竞技", "巅峰竞技：准备场景的宝箱刷新", "peakbox", [this](Session&, const Gm::Arguments&) {
+        _nextBoxesAt = 0;
+        refreshBoxes();
+    });
+}
+
+std::optional<std::int64_t> PeakCompetition::windowStart() const {
+    const auto row = activityRow();
+    if (!row || _server.topic<Hall>().stateOf(ACTIVITY_ID) == PlayHallDefine::ActivityNoticeState::NoStart) {
+        return {};
+    }
+    return Time::getZeroTime(_server.wholeNow()) + parseDayWindow(row->open_time).start.secondOfDay();
+}
+
+int PeakCompetition::currentStage() const {
+    if (_server.topic<Hall>().stateOf(ACTIVITY_ID) != PlayHallDefine::ActivityNoticeState::Start) {
+        return PeakStages::OVER;
+    }
+    const auto start = windowStart();
+    return start ? PeakStages::stageAt(_server.wholeNow() - *start) : PeakStages::OVER;
+}
+
+void PeakCompetition::onEntry(Session& session) {
+    sendView(session);
+}
+
+void PeakCompetition::update(double) {
+    if (const int stage = currentStage(); stage != _stage) changeStage(stage);
+    flowExperience();
+    refreshBoxes();
+    _royale->update();
+}
+
+void PeakCompetition::changeStage(int stage) {
+    const int before = std::exchange(_stage, stage);
+    if (stage == PeakStages::ROYALE_PREPARE) {
+        _entrants.clear();
+        joinBots(BOTS_BY_DEFAULT);
+    }
+    if (before == PeakStages::ROYALE) _royale->finish();
+    if (stage == PeakStages::ROYALE) {
+        const auto start = windowStart();
+        _royale->start(start.value_or(_server.wholeNow()) + PeakStages::endOf(PeakStages::ROYALE));
+    }
+    for (const auto& session : _server.players()) sendView(*session);
+    for (auto& [id, entrant] : _entrants) {
+        if (entrant.session && stage != PeakStages::OVER) sendPrepareInfo(entrant);
+    }
+    if (stage != PeakStages::OVER) return;
+    // After the competition the hall sends everyone home.
+    World& world = _server.topic<World>();
+    for (const auto& session : _server.players()) {
+        if (world.copyOwnerOf(*session) == std::string(HALL_OWNER)) world.leaveCopy(*session);
+    }
+    _entrants.clear();
+}
+
+bool PeakCompetition::canJoin(const Session& session) const {
+    const auto row = activityRow();
+    if (!row || !session.character || baseData(*session.character).level < row->join_level) return false;
+    if (!PeakStages::isKnockout(_stage)) return true;
+    const auto entrant = _entrants.find(session.character->id());
+    return entrant != _entrants.end() && entrant->second.status > 1;
+}
+
+void PeakCompetition::sendView(Session& session) {
+    const auto start = windowStart();
+    const std::int64_t now = _server.wholeNow();
+    SC_MELEE1V1_VIEW view{.stage = _stage, .can_join = canJoin(session) ? 1 : 0};
+    if (start && _stage != PeakStages::OVER) view.end_time = *start + PeakStages::endOf(_stage);
+    const auto row = activityRow();
+    const std::int64_t today = Time::getZeroTime(now) + (row ? parseDayWindow(row->open_time).start.secondOfDay() : 0);
+    view.next_start_time = today > now ? today : today + DAY;
+    session.send(view);
+}
+
+void PeakCompetition::onView(Session& session, const CS_MELEE_1V1_VIEW&) {
+    sendView(session);
+}
+
+PeakEntrant& PeakCompetition::entrantOf(Session& session) {
+    const Character& character = *session.character;
+    auto [found, isNew] = _entrants.try_emplace(character.id());
+    PeakEntrant& entrant = found->second;
+    if (isNew) {
+        const PlayerBaseData& data = baseData(session);
+        entrant.id = character.id();
+        entrant.name = data.name;
+        entrant.level = data.level;
+        entrant.avatar = data.sex == GameConsts::SEX_WOMAN ? 2001 : 1001;
+        const auto guild = _server.topic<Guilds>().store().guildOf(character.id());
+        entrant.guild = guild ? guild->record.name : std::string();
+        entrant.session = &session;
+        // Who comes after the battle royale has begun only watches.
+        entrant.status = _stage == PeakStages::ROYALE_PREPARE ? 1 : 0;
+    }
+    entrant.session = &session;
+    return entrant;
+}
+
+void PeakCompetition::onEnter(Session& session, const CS_MELEE_1V1_PROMOTION_ENTER&) {
+    if (_stage == PeakStages::OVER || !canJoin(session)) return;
+    if (_royale->isFighting(session)) return;
+    entrantOf(session);
+    toHall(session);
+}
+
+void PeakCompetition::onArrived(Session& session) {
+    if (_stage == PeakStages::OVER || _server.topic<World>().copyOwnerOf(session) != std::string(HALL_OWNER)) return;
+    const auto entrant = _entrants.find(session.character->id());
+    if (entrant == _entrants.end()) return;
+    sendPrepareInfo(entrant->second);
+    _royale->sendDueResult(entrant->second);
+}
+
+void PeakCompetition::toHall(Session& session) {
+    World& world = _server.topic<World>();
+    world.enterCopy(session, PREPARE_MAP, HALL_OWNER, world.entranceOf(PREPARE_MAP));
+    _server.topic<Players>().set(session, AttributeConsts::UPDATE_PK_MODE, GameConsts::PK_MODE_PEACE);
+}
+
+void PeakCompetition::sendPrepareInfo(PeakEntrant& entrant) {
+    const auto start = windowStart();
+    const int canChallenge = PeakStages::isPreparing(_stage) && entrant.status > 1 ? 1 : 0;
+    entrant.session->send(SC_MELEE1V1_PREPARE_INFO{
+        .stage = _stage,
+        .exp = entrant.exp,
+        .end_time = start.value_or(0) + PeakStages::endOf(_stage),
+        .status = entrant.status,
+        .can_challenge = canChallenge,
+    });
+}
+
+void PeakCompetition::flowExperience() {
+    if (_server.now() < _nextExpAt) return;
+    _nextExpAt = _server.now() + EXP_EVERY;
+    World& world = _server.topic<World>();
+    for (auto& [id, entrant] : _entrants) {
+        if (!entrant.session || world.copyOwnerOf(*entrant.session) != std::string(HALL_OWNER)) continue;
+        entrant.exp += EXP_A_LEVEL * entrant.level;
+        entrant.session->send(SC_MELEE1V1_PREPARE_EXP_UP{.exp = entrant.exp});
+    }
+}
+
+void PeakCompetition::refreshBoxes() {
+    if (_stage == PeakStages::OVER || _server.now() < _nextBoxesAt) return;
+    _nextBoxesAt = _server.now() + BOXES_EVERY;
+    World& world = _server.topic<World>();
+    for (const auto& session : _server.players()) {
+        if (world.copyOwnerOf(*session) == std::string(HALL_OWNER)) session->send(SC_MELEE1V1_BOX_REFRESH{});
+    }
+}
+
+void PeakCompetition::joinBots(int count) {
+    int joined = 0;
+    for (const auto& bot : _server.topic<Bots>().all()) {
+        if (joined >= count) break;
+        if (!bot || _entrants.contains(bot->id)) continue;
+        const auto looks = bot->as<MapPlayerRecord>();
+        PeakEntrant& entrant = _entrants[bot->id];
+        entrant.id = bot->id;
+        entrant.name = looks ? looks->name.value_or("") : "";
+        entrant.level = looks ? looks->level : 1;
+        entrant.avatar = looks ? looks->avatar : 1001;
+        entrant.bot = bot;
+        ++joined;
+    }
+}
+
+void PeakCompetition::onRankView(Session& session, const CS_MELEE_1V1_RANK_VIEW&) {
+    _royale->answerRankView(session);
+}
+
+void PeakCompetition::onReport(Session& session, const CS_MELEE_1V1_REPORT& request) {
+    _royale->answerReport(session, request.area);
+}
+
+void PeakCompetition::onExit(Session& session, const CS_MELEE_1V1_EXIT&) {
+    if (_royale->isFighting(session)) return _royale->quit(session);
+    World& world = _server.topic<World>();
+    if (_stage != PeakStages::OVER && world.copyOwnerOf(session) != std::string(HALL_OWNER)) return toHall(session);
+    world.leaveCopy(session);
+}
+
+void PeakCompetition::onKnockoutView(Session& session, const CS_MELEE_1V1_KNOCKOUT_VIEW&) {
+    session.send(SC_MELEE1V1_KNOCKOUT_VIEW{.max_area = _royale->areaCount()});
+}
+
+void PeakCompetition::onKnockoutReport(Session& session, const CS_MELEE_1V1_KNOCKOUT_REPORT& request) {
+    session.send(SC_MELEE1V1_KNOCKOUT_REPORT{.area = std::max(request.area, 1)});
+}
+
+}  // namespace dev

@@ -1,0 +1,76 @@
+// The peak competition on the hall's schedule for it: the entry report at each stage change, the preparation hall
+// with its experience and boxes, and the battle royale's areas (PeakRoyale). Bots join as entrants too.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "devserver/server/Server.h"
+#include "devserver/topics/arena/PeakEntrants.h"
+
+struct CS_MELEE_1V1_VIEW;
+struct CS_MELEE_1V1_PROMOTION_ENTER;
+struct CS_MELEE_1V1_KNOCKOUT_ENTER;
+struct CS_MELEE_1V1_RANK_VIEW;
+struct CS_MELEE_1V1_REPORT;
+struct CS_MELEE_1V1_EXIT;
+struct CS_MELEE_1V1_KNOCKOUT_VIEW;
+struct CS_MELEE_1V1_KNOCKOUT_REPORT;
+
+namespace dev {
+
+class PeakRoyale;
+
+class PeakCompetition : public Topic {
+public:
+    static constexpr int PREPARE_MAP = 9201;
+    static constexpr int ROYALE_MAP = 9202;
+    /// Whose copy of the preparation hall all entrants share.
+    static constexpr auto HALL_OWNER = "peak";
+
+    explicit PeakCompetition(Server& server);
+    ~PeakCompetition() override;
+
+    void onEntry(Session& session) override;
+    void update(double dt) override;
+
+    int stage() const { return _stage; }
+    std::map<std::string, PeakEntrant>& entrants() { return _entrants; }
+    /// Into the preparation hall's copy, in peace.
+    void toHall(Session& session);
+    void sendPrepareInfo(PeakEntrant& entrant);
+
+private:
+    void onView(Session& session, const CS_MELEE_1V1_VIEW&);
+    void onEnter(Session& session, const CS_MELEE_1V1_PROMOTION_ENTER&);
+    void onRankView(Session& session, const CS_MELEE_1V1_RANK_VIEW&);
+    void onReport(Session& session, const CS_MELEE_1V1_REPORT& request);
+    void onExit(Session& session, const CS_MELEE_1V1_EXIT&);
+    void onKnockoutView(Session& session, const CS_MELEE_1V1_KNOCKOUT_VIEW&);
+    void onKnockoutReport(Session& session, const CS_MELEE_1V1_KNOCKOUT_REPORT& request);
+    void addGmCommands();
+    /// The preparation trace follows the player into the hall.
+    void onArrived(Session& session);
+
+    /// The start of today's window, or none when the hall does not run the competition today.
+    std::optional<std::int64_t> windowStart() const;
+    int currentStage() const;
+    void changeStage(int stage);
+    void sendView(Session& session);
+    bool canJoin(const Session& session) const;
+    void joinBots(int count);
+    void flowExperience();
+    void refreshBoxes();
+    PeakEntrant& entrantOf(Session& session);
+
+    int _stage = 0;
+    std::map<std::string, PeakEntrant> _entrants;
+    std::unique_ptr<PeakRoyale> _royale;
+    double _nextExpAt = 0;
+    double _nextBoxesAt = 0;
+};
+
+}  // namespace dev

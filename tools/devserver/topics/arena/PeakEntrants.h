@@ -1,0 +1,53 @@
+// Who takes part in the peak competition, players and bots alike, and where each stands.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "devserver/server/Session.h"
+#include "devserver/topics/world/Actor.h"
+#include "protocol/PeakCompetitionProtocol.h"
+
+namespace dev {
+
+struct PeakEntrant {
+    std::string id;
+    std::string name;
+    int level = 0;
+    int avatar = 0;
+    std::string guild;
+    /// Empty for a bot.
+    Weak<Session> session;
+    /// Empty for a player.
+    Weak<Actor> bot;
+    /// Where a bot roamed before it fought here.
+    int homeMap = 0;
+
+    /// 0 out of the running, 1 in the battle royale, 2 to 4 the knockout round that is his next.
+    int status = 1;
+    std::int64_t exp = 0;
+
+    // The battle royale.
+    int area = 0;
+    int livesLeft = 0;
+    int kills = 0;
+    int score = 0;
+    bool isOut = false;
+    std::int64_t enteredAt = 0;
+    /// Seconds survived; SURVIVED for those left standing.
+    int surviveTime = 0;
+    int rank = 0;
+    int streak = 0;
+    double streakEndsAt = 0;
+    /// The result waits until his client has the hall's map.
+    bool isResultDue = false;
+
+    bool isBot() const { return !session && bot; }
+    MeleePlayerInfo info() const {
+        return {.player_id = id, .player_name = name, .level = level, .guild_name = guild, .avatar = avatar};
+    }
+};
+
+}  // namespace dev

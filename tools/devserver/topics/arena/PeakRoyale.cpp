@@ -1,0 +1,504 @@
+#include "devserver/topics/arena/PeakRoyale.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "devserver/topics/arena/PeakCompetition.h"
+#include "devserver/topics/world/Bots.h"
+#include "devserver/topics/world/Combat.h"
+#include "devserver/topics/world/World.h"
+#include "platform/base/Numbers.h"
+#include "protocol/PeakCompetitionProtocol.h"
+#include "protocol/PlayerProtocol.h"
+
+namespace dev {
+namespace {
+
+constexpr int MAP = PeakCompetition::ROYALE_MAP;
+/// The circle's radius at each step; it waits at one, then shrinks to the next.
+constexpr std::array<double, 6> RADII{2600, 1800, 1200, 700, 350, 120};
+constexpr double CIRCLE_WAIT = 40;
+constexpr double CIRCLE_SHRINK = 20;
+constexpr double POISON_SHARE = 0.08;
+constexpr double ANNOUNCE_ALL_AFTER = 60;
+constexpr double ALL_AFTER_ANNOUNCE = 10;
+constexpr int KILL_SCORE = 10;
+constexpr double STREAK_SECONDS = 10;
+constexpr double BOT_REVIVE = 3;
+constexpr double BOT_FALL_EVERY = 3;
+constexpr float BOT_REACH = 130;
+constexpr float START_SPREAD = 700;
+constexpr int BOT_SKILLS[] = {1, 2, 3, 4, 8, 9, 10, 11};
+// A bot's figures while it fights here, and as it roams elsewhere.
+constexpr std::int64_t ARENA_HP = 3000;
+constexpr std::int64_t ARENA_ATTACK = 400;
+constexpr std::int64_t ARENA_DEFENSE = 20;
+constexpr std::int64_t ROAMING_HP = 5000;
+constexpr std::int64_t ROAMING_ATTACK = 50;
+constexpr std::int64_t ROAMING_DEFENSE = 1000;
+
+enum TraceKey { PLAYERS_IN = 1, LIVES_LEFT = 2, KILLS = 3, CIRCLE_CHANGE = 4, SCORE_RANK = 5 };
+enum CircleState { WAITING = 0, SHRINKING = 1 };
+
+}  // namespace
+
+PeakRoyale::PeakRoyale(Server& server, PeakCompetition& competition) : _server(server), _competition(competition) {
+    connectCombat();
+}
+
+void PeakRoyale::connectCombat() {
+    Combat& combat = _server.topic<Combat>();
+    combat.playerDying.connect({this, &PeakRoyale::onDying});
+    combat.fell.connect({this, &PeakRoyale::onFell});
+    combat.relived.connect({this, &PeakRoyale::onRelived});
+    _server.topic<World>().mapEntered.connect({this, &PeakRoyale::onArrived});
+}
+
+void PeakRoyale::onArrived(Session& session) {
+    if (!isFighting(session)) return;
+    const auto entrant = entrantOf(session.character->id());
+    const Area& area = _areas.at(entrant->area - 1);
+    sendTrace(area, *entrant);
+    session.send(SC_MELEE1V1_CHANGE_MODE{.mode = _mode});
+    sendCircle(area);
+}
+
+Ptr<PeakEntrant> PeakRoyale::entrantOf(const std::string& id) {
+    auto& entrants = _competition.entrants();
+    const auto found = entrants.find(id);
+    return found == entrants.end() ? nullptr : &found->second;
+}
+
+Ptr<PeakRoyale::Area> PeakRoyale::areaOf(const std::string& id) {
+    const auto entrant = entrantOf(id);
+    if (!entrant || entrant->area < 1 || entrant->area > areaCount()) return nullptr;
+    return &_areas.at(entrant->area - 1);
+}
+
+Ptr<Actor> PeakRoyale::actorOf(const PeakEntrant& entrant) const {
+    if (entrant.bot) return entrant.bot.get();
+    return entrant.session ? _server.topic<World>().actorOf(*entrant.session) : nullptr;
+}
+
+template <class Packet>
+void PeakRoyale::tellArea(const Area& area, const Packet& packet) const {
+    for (const std::string& id : area.ids) {
+        const auto& entrants = _competition.entrants();
+        const auto entrant = entrants.find(id);
+        if (entrant != entrants.end() && entrant->second.session) entrant->second.session->send(packet);
+    }
+}
+
+void PeakRoyale::start(std::int64_t endTime) {
+    _areas.clear();
+    _endTime = endTime;
+    std::vector<std::string> waiting;
+    for (const auto& [id, entrant] : _competition.entrants()) {
+        if (entrant.status == 1 && entrant.session) waiting.push_back(id);
+    }
+    for (const auto& [id, entrant] : _competition.entrants()) {
+        if (entrant.status == 1 && entrant.isBot()) waiting.push_back(id);
+    }
+    for (std::size_t first = 0; first < waiting.size(); first += AREA_SIZE) {
+        Area& area = _areas.emplace_back();
+        area.number = areaCount();
+        area.owner = "peak-area-" + std::to_string(area.number);
+        area.changeAt = _server.now() + CIRCLE_WAIT;
+        for (std::size_t at = first; at < std::min(waiting.size(), first + AREA_SIZE); ++at) {
+            area.ids.push_back(waiting[at]);
+            placeInArea(area, *entrantOf(waiting[at]));
+        }
+    }
+    setMode(1);
+    _modeAt = _server.now() + ANNOUNCE_ALL_AFTER;
+    _nextBotFallAt = _server.now() + BOT_FALL_EVERY;
+}
+
+void PeakRoyale::placeInArea(Area& area, PeakEntrant& entrant) {
+    World& world = _server.topic<World>();
+    entrant.area = area.number;
+    entrant.livesLeft = LIVES;
+    entrant.kills = entrant.score = entrant.rank = entrant.streak = 0;
+    entrant.isOut = false;
+    entrant.enteredAt = _server.wholeNow();
+    const Vec2 center = world.entranceOf(MAP);
+    if (entrant.session) {
+        return world.enterCopy(*entrant.session, MAP, area.owner, world.randomPointNear(MAP, center, START_SPREAD));
+    }
+    Actor& bot = *entrant.bot;
+    _server.topic<Bots>().lend(bot, true);
+    if (bot.mapId != MAP) entrant.homeMap = bot.mapId;
+    bot.goal.reset();
+    bot.hp = bot.maxHp = ARENA_HP;
+    bot.attack = ARENA_ATTACK;
+    bot.defense = ARENA_DEFENSE;
+    // A copy exists once a player stands on it; an area of bots alone is decided without one.
+    if (const int copy = world.copyOf(MAP, area.owner)) {
+        world.relocate(bot, {MAP, copy}, world.randomPointNear(MAP, center, START_SPREAD));
+    }
+}
+
+void PeakRoyale::sendTrace(const Area& area, PeakEntrant& entrant) const {
+    entrant.session->send(SC_MELEE1V1_PROMOTION_INFO{
+        .area = area.number,
+        .total_count = countOf(area.ids),
+        .current_count = survivorsOf(area),
+        .target_count = TARGET,
+        .life_left = entrant.livesLeft,
+        .life_total = LIVES,
+        .score_rank = scoreRankOf(area, entrant),
+        .kill_count = entrant.kills,
+        .circle_change_time = static_cast<std::int64_t>(area.changeAt),
+        .end_time = _endTime,
+    });
+}
+
+int PeakRoyale::survivorsOf(const Area& area) const {
+    const auto& entrants = _competition.entrants();
+    return static_cast<int>(std::ranges::count_if(area.ids, [&](const std::string& id) {
+        const auto entrant = entrants.find(id);
+        return entrant != entrants.end() && !entrant->second.isOut;
+    }));
+}
+
+int PeakRoyale::scoreRankOf(const Area& area, const PeakEntrant& entrant) const {
+    const auto& entrants = _competition.entrants();
+    return 1 + static_cast<int>(std::ranges::count_if(area.ids, [&](const std::string& id) {
+               const auto other = entrants.find(id);
+               return other != entrants.end() && other->second.score > entrant.score;
+           }));
+}
+
+void PeakRoyale::update() {
+    if (_areas.empty()) return;
+    const double now = _server.now();
+    if (_mode == 1 && now >= _modeAt) {
+        setMode(2);
+        _modeAt = now + ALL_AFTER_ANNOUNCE;
+    } else if (_mode == 2 && now >= _modeAt) {
+        setMode(3);
+    }
+    const bool isNewSecond = now >= _nextSecond;
+    if (isNewSecond) _nextSecond = now + 1;
+    const bool botsFall = now >= _nextBotFallAt;
+    if (botsFall) _nextBotFallAt = now + BOT_FALL_EVERY;
+    for (Area& area : _areas) {
+        if (area.hasEnded) continue;
+        if (now >= area.changeAt) stepCircle(area);
+        if (!isNewSecond) continue;
+        if (area.isShrinking) sendCircle(area);
+        woundOutside(area);
+        driveBots(area);
+        if (botsFall) letBotsFall(area);
+    }
+}
+
+void PeakRoyale::setMode(int mode) {
+    _mode = mode;
+    for (const Area& area : _areas) tellArea(area, SC_MELEE1V1_CHANGE_MODE{.mode = mode});
+}
+
+void PeakRoyale::changeCircleNow() {
+    for (Area& area : _areas) {
+        if (!area.hasEnded) stepCircle(area);
+    }
+}
+
+void PeakRoyale::stepCircle(Area& area) {
+    const double now = _server.now();
+    const bool isLast = area.circleStep + 1 >= static_cast<int>(RADII.size());
+    if (isLast) {
+        area.changeAt = static_cast<double>(_endTime);
+        return;
+    }
+    if (!area.isShrinking) {
+        area.isShrinking = true;
+        area.shrinkStartedAt = now;
+        area.changeAt = now + CIRCLE_SHRINK;
+    } else {
+        area.isShrinking = false;
+        ++area.circleStep;
+        area.changeAt = now + CIRCLE_WAIT;
+    }
+    sendCircle(area);
+    tellArea(area,
+             SC_MELEE1V1_PROMOTION_INFO_UP{.key = CIRCLE_CHANGE, .value = static_cast<std::int64_t>(area.changeAt)});
+}
+
+double PeakRoyale::outerRadius(const Area& area) const {
+    const double from = RADII.at(area.circleStep);
+    if (!area.isShrinking) return from;
+    const double to = RADII.at(area.circleStep + 1);
+    const double share = std::clamp((_server.now() - area.shrinkStartedAt) / CIRCLE_SHRINK, 0.0, 1.0);
+    return from + (to - from) * share;
+}
+
+void PeakRoyale::sendCircle(const Area& area) const {
+    const Vec2 center = _server.topic<World>().entranceOf(MAP);
+    const int innerStep = std::min(area.circleStep + 1, static_cast<int>(RADII.size()) - 1);
+    tellArea(area, SC_MELEE1V1_PROMOTION_DANGEROUS{
+                       .inner_x = toInt(center.x),
+                       .inner_y = toInt(center.y),
+                       .inner_radius = toInt(RADII.at(innerStep)),
+                       .outer_x = toInt(center.x),
+                       .outer_y = toInt(center.y),
+                       .outer_radius = toInt(outerRadius(area)),
+                       .state = area.isShrinking ? SHRINKING : WAITING,
+                   });
+}
+
+void PeakRoyale::woundOutside(Area& area) {
+    const Vec2 center = _server.topic<World>().entranceOf(MAP);
+    const double edge = outerRadius(area);
+    for (const std::string& id : area.ids) {
+        const auto entrant = entrantOf(id);
+        const auto actor = entrant && !entrant->isOut ? actorOf(*entrant) : nullptr;
+        if (!actor || !actor->isAlive() || actor->position.distance(center) <= edge) continue;
+        const auto damage = std::max<std::int64_t>(1, toInt<std::int64_t>(POISON_SHARE * actor->maxHp));
+        _server.topic<Combat>().hurt(*actor, damage, *actor);
+    }
+}
+
+void PeakRoyale::driveBots(Area& area) {
+    World& world = _server.topic<World>();
+    const Vec2 center = world.entranceOf(MAP);
+    for (const std::string& id : area.ids) {
+        const auto bot = entrantOf(id);
+        if (!bot || !bot->isBot() || bot->isOut || !bot->bot->isAlive() || !world.copyOf(MAP, area.owner)) continue;
+        Actor& self = *bot->bot;
+        Ptr<Actor> nearest;
+        float distance = 0;
+        for (const std::string& otherId : area.ids) {
+            const auto other = entrantOf(otherId);
+            const auto actor = other && other != bot && !other->isOut ? actorOf(*other) : nullptr;
+            if (!actor || !actor->isAlive() || actor->place() != self.place()) continue;
+            if (!nearest || actor->position.distance(self.position) < distance) {
+                nearest = actor;
+                distance = actor->position.distance(self.position);
+            }
+        }
+        if (self.position.distance(center) > outerRadius(area) || !nearest) {
+            world.walk(self, world.randomPointNear(MAP, center, START_SPREAD / 2));
+        } else if (distance < BOT_REACH) {
+            const int skill = BOT_SKILLS[_server.random().between(0, countOf(BOT_SKILLS) - 1)];
+            _server.topic<Combat>().cast(self, skill, nearest->position, {nearest->id});
+        } else {
+            world.walk(self, world.randomPointNear(MAP, nearest->position, BOT_REACH / 2));
+        }
+    }
+}
+
+void PeakRoyale::letBotsFall(Area& area) {
+    if (survivorsOf(area) <= TARGET) return;
+    std::vector<Ptr<PeakEntrant>> standing;
+    for (const std::string& id : area.ids) {
+        const auto entrant = entrantOf(id);
+        if (entrant && entrant->isBot() && !entrant->isOut && entrant->bot->isAlive()) standing.push_back(entrant);
+    }
+    if (standing.size() < 2) return;
+    // The server decides the fights among bots: the one with the fewest lives falls to a random other.
+    const auto fallen = *std::ranges::min_element(standing, {}, &PeakEntrant::livesLeft);
+    auto winner = standing.at(_server.random().between(0, countOf(standing) - 1));
+    if (winner == fallen)
+        winner = standing.at((std::ranges::find(standing, fallen) - standing.begin() + 1) % standing.size());
+    _server.topic<Combat>().hurt(*fallen->bot, fallen->bot->hp, *winner->bot);
+}
+
+void PeakRoyale::onDying(Actor& killer, Actor& dead, SC_PLAYER_DEAD& report) {
+    const auto entrant = entrantOf(dead.id);
+    const auto area = areaOf(dead.id);
+    if (!entrant || !area || area->hasEnded || entrant->isOut) return;
+    if (&killer == &dead) report.attacker_id = "0";
+    loseLife(*entrant, *area);
+    report.relive_count = entrant->livesLeft;
+    if (const auto credited = entrantOf(killer.id); credited && &killer != &dead) creditKill(*credited, *area);
+    checkEnd(*area);
+}
+
+void PeakRoyale::onFell(Actor& killer, Actor& dead) {
+    if (dead.session) return;
+    const auto entrant = entrantOf(dead.id);
+    const auto area = areaOf(dead.id);
+    if (!entrant || !area || area->hasEnded || entrant->isOut) return;
+    loseLife(*entrant, *area);
+    if (const auto credited = entrantOf(killer.id); credited && &killer != &dead) creditKill(*credited, *area);
+    if (entrant->isOut) {
+        releaseBot(*entrant);
+    } else {
+        _server.after(BOT_REVIVE, {dead, [this, &dead] {
+                                       World& world = _server.topic<World>();
+                                       dead.hp = dead.maxHp;
+                                       world.relocate(dead, dead.place(),
+                                                      world.randomPointNear(MAP, world.entranceOf(MAP), START_SPREAD));
+                                   }});
+    }
+    checkEnd(*area);
+}
+
+void PeakRoyale::loseLife(PeakEntrant& dead, Area& area) {
+    if (dead.livesLeft > 0) {
+        --dead.livesLeft;
+        if (dead.session) dead.session->send(SC_MELEE1V1_PROMOTION_INFO_UP{.key = LIVES_LEFT, .value = dead.livesLeft});
+        return;
+    }
+    dead.isOut = true;
+    dead.surviveTime = static_cast<int>(_server.wholeNow() - dead.enteredAt);
+    const int survivors = survivorsOf(area);
+    // He is placed after those still standing.
+    dead.rank = survivors + 1;
+    tellArea(area, SC_MELEE1V1_PROMOTION_KNOCKOUT{.player_name = dead.name, .survivor_count = survivors});
+    tellArea(area, SC_MELEE1V1_PROMOTION_INFO_UP{.key = PLAYERS_IN, .value = survivors});
+}
+
+void PeakRoyale::creditKill(PeakEntrant& killer, const Area& area) {
+    ++killer.kills;
+    killer.score += KILL_SCORE;
+    const double now = _server.now();
+    killer.streak = now < killer.streakEndsAt ? killer.streak + 1 : 1;
+    killer.streakEndsAt = now + STREAK_SECONDS;
+    if (killer.session) {
+        killer.session->send(SC_MELEE1V1_PROMOTION_INFO_UP{.key = KILLS, .value = killer.kills});
+        if (killer.streak >= 2) {
+            killer.session->send(
+                SC_MELEE1V1_KILL_CONT{.kill_num = killer.streak, .count_down = static_cast<int>(STREAK_SECONDS)});
+        }
+    }
+    for (const std::string& id : area.ids) {
+        const auto entrant = entrantOf(id);
+        if (entrant && entrant->session) {
+            entrant->session->send(
+                SC_MELEE1V1_PROMOTION_INFO_UP{.key = SCORE_RANK, .value = scoreRankOf(area, *entrant)});
+        }
+    }
+}
+
+void PeakRoyale::onRelived(Session& session, Actor& actor) {
+    const auto entrant = entrantOf(actor.id);
+    if (!entrant || !entrant->isOut || entrant->area == 0 || !isFighting(session)) return;
+    _competition.toHall(session);
+    sendResult(*entrant);
+}
+
+void PeakRoyale::checkEnd(Area& area) {
+    if (!area.hasEnded && survivorsOf(area) <= TARGET) endArea(area);
+}
+
+void PeakRoyale::endArea(Area& area) {
+    area.hasEnded = true;
+    rankArea(area);
+    for (const std::string& id : area.ids) {
+        const auto entrant = entrantOf(id);
+        if (!entrant) continue;
+        entrant->status = entrant->rank >= 1 && entrant->rank <= TARGET ? 2 : 0;
+        if (entrant->isBot()) {
+            releaseBot(*entrant);
+            continue;
+        }
+        if (!entrant->session) continue;
+        if (_server.topic<World>().copyOwnerOf(*entrant->session) == area.owner) {
+            _competition.toHall(*entrant->session);
+            sendResult(*entrant);
+        }
+    }
+}
+
+void PeakRoyale::rankArea(Area& area) {
+    std::vector<Ptr<PeakEntrant>> standing;
+    for (const std::string& id : area.ids) {
+        const auto entrant = entrantOf(id);
+        if (entrant && !entrant->isOut) standing.push_back(entrant);
+    }
+    std::ranges::stable_sort(standing, [](const auto& a, const auto& b) { return a->score > b->score; });
+    int rank = 0;
+    for (const auto& entrant : standing) {
+        entrant->rank = ++rank;
+        entrant->surviveTime = SURVIVED;
+    }
+}
+
+void PeakRoyale::sendResult(PeakEntrant& entrant) {
+    entrant.isResultDue = true;
+}
+
+void PeakRoyale::sendDueResult(PeakEntrant& entrant) {
+    if (!std::exchange(entrant.isResultDue, false) || !entrant.session) return;
+    entrant.session->send(
+        SC_MELEE1V1_PROMOTION_RESULT{.rank = entrant.rank, .kill = entrant.kills, .survive_time = entrant.surviveTime});
+}
+
+void PeakRoyale::releaseBot(PeakEntrant& entrant) {
+    Actor& bot = *entrant.bot;
+    _server.topic<Bots>().lend(bot, false);
+    bot.hp = bot.maxHp = ROAMING_HP;
+    bot.attack = ROAMING_ATTACK;
+    bot.defense = ROAMING_DEFENSE;
+    if (bot.mapId == MAP && entrant.homeMap != 0) _server.topic<World>().relocate(bot, entrant.homeMap, bot.home);
+}
+
+void PeakRoyale::finish() {
+    for (Area& area : _areas) {
+        if (!area.hasEnded) endArea(area);
+    }
+}
+
+bool PeakRoyale::isFighting(const Session& session) const {
+    if (!session.character) return false;
+    const auto& entrants = _competition.entrants();
+    const auto entrant = entrants.find(session.character->id());
+    if (entrant == entrants.end() || entrant->second.area < 1 || entrant->second.area > areaCount()) return false;
+    const Area& area = _areas.at(entrant->second.area - 1);
+    return !area.hasEnded && _server.topic<World>().copyOwnerOf(session) == area.owner;
+}
+
+void PeakRoyale::quit(Session& session) {
+    const auto entrant = entrantOf(session.character->id());
+    const auto area = areaOf(session.character->id());
+    if (!entrant || !area) return;
+    if (!entrant->isOut) {
+        entrant->livesLeft = 0;
+        loseLife(*entrant, *area);
+    }
+    _competition.toHall(session);
+    sendResult(*entrant);
+    checkEnd(*area);
+}
+
+void PeakRoyale::answerRankView(Session& session) {
+    SC_MELEE1V1_RANK_VIEW view{.max_area = areaCount()};
+    if (const auto entrant = session.character ? entrantOf(session.character->id()) : nullptr) {
+        view.my_area = entrant->area;
+        view.my_rank = entrant->rank;
+        view.my_kill = entrant->kills;
+        view.my_survive_time = entrant->surviveTime;
+    }
+    session.send(view);
+}
+
+void PeakRoyale::answerReport(Session& session, int area) {
+    if (area == 0 && session.character) {
+        const auto entrant = entrantOf(session.character->id());
+        area = entrant && entrant->area > 0 ? entrant->area : 1;
+    }
+    SC_MELEE1V1_REPORT report{.area = area};
+    if (area >= 1 && area <= areaCount()) {
+        for (const std::string& id : _areas.at(area - 1).ids) {
+            const auto entrant = entrantOf(id);
+            if (!entrant) continue;
+            if (!entrant->isOut) report.survive_list.push_back(entrant->info());
+            if (entrant->rank == 0) continue;
+            report.rank_list.push_back({.rank = entrant->rank,
+                                        .player_id = entrant->id,
+                                        .player_name = entrant->name,
+                                        .kill_num = entrant->kills,
+                                        .exist_time = entrant->surviveTime,
+                                        .level = entrant->level,
+                                        .guild_name = entrant->guild,
+                                        .avatar = entrant->avatar});
+        }
+    }
+    session.send(report);
+}
+
+}  // namespace dev
