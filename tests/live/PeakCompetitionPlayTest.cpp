@@ -7,6 +7,7 @@
 #include "zelgame/peakCompetition/PeakCompetitionController.h"
 #include "zelgame/peakCompetition/model/PeakCompetitionModel.h"
 #include "zelgame/peakCompetition/view/enter/PeakCompetitionEnterView.h"
+#include "zelgame/peakCompetition/view/knockout/PeakCompetitionKnockoutViews.h"
 #include "zelgame/peakCompetition/view/notice/PeakCompetitionNoticeViews.h"
 #include "zelgame/peakCompetition/view/notice/PeakCompetitionWarningView.h"
 #include "zelgame/peakCompetition/view/rank/PeakCompetitionRankViews.h"
@@ -33,6 +34,17 @@ protected:
     void waitForMap(bool (*isIn)()) {
         advanceUntil([isIn] { return isIn() && !SceneModel::get().getIsChangeMapLoading(); });
         advance(0.5s);
+    }
+    void startCompetition() {
+        gm("level 80");
+        gm("clockto 20 59");
+        advance(1s);
+        gm("clocknext");
+        advanceUntil([] { return model().getActivityStage() == 1; });
+    }
+    void nextStage(int stage) {
+        gm("clocknext");
+        advanceUntil([stage] { return model().getActivityStage() == stage; });
     }
     /// As a client does once the server has moved it.
     void arrive(RawPlayer& player) {
@@ -109,6 +121,52 @@ TEST_F(PeakCompetitionPlay, TwoPlayersAndBotsGoFromTheNoticeThroughThePreparatio
     advanceUntil([] { return !model().getMultiCombatRankData().empty(); });
     inspect<PeakCompetitionRankView>("live");
     EXPECT_FALSE(rival.received<SC_MELEE1V1_PROMOTION_INFO>().empty()) << "the second player fights in the area too";
+}
+
+TEST_F(PeakCompetitionPlay, ASurvivorWinsAQuarterFinalByKnockOutLosesTheSemiFinalAndLeaves) {
+    startCompetition();
+    PeakCompetitionController::get().requestEnterPrepare();
+    waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
+    nextStage(2);
+    waitForMap(MapTypeUtil::isInPeakCompetitionMultiCombat);
+    // Ten entrants: the area ends once two bots are out, and the player stands among the eight.
+    waitFor<PeakCompetitionMultiCombatResultView>();
+    waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
+    EXPECT_LE(model().getMultiCombatResultData().myRankIdx, 8);
+    EXPECT_EQ(model().getMultiCombatResultData().mySurviveTime, 999999);
+    game().ui().close<PeakCompetitionMultiCombatResultView>();
+
+    nextStage(3);
+    EXPECT_TRUE(model().getEnableJoin()) << "he is in a bracket";
+    PeakCompetitionController::get().openPeakCompetitionRankView(2);
+    advanceUntil([] { return model().getSingleCombatRankData().size() == 8; });
+    nextStage(4);
+    // The stage notice finds him in the hall and takes him into his ring.
+    waitForMap(MapTypeUtil::isInPeakCompetitionSingleCombat);
+    waitFor<PeakCompetitionSingleCombatBattleView>();
+    EXPECT_EQ(model().getSingleCombatPlayerData().size(), 2U);
+    inspect<PeakCompetitionSingleCombatBattleView>("live");
+    advance(6s);
+    gm("peakwin");
+    waitFor<PeakCompetitionSingleCombatSuccessView>();
+    EXPECT_EQ(model().getSingleCombatResultData().result, 1);
+    EXPECT_EQ(model().getSingleCombatResultData().rankIdx, 4);
+    inspect<PeakCompetitionSingleCombatSuccessView>("live");
+    click("btnConfirm");
+    waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
+
+    nextStage(5);
+    nextStage(6);
+    waitForMap(MapTypeUtil::isInPeakCompetitionSingleCombat);
+    waitFor<PeakCompetitionSingleCombatBattleView>();
+    advance(6s);
+    gm("die");
+    waitFor<PeakCompetitionSingleCombatFailView>();
+    EXPECT_EQ(model().getSingleCombatResultData().rankIdx, 4);
+    inspect<PeakCompetitionSingleCombatFailView>("live");
+    click("btnConfirm");
+    waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
+    EXPECT_FALSE(model().getEnableJoin()) << "out of the bracket";
 }
 
 }  // namespace

@@ -68,6 +68,13 @@ public:
     /// A knockout match begins in 1 to 5 seconds.
     void openPeakCompetitionBeginCountDownView(const PeakCountdownRecord& record);
     void closePeakCompetitionBeginCountDownView();
+    void openSingleCombatBattleView();
+    void closeSingleCombatBattleView();
+    /// The knock-out animation, then the result window of the result.
+    void openSingleCombatKoView(int result);
+    /// 1 the won window, 2 the lost one; any other result opens nothing.
+    void openSingleCombatResultView(int result);
+    void closeSingleCombatResultView();
 
 private:
     void addAllGlobalEventHandler() override;

@@ -8,6 +8,7 @@
 #include "zelgame/peakCompetition/topics/PeakRoyalePackets.h"
 #include "zelgame/peakCompetition/view/award/PeakCompetitionAwardViews.h"
 #include "zelgame/peakCompetition/view/enter/PeakCompetitionEnterView.h"
+#include "zelgame/peakCompetition/view/knockout/PeakCompetitionKnockoutViews.h"
 #include "zelgame/peakCompetition/view/notice/PeakCompetitionNoticeViews.h"
 #include "zelgame/peakCompetition/view/notice/PeakCompetitionWarningView.h"
 #include "zelgame/peakCompetition/view/rank/PeakCompetitionRankViews.h"
@@ -44,4 +45,8 @@ void definePeakCompetitionModule(ModuleRow& row) {
     row.view<PeakCompetitionRebornView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});
     row.view<PeakCompetitionBeginCountDownView>({.order = UIDefine::UI_ORDER_TIP});
     row.view<PeakCompetitionBuffListView>();
+    row.view<PeakCompetitionSingleCombatBattleView>({.order = UIDefine::UI_ORDER_HUD, .allwayAlive = true});
+    row.view<PeakCompetitionSingleCombatKoView>({.order = UIDefine::UI_ORDER_TIP, .allwayAlive = true});
+    row.view<PeakCompetitionSingleCombatSuccessView>({.style = UIDefine::MODAL, .allwayAlive = true});
+    row.view<PeakCompetitionSingleCombatFailView>({.style = UIDefine::MODAL, .allwayAlive = true});
 }

@@ -3,6 +3,7 @@
 #include "zelgame/peakCompetition/PeakCompetitionController.h"
 #include "zelgame/peakCompetition/PeakViews.h"
 #include "zelgame/peakCompetition/view/award/PeakCompetitionAwardViews.h"
+#include "zelgame/peakCompetition/view/knockout/PeakCompetitionKnockoutViews.h"
 #include "zelgame/peakCompetition/view/notice/PeakCompetitionNoticeViews.h"
 #include "zelgame/peakCompetition/view/notice/PeakCompetitionWarningView.h"
 #include "zelgame/peakCompetition/view/rank/PeakCompetitionRankViews.h"
@@ -17,6 +18,9 @@ namespace {
 constexpr int FORESHOW_SECONDS = 5;
 constexpr auto BATTLE_BEGINS_TITLE = "img_dupbegin.png";
 constexpr auto ALL_PK_TITLE = "img_typemengmianzhan.png";
+/// A knockout match's result.
+constexpr int WON = 1;
+constexpr int LOST = 2;
 
 /// A panel of the HUD's trace slot, which closes the one it holds.
 template <class V>
@@ -147,4 +151,26 @@ void PeakCompetitionController::openPeakCompetitionBeginCountDownView(const Peak
 
 void PeakCompetitionController::closePeakCompetitionBeginCountDownView() {
     PeakViews::close<PeakCompetitionBeginCountDownView>();
+}
+
+void PeakCompetitionController::openSingleCombatBattleView() {
+    PeakViews::open<PeakCompetitionSingleCombatBattleView>();
+}
+
+void PeakCompetitionController::closeSingleCombatBattleView() {
+    PeakViews::close<PeakCompetitionSingleCombatBattleView>();
+}
+
+void PeakCompetitionController::openSingleCombatKoView(int result) {
+    PeakViews::open<PeakCompetitionSingleCombatKoView>([this, result] { openSingleCombatResultView(result); });
+}
+
+void PeakCompetitionController::openSingleCombatResultView(int result) {
+    if (result == WON) return PeakViews::open<PeakCompetitionSingleCombatSuccessView>();
+    if (result == LOST) PeakViews::open<PeakCompetitionSingleCombatFailView>();
+}
+
+void PeakCompetitionController::closeSingleCombatResultView() {
+    PeakViews::close<PeakCompetitionSingleCombatSuccessView>();
+    PeakViews::close<PeakCompetitionSingleCombatFailView>();
 }

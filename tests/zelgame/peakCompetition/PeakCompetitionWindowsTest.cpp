@@ -2,6 +2,7 @@
 
 #include "core/ui/UIUtil.h"
 #include "platform/ui/StateContainer.h"
+#include "platform/ui/bars/ProgressBar.h"
 #include "protocol/PeakCompetitionProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "support/InWorld.h"
@@ -11,6 +12,7 @@
 #include "zelgame/peakCompetition/PeakCompetitionController.h"
 #include "zelgame/peakCompetition/model/PeakCompetitionModel.h"
 #include "zelgame/peakCompetition/view/enter/PeakCompetitionEnterView.h"
+#include "zelgame/peakCompetition/view/knockout/PeakCompetitionKnockoutViews.h"
 #include "zelgame/peakCompetition/view/notice/PeakCompetitionNoticeViews.h"
 #include "zelgame/peakCompetition/view/notice/PeakCompetitionWarningView.h"
 #include "zelgame/peakCompetition/view/rank/PeakCompetitionRankViews.h"
@@ -238,6 +240,71 @@ TEST_F(PeakCompetitionWindows, TheRankPageAsksForItsAreaAndShowsTheRanking) {
     receive(SC_MELEE1V1_REPORT{.area = 2});
     EXPECT_FALSE(isVisible("conMyRank")) << "another area's report";
     EXPECT_TRUE(isVisible("conEmptyRank"));
+}
+
+}  // namespace
+
+namespace {
+
+class PeakCompetitionKnockout : public PeakCompetitionWindows {
+protected:
+    void startMatch(std::int64_t ownHp = 80) {
+        const std::string own = MainPlayData::get().getPlayerId();
+        receive(SC_MELEE1V1_KNOCKOUT_INFO{
+            .fighter_a =
+                {.player_id = "77", .player_name = "对手", .avatar = 1001, .level = 80, .hp = 100, .max_hp = 100},
+            .fighter_b =
+                {.player_id = own, .player_name = "我", .avatar = 1001, .level = 80, .hp = ownHp, .max_hp = 100},
+            .pet_a = {.pet_id = "0", .player_id = "77"},
+            .pet_b = {.pet_id = "p1", .player_id = own, .pet_name = "小白", .level = 40, .hp = 50, .max_hp = 50},
+            .pet_a_join = 0,
+            .pet_b_join = 1,
+            .end_time = now() + 7,
+            .count_down = 0});
+        advance(0.1s);
+    }
+    double barOf(const std::string& path) const { return widget<zel::ProgressBar>(path).getValue(); }
+};
+
+TEST_F(PeakCompetitionKnockout, TheMainPlayerStandsLeftAndTheShadowFollowsTheBarAfterAHit) {
+    startMatch();
+    ASSERT_TRUE(isOpen<PeakCompetitionSingleCombatBattleView>());
+    EXPECT_EQ(textOf("conPlayer1/lblName"), "我");
+    EXPECT_FALSE(isVisible("conPet2")) << "the opponent fights without a pet";
+    EXPECT_EQ(textOf("lblBattleTime"), "00：06");
+    inspect<PeakCompetitionSingleCombatBattleView>();
+
+    receive(SC_MELEE1V1_KNOCKOUT_HP_UP{.player_id = MainPlayData::get().getPlayerId(), .hp = 50, .max_hp = 100});
+    step();
+    EXPECT_EQ(barOf("conPlayer1/pbShadow"), 80) << "the shadow marks the old share while the bar moves";
+    advance(1s);
+    EXPECT_EQ(barOf("conPlayer1/pbHp"), 50);
+    EXPECT_FALSE(isVisible("conPlayer1/pbShadow")) << "it has followed and hides";
+
+    receive(SC_MELEE1V1_PET_HP_UP{.pet_id = "p1", .hp = 0, .max_hp = 50});
+    EXPECT_TRUE(isVisible("conPet1/lblDeath"));
+    advance(1s);
+    ASSERT_TRUE(isOpen<PeakCompetitionWarningView>()) << "five seconds before the end";
+    EXPECT_EQ(warningType(), 9);
+}
+
+TEST_F(PeakCompetitionKnockout, AResultShowsTheLevelFoughtAndItsAwardAndLeavesAfterThirtySeconds) {
+    struct Case {
+        int result, place, state;
+        bool hasAward;
+    };
+    for (const auto [result, place, state, hasAward] :
+         {Case{1, 1, 2, true}, Case{1, 4, 0, false}, Case{2, 2, 2, true}, Case{2, 8, 0, true}}) {
+        SCOPED_TRACE(testing::Message() << result << "/" << place);
+        clearSent();
+        receive(SC_MELEE1V1_KNOCKOUT_RESULT{.result = result, .place = place});
+        advance(0.1s);
+        EXPECT_EQ(widget<zel::StateContainer>("conPanel/conState").getState(), state);
+        EXPECT_EQ(isVisible("conPanel/lvAwardItemList"), hasAward);
+        if (place == 8) inspect<PeakCompetitionSingleCombatFailView>();
+        advance(30s);
+        EXPECT_EQ(sent<CS_MELEE_1V1_EXIT>().size(), 1U) << "the window confirms by itself";
+    }
 }
 
 }  // namespace

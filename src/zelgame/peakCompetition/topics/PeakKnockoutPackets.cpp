@@ -19,6 +19,7 @@ void PeakKnockoutPackets::onSCMelee1v1KnockoutInfo(const SC_MELEE1V1_KNOCKOUT_IN
     if (packet.count_down > 0 && packet.count_down <= PeakCompetitionDefine::BEGIN_COUNT_DOWN_MAX) {
         PeakCompetitionController::get().openPeakCompetitionBeginCountDownView({.cd = packet.count_down});
     }
+    PeakCompetitionController::get().openSingleCombatBattleView();
 }
 
 void PeakKnockoutPackets::onSCMelee1v1KnockoutHpUp(const SC_MELEE1V1_KNOCKOUT_HP_UP& packet) {
@@ -35,4 +36,7 @@ void PeakKnockoutPackets::onSCMelee1v1PetStatusUp(const SC_MELEE1V1_PET_STATUS_U
 
 void PeakKnockoutPackets::onSCMelee1v1KnockoutResult(const SC_MELEE1V1_KNOCKOUT_RESULT& packet) {
     getModel().updateSingleCombatResultData(packet.result, packet.place);
+    auto& controller = PeakCompetitionController::get();
+    if (packet.knock_out == 1) return controller.openSingleCombatKoView(packet.result);
+    controller.openSingleCombatResultView(packet.result);
 }

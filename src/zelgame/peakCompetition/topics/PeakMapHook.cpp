@@ -67,6 +67,7 @@ void enterSingleCombat() {
 void leaveSingleCombat() {
     PeakCompetitionController::get().closePeakCompetitionWarningView();
     showTopRightButtons();
+    PeakCompetitionController::get().closeSingleCombatBattleView();
 }
 
 void beInPrepare() {

@@ -6,6 +6,7 @@
 #include "core/managers/ConfigManager.h"
 #include "core/utils/DayWindow.h"
 #include "core/utils/Time.h"
+#include "devserver/topics/arena/PeakKnockout.h"
 #include "devserver/topics/arena/PeakRoyale.h"
 #include "devserver/topics/arena/PeakStages.h"
 #include "devserver/topics/guild/Guilds.h"
@@ -37,7 +38,11 @@ Ptr<const ActivityAllRow> activityRow() {
 
 }  // namespace
 
-PeakCompetition::PeakCompetition(Server& server) : Topic(server), _royale(std::make_unique<PeakRoyale>(server, *this)) {
+PeakCompetition::PeakCompetition(Server& server)
+    : Topic(server),
+      _royale(std::make_unique<PeakRoyale>(server, *this)),
+      _knockout(std::make_unique<PeakKnockout>(server, *this)) {
+    server.on(this, &PeakCompetition::onKnockoutEnter);
     server.on(this, &PeakCompetition::onView);
     server.on(this, &PeakCompetition::onEnter);
     server.on(this, &PeakCompetition::onRankView);
@@ -66,6 +71,8 @@ void PeakCompetition::addGmCommands() {
            [this](Session&, const Gm::Arguments&) { _royale->changeCircleNow(); });
     gm.add("竞技", "巅峰竞技：混战的攻击模式（1强制，2预告，3全体）", "peakpk 3",
            [this](Session&, const Gm::Arguments& arguments) { _royale->setMode(arguments.get(0, 3)); });
+    gm.add("竞技", "巅峰竞技：淘汰赛对手立即倒下", "peakwin",
+           [this](Session& session, const Gm::Arguments&) { _knockout->knockOutOpponent(session); });
     gm.add("竞技", "巅峰竞技：准备场景的宝箱刷新", "peakbox", [this](Session&, const Gm::Arguments&) {
         _nextBoxesAt = 0;
         refreshBoxes();
@@ -97,6 +104,7 @@ void PeakCompetition::update(double) {
     flowExperience();
     refreshBoxes();
     _royale->update();
+    _knockout->update();
 }
 
 void PeakCompetition::changeStage(int stage) {
@@ -105,7 +113,11 @@ void PeakCompetition::changeStage(int stage) {
         _entrants.clear();
         joinBots(BOTS_BY_DEFAULT);
     }
-    if (before == PeakStages::ROYALE) _royale->finish();
+    if (before == PeakStages::ROYALE) {
+        _royale->finish();
+        _knockout->build(_royale->bestOfAreas());
+    }
+    _knockout->onStage(stage);
     if (stage == PeakStages::ROYALE) {
         const auto start = windowStart();
         _royale->start(start.value_or(_server.wholeNow()) + PeakStages::endOf(PeakStages::ROYALE));
@@ -121,14 +133,14 @@ void PeakCompetition::changeStage(int stage) {
         if (world.copyOwnerOf(*session) == std::string(HALL_OWNER)) world.leaveCopy(*session);
     }
     _entrants.clear();
+    _knockout->clear();
 }
 
 bool PeakCompetition::canJoin(const Session& session) const {
     const auto row = activityRow();
     if (!row || !session.character || baseData(*session.character).level < row->join_level) return false;
     if (!PeakStages::isKnockout(_stage)) return true;
-    const auto entrant = _entrants.find(session.character->id());
-    return entrant != _entrants.end() && entrant->second.status > 1;
+    return _knockout->isInBracket(session.character->id());
 }
 
 void PeakCompetition::sendView(Session& session) {
@@ -245,17 +257,27 @@ void PeakCompetition::onReport(Session& session, const CS_MELEE_1V1_REPORT& requ
 
 void PeakCompetition::onExit(Session& session, const CS_MELEE_1V1_EXIT&) {
     if (_royale->isFighting(session)) return _royale->quit(session);
+    if (_knockout->leave(session)) return;
     World& world = _server.topic<World>();
     if (_stage != PeakStages::OVER && world.copyOwnerOf(session) != std::string(HALL_OWNER)) return toHall(session);
     world.leaveCopy(session);
 }
 
+void PeakCompetition::onKnockoutEnter(Session& session, const CS_MELEE_1V1_KNOCKOUT_ENTER&) {
+    _knockout->enter(session);
+}
+
 void PeakCompetition::onKnockoutView(Session& session, const CS_MELEE_1V1_KNOCKOUT_VIEW&) {
-    session.send(SC_MELEE1V1_KNOCKOUT_VIEW{.max_area = _royale->areaCount()});
+    _knockout->answerView(session);
 }
 
 void PeakCompetition::onKnockoutReport(Session& session, const CS_MELEE_1V1_KNOCKOUT_REPORT& request) {
-    session.send(SC_MELEE1V1_KNOCKOUT_REPORT{.area = std::max(request.area, 1)});
+    int area = request.area;
+    if (area == 0 && session.character) {
+        const auto entrant = _entrants.find(session.character->id());
+        area = entrant == _entrants.end() ? 1 : std::max(entrant->second.area, 1);
+    }
+    _knockout->answerReport(session, area);
 }
 
 }  // namespace dev

@@ -23,6 +23,7 @@ struct CS_MELEE_1V1_KNOCKOUT_REPORT;
 namespace dev {
 
 class PeakRoyale;
+class PeakKnockout;
 
 class PeakCompetition : public Topic {
 public:
@@ -42,6 +43,8 @@ public:
     /// Into the preparation hall's copy, in peace.
     void toHall(Session& session);
     void sendPrepareInfo(PeakEntrant& entrant);
+    /// The entry report: the stage and whether he may join.
+    void sendView(Session& session);
 
 private:
     void onView(Session& session, const CS_MELEE_1V1_VIEW&);
@@ -49,6 +52,7 @@ private:
     void onRankView(Session& session, const CS_MELEE_1V1_RANK_VIEW&);
     void onReport(Session& session, const CS_MELEE_1V1_REPORT& request);
     void onExit(Session& session, const CS_MELEE_1V1_EXIT&);
+    void onKnockoutEnter(Session& session, const CS_MELEE_1V1_KNOCKOUT_ENTER&);
     void onKnockoutView(Session& session, const CS_MELEE_1V1_KNOCKOUT_VIEW&);
     void onKnockoutReport(Session& session, const CS_MELEE_1V1_KNOCKOUT_REPORT& request);
     void addGmCommands();
@@ -59,7 +63,6 @@ private:
     std::optional<std::int64_t> windowStart() const;
     int currentStage() const;
     void changeStage(int stage);
-    void sendView(Session& session);
     bool canJoin(const Session& session) const;
     void joinBots(int count);
     void flowExperience();
@@ -69,6 +72,7 @@ private:
     int _stage = 0;
     std::map<std::string, PeakEntrant> _entrants;
     std::unique_ptr<PeakRoyale> _royale;
+    std::unique_ptr<PeakKnockout> _knockout;
     double _nextExpAt = 0;
     double _nextBoxesAt = 0;
 };

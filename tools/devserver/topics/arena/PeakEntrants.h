@@ -41,6 +41,8 @@ struct PeakEntrant {
     int rank = 0;
     int streak = 0;
     double streakEndsAt = 0;
+    /// The knockout place reached: 8, 4, 2 or 1; 0 before any.
+    int place = 0;
     /// The result waits until his client has the hall's map.
     bool isResultDue = false;
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "devserver/topics/arena/PeakBots.h"
 #include "devserver/topics/arena/PeakCompetition.h"
 #include "devserver/topics/world/Bots.h"
 #include "devserver/topics/world/Combat.h"
@@ -31,13 +32,10 @@ constexpr double BOT_FALL_EVERY = 3;
 constexpr float BOT_REACH = 130;
 constexpr float START_SPREAD = 700;
 constexpr int BOT_SKILLS[] = {1, 2, 3, 4, 8, 9, 10, 11};
-// A bot's figures while it fights here, and as it roams elsewhere.
+// A bot's figures while it fights here.
 constexpr std::int64_t ARENA_HP = 3000;
 constexpr std::int64_t ARENA_ATTACK = 400;
 constexpr std::int64_t ARENA_DEFENSE = 20;
-constexpr std::int64_t ROAMING_HP = 5000;
-constexpr std::int64_t ROAMING_ATTACK = 50;
-constexpr std::int64_t ROAMING_DEFENSE = 1000;
 
 enum TraceKey { PLAYERS_IN = 1, LIVES_LEFT = 2, KILLS = 3, CIRCLE_CHANGE = 4, SCORE_RANK = 5 };
 enum CircleState { WAITING = 0, SHRINKING = 1 };
@@ -127,13 +125,8 @@ void PeakRoyale::placeInArea(Area& area, PeakEntrant& entrant) {
     if (entrant.session) {
         return world.enterCopy(*entrant.session, MAP, area.owner, world.randomPointNear(MAP, center, START_SPREAD));
     }
+    PeakBots::borrow(_server, entrant, {ARENA_HP, ARENA_ATTACK, ARENA_DEFENSE});
     Actor& bot = *entrant.bot;
-    _server.topic<Bots>().lend(bot, true);
-    if (bot.mapId != MAP) entrant.homeMap = bot.mapId;
-    bot.goal.reset();
-    bot.hp = bot.maxHp = ARENA_HP;
-    bot.attack = ARENA_ATTACK;
-    bot.defense = ARENA_DEFENSE;
     // A copy exists once a player stands on it; an area of bots alone is decided without one.
     if (const int copy = world.copyOf(MAP, area.owner)) {
         world.relocate(bot, {MAP, copy}, world.randomPointNear(MAP, center, START_SPREAD));
@@ -429,12 +422,22 @@ void PeakRoyale::sendDueResult(PeakEntrant& entrant) {
 }
 
 void PeakRoyale::releaseBot(PeakEntrant& entrant) {
-    Actor& bot = *entrant.bot;
-    _server.topic<Bots>().lend(bot, false);
-    bot.hp = bot.maxHp = ROAMING_HP;
-    bot.attack = ROAMING_ATTACK;
-    bot.defense = ROAMING_DEFENSE;
-    if (bot.mapId == MAP && entrant.homeMap != 0) _server.topic<World>().relocate(bot, entrant.homeMap, bot.home);
+    PeakBots::giveBack(_server, entrant);
+}
+
+std::vector<std::vector<std::string>> PeakRoyale::bestOfAreas() {
+    std::vector<std::vector<std::string>> best;
+    for (const Area& area : _areas) {
+        std::vector<Ptr<PeakEntrant>> ranked;
+        for (const std::string& id : area.ids) {
+            const auto entrant = entrantOf(id);
+            if (entrant && entrant->rank >= 1 && entrant->rank <= TARGET) ranked.push_back(entrant);
+        }
+        std::ranges::sort(ranked, {}, [](const auto& entrant) { return entrant->rank; });
+        auto& ids = best.emplace_back();
+        for (const auto& entrant : ranked) ids.push_back(entrant->id);
+    }
+    return best;
 }
 
 void PeakRoyale::finish() {

@@ -36,6 +36,8 @@ public:
     /// The player leaves his area for the hall, out of it.
     void quit(Session& session);
     int areaCount() const { return static_cast<int>(_areas.size()); }
+    /// Each area's best eight, by rank.
+    std::vector<std::vector<std::string>> bestOfAreas();
     void answerRankView(Session& session);
     void answerReport(Session& session, int area);
     void changeCircleNow();

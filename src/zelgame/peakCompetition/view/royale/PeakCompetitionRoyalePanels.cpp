@@ -100,7 +100,7 @@ void PeakCompetitionRebornView::bindAllEvents() {
 void PeakCompetitionRebornView::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::Reconnect>(&PeakCompetitionRebornView::confirmAgainIfDue);
     addGlobalEventHandler<Event::LoadGameSceneComplete>([this] {
-        _pendingDelay.retire();
+        _pendingDelay.dropCallbacks();
         game().timer().delayCallback(RECONFIRM_DELAY, {_pendingDelay, [this] { confirmAgainIfDue(); }});
     });
 }
@@ -120,7 +120,7 @@ void PeakCompetitionRebornView::active(int rebornCount, const std::string& kille
 void PeakCompetitionRebornView::deactive() {
     killTimer(_countdown);
     _countdown = 0;
-    _pendingDelay.retire();
+    _pendingDelay.dropCallbacks();
 }
 
 void PeakCompetitionRebornView::tick() {

@@ -1,0 +1,42 @@
+#include "devserver/topics/arena/PeakBots.h"
+
+#include "devserver/topics/arena/PeakEntrants.h"
+#include "devserver/topics/world/Bots.h"
+#include "devserver/topics/world/World.h"
+
+namespace dev::PeakBots {
+namespace {
+
+constexpr BotFigures ROAMING{5000, 50, 1000};
+constexpr int FIRST_ARENA_MAP = 9201;
+constexpr int LAST_ARENA_MAP = 9203;
+
+bool isArenaMap(int mapId) {
+    return mapId >= FIRST_ARENA_MAP && mapId <= LAST_ARENA_MAP;
+}
+
+void apply(Actor& bot, BotFigures figures) {
+    bot.hp = bot.maxHp = figures.hp;
+    bot.attack = figures.attack;
+    bot.defense = figures.defense;
+}
+
+}  // namespace
+
+void borrow(Server& server, PeakEntrant& entrant, BotFigures figures) {
+    Actor& bot = *entrant.bot;
+    server.topic<Bots>().lend(bot, true);
+    if (!isArenaMap(bot.mapId)) entrant.homeMap = bot.mapId;
+    bot.goal.reset();
+    apply(bot, figures);
+}
+
+void giveBack(Server& server, PeakEntrant& entrant) {
+    if (!entrant.bot) return;
+    Actor& bot = *entrant.bot;
+    server.topic<Bots>().lend(bot, false);
+    apply(bot, ROAMING);
+    if (isArenaMap(bot.mapId) && entrant.homeMap != 0) server.topic<World>().relocate(bot, entrant.homeMap, bot.home);
+}
+
+}  // namespace dev::PeakBots

@@ -1,0 +1,375 @@
+#include "devserver/topics/arena/PeakKnockout.h"
+
+#include <algorithm>
+
+#include "devserver/topics/arena/PeakBots.h"
+#include "devserver/topics/arena/PeakCompetition.h"
+#include "devserver/topics/arena/PeakStages.h"
+#include "devserver/topics/session/Players.h"
+#include "devserver/topics/world/Bots.h"
+#include "devserver/topics/world/Combat.h"
+#include "devserver/topics/world/World.h"
+#include "platform/base/Numbers.h"
+#include "protocol/PeakCompetitionProtocol.h"
+#include "protocol/PlayerProtocol.h"
+#include "zelgame/global/AttributeConsts.h"
+
+namespace dev {
+namespace {
+
+constexpr int WON = 1;
+constexpr int LOST = 2;
+constexpr int STILL_IN = 8;
+constexpr double MATCH_SECONDS = 90;
+constexpr float RING_REACH = 130;
+constexpr int RING_SKILLS[] = {1, 2, 3, 8, 9, 10};
+constexpr std::int64_t FIGHT_A_LEVEL = 1000;
+// A bot's figures in the ring.
+constexpr std::int64_t RING_HP = 4000;
+constexpr std::int64_t RING_ATTACK = 300;
+constexpr std::int64_t RING_DEFENSE = 20;
+/// Where the two fighters stand when the ring opens.
+constexpr std::array<Vec2, 2> CORNERS{Vec2{420, 480}, Vec2{860, 480}};
+
+/// The round a winner reaches, and the place a loser keeps, at each match stage.
+struct RoundRule {
+    int stage;
+    int block;
+    int winnerRound;
+    int loserPlace;
+    int nextStatus;
+};
+constexpr std::array ROUNDS{RoundRule{4, 2, 4, 8, 3}, RoundRule{6, 4, 2, 4, 4}, RoundRule{8, 8, 1, 2, 4}};
+
+const RoundRule* ruleOf(int stage) {
+    const auto rule = std::ranges::find(ROUNDS, stage, &RoundRule::stage);
+    return rule == ROUNDS.end() ? nullptr : &*rule;
+}
+
+}  // namespace
+
+PeakKnockout::PeakKnockout(Server& server, PeakCompetition& competition) : _server(server), _competition(competition) {
+    connectCombat();
+}
+
+void PeakKnockout::connectCombat() {
+    Combat& combat = _server.topic<Combat>();
+    combat.wounded.connect({this, &PeakKnockout::onWounded});
+    combat.fell.connect({this, &PeakKnockout::onFell});
+    _server.topic<World>().mapEntered.connect({this, &PeakKnockout::onArrived});
+}
+
+void PeakKnockout::clear() {
+    _brackets.clear();
+    _matches.clear();
+    _stage = 0;
+}
+
+void PeakKnockout::build(const std::vector<std::vector<std::string>>& bestOfAreas) {
+    clear();
+    for (const auto& best : bestOfAreas) {
+        Bracket& bracket = _brackets.emplace_back();
+        for (std::size_t at = 0; at < best.size() && at < POSITIONS; ++at) bracket.slots.at(at).id = best[at];
+    }
+}
+
+Ptr<PeakEntrant> PeakKnockout::entrantOf(const std::string& id) {
+    auto& entrants = _competition.entrants();
+    const auto found = entrants.find(id);
+    return found == entrants.end() ? nullptr : &found->second;
+}
+
+Ptr<Actor> PeakKnockout::actorOf(const std::string& id) {
+    const auto entrant = entrantOf(id);
+    if (!entrant) return nullptr;
+    if (entrant->bot) return entrant->bot.get();
+    return entrant->session ? _server.topic<World>().actorOf(*entrant->session) : nullptr;
+}
+
+bool PeakKnockout::isInBracket(const std::string& id) const {
+    return std::ranges::any_of(_brackets, [&](const Bracket& bracket) {
+        return std::ranges::any_of(bracket.slots, [&](const Slot& slot) { return slot.id == id && !slot.isOut; });
+    });
+}
+
+void PeakKnockout::onStage(int stage) {
+    _stage = stage;
+    if (!ruleOf(stage)) return;
+    openMatches(stage);
+}
+
+void PeakKnockout::openMatches(int stage) {
+    _matches.clear();
+    const RoundRule& rule = *ruleOf(stage);
+    const std::int64_t end = _server.wholeNow() + static_cast<std::int64_t>(MATCH_SECONDS);
+    for (int area = 1; area <= static_cast<int>(_brackets.size()); ++area) {
+        Bracket& bracket = _brackets.at(area - 1);
+        bracket.progress = stage;
+        for (int first = 1; first <= POSITIONS; first += rule.block) {
+            std::vector<int> standing;
+            for (int position = first; position < first + rule.block; ++position) {
+                const Slot& slot = bracket.slots.at(position - 1);
+                if (!slot.id.empty() && !slot.isOut) standing.push_back(position);
+            }
+            if (standing.size() < 2) continue;
+            Match& match = _matches.emplace_back(Match{.area = area, .first = standing[0], .second = standing[1]});
+            match.owner = "peak-ring-" + std::to_string(area) + "-" + std::to_string(first);
+            match.endsAt = end;
+            const bool hasPlayer = std::ranges::any_of(standing, [&](int position) {
+                const auto entrant = entrantOf(bracket.slots.at(position - 1).id);
+                return entrant && entrant->session;
+            });
+            if (!hasPlayer) {
+                decideByFight(match);
+                continue;
+            }
+            for (const int position : standing) {
+                const auto entrant = entrantOf(bracket.slots.at(position - 1).id);
+                if (entrant && entrant->session) entrant->session->send(SC_MELEE1V1_STAGE_NOTICE{.stage = stage - 1});
+            }
+        }
+    }
+}
+
+Ptr<PeakKnockout::Match> PeakKnockout::matchOf(const std::string& id) {
+    for (Match& match : _matches) {
+        if (match.isDecided) continue;
+        const Bracket& bracket = _brackets.at(match.area - 1);
+        if (bracket.slots.at(match.first - 1).id == id || bracket.slots.at(match.second - 1).id == id) return &match;
+    }
+    return nullptr;
+}
+
+int PeakKnockout::positionOf(const Match& match, const std::string& id) const {
+    const Bracket& bracket = _brackets.at(match.area - 1);
+    return bracket.slots.at(match.first - 1).id == id ? match.first : match.second;
+}
+
+template <class Packet>
+void PeakKnockout::tellMatch(const Match& match, const Packet& packet) {
+    const Bracket& bracket = _brackets.at(match.area - 1);
+    for (const int position : {match.first, match.second}) {
+        const auto entrant = entrantOf(bracket.slots.at(position - 1).id);
+        if (entrant && entrant->session) entrant->session->send(packet);
+    }
+}
+
+void PeakKnockout::enter(Session& session) {
+    const auto match = session.character ? matchOf(session.character->id()) : nullptr;
+    if (!match) return;
+    World& world = _server.topic<World>();
+    const int position = positionOf(*match, session.character->id());
+    world.enterCopy(session, RING_MAP, match->owner, CORNERS.at(position == match->first ? 0 : 1));
+}
+
+void PeakKnockout::onArrived(Session& session) {
+    World& world = _server.topic<World>();
+    const auto match = session.character ? matchOf(session.character->id()) : nullptr;
+    if (!match || world.copyOwnerOf(session) != match->owner) return;
+    const Bracket& bracket = _brackets.at(match->area - 1);
+    // A bot opponent follows the player into the ring.
+    for (const int position : {match->first, match->second}) {
+        const auto entrant = entrantOf(bracket.slots.at(position - 1).id);
+        if (!entrant || !entrant->isBot()) continue;
+        PeakBots::borrow(_server, *entrant, {RING_HP, RING_ATTACK, RING_DEFENSE});
+        world.relocate(*entrant->bot, {RING_MAP, world.copyOf(RING_MAP, match->owner)},
+                       CORNERS.at(position == match->first ? 0 : 1));
+    }
+    match->fightsFrom = _server.now() + START_COUNTDOWN;
+    sendInfo(*match);
+}
+
+MeleeFighter PeakKnockout::fighterOf(const std::string& id) {
+    MeleeFighter fighter{.player_id = id};
+    if (const auto entrant = entrantOf(id)) {
+        fighter.player_name = entrant->name;
+        fighter.avatar = entrant->avatar;
+        fighter.level = entrant->level;
+        fighter.fight = FIGHT_A_LEVEL * entrant->level;
+    }
+    if (const auto actor = actorOf(id)) {
+        fighter.hp = actor->hp;
+        fighter.max_hp = actor->maxHp;
+    }
+    return fighter;
+}
+
+MeleePet PeakKnockout::petOf(const std::string& id) {
+    const auto entrant = entrantOf(id);
+    const auto pet = entrant && entrant->session ? _server.topic<World>().petOf(*entrant->session) : nullptr;
+    const auto record = pet ? pet->as<MapPetRecord>() : nullptr;
+    if (!record) return {.pet_id = "0", .player_id = id};
+    return {.pet_id = pet->id,
+            .player_id = id,
+            .pet_name = record->pet_name,
+            .color = record->color,
+            .dress = record->dress,
+            .fight = record->fight,
+            .level = record->level,
+            .hp = pet->maxHp,
+            .max_hp = pet->maxHp};
+}
+
+void PeakKnockout::sendInfo(const Match& match) {
+    const Bracket& bracket = _brackets.at(match.area - 1);
+    const std::string& first = bracket.slots.at(match.first - 1).id;
+    const std::string& second = bracket.slots.at(match.second - 1).id;
+    const MeleePet firstPet = petOf(first);
+    const MeleePet secondPet = petOf(second);
+    tellMatch(match, SC_MELEE1V1_KNOCKOUT_INFO{.fighter_a = fighterOf(first),
+                                               .fighter_b = fighterOf(second),
+                                               .pet_a = firstPet,
+                                               .pet_b = secondPet,
+                                               .pet_a_join = firstPet.pet_id == "0" ? 0 : 1,
+                                               .pet_b_join = secondPet.pet_id == "0" ? 0 : 1,
+                                               .end_time = match.endsAt,
+                                               .count_down = START_COUNTDOWN});
+}
+
+void PeakKnockout::onWounded(Actor&, Actor& target, std::int64_t) {
+    const auto match = matchOf(target.id);
+    if (!match) return;
+    tellMatch(*match, SC_MELEE1V1_KNOCKOUT_HP_UP{.player_id = target.id, .hp = target.hp, .max_hp = target.maxHp});
+    // A pet follows its owner's share of health, and leaves the fight at none.
+    const MeleePet pet = petOf(target.id);
+    if (pet.pet_id == "0") return;
+    const auto hp = target.maxHp > 0 ? pet.max_hp * target.hp / target.maxHp : 0;
+    tellMatch(*match, SC_MELEE1V1_PET_HP_UP{.pet_id = pet.pet_id, .hp = hp, .max_hp = pet.max_hp});
+    if (hp <= 0) tellMatch(*match, SC_MELEE1V1_PET_STATUS_UP{.pet_id = pet.pet_id, .join_state = 0});
+}
+
+void PeakKnockout::onFell(Actor&, Actor& dead) {
+    const auto match = matchOf(dead.id);
+    if (!match) return;
+    const int loser = positionOf(*match, dead.id);
+    decide(*match, loser == match->first ? match->second : match->first, true);
+}
+
+void PeakKnockout::decideByFight(Match& match) {
+    const Bracket& bracket = _brackets.at(match.area - 1);
+    const auto first = entrantOf(bracket.slots.at(match.first - 1).id);
+    const auto second = entrantOf(bracket.slots.at(match.second - 1).id);
+    const bool firstWins = !second || (first && first->level >= second->level);
+    decide(match, firstWins ? match.first : match.second, false);
+}
+
+void PeakKnockout::decideByHealth(Match& match) {
+    const Bracket& bracket = _brackets.at(match.area - 1);
+    const auto shareOf = [this](const std::string& id) {
+        const auto actor = actorOf(id);
+        return actor && actor->maxHp > 0 ? static_cast<double>(actor->hp) / static_cast<double>(actor->maxHp) : 0.0;
+    };
+    const bool firstWins =
+        shareOf(bracket.slots.at(match.first - 1).id) >= shareOf(bracket.slots.at(match.second - 1).id);
+    decide(match, firstWins ? match.first : match.second, false);
+}
+
+void PeakKnockout::decide(Match& match, int winnerPosition, bool byKnockOut) {
+    if (match.isDecided) return;
+    match.isDecided = true;
+    const RoundRule* rule = ruleOf(_stage);
+    Bracket& bracket = _brackets.at(match.area - 1);
+    Slot& winner = bracket.slots.at(winnerPosition - 1);
+    Slot& loser = bracket.slots.at((winnerPosition == match.first ? match.second : match.first) - 1);
+    winner.round = rule ? rule->winnerRound : STILL_IN;
+    loser.isOut = true;
+    const int loserPlace = rule ? rule->loserPlace : STILL_IN;
+    const int winnerPlace = rule && rule->winnerRound == 1 ? 1 : loserPlace / 2;
+    for (const auto& [slot, result, place] :
+         {std::tuple{&winner, WON, winnerPlace}, std::tuple{&loser, LOST, loserPlace}}) {
+        const auto entrant = entrantOf(slot->id);
+        if (!entrant) continue;
+        entrant->place = place;
+        entrant->status = result == WON && rule ? rule->nextStatus : 0;
+        if (entrant->session) {
+            entrant->session->send(
+                SC_MELEE1V1_KNOCKOUT_RESULT{.result = result, .place = place, .knock_out = byKnockOut ? 1 : 0});
+            _competition.sendView(*entrant->session);
+        }
+        if (entrant->isBot()) PeakBots::giveBack(_server, *entrant);
+    }
+}
+
+void PeakKnockout::update() {
+    const std::int64_t now = _server.wholeNow();
+    for (Match& match : _matches) {
+        if (!match.isDecided && now >= match.endsAt) decideByHealth(match);
+    }
+    driveBots();
+}
+
+void PeakKnockout::driveBots() {
+    World& world = _server.topic<World>();
+    for (Match& match : _matches) {
+        if (match.isDecided || _server.now() < match.fightsFrom || match.fightsFrom == 0) continue;
+        const Bracket& bracket = _brackets.at(match.area - 1);
+        const auto first = actorOf(bracket.slots.at(match.first - 1).id);
+        const auto second = actorOf(bracket.slots.at(match.second - 1).id);
+        if (!first || !second) continue;
+        for (const auto& [self, other] : {std::pair{first, second}, std::pair{second, first}}) {
+            if (self->session || !self->isAlive() || self->goal || _server.now() < self->restsUntil) continue;
+            self->restsUntil = _server.now() + 1;
+            if (self->position.distance(other->position) < RING_REACH) {
+                const int skill = RING_SKILLS[_server.random().between(0, countOf(RING_SKILLS) - 1)];
+                _server.topic<Combat>().cast(*self, skill, other->position, {other->id});
+            } else {
+                world.walk(*self, world.randomPointNear(RING_MAP, other->position, RING_REACH / 2));
+            }
+        }
+    }
+}
+
+void PeakKnockout::knockOutOpponent(Session& session) {
+    const auto match = session.character ? matchOf(session.character->id()) : nullptr;
+    if (!match) return;
+    const Bracket& bracket = _brackets.at(match->area - 1);
+    const int own = positionOf(*match, session.character->id());
+    const auto opponent = actorOf(bracket.slots.at((own == match->first ? match->second : match->first) - 1).id);
+    const auto player = actorOf(session.character->id());
+    if (opponent && player) _server.topic<Combat>().hurt(*opponent, opponent->hp, *player);
+}
+
+bool PeakKnockout::leave(Session& session) {
+    World& world = _server.topic<World>();
+    const auto owner = world.copyOwnerOf(session);
+    if (!owner || owner->rfind("peak-ring-", 0) != 0) return false;
+    // One who lost by knock-out comes back to life on his way out.
+    if (const auto actor = world.actorOf(session); actor && !actor->isAlive()) {
+        actor->hp = baseData(session).hp = actor->maxHp;
+        const auto [x, y] = actor->point();
+        session.send(SC_PLAYER_RELIVE{x, y, actor->hp, 0});
+    }
+    _competition.toHall(session);
+    return true;
+}
+
+void PeakKnockout::answerView(Session& session) {
+    SC_MELEE1V1_KNOCKOUT_VIEW view{.max_area = static_cast<int>(_brackets.size())};
+    const auto entrant = session.character ? entrantOf(session.character->id()) : nullptr;
+    for (int area = 1; entrant && area <= static_cast<int>(_brackets.size()); ++area) {
+        for (const Slot& slot : _brackets.at(area - 1).slots) {
+            if (slot.id != entrant->id) continue;
+            view.my_area = area;
+            view.my_place = entrant->place;
+            view.place_state = slot.isOut ? 0 : 1;
+        }
+    }
+    session.send(view);
+}
+
+void PeakKnockout::answerReport(Session& session, int area) {
+    SC_MELEE1V1_KNOCKOUT_REPORT report{.area = std::max(area, 1)};
+    if (report.area <= static_cast<int>(_brackets.size())) {
+        const Bracket& bracket = _brackets.at(report.area - 1);
+        report.progress = bracket.progress;
+        for (int position = 1; position <= POSITIONS; ++position) {
+            const Slot& slot = bracket.slots.at(position - 1);
+            const auto entrant = slot.id.empty() ? nullptr : entrantOf(slot.id);
+            if (!entrant) continue;
+            report.list.push_back({.index = position, .round = slot.round, .player_info = entrant->info()});
+        }
+    }
+    session.send(report);
+}
+
+}  // namespace dev

@@ -1,0 +1,92 @@
+// The peak competition's knockout: a bracket of the eight best of each battle royale area, matches in private rings
+// on the stages that run them (a fighter enters from the preparation hall), real combat between the two with their
+// pets following their owners' health, and matches among bots decided by fight power.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "devserver/server/Server.h"
+#include "devserver/topics/world/Actor.h"
+
+struct MeleeFighter;
+struct MeleePet;
+
+namespace dev {
+
+class PeakCompetition;
+struct PeakEntrant;
+
+class PeakKnockout : public Owner {
+public:
+    static constexpr int RING_MAP = 9203;
+    static constexpr int POSITIONS = 8;
+    static constexpr int START_COUNTDOWN = 5;
+
+    PeakKnockout(Server& server, PeakCompetition& competition);
+
+    /// From the battle royale's ranks: positions by rank within each area.
+    void build(const std::vector<std::vector<std::string>>& bestOfAreas);
+    void onStage(int stage);
+    void update();
+    void enter(Session& session);
+    /// The player leaves the ring for the hall, alive again.
+    bool leave(Session& session);
+    bool isInBracket(const std::string& id) const;
+    void answerView(Session& session);
+    void answerReport(Session& session, int area);
+    void clear();
+    /// The opponent in the player's match falls.
+    void knockOutOpponent(Session& session);
+
+private:
+    struct Slot {
+        std::string id;
+        /// 1 champion, 2 finalist, 4 won the quarter-final, 8 still among the eight.
+        int round = 8;
+        bool isOut = false;
+    };
+    struct Bracket {
+        std::array<Slot, POSITIONS> slots;
+        int progress = 0;
+    };
+    struct Match {
+        int area = 0;
+        int first = 0;
+        int second = 0;
+        std::string owner;
+        std::int64_t endsAt = 0;
+        double fightsFrom = 0;
+        bool isDecided = false;
+    };
+
+    void connectCombat();
+    void openMatches(int stage);
+    void decide(Match& match, int winnerPosition, bool byKnockOut);
+    void decideByFight(Match& match);
+    void decideByHealth(Match& match);
+    void sendInfo(const Match& match);
+    void onArrived(Session& session);
+    void onWounded(Actor& caster, Actor& target, std::int64_t damage);
+    void onFell(Actor& killer, Actor& dead);
+    void driveBots();
+    Ptr<Match> matchOf(const std::string& id);
+    Ptr<PeakEntrant> entrantOf(const std::string& id);
+    Ptr<Actor> actorOf(const std::string& id);
+    MeleeFighter fighterOf(const std::string& id);
+    MeleePet petOf(const std::string& id);
+    int positionOf(const Match& match, const std::string& id) const;
+    template <class Packet>
+    void tellMatch(const Match& match, const Packet& packet);
+
+    Server& _server;
+    PeakCompetition& _competition;
+    std::vector<Bracket> _brackets;
+    std::vector<Match> _matches;
+    int _stage = 0;
+};
+
+}  // namespace dev
