@@ -113,7 +113,8 @@ void PeakCompetitionSingleCombatBattleView::fillPlayers() {
         if (at > 1) continue;
         KnockoutPanel& panel = _players[at];
         _playerPanelOf[id] = at;
-        UIUtil::setAvatar(panel.head, fighter.avatar);
+        // An avatar of 0 is none.
+        if (fighter.avatar > 0) UIUtil::setAvatar(panel.head, fighter.avatar);
         panel.name->setText(fighter.player_name);
         panel.level->setText(fmt::format("Lv.{}", fighter.level));
         panel.fight->setText(std::to_string(fighter.fight));
