@@ -80,6 +80,8 @@ TEST_F(GemRules, OnlyLaterDataTellsChangedHolesAndAHigherGemRisesEachTime) {
 TEST_F(GemRules, TheRedDotShowsAtTheNextTickAndReturningToLoginForgetsEverything) {
     wear({1});
     inlaid({}, 0);
+    // Just after a check of the red dots, so that the next lies a whole period ahead, wherever the boot left it.
+    tick();
     Heard<Event::GemRedPtChange> redChanges;
     hold(ATTACK_GEM_1, 1);
     EXPECT_FALSE(model().getSysHasRedPt());
