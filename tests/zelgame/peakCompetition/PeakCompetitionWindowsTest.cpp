@@ -26,8 +26,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int PREPARE_MAP = 9201;
-constexpr int ROYALE_MAP = 9202;
+constexpr int PREPARE_MAP = 9301;
+constexpr int ROYALE_MAP = 9302;
 constexpr engine::Vec2 PREPARE_POINT{900, 640};
 constexpr engine::Vec2 ROYALE_POINT{2560, 1792};
 

@@ -8,8 +8,8 @@ namespace dev::PeakBots {
 namespace {
 
 constexpr BotFigures ROAMING{5000, 50, 1000};
-constexpr int FIRST_ARENA_MAP = 9201;
-constexpr int LAST_ARENA_MAP = 9203;
+constexpr int FIRST_ARENA_MAP = 9301;
+constexpr int LAST_ARENA_MAP = 9303;
 
 bool isArenaMap(int mapId) {
     return mapId >= FIRST_ARENA_MAP && mapId <= LAST_ARENA_MAP;

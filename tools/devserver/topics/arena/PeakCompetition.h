@@ -27,8 +27,8 @@ class PeakKnockout;
 
 class PeakCompetition : public Topic {
 public:
-    static constexpr int PREPARE_MAP = 9201;
-    static constexpr int ROYALE_MAP = 9202;
+    static constexpr int PREPARE_MAP = 9301;
+    static constexpr int ROYALE_MAP = 9302;
     /// Whose copy of the preparation hall all entrants share.
     static constexpr auto HALL_OWNER = "peak";
 

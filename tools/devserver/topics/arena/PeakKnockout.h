@@ -22,7 +22,7 @@ struct PeakEntrant;
 
 class PeakKnockout : public Owner {
 public:
-    static constexpr int RING_MAP = 9203;
+    static constexpr int RING_MAP = 9303;
     static constexpr int POSITIONS = 8;
     static constexpr int START_COUNTDOWN = 5;
 
