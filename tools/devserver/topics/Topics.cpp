@@ -1,6 +1,7 @@
 #include "devserver/server/Server.h"
 #include "devserver/topics/areaWar/TerritoryWar.h"
 #include "devserver/topics/arena/PeakCompetition.h"
+#include "devserver/topics/arena/TowerFight.h"
 #include "devserver/topics/arena/WarBuffs.h"
 #include "devserver/topics/auction/Auctions.h"
 #include "devserver/topics/bag/Bag.h"
@@ -190,6 +191,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Lookups>();
     server.addTopic<Hall>();
     server.addTopic<PeakCompetition>();
+    server.addTopic<TowerFight>();
     server.addTopic<PetGuildWar>();
     server.addTopic<Dreamland>();
     server.addTopic<Expeditions>();

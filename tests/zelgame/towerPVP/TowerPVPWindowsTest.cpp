@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "protocol/PlayHallProtocol.h"
+#include "protocol/TowerPVPProtocol.h"
+#include "support/InWorld.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/towerPVP/TowerPVPController.h"
+#include "zelgame/towerPVP/model/TowerPVPModel.h"
+#include "zelgame/towerPVP/view/TowerPVPEnterView.h"
+#include "zelgame/towerPVP/view/TowerPVPRankViews.h"
+#include "zelgame/towerPVP/view/TowerPVPTips.h"
+#include "zelgame/towerPVP/view/TowerPVPTraceView.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int FLOOR_MAP = 9213;
+constexpr engine::Vec2 ARRIVAL{560, 760};
+constexpr int TOWER = 106;
+
+class TowerPVPWindows : public InWorld {
+protected:
+    static std::int64_t now() { return GameData::get().getServerTime(); }
+    void hallState(int state) {
+        receive(SC_ACTIVITY_DATA{.list = {{.id = TOWER, .state = state, .end_time = now() + 600}}});
+        // The hall's own notice of the change is not what these tests look at.
+        game().ui().close("ActivityNoticeView");
+        step();
+    }
+    void enterTower(int floor = 3) {
+        hallState(1);
+        changeMap(FLOOR_MAP, ARRIVAL);
+        receive(SC_PVPPT_PERSON_INFO{.limit_num = 3, .score = 0, .cur_floor = floor, .self_max_floor = floor});
+        advance(0.2s);
+    }
+};
+
+TEST_F(TowerPVPWindows, TheEnterButtonFollowsTheHallAndSaysWhyItRefuses) {
+    struct Case {
+        int state;
+        const char* label;
+        const char* refusal;
+    };
+    for (const auto [state, label, refusal] : {Case{-1, "未开启", "活动尚未开始"}, Case{2, "未开启", "活动未开启"}}) {
+        SCOPED_TRACE(state);
+        hallState(state);
+        ASSERT_TRUE(TowerPVPController::get().openEnter(std::nullopt));
+        advance(0.1s);
+        EXPECT_EQ(textOf("btnEnroll/labEnroll"), label);
+        click("btnEnroll");
+        step();
+        EXPECT_TRUE(showsText(refusal));
+        EXPECT_TRUE(sent<CS_PVPPT_ENTER>().empty());
+        close<TowerPVPEnterView>();
+        advance(3s);
+    }
+    hallState(1);
+    TowerPVPController::get().openEnter(std::nullopt);
+    advance(0.1s);
+    inspect<TowerPVPEnterView>();
+    click("btnEnroll");
+    EXPECT_EQ(sent<CS_PVPPT_ENTER>().size(), 1U);
+    EXPECT_FALSE(isOpen<TowerPVPEnterView>());
+}
+
+TEST_F(TowerPVPWindows, TheTraceShowsTheFloorKillsAndScoreWithPopupsOnlyForRises) {
+    enterTower();
+    ASSERT_TRUE(isOpen<TowerPVPTraceView>());
+    EXPECT_EQ(sent<CS_PVPPT_TOP_INFO>().size(), 1U) << "asked at each opening";
+    EXPECT_EQ(textOf("panel/lb_floor1"), "第3层");
+    EXPECT_EQ(textOf("panel/droptips"), "本层阵亡将掉落一层");
+    receive(SC_PVPPT_SCORE{.cur_kill_num = 2, .score = 40, .award_state = 1, .cur_floor = 3, .show_ctn = 2});
+    advance(0.1s);
+    EXPECT_EQ(textOf("panel/wtKillprogress/conditionProgress/lb_killnum"), "2/3");
+    EXPECT_TRUE(isVisible("panel/wtKillStrike"));
+    inspect<TowerPVPTraceView>();
+    receive(SC_PVPPT_SCORE{.cur_kill_num = 2, .score = 30, .award_state = 1, .cur_floor = 3});
+    advance(2s);
+    EXPECT_EQ(textOf("panel/wtMypoint/labMypoint"), "30") << "a fall shows no pop-up";
+
+    receive(SC_PVPPT_PERSON_INFO{.limit_num = 3, .score = 30, .cur_floor = 9, .self_max_floor = 9});
+    advance(0.1s);
+    EXPECT_FALSE(isVisible("panel/wtKillprogress/conditionProgress")) << "no climbing beyond the top";
+    EXPECT_TRUE(isVisible("panel/wtKillprogress/lb_topFloor"));
+    EXPECT_TRUE(isOpen<TowerPVPNewFloorTipView>());
+}
+
+TEST_F(TowerPVPWindows, TheBoxCountdownCallsItsTipFromTenSeconds) {
+    enterTower();
+    receive(SC_PVPPT_TOP_INFO{.top_player_id = "0", .box_time = now() + 12, .cur_flog_player_id = "0"});
+    advance(1.1s);
+    EXPECT_FALSE(isOpen<TowerPVPBoxRefreshView>()) << "eleven seconds left";
+    advance(1s);
+    EXPECT_TRUE(isOpen<TowerPVPBoxRefreshView>());
+    inspect<TowerPVPBoxRefreshView>();
+    advance(11s);
+    click("panel/scTab2/btnTab22");
+    EXPECT_EQ(textOf("panel/wt3/lb_boxRefreshTime"), "宝箱刷新：00:00");
+}
+
+TEST_F(TowerPVPWindows, TheRankingShowsTheOwnLineAndNoChampionWhileTheFightGoesOn) {
+    enterTower();
+    TowerPVPController::get().openRankUI();
+    advance(0.1s);
+    EXPECT_EQ(sent<CS_PVPPT_LOG>().size(), 1U);
+    receive(SC_PVPPT_LOG{.rank = 0,
+                         .score = 30,
+                         .list = {{.player_name = "甲", .kill = 5, .flag_num = 1, .score = 300},
+                                  {.player_name = "乙", .kill = 2, .score = 120}}});
+    advance(0.1s);
+    EXPECT_EQ(textOf("wtMine/lb_myrank"), "未上榜");
+    EXPECT_FALSE(isVisible("simgChampionlogo")) << "the fight still runs";
+    inspect<TowerPVPRankView>();
+}
+
+TEST_F(TowerPVPWindows, TheResultShowsTheChampionsBlockOnlyToTheFirst) {
+    for (const int rank : {1, 2}) {
+        receive(SC_PVPPT_RESULT{.score = 500, .rank = rank, .shown_value = 7, .awards = {{.tid = 2060001, .num = 3}}});
+        advance(0.1s);
+        ASSERT_TRUE(isOpen<TowerPVPResultView>());
+        EXPECT_EQ(isVisible("wtChampionReward"), rank == 1);
+        EXPECT_EQ(isVisible("lab7"), rank != 1);
+        if (rank == 1) inspect<TowerPVPResultView>();
+        close<TowerPVPResultView>();
+    }
+}
+
+TEST_F(TowerPVPWindows, TheFloorAwardListMarksTheFloorsReached) {
+    enterTower(3);
+    receive(SC_PVPPT_PERSON_INFO{.limit_num = 3, .score = 0, .cur_floor = 3, .self_max_floor = 5});
+    TowerPVPController::get().openLvAwardListUI();
+    advance(0.2s);
+    ASSERT_TRUE(isOpen<TowerPVPLvAwardList>());
+    inspect<TowerPVPLvAwardList>();
+}
+
+}  // namespace

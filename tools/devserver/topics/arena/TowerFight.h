@@ -1,0 +1,90 @@
+// The tower fight while the hall runs it: nine floors, each a shared copy of its map with its monsters; kills of
+// players and monsters count towards a floor's limit and lift the player a floor, a death drops him one; scores
+// step the score awards; a box appears on a floor every few minutes and its gatherer holds it; the ranking, the
+// leaders and, at the end, each entrant's result with his band's awards. Bots stand in the ranking and fight on the
+// floors where players are.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "devserver/server/Server.h"
+#include "devserver/topics/world/Actor.h"
+
+struct CS_PVPPT_ENTER;
+struct CS_PVPPT_TOP_INFO;
+struct CS_PVPPT_LOG;
+struct CS_PVPPT_EXIT;
+struct SC_PLAYER_DEAD;
+
+namespace dev {
+
+class TowerFight : public Topic {
+public:
+    static constexpr int FIRST_FLOOR_MAP = 9211;
+    static constexpr int FLOORS = 9;
+    static constexpr auto OWNER = "tower";
+
+    explicit TowerFight(Server& server);
+
+    void update(double dt) override;
+    /// Kills that lift a player off the floor.
+    static int killLimitOf(int floor);
+
+private:
+    struct Climber {
+        std::string id;
+        std::string name;
+        Weak<Session> session;
+        Weak<Actor> bot;
+        int floor = 1;
+        int bestFloor = 1;
+        int kills = 0;
+        int totalKills = 0;
+        int deathsLeft = 10;
+        int score = 0;
+        int awardState = 0;
+        int boxes = 0;
+        int streak = 0;
+        double streakEndsAt = 0;
+    };
+
+    void onEnter(Session& session, const CS_PVPPT_ENTER&);
+    void onTopInfo(Session& session, const CS_PVPPT_TOP_INFO&);
+    void onLog(Session& session, const CS_PVPPT_LOG&);
+    void onExit(Session& session, const CS_PVPPT_EXIT&);
+    void onArrived(Session& session);
+    void onMonsterKilled(Session& session, Actor& monster);
+    void onFell(Actor& killer, Actor& dead);
+    void onDying(Actor& killer, Actor& dead, SC_PLAYER_DEAD& report);
+    void onGathered(Session& session, Actor& thing);
+    void onRelived(Session& session, Actor& actor);
+    void addGmCommands();
+
+    void start();
+    void finish();
+    void credit(Climber& killer, int score, std::optional<Vec2> killedAt);
+    void moveTo(Climber& climber, int floor);
+    void spawnFloor(int floor);
+    void placeBox();
+    void sendPersonInfo(Climber& climber);
+    void sendTopInfo(Session& session);
+    void tellTop();
+    void driveBots();
+    std::vector<Climber*> ranking();
+    Ptr<Climber> climberOf(const std::string& id);
+    static int mapOf(int floor) { return FIRST_FLOOR_MAP + floor - 1; }
+
+    bool _isRunning = false;
+    std::map<std::string, Climber> _climbers;
+    std::string _firstToTop = "0";
+    std::string _boxHolder = "0";
+    std::int64_t _nextBoxAt = 0;
+    Weak<Actor> _box;
+    double _nextThinkAt = 0;
+};
+
+}  // namespace dev
