@@ -1,6 +1,7 @@
 #include "zelgame/petDreamland/PetDreamlandController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/CoreEvents.h"
 #include "core/GameMode.h"
@@ -268,7 +269,6 @@ void PetDreamlandController::onSCOverAward(const SC_OVER_AWARD& packet) {
 
 void PetDreamlandController::onUIClose(const Event::UIClose& event) {
     if (!_overResult || !event.view || event.view->getName() != "PetFightView") return;
-    const Callback<> open = std::move(_overResult);
-    _overResult = {};
-    open();
+    // On the next frame: a return to login closes the battle screen first and then drops what waits.
+    game().timer().delayCallback(0, {&_replayWait, [open = std::exchange(_overResult, {})] { open(); }});
 }

@@ -4,6 +4,7 @@
 #include "protocol/PetDreamlandProtocol.h"
 #include "protocol/PetProtocol.h"
 #include "support/InGame.h"
+#include "zelgame/login/LoginController.h"
 #include "zelgame/petDreamland/PetDreamlandController.h"
 #include "zelgame/petDreamland/model/PetDreamlandModel.h"
 #include "zelgame/petDreamland/view/PetDreamlandFightViews.h"
@@ -139,8 +140,8 @@ TEST_F(PetDreamland, TheOverResultWaitsForTheBattleScreenAndNeverOpensAfterALogo
 
     receive(attack(1, 1));
     receive(SC_OVER_AWARD{.my_rank = 2, .total_damage = 5});
-    controller().backLogin();
-    PetFightController::get().closeFightView();
+    // A return to login closes the battle screen before the controllers forget the account.
+    LoginController::get().doBackLogin();
     step();
     EXPECT_FALSE(isOpen<PetDreamlandOverResultView>());
     EXPECT_EQ(model().getTotalDamage(), 0) << "the next account inherits no damage";
