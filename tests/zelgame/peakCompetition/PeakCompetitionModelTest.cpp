@@ -30,7 +30,7 @@ TEST(PeakCompetitionStages, EachStageIsOfOneKindAndUnknownOnesOfNone) {
         int stage;
         bool preparing, running, over;
     };
-    for (const auto [stage, preparing, running, over] :
+    for (const auto& [stage, preparing, running, over] :
          {Case{-1, false, false, false}, Case{0, false, false, true}, Case{1, true, false, false},
           Case{2, false, true, false}, Case{7, true, false, false}, Case{8, false, true, false},
           Case{9, false, false, false}, Case{10, false, false, false}}) {
@@ -56,7 +56,7 @@ TEST_F(PeakCompetitionRules, TheEntryReportMarksTheHallByStageAndJoinFlag) {
         bool before, after;
     };
     // Running, or not allowed: the mark goes off. Preparing and allowed: it may show again. Over: unchanged.
-    for (const auto [stage, canJoin, before, after] :
+    for (const auto& [stage, canJoin, before, after] :
          {Case{2, 1, false, true}, Case{3, 0, false, true}, Case{3, 1, true, false}, Case{0, 1, true, true},
           Case{0, 1, false, false}}) {
         SCOPED_TRACE(testing::Message() << stage << "/" << canJoin);

@@ -185,7 +185,7 @@ TEST_F(PeakCompetitionWindows, TheDeathPanelEscapesTheKillersNameAndRevivesWhenI
 }
 
 TEST_F(PeakCompetitionWindows, TheResultShowsTheSurvivalAwardOnlyToTheEightAndClosesAfterThirtySeconds) {
-    for (const auto [rank, survives] : {std::pair{8, true}, std::pair{9, false}}) {
+    for (const auto& [rank, survives] : {std::pair{8, true}, std::pair{9, false}}) {
         SCOPED_TRACE(rank);
         receive(SC_MELEE1V1_PROMOTION_RESULT{.rank = rank, .kill = 2, .survive_time = 307});
         advance(0.1s);
@@ -293,7 +293,7 @@ TEST_F(PeakCompetitionKnockout, AResultShowsTheLevelFoughtAndItsAwardAndLeavesAf
         int result, place, state;
         bool hasAward;
     };
-    for (const auto [result, place, state, hasAward] :
+    for (const auto& [result, place, state, hasAward] :
          {Case{1, 1, 2, true}, Case{1, 4, 0, false}, Case{2, 2, 2, true}, Case{2, 8, 0, true}}) {
         SCOPED_TRACE(testing::Message() << result << "/" << place);
         clearSent();
