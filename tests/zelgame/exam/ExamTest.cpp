@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
+
 #include "core/GameHooks.h"
 #include "core/GameMode.h"
 #include "protocol/TowerPVPProtocol.h"
@@ -114,7 +116,8 @@ TEST_F(Exam, TheTracePanelShowsTheTopThreeTheRoomAndTheTimeLeft) {
     EXPECT_EQ(textOf("lvRankList/2/labScore"), "0");
     EXPECT_EQ(textOf("roomNumber"), "房间：3");
     advance(1.1s);
-    EXPECT_EQ(textOf("labTime"), "01:30:00");
+    // Read within the second after a whole one, wherever the boot put the clock's phase.
+    EXPECT_THAT(textOf("labTime"), testing::AnyOf("01:30:00", "01:29:59"));
     inspect<ExamTaskView>();
     click("btnClose");
     advance(0.5s);

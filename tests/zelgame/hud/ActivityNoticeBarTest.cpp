@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/ui/UIUtil.h"
 #include "platform/ui/StateContainer.h"
 #include "protocol/PlayHallProtocol.h"
@@ -51,7 +53,9 @@ TEST_F(NoticeBar, AnAnnouncedActivityCountsToItsOpeningAndARunningOneToItsEnd) {
     advance(0.6s);
     EXPECT_TRUE(isOpen<ActivityNoticeView>()) << "the start notice, once";
     close<ActivityNoticeView>();
-    EXPECT_EQ(textOf("labDesc"), ActivityNoticeBar::countdownText(end - now(), false));
+    // The bar's text is of the last whole second it drew, which may lie one before now.
+    EXPECT_THAT(textOf("labDesc"), testing::AnyOf(ActivityNoticeBar::countdownText(end - now(), false),
+                                                  ActivityNoticeBar::countdownText(end - now() + 1, false)));
     EXPECT_TRUE(UIUtil::findEffect(&widget("pbBg"), 70046));
     inspect<HudTopRightView>("notice-running");
     receive(SC_ACTIVITY_DATA{.list = {quiz(NoticeState::Start, start, end - 10)}});

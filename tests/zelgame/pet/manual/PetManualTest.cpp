@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "platform/ui/Button.h"
 #include "platform/ui/StateContainer.h"
 #include "schema/pet_cfg.h"
@@ -81,7 +83,8 @@ TEST_F(PetManual, APageShowsThreeCardsInTheirPanels) {
     EXPECT_EQ(panelOf(0), 1);
     EXPECT_EQ(panelOf(1), 2);
     EXPECT_EQ(panelOf(2), 4);
-    EXPECT_EQ(textOf("pgvPetList/1/labTalentGetState"), "02:01:30后可领取") << "26 hours show as 2";
+    // 26 hours show as 2; the second shown depends on where the boot left the clock.
+    EXPECT_THAT(textOf("pgvPetList/1/labTalentGetState"), testing::AnyOf("02:01:30后可领取", "02:01:29后可领取"));
     EXPECT_EQ(textOf("pgvPetList/2/labProgress"), "75%");
 }
 
