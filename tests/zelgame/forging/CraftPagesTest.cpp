@@ -110,7 +110,7 @@ TEST_F(CraftPages, MakeShowsWhatThePieceMayRollAndTheLogsAskTheServer) {
             {.name = "无名", .time = 1'700'000'000, .num = 1, .item_tid_text = "not a number"}}});
     takeErrors();
     inspect<ForgingMakeLogView>("server");
-    EXPECT_THAT(widget<zel::RichLabel>("pgvList/0/rlabText").getPlainText(),
+    EXPECT_THAT(widget<zel::RichLabel>("pgvList/0/rlab1").getPlainText(),
                 testing::HasSubstr("<font color='#ff0000'>夜枭</font>"))
         << "markup in a name shows as written";
     clearSent();

@@ -1,27 +1,23 @@
 #include "zelgame/forging/view/ForgingMakeLogView.h"
 
-#include <fmt/format.h>
+#include <array>
+#include <optional>
+#include <string_view>
 
 #include "core/managers/ConfigManager.h"
 #include "core/ui/UIUtil.h"
-#include "core/utils/Lang.h"
-#include "core/utils/Time.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
-#include "platform/ui/rich/Markup.h"
 #include "schema/item_data.h"
-#include "texts/common.h"
+#include "zelgame/common/DrawLogLines.h"
 #include "zelgame/forging/ForgingController.h"
 #include "zelgame/forging/ForgingEvents.h"
-#include "zelgame/global/MainPlayData.h"
 
 namespace {
 
 constexpr std::array<std::string_view, 2> TAB_NAMES{"个人记录", "全服记录"};
 constexpr int CHOSEN = 0;
 constexpr int UNCHOSEN = 1;
-constexpr auto OWN_NAME_COLOUR = "#1568d8";
-constexpr auto OTHER_NAME_COLOUR = "#9c6737";
 
 /// The template of a record, which comes as a number or as its decimal text; empty when it is neither.
 Ptr<const ItemDataRow> loggedItem(const DazaoLogRecord& record) {
@@ -95,22 +91,15 @@ void ForgingMakeLogView::onLog(const Event::MakeLogReturn& log) {
     _ui.pgvList->reset(countOf(_records));
 }
 
-// Names come from other players: they show as they are written.
 std::string ForgingMakeLogView::lineOf(const DazaoLogRecord& record) const {
     const auto item = loggedItem(record);
-    const std::string name =
-        fmt::format("<font color={}>{}</font>", nth(Quality::PropNameColorExceptBag, item->defaultcolor + 1),
-                    zel::escapeMarkup(item->name));
-    const std::string date = Time::timestampToDate(record.time);
-    if (_page == OWN) return lang(text::OwnLogLine, date, record.num, name);
-    const bool isOwn = record.name == MainPlayData::get().getPlayerName();
-    return lang(text::ServerLogLine, date, zel::escapeMarkup(record.name), name, record.num,
-                isOwn ? OWN_NAME_COLOUR : OTHER_NAME_COLOUR);
+    if (_page == OWN) return DrawLogLines::own(record.time, record.num, *item);
+    return DrawLogLines::server(record.time, record.name, *item, record.num);
 }
 
 void ForgingMakeLogView::onRecordAdd(const zel::ItemEvent& event) {
     if (event.index >= countOf(_records)) return;
     const layout::DestinyGiftBoxRecord::WtItem cell{event.item};
-    cell.pbBg->setVisible((event.index + 1) % 2 == 0);
-    cell.rlabText->setText(lineOf(_records.at(static_cast<std::size_t>(event.index))));
+    cell.pbBg->setVisible(DrawLogLines::isStriped(event.index));
+    cell.rlab1->setText(lineOf(_records.at(static_cast<std::size_t>(event.index))));
 }
