@@ -12,6 +12,7 @@
 #include "zelgame/bossFamily/view/BossFamilyRareGetView.h"
 #include "zelgame/bossFamily/view/BossFamilyResultView.h"
 #include "zelgame/bossFamily/view/BossFamilyTotalGift.h"
+#include "zelgame/bossFamily/view/BossFamilyTraceView.h"
 #include "zelgame/bossFamily/view/BossFamilyView.h"
 
 void defineBossFamilyModule(ModuleRow& row) {
@@ -25,4 +26,5 @@ void defineBossFamilyModule(ModuleRow& row) {
     row.view<BossFamilyKillRecord>({.style = UIDefine::MODAL});
     row.view<BossFamilyTotalGift>({.style = UIDefine::MODAL});
     row.view<BossFamilyNoticeView>({.style = UIDefine::MODAL});
+    row.view<BossFamilyTraceView>({.order = UIDefine::UI_ORDER_HUD, .preservedForCachelimit = true});
 }

@@ -13,6 +13,7 @@
 #include "zelgame/bossFamily/view/BossFamilyRareGetView.h"
 #include "zelgame/bossFamily/view/BossFamilyResultView.h"
 #include "zelgame/bossFamily/view/BossFamilyTotalGift.h"
+#include "zelgame/bossFamily/view/BossFamilyTraceView.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 
@@ -135,6 +136,22 @@ TEST_F(BossFloor, AReturnToLoginForgetsTheWalkThatAnEntryAskedFor) {
     game().doBackLogin();
     step();
     EXPECT_FALSE(BossFamilyController::get().takeEnterCallBack());
+}
+
+TEST_F(BossFloor, TheTracePanelListsTheReportedBossesLivingFirstAndSlidesAside) {
+    receive(SC_BOSS_FAMILY_BOSS_LIST{.list = {boss(FIRST, false), boss(FIRST + 1, true), boss(FIRST + 7, false)}});
+    receive(SC_BOSS_AWARD_OWNER{.list = {{.tid = FIRST + 1, .award_owner = "p2", .award_owner_name = "<b>对手</b>"}}});
+    changeMap(FLOOR, ENTRY);
+    advanceUntil([] { return game().ui().isOpened<BossFamilyTraceView>(); });
+    auto& panel = view<BossFamilyTraceView>();
+    EXPECT_EQ(panel.shownBosses(), (std::vector<int>{FIRST + 1, FIRST + 7, FIRST}))
+        << "a boss without a record is left out";
+    inspect<BossFamilyTraceView>("floor");
+    panel.hide();
+    advance(500ms);
+    EXPECT_TRUE(panel.isHide());
+    EXPECT_TRUE(isVisible("btnShow"));
+    inspect<BossFamilyTraceView>("slid out");
 }
 
 }  // namespace

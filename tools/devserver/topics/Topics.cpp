@@ -8,6 +8,7 @@
 #include "devserver/topics/bag/Consumables.h"
 #include "devserver/topics/bag/Gear.h"
 #include "devserver/topics/bag/Loot.h"
+#include "devserver/topics/bossFamily/BossFamily.h"
 #include "devserver/topics/celebration/Celebrations.h"
 #include "devserver/topics/celebration/Counters.h"
 #include "devserver/topics/celebration/ServerDays.h"
@@ -178,6 +179,7 @@ void addAllTopics(Server& server) {
     server.addTopic<GuildBosses>();
     server.addTopic<GuildHome>();
     server.addTopic<Bots>();
+    server.addTopic<BossFamily>();
     server.addTopic<TerritoryWar>();
     server.addTopic<Field>();
     server.addTopic<Chat>();

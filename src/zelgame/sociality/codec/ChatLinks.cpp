@@ -12,6 +12,7 @@
 #include "schema/item_data.h"
 #include "schema/scene.h"
 #include "texts/sociality.h"
+#include "zelgame/convoy/ConvoyController.h"
 #include "zelgame/friend/FriendController.h"
 #include "zelgame/friend/model/constData/FriendDefine.h"
 #include "zelgame/global/MainPlayData.h"
@@ -95,13 +96,32 @@ bool openMarket(const std::string& data) {
     return true;
 }
 
+/// Another player's call to guard an escort: "level;player id;name;bonus rate".
+bool helpEscort(const std::string& data) {
+    std::vector<std::string> parts;
+    for (std::size_t from = 0;;) {
+        const auto at = data.find(';', from);
+        parts.push_back(data.substr(from, at == std::string::npos ? std::string::npos : at - from));
+        if (at == std::string::npos) break;
+        from = at + 1;
+    }
+    if (parts.size() < 4) return false;
+    const auto level = numberOf<int>(parts.at(0));
+    const auto rate = numberOf<int>(parts.at(3));
+    if (!level || !rate) return false;
+    ConvoyController::get().helpByLink(
+        {.convoyLevel = *level, .playerID = parts.at(1), .playerName = parts.at(2), .extraPercent = *rate});
+    return true;
+}
+
 struct Kind {
     ClickType kind;
     bool (*click)(const std::string& data);
 };
 
 constexpr std::array KINDS{Kind{ClickType::POS, walkTo}, Kind{ClickType::PLAYER, showPlayerMenu},
-                           Kind{ClickType::Prop, showItemTip}, Kind{ClickType::EnterMarket, openMarket}};
+                           Kind{ClickType::Prop, showItemTip}, Kind{ClickType::EnterMarket, openMarket},
+                           Kind{ClickType::ConvoyHelp, helpEscort}};
 
 const Kind* findKind(int kind) {
     for (const Kind& row : KINDS) {

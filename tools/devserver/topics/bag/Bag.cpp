@@ -164,7 +164,8 @@ void Bag::give(Session& session, int tid, std::int64_t count, int source) {
     give(session, std::vector{RewardRecord{.tid = tid, .num = count}}, source);
 }
 
-void Bag::give(Session& session, const std::vector<RewardRecord>& rewards, int source) {
+void Bag::give(Session& session, const std::vector<RewardRecord>& rewards, int source,
+               const std::vector<std::int64_t>& params) {
     Players& players = _server.topic<Players>();
     SC_BAG_UPDATE update{BAG};
     for (const RewardRecord& reward : rewards) {
@@ -176,6 +177,7 @@ void Bag::give(Session& session, const std::vector<RewardRecord>& rewards, int s
         } else {
             for (ItemRecord& item : store(*session.character, reward)) {
                 item.source = source;
+                item.params = params;
                 update.updates.push_back(item);
             }
         }

@@ -23,7 +23,9 @@ public:
 
     /// `source` is a BagDefine::SourceType. What is unknown, or finds no room, is lost.
     void give(Session& session, int tid, std::int64_t count, int source = BagDefine::SourceType::GM);
-    void give(Session& session, const std::vector<RewardRecord>& rewards, int source);
+    /// `params` go with each item made, such as where a drop fell.
+    void give(Session& session, const std::vector<RewardRecord>& rewards, int source,
+              const std::vector<std::int64_t>& params = {});
     /// False, and nothing is taken, when there is less.
     bool take(Session& session, int tid, std::int64_t count);
     std::int64_t count(Session& session, int tid) const;

@@ -54,6 +54,8 @@ struct Actor : Owner {
     std::optional<Vec2> goal{};
     Weak<Actor> target{};
     double restsUntil = 0;
+    /// A monster of the scene's points comes back after its death; one that a topic placed is placed again by it.
+    bool respawns = true;
 };
 
 }  // namespace dev

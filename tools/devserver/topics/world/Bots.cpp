@@ -37,6 +37,15 @@ void Bots::addBot(int number) {
         const SceneMonsterPoint& point = random.pick(ConfigManager::getScene(mapId)->monsterpoint);
         home = _world.fromTable(mapId, point.posx, point.posy);
     }
+    addBotOn(number, mapId, home);
+}
+
+void Bots::addHunter(int mapId) {
+    addBotOn(static_cast<int>(_bots.size()) + 1, mapId, _world.entranceOf(mapId));
+}
+
+void Bots::addBotOn(int number, int mapId, Vec2 home) {
+    Random& random = _server.random();
     const int sex = random.between(1, 2);
     const int rides = random.chance(0.5);
     const int fameTitle = random.chance(TITLED_SHARE) ? random.pick(conf(table::suffix_title).rows()).id : 0;

@@ -14,6 +14,8 @@ public:
     explicit Bots(Server& server);
 
     void update(double dt) override;
+    /// One more who hunts on that map, about its entrance.
+    void addHunter(int mapId);
 
     const std::vector<Weak<Actor>>& all() const { return _bots; }
     /// A lent bot is driven by the mode that borrowed it: here it is neither healed nor walked.
@@ -22,6 +24,7 @@ public:
 
 private:
     void addBot(int number);
+    void addBotOn(int number, int mapId, Vec2 home);
     void think(Actor& bot);
     Ptr<Actor> nearestMonster(const Actor& bot) const;
 

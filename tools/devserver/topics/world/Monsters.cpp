@@ -105,7 +105,7 @@ Actor& Monsters::spawnOn(Place place, int templateId, Vec2 home, int camp) {
 
 void Monsters::onGone(Actor& monster) {
     // What stands on a copy is placed by the copy's owner.
-    if (monster.copy != 0) return;
+    if (monster.copy != 0 || !monster.respawns) return;
     const auto respawn = [this, mapId = monster.mapId, tid = monster.as<MapMonsterRecord>()->tid, home = monster.home] {
         spawn(mapId, tid, home);
     };

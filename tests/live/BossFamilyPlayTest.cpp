@@ -1,0 +1,83 @@
+#include "devserver/topics/bossFamily/BossFamily.h"
+#include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/BattleProtocol.h"
+#include "protocol/BossFamilyProtocol.h"
+#include "protocol/MapProtocol.h"
+#include "zelgame/bossFamily/BossFamilyController.h"
+#include "zelgame/bossFamily/model/BossFamilyModel.h"
+#include "zelgame/bossFamily/model/constData/BossFamilyConst.h"
+#include "zelgame/bossFamily/view/BossFamilyResultView.h"
+#include "zelgame/bossFamily/view/BossFamilyView.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/model/vo/ObjectVo.h"
+#include "zelgame/scene/scene_objects/BaseSo.h"
+#include "zelgame/scene/scene_objects/MainPlayerSo.h"
+#include "zelgame/scene/utils/MapTypeUtil.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int FIRST_FLOOR = 5312;
+constexpr int NEAR_BOSS = 540116;  // the common boss nearest the entrance
+constexpr int BOSS_STRIKE = 1;
+
+class BossFamilyPlay : public AgainstServer {
+protected:
+    BossFamilyPlay() : AgainstServer(Link::Sockets) {}
+
+    static BossFamilyModel& model() { return BossFamilyController::getModel(); }
+
+    /// The boss as the client's scene has it; empty while it is out of view.
+    static Ptr<BaseSo> bossInView(int tid) { return SceneController::getMonsterSoByConfigId(tid); }
+
+    void enterFirstFloor() {
+        gm("level 45");
+        gm("bosstimes 3");
+        advanceUntil([] { return MainPlayData::get().level == 45; });
+        BossFamilyController::get().openEnter(BossFamilyConst::ViewIndex::BossFamily);
+        advanceUntil([] { return game().ui().isOpened<BossFamilyView>(); });
+        inspect<BossFamilyView>("live");
+        click("btnGoToPlay");
+        advanceUntil([] { return MapTypeUtil::isInBossFamily() && SceneController::getMainPlayerSo(); });
+        advanceUntil([] { return model().getBossList().size() == 18U; });
+    }
+};
+
+TEST_F(BossFamilyPlay, AnotherPlayersStrikeMakesHimTheOwnerWhomTheGrabAttacksAndAKillPaysTheOwner) {
+    enterFirstFloor();
+    EXPECT_EQ(MainPlayData::get().mapId, FIRST_FLOOR);
+    BossFamilyController::get().goToBoss(NEAR_BOSS);
+    advanceUntil([] { return static_cast<bool>(bossInView(NEAR_BOSS)); });
+
+    RawPlayer rival(server, "rival");
+    rival.send(CS_MAP_ENTER{});
+    rival.gm("level 45");
+    advance(0.2s);
+    rival.gm("bossfloor 1");
+    advance(0.2s);
+    rival.send(CS_MAP_ENTER{});
+    advance(0.2s);
+    const std::string bossId = bossInView(NEAR_BOSS)->getVo()->getId();
+    rival.send(CS_BATTLE_SKILL{.skill_id = BOSS_STRIKE, .target_ids = {bossId}});
+    advanceUntil([] {
+        const auto owner = model().getOwner(NEAR_BOSS);
+        return owner && owner->award_owner_name == "rival";
+    });
+
+    SceneController::getMainPlayerSo()->setTargetID(bossId);
+    step();
+    EXPECT_TRUE(BossFamilyController::get().isGrabBossBtn()) << "another player owns the target's award";
+
+    gm("bosskill 540116");
+    advanceUntil([] { return !model().isBossAlive(NEAR_BOSS) && model().getBoss(NEAR_BOSS); });
+    advanceUntil([] { return model().getTimes() == 2; });
+    EXPECT_FALSE(model().getAllKillBoss().empty());
+    advanceUntil([] { return game().ui().isOpened<BossFamilyResultView>(); });
+    inspect<BossFamilyResultView>("live");
+    EXPECT_GT(model().getBoss(NEAR_BOSS)->refresh_time, 0) << "its tomb counts down to its return";
+}
+
+}  // namespace

@@ -1,0 +1,382 @@
+#include "devserver/topics/bossFamily/BossFamily.h"
+
+#include <algorithm>
+
+#include "core/managers/SystemParam.h"
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/session/Days.h"
+#include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Purse.h"
+#include "devserver/topics/shop/Recharge.h"
+#include "devserver/topics/world/Bots.h"
+#include "devserver/topics/world/Combat.h"
+#include "devserver/topics/world/Monsters.h"
+#include "protocol/SysProtocol.h"
+#include "schema/boss_family_buy_config.h"
+#include "schema/boss_family_config.h"
+#include "schema/function_open.h"
+#include "schema/scene.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/global/AttributeConsts.h"
+#include "zelgame/scene/model/consts/BattleConsts.h"
+
+namespace dev {
+namespace {
+
+constexpr int FUNCTION = 64;
+constexpr SystemParam<int> DAILY_TIMES{67};
+constexpr int NO_PURCHASE_LEFT = 20006;
+constexpr int LEVEL_TOO_LOW = 20000;
+constexpr std::string_view NOBODY = "0";
+/// A kill pays a few of the boss's drops, and now and then one of its rare ones.
+constexpr int DROPS_A_KILL = 2;
+constexpr double RARE_CHANCE = 0.35;
+constexpr const char* DAY = "bossfamily.day";
+constexpr const char* RETURN_MAP = "bossfamily.returnMap";
+constexpr const char* RETURN_X = "bossfamily.returnX";
+constexpr const char* RETURN_Y = "bossfamily.returnY";
+
+/// The floors' maps in floor order: each run of rows on one map is a floor.
+std::vector<int> floorMaps() {
+    std::vector<int> maps;
+    for (const BossFamilyConfigRow& row : ConfigManager::getBossFamilyConfig()) {
+        if (maps.empty() || maps.back() != row.map_id) maps.push_back(row.map_id);
+    }
+    return maps;
+}
+
+int openLevel() {
+    const auto row = ConfigManager::getFunctionOpenCfg(FUNCTION);
+    return row ? row->open_level : 0;
+}
+
+}  // namespace
+
+BossFamily::BossFamily(Server& server) : Topic(server), _world(server.topic<World>()) {
+    for (const BossFamilyConfigRow& row : ConfigManager::getBossFamilyConfig()) {
+        if (_bosses.contains(row.tid)) continue;
+        Boss& boss = _bosses[row.tid];
+        boss.tid = row.tid;
+        boss.mapId = row.map_id;
+        boss.graveTid = row.gravestone_tid;
+        boss.home = _world.fromTable(row.map_id, row.pos_x, row.pos_y);
+        spawn(boss);
+    }
+    Combat& combat = server.topic<Combat>();
+    combat.wounded.connect({this, &BossFamily::onWounded});
+    combat.monsterGone.connect({this, &BossFamily::onGone});
+    _world.mapEntered.connect({this, &BossFamily::onMapEntered});
+    server.topic<Days>().newDay.connect({this, [this](std::int64_t) { onNewDay(); }});
+    server.on(this, &BossFamily::onEnter);
+    server.on(this, &BossFamily::onLeaveFloor);
+    server.on(this, &BossFamily::onBuy);
+    server.on(this, &BossFamily::onFollow);
+    addGmCommands();
+    // Other players hunt on every floor, so bosses fall and change owners.
+    if (server.options().bots > 0) {
+        for (const int mapId : floorMaps()) server.topic<Bots>().addHunter(mapId);
+    }
+}
+
+void BossFamily::addGmCommands() {
+    Gm& gm = _server.topic<Gm>();
+    gm.add("首领之家", "进入首领之家第N层", "bossfloor 1",
+           [this](Session& session, const Gm::Arguments& args) { onEnter(session, {.floor = args.get(0, 1)}); });
+    gm.add("首领之家", "设置归属次数", "bosstimes 5", [this](Session& session, const Gm::Arguments& args) {
+        infoOf(*session.character).times = args.get(0, 5);
+        session.send(infoOf(*session.character));
+    });
+    gm.add("首领之家", "设置今日购买次数", "bossbuys 0", [this](Session& session, const Gm::Arguments& args) {
+        infoOf(*session.character).buy_times = std::max(args.get(0, 0), 0);
+        session.send(infoOf(*session.character));
+    });
+    gm.add("首领之家", "为自己击杀首领（模板编号，缺省为本层第一个）", "bosskill 540110",
+           [this](Session& session, const Gm::Arguments& args) {
+               const auto player = _world.actorOf(session);
+               for (auto& [tid, boss] : _bosses) {
+                   const bool isAsked =
+                       args.values.empty() ? player && boss.mapId == player->mapId : tid == args.get(0, 0);
+                   if (isAsked && boss.isAlive()) return killFor(session, tid);
+               }
+           });
+}
+
+int BossFamily::floorMap(int floor) {
+    const auto maps = floorMaps();
+    return floor >= 1 && floor <= std::ssize(maps) ? maps.at(static_cast<std::size_t>(floor - 1)) : 0;
+}
+
+bool BossFamily::isFloor(int mapId) {
+    const auto maps = floorMaps();
+    return std::ranges::find(maps, mapId) != maps.end();
+}
+
+void BossFamily::onCreate(Character& character) {
+    infoOf(character);
+}
+
+SC_BOSS_FAMILY_PLAYER_INFO& BossFamily::infoOf(Character& character) {
+    auto& info = character.kept<SC_BOSS_FAMILY_PLAYER_INFO>();
+    const std::int64_t today = _server.topic<Days>().today();
+    if (character.number(DAY) != today) {
+        character.number(DAY) = today;
+        info.times = ConfigManager::getSystemParam(DAILY_TIMES);
+        info.buy_times = 0;
+        info.award_list.clear();
+    }
+    return info;
+}
+
+void BossFamily::onEntry(Session& session) {
+    session.send(bossList());
+    session.send(infoOf(*session.character));
+}
+
+void BossFamily::onMapEntered(Session& session) {
+    const auto player = _world.actorOf(session);
+    if (player && isFloor(player->mapId)) onEntry(session);
+}
+
+void BossFamily::onEnter(Session& session, const CS_ENTER_BOSS_FAMILY& request) {
+    const int mapId = floorMap(request.floor);
+    const auto scene = ConfigManager::getScene().find(mapId);
+    if (!scene) return;
+    const int level = baseData(session).level;
+    if (level < openLevel() || level < scene->min_level) {
+        return session.send(SC_SYS_ERROR{.packet_id = CS_ENTER_BOSS_FAMILY::ID,
+                                         .text_id = LEVEL_TOO_LOW,
+                                         .args = {std::to_string(std::max(openLevel(), scene->min_level))}});
+    }
+    const auto player = _world.actorOf(session);
+    if (player && !isFloor(player->mapId)) {
+        Character& character = *session.character;
+        character.number(RETURN_MAP) = player->mapId;
+        character.number(RETURN_X) = static_cast<std::int64_t>(player->position.x);
+        character.number(RETURN_Y) = static_cast<std::int64_t>(player->position.y);
+    }
+    _world.changeMap(session, mapId, _world.entranceOf(mapId));
+}
+
+void BossFamily::onLeaveFloor(Session& session, const CS_LEAVE_BOSS_FAMILY&) {
+    Character& character = *session.character;
+    const auto mapId = static_cast<int>(character.number(RETURN_MAP));
+    if (mapId == 0 || !ConfigManager::getScene().find(mapId)) {
+        return _world.changeMap(session, World::HOME_MAP, _world.entranceOf(World::HOME_MAP));
+    }
+    _world.changeMap(session, mapId,
+                     {static_cast<float>(character.number(RETURN_X)), static_cast<float>(character.number(RETURN_Y))});
+}
+
+void BossFamily::onBuy(Session& session, const CS_BUY_AWARD_PHYSICAL&) {
+    auto& info = infoOf(*session.character);
+    const auto& rows = ConfigManager::getBossFamilyBuyConfig();
+    const int vip = _server.topic<Recharge>().vipLevel(*session.character);
+    const auto allowed = std::ranges::count_if(rows, [vip](const BossFamilyBuyRow& row) { return row.vip_lv <= vip; });
+    const auto next = rows.find(info.buy_times + 1);
+    const auto refuse = [&session] {
+        session.send(SC_SYS_ERROR{.packet_id = CS_BUY_AWARD_PHYSICAL::ID, .text_id = NO_PURCHASE_LEFT});
+    };
+    if (!next || info.buy_times >= allowed) return refuse();
+    const Purse::Price price{AttributeConsts::UPDATE_GOLD, next->gold};
+    if (!_server.topic<Purse>().pay(session, {price}, {}, BagDefine::SourceType::GM)) return;
+    ++info.times;
+    ++info.buy_times;
+    session.send(SC_BUY_AWARD_PHYSICAL{.times = info.times, .buy_times = info.buy_times});
+}
+
+void BossFamily::onFollow(Session& session, const CS_FOLLOW_BOSS& request) {
+    if (request.tid == 0 || !_bosses.contains(request.tid)) return;
+    auto& followed = infoOf(*session.character).follow_list;
+    std::erase(followed, request.tid);
+    if (request.operation == 1) {
+        if (std::ssize(followed) >= 3) followed.pop_back();
+        followed.push_back(request.tid);
+    }
+    session.send(SC_FOLLOW_BOSS{.tid = request.tid, .operation = request.operation});
+}
+
+Ptr<BossFamily::Boss> BossFamily::bossOf(const Actor& actor) {
+    const auto monster = const_cast<Actor&>(actor).as<MapMonsterRecord>();
+    if (!monster) return nullptr;
+    const auto found = _bosses.find(monster->tid);
+    if (found == _bosses.end() || found->second.actor.get() != &actor) return nullptr;
+    return &found->second;
+}
+
+void BossFamily::onWounded(Actor& caster, Actor& target, std::int64_t damage) {
+    const auto boss = bossOf(target);
+    if (!boss) return;
+    // A player's pet strikes for its master.
+    const std::string striker = caster.session ? caster.session->character->id() : caster.id;
+    if (boss->firstStriker.empty()) boss->firstStriker = striker;
+    boss->damage[striker] += damage;
+    chooseOwner(*boss);
+}
+
+bool BossFamily::isOnFloor(const std::string& actorId, int mapId) const {
+    const auto actor = _world.find(actorId);
+    return actor && actor->isAlive() && actor->mapId == mapId && actor->copy == 0;
+}
+
+void BossFamily::chooseOwner(Boss& boss) {
+    const std::string before = boss.owner;
+    if (!boss.firstStriker.empty() && isOnFloor(boss.firstStriker, boss.mapId)) {
+        boss.owner = boss.firstStriker;
+    } else {
+        boss.owner.clear();
+        std::int64_t most = 0;
+        for (const auto& [striker, dealt] : boss.damage) {
+            if (dealt > most && isOnFloor(striker, boss.mapId)) {
+                most = dealt;
+                boss.owner = striker;
+            }
+        }
+    }
+    if (boss.owner != before) sendOwner(boss, before);
+}
+
+std::string BossFamily::nameOf(const std::string& actorId) const {
+    const auto actor = _world.find(actorId);
+    const auto player = actor ? actor->as<MapPlayerRecord>() : nullptr;
+    return player ? player->name.value_or(std::string()) : std::string();
+}
+
+void BossFamily::sendOwner(const Boss& boss, const std::string& before) {
+    const bool owned = !boss.owner.empty();
+    toFloor(boss.mapId, SC_BOSS_AWARD_OWNER{.list = {{.tid = boss.tid,
+                                                      .award_owner = owned ? boss.owner : std::string(NOBODY),
+                                                      .award_owner_name = owned ? nameOf(boss.owner) : ""}}});
+    if (!before.empty()) toFloor(boss.mapId, SC_BOSS_FAMILY_AWARD_OWNER_REMOVE{.player_id = before, .tid = boss.tid});
+    if (!owned) return;
+    SC_BOSS_FAMILY_AWARD_OWNER_UPDATE update{.player_id = boss.owner};
+    for (const auto& [tid, other] : _bosses) {
+        if (other.owner == boss.owner) update.boss_list.push_back(tid);
+    }
+    toFloor(boss.mapId, update);
+}
+
+void BossFamily::onGone(Actor& monster) {
+    if (const auto boss = bossOf(monster)) die(*boss);
+}
+
+void BossFamily::killFor(Session& session, int tid) {
+    const auto found = _bosses.find(tid);
+    if (found == _bosses.end() || !found->second.isAlive()) return;
+    Boss& boss = found->second;
+    const std::string before = boss.owner;
+    boss.owner = session.character->id();
+    sendOwner(boss, before);
+    if (const auto actor = boss.actor.get()) {
+        _server.topic<Combat>().monsterGone.emit(*actor);
+        _world.remove(*actor);
+    }
+}
+
+void BossFamily::die(Boss& boss) {
+    const std::string killId = boss.actor ? boss.actor->id : _world.newId();
+    const std::string killer = boss.owner;
+    boss.kills.push_front({.mon_id = killId,
+                           .kill_time = _server.wholeNow(),
+                           .killer_id = killer.empty() ? std::string(NOBODY) : killer,
+                           .killer_name = nameOf(killer)});
+    if (boss.kills.size() > KillsKept) boss.kills.pop_back();
+    Purse& purse = _server.topic<Purse>();
+    if (const auto character = purse.findCharacter(killer)) {
+        if (const auto session = purse.sessionOf(*character)) pay(*session, boss, killId);
+    }
+    boss.actor = nullptr;
+    boss.refreshTime = _server.wholeNow() + RespawnSeconds;
+    boss.firstStriker.clear();
+    boss.damage.clear();
+    const std::string before = std::exchange(boss.owner, std::string());
+    if (!before.empty()) sendOwner(boss, before);
+    boss.grave = &_world.add(
+        {.mapId = boss.mapId,
+         .position = boss.home,
+         .record = MapMonsterRecord{.tid = boss.graveTid, .type = BattleConsts::MONSTER_TYPE_GRAVE, .is_attacked = 0},
+         .home = boss.home,
+         .respawns = false});
+    toEveryone(SC_BOSS_FAMILY_BOSS_UPDATE{.boss = recordOf(boss)});
+}
+
+void BossFamily::pay(Session& session, Boss& boss, const std::string& killId) {
+    auto& info = infoOf(*session.character);
+    if (info.times <= 0) return;
+    --info.times;
+    session.send(SC_BOSS_FAMILY_PHYSICAL_UPDATE{.times = info.times});
+    for (const BossFamilyConfigRow& config : ConfigManager::getBossFamilyConfig()) {
+        if (config.tid != boss.tid) continue;
+        Random& random = _server.random();
+        std::vector<RewardRecord> drops;
+        for (int n = 0; n < DROPS_A_KILL && !config.award.empty(); ++n)
+            drops.push_back({.tid = random.pick(config.award), .num = 1});
+        const auto& rare = !config.activity_award.empty() ? config.activity_award : config.award_male;
+        if (!rare.empty() && random.chance(RARE_CHANCE)) drops.push_back({.tid = random.pick(rare), .num = 1});
+        const std::vector<std::int64_t> source{boss.mapId, static_cast<std::int64_t>(boss.home.x),
+                                               static_cast<std::int64_t>(boss.home.y), boss.tid};
+        _server.topic<Bag>().give(session, drops, BagDefine::SourceType::GM, source);
+        BossKillAwardRecord award{.mon_id = killId, .mon_tid = boss.tid};
+        for (const RewardRecord& drop : drops) award.items.push_back({.tid = drop.tid, .count = drop.num});
+        info.award_list.push_back(award);
+        session.send(SC_KILL_BOSS_AWARD{.award = award});
+        break;
+    }
+}
+
+void BossFamily::spawn(Boss& boss) {
+    if (const auto grave = boss.grave.get()) _world.remove(*grave);
+    boss.grave = nullptr;
+    Actor& actor = _server.topic<Monsters>().spawnOn(boss.mapId, boss.tid, boss.home);
+    actor.respawns = false;
+    boss.actor = &actor;
+    boss.refreshTime = 0;
+}
+
+BossFamilyBossRecord BossFamily::recordOf(const Boss& boss) const {
+    const auto actor = boss.actor.get();
+    return {.tid = boss.tid,
+            .is_live = boss.isAlive() ? 1 : 0,
+            .refresh_time = boss.refreshTime,
+            .hp = actor ? actor->hp : 0,
+            .max_hp = actor ? actor->maxHp : Monsters::lifeOf(boss.tid),
+            .kill_record_list = {boss.kills.begin(), boss.kills.end()}};
+}
+
+SC_BOSS_FAMILY_BOSS_LIST BossFamily::bossList() const {
+    SC_BOSS_FAMILY_BOSS_LIST list;
+    for (const auto& [tid, boss] : _bosses) list.list.push_back(recordOf(boss));
+    return list;
+}
+
+void BossFamily::update(double dt) {
+    for (auto& [tid, boss] : _bosses) {
+        if (boss.isAlive() || _server.wholeNow() < boss.refreshTime) continue;
+        spawn(boss);
+        toEveryone(SC_BOSS_FAMILY_BOSS_UPDATE{.boss = recordOf(boss)});
+    }
+    _sinceHp += dt;
+    if (_sinceHp < 1) return;
+    _sinceHp = 0;
+    sendBossHp();
+    for (auto& [tid, boss] : _bosses) {
+        if (boss.isAlive() && !boss.damage.empty()) chooseOwner(boss);
+    }
+}
+
+void BossFamily::sendBossHp() {
+    std::map<int, SC_BOSS_FAMILY_BOSS_HP_UPDATE> byFloor;
+    for (const auto& [tid, boss] : _bosses) {
+        const auto actor = boss.actor.get();
+        if (actor && actor->hp < actor->maxHp) byFloor[boss.mapId].list.push_back({.tid = tid, .hp = actor->hp});
+    }
+    for (const auto& [mapId, update] : byFloor) toFloor(mapId, update);
+}
+
+void BossFamily::onNewDay() {
+    for (auto& [tid, boss] : _bosses) boss.kills.clear();
+    toEveryone(SC_CLEAR_KILL_RECORD{});
+    for (const auto session : _server.players()) session->send(infoOf(*session->character));
+}
+
+}  // namespace dev
