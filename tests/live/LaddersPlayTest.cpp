@@ -80,6 +80,7 @@ TEST_F(Ladders, TwoFloorsAreClimbedByTheCountDownThenSweptTheNextDay) {
 TEST_F(Ladders, WhileTheLimitLoopRunsAStageIsPassedFromTheHudsLimitButtonAndThenSwept) {
     advanceUntil([] { return isReadyOn(HOME_MAP); });
     gm("level 200");
+    gm("openday 9");  // past the first week, whose buttons would fold the line
     gm("cycle 1");
     gm("clocknext");
     advance(6s);

@@ -44,6 +44,7 @@ protected:
 
 TEST_F(MergeActivityPlay, FromMergeDayOneToEightTheWindowIsPlayedAndThenGoes) {
     EXPECT_FALSE(isVisible("btnMergeActivity")) << "before any merge";
+    gm("openday 9");  // a merged server is past its first week, whose buttons would crowd the line
     gm("mergeday 1 1");
     advanceUntil([] { return MergeActivityController::get().isOpen(); });
     advance(1s);

@@ -158,6 +158,7 @@ TEST_F(PetDungeonPlay, TheAwakeningTabChallengesSweepsBuysAndFightsAnElite) {
 }
 
 TEST_F(PetDungeonPlay, ThePetBossIsFoughtAndSweptFromItsHudButtonWhileTheLoopRuns) {
+    gm("openday 9");  // past the first week, whose buttons would fold the line
     gm("cycle 1");
     gm("cyclenext");
     advanceUntil([] { return LoopActivityController::get().checkIsOpen(LoopActivityDefine::TypeGirlDup); });

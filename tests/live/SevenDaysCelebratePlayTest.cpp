@@ -11,6 +11,11 @@
 #include "zelgame/fourDaysCelebration/FourDaysCelebrationController.h"
 #include "zelgame/fourDaysCelebration/model/FourDaysCelebrationModel.h"
 #include "zelgame/fourDaysCelebration/view/FourDaysCelebrationView.h"
+#include "zelgame/openactivity/OpenActivityController.h"
+#include "zelgame/openactivity/model/OpenActivityModel.h"
+#include "zelgame/openactivity/model/constData/OpenActivityDefine.h"
+#include "zelgame/openactivity/view/OpenActivityPromtRankContentView.h"
+#include "zelgame/openactivity/view/OpenActivityPromtRankListView.h"
 #include "zelgame/sevenDaysCelebrate/SevenDaysCelebrateController.h"
 #include "zelgame/sevenDaysCelebrate/model/SevenDaysCelebrateModel.h"
 #include "zelgame/sevenDaysCelebrate/view/SevenDaycelebrationPreview.h"
@@ -18,6 +23,8 @@
 #include "zelgame/tip/view/rewards/GetItemView.h"
 
 namespace {
+
+using namespace OpenActivityDefine;
 
 constexpr int FRAGMENT = 2210001;
 constexpr int CYCLE_FRAGMENT = 2210002;
@@ -146,6 +153,40 @@ TEST_F(SevenDaysCelebratePlay, TheCyclesFourDayCelebrationIsClaimedWhileItsKindI
     EXPECT_EQ(held(CYCLE_FRAGMENT), fragments + 3) << "the first day's login row";
     gm("cycleend");
     advanceUntil([&four] { return !four.checkActivityOpen(); });
+}
+
+TEST_F(SevenDaysCelebratePlay, ThePromotionRanksRankThePlayerAmongTheBotsAndPayAReachedTarget) {
+    gm("openday 1");
+    gm("counter 4 70");
+    gm("rankfill 30");
+    auto& ranks = OpenActivityController::getModel();
+    advanceUntil([&ranks] { return !ranks.rankActivities().getRankActivityTabTypeList().empty(); });
+    ASSERT_TRUE(isVisible("btnPromtRank"));
+    click("btnPromtRank");
+    advanceUntil([this] { return isOpen<OpenActivityPromtRankContentView>(); });
+    advanceUntil([&ranks] {
+        const auto& awards = ranks.rankActivities().getRankActivityPanelInfoByType(1).rank_awards;
+        return awards.contains(5) && awards.at(5).state == RankActivityRankAwardState::CanGet;
+    });
+    EXPECT_EQ(view<OpenActivityPromtRankContentView>().getLookType(), 1) << "the first day's type runs";
+    const auto& panel = ranks.rankActivities().getRankActivityPanelInfoByType(1);
+    EXPECT_GT(panel.self_rank, 0);
+    EXPECT_EQ(panel.rank_awards.size(), 5U);
+    EXPECT_TRUE(ranks.isHaveAwardCanGet(1));
+
+    const auto books = held(MIDDLE_EXP_BOOK);
+    advance(0.2s);
+    click("pgvListAward/4/btn_lingqu");
+    advanceUntil([&ranks] {
+        return ranks.rankActivities().getRankActivityPanelInfoByType(1).rank_awards.at(5).state ==
+               RankActivityRankAwardState::HasGet;
+    });
+    EXPECT_EQ(held(MIDDLE_EXP_BOOK), books + 5);
+
+    click("btn_xiangqing");
+    advanceUntil([this] { return isOpen<OpenActivityPromtRankListView>(); });
+    advanceUntil([&ranks] { return ranks.rankActivities().getRankListByType(1) != nullptr; });
+    EXPECT_GT(ranks.rankActivities().getRankListByType(1)->size(), 1U) << "the bots are ranked too";
 }
 
 }  // namespace

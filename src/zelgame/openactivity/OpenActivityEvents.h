@@ -5,8 +5,14 @@ namespace Event {
 
 struct OpenActivityEnterIconRed {};
 struct OpenActivitySevenDaysPayDataInit {};
-struct RankActivityPanelInfoUpdate {};
+/// A rank activity's panel was stored.
+struct RankActivityPanelInfoUpdate {
+    int rankType = 0;
+};
+/// The list of when each rank activity runs was stored.
 struct RankActivityRankStateChange {};
+struct UpdateRankActivityTypeList {};
+struct RankActivityRankListUpdate {};
 struct OpenActivityXFFeedbackDataInit {};
 struct OpenActivityXFFeedbackEnterIconRed {};
 }  // namespace Event

@@ -11,6 +11,7 @@
 #include "devserver/topics/bossFamily/BossFamily.h"
 #include "devserver/topics/celebration/Celebrations.h"
 #include "devserver/topics/celebration/Counters.h"
+#include "devserver/topics/celebration/RankActivities.h"
 #include "devserver/topics/celebration/ServerDays.h"
 #include "devserver/topics/character/Characters.h"
 #include "devserver/topics/chat/Chat.h"
@@ -210,6 +211,7 @@ void addAllTopics(Server& server) {
     server.addTopic<MergeStandings>();
     server.addTopic<MergeOffers>();
     server.addTopic<MergeRushRanks>();
+    server.addTopic<RankActivities>();
 }
 
 }  // namespace dev

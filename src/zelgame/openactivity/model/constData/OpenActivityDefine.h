@@ -1,17 +1,48 @@
 // The constants of the activities of a server's first days.
 #pragma once
 
+#include <array>
+
 namespace OpenActivityDefine {
 
 constexpr int AccPayRebate = 2;
 
-// The kinds of the first days' rankings.
+// The kinds of the first days' rankings; type 4 has no name.
 namespace RankType {
 constexpr int level = 1;
 constexpr int xf = 2;
 constexpr int skill = 3;
+constexpr int cg = 5;
+constexpr int fight = 6;
+constexpr int star = 7;
 constexpr int wx = 8;
+constexpr int newFight = 9;
 }  // namespace RankType
+
+// The states of a rank activity's award row; 3, not 1, is claimable.
+namespace RankActivityRankAwardState {
+constexpr int ISCollecting = 0;
+constexpr int HasGet = 1;
+constexpr int NotDone = 2;
+constexpr int CanGet = 3;
+constexpr int DelayGet = 4;
+}  // namespace RankActivityRankAwardState
+
+// The `special` column of `rank_activity_cfg`.
+namespace RankActivitySpecailTag {
+constexpr int HaveRankList = 0;
+constexpr int NotHaveRankList = 1;
+}  // namespace RankActivitySpecailTag
+
+/// The texts of the rank activities by rank type 1 to 9: the page's help, the rank list's help, and the name of the
+/// measure over the rank list's value column.
+constexpr std::array<int, 9> RANK_ACTIVITY_TIPS_LANG{20629, 20630, 20631, 20632, 20633, 20634, 20659, 20662, 20665};
+constexpr std::array<int, 9> RANK_ACTIVITY_RANK_LIST_LANG{20635, 20636, 20637, 20638, 20639,
+                                                          20640, 20660, 20663, 20640};
+constexpr std::array<int, 9> RANK_ACTIVITY_TITLE_NAME_LANG{20643, 20644, 20645, 20646, 20647,
+                                                           20648, 20661, 20664, 20648};
+/// The open days of the promotion rank activities: one longer than the other activities of the first days.
+constexpr int RankActivityLastDay = 8;
 
 // The items that a ranking's get-way link points the player to.
 namespace RankActivitySpecialProp {

@@ -1,0 +1,82 @@
+#include "zelgame/openactivity/view/RankActivityLinks.h"
+
+#include "core/managers/ConfigManager.h"
+#include "core/mvc/BaseView.h"
+#include "core/ui/UI.h"
+#include "core/utils/Common.h"
+#include "core/utils/Lang.h"
+#include "platform/base/Numbers.h"
+#include "schema/link_func_map.h"
+#include "schema/rank_activity_cfg.h"
+#include "texts/common.h"
+#include "zelgame/bag/model/constData/GetWaySources.h"
+#include "zelgame/explore/ExploreController.h"
+#include "zelgame/funcOpen/FuncOpenController.h"
+#include "zelgame/guild/GuildController.h"
+#include "zelgame/guild/model/GuildModel.h"
+#include "zelgame/lotteryBox/LotteryBoxController.h"
+#include "zelgame/pet/PetController.h"
+#include "zelgame/props/PropsController.h"
+#include "zelgame/sevenDaysCelebrate/SevenDaysCelebrateController.h"
+#include "zelgame/tip/TipController.h"
+#include "zelgame/towerPVP/TowerPVPController.h"
+
+namespace RankActivityLinks {
+
+namespace {
+
+constexpr int GUILD_FUNCTION = 24;
+
+}  // namespace
+
+std::vector<RankActivityLink> of(const RankActivityTarget& first) {
+    const auto texts = Common::split(first.get_des, ",");
+    const auto ids = Common::split(first.get_connect, ",");
+    const auto icons = Common::split(first.get_image, ",");
+    std::vector<RankActivityLink> links;
+    for (std::size_t at = 0; at < texts.size() && at < ids.size() && at < icons.size(); ++at) {
+        const auto id = parseInteger(ids.at(at));
+        const auto icon = parseInteger(icons.at(at));
+        if (!id || !icon) continue;
+        links.push_back({.text = texts.at(at), .linkId = static_cast<int>(*id), .icon = static_cast<int>(*icon)});
+    }
+    return links;
+}
+
+bool follow(int linkId, int rankType, BaseView& window) {
+    namespace Source = BagDefine::Source;
+    const auto row = ConfigManager::getFuncIdByLinkId(linkId);
+    if (!row || row->function_id == 0) return false;
+    if (!FuncOpenController::get().isFuncOpen(row->function_id, true)) return false;
+    if (linkId == Source::PET_RISE_STAR) window.close();
+    if (row->function_id == GUILD_FUNCTION) {
+        if (!GuildController::getModel().getHasGuild()) {
+            TipController::get().showMsgOnNode(lang(text::NotInGuild));
+            return false;
+        }
+        return PropsController::get().openGetWayLink({.id = linkId});
+    }
+    switch (linkId) {
+        case Source::QINGYUAN_MATERIAL:
+            game().ui().close("BagView");
+            LotteryBoxController::get().openEnterByMaterial();
+            return true;
+        case Source::EXPLORE:
+            if (!ExploreController::get().isOpen()) {
+                TipController::get().showMsgOnNode(lang(text::FunctionNotOpen));
+                return false;
+            }
+            ExploreController::get().openEnter(rankType);
+            return true;
+        case Source::SevenDaysCelebrate:
+            SevenDaysCelebrateController::get().openSevenDaysCelebrateView({.lookType = rankType});
+            return true;
+        case Source::WU_DOU_ZHI_DIAN: TowerPVPController::get().openEnter(); return true;
+        case Source::PET_CULTIVATE:
+            PetController::get().openPetGrowUpView(PetController::get().getMinLevelPetIndex());
+            return true;
+        default: return PropsController::get().openGetWayLink({.id = linkId});
+    }
+}
+
+}  // namespace RankActivityLinks

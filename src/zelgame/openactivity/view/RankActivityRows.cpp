@@ -1,0 +1,88 @@
+#include "zelgame/openactivity/view/RankActivityRows.h"
+
+#include <fmt/format.h>
+
+#include "core/utils/Lang.h"
+#include "texts/openactivity.h"
+#include "zelgame/common/TenThousands.h"
+#include "zelgame/openactivity/model/constData/OpenActivityDefine.h"
+
+namespace RankActivityRows {
+
+namespace {
+
+using namespace OpenActivityDefine;
+
+constexpr int TARGET_ROW = 1;
+constexpr auto REACHED = "#00de2b";
+constexpr auto SHORT = "#fc1b1b";
+
+std::string colored(const std::string& text, bool reached) {
+    return fmt::format("<font color='{}'>{}</font>", reached ? REACHED : SHORT, text);
+}
+
+bool isFight(int type) {
+    return type == RankType::fight || type == RankType::newFight;
+}
+
+void replaceAll(std::string& text, const std::string& mark, const std::string& value) {
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size())) {
+        text.replace(at, mark.size(), value);
+    }
+}
+
+}  // namespace
+
+std::string tenThousands(std::int64_t value) {
+    return TenThousands::whole(value);
+}
+
+std::string fill(std::string text, const std::string& first, const std::string& second) {
+    replaceAll(text, "{0}", first);
+    replaceAll(text, "{1}", second);
+    return text;
+}
+
+RankActivityRowTexts describe(const RankActivityRowFacts& facts) {
+    RankActivityRowTexts texts;
+    const bool targetRow = facts.cfg.reward_type == TARGET_ROW;
+    const auto& award = facts.award;
+    if (!facts.targetOnly && targetRow) {
+        const std::int64_t threshold = facts.cfg.target_value_min;
+        texts.description = fill(facts.cfg.target_desc, tenThousands(threshold));
+        texts.condition =
+            colored(fmt::format("({}/{})", tenThousands(facts.own), tenThousands(threshold)), threshold <= facts.own);
+    } else if (!facts.targetOnly) {
+        const bool inBand = facts.selfRank >= award.rank_up && facts.selfRank <= award.rank_low && facts.selfRank > 0;
+        if (inBand && facts.index > 1 && facts.started) {
+            texts.condition = colored(fmt::format("({})", lang(text::RankActivityOwnRank, facts.selfRank)), true);
+        }
+    } else if (targetRow) {
+        const std::int64_t threshold = award.target_value_min;
+        texts.description = fill(facts.cfg.target_desc, tenThousands(threshold));
+        texts.condition =
+            colored(fmt::format("({}/{})", tenThousands(facts.own), tenThousands(threshold)), threshold <= facts.own);
+    } else if (facts.own >= award.target_value_min && facts.own <= award.target_value_max) {
+        const bool reached = award.target_value_min <= facts.own;
+        if (facts.rankType == RankType::cg) {
+            texts.condition = colored(lang(text::RankActivityOwnStage, tenThousands(facts.own)), reached);
+        } else if (isFight(facts.rankType)) {
+            texts.condition = colored(lang(text::RankActivityOwnFight, facts.own), reached);
+        }
+        if (facts.index > 1 && facts.started && facts.previous) {
+            const std::int64_t distance = facts.previous->target_value_min - facts.own;
+            if (facts.rankType == RankType::cg) {
+                texts.previousCondition = colored(lang(text::RankActivityStagesToGo, distance), false);
+            } else if (isFight(facts.rankType)) {
+                texts.previousCondition = colored(lang(text::RankActivityFightToGo, tenThousands(distance)), false);
+            }
+        }
+    }
+    texts.band =
+        facts.targetOnly
+            ? fill(facts.cfg.rank_desc, tenThousands(award.target_value_min), tenThousands(award.target_value_max))
+            : fill(facts.cfg.rank_desc, std::to_string(award.rank_up), std::to_string(award.rank_low));
+    return texts;
+}
+
+}  // namespace RankActivityRows

@@ -1,0 +1,144 @@
+// The promotion rank activities: the running type, the valid type, the red dot, and the two windows.
+#include <gtest/gtest.h>
+
+#include "CelebrationFixture.h"
+#include "platform/ui/rich/RichLabel.h"
+#include "protocol/OpenActivityProtocol.h"
+#include "zelgame/openactivity/OpenActivityController.h"
+#include "zelgame/openactivity/model/OpenActivityModel.h"
+#include "zelgame/openactivity/model/constData/OpenActivityDefine.h"
+#include "zelgame/openactivity/view/OpenActivityPromtRankContentView.h"
+#include "zelgame/openactivity/view/OpenActivityPromtRankListView.h"
+#include "zelgame/openactivity/view/RankActivityRows.h"
+
+namespace {
+
+using namespace OpenActivityDefine;
+
+class RankActivities : public CelebrationTest {
+protected:
+    static OpenActivityModel& model() { return OpenActivityController::getModel(); }
+    static const RankActivityRecords& ranks() { return model().rankActivities(); }
+
+    /// Types 1 to 8, one a day from the opening at 10:00 on the first; the clock stands at noon of `day`.
+    void listTheTypes(int day) {
+        onOpeningDay(day);
+        receive(SC_RANK_ACTIVITY_TYPE_LIST{.types = {1, 2, 3, 4, 5, 6, 7, 8}});
+        std::vector<RankActivityStateRecord> states;
+        for (int type = 1; type <= 8; ++type) {
+            states.push_back({.type = type, .start_time = at(type, 0), .end_time = at(type + 1, 0)});
+        }
+        receive(SC_RANK_ACTIVITY_STATE{.list = states});
+    }
+    static SC_RANK_ACTIVITY_PANEL rankedPanel(int type, int selfRank, std::vector<int> states) {
+        SC_RANK_ACTIVITY_PANEL panel{
+            .type = type, .self_rank = selfRank, .first_value = 123456, .no1_name = "<b>阿七</b>", .no1_id = "7"};
+        const std::array<std::array<int, 2>, 4> bands{{{1, 1}, {2, 3}, {4, 10}, {11, 20}}};
+        for (int sort = 1; sort <= static_cast<int>(states.size()); ++sort) {
+            const auto band = bands.at(std::min(sort, 4) - 1);
+            panel.rank_awards.push_back({.sort = sort,
+                                         .awards = {{.tid = 10002, .num = 100}},
+                                         .rank_up = band.at(0),
+                                         .rank_low = band.at(1),
+                                         .target_value_min = 40,
+                                         .state = states.at(sort - 1)});
+        }
+        return panel;
+    }
+};
+
+TEST_F(RankActivities, TheRunningTypeIsTakenAndOnlyStartedTypesAreAskedFor) {
+    listTheTypes(3);
+    EXPECT_EQ(model().getNowRankActivitRankType(), 3);
+    std::vector<int> asked;
+    for (const auto& request : sent<CS_RANK_ACTIVITY_PANEL>()) asked.push_back(request.type);
+    EXPECT_EQ(asked, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(ranks().getValidRankType(RankType::newFight), RankType::fight);
+    receive(SC_RANK_ACTIVITY_TYPE_LIST{.types = {9}});
+    EXPECT_EQ(ranks().getValidRankType(RankType::fight), RankType::newFight);
+    EXPECT_FALSE(ranks().getValidRankType(2)) << "not listed";
+    receive(SC_RANK_ACTIVITY_STATE{.list = {}});
+    EXPECT_EQ(model().getNowRankActivitRankType(), 3) << "none running keeps the type";
+
+    onOpeningDay(9);
+    EXPECT_FALSE(model().isOpenActivityPromtRankOpen());
+    EXPECT_FALSE(OpenActivityController::get().openPromtRankView());
+    EXPECT_TRUE(showsText("活动已结束"));
+}
+
+TEST_F(RankActivities, TheRedDotLooksAtTheRowsUpToTheFirstGap) {
+    listTheTypes(2);
+    EXPECT_FALSE(model().isHaveAwardCanGet(1)) << "no panel yet";
+    auto panel = rankedPanel(1, 2, {RankActivityRankAwardState::NotDone, RankActivityRankAwardState::CanGet});
+    receive(panel);
+    EXPECT_TRUE(model().isHaveAwardCanGet(1));
+    panel.rank_awards.erase(panel.rank_awards.begin());
+    panel.rank_awards.front().sort = 3;
+    receive(panel);
+    EXPECT_FALSE(model().isHaveAwardCanGet(1)) << "row 3 without rows 1 and 2";
+    OpenActivityController::get().backLogin();
+    EXPECT_TRUE(ranks().getRankActivityTabTypeList().empty());
+}
+
+TEST_F(RankActivities, RowTextsUseTheTenThousandsFormAndReplaceOnlyTheMarks) {
+    const RankActivityTarget target{.reward_type = 1, .target_desc = "达到{0}{x}", .target_value_min = 100000};
+    const auto texts = RankActivityRows::describe(
+        {.index = 2, .rankType = 1, .started = true, .own = 123456, .award = {.sort = 2}, .cfg = target});
+    EXPECT_EQ(texts.description, "达到10万{x}");
+    EXPECT_NE(texts.condition.find("(12万/10万)"), std::string::npos);
+    EXPECT_NE(texts.condition.find("#00de2b"), std::string::npos);
+    const auto fight = RankActivityRows::describe({.index = 2,
+                                                   .rankType = RankType::fight,
+                                                   .targetOnly = true,
+                                                   .started = true,
+                                                   .own = 25000,
+                                                   .award = {.target_value_min = 20000, .target_value_max = 29999},
+                                                   .cfg = {.rank_desc = "{0}-{1}"},
+                                                   .previous = RankActivityTarget{.target_value_min = 30000}});
+    EXPECT_EQ(fight.band, "2万-2万");
+    ASSERT_TRUE(fight.previousCondition);
+    EXPECT_NE(fight.previousCondition->find("还差"), std::string::npos);
+}
+
+TEST_F(RankActivities, TheWindowDrawsTheRowsMarksAndFirstPlaceAndTheListWindowTheBoard) {
+    listTheTypes(2);
+    receive(rankedPanel(1, 2,
+                        {RankActivityRankAwardState::NotDone, RankActivityRankAwardState::CanGet,
+                         RankActivityRankAwardState::NotDone, RankActivityRankAwardState::NotDone}));
+    ASSERT_TRUE(OpenActivityController::get().openPromtRankView(1));
+    advance(100ms);
+    inspect<OpenActivityPromtRankContentView>("ranked, ended");
+    EXPECT_TRUE(isVisible("pgvListAward/0/lingqu_zhuangtai")) << "row 1 not reached, nothing claimed above it";
+    EXPECT_FALSE(isVisible("pgvListAward/2/lingqu_zhuangtai")) << "below the claimable row";
+    EXPECT_TRUE(showsText("第一名：")) << "the escaped name";
+    click("pgvListAward/1/btn_lingqu");
+    EXPECT_EQ(lastSent<CS_RANK_ACTIVITY_AWARD>().sort, 2);
+
+    click("btnLise/3");
+    EXPECT_EQ(lastSent<CS_RANK_ACTIVITY_PANEL>().type, 4);
+    SC_RANK_ACTIVITY_PANEL spending{.type = 4, .first_value = 2500};
+    for (int sort = 1; sort <= 3; ++sort) {
+        spending.rank_awards.push_back({.sort = sort,
+                                        .awards = {{.tid = 10002, .num = 100 * sort}},
+                                        .target_value_min = 1000 * sort,
+                                        .target_value_max = 1000 * sort + 999,
+                                        .state = RankActivityRankAwardState::NotDone});
+    }
+    receive(spending);
+    advance(4s);
+    inspect<OpenActivityPromtRankContentView>("target-only");
+
+    click("btn_xiangqing");
+    EXPECT_EQ(lastSent<CS_RANK_ACTIVITY_RANK>().type, 4);
+    receive(SC_RANK_ACTIVITY_RANK{.type = 4,
+                                  .list = {{.player_name = "甲", .first_value = 9, .vip = 2},
+                                           {.player_name = "乙", .first_value = 8},
+                                           {.player_name = "丙", .first_value = 7},
+                                           {.player_name = "丁", .first_value = 6}}});
+    advance(100ms);
+    inspect<OpenActivityPromtRankListView>();
+    EXPECT_EQ(textOf("pgvRank/3/scRank/labRank"), "4");
+    EXPECT_EQ(textOf("wtMyRank/scRank/labRank"), "未上榜");
+}
+
+}  // namespace
