@@ -31,6 +31,7 @@ constexpr std::array TABLE_TIMED{Id::Exam, Id::WorldBoss3};
 /// The escort slot whose rewards are doubled.
 constexpr int DOUBLED_ESCORT = Id::Convoy2;
 constexpr int SUNDAY = 7;
+constexpr std::int64_t DAYS_A_WEEK = 7;
 /// The daily activities that count the tasks of a kind handed in today.
 constexpr std::array<std::pair<int, int>, 3> COUNTED_TASKS{{{TaskDefine::TYPE::Daily, Id::MeiRiRenWu},
                                                             {TaskDefine::TYPE::Team, Id::LingShouZhiLuan},
@@ -161,17 +162,8 @@ int Hall::stateOf(const ActivityAllRow& row) const {
 }
 
 std::int64_t Hall::nextStartOf(int activityId) const {
-    const auto row = conf(table::activity_all).find(activityId);
-    if (!row || isOpenAllDay(*row)) return 0;
-    const auto times = parseDayWindow(row->open_time);
     const std::int64_t now = _server.wholeNow();
-    for (int day = 0; day <= SUNDAY; ++day) {
-        const std::int64_t date = now + std::int64_t{day} * Time::DAY;
-        const bool held =
-            row->week_list.empty() || std::ranges::find(row->week_list, weekdayOf(date)) != row->week_list.end();
-        if (held && atTimeOfDay(date, times.end) > now) return atTimeOfDay(date, times.start);
-    }
-    return 0;
+    return nextStart(activityId, now, now + DAYS_A_WEEK * Time::DAY).value_or(0);
 }
 
 std::optional<std::int64_t> Hall::nextStart(int activityId, std::int64_t from, std::int64_t until) const {
