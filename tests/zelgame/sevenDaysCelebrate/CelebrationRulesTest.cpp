@@ -149,6 +149,9 @@ TEST_F(CelebrationRules_, TheMergeCelebrationTakesTheRowsOfItsMergeCountAndCount
     EXPECT_EQ(merge().getCelebrateOpenDay(), 2) << "seven days, the first of them before the merge day";
     EXPECT_TRUE(merge().isCombSerCelOpen());
     EXPECT_EQ(merge().getAwardDataIdByDay(4), 1);
+    ASSERT_FALSE(merge().getConfigAwardAchieveListByDay(1).empty());
+    EXPECT_NE(merge().getConfigAwardAchieveListByDay(1).front().coreItemId, 0)
+        << "merge rows carry the day's core item";
     setServerTime(at(16, 0, 0, 1));
     EXPECT_EQ(merge().getCelebrateOpenDay(), 7);
     EXPECT_FALSE(merge().isCombSerCelOpen());

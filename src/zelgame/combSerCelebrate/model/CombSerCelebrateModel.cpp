@@ -12,24 +12,6 @@ namespace {
 /// From the midnight that begins the merge day to the celebration's end.
 constexpr std::int64_t CELEBRATION_SECONDS = 6 * Time::DAY;
 
-CelebrationRow rowOf(const MergeQtsdAchieveRow& row) {
-    return {.id = row.id,
-            .openDays = row.open_days,
-            .type = row.type,
-            .needValue = row.need_value,
-            .content = row.content,
-            .btnDesc = row.btnDesc,
-            .connect = row.connect,
-            .getdes = row.getdes,
-            .award = row.award,
-            .displayType = row.display_type,
-            .show = row.show,
-            .preAward = row.pre_award,
-            .coreItemId = row.core_item_id,
-            .coreItemDesc = row.core_item_desc,
-            .coreItemImage = row.core_item_image};
-}
-
 }  // namespace
 
 void CombSerCelebrateModel::setMergeCount(int count) {
@@ -90,7 +72,7 @@ void CombSerCelebrateModel::initCfg() const {
     _rows.clear();
     _boxes.clear();
     for (const MergeQtsdAchieveRow& row : ConfigManager::getMergeServerCelebrateByIndex()) {
-        if (row.merge_times == _mergeCount) _rows[row.open_days].push_back(rowOf(row));
+        if (row.merge_times == _mergeCount) _rows[row.open_days].push_back(celebrationRowOf(row));
     }
     const auto& boxTable = ConfigManager::getMergeBoxData();
     for (const MergeQtsdBoxRow& box : boxTable) {

@@ -35,6 +35,29 @@ struct CelebrationRow {
     std::string coreItemImage;
 };
 
+/// A celebration row from either achievement table: both share their columns, and the merge table adds the core item.
+template <typename TableRow>
+CelebrationRow celebrationRowOf(const TableRow& row) {
+    CelebrationRow out{.id = row.id,
+                       .openDays = row.open_days,
+                       .type = row.type,
+                       .needValue = row.need_value,
+                       .content = row.content,
+                       .btnDesc = row.btnDesc,
+                       .connect = row.connect,
+                       .getdes = row.getdes,
+                       .award = row.award,
+                       .displayType = row.display_type,
+                       .show = row.show,
+                       .preAward = row.pre_award};
+    if constexpr (requires { row.core_item_id; }) {
+        out.coreItemId = row.core_item_id;
+        out.coreItemDesc = row.core_item_desc;
+        out.coreItemImage = row.core_item_image;
+    }
+    return out;
+}
+
 /// A pet exchange; its id is its position in its table.
 struct CelebrationBox {
     int id = 0;

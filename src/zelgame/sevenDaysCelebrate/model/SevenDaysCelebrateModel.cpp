@@ -19,21 +19,6 @@ using SevenDaysCelebrateDefine::DAY_COUNT;
 /// From the midnight that ends the opening day to the one that ends the seventh.
 constexpr std::int64_t LAST_DAYS_SECONDS = 6 * Time::DAY;
 
-CelebrationRow rowOf(const QtsdAchieveRow& row) {
-    return {.id = row.id,
-            .openDays = row.open_days,
-            .type = row.type,
-            .needValue = row.need_value,
-            .content = row.content,
-            .btnDesc = row.btnDesc,
-            .connect = row.connect,
-            .getdes = row.getdes,
-            .award = row.award,
-            .displayType = row.display_type,
-            .show = row.show,
-            .preAward = row.pre_award};
-}
-
 }  // namespace
 
 int SevenDaysCelebrateModel::getCelebrateOpenDay() const {
@@ -104,7 +89,8 @@ const std::vector<CelebrationBox>& SevenDaysCelebrateModel::boxes() const {
 void SevenDaysCelebrateModel::loadTables() const {
     if (_loaded) return;
     _loaded = true;
-    for (const QtsdAchieveRow& row : ConfigManager::getQtsdAchieveData()) _rows[row.open_days].push_back(rowOf(row));
+    for (const QtsdAchieveRow& row : ConfigManager::getQtsdAchieveData())
+        _rows[row.open_days].push_back(celebrationRowOf(row));
     const auto& boxTable = ConfigManager::getQtsdBoxData();
     for (const QtsdBoxRow& box : boxTable) {
         _boxes.push_back({.id = boxTable.positionOf(box),
