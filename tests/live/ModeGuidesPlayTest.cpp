@@ -4,18 +4,22 @@
 #include "core/ui/UI.h"
 #include "live/support/Playing.h"
 #include "zelgame/bossFamily/view/BossFamilyMainView.h"
+#include "zelgame/bossFamily/view/BossFamilyView.h"
 #include "zelgame/dup/DupDefine.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/model/DupModel.h"
+#include "zelgame/dup/model/vo/DupBossFamilyVo.h"
 #include "zelgame/dup/model/vo/DupStressVo.h"
 #include "zelgame/dup/view/dupView/DupExpView.h"
 #include "zelgame/dup/view/dupView/DupPressureView.h"
 #include "zelgame/dup/view/dupView/DupPushView.h"
 #include "zelgame/dup/view/dupView/DupView.h"
+#include "zelgame/dup/view/resultView/DupBossFamilyAwardView.h"
 #include "zelgame/dup/view/resultView/DupExpSuccessView.h"
 #include "zelgame/dup/view/resultView/DupPressureSuccessView.h"
 #include "zelgame/dup/view/resultView/DupStressSuccessView.h"
 #include "zelgame/dup/view/resultView/DupSuccessView.h"
+#include "zelgame/dup/view/trace/DupBossFamilyTraceView.h"
 #include "zelgame/explore/ExploreController.h"
 #include "zelgame/explore/view/ExplorePopupView.h"
 #include "zelgame/explore/view/ExploreView.h"
@@ -35,6 +39,7 @@
 #include "zelgame/petPVP/view/PetPVPResultViews.h"
 #include "zelgame/playhall/view/DailyTabView.h"
 #include "zelgame/playhall/view/PlayHallView.h"
+#include "zelgame/task/TaskController.h"
 
 namespace {
 
@@ -252,6 +257,58 @@ TEST_F(ModeGuides, TheExplorationGuideStartsTheFirstTripAndEndsOnThePopupsClose)
     EXPECT_FALSE(isOpen<ExplorePopupView>());
     EXPECT_FALSE(isOpen<PetDungeonView>());
     EXPECT_FALSE(guide().getGuideState());
+}
+
+TEST_F(ModeGuides, TheBossCaveTaleLeadsThroughTheGuideDungeonsBossAndDropsToTheWayOut) {
+    constexpr int CAVE_LEVEL = 34;
+    constexpr int CAVE_TALE = 30004;
+    constexpr int MOST_FIGHT_SECONDS = 300;
+    // A jump of many levels opens its functions without their guides.
+    gm(fmt::format("level {}", CAVE_LEVEL));
+    advance(2s);
+    ASSERT_FALSE(guide().getGuideState());
+    gm(fmt::format("task {}", CAVE_TALE));
+    advance(1s);
+    TaskController::reqTaskSubmit(CAVE_TALE);
+    tapArrow();
+    advanceUntil([this] { return isOpen<BossFamilyView>() && isVisible("guideBtn"); });
+    EXPECT_TRUE(guide().checkGuideById(Id::BOSS_FAMILY, 1));
+    inspect<BossFamilyMainView>("family-guide");
+    tapArrow();
+    advanceUntil([] { return DupMainController::getModel().getEnterDupId() == GuideDefine::BossFamilyDupId; });
+    EXPECT_FALSE(isOpen<BossFamilyMainView>());
+
+    // The trace panel points at the guide boss's card, whose tap walks there and fights.
+    advanceUntil([this] {
+        return isOpen<DupBossFamilyTraceView>() && isVisible("guideBtn") && !game().ui().isOpened("LoadingView");
+    });
+    EXPECT_TRUE(guide().checkGuideById(Id::BOSS_FAMILY, 2));
+    inspect<DupBossFamilyTraceView>("boss-guide");
+    tapArrow();
+    EXPECT_TRUE(guide().checkGuideById(Id::BOSS_FAMILY, 4));
+    const auto cave = [] {
+        return DupMainController::getModel().getDupVoAs<DupBossFamilyVo>(DupDefine::BossFamilyGuideType);
+    };
+    for (int second = 0; second < MOST_FIGHT_SECONDS && !cave()->getIsPass(); ++second) advance(1s);
+    ASSERT_TRUE(cave()->getIsPass());
+
+    // The boss's drops come with the next list, and the panel points at them over the dungeon's result.
+    advanceUntil([this] { return isVisible("guideBtn"); });
+    EXPECT_TRUE(guide().checkGuideById(Id::BOSS_FAMILY, 4));
+    inspect<DupBossFamilyTraceView>("drops-guide");
+    tapArrow();
+    advanceUntil([this] { return isOpen<DupBossFamilyAwardView>(); });
+    EXPECT_FALSE(isVisible("wtNothing")) << "the boss dropped something for the player";
+    inspect<DupBossFamilyAwardView>("guide");
+    click("btnClose");
+    advance(1s);
+    EXPECT_TRUE(guide().checkGuideById(Id::BOSS_FAMILY, 7)) << "the panel has taken the guide to the way out";
+    EXPECT_TRUE(guide().getGuideState());
+
+    // The result's count-down takes the player out, and leaving ends the guide.
+    advanceUntil([] { return DupMainController::getModel().getEnterDupId() == 0; });
+    advanceUntil([] { return !guide().getGuideState(); });
+    EXPECT_FALSE(isOpen<DupBossFamilyTraceView>());
 }
 
 }  // namespace

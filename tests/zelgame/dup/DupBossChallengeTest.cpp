@@ -182,7 +182,15 @@ TEST_F(DupBossFamilyAward, ClosingItAtTheGuidesAwardStepMovesTheGuideOn) {
     step();
     click("btnClose");
     advance(100ms);
-    EXPECT_FALSE(GuideController::get().checkGuideById(BOSS_FAMILY, 5));
+    EXPECT_TRUE(GuideController::get().checkGuideById(BOSS_FAMILY, 6)) << "the guide goes on to the way out";
+    EXPECT_TRUE(GuideController::get().getGuideState());
+
+    // Closed again at another step, it leaves the guide where it stands.
+    game().ui().open("DupBossFamilyAwardView");
+    step();
+    click("btnClose");
+    advance(100ms);
+    EXPECT_TRUE(GuideController::get().checkGuideById(BOSS_FAMILY, 6));
 }
 
 }  // namespace

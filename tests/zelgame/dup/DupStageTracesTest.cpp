@@ -165,6 +165,17 @@ TEST_F(DupStageTraces, TheGuideDungeonShowsItsBossesHealthAndReturnAndLeavesFree
     inspectCollapsed<DupBossFamilyTraceView>("btnClose");
 }
 
+TEST_F(DupStageTraces, TheGuideDungeonsPanelDrawsTheBossesListedBeforeItOpened) {
+    // The server lists them as the player arrives, while the scene still loads.
+    receive(SC_DUP_APPLY{.result = 0, .dup_id = 3001});
+    receive(SC_BSFAMILY_INFOS{.list = {{.tid = 600003}, {.tid = 600004, .state = 1, .time = now() + 65}}});
+    changeMap(2206, ARRIVAL);
+    advance(1s);
+    ASSERT_TRUE(isOpen<DupBossFamilyTraceView>());
+    EXPECT_TRUE(showsText("魔窟守将"));
+    EXPECT_TRUE(showsText("00:01:0"));
+}
+
 TEST_F(DupStageTraces, TheExtraterritorialBossGoesFromItsWavesToTheFinalBossAndItsRankings) {
     enter(10001, 9102);
     ASSERT_TRUE(isOpen<DupExtraterritorialBossTraceView>());

@@ -16,6 +16,8 @@ constexpr int LAIR = 103;
 constexpr int BRANCH_STORY_DUNGEON = 202;
 constexpr int BRANCH_BOUNTY_DUNGEON = 5501;
 constexpr int BOUNTY_OF_THE_DUNGEON = 50002;
+/// The branch task after the chain whose hand-in leads into the boss cave.
+constexpr int BOSS_CAVE_TALE = 30004;
 
 TaskContentEntry talkTo(int npcId) {
     return {.event = TaskTarget::NpcDialog, .id = npcId, .map_id = VILLAGE};
@@ -62,7 +64,8 @@ std::vector<ScriptedTask> writeScript() {
         {.id = 20012, .target = clear(DupDefine::TyroDupID), .next = 20009, .offers = 30002},
         {.id = 20009, .target = {.event = TaskTarget::UpGrade, .value = 25}, .next = 20010},
         {.id = 20010, .target = slay(1, 2088, 1080, 680, LAIR), .next = 20011},
-        {.id = 20011, .target = talkTo(1001)},
+        {.id = 20011, .target = talkTo(1001), .offers = BOSS_CAVE_TALE},
+        {.id = BOSS_CAVE_TALE, .target = talkTo(1001)},
         {.id = 30001, .target = slay(3, 2006, 4400, 3080)},
         {.id = 30002, .target = clear(BRANCH_STORY_DUNGEON), .next = 30003},
         {.id = 30003,

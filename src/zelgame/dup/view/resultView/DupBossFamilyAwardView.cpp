@@ -21,8 +21,9 @@
 namespace {
 
 using BossRow = layout::BossFamilyTotalGift::Wt1::BossRow;
-/// The guide's step at which the window shows the drops; closing it runs the next.
+/// The guide's step at which the window shows the drops; closing it runs the next, which leads to the way out.
 constexpr int AWARD_STEP = 5;
+constexpr int WAY_OUT_STEP = 6;
 /// More cells than this scroll sideways.
 constexpr int CELLS_IN_VIEW = 4;
 constexpr float CELL_SIZE = 64;
@@ -82,5 +83,6 @@ void DupBossFamilyAwardView::onRowAdd(const zel::ItemEvent& event) {
 
 void DupBossFamilyAwardView::deactive() {
     GuideController& guide = GuideController::get();
-    if (guide.checkGuideById(GuideDefine::GUIDE_ID::BOSS_FAMILY, AWARD_STEP)) guide.onGuideOneStepEnd();
+    if (guide.checkGuideById(GuideDefine::GUIDE_ID::BOSS_FAMILY, AWARD_STEP))
+        guide.doGuide({}, GuideDefine::GUIDE_ID::BOSS_FAMILY, WAY_OUT_STEP);
 }

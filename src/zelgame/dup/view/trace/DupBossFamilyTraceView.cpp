@@ -97,6 +97,8 @@ void DupBossFamilyTraceView::addAllGlobalEventHandler() {
 
 void DupBossFamilyTraceView::active() {
     PlayerPVPController::get().reqPlayerChangePkmode(GameConsts::PK_MODE_FORECE);
+    // The server lists the bosses as the player arrives, before the scene has loaded and this panel opened.
+    if (!guide().getDupInfos().empty()) rebuild();
 }
 
 void DupBossFamilyTraceView::deactive() {
