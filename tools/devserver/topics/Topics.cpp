@@ -26,6 +26,7 @@
 #include "devserver/topics/explore/Expeditions.h"
 #include "devserver/topics/fetters/Fetters.h"
 #include "devserver/topics/field/Field.h"
+#include "devserver/topics/field/FieldBosses.h"
 #include "devserver/topics/forging/Exchanges.h"
 #include "devserver/topics/forging/Gems.h"
 #include "devserver/topics/forging/Smithy.h"
@@ -182,6 +183,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Bots>();
     server.addTopic<BossFamily>();
     server.addTopic<TerritoryWar>();
+    server.addTopic<FieldBosses>();
     server.addTopic<Field>();
     server.addTopic<Chat>();
     server.addTopic<Friends>();

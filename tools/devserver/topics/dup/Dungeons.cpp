@@ -134,16 +134,16 @@ std::optional<Place> Dungeons::placeOf(const DupRun& run) const {
 }
 
 void Dungeons::onApply(Session& session, const CS_DUP_APPLY& request) {
-    apply(session, request.dup_id);
+    apply(session, request.dup_id, request.pay_flag == 1);
 }
 
-void Dungeons::apply(Session& session, int dupId) {
-    const Refusal refusal = check(session, dupId);
+void Dungeons::apply(Session& session, int dupId, bool paysForPlace) {
+    const Refusal refusal = check(session, dupId, Way::FromOutside, paysForPlace);
     if (refusal != Granted) return session.send(SC_DUP_APPLY{refusal, dupId});
-    enter(session, dupId);
+    enter(session, dupId, {}, paysForPlace);
 }
 
-Dungeons::Refusal Dungeons::check(Session& session, int dupId, Way way) {
+Dungeons::Refusal Dungeons::check(Session& session, int dupId, Way way, bool paysForPlace) {
     const auto row = ConfigManager::getDupCfg(dupId);
     const auto rule = row ? dupRuleOf(row->type) : nullptr;
     if (!rule || row->mission_list.empty()) return NoSuchDungeon;
@@ -153,7 +153,8 @@ Dungeons::Refusal Dungeons::check(Session& session, int dupId, Way way) {
     if (!row->min_lv.empty() && baseData(character).level < row->min_lv.front()) return LevelTooLow;
     const int from = baseData(character).map_id;
     if (fromOutside && (rule->fromField ? !isFieldMap(from) : !isNormalMap(from))) return WrongMap;
-    if (const int own = rule->kind->checkEntry(*this, session, *row); own != 0) return static_cast<Refusal>(own);
+    if (const int own = rule->kind->checkEntry(*this, session, *row, paysForPlace); own != 0)
+        return static_cast<Refusal>(own);
     if (rule->checksVip && _server.topic<Recharge>().vipLevel(character) < row->vip_lv) return VipTooLow;
     DupSaves saves = savesOf(character);
     if (rule->dailyRuns > 0 && saves.runsToday(runKeyOf(*rule, dupId)) >= rule->dailyRuns) return NoRunsLeft;
@@ -177,7 +178,7 @@ void Dungeons::onNext(Session& session, const CS_DUP_NEXT& request) {
     if (!finished.reported) _ended[session.character->id()] = std::move(finished);
 }
 
-void Dungeons::enter(Session& session, int dupId, std::optional<std::string> owner) {
+void Dungeons::enter(Session& session, int dupId, std::optional<std::string> owner, bool paysForPlace) {
     const auto row = ConfigManager::getDupCfg(dupId);
     const auto rule = row ? dupRuleOf(row->type) : nullptr;
     if (!rule || row->mission_list.empty()) return session.send(SC_DUP_APPLY{NoSuchDungeon, dupId});
@@ -187,11 +188,13 @@ void Dungeons::enter(Session& session, int dupId, std::optional<std::string> own
     DupRun& run = _runs[character.id()] = {.row = row.get(),
                                            .dupId = dupId,
                                            .type = row->type,
-                                           .owner = owner.value_or("dup:" + character.id()),
+                                           .owner = owner.value_or(rule->kind->copyOwner(*this, session, dupId)),
                                            .startedAt = now + rule->beginSeconds,
                                            .waveAt = now + rule->beginSeconds,
                                            .endsAt = now + rule->beginSeconds + secondsOf(*row),
-                                           .firstClear = !saves.hasCleared(dupId)};
+                                           .firstClear = !saves.hasCleared(dupId),
+                                           .paidForPlace = paysForPlace};
+    joinFellows(run);
     _ended.erase(character.id());
     saves.countRun(runKeyOf(*rule, dupId));
     session.send(SC_DUP_APPLY{Granted, dupId});
@@ -226,13 +229,10 @@ void Dungeons::onMapEntered(Session& session) {
     }
     const auto mission = run->mission();
     if (!mission || actor->mapId != mission->map_id) return;
-    if (run->spawnedOn != actor->copy) {
-        // A room's second player finds the monsters that the first one's arrival placed.
-        const bool placed = std::ranges::any_of(playersOn(*run), [&](const auto other) {
-            const auto theirs = runOf(*other);
-            return other.get() != &session && theirs && theirs->spawnedOn == actor->copy;
-        });
-        if (placed) {
+    // A wave still waiting out its pause comes with its end, for everyone on the copy at once.
+    if (run->spawnedOn != actor->copy && !run->waveWaits) {
+        if (isPlacedByAnother(session, *run, actor->copy)) {
+            // A fellow's arrival placed the monsters already.
             run->spawnedOn = actor->copy;
         } else {
             spawnMission(*run, actor->place());
@@ -322,8 +322,34 @@ void Dungeons::bringWaitingWave(Session& session, DupRun& run) {
     const auto place = placeOf(run);
     if (!run.waveWaits || run.passed || _server.wholeNow() < run.waveAt || !place) return;
     run.waveWaits = false;
-    spawnMission(run, *place);
+    if (isPlacedByAnother(session, run, place->copy)) {
+        run.spawnedOn = place->copy;
+    } else {
+        spawnMission(run, *place);
+    }
     sendTrace(session);
+}
+
+bool Dungeons::isPlacedByAnother(const Session& session, const DupRun& run, int copy) {
+    return std::ranges::any_of(playersOn(run), [&](const auto other) {
+        const auto theirs = runOf(*other);
+        return other.get() != &session && theirs && theirs->spawnedOn == copy &&
+               theirs->missionIndex == run.missionIndex;
+    });
+}
+
+void Dungeons::joinFellows(DupRun& run) {
+    // Someone fighting on the copy already: the newcomer joins the fight where it stands.
+    for (const auto& [id, other] : _runs) {
+        if (&other == &run || other.owner != run.owner || other.passed || other.dupId != run.dupId) continue;
+        run.missionIndex = other.missionIndex;
+        run.startedAt = other.startedAt;
+        run.waveAt = other.waveAt;
+        run.waveWaits = other.waveWaits;
+        run.endsAt = other.endsAt;
+        run.killed = other.killed;
+        return;
+    }
 }
 
 int Dungeons::runKeyOf(const DupRule& rule, int dupId) const {

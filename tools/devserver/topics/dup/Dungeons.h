@@ -44,9 +44,11 @@ public:
     void update(double dt) override;
 
     /// Checks the entry and lets the player in, or tells him why not.
-    void apply(Session& session, int dupId);
-    /// Lets the player into the dungeon on the owner's copy, without the checks (a room passes its own owner).
-    void enter(Session& session, int dupId, std::optional<std::string> owner = {});
+    /// `paysForPlace`: the player pays gold for an extra place, where the kind sells one.
+    void apply(Session& session, int dupId, bool paysForPlace = false);
+    /// Lets the player into the dungeon on the owner's copy, without the checks (a room passes its own owner); by
+    /// default the kind's copy.
+    void enter(Session& session, int dupId, std::optional<std::string> owner = {}, bool paysForPlace = false);
     /// The player's run; empty outside a dungeon.
     Ptr<DupRun> runOf(const Session& session);
     DupSaves savesOf(Character& character);
@@ -81,7 +83,11 @@ private:
 
     /// How the player comes to the dungeon: from a map outside, or going on from a dungeon of the same kind.
     enum class Way { FromOutside, GoingOn };
-    Refusal check(Session& session, int dupId, Way way = Way::FromOutside);
+    Refusal check(Session& session, int dupId, Way way = Way::FromOutside, bool paysForPlace = false);
+    /// Whether a fellow on the copy has placed the run's current monsters there.
+    bool isPlacedByAnother(const Session& session, const DupRun& run, int copy);
+    /// A run entering a copy on which its dungeon is being fought takes up the fight where it stands.
+    void joinFellows(DupRun& run);
     void onMapEntered(Session& session);
     void spawnMission(DupRun& run, Place place);
     void onKilled(Session& session, Actor& monster);

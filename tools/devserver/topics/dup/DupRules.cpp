@@ -33,6 +33,10 @@ const DupRule RULES[] = {
 
 }  // namespace
 
+std::string DupKind::copyOwner(Dungeons& /*dungeons*/, Session& session, int /*dupId*/) const {
+    return "dup:" + session.character->id();
+}
+
 void DupKind::sendReport(Dungeons& /*dungeons*/, Session& session, const DupRun& run) const {
     session.send(SC_DUP_REPORT{.dup_id = run.dupId,
                                .pass_time = static_cast<int>(std::max<std::int64_t>(0, run.passedAt - run.startedAt)),

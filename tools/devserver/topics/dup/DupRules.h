@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/base/Ptr.h"
@@ -35,10 +36,13 @@ public:
     virtual void sendReport(Dungeons& dungeons, Session& session, const DupRun& run) const;
     /// Sends the kind's lobby panel from the character's saved state.
     virtual void sendPanel(Dungeons& /*dungeons*/, Session& /*session*/) const {}
-    /// A refusal of the kind's own beyond the shared checks, or 0.
-    virtual int checkEntry(Dungeons& /*dungeons*/, Session& /*session*/, const DupConfigRow& /*row*/) const {
+    /// A refusal of the kind's own beyond the shared checks, or 0. `paysForPlace`: the player offers gold for a place.
+    virtual int checkEntry(Dungeons& /*dungeons*/, Session& /*session*/, const DupConfigRow& /*row*/,
+                           bool /*paysForPlace*/) const {
         return 0;
     }
+    /// Whose copy of the dungeon's maps a run is fought on: by default the player's own.
+    virtual std::string copyOwner(Dungeons& dungeons, Session& session, int dupId) const;
     /// The player has been let in and stands at the first mission.
     virtual void onEnter(Dungeons& /*dungeons*/, Session& /*session*/, DupRun& /*run*/) const {}
     /// The player stands on the run's copy, its monsters placed.

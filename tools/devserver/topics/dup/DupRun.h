@@ -45,6 +45,8 @@ struct DupRun {
     /// Of a passed run: the missions it is paid for.
     int cleared = 0;
     bool firstClear = false;
+    /// The player paid gold for an extra place.
+    bool paidForPlace = false;
     bool passed = false;
     std::int64_t passedAt = 0;
     bool timedOut = false;

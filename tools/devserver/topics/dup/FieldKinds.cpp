@@ -1,6 +1,7 @@
 // The dungeons of the extraterritorial field: a region stage, entered with a ticket, traces its groups and bosses; the
-// extraterritorial boss dungeon traces its waves of normal bosses with their count-downs, then the final boss with its
-// life, the damage rankings of players and guilds and the markers of the bosses that stand.
+// extraterritorial boss dungeon, shared by everyone who enters it during an opening, traces its waves of normal bosses
+// with their count-downs, then the final boss with its life, the damage rankings of players and guilds and the markers
+// of the bosses that stand.
 #include <algorithm>
 
 #include "devserver/server/Session.h"
@@ -9,6 +10,7 @@
 #include "devserver/topics/dup/DupKinds.h"
 #include "devserver/topics/dup/DupRun.h"
 #include "devserver/topics/dup/StagePanels.h"
+#include "devserver/topics/field/FieldBosses.h"
 #include "devserver/topics/guild/GuildStore.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/session/Players.h"
@@ -55,7 +57,8 @@ public:
         }
         session.send(trace);
     }
-    int checkEntry(Dungeons& dungeons, Session& session, const DupConfigRow& row) const override {
+    int checkEntry(Dungeons& dungeons, Session& session, const DupConfigRow& row,
+                   bool /*paysForPlace*/) const override {
         const int ticket = ticketOf(row.id);
         return ticket != 0 && dungeons.server().topic<Bag>().count(session, ticket) > 0 ? 0 : Dungeons::NoRunsLeft;
     }
@@ -126,9 +129,17 @@ Ptr<const DupMonsterEntry> finalBossOf(const DupRun& run) {
     return &missions.back().mon_list.front();
 }
 
+/// Everyone who enters a boss during one of its openings fights it on the same copy; an ordinary place takes tickets,
+/// an extra one gold, and the boss's fall closes it until its next opening.
 class ExtraterritorialBossKind : public DupKind {
 public:
     int wavePauseSeconds() const override { return WAVE_PAUSE_SECONDS; }
+    std::string copyOwner(Dungeons& dungeons, Session& /*session*/, int dupId) const override {
+        return dungeons.server().topic<FieldBosses>().copyOwner(dupId);
+    }
+    int checkEntry(Dungeons& dungeons, Session& session, const DupConfigRow& row, bool paysForPlace) const override {
+        return dungeons.server().topic<FieldBosses>().check(session, row.id, paysForPlace);
+    }
 
     /// The wave with its count-down and normal bosses, the final boss with its life, and the damage rankings.
     void sendTrace(Dungeons& dungeons, Session& session, const DupRun& run) const override {
@@ -155,8 +166,11 @@ public:
         session.send(rankings.players);
         session.send(rankings.guilds);
     }
-    /// A wave's bosses are marked on the map while they stand.
-    void onEnter(Dungeons& /*dungeons*/, Session& session, DupRun& run) const override { addMarkers(session, run); }
+    /// The place is taken, and a wave's bosses are marked on the map while they stand.
+    void onEnter(Dungeons& dungeons, Session& session, DupRun& run) const override {
+        dungeons.server().topic<FieldBosses>().admit(session, run.dupId, run.paidForPlace);
+        addMarkers(session, run);
+    }
     bool onWaveCleared(Dungeons& /*dungeons*/, Session& session, DupRun& run) const override {
         addMarkers(session, run);
         return false;
@@ -176,6 +190,7 @@ public:
         run.params = {{GUILD_RANK_KEY, guild ? placeOf(rankings.guilds.list, guildId, &DupGuildHurt::guild_id) : 0},
                       {PLAYER_RANK_KEY, placeOf(rankings.players.list, own, &DupPlayerHurt::player_id)},
                       {OUTCOME_KEY, WON}};
+        dungeons.server().topic<FieldBosses>().bringDown(run.dupId);
     }
 
 private:

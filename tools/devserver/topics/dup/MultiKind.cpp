@@ -32,7 +32,8 @@ void bringBots(Dungeons& dungeons, Session& leader, const std::vector<std::strin
 
 class MultiKind : public DupKind {
 public:
-    int checkEntry(Dungeons& dungeons, Session& session, const DupConfigRow& /*row*/) const override {
+    int checkEntry(Dungeons& dungeons, Session& session, const DupConfigRow& /*row*/,
+                   bool /*paysForPlace*/) const override {
         const DupRoomHall& rooms = dungeons.server().topic<DupRoomHall>();
         const std::string& id = session.character->id();
         const auto room = rooms.roomOf(id);

@@ -66,7 +66,8 @@ public:
 class LimitKind : public DupKind {
 public:
     /// While an activity cycle runs, the stages are fought only in the limit dungeon's open phase.
-    int checkEntry(Dungeons& dungeons, Session& /*session*/, const DupConfigRow& /*row*/) const override {
+    int checkEntry(Dungeons& dungeons, Session& /*session*/, const DupConfigRow& /*row*/,
+                   bool /*paysForPlace*/) const override {
         const Cycles& cycles = dungeons.server().topic<Cycles>();
         const bool isClosed = cycles.running() && !cycles.isKindOpen(LoopActivityDefine::TypeLimitDup);
         return isClosed ? Dungeons::OutsideItsActivity : 0;

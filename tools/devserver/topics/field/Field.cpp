@@ -3,16 +3,14 @@
 #include <algorithm>
 
 #include "core/managers/ConfigManager.h"
-#include "core/managers/SystemParam.h"
+#include "devserver/topics/field/FieldBosses.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/World.h"
-#include "params/extraterritorialWar.h"
 #include "protocol/SysProtocol.h"
-#include "schema/region_boss.h"
 #include "schema/region_field.h"
 #include "schema/scene.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
@@ -39,23 +37,6 @@ Field::Field(Server& server) : Topic(server) {
     addGmCommands();
 }
 
-bool Field::areBossesOpen() const {
-    return _server.wholeNow() % BOSS_PERIOD < BOSS_OPEN_SECONDS;
-}
-
-std::int64_t Field::nextBossTime() const {
-    const std::int64_t now = _server.wholeNow();
-    return now - now % BOSS_PERIOD + BOSS_PERIOD;
-}
-
-std::vector<BossParticipantsRecord> Field::bosses() const {
-    const int places = ConfigManager::getSystemParam(param::FieldBossPlaces);
-    std::vector<BossParticipantsRecord> list;
-    for (const RegionBossRow& row : conf(table::region_boss).rows())
-        list.push_back({.id = row.dup_id, .is_open = areBossesOpen() ? 1 : 0, .max_num = places});
-    return list;
-}
-
 SC_UPDATE_ACTIVE_INFO& Field::activityOf(Character& character) {
     SC_UPDATE_ACTIVE_INFO& activity = character.kept<SC_UPDATE_ACTIVE_INFO>();
     std::int64_t& day = character.number(ACTIVITY_DAY);
@@ -68,8 +49,9 @@ SC_UPDATE_ACTIVE_INFO& Field::activityOf(Character& character) {
 
 SC_REGION_PANEL Field::panelFor(Session& session) {
     const SC_UPDATE_ACTIVE_INFO& activity = activityOf(*session.character);
-    return {.next_boss_time = nextBossTime(),
-            .boss_list = bosses(),
+    const FieldBosses& bosses = _server.topic<FieldBosses>();
+    return {.next_boss_time = bosses.nextRefresh(),
+            .boss_list = bosses.records(),
             .active_value = activity.active_value,
             .received_list = activity.received_list};
 }
@@ -81,16 +63,6 @@ void Field::onEntry(Session& session) {
 
 void Field::onPanel(Session& session, const CS_REGION_PANEL&) {
     session.send(panelFor(session));
-}
-
-void Field::update(double) {
-    const bool open = areBossesOpen();
-    if (open == _wereBossesOpen) return;
-    _wereBossesOpen = open;
-    for (const auto& session : _server.players()) {
-        session->send(SC_NEXT_BOSS_TIME{nextBossTime()});
-        session->send(SC_REFRESH_BOSS{bosses()});
-    }
 }
 
 void Field::onEnter(Session& session, const CS_ENTER_REGION&) {

@@ -1,5 +1,5 @@
-// The extraterritorial field: entering it and leaving for where the player came from, its bosses' openings on the
-// clock, the activity score that hunting there raises and its five boxes, today's drops and the fire area.
+// The extraterritorial field: entering it and leaving for where the player came from, the activity score that hunting
+// there raises and its five boxes, today's drops and the fire area.
 #pragma once
 
 #include <cstdint>
@@ -16,15 +16,11 @@ struct Actor;
 class Field : public Topic {
 public:
     static constexpr int MAP = 9101;
-    /// The bosses open for the first half of every hour.
-    static constexpr std::int64_t BOSS_PERIOD = 3600;
-    static constexpr std::int64_t BOSS_OPEN_SECONDS = 1800;
     static constexpr int ACTIVITY_A_KILL = 5;
 
     explicit Field(Server& server);
 
     void onEntry(Session& session) override;
-    void update(double dt) override;
 
 private:
     void onPanel(Session& session, const CS_REGION_PANEL&);
@@ -35,14 +31,10 @@ private:
     void onKilled(Session& session, Actor& monster);
     void addGmCommands();
     SC_REGION_PANEL panelFor(Session& session);
-    std::vector<BossParticipantsRecord> bosses() const;
-    bool areBossesOpen() const;
-    std::int64_t nextBossTime() const;
     /// The character's activity of today: the score and the boxes claimed.
     SC_UPDATE_ACTIVE_INFO& activityOf(Character& character);
     void tellActivity(Session& session);
 
-    bool _wereBossesOpen = false;
     std::optional<SC_REGION_FIRE_AREA> _fire;
 };
 

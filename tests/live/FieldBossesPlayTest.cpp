@@ -1,0 +1,134 @@
+// The field bosses on the server: everyone who enters a boss during its opening fights it on one copy, an ordinary
+// place takes tickets and an extra one gold, tickets are bought for gold, and a fallen boss stays closed.
+#include <algorithm>
+
+#include "core/managers/ConfigManager.h"
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/dup/Dungeons.h"
+#include "devserver/topics/field/FieldBosses.h"
+#include "devserver/topics/session/Players.h"
+#include "devserver/topics/world/World.h"
+#include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/BattleProtocol.h"
+#include "protocol/DupProtocol.h"
+#include "protocol/ExtraterritorialWarProtocol.h"
+#include "protocol/MapProtocol.h"
+#include "schema/dup_config.h"
+#include "schema/region_boss.h"
+#include "zelgame/global/AttributeConsts.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int FIELD_BOSS_STRIKE = 1001;
+constexpr int FIELD_BOSS = 10001;
+
+class FieldBossesPlay : public AgainstServer {
+protected:
+    FieldBossesPlay() : AgainstServer(Link::Memory) {}
+
+    dev::World& world() { return server.topic<dev::World>(); }
+    static const RegionBossRow& row() { return *ConfigManager::getExtraterritorialBossConfig(FIELD_BOSS); }
+
+    void arrive(RawPlayer& player) {
+        player.send(CS_MAP_ENTER{});
+        advance(0.1s);
+    }
+    void toField(RawPlayer& player) {
+        player.gm("level 45");
+        player.gm("gold 1000");
+        arrive(player);
+        player.send(CS_ENTER_REGION{});
+        advance(0.1s);
+        arrive(player);
+    }
+    int applyFor(RawPlayer& player, int payFlag = 0) {
+        player.send(CS_DUP_APPLY{.dup_id = FIELD_BOSS, .pay_flag = payFlag});
+        advance(0.1s);
+        return player.received<SC_DUP_APPLY>().back().result;
+    }
+    std::vector<Ptr<dev::Actor>> monstersOf(RawPlayer& player) {
+        auto actors = world().actorsOn(world().actorOf(player.session())->place());
+        std::erase_if(actors, [](const auto actor) { return !actor->template as<MapMonsterRecord>(); });
+        return actors;
+    }
+    void killAll(RawPlayer& player) {
+        for (const auto monster : monstersOf(player)) {
+            const std::string id = monster->id;
+            monster->hp = 1;
+            for (int tries = 0; tries < 20 && world().find(id); ++tries) {
+                player.send(CS_BATTLE_SKILL{.skill_id = FIELD_BOSS_STRIKE, .target_ids = {id}});
+                advance(0.1s);
+            }
+        }
+    }
+    static int enteredOf(RawPlayer& player) {
+        const auto list = player.received<SC_REFRESH_BOSS>().back().boss_list;
+        return std::ranges::find(list, FIELD_BOSS, &BossParticipantsRecord::id)->enter_num;
+    }
+    static bool isOpen(RawPlayer& player) {
+        const auto list = player.received<SC_REFRESH_BOSS>().back().boss_list;
+        return std::ranges::find(list, FIELD_BOSS, &BossParticipantsRecord::id)->is_open == 1;
+    }
+    std::int64_t gold(RawPlayer& player) {
+        return server.topic<dev::Players>().get(player.session(), AttributeConsts::UPDATE_GOLD);
+    }
+    std::int64_t tickets(RawPlayer& player) { return server.topic<dev::Bag>().count(player.session(), row().boss_key); }
+};
+
+TEST_F(FieldBossesPlay, TwoPlayersFightOneCopyTheSecondJoiningTheWaveWhereItStandsAndTheFallClosesTheBoss) {
+    RawPlayer first(server, "fbone");
+    RawPlayer second(server, "fbtwo");
+    RawPlayer late(server, "fblate");
+    for (RawPlayer* player : {&first, &second, &late}) toField(*player);
+    first.gm("fieldboss 1");
+    advance(1.1s);
+    ASSERT_TRUE(isOpen(first));
+
+    EXPECT_EQ(applyFor(first), dev::FieldBosses::TicketsShort) << "an ordinary place takes tickets";
+    const std::int64_t before = gold(first);
+    first.send(CS_DUP_REGION_BUY{.dup_id = FIELD_BOSS});
+    advance(0.1s);
+    EXPECT_EQ(first.received<SC_DUP_REGION_BUY>().back().value, 1);
+    EXPECT_EQ(gold(first), before - row().price.at(0).cost);
+    EXPECT_EQ(first.received<SC_DUP_MULTI_REGION_PANEL>().back().ticket_list.front().times, 1);
+    ASSERT_EQ(tickets(first), row().key_num);
+    ASSERT_EQ(applyFor(first), dev::Dungeons::Granted);
+    EXPECT_EQ(tickets(first), 0) << "the entry takes the tickets";
+    EXPECT_EQ(enteredOf(second), 1) << "everyone hears of the place taken";
+    arrive(first);
+    advance(4s);
+    killAll(first);
+    EXPECT_TRUE(monstersOf(first).empty()) << "the second wave waits out its pause";
+
+    // Without tickets, an extra place costs its price and the next ticket's.
+    const std::int64_t secondsGold = gold(second);
+    ASSERT_EQ(applyFor(second, 1), dev::Dungeons::Granted);
+    EXPECT_EQ(gold(second), secondsGold - row().extra_price - row().price.at(0).cost);
+    arrive(second);
+    EXPECT_EQ(world().actorOf(second.session())->place(), world().actorOf(first.session())->place()) << "one copy";
+    EXPECT_EQ(second.received<SC_DUP_REGION_MULTI_TRACE>().back().wave_index, 2) << "joined where the fight stands";
+    EXPECT_TRUE(monstersOf(second).empty());
+    EXPECT_EQ(applyFor(second), dev::Dungeons::AlreadyInside);
+
+    advance(11s);
+    const auto& secondWave = ConfigManager::getDupCfg(FIELD_BOSS)->mission_list.at(1).mon_list;
+    EXPECT_EQ(monstersOf(first).size(), secondWave.size()) << "the wave comes once for both";
+    killAll(second);
+    advance(11s);
+    killAll(first);
+    EXPECT_EQ(first.received<SC_DUP_PASS_PROMPT>().size(), 1U);
+    EXPECT_EQ(second.received<SC_DUP_PASS_PROMPT>().size(), 1U) << "both have brought it down";
+    EXPECT_EQ(first.received<SC_REGION_PLAYER_HURTRANK>().back().list.size(), 2U) << "both are ranked";
+
+    EXPECT_FALSE(isOpen(late)) << "a fallen boss is closed until its next opening";
+    late.gm("item 34010001 1");
+    advance(0.1s);
+    EXPECT_EQ(applyFor(late), dev::FieldBosses::Closed);
+    const auto entered = first.received<SC_DUP_MULTI_REGION_PANEL>().back().entered_list;
+    EXPECT_EQ(std::ranges::find(entered, FIELD_BOSS, &BossEnteredRecord::dup_id)->is_entered, 1);
+}
+
+}  // namespace
