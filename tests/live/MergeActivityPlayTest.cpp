@@ -2,6 +2,8 @@
 // HUD on merge day 1, the login gift, a purchase, the invest plan bought and claimed, a stock change from the server,
 // the invest tab kept on day 4, and the windows and buttons gone at the first second of merge day 8 while the rush
 // ranks stay.
+#include <fmt/format.h>
+
 #include "live/support/Playing.h"
 #include "platform/base/Numbers.h"
 #include "zelgame/global/GameData.h"
@@ -12,6 +14,10 @@
 #include "zelgame/mergeactivity/model/MergeActivityModel.h"
 #include "zelgame/mergeactivity/model/constData/MergeActivityDefine.h"
 #include "zelgame/mergeactivity/view/MergeActivityView.h"
+#include "zelgame/mergeactivity/view/MergeGirlExchangeView.h"
+#include "zelgame/pet/PetController.h"
+#include "zelgame/pet/model/PetModel.h"
+#include "zelgame/pet/view/obtain/PetObtainedSmallView.h"
 #include "zelgame/tip/view/rewards/GetItemView.h"
 
 namespace {
@@ -35,6 +41,20 @@ protected:
     void closeGains() {
         advance(0.5s);
         if (isOpen<GetItemView>()) close<GetItemView>();
+    }
+    /// The HUD's pet group button, then its merge exchange button when the group shows more than one.
+    void openExchangeFromTheHud() {
+        click("btnMRDH");
+        advance(0.5s);
+        if (isOpen<MergeGirlExchangeView>()) return;
+        for (int at = 1; at <= 4; ++at) {
+            const auto path = fmt::format("wtSonBtns/imgAllBtns/btn{}", at);
+            if (!isVisible(path) || widget<zel::Widget>(path).getBackground() != "img_fourQueen.png") continue;
+            click(path);
+            advance(0.5s);
+            return;
+        }
+        FAIL() << "the pet group has no merge exchange button";
     }
     void turnTo(int tab) {
         MergeActivityController::get().openEnter(tab);
@@ -106,6 +126,32 @@ TEST_F(MergeActivityPlay, FromMergeDayOneToEightTheWindowIsPlayedAndThenGoes) {
     EXPECT_FALSE(isVisible("btnMergeActivity")) << "the merge button goes with the seventh day";
     EXPECT_FALSE(isVisible("btnMergePayRebate"));
     EXPECT_TRUE(MergeRankActivityController::getModel().isMergeRankActivityOpen()) << "the rush ranks last a day more";
+}
+
+TEST_F(MergeActivityPlay, AMergePetIsExchangedOnceFromThePetGroupButton) {
+    gm("openday 9");
+    gm("mergeday 2 1");
+    advanceUntil([] { return merge().isOpenOnMergeGirlExchange(); });
+    gm("mergepetkit 10");
+    advanceUntil([] { return merge().isRedOnMergeGirlExchange(); });
+    advance(1s);
+    openExchangeFromTheHud();
+    ASSERT_TRUE(isOpen<MergeGirlExchangeView>());
+    const int shown = view<MergeGirlExchangeView>().getShownPosition();
+    ASSERT_GT(shown, 0);
+    const int pets = PetController::getModel().getPetCount();
+    click("btnExchange");
+    advanceUntil([shown] { return nth(merge().getMergeGirlExchangeData(), shown).is_exchanged == 1; });
+    advanceUntil([pets] { return PetController::getModel().getPetCount() == pets + 1; });
+    advance(1s);
+    if (isOpen<PetObtainedSmallView>()) close<PetObtainedSmallView>();
+    EXPECT_TRUE(isVisible("imgGot")) << "the shown pet turns to its obtained look";
+    click("btnHelp");
+    advance(0.3s);
+    EXPECT_TRUE(showsText("规则说明"));
+    game().ui().closeAllTopUIWithoutAllwayAlivie();
+    step();
+    EXPECT_FALSE(merge().isRedOnMergeGirlExchange()) << "looked at";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "zelgame/mergeactivity/view/MergeBuyingView.h"
 #include "zelgame/mergeactivity/view/MergeConsumeRankView.h"
 #include "zelgame/mergeactivity/view/MergeDoublePayView.h"
+#include "zelgame/mergeactivity/view/MergeGirlExchangeView.h"
 #include "zelgame/mergeactivity/view/MergeInvestView.h"
 #include "zelgame/mergeactivity/view/MergeLoginView.h"
 #include "zelgame/mergeactivity/view/MergePayView.h"
@@ -19,6 +20,7 @@ void defineMergeActivityModule(ModuleRow& row) {
     row.view<MergeConsumeRankPopView>({.style = UIDefine::MODAL});
     row.view<MergeConsumeRankListView>({.style = UIDefine::MODAL});
     row.view<MergeDoublePayView>();
+    row.view<MergeGirlExchangeView>({.style = UIDefine::MODAL});
     row.view<MergeInvestView>();
     row.view<MergeLoginView>();
     row.view<MergePayView>();

@@ -89,4 +89,22 @@ TEST(MergeActivityRules, AnInvestDayIsClaimableFromItsMergeDayAndItsVipAwardFrom
     EXPECT_EQ(investDayState(1, 0, std::nullopt, 9), CanNotGet) << "before any merge";
 }
 
+TEST(MergeActivityRules, AnOfferedPetsFiguresComeFromItsItemsAptitudeAndIntimacy) {
+    const auto growth = natureGrowth(31);
+    EXPECT_DOUBLE_EQ(growth.attack, 31);
+    EXPECT_DOUBLE_EQ(growth.defence, 15.5);
+    EXPECT_DOUBLE_EQ(growth.life, 620);
+    EXPECT_EQ(intimacyText(5000), "5000(50.0%)");
+    EXPECT_EQ(intimacyText(4235), "4235(42.4%)");
+    EXPECT_EQ(aptitudeText(31, 20, 40), "31(最高40)");
+    EXPECT_EQ(aptitudeText(std::nullopt, 20, 40), "20~40") << "an item without its aptitude shows the range";
+}
+
+TEST(MergeActivityRules, TheFirstPetToShowIsTheFirstPayableUnlessLookedAt) {
+    EXPECT_EQ(firstShownGirl({false, true, true, false}, false), 2);
+    EXPECT_EQ(firstShownGirl({false, true, true, false}, true), 1);
+    EXPECT_EQ(firstShownGirl({false, false}, false), 1);
+    EXPECT_EQ(firstShownGirl({}, false), 0);
+}
+
 }  // namespace

@@ -18,6 +18,10 @@ constexpr int PAY_OVER_WEIGHT = 10000;
 constexpr std::int64_t CONSUME_CLAIMABLE_WEIGHT = 500;
 constexpr std::int64_t CONSUME_NOT_EARNED_WEIGHT = 2000;
 constexpr std::int64_t CONSUME_CLAIMED_WEIGHT = 100000;
+constexpr double DEFENCE_GROWTH = 0.5;
+constexpr double LIFE_GROWTH = 20;
+/// Intimacy is counted in hundredths of a percent.
+constexpr double INTIMACY_PER_PERCENT = 100;
 
 }  // namespace
 
@@ -92,6 +96,26 @@ std::optional<std::size_t> currentConsumeTarget(const std::vector<int>& states) 
 int investDayState(int day, int mergeDay, std::optional<int> neededVip, int vipLevel) {
     const bool isReached = day <= mergeDay && (!neededVip || *neededVip <= vipLevel);
     return isReached ? AwardClaimState::CanGet : AwardClaimState::CanNotGet;
+}
+
+NatureGrowth natureGrowth(int aptitude) {
+    return {
+        .attack = static_cast<double>(aptitude), .defence = aptitude * DEFENCE_GROWTH, .life = aptitude * LIFE_GROWTH};
+}
+
+std::string intimacyText(int intimacy) {
+    return fmt::format("{}({:.1f}%)", intimacy, intimacy / INTIMACY_PER_PERCENT);
+}
+
+std::string aptitudeText(std::optional<int> aptitude, int aptiMin, int aptiMax) {
+    if (!aptitude) return fmt::format("{}~{}", aptiMin, aptiMax);
+    return fmt::format("{}(最高{})", *aptitude, aptiMax);
+}
+
+int firstShownGirl(const std::vector<bool>& canPay, bool isLooked) {
+    if (canPay.empty()) return 0;
+    const auto first = isLooked ? canPay.end() : std::ranges::find(canPay, true);
+    return first == canPay.end() ? 1 : static_cast<int>(first - canPay.begin()) + 1;
 }
 
 }  // namespace MergeActivityRules

@@ -47,4 +47,19 @@ std::optional<std::size_t> currentConsumeTarget(const std::vector<int>& states);
 /// The claim state a day of the invest plan takes from the merge day and, for the VIP award, the VIP level.
 int investDayState(int day, int mergeDay, std::optional<int> neededVip, int vipLevel);
 
+/// How much an offered pet's three natures grow a level: attack, defence and maximum HP from its aptitude.
+struct NatureGrowth {
+    double attack = 0;
+    double defence = 0;
+    double life = 0;
+};
+NatureGrowth natureGrowth(int aptitude);
+/// "5000(50.0%)".
+std::string intimacyText(int intimacy);
+/// "31(最高40)" for a pet item that names its aptitude and intimacy, else the quality's range "20~40".
+std::string aptitudeText(std::optional<int> aptitude, int aptiMin, int aptiMax);
+/// Of exchange rows in their order, the position from 1 of the first that the player can pay for and has not looked
+/// at, else 1; 0 without rows. `canPay` holds one flag a row.
+int firstShownGirl(const std::vector<bool>& canPay, bool isLooked);
+
 }  // namespace MergeActivityRules

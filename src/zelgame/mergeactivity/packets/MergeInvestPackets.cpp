@@ -6,6 +6,7 @@
 #include "texts/common.h"
 #include "zelgame/mergeactivity/MergeActivityController.h"
 #include "zelgame/mergeactivity/model/MergeActivityModel.h"
+#include "zelgame/mergeactivity/view/MergeGirlExchangeView.h"
 #include "zelgame/tip/TipController.h"
 
 void MergeActivityController::csMergeInvestBuy() {
@@ -44,7 +45,7 @@ void MergeActivityController::openMergeGirlExchange() {
     if (!getModel().isOpenOnMergeGirlExchange()) {
         return TipController::get().showMsgOnNode(lang(text::ActivityNotThisRound));
     }
-    game().ui().open("MergeGirlExchangeView");
+    game().ui().open<MergeGirlExchangeView>();
 }
 
 void MergeActivityController::csMergeExchangeGirl(int index) {
