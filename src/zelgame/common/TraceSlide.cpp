@@ -37,7 +37,7 @@ void TraceSlide::resetHome() {
 void TraceSlide::moveTo(engine::Vec2 goal, Callback<> onEnd) {
     using namespace engine::action;
     _body->stopActionByTag(SLIDE_TAG);
-    _body->runAction(sequence({engine::action::moveTo(MOVE_SECONDS, goal), call(std::move(onEnd))}), SLIDE_TAG);
+    _body->runAction(sequence({engine::action::moveTo(_moveSeconds, goal), call(std::move(onEnd))}), SLIDE_TAG);
 }
 
 engine::Vec2 TraceSlide::home() {

@@ -12,12 +12,14 @@ class Widget;
 }
 
 /// The home position is taken at the first slide, so that however often the panel goes out and comes back it comes
-/// back to exactly where it first stood. Each move takes 0.2 s; a move started during another replaces it.
+/// back to exactly where it first stood. Each move takes 0.2 s unless said otherwise; a move started during another
+/// replaces it.
 class TraceSlide {
 public:
     static constexpr double MOVE_SECONDS = 0.2;
 
-    explicit TraceSlide(Ptr<zel::Widget> body) : _body(std::move(body)) {}
+    explicit TraceSlide(Ptr<zel::Widget> body, double moveSeconds = MOVE_SECONDS)
+        : _body(std::move(body)), _moveSeconds(moveSeconds) {}
 
     /// Moves the body left of its home position by `offset`, then runs `onEnd`.
     void slideOut(float offset, Callback<> onEnd = {});
@@ -35,6 +37,7 @@ private:
     engine::Vec2 home();
 
     Ptr<zel::Widget> _body;
+    double _moveSeconds;
     std::optional<engine::Vec2> _home;
     bool _isOut = false;
 };

@@ -1,5 +1,7 @@
 #include "zelgame/convoy/ConvoyController.h"
 
+#include <algorithm>
+
 #include "core/GameMode.h"
 #include "core/managers/ConfigManager.h"
 #include "core/ui/UI.h"
@@ -9,28 +11,14 @@
 #include "zelgame/convoy/topics/ConvoyArrival.h"
 #include "zelgame/convoy/topics/ConvoyGuard.h"
 #include "zelgame/convoy/topics/ConvoyTrip.h"
+#include "zelgame/convoy/view/ConvoyNavView.h"
+#include "zelgame/convoy/view/ConvoyResultViews.h"
+#include "zelgame/convoy/view/ConvoyView.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/model/vo/MainPlayerVo.h"
 #include "zelgame/team/TeamController.h"
-
-namespace {
-constexpr std::string_view CONVOY_VIEW = "ConvoyView";
-constexpr std::string_view NAV_VIEW = "ConvoyNavView";
-constexpr std::string_view SUCCESS_VIEW = "ConvoySuccessView";
-constexpr std::string_view DEFEAT_VIEW = "ConvoyDefeatView";
-
-// TEMPORARY until the escort's windows are registered.
-void openWindow(std::string_view name, const ViewArgs& args = {}) {
-    if (game().ui().hasView(name)) game().ui().open(name, {}, args);
-}
-
-void closeWindow(std::string_view name) {
-    if (game().ui().hasView(name)) game().ui().close(name);
-}
-
-}  // namespace
 
 void ConvoyController::backLogin() {
     _protectedPlayerId.clear();
@@ -39,7 +27,7 @@ void ConvoyController::backLogin() {
 
 void ConvoyController::openEnter(bool isGuide) {
     if (!FuncOpenController::get().isFuncOpen(FuncOpenDefine::FuncId::Convoy, true)) return;
-    openWindow(CONVOY_VIEW, {isGuide});
+    game().ui().open<ConvoyView>(isGuide);
 }
 
 bool ConvoyController::isInConvoying() const {
@@ -49,6 +37,12 @@ bool ConvoyController::isInConvoying() const {
 bool ConvoyController::isConvoyTimesLeft() const {
     const auto times = getModel().getConvoyTimes();
     return times && *times < ConfigManager::getSystemParam(ConvoyConst::SysID::TimesLimit);
+}
+
+int ConvoyController::getConvoyTimesLeft() const {
+    const int left =
+        ConfigManager::getSystemParam(ConvoyConst::SysID::TimesLimit) - getModel().getConvoyTimes().value_or(0);
+    return std::max(left, 0);
 }
 
 void ConvoyController::goToFindBeginNpc(std::function<void()> callback) {
@@ -76,20 +70,20 @@ bool ConvoyController::getTipTag() const {
 }
 
 void ConvoyController::openNavView() {
-    openWindow(NAV_VIEW);
+    game().ui().open<ConvoyNavView>();
 }
 
 void ConvoyController::closeNavView() {
-    closeWindow(NAV_VIEW);
+    game().ui().close<ConvoyNavView>();
 }
 
 void ConvoyController::openSuccessView(int convoyLevel, int awardLevel, int rate) {
-    openWindow(SUCCESS_VIEW, {convoyLevel, awardLevel, rate});
+    game().ui().open<ConvoySuccessView>(convoyLevel, awardLevel, rate);
 }
 
 void ConvoyController::openDefeatView(int convoyLevel, int awardLevel, int rate, int result,
                                       const std::string& robber) {
-    openWindow(DEFEAT_VIEW, {convoyLevel, awardLevel, rate, result, robber});
+    game().ui().open<ConvoyDefeatView>(convoyLevel, awardLevel, rate, result, robber);
 }
 
 void ConvoyController::sendConvoyStart() {

@@ -35,6 +35,8 @@ public:
     bool isInConvoying() const;
     /// Escorts are left today; none while the server has not said.
     bool isConvoyTimesLeft() const;
+    /// Escorts left today; 0 while the server has not said how many were made.
+    int getConvoyTimesLeft() const;
     /// Takes the player to the start NPC behind the team's map-change question; `callback` runs after, unless the
     /// player is escorting.
     void goToFindBeginNpc(std::function<void()> callback = {});

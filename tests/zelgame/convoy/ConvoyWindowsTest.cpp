@@ -1,0 +1,300 @@
+#include "core/GameMode.h"
+#include "core/ui/UIUtil.h"
+#include "core/utils/Lang.h"
+#include "platform/base/Preferences.h"
+#include "platform/ui/bars/ProgressBar.h"
+#include "platform/ui/rich/Markup.h"
+#include "platform/ui/scroll/ListView.h"
+#include "protocol/ConvoyProtocol.h"
+#include "protocol/PlayHallProtocol.h"
+#include "protocol/PropsProtocol.h"
+#include "protocol/ShopProtocol.h"
+#include "support/InWorld.h"
+#include "texts/common.h"
+#include "texts/convoy.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/convoy/ConvoyController.h"
+#include "zelgame/convoy/model/ConvoyModel.h"
+#include "zelgame/convoy/view/ConvoyNavView.h"
+#include "zelgame/convoy/view/ConvoyResultViews.h"
+#include "zelgame/convoy/view/ConvoyTraceView.h"
+#include "zelgame/convoy/view/ConvoyView.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/playhall/model/constData/PlayHallDefine.h"
+#include "zelgame/playhall/view/ActivityNoticeView.h"
+#include "zelgame/shop/model/constData/ShopDefine.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int REFRESH_ITEM = 2150001;
+constexpr int START_EFFECT = 70031;
+constexpr int EARLY_DOUBLE = 113;
+constexpr int TIMES_LIMIT = 3;
+constexpr int MESSAGE_FRAMES = 128;
+
+class ConvoyWindows : public InWorld {
+protected:
+    ConvoyWindows() {
+        player.level = 40;
+        startAt(FIELD, MEADOW);
+    }
+
+    void escortsMade(int made) { receive(SC_PLAYER_CONVOY_TIMES_INFO{.convoy_times = made}); }
+    void level(int escortLevel) { receive(SC_REFRESH_CONVOY_LEVEL{.convoy_level = escortLevel}); }
+    void refreshItems(int count) {
+        receive(SC_BAG_UPDATE{BagDefine::BagType::BAG, {{.id = 7, .tid = REFRESH_ITEM, .count = count, .pos = 1}}});
+    }
+    /// The cost label's text without its colour.
+    std::string cost() const { return zel::parseMarkup(textOf("labCost")).plainText(); }
+    void escorting(int stage, int escortLevel = 2, std::int64_t limit = 0) {
+        receive(SC_PLAYER_CONVOY_INFO{.state = 1, .stage = stage, .convoy_level = escortLevel, .time_limit = limit});
+    }
+    /// A floating message shows once the one before it has risen.
+    bool told(int textId) {
+        for (int frame = 0; frame < MESSAGE_FRAMES && !showsText(lang(textId)); ++frame) step();
+        return showsText(lang(textId));
+    }
+};
+
+TEST_F(ConvoyWindows, TheWindowShowsBothStagesTogetherAndTheCostOfTheNextLevel) {
+    escortsMade(0);
+    level(1);
+    open<ConvoyView>();
+    inspect<ConvoyView>("level1");
+    // Level 40, escort level 1: the first stage's 20000 and 50000 with the second's 30000 and 75000, no bonus.
+    EXPECT_EQ(textOf("wtBeauty1/wt1/lblCnt"), UIUtil::toChangeNumber(50000));
+    EXPECT_EQ(textOf("wtBeauty1/wt2/lblCnt"), UIUtil::toChangeNumber(125000));
+    EXPECT_TRUE(isVisible("wtBeauty4/wt3")) << "the goddess brings bound gold";
+    EXPECT_TRUE(isVisible("wtBeauty4/wt4")) << "and favourability";
+    EXPECT_FALSE(isVisible("wtBeauty1/wt3"));
+    EXPECT_TRUE(isVisible("wtBeauty1/imgFocus"));
+    EXPECT_FALSE(isVisible("wtBeauty2/imgFocus"));
+    EXPECT_EQ(cost(), "刷新令0/1");
+    EXPECT_EQ(textOf("labTimes"), lang(text::EscortsLeftToday, 3));
+
+    refreshItems(5);
+    EXPECT_EQ(cost(), "刷新令5/1") << "a bag change of the refresh item refreshes the cost";
+    level(3);
+    EXPECT_EQ(cost(), "刷新令5/3");
+    EXPECT_TRUE(isVisible("wtBeauty3/imgFocus"));
+    EXPECT_FALSE(UIUtil::findEffect(&widget("btnConvoy"), START_EFFECT));
+
+    level(4);
+    inspect<ConvoyView>("level4");
+    EXPECT_EQ(cost(), lang(text::EscortAtTopQuality));
+    EXPECT_TRUE(UIUtil::findEffect(&widget("btnConvoy"), START_EFFECT)) << "the goddess's start glows";
+    level(2);
+    EXPECT_FALSE(UIUtil::findEffect(&widget("btnConvoy"), START_EFFECT));
+}
+
+TEST_F(ConvoyWindows, TheRefreshPaysWithItemsOrGoldOnlyWhereItCan) {
+    escortsMade(0);
+    level(1);
+    open<ConvoyView>();
+    struct Case {
+        int items;
+        bool autoBuy;
+        bool soldForGold;
+        std::optional<int> buyFlag;
+        int toldText;
+    };
+    for (const Case& c :
+         {Case{0, false, true, {}, text::EscortItemShort}, Case{0, true, false, {}, text::EscortItemNotSold},
+          Case{0, true, true, 1, 0}, Case{1, false, false, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.items << " items, auto-buy " << c.autoBuy);
+        clearSent();
+        refreshItems(c.items);
+        receive(SC_SHOP_DATA{{{.id = 1,
+                               .item_id = std::to_string(c.soldForGold ? REFRESH_ITEM : 2150002),
+                               .pay_type = ShopDefine::PayType::Gold,
+                               .price = 10}}});
+        if (view<ConvoyView>().isAutoBuy() != c.autoBuy) click("cbAutoBuy");
+        click("btnImprove");
+        if (c.buyFlag) {
+            ASSERT_EQ(sent<CS_REFRESH_CONVOY_LEVEL>().size(), 1U);
+            EXPECT_EQ(lastSent<CS_REFRESH_CONVOY_LEVEL>().buy, *c.buyFlag);
+        } else {
+            EXPECT_TRUE(sent<CS_REFRESH_CONVOY_LEVEL>().empty());
+            EXPECT_TRUE(told(c.toldText));
+        }
+        advance(3s);
+    }
+
+    level(4);
+    click("btnImprove");
+    EXPECT_TRUE(told(text::EscortAlreadyBest));
+    escortsMade(TIMES_LIMIT);
+    clearSent();
+    click("btnImprove");
+    EXPECT_TRUE(told(text::NoEscortsToRefresh));
+    advance(3s);
+    click("btnConvoy");
+    EXPECT_TRUE(told(text::NoEscortsToStart));
+    EXPECT_EQ(textOf("labTimes"), lang(text::EscortsUsedUp, 0));
+    EXPECT_TRUE(sent<CS_REFRESH_CONVOY_LEVEL>().empty());
+    EXPECT_TRUE(sent<CS_CONVOY_START>().empty());
+}
+
+TEST_F(ConvoyWindows, OutsideTheDoublePeriodsTheStartAsksOnceADay) {
+    escortsMade(1);
+    level(1);
+    receive(SC_ACTIVITY_DATA{.list = {{.id = EARLY_DOUBLE, .state = PlayHallDefine::ActivityNoticeState::Start}}});
+    step();
+    if (isOpen<ActivityNoticeView>()) close<ActivityNoticeView>();
+    open<ConvoyView>();
+    EXPECT_TRUE(isVisible("wtBeauty4/imgDouble"));
+    click("btnConvoy");
+    EXPECT_EQ(sent<CS_CONVOY_START>().size(), 1U) << "in a double period it starts at once";
+    EXPECT_FALSE(isOpen<ConvoyView>());
+
+    receive(SC_ACTIVITY_DATA{.list = {{.id = EARLY_DOUBLE, .state = PlayHallDefine::ActivityNoticeState::End}}});
+    open<ConvoyView>();
+    EXPECT_FALSE(isVisible("wtBeauty4/imgDouble"));
+    click("btnConvoy");
+    EXPECT_TRUE(told(text::EscortNoDoubleAsk));
+    EXPECT_EQ(sent<CS_CONVOY_START>().size(), 1U);
+    click("checkBox");  // not again today
+    click("btn_sure");
+    EXPECT_EQ(sent<CS_CONVOY_START>().size(), 2U);
+    EXPECT_FALSE(isOpen<ConvoyView>());
+
+    open<ConvoyView>();
+    click("btnConvoy");
+    EXPECT_EQ(sent<CS_CONVOY_START>().size(), 3U) << "the choice holds for the day";
+}
+
+TEST_F(ConvoyWindows, TheFavourabilityBarFollowsItsMaximum) {
+    open<ConvoyView>();
+    EXPECT_EQ(textOf("labFavorability"), lang(text::FavorabilityFull)) << "nothing sent reads as 0 of 0";
+    receive(SC_CONVOY_FAVORABILITY_UPDATE{.favorability = 60, .favorability_max = 100});
+    EXPECT_EQ(textOf("labFavorability"), "60/100");
+    EXPECT_EQ(textOf("wtBeauty4/labTip"), lang(text::FavorabilityMaxTip, 100));
+    advance(3s);
+    receive(SC_CONVOY_FAVORABILITY_UPDATE{.favorability = 30, .favorability_max = 50});
+    EXPECT_DOUBLE_EQ(widget<zel::ProgressBar>("pbFavorability").getValue(), 50) << "set at once to the new maximum";
+    receive(SC_CONVOY_FAVORABILITY_UPDATE{.favorability = 50, .favorability_max = 50});
+    EXPECT_EQ(textOf("labFavorability"), lang(text::FavorabilityFull));
+}
+
+TEST_F(ConvoyWindows, TheContinueWindowGoesOnByItselfOnlyWhenChosen) {
+    escorting(1, 4);
+    advance(1s);
+    receive(
+        SC_CONVOY_RESULT{.result = 1, .is_continue = 1, .convoy_level = 4, .award_level = 40, .new_convoy_level = 4});
+    ASSERT_TRUE(isOpen<ConvoyNavView>());
+    inspect<ConvoyNavView>("continue");
+    EXPECT_FALSE(isVisible("wtBegin"));
+    EXPECT_EQ(textOf("labCountDown"), lang(text::AutoContinueIn, 10));
+    advance(12s);
+    EXPECT_TRUE(isOpen<ConvoyNavView>()) << "without the choice it waits";
+
+    click("cbAuto");
+    EXPECT_TRUE(game().preferences().getBool(MainPlayData::get().getPlayerId() + "autoConvoy", false));
+    advance(4500ms);
+    EXPECT_EQ(textOf("labCountDown"), lang(text::AutoContinueIn, 6));
+    click("cbAuto");
+    advance(3s);
+    EXPECT_EQ(textOf("labCountDown"), lang(text::AutoContinueIn, 6)) << "cleared, it stops where it was";
+    click("cbAuto");
+    advance(6500ms);
+    EXPECT_FALSE(isOpen<ConvoyNavView>());
+
+    receive(
+        SC_CONVOY_RESULT{.result = 1, .is_continue = 1, .convoy_level = 4, .award_level = 40, .new_convoy_level = 4});
+    ASSERT_TRUE(isOpen<ConvoyNavView>());
+    EXPECT_TRUE(view<ConvoyNavView>().isAutoChoose()) << "the stored choice applies";
+    advance(10500ms);
+    EXPECT_FALSE(isOpen<ConvoyNavView>());
+}
+
+TEST_F(ConvoyWindows, TheTracePanelLocksTheCallForHelpForFiveSeconds) {
+    escorting(2, 3, GameData::get().getServerTime() + 65);
+    step();
+    ASSERT_TRUE(isOpen<ConvoyTraceView>());
+    inspect<ConvoyTraceView>("escorting");
+    EXPECT_FALSE(isVisible("wtProtect"));
+    EXPECT_EQ(textOf("labStage"), lang(text::EscortSecondStage));
+    EXPECT_NE(textOf("labTarget").find("(3761,1810)"), std::string::npos);
+
+    click("btnHelp");
+    EXPECT_EQ(sent<CS_CONVOY_PLEASE_PROTECT_ME>().size(), 1U);
+    std::vector<std::string> counts{textOf("labCd")};
+    for (int second = 1; second < 5; ++second) {
+        advance(1s);
+        counts.push_back(textOf("labCd"));
+    }
+    EXPECT_EQ(counts, (std::vector<std::string>{"5", "4", "3", "2", "1"}));
+    EXPECT_FALSE(view<ConvoyTraceView>().canHelp());
+    advance(1100ms);
+    EXPECT_FALSE(isVisible("labCd"));
+    EXPECT_TRUE(view<ConvoyTraceView>().canHelp());
+    click("btnHelp");
+    EXPECT_EQ(sent<CS_CONVOY_PLEASE_PROTECT_ME>().size(), 2U);
+
+    advance(70s);
+    EXPECT_EQ(textOf("labTimeLeft"), "00分00秒") << "never below 0";
+}
+
+TEST_F(ConvoyWindows, TheTracePanelSlidesAsideAndBack) {
+    escorting(1);
+    step();
+    const float home = widget("panel").getPosition().x;
+    click("panel/btnHide");
+    advance(500ms);
+    EXPECT_TRUE(view<ConvoyTraceView>().isHide());
+    EXPECT_FLOAT_EQ(widget("panel").getPosition().x, home - 280);
+    EXPECT_TRUE(isVisible("btnOpen"));
+    click("panel/btnOpen");
+    advance(500ms);
+    EXPECT_FLOAT_EQ(widget("panel").getPosition().x, home);
+    EXPECT_FALSE(isVisible("btnOpen"));
+}
+
+TEST_F(ConvoyWindows, AGuardSeesTheGuardedPlayerAndTheGuardianAward) {
+    receive(SC_PLAYER_CONVOY_TIMES_INFO{.protect_times = 1});
+    receive(SC_PLAYER_CONVOY_INFO{.state = 2, .protect_name = "<b>Ann</b>"});
+    step();
+    ASSERT_TRUE(isOpen<ConvoyTraceView>());
+    inspect<ConvoyTraceView>("guarding");
+    EXPECT_FALSE(isVisible("wtConvoy"));
+    EXPECT_EQ(textOf("labName"), "<b>Ann</b>");
+    EXPECT_EQ(textOf("labProtectTimes"), "1/3");
+    click("btnCancel");
+    EXPECT_EQ(sent<CS_CANCEL_PROTECT>().size(), 1U);
+}
+
+TEST_F(ConvoyWindows, ResultWindowsShowTheirOwnAwardsAndTheWayOn) {
+    escortsMade(1);
+    ConvoyController& convoy = ConvoyController::get();
+    convoy.openSuccessView(2, 40, 5000);
+    step();
+    inspect<ConvoySuccessView>();
+    EXPECT_EQ(widget<zel::ListView>("lvAward").getItemCount(), 2);
+    EXPECT_TRUE(isVisible("wtAgain"));
+    EXPECT_EQ(textOf("labAgainTimes"), lang(text::EscortsLeftOf, 2, 3));
+    close<ConvoySuccessView>();
+
+    convoy.openDefeatView(2, 40, 0, 3);
+    step();
+    inspect<ConvoyDefeatView>("outOfTime");
+    EXPECT_EQ(widget<zel::ListView>("lvAward").getItemCount(), 0) << "out of time brings nothing";
+    EXPECT_TRUE(told(text::EscortOutOfTime));
+    close<ConvoyDefeatView>();
+
+    escortsMade(TIMES_LIMIT);
+    convoy.openDefeatView(2, 40, 0, 2, "<i>Rob</i>");
+    step();
+    inspect<ConvoyDefeatView>("robbed");
+    EXPECT_EQ(widget<zel::ListView>("lvAward").getItemCount(), 2);
+    EXPECT_NE(zel::parseMarkup(textOf("labTips")).plainText().find("<i>Rob</i>"), std::string::npos)
+        << "the robber's name shows as he wrote it";
+    EXPECT_TRUE(isVisible("wtQuit/btnQuit"));
+    EXPECT_FALSE(isVisible("wtAgain"));
+    click("wtQuit/btnQuit");
+    EXPECT_FALSE(isOpen<ConvoyDefeatView>());
+}
+
+}  // namespace
