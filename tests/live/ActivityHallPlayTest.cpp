@@ -1,12 +1,18 @@
+#include <set>
+
 #include <fmt/format.h>
 
 #include "core/utils/Time.h"
 #include "live/support/Playing.h"
 #include "platform/ui/StatePicture.h"
 #include "schema/time_table.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
 #include "zelgame/global/GameData.h"
+#include "zelgame/hud/view/topRight/HudTopRightView.h"
 #include "zelgame/loopactivity/LoopActivityController.h"
 #include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
+#include "zelgame/mergeRankActivity/view/MergeRankActivityMainView.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/petDungeon/PetDungeonController.h"
@@ -187,6 +193,35 @@ TEST_F(ActivityHallPlay, ThePetDungeonButtonShowsTheAutoFightWhileItRuns) {
     click("btn_sure");
     advanceUntil([] { return !PetDungeonModel::get().isAutoFighting(); });
     EXPECT_EQ(picture(), IDLE) << "an ended run gives way at once";
+}
+
+TEST_F(ActivityHallPlay, ACrowdedSecondLineFoldsItsMergeableButtonsIntoTheMergeFolder) {
+    // A merge and a cycle each bring buttons of the second line; a merged server is past its first week.
+    gm("level 40");
+    gm("openday 9");
+    gm("mergeday 1 1");
+    gm("cycle 1");
+    gm("cyclenext");
+    advance(8s);  // the functions of the new level fly to their buttons
+    game().ui().closeAllTopUIWithoutAllwayAlivie();
+    advanceUntil([this] { return isVisible("btnClassMerge"); });
+    EXPECT_TRUE(isVisible("btnMergeActivity")) << "not a mergeable one";
+    const std::vector<int> merged = FuncOpenDefine::getSonIds(FuncBtn::Classify_Merge);
+    EXPECT_EQ(
+        std::set<int>(merged.begin(), merged.end()),
+        (std::set<int>{FuncBtn::FourRevelry, FuncBtn::DupLimitBoss, FuncBtn::DupLimitGril, FuncBtn::MergeRushRank}));
+    for (const char* folded : {"btnRevelry", "btnDupLimit", "btnGrilDupLimit", "btnMergeRushRank"})
+        EXPECT_FALSE(isVisible(folded)) << folded;
+
+    click("btnClassMerge");
+    advance(0.3s);
+    ASSERT_TRUE(isVisible("wtSonBtns"));
+    EXPECT_EQ(widget("imgAllBtns").getWidgets().size(), merged.size());
+    inspect<HudTopRightView>("merged-second-line");
+    // A son acts as its button did.
+    const auto rush = std::ranges::find(merged, FuncBtn::MergeRushRank) - merged.begin();
+    click(fmt::format("imgAllBtns/btn{}", rush + 1));
+    advanceUntil([this] { return isOpen<MergeRankActivityMainView>(); });
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "CelebrationFixture.h"
+#include "core/ui/UIUtil.h"
 #include "platform/ui/rich/RichLabel.h"
 #include "protocol/FourDaysCelebrationProtocol.h"
 #include "protocol/LoopActivityProtocol.h"
 #include "zelgame/common/AwardClaim.h"
 #include "zelgame/fourDaysCelebration/FourDaysCelebrationController.h"
+#include "zelgame/fourDaysCelebration/FourDaysCelebrationEvents.h"
 #include "zelgame/fourDaysCelebration/model/FourDaysCelebrationModel.h"
 #include "zelgame/fourDaysCelebration/view/FourDaysCelebrationView.h"
 #include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
@@ -178,6 +180,34 @@ TEST_F(FourDaysCelebration, TheWindowShowsTheDaysAwardMissionsAndPetAndPreviewsA
     click("btnExchange");
     EXPECT_TRUE(showsText("条件不足，暂时无法领取"));
     EXPECT_TRUE(sent<CS_GET_FOUR_DAY_BOX_AWARD>().empty());
+}
+
+TEST_F(FourDaysCelebration, TheHudButtonAsksAgainWhenThePetsFragmentsChangeAndHearsItsEventOnlyWhileOpen) {
+    const auto fragments = [this](std::int64_t count) {
+        receive(SC_BAG_UPDATE{.bag_kind = BagDefine::BagType::BAG,
+                              .updates = {{.id = 2, .tid = CYCLE_FRAGMENT, .count = count, .pos = 1}}});
+    };
+    runTheCycle(3);
+    advance(0.5s);
+    ASSERT_TRUE(isVisible("btnRevelry"));
+    const Ptr<zel::Widget> button = &widget("btnRevelry");
+    EXPECT_FALSE(UIUtil::isRedDocVisible(button)) << "nothing to claim, no fragments";
+
+    // Only the bag tells of the fragments: no celebration packet comes with them.
+    fragments(20);
+    EXPECT_TRUE(UIUtil::isRedDocVisible(button)) << "enough for the third day's pet";
+    fragments(19);
+    EXPECT_FALSE(UIUtil::isRedDocVisible(button));
+
+    UIUtil::setRedDocVisible(button, true);
+    fireGlobalEvent(Event::UpdateFourDaysCelebrationRedDot{});
+    EXPECT_FALSE(UIUtil::isRedDocVisible(button)) << "heard while the celebration runs";
+    receive(SC_CYCLE_ACTIVITY_STATE{
+        .list = {{.type = LoopActivityDefine::TypeRevelry, .state = LoopActivityDefine::StateEnd}}});
+    advance(0.5s);
+    UIUtil::setRedDocVisible(button, true);
+    fireGlobalEvent(Event::UpdateFourDaysCelebrationRedDot{});
+    EXPECT_TRUE(UIUtil::isRedDocVisible(button)) << "not heard once its kind has ended";
 }
 
 }  // namespace
