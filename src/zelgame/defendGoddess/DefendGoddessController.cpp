@@ -6,6 +6,7 @@
 #include "core/GameMode.h"
 #include "core/managers/ConfigManager.h"
 #include "core/net/Net.h"
+#include "core/ui/UI.h"
 #include "core/utils/Lang.h"
 #include "protocol/DefendGoddessProtocol.h"
 #include "schema/award.h"
@@ -17,6 +18,8 @@
 #include "zelgame/defendGoddess/DefendGoddessEvents.h"
 #include "zelgame/defendGoddess/model/DefendGoddessModel.h"
 #include "zelgame/defendGoddess/model/GoddessAwardTables.h"
+#include "zelgame/defendGoddess/view/DefendGoddessResultViews.h"
+#include "zelgame/defendGoddess/view/DefendGoddessView.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/hud/HudEvents.h"
@@ -44,6 +47,7 @@ constexpr double KEEP_FIGHTING_SECONDS = 1;
 constexpr double HIDE_BUTTONS_DELAY = 0.1;
 constexpr int BOMB_MILLISECONDS = 3000;
 constexpr int GUARD_GATHER_ARGUMENT = 10;
+constexpr std::string_view TIP_INSTRUCTION = "TipInstructionView";
 
 }  // namespace
 
@@ -74,6 +78,25 @@ void DefendGoddessController::openEnter() {
         return TipController::get().showMsgOnNode(lang(text::ActivityNotRunning));
     requestPanelInfo();
     _isOpenOnReply = true;
+}
+
+void DefendGoddessController::openMainView() {
+    game().ui().open<DefendGoddessView>();
+}
+
+void DefendGoddessController::openSuccessView() {
+    game().ui().open<DefendGoddessSuccessView>();
+}
+
+void DefendGoddessController::openWarningView(int number, int milliseconds, int noticeType) {
+    game().ui().open<DefendGodessWarnningView>(number, milliseconds, noticeType);
+}
+
+void DefendGoddessController::closeEventMapWindows() {
+    UI& ui = game().ui();
+    ui.close<DefendGodessWarnningView>();
+    ui.close<GoddessEndTipView>();
+    ui.close(TIP_INSTRUCTION);
 }
 
 void DefendGoddessController::requestPanelInfo() {
@@ -172,7 +195,7 @@ void DefendGoddessController::onSCTracePanel(const SC_TRACE_PANEL& packet) {
 
 void DefendGoddessController::onSCCalcPanel(const SC_CALC_PANEL& packet) {
     getModel().updateResultInfo(packet);
-    closeEventMapWindows();
+    game().ui().close<GoddessEndTipView>();
     if (packet.passStage > 0 && !_isExitBySelf) openSuccessView();
 }
 

@@ -5,7 +5,6 @@
 
 #include "core/Timer.h"
 #include "core/mvc/BaseController.h"
-#include "platform/base/NotYetBuilt.h"
 #include "platform/base/Owner.h"
 #include "platform/base/Ptr.h"
 
@@ -71,13 +70,13 @@ public:
     void onSCMonAppearPos(const SC_MON_APPEAR_POS& packet);
     void onSCGuardCollect(const SC_GUARD_COLLECT& packet);
 
-    // The event's windows, which are still to come.
-    void openMainView() { notYetBuilt(); }
-    void openSuccessView() { notYetBuilt(); }
-    void openWarningView(int /*number*/, int /*milliseconds*/, int /*noticeType*/) { notYetBuilt(); }
-    void closeEventMapWindows() { notYetBuilt(); }
-
 private:
+    void openMainView();
+    void openSuccessView();
+    void openWarningView(int number, int milliseconds, int noticeType);
+    /// The notices, the count-down and the rules' tip.
+    void closeEventMapWindows();
+
     void addAllGlobalEventHandler() override;
     void onMapChange(const Event::MapChange& change);
     void enterEventMap();

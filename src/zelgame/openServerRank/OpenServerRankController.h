@@ -15,4 +15,6 @@ public:
     void openGirlRankDetailsView() { notYetBuilt(); }
     /// The limit dungeon's personal ranking in detail.
     void openRankDetailsView() { notYetBuilt(); }
+    /// The guilds' speed ranking in detail.
+    void openGuildRankDetailsView() { notYetBuilt(); }
 };

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr double LOOK_EVERY = 1.5;
-constexpr std::string_view EXIT_TIPS = "DupExitTipsView";
 
 }  // namespace
 
@@ -29,7 +28,7 @@ void TraceArrow::add(Ptr<zel::Widget> bottom, Ptr<zel::Widget> side, int anchor)
 bool TraceArrow::mayPlace() const {
     const UI& ui = game().ui();
     const int open = ui.getOpenUICount();
-    const bool exitTips = static_cast<bool>(ui.findView(EXIT_TIPS));
+    const bool exitTips = static_cast<bool>(ui.findView(_exitTips));
     if (_gate == Gate::ExitTipsOnly) return open == 1 && exitTips;
     return open == 0 || (open == 1 && exitTips);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "core/Timer.h"
 #include "platform/base/Owner.h"
@@ -23,6 +24,8 @@ public:
         Idle,          // no counted window is open, or only the exit count-down
         ExitTipsOnly,  // the exit count-down is the one counted window open
     };
+    /// The dungeons' exit count-down.
+    static constexpr std::string_view ExitTips = "DupExitTipsView";
     /// How it looks.
     struct Look {
         int textId = 0;
@@ -31,7 +34,9 @@ public:
         float width = 0;
     };
 
-    explicit TraceArrow(Look look, Gate gate = Gate::Idle) : _look(look), _gate(gate) {}
+    /// `exitTips` names the count-down window that may stay open while the arrow is placed.
+    explicit TraceArrow(Look look, Gate gate = Gate::Idle, std::string_view exitTips = ExitTips)
+        : _look(look), _gate(gate), _exitTips(exitTips) {}
     /// A panel whose arrow looks or waits otherwise says so once it is made.
     void configure(Look look, Gate gate) {
         _look = look;
@@ -56,6 +61,7 @@ private:
 
     Look _look;
     Gate _gate;
+    std::string_view _exitTips;
     Ptr<zel::Widget> _bottom;
     Ptr<zel::Widget> _side;
     TimerId _timer = 0;
