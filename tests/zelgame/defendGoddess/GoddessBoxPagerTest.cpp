@@ -32,7 +32,9 @@ TEST(GoddessBoxPager, APageAtRestFillsTheBarUpToItsLastReachedBox) {
     for (const Case& one : cases) {
         const auto bar = Pager::resting(STAGES, one.page, one.curStage, LAYOUT);
         ASSERT_EQ(bar.has_value(), one.bar.has_value()) << one.page << " " << one.curStage;
-        if (bar) EXPECT_NEAR(*bar, *one.bar, 1e-9) << one.page << " " << one.curStage;
+        if (bar) {
+            EXPECT_NEAR(*bar, *one.bar, 1e-9) << one.page << " " << one.curStage;
+        }
     }
 }
 
@@ -62,7 +64,9 @@ TEST(GoddessBoxPager, AMovingListFollowsTheBoxesInView) {
                                    .currentPage = one.current};
         const auto bar = Pager::moving(STAGES, one.curStage, LAYOUT, motion);
         ASSERT_EQ(bar.has_value(), one.bar.has_value()) << one.scroll << " " << one.curStage;
-        if (bar) EXPECT_NEAR(*bar, *one.bar, 1e-9) << one.scroll << " " << one.curStage;
+        if (bar) {
+            EXPECT_NEAR(*bar, *one.bar, 1e-9) << one.scroll << " " << one.curStage;
+        }
     }
 }
 
