@@ -16,6 +16,7 @@
 #include "devserver/topics/character/Characters.h"
 #include "devserver/topics/chat/Chat.h"
 #include "devserver/topics/diceTreasureHunt/DiceBoards.h"
+#include "devserver/topics/draw/GirlBoxes.h"
 #include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/dup/DupPanels.h"
 #include "devserver/topics/dup/ExpBonuses.h"
@@ -214,6 +215,7 @@ void addAllTopics(Server& server) {
     server.addTopic<MergeOffers>();
     server.addTopic<MergeRushRanks>();
     server.addTopic<RankActivities>();
+    server.addTopic<GirlBoxes>();
 }
 
 }  // namespace dev

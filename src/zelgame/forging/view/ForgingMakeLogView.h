@@ -6,6 +6,8 @@
 #include "core/mvc/BaseView.h"
 #include "layout/DestinyGiftBoxRecord.h"
 #include "protocol/ExchangeProtocol.h"
+#include "zelgame/common/DrawLogTabs.h"
+#include "zelgame/forging/ForgingController.h"
 
 namespace Event {
 struct MakeLogReturn;
@@ -15,22 +17,22 @@ class ForgingMakeLogView : public View<layout::DestinyGiftBoxRecord> {
 public:
     using View::View;
 
-    static constexpr int OWN = 1;
-    static constexpr int SERVER = 2;
+    static constexpr int OWN = DrawLogTabs::OWN_PAGE;
+    static constexpr int SERVER = DrawLogTabs::SERVER_PAGE;
 
     void active();
-    int shownPage() const { return _page; }
+    int shownPage() const { return _tabs.selectedPage(); }
 
 private:
     void bindAllEvents() override;
     void addAllGlobalEventHandler() override;
-    void onTabAdd(const zel::ItemEvent& event);
-    void choosePage(int page);
     void onLog(const Event::MakeLogReturn& log);
     void onRecordAdd(const zel::ItemEvent& event);
     std::string lineOf(const DazaoLogRecord& record) const;
 
-    int _page = 0;
-    std::vector<Weak<zel::Widget>> _tabs;
+    DrawLogTabs _tabs{_ui, [this](int page) {
+                          _records.clear();
+                          ForgingController::get().csMakeLog(page);
+                      }};
     std::vector<DazaoLogRecord> _records;
 };
