@@ -2,34 +2,21 @@
 // or pay buttons, the total paid and the time left, after which the whole recharge feedback frame closes.
 #pragma once
 
-#include <cstdint>
+#include "zelgame/common/PayRebatePages.h"
 
-#include "core/mvc/BaseView.h"
-#include "layout/PayRound.h"
-#include "protocol/CyclePayFeedbackProtocol.h"
-#include "zelgame/common/ServerCountdown.h"
-
-class CyclePayFeedbackView : public View<layout::PayRound> {
+class CyclePayFeedbackView : public PayByDayPage {
 public:
-    using View::View;
-
-    void active(int tab);
-    void deactive() override;
+    using PayByDayPage::PayByDayPage;
 
 private:
     void addAllGlobalEventHandler() override;
-    void bindAllEvents() override;
-    void build();
-    void buildTabs();
-    void markTab(int day) const;
-    void chooseDay(int day);
-    void refreshRows();
-    void fillRow(const layout::PayRound::WtItem& item, const CyclePayDayRow& row);
-    void press(const CyclePayDayRow& row);
-    void onInfoUpdate();
-    void onTimeLeft(std::int64_t seconds);
-
-    int _totalDays = 0;
-    int _chosenDay = 1;
-    ServerCountdown _countdown;
+    std::string bannerPicture() const override;
+    int totalDays() const override;
+    int currentDay() const override;
+    std::int64_t totalPaid() const override;
+    std::vector<PayDayRow> rowsOfDay(int day) const override;
+    bool hasAwardOnDay(int day) const override;
+    void claim(int id) const override;
+    std::int64_t endTime() const override;
+    void onTimeUp() override;
 };

@@ -8,15 +8,7 @@
 
 #include "core/mvc/BaseModel.h"
 #include "protocol/PayFeedbackProtocol.h"
-
-/// One entry as the page lists it.
-struct AccPayRebateListRow {
-    int id = 0;
-    std::int64_t needPayNum = 0;
-    int state = 0;
-    std::string desc;
-    std::vector<RewardRecord> awards;
-};
+#include "zelgame/common/PayRebateRows.h"
 
 class PayFeedbackModel : public BaseModel {
 public:

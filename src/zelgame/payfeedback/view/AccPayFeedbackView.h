@@ -2,28 +2,19 @@
 // claims it or pays what is missing.
 #pragma once
 
-#include <vector>
+#include "zelgame/common/PayRebatePages.h"
 
-#include "core/mvc/BaseView.h"
-#include "layout/PayrewardSustained.h"
-#include "zelgame/common/ServerCountdown.h"
-#include "zelgame/payfeedback/model/PayFeedbackModel.h"
-
-class AccPayFeedbackView : public View<layout::PayrewardSustained> {
+class AccPayFeedbackView : public TodayPayPage {
 public:
-    using View::View;
-
-    void active(int tab);
-    void deactive() override;
+    using TodayPayPage::TodayPayPage;
 
 private:
-    void bindAllEvents() override;
     void addAllGlobalEventHandler() override;
-    void refreshPayNum();
-    /// Fills the rows again while the model says they changed.
-    void refreshList();
-    void fillRow(const layout::PayrewardSustained::WtItem& item, const AccPayRebateListRow& row);
-    void press(const AccPayRebateListRow& row);
-
-    ServerCountdown _countdown;
+    std::int64_t paidToday() const override;
+    std::vector<AccPayRebateListRow> rows() const override;
+    bool needsRebuild() const override;
+    void setRebuilt() const override;
+    void askRebuild() const override;
+    void claim(int id) const override;
+    std::int64_t endTime() const override;
 };
