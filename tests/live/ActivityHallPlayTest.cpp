@@ -207,10 +207,10 @@ TEST_F(ActivityHallPlay, ACrowdedSecondLineFoldsItsMergeableButtonsIntoTheMergeF
     advanceUntil([this] { return isVisible("btnClassMerge"); });
     EXPECT_TRUE(isVisible("btnMergeActivity")) << "not a mergeable one";
     const std::vector<int> merged = FuncOpenDefine::getSonIds(FuncBtn::Classify_Merge);
-    EXPECT_EQ(
-        std::set<int>(merged.begin(), merged.end()),
-        (std::set<int>{FuncBtn::FourRevelry, FuncBtn::DupLimitBoss, FuncBtn::DupLimitGril, FuncBtn::MergeRushRank}));
-    for (const char* folded : {"btnRevelry", "btnDupLimit", "btnGrilDupLimit", "btnMergeRushRank"})
+    EXPECT_EQ(std::set<int>(merged.begin(), merged.end()),
+              (std::set<int>{FuncBtn::FourRevelry, FuncBtn::DupLimitBoss, FuncBtn::DupLimitGril, FuncBtn::MergeRushRank,
+                             FuncBtn::MergePayRebate}));
+    for (const char* folded : {"btnRevelry", "btnDupLimit", "btnGrilDupLimit", "btnMergeRushRank", "btnMergePayRebate"})
         EXPECT_FALSE(isVisible(folded)) << folded;
 
     click("btnClassMerge");

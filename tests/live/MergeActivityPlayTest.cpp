@@ -15,6 +15,10 @@
 #include "zelgame/mergeactivity/model/constData/MergeActivityDefine.h"
 #include "zelgame/mergeactivity/view/MergeActivityView.h"
 #include "zelgame/mergeactivity/view/MergeGirlExchangeView.h"
+#include "zelgame/mergepayrebate/MergePayRebateController.h"
+#include "zelgame/mergepayrebate/model/MergePayRebateModel.h"
+#include "zelgame/mergepayrebate/view/MergePayRebatePages.h"
+#include "zelgame/mergepayrebate/view/MergePayRebateView.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/view/obtain/PetObtainedSmallView.h"
@@ -152,6 +156,51 @@ TEST_F(MergeActivityPlay, AMergePetIsExchangedOnceFromThePetGroupButton) {
     game().ui().closeAllTopUIWithoutAllwayAlivie();
     step();
     EXPECT_FALSE(merge().isRedOnMergeGirlExchange()) << "looked at";
+}
+
+TEST_F(MergeActivityPlay, APaymentIsRebatedOnBothPagesOfTheMergePayRebate) {
+    gm("openday 9");
+    gm("mergeday 1 1");
+    advanceUntil([] { return MergePayRebateController::get().isOpen(); });
+    auto& rebates = MergePayRebateController::getModel();
+    advance(2s);
+    ASSERT_FALSE(rebates.getInfolistByDay(1).empty());
+    gm("pay 300");
+    advanceUntil([&rebates] { return rebates.getTotalCharge() == 300 && rebates.getAPRTodayMyPayNum() == 300; });
+    advance(1s);
+    EXPECT_TRUE(MergePayRebateController::get().isRedOnFunc());
+    closeGains();
+    game().ui().closeAllTopUIWithoutAllwayAlivie();
+    step();
+
+    click("btnMergePayRebate");
+    advanceUntil([this] { return isOpen<MergeAccRebateView>(); });
+    const auto claimedOnDayOne = [&rebates] {
+        return std::ranges::count(rebates.getInfolistByDay(1), Merge::AlreadyGot, &PayDayRow::state);
+    };
+    ASSERT_EQ(nth(rebates.getInfolistByDay(1), 1).state, Merge::CanGet) << "60 and 300 gold are reached";
+    for (int claim = 1; claim <= 2; ++claim) {
+        click("lvList/0/wt4/btnGet");
+        advanceUntil([&] { return claimedOnDayOne() == claim; });
+        closeGains();
+    }
+    EXPECT_FALSE(MergePayRebateController::get().isRedOnAccRebate());
+
+    click("tab2");
+    advanceUntil([this] { return isOpen<MergeDayRebateView>(); });
+    const auto claimedToday = [&rebates] {
+        return std::ranges::count(rebates.getAccPayRebateListData(), Merge::AlreadyGot, &AccPayRebateListRow::state);
+    };
+    for (int claim = 1; claim <= 2; ++claim) {
+        click("lvList/0/wt4/btnGet");
+        advanceUntil([&] { return claimedToday() == claim; });
+        closeGains();
+    }
+    EXPECT_FALSE(MergePayRebateController::get().isRedOnFunc());
+
+    gm("newday");
+    advanceUntil([&rebates] { return rebates.getAPRTodayMyPayNum() == 0; });
+    EXPECT_EQ(rebates.getTotalCharge(), 300) << "the accumulated pay stays, today's starts again";
 }
 
 }  // namespace

@@ -48,6 +48,7 @@
 #include "devserver/topics/market/Market.h"
 #include "devserver/topics/merge/MergeActivities.h"
 #include "devserver/topics/merge/MergeOffers.h"
+#include "devserver/topics/merge/MergePayRebates.h"
 #include "devserver/topics/merge/MergeRushRanks.h"
 #include "devserver/topics/merge/MergeStandings.h"
 #include "devserver/topics/merge/ServerMerge.h"
@@ -214,6 +215,7 @@ void addAllTopics(Server& server) {
     server.addTopic<MergeStandings>();
     server.addTopic<MergeOffers>();
     server.addTopic<MergeRushRanks>();
+    server.addTopic<MergePayRebates>();
     server.addTopic<RankActivities>();
     server.addTopic<GirlBoxes>();
 }

@@ -100,6 +100,7 @@ void MergeActivities::addGmCommands() {
     gm.add("合服", "重读合服活动的文件", "mergereload", [this](Session&, const Gm::Arguments&) {
         load();
         tellEveryone();
+        reloading.emit();
     });
     gm.add("合服", "全服抢购的库存回满", "mergestock", [this](Session&, const Gm::Arguments&) { resetStock(); });
     gm.add("合服", "全服抢购第N个商品的库存设为M", "mergestockset 1 0",

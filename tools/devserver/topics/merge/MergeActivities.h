@@ -19,6 +19,9 @@ public:
     void onEntry(Session& session) override;
     void onResume(Session& session) override { onEntry(session); }
 
+    /// The file was read again; the other merge topics that read it follow.
+    Signal<> reloading;
+
 private:
     /// A server row's stock is shared by everyone.
     struct ServerGoods {
