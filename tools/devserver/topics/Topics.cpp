@@ -15,6 +15,7 @@
 #include "devserver/topics/celebration/ServerDays.h"
 #include "devserver/topics/character/Characters.h"
 #include "devserver/topics/chat/Chat.h"
+#include "devserver/topics/defendGoddess/GoddessDefence.h"
 #include "devserver/topics/diceTreasureHunt/DiceBoards.h"
 #include "devserver/topics/draw/GirlBoxes.h"
 #include "devserver/topics/dup/Dungeons.h"
@@ -204,6 +205,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Expeditions>();
     server.addTopic<DiceBoards>();
     server.addTopic<QuizRooms>();
+    server.addTopic<GoddessDefence>();
     server.addTopic<Cycles>();
     server.addTopic<PetBosses>();
     server.addTopic<CyclePay>();

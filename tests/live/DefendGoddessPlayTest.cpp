@@ -1,0 +1,105 @@
+// The goddess defence against the development server: two members of one guild and its bots defend the goddess
+// together on the guild's copy of the sanctuary, spend god power on her skills, and claim a stage box after the fight.
+#include "devserver/topics/defendGoddess/GoddessDefence.h"
+#include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/DefendGoddessProtocol.h"
+#include "protocol/MapProtocol.h"
+#include "zelgame/defendGoddess/DefendGoddessController.h"
+#include "zelgame/defendGoddess/DefendGoddessDefine.h"
+#include "zelgame/defendGoddess/model/DefendGoddessModel.h"
+#include "zelgame/defendGoddess/view/DefendGoddessResultViews.h"
+#include "zelgame/defendGoddess/view/DefendGoddessView.h"
+#include "zelgame/defendGoddess/view/traceView/DefendGoddessTraceView.h"
+#include "zelgame/loopactivity/LoopActivityController.h"
+#include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
+#include "zelgame/playhall/view/ActivityNoticeView.h"
+#include "zelgame/scene/utils/MapTypeUtil.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace DefendGoddessDefine;
+
+class DefendGoddessPlay : public AgainstServer {
+protected:
+    DefendGoddessPlay() : AgainstServer(Link::Sockets, {.bots = 2}) {}
+
+    static DefendGoddessModel& goddess() { return DefendGoddessController::getModel(); }
+
+    /// The guild's master, evening, the cycle of the goddess defence open.
+    void openTheDefence() {
+        gm("level 45");
+        gm("guildjoin 1 1");
+        gm("clockto 19 0");
+        gm("cycle 2");
+        gm("cyclenext");
+        advanceUntil([] { return LoopActivityController::get().checkIsOpen(LoopActivityDefine::TypeGuildDup); });
+        advanceUntil([this] { return isVisible("btnGuildDup"); });
+        advance(1s);
+        if (isOpen<ActivityNoticeView>()) close<ActivityNoticeView>();  // the evening's activities begin
+    }
+};
+
+TEST_F(DefendGoddessPlay, GuildMembersAndBotsDefendTheGoddessAndClaimAStageBox) {
+    openTheDefence();
+    RawPlayer mate(server, "mate");
+    mate.gm("guildjoin 1 5");
+    mate.send(CS_APPLY_ENTER_MAP{});
+    mate.send(CS_MAP_ENTER{});
+
+    click("btnGuildDup");
+    advanceUntil([] { return game().ui().isOpened<DefendGoddessView>(); });
+    EXPECT_EQ(goddess().getRemainTimes(), dev::GoddessDefence::AttemptsADay);
+    inspect<DefendGoddessView>("live");
+    click("btnGo");
+    advanceUntil([] {
+        return MapTypeUtil::isInDefendGoddess() && game().ui().isOpened<DefendGoddessTraceView>() &&
+               !game().ui().isOpened("LoadingView");
+    });
+    EXPECT_FALSE(isOpen<DefendGoddessView>());
+    EXPECT_GE(goddess().getMonsterList().size(), 1U) << "the goddess stands on her altar";
+
+    click("imgStart");
+    click("btn_sure");
+    advanceUntil([] { return goddess().getTraceState() == StateType::Fighting; });
+    EXPECT_FALSE(mate.received<SC_PANEL_INFO>().empty()) << "every member hears that the fight began";
+    advanceUntil([] { return game().ui().isOpened<DefendGodessWarnningView>(); });
+    advanceUntil([] { return goddess().getMonsterList().size() > 1; });
+    EXPECT_FALSE(mate.received<SC_ADD_MONS>().empty());
+
+    // The members and the bots fight the first wave; the god power of the kills pays for the strike.
+    gm("goddesskill 2");
+    advanceUntil([] { return goddess().getTraceGodPower() >= 100; });
+    click("wtSkill1");
+    advanceUntil([this] { return isVisible("wtSkill1/wtCount"); });
+    EXPECT_FALSE(mate.received<SC_SKILL_CD>().empty()) << "every member sees the cooldown";
+    advance(1s);
+    inspect<DefendGoddessTraceView>("live");
+
+    gm("goddesskill");
+    advanceUntil([] { return goddess().getCurMonsterStage() == 2; });
+    advanceUntil([] { return goddess().getMonsterList().size() > 1; });
+    gm("goddesskill");
+    advanceUntil([] { return goddess().getCurMonsterStage() == 3; });
+
+    // The mate leaves first with what was reached; the last to leave ends the fight, which uses the attempt.
+    mate.send(CS_APPLY_LEAVE_MAP{});
+    advance(0.5s);
+    ASSERT_FALSE(mate.received<SC_CALC_PANEL>().empty());
+    EXPECT_EQ(mate.received<SC_CALC_PANEL>().back().passStage, 2);
+    click("btnQuit");
+    click("btn_sure");
+    advanceUntil([] { return !MapTypeUtil::isInDefendGoddess() && !game().ui().isOpened("LoadingView"); });
+    advanceUntil([] { return game().ui().isOpened<DefendGoddessSuccessView>(); });
+    EXPECT_EQ(goddess().getResultStage(), 2);
+    click("btnContinue");
+    advanceUntil([] { return game().ui().isOpened<DefendGoddessView>() && goddess().getCurStage() == 2; });
+    EXPECT_EQ(goddess().getRemainTimes(), dev::GoddessDefence::AttemptsADay - 1);
+
+    click("pgvBox/0/wtBoxItem1");
+    advanceUntil([] { return goddess().getAwardStage(2); });
+    EXPECT_FALSE(DefendGoddessController::get().checkRedDoc());
+}
+
+}  // namespace

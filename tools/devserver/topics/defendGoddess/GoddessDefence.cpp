@@ -1,0 +1,293 @@
+#include "devserver/topics/defendGoddess/GoddessDefence.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "core/managers/ConfigManager.h"
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/guild/Guilds.h"
+#include "devserver/topics/petFight/SavedFile.h"
+#include "devserver/topics/schedule/Cycles.h"
+#include "devserver/topics/session/Days.h"
+#include "devserver/topics/session/Gm.h"
+#include "devserver/topics/world/Combat.h"
+#include "devserver/topics/world/World.h"
+#include "protocol/SysProtocol.h"
+#include "schema/award.h"
+#include "schema/goddess_fight.h"
+#include "schema/guild_goddess.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/guild/model/constData/GuildDefine.h"
+#include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
+
+namespace dev {
+namespace {
+
+constexpr auto RECORDS_FILE = "goddess_defence.store";
+constexpr auto TAKEN = "goddess.taken.";
+constexpr int KIND = LoopActivityDefine::TypeGuildDup;
+// The client's texts for refusals.
+constexpr int NOT_RUNNING = 8021;
+constexpr int NOT_IN_GUILD = 3010;
+constexpr int NO_ATTEMPTS = 2168;
+constexpr int ONLY_OFFICERS_START = 6213;
+constexpr int ONLY_OFFICERS_CONVENE = 6217;
+constexpr int NOT_REACHED = 33;
+
+std::string ownerOf(const std::string& guildId) {
+    return "goddess" + guildId;
+}
+
+}  // namespace
+
+GoddessDefence::GoddessDefence(Server& server) : Topic(server) {
+    server.on(this, &GoddessDefence::onPanel);
+    server.on(this, &GoddessDefence::onFetchAward);
+    server.on(this, &GoddessDefence::onConvene);
+    server.on(this, &GoddessDefence::onStart);
+    server.on(this, &GoddessDefence::onEnter);
+    server.on(this, &GoddessDefence::onSkill);
+    server.on(this, &GoddessDefence::onLeaveMap);
+    World& world = server.topic<World>();
+    world.mapEntered.connect({*this, [this](Session& session) { onArrived(session); }});
+    world.copyRemoved.connect({*this, [this](Place place, const std::string&) {
+                                   std::erase_if(_fights, [place](const auto& entry) {
+                                       return entry.second->copy == place.copy && place.mapId == SanctuaryMap;
+                                   });
+                               }});
+    server.topic<Combat>().monsterGone.connect({*this, [this](Actor& monster) { onMonsterGone(monster); }});
+    load();
+    addGmCommands();
+}
+
+void GoddessDefence::addGmCommands() {
+    _server.topic<Gm>().add("活动", "守护女神的帮派次数恢复", "goddessattempts",
+                            [this](Session& session, const Gm::Arguments&) {
+                                const auto guild = guildOf(session);
+                                if (!guild) return;
+                                recordOf(guild->record.id).used = 0;
+                                save();
+                                session.send(panelFor(session));
+                            });
+    _server.topic<Gm>().add(
+        "活动", "守护女神中击杀n只妖兵（不写为全部）", "goddesskill 2",
+        [this](Session& session, const Gm::Arguments& arguments) { kill(session, arguments.get(0, -1)); });
+}
+
+bool GoddessDefence::isOpen() const {
+    return _server.topic<Cycles>().isKindOpen(KIND);
+}
+
+void GoddessDefence::load() {
+    SavedFile::load(_server.options().dataFolder, RECORDS_FILE, [this](const nlohmann::json& saved) {
+        for (const auto& [guildId, record] : saved.items()) {
+            _records[guildId] = {.day = record.at("day").get<std::int64_t>(),
+                                 .used = record.at("used").get<int>(),
+                                 .best = record.at("best").get<int>()};
+        }
+    });
+}
+
+void GoddessDefence::save() const {
+    nlohmann::json saved = nlohmann::json::object();
+    for (const auto& [guildId, record] : _records)
+        saved[guildId] = {{"day", record.day}, {"used", record.used}, {"best", record.best}};
+    SavedFile::save(_server.options().dataFolder, RECORDS_FILE, saved);
+}
+
+Ptr<const GuildGoddessRow> GoddessDefence::stageRow(int stage) {
+    const auto& rows = conf(table::guild_goddess_config).rows();
+    return stage >= 1 && stage <= static_cast<int>(rows.size()) ? &rows[static_cast<std::size_t>(stage - 1)] : nullptr;
+}
+
+GoddessDefence::Record& GoddessDefence::recordOf(const std::string& guildId) {
+    Record& record = _records[guildId];
+    const std::int64_t today = _server.topic<Days>().today();
+    if (record.day != today) {
+        record.day = today;
+        record.used = 0;
+    }
+    return record;
+}
+
+int GoddessDefence::attemptsLeft(const std::string& guildId) {
+    return std::max(0, AttemptsADay - recordOf(guildId).used);
+}
+
+// The guilds by their best stage; those of equal stage by their rank of the guild list.
+int GoddessDefence::rankOf(const std::string& guildId) {
+    std::vector<std::pair<int, std::string>> order;
+    for (const auto& guild : _server.topic<Guilds>().store().ranked()) {
+        const auto record = _records.find(guild->record.id);
+        const int best = record == _records.end() ? 0 : record->second.best;
+        if (best > 0) order.emplace_back(best, guild->record.id);
+    }
+    std::ranges::stable_sort(order, std::ranges::greater{}, &std::pair<int, std::string>::first);
+    const auto at = std::ranges::find(order, guildId, &std::pair<int, std::string>::second);
+    return at == order.end() ? 0 : static_cast<int>(at - order.begin()) + 1;
+}
+
+Ptr<Guild> GoddessDefence::guildOf(const Session& session) const {
+    return _server.topic<Guilds>().store().guildOf(session.character->id());
+}
+
+bool GoddessDefence::isOfficer(Guild& guild, const std::string& playerId) {
+    const auto member = guild.member(playerId);
+    return member && (member->guild_job == GuildDefine::GUILD_POSITION_MAST ||
+                      member->guild_job == GuildDefine::GUILD_POSITION_DEPUTYMAST);
+}
+
+SC_PANEL_INFO GoddessDefence::panelFor(Session& session) {
+    SC_PANEL_INFO panel{.awardCfgName = std::string(table::guild_goddess_config.name),
+                        .monsterCfgName = std::string(table::goddess_monster_config.name),
+                        .skillCfgName = std::string(table::goddess_skill_config.name)};
+    const auto guild = guildOf(session);
+    if (!guild) return panel;
+    const std::string& guildId = guild->record.id;
+    panel.cur_stage = recordOf(guildId).best;
+    panel.rank = rankOf(guildId);
+    panel.residueTime = attemptsLeft(guildId);
+    const auto fight = fightOf(guildId);
+    panel.state = fight && fight->state == Fighting ? Fighting : NotFighting;
+    for (int stage = 1; stage <= panel.cur_stage; ++stage) {
+        if (session.character->number(TAKEN + std::to_string(stage)) != 0)
+            panel.awardList.push_back({.id = stage, .state = 1});
+    }
+    return panel;
+}
+
+void GoddessDefence::refuse(Session& session, int packetId, int textId) {
+    session.send(SC_SYS_ERROR{.packet_id = packetId, .text_id = textId});
+}
+
+void GoddessDefence::onPanel(Session& session, const CS_PANEL_INFO&) {
+    session.send(panelFor(session));
+}
+
+void GoddessDefence::onFetchAward(Session& session, const CS_FETCH_STAGE_AWARD& request) {
+    const auto guild = guildOf(session);
+    const std::string key = TAKEN + std::to_string(request.stage);
+    const auto row = stageRow(request.stage);
+    const auto cycle = _server.topic<Cycles>().running();
+    const bool isReached = guild && request.stage >= 1 && request.stage <= recordOf(guild->record.id).best;
+    if (!isReached || !row || row->award_list_2.empty() || session.character->number(key) != 0)
+        return refuse(session, CS_FETCH_STAGE_AWARD::ID, NOT_REACHED);
+    const int round = cycle ? cycle->round : 0;
+    const auto entry = std::ranges::find(row->award_list_2, round, &GoddessRoundAward::cycle);
+    const auto award = entry != row->award_list_2.end() ? ConfigManager::getAwardInfo(entry->award_id) : nullptr;
+    if (award) _server.topic<Bag>().give(session, award->index, BagDefine::SourceType::GM);
+    session.character->number(key) = 1;
+    session.send(SC_FETCH_STAGE_AWARD{.stage = request.stage});
+}
+
+std::vector<Ptr<Session>> GoddessDefence::onlineMembers(const std::string& guildId) const {
+    std::vector<Ptr<Session>> members;
+    const auto guild = _server.topic<Guilds>().store().find(guildId);
+    if (!guild) return members;
+    for (const auto& session : _server.players()) {
+        if (guild->member(session->character->id())) members.push_back(session);
+    }
+    return members;
+}
+
+void GoddessDefence::onConvene(Session& session, const CS_CONVENE_GUILD_MEMBERS&) {
+    const auto guild = guildOf(session);
+    if (!guild) return refuse(session, CS_CONVENE_GUILD_MEMBERS::ID, NOT_IN_GUILD);
+    if (!isOfficer(*guild, session.character->id()))
+        return refuse(session, CS_CONVENE_GUILD_MEMBERS::ID, ONLY_OFFICERS_CONVENE);
+    for (const auto& member : onlineMembers(guild->record.id)) {
+        if (member.get() != &session) member->send(SC_RECEIVE_CONVENE{});
+    }
+}
+
+void GoddessDefence::onEnter(Session& session, const CS_APPLY_ENTER_MAP&) {
+    if (!isOpen()) return refuse(session, CS_APPLY_ENTER_MAP::ID, NOT_RUNNING);
+    const auto guild = guildOf(session);
+    if (!guild) return refuse(session, CS_APPLY_ENTER_MAP::ID, NOT_IN_GUILD);
+    if (attemptsLeft(guild->record.id) == 0) return refuse(session, CS_APPLY_ENTER_MAP::ID, NO_ATTEMPTS);
+    World& world = _server.topic<World>();
+    world.enterCopy(session, SanctuaryMap, ownerOf(guild->record.id), world.entranceOf(SanctuaryMap));
+}
+
+void GoddessDefence::onStart(Session& session, const CS_REQUEST_START&) {
+    const auto guild = guildOf(session);
+    const auto fight = fightOf(session);
+    if (!guild || !fight) return refuse(session, CS_REQUEST_START::ID, NOT_RUNNING);
+    if (!isOfficer(*guild, session.character->id())) return refuse(session, CS_REQUEST_START::ID, ONLY_OFFICERS_START);
+    if (fight->state != Fighting) begin(*fight);
+}
+
+void GoddessDefence::onLeaveMap(Session& session, const CS_APPLY_LEAVE_MAP&) {
+    const auto fight = fightOf(session);
+    if (fight) {
+        // The last member takes the fight's end with him, and the bots go back before the copy goes; one who leaves
+        // the others takes what has been reached so far.
+        const bool isLast = onCopy(*fight).size() == 1;
+        if (fight->state == Fighting) {
+            if (isLast) {
+                finish(*fight);
+            } else {
+                settle(*fight, session);
+            }
+        }
+        if (isLast) sendHelpersHome(*fight);
+    }
+    _server.topic<World>().leaveCopy(session);
+}
+
+// The copy is made at the first arrival, and the fight with it; one that has ended makes room for the next.
+void GoddessDefence::onArrived(Session& session) {
+    const auto guild = guildOf(session);
+    const auto owner = _server.topic<World>().copyOwnerOf(session);
+    if (!guild || !owner || *owner != ownerOf(guild->record.id)) return;
+    const auto known = fightOf(guild->record.id);
+    if (!known || known->state == Ended)
+        openFight(guild->record.id, _server.topic<World>().copyOf(SanctuaryMap, *owner));
+    const auto fight = fightOf(session);
+    if (!fight) return;
+    sendMonsters(*fight, session);
+    sendTrace(*fight, &session);
+    session.send(SC_SKILL_CD{.list = fight->cooldowns});
+}
+
+Ptr<GoddessDefence::Fight> GoddessDefence::fightOf(const std::string& guildId) {
+    const auto fight = _fights.find(guildId);
+    return fight == _fights.end() ? nullptr : fight->second.get();
+}
+
+Ptr<GoddessDefence::Fight> GoddessDefence::fightOf(const Session& session) {
+    const auto owner = _server.topic<World>().copyOwnerOf(session);
+    const auto guild = guildOf(session);
+    if (!owner || !guild || *owner != ownerOf(guild->record.id)) return nullptr;
+    return fightOf(guild->record.id);
+}
+
+std::vector<Ptr<Session>> GoddessDefence::onCopy(const Fight& fight) const {
+    std::vector<Ptr<Session>> sessions;
+    for (const auto actor : _server.topic<World>().actorsOn({SanctuaryMap, fight.copy})) {
+        if (const auto session = actor->session.get(); session && actor->as<MapPlayerRecord>())
+            sessions.push_back(session);
+    }
+    return sessions;
+}
+
+void GoddessDefence::update(double dt) {
+    const bool open = isOpen();
+    if (_wasOpen && !open) endAll();
+    _wasOpen = open;
+    for (auto& [guildId, fight] : _fights) {
+        fight->sinceStep += dt;
+        if (fight->sinceStep < 1) continue;
+        fight->sinceStep = 0;
+        step(*fight);
+    }
+}
+
+void GoddessDefence::endAll() {
+    for (auto& [guildId, fight] : _fights) {
+        if (fight->state == Fighting) finish(*fight);
+    }
+}
+
+}  // namespace dev

@@ -1,0 +1,413 @@
+#include <algorithm>
+
+#include "core/managers/ConfigManager.h"
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/defendGoddess/GoddessDefence.h"
+#include "devserver/topics/guild/Guilds.h"
+#include "devserver/topics/world/Bots.h"
+#include "devserver/topics/world/Combat.h"
+#include "devserver/topics/world/Monsters.h"
+#include "devserver/topics/world/World.h"
+#include "protocol/SysProtocol.h"
+#include "schema/goddess_fight.h"
+#include "schema/guild_goddess.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
+
+namespace dev {
+namespace {
+
+constexpr int GODDESS = 400001;
+constexpr int STRIKE = 101;
+constexpr int INVINCIBLE = 102;
+constexpr int LEVEL_UP = 103;
+constexpr std::int64_t GODDESS_LIFE = 60000;
+/// Each wave's monsters are the stronger by this share of their life.
+constexpr double WAVE_GROWTH = 0.25;
+/// The god power of a kill is its stage row's, this many times.
+constexpr std::int64_t POWER_A_KILL = 10;
+constexpr float STRIKE_RANGE = 140;
+constexpr double STRIKE_SECONDS = 2;
+constexpr std::int64_t HIT_BASE = 300;
+constexpr std::int64_t HIT_A_WAVE = 60;
+constexpr double CUT_A_LEVEL = 0.05;
+/// The strike takes this share of each monster's full life.
+constexpr double STRIKE_SHARE = 0.6;
+constexpr int BOMB_EVERY = 4;
+constexpr int BOMB_SECONDS = 3;
+constexpr double BOMB_SHARE = 0.08;
+constexpr int EXP_ITEM = 10006;
+constexpr int TOKEN = Guilds::GUILD_TOKEN_TID;
+constexpr std::int64_t EXP_A_STAGE = 1500;
+constexpr std::int64_t TOKENS_A_STAGE = 5;
+constexpr float HELPER_REACH = 160;
+constexpr float HELPER_SPREAD = 120;
+constexpr int MAN_SKILL = 1;
+constexpr int WOMAN_SKILL = 8;
+constexpr int NO_POWER = 6219;
+constexpr int TOP_LEVEL = 6220;
+constexpr int COOLING = 51;
+
+std::int64_t toSeconds(std::int64_t milliseconds) {
+    return milliseconds / 1000;
+}
+
+Ptr<const GoddessSkillRow> skillRow(int skill, int level) {
+    for (const GoddessSkillRow& row : conf(table::goddess_skill_config).rows()) {
+        if (row.skill == skill && row.level == level) return &row;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<Vec2> GoddessDefence::gates() const {
+    std::vector<Vec2> points;
+    const auto& rows = conf(table::goddess_monster_config).rows();
+    for (std::size_t at = 1; at < rows.size(); ++at)
+        points.push_back({static_cast<float>(rows[at].pos.x), static_cast<float>(rows[at].pos.y)});
+    return points;
+}
+
+Vec2 GoddessDefence::goddessPoint() const {
+    const auto& rows = conf(table::goddess_monster_config).rows();
+    return rows.empty() ? Vec2{} : Vec2{static_cast<float>(rows.front().pos.x), static_cast<float>(rows.front().pos.y)};
+}
+
+Ptr<Actor> GoddessDefence::goddessOf(const Fight& fight) const {
+    return _server.topic<World>().find(fight.goddessId);
+}
+
+GoddessDefence::Fight& GoddessDefence::openFight(const std::string& guildId, int copy) {
+    if (const auto old = fightOf(guildId)) {
+        if (const auto goddess = goddessOf(*old)) _server.topic<World>().remove(*goddess);
+    }
+    auto& fight = _fights[guildId];
+    fight = std::make_unique<Fight>();
+    fight->guildId = guildId;
+    fight->copy = copy;
+    fight->startAt = _server.wholeNow() + StartSeconds;
+    placeGoddess(*fight);
+    bringHelpers(*fight);
+    return *fight;
+}
+
+void GoddessDefence::placeGoddess(Fight& fight) {
+    Actor& goddess =
+        _server.topic<World>().add({.mapId = SanctuaryMap,
+                                    .copy = fight.copy,
+                                    .position = goddessPoint(),
+                                    .hp = GODDESS_LIFE,
+                                    .maxHp = GODDESS_LIFE,
+                                    .record = MapMonsterRecord{.tid = GODDESS, .type = 9, .is_attacked = 0},
+                                    .home = goddessPoint(),
+                                    .respawns = false});
+    fight.goddessId = goddess.id;
+}
+
+void GoddessDefence::begin(Fight& fight) {
+    fight.state = Fighting;
+    fight.bestBefore = recordOf(fight.guildId).best;
+    fight.startTime = _server.wholeNow();
+    announceWave(fight);
+    sendTrace(fight);
+    for (const auto& member : onlineMembers(fight.guildId)) member->send(panelFor(*member));
+}
+
+void GoddessDefence::announceWave(Fight& fight) {
+    ++fight.wave;
+    fight.spawnAt = _server.wholeNow() + WarningMilliseconds / 1000;
+    for (const auto& session : onCopy(fight))
+        session->send(SC_HEARSAY_MONSTER{.wave = fight.wave, .countdown = WarningMilliseconds});
+}
+
+void GoddessDefence::spawnWave(Fight& fight) {
+    fight.spawnAt = 0;
+    Monsters& monsters = _server.topic<Monsters>();
+    World& world = _server.topic<World>();
+    const auto& rows = conf(table::goddess_monster_config).rows();
+    const std::vector<Vec2> points = gates();
+    const int count = static_cast<int>(points.size()) - 1 + fight.wave / 3;
+    SC_ADD_MONS added;
+    for (int at = 0; at < count && !points.empty(); ++at) {
+        const std::size_t gate = at % points.size();
+        const int tid = rows[gate + 1].monster;
+        Actor& monster = monsters.spawnOn({SanctuaryMap, fight.copy}, tid,
+                                          world.randomPointNear(SanctuaryMap, points.at(gate), HELPER_SPREAD));
+        const double strength = 1 + WAVE_GROWTH * (fight.wave - 1);
+        monster.maxHp = static_cast<std::int64_t>(static_cast<double>(monster.maxHp) * strength);
+        monster.hp = monster.maxHp;
+        monster.home = goddessPoint();
+        const bool bombs = fight.wave % BOMB_EVERY == 0 && at == 0;
+        fight.invaders.push_back({.id = monster.id, .tid = tid, .explodesAt = 0});
+        if (bombs) fight.invaders.back().explodesAt = -1;
+        added.list.push_back(
+            {.mon_id = monster.id, .mon_tid = tid, .pos = GoddessPoint{monster.point().x, monster.point().y}});
+    }
+    for (const auto& session : onCopy(fight)) {
+        for (const Vec2 gate : points)
+            session->send(SC_MON_APPEAR_POS{.pos = {static_cast<int>(gate.x), static_cast<int>(gate.y)}});
+        session->send(added);
+    }
+}
+
+void GoddessDefence::step(Fight& fight) {
+    const std::int64_t now = _server.wholeNow();
+    if (fight.state == NotFighting && now >= fight.startAt) begin(fight);
+    if (fight.state != Fighting) return;
+    if (fight.spawnAt != 0 && now >= fight.spawnAt) spawnWave(fight);
+    const auto goddess = goddessOf(fight);
+    World& world = _server.topic<World>();
+    SC_MOVE_MONS moved;
+    for (Invader& invader : fight.invaders) {
+        const auto monster = world.find(invader.id);
+        if (!monster || !goddess) continue;
+        if (invader.explodesAt < 0) {
+            invader.explodesAt = now + BOMB_SECONDS;
+            for (const auto& session : onCopy(fight)) session->send(SC_EXPLODE_NOTICE{.number = fight.wave});
+        }
+        const float distance = monster->position.distance(goddess->position);
+        if (distance > STRIKE_RANGE && !monster->target && !monster->goal) {
+            const Vec2 way = goddess->position - monster->position;
+            world.walk(*monster, goddess->position - way.normalized() * (STRIKE_RANGE * 0.7F));
+        }
+        if (distance <= STRIKE_RANGE) strikeGoddess(fight, invader, *goddess);
+        moved.list.push_back({.mon_id = invader.id,
+                              .mon_tid = invader.tid,
+                              .pos = GoddessPoint{monster->point().x, monster->point().y}});
+    }
+    for (Invader& invader : fight.invaders) {
+        if (invader.explodesAt <= 0 || now < invader.explodesAt || !goddess) continue;
+        if (now >= fight.invincibleUntil)
+            goddess->hp -= static_cast<std::int64_t>(static_cast<double>(goddess->maxHp) * BOMB_SHARE);
+        invader.explodesAt = 0;
+        if (const auto monster = world.find(invader.id)) world.remove(*monster);
+        removeInvader(fight, invader.id);
+        break;
+    }
+    driveHelpers(fight);
+    for (const auto& session : onCopy(fight)) session->send(moved);
+    const bool isTimeUp = now - fight.startTime >= FightSeconds;
+    if (!goddess || goddess->hp <= 0 || isTimeUp) return finish(fight);
+    sendTrace(fight);
+}
+
+void GoddessDefence::strikeGoddess(Fight& fight, Invader& invader, Actor& goddess) {
+    if (_server.now() < invader.strikesAt) return;
+    invader.strikesAt = _server.now() + STRIKE_SECONDS;
+    if (_server.wholeNow() < fight.invincibleUntil) return;
+    const double cut = 1 - CUT_A_LEVEL * fight.level;
+    goddess.hp -= static_cast<std::int64_t>(static_cast<double>(HIT_BASE + HIT_A_WAVE * fight.wave) * cut);
+    goddess.hp = std::max<std::int64_t>(0, goddess.hp);
+}
+
+void GoddessDefence::kill(Session& session, int count) {
+    const auto fight = fightOf(session);
+    const auto player = _server.topic<World>().actorOf(session);
+    if (!fight || !player) return;
+    const std::vector<Invader> invaders = fight->invaders;
+    for (const Invader& invader : invaders) {
+        if (count-- == 0) break;
+        if (const auto monster = _server.topic<World>().find(invader.id))
+            _server.topic<Combat>().hurt(*monster, monster->hp, *player);
+    }
+}
+
+void GoddessDefence::onMonsterGone(Actor& monster) {
+    for (auto& [guildId, fight] : _fights) {
+        if (std::ranges::none_of(fight->invaders, [&monster](const Invader& one) { return one.id == monster.id; }))
+            continue;
+        const auto row = stageRow(std::max(1, fight->wave));
+        fight->power += (row ? row->godpower : 1) * POWER_A_KILL;
+        removeInvader(*fight, monster.id);
+        sendTrace(*fight);
+        return;
+    }
+}
+
+void GoddessDefence::removeInvader(Fight& fight, const std::string& id) {
+    const auto invader = std::ranges::find(fight.invaders, id, &Invader::id);
+    if (invader == fight.invaders.end()) return;
+    const SC_REMOVE_MONS removed{.list = {{.mon_id = id, .mon_tid = invader->tid}}};
+    fight.invaders.erase(invader);
+    for (const auto& session : onCopy(fight)) session->send(removed);
+    if (fight.invaders.empty() && fight.spawnAt == 0 && fight.state == Fighting) waveCleared(fight);
+}
+
+void GoddessDefence::waveCleared(Fight& fight) {
+    fight.reached = fight.wave;
+    Record& record = recordOf(fight.guildId);
+    record.best = std::max(record.best, fight.reached);
+    const int stages = static_cast<int>(conf(table::guild_goddess_config).rows().size());
+    if (fight.reached >= stages) return finish(fight);
+    announceWave(fight);
+}
+
+void GoddessDefence::finish(Fight& fight) {
+    ++recordOf(fight.guildId).used;
+    save();
+    fight.state = Ended;
+    World& world = _server.topic<World>();
+    SC_REMOVE_MONS removed;
+    for (const Invader& invader : fight.invaders) {
+        removed.list.push_back({.mon_id = invader.id, .mon_tid = invader.tid});
+        if (const auto monster = world.find(invader.id)) world.remove(*monster);
+    }
+    fight.invaders.clear();
+    for (const auto& session : onCopy(fight)) {
+        session->send(removed);
+        settle(fight, *session);
+    }
+    sendTrace(fight);
+    sendHelpersHome(fight);
+    for (const auto& member : onlineMembers(fight.guildId)) member->send(panelFor(*member));
+}
+
+// Each member takes the stages reached while he was there.
+void GoddessDefence::settle(const Fight& fight, Session& session) {
+    std::vector<RewardRecord> rewards;
+    if (fight.reached > 0) {
+        rewards.push_back({.tid = EXP_ITEM, .num = EXP_A_STAGE * fight.reached});
+        rewards.push_back({.tid = TOKEN, .num = TOKENS_A_STAGE * fight.reached});
+        _server.topic<Bag>().give(session, rewards, BagDefine::SourceType::GM);
+    }
+    session.send(SC_CALC_PANEL{.passStage = fight.reached,
+                               .is_record = fight.reached > fight.bestBefore ? 1 : 0,
+                               .awardList = rewards,
+                               .fightTime = static_cast<int>(_server.wholeNow() - fight.startTime)});
+}
+
+void GoddessDefence::onSkill(Session& session, const CS_GODDNESS_USE_SKILL& request) {
+    const auto fight = fightOf(session);
+    if (!fight || fight->state != Fighting) return;
+    const bool isLevelUp = request.skill_id == LEVEL_UP;
+    const auto row = skillRow(request.skill_id, isLevelUp ? fight->level : 1);
+    if (!row) return;
+    if (isLevelUp && fight->level >= TopLevel) return refuse(session, CS_GODDNESS_USE_SKILL::ID, TOP_LEVEL);
+    if (fight->power < row->power) return refuse(session, CS_GODDNESS_USE_SKILL::ID, NO_POWER);
+    const std::int64_t now = _server.wholeNow();
+    const auto used = std::ranges::find(fight->cooldowns, request.skill_id, &GoddessSkillCd::index);
+    if (row->time > 0 && used != fight->cooldowns.end() && now < used->time + toSeconds(row->time))
+        return refuse(session, CS_GODDNESS_USE_SKILL::ID, COOLING);
+    fight->power -= row->power;
+    if (request.skill_id == STRIKE) strikeAll(*fight, session);
+    if (request.skill_id == INVINCIBLE) fight->invincibleUntil = now + InvincibleSeconds;
+    if (isLevelUp) ++fight->level;
+    if (row->time > 0) {
+        if (used != fight->cooldowns.end()) {
+            used->time = now;
+        } else {
+            fight->cooldowns.push_back({.index = request.skill_id, .time = now});
+        }
+        sendCooldowns(*fight);
+    }
+    session.send(SC_GODDNESS_USE_SKILL{.value = request.skill_id});
+    sendTrace(*fight);
+}
+
+void GoddessDefence::strikeAll(Fight& fight, Session& caster) {
+    World& world = _server.topic<World>();
+    const auto source = world.actorOf(caster);
+    if (!source) return;
+    const std::vector<Invader> invaders = fight.invaders;
+    for (const Invader& invader : invaders) {
+        const auto monster = world.find(invader.id);
+        if (!monster) continue;
+        const auto damage = static_cast<std::int64_t>(static_cast<double>(monster->maxHp) * STRIKE_SHARE);
+        _server.topic<Combat>().hurt(*monster, damage, *source);
+    }
+}
+
+void GoddessDefence::sendCooldowns(const Fight& fight) {
+    const SC_SKILL_CD cooldowns{.list = fight.cooldowns};
+    for (const auto& session : onCopy(fight)) session->send(cooldowns);
+}
+
+void GoddessDefence::sendTrace(const Fight& fight, Ptr<Session> to) {
+    const auto goddess = goddessOf(fight);
+    const SC_TRACE_PANEL trace{.state = fight.state == Fighting ? Fighting : NotFighting,
+                               .guardBoss = {.boss_tid = GODDESS,
+                                             .boss_lv = fight.level,
+                                             .cur_hp = goddess ? std::max<std::int64_t>(0, goddess->hp) : 0,
+                                             .max_hp = goddess ? goddess->maxHp : GODDESS_LIFE},
+                               .power = fight.power,
+                               .last_time = _server.wholeNow(),
+                               .mon_stage = fight.wave,
+                               .start_time = fight.startTime};
+    if (to) return to->send(trace);
+    for (const auto& session : onCopy(fight)) session->send(trace);
+}
+
+void GoddessDefence::sendMonsters(const Fight& fight, Session& to) {
+    World& world = _server.topic<World>();
+    SC_ADD_MONS all;
+    if (const auto goddess = goddessOf(fight))
+        all.list.push_back(
+            {.mon_id = goddess->id, .mon_tid = GODDESS, .pos = GoddessPoint{goddess->point().x, goddess->point().y}});
+    for (const Invader& invader : fight.invaders) {
+        if (const auto monster = world.find(invader.id))
+            all.list.push_back({.mon_id = invader.id,
+                                .mon_tid = invader.tid,
+                                .pos = GoddessPoint{monster->point().x, monster->point().y}});
+    }
+    to.send(all);
+}
+
+// The guild's own bots come first, then any that stroll about.
+void GoddessDefence::bringHelpers(Fight& fight) {
+    Bots& bots = _server.topic<Bots>();
+    World& world = _server.topic<World>();
+    const auto guild = _server.topic<Guilds>().store().find(fight.guildId);
+    std::vector<Ptr<Actor>> chosen;
+    for (const bool ownOnly : {true, false}) {
+        for (const auto& bot : bots.all()) {
+            if (!bot || bots.isLent(*bot) || bot->copy != 0 ||
+                std::ranges::find(chosen, Ptr<Actor>(bot.get())) != chosen.end())
+                continue;
+            if (ownOnly && !(guild && guild->member(bot->id))) continue;
+            if (static_cast<int>(chosen.size()) < BotsAFight) chosen.push_back(bot.get());
+        }
+    }
+    for (const auto bot : chosen) {
+        fight.helpers.push_back({.id = bot->id, .home = bot->place(), .position = bot->position});
+        bots.lend(*bot, true);
+        world.relocate(*bot, {SanctuaryMap, fight.copy},
+                       world.randomPointNear(SanctuaryMap, goddessPoint(), HELPER_SPREAD));
+    }
+}
+
+void GoddessDefence::driveHelpers(Fight& fight) {
+    World& world = _server.topic<World>();
+    for (const auto& helper : fight.helpers) {
+        const auto bot = world.find(helper.id);
+        if (!bot || bot->goal) continue;
+        bot->hp = bot->maxHp;
+        Ptr<Actor> nearest;
+        for (const Invader& invader : fight.invaders) {
+            const auto monster = world.find(invader.id);
+            if (monster &&
+                (!nearest || monster->position.distance(bot->position) < nearest->position.distance(bot->position)))
+                nearest = monster;
+        }
+        if (!nearest) continue;
+        if (nearest->position.distance(bot->position) < HELPER_REACH) {
+            const int skill = bot->as<MapPlayerRecord>()->sex == 1 ? MAN_SKILL : WOMAN_SKILL;
+            _server.topic<Combat>().cast(*bot, skill, nearest->position, {nearest->id});
+        } else {
+            world.walk(*bot, world.randomPointNear(SanctuaryMap, nearest->position, HELPER_REACH / 2));
+        }
+    }
+}
+
+void GoddessDefence::sendHelpersHome(Fight& fight) {
+    World& world = _server.topic<World>();
+    Bots& bots = _server.topic<Bots>();
+    for (const auto& helper : fight.helpers) {
+        const auto bot = world.find(helper.id);
+        if (!bot) continue;
+        world.relocate(*bot, helper.home, helper.position);
+        bots.lend(*bot, false);
+    }
+    fight.helpers.clear();
+}
+
+}  // namespace dev
