@@ -1,10 +1,17 @@
-// The controller of the festival activities.
+// The controller of the festival activities: the festival window's entry, the festival theme that the level can
+// change, the HUD's queries, and each tab's packets and requests.
 #pragma once
+
+#include <optional>
 
 #include "core/mvc/BaseController.h"
 #include "platform/base/NotYetBuilt.h"
+#include "zelgame/common/frames/ActivityFrameSmallTabView.h"
 
 class NewYearActivityModel;
+namespace Event {
+struct UIOpen;
+}  // namespace Event
 struct SC_SEND_FESTIVAL_DRAW_PANEL;
 struct SC_SEND_FESTIVAL_DRAW_LOG;
 struct SC_FESTIVAL_DRAW;
@@ -24,21 +31,41 @@ struct SC_AA_EXCHANGE;
 
 class NewYearActivityController : public Controller<NewYearActivityController, NewYearActivityModel> {
 public:
-    void openNewYearActivityView(int /*index*/) { notYetBuilt(); }
-    void openLanternFestivalMainView(int /*index*/) { notYetBuilt(); }
-    void openFireworksUseView() { notYetBuilt(); }
-    bool getNewYearBtnIsShow() const { return notYetBuilt(false); }
-    bool isNewYearBeastActivityOpen() const { return notYetBuilt(false); }
-    /// A beast activity of any theme is open.
-    bool isBeastActivityOpen() const { return notYetBuilt(false); }
-    bool getNewYearActivityBtnIsShowRed() const { return notYetBuilt(false); }
+    void backLogin() override;
+
+    /// Opens the festival window on the request's tab, or switches the open one to it; false when that tab is not
+    /// open under the current theme, which the player is told.
+    bool openFestivalActivityView(std::optional<int> index = {});
+    bool openNewYearActivityView(std::optional<int> index = {}) { return openFestivalActivityView(index); }
+    bool openLanternFestivalMainView(std::optional<int> index = {}) { return openFestivalActivityView(index); }
+    /// Closes the festival window only while the theme it was opened under is still the current one.
+    void closeNewYearActivityView(int theme);
+
+    /// The fireworks panel over the HUD; opening it again keeps its selection.
+    void openFireworksUseView();
+    void closeFireworksUseView();
+
+    /// A festival theme is current.
+    bool getNewYearBtnIsShow() const;
+    /// Some tab open under the current theme has something to do.
+    bool getNewYearActivityBtnIsShowRed() const;
+    /// Recomputes the theme; true only when it became another theme.
+    bool checkActivityIsCanOpenLvl();
+    /// The beast runs under the New Year theme.
+    bool isNewYearBeastActivityOpen() const;
+    /// The beast runs under whatever theme is current.
+    bool isBeastActivityOpen() const;
+
+    /// The mall's tab dot: festival points buy something not bought out, and the mall was not looked at since.
+    bool isNewYearActivityMallIsShowRed() const;
+    void onCSFesivalShopBuy(int index, std::optional<int> activityId);
     void onSCSendFestivalDrawPanel(const SC_SEND_FESTIVAL_DRAW_PANEL& /*packet*/) { notYetBuilt(); }
     void onSCSendFestivalDrawLog(const SC_SEND_FESTIVAL_DRAW_LOG& /*packet*/) { notYetBuilt(); }
     void onSCFestivalDraw(const SC_FESTIVAL_DRAW& /*packet*/) { notYetBuilt(); }
     void onSCShowFestivalDraw(const SC_SHOW_FESTIVAL_DRAW& /*packet*/) { notYetBuilt(); }
     void onSCFestivalDrawAward(const SC_FESTIVAL_DRAW_AWARD& /*packet*/) { notYetBuilt(); }
-    void onSCSendShopInfo(const SC_SEND_SHOP_INFO& /*packet*/) { notYetBuilt(); }
-    void onSCUpdateShopInfo(const SC_UPDATE_SHOP_INFO& /*packet*/) { notYetBuilt(); }
+    void onSCSendShopInfo(const SC_SEND_SHOP_INFO& packet);
+    void onSCUpdateShopInfo(const SC_UPDATE_SHOP_INFO& packet);
     void onSCDiscountShopInfo(const SC_DISCOUNT_SHOP_INFO& /*packet*/) { notYetBuilt(); }
     void onSCDiscountShopCart(const SC_DISCOUNT_SHOP_CART& /*packet*/) { notYetBuilt(); }
     void onSCDiscountShopBuy(const SC_DISCOUNT_SHOP_BUY& /*packet*/) { notYetBuilt(); }
@@ -48,4 +75,11 @@ public:
     void onSCAaRevelryTargetAward(const SC_AA_REVELRY_TARGET_AWARD& /*packet*/) { notYetBuilt(); }
     void onSCAaExchangeInfo(const SC_AA_EXCHANGE_INFO& /*packet*/) { notYetBuilt(); }
     void onSCAaExchange(const SC_AA_EXCHANGE& /*packet*/) { notYetBuilt(); }
+
+private:
+    void addAllGlobalEventHandler() override;
+    void onPlayerLevelUpdate();
+    void onUIOpen(const Event::UIOpen& event);
+    void onUpdateFestivalShopScore();
+    void onUpdateLanternFestivalScore();
 };

@@ -1,9 +1,15 @@
 // What the festival activities reports.
 #pragma once
 
+#include "zelgame/common/frames/FrameEvents.h"
+
 namespace Event {
 
-struct UpdateActivityFrameSmallTabViewTabRedDot {};
+/// The festival mall's whole shop arrived.
+struct UpdateNewYearActivityMallView {};
+/// Some of its entries changed.
+struct UpdateActivityShopInfoItem {};
+
 /// A roll-count award of the lucky wheel was claimed.
 struct HappyRollAwardGet {};
 }  // namespace Event

@@ -2,7 +2,15 @@
 #include "protocol/NewYearActivityProtocol.h"
 #include "zelgame/newYearActivity/NewYearActivityController.h"
 #include "zelgame/newYearActivity/model/NewYearActivityModel.h"
+#include "zelgame/newYearActivity/view/FestivalActivityView.h"
+#include "zelgame/newYearActivity/view/NewYearActivityBeastView.h"
+#include "zelgame/newYearActivity/view/NewYearActivityFireworksView.h"
+#include "zelgame/newYearActivity/view/NewYearFestivalFrontPageView.h"
 
 void defineNewYearActivityModule(ModuleRow& row) {
     row.controller<NewYearActivityController>().protocol<NewYearActivityProtocol>();
+    row.view<FestivalActivityView>({.style = UIDefine::MODAL});
+    row.view<NewYearActivityBeastView>();
+    row.view<NewYearFestivalFrontPageView>();
+    row.view<NewYearActivityFireworksView>({.order = UIDefine::UI_ORDER_HUD});
 }

@@ -26,6 +26,7 @@
 #include "devserver/topics/dup/StagePanels.h"
 #include "devserver/topics/exam/QuizRooms.h"
 #include "devserver/topics/explore/Expeditions.h"
+#include "devserver/topics/festival/Festival.h"
 #include "devserver/topics/fetters/Fetters.h"
 #include "devserver/topics/field/Field.h"
 #include "devserver/topics/field/FieldBosses.h"
@@ -127,6 +128,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Shop>();
     server.addTopic<Recharge>();
     server.addTopic<OperateActivities>();
+    server.addTopic<Festival>();
     server.addTopic<InvestPlans>();
     server.addTopic<OutsideFunds>();
     server.addTopic<World>();

@@ -1,14 +1,32 @@
-// The state of the festival activities.
+// The state of every festival tab, one small class a tab, each with its own reset; a return to login resets them all.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <vector>
 
 #include "core/mvc/BaseModel.h"
 #include "platform/base/NotYetBuilt.h"
+#include "protocol/NewYearActivityProtocol.h"
 #include "protocol/OperateActivityProtocol.h"
+#include "zelgame/newYearActivity/model/FestivalMall.h"
 
 class NewYearActivityModel : public BaseModel {
 public:
+    NewYearActivityModel() { initData(); }
+    /// Every tab as before the first packet.
+    void initData();
+
+    /// The festival mall.
+    void initActivityShopInfo(const std::vector<FestivalShopItem>& list);
+    void updateActivityShopInfo(const std::vector<FestivalShopItem>& list);
+    const std::map<int, FestivalShopItem>& getActivityShopList() const { return _mall.entries(); }
+    Ptr<const FestivalShopItem> getActivityShopVo(int index) const { return _mall.entry(index); }
+    std::int64_t getMainPlayerActivityScore() const;
+    bool getActivityShopViewIsOpen() const { return _mall.isViewed(); }
+    void setActivityShopViewIsOpen(bool isViewed) { _mall.setViewed(isViewed); }
+    const FestivalMall& mall() const { return _mall; }
+
     /// The lucky wheel, whose packets the operating activities carry.
     void initRollPanelInfo(const SC_HAPPY_ROLL_CFG&) { notYetBuilt(); }
     void initRollPlayerInfo(const SC_HAPPY_ROLL_INFO&) { notYetBuilt(); }
@@ -18,4 +36,7 @@ public:
     }
     void rollAwardGet(const std::vector<RewardRecord>&) { notYetBuilt(); }
     void getRollAward(int /*index*/) { notYetBuilt(); }
+
+private:
+    FestivalMall _mall;
 };

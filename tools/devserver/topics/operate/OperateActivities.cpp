@@ -52,6 +52,19 @@ bool isRebate(int type) {
     return type == TypeAccPay || type == TypeAccCost;
 }
 
+bool isFestival(int type) {
+    return std::ranges::find(FestivalTypes, type) != FestivalTypes.end();
+}
+
+nlohmann::json paramsOf(const OperateActivityRecord& record) {
+    auto params = nlohmann::json::parse(record.view_params, nullptr, false);
+    return params.is_object() ? params : nlohmann::json::object();
+}
+
+int showLevelOf(const OperateActivityRecord& record) {
+    return paramsOf(record).value("is_show_level", 0);
+}
+
 }  // namespace
 
 OperateActivities::OperateActivities(Server& server) : Topic(server) {
@@ -102,6 +115,8 @@ void OperateActivities::addGmCommands() {
         for (const Ptr<Session>& player : _server.players()) onEntry(*player);
         reloading.emit();
     });
+    gm.add("节日", "节日活动：主题（0 通用，1 新春，-1 结束）与显示等级", "festival 1 10",
+           [this](Session&, const Gm::Arguments& arguments) { setFestival(arguments.get(0, 1), arguments.get(1, 0)); });
     gm.add("充值", "重置自己的运营活动、充值返利、投资计划、基金与百倍礼包", "offerreset",
            [this](Session& session, const Gm::Arguments&) {
                reset(session);
@@ -148,15 +163,64 @@ void OperateActivities::update(double) {
 
 void OperateActivities::followClock() {
     const std::int64_t now = _server.wholeNow();
+    bool isFestivalMoved = false;
     for (Activity& activity : _activities) {
         const int state = stateAt(activity.record, now);
         if (state == activity.record.state) continue;
         activity.record.state = state;
-        for (const Ptr<Session>& player : _server.players()) {
-            player->send(SC_ADMIN_ACTIVITY_STATE_UP{.type = activity.record.activity_type, .info = activity.record});
-            if (state == StateOpen) sendDetails(*player, activity);
-        }
+        tellState(activity);
+        isFestivalMoved = isFestivalMoved || isFestival(activity.record.activity_type);
     }
+    if (isFestivalMoved) festivalChanged.emit();
+}
+
+void OperateActivities::tellState(const Activity& activity) {
+    for (const Ptr<Session>& player : _server.players()) {
+        player->send(SC_ADMIN_ACTIVITY_STATE_UP{.type = activity.record.activity_type, .info = activity.record});
+        if (activity.record.state == StateOpen) sendDetails(*player, activity);
+    }
+}
+
+void OperateActivities::setFestival(int theme, int showLevel) {
+    const std::int64_t today = Time::getZeroTime(_server.wholeNow());
+    constexpr int FESTIVAL_DAYS = 7;
+    for (Activity& activity : _activities) {
+        OperateActivityRecord& record = activity.record;
+        if (!isFestival(record.activity_type)) continue;
+        auto params = paramsOf(record);
+        params["theme"] = std::max(theme, 0);
+        params["is_show_level"] = showLevel;
+        record.view_params = params.dump();
+        record.start_time = theme >= 0 ? today : today - FESTIVAL_DAYS * std::int64_t{Time::DAY};
+        record.end_time = record.start_time + FESTIVAL_DAYS * std::int64_t{Time::DAY};
+        record.show_start_time = record.start_time;
+        record.show_end_time = record.end_time;
+        record.state = stateAt(record, _server.wholeNow());
+        tellState(activity);
+    }
+    festivalChanged.emit();
+}
+
+Ptr<const OperateActivityRecord> OperateActivities::openRecord(int type) const {
+    const auto found = std::ranges::find_if(_activities, [type](const Activity& activity) {
+        return activity.record.activity_type == type && activity.record.state == StateOpen;
+    });
+    return found != _activities.end() ? &found->record : nullptr;
+}
+
+int OperateActivities::festivalTheme(int level) const {
+    for (const int type : FestivalTypes) {
+        const auto record = openRecord(type);
+        if (record && level >= showLevelOf(*record)) return paramsOf(*record).value("theme", NoTheme);
+    }
+    return NoTheme;
+}
+
+bool OperateActivities::isFestivalOpen(int type, int level) const {
+    const auto record = openRecord(type);
+    if (!record || level < showLevelOf(*record)) return false;
+    const int theme = festivalTheme(level);
+    return theme != NoTheme && paramsOf(*record).value("theme", NoTheme) == theme;
 }
 
 void OperateActivities::sendDetails(Session& session, const Activity& activity) {

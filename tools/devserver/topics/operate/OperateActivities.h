@@ -27,6 +27,16 @@ public:
     /// Gold credited by a payment, counted by every pay rebate that runs.
     void addPay(Character& character, Ptr<Session> session, const PayGoodsRecord& goods);
 
+    /// The open record of a kind; empty when none runs.
+    Ptr<const OperateActivityRecord> openRecord(int type) const;
+    /// The festival theme that a character of that level is under: that of the first festival kind, in the festival
+    /// window's order, whose record runs and shows at the level; -1 for none.
+    int festivalTheme(int level) const;
+    /// The festival kind runs for a character of that level under its theme.
+    bool isFestivalOpen(int type, int level) const;
+    /// A festival record opened, closed or changed its theme.
+    Signal<> festivalChanged;
+
     /// The game master's "offerreload" and "offerreset", which the other paid offers hear too: the files are read
     /// again, or one player's offers start afresh.
     Signal<> reloading;
@@ -53,6 +63,10 @@ private:
     std::vector<OperateActivityRecord> shownRecords() const;
     /// Tells the players of every record whose state has moved on.
     void followClock();
+    /// Every festival record runs from today's midnight for a week under the theme, shown from the level; a theme
+    /// below 0 ends them.
+    void setFestival(int theme, int showLevel);
+    void tellState(const Activity& activity);
     void sendDetails(Session& session, const Activity& activity);
     void sendRebate(Session& session, const Activity& activity);
     std::vector<OperateAwardRow> rowsOf(Character& character, const Activity& activity);

@@ -59,6 +59,7 @@ constexpr std::pair<int, Field> STORED_ATTRIBUTES[] = {
     {UPDATE_WING_FIGURE, &PlayerBaseData::wing},
     {UPDATE_AVATER, &PlayerBaseData::avatar},
     {TARGET_AWAKEN_LV, &PlayerBaseData::target_awaken_lv},
+    {FESTIVAL_SHOP_SCORE, &PlayerBaseData::festival_shop_score},
 };
 
 Ptr<const Field> findField(int attribute) {

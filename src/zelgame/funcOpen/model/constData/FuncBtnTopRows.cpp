@@ -208,12 +208,11 @@ FuncBtnRow operateActivity() {
 }
 
 FuncBtnRow festival() {
-    constexpr int FIRST_PAGE = 1;
     return topButton(
                FuncBtn::NewYearActivity, "btnSpringFestival", NO_FUNC,
                [] { return NewYearActivityController::get().getNewYearBtnIsShow(); }, getFestivalIcon)
         .with({.isRed = [] { return NewYearActivityController::get().getNewYearActivityBtnIsShowRed(); },
-               .click = [] { NewYearActivityController::get().openNewYearActivityView(FIRST_PAGE); },
+               .click = [] { NewYearActivityController::get().openNewYearActivityView(); },
                .refreshOn =
                    [](BtnEvents& events) {
                        events.on<Event::OperateActivityEnterVisible>(R::Layout);

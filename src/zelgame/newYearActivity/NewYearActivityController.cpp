@@ -1,0 +1,136 @@
+#include "zelgame/newYearActivity/NewYearActivityController.h"
+
+#include <algorithm>
+
+#include "core/CoreEvents.h"
+#include "core/GameMode.h"
+#include "core/base/EventBus.h"
+#include "core/mvc/BaseView.h"
+#include "core/ui/UI.h"
+#include "protocol/NewYearActivityProtocol.h"
+#include "texts/common.h"
+#include "zelgame/global/PlayerEvents.h"
+#include "zelgame/newYearActivity/NewYearActivityEvents.h"
+#include "zelgame/newYearActivity/model/NewYearActivityModel.h"
+#include "zelgame/newYearActivity/model/constData/NewYearActivityDefine.h"
+#include "zelgame/newYearActivity/view/FestivalActivityView.h"
+#include "zelgame/newYearActivity/view/NewYearActivityFireworksView.h"
+#include "zelgame/operateactivity/OperateActivityController.h"
+#include "zelgame/operateactivity/OperateActivityEvents.h"
+#include "zelgame/operateactivity/model/OperateActivityModel.h"
+#include "zelgame/tip/TipController.h"
+
+namespace {
+
+using namespace NewYearActivityDefine;
+
+OperateActivityModel& operating() {
+    return OperateActivityController::getModel();
+}
+
+int currentTheme() {
+    return operating().getCurOpenedThemeType();
+}
+
+}  // namespace
+
+void NewYearActivityController::addAllGlobalEventHandler() {
+    addGlobalEventHandler<Event::PlayerLevel>(&NewYearActivityController::onPlayerLevelUpdate);
+    addGlobalEventHandler(&NewYearActivityController::onUIOpen);
+    addGlobalEventHandler<Event::UpdateFestivalShopScore>(&NewYearActivityController::onUpdateFestivalShopScore);
+    addGlobalEventHandler<Event::UpdateLanternFestivalScore>(&NewYearActivityController::onUpdateLanternFestivalScore);
+}
+
+void NewYearActivityController::backLogin() {
+    getModel().initData();
+}
+
+bool NewYearActivityController::openFestivalActivityView(std::optional<int> index) {
+    if (index) {
+        const auto tabs = tabViewList();
+        const auto tab = std::ranges::find(tabs, *index, &FestivalTabEntry::index);
+        if (tab != tabs.end() && !tab->functionOpen(std::nullopt)) {
+            TipController::get().showMsgOnNode(lang(text::FunctionNotOpen));
+            return false;
+        }
+    }
+    const ActivityOpenRequest request{.index = index, .data = FestivalPageData{.themeType = currentTheme()}};
+    if (const auto frame = game().ui().getOpenedUI<FestivalActivityView>()) {
+        frame->choosePageByData(request);
+    } else {
+        game().ui().open<FestivalActivityView>(request);
+    }
+    return true;
+}
+
+void NewYearActivityController::closeNewYearActivityView(int theme) {
+    if (theme == currentTheme()) game().ui().close<FestivalActivityView>();
+}
+
+void NewYearActivityController::openFireworksUseView() {
+    if (!game().ui().isOpened<NewYearActivityFireworksView>()) game().ui().open<NewYearActivityFireworksView>();
+}
+
+void NewYearActivityController::closeFireworksUseView() {
+    game().ui().close<NewYearActivityFireworksView>();
+}
+
+bool NewYearActivityController::getNewYearBtnIsShow() const {
+    return currentTheme() >= OperateActivityDefine::THEMME_TYPE_COMMON;
+}
+
+bool NewYearActivityController::getNewYearActivityBtnIsShowRed() const {
+    return std::ranges::any_of(tabViewList(), [](const FestivalTabEntry& tab) {
+        return tab.functionOpen(std::nullopt) && tab.redDotFunc && tab.redDotFunc(std::nullopt);
+    });
+}
+
+bool NewYearActivityController::checkActivityIsCanOpenLvl() {
+    return operating().updateCurOpenedThemeType();
+}
+
+bool NewYearActivityController::isNewYearBeastActivityOpen() const {
+    return operating().getActivityOpen(OperateActivityDefine::THEMME_TYPE_NEWYEAR,
+                                       OperateActivityDefine::TypeMonsterName);
+}
+
+bool NewYearActivityController::isBeastActivityOpen() const {
+    return operating().getActivityOpen(std::nullopt, OperateActivityDefine::TypeMonsterName);
+}
+
+void NewYearActivityController::onPlayerLevelUpdate() {
+    if (!checkActivityIsCanOpenLvl()) return;
+    fireGlobalEvent(Event::OperateActivityEnterRed{});
+    fireGlobalEvent(Event::OperateActivityEnterVisible{});
+}
+
+bool NewYearActivityController::isNewYearActivityMallIsShowRed() const {
+    return getModel().mall().isRed(getModel().getMainPlayerActivityScore());
+}
+
+void NewYearActivityController::onUIOpen(const Event::UIOpen& event) {
+    if (!event.view || event.view->getName() != "NewYearActivityMallView") return;
+    getModel().setActivityShopViewIsOpen(true);
+    fireGlobalEvent(Event::UpdateActivityFrameSmallTabViewTabRedDot{});
+}
+
+void NewYearActivityController::onUpdateFestivalShopScore() {
+    getModel().setActivityShopViewIsOpen(false);
+    fireGlobalEvent(Event::UpdateActivityFrameSmallTabViewTabRedDot{});
+}
+
+void NewYearActivityController::onUpdateLanternFestivalScore() {
+    onUpdateFestivalShopScore();
+}
+
+void NewYearActivityController::onCSFesivalShopBuy(int index, std::optional<int> activityId) {
+    sendNetMsg(CS_FESIVAL_SHOP_BUY{.index = index, .activity_id = activityId ? std::to_string(*activityId) : ""});
+}
+
+void NewYearActivityController::onSCSendShopInfo(const SC_SEND_SHOP_INFO& packet) {
+    getModel().initActivityShopInfo(packet.list);
+}
+
+void NewYearActivityController::onSCUpdateShopInfo(const SC_UPDATE_SHOP_INFO& packet) {
+    getModel().updateActivityShopInfo(packet.list);
+}

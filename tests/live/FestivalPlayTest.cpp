@@ -1,0 +1,91 @@
+// The festival against the development server over real sockets: the HUD's festival button appears with a festival
+// theme set from the game master's console, the window lists that theme's tabs with their time left, the beast page
+// leads to the boss family, and fireworks from the HUD's panel are set off one by one until the panel goes.
+#include "live/support/Playing.h"
+#include "zelgame/bag/BagController.h"
+#include "zelgame/bag/model/BagModel.h"
+#include "zelgame/bossFamily/view/BossFamilyMainView.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/newYearActivity/NewYearActivityController.h"
+#include "zelgame/newYearActivity/model/constData/NewYearActivityDefine.h"
+#include "zelgame/newYearActivity/view/FestivalActivityView.h"
+#include "zelgame/newYearActivity/view/NewYearActivityBeastView.h"
+#include "zelgame/newYearActivity/view/NewYearActivityFireworksView.h"
+#include "zelgame/operateactivity/OperateActivityController.h"
+
+namespace {
+
+using NewYearActivityDefine::fireTid_one;
+using NewYearActivityDefine::fireTid_two;
+
+class FestivalPlay : public AgainstServer {
+protected:
+    FestivalPlay() : AgainstServer(Link::Sockets) {}
+
+    void SetUp() override {
+        AgainstServer::SetUp();
+        gm("level 40");
+        gm("openday 9");  // past the first week, whose buttons would crowd the line
+        advance(8s);
+        game().ui().closeAllTopUIWithoutAllwayAlivie();
+        step();
+    }
+
+    static int theme() { return OperateActivityController::get().getCurOpenedThemeType(); }
+    static std::int64_t held(int tid) { return BagController::getModel().getCntByItemTId(tid); }
+};
+
+TEST_F(FestivalPlay, AThemeFromTheConsoleBringsTheButtonAndItsTabsAndTheBeastLeadsToTheBossFamily) {
+    gm("festival -1 0");
+    advanceUntil([] { return theme() == -1; });
+    advance(0.5s);
+    EXPECT_FALSE(isVisible("btnSpringFestival"));
+
+    gm("festival 0 41");
+    advance(1s);
+    EXPECT_EQ(theme(), -1) << "shown from level 41 only";
+    gm("level 41");
+    advanceUntil([] { return theme() == 0; });
+    advance(8s);
+    game().ui().closeAllTopUIWithoutAllwayAlivie();
+    advance(1s);
+    click("btnSpringFestival");
+    advanceUntil([this] { return isOpen<FestivalActivityView>(); });
+    EXPECT_TRUE(showsText("节日首领"));
+    EXPECT_TRUE(showsText("6天"));
+
+    gm("festival 1 0");
+    advanceUntil([this] { return theme() == 1 && showsText("年兽来袭"); });
+    EXPECT_TRUE(NewYearActivityController::get().isNewYearBeastActivityOpen());
+    EXPECT_TRUE(isOpen<NewYearActivityBeastView>());
+    click("btnChallenge");
+    advanceUntil([this] { return isOpen<BossFamilyMainView>(); });
+    EXPECT_TRUE(isOpen<FestivalActivityView>()) << "its page was opened under the earlier theme";
+
+    game().ui().closeAllTopUIWithoutAllwayAlivie();
+    advance(0.5s);
+    click("btnSpringFestival");
+    advanceUntil([this] { return isOpen<NewYearActivityBeastView>(); });
+    click("btnChallenge");
+    advanceUntil([this] { return isOpen<BossFamilyMainView>(); });
+    EXPECT_FALSE(isOpen<FestivalActivityView>());
+}
+
+TEST_F(FestivalPlay, FireworksFromTheHudPanelAreSetOffUntilThePanelGoes) {
+    gm("fireworks 1");
+    advanceUntil([this] { return isOpen<NewYearActivityFireworksView>(); });
+    const std::int64_t copper = MainPlayData::get().getCopper();
+    click("fireClick");
+    advanceUntil([] { return held(fireTid_one) == 0; });
+    EXPECT_TRUE(isOpen<NewYearActivityFireworksView>()) << "the second is still held";
+    click("panel/btnArrow");
+    advance(0.3s);
+    click("panel/wtIcon3");
+    advance(0.3s);
+    click("fireClick");
+    advanceUntil([this] { return !isOpen<NewYearActivityFireworksView>(); });
+    EXPECT_GT(MainPlayData::get().getCopper(), copper);
+    EXPECT_TRUE(showsText("燃放了"));
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+// The festival window under the server's festival theme: which tabs it lists and how they read, its opening and its
+// count-down, the HUD's queries, and the beast and front pages.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/GameMode.h"
+#include "core/base/EventBus.h"
+#include "core/ui/UI.h"
+#include "core/utils/Time.h"
+#include "protocol/OperateActivityProtocol.h"
+#include "support/Heard.h"
+#include "support/InGame.h"
+#include "zelgame/bossFamily/view/BossFamilyMainView.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/global/PlayerEvents.h"
+#include "zelgame/newYearActivity/NewYearActivityController.h"
+#include "zelgame/newYearActivity/model/FestivalBeast.h"
+#include "zelgame/newYearActivity/model/constData/NewYearActivityDefine.h"
+#include "zelgame/newYearActivity/view/FestivalActivityView.h"
+#include "zelgame/newYearActivity/view/NewYearActivityBeastView.h"
+#include "zelgame/newYearActivity/view/NewYearFestivalFrontPageView.h"
+#include "zelgame/operateactivity/OperateActivityController.h"
+#include "zelgame/operateactivity/OperateActivityEvents.h"
+#include "zelgame/operateactivity/model/constData/OperateActivityDefine.h"
+
+namespace {
+
+using namespace OperateActivityDefine;
+
+constexpr int BEAST_ID = 41;
+constexpr int MALL_ID = 43;
+constexpr int FRONT_ID = 44;
+
+NewYearActivityController& festival() {
+    return NewYearActivityController::get();
+}
+
+class FestivalFrame : public InGame {
+protected:
+    static std::int64_t now() { return GameData::get().getServerTime(); }
+
+    static OperateActivityRecord record(int id, int type, int theme, std::string extra = {}, int state = StateOpen,
+                                        std::int64_t left = Time::DAY + 3 * Time::HOUR) {
+        return {.id = id,
+                .activity_type = type,
+                .name = "节日",
+                .state = state,
+                .start_time = now() - Time::HOUR,
+                .end_time = now() + left,
+                .show_start_time = now() - Time::HOUR,
+                .show_end_time = now() + left,
+                .view_params = "{\"theme\": " + std::to_string(theme) + extra + "}"};
+    }
+
+    void festivalOf(int theme) {
+        receive(SC_ADMIN_ACTIVITY_INFO{.list = {record(BEAST_ID, TypeMonsterName, theme, BEAST_AWARDS),
+                                                record(MALL_ID, TypeFestivalShop, theme),
+                                                record(FRONT_ID, TypeFestivalDrop, theme)}});
+    }
+
+    std::vector<std::string> tabNames() {
+        std::vector<std::string> names;
+        for (const auto& tab : view<FestivalActivityView>().getFestivalTabs()) names.push_back(tab.name);
+        return names;
+    }
+
+    static constexpr const char* BEAST_AWARDS =
+        R"(, "award_list": [{"tid": "32320002", "num": "2"}, {"tid": 1140001, "num": 5}, {"tid": "x"}])";
+};
+
+TEST_F(FestivalFrame, TheFirstOpenKindInTabOrderSetsTheThemeAndOnlyItsTabsAreListed) {
+    receive(SC_ADMIN_ACTIVITY_INFO{.list = {record(FRONT_ID, TypeFestivalDrop, THEMME_TYPE_NEWYEAR),
+                                            record(BEAST_ID, TypeMonsterName, THEMME_TYPE_COMMON)}});
+    EXPECT_EQ(OperateActivityController::get().getCurOpenedThemeType(), THEMME_TYPE_COMMON);
+    EXPECT_TRUE(festival().openNewYearActivityView());
+    EXPECT_EQ(tabNames(), (std::vector<std::string>{"节日首领"}));
+    // The fireworks run for another theme, so they have no tab and cannot be asked for.
+    EXPECT_FALSE(festival().openNewYearActivityView(NewYearActivityDefine::FestivalFrontPage));
+    EXPECT_TRUE(showsText("功能尚未开启"));
+    EXPECT_TRUE(isOpen<NewYearActivityBeastView>());
+}
+
+TEST_F(FestivalFrame, EachThemeHasItsNamesHelpAndBackground) {
+    struct Case {
+        int theme;
+        std::vector<std::string> names;
+        std::string help;
+        std::string background;
+    };
+    for (const Case& c :
+         {Case{THEMME_TYPE_COMMON, {"节日首领", "节日狂欢"}, "节日首领出没", "png/img_commonFestival.png"},
+          Case{THEMME_TYPE_NEWYEAR, {"年兽来袭", "新春烟花"}, "年兽出没", "png/img_springFestival.png"}}) {
+        SCOPED_TRACE(c.theme);
+        festivalOf(c.theme);
+        festival().openNewYearActivityView();
+        EXPECT_EQ(tabNames(), c.names);
+        EXPECT_EQ(widget<zel::Picturebox>("imgBg").getPictureName(), c.background);
+        advance(std::chrono::milliseconds(200));
+        inspect<FestivalActivityView>(c.theme == 0 ? "common" : "newYear");
+        click("btnHelp");
+        EXPECT_TRUE(showsText(c.help));
+        game().ui().closeAllTopUI();
+    }
+}
+
+TEST_F(FestivalFrame, ALevelUpToTheShowLevelBringsTheButtonWithoutAPacket) {
+    receive(SC_ADMIN_ACTIVITY_INFO{.list = {record(BEAST_ID, TypeMonsterName, 1, R"(, "is_show_level": 31)")}});
+    EXPECT_FALSE(festival().getNewYearBtnIsShow());
+    EXPECT_FALSE(festival().isBeastActivityOpen());
+    Heard<Event::OperateActivityEnterVisible> visible;
+    MainPlayData::get().level = 31;
+    fireGlobalEvent(Event::PlayerLevel{});
+    EXPECT_EQ(visible.size(), 1U);
+    EXPECT_TRUE(festival().getNewYearBtnIsShow());
+    // A second level-up changes no theme and tells nobody.
+    MainPlayData::get().level = 32;
+    fireGlobalEvent(Event::PlayerLevel{});
+    EXPECT_EQ(visible.size(), 1U);
+}
+
+TEST_F(FestivalFrame, TheBeastQueriesAgreeOnlyUnderTheNewYearTheme) {
+    festivalOf(THEMME_TYPE_NEWYEAR);
+    EXPECT_TRUE(festival().isNewYearBeastActivityOpen());
+    EXPECT_TRUE(festival().isBeastActivityOpen());
+    festivalOf(THEMME_TYPE_COMMON);
+    EXPECT_FALSE(festival().isNewYearBeastActivityOpen());
+    EXPECT_TRUE(festival().isBeastActivityOpen());
+}
+
+TEST_F(FestivalFrame, AnUnlistedTabOpensTheFirstAndALinkSwitchesTheOpenWindow) {
+    festivalOf(THEMME_TYPE_NEWYEAR);
+    festival().openNewYearActivityView(NewYearActivityDefine::FestivalRevelry);
+    EXPECT_TRUE(isOpen<NewYearActivityBeastView>());
+    festival().openNewYearActivityView(NewYearActivityDefine::FestivalFrontPage);
+    EXPECT_TRUE(isOpen<NewYearFestivalFrontPageView>());
+    EXPECT_FALSE(isOpen<NewYearActivityBeastView>());
+    EXPECT_EQ(view<FestivalActivityView>().getSelectIndex(), 2);
+}
+
+TEST_F(FestivalFrame, WithNoTabTheWindowShowsItsCloseButtonAndNoPage) {
+    EXPECT_TRUE(festival().openNewYearActivityView());
+    EXPECT_TRUE(isVisible("btn_close"));
+    EXPECT_FALSE(view<FestivalActivityView>().getCurrentUI());
+    festivalOf(THEMME_TYPE_NEWYEAR);
+    // The window rebuilds its tabs when the operating activities change.
+    EXPECT_TRUE(isOpen<NewYearActivityBeastView>());
+}
+
+TEST_F(FestivalFrame, TheCountDownShowsTheSelectedActivitysTimeLeftAndStopsAtItsEnd) {
+    receive(
+        SC_ADMIN_ACTIVITY_INFO{.list = {record(BEAST_ID, TypeMonsterName, 1, {}, StateOpen, Time::DAY + 2 * Time::HOUR),
+                                        record(FRONT_ID, TypeFestivalDrop, 1, {}, StateOpen, 3)}});
+    festival().openNewYearActivityView();
+    EXPECT_EQ(textOf("labCountDown"), "1天2小时");
+    click("tab2");
+    EXPECT_EQ(textOf("labCountDown"), "0小时0分3秒");
+    advance(std::chrono::seconds(5));
+    // At 0 the label keeps what it last showed.
+    EXPECT_EQ(textOf("labCountDown"), "0小时0分1秒");
+}
+
+TEST_F(FestivalFrame, HuntingFromTheFrontPageClosesTheWindowOnlyForItsOwnTheme) {
+    festivalOf(THEMME_TYPE_NEWYEAR);
+    festival().openNewYearActivityView(NewYearActivityDefine::FestivalFrontPage);
+    inspect<NewYearFestivalFrontPageView>();
+    festival().closeNewYearActivityView(THEMME_TYPE_COMMON);
+    EXPECT_TRUE(isOpen<FestivalActivityView>());
+    click("btnGoKill");
+    EXPECT_FALSE(isOpen<FestivalActivityView>());
+}
+
+TEST_F(FestivalFrame, TheBeastPageListsItsAwardsAndItsChallengeLeadsToTheBossFamily) {
+    festivalOf(THEMME_TYPE_NEWYEAR);
+    festival().openNewYearActivityView(NewYearActivityDefine::NewYearActivityBeast);
+    // Text numbers read as numbers; an award without a template is left out.
+    EXPECT_EQ(FestivalBeast::currentAwards().size(), 2U);
+    EXPECT_TRUE(showsText("大烟花"));
+    EXPECT_TRUE(showsText("心法经验书"));
+    inspect<NewYearActivityBeastView>();
+    click("btnChallenge");
+    EXPECT_TRUE(isOpen<BossFamilyMainView>());
+    EXPECT_FALSE(isOpen<FestivalActivityView>());
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+#include "devserver/topics/festival/Festival.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/chat/Chat.h"
+#include "devserver/topics/operate/OperateActivities.h"
+#include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Purse.h"
+#include "platform/base/Files.h"
+#include "platform/base/Process.h"
+#include "protocol/SysProtocol.h"
+#include "schema/item_data.h"
+#include "zelgame/bag/model/constData/GetWaySources.h"
+#include "zelgame/global/AttributeConsts.h"
+#include "zelgame/newYearActivity/model/FestivalMall.h"
+#include "zelgame/newYearActivity/model/constData/NewYearActivityDefine.h"
+#include "zelgame/operateactivity/model/constData/OperateActivityDefine.h"
+
+namespace dev {
+namespace {
+
+using namespace OperateActivityDefine;
+
+constexpr const char* FILE_NAME = "../devserver/data/festival.json";
+/// Texts of the refusals.
+constexpr int BOUGHT_OUT = 32150;
+constexpr int SHORT_OF_MONEY = 23;
+constexpr int NOT_OPEN = 33;
+/// The system channel's display in the chat strip.
+constexpr int CHAT_STRIP = 1;
+
+std::vector<RewardRecord> rewardsOf(const nlohmann::json& list) {
+    std::vector<RewardRecord> rewards;
+    for (const auto& each : list)
+        rewards.push_back({.tid = each.at("tid").get<int>(), .num = each.value("num", std::int64_t{1})});
+    return rewards;
+}
+
+std::string boughtKey(int index) {
+    return fmt::format("festival/mall/{}", index);
+}
+
+}  // namespace
+
+Festival::Festival(Server& server) : Topic(server) {
+    load();
+    server.on(this, &Festival::onMallBuy);
+    server.topic<Bag>().used.connect({this, &Festival::onUsed});
+    server.topic<OperateActivities>().festivalChanged.connect({this, [this] {
+                                                                   for (const Ptr<Session>& player : _server.players())
+                                                                       sendOpenTabs(*player);
+                                                               }});
+    addGmCommands();
+}
+
+void Festival::load() {
+    const auto file = readFile(programFolder() + FILE_NAME);
+    ensure(file.has_value(), "the festival's file is missing");
+    const auto data = nlohmann::json::parse(*file);
+    _mall.clear();
+    for (const auto& each : data.at("mall")) {
+        _mall.push_back({.index = each.at("index").get<int>(),
+                         .item_tid = each.at("item_tid").get<int>(),
+                         .num = each.value("num", std::int64_t{1}),
+                         .price_type = each.value("price_type", 0),
+                         .old_price = each.value("old_price", std::int64_t{0}),
+                         .new_price = each.at("new_price").get<std::int64_t>(),
+                         .discount = each.value("discount", FestivalMall::NO_DISCOUNT),
+                         .limit_times = each.at("limit_times").get<int>(),
+                         .type = each.value("type", 0)});
+    }
+    _fireworkAwards.clear();
+    for (const auto& [tid, awards] : data.at("firework_awards").items())
+        _fireworkAwards[std::stoi(tid)] = rewardsOf(awards);
+}
+
+void Festival::addGmCommands() {
+    auto& gm = _server.topic<Gm>();
+    gm.add("节日", "获得节日积分", "festivalpoints 1000", [this](Session& session, const Gm::Arguments& arguments) {
+        _server.topic<Players>().add(session, AttributeConsts::FESTIVAL_SHOP_SCORE, arguments.get(0, 1000));
+    });
+    gm.add("节日", "获得两种烟花各若干", "fireworks 3", [this](Session& session, const Gm::Arguments& arguments) {
+        for (const int tid : {NewYearActivityDefine::fireTid_one, NewYearActivityDefine::fireTid_two})
+            _server.topic<Bag>().give(session, tid, arguments.get(0, 3));
+    });
+    gm.add("节日", "重读节日活动文件", "festivalreload", [this](Session&, const Gm::Arguments&) {
+        load();
+        for (const Ptr<Session>& player : _server.players()) sendOpenTabs(*player);
+    });
+    gm.add("节日", "重置自己的节日活动", "festivalreset",
+           [this](Session& session, const Gm::Arguments&) { reset(session); });
+}
+
+void Festival::onEntry(Session& session) {
+    sendOpenTabs(session);
+}
+
+bool Festival::isOpen(Session& session, int type) const {
+    return _server.topic<OperateActivities>().isFestivalOpen(type, baseData(session).level);
+}
+
+// Sent while the record runs, whatever the character's level: the client keeps it until the tab opens to it.
+void Festival::sendOpenTabs(Session& session) {
+    if (_server.topic<OperateActivities>().openRecord(TypeFestivalShop))
+        session.send(SC_SEND_SHOP_INFO{.list = mallOf(*session.character)});
+}
+
+FestivalShopItem Festival::entryFor(Character& character, const FestivalShopItem& entry) const {
+    FestivalShopItem mine = entry;
+    mine.buy_times = static_cast<int>(character.number(boughtKey(entry.index)));
+    return mine;
+}
+
+std::vector<FestivalShopItem> Festival::mallOf(Character& character) const {
+    std::vector<FestivalShopItem> list;
+    for (const FestivalShopItem& entry : _mall) list.push_back(entryFor(character, entry));
+    return list;
+}
+
+void Festival::refuse(Session& session, int packetId, int textId) {
+    session.send(SC_SYS_ERROR{.packet_id = packetId, .text_id = textId});
+}
+
+void Festival::onMallBuy(Session& session, const CS_FESIVAL_SHOP_BUY& request) {
+    constexpr int ID = CS_FESIVAL_SHOP_BUY::ID;
+    if (!isOpen(session, TypeFestivalShop)) return refuse(session, ID, NOT_OPEN);
+    const auto found = std::ranges::find(_mall, request.index, &FestivalShopItem::index);
+    if (found == _mall.end()) return refuse(session, ID, NOT_OPEN);
+    Character& character = *session.character;
+    if (character.number(boughtKey(found->index)) >= found->limit_times) return refuse(session, ID, BOUGHT_OUT);
+    const int attribute = found->price_type == FestivalMall::PRICE_POINTS ? AttributeConsts::FESTIVAL_SHOP_SCORE
+                                                                          : AttributeConsts::UPDATE_GOLD;
+    const Purse::Price price{.attribute = attribute, .amount = found->new_price};
+    const RewardRecord goods{.tid = found->item_tid, .num = found->num};
+    if (!_server.topic<Purse>().pay(session, {price}, {goods}, BagDefine::SourceType::MALL))
+        return refuse(session, ID, SHORT_OF_MONEY);
+    ++character.number(boughtKey(found->index));
+    session.send(SC_UPDATE_SHOP_INFO{.list = {entryFor(character, *found)}});
+}
+
+void Festival::onUsed(Session& session, const ItemDataRow& item, std::int64_t count) {
+    const auto awards = _fireworkAwards.find(item.id);
+    if (awards == _fireworkAwards.end()) return;
+    for (std::int64_t each = 0; each < count; ++each)
+        _server.topic<Bag>().give(session, awards->second, BagDefine::SourceType::USE);
+    _server.topic<Chat>().postSystem(fmt::format("<font color='#ffd36b'>{}</font>燃放了{}，夜空绽放出绚烂的烟火！",
+                                                 baseData(session).name, item.name),
+                                     CHAT_STRIP);
+}
+
+void Festival::reset(Session& session) {
+    for (const FestivalShopItem& entry : _mall) session.character->number(boughtKey(entry.index)) = 0;
+    sendOpenTabs(session);
+}
+
+}  // namespace dev
