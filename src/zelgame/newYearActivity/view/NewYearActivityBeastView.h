@@ -6,6 +6,7 @@
 
 #include "core/mvc/BaseView.h"
 #include "layout/SpringBeast.h"
+#include "protocol/ProtocolType.h"
 #include "zelgame/newYearActivity/model/constData/NewYearActivityDefine.h"
 #include "zelgame/scene/view/WindowModel.h"
 
