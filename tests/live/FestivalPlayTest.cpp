@@ -1,14 +1,18 @@
 // The festival against the development server over real sockets: the HUD's festival button appears with a festival
 // theme set from the game master's console, the window lists that theme's tabs with their time left, the beast page
 // leads to the boss family, and fireworks from the HUD's panel are set off one by one until the panel goes.
+#include <algorithm>
+
 #include "live/support/Playing.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/bossFamily/view/BossFamilyMainView.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/newYearActivity/NewYearActivityController.h"
+#include "zelgame/newYearActivity/model/NewYearActivityModel.h"
 #include "zelgame/newYearActivity/model/constData/NewYearActivityDefine.h"
 #include "zelgame/newYearActivity/view/FestivalActivityView.h"
+#include "zelgame/newYearActivity/view/FestivalExchangeView.h"
 #include "zelgame/newYearActivity/view/NewYearActivityBeastView.h"
 #include "zelgame/newYearActivity/view/NewYearActivityFireworksView.h"
 #include "zelgame/operateactivity/OperateActivityController.h"
@@ -86,6 +90,29 @@ TEST_F(FestivalPlay, FireworksFromTheHudPanelAreSetOffUntilThePanelGoes) {
     advanceUntil([this] { return !isOpen<NewYearActivityFireworksView>(); });
     EXPECT_GT(MainPlayData::get().getCopper(), copper);
     EXPECT_TRUE(showsText("燃放了"));
+}
+
+TEST_F(FestivalPlay, FestivalItemsAreExchangedThroughTheNumberWindow) {
+    gm("festival 1 0");
+    gm("festivalkit 10");
+    advanceUntil([] { return NewYearActivityController::getModel().isRedOnExchange(); });
+    NewYearActivityController::get().openNewYearActivityView(NewYearActivityDefine::FestivalExchange);
+    advanceUntil([this] { return isOpen<FestivalExchangeView>(); });
+    const auto first = NewYearActivityController::getModel().getExchangeItemList(false).front();
+    click("pgv/0/btnExchange");
+    advanceUntil([this] { return isOpen<SpringExchangeNumberView>(); });
+    const int times = view<SpringExchangeNumberView>().getNumber();
+    click("btnExchange");
+    advanceUntil([&first] {
+        const auto& items = NewYearActivityController::getModel().getExchangeItemList(false);
+        return std::ranges::any_of(items, [&first](const FestivalExchangeItem& item) {
+            return item.row.index == first.row.index && item.row.exchange_times > first.row.exchange_times;
+        });
+    });
+    const auto& items = NewYearActivityController::getModel().getExchangeItemList(false);
+    const auto after =
+        std::ranges::find_if(items, [&first](const auto& item) { return item.row.index == first.row.index; });
+    EXPECT_EQ(after->row.exchange_times, first.row.exchange_times + times);
 }
 
 }  // namespace

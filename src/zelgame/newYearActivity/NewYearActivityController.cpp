@@ -9,6 +9,7 @@
 #include "core/ui/UI.h"
 #include "protocol/NewYearActivityProtocol.h"
 #include "texts/common.h"
+#include "zelgame/bag/BagEvents.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/newYearActivity/NewYearActivityEvents.h"
 #include "zelgame/newYearActivity/model/NewYearActivityModel.h"
@@ -39,6 +40,7 @@ void NewYearActivityController::addAllGlobalEventHandler() {
     addGlobalEventHandler(&NewYearActivityController::onUIOpen);
     addGlobalEventHandler<Event::UpdateFestivalShopScore>(&NewYearActivityController::onUpdateFestivalShopScore);
     addGlobalEventHandler<Event::UpdateLanternFestivalScore>(&NewYearActivityController::onUpdateLanternFestivalScore);
+    addGlobalEventHandler(&NewYearActivityController::onBagAdd);
 }
 
 void NewYearActivityController::backLogin() {
@@ -133,4 +135,20 @@ void NewYearActivityController::onSCSendShopInfo(const SC_SEND_SHOP_INFO& packet
 
 void NewYearActivityController::onSCUpdateShopInfo(const SC_UPDATE_SHOP_INFO& packet) {
     getModel().updateActivityShopInfo(packet.list);
+}
+
+void NewYearActivityController::onBagAdd(const Event::BagAdd& event) {
+    getModel().tryToUpdateRedOnExchange(event.ids);
+}
+
+void NewYearActivityController::csFestivalExchange(int index, int times) {
+    sendNetMsg(CS_AA_EXCHANGE{.index = index, .times = times});
+}
+
+void NewYearActivityController::onSCAaExchangeInfo(const SC_AA_EXCHANGE_INFO& packet) {
+    getModel().initExchangeInfo(packet.rows);
+}
+
+void NewYearActivityController::onSCAaExchange(const SC_AA_EXCHANGE& packet) {
+    getModel().afterExchange(packet.index, packet.result, packet.times);
 }

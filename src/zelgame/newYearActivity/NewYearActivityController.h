@@ -11,6 +11,7 @@
 class NewYearActivityModel;
 namespace Event {
 struct UIOpen;
+struct BagAdd;
 }  // namespace Event
 struct SC_SEND_FESTIVAL_DRAW_PANEL;
 struct SC_SEND_FESTIVAL_DRAW_LOG;
@@ -73,8 +74,9 @@ public:
     void onSCAaRevelryAchieve(const SC_AA_REVELRY_ACHIEVE& /*packet*/) { notYetBuilt(); }
     void onSCAaRevelryAchieveAward(const SC_AA_REVELRY_ACHIEVE_AWARD& /*packet*/) { notYetBuilt(); }
     void onSCAaRevelryTargetAward(const SC_AA_REVELRY_TARGET_AWARD& /*packet*/) { notYetBuilt(); }
-    void onSCAaExchangeInfo(const SC_AA_EXCHANGE_INFO& /*packet*/) { notYetBuilt(); }
-    void onSCAaExchange(const SC_AA_EXCHANGE& /*packet*/) { notYetBuilt(); }
+    void csFestivalExchange(int index, int times);
+    void onSCAaExchangeInfo(const SC_AA_EXCHANGE_INFO& packet);
+    void onSCAaExchange(const SC_AA_EXCHANGE& packet);
 
 private:
     void addAllGlobalEventHandler() override;
@@ -82,4 +84,5 @@ private:
     void onUIOpen(const Event::UIOpen& event);
     void onUpdateFestivalShopScore();
     void onUpdateLanternFestivalScore();
+    void onBagAdd(const Event::BagAdd& event);
 };

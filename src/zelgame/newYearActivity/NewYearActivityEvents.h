@@ -5,6 +5,9 @@
 
 namespace Event {
 
+/// An exchange was granted.
+struct FestivalExchangeAfterExchange {};
+
 /// The festival mall's whole shop arrived.
 struct UpdateNewYearActivityMallView {};
 /// Some of its entries changed.

@@ -3,6 +3,7 @@
 #include "zelgame/newYearActivity/NewYearActivityController.h"
 #include "zelgame/newYearActivity/model/NewYearActivityModel.h"
 #include "zelgame/newYearActivity/view/FestivalActivityView.h"
+#include "zelgame/newYearActivity/view/FestivalExchangeView.h"
 #include "zelgame/newYearActivity/view/NewYearActivityBeastView.h"
 #include "zelgame/newYearActivity/view/NewYearActivityFireworksView.h"
 #include "zelgame/newYearActivity/view/NewYearFestivalFrontPageView.h"
@@ -11,6 +12,8 @@ void defineNewYearActivityModule(ModuleRow& row) {
     row.controller<NewYearActivityController>().protocol<NewYearActivityProtocol>();
     row.view<FestivalActivityView>({.style = UIDefine::MODAL});
     row.view<NewYearActivityBeastView>();
+    row.view<FestivalExchangeView>();
+    row.view<SpringExchangeNumberView>({.style = UIDefine::MODAL});
     row.view<NewYearFestivalFrontPageView>();
     row.view<NewYearActivityFireworksView>({.order = UIDefine::UI_ORDER_HUD});
 }

@@ -1,10 +1,20 @@
 #include "zelgame/newYearActivity/model/NewYearActivityModel.h"
 
+#include <algorithm>
+
+#include "core/GameMode.h"
+#include "core/ui/UI.h"
+#include "platform/base/Log.h"
+#include "zelgame/bag/BagController.h"
+#include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/newYearActivity/NewYearActivityEvents.h"
+#include "zelgame/newYearActivity/view/FestivalExchangeView.h"
+#include "zelgame/tip/TipController.h"
 
 void NewYearActivityModel::initData() {
     _mall.reset();
+    _exchange.reset();
 }
 
 void NewYearActivityModel::initActivityShopInfo(const std::vector<FestivalShopItem>& list) {
@@ -21,4 +31,31 @@ void NewYearActivityModel::updateActivityShopInfo(const std::vector<FestivalShop
 
 std::int64_t NewYearActivityModel::getMainPlayerActivityScore() const {
     return MainPlayData::get().getFestivalShopScore();
+}
+
+void NewYearActivityModel::initExchangeInfo(const std::vector<FestivalExchangeRow>& rows) {
+    _exchange.init(rows);
+    fireGlobalEvent(Event::UpdateActivityFrameSmallTabViewTabRedDot{});
+}
+
+void NewYearActivityModel::tryToUpdateRedOnExchange(const std::vector<std::int64_t>& itemIds) {
+    if (_exchange.isRed() || game().ui().isOpened<FestivalExchangeView>()) return;
+    std::vector<int> tids;
+    for (const std::int64_t id : itemIds) {
+        if (const auto item = BagController::getModel().getItemById(id)) tids.push_back(item->getTid());
+    }
+    if (!_exchange.completesRow(tids)) return;
+    _exchange.setRed(true);
+    fireGlobalEvent(Event::UpdateActivityFrameSmallTabViewTabRedDot{});
+}
+
+void NewYearActivityModel::afterExchange(int index, int result, int times) {
+    constexpr int GRANTED = 0;
+    if (result != GRANTED) return;
+    const auto row = _exchange.exchanged(index, times);
+    if (!row) return log_warn("an exchange reply for the unknown row {}", index);
+    std::vector<RewardRecord> gained = row->awards;
+    for (RewardRecord& award : gained) award.num *= std::max(times, 0);
+    TipController::get().showDCSortGiftResult(gained);
+    fireGlobalEvent(Event::FestivalExchangeAfterExchange{});
 }

@@ -9,6 +9,7 @@
 #include "platform/base/NotYetBuilt.h"
 #include "protocol/NewYearActivityProtocol.h"
 #include "protocol/OperateActivityProtocol.h"
+#include "zelgame/newYearActivity/model/FestivalExchangeRows.h"
 #include "zelgame/newYearActivity/model/FestivalMall.h"
 
 class NewYearActivityModel : public BaseModel {
@@ -27,6 +28,16 @@ public:
     void setActivityShopViewIsOpen(bool isViewed) { _mall.setViewed(isViewed); }
     const FestivalMall& mall() const { return _mall; }
 
+    /// The festival exchange.
+    void initExchangeInfo(const std::vector<FestivalExchangeRow>& rows);
+    const std::vector<FestivalExchangeItem>& getExchangeItemList(bool isRaising) { return _exchange.items(isRaising); }
+    bool isRedOnExchange() const { return _exchange.isRed(); }
+    void setIsRedOnExchange(bool isRed) { _exchange.setRed(isRed); }
+    /// Items that grew in the bag, by item id: the dot rises when they complete a row while the page is closed.
+    void tryToUpdateRedOnExchange(const std::vector<std::int64_t>& itemIds);
+    /// A granted exchange shows its awards times the count; any other result changes nothing.
+    void afterExchange(int index, int result, int times);
+
     /// The lucky wheel, whose packets the operating activities carry.
     void initRollPanelInfo(const SC_HAPPY_ROLL_CFG&) { notYetBuilt(); }
     void initRollPlayerInfo(const SC_HAPPY_ROLL_INFO&) { notYetBuilt(); }
@@ -39,4 +50,5 @@ public:
 
 private:
     FestivalMall _mall;
+    FestivalExchangeRows _exchange;
 };

@@ -31,6 +31,11 @@ constexpr const char* FILE_NAME = "../devserver/data/festival.json";
 constexpr int BOUGHT_OUT = 32150;
 constexpr int SHORT_OF_MONEY = 23;
 constexpr int NOT_OPEN = 33;
+/// The exchange materials.
+constexpr int KIT_BOUND = 32330001;
+constexpr int KIT_FREE = 32330002;
+constexpr int SHORT_OF_ITEMS = 13;
+constexpr int EXCHANGE_SOURCE = BagDefine::SourceType::USE;
 /// The system channel's display in the chat strip.
 constexpr int CHAT_STRIP = 1;
 
@@ -45,11 +50,26 @@ std::string boughtKey(int index) {
     return fmt::format("festival/mall/{}", index);
 }
 
+std::string exchangedKey(int index) {
+    return fmt::format("festival/exchange/{}", index);
+}
+
+std::vector<RewardRecord> costsOf(const nlohmann::json& list) {
+    std::vector<RewardRecord> costs;
+    for (const auto& each : list) {
+        costs.push_back({.tid = each.at("tid").get<int>(),
+                         .num = each.value("num", std::int64_t{1}),
+                         .bind = each.value("bind", 0)});
+    }
+    return costs;
+}
+
 }  // namespace
 
 Festival::Festival(Server& server) : Topic(server) {
     load();
     server.on(this, &Festival::onMallBuy);
+    server.on(this, &Festival::onExchange);
     server.topic<Bag>().used.connect({this, &Festival::onUsed});
     server.topic<OperateActivities>().festivalChanged.connect({this, [this] {
                                                                    for (const Ptr<Session>& player : _server.players())
@@ -74,6 +94,13 @@ void Festival::load() {
                          .limit_times = each.at("limit_times").get<int>(),
                          .type = each.value("type", 0)});
     }
+    _exchange.clear();
+    for (const auto& each : data.at("exchange")) {
+        _exchange.push_back({.index = each.at("index").get<int>(),
+                             .awards = costsOf(each.at("awards")),
+                             .cost_awards = costsOf(each.at("costs")),
+                             .max_exchange_times = each.value("limit", 0)});
+    }
     _fireworkAwards.clear();
     for (const auto& [tid, awards] : data.at("firework_awards").items())
         _fireworkAwards[std::stoi(tid)] = rewardsOf(awards);
@@ -88,6 +115,13 @@ void Festival::addGmCommands() {
         for (const int tid : {NewYearActivityDefine::fireTid_one, NewYearActivityDefine::fireTid_two})
             _server.topic<Bag>().give(session, tid, arguments.get(0, 3));
     });
+    gm.add("节日", "获得节日兑换材料（绑定与不绑定）", "festivalkit 10",
+           [this](Session& session, const Gm::Arguments& arguments) {
+               const std::int64_t count = arguments.get(0, 10);
+               _server.topic<Bag>().give(session,
+                                         {{.tid = KIT_BOUND, .num = count, .bind = 1}, {.tid = KIT_FREE, .num = count}},
+                                         BagDefine::SourceType::GM);
+           });
     gm.add("节日", "重读节日活动文件", "festivalreload", [this](Session&, const Gm::Arguments&) {
         load();
         for (const Ptr<Session>& player : _server.players()) sendOpenTabs(*player);
@@ -106,8 +140,10 @@ bool Festival::isOpen(Session& session, int type) const {
 
 // Sent while the record runs, whatever the character's level: the client keeps it until the tab opens to it.
 void Festival::sendOpenTabs(Session& session) {
-    if (_server.topic<OperateActivities>().openRecord(TypeFestivalShop))
-        session.send(SC_SEND_SHOP_INFO{.list = mallOf(*session.character)});
+    const auto& operating = _server.topic<OperateActivities>();
+    if (operating.openRecord(TypeFestivalShop)) session.send(SC_SEND_SHOP_INFO{.list = mallOf(*session.character)});
+    if (operating.openRecord(TypeFestivalExchange))
+        session.send(SC_AA_EXCHANGE_INFO{.rows = exchangeOf(*session.character)});
 }
 
 FestivalShopItem Festival::entryFor(Character& character, const FestivalShopItem& entry) const {
@@ -143,6 +179,58 @@ void Festival::onMallBuy(Session& session, const CS_FESIVAL_SHOP_BUY& request) {
     session.send(SC_UPDATE_SHOP_INFO{.list = {entryFor(character, *found)}});
 }
 
+std::vector<FestivalExchangeRow> Festival::exchangeOf(Character& character) const {
+    std::vector<FestivalExchangeRow> rows = _exchange;
+    for (FestivalExchangeRow& row : rows)
+        row.exchange_times = static_cast<int>(character.number(exchangedKey(row.index)));
+    return rows;
+}
+
+std::int64_t Festival::holding(Session& session, const RewardRecord& cost) const {
+    std::int64_t held = 0;
+    const std::int64_t now = _server.wholeNow();
+    for (const ItemRecord& item : Bag::items(*session.character)) {
+        const bool isExpired = item.expired_time != 0 && item.expired_time <= now;
+        if (item.tid == cost.tid && item.is_bind == cost.bind && !isExpired) held += item.count;
+    }
+    return held;
+}
+
+bool Festival::takeCost(Session& session, const RewardRecord& cost, std::int64_t count) {
+    std::int64_t left = count;
+    std::vector<std::pair<ItemId, std::int64_t>> takes;
+    for (const ItemRecord& item : Bag::items(*session.character)) {
+        if (left == 0) break;
+        if (item.tid != cost.tid || item.is_bind != cost.bind) continue;
+        const std::int64_t taken = std::min(left, item.count);
+        takes.emplace_back(item.id, taken);
+        left -= taken;
+    }
+    if (left > 0) return false;
+    for (const auto& [id, taken] : takes) _server.topic<Bag>().remove(session, id, taken);
+    return true;
+}
+
+// Costs of no count are never missing; the client shows them and takes none.
+void Festival::onExchange(Session& session, const CS_AA_EXCHANGE& request) {
+    constexpr int ID = CS_AA_EXCHANGE::ID;
+    if (!isOpen(session, TypeFestivalExchange)) return refuse(session, ID, NOT_OPEN);
+    const auto row = std::ranges::find(_exchange, request.index, &FestivalExchangeRow::index);
+    if (row == _exchange.end() || request.times <= 0) return refuse(session, ID, NOT_OPEN);
+    std::int64_t& done = session.character->number(exchangedKey(row->index));
+    if (row->max_exchange_times > 0 && done + request.times > row->max_exchange_times)
+        return refuse(session, ID, BOUGHT_OUT);
+    for (const RewardRecord& cost : row->cost_awards) {
+        if (holding(session, cost) < cost.num * request.times) return refuse(session, ID, SHORT_OF_ITEMS);
+    }
+    for (const RewardRecord& cost : row->cost_awards) {
+        if (cost.num > 0) takeCost(session, cost, cost.num * request.times);
+    }
+    for (int each = 0; each < request.times; ++each) _server.topic<Bag>().give(session, row->awards, EXCHANGE_SOURCE);
+    done += request.times;
+    session.send(SC_AA_EXCHANGE{.index = row->index, .result = 0, .times = request.times});
+}
+
 void Festival::onUsed(Session& session, const ItemDataRow& item, std::int64_t count) {
     const auto awards = _fireworkAwards.find(item.id);
     if (awards == _fireworkAwards.end()) return;
@@ -155,6 +243,7 @@ void Festival::onUsed(Session& session, const ItemDataRow& item, std::int64_t co
 
 void Festival::reset(Session& session) {
     for (const FestivalShopItem& entry : _mall) session.character->number(boughtKey(entry.index)) = 0;
+    for (const FestivalExchangeRow& row : _exchange) session.character->number(exchangedKey(row.index)) = 0;
     sendOpenTabs(session);
 }
 

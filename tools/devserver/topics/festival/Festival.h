@@ -32,10 +32,17 @@ private:
     void onMallBuy(Session& session, const CS_FESIVAL_SHOP_BUY& request);
     void refuse(Session& session, int packetId, int textId);
 
+    /// The bind-exact, unexpired count of a cost in the bag.
+    std::int64_t holding(Session& session, const RewardRecord& cost) const;
+    bool takeCost(Session& session, const RewardRecord& cost, std::int64_t count);
+    std::vector<FestivalExchangeRow> exchangeOf(Character& character) const;
+    void onExchange(Session& session, const CS_AA_EXCHANGE& request);
+
     void onUsed(Session& session, const ItemDataRow& item, std::int64_t count);
     void reset(Session& session);
 
     std::vector<FestivalShopItem> _mall;
+    std::vector<FestivalExchangeRow> _exchange;
     /// What setting off each firework gives.
     std::map<int, std::vector<RewardRecord>> _fireworkAwards;
 };

@@ -48,6 +48,8 @@ FestivalTabList tabViewList() {
     return {
         tab(NewYearActivityBeast, "NewYearActivityBeastView"),
         tab(FestivalFrontPage, "NewYearFestivalFrontPageView"),
+        tab(FestivalExchange, "FestivalExchangeView",
+            [](std::optional<int>) { return NewYearActivityController::getModel().isRedOnExchange(); }),
     };
 }
 
