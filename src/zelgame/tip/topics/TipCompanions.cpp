@@ -3,6 +3,7 @@
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
 #include "schema/item_data.h"
+#include "schema/pet_cfg.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/tip/TipController.h"
 #include "zelgame/tip/view/detail/TipHudView.h"
@@ -30,6 +31,12 @@ void openOrSetData(const Args&... args) {
 constexpr int HIGHEST_NORMAL_STEP = 2;
 constexpr int GOD_STEP = 6;
 
+/// A card of the god step may name a pet that has no god field, whose tip is the senior one.
+bool isGodPet(int petTid) {
+    const auto pet = conf(table::pet_cfg).find(petTid);
+    return pet && !pet->god_lingyu_icon.empty();
+}
+
 }  // namespace
 
 Ptr<BaseView> TipCompanions::showTipsWithEffectByItemid(int tid, const std::optional<std::string>& askingView) {
@@ -38,7 +45,7 @@ Ptr<BaseView> TipCompanions::showTipsWithEffectByItemid(int tid, const std::opti
     if (item.type == GirlCard) {
         if (item.defaultcolor <= HIGHEST_NORMAL_STEP) {
             game().ui().open<TipNormalPetShowView>(tid, askingView, std::nullopt);
-        } else if (item.defaultcolor >= GOD_STEP) {
+        } else if (item.defaultcolor >= GOD_STEP && isGodPet(item.effect_param.at(0))) {
             showGodPetWithPetTid(item.effect_param.at(0));
         } else {
             game().ui().open<TipSeniorPetShowView>(tid, askingView, std::nullopt);
