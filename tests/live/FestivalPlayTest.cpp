@@ -3,18 +3,22 @@
 // leads to the boss family, and fireworks from the HUD's panel are set off one by one until the panel goes.
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "live/support/Playing.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/bossFamily/view/BossFamilyMainView.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/newYearActivity/NewYearActivityController.h"
+#include "zelgame/newYearActivity/model/FestivalMall.h"
 #include "zelgame/newYearActivity/model/NewYearActivityModel.h"
 #include "zelgame/newYearActivity/model/constData/NewYearActivityDefine.h"
 #include "zelgame/newYearActivity/view/FestivalActivityView.h"
 #include "zelgame/newYearActivity/view/FestivalExchangeView.h"
 #include "zelgame/newYearActivity/view/NewYearActivityBeastView.h"
 #include "zelgame/newYearActivity/view/NewYearActivityFireworksView.h"
+#include "zelgame/newYearActivity/view/NewYearActivityMallView.h"
 #include "zelgame/operateactivity/OperateActivityController.h"
 
 namespace {
@@ -90,6 +94,25 @@ TEST_F(FestivalPlay, FireworksFromTheHudPanelAreSetOffUntilThePanelGoes) {
     advanceUntil([this] { return !isOpen<NewYearActivityFireworksView>(); });
     EXPECT_GT(MainPlayData::get().getCopper(), copper);
     EXPECT_TRUE(showsText("燃放了"));
+}
+
+TEST_F(FestivalPlay, AGoodIsBoughtWithFestivalPointsFromTheMallsList) {
+    gm("festival 1 0");
+    gm("festivalpoints 1000");
+    advanceUntil([] { return !NewYearActivityController::getModel().getActivityShopList().empty(); });
+    advanceUntil([] { return NewYearActivityController::get().isNewYearActivityMallIsShowRed(); });
+    NewYearActivityController::get().openNewYearActivityView(NewYearActivityDefine::NewYearActivityMall);
+    advanceUntil([this] { return isOpen<NewYearActivityMallView>(); });
+    EXPECT_FALSE(NewYearActivityController::get().isNewYearActivityMallIsShowRed()) << "looked at";
+    const auto sorted = FestivalMall::sorted(NewYearActivityController::getModel().getActivityShopList());
+    const auto points = std::ranges::find(sorted, FestivalMall::PRICE_POINTS, &FestivalShopItem::price_type);
+    ASSERT_NE(points, sorted.end());
+    click(fmt::format("pgv2/{}/BtnBuy", points - sorted.begin()));
+    advanceUntil([&points] {
+        return NewYearActivityController::getModel().getActivityShopVo(points->index)->buy_times ==
+               points->buy_times + 1;
+    });
+    EXPECT_EQ(MainPlayData::get().getFestivalShopScore(), 1000 - points->new_price);
 }
 
 TEST_F(FestivalPlay, FestivalItemsAreExchangedThroughTheNumberWindow) {

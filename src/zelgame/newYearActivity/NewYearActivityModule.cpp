@@ -6,6 +6,7 @@
 #include "zelgame/newYearActivity/view/FestivalExchangeView.h"
 #include "zelgame/newYearActivity/view/NewYearActivityBeastView.h"
 #include "zelgame/newYearActivity/view/NewYearActivityFireworksView.h"
+#include "zelgame/newYearActivity/view/NewYearActivityMallView.h"
 #include "zelgame/newYearActivity/view/NewYearFestivalFrontPageView.h"
 
 void defineNewYearActivityModule(ModuleRow& row) {
@@ -13,6 +14,8 @@ void defineNewYearActivityModule(ModuleRow& row) {
     row.view<FestivalActivityView>({.style = UIDefine::MODAL});
     row.view<NewYearActivityBeastView>();
     row.view<FestivalExchangeView>();
+    row.view<NewYearActivityMallView>();
+    row.view<NewYearMallSubView>({.style = UIDefine::MODAL});
     row.view<SpringExchangeNumberView>({.style = UIDefine::MODAL});
     row.view<NewYearFestivalFrontPageView>();
     row.view<NewYearActivityFireworksView>({.order = UIDefine::UI_ORDER_HUD});

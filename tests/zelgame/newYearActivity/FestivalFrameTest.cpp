@@ -92,8 +92,8 @@ TEST_F(FestivalFrame, EachThemeHasItsNamesHelpAndBackground) {
         std::string background;
     };
     for (const Case& c :
-         {Case{THEMME_TYPE_COMMON, {"节日首领", "节日狂欢"}, "节日首领出没", "png/img_commonFestival.png"},
-          Case{THEMME_TYPE_NEWYEAR, {"年兽来袭", "新春烟花"}, "年兽出没", "png/img_springFestival.png"}}) {
+         {Case{THEMME_TYPE_COMMON, {"节日首领", "节日商城", "节日狂欢"}, "节日首领出没", "png/img_commonFestival.png"},
+          Case{THEMME_TYPE_NEWYEAR, {"年兽来袭", "新春商城", "新春烟花"}, "年兽出没", "png/img_springFestival.png"}}) {
         SCOPED_TRACE(c.theme);
         festivalOf(c.theme);
         festival().openNewYearActivityView();
@@ -138,7 +138,7 @@ TEST_F(FestivalFrame, AnUnlistedTabOpensTheFirstAndALinkSwitchesTheOpenWindow) {
     festival().openNewYearActivityView(NewYearActivityDefine::FestivalFrontPage);
     EXPECT_TRUE(isOpen<NewYearFestivalFrontPageView>());
     EXPECT_FALSE(isOpen<NewYearActivityBeastView>());
-    EXPECT_EQ(view<FestivalActivityView>().getSelectIndex(), 2);
+    EXPECT_EQ(view<FestivalActivityView>().getSelectIndex(), 3);
 }
 
 TEST_F(FestivalFrame, WithNoTabTheWindowShowsItsCloseButtonAndNoPage) {
