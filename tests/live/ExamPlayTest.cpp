@@ -7,6 +7,8 @@
 #include "zelgame/playhall/PlayHallController.h"
 #include "zelgame/playhall/model/PlayHallModel.h"
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
+#include "zelgame/scene/control/SceneQueries.h"
+#include "zelgame/scene/model/vo/MainPlayerVo.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/towerPVP/TowerPVPController.h"
 
@@ -17,6 +19,17 @@ using namespace std::chrono_literals;
 class ExamPlay : public AgainstServer {
 protected:
     static ExamModel& quiz() { return ExamController::getModel(); }
+    /// Another player stands in one of the two zones, off the hall's middle.
+    static bool someoneStandsInAZone() {
+        const std::string self = SceneQueries::getMainPlayerVo()->getId();
+        for (const auto& player : SceneQueries::getAllPlayersVoList()) {
+            const auto at = SceneQueries::getActorPosition(player->getId());
+            if (player->getId() != self && at && (at->x < ZONE_A_EDGE || at->x > ZONE_B_EDGE)) return true;
+        }
+        return false;
+    }
+    static constexpr float ZONE_A_EDGE = 470;
+    static constexpr float ZONE_B_EDGE = 810;
 };
 
 TEST_F(ExamPlay, APlayerWalksIntoAZoneIsJudgedAndSettlesWithTheRoom) {
@@ -26,7 +39,9 @@ TEST_F(ExamPlay, APlayerWalksIntoAZoneIsJudgedAndSettlesWithTheRoom) {
     TowerPVPController::get().sendAnswerInfo();
     advanceUntil([&] { return MapTypeUtil::isInExam() && isOpen<ExamView>() && isOpen<ExamTaskView>(); });
     EXPECT_GT(quiz().roomNumber, 0);
+    advanceUntil([] { return SceneQueries::getAllPlayersVoList().size() >= 4; });
     advanceUntil([] { return quiz().state == ExamRecord::Asking; });
+    advanceUntil(someoneStandsInAZone);  // the room's bots walk to their answers
     click("btnGotoA");
     advanceUntil([] { return quiz().state == ExamRecord::Waiting && quiz().remainQuestionNum == 29; });
     EXPECT_TRUE(quiz().rightPos == 1 || quiz().rightPos == 2);

@@ -265,9 +265,15 @@ TEST_F(GoddessWindows, AFirstWaveNoticeTurnsToItsCountdownAtFiveSeconds) {
     advance(1s);
     EXPECT_FALSE(isOpen<DefendGodessWarnningView>());
 
+    open<DefendGodessWarnningView>(3, 10000, NoticeType::fight);
+    EXPECT_FALSE(isVisible("wt2")) << "a later wave counts down from the start";
+    EXPECT_EQ(textOf("wt1/blabWave"), "3");
+    inspect<DefendGodessWarnningView>("wave");
     open<DefendGodessWarnningView>(3, 3000, NoticeType::bomb);
     EXPECT_TRUE(isVisible("wt3"));
+    EXPECT_FALSE(isVisible("wt1/blabWave")) << "a new notice replaces the open one";
     EXPECT_EQ(textOf("wt3/blabTime"), "3");
+    inspect<DefendGodessWarnningView>("explosion");
     advance(3s);
     EXPECT_FALSE(isOpen<DefendGodessWarnningView>());
 }
@@ -278,6 +284,7 @@ TEST_F(GoddessWindows, TheCountdownRunsItsCallbackASecondAfterShowingNought) {
     game().ui().open<GoddessEndTipView>(Callback<>{owner, [&ended] { ++ended; }}, 3);
     step();
     EXPECT_EQ(textOf("blabNum"), "3");
+    inspect<GoddessEndTipView>();
     advance(3s);
     EXPECT_EQ(textOf("blabNum"), "0");
     EXPECT_EQ(ended, 0);

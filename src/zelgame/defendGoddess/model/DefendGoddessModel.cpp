@@ -32,7 +32,7 @@ void DefendGoddessModel::updatePanelInfo(const SC_PANEL_INFO& panel) {
     if (!namesTables) return;
     rebuildBoxRows();
     _skillTable = _panel.skillCfgName.value_or("");
-    regroupSkills();
+    initSkillCfg();
 }
 
 void DefendGoddessModel::rebuildBoxRows() {
@@ -44,7 +44,7 @@ void DefendGoddessModel::rebuildBoxRows() {
     }
 }
 
-void DefendGoddessModel::regroupSkills() {
+void DefendGoddessModel::initSkillCfg() {
     _skills = _skillTable.empty() ? GoddessSkills::Groups{}
                                   : GoddessSkills::group(ConfigManager::getGoddessSkillConfig(_skillTable));
 }
@@ -107,7 +107,7 @@ std::int64_t DefendGoddessModel::getSkillCDByIndex(int slot) {
 Ptr<const GoddessSkillRow> DefendGoddessModel::getSkillCfg(int skill, int level) {
     if (!_skills.contains(skill) && _skillTable != FallbackSkillTable) {
         _skillTable = FallbackSkillTable;
-        regroupSkills();
+        initSkillCfg();
     }
     return GoddessSkills::nthRow(_skills, skill, level);
 }

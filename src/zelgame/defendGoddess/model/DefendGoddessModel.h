@@ -87,7 +87,8 @@ public:
 
 private:
     void rebuildBoxRows();
-    void regroupSkills();
+    /// Groups the named skill table by skill, each group ascending by level.
+    void initSkillCfg();
 
     SC_PANEL_INFO _panel{};
     std::string _skillTable;

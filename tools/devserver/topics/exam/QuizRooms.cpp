@@ -11,6 +11,7 @@
 #include "devserver/topics/shop/Recharge.h"
 #include "devserver/topics/world/World.h"
 #include "params/exam.h"
+#include "protocol/SceneRecords.h"
 #include "protocol/SysProtocol.h"
 #include "schema/answer.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
@@ -33,6 +34,16 @@ constexpr int NOT_RUNNING = 5113;
 constexpr float ENTRY_X = 640;
 constexpr float ENTRY_Y = 250;
 const char* const BOT_NAMES[] = {"白石", "青禾", "云舟", "落梅", "惊鸿", "寒烟", "听雨", "墨竹"};
+constexpr float FIGURE_SPEED = 220;
+/// Where in a zone a bot stands, about its point.
+constexpr double ZONE_SPREAD = 90;
+constexpr std::int64_t FIGURE_LIFE = 5000;
+
+Vec2 zonePoint(int side) {
+    const std::vector<int> point =
+        ConfigManager::getSystemParam(side == 1 ? param::ExamZoneAPoint : param::ExamZoneBPoint);
+    return point.size() < 2 ? Vec2{ENTRY_X, ENTRY_Y} : Vec2{static_cast<float>(point[0]), static_cast<float>(point[1])};
+}
 
 std::vector<RewardRecord> bandAwards(int rank) {
     if (rank < 1 || rank > LAST_RANKED) return {};
@@ -51,6 +62,9 @@ QuizRooms::QuizRooms(Server& server) : Topic(server) {
     server.on(this, &QuizRooms::onAnswer);
     server.on(this, &QuizRooms::onRank);
     server.on(this, &QuizRooms::onExit);
+    _server.topic<World>().mapEntered.connect({*this, [this](Session& session) {
+                                                   if (Room* room = roomOf(session)) placeFigures(*room, session);
+                                               }});
     addGmCommands();
 }
 
@@ -120,6 +134,41 @@ void QuizRooms::fillWithBots(Room& room) {
     }
 }
 
+void QuizRooms::placeFigures(Room& room, Session& arrived) {
+    World& world = _server.topic<World>();
+    const auto player = world.actorOf(arrived);
+    if (room.hasFigures || !player || player->mapId != QuizMap || player->copy == 0) return;
+    room.hasFigures = true;
+    for (Entrant& entrant : room.entrants) {
+        if (entrant.session) continue;
+        const int sex = _server.random().between(1, 2);
+        const Vec2 place = world.randomPointNear(QuizMap, {ENTRY_X, ENTRY_Y}, ZONE_SPREAD);
+        Actor& figure = world.add({.mapId = QuizMap,
+                                   .copy = player->copy,
+                                   .position = place,
+                                   .hp = FIGURE_LIFE,
+                                   .maxHp = FIGURE_LIFE,
+                                   .speed = FIGURE_SPEED,
+                                   .record = MapPlayerRecord{.name = entrant.name,
+                                                             .sex = sex,
+                                                             .job = sex,
+                                                             .level = _server.random().between(20, 60),
+                                                             .avatar = sex == 2 ? 2001 : 1001,
+                                                             .dress = 10'000 + 1000 * sex},
+                                   .home = place});
+        entrant.figureId = figure.id;
+    }
+}
+
+void QuizRooms::answerAsBot(Entrant& bot, int markedSide, std::int64_t close) {
+    bot.choice = _server.random().chance(BOT_RIGHT) ? markedSide : 3 - markedSide;
+    bot.choiceTime = close - _server.random().between(1, QuestionSeconds - 1);
+    const auto figure = _server.topic<World>().find(bot.figureId);
+    if (!figure || figure->copy == 0) return;
+    World& world = _server.topic<World>();
+    world.walk(*figure, world.randomPointNear(QuizMap, zonePoint(bot.choice), ZONE_SPREAD));
+}
+
 void QuizRooms::onJoin(Session& session, const CS_ANSWER_INFO&) {
     if (!isRunning()) return session.send(SC_SYS_ERROR{.packet_id = CS_ANSWER_INFO::ID, .text_id = NOT_RUNNING});
     if (roomOf(session)) return;
@@ -141,8 +190,12 @@ void QuizRooms::ask(Room& room) {
     const std::int64_t close = _server.wholeNow() + QuestionSeconds;
     room.asking = true;
     room.nextChange = close;
+    const std::size_t index = static_cast<std::size_t>(order - 1);
+    const int right = room.rightAnswers.at(index);
+    const int markedSide = room.swaps.at(index) == 1 ? 3 - right : right;
     for (Entrant& entrant : room.entrants) {
         entrant.choice = 0;
+        if (!entrant.figureId.empty()) answerAsBot(entrant, markedSide, close);
         if (!entrant.session) continue;
         entrant.session->send(SC_ANSWER_TOPIC{.order = order,
                                               .question_id = room.questions.at(static_cast<std::size_t>(order - 1)),
@@ -169,7 +222,7 @@ void QuizRooms::judge(Room& room) {
     room.nextChange = waitEnd;
     std::vector<Entrant*> winners;
     for (Entrant& entrant : room.entrants) {
-        if (!entrant.session) {
+        if (!entrant.session && entrant.figureId.empty()) {
             entrant.choice = _server.random().chance(BOT_RIGHT) ? markedSide : 3 - markedSide;
             entrant.choiceTime = room.nextChange - WaitSeconds - _server.random().between(1, QuestionSeconds - 1);
         }

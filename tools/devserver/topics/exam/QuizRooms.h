@@ -1,7 +1,8 @@
 // The quiz while activity 109 of the hall runs: players join rooms on copies of the quiz map, ten at most, filled up
-// with bots. Each room asks thirty questions of the question bank on the game clock, each after a wait; at its close
-// it judges the zone last reported, gives score and experience by speed, draws one lucky right answerer and sends the
-// standings; after the last it settles with the rank and lucky awards.
+// with bots, who stand on the map and walk into the zone of their answer, right three times in five. Each room asks
+// thirty questions of the question bank on the game clock, each after a wait; at its close it judges the zone last
+// reported, gives score and experience by speed, draws one lucky right answerer and sends the standings; after the
+// last it settles with the rank and lucky awards.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +44,8 @@ private:
         std::vector<int> lucks;
         int choice = 0;
         std::int64_t choiceTime = 0;
+        /// A bot's figure on the room's map.
+        std::string figureId;
     };
     struct Room {
         int number = 0;
@@ -56,6 +59,7 @@ private:
         std::int64_t nextChange = 0;
         std::int64_t endTime = 0;
         std::vector<std::string> luckyNames;
+        bool hasFigures = false;
     };
 
     void onJoin(Session& session, const CS_ANSWER_INFO&);
@@ -66,6 +70,10 @@ private:
     bool isRunning() const;
     Room& roomWithSpace();
     void fillWithBots(Room& room);
+    /// Once the room's copy is there, its bots stand on it.
+    void placeFigures(Room& room, Session& arrived);
+    /// A bot takes its answer for the question and walks into that zone.
+    void answerAsBot(Entrant& bot, int markedSide, std::int64_t close);
     void ask(Room& room);
     void judge(Room& room);
     void settle(Room& room);
