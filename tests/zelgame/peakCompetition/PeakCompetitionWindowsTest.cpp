@@ -2,7 +2,9 @@
 
 #include "core/ui/UIUtil.h"
 #include "platform/ui/StateContainer.h"
+#include "platform/ui/WidgetManager.h"
 #include "platform/ui/bars/ProgressBar.h"
+#include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/PeakCompetitionProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "support/InWorld.h"
@@ -11,6 +13,7 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/peakCompetition/PeakCompetitionController.h"
 #include "zelgame/peakCompetition/model/PeakCompetitionModel.h"
+#include "zelgame/peakCompetition/view/award/PeakCompetitionAwardViews.h"
 #include "zelgame/peakCompetition/view/enter/PeakCompetitionEnterView.h"
 #include "zelgame/peakCompetition/view/knockout/PeakCompetitionKnockoutViews.h"
 #include "zelgame/peakCompetition/view/notice/PeakCompetitionNoticeViews.h"
@@ -170,6 +173,68 @@ TEST_F(PeakCompetitionWindows, ANewWarningReplacesTheShownOneAndLeavingThePoison
     EXPECT_FALSE(isOpen<PeakCompetitionWarningView>());
 }
 
+TEST_F(PeakCompetitionWindows, EachWarningTypeShowsItsOwnPanelAloneWithItsNumber) {
+    constexpr std::array PANELS{"conPoisonCircleChangeWarning/conMinute",
+                                "conPoisonCircleChangeWarning/conSecond",
+                                "conInDrugClicleWarning",
+                                "conPositionExpose",
+                                "conMultiEndCountDown",
+                                "conDeathCountDown",
+                                "conBoxRefresh",
+                                "conBeginCountDown",
+                                "conSingleEndCountDown"};
+    struct Case {
+        int type;
+        const char* number;
+    };
+    enterRoyale(600);
+    for (const auto& [type, number] :
+         {Case{1, "conMinute/lblMinute"}, Case{2, "conSecond/lblSecone"}, Case{3, ""}, Case{4, ""},
+          Case{5, "conMultiEndCountDown/lblTime"}, Case{6, "conDeathCountDown/lblTime"}, Case{7, ""},
+          Case{8, "conBeginCountDown/lblTime"}, Case{9, "conSingleEndCountDown/lblTime"}}) {
+        SCOPED_TRACE(type);
+        peak().openPeakCompetitionWarningView({.warningType = type, .timeCount = 7, .viewExistTime = 5});
+        advance(0.1s);
+        for (std::size_t index = 0; index < PANELS.size(); ++index) {
+            EXPECT_EQ(isVisible(fmt::format("conPanel/{}", PANELS.at(index))), index + 1 == std::size_t(type))
+                << PANELS.at(index);
+        }
+        if (*number != 0) {
+            EXPECT_EQ(textOf(number), type <= 2 ? "7" : "5");
+        }
+        EXPECT_EQ(isVisible("imgBlack"), type == 6) << "the death count-down darkens the screen";
+        if (type == 6) {
+            EXPECT_GE(widget("imgBlack").getWidth(), zel::WidgetManager::get().getRootWidget()->getWidth())
+                << "all of it";
+        }
+        inspect<PeakCompetitionWarningView>(fmt::format("type-{}", type));
+    }
+}
+
+TEST_F(PeakCompetitionWindows, TheAwardWindowOpensOnTheAskedPageAndItsPreviewsListTheirRewards) {
+    peak().openPeakCompetitionAwardView("PeakCompetitionMultiCombatAwardView");
+    advance(0.1s);
+    ASSERT_TRUE(isOpen<PeakCompetitionMultiCombatAwardView>());
+    EXPECT_EQ(widget<zel::PagedGridView>("pgvRankItemList").getItemCount(), 4) << "a row for each rank band";
+    inspect<PeakCompetitionAwardView>("royale");
+    peak().closePeakCompetitionAwardView();
+    peak().openPeakCompetitionAwardView("no such page");
+    advance(0.1s);
+    ASSERT_TRUE(isOpen<PeakCompetitionSingleCombatAwardView>()) << "an unknown page opens the last tab";
+    inspect<PeakCompetitionAwardView>("knockout");
+    peak().closePeakCompetitionAwardView();
+
+    peak().openPeakCompetitionPreviewView();
+    advance(0.1s);
+    ASSERT_TRUE(isOpen<PeakCompetitionAwardPreviewView>());
+    inspect<PeakCompetitionAwardPreviewView>();
+    peak().closePeakCompetitionPreviewView();
+    peak().openPeakCompetitionBoxAwardView();
+    advance(0.1s);
+    ASSERT_TRUE(isOpen<PeakCompetitionBoxAwardView>());
+    inspect<PeakCompetitionBoxAwardView>();
+}
+
 TEST_F(PeakCompetitionWindows, TheDeathPanelEscapesTheKillersNameAndRevivesWhenItsCountRunsOut) {
     enterRoyale();
     peak().openPeakCompetitionRebornView(2, "77", "<b>Wolf</b>");
@@ -240,6 +305,29 @@ TEST_F(PeakCompetitionWindows, TheRankPageAsksForItsAreaAndShowsTheRanking) {
     receive(SC_MELEE1V1_REPORT{.area = 2});
     EXPECT_FALSE(isVisible("conMyRank")) << "another area's report";
     EXPECT_TRUE(isVisible("conEmptyRank"));
+}
+
+TEST_F(PeakCompetitionWindows, TheKnockoutPageDrawsTheBracketsWinnersAndItsChampion) {
+    peak().openPeakCompetitionRankView(2);
+    advance(0.1s);
+    receive(SC_MELEE1V1_KNOCKOUT_VIEW{.max_area = 1, .my_area = 1, .my_place = 2});
+    SC_MELEE1V1_KNOCKOUT_REPORT report{.area = 1, .progress = 3};
+    // Position 1 won it all, 5 reached the final, 3 and 7 won their quarter-finals.
+    for (const auto& [position, round] : {std::pair{1, 1}, {2, 8}, {3, 4}, {4, 8}, {5, 2}, {6, 8}, {7, 4}, {8, 8}}) {
+        report.list.push_back(
+            {.index = position,
+             .round = round,
+             .player_info = {.player_id = position == 5 ? MainPlayData::get().getPlayerId() : std::to_string(position),
+                             .player_name = fmt::format("斗士{}", position),
+                             .level = 60}});
+    }
+    receive(report);
+    advance(0.1s);
+    EXPECT_EQ(textOf("conChampion/lblChampion"), "斗士1");
+    EXPECT_TRUE(isVisible("conPlayer3/imgFinalEightWin3"));
+    EXPECT_FALSE(isVisible("conPlayer2/imgFinalEightWin2"));
+    EXPECT_TRUE(isVisible("conPlayer5/imgSemifinalsWin5"));
+    inspect<PeakCompetitionRankView>("knockout");
 }
 
 }  // namespace

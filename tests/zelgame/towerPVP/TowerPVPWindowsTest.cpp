@@ -84,7 +84,10 @@ TEST_F(TowerPVPWindows, TheTraceShowsTheFloorKillsAndScoreWithPopupsOnlyForRises
     advance(0.1s);
     EXPECT_FALSE(isVisible("panel/wtKillprogress/conditionProgress")) << "no climbing beyond the top";
     EXPECT_TRUE(isVisible("panel/wtKillprogress/lb_topFloor"));
-    EXPECT_TRUE(isOpen<TowerPVPNewFloorTipView>());
+    ASSERT_TRUE(isOpen<TowerPVPNewFloorTipView>());
+    EXPECT_EQ(textOf("panel/lb_floor"), "9");
+    advance(0.4s);  // its fade-in
+    inspect<TowerPVPNewFloorTipView>();
 }
 
 TEST_F(TowerPVPWindows, TheBoxCountdownCallsItsTipFromTenSeconds) {
@@ -108,9 +111,11 @@ TEST_F(TowerPVPWindows, TheRankingShowsTheOwnLineAndNoChampionWhileTheFightGoesO
     receive(SC_PVPPT_LOG{.rank = 0,
                          .score = 30,
                          .list = {{.player_name = "甲", .kill = 5, .flag_num = 1, .score = 300},
-                                  {.player_name = "乙", .kill = 2, .score = 120}}});
+                                  {.player_name = "乙", .kill = 2, .score = 120},
+                                  {.player_name = "丙", .kill = 1, .score = 60}}});
     advance(0.1s);
     EXPECT_EQ(textOf("wtMine/lb_myrank"), "未上榜");
+    EXPECT_EQ(widget("pgv1/1/imgbg").getWidth(), widget("pgv1/1").getWidth()) << "the shade covers its row";
     EXPECT_FALSE(isVisible("simgChampionlogo")) << "the fight still runs";
     inspect<TowerPVPRankView>();
 }

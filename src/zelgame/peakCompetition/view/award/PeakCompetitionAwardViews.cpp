@@ -12,6 +12,7 @@
 #include "zelgame/peakCompetition/PeakCompetitionController.h"
 #include "zelgame/peakCompetition/model/PeakCompetitionModel.h"
 #include "zelgame/peakCompetition/model/constData/PeakCompetitionDefine.h"
+#include "zelgame/peakCompetition/view/PeakTabs.h"
 #include "zelgame/props/PropsController.h"
 #include "zelgame/props/view/PropItem.h"
 
@@ -35,11 +36,7 @@ void PeakCompetitionAwardView::active(const std::string& pageName) {
 }
 
 TabList PeakCompetitionAwardView::getTabList() {
-    TabList tabs;
-    for (const Define::TabEntry& entry : Define::AWARD_TAB_LIST) {
-        tabs.push_back({.id = entry.id, .pageName = std::string(entry.pageName), .tabName = lang(entry.tabTextId)});
-    }
-    return tabs;
+    return PeakTabs::of(Define::AWARD_TAB_LIST);
 }
 
 std::string PeakCompetitionAwardView::getViewTitle() {

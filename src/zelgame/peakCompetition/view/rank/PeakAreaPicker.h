@@ -1,10 +1,13 @@
 // The area picker of the competition's rank pages: a button with the shown area and a floating list of areas that
-// a touch beside it closes. The page binds the button and the rows to it.
+// a touch beside it closes, and the base of the pages that carry one.
 #pragma once
 
-#include "platform/base/Ptr.h"
+#include <functional>
 
-class BaseView;
+#include "core/mvc/BaseView.h"
+#include "platform/base/Ptr.h"
+#include "platform/ui/Events.h"
+
 namespace zel {
 class Widget;
 class Label;
@@ -35,4 +38,29 @@ private:
     Parts _parts;
     int _ownArea = 0;
     bool _isOpen = false;
+};
+
+/// A rank page whose layout has the picker's button `btnArea` and list `conArea`.
+template <class Layout>
+class PeakAreaRankPage : public View<Layout> {
+public:
+    using View<Layout>::View;
+
+protected:
+    /// Binds the button and the rows: a chosen area closes the list and is asked for.
+    void bindAreaPicker(std::function<void(int area)> request) {
+        this->bindEvent(this->_ui.btnArea, [this] { _areas.setOpen(!_areas.isOpen()); });
+        this->bindEvent(this->_ui.conArea.pgvAreaItemList, zel::ItemAdd, [this, request](const zel::ItemEvent& event) {
+            const int area = event.index + 1;
+            _areas.drawRow(event.item, area);
+            this->bindEvent(event.item, [this, request, area] {
+                _areas.setOpen(false);
+                request(area);
+            });
+        });
+    }
+
+    PeakAreaPicker _areas{*this,
+                          {this->_ui.btnArea.get(), this->_ui.btnArea.lblName.get(), this->_ui.btnArea.imgArrow.get(),
+                           this->_ui.conArea.get(), this->_ui.conArea.pgvAreaItemList.get()}};
 };

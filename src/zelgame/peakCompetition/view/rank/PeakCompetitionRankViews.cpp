@@ -13,6 +13,7 @@
 #include "zelgame/peakCompetition/PeakCompetitionEvents.h"
 #include "zelgame/peakCompetition/model/PeakCompetitionModel.h"
 #include "zelgame/peakCompetition/model/constData/PeakCompetitionDefine.h"
+#include "zelgame/peakCompetition/view/PeakTabs.h"
 #include "zelgame/peakCompetition/view/rank/ArenaPlayerMenu.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 
@@ -59,11 +60,7 @@ void PeakCompetitionRankView::active(int tab) {
 }
 
 TabList PeakCompetitionRankView::getTabList() {
-    TabList tabs;
-    for (const Define::TabEntry& entry : Define::RANK_TAB_LIST) {
-        tabs.push_back({.id = entry.id, .pageName = std::string(entry.pageName), .tabName = lang(entry.tabTextId)});
-    }
-    return tabs;
+    return PeakTabs::of(Define::RANK_TAB_LIST);
 }
 
 std::string PeakCompetitionRankView::getViewTitle() {
@@ -78,15 +75,7 @@ void PeakCompetitionMultiCombatRankView::onCreate() {
 }
 
 void PeakCompetitionMultiCombatRankView::bindAllEvents() {
-    bindEvent(_ui.btnArea, [this] { _areas.setOpen(!_areas.isOpen()); });
-    bindEvent(_ui.conArea.pgvAreaItemList, zel::ItemAdd, [this](const zel::ItemEvent& event) {
-        const int area = event.index + 1;
-        _areas.drawRow(event.item, area);
-        bindEvent(event.item, [this, area] {
-            _areas.setOpen(false);
-            PeakCompetitionController::get().requestMultiCombatReportData(area);
-        });
-    });
+    bindAreaPicker([](int area) { PeakCompetitionController::get().requestMultiCombatReportData(area); });
     bindEvent(_ui.pgvRankItemList, zel::ItemAdd, &PeakCompetitionMultiCombatRankView::drawRankRow);
     bindEvent(_ui.conSurvivor.pgvSurvivorItemList, zel::ItemAdd, &PeakCompetitionMultiCombatRankView::drawSurvivorRow);
 }
@@ -177,15 +166,7 @@ void PeakCompetitionSingleCombatRankView::onCreate() {
 }
 
 void PeakCompetitionSingleCombatRankView::bindAllEvents() {
-    bindEvent(_ui.btnArea, [this] { _areas.setOpen(!_areas.isOpen()); });
-    bindEvent(_ui.conArea.pgvAreaItemList, zel::ItemAdd, [this](const zel::ItemEvent& event) {
-        const int area = event.index + 1;
-        _areas.drawRow(event.item, area);
-        bindEvent(event.item, [this, area] {
-            _areas.setOpen(false);
-            PeakCompetitionController::get().requestSingleCombatReportData(area);
-        });
-    });
+    bindAreaPicker([](int area) { PeakCompetitionController::get().requestSingleCombatReportData(area); });
 }
 
 void PeakCompetitionSingleCombatRankView::addAllGlobalEventHandler() {

@@ -23,9 +23,9 @@ private:
     std::string getViewTitle() override;
 };
 
-class PeakCompetitionMultiCombatRankView : public View<layout::PeakCompetitionRankList> {
+class PeakCompetitionMultiCombatRankView : public PeakAreaRankPage<layout::PeakCompetitionRankList> {
 public:
-    using View::View;
+    using PeakAreaRankPage::PeakAreaRankPage;
 
     void active(int tabId = 0);
 
@@ -39,14 +39,11 @@ private:
     void drawSurvivorRow(const zel::ItemEvent& event);
 
     bool _isInRoyale = false;
-    PeakAreaPicker _areas{*this,
-                          {_ui.btnArea.get(), _ui.btnArea.lblName.get(), _ui.btnArea.imgArrow.get(), _ui.conArea.get(),
-                           _ui.conArea.pgvAreaItemList.get()}};
 };
 
-class PeakCompetitionSingleCombatRankView : public View<layout::PeakCompetitionSingleCombatRank> {
+class PeakCompetitionSingleCombatRankView : public PeakAreaRankPage<layout::PeakCompetitionSingleCombatRank> {
 public:
-    using View::View;
+    using PeakAreaRankPage::PeakAreaRankPage;
 
     void active(int tabId = 0);
 
@@ -61,8 +58,4 @@ private:
     void drawSlot(int position);
     void drawChampion();
     void drawSchedule();
-
-    PeakAreaPicker _areas{*this,
-                          {_ui.btnArea.get(), _ui.btnArea.lblName.get(), _ui.btnArea.imgArrow.get(), _ui.conArea.get(),
-                           _ui.conArea.pgvAreaItemList.get()}};
 };
