@@ -15,6 +15,7 @@
 #include "protocol/PlayerProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/TaskProtocol.h"
+#include "zelgame/scene/model/consts/BattleConsts.h"
 
 using namespace std::chrono_literals;
 
@@ -55,10 +56,14 @@ protected:
         return player.received<SC_DUP_APPLY>().back().result;
     }
 
-    std::vector<Ptr<dev::Actor>> monstersOf(RawPlayer& player) {
+    /// The foes, or the things to gather, of the player's place.
+    std::vector<Ptr<dev::Actor>> monstersOf(RawPlayer& player, bool gatherables = false) {
         const auto place = world().actorOf(player.session())->place();
         auto actors = world().actorsOn(place);
-        std::erase_if(actors, [](const auto actor) { return !actor->template as<MapMonsterRecord>(); });
+        std::erase_if(actors, [gatherables](const auto actor) {
+            const auto monster = actor->template as<MapMonsterRecord>();
+            return !monster || (monster->type == BattleConsts::MONSTER_TYPE_COLLECT) != gatherables;
+        });
         return actors;
     }
 
@@ -96,6 +101,8 @@ TEST_F(DungeonRuns, AStoryRunIsFoughtOnItsOwnCopyPaidOnceReportedAndLeftForWhere
     arrive(player);
     const auto monsters = monstersOf(player);
     ASSERT_EQ(monsters.size(), 4U);
+    EXPECT_EQ(monstersOf(player, true).size(), 1U)
+        << "the story's herb stands beside them, and the pass waits not for it";
     EXPECT_NE(world().actorOf(player.session())->copy, 0) << "a copy of the player's own";
     EXPECT_TRUE(std::ranges::all_of(monsters, [&](const auto monster) { return monster->restsUntil > server.now(); }))
         << "the monsters wait out the begin count-down";

@@ -12,6 +12,8 @@
 #include "zelgame/character/view/CharacterView.h"
 #include "zelgame/drama/DramaController.h"
 #include "zelgame/drama/DramaEvents.h"
+#include "zelgame/dup/DupMainController.h"
+#include "zelgame/dup/model/DupModel.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/GuideModel.h"
@@ -39,6 +41,7 @@
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/model/SceneModel.h"
 #include "zelgame/scene/model/vo/PetVo.h"
+#include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/task/TaskController.h"
 
 namespace {
@@ -368,12 +371,14 @@ TEST_F(Guiding, ANewCharactersStoryIsReplayedAndTheStoryAfterItPlays) {
     EXPECT_FALSE(dev::Story::isInStory(*session().character));
 }
 
-TEST_F(Guiding, TheStoryDungeonsScenesPlayAsItIsEnteredItsMonstersFallAndACompanionJoins) {
+TEST_F(Guiding, TheStoryDungeonsScenesPlayAsItIsEnteredItsMonstersFallACompanionJoinsAndItsHerbIsGathered) {
     constexpr int STORY_DUNGEON = 201;
     constexpr int ON_ENTRY = 3;
     constexpr int ON_THREE_KILLED = 4;
     constexpr int ON_COMPANION = 5;
+    constexpr int ON_GATHERED = 6;
     constexpr int ON_BOSS_KILLED = 7;
+    constexpr int STORY_HERB = 3001;
     const Heard<Event::EnterDrama> started;
     const auto hasStarted = [&started](int group) {
         return std::ranges::any_of(started, [group](const auto& event) { return event.dramaId == group; });
@@ -391,6 +396,13 @@ TEST_F(Guiding, TheStoryDungeonsScenesPlayAsItIsEnteredItsMonstersFallAndACompan
     gm(fmt::format("pet {}", STORY_PET));
     advanceUntil([&] { return hasStarted(ON_COMPANION); });
     advanceUntil([] { return !DramaController::get().isInDrama(); });
+
+    // The herb beside the entrance stood through the fight; its scene takes the player out.
+    EXPECT_FALSE(hasStarted(ON_GATHERED));
+    OnHookController::get().stopOnHook();
+    SceneController::get().playerGatherTask(STORY_HERB);
+    advanceUntil([&] { return hasStarted(ON_GATHERED); });
+    advanceUntil([] { return DupMainController::getModel().getEnterDupId() == 0; });
 }
 
 }  // namespace

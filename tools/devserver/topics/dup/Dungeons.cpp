@@ -296,8 +296,10 @@ std::vector<Ptr<Session>> Dungeons::playersOn(const DupRun& run) {
 }
 
 bool Dungeons::isWaveCleared(const DupRun& /*run*/, Place place) const {
+    // What is gathered is no foe.
     return std::ranges::none_of(_world.actorsOn(place), [](const auto actor) {
-        return actor->template as<MapMonsterRecord>() && actor->isAlive();
+        const auto monster = actor->template as<MapMonsterRecord>();
+        return monster && monster->type != BattleConsts::MONSTER_TYPE_COLLECT && actor->isAlive();
     });
 }
 

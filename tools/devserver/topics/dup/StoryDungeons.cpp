@@ -1,11 +1,27 @@
-// The story and bounty dungeons: a story's trace counts its monsters down; a bounty dungeon traces nothing, as its
-// panel keeps its own clock.
+// The story and bounty dungeons: a story's trace counts its monsters down, and the first story dungeon has a herb
+// to gather beside its foes; a bounty dungeon traces nothing, as its panel keeps its own clock.
+#include <algorithm>
+#include <array>
+
 #include "devserver/server/Session.h"
+#include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/dup/DupKinds.h"
 #include "devserver/topics/dup/DupRun.h"
+#include "devserver/topics/world/Monsters.h"
+#include "devserver/topics/world/World.h"
+#include "zelgame/dup/DupDefine.h"
 
 namespace dev {
 namespace {
+
+/// A thing to gather on a story dungeon's map, in the coordinates of the scene table; its story plays at the gathering.
+struct StoryGathering {
+    int dupId;
+    int templateId;
+    int x;
+    int y;
+};
+constexpr std::array GATHERINGS{StoryGathering{DupDefine::TyroDupID, 3001, 560, 420}};
 
 class StoryKind : public DupKind {
 public:
@@ -17,6 +33,20 @@ public:
             trace.monster_list.push_back({.tid = tid, .count = std::min(count, total), .total = total});
         }
         session.send(trace);
+    }
+
+    /// The herb stands from the arrival until it is gathered; once the fight has begun, an arrival places none.
+    void onArrive(Dungeons& dungeons, Session& /*session*/, const DupRun& run) const override {
+        const auto gathering = std::ranges::find(GATHERINGS, run.dupId, &StoryGathering::dupId);
+        const auto place = dungeons.placeOf(run);
+        if (gathering == GATHERINGS.end() || !place || run.passed || run.killsInAll > 0) return;
+        const bool stands = std::ranges::any_of(dungeons.world().actorsOn(*place), [&](const auto actor) {
+            const auto thing = actor->template as<MapMonsterRecord>();
+            return thing && thing->tid == gathering->templateId;
+        });
+        if (stands) return;
+        dungeons.server().topic<Monsters>().spawnOn(
+            *place, gathering->templateId, dungeons.world().fromTable(place->mapId, gathering->x, gathering->y));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "platform/base/Numbers.h"
+#include "protocol/MapProtocol.h"
 #include "schema/monster.h"
 #include "schema/skill.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -99,7 +100,10 @@ void Combat::gather(Actor& player, Actor& thing, int skillId) {
         if (!thing || !player.isAlive() || player.position.distance(start) > GATHER_LEEWAY) return;
         gathered.emit(*player.session, *thing);
         monsterGone.emit(*thing);
-        _world.remove(*thing);
+        // A gathered thing dies where everyone sees it, as the story of a gathering waits for its death.
+        thing->hp = 0;
+        _world.broadcast(thing->place(), SC_MONSTER_UPDATE_HP{thing->id, 0, thing->maxHp});
+        _world.remove(*thing, false);
     };
     player.dropCallbacks();
     // A little after the client's bar is full, so that it still has its target when it reports the end.
