@@ -4,20 +4,15 @@
 #include <algorithm>
 
 #include "Bench.h"
+#include "SceneFrames.h"
 #include "core/ui/UI.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Random.h"
-#include "platform/engine/loop/Director.h"
-#include "platform/engine/loop/Window.h"
 #include "platform/engine/render/DrawList.h"
 #include "protocol/AreaWarProtocol.h"
-#include "support/InWorld.h"
 #include "zelgame/areaWar/model/constData/AreaWarConst.h"
 
 namespace {
-
-using bench::medianOf;
-using bench::millisecondsOf;
 
 constexpr int WAR_MAP = 9201;
 constexpr int WAR_PLAYERS = 60;
@@ -29,7 +24,7 @@ constexpr int OWN_TOWER_TID = 930012;
 /// Below 40 % a tower carries all three damage effects.
 constexpr std::int64_t TOWER_LIFE = 1000, TOWER_HP = 350;
 
-class WarFrame : public InWorld {
+class WarFrame : public SceneFrames {
 public:
     explicit WarFrame(int players) {
         startAt(WAR_MAP, FRONT);
@@ -48,55 +43,24 @@ public:
         // As the HUD's trace slot shows it on the war map.
         if (!game().ui().isOpened("AreaWarTraceView")) game().ui().open("AreaWarTraceView");
         for (int index = 0; index < players; ++index) addFighter(index);
-        for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) {
-            playFrame();
-            if (frame % WARM_UP_FRAMES_PER_DRAW == 0) draw();
-        }
+        warmUp(WARM_UP_FRAMES, WARM_UP_FRAMES_PER_DRAW);
         ensure(game().ui().isOpened("AreaWarTraceView") && game().ui().isOpened("AreaWarTipsView"),
                "the war's panel and overlay do not show");
         screenshot(fmt::format("war-{}", players));
     }
 
-    static void draw() {
-        game().director().rasterize();
-        game().director().window()->finish();
-    }
+private:
+    static constexpr int WARM_UP_FRAMES = 400;
+    static constexpr int WARM_UP_FRAMES_PER_DRAW = 16;
+    static constexpr std::array PLAYER_SKILLS{1, 2, 3, 4, 5, 6, 7};
 
-    void playFrame() {
+    void playFrame() override {
         for (std::size_t index = _frame++ % FRAMES_PER_ACT; index < _fighters.size(); index += FRAMES_PER_ACT) {
             _random.chance(0.5) ? walk(_fighters[index]) : strike(_fighters[index]);
         }
         step();
         game().director().buildFrame();
     }
-
-    std::vector<double> sample(const std::function<double()>& measureFrame) {
-        std::vector<double> values(2 * FRAMES_PER_ACT);
-        std::ranges::generate(values, measureFrame);
-        return values;
-    }
-
-    double frameMs() {
-        return medianOf(sample([this] {
-            return millisecondsOf([this] {
-                playFrame();
-                draw();
-            });
-        }));
-    }
-
-    double logicMs() {
-        draw();
-        return medianOf(sample([this] { return bench::threadMillisecondsOf([this] { playFrame(); }); }));
-    }
-
-private:
-    static constexpr std::size_t FRAMES_PER_ACT = 32;
-    static constexpr int WARM_UP_FRAMES = 400;
-    static constexpr int WARM_UP_FRAMES_PER_DRAW = 16;
-    static constexpr std::array PLAYER_SKILLS{1, 2, 3, 4, 5, 6, 7};
-
-    void TestBody() override {}
 
     engine::Vec2 anyPoint() { return FRONT + engine::Vec2{_random.between(-600, 600), _random.between(-300, 300)}; }
 
