@@ -6,6 +6,9 @@
 #include "live/support/Playing.h"
 #include "platform/ui/StatePicture.h"
 #include "schema/time_table.h"
+#include "zelgame/explore/ExploreController.h"
+#include "zelgame/explore/view/ExplorePopupView.h"
+#include "zelgame/explore/view/ExploreView.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
 #include "zelgame/global/GameData.h"
@@ -193,6 +196,46 @@ TEST_F(ActivityHallPlay, ThePetDungeonButtonShowsTheAutoFightWhileItRuns) {
     click("btn_sure");
     advanceUntil([] { return !PetDungeonModel::get().isAutoFighting(); });
     EXPECT_EQ(picture(), IDLE) << "an ended run gives way at once";
+}
+
+TEST_F(ActivityHallPlay, ThePetDungeonButtonTakesTurnsBetweenAnAutoFightAndATrip) {
+    constexpr int AUTO_FIGHT = 1, EXPLORING = 2;
+    constexpr int FIRST_SCENE = 1;
+    const auto picture = [this] { return widget<zel::StatePicture>("imgGameState").getState(); };
+    gm("level 40");
+    for (const char* pet : {"pet 101", "pet 102", "pet 104"}) gm(pet);
+    advanceUntil([] { return PetModel::get().getFormationPetCount(PetConst::FormationType::Dungeon) == 3; });
+    gm("petdungeon 6");
+    advanceUntil([] { return PetDungeonModel::get().getTopStage() == 6 && ExploreController::get().isOpen(); });
+    advance(8s);  // the functions of the new level fly to their buttons
+    game().ui().closeAllTopUIWithoutAllwayAlivie();
+
+    // A trip first: the button shows it.
+    ExploreController::get().openEnter();
+    advanceUntil([this] { return isOpen<ExploreView>(); });
+    click(fmt::format("door{}/btnGo", FIRST_SCENE));
+    advanceUntil([this] { return isOpen<ExplorePopupView>(); });
+    click("btnStart");
+    advanceUntil(
+        [] { return ExploreController::get().getExploreState(FIRST_SCENE) == ExploreDefine::ExploreState::OnExplore; });
+    game().ui().closeAllTopUIWithoutAllwayAlivie();
+    advanceUntil([&] { return picture() == EXPLORING; });
+
+    // Then an auto run beside it: the picture takes turns every fifteen seconds.
+    PetDungeonController::get().openEnter();
+    advanceUntil([this] { return isOpen<PetDungeonMissionView>(); });
+    click("btnAuto");
+    advanceUntil([this] { return isOpen<PetDungeonAutoView>(); });
+    click("btnStart");
+    advanceUntil([] { return PetDungeonModel::get().isAutoFighting(); });
+    advance(1s);
+    click("btn_close");
+    std::set<int> shown;
+    for (int second = 0; second < 32; ++second) {
+        advance(1s);
+        shown.insert(picture());
+    }
+    EXPECT_EQ(shown, (std::set<int>{AUTO_FIGHT, EXPLORING}));
 }
 
 TEST_F(ActivityHallPlay, ACrowdedSecondLineFoldsItsMergeableButtonsIntoTheMergeFolder) {
