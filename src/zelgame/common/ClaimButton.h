@@ -6,7 +6,16 @@
 
 namespace ClaimButton {
 
+/// The glows are drawn round a button of the full size; a small button takes them at this scale, so that they hug it
+/// and stay inside its row.
+constexpr float SMALL_GLOW_SCALE = 0.8F;
+
+struct Options {
+    /// The button has the small style.
+    bool isSmall = false;
+};
+
 /// `state` is the row's `AwardClaimState`.
-void show(Ptr<zel::Button> button, int state);
+void show(Ptr<zel::Button> button, int state, Options options = {});
 
 }  // namespace ClaimButton

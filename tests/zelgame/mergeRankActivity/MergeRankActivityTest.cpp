@@ -129,6 +129,8 @@ TEST_F(MergeRankActivity, TheMainWindowShowsTheChosenTypesPlacesTargetAndClaims)
     receive(panel(8));
     EXPECT_TRUE(model().isShowMergeRankActivityRed());
     inspect<MergeRankActivityMainView>("running");
+    advance(2500ms);
+    inspect<MergeRankActivityMainView>("running-slid-in");
     EXPECT_TRUE(showsText(lang(text::OwnRank, 5))) << "on the row of places 4 to 10";
     click("lvPlaces/1/btnGet");
     EXPECT_EQ(lastSent<CS_MERGE_RANK_ACTIVITY_AWARD>().sort, 4);

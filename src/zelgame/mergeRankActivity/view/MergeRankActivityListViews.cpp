@@ -6,7 +6,6 @@
 
 #include "core/managers/ConfigManager.h"
 #include "core/ui/IconPaths.h"
-#include "core/ui/WidgetEffects.h"
 #include "core/utils/Lang.h"
 #include "platform/base/Numbers.h"
 #include "platform/ui/Checkbox.h"
@@ -14,6 +13,7 @@
 #include "texts/common.h"
 #include "texts/mergeRankActivity.h"
 #include "zelgame/common/AwardClaim.h"
+#include "zelgame/common/ClaimButton.h"
 #include "zelgame/common/RewardStrip.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/GlobalController.h"
@@ -34,7 +34,6 @@ using RankRow = layout::ServerMergerRanking::RankItem;
 using namespace MergeRankActivityDefine;
 constexpr int CLAIMED_BOX = 0;
 constexpr int BUTTON_BOX = 1;
-constexpr int TARGET_CLAIM_EFFECT = 70028;
 constexpr int PLAIN_PLACE_FACE = 3;
 constexpr int MEDAL_PLACES = 3;
 constexpr double LIST_TICK = 1;
@@ -92,9 +91,8 @@ void MergeRankActivityNoRankAwardView::drawList() {
         RewardStrip::show(row.lvAwards, target.awards, {.isGot = isClaimed});
         row.scBtn->setState(isClaimed ? CLAIMED_BOX : BUTTON_BOX);
         const bool isClaimable = target.state == AwardClaimable;
-        row.scBtn.btnGet->setGrayEnabled(!isClaimable);
-        WidgetEffects::removeEffect(row.scBtn.btnGet, TARGET_CLAIM_EFFECT);
-        if (isClaimable) WidgetEffects::addEffect(row.scBtn.btnGet, TARGET_CLAIM_EFFECT);
+        ClaimButton::show(row.scBtn.btnGet, isClaimable ? AwardClaimState::CanGet : AwardClaimState::CanNotGet,
+                          {.isSmall = true});
         bindEvent(row.scBtn.btnGet, [type = _selectType, sort = target.sort, isClaimable] {
             if (isClaimable) return MergeRankActivityController::get().reqMergeRankActivityAward(type, sort);
             TipController::get().showMsgOnNode(lang(text::AwardConditionNotMet));

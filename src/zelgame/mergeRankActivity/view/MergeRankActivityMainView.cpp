@@ -20,6 +20,7 @@
 #include "schema/pet_cfg.h"
 #include "texts/common.h"
 #include "texts/mergeRankActivity.h"
+#include "zelgame/common/ClaimButton.h"
 #include "zelgame/common/RewardStrip.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/GlobalController.h"
@@ -222,7 +223,9 @@ void MergeRankActivityMainView::drawPlace(const PlaceRow& row, const MergeRankAw
     if (!isWaiting && award.state == AwardClaimable) face = CLAIM_FACE;
     row.scBtn->setState(face);
     WidgetEffects::removeEffect(row.scBtn.btnGet, RANK_CLAIM_EFFECT);
-    if (face == CLAIM_FACE) WidgetEffects::addEffect(row.scBtn.btnGet, RANK_CLAIM_EFFECT);
+    if (face == CLAIM_FACE) {
+        WidgetEffects::addEffect(row.scBtn.btnGet, RANK_CLAIM_EFFECT, {.scale = ClaimButton::SMALL_GLOW_SCALE});
+    }
     bindEvent(row.scBtn.btnGet, [type = selectType, sort = award.sort] {
         MergeRankActivityController::get().reqMergeRankActivityAward(type, sort);
     });
