@@ -128,6 +128,25 @@ TEST_F(InvestPlan, BeforeBuyingThePageOffersThePlanAndAsksBeforeTakingTheGold) {
     EXPECT_TRUE(showsText("元宝不足，是否前往充值"));
 }
 
+TEST_F(InvestPlan, ThePlanPageClosesTheWelfareWindowWithItsOwnButtonInPlaceOfTheFrames) {
+    receive(SC_INVEST_DATA{.status = 0, .invest_plan_end_time = now() + 2 * Time::DAY});
+    receive(SC_HUNDRED_AWARD{.award_state = 0, .end_time = now() + 7 * Time::DAY});
+    advance(16s);  // the gift's board has come and gone
+    WelfareController::get().openEnter(WelfareDefine::InvestPlan);
+    advance(100ms);
+    ASSERT_TRUE(isOpen<InvestPlanView>());
+    EXPECT_FALSE(isVisible("btn_close"));
+    click("tab2");
+    advance(100ms);
+    ASSERT_TRUE(isOpen<HundredView>());
+    EXPECT_TRUE(isVisible("btn_close")) << "the gift page has no close button of its own";
+    click("tab1");
+    advance(100ms);
+    click("btnClose");
+    step();
+    EXPECT_FALSE(isOpen<WelfareView>());
+}
+
 TEST_F(InvestPlan, AfterBuyingADayIsClaimedOnceReachedAndTheVipRowLeadsToRecharge) {
     bought(3, 0b1);
     WelfareController::get().openEnter(WelfareDefine::InvestPlan);

@@ -118,6 +118,8 @@ Ptr<BaseView> TabFrame::choosePage(int position, const ViewArgs& extra) {
     // The page may have chosen another tab, or closed the frame, while it opened.
     if (_selectPageIndex != position) return _page;
     _page = page;
+    // A page that carries its own close button has the frame's hidden.
+    hideOrShowCloseBtn(!tab.hideCloseBtn);
     setPageVisible(position, true);
     return page;
 }

@@ -4,7 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "core/GameMode.h"
 #include "core/ui/QualityLooks.h"
+#include "core/ui/UI.h"
 #include "core/ui/WidgetEffects.h"
 #include "core/utils/Lang.h"
 #include "core/utils/Time.h"
@@ -73,6 +75,8 @@ void InvestPlanView::bindAllEvents() {
     bindEvent(_ui.wt1.state2.pv1, zel::AutoScrollEnded,
               [this] { goToPage(_ui.wt1.state2.pv1->getCurrentPage(), false); });
     bindEvent(_ui.wt1.state1.btnInvest, &InvestPlanView::buy);
+    // The page stands in the welfare window, which closes with it.
+    bindEvent(_ui.wt1.btnClose, [] { game().ui().close("WelfareView"); });
     bindEvent(_ui.wt1.state2.btnPrePage, [this] { goToPage(_page - 1, true); });
     bindEvent(_ui.wt1.state2.btnNextPage, [this] { goToPage(_page + 1, true); });
     for (int page = 0; page < DAYS; ++page) {

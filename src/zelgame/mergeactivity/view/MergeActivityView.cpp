@@ -14,11 +14,6 @@
 #include "zelgame/mergeactivity/model/constData/MergeActivityDefine.h"
 #include "zelgame/tip/TipController.h"
 
-void MergeActivityView::onCreate() {
-    FrameSmallTabView::onCreate();
-    FramedView::hideOrShowCloseBtn(false);
-}
-
 void MergeActivityView::bindAllEvents() {
     bindEvent(getFrameWidget("btnTips"), &MergeActivityView::showHelp);
 }

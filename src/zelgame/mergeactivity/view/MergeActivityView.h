@@ -21,7 +21,6 @@ public:
     void hideOrShowCloseBtn(bool /*show*/) {}
 
 private:
-    void onCreate() override;
     void bindAllEvents() override;
     void addAllGlobalEventHandler() override;
     TabList getTabList() override;
