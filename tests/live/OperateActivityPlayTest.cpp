@@ -68,6 +68,14 @@ TEST_F(OperateActivityPlay, APaymentRaisesThePayRebateAndAClaimFillsTheBagOnce) 
     EXPECT_EQ(rows.back().status, AwardClaimState::AlreadyGot);
 }
 
+TEST_F(OperateActivityPlay, TheGameMastersOpeningOfAllReachesThePayRebatesClaimsWithoutAPayment) {
+    const int vip = MainPlayData::get().vip;
+    gm("all");
+    advanceUntil([] { return model().getCurValByType(TypeAccPay) == 300; });
+    EXPECT_EQ(firstStatus(TypeAccPay), AwardClaimState::CanGet);
+    EXPECT_EQ(MainPlayData::get().vip, vip) << "nothing was paid";
+}
+
 TEST_F(OperateActivityPlay, TheSaleSellsEachItemOnceAndItsGoldCountsForTheCostRebateOnceThatOpens) {
     OperateActivityController::get().openEnter(TypeLimitBuy);
     advance(0.5s);
