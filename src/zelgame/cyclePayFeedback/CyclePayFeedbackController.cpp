@@ -13,24 +13,16 @@
 #include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
 #include "zelgame/tip/TipController.h"
 
-namespace {
-
-bool hasClaimable(const std::vector<CyclePayDayRow>& rows) {
-    return std::ranges::any_of(rows, [](const CyclePayDayRow& row) { return row.state == AwardClaimState::CanGet; });
-}
-
-}  // namespace
-
 void CyclePayFeedbackController::backLogin() {
     getModel().clearData();
 }
 
 bool CyclePayFeedbackController::checkRedDoc() const {
-    return std::ranges::any_of(getModel().getInfoList(), [](const auto& day) { return hasClaimable(day.second); });
+    return getModel().hasClaimable();
 }
 
 bool CyclePayFeedbackController::checkHasAwardInOneDay(int day) const {
-    return hasClaimable(getModel().getInfolistByDay(day));
+    return getModel().hasClaimableOn(day);
 }
 
 bool CyclePayFeedbackController::checkOpen() const {

@@ -20,10 +20,6 @@ namespace {
 
 constexpr int GRANTED = 1;
 
-bool hasClaimable(const std::vector<PayDayRow>& rows) {
-    return std::ranges::any_of(rows, [](const PayDayRow& row) { return row.state == AwardClaimState::CanGet; });
-}
-
 }  // namespace
 
 void MergePayRebateController::backLogin() {
@@ -35,11 +31,11 @@ bool MergePayRebateController::isOpen() const {
 }
 
 bool MergePayRebateController::isRedOnAccRebate() const {
-    return std::ranges::any_of(getModel().getInfoList(), [](const auto& day) { return hasClaimable(day.second); });
+    return getModel().hasClaimable();
 }
 
 bool MergePayRebateController::checkHasAwardInOneDay(int day) const {
-    return hasClaimable(getModel().getInfolistByDay(day));
+    return getModel().hasClaimableOn(day);
 }
 
 bool MergePayRebateController::isRedOnFunc() const {

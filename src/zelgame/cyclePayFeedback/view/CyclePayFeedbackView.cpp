@@ -47,11 +47,7 @@ std::int64_t CyclePayFeedbackView::totalPaid() const {
 }
 
 std::vector<PayDayRow> CyclePayFeedbackView::rowsOfDay(int day) const {
-    std::vector<PayDayRow> rows;
-    for (const CyclePayDayRow& row : CyclePayFeedbackController::getModel().getInfolistByDay(day)) {
-        rows.push_back({.id = row.id, .day = row.day, .num = row.num, .state = row.state, .awards = row.awards});
-    }
-    return rows;
+    return CyclePayFeedbackController::getModel().getInfolistByDay(day);
 }
 
 bool CyclePayFeedbackView::hasAwardOnDay(int day) const {

@@ -9,41 +9,12 @@
 #include "zelgame/mergepayrebate/MergePayRebateEvents.h"
 #include "zelgame/tip/TipController.h"
 
-namespace {
-
-const std::vector<PayDayRow> NoRows;
-
-void sortDay(std::vector<PayDayRow>& rows) {
-    AwardClaim::sortRows(rows, &PayDayRow::state, &PayDayRow::id);
-}
-
-}  // namespace
-
 void MergePayRebateModel::initList(std::int64_t total, const std::vector<mergepayrebate::MergeAccRebateRow>& rows) {
-    _totalCharge = total;
-    _infoList.clear();
+    std::vector<PayDayRow> kept;
     for (const auto& row : rows) {
-        _infoList[row.day].push_back(
-            {.id = row.id, .day = row.day, .num = row.pay, .state = row.state, .awards = row.awards});
+        kept.push_back({.id = row.id, .day = row.day, .num = row.pay, .state = row.state, .awards = row.awards});
     }
-    for (auto& [day, list] : _infoList) sortDay(list);
-}
-
-std::optional<PayDayRow> MergePayRebateModel::updateList(int id, int state) {
-    for (auto& [day, list] : _infoList) {
-        const auto row = std::ranges::find(list, id, &PayDayRow::id);
-        if (row == list.end()) continue;
-        row->state = state;
-        PayDayRow changed = *row;
-        sortDay(list);
-        return changed;
-    }
-    return {};
-}
-
-const std::vector<PayDayRow>& MergePayRebateModel::getInfolistByDay(int day) const {
-    const auto found = _infoList.find(day);
-    return found == _infoList.end() ? NoRows : found->second;
+    PayDayLists::initList(total, std::move(kept));
 }
 
 void MergePayRebateModel::initAccPayFeedbackData(std::int64_t todayPay,
@@ -94,7 +65,6 @@ bool MergePayRebateModel::isHaveAwardOnAPRFunc() const {
 }
 
 void MergePayRebateModel::clearData() {
-    _totalCharge = 0;
-    _infoList.clear();
+    PayDayLists::clearData();
     _accPayRebateData = {};
 }

@@ -4,23 +4,16 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <vector>
 
 #include "core/mvc/BaseModel.h"
 #include "protocol/MergePayRebateProtocol.h"
-#include "zelgame/common/PayRebateRows.h"
+#include "zelgame/common/PayDayLists.h"
 
-class MergePayRebateModel : public BaseModel {
+class MergePayRebateModel : public BaseModel, public PayDayLists {
 public:
-    /// Replaces every day's rows; each day's list is claimable first and claimed last.
+    /// Replaces every day's rows, each taking its pay as what it needs.
     void initList(std::int64_t total, const std::vector<mergepayrebate::MergeAccRebateRow>& rows);
-    /// The row of that id takes the state; empty, and nothing changes, when no row has it.
-    std::optional<PayDayRow> updateList(int id, int state);
-    const std::map<int, std::vector<PayDayRow>>& getInfoList() const { return _infoList; }
-    std::int64_t getTotalCharge() const { return _totalCharge; }
-    /// Empty for a day without rows.
-    const std::vector<PayDayRow>& getInfolistByDay(int day) const;
 
     /// Replaces today's pay and rows.
     void initAccPayFeedbackData(std::int64_t todayPay, const std::vector<mergepayrebate::MergeDayRebateRow>& rows);
@@ -44,7 +37,5 @@ private:
         bool isNeedRefreshLv = true;
     };
 
-    std::int64_t _totalCharge = 0;
-    std::map<int, std::vector<PayDayRow>> _infoList;
     TodayRebate _accPayRebateData;
 };
