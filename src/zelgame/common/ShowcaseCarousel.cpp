@@ -35,18 +35,27 @@ int ShowcaseCarousel::turn() {
         out->stopAllActions();
         out->setOpacity(OPAQUE);
         out->setVisible(true);
-        out->runAction(spawn({moveBy(_timings.outMove, {-width * _timings.outShare, 0}),
-                              sequence({delay(_timings.outPause), fadeTo(_timings.outFade, 0)})}));
+        out->runAction(sequence(
+            {spawn({moveBy(_timings.outMove, {-width * _timings.outShare, 0}),
+                    sequence({delay(_timings.outPause), fadeTo(_timings.outFade, opacityOf(_timings.outAlpha))})}),
+             hide()}));
     }
     _position = _position % countOf(_holders) + 1;
-    if (const Ptr<zel::Widget> in = _holders.at(_position - 1).get()) {
-        in->stopAllActions();
-        in->resetAlignment();
-        in->setPositionX(width);
-        in->setOpacity(opacityOf(_timings.inAlpha));
-        in->setVisible(true);
-        in->runAction(
-            spawn({moveBy(_timings.inMove, {-width * _timings.inShare, 0}), fadeTo(_timings.inFade, OPAQUE)}));
-    }
+    slideIn();
     return _position;
+}
+
+void ShowcaseCarousel::slideIn() {
+    using namespace engine::action;
+    const Ptr<zel::Widget> area = _area.get();
+    if (!area || _position > countOf(_holders)) return;
+    const Ptr<zel::Widget> in = _holders.at(_position - 1).get();
+    if (!in) return;
+    const float width = area->getWidth();
+    in->stopAllActions();
+    in->resetAlignment();
+    in->setPositionX(width);
+    in->setOpacity(opacityOf(_timings.inAlpha));
+    in->setVisible(true);
+    in->runAction(spawn({moveBy(_timings.inMove, {-width * _timings.inShare, 0}), fadeTo(_timings.inFade, OPAQUE)}));
 }

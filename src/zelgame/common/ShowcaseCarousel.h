@@ -17,6 +17,8 @@ struct CarouselTimings {
     double inFade = 1.5;
     /// The opacity at which the next one comes in, 0 to 1.
     float inAlpha = 0.1F;
+    /// The opacity to which the shown one fades as it leaves; it is hidden once both its moves end.
+    float outAlpha = 0;
 };
 
 class ShowcaseCarousel {
@@ -27,6 +29,8 @@ public:
     void reset(std::vector<Ptr<zel::Widget>> holders, int position);
     /// Slides the shown one out and the next in; gives the new position.
     int turn();
+    /// Slides the one at the current position in from the right edge.
+    void slideIn();
     int position() const { return _position; }
 
 private:

@@ -13,6 +13,7 @@
 #include "devserver/topics/celebration/Counters.h"
 #include "devserver/topics/celebration/RankActivities.h"
 #include "devserver/topics/celebration/ServerDays.h"
+#include "devserver/topics/celebration/SpeedRanks.h"
 #include "devserver/topics/character/Characters.h"
 #include "devserver/topics/chat/Chat.h"
 #include "devserver/topics/defendGoddess/GoddessDefence.h"
@@ -222,6 +223,7 @@ void addAllTopics(Server& server) {
     server.addTopic<MergePayRebates>();
     server.addTopic<RankActivities>();
     server.addTopic<GirlBoxes>();
+    server.addTopic<SpeedRanks>();
 }
 
 }  // namespace dev

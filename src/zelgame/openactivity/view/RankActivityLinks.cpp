@@ -30,9 +30,12 @@ constexpr int GUILD_FUNCTION = 24;
 }  // namespace
 
 std::vector<RankActivityLink> of(const RankActivityTarget& first) {
-    const auto texts = Common::split(first.get_des, ",");
-    const auto ids = Common::split(first.get_connect, ",");
-    const auto icons = Common::split(first.get_image, ",");
+    return of(Common::split(first.get_des, ","), Common::split(first.get_connect, ","),
+              Common::split(first.get_image, ","));
+}
+
+std::vector<RankActivityLink> of(const std::vector<std::string>& texts, const std::vector<std::string>& ids,
+                                 const std::vector<std::string>& icons) {
     std::vector<RankActivityLink> links;
     for (std::size_t at = 0; at < texts.size() && at < ids.size() && at < icons.size(); ++at) {
         const auto id = parseInteger(ids.at(at));
@@ -43,17 +46,22 @@ std::vector<RankActivityLink> of(const RankActivityTarget& first) {
     return links;
 }
 
-bool follow(int linkId, int rankType, BaseView& window) {
-    namespace Source = BagDefine::Source;
+bool mayFollow(int linkId) {
     const auto row = ConfigManager::getFuncIdByLinkId(linkId);
     if (!row || row->function_id == 0) return false;
     if (!FuncOpenController::get().isFuncOpen(row->function_id, true)) return false;
+    if (row->function_id == GUILD_FUNCTION && !GuildController::getModel().getHasGuild()) {
+        TipController::get().showMsgOnNode(lang(text::NotInGuild));
+        return false;
+    }
+    return true;
+}
+
+bool follow(int linkId, int rankType, BaseView& window) {
+    namespace Source = BagDefine::Source;
+    if (!mayFollow(linkId)) return false;
     if (linkId == Source::PET_RISE_STAR) window.close();
-    if (row->function_id == GUILD_FUNCTION) {
-        if (!GuildController::getModel().getHasGuild()) {
-            TipController::get().showMsgOnNode(lang(text::NotInGuild));
-            return false;
-        }
+    if (ConfigManager::getFuncIdByLinkId(linkId)->function_id == GUILD_FUNCTION) {
         return PropsController::get().openGetWayLink({.id = linkId});
     }
     switch (linkId) {

@@ -64,7 +64,10 @@ Ptr<BaseView> openFourBeauties() {
 
 void openYueShengRank() {
     const int loop = LoopActivityController::get().getLoopNum();
-    if (loop == LoopOne || loop == LoopThree) return OpenServerRankController::get().openOpenServerRankView(loop);
+    if (loop == LoopOne || loop == LoopThree) {
+        OpenServerRankController::get().openOpenServerRankView(loop);
+        return;
+    }
     TipController::get().showMsgOnNode(lang(text::ActivityNotThisRound));
 }
 

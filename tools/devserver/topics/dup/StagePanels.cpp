@@ -177,6 +177,10 @@ int StagePanels::highestFloorOf(const Ranks::Contender& contender, int type) {
     return static_cast<int>(seed % (floors.size() + 1));
 }
 
+int StagePanels::limitStageOf(const Ranks::Contender& contender) {
+    return highestFloorOf(contender, LimitType);
+}
+
 int StagePanels::limitRankOf(Session& session) {
     // Ranked by the furthest stage passed; those as far as the player stand behind him.
     const std::string& self = session.character->id();

@@ -34,6 +34,8 @@ public:
     std::vector<DupSweepRecord> sweepTower(Session& session);
     /// Buff stacks of a limit stage after so many seconds.
     static int buffStacks(std::int64_t seconds);
+    /// The furthest limit stage that a character or bot has passed; 0 for none.
+    int limitStageOf(const Ranks::Contender& contender);
 
 private:
     void onStressPanel(Session& session, const CS_DUP_STRESS_PANEL&) { sendStressPanel(session); }

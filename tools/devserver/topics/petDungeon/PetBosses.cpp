@@ -1,6 +1,7 @@
 #include "devserver/topics/petDungeon/PetBosses.h"
 
 #include <algorithm>
+#include <map>
 
 #include "core/managers/ConfigManager.h"
 #include "devserver/topics/bag/Bag.h"
@@ -29,6 +30,7 @@ constexpr int BOSS_WON = 1;
 constexpr int ROUND_BASE = 10000;
 constexpr int BOSS_SOURCE = BagDefine::SourceType::GM;
 constexpr int GENERATED_TOP_LEVEL = 70;
+constexpr int GENERATED_LEVELS_A_STAGE = 10;
 // The client's texts for refusals.
 constexpr int BOSS_NOT_OPEN = 7418;
 constexpr int BOSS_ALL_PASSED = 6162;
@@ -90,6 +92,25 @@ SC_PET_BOSS_INFO& PetBosses::stateOf(Character& character) {
     state.cfg_name = StageTable;
     state.my_rank = rankOf(character);
     return state;
+}
+
+std::vector<PetBosses::Standing> PetBosses::standings() {
+    std::map<std::string, Character*> characters;
+    for (auto& [account, character] : _server.characters().byAccount()) characters[character.id()] = &character;
+    std::vector<Standing> list;
+    for (const Entry& entry : _ranking) {
+        Standing standing{.playerId = entry.playerId, .name = entry.name, .level = entry.level};
+        const auto found = characters.find(entry.playerId);
+        if (found != characters.end()) {
+            standing.topStage = stateOf(*found->second).top_stage;
+            standing.level = baseData(*found->second).level;
+        } else {
+            // Generated players stand as far as their level takes them.
+            standing.topStage = entry.level / GENERATED_LEVELS_A_STAGE;
+        }
+        list.push_back(std::move(standing));
+    }
+    return list;
 }
 
 int PetBosses::rankOf(Character& character) {

@@ -24,6 +24,17 @@ public:
 
     void onEntry(Session& session) override;
 
+    /// One of the ranking, as other rankings see it.
+    struct Standing {
+        std::string playerId;
+        std::string name;
+        int level = 0;
+        /// The furthest stage reached this round.
+        int topStage = 0;
+    };
+    /// The ranking, first place first.
+    std::vector<Standing> standings();
+
 private:
     struct Entry {
         std::string playerId;

@@ -1,6 +1,5 @@
 #include "zelgame/funcOpen/model/constData/FuncBtnRowParts.h"
 #include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
-#include "zelgame/loopactivity/LoopActivityController.h"
 #include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
 #include "zelgame/openServerRank/OpenServerRankController.h"
 #include "zelgame/openServerRank/OpenServerRankEvents.h"
@@ -79,11 +78,7 @@ Rows makeMenuButtons() {
             [] { return OpenServerRankController::get().isFunctionOpen(); },
             [] { return LoopActivityDefine::getCurNeedShowIcon(LoopActivityDefine::ClassRank); })
             .with({.isRed = [] { return OpenServerRankController::get().isShowRed(); },
-                   .click =
-                       [] {
-                           OpenServerRankController::get().openOpenServerRankView(
-                               LoopActivityController::get().getLoopNum());
-                       },
+                   .click = [] { OpenServerRankController::get().openOpenServerRankView(); },
                    .refreshOn =
                        [](BtnEvents& events) { events.on<Event::RefreshOpenServerRankViewRed>(BtnRefresh::RedDot); },
                    .isMergeable = true}),

@@ -1,0 +1,123 @@
+// The cycle's speed ranks against the development server over real sockets: a rival player climbs past the client
+// in the fight-power race, the client reads the list and opens the rival's menu, and at the calc time claims its
+// bracket and its own target into the bag.
+#include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/OpenServerRankProtocol.h"
+#include "protocol/PetBossProtocol.h"
+#include "zelgame/bag/BagController.h"
+#include "zelgame/bag/model/BagModel.h"
+#include "zelgame/friend/view/FriendOperationView.h"
+#include "zelgame/loopactivity/LoopActivityController.h"
+#include "zelgame/openServerRank/OpenServerRankController.h"
+#include "zelgame/openServerRank/model/OpenServerRankModel.h"
+#include "zelgame/openServerRank/view/OpenServerRankAwardTipsView.h"
+#include "zelgame/openServerRank/view/OpenServerRankView.h"
+#include "zelgame/openServerRank/view/SpeedRankDetailsViews.h"
+#include "zelgame/petFight/view/PetFightView.h"
+#include "zelgame/tip/view/rewards/GetItemView.h"
+
+namespace {
+
+constexpr int FIGHT_RISE = 10;
+constexpr int PET_BOSS_RACE = 5;
+constexpr int PRIMARY_EXP = 2050001;
+constexpr int CLAIMABLE = 3;
+
+class SpeedRankPlay : public AgainstServer {
+protected:
+    SpeedRankPlay() : AgainstServer(Link::Sockets, {.bots = 4}) {}
+
+    void SetUp() override {
+        AgainstServer::SetUp();
+        gm("level 30");
+        gm("openday 9");  // past the first week, whose buttons would fold the line
+        advance(8s);
+        game().ui().closeAllTopUIWithoutAllwayAlivie();
+        step();
+    }
+    static OpenServerRankModel& ranks() { return OpenServerRankController::getModel(); }
+    void openFromTheHud() {
+        advanceUntil([this] { return isVisible("btnTopSpeedRank"); });
+        advance(1s);  // the buttons of its line slide to their places
+        click("btnTopSpeedRank");
+        advanceUntil([this] { return isOpen<OpenServerRankView>(); });
+    }
+};
+
+TEST_F(SpeedRankPlay, ARivalClimbsPastTheClientWhoReadsTheListOpensHisMenuAndClaimsAtTheCalcTime) {
+    gm("cycle 2");
+    advanceUntil([] { return ranks().getRankType() == FIGHT_RISE; });
+    RawPlayer rival(server, "rival");
+    advance(0.5s);
+    rival.gm("counter 2 90000");
+    gm("counter 2 50000");
+    advance(0.5s);
+
+    openFromTheHud();
+    advanceUntil([] { return ranks().getNo1Name() == "rival"; });
+    EXPECT_EQ(ranks().getSelfRank(), 2);
+    EXPECT_EQ(widget<zel::ListView>("lvBrackets").getItemCount(), 3);
+    EXPECT_EQ(ranks().getProgress(), ranks().getCurMaxfight() - ranks().getOldMaxfight());
+    inspect<OpenServerRankView>("fight race");
+
+    click("scOwn/wtFightFace/btnDetails");
+    advanceUntil([this] { return isOpen<NewFightPowerRiseRankView>(); });
+    advanceUntil([this] { return !view<NewFightPowerRiseRankView>().info().rank_player_list.empty(); });
+    advance(0.2s);
+    const auto& list = view<NewFightPowerRiseRankView>().info().rank_player_list;
+    ASSERT_EQ(list.front().player_id, rival.id());
+    EXPECT_EQ(view<NewFightPowerRiseRankView>().info().self_rank, 2);
+    click("lvRank/0");
+    click("lvRank/0");
+    advanceUntil([this] { return isOpen<FriendOperationView>(); });
+    EXPECT_TRUE(showsText("rival"));
+    game().ui().closeAllTopUIWithoutAllwayAlivie();
+    step();
+
+    gm("speedcalc");
+    openFromTheHud();
+    advanceUntil(
+        [] { return !ranks().getRankAwardList().empty() && ranks().getRankAwardList().back().state == CLAIMABLE; });
+    EXPECT_TRUE(OpenServerRankController::get().isShowRed());
+    EXPECT_EQ(ranks().getRankAwardList().at(1).state, CLAIMABLE) << "the second bracket holds places 2 and 3";
+    const auto books = BagController::getModel().getCntByItemTId(PRIMARY_EXP);
+    advance(0.2s);
+    click("wtSelfRow/scClaim/btnGet");
+    advanceUntil([] { return ranks().getRankAwardList().back().state == 1; });
+    advanceUntil([books] { return BagController::getModel().getCntByItemTId(PRIMARY_EXP) == books + 5; });
+    if (isOpen<GetItemView>()) close<GetItemView>();
+
+    click("lvBrackets/0/awardBtn");
+    advanceUntil([this] { return isOpen<OpenServerRankAwardTipsView>(); });
+    EXPECT_EQ(static_cast<int>(ranks().getRankAwardList().front().daily_award.size()), ranks().getActivityTime());
+    inspect<OpenServerRankAwardTipsView>("daily holders");
+    gm("cycleend");
+}
+
+TEST_F(SpeedRankPlay, TheCompanionRaceListsThePetBossRankingAndARowWithinReachIsChallenged) {
+    gm("cycle 3");
+    gm("cyclenext");
+    advanceUntil([] { return ranks().getRankType() == PET_BOSS_RACE; });
+    gm("petbossstage 4");
+    advance(0.5s);
+    OpenServerRankController::get().openGirlRankDetailsView();
+    advanceUntil([this] { return isOpen<GirlRankDetailsView>(); });
+    advanceUntil([this] { return view<GirlRankDetailsView>().info().self_rank > 0; });
+    advance(0.2s);
+    const auto& info = view<GirlRankDetailsView>().info();
+    EXPECT_EQ(info.self_value1, 3);
+    int offered = -1;
+    for (int at = 0; at < static_cast<int>(info.rank_player_list.size()) && offered < 0; ++at) {
+        if (isVisible("lvRank/" + std::to_string(at) + "/btnChange")) offered = at;
+    }
+    ASSERT_GE(offered, 0) << "a generated player at the same stage above the client";
+    inspect<GirlRankDetailsView>("challengeable");
+    click("lvRank/" + std::to_string(offered) + "/btnChange");
+    EXPECT_FALSE(isOpen<GirlRankDetailsView>());
+    // The server fights it out with the pet boss formation, which a new character has not yet filled.
+    advanceUntil([this] { return showsText("请至少上阵一位") || isOpen<PetFightView>(); });
+    gm("cycleend");
+}
+
+}  // namespace

@@ -1,0 +1,358 @@
+// The speed ranks of the activity cycle: the panel's rules, the main window and its award tip, and the detail lists.
+#include <gtest/gtest.h>
+
+#include "platform/ui/scroll/ListView.h"
+#include "protocol/FriendProtocol.h"
+#include "protocol/LoopActivityProtocol.h"
+#include "protocol/OpenServerRankProtocol.h"
+#include "protocol/PetBossProtocol.h"
+#include "support/Heard.h"
+#include "support/InGame.h"
+#include "zelgame/friend/view/FriendOperationView.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
+#include "zelgame/openServerRank/OpenServerRankController.h"
+#include "zelgame/openServerRank/OpenServerRankEvents.h"
+#include "zelgame/openServerRank/model/OpenServerRankModel.h"
+#include "zelgame/openServerRank/view/OpenServerRankAwardTipsView.h"
+#include "zelgame/openServerRank/view/OpenServerRankView.h"
+#include "zelgame/openServerRank/view/SpeedRankDetailsViews.h"
+#include "zelgame/openServerRank/view/SpeedRankRows.h"
+#include "zelgame/scene/model/SceneModelEvents.h"
+
+namespace {
+
+constexpr int OPEN = LoopActivityDefine::StateOpen;
+constexpr int DAY = 86400;
+
+class SpeedRank : public InGame {
+protected:
+    static OpenServerRankModel& model() { return OpenServerRankController::getModel(); }
+    static OpenServerRankController& controller() { return OpenServerRankController::get(); }
+    static std::int64_t now() { return GameData::get().getServerTime(); }
+
+    /// Loop `loop` runs with the race `type`, counted `calcIn` seconds from now.
+    void runRace(int loop, int type, std::int64_t calcIn = 2 * DAY) {
+        receive(
+            SC_CYCLE_ACTIVITY_INFO{.loop = loop, .round = loop, .startTime = now() - DAY, .endTime = now() + 3 * DAY});
+        receive(SC_CYCLE_ACTIVITY_STATE{.list = {{.type = type, .state = OPEN, .calc_time = now() + calcIn}}});
+    }
+    static SpeedRankAwardRow bracket(int sort, int high, int low, int state = 0) {
+        return {.sort = sort,
+                .state = state,
+                .rank_desc = "第{0}-{1}名",
+                .high = high,
+                .low = low,
+                .target_desc = "达到{0}",
+                .self_target = 5,
+                .awards = {{.tid = 10002, .num = 100}}};
+    }
+    /// Two brackets and the own target row.
+    static SC_SPEED_RANK_PANEL panel(int type, std::vector<int> states = {0, 0, 0}) {
+        SC_SPEED_RANK_PANEL packet{.rank_type = type,
+                                   .self_rank = 2,
+                                   .progress = 12,
+                                   .no1_name = "<b>阿七</b>",
+                                   .get_connect = "20,,92,113",
+                                   .get_image = "1,,8,3",
+                                   .get_des = "极限副本,,四日狂欢,活动商店",
+                                   .pet_show = "104,105",
+                                   .activity_time = 3,
+                                   .get_pet_title = "img_4dayRankPet01"};
+        packet.rank_award_list = {bracket(1, 1, 1, states.at(0)),
+                                  bracket(2, 2, 3, states.at(1)),
+                                  {.sort = 3,
+                                   .state = states.at(2),
+                                   .rank_desc = "个人目标",
+                                   .target_desc = "通关第{0}层",
+                                   .self_target = 20,
+                                   .awards = {{.tid = 10002, .num = 50}}}};
+        packet.rank_award_list.at(0).awards_3 = {{.tid = 2060001, .num = 2}};
+        packet.rank_award_list.at(0).daily_award = {{.day = 2, .vip = 3, .name = "乙", .title_id = 0}};
+        return packet;
+    }
+    OpenServerRankView& openMain() {
+        EXPECT_TRUE(controller().openOpenServerRankView());
+        step();
+        return view<OpenServerRankView>();
+    }
+    static SpeedRankEntry entry(const std::string& id, int rank, std::int64_t value1, std::string name = "甲") {
+        return {.player_id = id, .rank = rank, .vip = 1, .player_name = std::move(name), .value1 = value1, .dress = 0};
+    }
+};
+
+TEST_F(SpeedRank, ThePanelsListsDropEmptyPiecesAndOnlyAClaimOfTheStoredRaceCounts) {
+    Heard<Event::RefreshOpenServerRankAwardStateChange> changes;
+    Heard<Event::RefreshOpenServerRankViewRed> reds;
+    EXPECT_EQ(model().getRankType(), 0);
+    EXPECT_TRUE(model().getLinkIDList().empty());
+    receive(panel(3, {3, 2, 0}));
+    EXPECT_EQ(model().getLinkIDList(), (std::vector<std::string>{"20", "92", "113"}));
+    EXPECT_EQ(model().getLinkNameList().at(1), "四日狂欢");
+    EXPECT_TRUE(model().getTitleIDList().empty());
+    EXPECT_EQ(model().getPetTitle(), "img_4dayRankPet01.png");
+    auto unsafe = panel(3);
+    unsafe.get_pet_title = "../secret";
+    receive(unsafe);
+    EXPECT_EQ(model().getPetTitle(), "") << "a server's picture name is a bare name or none";
+    EXPECT_FALSE(takeWarnings().empty());
+    receive(panel(3, {3, 2, 0}));
+    EXPECT_TRUE(controller().isShowRed());
+    EXPECT_EQ(reds.size(), 3U) << "one a panel";
+
+    receive(SC_SPEED_RANK_AWARD{.rank_type = 5, .sort = 1, .result = 1});
+    receive(SC_SPEED_RANK_AWARD{.rank_type = 3, .sort = 1, .result = 0});
+    EXPECT_TRUE(changes.empty()) << "another race, and a failure";
+    EXPECT_TRUE(controller().isShowRed());
+    receive(SC_SPEED_RANK_AWARD{.rank_type = 3, .sort = 1, .result = 1});
+    EXPECT_EQ(changes.size(), 1U);
+    EXPECT_EQ(model().getRankAwardList().front().state, 1);
+    EXPECT_FALSE(controller().isShowRed());
+
+    // The next account sees nothing of this one's panel.
+    receive(panel(3, {3, 0, 0}));
+    controller().backLogin();
+    EXPECT_FALSE(controller().isShowRed());
+    EXPECT_EQ(model().getRankType(), 0);
+}
+
+TEST_F(SpeedRank, ListsGoToTheirRacesWindowsAndTheImprovementRaceHasNone) {
+    Heard<Event::RefreshRankDetailsView> personal;
+    Heard<Event::RefreshFightPowerRankView> fight;
+    receive(SC_SPEED_RANK{.rank_type = 3, .page = 1, .self_rank = 4, .self_value1 = 9, .list = {entry("1", 1, 10)}});
+    receive(SC_SPEED_RANK{.rank_type = 12, .page = 1, .list = {entry("1", 1, 10)}});
+    receive(SC_SPEED_RANK{.rank_type = 10, .page = 1});
+    ASSERT_EQ(personal.size(), 1U);
+    EXPECT_EQ(personal.front().info.self_rank, 4);
+    EXPECT_EQ(personal.front().info.rank_player_list.size(), 1U);
+    EXPECT_EQ(fight.size(), 1U) << "only type 10";
+}
+
+TEST_F(SpeedRank, OpeningIsRefusedWhileClosedOrForAnotherLoopAndAnOpenWindowIsLeftAsItIs) {
+    openAllFunctions();
+    EXPECT_FALSE(controller().openOpenServerRankView());
+    EXPECT_TRUE(showsText("活动未开启"));
+    advance(5s);
+    runRace(2, 10);
+    EXPECT_FALSE(controller().openOpenServerRankView(1));
+    EXPECT_TRUE(showsText("本期活动未开放"));
+    EXPECT_FALSE(isOpen<OpenServerRankView>());
+    clearSent();
+    EXPECT_TRUE(controller().openOpenServerRankView(2));
+    step();
+    EXPECT_EQ(sent<CS_SPEED_RANK_PANEL>().size(), 1U) << "asked when it becomes active";
+    EXPECT_TRUE(controller().openOpenServerRankView());
+    step();
+    EXPECT_EQ(sent<CS_SPEED_RANK_PANEL>().size(), 1U);
+}
+
+TEST_F(SpeedRank, TheWindowDrawsTheBracketsTheOwnTargetTheLinksAndTurnsItsCompanions) {
+    openAllFunctions();
+    runRace(1, 3);
+    auto& window = openMain();
+    receive(panel(3, {3, 4, 2}));
+    advance(2s);
+    inspect<OpenServerRankView>("rotating companions");
+    EXPECT_EQ(widget<zel::ListView>("lvBrackets").getItemCount(), 2);
+    EXPECT_EQ(textOf("lvBrackets/1/rlBadge"), "第2-3名");
+    EXPECT_TRUE(showsText("第一名：")) << "the escaped name";
+    EXPECT_EQ(textOf("wtSelfRow/labProgress"), "12/20");
+    EXPECT_TRUE(isVisible("lvBrackets/0/awardBtn"));
+    EXPECT_FALSE(isVisible("lvBrackets/1/awardBtn")) << "no extra award";
+    click("lvBrackets/0/btnGet");
+    EXPECT_EQ(lastSent<CS_SPEED_RANK_AWARD>().sort, 1);
+    // The loop-1 four-day link shows only while that celebration runs.
+    EXPECT_EQ(widget<zel::ListView>("lvLinks").getItemCount(), 2);
+
+    EXPECT_EQ(window.modelIndex(), 1);
+    advance(2s);
+    EXPECT_EQ(window.modelIndex(), 2);
+    advance(4s);
+    EXPECT_EQ(window.modelIndex(), 1);
+
+    // A refresh to a title stops the turns.
+    auto titled = panel(3);
+    titled.pet_show = "";
+    titled.title_show = "3";
+    receive(titled);
+    step();
+    inspect<OpenServerRankView>("title");
+    EXPECT_TRUE(isVisible("wtLeftNew/imgTitle"));
+    advance(5s);
+    EXPECT_EQ(window.modelIndex(), 1);
+}
+
+TEST_F(SpeedRank, TheImprovementRaceLabelsItsFirstRowAndACountedRaceShowsItsEnd) {
+    openAllFunctions();
+    runRace(3, 12, -10);
+    openMain();
+    auto packet = panel(12, {0, 0, 0});
+    packet.rank_award_list.at(0).rank_desc = "提升{0}";
+    packet.rank_award_list.at(0).awards.assign(9, {.tid = 10002, .num = 1});
+    receive(packet);
+    step();
+    EXPECT_EQ(textOf("lvBrackets/0/rlBadge"), "提升5");
+    EXPECT_FALSE(isVisible("lvBrackets/0/rlFirstName"));
+    EXPECT_TRUE(showsText("正在结算"));
+    EXPECT_EQ(textOf("scOwn/wtRiseFace/labFirst"), "12");
+    // Being counted: the strip is as wide as seven cells; with a claim face the template's width.
+    const float cell = 64;
+    EXPECT_FLOAT_EQ(SpeedRankRows::stripWidth(0, 9, 260, cell), 7 * (cell + 10));
+    EXPECT_FLOAT_EQ(SpeedRankRows::stripWidth(2, 9, 260, cell), 260);
+    EXPECT_FALSE(SpeedRankRows::claimFace(7));
+    EXPECT_EQ(SpeedRankRows::fill("{0}至{1}名{2}", "1", "3"), "1至3名{2}");
+}
+
+TEST_F(SpeedRank, TheOwnRankTakesThePetBossRankOnlyInThePetBossRace) {
+    openAllFunctions();
+    runRace(1, 3);
+    openMain();
+    receive(panel(3));
+    step();
+    receive(SC_PET_BOSS_INFO{.cur_stage = 1, .my_rank = 9});
+    step();
+    EXPECT_EQ(textOf("scOwn/wtRankFace/labRank"), "2");
+    receive(panel(5));
+    receive(SC_PET_BOSS_INFO{.cur_stage = 1, .my_rank = 8});
+    step();
+    EXPECT_EQ(textOf("scOwn/wtRankFace/labRank"), "8");
+}
+
+TEST_F(SpeedRank, TheAwardTipFillsTheDaysWithoutAHolderOnce) {
+    auto row = panel(3).rank_award_list.front();
+    const auto data = SpeedRankAwardTips::completeDays(row, 3);
+    ASSERT_EQ(data.daily_award.size(), 3U);
+    EXPECT_EQ(data.daily_award.at(0).name, "虚位以待");
+    EXPECT_EQ(data.daily_award.at(1).name, "乙");
+    EXPECT_EQ(SpeedRankAwardTips::completeDays(row, 3).daily_award.size(), 3U) << "a second tap adds none";
+    EXPECT_EQ(SpeedRankAwardTips::completeDays(row, 400).daily_award.size(), 31U);
+    EXPECT_FLOAT_EQ(SpeedRankAwardTips::frameHeight(1), 260);
+    EXPECT_FLOAT_EQ(SpeedRankAwardTips::frameHeight(0), 227);
+
+    openAllFunctions();
+    runRace(1, 3);
+    openMain();
+    receive(panel(3));
+    step();
+    click("lvBrackets/0/awardBtn");
+    step();
+    inspect<OpenServerRankAwardTipsView>("placeholders");
+    EXPECT_TRUE(showsText("冠军每日荣耀"));
+    EXPECT_EQ(model().getRankAwardList().front().daily_award.size(), 3U) << "kept until the next panel";
+}
+
+TEST_F(SpeedRank, ChangingMapClosesTheWindowAndItStartsAgainAtTheFirstCompanion) {
+    openAllFunctions();
+    runRace(1, 3);
+    auto& window = openMain();
+    receive(panel(3));
+    advance(4s);
+    EXPECT_EQ(window.modelIndex(), 2);
+    fireGlobalEvent(Event::MapChange{});
+    step();
+    EXPECT_FALSE(isOpen<OpenServerRankView>());
+    auto& again = openMain();
+    receive(panel(3));
+    step();
+    EXPECT_EQ(again.modelIndex(), 1);
+}
+
+TEST_F(SpeedRank, AGuildListSelectsNobodyUntilTappedAndOffersNoMenuForAVacantPlace) {
+    receive(SC_FRIEND_LIST{.friends = {{.friend_id = "8", .friend_name = "乙"}}});
+    open<GuildRankDetailsView>();
+    EXPECT_EQ(lastSent<CS_SPEED_RANK>().rank_type, 7);
+    auto listed = entry("8", 1, 12, "帮派乙");
+    listed.target_value = 10;
+    auto vacant = entry("0", 2, 0, "");
+    receive(SC_SPEED_RANK{.rank_type = 7, .page = 1, .list = {listed, vacant}});
+    advance(200ms);
+    inspect<GuildRankDetailsView>("guild list");
+    auto& window = view<GuildRankDetailsView>();
+    EXPECT_FALSE(window.selected());
+    EXPECT_EQ(textOf("lvRank/1/labName"), "虚位以待");
+    EXPECT_FALSE(isVisible("lvRank/1/labAim")) << "no condition for 0";
+    EXPECT_TRUE(isVisible("lvRank/0/labAim"));
+    click("lvRank/1");
+    click("lvRank/1");
+    EXPECT_FALSE(isOpen<FriendOperationView>()) << "an empty place";
+    click("lvRank/0");
+    EXPECT_FALSE(isOpen<FriendOperationView>()) << "the first tap only selects";
+    click("lvRank/0");
+    step();
+    EXPECT_TRUE(isOpen<FriendOperationView>());
+    EXPECT_FALSE(showsText("添加好友")) << "a friend";
+    EXPECT_TRUE(showsText("加入黑名单"));
+}
+
+TEST_F(SpeedRank, ThePersonalListSelectsThePlayerOrTheFirstAndShowsLooksAsTheBoxSays) {
+    open<RankDetailsView>();
+    auto& window = view<RankDetailsView>();
+    model().setIsShowAllModel(false);
+    auto first = entry("5", 1, 30);
+    first.dress = 1001;
+    auto second = entry("6", 2, 28);
+    second.dress = 1001;
+    receive(SC_SPEED_RANK{.rank_type = 3, .page = 1, .list = {first, second}});
+    clearSent();
+    advance(200ms);
+    inspect<RankDetailsView>("first selected");
+    ASSERT_EQ(window.selected(), 0) << "the player is not listed";
+    const int outfit = window.shownOutfit();
+    click("lvRank/1");
+    EXPECT_EQ(window.shownOutfit(), outfit) << "the same outfit plays on";
+    EXPECT_TRUE(sent<CS_SPEED_RANK_MODEL>().empty());
+    click("wtRight/ckbShowModel");
+    EXPECT_EQ(lastSent<CS_SPEED_RANK_MODEL>().player_id, "6");
+    receive(SC_SPEED_RANK_MODEL{.player_id = "5", .player_model = {.cloth = 4100}});
+    EXPECT_FALSE(window.showsWholeLook()) << "not the selected player";
+    receive(SC_SPEED_RANK_MODEL{.player_id = "6", .player_model = {.cloth = 4100}});
+    EXPECT_TRUE(window.showsWholeLook());
+
+    // The selection after a list belongs to the window: closed, it asks for no look.
+    receive(SC_SPEED_RANK{.rank_type = 3, .page = 1, .list = {first, second}});
+    close<RankDetailsView>();
+    clearSent();
+    advance(200ms);
+    EXPECT_TRUE(sent<CS_SPEED_RANK_MODEL>().empty());
+}
+
+TEST_F(SpeedRank, ACompanionRowOffersAChallengeWithinReachAtTheSameProgress) {
+    const std::string own = MainPlayData::get().getPlayerId();
+    struct Case {
+        SpeedRankEntry row;
+        bool offered;
+    };
+    for (const Case& each : {Case{entry("a", 3, 30), true}, Case{entry("b", 3, 31), false},
+                             Case{entry("c", 7, 30), false}, Case{entry(own, 5, 30), false}}) {
+        EXPECT_EQ(SpeedRankChallenge::isOffered(each.row, own, 5, 30), each.offered) << each.row.player_id;
+    }
+    EXPECT_FALSE(SpeedRankChallenge::isOffered(entry("a", 3, 30), own, 0, 30)) << "not ranked";
+
+    open<GirlRankDetailsView>();
+    std::vector<SpeedRankEntry> list;
+    for (int rank = 1; rank <= 12; ++rank) list.push_back(entry(std::to_string(100 + rank), rank, 30));
+    list.at(11).player_id = own;
+    receive(SC_SPEED_RANK{.rank_type = 5, .page = 1, .self_rank = 12, .self_value1 = 30, .list = list});
+    advance(200ms);
+    inspect<GirlRankDetailsView>("player selected");
+    EXPECT_EQ(view<GirlRankDetailsView>().selected(), 11);
+    click("lvRank/2/btnChange");
+    EXPECT_EQ(lastSent<CS_PET_BOSS_CHALLENGE_PLAYER>().rank, 3);
+    EXPECT_FALSE(isOpen<GirlRankDetailsView>());
+}
+
+TEST_F(SpeedRank, AFightPowerListRedrawsBothFightPowerWindows) {
+    open<FightPowerRiseRankView>();
+    open<NewFightPowerRiseRankView>();
+    EXPECT_EQ(lastSent<CS_SPEED_RANK>().rank_type, 10);
+    receive(SC_SPEED_RANK{.rank_type = 10, .page = 1, .list = {entry("9", 1, 3000)}});
+    advance(200ms);
+    EXPECT_EQ(view<FightPowerRiseRankView>().info().rank_player_list.size(), 1U);
+    EXPECT_EQ(view<NewFightPowerRiseRankView>().info().rank_player_list.size(), 1U);
+    inspect<NewFightPowerRiseRankView>("fight");
+    close<NewFightPowerRiseRankView>();
+    inspect<FightPowerRiseRankView>("fight");
+}
+
+}  // namespace

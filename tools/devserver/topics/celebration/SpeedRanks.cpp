@@ -1,0 +1,434 @@
+#include "devserver/topics/celebration/SpeedRanks.h"
+
+#include <algorithm>
+#include <functional>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "core/utils/Time.h"
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/celebration/Counters.h"
+#include "devserver/topics/dup/StagePanels.h"
+#include "devserver/topics/guild/Guilds.h"
+#include "devserver/topics/petDungeon/PetBosses.h"
+#include "devserver/topics/rank/Ranks.h"
+#include "devserver/topics/schedule/Cycles.h"
+#include "devserver/topics/schedule/ServerClock.h"
+#include "devserver/topics/session/Days.h"
+#include "devserver/topics/session/Gm.h"
+#include "platform/base/Files.h"
+#include "platform/base/Guard.h"
+#include "platform/base/Process.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
+
+namespace dev {
+namespace {
+
+constexpr std::size_t SPEED_LIST_LENGTH = 50;
+/// The guild list shows its first ten places, vacant ones too.
+constexpr int GUILD_PLACES = 10;
+constexpr int SUCCESS = 1;
+constexpr int RACE_TYPES[]{3, 5, 7, 10, 12};
+constexpr const char* START_FIGHT = "speedRank/startFight";
+constexpr const char* MAX_FIGHT = "speedRank/maxFight";
+constexpr const char* RACE_START = "speedRank/raceStart";
+
+namespace SpeedRowState {
+constexpr int Counting = 0;
+constexpr int Claimed = 1;
+constexpr int NotMet = 2;
+constexpr int Claimable = 3;
+constexpr int Later = 4;
+}  // namespace SpeedRowState
+
+std::vector<RewardRecord> speedRewardsOf(const nlohmann::json& list) {
+    std::vector<RewardRecord> rewards;
+    for (const auto& pair : list) {
+        rewards.push_back({.tid = pair.at(0).get<int>(), .num = pair.at(1).get<std::int64_t>()});
+    }
+    return rewards;
+}
+
+SpeedRanks::Target speedTargetOf(const nlohmann::json& row) {
+    return {.value = row.at("value").get<std::int64_t>(),
+            .desc = row.at("desc").get<std::string>(),
+            .award = speedRewardsOf(row.at("award"))};
+}
+
+std::vector<SpeedRanks::Race> loadRaces() {
+    const auto file = readFile(programFolder() + "../devserver/data/speed_ranks.json");
+    ensure(file.has_value(), "the speed ranks' file is missing");
+    const auto data = nlohmann::json::parse(*file);
+    std::vector<SpeedRanks::Race> races;
+    for (const auto& row : data.at("races")) {
+        SpeedRanks::Race race{.type = row.at("type").get<int>(),
+                              .measure = row.at("measure").get<std::string>(),
+                              .caption = row.at("caption").get<std::string>(),
+                              .pets = row.at("pets").get<std::string>(),
+                              .titles = row.at("titles").get<std::string>(),
+                              .connect = row.at("links").at("connect").get<std::string>(),
+                              .image = row.at("links").at("image").get<std::string>(),
+                              .des = row.at("links").at("des").get<std::string>(),
+                              .target = speedTargetOf(row.at("target"))};
+        for (const auto& bracket : row.value("brackets", nlohmann::json::array())) {
+            race.brackets.push_back({.high = bracket.at("high").get<int>(),
+                                     .low = bracket.at("low").get<int>(),
+                                     .desc = bracket.at("desc").get<std::string>(),
+                                     .award = speedRewardsOf(bracket.at("award")),
+                                     .extra = speedRewardsOf(bracket.at("extra")),
+                                     .need = bracket.value("wave", std::int64_t{0})});
+        }
+        for (const auto& tier : row.value("tiers", nlohmann::json::array())) race.tiers.push_back(speedTargetOf(tier));
+        races.push_back(std::move(race));
+    }
+    return races;
+}
+
+std::size_t seedOf(const std::string& id, int type) {
+    return std::hash<std::string>{}(fmt::format("{}/speed/{}", id, type));
+}
+
+/// Seconds a bot or player took for its best run: steady from one request to the next.
+std::int64_t timeTaken(const std::string& id, int type) {
+    constexpr std::int64_t SHORTEST = 240;
+    constexpr std::size_t SPREAD = 600;
+    return SHORTEST + static_cast<std::int64_t>(seedOf(id, type) % SPREAD);
+}
+
+SpeedRankEntry entryOf(const RankEntry& who) {
+    return {.player_id = who.player_id,
+            .vip = who.player_vip,
+            .player_name = who.player_name,
+            .suffix_id = who.suffix_title_id,
+            .fight = who.rank_value,
+            .dress = who.model_id,
+            .player_level = who.player_level,
+            .guild_name = who.guild_name,
+            .player_avatar = who.player_avatar};
+}
+
+}  // namespace
+
+SpeedRanks::SpeedRanks(Server& server) : Topic(server), _races(loadRaces()) {
+    server.on(this, &SpeedRanks::onPanel);
+    server.on(this, &SpeedRanks::onAward);
+    server.on(this, &SpeedRanks::onRank);
+    server.on(this, &SpeedRanks::onModel);
+    server.topic<Cycles>().changed.connect({this, [this] { sendPanels(); }});
+    server.topic<Days>().newDay.connect({this, [this](std::int64_t) {
+                                             recordHolders();
+                                             sendPanels();
+                                         }});
+    addGmCommands();
+}
+
+void SpeedRanks::addGmCommands() {
+    Gm& gm = _server.topic<Gm>();
+    gm.add("活动", "冲榜跳到结算时间", "speedcalc", [this](Session& session, const Gm::Arguments&) {
+        const auto type = runningType();
+        if (!type) return;
+        _server.topic<ServerClock>().jumpTo(calcTime(*type));
+        session.send(panelOf(session));
+    });
+    gm.add("活动", "冲榜机器人多爬N天", "speedbots 2", [this](Session& session, const Gm::Arguments& arguments) {
+        _botDays += std::max(arguments.get(0, 1), 0);
+        session.send(panelOf(session));
+    });
+}
+
+void SpeedRanks::onEntry(Session& session) {
+    session.send(panelOf(session));
+}
+
+void SpeedRanks::sendPanels() {
+    for (const auto& session : _server.players()) session->send(panelOf(*session));
+}
+
+std::optional<int> SpeedRanks::runningType() const {
+    const auto& cycles = _server.topic<Cycles>();
+    for (const int type : RACE_TYPES) {
+        if (cycles.isKindOpen(type) && raceOf(type)) return type;
+    }
+    return std::nullopt;
+}
+
+const SpeedRanks::Race* SpeedRanks::raceOf(int type) const {
+    const auto found = std::ranges::find(_races, type, &Race::type);
+    return found == _races.end() ? nullptr : &*found;
+}
+
+std::int64_t SpeedRanks::calcTime(int type) const {
+    for (const auto& kind : _server.topic<Cycles>().states().list) {
+        if (kind.type == type) return kind.calc_time;
+    }
+    return 0;
+}
+
+// A character's fight power when he first took part in the running cycle's races.
+std::int64_t SpeedRanks::fightAtStart(Character& character) {
+    const auto running = _server.topic<Cycles>().running();
+    const std::int64_t start = running ? running->startTime : 0;
+    const std::int64_t fight = _server.topic<Counters>().value(character, CounterKind::FightPower);
+    if (character.number(RACE_START) != start) {
+        character.number(RACE_START) = start;
+        character.number(START_FIGHT) = fight;
+        character.number(MAX_FIGHT) = fight;
+    }
+    character.number(MAX_FIGHT) = std::max(character.number(MAX_FIGHT), fight);
+    return character.number(START_FIGHT);
+}
+
+std::int64_t SpeedRanks::ownValue(Character& character, const Race& race) {
+    if (race.measure == "fightRise" || race.measure == "fightImprove") {
+        const std::int64_t start = fightAtStart(character);
+        return character.number(MAX_FIGHT) - start;
+    }
+    for (const Standing& standing : standings(race)) {
+        if (standing.character == &character) return standing.entry.value1;
+    }
+    if (race.measure == "guildWave") return _server.topic<Counters>().value(character, CounterKind::GoddessWave);
+    return 0;
+}
+
+std::vector<SpeedRanks::Standing> SpeedRanks::standings(const Race& race) {
+    std::vector<Standing> list = race.measure == "guildWave" ? guildStandings() : playerStandings(race);
+    if (race.measure != "petBossStage") {
+        std::ranges::stable_sort(list, [](const Standing& a, const Standing& b) {
+            if (a.entry.value1 != b.entry.value1) return a.entry.value1 > b.entry.value1;
+            return a.entry.value2 < b.entry.value2;
+        });
+    }
+    if (list.size() > SPEED_LIST_LENGTH) list.resize(SPEED_LIST_LENGTH);
+    for (std::size_t at = 0; at < list.size(); ++at) list.at(at).entry.rank = static_cast<int>(at) + 1;
+    return list;
+}
+
+std::vector<SpeedRanks::Standing> SpeedRanks::playerStandings(const Race& race) {
+    const int days = _server.topic<Days>().today() % 7 + 1 + _botDays;
+    std::map<std::string, Ranks::Contender> byId;
+    for (auto& contender : _server.topic<Ranks>().contenders()) byId.emplace(contender.entry.player_id, contender);
+    std::vector<Standing> list;
+    if (race.measure == "petBossStage") {
+        // The pet boss's own ranking: its order stands, and a challenge swaps real places.
+        for (const PetBosses::Standing& boss : _server.topic<PetBosses>().standings()) {
+            const auto found = byId.find(boss.playerId);
+            Standing standing{.entry = {.player_id = boss.playerId, .player_name = boss.name}};
+            if (found != byId.end()) {
+                standing.entry = entryOf(found->second.entry);
+                standing.character = found->second.character;
+            }
+            standing.entry.player_level = boss.level;
+            standing.entry.value1 = boss.topStage;
+            list.push_back(std::move(standing));
+        }
+        return list;
+    }
+    for (auto& [id, contender] : byId) {
+        Standing standing{.entry = entryOf(contender.entry), .character = contender.character};
+        if (race.measure == "limitStage") {
+            standing.entry.value1 = _server.topic<StagePanels>().limitStageOf(contender);
+            standing.entry.value2 = timeTaken(id, race.type);
+            if (standing.entry.value1 == 0) continue;
+        } else if (contender.character) {
+            standing.entry.fight = _server.topic<Counters>().value(*contender.character, CounterKind::FightPower);
+            standing.entry.value1 = ownValue(*contender.character, race);
+        } else {
+            // Bots' fight power rises a little each day of the cycle.
+            standing.entry.value1 = static_cast<std::int64_t>(seedOf(id, race.type) % 900) * days;
+        }
+        standing.entry.target_value = race.target.value;
+        list.push_back(std::move(standing));
+    }
+    return list;
+}
+
+std::vector<SpeedRanks::Standing> SpeedRanks::guildStandings() {
+    std::map<std::string, Character*> characters;
+    for (auto& [account, character] : _server.characters().byAccount()) characters[character.id()] = &character;
+    std::vector<Standing> list;
+    for (const Ptr<Guild>& guild : _server.topic<Guilds>().store().ranked()) {
+        std::int64_t best = 0;
+        Character* leader = nullptr;
+        for (const GuildMemberRecord& member : guild->members) {
+            const auto found = characters.find(member.player_id);
+            if (found == characters.end()) continue;
+            best = std::max(best, _server.topic<Counters>().value(*found->second, CounterKind::GoddessWave));
+            if (member.player_id == guild->record.master_id) leader = found->second;
+        }
+        if (best == 0) best = static_cast<std::int64_t>(seedOf(guild->record.id, 7) % 8) + _botDays;
+        const GuildRecord& record = guild->record;
+        list.push_back({.entry = {.player_id = record.master_id,
+                                  .vip = record.master_vip_lv,
+                                  .player_name = record.name,
+                                  .value1 = best,
+                                  .value2 = timeTaken(record.id, 7),
+                                  .fight = record.fight,
+                                  .player_level = record.master_level,
+                                  .guild_name = record.name,
+                                  .player_avatar = record.master_avatar},
+                        .character = leader});
+    }
+    return list;
+}
+
+std::string SpeedRanks::claimKey(int type, int sort) const {
+    const auto running = _server.topic<Cycles>().running();
+    return fmt::format("speedRank/{}/{}/{}", running ? running->startTime : 0, type, sort);
+}
+
+int SpeedRanks::stateOf(Character& character, int type, int sort, bool reached, bool metEarly) const {
+    if (character.number(claimKey(type, sort)) != 0) return SpeedRowState::Claimed;
+    if (_server.wholeNow() < calcTime(type)) return metEarly ? SpeedRowState::Later : SpeedRowState::Counting;
+    return reached ? SpeedRowState::Claimable : SpeedRowState::NotMet;
+}
+
+SC_SPEED_RANK_PANEL SpeedRanks::panelOf(Session& session) {
+    const auto type = runningType();
+    const Race* race = type ? raceOf(*type) : nullptr;
+    if (!race) return {};
+    Character& character = *session.character;
+    const auto list = standings(*race);
+    const auto mine = std::ranges::find(list, &character, &Standing::character);
+    const int rank = mine == list.end() ? 0 : mine->entry.rank;
+    const std::int64_t own = ownValue(character, *race);
+    const std::int64_t start = fightAtStart(character);
+    const auto running = _server.topic<Cycles>().running();
+    const int days = running ? static_cast<int>((running->endTime - running->startTime) / Time::DAY) : 0;
+    SC_SPEED_RANK_PANEL panel{.rank_type = race->type,
+                              .self_rank = rank,
+                              .progress = own,
+                              .old_maxfight = start,
+                              .cur_maxfight = character.number(MAX_FIGHT),
+                              .get_connect = race->connect,
+                              .get_image = race->image,
+                              .get_des = race->des,
+                              .pet_show = race->pets,
+                              .activity_time = days,
+                              .title_show = race->titles,
+                              .get_pet_title = race->caption};
+    if (!list.empty()) {
+        panel.no1_name = list.front().entry.player_name;
+        panel.no1_id = list.front().entry.player_id;
+    }
+    int sort = 0;
+    const auto& holders = _holders[race->type];
+    for (const Bracket& bracket : race->brackets) {
+        ++sort;
+        const bool holds = rank >= bracket.high && rank <= bracket.low && own >= bracket.need;
+        const auto held = holders.find(sort);
+        panel.rank_award_list.push_back(
+            {.sort = sort,
+             .state = stateOf(character, race->type, sort, holds, false),
+             .rank_desc = bracket.desc,
+             .high = bracket.high,
+             .low = bracket.low,
+             .target_desc = bracket.need > 0 ? "守护至第{0}波" : "",
+             .self_target = bracket.need,
+             .awards = bracket.award,
+             .awards_3 = bracket.extra,
+             .daily_award = held == holders.end() ? std::vector<SpeedRankDailyHolder>{} : held->second});
+    }
+    for (const Target& tier : race->tiers) {
+        ++sort;
+        const bool met = own >= tier.value;
+        panel.rank_award_list.push_back({.sort = sort,
+                                         .state = stateOf(character, race->type, sort, met, met),
+                                         .rank_desc = tier.desc,
+                                         .target_desc = tier.desc,
+                                         .self_target = tier.value,
+                                         .awards = tier.award});
+    }
+    ++sort;
+    const bool met = own >= race->target.value;
+    panel.rank_award_list.push_back({.sort = sort,
+                                     .state = stateOf(character, race->type, sort, met, met),
+                                     .rank_desc = "个人目标",
+                                     .target_desc = race->target.desc,
+                                     .self_target = race->target.value,
+                                     .awards = race->target.award});
+    return panel;
+}
+
+// At each midnight of a cycle, whoever stands at the top of each bracket holds it for the day that ended.
+void SpeedRanks::recordHolders() {
+    const auto running = _server.topic<Cycles>().running();
+    const auto type = runningType();
+    if (!running || !type) return;
+    if (_holdersOfCycle != running->startTime) {
+        _holders.clear();
+        _holdersOfCycle = running->startTime;
+    }
+    const Race* race = raceOf(*type);
+    const auto list = standings(*race);
+    const int day = static_cast<int>((_server.wholeNow() - running->startTime) / Time::DAY) + 1;
+    int sort = 0;
+    for (const Bracket& bracket : race->brackets) {
+        ++sort;
+        if (bracket.high < 1 || bracket.high > static_cast<int>(list.size())) continue;
+        const SpeedRankEntry& top = list.at(static_cast<std::size_t>(bracket.high - 1)).entry;
+        _holders[race->type][sort].push_back(
+            {.day = day, .vip = top.vip, .name = top.player_name, .title_id = top.suffix_id});
+    }
+}
+
+void SpeedRanks::onPanel(Session& session, const CS_SPEED_RANK_PANEL&) {
+    session.send(panelOf(session));
+}
+
+void SpeedRanks::onAward(Session& session, const CS_SPEED_RANK_AWARD& request) {
+    const auto panel = panelOf(session);
+    const auto row = std::ranges::find(panel.rank_award_list, request.sort, &SpeedRankAwardRow::sort);
+    if (panel.rank_type != request.rank_type || row == panel.rank_award_list.end() ||
+        row->state != SpeedRowState::Claimable) {
+        session.send(SC_SPEED_RANK_AWARD{.rank_type = request.rank_type, .sort = request.sort});
+        return;
+    }
+    session.character->number(claimKey(request.rank_type, request.sort)) = 1;
+    _server.topic<Bag>().give(session, row->awards, BagDefine::SourceType::GM);
+    session.send(SC_SPEED_RANK_AWARD{.rank_type = request.rank_type, .sort = request.sort, .result = SUCCESS});
+}
+
+void SpeedRanks::onRank(Session& session, const CS_SPEED_RANK& request) {
+    SC_SPEED_RANK reply{.rank_type = request.rank_type, .page = request.page};
+    const Race* race = raceOf(request.rank_type);
+    if (!race) return session.send(reply);
+    Character& character = *session.character;
+    for (const Standing& standing : standings(*race)) {
+        if (standing.character == &character) {
+            reply.self_rank = standing.entry.rank;
+            reply.self_value1 = standing.entry.value1;
+            reply.self_value2 = standing.entry.value2;
+        }
+        reply.list.push_back(standing.entry);
+    }
+    if (reply.self_rank == 0) reply.self_value1 = ownValue(character, *race);
+    if (race->measure == "guildWave") {
+        for (auto& entry : reply.list) {
+            const auto bracket = std::ranges::find_if(
+                race->brackets, [&](const Bracket& b) { return entry.rank >= b.high && entry.rank <= b.low; });
+            if (bracket != race->brackets.end()) entry.target_value = bracket->need;
+        }
+        for (int place = static_cast<int>(reply.list.size()) + 1; place <= GUILD_PLACES; ++place) {
+            reply.list.push_back({.player_id = "0", .rank = place});
+        }
+    }
+    session.send(reply);
+}
+
+void SpeedRanks::onModel(Session& session, const CS_SPEED_RANK_MODEL& request) {
+    for (const Ranks::Contender& contender : _server.topic<Ranks>().contenders()) {
+        if (contender.entry.player_id != request.player_id) continue;
+        const RankFigureRecord& figure = contender.figure;
+        session.send(SC_SPEED_RANK_MODEL{.player_id = request.player_id,
+                                         .player_model = {.cloth = figure.cloth,
+                                                          .ride = figure.ride,
+                                                          .weapon = figure.weapon,
+                                                          .wing = figure.wing,
+                                                          .title = figure.title}});
+        return;
+    }
+}
+
+}  // namespace dev
