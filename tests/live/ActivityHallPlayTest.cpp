@@ -252,8 +252,9 @@ TEST_F(ActivityHallPlay, ACrowdedSecondLineFoldsItsMergeableButtonsIntoTheMergeF
     const std::vector<int> merged = FuncOpenDefine::getSonIds(FuncBtn::Classify_Merge);
     EXPECT_EQ(std::set<int>(merged.begin(), merged.end()),
               (std::set<int>{FuncBtn::FourRevelry, FuncBtn::DupLimitBoss, FuncBtn::DupLimitGril, FuncBtn::MergeRushRank,
-                             FuncBtn::MergePayRebate}));
-    for (const char* folded : {"btnRevelry", "btnDupLimit", "btnGrilDupLimit", "btnMergeRushRank", "btnMergePayRebate"})
+                             FuncBtn::MergePayRebate, FuncBtn::OpenServerRank}));
+    for (const char* folded :
+         {"btnRevelry", "btnDupLimit", "btnGrilDupLimit", "btnMergeRushRank", "btnMergePayRebate", "btnTopSpeedRank"})
         EXPECT_FALSE(isVisible(folded)) << folded;
 
     click("btnClassMerge");
