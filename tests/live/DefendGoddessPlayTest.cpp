@@ -1,5 +1,7 @@
 // The goddess defence against the development server: two members of one guild and its bots defend the goddess
 // together on the guild's copy of the sanctuary, spend god power on her skills, and claim a stage box after the fight.
+#include <fmt/format.h>
+
 #include "devserver/topics/defendGoddess/GoddessDefence.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
@@ -11,6 +13,8 @@
 #include "zelgame/defendGoddess/view/DefendGoddessResultViews.h"
 #include "zelgame/defendGoddess/view/DefendGoddessView.h"
 #include "zelgame/defendGoddess/view/traceView/DefendGoddessTraceView.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
 #include "zelgame/loopactivity/LoopActivityController.h"
 #include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
 #include "zelgame/playhall/view/ActivityNoticeView.h"
@@ -35,9 +39,18 @@ protected:
         gm("cycle 2");
         gm("cyclenext");
         advanceUntil([] { return LoopActivityController::get().checkIsOpen(LoopActivityDefine::TypeGuildDup); });
-        advanceUntil([this] { return isVisible("btnGuildDup"); });
+        // The cycle's buttons crowd the second line, which folds the mergeable ones into the merge folder.
+        advanceUntil([this] { return isVisible("btnGuildDup") || isVisible("btnClassMerge"); });
         advance(1s);
         if (isOpen<ActivityNoticeView>()) close<ActivityNoticeView>();  // the evening's activities begin
+    }
+    void clickTheDefenceButton() {
+        if (isVisible("btnGuildDup")) return click("btnGuildDup");
+        click("btnClassMerge");
+        advance(0.3s);
+        const std::vector<int> sons = FuncOpenDefine::getSonIds(FuncBtn::Classify_Merge);
+        const auto at = std::ranges::find(sons, FuncBtn::DupLimitGuild) - sons.begin();
+        click(fmt::format("imgAllBtns/btn{}", at + 1));
     }
 };
 
@@ -48,7 +61,7 @@ TEST_F(DefendGoddessPlay, GuildMembersAndBotsDefendTheGoddessAndClaimAStageBox) 
     mate.send(CS_APPLY_ENTER_MAP{});
     mate.send(CS_MAP_ENTER{});
 
-    click("btnGuildDup");
+    clickTheDefenceButton();
     advanceUntil([] { return game().ui().isOpened<DefendGoddessView>(); });
     EXPECT_EQ(goddess().getRemainTimes(), dev::GoddessDefence::AttemptsADay);
     inspect<DefendGoddessView>("live");
