@@ -2,8 +2,12 @@
 // HUD on merge day 1, the login gift, a purchase, the invest plan bought and claimed, a stock change from the server,
 // the invest tab kept on day 4, and the windows and buttons gone at the first second of merge day 8 while the rush
 // ranks stay.
+#include <map>
+#include <string>
+
 #include <fmt/format.h>
 
+#include "core/base/EventBus.h"
 #include "live/support/Playing.h"
 #include "platform/base/Numbers.h"
 #include "zelgame/global/GameData.h"
@@ -11,6 +15,7 @@
 #include "zelgame/mergeRankActivity/MergeRankActivityController.h"
 #include "zelgame/mergeRankActivity/model/MergeRankActivityModel.h"
 #include "zelgame/mergeactivity/MergeActivityController.h"
+#include "zelgame/mergeactivity/MergeActivityEvents.h"
 #include "zelgame/mergeactivity/model/MergeActivityModel.h"
 #include "zelgame/mergeactivity/model/constData/MergeActivityDefine.h"
 #include "zelgame/mergeactivity/view/MergeActivityView.h"
@@ -30,7 +35,7 @@ namespace Merge = MergeActivityDefine;
 
 class MergeActivityPlay : public AgainstServer {
 protected:
-    MergeActivityPlay() : AgainstServer(Link::Sockets) {}
+    explicit MergeActivityPlay(int bots = 0) : AgainstServer(Link::Sockets, {.bots = bots}) {}
 
     void SetUp() override {
         AgainstServer::SetUp();
@@ -92,6 +97,10 @@ TEST_F(MergeActivityPlay, FromMergeDayOneToEightTheWindowIsPlayedAndThenGoes) {
     closeGains();
 
     click("sc2");
+    const auto serverStock = [] { return merge().findMergeBuyingItem(Merge::MergeBuyingServerType, 1)->remind_times; };
+    const int stock = serverStock();
+    gm("mergebotbuy 1");
+    advanceUntil([&] { return serverStock() == stock - 1; });
     gm("mergestockset 1 0");
     advanceUntil([] { return merge().findMergeBuyingItem(Merge::MergeBuyingServerType, 1)->remind_times == 0; });
     advance(0.2s);
@@ -201,6 +210,33 @@ TEST_F(MergeActivityPlay, APaymentIsRebatedOnBothPagesOfTheMergePayRebate) {
     gm("newday");
     advanceUntil([&rebates] { return rebates.getAPRTodayMyPayNum() == 0; });
     EXPECT_EQ(rebates.getTotalCharge(), 300) << "the accumulated pay stays, today's starts again";
+}
+
+class MergeActivityWithBots : public MergeActivityPlay {
+protected:
+    MergeActivityWithBots() : MergeActivityPlay(2) {}
+};
+
+TEST_F(MergeActivityWithBots, WhatTheGameMasterHasTheBotsSpendRaisesTheirPlacesInTheConsumeRanking) {
+    gm("openday 9");
+    gm("mergeday 1 1");
+    advanceUntil([] { return MergeActivityController::get().isOpen(); });
+    std::map<std::string, std::int64_t> spent;
+    Owner listening;
+    EventBus::get().addEventListener<Event::UpdateMergeConsumeRankList>(
+        &listening, [&spent](const Event::UpdateMergeConsumeRankList& event) {
+            for (const auto& entry : event.rankList) {
+                if (entry.player_id != "0") spent[entry.player_id] = entry.consume_value;
+            }
+        });
+    gm("mergebotspend 20000");  // above what the ranking asks
+    MergeActivityController::get().reqMergeConsumeRank();
+    advanceUntil([&spent] { return !spent.empty(); });
+    const auto before = spent;
+    gm("mergebotspend 500");
+    MergeActivityController::get().reqMergeConsumeRank();
+    advanceUntil([&] { return spent.begin()->second != before.begin()->second; });
+    EXPECT_EQ(spent.begin()->second, before.begin()->second + 500);
 }
 
 }  // namespace

@@ -110,6 +110,13 @@ void MergeActivities::addGmCommands() {
                goods->stock = std::clamp(arguments.get(1, 0), 0, goods->row.total_times);
                tellStock({goods->row.id});
            });
+    gm.add("合服", "一个机器人买下全服抢购第N个商品一件", "mergebotbuy 1",
+           [this](Session&, const Gm::Arguments& arguments) {
+               const auto goods = findIn(_serverGoods, arguments.get(0, 0));
+               if (!goods || goods->stock <= 0) return;
+               --goods->stock;
+               tellStock({goods->row.id});
+           });
 }
 
 std::int64_t MergeActivities::doublePayEnd() const {

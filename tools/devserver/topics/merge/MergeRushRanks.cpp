@@ -8,6 +8,7 @@
 #include "core/utils/Time.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/merge/MergeFiles.h"
+#include "devserver/topics/merge/MergeStandings.h"
 #include "devserver/topics/merge/ServerMerge.h"
 #include "devserver/topics/rank/Ranks.h"
 #include "devserver/topics/session/Gm.h"
@@ -136,7 +137,8 @@ std::int64_t MergeRushRanks::valueOf(const Contest& contest, const std::string& 
     const bool countsBonds = contest.type == MergeRankFetterTab || contest.type == MergeRankFetterAddTab;
     if (!character)
         return countsBonds ? _botBonds + botShare(playerId, contest.type, _botBonds + 1)
-                           : botShare(playerId, contest.type, BOT_SPENDING_SPREAD);
+                           : botShare(playerId, contest.type, BOT_SPENDING_SPREAD) +
+                                 _server.topic<MergeStandings>().botSpending();
     if (!countsBonds) return character->number(claimKey(contest.type, 0));
     const std::int64_t levels = bondLevels(*character);
     if (contest.type == MergeRankFetterTab) return levels;

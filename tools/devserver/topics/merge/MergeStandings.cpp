@@ -102,6 +102,8 @@ void MergeStandings::addGmCommands() {
                }
                tellEveryone();
            });
+    gm.add("合服", "每个机器人合服以来再消费N元宝", "mergebotspend 500",
+           [this](Session&, const Gm::Arguments& arguments) { _botSpending += std::max(arguments.get(0, 0), 0); });
     gm.add("合服", "发放领地争霸参与奖", "mergejoin", [this](Session& session, const Gm::Arguments&) {
         std::int64_t& state = session.character->number(mergeKey(_server.topic<ServerMerge>(), JOIN_KEY));
         if (state == 0) state = 1;
@@ -131,7 +133,7 @@ std::int64_t MergeStandings::spentOf(const std::string& playerId, Ptr<Character>
     if (character) return character->number(mergeKey(_server.topic<ServerMerge>(), CONSUME_KEY));
     std::int64_t share = 0;
     for (const char letter : playerId) share = (share * 31 + static_cast<unsigned char>(letter)) % 4000;
-    return share * BOT_SHARE / 10;
+    return share * BOT_SHARE / 10 + _botSpending;
 }
 
 std::vector<MergeConsumeRankEntry> MergeStandings::ranking() {

@@ -20,8 +20,10 @@ public:
     void onEntry(Session& session) override;
     void onResume(Session& session) override { onEntry(session); }
 
-    /// Gold a character spent since the merge, or a bot's share of the ranking.
+    /// Gold a character spent since the merge, or a bot's share of the ranking with what a game master had every
+    /// bot spend.
     std::int64_t spentOf(const std::string& playerId, Ptr<Character> character) const;
+    std::int64_t botSpending() const { return _botSpending; }
 
 private:
     struct Standing {
@@ -51,6 +53,7 @@ private:
     std::vector<RewardRecord> _joinAward;
     /// The guilds' places, set by a game master.
     std::map<int, std::string> _guildPlaces;
+    std::int64_t _botSpending = 0;
 };
 
 }  // namespace dev
