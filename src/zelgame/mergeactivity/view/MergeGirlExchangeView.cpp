@@ -228,12 +228,12 @@ void MergeGirlExchangeView::showRow(int position, bool isForced) {
     _shown = position;
     const MergeExchangePetInfo& row = *shownRow();
     if (before != position) moveHeads(before);
-    fillInfo(row);
+    const auto [item, pet] = offeredPet(row);
+    fillInfo(row, item, pet);
     _ui.svInfo->jumpToTop();
     _ui.wtShow.scState->setState(row.is_exchanged == 1 ? OBTAINED_PAGE : PRICE_PAGE);
-    const auto [item, pet] = offeredPet(row);
     fillStars(pet ? pet->color : 0);
-    fillPrice(row);
+    fillPrice(row, static_cast<bool>(pet));
     showTimeLeft(row);
     if (pet && !pet->model.empty()) {
         PetShowParts::replaceFigure(_ui.wtShow.modelArea, _figure, pet->model.front());
@@ -274,8 +274,8 @@ void MergeGirlExchangeView::moveHeads(int before) {
                         }})}));
 }
 
-void MergeGirlExchangeView::fillInfo(const MergeExchangePetInfo& row) {
-    const auto [item, pet] = offeredPet(row);
+void MergeGirlExchangeView::fillInfo(const MergeExchangePetInfo& row, Ptr<const ItemDataRow> item,
+                                     Ptr<const PetCfgRow> pet) {
     _ui.wtShow.imgName->setVisible(static_cast<bool>(pet));
     _ui.svInfo->setVisible(static_cast<bool>(pet));
     if (!pet) return;
@@ -384,11 +384,10 @@ void MergeGirlExchangeView::onStarsFilling() {
     }
 }
 
-void MergeGirlExchangeView::fillPrice(const MergeExchangePetInfo& row) {
+void MergeGirlExchangeView::fillPrice(const MergeExchangePetInfo& row, bool isKnown) {
     const auto& price = _ui.wtShow.scState.wtPrice;
     const std::int64_t have = held(row.item_tid);
     const bool isEnough = have >= row.item_num;
-    const bool isKnown = static_cast<bool>(offeredPet(row).pet);
     PropItem::createRewardItem(price.wtCost, {.tid = row.item_tid, .num = std::max<std::int64_t>(have, 1)},
                                {.notShowCnt = true});
     price.rlCost->setText(lang(isEnough ? text::CostHeld : text::CostNotHeld, row.item_num, have));

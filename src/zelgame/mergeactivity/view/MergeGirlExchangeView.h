@@ -16,6 +16,7 @@ namespace Event {
 struct AfterMergeGirlExchangeSuccess;
 }  // namespace Event
 
+struct ItemDataRow;
 struct PetCfgRow;
 
 class MergeGirlExchangeView : public View<layout::BeautifulFourQueen> {
@@ -38,10 +39,11 @@ private:
     int markHeads();
     void showRow(int position, bool isForced = false);
     void moveHeads(int before);
-    void fillInfo(const MergeExchangePetInfo& row);
+    void fillInfo(const MergeExchangePetInfo& row, Ptr<const ItemDataRow> item, Ptr<const PetCfgRow> pet);
     void fillNatures(const PetCfgRow& pet, std::optional<int> aptitude);
     void fillFates(const PetCfgRow& pet);
-    void fillPrice(const MergeExchangePetInfo& row);
+    /// `isKnown`: the pet item and its kind have their rows, without which nothing can be exchanged.
+    void fillPrice(const MergeExchangePetInfo& row, bool isKnown);
     void fillWays(const MergeExchangePetInfo& row);
     void fillTalentUp(const PetCfgRow& pet);
     void fillStars(int quality);
