@@ -1,10 +1,10 @@
-// The controller of the wheel at the end of a dungeon.
+// The wheel at the end of a dungeon: the dungeon frame hands it the prizes and the server's slot, and it opens the
+// wheel's window.
 #pragma once
 
 #include <vector>
 
 #include "core/mvc/BaseController.h"
-#include "platform/base/NotYetBuilt.h"
 
 class LotteryModel;
 struct DupRollEntry;
@@ -12,8 +12,13 @@ struct DupRollEntry;
 class LotteryController : public Controller<LotteryController, LotteryModel> {
 public:
     /// The wheel's slots; the wheel opens.
-    void setLotteryAwardList(const std::vector<DupRollEntry>& /*slots*/) { notYetBuilt(); }
+    void setLotteryAwardList(const std::vector<DupRollEntry>& slots);
     /// The slot the wheel stops on, 0 for none.
-    void setLotteryResult(int /*slot*/) { notYetBuilt(); }
-    void closeUI() { notYetBuilt(); }
+    void setLotteryResult(int slot);
+    /// Opens the wheel, or starts it again when it is open.
+    void openEnter() override;
+    void closeUI();
+
+private:
+    void addAllGlobalEventHandler() override;
 };

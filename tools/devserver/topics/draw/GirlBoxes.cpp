@@ -39,6 +39,7 @@ constexpr auto SUPER_END = "superBox.end";
 constexpr auto SUPER_FREE_DAY = "superBox.freeDay";
 constexpr auto SUPER_GIRL = "superBox.girl";
 constexpr auto SUPER_REROLLED = "superBox.rerolled";
+constexpr auto SUPER_DRAWS = "superBox.draws";
 // Results and the client's texts for refusals.
 constexpr int ACTIVATED = 0;
 constexpr int NOT_ACTIVATABLE = 1;
@@ -226,6 +227,7 @@ void GirlBoxes::onSuperDraw(Session& session, const CS_SUPER_BEAUTY_BOX_RAND& re
     const auto won = draw(_superPrizes, request.times);
     if (!pay(session, _superPrices, SUPER_FREE_DAY, request.times, won))
         return refuse(session, CS_SUPER_BEAUTY_BOX_RAND::ID, GOLD_SHORT);
+    character.number(SUPER_DRAWS) += request.times;
     record(session, character.kept<SC_SUPER_BEAUTY_BOX_LOGS>().logDataList, _superServerLog, won);
     _server.topic<Accounts>().requireFullResume(character);
     session.send(SC_SUPER_BEAUTY_BOX_RAND{.onceFreeCount = freeDraws(character, SUPER_FREE_DAY),

@@ -372,7 +372,10 @@ void Dungeons::pass(Session& session, DupRun& run, bool isWhole) {
     }
     const auto rule = dupRuleOf(run.type);
     rule->kind->onPass(*this, session, run);
-    if (isWhole) session.send(SC_DUP_PASS_PROMPT{rule->passSeconds});
+    if (isWhole) {
+        passed.emit(session, run);
+        session.send(SC_DUP_PASS_PROMPT{rule->passSeconds});
+    }
     sendTrace(session);
 }
 
@@ -446,6 +449,7 @@ void Dungeons::onExit(Session& session, const CS_DUP_EXIT&) {
 
 void Dungeons::leave(Session& session) {
     if (const auto run = runOf(session)) finish(session, *run);
+    left.emit(session);
     if (_world.leaveCopy(session)) return;
     // Off a copy, a dungeon map has no way back: home is the way out.
     if (isDungeonMap(baseData(session).map_id))

@@ -71,6 +71,11 @@ public:
     static std::vector<DupAwardGroup> awardGroupsOf(const DupRun& run);
     World& world() { return _world; }
 
+    /// A run was passed whole, before its pass notice.
+    Signal<Session&, const DupRun&> passed;
+    /// The player has left a dungeon, by its way out or when its clock ran out.
+    Signal<Session&> left;
+
 private:
     void onApply(Session& session, const CS_DUP_APPLY& request);
     void onExit(Session& session, const CS_DUP_EXIT& request);

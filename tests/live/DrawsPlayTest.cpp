@@ -1,0 +1,209 @@
+#include <set>
+#include <string>
+
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/session/Players.h"
+#include "live/support/Playing.h"
+#include "zelgame/bag/BagController.h"
+#include "zelgame/bag/model/BagModel.h"
+#include "zelgame/beautyLottery/BeautyLotteryController.h"
+#include "zelgame/beautyLottery/model/BeautyLotteryModel.h"
+#include "zelgame/beautyLottery/view/BeautyLotteryDrawAwardView.h"
+#include "zelgame/beautyLottery/view/BeautyLotteryEnterView.h"
+#include "zelgame/beautyLottery/view/BeautyLotteryView.h"
+#include "zelgame/beautyLottery/view/SuperLotteryView.h"
+#include "zelgame/global/AttributeConsts.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/lottery/view/LotteryView.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Every template that a draw of the sample may give.
+const std::set<int> PRIZES{2180001,  2180003, 2180004, 2180006, 2181005,  2181002,  11000213, 11000211, 11000214,
+                           11000212, 2050001, 2190101, 2190102, 11000106, 11000108, 11000109, 2191001,  2191002};
+
+class DrawsPlay : public AgainstServer {
+public:
+    DrawsPlay() : AgainstServer(Link::Sockets) {}
+
+    void SetUp() override {
+        AgainstServer::SetUp();
+        gm("level 40");
+        gm("gold 100000");
+        gm("drawseed 7");
+        gm("wheelseed 7");
+        advanceUntil([] { return BeautyLotteryController::get().isBeautyLotteryFunctionOpen(); });
+    }
+
+    std::int64_t serverGold() { return server.topic<dev::Players>().get(session(), AttributeConsts::UPDATE_GOLD); }
+    std::int64_t number(const char* key) { return session().character->number(key); }
+    std::int64_t girlDraws() { return number("girlBox.count"); }
+    std::int64_t superDraws() { return number("superBox.draws"); }
+    std::int64_t reRolls() { return number("superBox.rerolled"); }
+    std::int64_t wheelRolls() { return number("dupWheel.rolls"); }
+
+    /// The client's bag holds what the server's does, prize by prize, and so does its purse.
+    void expectBagsAgree() {
+        for (const int tid : PRIZES) {
+            EXPECT_EQ(BagController::getModel().getCntByItemTId(tid), server.topic<dev::Bag>().count(session(), tid))
+                << "item " << tid;
+        }
+        EXPECT_EQ(MainPlayData::get().getGold(), serverGold());
+    }
+    void resume() {
+        cutConnection();
+        advanceUntil([this] { return isInGame() && GameData::get().isOnLine(); });
+        advance(3s);
+    }
+
+    void openGirlBox() {
+        BeautyLotteryController::get().openBeautyLotteryView();
+        advanceUntil([this] { return isOpen<BeautyLotteryView>(); });
+        advance(1.2s);
+    }
+    void openSuperBox() {
+        gm("superbox 30");
+        advanceUntil([] { return BeautyLotteryController::getModel().getSuperLotteryVo()->getIsOpen(); });
+        BeautyLotteryController::get().openSuperLotteryView();
+        advanceUntil([this] { return isOpen<SuperLotteryView>(); });
+        advance(0.5s);
+    }
+    void openSuperBoxTicked() {
+        openSuperBox();
+        // The player ticked the re-roll's question away before.
+        BeautyLotteryController::getModel().getSuperLotteryVo()->setRefreshTipsNotShowState(true);
+    }
+    void offerWheel() {
+        gm("wheel 1");
+        advanceUntil([this] { return isOpen<LotteryView>(); });
+    }
+    /// Confirms the result window of a draw and lets the prizes fly back.
+    void confirmResult() {
+        advanceUntil([this] { return isOpen<BeautyLotteryDrawAwardView>(); });
+        click("btnConfirm");
+        advance(0.6s);
+    }
+    void waitForWheel() {
+        advanceUntil([this] { return !isOpen<LotteryView>(); });
+    }
+    void nothing() { advance(0.5s); }
+};
+
+/// A request that spends: how its window is reached, the button that sends it, what the server counts of it, what
+/// one press adds to that count, and what the player does once it is answered.
+struct DrawCase {
+    const char* name;
+    void (DrawsPlay::*open)();
+    const char* button;
+    std::int64_t (DrawsPlay::*served)();
+    int perPress;
+    void (DrawsPlay::*finish)();
+};
+
+const DrawCase CASES[] = {
+    {"GirlBoxOnce", &DrawsPlay::openGirlBox, "btnOnce", &DrawsPlay::girlDraws, 1, &DrawsPlay::confirmResult},
+    {"GirlBoxTen", &DrawsPlay::openGirlBox, "btnTenTimes", &DrawsPlay::girlDraws, 10, &DrawsPlay::confirmResult},
+    {"SuperBoxOnce", &DrawsPlay::openSuperBox, "btnOnce", &DrawsPlay::superDraws, 1, &DrawsPlay::confirmResult},
+    {"SuperBoxTen", &DrawsPlay::openSuperBox, "btnTenTimes", &DrawsPlay::superDraws, 10, &DrawsPlay::confirmResult},
+    {"SuperBoxReRoll", &DrawsPlay::openSuperBoxTicked, "btnRefresh", &DrawsPlay::reRolls, 1, &DrawsPlay::nothing},
+    {"DungeonWheel", &DrawsPlay::offerWheel, "lottery", &DrawsPlay::wheelRolls, 1, &DrawsPlay::waitForWheel},
+};
+
+class EveryDraw : public DrawsPlay, public ::testing::WithParamInterface<DrawCase> {
+protected:
+    std::int64_t served() { return (this->*GetParam().served)(); }
+    void finish() { (this->*GetParam().finish)(); }
+};
+
+TEST_P(EveryDraw, ADoubleTapSendsOneRequestAndACutAfterItPaysOnce) {
+    const DrawCase& draw = GetParam();
+    (this->*draw.open)();
+    const std::int64_t before = served();
+    click(draw.button);
+    click(draw.button);
+    advanceUntil([&] { return served() > before; });
+    advance(0.5s);
+    EXPECT_EQ(served(), before + draw.perPress) << "a second tap pays nothing";
+    finish();
+    expectBagsAgree();
+
+    if (draw.finish == &DrawsPlay::waitForWheel) offerWheel();
+    const std::int64_t beforeCut = served();
+    click(draw.button);
+    resume();
+    const std::int64_t drawn = served() - beforeCut;
+    EXPECT_TRUE(drawn == 0 || drawn == draw.perPress) << drawn << ": nothing is drawn again by itself";
+    if (draw.finish == &DrawsPlay::confirmResult && isOpen<BeautyLotteryDrawAwardView>()) click("btnConfirm");
+    if (draw.finish == &DrawsPlay::waitForWheel) waitForWheel();
+    advance(1s);
+    expectBagsAgree();
+
+    if (draw.finish == &DrawsPlay::waitForWheel) return;
+    // The window is usable again.
+    const std::int64_t afterResume = served();
+    click(draw.button);
+    advanceUntil([&] { return served() > afterResume; });
+    finish();
+    expectBagsAgree();
+}
+
+INSTANTIATE_TEST_SUITE_P(DrawsPlay, EveryDraw, ::testing::ValuesIn(CASES),
+                         [](const ::testing::TestParamInfo<DrawCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DrawsPlay, ADrawTheServerRefusesFreesItsButtons) {
+    openSuperBox();
+    gm("superbox 0");
+    advance(0.5s);
+    ASSERT_TRUE(isOpen<SuperLotteryView>());
+    const std::int64_t before = superDraws();
+    click("btnTenTimes");
+    advance(1s);
+    EXPECT_EQ(superDraws(), before);
+    EXPECT_FALSE(BeautyLotteryController::getModel().superDrawLatch().isHeld()) << "the refusal freed the draw";
+    expectBagsAgree();
+}
+
+TEST_F(DrawsPlay, ANewUserDrawsFreeThenTenActivatesTheSuperBoxAndReRollsItsGirl) {
+    click("btnXB");
+    advance(0.5s);
+    for (int cell = 1; cell <= 12; ++cell) {
+        const std::string path = "imgAllBtns/btn" + std::to_string(cell);
+        if (!isVisible(path) || widget<zel::Widget>(path).getBackground() != "img_beautyLotteryIcon.png") continue;
+        click(path);
+        break;
+    }
+    advanceUntil([this] { return isOpen<BeautyLotteryEnterView>(); });
+    click("btnBeautyLottery");
+    advanceUntil([this] { return isOpen<BeautyLotteryView>(); });
+    advance(1.2s);
+    const std::int64_t gold = serverGold();
+    click("btnOnce");
+    confirmResult();
+    EXPECT_EQ(serverGold(), gold) << "the day's free draw";
+    for (int ten = 0; ten < 3; ++ten) {
+        click("btnTenTimes");
+        confirmResult();
+        advance(1s);
+    }
+    EXPECT_EQ(serverGold(), gold - 3 * 1800);
+    EXPECT_EQ(girlDraws(), 31);
+    advance(1s);
+    click("btnSuperLottery");
+    advanceUntil([this] { return isOpen<SuperLotteryView>(); });
+    const int girl = BeautyLotteryController::getModel().getSuperLotteryVo()->getPetId();
+    click("btnOnce");
+    confirmResult();
+    click("btnRefresh");
+    advance(0.3s);
+    click("btn_sure");
+    advanceUntil([girl] { return BeautyLotteryController::getModel().getSuperLotteryVo()->getPetId() != girl; });
+    click("btnLog");
+    advance(0.5s);
+    EXPECT_FALSE(BeautyLotteryController::getModel().getSuperLotteryVo()->getPersonLogDataList().empty());
+    expectBagsAgree();
+}
+
+}  // namespace
