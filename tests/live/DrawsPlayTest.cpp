@@ -12,6 +12,10 @@
 #include "zelgame/beautyLottery/view/BeautyLotteryEnterView.h"
 #include "zelgame/beautyLottery/view/BeautyLotteryView.h"
 #include "zelgame/beautyLottery/view/SuperLotteryView.h"
+#include "zelgame/destinyGiftBox/DestinyGiftBoxController.h"
+#include "zelgame/destinyGiftBox/view/DestinyGiftSuccessView.h"
+#include "zelgame/destinyGiftBox/view/DestinyGiftView.h"
+#include "zelgame/destinyGiftBox/view/NineDayTreasureView.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
@@ -22,8 +26,9 @@ namespace {
 using namespace std::chrono_literals;
 
 /// Every template that a draw of the sample may give.
-const std::set<int> PRIZES{2180001,  2180003, 2180004, 2180006, 2181005,  2181002,  11000213, 11000211, 11000214,
-                           11000212, 2050001, 2190101, 2190102, 11000106, 11000108, 11000109, 2191001,  2191002};
+const std::set<int> PRIZES{10037,   2180002,  2180001,  2180003,  2180004,  2180006, 2181005,
+                           2181002, 11000213, 11000211, 11000214, 11000212, 2050001, 2190101,
+                           2190102, 11000106, 11000108, 11000109, 2191001,  2191002};
 
 class DrawsPlay : public AgainstServer {
 public:
@@ -44,6 +49,8 @@ public:
     std::int64_t superDraws() { return number("superBox.draws"); }
     std::int64_t reRolls() { return number("superBox.rerolled"); }
     std::int64_t wheelRolls() { return number("dupWheel.rolls"); }
+    std::int64_t destinyDraws() { return number("destiny.draws"); }
+    std::int64_t nineDayDraws() { return number("nineDay.draws"); }
 
     /// The client's bag holds what the server's does, prize by prize, and so does its purse.
     void expectBagsAgree() {
@@ -86,6 +93,28 @@ public:
         click("btnConfirm");
         advance(0.6s);
     }
+    void openDestiny() {
+        DestinyGiftBoxController::get().openView();
+        advanceUntil([this] { return isOpen<DestinyGiftView>(); });
+        advance(2s);
+    }
+    void openNineDay() {
+        DestinyGiftBoxController::get().openNineDayTreasurePanel();
+        advanceUntil([this] { return isOpen<NineDayTreasureView>(); });
+        advance(2s);
+    }
+    /// Confirms the success window of a ring draw and lets the ring come back.
+    void confirmRingResult() {
+        advanceUntil([this] { return isOpen<DestinyGiftSuccessView>(); });
+        click("btnShop");
+        advance(2s);
+    }
+    /// Closes what a draw answered during a cut may have opened.
+    void dismiss() {
+        if (isOpen<BeautyLotteryDrawAwardView>()) click("btnConfirm");
+        if (isOpen<DestinyGiftSuccessView>()) click("btnShop");
+        advance(2s);
+    }
     void waitForWheel() {
         advanceUntil([this] { return !isOpen<LotteryView>(); });
     }
@@ -109,6 +138,10 @@ const DrawCase CASES[] = {
     {"SuperBoxOnce", &DrawsPlay::openSuperBox, "btnOnce", &DrawsPlay::superDraws, 1, &DrawsPlay::confirmResult},
     {"SuperBoxTen", &DrawsPlay::openSuperBox, "btnTenTimes", &DrawsPlay::superDraws, 10, &DrawsPlay::confirmResult},
     {"SuperBoxReRoll", &DrawsPlay::openSuperBoxTicked, "btnRefresh", &DrawsPlay::reRolls, 1, &DrawsPlay::nothing},
+    {"DestinyOnce", &DrawsPlay::openDestiny, "btnOne", &DrawsPlay::destinyDraws, 1, &DrawsPlay::confirmRingResult},
+    {"DestinyTen", &DrawsPlay::openDestiny, "btnTen", &DrawsPlay::destinyDraws, 10, &DrawsPlay::confirmRingResult},
+    {"NineDayOnce", &DrawsPlay::openNineDay, "btnOne", &DrawsPlay::nineDayDraws, 1, &DrawsPlay::confirmRingResult},
+    {"NineDayTen", &DrawsPlay::openNineDay, "btnTen", &DrawsPlay::nineDayDraws, 10, &DrawsPlay::confirmRingResult},
     {"DungeonWheel", &DrawsPlay::offerWheel, "lottery", &DrawsPlay::wheelRolls, 1, &DrawsPlay::waitForWheel},
 };
 
@@ -136,9 +169,11 @@ TEST_P(EveryDraw, ADoubleTapSendsOneRequestAndACutAfterItPaysOnce) {
     resume();
     const std::int64_t drawn = served() - beforeCut;
     EXPECT_TRUE(drawn == 0 || drawn == draw.perPress) << drawn << ": nothing is drawn again by itself";
-    if (draw.finish == &DrawsPlay::confirmResult && isOpen<BeautyLotteryDrawAwardView>()) click("btnConfirm");
-    if (draw.finish == &DrawsPlay::waitForWheel) waitForWheel();
-    advance(1s);
+    if (draw.finish == &DrawsPlay::waitForWheel) {
+        waitForWheel();
+    } else {
+        dismiss();
+    }
     expectBagsAgree();
 
     if (draw.finish == &DrawsPlay::waitForWheel) return;

@@ -1,6 +1,9 @@
 // The controller of the bag, the warehouse and the worn equipment.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/mvc/BaseController.h"
 #include "platform/engine/math/Geometry.h"
 #include "zelgame/bag/topics/ItemUse.h"
@@ -16,6 +19,8 @@ class BagController : public Controller<BagController, BagModel>, public ItemUse
 public:
     void gameStartCallback() override;
     void backLogin() override;
+    /// The draws whose requests the item protocol carries hear of their refusals.
+    void onSCError(int packetId, const std::vector<std::string>& args) override;
 
     void openEnter() override;
     /// A BagDefine::BagTab.

@@ -19,6 +19,7 @@
 #include "devserver/topics/defendGoddess/GoddessDefence.h"
 #include "devserver/topics/diceTreasureHunt/DiceBoards.h"
 #include "devserver/topics/draw/GirlBoxes.h"
+#include "devserver/topics/draw/RingDraws.h"
 #include "devserver/topics/dup/DungeonWheels.h"
 #include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/dup/DupPanels.h"
@@ -226,6 +227,7 @@ void addAllTopics(Server& server) {
     server.addTopic<GirlBoxes>();
     server.addTopic<SpeedRanks>();
     server.addTopic<DungeonWheels>();
+    server.addTopic<RingDraws>();
 }
 
 }  // namespace dev

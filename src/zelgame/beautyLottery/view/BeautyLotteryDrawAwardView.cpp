@@ -15,7 +15,6 @@ namespace {
 
 constexpr engine::Color AWARD_NORMAL_COST = engine::Color::hex(0x265495);
 constexpr engine::Color AWARD_SHORT_COST = engine::Color::hex(0xff1e1e);
-constexpr float AWARD_MASK_OPACITY = 0.85F;
 
 template <class Cell>
 void fillAwardPrize(const Cell& cell, const DrawAwardEntry& prize) {
@@ -29,7 +28,6 @@ void fillAwardPrize(const Cell& cell, const DrawAwardEntry& prize) {
 void BeautyLotteryDrawAwardView::onCreate() {
     _ui.lblCountTime->setTextColor("good");
     _ui.lblFree->setText(lang(text::FreeDraw));
-    setMaskColor({0, 0, 0, AWARD_MASK_OPACITY}, true);
 }
 
 void BeautyLotteryDrawAwardView::bindAllEvents() {
@@ -46,8 +44,6 @@ void BeautyLotteryDrawAwardView::active(const DrawAwardViewArgs& args) {
     _awards = args.awardDataList;
     _voType = args.voType;
     _ui.conMultiAward.imgTitle->setPictureName(args.titleUrl);
-    // Darker than other windows' masks, whatever this one was given.
-    setMaskColor({0, 0, 0, AWARD_MASK_OPACITY}, true);
     showAll();
 }
 

@@ -1,0 +1,59 @@
+// The fourteen cells of a ring draw's board, as both ring windows read them: ring cell k shows board position
+// 14 − k, the first super-award cell shows the item 10037 once position 2 exists, the second position 1. The cells
+// rest where the layout put them and gather at the board's centre.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/base/Owner.h"
+#include "platform/base/Ptr.h"
+#include "platform/engine/math/Geometry.h"
+
+class RingBoard;
+struct RewardRecord;
+namespace zel {
+class Label;
+class Widget;
+}  // namespace zel
+
+class RingCells {
+public:
+    static constexpr int COUNT = 14;
+    static constexpr int FIRST_SUPER = 13;
+    static constexpr int SECOND_SUPER = 14;
+    /// Where the cells gather, in the board's space.
+    static constexpr engine::Vec2 CENTRE{400, 218};
+
+    /// `cells` from ring cell 1 to 12, then the two super-award cells; `holders` are where their items go.
+    RingCells(std::array<Ptr<zel::Widget>, COUNT> cells, std::array<Ptr<zel::Widget>, COUNT> holders);
+
+    /// Draws the board's items; nothing changes for a board without cells. `superTip` lets the first super cell's
+    /// item show its tip.
+    void showItems(const RingBoard& board, bool superTip);
+    /// Every cell at the centre, hidden, its moves stopped.
+    void gatherAtOnce();
+    /// Cell `number` (from 1) shows and goes to its resting place.
+    void sendOut(int number, double seconds);
+    /// Ring cell `number` goes to where ring cell `target` rests.
+    void moveRingCell(int number, int target, double seconds);
+    /// Every cell flies to the centre and hides; `onLast` runs when the last has arrived.
+    void gather(double seconds, std::function<void()> onLast);
+    void stopRing();
+    void stop() { _moves.dropCallbacks(); }
+
+    /// "本次免费" for a free price, else the price, red when above the player's gold.
+    static void showPrice(zel::Label& label, std::int64_t price);
+    /// The time left before `endTime`, empty once it has passed.
+    static std::optional<std::string> remainingText(std::int64_t endTime);
+    /// The super award's preview: `count` cells, each an item of the list where it has one.
+    static void fillPreview(Ptr<zel::Widget> cell, const RewardRecord* reward);
+
+private:
+    std::array<Ptr<zel::Widget>, COUNT> _cells;
+    std::array<Ptr<zel::Widget>, COUNT> _holders;
+    std::array<engine::Vec2, COUNT> _places;
+    Owner _moves;
+};

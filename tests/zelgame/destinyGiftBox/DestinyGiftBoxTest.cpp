@@ -1,0 +1,192 @@
+#include <chrono>
+
+#include "core/base/EventBus.h"
+#include "core/utils/Lang.h"
+#include "protocol/PropsProtocol.h"
+#include "protocol/SysProtocol.h"
+#include "support/InGame.h"
+#include "zelgame/destinyGiftBox/DestinyGiftBoxController.h"
+#include "zelgame/destinyGiftBox/DestinyGiftBoxEvents.h"
+#include "zelgame/destinyGiftBox/model/DestinyGiftBoxModel.h"
+#include "zelgame/destinyGiftBox/model/constData/DestinyGiftBoxDefine.h"
+#include "zelgame/destinyGiftBox/view/DestinyGiftSuccessView.h"
+#include "zelgame/destinyGiftBox/view/DestinyGiftView.h"
+#include "zelgame/destinyGiftBox/view/DestinyRecordViews.h"
+#include "zelgame/destinyGiftBox/view/NineDayTreasureView.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace DestinyGiftBoxDefine;
+
+/// Positions 13 down to 1, then the super award's list.
+std::vector<DestinyBoxPanelEntry> board() {
+    std::vector<DestinyBoxPanelEntry> entries;
+    for (int show = 13; show >= 1; --show)
+        entries.push_back({.show = show, .extra_award = {{.tid = 2050001, .num = show}}});
+    entries.push_back({.show = 14, .extra_award = {{.tid = 11000106, .num = 1}, {.tid = 2191001, .num = 5}}});
+    return entries;
+}
+
+std::vector<DestinyBoxAwardEntry> prizes(int count) {
+    std::vector<DestinyBoxAwardEntry> list;
+    for (int index = 0; index < count; ++index)
+        list.push_back({.item = {.tid = 2050001, .num = 1}, .is_server_log = index == 0});
+    return list;
+}
+
+class RingDraw : public InGame {
+protected:
+    static DestinyGiftBoxModel& model() { return DestinyGiftBoxController::getModel(); }
+    static std::int64_t later() { return GameData::get().getServerTime() + 3600; }
+    void receiveDestiny(std::int64_t one = 100, std::int64_t ten = 900, int progress = 3, int total = 50) {
+        receive(SC_DESTINY_BOX_PANEL{.entries = board(),
+                                     .one_price = one,
+                                     .ten_price = ten,
+                                     .end_time = later(),
+                                     .progress = progress,
+                                     .total_progress = total});
+    }
+    void receiveNineDay(std::int64_t one = 120, std::int64_t ten = 1080) {
+        receive(
+            SC_NINE_DAY_TREASURE_PANEL{.entries = board(), .one_price = one, .ten_price = ten, .end_time = later()});
+    }
+};
+
+TEST_F(RingDraw, TheBoardKeepsItsCellsAndSuperListAndTheRedDotFollowsFreeDraws) {
+    EXPECT_TRUE(model().isRedOnFunc()) << "no panel: both prices are 0";
+    EXPECT_FALSE(DestinyGiftBoxController::get().isOpenOnXFXY()) << "no end time yet";
+    receive(SC_DESTINY_BOX_PANEL{.entries = {{.show = 13, .extra_award = {{.tid = 2050001, .num = 2}}},
+                                             {.show = 0, .extra_award = {{.tid = 2050001}}},
+                                             {.show = 15, .extra_award = {{.tid = 11000106}, {.tid = 2191001}}}},
+                                 .one_price = 100,
+                                 .ten_price = 900,
+                                 .end_time = later()});
+    takeWarnings();
+    const RingBoard& destiny = model().destiny().board();
+    ASSERT_NE(destiny.itemAt(13), nullptr);
+    EXPECT_EQ(destiny.itemAt(13)->num, 2);
+    EXPECT_EQ(destiny.getItems().size(), 1U) << "a position of 0 is left out";
+    EXPECT_EQ(destiny.getSuperItems().size(), 2U);
+    EXPECT_FALSE(model().isRedOnFunc());
+    EXPECT_TRUE(DestinyGiftBoxController::get().isOpenOnXFXY());
+    EXPECT_EQ(getOrderIndex(1), 13);
+    EXPECT_EQ(getOrderIndex(12), 2);
+    EXPECT_FALSE(getOrderIndex(13));
+
+    Owner owner;
+    int priceChanges = 0;
+    EventBus::get().addEventListener<Event::UpdateDestinyBoxDrawCostGold>(&owner, [&] { ++priceChanges; });
+    receive(SC_DESTINY_BOX_DRAW{.draw_type = DRAW_TYPE_ONE, .price = 100, .awards = prizes(1)});
+    EXPECT_EQ(priceChanges, 0) << "the same price";
+    close<DestinyGiftSuccessView>();
+    receive(SC_DESTINY_BOX_DRAW{.draw_type = DRAW_TYPE_TEN, .price = 0, .awards = prizes(10)});
+    EXPECT_EQ(priceChanges, 1);
+    EXPECT_TRUE(model().isRedOnFunc()) << "a free ten-draw";
+    game().doBackLogin();
+    step();
+    EXPECT_FALSE(model().destiny().board().hasItems()) << "the next account starts empty";
+}
+
+TEST_F(RingDraw, TheDestinyRingShowsItsPositionsFliesOutAndDrawsOnceAfterTheGather) {
+    MainPlayData::get().gold = 100'000;
+    receiveDestiny();
+    DestinyGiftBoxController::get().openView();
+    step();
+    ASSERT_TRUE(isOpen<DestinyGiftView>());
+    EXPECT_TRUE(model().destiny().getDrawStateLock()) << "the fly-out holds the draws";
+    advance(1.6s);
+    EXPECT_FALSE(model().destiny().getDrawStateLock()) << "freed at the fifteenth tick";
+    EXPECT_EQ(textOf("labVal"), "3/50");
+    inspect<DestinyGiftView>("bar");
+
+    click("btnOne");
+    click("btnOne");
+    advance(2s);
+    ASSERT_EQ(sent<CS_DESTINY_BOX_DRAW>().size(), 1U) << "one draw per press, after the gather";
+    EXPECT_EQ(lastSent<CS_DESTINY_BOX_DRAW>().draw_type, DRAW_TYPE_ONE);
+    receive(SC_SYS_ERROR{.packet_id = CS_DESTINY_BOX_DRAW::ID, .text_id = 19961});
+    advance(0.5s);
+    EXPECT_FALSE(model().destiny().getDrawStateLock()) << "the refusal frees the draws";
+    click("btnTen");
+    advance(2s);
+    ASSERT_EQ(sent<CS_DESTINY_BOX_DRAW>().size(), 2U);
+    receive(SC_DESTINY_BOX_DRAW{.draw_type = DRAW_TYPE_TEN, .price = 900, .awards = prizes(10), .progress = 13});
+    step();
+    ASSERT_TRUE(isOpen<DestinyGiftSuccessView>());
+    EXPECT_EQ(textOf("labCountTime"), lang(19954, 30));
+    advance(1.5s);
+    inspect<DestinyGiftSuccessView>("ten");
+    click("btnShop");
+    advance(1.5s);
+    EXPECT_EQ(textOf("labVal"), "13/50") << "the progress flight has reached the bar";
+}
+
+TEST_F(RingDraw, TheNineDaySuccessWindowWaitsForThisDrawsReply) {
+    MainPlayData::get().gold = 100'000;
+    receiveNineDay();
+    DestinyGiftBoxController::get().openNineDayTreasurePanel();
+    advance(2s);
+    ASSERT_TRUE(isOpen<NineDayTreasureView>());
+    EXPECT_TRUE(view<NineDayTreasureView>().isTurning());
+    inspect<NineDayTreasureView>("turning");
+
+    click("btnTen");
+    click("btnTen");
+    EXPECT_EQ(sent<CS_NINE_DAY_TREASURE>().size(), 1U);
+    advance(1s);
+    EXPECT_FALSE(isOpen<DestinyGiftSuccessView>()) << "no reply: no result shown";
+    receive(SC_NINE_DAY_TREASURE{.draw_type = DRAW_TYPE_TEN, .price = 1080, .awards = prizes(10)});
+    step();
+    ASSERT_TRUE(isOpen<DestinyGiftSuccessView>()) << "the late reply opens it";
+    click("btnShop");
+    advance(2s);
+    EXPECT_TRUE(view<NineDayTreasureView>().isTurning()) << "the ring turns again after the result";
+
+    click("btnOne");
+    receive(SC_SYS_ERROR{.packet_id = CS_NINE_DAY_TREASURE::ID, .text_id = 19961});
+    advance(1s);
+    EXPECT_FALSE(isOpen<DestinyGiftSuccessView>()) << "a refused draw shows no result";
+    click("btnOne");
+    EXPECT_EQ(sent<CS_NINE_DAY_TREASURE>().size(), 3U) << "and frees the buttons";
+}
+
+TEST_F(RingDraw, TheSuccessWindowClosesAfterItsCountdownAndDrawsAgainAfterTheReset) {
+    std::vector<std::string> heard;
+    Owner owner;
+    EventBus::get().addEventListener<Event::ResetDestinyBoxItems>(&owner, [&] { heard.push_back("reset"); });
+    EventBus::get().addEventListener<Event::OnceAgainShop>(
+        &owner, [&](const Event::OnceAgainShop& event) { heard.push_back("again " + std::to_string(event.times)); });
+    DestinyGiftBoxController::get().openDestinyGiftSuccessView(
+        {.titleUrl = "img_word01_dgb.png", .awardDataList = prizes(1), .needGold = 100});
+    step();
+    EXPECT_EQ(textOf("lab6"), "再抽一次");
+    inspect<DestinyGiftSuccessView>("one");
+    click("onceAgainShopBtn");
+    EXPECT_EQ(heard, (std::vector<std::string>{"reset", "again 1"}));
+    DestinyGiftBoxController::get().openDestinyGiftSuccessView({.awardDataList = prizes(10)});
+    advance(29.5s);
+    EXPECT_TRUE(isOpen<DestinyGiftSuccessView>());
+    advance(1s);
+    EXPECT_FALSE(isOpen<DestinyGiftSuccessView>());
+    EXPECT_EQ(heard.back(), "reset");
+}
+
+TEST_F(RingDraw, TheDestinyRecordAsksTheOwnLogFirstAndTheTreasuresOnItsOtherTab) {
+    game().ui().open<DestinyGiftBoxRecordView>();
+    step();
+    ASSERT_EQ(sent<CS_DESTINY_BOX_DRAW_LOG>().size(), 1U);
+    EXPECT_EQ(lastSent<CS_DESTINY_BOX_DRAW_LOG>().log_type, SELF_LOG_TYPE);
+    click("pgvTabs/1");
+    EXPECT_EQ(lastSent<CS_DESTINY_BOX_DRAW_LOG>().log_type, ALL_SERVER_LOG_TYPE);
+    receive(SC_DESTINY_BOX_DRAW_LOG{
+        .log_type = ALL_SERVER_LOG_TYPE,
+        .log_list = {{.player_name = "<i>x</i>", .time = 1, .item_count = 2, .item_tid = 2050001}}});
+    step();
+    EXPECT_NE(textOf("pgvList/0/rlab1").find("&lt;i&gt;x"), std::string::npos);
+    inspect<DestinyGiftBoxRecordView>("treasures");
+}
+
+}  // namespace
