@@ -4,9 +4,14 @@
 #include "core/GameMode.h"
 #include "core/Timer.h"
 #include "core/net/Net.h"
+#include "core/ui/UI.h"
+#include "core/utils/Lang.h"
 #include "platform/base/Preferences.h"
 #include "protocol/DupProtocol.h"
 #include "protocol/ExtraterritorialWarProtocol.h"
+#include "schema/region_boss.h"
+#include "texts/extraterritorialWar.h"
+#include "zelgame/extraterritorialWar/ExtraterritorialWarEvents.h"
 #include "zelgame/extraterritorialWar/model/ExtraterritorialWarModel.h"
 #include "zelgame/extraterritorialWar/model/constData/ExtraterritorialWarDefine.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
@@ -15,10 +20,13 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/playerPVP/PlayerPVPController.h"
+#include "zelgame/scene/SceneControlEvents.h"
+#include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/control/SceneQueries.h"
 #include "zelgame/scene/model/SceneModelEvents.h"
 #include "zelgame/scene/model/vo/MainPlayerVo.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
+#include "zelgame/tip/TipController.h"
 
 namespace {
 
@@ -34,10 +42,19 @@ void ExtraterritorialWarController::addAllGlobalEventHandler() {
     addGlobalEventHandler(&ExtraterritorialWarController::onMapChange);
     addGlobalEventHandler(&ExtraterritorialWarController::onNewFuncOpen);
     addGlobalEventHandler<Event::SystemReset>(&ExtraterritorialWarController::onSystemReset);
+    addGlobalEventHandler(&ExtraterritorialWarController::onNpcClicked);
 }
 
 bool ExtraterritorialWarController::isUnlocked() {
     return FuncOpenController::get().isFuncOpen(FuncOpenDefine::FuncId::ExtraterritorialWar);
+}
+
+bool ExtraterritorialWarController::isFunctionOpen(bool tellsWhy) const {
+    return FuncOpenController::get().isFuncOpen(FuncOpenDefine::FuncId::ExtraterritorialWar, tellsWhy);
+}
+
+bool ExtraterritorialWarController::checkTicketCountEnough(const BagRefreshInfo& change) {
+    return getModel().dupVo().checkTicketCountEnough(change);
 }
 
 void ExtraterritorialWarController::gameStartCallback() {
@@ -110,4 +127,54 @@ void ExtraterritorialWarController::onMapChange(const Event::MapChange& event) {
 void ExtraterritorialWarController::onSCDupMultiRegionPanel(const SC_DUP_MULTI_REGION_PANEL& packet) {
     getModel().bossVo().updateTicketBoughtData(given(packet.ticket_list), given(packet.limit_list),
                                                given(packet.entered_list));
+}
+
+void ExtraterritorialWarController::onNpcClicked(const Event::NPCClicked& event) {
+    const ExtraterritorialWarModel& model = getModel();
+    // A dungeon's NPC opens its entrance even when it also stands for the boss.
+    if (const auto dup = model.getDupVo().checkIsDupNpc(event.npcId); dup.isDupNpc)
+        return openExtraterritorialDupEntranceView(dup.dupId);
+    if (model.getBossVo().checkIsBossNpc(event.npcId)) openExtraterritorialBossEntranceView();
+}
+
+void ExtraterritorialWarController::mainPlayerMoveToBossNpc(Callback<> onArrive) {
+    const auto first = getModel().getBossVo().getBossData(1);
+    if (!first) return;
+    const engine::Vec2 point{static_cast<float>(first->tx), static_cast<float>(first->ty)};
+    SceneController::get().mainPlayerMoveTo(first->sid, point,
+                                            {.onArrival = {*this,
+                                                           [this, onArrive = std::move(onArrive)] {
+                                                               openExtraterritorialBossEntranceView();
+                                                               if (onArrive) onArrive();
+                                                           }},
+                                             .autoFind = true});
+}
+
+void ExtraterritorialWarController::mainPlayerMoveToDupNpc(int dupId, int mapId, int x, int y, Callback<> onArrive,
+                                                           double stopRadius, bool autoFind) {
+    const engine::Vec2 point{static_cast<float>(x), static_cast<float>(y)};
+    SceneController::get().mainPlayerMoveTo(mapId, point,
+                                            {.onArrival = {*this,
+                                                           [this, dupId, onArrive = std::move(onArrive)] {
+                                                               openExtraterritorialDupEntranceView(dupId);
+                                                               if (onArrive) onArrive();
+                                                           }},
+                                             .radius = stopRadius,
+                                             .autoFind = autoFind});
+}
+
+void ExtraterritorialWarController::remindBossRefresh() {
+    if (MainPlayData::get().getLevel() < getModel().getBossVo().getMinBossOpenLevel()) return;
+    if (!game().preferences().getBool(ExtraterritorialWarDefine::BOSS_REFRESH_KEY)) return;
+    const auto go = [this] {
+        game().ui().closeAllTopUIWithoutAllwayAlivie();
+        enterWarAndChallenge({*this, [this] { mainPlayerMoveToBossNpc(); }});
+    };
+    const auto stop = [] {
+        game().preferences().setBool(ExtraterritorialWarDefine::BOSS_REFRESH_KEY, false);
+        fireGlobalEvent(Event::UpdateBossRefreshRemind{});
+    };
+    TipController::get().showConfirm(lang(text::BossRefreshRemindTitle), lang(text::BossRefreshRemindText), {*this, go},
+                                     {*this, stop},
+                                     {.sureText = lang(text::GoNow), .cancelText = lang(text::StopReminding)});
 }

@@ -12,7 +12,12 @@ struct UpdateExtraterritorialWarSpecialMonsterPosition {};
 struct ShowExtraterritorialWarPoisonCircle {};
 struct RemoveExtraterritorialWarPoisonCircle {};
 
-struct UpdateExtraterritorialDupRedDot {};
+/// A field dungeon's red dot may have changed.
+struct UpdateExtraterritorialDupRedDot {
+    int dupId = 0;
+};
+/// The boss-refresh reminder was switched off.
+struct UpdateBossRefreshRemind {};
 struct UpdateExtraterritorialBossMainView {};
 /// A boss's opening changed; its row's position, none for a dungeon without a row.
 struct UpdateExtraterritorialBossData {

@@ -9,7 +9,9 @@
 void ExtraterritorialWarModel::resetData() {
     _bossVo = {};
     _monsterVo = {};
+    _dupVo = {};
     _taskVo = {};
+    _dupEntranceVo = {};
     _enterWarBehaviorCallBack = {};
     _enterWarBehaviorType = ExtraterritorialWarDefine::showDup;
     _fireArea.reset();

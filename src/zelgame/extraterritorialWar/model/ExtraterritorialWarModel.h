@@ -1,4 +1,5 @@
-// The state of the extraterritorial field: its records of bosses, hunt monsters and activity, the fire area, and the
+// The state of the extraterritorial field: its records of bosses, hunt monsters, dungeons, their entrances and the
+// activity, the fire area, and the
 // action and trace page that wait between a request to enter the field and the arrival there.
 #pragma once
 
@@ -10,6 +11,8 @@
 #include "platform/engine/math/Geometry.h"
 #include "zelgame/extraterritorialWar/model/constData/ExtraterritorialWarDefine.h"
 #include "zelgame/extraterritorialWar/model/vo/ExtraterritorialBossVo.h"
+#include "zelgame/extraterritorialWar/model/vo/ExtraterritorialDupEntranceVo.h"
+#include "zelgame/extraterritorialWar/model/vo/ExtraterritorialDupVo.h"
 #include "zelgame/extraterritorialWar/model/vo/ExtraterritorialMonsterVo.h"
 #include "zelgame/extraterritorialWar/model/vo/ExtraterritorialTaskVo.h"
 
@@ -30,6 +33,9 @@ public:
     ExtraterritorialMonsterVo& monsterVo() { return _monsterVo; }
     const ExtraterritorialTaskVo& getTaskVo() const { return _taskVo; }
     ExtraterritorialTaskVo& taskVo() { return _taskVo; }
+    const ExtraterritorialDupVo& getDupVo() const { return _dupVo; }
+    ExtraterritorialDupVo& dupVo() { return _dupVo; }
+    const ExtraterritorialDupEntranceVo& getEntranceVo() const { return _dupEntranceVo; }
     /// The difficulty of a boss dungeon of the field, which picks its award previews.
     int getBossDifficulty(int dupId) const { return _bossVo.getBossDifficulty(dupId); }
 
@@ -50,15 +56,17 @@ public:
     const std::vector<engine::Vec2>& getSpecialMonsterPositionDataList() const {
         return _monsterVo.getSpecialMonsterPositionDataList();
     }
-    /// A box to claim; the dungeons' red dots are theirs to add.
-    bool getRedDotState() const { return _taskVo.getActiveBoxWhetherCouldReceive(); }
+    /// A box to claim, or a dungeon whose tickets wait.
+    bool getRedDotState() const { return _taskVo.getActiveBoxWhetherCouldReceive() || _dupVo.getAllDupRedDotState(); }
 
 private:
     void handFireAreaToScene() const;
 
     ExtraterritorialBossVo _bossVo;
     ExtraterritorialMonsterVo _monsterVo;
+    ExtraterritorialDupVo _dupVo;
     ExtraterritorialTaskVo _taskVo;
+    ExtraterritorialDupEntranceVo _dupEntranceVo;
     Callback<> _enterWarBehaviorCallBack;
     int _enterWarBehaviorType = ExtraterritorialWarDefine::showDup;
     std::optional<FireArea> _fireArea;

@@ -1,6 +1,7 @@
 #include "zelgame/extraterritorialWar/topics/ExtraterritorialWarPackets.h"
 
 #include "core/base/EventBus.h"
+#include "zelgame/extraterritorialWar/ExtraterritorialWarController.h"
 #include "zelgame/extraterritorialWar/ExtraterritorialWarEvents.h"
 #include "zelgame/extraterritorialWar/model/ExtraterritorialWarModel.h"
 
@@ -13,6 +14,7 @@ void ExtraterritorialWarPackets::onSCRegionPanel(const SC_REGION_PANEL& packet) 
 
 void ExtraterritorialWarPackets::onSCNextBossTime(const SC_NEXT_BOSS_TIME& packet) {
     getModel().bossVo().updateNextBossRefreshTime(packet.next_boss_time);
+    ExtraterritorialWarController::get().onNextBossTime();
 }
 
 void ExtraterritorialWarPackets::onSCRefreshBoss(const SC_REFRESH_BOSS& packet) {

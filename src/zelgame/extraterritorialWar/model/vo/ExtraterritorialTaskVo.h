@@ -3,6 +3,7 @@
 #pragma once
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "protocol/ProtocolType.h"
@@ -22,6 +23,11 @@ public:
     /// A box reached and not yet claimed.
     bool getActiveBoxWhetherCouldReceive() const;
     static std::vector<RewardRecord> getBoxAwardDataList(int box);
+    /// What the field task of that content index pays; nothing without its row.
+    static std::vector<RewardRecord> getTaskAwardDataList(int index);
+    /// Its place among the accepted field tasks, 1 when it is none of them.
+    static int getTaskItemIndexByTaskId(int taskId);
+    static std::string getTaskIconImgUrl(int position);
 
 private:
     int _activeValue = 0;

@@ -1,0 +1,122 @@
+// The field's trace panel: the page the entry chose, the rows of both pages in their order, the boss row's clock with
+// its glow and fire, today's drops, and leaving the field.
+#include <gtest/gtest.h>
+
+#include "core/GameMode.h"
+#include "core/ui/UIUtil.h"
+#include "platform/base/Owner.h"
+#include "platform/base/Preferences.h"
+#include "platform/ui/scroll/ListView.h"
+#include "protocol/ExtraterritorialWarProtocol.h"
+#include "protocol/PropsProtocol.h"
+#include "support/InWorld.h"
+#include "zelgame/extraterritorialWar/ExtraterritorialWarController.h"
+#include "zelgame/extraterritorialWar/model/ExtraterritorialWarModel.h"
+#include "zelgame/extraterritorialWar/view/ExtraterritorialDupTicketView.h"
+#include "zelgame/extraterritorialWar/view/ExtraterritorialTaskTraceView.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using ExtraterritorialWarDefine::showDup;
+using ExtraterritorialWarDefine::showTask;
+
+constexpr int FIELD_SCENE = 9101;
+constexpr int PANEL_NETHER_TICKET = 2030001;  // dungeon 9001, level 40
+constexpr int FROST_TICKET = 34010031;        // dungeon 9031, level 55
+constexpr int PANEL_BOSS = 10001;
+
+class FieldTracePanel : public InWorld {
+protected:
+    static std::int64_t now() { return GameData::get().getServerTime(); }
+    ExtraterritorialTaskTraceView& panel() { return view<ExtraterritorialTaskTraceView>(); }
+    void arrive(std::optional<int> page = {}) {
+        if (page) ExtraterritorialWarController::getModel().setEnterWarBehaviorType(page);
+        changeMap(FIELD_SCENE, {480, 1800});
+        step();
+    }
+    /// The names the rows of a page show, top down.
+    std::vector<std::string> namesOn(std::string_view list) {
+        std::vector<std::string> names;
+        const int rows = widget<zel::ListView>(list).getItemCount();
+        for (int row = 0; row < rows; ++row) {
+            const std::string path = std::string(list) + "/" + std::to_string(row) + "/labName";
+            names.push_back(isVisible(path) ? textOf(path) : "");
+        }
+        return names;
+    }
+    Owner owner;
+};
+
+TEST_F(FieldTracePanel, TheArrivalShowsTheChosenPageOnceAndTheHuntingSpotsWithoutFieldTasks) {
+    arrive(showTask);
+    ASSERT_TRUE(isOpen<ExtraterritorialTaskTraceView>());
+    EXPECT_EQ(panel().getShowType(), showTask);
+    const auto names = namesOn("lvTask");
+    ASSERT_EQ(names.size(), 4U) << "the monster row and three hunting spots";
+    EXPECT_EQ(std::vector(names.begin() + 1, names.end()), (std::vector<std::string>{"荒原狼", "赤鳞蜥", "幽影魔"}));
+    inspect<ExtraterritorialTaskTraceView>("task");
+    EXPECT_EQ(ExtraterritorialWarController::getModel().getEnterWarBehaviorType(), showDup) << "passed once";
+}
+
+TEST_F(FieldTracePanel, DungeonsWithTicketsComeFirstThenByLevel) {
+    receive(SC_BAG_UPDATE{.bag_kind = 1,
+                          .updates = {{.id = 1, .tid = FROST_TICKET, .count = 1, .pos = 1},
+                                      {.id = 2, .tid = PANEL_NETHER_TICKET, .count = 2, .pos = 2}}});
+    arrive();
+    EXPECT_EQ(panel().getShowType(), showDup);
+    const auto names = namesOn("lvDup");
+    EXPECT_EQ(names, (std::vector<std::string>{"域外首领", "幽冥界域", "寒霜界域", "烈焰界域", "灵域"}))
+        << "the boss, 9001 (40) and 9031 (55) with tickets, then 9011 (45) and 9021 (50), whose group's ticket is "
+           "another than the first one its row lists";
+    inspect<ExtraterritorialTaskTraceView>("dup");
+}
+
+TEST_F(FieldTracePanel, TheBossRowGlowsWhileABossIsOpenAndBurnsInTheLastFiveMinutes) {
+    arrive();
+    receive(SC_REGION_PANEL{.next_boss_time = now() + 310, .boss_list = {{.id = PANEL_BOSS, .is_open = 0}}});
+    advance(1s);
+    const auto boss = widget<zel::ListView>("lvDup").getItems().front();
+    EXPECT_FALSE(UIUtil::findEffect(boss, ExtraterritorialTaskTraceView::FIRE_EFFECT));
+    advance(10s);
+    EXPECT_TRUE(UIUtil::findEffect(boss, ExtraterritorialTaskTraceView::FIRE_EFFECT)) << "300 s left";
+    receive(SC_REFRESH_BOSS{.boss_list = {{.id = PANEL_BOSS, .is_open = 1, .max_num = 30}}});
+    advance(1s);
+    EXPECT_TRUE(UIUtil::findEffect(boss, ExtraterritorialTaskTraceView::GLOW_EFFECT));
+    EXPECT_FALSE(UIUtil::findEffect(boss, ExtraterritorialTaskTraceView::FIRE_EFFECT));
+    EXPECT_TRUE(showsText("首领已开启"));
+    click("btnTaskTab");
+    EXPECT_TRUE(isVisible("btnDupTab/redDocNotice")) << "an open boss calls from the other page";
+}
+
+TEST_F(FieldTracePanel, PickedUpDropsAreCountedAndTodaysDropsMergeByItem) {
+    arrive();
+    const std::string key = MainPlayData::get().getPlayerId() + "regoinDupDrop";
+    receive(SC_BAG_UPDATE{.bag_kind = 1,
+                          .updates = {{.id = 5, .tid = PANEL_NETHER_TICKET, .count = 1, .pos = 5, .source = 9}}});
+    EXPECT_EQ(game().preferences().getInt(key), 1);
+    EXPECT_TRUE(isVisible("dropDot")) << "a dropped ticket";
+    click("btnDrop");
+    EXPECT_FALSE(isVisible("dropDot"));
+    EXPECT_EQ(sent<CS_DAILY_DROPS>().size(), 1U);
+    receive(SC_DAILY_DROPS{
+        .drop_list = {{.tid = 2060001, .num = 2}, {.tid = 2060001, .num = 3}, {.tid = 999999, .num = 1}}});
+    EXPECT_TRUE(showsText("5")) << "one cell with the summed count";
+}
+
+TEST_F(FieldTracePanel, LeavingAsksFirstAndTheTicketButtonOpensTheTickets) {
+    arrive();
+    click("lvDup/1/btnTicket");
+    ASSERT_TRUE(isOpen<ExtraterritorialDupTicketView>());
+    EXPECT_EQ(view<ExtraterritorialDupTicketView>().getRows().size(), 1U);
+    inspect<ExtraterritorialDupTicketView>();
+    close<ExtraterritorialDupTicketView>();
+    click("btnExit");
+    EXPECT_TRUE(sent<CS_EXIT_REGION>().empty());
+    click("btn_sure");
+    EXPECT_EQ(sent<CS_EXIT_REGION>().size(), 1U);
+}
+
+}  // namespace
