@@ -3,8 +3,10 @@
 #include "zelgame/extraterritorialWar/ExtraterritorialWarController.h"
 #include "zelgame/extraterritorialWar/model/ExtraterritorialWarModel.h"
 #include "zelgame/extraterritorialWar/topics/ExtraterritorialWarPackets.h"
+#include "zelgame/extraterritorialWar/view/ChooseDupEntranceView.h"
 #include "zelgame/extraterritorialWar/view/ExtraterritorialBossEntranceView.h"
 #include "zelgame/extraterritorialWar/view/ExtraterritorialBossMainView.h"
+#include "zelgame/extraterritorialWar/view/ExtraterritorialDupEntranceView.h"
 #include "zelgame/extraterritorialWar/view/ExtraterritorialDupMainView.h"
 #include "zelgame/extraterritorialWar/view/ExtraterritorialDupTicketView.h"
 #include "zelgame/extraterritorialWar/view/ExtraterritorialMonsterMainView.h"
@@ -21,5 +23,7 @@ void defineExtraterritorialWarModule(ModuleRow& row) {
     row.view<ExtraterritorialDupTicketView>({.style = UIDefine::MODAL});
     row.view<ExtraterritorialBossMainView>({.style = UIDefine::MODAL});
     row.view<ExtraterritorialBossEntranceView>({.style = UIDefine::MODAL});
+    row.view<ExtraterritorialDupEntranceView>({.style = UIDefine::MODAL});
+    row.view<ChooseDupEntranceView>({.style = UIDefine::MODAL});
     row.view<ExtraterritorialTaskTraceView>({.order = UIDefine::UI_ORDER_HUD, .preservedForCachelimit = true});
 }

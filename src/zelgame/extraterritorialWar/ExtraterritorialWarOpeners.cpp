@@ -1,13 +1,17 @@
 // The field's windows. Each opens only when it is not open already; the field's own entry asks for its function.
 #include "core/GameMode.h"
+#include "core/managers/ConfigManager.h"
 #include "core/ui/UI.h"
 #include "core/utils/Lang.h"
-#include "platform/base/NotYetBuilt.h"
+#include "platform/base/Log.h"
+#include "schema/region_dup.h"
 #include "texts/common.h"
 #include "zelgame/extraterritorialWar/ExtraterritorialWarController.h"
 #include "zelgame/extraterritorialWar/model/ExtraterritorialWarModel.h"
+#include "zelgame/extraterritorialWar/view/ChooseDupEntranceView.h"
 #include "zelgame/extraterritorialWar/view/ExtraterritorialBossEntranceView.h"
 #include "zelgame/extraterritorialWar/view/ExtraterritorialBossMainView.h"
+#include "zelgame/extraterritorialWar/view/ExtraterritorialDupEntranceView.h"
 #include "zelgame/extraterritorialWar/view/ExtraterritorialDupMainView.h"
 #include "zelgame/extraterritorialWar/view/ExtraterritorialMonsterMainView.h"
 #include "zelgame/extraterritorialWar/view/ExtraterritorialTaskMainView.h"
@@ -60,8 +64,14 @@ void ExtraterritorialWarController::openExtraterritorialBossEntranceView() {
 }
 
 void ExtraterritorialWarController::openExtraterritorialDupEntranceView(int dupId) {
+    const auto point = ConfigManager::getExtraterritorialDupPiontConfig(dupId);
+    if (!point) return log_warn("extraterritorial field: no entrance for dungeon {}", dupId);
     getModel().dupVo().setEntranceViewOpenState(dupId, true);
-    notYetBuilt();
+    if (point->dup_group == ExtraterritorialWarDefine::lingyu) {
+        game().ui().open<ChooseDupEntranceView>(dupId);
+        return;
+    }
+    openOnce<ExtraterritorialDupEntranceView>(dupId);
 }
 
 void ExtraterritorialWarController::openExtraterritorialWarTraceView() {

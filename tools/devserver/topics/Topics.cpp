@@ -33,6 +33,7 @@
 #include "devserver/topics/fetters/Fetters.h"
 #include "devserver/topics/field/Field.h"
 #include "devserver/topics/field/FieldBosses.h"
+#include "devserver/topics/field/FieldHunt.h"
 #include "devserver/topics/forging/Exchanges.h"
 #include "devserver/topics/forging/Gems.h"
 #include "devserver/topics/forging/Smithy.h"
@@ -192,6 +193,7 @@ void addAllTopics(Server& server) {
     server.addTopic<BossFamily>();
     server.addTopic<TerritoryWar>();
     server.addTopic<FieldBosses>();
+    server.addTopic<FieldHunt>();
     server.addTopic<Field>();
     server.addTopic<Chat>();
     server.addTopic<Friends>();

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/format.h>
+
 #include "core/managers/ConfigManager.h"
 #include "core/ui/UIUtil.h"
 #include "core/utils/Lang.h"

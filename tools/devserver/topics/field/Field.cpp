@@ -4,6 +4,7 @@
 
 #include "core/managers/ConfigManager.h"
 #include "devserver/topics/field/FieldBosses.h"
+#include "devserver/topics/field/FieldHunt.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
@@ -31,7 +32,6 @@ Field::Field(Server& server) : Topic(server) {
     server.on(this, &Field::onPanel);
     server.on(this, &Field::onEnter);
     server.on(this, &Field::onExit);
-    server.on(this, &Field::onDrops);
     server.on(this, &Field::onFetch);
     server.topic<Combat>().monsterKilled.connect({this, &Field::onKilled});
     addGmCommands();
@@ -50,8 +50,12 @@ SC_UPDATE_ACTIVE_INFO& Field::activityOf(Character& character) {
 SC_REGION_PANEL Field::panelFor(Session& session) {
     const SC_UPDATE_ACTIVE_INFO& activity = activityOf(*session.character);
     const FieldBosses& bosses = _server.topic<FieldBosses>();
+    const FieldHunt& hunt = _server.topic<FieldHunt>();
     return {.next_boss_time = bosses.nextRefresh(),
             .boss_list = bosses.records(),
+            .next_monster_time = hunt.nextRefresh(),
+            .monster_alive = hunt.alive(),
+            .monster_total = FieldHunt::SPECIAL_COUNT,
             .active_value = activity.active_value,
             .received_list = activity.received_list};
 }
@@ -84,10 +88,6 @@ void Field::onExit(Session& session, const CS_EXIT_REGION&) {
     if (!ConfigManager::getScene(home))
         return world.changeMap(session, World::HOME_MAP, world.entranceOf(World::HOME_MAP));
     world.changeMap(session, home, {character.number(CAME_FROM_X), character.number(CAME_FROM_Y)});
-}
-
-void Field::onDrops(Session& session, const CS_DAILY_DROPS&) {
-    session.send(SC_DAILY_DROPS{});
 }
 
 void Field::tellActivity(Session& session) {

@@ -26,7 +26,6 @@ private:
     void onPanel(Session& session, const CS_REGION_PANEL&);
     void onEnter(Session& session, const CS_ENTER_REGION&);
     void onExit(Session& session, const CS_EXIT_REGION&);
-    void onDrops(Session& session, const CS_DAILY_DROPS&);
     void onFetch(Session& session, const CS_FETCH_ACTIVE_AWARD& request);
     void onKilled(Session& session, Actor& monster);
     void addGmCommands();
