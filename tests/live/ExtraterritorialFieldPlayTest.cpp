@@ -1,11 +1,25 @@
+#include "core/GameMode.h"
+#include "core/ui/UI.h"
+#include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
 #include "platform/base/Owner.h"
+#include "protocol/DupProtocol.h"
+#include "protocol/MapProtocol.h"
+#include "zelgame/bag/BagController.h"
+#include "zelgame/bag/model/BagModel.h"
 #include "zelgame/extraterritorialWar/ExtraterritorialWarController.h"
 #include "zelgame/extraterritorialWar/model/ExtraterritorialWarModel.h"
+#include "zelgame/extraterritorialWar/view/ExtraterritorialBossEntranceView.h"
+#include "zelgame/extraterritorialWar/view/ExtraterritorialTaskTraceView.h"
+#include "zelgame/extraterritorialWar/view/ExtraterritorialWarMainView.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
+#include "zelgame/task/TaskController.h"
 
 namespace {
+
+using namespace std::chrono_literals;
 
 class ExtraterritorialFieldPlay : public AgainstServer {
 protected:
@@ -40,6 +54,55 @@ TEST_F(ExtraterritorialFieldPlay, ThePlayerEntersWithAnActionClaimsABoxMeetsTheF
 
     ExtraterritorialWarController::get().requesetQuitWar();
     advanceUntil([home] { return MainPlayData::get().mapId == home; });
+}
+
+TEST_F(ExtraterritorialFieldPlay, FromTheEntryIntoTheFieldAndOntoTheBossThatAnotherPlayerFightsToo) {
+    constexpr int BOSS_DUNGEON = 10001;
+    constexpr int BOSS_TICKET = 34010001;
+    constexpr int BOSS_MAP = 9102;
+    gm("level 80");
+    gm("gold 1000");
+    gm("fieldboss 1");
+    advanceUntil([] { return ExtraterritorialWarController::get().isFunctionOpen(); });
+    ExtraterritorialWarController::get().openEnter();
+    step();
+    ASSERT_TRUE(isOpen<ExtraterritorialWarMainView>());
+    click("btnGoto");
+    advanceUntil(
+        [] { return game().ui().isOpened<ExtraterritorialTaskTraceView>() && !game().ui().isOpened("LoadingView"); });
+    EXPECT_EQ(view<ExtraterritorialTaskTraceView>().getShowType(), ExtraterritorialWarDefine::showDup)
+        << "no field task was held before the first visit";
+    advanceUntil([] { return TaskController::get().getExtraterritoriaTask().size() >= 3; });
+    click("btnTaskTab");
+    EXPECT_TRUE(isVisible("lvTask/3")) << "the monster row and the day's three field tasks";
+
+    click("btnDupTab");
+    click("lvDup/0");  // the boss row: the walk to the boss's NPC opens its entrance
+    advanceUntil([] { return game().ui().isOpened<ExtraterritorialBossEntranceView>(); });
+    advance(0.2s);  // the first choice of a new carousel waits for its cells
+    EXPECT_EQ(view<ExtraterritorialBossEntranceView>().getCurrentIndex(), 4) << "the hardest the level reaches";
+    for (int difficulty = 4; difficulty > 1; --difficulty) click("btnLeft");
+    inspect<ExtraterritorialBossEntranceView>("live");
+    click("btnAdd");
+    click("btn_sure");
+    advanceUntil([] { return BagController::getModel().getCntByItemTId(BOSS_TICKET) == 1; });
+    click("btnGo");
+    advanceUntil([] { return MainPlayData::get().mapId == BOSS_MAP; });
+
+    RawPlayer other(server, "mate");
+    other.gm("level 80");
+    other.gm("gold 1000");
+    other.send(CS_MAP_ENTER{});
+    other.send(CS_ENTER_REGION{});
+    advance(0.2s);
+    other.send(CS_MAP_ENTER{});
+    other.send(CS_DUP_APPLY{.dup_id = BOSS_DUNGEON, .pay_flag = 1});
+    advance(0.2s);
+    other.send(CS_MAP_ENTER{});
+    advance(0.2s);
+    dev::World& world = server.topic<dev::World>();
+    EXPECT_EQ(world.actorOf(other.session())->place(), world.actorOf(session())->place())
+        << "both fight the boss on one copy";
 }
 
 }  // namespace

@@ -350,6 +350,36 @@ TEST(Generator, RefusesFieldBossesAndBoxesThatTheFieldWindowsCannotRead) {
     }
 }
 
+TEST(Generator, RefusesFieldDungeonGroupsWithGapsAndDungeonsWithoutTheirPoint) {
+    const std::string schema = R"(
+        message Point { option (table) = { name: "region_point" }; int32 id = 1 [(key) = true]; int32 dup_group = 2;
+                        int32 dup_difficulty = 3; }
+        message Dup { option (table) = { name: "region_dup" }; int32 dup_id = 1; })";
+    const std::string points = R"([{"id": 1, "dup_group": 1, "dup_difficulty": 1}, {"id": 2, "dup_group": 1,
+        "dup_difficulty": 2}, {"id": 3, "dup_group": 1, "dup_difficulty": 2}])";
+    struct Case {
+        std::string points, dungeons, fault;
+    };
+    const Case cases[] = {
+        {points, R"([{"dup_id": 1}])", ""},
+        {R"([{"id": 1, "dup_group": 1, "dup_difficulty": 2}])", "[]", "dungeon group 1 has difficulty 2 where 1"},
+        {R"([{"id": 1, "dup_group": 1, "dup_difficulty": 1}, {"id": 2, "dup_group": 1, "dup_difficulty": 3}])", "[]",
+         "has difficulty 3 where 2"},
+        {points, R"([{"dup_id": 9}])", "field dungeon 9 has no region_point row"},
+    };
+    for (const Case& test : cases) {
+        const Project project({{"schema/field.proto", schema},
+                               {"tables/region_point.json", test.points},
+                               {"tables/region_dup.json", test.dungeons}});
+        const std::string faults = project.build();
+        if (test.fault.empty()) {
+            EXPECT_EQ(faults, "");
+        } else {
+            EXPECT_THAT(faults, HasSubstr(test.fault));
+        }
+    }
+}
+
 TEST(Generator, BakesTheRowsOfAllFilesInOrder) {
     const Project project({
         {"tables/bag/goods.json", R"([{"id": 1, "sounds": ["102"], "prize": {}}])"},

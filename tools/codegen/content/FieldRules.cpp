@@ -1,5 +1,6 @@
 #include "codegen/content/FieldRules.h"
 
+#include <map>
 #include <set>
 
 namespace codegen {
@@ -7,6 +8,8 @@ namespace {
 
 constexpr std::string_view BOSSES = "region_boss";
 constexpr std::string_view BOXES = "region_activity";
+constexpr std::string_view POINTS = "region_point";
+constexpr std::string_view DUNGEONS = "region_dup";
 constexpr std::size_t BOX_COUNT = 5;
 
 /// The boss windows take a difficulty for a row's place and find a boss by its ticket.
@@ -44,15 +47,49 @@ void checkBoxes(const PlacedRows& rows, Faults& faults) {
     }
 }
 
+/// The entrances take a group's difficulties from 1 without gaps.
+void checkPoints(const PlacedRows& rows, Faults& faults) {
+    std::map<int, std::set<int>> difficulties;
+    std::map<int, std::string> places;
+    for (const auto& [row, place] : rows) {
+        difficulties[intOf(row, "dup_group")].insert(intOf(row, "dup_difficulty"));
+        places.try_emplace(intOf(row, "dup_group"), place);
+    }
+    for (const auto& [group, found] : difficulties) {
+        int expected = 1;
+        for (const int difficulty : found) {
+            if (difficulty != expected) {
+                faults.add(places.at(group), "dungeon group {} has difficulty {} where {} should be", group, difficulty,
+                           expected);
+                break;
+            }
+            ++expected;
+        }
+    }
+}
+
+/// Every field dungeon of the dungeon window has its entrance point.
+void checkDungeons(const PlacedRows& dungeons, const PlacedRows& points, Faults& faults) {
+    std::set<int> pointIds;
+    for (const auto& [row, place] : points) pointIds.insert(intOf(row, "id"));
+    for (const auto& [row, place] : dungeons) {
+        if (!pointIds.contains(intOf(row, "dup_id")))
+            faults.add(place, "field dungeon {} has no {} row", intOf(row, "dup_id"), POINTS);
+    }
+}
+
 }  // namespace
 
 bool isFieldTable(std::string_view table) {
-    return table == BOSSES || table == BOXES;
+    return table == BOSSES || table == BOXES || table == POINTS || table == DUNGEONS;
 }
 
 void checkFieldTables(const std::map<std::string, PlacedRows, std::less<>>& tables, Faults& faults) {
     checkBosses(rowsOf(tables, BOSSES), faults);
     if (tables.contains(BOXES)) checkBoxes(rowsOf(tables, BOXES), faults);
+    if (tables.contains(POINTS)) checkPoints(rowsOf(tables, POINTS), faults);
+    if (tables.contains(DUNGEONS) && tables.contains(POINTS))
+        checkDungeons(rowsOf(tables, DUNGEONS), rowsOf(tables, POINTS), faults);
 }
 
 }  // namespace codegen

@@ -1,5 +1,6 @@
 // What the extraterritorial field's tables promise their readers: bosses in the order of their difficulty and their
-// dungeons, each with its own ticket, and five activity boxes of rising targets.
+// dungeons, each with its own ticket, five activity boxes of rising targets, dungeon groups whose difficulties count
+// from 1 without gaps, and an entrance point for every dungeon of the dungeon window.
 #pragma once
 
 #include <map>

@@ -71,6 +71,10 @@ Rewards getAwardInfo(const TaskRecord& record) {
     if (!row) return {};
     if (!row->award.empty()) return row->award;
     if (row->type == TaskKind::Bounty) return awardList(targetOf(record).award_id);
+    if (row->type == TaskKind::ExtraterritorialWar) {
+        const auto region = ConfigManager::getExtraterritorialTaskConfig(targetOf(record).index);
+        return region ? region->reward : Rewards();
+    }
     if (row->type != TaskKind::Team) return ringAward(row->type, record.level, record.cycle);
     const auto team = ConfigManager::getTeamTaskAward(record.level);
     if (!team) return {};

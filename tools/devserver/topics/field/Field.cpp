@@ -9,12 +9,14 @@
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
+#include "devserver/topics/task/Tasks.h"
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/World.h"
 #include "protocol/SysProtocol.h"
 #include "schema/region_field.h"
 #include "schema/scene.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
+#include "zelgame/task/model/TaskDefine.h"
 
 namespace dev {
 namespace {
@@ -25,6 +27,9 @@ const char* const CAME_FROM_MAP = "field.fromMap";
 const char* const CAME_FROM_X = "field.fromX";
 const char* const CAME_FROM_Y = "field.fromY";
 const char* const ACTIVITY_DAY = "field.activityDay";
+const char* const TASKS_DAY = "field.tasksDay";
+/// The field tasks given on the day's first visit.
+constexpr int FIELD_TASKS[] = {61001, 61002, 61003};
 
 }  // namespace
 
@@ -34,6 +39,7 @@ Field::Field(Server& server) : Topic(server) {
     server.on(this, &Field::onExit);
     server.on(this, &Field::onFetch);
     server.topic<Combat>().monsterKilled.connect({this, &Field::onKilled});
+    server.topic<Tasks>().handedIn.connect({this, &Field::onTaskHandedIn});
     addGmCommands();
 }
 
@@ -78,6 +84,20 @@ void Field::onEnter(Session& session, const CS_ENTER_REGION&) {
     character.number(CAME_FROM_Y) = data.pos_y;
     World& world = _server.topic<World>();
     world.changeMap(session, MAP, world.entranceOf(MAP));
+    giveTasks(session);
+}
+
+void Field::giveTasks(Session& session) {
+    std::int64_t& day = session.character->number(TASKS_DAY);
+    if (day == _server.topic<Days>().today()) return;
+    day = _server.topic<Days>().today();
+    for (const int task : FIELD_TASKS) _server.topic<Tasks>().accept(session, task);
+}
+
+void Field::onTaskHandedIn(Session& session, int type) {
+    if (type != TaskKind::ExtraterritorialWar) return;
+    activityOf(*session.character).active_value += ACTIVITY_A_TASK;
+    tellActivity(session);
 }
 
 void Field::onExit(Session& session, const CS_EXIT_REGION&) {
@@ -117,6 +137,13 @@ void Field::addGmCommands() {
         activityOf(*session.character).active_value = arguments.get(0, 0);
         tellActivity(session);
     });
+    gm.add("域外战场", "域外每日重置（活跃度、宝箱、任务）", "fieldreset",
+           [this](Session& session, const Gm::Arguments&) {
+               session.character->number(ACTIVITY_DAY) = -1;
+               session.character->number(TASKS_DAY) = -1;
+               tellActivity(session);
+               if (baseData(session).map_id == MAP) giveTasks(session);
+           });
     gm.add("域外战场", "放下火区（x y 半径）", "fieldfire 900 1200 300",
            [this](Session&, const Gm::Arguments& arguments) {
                _fire = SC_REGION_FIRE_AREA{arguments.get(0, 0), arguments.get(1, 0), arguments.get(2, 0)};

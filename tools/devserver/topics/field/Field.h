@@ -17,6 +17,7 @@ class Field : public Topic {
 public:
     static constexpr int MAP = 9101;
     static constexpr int ACTIVITY_A_KILL = 5;
+    static constexpr int ACTIVITY_A_TASK = 20;
 
     explicit Field(Server& server);
 
@@ -28,6 +29,9 @@ private:
     void onExit(Session& session, const CS_EXIT_REGION&);
     void onFetch(Session& session, const CS_FETCH_ACTIVE_AWARD& request);
     void onKilled(Session& session, Actor& monster);
+    /// The day's field tasks, on its first visit.
+    void giveTasks(Session& session);
+    void onTaskHandedIn(Session& session, int type);
     void addGmCommands();
     SC_REGION_PANEL panelFor(Session& session);
     /// The character's activity of today: the score and the boxes claimed.

@@ -22,6 +22,24 @@ constexpr double SPREAD = 1400;
 constexpr int FIELD_MIDDLE_X = 2560;
 constexpr int FIELD_MIDDLE_Y = 1800;
 
+/// Tries for a walkable point before a monster stands at the middle.
+constexpr int POINT_TRIES = 20;
+
+/// A point near the middle that changes with each refresh and monster. It draws on no shared randomness, so that the
+/// field's refreshes leave the other modes' draws as they were.
+Vec2 scatteredPoint(World& world, Vec2 middle, std::int64_t period, int monster) {
+    for (int attempt = 0; attempt < POINT_TRIES; ++attempt) {
+        std::uint64_t seed = static_cast<std::uint64_t>(period) * 0x9e3779b97f4a7c15ULL +
+                             static_cast<std::uint64_t>(monster * POINT_TRIES + attempt) * 0xbf58476d1ce4e5b9ULL;
+        seed ^= seed >> 31;
+        const double dx = static_cast<double>(seed % 2001) / 1000.0 - 1;
+        const double dy = static_cast<double>((seed >> 20) % 2001) / 1000.0 - 1;
+        const Vec2 point = middle + Vec2(static_cast<float>(dx * SPREAD), static_cast<float>(dy * SPREAD));
+        if (world.isWalkable(Field::MAP, point)) return point;
+    }
+    return middle;
+}
+
 std::vector<RewardRecord> huntAwardsOf(int type) {
     std::vector<RewardRecord> awards;
     for (const RegionHuntRow& row : conf(table::region_hunt).rows()) {
@@ -56,9 +74,10 @@ void FieldHunt::refresh() {
         if (const auto standing = world.find(id)) world.remove(*standing);
     }
     const Vec2 middle = world.fromTable(Field::MAP, FIELD_MIDDLE_X, FIELD_MIDDLE_Y);
+    ++_refreshes;
     for (int n = 0; n < SPECIAL_COUNT; ++n) {
         Actor& monster = _server.topic<Monsters>().spawnOn(Field::MAP, SPECIAL_MONSTER,
-                                                           world.randomPointNear(Field::MAP, middle, SPREAD));
+                                                           scatteredPoint(world, middle, _refreshes, n));
         monster.respawns = false;
         _specials.insert(monster.id);
     }

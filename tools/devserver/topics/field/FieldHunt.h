@@ -41,6 +41,7 @@ private:
 
     std::set<std::string> _specials;
     std::int64_t _lastPeriod = -1;
+    std::int64_t _refreshes = 0;
 };
 
 }  // namespace dev

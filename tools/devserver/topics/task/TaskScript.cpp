@@ -12,6 +12,8 @@ namespace {
 constexpr int VILLAGE = 101;
 constexpr int FIELD = 102;
 constexpr int LAIR = 103;
+constexpr int EXTRATERRITORIAL_FIELD = 9101;
+constexpr int FIELD_DUNGEON = 9001;
 /// The dungeons of the branch tasks: a story, then a bandits' post.
 constexpr int BRANCH_STORY_DUNGEON = 202;
 constexpr int BRANCH_BOUNTY_DUNGEON = 5501;
@@ -33,6 +35,12 @@ TaskContentEntry pick(int count, int plantId, int x, int y) {
 
 TaskContentEntry clear(int dupId) {
     return {.event = TaskTarget::TyroDup, .id = dupId, .value = 1};
+}
+
+/// A field task pays the region_task row of its content index.
+TaskContentEntry inTheField(TaskContentEntry target, int index) {
+    target.index = index;
+    return target;
 }
 
 TaskContentEntry asBounty(TaskContentEntry target) {
@@ -72,6 +80,10 @@ std::vector<ScriptedTask> writeScript() {
          .target = {.event = TaskTarget::BountyCommon, .id = BRANCH_BOUNTY_DUNGEON, .value = 1},
          .offers = BOUNTY_OF_THE_DUNGEON},
         {.id = 40001, .target = pick(1, 3004, 2000, 2600), .next = 40001, .rings = 20},
+        // The extraterritorial field's tasks, given on the day's first visit there.
+        {.id = 61001, .target = inTheField(slay(5, 930201, 1700, 1300, EXTRATERRITORIAL_FIELD), 2)},
+        {.id = 61002, .target = inTheField(slay(5, 930202, 3100, 1900, EXTRATERRITORIAL_FIELD), 3)},
+        {.id = 61003, .target = inTheField(clear(FIELD_DUNGEON), 4)},
         {.id = 41001, .target = slay(3, 2003, 3400, 2000), .next = 41001, .rings = 20},
         {.id = 50001, .target = asBounty(talkTo(1006)), .next = 50001, .rings = 10},
         // A bounty of its own, offered after the branch chain: the bandits' den is cleared again.

@@ -126,6 +126,12 @@ void Tasks::begin(Session& session, int taskId, int cycle) {
     session.send(SC_TASK_ACCEPT{.task_id = taskId});
 }
 
+bool Tasks::accept(Session& session, int taskId) {
+    if (heldTask(session, taskId)) return false;
+    begin(session, taskId, 1);
+    return true;
+}
+
 void Tasks::onAccept(Session& session, const CS_TASK_ACCEPT& request) {
     if (dropTask(tasksOf(session).trigger_tasks, request.task_id)) begin(session, request.task_id, 1);
 }
