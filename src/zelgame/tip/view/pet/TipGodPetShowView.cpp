@@ -70,9 +70,15 @@ void TipGodPetShowView::refreshPetShow(int petTid) {
     info.labGodAttr->setText("+" + std::to_string(PetModel::getMaxGodPetAttrAdd(petTid)));
     info.labGodAttrDes->setText(lang(pet.god_shuxing));
 
-    info.imgFieldIcon->setPictureName("icons/skills/" + pet.god_lingyu_icon + ".png");
-    info.imgFieldName->setPictureName(fmt::format("img_godPetTerritoryText{}.png", petTid));
-    info.imgFieldName->sizeToPicture();
+    // A companion without a god field of its own shows none.
+    const bool hasField = !pet.god_lingyu_icon.empty();
+    info.imgFieldIcon->setVisible(hasField);
+    info.imgFieldName->setVisible(hasField);
+    if (hasField) {
+        info.imgFieldIcon->setPictureName("icons/skills/" + pet.god_lingyu_icon + ".png");
+        info.imgFieldName->setPictureName(fmt::format("img_godPetTerritoryText{}.png", petTid));
+        info.imgFieldName->sizeToPicture();
+    }
     const bool fieldOpen = ownsAtStep(PetModel::get().getPetInfoByTid(petTid), PetConst::GOD_PET_STATE::GodPet);
     info.labFieldState->setText(bracketed(lang(fieldOpen ? text::GodPowerActive : text::GodFieldLocked)));
     info.labFieldState->setTextColor(fieldOpen ? "good" : "hint");
