@@ -138,10 +138,10 @@ void ExtraterritorialWarController::onNpcClicked(const Event::NPCClicked& event)
 }
 
 void ExtraterritorialWarController::mainPlayerMoveToBossNpc(Callback<> onArrive) {
-    const auto first = getModel().getBossVo().getBossData(1);
-    if (!first) return;
-    const engine::Vec2 point{static_cast<float>(first->tx), static_cast<float>(first->ty)};
-    SceneController::get().mainPlayerMoveTo(first->sid, point,
+    const auto npc = getModel().getBossVo().getBossNpcData();
+    if (!npc) return;
+    const engine::Vec2 point{static_cast<float>(npc->x), static_cast<float>(npc->y)};
+    SceneController::get().mainPlayerMoveTo(npc->mapId, point,
                                             {.onArrival = {*this,
                                                            [this, onArrive = std::move(onArrive)] {
                                                                openExtraterritorialBossEntranceView();

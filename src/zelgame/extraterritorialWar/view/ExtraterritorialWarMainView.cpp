@@ -28,7 +28,6 @@
 namespace {
 
 enum Item : int { Hunt = 1, Dungeons = 2, Tasks = 3, Bosses = 4 };
-constexpr std::array ITEM_DESC{text::FieldItemHunt, text::FieldItemDup, text::FieldItemTask, text::FieldItemBoss};
 
 ExtraterritorialWarController& entryController() {
     return ExtraterritorialWarController::get();
@@ -40,7 +39,8 @@ void ExtraterritorialWarMainView::onCreate() {
     _ui.imgBg->setPictureName("jpg/extrbg0.jpg");
     for (int item = 1; item <= ITEMS; ++item) {
         const auto& cell = _ui.conItem.at(item - 1);
-        cell.rlblDesc->setText(UIUtil::getCenterText(lang(ITEM_DESC.at(item - 1))));
+        cell.rlblDesc->setText(
+            UIUtil::getCenterText(lang(ExtraterritorialWarDefine::EXTRATERRIORIAL_WAR_DESC.at(item - 1))));
         cell.imgIcon.pic->setPictureName(fmt::format("img_extrItem{}.png", item));
         cell.imgIcon->setIntParam("index", item);
     }

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "texts/extraterritorialWar.h"
+
 namespace ExtraterritorialWarDefine {
 
 /// The device's one switch of the boss-refresh reminder.
@@ -13,6 +15,9 @@ inline constexpr const char* DROP_COUNT_KEY = "regoinDupDrop";
 inline constexpr std::array BOSS_STATE_IMG_URL{"img_alreadyclose.png", "img_alreadyopen.png"};
 /// The hunt monster window's figures: three normal monsters, then the special one.
 inline constexpr std::array MONSTER_MODEL_ID{2080, 2007, 2085, 2005};
+/// The descriptions of the four items of the field's entry.
+inline constexpr std::array EXTRATERRIORIAL_WAR_DESC{text::FieldItemHunt, text::FieldItemDup, text::FieldItemTask,
+                                                     text::FieldItemBoss};
 constexpr int ExtraterritorialWarSceneId = 9101;
 constexpr int BossAwardId = 330001;
 constexpr int MonsterAwardId = 330002;

@@ -192,3 +192,17 @@ bool ExtraterritorialBossVo::checkIsBossNpc(int npcId) const {
     const auto first = getBossData(1);
     return first && first->npc_id != 0 && first->npc_id == npcId;
 }
+
+std::optional<ExtraterritorialBossVo::NpcPlace> ExtraterritorialBossVo::getBossNpcData() const {
+    const auto first = getBossData(1);
+    if (!first) return std::nullopt;
+    return NpcPlace{.mapId = first->sid, .x = first->tx, .y = first->ty};
+}
+
+std::vector<RewardRecord> ExtraterritorialBossVo::getBossAwardDataList(int position, std::optional<int> entry) const {
+    const auto row = getBossData(position);
+    if (!row) return {};
+    if (!entry) return row->awards;
+    const auto one = findNth(row->awards, *entry);
+    return one ? std::vector<RewardRecord>{*one} : std::vector<RewardRecord>{};
+}

@@ -63,6 +63,15 @@ public:
     int getDefaultBossDifficultyIndex() const;
     int getMinBossOpenLevel() const;
     bool checkIsBossNpc(int npcId) const;
+    /// Where the boss's NPC stands: the map and the position of the first row.
+    struct NpcPlace {
+        int mapId = 0;
+        int x = 0;
+        int y = 0;
+    };
+    std::optional<NpcPlace> getBossNpcData() const;
+    /// The row's drop awards; with an entry number, that entry alone.
+    std::vector<RewardRecord> getBossAwardDataList(int position, std::optional<int> entry = {}) const;
 
 private:
     std::int64_t _nextBossRefreshTime = 0;
