@@ -6,6 +6,7 @@
 #include "platform/base/Owner.h"
 #include "protocol/DupProtocol.h"
 #include "protocol/MapProtocol.h"
+#include "protocol/TaskProtocol.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/extraterritorialWar/ExtraterritorialWarController.h"

@@ -72,29 +72,20 @@ void ChooseDupEntranceView::active(int dupId) {
     _entrance->open(dupId, [this](int difficulty, Ptr<zel::Widget> cell) { fillCell(difficulty, cell); });
     setTitle(lang(text::DupEntranceTitle, chooserPoints().getEntranceDupNameByDupId(getCurrentDupId())));
     _entrance->drawDiscount(_ui.conDiscount, _ui.conDiscount.lblDiscount);
-    if (_pendingRefresh != 0) game().timer().stopDelayCallback(_pendingRefresh);
-    _pendingRefresh =
-        game().timer().delayCallback(FieldDupEntrance::REFRESH_DELAY, {whileOpen(), [this](double) {
-                                                                           _pendingRefresh = 0;
-                                                                           _entrance->choose(std::nullopt);
-                                                                           scheduleRefresh();
-                                                                       }});
+    _entrance->scheduleRefresh(whileOpen(), [this] {
+        _entrance->choose(std::nullopt);
+        scheduleRefresh();
+    });
 }
 
 void ChooseDupEntranceView::deactive() {
-    if (_pendingRefresh != 0) game().timer().stopDelayCallback(std::exchange(_pendingRefresh, 0));
+    _entrance->cancelRefresh();
     UnFullScreenViewMaster::deactive();
 }
 
 void ChooseDupEntranceView::fillCell(int difficulty, Ptr<zel::Widget> widget) {
     const ChooserCell cell{widget};
-    const int first = _entrance->firstOf(difficulty);
-    widget->setIntParam("difficulty", difficulty);
-    widget->setIntParam("dupId", first);
-    const std::string icon = ExtraterritorialDupEntranceVo::getEntranceLevelIconPic(difficulty);
-    if (cell.imgIcon->getPictureName() != icon) cell.imgIcon->setPictureName(icon);
-    widget->setGrayEnabled(!chooserPoints().isPassPreDupByCurDupId(first));
-    cell.lblLevel->setText(lang(text::LevelN, ExtraterritorialDupEntranceVo::getEntranceDupMinLvByDupId(first)));
+    _entrance->drawCell(widget, cell.imgIcon, cell.lblLevel, difficulty);
     bindEvent(widget, [this, difficulty] {
         if (!_entrance->carousel().isDragged()) select(difficulty);
     });
@@ -110,11 +101,7 @@ void ChooseDupEntranceView::select(std::optional<int> difficulty) {
 }
 
 void ChooseDupEntranceView::scheduleRefresh() {
-    if (_pendingRefresh != 0) game().timer().stopDelayCallback(_pendingRefresh);
-    _pendingRefresh = game().timer().delayCallback(FieldDupEntrance::REFRESH_DELAY, {whileOpen(), [this](double) {
-                                                                                         _pendingRefresh = 0;
-                                                                                         refresh();
-                                                                                     }});
+    _entrance->scheduleRefresh(whileOpen(), [this] { refresh(); });
 }
 
 void ChooseDupEntranceView::refresh() {

@@ -43,5 +43,4 @@ private:
 
     std::optional<FieldDupEntrance> _entrance;
     int _ticketShown = 0;
-    TimerId _pendingRefresh = 0;
 };

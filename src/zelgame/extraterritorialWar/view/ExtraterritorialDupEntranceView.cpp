@@ -73,27 +73,17 @@ void ExtraterritorialDupEntranceView::addAllGlobalEventHandler() {
 void ExtraterritorialDupEntranceView::active(int dupId) {
     _entrance->open(dupId, [this](int difficulty, Ptr<zel::Widget> cell) { fillCell(difficulty, cell); });
     setTitle(lang(text::DupEntranceTitle, gatePoints().getEntranceDupNameByDupId(getCurrentDupId())));
-    if (_pendingRefresh != 0) game().timer().stopDelayCallback(_pendingRefresh);
-    _pendingRefresh = game().timer().delayCallback(FieldDupEntrance::REFRESH_DELAY, {whileOpen(), [this](double) {
-                                                                                         _pendingRefresh = 0;
-                                                                                         select(std::nullopt);
-                                                                                     }});
+    _entrance->scheduleRefresh(whileOpen(), [this] { select(std::nullopt); });
 }
 
 void ExtraterritorialDupEntranceView::deactive() {
-    if (_pendingRefresh != 0) game().timer().stopDelayCallback(std::exchange(_pendingRefresh, 0));
+    _entrance->cancelRefresh();
     UnFullScreenViewMaster::deactive();
 }
 
 void ExtraterritorialDupEntranceView::fillCell(int difficulty, Ptr<zel::Widget> widget) {
     const EntranceCell cell{widget};
-    const int first = _entrance->firstOf(difficulty);
-    widget->setIntParam("difficulty", difficulty);
-    widget->setIntParam("dupId", first);
-    const std::string icon = ExtraterritorialDupEntranceVo::getEntranceLevelIconPic(difficulty);
-    if (cell.imgIcon->getPictureName() != icon) cell.imgIcon->setPictureName(icon);
-    widget->setGrayEnabled(!gatePoints().isPassPreDupByCurDupId(first));
-    cell.lblLevel->setText(lang(text::LevelN, ExtraterritorialDupEntranceVo::getEntranceDupMinLvByDupId(first)));
+    _entrance->drawCell(widget, cell.imgIcon, cell.lblLevel, difficulty);
     bindEvent(widget, [this, difficulty] {
         if (!_entrance->carousel().isDragged()) select(difficulty);
     });
@@ -106,11 +96,7 @@ void ExtraterritorialDupEntranceView::select(std::optional<int> difficulty) {
 }
 
 void ExtraterritorialDupEntranceView::scheduleRefresh() {
-    if (_pendingRefresh != 0) game().timer().stopDelayCallback(_pendingRefresh);
-    _pendingRefresh = game().timer().delayCallback(FieldDupEntrance::REFRESH_DELAY, {whileOpen(), [this](double) {
-                                                                                         _pendingRefresh = 0;
-                                                                                         refresh();
-                                                                                     }});
+    _entrance->scheduleRefresh(whileOpen(), [this] { refresh(); });
 }
 
 void ExtraterritorialDupEntranceView::refresh() {

@@ -41,5 +41,4 @@ private:
 
     std::optional<FieldDupEntrance> _entrance;
     int _ticketShown = 0;
-    TimerId _pendingRefresh = 0;
 };

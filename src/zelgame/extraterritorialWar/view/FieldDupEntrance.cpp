@@ -1,9 +1,11 @@
 #include "zelgame/extraterritorialWar/view/FieldDupEntrance.h"
 
+#include "core/GameMode.h"
 #include "core/utils/Lang.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picturebox.h"
 #include "schema/region_dup.h"
+#include "texts/common.h"
 #include "texts/extraterritorialWar.h"
 #include "zelgame/dup/topics/DupFieldDungeons.h"
 #include "zelgame/extraterritorialWar/ExtraterritorialWarController.h"
@@ -61,4 +63,27 @@ void FieldDupEntrance::drawDiscount(Ptr<zel::Widget> badge, Ptr<zel::Label> labe
     const auto price = DupFieldDungeons::get().getRegionTicketPrice(_current);
     badge->setVisible(price.has_value());
     if (price) label->setText(lang(text::DiscountN, price->discount));
+}
+
+void FieldDupEntrance::drawCell(Ptr<zel::Widget> cell, Ptr<zel::Picturebox> icon, Ptr<zel::Label> level,
+                                int difficulty) const {
+    const int first = firstOf(difficulty);
+    cell->setIntParam("difficulty", difficulty);
+    cell->setIntParam("dupId", first);
+    const std::string picture = ExtraterritorialDupEntranceVo::getEntranceLevelIconPic(difficulty);
+    if (icon->getPictureName() != picture) icon->setPictureName(picture);
+    cell->setGrayEnabled(!entrancePoints().isPassPreDupByCurDupId(first));
+    level->setText(lang(text::LevelN, ExtraterritorialDupEntranceVo::getEntranceDupMinLvByDupId(first)));
+}
+
+void FieldDupEntrance::scheduleRefresh(Owner& owner, std::function<void()> refresh) {
+    cancelRefresh();
+    _pendingRefresh = game().timer().delayCallback(REFRESH_DELAY, {owner, [this, refresh = std::move(refresh)](double) {
+                                                                       _pendingRefresh = 0;
+                                                                       refresh();
+                                                                   }});
+}
+
+void FieldDupEntrance::cancelRefresh() {
+    if (_pendingRefresh != 0) game().timer().stopDelayCallback(std::exchange(_pendingRefresh, 0));
 }

@@ -2,9 +2,11 @@
 // (the first of the chosen difficulty), the title picture, and the refresh that a new choice schedules.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "core/Timer.h"
+#include "platform/base/Owner.h"
 #include "zelgame/extraterritorialWar/model/vo/ExtraterritorialDupEntranceVo.h"
 #include "zelgame/extraterritorialWar/view/DifficultyCarousel.h"
 
@@ -38,9 +40,16 @@ public:
     void drawTitle(Ptr<zel::Picturebox> title, Ptr<zel::Widget> background) const;
     /// The discount of the current dungeon's next purchase on a badge; hidden when none is left.
     void drawDiscount(Ptr<zel::Widget> badge, Ptr<zel::Label> label) const;
+    /// A difficulty's cell: the difficulty and its first dungeon carried, its icon, greyed while that dungeon's
+    /// forerunner is not passed, and its lowest level.
+    void drawCell(Ptr<zel::Widget> cell, Ptr<zel::Picturebox> icon, Ptr<zel::Label> level, int difficulty) const;
+    /// Replaces a pending refresh with one after the delay, for as long as the owner lives.
+    void scheduleRefresh(Owner& owner, std::function<void()> refresh);
+    void cancelRefresh();
 
 private:
     DifficultyCarousel _carousel;
     ExtraterritorialDupEntranceVo::Difficulties _difficulties;
     int _current = 0;
+    TimerId _pendingRefresh = 0;
 };
