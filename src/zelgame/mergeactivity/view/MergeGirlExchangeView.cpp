@@ -56,6 +56,9 @@ constexpr double COST_BLINK_SECONDS = 0.5;
 constexpr int COST_BLINKS = 2;
 constexpr double REFRESH_DELAY_SECONDS = 0.5;
 constexpr int FATES_A_ROW = 2;
+/// The xinfa value's plates, one a grade, and the plain one for a value beyond them.
+constexpr int POS_GRADES = 6;
+constexpr int PLAIN_POS_FACE = POS_GRADES;
 constexpr int NATURES[]{AttributeConsts::UPDATE_ATTACK, AttributeConsts::UPDATE_DEFENSE,
                         AttributeConsts::UPDATE_MAX_HP};
 constexpr const char* TALENT_DES_DEFAULT = "img_BeautyGiftTxt01";
@@ -301,6 +304,7 @@ void MergeGirlExchangeView::fillInfo(const MergeExchangePetInfo& row, Ptr<const 
         log_error("the pet {} has no talent skill {}", pet->id, pet->pic_gift);
     }
     info.labPos->setText(pet->pos);
+    info.spPos->setState(pet->pos >= 1 && pet->pos <= POS_GRADES ? pet->pos - 1 : PLAIN_POS_FACE);
     const auto ownSkill = pet->self_skill.empty() ? nullptr : ConfigManager::getSkill(pet->self_skill.front());
     info.wtSkill->setVisible(static_cast<bool>(ownSkill));
     if (ownSkill) {
