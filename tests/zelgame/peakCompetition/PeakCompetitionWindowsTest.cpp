@@ -327,6 +327,8 @@ TEST_F(PeakCompetitionWindows, TheKnockoutPageDrawsTheBracketsWinnersAndItsChamp
     EXPECT_TRUE(isVisible("conPlayer3/imgFinalEightWin3"));
     EXPECT_FALSE(isVisible("conPlayer2/imgFinalEightWin2"));
     EXPECT_TRUE(isVisible("conPlayer5/imgSemifinalsWin5"));
+    EXPECT_FALSE(widget("conPlayer1/imgBg").isGrayEnabled()) << "the champion is still in";
+    EXPECT_TRUE(widget("conPlayer5/imgBg").isGrayEnabled()) << "the finalist is out";
     inspect<PeakCompetitionRankView>("knockout");
 }
 
