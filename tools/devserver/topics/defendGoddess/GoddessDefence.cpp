@@ -215,7 +215,10 @@ void GoddessDefence::onStart(Session& session, const CS_REQUEST_START&) {
     const auto fight = fightOf(session);
     if (!guild || !fight) return refuse(session, CS_REQUEST_START::ID, NOT_RUNNING);
     if (!isOfficer(*guild, session.character->id())) return refuse(session, CS_REQUEST_START::ID, ONLY_OFFICERS_START);
-    if (fight->state != Fighting) begin(*fight);
+    if (fight->state == Fighting) return;
+    // After a fight the members still on the copy may start the next with an attempt that is left.
+    if (attemptsLeft(guild->record.id) == 0) return refuse(session, CS_REQUEST_START::ID, NO_ATTEMPTS);
+    begin(fight->state == Ended ? openFight(guild->record.id, fight->copy) : *fight);
 }
 
 void GoddessDefence::onLeaveMap(Session& session, const CS_APPLY_LEAVE_MAP&) {

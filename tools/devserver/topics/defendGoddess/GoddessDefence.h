@@ -114,6 +114,8 @@ private:
     void announceWave(Fight& fight);
     void spawnWave(Fight& fight);
     void step(Fight& fight);
+    void moveInvaders(Fight& fight, Actor& goddess);
+    void explodeDue(Fight& fight, Actor& goddess);
     void strikeGoddess(Fight& fight, Invader& invader, Actor& goddess);
     void waveCleared(Fight& fight);
     void finish(Fight& fight);

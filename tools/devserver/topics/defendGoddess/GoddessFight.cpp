@@ -88,6 +88,7 @@ GoddessDefence::Fight& GoddessDefence::openFight(const std::string& guildId, int
     fight->startAt = _server.wholeNow() + StartSeconds;
     placeGoddess(*fight);
     bringHelpers(*fight);
+    for (const auto& session : onCopy(*fight)) sendMonsters(*fight, *session);
     return *fight;
 }
 
@@ -156,39 +157,52 @@ void GoddessDefence::step(Fight& fight) {
     if (fight.state != Fighting) return;
     if (fight.spawnAt != 0 && now >= fight.spawnAt) spawnWave(fight);
     const auto goddess = goddessOf(fight);
+    if (goddess) {
+        moveInvaders(fight, *goddess);
+        explodeDue(fight, *goddess);
+    }
+    driveHelpers(fight);
+    const bool isTimeUp = now - fight.startTime >= FightSeconds;
+    if (fight.state != Fighting) return;
+    if (!goddess || goddess->hp <= 0 || isTimeUp) return finish(fight);
+    sendTrace(fight);
+}
+
+// They walk to the goddess unless a player has drawn them off, and strike her once they stand by her.
+void GoddessDefence::moveInvaders(Fight& fight, Actor& goddess) {
     World& world = _server.topic<World>();
     SC_MOVE_MONS moved;
     for (Invader& invader : fight.invaders) {
         const auto monster = world.find(invader.id);
-        if (!monster || !goddess) continue;
+        if (!monster) continue;
         if (invader.explodesAt < 0) {
-            invader.explodesAt = now + BOMB_SECONDS;
+            invader.explodesAt = _server.wholeNow() + BOMB_SECONDS;
             for (const auto& session : onCopy(fight)) session->send(SC_EXPLODE_NOTICE{.number = fight.wave});
         }
-        const float distance = monster->position.distance(goddess->position);
+        const float distance = monster->position.distance(goddess.position);
         if (distance > STRIKE_RANGE && !monster->target && !monster->goal) {
-            const Vec2 way = goddess->position - monster->position;
-            world.walk(*monster, goddess->position - way.normalized() * (STRIKE_RANGE * 0.7F));
+            const Vec2 way = goddess.position - monster->position;
+            world.walk(*monster, goddess.position - way.normalized() * (STRIKE_RANGE * 0.7F));
         }
-        if (distance <= STRIKE_RANGE) strikeGoddess(fight, invader, *goddess);
+        if (distance <= STRIKE_RANGE) strikeGoddess(fight, invader, goddess);
         moved.list.push_back({.mon_id = invader.id,
                               .mon_tid = invader.tid,
                               .pos = GoddessPoint{monster->point().x, monster->point().y}});
     }
-    for (Invader& invader : fight.invaders) {
-        if (invader.explodesAt <= 0 || now < invader.explodesAt || !goddess) continue;
-        if (now >= fight.invincibleUntil)
-            goddess->hp -= static_cast<std::int64_t>(static_cast<double>(goddess->maxHp) * BOMB_SHARE);
-        invader.explodesAt = 0;
-        if (const auto monster = world.find(invader.id)) world.remove(*monster);
-        removeInvader(fight, invader.id);
-        break;
-    }
-    driveHelpers(fight);
     for (const auto& session : onCopy(fight)) session->send(moved);
-    const bool isTimeUp = now - fight.startTime >= FightSeconds;
-    if (!goddess || goddess->hp <= 0 || isTimeUp) return finish(fight);
-    sendTrace(fight);
+}
+
+void GoddessDefence::explodeDue(Fight& fight, Actor& goddess) {
+    const auto due = std::ranges::find_if(fight.invaders, [now = _server.wholeNow()](const Invader& invader) {
+        return invader.explodesAt > 0 && now >= invader.explodesAt;
+    });
+    if (due == fight.invaders.end()) return;
+    if (_server.wholeNow() >= fight.invincibleUntil)
+        goddess.hp -= static_cast<std::int64_t>(static_cast<double>(goddess.maxHp) * BOMB_SHARE);
+    const std::string id = due->id;
+    World& world = _server.topic<World>();
+    if (const auto monster = world.find(id)) world.remove(*monster);
+    removeInvader(fight, id);
 }
 
 void GoddessDefence::strikeGoddess(Fight& fight, Invader& invader, Actor& goddess) {
