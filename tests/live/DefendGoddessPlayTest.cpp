@@ -1,8 +1,11 @@
 // The goddess defence against the development server: two members of one guild and its bots defend the goddess
 // together on the guild's copy of the sanctuary, spend god power on her skills, and claim a stage box after the fight.
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "devserver/topics/defendGoddess/GoddessDefence.h"
+#include "devserver/topics/world/Bots.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/DefendGoddessProtocol.h"
@@ -113,6 +116,24 @@ TEST_F(DefendGoddessPlay, GuildMembersAndBotsDefendTheGoddessAndClaimAStageBox) 
     click("pgvBox/0/wtBoxItem1");
     advanceUntil([] { return goddess().getAwardStage(2); });
     EXPECT_FALSE(DefendGoddessController::get().checkRedDoc());
+}
+
+TEST_F(DefendGoddessPlay, TheBotsGoHomeWhenTheLastMemberLosesHisConnection) {
+    openTheDefence();
+    {
+        RawPlayer mate(server, "mate");
+        mate.gm("guildjoin 1 5");
+        mate.send(CS_APPLY_ENTER_MAP{});
+        mate.send(CS_MAP_ENTER{});
+        advance(0.5s);
+        const auto& bots = server.topic<dev::Bots>();
+        ASSERT_TRUE(std::ranges::any_of(bots.all(), [&bots](const auto& bot) { return bot && bots.isLent(*bot); }))
+            << "the guild's bots stand beside the goddess";
+    }
+    advance(0.5s);
+    const auto& bots = server.topic<dev::Bots>().all();
+    EXPECT_EQ(std::ranges::count_if(bots, [](const auto& bot) { return bot && bot->copy == 0; }),
+              static_cast<long>(bots.size()));
 }
 
 }  // namespace

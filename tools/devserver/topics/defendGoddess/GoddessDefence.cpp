@@ -51,6 +51,7 @@ GoddessDefence::GoddessDefence(Server& server) : Topic(server) {
     server.on(this, &GoddessDefence::onLeaveMap);
     World& world = server.topic<World>();
     world.mapEntered.connect({*this, [this](Session& session) { onArrived(session); }});
+    world.disconnecting.connect({*this, [this](Session& session) { leaveFight(session); }});
     world.copyRemoved.connect({*this, [this](Place place, const std::string&) {
                                    std::erase_if(_fights, [place](const auto& entry) {
                                        return entry.second->copy == place.copy && place.mapId == SanctuaryMap;
@@ -222,11 +223,17 @@ void GoddessDefence::onStart(Session& session, const CS_REQUEST_START&) {
 }
 
 void GoddessDefence::onLeaveMap(Session& session, const CS_APPLY_LEAVE_MAP&) {
+    leaveFight(session);
+    _server.topic<World>().leaveCopy(session);
+}
+
+void GoddessDefence::leaveFight(Session& session) {
     const auto fight = fightOf(session);
     if (fight) {
         // The last member takes the fight's end with him, and the bots go back before the copy goes; one who leaves
         // the others takes what has been reached so far.
-        const bool isLast = onCopy(*fight).size() == 1;
+        const auto others = onCopy(*fight);
+        const bool isLast = std::ranges::all_of(others, [&session](const auto& one) { return one.get() == &session; });
         if (fight->state == Fighting) {
             if (isLast) {
                 finish(*fight);
@@ -236,7 +243,6 @@ void GoddessDefence::onLeaveMap(Session& session, const CS_APPLY_LEAVE_MAP&) {
         }
         if (isLast) sendHelpersHome(*fight);
     }
-    _server.topic<World>().leaveCopy(session);
 }
 
 // The copy is made at the first arrival, and the fight with it; one that has ended makes room for the next.

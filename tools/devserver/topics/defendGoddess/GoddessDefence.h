@@ -90,6 +90,8 @@ private:
     void onEnter(Session& session, const CS_APPLY_ENTER_MAP&);
     void onSkill(Session& session, const CS_GODDNESS_USE_SKILL& request);
     void onLeaveMap(Session& session, const CS_APPLY_LEAVE_MAP&);
+    /// A member leaves the fight, by the way out or by losing his connection.
+    void leaveFight(Session& session);
     void onArrived(Session& session);
     void onMonsterGone(Actor& monster);
 

@@ -71,6 +71,8 @@ public:
     Signal<Session&, MapPlayerRecord&> describingPlayer;
     /// The last player has left a copy; what stood on it has gone with it.
     Signal<Place, const std::string&> copyRemoved;
+    /// A player's connection is closing, while he still stands where he was (the copy he was the last on, too).
+    Signal<Session&> disconnecting;
 
 private:
     void onMapEnter(Session& session, const CS_MAP_ENTER&);

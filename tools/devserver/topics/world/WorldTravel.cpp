@@ -118,6 +118,7 @@ void World::leave(Session& session) {
 }
 
 void World::onLeave(Session& session) {
+    disconnecting.emit(session);
     LastView& view = _lastViews[session.character->id()] = {};
     const auto own = actorOf(session);
     for (const auto actor : actorsOn(own ? own->place() : Place(baseData(session).map_id))) {

@@ -89,7 +89,7 @@ void DefendGoddessTraceView::bindAllEvents() {
         TipController::get().showHelp(lang(text::GoddessRules), _ui.panel.wtTop.wtTips->getDerivedPosition(),
                                       lang(text::HelpTitle));
     });
-    bindEvent(panel.btnQuit, &DefendGoddessTraceView::askExit);
+    bindEvent(panel.wtTop.btnQuit, &DefendGoddessTraceView::askExit);
     bindEvent(_ui.showNode.btnQuit1, &DefendGoddessTraceView::askExit);
     bindEvent(panel.wtTop.btnHide, &DefendGoddessTraceView::collapse);
     bindEvent(_ui.showNode.btnShow, &DefendGoddessTraceView::expand);
@@ -326,5 +326,5 @@ void DefendGoddessTraceView::expand() {
 
 void DefendGoddessTraceView::showExitArrow() {
     const int anchor = _ui.panel.wtTop.wtTitleTag->isVisible() ? TraceArrow::BOTTOM : TraceArrow::SIDE;
-    _arrow.add(_ui.panel.btnQuit, _ui.showNode.btnQuit1, anchor);
+    _arrow.add(_ui.panel.wtTop.btnQuit, _ui.showNode.btnQuit1, anchor);
 }
