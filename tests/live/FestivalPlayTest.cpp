@@ -18,6 +18,7 @@
 #include "zelgame/newYearActivity/view/FestivalExchangeView.h"
 #include "zelgame/newYearActivity/view/NewYearActivityBeastView.h"
 #include "zelgame/newYearActivity/view/NewYearActivityFireworksView.h"
+#include "zelgame/newYearActivity/view/NewYearActivityLotteryView.h"
 #include "zelgame/newYearActivity/view/NewYearActivityMallView.h"
 #include "zelgame/operateactivity/OperateActivityController.h"
 
@@ -113,6 +114,53 @@ TEST_F(FestivalPlay, AGoodIsBoughtWithFestivalPointsFromTheMallsList) {
                points->buy_times + 1;
     });
     EXPECT_EQ(MainPlayData::get().getFestivalShopScore(), 1000 - points->new_price);
+}
+
+TEST_F(FestivalPlay, ACardIsTurnedOncePerTapEvenAcrossACutConnectionAndTheDrawAwardIsClaimed) {
+    gm("festival 1 0");
+    gm("festivaldeal");
+    gm("festivaldraws 4");
+    auto& lottery = NewYearActivityController::getModel().lottery();
+    advanceUntil([&lottery] { return lottery.drawsLeft() == 4; });
+    NewYearActivityController::get().openNewYearActivityView(NewYearActivityDefine::NewYearLottery);
+    advanceUntil([this] { return isOpen<NewYearActivityLotteryView>(); });
+    // The empty panel of the new deal gathers the cards 2 s later and deals them a second after.
+    advance(3.5s);
+    advanceUntil([this] { return !view<NewYearActivityLotteryView>().isDealing(); });
+    advance(0.5s);
+    inspect<NewYearActivityLotteryView>("live");
+
+    click("wtCard1/scLuckCard01/imgClosedCard");
+    click("wtCard1/scLuckCard01/imgClosedCard");
+    advanceUntil([&lottery] { return lottery.card(1) && lottery.drawsLeft() == 3; });
+    advance(1s);
+    EXPECT_EQ(lottery.panel().total_draws, 1) << "the second tap, while the first draw waited, sent nothing";
+
+    click("wtCard2/scLuckCard02/imgClosedCard");
+    cutConnection();
+    advanceUntil([this] { return isInGame(); });
+    advance(2s);
+    // Whether or not the server drew, its panel tells: one chance for each turned card.
+    const int turned = lottery.card(1) && lottery.card(2) ? 2 : 1;
+    EXPECT_EQ(lottery.drawsLeft(), 4 - turned);
+    EXPECT_EQ(lottery.panel().total_draws, turned);
+
+    game().ui().closeAllTopUIWithoutAllwayAlivie();
+    NewYearActivityController::get().openNewYearActivityView(NewYearActivityDefine::NewYearLottery);
+    advanceUntil([this] { return isOpen<NewYearActivityLotteryView>(); });
+    advance(0.5s);
+    for (const int position : {3, 4}) {
+        if (lottery.drawsLeft() == 0) break;
+        const int before = lottery.drawsLeft();
+        click(fmt::format("wtCard{0}/scLuckCard0{0}/imgClosedCard", position));
+        advanceUntil([&lottery, before] { return lottery.drawsLeft() == before - 1; });
+        advance(1s);
+    }
+    EXPECT_EQ(lottery.panel().total_draws, 4 - lottery.drawsLeft());
+    EXPECT_GE(lottery.panel().total_draws, 3);
+    ASSERT_EQ(lottery.shownAccAward()->need_times, 3);
+    click("btnGift");
+    advanceUntil([&lottery] { return lottery.shownAccAward()->need_times == 6; });
 }
 
 TEST_F(FestivalPlay, FestivalItemsAreExchangedThroughTheNumberWindow) {

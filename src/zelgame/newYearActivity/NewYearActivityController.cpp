@@ -16,6 +16,7 @@
 #include "zelgame/newYearActivity/model/constData/NewYearActivityDefine.h"
 #include "zelgame/newYearActivity/view/FestivalActivityView.h"
 #include "zelgame/newYearActivity/view/NewYearActivityFireworksView.h"
+#include "zelgame/newYearActivity/view/NewYearActivityLotteryView.h"
 #include "zelgame/operateactivity/OperateActivityController.h"
 #include "zelgame/operateactivity/OperateActivityEvents.h"
 #include "zelgame/operateactivity/model/OperateActivityModel.h"
@@ -151,4 +152,57 @@ void NewYearActivityController::onSCAaExchangeInfo(const SC_AA_EXCHANGE_INFO& pa
 
 void NewYearActivityController::onSCAaExchange(const SC_AA_EXCHANGE& packet) {
     getModel().afterExchange(packet.index, packet.result, packet.times);
+}
+
+void NewYearActivityController::csSendFestivalDrawLog() {
+    sendNetMsg(CS_SEND_FESTIVAL_DRAW_LOG{});
+}
+
+void NewYearActivityController::csFestivalDraw(int position) {
+    if (getModel().lottery().drawLatch().take()) sendNetMsg(CS_FESTIVAL_DRAW{.pos = position});
+}
+
+void NewYearActivityController::csFestivalDrawAward(int needTimes) {
+    sendNetMsg(CS_FESTIVAL_DRAW_AWARD{.need_times = needTimes});
+}
+
+void NewYearActivityController::csShowFestivalDraw() {
+    sendNetMsg(CS_SHOW_FESTIVAL_DRAW{});
+}
+
+void NewYearActivityController::openShowLotteryAwardView() {
+    game().ui().open<ShowLotteryAwardView>();
+}
+
+void NewYearActivityController::openShowLotteryAccAwardView() {
+    game().ui().open<ShowLotteryAccAwardView>();
+}
+
+void NewYearActivityController::onSCSendFestivalDrawPanel(const SC_SEND_FESTIVAL_DRAW_PANEL& packet) {
+    getModel().initFestivalLotteryPanelData(packet);
+}
+
+void NewYearActivityController::onSCSendFestivalDrawLog(const SC_SEND_FESTIVAL_DRAW_LOG& packet) {
+    getModel().initFestivalLotteryLogsData(packet.personal, packet.server);
+}
+
+void NewYearActivityController::onSCFestivalDraw(const SC_FESTIVAL_DRAW& packet) {
+    getModel().lotterySuccessData(packet);
+}
+
+void NewYearActivityController::onSCShowFestivalDraw(const SC_SHOW_FESTIVAL_DRAW& packet) {
+    getModel().showLotteryAwardData(packet.pool);
+}
+
+void NewYearActivityController::onSCFestivalDrawAward(const SC_FESTIVAL_DRAW_AWARD& packet) {
+    getModel().resetLotteryAccAwardData(packet.acc_awards);
+}
+
+void NewYearActivityController::onSCError(int packetId, const std::vector<std::string>& /*args*/) {
+    if (packetId == CS_FESTIVAL_DRAW::ID) getModel().lottery().drawLatch().release();
+}
+
+// The pages redraw from what the server sends after a resume; nothing is drawn again by itself.
+void NewYearActivityController::reconnect() {
+    getModel().lottery().drawLatch().release();
 }

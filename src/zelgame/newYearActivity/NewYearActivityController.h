@@ -3,6 +3,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/mvc/BaseController.h"
 #include "platform/base/NotYetBuilt.h"
@@ -60,11 +62,21 @@ public:
     /// The mall's tab dot: festival points buy something not bought out, and the mall was not looked at since.
     bool isNewYearActivityMallIsShowRed() const;
     void onCSFesivalShopBuy(int index, std::optional<int> activityId);
-    void onSCSendFestivalDrawPanel(const SC_SEND_FESTIVAL_DRAW_PANEL& /*packet*/) { notYetBuilt(); }
-    void onSCSendFestivalDrawLog(const SC_SEND_FESTIVAL_DRAW_LOG& /*packet*/) { notYetBuilt(); }
-    void onSCFestivalDraw(const SC_FESTIVAL_DRAW& /*packet*/) { notYetBuilt(); }
-    void onSCShowFestivalDraw(const SC_SHOW_FESTIVAL_DRAW& /*packet*/) { notYetBuilt(); }
-    void onSCFestivalDrawAward(const SC_FESTIVAL_DRAW_AWARD& /*packet*/) { notYetBuilt(); }
+    /// The card draw; a draw is sent while none waits for its answer.
+    void csSendFestivalDrawLog();
+    void csFestivalDraw(int position);
+    void csFestivalDrawAward(int needTimes);
+    void csShowFestivalDraw();
+    void openShowLotteryAwardView();
+    void openShowLotteryAccAwardView();
+    void onSCSendFestivalDrawPanel(const SC_SEND_FESTIVAL_DRAW_PANEL& packet);
+    void onSCSendFestivalDrawLog(const SC_SEND_FESTIVAL_DRAW_LOG& packet);
+    void onSCFestivalDraw(const SC_FESTIVAL_DRAW& packet);
+    void onSCShowFestivalDraw(const SC_SHOW_FESTIVAL_DRAW& packet);
+    void onSCFestivalDrawAward(const SC_FESTIVAL_DRAW_AWARD& packet);
+    /// A refused draw frees the cards again.
+    void onSCError(int packetId, const std::vector<std::string>& args) override;
+    void reconnect() override;
     void onSCSendShopInfo(const SC_SEND_SHOP_INFO& packet);
     void onSCUpdateShopInfo(const SC_UPDATE_SHOP_INFO& packet);
     void onSCDiscountShopInfo(const SC_DISCOUNT_SHOP_INFO& /*packet*/) { notYetBuilt(); }

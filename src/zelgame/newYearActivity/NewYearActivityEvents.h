@@ -5,6 +5,17 @@
 
 namespace Event {
 
+/// The card draw: the panel or the awards for draws changed, a card turned, a new deal begins, the pool or the logs
+/// arrived.
+struct UpdateLotteryProgress {};
+struct LotterySuccess {
+    int pos = 0;
+    int isHearsay = 0;
+};
+struct ResetLotteryCard {};
+struct UpdateLotteryAward {};
+struct UpdateLotteryRecord {};
+
 /// An exchange was granted.
 struct FestivalExchangeAfterExchange {};
 

@@ -6,6 +6,7 @@
 #include "zelgame/newYearActivity/view/FestivalExchangeView.h"
 #include "zelgame/newYearActivity/view/NewYearActivityBeastView.h"
 #include "zelgame/newYearActivity/view/NewYearActivityFireworksView.h"
+#include "zelgame/newYearActivity/view/NewYearActivityLotteryView.h"
 #include "zelgame/newYearActivity/view/NewYearActivityMallView.h"
 #include "zelgame/newYearActivity/view/NewYearFestivalFrontPageView.h"
 
@@ -15,6 +16,9 @@ void defineNewYearActivityModule(ModuleRow& row) {
     row.view<NewYearActivityBeastView>();
     row.view<FestivalExchangeView>();
     row.view<NewYearActivityMallView>();
+    row.view<NewYearActivityLotteryView>();
+    row.view<ShowLotteryAwardView>({.style = UIDefine::MODAL});
+    row.view<ShowLotteryAccAwardView>({.style = UIDefine::MODAL});
     row.view<NewYearMallSubView>({.style = UIDefine::MODAL});
     row.view<SpringExchangeNumberView>({.style = UIDefine::MODAL});
     row.view<NewYearFestivalFrontPageView>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameMode.h"
+#include "core/Timer.h"
 #include "core/ui/UI.h"
 #include "platform/base/Log.h"
 #include "zelgame/bag/BagController.h"
@@ -15,6 +16,8 @@
 void NewYearActivityModel::initData() {
     _mall.reset();
     _exchange.reset();
+    _lottery.reset();
+    _dealDelay = std::make_unique<Owner>();
 }
 
 void NewYearActivityModel::initActivityShopInfo(const std::vector<FestivalShopItem>& list) {
@@ -58,4 +61,34 @@ void NewYearActivityModel::afterExchange(int index, int result, int times) {
     for (RewardRecord& award : gained) award.num *= std::max(times, 0);
     TipController::get().showDCSortGiftResult(gained);
     fireGlobalEvent(Event::FestivalExchangeAfterExchange{});
+}
+
+void NewYearActivityModel::initFestivalLotteryPanelData(const SC_SEND_FESTIVAL_DRAW_PANEL& panel) {
+    constexpr double NEW_DEAL_AFTER = 2;
+    if (_lottery.initPanel(panel)) {
+        game().timer().delayCallback(NEW_DEAL_AFTER, {*_dealDelay, [] { fireGlobalEvent(Event::ResetLotteryCard{}); }});
+    }
+    fireGlobalEvent(Event::UpdateLotteryProgress{});
+    fireGlobalEvent(Event::UpdateActivityFrameSmallTabViewTabRedDot{});
+}
+
+void NewYearActivityModel::resetLotteryAccAwardData(const std::vector<FestivalDrawAccAward>& awards) {
+    _lottery.setAccAwards(awards);
+    fireGlobalEvent(Event::UpdateLotteryProgress{});
+    fireGlobalEvent(Event::UpdateActivityFrameSmallTabViewTabRedDot{});
+}
+
+void NewYearActivityModel::lotterySuccessData(const SC_FESTIVAL_DRAW& draw) {
+    _lottery.drawLatch().release();
+    if (_lottery.setCard(draw)) fireGlobalEvent(Event::LotterySuccess{.pos = draw.pos, .isHearsay = draw.isHearsay});
+}
+
+void NewYearActivityModel::showLotteryAwardData(const std::vector<RewardRecord>& pool) {
+    _lottery.setPool(pool);
+    fireGlobalEvent(Event::UpdateLotteryAward{});
+}
+
+void NewYearActivityModel::initFestivalLotteryLogsData(const std::vector<FestivalDrawLog>& personal,
+                                                       const std::vector<FestivalDrawLog>& server) {
+    if (_lottery.mergeLogs(personal, server)) fireGlobalEvent(Event::UpdateLotteryRecord{});
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "core/mvc/BaseModel.h"
@@ -10,6 +11,7 @@
 #include "protocol/NewYearActivityProtocol.h"
 #include "protocol/OperateActivityProtocol.h"
 #include "zelgame/newYearActivity/model/FestivalExchangeRows.h"
+#include "zelgame/newYearActivity/model/FestivalLottery.h"
 #include "zelgame/newYearActivity/model/FestivalMall.h"
 
 class NewYearActivityModel : public BaseModel {
@@ -27,6 +29,16 @@ public:
     bool getActivityShopViewIsOpen() const { return _mall.isViewed(); }
     void setActivityShopViewIsOpen(bool isViewed) { _mall.setViewed(isViewed); }
     const FestivalMall& mall() const { return _mall; }
+
+    /// The card draw.
+    void initFestivalLotteryPanelData(const SC_SEND_FESTIVAL_DRAW_PANEL& panel);
+    void resetLotteryAccAwardData(const std::vector<FestivalDrawAccAward>& awards);
+    void lotterySuccessData(const SC_FESTIVAL_DRAW& draw);
+    void showLotteryAwardData(const std::vector<RewardRecord>& pool);
+    void initFestivalLotteryLogsData(const std::vector<FestivalDrawLog>& personal,
+                                     const std::vector<FestivalDrawLog>& server);
+    bool isShowLotteryRedDot() const { return _lottery.isRed(); }
+    FestivalLottery& lottery() { return _lottery; }
 
     /// The festival exchange.
     void initExchangeInfo(const std::vector<FestivalExchangeRow>& rows);
@@ -51,4 +63,7 @@ public:
 private:
     FestivalMall _mall;
     FestivalExchangeRows _exchange;
+    FestivalLottery _lottery;
+    /// The new deal after an empty panel, which ends with the model at a return to login.
+    std::unique_ptr<Owner> _dealDelay = std::make_unique<Owner>();
 };

@@ -34,7 +34,9 @@ void FestivalShowcaseTurner::start(const std::vector<FestivalShowcaseItem>& item
     for (const FestivalShowcaseItem& item : items) {
         const auto holder = zel::Widget::create("Widget");
         holder->setSize(area->getSize());
+        holder->setAnchorPoint(0, 0);
         area->addChild(holder);
+        holder->setPosition(0, 0);
         makeModel(holder, item);
         _holders.emplace_back(holder.get());
         holders.push_back(holder.get());
@@ -54,7 +56,10 @@ void FestivalShowcaseTurner::stop() {
 // An outfit stands as its body; a wing or any other appearance as its figure, smaller.
 void FestivalShowcaseTurner::makeModel(Ptr<zel::Widget> holder, const FestivalShowcaseItem& item) {
     if (item.isDress()) {
-        if (const auto dress = conf(table::dress).find(item.modelId)) UIModels::addModelInWidget(holder, dress->res_id);
+        constexpr float FEET_ABOVE = 16;
+        const engine::Vec2 feet{holder->getWidth() / 2, FEET_ABOVE};
+        if (const auto dress = conf(table::dress).find(item.modelId))
+            UIModels::addModelInWidget(holder, dress->res_id, feet);
         return;
     }
     if (!item.actModelData) return;

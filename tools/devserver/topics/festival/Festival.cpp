@@ -12,10 +12,13 @@
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
 #include "platform/base/Files.h"
+#include "platform/base/Numbers.h"
 #include "platform/base/Process.h"
+#include "platform/base/Random.h"
 #include "protocol/SysProtocol.h"
 #include "schema/item_data.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
+#include "zelgame/common/AwardClaim.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/newYearActivity/model/FestivalMall.h"
 #include "zelgame/newYearActivity/model/constData/NewYearActivityDefine.h"
@@ -31,6 +34,22 @@ constexpr const char* FILE_NAME = "../devserver/data/festival.json";
 constexpr int BOUGHT_OUT = 32150;
 constexpr int SHORT_OF_MONEY = 23;
 constexpr int NOT_OPEN = 33;
+/// The position, from 1, of an entry drawn by its weight; the first when every weight is 0.
+int pickWeighted(Random& random, const std::vector<int>& weights) {
+    int total = 0;
+    for (const int weight : weights) total += weight;
+    if (total <= 0) return 1;
+    int roll = random.between(1, total);
+    for (int position = 1; position <= static_cast<int>(weights.size()); ++position) {
+        roll -= weights.at(static_cast<std::size_t>(position - 1));
+        if (roll <= 0) return position;
+    }
+    return 1;
+}
+constexpr int CARD_OPEN = 32152;
+constexpr int NO_CHANCE = 32005;
+constexpr int CARDS = 9;
+constexpr int LOG_KEPT = 20;
 /// The exchange materials.
 constexpr int KIT_BOUND = 32330001;
 constexpr int KIT_FREE = 32330002;
@@ -48,6 +67,10 @@ std::vector<RewardRecord> rewardsOf(const nlohmann::json& list) {
 
 std::string boughtKey(int index) {
     return fmt::format("festival/mall/{}", index);
+}
+
+std::string cardKey(int position) {
+    return fmt::format("festival/card/{}", position);
 }
 
 std::string exchangedKey(int index) {
@@ -70,6 +93,11 @@ Festival::Festival(Server& server) : Topic(server) {
     load();
     server.on(this, &Festival::onMallBuy);
     server.on(this, &Festival::onExchange);
+    server.on(this, &Festival::onDraw);
+    server.on(this, &Festival::onDrawAward);
+    server.on(this, &Festival::onDrawLog);
+    server.on(this, &Festival::onShowPool);
+    server.topic<Purse>().spent.connect({this, &Festival::onGoldSpent});
     server.topic<Bag>().used.connect({this, &Festival::onUsed});
     server.topic<OperateActivities>().festivalChanged.connect({this, [this] {
                                                                    for (const Ptr<Session>& player : _server.players())
@@ -101,6 +129,28 @@ void Festival::load() {
                              .cost_awards = costsOf(each.at("costs")),
                              .max_exchange_times = each.value("limit", 0)});
     }
+    _pool.clear();
+    const auto& draw = data.at("card_draw");
+    _goldPerChance = draw.value("gold_per_chance", std::int64_t{100});
+    for (const auto& each : draw.at("pool")) {
+        _pool.push_back({.item = {.tid = each.at("tid").get<int>(),
+                                  .num = each.value("num", std::int64_t{1}),
+                                  .bind = each.value("bind", 1)},
+                         .weight = each.value("weight", 1),
+                         .isRare = each.value("rare", false)});
+    }
+    _drawAwards.clear();
+    for (const auto& each : draw.at("awards"))
+        _drawAwards.push_back({.needTimes = each.at("need").get<int>(), .items = costsOf(each.at("items"))});
+    if (_serverLog.empty()) {
+        for (const auto& each : draw.value("bot_log", nlohmann::json::array())) {
+            _serverLog.push_back({.id = _nextLogId++,
+                                  .time = _server.wholeNow() - each.value("ago", 60),
+                                  .player_name = each.at("name").get<std::string>(),
+                                  .item_tid = each.at("tid").get<int>(),
+                                  .item_num = each.value("num", std::int64_t{1})});
+        }
+    }
     _fireworkAwards.clear();
     for (const auto& [tid, awards] : data.at("firework_awards").items())
         _fireworkAwards[std::stoi(tid)] = rewardsOf(awards);
@@ -122,6 +172,14 @@ void Festival::addGmCommands() {
                                          {{.tid = KIT_BOUND, .num = count, .bind = 1}, {.tid = KIT_FREE, .num = count}},
                                          BagDefine::SourceType::GM);
            });
+    gm.add("节日", "获得翻牌次数", "festivaldraws 5", [this](Session& session, const Gm::Arguments& arguments) {
+        session.character->number("festival/draws") += arguments.get(0, 5);
+        session.send(drawPanelOf(*session.character));
+    });
+    gm.add("节日", "翻牌重新洗牌", "festivaldeal", [this](Session& session, const Gm::Arguments&) {
+        for (int position = 1; position <= CARDS; ++position) session.character->number(cardKey(position)) = 0;
+        session.send(drawPanelOf(*session.character));
+    });
     gm.add("节日", "重读节日活动文件", "festivalreload", [this](Session&, const Gm::Arguments&) {
         load();
         for (const Ptr<Session>& player : _server.players()) sendOpenTabs(*player);
@@ -142,6 +200,7 @@ bool Festival::isOpen(Session& session, int type) const {
 void Festival::sendOpenTabs(Session& session) {
     const auto& operating = _server.topic<OperateActivities>();
     if (operating.openRecord(TypeFestivalShop)) session.send(SC_SEND_SHOP_INFO{.list = mallOf(*session.character)});
+    if (operating.openRecord(TypeFestivalDraw)) session.send(drawPanelOf(*session.character));
     if (operating.openRecord(TypeFestivalExchange))
         session.send(SC_AA_EXCHANGE_INFO{.rows = exchangeOf(*session.character)});
 }
@@ -231,6 +290,108 @@ void Festival::onExchange(Session& session, const CS_AA_EXCHANGE& request) {
     session.send(SC_AA_EXCHANGE{.index = row->index, .result = 0, .times = request.times});
 }
 
+// A card holds its entry of the pool, from 1, once turned; 0 while it lies face down.
+SC_SEND_FESTIVAL_DRAW_PANEL Festival::drawPanelOf(Character& character) const {
+    SC_SEND_FESTIVAL_DRAW_PANEL panel{.draws_left = static_cast<int>(character.number("festival/draws")),
+                                      .gold = baseData(character).gold,
+                                      .bind_gold = baseData(character).bind_gold,
+                                      .total_draws = static_cast<int>(character.number("festival/drawn")),
+                                      .gold_per_chance = _goldPerChance};
+    for (int position = 1; position <= CARDS; ++position) {
+        const auto entry = findNth(_pool, character.number(cardKey(position)));
+        if (!entry) continue;
+        panel.cards.push_back(
+            {.pos = position, .item_tid = entry->item.tid, .item_num = entry->item.num, .item_bind = entry->item.bind});
+    }
+    for (const DrawAward& award : _drawAwards) {
+        const bool isClaimed = character.number(fmt::format("festival/drawaward/{}", award.needTimes)) != 0;
+        const int state = isClaimed                              ? AwardClaimState::AlreadyGot
+                          : panel.total_draws >= award.needTimes ? AwardClaimState::CanGet
+                                                                 : AwardClaimState::CanNotGet;
+        panel.acc_awards.push_back({.need_times = award.needTimes, .state = state, .items = award.items});
+    }
+    return panel;
+}
+
+void Festival::onGoldSpent(Session& session, int attribute, std::int64_t amount) {
+    const bool isGold = attribute == AttributeConsts::UPDATE_GOLD || attribute == AttributeConsts::UPDATE_BIND_GOLD;
+    if (!isGold || !_server.topic<OperateActivities>().openRecord(TypeFestivalDraw) || _goldPerChance <= 0) return;
+    Character& character = *session.character;
+    std::int64_t& spent = character.number("festival/drawspent");
+    spent += amount;
+    character.number("festival/draws") += spent / _goldPerChance;
+    spent %= _goldPerChance;
+    session.send(drawPanelOf(character));
+}
+
+void Festival::onDraw(Session& session, const CS_FESTIVAL_DRAW& request) {
+    constexpr int ID = CS_FESTIVAL_DRAW::ID;
+    Character& character = *session.character;
+    if (!isOpen(session, TypeFestivalDraw) || _pool.empty()) return refuse(session, ID, NOT_OPEN);
+    if (request.pos < 1 || request.pos > CARDS || character.number(cardKey(request.pos)) != 0)
+        return refuse(session, ID, CARD_OPEN);
+    if (character.number("festival/draws") <= 0) return refuse(session, ID, NO_CHANCE);
+    std::vector<int> weights;
+    for (const PoolEntry& entry : _pool) weights.push_back(std::max(entry.weight, 0));
+    const int drawn = pickWeighted(_server.random(), weights);
+    const PoolEntry& entry = nth(_pool, drawn);
+    --character.number("festival/draws");
+    ++character.number("festival/drawn");
+    character.number(cardKey(request.pos)) = drawn;
+    _server.topic<Bag>().give(session, {entry.item}, BagDefine::SourceType::USE);
+    logDraw(session, entry.item, entry.isRare);
+    session.send(SC_FESTIVAL_DRAW{.pos = request.pos,
+                                  .item_tid = entry.item.tid,
+                                  .item_num = entry.item.num,
+                                  .item_bind = entry.item.bind,
+                                  .isHearsay = entry.isRare ? 1 : 0});
+    bool isAllOpen = true;
+    for (int position = 1; position <= CARDS; ++position)
+        isAllOpen = isAllOpen && character.number(cardKey(position)) != 0;
+    // The panel after the ninth card deals anew: it names no card.
+    if (isAllOpen) {
+        for (int position = 1; position <= CARDS; ++position) character.number(cardKey(position)) = 0;
+    }
+    session.send(drawPanelOf(character));
+}
+
+void Festival::logDraw(Session& session, const RewardRecord& item, bool isRare) {
+    const FestivalDrawLog record{.id = _nextLogId++,
+                                 .time = _server.wholeNow(),
+                                 .player_name = baseData(session).name,
+                                 .item_tid = item.tid,
+                                 .item_num = item.num};
+    auto& own = session.character->kept<SC_SEND_FESTIVAL_DRAW_LOG>().personal;
+    own.push_back(record);
+    if (std::ssize(own) > LOG_KEPT) own.erase(own.begin());
+    if (!isRare) return;
+    _serverLog.push_back(record);
+    if (std::ssize(_serverLog) > LOG_KEPT) _serverLog.erase(_serverLog.begin());
+}
+
+void Festival::onDrawAward(Session& session, const CS_FESTIVAL_DRAW_AWARD& request) {
+    constexpr int ID = CS_FESTIVAL_DRAW_AWARD::ID;
+    const auto award = std::ranges::find(_drawAwards, request.need_times, &DrawAward::needTimes);
+    Character& character = *session.character;
+    if (!isOpen(session, TypeFestivalDraw) || award == _drawAwards.end()) return refuse(session, ID, NOT_OPEN);
+    std::int64_t& claimed = character.number(fmt::format("festival/drawaward/{}", award->needTimes));
+    if (claimed != 0 || character.number("festival/drawn") < award->needTimes) return refuse(session, ID, NOT_OPEN);
+    claimed = 1;
+    _server.topic<Bag>().give(session, award->items, BagDefine::SourceType::USE);
+    session.send(SC_FESTIVAL_DRAW_AWARD{.acc_awards = drawPanelOf(character).acc_awards});
+}
+
+void Festival::onDrawLog(Session& session, const CS_SEND_FESTIVAL_DRAW_LOG&) {
+    session.send(SC_SEND_FESTIVAL_DRAW_LOG{.personal = session.character->kept<SC_SEND_FESTIVAL_DRAW_LOG>().personal,
+                                           .server = _serverLog});
+}
+
+void Festival::onShowPool(Session& session, const CS_SHOW_FESTIVAL_DRAW&) {
+    std::vector<RewardRecord> pool;
+    for (const PoolEntry& entry : _pool) pool.push_back(entry.item);
+    session.send(SC_SHOW_FESTIVAL_DRAW{.pool = pool});
+}
+
 void Festival::onUsed(Session& session, const ItemDataRow& item, std::int64_t count) {
     const auto awards = _fireworkAwards.find(item.id);
     if (awards == _fireworkAwards.end()) return;
@@ -244,6 +405,12 @@ void Festival::onUsed(Session& session, const ItemDataRow& item, std::int64_t co
 void Festival::reset(Session& session) {
     for (const FestivalShopItem& entry : _mall) session.character->number(boughtKey(entry.index)) = 0;
     for (const FestivalExchangeRow& row : _exchange) session.character->number(exchangedKey(row.index)) = 0;
+    Character& character = *session.character;
+    for (int position = 1; position <= CARDS; ++position) character.number(cardKey(position)) = 0;
+    for (const DrawAward& award : _drawAwards)
+        character.number(fmt::format("festival/drawaward/{}", award.needTimes)) = 0;
+    for (const char* key : {"festival/draws", "festival/drawn", "festival/drawspent"}) character.number(key) = 0;
+    character.kept<SC_SEND_FESTIVAL_DRAW_LOG>() = {};
     sendOpenTabs(session);
 }
 

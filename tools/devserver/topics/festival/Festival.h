@@ -38,11 +38,35 @@ private:
     std::vector<FestivalExchangeRow> exchangeOf(Character& character) const;
     void onExchange(Session& session, const CS_AA_EXCHANGE& request);
 
+    /// The card draw: chances from gold spent, nine cards dealt from the pool, awards by total draws, the logs.
+    struct PoolEntry {
+        RewardRecord item;
+        int weight = 1;
+        bool isRare = false;
+    };
+    struct DrawAward {
+        int needTimes = 0;
+        std::vector<RewardRecord> items;
+    };
+    SC_SEND_FESTIVAL_DRAW_PANEL drawPanelOf(Character& character) const;
+    void onGoldSpent(Session& session, int attribute, std::int64_t amount);
+    void onDraw(Session& session, const CS_FESTIVAL_DRAW& request);
+    void onDrawAward(Session& session, const CS_FESTIVAL_DRAW_AWARD& request);
+    void onDrawLog(Session& session, const CS_SEND_FESTIVAL_DRAW_LOG&);
+    void onShowPool(Session& session, const CS_SHOW_FESTIVAL_DRAW&);
+    void logDraw(Session& session, const RewardRecord& item, bool isRare);
+
     void onUsed(Session& session, const ItemDataRow& item, std::int64_t count);
     void reset(Session& session);
 
     std::vector<FestivalShopItem> _mall;
     std::vector<FestivalExchangeRow> _exchange;
+    std::vector<PoolEntry> _pool;
+    std::vector<DrawAward> _drawAwards;
+    std::int64_t _goldPerChance = 100;
+    /// Everyone's rare draws and the bots', newest last, with ids that grow.
+    std::vector<FestivalDrawLog> _serverLog;
+    int _nextLogId = 1;
     /// What setting off each firework gives.
     std::map<int, std::vector<RewardRecord>> _fireworkAwards;
 };

@@ -47,6 +47,8 @@ FestivalTabEntry tab(int index, std::string viewName, std::function<bool(std::op
 FestivalTabList tabViewList() {
     return {
         tab(NewYearActivityBeast, "NewYearActivityBeastView"),
+        tab(NewYearLottery, "NewYearActivityLotteryView",
+            [](std::optional<int>) { return NewYearActivityController::getModel().isShowLotteryRedDot(); }),
         tab(NewYearActivityMall, "NewYearActivityMallView",
             [](std::optional<int>) { return NewYearActivityController::get().isNewYearActivityMallIsShowRed(); }),
         tab(FestivalFrontPage, "NewYearFestivalFrontPageView"),

@@ -1,0 +1,171 @@
+// The festival card draw: the panel merged by position and a new deal after an empty one, the logs merged once per
+// id, the shown award and its bar, one draw in flight at a time, and the turn that ends with the page.
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "protocol/NewYearActivityProtocol.h"
+#include "protocol/OperateActivityProtocol.h"
+#include "protocol/SysProtocol.h"
+#include "support/Heard.h"
+#include "support/InGame.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/newYearActivity/NewYearActivityController.h"
+#include "zelgame/newYearActivity/NewYearActivityEvents.h"
+#include "zelgame/newYearActivity/model/FestivalLottery.h"
+#include "zelgame/newYearActivity/model/NewYearActivityModel.h"
+#include "zelgame/newYearActivity/model/constData/NewYearActivityDefine.h"
+#include "zelgame/newYearActivity/view/FestivalActivityView.h"
+#include "zelgame/newYearActivity/view/NewYearActivityLotteryView.h"
+#include "zelgame/operateactivity/model/constData/OperateActivityDefine.h"
+
+namespace {
+
+using namespace OperateActivityDefine;
+
+constexpr int CARD_PILL = 1040001;
+constexpr int CARD_KIT = 32330002;
+
+FestivalLottery& lottery() {
+    return NewYearActivityController::getModel().lottery();
+}
+
+FestivalDrawAccAward accAward(int need, int state) {
+    return {.need_times = need, .state = state, .items = {{.tid = CARD_PILL, .num = need}}};
+}
+
+FestivalDrawLog logRecord(int id, std::int64_t time, std::string name = "花间酒") {
+    return {.id = id, .time = time, .player_name = std::move(name), .item_tid = CARD_PILL, .item_num = 1};
+}
+
+class FestivalLotteryPage : public InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        const std::int64_t now = GameData::get().getServerTime();
+        receive(SC_ADMIN_ACTIVITY_INFO{.list = {{.id = 45,
+                                                 .activity_type = TypeFestivalDraw,
+                                                 .state = StateOpen,
+                                                 .start_time = now - 60,
+                                                 .end_time = now + 86400,
+                                                 .view_params = R"({"theme": 1})"}}});
+    }
+    void panel(int drawsLeft, std::vector<FestivalDrawCard> cards, std::vector<FestivalDrawAccAward> awards = {}) {
+        receive(SC_SEND_FESTIVAL_DRAW_PANEL{.draws_left = drawsLeft,
+                                            .gold = 500,
+                                            .bind_gold = 80,
+                                            .total_draws = 4,
+                                            .cards = std::move(cards),
+                                            .acc_awards = std::move(awards),
+                                            .gold_per_chance = 100});
+    }
+    void openPage() { NewYearActivityController::get().openNewYearActivityView(NewYearActivityDefine::NewYearLottery); }
+};
+
+TEST_F(FestivalLotteryPage, APanelMergesItsCardsByPositionAndAnEmptyOneDealsAnewTwoSecondsLater) {
+    panel(2, {{.pos = 3, .item_tid = CARD_PILL, .item_num = 1}, {.pos = 12, .item_tid = CARD_PILL, .item_num = 1}});
+    takeWarnings();
+    panel(2, {{.pos = 5, .item_tid = CARD_KIT, .item_num = 2}});
+    EXPECT_TRUE(lottery().card(3)) << "a panel naming some cards keeps the others";
+    EXPECT_TRUE(lottery().card(5));
+    EXPECT_FALSE(lottery().card(12)) << "off the board";
+    EXPECT_TRUE(lottery().isAlreadyGotAward(CARD_KIT, 2));
+
+    Heard<Event::ResetLotteryCard> reset;
+    panel(2, {});
+    EXPECT_TRUE(lottery().isResetCards());
+    advance(std::chrono::milliseconds(1900));
+    EXPECT_TRUE(reset.empty());
+    advance(std::chrono::milliseconds(200));
+    EXPECT_EQ(reset.size(), 1U);
+}
+
+TEST_F(FestivalLotteryPage, LogsTakeEachIdOnceNewestFirstAndKeepTwenty) {
+    std::vector<FestivalDrawLog> many;
+    for (int id = 1; id <= 22; ++id) many.push_back(logRecord(id, 1000 + id));
+    Heard<Event::UpdateLotteryRecord> updated;
+    receive(SC_SEND_FESTIVAL_DRAW_LOG{.personal = {}, .server = many});
+    ASSERT_EQ(lottery().serverLog().size(), 20U);
+    EXPECT_EQ(lottery().serverLog().front().id, 22);
+    EXPECT_EQ(lottery().serverLog().back().id, 3);
+    receive(SC_SEND_FESTIVAL_DRAW_LOG{.personal = {}, .server = {logRecord(1, 5000), logRecord(23, 900)}});
+    EXPECT_EQ(lottery().serverLog().front().id, 23) << "an id seen before never comes back";
+    EXPECT_EQ(lottery().serverLog().size(), 20U);
+    receive(SC_SEND_FESTIVAL_DRAW_LOG{});
+    EXPECT_EQ(updated.size(), 2U) << "two empty lists tell nothing";
+}
+
+TEST_F(FestivalLotteryPage, TheShownAwardIsTheFirstClaimableElseTheFirstAheadElseTheLastClaimed) {
+    struct Case {
+        std::vector<FestivalDrawAccAward> awards;
+        int shown;
+    };
+    for (const Case& c :
+         {Case{{accAward(9, 0), accAward(3, 2), accAward(6, 1)}, 6},
+          Case{{accAward(9, 0), accAward(3, 2), accAward(6, 0)}, 6}, Case{{accAward(9, 2), accAward(3, 2)}, 9}}) {
+        panel(0, {{.pos = 1, .item_tid = CARD_PILL, .item_num = 1}}, c.awards);
+        EXPECT_EQ(lottery().shownAccAward()->need_times, c.shown);
+    }
+    EXPECT_EQ(lottery().barValue(), 2);
+    EXPECT_EQ(lottery().accAwardWindowList().front().need_times, 3) << "no claimable one left to come first";
+}
+
+TEST_F(FestivalLotteryPage, ADoubleTapSendsOneDrawUntilItsAnswerOrItsRefusal) {
+    panel(3, {{.pos = 1, .item_tid = CARD_PILL, .item_num = 1}}, {accAward(6, 0)});
+    openPage();
+    advance(std::chrono::milliseconds(300));
+    click("wtCard2/scLuckCard02/imgClosedCard");
+    click("wtCard2/scLuckCard02/imgClosedCard");
+    click("wtCard3/scLuckCard03/imgClosedCard");
+    EXPECT_EQ(sent<CS_FESTIVAL_DRAW>().size(), 1U);
+    receive(SC_SYS_ERROR{.packet_id = CS_FESTIVAL_DRAW::ID, .text_id = 33});
+    click("wtCard3/scLuckCard03/imgClosedCard");
+    EXPECT_EQ(sent<CS_FESTIVAL_DRAW>().size(), 2U) << "a refusal frees the cards";
+    receive(SC_FESTIVAL_DRAW{.pos = 3, .item_tid = CARD_KIT, .item_num = 2, .item_bind = 1, .isHearsay = 1});
+    click("wtCard4/scLuckCard04/imgClosedCard");
+    EXPECT_EQ(sent<CS_FESTIVAL_DRAW>().size(), 3U);
+    inspect<NewYearActivityLotteryView>("turning");
+    advance(std::chrono::milliseconds(800));
+    EXPECT_TRUE(showsText("恭喜获得"));
+}
+
+TEST_F(FestivalLotteryPage, WithoutChancesACardSendsNothingAndAnEarlyClaimSaysHowManyDrawsAreMissing) {
+    panel(0, {{.pos = 1, .item_tid = CARD_PILL, .item_num = 1}}, {accAward(6, 0)});
+    openPage();
+    advance(std::chrono::milliseconds(300));
+    click("wtCard2/scLuckCard02/imgClosedCard");
+    EXPECT_TRUE(sent<CS_FESTIVAL_DRAW>().empty());
+    advanceUntil([this] { return showsText("抽奖次数不足"); });
+    click("btnGift");
+    EXPECT_TRUE(sent<CS_FESTIVAL_DRAW_AWARD>().empty());
+    panel(0, {{.pos = 1, .item_tid = CARD_PILL, .item_num = 1}}, {accAward(6, 1)});
+    click("btnGift");
+    EXPECT_EQ(lastSent<CS_FESTIVAL_DRAW_AWARD>().need_times, 6);
+}
+
+TEST_F(FestivalLotteryPage, APageOpenedWithNoCardUpDealsAndATurnCutShortByClosingNeverDraws) {
+    receive(SC_SEND_FESTIVAL_DRAW_LOG{.personal = {logRecord(1, 1000, "<b>我</b>")},
+                                      .server = {logRecord(2, 1000, "<font color=red>坏</font>")}});
+    panel(2, {});
+    openPage();
+    EXPECT_TRUE(view<NewYearActivityLotteryView>().isDealing());
+    advance(std::chrono::milliseconds(400));
+    inspect<NewYearActivityLotteryView>("mid-deal");
+    advance(std::chrono::seconds(1));
+    EXPECT_FALSE(view<NewYearActivityLotteryView>().isDealing());
+    EXPECT_TRUE(showsText("color=red")) << "a player's markup shows as written";
+    EXPECT_EQ(lastSent<CS_SEND_FESTIVAL_DRAW_LOG>(), CS_SEND_FESTIVAL_DRAW_LOG{});
+    const auto logs = sent<CS_SEND_FESTIVAL_DRAW_LOG>().size();
+    advance(std::chrono::seconds(5));
+    EXPECT_EQ(sent<CS_SEND_FESTIVAL_DRAW_LOG>().size(), logs + 1);
+
+    receive(SC_FESTIVAL_DRAW{.pos = 2, .item_tid = CARD_KIT, .item_num = 2, .item_bind = 1});
+    close<FestivalActivityView>();
+    advance(std::chrono::seconds(1));
+    EXPECT_FALSE(showsText("恭喜获得")) << "the turn ended with the page";
+    const auto afterClose = sent<CS_SEND_FESTIVAL_DRAW_LOG>().size();
+    advance(std::chrono::seconds(6));
+    EXPECT_EQ(sent<CS_SEND_FESTIVAL_DRAW_LOG>().size(), afterClose);
+}
+
+}  // namespace
