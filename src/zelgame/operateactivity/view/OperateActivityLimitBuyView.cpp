@@ -83,9 +83,11 @@ void OperateActivityLimitBuyView::refreshGold() {
     _ui.wtMoneySam.labGold->setText(MainPlayData::get().getGold());
 }
 
-// Down to the next local midnight, then on to the one after.
+// Down to the next local midnight, then on to the one after. A server time beyond the calendar has no next midnight,
+// and the count-down then stays still rather than restart itself for ever.
 void OperateActivityLimitBuyView::startCountdown() {
     const std::int64_t midnight = Time::getNextDayZeroTime(GameData::get().getServerTime());
+    if (midnight <= GameData::get().getServerTime()) return;
     _countdown.start(
         midnight, [this](std::int64_t left) { _ui.rlTime->setText(limitSaleCountdownText(_timeText, left)); },
         [this] { startCountdown(); }, {.overrun = 1});
