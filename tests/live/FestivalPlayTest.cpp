@@ -2,6 +2,7 @@
 // theme set from the game master's console, the window lists that theme's tabs with their time left, the beast page
 // leads to the boss family, and fireworks from the HUD's panel are set off one by one until the panel goes.
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -15,6 +16,7 @@
 #include "zelgame/newYearActivity/model/NewYearActivityModel.h"
 #include "zelgame/newYearActivity/model/constData/NewYearActivityDefine.h"
 #include "zelgame/newYearActivity/view/FestivalActivityView.h"
+#include "zelgame/newYearActivity/view/FestivalDiscountShopView.h"
 #include "zelgame/newYearActivity/view/FestivalExchangeView.h"
 #include "zelgame/newYearActivity/view/NewYearActivityBeastView.h"
 #include "zelgame/newYearActivity/view/NewYearActivityFireworksView.h"
@@ -161,6 +163,29 @@ TEST_F(FestivalPlay, ACardIsTurnedOncePerTapEvenAcrossACutConnectionAndTheDrawAw
     ASSERT_EQ(lottery.shownAccAward()->need_times, 3);
     click("btnGift");
     advanceUntil([&lottery] { return lottery.shownAccAward()->need_times == 6; });
+}
+
+TEST_F(FestivalPlay, ACartFilledLineByLineIsBoughtAtItsTier) {
+    gm("festival 1 0");
+    gm("gold 5000");
+    auto& model = NewYearActivityController::getModel();
+    advanceUntil([&model] { return !model.getDiscountAllData().goods.empty(); });
+    NewYearActivityController::get().openNewYearActivityView(NewYearActivityDefine::FestivalDiscountShop);
+    advanceUntil([this] { return isOpen<FestivalDiscountShopView>(); });
+    const DiscountShopGood first = model.getDiscountAllData().goods.front();
+    click("pgv/0/btnAdd");
+    advance(0.3s);
+    click("pgv/0/btnAdd");
+    advance(0.3s);
+    click("pgv/0/btnAdd");
+    advance(0.3s);
+    EXPECT_EQ(model.getDiscountAllData().cartInfos.front().num, 3);
+    const double total = model.getDiscountDetailInfo().totalPrice;
+    const std::int64_t gold = MainPlayData::get().getGold();
+    click("btnBuy");
+    advanceUntil([&model, &first] { return model.discountShop().good(first.index)->cur_buy == first.cur_buy + 3; });
+    EXPECT_TRUE(model.getDiscountAllData().cartInfos.empty());
+    EXPECT_EQ(MainPlayData::get().getGold(), gold - static_cast<std::int64_t>(std::ceil(total)));
 }
 
 TEST_F(FestivalPlay, FestivalItemsAreExchangedThroughTheNumberWindow) {

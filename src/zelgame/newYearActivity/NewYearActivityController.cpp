@@ -206,3 +206,23 @@ void NewYearActivityController::onSCError(int packetId, const std::vector<std::s
 void NewYearActivityController::reconnect() {
     getModel().lottery().drawLatch().release();
 }
+
+void NewYearActivityController::csDiscountShopChoose(int index, int units) {
+    sendNetMsg(CS_DISCOUNT_SHOP_CHOOSE{.index = index, .num = units});
+}
+
+void NewYearActivityController::csDiscountShopBuy() {
+    sendNetMsg(CS_DISCOUNT_SHOP_BUY{});
+}
+
+void NewYearActivityController::onSCDiscountShopInfo(const SC_DISCOUNT_SHOP_INFO& packet) {
+    getModel().initDiscountShopInfo(packet.goods, packet.tiers);
+}
+
+void NewYearActivityController::onSCDiscountShopCart(const SC_DISCOUNT_SHOP_CART& packet) {
+    getModel().initDiscountShopCart(packet.cart);
+}
+
+void NewYearActivityController::onSCDiscountShopBuy(const SC_DISCOUNT_SHOP_BUY& packet) {
+    getModel().afterDiscountShopBuy(packet.result, packet.bought);
+}

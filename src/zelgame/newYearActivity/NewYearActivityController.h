@@ -79,9 +79,12 @@ public:
     void reconnect() override;
     void onSCSendShopInfo(const SC_SEND_SHOP_INFO& packet);
     void onSCUpdateShopInfo(const SC_UPDATE_SHOP_INFO& packet);
-    void onSCDiscountShopInfo(const SC_DISCOUNT_SHOP_INFO& /*packet*/) { notYetBuilt(); }
-    void onSCDiscountShopCart(const SC_DISCOUNT_SHOP_CART& /*packet*/) { notYetBuilt(); }
-    void onSCDiscountShopBuy(const SC_DISCOUNT_SHOP_BUY& /*packet*/) { notYetBuilt(); }
+    /// The discount shop: every change of a cart line goes to the server, which buys its own copy of the cart.
+    void csDiscountShopChoose(int index, int units);
+    void csDiscountShopBuy();
+    void onSCDiscountShopInfo(const SC_DISCOUNT_SHOP_INFO& packet);
+    void onSCDiscountShopCart(const SC_DISCOUNT_SHOP_CART& packet);
+    void onSCDiscountShopBuy(const SC_DISCOUNT_SHOP_BUY& packet);
     void onSCAaRevelryAchieveCfg(const SC_AA_REVELRY_ACHIEVE_CFG& /*packet*/) { notYetBuilt(); }
     void onSCAaRevelryAchieve(const SC_AA_REVELRY_ACHIEVE& /*packet*/) { notYetBuilt(); }
     void onSCAaRevelryAchieveAward(const SC_AA_REVELRY_ACHIEVE_AWARD& /*packet*/) { notYetBuilt(); }

@@ -5,6 +5,11 @@
 
 namespace Event {
 
+/// The discount shop's goods, the server's cart, or a granted purchase arrived.
+struct FestivalDiscountShopInfoInit {};
+struct FestivalDiscountShopCartInfoInit {};
+struct FestivalDiscountAfterBuy {};
+
 /// The card draw: the panel or the awards for draws changed, a card turned, a new deal begins, the pool or the logs
 /// arrived.
 struct UpdateLotteryProgress {};

@@ -3,6 +3,7 @@
 #include "zelgame/newYearActivity/NewYearActivityController.h"
 #include "zelgame/newYearActivity/model/NewYearActivityModel.h"
 #include "zelgame/newYearActivity/view/FestivalActivityView.h"
+#include "zelgame/newYearActivity/view/FestivalDiscountShopView.h"
 #include "zelgame/newYearActivity/view/FestivalExchangeView.h"
 #include "zelgame/newYearActivity/view/NewYearActivityBeastView.h"
 #include "zelgame/newYearActivity/view/NewYearActivityFireworksView.h"
@@ -14,6 +15,7 @@ void defineNewYearActivityModule(ModuleRow& row) {
     row.controller<NewYearActivityController>().protocol<NewYearActivityProtocol>();
     row.view<FestivalActivityView>({.style = UIDefine::MODAL});
     row.view<NewYearActivityBeastView>();
+    row.view<FestivalDiscountShopView>();
     row.view<FestivalExchangeView>();
     row.view<NewYearActivityMallView>();
     row.view<NewYearActivityLotteryView>();

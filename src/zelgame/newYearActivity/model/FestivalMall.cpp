@@ -16,7 +16,7 @@ FestivalShopItem clamped(FestivalShopItem entry) {
 }  // namespace
 
 void FestivalMall::init(const std::vector<FestivalShopItem>& list) {
-    _entries.clear();
+    _activityShopList.clear();
     for (const FestivalShopItem& entry : list) store(entry);
 }
 
@@ -25,17 +25,17 @@ void FestivalMall::update(const std::vector<FestivalShopItem>& list) {
 }
 
 void FestivalMall::store(const FestivalShopItem& entry) {
-    _entries[entry.index] = clamped(entry);
+    _activityShopList[entry.index] = clamped(entry);
 }
 
 Ptr<const FestivalShopItem> FestivalMall::entry(int index) const {
-    const auto found = _entries.find(index);
-    return found != _entries.end() ? &found->second : nullptr;
+    const auto found = _activityShopList.find(index);
+    return found != _activityShopList.end() ? &found->second : nullptr;
 }
 
 bool FestivalMall::isRed(std::int64_t points) const {
-    if (_isViewed) return false;
-    return std::ranges::any_of(_entries, [points](const auto& each) {
+    if (activityShopViewIsOpen) return false;
+    return std::ranges::any_of(_activityShopList, [points](const auto& each) {
         const FestivalShopItem& entry = each.second;
         return entry.price_type == PRICE_POINTS && entry.new_price <= points && !isSoldOut(entry);
     });

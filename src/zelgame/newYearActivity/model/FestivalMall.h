@@ -19,11 +19,11 @@ public:
     void init(const std::vector<FestivalShopItem>& list);
     /// Changed entries; the others stay.
     void update(const std::vector<FestivalShopItem>& list);
-    const std::map<int, FestivalShopItem>& entries() const { return _entries; }
+    const std::map<int, FestivalShopItem>& entries() const { return _activityShopList; }
     Ptr<const FestivalShopItem> entry(int index) const;
 
-    bool isViewed() const { return _isViewed; }
-    void setViewed(bool isViewed) { _isViewed = isViewed; }
+    bool isViewed() const { return activityShopViewIsOpen; }
+    void setViewed(bool isViewed) { activityShopViewIsOpen = isViewed; }
     /// Points buy an entry that is not bought out, and the mall was not looked at since they changed.
     bool isRed(std::int64_t points) const;
 
@@ -36,6 +36,6 @@ public:
 private:
     void store(const FestivalShopItem& entry);
 
-    std::map<int, FestivalShopItem> _entries;
-    bool _isViewed = false;
+    std::map<int, FestivalShopItem> _activityShopList;
+    bool activityShopViewIsOpen = false;
 };

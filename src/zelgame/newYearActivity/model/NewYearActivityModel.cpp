@@ -5,9 +5,12 @@
 #include "core/GameMode.h"
 #include "core/Timer.h"
 #include "core/ui/UI.h"
+#include "core/utils/Time.h"
 #include "platform/base/Log.h"
+#include "platform/base/Preferences.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
+#include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/newYearActivity/NewYearActivityEvents.h"
 #include "zelgame/newYearActivity/view/FestivalExchangeView.h"
@@ -16,6 +19,7 @@
 void NewYearActivityModel::initData() {
     _mall.reset();
     _exchange.reset();
+    _discount.reset();
     _lottery.reset();
     _dealDelay = std::make_unique<Owner>();
 }
@@ -91,4 +95,38 @@ void NewYearActivityModel::showLotteryAwardData(const std::vector<RewardRecord>&
 void NewYearActivityModel::initFestivalLotteryLogsData(const std::vector<FestivalDrawLog>& personal,
                                                        const std::vector<FestivalDrawLog>& server) {
     if (_lottery.mergeLogs(personal, server)) fireGlobalEvent(Event::UpdateLotteryRecord{});
+}
+
+void NewYearActivityModel::initDiscountShopInfo(const std::vector<DiscountShopGood>& goods,
+                                                const std::vector<DiscountTier>& tiers) {
+    _discount.init(goods, tiers);
+    fireGlobalEvent(Event::FestivalDiscountShopInfoInit{});
+}
+
+void NewYearActivityModel::initDiscountShopCart(const std::vector<DiscountCartEntry>& cart) {
+    if (_discount.initCart(cart)) fireGlobalEvent(Event::FestivalDiscountShopCartInfoInit{});
+}
+
+void NewYearActivityModel::afterDiscountShopBuy(int result, const std::vector<DiscountCartEntry>& bought) {
+    constexpr int BOUGHT = 1;
+    if (result != BOUGHT) return;
+    const auto rewards = _discount.afterBuy(bought);
+    if (!rewards.empty()) TipController::get().showDCSortGiftResult(rewards);
+    fireGlobalEvent(Event::FestivalDiscountAfterBuy{});
+}
+
+namespace {
+
+std::int64_t today() {
+    return Time::getZeroTime(GameData::get().getServerTime());
+}
+
+}  // namespace
+
+bool NewYearActivityModel::getIsLookedInGame() const {
+    return game().preferences().getInt(FestivalDiscountCart::LOOKED_KEY) == today();
+}
+
+void NewYearActivityModel::setAlreadyLookedInGame() {
+    game().preferences().setInt(FestivalDiscountCart::LOOKED_KEY, today());
 }

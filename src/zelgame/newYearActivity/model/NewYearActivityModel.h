@@ -4,12 +4,15 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/mvc/BaseModel.h"
 #include "platform/base/NotYetBuilt.h"
 #include "protocol/NewYearActivityProtocol.h"
 #include "protocol/OperateActivityProtocol.h"
+#include "zelgame/newYearActivity/model/FestivalDiscountCart.h"
 #include "zelgame/newYearActivity/model/FestivalExchangeRows.h"
 #include "zelgame/newYearActivity/model/FestivalLottery.h"
 #include "zelgame/newYearActivity/model/FestivalMall.h"
@@ -38,7 +41,42 @@ public:
     void initFestivalLotteryLogsData(const std::vector<FestivalDrawLog>& personal,
                                      const std::vector<FestivalDrawLog>& server);
     bool isShowLotteryRedDot() const { return _lottery.isRed(); }
+    int getLotteryTimes() const { return _lottery.drawsLeft(); }
+    std::int64_t getLotteryCostGold() const { return _lottery.panel().gold; }
+    std::int64_t getLotteryCostBindGold() const { return _lottery.panel().bind_gold; }
+    std::int64_t getLotteryResetTime() const { return _lottery.panel().reset_time; }
+    int getLotteryTotalDrawTimes() const { return _lottery.panel().total_draws; }
+    std::int64_t getLotteryNeedGold() const { return _lottery.panel().gold_per_chance; }
+    Ptr<const RewardRecord> getIsOpenedAndAwardByIndex(int position) const { return _lottery.card(position); }
+    bool isResetCards() const { return _lottery.isResetCards(); }
+    bool isAlreadyGotAward(int tid, std::int64_t num) const { return _lottery.isAlreadyGotAward(tid, num); }
+    std::vector<RewardRecord> getLotteryAwardData() const { return _lottery.pool(); }
+    std::vector<FestivalDrawAccAward> getLotteryTotalAwardData() const { return _lottery.accAwards(); }
+    std::optional<FestivalDrawAccAward> getLotteryShowAccAwardData() const { return _lottery.shownAccAward(); }
+    int getLotteryAccAwardStateByIndex(int position) const { return _lottery.accAwardState(position); }
+    /// The bar's maximum and value.
+    std::pair<int, int> getLotteryAccAwardBarInfo() const {
+        return {FestivalLottery::BAR_MAXIMUM, _lottery.barValue()};
+    }
+    std::vector<FestivalDrawAccAward> getLotteryShowAccAwardViewData() const { return _lottery.accAwardWindowList(); }
+    const std::vector<FestivalDrawLog>& getLotteryPersonalLog() const { return _lottery.personalLog(); }
+    const std::vector<FestivalDrawLog>& getLotteryServerLog() const { return _lottery.serverLog(); }
     FestivalLottery& lottery() { return _lottery; }
+
+    /// The discount shop.
+    void initDiscountShopInfo(const std::vector<DiscountShopGood>& goods, const std::vector<DiscountTier>& tiers);
+    void initDiscountShopCart(const std::vector<DiscountCartEntry>& cart);
+    /// A granted purchase shows what it gave; any other result changes nothing.
+    void afterDiscountShopBuy(int result, const std::vector<DiscountCartEntry>& bought);
+    FestivalDiscountData& getDiscountAllData() { return _discount.data(); }
+    Ptr<const DiscountCartGood> getCartGoodInfo(int index) { return _discount.cartGood(index); }
+    DiscountDetail getDiscountDetailInfo() { return _discount.detail(); }
+    void removeGooodFromCart(int index) { _discount.removeGood(index); }
+    const FestivalDiscountCart& discountShop() const { return _discount; }
+    /// Once a day for the whole device, until the tab is opened.
+    bool isRedOnDiscount() const { return !getIsLookedInGame(); }
+    bool getIsLookedInGame() const;
+    void setAlreadyLookedInGame();
 
     /// The festival exchange.
     void initExchangeInfo(const std::vector<FestivalExchangeRow>& rows);
@@ -63,6 +101,7 @@ public:
 private:
     FestivalMall _mall;
     FestivalExchangeRows _exchange;
+    FestivalDiscountCart _discount;
     FestivalLottery _lottery;
     /// The new deal after an empty panel, which ends with the model at a return to login.
     std::unique_ptr<Owner> _dealDelay = std::make_unique<Owner>();

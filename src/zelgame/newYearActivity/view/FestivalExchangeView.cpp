@@ -24,6 +24,7 @@
 #include "zelgame/newYearActivity/NewYearActivityEvents.h"
 #include "zelgame/newYearActivity/model/NewYearActivityModel.h"
 #include "zelgame/newYearActivity/view/FestivalActivityView.h"
+#include "zelgame/newYearActivity/view/FestivalCells.h"
 #include "zelgame/operateactivity/OperateActivityController.h"
 #include "zelgame/operateactivity/model/constData/OperateActivityDefine.h"
 #include "zelgame/props/PropsController.h"
@@ -47,17 +48,6 @@ constexpr int BIG_STEP = 10;
 
 NewYearActivityModel& model() {
     return NewYearActivityController::getModel();
-}
-
-/// A cell of the reward without its own count text, for a template the tables know; else the marked placeholder.
-void showReward(Ptr<zel::Widget> holder, const RewardRecord& reward, std::int64_t shownCount) {
-    PropItem::clear(holder);
-    if (!conf(table::item_data).find(reward.tid)) return;
-    PropItem::createItem(
-        holder,
-        PropsController::createPropsVo(
-            {.itemTid = reward.tid, .cnt = shownCount, .isBind = reward.bind, .expTime = reward.deadline}),
-        {.notShowCnt = shownCount <= 1});
 }
 
 std::string colouredName(int tid) {
@@ -110,7 +100,7 @@ void FestivalExchangeView::onRowAdd(const zel::ItemEvent& event) {
     for (int at = 0; at < countOf(costs); ++at) {
         const CostCell costCell{list->getItem(at)};
         const RewardRecord& cost = costs.at(static_cast<std::size_t>(at));
-        showReward(costCell.wtIcon, cost, 1);
+        FestivalCells::show(costCell.wtIcon, cost, {.count = 1});
         const std::int64_t held = FestivalExchangeRows::holding(cost);
         costCell.rlabNum->setText(fmt::format("<font align='right' color={}>{}/{}</font>",
                                               held >= cost.num ? ENOUGH : SHORT, held, cost.num));
@@ -118,7 +108,7 @@ void FestivalExchangeView::onRowAdd(const zel::ItemEvent& event) {
     }
     list->setScrollEnabled(countOf(costs) >= SCROLLING_COSTS);
 
-    if (!awards.empty()) showReward(cell.wtGoal, awards.front(), awards.front().num);
+    if (!awards.empty()) FestivalCells::show(cell.wtGoal, awards.front());
     cell.rlabLimit->setText(
         item->hasLimit()
             ? "<font align='center'>" +
@@ -165,7 +155,7 @@ void SpringExchangeNumberView::active(const FestivalExchangeItem& item) {
     _item = item;
     const auto& awards = item.row.awards;
     const RewardRecord award = awards.empty() ? RewardRecord{} : awards.front();
-    showReward(_ui.wtIcon, award, award.num);
+    FestivalCells::show(_ui.wtIcon, award);
     _ui.rlabName->setText(qualityColoredItemName(award.tid, false));
     _ui.labHave->setText(fmt::format("拥有：{}", BagController::getModel().getCntByItemTId(award.tid)));
     _ui.labCan->setText(fmt::format("可兑换次数：{}", item.canExchangeCount));

@@ -30,6 +30,7 @@
 #include "zelgame/newYearActivity/model/FestivalLottery.h"
 #include "zelgame/newYearActivity/model/NewYearActivityModel.h"
 #include "zelgame/newYearActivity/view/FestivalActivityView.h"
+#include "zelgame/newYearActivity/view/FestivalCells.h"
 #include "zelgame/props/PropsController.h"
 #include "zelgame/props/view/PropItem.h"
 #include "zelgame/tip/TipController.h"
@@ -58,22 +59,6 @@ FestivalLottery& lottery() {
     return NewYearActivityController::getModel().lottery();
 }
 
-std::string drawItemName(int tid) {
-    const auto row = conf(table::item_data).find(tid);
-    if (!row) return {};
-    const auto quality = static_cast<std::size_t>(std::clamp(row->defaultcolor, 0, Quality::MaxTypeNumber));
-    return fmt::format("<font color = '{}'>{}</font>", Quality::PropNameColor.at(quality), row->name);
-}
-
-/// A cell of the reward, for a template the tables know; else the marked placeholder.
-void showDrawReward(Ptr<zel::Widget> holder, const RewardRecord& reward, bool isClaimed = false) {
-    PropItem::clear(holder);
-    if (!conf(table::item_data).find(reward.tid)) return;
-    PropItem::createItem(
-        holder, PropsController::createPropsVo({.itemTid = reward.tid, .cnt = reward.num, .isBind = reward.bind}))
-        .setAwardGetState(isClaimed);
-}
-
 std::string twoDigits(int value) {
     return fmt::format("{:02}", value);
 }
@@ -81,11 +66,13 @@ std::string twoDigits(int value) {
 std::string logLine(const FestivalDrawLog& record, bool isPersonal) {
     const std::string name = "<font color=#5332be>" + zel::escapeMarkup(record.player_name) + "</font>";
     const std::string line =
-        lang(text::FestivalLotteryServerLine, name, drawItemName(record.item_tid), record.item_num);
+        lang(text::FestivalLotteryServerLine, name,
+             FestivalCells::colouredName(record.item_tid, Quality::PropNameColor, true), record.item_num);
     if (!isPersonal) return line;
     const Time::Date date = Time::toDate(record.time);
     return lang(text::FestivalLotteryLogTime, date.day, twoDigits(date.hour), twoDigits(date.min)) + "<br/>" +
-           lang(text::FestivalLotteryOwnLine, name, drawItemName(record.item_tid), record.item_num);
+           lang(text::FestivalLotteryOwnLine, name,
+                FestivalCells::colouredName(record.item_tid, Quality::PropNameColor, true), record.item_num);
 }
 
 }  // namespace
@@ -135,7 +122,7 @@ void NewYearActivityLotteryView::active(const FestivalPageData& /*data*/) {
     fillMoneyLine();
     showLog();
     refreshProgress();
-    showDrawReward(_ui.wtBestItem, {.tid = BEST_ITEM, .num = 1});
+    FestivalCells::show(_ui.wtBestItem, {.tid = BEST_ITEM, .num = 1});
     _ui.labRefreshTime->setText(lang(text::FestivalLotteryRefresh));
 }
 
@@ -169,7 +156,7 @@ void NewYearActivityLotteryView::showFace(int position) {
     face.imgCheck->setVisible(false);
     const auto card = lottery().card(position);
     if (!card) return;
-    showDrawReward(face.wtIcon, *card);
+    FestivalCells::show(face.wtIcon, *card);
     face.labName->setText(qualityColoredItemName(card->tid));
 }
 
@@ -226,7 +213,9 @@ void NewYearActivityLotteryView::onLotterySuccess(const Event::LotterySuccess& e
         {*_delays, [this, position, isHearsay] {
              showFace(position);
              if (const auto card = lottery().card(position)) {
-                 TipController::get().showMsgOnNode(lang(text::FestivalLotteryGot, drawItemName(card->tid), card->num));
+                 TipController::get().showMsgOnNode(
+                     lang(text::FestivalLotteryGot,
+                          FestivalCells::colouredName(card->tid, Quality::PropNameColor, true), card->num));
              }
              if (isHearsay) WidgetEffects::addEffect(looksOf(position), HEARSAY_EFFECT, {.once = true, .remove = true});
          }});
@@ -314,7 +303,7 @@ void ShowLotteryAwardView::onAwardAdd(const zel::ItemEvent& event) {
     const auto award = findNth(_pool, event.index + 1);
     if (!award) return;
     const layout::SpringLotteryTips::WtPool cell{event.item};
-    showDrawReward(cell.wtIcon, *award, lottery().isAlreadyGotAward(award->tid, award->num));
+    FestivalCells::show(cell.wtIcon, *award, {.isClaimed = lottery().isAlreadyGotAward(award->tid, award->num)});
     cell.labName->setText(qualityColoredItemName(award->tid));
 }
 
@@ -329,7 +318,7 @@ void ShowLotteryAccAwardView::active() {
         for (int item = 0; item < countOf(award.items); ++item) {
             const layout::SpringLotteryCheckTips::WtRow::WtAward cell{row.lvItems->getItem(item)};
             const RewardRecord& reward = award.items.at(static_cast<std::size_t>(item));
-            showDrawReward(cell.wtIcon, reward, award.state == AwardClaimState::AlreadyGot);
+            FestivalCells::show(cell.wtIcon, reward, {.isClaimed = award.state == AwardClaimState::AlreadyGot});
             cell.labName->setText(qualityColoredItemName(reward.tid));
         }
     }

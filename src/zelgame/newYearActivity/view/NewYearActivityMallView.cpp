@@ -19,6 +19,7 @@
 #include "zelgame/newYearActivity/model/FestivalMall.h"
 #include "zelgame/newYearActivity/model/NewYearActivityModel.h"
 #include "zelgame/newYearActivity/view/FestivalActivityView.h"
+#include "zelgame/newYearActivity/view/FestivalCells.h"
 #include "zelgame/operateactivity/OperateActivityController.h"
 #include "zelgame/operateactivity/model/OperateActivityModel.h"
 #include "zelgame/operateactivity/model/constData/OperateActivityDefine.h"
@@ -46,13 +47,6 @@ NewYearActivityModel& mallModel() {
 
 bool canBuy(const FestivalShopItem& entry) {
     return entry.limit_times - entry.buy_times > 0;
-}
-
-/// A cell of the good's item, for a template the tables know; else the marked placeholder.
-void showGood(Ptr<zel::Widget> holder, const FestivalShopItem& entry) {
-    PropItem::clear(holder);
-    if (!conf(table::item_data).find(entry.item_tid)) return;
-    PropItem::createItem(holder, PropsController::createPropsVo({.itemTid = entry.item_tid, .cnt = entry.num}));
 }
 
 /// A bare picture of the discount tags; a discount of 10 or more has none.
@@ -119,7 +113,7 @@ void NewYearActivityMallView::onItemAdd(const zel::ItemEvent& event) {
     const auto entry = findNth(_list, event.index + 1);
     if (!entry) return;
     const GoodCell cell{event.item};
-    showGood(cell.wtIcon, *entry);
+    FestivalCells::show(cell.wtIcon, {.tid = entry->item_tid, .num = entry->num});
     cell.labName->setText(qualityColoredItemName(entry->item_tid));
     const std::string tag = discountTag(entry->discount);
     cell.imgDiscount->setVisible(!tag.empty());
@@ -195,7 +189,7 @@ void NewYearMallSubView::active(const std::vector<FestivalShopItem>& datas, int 
     for (int position = 1; position <= countOf(_datas); ++position) {
         const ChoiceCell cell{_ui.lvGoods->getItem(position - 1)};
         const FestivalShopItem& entry = nth(_datas, position);
-        showGood(cell.wtIcon, entry);
+        FestivalCells::show(cell.wtIcon, {.tid = entry.item_tid, .num = entry.num});
         cell.labName->setText(qualityColoredItemName(entry.item_tid));
         cell.scState->setState(entry.buy_times >= entry.limit_times ? SOLD_OUT_LOOK : BUYABLE_LOOK);
         bindEvent(cell.wtGou, [this, position] { toggle(position); });

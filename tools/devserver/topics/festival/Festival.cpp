@@ -1,6 +1,7 @@
 #include "devserver/topics/festival/Festival.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -97,6 +98,8 @@ Festival::Festival(Server& server) : Topic(server) {
     server.on(this, &Festival::onDrawAward);
     server.on(this, &Festival::onDrawLog);
     server.on(this, &Festival::onShowPool);
+    server.on(this, &Festival::onDiscountChoose);
+    server.on(this, &Festival::onDiscountBuy);
     server.topic<Purse>().spent.connect({this, &Festival::onGoldSpent});
     server.topic<Bag>().used.connect({this, &Festival::onUsed});
     server.topic<OperateActivities>().festivalChanged.connect({this, [this] {
@@ -129,6 +132,21 @@ void Festival::load() {
                              .cost_awards = costsOf(each.at("costs")),
                              .max_exchange_times = each.value("limit", 0)});
     }
+    _discountGoods.clear();
+    const auto& discount = data.at("discount");
+    for (const auto& each : discount.at("goods")) {
+        _discountGoods.push_back({.index = each.at("index").get<int>(),
+                                  .item_tid = each.at("tid").get<int>(),
+                                  .num = each.value("num", std::int64_t{1}),
+                                  .bind = each.value("bind", 1),
+                                  .price = each.at("price").get<std::int64_t>(),
+                                  .discount_price = each.value("discount_price", std::int64_t{0}),
+                                  .max_buy = each.value("max_buy", 0),
+                                  .tag = each.value("tag", std::string{})});
+    }
+    _discountTiers.clear();
+    for (const auto& each : discount.at("tiers"))
+        _discountTiers.push_back({.count = each.at("count").get<int>(), .discount = each.at("discount").get<int>()});
     _pool.clear();
     const auto& draw = data.at("card_draw");
     _goldPerChance = draw.value("gold_per_chance", std::int64_t{100});
@@ -201,6 +219,10 @@ void Festival::sendOpenTabs(Session& session) {
     const auto& operating = _server.topic<OperateActivities>();
     if (operating.openRecord(TypeFestivalShop)) session.send(SC_SEND_SHOP_INFO{.list = mallOf(*session.character)});
     if (operating.openRecord(TypeFestivalDraw)) session.send(drawPanelOf(*session.character));
+    if (operating.openRecord(TypeFestivalDiscount)) {
+        session.send(SC_DISCOUNT_SHOP_INFO{.goods = discountOf(*session.character), .tiers = _discountTiers});
+        session.send(session.character->kept<SC_DISCOUNT_SHOP_CART>());
+    }
     if (operating.openRecord(TypeFestivalExchange))
         session.send(SC_AA_EXCHANGE_INFO{.rows = exchangeOf(*session.character)});
 }
@@ -392,6 +414,60 @@ void Festival::onShowPool(Session& session, const CS_SHOW_FESTIVAL_DRAW&) {
     session.send(SC_SHOW_FESTIVAL_DRAW{.pool = pool});
 }
 
+std::vector<DiscountShopGood> Festival::discountOf(Character& character) const {
+    std::vector<DiscountShopGood> goods = _discountGoods;
+    for (DiscountShopGood& good : goods)
+        good.cur_buy = static_cast<int>(character.number(fmt::format("festival/discount/{}", good.index)));
+    return goods;
+}
+
+void Festival::onDiscountChoose(Session& session, const CS_DISCOUNT_SHOP_CHOOSE& request) {
+    if (std::ranges::find(_discountGoods, request.index, &DiscountShopGood::index) == _discountGoods.end()) return;
+    auto& cart = session.character->kept<SC_DISCOUNT_SHOP_CART>().cart;
+    std::erase_if(cart, [&request](const DiscountCartEntry& line) { return line.index == request.index; });
+    if (request.num > 0) cart.push_back({.index = request.index, .num = request.num});
+}
+
+// The cart is priced at its tier, a fraction rounded up, so that the client's own test of the gold always agrees.
+void Festival::onDiscountBuy(Session& session, const CS_DISCOUNT_SHOP_BUY&) {
+    constexpr int REFUSED = 0;
+    constexpr int BOUGHT = 1;
+    constexpr double PERCENT = 100;
+    Character& character = *session.character;
+    auto& cart = character.kept<SC_DISCOUNT_SHOP_CART>().cart;
+    const auto goods = discountOf(character);
+    if (!isOpen(session, TypeFestivalDiscount) || cart.empty())
+        return session.send(SC_DISCOUNT_SHOP_BUY{.result = REFUSED});
+    double total = 0;
+    int units = 0;
+    std::vector<RewardRecord> items;
+    for (const DiscountCartEntry& line : cart) {
+        const auto good = std::ranges::find(goods, line.index, &DiscountShopGood::index);
+        if (good == goods.end()) continue;
+        if (good->max_buy > 0 && good->cur_buy + line.num > good->max_buy)
+            return session.send(SC_DISCOUNT_SHOP_BUY{.result = REFUSED});
+        total += static_cast<double>(good->discount_price > 0 ? good->discount_price : good->price) * line.num;
+        units += line.num;
+        items.push_back({.tid = good->item_tid, .num = good->num * line.num, .bind = good->bind});
+    }
+    int rate = 100;
+    for (const DiscountTier& tier : _discountTiers) {
+        if (tier.count <= units) rate = tier.discount;
+    }
+    const Purse::Price price{.attribute = AttributeConsts::UPDATE_GOLD,
+                             .amount = static_cast<std::int64_t>(std::ceil(total * rate / PERCENT))};
+    if (!_server.topic<Purse>().pay(session, {price}, items, BagDefine::SourceType::MALL))
+        return session.send(SC_DISCOUNT_SHOP_BUY{.result = REFUSED});
+    SC_DISCOUNT_SHOP_BUY reply{.result = BOUGHT};
+    for (const DiscountCartEntry& line : cart) {
+        std::int64_t& bought = character.number(fmt::format("festival/discount/{}", line.index));
+        bought += line.num;
+        reply.bought.push_back({.index = line.index, .num = static_cast<int>(bought)});
+    }
+    cart.clear();
+    session.send(reply);
+}
+
 void Festival::onUsed(Session& session, const ItemDataRow& item, std::int64_t count) {
     const auto awards = _fireworkAwards.find(item.id);
     if (awards == _fireworkAwards.end()) return;
@@ -411,6 +487,9 @@ void Festival::reset(Session& session) {
         character.number(fmt::format("festival/drawaward/{}", award.needTimes)) = 0;
     for (const char* key : {"festival/draws", "festival/drawn", "festival/drawspent"}) character.number(key) = 0;
     character.kept<SC_SEND_FESTIVAL_DRAW_LOG>() = {};
+    character.kept<SC_DISCOUNT_SHOP_CART>() = {};
+    for (const DiscountShopGood& good : _discountGoods)
+        character.number(fmt::format("festival/discount/{}", good.index)) = 0;
     sendOpenTabs(session);
 }
 

@@ -56,12 +56,19 @@ private:
     void onShowPool(Session& session, const CS_SHOW_FESTIVAL_DRAW&);
     void logDraw(Session& session, const RewardRecord& item, bool isRare);
 
+    /// The discount shop: goods with limits, tiers, and a cart per character that follows the client's.
+    std::vector<DiscountShopGood> discountOf(Character& character) const;
+    void onDiscountChoose(Session& session, const CS_DISCOUNT_SHOP_CHOOSE& request);
+    void onDiscountBuy(Session& session, const CS_DISCOUNT_SHOP_BUY&);
+
     void onUsed(Session& session, const ItemDataRow& item, std::int64_t count);
     void reset(Session& session);
 
     std::vector<FestivalShopItem> _mall;
     std::vector<FestivalExchangeRow> _exchange;
     std::vector<PoolEntry> _pool;
+    std::vector<DiscountShopGood> _discountGoods;
+    std::vector<DiscountTier> _discountTiers;
     std::vector<DrawAward> _drawAwards;
     std::int64_t _goldPerChance = 100;
     /// Everyone's rare draws and the bots', newest last, with ids that grow.

@@ -52,6 +52,8 @@ FestivalTabList tabViewList() {
         tab(NewYearActivityMall, "NewYearActivityMallView",
             [](std::optional<int>) { return NewYearActivityController::get().isNewYearActivityMallIsShowRed(); }),
         tab(FestivalFrontPage, "NewYearFestivalFrontPageView"),
+        tab(FestivalDiscountShop, "FestivalDiscountShopView",
+            [](std::optional<int>) { return NewYearActivityController::getModel().isRedOnDiscount(); }),
         tab(FestivalExchange, "FestivalExchangeView",
             [](std::optional<int>) { return NewYearActivityController::getModel().isRedOnExchange(); }),
     };

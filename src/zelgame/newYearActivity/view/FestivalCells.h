@@ -1,0 +1,29 @@
+// What the festival pages share of their item cells: the server's items drawn whatever their template, and item
+// names in their quality colour.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/ui/QualityLooks.h"
+#include "platform/ui/Widget.h"
+#include "protocol/ProtocolType.h"
+
+struct FestivalCellOptions {
+    /// In place of the reward's own count.
+    std::optional<std::int64_t> count{};
+    bool isClaimed = false;
+    bool notTips = false;
+};
+
+namespace FestivalCells {
+
+/// An item cell of the reward. A template that the tables lack is logged once and drawn as the marked placeholder
+/// with its count, and no item is made of it.
+void show(Ptr<zel::Widget> holder, const RewardRecord& reward, const FestivalCellOptions& options = {});
+/// The name in its quality's colour of the list, as "<font color=...>name</font>"; empty for an unknown template.
+std::string colouredName(int tid, const Quality::Colors& colours = Quality::PropNameColor, bool quoted = false);
+
+}  // namespace FestivalCells
