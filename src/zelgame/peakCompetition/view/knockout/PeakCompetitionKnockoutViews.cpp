@@ -8,8 +8,10 @@
 #include "core/ui/UIUtil.h"
 #include "core/utils/Lang.h"
 #include "core/utils/Time.h"
+#include "platform/engine/animation/AnimationNode.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picturebox.h"
+#include "platform/ui/SpriteWidget.h"
 #include "platform/ui/StateContainer.h"
 #include "platform/ui/bars/ProgressBar.h"
 #include "texts/peakCompetition.h"
@@ -244,11 +246,23 @@ void PeakKnockoutResult<Layout>::show(int state, int awardRow, int effectId) {
     const auto row = awardRow > 0 ? PeakCompetitionModel::getSingleCombatRankAwardData(awardRow) : nullptr;
     AwardCells::show(ui.conPanel.lvAwardItemList, row ? row->award : std::vector<RewardRecord>{});
     ui.conPanel.lvAwardItemList->setVisible(static_cast<bool>(row));
-    UIUtil::addEffect(ui.conAnimation, effectId);
+    showPanelUnderEffect(effectId);
     _countdown = Define::SINGLE_COMBAT_RESULT_TIME;
     ui.conPanel.btnConfirm.lblName->setText(lang(text::PeakConfirmIn, _countdown));
     this->killTimer(_timer);
     _timer = this->setTimer(1, [this] { tick(); });
+}
+
+/// The panel comes with its effect, once the effect's animation has loaded.
+template <class Layout>
+void PeakKnockoutResult<Layout>::showPanelUnderEffect(int effectId) {
+    auto& ui = this->_ui;
+    ui.conPanel->setVisible(false);
+    const auto effect = UIUtil::addEffect(ui.conAnimation, effectId);
+    const auto& animation = effect ? effect->getAnimation().getAnimationSet() : nullptr;
+    const auto showPanel = [this] { this->_ui.conPanel->setVisible(true); };
+    if (!animation) return showPanel();
+    animation->addLoadedCallback({this->whileOpen(), showPanel});
 }
 
 template <class Layout>

@@ -102,6 +102,7 @@ protected:
     void show(int state, int awardRow, int effectId);
 
 private:
+    void showPanelUnderEffect(int effectId);
     void tick();
     void confirm();
 
