@@ -16,6 +16,7 @@
 #include "devserver/topics/celebration/SpeedRanks.h"
 #include "devserver/topics/character/Characters.h"
 #include "devserver/topics/chat/Chat.h"
+#include "devserver/topics/convoy/Escorts.h"
 #include "devserver/topics/defendGoddess/GoddessDefence.h"
 #include "devserver/topics/diceTreasureHunt/DiceBoards.h"
 #include "devserver/topics/draw/GirlBoxes.h"
@@ -191,6 +192,7 @@ void addAllTopics(Server& server) {
     server.addTopic<GuildHome>();
     server.addTopic<Bots>();
     server.addTopic<BossFamily>();
+    server.addTopic<Escorts>();
     server.addTopic<TerritoryWar>();
     server.addTopic<FieldBosses>();
     server.addTopic<FieldHunt>();

@@ -230,6 +230,17 @@ void Chat::postBotLine(Actor& bot, int channel, const std::string& text, int voi
     }
 }
 
+void Chat::postWorldLineOf(Actor& speaker, const std::string& text, Ptr<const Session> but) {
+    constexpr int IN_WORLD = 1;
+    const auto looks = speaker.as<MapPlayerRecord>();
+    if (!looks) return;
+    const SC_PLAYER_CHAT_SYSTEM line{
+        .channel = WORLD, .content = text, .display_mask = IN_WORLD, .message = senderOf(speaker, *looks, WORLD)};
+    for (const auto& session : _server.players()) {
+        if (session.get() != but.get() && !isBlocked(*session->character, speaker.id)) session->send(line);
+    }
+}
+
 ChatMessageRecord Chat::senderOf(Actor& bot, const MapPlayerRecord& looks, int channel) {
     constexpr int WOMAN = 2;
     const int avatar = looks.avatar != 0 ? looks.avatar : looks.sex == WOMAN ? 2001 : 1001;

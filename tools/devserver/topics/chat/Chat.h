@@ -48,6 +48,9 @@ public:
     /// A line of another player's, in the world channel, for everyone.
     void postBotLine(Actor& bot, int channel, const std::string& text, int voiceTime = 0,
                      const std::string& voiceId = {});
+    /// A world line in the server's words, which may hold links, under a player's or a bot's name, for everyone but
+    /// `but`.
+    void postWorldLineOf(Actor& speaker, const std::string& text, Ptr<const Session> but = {});
     /// Its link, as the client's codec writes it.
     static std::string marketLink(int itemTid, const std::string& itemName);
 

@@ -152,6 +152,12 @@ Ptr<const Shop::Goods> Shop::findForSale(int itemTid, int payType) const {
     return nullptr;
 }
 
+std::optional<std::int64_t> Shop::goldPriceOf(int itemTid) const {
+    const auto goods = findForSale(itemTid, ShopDefine::PayType::Gold);
+    if (!goods) return std::nullopt;
+    return nowPrice(goods->record);
+}
+
 std::int64_t Shop::nowPrice(const ShopGoodsRecord& record) const {
     const std::int64_t now = _server.wholeNow();
     const bool inWindow = record.start_time <= now && now < record.end_time;

@@ -2,6 +2,8 @@
 // gold first, the daily limits, a discount and the rank-activity goods that a game master switches.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "devserver/server/Server.h"
@@ -18,6 +20,8 @@ public:
 
     /// The currency's attribute; 0 for a pay type that has none.
     static int attributeOf(int payType);
+    /// What one of the item costs in gold now, when the shop sells it for gold without a limit.
+    std::optional<std::int64_t> goldPriceOf(int itemTid) const;
 
 private:
     struct Goods {

@@ -1,0 +1,171 @@
+#include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "platform/ui/rich/Markup.h"
+#include "protocol/BattleProtocol.h"
+#include "protocol/ChatProtocol.h"
+#include "protocol/ConvoyProtocol.h"
+#include "protocol/MapProtocol.h"
+#include "zelgame/bag/BagController.h"
+#include "zelgame/bag/model/BagModel.h"
+#include "zelgame/convoy/ConvoyController.h"
+#include "zelgame/convoy/model/ConvoyModel.h"
+#include "zelgame/convoy/view/ConvoyNavView.h"
+#include "zelgame/convoy/view/ConvoyResultViews.h"
+#include "zelgame/convoy/view/ConvoyTraceView.h"
+#include "zelgame/convoy/view/ConvoyView.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/model/GuideModel.h"
+#include "zelgame/relive/view/ReliveView.h"
+#include "zelgame/scene/utils/MainPlayerStateUtil.h"
+#include "zelgame/sociality/ChatUtil.h"
+#include "zelgame/sociality/SocialityController.h"
+#include "zelgame/sociality/model/SocialityModel.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int ESCORT_REFRESH_ITEM = 2150001;
+constexpr int GODDESS = 4;
+constexpr int MOST_REFRESHES = 30;
+constexpr int ROBBER_STRIKE = 1;
+constexpr std::string_view HELP_LINK = "12&#";
+
+class EscortPlay : public AgainstServer {
+protected:
+    EscortPlay() : AgainstServer(Link::Sockets, {.bots = 4}) {}
+
+    void SetUp() override {
+        AgainstServer::SetUp();
+        // The guides of the functions that the level opens would stand over the escort's windows.
+        GuideController::getModel().showGuide = false;
+    }
+
+    static const ConvoyModel& model() { return ConvoyController::getModel(); }
+
+    static bool isReadyOn(int mapId) {
+        return MainPlayData::get().mapId == mapId && !MainPlayerStateUtil::getPlayerIsChangingMap();
+    }
+
+    void goTo(int mapId, int x, int y) {
+        gm(fmt::format("map {} {} {}", mapId, x, y));
+        advanceUntil([mapId] { return isReadyOn(mapId); });
+    }
+
+    /// From the hall's way to the escort NPC, through refreshes, to the start.
+    void startGoddessEscort() {
+        gm("level 40");
+        gm(fmt::format("item {} 60", ESCORT_REFRESH_ITEM));
+        advanceUntil([] {
+            return MainPlayData::get().level == 40 &&
+                   BagController::getModel().getCntByItemTId(ESCORT_REFRESH_ITEM) > 0;
+        });
+        ConvoyController::get().goToFindBeginNpc();
+        advanceUntil([] { return game().ui().isOpened<ConvoyView>(); });
+        inspect<ConvoyView>("live");
+        for (int refresh = 0; refresh < MOST_REFRESHES && model().getConvoyLevel() < GODDESS; ++refresh) {
+            click("btnImprove");
+            advance(0.3s);
+        }
+        ASSERT_EQ(model().getConvoyLevel(), GODDESS) << "refreshes raise the level by chance";
+        click("btnConvoy");
+        step();
+        if (isVisible("btn_sure")) click("btn_sure");  // outside the double periods it asks
+        advanceUntil([] { return ConvoyController::get().isInConvoying() && game().ui().isOpened<ConvoyTraceView>(); });
+    }
+
+    /// The link of the latest call for help that the player has, as "level;id;name;rate".
+    static std::string lastHelpLink(const std::vector<SC_PLAYER_CHAT_SYSTEM>& lines) {
+        for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+            for (const std::string& link : zel::parseMarkup(line->content).links) {
+                if (link.starts_with(HELP_LINK)) return link.substr(HELP_LINK.size());
+            }
+        }
+        return {};
+    }
+};
+
+TEST_F(EscortPlay, AnEscortIsRaisedStartedDeliveredOnceGuardedAndRobbedByAnotherPlayer) {
+    startGoddessEscort();
+    advance(1s);  // the screen comes back as the escort window closes
+    inspect<ConvoyTraceView>("live");
+
+    // The call for help reaches another player, who answers it.
+    RawPlayer guard(server, "guard");
+    guard.send(CS_MAP_ENTER{});
+    guard.gm("level 40");
+    advance(0.5s);
+    click("btnHelp");
+    advanceUntil([&guard] { return !lastHelpLink(guard.received<SC_PLAYER_CHAT_SYSTEM>()).empty(); });
+    const std::string link = lastHelpLink(guard.received<SC_PLAYER_CHAT_SYSTEM>());
+    const std::string playerId = MainPlayData::get().getPlayerId();
+    EXPECT_NE(link.find(";" + playerId + ";"), std::string::npos) << link;
+    guard.send(CS_CONVOY_PROTECT_TARGET{.player_id = playerId});
+    advanceUntil([&guard] { return !guard.received<SC_CONVOY_PROTECT_TARGET>().empty(); });
+    EXPECT_EQ(guard.received<SC_CONVOY_PROTECT_TARGET>().back().convoy_level, GODDESS);
+
+    // The first point, reached by the trace panel's walk.
+    goTo(202, 7400, 5632);
+    click("wtConvoy/btnGo");
+    advanceUntil([] { return game().ui().isOpened<ConvoyNavView>(); });
+    inspect<ConvoyNavView>("live");
+    EXPECT_EQ(model().getPhase(), 2);
+    EXPECT_TRUE(ConvoyController::get().isInConvoying());
+
+    // On the second stage another player kills him and takes the escort.
+    click("btnClose");
+    goTo(107, 3000, 1810);
+    RawPlayer robber(server, "robber");
+    robber.send(CS_MAP_ENTER{});
+    robber.gm("level 60");
+    robber.gm("map 107 3040 1810");
+    advance(0.5s);
+    robber.send(CS_MAP_ENTER{});
+    advanceUntil([&robber, &playerId] {
+        robber.send(CS_BATTLE_SKILL{.skill_id = ROBBER_STRIKE, .target_ids = {playerId}});
+        return !robber.received<SC_ROB_RESULT>().empty();
+    });
+    const SC_ROB_RESULT robbed = robber.received<SC_ROB_RESULT>().back();
+    EXPECT_EQ(robbed.convoy_level, GODDESS);
+    EXPECT_EQ(robbed.rob_times, 1);
+    advanceUntil([&guard] { return !guard.received<SC_PROTECT_RESULT>().empty(); });
+    EXPECT_EQ(guard.received<SC_PROTECT_RESULT>().back().result, 3) << "the guarded escort was robbed";
+
+    advanceUntil([] { return model().getIsNormalState(); });
+    EXPECT_FALSE(game().ui().isOpened<ConvoyDefeatView>()) << "the defeat waits for the revival";
+    advanceUntil([this] { return isOpen<ReliveView>(); });
+    click("btn_relivepoint");
+    advanceUntil([] { return game().ui().isOpened<ConvoyDefeatView>(); });
+    inspect<ConvoyDefeatView>("live");
+    EXPECT_TRUE(showsText("robber"));
+}
+
+TEST_F(EscortPlay, APlayerAnswersABotsCallAndIsPaidWhenTheGuardedEscortArrives) {
+    gm("level 40");
+    advanceUntil([] { return MainPlayData::get().level == 40; });
+    gm("convoybot");
+    const auto& world = SocialityController::getModel().getChannelData(ChannelType::WORLD);
+    const auto helpLink = [&world]() -> std::string {
+        for (auto line = world.rbegin(); line != world.rend(); ++line) {
+            for (const std::string& link : zel::parseMarkup(line->content).links) {
+                if (link.starts_with(HELP_LINK)) return link;
+            }
+        }
+        return {};
+    };
+    advanceUntil([&helpLink] { return !helpLink().empty(); });
+    zel::ElementEvent tap;
+    tap.value = helpLink();
+    EXPECT_TRUE(ChatUtil::linkClickHandler(tap));
+    step();
+    click("btn_sure");
+    advanceUntil([] { return model().getIsProtectState() && game().ui().isOpened<ConvoyTraceView>(); });
+    inspect<ConvoyTraceView>("liveGuarding");
+    const int guardsBefore = model().getProtectTimes();
+    advanceUntil([] { return model().getIsNormalState(); });
+    EXPECT_EQ(model().getProtectTimes(), guardsBefore + 1) << "the bot's escort arrived";
+    EXPECT_FALSE(game().ui().isOpened<ConvoyTraceView>());
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// The escort: at the start NPC a player raises his escort's level with refresh items, starts it, and takes it to two
+// points in turn before its time runs out, paid at each. In the second stage anyone may rob it by killing him. He may
+// call the world for help; whoever answers guards the escort and is paid when it arrives. Bots escort along the
+// same road, so that a player can guard or rob one.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "devserver/topics/world/World.h"
+#include "protocol/ConvoyProtocol.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
+
+struct ConvoyPosRow;
+
+namespace dev {
+
+class Escorts : public Topic {
+public:
+    /// An escort runs out after this long of the game clock.
+    static constexpr std::int64_t TimeLimit = 20 * 60;
+    /// A stage is done inside this distance of its point.
+    static constexpr float ArrivalDistance = 210;
+    static constexpr int TopLevel = 4;
+
+    explicit Escorts(Server& server);
+
+    void onCreate(Character& character) override;
+    void onEntry(Session& session) override;
+    void update(double dt) override;
+
+    /// A bot sets out on the second stage not far from its point and calls for help.
+    void startBotEscort();
+    /// A bot comes up to the player and kills him, robbing his escort if it is in its second stage.
+    void robBy(Session& victim);
+
+private:
+    enum State { Normal = 0, Ing = 1, Protect = 2 };
+    enum Result { Delivered = 1, Robbed = 2, Failed = 3 };
+    enum GuardResult { Guarded = 1, OutOfTime = 2, GuardedRobbed = 3 };
+
+    /// A running escort, a player's or a bot's, by the escorting actor's id.
+    struct Run {
+        int level = 1;
+        int stage = 1;
+        std::int64_t limit = 0;
+        /// The player ids of its guards.
+        std::set<std::string> guards;
+        bool isBot = false;
+        Weak<Actor> bot{};
+        std::string name;
+        int rate = 0;
+    };
+
+    void addGmCommands();
+    void onFly(Session& session, const CS_FLY_TO_START_NPC&);
+    void onRefresh(Session& session, const CS_REFRESH_CONVOY_LEVEL& request);
+    void onStart(Session& session, const CS_CONVOY_START&);
+    void onFinish(Session& session, const CS_CONVOY_FINISH& request);
+    void onSkill(Session& session, const CS_USE_CONVOY_SKILL&);
+    void onCallForHelp(Session& session, const CS_CONVOY_PLEASE_PROTECT_ME&);
+    void onFavorAward(Session& session, const CS_GET_CONVOY_FAVORABILITY_AWARD&);
+    void onProtect(Session& session, const CS_CONVOY_PROTECT_TARGET& request);
+    void onFlyToTarget(Session& session, const CS_CONVOY_FLY_TO_PROTECT_TARGET&);
+    void onCancel(Session& session, const CS_CANCEL_PROTECT&);
+    void onFell(Actor& killer, Actor& dead);
+    void onNewDay();
+
+    // A player's own escort.
+    SC_PLAYER_CONVOY_INFO& infoOf(Character& character);
+    SC_PLAYER_CONVOY_TIMES_INFO& timesOf(Character& character);
+    void sendInfo(Session& session);
+    int bonusOf() const;
+    bool isTimesLeft(Character& character);
+    void deliver(Session& session, Run& run);
+    void endRun(Session& session, Run& run, Result result, const std::string& robber = {});
+    void pay(Session& session, int awardId, int rate);
+    void showLevel(const Actor& escort, int level);
+
+    // Guards and robbers.
+    void callForHelp(Actor& escort, const Run& run);
+    void endGuards(Run& run, GuardResult result);
+    void stopGuarding(Session& guard);
+    void payRobber(Session& robber, const Run& run, const std::string& robbedName);
+    void moveBotEscorts(double dt);
+    static Ptr<const ConvoyPosRow> places();
+    /// The award columns of an escort level.
+    enum class AwardKind { First, Second, Fail, Rob };
+    /// 0 for a player level without a row or an escort level outside 1 to 4.
+    static int awardOf(int playerLevel, int level, AwardKind kind);
+    /// An award's records, each raised by the rate.
+    static std::vector<RewardRecord> scaledAward(int awardId, int rate);
+    static constexpr int Source = BagDefine::SourceType::GM;
+    void endBotEscort(const std::string& id, Run& run, GuardResult result);
+
+    Ptr<Session> sessionOf(const std::string& characterId) const;
+    std::string nameOf(const Actor& actor) const;
+
+    World& _world;
+    std::map<std::string, Run> _runs;
+    /// The escort that each guard guards, by the guard's player id.
+    std::map<std::string, std::string> _guarding;
+    double _sinceCheck = 0;
+    double _sinceBotLeg = 0;
+    double _sinceBotStart = 0;
+};
+
+}  // namespace dev
