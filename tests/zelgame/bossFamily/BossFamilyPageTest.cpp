@@ -1,12 +1,17 @@
 #include "core/GameMode.h"
+#include "core/utils/Lang.h"
 #include "protocol/BossFamilyProtocol.h"
+#include "protocol/PlayHallProtocol.h"
 #include "support/InGame.h"
+#include "texts/bossFamily.h"
 #include "zelgame/bossFamily/BossFamilyController.h"
 #include "zelgame/bossFamily/model/BossFamilyModel.h"
 #include "zelgame/bossFamily/model/constData/BossFamilyConst.h"
 #include "zelgame/bossFamily/view/BossFamilyMainView.h"
 #include "zelgame/bossFamily/view/BossFamilyView.h"
 #include "zelgame/global/GameData.h"
+#include "zelgame/playhall/model/constData/PlayHallDefine.h"
+#include "zelgame/playhall/view/ActivityNoticeView.h"
 
 namespace {
 
@@ -88,6 +93,26 @@ TEST_F(BossFamilyPage, LookingAtThePageDuringTheRampagePutsItsRedDotOut) {
     openPage();
     EXPECT_TRUE(model.getHasTouchTab());
     EXPECT_FALSE(model.isDupCanChallenge());
+}
+
+TEST_F(BossFamilyPage, TheRampageCountsDownToItsEndAndLeadsTheDropsWithItsOwn) {
+    constexpr int RAMPAGE = 116;
+    constexpr std::int64_t HOUR = 3600;
+    const std::int64_t now = GameData::get().getServerTime();
+    receive(SC_ACTIVITY_DATA{.list = {{.id = RAMPAGE,
+                                       .state = PlayHallDefine::ActivityNoticeState::Start,
+                                       .start_time = now - HOUR,
+                                       .end_time = now + HOUR}}});
+    step();
+    if (isOpen<ActivityNoticeView>()) close<ActivityNoticeView>();
+    sendFloors();
+    receive(SC_BOSS_FAMILY_PLAYER_INFO{.times = 3});
+    openPage();
+    click("pgvBossList/1");
+    advance(1100ms);
+    inspect<BossFamilyMainView>("rampage");
+    EXPECT_TRUE(showsText(lang(text::DropTipRampage)));
+    EXPECT_TRUE(showsText("首领狂暴中，")) << textOf("rlabShowWhenRampage");
 }
 
 }  // namespace
