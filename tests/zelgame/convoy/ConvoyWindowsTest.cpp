@@ -238,6 +238,19 @@ TEST_F(ConvoyWindows, TheTracePanelLocksTheCallForHelpForFiveSeconds) {
     EXPECT_EQ(textOf("labTimeLeft"), "00分00秒") << "never below 0";
 }
 
+TEST_F(ConvoyWindows, TheEscortsSkillIsUsedOnceAndThenOnlySaysSo) {
+    escorting(1);
+    step();
+    click("btnSkill");
+    EXPECT_EQ(sent<CS_USE_CONVOY_SKILL>().size(), 1U);
+    EXPECT_TRUE(told(text::EscortSkillUsedNow));
+    receive(SC_USE_CONVOY_SKILL{.is_use_skill = 1});
+    EXPECT_TRUE(widget("btnSkill").isGrayEnabled());
+    click("btnSkill");
+    EXPECT_TRUE(told(text::EscortSkillAlreadyUsed));
+    EXPECT_EQ(sent<CS_USE_CONVOY_SKILL>().size(), 1U);
+}
+
 TEST_F(ConvoyWindows, TheTracePanelSlidesAsideAndBack) {
     escorting(1);
     step();

@@ -1,5 +1,7 @@
 #include "zelgame/convoy/view/ConvoyLooks.h"
 
+#include <array>
+
 #include "core/managers/ConfigManager.h"
 #include "core/ui/UIUtil.h"
 #include "core/utils/Lang.h"

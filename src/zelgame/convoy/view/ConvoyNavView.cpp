@@ -1,5 +1,9 @@
 #include "zelgame/convoy/view/ConvoyNavView.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "core/GameMode.h"
 #include "core/managers/TimerManager.h"
 #include "core/utils/Lang.h"

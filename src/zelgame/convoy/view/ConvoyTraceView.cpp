@@ -1,6 +1,8 @@
 #include "zelgame/convoy/view/ConvoyTraceView.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "core/GameMode.h"
 #include "core/managers/ConfigManager.h"
@@ -169,7 +171,8 @@ void ConvoyTraceView::onUpdateTimes() {
 }
 
 void ConvoyTraceView::updateBtnSkillState() {
-    setWidgetEnabled(_ui.panel.wtBody.wtConvoy.btnSkill, !convoy().getIsUseConvoySkill());
+    // Grey, yet pressable: a press says that the skill has been used.
+    _ui.panel.wtBody.wtConvoy.btnSkill->setGrayEnabled(convoy().getIsUseConvoySkill());
 }
 
 void ConvoyTraceView::onBtnSkill() {

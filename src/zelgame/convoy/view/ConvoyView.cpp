@@ -1,6 +1,7 @@
 #include "zelgame/convoy/view/ConvoyView.h"
 
 #include <algorithm>
+#include <array>
 
 #include <fmt/format.h>
 

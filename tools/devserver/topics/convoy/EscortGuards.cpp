@@ -1,5 +1,6 @@
 // The escort's other players: calls for help and the guards who answer them, robbers, and the bots' own escorts.
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
