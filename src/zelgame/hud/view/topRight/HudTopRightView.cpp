@@ -37,7 +37,6 @@ void HudTopRightView::onCreate() {
     });
     setTimer(DEVICE_PERIOD_SECONDS, &HudTopRightView::refreshTime);
     setTimer(DEVICE_PERIOD_SECONDS, &HudTopRightView::refreshSignPower);
-    _notice.onUpdateActivityNotice();
 }
 
 void HudTopRightView::active() {
@@ -46,6 +45,8 @@ void HudTopRightView::active() {
     _buttons.activate();
     refreshTime();
     refreshSignPower();
+    // Here and not at its making: the notice may open the start window, which no window's making may do.
+    _notice.onUpdateActivityNotice();
     const bool isDuel = MapTypeUtil::isInPeakCompetitionSingleCombat();
     if (isDuel || MapTypeUtil::isInPeakCompetitionMultiCombat()) onAllBtnsVisibleUpdate(false);
     _ui.wt1->setVisible(!isDuel);
