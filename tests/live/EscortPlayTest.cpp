@@ -1,6 +1,7 @@
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "platform/ui/rich/Markup.h"
+#include "platform/ui/scroll/ListView.h"
 #include "protocol/BattleProtocol.h"
 #include "protocol/ChatProtocol.h"
 #include "protocol/ConvoyProtocol.h"
@@ -16,6 +17,7 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/GuideModel.h"
+#include "zelgame/playhall/view/ActivityNoticeView.h"
 #include "zelgame/relive/view/ReliveView.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/sociality/ChatUtil.h"
@@ -166,6 +168,33 @@ TEST_F(EscortPlay, APlayerAnswersABotsCallAndIsPaidWhenTheGuardedEscortArrives) 
     advanceUntil([] { return model().getIsNormalState(); });
     EXPECT_EQ(model().getProtectTimes(), guardsBefore + 1) << "the bot's escort arrived";
     EXPECT_FALSE(game().ui().isOpened<ConvoyTraceView>());
+}
+
+TEST_F(EscortPlay, OutsideTheDoublePeriodsTheRefreshBuysWithGoldAndAnEscortOutOfTimeFails) {
+    gm("level 40");
+    gm("clockto 16 0");
+    gm("item 10001 100");
+    advanceUntil([] { return MainPlayData::get().level == 40 && MainPlayData::get().getGold() >= 100; });
+    advance(1s);
+    if (isOpen<ActivityNoticeView>()) close<ActivityNoticeView>();  // what the hour starts
+    ConvoyController::get().openEnter();
+    advanceUntil([] { return game().ui().isOpened<ConvoyView>(); });
+    click("cbAutoBuy");
+    const std::int64_t gold = MainPlayData::get().getGold();
+    click("btnImprove");
+    advanceUntil([gold] { return MainPlayData::get().getGold() < gold; });
+    EXPECT_EQ(MainPlayData::get().getGold(), gold - 10) << "the missing refresh token, bought for gold";
+
+    click("btnConvoy");
+    step();
+    ASSERT_TRUE(isVisible("btn_sure")) << "outside the double periods the start asks first";
+    click("btn_sure");
+    advanceUntil([] { return ConvoyController::get().isInConvoying(); });
+    gm("clock 21");
+    advanceUntil([] { return game().ui().isOpened<ConvoyDefeatView>(); });
+    inspect<ConvoyDefeatView>("liveOutOfTime");
+    EXPECT_TRUE(model().getIsNormalState());
+    EXPECT_EQ(widget<zel::ListView>("lvAward").getItemCount(), 0);
 }
 
 }  // namespace

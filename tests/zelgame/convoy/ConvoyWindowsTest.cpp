@@ -210,6 +210,18 @@ TEST_F(ConvoyWindows, TheContinueWindowGoesOnByItselfOnlyWhenChosen) {
     EXPECT_FALSE(isOpen<ConvoyNavView>());
 }
 
+TEST_F(ConvoyWindows, OutsideAnEscortTheContinueWindowShowsTheDoublePeriodsAndLeadsToTheStart) {
+    ConvoyController::get().openNavView();
+    step();
+    inspect<ConvoyNavView>("begin");
+    EXPECT_TRUE(isVisible("wtBegin"));
+    EXPECT_FALSE(isVisible("wtContinue"));
+    EXPECT_EQ(textOf("wtBegin/labTime1"), "12:00 - 14:30");
+    click("btnGo");
+    EXPECT_FALSE(isOpen<ConvoyNavView>());
+    EXPECT_EQ(sent<CS_FLY_TO_START_NPC>().size(), 1U) << "from the field it flies to the start NPC";
+}
+
 TEST_F(ConvoyWindows, TheTracePanelLocksTheCallForHelpForFiveSeconds) {
     escorting(2, 3, GameData::get().getServerTime() + 65);
     step();
