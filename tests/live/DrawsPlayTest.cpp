@@ -20,6 +20,7 @@
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/lottery/view/LotteryView.h"
+#include "zelgame/playhall/view/ActivityNoticeView.h"
 
 namespace {
 
@@ -41,6 +42,12 @@ public:
         gm("drawseed 7");
         gm("wheelseed 7");
         advanceUntil([] { return BeautyLotteryController::get().isBeautyLotteryFunctionOpen(); });
+    }
+
+    /// The escort's double period at the clock's noon is announced once, when the HUD next shows; the player puts
+    /// the notice away.
+    void putNoticeAway() {
+        if (isOpen<ActivityNoticeView>()) close<ActivityNoticeView>();
     }
 
     std::int64_t serverGold() { return server.topic<dev::Players>().get(session(), AttributeConsts::UPDATE_GOLD); }
@@ -90,6 +97,7 @@ public:
     /// Confirms the result window of a draw and lets the prizes fly back.
     void confirmResult() {
         advanceUntil([this] { return isOpen<BeautyLotteryDrawAwardView>(); });
+        putNoticeAway();
         click("btnConfirm");
         advance(0.6s);
     }
@@ -106,11 +114,13 @@ public:
     /// Confirms the success window of a ring draw and lets the ring come back.
     void confirmRingResult() {
         advanceUntil([this] { return isOpen<DestinyGiftSuccessView>(); });
+        putNoticeAway();
         click("btnShop");
         advance(2s);
     }
     /// Closes what a draw answered during a cut may have opened.
     void dismiss() {
+        putNoticeAway();
         if (isOpen<BeautyLotteryDrawAwardView>()) click("btnConfirm");
         if (isOpen<DestinyGiftSuccessView>()) click("btnShop");
         advance(2s);

@@ -11,6 +11,7 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/holyShield/HolyShieldController.h"
 #include "zelgame/holyShield/model/HolyShieldModel.h"
+#include "zelgame/playhall/view/ActivityNoticeView.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/trump/TrumpController.h"
@@ -116,6 +117,9 @@ TEST_F(GrowingUp, TheHermitOfTheTempleChangesTheSexForAPill) {
         [] { return game().ui().isOpened("ChangeSexView") && !MainPlayerStateUtil::getPlayerIsChangingMap(); });
     // The walk has crossed from the village into the hermit's own map.
     EXPECT_EQ(MainPlayData::get().mapId, ChangeSexDefine::NpcMapId);
+    // The escort's double period at the clock's noon is announced as the HUD shows again; put it away.
+    advance(1s);
+    if (isOpen<ActivityNoticeView>()) close<ActivityNoticeView>();
     tapAndWait("btnChange");
     click("btn_sure");
     advanceUntil([] { return game().isRestartRequested(); });
@@ -128,6 +132,8 @@ TEST_F(GrowingUp, TheHermitOfTheTempleChangesTheSexForAPill) {
               sex == GameConsts::SEX_MAN ? CharacterDefine::SkillIndex[0].female : CharacterDefine::SkillIndex[0].male);
     // The client learns of the cooldown only when the server refuses the next change.
     gm(fmt::format("item {} 1", ChangeSexDefine::ItemTid));
+    advance(1s);
+    if (isOpen<ActivityNoticeView>()) close<ActivityNoticeView>();  // announced again in the new run
     ChangeSexController::get().openView();
     tapAndWait("btnChange");
     tapAndWait("btn_sure");
