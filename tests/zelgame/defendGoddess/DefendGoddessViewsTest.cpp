@@ -199,6 +199,7 @@ TEST_F(GoddessWindows, TheMasterStartsAndConvenesOnceEveryFiveSeconds) {
     receive(SC_PLAYER_GUILD{.guild_id = "7", .job = MASTER});
     receive(panel(0, 1));
     open<DefendGoddessTraceView>();
+    inspect<DefendGoddessTraceView>("waiting");
     click("imgStart");
     ASSERT_TRUE(isOpen<TipDialogView>());
     click("btn_sure");
