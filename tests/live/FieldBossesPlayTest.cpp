@@ -5,6 +5,7 @@
 #include "core/managers/ConfigManager.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/dup/Dungeons.h"
+#include "devserver/topics/field/Field.h"
 #include "devserver/topics/field/FieldBosses.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/World.h"
@@ -129,6 +130,22 @@ TEST_F(FieldBossesPlay, TwoPlayersFightOneCopyTheSecondJoiningTheWaveWhereItStan
     EXPECT_EQ(applyFor(late), dev::FieldBosses::Closed);
     const auto entered = first.received<SC_DUP_MULTI_REGION_PANEL>().back().entered_list;
     EXPECT_EQ(std::ranges::find(entered, FIELD_BOSS, &BossEnteredRecord::dup_id)->is_entered, 1);
+}
+
+TEST_F(FieldBossesPlay, AFieldDungeonsClearRaisesTheDaysActivity) {
+    constexpr int NETHER = 9001;
+    RawPlayer player(server, "fbclr");
+    toField(player);
+    player.gm("item 2030001 1");
+    advance(0.1s);
+    player.send(CS_DUP_APPLY{.dup_id = NETHER});
+    advance(0.1s);
+    ASSERT_EQ(player.received<SC_DUP_APPLY>().back().result, dev::Dungeons::Granted);
+    arrive(player);
+    advance(4s);
+    killAll(player);
+    ASSERT_EQ(player.received<SC_DUP_PASS_PROMPT>().size(), 1U);
+    EXPECT_EQ(player.received<SC_UPDATE_ACTIVE_INFO>().back().active_value, dev::Field::ACTIVITY_A_CLEAR);
 }
 
 }  // namespace

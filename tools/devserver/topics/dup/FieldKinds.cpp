@@ -10,6 +10,7 @@
 #include "devserver/topics/dup/DupKinds.h"
 #include "devserver/topics/dup/DupRun.h"
 #include "devserver/topics/dup/StagePanels.h"
+#include "devserver/topics/field/Field.h"
 #include "devserver/topics/field/FieldBosses.h"
 #include "devserver/topics/guild/GuildStore.h"
 #include "devserver/topics/guild/Guilds.h"
@@ -65,8 +66,10 @@ public:
     void onEnter(Dungeons& dungeons, Session& session, DupRun& run) const override {
         if (const int ticket = ticketOf(run.dupId)) dungeons.server().topic<Bag>().take(session, ticket, 1);
     }
+    /// A clear raises the field's activity.
     void onPass(Dungeons& dungeons, Session& session, DupRun& /*run*/) const override {
         dungeons.server().topic<StagePanels>().sendRegionPanel(session);
+        dungeons.server().topic<Field>().addActivity(session, Field::ACTIVITY_A_CLEAR);
     }
     /// A dungeon passed before is swept for a ticket.
     std::vector<DupSweepRecord> sweep(Dungeons& dungeons, Session& session, int dupId) const override {

@@ -95,9 +95,7 @@ void Field::giveTasks(Session& session) {
 }
 
 void Field::onTaskHandedIn(Session& session, int type) {
-    if (type != TaskKind::ExtraterritorialWar) return;
-    activityOf(*session.character).active_value += ACTIVITY_A_TASK;
-    tellActivity(session);
+    if (type == TaskKind::ExtraterritorialWar) addActivity(session, ACTIVITY_A_TASK);
 }
 
 void Field::onExit(Session& session, const CS_EXIT_REGION&) {
@@ -115,8 +113,11 @@ void Field::tellActivity(Session& session) {
 }
 
 void Field::onKilled(Session& session, Actor& monster) {
-    if (monster.mapId != MAP) return;
-    activityOf(*session.character).active_value += ACTIVITY_A_KILL;
+    if (monster.mapId == MAP) addActivity(session, ACTIVITY_A_KILL);
+}
+
+void Field::addActivity(Session& session, int points) {
+    activityOf(*session.character).active_value += points;
     tellActivity(session);
 }
 

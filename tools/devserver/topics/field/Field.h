@@ -18,10 +18,13 @@ public:
     static constexpr int MAP = 9101;
     static constexpr int ACTIVITY_A_KILL = 5;
     static constexpr int ACTIVITY_A_TASK = 20;
+    static constexpr int ACTIVITY_A_CLEAR = 15;
 
     explicit Field(Server& server);
 
     void onEntry(Session& session) override;
+    /// Raises the day's activity score, as a field dungeon's clear does, and tells the player.
+    void addActivity(Session& session, int points);
 
 private:
     void onPanel(Session& session, const CS_REGION_PANEL&);
