@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui/scroll/ListView.h"
 #include "protocol/PlayHallProtocol.h"
 #include "protocol/TowerPVPProtocol.h"
 #include "support/InWorld.h"
@@ -130,6 +131,20 @@ TEST_F(TowerPVPWindows, TheResultShowsTheChampionsBlockOnlyToTheFirst) {
         if (rank == 1) inspect<TowerPVPResultView>();
         close<TowerPVPResultView>();
     }
+
+    // Its cells come one a frame, and a window closed half-way stops making them.
+    const std::vector<TowerPVPAward> awards{
+        {.tid = 2060001, .num = 3}, {.tid = 2050001, .num = 2}, {.tid = 10012, .num = 9}};
+    receive(SC_PVPPT_RESULT{.score = 500, .rank = 2, .awards = awards});
+    step();
+    const auto cells = [this] { return widget<zel::ListView>("awardList").getItems().size(); };
+    EXPECT_LT(cells(), awards.size());
+    advance(0.1s);
+    EXPECT_EQ(cells(), awards.size());
+    receive(SC_PVPPT_RESULT{.score = 500, .rank = 2, .awards = awards});
+    step();
+    close<TowerPVPResultView>();
+    advance(0.1s);
 }
 
 TEST_F(TowerPVPWindows, TheFloorAwardListMarksTheFloorsReached) {

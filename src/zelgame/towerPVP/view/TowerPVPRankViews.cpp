@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Async.h"
 #include "core/managers/ConfigManager.h"
 #include "core/ui/UIUtil.h"
 #include "core/utils/Lang.h"
@@ -163,8 +164,13 @@ void TowerPVPResultView::active(const SC_PVPPT_RESULT& result) {
     fill(isChampion ? _ui.wtChampionReward.awardList : _ui.awardList, awards);
 }
 
-void TowerPVPResultView::fill(Ptr<zel::ListView> list, const std::vector<TowerResultAward>& awards) {
+void TowerPVPResultView::fill(Ptr<zel::ListView> list, std::vector<TowerResultAward> awards) {
+    _filling.stop();
     list->clearItems();
+    _filling = runAsync([this, list, awards = std::move(awards)] { return fillOneAFrame(list, awards); });
+}
+
+Coroutine TowerPVPResultView::fillOneAFrame(Ptr<zel::ListView> list, std::vector<TowerResultAward> awards) {
     for (const TowerResultAward& award : awards) {
         const auto made = _ui.wtItemBox->clone();
         const Ptr<zel::Widget> box = made;
@@ -175,5 +181,6 @@ void TowerPVPResultView::fill(Ptr<zel::ListView> list, const std::vector<TowerRe
         const auto item = conf(table::item_data).find(award.tid);
         cell.itemName->setText(item ? item->name : std::string());
         UIUtil::setNameColorByStep(cell.itemName, std::clamp(award.quality, 0, 6));
+        co_await Async::pause();
     }
 }

@@ -51,5 +51,9 @@ public:
 private:
     void onCreate() override;
     void bindAllEvents() override;
-    void fill(Ptr<zel::ListView> list, const std::vector<TowerResultAward>& awards);
+    /// One cell a frame; a new filling stops the last one first.
+    void fill(Ptr<zel::ListView> list, std::vector<TowerResultAward> awards);
+    Coroutine fillOneAFrame(Ptr<zel::ListView> list, std::vector<TowerResultAward> awards);
+
+    AsyncTask _filling;
 };
