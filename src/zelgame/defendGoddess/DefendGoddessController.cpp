@@ -8,6 +8,7 @@
 #include "core/net/Net.h"
 #include "core/ui/UI.h"
 #include "core/utils/Lang.h"
+#include "platform/base/Log.h"
 #include "protocol/DefendGoddessProtocol.h"
 #include "schema/award.h"
 #include "schema/guild_goddess.h"
@@ -172,11 +173,12 @@ void DefendGoddessController::onSCPanelInfo(const SC_PANEL_INFO& packet) {
 void DefendGoddessController::onSCFetchStageAward(const SC_FETCH_STAGE_AWARD& packet) {
     auto& model = getModel();
     const int round = LoopActivityController::get().getRoundNum();
-    if (const auto row = ConfigManager::getGoddessConfig(model.getAwardCfgName(), packet.stage)) {
-        const auto entry = std::ranges::find(row->award_list_2, round, &GoddessRoundAward::cycle);
-        const auto award = entry != row->award_list_2.end() ? ConfigManager::getAwardInfo(entry->award_id) : nullptr;
-        if (award) TipController::get().showGetGiftResult(award->index);
-    }
+    // A stage past the table changes nothing, so that the red dot's count of received boxes stays true.
+    const auto row = ConfigManager::getGoddessConfig(model.getAwardCfgName(), packet.stage);
+    if (!row) return log_warn("the goddess stage table has no stage {}", packet.stage);
+    const auto entry = std::ranges::find(row->award_list_2, round, &GoddessRoundAward::cycle);
+    const auto award = entry != row->award_list_2.end() ? ConfigManager::getAwardInfo(entry->award_id) : nullptr;
+    if (award) TipController::get().showGetGiftResult(award->index);
     model.updateAwardInfo(packet.stage);
     fireGlobalEvent(Event::DefendGoddessAwardRefresh{packet.stage});
     fireGlobalEvent(Event::DefendGoddessRedDoc{});

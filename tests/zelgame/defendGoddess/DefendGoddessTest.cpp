@@ -46,6 +46,10 @@ TEST_F(DefendGoddess, TheRedDotWaitsForTheBoxesOfTheStagesReached) {
     receive(unnamed);
     EXPECT_EQ(model().getAwardCfgList().size(), 6U) << "a panel without table names keeps the tables it has";
     EXPECT_TRUE(DefendGoddessController::get().checkRedDoc());
+    receive(SC_FETCH_STAGE_AWARD{.stage = 99});
+    takeWarnings();
+    EXPECT_EQ(model().getAwardList().size(), 2U) << "a stage past the table changes nothing";
+    EXPECT_TRUE(DefendGoddessController::get().checkRedDoc());
 }
 
 TEST_F(DefendGoddess, OnlyAnUnaskedPanelThatTurnsToAFightAsksToJoin) {
