@@ -121,8 +121,9 @@ TEST_F(GoddessWindows, AClaimedBoxOpensItsRewardsAndALockedOneSendsNothing) {
 }
 
 TEST_F(GoddessWindows, WithoutAttemptsTheWayInIsClosed) {
-    openMain(panel(5, 0));
+    openMain(panel(5, -1));
     EXPECT_FALSE(widget("btnGo").isEnabled());
+    EXPECT_EQ(textOf("rlab1"), "剩余次数：<font color = '#ff0000'>0</font>") << "a count past its limit shows 0 left";
     click("btnGo");
     EXPECT_TRUE(showsText("今日帮派守护次数已用完"));
     EXPECT_TRUE(sent<CS_APPLY_ENTER_MAP>().empty());

@@ -196,7 +196,7 @@ void DefendGoddessView::showRecord() {
     const DefendGoddessModel& model = goddess();
     root.PassRecord->setText(lang(text::WaveN, model.getCurStage()));
     root.Rank->setText(model.getMyRank() == 0 ? lang(text::NotRanked) : std::to_string(model.getMyRank()));
-    root.rlab1->setText(attemptsText(model.getRemainTimes()));
+    root.rlab1->setText(attemptsText(std::max(0, model.getRemainTimes())));
     const bool hasAttempts = model.getRemainTimes() > 0;
     root.btnGo->setEnabled(hasAttempts);
     root.btnGo->setGrayEnabled(!hasAttempts);
