@@ -188,6 +188,26 @@ TEST_F(FestivalPlay, ACartFilledLineByLineIsBoughtAtItsTier) {
     EXPECT_EQ(MainPlayData::get().getGold(), gold - static_cast<std::int64_t>(std::ceil(total)));
 }
 
+TEST_F(FestivalPlay, RevelryRowsFollowTheCountersAndClaimedRowsFillTheBar) {
+    gm("festival 1 0");
+    auto& model = NewYearActivityController::getModel();
+    advanceUntil([&model] { return model.getRevelryAccAwardDataNum() > 0; });
+    advanceUntil([&model] { return model.isHaveAwardOnRevelryByDay(1); });
+    NewYearActivityController::get().csRevelryGetAward(1);
+    advanceUntil([&model] { return model.getRevelryAccAwardData().curVal == 10; });
+    gm("revelry 20 30");
+    advanceUntil([&model] {
+        const auto rows = model.getRevelryAwardDatasByDay(1);
+        return std::ranges::any_of(rows,
+                                   [](const RevelryShownRow& row) { return row.row.index == 2 && row.state == 1; });
+    });
+    NewYearActivityController::get().csRevelryGetAward(2);
+    advanceUntil([&model] { return model.getRevelryAccAwardState(1) == 1; });
+    NewYearActivityController::get().csRevelryGetAccAward(1);
+    advanceUntil([&model] { return model.getRevelryAccAwardState(1) == 2; });
+    EXPECT_FALSE(model.isHaveAwardOnRevelryByDay(2)) << "tomorrow's rows wait for their day";
+}
+
 TEST_F(FestivalPlay, FestivalItemsAreExchangedThroughTheNumberWindow) {
     gm("festival 1 0");
     gm("festivalkit 10");

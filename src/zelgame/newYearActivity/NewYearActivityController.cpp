@@ -7,6 +7,7 @@
 #include "core/base/EventBus.h"
 #include "core/mvc/BaseView.h"
 #include "core/ui/UI.h"
+#include "platform/base/Log.h"
 #include "protocol/NewYearActivityProtocol.h"
 #include "texts/common.h"
 #include "zelgame/bag/BagEvents.h"
@@ -225,4 +226,30 @@ void NewYearActivityController::onSCDiscountShopCart(const SC_DISCOUNT_SHOP_CART
 
 void NewYearActivityController::onSCDiscountShopBuy(const SC_DISCOUNT_SHOP_BUY& packet) {
     getModel().afterDiscountShopBuy(packet.result, packet.bought);
+}
+
+void NewYearActivityController::csRevelryGetAward(int index) {
+    log_debug("the revelry row {} is claimed", index);
+    sendNetMsg(CS_AA_REVELRY_ACHIEVE_AWARD{.index = index});
+}
+
+void NewYearActivityController::csRevelryGetAccAward(int index) {
+    log_debug("the revelry bar award {} is claimed", index);
+    sendNetMsg(CS_AA_REVELRY_TARGET_AWARD{.index = index});
+}
+
+void NewYearActivityController::onSCAaRevelryAchieveCfg(const SC_AA_REVELRY_ACHIEVE_CFG& packet) {
+    getModel().initRevelryConfig(packet.rows, packet.acc_awards);
+}
+
+void NewYearActivityController::onSCAaRevelryAchieve(const SC_AA_REVELRY_ACHIEVE& packet) {
+    getModel().updateRevelryInfo(packet.progress, packet.acc_value, packet.claimed);
+}
+
+void NewYearActivityController::onSCAaRevelryAchieveAward(const SC_AA_REVELRY_ACHIEVE_AWARD& packet) {
+    getModel().afterRevelryGetAward(packet.index, packet.result);
+}
+
+void NewYearActivityController::onSCAaRevelryTargetAward(const SC_AA_REVELRY_TARGET_AWARD& packet) {
+    getModel().afterRevelryGetAccAward(packet.index, packet.result);
 }

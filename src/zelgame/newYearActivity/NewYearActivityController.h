@@ -85,10 +85,13 @@ public:
     void onSCDiscountShopInfo(const SC_DISCOUNT_SHOP_INFO& packet);
     void onSCDiscountShopCart(const SC_DISCOUNT_SHOP_CART& packet);
     void onSCDiscountShopBuy(const SC_DISCOUNT_SHOP_BUY& packet);
-    void onSCAaRevelryAchieveCfg(const SC_AA_REVELRY_ACHIEVE_CFG& /*packet*/) { notYetBuilt(); }
-    void onSCAaRevelryAchieve(const SC_AA_REVELRY_ACHIEVE& /*packet*/) { notYetBuilt(); }
-    void onSCAaRevelryAchieveAward(const SC_AA_REVELRY_ACHIEVE_AWARD& /*packet*/) { notYetBuilt(); }
-    void onSCAaRevelryTargetAward(const SC_AA_REVELRY_TARGET_AWARD& /*packet*/) { notYetBuilt(); }
+    /// The revelry's claims; each is written to the debug log with its index.
+    void csRevelryGetAward(int index);
+    void csRevelryGetAccAward(int index);
+    void onSCAaRevelryAchieveCfg(const SC_AA_REVELRY_ACHIEVE_CFG& packet);
+    void onSCAaRevelryAchieve(const SC_AA_REVELRY_ACHIEVE& packet);
+    void onSCAaRevelryAchieveAward(const SC_AA_REVELRY_ACHIEVE_AWARD& packet);
+    void onSCAaRevelryTargetAward(const SC_AA_REVELRY_TARGET_AWARD& packet);
     void csFestivalExchange(int index, int times);
     void onSCAaExchangeInfo(const SC_AA_EXCHANGE_INFO& packet);
     void onSCAaExchange(const SC_AA_EXCHANGE& packet);

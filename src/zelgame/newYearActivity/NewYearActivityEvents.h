@@ -1,9 +1,20 @@
 // What the festival activities reports.
 #pragma once
 
+#include <vector>
+
+#include "protocol/ProtocolType.h"
 #include "zelgame/common/frames/FrameEvents.h"
 
 namespace Event {
+
+/// The revelry's rows or bar moved, or a claim was granted.
+struct FestivalRevelryUpdateItems {};
+struct FestivalRevelryUpdateAccAwards {};
+struct FestivalRevelryGetAward {
+    std::vector<RewardRecord> awards;
+};
+struct FestivalRevelryGetAccAward {};
 
 /// The discount shop's goods, the server's cart, or a granted purchase arrived.
 struct FestivalDiscountShopInfoInit {};

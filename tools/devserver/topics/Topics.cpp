@@ -133,7 +133,6 @@ void addAllTopics(Server& server) {
     server.addTopic<Shop>();
     server.addTopic<Recharge>();
     server.addTopic<OperateActivities>();
-    server.addTopic<Festival>();
     server.addTopic<InvestPlans>();
     server.addTopic<OutsideFunds>();
     server.addTopic<World>();
@@ -221,6 +220,7 @@ void addAllTopics(Server& server) {
     server.addTopic<ServerDays>();
     server.addTopic<Counters>();
     server.addTopic<Celebrations>();
+    server.addTopic<Festival>();
     server.addTopic<ServerMerge>();
     server.addTopic<MergeActivities>();
     server.addTopic<MergeStandings>();

@@ -14,6 +14,8 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/newYearActivity/NewYearActivityEvents.h"
 #include "zelgame/newYearActivity/view/FestivalExchangeView.h"
+#include "zelgame/operateactivity/OperateActivityController.h"
+#include "zelgame/operateactivity/model/OperateActivityModel.h"
 #include "zelgame/tip/TipController.h"
 
 void NewYearActivityModel::initData() {
@@ -21,6 +23,7 @@ void NewYearActivityModel::initData() {
     _exchange.reset();
     _discount.reset();
     _lottery.reset();
+    _revelry.reset();
     _dealDelay = std::make_unique<Owner>();
 }
 
@@ -129,4 +132,45 @@ bool NewYearActivityModel::getIsLookedInGame() const {
 
 void NewYearActivityModel::setAlreadyLookedInGame() {
     game().preferences().setInt(FestivalDiscountCart::LOOKED_KEY, today());
+}
+
+void NewYearActivityModel::initRevelryConfig(const std::vector<RevelryAchieveRow>& rows,
+                                             const std::vector<RevelryAccAward>& awards) {
+    constexpr double RED_DOT_AFTER = 1;
+    _revelry.initConfig(rows, awards);
+    game().timer().delayCallback(
+        RED_DOT_AFTER, {*_dealDelay, [] { fireGlobalEvent(Event::UpdateActivityFrameSmallTabViewTabRedDot{}); }});
+}
+
+void NewYearActivityModel::updateRevelryInfo(const std::vector<RevelryProgress>& progress, std::int64_t value,
+                                             const std::vector<int>& claimed) {
+    const auto raised = _revelry.update(progress, value, claimed);
+    if (raised.items) {
+        fireGlobalEvent(Event::FestivalRevelryUpdateItems{});
+        fireGlobalEvent(Event::UpdateActivityFrameSmallTabViewTabRedDot{});
+    }
+    if (raised.accAwards) fireGlobalEvent(Event::FestivalRevelryUpdateAccAwards{});
+}
+
+void NewYearActivityModel::afterRevelryGetAward(int index, int result) {
+    const auto awards = _revelry.afterGetAward(index, result);
+    if (!awards) return;
+    fireGlobalEvent(Event::FestivalRevelryGetAward{.awards = *awards});
+    fireGlobalEvent(Event::UpdateActivityFrameSmallTabViewTabRedDot{});
+}
+
+void NewYearActivityModel::afterRevelryGetAccAward(int index, int result) {
+    const auto award = _revelry.afterGetAccAward(index, result);
+    if (!award) return;
+    TipController::get().showDCSortGiftResult({*award});
+    fireGlobalEvent(Event::FestivalRevelryGetAccAward{});
+    fireGlobalEvent(Event::UpdateActivityFrameSmallTabViewTabRedDot{});
+}
+
+int NewYearActivityModel::getRevelryDays() const {
+    return OperateActivityController::getModel().getActivityDays(OperateActivityDefine::TypeFestivalRevelry);
+}
+
+int NewYearActivityModel::getRevelryCurDay() const {
+    return OperateActivityController::getModel().getActivityCurDay(OperateActivityDefine::TypeFestivalRevelry);
 }

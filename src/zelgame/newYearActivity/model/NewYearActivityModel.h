@@ -16,6 +16,7 @@
 #include "zelgame/newYearActivity/model/FestivalExchangeRows.h"
 #include "zelgame/newYearActivity/model/FestivalLottery.h"
 #include "zelgame/newYearActivity/model/FestivalMall.h"
+#include "zelgame/newYearActivity/model/FestivalRevelryRecord.h"
 
 class NewYearActivityModel : public BaseModel {
 public:
@@ -78,6 +79,25 @@ public:
     bool getIsLookedInGame() const;
     void setAlreadyLookedInGame();
 
+    /// The revelry.
+    void initRevelryConfig(const std::vector<RevelryAchieveRow>& rows, const std::vector<RevelryAccAward>& awards);
+    void updateRevelryInfo(const std::vector<RevelryProgress>& progress, std::int64_t value,
+                           const std::vector<int>& claimed);
+    void afterRevelryGetAward(int index, int result);
+    void afterRevelryGetAccAward(int index, int result);
+    int getRevelryDays() const;
+    int getRevelryCurDay() const;
+    bool isHaveAwardOnRevelryByDay(int day) const { return _revelry.isHaveAwardByDay(day, getRevelryCurDay()); }
+    bool isHaveAwardOnRevelry() const { return _revelry.isHaveAward(getRevelryCurDay()); }
+    int getRevelryNextSelectedIndexSmart(int start = 1) const {
+        return _revelry.nextSelectedDay(start, getRevelryDays(), getRevelryCurDay());
+    }
+    std::vector<RevelryShownRow> getRevelryAwardDatasByDay(int day) const { return _revelry.rowsOfDay(day); }
+    const std::vector<FestivalShowcaseItem>& getRevelryShowDatas() { return _revelry.showDatas(); }
+    RevelryBar getRevelryAccAwardData() const { return _revelry.bar(); }
+    int getRevelryAccAwardDataNum() const { return _revelry.accAwardCount(); }
+    int getRevelryAccAwardState(int index) const { return _revelry.accAwardState(index); }
+
     /// The festival exchange.
     void initExchangeInfo(const std::vector<FestivalExchangeRow>& rows);
     const std::vector<FestivalExchangeItem>& getExchangeItemList(bool isRaising) { return _exchange.items(isRaising); }
@@ -103,6 +123,7 @@ private:
     FestivalExchangeRows _exchange;
     FestivalDiscountCart _discount;
     FestivalLottery _lottery;
+    FestivalRevelryRecord _revelry;
     /// The new deal after an empty panel, which ends with the model at a return to login.
     std::unique_ptr<Owner> _dealDelay = std::make_unique<Owner>();
 };

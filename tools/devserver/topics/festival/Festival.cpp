@@ -6,12 +6,15 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "core/utils/Time.h"
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/celebration/Counters.h"
 #include "devserver/topics/chat/Chat.h"
 #include "devserver/topics/operate/OperateActivities.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
+#include "devserver/topics/world/Combat.h"
 #include "platform/base/Files.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Process.h"
@@ -100,6 +103,13 @@ Festival::Festival(Server& server) : Topic(server) {
     server.on(this, &Festival::onShowPool);
     server.on(this, &Festival::onDiscountChoose);
     server.on(this, &Festival::onDiscountBuy);
+    server.on(this, &Festival::onRevelryClaim);
+    server.on(this, &Festival::onRevelryBarClaim);
+    server.topic<Combat>().monsterKilled.connect(
+        {this, [this](Session& session, Actor&) {
+             if (_server.topic<OperateActivities>().openRecord(TypeFestivalRevelry))
+                 ++session.character->number("festival/revelry/kills");
+         }});
     server.topic<Purse>().spent.connect({this, &Festival::onGoldSpent});
     server.topic<Bag>().used.connect({this, &Festival::onUsed});
     server.topic<OperateActivities>().festivalChanged.connect({this, [this] {
@@ -147,6 +157,29 @@ void Festival::load() {
     _discountTiers.clear();
     for (const auto& each : discount.at("tiers"))
         _discountTiers.push_back({.count = each.at("count").get<int>(), .discount = each.at("discount").get<int>()});
+    _revelryRows.clear();
+    const auto& revelry = data.at("revelry");
+    for (const auto& each : revelry.at("rows")) {
+        _revelryRows.push_back({.row = {.index = each.at("index").get<int>(),
+                                        .day = each.at("day").get<int>(),
+                                        .type = each.at("type").get<int>(),
+                                        .target_value = each.value("target", std::int64_t{0}),
+                                        .content = each.at("content").get<std::string>(),
+                                        .btnDesc = each.value("button", std::string{"前往"}),
+                                        .connect = each.value("connect", std::string{}),
+                                        .getdes = each.value("getdes", std::string{}),
+                                        .awards = costsOf(each.at("awards"))},
+                                .value = each.value("value", std::int64_t{10})});
+    }
+    _revelryAwards.clear();
+    for (const auto& each : revelry.at("bar")) {
+        _revelryAwards.push_back({.index = each.at("index").get<int>(),
+                                  .item_tid = each.at("tid").get<int>(),
+                                  .num = each.value("num", std::int64_t{1}),
+                                  .bind = each.value("bind", 1),
+                                  .target_value = each.at("need").get<std::int64_t>(),
+                                  .is_show = each.value("show", 0)});
+    }
     _pool.clear();
     const auto& draw = data.at("card_draw");
     _goldPerChance = draw.value("gold_per_chance", std::int64_t{100});
@@ -198,6 +231,12 @@ void Festival::addGmCommands() {
         for (int position = 1; position <= CARDS; ++position) session.character->number(cardKey(position)) = 0;
         session.send(drawPanelOf(*session.character));
     });
+    gm.add("节日", "全民狂欢：某类进度增加若干（20 击杀怪物）", "revelry 6 3",
+           [this](Session& session, const Gm::Arguments& arguments) {
+               session.character->number(fmt::format("festival/revelry/add/{}", arguments.get(0, 6))) +=
+                   arguments.get(1, 1);
+               sendRevelryChanges();
+           });
     gm.add("节日", "重读节日活动文件", "festivalreload", [this](Session&, const Gm::Arguments&) {
         load();
         for (const Ptr<Session>& player : _server.players()) sendOpenTabs(*player);
@@ -222,6 +261,13 @@ void Festival::sendOpenTabs(Session& session) {
     if (operating.openRecord(TypeFestivalDiscount)) {
         session.send(SC_DISCOUNT_SHOP_INFO{.goods = discountOf(*session.character), .tiers = _discountTiers});
         session.send(session.character->kept<SC_DISCOUNT_SHOP_CART>());
+    }
+    if (operating.openRecord(TypeFestivalRevelry)) {
+        std::vector<RevelryAchieveRow> rows;
+        for (const RevelryRow& each : _revelryRows) rows.push_back(each.row);
+        session.send(SC_AA_REVELRY_ACHIEVE_CFG{.rows = rows, .acc_awards = _revelryAwards});
+        session.character->kept<SC_AA_REVELRY_ACHIEVE>() = revelryOf(*session.character);
+        session.send(session.character->kept<SC_AA_REVELRY_ACHIEVE>());
     }
     if (operating.openRecord(TypeFestivalExchange))
         session.send(SC_AA_EXCHANGE_INFO{.rows = exchangeOf(*session.character)});
@@ -466,6 +512,92 @@ void Festival::onDiscountBuy(Session& session, const CS_DISCOUNT_SHOP_BUY&) {
     }
     cart.clear();
     session.send(reply);
+}
+
+// The rows' kinds are the celebrations' counters, and 20 the monsters killed while the revelry runs; a game master adds
+// to any kind.
+std::int64_t Festival::revelryProgress(Character& character, int kind) const {
+    constexpr int MONSTERS = 20;
+    const std::int64_t added = character.number(fmt::format("festival/revelry/add/{}", kind));
+    if (kind == MONSTERS) return character.number("festival/revelry/kills") + added;
+    return _server.topic<Counters>().value(character, kind) + added;
+}
+
+int Festival::revelryDay() const {
+    const auto record = _server.topic<OperateActivities>().openRecord(TypeFestivalRevelry);
+    if (!record) return 0;
+    const std::int64_t start = Time::getZeroTime(record->show_start_time);
+    return static_cast<int>((_server.wholeNow() - start) / Time::DAY) + 1;
+}
+
+SC_AA_REVELRY_ACHIEVE Festival::revelryOf(Character& character) const {
+    SC_AA_REVELRY_ACHIEVE report{.acc_value = character.number("festival/revelry/value")};
+    std::map<int, RevelryProgress> byKind;
+    for (const RevelryRow& each : _revelryRows) {
+        RevelryProgress& kind = byKind[each.row.type];
+        kind.type = each.row.type;
+        kind.cur_progress = revelryProgress(character, each.row.type);
+        if (character.number(fmt::format("festival/revelry/row/{}", each.row.index)) != 0)
+            kind.finish_index.push_back(each.row.index);
+    }
+    for (auto& [kind, progress] : byKind) report.progress.push_back(std::move(progress));
+    for (const RevelryAccAward& award : _revelryAwards) {
+        if (character.number(fmt::format("festival/revelry/bar/{}", award.index)) != 0)
+            report.claimed.push_back(award.index);
+    }
+    return report;
+}
+
+// A change of any count goes out within a second.
+void Festival::update(double dt) {
+    constexpr double CHECK_EVERY = 1;
+    _sinceRevelryCheck += dt;
+    if (_sinceRevelryCheck < CHECK_EVERY) return;
+    _sinceRevelryCheck = 0;
+    sendRevelryChanges();
+}
+
+void Festival::sendRevelryChanges() {
+    if (!_server.topic<OperateActivities>().openRecord(TypeFestivalRevelry)) return;
+    for (const Ptr<Session>& player : _server.players()) {
+        auto& kept = player->character->kept<SC_AA_REVELRY_ACHIEVE>();
+        const SC_AA_REVELRY_ACHIEVE now = revelryOf(*player->character);
+        if (now == kept) continue;
+        kept = now;
+        player->send(now);
+    }
+}
+
+void Festival::onRevelryClaim(Session& session, const CS_AA_REVELRY_ACHIEVE_AWARD& request) {
+    constexpr int ID = CS_AA_REVELRY_ACHIEVE_AWARD::ID;
+    const auto found =
+        std::ranges::find_if(_revelryRows, [&](const RevelryRow& each) { return each.row.index == request.index; });
+    Character& character = *session.character;
+    if (!isOpen(session, TypeFestivalRevelry) || found == _revelryRows.end()) return refuse(session, ID, NOT_OPEN);
+    std::int64_t& claimed = character.number(fmt::format("festival/revelry/row/{}", request.index));
+    const bool isReached = revelryProgress(character, found->row.type) >= found->row.target_value;
+    if (claimed != 0 || found->row.day > revelryDay() || !isReached)
+        return session.send(SC_AA_REVELRY_ACHIEVE_AWARD{.index = request.index, .result = 0});
+    claimed = 1;
+    character.number("festival/revelry/value") += found->value;
+    _server.topic<Bag>().give(session, found->row.awards, BagDefine::SourceType::USE);
+    session.send(SC_AA_REVELRY_ACHIEVE_AWARD{.index = request.index, .result = 1});
+    sendRevelryChanges();
+}
+
+void Festival::onRevelryBarClaim(Session& session, const CS_AA_REVELRY_TARGET_AWARD& request) {
+    constexpr int ID = CS_AA_REVELRY_TARGET_AWARD::ID;
+    const auto award = std::ranges::find(_revelryAwards, request.index, &RevelryAccAward::index);
+    Character& character = *session.character;
+    if (!isOpen(session, TypeFestivalRevelry) || award == _revelryAwards.end()) return refuse(session, ID, NOT_OPEN);
+    std::int64_t& claimed = character.number(fmt::format("festival/revelry/bar/{}", request.index));
+    if (claimed != 0 || character.number("festival/revelry/value") < award->target_value)
+        return session.send(SC_AA_REVELRY_TARGET_AWARD{.index = request.index, .result = 0});
+    claimed = 1;
+    _server.topic<Bag>().give(session, {{.tid = award->item_tid, .num = award->num, .bind = award->bind}},
+                              BagDefine::SourceType::USE);
+    session.send(SC_AA_REVELRY_TARGET_AWARD{.index = request.index, .result = 1});
+    sendRevelryChanges();
 }
 
 void Festival::onUsed(Session& session, const ItemDataRow& item, std::int64_t count) {

@@ -19,6 +19,7 @@ public:
 
     void onEntry(Session& session) override;
     void onResume(Session& session) override { onEntry(session); }
+    void update(double dt) override;
 
 private:
     void load();
@@ -61,12 +62,28 @@ private:
     void onDiscountChoose(Session& session, const CS_DISCOUNT_SHOP_CHOOSE& request);
     void onDiscountBuy(Session& session, const CS_DISCOUNT_SHOP_BUY&);
 
+    /// The revelry: rows by day on the celebrations' counters and monsters killed, an accumulated value from claimed
+    /// rows, and its bar of awards.
+    struct RevelryRow {
+        RevelryAchieveRow row;
+        std::int64_t value = 0;
+    };
+    SC_AA_REVELRY_ACHIEVE revelryOf(Character& character) const;
+    std::int64_t revelryProgress(Character& character, int kind) const;
+    int revelryDay() const;
+    void sendRevelryChanges();
+    void onRevelryClaim(Session& session, const CS_AA_REVELRY_ACHIEVE_AWARD& request);
+    void onRevelryBarClaim(Session& session, const CS_AA_REVELRY_TARGET_AWARD& request);
+
     void onUsed(Session& session, const ItemDataRow& item, std::int64_t count);
     void reset(Session& session);
 
     std::vector<FestivalShopItem> _mall;
     std::vector<FestivalExchangeRow> _exchange;
     std::vector<PoolEntry> _pool;
+    std::vector<RevelryRow> _revelryRows;
+    std::vector<RevelryAccAward> _revelryAwards;
+    double _sinceRevelryCheck = 0;
     std::vector<DiscountShopGood> _discountGoods;
     std::vector<DiscountTier> _discountTiers;
     std::vector<DrawAward> _drawAwards;
