@@ -62,6 +62,7 @@ protected:
 TEST_F(ConvoyWindows, TheWindowShowsBothStagesTogetherAndTheCostOfTheNextLevel) {
     escortsMade(0);
     level(1);
+    receive(SC_CONVOY_FAVORABILITY_UPDATE{.favorability = 60, .favorability_max = 100});
     open<ConvoyView>();
     inspect<ConvoyView>("level1");
     // Level 40, escort level 1: the first stage's 20000 and 50000 with the second's 30000 and 75000, no bonus.
