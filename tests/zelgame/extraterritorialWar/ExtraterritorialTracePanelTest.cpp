@@ -106,6 +106,28 @@ TEST_F(FieldTracePanel, PickedUpDropsAreCountedAndTodaysDropsMergeByItem) {
     EXPECT_TRUE(showsText("5")) << "one cell with the summed count";
 }
 
+TEST_F(FieldTracePanel, CollapsingLeavesOnlyTheExpandArrowOnScreenAndExpandingComesBackHome) {
+    arrive();
+    const engine::Vec2 home = widget("panel").getPosition();
+    const float width = widget("panel").getWidth();
+    click("btnCollapse");
+    advance(0.1s);
+    EXPECT_FALSE(isVisible("wtTag")) << "the tab waits for the panel to be out of sight";
+    advance(0.5s);
+    const float arrow = widget("btnExpand").getWidth();
+    EXPECT_FLOAT_EQ(widget("panel").getPosition().x, home.x - width + arrow) << "back in by the arrow's width";
+    const float arrowLeft = widget("btnExpand").getDerivedPosition().x - widget("btnExpand").getWidth() / 2;
+    EXPECT_NEAR(arrowLeft, home.x, 1) << "the expand arrow stands where the panel's edge stood";
+    EXPECT_FALSE(isVisible("body"));
+    EXPECT_TRUE(isVisible("wtTag"));
+    inspect<ExtraterritorialTaskTraceView>("collapsed");
+    click("btnExpand");
+    EXPECT_TRUE(isVisible("body")) << "the content shows at once";
+    EXPECT_FALSE(isVisible("wtTag"));
+    advance(0.3s);
+    EXPECT_EQ(widget("panel").getPosition(), home);
+}
+
 TEST_F(FieldTracePanel, LeavingAsksFirstAndTheTicketButtonOpensTheTickets) {
     arrive();
     click("lvDup/1/btnTicket");

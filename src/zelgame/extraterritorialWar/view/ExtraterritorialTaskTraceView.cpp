@@ -104,7 +104,7 @@ void ExtraterritorialTaskTraceView::onCreate() {
     for (const RegionPointRow& point : conf(table::region_point).rows()) _ticketItems.insert(point.item_tid);
     for (const int tid : field().getBossVo().getBossTicketTidList()) _ticketItems.insert(tid);
     _scene = ConfigManager::getScene(MainPlayData::get().mapId);
-    _slide.emplace(_ui.panel.body);
+    _slide.emplace(_ui.panel);
 }
 
 void ExtraterritorialTaskTraceView::bindAllEvents() {
@@ -114,7 +114,7 @@ void ExtraterritorialTaskTraceView::bindAllEvents() {
     bindEvent(_ui.panel.wtSide.btnCollapse, &ExtraterritorialTaskTraceView::toggle);
     bindEvent(_ui.panel.wtSide.btnExpand, &ExtraterritorialTaskTraceView::toggle);
     bindEvent(body.btnExit, &ExtraterritorialTaskTraceView::askToLeave);
-    bindEvent(_ui.panel.wtSide.btnExit2, &ExtraterritorialTaskTraceView::askToLeave);
+    bindEvent(_ui.wtTag.btnExit2, &ExtraterritorialTaskTraceView::askToLeave);
     bindEvent(body.btnDrop, [this] {
         _ui.panel.body.dropDot->setVisible(false);
         ExtraterritorialWarController::get().requesetDropAward();
@@ -143,8 +143,7 @@ void ExtraterritorialTaskTraceView::active(std::optional<int> showType) {
     _isExpanded = true;
     _ui.panel.wtSide.btnCollapse->setVisible(true);
     _ui.panel.wtSide.btnExpand->setVisible(false);
-    _ui.panel.wtSide.wtTitleTag->setVisible(false);
-    _ui.panel.wtSide.btnExit2->setVisible(false);
+    _ui.wtTag->setVisible(false);
     _ui.panel.body->setVisible(true);
     _slide->resetHome();
     buildTaskPage();
@@ -480,16 +479,17 @@ void ExtraterritorialTaskTraceView::toggle() {
     side.btnCollapse->setVisible(_isExpanded);
     side.btnExpand->setVisible(!_isExpanded);
     if (_isExpanded) {
-        side.wtTitleTag->setVisible(false);
-        side.btnExit2->setVisible(false);
+        _ui.wtTag->setVisible(false);
         _ui.panel.body->setVisible(true);
         return _slide->slideBack();
     }
-    _slide->slideOut(_ui.panel.body->getWidth(), {whileOpen(), [this] {
-                                                      _ui.panel.wtSide.wtTitleTag->setVisible(true);
-                                                      _ui.panel.wtSide.btnExit2->setVisible(true);
-                                                      _ui.panel.body->setVisible(false);
-                                                  }});
+    // Out of sight by the panel's whole width, then back in by the arrow's, so that only the expand arrow shows.
+    const float width = _ui.panel->getWidth();
+    _slide->slideOut(width, {whileOpen(), [this, width] {
+                                 _ui.wtTag->setVisible(true);
+                                 _ui.panel.body->setVisible(false);
+                                 _slide->slideOut(width - _ui.panel.wtSide.btnExpand->getWidth());
+                             }});
 }
 
 void ExtraterritorialTaskTraceView::askToLeave() {
