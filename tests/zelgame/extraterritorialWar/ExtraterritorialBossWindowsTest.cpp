@@ -4,6 +4,7 @@
 
 #include "core/GameMode.h"
 #include "platform/base/Preferences.h"
+#include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/DupProtocol.h"
 #include "protocol/ExtraterritorialWarProtocol.h"
 #include "protocol/PropsProtocol.h"
@@ -112,6 +113,27 @@ TEST_F(FieldBossWindows, TheListRemindsAndReturnsToTheEntryItCameFrom) {
     step();
     click("btn_close");
     EXPECT_FALSE(isOpen<ExtraterritorialWarMainView>()) << "a link opens it without the return";
+}
+
+TEST_F(FieldBossWindows, TheListIsFilledCellByCellAndRefilledInPlaceWhenThePanelChanges) {
+    bossesOpen(3, now() + 600);
+    ExtraterritorialWarController::get().openExtraterritorialBossMainView();
+    step();
+    auto& list = widget<zel::PagedGridView>("pgvBoss");
+    ASSERT_EQ(list.getItemCount(), 4) << "one cell a boss row";
+    ASSERT_TRUE(list.getVisitItem(3));
+    EXPECT_EQ(textOf("pgvBoss/3/lblLevel"), "55级");
+    EXPECT_EQ(textOf("pgvBoss/0/rlblState"), "参与人数：3/30");
+    const auto firstCell = list.getVisitItem(0);
+
+    receive(SC_REGION_PANEL{.next_boss_time = now() + 60,
+                            .boss_list = {{.id = BOSS_ONE, .is_open = 0}, {.id = BOSS_TWO, .is_open = 1}}});
+    step();
+    EXPECT_EQ(list.getVisitItem(0), firstCell) << "the cell is used again";
+    const std::string counting = textOf("pgvBoss/0/rlblState");
+    EXPECT_TRUE(counting.starts_with("刷新倒计时：00:00:5")) << "boss one closed: " << counting;
+    advance(1s);
+    EXPECT_NE(textOf("pgvBoss/0/rlblState"), counting) << "its clock runs in the cell used again";
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "platform/ui/Picturebox.h"
 #include "platform/ui/StatePicture.h"
 #include "platform/ui/rich/RichLabel.h"
-#include "platform/ui/scroll/ListView.h"
+#include "platform/ui/scroll/PagedGridView.h"
 #include "schema/region_boss.h"
 #include "texts/common.h"
 #include "texts/extraterritorialWar.h"
@@ -58,6 +58,8 @@ void ExtraterritorialBossMainView::bindAllEvents() {
         drawRemind();
     });
     bindEvent(_ui.btnGo, &ExtraterritorialBossMainView::onGo);
+    bindEvent(_ui.pgvBoss, zel::ItemAdd, &ExtraterritorialBossMainView::onCellAdd);
+    bindEvent(_ui.pgvBoss, zel::ItemRemove, &ExtraterritorialBossMainView::onCellRemove);
 }
 
 void ExtraterritorialBossMainView::addAllGlobalEventHandler() {
@@ -81,32 +83,33 @@ void ExtraterritorialBossMainView::deactive() {
 }
 
 void ExtraterritorialBossMainView::fillList() {
-    auto& list = *_ui.lvBoss;
-    list.clearItems();
-    _cells.clear();
-    _countdowns.clear();
-    for (int position = 1; listedBosses().getBossData(position); ++position) {
-        _cells.emplace(position, list.addItem<Cell>());
-        fillCell(position);
-    }
-    list.adjustLayout();
+    int count = 0;
+    while (listedBosses().getBossData(count + 1)) ++count;
+    _ui.pgvBoss->reset(count);
 }
 
-void ExtraterritorialBossMainView::fillCell(int position) {
-    const Cell& cell = _cells.at(position);
-    const RegionBossRow& row = *listedBosses().getBossData(position);
+void ExtraterritorialBossMainView::onCellAdd(const zel::ItemEvent& event) {
+    const int position = event.index + 1;
+    const auto row = listedBosses().getBossData(position);
+    if (!row) return;
+    const Cell& cell = _cells.insert_or_assign(position, Cell{event.item}).first->second;
     cell.imgName->setPictureName(fmt::format("img_typetempbossname{}.png", position));
     cell.imgLevel->setPictureName(fmt::format("img_typetempbosslevel{}.png", position));
     cell.imgModel->setPictureName(fmt::format("img_extr_bossmodel{}.png", position));
-    cell.lblLevel->setText(lang(text::BossRowLevel, row.level));
-    AwardCells::show(cell.awards, row.awards, {.size = 56, .most = 4});
+    cell.lblLevel->setText(lang(text::BossRowLevel, row->level));
+    AwardCells::show(cell.awards, row->awards, {.size = 56, .most = 4});
     bindEvent(cell.btnTip,
               [this] { TipController::get().showHelp(lang(text::BossOpenTip), _ui.conTipAnchor->getScreenCenter()); });
     bindEvent(cell.btnAdd,
-              [this, dupId = row.dup_id] { FieldBossPurchase::buy(whileOpen(), dupId, text::NoPurchasesLeft); });
+              [this, dupId = row->dup_id] { FieldBossPurchase::buy(whileOpen(), dupId, text::NoPurchasesLeft); });
     drawStatus(position);
     cell.stTicket->setState(position - 1);
     drawTicket(position);
+}
+
+void ExtraterritorialBossMainView::onCellRemove(const zel::ItemEvent& event) {
+    _cells.erase(event.index + 1);
+    _countdowns.erase(event.index + 1);
 }
 
 void ExtraterritorialBossMainView::drawStatus(int position) {

@@ -11,6 +11,9 @@
 #include "zelgame/extraterritorialWar/view/FieldCountdown.h"
 #include "zelgame/extraterritorialWar/view/FieldReturnFlag.h"
 
+namespace zel {
+struct ItemEvent;
+}
 namespace Event {
 struct BagRefresh;
 struct UpdateExtraterritorialBossData;
@@ -30,8 +33,10 @@ private:
     void bindAllEvents() override;
     void addAllGlobalEventHandler() override;
     void onCloseClicked() override { _return.closeFrom(*this); }
+    /// Only the cells in view are filled, each when it comes into view.
     void fillList();
-    void fillCell(int position);
+    void onCellAdd(const zel::ItemEvent& event);
+    void onCellRemove(const zel::ItemEvent& event);
     void drawStatus(int position);
     void drawTicket(int position);
     void onBossData(const Event::UpdateExtraterritorialBossData& event);
