@@ -1,11 +1,15 @@
 #include "core/ui/UIUtil.h"
 #include "core/utils/Time.h"
+#include "protocol/DrawProtocol.h"
 #include "protocol/LoopActivityProtocol.h"
 #include "protocol/PlayHallProtocol.h"
+#include "protocol/PropsProtocol.h"
 #include "protocol/ShopProtocol.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/diceTreasureHunt/DiceTreasureHuntController.h"
 #include "zelgame/diceTreasureHunt/DiceTreasureHuntEvents.h"
 #include "zelgame/diceTreasureHunt/model/DiceTreasureHuntModel.h"
+#include "zelgame/extraterritorialWar/ExtraterritorialWarController.h"
 #include "zelgame/firstpay/view/ChargeGiftViews.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/hud/HudInField.h"
@@ -82,6 +86,57 @@ TEST_F(HudButtons, TheTreasureFolderAsksItsSonsAgainWhenTheSpiritShopTabIsSeen) 
     // Seeing the tab takes its dot away, and the folder hears of it.
     ShopController::getModel().removeTabRedFlag(ShopDefine::ViewTab::XianLing);
     EXPECT_FALSE(UIUtil::isRedDocVisible(folder));
+}
+
+TEST_F(HudButtons, TheTreasureFolderAsksAgainWhenADrawCardComesOrGoes) {
+    constexpr int GIRL_CARD = 2190101, SUPER_CARD = 2190102;
+    // Neither box has a free draw, the super box has counted too few draws to be activated, and the dice board
+    // has no free throw left.
+    auto& dice = DiceTreasureHuntController::getModel();
+    dice.setBoard(0, 1, dice.getHuntMaxFreeCount(), {});
+    receive(SC_SUPER_BEAUTY_BOX_TIMES{.lotteryCount = 3, .needLotteryCount = 10});
+    receive(SC_BEAUTY_BOX_PANEL_RETURN{.isOpen = 1, .onceConsumeItemTid = GIRL_CARD, .onceConsumeItemCount = 1});
+    receive(SC_SUPER_BEAUTY_BOX_PANEL{.onceConsumeItemTid = SUPER_CARD, .onceConsumeItemCount = 1});
+    advance(0.5s);
+    ASSERT_TRUE(isVisible("btnXB"));
+    const Ptr<const zel::Widget> folder = &widget("btnXB");
+    ASSERT_FALSE(UIUtil::isRedDocVisible(folder)) << "no card, no free draw";
+
+    // Only the bag tells of the cards: no draw packet comes with them.
+    for (const int card : {GIRL_CARD, SUPER_CARD}) {
+        const auto hold = [this, card](std::int64_t count) {
+            receive(SC_BAG_UPDATE{.bag_kind = BagDefine::BagType::BAG,
+                                  .updates = {{.id = 7, .tid = card, .count = count, .pos = 7}}});
+        };
+        hold(1);
+        EXPECT_TRUE(UIUtil::isRedDocVisible(folder)) << "a card of " << card << " for one draw";
+        hold(0);
+        EXPECT_FALSE(UIUtil::isRedDocVisible(folder)) << "the card of " << card << " is spent";
+    }
+}
+
+TEST_F(HudButtons, TheFieldButtonAsksAgainWhenItsTicketsChange) {
+    constexpr int TICKET = 34010021, FIRST_DUNGEON = 9021;
+    const auto hold = [this](int tid, std::int64_t count) {
+        receive(SC_BAG_UPDATE{.bag_kind = BagDefine::BagType::BAG,
+                              .updates = {{.id = 7, .tid = tid, .count = count, .pos = 7}}});
+    };
+    advance(0.5s);
+    ASSERT_TRUE(isVisible("btnExtraterritorialWar"));
+    const Ptr<const zel::Widget> button = &widget("btnExtraterritorialWar");
+    EXPECT_FALSE(UIUtil::isRedDocVisible(button)) << "no ticket";
+
+    // Only the bag tells of the tickets: no field packet comes with them.
+    hold(TICKET, 2);
+    EXPECT_TRUE(UIUtil::isRedDocVisible(button)) << "a dungeon waits";
+    ExtraterritorialWarController::get().openExtraterritorialDupEntranceView(FIRST_DUNGEON);
+    EXPECT_FALSE(UIUtil::isRedDocVisible(button)) << "its entrance was seen";
+    hold(10012, 5);
+    EXPECT_FALSE(UIUtil::isRedDocVisible(button)) << "another item";
+    hold(TICKET, 1);
+    EXPECT_TRUE(UIUtil::isRedDocVisible(button)) << "a ticket change brings the dungeon back";
+    hold(TICKET, 0);
+    EXPECT_FALSE(UIUtil::isRedDocVisible(button)) << "the last ticket is spent";
 }
 
 TEST_F(HudButtons, TheHallButtonOpensTheHall) {
