@@ -24,7 +24,7 @@
 
 namespace {
 
-using namespace OpenActivityDefine;
+namespace RankActivityRankAwardState = OpenActivityDefine::RankActivityRankAwardState;
 
 constexpr int FRAGMENT = 2210001;
 constexpr int CYCLE_FRAGMENT = 2210002;

@@ -258,6 +258,47 @@ TEST(Generator, RefusesArenaAwardTablesThatTheirWindowsCannotWalk) {
     EXPECT_EQ(sound.build(), "");
 }
 
+TEST(Generator, RefusesFirstWeekTablesWithoutEveryDayOrWithALevyStageShortOfItsAwards) {
+    const std::string schema = R"(
+        message Day { option (table) = { name: "pay_feedback_cfg" }; int32 day = 1 [(key) = true]; }
+        message Target { option (table) = { name: "sevendays_target_cfg" }; int32 id = 1 [(key) = true]; }
+        message Award { int32 award = 1; }
+        message Stage { option (table) = { name: "up_7day_stage" }; int32 id = 1 [(key) = true];
+                        repeated Award index = 2; })";
+    const auto days = [](int last) {
+        std::string rows = "[";
+        for (int day = 1; day <= last; ++day) rows += (day == 1 ? "" : ",") + fmt::format(R"({{"day": {}}})", day);
+        return rows + "]";
+    };
+    const auto targets = [](int last) {
+        std::string rows = "[";
+        for (int id = 1; id <= last; ++id) rows += (id == 1 ? "" : ",") + fmt::format(R"({{"id": {}}})", id);
+        return rows + "]";
+    };
+    const std::string stage2 = R"([{"id": 2, "index": [{"award": 1}, {"award": 2}, {"award": 3}, {"award": 4}]}])";
+    struct Case {
+        std::string days, targets, stages, fault;
+    };
+    const Case cases[] = {
+        {days(6), targets(35), stage2, "pay_feedback_cfg lacks open day 7"},
+        {days(7), targets(34), stage2, "sevendays_target_cfg lacks target 35 of open day 7"},
+        {days(7), targets(35), R"([{"id": 2, "index": [{"award": 1}, {"award": 2}, {"award": 3}]}])",
+         "levy stage 2 has 3 awards, so positions 3 and 4 are missing"},
+    };
+    for (const auto& [dayRows, targetRows, stageRows, fault] : cases) {
+        const Project project({{"schema/opening.proto", schema},
+                               {"tables/pay_feedback_cfg.json", dayRows},
+                               {"tables/sevendays_target_cfg.json", targetRows},
+                               {"tables/up_7day_stage.json", stageRows}});
+        EXPECT_THAT(project.build(), HasSubstr(fault)) << fault;
+    }
+    const Project sound({{"schema/opening.proto", schema},
+                         {"tables/pay_feedback_cfg.json", days(7)},
+                         {"tables/sevendays_target_cfg.json", targets(35)},
+                         {"tables/up_7day_stage.json", stage2}});
+    EXPECT_EQ(sound.build(), "");
+}
+
 TEST(Generator, RefusesTerritoryTablesThatTheWarWindowsCannotRead) {
     const std::string schema = R"(
         message Territory { option (table) = { name: "territory_config" }; int32 id = 1 [(key) = true];

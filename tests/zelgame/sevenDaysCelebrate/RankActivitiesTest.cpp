@@ -13,7 +13,8 @@
 
 namespace {
 
-using namespace OpenActivityDefine;
+namespace RankType = OpenActivityDefine::RankType;
+namespace RankActivityRankAwardState = OpenActivityDefine::RankActivityRankAwardState;
 
 class RankActivities : public CelebrationTest {
 protected:

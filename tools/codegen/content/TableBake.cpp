@@ -6,6 +6,7 @@
 #include "codegen/content/FieldRules.h"
 #include "codegen/content/LayoutRules.h"
 #include "codegen/content/NamedRows.h"
+#include "codegen/content/OpeningRules.h"
 #include "codegen/content/RowEncoder.h"
 #include "codegen/content/TerritoryRules.h"
 #include "platform/net/codec/TableFile.h"
@@ -22,7 +23,7 @@ public:
         for (const SchemaFile& file : schemas.files()) {
             for (const TableSchema& table : file.tables) {
                 _tables.try_emplace(table.name);
-                if (isArenaTable(table.name)) _checkedRows.try_emplace(table.name);
+                if (isArenaTable(table.name) || isOpeningTable(table.name)) _checkedRows.try_emplace(table.name);
             }
         }
     }
@@ -47,6 +48,7 @@ public:
         checkArenaTables(_checkedRows, _faults);
         checkTerritoryTables(_checkedRows, _faults);
         checkFieldTables(_checkedRows, _faults);
+        checkOpeningTables(_checkedRows, _faults);
         _faults.throwIfAny();
     }
 
@@ -94,7 +96,7 @@ private:
             _layoutRows[schema.name].emplace_back(row, place);
         }
         if (isDungeonTable(schema.name) || isArenaTable(schema.name) || isTerritoryTable(schema.name) ||
-            isFieldTable(schema.name)) {
+            isFieldTable(schema.name) || isOpeningTable(schema.name)) {
             _checkedRows[schema.name].emplace_back(row, place);
         }
         const std::string key = schema.key ? row[schema.key->name()].dump() : std::to_string(table.encodedRows.size());

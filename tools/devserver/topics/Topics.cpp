@@ -11,6 +11,7 @@
 #include "devserver/topics/bossFamily/BossFamily.h"
 #include "devserver/topics/celebration/Celebrations.h"
 #include "devserver/topics/celebration/Counters.h"
+#include "devserver/topics/celebration/OpeningPages.h"
 #include "devserver/topics/celebration/RankActivities.h"
 #include "devserver/topics/celebration/ServerDays.h"
 #include "devserver/topics/celebration/SpeedRanks.h"
@@ -232,6 +233,7 @@ void addAllTopics(Server& server) {
     server.addTopic<SpeedRanks>();
     server.addTopic<DungeonWheels>();
     server.addTopic<RingDraws>();
+    server.addTopic<OpeningPages>();
 }
 
 }  // namespace dev

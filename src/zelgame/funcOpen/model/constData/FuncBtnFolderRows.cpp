@@ -155,7 +155,7 @@ void addFolders(Rows& rows) {
                      }),
               {son(FuncBtn::OpenActivity, {"img_openactivity.png"}, FuncId::OpenActivity,
                    [] { return OpenActivityController::get().isOpen(); })
-                   .with({.isRed = [] { return OpenActivityController::getModel().isHaveAwardOnOpenActivity(); },
+                   .with({.isRed = [] { return OpenActivityController::getModel().isHaveAwardOnOpenActivity().first; },
                           .click = [] { OpenActivityController::get().openEnter(); }})});
     addFolder(
         rows,

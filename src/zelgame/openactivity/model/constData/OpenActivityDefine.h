@@ -3,9 +3,49 @@
 
 #include <array>
 
+#include "zelgame/common/frames/TabListEntry.h"
+
 namespace OpenActivityDefine {
 
+// The pages: the tab ids of the frame, and the two pages that no tab lists.
+constexpr int FirstPayGroup = 1;
 constexpr int AccPayRebate = 2;
+constexpr int LevyInMess = 3;
+constexpr int SevenDays = 4;
+constexpr int SevenDaysPay = 5;
+/// The last open day of the activities.
+constexpr int TotalActivityDays = 7;
+
+// The claim states of the pages' rows (the shared AwardClaimState), and two values no rule reads.
+constexpr int CanNotGet = 0;
+constexpr int CanGet = 1;
+constexpr int AlreadyGot = 2;
+constexpr int NoGet = 0;
+constexpr int Got = 1;
+
+constexpr int FirstPayGroupMaxTabNum = 6;
+/// Neighbouring group-buy tabs overlap by this much.
+constexpr float FPGTabGap = -8;
+constexpr int FPGItemAwardMaxNum = 5;
+constexpr int APRItemAwardMaxNum = 5;
+constexpr int LIMItemAwardMaxNum = 5;
+constexpr int SDTItemAwardMaxNum = 5;
+constexpr int XFFBItemAwardMaxNum = 5;
+
+// A levy stage: the first award, then a second one after a pay today.
+constexpr int CanNotGet_LIM = 0;
+constexpr int CanGet_LIM = 1;
+constexpr int CanReGet_LIM = 2;
+constexpr int AlreadyGot_LIM = 3;
+
+/// The tabs of the first-seven-days frame and of the skill feedback frame.
+::TabList TabList();
+::TabList XFFBTabList();
+
+/// The skill feedback frame's one tab, and its days.
+constexpr int XFFeedback = 1;
+constexpr int XFFBOpenDay = 5;
+constexpr int XFFBEndDay = 7;
 
 // The kinds of the first days' rankings; type 4 has no name.
 namespace RankType {

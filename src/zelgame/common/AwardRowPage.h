@@ -1,0 +1,79 @@
+// A page of award rows: a banner with the time left and one extra button, and a row an award with its text, up to
+// five item cells and a claim button. A feature gives each row's look and click; a page adds what sets it apart.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/mvc/BaseView.h"
+#include "layout/AwardRowPage.h"
+#include "protocol/ProtocolType.h"
+#include "zelgame/common/ServerCountdown.h"
+
+/// How a row's button stands: the claimed mark in its place, or the button with its grey, touch, label and glow.
+struct AwardRowFace {
+    bool showsClaimedMark = false;
+    bool grey = false;
+    bool touchable = true;
+    std::string label;
+    bool glow = false;
+    /// A look of the button group in place of the single button; none keeps the single button.
+    std::optional<int> groupLook{};
+};
+
+struct AwardRowLook {
+    int id = 0;
+    std::string desc;
+    AwardRowFace face;
+    std::vector<RewardRecord> awards;
+    /// The cells are greyed and ticked as claimed.
+    bool cellsGot = false;
+    /// The cells' own check picture; none leaves it as the layout has it.
+    std::optional<bool> showsCheck{};
+    std::function<void()> onClick;
+    /// The button group's go button, when the row has one.
+    std::function<void()> onGo{};
+};
+
+/// What sets one page apart: its rows, and when they are drawn again.
+struct AwardRowPageSpec {
+    std::function<std::vector<AwardRowLook>()> rows;
+    /// Empty: every refresh rebuilds.
+    std::function<bool()> needsRebuild{};
+    std::function<void()> afterRebuild{};
+    /// When the page's activities end; none shows no time.
+    std::function<std::optional<std::int64_t>()> endTime;
+    std::function<void()> extraButton;
+    int maxCells = 5;
+};
+
+class AwardRowPage : public BaseView {
+public:
+    static constexpr int CLAIM_GLOW = 70028;
+
+    AwardRowPage(const ViewContext& context, std::string_view layoutFile, AwardRowPageSpec spec);
+
+    void active(int tab = 0);
+    void deactive() override;
+
+protected:
+    void bindAllEvents() override;
+    /// Draws the rows again, unless the spec says they have not changed.
+    void rebuild();
+    /// Before the rows at each activation.
+    virtual void onActivate() {}
+
+    const layout::AwardRowPage _page;
+
+private:
+    void drawRow(const layout::AwardRowPage::Item& item, const AwardRowLook& look);
+    void drawCells(const layout::AwardRowPage::Item& item, const AwardRowLook& look);
+    void showCountdown();
+
+    AwardRowPageSpec _spec;
+    ServerCountdown _countdown;
+};

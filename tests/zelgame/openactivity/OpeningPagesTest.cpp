@@ -1,0 +1,211 @@
+// The pages of a server's first seven days: their records' rules by the sample tables, the open rule and its end at
+// the seventh midnight, and the frames with their pages.
+#include <gtest/gtest.h>
+
+#include "../sevenDaysCelebrate/CelebrationFixture.h"
+#include "protocol/ChargeProtocol.h"
+#include "protocol/OpenActivityPayProtocol.h"
+#include "support/Heard.h"
+#include "zelgame/openactivity/OpenActivityController.h"
+#include "zelgame/openactivity/OpenActivityEvents.h"
+#include "zelgame/openactivity/model/OpenActivityModel.h"
+#include "zelgame/openactivity/model/constData/OpenActivityDefine.h"
+#include "zelgame/openactivity/view/OpenActivityFrames.h"
+#include "zelgame/openactivity/view/OpenActivityPayPages.h"
+#include "zelgame/openactivity/view/OpenActivityTargetPages.h"
+
+namespace {
+
+using OpenActivityDefine::AlreadyGot;
+using OpenActivityDefine::AlreadyGot_LIM;
+using OpenActivityDefine::CanGet;
+using OpenActivityDefine::CanGet_LIM;
+using OpenActivityDefine::CanNotGet;
+using OpenActivityDefine::CanNotGet_LIM;
+using OpenActivityDefine::CanReGet_LIM;
+using OpenActivityDefine::FirstPayGroup;
+using OpenActivityDefine::SevenDaysPay;
+using namespace openactivity;
+
+class OpeningPages : public CelebrationTest {
+protected:
+    static OpenActivityModel& model() { return OpenActivityController::getModel(); }
+    static SC_7DAYS_PAY_CFG sevenDays() {
+        SC_7DAYS_PAY_CFG packet;
+        for (int day = 1; day <= 7; ++day) {
+            packet.list.push_back({.pay_acc_day = day, .award = {{.tid = day == 3 ? 21010002 : 10002, .num = 10}}});
+        }
+        return packet;
+    }
+    static std::vector<int> states(const SevenDaysPayRecord& pay) {
+        std::vector<int> list;
+        for (int day = 1; day <= 7; ++day) list.push_back(pay.stateOf(day));
+        return list;
+    }
+};
+
+TEST_F(OpeningPages, TheSevenDayPayMaskGivesEachDayItsStateWhicheverPacketComesFirst) {
+    receive(sevenDays());
+    receive(SC_7DAYS_PAY{.payAccDay = 3, .bits = 5});
+    EXPECT_EQ(states(model().sevenDaysPay()),
+              (std::vector<int>{AlreadyGot, CanGet, AlreadyGot, CanNotGet, CanNotGet, CanNotGet, CanNotGet}));
+    EXPECT_TRUE(model().sevenDaysPay().isHaveAwardOnSevenDaysPay());
+
+    // The days paid before the award list: the days past the highest claimed one get their states when it comes.
+    OpenActivityController::get().backLogin();
+    receive(SC_7DAYS_PAY{.payAccDay = 4, .bits = 1});
+    receive(sevenDays());
+    EXPECT_EQ(model().sevenDaysPay().stateOf(4), CanGet);
+    EXPECT_EQ(model().sevenDaysPay().stateOf(5), CanNotGet);
+}
+
+TEST_F(OpeningPages, LevyStagesNameTheirLevelOnDayTwoAndWaitForAPayBeforeTheSecondAward) {
+    onOpeningDay(2);
+    receive(SC_QMZDY_INFO{.todayPayNum = 0,
+                          .list = {{.id = 4, .state = CanGet_LIM, .progress = 5},
+                                   {.id = 5, .state = CanReGet_LIM},
+                                   {.id = 6, .state = CanNotGet_LIM}}});
+    auto rows = model().levyInMess().getLevyInMessListData();
+    ASSERT_EQ(rows.size(), 3U);
+    EXPECT_EQ(rows.at(0).id, 4) << "the claimable stage leads";
+    EXPECT_NE(rows.at(1).desc.find("三阶"), std::string::npos) << "stage 5 stands for level step 3";
+    EXPECT_EQ(rows.at(0).index.size(), 2U);
+    EXPECT_EQ(rows.at(0).index.at(1).itemAcer, 1);
+    EXPECT_EQ(rows.at(1).order, 0) << "no pay today";
+    EXPECT_TRUE(model().levyInMess().isHaveAwardOnLIMFunc());
+
+    receive(SC_QMZDY_INFO{.todayPayNum = 60, .list = {{.id = 5, .state = CanReGet_LIM}}});
+    rows = model().levyInMess().getLevyInMessListData();
+    EXPECT_EQ(rows.front().id, 5) << "a pay today lifts the second award among the claimable";
+    EXPECT_EQ(rows.back().progress, 0);
+    receive(SC_QMZDY_AWARD{.id = 5, .result = 1});
+    EXPECT_EQ(model().levyInMess().getLIMAwardState(5), AlreadyGot_LIM);
+    receive(SC_QMZDY_AWARD{.id = 5, .result = 7});
+    EXPECT_EQ(model().levyInMess().getLIMAwardState(5), AlreadyGot_LIM);
+}
+
+TEST_F(OpeningPages, TargetsGroupBuysAndTheSkillFeedbackFollowTheirRules) {
+    onOpeningDay(3);
+    receive(SC_SEVENDAYS_TARGET{.list = {{.id = 11, .state = CanGet, .progress = 1}, {.id = 12, .progress = 1}}});
+    const auto targets = model().sevenDayTarget().getSevenDaysTargetListData();
+    ASSERT_EQ(targets.size(), 5U);
+    EXPECT_EQ(targets.front().id, 11);
+    EXPECT_NE(targets.front().desc.find("已完成"), std::string::npos) << "day 3: the met target takes the second text";
+
+    receive(SC_SCTG_INFO{.todayPayNum = 60, .todayPayPeopleNum = 4, .list = {{.id = 21, .state = CanGet}}});
+    const auto& group = model().firstPayGroup();
+    EXPECT_EQ(group.getFPGAwardState(22), CanNotGet) << "a sort the server did not list";
+    EXPECT_EQ(group.getFPGNextSelectedIndexSmart(), 2);
+    EXPECT_EQ(group.getFPGNextSelectedIndexSmart(5), 2);
+    EXPECT_EQ(group.getFPGAwardItemDatasByTabIndex(2).front().id, 21);
+
+    Heard<Event::OpenActivityXFFeedbackDataInit> skills;
+    receive(SC_XINFA_FEEDBACK{.todayXFNum = 1,
+                              .list = {{.id = 1, .num = 1, .state = CanGet}, {.id = 2, .num = 3, .state = CanNotGet}}});
+    receive(SC_XINFA_FEEBACK_NUM{.todayXFNum = 1});
+    EXPECT_EQ(skills.size(), 1U) << "the same count changes nothing";
+    receive(SC_XINFA_FEEBACK_NUM{.todayXFNum = 3});
+    EXPECT_EQ(model().xfFeedback().getXFFBAwardState(2), CanGet);
+    EXPECT_EQ(skills.size(), 2U);
+}
+
+TEST_F(OpeningPages, TheActivitiesCloseAtTheSeventhMidnightAndOpenOnThePayRebate) {
+    openAllFunctions();
+    onOpeningDay(7, 23, 59);
+    setServerTime(at(7, 23, 59, 30));
+    ASSERT_TRUE(OpenActivityController::get().isOpen());
+    OpenActivityController::get().openEnter(SevenDaysPay);
+    step();
+    ASSERT_TRUE(isOpen<OpenActivityView>());
+    EXPECT_TRUE(isOpen<OpenActivityAccPayRebateView>()) << "any argument opens the pay rebate";
+    EXPECT_EQ(textOf("labTime"), "0分30秒");
+    Heard<Event::OpenActivityEnterIconRed> icon;
+    advance(30s);
+    EXPECT_TRUE(isOpen<OpenActivityView>()) << "midnight itself is the seventh day's";
+    advance(2s);  // the first whole second after midnight, at the next tick
+    EXPECT_FALSE(isOpen<OpenActivityView>());
+    EXPECT_FALSE(icon.empty());
+    EXPECT_FALSE(OpenActivityController::get().isOpen());
+    OpenActivityController::get().open7DaysPayView();
+    step();
+    EXPECT_TRUE(showsText("活动未开启或已结束"));
+}
+
+TEST_F(OpeningPages, TheSevenDayPayPageListsClaimableDaysFirstAndRefusesADayNotPaid) {
+    openAllFunctions();
+    onOpeningDay(3);
+    receive(sevenDays());
+    receive(SC_7DAYS_PAY{.payAccDay = 2, .bits = 1});
+    OpenActivityController::get().open7DaysPayView();
+    step();
+    ASSERT_TRUE(isOpen<OpenActivitySevenDaysPayView>());
+    inspect<OpenActivitySevenDaysPayView>("two days paid");
+    EXPECT_EQ(textOf("labDays"), "2天");
+    EXPECT_NE(textOf("lvList/0/rlTitle").find("累计充值2天"), std::string::npos);
+    EXPECT_NE(textOf("lvList/6/rlTitle").find("累计充值1天"), std::string::npos) << "the claimed day last";
+    clearSent();
+    click("lvList/1/wt4/btnGet");
+    EXPECT_TRUE(sent<CS_7DAYS_PAY>().empty());
+    EXPECT_TRUE(showsText("未达到领取条件"));
+    click("lvList/0/wt4/btnGet");
+    EXPECT_EQ(lastSent<CS_7DAYS_PAY>().day, 2);
+}
+
+TEST_F(OpeningPages, TheFramesPagesDrawTheirRowsAndTheGroupBuyMovesToATabWithAClaim) {
+    openAllFunctions();
+    onOpeningDay(1);
+    receive(SC_PAY_FEEDBACK{.todayPayNum = 100, .list = {{.id = 1, .state = CanGet}, {.id = 4, .state = AlreadyGot}}});
+    receive(SC_SCTG_INFO{.todayPayNum = 100,
+                         .todayPayPeopleNum = 6,
+                         .list = {{.id = 11, .state = AlreadyGot}, {.id = 31, .state = CanGet}}});
+    OpenActivityController::get().openEnter();
+    step();
+    inspect<OpenActivityAccPayRebateView>("one claimable");
+    clearSent();
+    click("lvList/1/btnGet");
+    EXPECT_TRUE(sent<CS_PAY_FEEDBACK_AWARD>().empty()) << "not reached: the fast pay for what is missing";
+    click("lvList/0/btnGet");
+    EXPECT_EQ(lastSent<CS_PAY_FEEDBACK_AWARD>().id, 1);
+
+    view<OpenActivityView>().choosePage(view<OpenActivityView>().findTab(FirstPayGroup));
+    step();
+    inspect<OpenActivityFirstPayGroupView>("tab three");
+    EXPECT_EQ(view<OpenActivityFirstPayGroupView>().selectedTab(), 3);
+    click("lvList/0/btnGet");
+    EXPECT_EQ(lastSent<CS_SCTG_AWARD>().sort, 31);
+    receive(SC_SCTG_AWARD{.sort = 31, .result = 0});
+    step();
+    EXPECT_EQ(view<OpenActivityFirstPayGroupView>().selectedTab(), 3) << "no tab left with a claim";
+}
+
+TEST_F(OpeningPages, TheUnlistedPagesAndTheSkillFeedbackFrameShowAndGo) {
+    openAllFunctions();
+    onOpeningDay(5);
+    receive(SC_QMZDY_INFO{.todayPayNum = 0, .list = {{.id = 1, .state = CanReGet_LIM, .progress = 4}}});
+    open<OpenActivityLevyInMessView>();
+    inspect<OpenActivityLevyInMessView>("second award waits");
+    EXPECT_TRUE(showsText("再领一份"));
+    click("lvList/0/btnGet");
+    EXPECT_TRUE(showsText("是否前往充值")) << "no pay today: to the recharge window first";
+    game().ui().close("TipDialogView");
+    close<OpenActivityLevyInMessView>();
+
+    receive(SC_SEVENDAYS_TARGET{.list = {{.id = 21, .state = CanGet, .progress = 9}}});
+    open<OpenActivitySevenDaysView>();
+    inspect<OpenActivitySevenDaysView>("day five");
+    EXPECT_NE(textOf("rlTopTitle").find("武斗之巅"), std::string::npos);
+    close<OpenActivitySevenDaysView>();
+
+    receive(SC_XINFA_FEEDBACK{.todayXFNum = 2,
+                              .list = {{.id = 1, .num = 1, .state = CanGet, .awards = {{.tid = 10002, .num = 5}}},
+                                       {.id = 2, .num = 3, .state = CanNotGet}}});
+    ASSERT_TRUE(model().isOpenOnXFFB());
+    OpenActivityController::get().openXFFeedback();
+    step();
+    inspect<OpenActivityXFFBView>("two rows");
+    receive(SC_XINFA_FEEDBACK{.todayXFNum = 2});
+    step();
+    EXPECT_FALSE(isOpen<OpenActivityXFFBView>()) << "no row left";
+}
+
+}  // namespace

@@ -1,0 +1,374 @@
+#include "devserver/topics/celebration/OpeningPages.h"
+
+#include <algorithm>
+#include <functional>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "core/managers/ConfigManager.h"
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/celebration/Counters.h"
+#include "devserver/topics/celebration/ServerDays.h"
+#include "devserver/topics/rank/Ranks.h"
+#include "devserver/topics/session/Days.h"
+#include "devserver/topics/session/Gm.h"
+#include "devserver/topics/shop/Recharge.h"
+#include "platform/base/Files.h"
+#include "platform/base/Guard.h"
+#include "platform/base/Process.h"
+#include "schema/award.h"
+#include "schema/openactivity_pay.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
+
+namespace dev {
+namespace {
+
+using namespace openactivity;
+
+constexpr int LAST_DAY = 7;
+constexpr int SKILL_FIRST_DAY = 5;
+constexpr int TARGETS_A_DAY = 5;
+constexpr int OK = 0;
+constexpr int SECOND = 1;
+constexpr int REFUSED = 2;
+/// On the second day a levy stage's level is a name: step n stands for level 10 n.
+constexpr int LEVEL_NAME_DAY = 2;
+constexpr int LEVELS_A_STEP = 10;
+/// The counters that the seven-day target measures after its first day, by day: 40 + the day.
+constexpr int TARGET_COUNTER_BASE = 40;
+/// Skills gained today, which a game master sets.
+constexpr int SKILLS_TODAY = 50;
+
+namespace PageState {
+constexpr int NotReached = 0;
+constexpr int Claimable = 1;
+constexpr int Claimed = 2;
+}  // namespace PageState
+
+namespace Levy {
+constexpr int NotReached = 0;
+constexpr int First = 1;
+constexpr int Second = 2;
+constexpr int Both = 3;
+}  // namespace Levy
+
+std::vector<RewardRecord> pagesRewardsOf(const nlohmann::json& list) {
+    std::vector<RewardRecord> rewards;
+    for (const auto& pair : list)
+        rewards.push_back({.tid = pair.at(0).get<int>(), .num = pair.at(1).get<std::int64_t>()});
+    return rewards;
+}
+
+nlohmann::json readPagesFile() {
+    const auto file = readFile(programFolder() + "../devserver/data/opening_pages.json");
+    ensure(file.has_value(), "the first week's pages' file is missing");
+    return nlohmann::json::parse(*file);
+}
+
+std::string paidKey(std::int64_t serverDay) {
+    return fmt::format("opening/paid/{}", serverDay);
+}
+
+std::string claimKey(const char* page, int day, int id) {
+    return fmt::format("opening/{}/{}/{}", page, day, id);
+}
+
+std::vector<RewardRecord> awardOf(int awardId) {
+    const auto row = ConfigManager::getAwardInfo(awardId);
+    return row ? row->index : std::vector<RewardRecord>{};
+}
+
+}  // namespace
+
+OpeningPages::OpeningPages(Server& server) : Topic(server) {
+    // The parsed file outlives the loops that read it.
+    const nlohmann::json file = readPagesFile();
+    for (const auto& row : file.at("seven_days_pay")) {
+        _sevenDaysPay.push_back(
+            {.pay_acc_day = row.at("pay_acc_day").get<int>(), .award = pagesRewardsOf(row.at("award"))});
+    }
+    for (const auto& row : file.at("skill_feedback")) {
+        _skillRows.push_back({.id = row.at("id").get<int>(),
+                              .num = row.at("num").get<int>(),
+                              .awards = pagesRewardsOf(row.at("awards"))});
+    }
+    server.on(this, &OpeningPages::onRebateClaim);
+    server.on(this, &OpeningPages::onGroupClaim);
+    server.on(this, &OpeningPages::onLevyClaim);
+    server.on(this, &OpeningPages::onTargetClaim);
+    server.on(this, &OpeningPages::onSkillClaim);
+    server.on(this, &OpeningPages::onSevenDaysClaim);
+    server.topic<Recharge>().credited.connect({this, &OpeningPages::onPaid});
+    server.topic<ServerDays>().changed.connect({this, [this] { sendAll(); }});
+    server.topic<Days>().newDay.connect({this, [this](std::int64_t) { sendAll(); }});
+    addGmCommands();
+}
+
+void OpeningPages::addGmCommands() {
+    _server.topic<Gm>().add(
+        "开服", "今日获得心法数", "skillfeed 3", [this](Session& session, const Gm::Arguments& arguments) {
+            session.character->number(fmt::format("counter/set/{}", SKILLS_TODAY)) = std::max(arguments.get(0, 0), 0);
+            session.send(SC_XINFA_FEEBACK_NUM{.todayXFNum = skillsOf(*session.character).todayXFNum});
+        });
+}
+
+void OpeningPages::sendAll() {
+    for (const auto& session : _server.players()) onEntry(*session);
+}
+
+int OpeningPages::dayOf(Character& character) const {
+    return _server.topic<ServerDays>().openDay(character);
+}
+
+bool OpeningPages::isOpen(Character& character) const {
+    const int day = dayOf(character);
+    return day >= 1 && day <= LAST_DAY;
+}
+
+void OpeningPages::onEntry(Session& session) {
+    Character& character = *session.character;
+    if (!isOpen(character)) return;
+    session.send(rebateOf(character));
+    session.send(groupOf(character));
+    session.send(levyOf(character));
+    session.send(targetsOf(character));
+    session.send(skillsOf(character));
+    session.send(sevenDaysConfig());
+    session.send(sevenDaysOf(character));
+}
+
+std::int64_t OpeningPages::paidToday(Character& character) const {
+    return character.number(paidKey(_server.topic<Days>().today()));
+}
+
+std::set<int> OpeningPages::paidDays(Character& character) const {
+    std::set<int> days;
+    const std::int64_t today = _server.topic<Days>().today();
+    const int openDay = dayOf(character);
+    for (int day = 1; day <= std::min(openDay, LAST_DAY); ++day) {
+        if (character.number(paidKey(today - (openDay - day))) > 0) days.insert(day);
+    }
+    return days;
+}
+
+// Characters who paid today, and the bots whose seed has them pay on this day.
+int OpeningPages::payingPlayersToday() {
+    const std::int64_t today = _server.topic<Days>().today();
+    int count = 0;
+    for (const auto& contender : _server.topic<Ranks>().contenders()) {
+        if (contender.character) {
+            count += contender.character->number(paidKey(today)) > 0 ? 1 : 0;
+        } else {
+            count += std::hash<std::string>{}(fmt::format("{}/pay/{}", contender.entry.player_id, today)) % 2;
+        }
+    }
+    return count;
+}
+
+void OpeningPages::onPaid(Character& character, Ptr<Session> session, const PayGoodsRecord& goods) {
+    character.number(paidKey(_server.topic<Days>().today())) += goods.gold;
+    if (!session) return;
+    Session& player = *session;
+    if (!isOpen(character)) return;
+    player.send(rebateOf(character));
+    player.send(groupOf(character));
+    player.send(levyOf(character));
+    player.send(sevenDaysOf(character));
+}
+
+SC_PAY_FEEDBACK OpeningPages::rebateOf(Character& character) {
+    const int day = dayOf(character);
+    const std::int64_t paid = paidToday(character);
+    SC_PAY_FEEDBACK packet{.todayPayNum = paid};
+    const auto row = ConfigManager::getPayFeedbackCfg(day);
+    if (!row) return packet;
+    for (int id = 1; id <= static_cast<int>(row->awards.size()); ++id) {
+        const int state = character.number(claimKey("rebate", day, id)) != 0             ? PageState::Claimed
+                          : paid >= row->awards.at(static_cast<std::size_t>(id - 1)).num ? PageState::Claimable
+                                                                                         : PageState::NotReached;
+        packet.list.push_back({.id = id, .state = state});
+    }
+    return packet;
+}
+
+SC_SCTG_INFO OpeningPages::groupOf(Character& character) {
+    const int day = dayOf(character);
+    const std::int64_t paid = paidToday(character);
+    const bool everPaid = !paidDays(character).empty();
+    SC_SCTG_INFO packet{.todayPayNum = paid, .todayPayPeopleNum = payingPlayersToday()};
+    const auto row = ConfigManager::getSctgData(day);
+    if (!row) return packet;
+    for (const SctgTab& tab : row->awards_day) {
+        for (const SctgAward& award : tab.awards) {
+            const bool met = award.need == 0 ? everPaid : award.need == 1 ? paid > 0 : paid >= award.need;
+            const bool reached = tab.num <= packet.todayPayPeopleNum && met;
+            const int state = character.number(claimKey("group", day, award.sort)) != 0 ? PageState::Claimed
+                              : reached                                                 ? PageState::Claimable
+                                                                                        : PageState::NotReached;
+            packet.list.push_back({.id = award.sort, .state = state});
+        }
+    }
+    return packet;
+}
+
+SC_QMZDY_INFO OpeningPages::levyOf(Character& character) {
+    const int day = dayOf(character);
+    SC_QMZDY_INFO packet{.todayPayNum = paidToday(character)};
+    const auto row = ConfigManager::getUp7day(day);
+    if (!row) return packet;
+    const auto contenders = _server.topic<Ranks>().contenders();
+    for (const int id : row->stage) {
+        const auto stage = ConfigManager::getUp7dayStage(id);
+        if (!stage) continue;
+        const int level = day == LEVEL_NAME_DAY ? stage->num * LEVELS_A_STEP : stage->num;
+        const int counted = static_cast<int>(std::ranges::count_if(
+            contenders, [level](const Ranks::Contender& who) { return who.entry.player_level >= level; }));
+        const std::int64_t taken = character.number(claimKey("levy", day, id));
+        const int state = taken >= 2                 ? Levy::Both
+                          : taken == 1               ? Levy::Second
+                          : counted >= stage->people ? Levy::First
+                                                     : Levy::NotReached;
+        packet.list.push_back({.id = id, .state = state, .progress = counted});
+    }
+    return packet;
+}
+
+SC_SEVENDAYS_TARGET OpeningPages::targetsOf(Character& character) {
+    const int day = dayOf(character);
+    const int counter = day == 1 ? CounterKind::Level : TARGET_COUNTER_BASE + day;
+    const std::int64_t progress = _server.topic<Counters>().value(character, counter);
+    SC_SEVENDAYS_TARGET packet;
+    for (int id = TARGETS_A_DAY * day - TARGETS_A_DAY + 1; id <= TARGETS_A_DAY * day; ++id) {
+        const auto row = ConfigManager::getSevendaysTargetCfg(id);
+        if (!row) continue;
+        const int state = character.number(claimKey("target", day, id)) != 0 ? PageState::Claimed
+                          : progress >= row->target_value                    ? PageState::Claimable
+                                                                             : PageState::NotReached;
+        packet.list.push_back({.id = id, .state = state, .progress = progress});
+    }
+    return packet;
+}
+
+SC_XINFA_FEEDBACK OpeningPages::skillsOf(Character& character) {
+    const int day = dayOf(character);
+    const int gained = static_cast<int>(_server.topic<Counters>().value(character, SKILLS_TODAY));
+    SC_XINFA_FEEDBACK packet{.todayXFNum = gained};
+    if (day < SKILL_FIRST_DAY || day > LAST_DAY) return packet;
+    for (const SkillRow& row : _skillRows) {
+        const int state = character.number(claimKey("skill", day, row.id)) != 0 ? PageState::Claimed
+                          : gained >= row.num                                   ? PageState::Claimable
+                                                                                : PageState::NotReached;
+        packet.list.push_back({.id = row.id, .num = row.num, .state = state, .awards = row.awards});
+    }
+    return packet;
+}
+
+SC_7DAYS_PAY_CFG OpeningPages::sevenDaysConfig() const {
+    return {.list = _sevenDaysPay};
+}
+
+SC_7DAYS_PAY OpeningPages::sevenDaysOf(Character& character) const {
+    SC_7DAYS_PAY packet{.payAccDay = static_cast<int>(paidDays(character).size())};
+    for (int day = 1; day <= LAST_DAY; ++day) {
+        if (character.number(claimKey("sevenDays", 0, day)) != 0) packet.bits |= 1 << (day - 1);
+    }
+    return packet;
+}
+
+void OpeningPages::onRebateClaim(Session& session, const CS_PAY_FEEDBACK_AWARD& request) {
+    Character& character = *session.character;
+    const int day = dayOf(character);
+    const auto packet = rebateOf(character);
+    const auto found = std::ranges::find(packet.list, request.id, &ClaimStateRecord::id);
+    const auto row = ConfigManager::getPayFeedbackCfg(day);
+    if (!row || found == packet.list.end() || found->state != PageState::Claimable) {
+        return session.send(SC_PAY_FEEDBACK_AWARD{.id = request.id, .result = REFUSED});
+    }
+    character.number(claimKey("rebate", day, request.id)) = 1;
+    _server.topic<Bag>().give(session, row->awards.at(static_cast<std::size_t>(request.id - 1)).awards,
+                              BagDefine::SourceType::PAYFEEDBACK);
+    session.send(SC_PAY_FEEDBACK_AWARD{.id = request.id, .result = OK});
+}
+
+void OpeningPages::onGroupClaim(Session& session, const CS_SCTG_AWARD& request) {
+    Character& character = *session.character;
+    const int day = dayOf(character);
+    const auto packet = groupOf(character);
+    const auto found = std::ranges::find(packet.list, request.sort, &ClaimStateRecord::id);
+    const auto row = ConfigManager::getSctgData(day);
+    if (!row || found == packet.list.end() || found->state != PageState::Claimable) {
+        return session.send(SC_SCTG_AWARD{.sort = request.sort, .result = REFUSED});
+    }
+    for (const SctgTab& tab : row->awards_day) {
+        for (const SctgAward& award : tab.awards) {
+            if (award.sort != request.sort) continue;
+            character.number(claimKey("group", day, award.sort)) = 1;
+            _server.topic<Bag>().give(session, awardOf(award.award_id), BagDefine::SourceType::PAYFEEDBACK);
+        }
+    }
+    session.send(SC_SCTG_AWARD{.sort = request.sort, .result = OK});
+}
+
+// The second award waits for a pay today.
+void OpeningPages::onLevyClaim(Session& session, const CS_QMZDY_AWARD& request) {
+    Character& character = *session.character;
+    const int day = dayOf(character);
+    const auto packet = levyOf(character);
+    const auto found = std::ranges::find(packet.list, request.id, &LevyStageRecord::id);
+    const auto stage = ConfigManager::getUp7dayStage(request.id);
+    const bool first = found != packet.list.end() && found->state == Levy::First;
+    const bool second = found != packet.list.end() && found->state == Levy::Second && packet.todayPayNum > 0;
+    if (!stage || (!first && !second)) return session.send(SC_QMZDY_AWARD{.id = request.id, .result = REFUSED});
+    const int position = 2 * request.id - (first ? 1 : 0);
+    if (position < 1 || position > static_cast<int>(stage->index.size())) {
+        return session.send(SC_QMZDY_AWARD{.id = request.id, .result = REFUSED});
+    }
+    ++character.number(claimKey("levy", day, request.id));
+    _server.topic<Bag>().give(session, awardOf(stage->index.at(static_cast<std::size_t>(position - 1)).award),
+                              BagDefine::SourceType::PAYFEEDBACK);
+    session.send(SC_QMZDY_AWARD{.id = request.id, .result = first ? OK : SECOND});
+}
+
+void OpeningPages::onTargetClaim(Session& session, const CS_SEVENDAYS_TARGET_AWARD& request) {
+    Character& character = *session.character;
+    const int day = dayOf(character);
+    const auto packet = targetsOf(character);
+    const auto found = std::ranges::find(packet.list, request.id, &SevenDaysTargetRecord::id);
+    const auto row = ConfigManager::getSevendaysTargetCfg(request.id);
+    if (!row || found == packet.list.end() || found->state != PageState::Claimable) {
+        return session.send(SC_SEVENDAYS_TARGET_AWARD{.id = request.id, .result = REFUSED});
+    }
+    character.number(claimKey("target", day, request.id)) = 1;
+    _server.topic<Bag>().give(session, row->awards, BagDefine::SourceType::PAYFEEDBACK);
+    session.send(SC_SEVENDAYS_TARGET_AWARD{.id = request.id, .result = OK});
+}
+
+void OpeningPages::onSkillClaim(Session& session, const CS_XINFA_FEEDBACK_AWARD& request) {
+    Character& character = *session.character;
+    const int day = dayOf(character);
+    const auto packet = skillsOf(character);
+    const auto found = std::ranges::find(packet.list, request.id, &XFFeedbackAward::id);
+    if (found == packet.list.end() || found->state != PageState::Claimable) {
+        return session.send(SC_XINFA_FEEDBACK_AWARD{.id = request.id, .result = REFUSED});
+    }
+    character.number(claimKey("skill", day, request.id)) = 1;
+    _server.topic<Bag>().give(session, found->awards, BagDefine::SourceType::PAYFEEDBACK);
+    session.send(SC_XINFA_FEEDBACK_AWARD{.id = request.id, .result = OK});
+}
+
+// No reply of its own: the next days-paid record shows the claim.
+void OpeningPages::onSevenDaysClaim(Session& session, const CS_7DAYS_PAY& request) {
+    Character& character = *session.character;
+    const auto config = sevenDaysConfig();
+    const auto award = std::ranges::find(config.list, request.day, &SevenDaysPayDayAward::pay_acc_day);
+    const bool paidEnough = static_cast<int>(paidDays(character).size()) >= request.day;
+    std::int64_t& claimed = character.number(claimKey("sevenDays", 0, request.day));
+    if (award != config.list.end() && paidEnough && claimed == 0) {
+        claimed = 1;
+        _server.topic<Bag>().give(session, award->award, BagDefine::SourceType::PAYFEEDBACK);
+    }
+    session.send(sevenDaysOf(character));
+}
+
+}  // namespace dev
