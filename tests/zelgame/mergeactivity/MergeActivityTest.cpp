@@ -29,6 +29,8 @@
 
 namespace {
 
+constexpr int FIRST_WEEK_PAST = 30;
+
 namespace Merge = MergeActivityDefine;
 
 constexpr int STONE = 2030001;
@@ -50,6 +52,8 @@ protected:
 
     /// Today is that merge day, and the buying panel has come with the activities' end.
     void mergedOn(int day) {
+        // A merged server is past its first week, whose buttons would crowd the second line.
+        GameData::get().openTime = Time::getZeroTime(now()) - std::int64_t{FIRST_WEEK_PAST} * Time::DAY;
         GameData::get().mergeTime = Time::getZeroTime(now()) - std::int64_t{day - 1} * Time::DAY + 1;
         receive(SC_MERGE_BUYING_PANEL{
             .end_time = endTime(), .personal_infos = personalRows(), .server_infos = serverRows()});

@@ -31,6 +31,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
+constexpr int FIRST_WEEK_PAST = 30;
+
 namespace Claim = AwardClaimState;
 namespace Rebate = mergepayrebate;
 
@@ -66,6 +68,8 @@ protected:
     static std::int64_t now() { return GameData::get().getServerTime(); }
     /// Today is that merge day, and the merge activities run until the end of day 7.
     void mergedOn(int day) {
+        // A merged server is past its first week, whose buttons would crowd the second line.
+        GameData::get().openTime = Time::getZeroTime(now()) - std::int64_t{FIRST_WEEK_PAST} * Time::DAY;
         GameData::get().mergeTime = Time::getZeroTime(now()) - std::int64_t{day - 1} * Time::DAY + 1;
         const std::int64_t end = Time::getZeroTime(GameData::get().getMergeTime()) +
                                  std::int64_t{MergeActivityDefine::TotalActivityDays} * Time::DAY;
