@@ -129,6 +129,22 @@ TEST_F(FestivalLotteryPage, ADoubleTapSendsOneDrawUntilItsAnswerOrItsRefusal) {
     EXPECT_TRUE(showsText("恭喜获得"));
 }
 
+TEST_F(FestivalLotteryPage, ThePoolTicksWhatACardHoldsAndTheAwardWindowPutsTheClaimedLast) {
+    panel(1, {{.pos = 4, .item_tid = CARD_KIT, .item_num = 3}}, {accAward(3, 2), accAward(6, 1), accAward(9, 0)});
+    receive(SC_SHOW_FESTIVAL_DRAW{.pool = {{.tid = CARD_PILL, .num = 1}, {.tid = CARD_KIT, .num = 3}}});
+    openPage();
+    click("btnCheckGift");
+    EXPECT_EQ(lastSent<CS_SHOW_FESTIVAL_DRAW>(), CS_SHOW_FESTIVAL_DRAW{});
+    ASSERT_TRUE(isOpen<ShowLotteryAwardView>());
+    EXPECT_TRUE(NewYearActivityController::getModel().isAlreadyGotAward(CARD_KIT, 3));
+    inspect<ShowLotteryAwardView>();
+    close<ShowLotteryAwardView>();
+    click("btnCheckAllGift");
+    ASSERT_TRUE(isOpen<ShowLotteryAccAwardView>());
+    EXPECT_TRUE(showsText("6抽奖励"));
+    inspect<ShowLotteryAccAwardView>();
+}
+
 TEST_F(FestivalLotteryPage, WithoutChancesACardSendsNothingAndAnEarlyClaimSaysHowManyDrawsAreMissing) {
     panel(0, {{.pos = 1, .item_tid = CARD_PILL, .item_num = 1}}, {accAward(6, 0)});
     openPage();

@@ -20,10 +20,10 @@
 
 void NewYearActivityModel::initData() {
     _mall.reset();
-    _exchange.reset();
-    _discount.reset();
+    _exchangeData.reset();
+    _discountShopData.reset();
     _lottery.reset();
-    _revelry.reset();
+    _revelryData.reset();
     _dealDelay = std::make_unique<Owner>();
 }
 
@@ -44,25 +44,25 @@ std::int64_t NewYearActivityModel::getMainPlayerActivityScore() const {
 }
 
 void NewYearActivityModel::initExchangeInfo(const std::vector<FestivalExchangeRow>& rows) {
-    _exchange.init(rows);
+    _exchangeData.init(rows);
     fireGlobalEvent(Event::UpdateActivityFrameSmallTabViewTabRedDot{});
 }
 
 void NewYearActivityModel::tryToUpdateRedOnExchange(const std::vector<std::int64_t>& itemIds) {
-    if (_exchange.isRed() || game().ui().isOpened<FestivalExchangeView>()) return;
+    if (_exchangeData.isRed() || game().ui().isOpened<FestivalExchangeView>()) return;
     std::vector<int> tids;
     for (const std::int64_t id : itemIds) {
         if (const auto item = BagController::getModel().getItemById(id)) tids.push_back(item->getTid());
     }
-    if (!_exchange.completesRow(tids)) return;
-    _exchange.setRed(true);
+    if (!_exchangeData.completesRow(tids)) return;
+    _exchangeData.setRed(true);
     fireGlobalEvent(Event::UpdateActivityFrameSmallTabViewTabRedDot{});
 }
 
 void NewYearActivityModel::afterExchange(int index, int result, int times) {
     constexpr int GRANTED = 0;
     if (result != GRANTED) return;
-    const auto row = _exchange.exchanged(index, times);
+    const auto row = _exchangeData.exchanged(index, times);
     if (!row) return log_warn("an exchange reply for the unknown row {}", index);
     std::vector<RewardRecord> gained = row->awards;
     for (RewardRecord& award : gained) award.num *= std::max(times, 0);
@@ -102,18 +102,18 @@ void NewYearActivityModel::initFestivalLotteryLogsData(const std::vector<Festiva
 
 void NewYearActivityModel::initDiscountShopInfo(const std::vector<DiscountShopGood>& goods,
                                                 const std::vector<DiscountTier>& tiers) {
-    _discount.init(goods, tiers);
+    _discountShopData.init(goods, tiers);
     fireGlobalEvent(Event::FestivalDiscountShopInfoInit{});
 }
 
 void NewYearActivityModel::initDiscountShopCart(const std::vector<DiscountCartEntry>& cart) {
-    if (_discount.initCart(cart)) fireGlobalEvent(Event::FestivalDiscountShopCartInfoInit{});
+    if (_discountShopData.initCart(cart)) fireGlobalEvent(Event::FestivalDiscountShopCartInfoInit{});
 }
 
 void NewYearActivityModel::afterDiscountShopBuy(int result, const std::vector<DiscountCartEntry>& bought) {
     constexpr int BOUGHT = 1;
     if (result != BOUGHT) return;
-    const auto rewards = _discount.afterBuy(bought);
+    const auto rewards = _discountShopData.afterBuy(bought);
     if (!rewards.empty()) TipController::get().showDCSortGiftResult(rewards);
     fireGlobalEvent(Event::FestivalDiscountAfterBuy{});
 }
@@ -137,14 +137,14 @@ void NewYearActivityModel::setAlreadyLookedInGame() {
 void NewYearActivityModel::initRevelryConfig(const std::vector<RevelryAchieveRow>& rows,
                                              const std::vector<RevelryAccAward>& awards) {
     constexpr double RED_DOT_AFTER = 1;
-    _revelry.initConfig(rows, awards);
+    _revelryData.initConfig(rows, awards);
     game().timer().delayCallback(
         RED_DOT_AFTER, {*_dealDelay, [] { fireGlobalEvent(Event::UpdateActivityFrameSmallTabViewTabRedDot{}); }});
 }
 
 void NewYearActivityModel::updateRevelryInfo(const std::vector<RevelryProgress>& progress, std::int64_t value,
                                              const std::vector<int>& claimed) {
-    const auto raised = _revelry.update(progress, value, claimed);
+    const auto raised = _revelryData.update(progress, value, claimed);
     if (raised.items) {
         fireGlobalEvent(Event::FestivalRevelryUpdateItems{});
         fireGlobalEvent(Event::UpdateActivityFrameSmallTabViewTabRedDot{});
@@ -153,14 +153,14 @@ void NewYearActivityModel::updateRevelryInfo(const std::vector<RevelryProgress>&
 }
 
 void NewYearActivityModel::afterRevelryGetAward(int index, int result) {
-    const auto awards = _revelry.afterGetAward(index, result);
+    const auto awards = _revelryData.afterGetAward(index, result);
     if (!awards) return;
     fireGlobalEvent(Event::FestivalRevelryGetAward{.awards = *awards});
     fireGlobalEvent(Event::UpdateActivityFrameSmallTabViewTabRedDot{});
 }
 
 void NewYearActivityModel::afterRevelryGetAccAward(int index, int result) {
-    const auto award = _revelry.afterGetAccAward(index, result);
+    const auto award = _revelryData.afterGetAccAward(index, result);
     if (!award) return;
     TipController::get().showDCSortGiftResult({*award});
     fireGlobalEvent(Event::FestivalRevelryGetAccAward{});

@@ -69,11 +69,11 @@ public:
     void initDiscountShopCart(const std::vector<DiscountCartEntry>& cart);
     /// A granted purchase shows what it gave; any other result changes nothing.
     void afterDiscountShopBuy(int result, const std::vector<DiscountCartEntry>& bought);
-    FestivalDiscountData& getDiscountAllData() { return _discount.data(); }
-    Ptr<const DiscountCartGood> getCartGoodInfo(int index) { return _discount.cartGood(index); }
-    DiscountDetail getDiscountDetailInfo() { return _discount.detail(); }
-    void removeGooodFromCart(int index) { _discount.removeGood(index); }
-    const FestivalDiscountCart& discountShop() const { return _discount; }
+    FestivalDiscountData& getDiscountAllData() { return _discountShopData.data(); }
+    Ptr<const DiscountCartGood> getCartGoodInfo(int index) { return _discountShopData.cartGood(index); }
+    DiscountDetail getDiscountDetailInfo() { return _discountShopData.detail(); }
+    void removeGooodFromCart(int index) { _discountShopData.removeGood(index); }
+    const FestivalDiscountCart& discountShop() const { return _discountShopData; }
     /// Once a day for the whole device, until the tab is opened.
     bool isRedOnDiscount() const { return !getIsLookedInGame(); }
     bool getIsLookedInGame() const;
@@ -87,22 +87,24 @@ public:
     void afterRevelryGetAccAward(int index, int result);
     int getRevelryDays() const;
     int getRevelryCurDay() const;
-    bool isHaveAwardOnRevelryByDay(int day) const { return _revelry.isHaveAwardByDay(day, getRevelryCurDay()); }
-    bool isHaveAwardOnRevelry() const { return _revelry.isHaveAward(getRevelryCurDay()); }
+    bool isHaveAwardOnRevelryByDay(int day) const { return _revelryData.isHaveAwardByDay(day, getRevelryCurDay()); }
+    bool isHaveAwardOnRevelry() const { return _revelryData.isHaveAward(getRevelryCurDay()); }
     int getRevelryNextSelectedIndexSmart(int start = 1) const {
-        return _revelry.nextSelectedDay(start, getRevelryDays(), getRevelryCurDay());
+        return _revelryData.nextSelectedDay(start, getRevelryDays(), getRevelryCurDay());
     }
-    std::vector<RevelryShownRow> getRevelryAwardDatasByDay(int day) const { return _revelry.rowsOfDay(day); }
-    const std::vector<FestivalShowcaseItem>& getRevelryShowDatas() { return _revelry.showDatas(); }
-    RevelryBar getRevelryAccAwardData() const { return _revelry.bar(); }
-    int getRevelryAccAwardDataNum() const { return _revelry.accAwardCount(); }
-    int getRevelryAccAwardState(int index) const { return _revelry.accAwardState(index); }
+    std::vector<RevelryShownRow> getRevelryAwardDatasByDay(int day) const { return _revelryData.rowsOfDay(day); }
+    const std::vector<FestivalShowcaseItem>& getRevelryShowDatas() { return _revelryData.showDatas(); }
+    RevelryBar getRevelryAccAwardData() const { return _revelryData.bar(); }
+    int getRevelryAccAwardDataNum() const { return _revelryData.accAwardCount(); }
+    int getRevelryAccAwardState(int index) const { return _revelryData.accAwardState(index); }
 
     /// The festival exchange.
     void initExchangeInfo(const std::vector<FestivalExchangeRow>& rows);
-    const std::vector<FestivalExchangeItem>& getExchangeItemList(bool isRaising) { return _exchange.items(isRaising); }
-    bool isRedOnExchange() const { return _exchange.isRed(); }
-    void setIsRedOnExchange(bool isRed) { _exchange.setRed(isRed); }
+    const std::vector<FestivalExchangeItem>& getExchangeItemList(bool isRaising) {
+        return _exchangeData.items(isRaising);
+    }
+    bool isRedOnExchange() const { return _exchangeData.isRed(); }
+    void setIsRedOnExchange(bool isRed) { _exchangeData.setRed(isRed); }
     /// Items that grew in the bag, by item id: the dot rises when they complete a row while the page is closed.
     void tryToUpdateRedOnExchange(const std::vector<std::int64_t>& itemIds);
     /// A granted exchange shows its awards times the count; any other result changes nothing.
@@ -120,10 +122,10 @@ public:
 
 private:
     FestivalMall _mall;
-    FestivalExchangeRows _exchange;
-    FestivalDiscountCart _discount;
+    FestivalExchangeRows _exchangeData;
+    FestivalDiscountCart _discountShopData;
     FestivalLottery _lottery;
-    FestivalRevelryRecord _revelry;
+    FestivalRevelryRecord _revelryData;
     /// The new deal after an empty panel, which ends with the model at a return to login.
     std::unique_ptr<Owner> _dealDelay = std::make_unique<Owner>();
 };
