@@ -2,6 +2,7 @@
 #include "core/utils/Time.h"
 #include "protocol/DrawProtocol.h"
 #include "protocol/LoopActivityProtocol.h"
+#include "protocol/OpenActivityPayProtocol.h"
 #include "protocol/PlayHallProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/ShopProtocol.h"
@@ -16,6 +17,8 @@
 #include "zelgame/hud/view/topRight/CatalogueExtras.h"
 #include "zelgame/hud/view/topRight/HudTopRightView.h"
 #include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
+#include "zelgame/openactivity/model/constData/OpenActivityDefine.h"
+#include "zelgame/openactivity/view/OpenActivityFrames.h"
 #include "zelgame/petDungeonActivity/PetDungeonActivityEvents.h"
 #include "zelgame/playhall/PlayHallController.h"
 #include "zelgame/playhall/PlayHallEvents.h"
@@ -164,6 +167,33 @@ TEST_F(HudButtons, TheRechargeFolderGlowsUntilItsFirstPaySonIsTapped) {
     click("imgAllBtns/btn2");
     advance(0.3s);
     EXPECT_FALSE(UIUtil::findEffect(&widget("btnCZDL"), 70046));
+}
+
+TEST_F(HudButtons, TheSkillFeedbackButtonGlowsAtTheDaysFirstDataUntilTapped) {
+    constexpr int GLOW = 70046;
+    const auto feedback = [this](int used) {
+        receive(openactivity::SC_XINFA_FEEDBACK{.todayXFNum = used,
+                                                .list = {{.id = 1, .num = 3, .state = OpenActivityDefine::CanNotGet}}});
+        advance(0.5s);
+    };
+    advance(0.5s);
+    EXPECT_FALSE(isVisible("btnXFFeedback")) << "no feedback rows yet";
+    feedback(1);
+    ASSERT_TRUE(isVisible("btnXFFeedback"));
+    const Ptr<zel::Widget> button = &widget("btnXFFeedback");
+    EXPECT_TRUE(UIUtil::findEffect(button, GLOW)) << "the day's first data";
+
+    click("btnXFFeedback");
+    advance(0.5s);
+    ASSERT_TRUE(isOpen<OpenActivityXFFBView>());
+    close<OpenActivityXFFBView>();
+    EXPECT_FALSE(UIUtil::findEffect(button, GLOW)) << "tapped";
+    feedback(2);
+    EXPECT_FALSE(UIUtil::findEffect(button, GLOW)) << "it glows once a day";
+
+    GameData::get().serverTimeOffset += Time::DAY;
+    feedback(0);
+    EXPECT_TRUE(UIUtil::findEffect(button, GLOW)) << "a new day";
 }
 
 TEST_F(HudButtons, ThePetBossButtonHearsItsEventsOnlyWhileItsCycleIsOpen) {
