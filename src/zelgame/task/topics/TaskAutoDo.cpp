@@ -69,16 +69,17 @@ bool TaskAutoDo::gotoBountyMission() {
     return taskId != 0;
 }
 
-void TaskAutoDo::gotoHook() {
+bool TaskAutoDo::gotoHook() {
     const int band = ceilToInt(static_cast<double>(MainPlayData::get().getLevel()) / HUNTING_BAND) * HUNTING_BAND;
     const auto row = ConfigManager::getHookConfig(band);
-    if (!row || row->content_list_1.empty()) return;
+    if (!row || row->content_list_1.empty()) return false;
     const auto& places = row->content_list_1;
     const int draw = game().random().between(1, HUNTING_DRAW);
     const HuntingPlace& place = nth(places, draw % countOf(places) + 1);
-    if (place.scene.empty()) return;
+    if (place.scene.empty()) return false;
     const std::vector<int>& spot = place.scene.front().values;
     const auto hunt = [monsterId = place.targetId] { task::huntMonsters(monsterId, HUNTING_DELAY); };
     SceneController::get().mainPlayerMoveTo(spot.at(0), engine::Vec2(spot.at(1), spot.at(2)),
                                             {.onArrival = task::owned(hunt), .autoFind = true, .fly = true});
+    return true;
 }

@@ -11,5 +11,6 @@ public:
     /// Answers whether there is a bounty.
     static bool gotoBountyMission();
     /// To one of the hunting places of the player's level.
-    static void gotoHook();
+    /// False when the player's level has no hunting ground to walk to.
+    static bool gotoHook();
 };

@@ -1,0 +1,14 @@
+#include "zelgame/global/view/OlderInit.h"
+
+#include "zelgame/global/view/OlderViewManager.h"
+#include "zelgame/global/view/TipsWindows.h"
+
+namespace older {
+
+void init() {
+    UIManager& manager = UIManager::get();
+    manager.registerWindow(std::string(TipsWindow::NAME), &TipsWindow::make);
+    manager.registerWindow(std::string(Tips2Window::NAME), &Tips2Window::make);
+}
+
+}  // namespace older
