@@ -101,6 +101,10 @@ void FriendController::reqAddBlack(const std::string& playerId) {
     sendNetMsg(CS_ADD_BLACK{.player_id = playerId});
 }
 
+void FriendController::reqDelFriend(const std::string& playerId) {
+    sendNetMsg(CS_DEL_FRIEND{.player_id = playerId});
+}
+
 void FriendController::reqDelBlack(const std::string& playerId) {
     sendNetMsg(CS_DEL_LINK{.player_id = playerId});
 }

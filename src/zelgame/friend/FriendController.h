@@ -38,6 +38,7 @@ public:
     void reqFriendFind(const std::string& text);
     void reqFriendFindById(const std::string& playerId);
     void reqAddBlack(const std::string& playerId);
+    void reqDelFriend(const std::string& playerId);
     /// Removes a recent contact on the server, despite its name.
     void reqDelBlack(const std::string& playerId);
     void reqAddRecent(const std::string& playerId);

@@ -11,5 +11,6 @@ void definePlayerInfoModule(ModuleRow& row) {
     const ViewListEntry older{.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP};
     row.view<TipsUI>(older);
     row.view<TipsUI2>(older);
+    row.view<PlayerMenuUI>(older::entryFor(older::kTransparent | older::kTouch2Close));
     row.view<WaittingUI>(older::entryFor(older::FIRST_TEMP_LABEL));
 }

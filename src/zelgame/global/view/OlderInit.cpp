@@ -1,6 +1,7 @@
 #include "zelgame/global/view/OlderInit.h"
 
 #include "zelgame/global/view/OlderViewManager.h"
+#include "zelgame/global/view/PlayerMenu.h"
 #include "zelgame/global/view/TipsWindows.h"
 
 namespace older {
@@ -9,6 +10,7 @@ void init() {
     UIManager& manager = UIManager::get();
     manager.registerWindow(std::string(TipsWindow::NAME), &TipsWindow::make);
     manager.registerWindow(std::string(Tips2Window::NAME), &Tips2Window::make);
+    manager.registerWindow(std::string(PlayerMenu::NAME), &PlayerMenu::make);
 }
 
 }  // namespace older

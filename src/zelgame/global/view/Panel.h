@@ -37,6 +37,7 @@ public:
     virtual void onFrame(const ::Event::Frame& frame);
     virtual void onPanelOpen() {}
 
+    const SkinList& getSkinList() const { return _skinList; }
     bool isAllNodeCreated() const { return _isAllNodeCreated; }
     bool isResReady() const { return _isReady; }
     int getResIndex() const { return _resIndex; }
