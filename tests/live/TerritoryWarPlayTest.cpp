@@ -119,4 +119,36 @@ TEST_F(TerritoryWarPlay, AGuildCheersClaimsAGiftFightsItsWarAndReadsTheResult) {
     EXPECT_EQ(war().getArea(1).guild_id, GuildController::getModel().guildId);
 }
 
+TEST_F(TerritoryWarPlay, AWarThatEveryoneLeftIsTheSameWarAtTheNextEntry) {
+    gm("level 50");
+    gm("guildjoin 1 1");
+    advanceUntil([] { return GuildController::getModel().getHasGuild(); });
+    RawPlayer fighter(server, "ally");
+    fighter.gm("level 50");
+    fighter.gm("guildjoin 1 5");
+    gm("warstation");
+    advanceUntil([] { return stateIs(2, AreaState::Station); });
+    gm("warstart");
+    advanceUntil([] { return stateIs(1, AreaState::Fight); });
+    auto& wars = server.topic<dev::TerritoryWar>();
+    const auto enter = [&] {
+        fighter.send(CS_ENTER_TERRITORY_WAR{});
+        fighter.send(CS_MAP_ENTER{});
+        advanceUntil([&] { return wars.fieldOf(fighter.session()) != nullptr; });
+    };
+    enter();
+    const int first = wars.fieldOf(fighter.session())->place().copy;
+    fighter.send(CS_LEAVE_TERRITORY_WAR{});
+    fighter.send(CS_MAP_ENTER{});
+    advanceUntil([&] { return wars.fieldOf(fighter.session()) == nullptr; });
+    advance(2s);  // the war goes on without anyone inside
+
+    enter();
+    EXPECT_EQ(wars.fieldOf(fighter.session())->place().copy, first) << "the copy it was fought on";
+    const auto entries = fighter.received<SC_ENTER_TERRITORY_WAR>();
+    ASSERT_FALSE(entries.empty());
+    ASSERT_FALSE(entries.back().build_list.empty());
+    for (const auto& building : entries.back().build_list) EXPECT_GT(building.hp, 0) << building.id << " still stands";
+}
+
 }  // namespace

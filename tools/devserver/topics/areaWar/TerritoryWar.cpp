@@ -161,6 +161,7 @@ void TerritoryWar::setTerritory(int id, int value, const std::string& guildId) {
 }
 
 void TerritoryWar::beginStationing() {
+    for (const auto& [id, field] : _fields) field->close();
     _fields.clear();
     for (int pair = 1; pair <= PAIRS; ++pair) {
         const int fought = 2 * pair - 1;

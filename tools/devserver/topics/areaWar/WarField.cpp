@@ -129,6 +129,8 @@ void WarField::onArrived(Session& session) {
     if (!entry) return;
     if (_copy == 0) {
         _copy = world().actorOf(session)->copy;
+        // The war goes on, bots and buildings, while its players are away.
+        world().holdCopy(place());
         _nextRaise = _lockUntil + RAISE_SECONDS;
         _nextPay = _lockUntil + PAY_SECONDS;
         placeBuildings();
@@ -489,6 +491,7 @@ void WarField::bringDownFlag(int camp) {
 void WarField::finish(int winner) {
     if (isOver()) return;
     _winner = winner;
+    world().releaseCopy(place());
     const auto row = ConfigManager::getTerritoryConfig(_territory);
     for (const auto& session : sessionsInside()) {
         const auto entry = fighter(session->character->id());
@@ -505,6 +508,7 @@ void WarField::finish(int winner) {
 }
 
 void WarField::close() {
+    world().releaseCopy(place());
     if (isOver()) return;
     _winner = AreaWarConst::One;
     for (const auto& session : sessionsInside()) {

@@ -1,6 +1,8 @@
 // The maps and what stands on them: entering and leaving, moving, and who is told. All on a map see all of it.
 #pragma once
 
+#include <set>
+
 #include "devserver/server/Server.h"
 #include "devserver/topics/world/Actor.h"
 #include "protocol/MapProtocol.h"
@@ -64,6 +66,10 @@ public:
     int copyOf(int mapId, const std::string& owner) const;
     /// Empty when the player is on an open map.
     std::optional<std::string> copyOwnerOf(const Session& session) const;
+    /// Keeps a copy with what stands on it when its last player leaves, so that the next entry finds it again;
+    /// `releaseCopy` lets it go, at once when nobody is on it.
+    void holdCopy(Place place);
+    void releaseCopy(Place place);
 
     /// The client has the map ready, or has resumed on it.
     Signal<Session&> mapEntered;
@@ -121,6 +127,7 @@ private:
     /// Copy numbers by map and owner.
     std::map<std::pair<int, std::string>, int> _copies;
     int _lastCopy = 0;
+    std::set<int> _heldCopies;
     std::int64_t _lastId = 9'000'000'000;
 };
 

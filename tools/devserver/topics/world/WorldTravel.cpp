@@ -212,8 +212,16 @@ int World::makeCopy(int mapId, const std::string& owner) {
     return copy;
 }
 
+void World::holdCopy(Place place) {
+    if (place.copy != 0) _heldCopies.insert(place.copy);
+}
+
+void World::releaseCopy(Place place) {
+    if (_heldCopies.erase(place.copy) > 0) removeIfEmpty(place);
+}
+
 void World::removeIfEmpty(Place place) {
-    if (place.copy == 0) return;
+    if (place.copy == 0 || _heldCopies.contains(place.copy)) return;
     const auto actors = actorsOn(place);
     if (std::ranges::any_of(actors, [](const auto actor) { return actor->session.get() != nullptr; })) return;
     for (const auto actor : actors) actor->retire();
