@@ -1,6 +1,7 @@
 // The goddess defence against the development server: two members of one guild and its bots defend the goddess
 // together on the guild's copy of the sanctuary, spend god power on her skills, and claim a stage box after the fight.
 #include <algorithm>
+#include <cstdint>
 
 #include <fmt/format.h>
 
@@ -10,6 +11,7 @@
 #include "live/support/RawPlayer.h"
 #include "protocol/DefendGoddessProtocol.h"
 #include "protocol/MapProtocol.h"
+#include "protocol/OpenServerRankProtocol.h"
 #include "zelgame/defendGoddess/DefendGoddessController.h"
 #include "zelgame/defendGoddess/DefendGoddessDefine.h"
 #include "zelgame/defendGoddess/model/DefendGoddessModel.h"
@@ -20,6 +22,7 @@
 #include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
 #include "zelgame/loopactivity/LoopActivityController.h"
 #include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
+#include "zelgame/openServerRank/model/constData/OpenServerRankDefine.h"
 #include "zelgame/playhall/view/ActivityNoticeView.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 
@@ -55,6 +58,13 @@ protected:
         const auto at = std::ranges::find(sons, FuncBtn::DupLimitGuild) - sons.begin();
         click(fmt::format("imgAllBtns/btn{}", at + 1));
     }
+    /// The guild race's value that a member reads for his own guild.
+    std::int64_t guildRaceValueOf(RawPlayer& member) {
+        const auto before = member.received<SC_SPEED_RANK>().size();
+        member.send(CS_SPEED_RANK{.rank_type = OpenServerRankDefine::RANK_TYPE::guild, .page = 1});
+        advanceUntil([&] { return member.received<SC_SPEED_RANK>().size() > before; });
+        return member.received<SC_SPEED_RANK>().back().self_value1;
+    }
 };
 
 TEST_F(DefendGoddessPlay, GuildMembersAndBotsDefendTheGoddessAndClaimAStageBox) {
@@ -63,6 +73,7 @@ TEST_F(DefendGoddessPlay, GuildMembersAndBotsDefendTheGoddessAndClaimAStageBox) 
     mate.gm("guildjoin 1 5");
     mate.send(CS_APPLY_ENTER_MAP{});
     mate.send(CS_MAP_ENTER{});
+    EXPECT_EQ(guildRaceValueOf(mate), 0) << "a guild that has not defended stands at no stage in the guild race";
 
     clickTheDefenceButton();
     advanceUntil([] { return game().ui().isOpened<DefendGoddessView>(); });
@@ -112,6 +123,7 @@ TEST_F(DefendGoddessPlay, GuildMembersAndBotsDefendTheGoddessAndClaimAStageBox) 
     click("btnContinue");
     advanceUntil([] { return game().ui().isOpened<DefendGoddessView>() && goddess().getCurStage() == 2; });
     EXPECT_EQ(goddess().getRemainTimes(), dev::GoddessDefence::AttemptsADay - 1);
+    EXPECT_EQ(guildRaceValueOf(mate), 2) << "the guild race reads the guild's best stage";
 
     click("pgvBox/0/wtBoxItem1");
     advanceUntil([] { return goddess().getAwardStage(2); });

@@ -16,8 +16,6 @@ constexpr int PetLevels = 4;
 constexpr int GoldSpent = 5;
 constexpr int TasksHandedIn = 6;
 constexpr int DaysLoggedIn = 11;
-/// The best goddess defence wave of the character's guild runs; no play counts it here.
-constexpr int GoddessWave = 30;
 }  // namespace CounterKind
 
 class Counters : public Topic {

@@ -9,6 +9,7 @@
 #include "core/utils/Time.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/celebration/Counters.h"
+#include "devserver/topics/defendGoddess/GoddessDefence.h"
 #include "devserver/topics/dup/StagePanels.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/petDungeon/PetBosses.h"
@@ -188,7 +189,10 @@ std::int64_t SpeedRanks::ownValue(Character& character, const Race& race) {
     for (const Standing& standing : standings(race)) {
         if (standing.character == &character) return standing.entry.value1;
     }
-    if (race.measure == "guildWave") return _server.topic<Counters>().value(character, CounterKind::GoddessWave);
+    if (race.measure == "guildWave") {
+        const auto guild = _server.topic<Guilds>().store().guildOf(character.id());
+        return guild ? _server.topic<GoddessDefence>().bestStageOf(guild->record.id) : 0;
+    }
     return 0;
 }
 
@@ -249,15 +253,17 @@ std::vector<SpeedRanks::Standing> SpeedRanks::guildStandings() {
     for (auto& [account, character] : _server.characters().byAccount()) characters[character.id()] = &character;
     std::vector<Standing> list;
     for (const Ptr<Guild>& guild : _server.topic<Guilds>().store().ranked()) {
-        std::int64_t best = 0;
+        std::int64_t best = _server.topic<GoddessDefence>().bestStageOf(guild->record.id);
         Character* leader = nullptr;
+        bool hasPlayers = false;
         for (const GuildMemberRecord& member : guild->members) {
             const auto found = characters.find(member.player_id);
             if (found == characters.end()) continue;
-            best = std::max(best, _server.topic<Counters>().value(*found->second, CounterKind::GoddessWave));
+            hasPlayers = true;
             if (member.player_id == guild->record.master_id) leader = found->second;
         }
-        if (best == 0) best = static_cast<std::int64_t>(seedOf(guild->record.id, 7) % 8) + _botDays;
+        // A guild of bots alone never defends; it stands in the list with a stage of its own that grows by the day.
+        if (best == 0 && !hasPlayers) best = static_cast<std::int64_t>(seedOf(guild->record.id, 7) % 8) + _botDays;
         const GuildRecord& record = guild->record;
         list.push_back({.entry = {.player_id = record.master_id,
                                   .vip = record.master_vip_lv,

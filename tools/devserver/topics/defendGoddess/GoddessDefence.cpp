@@ -112,6 +112,11 @@ GoddessDefence::Record& GoddessDefence::recordOf(const std::string& guildId) {
     return record;
 }
 
+int GoddessDefence::bestStageOf(const std::string& guildId) const {
+    const auto record = _records.find(guildId);
+    return record == _records.end() ? 0 : record->second.best;
+}
+
 int GoddessDefence::attemptsLeft(const std::string& guildId) {
     return std::max(0, AttemptsADay - recordOf(guildId).used);
 }
@@ -120,8 +125,7 @@ int GoddessDefence::attemptsLeft(const std::string& guildId) {
 int GoddessDefence::rankOf(const std::string& guildId) {
     std::vector<std::pair<int, std::string>> order;
     for (const auto& guild : _server.topic<Guilds>().store().ranked()) {
-        const auto record = _records.find(guild->record.id);
-        const int best = record == _records.end() ? 0 : record->second.best;
+        const int best = bestStageOf(guild->record.id);
         if (best > 0) order.emplace_back(best, guild->record.id);
     }
     std::ranges::stable_sort(order, std::ranges::greater{}, &std::pair<int, std::string>::first);

@@ -42,6 +42,9 @@ public:
 
     void update(double dt) override;
 
+    /// The furthest stage that the guild has reached in any fight; 0 for a guild that has not fought.
+    int bestStageOf(const std::string& guildId) const;
+
 private:
     /// What a guild keeps across fights.
     struct Record {
