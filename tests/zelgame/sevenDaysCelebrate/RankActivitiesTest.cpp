@@ -4,12 +4,19 @@
 #include "CelebrationFixture.h"
 #include "platform/ui/rich/RichLabel.h"
 #include "protocol/OpenActivityProtocol.h"
+#include "protocol/PetProtocol.h"
+#include "zelgame/bag/model/constData/GetWaySources.h"
 #include "zelgame/openactivity/OpenActivityController.h"
 #include "zelgame/openactivity/model/OpenActivityModel.h"
 #include "zelgame/openactivity/model/constData/OpenActivityDefine.h"
 #include "zelgame/openactivity/view/OpenActivityPromtRankContentView.h"
 #include "zelgame/openactivity/view/OpenActivityPromtRankListView.h"
+#include "zelgame/openactivity/view/RankActivityLinks.h"
 #include "zelgame/openactivity/view/RankActivityRows.h"
+#include "zelgame/pet/model/constData/PetConst.h"
+#include "zelgame/pet/model/vo/PetInfoVo.h"
+#include "zelgame/pet/view/nature/PetNatureView.h"
+#include "zelgame/towerPVP/view/TowerPVPEnterView.h"
 
 namespace {
 
@@ -140,6 +147,31 @@ TEST_F(RankActivities, TheWindowDrawsTheRowsMarksAndFirstPlaceAndTheListWindowTh
     inspect<OpenActivityPromtRankListView>();
     EXPECT_EQ(textOf("pgvRank/3/scRank/labRank"), "4");
     EXPECT_EQ(textOf("wtMyRank/scRank/labRank"), "未上榜");
+}
+
+TEST_F(RankActivities, TheLinksCarryTheRankTypeToTheTowerAndShowTheLeastGrownPetsExpBooks) {
+    namespace Source = BagDefine::Source;
+    listTheTypes(2);
+    receive(rankedPanel(1, 2, {RankActivityRankAwardState::NotDone}));
+    ASSERT_TRUE(OpenActivityController::get().openPromtRankView(1));
+    advance(100ms);
+    auto& window = view<OpenActivityPromtRankContentView>();
+
+    // Type 1 ranks level: the tower's entry points at its first award that raises it.
+    ASSERT_TRUE(RankActivityLinks::follow(Source::WU_DOU_ZHI_DIAN, 1, window));
+    advance(300ms);
+    ASSERT_TRUE(isOpen<TowerPVPEnterView>());
+    EXPECT_TRUE(game().ui().findView<TowerPVPEnterView>()->getChildByPath("wtAward/arrow"));
+    close<TowerPVPEnterView>();
+
+    receive(SC_PET_LIST{
+        {{.id = "grown", .tid = 101, .level = 30, .star = 1, .state = PetConst::PetState::Fight},
+         {.id = "young", .tid = 101, .level = 4, .star = 1, .state = PetConst::PetState::Combine, .combi_pos = 1}}});
+    ASSERT_TRUE(RankActivityLinks::follow(Source::PET_CULTIVATE, 1, window));
+    advance(100ms);
+    ASSERT_TRUE(isOpen<PetNatureView>());
+    EXPECT_EQ(view<PetNatureView>().getPetVo()->getId(), "young");
+    EXPECT_TRUE(isVisible("levelupneed")) << "the exp books open over the growth page";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "zelgame/guild/model/GuildModel.h"
 #include "zelgame/lotteryBox/LotteryBoxController.h"
 #include "zelgame/pet/PetController.h"
+#include "zelgame/pet/view/nature/PetNatureView.h"
 #include "zelgame/props/PropsController.h"
 #include "zelgame/sevenDaysCelebrate/SevenDaysCelebrateController.h"
 #include "zelgame/tip/TipController.h"
@@ -79,10 +80,13 @@ bool follow(int linkId, int rankType, BaseView& window) {
         case Source::SevenDaysCelebrate:
             SevenDaysCelebrateController::get().openSevenDaysCelebrateView({.lookType = rankType});
             return true;
-        case Source::WU_DOU_ZHI_DIAN: TowerPVPController::get().openEnter(); return true;
-        case Source::PET_CULTIVATE:
-            PetController::get().openPetGrowUpView(PetController::get().getMinLevelPetIndex());
+        case Source::WU_DOU_ZHI_DIAN: return TowerPVPController::get().openEnter(rankType);
+        case Source::PET_CULTIVATE: {
+            // The growth window of the least grown pet, its exp books shown.
+            if (!PetController::get().openPetGrowUpView(PetController::get().getMinLevelPetIndex())) return false;
+            if (const auto growth = game().ui().findView<PetNatureView>()) growth->onAddExp();
             return true;
+        }
         default: return PropsController::get().openGetWayLink({.id = linkId});
     }
 }
