@@ -12,5 +12,7 @@ void definePlayerInfoModule(ModuleRow& row) {
     row.view<TipsUI>(older);
     row.view<TipsUI2>(older);
     row.view<PlayerMenuUI>(older::entryFor(older::kTransparent | older::kTouch2Close));
+    row.view<InfoTipsUI>(older::entryFor(older::UI_EFFECT_TOUCHCLOSE_TRANSPARENT));
+    row.view<InfoTips2UI>(older::entryFor(older::UI_EFFECT_TOUCHCLOSE_TRANSPARENT));
     row.view<WaittingUI>(older::entryFor(older::FIRST_TEMP_LABEL));
 }
