@@ -128,3 +128,17 @@ TEST_F(OlderPlayerMenu, PicturesWithFiveButtonsAndWithEveryKindTheFilterKeeps) {
     openMenu(sample(everyKind()));
     inspect<PlayerMenuUI>("eleven");
 }
+
+TEST_F(OlderPlayerMenu, ALaterAnswerRedrawsOnlyTheSamePlayer) {
+    auto& menu = openMenu(sample({PlayerMenuButton::AddFriend}));
+    menu.refreshPlayerInfo({.playerId = "3003", .playerName = "旁人", .headIcon = 1001});
+    EXPECT_EQ(textOf("content/infoCon/nameTxt"), "青衫客");
+    menu.refreshPlayerInfo(
+        {.playerId = "2001", .playerName = "青衫客改", .playerLv = 47, .guildName = "", .headIcon = 1002});
+    EXPECT_EQ(textOf("content/infoCon/nameTxt"), "青衫客改");
+    EXPECT_NE(textOf("content/infoCon/guildTxt").find("无"), std::string::npos);
+    menu.closeMenue();
+    EXPECT_TRUE(isOpen<PlayerMenuUI>());
+    advance(std::chrono::milliseconds(100));
+    EXPECT_FALSE(isOpen<PlayerMenuUI>());
+}

@@ -121,6 +121,8 @@ public:
     static const SkinRecord& defaultSkin();
 
     explicit ScissorNode(const SkinRecord& record);
+    /// A clipping node of the default skin.
+    static Shared<ScissorNode> createDefault() { return makeShared<ScissorNode>(defaultSkin()); }
     /// Takes the control's place in its parent, with its children, and hands back the clipping node that stands
     /// there now.
     static Shared<ScissorNode> createWithControl(Control& control);

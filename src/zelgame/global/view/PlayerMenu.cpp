@@ -6,6 +6,7 @@
 #include "core/GameMode.h"
 #include "core/base/EventBus.h"
 #include "core/base/Stage.h"
+#include "core/managers/TimerManager.h"
 #include "core/net/Net.h"
 #include "core/sdk/Sdk.h"
 #include "core/ui/UI.h"
@@ -109,6 +110,19 @@ void PlayerMenu::show(PlayerMenuData data) {
     drawPlayer();
     buildRows();
     place();
+}
+
+void PlayerMenu::refreshPlayerInfo(const PlayerMenuData& info) {
+    if (info.playerId != _data.playerId) return;
+    _data.playerName = info.playerName;
+    _data.playerLv = info.playerLv;
+    _data.guildName = info.guildName;
+    _data.headIcon = info.headIcon;
+    drawPlayer();
+}
+
+void PlayerMenu::closeMenue() {
+    game().timerManager().delayToTime({this, [this] { close(); }}, CLOSE_DELAY);
 }
 
 void PlayerMenu::prepare() {

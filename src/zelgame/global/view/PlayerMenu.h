@@ -75,6 +75,10 @@ public:
     void show(PlayerMenuData data);
     const PlayerMenuData& getData() const { return _data; }
     void act(PlayerMenuButton kind);
+    /// Takes the name, level, guild and head of a later answer about the same player.
+    void refreshPlayerInfo(const PlayerMenuData& info);
+    /// Closes the menu a moment later.
+    void closeMenue();
 
 private:
     void prepare();
