@@ -1,11 +1,13 @@
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/beautyLottery/BeautyLotteryController.h"
 #include "zelgame/beautyLottery/model/BeautyLotteryModel.h"
 #include "zelgame/beautyLottery/view/BeautyLotteryDrawAwardView.h"
@@ -20,6 +22,10 @@
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/lottery/view/LotteryView.h"
+#include "zelgame/lotteryBox/LotteryBoxController.h"
+#include "zelgame/lotteryBox/model/LotteryBoxModel.h"
+#include "zelgame/lotteryBox/view/LotteryBoxView.h"
+#include "zelgame/lotteryBox/view/LotteryGetView.h"
 #include "zelgame/playhall/view/ActivityNoticeView.h"
 
 namespace {
@@ -27,9 +33,11 @@ namespace {
 using namespace std::chrono_literals;
 
 /// Every template that a draw of the sample may give.
-const std::set<int> PRIZES{10037,   2180002,  2180001,  2180003,  2180004,  2180006, 2181005,
-                           2181002, 11000213, 11000211, 11000214, 11000212, 2050001, 2190101,
+const std::set<int> PRIZES{2170001, 29010001, 10037,    2180002,  2180001,  2180003,  2180004, 2180006,
+                           2181005, 2181002,  11000213, 11000211, 11000214, 11000212, 2050001, 2190101,
                            2190102, 11000106, 11000108, 11000109, 2191001,  2191002};
+
+constexpr auto BOND_DRAW = "bond box draw";
 
 class DrawsPlay : public AgainstServer {
 public:
@@ -57,6 +65,12 @@ public:
     std::int64_t reRolls() { return number("superBox.rerolled"); }
     std::int64_t wheelRolls() { return number("dupWheel.rolls"); }
     std::int64_t destinyDraws() { return number("destiny.draws"); }
+    std::int64_t bondDraws() { return number("bond.draws"); }
+    /// A button of the table; the bond box's draw is its free button while the next draw is free, else the paid one.
+    void press(const char* button) {
+        if (std::string_view(button) != BOND_DRAW) return click(button);
+        click(isVisible("btnFreeDraw") ? "btnFreeDraw" : "btnDraw");
+    }
     std::int64_t nineDayDraws() { return number("nineDay.draws"); }
 
     /// The client's bag holds what the server's does, prize by prize, and so does its purse.
@@ -118,11 +132,38 @@ public:
         click("btnShop");
         advance(2s);
     }
+    /// A fresh bond box from the bag, its board skipping the light or not.
+    void openBondBox(bool skips) {
+        gm("bondbox 1");
+        advanceUntil([] { return LotteryBoxController::getEnterItemId().has_value(); });
+        advance(0.5s);
+        const auto boxes = BagController::getModel().getBagItemListByType(BagDefine::ItemType::QingYuanBox);
+        LotteryBoxController::get().openEnterByBoxId(boxes.back()->getId());
+        advanceUntil([this] { return isOpen<LotteryBoxView>(); });
+        advance(0.5s);
+        if (skips) click("wtSkip");
+        LotteryBoxController::getModel().setGoldDrawTips(false);
+    }
+    void openBondBoxSkipping() { openBondBox(true); }
+    void openBondBoxLit() { openBondBox(false); }
+    /// The first draw is free: the paid one comes after it.
+    void openBondBoxPaid() {
+        openBondBox(true);
+        click("btnFreeDraw");
+        confirmBondResult();
+    }
+    void confirmBondResult() {
+        advanceUntil([this] { return isOpen<LotteryGetView>(); });
+        putNoticeAway();
+        click("btnConfirm");
+        advance(2s);
+    }
     /// Closes what a draw answered during a cut may have opened.
     void dismiss() {
         putNoticeAway();
         if (isOpen<BeautyLotteryDrawAwardView>()) click("btnConfirm");
         if (isOpen<DestinyGiftSuccessView>()) click("btnShop");
+        if (isOpen<LotteryGetView>()) click("btnConfirm");
         advance(2s);
     }
     void waitForWheel() {
@@ -152,6 +193,10 @@ const DrawCase CASES[] = {
     {"DestinyTen", &DrawsPlay::openDestiny, "btnTen", &DrawsPlay::destinyDraws, 10, &DrawsPlay::confirmRingResult},
     {"NineDayOnce", &DrawsPlay::openNineDay, "btnOne", &DrawsPlay::nineDayDraws, 1, &DrawsPlay::confirmRingResult},
     {"NineDayTen", &DrawsPlay::openNineDay, "btnTen", &DrawsPlay::nineDayDraws, 10, &DrawsPlay::confirmRingResult},
+    {"BondBoxFree", &DrawsPlay::openBondBoxSkipping, BOND_DRAW, &DrawsPlay::bondDraws, 1,
+     &DrawsPlay::confirmBondResult},
+    {"BondBoxPaid", &DrawsPlay::openBondBoxPaid, BOND_DRAW, &DrawsPlay::bondDraws, 1, &DrawsPlay::confirmBondResult},
+    {"BondBoxLit", &DrawsPlay::openBondBoxLit, BOND_DRAW, &DrawsPlay::bondDraws, 1, &DrawsPlay::confirmBondResult},
     {"DungeonWheel", &DrawsPlay::offerWheel, "lottery", &DrawsPlay::wheelRolls, 1, &DrawsPlay::waitForWheel},
 };
 
@@ -165,8 +210,8 @@ TEST_P(EveryDraw, ADoubleTapSendsOneRequestAndACutAfterItPaysOnce) {
     const DrawCase& draw = GetParam();
     (this->*draw.open)();
     const std::int64_t before = served();
-    click(draw.button);
-    click(draw.button);
+    press(draw.button);
+    press(draw.button);
     advanceUntil([&] { return served() > before; });
     advance(0.5s);
     EXPECT_EQ(served(), before + draw.perPress) << "a second tap pays nothing";
@@ -175,7 +220,7 @@ TEST_P(EveryDraw, ADoubleTapSendsOneRequestAndACutAfterItPaysOnce) {
 
     if (draw.finish == &DrawsPlay::waitForWheel) offerWheel();
     const std::int64_t beforeCut = served();
-    click(draw.button);
+    press(draw.button);
     resume();
     const std::int64_t drawn = served() - beforeCut;
     EXPECT_TRUE(drawn == 0 || drawn == draw.perPress) << drawn << ": nothing is drawn again by itself";
@@ -189,7 +234,7 @@ TEST_P(EveryDraw, ADoubleTapSendsOneRequestAndACutAfterItPaysOnce) {
     if (draw.finish == &DrawsPlay::waitForWheel) return;
     // The window is usable again.
     const std::int64_t afterResume = served();
-    click(draw.button);
+    press(draw.button);
     advanceUntil([&] { return served() > afterResume; });
     finish();
     expectBagsAgree();

@@ -20,6 +20,7 @@
 #include "devserver/topics/convoy/Escorts.h"
 #include "devserver/topics/defendGoddess/GoddessDefence.h"
 #include "devserver/topics/diceTreasureHunt/DiceBoards.h"
+#include "devserver/topics/draw/BondBoxes.h"
 #include "devserver/topics/draw/GirlBoxes.h"
 #include "devserver/topics/draw/RingDraws.h"
 #include "devserver/topics/dup/DungeonWheels.h"
@@ -234,6 +235,7 @@ void addAllTopics(Server& server) {
     server.addTopic<DungeonWheels>();
     server.addTopic<RingDraws>();
     server.addTopic<OpeningPages>();
+    server.addTopic<BondBoxes>();
 }
 
 }  // namespace dev

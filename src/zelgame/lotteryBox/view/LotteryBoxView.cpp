@@ -1,0 +1,528 @@
+#include "zelgame/lotteryBox/view/LotteryBoxView.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "core/GameMode.h"
+#include "core/GameScene.h"
+#include "core/managers/ConfigManager.h"
+#include "core/ui/QualityLooks.h"
+#include "core/ui/UI.h"
+#include "core/ui/UIUtil.h"
+#include "core/ui/WidgetEffects.h"
+#include "core/utils/Lang.h"
+#include "core/utils/Utility.h"
+#include "platform/base/Numbers.h"
+#include "platform/ui/StateContainer.h"
+#include "schema/item_data.h"
+#include "schema/link_func_map.h"
+#include "schema/pet_cfg.h"
+#include "texts/common.h"
+#include "zelgame/bag/BagController.h"
+#include "zelgame/bag/BagEvents.h"
+#include "zelgame/bag/model/BagModel.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/funcOpen/FuncOpenController.h"
+#include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/global/PlayerEvents.h"
+#include "zelgame/lotteryBox/LotteryBoxController.h"
+#include "zelgame/lotteryBox/LotteryBoxEvents.h"
+#include "zelgame/lotteryBox/model/BondRing.h"
+#include "zelgame/lotteryBox/model/LotteryBoxModel.h"
+#include "zelgame/lotteryBox/model/constData/LotteryBoxDefine.h"
+#include "zelgame/props/PropsController.h"
+#include "zelgame/props/view/PropItem.h"
+#include "zelgame/tip/TipController.h"
+
+using namespace LotteryBoxDefine;
+
+namespace {
+
+// Texts of the board.
+constexpr int HELP = 19900;
+constexpr int WISH_GAIN = 19901;
+constexpr int ASK_GOLD = 19902;
+constexpr int WISH_SHORT = 19903;
+constexpr int MATERIAL_SHORT = 19904;
+constexpr int STILL_DRAWING = 19905;
+constexpr int NOTHING_LEFT = 19906;
+constexpr int TIME_LEFT = 19911;
+constexpr int DRAWS_COUNT = 19915;
+constexpr int ALL_DRAWN = 19918;
+constexpr int ASK_BOUND_GOLD = 19919;
+constexpr int NO_OTHER_BOX = 19920;
+constexpr int NEXT_BOX = 19922;
+constexpr int NO_BOX = 19923;
+constexpr auto EXPIRED = "情缘宝盒已过期，不能抽奖";
+constexpr auto DRAW_SOUND = "ui_qybh";
+// Pages of the board's state containers.
+constexpr int DRAW_CONTROLS = 0;
+constexpr int FINISHED = 1;
+constexpr int NO_BOX_PAGE = 2;
+constexpr int PAID_BUTTON = 0;
+constexpr int FREE_BUTTON = 1;
+constexpr int FREE_PRICE = 0;
+constexpr int PAID_PRICE = 1;
+constexpr int NO_PRICE = 2;
+constexpr engine::Color AFFORDABLE = engine::Color::hex(0x00af11);
+constexpr engine::Color UNAFFORDABLE = engine::Color::hex(0xff1e1e);
+constexpr double BLINK_SECONDS = 0.2;
+constexpr int BLINKS = 4;
+constexpr double LIGHT_MARK_DELAY = 1;
+constexpr double SKIP_MARK_DELAY = 0.2;
+constexpr engine::Vec2 RESULT_OFFSET{20, 0};
+
+LotteryBoxModel& bond() {
+    return LotteryBoxController::getModel();
+}
+
+std::string hms(std::int64_t seconds) {
+    constexpr int HOUR = 3600;
+    constexpr int MINUTE = 60;
+    return fmt::format("{:02d}:{:02d}:{:02d}", seconds / HOUR, seconds % HOUR / MINUTE, seconds % MINUTE);
+}
+
+}  // namespace
+
+void LotteryBoxView::onCreate() {
+    _ui.pgvList.get();
+    _wish = std::make_unique<BondWishBar>(_ui.wishWidget.imgLight, _ui.wishWidget.btnWish.imgGetWish,
+                                          [this] { refreshWish(); });
+}
+
+void LotteryBoxView::bindAllEvents() {
+    bindEvent(_ui.btn_close, [this] { close(); });
+    bindEvent(_ui.drawState.stateBtn.btnDraw, &LotteryBoxView::onPaidDraw);
+    bindEvent(_ui.drawState.stateBtn.btnFreeDraw, &LotteryBoxView::onFreeDraw);
+    bindEvent(_ui.wtSkip, &LotteryBoxView::onSkip);
+    bindEvent(_ui.wishWidget.btnWish, [] {
+        if (bond().getTotalWish() >= wishLimit()) return LotteryBoxController::get().csTreasureBoxGetWishAward();
+        TipController::get().showMsgOnNode(lang(WISH_SHORT));
+    });
+    bindEvent(_ui.wishWidget.btnExchange, [] {
+        if (LotteryBoxController::getMaterialCount() >= exchangeMaterialCount())
+            return LotteryBoxController::get().csTreasureBoxExchangePet();
+        TipController::get().showMsgOnNode(lang(MATERIAL_SHORT));
+    });
+    bindEvent(_ui.btnTips, [this] { TipController::get().showHelp(lang(HELP), _ui.btnTips->getScreenCenter()); });
+    bindEvent(_ui.btn_NextBox, &LotteryBoxView::onNextBox);
+    bindEvent(_ui.wtModel.btnModelClick, [this] {
+        const int shown = _showcase ? _showcase->position() : 1;
+        if (shown <= countOf(_pets)) TipController::get().showTipsWithEffectByItemid(nth(_pets, shown).cardTid);
+    });
+    bindEvent(_ui.wtGetBox.btnWaytoget, &LotteryBoxView::toggleWays);
+    bindEvent(_ui.pgvList, zel::ItemAdd, &LotteryBoxView::onSlotAdd);
+}
+
+void LotteryBoxView::addAllGlobalEventHandler() {
+    addGlobalEventHandler(&LotteryBoxView::onDrawBack);
+    addGlobalEventHandler<Event::LotteryBoxGetWishAwardBack>([this] {
+        refreshWish();
+        refreshMaterial();
+    });
+    addGlobalEventHandler<Event::BagRefresh>(&LotteryBoxView::refreshMaterial);
+    addGlobalEventHandler<Event::LotteryBoxDrawFreed>(&LotteryBoxView::onFreed);
+    addGlobalEventHandler<Event::Reconnect>(&LotteryBoxView::resume);
+    addGlobalEventHandler<Event::EnterGameEnd>(&LotteryBoxView::resume);
+}
+
+void LotteryBoxView::active() {
+    _isDrawing = false;
+    _isSkipping = true;
+    _resultSlot.reset();
+    _drawsPerBox = drawsPerBox();
+    _bagPosition = LotteryBoxController::get().getBoxIndexInBag();
+    _nextBoxPlace = 0;
+    PropItem::createRewardItem(_ui.wishWidget.imgMetiral, {.tid = QINGYUAN_MATERIAL_TID, .num = 1});
+    refreshWish();
+    refreshDrawView();
+    refreshMaterial();
+    onSkip();
+    buildShowcase();
+    _ui.wtGetBox.wtWay->setVisible(false);
+    enableUpdate(true);
+}
+
+void LotteryBoxView::deactive() {
+    _expiry.stop();
+    if (_lightTimer != 0) killTimer(std::exchange(_lightTimer, 0));
+    _steps.dropCallbacks();
+    _showcaseSteps.dropCallbacks();
+    _wish->stop();
+    game().audio().stopEffect(std::exchange(_drawSound, {}));
+    for (const auto& stage : {_ui.wtModel.wtModel1.get(), _ui.wtModel.wtModel2.get()}) {
+        stage->stopAllActions();
+        stage->resetAlignment();
+        stage->setAlpha(1);
+        stage->setScale(1);
+    }
+    enableUpdate(false);
+}
+
+void LotteryBoxView::onUpdate(double /*seconds*/) {
+    _wish->step();
+}
+
+void LotteryBoxView::refreshDrawView() {
+    _ui.rlblGetWish->setText("<text align='center'>" + lang(WISH_GAIN, bond().getAddWish()) + "</text>");
+    refreshDrawState();
+    _ui.pgvList->jumpToTop();
+    _ui.pgvList->reset(countOf(bond().getTreasureItem()));
+    const auto box = BagController::getModel().getItemById(bond().getBoxId());
+    _boxEndTime = box ? box->getLimitTime() : 0;
+    startExpiry();
+}
+
+void LotteryBoxView::refreshDrawState() {
+    const auto undrawn = bond().undrawn();
+    _ring = BondRing::ringOf(undrawn);
+    _ringStart = BondRing::startOf(_ring, bond().getLastIndex());
+    _drawsDone = countOf(bond().getTreasureItem()) - countOf(undrawn);
+    const bool hasBox = bond().getBoxId() != 0;
+    const auto& state = _ui.drawState;
+    _ui.imgGrayBg->setVisible(!hasBox);
+    _ui.btn_NextBox->setVisible(hasBox);
+    _ui.wtGetBox->setVisible(true);
+    if (!hasBox) {
+        state->setState(NO_BOX_PAGE);
+        state.wt10->setState(NO_PRICE);
+        return;
+    }
+    if (undrawn.empty() || _drawsDone >= _drawsPerBox) {
+        state->setState(FINISHED);
+        state.wt10->setState(NO_PRICE);
+        _ui.wtGetBox->setVisible(_drawsDone >= _drawsPerBox);
+        return;
+    }
+    _ui.wtGetBox->setVisible(false);
+    state->setState(DRAW_CONTROLS);
+    const std::int64_t price = bond().getGoldCost();
+    if (price == 0) {
+        state.stateBtn->setState(FREE_BUTTON);
+        state.wt10->setState(FREE_PRICE);
+        state.lbl_times->setText("<text align='center'>" + lang(DRAWS_COUNT, _drawsPerBox, _drawsPerBox) + "</text>");
+        return;
+    }
+    state.stateBtn->setState(PAID_BUTTON);
+    state.wt10->setState(PAID_PRICE);
+    state.lbl_times->setText("<text align='center'>" + lang(DRAWS_COUNT, _drawsPerBox - _drawsDone, _drawsPerBox) +
+                             "</text>");
+    const MainPlayData& player = MainPlayData::get();
+    const auto& cost = state.wt10.lab_goldInfo.glodCost;
+    cost->setText(price);
+    cost->setTextColor(player.bindGold >= price || player.gold >= price ? AFFORDABLE : UNAFFORDABLE);
+}
+
+Ptr<zel::Widget> LotteryBoxView::cellOf(int slot) const {
+    for (const auto& [index, cell] : _ui.pgvList->getVisitItems())
+        if (index + 1 == slot) return cell;
+    return nullptr;
+}
+
+void LotteryBoxView::highlight(int slot, bool isOn) const {
+    if (const auto cell = cellOf(slot)) layout::LottryBox::Item{cell}.imgSelect->setVisible(isOn);
+}
+
+void LotteryBoxView::onSlotAdd(const zel::ItemEvent& event) {
+    const auto& slots = bond().getTreasureItem();
+    if (event.index >= countOf(slots)) return;
+    const TreasureItemVo& slot = slots.at(static_cast<std::size_t>(event.index));
+    const layout::LottryBox::Item cell{event.item};
+    cell.imgLucky->setVisible(slot.getIndex() == QINGYUAN_MATERIAL_POS);
+    const auto item = ConfigManager::getItemData(slot.getRewardItem().tid);
+    cell.lblName->setText(item ? item->name : "");
+    if (item)
+        QualityLooks::setNameColorByStep(cell.lblName, std::clamp(item->defaultcolor, 0, Quality::MaxTypeNumber),
+                                         NameColors::ExceptBag);
+    if (item) {
+        PropItem::createRewardItem(cell.imgIcon, {.tid = slot.getRewardItem().tid, .num = slot.getRewardItem().num});
+    } else {
+        PropItem::clear(cell.imgIcon);
+    }
+    cell.isGetWidget->setVisible(slot.isGet());
+    cell.imgSelect->setVisible(slot.getIndex() == bond().getLastIndex());
+}
+
+void LotteryBoxView::refreshWish() {
+    const int total = bond().getTotalWish();
+    const int limit = wishLimit();
+    const auto& wish = _ui.wishWidget;
+    wish.lblWish->setText(std::to_string(total) + "/" + std::to_string(limit));
+    wish.pbWishBar->setValue(limit > 0 ? std::min(100.0, 100.0 * total / limit) : 100);
+    _wish->showFull(total >= limit);
+}
+
+void LotteryBoxView::refreshMaterial() {
+    const std::int64_t owned = LotteryBoxController::getMaterialCount();
+    const int needed = exchangeMaterialCount();
+    const bool isEnough = owned >= needed;
+    _ui.wishWidget.rlblMaterial->setText(
+        fmt::format("<text align='center'><font color='{}'>{}</font><font color='#ffffff'>（拥有{}）</font></text>",
+                    isEnough ? "#37ff9f" : "#ff5656", needed, owned));
+    _ui.wishWidget.btnExchange->setGrayEnabled(!isEnough);
+}
+
+void LotteryBoxView::onPaidDraw() {
+    if (_isTimedOut) return TipController::get().showMsgOnNode(EXPIRED);
+    if (_drawsDone >= _drawsPerBox) return TipController::get().showMsgOnNode(lang(ALL_DRAWN));
+    const std::int64_t price = bond().getGoldCost();
+    const MainPlayData& player = MainPlayData::get();
+    if (bond().isShowGoldDrawTips() && (player.bindGold >= price || player.gold >= price)) {
+        const int text = player.bindGold >= price ? ASK_BOUND_GOLD : ASK_GOLD;
+        TipController::get().showConfirmWithNomoreHintInGame(
+            lang(text, price, bond().getAddWish()), {whileOpen(), [this] { drawWithCurrency(); }}, {},
+            {whileOpen(), [](bool) { bond().setGoldDrawTips(false); }}, {.checkBoxText = lang(text::DoNotAskAgain)});
+        return;
+    }
+    drawWithCurrency();
+}
+
+void LotteryBoxView::drawWithCurrency() {
+    const std::int64_t price = bond().getGoldCost();
+    const MainPlayData& player = MainPlayData::get();
+    if (player.bindGold < price && player.gold < price) return UIUtil::openGoldNotEnoughTipsView();
+    if (!_isSkipping) return startLight();
+    if (_isDrawing) return TipController::get().showMsgOnNode(lang(STILL_DRAWING));
+    _isDrawing = true;
+    sendDraw();
+}
+
+void LotteryBoxView::onFreeDraw() {
+    if (_isTimedOut) return TipController::get().showMsgOnNode(EXPIRED);
+    if (!_isSkipping) return startLight();
+    if (_isDrawing) return TipController::get().showMsgOnNode(lang(STILL_DRAWING));
+    _isDrawing = true;
+    sendDraw();
+}
+
+void LotteryBoxView::sendDraw() {
+    LotteryBoxController::get().csTreasureBoxDraw(bond().getBoxId());
+}
+
+void LotteryBoxView::startLight() {
+    for (const int slot : _ring) highlight(slot, false);
+    if (_isDrawing) return TipController::get().showMsgOnNode(lang(STILL_DRAWING));
+    if (_ring.empty()) return TipController::get().showMsgOnNode(lang(NOTHING_LEFT));
+    _isDrawing = true;
+    // With one slot left there is nothing to run round: it is drawn and shown the skip way.
+    if (_ring.size() == 1) return sendDraw();
+    _drawSound = game().audio().playEffect(DRAW_SOUND);
+    _lightPlace = 0;
+    _lightSteps = 0;
+    if (_lightTimer != 0) killTimer(_lightTimer);
+    _lightTimer = setTimer(LIGHT_STEP, &LotteryBoxView::lightStep);
+    game().timer().delayCallback(LIGHT_REQUEST_DELAY, {_steps, [this] { sendDraw(); }});
+}
+
+void LotteryBoxView::lightStep() {
+    if (_lightPlace > 0) highlight(nth(_ring, _lightPlace), false);
+    _lightPlace = _lightPlace == 0 ? _ringStart : _lightPlace % countOf(_ring) + 1;
+    const int slot = nth(_ring, _lightPlace);
+    highlight(slot, true);
+    ++_lightSteps;
+    if (_resultSlot == slot) {
+        killTimer(std::exchange(_lightTimer, 0));
+        return present(true);
+    }
+    if (_lightSteps < LIGHT_STEPS) return;
+    killTimer(std::exchange(_lightTimer, 0));
+    // The light has run out without the result: it is shown the skip way once it comes, or now.
+    if (_resultSlot) present(false);
+}
+
+void LotteryBoxView::onDrawBack(const Event::LotteryBoxDrawBack& event) {
+    // A slot that is not on the board asks for the board again and ends the drawing.
+    if (!bond().slotOf(event.index)) {
+        _isDrawing = false;
+        if (_lightTimer != 0) killTimer(std::exchange(_lightTimer, 0));
+        return LotteryBoxController::get().csTresureBoxInfo(bond().getBoxId());
+    }
+    _resultSlot = event.index;
+    if (_isSkipping || _lightTimer == 0) {
+        for (const int slot : _ring) highlight(slot, false);
+        present(false);
+    }
+}
+
+void LotteryBoxView::present(bool isLight) {
+    const int slot = *_resultSlot;
+    highlight(slot, true);
+    const auto markDrawn = [this, slot] {
+        bond().markDrawn(slot);
+        const auto cell = cellOf(slot);
+        if (!cell) return finishPresent(slot);
+        layout::LottryBox::Item{cell}.isGetWidget->setVisible(true);
+        WidgetEffects::addEffectRo(
+            cell, RESULT_EFFECT,
+            {.offset = RESULT_OFFSET, .once = true, .remove = true, .onDone = {_steps, [this, slot] {
+                                                                                   finishPresent(slot);
+                                                                               }}});
+    };
+    if (!isLight) {
+        game().timer().delayCallback(SKIP_MARK_DELAY, {_steps, markDrawn});
+        return;
+    }
+    game().audio().stopEffect(std::exchange(_drawSound, {}));
+    for (int blink = 1; blink <= BLINKS; ++blink) {
+        game().timer().delayCallback(BLINK_SECONDS * blink,
+                                     {_steps, [this, slot, blink] { highlight(slot, blink % 2 == 0); }});
+    }
+    game().timer().delayCallback(LIGHT_MARK_DELAY, {_steps, markDrawn});
+}
+
+void LotteryBoxView::finishPresent(int slot) {
+    refreshDrawState();
+    _ui.rlblGetWish->setText("<text align='center'>" + lang(WISH_GAIN, bond().getAddWish()) + "</text>");
+    const TreasureItemVo* drawn = bond().slotOf(slot);
+    const auto cell = cellOf(slot);
+    const auto layer = game().scene().uiEffectLayer.get();
+    if (cell && layer) {
+        _wish->fly(layer, cell->getDerivedPosition(), _ui.wishWidget.pbWishBar->getDerivedPosition(),
+                   [this] { _isDrawing = false; });
+    } else {
+        refreshWish();
+        _isDrawing = false;
+    }
+    if (drawn) LotteryBoxController::get().openMaterialGetView(drawn->getRewardItem(), true);
+    _resultSlot.reset();
+}
+
+void LotteryBoxView::onFreed() {
+    if (!_isDrawing) return;
+    _isDrawing = false;
+    _steps.dropCallbacks();
+    if (_lightTimer != 0) killTimer(std::exchange(_lightTimer, 0));
+    game().audio().stopEffect(std::exchange(_drawSound, {}));
+    for (const int slot : _ring) highlight(slot, false);
+}
+
+void LotteryBoxView::onSkip() {
+    if (_isDrawing) return TipController::get().showMsgOnNode(lang(STILL_DRAWING));
+    _isSkipping = !_isSkipping;
+    _ui.wtSkip.check->setVisible(_isSkipping);
+}
+
+void LotteryBoxView::onNextBox() {
+    _ui.wtGetBox.wtWay->setVisible(false);
+    const auto list = BagController::getModel().getItemByTab(BagDefine::BagType::BAG, 0);
+    std::vector<int> candidates;
+    for (std::size_t position = 0; position < list.size(); ++position) {
+        const auto& item = list[position];
+        if (item->getType() == BagDefine::ItemType::QingYuanBox && item->getTreasureBoxFlag() != BoxState::EMPTY)
+            candidates.push_back(static_cast<int>(position) + 1);
+    }
+    if (_isDrawing) return TipController::get().showMsgOnNode(lang(STILL_DRAWING));
+    if (const auto found = std::ranges::find(candidates, _bagPosition); found != candidates.end())
+        _nextBoxPlace = static_cast<int>(found - candidates.begin()) + 1;
+    const bool hasDrawsLeft = !bond().undrawn().empty() && _drawsDone < _drawsPerBox;
+    int next = 0;
+    if (candidates.empty()) return TipController::get().showMsgOnNode(lang(NO_BOX));
+    if (hasDrawsLeft) {
+        if (candidates.size() == 1) return TipController::get().showMsgOnNode(lang(NO_OTHER_BOX));
+        next = nth(candidates, _nextBoxPlace % countOf(candidates) + 1);
+    } else {
+        next = candidates.front();
+    }
+    const auto& box = list.at(static_cast<std::size_t>(next - 1));
+    LotteryBoxController::get().csTresureBoxInfo(box->getId());
+    TipController::get().showMsgOnNode(lang(NEXT_BOX));
+    _bagPosition = next;
+}
+
+void LotteryBoxView::toggleWays() {
+    const auto& ways = _ui.wtGetBox.wtWay;
+    if (ways->isVisible()) return ways->setVisible(false);
+    const auto box = ConfigManager::getItemData(QINGYUAN_BOX_TID);
+    if (!box) return;
+    const auto names = utility::split(box->getdes, ",");
+    const auto links = utility::split(box->connect, ",");
+    for (const auto& row : _wayRows)
+        if (const auto alive = row.get()) alive->removeSelf();
+    _wayRows.clear();
+    for (std::size_t row = 0; row < names.size() && row < links.size(); ++row) {
+        const int link = std::atoi(links[row].c_str());
+        const Shared<zel::Widget> made = ways.btnWayToGet->clone();
+        ways->addChild(made);
+        const Ptr<zel::Widget> button = made;
+        button->setVisible(true);
+        _wayRows.emplace_back(button);
+        layout::LottryBox::WtGetBox::WtWay::BtnWayToGet{button}.labPlayName->setText(names[row]);
+        bindEvent(button, [this, link] {
+            _ui.wtGetBox.wtWay->setVisible(false);
+            const auto function = conf(table::link_func_map).find(link);
+            if (!function || function->function_id == 0) return;
+            if (FuncOpenController::get().isFuncOpen(function->function_id, true))
+                PropsController::get().openGetWayLink({.id = link, .itemTid = QINGYUAN_BOX_TID});
+        });
+    }
+    ways->setVisible(true);
+}
+
+void LotteryBoxView::startExpiry() {
+    _isTimedOut = false;
+    const auto& label = _ui.lblTime;
+    if (_boxEndTime == 0) {
+        _expiry.stop();
+        return label->setVisible(false);
+    }
+    label->setVisible(true);
+    _expiry.start(
+        _boxEndTime - GameData::get().getServerTime() + 1,
+        [this](std::int64_t left) {
+            _ui.lblTime->setVisible(left > 0);
+            if (left > 0) _ui.lblTime->setText(lang(TIME_LEFT, hms(left)));
+        },
+        [this] { _isTimedOut = true; });
+}
+
+void LotteryBoxView::buildShowcase() {
+    _pets.clear();
+    for (const int card : bond().getModelTidList()) {
+        const auto item = ConfigManager::getItemData(card);
+        const auto pet =
+            item && !item->effect_param.empty() ? conf(table::pet_cfg).find(item->effect_param.front()) : nullptr;
+        if (!pet) continue;
+        _pets.push_back({.cardTid = card,
+                         .model = pet->model.empty() ? 0 : pet->model.front(),
+                         .quality = pet->color,
+                         .name = pet->name});
+    }
+    const auto& stages = _ui.wtModel;
+    _showcase = std::make_unique<ShowcaseCarousel>(stages.get(), CarouselTimings{});
+    _showcase->reset({stages.wtModel1.get(), stages.wtModel2.get()}, 1);
+    if (_pets.empty()) return;
+    if (_pets.front().model != 0) WidgetEffects::addEffectRo(stages.wtModel1, _pets.front().model);
+    showPetOnStage(1);
+    // One pet stays on stage; two take turns.
+    if (_pets.size() < 2) return;
+    if (_pets.at(1).model != 0) WidgetEffects::addEffectRo(stages.wtModel2, _pets.at(1).model);
+    game().timer().delayCallback(
+        SHOWCASE_START, {_showcaseSteps, [this] {
+                             turnShowcase();
+                             game().timer().setTimer(SHOWCASE_PERIOD, {_showcaseSteps, [this] { turnShowcase(); }});
+                         }});
+}
+
+void LotteryBoxView::turnShowcase() {
+    const int shown = _showcase->turn();
+    game().timer().delayCallback(SHOWCASE_START, {_showcaseSteps, [this, shown] { showPetOnStage(shown); }});
+}
+
+void LotteryBoxView::showPetOnStage(int stage) {
+    if (stage < 1 || stage > countOf(_pets)) return;
+    const Pet& pet = nth(_pets, stage);
+    const auto& name = _ui.wtModel.lblPetName;
+    name->setText(utility::convertCNStrVertical(pet.name));
+    const int quality = std::clamp(pet.quality, 0, Quality::MaxTypeNumber);
+    QualityLooks::setNameColorByStep(name, quality);
+    QualityLooks::setStarImgByStep(_ui.petStar, quality);
+}
+
+// The board asks for its own box again: the box's place in the bag moves as draws bring items in front of it.
+void LotteryBoxView::resume() {
+    _isDrawing = false;
+    LotteryBoxController::get().csTresureBoxInfo(bond().getBoxId());
+}

@@ -1,0 +1,105 @@
+// A bond box's board: its twelve slots, the paid or free draw with its count, the running light that stops on the
+// server's slot (or the skip straight to it), the wish bar and its flight, the bond material and the pet exchange,
+// the showcase of the box's two pets, the box's time left, the next box in the bag and the ways to get one.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/Audio.h"
+#include "core/Timer.h"
+#include "core/mvc/BaseView.h"
+#include "layout/LottryBox.h"
+#include "platform/base/Owner.h"
+#include "zelgame/beautyLottery/view/DrawCountdown.h"
+#include "zelgame/common/ShowcaseCarousel.h"
+#include "zelgame/lotteryBox/view/BondWishBar.h"
+
+namespace Event {
+struct LotteryBoxDrawBack;
+}  // namespace Event
+namespace zel {
+struct ItemEvent;
+}  // namespace zel
+
+class LotteryBoxView : public View<layout::LottryBox> {
+public:
+    static constexpr int RESULT_EFFECT = 70117;
+    static constexpr double LIGHT_STEP = 0.1;
+    static constexpr int LIGHT_STEPS = 90;
+    static constexpr double LIGHT_REQUEST_DELAY = 3;
+    static constexpr double SHOWCASE_START = 2;
+    static constexpr double SHOWCASE_PERIOD = 6;
+
+    using View::View;
+
+    void active();
+    void deactive() override;
+    /// A later board of the same window: slots, wish-gain line, counters, buttons and expiry.
+    void refreshDrawView();
+    bool isDrawing() const { return _isDrawing; }
+    bool isSkipping() const { return _isSkipping; }
+    const std::vector<int>& ring() const { return _ring; }
+
+private:
+    /// One showcase pet.
+    struct Pet {
+        int cardTid = 0;
+        int model = 0;
+        int quality = 0;
+        std::string name;
+    };
+
+    void onCreate() override;
+    void bindAllEvents() override;
+    void addAllGlobalEventHandler() override;
+    void onUpdate(double seconds) override;
+    void refreshDrawState();
+    void onSlotAdd(const zel::ItemEvent& event);
+    void refreshWish();
+    void refreshMaterial();
+    void onPaidDraw();
+    void onFreeDraw();
+    void drawWithCurrency();
+    void startLight();
+    void lightStep();
+    void sendDraw();
+    void onDrawBack(const Event::LotteryBoxDrawBack& event);
+    void present(bool isLight);
+    void finishPresent(int slot);
+    void onFreed();
+    void onSkip();
+    void onNextBox();
+    void toggleWays();
+    void startExpiry();
+    void buildShowcase();
+    void showPetOnStage(int stage);
+    void turnShowcase();
+    void resume();
+    Ptr<zel::Widget> cellOf(int slot) const;
+    void highlight(int slot, bool isOn) const;
+
+    std::unique_ptr<BondWishBar> _wish;
+    std::unique_ptr<ShowcaseCarousel> _showcase;
+    std::vector<Pet> _pets;
+    std::vector<int> _ring;
+    int _ringStart = 1;
+    int _drawsDone = 0;
+    int _drawsPerBox = 0;
+    bool _isDrawing = false;
+    bool _isSkipping = false;
+    bool _isTimedOut = false;
+    std::optional<int> _resultSlot;
+    int _lightPlace = 0;
+    int _lightSteps = 0;
+    TimerId _lightTimer = 0;
+    int _bagPosition = 0;
+    int _nextBoxPlace = 0;
+    std::int64_t _boxEndTime = 0;
+    DrawCountdown _expiry;
+    Audio::Handle _drawSound{};
+    Owner _steps;
+    Owner _showcaseSteps;
+    std::vector<Weak<zel::Widget>> _wayRows;
+};

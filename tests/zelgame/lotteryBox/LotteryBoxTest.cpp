@@ -1,0 +1,138 @@
+#include <chrono>
+
+#include "protocol/PropsProtocol.h"
+#include "protocol/SysProtocol.h"
+#include "support/InGame.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/lotteryBox/LotteryBoxController.h"
+#include "zelgame/lotteryBox/model/BondRing.h"
+#include "zelgame/lotteryBox/model/LotteryBoxModel.h"
+#include "zelgame/lotteryBox/model/constData/LotteryBoxDefine.h"
+#include "zelgame/lotteryBox/view/BondWishBar.h"
+#include "zelgame/lotteryBox/view/LotteryBoxView.h"
+#include "zelgame/lotteryBox/view/LotteryGetView.h"
+#include "zelgame/tip/view/TipNomoreHintView.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace LotteryBoxDefine;
+
+constexpr std::int64_t BOX = 41;
+
+TEST(BondRing, TheLightGoesRoundTheTwoRowsAndStartsAfterTheLastDrawnSlot) {
+    struct Case {
+        std::vector<int> undrawn;
+        int last;
+        std::vector<int> ring;
+        int start;
+    };
+    for (const Case& each :
+         {Case{{1, 2, 3, 9, 11}, 4, {1, 2, 3, 11, 9}, 4}, Case{{1, 2, 9, 10, 11, 12}, 8, {1, 2, 12, 11, 10, 9}, 1},
+          Case{{2, 5, 8}, 0, {2, 5, 8}, 1}, Case{{2, 5, 8}, 3, {2, 5, 8}, 2}, Case{{2, 5, 8}, 10, {2, 5, 8}, 3}}) {
+        EXPECT_EQ(BondRing::ringOf(each.undrawn), each.ring);
+        EXPECT_EQ(BondRing::startOf(each.ring, each.last), each.start) << "after " << each.last;
+    }
+}
+
+TEST(BondWishBar, TheFlightFallsOnAParabolaAndStraightDownAboveTheBar) {
+    const engine::Vec2 start{100, 400};
+    EXPECT_NEAR(BondWishBar::parabolaPoint(start, 400).x, 100, 0.01);
+    EXPECT_NEAR(BondWishBar::parabolaPoint(start, 100).x, 50, 0.01);
+    EXPECT_NEAR(BondWishBar::parabolaPoint({-100, 400}, 100).x, -50, 0.01);
+    EXPECT_EQ(BondWishBar::parabolaPoint({0, 400}, 100).x, 0) << "right above the bar: no division by zero";
+}
+
+class BondBox : public InGame {
+protected:
+    static LotteryBoxModel& model() { return LotteryBoxController::getModel(); }
+    void receiveBoard(std::vector<int> drawn = {}, std::int64_t price = 0, int last = 0, int slots = 12) {
+        SC_TREASURE_BOX_INFO board{.item_id = BOX,
+                                   .pet_cards = {11000213, 11000106},
+                                   .next_price = price,
+                                   .next_wish = 10,
+                                   .wish = 30,
+                                   .last_index = last};
+        for (int index = slots; index >= 1; --index)
+            board.slots.push_back({.index = index,
+                                   .reward_item = {.tid = index == 1 ? QINGYUAN_MATERIAL_TID : 2050001, .num = 1},
+                                   .state = std::ranges::count(drawn, index) > 0 ? 1 : 0});
+        receive(board);
+        step();
+    }
+};
+
+TEST_F(BondBox, ASkippedDrawSendsOnceAndPresentsTheServersSlot) {
+    receive(SC_BAG_DATA{.bag_kind = 1,
+                        .capacity = 50,
+                        .items = {{.id = BOX, .tid = QINGYUAN_BOX_TID, .count = 1, .pos = 1, .treasure_box_flag = 1}}});
+    LotteryBoxController::get().openEnterByBoxId(BOX);
+    EXPECT_EQ(lastSent<CS_TREASURE_BOX_INFO>().item_id, BOX);
+    receiveBoard({5}, 0, 5);
+    ASSERT_TRUE(isOpen<LotteryBoxView>());
+    EXPECT_EQ(model().getTreasureItem().front().getIndex(), 1) << "slots in index order";
+    EXPECT_FALSE(view<LotteryBoxView>().isSkipping()) << "every opening starts with the light";
+    inspect<LotteryBoxView>("free draw");
+    click("wtSkip");
+    click("btnFreeDraw");
+    click("btnFreeDraw");
+    EXPECT_EQ(sent<CS_TREASURE_BOX_DRAW>().size(), 1U);
+    EXPECT_TRUE(view<LotteryBoxView>().isDrawing());
+    receive(SC_TREASURE_BOX_DRAW{.index = 1, .added_wish = 10, .next_price = 20, .next_wish = 10});
+    EXPECT_EQ(model().getTotalWish(), 40);
+    advanceUntil([this] { return isOpen<LotteryGetView>(); });
+    EXPECT_TRUE(isVisible("imglogo")) << "the drawn bond material is the lucky one";
+    inspect<LotteryGetView>("material");
+    click("btnConfirm");
+    advance(2s);
+    EXPECT_FALSE(view<LotteryBoxView>().isDrawing()) << "the wish flight has ended";
+    EXPECT_TRUE(model().slotOf(1)->isGet());
+}
+
+TEST_F(BondBox, TheLastUndrawnSlotIsDrawnAndShownTheSkipWayAndARefusalFreesTheBoard) {
+    receiveBoard({1, 2, 3, 4, 5, 6, 7, 8, 9}, 0, 9, 10);
+    ASSERT_TRUE(isOpen<LotteryBoxView>());
+    click("btnFreeDraw");
+    EXPECT_TRUE(view<LotteryBoxView>().isDrawing()) << "one slot left still holds the board";
+    click("btnFreeDraw");
+    EXPECT_EQ(sent<CS_TREASURE_BOX_DRAW>().size(), 1U);
+    receive(SC_SYS_ERROR{.packet_id = CS_TREASURE_BOX_DRAW::ID, .text_id = 19909});
+    step();
+    EXPECT_FALSE(view<LotteryBoxView>().isDrawing());
+    click("btnFreeDraw");
+    receive(SC_TREASURE_BOX_DRAW{.index = 10, .added_wish = 10, .next_price = 0, .next_wish = 10});
+    advanceUntil([this] { return isOpen<LotteryGetView>(); });
+    EXPECT_FALSE(isVisible("imglogo"));
+}
+
+TEST_F(BondBox, APaidDrawAsksWithTheBoundGoldTextUntilTheBoxIsTicked) {
+    MainPlayData::get().bindGold = 1000;
+    receiveBoard({1}, 20, 1);
+    click("wtSkip");
+    click("btnDraw");
+    ASSERT_TRUE(isOpen<TipNomoreHintInGameView>());
+    EXPECT_TRUE(showsText("绑元"));
+    click("checkBox");
+    click("btn_sure");
+    EXPECT_EQ(sent<CS_TREASURE_BOX_DRAW>().size(), 1U);
+    EXPECT_FALSE(model().isShowGoldDrawTips());
+}
+
+TEST_F(BondBox, ABoardWithoutABoxStillClaimsAndExchanges) {
+    model().setTotalWish(0);
+    LotteryBoxController::get().openEnterByMaterial();
+    EXPECT_EQ(lastSent<CS_TREASURE_BOX_INFO>().item_id, 0) << "no box in the bag";
+    receive(SC_TREASURE_BOX_INFO{.item_id = 0, .pet_cards = {11000213, 11000106}, .wish = 100});
+    step();
+    ASSERT_TRUE(isOpen<LotteryBoxView>());
+    EXPECT_FALSE(isVisible("btn_NextBox"));
+    inspect<LotteryBoxView>("no box, wish full");
+    click("btnWish");
+    EXPECT_EQ(sent<CS_TREASURE_BOX_GET_WISH_AWARD>().size(), 1U);
+    receive(SC_TREASURE_BOX_GET_WISH_AWARD{.wish = 0});
+    step();
+    ASSERT_TRUE(isOpen<LotteryGetView>());
+    EXPECT_FALSE(isVisible("imglogo")) << "a wish award is not lucky";
+}
+
+}  // namespace
