@@ -3,6 +3,7 @@
 #include "GirlBoxSupport.h"
 #include "core/base/EventBus.h"
 #include "protocol/SysProtocol.h"
+#include "protocol/TaskProtocol.h"
 #include "schema/pet_draw.h"
 #include "texts/beautyLottery.h"
 #include "texts/common.h"
@@ -211,6 +212,38 @@ TEST_F(GirlBox, TheGaugeTellsWhatIsMissingAndActivatesOnceFull) {
     EXPECT_FALSE(isOpen<BeautyLotteryView>());
     ASSERT_TRUE(isOpen<SuperLotteryView>()) << "the end time came before the result";
     inspect<SuperLotteryView>("with re-roll");
+}
+
+TEST_F(GirlBox, TheEntranceShowsTheLockedAndCountingSuperBoxAndTheResultItsCardAndGoldLooks) {
+    receivePanel(0);
+    receive(SC_SUPER_BEAUTY_BOX_TIMES{.lotteryCount = 3, .needLotteryCount = 10});
+    BeautyLotteryController::get().openEnter();
+    advance(0.5s);
+    EXPECT_TRUE(isVisible("conProgress"));
+    EXPECT_EQ(textOf("lblLotteryPercent"), "3/10");
+    inspect<BeautyLotteryEnterView>("counting");
+    close<BeautyLotteryEnterView>();
+    receive(SC_MODULE_OPEN_LIST{.func_ids = {131}});
+    BeautyLotteryController::get().openEnter();
+    advance(0.5s);
+    EXPECT_TRUE(isVisible("rlblLevelNotEnough"));
+    inspect<BeautyLotteryEnterView>("super box locked");
+    close<BeautyLotteryEnterView>();
+
+    MainPlayData::get().gold = 0;
+    holdItems({{.id = 1, .tid = CARD, .count = 2, .pos = 1}});
+    BeautyLotteryController::get().openDrawAwardView(
+        {.awardDataList = prizes(1), .titleUrl = "img_beautyLotteryDrawResult.png"});
+    step();
+    EXPECT_EQ(textOf("lblDrawCost"), "1") << "a card pays even without gold";
+    inspect<BeautyLotteryDrawAwardView>("card");
+    close<BeautyLotteryDrawAwardView>();
+    holdItems({});
+    BeautyLotteryController::get().openDrawAwardView(
+        {.awardDataList = prizes(1), .titleUrl = "img_beautyLotteryDrawResult.png"});
+    step();
+    EXPECT_EQ(textOf("lblDrawCost"), std::to_string(ONCE_GOLD));
+    inspect<BeautyLotteryDrawAwardView>("gold");
 }
 
 TEST_F(GirlBox, TheEntranceActivatesAFullCountAndLeadsIntoTheOpenBox) {

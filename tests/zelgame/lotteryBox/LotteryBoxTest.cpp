@@ -108,6 +108,7 @@ TEST_F(BondBox, TheLastUndrawnSlotIsDrawnAndShownTheSkipWayAndARefusalFreesTheBo
 TEST_F(BondBox, APaidDrawAsksWithTheBoundGoldTextUntilTheBoxIsTicked) {
     MainPlayData::get().bindGold = 1000;
     receiveBoard({1}, 20, 1);
+    inspect<LotteryBoxView>("paid draws left");
     click("wtSkip");
     click("btnDraw");
     ASSERT_TRUE(isOpen<TipNomoreHintInGameView>());
@@ -133,6 +134,20 @@ TEST_F(BondBox, ABoardWithoutABoxStillClaimsAndExchanges) {
     step();
     ASSERT_TRUE(isOpen<LotteryGetView>());
     EXPECT_FALSE(isVisible("imglogo")) << "a wish award is not lucky";
+    inspect<LotteryGetView>("wish award");
+}
+
+TEST_F(BondBox, ABoxWithEveryDrawDoneOffersItsWaysAndTheExchangeShowsItsPet) {
+    receiveBoard({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 0, 10);
+    ASSERT_TRUE(isOpen<LotteryBoxView>());
+    EXPECT_FALSE(isVisible("btnFreeDraw"));
+    click("btnWaytoget");
+    EXPECT_TRUE(isVisible("wtWay"));
+    inspect<LotteryBoxView>("every draw done");
+    receive(SC_TREASURE_BOX_EXCHANGE_PET{.card = {.tid = 11000213, .num = 1}});
+    step();
+    ASSERT_TRUE(isOpen<LotteryGetView>());
+    inspect<LotteryGetView>("pet");
 }
 
 }  // namespace

@@ -44,16 +44,7 @@ DestinyBoxState& destiny() {
 
 void DestinyGiftView::onCreate() {
     setTitle("");
-    const auto& board = _ui.awardBoxList;
-    std::array<Ptr<zel::Widget>, RingCells::COUNT> cells{};
-    std::array<Ptr<zel::Widget>, RingCells::COUNT> holders{};
-    for (int cell = 1; cell <= RING_CELLS; ++cell)
-        cells.at(cell - 1) = holders.at(cell - 1) = nth(board.imgAward, cell);
-    cells.at(RingCells::FIRST_SUPER - 1) = board.wtSuperaward_1;
-    holders.at(RingCells::FIRST_SUPER - 1) = board.wtSuperaward_1.imgsuperaward.awardbox;
-    cells.at(RingCells::SECOND_SUPER - 1) = board.wtSuperaward_2;
-    holders.at(RingCells::SECOND_SUPER - 1) = board.wtSuperaward_2.imgsuperaward.awardbox;
-    _cells = std::make_unique<RingCells>(cells, holders);
+    _cells = RingCells::fromBoard(_ui.awardBoxList);
     _ui.labOneNeedGold->setText("0");
     _ui.labTenNeedGold->setText("0");
     _ui.wtBar.barVal->setValue(0, destiny().getTotalProgress());
@@ -261,20 +252,16 @@ void DestinyGiftView::burstToTitle() {
 
 void DestinyGiftView::showPreview() {
     const auto& preview = _ui.conSuperArwad;
-    preview.wtItemInfoPanel.pgvAccAward->reset(PREVIEW_CELLS);
-    preview->setVisible(true);
+    RingCells::showPreview(preview, PREVIEW_CELLS);
     preview->setAlpha(0);
     preview->runAction(engine::action::fadeIn(PREVIEW_FADE_SECONDS));
 }
 
 void DestinyGiftView::onPreviewAdd(const zel::ItemEvent& event) {
     const auto& list = destiny().board().getSuperItems();
-    RingCells::fillPreview(event.item,
-                           event.index < countOf(list) ? &list.at(static_cast<std::size_t>(event.index)) : nullptr);
+    RingCells::fillPreview(event.item, list, event.index);
 }
 
 void DestinyGiftView::hidePreview() {
-    if (game().ui().isOpened("TipEffectView")) return;
-    _ui.conSuperArwad->setVisible(false);
-    _ui.conSuperArwad.wtItemInfoPanel.pgvAccAward->reset(0);
+    RingCells::hidePreview(_ui.conSuperArwad);
 }

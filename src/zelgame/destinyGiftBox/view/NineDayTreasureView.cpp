@@ -46,16 +46,7 @@ bool isSuccessOpen() {
 
 void NineDayTreasureView::onCreate() {
     _ui.imgbg01->setPictureName(NINE_DAY_BACKGROUND);
-    const auto& board = _ui.awardBoxList;
-    std::array<Ptr<zel::Widget>, RingCells::COUNT> cells{};
-    std::array<Ptr<zel::Widget>, RingCells::COUNT> holders{};
-    for (int cell = 1; cell <= RING_CELLS; ++cell)
-        cells.at(cell - 1) = holders.at(cell - 1) = nth(board.imgAward, cell);
-    cells.at(RingCells::FIRST_SUPER - 1) = board.wtSuperaward_1;
-    holders.at(RingCells::FIRST_SUPER - 1) = board.wtSuperaward_1.imgsuperaward.awardbox;
-    cells.at(RingCells::SECOND_SUPER - 1) = board.wtSuperaward_2;
-    holders.at(RingCells::SECOND_SUPER - 1) = board.wtSuperaward_2.imgsuperaward.awardbox;
-    _cells = std::make_unique<RingCells>(cells, holders);
+    _cells = RingCells::fromBoard(_ui.awardBoxList);
 }
 
 void NineDayTreasureView::bindAllEvents() {
@@ -69,10 +60,8 @@ void NineDayTreasureView::bindAllEvents() {
         close();
         ForgingController::get().openComposeView(NINE_DAY_COMPOSE_CLASS, NINE_DAY_RECIPE);
     });
-    bindEvent(_ui.awardBoxList.wtSuperArwardClickArea, [this] {
-        _ui.conSuperArwad.wtItemInfoPanel.pgvAccAward->reset(countOf(nineDay().board().getSuperItems()));
-        _ui.conSuperArwad->setVisible(true);
-    });
+    bindEvent(_ui.awardBoxList.wtSuperArwardClickArea,
+              [this] { RingCells::showPreview(_ui.conSuperArwad, countOf(nineDay().board().getSuperItems())); });
     bindEvent(_ui.conSuperArwad, &NineDayTreasureView::hidePreview);
     bindEvent(_ui.conSuperArwad.wtItemInfoPanel.pgvAccAward, zel::ItemAdd, &NineDayTreasureView::onPreviewAdd);
 }
@@ -244,12 +233,9 @@ void NineDayTreasureView::onDrawAgain(const Event::OnceAgainShop& event) {
 
 void NineDayTreasureView::onPreviewAdd(const zel::ItemEvent& event) {
     const auto& list = nineDay().board().getSuperItems();
-    RingCells::fillPreview(event.item,
-                           event.index < countOf(list) ? &list.at(static_cast<std::size_t>(event.index)) : nullptr);
+    RingCells::fillPreview(event.item, list, event.index);
 }
 
 void NineDayTreasureView::hidePreview() {
-    if (game().ui().isOpened("TipEffectView")) return;
-    _ui.conSuperArwad->setVisible(false);
-    _ui.conSuperArwad.wtItemInfoPanel.pgvAccAward->reset(0);
+    RingCells::hidePreview(_ui.conSuperArwad);
 }

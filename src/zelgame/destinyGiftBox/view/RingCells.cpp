@@ -1,5 +1,7 @@
 #include "zelgame/destinyGiftBox/view/RingCells.h"
 
+#include "core/GameMode.h"
+#include "core/ui/UI.h"
 #include "core/utils/Lang.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/action/Action.h"
@@ -90,10 +92,14 @@ std::optional<std::string> RingCells::remainingText(std::int64_t endTime) {
     return AwardClaim::remainingTimeText(left);
 }
 
-void RingCells::fillPreview(Ptr<zel::Widget> cell, const RewardRecord* reward) {
-    if (reward) {
-        PropItem::createRewardItem(cell, *reward);
+void RingCells::fillPreview(Ptr<zel::Widget> cell, const std::vector<RewardRecord>& list, int index) {
+    if (index >= 0 && index < countOf(list)) {
+        PropItem::createRewardItem(cell, list.at(static_cast<std::size_t>(index)));
     } else {
         PropItem::clear(cell);
     }
+}
+
+bool RingCells::isTipShown() {
+    return game().ui().isOpened("TipEffectView");
 }

@@ -5,8 +5,10 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/base/Owner.h"
 #include "platform/base/Ptr.h"
@@ -30,6 +32,33 @@ public:
     /// `cells` from ring cell 1 to 12, then the two super-award cells; `holders` are where their items go.
     RingCells(std::array<Ptr<zel::Widget>, COUNT> cells, std::array<Ptr<zel::Widget>, COUNT> holders);
 
+    /// From the board of either ring layout: its twelve `imgAward` cells and its two super-award cells.
+    template <class Board>
+    static std::unique_ptr<RingCells> fromBoard(const Board& board) {
+        std::array<Ptr<zel::Widget>, COUNT> cells{};
+        std::array<Ptr<zel::Widget>, COUNT> holders{};
+        for (std::size_t cell = 0; cell < board.imgAward.size(); ++cell)
+            cells.at(cell) = holders.at(cell) = board.imgAward.at(cell);
+        cells.at(FIRST_SUPER - 1) = board.wtSuperaward_1;
+        holders.at(FIRST_SUPER - 1) = board.wtSuperaward_1.imgsuperaward.awardbox;
+        cells.at(SECOND_SUPER - 1) = board.wtSuperaward_2;
+        holders.at(SECOND_SUPER - 1) = board.wtSuperaward_2.imgsuperaward.awardbox;
+        return std::make_unique<RingCells>(cells, holders);
+    }
+    /// The super award's preview, on either layout: shown with `count` cells, or hidden and emptied unless an item's
+    /// tip stands over it.
+    template <class Preview>
+    static void showPreview(const Preview& preview, int count) {
+        preview.wtItemInfoPanel.pgvAccAward->reset(count);
+        preview->setVisible(true);
+    }
+    template <class Preview>
+    static void hidePreview(const Preview& preview) {
+        if (isTipShown()) return;
+        preview->setVisible(false);
+        preview.wtItemInfoPanel.pgvAccAward->reset(0);
+    }
+
     /// Draws the board's items; nothing changes for a board without cells. `superTip` lets the first super cell's
     /// item show its tip.
     void showItems(const RingBoard& board, bool superTip);
@@ -48,8 +77,9 @@ public:
     static void showPrice(zel::Label& label, std::int64_t price);
     /// The time left before `endTime`, empty once it has passed.
     static std::optional<std::string> remainingText(std::int64_t endTime);
-    /// The super award's preview: `count` cells, each an item of the list where it has one.
-    static void fillPreview(Ptr<zel::Widget> cell, const RewardRecord* reward);
+    /// A cell of the super award's preview: the list's item at `index` (from 0), or an empty cell past its end.
+    static void fillPreview(Ptr<zel::Widget> cell, const std::vector<RewardRecord>& list, int index);
+    static bool isTipShown();
 
 private:
     std::array<Ptr<zel::Widget>, COUNT> _cells;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/Audio.h"
 #include "core/GameMode.h"
 #include "core/managers/ConfigManager.h"
 #include "core/ui/QualityLooks.h"
