@@ -160,3 +160,19 @@ TEST_F(OlderNodes, TheSkeletonReportsItsEndOncePlainlyAndEachPassLooping) {
         spine.removeFromParent();
     }
 }
+
+TEST_F(OlderNodes, AClippingNodeTakesAControlsPlaceWithItsChildren) {
+    const auto panel = makeShared<ReadyPanel>(holderWithLeaves(), std::vector<std::string>{});
+    panel->build();
+    const auto holder = panel->getChildAs<older::Control>("holder");
+    const engine::Vec2 place = holder->getPosition();
+    const auto clipping = older::ScissorNode::createWithControl(*holder);
+    EXPECT_EQ(panel->getChild("holder").get(), clipping.get());
+    EXPECT_TRUE(clipping->isScissorNode);
+    EXPECT_EQ(clipping->getChildrenCount(), LEAVES);
+    EXPECT_FLOAT_EQ(clipping->getPositionX(), place.x);
+    EXPECT_EQ(panel->getChildrenCount(), 1);
+    const auto made = older::ScissorNode::createDefault();
+    EXPECT_EQ(made->getName(), "myScissorNode");
+    EXPECT_FLOAT_EQ(made->getContentSize().width, 145);
+}

@@ -64,6 +64,7 @@ Ptr<zel::Widget> Control::getWidget() const {
 
 LayerColor::LayerColor(std::string name, engine::Color color, float width, float height)
     : Object(makeShared<engine::ColorLayer>(color, engine::Size{width, height}), "LayerColor") {
+    isLayerColor = true;
     setName(std::move(name));
     setAnchorPoint(0, 0);
 }
@@ -90,6 +91,7 @@ engine::Color LayerColor::getFillColor() const {
 
 Sprite::Sprite(std::string name)
     : Object(makeShared<engine::Sprite>(), "Sprite"), _priority(ResourceLoader::PRIORITY_UI) {
+    isSprite = true;
     setName(std::move(name));
     setAnchorPoint(0, 0);
 }
@@ -129,6 +131,19 @@ Shared<Sprite> Sprite::createWithSpriteFrameName(const std::string& frameName, s
 Shared<Sprite> Sprite::createWithSpriteFrame(std::string name, const engine::SpriteFrame& frame) {
     const auto made = makeShared<Sprite>(std::move(name));
     made->setSpriteFrame(frame);
+    return made;
+}
+
+Shared<Sprite> Sprite::createWithTexture(std::string name, const Shared<engine::Texture>& texture,
+                                         std::optional<engine::Rect> rect) {
+    const auto made = makeShared<Sprite>(std::move(name));
+    if (!texture) {
+        log_error("no texture for the sprite {}", made->getName());
+        made->sprite()->setPicture(std::string(EMPTY_FRAME_PICTURE));
+        return made;
+    }
+    made->setSpriteFrame(rect ? engine::SpriteFrame(texture, *rect) : engine::SpriteFrame(texture));
+    made->addTexture(texture);
     return made;
 }
 
@@ -273,6 +288,14 @@ ScissorNode::ScissorNode(const SkinRecord& record)
     const auto stencil =
         makeShared<engine::ColorLayer>(engine::Color::rgb(255, 255, 255), engine::Size{record.width, record.height});
     clipping->setStencil(stencil);
+    isScissorNode = true;
+    anchorTo = record.anchorTo;
+}
+
+Shared<ScissorNode> ScissorNode::newInSkin(const SkinList& skin, int index) {
+    const auto made = makeShared<ScissorNode>(skin.at(index - 1));
+    made->createChildren(skin, index);
+    return made;
 }
 
 Shared<ScissorNode> ScissorNode::createWithControl(Control& control) {

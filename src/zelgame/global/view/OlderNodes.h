@@ -62,6 +62,9 @@ public:
     /// Shows the frame "<frameName>.png"; a missing frame is logged and shows the placeholder.
     static Shared<Sprite> createWithSpriteFrameName(const std::string& frameName, std::string name = {});
     static Shared<Sprite> createWithSpriteFrame(std::string name, const engine::SpriteFrame& frame);
+    /// The whole texture, or a rectangle of it; an empty texture is logged and shows the placeholder.
+    static Shared<Sprite> createWithTexture(std::string name, const Shared<engine::Texture>& texture,
+                                            std::optional<engine::Rect> rect = {});
 
     /// "com.img.color1" gives "com\img\color1.png": the editor's file of a frame.
     static std::string getFileUrlFromSpriteFrameName(std::string frameName);
@@ -121,6 +124,8 @@ public:
     static const SkinRecord& defaultSkin();
 
     explicit ScissorNode(const SkinRecord& record);
+    /// Places itself as the skin says and makes the skin's nodes below it.
+    static Shared<ScissorNode> newInSkin(const SkinList& skin, int index = 1);
     /// A clipping node of the default skin.
     static Shared<ScissorNode> createDefault() { return makeShared<ScissorNode>(defaultSkin()); }
     /// Takes the control's place in its parent, with its children, and hands back the clipping node that stands

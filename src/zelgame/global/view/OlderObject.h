@@ -27,6 +27,11 @@ public:
     ~Object() override;
 
     const std::string& getUiType() const { return _uiType; }
+    // What kind of older node this is, for callers that branch on it.
+    bool isClickThrough = false;
+    bool isLayerColor = false;
+    bool isSprite = false;
+    bool isScissorNode = false;
 
     /// A widget's place and size go through its layout, so that it stays where it is put.
     Vec2 getPosition() const override;

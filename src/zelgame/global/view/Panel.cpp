@@ -47,6 +47,7 @@ Panel::Panel(const SkinList& skin, std::vector<std::string> sheets)
         uiEffectName = skin.front().uiEffect;
     }
     touchParent = true;
+    isClickThrough = true;
 }
 
 int Panel::frameBudget(double delay) {

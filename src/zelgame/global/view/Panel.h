@@ -36,6 +36,8 @@ public:
     virtual void onTick() {}
     virtual void onFrame(const ::Event::Frame& frame);
     virtual void onPanelOpen() {}
+    virtual void addToStageCallback() {}
+    virtual void removeFromStageCallback() {}
 
     const SkinList& getSkinList() const { return _skinList; }
     bool isAllNodeCreated() const { return _isAllNodeCreated; }

@@ -27,6 +27,8 @@ struct SkinRecord {
     float height = 0;
     engine::Vec2 anchor{0.5F, 0.5F};
     std::string uiEffect;
+    /// Of a clipping node: what it keeps its place by.
+    std::string anchorTo;
     /// The list position of the parent, from 1 for the window itself; 0 for the window's own record.
     int parent = 0;
     /// The widget as laid out, without the named widgets below it: what a generic control copies.
