@@ -289,10 +289,14 @@ TEST_F(SpeedRank, ThePersonalListSelectsThePlayerOrTheFirstAndShowsLooksAsTheBox
     open<RankDetailsView>();
     auto& window = view<RankDetailsView>();
     model().setIsShowAllModel(false);
-    auto first = entry("5", 1, 30);
+    auto first = entry("5", 1, 30, "林清瑶");
     first.dress = 1001;
-    auto second = entry("6", 2, 28);
+    first.fight = 152300;
+    first.value2 = 754;
+    auto second = entry("6", 2, 28, "墨白");
     second.dress = 1001;
+    second.fight = 148900;
+    second.value2 = 812;
     receive(SC_SPEED_RANK{.rank_type = 3, .page = 1, .list = {first, second}});
     clearSent();
     advance(200ms);
