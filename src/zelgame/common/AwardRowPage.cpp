@@ -15,14 +15,14 @@ constexpr int BUTTON_GROUP = 2;
 
 }  // namespace
 
-AwardRowPage::AwardRowPage(const ViewContext& context, std::string_view layoutFile, AwardRowPageSpec spec)
-    : BaseView(context, layoutFile), _page(zel::needMember(getRootWidget(), "wtPage")), _spec(std::move(spec)) {
+AwardRowPage::AwardRowPage(const ViewContext& context, std::string_view layoutFile, AwardRowPageRules rules)
+    : BaseView(context, layoutFile), _page(zel::needMember(getRootWidget(), "wtPage")), _rules(std::move(rules)) {
     _page.lvList->clearItems();
 }
 
 void AwardRowPage::bindAllEvents() {
     bindEvent(_page.wtBanner.btnPay, [this] {
-        if (_spec.extraButton) _spec.extraButton();
+        if (_rules.extraButton) _rules.extraButton();
     });
 }
 
@@ -38,29 +38,29 @@ void AwardRowPage::deactive() {
 }
 
 void AwardRowPage::showCountdown() {
-    const auto end = _spec.endTime ? _spec.endTime() : std::nullopt;
+    const auto end = _rules.endTime ? _rules.endTime() : std::nullopt;
     if (!end) {
         _countdown.stop();
         _page.wtBanner.labTime->setText({});
         return;
     }
     _countdown.start(*end, [this](std::int64_t left) {
-        const auto still = _spec.endTime();
+        const auto still = _rules.endTime();
         _page.wtBanner.labTime->setText(still ? AwardClaim::remainingTimeText(left) : std::string{});
     });
 }
 
 // Rows are reused in place; those past the new list go from the end.
 void AwardRowPage::rebuild() {
-    if (_spec.needsRebuild && !_spec.needsRebuild()) return;
-    const std::vector<AwardRowLook> rows = _spec.rows();
+    if (_rules.needsRebuild && !_rules.needsRebuild()) return;
+    const std::vector<AwardRowLook> rows = _rules.rows();
     _page.lvList->setItemCount(countOf(rows));
     for (int at = 0; at < countOf(rows); ++at) {
         const layout::AwardRowPage::Item item{_page.lvList->getItem(at)};
         item->setName("item" + std::to_string(at + 1));
         drawRow(item, rows.at(static_cast<std::size_t>(at)));
     }
-    if (_spec.afterRebuild) _spec.afterRebuild();
+    if (_rules.afterRebuild) _rules.afterRebuild();
 }
 
 void AwardRowPage::drawRow(const layout::AwardRowPage::Item& item, const AwardRowLook& look) {
@@ -94,7 +94,7 @@ void AwardRowPage::drawRow(const layout::AwardRowPage::Item& item, const AwardRo
 }
 
 void AwardRowPage::drawCells(const layout::AwardRowPage::Item& item, const AwardRowLook& look) {
-    const int shown = std::min(_spec.maxCells, static_cast<int>(item.wtAward.size()));
+    const int shown = std::min(_rules.maxCells, static_cast<int>(item.wtAward.size()));
     for (int at = 0; at < static_cast<int>(item.wtAward.size()); ++at) {
         const auto& cell = item.wtAward.at(static_cast<std::size_t>(at));
         const bool used = at < shown && at < countOf(look.awards);

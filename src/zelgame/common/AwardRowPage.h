@@ -40,7 +40,7 @@ struct AwardRowLook {
 };
 
 /// What sets one page apart: its rows, and when they are drawn again.
-struct AwardRowPageSpec {
+struct AwardRowPageRules {
     std::function<std::vector<AwardRowLook>()> rows;
     /// Empty: every refresh rebuilds.
     std::function<bool()> needsRebuild{};
@@ -55,14 +55,14 @@ class AwardRowPage : public BaseView {
 public:
     static constexpr int CLAIM_GLOW = 70028;
 
-    AwardRowPage(const ViewContext& context, std::string_view layoutFile, AwardRowPageSpec spec);
+    AwardRowPage(const ViewContext& context, std::string_view layoutFile, AwardRowPageRules rules);
 
     void active(int tab = 0);
     void deactive() override;
 
 protected:
     void bindAllEvents() override;
-    /// Draws the rows again, unless the spec says they have not changed.
+    /// Draws the rows again, unless the page's rules say they have not changed.
     void rebuild();
     /// Before the rows at each activation.
     virtual void onActivate() {}
@@ -74,6 +74,6 @@ private:
     void drawCells(const layout::AwardRowPage::Item& item, const AwardRowLook& look);
     void showCountdown();
 
-    AwardRowPageSpec _spec;
+    AwardRowPageRules _rules;
     ServerCountdown _countdown;
 };

@@ -92,7 +92,7 @@ std::int64_t OpenActivityAccPayRebateView::endTime() const {
 
 namespace {
 
-AwardRowPageSpec groupSpec(const int& selectedTab) {
+AwardRowPageRules groupRules(const int& selectedTab) {
     return {.rows =
                 [&selectedTab] {
                     std::vector<AwardRowLook> looks;
@@ -120,7 +120,7 @@ AwardRowPageSpec groupSpec(const int& selectedTab) {
 }  // namespace
 
 OpenActivityFirstPayGroupView::OpenActivityFirstPayGroupView(const ViewContext& context)
-    : AwardRowPage(context, layout::Paygroup::FILENAME, groupSpec(_selectedTab)) {
+    : AwardRowPage(context, layout::Paygroup::FILENAME, groupRules(_selectedTab)) {
     const auto& tabs = _ui.wtPage.wtTabs;
     tabs.tabTemplate->setVisible(false);
     const float width = tabs.tabTemplate->getWidth();

@@ -100,7 +100,7 @@ std::vector<RewardRecord> levyCell(const OpenActivityAwardRow& row) {
     return {};
 }
 
-AwardRowPageSpec levySpec() {
+AwardRowPageRules levyRules() {
     return {.rows =
                 [] {
                     std::vector<AwardRowLook> looks;
@@ -126,7 +126,7 @@ AwardRowPageSpec levySpec() {
             .maxCells = 1};
 }
 
-AwardRowPageSpec targetSpec() {
+AwardRowPageRules targetRules() {
     return {.rows =
                 [] {
                     std::vector<AwardRowLook> looks;
@@ -155,7 +155,7 @@ AwardRowPageSpec targetSpec() {
             .maxCells = SDTItemAwardMaxNum};
 }
 
-AwardRowPageSpec skillSpec() {
+AwardRowPageRules skillRules() {
     return {.rows =
                 [] {
                     std::vector<AwardRowLook> looks;
@@ -194,7 +194,7 @@ std::string of(int day, int nextActivityText) {
 }  // namespace OpenActivityTopTitle
 
 OpenActivityLevyInMessView::OpenActivityLevyInMessView(const ViewContext& context)
-    : AwardRowPage(context, layout::PayMobilization::FILENAME, levySpec()) {
+    : AwardRowPage(context, layout::PayMobilization::FILENAME, levyRules()) {
     _page.wtBanner.wtPay->setVisible(false);
     _page.wtBanner.labBanner->setVisible(false);
     _page.wtBanner.btnPay->setText("前往提升");
@@ -219,7 +219,7 @@ void OpenActivityLevyInMessView::drawTop() {
 }
 
 OpenActivitySevenDaysView::OpenActivitySevenDaysView(const ViewContext& context)
-    : AwardRowPage(context, layout::PayTarget::FILENAME, targetSpec()) {
+    : AwardRowPage(context, layout::PayTarget::FILENAME, targetRules()) {
     _page.wtBanner.wtPay->setVisible(false);
     _page.wtBanner.labBanner->setVisible(false);
     _page.wtBanner.btnPay->setText("前往完成");
@@ -244,7 +244,7 @@ void OpenActivitySevenDaysView::drawTop() {
 }
 
 OpenActivityXFFeedbackView::OpenActivityXFFeedbackView(const ViewContext& context)
-    : AwardRowPage(context, layout::MindSkillReward::FILENAME, skillSpec()) {
+    : AwardRowPage(context, layout::MindSkillReward::FILENAME, skillRules()) {
     targetPagesModel().xfFeedback().setXFFBNeedRefresh();
     _page.wtBanner.wtPay->setVisible(false);
     _page.wtBanner.labBanner->setVisible(false);
