@@ -153,6 +153,30 @@ TEST_F(RingDraw, TheNineDaySuccessWindowWaitsForThisDrawsReply) {
     EXPECT_EQ(sent<CS_NINE_DAY_TREASURE>().size(), 3U) << "and frees the buttons";
 }
 
+/// The same, on a phone whose screen has a notch.
+class NotchedRingDraw : public RingDraw {
+protected:
+    NotchedRingDraw() { config.isIPhoneX = true; }
+};
+
+TEST_F(RingDraw, TheNineDayMaskKeepsTheDesignSizeOnAPlainScreen) {
+    receiveNineDay();
+    DestinyGiftBoxController::get().openNineDayTreasurePanel();
+    step();
+    EXPECT_FLOAT_EQ(widget<zel::Widget>("imgMask").getScaleX(), 1);
+    EXPECT_FLOAT_EQ(widget<zel::Widget>("imgMask").getScaleY(), 1);
+}
+
+TEST_F(NotchedRingDraw, TheNineDayMaskStretchesToTheNotchedScreensShape) {
+    receiveNineDay();
+    DestinyGiftBoxController::get().openNineDayTreasurePanel();
+    step();
+    // 2436 x 1125 against the design's 1280 x 720.
+    constexpr float shape = (2436.0F / 1125.0F) * (720.0F / 1280.0F);
+    EXPECT_NEAR(widget<zel::Widget>("imgMask").getScaleX(), shape, 1e-4);
+    EXPECT_NEAR(widget<zel::Widget>("imgMask").getScaleY(), shape, 1e-4);
+}
+
 TEST_F(RingDraw, TheSuccessWindowClosesAfterItsCountdownAndDrawsAgainAfterTheReset) {
     std::vector<std::string> heard;
     Owner owner;

@@ -46,6 +46,7 @@ bool isSuccessOpen() {
 
 void NineDayTreasureView::onCreate() {
     _ui.imgbg01->setPictureName(NINE_DAY_BACKGROUND);
+    NotchFit::scaleToScreenShape(*_ui.imgMask);
     _cells = RingCells::fromBoard(_ui.awardBoxList);
 }
 
