@@ -1,8 +1,11 @@
 #include <chrono>
 
+#include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "support/InGame.h"
+#include "zelgame/bag/BagController.h"
+#include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/lotteryBox/LotteryBoxController.h"
 #include "zelgame/lotteryBox/model/BondRing.h"
@@ -148,6 +151,40 @@ TEST_F(BondBox, ABoxWithEveryDrawDoneOffersItsWaysAndTheExchangeShowsItsPet) {
     step();
     ASSERT_TRUE(isOpen<LotteryGetView>());
     inspect<LotteryGetView>("pet");
+}
+
+TEST_F(BondBox, TheNextBoxSkipsUsedUpBoxesAndMovesTheBagsSelectionToIt) {
+    constexpr std::int64_t LAST = 70;
+    std::vector<ItemRecord> items;
+    for (std::int64_t id = BOX; id <= LAST; ++id) {
+        const int flag =
+            id == BOX || id == LAST ? static_cast<int>(BoxState::UNUSE) : static_cast<int>(BoxState::EMPTY);
+        items.push_back({.id = id,
+                         .tid = QINGYUAN_BOX_TID,
+                         .count = 1,
+                         .pos = static_cast<int>(id - BOX + 1),
+                         .treasure_box_flag = flag});
+    }
+    receive(SC_BAG_DATA{.bag_kind = BagModel::BAG, .capacity = 100, .items = items});
+    BagController::get().openEnter();
+    step();
+    receiveBoard();
+    ASSERT_TRUE(isOpen<LotteryBoxView>());
+
+    click("btn_NextBox");
+    EXPECT_EQ(lastSent<CS_TREASURE_BOX_INFO>().item_id, LAST) << "the used-up boxes between are passed over";
+    const ItemList shown = BagModel::get().getItemByTab(BagModel::BAG, BagDefine::BagTab::ALL);
+    const auto found = std::ranges::find(shown, LAST, [](const Item& item) { return item->itemId; });
+    ASSERT_NE(found, shown.end());
+    const int index = static_cast<int>(found - shown.begin());
+    auto& grid = widget<zel::PagedGridView>("gd_bag");
+    EXPECT_LE(grid.getBeginIndex(), index);
+    EXPECT_GE(grid.getEndIndex(), index) << "the bag's grid has moved to the box";
+    EXPECT_TRUE(isVisible("gd_bag/" + std::to_string(index) + "/select1"));
+    EXPECT_FALSE(isVisible("gd_bag/0/select1"));
+
+    click("btn_NextBox");
+    EXPECT_EQ(lastSent<CS_TREASURE_BOX_INFO>().item_id, BOX) << "and round to the first";
 }
 
 }  // namespace

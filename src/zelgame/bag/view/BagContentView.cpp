@@ -165,6 +165,14 @@ void BagContentView::chooseItem(int index) {
     _detail.refreshItemDes(_selectedData);
 }
 
+void BagContentView::showItem(ItemId itemId) {
+    const auto found = std::ranges::find(_bagDatas, itemId, [](const Item& item) { return item->itemId; });
+    if (found == _bagDatas.end()) return;
+    const int index = static_cast<int>(found - _bagDatas.begin());
+    _ui.gd_bag->jumpToChildByIndex(index);
+    chooseItem(index);
+}
+
 void BagContentView::onBagDel(const Event::BagDel& event) {
     if (std::ranges::any_of(event.items, [this](const Item& item) { return item->itemId == _followedId; })) {
         const bool hasNeighbourInView =

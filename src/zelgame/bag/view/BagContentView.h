@@ -11,6 +11,8 @@ public:
     using View::View;
 
     void active(int tabId = BagDefine::BagTab::ALL);
+    /// Scrolls the grid to the item and selects it; nothing when this tab does not show it.
+    void showItem(ItemId itemId);
 
 private:
     void bindAllEvents() override;

@@ -24,6 +24,7 @@
 #include "zelgame/bag/BagEvents.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/bag/view/BagContentView.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
@@ -430,6 +431,7 @@ void LotteryBoxView::onNextBox() {
     LotteryBoxController::get().csTresureBoxInfo(box->getId());
     TipController::get().showMsgOnNode(lang(NEXT_BOX));
     _bagPosition = next;
+    if (const auto bagPage = game().ui().getOpenedUI<BagContentView>()) bagPage->showItem(box->getId());
 }
 
 void LotteryBoxView::toggleWays() {
