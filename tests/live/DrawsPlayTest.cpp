@@ -18,6 +18,9 @@
 #include "zelgame/destinyGiftBox/view/DestinyGiftSuccessView.h"
 #include "zelgame/destinyGiftBox/view/DestinyGiftView.h"
 #include "zelgame/destinyGiftBox/view/NineDayTreasureView.h"
+#include "zelgame/dup/DupMainController.h"
+#include "zelgame/dup/model/DupModel.h"
+#include "zelgame/dup/model/vo/DupBaseVo.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
@@ -27,6 +30,7 @@
 #include "zelgame/lotteryBox/view/LotteryBoxView.h"
 #include "zelgame/lotteryBox/view/LotteryGetView.h"
 #include "zelgame/playhall/view/ActivityNoticeView.h"
+#include "zelgame/scene/utils/MainPlayerStateUtil.h"
 
 namespace {
 
@@ -293,6 +297,31 @@ TEST_F(DrawsPlay, ANewUserDrawsFreeThenTenActivatesTheSuperBoxAndReRollsItsGirl)
     click("btnLog");
     advance(0.5s);
     EXPECT_FALSE(BeautyLotteryController::getModel().getSuperLotteryVo()->getPersonLogDataList().empty());
+    expectBagsAgree();
+}
+
+TEST_F(DrawsPlay, AClearedDungeonOffersItsWheelThere) {
+    constexpr int GOLD_VAULT = 3103, GOLD_VAULT_MAP = 2010, VILLAGE = 101;
+    constexpr int MOST_FIGHT_SECONDS = 300;
+    const auto isReadyOn = [](int mapId) {
+        return MainPlayData::get().mapId == mapId && !MainPlayerStateUtil::getPlayerIsChangingMap();
+    };
+    gm("vip 6");
+    gm("dup 3103");
+    advanceUntil([&] { return isReadyOn(GOLD_VAULT_MAP); });
+    EXPECT_EQ(DupMainController::getModel().getEnterDupId(), GOLD_VAULT);
+    for (int second = 0; second < MOST_FIGHT_SECONDS && !isOpen<LotteryView>(); ++second) advance(1s);
+    ASSERT_TRUE(isOpen<LotteryView>()) << "the pass brings the wheel";
+    EXPECT_TRUE(DupMainController::getModel().getDupVo(DupDefine::VipType)->getIsPass());
+    advance(0.5s);
+    putNoticeAway();
+    inspect<LotteryView>("on a dungeon map");
+    click("lottery");
+    waitForWheel();
+    EXPECT_EQ(wheelRolls(), 1);
+    expectBagsAgree();
+    click("btnQuit");
+    advanceUntil([&] { return isReadyOn(VILLAGE); });
     expectBagsAgree();
 }
 

@@ -284,6 +284,12 @@ TEST_F(GirlBox, TheReRollAsksUntilTheBoxIsTickedAndTheBoxClosesAtItsEnd) {
     EXPECT_TRUE(showsText(lang(text::SuperBoxGirlChanged)));
     click("btnRefresh");
     EXPECT_EQ(sent<CS_SUPER_BEAUTY_BOX_REFRESH>().size(), 2U) << "ticked: no more questions";
+    const float goToWithReRoll = widget<zel::Widget>("btnGoTo").getPositionX();
+    receiveSuperPanel(0, 0);
+    step();
+    EXPECT_FALSE(isVisible("btnRefresh")) << "no more re-rolls today";
+    EXPECT_NE(widget<zel::Widget>("btnGoTo").getPositionX(), goToWithReRoll) << "the god pet button takes its place";
+    inspect<SuperLotteryView>("without re-roll");
     advance(39s);
     EXPECT_FALSE(isOpen<SuperLotteryView>());
     EXPECT_TRUE(showsText(lang(text::SuperBoxEnded)));

@@ -205,12 +205,33 @@ TEST_F(RingDraw, TheDestinyRecordAsksTheOwnLogFirstAndTheTreasuresOnItsOtherTab)
     EXPECT_EQ(lastSent<CS_DESTINY_BOX_DRAW_LOG>().log_type, SELF_LOG_TYPE);
     click("pgvTabs/1");
     EXPECT_EQ(lastSent<CS_DESTINY_BOX_DRAW_LOG>().log_type, ALL_SERVER_LOG_TYPE);
-    receive(SC_DESTINY_BOX_DRAW_LOG{
-        .log_type = ALL_SERVER_LOG_TYPE,
-        .log_list = {{.player_name = "<i>x</i>", .time = 1, .item_count = 2, .item_tid = 2050001}}});
+    receive(SC_DESTINY_BOX_DRAW_LOG{.log_type = ALL_SERVER_LOG_TYPE,
+                                    .log_list = {{.player_name = "<i>x</i>",
+                                                  .time = GameData::get().getServerTime(),
+                                                  .item_count = 2,
+                                                  .item_tid = 2050001}}});
     step();
     EXPECT_NE(textOf("pgvList/0/rlab1").find("&lt;i&gt;x"), std::string::npos);
     inspect<DestinyGiftBoxRecordView>("treasures");
+}
+
+TEST_F(RingDraw, TheNineDayRecordShowsTheLogOfEachReplyWhicheverTabAsked) {
+    const auto now = [] { return GameData::get().getServerTime(); };
+    game().ui().open<NineDayTreasureRecordView>();
+    step();
+    ASSERT_EQ(sent<CS_NINE_DAY_TREASURE_LOG>().size(), 1U);
+    EXPECT_EQ(lastSent<CS_NINE_DAY_TREASURE_LOG>().log_type, SELF_LOG_TYPE);
+    receive(SC_NINE_DAY_TREASURE_LOG{.log_type = SELF_LOG_TYPE,
+                                     .log_list = {{.time = now(), .item_count = 2, .item_tid = 2050001},
+                                                  {.time = now(), .item_count = 1, .item_tid = 11000106},
+                                                  {.time = now(), .item_count = 5, .item_tid = 2191001}}});
+    step();
+    EXPECT_TRUE(isVisible("pgvList/2/rlab1"));
+    inspect<NineDayTreasureRecordView>("own");
+    game().ui().close<NineDayTreasureRecordView>();
+    game().ui().open<NineDayTreasureRecordView>();
+    step();
+    EXPECT_FALSE(isVisible("pgvList/0")) << "the nine-day log is kept only by the open window";
 }
 
 }  // namespace
