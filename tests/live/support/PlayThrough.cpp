@@ -1,0 +1,234 @@
+#include "live/support/PlayThrough.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/ui/UIDefine.h"
+#include "support/WidgetSearch.h"
+#include "zelgame/common/frames/TabFrame.h"
+#include "zelgame/funcOpen/FuncOpenController.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/model/GuideModel.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
+#include "zelgame/guide/view/GuideArrowView.h"
+#include "zelgame/pet/model/constData/PetConst.h"
+#include "zelgame/playhall/PlayHallController.h"
+#include "zelgame/playhall/model/PlayHallModel.h"
+#include "zelgame/scene/model/SceneModel.h"
+#include "zelgame/scene/utils/MainPlayerStateUtil.h"
+#include "zelgame/scene/utils/MapTypeUtil.h"
+#include "zelgame/task/TaskController.h"
+
+namespace {
+
+/// The levelling tutorial's step that uses an experience book.
+constexpr int BOOK_STEP = 3;
+/// How long, in frames, the front window stays the same before a running tutorial lets the task be tapped.
+constexpr int FRAMES_A_SECOND = 20;
+constexpr int GUIDE_PATIENCE = 3 * FRAMES_A_SECOND;
+constexpr int STORY_PATIENCE = 900 * FRAMES_A_SECOND;
+/// The buttons that take a window away, in the order in which a player looks for them.
+constexpr std::string_view CLOSERS[] = {"btn_close", "btnClose", "close", "btnReturn",  "btnBack",
+                                        "btnExit",   "btnQuit",  "btnOk", "Panel/close"};
+
+bool awaitsRaise() {
+    const GuideStep current = GuideController::getModel().getCurGuideStep();
+    return current.guideId == GuideDefine::GUIDE_ID::PET_LVUP_GUIDE && current.guideIndex == BOOK_STEP;
+}
+
+/// The window in front that the player can close: not one of the HUD's, nor a bar that comes with others.
+Ptr<BaseView> frontWindow() {
+    const auto opened = game().ui().getOpenedUIs();
+    for (auto window = opened.rbegin(); window != opened.rend(); ++window) {
+        const ViewListEntry& entry = game().ui().getEntry((*window)->getName());
+        if (!entry.allwayAlive && !entry.preservedForCachelimit) return *window;
+    }
+    return nullptr;
+}
+
+bool liesIn(Ptr<zel::Widget> widget, const BaseView& window) {
+    for (Ptr<engine::Node> node = widget; node; node = node->getParent()) {
+        if (node.get() == window.getRootWidget().get()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+PlayThrough::PlayThrough() : AgainstServer(Link::Sockets, {.bots = BOTS, .story = true}) {}
+
+bool PlayThrough::clickIfReachable(Ptr<zel::Widget> target) {
+    if (!target || !target->isVisible() || WidgetSearch::findObstacle(*target, target->getScreenCenter())) return false;
+    click(target);
+    return true;
+}
+
+// ---- The story.
+
+/// In a dungeon, the arrow of a passed run points at the way out.
+bool PlayThrough::followDungeonArrow() {
+    const auto arrow = GuideController::get().getCurrentArrow();
+    return arrow && MapTypeUtil::isInDup() && clickIfReachable(arrow->getTarget());
+}
+
+/// For a beginner's equipment the quick-use card leads to the character window, where it is put on.
+bool PlayThrough::wearOfferedPiece() {
+    if (!game().ui().isOpened("CharacterView")) return _hasWorn = false;
+    if (_hasWorn) return clickIfReachable("btn_close");
+    return _hasWorn = clickIfReachable("btnWare") || !isVisible("btnWare");
+}
+
+void PlayThrough::act() {
+    // A tutorial's arrow is followed; the guild window that joining opens is closed again, and so is the pet window.
+    if (clickIfReachable("guideBtn") || followDungeonArrow()) return;
+    // A showcase of something new is taken, which sends it flying to its button.
+    if (clickIfReachable("btnReceive")) return;
+    // A new companion is kept.
+    if (game().ui().isOpened("PetObtainedSmallView") && clickIfReachable("btnGet")) return;
+    if (game().ui().isOpened("GuildView")) return game().ui().close("GuildView");
+    // The pet window that a book's quick use opens is left again, but not while the levelling tutorial waits for the
+    // answer to its book: the server's raise shows the tutorial's next step in it.
+    if (game().ui().isOpened("PetViewMaster") && !awaitsRaise()) return game().ui().close("PetViewMaster");
+    if (clickIfReachable("btn_relivepoint") || clickIfReachable("btn_sure") || clickIfReachable("btn_ok")) return;
+    if (wearOfferedPiece() || clickIfReachable("btnUse")) return;
+    // Windows that a guide, the task or an unlock opens on the way, and that the player leaves again.
+    for (const char* window : {"GuildNotJoinView", "MiniMapView", "ChargeGiftView"}) {
+        if (game().ui().isOpened(window) && clickIfReachable("btn_close")) return;
+    }
+    // The notice of an activity that has begun is put aside, and a passed story dungeon's result leads on.
+    for (const char* window : {"ActivityNoticeView", "DupTyroSuccessView"}) {
+        if (game().ui().isOpened(window) && clickIfReachable("btnClose")) return;
+    }
+    // An appearance that an item gives shows its result.
+    if (game().ui().isOpened("ChangeAppearanceLvUpView") && clickIfReachable("Panel/close")) return;
+    if (game().ui().getHasUIOpening() || isVisible("wtBg")) return tap({640, 20});
+    if (MainPlayerStateUtil::getPlayerIsIdle() && isGuideSettled()) clickIfReachable("taskPanel_1/title");
+}
+
+/// Tapping the task ends a tutorial that waits for what the server sends next (the second companion, say), so while
+/// one runs the task is tapped only once the front window has stayed the same a while: under load the server's packet
+/// can come a second of play late.
+bool PlayThrough::isGuideSettled() const {
+    return !GuideController::get().getGuideState() || _frame - _frontSince >= GUIDE_PATIENCE;
+}
+
+void PlayThrough::watchFront() {
+    const auto& opened = game().ui().getOpenedUIs();
+    const std::string front = opened.empty() ? std::string{} : std::string{opened.back()->getName()};
+    if (front != _front) {
+        _front = front;
+        _frontSince = _frame;
+    }
+}
+
+void PlayThrough::playUntil(const std::function<bool()>& isDone) {
+    for (int frame = 1; !isDone(); ++frame) {
+        ensure(frame < STORY_PATIENCE,
+               fmt::format("stuck after task {}, with {} in front", TaskController::get().getLastTaskID(),
+                           game().ui().getOpenedUIs().back()->getName()));
+        if (frame % FRAMES_A_SECOND == 0) act();
+        step(1.0 / FRAMES_A_SECOND);
+        ++_frame;
+        watchFront();
+        maps.insert(MainPlayData::get().mapId);
+        const GuideModel& guide = GuideController::getModel();
+        guideSteps.emplace(guide.getCurGuideStep().guideId, guide.getCurGuideStep().guideIndex);
+        shownSteps.emplace(guide.getDoingGuideStep().guideId, guide.getDoingGuideStep().guideIndex);
+    }
+}
+
+// ---- The HUD.
+
+void PlayThrough::putNoticesAside() {
+    if (game().ui().isOpened("ActivityNoticeView")) click("btnClose");
+}
+
+void PlayThrough::tapHud(std::string_view button) {
+    putNoticesAside();
+    // The menu's buttons stand where the skills do, and the activity buttons may be folded away.
+    for (const char* turner : {"btnSwitch", "btnHide"}) {
+        if (isVisible(button)) break;
+        click(turner);
+        advance(0.5s);
+    }
+    click(button);
+    advance(0.5s);
+}
+
+void PlayThrough::goFromHall(int activityId) {
+    tapHud("btnPlayHall");
+    waitFor("DailyTabView");
+    advance(0.5s);
+    putNoticesAside();
+    const auto rows = PlayHallController::getModel().getDailyNeededDatas();
+    const auto row = std::ranges::find(rows, activityId, &DailyActivityItem::id);
+    ensure(row != rows.end(), fmt::format("the hall lists no activity {}", activityId));
+    click(fmt::format("pgvList/{}/btnGoto", row - rows.begin()));
+    advance(0.5s);
+}
+
+void PlayThrough::backToHud() {
+    constexpr int MOST_WINDOWS = 20;
+    for (int window = 0; window < MOST_WINDOWS; ++window) {
+        const auto front = frontWindow();
+        if (!front) return;
+        const std::string name{front->getName()};
+        const auto closer = std::ranges::find_if(CLOSERS, [&](std::string_view path) {
+            const auto button = findWidget(path);
+            return button && liesIn(button, *front) && clickIfReachable(button);
+        });
+        // A window without a close button is left by a tap beside it.
+        if (closer == std::end(CLOSERS)) tap({640, 20});
+        advance(0.5s);
+        if (game().ui().isOpened(name) && frontWindow() == front) front->close();
+        step();
+    }
+    std::string all;
+    for (const auto& w : game().ui().getOpenedUIs()) all += " " + w->getName();
+    fail(fmt::format("{} does not close;{}", frontWindow()->getName(), all));
+}
+
+void PlayThrough::tapTab(std::string_view page) {
+    const auto opened = game().ui().getOpenedUIs();
+    for (auto window = opened.rbegin(); window != opened.rend(); ++window) {
+        const auto frame = dynamic_cast<TabFrame*>(window->get());
+        if (!frame) continue;
+        const TabList& tabs = frame->getTabData();
+        const auto tab = std::ranges::find(tabs, page, &TabListEntry::pageName);
+        ensure(tab != tabs.end(), fmt::format("{} has no tab for {}", frame->getName(), page));
+        click(frame->getTabItem(static_cast<int>(tab - tabs.begin()) + 1));
+        return waitFor(page);
+    }
+    fail(fmt::format("no tabbed window shows, for {}", page));
+}
+
+void PlayThrough::tapPetTab(int tab) {
+    const auto opens = [](const PetConst::RightTabRow& row) {
+        return FuncOpenController::get().isFuncOpen(row.isOpen);
+    };
+    const auto before = std::count_if(PetConst::RightTab.begin(), PetConst::RightTab.begin() + tab - 1, opens);
+    click(fmt::format("lvTabs/{}", before));
+    advance(0.5s);
+}
+
+void PlayThrough::awaitThat(std::string_view what, const std::function<bool()>& isDone) {
+    try {
+        advanceUntil(isDone);
+    } catch (const std::exception&) {
+        const auto front = frontWindow();
+        fail(fmt::format("{} does not happen, with {} in front", what, front ? front->getName() : "the HUD"));
+    }
+}
+
+void PlayThrough::waitFor(std::string_view window) {
+    awaitThat(window, [window] { return game().ui().isOpened(window); });
+}
+
+void PlayThrough::waitForMap(int mapId) {
+    awaitThat(fmt::format("the arrival on map {}", mapId), [this, mapId] {
+        return MainPlayData::get().mapId == mapId && !SceneModel::get().getIsChangeMapLoading() && isInGame();
+    });
+    advance(0.5s);
+}

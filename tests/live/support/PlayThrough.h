@@ -1,0 +1,66 @@
+// A player's road through the whole game: the client over real sockets, with bots about, played through the screen.
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "live/support/Playing.h"
+
+class PlayThrough : public AgainstServer {
+protected:
+    static constexpr int BOTS = 6;
+
+    PlayThrough();
+
+    // The story.
+
+    /// Follows the guides, accepts what is offered, taps shows away, and taps the story's task when nothing happens,
+    /// until the condition holds.
+    void playUntil(const std::function<bool()>& isDone);
+    /// Every map that the story went through.
+    std::set<int> maps;
+    /// Every guide step that was current on the way.
+    std::set<std::pair<int, int>> guideSteps;
+    /// Every guide step that was shown or run on the way.
+    std::set<std::pair<int, int>> shownSteps;
+
+    // The HUD.
+
+    /// Taps a button of the HUD; one of the menu is reached by turning the menu's side first.
+    void tapHud(std::string_view button);
+    /// From the HUD's activity hall, the go button of the activity's row of the day.
+    void goFromHall(int activityId);
+    /// Closes the windows in front, as the player taps them away, until only the HUD is left.
+    void backToHud();
+    /// The notice of an activity that has begun lies over everything: the player taps it away.
+    void putNoticesAside();
+    /// Taps the tab of the tabbed window in front whose page is that window.
+    void tapTab(std::string_view page);
+    /// Taps a tab of the pet window by its value, counting the tabs that are open before it.
+    void tapPetTab(int tab);
+    /// Taps the target if it shows and nothing lies over it.
+    bool clickIfReachable(std::string_view path) { return clickIfReachable(findWidget(path)); }
+    bool clickIfReachable(Ptr<zel::Widget> target);
+    /// Waits as `advanceUntil` does, and says what did not happen.
+    void awaitThat(std::string_view what, const std::function<bool()>& isDone);
+    /// Waits for a window to open.
+    void waitFor(std::string_view window);
+    /// Waits until the player stands on the map, its loading done.
+    void waitForMap(int mapId);
+
+private:
+    void act();
+    bool followDungeonArrow();
+    bool wearOfferedPiece();
+    bool isGuideSettled() const;
+    void watchFront();
+
+    bool _hasWorn = false;
+    /// The frames played so far, and the window in front with the frame since which it has been there.
+    int _frame = 0;
+    std::string _front;
+    int _frontSince = 0;
+};
