@@ -18,11 +18,13 @@
 #include "zelgame/newYearActivity/view/FestivalActivityView.h"
 #include "zelgame/newYearActivity/view/FestivalDiscountShopView.h"
 #include "zelgame/newYearActivity/view/FestivalExchangeView.h"
+#include "zelgame/newYearActivity/view/FestivalRevelryView.h"
 #include "zelgame/newYearActivity/view/NewYearActivityBeastView.h"
 #include "zelgame/newYearActivity/view/NewYearActivityFireworksView.h"
 #include "zelgame/newYearActivity/view/NewYearActivityLotteryView.h"
 #include "zelgame/newYearActivity/view/NewYearActivityMallView.h"
 #include "zelgame/operateactivity/OperateActivityController.h"
+#include "zelgame/tip/view/rewards/GetItemView.h"
 
 namespace {
 
@@ -188,24 +190,40 @@ TEST_F(FestivalPlay, ACartFilledLineByLineIsBoughtAtItsTier) {
     EXPECT_EQ(MainPlayData::get().getGold(), gold - static_cast<std::int64_t>(std::ceil(total)));
 }
 
-TEST_F(FestivalPlay, RevelryRowsFollowTheCountersAndClaimedRowsFillTheBar) {
+TEST_F(FestivalPlay, RevelryRowsAreClaimedFromThePageDayByDayAndTheirValueFillsTheBar) {
     gm("festival 1 0");
     auto& model = NewYearActivityController::getModel();
-    advanceUntil([&model] { return model.getRevelryAccAwardDataNum() > 0; });
-    advanceUntil([&model] { return model.isHaveAwardOnRevelryByDay(1); });
-    NewYearActivityController::get().csRevelryGetAward(1);
-    advanceUntil([&model] { return model.getRevelryAccAwardData().curVal == 10; });
+    advanceUntil([&model] { return model.getRevelryAccAwardDataNum() > 0 && model.isHaveAwardOnRevelryByDay(1); });
+    NewYearActivityController::get().openNewYearActivityView(NewYearActivityDefine::FestivalRevelry);
+    advanceUntil([this] { return isOpen<FestivalRevelryView>(); });
+    const auto claimFirstRow = [this] {
+        click("lv/0/wtBtn/btnGetAward");
+        advanceUntil([this] { return isOpen<GetItemView>(); });
+        close<GetItemView>();
+    };
+    claimFirstRow();
+    advanceUntil([this] { return textOf("wtTotal/labVal") == "10"; });
+
     gm("revelry 20 30");
     advanceUntil([&model] {
         const auto rows = model.getRevelryAwardDatasByDay(1);
         return std::ranges::any_of(rows,
                                    [](const RevelryShownRow& row) { return row.row.index == 2 && row.state == 1; });
     });
-    NewYearActivityController::get().csRevelryGetAward(2);
-    advanceUntil([&model] { return model.getRevelryAccAwardState(1) == 1; });
-    NewYearActivityController::get().csRevelryGetAccAward(1);
+    claimFirstRow();
+    advanceUntil([this] { return textOf("wtTotal/labVal") == "30" && isVisible("wtBar/wtAward1/imgChoice"); });
+    click("wtBar/wtAward1");
     advanceUntil([&model] { return model.getRevelryAccAwardState(1) == 2; });
-    EXPECT_FALSE(model.isHaveAwardOnRevelryByDay(2)) << "tomorrow's rows wait for their day";
+    close<GetItemView>();
+    click("pgvTabs/1/btnTab2");
+    EXPECT_EQ(view<FestivalRevelryView>().getSelectedDay(), 1) << "tomorrow's tab waits for its day";
+
+    gm("clockto 0 1");
+    advanceUntil([&model] { return model.getRevelryCurDay() == 2; });
+    advance(1s);
+    click("pgvTabs/1/btnTab2");
+    EXPECT_EQ(view<FestivalRevelryView>().getSelectedDay(), 2);
+    EXPECT_TRUE(showsText("累计登录"));
 }
 
 TEST_F(FestivalPlay, FestivalItemsAreExchangedThroughTheNumberWindow) {

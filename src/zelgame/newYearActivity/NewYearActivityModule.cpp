@@ -5,6 +5,7 @@
 #include "zelgame/newYearActivity/view/FestivalActivityView.h"
 #include "zelgame/newYearActivity/view/FestivalDiscountShopView.h"
 #include "zelgame/newYearActivity/view/FestivalExchangeView.h"
+#include "zelgame/newYearActivity/view/FestivalRevelryView.h"
 #include "zelgame/newYearActivity/view/NewYearActivityBeastView.h"
 #include "zelgame/newYearActivity/view/NewYearActivityFireworksView.h"
 #include "zelgame/newYearActivity/view/NewYearActivityLotteryView.h"
@@ -17,6 +18,7 @@ void defineNewYearActivityModule(ModuleRow& row) {
     row.view<NewYearActivityBeastView>();
     row.view<FestivalDiscountShopView>();
     row.view<FestivalExchangeView>();
+    row.view<FestivalRevelryView>();
     row.view<NewYearActivityMallView>();
     row.view<NewYearActivityLotteryView>();
     row.view<ShowLotteryAwardView>({.style = UIDefine::MODAL});

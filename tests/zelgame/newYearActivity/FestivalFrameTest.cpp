@@ -133,7 +133,8 @@ TEST_F(FestivalFrame, TheBeastQueriesAgreeOnlyUnderTheNewYearTheme) {
 
 TEST_F(FestivalFrame, AnUnlistedTabOpensTheFirstAndALinkSwitchesTheOpenWindow) {
     festivalOf(THEMME_TYPE_NEWYEAR);
-    festival().openNewYearActivityView(NewYearActivityDefine::FestivalRevelry);
+    constexpr int NO_SUCH_TAB = NewYearActivityDefine::TAB_COUNT + 1;
+    festival().openNewYearActivityView(NO_SUCH_TAB);
     EXPECT_TRUE(isOpen<NewYearActivityBeastView>());
     festival().openNewYearActivityView(NewYearActivityDefine::FestivalFrontPage);
     EXPECT_TRUE(isOpen<NewYearFestivalFrontPageView>());

@@ -54,6 +54,8 @@ FestivalTabList tabViewList() {
         tab(FestivalFrontPage, "NewYearFestivalFrontPageView"),
         tab(FestivalDiscountShop, "FestivalDiscountShopView",
             [](std::optional<int>) { return NewYearActivityController::getModel().isRedOnDiscount(); }),
+        tab(FestivalRevelry, "FestivalRevelryView",
+            [](std::optional<int>) { return NewYearActivityController::getModel().isHaveAwardOnRevelry(); }),
         tab(FestivalExchange, "FestivalExchangeView",
             [](std::optional<int>) { return NewYearActivityController::getModel().isRedOnExchange(); }),
     };
