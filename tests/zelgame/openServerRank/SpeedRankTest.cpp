@@ -204,6 +204,32 @@ TEST_F(SpeedRank, TheImprovementRaceLabelsItsFirstRowAndACountedRaceShowsItsEnd)
     EXPECT_EQ(SpeedRankRows::fill("{0}至{1}名{2}", "1", "3"), "1至3名{2}");
 }
 
+TEST_F(SpeedRank, TheFightRiseRaceShowsTheOldFightAndTheRiseWithItsOwnDetailsButton) {
+    openAllFunctions();
+    runRace(2, 10);
+    openMain();
+    auto packet = panel(10);
+    packet.self_rank = 0;
+    packet.progress = 3200;
+    packet.old_maxfight = 12000;
+    packet.pet_show = "104";
+    auto& target = packet.rank_award_list.back();
+    target.target_desc = "战力提升{0}";
+    target.self_target = 5000;
+    receive(packet);
+    advance(2s);
+    inspect<OpenServerRankView>("fight rise");
+    EXPECT_EQ(textOf("wtSelfRow/labProgress"), "3200/5000");
+    EXPECT_FALSE(isVisible("scOwn/wtRankFace"));
+    EXPECT_EQ(textOf("scOwn/wtFightFace/labRank"), "未上榜");
+    EXPECT_EQ(textOf("scOwn/wtFightFace/labOldFight"), "12000");
+    EXPECT_EQ(textOf("scOwn/wtFightFace/labCaption"), "提升战力");
+    EXPECT_EQ(textOf("scOwn/wtFightFace/labProgress"), "3200");
+    click("scOwn/wtFightFace/btnDetails");
+    step();
+    EXPECT_TRUE(isOpen<NewFightPowerRiseRankView>());
+}
+
 TEST_F(SpeedRank, TheOwnRankTakesThePetBossRankOnlyInThePetBossRace) {
     openAllFunctions();
     runRace(1, 3);

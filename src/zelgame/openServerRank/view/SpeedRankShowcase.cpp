@@ -40,7 +40,7 @@ std::optional<int> idOf(const std::string& text) {
 }  // namespace
 
 SpeedRankShowcase::SpeedRankShowcase(BaseView& owner, const layout::FourDayRank& ui)
-    : _owner(owner), _ui(ui), _carousel(ui.wtLeft, TURNS) {
+    : _owner(owner), _ui(ui), _carousel(ui.wtLeft.wtModelBox, TURNS) {
     _ui.wtLeft.wtModelBox.wtPetModelItem->setVisible(false);
 }
 
