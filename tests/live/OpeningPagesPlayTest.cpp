@@ -71,7 +71,7 @@ TEST_F(OpeningPagesPlay, APaymentIsRebatedSignedInAndGroupBoughtAndTheFrameGoesA
     advanceUntil([] { return pages().firstPayGroup().isHaveAwardOnPFGFunc(); });
     inspect<OpenActivityFirstPayGroupView>("paying players");
     advance(0.2s);
-    claimRow("lvList/0/scBtn/btnGet");
+    claimRow("lvList/0/wt4/btnGet");
 
     gm("openday 7");
     gm("clockto 23 59");

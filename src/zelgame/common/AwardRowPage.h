@@ -1,5 +1,5 @@
-// A page of award rows: a banner with the time left and one extra button, and a row an award with its text, up to
-// five item cells and a claim button. A feature gives each row's look and click; a page adds what sets it apart.
+// A page of award rows: a banner with the time left and one extra button, and a row an award with its text, its item
+// cells and a claim button. A feature gives each row's look and click; a page adds what sets it apart.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +25,10 @@ struct AwardRowFace {
     std::optional<int> groupLook{};
 };
 
+/// The family's look by `AwardClaimState`: not reached, grey but touchable; claimable, bright with its glow; claimed,
+/// the claimed mark.
+AwardRowFace claimFace(int state);
+
 struct AwardRowLook {
     int id = 0;
     std::string desc;
@@ -47,8 +51,11 @@ struct AwardRowPageRules {
     std::function<void()> afterRebuild{};
     /// When the page's activities end; none shows no time.
     std::function<std::optional<std::int64_t>()> endTime;
+    /// When the time is up; the time left then keeps its last text. Empty: it reads as none left.
+    std::function<void()> onTimeUp{};
     std::function<void()> extraButton;
-    int maxCells = 5;
+    /// The most cells a row shows; none shows every award, and a row of many can be dragged across.
+    std::optional<int> maxCells{};
 };
 
 class AwardRowPage : public BaseView {
@@ -70,8 +77,8 @@ protected:
     const layout::AwardRowPage _page;
 
 private:
-    void drawRow(const layout::AwardRowPage::Item& item, const AwardRowLook& look);
-    void drawCells(const layout::AwardRowPage::Item& item, const AwardRowLook& look);
+    void drawRow(const layout::AwardRowPage::WtItem& item, const AwardRowLook& look);
+    void drawCells(const layout::AwardRowPage::WtItem& item, const AwardRowLook& look);
     void showCountdown();
 
     AwardRowPageRules _rules;

@@ -1,24 +1,23 @@
-// The two rebate pages that the activity cycle and the server merge both show: the pay accumulated over days, a tab a
-// day, and today's pay, each a row a threshold with its awards and a button that claims them or pays what is missing.
-// A feature's page derives from one and says where its rows, figures and claims come from.
+// The two rebate pages for pay that the activity cycle, the server merge and the first week show, both award-row
+// pages: the pay accumulated over days, a tab a day, and today's pay, each a row a threshold with its awards and a
+// button that claims them or pays what is missing. A feature's page derives from one and says where its rows, figures
+// and claims come from.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "core/mvc/BaseView.h"
 #include "layout/PayRound.h"
 #include "layout/PayrewardSustained.h"
+#include "zelgame/common/AwardRowPage.h"
 #include "zelgame/common/PayRebateRows.h"
-#include "zelgame/common/ServerCountdown.h"
 
-class PayByDayPage : public View<layout::PayRound> {
+class PayByDayPage : public AwardRowPage {
 public:
-    using View::View;
-
-    void active(int tab);
-    void deactive() override;
+    explicit PayByDayPage(const ViewContext& context, std::string_view layoutFile = layout::PayRound::FILENAME);
 
 protected:
     virtual std::string bannerPicture() const = 0;
@@ -38,25 +37,22 @@ protected:
     void onRowsChanged();
 
 private:
-    void bindAllEvents() override;
+    static AwardRowPageRules rulesOf(PayByDayPage& page);
+    void onActivate() override;
+    std::vector<AwardRowLook> looks() const;
     void buildTabs();
     void markTab(int day) const;
     void chooseDay(int day);
-    void refreshRows();
-    void fillRow(const layout::PayRound::WtItem& item, const PayDayRow& row);
     void press(const PayDayRow& row) const;
-    void onTimeLeft(std::int64_t seconds);
 
+    const layout::PayRound _ui{getRootWidget()};
     int _chosenDay = 1;
-    ServerCountdown _countdown;
 };
 
-class TodayPayPage : public View<layout::PayrewardSustained> {
+class TodayPayPage : public AwardRowPage {
 public:
-    using View::View;
-
-    void active(int tab);
-    void deactive() override;
+    explicit TodayPayPage(const ViewContext& context,
+                          std::string_view layoutFile = layout::PayrewardSustained::FILENAME);
 
 protected:
     virtual std::int64_t paidToday() const = 0;
@@ -66,16 +62,17 @@ protected:
     virtual void setRebuilt() const = 0;
     virtual void askRebuild() const = 0;
     virtual void claim(int id) const = 0;
-    virtual std::int64_t endTime() const = 0;
+    /// None once the page's activities are over: the time left is then blank.
+    virtual std::optional<std::int64_t> endTime() const = 0;
 
     void refreshPayNum();
     /// Fills the rows again while the model says they changed; rows are reused by place, surplus ones go.
     void refreshList();
+    /// The reset note, today's pay and rows drawn from the start.
+    void onActivate() override;
 
 private:
-    void bindAllEvents() override;
-    void fillRow(const layout::PayrewardSustained::WtItem& item, const AccPayRebateListRow& row);
+    static AwardRowPageRules rulesOf(TodayPayPage& page);
+    std::vector<AwardRowLook> looks() const;
     void press(const AccPayRebateListRow& row) const;
-
-    ServerCountdown _countdown;
 };

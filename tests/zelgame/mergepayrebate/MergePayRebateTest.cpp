@@ -131,7 +131,7 @@ TEST_F(MergePayRebate, ADaysRowsShowClaimableThenUnreachedThenClaimedAndAGranted
     advance(100ms);
     click("lvDays/0/btnTab2");
     inspect<MergePayRebateView>("accumulated");
-    EXPECT_EQ(textOf("lvList/0/rlTitle"), lang(text::PayTotalReached, 600, 600, 600));
+    EXPECT_EQ(textOf("lvList/0/rlDesc"), lang(text::PayTotalReached, 600, 600, 600));
     click("lvList/0/wt4/btnGet");
     EXPECT_EQ(lastSent<Rebate::CS_MERGE_ACCPAY_FEEDBACK_AWARD>().id, 5);
     click("lvList/1/wt4/btnGet");

@@ -142,7 +142,7 @@ TEST_F(PayFeedbackPages, TheCyclePageHasATabAWholeDayAndOnlyDaysUpToTodayCanBeCh
     inspect<PayFeedbackView>("cycle");
     EXPECT_EQ(widget<zel::ListView>("lvDays").getItemCount(), 6) << "six and a half days give six tabs";
     EXPECT_EQ(widget<zel::Picturebox>("imgBanner").getPictureName(), "jpg/banner_payround6.jpg");
-    EXPECT_EQ(textOf("lvList/0/rlTitle"), "累计充值300元宝<font color='#00de2b'>(600/300)</font>") << "claimable first";
+    EXPECT_EQ(textOf("lvList/0/rlDesc"), "累计充值300元宝<font color='#00de2b'>(600/300)</font>") << "claimable first";
 
     click("lvList/1/wt4/btnGet");
     EXPECT_TRUE(showsText("跳转充值40元")) << "400 are missing";
@@ -163,6 +163,21 @@ TEST_F(PayFeedbackPages, TheCyclePageHasATabAWholeDayAndOnlyDaysUpToTodayCanBeCh
 TEST_F(PayFeedbackPages, ACycleReportedAsEndlessGivesAMonthOfTabs) {
     startCycle(std::numeric_limits<std::int64_t>::max() / 2);
     EXPECT_EQ(CyclePayFeedbackController::get().getActivityTotalDay(), CyclePayFeedbackController::MOST_CYCLE_DAYS);
+}
+
+TEST_F(PayFeedbackPages, TheCyclePageKeepsItsLastTimeWhenTheCycleEndsAndThenClosesTheFrame) {
+    startCycle(2 * Time::DAY);
+    GameData::get().serverTimeOffset += Time::getZeroTime(now()) + 2 * Time::DAY - 2 - now();
+    PayFeedbackController::get().openEnter(PayFeedbackDefine::PayRank);
+    step();
+    ASSERT_TRUE(isOpen<CyclePayFeedbackView>());
+    EXPECT_EQ(textOf("labTime"), "0分2秒");
+    advance(1s);
+    EXPECT_EQ(textOf("labTime"), "0分1秒");
+    advance(1s);
+    EXPECT_EQ(textOf("labTime"), "0分1秒") << "the time left keeps its last text";
+    advance(200ms);
+    EXPECT_FALSE(isOpen<PayFeedbackView>());
 }
 
 TEST_F(PayFeedbackPages, TheCyclePageClosesFromTheMidnightOfItsLastDay) {

@@ -71,9 +71,9 @@ void MergeDayRebateView::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::MergeDayRebateAfterGetAward>(&MergeDayRebateView::refreshList);
 }
 
-void MergeDayRebateView::active(int tab) {
-    TodayPayPage::active(tab);
-    _ui.labPayTitle->setText(lang(text::MergeTodayPayTitle));
+void MergeDayRebateView::onActivate() {
+    TodayPayPage::onActivate();
+    _page.wtBanner.wtPay.labPayTitle->setText(lang(text::MergeTodayPayTitle));
 }
 
 std::int64_t MergeDayRebateView::paidToday() const {
@@ -100,6 +100,6 @@ void MergeDayRebateView::claim(int id) const {
     rebate().csCyclePayFeedbackAward(id);
 }
 
-std::int64_t MergeDayRebateView::endTime() const {
+std::optional<std::int64_t> MergeDayRebateView::endTime() const {
     return mergeEnd();
 }

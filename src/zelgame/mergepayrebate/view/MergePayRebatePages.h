@@ -1,6 +1,8 @@
 // The two pages of the merge pay rebate: the pay accumulated since the merge, a tab a merge day, and today's pay.
 #pragma once
 
+#include <optional>
+
 #include "zelgame/common/PayRebatePages.h"
 
 class MergeAccRebateView : public PayByDayPage {
@@ -23,15 +25,14 @@ class MergeDayRebateView : public TodayPayPage {
 public:
     using TodayPayPage::TodayPayPage;
 
-    void active(int tab);
-
 private:
     void addAllGlobalEventHandler() override;
+    void onActivate() override;
     std::int64_t paidToday() const override;
     std::vector<AccPayRebateListRow> rows() const override;
     bool needsRebuild() const override;
     void setRebuilt() const override;
     void askRebuild() const override;
     void claim(int id) const override;
-    std::int64_t endTime() const override;
+    std::optional<std::int64_t> endTime() const override;
 };

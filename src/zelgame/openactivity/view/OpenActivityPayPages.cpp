@@ -86,8 +86,8 @@ void OpenActivityAccPayRebateView::claim(int id) const {
     OpenActivityController::get().csAccPayRebateGetAward(id);
 }
 
-std::int64_t OpenActivityAccPayRebateView::endTime() const {
-    return OpenActivityRowFaces::endTime().value_or(0);
+std::optional<std::int64_t> OpenActivityAccPayRebateView::endTime() const {
+    return OpenActivityRowFaces::endTime();
 }
 
 namespace {
@@ -100,7 +100,7 @@ AwardRowPageRules groupRules(const int& selectedTab) {
                          payPagesModel().firstPayGroup().getFPGAwardItemDatasByTabIndex(selectedTab)) {
                         looks.push_back({.id = row.id,
                                          .desc = row.desc,
-                                         .face = OpenActivityRowFaces::family(row.state),
+                                         .face = claimFace(row.state),
                                          .awards = row.awards,
                                          .cellsGot = row.state == AlreadyGot,
                                          .onClick = [row] {

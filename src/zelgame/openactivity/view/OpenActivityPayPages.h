@@ -7,6 +7,7 @@
 #include "core/ui/WidgetFigure.h"
 #include "layout/PaySignIn.h"
 #include "layout/Paygroup.h"
+#include "layout/Payreward.h"
 #include "zelgame/common/AwardRowPage.h"
 #include "zelgame/common/PayRebatePages.h"
 #include "zelgame/common/ServerCountdown.h"
@@ -14,7 +15,8 @@
 /// Today's pay rebate, the rows of the open day's table row.
 class OpenActivityAccPayRebateView : public TodayPayPage {
 public:
-    using TodayPayPage::TodayPayPage;
+    explicit OpenActivityAccPayRebateView(const ViewContext& context)
+        : TodayPayPage(context, layout::Payreward::FILENAME) {}
 
 private:
     void addAllGlobalEventHandler() override;
@@ -24,7 +26,7 @@ private:
     void setRebuilt() const override;
     void askRebuild() const override;
     void claim(int id) const override;
-    std::int64_t endTime() const override;
+    std::optional<std::int64_t> endTime() const override;
 };
 
 class OpenActivityFirstPayGroupView : public AwardRowPage {

@@ -16,17 +16,9 @@ namespace OpenActivityRowFaces {
 
 using namespace OpenActivityDefine;
 
-AwardRowFace family(int state) {
-    switch (state) {
-        case CanGet: return {.label = lang(text::Claim), .glow = true};
-        case AlreadyGot: return {.showsClaimedMark = true};
-        default: return {.grey = true, .label = lang(text::Claim)};
-    }
-}
-
 AwardRowFace greyWhenClaimed(int state) {
     if (state == AlreadyGot) return {.grey = true, .touchable = false, .label = lang(text::Claimed)};
-    return family(state);
+    return claimFace(state);
 }
 
 std::optional<std::int64_t> endTime() {

@@ -10,9 +10,7 @@
 
 namespace OpenActivityRowFaces {
 
-/// Not reached: grey but touchable; claimable: bright with its glow; claimed: the claimed mark.
-AwardRowFace family(int state);
-/// As the family, but a claimed row keeps its grey, untouchable button reading "claimed".
+/// As the family's `claimFace`, but a claimed row keeps its grey, untouchable button reading "claimed".
 AwardRowFace greyWhenClaimed(int state);
 /// Local midnight after the seventh open day; none once the activities are over.
 std::optional<std::int64_t> endTime();

@@ -45,6 +45,6 @@ void AccPayFeedbackView::claim(int id) const {
     PayFeedbackController::get().csCyclePayFeedbackAward(id);
 }
 
-std::int64_t AccPayFeedbackView::endTime() const {
+std::optional<std::int64_t> AccPayFeedbackView::endTime() const {
     return LoopActivityController::get().getEndTime();
 }

@@ -2,6 +2,9 @@
 // claims it or pays what is missing.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "zelgame/common/PayRebatePages.h"
 
 class AccPayFeedbackView : public TodayPayPage {
@@ -16,5 +19,5 @@ private:
     void setRebuilt() const override;
     void askRebuild() const override;
     void claim(int id) const override;
-    std::int64_t endTime() const override;
+    std::optional<std::int64_t> endTime() const override;
 };
