@@ -320,6 +320,15 @@ Shared<ScissorNode> ScissorNode::createWithControl(Control& control) {
 
 namespace older {
 
+void placeByAnchor(zel::Widget& widget, engine::Vec2 anchor, engine::Vec2 point) {
+    widget.useNaturalSize();
+    const engine::Size size = widget.measure();
+    widget.setAnchorPoint(anchor);
+    widget.place({point - engine::Vec2{anchor.x * size.width, anchor.y * size.height}, size});
+    // Kept there, also inside a widget whose layout would centre it.
+    widget.setPosition(point);
+}
+
 Shared<Object> makeFromSkin(const SkinRecord& record) {
     if (record.type == ScissorNode::TYPE) return makeShared<ScissorNode>(record);
     return makeShared<Control>(record);

@@ -19,6 +19,10 @@ class Widget;
 
 namespace older {
 
+/// Sizes a widget that no layout holds to its content and puts its anchor point there: outside a layout a widget
+/// takes its size, and so its anchor, only when told.
+void placeByAnchor(zel::Widget& widget, engine::Vec2 anchor, engine::Vec2 point);
+
 /// Whether an editor host runs the older windows. Nothing sets it, so in the game it is always off.
 constexpr bool EDITOR_RUNTIME_MODE = false;
 

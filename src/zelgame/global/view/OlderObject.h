@@ -2,14 +2,18 @@
 // has a timer of its own that delivers the frame event and interval calls.
 #pragma once
 
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "core/base/DisplayObject.h"
 #include "core/base/TimerTable.h"
 #include "platform/base/Callback.h"
+#include "platform/base/Ptr.h"
 #include "zelgame/global/view/SkinRecord.h"
 
 namespace engine {
@@ -73,6 +77,20 @@ public:
     void delTimer(TimerId id);
     bool hasIntervalTimers() const { return !_intervalTimers.empty(); }
 
+    /// A helper that gives the object more operations, such as an item cell; it lives as long as the object.
+    template <class T, class... Args>
+    T& attach(Args&&... args) {
+        auto made = std::make_shared<T>(std::forward<Args>(args)...);
+        T& kept = *made;
+        _attachments[typeid(T)] = std::move(made);
+        return kept;
+    }
+    template <class T>
+    Ptr<T> getAttachment() const {
+        const auto found = _attachments.find(typeid(T));
+        return found == _attachments.end() ? nullptr : static_cast<T*>(found->second.get());
+    }
+
 protected:
     std::vector<Shared<Object>> _children;
 
@@ -81,6 +99,7 @@ private:
     TimerId _frameTimer{};
     std::set<TimerId> _intervalTimers;
     std::vector<Shared<engine::Texture>> _textures;
+    std::map<std::type_index, std::shared_ptr<void>> _attachments;
 };
 
 /// Builds the node of a record through the class that its type names, or a generic control. Empty for a record of
