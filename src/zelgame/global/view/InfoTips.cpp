@@ -72,9 +72,13 @@ void InfoTipsPanel::onShow(const std::string& title, const std::string& body, Pt
     if (!_tipsY) _tipsY = cornerOf(*tips).y;
     _showMask = showMask;
 
-    titleText->getWidget().as<zel::TextWidget>()->setText(title);
-    bodyText->getWidget().as<zel::TextWidget>()->setText(body);
+    titleText->ignoreContentAdaptWithSize(true);
+    titleText->setHorizontalAlignment(RichText::Alignment::center);
+    titleText->setString(title);
+    titleText->setHAlign("left");
+    bodyText->setString(body);
     const float bodyHeight = naturalHeight(*bodyText->getWidget(), bodyText->getSkin().width);
+    bodyText->setVerticalAlignment(RichText::Alignment::bottom);
 
     const SkinRecord& backgroundSkin = background->getSkin();
     _stretch = std::max(MIN_STRETCH, 1.1F - (info->getSkin().height - bodyHeight) / backgroundSkin.height);
@@ -115,15 +119,15 @@ void InfoTips2Panel::onShow(Ptr<zel::Widget> anchor, const std::string& text, en
     const auto background = getChildAs<Control>("tipsbg");
     const auto label = getChildAs<Control>("tipstxt");
     if (!background || !label) return;
-    const auto textWidget = label->getWidget();
     const SkinRecord& skin = background->getSkin();
     // Measured in a background as wide as the screen, so that only the text's own width bounds its lines.
     background->getWidget()->setSize({stage.width, skin.height});
-    const auto textLabel = textWidget.as<zel::Label>();
-    textLabel->useNaturalSize();
-    textLabel->setText("");
+    const auto textLabel = label->getWidget().as<zel::Label>();
+    label->ignoreContentAdaptWithSize(true);
+    label->setString("");
+    label->setLayout(background, Object::LAYOUT_CENTER, Object::LAYOUT_CENTER);
     const engine::Size empty = textLabel->getTextSize();
-    textLabel->setText(text);
+    label->setString(text);
     const engine::Size shown = textLabel->getTextSize();
     textLabel->setSize(shown);
     const engine::Size size{skin.width + shown.width - empty.width, skin.height + shown.height - empty.height};
@@ -131,7 +135,7 @@ void InfoTips2Panel::onShow(Ptr<zel::Widget> anchor, const std::string& text, en
     background->getWidget()->setAnchorPoint(backgroundAnchor);
     const engine::Vec2 centre = anchor ? anchor->getScreenCenter() : engine::Vec2{stage.width / 2, stage.height / 2};
     background->setPosition(centre.x + offset.x, centre.y + offset.y);
-    textWidget->setPosition(size.width / 2, size.height / 2);
+    label->refreshLayout();
 }
 
 }  // namespace older

@@ -26,6 +26,11 @@ void placeByAnchor(zel::Widget& widget, engine::Vec2 anchor, engine::Vec2 point)
 /// Whether an editor host runs the older windows. Nothing sets it, so in the game it is always off.
 constexpr bool EDITOR_RUNTIME_MODE = false;
 
+/// How the text of an older text widget lies in its box.
+namespace RichText {
+enum class Alignment { left, center, right, top, bottom };
+}
+
 /// A copy of a skin record's widget, from today's widget factory, placed as the record says.
 class Control : public Object {
 public:
@@ -36,12 +41,28 @@ public:
     Ptr<zel::Widget> getWidget() const;
     const SkinRecord& getSkin() const { return _skin; }
 
+    // The text operations of the older text widgets, over today's labels and rich labels; other widgets ignore them.
+    void setString(std::string_view text);
+    std::string getString() const;
+    /// Left, center or right.
+    void setHorizontalAlignment(RichText::Alignment alignment);
+    /// Top, center or bottom.
+    void setVerticalAlignment(RichText::Alignment alignment);
+    /// True: the widget is as large as its text; false: it keeps its skin's size.
+    void ignoreContentAdaptWithSize(bool ignore);
+    /// Where the text's box keeps its skin place as its width changes: "left", "center" or "right".
+    void setHAlign(std::string_view placement);
+
 protected:
     /// For a control that another class has taken over, such as a clipping node.
     Control(const SkinRecord& record, Shared<engine::Node> node, std::string uiType);
 
 private:
+    void alignText();
+
     SkinRecord _skin;
+    RichText::Alignment _horizontal = RichText::Alignment::left;
+    RichText::Alignment _vertical = RichText::Alignment::top;
 };
 
 class LayerColor : public Object {

@@ -88,6 +88,27 @@ void Object::addChildAtCenter(Shared<Object> child, int zOrder) {
     addOlderChild(std::move(child), zOrder);
 }
 
+void Object::setLayout(Ptr<Object> reference, int horizontal, int vertical) {
+    _layoutReference = reference;
+    _layoutHorizontal = horizontal;
+    _layoutVertical = vertical;
+    refreshLayout();
+}
+
+void Object::refreshLayout() {
+    const auto reference = _layoutReference.get();
+    const auto parent = getNode()->getParent();
+    if (!reference || !parent) return;
+    const engine::Size room = reference->getContentSize();
+    const engine::Vec2 centre =
+        parent->convertToNodeSpace(reference->convertToWorldSpace({room.width / 2, room.height / 2}));
+    const engine::Size own = getContentSize();
+    const engine::Vec2 anchor = getAnchorPoint();
+    const engine::Vec2 place = getPosition();
+    setPosition(_layoutHorizontal == LAYOUT_CENTER ? centre.x + (anchor.x - 0.5F) * own.width : place.x,
+                _layoutVertical == LAYOUT_CENTER ? centre.y + (anchor.y - 0.5F) * own.height : place.y);
+}
+
 void Object::addTexture(const Shared<engine::Texture>& texture) {
     if (texture) _textures.push_back(texture);
 }

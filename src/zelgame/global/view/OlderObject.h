@@ -77,6 +77,13 @@ public:
     void delTimer(TimerId id);
     bool hasIntervalTimers() const { return !_intervalTimers.empty(); }
 
+    static constexpr int LAYOUT_NONE = 0;
+    static constexpr int LAYOUT_CENTER = 1;
+    /// Centres the object in the reference along each axis given `LAYOUT_CENTER`, and keeps the reference and modes
+    /// for `refreshLayout`, which places it again once either has changed size.
+    void setLayout(Ptr<Object> reference, int horizontal, int vertical);
+    void refreshLayout();
+
     /// A helper that gives the object more operations, such as an item cell; it lives as long as the object.
     template <class T, class... Args>
     T& attach(Args&&... args) {
@@ -100,6 +107,9 @@ private:
     std::set<TimerId> _intervalTimers;
     std::vector<Shared<engine::Texture>> _textures;
     std::map<std::type_index, std::shared_ptr<void>> _attachments;
+    Weak<Object> _layoutReference;
+    int _layoutHorizontal = LAYOUT_NONE;
+    int _layoutVertical = LAYOUT_NONE;
 };
 
 /// Builds the node of a record through the class that its type names, or a generic control. Empty for a record of
