@@ -1,0 +1,121 @@
+// Two players meet from the HUD: they talk, team up and travel together, and share a guild that one founds.
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "live/support/PlayThrough.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/ChatProtocol.h"
+#include "protocol/GuildProtocol.h"
+#include "protocol/MapProtocol.h"
+#include "protocol/TeamProtocol.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/guild/GuildController.h"
+#include "zelgame/guild/model/GuildModel.h"
+#include "zelgame/sociality/SocialityController.h"
+#include "zelgame/sociality/model/SocialityModel.h"
+#include "zelgame/team/TeamController.h"
+#include "zelgame/team/model/TeamModel.h"
+
+namespace {
+
+constexpr int FIELD_MAP = 102;
+constexpr int PRIVATE_CHANNEL = 7;
+constexpr int GUILD_CHANNEL = 4;
+
+bool hasLine(ChannelType channel, const std::string& part) {
+    const auto& lines = SocialityController::getModel().getChannelData(channel);
+    return std::ranges::any_of(lines, [&](const ChatVo& line) { return line.content.find(part) != std::string::npos; });
+}
+
+bool heard(RawPlayer& player, const std::string& content) {
+    const auto lines = player.received<SC_CHAT>();
+    return std::ranges::any_of(
+        lines, [&](const SC_CHAT& line) { return line.message.content.find(content) != std::string::npos; });
+}
+
+const std::string& self() {
+    return MainPlayData::get().playerId;
+}
+
+GuildModel& guild() {
+    return GuildController::getModel();
+}
+
+}  // namespace
+
+TEST_F(PlayThrough, TwoPlayersTalkTeamUpTravelTogetherAndShareAGuild) {
+    gm("level 40");
+    gm("gold 1000");
+    RawPlayer companion(server, "fellow");
+    companion.gm("level 40");
+    companion.send(CS_MAP_ENTER{});
+    advance(1s);
+    backToHud();
+
+    // A line to the world from the chat window, and a whisper back.
+    click("conMsg/bg/message");
+    waitFor("SocialityView");
+    advance(1s);  // it slides in from the left
+    click("rb1");
+    type("inputTxt", "有人同行吗");
+    click("btnSend");
+    awaitThat("the line at the other end", [&] { return heard(companion, "有人同行吗"); });
+    companion.send(CS_CHAT{.channel = PRIVATE_CHANNEL, .content = "我来", .target_id = self()});
+    awaitThat("the whisper", [] { return hasLine(ChannelType::PRIVATE, "我来"); });
+    backToHud();
+
+    // The companion leads a team, the player takes its invitation, follows, and goes along to the field.
+    companion.send(CS_CREATE_TEAM{.mission = 1});
+    advance(0.5s);
+    companion.send(CS_TEAM_INVITE{.player_id = self()});
+    waitFor("TipDialogView");
+    click("btn_sure");
+    awaitThat("the team", [] { return TeamController::getModel().getTeamMemberNum() == 2; });
+    backToHud();
+    click("scTeam");  // the trace's team page
+    advance(0.5s);
+    click("notFollow");
+    awaitThat("the following", [] { return TeamController::get().isSelfFollowState(); });
+    companion.send(CS_MAP_FLYMAP{.map_id = FIELD_MAP});
+    companion.send(CS_MAP_ENTER{});
+    waitForMap(FIELD_MAP);
+
+    // The player founds a guild from the HUD, takes the companion in from the applications, and donates.
+    tapHud("btnGuild");
+    waitFor("GuildNotJoinView");
+    click("btn_createguild");
+    type("Editbox_inputbox", "同舟会");
+    click("btn_create");
+    awaitThat("the guild", [] { return guild().getMyGuildName() == "同舟会"; });
+    companion.send(CS_APPLY_GUILD{.guild_id = guild().guildId});
+    awaitThat("the application", [&] {
+        return std::ranges::any_of(guild().applyMyGuildList,
+                                   [&](const auto& apply) { return apply.playerId == companion.id(); });
+    });
+    backToHud();
+    tapHud("btnGuild");
+    waitFor("GuildView");
+    tapTab("GuildMemberView");
+    click("btn_applylist");
+    advance(0.5s);
+    const auto& applies = guild().applyMyGuildList;
+    const auto apply =
+        std::ranges::find_if(applies, [&](const auto& entry) { return entry.playerId == companion.id(); });
+    click(fmt::format("lvApply/{}/btn_agree", apply - applies.begin()));
+    awaitThat("the new member", [&] { return static_cast<bool>(guild().getMemberInfoById(companion.id())); });
+    companion.send(CS_CHAT{.channel = GUILD_CHANNEL, .content = "多谢收留"});
+    awaitThat("the guild's line", [] { return hasLine(ChannelType::GUILD, "多谢收留"); });
+    backToHud();
+
+    tapHud("btnGuild");
+    waitFor("GuildView");
+    const std::int64_t donated = MainPlayData::get().guildDonate;
+    click("btn_donate");
+    waitFor("GuildDonateView");
+    click("numInput_gold/btn_add100");
+    click("btn_donate");
+    awaitThat("the donation", [&] { return MainPlayData::get().guildDonate > donated; });
+    backToHud();
+    EXPECT_TRUE(takeErrors().empty());
+}

@@ -1,0 +1,83 @@
+// Trade from the HUD: potions bought in the shop, and a listing on the market that a second player buys.
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "live/support/PlayThrough.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/MarketProtocol.h"
+#include "zelgame/bag/model/BagModel.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/market/MarketController.h"
+#include "zelgame/market/model/MarketModel.h"
+#include "zelgame/shop/ShopController.h"
+#include "zelgame/shop/model/ShopModel.h"
+#include "zelgame/shop/model/constData/ShopDefine.h"
+
+namespace {
+
+constexpr int POTION = 5050001;
+constexpr int SALE_STONE = 2030001;
+
+std::int64_t held(int tid) {
+    return BagModel::get().getCntByItemTId(tid);
+}
+
+/// The goods' place in the grid of the shop's tab.
+int shopPlaceOf(int viewTab, int tid) {
+    ShopModel& shop = ShopController::getModel();
+    for (int position = 1; position <= shop.getGoodsCountByType(viewTab); ++position) {
+        if (shop.getGoodInfoByTypeAndIndex(viewTab, position)->getId() == tid) return position - 1;
+    }
+    fail(fmt::format("the shop's tab {} sells no {}", viewTab, tid));
+}
+
+}  // namespace
+
+TEST_F(PlayThrough, PotionsAreBoughtInTheShopAndAListingOnTheMarketIsBoughtByASecondPlayer) {
+    gm("level 60");
+    gm("gold 1000");
+    gm(fmt::format("item {} 5", SALE_STONE));
+    advance(1s);
+    backToHud();
+
+    tapHud("btnMall");
+    waitFor("ShopView");
+    const std::int64_t potions = held(POTION);
+    const std::int64_t gold = MainPlayData::get().gold;
+    click(fmt::format("gdGoods/{}/labName", shopPlaceOf(ShopDefine::ViewTab::Gold, POTION)));
+    click("btnPlus");
+    click("btnBuy");
+    awaitThat("the potions", [&] { return held(POTION) == potions + 2; });
+    EXPECT_LT(MainPlayData::get().gold, gold);
+    backToHud();
+
+    tapHud("btnMarket");
+    waitFor("MarketView");
+    click("btnSale");
+    waitFor("MarketSaleView");
+    const auto sellable = MarketController::getModel().getCanSaleItems();
+    const auto stone = std::ranges::find_if(sellable, [](const Item& item) { return item->getTid() == SALE_STONE; });
+    ASSERT_NE(stone, sellable.end());
+    click(fmt::format("pgv2/{}", stone - sellable.begin()));
+    click("btnOnSale");
+    awaitThat("the listing", [] { return !MarketController::getModel().getMyOnSaleList().empty(); });
+    EXPECT_EQ(held(SALE_STONE), 4);
+    backToHud();
+
+    RawPlayer buyer(server, "buyer");
+    buyer.gm("level 60");
+    buyer.gm("gold 5000");
+    advance(0.5s);
+    const std::int64_t before = MainPlayData::get().gold;
+    buyer.send(CS_SALE_BUY{.index = MarketController::getModel().getMyOnSaleList().front().index});
+    awaitThat("the pay for the sale", [&] { return MainPlayData::get().gold > before; });
+    ASSERT_EQ(buyer.received<SC_SALE_OP_SUCC>().size(), 1U);
+    EXPECT_EQ(buyer.received<SC_SALE_OP_SUCC>().front().operation, 1);
+    tapHud("btnMarket");
+    waitFor("MarketView");
+    click("btnSale");
+    awaitThat("the listing gone", [] { return MarketController::getModel().getMyOnSaleList().empty(); });
+    backToHud();
+    EXPECT_TRUE(takeErrors().empty());
+}
