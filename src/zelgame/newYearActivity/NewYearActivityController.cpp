@@ -16,6 +16,7 @@
 #include "zelgame/newYearActivity/model/NewYearActivityModel.h"
 #include "zelgame/newYearActivity/model/constData/NewYearActivityDefine.h"
 #include "zelgame/newYearActivity/view/FestivalActivityView.h"
+#include "zelgame/newYearActivity/view/HappyRollWindows.h"
 #include "zelgame/newYearActivity/view/NewYearActivityFireworksView.h"
 #include "zelgame/newYearActivity/view/NewYearActivityLotteryView.h"
 #include "zelgame/operateactivity/OperateActivityController.h"
@@ -141,6 +142,10 @@ void NewYearActivityController::onSCUpdateShopInfo(const SC_UPDATE_SHOP_INFO& pa
 
 void NewYearActivityController::onBagAdd(const Event::BagAdd& event) {
     getModel().tryToUpdateRedOnExchange(event.ids);
+}
+
+void NewYearActivityController::openHappyRollAwardView(const HappyRollAwardArgs& args) {
+    game().ui().open<HappyRollAwardGetView>(args);
 }
 
 void NewYearActivityController::csFestivalExchange(int index, int times) {

@@ -11,6 +11,7 @@
 #include "zelgame/common/frames/ActivityFrameSmallTabView.h"
 
 class NewYearActivityModel;
+struct HappyRollAwardArgs;
 namespace Event {
 struct UIOpen;
 struct BagAdd;
@@ -92,6 +93,8 @@ public:
     void onSCAaRevelryAchieve(const SC_AA_REVELRY_ACHIEVE& packet);
     void onSCAaRevelryAchieveAward(const SC_AA_REVELRY_ACHIEVE_AWARD& packet);
     void onSCAaRevelryTargetAward(const SC_AA_REVELRY_TARGET_AWARD& packet);
+    /// The lucky wheel's award window, which shows a roll's items.
+    void openHappyRollAwardView(const HappyRollAwardArgs& args);
     void csFestivalExchange(int index, int times);
     void onSCAaExchangeInfo(const SC_AA_EXCHANGE_INFO& packet);
     void onSCAaExchange(const SC_AA_EXCHANGE& packet);

@@ -40,6 +40,15 @@ struct UpdateNewYearActivityMallView {};
 /// Some of its entries changed.
 struct UpdateActivityShopInfoItem {};
 
-/// A roll-count award of the lucky wheel was claimed.
+/// The lucky wheel: its configuration, the player's wheel state, the ranking or the logs arrived, or an award for rolls
+/// was claimed.
+struct HappyRollPanelUpdate {};
+struct HappyRollPlayerInfoUpdate {};
+struct HappyRollRanksUpdate {};
+struct HappyRollLogUpdate {};
 struct HappyRollAwardGet {};
+/// A roll's items while the wheel's page is shown, which then turns to them.
+struct HappyRollAwardUpdate {
+    std::vector<RewardRecord> awardDataList;
+};
 }  // namespace Event

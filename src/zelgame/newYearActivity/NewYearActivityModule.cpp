@@ -5,7 +5,9 @@
 #include "zelgame/newYearActivity/view/FestivalActivityView.h"
 #include "zelgame/newYearActivity/view/FestivalDiscountShopView.h"
 #include "zelgame/newYearActivity/view/FestivalExchangeView.h"
+#include "zelgame/newYearActivity/view/FestivalHappyRollView.h"
 #include "zelgame/newYearActivity/view/FestivalRevelryView.h"
+#include "zelgame/newYearActivity/view/HappyRollWindows.h"
 #include "zelgame/newYearActivity/view/NewYearActivityBeastView.h"
 #include "zelgame/newYearActivity/view/NewYearActivityFireworksView.h"
 #include "zelgame/newYearActivity/view/NewYearActivityLotteryView.h"
@@ -27,4 +29,8 @@ void defineNewYearActivityModule(ModuleRow& row) {
     row.view<SpringExchangeNumberView>({.style = UIDefine::MODAL});
     row.view<NewYearFestivalFrontPageView>();
     row.view<NewYearActivityFireworksView>({.order = UIDefine::UI_ORDER_HUD});
+    row.view<FestivalHappyRollView>();
+    row.view<HappyRollAwardGetView>({.style = UIDefine::MODAL});
+    row.view<HappyRollLogView>({.style = UIDefine::MODAL});
+    row.view<HappyRollRankAwardView>({.style = UIDefine::MODAL});
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/mvc/BaseController.h"
 
@@ -25,6 +27,9 @@ struct SC_SHOP_BUY_INFO1;
 class OperateActivityController : public Controller<OperateActivityController, OperateActivityModel> {
 public:
     void backLogin() override;
+    /// A refused roll frees the wheel's buttons again.
+    void onSCError(int packetId, const std::vector<std::string>& args) override;
+    void reconnect() override;
 
     bool isOpen() const;
     /// Opens the operating window at a kind's tab while some page can be shown; otherwise tells when the earliest
@@ -41,7 +46,7 @@ public:
     void csHappyRollLog();
     void csHappyRoll(int count);
     void csHappyRollGet();
-    void csHappyRollActiveAward(int index);
+    void csHappyRollActiveAward(int need);
 
     void onSCAdminActivityInfo(const SC_ADMIN_ACTIVITY_INFO& packet);
     void onSCAdminActivityStateUp(const SC_ADMIN_ACTIVITY_STATE_UP& packet);

@@ -26,16 +26,26 @@ void OperateActivityController::csHappyRollLog() {
     sendNetMsg(CS_HAPPY_ROLL_LOG{});
 }
 
+// A roll waiting for its answer keeps the next from being paid for.
 void OperateActivityController::csHappyRoll(int count) {
-    sendNetMsg(CS_HAPPY_ROLL{.count = count});
+    if (festival().happyRoll().rollLatch().take()) sendNetMsg(CS_HAPPY_ROLL{.count = count});
 }
 
 void OperateActivityController::csHappyRollGet() {
     sendNetMsg(CS_HAPPY_ROLL_GET{});
 }
 
-void OperateActivityController::csHappyRollActiveAward(int index) {
-    sendNetMsg(CS_HAPPY_ROLL_ACTIVE_AWARD{.index = index});
+void OperateActivityController::csHappyRollActiveAward(int need) {
+    sendNetMsg(CS_HAPPY_ROLL_ACTIVE_AWARD{.need_active = need});
+}
+
+void OperateActivityController::onSCError(int packetId, const std::vector<std::string>& /*args*/) {
+    if (packetId == CS_HAPPY_ROLL::ID) festival().happyRoll().rollLatch().release();
+}
+
+// The wheel redraws from what the server sends after a resume; nothing is rolled again by itself.
+void OperateActivityController::reconnect() {
+    festival().happyRoll().rollLatch().release();
 }
 
 void OperateActivityController::onSCHappyRollCfg(const SC_HAPPY_ROLL_CFG& packet) {
@@ -60,7 +70,7 @@ void OperateActivityController::onSCHappyRoll(const SC_HAPPY_ROLL& packet) {
 
 void OperateActivityController::onSCHappyRollActiveAward(const SC_HAPPY_ROLL_ACTIVE_AWARD& packet) {
     if (packet.result != CLAIMED) return TipController::get().showMsgOnNode("领取失败");
-    festival().getRollAward(packet.index);
+    festival().getRollAward(packet.need_active);
     fireGlobalEvent(Event::HappyRollAwardGet{});
     fireGlobalEvent(Event::UpdateActivityFrameSmallTabViewTabRedDot{});
 }

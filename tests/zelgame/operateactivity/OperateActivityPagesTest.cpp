@@ -254,10 +254,10 @@ TEST_F(OperatePages, TheWheelsAwardAnswerTellsAFailureAndPassesASuccessOn) {
     OperateActivityController::get().csHappyRoll(10);
     EXPECT_EQ(lastSent<CS_HAPPY_ROLL>().count, 10);
     Heard<Event::HappyRollAwardGet> claimed;
-    receive(SC_HAPPY_ROLL_ACTIVE_AWARD{.index = 2, .result = 0});
+    receive(SC_HAPPY_ROLL_ACTIVE_AWARD{.need_active = 2, .result = 0});
     EXPECT_TRUE(showsText("领取失败"));
     EXPECT_TRUE(claimed.empty());
-    receive(SC_HAPPY_ROLL_ACTIVE_AWARD{.index = 2, .result = 1});
+    receive(SC_HAPPY_ROLL_ACTIVE_AWARD{.need_active = 2, .result = 1});
     EXPECT_EQ(claimed.size(), 1U);
 }
 

@@ -12,8 +12,10 @@
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/newYearActivity/NewYearActivityController.h"
 #include "zelgame/newYearActivity/NewYearActivityEvents.h"
 #include "zelgame/newYearActivity/view/FestivalExchangeView.h"
+#include "zelgame/newYearActivity/view/FestivalHappyRollView.h"
 #include "zelgame/operateactivity/OperateActivityController.h"
 #include "zelgame/operateactivity/model/OperateActivityModel.h"
 #include "zelgame/tip/TipController.h"
@@ -24,6 +26,7 @@ void NewYearActivityModel::initData() {
     _discountShopData.reset();
     _lottery.reset();
     _revelryData.reset();
+    _happyRoll.reset();
     _dealDelay = std::make_unique<Owner>();
 }
 
@@ -173,4 +176,43 @@ int NewYearActivityModel::getRevelryDays() const {
 
 int NewYearActivityModel::getRevelryCurDay() const {
     return OperateActivityController::getModel().getActivityCurDay(OperateActivityDefine::TypeFestivalRevelry);
+}
+
+void NewYearActivityModel::initRollPanelInfo(const SC_HAPPY_ROLL_CFG& cfg) {
+    _happyRoll.initPanel(cfg);
+    fireGlobalEvent(Event::HappyRollPanelUpdate{});
+}
+
+void NewYearActivityModel::initRollPlayerInfo(const SC_HAPPY_ROLL_INFO& info) {
+    _happyRoll.initPlayer(info);
+    fireGlobalEvent(Event::HappyRollPlayerInfoUpdate{});
+    fireGlobalEvent(Event::UpdateActivityFrameSmallTabViewTabRedDot{});
+}
+
+void NewYearActivityModel::initRollRanks(const std::vector<HappyRollRankEntry>& ranks) {
+    _happyRoll.setRanks(ranks);
+    fireGlobalEvent(Event::HappyRollRanksUpdate{});
+}
+
+void NewYearActivityModel::initRollLogs(const std::vector<HappyRollLog>& own, const std::vector<HappyRollLog>& server) {
+    _happyRoll.appendLogs(own, server);
+    fireGlobalEvent(Event::HappyRollLogUpdate{});
+}
+
+void NewYearActivityModel::rollAwardGet(const std::vector<RewardRecord>& items) {
+    constexpr auto TITLE = "img_springSpinText02.png";
+    _happyRoll.rollLatch().release();
+    _happyRoll.setAwardItems(items);
+    if (game().ui().isOpened<FestivalHappyRollView>()) {
+        fireGlobalEvent(Event::HappyRollAwardUpdate{.awardDataList = items});
+        fireGlobalEvent(Event::UpdateActivityFrameSmallTabViewTabRedDot{});
+        return;
+    }
+    OperateActivityController::get().csHappyRollGet();
+    NewYearActivityController::get().openHappyRollAwardView({.titleUrl = TITLE, .awardDataList = items});
+}
+
+bool NewYearActivityModel::isEnoughRoll(int count) const {
+    const MainPlayData& player = MainPlayData::get();
+    return _happyRoll.isEnoughRoll(count, player.getGold(), player.getBindGold());
 }

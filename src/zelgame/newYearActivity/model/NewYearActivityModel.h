@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/mvc/BaseModel.h"
-#include "platform/base/NotYetBuilt.h"
 #include "protocol/NewYearActivityProtocol.h"
 #include "protocol/OperateActivityProtocol.h"
 #include "zelgame/newYearActivity/model/FestivalDiscountCart.h"
@@ -17,6 +16,7 @@
 #include "zelgame/newYearActivity/model/FestivalLottery.h"
 #include "zelgame/newYearActivity/model/FestivalMall.h"
 #include "zelgame/newYearActivity/model/FestivalRevelryRecord.h"
+#include "zelgame/newYearActivity/model/FestivalWheel.h"
 
 class NewYearActivityModel : public BaseModel {
 public:
@@ -111,14 +111,21 @@ public:
     void afterExchange(int index, int result, int times);
 
     /// The lucky wheel, whose packets the operating activities carry.
-    void initRollPanelInfo(const SC_HAPPY_ROLL_CFG&) { notYetBuilt(); }
-    void initRollPlayerInfo(const SC_HAPPY_ROLL_INFO&) { notYetBuilt(); }
-    void initRollRanks(const std::vector<HappyRollRankEntry>&) { notYetBuilt(); }
-    void initRollLogs(const std::vector<HappyRollLog>& /*own*/, const std::vector<HappyRollLog>& /*server*/) {
-        notYetBuilt();
-    }
-    void rollAwardGet(const std::vector<RewardRecord>&) { notYetBuilt(); }
-    void getRollAward(int /*index*/) { notYetBuilt(); }
+    void initRollPanelInfo(const SC_HAPPY_ROLL_CFG& cfg);
+    void initRollPlayerInfo(const SC_HAPPY_ROLL_INFO& info);
+    void initRollRanks(const std::vector<HappyRollRankEntry>& ranks);
+    void initRollLogs(const std::vector<HappyRollLog>& own, const std::vector<HappyRollLog>& server);
+    /// A roll's items: the shown wheel turns to them; otherwise the award window shows them at once.
+    void rollAwardGet(const std::vector<RewardRecord>& items);
+    void getRollAward(int need) { _happyRoll.claim(need); }
+    /// With the main player's gold and bound gold.
+    bool isEnoughRoll(int count = FestivalWheel::ONCE) const;
+    bool isRollActiveAwardCanGet(int need) const { return _happyRoll.isActiveAwardCanGet(need); }
+    bool isRedOnHappyRoll() const { return _happyRoll.isRed(); }
+    int getRollFreeTimes() const { return _happyRoll.freeTimes(); }
+    std::int64_t getRollHappyValue() const { return _happyRoll.happyValue(); }
+    const std::vector<HappyRollActiveAward>& getRollActiveAwards() const { return _happyRoll.activeAwards(); }
+    FestivalWheel& happyRoll() { return _happyRoll; }
 
 private:
     FestivalMall _mall;
@@ -126,6 +133,7 @@ private:
     FestivalDiscountCart _discountShopData;
     FestivalLottery _lottery;
     FestivalRevelryRecord _revelryData;
+    FestivalWheel _happyRoll;
     /// The new deal after an empty panel, which ends with the model at a return to login.
     std::unique_ptr<Owner> _dealDelay = std::make_unique<Owner>();
 };

@@ -37,9 +37,13 @@ void showPlaceholder(Ptr<zel::Widget> holder, const RewardRecord& reward, std::i
 
 namespace FestivalCells {
 
-void show(Ptr<zel::Widget> holder, const RewardRecord& reward, const FestivalCellOptions& options) {
+void clear(Ptr<zel::Widget> holder) {
     PropItem::clear(holder);
     if (const auto mark = holder->getDirectChild(PLACEHOLDER)) mark->setVisible(false);
+}
+
+void show(Ptr<zel::Widget> holder, const RewardRecord& reward, const FestivalCellOptions& options) {
+    clear(holder);
     const std::int64_t count = std::max<std::int64_t>(options.count.value_or(reward.num), 0);
     if (!conf(table::item_data).find(reward.tid)) return showPlaceholder(holder, reward, count);
     const auto item = PropsController::createPropsVo(

@@ -23,6 +23,8 @@ namespace FestivalCells {
 /// An item cell of the reward. A template that the tables lack is logged once and drawn as the marked placeholder
 /// with its count, and no item is made of it.
 void show(Ptr<zel::Widget> holder, const RewardRecord& reward, const FestivalCellOptions& options = {});
+/// An empty cell.
+void clear(Ptr<zel::Widget> holder);
 /// The name in its quality's colour of the list, as "<font color=...>name</font>"; empty for an unknown template.
 std::string colouredName(int tid, const Quality::Colors& colours = Quality::PropNameColor, bool quoted = false);
 

@@ -58,6 +58,8 @@ FestivalTabList tabViewList() {
             [](std::optional<int>) { return NewYearActivityController::getModel().isHaveAwardOnRevelry(); }),
         tab(FestivalExchange, "FestivalExchangeView",
             [](std::optional<int>) { return NewYearActivityController::getModel().isRedOnExchange(); }),
+        tab(FestivalHappyRoll, "FestivalHappyRollView",
+            [](std::optional<int>) { return NewYearActivityController::getModel().isRedOnHappyRoll(); }),
     };
 }
 
