@@ -18,6 +18,7 @@
 #include "schema/item_data.h"
 #include "texts/common.h"
 #include "texts/newYearActivity.h"
+#include "zelgame/common/AwardClaim.h"
 #include "zelgame/common/DrawLogLines.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/newYearActivity/NewYearActivityController.h"
@@ -43,25 +44,6 @@ constexpr int WHEEL_OTHER_LOOK = 1;
 /// The frame of the last award, and of the two before it; the others have the plain one.
 constexpr std::array<int, 3> MARKER_FRAME_BY_END{4, 3, 2};
 constexpr int MARKER_PLAIN_FRAME = 0;
-constexpr int MARKER_SHAKE_TAG = 7;
-
-std::string wheelMarkerName(int position) {
-    return fmt::format("wtAward{}", position);
-}
-
-// A pause, a little swing to each side that dies down, a longer pause, and again.
-void shakeMarker(Ptr<zel::Widget> marker) {
-    using namespace engine::action;
-    constexpr double SWING = 0.1;
-    auto swing = repeatForever(sequence({delay(0.2), rotateTo(SWING, 8), rotateTo(SWING, -8), rotateTo(SWING, 5),
-                                         rotateTo(SWING, -5), rotateTo(SWING, 0), delay(0.5)}));
-    marker->runAction(std::move(swing), MARKER_SHAKE_TAG);
-}
-
-void stopMarkerShake(Ptr<zel::Widget> marker) {
-    marker->stopActionByTag(MARKER_SHAKE_TAG);
-    marker->setRotation(0);
-}
 
 NewYearActivityModel& rollModel() {
     return NewYearActivityController::getModel();
@@ -110,13 +92,15 @@ void FestivalHappyRollView::active(const FestivalPageData& /*data*/) {
 // A spin cut off by the closing still tells the server that its result was shown.
 void FestivalHappyRollView::deactive() {
     killTimer(std::exchange(_logTimer, 0));
-    for (int position = 1; position <= countOf(pageWheel().activeAwards()); ++position) {
-        if (const auto marker = _ui.wtBar->getDirectChild(wheelMarkerName(position))) stopMarkerShake(marker);
-    }
+    _markers.stopShaking();
     _ui.wtWheel.imgSelect->stopAllActions();
     if (!_spin.isRunning()) return;
     _spin.cut();
     wheelSender().csHappyRollGet();
+}
+
+MarkerShake FestivalHappyRollView::markerShake() {
+    return {.pauseBefore = 0.2, .angles = {8, -8, 5, -5, 0}, .stepSeconds = 0.1, .pauseAfter = 0.5};
 }
 
 Ptr<zel::Widget> FestivalHappyRollView::cellAt(int cell) const {
@@ -157,48 +141,30 @@ void FestivalHappyRollView::showBar() {
     const auto& awards = pageWheel().activeAwards();
     _ui.wtBar.barAccAward->setValue(pageWheel().barValue(), countOf(awards));
     for (int position = 1; position <= countOf(awards); ++position) showMarker(position);
-}
-
-Ptr<zel::Widget> FestivalHappyRollView::markerAt(int position) {
-    constexpr float HEIGHT = 5;
-    constexpr float SCALE = 0.8F;
-    Ptr<zel::Widget> marker = _ui.wtBar->getDirectChild(wheelMarkerName(position));
-    if (marker) {
-        stopMarkerShake(marker);
-    } else {
-        const auto made = _ui.wtAccAward->clone();
-        made->setName(wheelMarkerName(position));
-        _ui.wtBar->addChild(made);
-        marker = made.get();
-    }
-    const float step = _ui.wtBar->getWidth() / static_cast<float>(countOf(pageWheel().activeAwards()));
-    marker->setPosition(step * static_cast<float>(position), HEIGHT);
-    marker->setScale(SCALE);
-    marker->setVisible(true);
-    return marker;
+    _markers.hideFrom(countOf(awards) + 1);
 }
 
 // The last award's frame is the brightest, then the two before it; the others share the plain one.
 void FestivalHappyRollView::showMarker(int position) {
+    using namespace AwardClaimState;
     const auto& awards = pageWheel().activeAwards();
     const HappyRollActiveAward& award = nth(awards, position);
-    const auto marker = markerAt(position);
-    const layout::SpringSpin::WtAccAward looks{marker};
     const int fromEnd = countOf(awards) - position;
-    looks.simgColor->setState(fromEnd < countOf(MARKER_FRAME_BY_END)
-                                  ? MARKER_FRAME_BY_END.at(static_cast<std::size_t>(fromEnd))
-                                  : MARKER_PLAIN_FRAME);
-    looks.labVal->setText(award.need_active);
     const bool isReached = award.need_active <= pageWheel().dailyRollTimes();
     const bool isClaimed = pageWheel().isActiveAwardClaimed(award.need_active);
-    const bool isClaimable = isReached && !isClaimed;
-    FestivalCells::show(looks.wtIcon, {.tid = award.tid, .num = award.num, .bind = award.bind},
-                        {.isClaimed = isReached && isClaimed, .notTips = isClaimable});
-    looks.imgChoice->setVisible(isClaimable);
-    unbindEvent(marker);
-    if (!isClaimable) return;
-    shakeMarker(marker);
-    bindEvent(marker, [need = award.need_active] { OperateActivityController::get().csHappyRollActiveAward(need); });
+    const int state = !isReached ? CanNotGet : isClaimed ? AlreadyGot : CanGet;
+    const auto need = award.need_active;
+    _markers.show(
+        position,
+        {.award = {.tid = award.tid, .num = award.num, .bind = award.bind},
+         .need = need,
+         .colour = fromEnd < countOf(MARKER_FRAME_BY_END) ? MARKER_FRAME_BY_END.at(static_cast<std::size_t>(fromEnd))
+                                                          : MARKER_PLAIN_FRAME,
+         .state = state,
+         .x = _ui.wtBar->getWidth() / static_cast<float>(countOf(awards)) * static_cast<float>(position),
+         .onClick = state == CanGet ? std::function<void()>(
+                                          [need] { OperateActivityController::get().csHappyRollActiveAward(need); })
+                                    : std::function<void()>{}});
 }
 
 void FestivalHappyRollView::chooseLog(int page) {

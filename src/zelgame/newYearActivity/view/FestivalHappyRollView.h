@@ -10,6 +10,7 @@
 #include "protocol/OperateActivityProtocol.h"
 #include "zelgame/newYearActivity/model/HappyRollSpin.h"
 #include "zelgame/newYearActivity/model/constData/NewYearActivityDefine.h"
+#include "zelgame/newYearActivity/view/FestivalAwardMarkers.h"
 
 namespace Event {
 struct HappyRollAwardUpdate;
@@ -41,7 +42,6 @@ private:
     void showCostColours();
     void showPlayer();
     void showBar();
-    Ptr<zel::Widget> markerAt(int position);
     void showMarker(int position);
     void chooseLog(int page);
     void showLog();
@@ -54,6 +54,8 @@ private:
     void step();
     void finish();
     Ptr<zel::Widget> cellAt(int cell) const;
+    /// A pause, a swing to each side that dies down, a longer pause, and again.
+    static MarkerShake markerShake();
 
     HappyRollSpin _spin;
     bool _isSkipping = false;
@@ -61,4 +63,5 @@ private:
     TimerId _logTimer = 0;
     /// The items of the spin under way, which its end shows.
     std::vector<RewardRecord> _drawn;
+    FestivalAwardMarkers _markers{_ui.wtBar, _ui.wtAccAward, markerShake()};
 };
