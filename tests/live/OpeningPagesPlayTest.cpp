@@ -1,6 +1,8 @@
 // The pages of a new server's first seven days against the development server over real sockets: a payment through
 // the stand-in is rebated, signed in and counted for the group buy, each claimed into the bag, and the frame goes at
 // the midnight that ends the seventh day.
+#include <functional>
+
 #include "live/support/Playing.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
@@ -15,6 +17,10 @@
 namespace {
 
 using OpenActivityDefine::AlreadyGot;
+using OpenActivityDefine::AlreadyGot_LIM;
+using OpenActivityDefine::CanGet;
+using OpenActivityDefine::CanGet_LIM;
+using OpenActivityDefine::CanReGet_LIM;
 using OpenActivityDefine::FirstPayGroup;
 using OpenActivityDefine::SevenDaysPay;
 
@@ -34,6 +40,14 @@ protected:
     }
     static OpenActivityModel& pages() { return OpenActivityController::getModel(); }
     static std::int64_t held(int tid) { return BagController::getModel().getCntByItemTId(tid); }
+    static OpenActivityController& controller() { return OpenActivityController::get(); }
+    /// Asks for a claim and gives the bound gold it brought, 0 when the server refused it.
+    std::int64_t goldOfClaim(const std::function<void()>& ask) {
+        const auto before = held(BOUND_GOLD);
+        ask();
+        advance(1s);
+        return held(BOUND_GOLD) - before;
+    }
     void claimRow(const std::string& path) {
         const auto before = held(BOUND_GOLD);
         advance(0.2s);
@@ -82,6 +96,32 @@ TEST_F(OpeningPagesPlay, APaymentIsRebatedSignedInAndGroupBoughtAndTheFrameGoesA
     advance(1.1s);
     EXPECT_FALSE(isOpen<OpenActivityView>()) << "within a second of the midnight";
     EXPECT_FALSE(isVisible("btnTZFL"));
+}
+
+TEST_F(OpeningPagesPlay, TheTargetsTheLevyAndTheSkillFeedbackPayEachClaimOnceAndTheLevysSecondAfterAPay) {
+    auto& model = pages();
+    advanceUntil([&model] { return model.sevenDayTarget().getSDTAwardState(1) == CanGet; });
+    EXPECT_EQ(goldOfClaim([] { controller().csSevendaysTargetAward(1); }), 30) << "the first day's level target";
+    EXPECT_EQ(model.sevenDayTarget().getSDTAwardState(1), AlreadyGot);
+    EXPECT_EQ(goldOfClaim([] { controller().csSevendaysTargetAward(1); }), 0) << "claimed once";
+    EXPECT_EQ(goldOfClaim([] { controller().csSevendaysTargetAward(4); }), 0) << "level 30 has not reached 50";
+
+    advanceUntil([&model] { return model.levyInMess().getLIMAwardState(1) == CanGet_LIM; });
+    EXPECT_EQ(goldOfClaim([] { controller().csQmzdyInfo(1); }), 0) << "the first award is copper";
+    EXPECT_EQ(model.levyInMess().getLIMAwardState(1), CanReGet_LIM);
+    EXPECT_EQ(goldOfClaim([] { controller().csQmzdyInfo(1); }), 0) << "the second waits for a pay today";
+    gm("pay 60");
+    advanceUntil([] { return pages().levyInMess().getLIMTodayMyPayNum() > 0; });
+    EXPECT_EQ(goldOfClaim([] { controller().csQmzdyInfo(1); }), 50);
+    EXPECT_EQ(model.levyInMess().getLIMAwardState(1), AlreadyGot_LIM);
+    EXPECT_EQ(goldOfClaim([] { controller().csQmzdyInfo(1); }), 0);
+
+    gm("openday 5");
+    gm("skillfeed 3");
+    advanceUntil([&model] { return model.xfFeedback().getXFFBAwardState(2) == CanGet; });
+    EXPECT_EQ(goldOfClaim([] { controller().csXFFeedbackGetAward(2); }), 100);
+    EXPECT_EQ(goldOfClaim([] { controller().csXFFeedbackGetAward(2); }), 0);
+    EXPECT_EQ(goldOfClaim([] { controller().csXFFeedbackGetAward(3); }), 0) << "five skills are needed";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -39,6 +40,9 @@ constexpr int LEVELS_A_STEP = 10;
 constexpr int TARGET_COUNTER_BASE = 40;
 /// Skills gained today, which a game master sets.
 constexpr int SKILLS_TODAY = 50;
+/// The seven-day pay's claims count over the whole week, not by day.
+constexpr const char* SEVEN_DAYS_PAGE = "sevenDays";
+constexpr int WHOLE_WEEK = 0;
 
 namespace PageState {
 constexpr int NotReached = 0;
@@ -72,6 +76,12 @@ std::string paidKey(std::int64_t serverDay) {
 
 std::string claimKey(const char* page, int day, int id) {
     return fmt::format("opening/{}/{}/{}", page, day, id);
+}
+
+template <class Record>
+bool isClaimable(const std::vector<Record>& list, int id) {
+    const auto found = std::ranges::find(list, id, &Record::id);
+    return found != list.end() && found->state == PageState::Claimable;
 }
 
 std::vector<RewardRecord> awardOf(int awardId) {
@@ -271,43 +281,48 @@ SC_7DAYS_PAY_CFG OpeningPages::sevenDaysConfig() const {
 SC_7DAYS_PAY OpeningPages::sevenDaysOf(Character& character) const {
     SC_7DAYS_PAY packet{.payAccDay = static_cast<int>(paidDays(character).size())};
     for (int day = 1; day <= LAST_DAY; ++day) {
-        if (character.number(claimKey("sevenDays", 0, day)) != 0) packet.bits |= 1 << (day - 1);
+        if (character.number(claimKey(SEVEN_DAYS_PAGE, WHOLE_WEEK, day)) != 0) packet.bits |= 1 << (day - 1);
     }
     return packet;
+}
+
+// A claim that its page offers is marked under its page and day and paid into the bag; a refused one changes nothing.
+bool OpeningPages::grant(Session& session, const PageClaim& claim) {
+    if (!claim.offered) return false;
+    ++session.character->number(claimKey(claim.page, claim.day, claim.id));
+    _server.topic<Bag>().give(session, claim.awards, BagDefine::SourceType::PAYFEEDBACK);
+    return true;
 }
 
 void OpeningPages::onRebateClaim(Session& session, const CS_PAY_FEEDBACK_AWARD& request) {
     Character& character = *session.character;
     const int day = dayOf(character);
-    const auto packet = rebateOf(character);
-    const auto found = std::ranges::find(packet.list, request.id, &ClaimStateRecord::id);
     const auto row = ConfigManager::getPayFeedbackCfg(day);
-    if (!row || found == packet.list.end() || found->state != PageState::Claimable) {
-        return session.send(SC_PAY_FEEDBACK_AWARD{.id = request.id, .result = REFUSED});
-    }
-    character.number(claimKey("rebate", day, request.id)) = 1;
-    _server.topic<Bag>().give(session, row->awards.at(static_cast<std::size_t>(request.id - 1)).awards,
-                              BagDefine::SourceType::PAYFEEDBACK);
-    session.send(SC_PAY_FEEDBACK_AWARD{.id = request.id, .result = OK});
+    const bool offered = row && isClaimable(rebateOf(character).list, request.id);
+    const bool paid =
+        grant(session, {.page = "rebate",
+                        .day = day,
+                        .id = request.id,
+                        .offered = offered,
+                        .awards = offered ? row->awards.at(static_cast<std::size_t>(request.id - 1)).awards
+                                          : std::vector<RewardRecord>{}});
+    session.send(SC_PAY_FEEDBACK_AWARD{.id = request.id, .result = paid ? OK : REFUSED});
 }
 
 void OpeningPages::onGroupClaim(Session& session, const CS_SCTG_AWARD& request) {
     Character& character = *session.character;
     const int day = dayOf(character);
-    const auto packet = groupOf(character);
-    const auto found = std::ranges::find(packet.list, request.sort, &ClaimStateRecord::id);
     const auto row = ConfigManager::getSctgData(day);
-    if (!row || found == packet.list.end() || found->state != PageState::Claimable) {
-        return session.send(SC_SCTG_AWARD{.sort = request.sort, .result = REFUSED});
-    }
-    for (const SctgTab& tab : row->awards_day) {
+    std::vector<RewardRecord> awards;
+    for (const SctgTab& tab : row ? row->awards_day : std::vector<SctgTab>{}) {
         for (const SctgAward& award : tab.awards) {
-            if (award.sort != request.sort) continue;
-            character.number(claimKey("group", day, award.sort)) = 1;
-            _server.topic<Bag>().give(session, awardOf(award.award_id), BagDefine::SourceType::PAYFEEDBACK);
+            if (award.sort == request.sort) std::ranges::copy(awardOf(award.award_id), std::back_inserter(awards));
         }
     }
-    session.send(SC_SCTG_AWARD{.sort = request.sort, .result = OK});
+    const bool offered = row && isClaimable(groupOf(character).list, request.sort);
+    const bool paid =
+        grant(session, {.page = "group", .day = day, .id = request.sort, .offered = offered, .awards = awards});
+    session.send(SC_SCTG_AWARD{.sort = request.sort, .result = paid ? OK : REFUSED});
 }
 
 // The second award waits for a pay today.
@@ -319,55 +334,58 @@ void OpeningPages::onLevyClaim(Session& session, const CS_QMZDY_AWARD& request) 
     const auto stage = ConfigManager::getUp7dayStage(request.id);
     const bool first = found != packet.list.end() && found->state == Levy::First;
     const bool second = found != packet.list.end() && found->state == Levy::Second && packet.todayPayNum > 0;
-    if (!stage || (!first && !second)) return session.send(SC_QMZDY_AWARD{.id = request.id, .result = REFUSED});
     const int position = 2 * request.id - (first ? 1 : 0);
-    if (position < 1 || position > static_cast<int>(stage->index.size())) {
-        return session.send(SC_QMZDY_AWARD{.id = request.id, .result = REFUSED});
-    }
-    ++character.number(claimKey("levy", day, request.id));
-    _server.topic<Bag>().give(session, awardOf(stage->index.at(static_cast<std::size_t>(position - 1)).award),
-                              BagDefine::SourceType::PAYFEEDBACK);
-    session.send(SC_QMZDY_AWARD{.id = request.id, .result = first ? OK : SECOND});
+    const bool offered =
+        stage && (first || second) && position >= 1 && position <= static_cast<int>(stage->index.size());
+    const bool paid =
+        grant(session, {.page = "levy",
+                        .day = day,
+                        .id = request.id,
+                        .offered = offered,
+                        .awards = offered ? awardOf(stage->index.at(static_cast<std::size_t>(position - 1)).award)
+                                          : std::vector<RewardRecord>{}});
+    session.send(SC_QMZDY_AWARD{.id = request.id, .result = !paid ? REFUSED : first ? OK : SECOND});
 }
 
 void OpeningPages::onTargetClaim(Session& session, const CS_SEVENDAYS_TARGET_AWARD& request) {
     Character& character = *session.character;
     const int day = dayOf(character);
-    const auto packet = targetsOf(character);
-    const auto found = std::ranges::find(packet.list, request.id, &SevenDaysTargetRecord::id);
     const auto row = ConfigManager::getSevendaysTargetCfg(request.id);
-    if (!row || found == packet.list.end() || found->state != PageState::Claimable) {
-        return session.send(SC_SEVENDAYS_TARGET_AWARD{.id = request.id, .result = REFUSED});
-    }
-    character.number(claimKey("target", day, request.id)) = 1;
-    _server.topic<Bag>().give(session, row->awards, BagDefine::SourceType::PAYFEEDBACK);
-    session.send(SC_SEVENDAYS_TARGET_AWARD{.id = request.id, .result = OK});
+    const bool offered = row && isClaimable(targetsOf(character).list, request.id);
+    const bool paid = grant(session, {.page = "target",
+                                      .day = day,
+                                      .id = request.id,
+                                      .offered = offered,
+                                      .awards = offered ? row->awards : std::vector<RewardRecord>{}});
+    session.send(SC_SEVENDAYS_TARGET_AWARD{.id = request.id, .result = paid ? OK : REFUSED});
 }
 
 void OpeningPages::onSkillClaim(Session& session, const CS_XINFA_FEEDBACK_AWARD& request) {
     Character& character = *session.character;
-    const int day = dayOf(character);
     const auto packet = skillsOf(character);
     const auto found = std::ranges::find(packet.list, request.id, &XFFeedbackAward::id);
-    if (found == packet.list.end() || found->state != PageState::Claimable) {
-        return session.send(SC_XINFA_FEEDBACK_AWARD{.id = request.id, .result = REFUSED});
-    }
-    character.number(claimKey("skill", day, request.id)) = 1;
-    _server.topic<Bag>().give(session, found->awards, BagDefine::SourceType::PAYFEEDBACK);
-    session.send(SC_XINFA_FEEDBACK_AWARD{.id = request.id, .result = OK});
+    const bool offered = isClaimable(packet.list, request.id);
+    const bool paid = grant(session, {.page = "skill",
+                                      .day = dayOf(character),
+                                      .id = request.id,
+                                      .offered = offered,
+                                      .awards = offered ? found->awards : std::vector<RewardRecord>{}});
+    session.send(SC_XINFA_FEEDBACK_AWARD{.id = request.id, .result = paid ? OK : REFUSED});
 }
 
-// No reply of its own: the next days-paid record shows the claim.
+// No reply of its own: the next days-paid record shows the claim. A day's award is claimed once over the week.
 void OpeningPages::onSevenDaysClaim(Session& session, const CS_7DAYS_PAY& request) {
     Character& character = *session.character;
     const auto config = sevenDaysConfig();
     const auto award = std::ranges::find(config.list, request.day, &SevenDaysPayDayAward::pay_acc_day);
     const bool paidEnough = static_cast<int>(paidDays(character).size()) >= request.day;
-    std::int64_t& claimed = character.number(claimKey("sevenDays", 0, request.day));
-    if (award != config.list.end() && paidEnough && claimed == 0) {
-        claimed = 1;
-        _server.topic<Bag>().give(session, award->award, BagDefine::SourceType::PAYFEEDBACK);
-    }
+    const bool claimed = character.number(claimKey(SEVEN_DAYS_PAGE, WHOLE_WEEK, request.day)) != 0;
+    const bool offered = award != config.list.end() && paidEnough && !claimed;
+    grant(session, {.page = SEVEN_DAYS_PAGE,
+                    .day = WHOLE_WEEK,
+                    .id = request.day,
+                    .offered = offered,
+                    .awards = offered ? award->award : std::vector<RewardRecord>{}});
     session.send(sevenDaysOf(character));
 }
 

@@ -26,6 +26,14 @@ private:
         int num = 0;
         std::vector<RewardRecord> awards;
     };
+    /// A claim of one row of a page, and whether the page offers it now.
+    struct PageClaim {
+        const char* page = "";
+        int day = 0;
+        int id = 0;
+        bool offered = false;
+        std::vector<RewardRecord> awards;
+    };
 
     int dayOf(Character& character) const;
     bool isOpen(Character& character) const;
@@ -41,6 +49,7 @@ private:
     openactivity::SC_7DAYS_PAY sevenDaysOf(Character& character) const;
     openactivity::SC_7DAYS_PAY_CFG sevenDaysConfig() const;
 
+    bool grant(Session& session, const PageClaim& claim);
     void onPaid(Character& character, Ptr<Session> session, const PayGoodsRecord& goods);
     void onRebateClaim(Session& session, const openactivity::CS_PAY_FEEDBACK_AWARD& request);
     void onGroupClaim(Session& session, const openactivity::CS_SCTG_AWARD& request);
