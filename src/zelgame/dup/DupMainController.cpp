@@ -389,9 +389,7 @@ void DupMainController::onLotteryClosed() {
 
 void DupMainController::openExitTips(int seconds) {
     _exitTips.reset();
-    UI& ui = game().ui();
-    if (!ui.hasView("DupExitTipsView")) return notYetBuilt();
-    ui.open("DupExitTipsView", {}, {Callback<>{this, [this] { requestExitDup(); }}, seconds});
+    game().ui().open("DupExitTipsView", {}, {Callback<>{this, [this] { requestExitDup(); }}, seconds});
 }
 
 void DupMainController::cancelPending() {

@@ -9,7 +9,6 @@
 #include "core/base/EventBus.h"
 #include "core/mvc/BaseController.h"
 #include "platform/base/Callback.h"
-#include "platform/base/NotYetBuilt.h"
 #include "protocol/DupProtocol.h"
 #include "zelgame/dup/DupDefine.h"
 #include "zelgame/dup/DupEvents.h"

@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "core/CoreEvents.h"
-#include "core/utils/Common.h"
 #include "core/utils/Lang.h"
-#include "platform/base/NotYetBuilt.h"
 #include "texts/character.h"
 #include "zelgame/bag/BagEvents.h"
 #include "zelgame/character/CharacterController.h"
@@ -35,7 +33,6 @@ std::string CharacterView::getViewTitle() {
 
 Ptr<BaseView> CharacterView::openPage(const TabListEntry& tab, const ViewArgs& args) {
     setBgImg(CharacterDefine::USUAL_BACKGROUND);
-    if (!Common::IsInList(game().ui().getViewNames(), tab.pageName)) return notYetBuilt(nullptr);
     return FullScreenViewMaster::openPage(tab, args);
 }
 

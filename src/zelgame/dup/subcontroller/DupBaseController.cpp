@@ -2,7 +2,6 @@
 
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
-#include "platform/base/NotYetBuilt.h"
 #include "zelgame/dup/model/DupModel.h"
 #include "zelgame/hud/HudController.h"
 
@@ -35,9 +34,7 @@ void DupBaseController::showDupMultiHelpView(DupDefine::DupHelpViewType helpType
 }
 
 bool DupBaseController::openWindow(std::string_view name, const ViewArgs& args, Ptr<BaseView> parent) {
-    UI& ui = game().ui();
-    if (!ui.hasView(name)) return notYetBuilt(false);
-    return static_cast<bool>(ui.open(name, parent, args));
+    return static_cast<bool>(game().ui().open(name, parent, args));
 }
 
 void DupBaseController::closeIfOpen(std::string_view name) {

@@ -10,7 +10,6 @@
 #include "core/ui/UIUtil.h"
 #include "core/utils/Lang.h"
 #include "platform/base/Log.h"
-#include "platform/base/NotYetBuilt.h"
 #include "platform/base/Numbers.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picturebox.h"
@@ -294,8 +293,6 @@ Ptr<BaseView> PetViewMaster::openTabViewByIndex(int tab, std::optional<int> petI
 }
 
 Ptr<BaseView> PetViewMaster::openRowView(const RightTabRow& row, const ViewArg& extra) {
-    // The tabs of features still to come keep their button, background and list, with an empty page.
-    if (!game().ui().hasView(row.view)) return notYetBuilt(nullptr);
     return game().ui().open(row.view, this, {_chosenIndex, extra});
 }
 

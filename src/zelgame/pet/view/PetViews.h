@@ -1,5 +1,4 @@
-// What the pet controller asks of the pet windows that are still to come. None of them is in the module's row yet, so
-// none is ever found open; a window that is built takes its class out of this file.
+// How the pet feature opens and closes its windows by name: the names come from its tables and its many callers.
 #pragma once
 
 #include <optional>
@@ -8,15 +7,12 @@
 
 #include "core/mvc/BaseView.h"
 #include "core/ui/UI.h"
-#include "platform/base/NotYetBuilt.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 
 class PetInfoVo;
 struct ArtifactPanelRequest;
 
-/// Opens the window once the game has one of that name.
 inline Ptr<BaseView> openPetWindow(std::string_view name, const ViewArgs& args = {}) {
-    if (!game().ui().hasView(name)) return notYetBuilt(nullptr);
     return game().ui().open(name, {}, args);
 }
 
@@ -25,5 +21,5 @@ inline void openPetWindowUnlessOpen(std::string_view name, const ViewArgs& args 
 }
 
 inline void closePetWindow(std::string_view name) {
-    if (game().ui().hasView(name)) game().ui().close(name);
+    game().ui().close(name);
 }
