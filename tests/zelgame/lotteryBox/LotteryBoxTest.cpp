@@ -8,6 +8,7 @@
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/lotteryBox/LotteryBoxController.h"
+#include "zelgame/lotteryBox/model/BondNextBox.h"
 #include "zelgame/lotteryBox/model/BondRing.h"
 #include "zelgame/lotteryBox/model/LotteryBoxModel.h"
 #include "zelgame/lotteryBox/model/constData/LotteryBoxDefine.h"
@@ -35,6 +36,36 @@ TEST(BondRing, TheLightGoesRoundTheTwoRowsAndStartsAfterTheLastDrawnSlot) {
           Case{{2, 5, 8}, 0, {2, 5, 8}, 1}, Case{{2, 5, 8}, 3, {2, 5, 8}, 2}, Case{{2, 5, 8}, 10, {2, 5, 8}, 3}}) {
         EXPECT_EQ(BondRing::ringOf(each.undrawn), each.ring);
         EXPECT_EQ(BondRing::startOf(each.ring, each.last), each.start) << "after " << each.last;
+    }
+}
+
+TEST(BondNextBox, TheNextBoxIsTheOneAfterTheBoardsOwnRoundTheBagAndTheFirstOnceItsDrawsAreDone) {
+    using BondNextBox::Outcome;
+    struct Case {
+        std::vector<int> candidates;
+        int board;
+        int lastPlace;
+        bool hasDrawsLeft;
+        Outcome outcome;
+        int position;
+        int place;
+    };
+    for (const Case& each : {
+             Case{{2, 5, 9}, 5, 0, true, Outcome::Moved, 9, 2},
+             Case{{2, 5, 9}, 9, 0, true, Outcome::Moved, 2, 3},
+             Case{{2, 5, 9}, 9, 0, false, Outcome::Moved, 2, 3},
+             Case{{2, 5, 9}, 2, 0, false, Outcome::Moved, 2, 1},
+             // The board's box is used up and gone from the list: the place of the last press goes on.
+             Case{{2, 5, 9}, 7, 2, true, Outcome::Moved, 9, 2},
+             Case{{5}, 5, 0, true, Outcome::NoOtherBox, 0, 1},
+             Case{{5}, 5, 0, false, Outcome::Moved, 5, 1},
+             Case{{}, 5, 0, true, Outcome::NoBox, 0, 0},
+             Case{{}, 5, 0, false, Outcome::NoBox, 0, 0},
+         }) {
+        const auto choice = BondNextBox::choose(each.candidates, each.board, each.lastPlace, each.hasDrawsLeft);
+        EXPECT_EQ(choice.outcome, each.outcome) << "from " << each.board;
+        EXPECT_EQ(choice.position, each.position) << "from " << each.board;
+        EXPECT_EQ(choice.place, each.place) << "from " << each.board;
     }
 }
 

@@ -18,7 +18,6 @@
 #include "platform/ui/StateContainer.h"
 #include "schema/item_data.h"
 #include "schema/link_func_map.h"
-#include "schema/pet_cfg.h"
 #include "texts/common.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/BagEvents.h"
@@ -31,6 +30,7 @@
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/lotteryBox/LotteryBoxController.h"
 #include "zelgame/lotteryBox/LotteryBoxEvents.h"
+#include "zelgame/lotteryBox/model/BondNextBox.h"
 #include "zelgame/lotteryBox/model/BondRing.h"
 #include "zelgame/lotteryBox/model/LotteryBoxModel.h"
 #include "zelgame/lotteryBox/model/constData/LotteryBoxDefine.h"
@@ -111,8 +111,7 @@ void LotteryBoxView::bindAllEvents() {
     bindEvent(_ui.btnTips, [this] { TipController::get().showHelp(lang(HELP), _ui.btnTips->getScreenCenter()); });
     bindEvent(_ui.btn_NextBox, &LotteryBoxView::onNextBox);
     bindEvent(_ui.wtModel.btnModelClick, [this] {
-        const int shown = _showcase ? _showcase->position() : 1;
-        if (shown <= countOf(_pets)) TipController::get().showTipsWithEffectByItemid(nth(_pets, shown).cardTid);
+        if (const auto card = _showcase.shownCard()) TipController::get().showTipsWithEffectByItemid(*card);
     });
     bindEvent(_ui.wtGetBox.btnWaytoget, &LotteryBoxView::toggleWays);
     bindEvent(_ui.pgvList, zel::ItemAdd, &LotteryBoxView::onSlotAdd);
@@ -142,7 +141,7 @@ void LotteryBoxView::active() {
     refreshDrawView();
     refreshMaterial();
     onSkip();
-    buildShowcase();
+    _showcase.start(bond().getModelTidList());
     _ui.wtGetBox.wtWay->setVisible(false);
     enableUpdate(true);
 }
@@ -151,15 +150,9 @@ void LotteryBoxView::deactive() {
     _expiry.stop();
     if (_lightTimer != 0) killTimer(std::exchange(_lightTimer, 0));
     _steps.dropCallbacks();
-    _showcaseSteps.dropCallbacks();
     _wish->stop();
     game().audio().stopEffect(std::exchange(_drawSound, {}));
-    for (const auto& stage : {_ui.wtModel.wtModel1.get(), _ui.wtModel.wtModel2.get()}) {
-        stage->stopAllActions();
-        stage->resetAlignment();
-        stage->setAlpha(1);
-        stage->setScale(1);
-    }
+    _showcase.stop();
     enableUpdate(false);
 }
 
@@ -416,21 +409,16 @@ void LotteryBoxView::onNextBox() {
             candidates.push_back(static_cast<int>(position) + 1);
     }
     if (_isDrawing) return TipController::get().showMsgOnNode(lang(STILL_DRAWING));
-    if (const auto found = std::ranges::find(candidates, _bagPosition); found != candidates.end())
-        _nextBoxPlace = static_cast<int>(found - candidates.begin()) + 1;
     const bool hasDrawsLeft = !bond().undrawn().empty() && _drawsDone < _drawsPerBox;
-    int next = 0;
-    if (candidates.empty()) return TipController::get().showMsgOnNode(lang(NO_BOX));
-    if (hasDrawsLeft) {
-        if (candidates.size() == 1) return TipController::get().showMsgOnNode(lang(NO_OTHER_BOX));
-        next = nth(candidates, _nextBoxPlace % countOf(candidates) + 1);
-    } else {
-        next = candidates.front();
-    }
-    const auto& box = list.at(static_cast<std::size_t>(next - 1));
+    const auto choice = BondNextBox::choose(candidates, _bagPosition, _nextBoxPlace, hasDrawsLeft);
+    _nextBoxPlace = choice.place;
+    if (choice.outcome == BondNextBox::Outcome::NoBox) return TipController::get().showMsgOnNode(lang(NO_BOX));
+    if (choice.outcome == BondNextBox::Outcome::NoOtherBox)
+        return TipController::get().showMsgOnNode(lang(NO_OTHER_BOX));
+    const auto& box = list.at(static_cast<std::size_t>(choice.position - 1));
     LotteryBoxController::get().csTresureBoxInfo(box->getId());
     TipController::get().showMsgOnNode(lang(NEXT_BOX));
-    _bagPosition = next;
+    _bagPosition = choice.position;
     if (const auto bagPage = game().ui().getOpenedUI<BagContentView>()) bagPage->showItem(box->getId());
 }
 
@@ -478,49 +466,6 @@ void LotteryBoxView::startExpiry() {
             if (left > 0) _ui.lblTime->setText(lang(TIME_LEFT, hms(left)));
         },
         [this] { _isTimedOut = true; });
-}
-
-void LotteryBoxView::buildShowcase() {
-    _pets.clear();
-    for (const int card : bond().getModelTidList()) {
-        const auto item = ConfigManager::getItemData(card);
-        const auto pet =
-            item && !item->effect_param.empty() ? conf(table::pet_cfg).find(item->effect_param.front()) : nullptr;
-        if (!pet) continue;
-        _pets.push_back({.cardTid = card,
-                         .model = pet->model.empty() ? 0 : pet->model.front(),
-                         .quality = pet->color,
-                         .name = pet->name});
-    }
-    const auto& stages = _ui.wtModel;
-    _showcase = std::make_unique<ShowcaseCarousel>(stages.get(), CarouselTimings{});
-    _showcase->reset({stages.wtModel1.get(), stages.wtModel2.get()}, 1);
-    if (_pets.empty()) return;
-    if (_pets.front().model != 0) WidgetEffects::addEffectRo(stages.wtModel1, _pets.front().model);
-    showPetOnStage(1);
-    // One pet stays on stage; two take turns.
-    if (_pets.size() < 2) return;
-    if (_pets.at(1).model != 0) WidgetEffects::addEffectRo(stages.wtModel2, _pets.at(1).model);
-    game().timer().delayCallback(
-        SHOWCASE_START, {_showcaseSteps, [this] {
-                             turnShowcase();
-                             game().timer().setTimer(SHOWCASE_PERIOD, {_showcaseSteps, [this] { turnShowcase(); }});
-                         }});
-}
-
-void LotteryBoxView::turnShowcase() {
-    const int shown = _showcase->turn();
-    game().timer().delayCallback(SHOWCASE_START, {_showcaseSteps, [this, shown] { showPetOnStage(shown); }});
-}
-
-void LotteryBoxView::showPetOnStage(int stage) {
-    if (stage < 1 || stage > countOf(_pets)) return;
-    const Pet& pet = nth(_pets, stage);
-    const auto& name = _ui.wtModel.lblPetName;
-    name->setText(utility::convertCNStrVertical(pet.name));
-    const int quality = std::clamp(pet.quality, 0, Quality::MaxTypeNumber);
-    QualityLooks::setNameColorByStep(name, quality);
-    QualityLooks::setStarImgByStep(_ui.petStar, quality);
 }
 
 // The board asks for its own box again: the box's place in the bag moves as draws bring items in front of it.

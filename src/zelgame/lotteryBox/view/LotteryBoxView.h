@@ -13,7 +13,7 @@
 #include "layout/LottryBox.h"
 #include "platform/base/Owner.h"
 #include "zelgame/beautyLottery/view/DrawCountdown.h"
-#include "zelgame/common/ShowcaseCarousel.h"
+#include "zelgame/lotteryBox/view/BondShowcase.h"
 #include "zelgame/lotteryBox/view/BondWishBar.h"
 
 namespace Event {
@@ -29,8 +29,6 @@ public:
     static constexpr double LIGHT_STEP = 0.1;
     static constexpr int LIGHT_STEPS = 90;
     static constexpr double LIGHT_REQUEST_DELAY = 3;
-    static constexpr double SHOWCASE_START = 2;
-    static constexpr double SHOWCASE_PERIOD = 6;
 
     using View::View;
 
@@ -43,14 +41,6 @@ public:
     const std::vector<int>& ring() const { return _ring; }
 
 private:
-    /// One showcase pet.
-    struct Pet {
-        int cardTid = 0;
-        int model = 0;
-        int quality = 0;
-        std::string name;
-    };
-
     void onCreate() override;
     void bindAllEvents() override;
     void addAllGlobalEventHandler() override;
@@ -73,16 +63,12 @@ private:
     void onNextBox();
     void toggleWays();
     void startExpiry();
-    void buildShowcase();
-    void showPetOnStage(int stage);
-    void turnShowcase();
     void resume();
     Ptr<zel::Widget> cellOf(int slot) const;
     void highlight(int slot, bool isOn) const;
 
     std::unique_ptr<BondWishBar> _wish;
-    std::unique_ptr<ShowcaseCarousel> _showcase;
-    std::vector<Pet> _pets;
+    BondShowcase _showcase{_ui.wtModel, _ui.petStar};
     std::vector<int> _ring;
     int _ringStart = 1;
     int _drawsDone = 0;
@@ -100,6 +86,5 @@ private:
     DrawCountdown _expiry;
     Audio::Handle _drawSound{};
     Owner _steps;
-    Owner _showcaseSteps;
     std::vector<Weak<zel::Widget>> _wayRows;
 };
