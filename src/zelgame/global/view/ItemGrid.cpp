@@ -226,21 +226,20 @@ void ItemGrid::hide(std::string_view name) {
 }
 
 Ptr<Sprite> ItemGrid::frameOnIcon(std::string_view name, std::string_view frame) {
-    if (const auto found = _icon->getChild(name)) return found.as<Sprite>();
-    const auto made = Sprite::createWithSpriteFrameName(std::string(frame), std::string(name));
-    _icon->addOlderChild(made);
-    return made.get();
+    return frameOn(*_icon, name, frame);
 }
 
-Ptr<Sprite> ItemGrid::frameOnCell(std::string_view name, std::string_view frame) {
-    if (const auto found = _cell.getChild(name)) return found.as<Sprite>();
+Ptr<Sprite> ItemGrid::frameOn(Object& parent, std::string_view name, std::string_view frame) {
+    if (const auto found = parent.getChild(name)) return found.as<Sprite>();
     const auto made = Sprite::createWithSpriteFrameName(std::string(frame), std::string(name));
-    _cell.addOlderChild(made);
+    parent.addOlderChild(made);
     return made.get();
 }
 
 Ptr<Object> ItemGrid::label(std::string_view name, float size, engine::Color color) {
-    if (const auto found = _icon->getChild(name)) return found;
+    if (const auto found = _icon->getChild(name); found && found->getNode()) return found;
+    // One whose node has gone is made anew.
+    _icon->removeChildByName(name);
     const auto made = makeLabel(name, size, color);
     const engine::Size icon = _icon->getContentSize();
     if (name == "rightTop") {

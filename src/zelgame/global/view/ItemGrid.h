@@ -69,7 +69,7 @@ public:
     void setSelectIcon(bool show);
     /// With `clearsOnTouch` when it is made, a touch on it empties the cell.
     void setClearBtn(bool show, bool clearsOnTouch = false);
-    /// The handler gets the button's touches.
+    /// The handler given when the button is made gets its touches.
     void setPlusIconBtn(bool show, Callback<void(Object&)> handler = {});
     void setRightTopLabel(const std::optional<std::string>& text);
     void setRightBottomLabel(const std::optional<std::string>& text, engine::Color color = engine::Color::white());
@@ -108,7 +108,9 @@ private:
     void showKind(const ItemDataRow& row, int step, int strength);
     void hideFrames();
     Ptr<Sprite> frameOnIcon(std::string_view name, std::string_view frame);
-    Ptr<Sprite> frameOnCell(std::string_view name, std::string_view frame);
+    Ptr<Sprite> frameOnCell(std::string_view name, std::string_view frame) { return frameOn(_cell, name, frame); }
+    static Ptr<Sprite> frameOn(Object& parent, std::string_view name, std::string_view frame);
+    Ptr<Sprite> plusMark(bool show);
     Ptr<Object> label(std::string_view name, float size, engine::Color color);
     Ptr<Object> button(std::string_view name, std::string_view frame);
     Ptr<Sprite> arrow(std::string_view picture, bool isFrame);

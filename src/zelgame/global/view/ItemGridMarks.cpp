@@ -116,15 +116,22 @@ void ItemGrid::pulse(std::string_view name, float low, float high) {
         action::sequence({action::scaleTo(PULSE_SECONDS, high), action::scaleTo(PULSE_SECONDS, low)})));
 }
 
-void ItemGrid::setPlus(bool show) {
-    if (!show) {
-        if (const auto mark = _cell.getChild("plus")) mark->stopAllActions();
-        return hide("plus");
+Ptr<Sprite> ItemGrid::plusMark(bool show) {
+    if (show) {
+        const auto mark = frameOnCell("plus", "zel.btn.add03");
+        mark->setVisible(true);
+        return mark;
     }
-    const auto mark = frameOnCell("plus", "zel.btn.add03");
+    if (const auto mark = _cell.getChild("plus")) mark->stopAllActions();
+    hide("plus");
+    return nullptr;
+}
+
+void ItemGrid::setPlus(bool show) {
+    const auto mark = plusMark(show);
+    if (!mark) return;
     centreIn(*mark, _cell.getContentSize());
     mark->setScale(_scale);
-    mark->setVisible(true);
     plusActionStart();
 }
 
@@ -133,16 +140,12 @@ void ItemGrid::plusActionStart() {
 }
 
 void ItemGrid::setPlusLeftBottom(bool show) {
-    if (!show) {
-        if (const auto mark = _cell.getChild("plus")) mark->stopAllActions();
-        return hide("plus");
-    }
-    const auto mark = frameOnCell("plus", "zel.btn.add03");
+    const auto mark = plusMark(show);
+    if (!mark) return;
     const engine::Size frame = mark->getContentSize();
     mark->setAnchorPoint(0.5F, 0.5F);
     mark->setPosition(CORNER_PLUS_LOW * frame.width, CORNER_PLUS_LOW * frame.height);
     mark->setScale(CORNER_PLUS_LOW);
-    mark->setVisible(true);
     plusrbActionStart();
 }
 
@@ -178,12 +181,12 @@ void ItemGrid::setClearBtn(bool show, bool clearsOnTouch) {
 
 void ItemGrid::setPlusIconBtn(bool show, Callback<void(Object&)> handler) {
     if (!show) return hide("plusBtn");
+    const bool isNew = !_cell.getChild("plusBtn");
     const auto mark = button("plusBtn", "com.img.plus");
     const engine::Size cell = _cell.getContentSize();
     placeByAnchor(*mark->asWidget(), {0.5F, 0.5F}, {cell.width / 2, cell.height / 2});
     mark->setVisible(true);
-    if (!handler) return;
-    mark->asWidget()->clearEvent(zel::Clicked);
+    if (!isNew || !handler) return;
     mark->asWidget()->subscribeEvent(zel::Clicked, {this, [mark, handler = std::move(handler)] { handler(*mark); }});
 }
 
