@@ -1,5 +1,7 @@
 // Random taps, drags, keys and typed text on a logged-in client, with cuts of the connection.
-// VELMIRA_SEED chooses the monkey, and VELMIRA_LENGTH its acts in thousands.
+// VELMIRA_SEED chooses the monkey, and VELMIRA_LENGTH its acts in thousands; at the end it prints what it did.
+#include <iostream>
+
 #include "live/support/Playing.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/loop/Director.h"
@@ -14,12 +16,18 @@ protected:
     void act() {
         const int roll = random.between(1, 1000);
         if (roll <= 650) return tapSomeWidget(*zel::WidgetManager::get().getRootWidget());
-        if (roll <= 780) return tap(somewhere());
-        if (roll <= 860) return drag(somewhere(), somewhere());
+        if (roll <= 780) return tapAt(somewhere());
+        if (roll <= 860) return dragAcross();
         if (roll <= 900) return pressSomeKey();
         if (roll <= 950) return typeSomething();
-        if (roll <= 997) return advance(std::chrono::duration<double>(random.real(0, 1.5)));
-        cutConnection();
+        if (roll <= 997) return wait();
+        cut();
+    }
+
+    void report() const {
+        std::cout << "monkey: seed " << seed << ", " << done.taps << " taps, " << done.drags << " drags, " << done.keys
+                  << " keys, " << done.texts << " texts typed, " << done.waits << " waits, " << done.cuts
+                  << " cuts of the connection" << std::endl;
     }
 
     /// Taps about until the world shows with nothing over it.
@@ -30,9 +38,10 @@ protected:
             if (isInGame() && !game().ui().getHasUIOpening()) return true;
             const auto close = findWidget("btn_close");
             if (close && isReachable(*close)) {
+                ++done.taps;
                 click(close);
             } else {
-                random.chance(0.7) ? tapSomeWidget(*zel::WidgetManager::get().getRootWidget()) : tap(somewhere());
+                random.chance(0.7) ? tapSomeWidget(*zel::WidgetManager::get().getRootWidget()) : tapAt(somewhere());
             }
             advance(100ms);
         }
@@ -45,9 +54,34 @@ protected:
         return names;
     }
 
-    Random random{static_cast<std::uint64_t>(numberFromEnvironment("VELMIRA_SEED", 1))};
+    const int seed = numberFromEnvironment("VELMIRA_SEED", 1);
+    Random random{static_cast<std::uint64_t>(seed)};
 
 private:
+    struct Counts {
+        std::int64_t taps = 0, drags = 0, keys = 0, texts = 0, waits = 0, cuts = 0;
+    };
+
+    void tapAt(engine::Vec2 location) {
+        ++done.taps;
+        tap(location);
+    }
+
+    void dragAcross() {
+        ++done.drags;
+        drag(somewhere(), somewhere());
+    }
+
+    void wait() {
+        ++done.waits;
+        advance(std::chrono::duration<double>(random.real(0, 1.5)));
+    }
+
+    void cut() {
+        ++done.cuts;
+        cutConnection();
+    }
+
     engine::Vec2 somewhere() {
         return {random.real(0, config.designSize.width), random.real(0, config.designSize.height)};
     }
@@ -68,7 +102,7 @@ private:
         collectTouchable(root, touchable);
         for (int picks = 0; picks < MOST_PICKS && !touchable.empty(); ++picks) {
             const auto target = random.pick(touchable);
-            if (isReachable(*target)) return tap(target->getScreenCenter());
+            if (isReachable(*target)) return tapAt(target->getScreenCenter());
         }
         step();
     }
@@ -77,19 +111,24 @@ private:
         using enum engine::Key;
         static const std::vector KEYS{Escape, Enter, Backspace,        Space,           Left, Right, Up, Down, Home,
                                       Delete, F2,    engine::Key{'w'}, engine::Key{'1'}};
+        ++done.keys;
         press(random.pick(KEYS));
     }
 
     void typeSomething() {
         static const std::vector<std::string> TEXTS{
             "1", "999999999999", "-5", "侠客行", "<font color=red>", "\xff\xe4", " ", std::string(300, 'w')};
+        ++done.texts;
         game().director().input().textTyped(random.pick(TEXTS));
         step();
     }
+
+    Counts done;
 };
 
 TEST_F(Monkey, NothingFailsAndEveryStateCanBeLeft) {
     constexpr int ACTS_A_BOUT = 100;
+    constexpr int BOUTS_A_REPORT = 100;
     const int bouts = numberFromEnvironment("VELMIRA_LENGTH", 3) * 1000 / ACTS_A_BOUT;
     for (int bout = 0; bout < bouts && !HasFailure(); ++bout) {
         // A newcomer at first, then a player with everything unlocked.
@@ -100,7 +139,10 @@ TEST_F(Monkey, NothingFailsAndEveryStateCanBeLeft) {
                 ADD_FAILURE() << "with " << openWindows() << "open: " << error;
         }
         EXPECT_TRUE(findWayOut()) << "stuck with these open: " << openWindows();
+        // So that a run that dies still shows how far it came.
+        if ((bout + 1) % BOUTS_A_REPORT == 0) report();
     }
+    report();
 }
 
 }  // namespace

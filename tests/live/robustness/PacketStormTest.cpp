@@ -1,7 +1,13 @@
 // Every server packet of the schemas, in hostile forms and any order, into a live client with windows open.
 // VELMIRA_SEED chooses the storm, and VELMIRA_LENGTH how many times each packet comes in each form.
+// At the end it prints how many packets it sent and the errors they made the client log, by kind.
 #include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <ranges>
 
 #include "live/robustness/PacketForger.h"
 #include "live/support/Playing.h"
@@ -26,17 +32,26 @@ protected:
         std::ranges::shuffle(round, std::mt19937_64(random.next()));
         for (const auto& [packet, kind] : round) {
             send(*packet, kind);
+            // A server's packets often land several to a frame, before any window has redrawn.
+            if (random.chance(FRAME_CHANCE)) endFrame();
             if (random.chance(WINDOW_CHANCE)) toggleWindow();
             if (random.chance(REENTRY_CHANCE) && !isInGame()) enterAfresh();
         }
+        endFrame();
     }
 
     void send(const codegen::PacketSchema& packet, Kind kind) {
         const auto started = std::chrono::steady_clock::now();
         receive(packet.id, forger.forge(packet, kind));
-        step(random.chance(LONG_FRAME_CHANCE) ? LONG_FRAME : FRAME);
+        ++sent;
         EXPECT_LT(std::chrono::steady_clock::now() - started, 20s) << packet.name() << " nearly hangs the client";
-        takeErrors();
+    }
+
+    void endFrame() {
+        const auto started = std::chrono::steady_clock::now();
+        step(random.chance(LONG_FRAME_CHANCE) ? LONG_FRAME : FRAME);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 20s) << "a frame after the storm nearly hangs the client";
+        tally(takeErrors());
         takeWarnings();
     }
 
@@ -47,7 +62,7 @@ protected:
     }
 
     void enterAfresh() {
-        takeErrors();
+        tally(takeErrors());
         returnToLogin();
         // An unlocked button that is still in flight blocks touches until it lands.
         advance(500ms);
@@ -55,11 +70,42 @@ protected:
         for (const std::string& error : takeErrors()) ADD_FAILURE() << "after the return to login: " << error;
     }
 
+    /// Errors differ by their numbers and the values they quote; the start of the wording is their kind.
+    void tally(const std::vector<std::string>& errors) {
+        constexpr std::size_t KIND_LENGTH = 80;
+        for (const std::string& error : errors) {
+            std::string kind;
+            for (const char c : std::string_view(error).substr(0, std::min(error.find('\n'), KIND_LENGTH))) {
+                const bool isDigit = std::isdigit(static_cast<unsigned char>(c));
+                if (!isDigit || !kind.ends_with('#')) kind += isDigit ? '#' : c;
+            }
+            ++errorKinds[kind];
+        }
+    }
+
+    void report(int rounds) const {
+        constexpr int MOST_KINDS_SHOWN = 40;
+        std::vector<std::pair<int, std::string>> kinds;
+        int errors = 0;
+        for (const auto& [kind, count] : errorKinds) {
+            kinds.emplace_back(count, kind);
+            errors += count;
+        }
+        std::ranges::sort(kinds, std::greater{});
+        std::cout << "storm: seed " << seed << ", " << rounds << " rounds, " << sent << " hostile packets, " << errors
+                  << " errors logged of " << kinds.size() << " kinds\n";
+        for (const auto& [count, kind] : kinds | std::views::take(MOST_KINDS_SHOWN))
+            std::cout << "  " << count << " x " << kind << "\n";
+    }
+
     const int seed = numberFromEnvironment("VELMIRA_SEED", 1);
     Random random{static_cast<std::uint64_t>(seed)};
     PacketForger forger{static_cast<std::uint64_t>(seed)};
+    std::int64_t sent = 0;
+    std::map<std::string, int> errorKinds;
 
 private:
+    static constexpr double FRAME_CHANCE = 0.25;
     static constexpr double WINDOW_CHANCE = 0.15;
     static constexpr double REENTRY_CHANCE = 0.1;
     static constexpr double LONG_FRAME_CHANCE = 0.2;
@@ -72,12 +118,16 @@ TEST_F(PacketStorm, TheClientSurvivesAndEntersAfreshWithoutError) {
     // Above what the address sanitizer holds back of freed memory.
     constexpr std::size_t MOST_GROWTH = std::size_t{1} << 30;
     const std::size_t memoryBefore = getUsedMemory();
-    for (int round = numberFromEnvironment("VELMIRA_LENGTH", 2); round > 0 && !HasFailure(); --round) {
+    int rounds = 0;
+    for (int left = numberFromEnvironment("VELMIRA_LENGTH", 2); left > 0 && !HasFailure(); --left, ++rounds) {
         gm("all");
         sendRound();
         enterAfresh();
         EXPECT_LT(getUsedMemory(), memoryBefore + MOST_GROWTH);
+        // So that a run that dies still shows how far it came.
+        std::cout << "storm: seed " << seed << ", round " << rounds + 1 << " done, " << sent << " packets" << std::endl;
     }
+    report(rounds);
 }
 
 }  // namespace
