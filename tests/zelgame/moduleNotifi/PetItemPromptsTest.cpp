@@ -51,4 +51,14 @@ TEST_F(PetItemPrompts, ABookIsOfferedForTheFightingPetOnlyWhenTheBooksMakeALevel
     EXPECT_TRUE(offered().empty());
 }
 
+TEST_F(PetItemPrompts, NoBookIsOfferedForAPetAtOrAboveTheLastLevelOfTheTable) {
+    constexpr int LAST_TABLE_LEVEL = 100;
+    MainPlayData::get().level = LAST_TABLE_LEVEL * 3;
+    for (const int level : {LAST_TABLE_LEVEL, LAST_TABLE_LEVEL * 2}) {
+        own(1, level);
+        gainMany(level, BIG_BOOK, 3);
+        EXPECT_TRUE(offered().empty()) << "at level " << level;
+    }
+}
+
 }  // namespace

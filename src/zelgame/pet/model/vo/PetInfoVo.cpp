@@ -166,7 +166,8 @@ std::int64_t PetInfoVo::getExpMax() const {
 }
 
 bool PetInfoVo::getCanUpLevel() const {
-    return _level < MainPlayData::get().level;
+    // The server may hold a pet above the last row of the level table, which no experience raises.
+    return _level < MainPlayData::get().level && ConfigManager::getPetLevelCfg(_level + 1);
 }
 
 std::int64_t PetInfoVo::getNeedExpToLevel(int target) const {
