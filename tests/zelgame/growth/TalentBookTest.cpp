@@ -69,6 +69,23 @@ TEST_F(TalentBook, ItOpensAtTheWaitingTalentAndAnAwardCountsDownUntilItCanBeFetc
     EXPECT_TRUE(isVisible("5wtSkill1/imgSelect"));
 }
 
+TEST_F(TalentBook, TheFigureShowsThePetsCardAndNothingForAPetThatNoCardBrings) {
+    constexpr int GUARDIAN_PET = 504, GUARDIAN_TALENT = 6504;
+    const auto cardTipShows = [] {
+        return game().ui().isOpened("TipNormalPetShowView") || game().ui().isOpened("TipSeniorPetShowView");
+    };
+    receive(SC_PET_PIC_LIST{{{GUARDIAN_PET, {.id = GUARDIAN_TALENT, .lv = 1}}}});
+    openBook();
+    click("wtModel");
+    EXPECT_FALSE(cardTipShows());
+
+    click("btn_close");
+    receive(SC_PET_PIC_LIST{{{DAILY_PET, {.id = DAILY_TALENT, .lv = 1}}}});
+    openBook();
+    click("wtModel");
+    EXPECT_TRUE(cardTipShows());
+}
+
 TEST_F(TalentBook, ARaiseOutOfViewStillRedrawsTheDetailsButMakesNoSound) {
     receive(SC_PET_PIC_LIST{{{DAILY_PET, {.id = DAILY_TALENT, .lv = 1}}}});
     openBook();

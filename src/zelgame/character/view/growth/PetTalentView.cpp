@@ -94,8 +94,13 @@ void PetTalentView::bindAllEvents() {
     bindEvent(_ui.wtDetail.scForm.btnLvUp, &PetTalentView::onBtnLvUpClicked);
     bindEvent(_ui.wtDetail.btnGetWay, &PetTalentView::showGetWay);
     bindEvent(_ui.wtGetWay, [this] { _ui.wtGetWay->setVisible(false); });
-    bindEvent(_ui.wtDetail.wtModel,
-              [this] { TipController::get().showTipsWithEffectByItemid(selected()->getConfigData()->item_id); });
+    bindEvent(_ui.wtDetail.wtModel, &PetTalentView::showCardTip);
+}
+
+void PetTalentView::showCardTip() {
+    // Some pets come from elsewhere than a card, as the skill box's guardian does.
+    const int card = selected()->getConfigData()->item_id;
+    if (card != 0) TipController::get().showTipsWithEffectByItemid(card);
 }
 
 void PetTalentView::addAllGlobalEventHandler() {

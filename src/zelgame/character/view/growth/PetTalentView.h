@@ -63,6 +63,7 @@ private:
     void onBtnUnActiClicked();
     void onBtnLvUpClicked();
     void showGetWay();
+    void showCardTip();
 
     int _selectedId = 0;
     std::optional<int> _justActivated;
