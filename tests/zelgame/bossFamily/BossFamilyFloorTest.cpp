@@ -154,4 +154,15 @@ TEST_F(BossFloor, TheTracePanelListsTheReportedBossesLivingFirstAndSlidesAside) 
     inspect<BossFamilyTraceView>("slid out");
 }
 
+TEST_F(BossFloor, TheTracePanelShowsAReportedHealthWithinNoneAndFull) {
+    receive(SC_BOSS_FAMILY_BOSS_LIST{.list = {boss(FIRST + 1, true)}});
+    changeMap(FLOOR, ENTRY);
+    advanceUntil([] { return game().ui().isOpened<BossFamilyTraceView>(); });
+    for (const auto& [hp, shown] : {std::pair{std::int64_t{1} << 60, "100%"}, std::pair{std::int64_t{-500}, "0%"}}) {
+        receive(SC_BOSS_FAMILY_BOSS_HP_UPDATE{{{.tid = FIRST + 1, .hp = hp}}});
+        advance(1100ms);
+        EXPECT_EQ(textOf("labHp"), shown) << "with " << hp << " of 1000";
+    }
+}
+
 }  // namespace

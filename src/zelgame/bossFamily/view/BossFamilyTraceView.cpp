@@ -1,6 +1,6 @@
 #include "zelgame/bossFamily/view/BossFamilyTraceView.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include <fmt/format.h>
 
@@ -11,6 +11,7 @@
 #include "core/utils/Time.h"
 #include "params/bossFamily.h"
 #include "params/team.h"
+#include "platform/base/Numbers.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picturebox.h"
 #include "platform/ui/StateContainer.h"
@@ -65,10 +66,11 @@ int currentMap() {
     return MainPlayData::get().mapId;
 }
 
-/// The health in percent, raised to the next whole number; 0 for a maximum of 0.
+/// The health in percent, raised to the next whole number and kept within 0 and 100; 0 for a maximum of 0.
 int percentOf(std::int64_t hp, std::int64_t maxHp) {
+    constexpr int FULL = 100;
     if (maxHp <= 0) return 0;
-    return static_cast<int>(std::ceil(100.0 * static_cast<double>(hp) / static_cast<double>(maxHp)));
+    return std::clamp(ceilToInt(FULL * static_cast<double>(hp) / static_cast<double>(maxHp)), 0, FULL);
 }
 
 }  // namespace
