@@ -25,6 +25,7 @@ GuildModel& kickModel() {
 void GuildKickMasterView::bindAllEvents() {
     bindEvent(_ui.panel.startKick.btn_sure, &GuildKickMasterView::onStart);
     bindEvent(_ui.panel.voteKick.btn_sure, &GuildKickMasterView::onVote);
+    bindEvent(_ui.panel.btn_close, [this] { close(); });
 }
 
 void GuildKickMasterView::active() {

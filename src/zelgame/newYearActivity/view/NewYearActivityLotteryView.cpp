@@ -284,6 +284,7 @@ void NewYearActivityLotteryView::showLog() {
 
 void ShowLotteryAwardView::bindAllEvents() {
     bindEvent(_ui.pgv1, zel::ItemAdd, &ShowLotteryAwardView::onAwardAdd);
+    bindEvent(_ui.btn_close, [this] { close(); });
 }
 
 void ShowLotteryAwardView::addAllGlobalEventHandler() {
@@ -305,6 +306,10 @@ void ShowLotteryAwardView::onAwardAdd(const zel::ItemEvent& event) {
     const layout::SpringLotteryTips::WtPool cell{event.item};
     FestivalCells::show(cell.wtIcon, *award, {.isClaimed = lottery().isAlreadyGotAward(award->tid, award->num)});
     cell.labName->setText(qualityColoredItemName(award->tid));
+}
+
+void ShowLotteryAccAwardView::bindAllEvents() {
+    bindEvent(_ui.btn_close, [this] { close(); });
 }
 
 void ShowLotteryAccAwardView::active() {

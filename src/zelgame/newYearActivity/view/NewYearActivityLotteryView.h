@@ -78,4 +78,7 @@ class ShowLotteryAccAwardView : public View<layout::SpringLotteryCheckTips> {
 public:
     using View::View;
     void active();
+
+private:
+    void bindAllEvents() override;
 };

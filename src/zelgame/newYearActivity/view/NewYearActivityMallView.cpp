@@ -179,6 +179,7 @@ void NewYearActivityMallView::showDressTip() {
 
 void NewYearMallSubView::bindAllEvents() {
     bindEvent(_ui.btnClose, [this] { close(); });
+    bindEvent(_ui.btn_close, [this] { close(); });
     bindEvent(_ui.btnBuy, &NewYearMallSubView::buy);
 }
 

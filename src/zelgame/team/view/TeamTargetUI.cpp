@@ -29,6 +29,7 @@ TeamTargetUI::TeamTargetUI(const ViewContext& context)
 
 void TeamTargetUI::bindAllEvents() {
     bindEvent(_ui.closeBtn, [this] { close(); });
+    bindEvent(_ui.btn_close, [this] { close(); });
     bindEvent(_ui.confirmBtn, [this] { TeamController::get().reqTeamTevieMission(_target, _mimLv, _maxLv); });
     bindEvent(_ui.lvTargets, zel::ItemAdd, &TeamTargetUI::onTabAdd);
     for (LevelPicker* picker : {&_upper, &_lower}) {

@@ -22,6 +22,7 @@ constexpr float STAGE_UP_FIGURE_SCALE = 0.7F;
 
 void GuildBossLvUpView::bindAllEvents() {
     bindEvent(_ui.close, &GuildBossLvUpView::close);
+    bindEvent(_ui.btn_close, &GuildBossLvUpView::close);
 }
 
 void GuildBossLvUpView::active() {

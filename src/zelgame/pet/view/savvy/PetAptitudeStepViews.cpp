@@ -21,6 +21,10 @@ constexpr double LIGHT_TURN_SECONDS = 3;
 
 }  // namespace
 
+void PetAptitudeStepPreView::bindAllEvents() {
+    bindEvent(_ui.btn_close, [this] { close(); });
+}
+
 void PetAptitudeStepPreView::active(int pos) {
     const auto savvy = PetController::getModel().getPetAptitudeVo(pos);
     const int reached = savvy ? savvy->step : 0;

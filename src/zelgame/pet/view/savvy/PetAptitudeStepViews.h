@@ -12,6 +12,9 @@ public:
 
     /// `pos` is a fit slot.
     void active(int pos);
+
+private:
+    void bindAllEvents() override;
 };
 
 /// The new step, its gains, and the multipliers that it brings or raises, under an endlessly turning light.
