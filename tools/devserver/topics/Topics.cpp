@@ -33,6 +33,7 @@
 #include "devserver/topics/exam/QuizRooms.h"
 #include "devserver/topics/explore/Expeditions.h"
 #include "devserver/topics/festival/Festival.h"
+#include "devserver/topics/festival/FestivalWheel.h"
 #include "devserver/topics/fetters/Fetters.h"
 #include "devserver/topics/field/Field.h"
 #include "devserver/topics/field/FieldBosses.h"
@@ -223,6 +224,7 @@ void addAllTopics(Server& server) {
     server.addTopic<Counters>();
     server.addTopic<Celebrations>();
     server.addTopic<Festival>();
+    server.addTopic<FestivalWheel>();
     server.addTopic<ServerMerge>();
     server.addTopic<MergeActivities>();
     server.addTopic<MergeStandings>();

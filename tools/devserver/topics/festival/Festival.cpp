@@ -10,6 +10,7 @@
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/celebration/Counters.h"
 #include "devserver/topics/chat/Chat.h"
+#include "devserver/topics/festival/FestivalWheel.h"
 #include "devserver/topics/operate/OperateActivities.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
@@ -622,6 +623,7 @@ void Festival::reset(Session& session) {
     character.kept<SC_DISCOUNT_SHOP_CART>() = {};
     for (const DiscountShopGood& good : _discountGoods)
         character.number(fmt::format("festival/discount/{}", good.index)) = 0;
+    _server.topic<FestivalWheel>().reset(session);
     sendOpenTabs(session);
 }
 

@@ -105,6 +105,7 @@ void Accounts::enter(Session& session, Character& character) {
     const Ticket& ticket = _tickets[character.id()] = {.key = newSessionKey()};
     session.character = &character;
     session.send(SC_ENTER_GAME{.session = ticket.key});
+    entered.emit(session);
     sendAllData(session);
 }
 

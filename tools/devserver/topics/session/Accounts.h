@@ -23,6 +23,10 @@ public:
     /// The server's time and the day the character's server opened.
     void sendDate(Session& session);
 
+    /// A character entered the game afresh, by selecting or creating it rather than by resuming; heard before its
+    /// data is sent.
+    Signal<Session&> entered;
+
 private:
     struct Ticket {
         std::string key;
