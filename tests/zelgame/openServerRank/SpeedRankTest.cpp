@@ -1,6 +1,7 @@
 // The speed ranks of the activity cycle: the panel's rules, the main window and its award tip, and the detail lists.
 #include <gtest/gtest.h>
 
+#include "platform/ui/bars/StarBar.h"
 #include "platform/ui/scroll/ListView.h"
 #include "protocol/FriendProtocol.h"
 #include "protocol/LoopActivityProtocol.h"
@@ -166,8 +167,12 @@ TEST_F(SpeedRank, TheWindowDrawsTheBracketsTheOwnTargetTheLinksAndTurnsItsCompan
     EXPECT_EQ(widget<zel::ListView>("lvLinks").getItemCount(), 2);
 
     EXPECT_EQ(window.modelIndex(), 1);
+    EXPECT_EQ(textOf("wtLeft/labPetName"), "星\n瑶") << "written downwards";
+    EXPECT_EQ(widget<zel::StarBar>("wtLeft/sbStars").getValue(), 4);
     advance(2s);
     EXPECT_EQ(window.modelIndex(), 2);
+    EXPECT_EQ(textOf("wtLeft/labPetName"), "霜\n华") << "the name and stars follow the turn";
+    EXPECT_EQ(widget<zel::StarBar>("wtLeft/sbStars").getValue(), 5);
     advance(4s);
     EXPECT_EQ(window.modelIndex(), 1);
 

@@ -6,7 +6,6 @@
 
 #include "core/GameMode.h"
 #include "core/managers/ConfigManager.h"
-#include "core/ui/QualityLooks.h"
 #include "core/ui/WidgetEffects.h"
 #include "core/utils/Common.h"
 #include "core/utils/Lang.h"
@@ -21,6 +20,7 @@
 #include "texts/common.h"
 #include "texts/mergeRankActivity.h"
 #include "zelgame/common/ClaimButton.h"
+#include "zelgame/common/PetNameColumn.h"
 #include "zelgame/common/RewardStrip.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/GlobalController.h"
@@ -309,7 +309,5 @@ void MergeRankActivityMainView::showPet(int index) {
     const auto petTid = findNth(_petIds, index);
     const auto pet = petTid ? conf(table::pet_cfg).find(*petTid) : nullptr;
     if (!pet) return;
-    _ui.wtCarousel.labPetName->setText(Common::stringInsert(pet->name, "\n"));
-    QualityLooks::setNameColorByStep(_ui.wtCarousel.labPetName, pet->color);
-    QualityLooks::setStarImgByStep(_ui.wtCarousel.sbStars, pet->color);
+    PetNameColumn::show(_ui.wtCarousel.labPetName, _ui.wtCarousel.sbStars, *pet);
 }

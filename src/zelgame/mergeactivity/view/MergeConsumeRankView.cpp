@@ -4,10 +4,8 @@
 
 #include "core/GameMode.h"
 #include "core/ui/IconPaths.h"
-#include "core/ui/QualityLooks.h"
 #include "core/ui/UI.h"
 #include "core/ui/WidgetEffects.h"
-#include "core/utils/Common.h"
 #include "core/utils/Lang.h"
 #include "core/utils/Time.h"
 #include "params/mergeactivity.h"
@@ -18,6 +16,7 @@
 #include "texts/common.h"
 #include "texts/mergeactivity.h"
 #include "zelgame/charge/ChargeController.h"
+#include "zelgame/common/PetNameColumn.h"
 #include "zelgame/common/RankMark.h"
 #include "zelgame/common/RewardStrip.h"
 #include "zelgame/friend/FriendController.h"
@@ -162,9 +161,7 @@ void MergeConsumeRankView::showPet(int index) {
     const auto petTid = findNth(consumeModel().getMergeConsumePetID(), index);
     const auto pet = petTid ? conf(table::pet_cfg).find(*petTid) : nullptr;
     if (!pet) return;
-    _ui.wtPets.labPetName->setText(Common::stringInsert(pet->name, "\n"));
-    QualityLooks::setNameColorByStep(_ui.wtPets.labPetName, pet->color);
-    QualityLooks::setStarImgByStep(_ui.wtPets.sbPetStars, pet->color);
+    PetNameColumn::show(_ui.wtPets.labPetName, _ui.wtPets.sbPetStars, *pet);
 }
 
 void MergeConsumeRankView::pressPet(bool isButton) {

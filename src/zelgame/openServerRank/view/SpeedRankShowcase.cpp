@@ -5,10 +5,8 @@
 #include "core/GameMode.h"
 #include "core/managers/ConfigManager.h"
 #include "core/mvc/BaseView.h"
-#include "core/ui/QualityLooks.h"
 #include "core/ui/UIUtil.h"
 #include "core/ui/WidgetEffects.h"
-#include "core/utils/Common.h"
 #include "core/utils/Lang.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
@@ -16,6 +14,7 @@
 #include "schema/pet_cfg.h"
 #include "schema/title.h"
 #include "texts/common.h"
+#include "zelgame/common/PetNameColumn.h"
 #include "zelgame/global/MainPlayData.h"
 
 namespace {
@@ -115,9 +114,7 @@ void SpeedRankShowcase::showNameAndStars() {
     if (at < 1 || at > static_cast<int>(_petIds.size())) return;
     const auto pet = ConfigManager::getPetCfg(_petIds.at(at - 1));
     if (!pet) return;
-    _ui.wtLeft.labPetName->setText(Common::stringInsert(pet->name, "\n"));
-    QualityLooks::setNameColorByStep(_ui.wtLeft.labPetName, pet->color);
-    QualityLooks::setStarImgByStep(_ui.wtLeft.sbStars, pet->color);
+    PetNameColumn::show(_ui.wtLeft.labPetName, _ui.wtLeft.sbStars, *pet);
 }
 
 std::optional<int> SpeedRankShowcase::onlyPet() const {

@@ -5,10 +5,8 @@
 #include <fmt/format.h>
 
 #include "core/managers/ConfigManager.h"
-#include "core/ui/QualityLooks.h"
 #include "core/ui/WidgetEffects.h"
 #include "core/ui/WidgetMarks.h"
-#include "core/utils/Common.h"
 #include "core/utils/Lang.h"
 #include "core/utils/Time.h"
 #include "params/openactivity.h"
@@ -19,6 +17,7 @@
 #include "texts/common.h"
 #include "texts/openactivity.h"
 #include "zelgame/common/AwardCells.h"
+#include "zelgame/common/PetNameColumn.h"
 #include "zelgame/common/TenThousands.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/GlobalController.h"
@@ -207,10 +206,8 @@ void OpenActivityPromtRankContentView::turnPets() {
 void OpenActivityPromtRankContentView::showPetName() {
     const int slot = _carousel.position();
     const auto pet = slot <= countOf(_petIds) ? ConfigManager::getPetCfg(_petIds.at(slot - 1)) : nullptr;
-    _ui.labNameValue->setText(pet ? Common::stringInsert(pet->name, "\n") : std::string{});
-    if (!pet) return;
-    QualityLooks::setNameColorByStep(_ui.labNameValue, pet->color);
-    QualityLooks::setStarImgByStep(_ui.spbLeftQuality, pet->color);
+    if (!pet) return _ui.labNameValue->setText({});
+    PetNameColumn::show(_ui.labNameValue, _ui.spbLeftQuality, *pet);
 }
 
 Ptr<const RankActivityCfgRow> OpenActivityPromtRankContentView::shownRow() const {

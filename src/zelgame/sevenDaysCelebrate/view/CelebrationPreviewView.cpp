@@ -1,13 +1,12 @@
 #include "zelgame/sevenDaysCelebrate/view/CelebrationPreviewView.h"
 
 #include "core/managers/ConfigManager.h"
-#include "core/ui/QualityLooks.h"
 #include "core/ui/WidgetEffects.h"
-#include "core/utils/Common.h"
 #include "layout/CelebrationPreview.h"
 #include "schema/item_data.h"
 #include "schema/pet_cfg.h"
 #include "zelgame/common/AwardCells.h"
+#include "zelgame/common/PetNameColumn.h"
 #include "zelgame/forging/ForgingController.h"
 #include "zelgame/pet/model/topics/PetXinfaRules.h"
 #include "zelgame/pet/model/vo/PetSkillVo.h"
@@ -88,9 +87,7 @@ void CelebrationPreviewView::showPetDay() {
         WidgetEffects::addEffect(_preview.wtIcon, pet->model.front(), {.scale = PREVIEW_FIGURE_SCALE});
         _effect = pet->model.front();
     }
-    _preview.wtPetName.labPetName->setText(Common::stringInsert(pet->name, "\n"));
-    QualityLooks::setNameColorByStep(_preview.wtPetName.labPetName, pet->color);
-    QualityLooks::setStarImgByStep(_preview.spbStar, pet->color);
+    PetNameColumn::show(_preview.wtPetName.labPetName, _preview.spbStar, *pet);
     if (!pet->combat.empty()) {
         _preview.wtFight->setVisible(true);
         _preview.wtFight.labFight->setText(pet->combat.front());
