@@ -123,6 +123,31 @@ TEST_F(OlderItemGrid, EachKindShowsItsFrameAndStepLabel) {
     EXPECT_FALSE(grid.getIcon()->isVisible());
 }
 
+TEST_F(OlderItemGrid, TheLabelsSitInsideTheIconsCorners) {
+    auto& grid = gridAt();
+    grid.setIcon(ORANGE_SWORD, {}, 0, 3, GameData::get().getServerTime() + 3600);
+    grid.setCnt(12);
+    grid.setRightBottomLabel("绑");
+    const engine::Size icon = grid.getIcon()->getContentSize();
+    ASSERT_GT(icon.width, 0);
+    struct Corner {
+        std::string_view label;
+        float x;  // of the corner given
+        float y;
+        bool isRight;
+        bool isTop;
+    };
+    for (const Corner& corner :
+         {Corner{"cnt", icon.width - 2, 1, true, false}, Corner{"rightBottom", icon.width - 2, 1, true, false},
+          Corner{"rightTop", icon.width - 2, icon.height - 2, true, true},
+          Corner{"step", 1, icon.height - 1, false, true}}) {
+        const engine::Rect box = grid.decoration(corner.label)->getBoundingBox();
+        ASSERT_GT(box.width, 0) << corner.label;
+        EXPECT_NEAR(corner.isRight ? box.x + box.width : box.x, corner.x, 0.5) << corner.label;
+        EXPECT_NEAR(corner.isTop ? box.y + box.height : box.y, corner.y, 0.5) << corner.label;
+    }
+}
+
 TEST_F(OlderItemGrid, TheExpiryLabelTellsExpiredFromTimeLimited) {
     const std::int64_t now = GameData::get().getServerTime();
     auto& grid = gridAt();
@@ -243,6 +268,10 @@ TEST_F(OlderItemGrid, AFlightToTheBagPulsesItsCopyOffersQuickUseAndTellsTheGain)
     copper.moveIcon(target, {}, false, true);
     advance(800ms);
     EXPECT_FALSE(older::ItemGrid::getTargetCopy()) << "no copy without the pulse";
+
+    shard.moveIcon(target);
+    advance(800ms);
+    EXPECT_TRUE(older::ItemGrid::getTargetCopy()) << "the run may end while a pulse goes on";
 }
 
 TEST_F(OlderItemGrid, APictureOfCellsWithTheirMarks) {

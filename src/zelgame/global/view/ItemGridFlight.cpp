@@ -77,7 +77,7 @@ Shared<Object> copyOfTarget(Object& target, int index) {
 void endPulse() {
     Flights& flights = Flights::get();
     const Shared<Object> copy = flights.targetCopy;
-    copy->delTimer(std::exchange(flights.pulseTimer, TimerId{}));
+    game().timerManager().removeTimer(std::exchange(flights.pulseTimer, TimerId{}));
     copy->setVisible(false);
     game().timerManager().delayToNextFrame({*copy, [copy] {
                                                 Flights& later = Flights::get();
@@ -94,16 +94,18 @@ void pulseTarget() {
     flights.pulse.arrive();
     if (!isFirst) return;
     const Ptr<Object> shown = copy.get();
-    flights.pulseTimer = copy->addTimer({*copy,
-                                         [shown] {
-                                             const TargetPulse::Look look = Flights::get().pulse.step(PULSE_TICK);
-                                             shown->setScale(look.scale);
-                                             if (look.isHighlighted) {
-                                                 Shader::setShader(shown->getNode(), Shader::SHADER_TYPE_HIGHLIGHT);
-                                             }
-                                             if (look.hasEnded) endPulse();
-                                         }},
-                                        PULSE_TICK);
+    // The copy owns the tick, so that a run that ends during the pulse drops it with the copy.
+    flights.pulseTimer =
+        game().timerManager().addTimer({*copy,
+                                        [shown] {
+                                            const TargetPulse::Look look = Flights::get().pulse.step(PULSE_TICK);
+                                            shown->setScale(look.scale);
+                                            if (look.isHighlighted) {
+                                                Shader::setShader(shown->getNode(), Shader::SHADER_TYPE_HIGHLIGHT);
+                                            }
+                                            if (look.hasEnded) endPulse();
+                                        }},
+                                       PULSE_TICK);
 }
 
 Event::FastUseEntry fastUseEntry(const ItemDataRow& row, int step, int strength, std::int64_t count) {
