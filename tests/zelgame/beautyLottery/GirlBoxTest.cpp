@@ -212,6 +212,20 @@ TEST_F(GirlBox, TheGaugeTellsWhatIsMissingAndActivatesOnceFull) {
     EXPECT_FALSE(isOpen<BeautyLotteryView>());
     ASSERT_TRUE(isOpen<SuperLotteryView>()) << "the end time came before the result";
     inspect<SuperLotteryView>("with re-roll");
+
+    click("btnClose");
+    advance(0.5s);
+    EXPECT_FALSE(isOpen<BeautyLotteryView>()) << "opened by the activation, it does not lead back";
+    BeautyLotteryController::get().openBeautyLotteryView();
+    advance(1.1s);
+    EXPECT_FALSE(isVisible("lblDesc")) << "an active box shows its time left in place of the count";
+    inspect<BeautyLotteryView>("active");
+    click("btnSuperLottery");
+    EXPECT_FALSE(isOpen<BeautyLotteryView>());
+    ASSERT_TRUE(isOpen<SuperLotteryView>());
+    click("btnClose");
+    advance(0.5s);
+    EXPECT_TRUE(isOpen<BeautyLotteryView>()) << "entered from the girl box, it leads back";
 }
 
 TEST_F(GirlBox, TheEntranceShowsTheLockedAndCountingSuperBoxAndTheResultItsCardAndGoldLooks) {
@@ -310,9 +324,34 @@ TEST_F(GirlBox, TheSuperBoxLogAsksItsOwnPageFirstAndTakesRepliesOfThatType) {
         .logType = 1, .logDataList = {{.player_name = "<b>x</b>", .time = 1, .num = 1, .tid = 2050001}}});
     step();
     EXPECT_NE(textOf("pgvList/0/rlab1").find("&lt;b&gt;x"), std::string::npos) << "a name shows as it was typed";
-    inspect<BeautyLotteryLogView>("server");
+    inspect<BeautyLotteryLogView>("super box server");
     click("pgvTabs/1");
     EXPECT_EQ(sent<CS_SUPER_BEAUTY_BOX_LOGS>().size(), 2U) << "the chosen page again asks nothing";
+}
+
+TEST_F(GirlBox, TheGirlBoxLogShowsItsOwnDrawsAndTheServersOnItsTwoTabs) {
+    const std::int64_t now = GameData::get().getServerTime();
+    BeautyLotteryController::get().openBeautyLotteryLogView(1);
+    step();
+    ASSERT_EQ(sent<CS_GET_LOTTERY_LOG>().size(), 1U);
+    EXPECT_EQ(lastSent<CS_GET_LOTTERY_LOG>().type, 0);
+    receive(SC_GET_LOTTERY_LOG_RETURN{
+        .logType = 0,
+        .logDataList = {{.time = now, .num = 1, .tid = 11000106}, {.time = now, .num = 5, .tid = 2050001}}});
+    step();
+    EXPECT_TRUE(isVisible("pgvList/1/rlab1"));
+    inspect<BeautyLotteryLogView>("girl box own");
+    click("pgvTabs/1");
+    EXPECT_EQ(lastSent<CS_GET_LOTTERY_LOG>().type, 1);
+    EXPECT_FALSE(isVisible("pgvList/0")) << "the other page's rows are gone until its reply";
+    receive(SC_GET_LOTTERY_LOG_RETURN{
+        .logType = 1,
+        .logDataList = {{.player_name = MainPlayData::get().getPlayerName(), .time = now, .num = 1, .tid = 11000106},
+                        {.player_name = "云游客", .time = now, .num = 2, .tid = 2050001}}});
+    step();
+    EXPECT_NE(textOf("pgvList/0/rlab1").find("#1568d8"), std::string::npos) << "the player's own name stands out";
+    EXPECT_NE(textOf("pgvList/1/rlab1").find("#9c6737"), std::string::npos);
+    inspect<BeautyLotteryLogView>("girl box server");
 }
 
 }  // namespace

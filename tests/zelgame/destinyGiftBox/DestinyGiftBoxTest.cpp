@@ -101,6 +101,12 @@ TEST_F(RingDraw, TheDestinyRingShowsItsPositionsFliesOutAndDrawsOnceAfterTheGath
     EXPECT_FALSE(model().destiny().getDrawStateLock()) << "freed at the fifteenth tick";
     EXPECT_EQ(textOf("labVal"), "3/50");
     inspect<DestinyGiftView>("bar");
+    click("wtSuperArwardClickArea");
+    advance(0.5s);
+    EXPECT_TRUE(isVisible("pgvAccAward/1")) << "the super award's list";
+    inspect<DestinyGiftView>("preview");
+    tap({40, 40});  // beside the list
+    EXPECT_FALSE(isVisible("pgvAccAward"));
 
     click("btnOne");
     click("btnOne");
