@@ -101,9 +101,14 @@ TEST_F(FestivalFrame, EachThemeHasItsNamesHelpAndBackground) {
         EXPECT_EQ(widget<zel::Picturebox>("imgBg").getPictureName(), c.background);
         advance(std::chrono::milliseconds(200));
         inspect<FestivalActivityView>(c.theme == 0 ? "common" : "newYear");
+        EXPECT_FALSE(isVisible("dialogTitle")) << "no title plate stands empty";
+        EXPECT_FALSE(isVisible("btnClose")) << "the page's close button is the frame's";
         click("btnHelp");
         EXPECT_TRUE(showsText(c.help));
         game().ui().closeAllTopUI();
+        festival().openNewYearActivityView();
+        click("btn_close");
+        EXPECT_FALSE(isOpen<FestivalActivityView>());
     }
 }
 

@@ -120,6 +120,7 @@ TEST_F(FestivalMallPage, TheShowcaseTurnsEveryThreeSecondsAndItsBuyButtonPresele
     EXPECT_EQ(page.getShownPosition(), 1);
     advance(std::chrono::milliseconds(1200));
     EXPECT_EQ(page.getShownPosition(), 2);
+    EXPECT_TRUE(isVisible("wtRight/imgSoldOut")) << "the shown outfit is sold out";
     inspect<NewYearActivityMallView>("showcase");
 
     click("btnBuy");

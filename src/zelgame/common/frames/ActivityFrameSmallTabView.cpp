@@ -56,7 +56,23 @@ ViewArgs ActivityFrameSmallTabView::getPageArgs(const TabListEntry& /*tab*/, con
 }
 
 void ActivityFrameSmallTabView::setPageVisible(int position, bool isShown) {
-    if (isShown) setEndTime(position);
+    if (!isShown) return;
+    adoptPageCloseButton();
+    setEndTime(position);
+}
+
+// Each page carries a close button, which may have more to do than close; the frame's corner button presses it, so
+// that the player finds it where every window has it.
+void ActivityFrameSmallTabView::adoptPageCloseButton() {
+    hideOrShowCloseBtn(true);
+    const auto page = getCurrentUI();
+    const Ptr<zel::Widget> own = page ? page->getRootWidget()->getChild("btnClose") : nullptr;
+    if (!own) return registerCloseCallback({});
+    own->setVisible(false);
+    registerCloseCallback({*this, [this, button = Weak<zel::Widget>(own)] {
+                               if (zel::Widget* pressed = button.get()) return pressed->performClick();
+                               close();
+                           }});
 }
 
 int ActivityFrameSmallTabView::positionOf(std::optional<int> index) const {
@@ -66,6 +82,7 @@ int ActivityFrameSmallTabView::positionOf(std::optional<int> index) const {
 }
 
 void ActivityFrameSmallTabView::showLooks() {
+    setTitle(getViewTitle());
     const auto picture = getFrameWidget("imgBg").as<zel::Picturebox>();
     if (!_layoutBg) _layoutBg = picture->getPictureName();
     picture->setPictureName(getViewBg().value_or(*_layoutBg));

@@ -34,7 +34,8 @@ public:
 };
 
 /// Needs, besides the tab frame's widgets, `imgBg`, `labCountDown` and `btnHelp`. With no tab listed it shows its close
-/// button and no page.
+/// button and no page; a page's own `btnClose` is pressed through the frame's. Without a title the title plate is
+/// hidden.
 class ActivityFrameSmallTabView : public TabFrame {
 public:
     ActivityFrameSmallTabView(const ViewContext& context, std::string_view layoutFile);
@@ -72,6 +73,7 @@ private:
     int positionOf(std::optional<int> index) const;
     int getDefaultPosition() const override { return _openPosition; }
     void showLooks();
+    void adoptPageCloseButton();
 
     FestivalTabList _tabs;
     ViewArg _data;

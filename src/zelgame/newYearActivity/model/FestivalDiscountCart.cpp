@@ -29,11 +29,11 @@ void FestivalDiscountCart::init(const std::vector<DiscountShopGood>& goods, cons
     for (const DiscountShopGood& good : goods) _data.goods.push_back(clamped(good));
     _data.discountInfos = tiers;
     _data.goodParseInfos.clear();
-    sortGoods();
+    _sortDiscountShopData();
     std::ranges::stable_sort(_data.discountInfos, {}, &DiscountTier::count);
 }
 
-void FestivalDiscountCart::sortGoods() {
+void FestivalDiscountCart::_sortDiscountShopData() {
     std::ranges::sort(_data.goods, [](const DiscountShopGood& a, const DiscountShopGood& b) {
         return std::pair(isSoldOut(a), a.index) < std::pair(isSoldOut(b), b.index);
     });
@@ -70,7 +70,7 @@ std::vector<RewardRecord> FestivalDiscountCart::afterBuy(const std::vector<Disco
                 {.tid = found->item_tid, .num = gained * found->num, .bind = found->bind, .deadline = found->deadline});
     }
     _data.cartInfos.clear();
-    sortGoods();
+    _sortDiscountShopData();
     return rewards;
 }
 

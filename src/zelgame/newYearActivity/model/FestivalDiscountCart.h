@@ -63,7 +63,7 @@ public:
     void reset() { _data = {}; }
 
 private:
-    void sortGoods();
+    void _sortDiscountShopData();
 
     FestivalDiscountData _data;
 };

@@ -33,8 +33,6 @@ void FestivalActivityView::addAllGlobalEventHandler() {
 
 void FestivalActivityView::active(const ActivityOpenRequest& request) {
     ActivityFrameSmallTabView::active(request);
-    // The pages carry their own close buttons.
-    hideOrShowCloseBtn(getFestivalTabs().empty());
 }
 
 void FestivalActivityView::deactive() {

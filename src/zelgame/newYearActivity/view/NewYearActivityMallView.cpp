@@ -38,6 +38,8 @@ constexpr int PRICE_POINTS_LOOK = 1;
 constexpr int BUYABLE_LOOK = 0;
 constexpr int SOLD_OUT_LOOK = 1;
 constexpr engine::Vec2 RICH_TIP_POINT{100, 20};
+constexpr const char* SOLD_OUT_COLOUR = "#fc1b1b";
+constexpr const char* LEFT_COLOUR = "#ffffff";
 /// From this preselected position on, the choose window starts scrolled to its right end.
 constexpr int SCROLLED_FROM = 3;
 
@@ -145,6 +147,7 @@ FestivalShopItem NewYearActivityMallView::currentEntry(const FestivalShowcaseIte
 void NewYearActivityMallView::refreshShowcase() {
     const auto shown = findNth(_showDatas, _turner.position());
     _ui.wtRight->setVisible(true);
+    _ui.wtRight.imgSoldOut->setVisible(false);
     for (const Ptr<zel::Widget> part : {Ptr<zel::Widget>(_ui.wtRight.wtName), Ptr<zel::Widget>(_ui.wtRight.wt5),
                                         Ptr<zel::Widget>(_ui.wtRight.wtFight), Ptr<zel::Widget>(_ui.wtRight.wt6)})
         part->setVisible(static_cast<bool>(shown));
@@ -152,8 +155,12 @@ void NewYearActivityMallView::refreshShowcase() {
     const FestivalShopItem entry = currentEntry(*shown);
     _ui.wtRight.wtName.labDressName->setPictureName(shown->img);
     _ui.wtRight.wt5.rlabPoints->setText(fmt::format("<font align=left>{}</font>", entry.new_price));
-    _ui.wtRight.wt5.rlab2limit->setText(
-        fmt::format("<font align=left>{}/{}</font>", entry.buy_times, entry.limit_times));
+    // A sold-out good says so, while the button may still offer the others.
+    const bool isSoldOut = !canBuy(entry);
+    _ui.wtRight.imgSoldOut->setVisible(isSoldOut);
+    _ui.wtRight.wt5.rlab2limit->setText(fmt::format("<font align=left color={}>{}/{}</font>",
+                                                    isSoldOut ? SOLD_OUT_COLOUR : LEFT_COLOUR, entry.buy_times,
+                                                    entry.limit_times));
     _ui.wtRight.wtFight.fight->setText(std::to_string(shown->fight));
     const bool isAnyLeft = std::ranges::any_of(
         _showDatas, [this](const FestivalShowcaseItem& item) { return canBuy(currentEntry(item)); });
