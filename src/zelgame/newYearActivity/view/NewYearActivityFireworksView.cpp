@@ -19,9 +19,18 @@ constexpr double HIDE_AFTER = 0.1;
 /// What stays in sight of the folded panel.
 constexpr float FOLDED_STRIP = 20;
 constexpr float CELL_SCALE = 0.7F;
-constexpr engine::Vec2 USE_ICON_POSITION{25, 30};
+constexpr float CELL_SIDE = 64;
+/// The cells' lower left corners in their holders.
+constexpr engine::Vec2 SELECTOR_ICON_CORNER{0, 0};
+constexpr engine::Vec2 USE_ICON_CORNER{25, 30};
 constexpr float ARROW_UP = 180;
 constexpr float ARROW_DOWN = 0;
+
+/// A cell is placed by its centre.
+engine::Vec2 centreOf(engine::Vec2 corner) {
+    constexpr float HALF = CELL_SIDE * CELL_SCALE / 2;
+    return corner + engine::Vec2{HALF, HALF};
+}
 
 int tidOf(int fireType) {
     return fireType == 1 ? fireTid_one : fireTid_two;
@@ -114,15 +123,16 @@ void NewYearActivityFireworksView::drawSelectors() {
     for (const auto& [type, holder] :
          {std::pair{1, _ui.panel.wtIcon2.wtItem}, std::pair{2, _ui.panel.wtIcon3.wtItem}}) {
         const std::int64_t count = held(tidOf(type));
-        const PropItem cell = showCell(holder, tidOf(type), count,
-                                       {.notTips = count > 0, .pos = engine::Vec2{0, 0}, .scale = CELL_SCALE});
+        const PropItem cell =
+            showCell(holder, tidOf(type), count,
+                     {.notTips = count > 0, .pos = centreOf(SELECTOR_ICON_CORNER), .scale = CELL_SCALE});
         if (count == 0) cell.destroyEffectAnimation();
     }
 }
 
 void NewYearActivityFireworksView::drawUseButton() {
     const int tid = tidOf(fireType);
-    showCell(_ui.wt1.wtFire, tid, held(tid), {.notTips = true, .pos = USE_ICON_POSITION, .scale = CELL_SCALE});
+    showCell(_ui.wt1.wtFire, tid, held(tid), {.notTips = true, .pos = centreOf(USE_ICON_CORNER), .scale = CELL_SCALE});
 }
 
 void NewYearActivityFireworksView::onClickMap() {
