@@ -1,5 +1,6 @@
 // The festival window under the server's festival theme: which tabs it lists and how they read, its opening and its
 // count-down, the HUD's queries, and the beast and front pages.
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "core/base/EventBus.h"
 #include "core/ui/UI.h"
 #include "core/utils/Time.h"
+#include "platform/ui/Picturebox.h"
 #include "protocol/OperateActivityProtocol.h"
 #include "support/Heard.h"
 #include "support/InGame.h"
@@ -110,6 +112,36 @@ TEST_F(FestivalFrame, EachThemeHasItsNamesHelpAndBackground) {
         click("btn_close");
         EXPECT_FALSE(isOpen<FestivalActivityView>());
     }
+}
+
+TEST_F(FestivalFrame, EveryTabOpensItsPageUnderTheCommonThemeWithTheCommonBanners) {
+    struct Tab {
+        int type;
+        int index;
+        std::string page;
+        std::string banner;
+    };
+    using namespace NewYearActivityDefine;
+    const std::vector<Tab> tabs{
+        {TypeMonsterName, NewYearActivityBeast, "NewYearActivityBeastView", ""},
+        {TypeFestivalDraw, NewYearLottery, "NewYearActivityLotteryView", ""},
+        {TypeFestivalShop, NewYearActivityMall, "NewYearActivityMallView", ""},
+        {TypeFestivalDrop, FestivalFrontPage, "NewYearFestivalFrontPageView", ""},
+        {TypeFestivalDiscount, FestivalDiscountShop, "FestivalDiscountShopView", "jpg/banner_commonAD1.jpg"},
+        {TypeFestivalRevelry, FestivalRevelry, "FestivalRevelryView", "png/img_springPay01.png"},
+        {TypeFestivalExchange, FestivalExchange, "FestivalExchangeView", "png/img_springExchange.png"}};
+    std::vector<OperateActivityRecord> records;
+    for (const Tab& tab : tabs) records.push_back(record(BEAST_ID + tab.index, tab.type, THEMME_TYPE_COMMON));
+    receive(SC_ADMIN_ACTIVITY_INFO{.list = records});
+    for (const Tab& tab : tabs) {
+        SCOPED_TRACE(tab.page);
+        festival().openNewYearActivityView(tab.index);
+        advance(std::chrono::milliseconds(200));
+        EXPECT_TRUE(game().ui().isOpened(tab.page));
+        if (!tab.banner.empty()) EXPECT_EQ(widget<zel::Picturebox>("imgBanner").getPictureName(), tab.banner);
+        inspect<FestivalActivityView>("common-" + std::to_string(tab.index));
+    }
+    EXPECT_EQ(view<FestivalActivityView>().getFestivalTabs().size(), tabs.size());
 }
 
 TEST_F(FestivalFrame, ALevelUpToTheShowLevelBringsTheButtonWithoutAPacket) {

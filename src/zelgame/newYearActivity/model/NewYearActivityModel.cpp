@@ -24,9 +24,13 @@ void NewYearActivityModel::initData() {
     _mall.reset();
     _exchangeData.reset();
     _discountShopData.reset();
-    _lottery.reset();
+    initLotteryData();
     _revelryData.reset();
     _happyRoll.reset();
+}
+
+void NewYearActivityModel::initLotteryData() {
+    _lottery.reset();
     _dealDelay = std::make_unique<Owner>();
 }
 

@@ -34,7 +34,8 @@ public:
     void setActivityShopViewIsOpen(bool isViewed) { _mall.setViewed(isViewed); }
     const FestivalMall& mall() const { return _mall; }
 
-    /// The card draw.
+    /// The card draw; its reset also drops a pending new deal.
+    void initLotteryData();
     void initFestivalLotteryPanelData(const SC_SEND_FESTIVAL_DRAW_PANEL& panel);
     void resetLotteryAccAwardData(const std::vector<FestivalDrawAccAward>& awards);
     void lotterySuccessData(const SC_FESTIVAL_DRAW& draw);

@@ -24,7 +24,6 @@
 #include "zelgame/newYearActivity/model/NewYearActivityModel.h"
 #include "zelgame/newYearActivity/view/FestivalActivityView.h"
 #include "zelgame/newYearActivity/view/FestivalCells.h"
-#include "zelgame/operateactivity/OperateActivityController.h"
 #include "zelgame/operateactivity/model/constData/OperateActivityDefine.h"
 #include "zelgame/sevenDaysCelebrate/CelebrationActions.h"
 #include "zelgame/tip/TipController.h"
@@ -37,6 +36,7 @@ using RevelryDayTab = layout::SpringPay::WtTab;
 using RevelryRowCell = layout::SpringPay::WtItem;
 
 constexpr const char* REVELRY_COMMON_BANNER = "png/img_springPay01.png";
+constexpr const char* REVELRY_THEMED_BANNER = "png/img_springPayNewYear.png";
 constexpr int CLAIM_GLOW = 70028;
 constexpr int SELECTED_TAB = 0;
 constexpr int OTHER_TAB = 1;
@@ -59,8 +59,6 @@ void FestivalRevelryView::onCreate() {
     _ui.scReTab->setVisible(false);
     _ui.wtAccAward->setVisible(false);
     _ui.lv->clearItems();
-    if (OperateActivityController::get().getCurOpenedThemeType() == OperateActivityDefine::THEMME_TYPE_COMMON)
-        _ui.wtBanner.imgBanner->setPictureName(REVELRY_COMMON_BANNER);
 }
 
 void FestivalRevelryView::bindAllEvents() {
@@ -78,7 +76,10 @@ void FestivalRevelryView::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::SystemReset>(&FestivalRevelryView::onRefreshAll);
 }
 
-void FestivalRevelryView::active(const FestivalPageData& /*data*/) {
+// Both banners are set, since a cached page may have shown the other theme's.
+void FestivalRevelryView::active(const FestivalPageData& data) {
+    const bool isCommon = data.themeType == OperateActivityDefine::THEMME_TYPE_COMMON;
+    _ui.wtBanner.imgBanner->setPictureName(isCommon ? REVELRY_COMMON_BANNER : REVELRY_THEMED_BANNER);
     onRefreshAll();
 }
 

@@ -2,15 +2,18 @@
 
 #include "core/GameMode.h"
 #include "core/Timer.h"
+#include "core/ui/UIUtil.h"
+#include "core/ui/WidgetEffects.h"
 #include "platform/base/Numbers.h"
-#include "schema/dress.h"
 #include "zelgame/changeAppearance/model/AppearanceRow.h"
 #include "zelgame/common/FigureShow.h"
-#include "zelgame/common/UIModels.h"
+#include "zelgame/mount/model/constData/MountDefine.h"
 
 namespace {
 
 constexpr float APPEARANCE_SCALE = 0.7F;
+/// An outfit's figure is drawn for the tips' larger model area.
+constexpr float DRESS_SCALE = 0.55F;
 /// The holders are as wide as the slide, so that a whole width is its 200 units.
 constexpr CarouselTimings TURNING{.outShare = 1,
                                   .outMove = FestivalShowcaseTurner::TURN_SECONDS,
@@ -53,19 +56,22 @@ void FestivalShowcaseTurner::stop() {
     _holders.clear();
 }
 
-// An outfit stands as its body; a wing or any other appearance as its figure, smaller.
+// An outfit is a figure wearing it; a wing its mirrored wings; any other appearance its looping effect.
 void FestivalShowcaseTurner::makeModel(Ptr<zel::Widget> holder, const FestivalShowcaseItem& item) {
     if (item.isDress()) {
-        constexpr float FEET_ABOVE = 16;
-        const engine::Vec2 feet{holder->getWidth() / 2, FEET_ABOVE};
-        if (const auto dress = conf(table::dress).find(item.modelId))
-            UIModels::addModelInWidget(holder, dress->res_id, feet);
+        WidgetFigure figure = UIUtil::createPlayerFigure(holder);
+        figure.updateFigure(item.modelId);
+        if (const Ptr<zel::Widget> shown = figure.widget.get()) shown->setScale(DRESS_SCALE);
         return;
     }
-    if (!item.actModelData) return;
-    const engine::Vec2 place = item.actModelData->showOffset;
-    const ShownFigure figure = ShownFigure::create(holder, item.actModelData->look, place, place);
-    if (const auto node = figure.node()) node->setScale(APPEARANCE_SCALE);
+    const AppearanceRow* row = item.actModelData;
+    if (!row) return;
+    const Ptr<zel::Widget> shown =
+        item.subType == MountDefine::MOUNT_TYPE::TYPE_XY
+            ? WidgetEffects::addWingEffect(holder, row->look.showId, row->look.middleId, row->showOffset,
+                                           row->look.middleOffset)
+            : Ptr<zel::Widget>(WidgetEffects::addEffectRo(holder, row->res_id, {.offset = row->showOffset}));
+    if (shown) shown->setScale(APPEARANCE_SCALE);
 }
 
 void FestivalShowcaseTurner::waitAndTurn() {
