@@ -231,7 +231,7 @@ TEST_F(FestivalHappyRoll, ATenRollSpinsToTheTenthItemAndItsEndShowsAsksForTheLog
     EXPECT_TRUE(page().isSpinning());
     click("btnTurnOnce");
     EXPECT_EQ(sent<CS_HAPPY_ROLL>().size(), 1U);
-    click("btnClose");
+    click("btn_close");  // the frame's corner presses the page's own close button
     advanceUntil([this] { return showsText("请等待抽奖结果"); });
     EXPECT_TRUE(isOpen<FestivalActivityView>());
     ASSERT_TRUE(page().isSpinning());
