@@ -138,7 +138,9 @@ TEST_F(FestivalFrame, EveryTabOpensItsPageUnderTheCommonThemeWithTheCommonBanner
         festival().openNewYearActivityView(tab.index);
         advance(std::chrono::milliseconds(200));
         EXPECT_TRUE(game().ui().isOpened(tab.page));
-        if (!tab.banner.empty()) EXPECT_EQ(widget<zel::Picturebox>("imgBanner").getPictureName(), tab.banner);
+        if (!tab.banner.empty()) {
+            EXPECT_EQ(widget<zel::Picturebox>("imgBanner").getPictureName(), tab.banner);
+        }
         inspect<FestivalActivityView>("common-" + std::to_string(tab.index));
     }
     EXPECT_EQ(view<FestivalActivityView>().getFestivalTabs().size(), tabs.size());
