@@ -74,6 +74,7 @@ public:
         NewYearActivityController::get().openNewYearActivityView(NewYearActivityDefine::FestivalHappyRoll);
         advanceUntil([this] { return isOpen<FestivalHappyRollView>(); });
         advance(0.5s);
+        inspect<FestivalHappyRollView>("live");
     }
     void rollOnce() { click("btnTurnOnce"); }
     void rollTen() { click("btnTurnMore"); }

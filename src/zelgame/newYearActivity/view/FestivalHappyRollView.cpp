@@ -63,8 +63,8 @@ void FestivalHappyRollView::bindAllEvents() {
     bindEvent(_ui.wtWheel.btnTurnOnce, [this] { roll(Roll::ONCE); });
     bindEvent(_ui.wtWheel.btnTurnMore, [this] { roll(Roll::TEN_TIMES); });
     bindEvent(_ui.wtWheel.wtAutoBuy, &FestivalHappyRollView::toggleSkip);
-    bindEvent(_ui.SelfPage, [this] { chooseLog(OWN_LOG); });
-    bindEvent(_ui.ServerPage, [this] { chooseLog(SERVER_LOG); });
+    bindEvent(_ui.SelfPage, [this] { switchLog(OWN_LOG); });
+    bindEvent(_ui.ServerPage, [this] { switchLog(SERVER_LOG); });
     bindEvent(_ui.gvRanklist, zel::ItemAdd, &FestivalHappyRollView::onLogAdd);
     bindEvent(_ui.btnClose, &FestivalHappyRollView::closeFrame);
 }
@@ -172,6 +172,11 @@ void FestivalHappyRollView::chooseLog(int page) {
     _ui.SelfPage->setState(page == OWN_LOG ? WHEEL_CHOSEN_LOOK : WHEEL_OTHER_LOOK);
     _ui.ServerPage->setState(page == SERVER_LOG ? WHEEL_CHOSEN_LOOK : WHEEL_OTHER_LOOK);
     showLog();
+}
+
+// The shown page's button does nothing.
+void FestivalHappyRollView::switchLog(int page) {
+    if (page != _logPage) chooseLog(page);
 }
 
 // The model's list of the page is sorted where it stands, newest first, so that the log window shows that order too.

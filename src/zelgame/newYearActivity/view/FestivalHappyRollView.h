@@ -44,6 +44,7 @@ private:
     void showBar();
     void showMarker(int position);
     void chooseLog(int page);
+    void switchLog(int page);
     void showLog();
     void onLogAdd(const zel::ItemEvent& event);
 
