@@ -59,6 +59,12 @@ bool liesIn(Ptr<zel::Widget> widget, const BaseView& window) {
 
 PlayThrough::PlayThrough() : AgainstServer(Link::Sockets, {.bots = BOTS, .story = true}) {}
 
+void PlayThrough::SetUp() {
+    AgainstServer::SetUp();
+    gm("clockto 8 0");
+    advance(1s);
+}
+
 bool PlayThrough::clickIfReachable(Ptr<zel::Widget> target) {
     if (!target || !target->isVisible() || WidgetSearch::findObstacle(*target, target->getScreenCenter())) return false;
     click(target);
@@ -150,7 +156,7 @@ void PlayThrough::tapHud(std::string_view button) {
     // The menu's buttons stand where the skills do, and the activity buttons may be folded away.
     for (const char* turner : {"btnSwitch", "btnHide"}) {
         if (isVisible(button)) break;
-        click(turner);
+        if (!clickIfReachable(turner)) continue;
         advance(0.5s);
     }
     click(button);
@@ -166,6 +172,18 @@ void PlayThrough::goFromHall(int activityId) {
     const auto row = std::ranges::find(rows, activityId, &DailyActivityItem::id);
     ensure(row != rows.end(), fmt::format("the hall lists no activity {}", activityId));
     click(fmt::format("pgvList/{}/btnGoto", row - rows.begin()));
+    advance(0.5s);
+}
+
+void PlayThrough::goToBattlefield(int activityId) {
+    tapHud("btnPlayHall");
+    waitFor("PlayHallView");
+    putNoticesAside();
+    tapTab("BattleFieldTabView");
+    const auto cards = PlayHallController::getModel().getBattleFieldNeedDatas();
+    const auto card = std::ranges::find(cards, activityId, &BattleFieldCard::id);
+    ensure(card != cards.end(), fmt::format("the battlefields hold no card {}", activityId));
+    click(fmt::format("pgvList/{}/{}", card - cards.begin(), card->isOngoing ? "btnGo" : "btnLook"));
     advance(0.5s);
 }
 

@@ -14,6 +14,9 @@ protected:
     static constexpr int BOTS = 6;
 
     PlayThrough();
+    /// Enters the game as the account "first", at eight in the morning, an hour at which no activity announces
+    /// itself.
+    void SetUp() override;
 
     // The story.
 
@@ -33,6 +36,9 @@ protected:
     void tapHud(std::string_view button);
     /// From the HUD's activity hall, the go button of the activity's row of the day.
     void goFromHall(int activityId);
+    /// From the HUD's activity hall, the card of the battlefields' tab: its go button while the battle runs, else its
+    /// look button.
+    void goToBattlefield(int activityId);
     /// Closes the windows in front, as the player taps them away, until only the HUD is left.
     void backToHud();
     /// The notice of an activity that has begun lies over everything: the player taps it away.

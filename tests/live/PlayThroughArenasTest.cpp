@@ -1,0 +1,136 @@
+// The arenas on the server's clock, from the HUD: the tower's climb, the battle royale of the peak competition and
+// the territory war, fought among bots.
+#include "devserver/topics/arena/PeakRoyale.h"
+#include "live/support/PlayThrough.h"
+#include "live/support/RawPlayer.h"
+#include "zelgame/areaWar/AreaWarController.h"
+#include "zelgame/areaWar/model/AreaWarModel.h"
+#include "zelgame/areaWar/model/constData/AreaWarConst.h"
+#include "zelgame/guild/GuildController.h"
+#include "zelgame/guild/model/GuildModel.h"
+#include "zelgame/peakCompetition/PeakCompetitionController.h"
+#include "zelgame/peakCompetition/model/PeakCompetitionModel.h"
+#include "zelgame/playhall/model/constData/PlayHallDefine.h"
+#include "zelgame/scene/model/SceneModel.h"
+#include "zelgame/scene/utils/MapTypeUtil.h"
+#include "zelgame/towerPVP/TowerPVPController.h"
+#include "zelgame/towerPVP/model/TowerPVPModel.h"
+
+namespace {
+
+PeakCompetitionModel& peak() {
+    return PeakCompetitionController::getModel();
+}
+
+AreaWarModel& war() {
+    return AreaWarController::getModel();
+}
+
+bool isIn(bool (*where)()) {
+    return where() && !SceneModel::get().getIsChangeMapLoading();
+}
+
+}  // namespace
+
+TEST_F(PlayThrough, ThePeakCompetitionsBattleRoyaleIsFoughtAmongBotsFromItsNotice) {
+    // The competition opens at level 80, at nine in the evening.
+    gm("level 80");
+    gm("clockto 20 59");
+    advance(1s);
+    backToHud();
+    gm("clocknext");
+    awaitThat("the competition's opening", [] { return peak().getActivityStage() == 1; });
+    gm("peakbots 16");
+
+    waitFor("ActivityNoticeView");
+    click("btnGo");
+    waitFor("PeakCompetitionEnterView");
+    click("btnEnter");
+    awaitThat("the preparation hall", [this] {
+        return MapTypeUtil::isInPeakCompetitionPrepare() && !SceneModel::get().getIsChangeMapLoading() && isInGame();
+    });
+    advance(1s);
+
+    gm("clocknext");
+    awaitThat("the battle royale", [this] {
+        return MapTypeUtil::isInPeakCompetitionMultiCombat() && !SceneModel::get().getIsChangeMapLoading() &&
+               isInGame();
+    });
+    waitFor("PeakCompetitionMultiCombatTraceView");
+    EXPECT_GT(peak().getTotalPlayerCount(), 1) << "the player and the bots in one area";
+    for (int strike = 0; strike < 5; ++strike) {
+        click("attack_btn");
+        advance(1s);
+    }
+    // Out of revives, the player goes back to the hall with his place.
+    for (int death = 0; death <= dev::PeakRoyale::LIVES; ++death) {
+        awaitThat("the revive", [] { return !game().ui().isOpened("PeakCompetitionRebornView"); });
+        advance(0.5s);
+        if (game().ui().isOpened("PeakCompetitionMultiCombatResultView")) break;
+        gm("die");
+        advance(1s);
+    }
+    waitFor("PeakCompetitionMultiCombatResultView");
+    awaitThat("the way back", [this] { return MapTypeUtil::isInPeakCompetitionPrepare() && isInGame(); });
+    EXPECT_GT(peak().getMultiCombatResultData().myRankIdx, 0);
+    click("btnQuit");
+    backToHud();
+    EXPECT_TRUE(takeErrors().empty());
+}
+
+TEST_F(PlayThrough, TheTowerIsClimbedFromItsNoticeUntilTheHallEndsIt) {
+    // The tower opens at level 45, at seven in the evening, and closes at half past eight.
+    gm("level 45");
+    gm("clockto 18 59");
+    advance(1s);
+    backToHud();
+    gm("clocknext");
+    waitFor("ActivityNoticeView");
+    click("btnGo");
+    waitFor("TowerPVPEnterView");
+    click("btnEnroll");
+    awaitThat("the first floor",
+              [] { return isIn(MapTypeUtil::isInHuaShan) && TowerPVPController::getModel().getCur_floor() == 1; });
+    waitFor("TowerPVPTraceView");
+    for (int strike = 0; strike < 5; ++strike) {
+        click("attack_btn");
+        advance(1s);
+    }
+    gm("clockto 20 31");
+    waitFor("TowerPVPResultView");
+    awaitThat("the way out", [this] { return !MapTypeUtil::isInHuaShan() && isInGame(); });
+    backToHud();
+    EXPECT_TRUE(takeErrors().empty());
+}
+
+TEST_F(PlayThrough, AGuildFightsItsTerritoryWarAgainstARivalAndBotsToTheResult) {
+    gm("level 50");
+    // The master of the guild that holds the first territory, which an earlier war gave it.
+    gm("guildjoin 1 1");
+    awaitThat("the guild", [] { return GuildController::getModel().getHasGuild(); });
+    RawPlayer rival(server, "rival");
+    rival.gm("guildjoin 2 5");
+    gm("warstation");
+    gm("warstart");
+    awaitThat("the war", [] {
+        return war().hasArea(1) && war().getArea(1).state == static_cast<int>(AreaWarConst::AreaState::Fight);
+    });
+    backToHud();
+    goToBattlefield(PlayHallDefine::ActivityIdList::AreaWar);
+    waitFor("AreaWarNewView");
+    click("btnEnter");
+    awaitThat("the war's map", [] { return isIn(MapTypeUtil::isInAreaWarMap) && !war().getBuildList().empty(); });
+    waitFor("AreaWarTraceView");
+    advance(6s);  // past the lock
+    for (int strike = 0; strike < 5; ++strike) {
+        click("attack_btn");
+        advance(1s);
+    }
+    gm("warflag 2");
+    waitFor("AreaWarSuccessView");
+    awaitThat("the result", [this] {
+        return !MapTypeUtil::isInAreaWarMap() && game().ui().isOpened("AreaWarResultView") && isInGame();
+    });
+    backToHud();
+    EXPECT_TRUE(takeErrors().empty());
+}
