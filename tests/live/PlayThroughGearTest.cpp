@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int SWORD = 26010002;
-constexpr int STONE = 2030001;
+constexpr int GEAR_SWORD = 26010002;
+constexpr int GEAR_STONE = 2030001;
 constexpr int ATTACK_GEM = 35010001;
 constexpr int MOUNT_STONE = 2010001;
 constexpr int MOUNT = 1;
@@ -25,8 +25,8 @@ TEST_F(PlayThrough, ASwordIsPutOnStrengthenedAndSocketedAndTheMountAdvances) {
     // What the field and the shops give, and the level at which the smithy and the mount open.
     gm("level 60");
     gm("copper 1000000");
-    gm(fmt::format("item {} 1", SWORD));
-    gm(fmt::format("item {} 99", STONE));
+    gm(fmt::format("item {} 1", GEAR_SWORD));
+    gm(fmt::format("item {} 99", GEAR_STONE));
     gm(fmt::format("item {} 3", ATTACK_GEM));
     gm(fmt::format("item {} 80", MOUNT_STONE));
     advance(2s);
@@ -35,7 +35,7 @@ TEST_F(PlayThrough, ASwordIsPutOnStrengthenedAndSocketedAndTheMountAdvances) {
     tapHud("btnBag");
     waitFor("BagView");
     const ItemList shown = BagModel::get().getItemByTab(BagModel::BAG, BagDefine::BagTab::ALL);
-    const auto sword = std::ranges::find(shown, SWORD, [](const Item& item) { return item->itemTid; });
+    const auto sword = std::ranges::find(shown, GEAR_SWORD, [](const Item& item) { return item->itemTid; });
     ASSERT_NE(sword, shown.end());
     click(fmt::format("gd_bag/{}", sword - shown.begin()));
     click("wtEquipUse/btn_use");

@@ -22,6 +22,9 @@ const TaskController& tasks() {
     return TaskController::get();
 }
 
+/// What the windows show of an account: the red dots, and the bag's items.
+using Shown = std::pair<std::set<std::string>, std::size_t>;
+
 bool wearsWeapon() {
     return static_cast<bool>(BagModel::get().getPlayerEquipOnBodyByPos(BagDefine::PlayerEquipType::Weapon));
 }
@@ -57,6 +60,9 @@ TEST_F(PlayThrough, TheStoryIsPlayedToItsEndAndTheNextAccountInheritsNothing) {
     EXPECT_FALSE(GuideController::get().getGuideState());
     EXPECT_GE(MainPlayData::get().level, 25);
 
+    // The first account's red dots point at what it can do.
+    backToHud();
+    EXPECT_FALSE(shownRedDots().empty());
     returnToLogin();
     logIn("second");
     EXPECT_EQ(MainPlayData::get().level, 1);
@@ -64,4 +70,19 @@ TEST_F(PlayThrough, TheStoryIsPlayedToItsEndAndTheNextAccountInheritsNothing) {
     EXPECT_FALSE(wearsWeapon());
     EXPECT_TRUE(PetModel::get().getPetsInOrder().empty());
     EXPECT_FALSE(SceneController::getMainPetVo());
+    // The windows and red dots are those of a program that never saw the first account.
+    const auto shown = [this] {
+        backToHud();
+        Shown seen{shownRedDots(), 0};
+        tapHud("btnBag");
+        waitFor("BagView");
+        seen.first.merge(shownRedDots());
+        seen.second = BagModel::get().getBagByType(BagModel::BAG).size();
+        backToHud();
+        return seen;
+    };
+    const Shown afterTheFirst = shown();
+    launch();
+    logIn("second");
+    EXPECT_EQ(afterTheFirst, shown());
 }

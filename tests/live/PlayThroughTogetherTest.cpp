@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int FIELD_MAP = 102;
+constexpr int TRAVEL_MAP = 102;
 constexpr int PRIVATE_CHANNEL = 7;
 constexpr int GUILD_CHANNEL = 4;
 
@@ -77,9 +77,9 @@ TEST_F(PlayThrough, TwoPlayersTalkTeamUpTravelTogetherAndShareAGuild) {
     advance(0.5s);
     click("notFollow");
     awaitThat("the following", [] { return TeamController::get().isSelfFollowState(); });
-    companion.send(CS_MAP_FLYMAP{.map_id = FIELD_MAP});
+    companion.send(CS_MAP_FLYMAP{.map_id = TRAVEL_MAP});
     companion.send(CS_MAP_ENTER{});
-    waitForMap(FIELD_MAP);
+    waitForMap(TRAVEL_MAP);
 
     // The player founds a guild from the HUD, takes the companion in from the applications, and donates.
     tapHud("btnGuild");

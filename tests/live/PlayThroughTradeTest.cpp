@@ -1,4 +1,5 @@
-// Trade from the HUD: potions bought in the shop, and a listing on the market that a second player buys.
+// Trade from the HUD: gold recharged, potions bought with it in the shop, and a listing on the market that a second
+// player buys.
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -7,17 +8,22 @@
 #include "live/support/RawPlayer.h"
 #include "protocol/MarketProtocol.h"
 #include "zelgame/bag/model/BagModel.h"
+#include "zelgame/charge/ChargeController.h"
+#include "zelgame/charge/model/ChargeModel.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/market/MarketController.h"
 #include "zelgame/market/model/MarketModel.h"
 #include "zelgame/shop/ShopController.h"
 #include "zelgame/shop/model/ShopModel.h"
 #include "zelgame/shop/model/constData/ShopDefine.h"
+#include "zelgame/vip/VipController.h"
+#include "zelgame/vip/model/VipModel.h"
 
 namespace {
 
-constexpr int POTION = 5050001;
+constexpr int SHOP_POTION = 5050001;
 constexpr int SALE_STONE = 2030001;
+constexpr auto RECHARGE = "pay6";
 
 std::int64_t held(int tid) {
     return BagModel::get().getCntByItemTId(tid);
@@ -34,21 +40,32 @@ int shopPlaceOf(int viewTab, int tid) {
 
 }  // namespace
 
-TEST_F(PlayThrough, PotionsAreBoughtInTheShopAndAListingOnTheMarketIsBoughtByASecondPlayer) {
+TEST_F(PlayThrough, GoldIsRechargedPotionsBoughtAndAListingOnTheMarketIsBoughtByASecondPlayer) {
     gm("level 60");
-    gm("gold 1000");
     gm(fmt::format("item {} 5", SALE_STONE));
     advance(1s);
     backToHud();
 
+    // Gold is recharged through the desktop's pay sheet, from the HUD's gold.
+    const std::int64_t before = MainPlayData::get().gold;
+    click("wtAddMoneyLink");
+    awaitThat("the goods", [] { return !ChargeController::getModel().getGoodsShowList().empty(); });
+    click(chargeCellOf(RECHARGE));
+    waitFor("TipDialogView");
+    click("btn_sure");
+    awaitThat("the credit", [] { return ChargeController::getModel().isPaidBefore(RECHARGE); });
+    EXPECT_GT(MainPlayData::get().gold, before);
+    EXPECT_GT(VipController::getModel().getVipExp(), 0);
+    backToHud();
+
     tapHud("btnMall");
     waitFor("ShopView");
-    const std::int64_t potions = held(POTION);
+    const std::int64_t potions = held(SHOP_POTION);
     const std::int64_t gold = MainPlayData::get().gold;
-    click(fmt::format("gdGoods/{}/labName", shopPlaceOf(ShopDefine::ViewTab::Gold, POTION)));
+    click(fmt::format("gdGoods/{}/labName", shopPlaceOf(ShopDefine::ViewTab::Gold, SHOP_POTION)));
     click("btnPlus");
     click("btnBuy");
-    awaitThat("the potions", [&] { return held(POTION) == potions + 2; });
+    awaitThat("the potions", [&] { return held(SHOP_POTION) == potions + 2; });
     EXPECT_LT(MainPlayData::get().gold, gold);
     backToHud();
 
@@ -69,9 +86,9 @@ TEST_F(PlayThrough, PotionsAreBoughtInTheShopAndAListingOnTheMarketIsBoughtByASe
     buyer.gm("level 60");
     buyer.gm("gold 5000");
     advance(0.5s);
-    const std::int64_t before = MainPlayData::get().gold;
+    const std::int64_t unsold = MainPlayData::get().gold;
     buyer.send(CS_SALE_BUY{.index = MarketController::getModel().getMyOnSaleList().front().index});
-    awaitThat("the pay for the sale", [&] { return MainPlayData::get().gold > before; });
+    awaitThat("the pay for the sale", [&] { return MainPlayData::get().gold > unsold; });
     ASSERT_EQ(buyer.received<SC_SALE_OP_SUCC>().size(), 1U);
     EXPECT_EQ(buyer.received<SC_SALE_OP_SUCC>().front().operation, 1);
     tapHud("btnMarket");

@@ -25,7 +25,6 @@ namespace {
 constexpr int FIRST_GIFT_ITEM = 26010002;
 /// Both gift sets hold it, and its get-way list leads to both.
 constexpr int GIFT_BOOK = 1140001;
-constexpr int GOODS_A_ROW = 3;
 
 class RechargeEndToEnd : public EndToEnd {
 protected:
@@ -43,17 +42,8 @@ protected:
         step();
         click("wtAddMoneyLink");
         advanceUntil([] { return !ChargeController::getModel().getGoodsShowList().empty(); });
-        click(cellOf(itemId));
+        click(chargeCellOf(itemId));
         advanceUntil([] { return game().ui().isOpened("TipDialogView"); });
-    }
-
-    /// The window lists the goods from the last to the first, three to a row.
-    static std::string cellOf(const std::string& itemId) {
-        const auto& goods = ChargeController::getModel().getGoodsShowList();
-        const auto found =
-            std::ranges::find_if(goods, [&](const PayGoodsRecord& record) { return record.item_id == itemId; });
-        const int place = countOf(goods) - static_cast<int>(found - goods.begin());
-        return fmt::format("gdGoods/{}/cell{}", (place - 1) / GOODS_A_ROW, (place - 1) % GOODS_A_ROW + 1);
     }
 
     std::int64_t goldGained() const { return MainPlayData::get().gold - _gold; }

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "core/ui/UIDefine.h"
+#include "platform/base/Process.h"
+#include "platform/ui/Picturebox.h"
 #include "support/WidgetSearch.h"
 #include "zelgame/common/frames/TabFrame.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
@@ -48,6 +50,17 @@ Ptr<BaseView> frontWindow() {
     return nullptr;
 }
 
+constexpr std::string_view RED_DOT_PICTURE = "img_reddot.png";
+
+void collectRedDots(zel::Widget& widget, std::set<std::string>& found) {
+    for (const auto child : widget.getWidgets()) {
+        if (!child->isVisible()) continue;
+        const auto picture = child.as<zel::Picturebox>();
+        if (picture && picture->getPictureName() == RED_DOT_PICTURE) found.insert(child->getPath());
+        collectRedDots(*child, found);
+    }
+}
+
 bool liesIn(Ptr<zel::Widget> widget, const BaseView& window) {
     for (Ptr<engine::Node> node = widget; node; node = node->getParent()) {
         if (node.get() == window.getRootWidget().get()) return true;
@@ -57,7 +70,19 @@ bool liesIn(Ptr<zel::Widget> widget, const BaseView& window) {
 
 }  // namespace
 
-PlayThrough::PlayThrough() : AgainstServer(Link::Sockets, {.bots = BOTS, .story = true}) {}
+PlayThrough::PlayThrough()
+    : AgainstServer(Link::Sockets, {.bots = BOTS, .story = true}),
+      _curl(ZV::makeCurlHttp()),
+      _web(std::make_unique<dev::WebPort>(
+          dev::WebApi{.key = config.WEB_KEY, .gamePort = config.SvrList.at(0).port, .payDesk = server.payDesk()},
+          dev::WebFolders{.updates = _webFiles.path() + "updates",
+                          .assets = defaultAssetFolder(),
+                          .voices = _webFiles.path() + "voices"})) {
+    // The client finds the server, its web and its pay sheet as the shipped desktop build does.
+    ensure(!config.overlay(_web->api().clientSettings()), "the web's settings do not apply");
+    config.DesktopPay = true;
+    realHttp = _curl;
+}
 
 void PlayThrough::SetUp() {
     AgainstServer::SetUp();
@@ -208,6 +233,14 @@ void PlayThrough::backToHud() {
     fail(fmt::format("{} does not close;{}", frontWindow()->getName(), all));
 }
 
+std::set<std::string> PlayThrough::shownRedDots() {
+    std::set<std::string> found;
+    for (const auto& window : game().ui().getOpenedUIs()) {
+        if (const auto root = window->getRootWidget(); root && root->isVisible()) collectRedDots(*root, found);
+    }
+    return found;
+}
+
 void PlayThrough::tapTab(std::string_view page) {
     const auto opened = game().ui().getOpenedUIs();
     for (auto window = opened.rbegin(); window != opened.rend(); ++window) {
@@ -238,6 +271,22 @@ void PlayThrough::awaitThat(std::string_view what, const std::function<bool()>& 
         const auto front = frontWindow();
         fail(fmt::format("{} does not happen, with {} in front", what, front ? front->getName() : "the HUD"));
     }
+}
+
+void PlayThrough::awaitFight(std::string_view what, const std::function<bool()>& isDone, int seconds) {
+    for (int second = 0; second < seconds && !isDone(); ++second) advance(1s);
+    if (!isDone()) fail(fmt::format("{} does not come within {} seconds", what, seconds));
+}
+
+void PlayThrough::leaveDungeon() {
+    click("btnQuit");
+    advance(0.5s);
+    // Leaving before the end is asked about.
+    clickIfReachable("btn_sure");
+    awaitThat("the way out",
+              [this] { return !MapTypeUtil::isInDup() && !SceneModel::get().getIsChangeMapLoading() && isInGame(); });
+    advance(1s);
+    backToHud();
 }
 
 void PlayThrough::waitFor(std::string_view window) {

@@ -2,12 +2,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "common/TempFolder.h"
+#include "devserver/web/WebPort.h"
 #include "live/support/Playing.h"
+#include "platform/net/Http.h"
 
 class PlayThrough : public AgainstServer {
 protected:
@@ -47,11 +51,17 @@ protected:
     void tapTab(std::string_view page);
     /// Taps a tab of the pet window by its value, counting the tabs that are open before it.
     void tapPetTab(int tab);
+    /// The paths of the red dots that show, in every window that is open.
+    static std::set<std::string> shownRedDots();
     /// Taps the target if it shows and nothing lies over it.
     bool clickIfReachable(std::string_view path) { return clickIfReachable(findWidget(path)); }
     bool clickIfReachable(Ptr<zel::Widget> target);
     /// Waits as `advanceUntil` does, and says what did not happen.
     void awaitThat(std::string_view what, const std::function<bool()>& isDone);
+    /// Waits up to the seconds given, in game time, for what a fight brings about.
+    void awaitFight(std::string_view what, const std::function<bool()>& isDone, int seconds = 300);
+    /// Leaves a dungeon by its trace panel's quit button, waits for the map outside, and takes the result away.
+    void leaveDungeon();
     /// Waits for a window to open.
     void waitFor(std::string_view window);
     /// Waits until the player stands on the map, its loading done.
@@ -59,6 +69,11 @@ protected:
 
 private:
     void act();
+    /// The web's stand-ins, which the desktop's pay sheet pays through.
+    TempFolder _webFiles;
+    std::unique_ptr<ZV::Http> _curl;
+    std::unique_ptr<dev::WebPort> _web;
+
     bool followDungeonArrow();
     bool wearOfferedPiece();
     bool isGuideSettled() const;

@@ -1,7 +1,10 @@
 #include "live/support/Playing.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
+
+#include <fmt/format.h>
 
 #include "core/CoreEvents.h"
 #include "core/mvc/BaseView.h"
@@ -10,6 +13,8 @@
 #include "platform/base/Numbers.h"
 #include "protocol/SysProtocol.h"
 #include "texts/common.h"
+#include "zelgame/charge/ChargeController.h"
+#include "zelgame/charge/model/ChargeModel.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/login/LoginController.h"
 #include "zelgame/login/view/LoginView.h"
@@ -96,6 +101,14 @@ void Playing::keepNewPet() {
     advanceUntil([&] { return popup->isSettled(); });
     if (isVisible("btnGet")) return click("btnGet");
     click(textOf("btnAdvise/lab2") == lang(text::KeepPet) ? "btnAdvise" : "btnNoAdvise");
+}
+
+std::string Playing::chargeCellOf(const std::string& itemId) {
+    constexpr int GOODS_A_ROW = 3;
+    const auto& goods = ChargeController::getModel().getGoodsShowList();
+    const auto found = std::ranges::find(goods, itemId, &PayGoodsRecord::item_id);
+    const int place = countOf(goods) - static_cast<int>(found - goods.begin());
+    return fmt::format("gdGoods/{}/cell{}", (place - 1) / GOODS_A_ROW, (place - 1) % GOODS_A_ROW + 1);
 }
 
 class AgainstServer::MemoryTransport final : public ZV::Transport {

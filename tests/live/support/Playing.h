@@ -23,6 +23,8 @@ protected:
     /// As typed into the GM console.
     void gm(const std::string& command);
     void keepNewPet();
+    /// The cell of the recharge window that sells the goods; the window lists them from the last to the first.
+    static std::string chargeCellOf(const std::string& itemId);
 };
 
 /// The server runs in this process, on the client's stepped clock.
