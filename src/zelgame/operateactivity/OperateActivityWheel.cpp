@@ -70,7 +70,7 @@ void OperateActivityController::onSCHappyRoll(const SC_HAPPY_ROLL& packet) {
 
 void OperateActivityController::onSCHappyRollActiveAward(const SC_HAPPY_ROLL_ACTIVE_AWARD& packet) {
     if (packet.result != CLAIMED) return TipController::get().showMsgOnNode("领取失败");
-    festival().getRollAward(packet.need_active);
+    if (!festival().getRollAward(packet.need_active)) return;
     fireGlobalEvent(Event::HappyRollAwardGet{});
     fireGlobalEvent(Event::UpdateActivityFrameSmallTabViewTabRedDot{});
 }

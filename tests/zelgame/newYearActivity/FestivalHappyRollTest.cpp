@@ -186,6 +186,9 @@ TEST_F(FestivalHappyRoll, TheStateIsKeptAsSentAndAReturnToLoginForgetsAllOfIt) {
     EXPECT_EQ(dots.size(), 1U);
     EXPECT_TRUE(NewYearActivityController::getModel().isRedOnHappyRoll()) << "need 5 is reached and not claimed";
     EXPECT_EQ(rollState().barValue(), 2) << "claimed or not, the reached awards count";
+    receive(SC_HAPPY_ROLL_ACTIVE_AWARD{.need_active = 7, .result = 1});
+    EXPECT_FALSE(takeWarnings().empty()) << "no award needs 7 rolls";
+    EXPECT_FALSE(rollState().isActiveAwardClaimed(7));
     receive(SC_HAPPY_ROLL_ACTIVE_AWARD{.need_active = 5, .result = 1});
     EXPECT_FALSE(NewYearActivityController::getModel().isRedOnHappyRoll());
     receive(SC_HAPPY_ROLL_LOG{.own_logs = {wheelLog(1, 10, "1040001")}, .server_logs = {}});
@@ -259,6 +262,9 @@ TEST_F(FestivalHappyRoll, ATenRollSpinsToTheTenthItemAndItsEndShowsAsksForTheLog
 
 TEST_F(FestivalHappyRoll, AResultAwayFromThePageShowsAtOnceAndAClosingMidSpinStillAcknowledges) {
     configure();
+    receive(SC_HAPPY_ROLL{});
+    EXPECT_FALSE(takeWarnings().empty());
+    EXPECT_FALSE(isOpen<HappyRollAwardGetView>()) << "a roll that drew nothing shows nothing";
     receive(SC_HAPPY_ROLL{.items = {{.tid = WHEEL_PILL, .num = 1}}});
     EXPECT_TRUE(isOpen<HappyRollAwardGetView>());
     EXPECT_EQ(sent<CS_HAPPY_ROLL_GET>().size(), 1U);

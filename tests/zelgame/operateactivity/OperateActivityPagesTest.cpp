@@ -251,6 +251,7 @@ TEST_F(OperatePages, TheLevelUpThatReachesAnActivitysLevelRebuildsTheWindowAndTh
 }
 
 TEST_F(OperatePages, TheWheelsAwardAnswerTellsAFailureAndPassesASuccessOn) {
+    receive(SC_HAPPY_ROLL_CFG{.active_awards = {{.need_active = 2, .tid = 1040001, .num = 1}}});
     OperateActivityController::get().csHappyRoll(10);
     EXPECT_EQ(lastSent<CS_HAPPY_ROLL>().count, 10);
     Heard<Event::HappyRollAwardGet> claimed;

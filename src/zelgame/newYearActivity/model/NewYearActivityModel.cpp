@@ -206,6 +206,7 @@ void NewYearActivityModel::initRollLogs(const std::vector<HappyRollLog>& own, co
 void NewYearActivityModel::rollAwardGet(const std::vector<RewardRecord>& items) {
     constexpr auto TITLE = "img_springSpinText02.png";
     _happyRoll.rollLatch().release();
+    if (items.empty()) return log_warn("a lucky wheel roll that drew nothing");
     _happyRoll.setAwardItems(items);
     if (game().ui().isOpened<FestivalHappyRollView>()) {
         fireGlobalEvent(Event::HappyRollAwardUpdate{.awardDataList = items});
@@ -214,6 +215,16 @@ void NewYearActivityModel::rollAwardGet(const std::vector<RewardRecord>& items) 
     }
     OperateActivityController::get().csHappyRollGet();
     NewYearActivityController::get().openHappyRollAwardView({.titleUrl = TITLE, .awardDataList = items});
+}
+
+bool NewYearActivityModel::getRollAward(int need) {
+    if (!std::ranges::any_of(_happyRoll.activeAwards(),
+                             [need](const HappyRollActiveAward& award) { return award.need_active == need; })) {
+        log_warn("a claim reply for the lucky wheel's unknown award of {} rolls", need);
+        return false;
+    }
+    _happyRoll.claim(need);
+    return true;
 }
 
 bool NewYearActivityModel::isEnoughRoll(int count) const {

@@ -118,7 +118,8 @@ public:
     void initRollLogs(const std::vector<HappyRollLog>& own, const std::vector<HappyRollLog>& server);
     /// A roll's items: the shown wheel turns to them; otherwise the award window shows them at once.
     void rollAwardGet(const std::vector<RewardRecord>& items);
-    void getRollAward(int need) { _happyRoll.claim(need); }
+    /// Marks the award of that need claimed; false, logged, for a need that no award has.
+    bool getRollAward(int need);
     /// With the main player's gold and bound gold.
     bool isEnoughRoll(int count = FestivalWheel::ONCE) const;
     bool isRollActiveAwardCanGet(int need) const { return _happyRoll.isActiveAwardCanGet(need); }

@@ -1,5 +1,8 @@
 #include "zelgame/newYearActivity/view/HappyRollLines.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "core/managers/ConfigManager.h"
 #include "protocol/OperateActivityProtocol.h"
 #include "schema/item_data.h"
@@ -11,8 +14,9 @@ namespace HappyRollLines {
 namespace {
 
 std::string lineOf(const HappyRollLog& log, bool isOwn, const ItemDataRow& item) {
-    if (isOwn) return DrawLogLines::own(log.time, log.num, item);
-    return DrawLogLines::server(log.time, log.player_name, item, log.num);
+    const std::int64_t count = std::max<std::int64_t>(log.num, 0);
+    if (isOwn) return DrawLogLines::own(log.time, count, item);
+    return DrawLogLines::server(log.time, log.player_name, item, count);
 }
 
 }  // namespace
