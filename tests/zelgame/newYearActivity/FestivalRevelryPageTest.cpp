@@ -157,8 +157,10 @@ TEST_F(FestivalRevelryPage, EachRowsButtonDoesWhatItsStateAndLinksSay) {
 }
 
 TEST_F(FestivalRevelryPage, MarkersStandAtTheirNeedAndOnlyAClaimableOneShakesAndClaims) {
-    configure({revelryRow(1, TODAY, LOGIN_KIND, 0)});
-    receive(SC_AA_REVELRY_ACHIEVE{.acc_value = 70, .claimed = {1}});
+    configure({revelryRow(1, TODAY, LOGIN_KIND, 0), revelryRow(2, TODAY, SPENT_KIND, 100, "1,2", 3),
+               revelryRow(3, TODAY, LOGIN_KIND, 0)});
+    receive(SC_AA_REVELRY_ACHIEVE{
+        .progress = {{.type = LOGIN_KIND, .finish_index = {3}}}, .acc_value = 70, .claimed = {1}});
     FestivalRevelryView& page = openPage();
     zel::Widget& bar = widget<zel::Widget>("wtBar");
     const float width = bar.getWidth();
@@ -224,6 +226,7 @@ TEST_F(FestivalRevelryPage, TheShowcaseTurnsItsOutfitAndAppearanceOrShowsItsPict
     EXPECT_EQ(page.getShownPosition(), 2);
     EXPECT_FALSE(isVisible("wtLeft/wtName/imgDressTag")) << "an appearance has no outfit tag";
     EXPECT_EQ(widget<zel::Label>("wtLeft/wtModel/labNeedVal").getText(), "狂欢值120可领");
+    inspect<FestivalRevelryView>("appearance");
     close<FestivalActivityView>();
 
     configure({revelryRow(1, TODAY, LOGIN_KIND, 0)},
