@@ -40,6 +40,10 @@ UI::UI(const std::vector<ViewClass>& viewList) {
 
 UI::~UI() = default;
 
+void UI::addView(const ViewClass& viewClass) {
+    if (!hasView(viewClass.name)) _slots[viewClass.name] = std::make_unique<Slot>(Slot{viewClass});
+}
+
 Ptr<UI::Slot> UI::findSlot(std::string_view name) const {
     const auto slot = findIn(_slots, name);
     return slot ? slot->get() : nullptr;

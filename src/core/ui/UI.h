@@ -95,6 +95,9 @@ public:
     /// Every window of the game, in alphabetical order.
     std::vector<std::string> getViewNames() const;
     bool hasView(std::string_view name) const { return _slots.contains(name); }
+    /// Lists a window for the rest of the run, for windows that only some callers make known. A name that is
+    /// listed already keeps its entry.
+    void addView(const ViewClass& viewClass);
     /// A change counts from the window's next opening or closing. Throws for an unknown name.
     ViewListEntry& getEntry(std::string_view name);
     /// The name's place in the cache list, from 1 for the one opened last; 0 when it is not there.

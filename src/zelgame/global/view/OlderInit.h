@@ -1,4 +1,5 @@
-// Registers the older windows with the older view manager. Nothing in play calls it, so they stay closed.
+// Lists the older windows in the view list and registers their panels with the older view manager. Nothing in play
+// calls it, so no packet, touch or data of the running game can open them.
 #pragma once
 
 namespace older {

@@ -13,7 +13,8 @@ ViewListEntry entryFor(unsigned effects) {
     ViewListEntry entry{.style = UIDefine::NONE, .order = UIDefine::UI_ORDER_TIP};
     if (effects & (UI_EFFECT_TOUCHCLOSE | UI_EFFECT_MASK | kGray)) entry.style = UIDefine::MODAL;
     if (effects & UI_EFFECT_TOUCHCLOSE_TRANSPARENT) entry.style = UIDefine::PROP;
-    if (effects & kFull) entry.style = UIDefine::FULLSCREEN;
+    // A greyed full-screen window dims the game under it, as a reward popup does, and leaves the others open.
+    if ((effects & kFull) && !(effects & kGray)) entry.style = UIDefine::FULLSCREEN;
     if (effects & kTransparent) entry.style = UIDefine::NONE;
     entry.touchClose = (effects & (UI_EFFECT_TOUCHCLOSE | UI_EFFECT_TOUCHCLOSE_TRANSPARENT | kTouch2Close)) != 0;
     if (effects & FIRST_TEMP_LABEL) entry.order = UIDefine::UI_ORDER_SYSTEM;
@@ -91,8 +92,10 @@ Ptr<WindowPanel> UIManager::getFrontUI() const {
 }
 
 Ptr<BaseView> UIManager::getCurrentUI() const {
-    const auto opened = game().ui().getOpenedUIs();
-    return opened.empty() ? nullptr : opened.back();
+    for (const auto& view : std::views::reverse(game().ui().getOpenedUIs())) {
+        if (view->getUIDefine().order >= UIDefine::UI_ORDER_WINDOW) return view;
+    }
+    return nullptr;
 }
 
 }  // namespace older

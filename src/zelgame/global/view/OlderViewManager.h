@@ -80,7 +80,7 @@ public:
     bool isUIOnTopByName(std::string_view name) const;
     /// The older window opened last that still shows.
     Ptr<WindowPanel> getFrontUI() const;
-    /// The window of any kind opened last that shows.
+    /// The window of any kind opened last that shows; the parts of the HUD are no such window.
     Ptr<BaseView> getCurrentUI() const;
     Ptr<WindowPanel> addUI(std::string_view name) { return openUI(name); }
     Ptr<WindowPanel> addChildUI(std::string_view name, Ptr<BaseView> parent) { return openUI(name, parent); }

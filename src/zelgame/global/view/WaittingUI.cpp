@@ -64,8 +64,10 @@ Ptr<WaittingIndicator> WaittingUIs::create(int packetId, std::optional<double> s
     indicator->build();
     indicator->counter = 1;
     UI& ui = game().ui();
-    ui.getEntry(HOST) = entryFor(FIRST_TEMP_LABEL);
-    if (const auto host = ui.open(HOST)) host->getRootWidget()->addChild(indicator->getNode());
+    if (ui.hasView(HOST)) {
+        ui.getEntry(HOST) = entryFor(FIRST_TEMP_LABEL);
+        if (const auto host = ui.open(HOST)) host->getRootWidget()->addChild(indicator->getNode());
+    }
     _indicators[packetId] = indicator;
     return indicator;
 }
