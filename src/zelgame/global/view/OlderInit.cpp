@@ -8,6 +8,7 @@
 #include "zelgame/global/view/InfoTips.h"
 #include "zelgame/global/view/OlderViewManager.h"
 #include "zelgame/global/view/PlayerMenu.h"
+#include "zelgame/global/view/RewardTips.h"
 #include "zelgame/global/view/TipsWindows.h"
 #include "zelgame/global/view/WaittingUI.h"
 
@@ -42,6 +43,7 @@ void init() {
     manager.registerWindow(std::string(PlayerMenu::NAME), &PlayerMenu::make);
     manager.registerWindow(std::string(InfoTipsPanel::NAME), &InfoTipsPanel::make);
     manager.registerWindow(std::string(InfoTips2Panel::NAME), &InfoTips2Panel::make);
+    manager.registerWindow(std::string(RewardTipsPanel::NAME), &RewardTipsPanel::make);
 }
 
 }  // namespace older
