@@ -76,6 +76,10 @@ public:
         advance(0.5s);
         inspect<FestivalHappyRollView>("live");
     }
+    void openWheelSkipping() {
+        openWheel();
+        if (!view<FestivalHappyRollView>().isSkipping()) click("wtAutoBuy");
+    }
     void rollOnce() { click("btnTurnOnce"); }
     void rollTen() { click("btnTurnMore"); }
     /// The spin ends in the award window, which the player confirms.
@@ -125,6 +129,8 @@ const SpendingCase SPENDING[] = {
      &FestivalSpending::spun},
     {"WheelTen", &FestivalSpending::openWheel, &FestivalSpending::rollTen, &FestivalSpending::wheelRolls, 10,
      &FestivalSpending::spun},
+    {"WheelTenSkipping", &FestivalSpending::openWheelSkipping, &FestivalSpending::rollTen,
+     &FestivalSpending::wheelRolls, 10, &FestivalSpending::spun},
 };
 
 class EveryFestivalSpending : public FestivalSpending, public ::testing::WithParamInterface<SpendingCase> {};
