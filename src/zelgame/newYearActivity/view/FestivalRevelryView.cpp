@@ -87,6 +87,7 @@ void FestivalRevelryView::onRefreshAll() {
     _selectedDay = revelry().getRevelryNextSelectedIndexSmart();
     drawTabs();
     drawList();
+    _ui.lv->jumpToTop();
     drawLeft();
     _bar.draw(revelry().getRevelryAccAwardData());
 }
@@ -128,6 +129,7 @@ void FestivalRevelryView::chooseDay(int day) {
     if (const auto chosen = _ui.pgvTabs->getItem(day - 1)) chosen.as<zel::StateContainer>()->setState(SELECTED_TAB);
     _selectedDay = day;
     drawList();
+    _ui.lv->jumpToTop();
 }
 
 void FestivalRevelryView::drawList() {
@@ -140,7 +142,6 @@ void FestivalRevelryView::drawList() {
         item->setVisible(true);
         drawRow(item, nth(_rows, position));
     }
-    list->jumpToTop();
 }
 
 void FestivalRevelryView::drawRow(Ptr<zel::Widget> item, const RevelryShownRow& row) {
