@@ -1,13 +1,20 @@
 // Random taps, drags, keys and typed text on a logged-in client, with cuts of the connection.
 // VELMIRA_SEED chooses the monkey, and VELMIRA_LENGTH its acts in thousands; at the end it prints what it did.
 #include <iostream>
+#include <map>
+#include <set>
 
+#include "devserver/topics/bag/Bag.h"
 #include "live/support/Playing.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/loop/Director.h"
 #include "platform/ui/UI.h"
 #include "platform/ui/WidgetManager.h"
+#include "protocol/PetProtocol.h"
 #include "support/WidgetSearch.h"
+#include "zelgame/bag/model/BagModel.h"
+#include "zelgame/pet/PetController.h"
+#include "zelgame/pet/model/PetModel.h"
 
 namespace {
 
@@ -46,6 +53,26 @@ protected:
             advance(100ms);
         }
         return false;
+    }
+
+    /// Once the answers in flight have landed, the bag and the pets that the player sees are the server's.
+    void expectInStepWithTheServer() {
+        constexpr auto SETTLING = 2s;
+        advance(SETTLING);
+        if (!isInGame()) return;
+        dev::Character& character = *session().character;
+        std::map<ItemId, std::int64_t> serverBag, clientBag;
+        for (const ItemRecord& item : dev::Bag::items(character)) serverBag[item.id] = item.count;
+        for (const auto& [slot, item] : BagModel::get().getBagByType(BagDefine::BagType::BAG))
+            clientBag[item->getId()] = item->cnt;
+        EXPECT_EQ(clientBag, serverBag) << "the bag, by item id and count";
+
+        std::set<std::string> serverPets, clientPets;
+        for (const PetRecord& pet : character.kept<SC_PET_LIST>().pets) serverPets.insert(pet.id);
+        const PetModel& pets = PetController::getModel();
+        for (int index = 1; index <= pets.getPetCount(); ++index)
+            clientPets.insert(pets.getPetInfoByIndex(index)->getId());
+        EXPECT_EQ(clientPets, serverPets) << "the pets";
     }
 
     std::string openWindows() const {
@@ -139,6 +166,7 @@ TEST_F(Monkey, NothingFailsAndEveryStateCanBeLeft) {
                 ADD_FAILURE() << "with " << openWindows() << "open: " << error;
         }
         EXPECT_TRUE(findWayOut()) << "stuck with these open: " << openWindows();
+        expectInStepWithTheServer();
         // So that a run that dies still shows how far it came.
         if ((bout + 1) % BOUTS_A_REPORT == 0) report();
     }
