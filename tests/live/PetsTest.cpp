@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "devserver/topics/session/Accounts.h"
 #include "live/support/Playing.h"
 #include "platform/net/Frame.h"
 #include "protocol/BattleProtocol.h"
@@ -61,6 +62,19 @@ TEST_F(Companions, TheFirstPetGoesOutAndCanBeCalledBackAndSentOutAgain) {
     sendNetMsg(CS_PET_BATTLE{id});
     advanceUntil([&] { return MainPetData::get().id == id; });
     EXPECT_TRUE(MainPetData::get().getCurSkillId());
+}
+
+TEST_F(Companions, ThePetsShowAgainAfterAResumeOfTheConnectionThatBringsAllTheData) {
+    gm("pets");
+    advanceUntil([] { return PetModel::get().getPetCount() > 1; });
+    advance(1s);
+    const int pets = PetModel::get().getPetCount();
+    server.topic<dev::Accounts>().requireFullResume(*session().character);
+    cutConnection();
+    advanceUntil([this] { return !isInGame(); });
+    advanceUntil([this] { return isInGame(); });
+    advance(2s);
+    EXPECT_EQ(PetModel::get().getPetCount(), pets);
 }
 
 TEST_F(Companions, APetCardGivesAPetThatTheNextEntryListsAgain) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 
 #include "core/utils/Time.h"
 #include "devserver/topics/celebration/ServerDays.h"
@@ -40,6 +41,7 @@ Accounts::Accounts(Server& server) : Topic(server) {
     server.on(this, &Accounts::onCreatePlayer, ANYONE);
     server.on(this, &Accounts::onCreateInnerPlayer, ANYONE);
     server.on(this, &Accounts::onRelogin, ANYONE);
+    server.on(this, &Accounts::onEntered);
 }
 
 void Accounts::onPing(Session& session, const CS_SYS_PING&) {
@@ -137,7 +139,15 @@ void Accounts::onRelogin(Session& session, const CS_ACCOUNT_RELOGIN& request) {
     const bool needsData =
         std::exchange(ticket->needsData, false) || _server.now() - ticket->leftAt > SHORT_GAP_SECONDS;
     session.send(SC_ACCOUNT_RELOGIN{needsData ? RESUMED_WITH_DATA : RESUMED});
+    ticket->resumesAtEntry = needsData;
     needsData ? sendAllData(session) : _server.resume(session);
+}
+
+// After all data again, the client tells its features of the resume only at the end of its entry, and they empty
+// what the data had filled (the pets' order, for one): a plain resume's packets fill it once more.
+void Accounts::onEntered(Session& session, const CS_PLAYER_ENTER_SCENE_SUCC&) {
+    const auto ticket = findIn(_tickets, session.character->id());
+    if (ticket && std::exchange(ticket->resumesAtEntry, false)) _server.resume(session);
 }
 
 void Accounts::onLeave(Session& session) {

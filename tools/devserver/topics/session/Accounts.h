@@ -3,6 +3,7 @@
 
 #include "devserver/server/Server.h"
 #include "protocol/AccountProtocol.h"
+#include "protocol/PlayerProtocol.h"
 
 struct CS_SYS_PING;
 
@@ -32,6 +33,8 @@ private:
         std::string key;
         double leftAt = 0;
         bool needsData = false;
+        /// A resume that brought all data again is followed by what a plain resume sends, once the client has entered.
+        bool resumesAtEntry = false;
     };
 
     void onPing(Session& session, const CS_SYS_PING&);
@@ -41,6 +44,7 @@ private:
     void onCreatePlayer(Session& session, const CS_CREATE_PLAYER& request);
     void onCreateInnerPlayer(Session& session, const CS_CREATE_INNER_PLAYER& request);
     void onRelogin(Session& session, const CS_ACCOUNT_RELOGIN& request);
+    void onEntered(Session& session, const CS_PLAYER_ENTER_SCENE_SUCC&);
 
     Ptr<Session> findSessionOf(const Character& character) const;
     void enter(Session& session, Character& character);
