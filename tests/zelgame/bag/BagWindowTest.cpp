@@ -203,6 +203,13 @@ TEST_F(BagWindow, ATipTellsALengthOfUseFromAPointInTime) {
     inspect<ConsumePropTipView>();
 }
 
+TEST_F(BagWindow, APetCardWhoseTalentHasNoDescriptionShowsTheTalentByItsName) {
+    constexpr int CARD_OF_A_BOND_PET = 11010214;
+    openWith({{.tid = CARD_OF_A_BOND_PET}});
+    select(CARD_OF_A_BOND_PET);
+    EXPECT_TRUE(comesToShow("玄冰之赐"));
+}
+
 TEST_F(BagWindow, TheQuickUseCardSkipsTwinCardsAndHandsAnUnansweredOfferOn) {
     const auto entry = [](int tid) { return GetPropNotifiEntry{PropsController::createPropsVo({tid, 1})}; };
     PromptQueue queue{{entry(PET_CARD), entry(FINE_SWORD), entry(PET_CARD)}};

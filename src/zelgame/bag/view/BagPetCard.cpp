@@ -8,7 +8,6 @@
 #include "core/utils/Color.h"
 #include "core/utils/Lang.h"
 #include "core/utils/SkillDes.h"
-#include "platform/base/Guard.h"
 #include "platform/base/Numbers.h"
 #include "schema/pet_cfg.h"
 #include "schema/pet_tables.h"
@@ -78,12 +77,12 @@ void showCardBase(const layout::BagPetCard& ui, const PetCfgRow& pet, int qualit
 void showCardGift(const layout::BagPetCard::WtTransfer& ui, int skillId, int quality) {
     ui->setVisible(skillId > 0);
     if (skillId <= 0) return;
-    ensure(static_cast<bool>(Common::findSkillDesLevel(skillId, 1)),
-           fmt::format("can't find the skill_des {}", skillId));
+    // A talent without a description row is shown by its name alone.
     const SkillRow& skill = *ConfigManager::getSkill(skillId);
     showQualityCell(*ui.color, quality);
     ui.color.icon->setPictureName("icons/skills/" + skill.icon + ".png");
-    ui.des->setText(inQualityColor(skill.name, quality) + "<br/>" + Common::getSkillDes(skillId, 1));
+    const std::string description = Common::getSkillDes(skillId, 1);
+    ui.des->setText(inQualityColor(skill.name, quality) + (description.empty() ? "" : "<br/>" + description));
 }
 
 std::string beneficiaryOf(int buffType) {
