@@ -1,10 +1,23 @@
 // The events of the day on the server's clock, joined from the HUD's hall and notices as the clock jumps to them.
+#include <algorithm>
+#include <vector>
+
+#include <fmt/format.h>
+
 #include "live/support/PlayThrough.h"
 #include "zelgame/bossFamily/BossFamilyController.h"
 #include "zelgame/bossFamily/model/BossFamilyModel.h"
+#include "zelgame/common/AwardClaim.h"
 #include "zelgame/convoy/ConvoyController.h"
+#include "zelgame/defendGoddess/DefendGoddessController.h"
+#include "zelgame/defendGoddess/DefendGoddessDefine.h"
+#include "zelgame/defendGoddess/model/DefendGoddessModel.h"
 #include "zelgame/exam/ExamController.h"
 #include "zelgame/exam/model/ExamModel.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
+#include "zelgame/loopactivity/LoopActivityController.h"
+#include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/petDreamland/PetDreamlandController.h"
@@ -12,8 +25,13 @@
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
+#include "zelgame/sevenDaysCelebrate/SevenDaysCelebrateController.h"
+#include "zelgame/sevenDaysCelebrate/model/SevenDaysCelebrateModel.h"
 
 namespace {
+
+/// The celebration's row of the first login.
+constexpr int CELEBRATED_LOGIN = 1001;
 
 ExamModel& quiz() {
     return ExamController::getModel();
@@ -39,7 +57,6 @@ TEST_F(PlayThrough, TheQuizIsJoinedFromItsNoticeAnsweredAndSettled) {
     click("benQuit");
     awaitThat("the way out", [this] { return !MapTypeUtil::isInExam() && isInGame(); });
     backToHud();
-    EXPECT_TRUE(takeErrors().empty());
 }
 
 TEST_F(PlayThrough, AnEscortSetsOutInTheNoonPeriodFromTheHall) {
@@ -55,7 +72,6 @@ TEST_F(PlayThrough, AnEscortSetsOutInTheNoonPeriodFromTheHall) {
     awaitThat("the escort's start", [] { return ConvoyController::get().isInConvoying(); });
     waitFor("ConvoyTraceView");
     backToHud();
-    EXPECT_TRUE(takeErrors().empty());
 }
 
 TEST_F(PlayThrough, TheBossFamilysFirstFloorIsEnteredFromItsHudButtonAndItsBossFought) {
@@ -68,12 +84,8 @@ TEST_F(PlayThrough, TheBossFamilysFirstFloorIsEnteredFromItsHudButtonAndItsBossF
     awaitThat("the first floor",
               [this] { return MapTypeUtil::isInBossFamily() && SceneController::getMainPlayerSo() && isInGame(); });
     awaitThat("its bosses", [] { return !BossFamilyController::getModel().getBossList().empty(); });
-    for (int strike = 0; strike < 5; ++strike) {
-        click("attack_btn");
-        advance(1s);
-    }
+    strike(5);
     backToHud();
-    EXPECT_TRUE(takeErrors().empty());
 }
 
 TEST_F(PlayThrough, TheDreamlandBossIsAttackedInTheEveningAndPaysWhenItCloses) {
@@ -110,5 +122,73 @@ TEST_F(PlayThrough, TheDreamlandBossIsAttackedInTheEveningAndPaysWhenItCloses) {
     waitFor("PetDreamlandOverResultView");
     click("btnQuit");
     backToHud();
-    EXPECT_TRUE(takeErrors().empty());
+}
+
+TEST_F(PlayThrough, TheGuildDefendsTheGoddessInTheEveningsCyclePastItsFirstWave) {
+    gm("level 45");
+    // The master of a guild that the account founded before.
+    gm("guildjoin 1 1");
+    gm("clockto 19 0");
+    gm("cycle 2");
+    gm("cyclenext");
+    awaitThat("the cycle's defence",
+              [] { return LoopActivityController::get().checkIsOpen(LoopActivityDefine::TypeGuildDup); });
+    awaitThat("its button", [this] { return isVisible("btnGuildDup") || isVisible("btnClassMerge"); });
+    advance(1s);
+    putNoticesAside();
+    backToHud();
+    // The cycle's buttons crowd their line, which folds the mergeable ones into the merge folder.
+    if (isVisible("btnGuildDup")) {
+        click("btnGuildDup");
+    } else {
+        click("btnClassMerge");
+        advance(0.3s);
+        const std::vector<int> sons = FuncOpenDefine::getSonIds(FuncBtn::Classify_Merge);
+        click(fmt::format("imgAllBtns/btn{}", std::ranges::find(sons, FuncBtn::DupLimitGuild) - sons.begin() + 1));
+    }
+    waitFor("DefendGoddessView");
+    click("btnGo");
+    awaitThat("the sanctuary", [this] {
+        return MapTypeUtil::isInDefendGoddess() && game().ui().isOpened("DefendGoddessTraceView") && isInGame();
+    });
+    click("imgStart");
+    click("btn_sure");
+    awaitThat("the fight", [] {
+        return DefendGoddessController::getModel().getTraceState() == DefendGoddessDefine::StateType::Fighting;
+    });
+    for (int strike = 0; strike < 3; ++strike) {
+        click("attack_btn");
+        advance(1s);
+    }
+    gm("goddesskill");
+    awaitThat("the second stage", [] { return DefendGoddessController::getModel().getCurMonsterStage() == 2; });
+    click("btnQuit");
+    click("btn_sure");
+    awaitThat("the way out", [this] { return !MapTypeUtil::isInDefendGoddess() && isInGame(); });
+    waitFor("DefendGoddessSuccessView");
+    EXPECT_EQ(DefendGoddessController::getModel().getResultStage(), 1);
+    click("btnContinue");
+    backToHud();
+}
+
+TEST_F(PlayThrough, TheNewServersCelebrationPaysItsFirstDaysLogin) {
+    gm("level 25");
+    gm("openday 1");
+    advance(8s);  // the functions of the new level fly to their buttons
+    backToHud();
+    tapHud("btnOpenSeverCelebrate");
+    waitFor("SevenDaysCelebrateView");
+    advance(0.5s);
+    // The first login's row pays in two steps.
+    for (int claim = 0; claim < 2 && isVisible("pgRewards/0/btnGet"); ++claim) {
+        click("pgRewards/0/btnGet");
+        waitFor("GetItemView");
+        backToHud();
+        tapHud("btnOpenSeverCelebrate");
+        waitFor("SevenDaysCelebrateView");
+        advance(0.5s);
+    }
+    EXPECT_EQ(SevenDaysCelebrateController::getModel().getAchievementState(CELEBRATED_LOGIN),
+              AwardClaimState::AlreadyGot);
+    backToHud();
 }

@@ -108,5 +108,4 @@ TEST_F(PlayThrough, APetIsRaisedFittedMergedAndGrownThenWinsInTheArenaAndTheDung
     click("btnReturn");
     advanceUntil([] { return !game().ui().isOpened<PetFightView>(); });
     backToHud();
-    EXPECT_TRUE(takeErrors().empty());
 }

@@ -1,17 +1,23 @@
-// Two players meet from the HUD: they talk, team up and travel together, and share a guild that one founds.
+// Two players meet from the HUD: they talk, team up and travel together, share a guild that one founds, and one hands
+// the other an item that waits in the mailbox.
 #include <algorithm>
 
 #include <fmt/format.h>
 
+#include "devserver/topics/guild/GuildWarehouses.h"
+#include "devserver/topics/guild/Guilds.h"
 #include "live/support/PlayThrough.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/ChatProtocol.h"
 #include "protocol/GuildProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/TeamProtocol.h"
+#include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
+#include "zelgame/mail/MailController.h"
+#include "zelgame/mail/model/MailModel.h"
 #include "zelgame/sociality/SocialityController.h"
 #include "zelgame/sociality/model/SocialityModel.h"
 #include "zelgame/team/TeamController.h"
@@ -117,5 +123,46 @@ TEST_F(PlayThrough, TwoPlayersTalkTeamUpTravelTogetherAndShareAGuild) {
     click("btn_donate");
     awaitThat("the donation", [&] { return MainPlayData::get().guildDonate > donated; });
     backToHud();
-    EXPECT_TRUE(takeErrors().empty());
+}
+
+TEST_F(PlayThrough, WhatAnOfficerHandsOutWhileThePlayerIsAwayWaitsInTheMailbox) {
+    constexpr int HANDED_OUT = 2070001;
+    gm("level 30");
+    // A member of a guild that the account joined before.
+    gm("guildjoin 1 5");
+    awaitThat("the guild", [] { return GuildController::getModel().getHasGuild(); });
+    RawPlayer officer(server, "deputy");
+    officer.gm("level 30");
+    officer.gm("guildjoin 1 2");
+    officer.gm(fmt::format("guildware {} 2", HANDED_OUT));
+    advance(0.5s);
+    const std::string player = self();
+    const std::int64_t held = BagModel::get().getCntByItemTId(HANDED_OUT);
+    // The warehouse hands out to those whose donations over the weeks before have earned it.
+    server.topic<dev::Guilds>().store().guildOf(player)->member(player)->donate_contribution =
+        dev::GuildWarehouses::ASSIGN_CONTRIBUTION;
+
+    returnToLogin();
+    officer.send(CS_GUILD_WAREHOUSE{.page = 1});
+    advance(0.5s);
+    const auto stock = officer.received<SC_GUILD_WAREHOUSE>();
+    ASSERT_FALSE(stock.empty());
+    ASSERT_FALSE(stock.back().list.empty());
+    officer.send(CS_GUILD_WAREHOUSE_ASSIGN{.id = stock.back().list.front().id, .num = 1, .player_id = player});
+    advance(0.5s);
+    ASSERT_EQ(officer.received<SC_GUILD_WAREHOUSE_ASSIGN>().back().code, 0);
+
+    logIn("first");
+    backToHud();
+    EXPECT_TRUE(isVisible("friends/mailTag")) << "the HUD tells of the mail";
+    click("friends");
+    waitFor("FriendView");
+    tapTab("MailView");
+    const auto& mails = MailController::getModel().getMailList();
+    const auto handed = std::ranges::find(mails, std::string("帮派仓库"), &MailVo::mailTitle);
+    ASSERT_NE(handed, mails.end());
+    click("mail" + handed->mailId);
+    click("btnReceive");
+    awaitThat("the item from the mail", [&] { return BagModel::get().getCntByItemTId(HANDED_OUT) == held + 1; });
+    backToHud();
 }

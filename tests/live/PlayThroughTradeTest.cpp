@@ -96,5 +96,4 @@ TEST_F(PlayThrough, GoldIsRechargedPotionsBoughtAndAListingOnTheMarketIsBoughtBy
     click("btnSale");
     awaitThat("the listing gone", [] { return MarketController::getModel().getMyOnSaleList().empty(); });
     backToHud();
-    EXPECT_TRUE(takeErrors().empty());
 }

@@ -278,6 +278,13 @@ void PlayThrough::awaitFight(std::string_view what, const std::function<bool()>&
     if (!isDone()) fail(fmt::format("{} does not come within {} seconds", what, seconds));
 }
 
+void PlayThrough::strike(int times) {
+    for (int strike = 0; strike < times; ++strike) {
+        click("attack_btn");
+        advance(1s);
+    }
+}
+
 void PlayThrough::leaveDungeon() {
     click("btnQuit");
     advance(0.5s);

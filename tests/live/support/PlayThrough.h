@@ -60,6 +60,8 @@ protected:
     void awaitThat(std::string_view what, const std::function<bool()>& isDone);
     /// Waits up to the seconds given, in game time, for what a fight brings about.
     void awaitFight(std::string_view what, const std::function<bool()>& isDone, int seconds = 300);
+    /// Taps the HUD's attack button, a second apart.
+    void strike(int times);
     /// Leaves a dungeon by its trace panel's quit button, waits for the map outside, and takes the result away.
     void leaveDungeon();
     /// Waits for a window to open.
