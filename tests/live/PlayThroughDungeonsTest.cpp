@@ -6,7 +6,9 @@
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/model/DupModel.h"
 #include "zelgame/dup/model/vo/DupBaseVo.h"
+#include "zelgame/dup/model/vo/DupMultiVo.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/scene/utils/MapTypeUtil.h"
 
 namespace {
 
@@ -15,6 +17,10 @@ constexpr int VILLAGE = 101;
 bool isPassed(int dupType) {
     const auto run = DupMainController::getModel().getDupVo(dupType);
     return run && run->getIsPass();
+}
+
+DupMultiVo& multiRoom() {
+    return *DupMainController::getModel().getDupVoAs<DupMultiVo>(DupDefine::MultiType);
 }
 
 }  // namespace
@@ -55,5 +61,20 @@ TEST_F(PlayThrough, EachKindOfDungeonIsEnteredFromItsLobbyFoughtToItsPassAndLeft
     click("btnStart");
     waitFor("DupStressTraceView");
     awaitFight("the boss's fall", [] { return isPassed(DupDefine::StressType); });
+    leaveDungeon();
+}
+
+TEST_F(PlayThrough, AQuickJoinedRoomThatIdlePlayersFillClearsAMultiPlayerDungeon) {
+    gm("level 40");
+    advance(3s);
+    backToHud();
+    tapHud("btnBoss");
+    tapTab("DupMultiPlayerView");
+    click("btnQuickJoin");
+    // With no room waiting, the join opens one, which the idle players of the town fill, and which starts by itself.
+    awaitThat("the full room", [] { return multiRoom().checkInTeam() && multiRoom().isFull(); });
+    awaitThat("the room's dungeon", [this] { return MapTypeUtil::isInDup() && isInGame(); });
+    waitFor("DupMultiTraceView");
+    awaitFight("the room's pass", [] { return multiRoom().getIsPass(); });
     leaveDungeon();
 }

@@ -18,6 +18,8 @@
 #include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
 #include "zelgame/loopactivity/LoopActivityController.h"
 #include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
+#include "zelgame/mergeactivity/MergeActivityController.h"
+#include "zelgame/mergeactivity/model/MergeActivityModel.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/petDreamland/PetDreamlandController.h"
@@ -190,5 +192,21 @@ TEST_F(PlayThrough, TheNewServersCelebrationPaysItsFirstDaysLogin) {
     }
     EXPECT_EQ(SevenDaysCelebrateController::getModel().getAchievementState(CELEBRATED_LOGIN),
               AwardClaimState::AlreadyGot);
+    backToHud();
+}
+
+TEST_F(PlayThrough, TheMergesLoginPayIsClaimedOnItsFirstDay) {
+    gm("level 40");
+    // A merged server is past its first week.
+    gm("openday 9");
+    gm("mergeday 1 1");
+    awaitThat("the merge's activities", [] { return MergeActivityController::get().isOpen(); });
+    advance(8s);  // the functions of the new level fly to their buttons
+    backToHud();
+    tapHud("btnMergeActivity");
+    waitFor("MergeActivityView");
+    tapTab("MergeLoginView");
+    click("btnGetAward");
+    awaitThat("the login's pay", [] { return !MergeActivityController::getModel().isShowRedOnMergeLogin(); });
     backToHud();
 }
