@@ -155,9 +155,7 @@ void PlayerMenu::buildRows() {
     if (!content || !templateRow) return;
     for (int row = 1; row <= MAX_ROWS; ++row) content->removeChildByName("con" + std::to_string(row));
     const SkinList& skin = getSkinList();
-    const auto templateAt =
-        std::ranges::find_if(skin, [](const SkinRecord& record) { return record.name == "btnCon"; });
-    const int templateIndex = static_cast<int>(templateAt - skin.begin()) + 1;
+    const int templateIndex = positionOf(skin, "btnCon");
     const int count = static_cast<int>(_data.btnList.size());
     const int rows = (count + 1) / 2;
     for (int row = 1; row <= rows; ++row) {

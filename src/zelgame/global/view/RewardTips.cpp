@@ -143,9 +143,7 @@ void RewardTipsPanel::showInList(const std::vector<RewardEntry>& list) {
     items->setDirection(zel::ScrollDirection::Horizontal);
     for (const auto& item : std::exchange(_listItems, {})) items->removeItem(item->getWidget());
     const SkinList& skin = getSkinList();
-    const auto patternAt =
-        std::ranges::find_if(skin, [](const SkinRecord& record) { return record.name == LIST_ITEM; });
-    const int patternIndex = static_cast<int>(patternAt - skin.begin()) + 1;
+    const int patternIndex = positionOf(skin, LIST_ITEM);
     for (const RewardEntry& entry : list) {
         const auto item = makeShared<Control>(pattern->getSkin());
         item->createChildren(skin, patternIndex);

@@ -1,5 +1,6 @@
 #include "zelgame/global/view/SkinRecord.h"
 
+#include <algorithm>
 #include <map>
 
 #include "platform/base/Log.h"
@@ -71,6 +72,11 @@ SkinList readSkin(std::string_view layout) {
                    .prototype = prototypeOf(*root)}};
     for (const auto child : root->getWidgets()) collect(*child, 1, rect, list);
     return list;
+}
+
+int positionOf(const SkinList& skin, std::string_view name) {
+    const auto found = std::ranges::find_if(skin, [name](const SkinRecord& record) { return record.name == name; });
+    return found == skin.end() ? 0 : static_cast<int>(found - skin.begin()) + 1;
 }
 
 int skinWeight(std::string_view type) {

@@ -41,6 +41,9 @@ using SkinList = std::vector<SkinRecord>;
 /// layout cannot be read.
 SkinList readSkin(std::string_view layout);
 
+/// The list position, from 1, of the first record of that name; 0 when there is none.
+int positionOf(const SkinList& skin, std::string_view name);
+
 /// How much a node of this type costs to make, for spreading a window's creation over frames.
 int skinWeight(std::string_view type);
 
