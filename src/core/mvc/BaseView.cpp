@@ -121,6 +121,14 @@ bool BaseView::isWithin(const BaseView& other) const {
     return this == &other || (_parent && _parent->isWithin(other));
 }
 
+void BaseView::layJustAbove(const BaseView& other) {
+    const BaseView* onScreen = &other;
+    while (onScreen->_parent) onScreen = onScreen->_parent.get();
+    // Windows of one order are drawn in the order they came, so the last to come goes on top.
+    setOrder(onScreen->getOrder());
+    _root->bringToFront();
+}
+
 void BaseView::attachToParent(Ptr<BaseView> parent) {
     ensure(!parent || !parent->isWithin(*this), "a window cannot lie inside itself");
     const auto holder = parent ? parent->getChildHolder(*this) : zel::WidgetManager::get().getRootWidget();

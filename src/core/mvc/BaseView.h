@@ -72,6 +72,9 @@ public:
     void setVisible(bool visible) { _root->setVisible(visible); }
     void setOrder(int order) { _root->setOrder(order); }
     int getOrder() const { return _root->getOrder(); }
+    /// Draws it right above another window of the screen, or above the one that holds it, and under every window
+    /// opened after that one.
+    void layJustAbove(const BaseView& other);
     /// The base order that it was opened at.
     int getOriginalOrder() const { return _originalOrder; }
     virtual void setMaskColor(const zel::ColourValue& color, bool enabled);

@@ -41,13 +41,23 @@ void TopCurrencyController::closeView() {
 void TopCurrencyController::onUpdateState(Ptr<BaseView> changed) {
     using TopCurrencyConst::ExtraType;
     ExtraType kind = ExtraType::None;
+    Ptr<BaseView> owner;
     for (const Ptr<BaseView>& view : game().ui().getOpenedUIs()) {
         if (view->isFullScreen() && !view->getUIDefine().disableFullScreenMasterCurrencyUI) return closeView();
-        kind = TopCurrencyConst::ViewData(view->getName()).value_or(kind);
+        if (const auto dealtIn = TopCurrencyConst::ViewData(view->getName())) {
+            kind = *dealtIn;
+            owner = view;
+        }
     }
     if (kind == ExtraType::None) return closeView();
     openEnter(!(changed && changed->getUIDefine().disableFullScreenMasterCurrencyUI));
     setExtraType(kind);
+    layAbove(*owner);
+}
+
+void TopCurrencyController::layAbove(const BaseView& owner) {
+    // Above the window whose money it shows, so that the popups opened over that window cover it.
+    if (const auto bar = game().ui().getOpenedUI<TopCurrencyView>()) bar->layJustAbove(owner);
 }
 
 void TopCurrencyController::setMask(bool visible) {

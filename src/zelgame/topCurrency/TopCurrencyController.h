@@ -22,6 +22,7 @@ private:
     void addAllGlobalEventHandler() override;
     void onUpdateState(Ptr<BaseView> changed);
     static void setMask(bool visible);
+    static void layAbove(const BaseView& owner);
 
     Owner _opening;
 };

@@ -1,4 +1,5 @@
 #include "support/InGame.h"
+#include "zelgame/changeSex/view/ChangeSexView.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/tip/view/rewards/TipCurrencyViews.h"
@@ -26,4 +27,27 @@ TEST_F(CurrencyBar, FollowsTheWindowThatDealsInACurrency) {
     close<VipView>();
     advance(100ms);
     EXPECT_FALSE(isOpen<TopCurrencyView>());
+}
+
+TEST_F(CurrencyBar, LiesAboveItsWindowAndUnderThePopupsOpenedOverIt) {
+    open<VipView>();
+    advance(100ms);
+    const auto add = findWidget("gold3/btnAdd");
+    const engine::Vec2 addAt = add->getWorldBoundingBox().center();
+    tap(addAt);
+    EXPECT_TRUE(isOpen<TipHowToBeRich>()) << "the bar lies under the window whose money it shows";
+    close<TipHowToBeRich>();
+
+    open<ChangeSexView>();
+    advance(100ms);
+    ASSERT_TRUE(isOpen<TopCurrencyView>());
+    tap(addAt);
+    EXPECT_FALSE(isOpen<TipHowToBeRich>()) << "the bar lies over a popup opened after its window";
+
+    close<ChangeSexView>();
+    close<VipView>();
+    open<VipView>();
+    advance(100ms);
+    tap(addAt);
+    EXPECT_TRUE(isOpen<TipHowToBeRich>()) << "a window opened again takes the bar along";
 }
