@@ -25,6 +25,7 @@ void TextWidget::setText(std::string_view text) {
     auto repaired = acceptText(Utf8::repaired(Utf8::cutToBytes(text, MOST_TEXT_BYTES)));
     if (repaired == _text) return;
     _text = std::move(repaired);
+    if (_hidesWhenEmpty) setVisible(!_text.empty());
     showText();
     requestLayout();
     if (std::exchange(_isReportingChange, true)) return;
@@ -38,11 +39,14 @@ void TextWidget::setText(double number) {
 
 void TextWidget::applyAttributes(const Attributes& attributes) {
     Widget::applyAttributes(attributes);
+    attributes.read("hideEmpty", _hidesWhenEmpty);
     if (attributes.has("text")) setText(attributes.text("text"));
+    if (_hidesWhenEmpty && _text.empty()) setVisible(false);
 }
 
 void TextWidget::copyState(const Widget& source) {
     Widget::copyState(source);
+    _hidesWhenEmpty = static_cast<const TextWidget&>(source)._hidesWhenEmpty;
     setText(static_cast<const TextWidget&>(source)._text);
 }
 

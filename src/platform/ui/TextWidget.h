@@ -33,6 +33,8 @@ protected:
 
 private:
     std::string _text;
+    /// Shows only while it has a text, like a title plate that a window may leave without a title.
+    bool _hidesWhenEmpty = false;
     bool _isReportingChange = false;
 };
 
