@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -42,6 +43,7 @@ void Label::applyAttributes(const Attributes& attributes) {
     setTextStyle(std::move(style));
     TextWidget::applyAttributes(attributes);
     attributes.readColor("color", _textColor);
+    if (ColourValue greyed; attributes.readColor("greyedColor", greyed)) _greyedTextColor = greyed;
     if (attributes.has("wrap")) setWrapEnabled(attributes.flag("wrap"));
     if (attributes.has("icon")) setIcon(attributes.text("icon"));
     if (Size size; attributes.readPair("iconSize", size)) _iconSize = size;
@@ -53,6 +55,7 @@ void Label::copyState(const Widget& source) {
     const auto& label = static_cast<const Label&>(source);
     setTextStyle(label.getTextStyle());
     _textColor = label._textColor;
+    _greyedTextColor = label._greyedTextColor;
     _icon = label._icon;
     _iconSize = label._iconSize;
     _wraps = label._wraps;
@@ -64,13 +67,27 @@ void Label::showText() {
 }
 
 void Label::refreshLook() {
-    _node->setTextColor(getShownTextColor());
+    _node->setTextColor(getDrawnTextColor());
     requestLayout();
+}
+
+void Label::setGreyedTextColor(std::optional<ColourValue> color) {
+    _greyedTextColor = color;
+    _node->setTextColor(getDrawnTextColor());
+}
+
+ColourValue Label::getDrawnTextColor() const {
+    if (!_isDrawnGrey) return getShownTextColor();
+    for (Ptr<const Widget> around = this; around; around = around->getParentWidget()) {
+        const auto label = dynamic_cast<const Label*>(around.get());
+        if (label && label->_greyedTextColor) return *label->_greyedTextColor;
+    }
+    return getShownTextColor();
 }
 
 void Label::setTextColor(const ColourValue& color) {
     _textColor = color;
-    _node->setTextColor(getShownTextColor());
+    _node->setTextColor(getDrawnTextColor());
 }
 
 void Label::setFontSize(float size) {
@@ -153,6 +170,10 @@ void Label::arrangeContent() {
 }
 
 void Label::draw(engine::Renderer& renderer, const engine::DrawState& state) {
+    // Whether it is greyed is known only here, where its own effect and those around it meet; the text is drawn after.
+    if (const bool grey = state.effect == engine::Effect::Gray; grey != std::exchange(_isDrawnGrey, grey)) {
+        _node->setTextColor(getDrawnTextColor());
+    }
     TextWidget::draw(renderer, state);
     getShownIcon().draw(renderer, state, _iconFrame);
 }

@@ -1,6 +1,8 @@
 // A text in one style, with an optional icon before it.
 #pragma once
 
+#include <optional>
+
 #include "platform/engine/text/TextStyle.h"
 #include "platform/ui/TextWidget.h"
 
@@ -26,6 +28,9 @@ public:
     /// A colour of the theme, such as "good".
     void setTextColor(std::string_view themeColor) { setTextColor(getThemeColor(themeColor)); }
     const ColourValue& getTextColor() const { return _textColor; }
+    /// The colour of its text, and of the texts inside it, while it is greyed: a face turned grey can take away the
+    /// contrast of a light text.
+    void setGreyedTextColor(std::optional<ColourValue> color);
     void setFontSize(float size);
     float getFontSize() const { return getTextStyle().size; }
     void setTextEffect(TextEffect effect, float size = 1, const ColourValue& color = ColourValue::black());
@@ -57,16 +62,20 @@ protected:
 
 private:
     Size getIconSize() const;
+    /// Its own colour, or while it is drawn grey that of the nearest label around it that names one.
+    ColourValue getDrawnTextColor() const;
     /// The icon and the gap after it.
     float getIndent() const;
     float wrapWidthIn(float width) const;
 
     Ptr<engine::TextNode> _node;
     ColourValue _textColor;
+    std::optional<ColourValue> _greyedTextColor;
     Picture _icon;
     std::optional<Size> _iconSize;
     Rect _iconFrame;
     bool _wraps = false;
+    bool _isDrawnGrey = false;
 };
 
 }  // namespace zel

@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "platform/base/Utf8.h"
+#include "platform/engine/texture/Image.h"
 #include "platform/ui/RadioButton.h"
 #include "platform/ui/SpriteWidget.h"
 #include "platform/ui/StateContainer.h"
@@ -145,4 +148,27 @@ TEST_F(WidgetBehaviourTest, ASpriteReportsEachPassUntilItIsPaused) {
     sprite->subscribeEvent(zel::AnimPlayOnce, {owner, pauseAfterTwo});
     advance(3);
     EXPECT_EQ(passes, 2);
+}
+
+TEST_F(WidgetBehaviourTest, AGreyedGoldButtonDarkensItsCaptionsAndGivesThemBackAfter) {
+    load(R"(<Button name="go" style="primary large"><Label name="caption" text="开始挑战"/></Button>)");
+    // The darkest point of the caption's box: its strokes on a face that is lighter than the caption's own colour.
+    const auto darkest = [&] {
+        const auto frame = director.captureFrame();
+        const auto box = find("go/caption")->getWorldBoundingBox();
+        float lowest = 1;
+        for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y) {
+            for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); ++x) {
+                const auto color = frame.colorAt(x, y);
+                lowest = std::min(lowest, (color.r + color.g + color.b) / 3);
+            }
+        }
+        return lowest;
+    };
+    constexpr float DARK = 0.4F;
+    EXPECT_GT(darkest(), DARK) << "its own light colour while it is enabled";
+    find("go")->setGrayEnabled(true);
+    EXPECT_LT(darkest(), DARK) << "a dark caption on the light grey face";
+    find("go")->setGrayEnabled(false);
+    EXPECT_GT(darkest(), DARK);
 }

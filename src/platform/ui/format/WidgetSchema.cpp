@@ -28,11 +28,11 @@ std::vector<WidgetSchema> makeWidgetSchemas() {
         {"Grid", "Widget"},
         {"Spacer", "Widget"},
         {"UI", "Widget", "UI", {{"mask", Color}}},
-        {"TextWidget", "Widget", "TextWidget", {{"text"}}},
+        {"TextWidget", "Widget", "TextWidget", {{"text"}, {"hideEmpty", Flag}}},
         {"Label", "TextWidget", "Label", {
             {"font"}, {"fontSize", Number}, {"bold", Flag}, {"color", Color}, {"outline", Number},
             {"outlineColor", Color}, {"shadow", Pair}, {"shadowColor", Color}, {"wrap", Flag},
-            {"lineSpacing", Number}, {"letterSpacing", Number}, {"icon"}, {"iconSize", Pair}}},
+            {"lineSpacing", Number}, {"letterSpacing", Number}, {"icon"}, {"iconSize", Pair}, {"greyedColor", Color}}},
         {"BitmapLabel", "TextWidget", "BitmapLabel", {{"font"}, {"letterSpacing", Number}}},
         {"Picturebox", "Widget", "Picturebox", {{"picture"}, {"fit", Choice, "stretch|contain|cover"}}},
         {"StatePicture", "Picturebox", "StatePicture", {{"pictures"}, {"firstState", Integer}, {"state", Integer}}},
