@@ -190,6 +190,9 @@ TEST_F(FriendWindow, ThePrivateEmotePanelRaisesTheWindowAndATouchBesideItTakesIt
     click("languagebox/face");
     advance(0.3s);
     ASSERT_TRUE(isOpen<FriendChatLookView>());
+    const auto panel = view<FriendChatLookView>().getBg()->getWorldBoundingBox();
+    EXPECT_GE(findWidget("inputBox")->getWorldBoundingBox().y, panel.y + panel.height - 1)
+        << "the input row stands above the emotes that go into it";
     inspect<FriendChatLookView>();
     click("gb_faceView/0");
     EXPECT_EQ(textOf("inputText"), "/001");

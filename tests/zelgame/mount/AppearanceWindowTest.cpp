@@ -40,11 +40,16 @@ TEST_F(AppearanceWindow, TheStepListLocksStepsNotReachedAndOffersToAdvance) {
     EXPECT_FALSE(page().isActList());
     EXPECT_EQ(page().selectedIndex(), 2);
     inspect<ChangeAppearanceMasterView>("step list");
+    EXPECT_TRUE(showsText("已获得该形象"));
+    EXPECT_FALSE(isVisible("strenState")) << "a step reached offers no action";
     click("btnRight");
     advance(1s);
     EXPECT_EQ(page().selectedIndex(), 3);
     EXPECT_TRUE(isVisible("btn_gotoup"));
     EXPECT_TRUE(showsText("达到三阶后获得"));
+    click("btnLeft");
+    advance(1s);
+    EXPECT_FALSE(isVisible("strenState")) << "nor after a step that did";
 }
 
 TEST_F(AppearanceWindow, ARunOutFigureNeedsItsItemAgainAndChoosingWaitsForTheServer) {

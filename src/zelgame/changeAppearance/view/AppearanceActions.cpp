@@ -103,6 +103,8 @@ void AppearanceActions::showStepNeed(const AppearanceRow& /*row*/) {
     if (index <= ChangeAppearanceModel::getShowIndexByType(kind)) {
         ui.wtAlready->setVisible(true);
         ui.wtGot.wtMaterial.wtGoToGet->setVisible(false);
+        // A figure already reached has nothing left to advance to, and a button of the last state shown would lie.
+        ui.wtGot.strenState->setVisible(false);
     } else {
         ui.wtGot.strenState->setState(STATE_GO_UP);
         ui.wtGot.strenState.btn_gotoup.lblTitle->setText(

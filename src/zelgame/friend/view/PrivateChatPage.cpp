@@ -186,10 +186,11 @@ void PrivateChatPage::showFaceView() {
     const auto root = _view.getParent() ? _view.getParent()->getRootWidget() : _view.getRootWidget();
     if (!IsShowFaceView) _restPosition = root->getPosition();
     if (!friendPanelOriginalY) {
-        const auto& friendPanel = _ui.leftPanel;
-        friendPanelOriginalY = friendPanel->getDerivedPosition().y - friendPanel->getSize().height / 2;
+        // The input row reaches lower than the friend panel, and the emotes chosen go into it.
+        const auto bottomOf = [](Ptr<zel::Widget> widget) { return widget->getWorldBoundingBox().y; };
+        friendPanelOriginalY = std::min(bottomOf(_ui.leftPanel), bottomOf(_ui.right.state2.inputBox));
     }
-    // The bottom of the page's friend panel comes to stand above the emote panel.
+    // The bottoms of the page's friend panel and input row come to stand above the emote panel.
     const float raise = std::max(0.0F, panel->getBg()->getSize().height - *friendPanelOriginalY);
     root->stopAllActions();
     root->runAction(engine::action::moveTo(RAISE_SECONDS, _restPosition + engine::Vec2{0, raise}));
