@@ -65,7 +65,7 @@ TEST_F(AreaWarWindows, CheeringAsksFirstAndHidesEveryCheerButtonAfterwards) {
     join();
     cycle(AreaState::Station);
     AreaWarController::get().openCheerView();
-    step();
+    advance(1s);  // the list rolls back to its first pair when the window opens
     inspect<AreaWarCheerView>();
     click("lvPair/pair/side2/btnCheer");
     click("btn_sure");

@@ -321,7 +321,9 @@ TEST_F(GirlBox, TheSuperBoxLogAsksItsOwnPageFirstAndTakesRepliesOfThatType) {
     click("pgvTabs/1");
     EXPECT_EQ(lastSent<CS_SUPER_BEAUTY_BOX_LOGS>().type, 1);
     receive(SC_SUPER_BEAUTY_BOX_LOGS{
-        .logType = 1, .logDataList = {{.player_name = "<b>x</b>", .time = 1, .num = 1, .tid = 2050001}}});
+        .logType = 1,
+        .logDataList = {
+            {.player_name = "<b>x</b>", .time = GameData::get().getServerTime(), .num = 1, .tid = 2050001}}});
     step();
     EXPECT_NE(textOf("pgvList/0/rlab1").find("&lt;b&gt;x"), std::string::npos) << "a name shows as it was typed";
     inspect<BeautyLotteryLogView>("super box server");

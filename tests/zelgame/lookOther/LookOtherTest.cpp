@@ -116,6 +116,7 @@ TEST_F(LookingAtOthers, TheBasePageFillsEachAttributeAndShowsTheHighRowsToAHighV
                                                   .name = "远客",
                                                   .level = 60,
                                                   .charm = 12,
+                                                  .dress_id = 11000,
                                                   .attr_list = {{.type = UPDATE_MAX_HP, .value = 9000},
                                                                 {.type = UPDATE_REDUCE_DAMAGE, .value = 1250},
                                                                 {.type = UPDATE_CRITICAL_DAMAGE, .value = 2500},
