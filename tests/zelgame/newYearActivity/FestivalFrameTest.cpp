@@ -11,6 +11,7 @@
 #include "core/ui/UI.h"
 #include "core/utils/Time.h"
 #include "platform/ui/Picturebox.h"
+#include "protocol/NewYearActivityProtocol.h"
 #include "protocol/OperateActivityProtocol.h"
 #include "support/Heard.h"
 #include "support/InGame.h"
@@ -133,6 +134,26 @@ TEST_F(FestivalFrame, EveryTabOpensItsPageUnderTheCommonThemeWithTheCommonBanner
     std::vector<OperateActivityRecord> records;
     for (const Tab& tab : tabs) records.push_back(record(BEAST_ID + tab.index, tab.type, THEMME_TYPE_COMMON));
     receive(SC_ADMIN_ACTIVITY_INFO{.list = records});
+    constexpr int BOOK = 1140001;
+    constexpr int OUTFIT = 21010001;
+    receive(SC_SEND_SHOP_INFO{
+        .list = {
+            {.index = 1, .item_tid = BOOK, .num = 1, .old_price = 20, .new_price = 10, .discount = 5, .limit_times = 5},
+            {.index = 2,
+             .item_tid = OUTFIT,
+             .num = 1,
+             .price_type = 1,
+             .new_price = 100,
+             .discount = 10,
+             .limit_times = 1,
+             .type = OUTFIT}}});
+    receive(SC_AA_EXCHANGE_INFO{.rows = {{.index = 1,
+                                          .awards = {{.tid = OUTFIT, .num = 1}},
+                                          .cost_awards = {{.tid = BOOK, .num = 5}},
+                                          .max_exchange_times = 2}}});
+    receive(SC_AA_REVELRY_ACHIEVE_CFG{
+        .rows = {{.index = 1, .day = 1, .type = 11, .content = "今日登录游戏", .awards = {{.tid = BOOK, .num = 2}}}},
+        .acc_awards = {{.index = 1, .item_tid = OUTFIT, .num = 1, .target_value = 30, .is_show = 1}}});
     for (const Tab& tab : tabs) {
         SCOPED_TRACE(tab.page);
         festival().openNewYearActivityView(tab.index);
@@ -220,6 +241,7 @@ TEST_F(FestivalFrame, TheBeastPageListsItsAwardsAndItsChallengeLeadsToTheBossFam
     EXPECT_EQ(FestivalBeast::currentAwards().size(), 2U);
     EXPECT_TRUE(showsText("大烟花"));
     EXPECT_TRUE(showsText("心法经验书"));
+    advance(std::chrono::milliseconds(200));  // the beast's figure loads
     inspect<NewYearActivityBeastView>();
     click("btnChallenge");
     EXPECT_TRUE(isOpen<BossFamilyMainView>());
