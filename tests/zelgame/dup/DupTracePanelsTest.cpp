@@ -150,6 +150,12 @@ TEST_F(DupTracePanels, TheVipPanelWaitsForItsTraceCountsToNothingAndReadsTheBoss
     receive(SC_DUP_PASS_PROMPT{});
     step();
     EXPECT_TRUE(showsText("(1/1)"));
+    const std::string stoppedAt = textOf("second");
+    receive(SC_DUP_VIP_TRACE{.end_time = now() + 125, .is_pass = 1, .boss_tid = FIRE_SLIME});
+    advance(3s);
+    EXPECT_TRUE(showsText("(1/1)")) << "a trace after the pass keeps the boss beaten";
+    EXPECT_FALSE(showsText("(0/1)"));
+    EXPECT_EQ(textOf("second"), stoppedAt) << "and the clock stands still";
     clickIn<DupVipTraceView>("btnHide");
     advance(1s);
     EXPECT_TRUE(isVisible("btnQuit1"));

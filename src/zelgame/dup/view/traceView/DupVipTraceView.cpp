@@ -38,8 +38,13 @@ void DupVipTraceView::deactive() {
 
 void DupVipTraceView::refreshPanel() {
     _ui.panel->setVisible(true);
-    _clock.start(_ui.panel.conTrace.second, _traceVo->getEndTime());
-    showGoals(false);
+    // A trace that comes after the pass must not bring back the fight: the run stays done.
+    const bool passed = isPassed();
+    if (passed)
+        _clock.halt();
+    else
+        _clock.start(_ui.panel.conTrace.second, _traceVo->getEndTime());
+    showGoals(passed);
     const auto row = _model->getDupCfg(_model->getEnterDupId());
     if (!row) return;
     AwardCells::show(_ui.panel.conTrace.awardNode.pgv1, TraceContent::awardsOf(row->extra_pai),
@@ -66,9 +71,13 @@ void DupVipTraceView::onPass() {
     showGoals(true);
 }
 
-void DupVipTraceView::leave() {
+bool DupVipTraceView::isPassed() const {
     const auto vo = _model->getDupVo(_dupType);
-    TraceExit::leaveOrAsk(whileOpen(), vo && vo->getIsPass(), text::LeaveDungeonAsk);
+    return vo && vo->getIsPass();
+}
+
+void DupVipTraceView::leave() {
+    TraceExit::leaveOrAsk(whileOpen(), isPassed(), text::LeaveDungeonAsk);
 }
 
 void DupVipTraceView::onShowArrow() {

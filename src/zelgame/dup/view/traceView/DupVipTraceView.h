@@ -23,6 +23,7 @@ private:
     void refreshPanel();
     void showGoals(bool isPassed);
     void onPass();
+    bool isPassed() const;
     void leave();
     void onShowArrow();
 
