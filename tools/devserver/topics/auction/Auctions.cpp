@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "devserver/server/DataFiles.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/mail/Mail.h"
@@ -14,7 +15,6 @@
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
-#include "platform/base/Process.h"
 #include "protocol/SysProtocol.h"
 #include "schema/item_data.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -86,9 +86,7 @@ Packet packetOf(const nlohmann::json& value) {
 }  // namespace
 
 Auctions::Auctions(Server& server) : Topic(server) {
-    const auto file = readFile(programFolder() + "../devserver/data/auction_lots.json");
-    ensure(file.has_value(), "the auctions' lots file is missing");
-    const auto data = nlohmann::json::parse(*file);
+    const auto data = readDataFile("auction_lots.json");
     _stock["guild"] = lotsOf(data.at("guild"));
     _stock["server"] = lotsOf(data.at("server"));
     for (const auto& [station, rows] : data.at("previews").items())

@@ -2,9 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/base/Files.h"
-#include "platform/base/Guard.h"
-#include "platform/base/Process.h"
+#include "devserver/server/DataFiles.h"
 
 namespace dev {
 namespace {
@@ -51,9 +49,7 @@ FourDayAwardCfg dayOf(const nlohmann::json& row) {
 }  // namespace
 
 std::vector<FourDayContent> loadFourDayContent() {
-    const auto file = readFile(programFolder() + "../devserver/data/four_day_celebration.json");
-    ensure(file.has_value(), "the four-day celebration's file is missing");
-    const auto data = nlohmann::json::parse(*file);
+    const auto data = readDataFile("four_day_celebration.json");
     std::vector<FourDayContent> contents;
     for (const auto& each : data.at("celebrations")) {
         FourDayContent content{.round = each.at("round").get<int>(), .ring = each.at("ring").get<int>()};

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/managers/ConfigManager.h"
+#include "devserver/server/DataFiles.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/celebration/Counters.h"
 #include "devserver/topics/celebration/ServerDays.h"
@@ -15,9 +16,6 @@
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/shop/Recharge.h"
-#include "platform/base/Files.h"
-#include "platform/base/Guard.h"
-#include "platform/base/Process.h"
 #include "schema/award.h"
 #include "schema/openactivity_pay.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
@@ -65,9 +63,7 @@ std::vector<RewardRecord> pagesRewardsOf(const nlohmann::json& list) {
 }
 
 nlohmann::json readPagesFile() {
-    const auto file = readFile(programFolder() + "../devserver/data/opening_pages.json");
-    ensure(file.has_value(), "the first week's pages' file is missing");
-    return nlohmann::json::parse(*file);
+    return readDataFile("opening_pages.json");
 }
 
 std::string paidKey(std::int64_t serverDay) {

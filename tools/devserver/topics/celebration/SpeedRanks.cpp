@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/utils/Time.h"
+#include "devserver/server/DataFiles.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/celebration/Counters.h"
 #include "devserver/topics/defendGoddess/GoddessDefence.h"
@@ -18,9 +19,6 @@
 #include "devserver/topics/schedule/ServerClock.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
-#include "platform/base/Files.h"
-#include "platform/base/Guard.h"
-#include "platform/base/Process.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
 
@@ -59,9 +57,7 @@ SpeedRanks::Target speedTargetOf(const nlohmann::json& row) {
 }
 
 std::vector<SpeedRanks::Race> loadRaces() {
-    const auto file = readFile(programFolder() + "../devserver/data/speed_ranks.json");
-    ensure(file.has_value(), "the speed ranks' file is missing");
-    const auto data = nlohmann::json::parse(*file);
+    const auto data = readDataFile("speed_ranks.json");
     std::vector<SpeedRanks::Race> races;
     for (const auto& row : data.at("races")) {
         SpeedRanks::Race race{.type = row.at("type").get<int>(),

@@ -8,6 +8,7 @@
 
 #include "core/managers/ConfigManager.h"
 #include "core/managers/SystemParam.h"
+#include "devserver/server/DataFiles.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/session/Gm.h"
@@ -15,9 +16,7 @@
 #include "devserver/topics/session/Purse.h"
 #include "params/bag.h"
 #include "params/lotteryBox.h"
-#include "platform/base/Files.h"
 #include "platform/base/Guard.h"
-#include "platform/base/Process.h"
 #include "protocol/SysProtocol.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/lotteryBox/model/constData/LotteryBoxDefine.h"
@@ -25,7 +24,7 @@
 namespace dev {
 namespace {
 
-constexpr auto BOND_FILE_NAME = "../devserver/data/bond_boxes.json";
+constexpr auto BOND_FILE_NAME = "bond_boxes.json";
 constexpr int BOND_SOURCE = 151;
 // The client's texts for refusals.
 constexpr int BOX_GONE = 19909;
@@ -51,9 +50,7 @@ BondBoxes::BondBoxes(Server& server) : Topic(server), _random(server.options().s
 }
 
 void BondBoxes::load() {
-    const auto file = readFile(programFolder() + BOND_FILE_NAME);
-    ensure(file.has_value(), "the bond boxes' file is missing");
-    const auto data = nlohmann::json::parse(*file);
+    const auto data = readDataFile(BOND_FILE_NAME);
     _petCards = data.at("pet_cards").get<std::vector<int>>();
     _exchangeCards = data.at("exchange_cards").get<std::vector<int>>();
     _wishPerDraw = data.at("wish_per_draw").get<int>();

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/utils/Common.h"
+#include "devserver/server/DataFiles.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/session/Days.h"
@@ -13,9 +14,7 @@
 #include "devserver/topics/session/Progress.h"
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/world/Bots.h"
-#include "platform/base/Files.h"
 #include "platform/base/Guard.h"
-#include "platform/base/Process.h"
 #include "protocol/SceneRecords.h"
 #include "protocol/SysProtocol.h"
 #include "protocol/TaskProtocol.h"
@@ -24,7 +23,7 @@
 namespace dev {
 namespace {
 
-constexpr auto FILE_NAME = "../devserver/data/girl_boxes.json";
+constexpr auto FILE_NAME = "girl_boxes.json";
 constexpr int DRAW_SOURCE = 151;
 constexpr int ONE_DRAW = 0;
 constexpr int TEN_DRAWS = 10;
@@ -97,9 +96,7 @@ GirlBoxes::GirlBoxes(Server& server) : Topic(server), _random(server.options().s
 }
 
 void GirlBoxes::load() {
-    const auto file = readFile(programFolder() + FILE_NAME);
-    ensure(file.has_value(), "the girl boxes' file is missing");
-    const auto data = nlohmann::json::parse(*file);
+    const auto data = readDataFile(FILE_NAME);
     const auto& girl = data.at("girl");
     _girlPrices = pricesOf(girl);
     _needCount = girl.at("need_count").get<int>();

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/utils/Common.h"
+#include "devserver/server/DataFiles.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/session/Days.h"
@@ -12,9 +13,6 @@
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Progress.h"
 #include "devserver/topics/session/Purse.h"
-#include "platform/base/Files.h"
-#include "platform/base/Guard.h"
-#include "platform/base/Process.h"
 #include "protocol/SysProtocol.h"
 #include "protocol/TaskProtocol.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -22,7 +20,7 @@
 namespace dev {
 namespace {
 
-constexpr auto RING_FILE_NAME = "../devserver/data/ring_draws.json";
+constexpr auto RING_FILE_NAME = "ring_draws.json";
 constexpr int DESTINY_FUNCTION = 83;
 constexpr int NINE_DAY_FUNCTION = 119;
 constexpr int DRAW_ONE = 0;
@@ -83,9 +81,7 @@ RingDraws::RingDraws(Server& server) : Topic(server), _random(server.options().s
 }
 
 void RingDraws::load() {
-    const auto file = readFile(programFolder() + RING_FILE_NAME);
-    ensure(file.has_value(), "the ring draws' file is missing");
-    const auto data = nlohmann::json::parse(*file);
+    const auto data = readDataFile(RING_FILE_NAME);
     const auto keep = [](Activity& activity, Activity loaded) {
         loaded.endTime = activity.endTime;
         loaded.isFinished = activity.isFinished;

@@ -2,19 +2,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/server/DataFiles.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/session/Gm.h"
-#include "platform/base/Files.h"
 #include "platform/base/Guard.h"
-#include "platform/base/Process.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
 
 namespace dev {
 namespace {
 
-constexpr auto FILE_NAME = "../devserver/data/dungeon_wheels.json";
+constexpr auto FILE_NAME = "dungeon_wheels.json";
 constexpr int SLOT_COUNT = 8;
 constexpr int NO_PRIZE = 0;
 constexpr int SOURCE = BagDefine::SourceType::Drop;
@@ -41,10 +40,8 @@ DungeonWheels::DungeonWheels(Server& server) : Topic(server), _random(server.opt
 }
 
 void DungeonWheels::load() {
-    const auto file = readFile(programFolder() + FILE_NAME);
-    ensure(file.has_value(), "the dungeon wheels' file is missing");
+    const auto data = readDataFile(FILE_NAME);
     _wheels.clear();
-    const auto data = nlohmann::json::parse(*file);
     for (const auto& row : data.at("wheels")) {
         Wheel wheel{.dupId = row.at("dup").get<int>(), .isEmpty = row.value("empty", false)};
         for (const auto& prize : row.at("prizes")) {

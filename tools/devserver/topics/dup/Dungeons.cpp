@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/server/DataFiles.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/dup/DupRules.h"
 #include "devserver/topics/session/Days.h"
@@ -14,9 +15,6 @@
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/Monsters.h"
 #include "devserver/topics/world/World.h"
-#include "platform/base/Files.h"
-#include "platform/base/Guard.h"
-#include "platform/base/Process.h"
 #include "schema/award.h"
 #include "schema/dup_config.h"
 #include "schema/scene.h"
@@ -90,9 +88,7 @@ Dungeons::Dungeons(Server& server) : Topic(server), _world(server.topic<World>()
 }
 
 void Dungeons::loadAwardGroups() {
-    const auto file = readFile(programFolder() + "../devserver/data/dup_award_groups.json");
-    ensure(file.has_value(), "the dungeons' award groups file is missing");
-    const auto data = nlohmann::json::parse(*file);
+    const auto data = readDataFile("dup_award_groups.json");
     for (const auto& group : data.at("groups")) {
         _awardGroups.push_back({.dupId = group.at("dup_id").get<int>(),
                                 .type = group.at("type").get<int>(),

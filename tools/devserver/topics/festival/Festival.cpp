@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/utils/Time.h"
+#include "devserver/server/DataFiles.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/celebration/Counters.h"
 #include "devserver/topics/chat/Chat.h"
@@ -16,9 +17,7 @@
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/world/Combat.h"
-#include "platform/base/Files.h"
 #include "platform/base/Numbers.h"
-#include "platform/base/Process.h"
 #include "platform/base/Random.h"
 #include "protocol/SysProtocol.h"
 #include "schema/item_data.h"
@@ -34,7 +33,7 @@ namespace {
 
 using namespace OperateActivityDefine;
 
-constexpr const char* FILE_NAME = "../devserver/data/festival.json";
+constexpr const char* FILE_NAME = "festival.json";
 /// Texts of the refusals.
 constexpr int BOUGHT_OUT = 32150;
 constexpr int SHORT_OF_MONEY = 23;
@@ -121,9 +120,7 @@ Festival::Festival(Server& server) : Topic(server) {
 }
 
 void Festival::load() {
-    const auto file = readFile(programFolder() + FILE_NAME);
-    ensure(file.has_value(), "the festival's file is missing");
-    const auto data = nlohmann::json::parse(*file);
+    const auto data = readDataFile(FILE_NAME);
     _mall.clear();
     for (const auto& each : data.at("mall")) {
         _mall.push_back({.index = each.at("index").get<int>(),

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "devserver/server/DataFiles.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/operate/OperateActivities.h"
 #include "devserver/topics/session/Accounts.h"
@@ -12,9 +13,7 @@
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
-#include "platform/base/Files.h"
 #include "platform/base/Numbers.h"
-#include "platform/base/Process.h"
 #include "platform/base/Random.h"
 #include "protocol/SysProtocol.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
@@ -24,7 +23,7 @@
 namespace dev {
 namespace {
 
-constexpr const char* WHEEL_FILE = "../devserver/data/happy_roll.json";
+constexpr const char* WHEEL_FILE = "happy_roll.json";
 constexpr int ONE_ROLL = 1;
 constexpr int TEN_ROLLS = 10;
 /// The money rule that takes gold only.
@@ -95,9 +94,7 @@ FestivalWheel::FestivalWheel(Server& server) : Topic(server) {
 }
 
 void FestivalWheel::load() {
-    const auto file = readFile(programFolder() + WHEEL_FILE);
-    ensure(file.has_value(), "the lucky wheel's file is missing");
-    const auto data = nlohmann::json::parse(*file);
+    const auto data = readDataFile(WHEEL_FILE);
     const auto& once = data.at("once");
     const auto& ten = data.at("ten");
     _config = {.one_price = once.at("price").get<std::int64_t>(),

@@ -2,21 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/base/Files.h"
-#include "platform/base/Guard.h"
-#include "platform/base/Process.h"
+#include "devserver/server/DataFiles.h"
 
 namespace dev::MergeFiles {
 namespace {
 
-constexpr const char* FILE_NAME = "../devserver/data/merge_activities.json";
+constexpr const char* FILE_NAME = "merge_activities.json";
 
 }  // namespace
 
 nlohmann::json read() {
-    const auto file = readFile(programFolder() + FILE_NAME);
-    ensure(file.has_value(), "the merge activities' file is missing");
-    return nlohmann::json::parse(*file);
+    return readDataFile(FILE_NAME);
 }
 
 RewardRecord rewardOf(const nlohmann::json& reward) {

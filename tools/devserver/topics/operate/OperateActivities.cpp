@@ -6,13 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "core/utils/Time.h"
+#include "devserver/server/DataFiles.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/schedule/ServerClock.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/shop/Recharge.h"
-#include "platform/base/Files.h"
-#include "platform/base/Process.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
 #include "zelgame/common/AwardClaim.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -23,7 +22,7 @@ namespace {
 
 using namespace OperateActivityDefine;
 
-constexpr const char* FILE_NAME = "../devserver/data/operate_activities.json";
+constexpr const char* FILE_NAME = "operate_activities.json";
 
 std::vector<RewardRecord> rewardsOf(const nlohmann::json& list) {
     std::vector<RewardRecord> rewards;
@@ -81,10 +80,8 @@ OperateActivities::OperateActivities(Server& server) : Topic(server) {
 
 // Days count from the server's first midnight; an activity is announced `announce_days` before it opens.
 void OperateActivities::load() {
-    const auto file = readFile(programFolder() + FILE_NAME);
-    ensure(file.has_value(), "the operating activities' file is missing");
+    const auto data = readDataFile(FILE_NAME);
     _activities.clear();
-    const auto data = nlohmann::json::parse(*file);
     for (const auto& each : data.at("records")) {
         Activity activity;
         OperateActivityRecord& record = activity.record;

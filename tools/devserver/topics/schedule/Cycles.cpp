@@ -5,11 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/utils/Time.h"
+#include "devserver/server/DataFiles.h"
 #include "devserver/topics/schedule/ServerClock.h"
 #include "devserver/topics/session/Gm.h"
-#include "platform/base/Files.h"
-#include "platform/base/Guard.h"
-#include "platform/base/Process.h"
 #include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
 
 namespace dev {
@@ -24,9 +22,7 @@ std::int64_t hours(int count) {
 }  // namespace
 
 Cycles::Cycles(Server& server) : Topic(server) {
-    const auto file = readFile(programFolder() + "../devserver/data/loop_cycles.json");
-    ensure(file.has_value(), "the activity cycles' file is missing");
-    const auto data = nlohmann::json::parse(*file);
+    const auto data = readDataFile("loop_cycles.json");
     for (const auto& each : data.at("rounds")) {
         Round round{.round = each.at("round").get<int>(),
                     .loop = each.at("loop").get<int>(),

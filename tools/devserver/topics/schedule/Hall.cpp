@@ -8,13 +8,12 @@
 #include "core/managers/ConfigManager.h"
 #include "core/utils/DayWindow.h"
 #include "core/utils/Time.h"
+#include "devserver/server/DataFiles.h"
 #include "devserver/topics/schedule/ServerClock.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/task/Tasks.h"
-#include "platform/base/Files.h"
 #include "platform/base/Log.h"
-#include "platform/base/Process.h"
 #include "protocol/PlayerProtocol.h"
 #include "schema/activity_all.h"
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
@@ -57,12 +56,9 @@ bool isOpenAllDay(const ActivityAllRow& row) {
 }  // namespace
 
 Hall::Hall(Server& server) : Topic(server) {
-    if (const auto file = readFile(programFolder() + "../devserver/data/hall_progress.json")) {
-        const auto data = nlohmann::json::parse(*file);
-        for (auto each = data.begin(); each != data.end(); ++each) {
-            _fileProgress[std::stoi(each.key())] = each.value().get<int>();
-        }
-    }
+    const auto data = readDataFile("hall_progress.json");
+    for (auto each = data.begin(); each != data.end(); ++each)
+        _fileProgress[std::stoi(each.key())] = each.value().get<int>();
     server.on(this, &Hall::onAsk);
     server.topic<Days>().newDay.connect({this, &Hall::onNewDay});
     server.topic<Tasks>().handedIn.connect({this, &Hall::onHandedIn});

@@ -6,21 +6,20 @@
 #include <nlohmann/json.hpp>
 
 #include "core/utils/Time.h"
+#include "devserver/server/DataFiles.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/operate/OperateActivities.h"
 #include "devserver/topics/schedule/Cycles.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/shop/Recharge.h"
-#include "platform/base/Files.h"
 #include "platform/base/Numbers.h"
-#include "platform/base/Process.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
 #include "zelgame/common/AwardClaim.h"
 
 namespace dev {
 namespace {
 
-constexpr const char* FILE_NAME = "../devserver/data/cycle_pay.json";
+constexpr const char* FILE_NAME = "cycle_pay.json";
 constexpr const char* CYCLE_KEY = "cyclepay/cycle";
 constexpr const char* DAY_KEY = "cyclepay/day";
 constexpr const char* TODAY_KEY = "cyclepay/today";
@@ -70,9 +69,7 @@ CyclePay::CyclePay(Server& server) : Topic(server) {
 }
 
 void CyclePay::load() {
-    const auto file = readFile(programFolder() + FILE_NAME);
-    ensure(file.has_value(), "the cycle pay file is missing");
-    const auto data = nlohmann::json::parse(*file);
+    const auto data = readDataFile(FILE_NAME);
     _todayRows.clear();
     for (const auto& row : data.at("today")) {
         _todayRows.push_back({.id = row.at("id").get<int>(),

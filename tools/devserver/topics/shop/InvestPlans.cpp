@@ -6,6 +6,7 @@
 
 #include "core/managers/ConfigManager.h"
 #include "core/utils/Time.h"
+#include "devserver/server/DataFiles.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/operate/OperateActivities.h"
 #include "devserver/topics/session/Days.h"
@@ -14,8 +15,6 @@
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/shop/Recharge.h"
 #include "params/hundredfeedback.h"
-#include "platform/base/Files.h"
-#include "platform/base/Process.h"
 #include "schema/award.h"
 #include "schema/firstpay.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
@@ -24,7 +23,7 @@
 namespace dev {
 namespace {
 
-constexpr const char* PLAN_FILE = "../devserver/data/invest_plan.json";
+constexpr const char* PLAN_FILE = "invest_plan.json";
 constexpr const char* BOUGHT_DAY_KEY = "invest/day";
 constexpr const char* STATUS_KEY = "invest/status";
 constexpr const char* AWARDED_KEY = "invest/awarded";
@@ -72,9 +71,7 @@ InvestPlans::InvestPlans(Server& server) : Topic(server) {
 }
 
 void InvestPlans::load() {
-    const auto file = readFile(programFolder() + PLAN_FILE);
-    ensure(file.has_value(), "the investment plan's file is missing");
-    const auto data = nlohmann::json::parse(*file);
+    const auto data = readDataFile(PLAN_FILE);
     _saleDays = data.at("plan_sale_days").get<int>();
     _tableFlag = data.value("plan_table_flag", 0);
     _giftDays = data.at("gift_days").get<int>();

@@ -6,14 +6,13 @@
 
 #include "core/managers/ConfigManager.h"
 #include "core/utils/Time.h"
+#include "devserver/server/DataFiles.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
-#include "platform/base/Files.h"
 #include "platform/base/Numbers.h"
-#include "platform/base/Process.h"
 #include "protocol/PlayerProtocol.h"
 #include "schema/firstpay.h"
 #include "schema/vip_data.h"
@@ -58,9 +57,7 @@ int vipLevelOf(std::int64_t exp) {
 }  // namespace
 
 Recharge::Recharge(Server& server) : Topic(server) {
-    const auto file = readFile(programFolder() + "../devserver/data/pay_goods.json");
-    ensure(file.has_value(), "the recharge goods file is missing");
-    for (const nlohmann::json& row : nlohmann::json::parse(*file)) _goods.push_back(goodsOf(row));
+    for (const nlohmann::json& row : readDataFile("pay_goods.json")) _goods.push_back(goodsOf(row));
     server.on(this, &Recharge::onGoodsList);
     server.on(this, &Recharge::onFirstPay);
     server.on(this, &Recharge::onDayFirstPay);

@@ -4,13 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/server/DataFiles.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
-#include "platform/base/Files.h"
 #include "platform/base/Numbers.h"
-#include "platform/base/Process.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/shop/model/constData/ShopDefine.h"
 
@@ -71,9 +70,7 @@ int itemOf(const ShopGoodsRecord& record) {
 }  // namespace
 
 Shop::Shop(Server& server) : Topic(server) {
-    const auto file = readFile(programFolder() + "../devserver/data/shop_goods.json");
-    ensure(file.has_value(), "the shop's goods file is missing");
-    for (const nlohmann::json& row : nlohmann::json::parse(*file)) {
+    for (const nlohmann::json& row : readDataFile("shop_goods.json")) {
         _goods.push_back({recordOf(row), row.value("gm_discount", 0) == 1, row.value("rank", 0) == 1});
     }
     server.on(this, &Shop::onBuy);
