@@ -20,10 +20,15 @@ RankMark::Look RankMark::lookOf(int place, int medalStateBase) {
 
 void RankMark::show(Ptr<zel::StatePicture> medal, Ptr<zel::TextWidget> number, int place, int medalStateBase) {
     const Look look = lookOf(place, medalStateBase);
-    medal->setVisible(look.medalState.has_value());
-    if (look.medalState) medal->setState(*look.medalState);
+    showMedal(medal, place, medalStateBase);
     number->setVisible(!look.medalState);
     number->setText(look.text);
+}
+
+void RankMark::showMedal(Ptr<zel::StatePicture> medal, int place, int medalStateBase) {
+    const Look look = lookOf(place, medalStateBase);
+    medal->setVisible(look.medalState.has_value());
+    if (look.medalState) medal->setState(*look.medalState);
 }
 
 void RankMark::show(const layout::RankMark& mark, int place) {

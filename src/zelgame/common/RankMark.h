@@ -28,6 +28,13 @@ public:
     static Look lookOf(int place, int medalStateBase);
 
     static void show(Ptr<zel::StatePicture> medal, Ptr<zel::TextWidget> number, int place, int medalStateBase);
+    /// The state of a place picture that shows a medal for the medal places and a plain face, with the number over it,
+    /// for the others.
+    static int faceOf(int place, int medalStateBase, int plainFace) {
+        return lookOf(place, medalStateBase).medalState.value_or(plainFace);
+    }
+    /// The medal alone, for a board that shows every place's number beside it; hidden below the medal places.
+    static void showMedal(Ptr<zel::StatePicture> medal, int place, int medalStateBase);
     /// The shared mark of "common/rank_mark", whose medals are numbered from 1.
     static void show(const layout::RankMark& mark, int place);
 };

@@ -1,6 +1,7 @@
 #include "layout/FriendsOperation.h"
 #include "support/InGame.h"
 #include "zelgame/common/ButtonCooldown.h"
+#include "zelgame/common/CountedCountdown.h"
 #include "zelgame/friend/view/FriendOperationView.h"
 #include "zelgame/global/GameData.h"
 
@@ -72,5 +73,40 @@ TEST_F(Cooldowns, ACountdownEndsOnceAndNeverShowsLessThanZero) {
     advance(5s);
     EXPECT_EQ(steps, (std::vector<std::int64_t>{0}));
     EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(countdown.isRunning());
+}
+
+TEST_F(Cooldowns, ACountedCountdownLowersTheSecondsBeforeShowingThemAndEndsOnceAtZero) {
+    struct Case {
+        std::int64_t secondsLeft;
+        std::vector<std::int64_t> steps;
+        int ends;
+    };
+    for (const auto& [secondsLeft, expected, expectedEnds] : {
+             Case{3, {2, 1, 0}, 1},
+             Case{0, {0}, 1},
+             Case{-1, {}, 0},
+         }) {
+        CountedCountdown countdown;
+        std::vector<std::int64_t> steps;
+        int ends = 0;
+        countdown.start(secondsLeft, [&](std::int64_t left) { steps.push_back(left); }, [&] { ++ends; });
+        advance(5s);
+        EXPECT_EQ(steps, expected) << secondsLeft;
+        EXPECT_EQ(ends, expectedEnds) << secondsLeft;
+    }
+}
+
+TEST_F(Cooldowns, ACountedCountdownStartedAgainByItsEndRunsTheNewOne) {
+    CountedCountdown countdown;
+    std::vector<std::int64_t> steps;
+    int rounds = 0;
+    std::function<void()> again = [&] {
+        if (++rounds < 2) countdown.startUntil(now() + 2, [&](std::int64_t left) { steps.push_back(left); }, again);
+    };
+    countdown.start(1, [&](std::int64_t left) { steps.push_back(left); }, again);
+    advance(3s);
+    EXPECT_EQ(steps, (std::vector<std::int64_t>{0, 1, 0}));
+    EXPECT_EQ(rounds, 2);
     EXPECT_FALSE(countdown.isRunning());
 }

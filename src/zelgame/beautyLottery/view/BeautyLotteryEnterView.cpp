@@ -160,8 +160,7 @@ void BeautyLotteryEnterView::refreshSuperPart() {
     removeActivationEffect();
     if (isOpen) {
         part.btnSuperLottery.lblName->setText(lang(text::SuperBoxEnter));
-        const auto left = entranceModel().getSuperLotteryVo()->getOverTime() - GameData::get().getServerTime();
-        _superCountdown.start(left, [this](std::int64_t seconds) {
+        _superCountdown.startUntil(entranceModel().getSuperLotteryVo()->getOverTime(), [this](std::int64_t seconds) {
             _ui.conSuperLottery.rlblDesc->setText(
                 centredText(lang(text::SuperBoxOpenLeft, Time::getRemainTime4(static_cast<double>(seconds)))));
         });
@@ -216,7 +215,7 @@ void BeautyLotteryEnterView::refreshGirlPart() {
         _girlCountdown.stop();
     } else {
         const std::int64_t now = GameData::get().getServerTime();
-        _girlCountdown.start(Time::getNextDayZeroTime(now) - now, [description](std::int64_t seconds) {
+        _girlCountdown.startUntil(Time::getNextDayZeroTime(now), [description](std::int64_t seconds) {
             description->setText(
                 centredText(lang(text::GirlBoxFreeIn, Time::getRemainTime4(static_cast<double>(seconds)))));
         });

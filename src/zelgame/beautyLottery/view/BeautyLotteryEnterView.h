@@ -5,7 +5,7 @@
 
 #include "core/mvc/BaseView.h"
 #include "layout/BeautyLottertyEnterView.h"
-#include "zelgame/beautyLottery/view/DrawCountdown.h"
+#include "zelgame/common/CountedCountdown.h"
 
 namespace Event {
 struct UpdateSuperLotteryActivate;
@@ -42,6 +42,6 @@ private:
     void enterGirlBox();
     void removeActivationEffect();
 
-    DrawCountdown _girlCountdown;
-    DrawCountdown _superCountdown;
+    CountedCountdown _girlCountdown;
+    CountedCountdown _superCountdown;
 };

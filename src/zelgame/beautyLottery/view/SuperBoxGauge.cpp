@@ -16,7 +16,6 @@
 #include "zelgame/beautyLottery/BeautyLotteryController.h"
 #include "zelgame/beautyLottery/model/BeautyLotteryModel.h"
 #include "zelgame/beautyLottery/view/BeautyLotteryView.h"
-#include "zelgame/global/GameData.h"
 #include "zelgame/tip/TipController.h"
 
 using namespace engine::action;
@@ -111,8 +110,7 @@ void SuperBoxGauge::onPressed(bool isButton) {
 }
 
 void SuperBoxGauge::startCountdown() {
-    const auto secondsLeft = gaugeModel().getSuperLotteryVo()->getOverTime() - GameData::get().getServerTime();
-    _countdown.start(secondsLeft, [this](std::int64_t left) {
+    _countdown.startUntil(gaugeModel().getSuperLotteryVo()->getOverTime(), [this](std::int64_t left) {
         _ui.conLotteryCount.conTips.lblTime->setText(
             lang(text::SuperBoxTimeLeft, Time::getRemainTime4(static_cast<double>(left))));
     });

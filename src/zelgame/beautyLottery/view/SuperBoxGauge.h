@@ -9,7 +9,7 @@
 #include "layout/BeautyLotteryView.h"
 #include "platform/base/Owner.h"
 #include "platform/base/Ptr.h"
-#include "zelgame/beautyLottery/view/DrawCountdown.h"
+#include "zelgame/common/CountedCountdown.h"
 
 class SuperBoxGauge {
 public:
@@ -45,7 +45,7 @@ private:
     const layout::BeautyLotteryView& _ui;
     bool _isFunctionOpen = false;
     std::optional<bool> _isActive;
-    DrawCountdown _countdown;
+    CountedCountdown _countdown;
     Owner _dotFlights;
     std::vector<Weak<zel::Widget>> _dots;
 };

@@ -21,7 +21,6 @@
 #include "zelgame/common/NotchFit.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
-#include "zelgame/global/GameData.h"
 #include "zelgame/godPet/GodPetController.h"
 #include "zelgame/godPet/GodPetEvents.h"
 #include "zelgame/props/view/PropItem.h"
@@ -87,9 +86,8 @@ void SuperLotteryView::active(const SuperLotteryViewArgs& args) {
     _materialsChanged = false;
     _drawAgain.reset();
     refreshAll();
-    const auto left = superBox()->getOverTime() - GameData::get().getServerTime();
-    _countdown.start(
-        left,
+    _countdown.startUntil(
+        superBox()->getOverTime(),
         [this](std::int64_t seconds) {
             _ui.conTop.lblTime->setText(
                 lang(text::SuperBoxTimeLeft, Time::getRemainTime4(static_cast<double>(seconds))));

@@ -8,8 +8,8 @@
 #include "core/mvc/BaseView.h"
 #include "layout/SuperLotteryView.h"
 #include "zelgame/beautyLottery/BeautyLotteryController.h"
-#include "zelgame/beautyLottery/view/DrawCountdown.h"
 #include "zelgame/beautyLottery/view/GatherFlight.h"
+#include "zelgame/common/CountedCountdown.h"
 
 namespace Event {
 struct BagRefresh;
@@ -59,5 +59,5 @@ private:
     std::optional<int> _drawAgain;
     int _modelEffect = 0;
     GatherFlight _flight;
-    DrawCountdown _countdown;
+    CountedCountdown _countdown;
 };

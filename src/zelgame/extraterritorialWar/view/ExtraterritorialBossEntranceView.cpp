@@ -187,13 +187,13 @@ void ExtraterritorialBossEntranceView::showOpenState(int index) {
 
 void ExtraterritorialBossEntranceView::startRefreshCountdown() {
     if (_refreshCountdown.isRunning()) return;
-    _refreshCountdown.start(entranceBosses().getNextBossRefreshTime(), [this](std::int64_t left) {
+    _refreshCountdown.startUntil(entranceBosses().getNextBossRefreshTime(), [this](std::int64_t left) {
         _ui.rlblNotOpen->setText(centred(lang(text::BossOpensIn, Time::getHMSByTime(static_cast<double>(left)))));
     });
 }
 
 void ExtraterritorialBossEntranceView::startLimitCountdown(int dupId) {
-    _limitCountdown.start(
+    _limitCountdown.startUntil(
         entranceBosses().getBossLimitTime(dupId),
         [this](std::int64_t left) {
             _ui.rlblLimit->setText(centred(lang(text::BossEntryLeft, Time::getMSByTime(static_cast<double>(left)))));

@@ -7,9 +7,9 @@
 
 #include "core/Timer.h"
 #include "layout/ExtraterritorialBossEntranceView.h"
+#include "zelgame/common/CountedCountdown.h"
 #include "zelgame/common/frames/FramedView.h"
 #include "zelgame/extraterritorialWar/view/DifficultyCarousel.h"
-#include "zelgame/extraterritorialWar/view/FieldCountdown.h"
 
 struct RegionBossRow;
 namespace Event {
@@ -53,7 +53,7 @@ private:
     int _current = 0;
     int _defaultToMark = -1;
     bool _hasGlow = false;
-    FieldCountdown _refreshCountdown;
-    FieldCountdown _limitCountdown;
+    CountedCountdown _refreshCountdown;
+    CountedCountdown _limitCountdown;
     TimerId _pendingSelect = 0;
 };

@@ -119,7 +119,7 @@ void ExtraterritorialBossMainView::drawStatus(int position) {
     cell.btnTip->setVisible(open);
     cell.imgState->setPictureName(ExtraterritorialWarDefine::BOSS_STATE_IMG_URL.at(open ? 1 : 0));
     auto& countdown = _countdowns[position];
-    if (!countdown) countdown = std::make_unique<FieldCountdown>();
+    if (!countdown) countdown = std::make_unique<CountedCountdown>();
     if (open) {
         countdown->stop();
         const auto record = listedBosses().getParticipantsData(row.dup_id);
@@ -127,7 +127,7 @@ void ExtraterritorialBossMainView::drawStatus(int position) {
             lang(text::BossParticipants, record ? record->enter_num : 0, record ? record->max_num : 0));
         return;
     }
-    countdown->start(listedBosses().getNextBossRefreshTime(), [label = cell.rlblState](std::int64_t left) {
+    countdown->startUntil(listedBosses().getNextBossRefreshTime(), [label = cell.rlblState](std::int64_t left) {
         label->setText(lang(text::BossRefreshCountDown, Time::getHMSByTime(static_cast<double>(left))));
     });
 }

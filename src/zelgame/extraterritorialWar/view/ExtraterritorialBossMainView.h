@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "layout/ExtraterritorialBossMainView.h"
+#include "zelgame/common/CountedCountdown.h"
 #include "zelgame/common/frames/FramedView.h"
-#include "zelgame/extraterritorialWar/view/FieldCountdown.h"
 #include "zelgame/extraterritorialWar/view/FieldReturnFlag.h"
 
 namespace zel {
@@ -46,5 +46,5 @@ private:
 
     FieldReturnFlag _return;
     std::map<int, Cell> _cells;
-    std::map<int, std::unique_ptr<FieldCountdown>> _countdowns;
+    std::map<int, std::unique_ptr<CountedCountdown>> _countdowns;
 };

@@ -7,7 +7,7 @@
 #include "core/mvc/BaseView.h"
 #include "layout/ExtraterritorialMonsterMainView.h"
 #include "platform/base/Ptr.h"
-#include "zelgame/extraterritorialWar/view/FieldCountdown.h"
+#include "zelgame/common/CountedCountdown.h"
 #include "zelgame/extraterritorialWar/view/FieldReturnFlag.h"
 
 class WindowModel;
@@ -31,7 +31,7 @@ private:
     void onGo();
 
     FieldReturnFlag _return;
-    FieldCountdown _countdown;
+    CountedCountdown _countdown;
     Weak<WindowModel> _specialModel;
     std::array<Weak<WindowModel>, NORMAL_KINDS> _normalModels;
 };

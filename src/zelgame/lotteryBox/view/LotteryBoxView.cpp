@@ -25,7 +25,6 @@
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/bag/view/BagContentView.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
-#include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/lotteryBox/LotteryBoxController.h"
@@ -459,8 +458,8 @@ void LotteryBoxView::startExpiry() {
         return label->setVisible(false);
     }
     label->setVisible(true);
-    _expiry.start(
-        _boxEndTime - GameData::get().getServerTime() + 1,
+    _expiry.startUntil(
+        _boxEndTime + 1,
         [this](std::int64_t left) {
             _ui.lblTime->setVisible(left > 0);
             if (left > 0) _ui.lblTime->setText(lang(TIME_LEFT, hms(left)));

@@ -12,7 +12,7 @@
 #include "core/mvc/BaseView.h"
 #include "layout/LottryBox.h"
 #include "platform/base/Owner.h"
-#include "zelgame/beautyLottery/view/DrawCountdown.h"
+#include "zelgame/common/CountedCountdown.h"
 #include "zelgame/lotteryBox/view/BondShowcase.h"
 #include "zelgame/lotteryBox/view/BondWishBar.h"
 
@@ -83,7 +83,7 @@ private:
     int _bagPosition = 0;
     int _nextBoxPlace = 0;
     std::int64_t _boxEndTime = 0;
-    DrawCountdown _expiry;
+    CountedCountdown _expiry;
     Audio::Handle _drawSound{};
     Owner _steps;
     std::vector<Weak<zel::Widget>> _wayRows;

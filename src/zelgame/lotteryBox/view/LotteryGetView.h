@@ -7,7 +7,7 @@
 #include "core/mvc/BaseView.h"
 #include "layout/LottryBoxSuccess.h"
 #include "protocol/ProtocolType.h"
-#include "zelgame/beautyLottery/view/DrawCountdown.h"
+#include "zelgame/common/CountedCountdown.h"
 
 class LotteryGetView : public View<layout::LottryBoxSuccess> {
 public:
@@ -24,5 +24,5 @@ public:
 private:
     void bindAllEvents() override;
 
-    DrawCountdown _countdown;
+    CountedCountdown _countdown;
 };

@@ -14,6 +14,7 @@
 #include "texts/mergeRankActivity.h"
 #include "zelgame/common/AwardClaim.h"
 #include "zelgame/common/ClaimButton.h"
+#include "zelgame/common/RankMark.h"
 #include "zelgame/common/RewardStrip.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/GlobalController.h"
@@ -35,7 +36,7 @@ using namespace MergeRankActivityDefine;
 constexpr int CLAIMED_BOX = 0;
 constexpr int BUTTON_BOX = 1;
 constexpr int PLAIN_PLACE_FACE = 3;
-constexpr int MEDAL_PLACES = 3;
+constexpr int MEDAL_STATE_BASE = 0;
 constexpr double LIST_TICK = 1;
 
 MergeRankActivityModel& listModel() {
@@ -52,9 +53,9 @@ std::string centred(const std::string& text) {
 
 template <class Place>
 void showListPlace(const Place& picture, const zel::Handle<zel::Label>& label, int place, const std::string& plain) {
-    const bool isMedal = place >= 1 && place <= MEDAL_PLACES;
-    picture->setState(isMedal ? place - 1 : PLAIN_PLACE_FACE);
-    label->setVisible(!isMedal);
+    const int face = RankMark::faceOf(place, MEDAL_STATE_BASE, PLAIN_PLACE_FACE);
+    picture->setState(face);
+    label->setVisible(face == PLAIN_PLACE_FACE);
     label->setText(plain);
 }
 

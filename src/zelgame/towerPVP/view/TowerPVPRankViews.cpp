@@ -15,6 +15,7 @@
 #include "schema/item_data.h"
 #include "texts/common.h"
 #include "texts/towerPVP.h"
+#include "zelgame/common/RankMark.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/playhall/PlayHallController.h"
 #include "zelgame/playhall/model/PlayHallModel.h"
@@ -28,12 +29,9 @@
 namespace {
 
 constexpr auto CHAMPION_TITLE = "icons/title/2005.png";
-constexpr int MEDAL_PLACES = 3;
+/// The board's medal pictures count from the first place's, 0.
+constexpr int MEDAL_STATE_BASE = 0;
 constexpr int NO_STATE = -1;
-
-bool hasMedal(int rank) {
-    return rank >= 1 && rank <= MEDAL_PLACES;
-}
 
 }  // namespace
 
@@ -96,8 +94,7 @@ void TowerPVPRankView::refreshUI(const SC_PVPPT_LOG& log) {
           Ptr<zel::Widget>(_ui.imgFightpower.get()), Ptr<zel::Widget>(_ui.blabFightpower.get())}) {
         part->setVisible(hasChampion);
     }
-    mine.myTopFlag->setVisible(hasMedal(log.rank));
-    if (hasMedal(log.rank)) mine.myTopFlag->setState(log.rank - 1);
+    RankMark::showMedal(mine.myTopFlag, log.rank, MEDAL_STATE_BASE);
     if (hasChampion) _ui.imgNamebg.labName->setText(_rows.front().player_name);
     _ui.pgv1->setItemCount(countOf(_rows));
     // The throne is not taken while the fight goes on.
@@ -127,8 +124,7 @@ void TowerPVPRankView::drawRow(const zel::ItemEvent& event) {
     if (!record) return;
     const int rank = event.index + 1;
     const layout::BattlesummitRanklist::RankRow row{event.item};
-    row.topFlag->setVisible(hasMedal(rank));
-    if (hasMedal(rank)) row.topFlag->setState(rank - 1);
+    RankMark::showMedal(row.topFlag, rank, MEDAL_STATE_BASE);
     row.imgbg->setState(rank % 2 == 1 ? 0 : NO_STATE);
     row.lb_rank->setText(std::to_string(rank));
     row.lb_name->setText(record->player_name);

@@ -19,6 +19,7 @@
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/charge/ChargeController.h"
+#include "zelgame/common/RankMark.h"
 #include "zelgame/common/UIModels.h"
 #include "zelgame/friend/FriendController.h"
 #include "zelgame/friend/model/constData/FriendDefine.h"
@@ -232,12 +233,13 @@ void GuildBossView::choosePage(RankPage page) {
 
 void GuildBossView::onRankRowAdd(const zel::ItemEvent& event) {
     if (event.index < 0 || event.index >= static_cast<int>(_rows.size())) return;
-    constexpr int MEDALS = 3;
+    constexpr int MEDAL_STATE_BASE = 0;
+    constexpr int PLAIN_FACE = 3;
     const layout::GuildGuildBoss::Wt5::RankItem row{event.item};
     const GuildBossRankRecord& record = _rows[static_cast<std::size_t>(event.index)];
     const int place = event.index + 1;
     row.imgBg->setVisible(place % 2 == 0);
-    row.scRank->setState(place <= MEDALS ? place - 1 : MEDALS);
+    row.scRank->setState(RankMark::faceOf(place, MEDAL_STATE_BASE, PLAIN_FACE));
     row.scRank.labRank->setText(place);
     row.labValue->setText(rankValueText(record.value != 0 ? record.value : record.hurt));
     const auto member = bossModel().getMemberInfoById(record.player_id);

@@ -12,6 +12,7 @@
 #include "schema/monster.h"
 #include "texts/common.h"
 #include "texts/guild.h"
+#include "zelgame/common/RankMark.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guild/GuildController.h"
@@ -35,7 +36,8 @@ using namespace GuildBossRules;
 constexpr std::int64_t AUTO_SUMMON_SECONDS = 600;
 constexpr float BOSS_SLIDE_MARGIN = 40;
 constexpr float BOSS_TURNED = 180;
-constexpr int MEDALS = 3;
+/// The damage board's medal pictures count from the first place's, 0.
+constexpr int MEDAL_STATE_BASE = 0;
 constexpr auto OWN_COLOR = engine::Color::hex(0xbc870b);
 constexpr auto OTHER_COLOR = engine::Color::hex(0xffffff);
 constexpr int BONFIRE_PLAYS = 3;
@@ -278,10 +280,7 @@ void GuildBossTask::drawHurtList() {
         row->setVisible(true);
         const GuildBossRankRecord& record = hurt[index];
         const int rank = static_cast<int>(index) + 1;
-        row.rankMark->setVisible(rank <= MEDALS);
-        row.numRank->setVisible(rank > MEDALS);
-        if (rank <= MEDALS) row.rankMark->setState(rank - 1);
-        row.numRank->setText(rank);
+        RankMark::show(row.rankMark, row.numRank, rank, MEDAL_STATE_BASE);
         row.memberName->setText(record.player_name);
         const std::string share = percentText(truncatedRatio(record.hurt, traceModel().bossMaxHp));
         row.labPlayerDamage->setText(share);

@@ -8,6 +8,7 @@
 #include "texts/common.h"
 #include "texts/peakCompetition.h"
 #include "zelgame/common/AwardCells.h"
+#include "zelgame/common/RankMark.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/peakCompetition/PeakCompetitionController.h"
 #include "zelgame/peakCompetition/PeakCompetitionEvents.h"
@@ -18,6 +19,9 @@
 #include "zelgame/scene/utils/MapTypeUtil.h"
 
 namespace {
+
+/// The medal pictures of the board count from the first place's, 0.
+constexpr int MEDAL_STATE_BASE = 0;
 
 namespace Define = PeakCompetitionDefine;
 namespace Bracket = PeakCompetitionBracket;
@@ -36,15 +40,6 @@ PeakCompetitionModel& model() {
 std::string surviveTimeText(int seconds) {
     if (seconds == Define::SURVIVED_TO_THE_END) return lang(text::PeakSurvivedToTheEnd);
     return Time::getFormatTimes(seconds, true);
-}
-
-/// A medal for the first three places, the number for the others.
-void showPlace(Ptr<zel::StatePicture> medal, Ptr<zel::Label> number, int rank) {
-    const bool hasMedal = rank >= 1 && rank <= 3;
-    medal->setVisible(hasMedal);
-    if (hasMedal) medal->setState(rank - 1);
-    number->setVisible(!hasMedal);
-    number->setText(std::to_string(rank));
 }
 
 ArenaPlayer playerOf(const MeleePlayerInfo& info) {
@@ -106,7 +101,7 @@ void PeakCompetitionMultiCombatRankView::onMyRank() {
     const MultiCombatMyRank& mine = model().getMultiCombatMyRankData();
     if (mine.rankIdx == 0) return;
     const auto& row = _ui.conMyRank;
-    showPlace(row.imgRankIcon, row.lblRank, mine.rankIdx);
+    RankMark::show(row.imgRankIcon, row.lblRank, mine.rankIdx, MEDAL_STATE_BASE);
     row.lblName->setText(MainPlayData::get().getPlayerName());
     row.lblKillCount->setText(std::to_string(mine.killCount));
     row.lblSurviveTime->setText(surviveTimeText(mine.surviveTime));
@@ -127,7 +122,7 @@ void PeakCompetitionMultiCombatRankView::drawRankRow(const zel::ItemEvent& event
     if (!record) return;
     const layout::PeakCompetitionRankList::ConRankItem row{event.item};
     const bool isMine = ArenaPlayerMenu::isMainPlayer(record->player_id);
-    showPlace(row.imgRankIcon, row.lblRank, record->rank);
+    RankMark::show(row.imgRankIcon, row.lblRank, record->rank, MEDAL_STATE_BASE);
     row.imgBg->setVisible(record->rank % 2 == 1);
     row.lblName->setText(record->player_name);
     row.lblKillCount->setText(std::to_string(record->kill_num));
