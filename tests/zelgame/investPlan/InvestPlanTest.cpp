@@ -128,6 +128,19 @@ TEST_F(InvestPlan, BeforeBuyingThePageOffersThePlanAndAsksBeforeTakingTheGold) {
     EXPECT_TRUE(showsText("元宝不足，是否前往充值"));
 }
 
+TEST_F(InvestPlan, TheSaleTimeFollowsTheLatestEndTimeAndHidesOnceItRunsOut) {
+    receive(SC_INVEST_DATA{.status = 0, .invest_plan_end_time = now() + 3});
+    WelfareController::get().openEnter(WelfareDefine::InvestPlan);
+    advance(100ms);
+    ASSERT_TRUE(isOpen<InvestPlanView>());
+    EXPECT_EQ(textOf("lab1"), "剩余时间：0分3秒");
+    receive(SC_INVEST_DATA{.status = 0, .invest_plan_end_time = now() + 62});
+    advance(1s);
+    EXPECT_EQ(textOf("lab1"), "剩余时间：1分1秒") << "a new end time from the server is counted to";
+    advance(61s);
+    EXPECT_FALSE(isVisible("img6"));
+}
+
 TEST_F(InvestPlan, ThePlanPageClosesTheWelfareWindowWithItsOwnButtonInPlaceOfTheFrames) {
     receive(SC_INVEST_DATA{.status = 0, .invest_plan_end_time = now() + 2 * Time::DAY});
     receive(SC_HUNDRED_AWARD{.award_state = 0, .end_time = now() + 7 * Time::DAY});

@@ -45,7 +45,11 @@ std::optional<bool> ExtraterritorialInvestModel::getReceiveById(int day) const {
 
 std::int64_t ExtraterritorialInvestModel::getRemainTime() const {
     if (!isBought()) return 0;
-    return Time::getZeroTime(_lastBuyTime) + RunSeconds - GameData::get().getServerTime();
+    return getEndTime() - GameData::get().getServerTime();
+}
+
+std::int64_t ExtraterritorialInvestModel::getEndTime() const {
+    return Time::getZeroTime(_lastBuyTime) + RunSeconds;
 }
 
 // Counted from the purchase day's midnight, so that a purchase at midnight is on day 1 at once and each day begins at

@@ -29,6 +29,8 @@ public:
 
     /// Below 0 once the fund has ended; 0 when it was never bought.
     std::int64_t getRemainTime() const;
+    /// The server time at which a bought fund ends.
+    std::int64_t getEndTime() const;
     /// While it runs: 1 on the day of purchase up to 15 on the last day; 0 otherwise.
     int getCurrentDay() const;
     bool hasAwardCanReceive() const;

@@ -93,8 +93,7 @@ void ExtraterritorialInvestView::active() {
 }
 
 void ExtraterritorialInvestView::deactive() {
-    killTimer(_timer);
-    _timer = 0;
+    _countdown.stop();
 }
 
 void ExtraterritorialInvestView::rebuildList() {
@@ -104,13 +103,16 @@ void ExtraterritorialInvestView::rebuildList() {
 void ExtraterritorialInvestView::refreshLeftButtons() {
     const std::int64_t left = fund().getRemainTime();
     const int onceLook = fund().getHasReceiveAward() ? TAKEN_LOOK : CLAIMABLE_LOOK;
-    killTimer(_timer);
-    _timer = 0;
+    _countdown.stop();
     if (left > 0) {
         _ui.scLeftBtnState->setState(onceLook);
         _ui.wtTime->setVisible(true);
-        refreshTime();
-        _timer = setTimer(1, [this] { refreshTime(); });
+        _countdown.start(
+            fund().getEndTime(),
+            [this](std::int64_t secondsLeft) {
+                if (secondsLeft > 0) _ui.wtTime.rlabRemainTime->setText(remainText(secondsLeft));
+            },
+            [this] { hideTime(); });
         return;
     }
     _ui.wtTime->setVisible(false);
@@ -118,13 +120,9 @@ void ExtraterritorialInvestView::refreshLeftButtons() {
     _ui.scLeftBtnState->setState(isLeft ? onceLook : NOTHING_LOOK);
 }
 
-void ExtraterritorialInvestView::refreshTime() {
-    const std::int64_t left = fund().getRemainTime();
-    if (left > 0) return _ui.wtTime.rlabRemainTime->setText(remainText(left));
+void ExtraterritorialInvestView::hideTime() {
     _ui.wtTime.rlabRemainTime->setText("");
     _ui.wtTime->setVisible(false);
-    killTimer(_timer);
-    _timer = 0;
 }
 
 void ExtraterritorialInvestView::onDayAdd(const zel::ItemEvent& event) {

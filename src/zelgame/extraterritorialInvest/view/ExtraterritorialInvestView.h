@@ -3,6 +3,7 @@
 #pragma once
 
 #include "layout/Invest.h"
+#include "zelgame/common/ServerCountdown.h"
 #include "zelgame/common/frames/FramedView.h"
 
 class ExtraterritorialInvestView : public UnFullScreenViewMaster<layout::Invest> {
@@ -17,9 +18,9 @@ private:
     void addAllGlobalEventHandler() override;
     void rebuildList();
     void refreshLeftButtons();
-    void refreshTime();
+    void hideTime();
     void onDayAdd(const zel::ItemEvent& event);
     void buy();
 
-    TimerId _timer = 0;
+    ServerCountdown _countdown;
 };

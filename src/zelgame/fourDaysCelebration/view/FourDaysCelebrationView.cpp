@@ -21,7 +21,6 @@
 #include "zelgame/fourDaysCelebration/FourDaysCelebrationEvents.h"
 #include "zelgame/fourDaysCelebration/model/FourDaysCelebrationModel.h"
 #include "zelgame/fourDaysCelebration/model/constData/FourDaysCelebrationDefine.h"
-#include "zelgame/global/GameData.h"
 #include "zelgame/pet/model/topics/PetXinfaRules.h"
 #include "zelgame/pet/model/vo/PetSkillVo.h"
 #include "zelgame/props/PropsController.h"
@@ -94,9 +93,12 @@ void FourDaysCelebrationView::readAll() {
     } else {
         _ui.pgvDayTabItemList->jumpToTop();
     }
-    killTimer(_activityTimer);
-    onCountdownTick();
-    _activityTimer = setTimer(1, &FourDaysCelebrationView::onCountdownTick);
+    _countdown.start(
+        celebration().getActivityEndTime(),
+        [this](std::int64_t secondsLeft) {
+            if (secondsLeft > 0) showTimeLeft(secondsLeft);
+        },
+        [this] { showEnded(); });
 }
 
 void FourDaysCelebrationView::onTabAdd(const zel::ItemEvent& event) {
@@ -309,13 +311,11 @@ void FourDaysCelebrationView::onAchievementChange(const Event::UpdateFourDaysCel
     refreshTabRedDots();
 }
 
-void FourDaysCelebrationView::onCountdownTick() {
-    const std::int64_t left = celebration().getActivityEndTime() - GameData::get().getServerTime();
-    if (left <= 0) {
-        killTimer(_activityTimer);
-        _activityTimer = 0;
-        return _ui.rlblActTime->setText(fmt::format("<font color='#fc1b1b'>{}</font>", lang(text::ActivityNotOpen)));
-    }
+void FourDaysCelebrationView::showEnded() {
+    _ui.rlblActTime->setText(fmt::format("<font color='#fc1b1b'>{}</font>", lang(text::ActivityNotOpen)));
+}
+
+void FourDaysCelebrationView::showTimeLeft(std::int64_t left) {
     const Time::Duration split = Time::getDHMSByTime(static_cast<double>(left - 1));
     std::string text;
     if (split.days >= 1) {
@@ -335,8 +335,7 @@ void FourDaysCelebrationView::showHelp() {
 }
 
 void FourDaysCelebrationView::deactive() {
-    killTimer(_activityTimer);
-    _activityTimer = 0;
+    _countdown.stop();
     if (_curSelectedDayIdx != 0) {
         if (const auto item = _ui.pgvDayTabItemList->getVisitItem(_curSelectedDayIdx - 1)) {
             layout::FourDayCelebrate::ConTab{item}.sconTab->setState(TAB_NORMAL);

@@ -2,12 +2,13 @@
 // exchange, the day's missions and the time left of the cycle. A day not yet reached opens its preview.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
-#include "core/Timer.h"
 #include "core/mvc/BaseView.h"
 #include "layout/FourDayCelebrate.h"
+#include "zelgame/common/ServerCountdown.h"
 
 namespace zel {
 struct ItemEvent;
@@ -44,7 +45,8 @@ private:
     void onMissionAdd(const zel::ItemEvent& event);
     void fillMissions();
     void onAchievementChange(const Event::UpdateFourDaysCelebrationAchievement& event);
-    void onCountdownTick();
+    void showTimeLeft(std::int64_t left);
+    void showEnded();
     void showHelp();
 
     int _curActivityRoundIdx = 0;
@@ -55,5 +57,5 @@ private:
     int _curActivityDayIdx = 0;
     int _defaultSelectedDayIdx = 0;
     int _curSelectedDayIdx = 0;
-    TimerId _activityTimer = 0;
+    ServerCountdown _countdown;
 };

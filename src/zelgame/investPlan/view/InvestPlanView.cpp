@@ -96,8 +96,7 @@ void InvestPlanView::active(int /*page*/) {
 }
 
 void InvestPlanView::deactive() {
-    killTimer(_saleTimer);
-    _saleTimer = 0;
+    _saleCountdown.stop();
 }
 
 void InvestPlanView::updateView() {
@@ -107,19 +106,18 @@ void InvestPlanView::updateView() {
     _ui.wt1.state1->setVisible(!isBought);
     _ui.wt1.state2->setVisible(isBought);
     if (!isBought) return showOffer();
-    killTimer(_saleTimer);
-    _saleTimer = 0;
+    _saleCountdown.stop();
     showBought();
 }
 
 void InvestPlanView::showOffer() {
     _ui.wt1.state1.pgv1->reset(DAYS);
-    refreshSaleTime();
-    if (_saleTimer == 0) _saleTimer = setTimer(1, [this] { refreshSaleTime(); });
+    _saleCountdown.start(
+        plan().getInvestPlanEndTime().value_or(0), [this](std::int64_t secondsLeft) { showSaleTime(secondsLeft); },
+        [this] { showSaleTime(0); });
 }
 
-void InvestPlanView::refreshSaleTime() {
-    const std::int64_t left = plan().getInvestPlanSurplusTime();
+void InvestPlanView::showSaleTime(std::int64_t left) {
     _ui.wt1.state1.img6->setVisible(left > 0);
     if (left > 0) _ui.wt1.state1.img6.lab1->setText(saleTimeText(left));
 }

@@ -4,6 +4,7 @@
 
 #include "core/mvc/BaseView.h"
 #include "layout/InvestPlan.h"
+#include "zelgame/common/ServerCountdown.h"
 
 class InvestPlanView : public View<layout::InvestPlan> {
 public:
@@ -17,7 +18,7 @@ private:
     void addAllGlobalEventHandler() override;
     void updateView();
     void showOffer();
-    void refreshSaleTime();
+    void showSaleTime(std::int64_t left);
     void showBought();
     void refreshVipTip();
     /// The first reached day not complete, else the last reached one; counted from 0.
@@ -32,5 +33,5 @@ private:
     void claim(int day, int kind);
 
     int _page = 0;
-    TimerId _saleTimer = 0;
+    ServerCountdown _saleCountdown;
 };

@@ -69,9 +69,9 @@ void SevenDaysCelebrateView::active(const SevenDaysCelebrateArgs& args) {
         dayGiven ? *args.day : (args.tid || args.lookType || args.day ? today : rules().getMinRedDotDayIndex());
     prepareDays(DAY_COUNT);
     markDayCells();
-    _remaining = SevenDaysCelebrateController::getModel().getEndTime() - GameData::get().getServerTime();
-    showRemaining();
-    _countdown = setTimer(1, &SevenDaysCelebrateView::onCountdownTick);
+    _countdown.start(
+        SevenDaysCelebrateController::getModel().getEndTime(),
+        [this](std::int64_t secondsLeft) { showRemaining(secondsLeft); }, [this] { showRemaining(0); });
     refreshDayRedDots();
     _opening = true;
     game().timerManager().delayToNextFrame({whileOpen(), [this, day] {
@@ -114,29 +114,20 @@ void SevenDaysCelebrateView::jumpToItemRow() {
     _board.pgRewards->jumpToOffset(static_cast<float>(position - 1) * CELL_PITCH);
 }
 
-void SevenDaysCelebrateView::showRemaining() {
-    if (_remaining <= 0) {
+void SevenDaysCelebrateView::showRemaining(std::int64_t remaining) {
+    if (remaining <= 0) {
         _board.labTime->setTextColor("bad");
         _board.labTime->setText(lang(text::ActivityNotOpen));
         return;
     }
     _board.labTime->setTextColor("gold");
-    const std::int64_t days = _remaining / Time::DAY;
-    const std::int64_t hours = _remaining % Time::DAY / Time::HOUR;
-    const std::int64_t minutes = _remaining % Time::HOUR / Time::MINUTE;
-    const std::int64_t seconds = _remaining % Time::MINUTE;
+    const std::int64_t days = remaining / Time::DAY;
+    const std::int64_t hours = remaining % Time::DAY / Time::HOUR;
+    const std::int64_t minutes = remaining % Time::HOUR / Time::MINUTE;
+    const std::int64_t seconds = remaining % Time::MINUTE;
     if (days >= 1) return _board.labTime->setText(lang(text::TimeLeftDaysHours, days, hours));
     if (hours >= 1) return _board.labTime->setText(lang(text::TimeLeftHoursMinutes, hours, minutes));
     _board.labTime->setText(lang(text::TimeLeftMinutesSeconds, minutes, seconds));
-}
-
-void SevenDaysCelebrateView::onCountdownTick() {
-    if (_remaining > 0) --_remaining;
-    showRemaining();
-    if (_remaining <= 0) {
-        killTimer(_countdown);
-        _countdown = 0;
-    }
 }
 
 void SevenDaysCelebrateView::runRankGuide(int lookType) {
@@ -188,8 +179,7 @@ void SevenDaysCelebrateView::removeArrow() {
 }
 
 void SevenDaysCelebrateView::deactive() {
-    killTimer(_countdown);
-    _countdown = 0;
+    _countdown.stop();
     game().timer().stopDelayCallback(_jump);
     game().timer().stopDelayCallback(_guideStep);
     _jump = 0;

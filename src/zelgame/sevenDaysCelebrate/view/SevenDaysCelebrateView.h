@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/Timer.h"
+#include "zelgame/common/ServerCountdown.h"
 #include "zelgame/sevenDaysCelebrate/SevenDaysCelebrateController.h"
 #include "zelgame/sevenDaysCelebrate/view/CelebrationMainView.h"
 
@@ -21,9 +22,6 @@ public:
     void active(const SevenDaysCelebrateArgs& args = {});
     void deactive() override;
 
-    /// Seconds left, as the label counts them.
-    std::int64_t getRemainingSeconds() const { return _remaining; }
-
 protected:
     CelebrationRules& rules() const override;
     void requestClaim(const CelebrationRow& row) override;
@@ -38,8 +36,7 @@ private:
     void addAllGlobalEventHandler() override;
     void markDayCells();
     void afterOpening();
-    void showRemaining();
-    void onCountdownTick();
+    void showRemaining(std::int64_t remaining);
     void jumpToItemRow();
     void runRankGuide(int lookType);
     void pointAtAward(int rowIndex, int awardIndex);
@@ -47,8 +44,7 @@ private:
 
     SevenDaysCelebrateArgs _args;
     bool _opening = false;
-    std::int64_t _remaining = 0;
-    TimerId _countdown = 0;
+    ServerCountdown _countdown;
     TimerId _jump = 0;
     TimerId _guideStep = 0;
     TimerId _arrowEnd = 0;
