@@ -6,13 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "devserver/server/DataFiles.h"
+#include "devserver/server/SavedFile.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/mail/Mail.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
-#include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "protocol/SysProtocol.h"
@@ -22,7 +22,7 @@
 namespace dev {
 namespace {
 
-constexpr auto STORE_FILE = "/auctions.store";
+constexpr auto STORE_FILE = "auctions.store";
 constexpr int BID = 0;
 constexpr int PURCHASE = 1;
 constexpr int RECORD_PAGE = 10;
@@ -67,20 +67,6 @@ std::vector<AuctionLotRecord> lotsOf(const nlohmann::json& rows) {
 
 int tidOf(const AuctionLotRecord& lot) {
     return static_cast<int>(parseInteger(lot.item_tid).value_or(0));
-}
-
-template <class Packet>
-nlohmann::json binaryOf(const Packet& packet) {
-    const std::string bytes = ZV::encode(packet);
-    return nlohmann::json::binary({bytes.begin(), bytes.end()});
-}
-
-template <class Packet>
-Packet packetOf(const nlohmann::json& value) {
-    const auto& binary = value.get_binary();
-    Packet packet;
-    ensure(ZV::decode(std::string(binary.begin(), binary.end()), packet), "a saved auction is damaged");
-    return packet;
 }
 
 }  // namespace
@@ -368,53 +354,46 @@ void Auctions::addGmCommands() {
 // ---- Saving
 
 void Auctions::load() {
-    const std::string& folder = _server.options().dataFolder;
-    if (folder.empty()) return;
-    const auto bytes = readFile(folder + STORE_FILE);
-    if (!bytes) return;
-    try {
-        const auto saved = nlohmann::json::from_cbor(*bytes);
+    SavedFile::load(_server.options().dataFolder, STORE_FILE, [this](const nlohmann::json& saved) {
+        auto kinds = _kinds;
         for (int kind = GUILD; kind <= SERVER; ++kind) {
             const auto& entry = saved.at("kinds").at(static_cast<std::size_t>(kind));
-            Kind& held = _kinds.at(static_cast<std::size_t>(kind));
-            const auto info = packetOf<SC_AUCTION_INFO>(entry.at("info"));
+            Kind& held = kinds.at(static_cast<std::size_t>(kind));
+            const auto info = SavedFile::unpacked<SC_AUCTION_INFO>(entry.at("info"));
             held.state = info.state;
             held.endTime = info.end_time;
             held.lots = info.lots;
-            held.log = packetOf<SC_AUCTION_RECORD>(entry.at("log")).lines;
+            held.log = SavedFile::unpacked<SC_AUCTION_RECORD>(entry.at("log")).lines;
             held.lastIndex = entry.at("lastIndex");
             held.nextChange = entry.at("nextChange");
         }
-        _lastLogId = saved.at("lastLogId");
-        _pool = saved.at("pool");
-        _dividendTime = saved.at("dividendTime");
-        _dividendRound = saved.at("dividendRound");
-    } catch (const std::exception& error) {
-        log_warn("the saved auctions are damaged and were set aside: {}", error.what());
-        moveFile(folder + STORE_FILE, folder + STORE_FILE + ".corrupt");
-        _kinds = {};
-    }
+        const std::int64_t lastLogId = saved.at("lastLogId");
+        const std::int64_t pool = saved.at("pool");
+        const std::int64_t dividendTime = saved.at("dividendTime");
+        const std::int64_t dividendRound = saved.at("dividendRound");
+        _kinds = std::move(kinds);
+        _lastLogId = lastLogId;
+        _pool = pool;
+        _dividendTime = dividendTime;
+        _dividendRound = dividendRound;
+    });
 }
 
 void Auctions::save() const {
-    const std::string& folder = _server.options().dataFolder;
-    if (folder.empty()) return;
     auto kinds = nlohmann::json::array();
     for (int kind = GUILD; kind <= SERVER; ++kind) {
         const Kind& held = _kinds.at(static_cast<std::size_t>(kind));
-        kinds.push_back({{"info", binaryOf(infoOf(kind))},
-                         {"log", binaryOf(SC_AUCTION_RECORD{.lines = held.log})},
+        kinds.push_back({{"info", SavedFile::packed(infoOf(kind))},
+                         {"log", SavedFile::packed(SC_AUCTION_RECORD{.lines = held.log})},
                          {"lastIndex", held.lastIndex},
                          {"nextChange", held.nextChange}});
     }
-    std::string bytes;
-    nlohmann::json::to_cbor({{"kinds", kinds},
-                             {"lastLogId", _lastLogId},
-                             {"pool", _pool},
-                             {"dividendTime", _dividendTime},
-                             {"dividendRound", _dividendRound}},
-                            bytes);
-    if (!writeFileAtomically(folder + STORE_FILE, bytes)) log_error_once("cannot write the auctions");
+    SavedFile::save(_server.options().dataFolder, STORE_FILE,
+                    {{"kinds", kinds},
+                     {"lastLogId", _lastLogId},
+                     {"pool", _pool},
+                     {"dividendTime", _dividendTime},
+                     {"dividendRound", _dividendRound}});
 }
 
 }  // namespace dev

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/utils/Time.h"
-#include "devserver/topics/petFight/SavedFile.h"
+#include "devserver/server/SavedFile.h"
 #include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"

@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/managers/ConfigManager.h"
+#include "devserver/server/SavedFile.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/guild/Guilds.h"
-#include "devserver/topics/petFight/SavedFile.h"
 #include "devserver/topics/schedule/Cycles.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"

@@ -5,8 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/base/Files.h"
-#include "platform/base/Log.h"
+#include "devserver/server/SavedFile.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Random.h"
 #include "schema/guild.h"
@@ -14,7 +13,7 @@
 namespace dev {
 namespace {
 
-constexpr auto STORE_FILE = "/guilds.store";
+constexpr auto STORE_FILE = "guilds.store";
 constexpr int SAMPLE_GUILDS = 30;
 constexpr std::int64_t DAY = 86400;
 constexpr std::int64_t HUNDRED_MILLION = 100'000'000;
@@ -28,23 +27,6 @@ const char* const SAMPLE_NAMES[] = {
     "青龙会", "朱雀楼", "流云阁",   "星河宗", "醉仙居", "观澜阁",   "松风寺", "墨竹轩",   "金陵盟", "南山会"};
 const char* const BULLETINS[] = {"每晚八点帮派首领，不见不散", "", "欢迎各路英雄加入", "活跃玩家优先，三天不上线清退",
                                  "<b>新帮</b>，一起成长"};
-
-template <class Packet>
-std::string encoded(const Packet& packet) {
-    return ZV::encode(packet);
-}
-
-template <class Packet>
-Packet decoded(const nlohmann::json& bytes) {
-    const auto& binary = bytes.get_binary();
-    Packet packet;
-    if (!ZV::decode(std::string(binary.begin(), binary.end()), packet)) log_warn("a saved guild is damaged");
-    return packet;
-}
-
-nlohmann::json binaryOf(const std::string& bytes) {
-    return nlohmann::json::binary({bytes.begin(), bytes.end()});
-}
 
 GuildMemberRecord botMember(const std::string& id, int rank, Random& random, std::int64_t now) {
     return {.player_id = id,
@@ -66,24 +48,24 @@ nlohmann::json savedWarehouse(const Guild& guild) {
         applies.push_back({{"player", apply.playerId},
                            {"entry", apply.entryId},
                            {"time", apply.time},
-                           {"record", binaryOf(encoded(SC_GUILD_WAREHOUSE_APPLY_LIST{.list = {apply.record}}))}});
+                           {"record", SavedFile::packed(SC_GUILD_WAREHOUSE_APPLY_LIST{.list = {apply.record}})}});
     }
     auto own = nlohmann::json::object();
     for (const auto& [playerId, list] : guild.ownApplies)
-        own[playerId] = binaryOf(encoded(SC_GUILD_WAREHOUSE_APPLY_PLAYER{.list = list}));
-    return {{"items", binaryOf(encoded(SC_GUILD_WAREHOUSE{.list = guild.warehouse}))},
-            {"log", binaryOf(encoded(SC_GUILD_WAREHOUSE_ASSIGN_LIST{.list = guild.warehouseLog}))},
+        own[playerId] = SavedFile::packed(SC_GUILD_WAREHOUSE_APPLY_PLAYER{.list = list});
+    return {{"items", SavedFile::packed(SC_GUILD_WAREHOUSE{.list = guild.warehouse})},
+            {"log", SavedFile::packed(SC_GUILD_WAREHOUSE_ASSIGN_LIST{.list = guild.warehouseLog})},
             {"applies", applies},
             {"own", own},
             {"lastId", guild.lastWarehouseId}};
 }
 
 void loadWarehouse(const nlohmann::json& saved, Guild& guild) {
-    guild.warehouse = decoded<SC_GUILD_WAREHOUSE>(saved.at("items")).list;
-    guild.warehouseLog = decoded<SC_GUILD_WAREHOUSE_ASSIGN_LIST>(saved.at("log")).list;
+    guild.warehouse = SavedFile::unpacked<SC_GUILD_WAREHOUSE>(saved.at("items")).list;
+    guild.warehouseLog = SavedFile::unpacked<SC_GUILD_WAREHOUSE_ASSIGN_LIST>(saved.at("log")).list;
     guild.lastWarehouseId = saved.at("lastId");
     for (const auto& apply : saved.at("applies")) {
-        const auto records = decoded<SC_GUILD_WAREHOUSE_APPLY_LIST>(apply.at("record")).list;
+        const auto records = SavedFile::unpacked<SC_GUILD_WAREHOUSE_APPLY_LIST>(apply.at("record")).list;
         if (records.empty()) continue;
         guild.warehouseApplies.push_back({.playerId = apply.at("player"),
                                           .entryId = apply.at("entry"),
@@ -91,7 +73,7 @@ void loadWarehouse(const nlohmann::json& saved, Guild& guild) {
                                           .record = records.front()});
     }
     for (const auto& [playerId, list] : saved.at("own").items())
-        guild.ownApplies[playerId] = decoded<SC_GUILD_WAREHOUSE_APPLY_PLAYER>(list).list;
+        guild.ownApplies[playerId] = SavedFile::unpacked<SC_GUILD_WAREHOUSE_APPLY_PLAYER>(list).list;
 }
 
 }  // namespace
@@ -116,39 +98,32 @@ int guildCap(int level) {
 }
 
 GuildStore::GuildStore(std::string folder) : _folder(std::move(folder)) {
-    if (_folder.empty()) return;
-    const auto bytes = readFile(_folder + STORE_FILE);
-    if (!bytes) return;
-    try {
-        const auto saved = nlohmann::json::from_cbor(*bytes);
-        _lastId = saved.at("lastId");
+    SavedFile::load(_folder, STORE_FILE, [this](const nlohmann::json& saved) {
+        std::map<std::string, Guild> guilds;
         for (const auto& entry : saved.at("guilds")) {
             Guild guild;
-            guild.record = decoded<SC_GUILD_LIST>(entry.at("record")).guilds.at(0);
-            guild.members = decoded<SC_GUILD_MMEBER_LIST>(entry.at("members")).members;
-            guild.applies = decoded<SC_GUILD_APPLY_LIST>(entry.at("applies")).applies;
+            guild.record = SavedFile::unpacked<SC_GUILD_LIST>(entry.at("record")).guilds.at(0);
+            guild.members = SavedFile::unpacked<SC_GUILD_MMEBER_LIST>(entry.at("members")).members;
+            guild.applies = SavedFile::unpacked<SC_GUILD_APPLY_LIST>(entry.at("applies")).applies;
             guild.autoAccept = entry.at("autoAccept");
             guild.renameFree = entry.at("renameFree");
             guild.impeachBy = entry.at("impeachBy");
             guild.impeachEnd = entry.at("impeachEnd");
             guild.voters = entry.at("voters").get<std::set<std::string>>();
             if (entry.contains("warehouse")) loadWarehouse(entry.at("warehouse"), guild);
-            _guilds[guild.record.id] = std::move(guild);
+            guilds[guild.record.id] = std::move(guild);
         }
-    } catch (const std::exception& error) {
-        log_warn("the saved guilds are damaged and were set aside: {}", error.what());
-        moveFile(_folder + STORE_FILE, _folder + STORE_FILE + ".corrupt");
-        _guilds.clear();
-    }
+        _lastId = saved.at("lastId");
+        _guilds = std::move(guilds);
+    });
 }
 
 void GuildStore::save() const {
-    if (_folder.empty()) return;
     auto guilds = nlohmann::json::array();
     for (const auto& [id, guild] : _guilds) {
-        guilds.push_back({{"record", binaryOf(encoded(SC_GUILD_LIST{.guilds = {guild.record}}))},
-                          {"members", binaryOf(encoded(SC_GUILD_MMEBER_LIST{.members = guild.members}))},
-                          {"applies", binaryOf(encoded(SC_GUILD_APPLY_LIST{.applies = guild.applies}))},
+        guilds.push_back({{"record", SavedFile::packed(SC_GUILD_LIST{.guilds = {guild.record}})},
+                          {"members", SavedFile::packed(SC_GUILD_MMEBER_LIST{.members = guild.members})},
+                          {"applies", SavedFile::packed(SC_GUILD_APPLY_LIST{.applies = guild.applies})},
                           {"autoAccept", guild.autoAccept},
                           {"renameFree", guild.renameFree},
                           {"impeachBy", guild.impeachBy},
@@ -156,9 +131,7 @@ void GuildStore::save() const {
                           {"voters", guild.voters},
                           {"warehouse", savedWarehouse(guild)}});
     }
-    std::string bytes;
-    nlohmann::json::to_cbor({{"lastId", _lastId}, {"guilds", guilds}}, bytes);
-    if (!writeFileAtomically(_folder + STORE_FILE, bytes)) log_error_once("cannot write the guilds");
+    SavedFile::save(_folder, STORE_FILE, {{"lastId", _lastId}, {"guilds", guilds}});
 }
 
 void GuildStore::seed(Random& random, std::int64_t now) {

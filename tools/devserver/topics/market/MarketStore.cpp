@@ -4,61 +4,37 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/base/Files.h"
-#include "platform/base/Guard.h"
-#include "platform/base/Log.h"
+#include "devserver/server/SavedFile.h"
 #include "platform/base/Numbers.h"
 
 namespace dev {
 namespace {
 
-constexpr auto STORE_FILE = "/market.store";
-
-template <class Packet>
-nlohmann::json encodedAsBinary(const Packet& packet) {
-    const std::string bytes = ZV::encode(packet);
-    return nlohmann::json::binary({bytes.begin(), bytes.end()});
-}
-
-template <class Packet>
-Packet decodedFrom(const nlohmann::json& value) {
-    const auto& binary = value.get_binary();
-    Packet packet;
-    ensure(ZV::decode(std::string(binary.begin(), binary.end()), packet), "a saved market record is damaged");
-    return packet;
-}
+constexpr auto STORE_FILE = "market.store";
 
 }  // namespace
 
 MarketStore::MarketStore(std::string folder) : _folder(std::move(folder)) {
-    if (_folder.empty()) return;
-    const auto bytes = readFile(_folder + STORE_FILE);
-    if (!bytes) return;
-    try {
-        const auto saved = nlohmann::json::from_cbor(*bytes);
+    SavedFile::load(_folder, STORE_FILE, [this](const nlohmann::json& saved) {
+        std::vector<MarketListing> listings;
+        for (const MarketGoodRecord& record : SavedFile::unpacked<SC_SALE_MYOWN>(saved.at("listings")).goods)
+            listings.push_back({record, static_cast<int>(parseInteger(record.item_tid).value_or(0))});
+        decltype(_deals) deals;
+        for (const auto& [playerId, records] : saved.at("deals").items())
+            deals[playerId] = SavedFile::unpacked<SC_SALE_RECORD>(records).records;
         _lastIndex = saved.at("lastIndex");
-        for (const MarketGoodRecord& record : decodedFrom<SC_SALE_MYOWN>(saved.at("listings")).goods)
-            _listings.push_back({record, static_cast<int>(parseInteger(record.item_tid).value_or(0))});
-        for (const auto& [playerId, deals] : saved.at("deals").items())
-            _deals[playerId] = decodedFrom<SC_SALE_RECORD>(deals).records;
-    } catch (const std::exception& error) {
-        log_warn("the saved market is damaged and was set aside: {}", error.what());
-        moveFile(_folder + STORE_FILE, _folder + STORE_FILE + ".corrupt");
-        _listings.clear();
-        _deals.clear();
-    }
+        _listings = std::move(listings);
+        _deals = std::move(deals);
+    });
 }
 
 void MarketStore::save() const {
-    if (_folder.empty()) return;
     SC_SALE_MYOWN listings;
     for (const MarketListing& listing : _listings) listings.goods.push_back(listing.record);
     auto deals = nlohmann::json::object();
-    for (const auto& [playerId, records] : _deals) deals[playerId] = encodedAsBinary(SC_SALE_RECORD{records});
-    std::string bytes;
-    nlohmann::json::to_cbor({{"lastIndex", _lastIndex}, {"listings", encodedAsBinary(listings)}, {"deals", deals}},
-                            bytes);
-    if (!writeFileAtomically(_folder + STORE_FILE, bytes)) log_error_once("cannot write the market");
+    for (const auto& [playerId, records] : _deals) deals[playerId] = SavedFile::packed(SC_SALE_RECORD{records});
+    SavedFile::save(_folder, STORE_FILE,
+                    {{"lastIndex", _lastIndex}, {"listings", SavedFile::packed(listings)}, {"deals", deals}});
 }
 
 MarketListing& MarketStore::add(MarketListing listing) {

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "devserver/topics/petFight/SavedFile.h"
+#include "devserver/server/SavedFile.h"
 #include "platform/base/Guard.h"
 #include "platform/base/Log.h"
 
@@ -50,8 +50,7 @@ void BattleReports::load() {
     SavedFile::load(_server.options().dataFolder, REPORTS_FILE, [this](const nlohmann::json& saved) {
         std::map<std::int64_t, SC_LOOK_PET_BATTLE_REPORT> kept;
         for (const auto& entry : saved.at("reports")) {
-            SC_LOOK_PET_BATTLE_REPORT look;
-            ensure(ZV::decode(SavedFile::encodedOf(entry), look), "a saved battle report is damaged");
+            auto look = SavedFile::unpacked<SC_LOOK_PET_BATTLE_REPORT>(entry);
             kept[look.report.id] = std::move(look);
         }
         _kept = std::move(kept);
@@ -61,7 +60,7 @@ void BattleReports::load() {
 
 void BattleReports::save() const {
     auto reports = nlohmann::json::array();
-    for (const auto& [id, look] : _kept) reports.push_back(SavedFile::binaryOf(ZV::encode(look)));
+    for (const auto& [id, look] : _kept) reports.push_back(SavedFile::packed(look));
     SavedFile::save(_server.options().dataFolder, REPORTS_FILE, {{"lastId", _lastId}, {"reports", reports}});
 }
 

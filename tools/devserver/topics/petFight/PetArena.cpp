@@ -5,11 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/managers/ConfigManager.h"
+#include "devserver/server/SavedFile.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/petFight/BattleCamps.h"
 #include "devserver/topics/petFight/BattleReports.h"
-#include "devserver/topics/petFight/SavedFile.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"

@@ -1,4 +1,4 @@
-#include "devserver/topics/petFight/SavedFile.h"
+#include "devserver/server/SavedFile.h"
 
 #include <nlohmann/json.hpp>
 
