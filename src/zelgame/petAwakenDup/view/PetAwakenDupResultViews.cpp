@@ -7,6 +7,7 @@
 #include "texts/petAwakenDup.h"
 #include "texts/petDungeon.h"
 #include "zelgame/common/AwardCells.h"
+#include "zelgame/global/GameData.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/petAwakenDup/PetAwakenDupController.h"
 #include "zelgame/petAwakenDup/model/PetAwakenDupConst.h"
@@ -105,20 +106,14 @@ void PetAwakenDupFailedView::active(int stageId, int passNumber) {
         elite ? lang(text::GrowStrongerTip) : defeatReason(row ? row->clearance_condition : 0, passNumber);
     _ui.labReason->setVisible(!reason.empty());
     _ui.labReason->setText(reason);
-    _secondsLeft = CloseSeconds;
-    _ui.labClose->setText(lang(text::ClosesInSeconds, _secondsLeft));
-    _closeTimer = setTimer(1, [this](double) { tick(); });
+    _closing.start(
+        GameData::get().getServerTime() + CloseSeconds,
+        [this](std::int64_t secondsLeft) { _ui.labClose->setText(lang(text::ClosesInSeconds, secondsLeft)); },
+        [this] { leave(); });
 }
 
 void PetAwakenDupFailedView::deactive() {
-    killTimer(_closeTimer);
-    _closeTimer = {};
-}
-
-void PetAwakenDupFailedView::tick() {
-    --_secondsLeft;
-    _ui.labClose->setText(lang(text::ClosesInSeconds, std::max(_secondsLeft, 0)));
-    if (_secondsLeft <= 0) leave();
+    _closing.stop();
 }
 
 void PetAwakenDupFailedView::leave() {

@@ -6,6 +6,7 @@
 #include "core/mvc/BaseView.h"
 #include "layout/BeautyBossSuccess.h"
 #include "layout/PetAwakenDupDefeat.h"
+#include "zelgame/common/ServerCountdown.h"
 
 class PetAwakenDupSuccessView : public View<layout::BeautyBossSuccess> {
 public:
@@ -35,8 +36,6 @@ public:
 private:
     void bindAllEvents() override;
     void leave();
-    void tick();
 
-    int _secondsLeft = CloseSeconds;
-    TimerId _closeTimer{};
+    ServerCountdown _closing;
 };

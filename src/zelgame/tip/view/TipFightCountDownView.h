@@ -3,16 +3,15 @@
 
 #include "core/mvc/BaseView.h"
 #include "layout/DupBegainCutDown.h"
+#include "zelgame/common/ServerCountdown.h"
 
 class TipFightCountDownView : public View<layout::DupBegainCutDown> {
 public:
     using View::View;
 
     void active(int seconds);
-    void deactive() override { clearTimer(); }
+    void deactive() override;
 
 private:
-    void onSecond();
-
-    int _secondsLeft = 0;
+    ServerCountdown _countdown;
 };

@@ -9,6 +9,7 @@
 #include "platform/engine/action/Action.h"
 #include "platform/ui/scroll/PagedGridView.h"
 #include "texts/common.h"
+#include "zelgame/global/GameData.h"
 #include "zelgame/props/PropsController.h"
 #include "zelgame/props/view/PropItem.h"
 #include "zelgame/towerPVP/TowerPVPController.h"
@@ -24,6 +25,8 @@ constexpr int LISTED_FLOORS = TowerPVPDefine::MAX_FLOOR - 1;
 constexpr double FADE = 0.5;
 constexpr double FLOOR_TIP_STAY = 2;
 constexpr double BOX_TIP_STAY = 9.5;
+/// The box tip closes this many seconds after it shows 0.
+constexpr int BOX_TIP_AT_ZERO = 1;
 constexpr int OPAQUE = 255;
 constexpr engine::Color REACHED_TINT = engine::Color::rgb(128, 128, 128);
 constexpr engine::Color PLAIN_TINT = engine::Color::rgb(255, 255, 255);
@@ -95,21 +98,15 @@ void TowerPVPNewFloorTipView::deactive() {
 }
 
 void TowerPVPBoxRefreshView::active(int seconds) {
-    _seconds = seconds;
-    _ui.panel.lb_time->setText(std::to_string(_seconds));
+    _countdown.start(
+        GameData::get().getServerTime() + seconds,
+        [this](std::int64_t secondsLeft) { _ui.panel.lb_time->setText(secondsLeft); }, [this] { close(); },
+        {.overrun = BOX_TIP_AT_ZERO});
     showBriefly(*this, BOX_TIP_STAY);
-    killTimer(_timer);
-    _timer = setTimer(1, &TowerPVPBoxRefreshView::tick);
 }
 
 void TowerPVPBoxRefreshView::deactive() {
-    killTimer(_timer);
-    _timer = 0;
+    _countdown.stop();
     getRootWidget()->stopAllActions();
     getRootWidget()->setOpacity(OPAQUE);
-}
-
-void TowerPVPBoxRefreshView::tick() {
-    _ui.panel.lb_time->setText(std::to_string(std::max(--_seconds, 0)));
-    if (_seconds < 0) close();
 }

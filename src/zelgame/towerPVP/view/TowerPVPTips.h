@@ -6,6 +6,7 @@
 #include "layout/BattlesummitAwardlist.h"
 #include "layout/BattlesummitAwardrefresh.h"
 #include "layout/BattlesummitUpgrade.h"
+#include "zelgame/common/ServerCountdown.h"
 
 namespace TowerFloors {
 
@@ -44,8 +45,5 @@ public:
     void deactive() override;
 
 private:
-    void tick();
-
-    int _seconds = 0;
-    TimerId _timer = 0;
+    ServerCountdown _countdown;
 };
