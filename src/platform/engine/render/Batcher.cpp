@@ -1,14 +1,26 @@
 #include "platform/engine/render/Batcher.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "platform/base/Guard.h"
 
 namespace engine {
 namespace {
 
+/// The side of the squares in which the batcher notes what is drawn where, in window units.
+constexpr float CELL_SIZE = 32;
+/// How many draw calls of one page each a run may take before its pages share calls again.
+constexpr std::size_t RUN_BATCHES = 48;
+
 BlendMode deviceBlend(BlendMode blend) {
     return blend == BlendMode::Off || blend == BlendMode::Brighten ? blend : BlendMode::Normal;
+}
+
+int cellOf(float coordinate, int cellCount) {
+    const float cell = std::floor(coordinate / CELL_SIZE);
+    return cell >= 0 ? static_cast<int>(std::min(cell, static_cast<float>(cellCount - 1))) : 0;
 }
 
 }  // namespace
@@ -17,17 +29,37 @@ void Batcher::begin(Size viewSize) {
     _list.viewSize = viewSize;
     _list.quads.clear();
     _list.batches.clear();
+    _batchOfQuad.clear();
     _clip = {Vec2(), viewSize};
     _stencils.assign(1, {});
     _globalZOrder = 0;
-    _lastPage = nullptr;
+    _hasStateChanged = true;
+    _columns = std::max(1, static_cast<int>(std::ceil(viewSize.width / CELL_SIZE)));
+    _rows = std::max(1, static_cast<int>(std::ceil(viewSize.height / CELL_SIZE)));
+    _cells.assign(static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows), 0);
+    startRun({.clip = _clip, .stencil = _stencils.back()});
 }
 
 void Batcher::end() {
-    _lastPage = nullptr;
+    arrangeQuads();
     if (!std::ranges::is_sorted(_list.batches, {}, &Batch::globalZOrder)) {
         std::ranges::stable_sort(_list.batches, {}, &Batch::globalZOrder);
     }
+}
+
+void Batcher::arrangeQuads() {
+    std::size_t next = 0;
+    for (Batch& batch : _list.batches) {
+        batch.firstQuad = next;
+        next += batch.quadCount;
+    }
+    if (std::ranges::is_sorted(_batchOfQuad)) return;
+    _arranged.resize(_list.quads.size());
+    std::vector<std::size_t> slots(_list.batches.size());
+    std::ranges::transform(_list.batches, slots.begin(), &Batch::firstQuad);
+    for (std::size_t quad = 0; quad < _list.quads.size(); ++quad)
+        _arranged[slots[_batchOfQuad[quad]]++] = _list.quads[quad];
+    _list.quads.swap(_arranged);
 }
 
 void Batcher::setClip(const Rect& clip) {
@@ -61,49 +93,94 @@ void Batcher::endStencil() {
 }
 
 Batch& Batcher::startBatch() {
-    return _list.batches.emplace_back(Batch{
-        .firstQuad = _list.quads.size(), .clip = _clip, .stencil = _stencils.back(), .globalZOrder = _globalZOrder});
+    return _list.batches.emplace_back(Batch{.clip = _clip, .stencil = _stencils.back(), .globalZOrder = _globalZOrder});
 }
 
-Batch& Batcher::batchFor(const DrawState& state, const std::shared_ptr<TexturePage>& page) {
-    const BlendMode blend = deviceBlend(state.blend);
-    const bool hasStateChanged = std::exchange(_hasStateChanged, false);
-    if (!_list.batches.empty()) {
-        Batch& last = _list.batches.back();
-        const bool isSameState = !hasStateChanged || (last.clip == _clip && last.stencil == _stencils.back() &&
-                                                      last.globalZOrder == _globalZOrder);
-        const bool hasRoomForPage = last.pages.size() < (state.shader ? 1 : Batch::MAX_PAGES) ||
-                                    std::find(last.pages.begin(), last.pages.end(), page) != last.pages.end();
-        if (isSameState && hasRoomForPage && last.blend == blend && _lastShader == state.shader &&
-            last.quadCount < Batch::MAX_QUADS) {
-            return last;
+void Batcher::startRun(const Look& look) {
+    _look = look;
+    _isReorderable = !look.shader && look.stencil.kind == StencilUse::Kind::None;
+    _runStart = _list.batches.size();
+    _runPages.clear();
+}
+
+Batcher::CellSpan Batcher::cellsUnder(const DeviceQuad& quad) const {
+    const auto [left, right] =
+        std::minmax({quad[0].position.x, quad[1].position.x, quad[2].position.x, quad[3].position.x});
+    const auto [bottom, top] =
+        std::minmax({quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y});
+    return {cellOf(left, _columns), cellOf(right, _columns), cellOf(bottom, _rows), cellOf(top, _rows)};
+}
+
+std::size_t Batcher::outOfTurn(const std::shared_ptr<TexturePage>& page, const DeviceQuad& quad) {
+    const CellSpan span = cellsUnder(quad);
+    const auto cell = [&](int column, int row) -> std::size_t& {
+        return _cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(_columns) +
+                      static_cast<std::size_t>(column)];
+    };
+    // The quad must come after every batch that draws where it does.
+    std::size_t earliest = 0;
+    for (int row = span.bottom; row <= span.top; ++row) {
+        for (int column = span.left; column <= span.right; ++column) earliest = std::max(earliest, cell(column, row));
+    }
+    const auto known = std::ranges::find(_runPages, page.get(), &std::pair<const TexturePage*, std::size_t>::first);
+    const std::size_t index =
+        batchOutOfTurn(known == _runPages.end() ? std::nullopt : std::optional(known->second), earliest);
+    if (known != _runPages.end()) {
+        known->second = index;
+    } else {
+        _runPages.emplace_back(page.get(), index);
+    }
+    for (int row = span.bottom; row <= span.top; ++row) {
+        for (int column = span.left; column <= span.right; ++column) {
+            cell(column, row) = std::max(cell(column, row), index + 1);
         }
     }
-    Batch& batch = startBatch();
-    batch.blend = blend;
-    _lastShader = state.shader;
-    if (state.shader) batch.shader = *state.shader;
-    return batch;
+    return index;
 }
 
-bool Batcher::continuesLastBatch(const DrawState& state, const TexturePage& page) const {
-    if (_hasStateChanged || _list.batches.empty() || state.shader || _lastShader || &page != _lastPage) return false;
-    const Batch& last = _list.batches.back();
-    return last.blend == deviceBlend(state.blend) && last.quadCount < Batch::MAX_QUADS;
+std::size_t Batcher::batchOutOfTurn(std::optional<std::size_t> ofPage, std::size_t earliest) {
+    const auto hasRoom = [&](std::size_t index) { return _list.batches[index].quadCount < Batch::MAX_QUADS; };
+    if (ofPage && *ofPage + 1 >= earliest && hasRoom(*ofPage)) return *ofPage;
+    // Past so many draw calls, a page more in the last batch costs less than another call.
+    const std::size_t count = _list.batches.size();
+    if (count - _runStart >= RUN_BATCHES && _list.batches.back().pages.size() < Batch::MAX_PAGES &&
+        hasRoom(count - 1)) {
+        return count - 1;
+    }
+    startBatch().blend = _look.blend;
+    return count;
+}
+
+std::size_t Batcher::inOrder(const DrawState& state, const std::shared_ptr<TexturePage>& page) {
+    if (_list.batches.size() > _runStart) {
+        Batch& last = _list.batches.back();
+        const bool hasRoomForPage = last.pages.size() < (state.shader ? 1 : Batch::MAX_PAGES) ||
+                                    std::ranges::find(last.pages, page) != last.pages.end();
+        if (hasRoomForPage && last.quadCount < Batch::MAX_QUADS) return _list.batches.size() - 1;
+    }
+    Batch& batch = startBatch();
+    batch.blend = _look.blend;
+    if (state.shader) batch.shader = *state.shader;
+    return _list.batches.size() - 1;
+}
+
+std::size_t Batcher::batchFor(const DrawState& state, const std::shared_ptr<TexturePage>& page,
+                              const DeviceQuad& quad) {
+    const Look look{_clip, _stencils.back(), _globalZOrder, deviceBlend(state.blend), state.shader};
+    if (std::exchange(_hasStateChanged, false) || look != _look) {
+        if (look != _look || _list.batches.size() == _runStart || _list.batches.back().quadCount == 0) startRun(look);
+    }
+    return _isReorderable ? outOfTurn(page, quad) : inOrder(state, page);
 }
 
 void Batcher::add(const DrawState& state, const std::shared_ptr<TexturePage>& page, const DeviceQuad& quad) {
-    // Most quads follow one of the same look and page, and need no search for their batch.
-    if (!continuesLastBatch(state, *page)) {
-        Batch& batch = batchFor(state, page);
-        const auto slot = std::find(batch.pages.begin(), batch.pages.end(), page) - batch.pages.begin();
-        if (slot == std::ssize(batch.pages)) batch.pages.push_back(page);
-        _lastPage = page.get();
-        _lastSlot = static_cast<std::uint8_t>(slot);
-    }
-    Batch& batch = _list.batches.back();
+    const std::size_t index = batchFor(state, page, quad);
+    Batch& batch = _list.batches[index];
+    auto slot = std::ranges::find(batch.pages, page) - batch.pages.begin();
+    if (slot == std::ssize(batch.pages)) batch.pages.push_back(page);
+    _batchOfQuad.push_back(index);
     for (DeviceVertex& vertex : _list.quads.emplace_back(quad)) {
-        vertex.pageSlot = _lastSlot;
+        vertex.pageSlot = static_cast<std::uint8_t>(slot);
         vertex.effect = state.effect;
     }
     if (state.shader) {

@@ -1,16 +1,22 @@
 // Appends quads to a draw list, and starts a new batch only when the device's state has to change.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/render/DrawList.h"
 
 namespace engine {
 
+/// Plain quads go into batches of one page each, which the device shades with a single texture read a pixel. A quad
+/// joins the last batch of its page, drawn earlier than its turn, when nothing drawn between them covers it, so the
+/// picture stays the same. Quads with a shader or a stencil keep their order and share batches of several pages.
 class Batcher {
 public:
     void begin(Size viewSize);
-    /// Puts the batches into their global order.
+    /// Puts each batch's quads together and the batches into their global order.
     void end();
     const DrawList& list() const { return _list; }
 
@@ -25,20 +31,51 @@ public:
     void add(const DrawState& state, const std::shared_ptr<TexturePage>& page, const DeviceQuad& quad);
 
 private:
-    Batch& batchFor(const DrawState& state, const std::shared_ptr<TexturePage>& page);
+    /// What the batches of one run share; a quad of another look starts a run.
+    struct Look {
+        Rect clip;
+        StencilUse stencil;
+        int globalZOrder = 0;
+        BlendMode blend = BlendMode::Normal;
+        const ShaderState* shader = nullptr;
+
+        bool operator==(const Look&) const = default;
+    };
+
+    /// The index of the batch that takes the quad.
+    std::size_t batchFor(const DrawState& state, const std::shared_ptr<TexturePage>& page, const DeviceQuad& quad);
+    std::size_t inOrder(const DrawState& state, const std::shared_ptr<TexturePage>& page);
+    std::size_t outOfTurn(const std::shared_ptr<TexturePage>& page, const DeviceQuad& quad);
+    /// The batch of the quad's page if it may be drawn there, else the last or a new one.
+    std::size_t batchOutOfTurn(std::optional<std::size_t> ofPage, std::size_t earliest);
+    void startRun(const Look& look);
     Batch& startBatch();
-    bool continuesLastBatch(const DrawState& state, const TexturePage& page) const;
+    /// The cells that a quad's pixels may fall in, clamped to the view.
+    struct CellSpan {
+        int left, right, bottom, top;
+    };
+    CellSpan cellsUnder(const DeviceQuad& quad) const;
+    void arrangeQuads();
 
     DrawList _list;
     Rect _clip;
     std::vector<StencilUse> _stencils;
     int _globalZOrder = 0;
-    /// The clip, the stencil or the order may differ from the last batch's.
     bool _hasStateChanged = false;
-    const ShaderState* _lastShader = nullptr;
-    /// The page of the last quad, and its slot in the last batch.
-    const TexturePage* _lastPage = nullptr;
-    std::uint8_t _lastSlot = 0;
+
+    Look _look;
+    bool _isReorderable = false;
+    /// The first batch of the current run.
+    std::size_t _runStart = 0;
+    /// The last batch of each page in the current run.
+    std::vector<std::pair<const TexturePage*, std::size_t>> _runPages;
+    /// For each cell of the view, one more than the latest batch that draws in it.
+    std::vector<std::size_t> _cells;
+    int _columns = 0;
+    int _rows = 0;
+    /// Parallel to the list's quads until `end`.
+    std::vector<std::size_t> _batchOfQuad;
+    std::vector<DeviceQuad> _arranged;
 };
 
 }  // namespace engine

@@ -160,11 +160,27 @@ TEST_F(RenderTest, ManyTexturesShareOneDrawCallAndWhatIsOffScreenIsNotEvenDecode
     const auto undecodable = makeShared<Texture>("far", PixelSize{10, 10}, [] { return std::nullopt; });
     scene.add<Sprite>(SpriteFrame(undecodable))->setPosition(-6, 50);
 
+    // One call a page, and one more each time a picture of another page lies between two of the shared page's.
     const DrawList& list = director.buildFrame();
-    EXPECT_EQ(list.batches.size(), 1);
+    EXPECT_LE(list.batches.size(), 11);
     EXPECT_EQ(list.quads.size(), 101);
     EXPECT_FALSE(director.window());
     expectPixels(probes);
+}
+
+TEST_F(RenderTest, APictureJoinsTheCallOfItsPageOnlyWhereNothingOfAnotherPageLiesBetween) {
+    const auto small = [](std::uint8_t red, std::uint8_t green) { return Image(10, 10, {red, green, 0, 255}); };
+    sprite(scene, small(255, 0), {0, 0, 30, 30});
+    // As wide as a page, so it lies on a page of its own.
+    sprite(scene, {Atlas::PAGE_SIZE.width, 8, {0, 0, 255, 255}}, {68, 68, 30, 30});
+    sprite(scene, small(0, 255), {0, 68, 30, 30});
+    sprite(scene, small(0, 255), {70, 70, 20, 20});
+
+    const DrawList& list = director.buildFrame();
+    ASSERT_EQ(list.batches.size(), 3);
+    EXPECT_EQ(list.batches[0].quadCount, 2);
+    for (const Batch& batch : list.batches) EXPECT_EQ(batch.pages.size(), 1);
+    expectPixels({{15, 15, RED}, {15, 80, GREEN}, {80, 80, GREEN}, {95, 95, BLUE}, {50, 50, BLACK}});
 }
 
 TEST_F(RenderTest, AFigureLeavesItsClearPartsOffThePageAndLooksTheSameWholeOrMirrored) {
