@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <thread>
@@ -10,6 +11,8 @@
 #include "Bench.h"
 #include "common/TempFolder.h"
 #include "core/Host.h"
+#include "core/ui/UI.h"
+#include "core/ui/ViewArgs.h"
 #include "platform/base/Guard.h"
 #include "platform/engine/loop/Director.h"
 #include "platform/engine/texture/ResourceThreadPool.h"
@@ -18,6 +21,26 @@
 namespace {
 
 constexpr double FRAME_MS = 1000.0 / 60;
+
+/// Windows that show one row of the sample tables, and the row they are opened on.
+const std::map<std::string, ViewArgs, std::less<>> SAMPLE_ARGUMENTS{
+    {"BossFamilyKillRecord", {540110}},
+    {"BossFamilyNoticeView", {540110}},
+    {"FuncOpenView", {1}},
+    {"GuildDigChestTipsView", {2}},
+    {"NewDressView", {1001, false}},
+    {"NewMountView", {1, 10001}},
+    {"NewTitleView", {1}},
+    {"TipBossDetail", {540001}},
+    {"TipDressView", {30010001}},
+    {"TipPetChipView", {2180004}},
+};
+
+const ViewArgs& sampleArgumentsOf(const std::string& name) {
+    static const ViewArgs NONE;
+    const auto found = SAMPLE_ARGUMENTS.find(name);
+    return found == SAMPLE_ARGUMENTS.end() ? NONE : found->second;
+}
 
 /// A client that has just entered the world and loads in the background as the program does. Nothing of a window
 /// is cached, its pictures neither.
@@ -28,19 +51,23 @@ public:
         InWorld::SetUp();
     }
 
-    /// Up to the batches of the first frame that shows it. Nothing for one that cannot do without arguments.
-    std::optional<double> millisecondsToOpen(const std::string& name) {
+    /// Up to the batches of the first frame that shows it. Nothing for one that does not open with these arguments,
+    /// whose first error goes into `problem`.
+    std::optional<double> millisecondsToOpen(const std::string& name, const ViewArgs& args, std::string& problem) {
         UI& ui = game().ui();
         if (ui.findView(name) || ui.isCached(name)) ui.clearAllUI();
         step();
         game().director().buildFrame();
         waitForTheLoader();
         const double time = bench::millisecondsOf([&] {
-            guarded([&] { ui.open(name); });
+            guarded([&] { ui.open(name, nullptr, args); });
             step();
             game().director().buildFrame();
         });
-        return takeErrors().empty() ? std::optional(time) : std::nullopt;
+        const auto errors = takeErrors();
+        if (errors.empty()) return time;
+        problem = errors.front();
+        return std::nullopt;
     }
 
     std::vector<std::string> windowNames() const { return game().ui().getViewNames(); }
@@ -97,9 +124,15 @@ BENCH_FIGURE(window_open_p95_frames, bench::atMost(1)) {
     std::vector<double> frames;
     const auto names = FreshClient().windowNames();
     for (const std::string& name : names) {
-        if (const auto time = FreshClient().millisecondsToOpen(name)) frames.push_back(*time / FRAME_MS);
+        std::string problem;
+        if (const auto time = FreshClient().millisecondsToOpen(name, sampleArgumentsOf(name), problem)) {
+            frames.push_back(*time / FRAME_MS);
+        } else {
+            fmt::print("  left out {}: {}\n", name, problem.substr(0, problem.find('\n')));
+        }
     }
-    fmt::print("({} of {} windows open without arguments)\n", frames.size(), names.size());
+    fmt::print("({} of {} windows open, {} of them with sample arguments)\n", frames.size(), names.size(),
+               SAMPLE_ARGUMENTS.size());
     return bench::quantileOf(frames, 0.95);
 }
 
