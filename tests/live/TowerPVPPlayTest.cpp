@@ -1,3 +1,4 @@
+#include "devserver/topics/session/Accounts.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "zelgame/playhall/view/ActivityNoticeView.h"
@@ -25,23 +26,26 @@ protected:
         });
         advance(0.5s);
     }
+
+    /// From the hall's notice of the start to the first floor.
+    void climbIn() {
+        gm("level 45");
+        gm("clockto 18 59");
+        advance(1s);
+        gm("clocknext");
+        advance(6s);
+        advanceUntil([] { return game().ui().isOpened<ActivityNoticeView>(); });
+        click("btnGo");
+        advanceUntil([] { return game().ui().isOpened<TowerPVPEnterView>(); });
+        inspect<TowerPVPEnterView>("live");
+        click("btnEnroll");
+        waitForFloor(1);
+    }
 };
 
 TEST_F(TowerPVPPlay, APlayerClimbsDropsAFloorReadsTheRankingAndGetsHisResultAtTheEnd) {
-    gm("level 45");
     RawPlayer rival(server, "rival");
-    gm("clockto 18 59");
-    advance(1s);
-    gm("clocknext");
-    advance(6s);
-
-    // From the hall's notice of the start.
-    advanceUntil([] { return game().ui().isOpened<ActivityNoticeView>(); });
-    click("btnGo");
-    advanceUntil([] { return game().ui().isOpened<TowerPVPEnterView>(); });
-    inspect<TowerPVPEnterView>("live");
-    click("btnEnroll");
-    waitForFloor(1);
+    climbIn();
     advanceUntil([] { return game().ui().isOpened<TowerPVPTraceView>(); });
     EXPECT_EQ(model().getLimit_num(), 2);
 
@@ -69,6 +73,16 @@ TEST_F(TowerPVPPlay, APlayerClimbsDropsAFloorReadsTheRankingAndGetsHisResultAtTh
     advanceUntil([] { return game().ui().isOpened<TowerPVPResultView>(); });
     inspect<TowerPVPResultView>("live");
     advanceUntil([] { return !MapTypeUtil::isInHuaShan(); });
+}
+
+TEST_F(TowerPVPPlay, AClimberWhoseConnectionIsCutComesBackToHisFloor) {
+    climbIn();
+    server.topic<dev::Accounts>().requireFullResume(*session().character);
+    cutConnection();
+    advanceUntil([this] { return !isInGame(); });
+    advanceUntil([this] { return isInGame(); });
+    waitForFloor(1);
+    EXPECT_EQ(model().getLimit_num(), 2);
 }
 
 }  // namespace

@@ -159,6 +159,8 @@ void TowerFight::moveTo(Climber& climber, int floor) {
 void TowerFight::onArrived(Session& session) {
     const auto climber = session.character ? climberOf(session.character->id()) : nullptr;
     if (!climber || _server.topic<World>().copyOwnerOf(session) != std::string(OWNER)) return;
+    // A climber whose connection was cut comes back on a new one.
+    climber->session = &session;
     sendPersonInfo(*climber);
     sendTopInfo(session);
     if (_box && _box->mapId == mapOf(climber->floor)) {
