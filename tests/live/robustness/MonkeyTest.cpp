@@ -4,6 +4,8 @@
 #include <map>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "devserver/topics/bag/Bag.h"
 #include "live/support/Playing.h"
 #include "platform/engine/input/Input.h"
@@ -65,7 +67,8 @@ protected:
         for (const ItemRecord& item : dev::Bag::items(character)) serverBag[item.id] = item.count;
         for (const auto& [slot, item] : BagModel::get().getBagByType(BagDefine::BagType::BAG))
             clientBag[item->getId()] = item->cnt;
-        EXPECT_EQ(clientBag, serverBag) << "the bag, by item id and count";
+        EXPECT_TRUE(clientBag == serverBag)
+            << "the bag shows what the server does not hold:" << differences(clientBag, serverBag);
 
         std::set<std::string> serverPets, clientPets;
         for (const PetRecord& pet : character.kept<SC_PET_LIST>().pets) serverPets.insert(pet.id);
@@ -73,6 +76,19 @@ protected:
         for (int index = 1; index <= pets.getPetCount(); ++index)
             clientPets.insert(pets.getPetInfoByIndex(index)->getId());
         EXPECT_EQ(clientPets, serverPets) << "the pets";
+    }
+
+    /// Each item whose count differs, as "id: shown/held".
+    static std::string differences(const std::map<ItemId, std::int64_t>& shown,
+                                   const std::map<ItemId, std::int64_t>& held) {
+        std::map<ItemId, std::pair<std::int64_t, std::int64_t>> both;
+        for (const auto& [id, count] : shown) both[id].first = count;
+        for (const auto& [id, count] : held) both[id].second = count;
+        std::string listed;
+        for (const auto& [id, counts] : both) {
+            if (counts.first != counts.second) listed += fmt::format(" {}: {}/{}", id, counts.first, counts.second);
+        }
+        return listed;
     }
 
     std::string openWindows() const {
