@@ -3,6 +3,7 @@
 #include "core/GameMode.h"
 #include "core/GameScene.h"
 #include "platform/engine/animation/AnimationNode.h"
+#include "platform/ui/Widget.h"
 #include "support/InGame.h"
 #include "zelgame/global/view/Effect.h"
 
@@ -119,4 +120,19 @@ TEST_F(OlderEffect, AnIdWithoutARowIsLoggedAndPlaysNothing) {
     const auto made = older::EffectManager::createEffectById("quality", 424242);
     EXPECT_EQ(takeErrors().size(), 1U);
     EXPECT_FALSE(made->getAnimation());
+}
+
+TEST_F(OlderEffect, AnEffectOnAParentSitsAtItsCentreWhetherItsFileWasLoadedOrNot) {
+    older::Object holder(makeShared<zel::Widget>(), "Control");
+    holder.setContentSize({76, 76});
+    game().scene().uiLayer.addChild(holder);
+    const auto first = older::CommonUI::createEffect(holder, ORANGE_GLOW, "first", true);
+    advance(100ms);
+    const auto second = older::CommonUI::createEffect(holder, ORANGE_GLOW, "second", true);
+    EXPECT_FALSE(second->isLoading()) << "the file was loaded by the first";
+    for (const auto& shown : {first, second}) {
+        EXPECT_FLOAT_EQ(shown->getPosition().x, 38);
+        EXPECT_FLOAT_EQ(shown->getPosition().y, 38);
+    }
+    holder.removeFromParent();
 }

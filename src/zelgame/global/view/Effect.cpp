@@ -253,7 +253,10 @@ Ptr<Effect> createEffect(Object& parent, int effectId, std::string childName, bo
     parent.removeChildByName(childName);
     const auto effect = EffectManager::createEffectById(std::move(childName), effectId);
     effect->playAnimation(loops);
-    parent.addChildAtCenter(effect);
+    // The animation is drawn centred on the effect's position, whether its file has loaded yet or not.
+    const engine::Size room = parent.getContentSize();
+    effect->setPosition(room.width / 2, room.height / 2);
+    parent.addOlderChild(effect);
     return effect.get();
 }
 
