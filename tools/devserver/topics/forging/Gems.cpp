@@ -78,7 +78,7 @@ void Gems::addGmCommands() {
             if (row.level == level) _server.topic<Bag>().give(session, row.id, arguments.get(1, 3));
         }
     });
-    gm.add("锻造", "强化材料", "stones 50", [this](Session& session, const Gm::Arguments& arguments) {
+    gm.add("锻造", "强化材料", "forgestones 50", [this](Session& session, const Gm::Arguments& arguments) {
         for (const int tid : {2030001, 2030002, 2030003, 2030004, 2030005})
             _server.topic<Bag>().give(session, tid, arguments.get(0, 50));
     });

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "core/utils/Utility.h"
 #include "protocol/SysProtocol.h"
@@ -15,6 +18,12 @@ bool isSameWord(std::string_view known, std::string_view typed) {
     return std::ranges::equal(known, typed, {}, lower, lower);
 }
 
+/// The command's name in an example or a typed line.
+std::string firstWord(std::string_view line) {
+    const auto words = utility::split(line, " ");
+    return words.empty() ? std::string() : words.front();
+}
+
 }  // namespace
 
 Gm::Gm(Server& server) : Topic(server) {
@@ -26,6 +35,11 @@ Gm::Gm(Server& server) : Topic(server) {
 }
 
 void Gm::add(std::string tab, std::string description, std::string example, Action action) {
+    // Only the first command of a word can ever run, so a second one is a mistake of the server's own code.
+    const std::string word = firstWord(example);
+    const bool taken = std::ranges::any_of(
+        _commands, [&](const Command& command) { return isSameWord(firstWord(command.example), word); });
+    if (taken) throw std::logic_error(fmt::format("two GM commands are called \"{}\"", word));
     _commands.push_back({std::move(tab), std::move(description), std::move(example), std::move(action)});
 }
 
@@ -37,7 +51,7 @@ bool Gm::run(Session& session, std::string_view line) {
     const auto words = utility::split(line, " ");
     if (words.empty()) return false;
     for (const Command& command : _commands) {
-        if (!isSameWord(utility::split(command.example, " ").front(), words.front())) continue;
+        if (!isSameWord(firstWord(command.example), words.front())) continue;
         Arguments arguments{utility::splitNumbers(line, " ")};
         arguments.values.erase(arguments.values.begin());
         command.action(session, arguments);
