@@ -3,7 +3,11 @@
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/pet/model/vo/PetStarVo.h"
+#include "zelgame/petAwakenDup/PetAwakenDupController.h"
+#include "zelgame/petAwakenDup/model/PetAwakenDupModel.h"
 #include "zelgame/petDungeon/model/PetDungeonModel.h"
+#include "zelgame/petDungeonActivity/PetDungeonActivityController.h"
+#include "zelgame/petDungeonActivity/model/PetDungeonActivityModel.h"
 #include "zelgame/petFight/view/PetFightView.h"
 #include "zelgame/petPVP/PetPVPController.h"
 #include "zelgame/petPVP/model/PetPVPModel.h"
@@ -107,5 +111,54 @@ TEST_F(PlayThrough, APetIsRaisedFittedMergedAndGrownThenWinsInTheArenaAndTheDung
     EXPECT_EQ(PetDungeonModel::get().getTopStage(), 1);
     click("btnReturn");
     advanceUntil([] { return !game().ui().isOpened<PetFightView>(); });
+    backToHud();
+}
+
+TEST_F(PlayThrough, TheAwakeningDungeonsFirstStageIsWonFromThePetDungeonsButton) {
+    for (const char* pet : {"pet 101", "pet 102", "pet 103"}) gm(pet);
+    gm("level 60");
+    awaitThat("the awakening formation",
+              [] { return PetModel::get().getFormationPetCount(PetConst::FormationType::Awaken) == 3; });
+    advance(3s);
+    backToHud();
+    tapHud("btnGirlDup");
+    waitFor("PetDungeonMissionView");
+    tapTab("PetAwakenDupView");
+    click("btnStart");
+    waitFor("PetDungeonPrewarView");
+    click("btnChallenge");
+    awaitThat("the awakening fight",
+              [this] { return game().ui().isOpened("PetAwakenDupSuccessView") || isVisible("btnSkip"); });
+    if (!game().ui().isOpened("PetAwakenDupSuccessView")) click("btnSkip");
+    waitFor("PetAwakenDupSuccessView");
+    EXPECT_EQ(PetAwakenDupController::getModel().getTopState(), 1);
+    click(isVisible("btnExit") ? "btnExit" : "btnReceive");
+    awaitThat("the fight's end", [] { return !game().ui().isOpened<PetFightView>(); });
+    backToHud();
+}
+
+TEST_F(PlayThrough, ThePetBossOfTheCycleIsBeatenFromItsHudButton) {
+    for (const char* pet : {"pet 101", "pet 102", "pet 103"}) gm(pet);
+    gm("level 40");
+    // Past the first week, whose buttons would fold the line, with the cycle's pet boss open.
+    gm("openday 9");
+    gm("cycle 1");
+    gm("cyclenext");
+    awaitThat("the pet boss's stages",
+              [] { return !PetDungeonActivityController::getModel().getPetBossCfg(1).empty(); });
+    awaitThat("its button", [this] { return isVisible("btnGrilDupLimit"); });
+    advance(3s);
+    backToHud();
+    tapHud("btnGrilDupLimit");
+    waitFor("PetBossView");
+    click("btnFight");
+    waitFor("PetDungeonPrewarView");
+    click("btnChallenge");
+    awaitThat("the boss fight", [this] { return game().ui().isOpened("PetBossPVESuccess") || isVisible("btnSkip"); });
+    if (!game().ui().isOpened("PetBossPVESuccess")) click("btnSkip");
+    waitFor("PetBossPVESuccess");
+    EXPECT_EQ(PetDungeonActivityController::getModel().getCurStage(), 2);
+    click("btnExit");
+    awaitThat("the fight's end", [] { return !game().ui().isOpened<PetFightView>(); });
     backToHud();
 }
