@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "devserver/topics/bag/Bag.h"
 #include "live/support/Playing.h"
 #include "protocol/PropsProtocol.h"
 #include "zelgame/bag/BagController.h"
@@ -46,6 +47,17 @@ TEST_F(BagPlay, TheFirstLootIsASwordThatStrengthensItsWearer) {
     const std::int64_t armed = MainPlayData::get().attack;
     sendNetMsg(CS_OFF_EQUIP{BagModel::get().getPlayerEquipOnBodyByPos(BagDefine::PlayerEquipType::Weapon)->getId()});
     advanceUntil([&] { return holds(SWORD) && MainPlayData::get().attack < armed; });
+}
+
+TEST_F(BagPlay, AResumeBringsWhatTheBagGainedWhileTheConnectionWasCut) {
+    const std::int64_t before = BagModel::get().getCntByItemTId(POTION);
+    dev::Character& character = *session().character;
+    cutConnection();
+    server.topic<dev::Bag>().stock(character, RewardRecord{.tid = POTION, .num = 2});
+    advanceUntil([this] { return !isInGame(); });
+    advanceUntil([this] { return isInGame(); });
+    advance(1s);
+    EXPECT_EQ(BagModel::get().getCntByItemTId(POTION), before + 2);
 }
 
 TEST_F(BagPlay, TheStarterGiftHoldsPotionsToDrinkAndShoesToThrowAway) {

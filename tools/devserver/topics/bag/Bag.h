@@ -20,6 +20,8 @@ public:
 
     void onCreate(Character& character) override;
     void onEntry(Session& session) override;
+    /// What a gap may have changed (a gain whose news went out as the link was cut) comes again whole.
+    void onResume(Session& session) override { onEntry(session); }
 
     /// `source` is a BagDefine::SourceType. What is unknown, or finds no room, is lost.
     void give(Session& session, int tid, std::int64_t count, int source = BagDefine::SourceType::GM);
