@@ -64,11 +64,19 @@ protected:
         if (!isInGame()) return;
         dev::Character& character = *session().character;
         std::map<ItemId, std::int64_t> serverBag, clientBag;
-        for (const ItemRecord& item : dev::Bag::items(character)) serverBag[item.id] = item.count;
-        for (const auto& [slot, item] : BagModel::get().getBagByType(BagDefine::BagType::BAG))
-            clientBag[item->getId()] = item->cnt;
-        EXPECT_TRUE(clientBag == serverBag)
-            << "the bag shows what the server does not hold:" << differences(clientBag, serverBag);
+        const auto compare = [&] {
+            serverBag.clear();
+            clientBag.clear();
+            for (const ItemRecord& item : dev::Bag::items(character)) serverBag[item.id] = item.count;
+            for (const auto& [slot, item] : BagModel::get().getBagByType(BagDefine::BagType::BAG))
+                clientBag[item->getId()] = item->cnt;
+            return clientBag == serverBag;
+        };
+        // The server may have changed the bag in the very frame of the look, its news not yet read: such news
+        // lands within a frame or two, while a lost change stays lost.
+        constexpr auto NEWS_IN_FLIGHT = 100ms;
+        if (!compare()) advance(NEWS_IN_FLIGHT);
+        EXPECT_TRUE(compare()) << "the bag shows what the server does not hold:" << differences(clientBag, serverBag);
 
         std::set<std::string> serverPets, clientPets;
         for (const PetRecord& pet : character.kept<SC_PET_LIST>().pets) serverPets.insert(pet.id);
