@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/managers/ConfigManager.h"
+#include "devserver/server/Rewards.h"
 #include "devserver/topics/guild/GuildStore.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/schedule/Hall.h"
@@ -44,11 +45,6 @@ constexpr int NO_GUILD = 31005;
 
 int state(AreaState value) {
     return static_cast<int>(value);
-}
-
-std::vector<RewardRecord> awardRow(int awardId) {
-    const auto row = conf(table::award).find(awardId);
-    return row ? row->index : std::vector<RewardRecord>{};
 }
 
 /// The war of a territory is fought over its pair's odd territory.
@@ -215,7 +211,7 @@ void TerritoryWar::payCheers() {
         const bool won = std::ranges::any_of(_territories, [&](const auto& entry) {
             return entry.second.guild_id == cheered && entry.second.state == state(AreaState::Occupy);
         });
-        if (won) _server.topic<Purse>().pay(*session, {}, awardRow(AreaWarConst::AWARD_ID_CHEER_WIN), 0);
+        if (won) _server.topic<Purse>().pay(*session, {}, awardItems(AreaWarConst::AWARD_ID_CHEER_WIN), 0);
     }
 }
 
@@ -303,7 +299,7 @@ void TerritoryWar::onCheer(Session& session, const CS_TERRITORY_WAR_CHEER_GUILD&
     });
     if (!open || claims.cheer_guild_id != "0") return refuse(session, CS_TERRITORY_WAR_CHEER_GUILD::ID, CHEER_CLOSED);
     claims.cheer_guild_id = request.guild_id;
-    _server.topic<Purse>().pay(session, {}, awardRow(AreaWarConst::AWARD_ID_CHEER), 0);
+    _server.topic<Purse>().pay(session, {}, awardItems(AreaWarConst::AWARD_ID_CHEER), 0);
     session.send(SC_TERRITORY_WAR_CHEER_GUILD{request.guild_id});
     session.send(infoFor(session));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "devserver/server/Rewards.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "platform/base/Numbers.h"
@@ -184,6 +185,12 @@ void Bag::give(Session& session, const std::vector<RewardRecord>& rewards, int s
     }
     if (!update.updates.empty()) session.send(update);
     for (const RewardRecord& reward : rewards) gained.emit(session, reward.tid, reward.num);
+}
+
+std::vector<RewardRecord> Bag::giveAward(Session& session, int awardId, int source) {
+    std::vector<RewardRecord> items = awardItems(awardId);
+    give(session, items, source);
+    return items;
 }
 
 std::int64_t Bag::count(Session& session, int tid) const {

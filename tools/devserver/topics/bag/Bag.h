@@ -28,6 +28,8 @@ public:
     /// `params` go with each item made, such as where a drop fell.
     void give(Session& session, const std::vector<RewardRecord>& rewards, int source,
               const std::vector<std::int64_t>& params = {});
+    /// The items of a row of the game's award table, which it gives back; nothing for an id that has no row.
+    std::vector<RewardRecord> giveAward(Session& session, int awardId, int source);
     /// False, and nothing is taken, when there is less.
     bool take(Session& session, int tid, std::int64_t count);
     std::int64_t count(Session& session, int tid) const;

@@ -3,19 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "devserver/server/DataFiles.h"
+#include "devserver/server/Rewards.h"
 
 namespace dev {
 namespace {
-
-std::vector<RewardRecord> rewardsOf(const nlohmann::json& list) {
-    std::vector<RewardRecord> rewards;
-    for (const auto& reward : list) {
-        rewards.push_back({.tid = reward.at("tid").get<int>(),
-                           .num = reward.at("num").get<std::int64_t>(),
-                           .bind = reward.value("bind", 0)});
-    }
-    return rewards;
-}
 
 FourDayAchieveCfg achievementOf(const nlohmann::json& row) {
     return {.sort = row.at("sort").get<int>(),

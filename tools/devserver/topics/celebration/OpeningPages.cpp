@@ -9,6 +9,7 @@
 
 #include "core/managers/ConfigManager.h"
 #include "devserver/server/DataFiles.h"
+#include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/celebration/Counters.h"
 #include "devserver/topics/celebration/ServerDays.h"
@@ -55,13 +56,6 @@ constexpr int Second = 2;
 constexpr int Both = 3;
 }  // namespace Levy
 
-std::vector<RewardRecord> pagesRewardsOf(const nlohmann::json& list) {
-    std::vector<RewardRecord> rewards;
-    for (const auto& pair : list)
-        rewards.push_back({.tid = pair.at(0).get<int>(), .num = pair.at(1).get<std::int64_t>()});
-    return rewards;
-}
-
 nlohmann::json readPagesFile() {
     return readDataFile("opening_pages.json");
 }
@@ -80,24 +74,17 @@ bool isClaimable(const std::vector<Record>& list, int id) {
     return found != list.end() && found->state == PageState::Claimable;
 }
 
-std::vector<RewardRecord> awardOf(int awardId) {
-    const auto row = ConfigManager::getAwardInfo(awardId);
-    return row ? row->index : std::vector<RewardRecord>{};
-}
-
 }  // namespace
 
 OpeningPages::OpeningPages(Server& server) : Topic(server) {
     // The parsed file outlives the loops that read it.
     const nlohmann::json file = readPagesFile();
     for (const auto& row : file.at("seven_days_pay")) {
-        _sevenDaysPay.push_back(
-            {.pay_acc_day = row.at("pay_acc_day").get<int>(), .award = pagesRewardsOf(row.at("award"))});
+        _sevenDaysPay.push_back({.pay_acc_day = row.at("pay_acc_day").get<int>(), .award = rewardsOf(row.at("award"))});
     }
     for (const auto& row : file.at("skill_feedback")) {
-        _skillRows.push_back({.id = row.at("id").get<int>(),
-                              .num = row.at("num").get<int>(),
-                              .awards = pagesRewardsOf(row.at("awards"))});
+        _skillRows.push_back(
+            {.id = row.at("id").get<int>(), .num = row.at("num").get<int>(), .awards = rewardsOf(row.at("awards"))});
     }
     server.on(this, &OpeningPages::onRebateClaim);
     server.on(this, &OpeningPages::onGroupClaim);
@@ -312,7 +299,7 @@ void OpeningPages::onGroupClaim(Session& session, const CS_SCTG_AWARD& request) 
     std::vector<RewardRecord> awards;
     for (const SctgTab& tab : row ? row->awards_day : std::vector<SctgTab>{}) {
         for (const SctgAward& award : tab.awards) {
-            if (award.sort == request.sort) std::ranges::copy(awardOf(award.award_id), std::back_inserter(awards));
+            if (award.sort == request.sort) std::ranges::copy(awardItems(award.award_id), std::back_inserter(awards));
         }
     }
     const bool offered = row && isClaimable(groupOf(character).list, request.sort);
@@ -338,7 +325,7 @@ void OpeningPages::onLevyClaim(Session& session, const CS_QMZDY_AWARD& request) 
                         .day = day,
                         .id = request.id,
                         .offered = offered,
-                        .awards = offered ? awardOf(stage->index.at(static_cast<std::size_t>(position - 1)).award)
+                        .awards = offered ? awardItems(stage->index.at(static_cast<std::size_t>(position - 1)).award)
                                           : std::vector<RewardRecord>{}});
     session.send(SC_QMZDY_AWARD{.id = request.id, .result = !paid ? REFUSED : first ? OK : SECOND});
 }

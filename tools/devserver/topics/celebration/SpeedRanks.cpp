@@ -8,6 +8,7 @@
 
 #include "core/utils/Time.h"
 #include "devserver/server/DataFiles.h"
+#include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/celebration/Counters.h"
 #include "devserver/topics/defendGoddess/GoddessDefence.h"
@@ -42,18 +43,10 @@ constexpr int Claimable = 3;
 constexpr int Later = 4;
 }  // namespace SpeedRowState
 
-std::vector<RewardRecord> speedRewardsOf(const nlohmann::json& list) {
-    std::vector<RewardRecord> rewards;
-    for (const auto& pair : list) {
-        rewards.push_back({.tid = pair.at(0).get<int>(), .num = pair.at(1).get<std::int64_t>()});
-    }
-    return rewards;
-}
-
 SpeedRanks::Target speedTargetOf(const nlohmann::json& row) {
     return {.value = row.at("value").get<std::int64_t>(),
             .desc = row.at("desc").get<std::string>(),
-            .award = speedRewardsOf(row.at("award"))};
+            .award = rewardsOf(row.at("award"))};
 }
 
 std::vector<SpeedRanks::Race> loadRaces() {
@@ -73,8 +66,8 @@ std::vector<SpeedRanks::Race> loadRaces() {
             race.brackets.push_back({.high = bracket.at("high").get<int>(),
                                      .low = bracket.at("low").get<int>(),
                                      .desc = bracket.at("desc").get<std::string>(),
-                                     .award = speedRewardsOf(bracket.at("award")),
-                                     .extra = speedRewardsOf(bracket.at("extra")),
+                                     .award = rewardsOf(bracket.at("award")),
+                                     .extra = rewardsOf(bracket.at("extra")),
                                      .need = bracket.value("wave", std::int64_t{0})});
         }
         for (const auto& tier : row.value("tiers", nlohmann::json::array())) race.tiers.push_back(speedTargetOf(tier));

@@ -5,6 +5,7 @@
 
 #include "core/managers/ConfigManager.h"
 #include "core/managers/SystemParam.h"
+#include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/schedule/Hall.h"
 #include "devserver/topics/session/Days.h"
@@ -279,11 +280,9 @@ void Escorts::pay(Session& session, int awardId, int rate) {
 std::vector<RewardRecord> Escorts::scaledAward(int awardId, int rate) {
     constexpr double RATE_UNIT = 10000.0;
     std::vector<RewardRecord> rewards;
-    if (const auto award = ConfigManager::getAwardInfo().find(awardId)) {
-        for (const RewardRecord& record : award->index) {
-            const double count = static_cast<double>(record.num) * (1 + rate / RATE_UNIT);
-            rewards.push_back({.tid = record.tid, .num = static_cast<std::int64_t>(count)});
-        }
+    for (const RewardRecord& record : awardItems(awardId)) {
+        const double count = static_cast<double>(record.num) * (1 + rate / RATE_UNIT);
+        rewards.push_back({.tid = record.tid, .num = static_cast<std::int64_t>(count)});
     }
     return rewards;
 }

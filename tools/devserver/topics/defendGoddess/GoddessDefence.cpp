@@ -180,8 +180,8 @@ void GoddessDefence::onFetchAward(Session& session, const CS_FETCH_STAGE_AWARD& 
         return refuse(session, CS_FETCH_STAGE_AWARD::ID, NOT_REACHED);
     const int round = cycle ? cycle->round : 0;
     const auto entry = std::ranges::find(row->award_list_2, round, &GoddessRoundAward::cycle);
-    const auto award = entry != row->award_list_2.end() ? ConfigManager::getAwardInfo(entry->award_id) : nullptr;
-    if (award) _server.topic<Bag>().give(session, award->index, BagDefine::SourceType::GM);
+    if (entry != row->award_list_2.end())
+        _server.topic<Bag>().giveAward(session, entry->award_id, BagDefine::SourceType::GM);
     session.character->number(key) = 1;
     session.send(SC_FETCH_STAGE_AWARD{.stage = request.stage});
 }

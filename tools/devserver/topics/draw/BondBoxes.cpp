@@ -9,6 +9,7 @@
 #include "core/managers/ConfigManager.h"
 #include "core/managers/SystemParam.h"
 #include "devserver/server/DataFiles.h"
+#include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/session/Gm.h"
@@ -58,9 +59,7 @@ void BondBoxes::load() {
     _slots.clear();
     _weights.clear();
     for (const auto& row : data.at("slots")) {
-        _slots.push_back(
-            {.index = row.at("index").get<int>(),
-             .reward_item = {.tid = row.at("tid").get<int>(), .num = row.value("num", std::int64_t{1}), .bind = 1}});
+        _slots.push_back({.index = row.at("index").get<int>(), .reward_item = rewardOf(row, Binding::Bound)});
         _weights.push_back(row.value("weight", 1));
     }
     ensure(!_slots.empty() && !_prices.empty() && !_exchangeCards.empty(), "the bond boxes' file lacks rows");

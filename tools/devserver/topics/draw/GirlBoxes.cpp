@@ -6,6 +6,7 @@
 
 #include "core/utils/Common.h"
 #include "devserver/server/DataFiles.h"
+#include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/session/Days.h"
@@ -56,12 +57,11 @@ GirlBoxes::Prices pricesOf(const nlohmann::json& box) {
 std::vector<GirlBoxes::Prize> prizesOf(const nlohmann::json& list) {
     std::vector<GirlBoxes::Prize> prizes;
     for (const auto& row : list) {
-        prizes.push_back(
-            {.item = {.tid = row.at("tid").get<int>(), .num = row.value("num", std::int64_t{1}), .bind = 1},
-             .weight = row.value("weight", 1),
-             .board = row.value("board", 0),
-             .special = row.value("special", 0) == 1,
-             .serverLog = row.value("server_log", 0) == 1});
+        prizes.push_back({.item = rewardOf(row, Binding::Bound),
+                          .weight = row.value("weight", 1),
+                          .board = row.value("board", 0),
+                          .special = row.value("special", 0) == 1,
+                          .serverLog = row.value("server_log", 0) == 1});
     }
     return prizes;
 }

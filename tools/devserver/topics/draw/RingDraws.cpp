@@ -6,6 +6,7 @@
 
 #include "core/utils/Common.h"
 #include "devserver/server/DataFiles.h"
+#include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/session/Days.h"
@@ -34,10 +35,6 @@ constexpr int RING_SECONDS_A_MINUTE = 60;
 constexpr int RING_GOLD_SHORT = 19961;
 constexpr int NOT_RUNNING = 20100;
 
-RewardRecord rewardOf(const nlohmann::json& row) {
-    return {.tid = row.at("tid").get<int>(), .num = row.value("num", std::int64_t{1}), .bind = 1};
-}
-
 RingDraws::Activity activityOf(const nlohmann::json& row, std::string key, int functionId) {
     RingDraws::Activity activity{.key = std::move(key),
                                  .functionId = functionId,
@@ -47,14 +44,14 @@ RingDraws::Activity activityOf(const nlohmann::json& row, std::string key, int f
                                  .rareChance = row.value("rare_chance", 0.0),
                                  .totalProgress = row.value("total_progress", 0)};
     for (const auto& cell : row.at("cells")) {
-        activity.board.push_back({.show = cell.at("show").get<int>(), .extra_award = {rewardOf(cell)}});
+        activity.board.push_back({.show = cell.at("show").get<int>(), .extra_award = {rewardOf(cell, Binding::Bound)}});
         activity.weights.push_back(cell.value("weight", 1));
     }
-    activity.board.push_back({.show = 1, .extra_award = {rewardOf(row.at("position_1"))}});
+    activity.board.push_back({.show = 1, .extra_award = {rewardOf(row.at("position_1"), Binding::Bound)}});
     activity.weights.push_back(0);
-    for (const auto& item : row.at("super")) activity.superList.push_back(rewardOf(item));
+    for (const auto& item : row.at("super")) activity.superList.push_back(rewardOf(item, Binding::Bound));
     activity.board.push_back({.show = SUPER_POSITION, .extra_award = activity.superList});
-    if (row.contains("super_award")) activity.superAward = rewardOf(row.at("super_award"));
+    if (row.contains("super_award")) activity.superAward = rewardOf(row.at("super_award"), Binding::Bound);
     return activity;
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "devserver/server/DataFiles.h"
+#include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/session/Accounts.h"
@@ -45,8 +46,8 @@ void DungeonWheels::load() {
     for (const auto& row : data.at("wheels")) {
         Wheel wheel{.dupId = row.at("dup").get<int>(), .isEmpty = row.value("empty", false)};
         for (const auto& prize : row.at("prizes")) {
-            wheel.prizes.push_back(
-                {.item_tid = prize.at("tid").get<int>(), .num = prize.value("num", std::int64_t{1})});
+            const RewardRecord item = rewardOf(prize);
+            wheel.prizes.push_back({.item_tid = item.tid, .num = item.num});
             wheel.weights.push_back(prize.value("weight", 1));
         }
         ensure(wheel.prizes.size() == SLOT_COUNT, "a dungeon wheel has other than eight prizes");

@@ -1,10 +1,12 @@
 #include "devserver/topics/dup/Dungeons.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
 #include "devserver/server/DataFiles.h"
+#include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/dup/DupRules.h"
 #include "devserver/topics/session/Days.h"
@@ -383,15 +385,13 @@ std::vector<RewardRecord> Dungeons::awardsOf(const DupRun& run, int mission) {
     if (!run.row || mission < 1 || mission > std::ssize(run.row->mission_list)) return {};
     const DupMissionRecord& record = run.row->mission_list[static_cast<std::size_t>(mission - 1)];
     const int awardId = run.firstClear && record.first_pai != 0 ? record.first_pai : record.pai;
-    const auto award = ConfigManager::getAwardInfo(awardId);
-    return award ? award->index : std::vector<RewardRecord>{};
+    return awardItems(awardId);
 }
 
 DupSweepRecord Dungeons::sweepRecordOf(const DupConfigRow& row) {
     DupSweepRecord record{.dup_id = row.id, .type = RUN_AWARD_GROUP};
     for (const DupMissionRecord& mission : row.mission_list) {
-        if (const auto award = ConfigManager::getAwardInfo(mission.pai))
-            record.award_list.insert(record.award_list.end(), award->index.begin(), award->index.end());
+        std::ranges::copy(awardItems(mission.pai), std::back_inserter(record.award_list));
     }
     return record;
 }

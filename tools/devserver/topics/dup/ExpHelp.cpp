@@ -164,8 +164,7 @@ void ExpHelp::onTakeAward(Session& session, const CS_DUP_EXP_GET_AWARD& request)
     _earned.erase(earned);
     if (paid == 0) {
         paid = 1;
-        if (const auto award = ConfigManager::getAwardInfo(DupDefine::DupExpHelerAwardId))
-            _server.topic<Bag>().give(session, award->index, BagDefine::SourceType::Drop);
+        _server.topic<Bag>().giveAward(session, DupDefine::DupExpHelerAwardId, BagDefine::SourceType::Drop);
     }
     sendInfo(session);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "devserver/server/Rewards.h"
 #include "devserver/server/Session.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/dup/Dungeons.h"
@@ -103,11 +104,8 @@ std::vector<DupSweepRecord> StagePanels::sweepTower(Session& session) {
     for (const int floor : stagesOf(PressureType)) {
         if (floor < climb.next || floor > climb.passed) continue;
         const auto row = ConfigManager::getDupCfg(floor);
-        const auto award =
-            row && !row->mission_list.empty() ? ConfigManager::getAwardInfo(row->mission_list.front().pai) : nullptr;
-        records.push_back({.dup_id = floor,
-                           .type = RUN_AWARD_GROUP,
-                           .award_list = award ? award->index : std::vector<RewardRecord>{}});
+        const int awardId = row && !row->mission_list.empty() ? row->mission_list.front().pai : 0;
+        records.push_back({.dup_id = floor, .type = RUN_AWARD_GROUP, .award_list = awardItems(awardId)});
         markClimbedToday(session, floor);
     }
     return records;

@@ -8,6 +8,7 @@
 
 #include "core/utils/Time.h"
 #include "devserver/server/DataFiles.h"
+#include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/celebration/Counters.h"
 #include "devserver/topics/chat/Chat.h"
@@ -62,13 +63,6 @@ constexpr int EXCHANGE_SOURCE = BagDefine::SourceType::USE;
 /// The system channel's display in the chat strip.
 constexpr int CHAT_STRIP = 1;
 
-std::vector<RewardRecord> rewardsOf(const nlohmann::json& list) {
-    std::vector<RewardRecord> rewards;
-    for (const auto& each : list)
-        rewards.push_back({.tid = each.at("tid").get<int>(), .num = each.value("num", std::int64_t{1})});
-    return rewards;
-}
-
 std::string boughtKey(int index) {
     return fmt::format("festival/mall/{}", index);
 }
@@ -79,16 +73,6 @@ std::string cardKey(int position) {
 
 std::string exchangedKey(int index) {
     return fmt::format("festival/exchange/{}", index);
-}
-
-std::vector<RewardRecord> costsOf(const nlohmann::json& list) {
-    std::vector<RewardRecord> costs;
-    for (const auto& each : list) {
-        costs.push_back({.tid = each.at("tid").get<int>(),
-                         .num = each.value("num", std::int64_t{1}),
-                         .bind = each.value("bind", 0)});
-    }
-    return costs;
 }
 
 }  // namespace
@@ -136,8 +120,8 @@ void Festival::load() {
     _exchange.clear();
     for (const auto& each : data.at("exchange")) {
         _exchange.push_back({.index = each.at("index").get<int>(),
-                             .awards = costsOf(each.at("awards")),
-                             .cost_awards = costsOf(each.at("costs")),
+                             .awards = rewardsOf(each.at("awards")),
+                             .cost_awards = rewardsOf(each.at("costs")),
                              .max_exchange_times = each.value("limit", 0)});
     }
     _discountGoods.clear();
@@ -166,7 +150,7 @@ void Festival::load() {
                                         .btnDesc = each.value("button", std::string{"前往"}),
                                         .connect = each.value("connect", std::string{}),
                                         .getdes = each.value("getdes", std::string{}),
-                                        .awards = costsOf(each.at("awards"))},
+                                        .awards = rewardsOf(each.at("awards"))},
                                 .value = each.value("value", std::int64_t{10})});
     }
     _revelryAwards.clear();
@@ -190,7 +174,7 @@ void Festival::load() {
     }
     _drawAwards.clear();
     for (const auto& each : draw.at("awards"))
-        _drawAwards.push_back({.needTimes = each.at("need").get<int>(), .items = costsOf(each.at("items"))});
+        _drawAwards.push_back({.needTimes = each.at("need").get<int>(), .items = rewardsOf(each.at("items"))});
     if (_serverLog.empty()) {
         for (const auto& each : draw.value("bot_log", nlohmann::json::array())) {
             _serverLog.push_back({.id = _nextLogId++,

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "devserver/server/DataFiles.h"
+#include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/operate/OperateActivities.h"
 #include "devserver/topics/session/Accounts.h"
@@ -46,16 +47,6 @@ constexpr const char* SHOWN_KEY = "festival/wheel/shown";
 
 std::string claimedKey(int need) {
     return fmt::format("festival/wheel/claimed/{}", need);
-}
-
-std::vector<RewardRecord> wheelRewardsOf(const nlohmann::json& list) {
-    std::vector<RewardRecord> rewards;
-    for (const auto& each : list) {
-        rewards.push_back({.tid = each.at("tid").get<int>(),
-                           .num = each.value("num", std::int64_t{1}),
-                           .bind = each.value("bind", 1)});
-    }
-    return rewards;
 }
 
 /// The entries with an id above `sent`, and `sent` moved to the last of them.
@@ -105,27 +96,24 @@ void FestivalWheel::load() {
                .ten_happy = ten.value("happy", std::int64_t{0})};
     _prizes.clear();
     for (const auto& each : data.at("prizes")) {
-        _prizes.push_back({.item = {.tid = each.at("tid").get<int>(),
-                                    .num = each.value("num", std::int64_t{1}),
-                                    .bind = each.value("bind", 1)},
+        _prizes.push_back({.item = rewardOf(each, Binding::Bound),
                            .weight = each.value("weight", 1),
                            .isRare = each.value("rare", false)});
         _config.items.push_back(_prizes.back().item);
     }
     for (const auto& each : data.at("active_awards")) {
-        _config.active_awards.push_back({.need_active = each.at("need").get<int>(),
-                                         .tid = each.at("tid").get<int>(),
-                                         .num = each.value("num", std::int64_t{1}),
-                                         .bind = each.value("bind", 1)});
+        const RewardRecord item = rewardOf(each, Binding::Bound);
+        _config.active_awards.push_back(
+            {.need_active = each.at("need").get<int>(), .tid = item.tid, .num = item.num, .bind = item.bind});
     }
     std::ranges::sort(_config.active_awards, {}, &HappyRollActiveAward::need_active);
     for (const auto& each : data.at("rank_awards")) {
         _config.rank_awards.push_back({.sort_up = each.at("from").get<int>(),
                                        .sort_low = each.at("to").get<int>(),
                                        .need_happy = each.at("need_happy").get<std::int64_t>(),
-                                       .awards = wheelRewardsOf(each.at("awards"))});
+                                       .awards = rewardsOf(each.at("awards"), Binding::Bound)});
     }
-    _config.rank_show_items = wheelRewardsOf(data.value("rank_show", nlohmann::json::array()));
+    _config.rank_show_items = rewardsOf(data.value("rank_show", nlohmann::json::array()), Binding::Bound);
     _freeRollsPerDay = data.value("free_rolls_per_day", 1);
     _rivals.clear();
     for (const auto& each : data.value("rivals", nlohmann::json::array()))

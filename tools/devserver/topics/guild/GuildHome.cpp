@@ -175,8 +175,7 @@ void GuildHome::placeChests(Guild& guild, int bossTid) {
 void GuildHome::onGathered(Session& session, Actor& thing) {
     const auto chest = std::ranges::find(_chests, thing.id, &Chest::thingId);
     if (chest == _chests.end()) return;
-    if (const auto award = ConfigManager::getAwardInfo(chest->awardId))
-        _server.topic<Bag>().give(session, award->index, BagDefine::SourceType::GM);
+    _server.topic<Bag>().giveAward(session, chest->awardId, BagDefine::SourceType::GM);
     _chests.erase(chest);
 }
 

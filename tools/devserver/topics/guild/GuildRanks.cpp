@@ -196,10 +196,8 @@ void Guilds::onAward(Session& session, const CS_GUILD_AWARD&) {
     Character& self = *session.character;
     if (!guild || self.number("guildWelfareDay") == dayOf(_server.wholeNow()) + 1) return;
     self.number("guildWelfareDay") = dayOf(_server.wholeNow()) + 1;
-    if (const auto row = conf(table::guild_config).find(guild->record.level)) {
-        if (const auto award = ConfigManager::getAwardInfo(row->award_id))
-            _server.topic<Bag>().give(session, award->index, BagDefine::SourceType::GM);
-    }
+    if (const auto row = conf(table::guild_config).find(guild->record.level))
+        _server.topic<Bag>().giveAward(session, row->award_id, BagDefine::SourceType::GM);
     session.send(SC_GUILD_AWARD{.welfare = 1});
 }
 

@@ -37,11 +37,6 @@ int targetOf(const QingyuanCfgRow& task) {
     return task.progress_type == COUNTED ? std::max(task.value, 1) : 1;
 }
 
-std::vector<RewardRecord> awardOf(int awardId) {
-    const auto award = ConfigManager::getAwardInfo(awardId);
-    return award ? award->index : std::vector<RewardRecord>{};
-}
-
 }  // namespace
 
 Love::Love(Server& server) : Topic(server) {
@@ -92,7 +87,7 @@ void Love::onTaskClaim(Session& session, const CS_PLAYER_QINGYUAN_AWARD& request
     LoveTaskRecord& record = recordOf(*session.character, task->id);
     if (record.award_state != CAN_GET) return;
     record.award_state = ALREADY_GOT;
-    _server.topic<Bag>().give(session, awardOf(task->award_id), LOVE_SOURCE);
+    _server.topic<Bag>().giveAward(session, task->award_id, LOVE_SOURCE);
     session.send(SC_PLAYER_QINGYUAN_AWARD{.result = CLAIMED, .task_id = task->id});
 }
 
@@ -101,7 +96,7 @@ void Love::onStageClaim(Session& session, const CS_QINGYUAN_STAGE_AWARD& request
     auto& state = stateOf(*session.character);
     if (!stage || state.love_value < stage->id || Common::IsInList(state.claimed_stages, stage->id)) return;
     state.claimed_stages.push_back(stage->id);
-    _server.topic<Bag>().give(session, awardOf(stage->award_id), LOVE_SOURCE);
+    _server.topic<Bag>().giveAward(session, stage->award_id, LOVE_SOURCE);
     session.send(SC_QINGYUAN_STAGE_AWARD{.result = CLAIMED, .stage = stage->id});
 }
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/utils/Time.h"
+#include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/merge/MergeFiles.h"
 #include "devserver/topics/merge/ServerMerge.h"
@@ -44,7 +45,7 @@ std::string payKey(const ServerMerge& merge, int listType, int day, std::string_
 
 MergeBuyingItemInfo goodsOf(const nlohmann::json& row) {
     return {.id = row.at("id").get<int>(),
-            .item = MergeFiles::rewardOf(row.at("item")),
+            .item = rewardOf(row.at("item"), Binding::Bound),
             .price_type = row.value("price_type", 1),
             .original_price = row.at("original_price").get<std::int64_t>(),
             .present_price = row.at("present_price").get<std::int64_t>(),
@@ -56,7 +57,7 @@ MergeBuyingItemInfo goodsOf(const nlohmann::json& row) {
 MergePayDayInfo payRowOf(const nlohmann::json& row) {
     return {.day = row.at("day").get<int>(),
             .extra_limit = row.value("extra_limit", 0),
-            .award = MergeFiles::rewardsOf(row.at("award"))};
+            .award = rewardsOf(row.at("award"), Binding::Bound)};
 }
 
 }  // namespace
@@ -85,7 +86,7 @@ void MergeActivities::load() {
         server[goods.id] = {.row = goods, .stock = stock};
     }
     _serverGoods = std::move(server);
-    _loginGift = MergeFiles::rewardsOf(data.at("login_gift"));
+    _loginGift = rewardsOf(data.at("login_gift"), Binding::Bound);
     _doublePayDays = data.at("double_pay_days").get<int>();
     const auto& pay = data.at("pay");
     _needPayNum = pay.at("need_pay_num").get<std::int64_t>();

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/managers/ConfigManager.h"
+#include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/merge/MergeFiles.h"
 #include "devserver/topics/merge/ServerMerge.h"
@@ -60,8 +61,8 @@ void MergeOffers::load() {
     for (const auto& row : invest.at("days")) {
         _investAwards.push_back({.day = row.at("day").get<int>(),
                                  .vip_lv = row.at("vip_lv").get<int>(),
-                                 .normal_award = MergeFiles::rewardsOf(row.at("normal_award")),
-                                 .vip_award = MergeFiles::rewardsOf(row.at("vip_award"))});
+                                 .normal_award = rewardsOf(row.at("normal_award"), Binding::Bound),
+                                 .vip_award = rewardsOf(row.at("vip_award"), Binding::Bound)});
     }
     const auto& pets = data.at("pets");
     _petDays = pets.at("days").get<int>();

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/merge/MergeActivities.h"
 #include "devserver/topics/merge/MergeFiles.h"
@@ -65,13 +66,13 @@ void MergePayRebates::load() {
         _dayRows.push_back({.id = row.at("id").get<int>(),
                             .day = row.at("day").get<int>(),
                             .pay = row.at("pay").get<std::int64_t>(),
-                            .awards = MergeFiles::rewardsOf(row.at("awards"))});
+                            .awards = rewardsOf(row.at("awards"), Binding::Bound)});
     }
     _todayRows.clear();
     for (const auto& row : data.at("today")) {
         _todayRows.push_back({.id = row.at("id").get<int>(),
                               .pay = row.at("pay").get<std::int64_t>(),
-                              .awards = MergeFiles::rewardsOf(row.at("awards"))});
+                              .awards = rewardsOf(row.at("awards"), Binding::Bound)});
     }
 }
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/utils/Time.h"
+#include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/merge/MergeFiles.h"
 #include "devserver/topics/merge/MergeStandings.h"
@@ -56,7 +57,7 @@ void MergeRushRanks::load() {
                    .rankUp = row.value("rank_up", 0),
                    .rankLow = row.value("rank_low", 0),
                    .least = row.value("least", std::int64_t{0}),
-                   .awards = MergeFiles::rewardsOf(row.at("awards"))};
+                   .awards = rewardsOf(row.at("awards"), Binding::Bound)};
     };
     _contests.clear();
     const auto data = MergeFiles::read();

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/guild/GuildStore.h"
 #include "devserver/topics/guild/Guilds.h"
@@ -37,13 +38,13 @@ std::string mergeKey(const ServerMerge& merge, std::string_view what) {
 MergeConsumeRankAward bandOf(const nlohmann::json& row) {
     return {.min_rank = row.at("min_rank").get<int>(),
             .max_rank = row.at("max_rank").get<int>(),
-            .award = MergeFiles::rewardsOf(row.at("award"))};
+            .award = rewardsOf(row.at("award"), Binding::Bound)};
 }
 
 MergeConsumeAward targetOf(const nlohmann::json& row) {
     return {.id = row.at("id").get<int>(),
             .limit = row.at("limit").get<std::int64_t>(),
-            .award = MergeFiles::rewardsOf(row.at("award"))};
+            .award = rewardsOf(row.at("award"), Binding::Bound)};
 }
 
 }  // namespace
@@ -76,9 +77,9 @@ void MergeStandings::load() {
     _placeAwards.clear();
     for (const auto& row : territory.at("rank_awards")) {
         _placeAwards.push_back(
-            {.rank = row.at("rank").get<int>(), .rank_award = MergeFiles::rewardsOf(row.at("rank_award"))});
+            {.rank = row.at("rank").get<int>(), .rank_award = rewardsOf(row.at("rank_award"), Binding::Bound)});
     }
-    _joinAward = MergeFiles::rewardsOf(territory.at("join_award"));
+    _joinAward = rewardsOf(territory.at("join_award"), Binding::Bound);
 }
 
 void MergeStandings::addGmCommands() {

@@ -7,6 +7,7 @@
 
 #include "core/utils/Time.h"
 #include "devserver/server/DataFiles.h"
+#include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/schedule/ServerClock.h"
 #include "devserver/topics/session/Gm.h"
@@ -23,16 +24,6 @@ namespace {
 using namespace OperateActivityDefine;
 
 constexpr const char* FILE_NAME = "operate_activities.json";
-
-std::vector<RewardRecord> rewardsOf(const nlohmann::json& list) {
-    std::vector<RewardRecord> rewards;
-    for (const auto& each : list) {
-        rewards.push_back({.tid = each.at("tid").get<int>(),
-                           .num = each.value("num", std::int64_t{1}),
-                           .bind = each.value("bind", 0)});
-    }
-    return rewards;
-}
 
 LimitSaleItem saleItemOf(const nlohmann::json& each, int activityId, int cycle) {
     return {.id = each.at("id").get<int>(),

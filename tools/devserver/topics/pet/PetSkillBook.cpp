@@ -104,8 +104,7 @@ void PetSkillBook::onTierClaim(Session& session, const CS_SKILL_COLLECT& request
 }
 
 void PetSkillBook::giveAward(Session& session, int awardId) {
-    if (const auto award = ConfigManager::getAwardInfo(awardId))
-        _server.topic<Bag>().give(session, award->index, BagDefine::SourceType::COLLECT);
+    _server.topic<Bag>().giveAward(session, awardId, BagDefine::SourceType::COLLECT);
 }
 
 void PetSkillBook::sendBook(Session& session) {

@@ -4,6 +4,7 @@
 
 #include "core/managers/ConfigManager.h"
 #include "core/managers/SystemParam.h"
+#include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/petDungeon/StageCamps.h"
 #include "devserver/topics/petFight/BattleCamps.h"
@@ -99,8 +100,7 @@ void AwakenDungeon::countPass(SC_PET_AWAKEN_DUP& state, int stageId) {
 }
 
 std::vector<RewardRecord> AwakenDungeon::awardsOf(const PetAwakeNormalRow& row) const {
-    const auto award = conf(table::award).find(row.show_award);
-    return award ? award->index : std::vector<RewardRecord>();
+    return awardItems(row.show_award);
 }
 
 SimCamp AwakenDungeon::enemyOf(const PetAwakeNormalRow& row) const {

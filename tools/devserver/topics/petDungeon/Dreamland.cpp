@@ -4,6 +4,7 @@
 
 #include "core/managers/ConfigManager.h"
 #include "core/managers/SystemParam.h"
+#include "devserver/server/Rewards.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/petFight/BattleCamps.h"
 #include "devserver/topics/schedule/Hall.h"
@@ -40,11 +41,6 @@ constexpr int DREAM_NOT_IN_TIME = 34718;
 constexpr int DREAM_COOLING = 18372;
 
 const char* const CD_END = "dreamland.cd";
-
-std::vector<RewardRecord> dreamAwardsOf(int awardId) {
-    const auto row = conf(table::award).find(awardId);
-    return row ? row->index : std::vector<RewardRecord>();
-}
 
 /// The award row for a place: a range that holds it, else the participation row.
 int awardForRank(int rank) {
@@ -228,17 +224,16 @@ void Dreamland::finish(const std::string& killer) {
         const std::string& id = session->character->id();
         if (!_damage.contains(id)) continue;
         const DreamlandRankEntry mine = rankOf(id);
-        auto awards = dreamAwardsOf(awardForRank(mine.rank));
+        auto awards = awardItems(awardForRank(mine.rank));
         const bool isKill = id == killer;
         if (isKill) {
-            for (const RewardRecord& award :
-                 dreamAwardsOf(ConfigManager::getSystemParam(param::DreamlandLastBlowAward)))
+            for (const RewardRecord& award : awardItems(ConfigManager::getSystemParam(param::DreamlandLastBlowAward)))
                 awards.push_back(award);
         }
         _server.topic<Purse>().pay(*session, {}, awards, 0);
         session->send(SC_OVER_AWARD{.my_rank = mine.rank,
                                     .total_damage = mine.damage,
-                                    .award_list = dreamAwardsOf(awardForRank(mine.rank)),
+                                    .award_list = awardItems(awardForRank(mine.rank)),
                                     .is_kill = isKill ? 1 : 0});
         session->send(infoFor(*session->character));
     }

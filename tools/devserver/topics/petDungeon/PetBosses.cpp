@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/managers/ConfigManager.h"
+#include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/petDungeon/StageCamps.h"
 #include "devserver/topics/petFight/BattleCamps.h"
@@ -42,11 +43,6 @@ std::string generatedName(int number) {
     static constexpr std::array FAMILY{"秦", "楚", "燕", "赵", "韩"};
     static constexpr std::array GIVEN{"惊鸿", "照影", "流云", "听澜", "揽月", "长歌"};
     return std::string(FAMILY.at(number % FAMILY.size())) + GIVEN.at((number / FAMILY.size()) % GIVEN.size());
-}
-
-std::vector<RewardRecord> awardOf(int awardId) {
-    const auto row = conf(table::award).find(awardId);
-    return row ? row->index : std::vector<RewardRecord>();
 }
 
 }  // namespace
@@ -151,7 +147,7 @@ void PetBosses::onFight(Session& session, const CS_PET_BOSS_FIGHT&) {
         _server.topic<BattleReports>().fight(mine, boss, PetFightConst::FightType::PetBoss, fought);
     std::vector<RewardRecord> awards;
     if (report.result == BOSS_WON) {
-        awards = awardOf(fought > state.top_stage ? row.first_pai : row.normal_pai);
+        awards = awardItems(fought > state.top_stage ? row.first_pai : row.normal_pai);
         _server.topic<Bag>().give(session, awards, BOSS_SOURCE);
         state.top_stage = std::max(state.top_stage, fought);
         ++state.cur_stage;
@@ -170,7 +166,7 @@ void PetBosses::onSweep(Session& session, const CS_PET_BOSS_SWEEP&) {
     const int reached = std::min(state.can_sweep_stage, static_cast<int>(stages.size()) + 1) - 1;
     std::vector<RewardRecord> awards;
     for (int stage = state.cur_stage; stage <= reached; ++stage) {
-        for (const RewardRecord& award : awardOf(stages.at(static_cast<std::size_t>(stage - 1))->normal_pai))
+        for (const RewardRecord& award : awardItems(stages.at(static_cast<std::size_t>(stage - 1))->normal_pai))
             awards.push_back(award);
     }
     _server.topic<Bag>().give(session, awards, BOSS_SOURCE);

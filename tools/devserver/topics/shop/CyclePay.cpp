@@ -7,6 +7,7 @@
 
 #include "core/utils/Time.h"
 #include "devserver/server/DataFiles.h"
+#include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/operate/OperateActivities.h"
 #include "devserver/topics/schedule/Cycles.h"
@@ -29,16 +30,6 @@ constexpr const char* LAST_PAID_KEY = "cyclepay/lastpaid";
 constexpr const char* TODAY_CLAIM = "today";
 constexpr const char* DAY_CLAIM = "day";
 constexpr const char* DAYS_CLAIM = "days";
-
-std::vector<RewardRecord> rewardsOf(const nlohmann::json& list) {
-    std::vector<RewardRecord> rewards;
-    for (const auto& each : list) {
-        rewards.push_back({.tid = each.at("tid").get<int>(),
-                           .num = each.value("num", std::int64_t{1}),
-                           .bind = each.value("bind", 1)});
-    }
-    return rewards;
-}
 
 int stateOf(bool isClaimed, bool isReached) {
     return isClaimed ? AwardClaimState::AlreadyGot : isReached ? AwardClaimState::CanGet : AwardClaimState::CanNotGet;
@@ -74,18 +65,19 @@ void CyclePay::load() {
     for (const auto& row : data.at("today")) {
         _todayRows.push_back({.id = row.at("id").get<int>(),
                               .num = row.at("num").get<std::int64_t>(),
-                              .awards = rewardsOf(row.at("awards"))});
+                              .awards = rewardsOf(row.at("awards"), Binding::Bound)});
     }
     _dayRows.clear();
     for (const auto& row : data.at("days")) {
         _dayRows.push_back({.id = row.at("id").get<int>(),
                             .day = row.at("day").get<int>(),
                             .num = row.at("num").get<std::int64_t>(),
-                            .awards = rewardsOf(row.at("awards"))});
+                            .awards = rewardsOf(row.at("awards"), Binding::Bound)});
     }
     _paidDays.clear();
     for (const auto& day : data.at("paid_days"))
-        _paidDays.push_back({.cycle_day = day.at("day").get<int>(), .award = rewardsOf(day.at("awards"))});
+        _paidDays.push_back(
+            {.cycle_day = day.at("day").get<int>(), .award = rewardsOf(day.at("awards"), Binding::Bound)});
 }
 
 // What a character did in an earlier cycle, or on an earlier day, counts no more.

@@ -36,7 +36,7 @@ constexpr int IS_BOUGHT = 1;
 constexpr int VIP_KIND = 1;
 constexpr int LAST_DAY = 7;
 
-std::vector<RewardRecord> rewardsOf(const std::vector<InvestAward>& awards) {
+std::vector<RewardRecord> itemsOf(const std::vector<InvestAward>& awards) {
     std::vector<RewardRecord> rewards;
     for (const InvestAward& award : awards) rewards.push_back({.tid = award.tid, .num = award.num, .bind = award.bind});
     return rewards;
@@ -143,7 +143,7 @@ void InvestPlans::onAward(Session& session, const CS_INVEST_AWARD& request) {
     if (day && isReached && isVipMet && (mask & bit) == 0) {
         mask |= bit;
         character.number(AWARD_TIME_KEY) = _server.wholeNow();
-        _server.topic<Bag>().give(session, rewardsOf(isVip ? day->vip_award : day->award),
+        _server.topic<Bag>().give(session, itemsOf(isVip ? day->vip_award : day->award),
                                   BagDefine::SourceType::INVEST_PLAN);
     }
     session.send(planOf(character));

@@ -1,0 +1,29 @@
+#include "devserver/server/Rewards.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/managers/ConfigManager.h"
+#include "schema/award.h"
+
+namespace dev {
+
+RewardRecord rewardOf(const nlohmann::json& entry, Binding binding) {
+    const int bind = static_cast<int>(binding);
+    if (entry.is_array()) return {.tid = entry.at(0).get<int>(), .num = entry.at(1).get<std::int64_t>(), .bind = bind};
+    return {.tid = entry.at("tid").get<int>(),
+            .num = entry.value("num", std::int64_t{1}),
+            .bind = entry.value("bind", bind)};
+}
+
+std::vector<RewardRecord> rewardsOf(const nlohmann::json& list, Binding binding) {
+    std::vector<RewardRecord> rewards;
+    for (const auto& entry : list) rewards.push_back(rewardOf(entry, binding));
+    return rewards;
+}
+
+std::vector<RewardRecord> awardItems(int awardId) {
+    const auto row = ConfigManager::getAwardInfo(awardId);
+    return row ? row->index : std::vector<RewardRecord>{};
+}
+
+}  // namespace dev

@@ -1,0 +1,24 @@
+// The items that topics hand out: as a topic's data file lists them, or as a row of the game's award table.
+#pragma once
+
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "protocol/ProtocolType.h"
+
+namespace dev {
+
+/// How an item of a data file comes when its entry does not say.
+enum class Binding { Free = 0, Bound = 1 };
+
+/// One item of a data file: an object `{"tid": 21010001, "num": 2, "bind": 1}`, whose `num` is 1 and `bind` that of
+/// `binding` when left out, or a pair `[tid, num]` of that binding. Throws on any other form, naming what is missing.
+RewardRecord rewardOf(const nlohmann::json& entry, Binding binding = Binding::Free);
+/// A list of entries that `rewardOf` reads.
+std::vector<RewardRecord> rewardsOf(const nlohmann::json& list, Binding binding = Binding::Free);
+
+/// The items of a row of the game's award table; none for an id that has no row.
+std::vector<RewardRecord> awardItems(int awardId);
+
+}  // namespace dev
