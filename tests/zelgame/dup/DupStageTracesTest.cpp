@@ -201,4 +201,13 @@ TEST_F(DupStageTraces, TheExtraterritorialBossGoesFromItsWavesToTheFinalBossAndI
     inspectCollapsed<DupExtraterritorialBossTraceView>();
 }
 
+TEST_F(DupStageTraces, TheExtraterritorialBossShowsAReportedLifeWithinNoneAndFull) {
+    enter(10001, 9102);
+    receive(SC_DUP_REGION_MULTI_TRACE{.end_time = now() + 500, .wave_index = 5, .final_boss = {{.tid = 5602}}});
+    for (const auto& [hp, shown] : {std::pair{std::int64_t{1} << 60, "100%"}, std::pair{std::int64_t{-500}, "0%"}}) {
+        receive(SC_BOSS_HP{.hp = hp, .max_hp = 1});
+        EXPECT_EQ(textOf("lblHp"), shown) << "with " << hp << " of 1";
+    }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/managers/ConfigManager.h"
 #include "core/utils/Lang.h"
 #include "core/utils/Time.h"
+#include "platform/base/Numbers.h"
 #include "platform/ui/scroll/ListView.h"
 #include "texts/common.h"
 #include "texts/dupStage.h"
@@ -142,7 +143,8 @@ void DupExtraterritorialBossTraceView::refreshFinalBossHp() {
     const double share = vo.getFinalBossMaxHp() > 0 ? static_cast<double>(vo.getFinalBossCurrentHp()) /
                                                           static_cast<double>(vo.getFinalBossMaxHp())
                                                     : 0;
-    const int percent = std::min(static_cast<int>(std::round(share * FULL_LIFE)), static_cast<int>(FULL_LIFE));
+    // The server's numbers may put the life beyond its maximum or below none.
+    const int percent = std::clamp(toInt(std::round(share * FULL_LIFE)), 0, static_cast<int>(FULL_LIFE));
     _ui.panel.content.finalBox.lblHp->setText(fmt::format("{}%", percent));
     _ui.panel.content.finalBox.hpBar->setValue(percent);
 }
