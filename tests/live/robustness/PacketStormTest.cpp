@@ -1,6 +1,7 @@
 // Every server packet of the schemas, in hostile forms and any order, into a live client with windows open.
 // VELMIRA_SEED chooses the storm, and VELMIRA_LENGTH how many times each packet comes in each form.
-// At the end it prints how many packets it sent and the errors they made the client log, by kind.
+// At the end it prints how many packets it sent, in how many frames, how often it opened or closed a window and
+// entered afresh, and the errors the packets made the client log, by kind.
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -12,6 +13,7 @@
 #include "live/robustness/PacketForger.h"
 #include "live/support/Playing.h"
 #include "platform/base/Process.h"
+#include "zelgame/global/GameData.h"
 
 namespace {
 
@@ -32,12 +34,18 @@ protected:
         std::ranges::shuffle(round, std::mt19937_64(random.next()));
         for (const auto& [packet, kind] : round) {
             send(*packet, kind);
-            // A server's packets often land several to a frame, before any window has redrawn.
-            if (random.chance(FRAME_CHANCE)) endFrame();
-            if (random.chance(WINDOW_CHANCE)) toggleWindow();
-            if (random.chance(REENTRY_CHANCE) && !isInGame()) enterAfresh();
+            // A server's packets land in bursts, many to a frame, before any window has redrawn.
+            if (random.chance(FRAME_CHANCE)) betweenBursts();
         }
         endFrame();
+    }
+
+    /// What a player does at the pace of frames: a window opened or closed, a way back in after being sent out.
+    void betweenBursts() {
+        endFrame();
+        if (random.chance(WINDOW_CHANCE)) toggleWindow();
+        // A loading screen, as after a second end of the player's data, ends by itself.
+        if (random.chance(REENTRY_CHANCE) && !GameData::get().isOnLine()) enterAfresh();
     }
 
     void send(const codegen::PacketSchema& packet, Kind kind) {
@@ -49,6 +57,7 @@ protected:
 
     void endFrame() {
         const auto started = std::chrono::steady_clock::now();
+        ++frames;
         step(random.chance(LONG_FRAME_CHANCE) ? LONG_FRAME : FRAME);
         EXPECT_LT(std::chrono::steady_clock::now() - started, 20s) << "a frame after the storm nearly hangs the client";
         tally(takeErrors());
@@ -58,11 +67,13 @@ protected:
     void toggleWindow() {
         const auto names = game().ui().getViewNames();
         const std::string name = random.pick(names);
+        ++windowsToggled;
         guarded([&] { game().ui().isOpened(name) ? game().ui().close(name) : void(game().ui().open(name)); });
     }
 
     void enterAfresh() {
         tally(takeErrors());
+        ++entries;
         returnToLogin();
         // An unlocked button that is still in flight blocks touches until it lands.
         advance(500ms);
@@ -93,7 +104,8 @@ protected:
         }
         std::ranges::sort(kinds, std::greater{});
         std::cout << "storm: seed " << seed << ", " << rounds << " rounds, " << sent << " hostile packets, " << errors
-                  << " errors logged of " << kinds.size() << " kinds\n";
+                  << " errors logged of " << kinds.size() << " kinds; " << frames << " frames, " << windowsToggled
+                  << " windows opened or closed, " << entries << " entries afresh\n";
         for (const auto& [count, kind] : kinds | std::views::take(MOST_KINDS_SHOWN))
             std::cout << "  " << count << " x " << kind << "\n";
     }
@@ -102,22 +114,30 @@ protected:
     Random random{static_cast<std::uint64_t>(seed)};
     PacketForger forger{static_cast<std::uint64_t>(seed)};
     std::int64_t sent = 0;
+    std::int64_t frames = 0;
+    std::int64_t windowsToggled = 0;
+    std::int64_t entries = 0;
     std::map<std::string, int> errorKinds;
 
 private:
-    static constexpr double FRAME_CHANCE = 0.25;
-    static constexpr double WINDOW_CHANCE = 0.15;
-    static constexpr double REENTRY_CHANCE = 0.1;
+    static constexpr double FRAME_CHANCE = 1.0 / 16;
+    static constexpr double WINDOW_CHANCE = 0.5;
+    static constexpr double REENTRY_CHANCE = 0.5;
     static constexpr double LONG_FRAME_CHANCE = 0.2;
     static constexpr double LONG_FRAME = 0.2;
 
     Owner _listening;
 };
 
+long secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
+}
+
 TEST_F(PacketStorm, TheClientSurvivesAndEntersAfreshWithoutError) {
     // Above what the address sanitizer holds back of freed memory.
     constexpr std::size_t MOST_GROWTH = std::size_t{1} << 30;
     const std::size_t memoryBefore = getUsedMemory();
+    const auto started = std::chrono::steady_clock::now();
     int rounds = 0;
     for (int left = numberFromEnvironment("VELMIRA_LENGTH", 2); left > 0 && !HasFailure(); --left, ++rounds) {
         gm("all");
@@ -125,7 +145,8 @@ TEST_F(PacketStorm, TheClientSurvivesAndEntersAfreshWithoutError) {
         enterAfresh();
         EXPECT_LT(getUsedMemory(), memoryBefore + MOST_GROWTH);
         // So that a run that dies still shows how far it came.
-        std::cout << "storm: seed " << seed << ", round " << rounds + 1 << " done, " << sent << " packets" << std::endl;
+        std::cout << "storm: seed " << seed << ", round " << rounds + 1 << " done, " << sent << " packets, "
+                  << secondsSince(started) << " s" << std::endl;
     }
     report(rounds);
 }
