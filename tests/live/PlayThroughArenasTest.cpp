@@ -11,7 +11,6 @@
 #include "zelgame/peakCompetition/PeakCompetitionController.h"
 #include "zelgame/peakCompetition/model/PeakCompetitionModel.h"
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
-#include "zelgame/scene/model/SceneModel.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/towerPVP/TowerPVPController.h"
 #include "zelgame/towerPVP/model/TowerPVPModel.h"
@@ -24,10 +23,6 @@ PeakCompetitionModel& peak() {
 
 AreaWarModel& war() {
     return AreaWarController::getModel();
-}
-
-bool isIn(bool (*where)()) {
-    return where() && !SceneModel::get().getIsChangeMapLoading();
 }
 
 }  // namespace
@@ -46,16 +41,13 @@ TEST_F(PlayThrough, ThePeakCompetitionsBattleRoyaleIsFoughtAmongBotsFromItsNotic
     click("btnGo");
     waitFor("PeakCompetitionEnterView");
     click("btnEnter");
-    awaitThat("the preparation hall", [this] {
-        return MapTypeUtil::isInPeakCompetitionPrepare() && !SceneModel::get().getIsChangeMapLoading() && isInGame();
-    });
+    awaitThat("the preparation hall",
+              [this] { return standsIn(MapTypeUtil::isInPeakCompetitionPrepare) && isInGame(); });
     advance(1s);
 
     gm("clocknext");
-    awaitThat("the battle royale", [this] {
-        return MapTypeUtil::isInPeakCompetitionMultiCombat() && !SceneModel::get().getIsChangeMapLoading() &&
-               isInGame();
-    });
+    awaitThat("the battle royale",
+              [this] { return standsIn(MapTypeUtil::isInPeakCompetitionMultiCombat) && isInGame(); });
     waitFor("PeakCompetitionMultiCombatTraceView");
     EXPECT_GT(peak().getTotalPlayerCount(), 1) << "the player and the bots in one area";
     strike(5);
@@ -86,7 +78,7 @@ TEST_F(PlayThrough, TheTowerIsClimbedFromItsNoticeUntilTheHallEndsIt) {
     waitFor("TowerPVPEnterView");
     click("btnEnroll");
     awaitThat("the first floor",
-              [] { return isIn(MapTypeUtil::isInHuaShan) && TowerPVPController::getModel().getCur_floor() == 1; });
+              [] { return standsIn(MapTypeUtil::isInHuaShan) && TowerPVPController::getModel().getCur_floor() == 1; });
     waitFor("TowerPVPTraceView");
     strike(5);
     gm("clockto 20 31");
@@ -111,7 +103,7 @@ TEST_F(PlayThrough, AGuildFightsItsTerritoryWarAgainstARivalAndBotsToTheResult) 
     goToBattlefield(PlayHallDefine::ActivityIdList::AreaWar);
     waitFor("AreaWarNewView");
     click("btnEnter");
-    awaitThat("the war's map", [] { return isIn(MapTypeUtil::isInAreaWarMap) && !war().getBuildList().empty(); });
+    awaitThat("the war's map", [] { return standsIn(MapTypeUtil::isInAreaWarMap) && !war().getBuildList().empty(); });
     waitFor("AreaWarTraceView");
     advance(6s);  // past the lock
     strike(5);

@@ -1,9 +1,4 @@
 // The events of the day on the server's clock, joined from the HUD's hall and notices as the clock jumps to them.
-#include <algorithm>
-#include <vector>
-
-#include <fmt/format.h>
-
 #include "live/support/PlayThrough.h"
 #include "zelgame/bossFamily/BossFamilyController.h"
 #include "zelgame/bossFamily/model/BossFamilyModel.h"
@@ -15,7 +10,6 @@
 #include "zelgame/exam/ExamController.h"
 #include "zelgame/exam/model/ExamModel.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
-#include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
 #include "zelgame/loopactivity/LoopActivityController.h"
 #include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
 #include "zelgame/mergeactivity/MergeActivityController.h"
@@ -139,15 +133,8 @@ TEST_F(PlayThrough, TheGuildDefendsTheGoddessInTheEveningsCyclePastItsFirstWave)
     advance(1s);
     putNoticesAside();
     backToHud();
-    // The cycle's buttons crowd their line, which folds the mergeable ones into the merge folder.
-    if (isVisible("btnGuildDup")) {
-        click("btnGuildDup");
-    } else {
-        click("btnClassMerge");
-        advance(0.3s);
-        const std::vector<int> sons = FuncOpenDefine::getSonIds(FuncBtn::Classify_Merge);
-        click(fmt::format("imgAllBtns/btn{}", std::ranges::find(sons, FuncBtn::DupLimitGuild) - sons.begin() + 1));
-    }
+    // The cycle's buttons crowd their line, which may fold the mergeable ones into the merge folder.
+    tapActivity(FuncBtn::DupLimitGuild);
     waitFor("DefendGoddessView");
     click("btnGo");
     awaitThat("the sanctuary", [this] {

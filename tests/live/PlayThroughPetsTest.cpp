@@ -47,15 +47,7 @@ TEST_F(PlayThrough, APetIsRaisedFittedMergedAndGrownThenWinsInTheArenaAndTheDung
     awaitThat("a raise", [&] { return petAt(1)->getLevel() > level; });
 
     // The second companion is fitted to the player, and the show of it skipped.
-    tapPetTab(PetConst::ViewTab::Combine);
-    click("pgvPetList/1");
-    advance(0.5s);
-    const std::string fitted = petAt(2)->getId();
-    click("btnstate");
-    waitFor("PetFitMovieView");
-    click("btnSkip");
-    awaitThat("the show's end", [] { return !game().ui().isOpened("PetFitMovieView"); });
-    awaitThat("the fit", [&] { return PetModel::get().getPetInfo(fitted)->isFitted(); });
+    fitPet(2);
 
     // A free one is merged into the first.
     tapPetTab(PetConst::ViewTab::Merge);

@@ -8,8 +8,6 @@
 #include "live/support/RawPlayer.h"
 #include "protocol/MarketProtocol.h"
 #include "zelgame/bag/model/BagModel.h"
-#include "zelgame/charge/ChargeController.h"
-#include "zelgame/charge/model/ChargeModel.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/market/MarketController.h"
 #include "zelgame/market/model/MarketModel.h"
@@ -49,11 +47,7 @@ TEST_F(PlayThrough, GoldIsRechargedPotionsBoughtAndAListingOnTheMarketIsBoughtBy
     // Gold is recharged through the desktop's pay sheet, from the HUD's gold.
     const std::int64_t before = MainPlayData::get().gold;
     click("wtAddMoneyLink");
-    awaitThat("the goods", [] { return !ChargeController::getModel().getGoodsShowList().empty(); });
-    click(chargeCellOf(RECHARGE));
-    waitFor("TipDialogView");
-    click("btn_sure");
-    awaitThat("the credit", [] { return ChargeController::getModel().isPaidBefore(RECHARGE); });
+    payFor(RECHARGE);
     EXPECT_GT(MainPlayData::get().gold, before);
     EXPECT_GT(VipController::getModel().getVipExp(), 0);
     backToHud();

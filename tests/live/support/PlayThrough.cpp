@@ -7,14 +7,20 @@
 #include "core/ui/UIDefine.h"
 #include "platform/base/Process.h"
 #include "platform/ui/Picturebox.h"
+#include "platform/ui/scroll/ListView.h"
 #include "support/WidgetSearch.h"
+#include "zelgame/charge/ChargeController.h"
+#include "zelgame/charge/model/ChargeModel.h"
 #include "zelgame/common/frames/TabFrame.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/GuideModel.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/guide/view/GuideArrowView.h"
+#include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/playhall/PlayHallController.h"
 #include "zelgame/playhall/model/PlayHallModel.h"
@@ -58,6 +64,16 @@ void collectRedDots(zel::Widget& widget, std::set<std::string>& found) {
         const auto picture = child.as<zel::Picturebox>();
         if (picture && picture->getPictureName() == RED_DOT_PICTURE) found.insert(child->getPath());
         collectRedDots(*child, found);
+    }
+}
+
+/// A long list of tabs is scrolled until the tab shows, as the player drags it.
+void revealInList(Ptr<zel::Widget> item, int index) {
+    for (Ptr<engine::Node> node = item; node; node = node->getParent()) {
+        const auto list = node.as<zel::ListView>();
+        if (!list) continue;
+        if (!list->getDerivedRect().contains(item->getDerivedRect().center())) list->jumpToChildByIndex(index);
+        return list->adjustLayout();
     }
 }
 
@@ -249,7 +265,9 @@ void PlayThrough::tapTab(std::string_view page) {
         const TabList& tabs = frame->getTabData();
         const auto tab = std::ranges::find(tabs, page, &TabListEntry::pageName);
         ensure(tab != tabs.end(), fmt::format("{} has no tab for {}", frame->getName(), page));
-        click(frame->getTabItem(static_cast<int>(tab - tabs.begin()) + 1));
+        const int position = static_cast<int>(tab - tabs.begin()) + 1;
+        revealInList(frame->getTabItem(position), position - 1);
+        click(frame->getTabItem(position));
         return waitFor(page);
     }
     fail(fmt::format("no tabbed window shows, for {}", page));
@@ -261,6 +279,37 @@ void PlayThrough::tapPetTab(int tab) {
     };
     const auto before = std::count_if(PetConst::RightTab.begin(), PetConst::RightTab.begin() + tab - 1, opens);
     click(fmt::format("lvTabs/{}", before));
+    advance(0.5s);
+}
+
+void PlayThrough::fitPet(int position) {
+    tapPetTab(PetConst::ViewTab::Combine);
+    click(fmt::format("pgvPetList/{}", position - 1));
+    advance(0.5s);
+    const std::string fitted = PetModel::get().getPetInfoByIndex(position)->getId();
+    click("btnstate");
+    waitFor("PetFitMovieView");
+    click("btnSkip");
+    awaitThat("the show's end", [] { return !game().ui().isOpened("PetFitMovieView"); });
+    awaitThat("the fit", [&] { return PetModel::get().getPetInfo(fitted)->isFitted(); });
+}
+
+void PlayThrough::putGainsAway() {
+    advance(0.5s);
+    if (game().ui().isOpened("GetItemView")) tap({640, 20});
+    awaitThat("the gains put away", [] { return !game().ui().isOpened("GetItemView"); });
+}
+
+void PlayThrough::tapActivity(int btnId) {
+    const auto row = FuncOpenDefine::FuncBtnInfo(btnId);
+    const int folderId = FuncOpenDefine::isInMergeBtn(btnId) ? FuncBtn::Classify_Merge : row->parentId.value_or(0);
+    if (folderId == 0) return tapHud(row->btnName);
+    tapHud(FuncOpenDefine::FuncBtnInfo(folderId)->btnName);
+    // A folder with one open button shows that button, and a tap opens it at once.
+    if (!isVisible("wtSonBtns")) return;
+    const auto& sons = FuncOpenDefine::getSonIds(folderId);
+    const auto before = std::count_if(sons.begin(), std::ranges::find(sons, btnId), FuncOpenDefine::isOpenNormalBtn);
+    click(fmt::format("imgAllBtns/btn{}", before + 1));
     advance(0.5s);
 }
 
@@ -298,6 +347,18 @@ void PlayThrough::leaveDungeon() {
 
 void PlayThrough::waitFor(std::string_view window) {
     awaitThat(window, [window] { return game().ui().isOpened(window); });
+}
+
+bool PlayThrough::standsIn(bool (*where)()) {
+    return where() && !SceneModel::get().getIsChangeMapLoading();
+}
+
+void PlayThrough::payFor(const std::string& goods) {
+    awaitThat("the goods", [] { return !ChargeController::getModel().getGoodsShowList().empty(); });
+    click(chargeCellOf(goods));
+    waitFor("TipDialogView");
+    click("btn_sure");
+    awaitThat("the credit", [&goods] { return ChargeController::getModel().isPaidBefore(goods); });
 }
 
 void PlayThrough::waitForMap(int mapId) {

@@ -51,6 +51,12 @@ protected:
     void tapTab(std::string_view page);
     /// Taps a tab of the pet window by its value, counting the tabs that are open before it.
     void tapPetTab(int tab);
+    /// From the pet window's fit tab, fits the pet at that place of the list to the player, the show of it skipped.
+    void fitPet(int position);
+    /// The window of what was gained is tapped away, leaving the window under it.
+    void putGainsAway();
+    /// Taps an activity button of the HUD, or its folder and then its cell there while it is folded away.
+    void tapActivity(int btnId);
     /// The paths of the red dots that show, in every window that is open.
     static std::set<std::string> shownRedDots();
     /// Taps the target if it shows and nothing lies over it.
@@ -68,6 +74,10 @@ protected:
     void waitFor(std::string_view window);
     /// Waits until the player stands on the map, its loading done.
     void waitForMap(int mapId);
+    /// Whether the player stands on a map of that kind, its loading done.
+    static bool standsIn(bool (*where)());
+    /// In the recharge window, pays for the goods through the desktop's pay sheet and waits for the credit.
+    void payFor(const std::string& goods);
 
 private:
     void act();

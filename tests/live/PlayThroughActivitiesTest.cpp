@@ -1,0 +1,273 @@
+// The activities that the server's operators and its cycle run, from the HUD's activity buttons: the dice board, the
+// festival's wheel, the operating activities' pay rebate, the cycle's speed ranks and its four-day celebration, and
+// the knockout of the peak competition among bots.
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "live/support/PlayThrough.h"
+#include "zelgame/bag/model/BagModel.h"
+#include "zelgame/common/AwardClaim.h"
+#include "zelgame/diceTreasureHunt/DiceTreasureHuntController.h"
+#include "zelgame/diceTreasureHunt/model/DiceTreasureHuntModel.h"
+#include "zelgame/explore/ExploreController.h"
+#include "zelgame/explore/ExploreDefine.h"
+#include "zelgame/fourDaysCelebration/FourDaysCelebrationController.h"
+#include "zelgame/fourDaysCelebration/model/FourDaysCelebrationModel.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/newYearActivity/NewYearActivityController.h"
+#include "zelgame/newYearActivity/model/NewYearActivityModel.h"
+#include "zelgame/openServerRank/OpenServerRankController.h"
+#include "zelgame/openServerRank/model/OpenServerRankModel.h"
+#include "zelgame/operateactivity/OperateActivityController.h"
+#include "zelgame/operateactivity/model/OperateActivityModel.h"
+#include "zelgame/operateactivity/model/constData/OperateActivityDefine.h"
+#include "zelgame/peakCompetition/PeakCompetitionController.h"
+#include "zelgame/peakCompetition/model/PeakCompetitionModel.h"
+#include "zelgame/scene/utils/MapTypeUtil.h"
+
+namespace {
+
+/// The board's last grid, where its final box stands.
+constexpr int DICE_LAST_GRID = 25;
+/// The festival theme of the spring.
+constexpr int SPRING_THEME = 1;
+/// The recharge that the pay rebate counts, and the rebate's book.
+constexpr auto REBATE_RECHARGE = "pay6";
+constexpr int REBATE_BOOK = 1140001;
+/// The race of the cycle's second loop: the rise of fight power; its state of a bracket that may be claimed.
+constexpr int FIGHT_RACE = 10;
+constexpr int RACE_CLAIMABLE = 3;
+constexpr int RACE_CLAIMED = 1;
+/// The rows of the celebration's first day that a login fulfils.
+constexpr int CELEBRATION_LOGIN_ROWS = 2;
+/// The expedition that brings copper, and minutes past the four hours of its shortest trip.
+constexpr int COPPER_EXPEDITION = 3;
+constexpr int EXPEDITION_MINUTES = 245;
+/// The competition's stages of the knockout.
+constexpr int KNOCKOUT_DRAW = 3;
+constexpr int QUARTER_FINAL = 4;
+
+std::int64_t heldOf(int tid) {
+    return BagModel::get().getCntByItemTId(tid);
+}
+
+DiceTreasureHuntModel& diceBoard() {
+    return DiceTreasureHuntController::getModel();
+}
+
+PeakCompetitionModel& competition() {
+    return PeakCompetitionController::getModel();
+}
+
+std::optional<int> expeditionState() {
+    return ExploreController::get().getExploreState(COPPER_EXPEDITION);
+}
+
+}  // namespace
+
+TEST_F(PlayThrough, TheDiceBoardIsThrownFromTheTreasureFolderWalkedToItsEndAndReset) {
+    gm("level 45");
+    // The gold of earlier recharges pays the board's reset.
+    gm("gold 1000");
+    advance(8s);  // the functions of the new level fly to their buttons
+    backToHud();
+    tapActivity(FuncBtn::DiceTreasureHunt);
+    waitFor("DiceTreasureHuntView");
+    const int free = diceBoard().getHuntFreeCount();
+    click("btnDice");
+    awaitThat("the walk",
+              [] { return diceBoard().getCurGridIndex() >= 1 && !diceBoard().getRecordDataList().empty(); });
+    EXPECT_EQ(diceBoard().getHuntFreeCount(), free - 1);
+    advance(3s);
+    clickIfReachable("btnConfirm");
+
+    // The throws of the days before brought the avatar to the grid before the last.
+    gm("dicegrid 24");
+    awaitThat("the grid before the last", [] { return diceBoard().getCurGridIndex() == DICE_LAST_GRID - 1; });
+    advance(1s);
+    click("btnDice");
+    waitFor("DiceTreasureHuntResultView");
+    EXPECT_EQ(diceBoard().getCurGridIndex(), DICE_LAST_GRID);
+    click("btnReset");
+    click("btn_sure");
+    awaitThat("the reset", [] { return diceBoard().getCurGridIndex() == 0; });
+    EXPECT_EQ(diceBoard().getResetCount(), 1);
+    backToHud();
+}
+
+TEST_F(PlayThrough, AnExpeditionSetsOutFromThePetDungeonsWindowAndIsClaimedAtItsDoorWhenTheClockEndsIt) {
+    for (const char* pet : {"pet 101", "pet 102", "pet 104"}) gm(pet);
+    gm("level 40");
+    awaitThat("the expeditions", [] { return ExploreController::get().isOpen(); });
+    advance(8s);
+    backToHud();
+    tapHud("btnGirlDup");
+    waitFor("PetDungeonMissionView");
+    tapTab("ExploreView");
+    click(fmt::format("door{}/btnGo", COPPER_EXPEDITION));
+    waitFor("ExplorePopupView");
+    click("btnStart");
+    awaitThat("the trip", [] { return expeditionState() == ExploreDefine::ExploreState::OnExplore; });
+    backToHud();
+
+    gm(fmt::format("clock {}", EXPEDITION_MINUTES));
+    awaitThat("the trip's end", [] { return expeditionState() == ExploreDefine::ExploreState::Award; });
+    advance(1s);
+    backToHud();
+    tapHud("btnGirlDup");
+    waitFor("PetDungeonMissionView");
+    tapTab("ExploreView");
+    const std::int64_t copper = MainPlayData::get().getCopper();
+    click(fmt::format("door{}/scDoorState", COPPER_EXPEDITION));
+    waitFor("ExploreResultView");
+    awaitThat("the door free again", [] { return expeditionState() == ExploreDefine::ExploreState::Free; });
+    EXPECT_GT(MainPlayData::get().getCopper(), copper);
+    backToHud();
+}
+
+TEST_F(PlayThrough, TheFestivalsWheelIsRolledOnceForFreeFromItsHudButton) {
+    gm("level 40");
+    // The operators set the spring festival's theme.
+    gm("openday 9");
+    gm("festival 1 0");
+    awaitThat("the festival", [] { return OperateActivityController::get().getCurOpenedThemeType() == SPRING_THEME; });
+    advance(8s);
+    backToHud();
+    tapActivity(FuncBtn::NewYearActivity);
+    waitFor("FestivalActivityView");
+    tapTab("FestivalHappyRollView");
+    advance(0.5s);
+    const NewYearActivityModel& festival = NewYearActivityController::getModel();
+    ASSERT_EQ(festival.getRollFreeTimes(), 1) << "the day's free roll";
+    const std::int64_t gold = MainPlayData::get().gold;
+    click("btnTurnOnce");
+    waitFor("HappyRollAwardGetView");
+    click("btnConfirm");
+    EXPECT_EQ(festival.getRollFreeTimes(), 0);
+    EXPECT_EQ(MainPlayData::get().gold, gold) << "the free roll costs nothing";
+    backToHud();
+}
+
+TEST_F(PlayThrough, ARechargeFromTheOperatingActivitysPageRaisesItsPayRebateWhichIsClaimed) {
+    gm("level 30");
+    advance(1s);
+    backToHud();
+    auto& operating = OperateActivityController::getModel();
+    tapActivity(FuncBtn::OperateActivity);
+    waitFor("OperateActivityAccPayOrCostView");
+    click("btnRecharge");
+    payFor(REBATE_RECHARGE);
+    awaitThat("the rebate's row", [&operating] {
+        return operating.getAccPayOrCostItemList(OperateActivityDefine::TypeAccPay).at(0).status ==
+               AwardClaimState::CanGet;
+    });
+    backToHud();
+
+    tapActivity(FuncBtn::OperateActivity);
+    waitFor("OperateActivityAccPayOrCostView");
+    const std::int64_t books = heldOf(REBATE_BOOK);
+    click("pgvList/0/btnGet");
+    awaitThat("the rebate", [books] { return heldOf(REBATE_BOOK) > books; });
+    backToHud();
+}
+
+TEST_F(PlayThrough, TheCyclesSpeedRankIsClimbedAndItsTargetClaimedAtTheCalcTime) {
+    gm("level 30");
+    gm("openday 9");
+    gm("cycle 2");
+    auto& ranks = OpenServerRankController::getModel();
+    awaitThat("the fight race", [&ranks] { return ranks.getRankType() == FIGHT_RACE; });
+    // The fight power that the player won since the race began.
+    gm("counter 2 50000");
+    advance(8s);
+    backToHud();
+    tapActivity(FuncBtn::OpenServerRank);
+    waitFor("OpenServerRankView");
+    awaitThat("the player's place", [&ranks] { return ranks.getSelfRank() > 0; });
+    backToHud();
+
+    gm("speedcalc");
+    advance(1s);
+    backToHud();
+    tapActivity(FuncBtn::OpenServerRank);
+    waitFor("OpenServerRankView");
+    awaitThat("the claim", [&ranks] {
+        return !ranks.getRankAwardList().empty() && ranks.getRankAwardList().back().state == RACE_CLAIMABLE;
+    });
+    advance(0.5s);
+    click("wtSelfRow/scClaim/btnGet");
+    awaitThat("the claimed target", [&ranks] { return ranks.getRankAwardList().back().state == RACE_CLAIMED; });
+    backToHud();
+}
+
+TEST_F(PlayThrough, TheCyclesFourDayCelebrationPaysItsFirstDaysLogin) {
+    gm("level 30");
+    gm("openday 9");
+    gm("cycle 2");
+    auto& celebration = FourDaysCelebrationController::getModel();
+    awaitThat("the celebration",
+              [&celebration] { return celebration.checkActivityOpen() && celebration.getDayCount() > 0; });
+    advance(8s);
+    backToHud();
+    tapActivity(FuncBtn::FourRevelry);
+    waitFor("FourDaysCelebrationView");
+    advance(0.5s);
+    // The first day's rows that the login fulfils lead the list, one after the other.
+    for (int claim = 0; claim < CELEBRATION_LOGIN_ROWS; ++claim) {
+        click("pgvMissionItemList/0/btnReceive");
+        waitFor("GetItemView");
+        putGainsAway();
+    }
+    EXPECT_FALSE(celebration.getRedDotStateDuringActivityDay()) << "nothing more to claim today";
+    backToHud();
+}
+
+TEST_F(PlayThrough, AKnockoutIsWonAgainstABotAfterTheBattleRoyaleAndLostInTheSemiFinal) {
+    gm("level 80");
+    gm("clockto 20 59");
+    advance(1s);
+    backToHud();
+    gm("clocknext");
+    awaitThat("the competition's opening", [] { return competition().getActivityStage() == 1; });
+    waitFor("ActivityNoticeView");
+    click("btnGo");
+    waitFor("PeakCompetitionEnterView");
+    click("btnEnter");
+    awaitThat("the preparation hall", [] { return standsIn(MapTypeUtil::isInPeakCompetitionPrepare); });
+
+    // The bots fall in the battle royale while the player holds out among the eight.
+    gm("clocknext");
+    awaitThat("the battle royale", [] { return standsIn(MapTypeUtil::isInPeakCompetitionMultiCombat); });
+    awaitThat("the battle royale's end", [] { return game().ui().isOpened("PeakCompetitionMultiCombatResultView"); });
+    awaitThat("the way back", [this] { return standsIn(MapTypeUtil::isInPeakCompetitionPrepare) && isInGame(); });
+    EXPECT_LE(competition().getMultiCombatResultData().myRankIdx, 8);
+    click("btnQuit");
+
+    gm("clocknext");
+    awaitThat("the draw", [] { return competition().getActivityStage() == KNOCKOUT_DRAW; });
+    gm("clocknext");
+    awaitThat("the quarter-final's ring", [] {
+        return competition().getActivityStage() == QUARTER_FINAL &&
+               standsIn(MapTypeUtil::isInPeakCompetitionSingleCombat);
+    });
+    waitFor("PeakCompetitionSingleCombatBattleView");
+    strike(6);
+    gm("peakwin");
+    waitFor("PeakCompetitionSingleCombatSuccessView");
+    click("btnConfirm");
+    awaitThat("the way back", [] { return standsIn(MapTypeUtil::isInPeakCompetitionPrepare); });
+
+    gm("clocknext");
+    gm("clocknext");
+    awaitThat("the semi-final's ring", [] { return standsIn(MapTypeUtil::isInPeakCompetitionSingleCombat); });
+    waitFor("PeakCompetitionSingleCombatBattleView");
+    advance(6s);
+    gm("die");
+    waitFor("PeakCompetitionSingleCombatFailView");
+    click("btnConfirm");
+    awaitThat("the way back", [] { return standsIn(MapTypeUtil::isInPeakCompetitionPrepare); });
+    EXPECT_FALSE(competition().getEnableJoin()) << "out of the bracket";
+    backToHud();
+}
