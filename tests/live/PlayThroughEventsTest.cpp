@@ -4,6 +4,7 @@
 #include "zelgame/bossFamily/model/BossFamilyModel.h"
 #include "zelgame/common/AwardClaim.h"
 #include "zelgame/convoy/ConvoyController.h"
+#include "zelgame/convoy/model/ConvoyModel.h"
 #include "zelgame/defendGoddess/DefendGoddessController.h"
 #include "zelgame/defendGoddess/DefendGoddessDefine.h"
 #include "zelgame/defendGoddess/model/DefendGoddessModel.h"
@@ -26,6 +27,8 @@
 
 namespace {
 
+/// The longest walk of an escort from one of its points to the next, across maps, in seconds of play.
+constexpr int ESCORT_WALK_SECONDS = 600;
 /// The celebration's row of the first login.
 constexpr int CELEBRATED_LOGIN = 1001;
 
@@ -55,7 +58,7 @@ TEST_F(PlayThrough, TheQuizIsJoinedFromItsNoticeAnsweredAndSettled) {
     backToHud();
 }
 
-TEST_F(PlayThrough, AnEscortSetsOutInTheNoonPeriodFromTheHall) {
+TEST_F(PlayThrough, AnEscortSetsOutInTheNoonPeriodFromTheHallAndIsWalkedToItsTwoPointsAndDelivered) {
     gm("level 40");
     gm("clockto 12 1");
     advance(1s);
@@ -67,6 +70,15 @@ TEST_F(PlayThrough, AnEscortSetsOutInTheNoonPeriodFromTheHall) {
     clickIfReachable("btn_sure");
     awaitThat("the escort's start", [] { return ConvoyController::get().isInConvoying(); });
     waitFor("ConvoyTraceView");
+    advance(1s);  // the screen comes back as the escort window closes
+
+    // The trace panel walks the escort to its first point, which pays and sends it on to the second.
+    click("wtConvoy/btnGo");
+    awaitFight("the first point", [] { return ConvoyController::getModel().getPhase() == 2; }, ESCORT_WALK_SECONDS);
+    waitFor("ConvoyNavView");
+    click("btnGo");
+    awaitFight("the delivery", [] { return game().ui().isOpened("ConvoySuccessView"); }, ESCORT_WALK_SECONDS);
+    EXPECT_FALSE(ConvoyController::get().isInConvoying());
     backToHud();
 }
 
