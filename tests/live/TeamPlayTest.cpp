@@ -90,6 +90,22 @@ TEST_F(TeamPlay, TwoPlayersTeamUpTalkInTheTeamChannelAndHandOverTheLead) {
     EXPECT_FALSE(server.topic<dev::Teams>().teamOf(self()));
 }
 
+TEST_F(TeamPlay, OnlyAnInvitationSentIsAnsweredAndOnlyOnce) {
+    RawPlayer other(server, "second");
+    advance(1s);
+    other.send(CS_TEAM_AGREE_INVITE{.inviter_id = self()});
+    advance(1s);
+    EXPECT_FALSE(store().isHasTeam()) << "nobody joins a player who asked nobody";
+    EXPECT_FALSE(server.topic<dev::Teams>().teamOf(other.id()));
+
+    inviteAndAccept(other);
+    other.send(CS_TEAM_DELETE{.player_id = other.id(), .flag = 1});
+    advanceUntil([] { return store().getTeamMemberNum() == 1; });
+    other.send(CS_TEAM_AGREE_INVITE{.inviter_id = self()});
+    advance(1s);
+    EXPECT_EQ(store().getTeamMemberNum(), 1) << "an invitation is answered once";
+}
+
 TEST_F(TeamPlay, AFollowerFliesAfterHisLeaderToAnotherMap) {
     RawPlayer other(server, "second");
     other.send(CS_MAP_ENTER{});

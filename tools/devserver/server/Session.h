@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "devserver/server/Character.h"
 #include "platform/base/Owner.h"
@@ -27,6 +28,8 @@ public:
         sendEncoded(Packet::ID, ZV::encode(packet));
     }
     void sendEncoded(int packetId, std::string_view body) { _wire.write(ZV::encodeFrame(packetId, body)); }
+    /// Tells the client that a request has failed, with a row of the language table and its placeholders.
+    void refuse(int requestId, int textId, std::vector<std::string> args = {});
 
     /// Empty before the account login.
     std::string account;

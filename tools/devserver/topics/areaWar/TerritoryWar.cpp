@@ -287,17 +287,13 @@ int TerritoryWar::territoryOf(Session& session) const {
     return NO_MASTER;
 }
 
-void TerritoryWar::refuse(Session& session, int packetId, int textId) {
-    session.send(SC_SYS_ERROR{.packet_id = packetId, .text_id = textId});
-}
-
 void TerritoryWar::onCheer(Session& session, const CS_TERRITORY_WAR_CHEER_GUILD& request) {
     SC_TERRITORY_WAR_INFO& claims = claimsOf(*session.character);
     const bool open = std::ranges::any_of(_territories | std::views::values, [&](const TerritoryRecord& record) {
         return record.guild_id == request.guild_id && request.guild_id != "0" &&
                (record.state == state(AreaState::Station) || record.state == state(AreaState::Fight));
     });
-    if (!open || claims.cheer_guild_id != "0") return refuse(session, CS_TERRITORY_WAR_CHEER_GUILD::ID, CHEER_CLOSED);
+    if (!open || claims.cheer_guild_id != "0") return session.refuse(CS_TERRITORY_WAR_CHEER_GUILD::ID, CHEER_CLOSED);
     claims.cheer_guild_id = request.guild_id;
     _server.topic<Purse>().pay(session, {}, awardItems(AreaWarConst::AWARD_ID_CHEER), 0);
     session.send(SC_TERRITORY_WAR_CHEER_GUILD{request.guild_id});
@@ -339,7 +335,7 @@ std::optional<std::string> TerritoryWar::cannotClaim(Session& session, int giftI
 
 void TerritoryWar::onGift(Session& session, const CS_GET_TERRITORY_GIFT& request) {
     if (const auto refusal = cannotClaim(session, request.gift_id))
-        return refuse(session, CS_GET_TERRITORY_GIFT::ID, std::stoi(*refusal));
+        return session.refuse(CS_GET_TERRITORY_GIFT::ID, std::stoi(*refusal));
     const auto awards = giftAwards(territoryOf(session), request.gift_id);
     if (!_server.topic<Purse>().pay(session, {}, awards, BagDefine::SourceType::AREA_WAR_WELFARE)) return;
     SC_TERRITORY_WAR_INFO& claims = claimsOf(*session.character);
@@ -364,13 +360,13 @@ Ptr<WarField> TerritoryWar::fieldOf(const Session& session) const {
 }
 
 void TerritoryWar::onEnter(Session& session, const CS_ENTER_TERRITORY_WAR&) {
-    if (_phase != Phase::War) return refuse(session, CS_ENTER_TERRITORY_WAR::ID, NOT_RUNNING);
+    if (_phase != Phase::War) return session.refuse(CS_ENTER_TERRITORY_WAR::ID, NOT_RUNNING);
     const int own = territoryOf(session);
     const int fought = foughtOf(own);
     if (_territories.at(own).state != state(AreaState::Fight))
-        return refuse(session, CS_ENTER_TERRITORY_WAR::ID, NOT_AT_WAR);
+        return session.refuse(CS_ENTER_TERRITORY_WAR::ID, NOT_AT_WAR);
     WarField& field = fieldFor(fought);
-    if (field.isOver()) return refuse(session, CS_ENTER_TERRITORY_WAR::ID, NOT_AT_WAR);
+    if (field.isOver()) return session.refuse(CS_ENTER_TERRITORY_WAR::ID, NOT_AT_WAR);
     int camp = own == fought ? AreaWarConst::One : AreaWarConst::Other;
     if (own == NO_MASTER) {
         const auto known = field.fighter(session.character->id());

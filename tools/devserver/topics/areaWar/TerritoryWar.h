@@ -63,7 +63,6 @@ private:
     int territoryOf(Session& session) const;
     std::string guildIdOf(Session& session) const;
     int rankOf(Session& session) const;
-    void refuse(Session& session, int packetId, int textId);
     std::optional<std::string> cannotClaim(Session& session, int giftId);
     std::vector<RewardRecord> giftAwards(int territoryId, int giftId) const;
     WarField& fieldFor(int territory);

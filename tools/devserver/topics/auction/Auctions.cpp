@@ -44,10 +44,6 @@ constexpr int LOT_GONE_TEXT = 60230;
 constexpr int PRICE_CHANGED_TEXT = 60231;
 constexpr int GUILD_ONLY_TEXT = 60232;
 
-void refuseBid(Session& session, int textId) {
-    session.send(SC_SYS_ERROR{.packet_id = CS_AUCTION_BID::ID, .text_id = textId});
-}
-
 AuctionLotRecord lotOf(const nlohmann::json& row) {
     return {.item_tid = row.value("item", std::string()),
             .num = row.value("num", 1),
@@ -190,13 +186,14 @@ void Auctions::onBonus(Session& session, const CS_AUCTION_BONUS_INFO&) {
 // ---- Bids
 
 void Auctions::onBid(Session& session, const CS_AUCTION_BID& request) {
-    if (request.kind != GUILD && request.kind != SERVER) return refuseBid(session, NOT_OPEN_TEXT);
+    if (request.kind != GUILD && request.kind != SERVER) return session.refuse(CS_AUCTION_BID::ID, NOT_OPEN_TEXT);
     Kind& kind = _kinds.at(static_cast<std::size_t>(request.kind));
-    if (kind.state != Open) return refuseBid(session, NOT_OPEN_TEXT);
+    if (kind.state != Open) return session.refuse(CS_AUCTION_BID::ID, NOT_OPEN_TEXT);
     const std::string& self = session.character->id();
-    if (request.kind == GUILD && !_server.topic<Guilds>().isInGuild(self)) return refuseBid(session, GUILD_ONLY_TEXT);
+    if (request.kind == GUILD && !_server.topic<Guilds>().isInGuild(self))
+        return session.refuse(CS_AUCTION_BID::ID, GUILD_ONLY_TEXT);
     const auto found = std::ranges::find(kind.lots, request.index, &AuctionLotRecord::index);
-    if (found == kind.lots.end()) return refuseBid(session, LOT_GONE_TEXT);
+    if (found == kind.lots.end()) return session.refuse(CS_AUCTION_BID::ID, LOT_GONE_TEXT);
     AuctionLotRecord& lot = *found;
     const bool holds = lot.cur_owner == self;
     const std::int64_t current = lot.cur_price;
@@ -210,11 +207,12 @@ void Auctions::onBid(Session& session, const CS_AUCTION_BID& request) {
     } else {
         expected = newPrice = std::min((current > 0 ? current : lot.min_price) + lot.incr_price, lot.max_price);
     }
-    if (request.buy_type != BID && request.buy_type != PURCHASE) return refuseBid(session, PRICE_CHANGED_TEXT);
-    if (request.price != expected) return refuseBid(session, PRICE_CHANGED_TEXT);
+    if (request.buy_type != BID && request.buy_type != PURCHASE)
+        return session.refuse(CS_AUCTION_BID::ID, PRICE_CHANGED_TEXT);
+    if (request.price != expected) return session.refuse(CS_AUCTION_BID::ID, PRICE_CHANGED_TEXT);
     const std::int64_t toPay = holds ? newPrice - current : newPrice;
     if (!_server.topic<Purse>().pay(session, {{AttributeConsts::UPDATE_GOLD, toPay}}, {}, 0))
-        return refuseBid(session, GOLD_SHORT_TEXT);
+        return session.refuse(CS_AUCTION_BID::ID, GOLD_SHORT_TEXT);
     if (!holds && current > 0 && lot.cur_owner != "0") refund(lot.cur_owner, current);
     lot.cur_price = newPrice;
     lot.cur_owner = self;

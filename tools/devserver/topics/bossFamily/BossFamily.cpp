@@ -144,9 +144,8 @@ void BossFamily::onEnter(Session& session, const CS_ENTER_BOSS_FAMILY& request) 
     if (!scene) return;
     const int level = baseData(session).level;
     if (level < openLevel() || level < scene->min_level) {
-        return session.send(SC_SYS_ERROR{.packet_id = CS_ENTER_BOSS_FAMILY::ID,
-                                         .text_id = LEVEL_TOO_LOW,
-                                         .args = {std::to_string(std::max(openLevel(), scene->min_level))}});
+        return session.refuse(CS_ENTER_BOSS_FAMILY::ID, LEVEL_TOO_LOW,
+                              {std::to_string(std::max(openLevel(), scene->min_level))});
     }
     const auto player = _world.actorOf(session);
     if (player && !isFloor(player->mapId)) {
@@ -174,9 +173,7 @@ void BossFamily::onBuy(Session& session, const CS_BUY_AWARD_PHYSICAL&) {
     const int vip = _server.topic<Recharge>().vipLevel(*session.character);
     const auto allowed = std::ranges::count_if(rows, [vip](const BossFamilyBuyRow& row) { return row.vip_lv <= vip; });
     const auto next = rows.find(info.buy_times + 1);
-    const auto refuse = [&session] {
-        session.send(SC_SYS_ERROR{.packet_id = CS_BUY_AWARD_PHYSICAL::ID, .text_id = NO_PURCHASE_LEFT});
-    };
+    const auto refuse = [&session] { session.refuse(CS_BUY_AWARD_PHYSICAL::ID, NO_PURCHASE_LEFT); };
     if (!next || info.buy_times >= allowed) return refuse();
     const Purse::Price price{AttributeConsts::UPDATE_GOLD, next->gold};
     if (!_server.topic<Purse>().pay(session, {price}, {}, BagDefine::SourceType::GM)) return;

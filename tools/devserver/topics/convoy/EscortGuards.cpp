@@ -88,10 +88,8 @@ void Escorts::callForHelp(Actor& escort, const Run& run) {
 void Escorts::onProtect(Session& session, const CS_CONVOY_PROTECT_TARGET& request) {
     auto& info = infoOf(*session.character);
     const std::string& id = session.character->id();
-    if (info.state == Ing)
-        return session.send(SC_SYS_ERROR{.packet_id = CS_CONVOY_PROTECT_TARGET::ID, .text_id = GUARD_WHILE_ESCORTING});
-    if (info.state == Protect)
-        return session.send(SC_SYS_ERROR{.packet_id = CS_CONVOY_PROTECT_TARGET::ID, .text_id = GUARD_WHILE_GUARDING});
+    if (info.state == Ing) return session.refuse(CS_CONVOY_PROTECT_TARGET::ID, GUARD_WHILE_ESCORTING);
+    if (info.state == Protect) return session.refuse(CS_CONVOY_PROTECT_TARGET::ID, GUARD_WHILE_GUARDING);
     const auto found = _runs.find(request.player_id);
     if (found == _runs.end() || request.player_id == id) return;
     Run& run = found->second;

@@ -63,10 +63,6 @@ constexpr std::array<std::array<Column, 4>, 4> COLUMNS{{
      &ConvoyAwardRow::lv_4_second_rob_award},
 }};
 
-void refuse(Session& session, int packetId, int textId) {
-    session.send(SC_SYS_ERROR{.packet_id = packetId, .text_id = textId});
-}
-
 }  // namespace
 
 int Escorts::awardOf(int playerLevel, int level, AwardKind kind) {
@@ -165,16 +161,16 @@ void Escorts::onFly(Session& session, const CS_FLY_TO_START_NPC&) {
 
 void Escorts::onRefresh(Session& session, const CS_REFRESH_CONVOY_LEVEL& request) {
     auto& info = infoOf(*session.character);
-    if (info.state != Normal) return refuse(session, CS_REFRESH_CONVOY_LEVEL::ID, START_WHILE_ESCORTING);
-    if (!isTimesLeft(*session.character)) return refuse(session, CS_REFRESH_CONVOY_LEVEL::ID, NO_ESCORT_LEFT);
+    if (info.state != Normal) return session.refuse(CS_REFRESH_CONVOY_LEVEL::ID, START_WHILE_ESCORTING);
+    if (!isTimesLeft(*session.character)) return session.refuse(CS_REFRESH_CONVOY_LEVEL::ID, NO_ESCORT_LEFT);
     const auto next = ConfigManager::getConvoyRefreshConfig().find(info.convoy_level + 1);
-    if (!next) return refuse(session, CS_REFRESH_CONVOY_LEVEL::ID, AT_TOP);
+    if (!next) return session.refuse(CS_REFRESH_CONVOY_LEVEL::ID, AT_TOP);
     Bag& bag = _server.topic<Bag>();
     const std::int64_t owned = bag.count(session, next->refresh_item_tid);
     const std::int64_t missing = std::max<std::int64_t>(next->refresh_item_count - owned, 0);
     if (missing > 0) {
         const auto price = _server.topic<Shop>().goldPriceOf(next->refresh_item_tid);
-        if (request.buy != 1 || !price) return refuse(session, CS_REFRESH_CONVOY_LEVEL::ID, ITEMS_SHORT);
+        if (request.buy != 1 || !price) return session.refuse(CS_REFRESH_CONVOY_LEVEL::ID, ITEMS_SHORT);
         // The gold buys what is missing, and the bag pays the rest.
         if (!_server.topic<Purse>().pay(session, {{AttributeConsts::UPDATE_GOLD, *price * missing}}, {}, Source)) {
             return;
@@ -188,9 +184,9 @@ void Escorts::onRefresh(Session& session, const CS_REFRESH_CONVOY_LEVEL& request
 void Escorts::onStart(Session& session, const CS_CONVOY_START&) {
     Character& character = *session.character;
     auto& info = infoOf(character);
-    if (info.state == Ing) return refuse(session, CS_CONVOY_START::ID, START_WHILE_ESCORTING);
-    if (info.state == Protect) return refuse(session, CS_CONVOY_START::ID, START_WHILE_GUARDING);
-    if (!isTimesLeft(character)) return refuse(session, CS_CONVOY_START::ID, NO_ESCORT_LEFT);
+    if (info.state == Ing) return session.refuse(CS_CONVOY_START::ID, START_WHILE_ESCORTING);
+    if (info.state == Protect) return session.refuse(CS_CONVOY_START::ID, START_WHILE_GUARDING);
+    if (!isTimesLeft(character)) return session.refuse(CS_CONVOY_START::ID, NO_ESCORT_LEFT);
     auto& times = timesOf(character);
     ++times.convoy_times;
     session.send(SC_CONVOY_START{.convoy_times = times.convoy_times});

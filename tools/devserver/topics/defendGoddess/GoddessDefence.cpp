@@ -162,10 +162,6 @@ SC_PANEL_INFO GoddessDefence::panelFor(Session& session) {
     return panel;
 }
 
-void GoddessDefence::refuse(Session& session, int packetId, int textId) {
-    session.send(SC_SYS_ERROR{.packet_id = packetId, .text_id = textId});
-}
-
 void GoddessDefence::onPanel(Session& session, const CS_PANEL_INFO&) {
     session.send(panelFor(session));
 }
@@ -177,7 +173,7 @@ void GoddessDefence::onFetchAward(Session& session, const CS_FETCH_STAGE_AWARD& 
     const auto cycle = _server.topic<Cycles>().running();
     const bool isReached = guild && request.stage >= 1 && request.stage <= recordOf(guild->record.id).best;
     if (!isReached || !row || row->award_list_2.empty() || session.character->number(key) != 0)
-        return refuse(session, CS_FETCH_STAGE_AWARD::ID, NOT_REACHED);
+        return session.refuse(CS_FETCH_STAGE_AWARD::ID, NOT_REACHED);
     const int round = cycle ? cycle->round : 0;
     const auto entry = std::ranges::find(row->award_list_2, round, &GoddessRoundAward::cycle);
     if (entry != row->award_list_2.end())
@@ -198,19 +194,19 @@ std::vector<Ptr<Session>> GoddessDefence::onlineMembers(const std::string& guild
 
 void GoddessDefence::onConvene(Session& session, const CS_CONVENE_GUILD_MEMBERS&) {
     const auto guild = guildOf(session);
-    if (!guild) return refuse(session, CS_CONVENE_GUILD_MEMBERS::ID, NOT_IN_GUILD);
+    if (!guild) return session.refuse(CS_CONVENE_GUILD_MEMBERS::ID, NOT_IN_GUILD);
     if (!isOfficer(*guild, session.character->id()))
-        return refuse(session, CS_CONVENE_GUILD_MEMBERS::ID, ONLY_OFFICERS_CONVENE);
+        return session.refuse(CS_CONVENE_GUILD_MEMBERS::ID, ONLY_OFFICERS_CONVENE);
     for (const auto& member : onlineMembers(guild->record.id)) {
         if (member.get() != &session) member->send(SC_RECEIVE_CONVENE{});
     }
 }
 
 void GoddessDefence::onEnter(Session& session, const CS_APPLY_ENTER_MAP&) {
-    if (!isOpen()) return refuse(session, CS_APPLY_ENTER_MAP::ID, NOT_RUNNING);
+    if (!isOpen()) return session.refuse(CS_APPLY_ENTER_MAP::ID, NOT_RUNNING);
     const auto guild = guildOf(session);
-    if (!guild) return refuse(session, CS_APPLY_ENTER_MAP::ID, NOT_IN_GUILD);
-    if (attemptsLeft(guild->record.id) == 0) return refuse(session, CS_APPLY_ENTER_MAP::ID, NO_ATTEMPTS);
+    if (!guild) return session.refuse(CS_APPLY_ENTER_MAP::ID, NOT_IN_GUILD);
+    if (attemptsLeft(guild->record.id) == 0) return session.refuse(CS_APPLY_ENTER_MAP::ID, NO_ATTEMPTS);
     World& world = _server.topic<World>();
     world.enterCopy(session, SanctuaryMap, ownerOf(guild->record.id), world.entranceOf(SanctuaryMap));
 }
@@ -218,11 +214,11 @@ void GoddessDefence::onEnter(Session& session, const CS_APPLY_ENTER_MAP&) {
 void GoddessDefence::onStart(Session& session, const CS_REQUEST_START&) {
     const auto guild = guildOf(session);
     const auto fight = fightOf(session);
-    if (!guild || !fight) return refuse(session, CS_REQUEST_START::ID, NOT_RUNNING);
-    if (!isOfficer(*guild, session.character->id())) return refuse(session, CS_REQUEST_START::ID, ONLY_OFFICERS_START);
+    if (!guild || !fight) return session.refuse(CS_REQUEST_START::ID, NOT_RUNNING);
+    if (!isOfficer(*guild, session.character->id())) return session.refuse(CS_REQUEST_START::ID, ONLY_OFFICERS_START);
     if (fight->state == Fighting) return;
     // After a fight the members still on the copy may start the next with an attempt that is left.
-    if (attemptsLeft(guild->record.id) == 0) return refuse(session, CS_REQUEST_START::ID, NO_ATTEMPTS);
+    if (attemptsLeft(guild->record.id) == 0) return session.refuse(CS_REQUEST_START::ID, NO_ATTEMPTS);
     begin(fight->state == Ended ? openFight(guild->record.id, fight->copy) : *fight);
 }
 

@@ -110,7 +110,6 @@ private:
     Ptr<Fight> fightOf(const Session& session);
     std::vector<Ptr<Session>> onCopy(const Fight& fight) const;
     std::vector<Ptr<Session>> onlineMembers(const std::string& guildId) const;
-    void refuse(Session& session, int packetId, int textId);
 
     // The fight.
     Fight& openFight(const std::string& guildId, int copy);

@@ -296,12 +296,12 @@ void GoddessDefence::onSkill(Session& session, const CS_GODDNESS_USE_SKILL& requ
     const bool isLevelUp = request.skill_id == LEVEL_UP;
     const auto row = skillRow(request.skill_id, isLevelUp ? fight->level : 1);
     if (!row) return;
-    if (isLevelUp && fight->level >= TopLevel) return refuse(session, CS_GODDNESS_USE_SKILL::ID, TOP_LEVEL);
-    if (fight->power < row->power) return refuse(session, CS_GODDNESS_USE_SKILL::ID, NO_POWER);
+    if (isLevelUp && fight->level >= TopLevel) return session.refuse(CS_GODDNESS_USE_SKILL::ID, TOP_LEVEL);
+    if (fight->power < row->power) return session.refuse(CS_GODDNESS_USE_SKILL::ID, NO_POWER);
     const std::int64_t now = _server.wholeNow();
     const auto used = std::ranges::find(fight->cooldowns, request.skill_id, &GoddessSkillCd::index);
     if (row->time > 0 && used != fight->cooldowns.end() && now < used->time + toSeconds(row->time))
-        return refuse(session, CS_GODDNESS_USE_SKILL::ID, COOLING);
+        return session.refuse(CS_GODDNESS_USE_SKILL::ID, COOLING);
     fight->power -= row->power;
     if (request.skill_id == STRIKE) strikeAll(*fight, session);
     if (request.skill_id == INVINCIBLE) fight->invincibleUntil = now + InvincibleSeconds;

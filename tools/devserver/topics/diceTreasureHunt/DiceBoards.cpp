@@ -85,10 +85,6 @@ void DiceBoards::onEntry(Session& session) {
     session.send(boardOf(*session.character));
 }
 
-void DiceBoards::refuse(Session& session, int packetId, int textId) {
-    session.send(SC_SYS_ERROR{.packet_id = packetId, .text_id = textId});
-}
-
 void DiceBoards::onLog(Session& session, const CS_YAOPOOL_TREASURE_LOG&) {
     session.send(session.character->kept<SC_YAOPOOL_TREASURE_LOG_RETURN>());
 }
@@ -114,8 +110,8 @@ bool DiceBoards::payThrow(Session& session, SC_YAOPOOL_TREASURE_INFO& board, boo
 void DiceBoards::onThrow(Session& session, const CS_YAOPOOL_TREASURE& request) {
     Character& character = *session.character;
     SC_YAOPOOL_TREASURE_INFO& board = boardOf(character);
-    if (board.grid_index >= LastGrid) return refuse(session, CS_YAOPOOL_TREASURE::ID, AT_THE_END);
-    if (!payThrow(session, board, request.flag == 1)) return refuse(session, CS_YAOPOOL_TREASURE::ID, NO_EXCHANGE_ITEM);
+    if (board.grid_index >= LastGrid) return session.refuse(CS_YAOPOOL_TREASURE::ID, AT_THE_END);
+    if (!payThrow(session, board, request.flag == 1)) return session.refuse(CS_YAOPOOL_TREASURE::ID, NO_EXCHANGE_ITEM);
     const int point = _server.random().between(1, DiceFaces);
     const int from = board.grid_index;
     board.grid_index = std::min(LastGrid, from + point);
@@ -132,7 +128,7 @@ void DiceBoards::onBox(Session& session, const CS_YAOPOOL_TREASURE_BOX& request)
     const int grid = request.grid_index;
     const bool passed = grid >= character.number(PASSED_FROM) && grid <= character.number(PASSED_TO) && grid >= 1;
     if (!passed || character.number(claimKey(grid)) != 0)
-        return refuse(session, CS_YAOPOOL_TREASURE_BOX::ID, NOT_PASSED);
+        return session.refuse(CS_YAOPOOL_TREASURE_BOX::ID, NOT_PASSED);
     character.number(claimKey(grid)) = 1;
     const auto id =
         grid <= static_cast<int>(board.box_ids.size()) ? board.box_ids.at(static_cast<std::size_t>(grid - 1)) : 0;
@@ -151,9 +147,9 @@ void DiceBoards::onBox(Session& session, const CS_YAOPOOL_TREASURE_BOX& request)
 void DiceBoards::onReset(Session& session, const CS_YAOPOOL_TREASURE_RESET&) {
     Character& character = *session.character;
     SC_YAOPOOL_TREASURE_INFO& board = boardOf(character);
-    if (board.grid_index < LastGrid) return refuse(session, CS_YAOPOOL_TREASURE_RESET::ID, NOT_PASSED);
+    if (board.grid_index < LastGrid) return session.refuse(CS_YAOPOOL_TREASURE_RESET::ID, NOT_PASSED);
     if (board.reset_count >= valueOf(param::DiceResets))
-        return refuse(session, CS_YAOPOOL_TREASURE_RESET::ID, NO_RESET_LEFT);
+        return session.refuse(CS_YAOPOOL_TREASURE_RESET::ID, NO_RESET_LEFT);
     const RewardRecord gift{.tid = valueOf(param::DiceResetGift), .num = valueOf(param::DiceResetGiftCount), .bind = 1};
     if (!_server.topic<Purse>().pay(session, {{AttributeConsts::UPDATE_GOLD, valueOf(param::DiceResetGold)}}, {gift},
                                     SOURCE))

@@ -34,7 +34,6 @@ private:
 
     SC_YAOPOOL_TREASURE_INFO& boardOf(Character& character);
     bool payThrow(Session& session, SC_YAOPOOL_TREASURE_INFO& board, bool buysMissing);
-    void refuse(Session& session, int packetId, int textId);
     void addGmCommands();
 };
 

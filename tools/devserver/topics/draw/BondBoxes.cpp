@@ -106,23 +106,19 @@ void BondBoxes::onInfo(Session& session, const CS_TREASURE_BOX_INFO& request) {
     session.send(boardOf(*session.character, request.item_id));
 }
 
-void BondBoxes::refuse(Session& session, int packetId, int textId) {
-    session.send(SC_SYS_ERROR{.packet_id = packetId, .text_id = textId});
-}
-
 void BondBoxes::onDraw(Session& session, const CS_TREASURE_BOX_DRAW& request) {
     Character& character = *session.character;
     const auto box = Bag::find(character, request.item_id);
     if (!box || box->tid != LotteryBoxDefine::QINGYUAN_BOX_TID ||
         (box->expired_time != 0 && box->expired_time <= _server.wholeNow()))
-        return refuse(session, CS_TREASURE_BOX_DRAW::ID, BOX_GONE);
+        return session.refuse(CS_TREASURE_BOX_DRAW::ID, BOX_GONE);
     if (drawsOf(character, request.item_id) >= ConfigManager::getSystemParam(param::BondBoxDraws))
-        return refuse(session, CS_TREASURE_BOX_DRAW::ID, ALL_DRAWS_DONE);
+        return session.refuse(CS_TREASURE_BOX_DRAW::ID, ALL_DRAWS_DONE);
     const std::int64_t drawn = drawnOf(character, request.item_id);
     int total = 0;
     for (std::size_t index = 0; index < _slots.size(); ++index)
         if (((drawn >> _slots[index].index) & 1) == 0) total += std::max(_weights[index], 0);
-    if (total == 0) return refuse(session, CS_TREASURE_BOX_DRAW::ID, NOTHING_UNDRAWN);
+    if (total == 0) return session.refuse(CS_TREASURE_BOX_DRAW::ID, NOTHING_UNDRAWN);
     int roll = _random.between(1, total);
     const TreasureBoxSlotEntry* picked = nullptr;
     for (std::size_t index = 0; index < _slots.size() && !picked; ++index) {
@@ -135,7 +131,7 @@ void BondBoxes::onDraw(Session& session, const CS_TREASURE_BOX_DRAW& request) {
     const bool paysBound = _server.topic<Players>().get(session, AttributeConsts::UPDATE_BIND_GOLD) >= price;
     const int currency = paysBound ? AttributeConsts::UPDATE_BIND_GOLD : AttributeConsts::UPDATE_GOLD;
     if (!_server.topic<Purse>().pay(session, {{currency, price}}, {picked->reward_item}, BOND_SOURCE))
-        return refuse(session, CS_TREASURE_BOX_DRAW::ID, BOND_GOLD_SHORT);
+        return session.refuse(CS_TREASURE_BOX_DRAW::ID, BOND_GOLD_SHORT);
     drawnOf(character, request.item_id) |= std::int64_t{1} << picked->index;
     drawsOf(character, request.item_id) += 1;
     character.number("bond.draws") += 1;
@@ -165,7 +161,7 @@ void BondBoxes::markBox(Session& session, std::int64_t boxId) {
 void BondBoxes::onWishAward(Session& session, const CS_TREASURE_BOX_GET_WISH_AWARD&) {
     std::int64_t& wish = wishOf(*session.character);
     const int limit = ConfigManager::getSystemParam(param::BondWishLimit);
-    if (limit <= 0 || wish < limit) return refuse(session, CS_TREASURE_BOX_GET_WISH_AWARD::ID, WISH_SHORT);
+    if (limit <= 0 || wish < limit) return session.refuse(CS_TREASURE_BOX_GET_WISH_AWARD::ID, WISH_SHORT);
     wish -= limit;
     _server.topic<Bag>().give(session, LotteryBoxDefine::QINGYUAN_MATERIAL_TID, 1, BOND_SOURCE);
     session.send(SC_TREASURE_BOX_GET_WISH_AWARD{.wish = static_cast<int>(wish)});
@@ -175,7 +171,7 @@ void BondBoxes::onExchange(Session& session, const CS_TREASURE_BOX_EXCHANGE_PET&
     const int needed = ConfigManager::getSystemParam(param::BondExchangeMaterials);
     Bag& bag = _server.topic<Bag>();
     if (!bag.take(session, LotteryBoxDefine::QINGYUAN_MATERIAL_TID, needed))
-        return refuse(session, CS_TREASURE_BOX_EXCHANGE_PET::ID, MATERIAL_SHORT);
+        return session.refuse(CS_TREASURE_BOX_EXCHANGE_PET::ID, MATERIAL_SHORT);
     const RewardRecord card{.tid = _random.pick(_exchangeCards), .num = 1, .bind = 1};
     bag.give(session, {card}, BOND_SOURCE);
     session.send(SC_TREASURE_BOX_EXCHANGE_PET{.card = card});

@@ -35,7 +35,6 @@ private:
     bool isUsableBox(Character& character, std::int64_t boxId) const;
     /// Writes the box's draws and state on its item.
     void markBox(Session& session, std::int64_t boxId);
-    void refuse(Session& session, int packetId, int textId);
     void addGmCommands();
 
     std::vector<int> _petCards;

@@ -199,12 +199,12 @@ void GirlBoxes::record(Session& session, std::vector<DrawLogEntry>& personal, st
 }
 
 void GirlBoxes::onDraw(Session& session, const CS_BEAUTY_BOX_LOTTERY& request) {
-    if (!isOpen(session)) return refuse(session, CS_BEAUTY_BOX_LOTTERY::ID, BOX_CLOSED);
-    if (request.type != ONE_DRAW && request.type != 1) return refuse(session, CS_BEAUTY_BOX_LOTTERY::ID, GOLD_SHORT);
+    if (!isOpen(session)) return session.refuse(CS_BEAUTY_BOX_LOTTERY::ID, BOX_CLOSED);
+    if (request.type != ONE_DRAW && request.type != 1) return session.refuse(CS_BEAUTY_BOX_LOTTERY::ID, GOLD_SHORT);
     const int times = request.type == ONE_DRAW ? 1 : TEN_DRAWS;
     const auto won = draw(_girlPrizes, times);
     if (!pay(session, _girlPrices, GIRL_FREE_DAY, times, won))
-        return refuse(session, CS_BEAUTY_BOX_LOTTERY::ID, GOLD_SHORT);
+        return session.refuse(CS_BEAUTY_BOX_LOTTERY::ID, GOLD_SHORT);
     Character& character = *session.character;
     character.number(GIRL_COUNT) += times;
     record(session, character.kept<SC_GET_LOTTERY_LOG_RETURN>().logDataList, _girlServerLog, won);
@@ -218,12 +218,12 @@ void GirlBoxes::onDraw(Session& session, const CS_BEAUTY_BOX_LOTTERY& request) {
 
 void GirlBoxes::onSuperDraw(Session& session, const CS_SUPER_BEAUTY_BOX_RAND& request) {
     Character& character = *session.character;
-    if (!isSuperOpen(character)) return refuse(session, CS_SUPER_BEAUTY_BOX_RAND::ID, SUPER_CLOSED);
+    if (!isSuperOpen(character)) return session.refuse(CS_SUPER_BEAUTY_BOX_RAND::ID, SUPER_CLOSED);
     if (request.times != 1 && request.times != TEN_DRAWS)
-        return refuse(session, CS_SUPER_BEAUTY_BOX_RAND::ID, GOLD_SHORT);
+        return session.refuse(CS_SUPER_BEAUTY_BOX_RAND::ID, GOLD_SHORT);
     const auto won = draw(_superPrizes, request.times);
     if (!pay(session, _superPrices, SUPER_FREE_DAY, request.times, won))
-        return refuse(session, CS_SUPER_BEAUTY_BOX_RAND::ID, GOLD_SHORT);
+        return session.refuse(CS_SUPER_BEAUTY_BOX_RAND::ID, GOLD_SHORT);
     character.number(SUPER_DRAWS) += request.times;
     record(session, character.kept<SC_SUPER_BEAUTY_BOX_LOGS>().logDataList, _superServerLog, won);
     _server.topic<Accounts>().requireFullResume(character);
@@ -233,9 +233,9 @@ void GirlBoxes::onSuperDraw(Session& session, const CS_SUPER_BEAUTY_BOX_RAND& re
 
 void GirlBoxes::onRefresh(Session& session, const CS_SUPER_BEAUTY_BOX_REFRESH&) {
     Character& character = *session.character;
-    if (!isSuperOpen(character)) return refuse(session, CS_SUPER_BEAUTY_BOX_REFRESH::ID, SUPER_CLOSED);
+    if (!isSuperOpen(character)) return session.refuse(CS_SUPER_BEAUTY_BOX_REFRESH::ID, SUPER_CLOSED);
     if (!_server.topic<Purse>().pay(session, {{AttributeConsts::UPDATE_GOLD, _refreshGold}}, {}, DRAW_SOURCE))
-        return refuse(session, CS_SUPER_BEAUTY_BOX_REFRESH::ID, GOLD_SHORT);
+        return session.refuse(CS_SUPER_BEAUTY_BOX_REFRESH::ID, GOLD_SHORT);
     const int count = static_cast<int>(_girls.size());
     const int now = static_cast<int>(character.number(SUPER_GIRL));
     character.number(SUPER_GIRL) = count > 1 ? (now + _random.between(1, count - 1)) % count : 0;
@@ -333,10 +333,6 @@ void GirlBoxes::sendTimes(Session& session) {
 const GirlBoxes::Girl& GirlBoxes::girlOf(Character& character) const {
     const auto index = static_cast<std::size_t>(std::max<std::int64_t>(character.number(SUPER_GIRL), 0));
     return _girls.at(std::min(index, _girls.size() - 1));
-}
-
-void GirlBoxes::refuse(Session& session, int packetId, int textId) {
-    session.send(SC_SYS_ERROR{.packet_id = packetId, .text_id = textId});
 }
 
 void GirlBoxes::update(double dt) {

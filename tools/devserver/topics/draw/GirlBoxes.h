@@ -75,7 +75,6 @@ private:
     void sendTimes(Session& session);
     void sendSuperState(Session& session);
     const Girl& girlOf(Character& character) const;
-    void refuse(Session& session, int packetId, int textId);
     void addGmCommands();
     void botDraws();
 

@@ -161,7 +161,7 @@ std::vector<DestinyBoxLogEntry>& RingDraws::ownLog(Character& character, const A
 std::optional<std::vector<DestinyBoxAwardEntry>> RingDraws::drawFrom(Session& session, Activity& activity, int drawType,
                                                                      int packetId) {
     const auto refuse = [&](int textId) {
-        session.send(SC_SYS_ERROR{.packet_id = packetId, .text_id = textId});
+        session.refuse(packetId, textId);
         return std::nullopt;
     };
     if (!isRunning(session, activity)) return refuse(NOT_RUNNING);

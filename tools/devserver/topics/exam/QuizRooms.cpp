@@ -170,7 +170,7 @@ void QuizRooms::answerAsBot(Entrant& bot, int markedSide, std::int64_t close) {
 }
 
 void QuizRooms::onJoin(Session& session, const CS_ANSWER_INFO&) {
-    if (!isRunning()) return session.send(SC_SYS_ERROR{.packet_id = CS_ANSWER_INFO::ID, .text_id = NOT_RUNNING});
+    if (!isRunning()) return session.refuse(CS_ANSWER_INFO::ID, NOT_RUNNING);
     if (roomOf(session)) return;
     Room& room = roomWithSpace();
     const PlayerBaseData& player = baseData(session);

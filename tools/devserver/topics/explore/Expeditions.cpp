@@ -160,10 +160,6 @@ void Expeditions::onInfo(Session& session, const CS_EXPLORE_INFO&) {
     session.send(SC_EXPLORE_INFO{scenesOf(session)});
 }
 
-void Expeditions::refuse(Session& session, int packetId, int textId) {
-    session.send(SC_SYS_ERROR{.packet_id = packetId, .text_id = textId});
-}
-
 void Expeditions::sendUpdate(Session& session, const ExploreSceneRecord& scene) {
     session.send(SC_UPDATE_EXPLORE_INFO{{scene}});
 }
@@ -187,10 +183,10 @@ void Expeditions::onChangeSubtype(Session& session, const CS_CHANGE_SUBTYPE_ID& 
 void Expeditions::onStart(Session& session, const CS_START_EXPLORE& request) {
     ExploreSceneRecord* scene = sceneOf(session, request.explore_id);
     const auto row = ConfigManager::getExploreConfig(request.explore_id);
-    if (!scene || !row || scene->explore_state != FREE) return refuse(session, CS_START_EXPLORE::ID, NOT_FREE);
+    if (!scene || !row || scene->explore_state != FREE) return session.refuse(CS_START_EXPLORE::ID, NOT_FREE);
     Character& character = *session.character;
     std::vector<int> party = partyOf(character, *row);
-    if (party.empty()) return refuse(session, CS_START_EXPLORE::ID, NO_PET);
+    if (party.empty()) return session.refuse(CS_START_EXPLORE::ID, NO_PET);
     const int subtype = subtypeOf(character, request.explore_id);
     const std::int64_t now = _server.wholeNow();
     *scene = {.explore_id = request.explore_id,

@@ -49,7 +49,6 @@ private:
     std::vector<int>& eventsOf(Character& character, int scene);
     std::vector<RewardRecord> eventAwards(int scene, const std::vector<int>& targets) const;
     void sendUpdate(Session& session, const ExploreSceneRecord& scene);
-    void refuse(Session& session, int packetId, int textId);
     void addGmCommands();
 };
 

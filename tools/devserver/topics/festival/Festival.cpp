@@ -267,23 +267,19 @@ std::vector<FestivalShopItem> Festival::mallOf(Character& character) const {
     return list;
 }
 
-void Festival::refuse(Session& session, int packetId, int textId) {
-    session.send(SC_SYS_ERROR{.packet_id = packetId, .text_id = textId});
-}
-
 void Festival::onMallBuy(Session& session, const CS_FESIVAL_SHOP_BUY& request) {
     constexpr int ID = CS_FESIVAL_SHOP_BUY::ID;
-    if (!isOpen(session, TypeFestivalShop)) return refuse(session, ID, NOT_OPEN);
+    if (!isOpen(session, TypeFestivalShop)) return session.refuse(ID, NOT_OPEN);
     const auto found = std::ranges::find(_mall, request.index, &FestivalShopItem::index);
-    if (found == _mall.end()) return refuse(session, ID, NOT_OPEN);
+    if (found == _mall.end()) return session.refuse(ID, NOT_OPEN);
     Character& character = *session.character;
-    if (character.number(boughtKey(found->index)) >= found->limit_times) return refuse(session, ID, BOUGHT_OUT);
+    if (character.number(boughtKey(found->index)) >= found->limit_times) return session.refuse(ID, BOUGHT_OUT);
     const int attribute = found->price_type == FestivalMall::PRICE_POINTS ? AttributeConsts::FESTIVAL_SHOP_SCORE
                                                                           : AttributeConsts::UPDATE_GOLD;
     const Purse::Price price{.attribute = attribute, .amount = found->new_price};
     const RewardRecord goods{.tid = found->item_tid, .num = found->num};
     if (!_server.topic<Purse>().pay(session, {price}, {goods}, BagDefine::SourceType::MALL))
-        return refuse(session, ID, SHORT_OF_MONEY);
+        return session.refuse(ID, SHORT_OF_MONEY);
     ++character.number(boughtKey(found->index));
     session.send(SC_UPDATE_SHOP_INFO{.list = {entryFor(character, *found)}});
 }
@@ -323,14 +319,14 @@ bool Festival::takeCost(Session& session, const RewardRecord& cost, std::int64_t
 // Costs of no count are never missing; the client shows them and takes none.
 void Festival::onExchange(Session& session, const CS_AA_EXCHANGE& request) {
     constexpr int ID = CS_AA_EXCHANGE::ID;
-    if (!isOpen(session, TypeFestivalExchange)) return refuse(session, ID, NOT_OPEN);
+    if (!isOpen(session, TypeFestivalExchange)) return session.refuse(ID, NOT_OPEN);
     const auto row = std::ranges::find(_exchange, request.index, &FestivalExchangeRow::index);
-    if (row == _exchange.end() || request.times <= 0) return refuse(session, ID, NOT_OPEN);
+    if (row == _exchange.end() || request.times <= 0) return session.refuse(ID, NOT_OPEN);
     std::int64_t& done = session.character->number(exchangedKey(row->index));
     if (row->max_exchange_times > 0 && done + request.times > row->max_exchange_times)
-        return refuse(session, ID, BOUGHT_OUT);
+        return session.refuse(ID, BOUGHT_OUT);
     for (const RewardRecord& cost : row->cost_awards) {
-        if (holding(session, cost) < cost.num * request.times) return refuse(session, ID, SHORT_OF_ITEMS);
+        if (holding(session, cost) < cost.num * request.times) return session.refuse(ID, SHORT_OF_ITEMS);
     }
     for (const RewardRecord& cost : row->cost_awards) {
         if (cost.num > 0) takeCost(session, cost, cost.num * request.times);
@@ -377,10 +373,10 @@ void Festival::onGoldSpent(Session& session, int attribute, std::int64_t amount)
 void Festival::onDraw(Session& session, const CS_FESTIVAL_DRAW& request) {
     constexpr int ID = CS_FESTIVAL_DRAW::ID;
     Character& character = *session.character;
-    if (!isOpen(session, TypeFestivalDraw) || _pool.empty()) return refuse(session, ID, NOT_OPEN);
+    if (!isOpen(session, TypeFestivalDraw) || _pool.empty()) return session.refuse(ID, NOT_OPEN);
     if (request.pos < 1 || request.pos > CARDS || character.number(cardKey(request.pos)) != 0)
-        return refuse(session, ID, CARD_OPEN);
-    if (character.number("festival/draws") <= 0) return refuse(session, ID, NO_CHANCE);
+        return session.refuse(ID, CARD_OPEN);
+    if (character.number("festival/draws") <= 0) return session.refuse(ID, NO_CHANCE);
     std::vector<int> weights;
     for (const PoolEntry& entry : _pool) weights.push_back(std::max(entry.weight, 0));
     const int drawn = pickWeighted(_server.random(), weights);
@@ -423,9 +419,9 @@ void Festival::onDrawAward(Session& session, const CS_FESTIVAL_DRAW_AWARD& reque
     constexpr int ID = CS_FESTIVAL_DRAW_AWARD::ID;
     const auto award = std::ranges::find(_drawAwards, request.need_times, &DrawAward::needTimes);
     Character& character = *session.character;
-    if (!isOpen(session, TypeFestivalDraw) || award == _drawAwards.end()) return refuse(session, ID, NOT_OPEN);
+    if (!isOpen(session, TypeFestivalDraw) || award == _drawAwards.end()) return session.refuse(ID, NOT_OPEN);
     std::int64_t& claimed = character.number(fmt::format("festival/drawaward/{}", award->needTimes));
-    if (claimed != 0 || character.number("festival/drawn") < award->needTimes) return refuse(session, ID, NOT_OPEN);
+    if (claimed != 0 || character.number("festival/drawn") < award->needTimes) return session.refuse(ID, NOT_OPEN);
     claimed = 1;
     _server.topic<Bag>().give(session, award->items, BagDefine::SourceType::USE);
     session.send(SC_FESTIVAL_DRAW_AWARD{.acc_awards = drawPanelOf(character).acc_awards});
@@ -555,7 +551,7 @@ void Festival::onRevelryClaim(Session& session, const CS_AA_REVELRY_ACHIEVE_AWAR
     const auto found =
         std::ranges::find_if(_revelryRows, [&](const RevelryRow& each) { return each.row.index == request.index; });
     Character& character = *session.character;
-    if (!isOpen(session, TypeFestivalRevelry) || found == _revelryRows.end()) return refuse(session, ID, NOT_OPEN);
+    if (!isOpen(session, TypeFestivalRevelry) || found == _revelryRows.end()) return session.refuse(ID, NOT_OPEN);
     std::int64_t& claimed = character.number(fmt::format("festival/revelry/row/{}", request.index));
     const bool isReached = revelryProgress(character, found->row.type) >= found->row.target_value;
     if (claimed != 0 || found->row.day > revelryDay() || !isReached)
@@ -571,7 +567,7 @@ void Festival::onRevelryBarClaim(Session& session, const CS_AA_REVELRY_TARGET_AW
     constexpr int ID = CS_AA_REVELRY_TARGET_AWARD::ID;
     const auto award = std::ranges::find(_revelryAwards, request.index, &RevelryAccAward::index);
     Character& character = *session.character;
-    if (!isOpen(session, TypeFestivalRevelry) || award == _revelryAwards.end()) return refuse(session, ID, NOT_OPEN);
+    if (!isOpen(session, TypeFestivalRevelry) || award == _revelryAwards.end()) return session.refuse(ID, NOT_OPEN);
     std::int64_t& claimed = character.number(fmt::format("festival/revelry/bar/{}", request.index));
     if (claimed != 0 || character.number("festival/revelry/value") < award->target_value)
         return session.send(SC_AA_REVELRY_TARGET_AWARD{.index = request.index, .result = 0});

@@ -31,7 +31,6 @@ private:
     FestivalShopItem entryFor(Character& character, const FestivalShopItem& entry) const;
     std::vector<FestivalShopItem> mallOf(Character& character) const;
     void onMallBuy(Session& session, const CS_FESIVAL_SHOP_BUY& request);
-    void refuse(Session& session, int packetId, int textId);
 
     /// The bind-exact, unexpired count of a cost in the bag.
     std::int64_t holding(Session& session, const RewardRecord& cost) const;

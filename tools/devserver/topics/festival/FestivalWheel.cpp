@@ -210,15 +210,12 @@ bool FestivalWheel::pay(Session& session, int count, const std::vector<RewardRec
 
 void FestivalWheel::onRoll(Session& session, const CS_HAPPY_ROLL& request) {
     constexpr int ID = CS_HAPPY_ROLL::ID;
-    if (!isOpen(session) || _prizes.empty())
-        return session.send(SC_SYS_ERROR{.packet_id = ID, .text_id = WHEEL_NOT_OPEN});
-    if (request.count != ONE_ROLL && request.count != TEN_ROLLS)
-        return session.send(SC_SYS_ERROR{.packet_id = ID, .text_id = WHEEL_NOT_OPEN});
+    if (!isOpen(session) || _prizes.empty()) return session.refuse(ID, WHEEL_NOT_OPEN);
+    if (request.count != ONE_ROLL && request.count != TEN_ROLLS) return session.refuse(ID, WHEEL_NOT_OPEN);
     Character& character = *session.character;
     renewDay(character);
     const std::vector<RewardRecord> drawn = draw(request.count);
-    if (!pay(session, request.count, drawn))
-        return session.send(SC_SYS_ERROR{.packet_id = ID, .text_id = WHEEL_SHORT_OF_GOLD});
+    if (!pay(session, request.count, drawn)) return session.refuse(ID, WHEEL_SHORT_OF_GOLD);
     character.number(TODAY_KEY) += request.count;
     character.number(HAPPY_KEY) += request.count == ONE_ROLL ? _config.one_happy : _config.ten_happy;
     logDraws(session, drawn);

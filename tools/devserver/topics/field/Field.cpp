@@ -126,7 +126,7 @@ void Field::onFetch(Session& session, const CS_FETCH_ACTIVE_AWARD& request) {
     const auto row = conf(table::region_activity).find(request.index);
     const bool claimed = std::ranges::find(activity.received_list, request.index) != activity.received_list.end();
     if (!row || claimed || row->activity > activity.active_value)
-        return session.send(SC_SYS_ERROR{.packet_id = CS_FETCH_ACTIVE_AWARD::ID, .text_id = BOX_NOT_REACHED});
+        return session.refuse(CS_FETCH_ACTIVE_AWARD::ID, BOX_NOT_REACHED);
     if (!_server.topic<Purse>().pay(session, {}, row->awards, BagDefine::SourceType::Drop)) return;
     activity.received_list.push_back(request.index);
     tellActivity(session);

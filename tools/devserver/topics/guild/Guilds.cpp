@@ -161,9 +161,7 @@ void Guilds::onList(Session& session, const CS_GUILD_LIST& request) {
 
 void Guilds::onCreateGuild(Session& session, const CS_CREATE_GUILD& request) {
     const auto answer = [&session](int result) { session.send(SC_CREATE_GUILD{.result = result}); };
-    const auto refuse = [&session](int textId) {
-        session.send(SC_SYS_ERROR{.packet_id = CS_CREATE_GUILD::ID, .text_id = textId});
-    };
+    const auto refuse = [&session](int textId) { session.refuse(CS_CREATE_GUILD::ID, textId); };
     const std::string& self = session.character->id();
     if (_store.guildOf(self)) return answer(IN_GUILD);
     if (request.name.empty()) return refuse(NAME_EMPTY_TEXT);

@@ -220,8 +220,7 @@ Lookups::Records Lookups::ofBot(Actor& bot) {
 void Lookups::onRequest(Session& session, const CS_REQUEST_OTHERS_INFO& request) {
     const auto records = recordsOf(request.player_id);
     if (!records) {
-        if (request.kind == BASE)
-            session.send(SC_SYS_ERROR{.packet_id = CS_REQUEST_OTHERS_INFO::ID, .text_id = text::LookedPlayerUnknown});
+        if (request.kind == BASE) session.refuse(CS_REQUEST_OTHERS_INFO::ID, text::LookedPlayerUnknown);
         return;
     }
     switch (request.kind) {

@@ -102,7 +102,7 @@ void Mail::onReceive(Session& session, const CS_RECEIVE_MAIL& request) {
     for (MailRecord& mail : mailsOf(*session.character)) {
         if ((request.mail_id != EVERY_MAIL && mail.id != request.mail_id) || !hasUnclaimed(mail)) continue;
         if (freeSlots() < static_cast<int>(mail.attach_list.size())) {
-            session.send(SC_SYS_ERROR{.packet_id = CS_RECEIVE_MAIL::ID, .text_id = BAG_FULL_TEXT});
+            session.refuse(CS_RECEIVE_MAIL::ID, BAG_FULL_TEXT);
             break;
         }
         std::vector<RewardRecord> rewards;

@@ -40,11 +40,6 @@ constexpr int CALL_TOO_SOON_TEXT = 60136;
 constexpr int SOLD_OR_GONE_TEXT = 60137;
 constexpr int GOLD_SHORT_TEXT = 60138;
 
-template <class Request>
-void refuse(Session& session, int textId) {
-    session.send(SC_SYS_ERROR{.packet_id = Request::ID, .text_id = textId});
-}
-
 std::int64_t ceilDiv(std::int64_t dividend, std::int64_t divisor) {
     return -floorDiv(-dividend, divisor);
 }
@@ -183,16 +178,16 @@ Ptr<MarketListing> Market::ownListing(Session& session, std::int64_t index) {
 void Market::onAddNew(Session& session, const CS_SALE_ADDNEW& request) {
     Character& seller = *session.character;
     const auto chosen = Bag::find(seller, request.item_id);
-    if (!chosen || !isSellable(*chosen)) return refuse<CS_SALE_ADDNEW>(session, CANNOT_SELL_TEXT);
+    if (!chosen || !isSellable(*chosen)) return session.refuse(CS_SALE_ADDNEW::ID, CANNOT_SELL_TEXT);
     const int tid = chosen->tid;
     std::int64_t held = 0;
     for (const ItemRecord& item : Bag::items(seller)) held += item.tid == tid && item.is_bind == 0 ? item.count : 0;
     if (request.count < 1 || request.count > GoodOnSaleMaxNum || request.count > held)
-        return refuse<CS_SALE_ADDNEW>(session, WRONG_COUNT_TEXT);
+        return session.refuse(CS_SALE_ADDNEW::ID, WRONG_COUNT_TEXT);
     if (request.total < 1 || request.total > GoodOnSaleMaxTotal)
-        return refuse<CS_SALE_ADDNEW>(session, WRONG_TOTAL_TEXT);
+        return session.refuse(CS_SALE_ADDNEW::ID, WRONG_TOTAL_TEXT);
     if (static_cast<int>(_store.ownedBy(seller.id()).size()) >= CanOnSaleGoodNum)
-        return refuse<CS_SALE_ADDNEW>(session, TOO_MANY_TEXT);
+        return session.refuse(CS_SALE_ADDNEW::ID, TOO_MANY_TEXT);
 
     const ItemRecord first = *chosen;
     std::vector<ItemId> stacks{first.id};
@@ -223,7 +218,7 @@ void Market::onAddNew(Session& session, const CS_SALE_ADDNEW& request) {
 
 void Market::onCancel(Session& session, const CS_SALE_CANCEL& request) {
     const auto listing = ownListing(session, request.index);
-    if (!listing) return refuse<CS_SALE_CANCEL>(session, NOT_YOURS_TEXT);
+    if (!listing) return session.refuse(CS_SALE_CANCEL::ID, NOT_YOURS_TEXT);
     const MarketListing taken = *listing;
     _store.remove(request.index);
     deliver(session, taken, BagDefine::SourceType::MARKET);
@@ -232,8 +227,8 @@ void Market::onCancel(Session& session, const CS_SALE_CANCEL& request) {
 
 void Market::onAddOld(Session& session, const CS_SALE_ADDOLD& request) {
     const auto listing = ownListing(session, request.index);
-    if (!listing) return refuse<CS_SALE_ADDOLD>(session, NOT_YOURS_TEXT);
-    if (listing->isLive(_server.wholeNow())) return refuse<CS_SALE_ADDOLD>(session, NOT_EXPIRED_TEXT);
+    if (!listing) return session.refuse(CS_SALE_ADDOLD::ID, NOT_YOURS_TEXT);
+    if (listing->isLive(_server.wholeNow())) return session.refuse(CS_SALE_ADDOLD::ID, NOT_EXPIRED_TEXT);
     listing->record.deadline = _server.wholeNow() + LISTING_SECONDS;
     _store.touch();
     session.send(SC_SALE_OP_SUCC{Operation::PutUpAgain, request.index});
@@ -242,9 +237,9 @@ void Market::onAddOld(Session& session, const CS_SALE_ADDOLD& request) {
 void Market::onChat(Session& session, const CS_SALE_CHAT& request) {
     const auto listing = ownListing(session, request.index);
     const std::int64_t now = _server.wholeNow();
-    if (!listing || !listing->isLive(now)) return refuse<CS_SALE_CHAT>(session, NOT_YOURS_TEXT);
+    if (!listing || !listing->isLive(now)) return session.refuse(CS_SALE_CHAT::ID, NOT_YOURS_TEXT);
     std::int64_t& last = _lastCall[session.character->id()];
-    if (last > 0 && now - last < CALL_SECONDS) return refuse<CS_SALE_CHAT>(session, CALL_TOO_SOON_TEXT);
+    if (last > 0 && now - last < CALL_SECONDS) return session.refuse(CS_SALE_CHAT::ID, CALL_TOO_SOON_TEXT);
     last = now;
     const auto row = conf(table::item_data).find(listing->tid);
     const std::string line =
@@ -293,12 +288,12 @@ void Market::recordDeal(const std::string& playerId, int type, const MarketListi
 
 void Market::onBuy(Session& session, const CS_SALE_BUY& request) {
     const auto found = _store.find(request.index);
-    if (!found || !found->isLive(_server.wholeNow())) return refuse<CS_SALE_BUY>(session, SOLD_OR_GONE_TEXT);
-    if (found->record.seller_id == session.character->id()) return refuse<CS_SALE_BUY>(session, OWN_LISTING_TEXT);
+    if (!found || !found->isLive(_server.wholeNow())) return session.refuse(CS_SALE_BUY::ID, SOLD_OR_GONE_TEXT);
+    if (found->record.seller_id == session.character->id()) return session.refuse(CS_SALE_BUY::ID, OWN_LISTING_TEXT);
     const MarketListing listing = *found;
     Purse& purse = _server.topic<Purse>();
     if (!purse.pay(session, {{AttributeConsts::UPDATE_GOLD, listing.record.total_money}}, {}, 0))
-        return refuse<CS_SALE_BUY>(session, GOLD_SHORT_TEXT);
+        return session.refuse(CS_SALE_BUY::ID, GOLD_SHORT_TEXT);
     _store.remove(request.index);
     deliver(session, listing, BagDefine::SourceType::MARKET);
     const auto seller = purse.findCharacter(listing.record.seller_id);

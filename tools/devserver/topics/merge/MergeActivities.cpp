@@ -201,7 +201,7 @@ void MergeActivities::resetStock() {
 // The row, what is left of it, the price by the VIP level and the balance; the money place takes it once.
 void MergeActivities::onBuy(Session& session, const CS_MERGE_BUYING_BUY& request) {
     const ServerMerge& merge = _server.topic<ServerMerge>();
-    if (!merge.isActivityTime()) return session.send(SC_SYS_ERROR{CS_MERGE_BUYING_BUY::ID, NOT_RUNNING_TEXT});
+    if (!merge.isActivityTime()) return session.refuse(CS_MERGE_BUYING_BUY::ID, NOT_RUNNING_TEXT);
     Character& character = *session.character;
     const bool isPersonal = request.type == PERSONAL;
     const auto personal = std::ranges::find(_personal, request.id, &MergeBuyingItemInfo::id);
@@ -211,14 +211,14 @@ void MergeActivities::onBuy(Session& session, const CS_MERGE_BUYING_BUY& request
     const MergeBuyingItemInfo& row = isPersonal ? *personal : serverGoods->row;
     std::int64_t& bought = character.number(keyOf(merge, fmt::format("merge/buy/{}", row.id)));
     const bool isLeft = isPersonal ? bought < row.total_times : serverGoods->stock > 0;
-    if (!isLeft) return session.send(SC_SYS_ERROR{CS_MERGE_BUYING_BUY::ID, SOLD_OUT_TEXT});
+    if (!isLeft) return session.refuse(CS_MERGE_BUYING_BUY::ID, SOLD_OUT_TEXT);
     const int vip = _server.topic<Recharge>().vipLevel(character);
     const std::int64_t price = !isPersonal && vip >= row.vip_lv ? row.vip_price : row.present_price;
     const int attribute =
         row.price_type == BOUND_GOLD_PRICE ? AttributeConsts::UPDATE_BIND_GOLD : AttributeConsts::UPDATE_GOLD;
     if (!_server.topic<Purse>().pay(session, {{.attribute = attribute, .amount = price}}, {row.item},
                                     BagDefine::SourceType::MERGE_BUYING)) {
-        return session.send(SC_SYS_ERROR{CS_MERGE_BUYING_BUY::ID, GOLD_SHORT_TEXT});
+        return session.refuse(CS_MERGE_BUYING_BUY::ID, GOLD_SHORT_TEXT);
     }
     if (isPersonal) {
         ++bought;

@@ -30,10 +30,6 @@ bool isFitted(const PetRecord& pet) {
     return pet.state == PetConst::PetState::Combine;
 }
 
-void refuse(Session& session, int textId) {
-    session.send(SC_SYS_ERROR{.packet_id = CS_PET_COMBI::ID, .text_id = textId});
-}
-
 }  // namespace
 
 PetFitting::PetFitting(Server& server) : Topic(server) {
@@ -75,8 +71,8 @@ int PetFitting::fightAndFitSkillCount(Character& character) {
 
 void PetFitting::onFit(Session& session, const CS_PET_COMBI& request) {
     const auto pet = PetStore::ownPet(session, request.pet_id);
-    if (!pet) return refuse(session, NOT_YOUR_PET);
-    if (const auto reason = refusal(session, *pet, request.pos)) return refuse(session, *reason);
+    if (!pet) return session.refuse(CS_PET_COMBI::ID, NOT_YOUR_PET);
+    if (const auto reason = refusal(session, *pet, request.pos)) return session.refuse(CS_PET_COMBI::ID, *reason);
     fit(session, *pet, request.pos);
 }
 
@@ -98,7 +94,7 @@ void PetFitting::fit(Session& session, PetRecord& pet, int slot) {
 
 void PetFitting::onUnfit(Session& session, const CS_PET_COMBI_BREAK& request) {
     const auto pet = PetStore::ownPet(session, request.pet_id);
-    if (!pet) return refuse(session, NOT_YOUR_PET);
+    if (!pet) return session.refuse(CS_PET_COMBI::ID, NOT_YOUR_PET);
     unfit(session, *pet);
 }
 

@@ -139,7 +139,7 @@ void PetFormations::onUpdate(Session& session, const CS_FORMATION_UPDATE& reques
         const auto row = ConfigManager::getFormationData(request.formation.id);
         std::vector<std::string> args;
         if (*reason == OPENS_AT_LEVEL) args.push_back(std::to_string(row->open_level));
-        return session.send(SC_SYS_ERROR{.packet_id = CS_FORMATION_UPDATE::ID, .text_id = *reason, .args = args});
+        return session.refuse(CS_FORMATION_UPDATE::ID, *reason, args);
     }
     SC_FORMATION_INFO& info = formationsOf(character, request.type);
     info.current_id = request.formation.id;

@@ -86,7 +86,7 @@ std::optional<PetMerging::Pair> PetMerging::pairOf(Session& session, const std::
         pair.head = headId == mainId ? pair.main : pair.sub;
         return pair;
     }
-    session.send(SC_SYS_ERROR{.packet_id = packetId, .text_id = WRONG_PAIR});
+    session.refuse(packetId, WRONG_PAIR);
     return std::nullopt;
 }
 

@@ -54,10 +54,6 @@ void StarPulse::onEntry(Session& session) {
     session.send(SC_STAR_PULSE_DATA{starsOf(*session.character)});
 }
 
-void StarPulse::refuse(Session& session, int packetId, int textId) {
-    session.send(SC_SYS_ERROR{.packet_id = packetId, .text_id = textId});
-}
-
 bool StarPulse::pay(Session& session, int tid, std::int64_t needed, bool autoBuy) {
     if (tid == 0 || needed <= 0) return true;
     Bag& bag = _server.topic<Bag>();
@@ -76,9 +72,9 @@ void StarPulse::onUnlock(Session& session, const CS_UNLOCK_STAR_PULSE& request) 
     const auto row = conf(table::star_pulse_unlock_cfg).find(request.star_id);
     if (!star || !row || star->value > 0) return;
     if (const auto before = starOf(session, request.star_id - 1); before && before->value < row->unlock_lv)
-        return refuse(session, CS_UNLOCK_STAR_PULSE::ID, PREDECESSOR_LOW_TEXT);
+        return session.refuse(CS_UNLOCK_STAR_PULSE::ID, PREDECESSOR_LOW_TEXT);
     if (!pay(session, row->unlock_material_tid, row->unlock_material_num, false))
-        return refuse(session, CS_UNLOCK_STAR_PULSE::ID, MATERIAL_SHORT_TEXT);
+        return session.refuse(CS_UNLOCK_STAR_PULSE::ID, MATERIAL_SHORT_TEXT);
     star->value = 1;
     session.send(SC_UPDATE_STAR_PULSE_DATA{{*star}});
 }
@@ -89,9 +85,9 @@ void StarPulse::onLevelUp(Session& session, const CS_UP_STAR_PULSE_LV& request) 
     if (!star || !limits || star->value == 0) return;
     const auto row = starLevelRow(request.star_id, star->value);
     if (star->value >= limits->star_limit || !row || !starLevelRow(request.star_id, star->value + 1))
-        return refuse(session, CS_UP_STAR_PULSE_LV::ID, AT_LIMIT_TEXT);
+        return session.refuse(CS_UP_STAR_PULSE_LV::ID, AT_LIMIT_TEXT);
     if (!pay(session, row->up_material_tid, row->up_material_num, request.auto_buy == 1))
-        return refuse(session, CS_UP_STAR_PULSE_LV::ID, MATERIAL_SHORT_TEXT);
+        return session.refuse(CS_UP_STAR_PULSE_LV::ID, MATERIAL_SHORT_TEXT);
     ++star->value;
     session.send(SC_UPDATE_STAR_PULSE_DATA{{*star}});
 }

@@ -23,7 +23,6 @@ private:
     void onTotals(Session& session, const CS_SHOW_STAR_PULSE_ATTR& request);
     /// Takes the material, buying what is missing with gold when asked; false, and nothing taken, otherwise.
     bool pay(Session& session, int tid, std::int64_t needed, bool autoBuy);
-    void refuse(Session& session, int packetId, int textId);
     static std::int64_t fightAt(int starId, int level);
 };
 

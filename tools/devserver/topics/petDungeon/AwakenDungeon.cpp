@@ -81,10 +81,6 @@ void AwakenDungeon::onNewDay(std::int64_t) {
     }
 }
 
-void AwakenDungeon::refuse(Session& session, int textId) {
-    session.send(SC_SYS_ERROR{.packet_id = CS_CHALLENGE::ID, .text_id = textId});
-}
-
 int AwakenDungeon::passesToday(const SC_PET_AWAKEN_DUP& state, int stageId) const {
     const auto found = std::ranges::find(state.pass_counts, stageId, &AwakenPassCount::dup_id);
     return found != state.pass_counts.end() ? found->pass_times : 0;
@@ -119,20 +115,21 @@ bool AwakenDungeon::spendChallenge(Session& session) {
 void AwakenDungeon::onChallenge(Session& session, const CS_CHALLENGE& request) {
     refreshDay(*session.character);
     const auto row = conf(table::pet_awake_normal_config).find(request.dup_id);
-    if (!row) return refuse(session, PASS_THE_STAGES_BEFORE);
+    if (!row) return session.refuse(CS_CHALLENGE::ID, PASS_THE_STAGES_BEFORE);
     const SC_PET_AWAKEN_DUP& state = stateOf(*session.character);
     const bool elite = row->type == StageType::Elite;
     if (!elite && row->id <= state.top_stage) return sweep(session, *row);
     const bool passedElite = std::ranges::find(state.elite_pass, row->id) != state.elite_pass.end();
     const bool open = elite ? state.top_stage >= row->open_stage && !passedElite : row->id == state.top_stage + 1;
-    if (!open) return refuse(session, PASS_THE_STAGES_BEFORE);
+    if (!open) return session.refuse(CS_CHALLENGE::ID, PASS_THE_STAGES_BEFORE);
     fight(session, *row);
 }
 
 void AwakenDungeon::sweep(Session& session, const PetAwakeNormalRow& row) {
     SC_PET_AWAKEN_DUP& state = stateOf(*session.character);
-    if (row.day_time != 0 && passesToday(state, row.id) >= row.day_time) return refuse(session, DAILY_LIMIT);
-    if (!spendChallenge(session)) return refuse(session, NO_CHALLENGES);
+    if (row.day_time != 0 && passesToday(state, row.id) >= row.day_time)
+        return session.refuse(CS_CHALLENGE::ID, DAILY_LIMIT);
+    if (!spendChallenge(session)) return session.refuse(CS_CHALLENGE::ID, NO_CHALLENGES);
     countPass(state, row.id);
     const auto awards = awardsOf(row);
     _server.topic<Bag>().give(session, awards, AWAKEN_SOURCE);
@@ -143,10 +140,10 @@ void AwakenDungeon::sweep(Session& session, const PetAwakeNormalRow& row) {
 
 void AwakenDungeon::fight(Session& session, const PetAwakeNormalRow& row) {
     const SimCamp mine = BattleCamps::ofCharacter(*session.character, AWAKEN);
-    if (mine.members.empty()) return refuse(session, AWAKEN_EMPTY_FORMATION);
+    if (mine.members.empty()) return session.refuse(CS_CHALLENGE::ID, AWAKEN_EMPTY_FORMATION);
     SC_PET_AWAKEN_DUP& state = stateOf(*session.character);
     if (state.remain_times <= 0 && _server.topic<Bag>().count(session, PropsDefine::IDAwakenKey) <= 0)
-        return refuse(session, NO_CHALLENGES);
+        return session.refuse(CS_CHALLENGE::ID, NO_CHALLENGES);
     const PetBattleReport report =
         _server.topic<BattleReports>().fight(mine, enemyOf(row), PetFightConst::FightType::PetAwaken, row.id);
     std::vector<RewardRecord> awards;

@@ -32,7 +32,6 @@ private:
     int passesToday(const SC_PET_AWAKEN_DUP& state, int stageId) const;
     std::vector<RewardRecord> awardsOf(const PetAwakeNormalRow& row) const;
     SimCamp enemyOf(const PetAwakeNormalRow& row) const;
-    void refuse(Session& session, int textId);
 
     static SC_PET_AWAKEN_DUP& stateOf(Character& character);
 };

@@ -96,10 +96,6 @@ void Dreamland::onEntry(Session& session) {
     session.send(infoFor(*session.character));
 }
 
-void Dreamland::refuse(Session& session, int packetId, int textId) {
-    session.send(SC_SYS_ERROR{.packet_id = packetId, .text_id = textId});
-}
-
 void Dreamland::onFormation(Session& session, const CS_DREAMLAND_FORMATION_UPDATE& request) {
     std::vector<DreamlandFormationEntry> formation;
     for (const DreamlandFormationEntry& entry : request.formation) {
@@ -122,14 +118,14 @@ SimCamp Dreamland::enemyOf(int stage) const {
 
 void Dreamland::onStart(Session& session, const CS_DREAMLAND_START_FIGHT&) {
     Character& character = *session.character;
-    if (!isRunning() || _bossHp <= 0) return refuse(session, CS_DREAMLAND_START_FIGHT::ID, DREAM_NOT_IN_TIME);
+    if (!isRunning() || _bossHp <= 0) return session.refuse(CS_DREAMLAND_START_FIGHT::ID, DREAM_NOT_IN_TIME);
     if (character.number(CD_END) > _server.wholeNow())
-        return refuse(session, CS_DREAMLAND_START_FIGHT::ID, DREAM_COOLING);
+        return session.refuse(CS_DREAMLAND_START_FIGHT::ID, DREAM_COOLING);
     std::vector<PetRecord> pets;
     for (const DreamlandFormationEntry& entry : formationOf(character)) {
         if (const auto pet = PetStore::ownPet(session, entry.id)) pets.push_back(*pet);
     }
-    if (pets.empty()) return refuse(session, CS_DREAMLAND_START_FIGHT::ID, DREAM_EMPTY_FORMATION);
+    if (pets.empty()) return session.refuse(CS_DREAMLAND_START_FIGHT::ID, DREAM_EMPTY_FORMATION);
     SC_FIGHT_INFO info;
     std::size_t next = 0;
     for (int stage = 1; stage <= Stages && next < pets.size(); ++stage) {

@@ -41,7 +41,6 @@ private:
     std::vector<DreamlandRankEntry> ranking() const;
     DreamlandRankEntry rankOf(const std::string& characterId) const;
     void broadcastHp();
-    void refuse(Session& session, int packetId, int textId);
 
     std::int64_t _bossHp = BossHp;
     std::string _lastKiller;

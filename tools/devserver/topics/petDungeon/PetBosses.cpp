@@ -124,22 +124,18 @@ SimCamp PetBosses::campOf(const Entry& entry) {
     return BattleCamps::generated(entry.seed.value_or(0), entry.name, entry.level);
 }
 
-void PetBosses::refuse(Session& session, int packetId, int textId) {
-    session.send(SC_SYS_ERROR{.packet_id = packetId, .text_id = textId});
-}
-
 void PetBosses::onEntry(Session& session) {
     session.send(stateOf(*session.character));
 }
 
 void PetBosses::onFight(Session& session, const CS_PET_BOSS_FIGHT&) {
-    if (!isOpen()) return refuse(session, CS_PET_BOSS_FIGHT::ID, BOSS_NOT_OPEN);
+    if (!isOpen()) return session.refuse(CS_PET_BOSS_FIGHT::ID, BOSS_NOT_OPEN);
     SC_PET_BOSS_INFO& state = stateOf(*session.character);
     const auto stages = stagesOfRound();
     if (state.cur_stage > static_cast<int>(stages.size()))
-        return refuse(session, CS_PET_BOSS_FIGHT::ID, BOSS_ALL_PASSED);
+        return session.refuse(CS_PET_BOSS_FIGHT::ID, BOSS_ALL_PASSED);
     const SimCamp mine = BattleCamps::ofCharacter(*session.character, BOSS_FORMATION);
-    if (mine.members.empty()) return refuse(session, CS_PET_BOSS_FIGHT::ID, BOSS_EMPTY_FORMATION);
+    if (mine.members.empty()) return session.refuse(CS_PET_BOSS_FIGHT::ID, BOSS_EMPTY_FORMATION);
     const PetBossStageRow& row = *stages.at(static_cast<std::size_t>(state.cur_stage - 1));
     const SimCamp boss = StageCamps::of(row.name, row.formation_id, row.formation);
     const int fought = state.cur_stage;
@@ -182,7 +178,7 @@ void PetBosses::onChallenge(Session& session, const CS_PET_BOSS_CHALLENGE_PLAYER
     const Entry target = _ranking.at(static_cast<std::size_t>(request.rank - 1));
     if (target.playerId != request.player_id) return;
     const SimCamp mine = BattleCamps::ofCharacter(character, BOSS_FORMATION);
-    if (mine.members.empty()) return refuse(session, CS_PET_BOSS_CHALLENGE_PLAYER::ID, BOSS_EMPTY_FORMATION);
+    if (mine.members.empty()) return session.refuse(CS_PET_BOSS_CHALLENGE_PLAYER::ID, BOSS_EMPTY_FORMATION);
     const PetBattleReport report =
         _server.topic<BattleReports>().fight(mine, campOf(target), PetFightConst::FightType::PVP);
     if (report.result == BOSS_WON && request.rank < own) {

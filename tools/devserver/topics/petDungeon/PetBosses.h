@@ -53,7 +53,6 @@ private:
     bool isOpen() const;
     int rankOf(Character& character);
     SimCamp campOf(const Entry& entry);
-    void refuse(Session& session, int packetId, int textId);
 
     std::vector<Entry> _ranking;
 };

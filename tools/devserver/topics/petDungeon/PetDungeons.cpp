@@ -105,10 +105,6 @@ void PetDungeons::onNewDay(std::int64_t) {
     }
 }
 
-void PetDungeons::refuse(Session& session, int packetId, int textId) {
-    session.send(SC_SYS_ERROR{.packet_id = packetId, .text_id = textId});
-}
-
 SimCamp PetDungeons::enemyOf(int stage) const {
     const PetDungeonRow& row = *confById(table::pet_dungeon_config, stage);
     return StageCamps::of(row.name, row.formation_id, row.formation);
@@ -121,10 +117,10 @@ bool PetDungeons::wins(Character& character, int stage, std::int64_t fightId) {
 
 void PetDungeons::onStartFight(Session& session, const CS_START_FIGHT&) {
     SC_PET_DUNGEON_INFO& state = stateOf(*session.character);
-    if (state.fight_state == Auto) return refuse(session, CS_START_FIGHT::ID, NOT_YET);
-    if (state.top_stage >= stageCount()) return refuse(session, CS_START_FIGHT::ID, ALL_CLEARED);
+    if (state.fight_state == Auto) return session.refuse(CS_START_FIGHT::ID, NOT_YET);
+    if (state.top_stage >= stageCount()) return session.refuse(CS_START_FIGHT::ID, ALL_CLEARED);
     const SimCamp mine = BattleCamps::ofCharacter(*session.character, DUNGEON);
-    if (mine.members.empty()) return refuse(session, CS_START_FIGHT::ID, EMPTY_FORMATION);
+    if (mine.members.empty()) return session.refuse(CS_START_FIGHT::ID, EMPTY_FORMATION);
     const int stage = state.top_stage + 1;
     const PetBattleReport report =
         _server.topic<BattleReports>().fight(mine, enemyOf(stage), PetFightConst::FightType::Dungeon, stage);
@@ -146,11 +142,11 @@ void PetDungeons::onStartRun(Session& session, const CS_START_AUTO_FIGHT&) {
     refreshDay(*session.character);
     if (state.fight_state == Auto) return;
     if (state.top_stage < ConfigManager::getSystemParam(param::PassAutoFight))
-        return refuse(session, CS_START_AUTO_FIGHT::ID, NOT_YET);
+        return session.refuse(CS_START_AUTO_FIGHT::ID, NOT_YET);
     if (state.auto_fight_times >= ConfigManager::getSystemParam(param::TimesPerDayKey))
-        return refuse(session, CS_START_AUTO_FIGHT::ID, NO_RUNS_LEFT);
+        return session.refuse(CS_START_AUTO_FIGHT::ID, NO_RUNS_LEFT);
     if (BattleCamps::ofCharacter(*session.character, DUNGEON).members.empty())
-        return refuse(session, CS_START_AUTO_FIGHT::ID, EMPTY_FORMATION);
+        return session.refuse(CS_START_AUTO_FIGHT::ID, EMPTY_FORMATION);
     state.fight_state = Auto;
     state.cur_stage = 1;
     state.auto_fight_start_stage = 1;

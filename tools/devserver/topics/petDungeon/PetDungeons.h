@@ -39,7 +39,6 @@ private:
     /// Whether the character's dungeon formation beats the stage.
     bool wins(Character& character, int stage, std::int64_t fightId);
     void refreshDay(Character& character);
-    void refuse(Session& session, int packetId, int textId);
 
     static SC_PET_DUNGEON_INFO& stateOf(Character& character);
     static int stageCount();

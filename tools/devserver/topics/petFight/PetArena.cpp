@@ -235,9 +235,7 @@ void PetArena::onFight(Session& session, const CS_PET_PVP_FIGHT_TARGET& request)
     const bool stands = request.rank >= 1 && request.rank <= static_cast<int>(_ladder.size()) &&
                         _ladder.at(static_cast<std::size_t>(request.rank - 1)).playerId == request.player_id;
     if (!stands || request.rank == own) return session.send(SC_PET1V1_CHALLENGE_FAIL{});
-    const auto refuse = [&](int text) {
-        session.send(SC_SYS_ERROR{.packet_id = CS_PET_PVP_FIGHT_TARGET::ID, .text_id = text});
-    };
+    const auto refuse = [&](int text) { session.refuse(CS_PET_PVP_FIGHT_TARGET::ID, text); };
     if (number(character, LEFT) <= 0) return refuse(NO_CHALLENGE_LEFT);
     if (number(character, COOLDOWN_END) - _server.wholeNow() >= COOLDOWN_LIMIT) return refuse(COOLING_DOWN);
     const SimCamp attackers = BattleCamps::ofCharacter(character, ARENA);
@@ -342,7 +340,7 @@ void PetArena::onBuy(Session& session, const CS_PET_PVP_BUY_TIMES&) {
     const int made = static_cast<int>(number(character, BOUGHT));
     const auto row = conf(table::pet_1v1_buy).find(made + 1);
     if (!row || row->vip_lv > _server.topic<Recharge>().vipLevel(character)) {
-        return session.send(SC_SYS_ERROR{.packet_id = CS_PET_PVP_BUY_TIMES::ID, .text_id = NO_CHALLENGE_LEFT});
+        return session.refuse(CS_PET_PVP_BUY_TIMES::ID, NO_CHALLENGE_LEFT);
     }
     if (!_server.topic<Purse>().pay(session, {{AttributeConsts::UPDATE_GOLD, row->gold}}, {}, 0)) return;
     ++number(character, BOUGHT);

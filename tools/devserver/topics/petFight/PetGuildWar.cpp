@@ -245,9 +245,7 @@ void PetGuildWar::onView(Session& session, const CS_PET_GUILD_WAR_VIEW&) {
 }
 
 void PetGuildWar::onJoin(Session& session, const CS_PET_GUILD_WAR_JOIN& request) {
-    const auto refuse = [&](int text) {
-        session.send(SC_SYS_ERROR{.packet_id = CS_PET_GUILD_WAR_JOIN::ID, .text_id = text});
-    };
+    const auto refuse = [&](int text) { session.refuse(CS_PET_GUILD_WAR_JOIN::ID, text); };
     // Sign-ups are taken while the hall announces the war, in the minutes before it starts.
     if (_state != WarState::Sign || _server.topic<Hall>().stateOf(ActivityID) != Notice::Ready)
         return refuse(NOT_SIGN_UP_TIME);

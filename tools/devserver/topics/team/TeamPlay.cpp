@@ -127,7 +127,7 @@ void Teams::matchPlayers() {
 
 void Teams::onMatching(Session& session, const CS_TEAM_MATCHING& request) {
     const std::string& self = session.character->id();
-    if (teamOf(self)) return refuse(session, CS_TEAM_MATCHING::ID, text::AlreadyInTeam);
+    if (teamOf(self)) return session.refuse(CS_TEAM_MATCHING::ID, text::AlreadyInTeam);
     _matching[self] = {.mission = request.mission, .at = _server.now()};
     session.send(SC_TEAM_MATCHING{.mission = request.mission});
 }
@@ -280,10 +280,7 @@ void Teams::addGmCommands() {
         const auto bots = freeBots();
         if (bots.empty()) return;
         const auto bot = botOf(bots.front())->as<MapPlayerRecord>();
-        session.send(SC_TEAM_INVITE{.inviter_id = bots.front(),
-                                    .inviter_name = bot->name.value_or(""),
-                                    .inviter_level = bot->level,
-                                    .mission = TeamDefine::Free});
+        invite(session, bots.front(), bot->name.value_or(""), bot->level, TeamDefine::Free);
     });
     gm.add("组队", "机器人申请入队", "teamapply 2", [this](Session& session, const Gm::Arguments& arguments) {
         const auto team = teamOf(session.character->id());

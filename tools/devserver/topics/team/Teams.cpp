@@ -116,10 +116,6 @@ int Teams::levelOf(const std::string& playerId) {
     return character ? baseData(*character).level : 0;
 }
 
-void Teams::refuse(Session& session, int packetId, int textId, std::vector<std::string> args) {
-    session.send(SC_SYS_ERROR{.packet_id = packetId, .text_id = textId, .args = std::move(args)});
-}
-
 // What members are told.
 
 std::optional<TeamMemberEntry> Teams::entryOf(const std::string& playerId) {
@@ -331,7 +327,7 @@ void Teams::handLead(ServerTeam& team, const std::string& playerId) {
 
 void Teams::onCreateTeam(Session& session, const CS_CREATE_TEAM& request) {
     const std::string& self = session.character->id();
-    if (teamOf(self)) return refuse(session, CS_CREATE_TEAM::ID, text::AlreadyInTeam);
+    if (teamOf(self)) return session.refuse(CS_CREATE_TEAM::ID, text::AlreadyInTeam);
     found(self, request.mission, request.min_lv, request.max_lv);
 }
 
@@ -356,13 +352,12 @@ void Teams::onInfo(Session& session, const CS_TEAM_INFO&) {
 void Teams::onApply(Session& session, const CS_TEAM_APPLY& request) {
     const std::string& self = session.character->id();
     const auto found = _teams.find(request.team_id);
-    if (found == _teams.end()) return refuse(session, CS_TEAM_APPLY::ID, text::TeamGone);
+    if (found == _teams.end()) return session.refuse(CS_TEAM_APPLY::ID, text::TeamGone);
     ServerTeam& team = found->second;
-    if (teamOf(self)) return refuse(session, CS_TEAM_APPLY::ID, text::AlreadyInTeam);
-    if (team.isFull()) return refuse(session, CS_TEAM_APPLY::ID, text::TeamIsFull);
+    if (teamOf(self)) return session.refuse(CS_TEAM_APPLY::ID, text::AlreadyInTeam);
+    if (team.isFull()) return session.refuse(CS_TEAM_APPLY::ID, text::TeamIsFull);
     const int level = baseData(session).level;
-    if (level < team.minLv || level > team.maxLv)
-        return refuse(session, CS_TEAM_APPLY::ID, text::LevelOutsideTeamRange);
+    if (level < team.minLv || level > team.maxLv) return session.refuse(CS_TEAM_APPLY::ID, text::LevelOutsideTeamRange);
     apply(team, self);
 }
 
@@ -371,9 +366,9 @@ void Teams::onAgreeApply(Session& session, const CS_TEAM_AGREE_APPLY& request) {
     if (!team || team->leaderId() != session.character->id()) return;
     if (std::erase(team->applicants, request.player_id) == 0) return;
     tellApplicants(*team, {}, {request.player_id});
-    if (team->isFull()) return refuse(session, CS_TEAM_AGREE_APPLY::ID, text::TeamIsFull);
-    if (teamOf(request.player_id)) return refuse(session, CS_TEAM_AGREE_APPLY::ID, text::OtherHasTeam);
-    if (!isOnline(request.player_id)) return refuse(session, CS_TEAM_AGREE_APPLY::ID, text::TeamPlayerOffline);
+    if (team->isFull()) return session.refuse(CS_TEAM_AGREE_APPLY::ID, text::TeamIsFull);
+    if (teamOf(request.player_id)) return session.refuse(CS_TEAM_AGREE_APPLY::ID, text::OtherHasTeam);
+    if (!isOnline(request.player_id)) return session.refuse(CS_TEAM_AGREE_APPLY::ID, text::TeamPlayerOffline);
     join(*team, request.player_id);
 }
 
@@ -390,16 +385,15 @@ void Teams::onRefuseApply(Session& session, const CS_TEAM_REFUSE_APPLY& request)
 void Teams::onInvite(Session& session, const CS_TEAM_INVITE& request) {
     const std::string& self = session.character->id();
     const auto team = teamOf(self);
-    if (team && team->isFull()) return refuse(session, CS_TEAM_INVITE::ID, text::TeamIsFull);
+    if (team && team->isFull()) return session.refuse(CS_TEAM_INVITE::ID, text::TeamIsFull);
     if (request.player_id == self) return;
-    if (teamOf(request.player_id)) return refuse(session, CS_TEAM_INVITE::ID, text::OtherHasTeam);
+    if (teamOf(request.player_id)) return session.refuse(CS_TEAM_INVITE::ID, text::OtherHasTeam);
     const int mission = team ? team->mission : TeamDefine::Free;
     if (const auto invited = sessionOf(request.player_id)) {
         const PlayerBaseData& data = baseData(session);
-        return invited->send(SC_TEAM_INVITE{
-            .inviter_id = self, .inviter_name = data.name, .inviter_level = data.level, .mission = mission});
+        return invite(*invited, self, data.name, data.level, mission);
     }
-    if (!botOf(request.player_id)) return refuse(session, CS_TEAM_INVITE::ID, text::TeamPlayerOffline);
+    if (!botOf(request.player_id)) return session.refuse(CS_TEAM_INVITE::ID, text::TeamPlayerOffline);
     _server.after(1.5, {*this, [this, self, botId = request.player_id] {
                             if (teamOf(botId) || !sessionOf(self)) return;
                             auto inviterTeam = teamOf(self);
@@ -410,17 +404,33 @@ void Teams::onInvite(Session& session, const CS_TEAM_INVITE& request) {
 
 void Teams::onAgreeInvite(Session& session, const CS_TEAM_AGREE_INVITE& request) {
     const std::string& self = session.character->id();
-    if (teamOf(self)) return refuse(session, CS_TEAM_AGREE_INVITE::ID, text::AlreadyInTeam);
-    if (!isOnline(request.inviter_id)) return refuse(session, CS_TEAM_AGREE_INVITE::ID, text::TeamPlayerOffline);
+    if (!takeInvitation(self, request.inviter_id)) return;
+    if (teamOf(self)) return session.refuse(CS_TEAM_AGREE_INVITE::ID, text::AlreadyInTeam);
+    if (!isOnline(request.inviter_id)) return session.refuse(CS_TEAM_AGREE_INVITE::ID, text::TeamPlayerOffline);
     auto team = teamOf(request.inviter_id);
     if (!team) team = &found(request.inviter_id, TeamDefine::Free, 0, TeamDefine::TeamMaxLv);
-    if (team->isFull()) return refuse(session, CS_TEAM_AGREE_INVITE::ID, text::TeamIsFull);
+    if (team->isFull()) return session.refuse(CS_TEAM_AGREE_INVITE::ID, text::TeamIsFull);
     join(*team, self);
 }
 
 void Teams::onRefuseInvite(Session& session, const CS_TEAM_REFUSE_INVITE& request) {
+    if (!takeInvitation(session.character->id(), request.inviter_id)) return;
     if (const auto inviter = sessionOf(request.inviter_id))
-        refuse(*inviter, CS_TEAM_INVITE::ID, text::InviteRefusedBy, {baseData(session).name});
+        inviter->refuse(CS_TEAM_INVITE::ID, text::InviteRefusedBy, {baseData(session).name});
+}
+
+void Teams::invite(Session& invited, const std::string& inviterId, const std::string& inviterName, int inviterLevel,
+                   int mission) {
+    _invitations[invited.character->id()].insert(inviterId);
+    invited.send(SC_TEAM_INVITE{
+        .inviter_id = inviterId, .inviter_name = inviterName, .inviter_level = inviterLevel, .mission = mission});
+}
+
+bool Teams::takeInvitation(const std::string& invitedId, const std::string& inviterId) {
+    const auto invitations = _invitations.find(invitedId);
+    if (invitations == _invitations.end() || invitations->second.erase(inviterId) == 0) return false;
+    if (invitations->second.empty()) _invitations.erase(invitations);
+    return true;
 }
 
 void Teams::onDelete(Session& session, const CS_TEAM_DELETE& request) {
@@ -428,7 +438,7 @@ void Teams::onDelete(Session& session, const CS_TEAM_DELETE& request) {
     const auto team = teamOf(self);
     if (!team || !team->place(request.player_id)) return;
     const bool mayRemove = request.player_id == self || team->leaderId() == self;
-    if (!mayRemove) return refuse(session, CS_TEAM_DELETE::ID, text::OnlyLeaderMay);
+    if (!mayRemove) return session.refuse(CS_TEAM_DELETE::ID, text::OnlyLeaderMay);
     remove(*team, request.player_id);
 }
 
@@ -437,7 +447,7 @@ void Teams::onChangeLeader(Session& session, const CS_TEAM_CHANGE_LEADER& reques
     const auto team = teamOf(self);
     if (!team || team->leaderId() != self || request.player_id == self) return;
     if (!team->place(request.player_id)) return;
-    if (!isOnline(request.player_id)) return refuse(session, CS_TEAM_CHANGE_LEADER::ID, text::TeamPlayerOffline);
+    if (!isOnline(request.player_id)) return session.refuse(CS_TEAM_CHANGE_LEADER::ID, text::TeamPlayerOffline);
     handLead(*team, request.player_id);
 }
 
@@ -467,7 +477,7 @@ void Teams::onFollowState(Session& session, const CS_TEAM_FOLLOW_STATE& request)
     const auto team = teamOf(self);
     if (!team || team->leaderId() == self) return;
     if (request.state == 1 && !isOnline(team->leaderId()))
-        return refuse(session, CS_TEAM_FOLLOW_STATE::ID, text::LeaderOffline);
+        return session.refuse(CS_TEAM_FOLLOW_STATE::ID, text::LeaderOffline);
     setFollow(*team, *team->place(self), request.state == 1 ? 1 : 0);
 }
 
@@ -489,6 +499,7 @@ void Teams::onResume(Session& session) {
 void Teams::onLeave(Session& session) {
     const std::string self = session.character->id();
     _matching.erase(self);
+    _invitations.erase(self);
     const auto team = teamOf(self);
     if (!team) return;
     // The player is still on line while the topics hear his leave; tell the others once he is gone.

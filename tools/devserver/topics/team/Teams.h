@@ -5,6 +5,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,11 @@ private:
     void drop(std::int64_t teamId);
     void dropIfNobodyPlays(ServerTeam& team);
     void apply(ServerTeam& team, const std::string& playerId);
+    /// Asks a player into the inviter's team; only an invitation sent may be answered, once.
+    void invite(Session& invited, const std::string& inviterId, const std::string& inviterName, int inviterLevel,
+                int mission);
+    /// False when the inviter has not asked the player, or the answer has been given.
+    bool takeInvitation(const std::string& invitedId, const std::string& inviterId);
     void setFollow(ServerTeam& team, TeamPlace& place, int state);
     void handLead(ServerTeam& team, const std::string& playerId);
 
@@ -125,7 +131,6 @@ private:
     Ptr<Session> sessionOf(const std::string& playerId) const;
     Ptr<Character> characterOf(const std::string& playerId);
     World& world() const;
-    void refuse(Session& session, int packetId, int textId, std::vector<std::string> args = {});
     int levelOf(const std::string& playerId);
 
     struct Matching {
@@ -137,6 +142,8 @@ private:
     std::map<std::string, Matching> _matching;
     std::map<std::string, MapPoint> _reported;
     std::map<std::string, int> _reportedMaps;
+    /// Who has asked each player into a team, until he answers or leaves.
+    std::map<std::string, std::set<std::string>> _invitations;
     std::int64_t _lastTeamId = 0;
     double _nextReport = 0;
     double _nextThought = 0;
