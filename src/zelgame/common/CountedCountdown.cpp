@@ -1,28 +1,47 @@
 #include "zelgame/common/CountedCountdown.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/GameMode.h"
 #include "zelgame/global/GameData.h"
 
-void CountedCountdown::start(std::int64_t secondsLeft, Step onStep, std::function<void()> onEnd) {
+void CountedCountdown::start(std::int64_t secondsLeft, Step onStep, std::function<void()> onEnd,
+                             CountedOptions options) {
     stop();
-    _left = secondsLeft;
+    _left = options.lowersFirst ? secondsLeft : std::max<std::int64_t>(secondsLeft, 0);
+    _lowersFirst = options.lowersFirst;
+    _overrun = options.overrun;
+    _overdue = -1;
     _onStep = std::move(onStep);
     _onEnd = std::move(onEnd);
-    _timer = game().timer().setTimer(1, {_steps, [this] { step(); }});
-    step();
+    _timer = game().timer().setTimer(1, {_steps, [this] { step(true); }});
+    if (options.stepAtOnce) step(false);
 }
 
-void CountedCountdown::startUntil(std::int64_t endTime, Step onStep, std::function<void()> onEnd) {
-    start(endTime - GameData::get().getServerTime(), std::move(onStep), std::move(onEnd));
+void CountedCountdown::startUntil(std::int64_t endTime, Step onStep, std::function<void()> onEnd,
+                                  CountedOptions options) {
+    start(endTime - GameData::get().getServerTime(), std::move(onStep), std::move(onEnd), options);
 }
 
-void CountedCountdown::step() {
+void CountedCountdown::cutTo(std::int64_t secondsLeft) {
+    _left = std::min(_left, secondsLeft);
+}
+
+void CountedCountdown::step(bool aSecondLater) {
     if (_left < 0) return;
-    if (_left > 0) --_left;
+    if (_overdue >= 0) {
+        if (++_overdue >= _overrun) end();
+        return;
+    }
+    if ((aSecondLater || _lowersFirst) && _left > 0) --_left;
     if (_onStep) _onStep(_left);
     if (_left > 0) return;
+    _overdue = 0;
+    if (_overrun <= 0) end();
+}
+
+void CountedCountdown::end() {
     stop();
     // The end may start the count-down again, which replaces what it holds.
     if (const auto onEnd = _onEnd) onEnd();

@@ -1,7 +1,6 @@
-// A count-down that counts the seconds itself rather than measuring them against the server clock: a step at once and
-// then one a second, each lowering the seconds left by one while they are above 0 before it shows them, and the end
-// after the step that shows 0. One that starts below 0 shows nothing and never ends. Windows whose figure follows the
-// server clock use ServerCountdown instead.
+// A count-down that counts the seconds itself rather than measuring them against the server clock, so that a jump of
+// that clock neither ends it early nor holds it: a step at once and then one a second, down to 0, and the end with or
+// after the step that shows 0. Windows whose figure follows the server clock use ServerCountdown instead.
 #pragma once
 
 #include <cstdint>
@@ -10,22 +9,42 @@
 #include "core/Timer.h"
 #include "platform/base/Owner.h"
 
+struct CountedOptions {
+    /// Every step, the first too, lowers the seconds before it shows them (3 shows 2, 1, 0), and one that starts below
+    /// 0 shows nothing and never ends; otherwise the first step shows them as given (3 shows 3, 2, 1, 0).
+    bool lowersFirst = false;
+    /// The first step comes at once; otherwise one second after the start.
+    bool stepAtOnce = true;
+    /// The end comes this many seconds after the step that shows 0.
+    int overrun = 0;
+};
+
 class CountedCountdown {
 public:
     using Step = std::function<void(std::int64_t secondsLeft)>;
 
     /// Replaces a count-down that runs.
-    void start(std::int64_t secondsLeft, Step onStep, std::function<void()> onEnd = {});
+    void start(std::int64_t secondsLeft, Step onStep, std::function<void()> onEnd = {}, CountedOptions options = {});
     /// Counts the seconds from now to a server time.
-    void startUntil(std::int64_t endTime, Step onStep, std::function<void()> onEnd = {});
+    void startUntil(std::int64_t endTime, Step onStep, std::function<void()> onEnd = {}, CountedOptions options = {});
+    /// Nothing more runs, not even the end.
     void stop();
+    /// The next steps count down from at most `secondsLeft`.
+    void cutTo(std::int64_t secondsLeft);
     bool isRunning() const { return _timer != 0; }
+    /// As last shown.
     std::int64_t getSecondsLeft() const { return _left; }
 
 private:
-    void step();
+    /// The steps of the timer come a second after the last; the first may come at once.
+    void step(bool aSecondLater);
+    void end();
 
     std::int64_t _left = 0;
+    bool _lowersFirst = false;
+    int _overrun = 0;
+    /// Seconds since the step that showed 0, or -1 before it.
+    int _overdue = -1;
     Step _onStep;
     std::function<void()> _onEnd;
     TimerId _timer = 0;

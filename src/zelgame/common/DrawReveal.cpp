@@ -24,28 +24,16 @@ void DrawReveal::present(Ptr<zel::Widget> cell, Ptr<zel::Widget> effectHolder, i
 }
 
 void DrawReveal::startCountdown(Step onStep, std::function<void()> onEnd) {
-    stopCountdown();
-    _left = _options.seconds;
-    _onStep = std::move(onStep);
-    _onEnd = std::move(onEnd);
-    _timer = game().timer().setTimer(1, {_counting, [this] { step(); }});
-    if (_options.stepAtOnce) {
-        step();
-    } else if (_onStep) {
-        _onStep(_left, true);
-    }
+    const bool showsStart = !_options.stepAtOnce;
+    _countdown.start(_options.seconds,
+                     [onStep = std::move(onStep), isStart = showsStart](std::int64_t left) mutable {
+                         if (onStep) onStep(static_cast<int>(left), std::exchange(isStart, false));
+                     },
+                     std::move(onEnd), {.lowersFirst = _options.stepAtOnce});
 }
 
 void DrawReveal::stopCountdown() {
-    if (_timer != 0) game().timer().killTimer(std::exchange(_timer, 0));
-}
-
-void DrawReveal::step() {
-    --_left;
-    if (_onStep) _onStep(_left > 0 ? _left : 0, false);
-    if (_left > 0) return;
-    stopCountdown();
-    if (const auto onEnd = _onEnd) onEnd();
+    _countdown.stop();
 }
 
 void DrawReveal::stop() {

@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "core/Timer.h"
 #include "platform/base/Owner.h"
 #include "platform/base/Ptr.h"
+#include "zelgame/common/CountedCountdown.h"
 
 namespace zel {
 class Widget;
@@ -48,22 +48,16 @@ public:
     /// Starts the count again from the full seconds; `onEnd` runs once the count reaches 0.
     void startCountdown(Step onStep, std::function<void()> onEnd);
     void stopCountdown();
-    bool isCounting() const { return _timer != 0; }
-    int getSecondsLeft() const { return _left; }
+    bool isCounting() const { return _countdown.isRunning(); }
+    int getSecondsLeft() const { return static_cast<int>(_countdown.getSecondsLeft()); }
 
     /// Ends the count-down, every appearance still to come and the staggering.
     void stop();
 
 private:
-    void step();
-
     DrawRevealOptions _options;
     bool _staggering = false;
     int _pending = 0;
     Owner _appearances;
-    int _left = 0;
-    TimerId _timer = 0;
-    Owner _counting;
-    Step _onStep;
-    std::function<void()> _onEnd;
+    CountedCountdown _countdown;
 };

@@ -76,25 +76,54 @@ TEST_F(Cooldowns, ACountdownEndsOnceAndNeverShowsLessThanZero) {
     EXPECT_FALSE(countdown.isRunning());
 }
 
-TEST_F(Cooldowns, ACountedCountdownLowersTheSecondsBeforeShowingThemAndEndsOnceAtZero) {
+TEST_F(Cooldowns, ACountedCountdownShowsEachSecondOnceAndEndsOnceAtZeroOrAfterItsOverrun) {
+    /// Each step as the second in which it came and the figure it showed.
+    using Steps = std::vector<std::pair<int, std::int64_t>>;
     struct Case {
         std::int64_t secondsLeft;
-        std::vector<std::int64_t> steps;
-        int ends;
+        CountedOptions options;
+        Steps steps;
+        /// The second of the end, or -1 for none.
+        int endsAt;
     };
-    for (const auto& [secondsLeft, expected, expectedEnds] : {
-             Case{3, {2, 1, 0}, 1},
-             Case{0, {0}, 1},
-             Case{-1, {}, 0},
+    for (const auto& [secondsLeft, options, expected, expectedEnd] : {
+             Case{3, {}, {{0, 3}, {1, 2}, {2, 1}, {3, 0}}, 3},
+             Case{0, {}, {{0, 0}}, 0},
+             Case{-2, {}, {{0, 0}}, 0},
+             Case{2, {.overrun = 1}, {{0, 2}, {1, 1}, {2, 0}}, 3},
+             Case{2, {.stepAtOnce = false}, {{1, 1}, {2, 0}}, 2},
+             Case{3, {.lowersFirst = true}, {{0, 2}, {1, 1}, {2, 0}}, 2},
+             Case{0, {.lowersFirst = true}, {{0, 0}}, 0},
+             Case{-1, {.lowersFirst = true}, {}, -1},
          }) {
         CountedCountdown countdown;
-        std::vector<std::int64_t> steps;
-        int ends = 0;
-        countdown.start(secondsLeft, [&](std::int64_t left) { steps.push_back(left); }, [&] { ++ends; });
-        advance(5s);
+        int second = 0;
+        Steps steps;
+        int endedAt = -1;
+        countdown.start(
+            secondsLeft, [&](std::int64_t left) { steps.emplace_back(second, left); },
+            [&] {
+                EXPECT_EQ(endedAt, -1) << "one end";
+                endedAt = second;
+            },
+            options);
+        advance(500ms);
+        for (second = 1; second <= 6; ++second) advance(1s);
         EXPECT_EQ(steps, expected) << secondsLeft;
-        EXPECT_EQ(ends, expectedEnds) << secondsLeft;
+        EXPECT_EQ(endedAt, expectedEnd) << secondsLeft;
     }
+}
+
+TEST_F(Cooldowns, ACountedCountdownCutShortCountsOnFromTheShorterTime) {
+    CountedCountdown countdown;
+    std::vector<std::int64_t> steps;
+    countdown.start(10, [&](std::int64_t left) { steps.push_back(left); });
+    advance(1500ms);
+    countdown.cutTo(2);
+    countdown.cutTo(5);
+    advance(3s);
+    EXPECT_EQ(steps, (std::vector<std::int64_t>{10, 9, 1, 0}));
+    EXPECT_FALSE(countdown.isRunning());
 }
 
 TEST_F(Cooldowns, ACountedCountdownStartedAgainByItsEndRunsTheNewOne) {
@@ -105,8 +134,8 @@ TEST_F(Cooldowns, ACountedCountdownStartedAgainByItsEndRunsTheNewOne) {
         if (++rounds < 2) countdown.startUntil(now() + 2, [&](std::int64_t left) { steps.push_back(left); }, again);
     };
     countdown.start(1, [&](std::int64_t left) { steps.push_back(left); }, again);
-    advance(3s);
-    EXPECT_EQ(steps, (std::vector<std::int64_t>{0, 1, 0}));
+    advance(3500ms);
+    EXPECT_EQ(steps, (std::vector<std::int64_t>{1, 0, 2, 1, 0}));
     EXPECT_EQ(rounds, 2);
     EXPECT_FALSE(countdown.isRunning());
 }

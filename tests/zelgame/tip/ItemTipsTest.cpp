@@ -159,6 +159,23 @@ TEST_F(ItemTips, ABountyRewardResumesTheTaskFromLevelSeventy) {
     EXPECT_EQ(resumed.size(), 1U);
 }
 
+TEST_F(ItemTips, ABountyRewardThatComesWhileTheLastCountsCountsItsSecondsAfresh) {
+    const Item reward = sample(STONE);
+    reward->source = BagDefine::SourceType::REWARD_TASK;
+    MainPlayData::get().level = 70;
+    service().showPropsList({reward});
+    EXPECT_EQ(textOf("labHint"), "3秒后自动继续");
+    advance(2s);
+    EXPECT_EQ(textOf("labHint"), "1秒后自动继续");
+    service().showPropsList({reward});
+    EXPECT_EQ(textOf("labHint"), "3秒后自动继续");
+    advance(2s);
+    EXPECT_EQ(textOf("labHint"), "1秒后自动继续");
+    EXPECT_TRUE(isOpen<GetItemView>());
+    advance(1200ms);
+    EXPECT_FALSE(isOpen<GetItemView>());
+}
+
 TEST_F(ItemTips, AWeaponLevelBeyondTheTableShowsTheTopTier) {
     service().showGetWeaponByLevel(18);
     inspect<TipWeaponView>();

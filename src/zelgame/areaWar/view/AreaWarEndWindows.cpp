@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "core/GameMode.h"
-#include "core/Timer.h"
 #include "core/managers/ConfigManager.h"
 #include "core/utils/Lang.h"
 #include "platform/ui/Checkbox.h"
@@ -32,6 +31,8 @@
 namespace {
 
 constexpr int RESULT_LOST = 0;
+/// The war map is left this long after the count-down shows 0.
+constexpr int SECONDS_AT_ZERO = 1;
 enum DescPage : int { TerritoryPage = 0, NoMasterPage = 1 };
 
 AreaWarModel& endWar() {
@@ -57,37 +58,13 @@ int qualityOf(const RewardRecord& reward) {
 
 }  // namespace
 
-void AreaWarLeaveCountdown::start(Owner& owner, BaseView& view, Ptr<zel::TextWidget> label, int seconds) {
-    stop();
-    _label = label;
-    _seconds = std::max(0, seconds);
-    write();
-    _timer = game().timer().setTimer(1, {owner, [this, &view](double) {
-                                             if (_seconds > 0) {
-                                                 --_seconds;
-                                                 return write();
-                                             }
-                                             stop();
-                                             view.close();
-                                             AreaWarController::get().exitScene();
-                                         }});
-}
-
-void AreaWarLeaveCountdown::stop() {
-    if (_timer) game().timer().killTimer(*std::exchange(_timer, std::nullopt));
-}
-
-void AreaWarLeaveCountdown::write() const {
-    _label->setText(lang(text::ClosesInSeconds, std::max(0, _seconds)));
-}
-
 void AreaWarSuccessView::active(int countdown, const std::vector<RewardRecord>& rewards) {
     const auto& panel = _ui.panel;
     panel.rlabGuild->setText(
         normalTerritory() ? lang(text::AreaWarGuildWon, zel::escapeMarkup(GuildController::getModel().getMyGuildName()))
                           : lang(text::AreaWarCampWon));
     panel.labMoney->setText(rewards.empty() ? 0 : rewards.front().num);
-    _countdown.start(whileOpen(), *this, panel.labCountdown, countdown);
+    countDownToLeaving(panel.labCountdown, countdown);
 }
 
 void AreaWarDefeatView::active(int countdown, const std::vector<RewardRecord>&) {
@@ -98,7 +75,14 @@ void AreaWarDefeatView::active(int countdown, const std::vector<RewardRecord>&) 
     } else {
         panel.rlabGuild->setText(lang(text::AreaWarCampLost));
     }
-    _countdown.start(whileOpen(), *this, panel.labCountdown, countdown);
+    countDownToLeaving(panel.labCountdown, countdown);
+}
+
+template <class Layout>
+void AreaWarEndView<Layout>::countDownToLeaving(Ptr<zel::TextWidget> label, int seconds) {
+    _countdown.start(
+        seconds, [label](std::int64_t left) { label->setText(lang(text::ClosesInSeconds, left)); },
+        [this] { doPropClose(); }, {.overrun = SECONDS_AT_ZERO});
 }
 
 template <class Layout>

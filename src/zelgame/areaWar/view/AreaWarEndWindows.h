@@ -11,26 +11,12 @@
 #include "layout/AreaWarfareResult.h"
 #include "layout/AreaWarfareSuccess.h"
 #include "protocol/AreaWarProtocol.h"
+#include "zelgame/common/CountedCountdown.h"
 #include "zelgame/common/frames/FramedView.h"
 
 namespace zel {
 struct ItemEvent;
 }
-
-/// Counts a label down once a second and leaves the war map at the first tick that finds 0.
-class AreaWarLeaveCountdown {
-public:
-    /// The timer lives as long as `owner`.
-    void start(Owner& owner, BaseView& view, Ptr<zel::TextWidget> label, int seconds);
-    void stop();
-
-private:
-    void write() const;
-
-    Ptr<zel::TextWidget> _label;
-    int _seconds = 0;
-    std::optional<TimerId> _timer;
-};
 
 /// A window at the war's end: it counts down, and closing it by the countdown or by a touch leaves the war map.
 template <class Layout>
@@ -40,9 +26,12 @@ public:
     void deactive() override { _countdown.stop(); }
 
 protected:
+    /// Counts the label down, and leaves the war map a second after it shows 0.
+    void countDownToLeaving(Ptr<zel::TextWidget> label, int seconds);
     void doPropClose() override;
 
-    AreaWarLeaveCountdown _countdown;
+private:
+    CountedCountdown _countdown;
 };
 
 class AreaWarSuccessView : public AreaWarEndView<layout::AreaWarfareSuccess> {

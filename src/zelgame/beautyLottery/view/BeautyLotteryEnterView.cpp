@@ -160,10 +160,13 @@ void BeautyLotteryEnterView::refreshSuperPart() {
     removeActivationEffect();
     if (isOpen) {
         part.btnSuperLottery.lblName->setText(lang(text::SuperBoxEnter));
-        _superCountdown.startUntil(entranceModel().getSuperLotteryVo()->getOverTime(), [this](std::int64_t seconds) {
-            _ui.conSuperLottery.rlblDesc->setText(
-                centredText(lang(text::SuperBoxOpenLeft, Time::getRemainTime4(static_cast<double>(seconds)))));
-        });
+        _superCountdown.startUntil(
+            entranceModel().getSuperLotteryVo()->getOverTime(),
+            [this](std::int64_t seconds) {
+                _ui.conSuperLottery.rlblDesc->setText(
+                    centredText(lang(text::SuperBoxOpenLeft, Time::getRemainTime4(static_cast<double>(seconds)))));
+            },
+            {}, {.lowersFirst = true});
     } else {
         _superCountdown.stop();
         refreshProgress();
@@ -215,10 +218,12 @@ void BeautyLotteryEnterView::refreshGirlPart() {
         _girlCountdown.stop();
     } else {
         const std::int64_t now = GameData::get().getServerTime();
-        _girlCountdown.startUntil(Time::getNextDayZeroTime(now), [description](std::int64_t seconds) {
-            description->setText(
-                centredText(lang(text::GirlBoxFreeIn, Time::getRemainTime4(static_cast<double>(seconds)))));
-        });
+        _girlCountdown.startUntil(Time::getNextDayZeroTime(now),
+                                  [description](std::int64_t seconds) {
+                                      description->setText(centredText(lang(
+                                          text::GirlBoxFreeIn, Time::getRemainTime4(static_cast<double>(seconds)))));
+                                  },
+                                  {}, {.lowersFirst = true});
     }
     UIUtil::setRedDocVisible(_ui.conBeautyLottery.btnBeautyLottery, entranceModel().getBeautyLotteryRedDotState(),
                              ENTRANCE_DOT_OFFSET, ENTRANCE_DOT_OFFSET);

@@ -110,10 +110,12 @@ void SuperBoxGauge::onPressed(bool isButton) {
 }
 
 void SuperBoxGauge::startCountdown() {
-    _countdown.startUntil(gaugeModel().getSuperLotteryVo()->getOverTime(), [this](std::int64_t left) {
-        _ui.conLotteryCount.conTips.lblTime->setText(
-            lang(text::SuperBoxTimeLeft, Time::getRemainTime4(static_cast<double>(left))));
-    });
+    _countdown.startUntil(gaugeModel().getSuperLotteryVo()->getOverTime(),
+                          [this](std::int64_t left) {
+                              _ui.conLotteryCount.conTips.lblTime->setText(
+                                  lang(text::SuperBoxTimeLeft, Time::getRemainTime4(static_cast<double>(left))));
+                          },
+                          {}, {.lowersFirst = true});
 }
 
 void SuperBoxGauge::flyDots() {

@@ -95,7 +95,8 @@ void SuperLotteryView::active(const SuperLotteryViewArgs& args) {
         [this] {
             close();
             TipController::get().showMsgOnNode(lang(text::SuperBoxEnded));
-        });
+        },
+        {.lowersFirst = true});
 }
 
 void SuperLotteryView::deactive() {

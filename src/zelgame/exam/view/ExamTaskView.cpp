@@ -64,17 +64,14 @@ void ExamTaskView::addAllGlobalEventHandler() {
 
 void ExamTaskView::active() {
     ExamController::get().openEnter();
-    _endTimer = setTimer(1, &ExamTaskView::tickEndTime);
-    tickEndTime();
     _firstShow = true;
     refreshPanelInfo(false);
     _firstShow = false;
 }
 
 void ExamTaskView::deactive() {
-    killTimer(_endTimer);
+    _endClock.stop();
     killTimer(_expTimer);
-    _endTimer = 0;
     _expTimer = 0;
 }
 
@@ -89,6 +86,9 @@ void ExamTaskView::refreshBase() {
     panel.rightScore->setText(std::to_string(quiz.score));
     panel.rightRank->setText(std::to_string(quiz.rank));
     panel.rightNum->setText(std::to_string(quiz.rightAnswerNum) + "/" + std::to_string(ExamRecord::QuestionCount));
+    _endClock.start(quiz.remainTime, [this](std::int64_t left) {
+        _ui.panel.labTime->setText(Time::getHMSByTime(static_cast<double>(left % SECONDS_PER_DAY)));
+    });
     setRoomNumber();
     panel.lvRankList->setItemCount(TOP_ROWS);
     for (int position = 1; position <= TOP_ROWS; ++position) {
@@ -151,12 +151,6 @@ void ExamTaskView::toggle() {
     } else {
         _slide.slideOut(width);
     }
-}
-
-void ExamTaskView::tickEndTime() {
-    const std::int64_t remaining = standings().remainTime - GameData::get().getServerTime();
-    if (remaining < 0) return;
-    _ui.panel.labTime->setText(Time::getHMSByTime(static_cast<double>(remaining % SECONDS_PER_DAY)));
 }
 
 void ExamTaskView::askQuit() {

@@ -8,6 +8,7 @@
 #include "core/Timer.h"
 #include "core/mvc/BaseView.h"
 #include "layout/ExamFight.h"
+#include "zelgame/common/ServerCountdown.h"
 #include "zelgame/common/TraceSlide.h"
 
 class ExamTaskView : public View<layout::ExamFight> {
@@ -34,12 +35,11 @@ private:
     void refreshIncrements();
     void countExperience(std::int64_t from, std::int64_t to, std::int64_t step);
     void toggle();
-    void tickEndTime();
     void askQuit();
 
     bool _show = true;
     bool _firstShow = true;
-    TimerId _endTimer = 0;
+    ServerCountdown _endClock;
     TimerId _expTimer = 0;
     TraceSlide _slide;
 };

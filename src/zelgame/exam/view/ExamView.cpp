@@ -105,7 +105,8 @@ void ExamView::active() {
 }
 
 void ExamView::deactive() {
-    for (TimerId* timer : {&_countdown, &_zoneCheck, &_idleCheck, &_blink}) {
+    _countdown.stop();
+    for (TimerId* timer : {&_zoneCheck, &_idleCheck, &_blink}) {
         killTimer(*timer);
         *timer = 0;
     }
@@ -167,7 +168,7 @@ void ExamView::showQuestion() {
 void ExamView::showJudge() {
     const auto& ui = _ui.panel;
     _isWait = true;
-    _remainTimes = std::max<std::int64_t>(0, secondsUntil(quiz().waitQuestionRemainTimes));
+    restartCountdown(secondsUntil(quiz().waitQuestionRemainTimes));
     ui.blabCountdown2->setVisible(true);
     ui.blabCountdown->setVisible(false);
     showCountdowns();
@@ -217,23 +218,17 @@ void ExamView::flyExperience() {
 }
 
 void ExamView::restartCountdown(std::int64_t seconds) {
-    killTimer(_countdown);
-    _remainTimes = std::max<std::int64_t>(0, seconds);
-    _countdown = setTimer(1, &ExamView::tickCountdown);
-}
-
-void ExamView::tickCountdown() {
-    _remainTimes = std::max<std::int64_t>(0, _remainTimes - 1);
-    showCountdowns();
+    _countdown.start(seconds, [this](std::int64_t) { showCountdowns(); });
 }
 
 void ExamView::showCountdowns() {
     const auto& ui = _ui.panel;
-    ui.wtFirst.blabTime->setText(std::to_string(_remainTimes));
+    const std::int64_t left = _countdown.getSecondsLeft();
+    ui.wtFirst.blabTime->setText(std::to_string(left));
     if (_isWait) {
-        ui.blabCountdown2->setText(lang(text::ExamNextCountdown, _remainTimes));
+        ui.blabCountdown2->setText(lang(text::ExamNextCountdown, left));
     } else {
-        ui.blabCountdown->setText(lang(text::ExamAnswerCountdown, _remainTimes));
+        ui.blabCountdown->setText(lang(text::ExamAnswerCountdown, left));
     }
 }
 

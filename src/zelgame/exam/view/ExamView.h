@@ -8,6 +8,7 @@
 #include "core/Timer.h"
 #include "core/mvc/BaseView.h"
 #include "layout/ExamMainboard.h"
+#include "zelgame/common/CountedCountdown.h"
 
 class ExamView : public View<layout::ExamMainboard> {
 public:
@@ -22,7 +23,7 @@ public:
     int getChoice() const { return _choice; }
     bool isWaiting() const { return _isWait; }
     int getBlinkTime() const { return _blinkTime; }
-    std::int64_t getRemainTimes() const { return _remainTimes; }
+    std::int64_t getRemainTimes() const { return _countdown.getSecondsLeft(); }
 
 private:
     enum ChoiceLook { Plain = 0, Right = 1, Wrong = 2, Chosen = 3 };
@@ -38,7 +39,6 @@ private:
     void showJudge();
     void flyExperience();
     void restartCountdown(std::int64_t seconds);
-    void tickCountdown();
     void showCountdowns();
     void checkZone();
     void report(Zone zone);
@@ -51,8 +51,7 @@ private:
     int _choice = None;
     int _lastChoice = None;
     int _blinkTime = 0;
-    std::int64_t _remainTimes = 0;
-    TimerId _countdown = 0;
+    CountedCountdown _countdown;
     TimerId _zoneCheck = 0;
     TimerId _idleCheck = 0;
     TimerId _blink = 0;

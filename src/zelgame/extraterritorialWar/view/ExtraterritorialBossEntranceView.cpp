@@ -187,9 +187,12 @@ void ExtraterritorialBossEntranceView::showOpenState(int index) {
 
 void ExtraterritorialBossEntranceView::startRefreshCountdown() {
     if (_refreshCountdown.isRunning()) return;
-    _refreshCountdown.startUntil(entranceBosses().getNextBossRefreshTime(), [this](std::int64_t left) {
-        _ui.rlblNotOpen->setText(centred(lang(text::BossOpensIn, Time::getHMSByTime(static_cast<double>(left)))));
-    });
+    _refreshCountdown.startUntil(
+        entranceBosses().getNextBossRefreshTime(),
+        [this](std::int64_t left) {
+            _ui.rlblNotOpen->setText(centred(lang(text::BossOpensIn, Time::getHMSByTime(static_cast<double>(left)))));
+        },
+        {}, {.lowersFirst = true});
 }
 
 void ExtraterritorialBossEntranceView::startLimitCountdown(int dupId) {
@@ -201,7 +204,8 @@ void ExtraterritorialBossEntranceView::startLimitCountdown(int dupId) {
         [this] {
             _ui.rlblLimit->setText(centred(lang(text::BossEntryClosed)));
             setGlow(false);
-        });
+        },
+        {.lowersFirst = true});
 }
 
 void ExtraterritorialBossEntranceView::showTicketsAndPlaces(const RegionBossRow& row) {

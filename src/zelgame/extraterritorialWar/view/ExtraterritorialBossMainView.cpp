@@ -127,9 +127,12 @@ void ExtraterritorialBossMainView::drawStatus(int position) {
             lang(text::BossParticipants, record ? record->enter_num : 0, record ? record->max_num : 0));
         return;
     }
-    countdown->startUntil(listedBosses().getNextBossRefreshTime(), [label = cell.rlblState](std::int64_t left) {
-        label->setText(lang(text::BossRefreshCountDown, Time::getHMSByTime(static_cast<double>(left))));
-    });
+    countdown->startUntil(
+        listedBosses().getNextBossRefreshTime(),
+        [label = cell.rlblState](std::int64_t left) {
+            label->setText(lang(text::BossRefreshCountDown, Time::getHMSByTime(static_cast<double>(left))));
+        },
+        {}, {.lowersFirst = true});
 }
 
 void ExtraterritorialBossMainView::drawTicket(int position) {

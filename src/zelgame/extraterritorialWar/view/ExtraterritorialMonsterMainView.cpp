@@ -78,10 +78,12 @@ void ExtraterritorialMonsterMainView::showSpecialMonsterState() {
             lang(text::SpecialMonstersAlive, vo.getCurrentMonstersCount(), vo.getTotalMonstersCount()));
         return;
     }
-    _countdown.startUntil(vo.getNextMonsterRefreshedTime(), [this](std::int64_t left) {
-        _ui.rlblSpecialMonsterDesc->setText(
-            lang(text::SpecialMonsterRefreshIn, Time::getRemainTime4(static_cast<double>(left))));
-    });
+    _countdown.startUntil(vo.getNextMonsterRefreshedTime(),
+                          [this](std::int64_t left) {
+                              _ui.rlblSpecialMonsterDesc->setText(
+                                  lang(text::SpecialMonsterRefreshIn, Time::getRemainTime4(static_cast<double>(left))));
+                          },
+                          {}, {.lowersFirst = true});
 }
 
 void ExtraterritorialMonsterMainView::showModels() {

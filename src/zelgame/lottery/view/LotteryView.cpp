@@ -73,7 +73,7 @@ void LotteryView::show() {
 }
 
 void LotteryView::deactive() {
-    if (_countdown != 0) game().timer().killTimer(std::exchange(_countdown, 0));
+    _countdown.stop();
     enableUpdate(false);
     _flight.dropCallbacks();
     wheelModel().reportClosed();
@@ -101,15 +101,10 @@ void LotteryView::showPrizes() {
 }
 
 void LotteryView::startCountdown() {
-    _secondsLeft = ConfigManager::getSystemParam(param::LotteryCloseSeconds);
-    if (_countdown == 0) _countdown = game().timer().setTimer(1, {_ticks, [this] { tick(); }});
-    _ui.closeTimerLab->setText(lang(text::ConfirmsInSeconds, _secondsLeft));
-}
-
-void LotteryView::tick() {
-    --_secondsLeft;
-    _ui.closeTimerLab->setText(lang(text::ConfirmsInSeconds, std::max(_secondsLeft, 0)));
-    if (_secondsLeft <= 0) close();
+    _countdown.start(
+        ConfigManager::getSystemParam(param::LotteryCloseSeconds),
+        [this](std::int64_t left) { _ui.closeTimerLab->setText(lang(text::ConfirmsInSeconds, left)); },
+        [this] { close(); });
 }
 
 void LotteryView::onTap() {

@@ -3,10 +3,10 @@
 // runs out.
 #pragma once
 
-#include "core/Timer.h"
 #include "core/mvc/BaseView.h"
 #include "layout/Lottery.h"
 #include "platform/base/Owner.h"
+#include "zelgame/common/CountedCountdown.h"
 #include "zelgame/lottery/model/WheelSpin.h"
 
 class LotteryView : public View<layout::Lottery> {
@@ -24,7 +24,7 @@ public:
     /// Starts the wheel again from its first state, as a new prize list does.
     void show();
     const WheelSpin& spin() const { return _spin; }
-    int getSecondsLeft() const { return _secondsLeft; }
+    std::int64_t getSecondsLeft() const { return _countdown.getSecondsLeft(); }
 
 private:
     void onCreate() override;
@@ -33,7 +33,6 @@ private:
     void onUpdate(double seconds) override;
     void showPrizes();
     void startCountdown();
-    void tick();
     void onTap();
     void onResult();
     void light(int slot);
@@ -42,9 +41,7 @@ private:
 
     WheelSpin _spin;
     bool _hasResult = false;
-    int _secondsLeft = 0;
     int _litSlot = 0;
-    TimerId _countdown = 0;
-    Owner _ticks;
+    CountedCountdown _countdown;
     Owner _flight;
 };

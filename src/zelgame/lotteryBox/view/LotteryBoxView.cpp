@@ -459,7 +459,7 @@ void LotteryBoxView::startExpiry() {
     }
     label->setVisible(true);
     _expiry.startUntil(
-        _boxEndTime + 1,
+        _boxEndTime,
         [this](std::int64_t left) {
             _ui.lblTime->setVisible(left > 0);
             if (left > 0) _ui.lblTime->setText(lang(TIME_LEFT, hms(left)));

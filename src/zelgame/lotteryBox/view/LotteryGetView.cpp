@@ -35,7 +35,7 @@ void LotteryGetView::active(std::optional<RewardRecord> reward, bool lucky) {
                                          nth(Quality::PropNameColor, quality + 1), name));
     WidgetEffects::addEffectRo(_ui.wtAnimate, TITLE_EFFECT);
     _countdown.start(
-        SECONDS + 1, [this](std::int64_t left) { _ui.lblTime->setText(std::to_string(left) + "秒后自动关闭"); },
+        SECONDS, [this](std::int64_t left) { _ui.lblTime->setText(std::to_string(left) + "秒后自动关闭"); },
         [this] { close(); });
     game().audio().playEffect(SOUND);
 }

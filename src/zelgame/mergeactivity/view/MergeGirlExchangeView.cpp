@@ -177,8 +177,7 @@ void MergeGirlExchangeView::active() {
 }
 
 void MergeGirlExchangeView::deactive() {
-    killTimer(_countdown);
-    _countdown = 0;
+    _countdown.stop();
     model().setRedIsLooked(true);
     fireGlobalEvent(Event::GirlExchangeEnterRed{});
     for (int star = 0; star < _litStars; ++star) {
@@ -427,20 +426,10 @@ void MergeGirlExchangeView::fillWays(const MergeExchangePetInfo& row) {
 }
 
 void MergeGirlExchangeView::showTimeLeft(const MergeExchangePetInfo& row) {
-    const std::int64_t left = row.end_time - GameData::get().getServerTime();
-    if (left <= 0) return;
-    _secondsLeft = left;
-    _ui.wtShow.rlTime->setText(timeLeftText(_secondsLeft));
-    if (_countdown == 0) _countdown = setTimer(1, [this](double) { tick(); });
-}
-
-void MergeGirlExchangeView::tick() {
-    _secondsLeft = std::max<std::int64_t>(_secondsLeft - 1, 0);
-    _ui.wtShow.rlTime->setText(timeLeftText(_secondsLeft));
-    if (_secondsLeft > 0) return;
-    killTimer(_countdown);
-    _countdown = 0;
-    close();
+    if (row.end_time <= GameData::get().getServerTime()) return;
+    _countdown.start(
+        row.end_time, [this](std::int64_t left) { _ui.wtShow.rlTime->setText(timeLeftText(left)); },
+        [this] { close(); });
 }
 
 void MergeGirlExchangeView::exchange() {

@@ -7,10 +7,10 @@
 #include <optional>
 #include <vector>
 
-#include "core/Timer.h"
 #include "core/mvc/BaseView.h"
 #include "layout/BeautifulFourQueen.h"
 #include "protocol/MergeActivityProtocol.h"
+#include "zelgame/common/ServerCountdown.h"
 
 namespace Event {
 struct AfterMergeGirlExchangeSuccess;
@@ -49,14 +49,12 @@ private:
     void fillStars(int quality);
     void onStarsFilling();
     void showTimeLeft(const MergeExchangePetInfo& row);
-    void tick();
     void exchange();
     const MergeExchangePetInfo* shownRow() const;
 
     std::vector<MergeExchangePetInfo> _rows;
     int _shown = 0;
-    std::int64_t _secondsLeft = 0;
-    TimerId _countdown = 0;
+    ServerCountdown _countdown;
     int _litStars = 0;
     std::vector<int> _ways;
     Weak<zel::Widget> _figure;

@@ -87,25 +87,16 @@ void PetDreamlandBreakView::active(bool killed, int reportNumber) {
         showHead(row.head, pet);
     }
     _ui.mask.labKillCount->setText(lang(text::DreamStagesBroken, killed ? reportNumber : reportNumber - 1));
-    _countdown = CountdownSeconds;
-    drawCountdown();
-    _timer = setTimer(1, [this](double) { tick(); });
+    _countdown.start(CountdownSeconds, [this](std::int64_t left) { drawCountdown(left); }, [this] { goOn(); });
 }
 
-void PetDreamlandBreakView::drawCountdown() {
+void PetDreamlandBreakView::drawCountdown(std::int64_t secondsLeft) {
     const bool last = _reportNumber >= static_cast<int>(fightModel().getReportList().size());
-    _ui.mask.labCountdown->setText(lang(last ? text::ResultInSeconds : text::NextDreamInSeconds, _countdown));
-}
-
-void PetDreamlandBreakView::tick() {
-    --_countdown;
-    drawCountdown();
-    if (_countdown <= 0) goOn();
+    _ui.mask.labCountdown->setText(lang(last ? text::ResultInSeconds : text::NextDreamInSeconds, secondsLeft));
 }
 
 void PetDreamlandBreakView::deactive() {
-    killTimer(_timer);
-    _timer = {};
+    _countdown.stop();
     // Closed by the player or its count-down the chain goes on; closed by the game, as on a return to login, it
     // ends without opening more windows.
     if (_goesOn) return PetDreamlandController::get().playNextReport();

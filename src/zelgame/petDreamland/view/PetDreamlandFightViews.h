@@ -8,6 +8,7 @@
 #include "layout/BeautyDreamtaleDamagelist.h"
 #include "layout/BeautyDreamtaleResult.h"
 #include "layout/BeautyDreamtaleStageresult.h"
+#include "zelgame/common/CountedCountdown.h"
 
 class PetDreamlandBreakView : public View<layout::BeautyDreamtaleBreak> {
 public:
@@ -20,15 +21,13 @@ public:
 
 private:
     void bindAllEvents() override;
-    void tick();
-    void drawCountdown();
+    void drawCountdown(std::int64_t secondsLeft);
     /// Closes and lets the chain go on.
     void goOn();
 
     int _reportNumber = 0;
     bool _goesOn = false;
-    int _countdown = CountdownSeconds;
-    TimerId _timer{};
+    CountedCountdown _countdown;
 };
 
 class PetDreamlandFightResultView : public View<layout::BeautyDreamtaleStageresult> {

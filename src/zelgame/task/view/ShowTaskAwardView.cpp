@@ -11,9 +11,9 @@ void RingAwardView::begin(int titleText, int taskId, bool endsLoop) {
     constexpr int SECONDS_SHOWN = 10;
     _logTaskId = endsLoop ? taskId : 0;
     _ui.title->setText(lang(titleText));
-    _countdown.start(SECONDS_SHOWN,
-                     {this, [this](int left) { _ui.timer->setText(lang(text::TaskAwardClosesIn, left)); }},
-                     {this, &RingAwardView::close});
+    _countdown.start(
+        SECONDS_SHOWN, [this](std::int64_t left) { _ui.timer->setText(lang(text::TaskAwardClosesIn, left)); },
+        [this] { close(); });
     HudController::get().hideLeftPanel();
 }
 

@@ -3,7 +3,7 @@
 
 #include "core/mvc/BaseView.h"
 #include "layout/DailytaskGetaward.h"
-#include "zelgame/task/view/SecondsLeft.h"
+#include "zelgame/common/CountedCountdown.h"
 
 class RingAwardView : public View<layout::DailytaskGetaward> {
 public:
@@ -18,7 +18,7 @@ protected:
 private:
     void bindAllEvents() override { bindEvent(_ui.btn_ok, &RingAwardView::close); }
 
-    SecondsLeft _countdown;
+    CountedCountdown _countdown;
     int _logTaskId = 0;
 };
 

@@ -49,9 +49,9 @@ void TaskAcceptView::addAllGlobalEventHandler() {
 }
 
 void TaskAcceptView::active(int taskId) {
-    _countdown.start(TASK_DIALOG_SECONDS,
-                     {this, [this](int left) { _ui.timer->setText(lang(text::TaskDialogCountdown, left)); }},
-                     {this, &TaskAcceptView::accept});
+    _countdown.start(
+        TASK_DIALOG_SECONDS, [this](std::int64_t left) { _ui.timer->setText(lang(text::TaskDialogCountdown, left)); },
+        [this] { accept(); });
     loadTaskInfo(taskId);
 }
 
@@ -111,9 +111,9 @@ void TaskSubmitView::onShow() {
         HudController::get().refreshTraceView();
         close();
     };
-    _countdown.start(TASK_DIALOG_SECONDS,
-                     {this, [this](int left) { _ui.timer->setText(lang(text::TaskDialogCountdown, left)); }},
-                     {this, onEnd});
+    _countdown.start(
+        TASK_DIALOG_SECONDS, [this](std::int64_t left) { _ui.timer->setText(lang(text::TaskDialogCountdown, left)); },
+        onEnd);
 }
 
 void TaskSubmitView::onHide() {

@@ -4,7 +4,7 @@
 #include "core/mvc/BaseView.h"
 #include "layout/Task.h"
 #include "layout/TaskAnother.h"
-#include "zelgame/task/view/SecondsLeft.h"
+#include "zelgame/common/CountedCountdown.h"
 
 class TaskAcceptView : public View<layout::TaskAnother> {
 public:
@@ -20,7 +20,7 @@ private:
     void addAllGlobalEventHandler() override;
     void accept();
 
-    SecondsLeft _countdown;
+    CountedCountdown _countdown;
     int _taskId = 0;
 };
 
@@ -40,7 +40,7 @@ private:
     void onHide() override;
     void pointAtButton();
 
-    SecondsLeft _countdown;
+    CountedCountdown _countdown;
     int _taskId = 0;
     bool _isChangingMap = false;
     bool _showsArrow = false;

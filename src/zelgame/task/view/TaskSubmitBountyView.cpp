@@ -116,9 +116,10 @@ void TaskSubmitBountyView::showBountyFace(const TaskRecord& record, bool isClaim
     ui.wt2.rlab1->setText(claimsItself ? "" : fmt::format("{}/{}", record.cycle, record.total_cycle));
     ui.wt2.ringTips->setText(lang(text::BountyAutoClaimHint));
     if (!claimsItself) return;
-    _autoClaim.start(AUTO_CLAIM_SECONDS,
-                     {this, [this](int left) { _ui.wt1.wt2.ringTips->setText(lang(text::ContinuesInSeconds, left)); }},
-                     {this, &TaskSubmitBountyView::claim});
+    _autoClaim.start(
+        AUTO_CLAIM_SECONDS,
+        [this](std::int64_t left) { _ui.wt1.wt2.ringTips->setText(lang(text::ContinuesInSeconds, left)); },
+        [this] { claim(); });
 }
 
 void TaskSubmitBountyView::showAction(Action action) {
@@ -152,8 +153,9 @@ void TaskBountyBossStartView::active(int awardId, Callback<> onStart) {
     constexpr int SECONDS_TO_FIGHT = 4;
     _onStart = std::move(onStart);
     showRewards(TaskRecords::awardList(awardId));
-    _countdown.start(SECONDS_TO_FIGHT, {this, [this](int left) { _ui.blab1->setText(std::max(left - 1, 0)); }},
-                     {this, &TaskBountyBossStartView::close});
+    _countdown.start(
+        SECONDS_TO_FIGHT, [this](std::int64_t left) { _ui.blab1->setText(std::max<std::int64_t>(left - 1, 0)); },
+        [this] { close(); });
 }
 
 void TaskBountyBossStartView::showRewards(const std::vector<RewardRecord>& rewards) {

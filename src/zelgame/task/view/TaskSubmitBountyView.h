@@ -5,7 +5,7 @@
 #include "layout/XuanShang01.h"
 #include "layout/XuanShangBossStart.h"
 #include "protocol/TaskProtocol.h"
-#include "zelgame/task/view/SecondsLeft.h"
+#include "zelgame/common/CountedCountdown.h"
 
 /// Offers the task, sends the player off, or pays. From a certain level a chain of bounties runs without a touch.
 class TaskSubmitBountyView : public View<layout::XuanShang01> {
@@ -28,7 +28,7 @@ private:
     void claim();
     void start();
 
-    SecondsLeft _autoClaim;
+    CountedCountdown _autoClaim;
     int _taskId = 0;
 };
 
@@ -45,6 +45,6 @@ public:
 private:
     void bindAllEvents() override { bindEvent(_ui.btn_close, &TaskBountyBossStartView::close); }
 
-    SecondsLeft _countdown;
+    CountedCountdown _countdown;
     Callback<> _onStart;
 };

@@ -46,9 +46,10 @@ void TeamTaskSpecResultView::active(int cycle) {
     _ui.btnClose->setVisible(false);
     _ui.lblTips->setText("");
     _ui.lblMasterTips->setText(lang(text::LuckyDrawHint, ConfigManager::getSystemParam(param::LuckyDrawHighest)));
-    _countdown.start(DRAW_PATIENCE_SECONDS,
-                     {this, [this](int left) { _ui.lblCloseTime->setText(lang(text::ConfirmsInSeconds, left)); }},
-                     {this, &TeamTaskSpecResultView::close});
+    _countdown.start(
+        DRAW_PATIENCE_SECONDS,
+        [this](std::int64_t left) { _ui.lblCloseTime->setText(lang(text::ConfirmsInSeconds, left)); },
+        [this] { close(); });
 }
 
 void TeamTaskSpecResultView::layOut(const std::string& digits) {
@@ -104,7 +105,8 @@ void TeamTaskSpecTipView::onCreate() {
 }
 
 void TeamTaskSpecTipView::active() {
-    _countdown.start(DRAW_LINGER_SECONDS,
-                     {this, [this](int left) { _ui.lblCountdownTime->setText(lang(text::ConfirmsInSeconds, left)); }},
-                     {this, &TeamTaskSpecTipView::close});
+    _countdown.start(
+        DRAW_LINGER_SECONDS,
+        [this](std::int64_t left) { _ui.lblCountdownTime->setText(lang(text::ConfirmsInSeconds, left)); },
+        [this] { close(); });
 }

@@ -4,7 +4,7 @@
 #include "core/mvc/BaseView.h"
 #include "layout/TeamRingrunLottery.h"
 #include "layout/TeamringrunSpcl.h"
-#include "zelgame/task/view/SecondsLeft.h"
+#include "zelgame/common/CountedCountdown.h"
 
 /// Its digits roll until the server's number has come, and then settle from right to left.
 class TeamTaskSpecResultView : public View<layout::TeamRingrunLottery> {
@@ -31,7 +31,7 @@ private:
     void finish();
 
     std::vector<Wheel> _wheels;
-    SecondsLeft _countdown;
+    CountedCountdown _countdown;
     std::optional<int> _number;
     double _resultTime = 0;
     int _cycle = 0;
@@ -48,5 +48,5 @@ private:
     void bindAllEvents() override { bindEvent(_ui.btn_close, &TeamTaskSpecTipView::close); }
     void onCreate() override;
 
-    SecondsLeft _countdown;
+    CountedCountdown _countdown;
 };

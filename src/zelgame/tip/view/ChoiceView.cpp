@@ -39,23 +39,16 @@ void ChoiceView::closeAndRun(Callback<> callback) {
 
 void ChoiceView::startCountdown(int seconds, const std::optional<std::string>& suffix, bool cancelAtZero,
                                 std::string_view label) {
-    stopCountdown();
-    _secondsLeft = seconds;
-    const auto showCount = [this, suffix, name = std::string(label)] {
-        setMemberText(name, TipTexts::countdown(_secondsLeft, suffix));
-    };
     setMemberVisible("countDownTxt", false);
     setMemberVisible(label, true);
-    showCount();
-    _countdown = setTimer(1, [this, showCount, cancelAtZero] {
-        --_secondsLeft;
-        showCount();
-        if (_secondsLeft > 0) return;
-        stopCountdown();
-        closeAndRun(cancelAtZero ? _cancel : _sure);
-    });
+    _countdown.start(
+        seconds,
+        [this, suffix, name = std::string(label)](std::int64_t left) {
+            setMemberText(name, TipTexts::countdown(static_cast<int>(left), suffix));
+        },
+        [this, cancelAtZero] { closeAndRun(cancelAtZero ? _cancel : _sure); });
 }
 
 void ChoiceView::stopCountdown() {
-    killTimer(std::exchange(_countdown, 0));
+    _countdown.stop();
 }

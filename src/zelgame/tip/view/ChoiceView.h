@@ -6,6 +6,7 @@
 
 #include "core/mvc/BaseView.h"
 #include "platform/ui/Button.h"
+#include "zelgame/common/CountedCountdown.h"
 
 /// Its layout needs `content`, `btn_sure` and `btn_cancel`, and for a countdown `countDownTxt`.
 class ChoiceView : public BaseView {
@@ -52,6 +53,5 @@ private:
     /// In this order, so that a question which the callback asks stays open.
     void closeAndRun(Callback<> callback);
 
-    TimerId _countdown = 0;
-    int _secondsLeft = 0;
+    CountedCountdown _countdown;
 };

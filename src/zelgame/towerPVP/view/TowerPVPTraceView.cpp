@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "core/GameMode.h"
 #include "core/GameScene.h"
@@ -21,7 +22,6 @@
 #include "platform/ui/bars/ProgressBar.h"
 #include "texts/common.h"
 #include "texts/towerPVP.h"
-#include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/hud/view/HudPart.h"
 #include "zelgame/hud/view/skills/HudBottomRightView.h"
@@ -179,7 +179,6 @@ void TowerPVPTraceView::active() {
     _scoreAwards.clear();
     _floorAwards.clear();
     _popups.reset();
-    _boxSeconds = trace().getBox_time();
     _page = -1;
     showPage(0);
     listenToModel();
@@ -190,16 +189,15 @@ void TowerPVPTraceView::active() {
     refreshTopPlayer();
     refreshBoxHolder();
     TowerPVPController::get().sendTopInfo();
-    killTimer(_clock);
-    _clock = setTimer(1, &TowerPVPTraceView::clockTick);
-    clockTick();
+    const auto& info = PlayHallController::getModel().getActivityInfoById(PlayHallDefine::ActivityIdList::TowerPVP);
+    _clock.start(info.end_time,
+                 [this](std::int64_t left) { _ui.panel.wtQuit.labTime->setText(minutesAndSeconds(left)); });
 }
 
 void TowerPVPTraceView::deactive() {
-    for (TimerId* timer : {&_clock, &_boxTimer, &_effectTimer}) {
-        killTimer(*timer);
-        *timer = 0;
-    }
+    _clock.stop();
+    _boxCountdown.stop();
+    killTimer(std::exchange(_effectTimer, 0));
     if (const auto topRight = game().ui().findView<HudTopRightView>()) {
         UIUtil::removeEffect(topRight->getPlayerMark(), RADAR_EFFECT);
     }
@@ -313,23 +311,16 @@ void TowerPVPTraceView::refreshBoxHolder() {
 }
 
 void TowerPVPTraceView::restartBoxCountdown() {
-    _boxSeconds = trace().getBox_time();
-    killTimer(_boxTimer);
-    _boxTimer = setTimer(1, &TowerPVPTraceView::boxTick);
+    if (trace().getBox_time() <= 0) return _boxCountdown.stop();
+    _boxCountdown.start(trace().getBox_time(), [this](std::int64_t left) { showBoxSeconds(left); }, {},
+                        {.stepAtOnce = false});
 }
 
-void TowerPVPTraceView::boxTick() {
-    if (_boxSeconds <= 0) return;
-    --_boxSeconds;
-    _ui.panel.wt3.lb_boxRefreshTime->setText(lang(text::TowerNextBoxIn, minutesAndSeconds(_boxSeconds)));
-    if (_boxSeconds >= BOX_TIP_FROM && _boxSeconds <= BOX_TIP_TO) {
-        TowerPVPController::get().openBoxRefreshTip(static_cast<int>(_boxSeconds));
+void TowerPVPTraceView::showBoxSeconds(std::int64_t secondsLeft) {
+    _ui.panel.wt3.lb_boxRefreshTime->setText(lang(text::TowerNextBoxIn, minutesAndSeconds(secondsLeft)));
+    if (secondsLeft >= BOX_TIP_FROM && secondsLeft <= BOX_TIP_TO) {
+        TowerPVPController::get().openBoxRefreshTip(static_cast<int>(secondsLeft));
     }
-}
-
-void TowerPVPTraceView::clockTick() {
-    const auto& info = PlayHallController::getModel().getActivityInfoById(PlayHallDefine::ActivityIdList::TowerPVP);
-    _ui.panel.wtQuit.labTime->setText(minutesAndSeconds(info.end_time - GameData::get().getServerTime()));
 }
 
 void TowerPVPTraceView::flashRadar() {

@@ -12,6 +12,8 @@
 #include "core/mvc/BaseView.h"
 #include "layout/BattlesummitFight.h"
 #include "protocol/ProtocolType.h"
+#include "zelgame/common/CountedCountdown.h"
+#include "zelgame/common/ServerCountdown.h"
 #include "zelgame/common/TraceSlide.h"
 
 namespace TowerPVPDefine::Event {
@@ -66,8 +68,7 @@ private:
     void refreshTopPlayer();
     void refreshBoxHolder();
     void restartBoxCountdown();
-    void boxTick();
-    void clockTick();
+    void showBoxSeconds(std::int64_t secondsLeft);
     void flashRadar();
     void effectTick();
     void flyKill();
@@ -78,14 +79,13 @@ private:
     bool _isShown = true;
     std::vector<RewardRecord> _scoreAwards;
     std::vector<RewardRecord> _floorAwards;
-    std::int64_t _boxSeconds = 0;
     int _effectCount = 0;
     int _lastStreak = 0;
     double _streakSeconds = 0;
     bool _hasFastestCell = false;
     bool _hasBoxCell = false;
-    TimerId _clock = 0;
-    TimerId _boxTimer = 0;
+    ServerCountdown _clock;
+    CountedCountdown _boxCountdown;
     TimerId _effectTimer = 0;
     Owner _modelListeners;
     TraceSlide _slide{_ui.panel.get()};

@@ -98,18 +98,19 @@ void PetStatus::refreshHp() {
 void PetStatus::showDead() {
     _ui.bloodring.petBlood->setValue(0);
     showAbsence(lang(text::HudPetReviving));
-    _aliveTime = ConfigManager::getSystemParam(param::PetReviveSeconds);
-    _ui.labCountDown->setText(_aliveTime);
     _ui.labCountDown->setVisible(true);
-    game().timer().killTimer(_reviveTimer);
-    _reviveTimer = game().timer().setTimer(1, {this, &PetStatus::countDown});
+    _revive.start(
+        ConfigManager::getSystemParam(param::PetReviveSeconds),
+        [this](std::int64_t left) {
+            _ui.labCountDown->setText(left);
+            const auto pet = SceneController::getMainPetVo();
+            if (pet && pet->getHp() > 0) endRevive();
+        },
+        [this] { endRevive(); });
 }
 
-void PetStatus::countDown() {
-    _ui.labCountDown->setText(--_aliveTime);
-    const auto pet = SceneController::getMainPetVo();
-    if (_aliveTime > 0 && !(pet && pet->getHp() > 0)) return;
-    game().timer().killTimer(_reviveTimer);
+void PetStatus::endRevive() {
+    _revive.stop();
     _ui.labCountDown->setVisible(false);
     if (!_isHoldingOn) showAbsence({});
 }

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "core/Timer.h"
 #include "layout/Hudtopleft.h"
+#include "zelgame/common/CountedCountdown.h"
 #include "zelgame/hud/view/HudPart.h"
 
 class PetInfoVo;
@@ -32,10 +32,9 @@ private:
     void showFighting();
     /// Greys the head; the empty text takes both away.
     void showAbsence(const std::string& state);
-    void countDown();
+    void endRevive();
 
     const Panel& _ui;
     bool _isHoldingOn = false;
-    int _aliveTime = 0;
-    TimerId _reviveTimer = 0;
+    CountedCountdown _revive;
 };

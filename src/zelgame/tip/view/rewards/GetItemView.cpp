@@ -48,7 +48,6 @@ void GetItemView::active() {
     UIUtil::addEffect(_ui.titleEffect, GAIN_TITLE_EFFECT);
     setMsg({});
     setTitleImg("img_typegongxihuode.png");
-    _secondsPassed = 0;
 }
 
 void GetItemView::deactive() {
@@ -121,17 +120,15 @@ void GetItemView::reveal(int index) {
 void GetItemView::refreshHint() {
     _resumesBountyTask = !_items.empty() && _items.front()->source == BagDefine::SourceType::REWARD_TASK &&
                          MainPlayData::get().getLevel() >= BOUNTY_AUTO_LEVEL;
-    stopCountdown();
-    if (_resumesBountyTask) _countdown = setTimer(1, &GetItemView::onCountdownTick);
-    _ui.labHint->setText(_resumesBountyTask ? lang(text::ContinuesInSeconds, BOUNTY_SECONDS)
-                                            : lang(text::TapToCloseRewards));
-}
-
-void GetItemView::onCountdownTick() {
-    _ui.labHint->setText(lang(text::ContinuesInSeconds, BOUNTY_SECONDS - ++_secondsPassed));
-    if (_secondsPassed >= BOUNTY_SECONDS) close();
+    if (!_resumesBountyTask) {
+        stopCountdown();
+        return _ui.labHint->setText(lang(text::TapToCloseRewards));
+    }
+    _countdown.start(
+        BOUNTY_SECONDS, [this](std::int64_t left) { _ui.labHint->setText(lang(text::ContinuesInSeconds, left)); },
+        [this] { close(); });
 }
 
 void GetItemView::stopCountdown() {
-    killTimer(std::exchange(_countdown, 0));
+    _countdown.stop();
 }

@@ -3,6 +3,7 @@
 
 #include "core/mvc/BaseView.h"
 #include "layout/Middleresult.h"
+#include "zelgame/common/CountedCountdown.h"
 #include "zelgame/props/model/vo/PropsVo.h"
 
 class GetItemView : public View<layout::Middleresult> {
@@ -25,15 +26,13 @@ private:
     void onItemAdd(const zel::ItemEvent& event);
     void reveal(int index);
     void refreshHint();
-    void onCountdownTick();
     void stopCountdown();
 
     ItemList _items;
     /// Cells from this index on are still hidden.
     int _revealed = 0;
     Owner _reveals;
-    TimerId _countdown = 0;
-    int _secondsPassed = 0;
+    CountedCountdown _countdown;
     bool _resumesBountyTask = false;
     Callback<> _onClose;
 };
