@@ -1,6 +1,7 @@
 #include "core/CoreEvents.h"
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
+#include "platform/ui/Widget.h"
 #include "protocol/DupProtocol.h"
 #include "protocol/TaskProtocol.h"
 #include "schema/drama.h"
@@ -153,7 +154,12 @@ TEST_F(Stories, TheComicPagePopsItsBubblesAndCompletesByItself) {
     start(COMIC);
     step();
     ASSERT_TRUE(isOpen<DramaComicView>());
-    advance(1500ms);
+    // Once the page has slid in, the first bubble pops up while the second waits unseen and empty for its turn.
+    advance(800ms);
+    EXPECT_GT(widget<zel::Widget>("wt2/wtDialog1").getScale(), 0);
+    EXPECT_EQ(widget<zel::Widget>("wt2/wtDialog2").getScale(), 0);
+    EXPECT_EQ(textOf("wt2/wtDialog2/lab1"), "");
+    advance(700ms);
     inspect<DramaComicView>("layout 2");
     advance(4s);
     EXPECT_FALSE(isOpen<DramaComicView>());

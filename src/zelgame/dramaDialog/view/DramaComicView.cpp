@@ -70,7 +70,12 @@ std::vector<Ptr<zel::Widget>> DramaComicView::bubblesOf(int layout) const {
 
 void DramaComicView::stopPage() {
     _page.stop();
-    for (const auto& bubble : bubblesOf(_layout)) {
+    resetBubbles(_layout);
+}
+
+// A bubble waits unseen and empty until its turn comes to pop up.
+void DramaComicView::resetBubbles(int layout) {
+    for (const auto& bubble : bubblesOf(layout)) {
         bubble->stopAllActions();
         bubble->setScale(0);
         bubble->getChild<zel::RichLabel>("lab1")->setText("");
@@ -82,6 +87,7 @@ void DramaComicView::playPage(int layout, int firstText, const std::string& pict
     stopPage();
     if (!isLayout(layout)) log_error("comic line {} has panel layout {}", firstText, layout);
     _layout = isLayout(layout) ? layout : 0;
+    resetBubbles(_layout);
     if (_layout) getRootWidget()->getChild("wt" + std::to_string(_layout))->setVisible(true);
     _page = runAsync([this, layout, firstText, picture] { return animatePage(layout, firstText, picture); });
 }

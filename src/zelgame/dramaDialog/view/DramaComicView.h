@@ -30,6 +30,7 @@ private:
     void showFront();
     void playPage(int layout, int firstText, const std::string& picture);
     void stopPage();
+    void resetBubbles(int layout);
     Coroutine animatePage(int layout, int firstText, std::string picture);
     std::vector<Ptr<zel::Widget>> bubblesOf(int layout) const;
 
