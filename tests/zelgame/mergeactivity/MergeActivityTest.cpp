@@ -142,6 +142,16 @@ TEST_F(MergeActivity, OpeningAtATabTurnsTheOpenWindowAndAnUnlistedTabOpensTheFir
     EXPECT_EQ(view<MergeActivityView>().getSelectPageIndex(), 1) << "the invest tab is not listed on day 4";
 }
 
+TEST_F(MergeActivity, TheFrameShowsNoTitlePlateAndItsCornerButtonPressesThePageClose) {
+    mergedOn(4);
+    openMerge(Merge::MergeTerritory);
+    EXPECT_FALSE(isVisible("dialogTitle")) << "the frame's title is blank";
+    EXPECT_FALSE(isVisible("btnClose")) << "the page's own close gives way to the corner's";
+    click("btn_close");
+    step();
+    EXPECT_FALSE(isOpen<MergeActivityView>());
+}
+
 TEST_F(MergeActivity, TheTabDotsFollowTheRedDotConvention) {
     mergedOn(2);
     auto& frame = openMerge(Merge::MergeBuying);

@@ -61,20 +61,6 @@ void ActivityFrameSmallTabView::setPageVisible(int position, bool isShown) {
     setEndTime(position);
 }
 
-// Each page carries a close button, which may have more to do than close; the frame's corner button presses it, so
-// that the player finds it where every window has it.
-void ActivityFrameSmallTabView::adoptPageCloseButton() {
-    hideOrShowCloseBtn(true);
-    const auto page = getCurrentUI();
-    const Ptr<zel::Widget> own = page ? page->getRootWidget()->getChild("btnClose") : nullptr;
-    if (!own) return registerCloseCallback({});
-    own->setVisible(false);
-    registerCloseCallback({*this, [this, button = Weak<zel::Widget>(own)] {
-                               if (zel::Widget* pressed = button.get()) return pressed->performClick();
-                               close();
-                           }});
-}
-
 int ActivityFrameSmallTabView::positionOf(std::optional<int> index) const {
     if (!index) return 0;
     const auto found = std::ranges::find(_tabs, *index, &FestivalTabEntry::index);

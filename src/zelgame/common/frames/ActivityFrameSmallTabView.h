@@ -73,7 +73,6 @@ private:
     int positionOf(std::optional<int> index) const;
     int getDefaultPosition() const override { return _openPosition; }
     void showLooks();
-    void adoptPageCloseButton();
 
     FestivalTabList _tabs;
     ViewArg _data;

@@ -14,8 +14,8 @@ Ptr<zel::Widget> FramedView::getFrameWidget(std::string_view name) const {
 void FramedView::setTitle(const std::string& title) {
     const auto plate = getFrameWidget("dialogTitle").as<zel::Label>();
     plate->setText(title);
-    // An empty plate would read as a title that failed to load.
-    plate->setVisible(!title.empty());
+    // An empty plate would read as a title that failed to load; a blank title asks for none.
+    plate->setVisible(title.find_first_not_of(' ') != std::string::npos);
 }
 
 void FramedView::hideOrShowCloseBtn(bool show) {

@@ -6,6 +6,8 @@
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "platform/ui/Checkbox.h"
+#include "platform/ui/Handle.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/scroll/ListView.h"
 #include "zelgame/common/frames/FrameEvents.h"
 #include "zelgame/common/frames/GuardedPage.h"
@@ -122,6 +124,18 @@ Ptr<BaseView> TabFrame::choosePage(int position, const ViewArgs& extra) {
     hideOrShowCloseBtn(!tab.hideCloseBtn);
     setPageVisible(position, true);
     return page;
+}
+
+void TabFrame::adoptPageCloseButton() {
+    FramedView::hideOrShowCloseBtn(true);
+    const auto page = getCurrentUI();
+    const Ptr<zel::Widget> own = page ? page->getRootWidget()->getChild("btnClose") : nullptr;
+    if (!own) return registerCloseCallback({});
+    own->setVisible(false);
+    registerCloseCallback({*this, [this, button = Weak<zel::Widget>(own)] {
+                               if (zel::Widget* pressed = button.get()) return pressed->performClick();
+                               close();
+                           }});
 }
 
 Ptr<BaseView> TabFrame::openPage(const TabListEntry& tab, const ViewArgs& args) {

@@ -52,6 +52,10 @@ protected:
     /// When a tab is made and whenever the selection changes, for frames that draw their tabs themselves.
     virtual void markTab(const TabListEntry& /*tab*/, zel::Widget& /*item*/, bool /*isSelected*/) {}
 
+    /// For pages that carry a close button of their own, which may have more to do than close: the frame's corner
+    /// button shows and presses it, so that the player finds it where every window has it.
+    void adoptPageCloseButton();
+
     /// An override calls this first.
     void addAllGlobalEventHandler() override;
     Ptr<zel::Widget> getChildHolder(const BaseView& child) const override;

@@ -1,5 +1,5 @@
 // The merge window: a tab for each activity after a server merge, the time left of them all and the selected tab's
-// help. Every page carries its own close button, so the frame shows none.
+// help. Every page carries its own close button, which the frame's corner button presses.
 #pragma once
 
 #include <optional>
@@ -25,6 +25,9 @@ private:
     void addAllGlobalEventHandler() override;
     TabList getTabList() override;
     std::string getViewTitle() override { return " "; }
+    void setPageVisible(int /*position*/, bool isShown) override {
+        if (isShown) adoptPageCloseButton();
+    }
     void refreshLeftTime();
     void onTabRed(const Event::MergeActivityTabRed& event);
     void onInvestResetTabs();
