@@ -1,4 +1,5 @@
 #include "core/utils/Lang.h"
+#include "platform/ui/Widget.h"
 #include "protocol/GuildProtocol.h"
 #include "texts/common.h"
 #include "texts/guild.h"
@@ -90,6 +91,10 @@ TEST_F(DigChestWindow, AnOpeningChestTurnsCollectableWhenItsTimeComesAndMovesUp)
     EXPECT_FALSE(isVisible("lvChests/0"));
     click("wtDropDown");
     EXPECT_TRUE(isVisible("wtDropDownList"));
+    const engine::Rect selector = findWidget("wtDropDown")->getDerivedRect();
+    const engine::Rect list = findWidget("wtDropDownList")->getDerivedRect();
+    EXPECT_NEAR(list.x, selector.x, 1) << "the list opens under its selector";
+    EXPECT_NEAR(list.y + list.height, selector.y, 1);
     inspect<GuildDigChestView>("targets");
 }
 

@@ -368,6 +368,15 @@ void GuildDigChestView::toggleTargetList() {
                                                                      _ui.wtDropDown.imgUp->setVisible(false);
                                                                      _ui.wtDropDown.imgDown->setVisible(true);
                                                                  }}});
+    placeUnderSelector();
+}
+
+// A drop-down list opens with its top left corner at the bottom left one of its selector.
+void GuildDigChestView::placeUnderSelector() {
+    const engine::Rect selector = _ui.wtDropDown->getDerivedRect();
+    const engine::Rect list = _ui.wtDropDownList->getDerivedRect();
+    const zel::Vec2 at = _ui.wtDropDownList->getDerivedPosition();
+    _ui.wtDropDownList->setDerivedPosition({at.x + selector.x - list.x, at.y + selector.y - (list.y + list.height)});
 }
 
 void GuildDigChestView::closeTargetList() {

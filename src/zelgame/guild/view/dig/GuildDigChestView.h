@@ -47,6 +47,7 @@ private:
     void setAutoRefresh(bool ticked);
     void toggleTargetList();
     void closeTargetList();
+    void placeUnderSelector();
     void chooseTarget(int quality);
     void startHelpPause();
     void drawHelpPause(std::int64_t secondsLeft);
