@@ -63,3 +63,7 @@ void TopCurrencyController::layAbove(const BaseView& owner) {
 void TopCurrencyController::setMask(bool visible) {
     if (const auto bar = game().ui().findView<TopCurrencyView>()) bar->setMask(visible);
 }
+
+void TopCurrencyController::setBarShown(bool shown) {
+    if (const auto bar = game().ui().findView<TopCurrencyView>()) bar->setShown(shown);
+}

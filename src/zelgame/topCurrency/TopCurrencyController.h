@@ -17,6 +17,8 @@ public:
     // These two put the bar's mask on and take it off.
     void refreshViewOrder() { setMask(true); }
     void resetViewOrder() { setMask(false); }
+    /// While its window is moved aside, where the bar would lie over the window's content.
+    static void setBarShown(bool shown);
 
 private:
     void addAllGlobalEventHandler() override;

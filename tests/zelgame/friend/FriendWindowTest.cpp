@@ -14,6 +14,7 @@
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/mail/view/MailView.h"
+#include "zelgame/topCurrency/view/TopCurrencyView.h"
 
 using namespace std::chrono_literals;
 
@@ -193,10 +194,13 @@ TEST_F(FriendWindow, ThePrivateEmotePanelRaisesTheWindowAndATouchBesideItTakesIt
     const auto panel = view<FriendChatLookView>().getBg()->getWorldBoundingBox();
     EXPECT_GE(findWidget("inputBox")->getWorldBoundingBox().y, panel.y + panel.height - 1)
         << "the input row stands above the emotes that go into it";
+    EXPECT_FALSE(view<TopCurrencyView>().getGoldIcon()->isVisibleInTree())
+        << "the currency bar would lie over the raised window";
     inspect<FriendChatLookView>();
     click("gb_faceView/0");
     EXPECT_EQ(textOf("inputText"), "/001");
     tap({1200, 700});
     advance(0.5s);
     EXPECT_FALSE(isOpen<FriendChatLookView>());
+    EXPECT_TRUE(view<TopCurrencyView>().getGoldIcon()->isVisibleInTree());
 }

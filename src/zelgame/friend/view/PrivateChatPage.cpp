@@ -21,6 +21,7 @@
 #include "zelgame/sociality/model/SocialityModel.h"
 #include "zelgame/sociality/view/SocialityLookView.h"
 #include "zelgame/tip/TipController.h"
+#include "zelgame/topCurrency/TopCurrencyController.h"
 
 namespace {
 
@@ -194,6 +195,8 @@ void PrivateChatPage::showFaceView() {
     const float raise = std::max(0.0F, panel->getBg()->getSize().height - *friendPanelOriginalY);
     root->stopAllActions();
     root->runAction(engine::action::moveTo(RAISE_SECONDS, _restPosition + engine::Vec2{0, raise}));
+    // The raised window's top goes under the currency bar, which stays where it is.
+    TopCurrencyController::setBarShown(false);
     IsShowFaceView = true;
 }
 
@@ -203,6 +206,7 @@ void PrivateChatPage::hideFaceView() {
     const auto root = _view.getParent() ? _view.getParent()->getRootWidget() : _view.getRootWidget();
     root->stopAllActions();
     root->runAction(engine::action::moveTo(RAISE_SECONDS, _restPosition));
+    TopCurrencyController::setBarShown(true);
 }
 
 void PrivateChatPage::inputFace(const std::string& code) {

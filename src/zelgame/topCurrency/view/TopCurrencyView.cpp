@@ -47,6 +47,7 @@ void TopCurrencyView::active(std::optional<bool> bgVisible) {
     showGold(BIND_GOLD);
     refreshExtra();
     setMask(false);
+    setShown(true);
     _ui.bar.background->setVisible(bgVisible.value_or(true));
 }
 

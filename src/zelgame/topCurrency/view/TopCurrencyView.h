@@ -20,6 +20,7 @@ public:
     void setGoldIconHighLight() { highlight(GOLD); }
     void setBindGoldIconHighLight() { highlight(BIND_GOLD); }
     void setMask(bool visible) { _ui.bar.mask->setVisible(visible); }
+    void setShown(bool shown) { _ui.bar->setVisible(shown); }
 
 private:
     enum Slot : std::size_t { GOLD, BIND_GOLD, EXTRA };
