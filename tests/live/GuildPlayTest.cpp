@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
 
 #include "devserver/topics/guild/GuildRules.h"
 #include "devserver/topics/guild/Guilds.h"
@@ -127,6 +129,46 @@ TEST_F(GuildPlay, AMasterFoundsAGuildTakesASecondPlayerAndHandsItOver) {
     GuildController::get().sendMasterDemise(second.id());
     advanceUntil([this] { return model().getMyGuildJobId() == dev::GuildRules::MEMBER; });
     EXPECT_EQ(model().masterId, second.id());
+}
+
+/// The machine's time zone for one test, and back to what it was after it.
+class TimeZone {
+public:
+    explicit TimeZone(const char* zone) {
+        if (const char* was = std::getenv("TZ")) _was = was;
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+    }
+    ~TimeZone() {
+        if (_was) {
+            ::setenv("TZ", _was->c_str(), 1);
+        } else {
+            ::unsetenv("TZ");
+        }
+        ::tzset();
+    }
+    TimeZone(const TimeZone&) = delete;
+    TimeZone& operator=(const TimeZone&) = delete;
+
+private:
+    std::optional<std::string> _was;
+};
+
+// Eight hours east of Greenwich the server's midnight comes while it is still the same day at Greenwich.
+TEST_F(GuildPlay, TheDailyWelfareComesBackAtTheServersMidnightInAnyTimeZone) {
+    const TimeZone zone("CST-8");
+    SecondClient founder(server, "founder", "开山侠客");
+    for (const char* line : {"level 30", "gold 1000"}) founder.send(CS_GM_COMMAND{line});
+    founder.send(CS_CREATE_GUILD{.name = "昼夜堂", .kind = 2});
+    ASSERT_TRUE(store().guildOf(founder.id()));
+    founder.send(CS_GM_COMMAND{"clockto 18 0"});
+
+    founder.send(CS_GUILD_AWARD{});
+    founder.send(CS_GUILD_AWARD{});
+    EXPECT_EQ(founder.received<SC_GUILD_AWARD>().size(), 1U) << "once a day";
+    founder.send(CS_GM_COMMAND{"newday"});
+    founder.send(CS_GUILD_AWARD{});
+    EXPECT_EQ(founder.received<SC_GUILD_AWARD>().size(), 1U) << "again after the server's midnight";
 }
 
 TEST_F(GuildPlay, InTheGuildOfAnAbsentMasterThePlayerImpeachesAndLeaves) {

@@ -118,9 +118,7 @@ void BossFamily::onCreate(Character& character) {
 
 SC_BOSS_FAMILY_PLAYER_INFO& BossFamily::infoOf(Character& character) {
     auto& info = character.kept<SC_BOSS_FAMILY_PLAYER_INFO>();
-    const std::int64_t today = _server.topic<Days>().today();
-    if (character.number(DAY) != today) {
-        character.number(DAY) = today;
+    if (_server.topic<Days>().isNewDay(character, DAY)) {
         info.times = ConfigManager::getSystemParam(DAILY_TIMES);
         info.buy_times = 0;
         info.award_list.clear();

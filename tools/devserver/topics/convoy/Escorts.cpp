@@ -109,11 +109,7 @@ SC_PLAYER_CONVOY_INFO& Escorts::infoOf(Character& character) {
 
 SC_PLAYER_CONVOY_TIMES_INFO& Escorts::timesOf(Character& character) {
     auto& times = character.kept<SC_PLAYER_CONVOY_TIMES_INFO>();
-    const std::int64_t today = _server.topic<Days>().today();
-    if (character.number(DAY) != today) {
-        character.number(DAY) = today;
-        times = {};
-    }
+    if (_server.topic<Days>().isNewDay(character, DAY)) times = {};
     return times;
 }
 

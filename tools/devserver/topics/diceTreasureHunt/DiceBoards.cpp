@@ -72,9 +72,7 @@ std::vector<int> DiceBoards::deal() {
 SC_YAOPOOL_TREASURE_INFO& DiceBoards::boardOf(Character& character) {
     auto& board = character.kept<SC_YAOPOOL_TREASURE_INFO>();
     if (board.box_ids.empty()) board.box_ids = deal();
-    const std::int64_t today = _server.topic<Days>().today();
-    if (character.number(DAY) != today) {
-        character.number(DAY) = today;
+    if (_server.topic<Days>().isNewDay(character, DAY)) {
         board.free_count = 0;
         board.reset_count = 0;
     }

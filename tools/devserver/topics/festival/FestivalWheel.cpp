@@ -155,9 +155,7 @@ void FestivalWheel::sendState(Session& session) {
 }
 
 void FestivalWheel::renewDay(Character& character) const {
-    const std::int64_t today = _server.topic<Days>().today();
-    if (character.number(DAY_KEY) == today) return;
-    character.number(DAY_KEY) = today;
+    if (!_server.topic<Days>().isNewDay(character, DAY_KEY)) return;
     character.number(FREE_KEY) = _freeRollsPerDay;
     character.number(TODAY_KEY) = 0;
     for (const HappyRollActiveAward& award : _config.active_awards) character.number(claimedKey(award.need_active)) = 0;

@@ -45,11 +45,7 @@ Field::Field(Server& server) : Topic(server) {
 
 SC_UPDATE_ACTIVE_INFO& Field::activityOf(Character& character) {
     SC_UPDATE_ACTIVE_INFO& activity = character.kept<SC_UPDATE_ACTIVE_INFO>();
-    std::int64_t& day = character.number(ACTIVITY_DAY);
-    if (day != _server.topic<Days>().today()) {
-        day = _server.topic<Days>().today();
-        activity = {};
-    }
+    if (_server.topic<Days>().isNewDay(character, ACTIVITY_DAY)) activity = {};
     return activity;
 }
 
@@ -88,9 +84,7 @@ void Field::onEnter(Session& session, const CS_ENTER_REGION&) {
 }
 
 void Field::giveTasks(Session& session) {
-    std::int64_t& day = session.character->number(TASKS_DAY);
-    if (day == _server.topic<Days>().today()) return;
-    day = _server.topic<Days>().today();
+    if (!_server.topic<Days>().isNewDay(*session.character, TASKS_DAY)) return;
     for (const int task : FIELD_TASKS) _server.topic<Tasks>().accept(session, task);
 }
 

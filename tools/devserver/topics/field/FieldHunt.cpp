@@ -106,11 +106,7 @@ void FieldHunt::tellEveryone() {
 
 SC_DAILY_DROPS& FieldHunt::dropsOf(Character& character) {
     SC_DAILY_DROPS& drops = character.kept<SC_DAILY_DROPS>();
-    std::int64_t& day = character.number(DROPS_DAY);
-    if (day != _server.topic<Days>().today()) {
-        day = _server.topic<Days>().today();
-        drops = {};
-    }
+    if (_server.topic<Days>().isNewDay(character, DROPS_DAY)) drops = {};
     return drops;
 }
 

@@ -6,6 +6,7 @@
 #include "core/utils/Utility.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/guild/Guilds.h"
+#include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "platform/base/Numbers.h"
@@ -66,9 +67,7 @@ GuildDigs::GuildDigs(Server& server) : Topic(server) {
 SC_PLAYER_BOX& GuildDigs::recordOf(Character& character) {
     SC_PLAYER_BOX& record = character.kept<SC_PLAYER_BOX>();
     const std::int64_t now = _server.wholeNow();
-    const std::int64_t today = Time::getZeroTime(now);
-    if (character.number("digDay") != today) {
-        character.number("digDay") = today;
+    if (_server.topic<Days>().isNewDay(character, "digDay")) {
         record.box_times = 0;
         record.left_free_refresh_times = FREE_REFRESHES;
         record.left_help_times = HELPS_A_DAY;

@@ -29,9 +29,7 @@ constexpr std::int64_t DAILY_TOKENS = 10;
 
 std::int64_t Guilds::tokensLeftToday(Session& session) {
     Character& self = *session.character;
-    const std::int64_t today = _server.topic<Days>().today();
-    if (self.number("guildTokenDay") != today) {
-        self.number("guildTokenDay") = today;
+    if (_server.topic<Days>().isNewDay(self, "guildTokenDay")) {
         self.number("guildTokensGiven") = 0;
         // Today's contribution starts again with the day, also for who was away at midnight.
         if (baseData(session).daily_guild_donate != 0)

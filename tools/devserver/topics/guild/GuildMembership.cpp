@@ -4,6 +4,7 @@
 #include "devserver/topics/guild/GuildRules.h"
 #include "devserver/topics/guild/GuildWarehouses.h"
 #include "devserver/topics/guild/Guilds.h"
+#include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/World.h"
 #include "protocol/MapProtocol.h"
@@ -14,10 +15,6 @@ namespace dev {
 namespace {
 
 constexpr int OPTION_AUTO_ACCEPT = 1;
-
-std::int64_t welfareDayOf(std::int64_t time) {
-    return time / 86400 + 1;
-}
 
 }  // namespace
 
@@ -57,7 +54,7 @@ bool Guilds::hasRoom(const Guild& guild) const {
 void Guilds::sendPlayerGuild(Session& session) {
     Character& self = *session.character;
     const auto guild = _store.guildOf(self.id());
-    const bool tookWelfare = self.number("guildWelfareDay") == welfareDayOf(_server.wholeNow());
+    const bool tookWelfare = self.number(WELFARE_DAY_KEY) == _server.topic<Days>().today();
     session.send(SC_PLAYER_GUILD{.guild_id = guild ? guild->record.id : "0",
                                  .job = guild ? guild->member(self.id())->guild_job : 0,
                                  .welfare = tookWelfare ? 1 : 0,

@@ -5,6 +5,7 @@
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/guild/GuildRules.h"
 #include "devserver/topics/guild/Guilds.h"
+#include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Players.h"
 #include "params/guild.h"
 #include "schema/award.h"
@@ -37,18 +38,11 @@ int charactersIn(const std::string& text) {
     return static_cast<int>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
 }
 
-std::int64_t dayOf(std::int64_t time) {
-    return time / 86400;
-}
-
 }  // namespace
 
 int Guilds::kicksLeft(Session& session, const Guild& guild) {
     Character& self = *session.character;
-    if (self.number("guildKickDay") != dayOf(_server.wholeNow())) {
-        self.number("guildKickDay") = dayOf(_server.wholeNow());
-        self.number("guildKicks") = 0;
-    }
+    if (_server.topic<Days>().isNewDay(self, "guildKickDay")) self.number("guildKicks") = 0;
     const auto row = conf(table::guild_config).find(guild.record.level);
     const int limit = row ? row->kick_num : 0;
     return std::max(0, limit - static_cast<int>(self.number("guildKicks")));
@@ -194,8 +188,7 @@ void Guilds::onNameInfo(Session& session, const CS_CHANGE_NAME_INFO&) {
 void Guilds::onAward(Session& session, const CS_GUILD_AWARD&) {
     const auto guild = _store.guildOf(session.character->id());
     Character& self = *session.character;
-    if (!guild || self.number("guildWelfareDay") == dayOf(_server.wholeNow()) + 1) return;
-    self.number("guildWelfareDay") = dayOf(_server.wholeNow()) + 1;
+    if (!guild || !_server.topic<Days>().isNewDay(self, WELFARE_DAY_KEY)) return;
     if (const auto row = conf(table::guild_config).find(guild->record.level))
         _server.topic<Bag>().giveAward(session, row->award_id, BagDefine::SourceType::GM);
     session.send(SC_GUILD_AWARD{.welfare = 1});

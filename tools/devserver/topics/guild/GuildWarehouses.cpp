@@ -8,6 +8,7 @@
 #include "devserver/topics/guild/GuildRules.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/mail/Mail.h"
+#include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "params/guild.h"
 #include "platform/base/Utf8.h"
@@ -73,9 +74,7 @@ Ptr<GuildWarehouseRecord> GuildWarehouses::entryOf(Guild& guild, std::int64_t id
 
 int GuildWarehouses::appliesLeft(Session& session) {
     Character& self = *session.character;
-    const std::int64_t today = Time::getZeroTime(_server.wholeNow());
-    if (self.number("warehouseApplyDay") != today) {
-        self.number("warehouseApplyDay") = today;
+    if (_server.topic<Days>().isNewDay(self, "warehouseApplyDay")) {
         self.number("warehouseApplies") = 0;
     }
     return static_cast<int>(std::max<std::int64_t>(0, DAILY_APPLIES - self.number("warehouseApplies")));

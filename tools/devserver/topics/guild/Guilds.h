@@ -20,6 +20,8 @@ class Guilds : public Topic {
 public:
     /// The item given in donations, beside gold.
     static constexpr int GUILD_TOKEN_TID = 2080001;
+    /// The day on which the character last took the guild's daily welfare.
+    static constexpr const char* WELFARE_DAY_KEY = "guildWelfareDay";
 
     explicit Guilds(Server& server);
     ~Guilds() override { _store.save(); }

@@ -72,9 +72,7 @@ PetSkillPool::PetSkillPool(Server& server) : Topic(server) {
 
 PetSkillPool::State PetSkillPool::stateOf(Session& session) {
     Character& character = *session.character;
-    const std::int64_t today = _server.topic<Days>().today();
-    if (character.number(DAY_KEY) != today) {
-        character.number(DAY_KEY) = today;
+    if (_server.topic<Days>().isNewDay(character, DAY_KEY)) {
         character.number(FREE_USED_KEY) = 0;
         character.number(BOUGHT_KEY) = 0;
     }

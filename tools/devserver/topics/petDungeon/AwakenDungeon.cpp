@@ -64,9 +64,7 @@ void AwakenDungeon::onEntry(Session& session) {
 }
 
 void AwakenDungeon::refreshDay(Character& character, bool always) {
-    const std::int64_t today = _server.topic<Days>().today();
-    if (!always && character.number(AWAKEN_DAY) == today) return;
-    character.number(AWAKEN_DAY) = today;
+    if (!_server.topic<Days>().isNewDay(character, AWAKEN_DAY) && !always) return;
     SC_PET_AWAKEN_DUP& state = stateOf(character);
     state.remain_times = DailyChallenges;
     state.buy_times = 0;

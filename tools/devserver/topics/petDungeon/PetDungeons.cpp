@@ -90,9 +90,7 @@ void PetDungeons::onEntry(Session& session) {
 }
 
 void PetDungeons::refreshDay(Character& character) {
-    const std::int64_t today = _server.topic<Days>().today();
-    if (character.number(DAY) == today) return;
-    character.number(DAY) = today;
+    if (!_server.topic<Days>().isNewDay(character, DAY)) return;
     SC_PET_DUNGEON_INFO& state = stateOf(character);
     state.yesterday_top_stage = state.top_stage;
     state.auto_fight_times = 0;

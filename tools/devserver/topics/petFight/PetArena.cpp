@@ -119,9 +119,7 @@ std::int64_t& PetArena::number(Character& character, const char* name) {
 }
 
 void PetArena::refreshDay(Character& character) {
-    const std::int64_t today = _server.topic<Days>().today();
-    if (number(character, DAY) == today) return;
-    number(character, DAY) = today;
+    if (!_server.topic<Days>().isNewDay(character, DAY)) return;
     number(character, LEFT) = DAILY_CHALLENGES;
     number(character, BOUGHT) = 0;
     number(character, AWARD) = PetPVPConst::AwardState::Can;

@@ -22,6 +22,13 @@ std::int64_t Days::today() const {
     return Time::getZeroTime(_server.wholeNow()) / DAY;
 }
 
+bool Days::isNewDay(Character& character, const std::string& key) const {
+    std::int64_t& day = character.number(key);
+    if (day == today()) return false;
+    day = today();
+    return true;
+}
+
 void Days::update(double) {
     const std::int64_t day = today();
     if (day == _lastDay) return;

@@ -13,6 +13,9 @@ public:
 
     /// A number that grows by one with each new day.
     std::int64_t today() const;
+    /// Whether the character's day under `key` is another than today, which it becomes: true once a day for each
+    /// key, when what the topic keeps for the day starts again.
+    bool isNewDay(Character& character, const std::string& key) const;
     /// The new day's number, heard by the topics whose state is daily.
     Signal<std::int64_t> newDay;
 

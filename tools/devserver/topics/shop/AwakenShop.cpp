@@ -79,10 +79,7 @@ void AwakenShop::draw(SC_AWAKEN_SHOP_PANEL& stock) {
 }
 
 void AwakenShop::catchUp(Character& character) {
-    const std::int64_t today = _server.topic<Days>().today();
-    std::int64_t& day = character.number(AWAKEN_DAY_KEY);
-    if (day == today) return;
-    day = today;
+    if (!_server.topic<Days>().isNewDay(character, AWAKEN_DAY_KEY)) return;
     stockOf(character).free_left = FREE_A_DAY;
 }
 

@@ -91,9 +91,7 @@ CyclePay::Progress CyclePay::progressOf(Character& character) {
         for (const auto& day : _paidDays)
             character.number(fmt::format("cyclepay/{}/{}", DAYS_CLAIM, day.cycle_day)) = 0;
     }
-    const std::int64_t today = _server.topic<Days>().today();
-    if (character.number(DAY_KEY) != today) {
-        character.number(DAY_KEY) = today;
+    if (_server.topic<Days>().isNewDay(character, DAY_KEY)) {
         character.number(TODAY_KEY) = 0;
         for (const auto& row : _todayRows) character.number(fmt::format("cyclepay/{}/{}", TODAY_CLAIM, row.id)) = 0;
     }

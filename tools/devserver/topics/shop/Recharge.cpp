@@ -227,10 +227,7 @@ void Recharge::onDayFirstPay(Session& session, const CS_DAY_FIRST_PAY&) {
 
 // At the server's midnight the day's pay and the daily gifts start again.
 void Recharge::catchUp(Character& character) {
-    const std::int64_t today = _server.topic<Days>().today();
-    std::int64_t& day = character.number(RECHARGE_DAY_KEY);
-    if (day == today) return;
-    day = today;
+    if (!_server.topic<Days>().isNewDay(character, RECHARGE_DAY_KEY)) return;
     baseData(character).day_pay = 0;
     firstPayOf(character).day_award = 0;
 }

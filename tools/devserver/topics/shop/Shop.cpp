@@ -183,10 +183,7 @@ SC_SHOP_BUY_INFO Shop::boughtInfo(Character& character) {
 }
 
 void Shop::catchUp(Character& character) {
-    const std::int64_t today = _server.topic<Days>().today();
-    std::int64_t& day = character.number(SHOP_DAY_KEY);
-    if (day == today) return;
-    day = today;
+    if (!_server.topic<Days>().isNewDay(character, SHOP_DAY_KEY)) return;
     for (const Goods& goods : _goods) {
         if (goods.record.is_reset == 0) bought(character, goods.record.id) = 0;
     }
