@@ -70,7 +70,7 @@ void definePetModule(ModuleRow& row) {
     row.view<PetAptitudeUpStepSuccessView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});
     row.view<PetFitMovieView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP, .hideHud = true});
     row.view<PetMergeView>();
-    row.view<PetListView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});
+    row.view<PetListView>({.style = UIDefine::MODAL});
     row.view<PetMergeResultView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP, .touchClose = true});
     row.view<PetFateAttrView>(tip);
     row.view<PetFormationView>({.style = UIDefine::MODAL, .hideHud = true});

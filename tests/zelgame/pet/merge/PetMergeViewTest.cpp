@@ -1,3 +1,4 @@
+#include "protocol/DupProtocol.h"
 #include "support/Heard.h"
 #include "texts/pet_merge.h"
 #include "zelgame/pet/PetController.h"
@@ -165,6 +166,20 @@ TEST_F(PetMerge, ThePickerOfTheMainPetFiltersByTheTick) {
     step();
     inspect<PetListView>("empty");
     EXPECT_TRUE(showsText(lang(text::PickerNoCandidate)));
+}
+
+TEST_F(PetMerge, TheEmptyPickersAdvanceButtonOpensTheAdvancePageOverThePickerWhichStaysOpen) {
+    receive(SC_PET_LIST{{companion("main", FIGHTING, 3)}});
+    receive(SC_DUP_PUSH_PANEL{.remain_times = 1, .total_times = 2});
+    openTab();
+    click("box2");
+    ASSERT_TRUE(isOpen<PetListView>());
+    click("btnPush");
+    step();
+    EXPECT_TRUE(isOpen<PetListView>());
+    // The page stands in front: its start button takes the tap.
+    click("btnStart");
+    EXPECT_EQ(sent<CS_DUP_APPLY>().size(), 1U);
 }
 
 TEST_F(PetMerge, TheGodPetPickerListsUnboundPetsOfTheFifthQualityAndAbove) {
