@@ -1,18 +1,31 @@
-// The dungeons from the HUD: each kind entered from its lobby, fought to its pass, and left for its result.
+// The dungeons from the HUD: each kind entered from its lobby, its button, its giver or its gate, fought to its pass,
+// and left for its result.
+#include <algorithm>
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "live/support/PlayThrough.h"
+#include "zelgame/bag/BagController.h"
+#include "zelgame/bag/model/BagModel.h"
 #include "zelgame/dup/DupDefine.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/model/DupModel.h"
 #include "zelgame/dup/model/vo/DupBaseVo.h"
 #include "zelgame/dup/model/vo/DupMultiVo.h"
+#include "zelgame/extraterritorialWar/ExtraterritorialWarController.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/pet/model/constData/PetConst.h"
+#include "zelgame/playhall/model/constData/PlayHallDefine.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
+#include "zelgame/task/TaskController.h"
+#include "zelgame/task/model/TaskModel.h"
 
 namespace {
 
 constexpr int VILLAGE = 101;
+/// The bounty that sends the player into the bandits' den.
+constexpr int DEN_BOUNTY = 50002;
 
 bool isPassed(int dupType) {
     const auto run = DupMainController::getModel().getDupVo(dupType);
@@ -22,6 +35,33 @@ bool isPassed(int dupType) {
 DupMultiVo& multiRoom() {
     return *DupMainController::getModel().getDupVoAs<DupMultiVo>(DupDefine::MultiType);
 }
+
+constexpr int FIELD_MAP = 9101;
+constexpr int FIELD_BOSS_MAP = 9102;
+constexpr int FIELD_BOSS_TICKET = 34010001;
+/// The field boss's difficulties.
+constexpr int HARDEST_FIELD_BOSS = 4;
+
+bool isFieldTaskDone(int taskId) {
+    if (TaskController::get().isTaskSubmit(taskId)) return true;
+    const auto tasks = TaskController::get().getExtraterritoriaTask();
+    const auto task = std::ranges::find(tasks, taskId, &TaskRecord::task_id);
+    return task != tasks.end() && task->is_finish != 0;
+}
+
+class PlayThroughTheField : public PlayThrough {
+protected:
+    /// From the HUD's field button into the field, with the trace's dungeon page in front.
+    void enterTheField() {
+        tapHud("btnExtraterritorialWar");
+        waitFor("ExtraterritorialWarMainView");
+        click("btnGoto");
+        waitForMap(FIELD_MAP);
+        waitFor("ExtraterritorialTaskTraceView");
+        click("btnDupTab");
+        advance(0.5s);
+    }
+};
 
 }  // namespace
 
@@ -77,4 +117,140 @@ TEST_F(PlayThrough, AQuickJoinedRoomThatIdlePlayersFillClearsAMultiPlayerDungeon
     waitFor("DupMultiTraceView");
     awaitFight("the room's pass", [] { return multiRoom().getIsPass(); });
     leaveDungeon();
+}
+
+TEST_F(PlayThrough, TheAdvanceDungeonIsFoughtFromThePetListToItsResult) {
+    // With no second companion to merge, the merge's pet list points at where one is found: the advance dungeon.
+    gm("pet 101");
+    gm("level 40");
+    advance(3s);
+    backToHud();
+    tapHud("btnGirl");
+    waitFor("PetNatureView");
+    tapPetTab(PetConst::ViewTab::Merge);
+    click("boxes/box2");
+    waitFor("PetListView");
+    click("btnPush");
+    waitFor("DupPushView");
+    click("btnStart");
+    waitFor("DupPushTraceView");
+    // The advance dungeon keeps no pass of its own: its result says it.
+    awaitFight("the advance dungeon's result", [] { return game().ui().isOpened("DupSuccessView"); });
+    click("btnExit");
+    awaitThat("the way out", [this] { return !MapTypeUtil::isInDup() && isInGame(); });
+    backToHud();
+}
+
+TEST_F(PlayThrough, TheLimitDungeonsFirstStageIsPassedFromItsHudButtonWhileTheCycleRuns) {
+    gm("level 60");
+    // Past the first week, whose buttons would fold the line, with the cycle's limit dungeon open.
+    gm("openday 9");
+    gm("cycle 1");
+    gm("clocknext");
+    awaitThat("the limit dungeon's button", [this] { return isVisible("btnDupLimit"); });
+    advance(3s);
+    backToHud();
+    tapHud("btnDupLimit");
+    waitFor("DupLimitView");
+    advance(0.6s);
+    click("btnFight");
+    waitFor("DupLimitTraceView");
+    awaitFight("the stage's pass", [] { return isPassed(DupDefine::LimitType); });
+    waitFor("DupLimitSuccessView");
+    click("wtBar1/btnExit");
+    awaitThat("the way out", [this] { return !MapTypeUtil::isInDup() && isInGame(); });
+    backToHud();
+}
+
+TEST_F(PlayThrough, TheBountyDungeonIsClearedFromTheHallsBountyRowAndItsBountyHandedIn) {
+    gm("level 30");
+    // The bounty of the bandits' den, which the bounty board offered after the branch tasks.
+    gm(fmt::format("task {}", DEN_BOUNTY));
+    awaitThat("the bounty", [] { return TaskController::getModel().getBountyTaskID() == DEN_BOUNTY; });
+    advance(3s);
+    backToHud();
+    goFromHall(PlayHallDefine::ActivityIdList::XuanShangRenWu);
+    awaitThat("the den", [this] { return MapTypeUtil::isInDup() && isInGame(); });
+    waitFor("DupBountyTraceView");
+    awaitFight("the den's pass", [] { return isPassed(DupDefine::BountyType); });
+    // The exit tip counts down and takes the player out.
+    awaitThat("the way out", [this] { return !MapTypeUtil::isInDup() && isInGame(); });
+    advance(1s);
+    backToHud();
+    // The same row leads to the bounty's giver, whose window pays it.
+    goFromHall(PlayHallDefine::ActivityIdList::XuanShangRenWu);
+    waitFor("TaskSubmitBountyView");
+    click("btn_lingqu");
+    awaitThat("the hand-in", [] { return TaskController::getModel().isTaskSubmit(DEN_BOUNTY); });
+    backToHud();
+}
+
+TEST_F(PlayThroughTheField, TheFieldsBossIsFoughtWaveByWaveFromItsGateToItsPass) {
+    gm("level 80");
+    gm("gold 1000");
+    // The boss keeps hours of its own.
+    gm("fieldboss 1");
+    awaitThat("the field's function", [] { return ExtraterritorialWarController::get().isFunctionOpen(); });
+    advance(3s);
+    backToHud();
+    enterTheField();
+    // The boss's row walks the player to its gate.
+    click("lvDup/0");
+    waitFor("ExtraterritorialBossEntranceView");
+    advance(0.5s);
+    // The gate opens on the hardest boss the level reaches; the player steps down to the first, whose ticket is sold.
+    for (int harder = 0; harder < HARDEST_FIELD_BOSS - 1; ++harder) click("btnLeft");
+    click("btnAdd");
+    clickIfReachable("btn_sure");
+    awaitThat("the ticket", [] { return BagController::getModel().getCntByItemTId(FIELD_BOSS_TICKET) > 0; });
+    click("btnGo");
+    waitForMap(FIELD_BOSS_MAP);
+    waitFor("DupExtraterritorialBossTraceView");
+    awaitFight("the final boss's fall", [] { return isPassed(DupDefine::ExtraterritorialBoss); }, 900);
+    clickIfReachable("btnQuit");
+    awaitThat("the way out", [this] { return !MapTypeUtil::isInDup() && isInGame(); });
+    backToHud();
+}
+
+TEST_F(PlayThroughTheField, ARegionDungeonIsEnteredWithATicketBoughtAtItsGateAndPassed) {
+    gm("level 80");
+    gm("gold 1000");
+    awaitThat("the field's function", [] { return ExtraterritorialWarController::get().isFunctionOpen(); });
+    advance(3s);
+    backToHud();
+    enterTheField();
+    // The first dungeon's row, below the boss's, walks the player to its gate.
+    click("lvDup/1");
+    waitFor("ExtraterritorialDupEntranceView");
+    advance(0.5s);
+    click("fightPage/btnBuy");
+    clickIfReachable("btn_sure");
+    advance(0.5s);
+    click("fightPage/btnFight");
+    clickIfReachable("btn_sure");
+    awaitThat("the region dungeon", [this] { return MapTypeUtil::isInDup() && isInGame(); });
+    waitFor("DupPressureTraceView");
+    awaitFight("the region dungeon's pass", [] { return isPassed(DupDefine::RegionType); });
+    leaveDungeon();
+}
+
+TEST_F(PlayThroughTheField, TheFieldsMonstersAreHuntedFromItsHuntWindowForItsFirstTask) {
+    gm("level 80");
+    awaitThat("the field's function", [] { return ExtraterritorialWarController::get().isFunctionOpen(); });
+    advance(3s);
+    backToHud();
+    tapHud("btnExtraterritorialWar");
+    waitFor("ExtraterritorialWarMainView");
+    click("conItem1/imgIcon");
+    waitFor("ExtraterritorialMonsterMainView");
+    click("btnGo");
+    waitForMap(FIELD_MAP);
+    waitFor("ExtraterritorialTaskTraceView");
+    // The day's first visit hands out the field's tasks, listed below the hunt's own row.
+    awaitThat("the field's tasks", [] { return !TaskController::get().getExtraterritoriaTask().empty(); });
+    advance(0.5s);
+    const int hunt = TaskController::get().getExtraterritoriaTask().front().task_id;
+    click("lvTask/1");
+    awaitFight("the hunt's end", [hunt] { return isFieldTaskDone(hunt); }, 600);
+    backToHud();
 }

@@ -27,6 +27,7 @@
 #include "zelgame/scene/model/SceneModel.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
+#include "zelgame/scene/view/SceneView.h"
 #include "zelgame/task/TaskController.h"
 
 namespace {
@@ -46,12 +47,14 @@ bool awaitsRaise() {
     return current.guideId == GuideDefine::GUIDE_ID::PET_LVUP_GUIDE && current.guideIndex == BOOK_STEP;
 }
 
-/// The window in front that the player can close: not one of the HUD's, nor a bar that comes with others.
+/// The window in front that the player can close: not one of the HUD's, nor a panel that stands on the HUD (an
+/// activity's trace), nor a bar that comes with others.
 Ptr<BaseView> frontWindow() {
     const auto opened = game().ui().getOpenedUIs();
     for (auto window = opened.rbegin(); window != opened.rend(); ++window) {
         const ViewListEntry& entry = game().ui().getEntry((*window)->getName());
-        if (!entry.allwayAlive && !entry.preservedForCachelimit) return *window;
+        const bool isOnHud = entry.order <= UIDefine::UI_ORDER_HUD;
+        if (!entry.allwayAlive && !entry.preservedForCachelimit && !isOnHud) return *window;
     }
     return nullptr;
 }
@@ -366,4 +369,11 @@ void PlayThrough::waitForMap(int mapId) {
         return MainPlayData::get().mapId == mapId && !SceneModel::get().getIsChangeMapLoading() && isInGame();
     });
     advance(0.5s);
+}
+
+void PlayThrough::walkTo(engine::Vec2 point) {
+    tap(SceneView::instance()->rootNode->convertToWorldSpace(point));
+    advance(0.5s);
+    awaitThat(fmt::format("the walk to ({}, {})", point.x, point.y),
+              [] { return MainPlayerStateUtil::getPlayerIsIdle() && !MainPlayerStateUtil::getPlayerIsChangingMap(); });
 }

@@ -11,6 +11,7 @@
 #include "common/TempFolder.h"
 #include "devserver/web/WebPort.h"
 #include "live/support/Playing.h"
+#include "platform/engine/math/Geometry.h"
 #include "platform/net/Http.h"
 
 class PlayThrough : public AgainstServer {
@@ -78,6 +79,8 @@ protected:
     static bool standsIn(bool (*where)());
     /// In the recharge window, pays for the goods through the desktop's pay sheet and waits for the credit.
     void payFor(const std::string& goods);
+    /// Taps the ground at a point of the map, and waits until the player has walked there.
+    void walkTo(engine::Vec2 point);
 
 private:
     void act();

@@ -1,0 +1,118 @@
+// The guild's own evenings: its boss fed, summoned onto the home and fought; its companions' war on a Saturday,
+// from the sign-up through the reports to the lucky draw.
+#include "live/support/PlayThrough.h"
+#include "zelgame/guild/GuildController.h"
+#include "zelgame/guild/model/GuildModel.h"
+#include "zelgame/pet/model/PetModel.h"
+#include "zelgame/pet/model/constData/PetConst.h"
+#include "zelgame/petGuildWar/PetGuildWarController.h"
+#include "zelgame/petGuildWar/model/PetGuildWarModel.h"
+#include "zelgame/playhall/model/constData/PlayHallDefine.h"
+#include "zelgame/scene/utils/MapTypeUtil.h"
+
+namespace {
+
+/// The guild boss's states of the day.
+constexpr int GUILD_BOSS_OUT = 1;
+constexpr int GUILD_BOSS_OVER = 2;
+/// The ground before the place on the guild's home where the boss is summoned.
+constexpr engine::Vec2 BEFORE_THE_GUILD_BOSS{860, 760};
+
+GuildModel& myGuild() {
+    return GuildController::getModel();
+}
+
+int guildBossState() {
+    return myGuild().guildBossInfo ? myGuild().guildBossInfo->summon_state : -1;
+}
+
+PetGuildWarModel& petWar() {
+    return PetGuildWarController::getModel();
+}
+
+}  // namespace
+
+TEST_F(PlayThrough, TheGuildBossIsFedSummonedOnTheHomeInTheEveningAndFoughtToItsFall) {
+    gm("level 30");
+    // The master of a guild founded before, with the boss's food that the members have gathered.
+    gm("guildjoin 1 1");
+    gm("bossfood 25");
+    awaitThat("the guild", [] { return myGuild().getHasGuild(); });
+    advance(3s);
+    backToHud();
+    tapHud("btnGuild");
+    waitFor("GuildView");
+    click("btn_guildpet");
+    waitFor("GuildBossView");
+    awaitThat("the boss's panel", [] { return myGuild().guildBossInfo.has_value(); });
+    click("btnFeed");
+    awaitThat("the feed", [] { return myGuild().guildBossInfo->cur_exp > 0; });
+    backToHud();
+
+    // In the evening the hall's row leads to the boss, whose window takes the master onto the home.
+    gm("clockto 19 31");
+    advance(1s);
+    putNoticesAside();
+    goFromHall(PlayHallDefine::ActivityIdList::GuildBoss);
+    waitFor("GuildBossView");
+    click("wtGoToGuildLand");
+    awaitThat("the guild's home", [this] { return MapTypeUtil::isInGuildHome() && isInGame(); });
+    waitFor("GuildBossTask");
+    backToHud();
+    click("btnCallBoss");
+    waitFor("GuildBossView");
+    click("btnNormalCall");
+    awaitThat("the summon", [] { return guildBossState() == GUILD_BOSS_OUT; });
+    click("wtChallenge");
+    awaitThat("the boss's health", [] { return myGuild().getBossTid() != 0; });
+    backToHud();
+    // The home's gate is a safe ground: the player walks out before the boss, whose head on the trace sets on it.
+    walkTo(BEFORE_THE_GUILD_BOSS);
+    click("imgBossHead");
+    awaitFight("the boss's fall", [] { return guildBossState() == GUILD_BOSS_OVER; }, 900);
+    backToHud();
+    click("btnQuit");
+    awaitThat("the way off the home", [this] { return !MapTypeUtil::isInGuildHome() && isInGame(); });
+    backToHud();
+}
+
+TEST_F(PlayThrough, TheGuildsCompanionsSignUpForTheSaturdayWarWatchAReportAndSpinTheDraw) {
+    gm("level 50");
+    // A member of a guild joined before, with companions for its war's formation.
+    gm("guildjoin 1 5");
+    for (const char* pet : {"pet 101", "pet 104"}) gm(pet);
+    awaitThat("the war's formation",
+              [] { return PetModel::get().getFormationPetCount(PetConst::FormationType::GuildWar) == 2; });
+    // A Saturday evening, a few minutes before the war.
+    gm("clockto 2027 1 2 20 26");
+    awaitThat("the sign-up", [] { return petWar().getState() == PetGuildWarConst::State::Sign; });
+    advance(1s);
+    putNoticesAside();
+    backToHud();
+    goToBattlefield(PlayHallDefine::ActivityIdList::PetGuildWar);
+    waitFor("PetGuildWarSignUpView");
+    click("btnSignUp");
+    awaitThat("the signature", [] { return petWar().getSignState(); });
+    backToHud();
+
+    gm("clockto 2027 1 2 20 30");
+    awaitThat("the war", [] { return petWar().getState() == PetGuildWarConst::State::Ing; });
+    advance(1s);
+    putNoticesAside();
+    goToBattlefield(PlayHallDefine::ActivityIdList::PetGuildWar);
+    waitFor("PetGuildWarReportView");
+    awaitThat("the reports", [] { return !petWar().getAllReport().empty(); });
+    click("gdReport/0/btnReplay");
+    awaitThat("the replay", [this] { return isVisible("btnSkip"); });
+    click("btnSkip");
+    waitFor("PetFightReportEndView");
+    step();
+    click("wt1");
+    awaitThat("the replay's end", [] { return !game().ui().isOpened("PetFightView"); });
+    backToHud();
+
+    gm("clockto 2027 1 2 21 1");
+    waitFor("PetGuildWarLuckyView");
+    awaitThat("the draw's result", [this] { return isVisible("imgResult"); });
+    backToHud();
+}
