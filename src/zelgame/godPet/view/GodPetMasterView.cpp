@@ -30,7 +30,7 @@ const GodPetModel& masterModel() {
 }  // namespace
 
 GodPetMasterView::GodPetMasterView(const ViewContext& context)
-    : View(context), _currency(_ui.wtCurrency, CurrencyBoxes::Ways{}) {}
+    : View(context), _currency(_ui.currencyBar, CurrencyBoxes::Ways{}) {}
 
 void GodPetMasterView::onCreate() {
     _ui.lvTabs->clearItems();

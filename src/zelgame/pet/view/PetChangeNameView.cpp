@@ -15,7 +15,6 @@ constexpr int NAME_TOO_SHORT = 19002;
 void PetChangeNameView::bindAllEvents() {
     bindEvent(_ui.wt1.edContent, zel::TextChanged, &PetChangeNameView::onTextChanged);
     bindEvent(_ui.wt1.btn_ok, &PetChangeNameView::onConfirm);
-    bindEvent(_ui.wt1.btn_close.img_close, &PetChangeNameView::close);
     bindEvent(_ui.wt1.btn_close, &PetChangeNameView::close);
 }
 
