@@ -125,6 +125,17 @@ TEST_F(AreaWarWindows, TheWarPanelTheTankExchangeAndTheEndWindowsShowAWar) {
     inspect<AreaWarDefeatView>();
 }
 
+TEST_F(AreaWarWindows, TheWarPanelShowsAReportedLifeAtMostFull) {
+    join();
+    cycle(AreaState::Fight);
+    receive(
+        SC_ENTER_TERRITORY_WAR{.camp = AreaWarConst::One,
+                               .build_list = {{.id = 301, .mon_id = "g", .hp = std::int64_t{1} << 62, .hp_max = 1}}});
+    game().ui().open("AreaWarTraceView");
+    step();
+    EXPECT_EQ(textOf("labTotemHp"), "100%");
+}
+
 TEST_F(AreaWarWindows, TheResultRankingAwardsGroupsAndStrategyWindowsShow) {
     join();
     cycle(AreaState::Occupy);

@@ -1,12 +1,13 @@
 #include "zelgame/areaWar/view/AreaWarTraceView.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "core/GameMode.h"
 #include "core/Timer.h"
 #include "core/ui/UI.h"
 #include "core/ui/UIEffect.h"
 #include "core/utils/Lang.h"
+#include "platform/base/Numbers.h"
 #include "platform/engine/action/Action.h"
 #include "platform/ui/Checkbox.h"
 #include "platform/ui/Label.h"
@@ -45,14 +46,13 @@ AreaWarModel& panelWar() {
     return AreaWarController::getModel();
 }
 
-/// A bar of hit points and its percent; a maximum of 0 reads 0 % with an empty bar.
+/// A bar of hit points and its percent, at most full; a maximum of 0 reads 0 % with an empty bar.
 void showHp(Ptr<zel::ProgressBar> bar, Ptr<zel::TextWidget> percent, std::int64_t hp, std::int64_t max) {
     const std::int64_t shown = std::max<std::int64_t>(hp, 0);
     bar->setAnimEnabled(false);
     bar->setValue(max > 0 ? static_cast<double>(shown) : 0, max > 0 ? static_cast<double>(max) : 1);
-    const std::int64_t value =
-        max > 0 ? static_cast<std::int64_t>(std::floor(static_cast<double>(shown) / static_cast<double>(max) * PERCENT))
-                : 0;
+    const int value =
+        max > 0 ? std::min(floorToInt(static_cast<double>(shown) / static_cast<double>(max) * PERCENT), PERCENT) : 0;
     percent->setText(std::to_string(value) + "%");
 }
 
