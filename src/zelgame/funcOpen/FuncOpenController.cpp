@@ -27,3 +27,7 @@ void FuncOpenController::onNewModuleOpen(int funcId) {
 void FuncOpenController::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::PlayerLevelChange>([] { getModel().onPlayerLevelUp(); });
 }
+
+void FuncOpenController::backLogin() {
+    getModel().dropWaitingShow();
+}

@@ -19,4 +19,5 @@ public:
 
 private:
     void addAllGlobalEventHandler() override;
+    void backLogin() override;
 };

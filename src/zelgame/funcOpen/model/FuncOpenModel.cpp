@@ -1,5 +1,7 @@
 #include "zelgame/funcOpen/model/FuncOpenModel.h"
 
+#include <utility>
+
 #include "core/Audio.h"
 #include "core/GameMode.h"
 #include "core/base/EventBus.h"
@@ -30,6 +32,11 @@ void FuncOpenModel::onPlayerLevelUp() {
     _levelUpTimer = game().timer().delayCallback(LEVEL_UP_CAPTION_SECONDS, {this, [this] { _levelUpTimer = 0; }});
 }
 
+void FuncOpenModel::dropWaitingShow() {
+    game().timer().killTimer(std::exchange(_waitTimer, 0));
+    _waitingShow.reset();
+}
+
 bool FuncOpenModel::isStageTaken() const {
     return _levelUpTimer != 0 || game().ui().isOpened("FightShowView");
 }
@@ -39,7 +46,10 @@ void FuncOpenModel::openUnlockShow(int funcId) {
     if (game().ui().isOpened<FuncOpenView>()) return _waitingShow.reset();
     if (isStageTaken()) {
         _waitingShow = funcId;
-        game().timer().delayCallback(STAGE_CHECK_INTERVAL, {this, [this, funcId] { openUnlockShow(funcId); }});
+        _waitTimer = game().timer().delayCallback(STAGE_CHECK_INTERVAL, {this, [this, funcId] {
+                                                                             _waitTimer = 0;
+                                                                             openUnlockShow(funcId);
+                                                                         }});
         return;
     }
     _waitingShow.reset();

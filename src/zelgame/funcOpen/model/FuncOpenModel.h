@@ -23,6 +23,8 @@ public:
 
     /// The caption over the player's head holds the middle of the screen for a moment; an unlock show waits for it.
     void onPlayerLevelUp();
+    /// A show that still waits belongs to the game that is left.
+    void dropWaitingShow();
 
     /// The sons of the HUD's merged folder.
     std::vector<int> mergedSonIds;
@@ -35,5 +37,6 @@ private:
 
     std::set<int> _openIds;
     TimerId _levelUpTimer = 0;
+    TimerId _waitTimer = 0;
     std::optional<int> _waitingShow;
 };
