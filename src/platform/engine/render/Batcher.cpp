@@ -1,6 +1,7 @@
 #include "platform/engine/render/Batcher.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <optional>
 
@@ -11,8 +12,13 @@ namespace {
 
 /// The side of the squares in which the batcher notes what is drawn where, in window units.
 constexpr float CELL_SIZE = 32;
-/// How many draw calls of one page each a run may take before its pages share calls again.
+/// How many draw calls of one page each a run may take before its pages may share calls again.
 constexpr std::size_t RUN_BATCHES = 48;
+/// Past that, a draw call costs about as much as reading this many more texels, in window units: a call of several
+/// pages reads each of them at every pixel it covers.
+constexpr float CALL_AREA = 65536;
+/// A run never takes more calls than this.
+constexpr std::size_t MOST_RUN_BATCHES = 3 * RUN_BATCHES / 2;
 
 BlendMode deviceBlend(BlendMode blend) {
     return blend == BlendMode::Off || blend == BlendMode::Brighten ? blend : BlendMode::Normal;
@@ -30,6 +36,7 @@ void Batcher::begin(Size viewSize) {
     _list.quads.clear();
     _list.batches.clear();
     _batchOfQuad.clear();
+    _batchAreas.clear();
     _clip = {Vec2(), viewSize};
     _stencils.assign(1, {});
     _globalZOrder = 0;
@@ -93,6 +100,7 @@ void Batcher::endStencil() {
 }
 
 Batch& Batcher::startBatch() {
+    _batchAreas.push_back(0);
     return _list.batches.emplace_back(Batch{.clip = _clip, .stencil = _stencils.back(), .globalZOrder = _globalZOrder});
 }
 
@@ -108,7 +116,22 @@ Batcher::CellSpan Batcher::cellsUnder(const DeviceQuad& quad) const {
         std::minmax({quad[0].position.x, quad[1].position.x, quad[2].position.x, quad[3].position.x});
     const auto [bottom, top] =
         std::minmax({quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y});
-    return {cellOf(left, _columns), cellOf(right, _columns), cellOf(bottom, _rows), cellOf(top, _rows)};
+    const auto shown = [](float low, float high, float length) {
+        return std::max(0.0f, std::min(high, length) - std::max(low, 0.0f));
+    };
+    return {cellOf(left, _columns), cellOf(right, _columns), cellOf(bottom, _rows), cellOf(top, _rows),
+            shown(left, right, _list.viewSize.width) * shown(bottom, top, _list.viewSize.height)};
+}
+
+bool Batcher::isCheaperThanACall(std::size_t index, const TexturePage* page, float area) const {
+    const Batch& batch = _list.batches[index];
+    const auto known = std::ranges::find(batch.pages, page, &std::shared_ptr<TexturePage>::get);
+    const std::size_t pages = batch.pages.size() + (known == batch.pages.end() ? 1 : 0);
+    if (pages > Batch::MAX_PAGES || batch.quadCount >= Batch::MAX_QUADS) return false;
+    // The device reads as many pages as the next power of two, at every pixel of the call.
+    const auto reads = [](std::size_t count) { return static_cast<float>(std::bit_ceil(count)); };
+    const float added = _batchAreas[index] * (reads(pages) - reads(batch.pages.size())) + area * (reads(pages) - 1);
+    return added < CALL_AREA || _list.batches.size() - _runStart >= MOST_RUN_BATCHES;
 }
 
 std::size_t Batcher::outOfTurn(const std::shared_ptr<TexturePage>& page, const DeviceQuad& quad) {
@@ -123,8 +146,9 @@ std::size_t Batcher::outOfTurn(const std::shared_ptr<TexturePage>& page, const D
         for (int column = span.left; column <= span.right; ++column) earliest = std::max(earliest, cell(column, row));
     }
     const auto known = std::ranges::find(_runPages, page.get(), &std::pair<const TexturePage*, std::size_t>::first);
-    const std::size_t index =
-        batchOutOfTurn(known == _runPages.end() ? std::nullopt : std::optional(known->second), earliest);
+    const std::size_t index = batchOutOfTurn(known == _runPages.end() ? std::nullopt : std::optional(known->second),
+                                             earliest, page.get(), span.area);
+    _batchAreas[index] += span.area;
     if (known != _runPages.end()) {
         known->second = index;
     } else {
@@ -138,15 +162,12 @@ std::size_t Batcher::outOfTurn(const std::shared_ptr<TexturePage>& page, const D
     return index;
 }
 
-std::size_t Batcher::batchOutOfTurn(std::optional<std::size_t> ofPage, std::size_t earliest) {
-    const auto hasRoom = [&](std::size_t index) { return _list.batches[index].quadCount < Batch::MAX_QUADS; };
-    if (ofPage && *ofPage + 1 >= earliest && hasRoom(*ofPage)) return *ofPage;
-    // Past so many draw calls, a page more in the last batch costs less than another call.
+std::size_t Batcher::batchOutOfTurn(std::optional<std::size_t> ofPage, std::size_t earliest, const TexturePage* page,
+                                    float area) {
+    if (ofPage && *ofPage + 1 >= earliest && _list.batches[*ofPage].quadCount < Batch::MAX_QUADS) return *ofPage;
+    // Past so many draw calls, a page more in the last batch may cost less than another call.
     const std::size_t count = _list.batches.size();
-    if (count - _runStart >= RUN_BATCHES && _list.batches.back().pages.size() < Batch::MAX_PAGES &&
-        hasRoom(count - 1)) {
-        return count - 1;
-    }
+    if (count - _runStart >= RUN_BATCHES && isCheaperThanACall(count - 1, page, area)) return count - 1;
     startBatch().blend = _look.blend;
     return count;
 }

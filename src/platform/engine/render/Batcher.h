@@ -47,12 +47,17 @@ private:
     std::size_t inOrder(const DrawState& state, const std::shared_ptr<TexturePage>& page);
     std::size_t outOfTurn(const std::shared_ptr<TexturePage>& page, const DeviceQuad& quad);
     /// The batch of the quad's page if it may be drawn there, else the last or a new one.
-    std::size_t batchOutOfTurn(std::optional<std::size_t> ofPage, std::size_t earliest);
+    std::size_t batchOutOfTurn(std::optional<std::size_t> ofPage, std::size_t earliest, const TexturePage* page,
+                               float area);
+    /// Whether adding a quad of this page and area to the batch costs the device less than a call of its own.
+    bool isCheaperThanACall(std::size_t index, const TexturePage* page, float area) const;
     void startRun(const Look& look);
     Batch& startBatch();
     /// The cells that a quad's pixels may fall in, clamped to the view.
     struct CellSpan {
         int left, right, bottom, top;
+        /// Of the quad's bounds within the view, in window units.
+        float area;
     };
     CellSpan cellsUnder(const DeviceQuad& quad) const;
     void arrangeQuads();
@@ -73,6 +78,8 @@ private:
     std::vector<std::size_t> _cells;
     int _columns = 0;
     int _rows = 0;
+    /// Parallel to the list's batches: the area that their quads' bounds cover.
+    std::vector<float> _batchAreas;
     /// Parallel to the list's quads until `end`.
     std::vector<std::size_t> _batchOfQuad;
     std::vector<DeviceQuad> _arranged;

@@ -27,7 +27,7 @@ struct RenderTest : EngineTest {
         std::uint32_t rgb;
     };
 
-    RenderTest() : EngineTest({100, 100}) {}
+    explicit RenderTest(Size size = {100, 100}) : EngineTest(size) {}
 
     void expectPixels(const std::vector<Probe>& probes) {
         const Image frame = director.captureFrame();
@@ -181,6 +181,33 @@ TEST_F(RenderTest, APictureJoinsTheCallOfItsPageOnlyWhereNothingOfAnotherPageLie
     EXPECT_EQ(list.batches[0].quadCount, 2);
     for (const Batch& batch : list.batches) EXPECT_EQ(batch.pages.size(), 1);
     expectPixels({{15, 15, RED}, {15, 80, GREEN}, {80, 80, GREEN}, {95, 95, BLUE}, {50, 50, BLACK}});
+}
+
+/// Large enough for pictures that cover more than a call costs.
+struct LargeRenderTest : RenderTest {
+    LargeRenderTest() : RenderTest({400, 400}) {}
+};
+
+TEST_F(LargeRenderTest, PastManyCallsLargePicturesKeepCallsOfTheirOwnAndSmallOnesShareOne) {
+    // Each is as wide as a page, so each lies on a page of its own, and each covers the one before.
+    constexpr int LARGE = 60;
+    for (int index = 0; index < LARGE; ++index) {
+        const auto red = static_cast<std::uint8_t>(index * 4);
+        sprite(scene, {Atlas::PAGE_SIZE.width, 8, {red, 0, 0, 255}}, {0, 0, 400, 400});
+    }
+    constexpr std::array SMALL{std::pair{100, BLUE}, std::pair{150, GREEN}, std::pair{200, WHITE}};
+    for (const auto& [at, rgb] : SMALL) {
+        const Color color = Color::hex(rgb);
+        const auto byte = [](float unit) { return static_cast<std::uint8_t>(unit * 255); };
+        sprite(scene, {Atlas::PAGE_SIZE.width, 8, {byte(color.r), byte(color.g), byte(color.b), 255}},
+               {static_cast<float>(at), 100, 10, 10});
+    }
+
+    const DrawList& list = director.buildFrame();
+    ASSERT_EQ(list.batches.size(), LARGE + 1);
+    for (std::size_t index = 0; index < LARGE; ++index) EXPECT_EQ(list.batches[index].pages.size(), 1);
+    EXPECT_EQ(list.batches.back().pages.size(), SMALL.size());
+    expectPixels({{105, 105, BLUE}, {155, 105, GREEN}, {205, 105, WHITE}, {300, 300, (LARGE - 1) * 4u << 16}});
 }
 
 TEST_F(RenderTest, AFigureLeavesItsClearPartsOffThePageAndLooksTheSameWholeOrMirrored) {
