@@ -15,6 +15,7 @@
 #include "zelgame/dup/model/vo/DupMultiVo.h"
 #include "zelgame/extraterritorialWar/ExtraterritorialWarController.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/guide/GuideController.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
@@ -26,6 +27,8 @@ namespace {
 constexpr int VILLAGE = 101;
 /// The bounty that sends the player into the bandits' den.
 constexpr int DEN_BOUNTY = 50002;
+/// The branch task that the story's chain ends with: its teller leads into the boss cave's guide dungeon.
+constexpr int BOSS_CAVE_TALE = 30004;
 
 bool isPassed(int dupType) {
     const auto run = DupMainController::getModel().getDupVo(dupType);
@@ -252,5 +255,34 @@ TEST_F(PlayThroughTheField, TheFieldsMonstersAreHuntedFromItsHuntWindowForItsFir
     const int hunt = TaskController::get().getExtraterritoriaTask().front().task_id;
     click("lvTask/1");
     awaitFight("the hunt's end", [hunt] { return isFieldTaskDone(hunt); }, 600);
+    backToHud();
+}
+
+TEST_F(PlayThrough, TheStorysLastTaleLeadsThroughTheBossCavesGuideDungeonToItsDropsAndTheWayOut) {
+    // The tale that the story's chain ends with, at the level the chain reaches.
+    gm("level 34");
+    advance(2s);
+    gm(fmt::format("task {}", BOSS_CAVE_TALE));
+    awaitThat("the tale", [] { return TaskController::getModel().getBranchTaskId() == BOSS_CAVE_TALE; });
+    backToHud();
+    // The tale's row in the trace walks the player to its teller, whose hand-in starts the boss family's guide.
+    click("taskPanel_2/title");
+    waitFor("TaskSubmitBountyView");
+    click("btn_lingqu");
+    tapGuide();
+    waitFor("BossFamilyView");
+    tapGuide();
+    awaitThat("the cave", [this] { return MapTypeUtil::isInDup() && isInGame(); });
+    waitFor("DupBossFamilyTraceView");
+    // The trace's arrow points at the guide boss's card, whose tap walks there and fights.
+    tapGuide();
+    awaitFight("the guide boss's fall", [] { return isPassed(DupDefine::BossFamilyGuideType); });
+    // Its drops come with the next list, and the panel points at them.
+    tapGuide();
+    waitFor("DupBossFamilyAwardView");
+    click("btnClose");
+    // The result's count-down takes the player out, and leaving ends the guide.
+    awaitThat("the way out", [this] { return !MapTypeUtil::isInDup() && isInGame(); });
+    awaitThat("the guide's end", [] { return !GuideController::get().getGuideState(); });
     backToHud();
 }

@@ -377,3 +377,10 @@ void PlayThrough::walkTo(engine::Vec2 point) {
     awaitThat(fmt::format("the walk to ({}, {})", point.x, point.y),
               [] { return MainPlayerStateUtil::getPlayerIsIdle() && !MainPlayerStateUtil::getPlayerIsChangingMap(); });
 }
+
+void PlayThrough::tapGuide() {
+    awaitThat("the tutorial's arrow",
+              [this] { return isVisible("guideBtn") && !game().ui().isOpened("LoadingView") && isInGame(); });
+    click("guideBtn");
+    advance(0.5s);
+}

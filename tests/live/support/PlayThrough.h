@@ -81,6 +81,8 @@ protected:
     void payFor(const std::string& goods);
     /// Taps the ground at a point of the map, and waits until the player has walked there.
     void walkTo(engine::Vec2 point);
+    /// Waits for the tutorial's arrow and taps what it points at.
+    void tapGuide();
 
 private:
     void act();
