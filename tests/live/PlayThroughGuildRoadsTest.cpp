@@ -1,8 +1,9 @@
-// The guild's own evenings: its boss fed, summoned onto the home and fought; its companions' war on a Saturday,
-// from the sign-up through the reports to the lucky draw.
+// The guild's own days: its boss fed, summoned onto the home and fought, and its bonfire lit; its companions' war on
+// a Saturday, from the sign-up through the reports to the lucky draw; its welfare and a chest dug with a mate's help.
 #include "live/support/PlayThrough.h"
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
+#include "zelgame/guild/model/topics/GuildDigChest.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/petGuildWar/PetGuildWarController.h"
@@ -15,6 +16,8 @@ namespace {
 /// The guild boss's states of the day.
 constexpr int GUILD_BOSS_OUT = 1;
 constexpr int GUILD_BOSS_OVER = 2;
+/// A dug chest's state once its pay is taken.
+constexpr int CLAIMED_CHEST = 2;
 /// The ground before the place on the guild's home where the boss is summoned.
 constexpr engine::Vec2 BEFORE_THE_GUILD_BOSS{860, 760};
 
@@ -32,11 +35,12 @@ PetGuildWarModel& petWar() {
 
 }  // namespace
 
-TEST_F(PlayThrough, TheGuildBossIsFedSummonedOnTheHomeInTheEveningAndFoughtToItsFall) {
+TEST_F(PlayThrough, TheGuildBossIsFedSummonedOnTheHomeInTheEveningAndFoughtToItsFallAndTheBonfireLit) {
     gm("level 30");
-    // The master of a guild founded before, with the boss's food that the members have gathered.
+    // The master of a guild founded before, with the boss's food that the members have gathered, and copper.
     gm("guildjoin 1 1");
     gm("bossfood 25");
+    gm("copper 100000");
     awaitThat("the guild", [] { return myGuild().getHasGuild(); });
     advance(3s);
     backToHud();
@@ -71,6 +75,11 @@ TEST_F(PlayThrough, TheGuildBossIsFedSummonedOnTheHomeInTheEveningAndFoughtToIts
     click("imgBossHead");
     awaitFight("the boss's fall", [] { return guildBossState() == GUILD_BOSS_OVER; }, 900);
     backToHud();
+    // The evening's bonfire, from the trace's other tab, for copper.
+    click("btnBonfire");
+    click("btnWine");
+    click("btn_sure");
+    awaitThat("the bonfire's experience", [] { return myGuild().fireTimes == 1 && myGuild().totalExpFromFire > 0; });
     click("btnQuit");
     awaitThat("the way off the home", [this] { return !MapTypeUtil::isInGuildHome() && isInGame(); });
     backToHud();
@@ -114,5 +123,43 @@ TEST_F(PlayThrough, TheGuildsCompanionsSignUpForTheSaturdayWarWatchAReportAndSpi
     gm("clockto 2027 1 2 21 1");
     waitFor("PetGuildWarLuckyView");
     awaitThat("the draw's result", [this] { return isVisible("imgResult"); });
+    backToHud();
+}
+
+TEST_F(PlayThrough, AMemberTakesTheGuildsWelfareAndDigsAChestThatABotHelpsOpen) {
+    gm("level 30");
+    // A member of a guild joined before, in the dig's hours.
+    gm("guildjoin 1 5");
+    gm("clockto 12 0");
+    awaitThat("the guild", [] { return myGuild().getHasGuild(); });
+    advance(3s);
+    putNoticesAside();
+    backToHud();
+    tapHud("btnGuild");
+    waitFor("GuildView");
+    click("btn_guildgift");
+    waitFor("GuildWelfareView");
+    click("btn_getORclose");
+    awaitThat("the welfare", [] { return myGuild().getIsGetedWelfare(); });
+    backToHud();
+
+    tapHud("btnGuild");
+    waitFor("GuildView");
+    click("btn_guilddig");
+    waitFor("GuildDigChestView");
+    awaitThat("the dig's state",
+              [] { return myGuild().guildPlayerBox && myGuild().guildPlayerBox->info.can_open == 1; });
+    click("wtLeftBottom/btnGetChest");
+    // A dig below the best quality is asked about.
+    clickIfReachable("btn_sure");
+    awaitThat("the chest", [] { return myGuild().getMyGuildBoxList().size() == 1; });
+    click("lvChests/0/btnGetHelp");
+    awaitThat("a mate's help", [] { return myGuild().getMyGuildBoxList().front().hasBeenHelped; });
+    // The chest opens after hours of its own.
+    gm("digready");
+    awaitThat("the open chest", [this] { return isVisible("lvChests/0/btnGetChest"); });
+    click("lvChests/0/btnGetChest");
+    awaitThat("the chest's pay",
+              [] { return myGuild().getMyGuildBoxList().front().record.award_state == CLAIMED_CHEST; });
     backToHud();
 }
