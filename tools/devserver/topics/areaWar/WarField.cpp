@@ -24,13 +24,6 @@ namespace {
 using AreaWarConst::SceneKey;
 using AreaWarConst::ValueKey;
 
-constexpr int BOT_SKILLS[] = {1, 2, 3};
-constexpr std::int64_t BOT_LIFE = 3000;
-constexpr std::int64_t BOT_ATTACK = 160;
-constexpr float BOT_SPEED = 240;
-constexpr double BOT_REST = 1.0;
-constexpr float BOT_REACH = 160;
-constexpr float BOT_NOTICE = 320;
 constexpr double REVIVE_SECONDS = 5;
 constexpr double RAISE_SECONDS = 30;
 constexpr int RAISE_STEP = 10;
@@ -46,7 +39,6 @@ constexpr int TOP_TANK_LEVEL = 3;
 constexpr int WON = 1, LOST = 0;
 /// How much stronger a tank hits than its rider.
 constexpr std::int64_t TANK_ATTACK_SHARE = 1;
-constexpr int RELIVE_AFTER_A_MOMENT = 2;
 
 /// A pet fights for its master.
 std::string ownerIdOf(const Actor& actor) {
@@ -121,7 +113,7 @@ void WarField::enter(Session& session, int camp) {
     if (_copy == 0) _lockUntil = _server.now() + LOCK_SECONDS;
     // Told before the map changes, so that the fight's countdown knows its end; the buildings follow on arrival.
     session.send(entryFor(entry));
-    world().enterCopy(session, MAP, _owner, world().randomPointNear(MAP, baseOf(camp), BOT_REACH));
+    world().enterCopy(session, MAP, _owner, world().randomPointNear(MAP, baseOf(camp), BASE_SPREAD));
 }
 
 void WarField::onArrived(Session& session) {
@@ -191,31 +183,6 @@ void WarField::placeBuildings() {
     }
 }
 
-void WarField::addBots(int camp) {
-    const std::string guild = guildOf(camp);
-    for (int number = 1; number <= BOTS_A_CAMP; ++number) {
-        const int sex = number % 2 + 1;
-        Actor& bot = world().add({.mapId = MAP,
-                                  .copy = _copy,
-                                  .position = world().randomPointNear(MAP, baseOf(camp), 2 * BOT_REACH),
-                                  .hp = BOT_LIFE,
-                                  .maxHp = BOT_LIFE,
-                                  .attack = BOT_ATTACK,
-                                  .defense = 40,
-                                  .speed = BOT_SPEED,
-                                  .record = MapPlayerRecord{.camp = camp,
-                                                            .name = fmt::format("{}卫士{}", guild, ++_botNumber),
-                                                            .sex = sex,
-                                                            .job = sex,
-                                                            .level = 60,
-                                                            .avatar = sex == 2 ? 2001 : 1001,
-                                                            .dress = 10'000 + 1000 * sex},
-                                  .home = baseOf(camp)});
-        _fighters[bot.id] = {
-            .id = bot.id, .name = bot.as<MapPlayerRecord>()->name.value_or(""), .camp = camp, .bot = &bot};
-    }
-}
-
 std::string WarField::guildOf(int camp) const {
     return camp == AreaWarConst::One ? "青营" : "赤营";
 }
@@ -249,7 +216,7 @@ std::optional<Vec2> WarField::revivePoint(const Actor& actor) const {
     if (_copy == 0 || actor.place() != place()) return std::nullopt;
     const auto found = _fighters.find(actor.id);
     if (found == _fighters.end()) return std::nullopt;
-    return world().randomPointNear(MAP, baseOf(found->second.camp), BOT_REACH);
+    return world().randomPointNear(MAP, baseOf(found->second.camp), BASE_SPREAD);
 }
 
 void WarField::onWounded(Actor& caster, Actor& target) {
@@ -385,54 +352,6 @@ void WarField::addResource(const std::string& fighterId, std::int64_t amount) {
     sendValues(*entry);
 }
 
-Ptr<Actor> WarField::nextGoal(int camp) const {
-    Ptr<Actor> flag;
-    for (const WarBuilding& building : _buildings) {
-        if (!building.actor || !building.actor->isAlive() || building.protect > _destroyK) continue;
-        if (building.type == AreaWarConst::Totem && _totemCamp != camp) return building.actor;
-        if (building.camp == camp || building.type == AreaWarConst::Totem) continue;
-        if (building.type == AreaWarConst::Tower) return building.actor;
-        flag = building.actor;
-    }
-    return flag;
-}
-
-Ptr<Actor> WarField::nearestEnemy(const Actor& bot) const {
-    const auto self = _fighters.find(bot.id);
-    Ptr<Actor> nearest;
-    float distance = BOT_NOTICE;
-    for (const auto actor : world().actorsOn(place())) {
-        const auto other = _fighters.find(actor->id);
-        if (other == _fighters.end() || other->second.camp == self->second.camp || !actor->isAlive()) continue;
-        if (actor->position.distance(bot.position) >= distance) continue;
-        nearest = actor;
-        distance = actor->position.distance(bot.position);
-    }
-    return nearest;
-}
-
-void WarField::thinkBot(WarFighter& bot, double now) {
-    Actor& actor = *bot.bot;
-    bot.actsAt = now + BOT_REST;
-    if (!actor.isAlive()) {
-        if (now < bot.revivesAt) return;
-        actor.hp = actor.maxHp;
-        world().relocate(actor, place(), world().randomPointNear(MAP, baseOf(bot.camp), BOT_REACH));
-        const auto [x, y] = actor.point();
-        world().broadcast(place(), SC_MAP_PLAYER_RELIVE{actor.id, x, y, actor.hp, RELIVE_AFTER_A_MOMENT});
-        return;
-    }
-    if (actor.goal) return;
-    Ptr<Actor> target = nearestEnemy(actor);
-    if (!target) target = nextGoal(bot.camp);
-    if (!target) return;
-    if (target->position.distance(actor.position) < BOT_REACH) {
-        const int skill = BOT_SKILLS[_server.random().between(0, std::ssize(BOT_SKILLS) - 1)];
-        return _server.topic<Combat>().cast(actor, skill, target->position, {target->id});
-    }
-    world().walk(actor, world().randomPointNear(MAP, target->position, BOT_REACH / 2));
-}
-
 void WarField::setTank(WarFighter& entry, int type) {
     entry.tankType = type;
     const std::string& id = entry.id;
@@ -465,15 +384,6 @@ void WarField::exchangeTank(Session& session, int payType, int tankType) {
 
 void WarField::leaveTank(const std::string& fighterId) {
     if (const auto entry = fighter(fighterId); entry && entry->tankType != 0) setTank(*entry, 0);
-}
-
-void WarField::putBotInTank(int camp) {
-    for (auto& [id, entry] : _fighters) {
-        if (entry.bot && entry.camp == camp && entry.tankType == 0 && entry.bot->isAlive()) {
-            ++entry.tanks;
-            return setTank(entry, AreaWarConst::Atk);
-        }
-    }
 }
 
 void WarField::bringDownFlag(int camp) {

@@ -54,6 +54,8 @@ public:
     static constexpr int LEAVE_COUNTDOWN = 10;
     static constexpr double LOCK_SECONDS = 5;
     static constexpr int BOTS_A_CAMP = 3;
+    /// How far from its camp's base a fighter enters and revives.
+    static constexpr float BASE_SPREAD = 160;
 
     /// `territory` is the fought territory, whose guilds are the holder (camp One) and the challenger.
     WarField(Server& server, int territory, std::string owner);

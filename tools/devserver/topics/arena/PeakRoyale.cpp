@@ -1,7 +1,6 @@
 #include "devserver/topics/arena/PeakRoyale.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
 
@@ -18,11 +17,6 @@ namespace dev {
 namespace {
 
 constexpr int MAP = PeakCompetition::ROYALE_MAP;
-/// The circle's radius at each step; it waits at one, then shrinks to the next.
-constexpr std::array<double, 6> RADII{2600, 1800, 1200, 700, 350, 120};
-constexpr double CIRCLE_WAIT = 40;
-constexpr double CIRCLE_SHRINK = 20;
-constexpr double POISON_SHARE = 0.08;
 constexpr double ANNOUNCE_ALL_AFTER = 60;
 constexpr double ALL_AFTER_ANNOUNCE = 10;
 constexpr int KILL_SCORE = 10;
@@ -36,9 +30,6 @@ constexpr int BOT_SKILLS[] = {1, 2, 3, 4, 8, 9, 10, 11};
 constexpr std::int64_t ARENA_HP = 3000;
 constexpr std::int64_t ARENA_ATTACK = 400;
 constexpr std::int64_t ARENA_DEFENSE = 20;
-
-enum TraceKey { PLAYERS_IN = 1, LIVES_LEFT = 2, KILLS = 3, CIRCLE_CHANGE = 4, SCORE_RANK = 5 };
-enum CircleState { WAITING = 0, SHRINKING = 1 };
 
 }  // namespace
 
@@ -103,7 +94,7 @@ void PeakRoyale::start(std::int64_t endTime) {
         Area& area = _areas.emplace_back();
         area.number = areaCount();
         area.owner = "peak-area-" + std::to_string(area.number);
-        area.changeAt = _server.now() + CIRCLE_WAIT;
+        startCircle(area);
         for (std::size_t at = first; at < std::min(waiting.size(), first + AREA_SIZE); ++at) {
             area.ids.push_back(waiting[at]);
             placeInArea(area, *entrantOf(waiting[at]));
@@ -191,67 +182,6 @@ void PeakRoyale::update() {
 void PeakRoyale::setMode(int mode) {
     _mode = mode;
     for (const Area& area : _areas) tellArea(area, SC_MELEE1V1_CHANGE_MODE{.mode = mode});
-}
-
-void PeakRoyale::changeCircleNow() {
-    for (Area& area : _areas) {
-        if (!area.hasEnded) stepCircle(area);
-    }
-}
-
-void PeakRoyale::stepCircle(Area& area) {
-    const double now = _server.now();
-    const bool isLast = area.circleStep + 1 >= static_cast<int>(RADII.size());
-    if (isLast) {
-        area.changeAt = static_cast<double>(_endTime);
-        return;
-    }
-    if (!area.isShrinking) {
-        area.isShrinking = true;
-        area.shrinkStartedAt = now;
-        area.changeAt = now + CIRCLE_SHRINK;
-    } else {
-        area.isShrinking = false;
-        ++area.circleStep;
-        area.changeAt = now + CIRCLE_WAIT;
-    }
-    sendCircle(area);
-    tellArea(area,
-             SC_MELEE1V1_PROMOTION_INFO_UP{.key = CIRCLE_CHANGE, .value = static_cast<std::int64_t>(area.changeAt)});
-}
-
-double PeakRoyale::outerRadius(const Area& area) const {
-    const double from = RADII.at(area.circleStep);
-    if (!area.isShrinking) return from;
-    const double to = RADII.at(area.circleStep + 1);
-    const double share = std::clamp((_server.now() - area.shrinkStartedAt) / CIRCLE_SHRINK, 0.0, 1.0);
-    return from + (to - from) * share;
-}
-
-void PeakRoyale::sendCircle(const Area& area) const {
-    const Vec2 center = _server.topic<World>().entranceOf(MAP);
-    const int innerStep = std::min(area.circleStep + 1, static_cast<int>(RADII.size()) - 1);
-    tellArea(area, SC_MELEE1V1_PROMOTION_DANGEROUS{
-                       .inner_x = toInt(center.x),
-                       .inner_y = toInt(center.y),
-                       .inner_radius = toInt(RADII.at(innerStep)),
-                       .outer_x = toInt(center.x),
-                       .outer_y = toInt(center.y),
-                       .outer_radius = toInt(outerRadius(area)),
-                       .state = area.isShrinking ? SHRINKING : WAITING,
-                   });
-}
-
-void PeakRoyale::woundOutside(Area& area) {
-    const Vec2 center = _server.topic<World>().entranceOf(MAP);
-    const double edge = outerRadius(area);
-    for (const std::string& id : area.ids) {
-        const auto entrant = entrantOf(id);
-        const auto actor = entrant && !entrant->isOut ? actorOf(*entrant) : nullptr;
-        if (!actor || !actor->isAlive() || actor->position.distance(center) <= edge) continue;
-        const auto damage = std::max<std::int64_t>(1, toInt<std::int64_t>(POISON_SHARE * actor->maxHp));
-        _server.topic<Combat>().hurt(*actor, damage, *actor);
-    }
 }
 
 void PeakRoyale::driveBots(Area& area) {

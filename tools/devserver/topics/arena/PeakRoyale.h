@@ -46,6 +46,9 @@ public:
     void setMode(int mode);
 
 private:
+    /// The keys of the trace panel's figures.
+    enum TraceKey { PLAYERS_IN = 1, LIVES_LEFT = 2, KILLS = 3, CIRCLE_CHANGE = 4, SCORE_RANK = 5 };
+
     struct Area {
         int number = 0;
         std::string owner;
@@ -64,6 +67,8 @@ private:
     void sendTrace(const Area& area, PeakEntrant& entrant) const;
     template <class Packet>
     void tellArea(const Area& area, const Packet& packet) const;
+    /// The circle waits at its widest before it first shrinks.
+    void startCircle(Area& area);
     void stepCircle(Area& area);
     void sendCircle(const Area& area) const;
     double outerRadius(const Area& area) const;

@@ -6,11 +6,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "core/utils/Time.h"
 #include "devserver/server/DataFiles.h"
 #include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/Bag.h"
-#include "devserver/topics/celebration/Counters.h"
 #include "devserver/topics/chat/Chat.h"
 #include "devserver/topics/festival/FestivalWheel.h"
 #include "devserver/topics/operate/OperateActivities.h"
@@ -19,11 +17,9 @@
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/world/Combat.h"
 #include "platform/base/Numbers.h"
-#include "platform/base/Random.h"
 #include "protocol/SysProtocol.h"
 #include "schema/item_data.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
-#include "zelgame/common/AwardClaim.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/newYearActivity/model/FestivalMall.h"
 #include "zelgame/newYearActivity/model/constData/NewYearActivityDefine.h"
@@ -38,23 +34,6 @@ constexpr const char* FILE_NAME = "festival.json";
 /// Texts of the refusals.
 constexpr int BOUGHT_OUT = 32150;
 constexpr int SHORT_OF_MONEY = 23;
-constexpr int NOT_OPEN = 33;
-/// The position, from 1, of an entry drawn by its weight; the first when every weight is 0.
-int pickWeighted(Random& random, const std::vector<int>& weights) {
-    int total = 0;
-    for (const int weight : weights) total += weight;
-    if (total <= 0) return 1;
-    int roll = random.between(1, total);
-    for (int position = 1; position <= static_cast<int>(weights.size()); ++position) {
-        roll -= weights.at(static_cast<std::size_t>(position - 1));
-        if (roll <= 0) return position;
-    }
-    return 1;
-}
-constexpr int CARD_OPEN = 32152;
-constexpr int NO_CHANCE = 32005;
-constexpr int CARDS = 9;
-constexpr int LOG_KEPT = 20;
 /// The exchange materials.
 constexpr int KIT_BOUND = 32330001;
 constexpr int KIT_FREE = 32330002;
@@ -65,10 +44,6 @@ constexpr int CHAT_STRIP = 1;
 
 std::string boughtKey(int index) {
     return fmt::format("festival/mall/{}", index);
-}
-
-std::string cardKey(int position) {
-    return fmt::format("festival/card/{}", position);
 }
 
 std::string exchangedKey(int index) {
@@ -210,7 +185,7 @@ void Festival::addGmCommands() {
         session.send(drawPanelOf(*session.character));
     });
     gm.add("节日", "翻牌重新洗牌", "festivaldeal", [this](Session& session, const Gm::Arguments&) {
-        for (int position = 1; position <= CARDS; ++position) session.character->number(cardKey(position)) = 0;
+        dealCards(*session.character);
         session.send(drawPanelOf(*session.character));
     });
     gm.add("节日", "全民狂欢：某类进度增加若干（20 击杀怪物）", "revelry 6 3",
@@ -336,108 +311,6 @@ void Festival::onExchange(Session& session, const CS_AA_EXCHANGE& request) {
     session.send(SC_AA_EXCHANGE{.index = row->index, .result = 0, .times = request.times});
 }
 
-// A card holds its entry of the pool, from 1, once turned; 0 while it lies face down.
-SC_SEND_FESTIVAL_DRAW_PANEL Festival::drawPanelOf(Character& character) const {
-    SC_SEND_FESTIVAL_DRAW_PANEL panel{.draws_left = static_cast<int>(character.number("festival/draws")),
-                                      .gold = baseData(character).gold,
-                                      .bind_gold = baseData(character).bind_gold,
-                                      .total_draws = static_cast<int>(character.number("festival/drawn")),
-                                      .gold_per_chance = _goldPerChance};
-    for (int position = 1; position <= CARDS; ++position) {
-        const auto entry = findNth(_pool, character.number(cardKey(position)));
-        if (!entry) continue;
-        panel.cards.push_back(
-            {.pos = position, .item_tid = entry->item.tid, .item_num = entry->item.num, .item_bind = entry->item.bind});
-    }
-    for (const DrawAward& award : _drawAwards) {
-        const bool isClaimed = character.number(fmt::format("festival/drawaward/{}", award.needTimes)) != 0;
-        const int state = isClaimed                              ? AwardClaimState::AlreadyGot
-                          : panel.total_draws >= award.needTimes ? AwardClaimState::CanGet
-                                                                 : AwardClaimState::CanNotGet;
-        panel.acc_awards.push_back({.need_times = award.needTimes, .state = state, .items = award.items});
-    }
-    return panel;
-}
-
-void Festival::onGoldSpent(Session& session, int attribute, std::int64_t amount) {
-    const bool isGold = attribute == AttributeConsts::UPDATE_GOLD || attribute == AttributeConsts::UPDATE_BIND_GOLD;
-    if (!isGold || !_server.topic<OperateActivities>().openRecord(TypeFestivalDraw) || _goldPerChance <= 0) return;
-    Character& character = *session.character;
-    std::int64_t& spent = character.number("festival/drawspent");
-    spent += amount;
-    character.number("festival/draws") += spent / _goldPerChance;
-    spent %= _goldPerChance;
-    session.send(drawPanelOf(character));
-}
-
-void Festival::onDraw(Session& session, const CS_FESTIVAL_DRAW& request) {
-    constexpr int ID = CS_FESTIVAL_DRAW::ID;
-    Character& character = *session.character;
-    if (!isOpen(session, TypeFestivalDraw) || _pool.empty()) return session.refuse(ID, NOT_OPEN);
-    if (request.pos < 1 || request.pos > CARDS || character.number(cardKey(request.pos)) != 0)
-        return session.refuse(ID, CARD_OPEN);
-    if (character.number("festival/draws") <= 0) return session.refuse(ID, NO_CHANCE);
-    std::vector<int> weights;
-    for (const PoolEntry& entry : _pool) weights.push_back(std::max(entry.weight, 0));
-    const int drawn = pickWeighted(_server.random(), weights);
-    const PoolEntry& entry = nth(_pool, drawn);
-    --character.number("festival/draws");
-    ++character.number("festival/drawn");
-    character.number(cardKey(request.pos)) = drawn;
-    _server.topic<Bag>().give(session, {entry.item}, BagDefine::SourceType::USE);
-    logDraw(session, entry.item, entry.isRare);
-    session.send(SC_FESTIVAL_DRAW{.pos = request.pos,
-                                  .item_tid = entry.item.tid,
-                                  .item_num = entry.item.num,
-                                  .item_bind = entry.item.bind,
-                                  .isHearsay = entry.isRare ? 1 : 0});
-    bool isAllOpen = true;
-    for (int position = 1; position <= CARDS; ++position)
-        isAllOpen = isAllOpen && character.number(cardKey(position)) != 0;
-    // The panel after the ninth card deals anew: it names no card.
-    if (isAllOpen) {
-        for (int position = 1; position <= CARDS; ++position) character.number(cardKey(position)) = 0;
-    }
-    session.send(drawPanelOf(character));
-}
-
-void Festival::logDraw(Session& session, const RewardRecord& item, bool isRare) {
-    const FestivalDrawLog record{.id = _nextLogId++,
-                                 .time = _server.wholeNow(),
-                                 .player_name = baseData(session).name,
-                                 .item_tid = item.tid,
-                                 .item_num = item.num};
-    auto& own = session.character->kept<SC_SEND_FESTIVAL_DRAW_LOG>().personal;
-    own.push_back(record);
-    if (std::ssize(own) > LOG_KEPT) own.erase(own.begin());
-    if (!isRare) return;
-    _serverLog.push_back(record);
-    if (std::ssize(_serverLog) > LOG_KEPT) _serverLog.erase(_serverLog.begin());
-}
-
-void Festival::onDrawAward(Session& session, const CS_FESTIVAL_DRAW_AWARD& request) {
-    constexpr int ID = CS_FESTIVAL_DRAW_AWARD::ID;
-    const auto award = std::ranges::find(_drawAwards, request.need_times, &DrawAward::needTimes);
-    Character& character = *session.character;
-    if (!isOpen(session, TypeFestivalDraw) || award == _drawAwards.end()) return session.refuse(ID, NOT_OPEN);
-    std::int64_t& claimed = character.number(fmt::format("festival/drawaward/{}", award->needTimes));
-    if (claimed != 0 || character.number("festival/drawn") < award->needTimes) return session.refuse(ID, NOT_OPEN);
-    claimed = 1;
-    _server.topic<Bag>().give(session, award->items, BagDefine::SourceType::USE);
-    session.send(SC_FESTIVAL_DRAW_AWARD{.acc_awards = drawPanelOf(character).acc_awards});
-}
-
-void Festival::onDrawLog(Session& session, const CS_SEND_FESTIVAL_DRAW_LOG&) {
-    session.send(SC_SEND_FESTIVAL_DRAW_LOG{.personal = session.character->kept<SC_SEND_FESTIVAL_DRAW_LOG>().personal,
-                                           .server = _serverLog});
-}
-
-void Festival::onShowPool(Session& session, const CS_SHOW_FESTIVAL_DRAW&) {
-    std::vector<RewardRecord> pool;
-    for (const PoolEntry& entry : _pool) pool.push_back(entry.item);
-    session.send(SC_SHOW_FESTIVAL_DRAW{.pool = pool});
-}
-
 std::vector<DiscountShopGood> Festival::discountOf(Character& character) const {
     std::vector<DiscountShopGood> goods = _discountGoods;
     for (DiscountShopGood& good : goods)
@@ -492,92 +365,6 @@ void Festival::onDiscountBuy(Session& session, const CS_DISCOUNT_SHOP_BUY&) {
     session.send(reply);
 }
 
-// The rows' kinds are the celebrations' counters, and 20 the monsters killed while the revelry runs; a game master adds
-// to any kind.
-std::int64_t Festival::revelryProgress(Character& character, int kind) const {
-    constexpr int MONSTERS = 20;
-    const std::int64_t added = character.number(fmt::format("festival/revelry/add/{}", kind));
-    if (kind == MONSTERS) return character.number("festival/revelry/kills") + added;
-    return _server.topic<Counters>().value(character, kind) + added;
-}
-
-int Festival::revelryDay() const {
-    const auto record = _server.topic<OperateActivities>().openRecord(TypeFestivalRevelry);
-    if (!record) return 0;
-    const std::int64_t start = Time::getZeroTime(record->show_start_time);
-    return static_cast<int>((_server.wholeNow() - start) / Time::DAY) + 1;
-}
-
-SC_AA_REVELRY_ACHIEVE Festival::revelryOf(Character& character) const {
-    SC_AA_REVELRY_ACHIEVE report{.acc_value = character.number("festival/revelry/value")};
-    std::map<int, RevelryProgress> byKind;
-    for (const RevelryRow& each : _revelryRows) {
-        RevelryProgress& kind = byKind[each.row.type];
-        kind.type = each.row.type;
-        kind.cur_progress = revelryProgress(character, each.row.type);
-        if (character.number(fmt::format("festival/revelry/row/{}", each.row.index)) != 0)
-            kind.finish_index.push_back(each.row.index);
-    }
-    for (auto& [kind, progress] : byKind) report.progress.push_back(std::move(progress));
-    for (const RevelryAccAward& award : _revelryAwards) {
-        if (character.number(fmt::format("festival/revelry/bar/{}", award.index)) != 0)
-            report.claimed.push_back(award.index);
-    }
-    return report;
-}
-
-// A change of any count goes out within a second.
-void Festival::update(double dt) {
-    constexpr double CHECK_EVERY = 1;
-    _sinceRevelryCheck += dt;
-    if (_sinceRevelryCheck < CHECK_EVERY) return;
-    _sinceRevelryCheck = 0;
-    sendRevelryChanges();
-}
-
-void Festival::sendRevelryChanges() {
-    if (!_server.topic<OperateActivities>().openRecord(TypeFestivalRevelry)) return;
-    for (const Ptr<Session>& player : _server.players()) {
-        auto& kept = player->character->kept<SC_AA_REVELRY_ACHIEVE>();
-        const SC_AA_REVELRY_ACHIEVE now = revelryOf(*player->character);
-        if (now == kept) continue;
-        kept = now;
-        player->send(now);
-    }
-}
-
-void Festival::onRevelryClaim(Session& session, const CS_AA_REVELRY_ACHIEVE_AWARD& request) {
-    constexpr int ID = CS_AA_REVELRY_ACHIEVE_AWARD::ID;
-    const auto found =
-        std::ranges::find_if(_revelryRows, [&](const RevelryRow& each) { return each.row.index == request.index; });
-    Character& character = *session.character;
-    if (!isOpen(session, TypeFestivalRevelry) || found == _revelryRows.end()) return session.refuse(ID, NOT_OPEN);
-    std::int64_t& claimed = character.number(fmt::format("festival/revelry/row/{}", request.index));
-    const bool isReached = revelryProgress(character, found->row.type) >= found->row.target_value;
-    if (claimed != 0 || found->row.day > revelryDay() || !isReached)
-        return session.send(SC_AA_REVELRY_ACHIEVE_AWARD{.index = request.index, .result = 0});
-    claimed = 1;
-    character.number("festival/revelry/value") += found->value;
-    _server.topic<Bag>().give(session, found->row.awards, BagDefine::SourceType::USE);
-    session.send(SC_AA_REVELRY_ACHIEVE_AWARD{.index = request.index, .result = 1});
-    sendRevelryChanges();
-}
-
-void Festival::onRevelryBarClaim(Session& session, const CS_AA_REVELRY_TARGET_AWARD& request) {
-    constexpr int ID = CS_AA_REVELRY_TARGET_AWARD::ID;
-    const auto award = std::ranges::find(_revelryAwards, request.index, &RevelryAccAward::index);
-    Character& character = *session.character;
-    if (!isOpen(session, TypeFestivalRevelry) || award == _revelryAwards.end()) return session.refuse(ID, NOT_OPEN);
-    std::int64_t& claimed = character.number(fmt::format("festival/revelry/bar/{}", request.index));
-    if (claimed != 0 || character.number("festival/revelry/value") < award->target_value)
-        return session.send(SC_AA_REVELRY_TARGET_AWARD{.index = request.index, .result = 0});
-    claimed = 1;
-    _server.topic<Bag>().give(session, {{.tid = award->item_tid, .num = award->num, .bind = award->bind}},
-                              BagDefine::SourceType::USE);
-    session.send(SC_AA_REVELRY_TARGET_AWARD{.index = request.index, .result = 1});
-    sendRevelryChanges();
-}
-
 void Festival::onUsed(Session& session, const ItemDataRow& item, std::int64_t count) {
     const auto awards = _fireworkAwards.find(item.id);
     if (awards == _fireworkAwards.end()) return;
@@ -592,11 +379,7 @@ void Festival::reset(Session& session) {
     for (const FestivalShopItem& entry : _mall) session.character->number(boughtKey(entry.index)) = 0;
     for (const FestivalExchangeRow& row : _exchange) session.character->number(exchangedKey(row.index)) = 0;
     Character& character = *session.character;
-    for (int position = 1; position <= CARDS; ++position) character.number(cardKey(position)) = 0;
-    for (const DrawAward& award : _drawAwards)
-        character.number(fmt::format("festival/drawaward/{}", award.needTimes)) = 0;
-    for (const char* key : {"festival/draws", "festival/drawn", "festival/drawspent"}) character.number(key) = 0;
-    character.kept<SC_SEND_FESTIVAL_DRAW_LOG>() = {};
+    resetDraws(character);
     character.kept<SC_DISCOUNT_SHOP_CART>() = {};
     for (const DiscountShopGood& good : _discountGoods)
         character.number(fmt::format("festival/discount/{}", good.index)) = 0;

@@ -22,6 +22,9 @@ public:
     void update(double dt) override;
 
 private:
+    /// The text of a refusal while a tab is shut, or of a request for what it does not hold.
+    static constexpr int NOT_OPEN = 33;
+
     void load();
     void addGmCommands();
     /// Sends each open tab's rows and state.
@@ -55,6 +58,10 @@ private:
     void onDrawLog(Session& session, const CS_SEND_FESTIVAL_DRAW_LOG&);
     void onShowPool(Session& session, const CS_SHOW_FESTIVAL_DRAW&);
     void logDraw(Session& session, const RewardRecord& item, bool isRare);
+    /// Turns every card face down.
+    void dealCards(Character& character);
+    /// Forgets the character's cards, chances, draws, claimed awards and log.
+    void resetDraws(Character& character);
 
     /// The discount shop: goods with limits, tiers, and a cart per character that follows the client's.
     std::vector<DiscountShopGood> discountOf(Character& character) const;

@@ -1,0 +1,167 @@
+#include <algorithm>
+
+#include "devserver/topics/session/Players.h"
+#include "devserver/topics/team/Teams.h"
+#include "texts/common.h"
+#include "texts/team.h"
+#include "zelgame/team/TeamDefine.h"
+
+namespace dev {
+
+void Teams::onCreateTeam(Session& session, const CS_CREATE_TEAM& request) {
+    const std::string& self = session.character->id();
+    if (teamOf(self)) return session.refuse(CS_CREATE_TEAM::ID, text::AlreadyInTeam);
+    found(self, request.mission, request.min_lv, request.max_lv);
+}
+
+void Teams::onList(Session& session, const CS_TEAM_LIST& request) {
+    std::vector<TeamHallEntry> listed;
+    for (auto& [id, team] : _teams) {
+        if (request.mission != 0 && team.mission != request.mission) continue;
+        if (team.place(session.character->id())) continue;
+        listed.push_back(hallEntryOf(team));
+    }
+    const int total = std::max(1, (static_cast<int>(listed.size()) + HALL_PAGE_SIZE - 1) / HALL_PAGE_SIZE);
+    const int page = std::clamp(request.page, 1, total);
+    const auto first = listed.begin() + std::min<std::ptrdiff_t>((page - 1) * HALL_PAGE_SIZE, std::ssize(listed));
+    const auto last = first + std::min<std::ptrdiff_t>(HALL_PAGE_SIZE, listed.end() - first);
+    session.send(SC_TEAM_LIST{.page = page, .total_page = total, .mission = request.mission, .list = {first, last}});
+}
+
+void Teams::onInfo(Session& session, const CS_TEAM_INFO&) {
+    sendInfo(session);
+}
+
+void Teams::onApply(Session& session, const CS_TEAM_APPLY& request) {
+    const std::string& self = session.character->id();
+    const auto found = _teams.find(request.team_id);
+    if (found == _teams.end()) return session.refuse(CS_TEAM_APPLY::ID, text::TeamGone);
+    ServerTeam& team = found->second;
+    if (teamOf(self)) return session.refuse(CS_TEAM_APPLY::ID, text::AlreadyInTeam);
+    if (team.isFull()) return session.refuse(CS_TEAM_APPLY::ID, text::TeamIsFull);
+    const int level = baseData(session).level;
+    if (level < team.minLv || level > team.maxLv) return session.refuse(CS_TEAM_APPLY::ID, text::LevelOutsideTeamRange);
+    apply(team, self);
+}
+
+void Teams::onAgreeApply(Session& session, const CS_TEAM_AGREE_APPLY& request) {
+    const auto team = teamOf(session.character->id());
+    if (!team || team->leaderId() != session.character->id()) return;
+    if (std::erase(team->applicants, request.player_id) == 0) return;
+    tellApplicants(*team, {}, {request.player_id});
+    if (team->isFull()) return session.refuse(CS_TEAM_AGREE_APPLY::ID, text::TeamIsFull);
+    if (teamOf(request.player_id)) return session.refuse(CS_TEAM_AGREE_APPLY::ID, text::OtherHasTeam);
+    if (!isOnline(request.player_id)) return session.refuse(CS_TEAM_AGREE_APPLY::ID, text::TeamPlayerOffline);
+    join(*team, request.player_id);
+}
+
+void Teams::onRefuseApply(Session& session, const CS_TEAM_REFUSE_APPLY& request) {
+    const auto team = teamOf(session.character->id());
+    if (!team || team->leaderId() != session.character->id()) return;
+    std::vector<std::string> withdrawn;
+    for (const std::string& id : request.player_ids) {
+        if (std::erase(team->applicants, id) > 0) withdrawn.push_back(id);
+    }
+    tellApplicants(*team, {}, withdrawn);
+}
+
+void Teams::onInvite(Session& session, const CS_TEAM_INVITE& request) {
+    const std::string& self = session.character->id();
+    const auto team = teamOf(self);
+    if (team && team->isFull()) return session.refuse(CS_TEAM_INVITE::ID, text::TeamIsFull);
+    if (request.player_id == self) return;
+    if (teamOf(request.player_id)) return session.refuse(CS_TEAM_INVITE::ID, text::OtherHasTeam);
+    const int mission = team ? team->mission : TeamDefine::Free;
+    if (const auto invited = sessionOf(request.player_id)) {
+        const PlayerBaseData& data = baseData(session);
+        return invite(*invited, self, data.name, data.level, mission);
+    }
+    if (!botOf(request.player_id)) return session.refuse(CS_TEAM_INVITE::ID, text::TeamPlayerOffline);
+    _server.after(1.5, {*this, [this, self, botId = request.player_id] {
+                            if (teamOf(botId) || !sessionOf(self)) return;
+                            auto inviterTeam = teamOf(self);
+                            if (!inviterTeam) inviterTeam = &found(self, TeamDefine::Free, 0, TeamDefine::TeamMaxLv);
+                            if (!inviterTeam->isFull()) join(*inviterTeam, botId);
+                        }});
+}
+
+void Teams::onAgreeInvite(Session& session, const CS_TEAM_AGREE_INVITE& request) {
+    const std::string& self = session.character->id();
+    if (!takeInvitation(self, request.inviter_id)) return;
+    if (teamOf(self)) return session.refuse(CS_TEAM_AGREE_INVITE::ID, text::AlreadyInTeam);
+    if (!isOnline(request.inviter_id)) return session.refuse(CS_TEAM_AGREE_INVITE::ID, text::TeamPlayerOffline);
+    auto team = teamOf(request.inviter_id);
+    if (!team) team = &found(request.inviter_id, TeamDefine::Free, 0, TeamDefine::TeamMaxLv);
+    if (team->isFull()) return session.refuse(CS_TEAM_AGREE_INVITE::ID, text::TeamIsFull);
+    join(*team, self);
+}
+
+void Teams::onRefuseInvite(Session& session, const CS_TEAM_REFUSE_INVITE& request) {
+    if (!takeInvitation(session.character->id(), request.inviter_id)) return;
+    if (const auto inviter = sessionOf(request.inviter_id))
+        inviter->refuse(CS_TEAM_INVITE::ID, text::InviteRefusedBy, {baseData(session).name});
+}
+
+void Teams::invite(Session& invited, const std::string& inviterId, const std::string& inviterName, int inviterLevel,
+                   int mission) {
+    _invitations[invited.character->id()].insert(inviterId);
+    invited.send(SC_TEAM_INVITE{
+        .inviter_id = inviterId, .inviter_name = inviterName, .inviter_level = inviterLevel, .mission = mission});
+}
+
+bool Teams::takeInvitation(const std::string& invitedId, const std::string& inviterId) {
+    const auto invitations = _invitations.find(invitedId);
+    if (invitations == _invitations.end() || invitations->second.erase(inviterId) == 0) return false;
+    if (invitations->second.empty()) _invitations.erase(invitations);
+    return true;
+}
+
+void Teams::onDelete(Session& session, const CS_TEAM_DELETE& request) {
+    const std::string& self = session.character->id();
+    const auto team = teamOf(self);
+    if (!team || !team->place(request.player_id)) return;
+    const bool mayRemove = request.player_id == self || team->leaderId() == self;
+    if (!mayRemove) return session.refuse(CS_TEAM_DELETE::ID, text::OnlyLeaderMay);
+    remove(*team, request.player_id);
+}
+
+void Teams::onChangeLeader(Session& session, const CS_TEAM_CHANGE_LEADER& request) {
+    const std::string& self = session.character->id();
+    const auto team = teamOf(self);
+    if (!team || team->leaderId() != self || request.player_id == self) return;
+    if (!team->place(request.player_id)) return;
+    if (!isOnline(request.player_id)) return session.refuse(CS_TEAM_CHANGE_LEADER::ID, text::TeamPlayerOffline);
+    handLead(*team, request.player_id);
+}
+
+void Teams::onAutoAgree(Session& session, const CS_TEAM_AUTO_AGREE& request) {
+    const auto team = teamOf(session.character->id());
+    if (!team || team->leaderId() != session.character->id()) return;
+    team->autoAgree = request.flag != 0 ? 1 : 0;
+    session.send(SC_TEAM_AUTO_AGREE{.flag = team->autoAgree});
+}
+
+void Teams::onReviseMission(Session& session, const CS_TEAM_REVISE_MISSION& request) {
+    const auto team = teamOf(session.character->id());
+    if (!team || team->leaderId() != session.character->id()) return;
+    team->mission = request.mission;
+    team->minLv = std::min(request.min_lv, request.max_lv);
+    team->maxLv = std::max(request.min_lv, request.max_lv);
+    tellTeam(*team, SC_TEAM_REVISE_MISSION{.mission = team->mission, .min_lv = team->minLv, .max_lv = team->maxLv});
+}
+
+void Teams::onTaskState(Session& session, const CS_UP_TASK_STATE& request) {
+    const auto team = teamOf(session.character->id());
+    if (team && team->leaderId() == session.character->id()) team->taskState = request.state == 1 ? 1 : 0;
+}
+
+void Teams::onFollowState(Session& session, const CS_TEAM_FOLLOW_STATE& request) {
+    const std::string& self = session.character->id();
+    const auto team = teamOf(self);
+    if (!team || team->leaderId() == self) return;
+    if (request.state == 1 && !isOnline(team->leaderId()))
+        return session.refuse(CS_TEAM_FOLLOW_STATE::ID, text::LeaderOffline);
+    setFollow(*team, *team->place(self), request.state == 1 ? 1 : 0);
+}
+
+}  // namespace dev
