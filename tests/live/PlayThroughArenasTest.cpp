@@ -1,11 +1,17 @@
 // The arenas on the server's clock, from the HUD: the tower's climb, the battle royale of the peak competition and
-// the territory war, fought among bots.
+// the territory war, fought among bots, the last by a guild master beside the member he took in.
+#include "devserver/topics/areaWar/TerritoryWar.h"
+#include "devserver/topics/areaWar/WarField.h"
 #include "devserver/topics/arena/PeakRoyale.h"
 #include "live/support/PlayThrough.h"
 #include "live/support/RawPlayer.h"
+#include "protocol/AreaWarProtocol.h"
+#include "protocol/GuildProtocol.h"
+#include "protocol/MapProtocol.h"
 #include "zelgame/areaWar/AreaWarController.h"
 #include "zelgame/areaWar/model/AreaWarModel.h"
 #include "zelgame/areaWar/model/constData/AreaWarConst.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
 #include "zelgame/peakCompetition/PeakCompetitionController.h"
@@ -20,6 +26,9 @@ namespace {
 PeakCompetitionModel& peak() {
     return PeakCompetitionController::getModel();
 }
+
+/// Where a new character comes into the world.
+constexpr int HOME_VILLAGE = 101;
 
 AreaWarModel& war() {
     return AreaWarController::getModel();
@@ -87,11 +96,17 @@ TEST_F(PlayThrough, TheTowerIsClimbedFromItsNoticeUntilTheHallEndsIt) {
     backToHud();
 }
 
-TEST_F(PlayThrough, AGuildFightsItsTerritoryWarAgainstARivalAndBotsToTheResult) {
+TEST_F(PlayThrough, FromTheVillageAGuildMasterAndTheMemberHeTookInFightTheirTerritoryWarAgainstARivalAndBots) {
+    ASSERT_EQ(MainPlayData::get().mapId, HOME_VILLAGE);
     gm("level 50");
     // The master of the guild that holds the first territory, which an earlier war gave it.
     gm("guildjoin 1 1");
     awaitThat("the guild", [] { return GuildController::getModel().getHasGuild(); });
+    // A second player asks to join, and the master takes him in from the guild window.
+    RawPlayer comrade(server, "comrad");
+    comrade.gm("level 50");
+    comrade.send(CS_APPLY_GUILD{.guild_id = GuildController::getModel().guildId});
+    takeIntoGuild(comrade.id());
     RawPlayer rival(server, "rival");
     rival.gm("guildjoin 2 5");
     gm("warstation");
@@ -105,6 +120,12 @@ TEST_F(PlayThrough, AGuildFightsItsTerritoryWarAgainstARivalAndBotsToTheResult) 
     click("btnEnter");
     awaitThat("the war's map", [] { return standsIn(MapTypeUtil::isInAreaWarMap) && !war().getBuildList().empty(); });
     waitFor("AreaWarTraceView");
+    // The comrade enters from his own client, onto the same war.
+    auto& wars = server.topic<dev::TerritoryWar>();
+    comrade.send(CS_ENTER_TERRITORY_WAR{});
+    comrade.send(CS_MAP_ENTER{});
+    awaitThat("the comrade's entry", [&] { return wars.fieldOf(comrade.session()) != nullptr; });
+    EXPECT_EQ(wars.fieldOf(comrade.session())->place().copy, wars.fieldOf(session())->place().copy);
     advance(6s);  // past the lock
     strike(5);
     gm("warflag 2");
@@ -112,5 +133,9 @@ TEST_F(PlayThrough, AGuildFightsItsTerritoryWarAgainstARivalAndBotsToTheResult) 
     awaitThat("the result", [this] {
         return !MapTypeUtil::isInAreaWarMap() && game().ui().isOpened("AreaWarResultView") && isInGame();
     });
+    const auto comradesEnd = comrade.received<SC_TERRITORY_WAR_DESTROY_FLAG>();
+    ASSERT_FALSE(comradesEnd.empty()) << "the comrade saw the flag fall";
+    EXPECT_EQ(comradesEnd.back().win_camp, AreaWarConst::One) << "his camp, the holder's, won";
+    EXPECT_FALSE(comradesEnd.back().award_list.empty());
     backToHud();
 }

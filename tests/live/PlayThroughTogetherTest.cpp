@@ -95,21 +95,7 @@ TEST_F(PlayThrough, TwoPlayersTalkTeamUpTravelTogetherAndShareAGuild) {
     click("btn_create");
     awaitThat("the guild", [] { return guild().getMyGuildName() == "同舟会"; });
     companion.send(CS_APPLY_GUILD{.guild_id = guild().guildId});
-    awaitThat("the application", [&] {
-        return std::ranges::any_of(guild().applyMyGuildList,
-                                   [&](const auto& apply) { return apply.playerId == companion.id(); });
-    });
-    backToHud();
-    tapHud("btnGuild");
-    waitFor("GuildView");
-    tapTab("GuildMemberView");
-    click("btn_applylist");
-    advance(0.5s);
-    const auto& applies = guild().applyMyGuildList;
-    const auto apply =
-        std::ranges::find_if(applies, [&](const auto& entry) { return entry.playerId == companion.id(); });
-    click(fmt::format("lvApply/{}/btn_agree", apply - applies.begin()));
-    awaitThat("the new member", [&] { return static_cast<bool>(guild().getMemberInfoById(companion.id())); });
+    takeIntoGuild(companion.id());
     companion.send(CS_CHAT{.channel = GUILD_CHANNEL, .content = "多谢收留"});
     awaitThat("the guild's line", [] { return hasLine(ChannelType::GUILD, "多谢收留"); });
     backToHud();

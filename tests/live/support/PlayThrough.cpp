@@ -20,6 +20,9 @@
 #include "zelgame/guide/model/GuideModel.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/guide/view/GuideArrowView.h"
+#include "zelgame/guild/GuildController.h"
+#include "zelgame/guild/model/GuildModel.h"
+#include "zelgame/guild/model/vo/GuildApplyVo.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/playhall/PlayHallController.h"
@@ -331,9 +334,10 @@ void PlayThrough::awaitFight(std::string_view what, const std::function<bool()>&
 }
 
 void PlayThrough::strike(int times) {
+    // The skills stand where the menu did, if the menu's side was turned to last.
     for (int strike = 0; strike < times; ++strike) {
-        click("attack_btn");
-        advance(1s);
+        tapHud("attack_btn");
+        advance(0.5s);
     }
 }
 
@@ -350,6 +354,21 @@ void PlayThrough::leaveDungeon() {
 
 void PlayThrough::waitFor(std::string_view window) {
     awaitThat(window, [window] { return game().ui().isOpened(window); });
+}
+
+void PlayThrough::takeIntoGuild(const std::string& playerId) {
+    const auto& applies = GuildController::getModel().applyMyGuildList;
+    const auto applicant = [&] { return std::ranges::find(applies, playerId, &GuildApplyVo::playerId); };
+    awaitThat("the application", [&] { return applicant() != applies.end(); });
+    backToHud();
+    tapHud("btnGuild");
+    waitFor("GuildView");
+    tapTab("GuildMemberView");
+    click("btn_applylist");
+    advance(0.5s);
+    click(fmt::format("lvApply/{}/btn_agree", applicant() - applies.begin()));
+    awaitThat("the new member",
+              [&] { return static_cast<bool>(GuildController::getModel().getMemberInfoById(playerId)); });
 }
 
 bool PlayThrough::standsIn(bool (*where)()) {

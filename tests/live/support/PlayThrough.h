@@ -75,6 +75,8 @@ protected:
     void waitFor(std::string_view window);
     /// Waits until the player stands on the map, its loading done.
     void waitForMap(int mapId);
+    /// Waits for the player's application to the guild, and agrees to it in the guild window's members' list.
+    void takeIntoGuild(const std::string& playerId);
     /// Whether the player stands on a map of that kind, its loading done.
     static bool standsIn(bool (*where)());
     /// In the recharge window, pays for the goods through the desktop's pay sheet and waits for the credit.

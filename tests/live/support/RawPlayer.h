@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "devserver/server/Server.h"
+#include "platform/base/Guard.h"
 #include "platform/net/Frame.h"
 #include "protocol/AccountProtocol.h"
 #include "protocol/SysProtocol.h"
@@ -15,6 +18,9 @@ public:
         _session = server.open({[this](const std::string& bytes) { _reader.append(bytes); }, [] {}});
         send(CS_ACCOUNT_LOGIN{.server_id = 1, .account = account});
         send(CS_CREATE_PLAYER{.name = account, .sex = 1});
+        // The naming rule refuses a long name, and no character would be made for the account.
+        ensure(static_cast<bool>(session().character),
+               fmt::format("no character for \"{}\": the naming rule refuses the name", account));
         send(CS_GM_COMMAND{"level 30"});
     }
     ~RawPlayer() {
