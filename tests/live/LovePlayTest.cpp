@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "live/support/Playing.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
@@ -7,8 +9,12 @@
 #include "zelgame/love/view/LoveContentTabView.h"
 #include "zelgame/love/view/LoveGeneralTabView.h"
 #include "zelgame/love/view/LoveView.h"
+#include "zelgame/pet/model/PetModel.h"
+#include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/petExchange/PetExchangeController.h"
 #include "zelgame/petExchange/view/PetExchangeMasterView.h"
+#include "zelgame/petPVP/PetPVPController.h"
+#include "zelgame/petPVP/model/PetPVPModel.h"
 
 namespace {
 
@@ -58,6 +64,32 @@ TEST_F(LovePlay, TasksAreDoneClaimedAndTheStageAwardIsClaimedFromTheHud) {
     EXPECT_FALSE(model().isHaveAwardOnLoveType(LoveDefine::GirlMatch));
     click("btnGoTop");
     advance(seconds(1));
+}
+
+TEST_F(LovePlay, AnArenaFightCountsForTheArenasCountedTasksAndItsWinDoesTheTaskOfAWin) {
+    constexpr int THREE_FIGHTS = 101, ONE_WIN = 102, TEN_FIGHTS = 103;
+    gm("level 80");
+    for (const char* pet : {"pet 101", "pet 102", "pet 103"}) gm(pet);
+    advanceUntil([] {
+        return LoveController::get().isOpen() &&
+               PetModel::get().getFormationPetCount(PetConst::FormationType::PVP) == 3;
+    });
+    const auto task = [](int id) {
+        const auto tasks = model().getTaskInfoList(LoveDefine::GirlMatch);
+        return *std::ranges::find(tasks, id, &LoveTaskRow::id);
+    };
+    ASSERT_EQ(task(THREE_FIGHTS).curProgress, 0);
+    PetPVPController::get().openEnter();
+    advanceUntil([] { return PetPVPController::getModel().getTargets().size() == 3; });
+    advance(seconds(1));
+    const int love = model().getLoveValue();
+    click("card3/btnFight");  // the weakest of the three, whom companions of level 80 beat
+    advanceUntil([&task] { return task(THREE_FIGHTS).curProgress == 1; });
+    EXPECT_EQ(task(TEN_FIGHTS).curProgress, 1) << "every counted task of the arena counts the fight";
+    EXPECT_EQ(task(THREE_FIGHTS).state, LoveDefine::CanNotGet);
+    advanceUntil([&task] { return task(ONE_WIN).state == LoveDefine::CanGet; });
+    EXPECT_GT(model().getLoveValue(), love) << "the done task adds its love value";
+    EXPECT_EQ(model().getTaskInfoList(LoveDefine::GirlDup).front().curProgress, 0) << "the dungeon's tasks wait";
 }
 
 TEST_F(LovePlay, APetCardIsExchangedForItsClassMaterial) {

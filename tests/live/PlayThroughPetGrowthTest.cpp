@@ -1,12 +1,18 @@
 // The companions' growth from the pet window's tabs: the savvy of a fit position levelled to its step and stepped up,
-// and the fighting companion awakened in its worn equipment, then reborn.
+// and the fighting companion awakened in its worn equipment, then reborn; and the love track, which an arena win
+// moves on.
 #include <fmt/format.h>
 
 #include "live/support/PlayThrough.h"
 #include "platform/base/Numbers.h"
+#include "zelgame/bag/model/BagModel.h"
+#include "zelgame/love/LoveController.h"
+#include "zelgame/love/model/LoveModel.h"
+#include "zelgame/love/model/constData/LoveDefine.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/pet/model/topics/PetSavvy.h"
+#include "zelgame/playhall/model/constData/PlayHallDefine.h"
 
 namespace {
 
@@ -14,9 +20,18 @@ namespace {
 constexpr int FIRST_FIT = 1;
 /// The savvy step that a position reaches first.
 constexpr int SECOND_STEP = 2;
+/// The arena's love task of one win, and a stone that its award holds.
+constexpr int LOVE_OF_A_WIN = 102;
+constexpr int LOVE_AWARD_STONE = 2030001;
 
 Pet companionAt(int position) {
     return PetModel::get().getPetInfoByIndex(position);
+}
+
+int loveTaskState(int task) {
+    const auto tasks = LoveController::getModel().getTaskInfoList(LoveDefine::GirlMatch);
+    const auto found = std::ranges::find(tasks, task, &LoveTaskRow::id);
+    return found == tasks.end() ? -1 : found->state;
 }
 
 Ptr<const PetAptitudeVo> savvyOf(int fit) {
@@ -88,5 +103,32 @@ TEST_F(PlayThrough, TheFightingCompanionAwakensInItsWornEquipmentAndIsRebornByTh
     awaitThat("the success's end", [] { return !game().ui().isOpened("PetReincarnationSuccessView"); });
     click("btnUse");
     awaitThat("the pet dan", [] { return PetModel::get().getPetDanUseNum(companionAt(1)->getId()) == 1; });
+    backToHud();
+}
+
+TEST_F(PlayThrough, AWinInThePetArenaDoesALoveTaskWhoseAwardIsClaimedFromTheLoveWindow) {
+    // Companions come at the player's level, and at level 80 they beat the arena's weakest.
+    gm("level 80");
+    for (const char* pet : {"pet 101", "pet 102", "pet 103"}) gm(pet);
+    awaitThat("the love track", [] { return LoveController::get().isOpen(); });
+    advance(8s);
+    backToHud();
+    goFromHall(PlayHallDefine::ActivityIdList::JiangHuBang);
+    waitFor("PetPVPMainView");
+    advance(1s);
+    click("card3/btnFight");  // the weakest of the three
+    awaitThat("the arena's win", [] { return game().ui().isOpened("PetPVPSuccessView"); });
+    click("btnOk");
+    EXPECT_EQ(loveTaskState(LOVE_OF_A_WIN), LoveDefine::CanGet);
+    backToHud();
+
+    tapHud("btnGirlHonor");
+    waitFor("LoveGeneralTabView");
+    tapTab("LoveContentTabView");
+    const std::int64_t stones = BagModel::get().getCntByItemTId(LOVE_AWARD_STONE);
+    click("pgTasks/0/btnGet");
+    awaitThat("the claimed task", [] { return loveTaskState(LOVE_OF_A_WIN) == LoveDefine::AlreadyGot; });
+    awaitThat("its stones", [stones] { return BagModel::get().getCntByItemTId(LOVE_AWARD_STONE) > stones; });
+    putGainsAway();
     backToHud();
 }

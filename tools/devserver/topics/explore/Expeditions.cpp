@@ -6,6 +6,7 @@
 
 #include "core/managers/ConfigManager.h"
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/love/Love.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
@@ -244,7 +245,9 @@ void Expeditions::advance(Session& session) {
 void Expeditions::addEvent(Session& session, ExploreSceneRecord& scene) {
     const auto row = ConfigManager::getExploreConfig(scene.explore_id);
     if (!row || row->target_list.empty()) return;
-    const int target = _server.random().pick(row->target_list).id;
+    const ExploreTarget& picked = _server.random().pick(row->target_list);
+    const int target = picked.id;
+    if (picked.event_type != MONSTER_EVENT) _server.topic<Love>().count(session, LoveDeed::TripBox);
     eventsOf(*session.character, scene.explore_id).push_back(target);
     session.send(SC_UPDATE_EXPLORE_TARGET_ID{{{.key = scene.explore_id, .value = target}}});
 }
@@ -328,6 +331,7 @@ void Expeditions::onAward(Session& session, const CS_GET_EXPLORE_AWARD& request)
     *scene = {.explore_id = id, .explore_state = FREE};
     session.send(SC_GET_EXPLORE_AWARD{.award_list = trip, .event_award_list = events});
     sendUpdate(session, *scene);
+    _server.topic<Love>().count(session, LoveDeed::TripDone);
 }
 
 void Expeditions::onLog(Session& session, const CS_GET_EXPLORE_LOG&) {

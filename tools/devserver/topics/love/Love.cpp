@@ -10,6 +10,7 @@
 #include "protocol/TaskProtocol.h"
 #include "schema/award.h"
 #include "schema/love.h"
+#include "zelgame/love/model/constData/LoveDefine.h"
 
 namespace dev {
 namespace {
@@ -19,6 +20,7 @@ constexpr int CAN_NOT_GET = 0;
 constexpr int CAN_GET = 1;
 constexpr int ALREADY_GOT = 2;
 constexpr int COUNTED = 1;
+constexpr int DONE_ONCE = 2;
 constexpr int CLAIMED = 0;
 constexpr int LOVE_SOURCE = 46;
 
@@ -35,6 +37,40 @@ LoveTaskRecord& recordOf(Character& character, int taskId) {
 
 int targetOf(const QingyuanCfgRow& task) {
     return task.progress_type == COUNTED ? std::max(task.value, 1) : 1;
+}
+
+/// Which deed a task counts: each activity has tasks counted up to a target and tasks done by one deed.
+struct DeedOfTask {
+    int type;
+    int progress;
+    LoveDeed deed;
+};
+constexpr DeedOfTask DEEDS_OF_TASKS[] = {
+    {LoveDefine::GirlMatch, COUNTED, LoveDeed::ArenaFight},
+    {LoveDefine::GirlMatch, DONE_ONCE, LoveDeed::ArenaWin},
+    {LoveDefine::GirlDup, COUNTED, LoveDeed::DungeonStage},
+    {LoveDefine::GirlDup, DONE_ONCE, LoveDeed::DungeonAutoFight},
+    {LoveDefine::GirlGuildWar, DONE_ONCE, LoveDeed::GuildWarSignUp},
+    {LoveDefine::GirlGuildWar, COUNTED, LoveDeed::GuildWarFight},
+    {LoveDefine::GirlExplore, COUNTED, LoveDeed::TripDone},
+    {LoveDefine::GirlExplore, DONE_ONCE, LoveDeed::TripBox},
+};
+
+bool countsDeed(const QingyuanCfgRow& task, LoveDeed deed) {
+    return std::ranges::any_of(DEEDS_OF_TASKS, [&](const DeedOfTask& row) {
+        return row.type == task.type && row.progress == task.progress_type && row.deed == deed;
+    });
+}
+
+/// Counts an open task forward; false when it was done already.
+bool advance(SC_PLAYER_QINGYUAN& state, LoveTaskRecord& record, const QingyuanCfgRow& task, int count) {
+    if (record.award_state != CAN_NOT_GET) return false;
+    record.do_count = std::min(record.do_count + std::max(count, 1), targetOf(task));
+    if (record.do_count >= targetOf(task)) {
+        record.award_state = CAN_GET;
+        state.love_value += task.award_qingyuan;
+    }
+    return true;
 }
 
 }  // namespace
@@ -56,9 +92,12 @@ void Love::onEntry(Session& session) {
     sendIfOpen(session);
 }
 
+bool Love::isOpenTo(const Session& session) const {
+    return Common::IsInList(session.character->kept<SC_MODULE_OPEN_LIST>().func_ids, LOVE_FUNCTION);
+}
+
 void Love::sendIfOpen(Session& session) {
-    const auto& open = session.character->kept<SC_MODULE_OPEN_LIST>().func_ids;
-    if (Common::IsInList(open, LOVE_FUNCTION)) session.send(stateOf(*session.character));
+    if (isOpenTo(session)) session.send(stateOf(*session.character));
 }
 
 void Love::onAsked(Session& session, const CS_PLAYER_QINGYUAN&) {
@@ -70,15 +109,24 @@ void Love::advanceTask(Session& session, int type, int count) {
     for (const QingyuanCfgRow& task : ConfigManager::getLoveTaskCfg()) {
         if (task.type != type) continue;
         LoveTaskRecord& record = recordOf(character, task.id);
-        if (record.award_state != CAN_NOT_GET) continue;
-        record.do_count = std::min(record.do_count + std::max(count, 1), targetOf(task));
-        if (record.do_count >= targetOf(task)) {
-            record.award_state = CAN_GET;
-            stateOf(character).love_value += task.award_qingyuan;
-        }
+        if (!advance(stateOf(character), record, task, count)) continue;
         session.send(SC_UPDATE_QINGYUAN_INFO{.love_value = stateOf(character).love_value, .tasks = {record}});
         return;
     }
+}
+
+void Love::count(Session& session, LoveDeed deed) {
+    if (!isOpenTo(session)) return;
+    Character& character = *session.character;
+    SC_UPDATE_QINGYUAN_INFO update;
+    for (const QingyuanCfgRow& task : ConfigManager::getLoveTaskCfg()) {
+        if (!countsDeed(task, deed)) continue;
+        LoveTaskRecord& record = recordOf(character, task.id);
+        if (advance(stateOf(character), record, task, 1)) update.tasks.push_back(record);
+    }
+    if (update.tasks.empty()) return;
+    update.love_value = stateOf(character).love_value;
+    session.send(update);
 }
 
 void Love::onTaskClaim(Session& session, const CS_PLAYER_QINGYUAN_AWARD& request) {

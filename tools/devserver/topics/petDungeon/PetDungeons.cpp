@@ -5,6 +5,7 @@
 #include "core/managers/ConfigManager.h"
 #include "core/managers/SystemParam.h"
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/love/Love.h"
 #include "devserver/topics/petDungeon/StageCamps.h"
 #include "devserver/topics/petFight/BattleCamps.h"
 #include "devserver/topics/petFight/BattleReports.h"
@@ -127,6 +128,7 @@ void PetDungeons::onStartFight(Session& session, const CS_START_FIGHT&) {
         state.top_stage = stage;
         awards = firstClearAwards(stage);
         _server.topic<Bag>().give(session, awards, SOURCE);
+        _server.topic<Love>().count(session, LoveDeed::DungeonStage);
     }
     session.send(SC_START_FIGHT{.cur_stage = state.cur_stage,
                                 .fight_stage = stage,
@@ -151,6 +153,7 @@ void PetDungeons::onStartRun(Session& session, const CS_START_AUTO_FIGHT&) {
     state.stage_award_list.clear();
     state.next_finish_time = _server.wholeNow() + ConfigManager::getSystemParam(param::TimePerPassKey);
     ++state.auto_fight_times;
+    _server.topic<Love>().count(session, LoveDeed::DungeonAutoFight);
     session.send(SC_UPDATE_AUTO_FIGHT_TIMES{state.auto_fight_times});
     session.send(SC_AUTO_FIGHT_UPDATE{.fight_state = Auto,
                                       .cur_stage = state.cur_stage,

@@ -7,6 +7,7 @@
 #include "core/managers/ConfigManager.h"
 #include "devserver/server/SavedFile.h"
 #include "devserver/topics/guild/Guilds.h"
+#include "devserver/topics/love/Love.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/petFight/BattleCamps.h"
 #include "devserver/topics/petFight/BattleReports.h"
@@ -278,6 +279,9 @@ void PetArena::onFight(Session& session, const CS_PET_PVP_FIGHT_TARGET& request)
                                          .award_state = static_cast<int>(number(character, AWARD)),
                                          .cd_time = number(character, COOLDOWN_END),
                                          .fight_times = static_cast<int>(number(character, LEFT))});
+    Love& love = _server.topic<Love>();
+    love.count(session, LoveDeed::ArenaFight);
+    if (won) love.count(session, LoveDeed::ArenaWin);
 }
 
 void PetArena::swapIfBetter(int challenger, int target) {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "devserver/topics/guild/Guilds.h"
+#include "devserver/topics/love/Love.h"
 #include "devserver/topics/petFight/BattleCamps.h"
 #include "devserver/topics/petFight/BattleReports.h"
 #include "devserver/topics/schedule/Hall.h"
@@ -162,6 +163,11 @@ void PetGuildWar::fightOnce() {
                               .defend_guild_name = defender.guildName,
                               .defend_score = defender.score,
                               .defend_guild_contribution = attackerWon ? LOSS_CONTRIBUTION : WIN_CONTRIBUTION};
+    for (const auto& session : _server.players()) {
+        const std::string& id = session->character->id();
+        if (id == attacker.playerId || id == defender.playerId)
+            _server.topic<Love>().count(*session, LoveDeed::GuildWarFight);
+    }
     _reports.insert(_reports.begin(), line);
     _round = static_cast<int>(_reports.size()) / BATTLES_A_ROUND + 1;
     for (Session* session : _subscribed) {
@@ -257,6 +263,7 @@ void PetGuildWar::onJoin(Session& session, const CS_PET_GUILD_WAR_JOIN& request)
         if (BattleCamps::ofCharacter(character, WAR_FORMATION).members.empty()) return refuse(NO_WAR_PET);
         const auto member = guild->member(character.id());
         if (found == _fighters.end()) {
+            _server.topic<Love>().count(session, LoveDeed::GuildWarSignUp);
             _fighters.push_back({.playerId = character.id(),
                                  .name = baseData(character).name,
                                  .guildId = guild->record.id,
