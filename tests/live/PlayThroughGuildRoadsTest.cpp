@@ -1,9 +1,19 @@
 // The guild's own days: its boss fed, summoned onto the home and fought, and its bonfire lit; its companions' war on
-// a Saturday, from the sign-up through the reports to the lucky draw; its welfare and a chest dug with a mate's help.
+// a Saturday, from the sign-up through the reports to the lucky draw; its welfare and a chest dug with a mate's help;
+// an absent master impeached; and a member raised and handed the guild by its master.
+#include <algorithm>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "core/utils/Lang.h"
 #include "live/support/PlayThrough.h"
+#include "texts/common.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
 #include "zelgame/guild/model/topics/GuildDigChest.h"
+#include "zelgame/guild/model/vo/GuildMemberVo.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/petGuildWar/PetGuildWarController.h"
@@ -16,6 +26,12 @@ namespace {
 /// The guild boss's states of the day.
 constexpr int GUILD_BOSS_OUT = 1;
 constexpr int GUILD_BOSS_OVER = 2;
+/// The ranks of a guild's master, its elite and its plain members.
+constexpr int GUILD_MASTER = 1;
+constexpr int GUILD_ELITE = 4;
+constexpr int GUILD_MEMBER = 5;
+/// The impeachment's state once the vote has put the master out.
+constexpr int IMPEACHED = 2;
 /// A dug chest's state once its pay is taken.
 constexpr int CLAIMED_CHEST = 2;
 /// The ground before the place on the guild's home where the boss is summoned.
@@ -32,6 +48,30 @@ int guildBossState() {
 PetGuildWarModel& petWar() {
     return PetGuildWarController::getModel();
 }
+
+class PlayThroughTheGuild : public PlayThrough {
+protected:
+    /// Taps the member's row of the members' list, whose order follows the ranks.
+    void tapMember(const std::string& playerId) {
+        const auto& members = myGuild().getMemberList();
+        const auto member = std::ranges::find(members, playerId, &GuildMemberVo::playerId);
+        ensure(member != members.end(), fmt::format("the guild has no member {}", playerId));
+        click(fmt::format("lvGuild/{}", member - members.begin()));
+    }
+    /// In the player menu that a member's row opens, taps the button of that name.
+    void tapMenu(const std::string& label) {
+        waitFor("FriendOperationView");
+        constexpr int MOST_BUTTONS = 16;
+        for (int button = 1; button <= MOST_BUTTONS; ++button) {
+            const std::string path = fmt::format("item{}", button);
+            if (!isVisible(path)) break;
+            if (textOf(path) != label) continue;
+            click(path);
+            return advance(0.5s);
+        }
+        fail(fmt::format("the player menu offers no {}", label));
+    }
+};
 
 }  // namespace
 
@@ -161,5 +201,67 @@ TEST_F(PlayThrough, AMemberTakesTheGuildsWelfareAndDigsAChestThatABotHelpsOpen) 
     click("lvChests/0/btnGetChest");
     awaitThat("the chest's pay",
               [] { return myGuild().getMyGuildBoxList().front().record.award_state == CLAIMED_CHEST; });
+    backToHud();
+}
+
+TEST_F(PlayThrough, InAGuildWhoseMasterIsLongAwayAMemberImpeachesThemFromTheMembersListAndThenLeaves) {
+    gm("level 30");
+    // A member of a guild joined before, whose master has not come for weeks, with the vote's bound gold.
+    gm("guildjoin 5 5");
+    gm("bindgold 500");
+    awaitThat("the guild", [] { return myGuild().getHasGuild() && myGuild().masterId != "0"; });
+    advance(3s);
+    backToHud();
+    tapHud("btnGuild");
+    waitFor("GuildView");
+    tapTab("GuildMemberView");
+    click("btn_banmaster");
+    waitFor("GuildKickMasterView");
+    click("startKick/btn_sure");
+    awaitThat("the impeachment", [] { return myGuild().kickState == IMPEACHED; });
+    EXPECT_EQ(myGuild().kickThId, MainPlayData::get().getPlayerId());
+    backToHud();
+    tapHud("btnGuild");
+    waitFor("GuildView");
+    tapTab("GuildMemberView");
+    click("btn_quitguild");
+    clickIfReachable("btn_sure");
+    awaitThat("the leave", [] { return !myGuild().getHasGuild(); });
+    backToHud();
+}
+
+TEST_F(PlayThroughTheGuild, TheMasterRaisesAMemberFromTheMembersListAndHandsTheGuildOverToThem) {
+    gm("level 30");
+    // The master of a guild founded before, with its members.
+    gm("guildjoin 1 1");
+    awaitThat("the members", [] { return myGuild().getMemberList().size() > 1; });
+    advance(3s);
+    backToHud();
+    tapHud("btnGuild");
+    waitFor("GuildView");
+    tapTab("GuildMemberView");
+    const auto& members = myGuild().getMemberList();
+    // A plain member: the elders' seats are taken.
+    const auto mate =
+        std::ranges::find_if(members, [](const GuildMemberVo& member) { return member.guildJob == GUILD_MEMBER; });
+    ASSERT_NE(mate, members.end());
+    const std::string mateId = mate->playerId;
+    tapMember(mateId);
+    tapMenu(lang(text::MenuGuildPosition));
+    waitFor("ChangeGuildDutyView");
+    click("eliteItem");
+    click("btn_appoint");
+    awaitThat("the new rank", [&mateId] { return myGuild().getMemberInfoById(mateId)->guildJob == GUILD_ELITE; });
+    backToHud();
+
+    tapHud("btnGuild");
+    waitFor("GuildView");
+    tapTab("GuildMemberView");
+    tapMember(mateId);
+    tapMenu(lang(text::MenuDemise));
+    waitFor("TipDialogView");
+    click("btn_sure");
+    awaitThat("the hand-over", [&mateId] { return myGuild().masterId == mateId; });
+    EXPECT_NE(myGuild().getMyGuildJobId(), GUILD_MASTER);
     backToHud();
 }
