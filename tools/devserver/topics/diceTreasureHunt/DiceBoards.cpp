@@ -5,11 +5,13 @@
 
 #include "core/managers/ConfigManager.h"
 #include "core/managers/SystemParam.h"
+#include "devserver/server/Draws.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Purse.h"
 #include "params/diceTreasureHunt.h"
+#include "platform/base/Numbers.h"
 #include "protocol/SysProtocol.h"
 #include "schema/yaopool_treasure_config.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
@@ -48,22 +50,18 @@ DiceBoards::DiceBoards(Server& server) : Topic(server) {
 }
 
 std::vector<int> DiceBoards::deal() {
-    std::vector<const YaopoolTreasureRow*> boxes;
-    int total = 0;
+    std::vector<int> boxIds;
+    std::vector<int> weights;
     for (const YaopoolTreasureRow& row : ConfigManager::getDiceTreasureHuntConfig()) {
-        if (row.id <= FirstBoxRow || row.weight <= 0) continue;
-        boxes.push_back(&row);
-        total += row.weight;
+        if (row.id <= FirstBoxRow) continue;
+        boxIds.push_back(row.id);
+        weights.push_back(row.weight);
     }
     std::vector<int> ids;
-    for (int grid = 1; grid < LastGrid && total > 0; ++grid) {
-        int roll = _server.random().between(1, total);
-        for (const YaopoolTreasureRow* box : boxes) {
-            roll -= box->weight;
-            if (roll > 0) continue;
-            ids.push_back(box->id);
-            break;
-        }
+    for (int grid = 1; grid < LastGrid; ++grid) {
+        const auto position = drawByWeight(_server.random(), weights);
+        if (!position) break;
+        ids.push_back(nth(boxIds, *position));
     }
     ids.push_back(FinalBox);
     return ids;

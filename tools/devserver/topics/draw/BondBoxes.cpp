@@ -9,6 +9,7 @@
 #include "core/managers/ConfigManager.h"
 #include "core/managers/SystemParam.h"
 #include "devserver/server/DataFiles.h"
+#include "devserver/server/Draws.h"
 #include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Accounts.h"
@@ -18,6 +19,7 @@
 #include "params/bag.h"
 #include "params/lotteryBox.h"
 #include "platform/base/Guard.h"
+#include "platform/base/Numbers.h"
 #include "protocol/SysProtocol.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/lotteryBox/model/constData/LotteryBoxDefine.h"
@@ -115,17 +117,12 @@ void BondBoxes::onDraw(Session& session, const CS_TREASURE_BOX_DRAW& request) {
     if (drawsOf(character, request.item_id) >= ConfigManager::getSystemParam(param::BondBoxDraws))
         return session.refuse(CS_TREASURE_BOX_DRAW::ID, ALL_DRAWS_DONE);
     const std::int64_t drawn = drawnOf(character, request.item_id);
-    int total = 0;
+    std::vector<int> weights;
     for (std::size_t index = 0; index < _slots.size(); ++index)
-        if (((drawn >> _slots[index].index) & 1) == 0) total += std::max(_weights[index], 0);
-    if (total == 0) return session.refuse(CS_TREASURE_BOX_DRAW::ID, NOTHING_UNDRAWN);
-    int roll = _random.between(1, total);
-    const TreasureBoxSlotEntry* picked = nullptr;
-    for (std::size_t index = 0; index < _slots.size() && !picked; ++index) {
-        if ((drawn >> _slots[index].index) & 1) continue;
-        roll -= std::max(_weights[index], 0);
-        if (roll <= 0) picked = &_slots[index];
-    }
+        weights.push_back(((drawn >> _slots[index].index) & 1) == 0 ? _weights[index] : 0);
+    const auto position = drawByWeight(_random, weights);
+    if (!position) return session.refuse(CS_TREASURE_BOX_DRAW::ID, NOTHING_UNDRAWN);
+    const TreasureBoxSlotEntry* picked = &nth(_slots, *position);
     const std::int64_t price = priceOf(character, request.item_id);
     // Bound gold when it covers the price, else gold.
     const bool paysBound = _server.topic<Players>().get(session, AttributeConsts::UPDATE_BIND_GOLD) >= price;

@@ -6,6 +6,7 @@
 
 #include "core/utils/Common.h"
 #include "devserver/server/DataFiles.h"
+#include "devserver/server/Draws.h"
 #include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Accounts.h"
@@ -16,6 +17,7 @@
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/world/Bots.h"
 #include "platform/base/Guard.h"
+#include "platform/base/Numbers.h"
 #include "protocol/SceneRecords.h"
 #include "protocol/SysProtocol.h"
 #include "protocol/TaskProtocol.h"
@@ -143,17 +145,13 @@ int GirlBoxes::freeDraws(Character& character, const char* dayKey) const {
 }
 
 std::vector<GirlBoxes::Prize> GirlBoxes::draw(const std::vector<Prize>& prizes, int times) {
-    int total = 0;
-    for (const Prize& prize : prizes) total += std::max(prize.weight, 0);
+    std::vector<int> weights;
+    for (const Prize& prize : prizes) weights.push_back(prize.weight);
     std::vector<Prize> won;
-    for (int each = 0; each < times && total > 0; ++each) {
-        int roll = _random.between(1, total);
-        for (const Prize& prize : prizes) {
-            roll -= std::max(prize.weight, 0);
-            if (roll > 0) continue;
-            won.push_back(prize);
-            break;
-        }
+    for (int each = 0; each < times; ++each) {
+        const auto position = drawByWeight(_random, weights);
+        if (!position) break;
+        won.push_back(nth(prizes, *position));
     }
     return won;
 }

@@ -6,6 +6,7 @@
 
 #include "core/utils/Common.h"
 #include "devserver/server/DataFiles.h"
+#include "devserver/server/Draws.h"
 #include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Accounts.h"
@@ -14,6 +15,7 @@
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Progress.h"
 #include "devserver/topics/session/Purse.h"
+#include "platform/base/Numbers.h"
 #include "protocol/SysProtocol.h"
 #include "protocol/TaskProtocol.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -169,22 +171,16 @@ std::optional<std::vector<DestinyBoxAwardEntry>> RingDraws::drawFrom(Session& se
     Character& character = *session.character;
     const int times = drawType == DRAW_ONE ? 1 : TEN_TIMES;
     std::vector<DestinyBoxAwardEntry> awards;
-    int total = 0;
-    for (const int weight : activity.weights) total += std::max(weight, 0);
     for (int each = 0; each < times; ++each) {
         if (!activity.superList.empty() && _random.chance(activity.rareChance)) {
             awards.push_back({.item = _random.pick(activity.superList), .is_server_log = 1});
             continue;
         }
-        int roll = _random.between(1, total);
-        for (std::size_t index = 0; index < activity.board.size(); ++index) {
-            roll -= std::max(activity.weights[index], 0);
-            if (roll > 0) continue;
-            const RewardRecord& item = activity.board[index].extra_award.front();
-            // Cards are the treasures of the whole server's log.
-            awards.push_back({.item = item, .is_server_log = item.tid / 1'000'000 == 11 ? 1 : 0});
-            break;
-        }
+        const auto position = drawByWeight(_random, activity.weights);
+        if (!position) continue;
+        const RewardRecord& item = nth(activity.board, *position).extra_award.front();
+        // Cards are the treasures of the whole server's log.
+        awards.push_back({.item = item, .is_server_log = item.tid / 1'000'000 == 11 ? 1 : 0});
     }
     std::vector<RewardRecord> items;
     for (const DestinyBoxAwardEntry& award : awards) items.push_back(award.item);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "devserver/server/DataFiles.h"
+#include "devserver/server/Draws.h"
 #include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/dup/Dungeons.h"
@@ -71,15 +72,7 @@ void DungeonWheels::onPassed(Session& session, const DupRun& run) {
 void DungeonWheels::roll(Offer& offer) {
     offer.isRolled = true;
     if (offer.wheel.isEmpty) return;
-    int total = 0;
-    for (const int weight : offer.wheel.weights) total += std::max(weight, 0);
-    int pick = _random.between(1, total);
-    for (std::size_t index = 0; index < offer.wheel.weights.size(); ++index) {
-        pick -= std::max(offer.wheel.weights[index], 0);
-        if (pick > 0) continue;
-        offer.slot = static_cast<int>(index) + 1;
-        return;
-    }
+    if (const auto position = drawByWeight(_random, offer.wheel.weights)) offer.slot = *position;
 }
 
 void DungeonWheels::onRoll(Session& session, const CS_DUP_ROLL&) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "devserver/server/Draws.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/festival/Festival.h"
 #include "devserver/topics/operate/OperateActivities.h"
@@ -23,19 +24,6 @@ constexpr int CARD_OPEN = 32152;
 constexpr int NO_CHANCE = 32005;
 constexpr int CARDS = 9;
 constexpr int LOG_KEPT = 20;
-
-/// The position, from 1, of an entry drawn by its weight; the first when every weight is 0.
-int pickWeighted(Random& random, const std::vector<int>& weights) {
-    int total = 0;
-    for (const int weight : weights) total += weight;
-    if (total <= 0) return 1;
-    int roll = random.between(1, total);
-    for (int position = 1; position <= static_cast<int>(weights.size()); ++position) {
-        roll -= weights.at(static_cast<std::size_t>(position - 1));
-        if (roll <= 0) return position;
-    }
-    return 1;
-}
 
 std::string cardKey(int position) {
     return fmt::format("festival/card/{}", position);
@@ -97,8 +85,9 @@ void Festival::onDraw(Session& session, const CS_FESTIVAL_DRAW& request) {
         return session.refuse(ID, CARD_OPEN);
     if (character.number("festival/draws") <= 0) return session.refuse(ID, NO_CHANCE);
     std::vector<int> weights;
-    for (const PoolEntry& entry : _pool) weights.push_back(std::max(entry.weight, 0));
-    const int drawn = pickWeighted(_server.random(), weights);
+    for (const PoolEntry& entry : _pool) weights.push_back(entry.weight);
+    // Every weight 0 draws the first entry.
+    const int drawn = drawByWeight(_server.random(), weights).value_or(1);
     const PoolEntry& entry = nth(_pool, drawn);
     --character.number("festival/draws");
     ++character.number("festival/drawn");

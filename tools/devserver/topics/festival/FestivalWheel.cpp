@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "devserver/server/DataFiles.h"
+#include "devserver/server/Draws.h"
 #include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/operate/OperateActivities.h"
@@ -173,17 +174,13 @@ SC_HAPPY_ROLL_INFO FestivalWheel::infoOf(Character& character) const {
 }
 
 std::vector<RewardRecord> FestivalWheel::draw(int count) {
-    int total = 0;
-    for (const Prize& prize : _prizes) total += std::max(prize.weight, 0);
+    std::vector<int> weights;
+    for (const Prize& prize : _prizes) weights.push_back(prize.weight);
     std::vector<RewardRecord> drawn;
-    for (int each = 0; each < count && total > 0; ++each) {
-        int roll = _server.random().between(1, total);
-        for (const Prize& prize : _prizes) {
-            roll -= std::max(prize.weight, 0);
-            if (roll > 0) continue;
-            drawn.push_back(prize.item);
-            break;
-        }
+    for (int each = 0; each < count; ++each) {
+        const auto position = drawByWeight(_server.random(), weights);
+        if (!position) break;
+        drawn.push_back(nth(_prizes, *position).item);
     }
     return drawn;
 }
