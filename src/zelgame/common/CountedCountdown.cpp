@@ -48,5 +48,18 @@ void CountedCountdown::end() {
 }
 
 void CountedCountdown::stop() {
+    _isPaused = false;
     if (_timer != 0) game().timer().killTimer(std::exchange(_timer, 0));
+}
+
+void CountedCountdown::pause() {
+    if (!isRunning()) return;
+    stop();
+    _isPaused = true;
+}
+
+bool CountedCountdown::resume() {
+    if (!std::exchange(_isPaused, false)) return false;
+    _timer = game().timer().setTimer(1, {_steps, [this] { step(true); }});
+    return true;
 }

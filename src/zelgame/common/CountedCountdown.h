@@ -29,6 +29,10 @@ public:
     void startUntil(std::int64_t endTime, Step onStep, std::function<void()> onEnd = {}, CountedOptions options = {});
     /// Nothing more runs, not even the end.
     void stop();
+    /// The steps wait and the seconds left stay, as while a window hides.
+    void pause();
+    /// The steps go on from the seconds left, the next a second later; false, doing nothing, unless paused.
+    bool resume();
     /// The next steps count down from at most `secondsLeft`.
     void cutTo(std::int64_t secondsLeft);
     bool isRunning() const { return _timer != 0; }
@@ -42,6 +46,7 @@ private:
 
     std::int64_t _left = 0;
     bool _lowersFirst = false;
+    bool _isPaused = false;
     int _overrun = 0;
     /// Seconds since the step that showed 0, or -1 before it.
     int _overdue = -1;

@@ -126,6 +126,25 @@ TEST_F(Cooldowns, ACountedCountdownCutShortCountsOnFromTheShorterTime) {
     EXPECT_FALSE(countdown.isRunning());
 }
 
+TEST_F(Cooldowns, APausedCountedCountdownHoldsItsSecondsUntilItResumes) {
+    CountedCountdown countdown;
+    std::vector<std::int64_t> steps;
+    int ends = 0;
+    EXPECT_FALSE(countdown.resume()) << "nothing to resume";
+    countdown.start(3, [&](std::int64_t left) { steps.push_back(left); }, [&] { ++ends; });
+    advance(1500ms);
+    countdown.pause();
+    advance(5s);
+    EXPECT_EQ(steps, (std::vector<std::int64_t>{3, 2}));
+    EXPECT_TRUE(countdown.resume());
+    EXPECT_FALSE(countdown.resume()) << "once";
+    advance(2500ms);
+    EXPECT_EQ(steps, (std::vector<std::int64_t>{3, 2, 1, 0}));
+    EXPECT_EQ(ends, 1);
+    countdown.pause();
+    EXPECT_FALSE(countdown.resume()) << "an ended count-down stays ended";
+}
+
 TEST_F(Cooldowns, ACountedCountdownStartedAgainByItsEndRunsTheNewOne) {
     CountedCountdown countdown;
     std::vector<std::int64_t> steps;

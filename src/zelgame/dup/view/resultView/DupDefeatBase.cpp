@@ -14,32 +14,21 @@ void DupDefeatBase::bindAllEvents() {
 }
 
 void DupDefeatBase::active(const DupFailData& /*data*/) {
-    _endTime = DupDefine::ResultViewTime;
-    showSeconds();
+    _countdown.start(
+        DupDefine::ResultViewTime,
+        [this](std::int64_t left) { _ui.panel.lblTime->setText(lang(text::SecondsLeftHint, left)); },
+        [this] { onExit(); });
     Audio::get().playEffect(std::string(FAIL_SOUND));
 }
 
 void DupDefeatBase::onShow() {
     View::onShow();
-    if (_timer) killTimer(*_timer);
-    _timer = setTimer(1, &DupDefeatBase::onSecond);
+    _countdown.resume();
 }
 
 void DupDefeatBase::onHide() {
-    if (_timer) killTimer(*std::exchange(_timer, std::nullopt));
+    _countdown.pause();
     View::onHide();
-}
-
-void DupDefeatBase::onSecond() {
-    --_endTime;
-    showSeconds();
-    if (_endTime > 0) return;
-    killTimer(*std::exchange(_timer, std::nullopt));
-    onExit();
-}
-
-void DupDefeatBase::showSeconds() {
-    _ui.panel.lblTime->setText(lang(text::SecondsLeftHint, _endTime));
 }
 
 void DupDefeatBase::onExit() {

@@ -2,10 +2,9 @@
 // and the advice buttons, whose pages open once the player is out. A window fills in its texts and pages.
 #pragma once
 
-#include <optional>
-
 #include "core/mvc/BaseView.h"
 #include "layout/DupDefeat.h"
+#include "zelgame/common/CountedCountdown.h"
 #include "zelgame/dup/subcontroller/DupBaseController.h"
 
 class DupDefeatBase : public View<layout::DupDefeat> {
@@ -24,9 +23,6 @@ protected:
     void bindAllEvents() override;
 
 private:
-    void onSecond();
-    void showSeconds();
-
-    int _endTime = 0;
-    std::optional<TimerId> _timer;
+    /// It waits while the window hides.
+    CountedCountdown _countdown;
 };

@@ -101,23 +101,14 @@ void DupLimitSuccessView::showSwept() {
 }
 
 void DupLimitSuccessView::startTimer() {
-    stopTimer();
-    _countDown = COUNT_DOWN_SECONDS;
-    _ui.panel.wtBar1.labCountDown->setText(lang(text::ContinueInSeconds, _countDown));
-    _timer = setTimer(1, &DupLimitSuccessView::onSecond);
-}
-
-void DupLimitSuccessView::onSecond() {
-    if (_countDown <= 0) {
-        stopTimer();
-        return onNext();
-    }
-    --_countDown;
-    _ui.panel.wtBar1.labCountDown->setText(lang(text::ContinueInSeconds, _countDown));
+    _countdown.start(
+        COUNT_DOWN_SECONDS,
+        [this](std::int64_t left) { _ui.panel.wtBar1.labCountDown->setText(lang(text::ContinueInSeconds, left)); },
+        [this] { onNext(); }, {.overrun = 1});
 }
 
 void DupLimitSuccessView::stopTimer() {
-    if (_timer) killTimer(*std::exchange(_timer, std::nullopt));
+    _countdown.stop();
 }
 
 void DupLimitSuccessView::deactive() {

@@ -2,10 +2,9 @@
 // hand or after a count-down of ten seconds), into the same stage again, or out; after a sweep it collects the awards.
 #pragma once
 
-#include <optional>
-
 #include "core/mvc/BaseView.h"
 #include "layout/LimiteddupSucess.h"
+#include "zelgame/common/CountedCountdown.h"
 #include "zelgame/dup/subcontroller/DupBaseController.h"
 
 class DupLimitVo;
@@ -25,7 +24,6 @@ private:
     void showPassed(const DupResultData& data);
     void showSwept();
     void startTimer();
-    void onSecond();
     void onRepeat();
     void onExit();
     void stopTimer();
@@ -36,6 +34,5 @@ private:
     DupDefine::DupResultType _kind = DupDefine::Success;
     int _dupId = 0;
     int _lastDupId = 0;
-    int _countDown = 0;
-    std::optional<TimerId> _timer;
+    CountedCountdown _countdown;
 };

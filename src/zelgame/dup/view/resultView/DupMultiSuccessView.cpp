@@ -46,7 +46,6 @@ void DupMultiSuccessView::bindAllEvents() {
 }
 
 void DupMultiSuccessView::active(const DupResultData& data) {
-    _countDownTime = RESULT_SECONDS;
     _dupId = data.dupId;
     showTips();
     startCountDown();
@@ -80,27 +79,19 @@ void DupMultiSuccessView::startCountDown() {
     setWidgetEnabled(buttons.btnContinue, _hasRunsLeft);
     buttons.lblTime->setVisible(!_hasRunsLeft);
     buttons.autoContinueLab->setVisible(_hasRunsLeft);
-    showSeconds();
-    _timer = setTimer(1, &DupMultiSuccessView::onSecond);
+    _countdown.start(
+        RESULT_SECONDS, [this](std::int64_t left) { showSeconds(left); },
+        [this] { _hasRunsLeft ? onContinue() : onExit(); }, {.overrun = 1});
 }
 
-void DupMultiSuccessView::showSeconds() {
+void DupMultiSuccessView::showSeconds(std::int64_t secondsLeft) {
     auto& buttons = _ui.panel.continueNode;
-    if (_hasRunsLeft) return buttons.autoContinueLab->setText(lang(text::MultiContinueIn, _countDownTime));
-    buttons.lblTime->setText(lang(text::SecondsLeftHint, _countDownTime));
-}
-
-void DupMultiSuccessView::onSecond() {
-    if (_countDownTime <= 0) {
-        stopCountDown();
-        return _hasRunsLeft ? onContinue() : onExit();
-    }
-    --_countDownTime;
-    showSeconds();
+    if (_hasRunsLeft) return buttons.autoContinueLab->setText(lang(text::MultiContinueIn, secondsLeft));
+    buttons.lblTime->setText(lang(text::SecondsLeftHint, secondsLeft));
 }
 
 void DupMultiSuccessView::stopCountDown() {
-    if (_timer) killTimer(*std::exchange(_timer, std::nullopt));
+    _countdown.stop();
 }
 
 void DupMultiSuccessView::showAwards() {

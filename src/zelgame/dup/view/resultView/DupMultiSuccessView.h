@@ -2,10 +2,9 @@
 // page. Ten seconds choose for the player: on while runs are left, out when none are.
 #pragma once
 
-#include <optional>
-
 #include "core/mvc/BaseView.h"
 #include "layout/DupMultiSuccess.h"
+#include "zelgame/common/CountedCountdown.h"
 
 struct DupResultData;
 
@@ -23,13 +22,11 @@ private:
     void bindAllEvents() override;
     void showTips();
     void startCountDown();
-    void onSecond();
-    void showSeconds();
+    void showSeconds(std::int64_t secondsLeft);
     void showAwards();
     void stopCountDown();
 
-    int _countDownTime = 0;
     int _dupId = 0;
     bool _hasRunsLeft = false;
-    std::optional<TimerId> _timer;
+    CountedCountdown _countdown;
 };

@@ -128,22 +128,14 @@ void DupPressureSuccessView::showAwards(const std::vector<DupAwardEntry>& awards
 }
 
 void DupPressureSuccessView::startCountDown() {
-    stopCountDown();
-    _countDownTime = CONTINUE_COUNT;
-    _timer = setTimer(1, &DupPressureSuccessView::onTick);
-    onTick();
+    _countdown.start(
+        CONTINUE_COUNT,
+        [this](std::int64_t left) { _ui.root.labCountDown->setText(lang(text::ContinueInSeconds, left)); },
+        [this] { onContinue(); }, {.lowersFirst = true});
 }
 
 void DupPressureSuccessView::stopCountDown() {
-    if (_timer) killTimer(*std::exchange(_timer, std::nullopt));
-}
-
-void DupPressureSuccessView::onTick() {
-    --_countDownTime;
-    _ui.root.labCountDown->setText(lang(text::ContinueInSeconds, _countDownTime));
-    if (_countDownTime > 0) return;
-    stopCountDown();
-    onContinue();
+    _countdown.stop();
 }
 
 void DupPressureSuccessView::onContinue() {

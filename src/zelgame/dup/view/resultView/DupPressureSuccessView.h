@@ -1,10 +1,9 @@
 // A tower floor passed, with the way on to the next floor after 10 s, or floors swept, with their summed awards.
 #pragma once
 
-#include <optional>
-
 #include "core/mvc/BaseView.h"
 #include "layout/BossTowerSuccess.h"
+#include "zelgame/common/CountedCountdown.h"
 #include "zelgame/dup/model/vo/DupBaseVo.h"
 #include "zelgame/dup/subcontroller/DupBaseController.h"
 
@@ -32,13 +31,11 @@ private:
     void showAwards(const std::vector<DupAwardEntry>& awards, const std::string& topic);
     void startCountDown();
     void stopCountDown();
-    void onTick();
     void continueHere(int nextId, int floorIndex);
     void dropMask();
 
     DupDefine::DupResultType _viewType = DupDefine::Success;
     int _dupId = 0;
-    int _countDownTime = 0;
-    std::optional<TimerId> _timer;
+    CountedCountdown _countdown;
     Weak<zel::Widget> _mask;
 };

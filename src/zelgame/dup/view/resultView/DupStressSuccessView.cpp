@@ -59,7 +59,6 @@ void DupStressSuccessView::bindAllEvents() {
 void DupStressSuccessView::active(const DupResultData& data) {
     _dupId = data.dupId;
     _stars = std::clamp(data.passTime, 0, MOST_STARS);
-    _secondsLeft = DupDefine::ResultViewTime;
     clearStarEffects();
     _ui.panel.btnClose->setVisible(true);
     refresh();
@@ -68,14 +67,15 @@ void DupStressSuccessView::active(const DupResultData& data) {
 }
 
 void DupStressSuccessView::deactive() {
-    if (_timer) killTimer(*std::exchange(_timer, std::nullopt));
+    _countdown.stop();
     clearStarEffects();
 }
 
 void DupStressSuccessView::refresh() {
-    if (_timer) killTimer(*_timer);
-    _ui.panel.closeNotice->setText(lang(text::SecondsLeftHint, _secondsLeft));
-    _timer = setTimer(1, &DupStressSuccessView::onSecond);
+    _countdown.start(
+        DupDefine::ResultViewTime,
+        [this](std::int64_t left) { _ui.panel.closeNotice->setText(lang(text::SecondsLeftHint, left)); },
+        [this] { close(); });
     showAwards();
     const auto record = stress();
     const int left = record ? record->getRemainTimes() : 0;
@@ -109,14 +109,6 @@ void DupStressSuccessView::showAwards() {
     } else {
         AwardCells::showNamedRow(wt2.awardNode, all);
     }
-}
-
-void DupStressSuccessView::onSecond() {
-    --_secondsLeft;
-    _ui.panel.closeNotice->setText(lang(text::SecondsLeftHint, std::max(0, _secondsLeft)));
-    if (_secondsLeft > 0) return;
-    killTimer(*std::exchange(_timer, std::nullopt));
-    close();
 }
 
 void DupStressSuccessView::onStarsChanged() {

@@ -4,10 +4,10 @@
 #pragma once
 
 #include <map>
-#include <optional>
 
 #include "core/mvc/BaseView.h"
 #include "layout/PressureDupSuccess.h"
+#include "zelgame/common/CountedCountdown.h"
 #include "zelgame/dup/subcontroller/DupBaseController.h"
 
 class DupStressSuccessView : public View<layout::PressureDupSuccess> {
@@ -19,7 +19,7 @@ public:
 
     /// The close button's action; the boss challenge guide's last step takes it too.
     void onBtnExitClicked(bool isGuide = false);
-    int getSecondsLeft() const { return _secondsLeft; }
+    int getSecondsLeft() const { return static_cast<int>(_countdown.getSecondsLeft()); }
 
 private:
     void onCreate() override;
@@ -27,15 +27,13 @@ private:
 
     void refresh();
     void showAwards();
-    void onSecond();
     void onStarsChanged();
     void clearStarEffects();
     void onFight();
 
     int _dupId = 0;
     int _stars = 0;
-    int _secondsLeft = 0;
     int _lastStar = 0;
-    std::optional<TimerId> _timer;
+    CountedCountdown _countdown;
     std::map<int, Weak<zel::Widget>> _starEffects;
 };

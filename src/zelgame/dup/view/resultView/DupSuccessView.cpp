@@ -57,8 +57,10 @@ void DupSuccessView::active(DupDefine::DupResultType resultType, const DupResult
         if (const auto row = DupMainController::getModel().getDupCfg(_dupId)) _dupType = row->type;
     }
     const int stored = DupMainController::getModel().getAutoExitCountDownTime();
-    _secondsLeft = stored > 0 ? stored : DupDefine::ResultViewTime;
     _ui.panel.conContinue.lblTime->setText("");
+    _countdown.start(
+        stored > 0 ? stored : DupDefine::ResultViewTime, [this](std::int64_t left) { showSeconds(left); },
+        [this] { onExit(); });
     _ui.panel.rlabTime->setVisible(false);
     game().timer().delayCallback(SOUND_DELAY,
                                  {whileOpen(), [] { Audio::get().playEffect(std::string(SUCCESS_SOUND)); }});
@@ -66,18 +68,17 @@ void DupSuccessView::active(DupDefine::DupResultType resultType, const DupResult
 
 void DupSuccessView::onShow() {
     View::onShow();
-    if (_timer) killTimer(*_timer);
-    _timer = setTimer(1, &DupSuccessView::onSecond);
+    _countdown.resume();
     _ui.panel.imgTitle->setPictureName(std::string(DupDefine::DupResultIconUrl(_resultType)));
     showTips();
     showAwards();
     showButtons();
-    showSeconds();
+    showSeconds(_countdown.getSecondsLeft());
 }
 
 void DupSuccessView::onHide() {
     DupMainController::getModel().setAutoExitCountDownTime(0);
-    if (_timer) killTimer(*std::exchange(_timer, std::nullopt));
+    _countdown.pause();
     View::onHide();
 }
 
@@ -124,16 +125,8 @@ void DupSuccessView::showButtons() {
     }
 }
 
-void DupSuccessView::onSecond() {
-    --_secondsLeft;
-    showSeconds();
-    if (_secondsLeft > 0) return;
-    killTimer(*std::exchange(_timer, std::nullopt));
-    onExit();
-}
-
-void DupSuccessView::showSeconds() {
-    if (isAdvance()) _ui.panel.conContinue.lblTime->setText(lang(text::SecondsLeftHint, _secondsLeft));
+void DupSuccessView::showSeconds(std::int64_t secondsLeft) {
+    if (isAdvance()) _ui.panel.conContinue.lblTime->setText(lang(text::SecondsLeftHint, secondsLeft));
 }
 
 void DupSuccessView::onExit() {

@@ -2,10 +2,9 @@
 // It counts down and acts on its own at zero.
 #pragma once
 
-#include <optional>
-
 #include "core/mvc/BaseView.h"
 #include "layout/DupSuccess.h"
+#include "zelgame/common/CountedCountdown.h"
 #include "zelgame/dup/subcontroller/DupBaseController.h"
 
 namespace Event {
@@ -33,14 +32,13 @@ private:
     void showAwards();
     void showTips();
     void showButtons();
-    void onSecond();
-    void showSeconds();
+    void showSeconds(std::int64_t secondsLeft);
     bool isAdvance() const { return _dupType == DupDefine::PushType; }
     bool hasRunsLeft() const;
 
     int _dupId = 0;
     int _dupType = 0;
     DupDefine::DupResultType _resultType = DupDefine::Success;
-    int _secondsLeft = 0;
-    std::optional<TimerId> _timer;
+    /// It waits while the window hides.
+    CountedCountdown _countdown;
 };

@@ -77,31 +77,19 @@ void DupExtraterritorialBossResultView::active(const DupResultData& data) {
 }
 
 void DupExtraterritorialBossTipsView::active(const DupWaveCountDownData& data) {
-    _data = data;
     _ui.panel.wtWave->setVisible(data.tipsType == WaveTip);
     _ui.panel.wtBoss->setVisible(data.tipsType == FinalBossTip);
     _ui.panel.wtWave.labWave->setText(data.waveIndex);
-    showSeconds();
-    if (_timer) killTimer(*_timer);
-    _timer = setTimer(1, &DupExtraterritorialBossTipsView::onSecond);
+    _countdown.start(data.timeCount, [this](std::int64_t left) { showSeconds(left); }, [this] { close(); });
 }
 
 void DupExtraterritorialBossTipsView::deactive() {
-    if (_timer) killTimer(*std::exchange(_timer, std::nullopt));
+    _countdown.stop();
 }
 
-void DupExtraterritorialBossTipsView::onSecond() {
-    --_data.timeCount;
-    showSeconds();
-    if (_data.timeCount > 0) return;
-    killTimer(*std::exchange(_timer, std::nullopt));
-    close();
-}
-
-void DupExtraterritorialBossTipsView::showSeconds() {
-    const int seconds = std::max(0, _data.timeCount);
-    _ui.panel.wtWave.labTime->setText(seconds);
-    _ui.panel.wtBoss.labTime->setText(seconds);
+void DupExtraterritorialBossTipsView::showSeconds(std::int64_t secondsLeft) {
+    _ui.panel.wtWave.labTime->setText(secondsLeft);
+    _ui.panel.wtBoss.labTime->setText(secondsLeft);
 }
 
 void DupExtraterritorialBossDropAwardView::onCreate() {

@@ -2,13 +2,12 @@
 // next wave or the final boss, and the previews of the boss's drops and of its rank awards.
 #pragma once
 
-#include <optional>
-
 #include "core/mvc/BaseView.h"
 #include "layout/ExtraterritorialBossDropAwardPreview.h"
 #include "layout/ExtraterritorialBossRankAwardPreview.h"
 #include "layout/ExtraterritorialBossResultView.h"
 #include "layout/ExtraterritorialBossTipsView.h"
+#include "zelgame/common/CountedCountdown.h"
 #include "zelgame/dup/subcontroller/DupBaseController.h"
 #include "zelgame/dup/subcontroller/DupExtraterritorialBossController.h"
 
@@ -41,11 +40,9 @@ public:
     void deactive() override;
 
 private:
-    void onSecond();
-    void showSeconds();
+    void showSeconds(std::int64_t secondsLeft);
 
-    DupWaveCountDownData _data;
-    std::optional<TimerId> _timer;
+    CountedCountdown _countdown;
 };
 
 class DupExtraterritorialBossDropAwardView : public View<layout::ExtraterritorialBossDropAwardPreview> {

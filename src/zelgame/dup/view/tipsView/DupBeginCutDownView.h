@@ -3,6 +3,7 @@
 
 #include "core/mvc/BaseView.h"
 #include "layout/DupBegainCutDown.h"
+#include "zelgame/common/CountedCountdown.h"
 #include "zelgame/dup/subcontroller/DupBaseController.h"
 
 class DupBeginCutDownView : public View<layout::DupBegainCutDown> {
@@ -14,8 +15,9 @@ public:
     void onHide() override;
 
 private:
-    void onSecond();
+    void begin();
 
     DupBeginCutDownData _data;
-    std::optional<TimerId> _timer;
+    /// It waits while the window hides.
+    CountedCountdown _countdown;
 };

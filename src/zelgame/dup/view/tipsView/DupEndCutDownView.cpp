@@ -7,25 +7,24 @@ void DupEndCutDownView::onCreate() {
 }
 
 void DupEndCutDownView::active(Callback<> callback, std::optional<int> seconds, int /*marker*/) {
+    constexpr int SECONDS_A_MINUTE = 60;
     _callback = std::move(callback);
-    _time = seconds.value_or(DEFAULT_SECONDS);
-    if (_timer) killTimer(*_timer);
-    _timer = setTimer(1, &DupEndCutDownView::onSecond);
-    onSecond();
+    const int waited = seconds.value_or(DEFAULT_SECONDS);
+    // It shows a second less than it waits: its last second shows 0.
+    _countdown.start(
+        waited - 1,
+        [this](std::int64_t left) {
+            _ui.timeCountDown.RichLabel_15->setText(
+                fmt::format("剩余时间 {:02d}:{:02d}", left / SECONDS_A_MINUTE, left % SECONDS_A_MINUTE));
+        },
+        [this] { finish(); }, {.overrun = waited > 0 ? 1 : 0});
 }
 
 void DupEndCutDownView::deactive() {
-    if (_timer) killTimer(*std::exchange(_timer, std::nullopt));
-    _time = 0;
+    _countdown.stop();
 }
 
-void DupEndCutDownView::onSecond() {
-    constexpr int SECONDS_A_MINUTE = 60;
-    const bool isOver = _time <= 0;
-    _time = isOver ? 0 : _time - 1;
-    _ui.timeCountDown.RichLabel_15->setText(
-        fmt::format("剩余时间 {:02d}:{:02d}", _time / SECONDS_A_MINUTE, _time % SECONDS_A_MINUTE));
-    if (!isOver) return;
+void DupEndCutDownView::finish() {
     const Callback<> callback = std::move(_callback);
     if (callback) callback();
     close();

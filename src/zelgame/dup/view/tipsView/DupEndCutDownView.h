@@ -4,6 +4,7 @@
 #include "core/mvc/BaseView.h"
 #include "layout/ExpdupWave.h"
 #include "platform/base/Callback.h"
+#include "zelgame/common/CountedCountdown.h"
 
 class DupEndCutDownView : public View<layout::ExpdupWave> {
 public:
@@ -17,9 +18,8 @@ public:
 
 private:
     void onCreate() override;
-    void onSecond();
+    void finish();
 
     Callback<> _callback;
-    int _time = 0;
-    std::optional<TimerId> _timer;
+    CountedCountdown _countdown;
 };

@@ -2,21 +2,16 @@
 
 void DupExitTipsView::active(Callback<> callback, int seconds) {
     _callback = std::move(callback);
-    _seconds = seconds;
-    _ui.wt1.blabNum->setText(_seconds);
-    if (_timer) killTimer(*_timer);
-    _timer = setTimer(1, &DupExitTipsView::onSecond);
+    _countdown.start(
+        seconds, [this](std::int64_t left) { _ui.wt1.blabNum->setText(left); }, [this] { finish(); }, {.overrun = 1});
 }
 
 void DupExitTipsView::deactive() {
-    if (_timer) killTimer(*std::exchange(_timer, std::nullopt));
+    _countdown.stop();
 }
 
-void DupExitTipsView::onSecond() {
-    if (_seconds <= 0) {
-        const Callback<> callback = std::move(_callback);
-        if (callback) callback();
-        return close();
-    }
-    _ui.wt1.blabNum->setText(--_seconds);
+void DupExitTipsView::finish() {
+    const Callback<> callback = std::move(_callback);
+    if (callback) callback();
+    close();
 }

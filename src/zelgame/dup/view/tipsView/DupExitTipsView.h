@@ -4,6 +4,7 @@
 #include "core/mvc/BaseView.h"
 #include "layout/PersonalbossEndNum.h"
 #include "platform/base/Callback.h"
+#include "zelgame/common/CountedCountdown.h"
 
 class DupExitTipsView : public View<layout::PersonalbossEndNum> {
 public:
@@ -13,9 +14,8 @@ public:
     void deactive() override;
 
 private:
-    void onSecond();
+    void finish();
 
     Callback<> _callback;
-    int _seconds = 0;
-    std::optional<TimerId> _timer;
+    CountedCountdown _countdown;
 };
