@@ -34,12 +34,7 @@ namespace {
 
 using namespace AttributeConsts;
 
-constexpr int SKILLS_A_PAGE = 10;
-/// The quality frames of a skill cell, from green up.
-constexpr int SKILL_FRAMES = 5;
 constexpr int READY_EFFECT = 70028;
-constexpr int NEW_SKILL_EFFECT = 70142;
-constexpr float NEW_SKILL_EFFECT_SCALE = 0.35F;
 constexpr int MERGE_EFFECT_FIRST = 70017;
 constexpr int MERGE_EFFECT_SECOND = 70015;
 constexpr int ASKED_SUB_LEVEL = 40;
@@ -106,7 +101,7 @@ void PetMergeView::bindAllEvents() {
     bindEvent(_ui.btnMerge, &PetMergeView::onBtnMerge);
     bindEvent(_ui.effectLayer, &PetMergeView::onMergingClick);
     bindEvent(_ui.preview.gdSkills, zel::ItemAdd, &PetMergeView::onSkillAdd);
-    bindEvent(_ui.preview.gdSkills, zel::AutoScrollEnded, [this] { refreshDots(); });
+    bindEvent(_ui.preview.gdSkills, zel::AutoScrollEnded, [this] { _preview.refreshDots(); });
 }
 
 void PetMergeView::addAllGlobalEventHandler() {
@@ -122,10 +117,7 @@ void PetMergeView::addAllGlobalEventHandler() {
         if (GuideController::get().checkGuideById(GuideDefine::GUIDE_ID::PET_MERGRE, 2)) autoPet();
         checkGuide();
     });
-    addGlobalEventHandler<Event::SkillTipClose>([this] {
-        _selectedSkill.reset();
-        _ui.preview.gdSkills->updateVisitItems();
-    });
+    addGlobalEventHandler<Event::SkillTipClose>([this] { _preview.select(std::nullopt); });
 }
 
 void PetMergeView::active(int /*petIndex*/, const ViewArg& extra) {
@@ -135,7 +127,7 @@ void PetMergeView::active(int /*petIndex*/, const ViewArg& extra) {
 }
 
 void PetMergeView::deactive() {
-    _selectedSkill.reset();
+    _preview.select(std::nullopt);
     if (_guardTimer) game().timerManager().removeTimer(*_guardTimer);
     _guardTimer.reset();
     isCanMerge = true;
@@ -179,14 +171,14 @@ void PetMergeView::resetBoxes() {
 void PetMergeView::autoPetBySub(const Pet& sub) {
     updateMainPet(PetMergeAdvice::getAutoMainPetBySub(model().getPetsInOrder(), *sub));
     updateSubPet(sub);
-    refreshMergedAttrs();
+    _preview.showFigures(voMerge, _pair);
     updateAwardList({});
 }
 
 void PetMergeView::checkHasFixRecommend() {
     updateMainPet(PetMergeAdvice::getAutoPet(model().getPetsInOrder()).main);
     updateSubPet(nullptr);
-    refreshMergedAttrs();
+    _preview.showFigures(voMerge, _pair);
     updateAwardList({});
 }
 
@@ -280,8 +272,8 @@ void PetMergeView::onPreview(const Event::UpdatePetMergePreview& event) {
     }
     voMerge = *event.pet;
     showMergedBox();
-    refreshMergedAttrs();
-    updateSkillList();
+    _preview.showFigures(voMerge, _pair);
+    _preview.showSkills(_pair);
     updateAwardList(event.award);
 }
 
@@ -330,90 +322,9 @@ void PetMergeView::showFigure(const layout::PetFuseBox& box, int dress) {
     fadeIn(FIGURE_FADE, holder);
 }
 
-void PetMergeView::refreshMergedAttrs() {
-    const auto& preview = _ui.preview;
-    const bool shows = voMerge && _pair.main && _pair.sub;
-    preview->setVisible(shows);
-    _ui.labPreviewHint->setVisible(!shows);
-    if (!shows) {
-        const char* hint = !_pair.main && !_pair.sub ? "选择主美人和副美人后可预览"
-                           : !_pair.main             ? "选择主美人后可预览"
-                           : !_pair.sub              ? "选择副美人后可预览"
-                                                     : "加载中···";
-        return _ui.labPreviewHint->setText(hint);
-    }
-    const PetRecord& merged = *voMerge;
-    const PetInfoVo& main = *_pair.main;
-    const auto slots = PetMergeAdvice::xinfaSlotsOf(merged.star, merged.reincarnation_count);
-    const std::array<std::pair<std::int64_t, std::int64_t>, 7> rows{{
-        {merged.level, main.getLevel()},
-        {merged.apti, main.getAptitude()},
-        {merged.intimacy, main.getIntimacy()},
-        {PetLooks::getValueByType(merged.attr_list, UPDATE_ATTACK), main.getAttack()},
-        {PetLooks::getValueByType(merged.attr_list, UPDATE_DEFENSE), main.getDefense()},
-        {PetLooks::getValueByType(merged.attr_list, UPDATE_MAX_HP), main.getLife()},
-        {slots.count, main.getOpenedXFSlotCount()},
-    }};
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const auto& row = preview.attrs.attr.at(i);
-        const auto [value, before] = rows.at(i);
-        const bool isSlots = i + 1 == rows.size();
-        row.labValue->setText(std::to_string(value) +
-                              (isSlots && slots.isByRebirth ? lang(text::MergeRebirthSlots) : ""));
-        row.labUp->setVisible(value > before);
-        row.labUp->setText("+" + std::to_string(value - before));
-    }
-}
-
-void PetMergeView::updateSkillList() {
-    _skillList = MergedSkills::setSkillMerge(*_pair.main, *_pair.sub);
-    _selectedSkill.reset();
-    const int pages = std::max(1, (static_cast<int>(_skillList.size()) + SKILLS_A_PAGE - 1) / SKILLS_A_PAGE);
-    _ui.preview.gdSkills->reset(pages * SKILLS_A_PAGE);
-    _ui.preview.gdSkills->jumpToChildByIndex(0);
-    _ui.preview.dots->removeAllChildren();
-    _ui.preview.dots->setVisible(pages > 1);
-    _dots.clear();
-    for (int page = 0; page < pages && pages > 1; ++page) {
-        const auto dot = _ui.preview.dots->createChild<zel::Picturebox>(fmt::format("dot{}", page));
-        dot->setPictureName("page_dot_off.png");
-        _dots.push_back(dot.get());
-    }
-    refreshDots();
-}
-
-void PetMergeView::refreshDots() {
-    const int current = _ui.preview.gdSkills->getBeginIndex() / SKILLS_A_PAGE;
-    for (int page = 0; page < static_cast<int>(_dots.size()); ++page) {
-        if (const Ptr<zel::Picturebox> dot = _dots.at(page))
-            dot->setPictureName(page == current ? "page_dot_on.png" : "page_dot_off.png");
-    }
-}
-
 void PetMergeView::onSkillAdd(const zel::ItemEvent& event) {
-    const layout::PetFuse::Preview::SkillCell cell{event.item};
-    const int index = event.index;
-    const bool exists = index < static_cast<int>(_skillList.size());
-    for (const auto& part : event.item->getChildren()) part->setVisible(exists);
-    if (!exists) return;
-    const MergedSkill& entry = _skillList.at(index);
-    const int colour = entry.skill->getColor();
-    cell.imgQuality->setState(std::clamp(colour - 1, 0, SKILL_FRAMES - 1));
-    PetController::showPetSkillInNode(cell.icon, entry.skill->getId(), entry.skill->getLevel());
-    cell.labLevel->setText(entry.skill->getLevel());
-    cell.imgNew->setVisible(entry.isNew);
-    cell.imgTear->setVisible(entry.canDecompose == true);
-    cell.imgMask->setVisible(entry.isMasked());
-    cell.imgSelect->setVisible(_selectedSkill == index);
-    // Behind the icon, so that the skill stays readable.
-    if (entry.isNew)
-        UIUtil::addEffect(cell, NEW_SKILL_EFFECT, {.scale = NEW_SKILL_EFFECT_SCALE, .order = -1});
-    else
-        UIUtil::removeEffect(cell, NEW_SKILL_EFFECT);
-    bindEvent(cell, [this, index] {
-        _selectedSkill = index;
-        _ui.preview.gdSkills->updateVisitItems();
-    });
+    if (!_preview.fillSkillCell(event)) return;
+    bindEvent(event.item, [this, index = event.index] { _preview.select(index); });
 }
 
 void PetMergeView::updateAwardList(const std::vector<RewardRecord>& awards) {

@@ -9,8 +9,8 @@
 #include "core/mvc/BaseView.h"
 #include "layout/PetFuse.h"
 #include "protocol/PetRecords.h"
-#include "zelgame/pet/model/merge/MergedSkills.h"
 #include "zelgame/pet/model/merge/PetMergeAdvice.h"
+#include "zelgame/pet/view/merge/MergePreview.h"
 
 class TipDialogView;
 
@@ -55,10 +55,7 @@ private:
     void onBtnChangeHead();
     void setMergeHead(const Pet& head);
     void onPreview(const Event::UpdatePetMergePreview& event);
-    void refreshMergedAttrs();
-    void updateSkillList();
     void onSkillAdd(const zel::ItemEvent& event);
-    void refreshDots();
     void updateAwardList(const std::vector<RewardRecord>& awards);
 
     void askAndSend();
@@ -80,10 +77,8 @@ private:
     bool _isMerging = false;
     bool _noFireResultEvent = false;
     Weak<TipDialogView> _tipDialog;
-    std::vector<MergedSkill> _skillList;
-    std::optional<int> _selectedSkill;
     std::optional<int> _guardTimer;
     Weak<zel::Widget> _lastGuideBtn;
     std::vector<engine::Vec2> _boxPlaces;
-    std::vector<Weak<zel::Picturebox>> _dots;
+    MergePreview _preview{_ui};
 };
