@@ -25,15 +25,15 @@
 #include "zelgame/pet/PetEvents.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/view/PetViewMaster.h"
+#include "zelgame/pet/view/fit/FitTotals.h"
 #include "zelgame/tip/TipController.h"
 
 namespace {
 
 using namespace AttributeConsts;
+using namespace FitAttributes;
 
 constexpr float PET_HEAD_SCALE = 0.8F;
-/// From this player level the holy attack, skill hit and block rows show.
-constexpr int ADVANCED_LEVEL = 120;
 constexpr int NEVER_BY_LEVEL = 999;
 constexpr int LAST_SLOT = PetConst::FitSlotNum;
 constexpr int FIT_BUTTON_UNFIT = 0;
@@ -50,20 +50,8 @@ constexpr double FIGURE_EFFECT_DELAY = 0.2;
 constexpr double COUNT_UP_DELAY = 1;
 constexpr int SLOT_EFFECT = 70096;
 constexpr int FIGURE_EFFECT = 70094;
-constexpr float GAIN_REST_Y = 15;
-constexpr float GAIN_START_Y = -15;
-constexpr float FIGHT_GAIN_START_Y = -5;
-constexpr float GAIN_RISE = 30;
 constexpr float SHAKE = 20;
 constexpr double SHAKE_STEP = 0.1;
-
-const std::array<int, 11> BASE_ATTRS{UPDATE_ATTACK,          UPDATE_DEFENSE,        UPDATE_HIT,
-                                     UPDATE_EVADE,           UPDATE_MAX_HP,         UPDATE_CRITICAL,
-                                     UPDATE_TENACITY,        UPDATE_DEEPEN_DAMAGE,  UPDATE_REDUCE_DAMAGE,
-                                     UPDATE_ABSOLUTE_DAMAGE, UPDATE_CRITICAL_REDUCE};
-const std::array<int, 8> ELEMENT_ATTRS{FIRE_ACK,   FIRE_DEF,   ICE_ACK,     ICE_DEF,
-                                       POISON_ACK, POISON_DEF, THUNDER_ACK, THUNDER_DEF};
-const std::array<int, 3> ADVANCED_ATTRS{HOLY_ATTACK, SKILL_HIT, BLOCK_PROMT};
 
 PetController& pets() {
     return PetController::get();
@@ -86,10 +74,6 @@ bool isSlotOpen(int slot) {
     return pets().isFitPosOpen(slot);
 }
 
-bool isAdvanced() {
-    return MainPlayData::get().level >= ADVANCED_LEVEL;
-}
-
 std::string headOf(const PetInfoVo& pet) {
     return std::to_string(pet.getHead().value_or(0));
 }
@@ -99,24 +83,15 @@ std::string headOf(const PetInfoVo& pet) {
 PetFitView::PetFitView(const ViewContext& context)
     : View(context), _slots{_ui.lefttop.slot1, _ui.lefttop.slot2, _ui.lefttop.slot3,
                             _ui.lefttop.slot4, _ui.lefttop.slot5, _ui.lefttop.slot6} {
-    for (std::size_t i = 0; i < BASE_ATTRS.size(); ++i) {
-        const auto& row = _ui.lefttop.total.baseRows.attr.at(i);
-        _totalRows.push_back({BASE_ATTRS.at(i), row.labName, row.labValue, row.labGain});
-    }
-    for (std::size_t i = 0; i < ELEMENT_ATTRS.size(); ++i) {
-        const auto& row = _ui.lefttop.total.elementRows.element.at(i);
-        _totalRows.push_back({ELEMENT_ATTRS.at(i), row.labName, row.labValue, row.labGain});
-    }
     const auto& pages = _ui.pet.lv1.pages;
     for (std::size_t i = 0; i < pages.special.size(); ++i) {
-        const int attribute = i < BASE_ATTRS.size() ? BASE_ATTRS.at(i) : ADVANCED_ATTRS.at(i - BASE_ATTRS.size());
+        const int attribute = i < BASE.size() ? BASE.at(i) : ADVANCED.at(i - BASE.size());
         _petRows.push_back({attribute, pages.special.at(i).labName, pages.special.at(i).labValue, nullptr});
     }
-    for (std::size_t i = 0; i < ELEMENT_ATTRS.size(); ++i) {
-        _petRows.push_back({ELEMENT_ATTRS.at(i), pages.elementAttr.at(i).labName, pages.elementAttr.at(i).labValue});
+    for (std::size_t i = 0; i < ELEMENT.size(); ++i) {
+        _petRows.push_back({ELEMENT.at(i), pages.elementAttr.at(i).labName, pages.elementAttr.at(i).labValue});
     }
-    for (const AttrRow& row : _totalRows) row.name->setText(getAttrDes(row.attribute));
-    for (const AttrRow& row : _petRows) row.name->setText(getAttrDes(row.attribute));
+    for (const FitAttrRow& row : _petRows) row.name->setText(getAttrDes(row.attribute));
     _totalClosedY = _ui.lefttop.total->getPosition().y;
 }
 
@@ -196,8 +171,8 @@ void PetFitView::onPetListAgain() {
 void PetFitView::refreshAll() {
     refreshPetSlot();
     refreshPetData();
-    refreshTotalData();
-    refreshTotalFight();
+    _totals.refresh(chosenPet());
+    _totals.refreshFight();
 }
 
 const layout::PetFitSlot& PetFitView::slotUi(int slot) const {
@@ -273,9 +248,9 @@ void PetFitView::refreshPetData() {
     ui.labIntimacy->setText(fmt::format("{}({})", intimacy, AttributeLines::getAttrStr(intimacy)));
     UIUtil::setNameColorByStep(ui.labIntimacy, pet->getIntimacyLevel(), NameColors::ExceptBag);
 
-    for (const AttrRow& row : _petRows) {
+    for (const FitAttrRow& row : _petRows) {
         row.value->setText(AttributeLines::valueText(row.attribute, pet->getAddAttrByKey(row.attribute)));
-        const bool shows = isAdvanced() || !Common::IsInList(ADVANCED_ATTRS, row.attribute);
+        const bool shows = isAdvanced() || !Common::IsInList(ADVANCED, row.attribute);
         row.name->getParent()->setVisible(shows);
     }
     const int buttonState = pet->isFitted()                ? FIT_BUTTON_UNFIT
@@ -284,41 +259,6 @@ void PetFitView::refreshPetData() {
     static constexpr std::array<const char*, 3> CAPTIONS{"取消附身", "附身", "附身位已满"};
     ui.btnstate->setText(CAPTIONS.at(buttonState));
     ui.btnstate->setTouchEnabled(true);
-}
-
-void PetFitView::refreshTotalData() {
-    const Pet pet = chosenPet();
-    const bool canFit = pet && pets().isCanBeCombine(pet->getId());
-    if (isAdvanced()) addNewAttr();
-    for (const AttrRow& row : _totalRows) {
-        const auto total = Common::Rounding(model().getTotalAttrByKey(row.attribute));
-        row.value->setText(AttributeLines::valueText(row.attribute, total));
-        const std::int64_t added = pet ? pet->getAddAttrByKey(row.attribute) : 0;
-        row.gain->setVisible(canFit && added > 0);
-        row.gain->setText(AttributeLines::valueText(row.attribute, added));
-        row.gain->setPositionY(GAIN_REST_Y);
-    }
-    const auto& total = _ui.lefttop.total;
-    total.labFightGain->setVisible(canFit);
-    if (pet) total.labFightGain->setText("+" + std::to_string(pet->getAddFight()));
-}
-
-void PetFitView::addNewAttr() {
-    if (_hasNewAttr) return;
-    _hasNewAttr = true;
-    const auto& total = _ui.lefttop.total;
-    for (const int attribute : ADVANCED_ATTRS) {
-        const auto row = total.extraTemplate->clone();
-        total.extraRows->addChild(row);
-        row->setVisible(true);
-        const layout::PetCombine::Lefttop::Total::ExtraTemplate cells{row};
-        cells.labName->setText(getAttrDes(attribute));
-        _totalRows.push_back({attribute, cells.labName, cells.labValue, cells.labGain});
-    }
-}
-
-void PetFitView::refreshTotalFight() {
-    _ui.lefttop.total.labTotalFight->setText(Common::Rounding(static_cast<double>(model().getCombineFight())));
 }
 
 void PetFitView::refreshCombineRedDoc() {
@@ -441,8 +381,8 @@ void PetFitView::onPetLevelChange(const std::string& petId) {
     if (!pet || !pet->isFitted()) return;
     refreshPetSlotLv();
     refreshPetData();
-    refreshTotalData();
-    refreshTotalFight();
+    _totals.refresh(chosenPet());
+    _totals.refreshFight();
 }
 
 void PetFitView::onPetCombine(const Event::PetCombine& event) {
@@ -457,8 +397,7 @@ void PetFitView::showPetFit(const Event::PetCombine& event) {
     if (_totalBtnState == 1) onTotalClick();
     _audio = game().audio().playEffect("ui_vmts");
     pets().showPetFitMovie(_petId, event);
-    for (const AttrRow& row : _totalRows) row.gain->setVisible(false);
-    _ui.lefttop.total.labFightGain->setVisible(false);
+    _totals.hideGains();
 }
 
 void PetFitView::onPetFitEnd(const Event::PetFitEnd& event) {
@@ -466,7 +405,7 @@ void PetFitView::onPetFitEnd(const Event::PetFitEnd& event) {
     playFitEffect(event);
     game().timer().delayCallback(COUNT_UP_DELAY, {whileOpen(), [this] {
                                                       refreshPetData();
-                                                      runLabelChange();
+                                                      _totals.countUp(chosenPet());
                                                   }});
 }
 
@@ -499,29 +438,4 @@ void PetFitView::playFitEffect(const Event::PetCombine& event) {
                                                UIUtil::addEffectRo(_ui.lefttop.figure, FIGURE_EFFECT,
                                                                    {.once = true, .remove = true});
                                            }})}));
-}
-
-void PetFitView::runLabelChange() {
-    const auto& total = _ui.lefttop.total;
-    UIUtil::labelAddChangeTo(total.labTotalFight, Common::Rounding(static_cast<double>(model().getCombineFight())));
-    const Pet pet = chosenPet();
-    for (std::size_t i = 0; i < BASE_ATTRS.size() + ELEMENT_ATTRS.size(); ++i) {
-        const AttrRow& row = _totalRows.at(i);
-        const auto value = Common::Rounding(model().getTotalAttrByKey(row.attribute));
-        row.value->setText(AttributeLines::valueText(row.attribute, value));
-        if (pet && pet->getAddAttrByKey(row.attribute) > 0) riseGain(row.gain, GAIN_START_Y);
-    }
-    riseGain(total.labFightGain, FIGHT_GAIN_START_Y);
-}
-
-void PetFitView::riseGain(Ptr<zel::Label> gain, float from) {
-    using namespace engine::action;
-    constexpr double FIRST_RISE = 0.2, STAY = 2, FADE = 0.3, SECOND_RISE = 0.3;
-    gain->stopAllActions();
-    gain->setPositionY(from);
-    gain->setAlpha(1);
-    gain->setVisible(true);
-    gain->runAction(spawn({sequence({moveBy(FIRST_RISE, {0, GAIN_RISE}), delay(STAY - FIRST_RISE),
-                                     engine::action::fadeOut(FADE), engine::action::hide()}),
-                           sequence({delay(STAY), moveBy(SECOND_RISE, {0, GAIN_RISE})})}));
 }

@@ -10,6 +10,7 @@
 #include "core/ui/WidgetFigure.h"
 #include "layout/PetCombine.h"
 #include "zelgame/pet/model/vo/PetFwd.h"
+#include "zelgame/pet/view/fit/FitTotals.h"
 
 namespace Event {
 struct PetCombine;
@@ -30,13 +31,6 @@ public:
     void refreshData(int petIndex);
 
 private:
-    struct AttrRow {
-        int attribute = 0;
-        Ptr<zel::Label> name;
-        Ptr<zel::Label> value;
-        Ptr<zel::Label> gain;
-    };
-
     void bindAllEvents() override;
     void addAllGlobalEventHandler() override;
 
@@ -47,9 +41,6 @@ private:
     void showSlot(int slot);
     void refreshPetSlotLv();
     void refreshPetData();
-    void refreshTotalData();
-    void addNewAttr();
-    void refreshTotalFight();
     void refreshCombineRedDoc();
     void checkGuide();
 
@@ -70,21 +61,18 @@ private:
     void onPetFitEnd(const Event::PetFitEnd& event);
     void showPetFit(const Event::PetCombine& event);
     void playFitEffect(const Event::PetCombine& event);
-    void runLabelChange();
-    void riseGain(Ptr<zel::Label> gain, float from);
 
     const layout::PetFitSlot& slotUi(int slot) const;
 
     std::array<layout::PetFitSlot, 6> _slots;
-    std::vector<AttrRow> _totalRows;
-    std::vector<AttrRow> _petRows;
+    FitTotals _totals{_ui.lefttop.total};
+    std::vector<FitAttrRow> _petRows;
     std::string _petId;
     int _slotIndex = 0;
     int _totalBtnState = 0;
     std::optional<int> _audio;
     Weak<zel::Widget> _lastGuideBtn;
     WidgetFigure _model;
-    bool _hasNewAttr = false;
     /// The fit show's flight and effects; a second end of the fit animation starts no other.
     bool _isFitShowRunning = false;
     float _totalClosedY = 0;
