@@ -71,13 +71,14 @@ Ptr<Actor> PeakRoyale::actorOf(const PeakEntrant& entrant) const {
     return entrant.session ? _server.topic<World>().actorOf(*entrant.session) : nullptr;
 }
 
-template <class Packet>
-void PeakRoyale::tellArea(const Area& area, const Packet& packet) const {
+std::vector<Session*> PeakRoyale::sessionsIn(const Area& area) const {
+    std::vector<Session*> sessions;
+    const auto& entrants = _competition.entrants();
     for (const std::string& id : area.ids) {
-        const auto& entrants = _competition.entrants();
         const auto entrant = entrants.find(id);
-        if (entrant != entrants.end() && entrant->second.session) entrant->second.session->send(packet);
+        if (entrant != entrants.end() && entrant->second.session) sessions.push_back(entrant->second.session.get());
     }
+    return sessions;
 }
 
 void PeakRoyale::start(std::int64_t endTime) {

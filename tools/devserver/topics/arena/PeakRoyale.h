@@ -66,7 +66,11 @@ private:
     void placeInArea(Area& area, PeakEntrant& entrant);
     void sendTrace(const Area& area, PeakEntrant& entrant) const;
     template <class Packet>
-    void tellArea(const Area& area, const Packet& packet) const;
+    void tellArea(const Area& area, const Packet& packet) const {
+        for (Session* session : sessionsIn(area)) session->send(packet);
+    }
+    /// The connected entrants of an area.
+    std::vector<Session*> sessionsIn(const Area& area) const;
     /// The circle waits at its widest before it first shrinks.
     void startCircle(Area& area);
     void stepCircle(Area& area);
