@@ -1,12 +1,13 @@
 // What a recharge and a draw bring, from the HUD's folders: the first recharge's gift, the first week's rebate and paid
 // day, the cycle's recharge feedback, the invest plan bought with recharged gold, the fund bought through the pay
-// sheet, and the girl box's free draw.
+// sheet, the girl box's free draw and the destiny gift box's free and paid draws.
 #include <fmt/format.h>
 
 #include "live/support/PlayThrough.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/beautyLottery/BeautyLotteryController.h"
 #include "zelgame/common/AwardClaim.h"
+#include "zelgame/destinyGiftBox/DestinyGiftBoxController.h"
 #include "zelgame/extraterritorialInvest/ExtraterritorialInvestController.h"
 #include "zelgame/extraterritorialInvest/model/ExtraterritorialInvestModel.h"
 #include "zelgame/firstpay/FirstPayController.h"
@@ -28,7 +29,7 @@ namespace {
 constexpr auto SIXTY_GOLD = "pay6";
 constexpr int BOUND_GOLD = 10002;
 constexpr int PAID_BOOK = 1140001;
-/// The recharge that pays for the invest plan, and the pill of the plan's days.
+/// The recharge that pays for the invest plan or a paid draw, and the pill of the plan's days.
 constexpr auto GOLD_FOR_THE_PLAN = "pay128";
 constexpr int PLAN_PILL = 1040003;
 
@@ -170,5 +171,31 @@ TEST_F(PlayThrough, TheGirlBoxsFreeDrawIsTakenFromTheTreasureFolder) {
     waitFor("BeautyLotteryDrawAwardView");
     click("btnConfirm");
     EXPECT_EQ(MainPlayData::get().gold, gold) << "the day's draw is free";
+    backToHud();
+}
+
+TEST_F(PlayThrough, TheDestinyGiftBoxDrawsOnceFreeADayAndThenForRechargedGold) {
+    gm("level 40");
+    awaitThat("the destiny gift box", [] { return DestinyGiftBoxController::get().isOpenOnXFXY(); });
+    advance(8s);
+    backToHud();
+    click("wtAddMoneyLink");
+    payFor(GOLD_FOR_THE_PLAN);
+    backToHud();
+
+    tapActivity(FuncBtn::DestinyGiftBox);
+    waitFor("DestinyGiftView");
+    advance(2s);  // the ring of prizes turns in
+    const std::int64_t gold = MainPlayData::get().gold;
+    for (const bool isFree : {true, false}) {
+        click("btnOne");
+        waitFor("DestinyGiftSuccessView");
+        advance(0.5s);
+        click("btnShop");
+        awaitThat("the ring again", [] { return !game().ui().isOpened("DestinyGiftSuccessView"); });
+        advance(2s);
+        if (isFree) EXPECT_EQ(MainPlayData::get().gold, gold) << "the day's first draw";
+    }
+    EXPECT_LT(MainPlayData::get().gold, gold) << "the second is paid in gold";
     backToHud();
 }
