@@ -14,6 +14,8 @@
 #include "zelgame/dup/model/vo/DupBaseVo.h"
 #include "zelgame/dup/model/vo/DupMultiVo.h"
 #include "zelgame/extraterritorialWar/ExtraterritorialWarController.h"
+#include "zelgame/extraterritorialWar/model/ExtraterritorialWarModel.h"
+#include "zelgame/extraterritorialWar/model/vo/ExtraterritorialTaskVo.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/pet/model/constData/PetConst.h"
@@ -44,6 +46,10 @@ constexpr int FIELD_BOSS_MAP = 9102;
 constexpr int FIELD_BOSS_TICKET = 34010001;
 /// The field boss's difficulties.
 constexpr int HARDEST_FIELD_BOSS = 4;
+
+const ExtraterritorialTaskVo& fieldActivity() {
+    return ExtraterritorialWarController::getModel().getTaskVo();
+}
 
 bool isFieldTaskDone(int taskId) {
     if (TaskController::get().isTaskSubmit(taskId)) return true;
@@ -188,7 +194,7 @@ TEST_F(PlayThrough, TheBountyDungeonIsClearedFromTheHallsBountyRowAndItsBountyHa
     backToHud();
 }
 
-TEST_F(PlayThroughTheField, TheFieldsBossIsFoughtWaveByWaveFromItsGateToItsPass) {
+TEST_F(PlayThroughTheField, TheFieldsBossIsFoughtFromTheBossesWindowWaveByWaveToItsPass) {
     gm("level 80");
     gm("gold 1000");
     // The boss keeps hours of its own.
@@ -196,9 +202,14 @@ TEST_F(PlayThroughTheField, TheFieldsBossIsFoughtWaveByWaveFromItsGateToItsPass)
     awaitThat("the field's function", [] { return ExtraterritorialWarController::get().isFunctionOpen(); });
     advance(3s);
     backToHud();
-    enterTheField();
-    // The boss's row walks the player to its gate.
-    click("lvDup/0");
+    // The main window's bosses card leads to the bosses' window, whose go takes the player into the field and to the
+    // boss's gate.
+    tapHud("btnExtraterritorialWar");
+    waitFor("ExtraterritorialWarMainView");
+    click("conItem4/imgIcon");
+    waitFor("ExtraterritorialBossMainView");
+    click("btnGo");
+    waitForMap(FIELD_MAP);
     waitFor("ExtraterritorialBossEntranceView");
     advance(0.5s);
     // The gate opens on the hardest boss the level reaches; the player steps down to the first, whose ticket is sold.
@@ -237,7 +248,7 @@ TEST_F(PlayThroughTheField, ARegionDungeonIsEnteredWithATicketBoughtAtItsGateAnd
     leaveDungeon();
 }
 
-TEST_F(PlayThroughTheField, TheFieldsMonstersAreHuntedFromItsHuntWindowForItsFirstTask) {
+TEST_F(PlayThroughTheField, TheFieldsMonstersAreHuntedFromItsHuntWindowForItsFirstTaskAndItsFirstActivityBox) {
     gm("level 80");
     awaitThat("the field's function", [] { return ExtraterritorialWarController::get().isFunctionOpen(); });
     advance(3s);
@@ -255,6 +266,16 @@ TEST_F(PlayThroughTheField, TheFieldsMonstersAreHuntedFromItsHuntWindowForItsFir
     const int hunt = TaskController::get().getExtraterritoriaTask().front().task_id;
     click("lvTask/1");
     awaitFight("the hunt's end", [hunt] { return isFieldTaskDone(hunt); }, 600);
+    backToHud();
+
+    // The kills have raised the day's activity past its first box, which the field's task window pays.
+    tapHud("btnExtraterritorialWar");
+    waitFor("ExtraterritorialWarMainView");
+    click("conItem3/imgIcon");
+    waitFor("ExtraterritorialTaskMainView");
+    advance(0.5s);
+    click("box1/btnBox");
+    awaitThat("the first box", [] { return fieldActivity().getReceivedAwardIdxList().contains(1); });
     backToHud();
 }
 
