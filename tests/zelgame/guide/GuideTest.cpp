@@ -190,6 +190,17 @@ TEST_F(Guides, ATapOnTheCopyClearsTheArrowAndRunsTheStep) {
     }
 }
 
+TEST_F(Guides, ABubbleThatWouldLeaveTheScreenGoesToTheOtherSideOfItsTarget) {
+    const auto target = button();
+    target->setDerivedPosition({1200, 300});
+    const auto arrow = guide().createGuideArrow(target, "点击完成任务", Dir::RIGHT);
+    const engine::Rect bubble = arrow->getPointer()->getChild("bg")->getDerivedRect();
+    const engine::Rect place = target->getDerivedRect();
+    EXPECT_GE(bubble.x, 0);
+    EXPECT_LE(bubble.x + bubble.width, zel::WidgetManager::get().getScreenSize().width);
+    EXPECT_LT(bubble.x + bubble.width, place.x + place.width / 2) << "it points at the target from its left";
+}
+
 TEST_F(Guides, GuideZeroAndAGuideWithoutARecordEndTheGuide) {
     guide().doGuide(nullptr, Id::TRUMP_SPACE_GUIDE, 2);
     guide().doGuide(nullptr, 0);

@@ -42,6 +42,23 @@ const std::string HEAD_PICTURE = "img_guidenpc.png";
 const std::string CLOUD_PICTURE = "img_guidecloud.png";
 const std::string HOLE_PICTURE = "icons/guide/scale9_listbg01.png";
 
+int oppositeOf(int dir) {
+    namespace Dir = GuideDefine::GUIDE_ARROW_DIR;
+    switch (dir) {
+        case Dir::LEFT: return Dir::RIGHT;
+        case Dir::RIGHT: return Dir::LEFT;
+        case Dir::TOP: return Dir::BOTTOM;
+        case Dir::BOTTOM: return Dir::TOP;
+        default: return dir;
+    }
+}
+
+bool isOffScreen(zel::Widget& widget) {
+    const engine::Rect box = widget.getDerivedRect();
+    const engine::Size screen = zel::WidgetManager::get().getScreenSize();
+    return box.x < 0 || box.y < 0 || box.x + box.width > screen.width || box.y + box.height > screen.height;
+}
+
 Ptr<zel::Picturebox> addPicture(Ptr<zel::Widget> parent, std::string name, const std::string& picture) {
     const auto box = parent->createChild<zel::Picturebox>(std::move(name));
     box->setPictureName(picture);
@@ -194,6 +211,12 @@ void GuideArrowView::updateLayout() {
 
     group->stopAllActions();
     group->setPosition(layout.rest);
+    // A bubble that would run off the screen goes to the other side of its target.
+    if (!_isFlipped && (isOffScreen(*bg) || (head->isVisible() && isOffScreen(*head)))) {
+        _isFlipped = true;
+        _options.Dir = oppositeOf(_options.Dir);
+        return updateLayout();
+    }
     if (!layout.bobs) return;
     using namespace engine::action;
     group->runAction(repeatForever(sequence(

@@ -73,6 +73,8 @@ private:
     bool _targetKeptSpace = false;
     Weak<zel::Widget> _group;
     TimerId _countdown = 0;
+    /// Whether the bubble went to the other side of its target to stay on the screen.
+    bool _isFlipped = false;
     int _secondsLeft = 0;
     bool _isCleared = false;
 };
