@@ -60,12 +60,7 @@ void FameFinishTaskView::bindAllEvents() {
 void FameFinishTaskView::active(const FameRecord& fame) {
     constexpr int SECONDS_SHOWN = 30;
     showFameTitles(_ui.titles, fame);
-    countDownTo(SECONDS_SHOWN);
-    setTimer(1, [this] { countDownTo(_secondsLeft - 1); });
-}
-
-void FameFinishTaskView::countDownTo(int seconds) {
-    _secondsLeft = seconds;
-    _ui.lblTime->setText(fmt::format("{}秒后自动关闭", seconds));
-    if (seconds <= 0) close();
+    _countdown.start(
+        SECONDS_SHOWN, [this](std::int64_t left) { _ui.lblTime->setText(fmt::format("{}秒后自动关闭", left)); },
+        [this] { close(); });
 }

@@ -5,6 +5,7 @@
 
 #include "layout/JinghoFameSuccess.h"
 #include "layout/JinghoFameTips.h"
+#include "zelgame/common/CountedCountdown.h"
 #include "zelgame/common/frames/FramedView.h"
 
 struct FameRecord {
@@ -30,11 +31,10 @@ public:
     using UnFullScreenViewMaster::UnFullScreenViewMaster;
 
     void active(const FameRecord& fame);
-    void deactive() override { clearTimer(); }
+    void deactive() override { _countdown.stop(); }
 
 private:
     void bindAllEvents() override;
-    void countDownTo(int seconds);
 
-    int _secondsLeft = 0;
+    CountedCountdown _countdown;
 };

@@ -171,20 +171,14 @@ void ChargeGiftAdboardView::bindAllEvents() {
 void ChargeGiftAdboardView::active() {
     const FirstPayAward* weapon = FirstPayModel::firstPayGift(WEAPON);
     showcase(_ui.board.weaponShow, _ui.board.labFight, weapon);
-    _secondsLeft = ADBOARD_SECONDS;
-    _ui.board.labCount->setText(lang(text::FirstPayAdboardCount, _secondsLeft));
-    killTimer(_timer);
-    _timer = setTimer(1, &ChargeGiftAdboardView::tick);
+    _countdown.start(
+        ADBOARD_SECONDS,
+        [this](std::int64_t left) { _ui.board.labCount->setText(lang(text::FirstPayAdboardCount, left)); },
+        [this] { close(); });
 }
 
 void ChargeGiftAdboardView::deactive() {
-    killTimer(_timer);
-    _timer = 0;
-}
-
-void ChargeGiftAdboardView::tick() {
-    _ui.board.labCount->setText(lang(text::FirstPayAdboardCount, --_secondsLeft));
-    if (_secondsLeft <= 0) close();
+    _countdown.stop();
 }
 
 void ChargeGiftAdboardView::goToGifts() {

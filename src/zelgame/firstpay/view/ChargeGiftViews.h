@@ -5,6 +5,7 @@
 #include "layout/ChargeGift.h"
 #include "layout/ChargeGiftDaily.h"
 #include "layout/ChargeGiftGuide.h"
+#include "zelgame/common/CountedCountdown.h"
 
 class ChargeGiftView : public View<layout::ChargeGift> {
 public:
@@ -46,9 +47,7 @@ public:
 
 private:
     void bindAllEvents() override;
-    void tick();
     void goToGifts();
 
-    int _secondsLeft = 0;
-    int _timer = 0;
+    CountedCountdown _countdown;
 };

@@ -32,14 +32,14 @@ void GuildKickMasterView::active() {
     if (kickModel().kickState == 0) {
         _ui.panel.startKick->setVisible(true);
         _ui.panel.voteKick->setVisible(false);
-        killTimer(_countdown);
+        _countdown.stop();
         return;
     }
     voteKick();
 }
 
 void GuildKickMasterView::deactive() {
-    killTimer(_countdown);
+    _countdown.stop();
 }
 
 void GuildKickMasterView::voteKick() {
@@ -69,9 +69,9 @@ void GuildKickMasterView::drawVote() {
     vote.webState->setTextColor(isOnline ? ONLINE_COLOR : OFFLINE_COLOR);
     vote.voteNum->setText(kickModel().responceCount);
     vote.voteTips->setText(lang(text::GuildImpeachVotesMissing, kickModel().needCount));
-    drawTimeLeft();
-    killTimer(_countdown);
-    _countdown = setTimer(1, &GuildKickMasterView::drawTimeLeft);
+    // One that opens past the end says so at once.
+    _countdown.start(
+        kickModel().impeachEndTime, [this](std::int64_t left) { drawTimeLeft(left); }, [this] { drawTimeLeft(0); });
 }
 
 void GuildKickMasterView::setVoteButton(bool mayVote) {
@@ -80,8 +80,7 @@ void GuildKickMasterView::setVoteButton(bool mayVote) {
     button->setText(lang(mayVote ? text::GuildImpeachVote : text::GuildImpeachVoted));
 }
 
-void GuildKickMasterView::drawTimeLeft() {
-    const std::int64_t left = kickModel().impeachEndTime - GameData::get().getServerTime();
+void GuildKickMasterView::drawTimeLeft(std::int64_t left) {
     _ui.panel.voteKick.remainingTime->setText(left > 0 ? Time::getHMSByTime(static_cast<double>(left))
                                                        : lang(text::ItemExpired));
 }

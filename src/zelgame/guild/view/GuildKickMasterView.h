@@ -4,6 +4,7 @@
 
 #include "core/mvc/BaseView.h"
 #include "layout/GuildKickmaster.h"
+#include "zelgame/common/ServerCountdown.h"
 
 class GuildKickMasterView : public View<layout::GuildKickmaster> {
 public:
@@ -23,9 +24,9 @@ private:
     void bindAllEvents() override;
     void drawVote();
     void setVoteButton(bool mayVote);
-    void drawTimeLeft();
+    void drawTimeLeft(std::int64_t secondsLeft);
     void onStart();
     void onVote();
 
-    TimerId _countdown{};
+    ServerCountdown _countdown;
 };

@@ -121,8 +121,7 @@ void OpenServerRankView::active() {
 
 void OpenServerRankView::deactive() {
     _showcase.clear();
-    killTimer(_timerID);
-    _timerID = 0;
+    _countdown.stop();
 }
 
 void OpenServerRankView::refresh() {
@@ -169,22 +168,15 @@ void OpenServerRankView::drawNames() {
 }
 
 void OpenServerRankView::startCountdown() {
-    killTimer(_timerID);
-    _timerID = 0;
-    if (countdownStep()) _timerID = setTimer(1, [this] { countdownStep(); });
+    // One that opens past the count shows it at once.
+    _countdown.start(
+        LoopActivityController::get().getActivityCalcTime(model().getRankType()),
+        [this](std::int64_t left) { showCountdown(left); }, [this] { showCountdown(0); });
 }
 
-bool OpenServerRankView::countdownStep() {
-    const std::int64_t calc = LoopActivityController::get().getActivityCalcTime(model().getRankType());
-    const std::int64_t left = std::max<std::int64_t>(calc - GameData::get().getServerTime(), 0);
-    if (left == 0) {
-        killTimer(_timerID);
-        _timerID = 0;
-        _ui.rtCountdown->setText(lang(text::SpeedRankCounting));
-        return false;
-    }
-    _ui.rtCountdown->setText("<text>" + Time::getRemainTime2(static_cast<double>(left)) + "</text>");
-    return true;
+void OpenServerRankView::showCountdown(std::int64_t secondsLeft) {
+    if (secondsLeft == 0) return _ui.rtCountdown->setText(lang(text::SpeedRankCounting));
+    _ui.rtCountdown->setText("<text>" + Time::getRemainTime2(static_cast<double>(secondsLeft)) + "</text>");
 }
 
 void OpenServerRankView::drawOwnPanel() {

@@ -6,6 +6,7 @@
 
 #include "core/Timer.h"
 #include "layout/FourDayRank.h"
+#include "zelgame/common/ServerCountdown.h"
 #include "zelgame/common/frames/FramedView.h"
 #include "zelgame/openServerRank/view/SpeedRankShowcase.h"
 
@@ -31,7 +32,7 @@ private:
     void drawNames();
     void startCountdown();
     /// False once the race is being counted.
-    bool countdownStep();
+    void showCountdown(std::int64_t secondsLeft);
     void drawOwnPanel();
     void drawLinks();
     void onLinkClicked(int linkId);
@@ -40,7 +41,7 @@ private:
     void openAwardTip(int position);
 
     SpeedRankShowcase _showcase;
-    TimerId _timerID = 0;
+    ServerCountdown _countdown;
     float _lvItemListWidth = 0;
     int _selfRank = 0;
 };

@@ -190,8 +190,9 @@ void TowerPVPTraceView::active() {
     refreshBoxHolder();
     TowerPVPController::get().sendTopInfo();
     const auto& info = PlayHallController::getModel().getActivityInfoById(PlayHallDefine::ActivityIdList::TowerPVP);
-    _clock.start(info.end_time,
-                 [this](std::int64_t left) { _ui.panel.wtQuit.labTime->setText(minutesAndSeconds(left)); });
+    const auto show = [this](std::int64_t left) { _ui.panel.wtQuit.labTime->setText(minutesAndSeconds(left)); };
+    // One that opens past the end shows 0 at once.
+    _clock.start(info.end_time, show, [show] { show(0); });
 }
 
 void TowerPVPTraceView::deactive() {

@@ -215,7 +215,7 @@ void DupLimitView::active() {
 void DupLimitView::deactive() {
     for (int number = 1; number < LADDER_SLOTS; ++number)
         _figures.remove(nth(_ui.panel.ladder.wtOverlay.slot, number).bossNode);
-    if (_clock) killTimer(*std::exchange(_clock, std::nullopt));
+    _clock.stop();
     _drawnPage.reset();
 }
 
@@ -237,14 +237,11 @@ void DupLimitView::refreshPanel() {
 }
 
 void DupLimitView::showTimeLeft() {
-    if (_clock) killTimer(*std::exchange(_clock, std::nullopt));
-    const std::int64_t end = LoopActivityController::get().getEndTime();
-    _timeLeft = std::max<std::int64_t>(0, end - GameData::get().getServerTime() - LIMIT_CLOSING_MARGIN);
-    _ui.panel.labTime->setText(Time::getRemainTime2(static_cast<double>(_timeLeft)));
-    _clock = setTimer(1, [this] {
-        _timeLeft = std::max<std::int64_t>(0, _timeLeft - 1);
-        _ui.panel.labTime->setText(Time::getRemainTime2(static_cast<double>(_timeLeft)));
-    });
+    const auto show = [this](std::int64_t left) {
+        _ui.panel.labTime->setText(Time::getRemainTime2(static_cast<double>(left)));
+    };
+    // One that opens past the end shows 0 at once.
+    _clock.start(LoopActivityController::get().getEndTime() - LIMIT_CLOSING_MARGIN, show, [show] { show(0); });
 }
 
 void DupLimitView::refreshView(int page) {

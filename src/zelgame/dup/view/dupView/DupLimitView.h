@@ -8,6 +8,7 @@
 #include "core/mvc/BaseView.h"
 #include "layout/Limiteddup.h"
 #include "zelgame/common/ModelCells.h"
+#include "zelgame/common/ServerCountdown.h"
 
 class DupLimitVo;
 struct DupLimitConfigRow;
@@ -76,8 +77,7 @@ private:
     int _nextIndex = 0;
     std::optional<int> _drawnPage;
     bool _isDragging = false;
-    std::int64_t _timeLeft = 0;
-    std::optional<TimerId> _clock;
+    ServerCountdown _clock;
     /// Cleared by the repeat question's box for as long as the window object lives.
     bool _confirmRepeat = true;
     ModelCells _figures;
