@@ -1,6 +1,6 @@
 // What a recharge and a draw bring, from the HUD's folders: the first recharge's gift, the first week's rebate and paid
 // day, the cycle's recharge feedback, the invest plan bought with recharged gold, the fund bought through the pay
-// sheet, the girl box's free draw and the destiny gift box's free and paid draws.
+// sheet, the girl box's free draw, the destiny gift box's free and paid draws, and the first week's promotion rank.
 #include <fmt/format.h>
 
 #include "live/support/PlayThrough.h"
@@ -17,9 +17,12 @@
 #include "zelgame/investPlan/model/InvestPlanModel.h"
 #include "zelgame/openactivity/OpenActivityController.h"
 #include "zelgame/openactivity/model/OpenActivityModel.h"
+#include "zelgame/openactivity/model/RankActivityRecords.h"
 #include "zelgame/openactivity/model/constData/OpenActivityDefine.h"
 #include "zelgame/payfeedback/PayFeedbackController.h"
 #include "zelgame/payfeedback/model/PayFeedbackModel.h"
+#include "zelgame/pet/model/PetModel.h"
+#include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/welfare/WelfareController.h"
 #include "zelgame/welfare/model/WelfareModel.h"
 
@@ -32,6 +35,9 @@ constexpr int PAID_BOOK = 1140001;
 /// The recharge that pays for the invest plan or a paid draw, and the pill of the plan's days.
 constexpr auto GOLD_FOR_THE_PLAN = "pay128";
 constexpr int PLAN_PILL = 1040003;
+/// The promotion race of the first day, and its target that two companions of level 40 reach.
+constexpr int FIRST_DAYS_RACE = 1;
+constexpr int REACHED_TARGET = 5;
 
 std::int64_t countHeld(int tid) {
     return BagModel::get().getCntByItemTId(tid);
@@ -197,5 +203,45 @@ TEST_F(PlayThrough, TheDestinyGiftBoxDrawsOnceFreeADayAndThenForRechargedGold) {
         if (isFree) EXPECT_EQ(MainPlayData::get().gold, gold) << "the day's first draw";
     }
     EXPECT_LT(MainPlayData::get().gold, gold) << "the second is paid in gold";
+    backToHud();
+}
+
+TEST_F(PlayThrough, TheFirstWeeksPromotionRankCountsTheFittedCompanionsAndPaysItsReachedTarget) {
+    gm("level 40");
+    gm("openday 1");
+    for (const char* pet : {"pet 101", "pet 102"}) gm(pet);
+    // The other players of the new server.
+    gm("rankfill 30");
+    awaitThat("two pets", [] { return PetModel::get().getPetCount() == 2; });
+    advance(8s);
+    backToHud();
+    // The race of the first day counts the levels of the fighting and the fitted companions.
+    tapHud("btnGirl");
+    waitFor("PetNatureView");
+    fitPet(2);
+    // The window is closed from its first tab.
+    tapPetTab(PetConst::ViewTab::Attr);
+    backToHud();
+
+    auto& ranks = OpenActivityController::getModel().rankActivities();
+    tapActivity(FuncBtn::OpenActivityPromtRank);
+    waitFor("OpenActivityPromtRankContentView");
+    const auto targetState = [&ranks] {
+        const auto& awards = ranks.getRankActivityPanelInfoByType(FIRST_DAYS_RACE).rank_awards;
+        return awards.contains(REACHED_TARGET) ? awards.at(REACHED_TARGET).state : -1;
+    };
+    awaitThat("the reached target",
+              [&] { return targetState() == OpenActivityDefine::RankActivityRankAwardState::CanGet; });
+    advance(0.2s);
+    click(fmt::format("pgvListAward/{}/btn_lingqu", REACHED_TARGET - 1));
+    awaitThat("the claimed target",
+              [&] { return targetState() == OpenActivityDefine::RankActivityRankAwardState::HasGet; });
+    putGainsAway();
+    click("btn_xiangqing");
+    waitFor("OpenActivityPromtRankListView");
+    awaitThat("the ranked players", [&ranks] {
+        const auto list = ranks.getRankListByType(FIRST_DAYS_RACE);
+        return list && list->size() > 1;
+    });
     backToHud();
 }
