@@ -216,7 +216,8 @@ TEST_F(PlayThrough, TheCyclesFourDayCelebrationPaysItsFirstDaysLogin) {
     advance(0.5s);
     // The first day's rows that the login fulfils lead the list, one after the other.
     for (int claim = 0; claim < CELEBRATION_LOGIN_ROWS; ++claim) {
-        click("pgvMissionItemList/0/btnReceive");
+        awaitThat("the leading row's claim button",
+                  [this] { return clickIfReachable("pgvMissionItemList/0/btnReceive"); });
         waitFor("GetItemView");
         putGainsAway();
     }
