@@ -200,7 +200,9 @@ TEST_F(PlayThrough, TheDestinyGiftBoxDrawsOnceFreeADayAndThenForRechargedGold) {
         click("btnShop");
         awaitThat("the ring again", [] { return !game().ui().isOpened("DestinyGiftSuccessView"); });
         advance(2s);
-        if (isFree) EXPECT_EQ(MainPlayData::get().gold, gold) << "the day's first draw";
+        if (isFree) {
+            EXPECT_EQ(MainPlayData::get().gold, gold) << "the day's first draw";
+        }
     }
     EXPECT_LT(MainPlayData::get().gold, gold) << "the second is paid in gold";
     backToHud();
