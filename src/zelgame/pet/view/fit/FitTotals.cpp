@@ -56,9 +56,9 @@ FitTotals::FitTotals(const layout::PetCombine::Lefttop::Total& ui) : _ui(ui) {
     for (const FitAttrRow& row : _rows) row.name->setText(AttributeConsts::getAttrDes(row.attribute));
 }
 
-void FitTotals::refresh(const Pet& chosen) {
+void FitTotals::refreshTotalData(const Pet& chosen) {
     const bool canFit = chosen && PetController::get().isCanBeCombine(chosen->getId());
-    if (FitAttributes::isAdvanced()) addAdvancedRows();
+    if (FitAttributes::isAdvanced()) addNewAttr();
     for (const FitAttrRow& row : _rows) {
         const auto total = Common::Rounding(fitModel().getTotalAttrByKey(row.attribute));
         row.value->setText(AttributeLines::valueText(row.attribute, total));
@@ -71,7 +71,7 @@ void FitTotals::refresh(const Pet& chosen) {
     if (chosen) _ui.labFightGain->setText("+" + std::to_string(chosen->getAddFight()));
 }
 
-void FitTotals::addAdvancedRows() {
+void FitTotals::addNewAttr() {
     if (std::exchange(_hasAdvancedRows, true)) return;
     for (const int attribute : FitAttributes::ADVANCED) {
         const auto row = _ui.extraTemplate->clone();
@@ -83,7 +83,7 @@ void FitTotals::addAdvancedRows() {
     }
 }
 
-void FitTotals::refreshFight() {
+void FitTotals::refreshTotalFight() {
     _ui.labTotalFight->setText(Common::Rounding(static_cast<double>(fitModel().getCombineFight())));
 }
 
@@ -92,7 +92,7 @@ void FitTotals::hideGains() {
     _ui.labFightGain->setVisible(false);
 }
 
-void FitTotals::countUp(const Pet& chosen) {
+void FitTotals::runLabelChange(const Pet& chosen) {
     UIUtil::labelAddChangeTo(_ui.labTotalFight, Common::Rounding(static_cast<double>(fitModel().getCombineFight())));
     // The advanced rows keep their figures until the next refresh.
     for (std::size_t i = 0; i < FitAttributes::BASE.size() + FitAttributes::ELEMENT.size(); ++i) {

@@ -43,14 +43,14 @@ public:
     explicit FitTotals(const layout::PetCombine::Lefttop::Total& ui);
 
     /// The totals, and the gains of `chosen` where it may be fitted.
-    void refresh(const Pet& chosen);
-    void refreshFight();
+    void refreshTotalData(const Pet& chosen);
+    void refreshTotalFight();
     void hideGains();
     /// After a fit: the totals count up, and the gains of `chosen` rise and fade.
-    void countUp(const Pet& chosen);
+    void runLabelChange(const Pet& chosen);
 
 private:
-    void addAdvancedRows();
+    void addNewAttr();
 
     const layout::PetCombine::Lefttop::Total& _ui;
     std::vector<FitAttrRow> _rows;

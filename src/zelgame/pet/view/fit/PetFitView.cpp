@@ -171,8 +171,8 @@ void PetFitView::onPetListAgain() {
 void PetFitView::refreshAll() {
     refreshPetSlot();
     refreshPetData();
-    _totals.refresh(chosenPet());
-    _totals.refreshFight();
+    _totals.refreshTotalData(chosenPet());
+    _totals.refreshTotalFight();
 }
 
 const layout::PetFitSlot& PetFitView::slotUi(int slot) const {
@@ -381,8 +381,8 @@ void PetFitView::onPetLevelChange(const std::string& petId) {
     if (!pet || !pet->isFitted()) return;
     refreshPetSlotLv();
     refreshPetData();
-    _totals.refresh(chosenPet());
-    _totals.refreshFight();
+    _totals.refreshTotalData(chosenPet());
+    _totals.refreshTotalFight();
 }
 
 void PetFitView::onPetCombine(const Event::PetCombine& event) {
@@ -405,7 +405,7 @@ void PetFitView::onPetFitEnd(const Event::PetFitEnd& event) {
     playFitEffect(event);
     game().timer().delayCallback(COUNT_UP_DELAY, {whileOpen(), [this] {
                                                       refreshPetData();
-                                                      _totals.countUp(chosenPet());
+                                                      _totals.runLabelChange(chosenPet());
                                                   }});
 }
 

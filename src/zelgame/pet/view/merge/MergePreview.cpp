@@ -28,7 +28,7 @@ constexpr float NEW_SKILL_EFFECT_SCALE = 0.35F;
 
 }  // namespace
 
-void MergePreview::showFigures(const std::optional<PetRecord>& record, const PetPair& pair) {
+void MergePreview::refreshMergedAttrs(const std::optional<PetRecord>& record, const PetPair& pair) {
     const auto& preview = _ui.preview;
     const bool shows = record && pair.main && pair.sub;
     preview->setVisible(shows);

@@ -20,7 +20,7 @@ public:
     explicit MergePreview(const layout::PetFuse& ui) : _ui(ui) {}
 
     /// The merged pet's figures, shown once both boxes hold a pet and the server's preview has come.
-    void showFigures(const std::optional<PetRecord>& merged, const PetPair& pair);
+    void refreshMergedAttrs(const std::optional<PetRecord>& merged, const PetPair& pair);
     /// The skills that the pair would merge into, from the first page and with none selected.
     void showSkills(const PetPair& pair);
     /// Fills the skill cell of a page of the grid; false for a cell beyond the last skill, which stays empty.

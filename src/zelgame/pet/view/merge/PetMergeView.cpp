@@ -171,14 +171,14 @@ void PetMergeView::resetBoxes() {
 void PetMergeView::autoPetBySub(const Pet& sub) {
     updateMainPet(PetMergeAdvice::getAutoMainPetBySub(model().getPetsInOrder(), *sub));
     updateSubPet(sub);
-    _preview.showFigures(voMerge, _pair);
+    _preview.refreshMergedAttrs(voMerge, _pair);
     updateAwardList({});
 }
 
 void PetMergeView::checkHasFixRecommend() {
     updateMainPet(PetMergeAdvice::getAutoPet(model().getPetsInOrder()).main);
     updateSubPet(nullptr);
-    _preview.showFigures(voMerge, _pair);
+    _preview.refreshMergedAttrs(voMerge, _pair);
     updateAwardList({});
 }
 
@@ -272,7 +272,7 @@ void PetMergeView::onPreview(const Event::UpdatePetMergePreview& event) {
     }
     voMerge = *event.pet;
     showMergedBox();
-    _preview.showFigures(voMerge, _pair);
+    _preview.refreshMergedAttrs(voMerge, _pair);
     _preview.showSkills(_pair);
     updateAwardList(event.award);
 }
