@@ -82,5 +82,5 @@ private:
     void showCountdown();
 
     AwardRowPageRules _rules;
-    ServerCountdown _countdown;
+    ServerCountdown _countdown{*this};
 };

@@ -5,8 +5,9 @@
 #include "platform/ui/TextWidget.h"
 #include "texts/common.h"
 
-ButtonCooldown::ButtonCooldown(Ptr<zel::Widget> button, Ptr<zel::TextWidget> label, std::string restText, EndAt endAt)
-    : _button(button), _label(label), _restText(std::move(restText)), _endAt(endAt) {}
+ButtonCooldown::ButtonCooldown(const Owner& holder, Ptr<zel::Widget> button, Ptr<zel::TextWidget> label,
+                               std::string restText, EndAt endAt)
+    : _button(button), _label(label), _restText(std::move(restText)), _endAt(endAt), _countdown(holder) {}
 
 void ButtonCooldown::start(std::int64_t endTime) {
     BaseView::setWidgetEnabled(_button, false);

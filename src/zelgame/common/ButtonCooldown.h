@@ -17,8 +17,10 @@ public:
     /// When the button comes back: with the step that shows 0, or one step later.
     enum class EndAt { Zero, TickAfterZero };
 
-    /// `label` is the text that counts (the button itself, or a label on it); `restText` is its text at rest.
-    ButtonCooldown(Ptr<zel::Widget> button, Ptr<zel::TextWidget> label, std::string restText, EndAt endAt);
+    /// `holder` is the window of the button; `label` is the text that counts (the button itself, or a label on it);
+    /// `restText` is its text at rest.
+    ButtonCooldown(const Owner& holder, Ptr<zel::Widget> button, Ptr<zel::TextWidget> label, std::string restText,
+                   EndAt endAt);
 
     /// Counts to a server time; a time kept elsewhere resumes a cooldown that began before the window opened.
     void start(std::int64_t endTime);

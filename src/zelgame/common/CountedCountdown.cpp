@@ -15,7 +15,7 @@ void CountedCountdown::start(std::int64_t secondsLeft, Step onStep, std::functio
     _overdue = -1;
     _onStep = std::move(onStep);
     _onEnd = std::move(onEnd);
-    _timer = game().timer().setTimer(1, {_steps, [this] { step(true); }});
+    startTimer();
     if (options.stepAtOnce) step(false);
 }
 
@@ -60,6 +60,13 @@ void CountedCountdown::pause() {
 
 bool CountedCountdown::resume() {
     if (!std::exchange(_isPaused, false)) return false;
-    _timer = game().timer().setTimer(1, {_steps, [this] { step(true); }});
+    startTimer();
     return true;
+}
+
+void CountedCountdown::startTimer() {
+    _timer = game().timer().setTimer(1, {_steps, [this, holder = Lifetime(_holder)] {
+                                             if (holder.isAlive()) return step(true);
+                                             stop();
+                                         }});
 }

@@ -19,9 +19,14 @@ struct CountedOptions {
     int overrun = 0;
 };
 
+/// A window or a part of one holds it as a member, made with `{*this}`: the steps show on the holder's widgets, so they
+/// end with the holder's callbacks. A window ends those as it is destroyed, before it and its members are freed at the
+/// end of the frame.
 class CountedCountdown {
 public:
     using Step = std::function<void(std::int64_t secondsLeft)>;
+
+    explicit CountedCountdown(const Owner& holder) : _holder(holder) {}
 
     /// Replaces a count-down that runs.
     void start(std::int64_t secondsLeft, Step onStep, std::function<void()> onEnd = {}, CountedOptions options = {});
@@ -43,6 +48,7 @@ private:
     /// The steps of the timer come a second after the last; the first may come at once.
     void step(bool aSecondLater);
     void end();
+    void startTimer();
 
     std::int64_t _left = 0;
     bool _lowersFirst = false;
@@ -53,5 +59,6 @@ private:
     Step _onStep;
     std::function<void()> _onEnd;
     TimerId _timer = 0;
+    const Owner& _holder;
     Owner _steps;
 };

@@ -13,14 +13,14 @@ void DrawReveal::present(Ptr<zel::Widget> cell, Ptr<zel::Widget> effectHolder, i
     }
     cell->setVisible(false);
     ++_pending;
-    game().timer().delayCallback(STAGGER_STEP * (position + 1), {_appearances, [this, cell, effectHolder, position] {
-                                                                     --_pending;
-                                                                     if (position == LAST_STAGGERED)
-                                                                         _staggering = false;
-                                                                     WidgetEffects::addEffectRo(
-                                                                         effectHolder, APPEAR_EFFECT, {.once = true});
-                                                                     cell->setVisible(true);
-                                                                 }});
+    game().timer().delayCallback(STAGGER_STEP * (position + 1),
+                                 {_appearances, [this, cell, effectHolder, position, holder = Lifetime(_holder)] {
+                                      if (!holder.isAlive()) return;
+                                      --_pending;
+                                      if (position == LAST_STAGGERED) _staggering = false;
+                                      WidgetEffects::addEffectRo(effectHolder, APPEAR_EFFECT, {.once = true});
+                                      cell->setVisible(true);
+                                  }});
 }
 
 void DrawReveal::startCountdown(Step onStep, std::function<void()> onEnd) {

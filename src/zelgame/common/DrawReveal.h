@@ -21,7 +21,8 @@ struct DrawRevealOptions {
     bool stepAtOnce = true;
 };
 
-/// A window holds one as a member and calls `stop` when it is deactivated.
+/// A window holds one as a member, made with itself as the holder, and calls `stop` when it is deactivated. The
+/// appearances and the count-down end with the holder's callbacks too.
 class DrawReveal {
 public:
     /// The light a cell shows as it appears.
@@ -34,7 +35,8 @@ public:
     /// Gets the seconds left; `isStart` tells the full count shown before the first step.
     using Step = std::function<void(int secondsLeft, bool isStart)>;
 
-    explicit DrawReveal(DrawRevealOptions options = {}) : _options(options) {}
+    explicit DrawReveal(const Owner& holder, DrawRevealOptions options = {})
+        : _options(options), _holder(holder), _countdown(holder) {}
 
     /// The cells presented from now on appear one after another.
     void startStagger() { _staggering = true; }
@@ -58,6 +60,7 @@ private:
     DrawRevealOptions _options;
     bool _staggering = false;
     int _pending = 0;
+    const Owner& _holder;
     Owner _appearances;
     CountedCountdown _countdown;
 };

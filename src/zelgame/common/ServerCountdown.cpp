@@ -11,7 +11,10 @@ void ServerCountdown::start(std::int64_t endTime, Step onStep, std::function<voi
     _overrun = options.overrun;
     _onStep = std::move(onStep);
     _onEnd = std::move(onEnd);
-    _timer = game().timer().setTimer(1, {this, [this] { step(); }});
+    _timer = game().timer().setTimer(1, {this, [this, holder = Lifetime(_holder)] {
+                                             if (holder.isAlive()) return step();
+                                             stop();
+                                         }});
     if (options.stepAtOnce) step();
 }
 

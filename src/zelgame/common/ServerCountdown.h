@@ -1,4 +1,4 @@
-// Counts the whole seconds down to a server time, one step a second, for as long as its owner lives.
+// Counts the whole seconds down to a server time, one step a second, for as long as the window that holds it lives.
 #pragma once
 
 #include <cstdint>
@@ -14,12 +14,16 @@ struct CountdownOptions {
     int overrun = 0;
 };
 
-/// A window holds one as a member, so that its steps end with the window. The time left is measured against the server
+/// A window or a part of one holds it as a member, made with `{*this}`: the steps show on the holder's widgets, so they
+/// end with the holder's callbacks (a window ends those as it is destroyed, before it and its members are freed at the
+/// end of the frame), and with this count-down. The time left is measured against the server
 /// clock at each step, never counted, so a count-down that was paused or resumed later shows the right figure.
 class ServerCountdown : public Owner {
 public:
     /// Given the seconds left, never below 0.
     using Step = std::function<void(std::int64_t secondsLeft)>;
+
+    explicit ServerCountdown(const Owner& holder) : _holder(holder) {}
 
     /// Replaces a count-down that runs. `onEnd` runs once, with or after the step that shows 0.
     void start(std::int64_t endTime, Step onStep, std::function<void()> onEnd = {}, CountdownOptions options = {});
@@ -37,4 +41,5 @@ private:
     Step _onStep;
     std::function<void()> _onEnd;
     TimerId _timer = 0;
+    const Owner& _holder;
 };

@@ -42,10 +42,12 @@ protected:
     }
 
     Ptr<zel::Widget> list;
+    /// Stands for the window that holds the reveal.
+    Owner window;
 };
 
 TEST_F(DrawReveals, TenPrizesAppearATenthApartFromTwoTenthsAndCellsAfterTheNinthShowAtOnce) {
-    DrawReveal reveal;
+    DrawReveal reveal{window};
     reveal.startStagger();
     const auto ten = cells(10);
     for (int i = 0; i < 10; ++i) reveal.present(ten[i], ten[i], i + 1);
@@ -63,7 +65,7 @@ TEST_F(DrawReveals, TenPrizesAppearATenthApartFromTwoTenthsAndCellsAfterTheNinth
 }
 
 TEST_F(DrawReveals, StoppingCancelsTheAppearancesStillToCome) {
-    DrawReveal reveal;
+    DrawReveal reveal{window};
     reveal.startStagger();
     const auto three = cells(3);
     for (int i = 0; i < 3; ++i) reveal.present(three[i], three[i], i + 1);
@@ -86,7 +88,8 @@ TEST_F(DrawReveals, TheCountdownStartsOneBelowOrAtTheFullCountAndEndsAtZero) {
     };
     for (const Case& c : {Case{true, 29, false, 29}, Case{false, 30, true, 30}}) {
         SCOPED_TRACE(c.stepAtOnce ? "step at once" : "step after a second");
-        DrawReveal reveal({.seconds = DestinyGiftBoxDefine::SUCCESS_VIEW_CLOSE_COUNT_DOWN, .stepAtOnce = c.stepAtOnce});
+        DrawReveal reveal(window,
+                          {.seconds = DestinyGiftBoxDefine::SUCCESS_VIEW_CLOSE_COUNT_DOWN, .stepAtOnce = c.stepAtOnce});
         std::vector<int> shown;
         bool sawStart = false;
         int ends = 0;
@@ -113,7 +116,7 @@ TEST_F(DrawReveals, TheCountdownStartsOneBelowOrAtTheFullCountAndEndsAtZero) {
 }
 
 TEST_F(DrawReveals, StartingTheCountdownAgainCountsFromTheFullSecondsOnce) {
-    DrawReveal reveal;
+    DrawReveal reveal{window};
     std::vector<int> shown;
     int ends = 0;
     const auto onStep = [&](int left, bool) { shown.push_back(left); };

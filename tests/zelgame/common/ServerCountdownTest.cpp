@@ -33,17 +33,20 @@ protected:
     }
 
     static std::int64_t now() { return GameData::get().getServerTime(); }
+
+    /// Stands for the window that holds the count-downs.
+    Owner window;
 };
 
 TEST_F(Cooldowns, TheButtonComesBackOneTickAfterZeroOrAtZero) {
     const auto [button, label] = trial();
-    ButtonCooldown afterZero(button, label, "发送", ButtonCooldown::EndAt::TickAfterZero);
+    ButtonCooldown afterZero(window, button, label, "发送", ButtonCooldown::EndAt::TickAfterZero);
     afterZero.start(now() + 5);
     EXPECT_FALSE(button->isEnabled());
     EXPECT_EQ(countFor(label, 6), (std::vector<std::string>{"5秒", "4秒", "3秒", "2秒", "1秒", "0秒", "发送"}));
     EXPECT_TRUE(button->isEnabled());
 
-    ButtonCooldown atZero(button, label, "招募", ButtonCooldown::EndAt::Zero);
+    ButtonCooldown atZero(window, button, label, "招募", ButtonCooldown::EndAt::Zero);
     atZero.start(now() + 2);
     EXPECT_EQ(countFor(label, 2), (std::vector<std::string>{"2秒", "1秒", "招募"}));
     EXPECT_TRUE(button->isEnabled());
@@ -52,7 +55,7 @@ TEST_F(Cooldowns, TheButtonComesBackOneTickAfterZeroOrAtZero) {
 TEST_F(Cooldowns, AResumedCooldownCountsFromTheTimeKeptElsewhere) {
     const auto [button, label] = trial();
     const std::int64_t pressed = now() - 2;
-    ButtonCooldown cooldown(button, label, "换一批", ButtonCooldown::EndAt::TickAfterZero);
+    ButtonCooldown cooldown(window, button, label, "换一批", ButtonCooldown::EndAt::TickAfterZero);
     cooldown.start(pressed + 5);
     EXPECT_EQ(label->getText(), "3秒");
     cooldown.stop();
@@ -63,7 +66,7 @@ TEST_F(Cooldowns, AResumedCooldownCountsFromTheTimeKeptElsewhere) {
 }
 
 TEST_F(Cooldowns, ACountdownEndsOnceAndNeverShowsLessThanZero) {
-    ServerCountdown countdown;
+    ServerCountdown countdown{window};
     std::vector<std::int64_t> steps;
     int ends = 0;
     countdown.start(
@@ -96,7 +99,7 @@ TEST_F(Cooldowns, ACountedCountdownShowsEachSecondOnceAndEndsOnceAtZeroOrAfterIt
              Case{0, {.lowersFirst = true}, {{0, 0}}, 0},
              Case{-1, {.lowersFirst = true}, {}, -1},
          }) {
-        CountedCountdown countdown;
+        CountedCountdown countdown{window};
         int second = 0;
         Steps steps;
         int endedAt = -1;
@@ -115,7 +118,7 @@ TEST_F(Cooldowns, ACountedCountdownShowsEachSecondOnceAndEndsOnceAtZeroOrAfterIt
 }
 
 TEST_F(Cooldowns, ACountedCountdownCutShortCountsOnFromTheShorterTime) {
-    CountedCountdown countdown;
+    CountedCountdown countdown{window};
     std::vector<std::int64_t> steps;
     countdown.start(10, [&](std::int64_t left) { steps.push_back(left); });
     advance(1500ms);
@@ -127,7 +130,7 @@ TEST_F(Cooldowns, ACountedCountdownCutShortCountsOnFromTheShorterTime) {
 }
 
 TEST_F(Cooldowns, APausedCountedCountdownHoldsItsSecondsUntilItResumes) {
-    CountedCountdown countdown;
+    CountedCountdown countdown{window};
     std::vector<std::int64_t> steps;
     int ends = 0;
     EXPECT_FALSE(countdown.resume()) << "nothing to resume";
@@ -146,7 +149,7 @@ TEST_F(Cooldowns, APausedCountedCountdownHoldsItsSecondsUntilItResumes) {
 }
 
 TEST_F(Cooldowns, ACountedCountdownStartedAgainByItsEndRunsTheNewOne) {
-    CountedCountdown countdown;
+    CountedCountdown countdown{window};
     std::vector<std::int64_t> steps;
     int rounds = 0;
     std::function<void()> again = [&] {
@@ -157,4 +160,27 @@ TEST_F(Cooldowns, ACountedCountdownStartedAgainByItsEndRunsTheNewOne) {
     EXPECT_EQ(steps, (std::vector<std::int64_t>{1, 0, 2, 1, 0}));
     EXPECT_EQ(rounds, 2);
     EXPECT_FALSE(countdown.isRunning());
+}
+
+TEST_F(Cooldowns, ACountdownStepsNoMoreOnceItsWindowHasEndedItsCallbacks) {
+    // A destroyed window ends its callbacks at once, but it and its members are freed only at the end of the frame.
+    for (const bool isCounted : {true, false}) {
+        Owner closing;
+        CountedCountdown counted{closing};
+        ServerCountdown measured{closing};
+        int steps = 0;
+        int ends = 0;
+        if (isCounted) {
+            counted.start(3, [&](std::int64_t) { ++steps; }, [&] { ++ends; });
+        } else {
+            measured.start(now() + 3, [&](std::int64_t) { ++steps; }, [&] { ++ends; });
+        }
+        advance(1500ms);
+        EXPECT_EQ(steps, 2) << isCounted;
+        closing.retire();
+        advance(5s);
+        EXPECT_EQ(steps, 2) << isCounted;
+        EXPECT_EQ(ends, 0) << isCounted;
+        EXPECT_FALSE(counted.isRunning() || measured.isRunning()) << isCounted;
+    }
 }

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/GameHooks.h"
 #include "core/ui/WidgetMarks.h"
 #include "platform/ui/StateContainer.h"
 #include "platform/ui/bars/ProgressBar.h"
@@ -73,6 +75,17 @@ TEST_F(HudInField, AFallenPetCountsDownToItsReturnAndComesBackEarlierWhenHealed)
     advance(1.1s);
     EXPECT_FALSE(isVisible("labCountDown"));
     EXPECT_FALSE(isVisible("labComingBack"));
+}
+
+TEST_F(HudInField, AFallenPetsCountDownEndsWithTheHudAtAReturnToLogin) {
+    bringOutPet(0);
+    advanceUntil([&] { return textOf("labCountDown") == "18"; });
+    // The return to login comes in the frame before the next step, which then falls in the frame that removes the HUD.
+    advance(1s - std::chrono::duration<double>(FRAME));
+    ASSERT_EQ(textOf("labCountDown"), "18");
+    game().hooks().doBackLogin();
+    advance(3s);
+    EXPECT_EQ(takeErrors(), std::vector<std::string>{}) << "no step writes to the removed HUD";
 }
 
 TEST_F(HudInField, ATargetShowsItsShieldWhileItHasOneAndElseItsBuffs) {

@@ -31,7 +31,7 @@ protected:
     void doPropClose() override;
 
 private:
-    CountedCountdown _countdown;
+    CountedCountdown _countdown{*this};
 };
 
 class AreaWarSuccessView : public AreaWarEndView<layout::AreaWarfareSuccess> {

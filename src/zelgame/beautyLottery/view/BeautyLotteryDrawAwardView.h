@@ -49,5 +49,5 @@ private:
 
     std::vector<DrawAwardEntry> _awards;
     int _voType = BeautyLotteryController::GIRL_BOX;
-    DrawReveal _reveal{{.seconds = DestinyGiftBoxDefine::SUCCESS_VIEW_CLOSE_COUNT_DOWN, .stepAtOnce = true}};
+    DrawReveal _reveal{*this, {.seconds = DestinyGiftBoxDefine::SUCCESS_VIEW_CLOSE_COUNT_DOWN, .stepAtOnce = true}};
 };

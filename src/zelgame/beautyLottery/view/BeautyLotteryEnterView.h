@@ -42,6 +42,6 @@ private:
     void enterGirlBox();
     void removeActivationEffect();
 
-    CountedCountdown _girlCountdown;
-    CountedCountdown _superCountdown;
+    CountedCountdown _girlCountdown{*this};
+    CountedCountdown _superCountdown{*this};
 };

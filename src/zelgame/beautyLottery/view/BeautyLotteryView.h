@@ -53,6 +53,6 @@ private:
     std::vector<std::pair<int, Ptr<zel::Widget>>> slotWidgets() const;
 
     GatherFlight _flight;
-    SuperBoxGauge _gauge{_ui};
+    SuperBoxGauge _gauge{*this, _ui};
     std::optional<int> _drawAgain;
 };

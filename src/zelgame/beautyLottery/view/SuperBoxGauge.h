@@ -24,7 +24,8 @@ public:
     /// count / needed as a percent, at most 100; 100 while nothing is needed.
     static double fillPercent(int count, int needed);
 
-    explicit SuperBoxGauge(const layout::BeautyLotteryView& ui) : _ui(ui) {}
+    /// `holder` is the window of the gauge.
+    SuperBoxGauge(const Owner& holder, const layout::BeautyLotteryView& ui) : _ui(ui), _countdown(holder) {}
 
     /// Shows the gauge as the function and the super box now stand, and starts or stops the time left.
     void refreshArea();

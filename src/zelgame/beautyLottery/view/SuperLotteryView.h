@@ -59,5 +59,5 @@ private:
     std::optional<int> _drawAgain;
     int _modelEffect = 0;
     GatherFlight _flight;
-    CountedCountdown _countdown;
+    CountedCountdown _countdown{*this};
 };

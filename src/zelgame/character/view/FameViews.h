@@ -36,5 +36,5 @@ public:
 private:
     void bindAllEvents() override;
 
-    CountedCountdown _countdown;
+    CountedCountdown _countdown{*this};
 };

@@ -39,5 +39,5 @@ private:
     std::vector<DestinyBoxAwardEntry> _awards;
     std::int64_t _needGold = 0;
     int _againType = 1;
-    DrawReveal _reveal{{.seconds = DestinyGiftBoxDefine::SUCCESS_VIEW_CLOSE_COUNT_DOWN, .stepAtOnce = false}};
+    DrawReveal _reveal{*this, {.seconds = DestinyGiftBoxDefine::SUCCESS_VIEW_CLOSE_COUNT_DOWN, .stepAtOnce = false}};
 };

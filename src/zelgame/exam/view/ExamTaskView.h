@@ -39,7 +39,7 @@ private:
 
     bool _show = true;
     bool _firstShow = true;
-    ServerCountdown _endClock;
+    ServerCountdown _endClock{*this};
     TimerId _expTimer = 0;
     TraceSlide _slide;
 };

@@ -51,7 +51,7 @@ private:
     int _choice = None;
     int _lastChoice = None;
     int _blinkTime = 0;
-    CountedCountdown _countdown;
+    CountedCountdown _countdown{*this};
     TimerId _zoneCheck = 0;
     TimerId _idleCheck = 0;
     TimerId _blink = 0;

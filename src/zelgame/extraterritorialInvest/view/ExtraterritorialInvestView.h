@@ -22,5 +22,5 @@ private:
     void onDayAdd(const zel::ItemEvent& event);
     void buy();
 
-    ServerCountdown _countdown;
+    ServerCountdown _countdown{*this};
 };

@@ -53,7 +53,7 @@ private:
     int _current = 0;
     int _defaultToMark = -1;
     bool _hasGlow = false;
-    CountedCountdown _refreshCountdown;
-    CountedCountdown _limitCountdown;
+    CountedCountdown _refreshCountdown{*this};
+    CountedCountdown _limitCountdown{*this};
     TimerId _pendingSelect = 0;
 };

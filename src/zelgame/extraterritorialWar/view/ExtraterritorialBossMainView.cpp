@@ -119,7 +119,7 @@ void ExtraterritorialBossMainView::drawStatus(int position) {
     cell.btnTip->setVisible(open);
     cell.imgState->setPictureName(ExtraterritorialWarDefine::BOSS_STATE_IMG_URL.at(open ? 1 : 0));
     auto& countdown = _countdowns[position];
-    if (!countdown) countdown = std::make_unique<CountedCountdown>();
+    if (!countdown) countdown = std::make_unique<CountedCountdown>(*this);
     if (open) {
         countdown->stop();
         const auto record = listedBosses().getParticipantsData(row.dup_id);

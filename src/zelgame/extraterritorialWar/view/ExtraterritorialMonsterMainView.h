@@ -31,7 +31,7 @@ private:
     void onGo();
 
     FieldReturnFlag _return;
-    CountedCountdown _countdown;
+    CountedCountdown _countdown{*this};
     Weak<WindowModel> _specialModel;
     std::array<Weak<WindowModel>, NORMAL_KINDS> _normalModels;
 };

@@ -49,5 +49,5 @@ private:
     void bindAllEvents() override;
     void goToGifts();
 
-    CountedCountdown _countdown;
+    CountedCountdown _countdown{*this};
 };

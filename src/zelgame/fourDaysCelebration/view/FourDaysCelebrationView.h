@@ -57,5 +57,5 @@ private:
     int _curActivityDayIdx = 0;
     int _defaultSelectedDayIdx = 0;
     int _curSelectedDayIdx = 0;
-    ServerCountdown _countdown;
+    ServerCountdown _countdown{*this};
 };

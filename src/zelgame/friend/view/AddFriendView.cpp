@@ -29,7 +29,7 @@ std::int64_t serverNow() {
 
 AddFriendView::AddFriendView(const ViewContext& context)
     : UnFullScreenViewMaster(context),
-      _refresh(_ui.btnRefresh, _ui.btnRefresh.refreshText, lang(text::WordRefresh),
+      _refresh(*this, _ui.btnRefresh, _ui.btnRefresh.refreshText, lang(text::WordRefresh),
                ButtonCooldown::EndAt::TickAfterZero) {}
 
 void AddFriendView::bindAllEvents() {

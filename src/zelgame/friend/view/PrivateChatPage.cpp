@@ -53,7 +53,7 @@ PrivateChatPage::PrivateChatPage(BaseView& view, const layout::FriendContent& ui
                      if (_partner && onHead) onHead(_partner->friendId);
                  },
              .onVoice = [this](Ptr<zel::Widget> bar, const ChatVo& message) { onVoicePlayHandler(bar, message); }}),
-      _sendCooldown(ui.right.state2.send, ui.right.state2.send.sendDetail, lang(text::WordSend),
+      _sendCooldown(view, ui.right.state2.send, ui.right.state2.send.sendDetail, lang(text::WordSend),
                     ButtonCooldown::EndAt::TickAfterZero) {
     const auto& chat = _ui.right.state2;
     chat.send->subscribeEvent(zel::Clicked, {this, [this] { onSendClicked(); }});

@@ -23,5 +23,5 @@ private:
 
     std::string sendId;
     std::string sendName;
-    ServerCountdown _countdown;
+    ServerCountdown _countdown{*this};
 };

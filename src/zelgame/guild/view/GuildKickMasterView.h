@@ -28,5 +28,5 @@ private:
     void onStart();
     void onVote();
 
-    ServerCountdown _countdown;
+    ServerCountdown _countdown{*this};
 };

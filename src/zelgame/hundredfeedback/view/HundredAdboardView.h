@@ -19,5 +19,5 @@ private:
     void onCreate() override;
     void bindAllEvents() override;
 
-    ServerCountdown _countdown;
+    ServerCountdown _countdown{*this};
 };

@@ -33,5 +33,5 @@ private:
     void claim(int day, int kind);
 
     int _page = 0;
-    ServerCountdown _saleCountdown;
+    ServerCountdown _saleCountdown{*this};
 };

@@ -42,6 +42,6 @@ private:
     WheelSpin _spin;
     bool _hasResult = false;
     int _litSlot = 0;
-    CountedCountdown _countdown;
+    CountedCountdown _countdown{*this};
     Owner _flight;
 };

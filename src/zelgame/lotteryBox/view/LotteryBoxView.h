@@ -83,7 +83,7 @@ private:
     int _bagPosition = 0;
     int _nextBoxPlace = 0;
     std::int64_t _boxEndTime = 0;
-    CountedCountdown _expiry;
+    CountedCountdown _expiry{*this};
     Audio::Handle _drawSound{};
     Owner _steps;
     std::vector<Weak<zel::Widget>> _wayRows;

@@ -24,5 +24,5 @@ public:
 private:
     void bindAllEvents() override;
 
-    CountedCountdown _countdown;
+    CountedCountdown _countdown{*this};
 };

@@ -33,5 +33,5 @@ private:
     void onInvestResetTabs();
     void showHelp();
 
-    ServerCountdown _leftTime;
+    ServerCountdown _leftTime{*this};
 };

@@ -50,7 +50,7 @@ private:
     void addAllGlobalEventHandler() override;
     void refresh();
 
-    ServerCountdown _timeLeft;
+    ServerCountdown _timeLeft{*this};
 };
 
 class MergeConsumeRankListView : public UnFullScreenViewMaster<layout::ServerMergerMoneyChargeRank> {

@@ -54,7 +54,7 @@ private:
 
     std::vector<MergeExchangePetInfo> _rows;
     int _shown = 0;
-    ServerCountdown _countdown;
+    ServerCountdown _countdown{*this};
     int _litStars = 0;
     std::vector<int> _ways;
     Weak<zel::Widget> _figure;

@@ -40,5 +40,5 @@ private:
     void onRefreshStates();
 
     int _selectedDay = 0;
-    ServerCountdown _offerTime;
+    ServerCountdown _offerTime{*this};
 };

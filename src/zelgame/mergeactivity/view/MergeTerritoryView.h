@@ -26,7 +26,7 @@ private:
     void refreshRightPanel();
     void showWarStarted();
 
-    ServerCountdown _warTime;
+    ServerCountdown _warTime{*this};
 };
 
 class MergeTerritoryRankView : public UnFullScreenViewMaster<layout::ServerAreaWarRanklist> {
@@ -43,6 +43,6 @@ private:
     void showEmpty();
     void choose(int place);
 
-    ServerCountdown _warTime;
+    ServerCountdown _warTime{*this};
     int _chosen = 0;
 };

@@ -45,7 +45,7 @@ private:
     void drawAgain();
 
     HappyRollAwardArgs _args;
-    DrawReveal _reveal{{.seconds = DestinyGiftBoxDefine::SUCCESS_VIEW_CLOSE_COUNT_DOWN, .stepAtOnce = true}};
+    DrawReveal _reveal{*this, {.seconds = DestinyGiftBoxDefine::SUCCESS_VIEW_CLOSE_COUNT_DOWN, .stepAtOnce = true}};
 };
 
 /// Rows in the order of the model's lists, which the wheel's page sorts newest first.

@@ -41,7 +41,7 @@ private:
     void openAwardTip(int position);
 
     SpeedRankShowcase _showcase;
-    ServerCountdown _countdown;
+    ServerCountdown _countdown{*this};
     float _lvItemListWidth = 0;
     int _selfRank = 0;
 };

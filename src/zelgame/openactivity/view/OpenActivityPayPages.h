@@ -63,6 +63,6 @@ private:
     void drawRow(const layout::PaySignIn::Wt3::WtItem& item, int day, int state);
     void showOutfit(int itemTid);
 
-    ServerCountdown _countdown;
+    ServerCountdown _countdown{*this};
     WidgetFigure _figure;
 };

@@ -29,5 +29,5 @@ private:
     int _type = 0;
     std::vector<OperateAwardRow> _rows;
     std::int64_t _curVal = 0;
-    ServerCountdown _countdown;
+    ServerCountdown _countdown{*this};
 };

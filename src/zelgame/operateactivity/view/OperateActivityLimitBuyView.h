@@ -28,5 +28,5 @@ private:
 
     std::vector<LimitSaleEntry> _items;
     std::string _timeText;
-    ServerCountdown _countdown;
+    ServerCountdown _countdown{*this};
 };

@@ -37,5 +37,5 @@ private:
     void bindAllEvents() override;
     void leave();
 
-    ServerCountdown _closing;
+    ServerCountdown _closing{*this};
 };

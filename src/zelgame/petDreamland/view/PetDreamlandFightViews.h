@@ -27,7 +27,7 @@ private:
 
     int _reportNumber = 0;
     bool _goesOn = false;
-    CountedCountdown _countdown;
+    CountedCountdown _countdown{*this};
 };
 
 class PetDreamlandFightResultView : public View<layout::BeautyDreamtaleStageresult> {

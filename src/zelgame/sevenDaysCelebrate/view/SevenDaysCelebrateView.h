@@ -44,7 +44,7 @@ private:
 
     SevenDaysCelebrateArgs _args;
     bool _opening = false;
-    ServerCountdown _countdown;
+    ServerCountdown _countdown{*this};
     TimerId _jump = 0;
     TimerId _guideStep = 0;
     TimerId _arrowEnd = 0;

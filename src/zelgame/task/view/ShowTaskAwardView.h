@@ -18,7 +18,7 @@ protected:
 private:
     void bindAllEvents() override { bindEvent(_ui.btn_ok, &RingAwardView::close); }
 
-    CountedCountdown _countdown;
+    CountedCountdown _countdown{*this};
     int _logTaskId = 0;
 };
 

@@ -20,7 +20,7 @@ private:
     void addAllGlobalEventHandler() override;
     void accept();
 
-    CountedCountdown _countdown;
+    CountedCountdown _countdown{*this};
     int _taskId = 0;
 };
 
@@ -40,7 +40,7 @@ private:
     void onHide() override;
     void pointAtButton();
 
-    CountedCountdown _countdown;
+    CountedCountdown _countdown{*this};
     int _taskId = 0;
     bool _isChangingMap = false;
     bool _showsArrow = false;

@@ -28,7 +28,7 @@ private:
     void claim();
     void start();
 
-    CountedCountdown _autoClaim;
+    CountedCountdown _autoClaim{*this};
     int _taskId = 0;
 };
 
@@ -45,6 +45,6 @@ public:
 private:
     void bindAllEvents() override { bindEvent(_ui.btn_close, &TaskBountyBossStartView::close); }
 
-    CountedCountdown _countdown;
+    CountedCountdown _countdown{*this};
     Callback<> _onStart;
 };

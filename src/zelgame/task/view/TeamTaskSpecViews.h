@@ -31,7 +31,7 @@ private:
     void finish();
 
     std::vector<Wheel> _wheels;
-    CountedCountdown _countdown;
+    CountedCountdown _countdown{*this};
     std::optional<int> _number;
     double _resultTime = 0;
     int _cycle = 0;
@@ -48,5 +48,5 @@ private:
     void bindAllEvents() override { bindEvent(_ui.btn_close, &TeamTaskSpecTipView::close); }
     void onCreate() override;
 
-    CountedCountdown _countdown;
+    CountedCountdown _countdown{*this};
 };

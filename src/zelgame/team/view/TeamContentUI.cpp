@@ -33,7 +33,8 @@ constexpr double FULL_BAR = 100;
 }  // namespace
 
 TeamContentUI::TeamContentUI(const ViewContext& context)
-    : View(context), _refresh(_ui.refreshBtn, _ui.refreshBtn, lang(text::RefreshButton), ButtonCooldown::EndAt::Zero) {}
+    : View(context),
+      _refresh(*this, _ui.refreshBtn, _ui.refreshBtn, lang(text::RefreshButton), ButtonCooldown::EndAt::Zero) {}
 
 void TeamContentUI::bindAllEvents() {
     bindEvent(_ui.refreshBtn, &TeamContentUI::onRefreshClicked);

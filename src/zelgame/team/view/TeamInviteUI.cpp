@@ -158,8 +158,9 @@ void TeamInviteUI::onRowAdd(const zel::ItemEvent& event) {
     WidgetMarks::setAvatar(row.avatarIcon, candidate.avatar);
     row.labLevel->setText(lang(text::LevelN, candidate.level));
     row.scTeamState->setState(CAN_INVITE);
-    auto& cooldown = _cooldowns[event.index] = std::make_unique<ButtonCooldown>(
-        row.scTeamState.btn_invite, row.scTeamState.btn_invite, std::string(INVITE_LABEL), ButtonCooldown::EndAt::Zero);
+    auto& cooldown = _cooldowns[event.index] =
+        std::make_unique<ButtonCooldown>(*this, row.scTeamState.btn_invite, row.scTeamState.btn_invite,
+                                         std::string(INVITE_LABEL), ButtonCooldown::EndAt::Zero);
     const auto mark = _invitePlayer.find(candidate.id);
     if (mark != _invitePlayer.end() && mark->second > now()) {
         cooldown->start(mark->second);

@@ -45,7 +45,7 @@ TeamModel& store() {
 
 TeamUI::TeamUI(const ViewContext& context)
     : UnFullScreenViewMaster(context),
-      _recruit(_ui.teamNoticeBtn, _ui.teamNoticeBtn, lang(text::RecruitButton), ButtonCooldown::EndAt::Zero) {}
+      _recruit(*this, _ui.teamNoticeBtn, _ui.teamNoticeBtn, lang(text::RecruitButton), ButtonCooldown::EndAt::Zero) {}
 
 void TeamUI::bindAllEvents() {
     bindEvent(_ui.popupBtn, [] { TeamController::get().openTeamApplyUI(); });

@@ -53,5 +53,5 @@ private:
     /// In this order, so that a question which the callback asks stays open.
     void closeAndRun(Callback<> callback);
 
-    CountedCountdown _countdown;
+    CountedCountdown _countdown{*this};
 };

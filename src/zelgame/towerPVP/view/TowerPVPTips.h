@@ -45,5 +45,5 @@ public:
     void deactive() override;
 
 private:
-    ServerCountdown _countdown;
+    ServerCountdown _countdown{*this};
 };

@@ -84,8 +84,8 @@ private:
     double _streakSeconds = 0;
     bool _hasFastestCell = false;
     bool _hasBoxCell = false;
-    ServerCountdown _clock;
-    CountedCountdown _boxCountdown;
+    ServerCountdown _clock{*this};
+    CountedCountdown _boxCountdown{*this};
     TimerId _effectTimer = 0;
     Owner _modelListeners;
     TraceSlide _slide{_ui.panel.get()};

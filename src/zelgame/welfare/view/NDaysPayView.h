@@ -34,5 +34,5 @@ private:
 
     Showcase _showcase;
     Weak<WindowModel> _figure;
-    ServerCountdown _countdown;
+    ServerCountdown _countdown{*this};
 };

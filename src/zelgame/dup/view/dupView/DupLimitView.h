@@ -77,7 +77,7 @@ private:
     int _nextIndex = 0;
     std::optional<int> _drawnPage;
     bool _isDragging = false;
-    ServerCountdown _clock;
+    ServerCountdown _clock{*this};
     /// Cleared by the repeat question's box for as long as the window object lives.
     bool _confirmRepeat = true;
     ModelCells _figures;

@@ -24,5 +24,5 @@ protected:
 
 private:
     /// It waits while the window hides.
-    CountedCountdown _countdown;
+    CountedCountdown _countdown{*this};
 };

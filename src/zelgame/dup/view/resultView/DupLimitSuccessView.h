@@ -34,5 +34,5 @@ private:
     DupDefine::DupResultType _kind = DupDefine::Success;
     int _dupId = 0;
     int _lastDupId = 0;
-    CountedCountdown _countdown;
+    CountedCountdown _countdown{*this};
 };

@@ -28,5 +28,5 @@ private:
 
     int _dupId = 0;
     bool _hasRunsLeft = false;
-    CountedCountdown _countdown;
+    CountedCountdown _countdown{*this};
 };

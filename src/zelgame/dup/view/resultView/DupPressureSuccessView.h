@@ -36,6 +36,6 @@ private:
 
     DupDefine::DupResultType _viewType = DupDefine::Success;
     int _dupId = 0;
-    CountedCountdown _countdown;
+    CountedCountdown _countdown{*this};
     Weak<zel::Widget> _mask;
 };

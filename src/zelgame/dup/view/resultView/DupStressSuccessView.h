@@ -34,6 +34,6 @@ private:
     int _dupId = 0;
     int _stars = 0;
     int _lastStar = 0;
-    CountedCountdown _countdown;
+    CountedCountdown _countdown{*this};
     std::map<int, Weak<zel::Widget>> _starEffects;
 };

@@ -40,5 +40,5 @@ private:
     int _dupType = 0;
     DupDefine::DupResultType _resultType = DupDefine::Success;
     /// It waits while the window hides.
-    CountedCountdown _countdown;
+    CountedCountdown _countdown{*this};
 };

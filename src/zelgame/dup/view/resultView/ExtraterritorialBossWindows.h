@@ -42,7 +42,7 @@ public:
 private:
     void showSeconds(std::int64_t secondsLeft);
 
-    CountedCountdown _countdown;
+    CountedCountdown _countdown{*this};
 };
 
 class DupExtraterritorialBossDropAwardView : public View<layout::ExtraterritorialBossDropAwardPreview> {

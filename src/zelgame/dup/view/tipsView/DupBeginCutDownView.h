@@ -19,5 +19,5 @@ private:
 
     DupBeginCutDownData _data;
     /// It waits while the window hides.
-    CountedCountdown _countdown;
+    CountedCountdown _countdown{*this};
 };

@@ -21,5 +21,5 @@ private:
     void finish();
 
     Callback<> _callback;
-    CountedCountdown _countdown;
+    CountedCountdown _countdown{*this};
 };

@@ -28,7 +28,7 @@ private:
     void leave();
     bool isRegion() const { return _dupType == DupDefine::RegionType; }
 
-    TraceClock _clock;
+    TraceClock _clock{*this};
     /// Passed or left: the clock stands still.
     bool _runEnded = false;
 };

@@ -33,5 +33,5 @@ private:
     int _count = 0;
     int _total = 0;
     std::int64_t _endTime = 0;
-    ServerCountdown _countdown;
+    ServerCountdown _countdown{*this};
 };

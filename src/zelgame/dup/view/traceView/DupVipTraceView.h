@@ -27,5 +27,5 @@ private:
     void leave();
     void onShowArrow();
 
-    TraceClock _clock;
+    TraceClock _clock{*this};
 };

@@ -13,6 +13,9 @@ class TextWidget;
 
 class TraceClock {
 public:
+    /// `holder` is the window of the label.
+    explicit TraceClock(const Owner& holder) : _countdown(holder) {}
+
     /// Shows the time left to the end time, never below 00:00; `onStep` follows each step.
     void start(Ptr<zel::TextWidget> label, std::int64_t endTime, std::function<void(std::int64_t)> onStep = {});
     /// Stands still at 00:00.

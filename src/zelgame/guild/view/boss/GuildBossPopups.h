@@ -27,5 +27,5 @@ public:
     void deactive() override { _countdown.stop(); }
 
 private:
-    ServerCountdown _countdown;
+    ServerCountdown _countdown{*this};
 };

@@ -52,5 +52,5 @@ private:
     GuildBossRules::RankPage _page = GuildBossRules::RankPage::Damage;
     std::vector<GuildBossRankRecord> _rows;
     std::vector<Weak<zel::Widget>> _gains;
-    ServerCountdown _countdown;
+    ServerCountdown _countdown{*this};
 };

@@ -43,7 +43,7 @@ private:
 
     std::vector<GuildHelpingBoxRecord> _helping;
     std::vector<GuildHelpedBoxRecord> _helped;
-    ServerCountdown _helpCooldown;
+    ServerCountdown _helpCooldown{*this};
 };
 
 class GuildDigChestTipsView : public View<layout::GuildDigChestTips> {

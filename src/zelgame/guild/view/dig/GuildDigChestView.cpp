@@ -264,7 +264,7 @@ void GuildDigChestView::drawRow(const Row& row, const GuildBoxEntry& chest) {
     if (!isOpening) return;
 
     // The chest turns collectable when its time comes, before the server says so.
-    auto& step = *_rowSteps.emplace_back(std::make_unique<ServerCountdown>());
+    auto& step = *_rowSteps.emplace_back(std::make_unique<ServerCountdown>(*this));
     step.start(
         box.award_time,
         [label = row.labTimeCountDown.get()](std::int64_t left) { label->setText(chestCountdownText(left)); },

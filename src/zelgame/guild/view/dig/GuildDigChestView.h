@@ -57,8 +57,8 @@ private:
     int _targetBoxId = 5;
     bool _isDropDowm = false;
     int _shownEffect = 0;
-    ServerCountdown _digCooldown;
-    ServerCountdown _helpPause;
+    ServerCountdown _digCooldown{*this};
+    ServerCountdown _helpPause{*this};
     /// The next step of automatic refreshing; dropped when the box is unticked or the window closes.
     Owner _autoStep;
     /// One step a second for each opening chest.

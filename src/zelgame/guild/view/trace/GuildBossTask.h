@@ -70,7 +70,7 @@ private:
     bool superSummonOffered() const;
 
     Tab _tab = NONE;
-    ServerCountdown _autoSummon;
+    ServerCountdown _autoSummon{*this};
     TraceSlide _slide{_ui.panel.get()};
     ExpLabelQueue _gains{_ui.panel.body.wtBonfire.addExp.get()};
 };

@@ -36,5 +36,5 @@ private:
 
     const Panel& _ui;
     bool _isHoldingOn = false;
-    CountedCountdown _revive;
+    CountedCountdown _revive{*this};
 };

@@ -32,7 +32,7 @@ private:
     /// Cells from this index on are still hidden.
     int _revealed = 0;
     Owner _reveals;
-    CountedCountdown _countdown;
+    CountedCountdown _countdown{*this};
     bool _resumesBountyTask = false;
     Callback<> _onClose;
 };
