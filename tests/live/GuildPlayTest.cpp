@@ -4,10 +4,12 @@
 
 #include "devserver/topics/guild/GuildRules.h"
 #include "devserver/topics/guild/Guilds.h"
+#include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
 #include "protocol/AccountProtocol.h"
 #include "protocol/GuildProtocol.h"
 #include "protocol/SysProtocol.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
@@ -300,6 +302,10 @@ TEST_F(GuildPlay, AMemberDonatesGoldAndTokensInOnePressAndSeesTheGainsAndTheAllo
     const auto own = store().guildOf(MainPlayData::get().getPlayerId())->member(MainPlayData::get().getPlayerId());
     EXPECT_EQ(own->daily_contribution, 160);
     inspect<GuildDonateView>("after");
+    // A second donation adds to the day's contribution, which the territory's gifts are measured by.
+    click("btn_donate");
+    advanceUntil([] { return MainPlayData::get().getTodayGuildDonate() == 160 + 100; });
+    EXPECT_EQ(server.topic<dev::Players>().get(session(), AttributeConsts::UPDATE_TODAYGUILD_DONATE), 260);
 
     gm("guildtoken 20");
     advance(0.3s);

@@ -170,7 +170,7 @@ TEST_F(StageDungeons, ANewDayClimbsTheTowerAnewAndASweepPaysTheFloorsPassedBefor
     EXPECT_EQ(player.received<SC_DUP_STRESS2_PANEL>().back().next_dupid, 7003);
 }
 
-TEST_F(StageDungeons, TheLimitPanelNamesItsCycleTableAndASweepPaysThePassedStages) {
+TEST_F(StageDungeons, TheLimitPanelNamesItsCycleTableAndTheDaysTwoSweepsPayThePassedStages) {
     RawPlayer player(server, "limit");
     player.gm("level 40");
     player.gm("limitcycle 901");
@@ -187,6 +187,22 @@ TEST_F(StageDungeons, TheLimitPanelNamesItsCycleTableAndASweepPaysThePassedStage
     advance(0.1s);
     ASSERT_EQ(player.received<SC_DUP_LIMIT_SWEEP>().size(), 1U);
     EXPECT_EQ(player.received<SC_DUP_LIMIT_SWEEP>().back().award_list.size(), 3U);
+
+    // The second sweep of the day is paid, a third is refused, and the next day gives both back.
+    player.gm("gold 100");
+    for (int sweep = 0; sweep < 2; ++sweep) player.send(CS_DUP_LIMIT_SWEEP{});
+    advance(0.1s);
+    EXPECT_EQ(player.received<SC_DUP_LIMIT_SWEEP>().size(), 2U);
+    player.gm("newday");
+    advance(1s);
+    player.send(CS_DUP_LIMIT_PANEL{});
+    advance(0.1s);
+    const auto nextDay = player.received<SC_DUP_LIMIT_PANEL>().back();
+    EXPECT_EQ(nextDay.sweep_times, 2);
+    EXPECT_EQ(nextDay.sweep_need_gold, 0);
+    player.send(CS_DUP_LIMIT_SWEEP{});
+    advance(0.1s);
+    EXPECT_EQ(player.received<SC_DUP_LIMIT_SWEEP>().size(), 3U);
 }
 
 TEST_F(StageDungeons, WhileACycleRunsTheLimitStagesOpenInItsPhaseAndTakeTheirTableFromItsRound) {

@@ -221,7 +221,7 @@ int StagePanels::cycleOf(Session& session) {
 
 void StagePanels::sendLimitPanel(Session& session) {
     const Climb climb = climbOf(session, LimitType);
-    const auto used = static_cast<int>(dungeons().savesOf(*session.character).number(LIMIT_SWEEPS));
+    const auto used = static_cast<int>(dungeons().savesOf(*session.character).daily(LimitType, LIMIT_SWEEPS));
     session.send(SC_DUP_LIMIT_PANEL{.next_dupid = climb.next,
                                     .pass_dupid = climb.passed,
                                     .rank = climb.passed == 0 ? 0 : limitRankOf(session),
@@ -234,7 +234,8 @@ void StagePanels::sendLimitPanel(Session& session) {
 }
 
 void StagePanels::onLimitSweep(Session& session, const CS_DUP_LIMIT_SWEEP&) {
-    std::int64_t& used = dungeons().savesOf(*session.character).number(LIMIT_SWEEPS);
+    // The sweeps are counted by the day: a new day gives them back.
+    std::int64_t& used = dungeons().savesOf(*session.character).daily(LimitType, LIMIT_SWEEPS);
     const Climb climb = climbOf(session, LimitType);
     if (used >= LIMIT_SWEEPS_A_DAY || climb.passed == 0) return;
     const int cycle = cycleOf(session);

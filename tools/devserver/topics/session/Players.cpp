@@ -39,6 +39,7 @@ constexpr std::pair<int, Field> STORED_ATTRIBUTES[] = {
     {UPDATE_HONOR, &PlayerBaseData::honor},
     {UPDATE_ESSENCE, &PlayerBaseData::essence},
     {UPDATE_GUILD_DONATE, &PlayerBaseData::guild_donate},
+    {UPDATE_TODAYGUILD_DONATE, &PlayerBaseData::daily_guild_donate},
     {PET_SKILL_CHIP, &PlayerBaseData::pet_xinfa_chip},
     {FEATS, &PlayerBaseData::feats},
     {FORCE_FEATS, &PlayerBaseData::force_feats},
