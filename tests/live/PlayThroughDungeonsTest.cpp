@@ -159,16 +159,7 @@ TEST_F(PlayThrough, TheLimitDungeonsFirstStageIsPassedFromItsHudButtonWhileTheCy
     awaitThat("the limit dungeon's button", [this] { return isVisible("btnDupLimit"); });
     advance(3s);
     backToHud();
-    tapHud("btnDupLimit");
-    waitFor("DupLimitView");
-    advance(0.6s);
-    click("btnFight");
-    waitFor("DupLimitTraceView");
-    awaitFight("the stage's pass", [] { return isPassed(DupDefine::LimitType); });
-    waitFor("DupLimitSuccessView");
-    click("wtBar1/btnExit");
-    awaitThat("the way out", [this] { return !MapTypeUtil::isInDup() && isInGame(); });
-    backToHud();
+    passLimitStage();
 }
 
 TEST_F(PlayThrough, TheBountyDungeonIsClearedFromTheHallsBountyRowAndItsBountyHandedIn) {

@@ -11,8 +11,6 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/market/MarketController.h"
 #include "zelgame/market/model/MarketModel.h"
-#include "zelgame/shop/ShopController.h"
-#include "zelgame/shop/model/ShopModel.h"
 #include "zelgame/shop/model/constData/ShopDefine.h"
 #include "zelgame/vip/VipController.h"
 #include "zelgame/vip/model/VipModel.h"
@@ -25,15 +23,6 @@ constexpr auto RECHARGE = "pay6";
 
 std::int64_t held(int tid) {
     return BagModel::get().getCntByItemTId(tid);
-}
-
-/// The goods' place in the grid of the shop's tab.
-int shopPlaceOf(int viewTab, int tid) {
-    ShopModel& shop = ShopController::getModel();
-    for (int position = 1; position <= shop.getGoodsCountByType(viewTab); ++position) {
-        if (shop.getGoodInfoByTypeAndIndex(viewTab, position)->getId() == tid) return position - 1;
-    }
-    fail(fmt::format("the shop's tab {} sells no {}", viewTab, tid));
 }
 
 }  // namespace

@@ -12,6 +12,10 @@
 #include "zelgame/charge/ChargeController.h"
 #include "zelgame/charge/model/ChargeModel.h"
 #include "zelgame/common/frames/TabFrame.h"
+#include "zelgame/dup/DupDefine.h"
+#include "zelgame/dup/DupMainController.h"
+#include "zelgame/dup/model/DupModel.h"
+#include "zelgame/dup/model/vo/DupBaseVo.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
@@ -31,6 +35,8 @@
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/scene/view/SceneView.h"
+#include "zelgame/shop/ShopController.h"
+#include "zelgame/shop/model/ShopModel.h"
 #include "zelgame/task/TaskController.h"
 
 namespace {
@@ -402,4 +408,28 @@ void PlayThrough::tapGuide() {
               [this] { return isVisible("guideBtn") && !game().ui().isOpened("LoadingView") && isInGame(); });
     click("guideBtn");
     advance(0.5s);
+}
+
+int PlayThrough::shopPlaceOf(int viewTab, int tid) {
+    ShopModel& shop = ShopController::getModel();
+    for (int position = 1; position <= shop.getGoodsCountByType(viewTab); ++position) {
+        if (shop.getGoodInfoByTypeAndIndex(viewTab, position)->getId() == tid) return position - 1;
+    }
+    fail(fmt::format("the shop's tab {} sells no {}", viewTab, tid));
+}
+
+void PlayThrough::passLimitStage() {
+    tapHud("btnDupLimit");
+    waitFor("DupLimitView");
+    advance(0.6s);
+    click("btnFight");
+    waitFor("DupLimitTraceView");
+    awaitFight("the stage's pass", [] {
+        const auto run = DupMainController::getModel().getDupVo(DupDefine::LimitType);
+        return run && run->getIsPass();
+    });
+    waitFor("DupLimitSuccessView");
+    click("wtBar1/btnExit");
+    awaitThat("the way out", [this] { return !MapTypeUtil::isInDup() && isInGame(); });
+    backToHud();
 }

@@ -1,0 +1,137 @@
+// The sweeps, from the HUD: what a player cleared one day, the tower's floor, a VIP dungeon and the limit dungeon's
+// stage, is swept from its page the next day without a fight.
+#include <fmt/format.h>
+
+#include "live/support/PlayThrough.h"
+#include "zelgame/dup/DupDefine.h"
+#include "zelgame/dup/DupMainController.h"
+#include "zelgame/dup/model/DupModel.h"
+#include "zelgame/dup/model/vo/DupBaseVo.h"
+#include "zelgame/dup/model/vo/DupLimitVo.h"
+#include "zelgame/dup/model/vo/DupPressureVo.h"
+#include "zelgame/dup/model/vo/DupVipVo.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/scene/utils/MapTypeUtil.h"
+
+namespace {
+
+/// The first VIP dungeon, of VIP level 1, and the states of its page.
+constexpr int FIRST_VIP_DUNGEON = 3101;
+constexpr int VIP_SPENT = 2, VIP_SWEEPABLE = 3;
+/// The limit dungeon's sweeps of a day: the first is free, the second costs gold.
+constexpr int LIMIT_SWEEPS_A_DAY = 2;
+
+DupModel& dungeons() {
+    return DupMainController::getModel();
+}
+
+bool isPassed(int dupType) {
+    const auto run = dungeons().getDupVo(dupType);
+    return run && run->getIsPass();
+}
+
+int vipStateOf(int dupId) {
+    const auto vip = dungeons().getDupVoAs<DupVipVo>(DupDefine::VipType);
+    const auto entry = vip ? vip->getDupInfo(dupId) : nullptr;
+    return entry ? entry->state : -1;
+}
+
+DupLimitVo& limit() {
+    return *dungeons().getDupVoAs<DupLimitVo>(DupDefine::LimitType);
+}
+
+DupPressureVo& tower() {
+    return *dungeons().getDupVoAs<DupPressureVo>(DupDefine::PressureType);
+}
+
+class PlayThroughSweeps : public PlayThrough {
+protected:
+    void openLobbyTab(std::string_view page) {
+        tapHud("btnDup");
+        waitFor("DupView");
+        tapTab(page);
+        advance(0.5s);
+    }
+    void openLimit() {
+        tapHud("btnDupLimit");
+        waitFor("DupLimitView");
+        advance(0.6s);
+    }
+    /// Sweeps the limit dungeon's passed stages from its page, and takes its result away.
+    void sweepLimit() {
+        const int before = limit()._sweepTimes;
+        openLimit();
+        click("btn3");
+        // A sweep that costs gold is asked about first.
+        advance(0.5s);
+        clickIfReachable("btn_sure");
+        waitFor("DupLimitSuccessView");
+        awaitThat("the sweep counted", [before] { return limit()._sweepTimes == before - 1; });
+        backToHud();
+    }
+};
+
+}  // namespace
+
+TEST_F(PlayThroughSweeps, WhatWasClearedOneDayIsSweptFromItsPageTheNext) {
+    gm("level 60");
+    gm("vip 1");
+    gm("gold 1000");
+    // Past the first week, whose buttons would fold the line, with the cycle's limit dungeon open.
+    gm("openday 9");
+    gm("cycle 1");
+    gm("clocknext");
+    gm("dupreset");
+    awaitThat("the limit dungeon's button", [this] { return isVisible("btnDupLimit"); });
+    advance(3s);
+    backToHud();
+
+    // The first day: each is fought to its pass.
+    openLobbyTab("DupPressureView");
+    click("btnFight");
+    waitFor("DupPressureTraceView");
+    awaitFight("the tower floor's pass", [] { return isPassed(DupDefine::PressureType); });
+    leaveDungeon();
+
+    openLobbyTab("DupVipView");
+    click("PagedGridView_84/0/challenge");
+    waitFor("DupVipTraceView");
+    awaitFight("the VIP dungeon's pass", [] { return isPassed(DupDefine::VipType); });
+    leaveDungeon();
+    awaitThat("the VIP dungeon spent", [] { return vipStateOf(FIRST_VIP_DUNGEON) == VIP_SPENT; });
+
+    passLimitStage();
+    // The day's two sweeps of the passed stage, the second for gold.
+    awaitThat("the day's sweeps", [] { return limit()._sweepTimes == LIMIT_SWEEPS_A_DAY; });
+    sweepLimit();
+    const std::int64_t gold = MainPlayData::get().getGold();
+    sweepLimit();
+    EXPECT_LT(MainPlayData::get().getGold(), gold) << "the second sweep of the day is paid";
+    EXPECT_EQ(limit()._sweepTimes, 0);
+
+    // The next day: the tower, the VIP dungeon and the stage are swept.
+    gm("newday");
+    awaitThat("the tower's new day", [] { return tower().isCanSweep(); });
+    awaitThat("the VIP dungeon sweepable", [] { return vipStateOf(FIRST_VIP_DUNGEON) == VIP_SWEEPABLE; });
+    awaitThat("the limit's sweeps back", [] { return limit()._sweepTimes == LIMIT_SWEEPS_A_DAY; });
+    EXPECT_EQ(limit()._sweepGold, 0) << "the day's first sweep is free again";
+    backToHud();
+
+    openLobbyTab("DupPressureView");
+    click("btnSweep");
+    waitFor("DupPressureSuccessView");
+    EXPECT_EQ(tower().getSweepMaxDupId(), tower().getPassDupId()) << "swept up to the highest floor passed";
+    EXPECT_FALSE(MapTypeUtil::isInDup()) << "a sweep fights nothing";
+    backToHud();
+
+    openLobbyTab("DupVipView");
+    click("PagedGridView_84/0/btnSweep");
+    waitFor("DupSuccessView");
+    click("btnReceive");
+    awaitThat("the VIP dungeon spent again", [] { return vipStateOf(FIRST_VIP_DUNGEON) != VIP_SWEEPABLE; });
+    backToHud();
+
+    const std::int64_t goldBefore = MainPlayData::get().getGold();
+    sweepLimit();
+    EXPECT_EQ(MainPlayData::get().getGold(), goldBefore) << "the first sweep of the new day is free";
+}
