@@ -22,7 +22,6 @@
 #include "zelgame/payfeedback/PayFeedbackController.h"
 #include "zelgame/payfeedback/model/PayFeedbackModel.h"
 #include "zelgame/pet/model/PetModel.h"
-#include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/welfare/WelfareController.h"
 #include "zelgame/welfare/model/WelfareModel.h"
 
@@ -221,8 +220,6 @@ TEST_F(PlayThrough, TheFirstWeeksPromotionRankCountsTheFittedCompanionsAndPaysIt
     tapHud("btnGirl");
     waitFor("PetNatureView");
     fitPet(2);
-    // The window is closed from its first tab.
-    tapPetTab(PetConst::ViewTab::Attr);
     backToHud();
 
     auto& ranks = OpenActivityController::getModel().rankActivities();

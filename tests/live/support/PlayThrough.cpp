@@ -96,6 +96,14 @@ bool liesIn(Ptr<zel::Widget> widget, const BaseView& window) {
     return false;
 }
 
+/// The window that the player sees as one: a page shown inside a frame (a tab's page) is closed with the frame.
+Ptr<BaseView> outermostHolder(Ptr<BaseView> window) {
+    for (const auto& other : game().ui().getOpenedUIs()) {
+        if (other != window && liesIn(window->getRootWidget(), *other)) return outermostHolder(other);
+    }
+    return window;
+}
+
 }  // namespace
 
 PlayThrough::PlayThrough()
@@ -246,9 +254,10 @@ void PlayThrough::backToHud() {
         const auto front = frontWindow();
         if (!front) return;
         const std::string name{front->getName()};
+        const auto holder = outermostHolder(front);
         const auto closer = std::ranges::find_if(CLOSERS, [&](std::string_view path) {
             const auto button = findWidget(path);
-            return button && liesIn(button, *front) && clickIfReachable(button);
+            return button && liesIn(button, *holder) && clickIfReachable(button);
         });
         // A window without a close button is left by a tap beside it.
         if (closer == std::end(CLOSERS)) tap({640, 20});
