@@ -1,4 +1,6 @@
 #include "core/GameConsts.h"
+#include "devserver/server/Session.h"
+#include "devserver/topics/bag/Bag.h"
 #include "live/support/Playing.h"
 #include "schema/dress.h"
 #include "zelgame/bag/BagController.h"
@@ -52,6 +54,29 @@ TEST_F(GrowingUp, TheSoulAShieldAndAFlyupAreKeptByTheServer) {
     EXPECT_EQ(character.getFlyupVo().getFlyupLevel(), 1);
     EXPECT_EQ(character.getFlyupVo().getFlyupPointLevelByPointId(1), 1);
     EXPECT_EQ(HolyShieldController::getModel().getShieldInfoById(1)->level, 2);
+}
+
+// The material went from the server's bag behind the window's back: the server refuses the upgrade with its reason,
+// and the automatic upgrading stops instead of waiting for an answer that never comes.
+TEST_F(GrowingUp, AFlyupUpgradeTheServerRefusesStopsTheAutomaticUpgrading) {
+    gm("flyup");
+    gm("growth");
+    advance(5s);
+    CharacterController::get().openSubView(CharacterDefine::ViewIndex::Flyup);
+    advance(1s);
+    tapAndWait("btnFly");
+    tapAndWait("btnOk");
+    FlyupVo& flyup = CharacterController::getModel().getFlyupVo();
+    const int point = flyup.getFlyupPointId().point;
+    const int material = flyup.getFlyupPointCost(point).tid;
+    ASSERT_TRUE(flyup.isFlyupPointMaterialEnough(point));
+    std::erase_if(dev::Bag::items(*session().character),
+                  [material](const ItemRecord& item) { return item.tid == material; });
+
+    tapAndWait("btnAuto");
+    EXPECT_FALSE(isVisible("btnStop"));
+    EXPECT_TRUE(isVisible("btnAuto"));
+    EXPECT_EQ(flyup.getFlyupPointLevelByPointId(point), 0);
 }
 
 TEST_F(GrowingUp, ASkillATitleADressAndANewNameTakeEffect) {

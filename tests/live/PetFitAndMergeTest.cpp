@@ -1,8 +1,11 @@
+#include "devserver/server/Session.h"
+#include "devserver/topics/pet/PetStore.h"
 #include "live/support/Playing.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
+#include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/pet/view/fit/PetFitMovieView.h"
 #include "zelgame/pet/view/merge/PetMergeResultViews.h"
 #include "zelgame/pet/view/merge/PetMergeView.h"
@@ -52,6 +55,33 @@ TEST_F(PetFitAndMerge, APetIsFittedThroughTheFitTabAndTakenOutAgain) {
     click("btnstate");
     advanceUntil([&] { return PetModel::get().getPetInfo(spare)->isFree(); });
     EXPECT_EQ(textOf("slot1/labName"), "可贴身");
+}
+
+// Another pet took the slot on the server while the window did not know: the fit is refused, and the button is free.
+TEST_F(PetFitAndMerge, AFitTheServerRefusesLeavesTheButtonFreeForTheNextTry) {
+    gm("level 20");
+    gm("pet 101");
+    gm("pet 102");
+    gm("pet 103");
+    advanceUntil(
+        [] { return PetModel::get().getPetCount() == 3 && FuncOpenController::get().isFuncOpen(FuncId::Pet_Fushen); });
+    const std::string spare = PetModel::get().getPetInfoByIndex(2)->getId();
+    PetRecord& other = dev::PetStore::petsOf(*session().character).at(2);
+    const int wasState = other.state;
+    other.state = PetConst::PetState::Combine;
+    other.combi_pos = 1;
+
+    PetController::get().openPetCombineView(2);
+    advanceUntil([this] { return isVisible("btnstate"); });
+    click("btnstate");
+    advanceUntil([this] { return widget("btnstate").isTouchEnabled(); });
+    EXPECT_FALSE(PetModel::get().getPetInfo(spare)->isFitted());
+
+    other.state = wasState;
+    click("btnstate");
+    advanceUntil([] { return game().ui().isOpened<PetFitMovieView>(); });
+    click("btnSkip");
+    advanceUntil([&] { return PetModel::get().getPetInfo(spare)->isFitted(); });
 }
 
 }  // namespace

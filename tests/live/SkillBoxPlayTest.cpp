@@ -1,4 +1,6 @@
+#include "devserver/server/Session.h"
 #include "live/support/Playing.h"
+#include "protocol/PetProtocol.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
@@ -109,6 +111,29 @@ TEST_F(SkillBoxPlay, BoxesAreOpenedOneByOneAllTogetherByKeyAndBySuperOpenAndSton
     waitFor<PetSkillBoxSuccessView>();
     const auto& result = model().superOpenResult();
     EXPECT_GT(static_cast<int>(result.xinfa_list.size()) + result.add_xinfa_exp + result.add_xinfa_chip, 0);
+}
+
+// The server's stones ran short behind the window's back: it refuses the opening, and the window lets the player go on.
+TEST_F(SkillBoxPlay, AnOpeningTheServerRefusesEndsTheRunAndTheBoxesOpenOnceTheStonesAreThere) {
+    gm("level 80");
+    gm("stones 3000");
+    advanceUntil([] { return model().getStoneCnt() >= 3000; });
+    PetSkillBoxController::get().openEnter();
+    waitFor<PetSkillBoxView>();
+    session().character->kept<SC_PET_XINFA_BOX_PANEL>().stone_count = 0;
+
+    const int before = depotSize();
+    click("btnOpenAll");
+    advance(seconds(2));
+    EXPECT_FALSE(game().ui().getOpenedUI<PetSkillBoxView>()->isRunningAll()) << "the refusal ended the run";
+    EXPECT_EQ(textOf("btnOpenAll"), "一键开启");
+    EXPECT_EQ(depotSize(), before);
+
+    gm("stones 3000");
+    advance(seconds(1));
+    const std::int64_t stones = model().getStoneCnt();
+    click("btnOpen");
+    advanceUntil([stones] { return model().getStoneCnt() < stones; });
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ struct UpdateSoulRefine {
 struct RefreshSoulRedDoc {};
 struct RefreshFlyupRedDoc {};
 struct FlyupPointRefresh {};
+/// The server has refused a point's upgrade, and said why.
+struct FlyupUpgradeRefused {};
 struct FlyupSuccessRefresh {};
 
 // The character window has refreshed the dot of that tab.

@@ -17,6 +17,7 @@
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/bag/model/BloodPool.h"
+#include "zelgame/character/CharacterEvents.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/GameData.h"
@@ -244,6 +245,10 @@ void GlobalController::sendUpdateHelperInfo(const std::string& playerId) {
 
 void GlobalController::reqPetAwakenLv(const std::string& playerId, const std::string& petId) {
     sendNetMsg(CS_PET_AWAKEN_LV{.player_id = playerId, .pet_id = petId});
+}
+
+void GlobalController::onSCError(int packetId, const std::vector<std::string>& /*args*/) {
+    if (packetId == CS_FLYUP_UPGRADE::ID) fireGlobalEvent(Event::FlyupUpgradeRefused{});
 }
 
 void GlobalController::requireFlyupUpgrade(int pointId, bool autoBuy) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/mvc/BaseController.h"
 
@@ -28,6 +29,7 @@ class GlobalController : public Controller<GlobalController> {
 public:
     void init() override;
     void backLogin() override;
+    void onSCError(int packetId, const std::vector<std::string>& args) override;
 
     /// Asks for another player's menu.
     void sendUpdateHelperInfo(const std::string& playerId);

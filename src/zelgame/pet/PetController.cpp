@@ -3,6 +3,7 @@
 #include "zelgame/funcOpen/FuncOpenEvents.h"
 #include "zelgame/global/MainPetData.h"
 #include "zelgame/global/PlayerEvents.h"
+#include "zelgame/pet/PetEvents.h"
 #include "zelgame/pet/topics/PetTopicTools.h"
 #include "zelgame/petTactical/PetTacticalController.h"
 
@@ -85,6 +86,10 @@ void PetController::backLogin() {
     closeMergeGate();
     forgetReleaseQuestion();
     forgetReplay();
+}
+
+void PetController::onSCError(int packetId, const std::vector<std::string>& /*args*/) {
+    fireGlobalEvent(Event::PetRequestRefused{.packetId = packetId});
 }
 
 void PetController::reStartGame() {

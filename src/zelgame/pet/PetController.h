@@ -46,6 +46,7 @@ public:
     void reconnect() override;
     void backLogin() override;
     void reStartGame() override;
+    void onSCError(int packetId, const std::vector<std::string>& args) override;
 
     // For the pets' bonds and their spell array.
     void reqFetterActive(int fetterId);

@@ -26,6 +26,11 @@ struct PetTidPayload {
 // A pointer in a payload is good for the time of the event.
 namespace Event {
 
+/// The server has refused a request of the pet protocol, and said why.
+struct PetRequestRefused {
+    int packetId = 0;
+};
+
 /// Opens the attribute tab at a pet, with an equipment slot selected.
 struct FAST_USE_PET_EQUIP {
     int index = 0;

@@ -15,6 +15,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Picturebox.h"
 #include "platform/ui/scroll/PagedGridView.h"
+#include "protocol/PetProtocol.h"
 #include "texts/common.h"
 #include "texts/petSkillBox.h"
 #include "zelgame/bag/BagEvents.h"
@@ -144,6 +145,13 @@ void PetSkillBoxView::addAllGlobalEventHandler() {
     addGlobalEventHandler<GuideNextStep>(&PetSkillBoxView::onGuideNextStep);
     addGlobalEventHandler(&PetSkillBoxView::onViewClosed);
     addGlobalEventHandler<Reconnect, EnterGameEnd>([this] { _run.stop(false); });
+    // The server has said why an opening was refused: a run stops, and the player may open again.
+    addGlobalEventHandler<PetRequestRefused>([this](const PetRequestRefused& event) {
+        if (event.packetId != CS_PET_XINFA_BOX_OPEN::ID) return;
+        _run.stop(true);
+        _run.clearSingle();
+        placeGuideArrow();
+    });
     addGlobalEventHandler<PetXFDecomposeSucc>([this] {
         refreshDepot();
         UIUtil::setRedDocVisible(_ui.btnOpenSuper, model().isSuperOpenRed());

@@ -8,11 +8,15 @@
 #include "platform/base/Numbers.h"
 #include "protocol/CharacterProtocol.h"
 #include "protocol/PetProtocol.h"
+#include "protocol/PlayerProtocol.h"
 #include "schema/aegis.h"
 #include "schema/fight_formula.h"
 #include "schema/flyup_data.h"
 #include "schema/flyup_upgrade_data.h"
+#include "schema/item_data.h"
 #include "schema/soul_data.h"
+#include "texts/common.h"
+#include "texts/growth.h"
 #include "zelgame/character/model/constData/CharacterDefine.h"
 #include "zelgame/character/model/constData/FlyupDefine.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -126,11 +130,16 @@ void Growth::onSoulUpgrade(Session& session, const CS_SOUL_UPGRADE&) {
 }
 
 void Growth::onFlyupUpgrade(Session& session, const CS_FLYUP_UPGRADE& request) {
+    constexpr int ID = CS_FLYUP_UPGRADE::ID;
     const auto row = ConfigManager::getFlyupPointCfg(request.point_id);
-    if (!row) return;
+    if (!row) return session.refuse(ID, text::SystemError);
     FlyupPointRecord& point = flyupPoint(session, request.point_id);
+    if (point.level >= row->exp_times) return session.refuse(ID, text::SystemError);
     // What is bought on the way is free here.
-    if (point.level >= row->exp_times || (!pay(session, *row) && request.auto_buy == 0)) return;
+    if (!pay(session, *row) && request.auto_buy == 0) {
+        const auto material = conf(table::item_data).find(row->item_id);
+        return session.refuse(ID, text::FlyupLacksMaterial, {material ? material->name : ""});
+    }
     session.send(SC_FLYUP_UPGRADE{point.id, ++point.level});
 }
 

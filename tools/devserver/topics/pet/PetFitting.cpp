@@ -94,7 +94,7 @@ void PetFitting::fit(Session& session, PetRecord& pet, int slot) {
 
 void PetFitting::onUnfit(Session& session, const CS_PET_COMBI_BREAK& request) {
     const auto pet = PetStore::ownPet(session, request.pet_id);
-    if (!pet) return session.refuse(CS_PET_COMBI::ID, NOT_YOUR_PET);
+    if (!pet) return session.refuse(CS_PET_COMBI_BREAK::ID, NOT_YOUR_PET);
     unfit(session, *pet);
 }
 

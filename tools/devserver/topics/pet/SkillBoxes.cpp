@@ -14,6 +14,8 @@
 #include "schema/item_data.h"
 #include "schema/pet_skill_box.h"
 #include "schema/skill.h"
+#include "texts/common.h"
+#include "texts/petSkillBox.h"
 #include "zelgame/global/AttributeConsts.h"
 
 namespace dev {
@@ -182,8 +184,12 @@ void SkillBoxes::onOpen(Session& session, const CS_PET_XINFA_BOX_OPEN& request) 
     const bool isAdvance = request.open_type == 1;
     const int box = isAdvance ? ADVANCE_BOX : currentOf(panel);
     const std::int64_t cost = costOf(box);
-    if (isAdvance ? !payAdvance(session) : panel.stone_count < cost) return;
-    if (PetStore::depotSize(session) >= ConfigManager::getSystemParam(param::XinfaDepotSize)) return;
+    constexpr int ID = CS_PET_XINFA_BOX_OPEN::ID;
+    // The depot first, so that an advance is never paid for with nowhere to put its xinfa.
+    if (PetStore::depotSize(session) >= ConfigManager::getSystemParam(param::XinfaDepotSize))
+        return session.refuse(ID, text::SkillBoxDepotFull);
+    if (!isAdvance && panel.stone_count < cost) return session.refuse(ID, text::NotEnoughMaterial);
+    if (isAdvance && !payAdvance(session)) return session.refuse(ID, text::NotEnoughGold);
     if (!isAdvance) panel.stone_count -= cost;
     const bool isNewbie = panel.guide_index < NEWBIE_OPENINGS;
     if (isNewbie) ++panel.guide_index;
@@ -227,13 +233,14 @@ void SkillBoxes::onSuperOpen(Session& session, const CS_PET_XINFA_BOX_SUPER_OPEN
 void SkillBoxes::onBuy(Session& session, const CS_PET_XINFA_STONE_SHOP_BUY& request) {
     auto& offers = offersOf(*session.character);
     const auto offer = std::ranges::find(offers, request.id, &StoneShopOffer::id);
-    if (offer == offers.end()) return;
+    if (offer == offers.end()) return session.refuse(CS_PET_XINFA_STONE_SHOP_BUY::ID, text::SystemError);
     if (offer->free_times > 0) {
         --offer->free_times;
     } else {
         Players& players = _server.topic<Players>();
         const std::int64_t bound = std::min(players.get(session, UPDATE_BIND_GOLD), offer->cost_gold);
-        if (players.get(session, UPDATE_GOLD) < offer->cost_gold - bound) return;
+        if (players.get(session, UPDATE_GOLD) < offer->cost_gold - bound)
+            return session.refuse(CS_PET_XINFA_STONE_SHOP_BUY::ID, text::NotEnoughGold);
         players.spend(session, UPDATE_BIND_GOLD, bound);
         players.spend(session, UPDATE_GOLD, offer->cost_gold - bound);
     }

@@ -68,6 +68,7 @@ void FlyupView::bindAllEvents() {
 
 void FlyupView::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::FlyupPointRefresh>(&FlyupView::onPointRefresh);
+    addGlobalEventHandler<Event::FlyupUpgradeRefused>([this] { refreshAutoBtnState(false); });
     addGlobalEventHandler<Event::FlyupSuccessRefresh>([this] {
         restart();
         game().ui().open<FlyupSuccessView>();

@@ -124,6 +124,10 @@ void PetFitView::addAllGlobalEventHandler() {
         [this](const Event::PetLevelChange& event) { onPetLevelChange(event.petId); });
     addGlobalEventHandler(&PetFitView::onPetCombine);
     addGlobalEventHandler(&PetFitView::onPetFitEnd);
+    // A refused fit leaves the pet where it was, and the button free for another try.
+    addGlobalEventHandler<Event::PetRequestRefused>([this](const Event::PetRequestRefused& event) {
+        if (event.packetId == CS_PET_COMBI::ID) _ui.pet.btnstate->setTouchEnabled(true);
+    });
     addGlobalEventHandler<Event::PlayerLevelUp>(&PetFitView::refreshCombineRedDoc);
     addGlobalEventHandler<Event::GuideNextStep>(&PetFitView::checkGuide);
     addGlobalEventHandler<Event::PetInit>(
