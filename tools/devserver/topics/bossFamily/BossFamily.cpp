@@ -17,6 +17,7 @@
 #include "schema/boss_family_config.h"
 #include "schema/function_open.h"
 #include "schema/scene.h"
+#include "texts/common.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
@@ -174,7 +175,8 @@ void BossFamily::onBuy(Session& session, const CS_BUY_AWARD_PHYSICAL&) {
     const auto refuse = [&session] { session.refuse(CS_BUY_AWARD_PHYSICAL::ID, NO_PURCHASE_LEFT); };
     if (!next || info.buy_times >= allowed) return refuse();
     const Purse::Price price{AttributeConsts::UPDATE_GOLD, next->gold};
-    if (!_server.topic<Purse>().pay(session, {price}, {}, BagDefine::SourceType::GM)) return;
+    if (!_server.topic<Purse>().pay(session, {price}, {}, BagDefine::SourceType::GM))
+        return session.refuse(CS_BUY_AWARD_PHYSICAL::ID, text::NotEnoughGold);
     ++info.times;
     ++info.buy_times;
     session.send(SC_BUY_AWARD_PHYSICAL{.times = info.times, .buy_times = info.buy_times});

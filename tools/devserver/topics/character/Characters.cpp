@@ -16,6 +16,7 @@
 #include "schema/item_data.h"
 #include "schema/skill_up.h"
 #include "schema/title.h"
+#include "texts/common.h"
 #include "zelgame/changeSex/model/constData/ChangeSexDefine.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -148,7 +149,8 @@ void Characters::onDressStren(Session& session, const CS_DRESS_STREN& request) {
     const auto cost = findNth(ConfigManager::getDress(dress->dress_id)->stren, dress->strength_lv);
     if (!cost) return;
     const int material = baseData(session).sex == GameConsts::SEX_MAN ? cost->male_cost_item : cost->female_cost_item;
-    if (!_server.topic<Bag>().take(session, material, cost->stren_cost_num)) return;
+    if (!_server.topic<Bag>().take(session, material, cost->stren_cost_num))
+        return session.refuse(CS_DRESS_STREN::ID, text::NotEnoughMaterial);
     ++dress->strength_lv;
     onDressList(session, {});
     session.send(SC_DRESS_STREN{request.dress_id});

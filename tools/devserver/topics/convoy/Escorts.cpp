@@ -19,6 +19,7 @@
 #include "schema/convoy_pos_config.h"
 #include "schema/convoy_refresh_config.h"
 #include "schema/scene.h"
+#include "texts/common.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/props/model/constData/PropsDefine.h"
@@ -168,9 +169,8 @@ void Escorts::onRefresh(Session& session, const CS_REFRESH_CONVOY_LEVEL& request
         const auto price = _server.topic<Shop>().goldPriceOf(next->refresh_item_tid);
         if (request.buy != 1 || !price) return session.refuse(CS_REFRESH_CONVOY_LEVEL::ID, ITEMS_SHORT);
         // The gold buys what is missing, and the bag pays the rest.
-        if (!_server.topic<Purse>().pay(session, {{AttributeConsts::UPDATE_GOLD, *price * missing}}, {}, Source)) {
-            return;
-        }
+        if (!_server.topic<Purse>().pay(session, {{AttributeConsts::UPDATE_GOLD, *price * missing}}, {}, Source))
+            return session.refuse(CS_REFRESH_CONVOY_LEVEL::ID, text::NotEnoughGold);
     }
     bag.take(session, next->refresh_item_tid, next->refresh_item_count - missing);
     if (_server.random().chance(RAISE_CHANCE)) info.convoy_level = next->id;

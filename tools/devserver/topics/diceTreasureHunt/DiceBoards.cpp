@@ -14,6 +14,7 @@
 #include "platform/base/Numbers.h"
 #include "protocol/SysProtocol.h"
 #include "schema/yaopool_treasure_config.h"
+#include "texts/common.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/global/AttributeConsts.h"
 
@@ -149,7 +150,7 @@ void DiceBoards::onReset(Session& session, const CS_YAOPOOL_TREASURE_RESET&) {
     const RewardRecord gift{.tid = valueOf(param::DiceResetGift), .num = valueOf(param::DiceResetGiftCount), .bind = 1};
     if (!_server.topic<Purse>().pay(session, {{AttributeConsts::UPDATE_GOLD, valueOf(param::DiceResetGold)}}, {gift},
                                     SOURCE))
-        return;
+        return session.refuse(CS_YAOPOOL_TREASURE_RESET::ID, text::NotEnoughGold);
     ++board.reset_count;
     board.grid_index = 0;
     board.box_ids = deal();

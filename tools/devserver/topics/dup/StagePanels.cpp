@@ -19,6 +19,7 @@
 #include "schema/dup_limit_config.h"
 #include "schema/dup_stress_config.h"
 #include "schema/region_dup.h"
+#include "texts/common.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
 #include "zelgame/dup/DupDefine.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -251,7 +252,8 @@ void StagePanels::onLimitSweep(Session& session, const CS_DUP_LIMIT_SWEEP&) {
     const std::vector<Purse::Price> price =
         used == 0 ? std::vector<Purse::Price>{}
                   : std::vector<Purse::Price>{{AttributeConsts::UPDATE_GOLD, LIMIT_SWEEP_GOLD}};
-    if (!_server.topic<Purse>().pay(session, price, awards, STAGE_AWARD_SOURCE)) return;
+    if (!_server.topic<Purse>().pay(session, price, awards, STAGE_AWARD_SOURCE))
+        return session.refuse(CS_DUP_LIMIT_SWEEP::ID, text::NotEnoughGold);
     ++used;
     session.send(SC_DUP_LIMIT_SWEEP{.award_list = awards, .sweep_need_gold = LIMIT_SWEEP_GOLD});
 }
@@ -279,7 +281,7 @@ void StagePanels::onRegionBuy(Session& session, const CS_DUP_REGION_BUY& request
     const int cost = point->buy_cost.at(static_cast<std::size_t>(bought)).cost;
     if (!_server.topic<Purse>().pay(session, {{AttributeConsts::UPDATE_GOLD, cost}},
                                     {{.tid = point->item_tid, .num = 1}}, STAGE_AWARD_SOURCE)) {
-        return;
+        return session.refuse(CS_DUP_REGION_BUY::ID, text::NotEnoughGold);
     }
     ++bought;
     session.send(SC_DUP_REGION_BUY{static_cast<int>(bought)});

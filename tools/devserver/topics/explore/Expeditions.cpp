@@ -15,6 +15,7 @@
 #include "protocol/SysProtocol.h"
 #include "schema/explore_cfg.h"
 #include "schema/pet_cfg.h"
+#include "texts/common.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/global/AttributeConsts.h"
 
@@ -266,7 +267,8 @@ void Expeditions::onQuickDone(Session& session, const CS_QUICK_DONE_EXPLORE& req
     const auto step = std::ranges::find_if(row->quick_info,
                                            [&](const ExploreQuickStep& one) { return remaining <= one.remian_time; });
     const std::int64_t price = step != row->quick_info.end() ? step->conusme_gold : 0;
-    if (price > 0 && !_server.topic<Purse>().pay(session, {{AttributeConsts::UPDATE_GOLD, price}}, {}, SOURCE)) return;
+    if (price > 0 && !_server.topic<Purse>().pay(session, {{AttributeConsts::UPDATE_GOLD, price}}, {}, SOURCE))
+        return session.refuse(CS_QUICK_DONE_EXPLORE::ID, text::NotEnoughGold);
     session.character->number(key("quick", scene->explore_id)) = 1;
     finishTrip(session, *scene);
 }

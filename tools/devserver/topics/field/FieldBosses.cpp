@@ -11,6 +11,7 @@
 #include "devserver/topics/session/Purse.h"
 #include "params/extraterritorialWar.h"
 #include "schema/region_boss.h"
+#include "texts/common.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/global/AttributeConsts.h"
 
@@ -150,7 +151,7 @@ void FieldBosses::onBuy(Session& session, const CS_DUP_REGION_BUY& request) {
     const int cost = row->price.at(static_cast<std::size_t>(bought)).cost;
     if (!_server.topic<Purse>().pay(session, {{AttributeConsts::UPDATE_GOLD, cost}}, {{.tid = row->boss_key, .num = 1}},
                                     BagDefine::SourceType::Drop)) {
-        return;
+        return session.refuse(CS_DUP_REGION_BUY::ID, text::NotEnoughGold);
     }
     ++bought;
     session.send(SC_DUP_REGION_BUY{static_cast<int>(bought)});

@@ -5,6 +5,7 @@
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Players.h"
 #include "schema/item_trade.h"
+#include "texts/common.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/global/AttributeConsts.h"
 
@@ -54,7 +55,7 @@ void Exchanges::onExchange(Session& session, const CS_REQUEST_EXCHANGE& request)
         const int currency = currencyOf(material.tid);
         return (currency ? players.get(session, currency) : bag.count(session, material.tid)) >= material.num;
     });
-    if (!isEnough) return;
+    if (!isEnough) return session.refuse(CS_REQUEST_EXCHANGE::ID, text::NotEnoughMaterial);
     for (const RewardRecord& material : row->material) {
         if (const int currency = currencyOf(material.tid)) {
             players.spend(session, currency, material.num);

@@ -9,6 +9,7 @@
 #include "schema/item_data.h"
 #include "schema/item_trade.h"
 #include "schema/player_combi_data.h"
+#include "texts/common.h"
 #include "zelgame/global/AttributeConsts.h"
 
 namespace dev {
@@ -108,7 +109,9 @@ void Smithy::onCompose(Session& session, const CS_REQUEST_COMBI& request) {
     }
     const bool paysFee = fee.amount == 0 || players.get(session, fee.attribute) >= fee.amount;
     const bool paysMakeUp = makeUp.amount == 0 || players.get(session, makeUp.attribute) >= makeUp.amount;
-    if (!paysFee || !paysMakeUp || !takeMaterials(session, others, request.count)) return;
+    if (!paysFee || !paysMakeUp) return session.refuse(CS_REQUEST_COMBI::ID, text::NotEnoughGold);
+    if (!takeMaterials(session, others, request.count))
+        return session.refuse(CS_REQUEST_COMBI::ID, text::NotEnoughMaterial);
     if (held > 0) bag.take(session, last.tid, held);
     if (fee.amount > 0) players.spend(session, fee.attribute, fee.amount);
     if (makeUp.amount > 0) players.spend(session, makeUp.attribute, makeUp.amount);

@@ -11,6 +11,7 @@
 #include "devserver/topics/session/Players.h"
 #include "schema/god_pet_step.h"
 #include "schema/pet_cfg.h"
+#include "texts/common.h"
 #include "zelgame/common/AttrFight.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/model/constData/PetConst.h"
@@ -179,7 +180,8 @@ void GodPets::onStep(Session& session, const CS_GOD_PET_STEP& request) {
     const auto record = pet ? godPetOfPet(*session.character, pet->id) : nullptr;
     if (!record || record->step != NorPet || record->step_lv >= maxLevel(record->god_tid)) return;
     const auto row = nextRow(*record);
-    if (!row || !takeCosts(session, row->cost_materials)) return;
+    if (!row) return;
+    if (!takeCosts(session, row->cost_materials)) return session.refuse(CS_GOD_PET_STEP::ID, text::NotEnoughMaterial);
     const std::vector<AttrEntry> gains = nextGains(*record, *pet);
     ++record->step_lv;
     applyGains(session, *pet, *record, gains);
@@ -191,7 +193,9 @@ void GodPets::onUpgrade(Session& session, const CS_GOD_PET_UPGRADE& request) {
     if (!record || request.state != record->step + 1) return;
     if (record->step == NorPet && record->step_lv < maxLevel(record->god_tid)) return;
     const auto row = nextRow(*record);
-    if (!row || !meets(*pet, row->con) || !takeCosts(session, row->cost_materials)) return;
+    if (!row || !meets(*pet, row->con)) return;
+    if (!takeCosts(session, row->cost_materials))
+        return session.refuse(CS_GOD_PET_UPGRADE::ID, text::NotEnoughMaterial);
     const std::vector<AttrEntry> gains = nextGains(*record, *pet);
     record->step = request.state;
     pet->god_step = request.state;

@@ -121,7 +121,8 @@ void Growth::onSoulUpgrade(Session& session, const CS_SOUL_UPGRADE&) {
     const auto row = conf(table::soul_data).find(soul.step);
     if (!row) return;
     const bool completes = soul.stars >= CharacterDefine::SoulMaxStarNum;
-    if (!completes && !_server.topic<Bag>().take(session, row->material_tid.at(0), row->material_num)) return;
+    if (!completes && !_server.topic<Bag>().take(session, row->material_tid.at(0), row->material_num))
+        return session.refuse(CS_SOUL_UPGRADE::ID, text::NotEnoughMaterial);
     soul.stars = completes ? 0 : soul.stars + 1;
     if (completes) soul.step = row->next_lv_id;
     soul.fight += addSoulGains(soul.player_attrs, completes ? row->human_breach : row->human_upgrade, soul.stars);

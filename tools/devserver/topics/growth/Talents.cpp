@@ -7,6 +7,7 @@
 #include "devserver/topics/session/Players.h"
 #include "protocol/PetProtocol.h"
 #include "schema/pet_tables.h"
+#include "texts/common.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/model/constData/PetConst.h"
@@ -85,7 +86,7 @@ void Talents::onLevelUp(Session& session, const CS_PIC_GIFT_LVUP& request) {
     const bool isPaid = row.skill_exp > 0
                             ? _server.topic<Players>().spend(session, AttributeConsts::EQUIP_SKILL_EXP, row.skill_exp)
                             : _server.topic<Bag>().take(session, row.cost_type, row.cost_num);
-    if (!isPaid) return;
+    if (!isPaid) return session.refuse(CS_PIC_GIFT_LVUP::ID, text::NotEnoughMaterial);
     ++talent->lv;
     session.send(SC_PIC_GIFT_UPDATE{request.tid, *talent});
     session.send(SC_PIC_GIFT_LVUP{request.tid, talent->id});

@@ -12,6 +12,8 @@
 #include "protocol/TrumpProtocol.h"
 #include "schema/fight_formula.h"
 #include "schema/trump.h"
+#include "texts/character.h"
+#include "texts/common.h"
 #include "zelgame/global/AttributeConsts.h"
 
 namespace dev {
@@ -96,7 +98,8 @@ void Treasure::onRetrieve(Session& session, const CS_TRUMP_GET_RETRIEVE& request
     auto& missed = treasureOf(session).retrieve_ways;
     const auto way = conf(table::trump_retrieve).find(request.way);
     if (!way || std::ranges::find(missed, request.way) == missed.end()) return;
-    if (!_server.topic<Players>().spend(session, AttributeConsts::UPDATE_COPPER, way->copper)) return;
+    if (!_server.topic<Players>().spend(session, AttributeConsts::UPDATE_COPPER, way->copper))
+        return session.refuse(CS_TRUMP_GET_RETRIEVE::ID, text::SkillCopperShort);
     std::erase(missed, request.way);
     session.send(SC_TRUMP_GET_RETRIEVE{request.way});
     gain(session, static_cast<std::int64_t>(way->times) * way->exp);

@@ -16,6 +16,8 @@
 #include "schema/guild.h"
 #include "schema/guild_boss_config.h"
 #include "schema/monster.h"
+#include "texts/character.h"
+#include "texts/common.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
 
@@ -211,7 +213,10 @@ void GuildHome::onBonfirePlay(Session& session, const CS_GUILD_BONFIRE_PLAY& req
     const auto actor = _server.topic<World>().actorOf(session);
     if (!row || !isRunning() || bonfire.plays >= BONFIRE_PLAYS || !actor || actor->mapId != HOME_MAP) return;
     const int currency = row->cost_type == COPPER_COST ? AttributeConsts::UPDATE_COPPER : AttributeConsts::UPDATE_GOLD;
-    if (!_server.topic<Players>().spend(session, currency, row->cost_num)) return;
+    if (!_server.topic<Players>().spend(session, currency, row->cost_num))
+        return session.refuse(CS_GUILD_BONFIRE_PLAY::ID, currency == AttributeConsts::UPDATE_COPPER
+                                                             ? text::SkillCopperShort
+                                                             : text::NotEnoughGold);
     ++bonfire.plays;
     sendBonfire(session);
 }

@@ -16,6 +16,7 @@
 #include "devserver/topics/shop/Recharge.h"
 #include "platform/base/Numbers.h"
 #include "schema/item_data.h"
+#include "texts/common.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
 #include "zelgame/global/AttributeConsts.h"
 
@@ -116,7 +117,7 @@ void MergeOffers::onInvestBuy(Session& session, const CS_MERGE_INVEST_BUY&) {
     if (bought != 0 || day < 1 || day > _investDays) return;
     if (!_server.topic<Purse>().pay(session, {{.attribute = AttributeConsts::UPDATE_GOLD, .amount = _investPrice}}, {},
                                     BagDefine::SourceType::MERGE_INVEST_AWARD)) {
-        return;
+        return session.refuse(CS_MERGE_INVEST_BUY::ID, text::NotEnoughGold);
     }
     bought = 1;
     session.send(SC_MERGE_INVEST_BUY{});

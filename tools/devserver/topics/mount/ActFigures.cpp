@@ -16,6 +16,7 @@
 #include "schema/item_data.h"
 #include "schema/mount_model.h"
 #include "schema/wing_model.h"
+#include "texts/common.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/props/model/constData/PropsDefine.h"
 
@@ -153,7 +154,8 @@ void ActFigures::onStep(Session& session, const CS_STEP_ACT_FIGURE& request) {
     if (!row || row->type_time > 0 || found == held.end()) return;
     const auto level = findNth(*row->levels, found->stren_lv);
     if (!findNth(*row->levels, found->stren_lv + 1) || !level) return;
-    if (!_server.topic<Bag>().take(session, level->stren_cost_item, level->stren_cost_num)) return;
+    if (!_server.topic<Bag>().take(session, level->stren_cost_item, level->stren_cost_num))
+        return session.refuse(CS_STEP_ACT_FIGURE::ID, text::NotEnoughMaterial);
     ActFigureRecord record = *found;
     ++record.stren_lv;
     store(session, record);

@@ -13,6 +13,7 @@
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/shop/Recharge.h"
+#include "texts/common.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
 #include "zelgame/common/AwardClaim.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -321,7 +322,8 @@ void OperateActivities::onSaleBuy(Session& session, const CS_LIMIT_SALE_BUY& req
                              .bind = item->is_bind,
                              .deadline = std::stoll(item->limit_time)};
     const Purse::Price price{.attribute = AttributeConsts::UPDATE_GOLD, .amount = item->now_price};
-    if (!_server.topic<Purse>().pay(session, {price}, {goods}, BagDefine::SourceType::MALL)) return;
+    if (!_server.topic<Purse>().pay(session, {price}, {goods}, BagDefine::SourceType::MALL))
+        return session.refuse(CS_LIMIT_SALE_BUY::ID, text::NotEnoughGold);
     bought.kind = TypeLimitBuy;
     bought.cycle = request.cycle;
     bought.bought.push_back({.item_id = entry});

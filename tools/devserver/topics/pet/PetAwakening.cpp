@@ -11,6 +11,7 @@
 #include "schema/fight_formula.h"
 #include "schema/item_data.h"
 #include "schema/pet_growth.h"
+#include "texts/common.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/model/constData/PetConst.h"
@@ -94,7 +95,9 @@ void PetAwakening::onAwaken(Session& session, const CS_PET_AWAKEN& request) {
     const auto row = pet ? nextAwakening(*pet) : nullptr;
     if (!row) return;
     const bool allWorn = std::ranges::all_of(row->equip_list, [&](int tid) { return wears(*pet, tid); });
-    if (!allWorn || !_server.topic<Bag>().take(session, row->material_tid, row->material_num)) return;
+    if (!allWorn) return;
+    if (!_server.topic<Bag>().take(session, row->material_tid, row->material_num))
+        return session.refuse(CS_PET_AWAKEN::ID, text::NotEnoughMaterial);
     pet->awaken_lv = row->level;
     pet->awaken_equip_list.clear();
     pet->awaken_attr = row->attr_list;

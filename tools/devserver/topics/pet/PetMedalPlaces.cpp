@@ -7,6 +7,7 @@
 #include "devserver/topics/pet/PetStore.h"
 #include "schema/item_data.h"
 #include "schema/pet_growth.h"
+#include "texts/common.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 
 namespace dev {
@@ -81,7 +82,9 @@ void PetMedalPlaces::onLevelUp(Session& session, const CS_MEDAL_UP_LV& request) 
     const auto medal = PetStore::findMedal(session, request.medal_id);
     if (!medal || medal->lv >= PetConst::MEDAL_UPGRADE_MAX_LVL) return;
     const auto cost = levelRow(medal->medal_id, medal->lv);
-    if (!cost || !levelRow(medal->medal_id, medal->lv + 1) || !pay(session, cost->cost_tid, cost->cost_num)) return;
+    if (!cost || !levelRow(medal->medal_id, medal->lv + 1)) return;
+    if (!pay(session, cost->cost_tid, cost->cost_num))
+        return session.refuse(CS_MEDAL_UP_LV::ID, text::NotEnoughMaterial);
     ++medal->lv;
     workOutFights(*medal);
     session.send(SC_PET_MEDAL_LIST{{*medal}});
@@ -92,9 +95,9 @@ void PetMedalPlaces::onStarUp(Session& session, const CS_MEDAL_UP_STAR_LV& reque
     const auto medal = PetStore::findMedal(session, request.medal_id);
     if (!medal || medal->star_lv >= PetConst::MEDAL_STAR_MAN_LVL) return;
     const auto cost = starRow(medal->medal_id, medal->star_lv);
-    if (!cost || cost->need_lv > medal->lv || !starRow(medal->medal_id, medal->star_lv + 1) ||
-        !pay(session, cost->cost_tid, cost->cost_num))
-        return;
+    if (!cost || cost->need_lv > medal->lv || !starRow(medal->medal_id, medal->star_lv + 1)) return;
+    if (!pay(session, cost->cost_tid, cost->cost_num))
+        return session.refuse(CS_MEDAL_UP_STAR_LV::ID, text::NotEnoughMaterial);
     ++medal->star_lv;
     workOutFights(*medal);
     session.send(SC_PET_MEDAL_LIST{{*medal}});

@@ -8,6 +8,8 @@
 #include "devserver/topics/session/Players.h"
 #include "schema/equip_data.h"
 #include "schema/item_data.h"
+#include "texts/common.h"
+#include "texts/pet.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/global/AttributeConsts.h"
 
@@ -102,7 +104,8 @@ void PetRefining::onRefine(Session& session, const CS_PET_EQUIP_REFINE& request)
     const int cap = ConfigManager::getItemData(worn->tid)->minlv;
     const auto feed = feedOf(session, request, *worn);
     if (!feed || worn->refine_lv >= cap) return;
-    if (!_server.topic<Players>().spend(session, AttributeConsts::UPDATE_COPPER, feed->copper)) return;
+    if (!_server.topic<Players>().spend(session, AttributeConsts::UPDATE_COPPER, feed->copper))
+        return session.refuse(CS_PET_EQUIP_REFINE::ID, text::RefineCopperShort);
     takeFeed(session, request);
     raise(*worn, feed->exp, cap);
     session.send(SC_PET_UPDATE_EQUIP{.pet_id = pet->id, .operate = REFINED_PIECE, .item = *worn});

@@ -7,6 +7,7 @@
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
+#include "texts/common.h"
 #include "zelgame/global/AttributeConsts.h"
 
 namespace dev {
@@ -110,7 +111,7 @@ void PetSkillPool::onDraw(Session& session, const CS_PET_SKILL_EXP_POOL_GET& req
         if (state.freeLeft() <= 0) return;
         ++state.freeUsed;
     } else if (request.getType == PAID_DRAW) {
-        if (!payForDraw(session, state)) return;
+        if (!payForDraw(session, state)) return session.refuse(CS_PET_SKILL_EXP_POOL_GET::ID, text::NotEnoughGold);
         ++state.bought;
     } else {
         return;

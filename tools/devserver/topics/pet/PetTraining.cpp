@@ -14,6 +14,7 @@
 #include "schema/pet_cfg.h"
 #include "schema/pet_tables.h"
 #include "schema/skill.h"
+#include "texts/common.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 
@@ -120,7 +121,8 @@ void PetTraining::onUseBooks(Session& session, const CS_PET_USE_BY_TID& request)
     Bag& bag = _server.topic<Bag>();
     const std::int64_t count = std::min(request.count, bag.count(session, request.tid));
     // A pet above its master stays where it is, and takes nothing more.
-    if (count <= 0 || pet->level >= levelCap(session) || !bag.take(session, request.tid, count)) return;
+    if (count <= 0 || pet->level >= levelCap(session)) return;
+    if (!bag.take(session, request.tid, count)) return session.refuse(CS_PET_USE_BY_TID::ID, text::NotEnoughItems);
     gainExp(session, *pet, item->effect_param.front() * count);
 }
 

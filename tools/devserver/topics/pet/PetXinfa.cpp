@@ -9,6 +9,7 @@
 #include "platform/base/Numbers.h"
 #include "schema/pet_tables.h"
 #include "schema/skill.h"
+#include "texts/common.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 
@@ -165,7 +166,8 @@ void PetXinfa::onBuyExp(Session& session, const CS_BUY_XINFA_EXP& request) {
     if (request.exp <= 0 || rate <= 0) return;
     const std::int64_t price = (request.exp + rate - 1) / rate;
     Players& players = _server.topic<Players>();
-    if (!players.spend(session, UPDATE_BIND_GOLD, price) && !players.spend(session, UPDATE_GOLD, price)) return;
+    if (!players.spend(session, UPDATE_BIND_GOLD, price) && !players.spend(session, UPDATE_GOLD, price))
+        return session.refuse(CS_BUY_XINFA_EXP::ID, text::NotEnoughGold);
     players.add(session, UPDATE_NIMBUS, request.exp);
 }
 

@@ -6,6 +6,7 @@
 #include "devserver/topics/session/Gm.h"
 #include "schema/item_data.h"
 #include "schema/spell_array.h"
+#include "texts/common.h"
 #include "zelgame/common/AttrFight.h"
 #include "zelgame/global/AttributeConsts.h"
 
@@ -49,7 +50,9 @@ void SpellArrays::onRaise(Session& session, const CS_SPELL_ARRAY_UP_LV& request)
     if (state.id == 0) state = {.id = 1, .step = 1, .level = 0};
     const auto row = rowOf(state.id, state.step, state.level);
     const auto next = row ? rowOf(row->next_id, row->next_step, row->next_level) : nullptr;
-    if (!row || !next || !_server.topic<Bag>().take(session, row->item, row->num)) return;
+    if (!row || !next) return;
+    if (!_server.topic<Bag>().take(session, row->item, row->num))
+        return session.refuse(CS_SPELL_ARRAY_UP_LV::ID, text::NotEnoughMaterial);
     state = {.id = next->id, .step = next->step, .level = next->level};
     const std::int64_t fight = PetStore::attributeOf(*pet, AttributeConsts::PET_FIGHT) + fightOf(next) - fightOf(row);
     PetStore::updateAttrs(session, *pet, {{AttributeConsts::PET_FIGHT, fight}});

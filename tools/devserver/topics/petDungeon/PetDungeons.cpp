@@ -18,6 +18,7 @@
 #include "schema/monster.h"
 #include "schema/pet_dungeon.h"
 #include "schema/vip_data.h"
+#include "texts/common.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/model/constData/PetConst.h"
@@ -218,7 +219,8 @@ void PetDungeons::onQuickFinish(Session& session, const CS_PET_DUNGEON_QUICK_FIN
     const auto vip = conf(table::vip_data).find(_server.topic<Recharge>().vipLevel(*session.character));
     const bool free = vip && vip->petdungeon_auto_free == 1;
     const std::int64_t price = ConfigManager::getSystemParam(param::PriceCompleteKey);
-    if (!free && !_server.topic<Purse>().pay(session, {{AttributeConsts::UPDATE_GOLD, price}}, {}, SOURCE)) return;
+    if (!free && !_server.topic<Purse>().pay(session, {{AttributeConsts::UPDATE_GOLD, price}}, {}, SOURCE))
+        return session.refuse(CS_PET_DUNGEON_QUICK_FINISH::ID, text::NotEnoughGold);
     advanceRun(session, std::nullopt);
 }
 

@@ -18,6 +18,7 @@
 #include "devserver/topics/shop/Recharge.h"
 #include "protocol/SysProtocol.h"
 #include "schema/pet_pvp.h"
+#include "texts/common.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/petFight/model/constData/PetFightConst.h"
@@ -310,7 +311,8 @@ void PetArena::onClearCd(Session& session, const CS_PET_PVP_CLEAR_CD_TIME&) {
     const std::int64_t left = number(character, COOLDOWN_END) - _server.wholeNow();
     if (left <= 0) return;
     const std::int64_t price = (left + SECONDS_PER_PRICE - 1) / SECONDS_PER_PRICE;
-    if (!_server.topic<Purse>().pay(session, {{AttributeConsts::UPDATE_GOLD, price}}, {}, 0)) return;
+    if (!_server.topic<Purse>().pay(session, {{AttributeConsts::UPDATE_GOLD, price}}, {}, 0))
+        return session.refuse(CS_PET_PVP_CLEAR_CD_TIME::ID, text::NotEnoughGold);
     number(character, COOLDOWN_END) = _server.wholeNow();
     session.send(SC_PET_PVP_CLEAR_CD_TIME{number(character, COOLDOWN_END)});
 }
@@ -344,7 +346,8 @@ void PetArena::onBuy(Session& session, const CS_PET_PVP_BUY_TIMES&) {
     if (!row || row->vip_lv > _server.topic<Recharge>().vipLevel(character)) {
         return session.refuse(CS_PET_PVP_BUY_TIMES::ID, NO_CHALLENGE_LEFT);
     }
-    if (!_server.topic<Purse>().pay(session, {{AttributeConsts::UPDATE_GOLD, row->gold}}, {}, 0)) return;
+    if (!_server.topic<Purse>().pay(session, {{AttributeConsts::UPDATE_GOLD, row->gold}}, {}, 0))
+        return session.refuse(CS_PET_PVP_BUY_TIMES::ID, text::NotEnoughGold);
     ++number(character, BOUGHT);
     ++number(character, LEFT);
     session.send(SC_PET_PVP_BUY_TIMES{DAILY_CHALLENGES + made + 1});

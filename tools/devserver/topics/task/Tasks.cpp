@@ -14,6 +14,7 @@
 #include "schema/scene.h"
 #include "schema/task.h"
 #include "schema/task_award.h"
+#include "texts/common.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/task/model/TaskRecords.h"
 
@@ -182,7 +183,9 @@ void Tasks::onSubmit(Session& session, const CS_TASK_SUBMIT& request) {
 void Tasks::onAllFinish(Session& session, const CS_TASK_ALL_FINISH& request) {
     const auto record = heldTask(session, request.task_id);
     const std::int64_t cost = record ? TaskRecords::finishAllCost(*record) : 0;
-    if (cost == 0 || !_server.topic<Players>().spend(session, AttributeConsts::UPDATE_GOLD, cost)) return;
+    if (cost == 0) return;
+    if (!_server.topic<Players>().spend(session, AttributeConsts::UPDATE_GOLD, cost))
+        return session.refuse(CS_TASK_ALL_FINISH::ID, text::NotEnoughGold);
     std::vector<RewardRecord> rewards = TaskRecords::getAwardInfo(*record);
     for (RewardRecord& reward : rewards) reward.num *= TaskRecords::remainingRings(*record);
     dropTask(tasksOf(session).accept_tasks, request.task_id);
