@@ -28,6 +28,7 @@
 #include "support/InWorld.h"
 #include "zelgame/auction/model/AuctionModel.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/dup/subcontroller/DupExtraterritorialBossController.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
@@ -226,6 +227,8 @@ const std::map<std::string, FreshClient::Arguments, std::less<>>& callerArgument
                                                  .total_progress = 50});
              return ViewArgs{};
          }},
+        {"DupExtraterritorialBossTipsView",
+         rowArguments({DupWaveCountDownData{.tipsType = 1, .timeCount = 30, .waveIndex = 2}})},
         {"FlyUpItemExchangeView", [](Client&) { return ViewArgs{sampleItem(MOUNT_STEP_ITEM)}; }},
         {"GodPetTaskView", [withTasks](Client& client) { return withTasks(client, {}); }},
         {"GuildBossCutDownView",

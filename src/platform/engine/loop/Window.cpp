@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include <SDL.h>
 
@@ -61,8 +62,6 @@ struct Window::State {
 
     void open() {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
         for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
             SDL_GL_SetAttribute(channel, 8);
@@ -72,7 +71,13 @@ struct Window::State {
         window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                       height, SDL_WINDOW_OPENGL | flags));
         ensureSdl(window != nullptr, "open a window");
-        context.reset(SDL_GL_CreateContext(window.get()));
+        // Everything is drawn with OpenGL ES 2; a later version only lets a draw call shade its pages more cheaply.
+        for (const auto [major, minor] : {std::pair{3, 2}, std::pair{2, 0}}) {
+            SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, major);
+            SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, minor);
+            context.reset(SDL_GL_CreateContext(window.get()));
+            if (context) break;
+        }
         ensureSdl(context != nullptr, "make an OpenGL ES 2 context");
         if (!options.headless) {
             SDL_SetWindowMinimumSize(window.get(), SMALLEST_WINDOW.width, SMALLEST_WINDOW.height);
@@ -152,6 +157,10 @@ void Window::setClipboardText(const std::string& text) {
 
 void Window::draw(const DrawList& list, const Color& clearColor, const FileSystem& files) {
     _state->device().draw(list, _state->measure(SDL_GL_GetDrawableSize), clearColor, files);
+}
+
+bool Window::picksPagesByIndex() const {
+    return _state->glDevice && _state->glDevice->picksPagesByIndex();
 }
 
 void Window::finish() {

@@ -31,7 +31,8 @@ int cellOf(float coordinate, int cellCount) {
 
 }  // namespace
 
-void Batcher::begin(Size viewSize) {
+void Batcher::begin(Size viewSize, bool pagesShareCalls) {
+    _pagesShareCalls = pagesShareCalls;
     _list.viewSize = viewSize;
     _list.quads.clear();
     _list.batches.clear();
@@ -106,7 +107,7 @@ Batch& Batcher::startBatch() {
 
 void Batcher::startRun(const Look& look) {
     _look = look;
-    _isReorderable = !look.shader && look.stencil.kind == StencilUse::Kind::None;
+    _isReorderable = !_pagesShareCalls && !look.shader && look.stencil.kind == StencilUse::Kind::None;
     _runStart = _list.batches.size();
     _runPages.clear();
 }

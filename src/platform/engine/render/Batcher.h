@@ -10,12 +10,13 @@
 
 namespace engine {
 
-/// Plain quads go into batches of one page each, which the device shades with a single texture read a pixel. A quad
-/// joins the last batch of its page, drawn earlier than its turn, when nothing drawn between them covers it, so the
-/// picture stays the same. Quads with a shader or a stencil keep their order and share batches of several pages.
+/// Where a batch of several pages costs the device more than one of a single page, plain quads go into batches of one
+/// page each, which it shades with a single texture read a pixel. A quad then joins the last batch of its page, drawn
+/// earlier than its turn, when nothing drawn between them covers it, so the picture stays the same. All other quads
+/// keep their order and share batches of several pages.
 class Batcher {
 public:
-    void begin(Size viewSize);
+    void begin(Size viewSize, bool pagesShareCalls);
     /// Puts each batch's quads together and the batches into their global order.
     void end();
     const DrawList& list() const { return _list; }
@@ -69,6 +70,7 @@ private:
     bool _hasStateChanged = false;
 
     Look _look;
+    bool _pagesShareCalls = false;
     bool _isReorderable = false;
     /// The first batch of the current run.
     std::size_t _runStart = 0;

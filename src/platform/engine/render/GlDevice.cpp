@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
+#include <utility>
 
 #include <GLES2/gl2.h>
 #ifdef __GLIBC__
@@ -82,6 +84,15 @@ void applyStencil(const StencilUse& stencil) {
     }
 }
 
+/// From OpenGL ES 3.2 on, a sampler of an array may be picked by a value that varies between draws.
+bool indexesSamplers() {
+    const auto* text = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    int major = 0;
+    int minor = 0;
+    if (!text || std::sscanf(text, "OpenGL ES %d.%d", &major, &minor) != 2) return false;
+    return std::pair(major, minor) >= std::pair(3, 2);
+}
+
 /// Pictures are decoded and let go in many sizes, and the allocator keeps what they took unless asked.
 void returnFreedMemory() {
 #ifdef __GLIBC__
@@ -98,7 +109,7 @@ void clearFrame(const Color& color) {
 
 }  // namespace
 
-GlDevice::GlDevice(bool offScreen) : _isOffScreen(offScreen) {
+GlDevice::GlDevice(bool offScreen) : _isOffScreen(offScreen), _programs(indexesSamplers()) {
     createQuadIndexes();
     bindNewBuffer(GL_ARRAY_BUFFER);
     glEnable(GL_BLEND);

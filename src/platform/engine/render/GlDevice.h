@@ -14,6 +14,8 @@ public:
     /// An off-screen device draws into a buffer of its own, which can take any size.
     explicit GlDevice(bool offScreen);
 
+    /// Whether a draw call's pages cost no more to shade than one.
+    bool picksPagesByIndex() const { return _programs.picksPagesByIndex(); }
     void draw(const DrawList& list, PixelSize target, const Color& clearColor, const FileSystem& files);
     void finish();
     Image readPixels() const;

@@ -57,7 +57,7 @@ vec4 pixelAt(vec2 offset) {
 )";
 
 // The numbers are those of Effect.
-constexpr const char* FRAGMENT_TAIL = R"(
+constexpr const char* EFFECTS = R"(
 vec3 withEffect(vec4 color, float effect) {
     if (effect < 0.5) return color.rgb;
     if (effect < 1.5) return color.rgb * 1.3 + 0.12 * color.a;
@@ -66,15 +66,61 @@ vec3 withEffect(vec4 color, float effect) {
     return color.rgb * 1.2 + vec3(0.55, 0.5, 0.35) * color.a;
 }
 
-void main() {
-    vec4 color = shade() * v_color;
+vec4 finished(vec4 color) {
 #if HAS_EFFECTS
     color.rgb = withEffect(color, v_slotAndEffect.y);
 #endif
 #if TESTS_ALPHA
     if (color.a <= u_alphaThreshold) discard;
 #endif
-    gl_FragColor = color;
+    return color;
+}
+)";
+
+constexpr const char* FRAGMENT_TAIL = R"(
+void main() {
+    gl_FragColor = finished(shade() * v_color);
+}
+)";
+
+/// Picks the vertex's page by its index, which is the same at every corner of a quad: a call of many pages reads one
+/// of them a pixel.
+constexpr const char* INDEXED_VERTEX_PROGRAM = R"(#version 320 es
+in vec2 a_position;
+in vec2 a_pagePoint;
+in vec4 a_color;
+in vec2 a_slotAndEffect;
+uniform vec2 u_viewSize;
+out vec2 v_pagePoint;
+out vec4 v_color;
+out vec2 v_slotAndEffect;
+flat out int v_page;
+
+void main() {
+    gl_Position = vec4(a_position / u_viewSize * 2.0 - 1.0, 0.0, 1.0);
+    v_pagePoint = a_pagePoint;
+    v_color = a_color;
+    v_slotAndEffect = a_slotAndEffect;
+    v_page = int(a_slotAndEffect.x);
+}
+)";
+
+constexpr const char* INDEXED_FRAGMENT_HEAD = R"(
+precision highp float;
+uniform highp sampler2D u_pages[PAGE_COUNT];
+uniform float u_alphaThreshold;
+in vec2 v_pagePoint;
+in vec4 v_color;
+in vec2 v_slotAndEffect;
+flat in int v_page;
+out vec4 fragColor;
+
+float luminance(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
+)";
+
+constexpr const char* INDEXED_FRAGMENT_TAIL = R"(
+void main() {
+    fragColor = finished(texture(u_pages[v_page], v_pagePoint) * v_color);
 }
 )";
 
@@ -137,9 +183,7 @@ void setUniform(GLuint program, const char* name, const std::vector<float>& valu
 
 void GlPrograms::use(const Batch& batch, Size viewSize, const FileSystem& files) {
     const bool testsAlpha = batch.stencil.kind == StencilUse::Kind::Write;
-    // Each program takes about half a megabyte of the driver's memory, so page counts share one for the next power of
-    // two; it never samples the units beyond the batch's pages.
-    const std::size_t pageCount = std::bit_ceil(batch.pages.size());
+    const std::size_t pageCount = batch.shader ? 1 : pageCountFor(batch.pages.size());
     const GLuint program =
         find({batch.shader ? batch.shader->name : "", pageCount, batch.hasEffects, testsAlpha}, files);
     glUseProgram(program);
@@ -154,6 +198,12 @@ void GlPrograms::use(const Batch& batch, Size viewSize, const FileSystem& files)
     for (const auto& [name, values] : batch.shader->uniforms) setUniform(program, name.c_str(), values);
 }
 
+std::size_t GlPrograms::pageCountFor(std::size_t pages) const {
+    // Each program takes about half a megabyte of the driver's memory, so page counts share one for the next power of
+    // two, or all share one where the page is picked by index; it never samples the units beyond the batch's pages.
+    return _picksPagesByIndex ? Batch::MAX_PAGES : std::bit_ceil(pages);
+}
+
 unsigned GlPrograms::find(const Variant& variant, const FileSystem& files) {
     if (const auto known = findIn(_programs, variant)) return *known;
     const GLuint program = build(variant, files);
@@ -164,22 +214,27 @@ unsigned GlPrograms::find(const Variant& variant, const FileSystem& files) {
 unsigned GlPrograms::build(const Variant& variant, const FileSystem& files) {
     const bool isNamed = !variant.shaderName.empty();
     const std::string base = "shader/" + variant.shaderName;
-    const auto shade =
-        isNamed ? readShade(files, base) : fmt::format("vec4 shade() {{ {} }}", pageLookup(0, variant.pageCount));
-    const auto ownVertexProgram = isNamed ? files.read(base + ".vsh") : std::nullopt;
-
-    std::string problem = shade ? "" : "the file is missing";
-    GLuint program = 0;
-    if (shade) {
-        const auto fragment = fmt::format(
-            "#define PAGE_COUNT {}\n#define HAS_EFFECTS {:d}\n#define TESTS_ALPHA {:d}\n{}{}{}", variant.pageCount,
-            variant.hasEffects, variant.testsAlpha, FRAGMENT_HEAD, *shade, FRAGMENT_TAIL);
-        program = linkProgram(ownVertexProgram.value_or(VERTEX_PROGRAM), fragment, problem);
+    const auto switches = fmt::format("#define PAGE_COUNT {}\n#define HAS_EFFECTS {:d}\n#define TESTS_ALPHA {:d}\n",
+                                      variant.pageCount, variant.hasEffects, variant.testsAlpha);
+    std::optional<std::string> fragment;
+    std::string vertex = VERTEX_PROGRAM;
+    if (!isNamed && _picksPagesByIndex) {
+        fragment =
+            fmt::format("#version 320 es\n{}{}{}{}", switches, INDEXED_FRAGMENT_HEAD, EFFECTS, INDEXED_FRAGMENT_TAIL);
+        vertex = INDEXED_VERTEX_PROGRAM;
+    } else {
+        const auto shade =
+            isNamed ? readShade(files, base) : fmt::format("vec4 shade() {{ {} }}", pageLookup(0, variant.pageCount));
+        if (shade) fragment = fmt::format("{}{}{}{}{}", switches, FRAGMENT_HEAD, *shade, EFFECTS, FRAGMENT_TAIL);
+        if (isNamed) vertex = files.read(base + ".vsh").value_or(vertex);
     }
+
+    std::string problem = fragment ? "" : "the file is missing";
+    const GLuint program = fragment ? linkProgram(vertex, *fragment, problem) : 0;
     if (!program) {
         ensure(isNamed, "the built-in shader does not build: " + problem);
         log_error_once("The shader {}.fsh cannot be used: {}", base, problem);
-        return find({"", variant.pageCount, variant.hasEffects, variant.testsAlpha}, files);
+        return find({"", pageCountFor(1), variant.hasEffects, variant.testsAlpha}, files);
     }
 
     constexpr std::array<GLint, Batch::MAX_PAGES> UNITS{0, 1, 2, 3, 4, 5, 6, 7};

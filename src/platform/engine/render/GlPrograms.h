@@ -18,6 +18,11 @@ class GlPrograms {
 public:
     enum Attribute : unsigned { POSITION, PAGE_POINT, COLOR, SLOT_AND_EFFECT };
 
+    /// Where the context's shading language can pick a sampler by an index that varies from quad to quad, the plain
+    /// program reads only the quad's own page; otherwise it reads every page of its call at every pixel.
+    explicit GlPrograms(bool picksPagesByIndex) : _picksPagesByIndex(picksPagesByIndex) {}
+    bool picksPagesByIndex() const { return _picksPagesByIndex; }
+
     /// Makes the batch's program current and sets its uniforms. A named shader that is missing or does not build is
     /// logged once and drawn plain.
     void use(const Batch& batch, Size viewSize, const FileSystem& files);
@@ -35,9 +40,12 @@ private:
         }
     };
 
+    /// The pages that the plain program for a batch of so many takes.
+    std::size_t pageCountFor(std::size_t pages) const;
     unsigned find(const Variant& variant, const FileSystem& files);
     unsigned build(const Variant& variant, const FileSystem& files);
 
+    bool _picksPagesByIndex;
     std::map<Variant, unsigned> _programs;
 };
 

@@ -62,10 +62,10 @@ Renderer::Renderer()
 
 Renderer::~Renderer() = default;
 
-const DrawList& Renderer::build(Node& root, Size viewSize, float pixelScale) {
+const DrawList& Renderer::build(Node& root, Size viewSize, float pixelScale, bool pagesShareCalls) {
     _pixelScale = pixelScale;
     _clips.assign(1, {Vec2(), viewSize});
-    _batcher->begin(viewSize);
+    _batcher->begin(viewSize, pagesShareCalls);
     root.visit(*this, {});
     visitDeferred();
     _batcher->end();

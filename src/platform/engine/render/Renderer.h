@@ -36,8 +36,9 @@ public:
     Renderer();
     ~Renderer();
 
-    /// Visits the tree and returns its batches, which hold until the next call.
-    const DrawList& build(Node& root, Size viewSize, float pixelScale);
+    /// Visits the tree and returns its batches, which hold until the next call. `pagesShareCalls` where the device
+    /// shades a call of several pages as cheaply as one of a single page.
+    const DrawList& build(Node& root, Size viewSize, float pixelScale, bool pagesShareCalls);
     const DrawList& getDrawList() const;
 
     // What a node's `draw` calls. Whatever lies outside the window or the clip is dropped.

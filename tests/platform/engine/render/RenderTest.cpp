@@ -3,6 +3,7 @@
 #include "common/EngineTest.h"
 #include "common/LogCapture.h"
 #include "platform/base/Random.h"
+#include "platform/engine/loop/Window.h"
 #include "platform/engine/render/Atlas.h"
 #include "platform/engine/render/DrawList.h"
 #include "platform/engine/render/InkBands.h"
@@ -181,6 +182,27 @@ TEST_F(RenderTest, APictureJoinsTheCallOfItsPageOnlyWhereNothingOfAnotherPageLie
     EXPECT_EQ(list.batches[0].quadCount, 2);
     for (const Batch& batch : list.batches) EXPECT_EQ(batch.pages.size(), 1);
     expectPixels({{15, 15, RED}, {15, 80, GREEN}, {80, 80, GREEN}, {95, 95, BLUE}, {50, 50, BLACK}});
+}
+
+TEST_F(RenderTest, WhereTheDevicePicksPagesByIndexPicturesOfManyPagesShareCallsInTheirOrder) {
+    // Each is as wide as a page, so each lies on a page of its own; each covers all but a stripe of the one before.
+    constexpr int PICTURES = 12;
+    constexpr int STRIPE = 6;
+    std::vector<Probe> probes;
+    for (int index = 0; index < PICTURES; ++index) {
+        const auto red = static_cast<std::uint8_t>(40 + index * 16);
+        const float left = static_cast<float>(index * STRIPE);
+        sprite(scene, {Atlas::PAGE_SIZE.width, 8, {red, 0, 0, 255}}, {left, 0, 30, 100});
+        probes.push_back({index * STRIPE + 2, 50, static_cast<std::uint32_t>(red << 16)});
+    }
+    director.captureFrame();
+    if (!director.window()->picksPagesByIndex()) GTEST_SKIP() << "this device reads every page of a call";
+
+    const DrawList& list = director.buildFrame();
+    ASSERT_EQ(list.batches.size(), 2);
+    EXPECT_EQ(list.batches[0].pages.size(), Batch::MAX_PAGES);
+    EXPECT_EQ(list.batches[1].pages.size(), PICTURES - Batch::MAX_PAGES);
+    expectPixels(probes);
 }
 
 /// Large enough for pictures that cover more than a call costs.
