@@ -72,7 +72,7 @@ struct Window::State {
                                       height, SDL_WINDOW_OPENGL | flags));
         ensureSdl(window != nullptr, "open a window");
         // Everything is drawn with OpenGL ES 2; a later version only lets a draw call shade its pages more cheaply.
-        for (const auto [major, minor] : {std::pair{3, 2}, std::pair{2, 0}}) {
+        for (const auto& [major, minor] : {std::pair{3, 2}, std::pair{2, 0}}) {
             SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, major);
             SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, minor);
             context.reset(SDL_GL_CreateContext(window.get()));
