@@ -24,8 +24,10 @@ void CountedCountdown::startUntil(std::int64_t endTime, Step onStep, std::functi
     start(endTime - GameData::get().getServerTime(), std::move(onStep), std::move(onEnd), options);
 }
 
-void CountedCountdown::cutTo(std::int64_t secondsLeft) {
-    _left = std::min(_left, secondsLeft);
+void CountedCountdown::setSecondsLeft(std::int64_t secondsLeft) {
+    _left = _lowersFirst ? secondsLeft : std::max<std::int64_t>(secondsLeft, 0);
+    // A count that showed 0 and waits out its overrun counts again.
+    if (_left > 0) _overdue = -1;
 }
 
 void CountedCountdown::step(bool aSecondLater) {

@@ -3,6 +3,7 @@
 // after the step that shows 0. Windows whose figure follows the server clock use ServerCountdown instead.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 
@@ -38,8 +39,10 @@ public:
     void pause();
     /// The steps go on from the seconds left, the next a second later; false, doing nothing, unless paused.
     bool resume();
+    /// The next steps count down from `secondsLeft`, as when the server tells the time left anew.
+    void setSecondsLeft(std::int64_t secondsLeft);
     /// The next steps count down from at most `secondsLeft`.
-    void cutTo(std::int64_t secondsLeft);
+    void cutTo(std::int64_t secondsLeft) { setSecondsLeft(std::min(_left, secondsLeft)); }
     bool isRunning() const { return _timer != 0; }
     /// As last shown.
     std::int64_t getSecondsLeft() const { return _left; }

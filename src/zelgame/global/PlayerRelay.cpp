@@ -64,10 +64,12 @@ void PlayerRelay::onSCPlayerSkillClearcd(const SC_PLAYER_SKILL_CLEARCD& packet) 
 
 void PlayerRelay::onSCPlayerTitleInfo(const SC_PLAYER_TITLE_INFO& packet) {
     CharacterController::getModel().updateTitleInfo(packet.titles);
+    CharacterController::get().refreshTitleView();
 }
 
 void PlayerRelay::onSCPlayerTitleExpire(const SC_PLAYER_TITLE_EXPIRE& packet) {
     CharacterController::getModel().updateTitleInfo(packet.titles);
+    CharacterController::get().refreshTitleView();
 }
 
 void PlayerRelay::onSCPlayerUseTitle(const SC_PLAYER_USE_TITLE& packet) {

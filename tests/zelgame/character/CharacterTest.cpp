@@ -143,6 +143,17 @@ TEST_F(CharacterWindow, WearingATitleOfAFoldedSuitSaysSo) {
     EXPECT_TRUE(showsText("称号佩戴成功"));
 }
 
+TEST_F(CharacterWindow, ATitleForATimeCountsDownFromAListThatComesWhileThePageShowsAndHidesASecondAfterZero) {
+    openPage(Page::Title);
+    receive(SC_PLAYER_TITLE_INFO{.titles = {{2, GameData::get().getServerTime() + 2}}});
+    click("title1");
+    EXPECT_EQ(textOf("time"), "剩余时间：0时0分2秒");
+    advance(2s);
+    EXPECT_EQ(textOf("time"), "剩余时间：0时0分0秒");
+    advance(1s);
+    EXPECT_FALSE(isVisible("time"));
+}
+
 TEST_F(CharacterWindow, ADressIsStrengthenedOnlyWithItsMaterial) {
     receive(SC_DRESS_LIST{
         .dresses = {{.dress_id = GameConsts::SEX_MAN_DEFAULT_DRESS}, {.dress_id = 11000, .strength_lv = 2}}});

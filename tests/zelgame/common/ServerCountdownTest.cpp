@@ -129,6 +129,18 @@ TEST_F(Cooldowns, ACountedCountdownCutShortCountsOnFromTheShorterTime) {
     EXPECT_FALSE(countdown.isRunning());
 }
 
+TEST_F(Cooldowns, ACountedCountdownToldANewTimeWhileItWaitsOutItsOverrunCountsOnFromIt) {
+    CountedCountdown countdown{window};
+    std::vector<std::int64_t> steps;
+    int ends = 0;
+    countdown.start(1, [&](std::int64_t left) { steps.push_back(left); }, [&] { ++ends; }, {.overrun = 1});
+    advance(1500ms);
+    countdown.setSecondsLeft(3);
+    advance(4s);
+    EXPECT_EQ(steps, (std::vector<std::int64_t>{1, 0, 2, 1, 0}));
+    EXPECT_EQ(ends, 1);
+}
+
 TEST_F(Cooldowns, APausedCountedCountdownHoldsItsSecondsUntilItResumes) {
     CountedCountdown countdown{window};
     std::vector<std::int64_t> steps;

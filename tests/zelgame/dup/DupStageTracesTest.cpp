@@ -184,6 +184,8 @@ TEST_F(DupStageTraces, TheExtraterritorialBossGoesFromItsWavesToTheFinalBossAndI
     receive(SC_DUP_REGION_MULTI_TRACE{
         .end_time = now() + 600, .wave_index = 2, .normal_boss = {{.tid = 5601, .count = 1, .total = 4}}});
     EXPECT_TRUE(showsText("击败域外先锋(1/4)"));
+    advance(2s);
+    EXPECT_EQ(textOf("lblTime"), "09:57") << "the clock runs from the first trace, which comes after the panel opens";
     inspect<DupExtraterritorialBossTraceView>();
 
     receive(SC_DUP_REGION_MULTI_TRACE{.end_time = now() + 500, .wave_index = 5, .final_boss = {{.tid = 5602}}});

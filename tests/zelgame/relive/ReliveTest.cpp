@@ -67,6 +67,8 @@ TEST_F(Relive, AWaitLocksBothButtons) {
     inspect<ReliveView>("waiting");
     EXPECT_FALSE(widget("btn_relivepoint").isEnabled() || widget("btn_relivenow").isEnabled());
     advance(4s);
+    EXPECT_EQ(textOf("label_autorelive"), "15秒后回到出生点")
+        << "the count to the birth point follows the wait at once";
     click("btn_relivepoint");
     EXPECT_EQ(requests(), std::vector{0});
 }

@@ -12,7 +12,6 @@
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/character/model/CharacterModel.h"
 #include "zelgame/common/AttributeLines.h"
-#include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/props/PropsController.h"
 #include "zelgame/tip/TipController.h"
@@ -55,11 +54,10 @@ void TitleView::active(std::optional<int> titleId) {
     refreshAttributeView();
     _figure = UIUtil::createPlayerFigure(_ui.player);
     _figure.updateFigure(MainPlayData::get().dress);
-    setTimer(1, &TitleView::refreshLimitTime);
 }
 
 void TitleView::deactive() {
-    clearTimer();
+    _limitTime.stop();
     _figure.removeFigure();
 }
 
@@ -120,15 +118,21 @@ void TitleView::refreshAttributeView() {
     const bool isWorn = _selectedTitle == MainPlayData::get().getCurTitle();
     _ui.buttonstate->setState(!ownsTitle(_selectedTitle) ? TitleGet : isWorn ? TitleTakeOff : TitleWear);
     _ui.buttonstate->setVisible(ownsTitle(_selectedTitle) || row->link != 0);
-    refreshLimitTime();
+    startLimitTime();
 }
 
-void TitleView::refreshLimitTime() {
+void TitleView::startLimitTime() {
     const std::int64_t expiry = CharacterController::getModel().getTitleLimitTimeByTid(_selectedTitle).value_or(0);
-    const std::int64_t now = GameData::get().getServerTime();
-    const bool isRunning = expiry != 0 && expiry >= now;
-    _ui.time->setVisible(isRunning);
-    if (isRunning) _ui.time->setText(titleTimeText(expiry - now));
+    _ui.time->setVisible(false);
+    _limitTime.stop();
+    if (expiry == 0) return;
+    _limitTime.start(
+        expiry,
+        [this](std::int64_t left) {
+            _ui.time->setVisible(true);
+            _ui.time->setText(titleTimeText(left));
+        },
+        [this] { _ui.time->setVisible(false); }, {.overrun = 1});
 }
 
 void TitleView::onSuitClick(int suit) {

@@ -7,6 +7,7 @@
 #include "core/mvc/BaseView.h"
 #include "core/ui/WidgetFigure.h"
 #include "layout/Title.h"
+#include "zelgame/common/ServerCountdown.h"
 
 class TitleView : public View<layout::Title> {
 public:
@@ -25,7 +26,8 @@ private:
     void bindAllEvents() override;
     void addTitleCell(int titleId);
     void markCells();
-    void refreshLimitTime();
+    /// A title for a time shows it down to 0, and hides a second later.
+    void startLimitTime();
     void onSuitClick(int suit);
     void onTitleClick(int titleId);
 
@@ -34,4 +36,5 @@ private:
     int _selectedTitle = 0;
     std::map<int, layout::Title::Titlegrid> _cells;
     WidgetFigure _figure;
+    ServerCountdown _limitTime{*this};
 };

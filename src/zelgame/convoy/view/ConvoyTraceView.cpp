@@ -6,7 +6,6 @@
 
 #include "core/GameMode.h"
 #include "core/managers/ConfigManager.h"
-#include "core/managers/TimerManager.h"
 #include "core/utils/Lang.h"
 #include "core/utils/Time.h"
 #include "platform/ui/Label.h"
@@ -93,7 +92,6 @@ void ConvoyTraceView::addAllGlobalEventHandler() {
 }
 
 void ConvoyTraceView::active() {
-    _canHelp = true;
     auto& body = _ui.panel.wtBody;
     body.wtProtect->setVisible(convoy().getIsProtectState());
     body.wtConvoy->setVisible(convoy().getIsConvoyState());
@@ -106,20 +104,14 @@ void ConvoyTraceView::active() {
     show();
     _index = 0;
     showSideOpen(false);
-    _cdTime = HELP_SECONDS;
     body.wtConvoy.wtHelp.btnHelp.labCd->setVisible(false);
     body.wtConvoy.wtHelp.ringCd->setVisible(false);
     body.wtConvoy.wtHelp.btnHelp->setTouchEnabled(true);
 }
 
 void ConvoyTraceView::deactive() {
-    stopHelpTimers();
+    _helpLock.stop();
     enableUpdate(false);
-}
-
-void ConvoyTraceView::stopHelpTimers() {
-    game().timerManager().removeTimer(std::exchange(_helpLock, 0));
-    killTimer(std::exchange(_cdTimer, 0));
 }
 
 void ConvoyTraceView::initConvoyState() {
@@ -192,38 +184,17 @@ void ConvoyTraceView::onBtnGo() {
 }
 
 void ConvoyTraceView::onBtnHelp() {
-    if (!_canHelp) {
+    if (_helpLock.isRunning()) {
         TipController::get().showMsgOnNode(lang(text::EscortHelpCooling));
         return;
     }
-    _canHelp = false;
-    game().timerManager().removeTimer(_helpLock);
-    _helpLock = game().timerManager().delayToTime({whileOpen(),
-                                                   [this] {
-                                                       _helpLock = 0;
-                                                       _canHelp = true;
-                                                   }},
-                                                  HELP_SECONDS);
-    auto& help = _ui.panel.wtBody.wtConvoy.wtHelp;
-    _cdTime = HELP_SECONDS;
-    help.btnHelp.labCd->setVisible(true);
-    help.btnHelp.labCd->setText(std::to_string(_cdTime));
-    killTimer(_cdTimer);
-    _cdTimer = setTimer(1, &ConvoyTraceView::refreshCDTime);
+    _helpLock.start(HELP_SECONDS, [this](std::int64_t left) {
+        const auto& label = _ui.panel.wtBody.wtConvoy.wtHelp.btnHelp.labCd;
+        label->setVisible(left > 0);
+        label->setText(std::to_string(left));
+    });
     ConvoyController::get().sendConvoyPleaseProtectMe();
     setConveyHelpCd();
-}
-
-void ConvoyTraceView::refreshCDTime() {
-    auto& label = _ui.panel.wtBody.wtConvoy.wtHelp.btnHelp.labCd;
-    if (_cdTime <= 1) {
-        label->setVisible(false);
-        _cdTime = HELP_SECONDS;
-        killTimer(std::exchange(_cdTimer, 0));
-        return;
-    }
-    --_cdTime;
-    label->setText(std::to_string(_cdTime));
 }
 
 void ConvoyTraceView::setConveyHelpCd() {

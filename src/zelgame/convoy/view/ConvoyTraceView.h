@@ -5,9 +5,9 @@
 
 #include <optional>
 
-#include "core/Timer.h"
 #include "core/mvc/BaseView.h"
 #include "layout/EscortBeautyPanel.h"
+#include "zelgame/common/CountedCountdown.h"
 #include "zelgame/common/TraceSlide.h"
 
 class ConvoyTraceView : public View<layout::EscortBeautyPanel> {
@@ -22,7 +22,7 @@ public:
     void deactive() override;
 
     bool isHide() const { return _isHide; }
-    bool canHelp() const { return _canHelp; }
+    bool canHelp() const { return !_helpLock.isRunning(); }
     void hide();
     void show();
 
@@ -41,18 +41,14 @@ private:
     void onBtnSkill();
     void onBtnGo();
     void onBtnHelp();
-    void refreshCDTime();
     void setConveyHelpCd();
     void onBtnHide();
     void onBtnOpen();
     void showSideOpen(bool visible);
-    void stopHelpTimers();
 
-    bool _canHelp = true;
-    int _cdTime = HELP_SECONDS;
     int _index = 0;
     bool _isHide = false;
-    TimerId _helpLock = 0;
-    TimerId _cdTimer = 0;
+    /// The call for help waits while it counts; its label shows down to 1.
+    CountedCountdown _helpLock{*this};
     std::optional<TraceSlide> _slide;
 };

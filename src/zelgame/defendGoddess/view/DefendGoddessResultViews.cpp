@@ -87,21 +87,19 @@ void DefendGoddessSuccessView::deactive() {
 void DefendGodessWarnningView::active(int number, int milliseconds, int noticeType) {
     _number = number;
     _noticeType = noticeType;
-    _seconds = std::max(0, milliseconds / MILLISECONDS);
-    showPart();
-    showSeconds();
-    if (_timer == 0) _timer = setTimer(1, &DefendGodessWarnningView::tick);
+    const int seconds = std::max(0, milliseconds / MILLISECONDS);
+    showPart(seconds);
+    _countdown.start(seconds, [this](std::int64_t left) { showSeconds(left); }, [this] { close(); });
 }
 
 void DefendGodessWarnningView::deactive() {
-    killTimer(_timer);
-    _timer = 0;
+    _countdown.stop();
 }
 
-void DefendGodessWarnningView::showPart() {
+void DefendGodessWarnningView::showPart(int seconds) {
     using namespace DefendGoddessDefine;
     const bool isWave = _noticeType == NoticeType::fight;
-    const bool isFirstWave = isWave && _number == 1 && _seconds > FirstWaveTurn;
+    const bool isFirstWave = isWave && _number == 1 && seconds > FirstWaveTurn;
     _ui.wt1->setVisible(isWave && !isFirstWave);
     _ui.wt2->setVisible(isFirstWave);
     _ui.wt3->setVisible(_noticeType == NoticeType::bomb);
@@ -109,48 +107,28 @@ void DefendGodessWarnningView::showPart() {
     _ui.wt3.blabWave->setText(std::to_string(_number));
 }
 
-void DefendGodessWarnningView::showSeconds() {
-    const std::string seconds = std::to_string(std::max(0, _seconds));
-    _ui.wt1.blabTime->setText(seconds);
-    _ui.wt3.blabTime->setText(seconds);
-}
-
-void DefendGodessWarnningView::tick() {
-    --_seconds;
-    if (_ui.wt2->isVisible() && _seconds <= FirstWaveTurn) {
+void DefendGodessWarnningView::showSeconds(std::int64_t seconds) {
+    if (_ui.wt2->isVisible() && seconds <= FirstWaveTurn) {
         _ui.wt2->setVisible(false);
         _ui.wt1->setVisible(true);
     }
-    showSeconds();
-    if (_seconds > 0) return;
-    killTimer(_timer);
-    _timer = 0;
-    close();
+    _ui.wt1.blabTime->setText(std::to_string(seconds));
+    _ui.wt3.blabTime->setText(std::to_string(seconds));
 }
 
 // The count-down.
 
 void GoddessEndTipView::active(Callback<> onEnd, int seconds) {
     _onEnd = std::move(onEnd);
-    _seconds = std::max(0, seconds);
-    _ui.wt1.blabNum->setText(std::to_string(_seconds));
-    killTimer(_timer);
-    _timer = setTimer(1, &GoddessEndTipView::tick);
+    _countdown.start(
+        seconds, [this](std::int64_t left) { _ui.wt1.blabNum->setText(std::to_string(left)); },
+        [this] {
+            if (_onEnd) _onEnd();
+            close();
+        },
+        {.overrun = 1});
 }
 
 void GoddessEndTipView::deactive() {
-    killTimer(_timer);
-    _timer = 0;
-}
-
-void GoddessEndTipView::tick() {
-    if (_seconds == 0) {
-        killTimer(_timer);
-        _timer = 0;
-        if (_onEnd) _onEnd();
-        close();
-        return;
-    }
-    --_seconds;
-    _ui.wt1.blabNum->setText(std::to_string(_seconds));
+    _countdown.stop();
 }

@@ -5,13 +5,13 @@
 #include <optional>
 #include <vector>
 
-#include "core/Timer.h"
 #include "core/mvc/BaseView.h"
 #include "layout/GuardGodnessEndNum.h"
 #include "layout/GuardGodnessSuccess.h"
 #include "layout/GuardGodnessWarning.h"
 #include "platform/base/Callback.h"
 #include "protocol/ProtocolType.h"
+#include "zelgame/common/CountedCountdown.h"
 
 class DefendGoddessSuccessView : public View<layout::GuardGodnessSuccess> {
 public:
@@ -40,20 +40,17 @@ public:
 
     using View::View;
 
-    /// Opened again while open, it shows the new notice and keeps its one timer.
+    /// Opened again while open, it shows the new notice and counts its seconds instead.
     void active(int number = 0, int milliseconds = 0, int noticeType = 0);
     void deactive() override;
-    int getSecondsLeft() const { return _seconds; }
 
 private:
-    void showPart();
-    void showSeconds();
-    void tick();
+    void showPart(int seconds);
+    void showSeconds(std::int64_t seconds);
 
     int _number = 0;
-    int _seconds = 0;
     int _noticeType = 0;
-    TimerId _timer = 0;
+    CountedCountdown _countdown{*this};
 };
 
 class GoddessEndTipView : public View<layout::GuardGodnessEndNum> {
@@ -65,9 +62,6 @@ public:
     void deactive() override;
 
 private:
-    void tick();
-
     Callback<> _onEnd;
-    int _seconds = 0;
-    TimerId _timer = 0;
+    CountedCountdown _countdown{*this};
 };

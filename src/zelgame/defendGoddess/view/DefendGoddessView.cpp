@@ -150,7 +150,7 @@ void DefendGoddessView::active() {
 
 void DefendGoddessView::deactive() {
     UIUtil::removeEffect(_ui.root.wtGodness.wtModel, _companionModel);
-    killTimer(std::exchange(_countdown, 0));
+    _countdown.stop();
     killTimer(std::exchange(_bubbleTimer, 0));
     enableUpdate(false);
 }
@@ -394,22 +394,16 @@ void DefendGoddessView::tickBubble() {
     }
 }
 
+// The window closes with the cycle, showing no 0.
 void DefendGoddessView::startCountdown() {
-    _timeLeft = LoopActivityController::get().getEndTime() - GameData::get().getServerTime();
-    if (_timeLeft <= 0) return;
-    showCountdown();
-    if (_countdown == 0) _countdown = setTimer(1, &DefendGoddessView::tickCountdown);
-}
-
-void DefendGoddessView::tickCountdown() {
-    --_timeLeft;
-    if (_timeLeft > 0) return showCountdown();
-    killTimer(std::exchange(_countdown, 0));
-    close();
-}
-
-void DefendGoddessView::showCountdown() {
-    _ui.root.LimitedTime->setText(lang(text::GoddessCycleLeft, spanText(_timeLeft)));
+    const std::int64_t endTime = LoopActivityController::get().getEndTime();
+    if (endTime <= GameData::get().getServerTime()) return;
+    _countdown.startUntil(
+        endTime,
+        [this](std::int64_t left) {
+            if (left > 0) _ui.root.LimitedTime->setText(lang(text::GoddessCycleLeft, spanText(left)));
+        },
+        [this] { close(); });
 }
 
 void DefendGoddessView::enter() {

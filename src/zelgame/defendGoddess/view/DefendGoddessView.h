@@ -11,6 +11,7 @@
 #include "core/mvc/BaseView.h"
 #include "layout/GuardGodness.h"
 #include "protocol/ProtocolType.h"
+#include "zelgame/common/CountedCountdown.h"
 #include "zelgame/defendGoddess/view/GoddessBoxPager.h"
 
 struct GuildGoddessRow;
@@ -59,8 +60,6 @@ private:
     void startBubble();
     void tickBubble();
     void startCountdown();
-    void tickCountdown();
-    void showCountdown();
     void enter();
 
     /// The stage's position in the box rows, from 1; 0 when it has no box.
@@ -76,7 +75,6 @@ private:
     int _bubbleSeconds = 0;
     int _nextStar = 0;
     double _starTime = 0;
-    std::int64_t _timeLeft = 0;
     TimerId _bubbleTimer = 0;
-    TimerId _countdown = 0;
+    CountedCountdown _countdown{*this};
 };

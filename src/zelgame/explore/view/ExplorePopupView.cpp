@@ -104,8 +104,7 @@ void ExplorePopupView::active(int scene) {
 
 void ExplorePopupView::deactive() {
     _smallScene->clear();
-    killTimer(_countdown);
-    _countdown = 0;
+    _countdown.stop();
 }
 
 void ExplorePopupView::refreshView() {
@@ -114,16 +113,14 @@ void ExplorePopupView::refreshView() {
     _pets = explore().getPartyOrder(_scene);
     _ui.root.labParty->setText(lang(text::ExploreParty, explore().getPetCountCanExplore(_scene), countOf(_pets)));
     refreshStatePanels(state);
-    killTimer(_countdown);
-    _countdown = 0;
+    _countdown.stop();
     if (state == ExploreState::OnExplore && record) {
         const std::int64_t full =
             static_cast<std::int64_t>(ExploreRules::durationMinutes(_scene, explore().getExploreSubtype(_scene))) *
             POPUP_SECONDS_PER_MINUTE;
         startCountdown(std::max<std::int64_t>(0, record->end_explore_time - GameData::get().getServerTime()), full);
     } else if (state == ExploreState::Award) {
-        _secondsLeft = 0;
-        showCountdown();
+        showCountdown(0);
     }
     refreshGain();
     const auto row = ConfigManager::getExploreConfig(_scene);
@@ -231,24 +228,14 @@ void ExplorePopupView::onHandleTargetEvent(const Event::ExploreAwardEvent& event
 }
 
 void ExplorePopupView::startCountdown(std::int64_t secondsLeft, std::int64_t fullLength) {
-    _secondsLeft = secondsLeft;
     _fullLength = std::max(fullLength, secondsLeft);
-    showCountdown();
-    _countdown = setTimer(1, [this] {
-        if (_secondsLeft <= 0) {
-            killTimer(_countdown);
-            _countdown = 0;
-            return;
-        }
-        --_secondsLeft;
-        showCountdown();
-    });
+    _countdown.start(secondsLeft, [this](std::int64_t left) { showCountdown(left); });
 }
 
-void ExplorePopupView::showCountdown() {
+void ExplorePopupView::showCountdown(std::int64_t secondsLeft) {
     const auto& trip = _ui.root.wtTrip;
-    trip.labTime->setText(Time::getHMSByTime(static_cast<double>(_secondsLeft)));
-    trip.pbTime->setValue(static_cast<double>(_fullLength - _secondsLeft),
+    trip.labTime->setText(Time::getHMSByTime(static_cast<double>(secondsLeft)));
+    trip.pbTime->setValue(static_cast<double>(_fullLength - secondsLeft),
                           static_cast<double>(std::max<std::int64_t>(_fullLength, 1)));
 }
 

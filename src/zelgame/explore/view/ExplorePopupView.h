@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/Timer.h"
 #include "core/mvc/BaseView.h"
 #include "layout/AdventurePopup.h"
+#include "zelgame/common/CountedCountdown.h"
 #include "zelgame/explore/model/ExploreRules.h"
 
 class ExploreScene;
@@ -46,7 +46,7 @@ private:
     void onRoomUpdate(const Event::ExploreUpdateMyRoom& event);
     void onHandleTargetEvent(const Event::ExploreAwardEvent& event);
     void startCountdown(std::int64_t secondsLeft, std::int64_t fullLength);
-    void showCountdown();
+    void showCountdown(std::int64_t secondsLeft);
     void onStart();
 
     int _scene = 1;
@@ -54,7 +54,6 @@ private:
     std::vector<int> _pets;
     ExploreRules::Boxes _boxes{};
     std::unique_ptr<ExploreScene> _smallScene;
-    std::int64_t _secondsLeft = 0;
     std::int64_t _fullLength = 0;
-    TimerId _countdown = 0;
+    CountedCountdown _countdown{*this};
 };

@@ -18,7 +18,6 @@
 #include "texts/hundredfeedback.h"
 #include "zelgame/charge/ChargeController.h"
 #include "zelgame/common/ItemNames.h"
-#include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/hundredfeedback/HundredController.h"
 #include "zelgame/hundredfeedback/HundredEvents.h"
@@ -72,13 +71,10 @@ void HundredView::addAllGlobalEventHandler() {
 
 void HundredView::active(int /*page*/) {
     build();
-    killTimer(_timer);
-    _timer = setTimer(1, [this] { refreshCountdown(); });
 }
 
 void HundredView::deactive() {
-    killTimer(_timer);
-    _timer = 0;
+    _countdown.stop();
 }
 
 void HundredView::build() {
@@ -96,13 +92,16 @@ void HundredView::build() {
     }
     _ui.panel.imgGot->setVisible(isBought);
     _ui.panel.btnBuy->setVisible(!isBought);
-    refreshCountdown();
+    startCountdown();
 }
 
-void HundredView::refreshCountdown() {
-    const std::int64_t left = HundredController::getModel().getEndTime() - GameData::get().getServerTime();
-    _ui.labCountdown->setVisible(left > 0);
-    if (left > 0) _ui.labCountdown->setText(countdownText(left));
+// The time left hides with its last second.
+void HundredView::startCountdown() {
+    _ui.labCountdown->setVisible(false);
+    _countdown.start(HundredController::getModel().getEndTime(), [this](std::int64_t left) {
+        _ui.labCountdown->setVisible(left > 0);
+        if (left > 0) _ui.labCountdown->setText(countdownText(left));
+    });
 }
 
 void HundredView::buy() {

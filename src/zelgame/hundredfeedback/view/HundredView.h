@@ -4,6 +4,7 @@
 
 #include "core/mvc/BaseView.h"
 #include "layout/Hundredfeedback.h"
+#include "zelgame/common/ServerCountdown.h"
 
 class HundredView : public View<layout::Hundredfeedback> {
 public:
@@ -17,8 +18,8 @@ private:
     void bindAllEvents() override;
     void addAllGlobalEventHandler() override;
     void build();
-    void refreshCountdown();
+    void startCountdown();
     void buy();
 
-    TimerId _timer = 0;
+    ServerCountdown _countdown{*this};
 };

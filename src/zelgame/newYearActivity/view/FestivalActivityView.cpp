@@ -7,7 +7,6 @@
 #include "platform/base/Numbers.h"
 #include "platform/ui/Label.h"
 #include "texts/common.h"
-#include "zelgame/global/GameData.h"
 #include "zelgame/newYearActivity/model/constData/NewYearActivityDefine.h"
 #include "zelgame/operateactivity/OperateActivityController.h"
 #include "zelgame/operateactivity/OperateActivityEvents.h"
@@ -37,7 +36,7 @@ void FestivalActivityView::active(const ActivityOpenRequest& request) {
 
 void FestivalActivityView::deactive() {
     ActivityFrameSmallTabView::deactive();
-    stopCountDown();
+    _countDown.stop();
 }
 
 FestivalTabList FestivalActivityView::getFestivalTabList() {
@@ -56,30 +55,18 @@ std::optional<std::string> FestivalActivityView::getViewBg() {
     return std::nullopt;
 }
 
-// The timer starts even when nothing is left, and then stops at its first tick.
 void FestivalActivityView::setEndTime(int position) {
     const auto tab = findNth(getFestivalTabs(), position);
     if (!tab) return;
     const auto type = typeOfTab(tab->index);
     const auto data = type ? OperateActivityController::getModel().getActivityDataByType(*type) : std::nullopt;
     if (!data || !data->record) return;
-    stopCountDown();
-    _endTime = data->record->end_time;
-    showLeftTime();
-    _countDown = setTimer(1, [this] {
-        if (!showLeftTime()) stopCountDown();
-    });
+    _countDown.start(data->record->end_time, [this](std::int64_t left) { showLeftTime(left); });
 }
 
-bool FestivalActivityView::showLeftTime() {
-    const std::int64_t left = std::max<std::int64_t>(_endTime - GameData::get().getServerTime(), 0);
-    if (left == 0) return false;
-    getFrameWidget("labCountDown").as<zel::Label>()->setText(Time::getRemainTime2(static_cast<double>(left)));
-    return true;
-}
-
-void FestivalActivityView::stopCountDown() {
-    killTimer(std::exchange(_countDown, 0));
+void FestivalActivityView::showLeftTime(std::int64_t secondsLeft) {
+    if (secondsLeft == 0) return;
+    getFrameWidget("labCountDown").as<zel::Label>()->setText(Time::getRemainTime2(static_cast<double>(secondsLeft)));
 }
 
 void FestivalActivityView::showHelpView(const Ptr<zel::Widget>& button) {

@@ -2,6 +2,7 @@
 // help texts and background, and the selected activity's time left.
 #pragma once
 
+#include "zelgame/common/ServerCountdown.h"
 #include "zelgame/common/frames/ActivityFrameSmallTabView.h"
 
 class FestivalActivityView : public ActivityFrameSmallTabView {
@@ -18,10 +19,8 @@ private:
     std::optional<std::string> getViewBg() override;
     void setEndTime(int position) override;
     void showHelpView(const Ptr<zel::Widget>& button) override;
-    /// False once the count-down has ended.
-    bool showLeftTime();
-    void stopCountDown();
+    /// The time left stays at its last second once the activity ends; 0 is never shown.
+    void showLeftTime(std::int64_t secondsLeft);
 
-    TimerId _countDown = 0;
-    std::int64_t _endTime = 0;
+    ServerCountdown _countDown{*this};
 };

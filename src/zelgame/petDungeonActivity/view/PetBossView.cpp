@@ -123,8 +123,7 @@ void PetBossView::active() {
 void PetBossView::deactive() {
     removeSweepArrow();
     _scrolling = false;
-    killTimer(_countdown);
-    _countdown = {};
+    _countdown.stop();
 }
 
 void PetBossView::onPageAdd(const zel::ItemEvent& event) {
@@ -217,25 +216,21 @@ void PetBossView::refreshRank() {
     _ui.root.labRank->setText(rank && *rank > 0 ? std::to_string(*rank) : lang(text::NotRanked));
 }
 
+// The window closes as the cycle ends, never showing 0; opened after the end, it stays open.
 void PetBossView::refreshCountdown() {
-    killTimer(_countdown);
-    _countdown = {};
-    const auto show = [this] {
-        const std::int64_t left = LoopActivityController::get().getEndTime() - GameData::get().getServerTime();
-        if (left <= 0) return false;
-        const Time::Duration span = Time::getDHMSByTime(static_cast<double>(left));
-        const int seconds = static_cast<int>(span.seconds);
-        _ui.root.labTime->setText(span.days > 0    ? lang(text::SpanDaysHours, span.days, span.hours)
-                                  : span.hours > 0 ? lang(text::SpanHoursMinutes, span.hours, span.minutes)
-                                                   : lang(text::SpanMinutesSeconds, span.minutes, seconds));
-        return true;
-    };
-    if (!show()) return;
-    _countdown = setTimer(1, [this, show](double) {
-        if (show()) return;
-        killTimer(_countdown);
-        close();
-    });
+    const std::int64_t endTime = LoopActivityController::get().getEndTime();
+    if (endTime <= GameData::get().getServerTime()) return _countdown.stop();
+    _countdown.start(
+        endTime,
+        [this](std::int64_t left) {
+            if (left == 0) return;
+            const Time::Duration span = Time::getDHMSByTime(static_cast<double>(left));
+            const int seconds = static_cast<int>(span.seconds);
+            _ui.root.labTime->setText(span.days > 0    ? lang(text::SpanDaysHours, span.days, span.hours)
+                                      : span.hours > 0 ? lang(text::SpanHoursMinutes, span.hours, span.minutes)
+                                                       : lang(text::SpanMinutesSeconds, span.minutes, seconds));
+        },
+        [this] { close(); });
 }
 
 void PetBossView::openPreview(int stage) {

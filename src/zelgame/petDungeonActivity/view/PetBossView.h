@@ -7,6 +7,7 @@
 
 #include "core/mvc/BaseView.h"
 #include "layout/BeautyBoss.h"
+#include "zelgame/common/ServerCountdown.h"
 
 class PetBossView : public View<layout::BeautyBoss> {
 public:
@@ -43,5 +44,5 @@ private:
     bool _scrolling = false;
     bool _firstRefresh = false;
     std::int64_t _lastPower = 0;
-    TimerId _countdown{};
+    ServerCountdown _countdown{*this};
 };

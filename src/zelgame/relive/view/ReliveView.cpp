@@ -87,7 +87,6 @@ void ReliveView::showMapRules() {
 }
 
 void ReliveView::startCountdown(std::int64_t seconds, bool isWaiting) {
-    _secondsLeft = seconds;
     _isWaiting = isWaiting;
     setWidgetEnabled(_ui.btn_relivenow, !isWaiting);
     setWidgetEnabled(_ui.btn_relivepoint, !isWaiting);
@@ -95,24 +94,19 @@ void ReliveView::startCountdown(std::int64_t seconds, bool isWaiting) {
     _ui.labelCost->setVisible(!isWaiting);
     _ui.label_autorelive->setVisible(!isWaiting);
     showMapRules();
-    showCountdown();
-    clearTimer();
-    setTimer(1, &ReliveView::onSecond);
+    // The wait's end starts the count to the birth point at once.
+    _countdown.start(
+        seconds, [this](std::int64_t left) { showCountdown(left); },
+        [this] { _isWaiting ? startCountdown(AUTO_RELIVE_SECONDS, false) : reliveAtBirthPoint(); });
 }
 
-void ReliveView::showCountdown() {
-    if (!_isWaiting) return _ui.label_autorelive->setText(fmt::format("{}秒后回到出生点", _secondsLeft));
+void ReliveView::showCountdown(std::int64_t secondsLeft) {
+    if (!_isWaiting) return _ui.label_autorelive->setText(fmt::format("{}秒后回到出生点", secondsLeft));
     const auto deaths = deathCount();
-    _ui.labelCountDown->setText(deaths ? lang(text::ReliveWaitAfterDeaths, *deaths, _secondsLeft) : std::string());
+    _ui.labelCountDown->setText(deaths ? lang(text::ReliveWaitAfterDeaths, *deaths, secondsLeft) : std::string());
 }
 
-void ReliveView::onSecond() {
-    --_secondsLeft;
-    showCountdown();
-    if (_secondsLeft > 0) return;
-    if (_isWaiting) return startCountdown(AUTO_RELIVE_SECONDS, false);
-
-    clearTimer();
+void ReliveView::reliveAtBirthPoint() {
     ReliveController::get().reqPlayerRelive(ReliveType::BIRTH_POINT);
     if (!MainPlayerStateUtil::getPlayerIsDied()) return close();
     TipController::get().closeHelp();

@@ -6,6 +6,7 @@
 
 #include "core/mvc/BaseView.h"
 #include "layout/DeathPanel.h"
+#include "zelgame/common/CountedCountdown.h"
 
 class ReliveView : public View<layout::DeathPanel> {
 public:
@@ -13,19 +14,19 @@ public:
 
     /// Nobody can revive before `freeReliveTime`, a server time.
     void active(const std::string& killerName = {}, int deadType = 0, std::int64_t freeReliveTime = 0);
-    void deactive() override { clearTimer(); }
+    void deactive() override { _countdown.stop(); }
 
 private:
     void bindAllEvents() override;
     void showKiller(const std::string& name, int deadType);
     void showMapRules();
     void startCountdown(std::int64_t seconds, bool isWaiting);
-    void showCountdown();
-    void onSecond();
+    void showCountdown(std::int64_t secondsLeft);
+    void reliveAtBirthPoint();
     void onReliveHere();
     void relive(int reliveType);
 
-    std::int64_t _secondsLeft = 0;
     /// For the right to revive; after that, the countdown is to the revival at the birth point.
     bool _isWaiting = false;
+    CountedCountdown _countdown{*this};
 };

@@ -53,7 +53,6 @@ void TeamContentUI::addAllGlobalEventHandler() {
 
 void TeamContentUI::active(int, std::optional<int> target) {
     _alreadyApply.clear();
-    _ticks = 0;
     _ui.StateContainerMatch->setState(TeamController::getModel().getMatchState() ? CANCEL_SHOWN : MATCH_SHOWN);
     if (_rectCdTime && *_rectCdTime > GameData::get().getServerTime()) {
         _refresh.start(*_rectCdTime);
@@ -61,7 +60,7 @@ void TeamContentUI::active(int, std::optional<int> target) {
         _rectCdTime.reset();
         _refresh.stop();
     }
-    if (_autoRefresh == 0) _autoRefresh = setTimer(1, [this](double) { onAutoRefreshTick(); });
+    if (_autoRefresh == 0) _autoRefresh = setTimer(AUTO_REFRESH_SECONDS, [this](double) { askList(); });
     changeTab(target.value_or(TeamDefine::MissionType::All));
 }
 
@@ -80,12 +79,6 @@ void TeamContentUI::changeTab(int target) {
 
 void TeamContentUI::askList() {
     TeamController::get().reqTeamList(1, _selectedTab);
-}
-
-void TeamContentUI::onAutoRefreshTick() {
-    if (++_ticks < AUTO_REFRESH_TICKS) return;
-    _ticks = 0;
-    askList();
 }
 
 void TeamContentUI::showList() {

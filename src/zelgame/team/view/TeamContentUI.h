@@ -19,7 +19,8 @@ struct ItemEvent;
 class TeamContentUI : public View<layout::TeamHall> {
 public:
     static constexpr int REFRESH_SECONDS = 5;
-    static constexpr int AUTO_REFRESH_TICKS = 5;
+    /// The list is asked for again this often while the hall shows.
+    static constexpr int AUTO_REFRESH_SECONDS = 5;
 
     explicit TeamContentUI(const ViewContext& context);
 
@@ -36,12 +37,10 @@ private:
     void onRefreshClicked();
     void onMatchClicked();
     void onApplyClicked(std::size_t index);
-    void onAutoRefreshTick();
     void askList();
 
     int _selectedTab = 0;
     std::set<std::int64_t> _alreadyApply;
-    int _ticks = 0;
     std::optional<std::int64_t> _rectCdTime;
     ButtonCooldown _refresh;
     TimerId _autoRefresh = 0;

@@ -59,7 +59,11 @@ bool isOfficer() {
 }  // namespace
 
 DefendGoddessTraceView::DefendGoddessTraceView(const ViewContext& context)
-    : View(context), _slide(_ui.panel), _arrow({.textId = text::ClickToContinue}, TraceArrow::Gate::Idle, END_TIP) {}
+    : View(context),
+      _convene(*this, _ui.panel.actState.wtNotStart.btn_Assemble, _ui.panel.actState.wtNotStart.btn_Assemble.lab4,
+               lang(text::GoddessConvene), ButtonCooldown::EndAt::Zero),
+      _slide(_ui.panel),
+      _arrow({.textId = text::ClickToContinue}, TraceArrow::Gate::Idle, END_TIP) {}
 
 void DefendGoddessTraceView::onCreate() {
     _ui.panel.actState->setState(IN_GAME_PAGE);
@@ -115,7 +119,7 @@ void DefendGoddessTraceView::active() {
 
 void DefendGoddessTraceView::deactive() {
     killTimer(std::exchange(_information, 0));
-    killTimer(std::exchange(_convene, 0));
+    _convene.stop();
     _arrow.remove();
 }
 
@@ -277,22 +281,9 @@ void DefendGoddessTraceView::convene() {
     if (!isOfficer()) return tips.showMsgOnNode(lang(text::GoddessOnlyMasterConvenes));
     if (!DefendGoddessController::get().checkInActivityTime())
         return tips.showMsgOnNode(lang(text::GoddessConveneHours));
-    if (_convene != 0) return;
-    const auto& button = _ui.panel.actState.wtNotStart.btn_Assemble;
-    button->setEnabled(false);
-    _conveneEnd = GameData::get().getServerTime() + ConveneSeconds;
+    if (_convene.isCooling()) return;
     DefendGoddessController::get().requestSCConveneMember();
-    button.lab4->setText(std::to_string(ConveneSeconds));
-    _convene = setTimer(1, &DefendGoddessTraceView::tickConvene);
-}
-
-void DefendGoddessTraceView::tickConvene() {
-    const auto& button = _ui.panel.actState.wtNotStart.btn_Assemble;
-    const std::int64_t left = _conveneEnd - GameData::get().getServerTime();
-    if (left > 0) return button.lab4->setText(std::to_string(left));
-    button->setEnabled(true);
-    button.lab4->setText(lang(text::GoddessConvene));
-    killTimer(std::exchange(_convene, 0));
+    _convene.start(GameData::get().getServerTime() + ConveneSeconds);
 }
 
 void DefendGoddessTraceView::askExit() {

@@ -9,6 +9,7 @@
 #include "core/mvc/BaseView.h"
 #include "layout/GuardGodnessPanel.h"
 #include "platform/base/Ptr.h"
+#include "zelgame/common/ButtonCooldown.h"
 #include "zelgame/common/TraceSlide.h"
 #include "zelgame/dup/view/traceView/TraceArrow.h"
 
@@ -50,7 +51,6 @@ private:
     void useSkill(int slot);
     void askStart();
     void convene();
-    void tickConvene();
     void askExit();
     void walkToGoddess();
     void collapse();
@@ -62,8 +62,7 @@ private:
     Ptr<const GoddessSkillRow> costRow(int slot);
 
     TimerId _information = 0;
-    TimerId _convene = 0;
-    std::int64_t _conveneEnd = 0;
+    ButtonCooldown _convene;
     TraceSlide _slide;
     TraceArrow _arrow;
 };

@@ -151,8 +151,7 @@ void DupMultiPlayerView::active(const ViewArgs& /*frameArgs*/) {
 }
 
 void DupMultiPlayerView::deactive() {
-    stopCountDown();
-    _seconds = 0;
+    _countdown.stop();
     game().timer().stopDelayCallback(std::exchange(_roomListCall, 0));
     _selectedIndex = 0;
     _previousSelection.reset();
@@ -380,49 +379,34 @@ void DupMultiPlayerView::onClickInvite() {
     DupMultiController::get().openHelpView(DupDefine::Invite, multi ? multi->getdupTeamInfo().dupId : 0);
 }
 
-void DupMultiPlayerView::stopCountDown() {
-    if (_countDownTimer) killTimer(*std::exchange(_countDownTimer, std::nullopt));
+void DupMultiPlayerView::showCountDown(bool isRoom, std::int64_t seconds) {
+    if (isRoom) return _ui.panel.rlabInTeamCountDown->setText(lang(text::MultiStartIn, seconds));
+    _ui.panel.rlabCountDown->setText(lang(text::MultiQuickJoinIn, seconds));
 }
 
-void DupMultiPlayerView::startCountDown(int seconds, bool isRoom) {
-    stopCountDown();
-    _seconds = seconds;
-    _isRoomCountDown = isRoom;
-    showCountDown();
-}
-
-void DupMultiPlayerView::showCountDown() {
-    if (_isRoomCountDown) return _ui.panel.rlabInTeamCountDown->setText(lang(text::MultiStartIn, _seconds));
-    _ui.panel.rlabCountDown->setText(lang(text::MultiQuickJoinIn, _seconds));
-}
-
-void DupMultiPlayerView::onCountDownSecond() {
-    if (_seconds <= 0) {
-        stopCountDown();
-        return _isRoomCountDown ? onClickFight() : onClickQuickJoin();
-    }
-    --_seconds;
-    showCountDown();
-}
-
+// Below the dungeon's level the count shows and stands still.
 void DupMultiPlayerView::startAutoJoinTeam(bool forced) {
     if (!forced && _previousSelection == _selectedIndex) return;
     const auto multi = vo();
     if (!multi || multi->getLeftCount() <= 0) return _ui.panel.rlabCountDown->setText("");
     _previousSelection = _selectedIndex;
-    startCountDown(DupDefine::AutoJoinMultiDupTime, false);
+    _countdown.stop();
+    showCountDown(false, DupDefine::AutoJoinMultiDupTime);
     const int dupId = selectedServerDupId();
     if (dupId == 0 || MainPlayData::get().level < minLevelOf(dupId)) return;
-    _countDownTimer = setTimer(1, &DupMultiPlayerView::onCountDownSecond);
+    _countdown.start(
+        DupDefine::AutoJoinMultiDupTime, [this](std::int64_t left) { showCountDown(false, left); },
+        [this] { onClickQuickJoin(); }, {.overrun = 1});
 }
 
 void DupMultiPlayerView::startAutoBegin() {
     _ui.panel.rlabInTeamCountDown->setText(lang(text::MultiStartsWhenReady, DupDefine::AutoBeginMultiDupTime));
-    stopCountDown();
+    _countdown.stop();
     const auto multi = vo();
     if (!multi || !multi->isFull() || !multi->checkAllReady() || multi->getLeftCount() <= 0) return;
-    startCountDown(DupDefine::AutoBeginMultiDupTime, true);
-    _countDownTimer = setTimer(1, &DupMultiPlayerView::onCountDownSecond);
+    _countdown.start(
+        DupDefine::AutoBeginMultiDupTime, [this](std::int64_t left) { showCountDown(true, left); },
+        [this] { onClickFight(); }, {.overrun = 1});
 }
 
 void DupMultiPlayerView::onClickQuickJoin() {

@@ -8,6 +8,7 @@
 
 #include "core/mvc/BaseView.h"
 #include "layout/Multupledup.h"
+#include "zelgame/common/CountedCountdown.h"
 
 class DupMultiVo;
 class PropItem;
@@ -61,10 +62,7 @@ private:
     void onClickCancelReady();
     void onClickInvite();
     void scheduleRoomList();
-    void stopCountDown();
-    void startCountDown(int seconds, bool isRoom);
-    void onCountDownSecond();
-    void showCountDown();
+    void showCountDown(bool isRoom, std::int64_t seconds);
 
     Ptr<DupMultiVo> vo() const;
     /// The dungeon at a position of the table's list, from 1; 0 beyond it.
@@ -80,9 +78,8 @@ private:
     int _selectedIndex = 0;
     std::optional<int> _previousSelection;
     Role _role = Role::Free;
-    int _seconds = 0;
-    bool _isRoomCountDown = false;
-    std::optional<TimerId> _countDownTimer;
+    /// To the quick join or the room's start, acting a second after it shows 0.
+    CountedCountdown _countdown{*this};
     TimerId _roomListCall = 0;
     /// Seconds on the device clock of the last recruiting call; it outlives the page's closing.
     std::optional<std::int64_t> _lastRecruit;

@@ -78,7 +78,7 @@ void DupExtraterritorialBossTraceView::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::UpdateDupExtraterritorialBossData>([this] {
         refreshBossDetail();
         // The run's end is known only once its first trace has come.
-        if (_timer == 0 && boss().getEndTime() > GameData::get().getServerTime()) startTimer();
+        if (!_clock.isRunning()) startClock();
     });
     addGlobalEventHandler<Event::UpdateExtraterritorialFinalBossHp>(
         &DupExtraterritorialBossTraceView::refreshFinalBossHp);
@@ -95,16 +95,15 @@ void DupExtraterritorialBossTraceView::addAllGlobalEventHandler() {
 void DupExtraterritorialBossTraceView::active() {
     _tab = PERSON;
     _dupId = DupMainController::getModel().getEnterDupId();
-    _secondsLeft = boss().getEndTime() - GameData::get().getServerTime();
     shrinkTraceView(true);
     selectTab(PERSON);
     refreshBossDetail();
     refreshMyHurt();
-    startTimer();
+    startClock();
 }
 
 void DupExtraterritorialBossTraceView::deactive() {
-    killTimer(std::exchange(_timer, 0));
+    _clock.stop();
     if (_arrowOn) GuideController::get().removeGuideArrowOf(std::exchange(_arrowOn, nullptr));
 }
 
@@ -203,21 +202,19 @@ void DupExtraterritorialBossTraceView::refreshMyHurt() {
     box.lblMyHurt->setText(shareText(boss().getMyHurtPercent()));
 }
 
-void DupExtraterritorialBossTraceView::startTimer() {
-    killTimer(std::exchange(_timer, 0));
-    tick();
-    if (_secondsLeft >= 0) _timer = setTimer(1, &DupExtraterritorialBossTraceView::tick);
+// A run whose end has passed, or is not known yet, shows no time.
+void DupExtraterritorialBossTraceView::startClock() {
+    if (boss().getEndTime() < GameData::get().getServerTime()) return _clock.stop();
+    _clock.startUntil(boss().getEndTime(), [this](std::int64_t left) { showSecondsLeft(left); }, {},
+                      {.lowersFirst = true});
 }
 
-void DupExtraterritorialBossTraceView::tick() {
-    if (_secondsLeft < 0) return;
-    --_secondsLeft;
+void DupExtraterritorialBossTraceView::showSecondsLeft(std::int64_t secondsLeft) {
     const auto& content = _ui.panel.content;
     // Both boxes' clocks, so that the wave's change shows the time at once.
-    const std::string shown = Time::getMSByTime(static_cast<double>(std::max<std::int64_t>(_secondsLeft, 0)));
+    const std::string shown = Time::getMSByTime(static_cast<double>(secondsLeft));
     content.finalBox.lblTime->setText(shown);
     content.normalBox.lblTime->setText(shown);
-    if (_secondsLeft <= 0) killTimer(std::exchange(_timer, 0));
 }
 
 void DupExtraterritorialBossTraceView::shrinkTraceView(bool shown) {

@@ -7,6 +7,7 @@
 
 #include "core/mvc/BaseView.h"
 #include "layout/ExtraterritorialBossTraceView.h"
+#include "zelgame/common/CountedCountdown.h"
 #include "zelgame/common/TraceSlide.h"
 
 class DupExtraterritorialBossVo;
@@ -33,8 +34,8 @@ private:
     void refreshHurtRankItemList();
     void showRankRow(const RankRow& row, int place, const std::string& name, std::int64_t hurt, bool own);
     void refreshMyHurt();
-    void startTimer();
-    void tick();
+    void startClock();
+    void showSecondsLeft(std::int64_t secondsLeft);
     void shrinkTraceView(bool shown);
     void walkToFinalBoss();
     void leave();
@@ -45,8 +46,7 @@ private:
 
     int _tab = PERSON;
     int _dupId = 0;
-    std::int64_t _secondsLeft = 0;
-    TimerId _timer = 0;
+    CountedCountdown _clock{*this};
     bool _shown = true;
     std::optional<TraceSlide> _slide;
     std::vector<RankRow> _rows;

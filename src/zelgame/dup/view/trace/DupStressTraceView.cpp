@@ -1,5 +1,6 @@
 #include "zelgame/dup/view/trace/DupStressTraceView.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/managers/ConfigManager.h"
@@ -58,18 +59,18 @@ void DupStressTraceView::bindAllEvents() {
 }
 
 void DupStressTraceView::addAllGlobalEventHandler() {
-    addGlobalEventHandler<Event::UpdateStessDupTrace>([this] { _endTime = secondsLeftOfTrace(); });
+    addGlobalEventHandler<Event::UpdateStessDupTrace>([this] { _clock.setSecondsLeft(secondsLeftOfTrace()); });
     addGlobalEventHandler<Event::PromptDup>(&DupStressTraceView::onPass);
     addGlobalEventHandler<Event::ShowArraw>(&DupStressTraceView::onShowArrow);
 }
 
 std::int64_t DupStressTraceView::secondsLeftOfTrace() const {
-    return _traceVo->getEndTime() - GameData::get().getServerTime();
+    return std::max<std::int64_t>(_traceVo->getEndTime() - GameData::get().getServerTime(), 0);
 }
 
 void DupStressTraceView::active() {
     DupTraceBase::active();
-    killTimer(std::exchange(_tick, 0));
+    _clock.stop();
     _ui.panel->stopAllActions();
     _ui.panel->setVisible(false);
     using namespace engine::action;
@@ -86,7 +87,6 @@ void DupStressTraceView::setUp() {
         part->setVisible(false);
     }
     WidgetEffects::addEffect(panel.conTrace.wtStarRate.img7, INTRO_EFFECT, {.once = true, .remove = true});
-    _endTime = secondsLeftOfTrace();
 
     const auto row = _model->getDupCfg(_model->getEnterDupId());
     const std::string name = row ? row->name : std::string();
@@ -117,20 +117,17 @@ void DupStressTraceView::finishIntro() {
     _slide->resetHome();
     showTag(false);
     _noLeave = false;
-    tick();
-    _tick = setTimer(1, &DupStressTraceView::tick);
+    _clock.start(secondsLeftOfTrace(), [this](std::int64_t left) { showSecondsLeft(left); }, {}, {.lowersFirst = true});
     _arrow.remove();
     GuideController& guide = GuideController::get();
     if (guide.checkGuideById(GuideDefine::GUIDE_ID::PRIVATE_BOSS_GUIDE, 2)) _noLeave = true;
 }
 
-void DupStressTraceView::tick() {
-    if (_endTime > 0) --_endTime;
-    _ui.panel.conTrace.second->setText(Time::getMSByTime(static_cast<double>(std::max<std::int64_t>(_endTime, 0))));
+void DupStressTraceView::showSecondsLeft(std::int64_t secondsLeft) {
+    _ui.panel.conTrace.second->setText(Time::getMSByTime(static_cast<double>(secondsLeft)));
     const auto band = ConfigManager::getStressDupStarCfg(1);
     const int runLength = band ? band->max : 0;
-    const DupStarTime rating =
-        DupStressController::get().getStarTime(runLength - static_cast<int>(std::max<std::int64_t>(_endTime, 0)));
+    const DupStarTime rating = DupStressController::get().getStarTime(runLength - static_cast<int>(secondsLeft));
     if (_shownStar != rating.star) {
         WidgetEffects::removeEffect(_ui.panel.conTrace.wtStarRate.img8, STAR_EFFECT);
         WidgetEffects::addEffect(_ui.panel.conTrace.wtStarRate.img8, STAR_EFFECT, {.offset = STAR_EFFECT_OFFSET});
@@ -148,7 +145,7 @@ void DupStressTraceView::showStars(int star, int secondsLeft) {
 }
 
 void DupStressTraceView::onPass() {
-    killTimer(std::exchange(_tick, 0));
+    _clock.stop();
     _ui.panel.conTrace.PassContent01->setText(lang(text::DefeatGoalDone, _bossName, 1, 1));
 }
 
@@ -165,7 +162,7 @@ void DupStressTraceView::leave() {
 }
 
 void DupStressTraceView::deactive() {
-    killTimer(std::exchange(_tick, 0));
+    _clock.stop();
     WidgetEffects::removeEffect(_ui.panel.conTrace.wtStarRate.img7, INTRO_EFFECT);
     WidgetEffects::removeEffect(_ui.panel.conTrace.wtStarRate.img8, STAR_EFFECT);
     _shownStar.reset();

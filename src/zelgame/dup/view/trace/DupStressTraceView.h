@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "layout/PersonalbossTask.h"
+#include "zelgame/common/CountedCountdown.h"
 #include "zelgame/dup/view/traceView/DupTraceBase.h"
 
 class DupStressTraceView : public ::DupTraceBase<layout::PersonalbossTask> {
@@ -21,16 +22,16 @@ private:
 
     void setUp();
     void finishIntro();
-    void tick();
+    void showSecondsLeft(std::int64_t secondsLeft);
     void showStars(int star, int secondsLeft);
     void onPass();
     void onShowArrow();
     void leave();
     std::int64_t secondsLeftOfTrace() const;
 
-    std::int64_t _endTime = 0;
     std::optional<int> _shownStar;
     bool _noLeave = false;
     std::string _bossName;
-    TimerId _tick = 0;
+    /// Lowers each second before it shows it, from the trace's latest figure.
+    CountedCountdown _clock{*this};
 };

@@ -38,15 +38,14 @@ void DupBountyTraceView::active() {
     showTag(false);
     _taskId = TaskController::get().getEnterDupTaskId();
     initView();
-    _secondsLeft = RUN_SECONDS;
-    startTimer();
     DupBaseController::closeIfOpen("DupEndCutDownView");
     _isShowEndView = false;
     _isDupFinish = false;
+    _clock.start(RUN_SECONDS, [this](std::int64_t left) { showSecondsLeft(left); }, {}, {.lowersFirst = true});
 }
 
 void DupBountyTraceView::deactive() {
-    killTimer(std::exchange(_clock, 0));
+    _clock.stop();
     DupBaseController::closeIfOpen("DupEndCutDownView");
     DupBaseController::closeIfOpen("DupExitTipsView");
     DupTraceBase::deactive();
@@ -75,29 +74,17 @@ void DupBountyTraceView::initView() {
     AwardCells::show(_ui.panel.conTrace.awardNode.pgv1, awards, {.size = AWARD_CELL, .most = MOST_AWARDS});
 }
 
-void DupBountyTraceView::startTimer() {
-    killTimer(_clock);
-    _clock = setTimer(1, [this] { tick(); });
-    tick();
-}
-
-void DupBountyTraceView::tick() {
-    if (_secondsLeft <= 0) {
-        _ui.panel.conTrace.Top.second->setText(Time::getMSByTime(0));
-        killTimer(std::exchange(_clock, 0));
-        return;
-    }
-    --_secondsLeft;
-    if (!_isShowEndView && _secondsLeft <= END_WARNING_SECONDS) {
+void DupBountyTraceView::showSecondsLeft(std::int64_t secondsLeft) {
+    if (!_isShowEndView && secondsLeft <= END_WARNING_SECONDS) {
         _isShowEndView = true;
-        DupBaseController::openWindow("DupEndCutDownView", {Callback<>{}, _secondsLeft, END_KIND_RUN});
+        DupBaseController::openWindow("DupEndCutDownView", {Callback<>{}, static_cast<int>(secondsLeft), END_KIND_RUN});
     }
-    _ui.panel.conTrace.Top.second->setText(Time::getMSByTime(_secondsLeft));
+    _ui.panel.conTrace.Top.second->setText(Time::getMSByTime(static_cast<double>(secondsLeft)));
 }
 
 void DupBountyTraceView::onTaskDone() {
     _isDupFinish = true;
-    killTimer(std::exchange(_clock, 0));
+    _clock.stop();
     const auto dungeon = _model->getDupCfg(_dupId);
     _ui.panel.conTrace.PassContent01->setText(lang(text::DefeatGoalDone, dungeon ? dungeon->name : "", 1, 1));
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "layout/XuanShangTask.h"
+#include "zelgame/common/CountedCountdown.h"
 #include "zelgame/dup/view/traceView/DupTraceBase.h"
 
 class DupBountyTraceView : public DupTraceBase<layout::XuanShangTask> {
@@ -27,16 +28,14 @@ private:
     void addAllGlobalEventHandler() override;
 
     void initView();
-    void startTimer();
-    void tick();
+    void showSecondsLeft(std::int64_t secondsLeft);
     void onTaskDone();
     void leave();
     void onTaskInit();
 
     int _taskId = 0;
     int _dupId = 0;
-    int _secondsLeft = RUN_SECONDS;
     bool _isShowEndView = false;
     bool _isDupFinish = false;
-    TimerId _clock = 0;
+    CountedCountdown _clock{*this};
 };

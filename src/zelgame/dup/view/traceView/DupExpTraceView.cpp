@@ -104,13 +104,12 @@ void DupExpTraceView::addAllGlobalEventHandler() {
 
 void DupExpTraceView::active() {
     DupTraceBase::active();
-    killTimer(std::exchange(_tick, 0));
+    _clock.stop();
     _ui.panel.conTrace.conAward.blabAdd->setVisible(false);
     showTag(false);
     _ui.panel.wt9->setVisible(false);
     _ui.panel->setVisible(true);
     _ui.panel.conTrace.wtMount.lblExp->setText(0);
-    _endTime = 0;
     _question = nullptr;
     refreshBuff();
     refreshBuffItem();
@@ -118,7 +117,7 @@ void DupExpTraceView::active() {
         _ui.panel.conTrace.conTop.lblTitle->setText(row->name);
         _ui.panel.wtTitleTag.rlabTitle->setText(row->name);
     }
-    startTimer();
+    showTime(0);
     DupBaseController::closeIfOpen("DupEndCutDownView");
     _isEndViewShown = false;
     _pictureCount = 0;
@@ -129,8 +128,9 @@ void DupExpTraceView::active() {
 }
 
 void DupExpTraceView::deactive() {
-    for (const TimerId timer : {_tick, _countUp, _reminder}) killTimer(timer);
-    _tick = _countUp = _reminder = 0;
+    _clock.stop();
+    for (const TimerId timer : {_countUp, _reminder}) killTimer(timer);
+    _countUp = _reminder = 0;
     _preNum.reset();
     const auto layer = game().scene().uiEffectLayer;
     for (int number = 0; number <= _pictureCount; ++number) {
@@ -143,38 +143,29 @@ void DupExpTraceView::deactive() {
 }
 
 void DupExpTraceView::refresh() {
-    _endTime = _traceVo->getEndTime() - GameData::get().getServerTime();
+    const std::int64_t left = std::max<std::int64_t>(_traceVo->getEndTime() - GameData::get().getServerTime(), 0);
     numberAnimation(_traceVo->getExp());
     _ui.panel.conTrace.wtMount.lblExp->setText(_traceVo->_kill_mons);
-    if (_tick == 0) startTimer();
+    if (_clock.isRunning()) return _clock.setSecondsLeft(left);
+    showTime(left);
+    _clock.start(
+        left, [this](std::int64_t secondsLeft) { showSecondsLeft(secondsLeft); }, [this] { refreshBuff(); },
+        {.stepAtOnce = false, .overrun = 1});
 }
 
-void DupExpTraceView::startTimer() {
-    killTimer(_tick);
-    showTime();
-    _tick = setTimer(1, [this] { tick(); });
-}
-
-void DupExpTraceView::tick() {
-    if (_endTime <= 0) {
-        _endTime = 0;
-        killTimer(std::exchange(_tick, 0));
-    } else {
-        --_endTime;
-        if (!_isEndViewShown && _endTime <= END_WARNING_SECONDS) {
-            _isEndViewShown = true;
-            DupBaseController::openWindow("DupEndCutDownView",
-                                          {Callback<>{}, static_cast<int>(_endTime), END_KIND_RUN});
-        }
-        if (const auto question = Ptr<TipDialogView>(_question)) question->setContent2(leaveQuestion());
+void DupExpTraceView::showSecondsLeft(std::int64_t secondsLeft) {
+    if (!_isEndViewShown && secondsLeft > 0 && secondsLeft <= END_WARNING_SECONDS) {
+        _isEndViewShown = true;
+        DupBaseController::openWindow("DupEndCutDownView", {Callback<>{}, static_cast<int>(secondsLeft), END_KIND_RUN});
     }
-    showTime();
+    if (const auto question = Ptr<TipDialogView>(_question)) question->setContent2(leaveQuestion());
+    showTime(secondsLeft);
     refreshBuff();
 }
 
-void DupExpTraceView::showTime() {
-    _ui.panel.conTrace.wtTime.lblPassContent->setText(
-        fmt::format("<font align=right color='#ffce38'>{}</font>", Time::getHMSByTime(static_cast<double>(_endTime))));
+void DupExpTraceView::showTime(std::int64_t secondsLeft) {
+    _ui.panel.conTrace.wtTime.lblPassContent->setText(fmt::format(
+        "<font align=right color='#ffce38'>{}</font>", Time::getHMSByTime(static_cast<double>(secondsLeft))));
 }
 
 void DupExpTraceView::numberAnimation(std::int64_t value) {
@@ -265,17 +256,21 @@ void DupExpTraceView::flyFrom(engine::Vec2 scenePoint) {
     picture->runAction(sequence({engine::action::delay(PICTURE_WAIT), moveTo(PICTURE_FLIGHT, goal), removeSelf()}));
 }
 
+std::int64_t DupExpTraceView::secondsLeft() const {
+    return _clock.isRunning() ? _clock.getSecondsLeft() : 0;
+}
+
 std::string DupExpTraceView::leaveQuestion() const {
     // Only the items' own buffs count here, not their alternates.
     int percent = 0;
     for (const Bonus& bonus : BONUSES) {
         if (hasBuff(bonus.buffId)) percent += static_cast<int>(std::lround(bonus.rate * PERCENT));
     }
-    return lang(text::LeaveExpDungeonAsk, Time::getMSByTime2(static_cast<double>(_endTime)), percent);
+    return lang(text::LeaveExpDungeonAsk, Time::getMSByTime2(static_cast<double>(secondsLeft())), percent);
 }
 
 void DupExpTraceView::leave() {
-    if (_endTime <= 0) return DupMainController::get().requestExitDup();
+    if (secondsLeft() <= 0) return DupMainController::get().requestExitDup();
     DupMainController::get().setShowExitTips(true);
     _question = TipController::get().showConfirm(lang(text::PromptTitle), leaveQuestion(),
                                                  {whileOpen(), [] { DupMainController::get().requestExitDup(); }});

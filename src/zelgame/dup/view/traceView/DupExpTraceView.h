@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "layout/ExpdupTask.h"
+#include "zelgame/common/CountedCountdown.h"
 #include "zelgame/dup/view/traceView/DupTraceBase.h"
 
 class TipDialogView;
@@ -40,9 +41,10 @@ private:
     void addAllGlobalEventHandler() override;
 
     void refresh();
-    void startTimer();
-    void tick();
-    void showTime();
+    void showSecondsLeft(std::int64_t secondsLeft);
+    void showTime(std::int64_t secondsLeft);
+    /// 0 before the first trace and once the run is over.
+    std::int64_t secondsLeft() const;
     void numberAnimation(std::int64_t value);
     void showGain(std::int64_t gain);
     /// The bonus rows, and the bonus in percent.
@@ -58,13 +60,13 @@ private:
     void showTipsArrow();
     void removeReminder();
 
-    std::int64_t _endTime = 0;
     std::optional<std::int64_t> _preNum;
     std::optional<int> _pendingItem;
     Weak<TipDialogView> _question;
     int _pictureCount = 0;
     bool _isEndViewShown = false;
-    TimerId _tick = 0;
+    /// From the latest trace's figure; it waits for the first trace.
+    CountedCountdown _clock{*this};
     TimerId _countUp = 0;
     TimerId _reminder = 0;
 };

@@ -57,24 +57,19 @@ void PeakCompetitionForeshowView::onCreate() {
 }
 
 void PeakCompetitionForeshowView::active(const PeakCountdownRecord& record) {
-    _count = record.cd.value_or(TITLED_DEFAULT);
     _callBack = record.callBack;
     _ui.imgTitle->setVisible(!record.titleUrl.empty());
     if (!record.titleUrl.empty()) _ui.imgTitle->setPictureName(record.titleUrl);
-    _ui.labTime->setText(std::to_string(_count));
-    killTimer(_timer);
-    _timer = setTimer(1, &PeakCompetitionForeshowView::tick);
+    _countdown.start(
+        record.cd.value_or(TITLED_DEFAULT), [this](std::int64_t left) { _ui.labTime->setText(std::to_string(left)); },
+        [this] { end(); });
 }
 
 void PeakCompetitionForeshowView::deactive() {
-    killTimer(_timer);
-    _timer = 0;
+    _countdown.stop();
 }
 
-void PeakCompetitionForeshowView::tick() {
-    --_count;
-    _ui.labTime->setText(std::to_string(std::max(_count, 0)));
-    if (_count > 0) return;
+void PeakCompetitionForeshowView::end() {
     auto callBack = std::exchange(_callBack, {});
     close();
     if (callBack) callBack();

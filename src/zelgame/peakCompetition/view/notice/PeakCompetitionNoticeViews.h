@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "core/Timer.h"
 #include "core/mvc/BaseView.h"
 #include "layout/DupBegainCutDown.h"
 #include "layout/PeakCompetitionDeathNotice.h"
 #include "layout/PeakCompetitionSingleCombatBeginView.h"
+#include "zelgame/common/CountedCountdown.h"
 #include "zelgame/peakCompetition/view/notice/PeakCountdownRecord.h"
 
 namespace Event {
@@ -41,11 +41,10 @@ public:
 
 private:
     void onCreate() override;
-    void tick();
+    void end();
 
-    int _count = 0;
     std::function<void()> _callBack;
-    TimerId _timer = 0;
+    CountedCountdown _countdown{*this};
 };
 
 class PeakCompetitionEliminationView : public View<layout::PeakCompetitionDeathNotice> {

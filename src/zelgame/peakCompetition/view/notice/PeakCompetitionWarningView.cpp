@@ -52,7 +52,6 @@ void PeakCompetitionWarningView::deactive() {
 
 void PeakCompetitionWarningView::show(const PeakWarningRecord& record) {
     _record = record;
-    _secondsLeft = record.viewExistTime.value_or(DEFAULT_SECONDS);
     const int type = record.warningType;
     const auto& panel = _ui.conPanel;
     const bool isPoisonChange = type == POISON_MINUTES || type == POISON_SECONDS;
@@ -76,13 +75,16 @@ void PeakCompetitionWarningView::show(const PeakWarningRecord& record) {
         panel->runAction(repeatForever(sequence({fadeTo(BLINK_HALF, 0), fadeTo(BLINK_HALF, 255)})));
         return;
     }
-    if (const auto label = timeLabel()) label->setText(std::to_string(_secondsLeft));
-    _timer = setTimer(1, &PeakCompetitionWarningView::tick);
+    _countdown.start(
+        record.viewExistTime.value_or(DEFAULT_SECONDS),
+        [this](std::int64_t left) {
+            if (const auto label = timeLabel()) label->setText(std::to_string(left));
+        },
+        [this] { end(); });
 }
 
 void PeakCompetitionWarningView::stopAll() {
-    killTimer(_timer);
-    _timer = 0;
+    _countdown.stop();
     _ui.conPanel->stopAllActions();
     _ui.conPanel->setOpacity(255);
     _ui.conPanel->setVisible(true);
@@ -99,13 +101,7 @@ Ptr<zel::Label> PeakCompetitionWarningView::timeLabel() const {
     }
 }
 
-void PeakCompetitionWarningView::tick() {
-    if (_secondsLeft < 0) return;
-    --_secondsLeft;
-    if (const auto label = timeLabel()) label->setText(std::to_string(_secondsLeft));
-    if (_secondsLeft > 0) return;
-    killTimer(_timer);
-    _timer = 0;
+void PeakCompetitionWarningView::end() {
     if (auto callBack = std::exchange(_record.callBack, {})) callBack();
     close();
     if (MainPlayerStateUtil::getPlayerIsInPoison()) {

@@ -3,9 +3,9 @@
 
 #include <optional>
 
-#include "core/Timer.h"
 #include "core/mvc/BaseView.h"
 #include "layout/PeakCompetitionWarning.h"
+#include "zelgame/common/CountedCountdown.h"
 #include "zelgame/peakCompetition/PeakCompetitionEvents.h"
 
 class PeakCompetitionWarningView : public View<layout::PeakCompetitionWarning> {
@@ -23,9 +23,8 @@ private:
     void show(const PeakWarningRecord& record);
     void stopAll();
     Ptr<zel::Label> timeLabel() const;
-    void tick();
+    void end();
 
     PeakWarningRecord _record;
-    int _secondsLeft = 0;
-    TimerId _timer = 0;
+    CountedCountdown _countdown{*this};
 };

@@ -4,7 +4,6 @@
 #include "core/utils/Time.h"
 #include "texts/peakCompetition.h"
 #include "zelgame/areaWar/AreaWarController.h"
-#include "zelgame/global/GameData.h"
 #include "zelgame/peakCompetition/PeakCompetitionController.h"
 #include "zelgame/peakCompetition/PeakCompetitionEvents.h"
 #include "zelgame/peakCompetition/model/PeakCompetitionModel.h"
@@ -39,24 +38,13 @@ void PeakCompetitionPrepareTraceView::active() {
     const auto& model = PeakCompetitionController::getModel();
     _exp.show(model.getGainedExpVal());
     _ui.conTrace.rlblDesc->setText(lang(text::PeakPrepareDesc));
-    _secondsLeft = model.getStageEndTime() - GameData::get().getServerTime();
-    killTimer(_countdown);
-    _countdown = setTimer(1, &PeakCompetitionPrepareTraceView::tick);
-    tick();
+    _countdown.startUntil(
+        model.getStageEndTime(),
+        [this](std::int64_t left) { _ui.conTrace.rlblTime->setText(Time::getMSByTime(static_cast<double>(left))); }, {},
+        {.lowersFirst = true});
 }
 
 void PeakCompetitionPrepareTraceView::deactive() {
-    killTimer(_countdown);
-    _countdown = 0;
+    _countdown.stop();
     _exp.stop();
-}
-
-void PeakCompetitionPrepareTraceView::tick() {
-    if (_secondsLeft <= 0) return;
-    --_secondsLeft;
-    _ui.conTrace.rlblTime->setText(Time::getMSByTime(static_cast<double>(_secondsLeft)));
-    if (_secondsLeft == 0) {
-        killTimer(_countdown);
-        _countdown = 0;
-    }
 }

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "core/Timer.h"
 #include "core/mvc/BaseView.h"
 #include "layout/PeakCompetitionPrepareTraceView.h"
+#include "zelgame/common/CountedCountdown.h"
 #include "zelgame/peakCompetition/view/trace/PeakTraceParts.h"
 
 class PeakCompetitionPrepareTraceView : public View<layout::PeakCompetitionPrepareTraceView> {
@@ -19,11 +19,9 @@ public:
 private:
     void bindAllEvents() override;
     void addAllGlobalEventHandler() override;
-    void tick();
     static std::int64_t gainedExp();
 
-    std::int64_t _secondsLeft = 0;
-    TimerId _countdown = 0;
+    CountedCountdown _countdown{*this};
     PeakTraceFold _fold{_ui.conTrace.get(), _ui.conOpen.get()};
     PeakExpFlight _exp{_ui.conTrace.lblExp.get(), _ui.conTrace.lblAddExp.get(), &gainedExp};
 };

@@ -3,7 +3,6 @@
 #include "core/utils/Lang.h"
 #include "core/utils/Time.h"
 #include "texts/peakCompetition.h"
-#include "zelgame/global/GameData.h"
 #include "zelgame/peakCompetition/PeakCompetitionController.h"
 #include "zelgame/peakCompetition/PeakCompetitionEvents.h"
 #include "zelgame/peakCompetition/model/PeakCompetitionModel.h"
@@ -52,21 +51,18 @@ void PeakCompetitionStageTraceView::active() {
 }
 
 void PeakCompetitionStageTraceView::deactive() {
-    killTimer(_countdown);
-    _countdown = 0;
+    _countdown.stop();
     _exp.stop();
     PeakLightDots::stop();
 }
 
 void PeakCompetitionStageTraceView::refresh() {
     _exp.show(model().getGainedExpVal());
-    _secondsLeft = model().getStageEndTime() - GameData::get().getServerTime();
     _currentStage = model().getCurrentStage();
     _status = model().getMyStatus();
     draw();
-    killTimer(_countdown);
-    _countdown = setTimer(1, &PeakCompetitionStageTraceView::tick);
-    tick();
+    _countdown.startUntil(model().getStageEndTime(), [this](std::int64_t left) { showSecondsLeft(left); }, {},
+                          {.lowersFirst = true});
 }
 
 void PeakCompetitionStageTraceView::draw() {
@@ -79,17 +75,11 @@ void PeakCompetitionStageTraceView::draw() {
     body.rlblMyStatus->setText(Define::myStatusDesc(_status));
 }
 
-void PeakCompetitionStageTraceView::tick() {
-    if (_secondsLeft <= 0) return;
-    --_secondsLeft;
-    _ui.conTrace.lblTime->setText(Time::getMSByTime(static_cast<double>(_secondsLeft)));
-    if (model().getIsPrepareStage() && model().getCanChallengeInNextStage() && _secondsLeft == BEGIN_BANNER_SECONDS) {
+void PeakCompetitionStageTraceView::showSecondsLeft(std::int64_t secondsLeft) {
+    _ui.conTrace.lblTime->setText(Time::getMSByTime(static_cast<double>(secondsLeft)));
+    if (model().getIsPrepareStage() && model().getCanChallengeInNextStage() && secondsLeft == BEGIN_BANNER_SECONDS) {
         PeakCompetitionController::get().openPeakCompetitionWarningView(
             {.warningType = BEGIN_BANNER_WARNING, .viewExistTime = BEGIN_BANNER_SECONDS});
-    }
-    if (_secondsLeft == 0) {
-        killTimer(_countdown);
-        _countdown = 0;
     }
 }
 

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "core/Timer.h"
 #include "core/mvc/BaseView.h"
 #include "layout/PeakCompetitionStageTraceView.h"
+#include "zelgame/common/CountedCountdown.h"
 #include "zelgame/peakCompetition/view/trace/PeakTraceParts.h"
 
 namespace Event {
@@ -25,15 +25,14 @@ private:
     void addAllGlobalEventHandler() override;
     void refresh();
     void draw();
-    void tick();
+    void showSecondsLeft(std::int64_t secondsLeft);
     static std::int64_t gainedExp();
     void onBoxesRefreshed(const Event::RecordPeakCompetitionWarningViewPosition& event);
     void openRank() const;
 
-    std::int64_t _secondsLeft = 0;
     int _currentStage = 0;
     int _status = 0;
-    TimerId _countdown = 0;
+    CountedCountdown _countdown{*this};
     PeakTraceFold _fold{_ui.conTrace.get(), _ui.conOpen.get()};
     PeakExpFlight _exp{_ui.conTrace.lblExp.get(), _ui.conTrace.lblAddExp.get(), &gainedExp};
 };
