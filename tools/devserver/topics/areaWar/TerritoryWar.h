@@ -13,6 +13,7 @@
 #include "devserver/server/Server.h"
 #include "devserver/topics/areaWar/WarField.h"
 #include "protocol/AreaWarProtocol.h"
+#include "zelgame/areaWar/model/constData/AreaWarConst.h"
 
 struct MapPlayerRecord;
 
@@ -36,6 +37,8 @@ public:
     Ptr<WarField> fieldOf(const Session& session) const;
 
 private:
+    static constexpr int stateOf(AreaWarConst::AreaState value) { return static_cast<int>(value); }
+
     void onCheer(Session& session, const CS_TERRITORY_WAR_CHEER_GUILD& request);
     void onGift(Session& session, const CS_GET_TERRITORY_GIFT& request);
     void onEnter(Session& session, const CS_ENTER_TERRITORY_WAR&);
@@ -55,6 +58,8 @@ private:
     void setTerritory(int id, int state, const std::string& guildId);
     void tellTerritories(const std::vector<int>& ids);
     void tellInfo();
+    /// The record with its guild's name, master and fight power.
+    TerritoryRecord named(TerritoryRecord record) const;
     SC_TERRITORY_WAR_INFO infoFor(Session& session);
     /// The character's cheer and claims, forgotten when a new cycle begins.
     SC_TERRITORY_WAR_INFO& claimsOf(Character& character);
@@ -63,7 +68,8 @@ private:
     int territoryOf(Session& session) const;
     std::string guildIdOf(Session& session) const;
     int rankOf(Session& session) const;
-    std::optional<std::string> cannotClaim(Session& session, int giftId);
+    /// The text that says why the gift cannot be claimed, if it cannot.
+    std::optional<int> cannotClaim(Session& session, int giftId);
     std::vector<RewardRecord> giftAwards(int territoryId, int giftId) const;
     WarField& fieldFor(int territory);
     void describe(Session& session, MapPlayerRecord& record);

@@ -46,6 +46,8 @@ public:
     void setMode(int mode);
 
 private:
+    /// How far from the hall's entrance an entrant starts, and a fallen bot comes back.
+    static constexpr float START_SPREAD = 700;
     /// The keys of the trace panel's figures.
     enum TraceKey { PLAYERS_IN = 1, LIVES_LEFT = 2, KILLS = 3, CIRCLE_CHANGE = 4, SCORE_RANK = 5 };
 

@@ -4,11 +4,9 @@
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/defendGoddess/GoddessDefence.h"
 #include "devserver/topics/guild/Guilds.h"
-#include "devserver/topics/world/Bots.h"
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/Monsters.h"
 #include "devserver/topics/world/World.h"
-#include "protocol/SysProtocol.h"
 #include "schema/goddess_fight.h"
 #include "schema/guild_goddess.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
@@ -17,12 +15,11 @@ namespace dev {
 namespace {
 
 constexpr int GODDESS = 400001;
-constexpr int STRIKE = 101;
-constexpr int INVINCIBLE = 102;
-constexpr int LEVEL_UP = 103;
 constexpr std::int64_t GODDESS_LIFE = 60000;
 /// Each wave's monsters are the stronger by this share of their life.
 constexpr double WAVE_GROWTH = 0.25;
+/// How far from its gate a monster comes.
+constexpr float GATE_SPREAD = 120;
 /// The god power of a kill is its stage row's, this many times.
 constexpr std::int64_t POWER_A_KILL = 10;
 constexpr float STRIKE_RANGE = 140;
@@ -30,8 +27,6 @@ constexpr double STRIKE_SECONDS = 2;
 constexpr std::int64_t HIT_BASE = 300;
 constexpr std::int64_t HIT_A_WAVE = 60;
 constexpr double CUT_A_LEVEL = 0.05;
-/// The strike takes this share of each monster's full life.
-constexpr double STRIKE_SHARE = 0.6;
 constexpr int BOMB_EVERY = 4;
 constexpr int BOMB_SECONDS = 3;
 constexpr double BOMB_SHARE = 0.08;
@@ -39,24 +34,6 @@ constexpr int EXP_ITEM = 10006;
 constexpr int TOKEN = Guilds::GUILD_TOKEN_TID;
 constexpr std::int64_t EXP_A_STAGE = 1500;
 constexpr std::int64_t TOKENS_A_STAGE = 5;
-constexpr float HELPER_REACH = 160;
-constexpr float HELPER_SPREAD = 120;
-constexpr int MAN_SKILL = 1;
-constexpr int WOMAN_SKILL = 8;
-constexpr int NO_POWER = 6219;
-constexpr int TOP_LEVEL = 6220;
-constexpr int COOLING = 51;
-
-std::int64_t toSeconds(std::int64_t milliseconds) {
-    return milliseconds / 1000;
-}
-
-Ptr<const GoddessSkillRow> skillRow(int skill, int level) {
-    for (const GoddessSkillRow& row : conf(table::goddess_skill_config).rows()) {
-        if (row.skill == skill && row.level == level) return &row;
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -133,7 +110,7 @@ void GoddessDefence::spawnWave(Fight& fight) {
         const std::size_t gate = at % points.size();
         const int tid = rows[gate + 1].monster;
         Actor& monster = monsters.spawnOn({SanctuaryMap, fight.copy}, tid,
-                                          world.randomPointNear(SanctuaryMap, points.at(gate), HELPER_SPREAD));
+                                          world.randomPointNear(SanctuaryMap, points.at(gate), GATE_SPREAD));
         const double strength = 1 + WAVE_GROWTH * (fight.wave - 1);
         monster.maxHp = static_cast<std::int64_t>(static_cast<double>(monster.maxHp) * strength);
         monster.hp = monster.maxHp;
@@ -290,47 +267,6 @@ void GoddessDefence::settle(const Fight& fight, Session& session) {
                                .fightTime = static_cast<int>(_server.wholeNow() - fight.startTime)});
 }
 
-void GoddessDefence::onSkill(Session& session, const CS_GODDNESS_USE_SKILL& request) {
-    const auto fight = fightOf(session);
-    if (!fight || fight->state != Fighting) return;
-    const bool isLevelUp = request.skill_id == LEVEL_UP;
-    const auto row = skillRow(request.skill_id, isLevelUp ? fight->level : 1);
-    if (!row) return;
-    if (isLevelUp && fight->level >= TopLevel) return session.refuse(CS_GODDNESS_USE_SKILL::ID, TOP_LEVEL);
-    if (fight->power < row->power) return session.refuse(CS_GODDNESS_USE_SKILL::ID, NO_POWER);
-    const std::int64_t now = _server.wholeNow();
-    const auto used = std::ranges::find(fight->cooldowns, request.skill_id, &GoddessSkillCd::index);
-    if (row->time > 0 && used != fight->cooldowns.end() && now < used->time + toSeconds(row->time))
-        return session.refuse(CS_GODDNESS_USE_SKILL::ID, COOLING);
-    fight->power -= row->power;
-    if (request.skill_id == STRIKE) strikeAll(*fight, session);
-    if (request.skill_id == INVINCIBLE) fight->invincibleUntil = now + InvincibleSeconds;
-    if (isLevelUp) ++fight->level;
-    if (row->time > 0) {
-        if (used != fight->cooldowns.end()) {
-            used->time = now;
-        } else {
-            fight->cooldowns.push_back({.index = request.skill_id, .time = now});
-        }
-        sendCooldowns(*fight);
-    }
-    session.send(SC_GODDNESS_USE_SKILL{.value = request.skill_id});
-    sendTrace(*fight);
-}
-
-void GoddessDefence::strikeAll(Fight& fight, Session& caster) {
-    World& world = _server.topic<World>();
-    const auto source = world.actorOf(caster);
-    if (!source) return;
-    const std::vector<Invader> invaders = fight.invaders;
-    for (const Invader& invader : invaders) {
-        const auto monster = world.find(invader.id);
-        if (!monster) continue;
-        const auto damage = static_cast<std::int64_t>(static_cast<double>(monster->maxHp) * STRIKE_SHARE);
-        _server.topic<Combat>().hurt(*monster, damage, *source);
-    }
-}
-
 void GoddessDefence::sendCooldowns(const Fight& fight) {
     const SC_SKILL_CD cooldowns{.list = fight.cooldowns};
     for (const auto& session : onCopy(fight)) session->send(cooldowns);
@@ -367,61 +303,4 @@ void GoddessDefence::sendMonsters(const Fight& fight, Session& to) {
 }
 
 // The guild's own bots come first, then any that stroll about.
-void GoddessDefence::bringHelpers(Fight& fight) {
-    Bots& bots = _server.topic<Bots>();
-    World& world = _server.topic<World>();
-    const auto guild = _server.topic<Guilds>().store().find(fight.guildId);
-    std::vector<Ptr<Actor>> chosen;
-    for (const bool ownOnly : {true, false}) {
-        for (const auto& bot : bots.all()) {
-            if (!bot || bots.isLent(*bot) || bot->copy != 0 ||
-                std::ranges::find(chosen, Ptr<Actor>(bot.get())) != chosen.end())
-                continue;
-            if (ownOnly && !(guild && guild->member(bot->id))) continue;
-            if (static_cast<int>(chosen.size()) < BotsAFight) chosen.push_back(bot.get());
-        }
-    }
-    for (const auto bot : chosen) {
-        fight.helpers.push_back({.id = bot->id, .home = bot->place(), .position = bot->position});
-        bots.lend(*bot, true);
-        world.relocate(*bot, {SanctuaryMap, fight.copy},
-                       world.randomPointNear(SanctuaryMap, goddessPoint(), HELPER_SPREAD));
-    }
-}
-
-void GoddessDefence::driveHelpers(Fight& fight) {
-    World& world = _server.topic<World>();
-    for (const auto& helper : fight.helpers) {
-        const auto bot = world.find(helper.id);
-        if (!bot || bot->goal) continue;
-        bot->hp = bot->maxHp;
-        Ptr<Actor> nearest;
-        for (const Invader& invader : fight.invaders) {
-            const auto monster = world.find(invader.id);
-            if (monster &&
-                (!nearest || monster->position.distance(bot->position) < nearest->position.distance(bot->position)))
-                nearest = monster;
-        }
-        if (!nearest) continue;
-        if (nearest->position.distance(bot->position) < HELPER_REACH) {
-            const int skill = bot->as<MapPlayerRecord>()->sex == 1 ? MAN_SKILL : WOMAN_SKILL;
-            _server.topic<Combat>().cast(*bot, skill, nearest->position, {nearest->id});
-        } else {
-            world.walk(*bot, world.randomPointNear(SanctuaryMap, nearest->position, HELPER_REACH / 2));
-        }
-    }
-}
-
-void GoddessDefence::sendHelpersHome(Fight& fight) {
-    World& world = _server.topic<World>();
-    Bots& bots = _server.topic<Bots>();
-    for (const auto& helper : fight.helpers) {
-        const auto bot = world.find(helper.id);
-        if (!bot) continue;
-        world.relocate(*bot, helper.home, helper.position);
-        bots.lend(*bot, false);
-    }
-    fight.helpers.clear();
-}
-
 }  // namespace dev
