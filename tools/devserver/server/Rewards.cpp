@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/managers/ConfigManager.h"
 #include "schema/award.h"
 
 namespace dev {

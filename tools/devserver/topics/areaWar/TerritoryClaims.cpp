@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <ranges>
 
-#include "core/managers/ConfigManager.h"
 #include "devserver/server/Rewards.h"
 #include "devserver/topics/areaWar/TerritoryWar.h"
 #include "devserver/topics/session/Players.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <ranges>
 
-#include "core/managers/ConfigManager.h"
 #include "devserver/topics/guild/GuildStore.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/schedule/Hall.h"

@@ -15,7 +15,6 @@
 #include "devserver/topics/session/Purse.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
-#include "protocol/SysProtocol.h"
 #include "schema/item_data.h"
 #include "zelgame/global/AttributeConsts.h"
 

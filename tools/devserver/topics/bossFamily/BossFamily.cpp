@@ -12,7 +12,6 @@
 #include "devserver/topics/world/Bots.h"
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/Monsters.h"
-#include "protocol/SysProtocol.h"
 #include "schema/boss_family_buy_config.h"
 #include "schema/boss_family_config.h"
 #include "schema/function_open.h"

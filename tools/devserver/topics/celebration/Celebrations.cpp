@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "core/managers/ConfigManager.h"
 #include "core/utils/Time.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/celebration/Counters.h"

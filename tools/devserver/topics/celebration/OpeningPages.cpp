@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "core/managers/ConfigManager.h"
 #include "devserver/server/DataFiles.h"
 #include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/Bag.h"
@@ -17,7 +16,6 @@
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/shop/Recharge.h"
-#include "schema/award.h"
 #include "schema/openactivity_pay.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 

@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "core/managers/ConfigManager.h"
 #include "core/managers/SystemParam.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/chat/Chat.h"
@@ -14,8 +13,6 @@
 #include "devserver/topics/world/Bots.h"
 #include "devserver/topics/world/Combat.h"
 #include "platform/ui/rich/Markup.h"
-#include "protocol/SysProtocol.h"
-#include "schema/award.h"
 #include "schema/convoy_award_config.h"
 #include "schema/convoy_pos_config.h"
 #include "schema/convoy_refresh_config.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "core/managers/ConfigManager.h"
 #include "core/managers/SystemParam.h"
 #include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/Bag.h"
@@ -13,8 +12,6 @@
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/shop/Shop.h"
 #include "devserver/topics/world/Combat.h"
-#include "protocol/SysProtocol.h"
-#include "schema/award.h"
 #include "schema/convoy_award_config.h"
 #include "schema/convoy_pos_config.h"
 #include "schema/convoy_refresh_config.h"

@@ -13,8 +13,6 @@
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/World.h"
-#include "protocol/SysProtocol.h"
-#include "schema/award.h"
 #include "schema/goddess_fight.h"
 #include "schema/guild_goddess.h"
 #include "zelgame/bag/model/constData/BagDefine.h"

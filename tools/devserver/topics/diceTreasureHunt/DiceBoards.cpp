@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/managers/ConfigManager.h"
 #include "core/managers/SystemParam.h"
 #include "devserver/server/Draws.h"
 #include "devserver/topics/bag/Bag.h"
@@ -12,7 +11,6 @@
 #include "devserver/topics/session/Purse.h"
 #include "params/diceTreasureHunt.h"
 #include "platform/base/Numbers.h"
-#include "protocol/SysProtocol.h"
 #include "schema/yaopool_treasure_config.h"
 #include "texts/common.h"
 #include "zelgame/bag/model/constData/BagDefine.h"

@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/managers/ConfigManager.h"
 #include "core/managers/SystemParam.h"
 #include "devserver/server/DataFiles.h"
 #include "devserver/server/Draws.h"
@@ -20,7 +19,6 @@
 #include "params/lotteryBox.h"
 #include "platform/base/Guard.h"
 #include "platform/base/Numbers.h"
-#include "protocol/SysProtocol.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/lotteryBox/model/constData/LotteryBoxDefine.h"
 

@@ -19,7 +19,6 @@
 #include "platform/base/Guard.h"
 #include "platform/base/Numbers.h"
 #include "protocol/SceneRecords.h"
-#include "protocol/SysProtocol.h"
 #include "protocol/TaskProtocol.h"
 #include "zelgame/global/AttributeConsts.h"
 

@@ -16,7 +16,6 @@
 #include "devserver/topics/session/Progress.h"
 #include "devserver/topics/session/Purse.h"
 #include "platform/base/Numbers.h"
-#include "protocol/SysProtocol.h"
 #include "protocol/TaskProtocol.h"
 #include "zelgame/global/AttributeConsts.h"
 

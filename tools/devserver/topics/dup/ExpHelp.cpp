@@ -10,7 +10,6 @@
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/shop/Recharge.h"
 #include "platform/base/Numbers.h"
-#include "schema/award.h"
 #include "schema/dup_config.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
 #include "zelgame/dup/DupDefine.h"

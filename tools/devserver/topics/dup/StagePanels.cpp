@@ -14,7 +14,6 @@
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
 #include "platform/base/Numbers.h"
-#include "schema/award.h"
 #include "schema/dup_config.h"
 #include "schema/dup_limit_config.h"
 #include "schema/dup_stress_config.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/managers/ConfigManager.h"
 #include "core/managers/SystemParam.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/schedule/Hall.h"
@@ -12,7 +11,6 @@
 #include "devserver/topics/world/World.h"
 #include "params/exam.h"
 #include "protocol/SceneRecords.h"
-#include "protocol/SysProtocol.h"
 #include "schema/answer.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "core/managers/ConfigManager.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/love/Love.h"
 #include "devserver/topics/session/Gm.h"
@@ -12,7 +11,6 @@
 #include "devserver/topics/session/Purse.h"
 #include "platform/base/Numbers.h"
 #include "protocol/PetProtocol.h"
-#include "protocol/SysProtocol.h"
 #include "schema/explore_cfg.h"
 #include "schema/pet_cfg.h"
 #include "texts/common.h"

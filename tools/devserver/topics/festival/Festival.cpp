@@ -17,7 +17,6 @@
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/world/Combat.h"
 #include "platform/base/Numbers.h"
-#include "protocol/SysProtocol.h"
 #include "schema/item_data.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
 #include "zelgame/global/AttributeConsts.h"

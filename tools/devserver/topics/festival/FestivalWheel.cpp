@@ -17,7 +17,6 @@
 #include "devserver/topics/session/Purse.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Random.h"
-#include "protocol/SysProtocol.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/operateactivity/model/constData/OperateActivityDefine.h"

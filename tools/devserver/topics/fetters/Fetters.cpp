@@ -4,7 +4,6 @@
 #include <map>
 #include <optional>
 
-#include "core/managers/ConfigManager.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/session/Gm.h"

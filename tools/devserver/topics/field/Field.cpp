@@ -12,7 +12,6 @@
 #include "devserver/topics/task/Tasks.h"
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/World.h"
-#include "protocol/SysProtocol.h"
 #include "schema/region_field.h"
 #include "schema/scene.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"

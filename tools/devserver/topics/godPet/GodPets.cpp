@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/managers/ConfigManager.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/pet/Pets.h"

@@ -12,7 +12,6 @@
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/World.h"
-#include "schema/award.h"
 #include "schema/guild.h"
 #include "schema/guild_boss_config.h"
 #include "schema/monster.h"

@@ -8,7 +8,6 @@
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Players.h"
 #include "params/guild.h"
-#include "schema/award.h"
 #include "schema/guild.h"
 #include "zelgame/global/AttributeConsts.h"
 

@@ -10,7 +10,6 @@
 #include "params/guild.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
-#include "protocol/SysProtocol.h"
 #include "zelgame/global/AttributeConsts.h"
 
 namespace dev {

@@ -12,7 +12,6 @@
 #include "devserver/topics/world/World.h"
 #include "protocol/MountProtocol.h"
 #include "protocol/PropsProtocol.h"
-#include "protocol/SysProtocol.h"
 #include "schema/gemstone.h"
 #include "schema/item_data.h"
 #include "schema/pet_cfg.h"

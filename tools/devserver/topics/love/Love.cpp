@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
-#include "core/managers/ConfigManager.h"
 #include "core/utils/Common.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Progress.h"
 #include "protocol/TaskProtocol.h"
-#include "schema/award.h"
 #include "schema/love.h"
 #include "zelgame/love/model/constData/LoveDefine.h"
 

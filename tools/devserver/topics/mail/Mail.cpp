@@ -4,7 +4,6 @@
 
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Gm.h"
-#include "protocol/SysProtocol.h"
 
 namespace dev {
 namespace {

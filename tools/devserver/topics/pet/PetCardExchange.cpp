@@ -1,6 +1,5 @@
 #include "devserver/topics/pet/PetCardExchange.h"
 
-#include "core/managers/ConfigManager.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Gm.h"
 #include "schema/pet_draw.h"

@@ -7,7 +7,6 @@
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/session/Players.h"
-#include "protocol/SysProtocol.h"
 #include "schema/formation.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/model/constData/PetConst.h"

@@ -8,7 +8,6 @@
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/session/Players.h"
-#include "protocol/SysProtocol.h"
 #include "schema/item_data.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 

@@ -7,7 +7,6 @@
 #include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/session/Gm.h"
 #include "protocol/PetProtocol.h"
-#include "schema/award.h"
 #include "schema/pet_cfg.h"
 #include "schema/pet_tables.h"
 #include "schema/skill.h"

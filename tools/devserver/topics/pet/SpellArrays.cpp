@@ -1,6 +1,5 @@
 #include "devserver/topics/pet/SpellArrays.h"
 
-#include "core/managers/ConfigManager.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/session/Gm.h"

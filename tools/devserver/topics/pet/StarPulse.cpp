@@ -6,7 +6,6 @@
 #include "core/managers/ConfigManager.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Players.h"
-#include "protocol/SysProtocol.h"
 #include "schema/fight_formula.h"
 #include "schema/pet_growth.h"
 #include "zelgame/global/AttributeConsts.h"

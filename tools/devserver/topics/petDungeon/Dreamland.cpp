@@ -11,8 +11,6 @@
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
 #include "params/petDungeon.h"
-#include "protocol/SysProtocol.h"
-#include "schema/award.h"
 #include "schema/monster.h"
 #include "schema/pet_dungeon.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -27,7 +25,6 @@ constexpr int DREAM_TOP_TEN = 1;
 constexpr int FULL_RANK = 2;
 constexpr int DREAM_TOP_ROWS = 10;
 constexpr int DREAM_BOSS_HP = 1;
-constexpr int DREAM_FIGHT_CD = 2;
 constexpr int DREAM_CLEARED = 0;
 constexpr int DREAM_REFUSED = 1;
 constexpr std::int64_t SECONDS_PER_PRICE = 10;

@@ -13,8 +13,6 @@
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
-#include "protocol/SysProtocol.h"
-#include "schema/award.h"
 #include "schema/monster.h"
 #include "schema/pet_dungeon.h"
 #include "zelgame/bag/model/constData/BagDefine.h"

@@ -14,7 +14,6 @@
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/shop/Recharge.h"
 #include "params/petDungeon.h"
-#include "protocol/SysProtocol.h"
 #include "schema/monster.h"
 #include "schema/pet_dungeon.h"
 #include "schema/vip_data.h"

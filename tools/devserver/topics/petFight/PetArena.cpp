@@ -16,7 +16,6 @@
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/shop/Recharge.h"
-#include "protocol/SysProtocol.h"
 #include "schema/pet_pvp.h"
 #include "texts/common.h"
 #include "zelgame/global/AttributeConsts.h"

@@ -12,7 +12,6 @@
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/shop/Recharge.h"
-#include "protocol/SysProtocol.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/petFight/model/constData/PetFightConst.h"
 #include "zelgame/petGuildWar/model/PetGuildWarConst.h"

@@ -8,7 +8,6 @@
 #include "devserver/topics/shop/Recharge.h"
 #include "devserver/topics/world/World.h"
 #include "protocol/MapProtocol.h"
-#include "protocol/SysProtocol.h"
 #include "texts/common.h"
 #include "texts/team.h"
 #include "zelgame/global/AttributeConsts.h"
