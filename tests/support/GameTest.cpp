@@ -1,7 +1,9 @@
 #include "support/GameTest.h"
 
+#include <array>
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "common/Screenshots.h"
 #include "core/GameHooks.h"
@@ -21,6 +23,21 @@ bool isInside(const BaseView& view, const BaseView& frame) {
         if (parent.get() == &frame) return true;
     }
     return false;
+}
+
+/// The fight power roll passes over whatever is open at a rise, for a second; the fixtures' levels and gear give rises.
+constexpr std::array PASSING_POPUPS{"FightShowView", "PetFightShowView"};
+
+/// Hides the passing popups other than the pictured window, and gives back what it hid.
+std::vector<Ptr<zel::Widget>> hidePassingPopups(std::string_view pictured) {
+    std::vector<Ptr<zel::Widget>> hidden;
+    for (const char* name : PASSING_POPUPS) {
+        const auto popup = game().ui().getOpenedUI(name);
+        if (name == pictured || !popup || !popup->getRootWidget()->isVisible()) continue;
+        popup->getRootWidget()->setVisible(false);
+        hidden.push_back(popup->getRootWidget());
+    }
+    return hidden;
 }
 
 }  // namespace
@@ -110,7 +127,9 @@ void GameTest::inspect(std::string_view name, const std::string& state) {
     };
     const auto path = pictureOf(name);
     if (!path) return;
+    const auto hidden = hidePassingPopups(name);
     EXPECT_TRUE(game().director().saveFrame(*path));
+    for (const auto& popup : hidden) popup->setVisible(true);
     // A page that shows inside the window has its picture too, under its own name.
     for (const auto view : game().ui().getOpenedUIs()) {
         if (view.get() == &frame || !isInside(*view, frame) || !game().ui().getOpenedUI(view->getName())) continue;
