@@ -49,6 +49,9 @@ BaseView::BaseView(const ViewContext& context, std::string_view layoutFile)
 BaseView::~BaseView() {
     // Still needed when a derived constructor has thrown.
     if (!isRetired()) release();
+    // Only now, after the members of the window: a helper that it held (a count-down, a delayed step) may have shown
+    // on its widgets between its destruction and the end of that frame.
+    _root->destroy();
 }
 
 void BaseView::finishCreating() {
@@ -187,7 +190,7 @@ void BaseView::destroy() {
 void BaseView::release() {
     _isShow = false;
     detachFromParent();
-    _root->destroy();
+    _root->removeFromParent();
     _openOwner.retire();
     _taskOwner.retire();
     // With this end its bindings, listeners, timers and update.

@@ -105,7 +105,8 @@ protected:
     /// An override calls the base first.
     virtual void onShow();
     virtual void onHide();
-    /// The last moment at which the widgets exist; the destructor comes later.
+    /// The last moment at which the window uses its widgets. They leave the screen now and are destroyed at the end of
+    /// the frame, after the window's members.
     virtual void onDestroy() {}
     virtual void onUpdate(double /*seconds*/) {}
     /// The background of a PROP or touch-close window was clicked.

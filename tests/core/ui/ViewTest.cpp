@@ -41,6 +41,8 @@ public:
     int deactivations = 0;
     int pokes = 0;
     int updates = 0;
+    /// A member's own callbacks, as a helper of the window holds them.
+    Owner helper;
 
 private:
     void bindAllEvents() override { bindEvent(_ui.btn_close, &ProbeView::close); }
@@ -285,6 +287,23 @@ TEST_F(Views, AClosedWindowRestsAndItsTimerKeepsItsId) {
     probe.killTimer(timer);
     EXPECT_THAT(liveASecond(), testing::ElementsAre(2, 3, 3));
     EXPECT_EQ(lateCalls, 0);
+}
+
+TEST_F(Views, AMembersStepInTheFrameOfTheWindowsDestructionStillFindsItsWidgets) {
+    const int widgetsBefore = widgetCount();
+    ProbeView& probe = open<ProbeView>();
+    bool isShown = false;
+    game().timer().delayCallback(FRAME / 2, {probe.helper, [&probe, &isShown] {
+                                                 probe._ui.btn_ok->setVisible(false);
+                                                 isShown = true;
+                                             }});
+    // As at a return to login; the window and its members are freed at the end of the next frame.
+    ui().clearAllUI();
+    EXPECT_FALSE(isVisible("btn_ok"));
+    step();
+    EXPECT_TRUE(isShown);
+    step();
+    EXPECT_EQ(widgetCount(), widgetsBefore);
 }
 
 TEST_F(Views, BindingAgainFromOneLineReplacesAndFromAnotherAdds) {
