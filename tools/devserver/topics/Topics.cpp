@@ -8,6 +8,7 @@
 #include "devserver/topics/bag/Consumables.h"
 #include "devserver/topics/bag/Gear.h"
 #include "devserver/topics/bag/Loot.h"
+#include "devserver/topics/bag/SafetyLock.h"
 #include "devserver/topics/bossFamily/BossFamily.h"
 #include "devserver/topics/celebration/Celebrations.h"
 #include "devserver/topics/celebration/Counters.h"
@@ -130,6 +131,7 @@ void addAllTopics(Server& server) {
     server.addTopic<PlayerBuffs>();
     server.addTopic<WarBuffs>();
     server.addTopic<Bag>();
+    server.addTopic<SafetyLock>();
     server.addTopic<Gear>();
     server.addTopic<Consumables>();
     server.addTopic<Purse>();

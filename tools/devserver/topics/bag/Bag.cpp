@@ -4,6 +4,7 @@
 #include <set>
 
 #include "devserver/server/Rewards.h"
+#include "devserver/topics/bag/SafetyLock.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "platform/base/Numbers.h"
@@ -12,6 +13,7 @@
 #include "schema/player_combi_data.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/props/model/constData/PropsDefine.h"
+#include "zelgame/setting/model/constData/SettingDefine.h"
 
 namespace dev {
 namespace {
@@ -86,7 +88,6 @@ std::vector<RandomAttr> rollAttributes(const ItemDataRow& item, Random& random) 
 Bag::Bag(Server& server) : Topic(server) {
     server.on(this, &Bag::onTidy);
     server.on(this, &Bag::onDestroy);
-    server.on(this, &Bag::onModifySafeFunc);
     addGmCommands();
 }
 
@@ -247,12 +248,8 @@ void Bag::onTidy(Session& session, const CS_BAG_TIDY&) {
 }
 
 void Bag::onDestroy(Session& session, const CS_BAG_DESTORY& request) {
+    if (_server.topic<SafetyLock>().stops(session, SettingDefine::SafetyLockType::DropProp)) return;
     remove(session, request.id);
-}
-
-// The safety lock's other replies are canned, but those cannot repeat a record.
-void Bag::onModifySafeFunc(Session& session, const CS_MODIFY_SAFE_FUNC& request) {
-    session.send(SC_MODIFY_SAFE_FUNC{1, request.func});
 }
 
 }  // namespace dev

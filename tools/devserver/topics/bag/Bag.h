@@ -56,7 +56,6 @@ public:
 private:
     void onTidy(Session& session, const CS_BAG_TIDY&);
     void onDestroy(Session& session, const CS_BAG_DESTORY& request);
-    void onModifySafeFunc(Session& session, const CS_MODIFY_SAFE_FUNC& request);
 
     void addGmCommands();
     /// Gives the stacks that have changed.
