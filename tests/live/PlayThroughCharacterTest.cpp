@@ -1,0 +1,79 @@
+// The character's own growth from the HUD: the character window's skills, title, soul and fly-up pages, the menu's
+// holy shield, and a new name, which takes effect with a new connection.
+#include <fmt/format.h>
+
+#include "live/support/PlayThrough.h"
+#include "zelgame/character/CharacterController.h"
+#include "zelgame/character/model/CharacterModel.h"
+#include "zelgame/character/model/vo/CharacterSkillVo.h"
+#include "zelgame/character/model/vo/FlyupVo.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/holyShield/HolyShieldController.h"
+#include "zelgame/holyShield/model/HolyShieldModel.h"
+
+TEST_F(PlayThrough, TheCharactersSkillsAreRaisedATitleWornTheSoulRefinedTheFlyupBegunAShieldRaisedAndTheNameChanged) {
+    constexpr int FIRST_SLOT = 1;
+    constexpr int FIRST_SHIELD = 1;
+    constexpr auto NEW_NAME = "云中客";
+    constexpr int RENAME_CARD = 2310001;
+    gm("level 80");
+    // What the field, the activities and the tasks of the days before have given.
+    gm("copper 1000000");
+    gm("title 5");
+    gm("growth");
+    gm("flyup");
+    gm(fmt::format("item {} 1", RENAME_CARD));
+    advance(8s);
+    backToHud();
+    const CharacterModel& character = CharacterController::getModel();
+    const MainPlayData& player = MainPlayData::get();
+
+    tapHud("btnChar");
+    waitFor("CharacterView");
+    tapTab("SkillView");
+    const int skill = character.getSkillByIndex(FIRST_SLOT)->getLevel();
+    click("button2");  // raise all
+    awaitThat("the raised skills", [&] { return character.getSkillByIndex(FIRST_SLOT)->getLevel() > skill; });
+
+    tapTab("TitleView");
+    const int title = player.getCurTitle();
+    click("button2");  // wear the chosen one
+    awaitThat("the title worn", [&] { return player.getCurTitle() != title && player.getCurTitle() != 0; });
+
+    tapTab("SoulRefineView");
+    click("btnBuild");
+    awaitThat("the soul's first star", [&] { return character.getCurSoulStarNum() == 1; });
+
+    tapTab("FlyupView");
+    click("btnFly");
+    awaitThat("the fly-up", [&] { return character.getFlyupVo().getFlyupLevel() == 1; });
+    clickIfReachable("btnOk");
+    advance(0.5s);
+    click("btnUpgrade");
+    awaitThat("the fly-up's first point", [&] { return character.getFlyupVo().getFlyupPointLevelByPointId(1) == 1; });
+    backToHud();
+
+    tapHud("btnHolyShield");
+    waitFor("HolyShieldView");
+    click("btnActivate");
+    awaitThat("the shield",
+              [] { return static_cast<bool>(HolyShieldController::getModel().getShieldInfoById(FIRST_SHIELD)); });
+    clickIfReachable("btnClose");
+    advance(0.5s);
+    click("btnUpGrade");
+    awaitThat("the shield raised",
+              [] { return HolyShieldController::getModel().getShieldInfoById(FIRST_SHIELD)->level == 2; });
+    backToHud();
+
+    // A new name takes effect with a new connection, which the player sees only as a short loading.
+    tapHud("btnChar");
+    waitFor("NatureView");
+    click("btnChangeName");
+    waitFor("PlayerRenameView");
+    type("edContent", NEW_NAME);
+    click("btn_ok");
+    awaitThat("the new name",
+              [&] { return player.playerName == NEW_NAME && isInGame() && !game().ui().isOpened("LoadingView"); });
+    advance(1s);
+    backToHud();
+}
