@@ -1,0 +1,87 @@
+// The mount beyond its growth: an appearance card from the bag brings a figure, which is put on from the HUD's
+// appearance window, and a step-jump item from the bag raises the mount's step once the player agrees.
+#include <algorithm>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "live/support/PlayThrough.h"
+#include "zelgame/bag/model/BagModel.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/changeAppearance/ChangeAppearanceController.h"
+#include "zelgame/changeAppearance/model/AppearanceRow.h"
+#include "zelgame/changeAppearance/model/ChangeAppearanceModel.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/mount/MountController.h"
+
+namespace {
+
+constexpr int RIDDEN_MOUNT = 1;
+/// The card of the figure "追云天马", and that figure.
+constexpr int FIGURE_CARD = 30010002;
+constexpr int CARD_FIGURE = 10014;
+/// The step-jump item that raises a mount at its third step.
+constexpr int THIRD_STEP_JUMP = 1050003;
+constexpr int JUMPED_STEP = 3;
+
+/// The position, from 0, of the figure in the appearance window's list of act figures, which runs by model.
+int figurePlace(int modelId) {
+    std::vector<int> figures;
+    for (const AppearanceRow& row : ChangeAppearanceController::getModel().getActModelData(RIDDEN_MOUNT)) {
+        if (row.isActFigure()) figures.push_back(row.modelId);
+    }
+    std::ranges::sort(figures);
+    return static_cast<int>(std::ranges::find(figures, modelId) - figures.begin());
+}
+
+}  // namespace
+
+class PlayThroughMount : public PlayThrough {
+protected:
+    void useFromTheBag(int tid) {
+        tapHud("btnBag");
+        waitFor("BagView");
+        const auto shown = BagModel::get().getItemByTab(BagModel::BAG, BagDefine::BagTab::ALL);
+        const auto item = std::ranges::find(shown, tid, [](const Item& one) { return one->itemTid; });
+        ensure(item != shown.end(), fmt::format("the bag holds no {}", tid));
+        click(fmt::format("gd_bag/{}", item - shown.begin()));
+        click("wtUse/btn_use");
+        advance(0.5s);
+    }
+};
+
+TEST_F(PlayThroughMount, AFiguresCardFromTheBagIsRiddenFromTheAppearanceWindowAndAStepJumpRaisesTheMount) {
+    gm("level 60");
+    // The mount grown to its third step before, and the card and the item that activities gave.
+    gm(fmt::format("mountstep {} {}", RIDDEN_MOUNT, JUMPED_STEP));
+    gm(fmt::format("item {} 1", FIGURE_CARD));
+    gm(fmt::format("item {} 1", THIRD_STEP_JUMP));
+    awaitThat("the mount's step", [] { return MountController::get().getConsumeStep(RIDDEN_MOUNT) == JUMPED_STEP; });
+    advance(8s);
+    backToHud();
+
+    useFromTheBag(FIGURE_CARD);
+    awaitThat("the figure", [] {
+        return static_cast<bool>(
+            ChangeAppearanceController::getModel().getActFigureInfoByModelId(RIDDEN_MOUNT, CARD_FIGURE));
+    });
+    backToHud();
+
+    tapHud("btnTransform");
+    waitFor("ChangeAppearanceView");
+    advance(0.5s);
+    click("scActivity/btnNormal");
+    click(fmt::format("dressList/{}", figurePlace(CARD_FIGURE)));
+    advance(1s);
+    click("btnTrans");
+    awaitThat("the figure ridden", [] { return MainPlayData::get().ride == CARD_FIGURE; });
+    backToHud();
+
+    // The question's second button, "use it now", uses the item.
+    useFromTheBag(THIRD_STEP_JUMP);
+    waitFor("TipDialogView");
+    EXPECT_EQ(textOf("btn_cancel"), "立即使用");
+    click("btn_cancel");
+    awaitThat("the jumped step", [] { return MountController::get().getConsumeStep(RIDDEN_MOUNT) == JUMPED_STEP + 1; });
+    backToHud();
+}
