@@ -20,6 +20,7 @@
 #include "zelgame/dramaDialog/view/DramaDialogView.h"
 #include "zelgame/dramaDialog/view/DramaStoryView.h"
 #include "zelgame/dup/DupEvents.h"
+#include "zelgame/minimap/view/MiniMapView.h"
 
 namespace {
 
@@ -108,6 +109,7 @@ TEST_F(Stories, ASkipEndsTheGroupAsItsLeavingStepWould) {
     EXPECT_FALSE(isVisible("imgSkip")) << "the button waits half a second";
     advance(600ms);
     inspect<DramaSkipView>();
+    const engine::Vec2 spot = widget("imgSkip").getScreenCenter();
     click("imgSkip");
     step();
     EXPECT_FALSE(isOpen<DramaBlackView>());
@@ -115,6 +117,14 @@ TEST_F(Stories, ASkipEndsTheGroupAsItsLeavingStepWould) {
     EXPECT_EQ(exited.size(), 1U);
     EXPECT_EQ(sent<CS_DUP_TYRO_STORY_END>().size(), 1U);
     EXPECT_FALSE(isOpen<DramaSkipView>());
+
+    // The small map lies under the button: a second tap meant for the skip does not open it, a later one does.
+    ASSERT_TRUE(widget("img_bg").getDerivedRect().contains(spot));
+    tap(spot);
+    EXPECT_FALSE(isOpen<MiniMapView>());
+    advance(600ms);
+    tap(spot);
+    EXPECT_TRUE(isOpen<MiniMapView>());
 }
 
 TEST_F(Stories, TravelsAtNoSpeedAndActorsThatAreNotThereDoNotHoldTheGroup) {

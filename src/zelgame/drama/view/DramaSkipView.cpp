@@ -1,7 +1,10 @@
 #include "zelgame/drama/view/DramaSkipView.h"
 
 #include "core/GameMode.h"
+#include "core/Timer.h"
 #include "core/managers/TimerManager.h"
+#include "core/ui/UIDefine.h"
+#include "platform/ui/WidgetManager.h"
 #include "zelgame/drama/DramaController.h"
 #include "zelgame/drama/DramaEvents.h"
 
@@ -9,6 +12,9 @@ namespace {
 
 /// A skip right at the start would skip what the player has not seen.
 constexpr double SHOW_DELAY = 0.5;
+/// How long the button's place takes taps after the story, which were meant for it and not for what the HUD has there
+/// (the small map).
+constexpr double AFTERTAP_SECONDS = 0.5;
 
 }  // namespace
 
@@ -33,6 +39,19 @@ void DramaSkipView::active() {
 
 void DramaSkipView::deactive() {
     if (_showing) game().timerManager().removeTimer(std::exchange(_showing, 0));
+    guardButtonPlace();
+}
+
+void DramaSkipView::guardButtonPlace() {
+    const engine::Rect place = _ui.imgSkip->getDerivedRect();
+    const auto guard = zel::WidgetManager::get().getRootWidget()->createChild("skipAftertap");
+    guard->setAnchorPoint(0, 0);
+    guard->setSize({place.width, place.height});
+    guard->setDerivedPosition({place.x, place.y});
+    guard->setOrder(UIDefine::UI_ORDER_GUIDE + 1);
+    guard->setTouchEnabled(true);
+    guard->setSwallowTouches(true);
+    performWithDelay(guard, {guard.get(), [guard = guard.get()] { guard->destroy(); }}, AFTERTAP_SECONDS);
 }
 
 void DramaSkipView::setSkipVisible(bool isVisible) {

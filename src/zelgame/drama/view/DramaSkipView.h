@@ -14,6 +14,7 @@ public:
 
 private:
     void bindAllEvents() override;
+    void guardButtonPlace();
 
     TimerId _showing = 0;
 };
