@@ -1,8 +1,14 @@
+#include <functional>
+#include <string_view>
+#include <vector>
+
 #include "protocol/ChatProtocol.h"
 #include "protocol/FriendProtocol.h"
 #include "support/InGame.h"
 #include "zelgame/friend/view/FriendOperationView.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/setting/SettingController.h"
+#include "zelgame/setting/model/SettingModel.h"
 #include "zelgame/sociality/SocialityController.h"
 #include "zelgame/sociality/model/SocialityModel.h"
 #include "zelgame/sociality/view/SocialityLookView.h"
@@ -39,7 +45,49 @@ protected:
     }
 
     void chooseTab(int number) { click(fmt::format("rb{}", number)); }
+
+    /// The shown widgets of that name in the chat window.
+    std::vector<Ptr<zel::Widget>> shownNamed(std::string_view name) {
+        std::vector<Ptr<zel::Widget>> found;
+        const std::function<void(Ptr<zel::Widget>)> visit = [&](Ptr<zel::Widget> widget) {
+            if (!widget->isVisible()) return;
+            if (widget->getName() == name) found.push_back(widget);
+            for (const auto& child : widget->getWidgets()) visit(child);
+        };
+        visit(view<SocialityView>().getRootWidget());
+        return found;
+    }
 };
+
+TEST_F(ChatWindow, AVoiceLineShowsItsWordsUnderItsBarInsideTheBubblesBodyWhenTranslated) {
+    // Each line is laid out as it comes, by the setting of that moment.
+    for (const bool translated : {false, true}) {
+        SCOPED_TRACE(translated);
+        SettingController::getModel().setAutoTranslate(translated);
+        line(2, "83", "今晚一起去打世界首领吧", 0, 1);
+        line(2, MainPlayData::get().playerId, "好的", 0, 1);
+        openChat();
+        chooseTab(1);
+        advance(0.5s);
+        EXPECT_EQ(showsText("今晚一起去打世界首领吧"), translated);
+        if (translated) inspect<SocialityView>("voice words");
+        // The bubble's picture keeps its lowest rows for the tail.
+        constexpr float TAIL = 10;
+        for (const Ptr<zel::Widget> bubble : shownNamed("voiceModule")) {
+            const engine::Rect body = bubble->getDerivedRect();
+            for (const char* part : {"wtVoiceBar", "content"}) {
+                const auto inner = bubble->getChild(part);
+                if (!inner->isVisibleInTree()) continue;
+                const engine::Rect box = inner->getDerivedRect();
+                EXPECT_GE(box.y, body.y + TAIL) << part;
+                EXPECT_LE(box.y + box.height, body.y + body.height) << part;
+                EXPECT_GE(box.x, body.x) << part;
+                EXPECT_LE(box.x + box.width, body.x + body.width) << part;
+            }
+        }
+        close<SocialityView>();
+    }
+}
 
 TEST_F(ChatWindow, EveryOpeningShowsTheMixedTabWhereNobodyWrites) {
     openChat();

@@ -186,6 +186,8 @@ void MessageRows::layoutBubble(const layout::ChatRow& row, const ChatVo& record,
     } else {
         const bool isTranslated = SettingController::getModel().getAutoTranslate();
         if (!isTranslated) voice.content->setText("");
+        // An empty line would still take a line's height under the bar.
+        voice.content->setVisible(isTranslated);
         const auto text = voice.content->getTextSize();
         const float wider = std::max(text.width, barWidth);
         if (isTranslated) {
