@@ -147,6 +147,9 @@ TEST_F(FestivalFrame, EveryTabOpensItsPageUnderTheCommonThemeWithTheCommonBanner
              .discount = 10,
              .limit_times = 1,
              .type = OUTFIT}}});
+    receive(SC_DISCOUNT_SHOP_INFO{
+        .goods = {{.index = 1, .item_tid = BOOK, .num = 2, .price = 20, .discount_price = 16, .max_buy = 5}},
+        .tiers = {{.count = 2, .discount = 90}}});
     receive(SC_AA_EXCHANGE_INFO{.rows = {{.index = 1,
                                           .awards = {{.tid = OUTFIT, .num = 1}},
                                           .cost_awards = {{.tid = BOOK, .num = 5}},
