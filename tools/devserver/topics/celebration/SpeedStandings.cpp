@@ -159,17 +159,15 @@ void SpeedRanks::onRank(Session& session, const CS_SPEED_RANK& request) {
 }
 
 void SpeedRanks::onModel(Session& session, const CS_SPEED_RANK_MODEL& request) {
-    for (const Ranks::Contender& contender : _server.topic<Ranks>().contenders()) {
-        if (contender.entry.player_id != request.player_id) continue;
-        const RankFigureRecord& figure = contender.figure;
-        session.send(SC_SPEED_RANK_MODEL{.player_id = request.player_id,
-                                         .player_model = {.cloth = figure.cloth,
-                                                          .ride = figure.ride,
-                                                          .weapon = figure.weapon,
-                                                          .wing = figure.wing,
-                                                          .title = figure.title}});
-        return;
-    }
+    const auto contender = _server.topic<Ranks>().contenderOf(request.player_id);
+    if (!contender) return;
+    const RankFigureRecord& figure = contender->figure;
+    session.send(SC_SPEED_RANK_MODEL{.player_id = request.player_id,
+                                     .player_model = {.cloth = figure.cloth,
+                                                      .ride = figure.ride,
+                                                      .weapon = figure.weapon,
+                                                      .wing = figure.wing,
+                                                      .title = figure.title}});
 }
 
 }  // namespace dev

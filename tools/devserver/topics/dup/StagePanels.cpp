@@ -195,19 +195,16 @@ int StagePanels::limitRankOf(Session& session) {
 }
 
 void StagePanels::onTowerRankModel(Session& session, const CS_DUP_STRESS2_RANK_MODEL& request) {
-    const std::string id = std::to_string(request.player_id);
-    for (const Ranks::Contender& contender : _server.topic<Ranks>().contenders()) {
-        if (contender.entry.player_id != id) continue;
-        const RankFigureRecord& figure = contender.figure;
-        session.send(SC_DUP_STRESS2_RANK_MODEL{.player_id = request.player_id,
-                                               .look = {.playerId = request.player_id,
-                                                        .cloth = figure.cloth,
-                                                        .ride = figure.ride,
-                                                        .weapon = figure.weapon,
-                                                        .wing = figure.wing,
-                                                        .title = figure.title}});
-        return;
-    }
+    const auto contender = _server.topic<Ranks>().contenderOf(std::to_string(request.player_id));
+    if (!contender) return;
+    const RankFigureRecord& figure = contender->figure;
+    session.send(SC_DUP_STRESS2_RANK_MODEL{.player_id = request.player_id,
+                                           .look = {.playerId = request.player_id,
+                                                    .cloth = figure.cloth,
+                                                    .ride = figure.ride,
+                                                    .weapon = figure.weapon,
+                                                    .wing = figure.wing,
+                                                    .title = figure.title}});
 }
 
 int StagePanels::cycleOf(Session& session) {

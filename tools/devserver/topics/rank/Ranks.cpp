@@ -151,6 +151,13 @@ std::vector<Ranks::Contender> Ranks::contenders() {
     return all;
 }
 
+std::optional<Ranks::Contender> Ranks::contenderOf(const std::string& playerId) {
+    for (Contender& contender : contenders()) {
+        if (contender.entry.player_id == playerId) return std::move(contender);
+    }
+    return std::nullopt;
+}
+
 std::vector<RankEntry> Ranks::board(int boardId) {
     std::vector<RankEntry> entries;
     for (const Ranked& ranked : everyone()) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
     };
     /// Every stored character, every bot and every added one.
     std::vector<Contender> contenders();
+    /// The one of that id, if the boards rank him.
+    std::optional<Contender> contenderOf(const std::string& playerId);
 
 private:
     /// A ranked one: its entry on each board and its figure.
