@@ -77,8 +77,9 @@ void DungeonWheels::roll(Offer& offer) {
 
 void DungeonWheels::onRoll(Session& session, const CS_DUP_ROLL&) {
     const auto found = _offers.find(session.character->id());
-    // Once per wheel: a second roll changes nothing.
-    if (found == _offers.end() || found->second.isRolled) return;
+    // No wheel to roll closes the window; a second roll changes nothing and tells the slot again.
+    if (found == _offers.end()) return session.send(SC_DUP_ROLL{.slot = NO_PRIZE});
+    if (found->second.isRolled) return session.send(SC_DUP_ROLL{.slot = found->second.slot});
     roll(found->second);
     session.character->number(ROLLS) += 1;
     session.send(SC_DUP_ROLL{.slot = found->second.slot});
