@@ -32,6 +32,13 @@ Ptr<Character> CharacterStore::findByAccount(const std::string& account) {
     return findIn(_byAccount, account);
 }
 
+Ptr<Character> CharacterStore::find(const std::string& characterId) {
+    for (auto& [account, character] : _byAccount) {
+        if (character.id() == characterId) return &character;
+    }
+    return nullptr;
+}
+
 Character& CharacterStore::create(const std::string& account) {
     std::int64_t id = FIRST_CHARACTER_ID;
     for (const auto& [owner, character] : _byAccount) id = std::max(id, parseInteger(character.id()).value_or(0) + 1);

@@ -15,6 +15,8 @@ public:
     explicit CharacterStore(std::string folder);
 
     Ptr<Character> findByAccount(const std::string& account);
+    /// The character of that id, whichever account holds it.
+    Ptr<Character> find(const std::string& characterId);
     Character& create(const std::string& account);
     std::map<std::string, Character>& byAccount() { return _byAccount; }
     void save(const Character& character) const;

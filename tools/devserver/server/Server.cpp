@@ -85,6 +85,14 @@ std::vector<Ptr<Session>> Server::players() const {
     return players;
 }
 
+Ptr<Session> Server::playerOf(const std::string& characterId) const {
+    for (const auto& session : _sessions) {
+        if (session->character && !session->isRetired() && session->character->id() == characterId)
+            return session.get();
+    }
+    return nullptr;
+}
+
 void Server::equipNewCharacter(Character& character) {
     for (const auto& topic : _topics) topic->onCreate(character);
     _characters.save(character);

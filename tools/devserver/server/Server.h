@@ -81,6 +81,8 @@ public:
     const std::shared_ptr<PayDesk>& payDesk() const { return _payDesk; }
     /// The sessions that have entered the game.
     std::vector<Ptr<Session>> players() const;
+    /// The session of a character who plays now; none while he is away.
+    Ptr<Session> playerOf(const std::string& characterId) const;
 
     enum class Access { Player, Anyone };
 

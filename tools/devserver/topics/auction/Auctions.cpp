@@ -228,8 +228,8 @@ void Auctions::onBid(Session& session, const CS_AUCTION_BID& request) {
 
 void Auctions::refund(const std::string& playerId, std::int64_t amount) {
     Purse& purse = _server.topic<Purse>();
-    const auto character = purse.findCharacter(playerId);
-    if (character) purse.add(*character, purse.sessionOf(*character), AttributeConsts::UPDATE_GOLD, amount);
+    const auto character = _server.characters().find(playerId);
+    if (character) purse.add(*character, _server.playerOf(character->id()), AttributeConsts::UPDATE_GOLD, amount);
 }
 
 void Auctions::sell(int kind, const AuctionLotRecord& lot) {
@@ -239,11 +239,10 @@ void Auctions::sell(int kind, const AuctionLotRecord& lot) {
 }
 
 void Auctions::giveLot(const std::string& playerId, const AuctionLotRecord& lot) {
-    Purse& purse = _server.topic<Purse>();
-    const auto character = purse.findCharacter(playerId);
+    const auto character = _server.characters().find(playerId);
     if (!character) return;
     const RewardRecord reward{.tid = tidOf(lot), .num = lot.num, .bind = lot.bind};
-    if (const auto session = purse.sessionOf(*character)) return _server.topic<Bag>().give(*session, {reward}, 0);
+    if (const auto session = _server.playerOf(character->id())) return _server.topic<Bag>().give(*session, {reward}, 0);
     _server.topic<Mail>().send(*character, "拍卖所得", "您在拍卖中拍得的物品，请查收。",
                                {{.tid = reward.tid, .num = reward.num, .bind = reward.bind}});
 }

@@ -277,9 +277,8 @@ void BossFamily::die(Boss& boss) {
                            .killer_id = killer.empty() ? std::string(NOBODY) : killer,
                            .killer_name = nameOf(killer)});
     if (boss.kills.size() > KillsKept) boss.kills.pop_back();
-    Purse& purse = _server.topic<Purse>();
-    if (const auto character = purse.findCharacter(killer)) {
-        if (const auto session = purse.sessionOf(*character)) pay(*session, boss, killId);
+    if (const auto character = _server.characters().find(killer)) {
+        if (const auto session = _server.playerOf(character->id())) pay(*session, boss, killId);
     }
     boss.actor = nullptr;
     boss.refreshTime = _server.wholeNow() + RespawnSeconds;

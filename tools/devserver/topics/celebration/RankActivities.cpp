@@ -19,7 +19,6 @@
 namespace dev {
 namespace {
 
-constexpr int TARGET_ROW = 1;
 constexpr int NOT_LISTED = 9;
 constexpr std::size_t LIST_LENGTH = 50;
 constexpr int BOUND_GOLD = 10002;

@@ -105,7 +105,7 @@ std::optional<Chat::Refusal> Chat::check(Session& session, const CS_CHAT& reques
     if (channel == TEAM && teamOf(session).empty()) return NOT_IN_TEAM;
     if (channel == GUILD && guildIdOf(*session.character) == "0") return NOT_IN_GUILD;
     if (channel == PRIVATE) {
-        const auto target = sessionOf(request.target_id);
+        const auto target = _server.playerOf(request.target_id);
         const bool isBot = !target && world().find(request.target_id) && !world().find(request.target_id)->session;
         if (!isBot && (!target || isBlocked(*target->character, session.character->id()))) return NO_TARGET;
     }
@@ -140,7 +140,7 @@ ChatMessageRecord Chat::recordOf(Session& session, const CS_CHAT& request) {
                              .bubble_id = static_cast<int>(character.number("chatBubble"))};
     if (request.channel == PRIVATE) {
         record.to_id = request.target_id;
-        if (const auto target = sessionOf(request.target_id)) {
+        if (const auto target = _server.playerOf(request.target_id)) {
             record.to_name = baseData(*target).name;
         } else if (const auto bot = world().find(request.target_id)) {
             if (const auto looks = bot->as<MapPlayerRecord>()) record.to_name = looks->name.value_or("");
@@ -175,7 +175,7 @@ void Chat::relay(Session& sender, const ChatMessageRecord& record, const std::st
         }
         if (reaches && !isBlocked(*session->character, record.from_id)) session->send(line);
     }
-    if (record.channel == PRIVATE && !sessionOf(targetId)) answerAsBot(targetId, sender);
+    if (record.channel == PRIVATE && !_server.playerOf(targetId)) answerAsBot(targetId, sender);
 }
 
 void Chat::answerAsBot(const std::string& botId, Session& sender) {
@@ -264,13 +264,6 @@ std::string Chat::marketLink(int itemTid, const std::string& itemName) {
     constexpr int ENTER_MARKET = 20;
     return fmt::format("<font touch='true' value='{}&#{}' color='#37c4ff'>[{}]</font>", ENTER_MARKET, itemTid,
                        itemName);
-}
-
-Ptr<Session> Chat::sessionOf(const std::string& characterId) const {
-    for (const auto& session : _server.players()) {
-        if (session->character->id() == characterId) return session;
-    }
-    return nullptr;
 }
 
 void Chat::update(double) {

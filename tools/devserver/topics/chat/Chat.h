@@ -74,7 +74,6 @@ private:
     void answerAsBot(const std::string& botId, Session& sender);
     /// What a bot's line says of the bot, from its record as the map shows it: as a player's line says of him.
     static ChatMessageRecord senderOf(Actor& bot, const MapPlayerRecord& looks, int channel);
-    Ptr<Session> sessionOf(const std::string& characterId) const;
     World& world() const;
     std::string guildNameOf(Character& character);
     int guildJobOf(Character& character);

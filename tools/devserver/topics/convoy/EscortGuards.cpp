@@ -129,7 +129,7 @@ void Escorts::endGuards(Run& run, GuardResult result) {
     const int limit = ConfigManager::getSystemParam(PROTECT_LIMIT);
     for (const std::string& id : std::exchange(run.guards, {})) {
         _guarding.erase(id);
-        const auto guard = sessionOf(id);
+        const auto guard = _server.playerOf(id);
         if (!guard) continue;
         auto& times = timesOf(*guard->character);
         const int level = baseData(*guard).level;

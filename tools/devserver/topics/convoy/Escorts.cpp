@@ -315,7 +315,7 @@ void Escorts::update(double dt) {
         Run& run = _runs.at(id);
         if (run.isBot) {
             endBotEscort(id, run, OutOfTime);
-        } else if (const auto session = sessionOf(id)) {
+        } else if (const auto session = _server.playerOf(id)) {
             endRun(*session, run, Failed);
         }
     }
@@ -323,13 +323,6 @@ void Escorts::update(double dt) {
 
 void Escorts::onNewDay() {
     for (const auto& session : _server.players()) session->send(timesOf(*session->character));
-}
-
-Ptr<Session> Escorts::sessionOf(const std::string& characterId) const {
-    for (const auto& session : _server.players()) {
-        if (session->character->id() == characterId) return session;
-    }
-    return nullptr;
 }
 
 }  // namespace dev

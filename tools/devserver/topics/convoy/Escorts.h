@@ -95,7 +95,6 @@ private:
     static constexpr int Source = BagDefine::SourceType::GM;
     void endBotEscort(const std::string& id, Run& run, GuardResult result);
 
-    Ptr<Session> sessionOf(const std::string& characterId) const;
     std::string nameOf(const Actor& actor) const;
 
     World& _world;

@@ -35,7 +35,7 @@ void Friends::onAdd(Session& session, const CS_ADD_FRIEND& request) {
     if (request.player_id == me.id()) return answer(ONESELF, other->friend_name);
     if (holds(listsOf(me).friends, request.player_id, &FriendEntry::friend_id))
         return answer(ALREADY_FRIENDS, other->friend_name);
-    const auto otherCharacter = characterOf(request.player_id);
+    const auto otherCharacter = _server.characters().find(request.player_id);
     if (isBlocked(me, request.player_id) || (otherCharacter && isBlocked(*otherCharacter, me.id())))
         return answer(BLACKLISTED, other->friend_name);
     const int cap = ConfigManager::getSystemParam(param::FriendNumberMax);
@@ -54,7 +54,7 @@ void Friends::apply(Character& to, const std::string& fromId) {
     const auto from = entryOf(fromId);
     if (!from || holds(applies, fromId, &FriendEntry::friend_id)) return;
     applies.push_back(*from);
-    if (const auto session = sessionOf(to.id())) session->send(SC_ADD_FRIEND_APPLY{.apply = *from});
+    if (const auto session = _server.playerOf(to.id())) session->send(SC_ADD_FRIEND_APPLY{.apply = *from});
 }
 
 void Friends::befriend(Character& one, const std::string& otherId) {
@@ -64,21 +64,21 @@ void Friends::befriend(Character& one, const std::string& otherId) {
         eraseId(listsOf(owner).applies, friendId, &FriendEntry::friend_id);
         if (!entry || holds(friends, friendId, &FriendEntry::friend_id)) return;
         friends.push_back(*entry);
-        if (const auto session = sessionOf(owner.id())) session->send(SC_FRIEND_INFO_CHANGE{.info = *entry});
+        if (const auto session = _server.playerOf(owner.id())) session->send(SC_FRIEND_INFO_CHANGE{.info = *entry});
     };
     addTo(one, otherId);
-    if (const auto other = characterOf(otherId)) addTo(*other, one.id());
+    if (const auto other = _server.characters().find(otherId)) addTo(*other, one.id());
 }
 
 void Friends::unfriend(Character& one, const std::string& otherId, bool isAsked) {
     const int flag = isAsked ? 1 : 0;
     if (eraseId(listsOf(one).friends, otherId, &FriendEntry::friend_id)) {
-        if (const auto session = sessionOf(one.id()))
+        if (const auto session = _server.playerOf(one.id()))
             session->send(SC_DEL_FRIEND{.player_id = otherId, .flag_a = flag, .flag_b = flag});
     }
-    const auto other = characterOf(otherId);
+    const auto other = _server.characters().find(otherId);
     if (!other || !eraseId(listsOf(*other).friends, one.id(), &FriendEntry::friend_id)) return;
-    if (const auto session = sessionOf(otherId)) session->send(SC_DEL_FRIEND{.player_id = one.id()});
+    if (const auto session = _server.playerOf(otherId)) session->send(SC_DEL_FRIEND{.player_id = one.id()});
 }
 
 void Friends::onReply(Session& session, const CS_ADD_FRIEND_REPLY& request) {

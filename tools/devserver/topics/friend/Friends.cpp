@@ -63,20 +63,6 @@ World& Friends::world() const {
     return _server.topic<World>();
 }
 
-Ptr<Session> Friends::sessionOf(const std::string& id) const {
-    for (const auto& session : _server.players()) {
-        if (session->character->id() == id) return session;
-    }
-    return nullptr;
-}
-
-Ptr<Character> Friends::characterOf(const std::string& id) {
-    for (auto& [account, character] : _server.characters().byAccount()) {
-        if (character.id() == id) return &character;
-    }
-    return nullptr;
-}
-
 bool Friends::isBot(const std::string& id) {
     const auto actor = world().find(id);
     return actor && actor->as<MapPlayerRecord>() && !actor->session;
@@ -106,7 +92,7 @@ std::optional<FriendEntry> Friends::entryOf(const std::string& id) {
                            .fight = looks->level * 1000LL,
                            .team_id = teamIdOf(id)};
     }
-    const auto character = characterOf(id);
+    const auto character = _server.characters().find(id);
     if (!character) return std::nullopt;
     const PlayerBaseData& data = baseData(*character);
     return FriendEntry{.friend_id = id,
@@ -114,7 +100,7 @@ std::optional<FriendEntry> Friends::entryOf(const std::string& id) {
                        .friend_job = data.job,
                        .friend_lv = data.level,
                        .friend_sex = data.sex,
-                       .is_online = sessionOf(id) ? ONLINE : 0,
+                       .is_online = _server.playerOf(id) ? ONLINE : 0,
                        .guild_id = _server.topic<Chat>().guildIdOf(*character),
                        .avatar = data.avatar,
                        .vip = _server.topic<Recharge>().vipLevel(*character),
@@ -167,7 +153,7 @@ void Friends::tellFriends(Session& session, bool isOnline) {
     if (!me) return;
     me->is_online = isOnline ? ONLINE : 0;
     for (const auto& entry : listsOf(*session.character).friends) {
-        const auto other = sessionOf(entry.friend_id);
+        const auto other = _server.playerOf(entry.friend_id);
         if (!other || other.get() == &session) continue;
         auto& theirs = listsOf(*other->character).friends;
         const auto known = findById(theirs, me->friend_id, &FriendEntry::friend_id);

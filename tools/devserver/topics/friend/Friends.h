@@ -47,8 +47,6 @@ private:
     /// A player or a bot, as the lists show it; nothing for an id nobody has.
     std::optional<FriendEntry> entryOf(const std::string& id);
     std::optional<RecommendEntry> recommendOf(const std::string& id);
-    Ptr<Character> characterOf(const std::string& id);
-    Ptr<Session> sessionOf(const std::string& id) const;
     bool isBot(const std::string& id);
     std::vector<std::string> botIds();
     SC_FRIEND_LIST& listsOf(Character& character) { return character.kept<SC_FRIEND_LIST>(); }

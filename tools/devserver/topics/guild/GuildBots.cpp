@@ -60,7 +60,8 @@ void Guilds::acceptByBotMaster(const std::string& guildId, const std::string& pl
 
 void Guilds::letBotsApply() {
     for (auto& [id, guild] : _store.all()) {
-        if (!hasOnlineOfficer(guild, [this](const std::string& player) { return bool(sessionOf(player)); })) continue;
+        if (!hasOnlineOfficer(guild, [this](const std::string& player) { return bool(_server.playerOf(player)); }))
+            continue;
         if (guild.applies.size() >= 5) continue;
         const int number = ++_lastApplicant;
         addApplication(guild, {.player_id = fmt::format("v{}", number),
@@ -74,8 +75,9 @@ void Guilds::letBotsApply() {
 
 void Guilds::letBotsComeAndGo() {
     for (auto& [id, guild] : _store.all()) {
-        const bool watched = std::ranges::any_of(
-            guild.members, [this](const GuildMemberRecord& member) { return bool(sessionOf(member.player_id)); });
+        const bool watched = std::ranges::any_of(guild.members, [this](const GuildMemberRecord& member) {
+            return bool(_server.playerOf(member.player_id));
+        });
         if (!watched) continue;
         std::vector<Ptr<GuildMemberRecord>> bots;
         for (GuildMemberRecord& member : guild.members) {

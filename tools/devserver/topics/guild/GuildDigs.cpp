@@ -98,13 +98,6 @@ Ptr<Guild> GuildDigs::guildOf(const std::string& playerId) {
     return _server.topic<Guilds>().store().guildOf(playerId);
 }
 
-Ptr<Session> GuildDigs::sessionOf(const std::string& playerId) {
-    for (const auto& session : _server.players()) {
-        if (session->character->id() == playerId) return session;
-    }
-    return nullptr;
-}
-
 void GuildDigs::onRefresh(Session& session, const CS_REFRESH_BOX&) {
     SC_PLAYER_BOX& record = recordOf(*session.character);
     const auto answer = [&](int code) {
@@ -251,7 +244,7 @@ void GuildDigs::helpChest(Guild& guild, Character& owner, GuildBoxRecord& chest,
                                      .box_tid = chest.box_tid,
                                      .award_id = chest.award_id});
     if (history.size() > HELPED_KEPT) history.pop_back();
-    if (const auto session = sessionOf(owner.id())) sendRecord(*session);
+    if (const auto session = _server.playerOf(owner.id())) sendRecord(*session);
     tellHelpLists(guild);
 }
 

@@ -44,7 +44,6 @@ private:
     SC_PLAYER_BOX& recordOf(Character& character);
     void sendRecord(Session& session);
     Ptr<Guild> guildOf(const std::string& playerId);
-    Ptr<Session> sessionOf(const std::string& playerId);
     /// The chests of the guild's members that called for help and wait for it.
     std::vector<GuildHelpingBoxRecord> helpListOf(Guild& guild);
     void tellHelpLists(Guild& guild);

@@ -18,13 +18,6 @@ constexpr int OPTION_AUTO_ACCEPT = 1;
 
 }  // namespace
 
-Ptr<Session> Guilds::sessionOf(const std::string& playerId) const {
-    for (const auto& session : _server.players()) {
-        if (session->character->id() == playerId) return session;
-    }
-    return nullptr;
-}
-
 int Guilds::rankOf(const std::string& playerId) {
     const auto guild = _store.guildOf(playerId);
     return guild ? guild->member(playerId)->guild_job : 0;
@@ -99,7 +92,7 @@ void Guilds::sendAll(Session& session, Guild& guild) {
 void Guilds::tellMembers(Guild& guild, const std::function<void(Session&)>& tell, const std::string& but) {
     for (const GuildMemberRecord& member : guild.members) {
         if (member.player_id == but) continue;
-        if (const auto session = sessionOf(member.player_id)) tell(*session);
+        if (const auto session = _server.playerOf(member.player_id)) tell(*session);
     }
 }
 
@@ -120,7 +113,7 @@ void Guilds::tellApplies(Guild& guild) {
 }
 
 void Guilds::tellMyApplies(const std::string& playerId) {
-    const auto session = sessionOf(playerId);
+    const auto session = _server.playerOf(playerId);
     if (!session) return;
     SC_PLAYER_APPLY_LIST list;
     for (auto& [id, guild] : _store.all()) {
@@ -163,7 +156,7 @@ void Guilds::join(Guild& guild, const std::string& playerId) {
         std::erase_if(other.applies,
                       [&playerId](const GuildApplyRecord& apply) { return apply.player_id == playerId; });
     }
-    const auto session = sessionOf(playerId);
+    const auto session = _server.playerOf(playerId);
     if (session) {
         guild.members.push_back(memberRecordOf(*session));
     } else {
@@ -184,7 +177,7 @@ void Guilds::join(Guild& guild, const std::string& playerId) {
 
 void Guilds::leave(Guild& guild, const std::string& playerId, int reason) {
     std::erase_if(guild.members, [&playerId](const GuildMemberRecord& member) { return member.player_id == playerId; });
-    if (const auto session = sessionOf(playerId)) {
+    if (const auto session = _server.playerOf(playerId)) {
         session->character->number("guildQuitTime") = _server.wholeNow();
         session->send(SC_QUIT_GUILD{});
         sendPlayerGuild(*session);
@@ -202,7 +195,7 @@ void Guilds::leave(Guild& guild, const std::string& playerId, int reason) {
 void Guilds::setRank(Guild& guild, GuildMemberRecord& member, int rank) {
     member.guild_job = rank;
     tellMemberUpdate(guild, member);
-    if (const auto session = sessionOf(member.player_id)) {
+    if (const auto session = _server.playerOf(member.player_id)) {
         sendPlayerGuild(*session);
         sendGuildInfo(guild, *session);
         if (GuildRules::mayManageApplies(rank)) session->send(SC_GUILD_APPLY_LIST{.applies = guild.applies});

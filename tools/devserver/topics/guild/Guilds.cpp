@@ -235,7 +235,7 @@ void Guilds::addApplication(Guild& guild, GuildApplyRecord apply) {
     tellApplies(guild);
     tellMyApplies(playerId);
     const auto master = guild.master();
-    if (master && !sessionOf(master->player_id) && hasRoom(guild)) {
+    if (master && !_server.playerOf(master->player_id) && hasRoom(guild)) {
         _server.after(BOT_MASTER_DELAY,
                       {*this, [this, guildId = guild.record.id, playerId] { acceptByBotMaster(guildId, playerId); }});
     }
@@ -281,7 +281,7 @@ void Guilds::onInvite(Session& session, const CS_GUILD_INVITE& request) {
     if (!guild) return answer(INVITE_NO_RIGHT);
     if (_store.guildOf(request.player_id)) return answer(INVITEE_IN_GUILD);
     if (!hasRoom(*guild)) return answer(INVITE_FULL);
-    const auto invitee = sessionOf(request.player_id);
+    const auto invitee = _server.playerOf(request.player_id);
     const auto bot = _server.topic<World>().find(request.player_id);
     if (!invitee && !(bot && !bot->session)) return answer(INVITEE_OFFLINE);
     answer(INVITED);

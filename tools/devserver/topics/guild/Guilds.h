@@ -81,7 +81,6 @@ private:
     void showOnMap(const std::string& playerId);
 
     // Changes.
-    Ptr<Session> sessionOf(const std::string& playerId) const;
     int rankOf(const std::string& playerId);
     GuildMemberRecord memberRecordOf(Session& session) const;
     GuildApplyRecord applicationOf(Session& session) const;

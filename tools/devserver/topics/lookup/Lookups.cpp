@@ -126,15 +126,8 @@ Lookups::Lookups(Server& server) : Topic(server) {
     server.on(this, &Lookups::onAwakenLevel);
 }
 
-Ptr<Character> Lookups::characterOf(const std::string& playerId) {
-    for (auto& [account, character] : _server.characters().byAccount()) {
-        if (character.id() == playerId) return &character;
-    }
-    return nullptr;
-}
-
 std::optional<Lookups::Records> Lookups::recordsOf(const std::string& playerId) {
-    if (const auto character = characterOf(playerId)) return ofCharacter(*character);
+    if (const auto character = _server.characters().find(playerId)) return ofCharacter(*character);
     const auto actor = _server.topic<World>().find(playerId);
     if (actor && actor->as<MapPlayerRecord>() && !actor->session) return ofBot(*actor);
     return std::nullopt;

@@ -31,7 +31,6 @@ private:
     std::optional<Records> recordsOf(const std::string& playerId);
     Records ofCharacter(Character& character);
     Records ofBot(Actor& bot);
-    Ptr<Character> characterOf(const std::string& playerId);
 };
 
 }  // namespace dev

@@ -279,9 +279,8 @@ void Market::recordDeal(const std::string& playerId, int type, const MarketListi
                                 .create_name = listing.record.create_name,
                                 .time = _server.wholeNow()};
     _store.addDeal(playerId, deal);
-    const Purse& purse = _server.topic<Purse>();
-    if (const auto character = purse.findCharacter(playerId)) {
-        if (const auto session = purse.sessionOf(*character)) session->send(SC_SALE_UPDATE_RECORD{deal});
+    if (const auto character = _server.characters().find(playerId)) {
+        if (const auto session = _server.playerOf(character->id())) session->send(SC_SALE_UPDATE_RECORD{deal});
     }
 }
 
@@ -295,8 +294,8 @@ void Market::onBuy(Session& session, const CS_SALE_BUY& request) {
         return session.refuse(CS_SALE_BUY::ID, GOLD_SHORT_TEXT);
     _store.remove(request.index);
     deliver(session, listing, BagDefine::SourceType::MARKET);
-    const auto seller = purse.findCharacter(listing.record.seller_id);
-    const auto sellerSession = seller ? purse.sessionOf(*seller) : nullptr;
+    const auto seller = _server.characters().find(listing.record.seller_id);
+    const auto sellerSession = seller ? _server.playerOf(seller->id()) : nullptr;
     if (seller) purse.add(*seller, sellerSession, AttributeConsts::UPDATE_GOLD, listing.record.total_money);
     recordDeal(session.character->id(), DealBuy, listing);
     recordDeal(listing.record.seller_id, DealSale, listing);

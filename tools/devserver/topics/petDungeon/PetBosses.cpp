@@ -12,7 +12,6 @@
 #include "devserver/topics/schedule/Cycles.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
-#include "devserver/topics/session/Purse.h"
 #include "schema/monster.h"
 #include "schema/pet_dungeon.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
@@ -116,7 +115,7 @@ int PetBosses::rankOf(Character& character) {
 
 SimCamp PetBosses::campOf(const Entry& entry) {
     if (!entry.seed) {
-        if (const auto character = _server.topic<Purse>().findCharacter(entry.playerId))
+        if (const auto character = _server.characters().find(entry.playerId))
             return BattleCamps::ofCharacter(*character, BOSS_FORMATION);
     }
     return BattleCamps::generated(entry.seed.value_or(0), entry.name, entry.level);
@@ -183,8 +182,8 @@ void PetBosses::onChallenge(Session& session, const CS_PET_BOSS_CHALLENGE_PLAYER
         std::swap(_ranking.at(static_cast<std::size_t>(own - 1)),
                   _ranking.at(static_cast<std::size_t>(request.rank - 1)));
         if (!target.seed) {
-            if (const auto other = _server.topic<Purse>().findCharacter(target.playerId)) {
-                if (const auto theirs = _server.topic<Purse>().sessionOf(*other)) {
+            if (const auto other = _server.characters().find(target.playerId)) {
+                if (const auto theirs = _server.playerOf(other->id())) {
                     theirs->send(SC_PET_BOSS_MY_RANK_CHANGE{own});
                     theirs->send(SC_PET_BOSS_RANK_CHANGED{});
                 }

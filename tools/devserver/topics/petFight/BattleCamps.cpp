@@ -29,8 +29,6 @@ constexpr int SPEED_BASE = 100;
 constexpr int MONSTER_ATTACK_PER_LEVEL = 12;
 constexpr int MONSTER_DEFENCE_PER_LEVEL = 5;
 constexpr int MONSTER_HP_PER_LEVEL = 160;
-/// Sample pets grow by their template's values for every this many levels.
-constexpr int LEVELS_TO_DOUBLE = 20;
 
 std::int64_t valueOf(const std::vector<AttrUpdateEntry>& values, int type) {
     const auto found = std::ranges::find(values, type, &AttrUpdateEntry::type);

@@ -140,7 +140,7 @@ int PetArena::rankOf(Character& character) {
 
 Ptr<Character> PetArena::characterOf(const Entry& entry) const {
     if (entry.seed) return nullptr;
-    return _server.topic<Purse>().findCharacter(entry.playerId);
+    return _server.characters().find(entry.playerId);
 }
 
 SimCamp PetArena::campOf(const Entry& entry) {
@@ -270,7 +270,7 @@ void PetArena::onFight(Session& session, const CS_PET_PVP_FIGHT_TARGET& request)
                         .rank_change = change,
                         .org_rank = request.rank,
                         .new_rank = theirs});
-        if (const auto theirSession = _server.topic<Purse>().sessionOf(*other); theirSession && won)
+        if (const auto theirSession = _server.playerOf(other->id()); theirSession && won)
             theirSession->send(SC_PET_PVP_RANK_CHANGE{});
     }
     session.send(SC_PET_PVP_FIGHT_TARGET{.report = report,

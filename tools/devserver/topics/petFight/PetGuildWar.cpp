@@ -10,7 +10,6 @@
 #include "devserver/topics/schedule/Hall.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
-#include "devserver/topics/session/Purse.h"
 #include "devserver/topics/shop/Recharge.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/petFight/model/constData/PetFightConst.h"
@@ -104,7 +103,7 @@ void PetGuildWar::signUpBots() {
         int signedUp = 0;
         for (const GuildMemberRecord& member : guild.members) {
             if (signedUp >= BOT_SIGN_UPS_PER_GUILD) break;
-            if (_server.topic<Purse>().findCharacter(member.player_id)) continue;
+            if (_server.characters().find(member.player_id)) continue;
             _fighters.push_back({.playerId = member.player_id,
                                  .name = member.player_name,
                                  .guildId = guildId,
@@ -119,7 +118,7 @@ void PetGuildWar::signUpBots() {
 
 SimCamp PetGuildWar::campOf(const Fighter& fighter) const {
     if (!fighter.seed) {
-        if (const auto character = _server.topic<Purse>().findCharacter(fighter.playerId))
+        if (const auto character = _server.characters().find(fighter.playerId))
             return BattleCamps::ofCharacter(*character, WAR_FORMATION);
     }
     return BattleCamps::generated(fighter.seed.value_or(0), fighter.name, BOT_LEVEL);

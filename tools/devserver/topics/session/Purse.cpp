@@ -42,7 +42,7 @@ bool Purse::creditOnce(Character& character, const std::string& requestId,
     std::int64_t& done = character.number(creditKey(requestId));
     if (done != 0) return false;
     done = 1;
-    credit(character, sessionOf(character));
+    credit(character, _server.playerOf(character.id()));
     return true;
 }
 
@@ -50,20 +50,6 @@ void Purse::add(Character& character, Ptr<Session> session, int attribute, std::
     Players& players = _server.topic<Players>();
     if (session) return players.add(*session, attribute, amount);
     players.addWhileAway(character, attribute, amount);
-}
-
-Ptr<Session> Purse::sessionOf(const Character& character) const {
-    for (const Ptr<Session>& session : _server.players()) {
-        if (session->character && session->character->id() == character.id()) return session;
-    }
-    return nullptr;
-}
-
-Ptr<Character> Purse::findCharacter(const std::string& characterId) const {
-    for (auto& [account, character] : _server.characters().byAccount()) {
-        if (character.id() == characterId) return &character;
-    }
-    return nullptr;
 }
 
 }  // namespace dev

@@ -31,9 +31,6 @@ public:
     /// Adds a currency to a character, telling its player when it is here.
     void add(Character& character, Ptr<Session> session, int attribute, std::int64_t amount);
 
-    Ptr<Session> sessionOf(const Character& character) const;
-    Ptr<Character> findCharacter(const std::string& characterId) const;
-
     /// A currency was spent, by its attribute, heard by the rebates that count spending.
     Signal<Session&, int, std::int64_t> spent;
 };

@@ -134,7 +134,7 @@ void Recharge::update(double) {
 // Twice the gold at the first purchase of a goods that doubles it, the bonus at a repeated one.
 void Recharge::credit(const PayDesk::Order& order) {
     Purse& purse = _server.topic<Purse>();
-    const auto character = purse.findCharacter(order.characterId);
+    const auto character = _server.characters().find(order.characterId);
     const auto goods = findGoods(order.goodsId);
     if (!character || !goods) return log_warn("order {} names no character or goods here", order.orderId);
     purse.creditOnce(*character, order.orderId, [&](Character& payer, Ptr<Session> session) {

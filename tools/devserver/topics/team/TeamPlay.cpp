@@ -229,7 +229,7 @@ void Teams::leaderArrived(ServerTeam& team, const Actor& leader) {
     const SC_LEADER_FLY fly{.map_id = leader.mapId, .x = leader.point().x, .y = leader.point().y};
     for (const TeamPlace& member : team.members) {
         if (member.follow == 0 || member.id == leader.id) continue;
-        if (const auto follower = sessionOf(member.id)) follower->send(fly);
+        if (const auto follower = _server.playerOf(member.id)) follower->send(fly);
         // A bot that follows goes along at once, as a client does when it is told of the flight.
         const auto bot = botOf(member.id);
         if (bot && bot->place() != leader.place())

@@ -72,13 +72,13 @@ void Teams::onInvite(Session& session, const CS_TEAM_INVITE& request) {
     if (request.player_id == self) return;
     if (teamOf(request.player_id)) return session.refuse(CS_TEAM_INVITE::ID, text::OtherHasTeam);
     const int mission = team ? team->mission : TeamDefine::Free;
-    if (const auto invited = sessionOf(request.player_id)) {
+    if (const auto invited = _server.playerOf(request.player_id)) {
         const PlayerBaseData& data = baseData(session);
         return invite(*invited, self, data.name, data.level, mission);
     }
     if (!botOf(request.player_id)) return session.refuse(CS_TEAM_INVITE::ID, text::TeamPlayerOffline);
     _server.after(1.5, {*this, [this, self, botId = request.player_id] {
-                            if (teamOf(botId) || !sessionOf(self)) return;
+                            if (teamOf(botId) || !_server.playerOf(self)) return;
                             auto inviterTeam = teamOf(self);
                             if (!inviterTeam) inviterTeam = &found(self, TeamDefine::Free, 0, TeamDefine::TeamMaxLv);
                             if (!inviterTeam->isFull()) join(*inviterTeam, botId);
@@ -98,7 +98,7 @@ void Teams::onAgreeInvite(Session& session, const CS_TEAM_AGREE_INVITE& request)
 
 void Teams::onRefuseInvite(Session& session, const CS_TEAM_REFUSE_INVITE& request) {
     if (!takeInvitation(session.character->id(), request.inviter_id)) return;
-    if (const auto inviter = sessionOf(request.inviter_id))
+    if (const auto inviter = _server.playerOf(request.inviter_id))
         inviter->refuse(CS_TEAM_INVITE::ID, text::InviteRefusedBy, {baseData(session).name});
 }
 

@@ -56,7 +56,7 @@ Teams::Teams(Server& server) : Topic(server) {
         std::vector<Ptr<Session>> reached;
         if (const auto team = teamOf(session.character->id())) {
             for (const TeamPlace& member : team->members) {
-                if (const auto other = sessionOf(member.id)) reached.push_back(other);
+                if (const auto other = _server.playerOf(member.id)) reached.push_back(other);
             }
         }
         return reached;
@@ -79,27 +79,13 @@ World& Teams::world() const {
     return _server.topic<World>();
 }
 
-Ptr<Session> Teams::sessionOf(const std::string& playerId) const {
-    for (const auto& session : _server.players()) {
-        if (session->character->id() == playerId) return session;
-    }
-    return nullptr;
-}
-
-Ptr<Character> Teams::characterOf(const std::string& playerId) {
-    for (auto& [account, character] : _server.characters().byAccount()) {
-        if (character.id() == playerId) return &character;
-    }
-    return nullptr;
-}
-
 Ptr<Actor> Teams::botOf(const std::string& playerId) const {
     const auto actor = world().find(playerId);
     return actor && actor->as<MapPlayerRecord>() && !actor->session ? actor : nullptr;
 }
 
 bool Teams::isOnline(const std::string& playerId) const {
-    return sessionOf(playerId) || botOf(playerId);
+    return _server.playerOf(playerId) || botOf(playerId);
 }
 
 Ptr<ServerTeam> Teams::teamOf(const std::string& playerId) {
@@ -111,7 +97,7 @@ Ptr<ServerTeam> Teams::teamOf(const std::string& playerId) {
 
 int Teams::levelOf(const std::string& playerId) {
     if (const auto bot = botOf(playerId)) return bot->as<MapPlayerRecord>()->level;
-    const auto character = characterOf(playerId);
+    const auto character = _server.characters().find(playerId);
     return character ? baseData(*character).level : 0;
 }
 
@@ -137,7 +123,7 @@ std::optional<TeamMemberEntry> Teams::entryOf(const std::string& playerId) {
                                .guild_name = looks.guild_name,
                                .fight = looks.level * 1000LL};
     }
-    const auto character = characterOf(playerId);
+    const auto character = _server.characters().find(playerId);
     if (!character) return std::nullopt;
     const PlayerBaseData& data = baseData(*character);
     TeamMemberEntry entry{.id = playerId,
@@ -150,7 +136,7 @@ std::optional<TeamMemberEntry> Teams::entryOf(const std::string& playerId) {
                           .sex = data.sex,
                           .job = data.job,
                           .vip = _server.topic<Recharge>().vipLevel(*character),
-                          .is_online = sessionOf(playerId) ? ONLINE : 0,
+                          .is_online = _server.playerOf(playerId) ? ONLINE : 0,
                           .map_id = data.map_id,
                           .pos_x = data.pos_x,
                           .pos_y = data.pos_y,
@@ -210,7 +196,7 @@ void Teams::sendInfo(Session& session) {
 }
 
 void Teams::tellApplicants(ServerTeam& team, std::vector<TeamMemberEntry> added, std::vector<std::string> withdrawn) {
-    if (const auto leader = sessionOf(team.leaderId()))
+    if (const auto leader = _server.playerOf(team.leaderId()))
         leader->send(SC_TEAM_APPLY{.list = std::move(added), .del_list = std::move(withdrawn)});
 }
 
@@ -236,7 +222,7 @@ ServerTeam& Teams::found(const std::string& leaderId, int mission, int minLv, in
     ServerTeam& team = _teams[id] = {.id = id, .mission = mission, .minLv = minLv, .maxLv = maxLv};
     team.members.push_back({.id = leaderId, .joined = _server.wholeNow(), .follow = 1});
     _matching.erase(leaderId);
-    if (const auto session = sessionOf(leaderId)) session->send(infoOf(team));
+    if (const auto session = _server.playerOf(leaderId)) session->send(infoOf(team));
     showOnMap(leaderId);
     return team;
 }
@@ -249,7 +235,7 @@ void Teams::join(ServerTeam& team, const std::string& playerId) {
     const TeamPlace& place = team.members.back();
     if (const auto entry = entryOf(team, place))
         tellTeam(team, SC_TEAM_MEMBER_UPDATE{.team_id = team.id, .member = *entry}, playerId);
-    if (const auto session = sessionOf(playerId)) session->send(infoOf(team));
+    if (const auto session = _server.playerOf(playerId)) session->send(infoOf(team));
     showOnMap(playerId);
 }
 
@@ -262,7 +248,7 @@ void Teams::remove(ServerTeam& team, const std::string& playerId) {
         team.applicants.clear();
     }
     const SC_TEAM_DELETE told{.player_id = playerId, .leader_id = leaderId};
-    if (const auto removed = sessionOf(playerId)) removed->send(told);
+    if (const auto removed = _server.playerOf(playerId)) removed->send(told);
     tellTeam(team, told);
     showOnMap(playerId);
     if (wasLeader && !leaderId.empty()) showOnMap(leaderId);
@@ -282,8 +268,8 @@ void Teams::drop(std::int64_t teamId) {
 }
 
 void Teams::dropIfNobodyPlays(ServerTeam& team) {
-    const bool isPlayed =
-        std::ranges::any_of(team.members, [this](const TeamPlace& member) { return bool(sessionOf(member.id)); });
+    const bool isPlayed = std::ranges::any_of(
+        team.members, [this](const TeamPlace& member) { return bool(_server.playerOf(member.id)); });
     const bool isBotsOwn =
         std::ranges::all_of(team.members, [this](const TeamPlace& member) { return bool(botOf(member.id)); });
     if (isPlayed || isBotsOwn) return;
@@ -348,7 +334,7 @@ void Teams::onLeave(Session& session) {
     // The player is still on line while the topics hear his leave; tell the others once he is gone.
     _server.after(0, {*this, [this, self, teamId = team->id] {
                           const auto found = _teams.find(teamId);
-                          if (found == _teams.end() || sessionOf(self)) return;
+                          if (found == _teams.end() || _server.playerOf(self)) return;
                           ServerTeam& left = found->second;
                           const auto place = left.place(self);
                           if (!place) return;

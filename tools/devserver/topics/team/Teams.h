@@ -128,8 +128,6 @@ private:
 
     void onMapEntered(Session& session);
     void addGmCommands();
-    Ptr<Session> sessionOf(const std::string& playerId) const;
-    Ptr<Character> characterOf(const std::string& playerId);
     World& world() const;
     int levelOf(const std::string& playerId);
 
@@ -153,7 +151,7 @@ template <class Packet>
 inline void Teams::tellTeam(ServerTeam& team, const Packet& packet, const std::string& but) {
     for (const TeamPlace& member : team.members) {
         if (member.id == but) continue;
-        if (const auto session = sessionOf(member.id)) session->send(packet);
+        if (const auto session = _server.playerOf(member.id)) session->send(packet);
     }
 }
 
