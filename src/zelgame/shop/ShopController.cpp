@@ -208,7 +208,7 @@ void ShopController::onSCShopBuy(const SC_SHOP_BUY& packet) {
 void ShopController::onSCShopBuyInfo(const SC_SHOP_BUY_INFO& packet) {
     ShopModel& model = getModel();
     model.resetBuyCount();
-    for (const ShopBoughtRecord& entry : packet.bought) model.setLimitCount(entry.id, entry.num);
+    model.setLimitCounts(packet.bought);
     if (packet.bought.empty()) model.retsetAllList();
     refreshShopWindow(true);
 }

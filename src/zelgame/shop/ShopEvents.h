@@ -7,7 +7,7 @@ namespace Event {
 struct ShopTabRedChange {
     int tab = 0;
 };
-/// The server has counted a purchase of a goods.
+/// The server has counted a purchase of a goods; 0 stands for a whole list of them.
 struct ShopLimitNumChange {
     int goodsId = 0;
 };

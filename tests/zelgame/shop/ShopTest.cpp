@@ -201,6 +201,26 @@ TEST_F(Shop, BuyingIsOneRequestAtATimeAndARefusalChangesNothing) {
     EXPECT_EQ(limits.size(), 1U);
 }
 
+TEST_F(Shop, TheOpenWindowRedrawsItsGoodsOnceForAWholeListOfCounts) {
+    sendSampleShop();
+    ShopController::get().openEnter(ViewTab::Gold, POTION);
+    step();
+    int rowsFilled = 0;
+    const Owner listening;
+    widget("gdGoods").subscribeEvent(zel::ItemAdd, {listening, [&] { ++rowsFilled; }});
+    const auto rowsFilledFor = [&](std::vector<ShopBoughtRecord> bought) {
+        rowsFilled = 0;
+        receive(SC_SHOP_BUY_INFO{0, std::move(bought)});
+        step();
+        return rowsFilled;
+    };
+    const int forOne = rowsFilledFor({{1, 1}});
+    std::vector<ShopBoughtRecord> many;
+    for (int id = 1; id <= 300; ++id) many.push_back({id, 1});
+    EXPECT_EQ(rowsFilledFor(many), forOne);
+    EXPECT_EQ(model().getGoodsByGoodsId(9)->getBuyedNum(), 1);
+}
+
 TEST_F(Shop, AShortageOpensTheWaysAndNamesTheCurrency) {
     sendSampleShop();
     MainPlayData::get().fame = 10;

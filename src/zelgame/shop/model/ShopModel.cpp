@@ -58,9 +58,18 @@ void ShopModel::resetBuyCount() {
 }
 
 void ShopModel::setLimitCount(int goodsId, int count) {
+    storeLimitCount(goodsId, count);
+    fireGlobalEvent(Event::ShopLimitNumChange{goodsId});
+}
+
+void ShopModel::setLimitCounts(const std::vector<ShopBoughtRecord>& bought) {
+    for (const ShopBoughtRecord& entry : bought) storeLimitCount(entry.id, entry.num);
+    fireGlobalEvent(Event::ShopLimitNumChange{});
+}
+
+void ShopModel::storeLimitCount(int goodsId, int count) {
     _boughtCounts[goodsId] = count;
     if (const auto goods = findIn(_index, goodsId)) (*goods)->setBuyedNum(count);
-    fireGlobalEvent(Event::ShopLimitNumChange{goodsId});
 }
 
 void ShopModel::retsetAllList() {

@@ -12,6 +12,7 @@
 #include "zelgame/shop/model/vo/ShopVo.h"
 
 struct AwakenGoodsRecord;
+struct ShopBoughtRecord;
 struct ShopDiscountRecord;
 struct ShopGoodsRecord;
 
@@ -36,6 +37,8 @@ public:
     void updateShopDataByNet(const std::vector<ShopDiscountRecord>& records);
     void resetBuyCount();
     void setLimitCount(int goodsId, int count);
+    /// The counts of a whole list, told as one change for every goods, so that a window redraws once.
+    void setLimitCounts(const std::vector<ShopBoughtRecord>& bought);
     void retsetAllList();
     void sellOutInBack(int viewTab);
     ShopGoods getGoodsByGoodsId(int goodsId) const;
@@ -80,6 +83,7 @@ public:
 
 private:
     const ShopGoodsList* listOfTab(int viewTab) const;
+    void storeLimitCount(int goodsId, int count);
 
     std::map<int, ShopGoods> _index;
     std::map<int, ShopGoodsList> _lists;
