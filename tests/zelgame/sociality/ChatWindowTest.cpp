@@ -11,6 +11,7 @@
 #include "zelgame/setting/model/SettingModel.h"
 #include "zelgame/sociality/SocialityController.h"
 #include "zelgame/sociality/model/SocialityModel.h"
+#include "zelgame/sociality/view/MessageRows.h"
 #include "zelgame/sociality/view/SocialityLookView.h"
 #include "zelgame/sociality/view/SocialityView.h"
 #include "zelgame/sociality/view/SocialityVoiceView.h"
@@ -117,6 +118,21 @@ TEST_F(ChatWindow, ABusyMixedTabShowsEveryKindOfRow) {
     inspect<SocialityView>("world");
 }
 
+TEST_F(ChatWindow, BelowTheChatLevelTheWorldTabSaysFromWhichLevelItTakesLines) {
+    MainPlayData::get().level = 5;
+    openChat();
+    chooseTab(1);
+    EXPECT_TRUE(isVisible("chatPromt"));
+    EXPECT_EQ(textOf("chatPromt"), "10级");
+    EXPECT_FALSE(isVisible("inputTxt"));
+    inspect<SocialityView>("below the chat level");
+    MainPlayData::get().level = 10;
+    chooseTab(6);
+    chooseTab(1);
+    EXPECT_FALSE(isVisible("chatPromt"));
+    EXPECT_TRUE(isVisible("inputTxt"));
+}
+
 TEST_F(ChatWindow, TheGuildTabWithoutAGuildOffersToJoinOne) {
     openChat();
     chooseTab(2);
@@ -189,6 +205,23 @@ TEST_F(ChatWindow, AListKeepsTwentyOneRows) {
         advance(7s);
     }
     EXPECT_EQ(view<SocialityView>().getListViewByChannel(ChannelType::WORLD)->getItemCount(), MessageRows::MOST_ROWS);
+}
+
+TEST_F(ChatWindow, ARowThatShowedASystemLineTakesTheHeightOfTheBubbleItShowsNext) {
+    openChat();
+    for (int number = 0; number < MessageRows::MOST_ROWS; ++number)
+        SocialityController::get().simulationSendMsg(ChannelType::SYSTEM, fmt::format("公告{}", number), 16);
+    line(2, "81", "这一句话很长，要在气泡里折成两行才放得下，好看看行高");
+    advance(0.5s);
+    const auto list = view<SocialityView>().getListViewByChannel(ChannelType::All);
+    ASSERT_EQ(list->getItemCount(), MessageRows::MOST_ROWS);
+    const auto reused = list->getItem(list->getItemCount() - 1);
+    const layout::ChatRow row{reused};
+    ASSERT_TRUE(row.templateChat->isVisible());
+    EXPECT_GE(reused->getHeight(), row.templateChat->getHeight());
+    // The bubble stays below the line above it.
+    const auto above = list->getItem(list->getItemCount() - 2);
+    EXPECT_LE(row.templateChat->getDerivedRect().top(), above->getDerivedRect().y + 1);
 }
 
 TEST_F(ChatWindow, TheRecordingOverlayFillsItsBarsInBothLooks) {

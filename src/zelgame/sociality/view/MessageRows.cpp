@@ -60,6 +60,9 @@ layout::ChatRow MessageRows::takeRow(Ptr<zel::ListView> list, RowKind kind) {
     if (list->getItemCount() >= MOST_ROWS) {
         widget = list->getItem(0);
         list->insertItem(widget, list->getItemCount() - 1);
+        // A time or system line set the row's height; a player's line wraps its bubble instead.
+        widget->useNaturalSize();
+        widget->setWidth(_pattern->getWidth());
     } else {
         widget = list->addItem(_pattern->clone());
         const layout::ChatRow fresh{widget};

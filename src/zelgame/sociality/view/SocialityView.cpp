@@ -86,7 +86,7 @@ void SocialityView::onCreate() {
     for (const auto& list : {lists.world, lists.guild, lists.scene, lists.rank, lists.system, lists.all})
         list->setVisible(false);
     lists.guildPromt->setText(lang(text::GuildNotOpenYet));
-    lists.chatPromt->setText(lang(text::LevelToChat, chatLevel()));
+    lists.levelHint.chatPromt->setText(lang(text::LevelToChat, chatLevel()));
     lists.joinguild.lblNoGuildHint->setText(lang(text::NoGuildToChatIn));
     lists.joinguild.btnJoinGuild.lblTitle->setText(lang(text::JoinAGuild));
     _restPosition = _ui.body->getPosition();
@@ -209,7 +209,7 @@ void SocialityView::selecetChannel(ChannelType channel) {
     for (const auto& widget :
          {Ptr<zel::Widget>(lists.world), Ptr<zel::Widget>(lists.guild), Ptr<zel::Widget>(lists.scene),
           Ptr<zel::Widget>(lists.rank), Ptr<zel::Widget>(lists.system), Ptr<zel::Widget>(lists.all),
-          Ptr<zel::Widget>(lists.systemPromt), Ptr<zel::Widget>(lists.guildPromt), Ptr<zel::Widget>(lists.chatPromt),
+          Ptr<zel::Widget>(_ui.body.systemPromt), Ptr<zel::Widget>(lists.guildPromt), Ptr<zel::Widget>(lists.levelHint),
           Ptr<zel::Widget>(lists.jointeam), Ptr<zel::Widget>(_ui.body.guildRedPot)})
         widget->setVisible(false);
     changeInputModel(_isAudioModel);
@@ -231,8 +231,8 @@ bool SocialityView::checkChannelIsOpen() {
     auto& lists = _ui.body.lists;
     lists.joinguild->setVisible(_channel == ChannelType::GUILD && isGuildOpen && !hasGuild);
     lists.guildPromt->setVisible(_channel == ChannelType::GUILD && !isGuildOpen);
-    lists.systemPromt->setVisible(_channel == ChannelType::SYSTEM || _channel == ChannelType::All);
-    lists.chatPromt->setVisible((_channel == ChannelType::WORLD || _channel == ChannelType::SCENE) && isBelowLevel);
+    _ui.body.systemPromt->setVisible(_channel == ChannelType::SYSTEM || _channel == ChannelType::All);
+    lists.levelHint->setVisible((_channel == ChannelType::WORLD || _channel == ChannelType::SCENE) && isBelowLevel);
     lists.jointeam->setVisible(false);
     if (const auto* autoPlay = switchOf(_channel))
         _ui.body.voicesetting.panel.autoVoiceDetail->setText(lang(autoPlay->caption));
