@@ -165,6 +165,8 @@ TEST_F(TeamStore, AnInvitationUnansweredForTenSecondsIsRefused) {
     receive(SC_TEAM_INVITE{.inviter_id = "5", .inviter_name = "<i>客</i>", .inviter_level = 40, .mission = 2});
     EXPECT_TRUE(game().ui().isOpened("TipDialogView"));
     EXPECT_TRUE(showsText("【&lt;i&gt;客&lt;/i&gt;】【40级】"));
+    EXPECT_TRUE(showsText("10秒后自动拒绝"));
+    EXPECT_FALSE(showsText("秒后自动确认"));
     advance(11s);
     EXPECT_EQ(lastSent<CS_TEAM_REFUSE_INVITE>().inviter_id, "5");
     EXPECT_TRUE(sent<CS_TEAM_AGREE_INVITE>().empty());

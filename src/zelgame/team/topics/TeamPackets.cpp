@@ -26,6 +26,8 @@ namespace {
 
 constexpr int INVITE_SECONDS = 10;
 constexpr std::string_view INVITE_TITLE = "组队邀请";
+// An unanswered invitation is refused, and the count says so.
+constexpr std::string_view INVITE_REFUSED_IN = "秒后自动拒绝";
 constexpr std::string_view INVITE_TEXT =
     "<text color='#55ff00'>【{}】【{}级】</text> 邀请您加入队伍,队伍目标：<text "
     "color='#55ff00'>【{}】</text>,是否加入？";
@@ -179,10 +181,13 @@ void TeamPackets::onSCTeamInvite(const SC_TEAM_INVITE& packet) {
     const std::string question = fmt::format(fmt::runtime(INVITE_TEXT), zel::escapeMarkup(packet.inviter_name),
                                              packet.inviter_level, TeamDefine::missionString(packet.mission));
     const std::string inviterId = packet.inviter_id;
-    TipController::get().showConfirm(
-        std::string(INVITE_TITLE), question, {this, [inviterId] { TeamController::get().reqAgreeInvite(inviterId); }},
-        {this, [inviterId] { TeamController::get().reqRefuseInvite(inviterId); }},
-        {.countdown = INVITE_SECONDS, .cancelAtZero = true, .cancelText = lang(text::RefuseInvite)});
+    TipController::get().showConfirm(std::string(INVITE_TITLE), question,
+                                     {this, [inviterId] { TeamController::get().reqAgreeInvite(inviterId); }},
+                                     {this, [inviterId] { TeamController::get().reqRefuseInvite(inviterId); }},
+                                     {.countdown = INVITE_SECONDS,
+                                      .cancelAtZero = true,
+                                      .cancelText = lang(text::RefuseInvite),
+                                      .countdownSuffix = std::string(INVITE_REFUSED_IN)});
 }
 
 void TeamPackets::onSCTeamMatching(const SC_TEAM_MATCHING& packet) {
