@@ -55,6 +55,20 @@ TEST_F(StrengtheningPage, TheSmithyOpensOnTheWeakestSlotThatCanBeStrengthenedAnd
     EXPECT_EQ(request.auto_buy, 0);
 }
 
+TEST_F(StrengtheningPage, TheAutoBuyTickBoxShowsItsStateAndGoesWithTheRequest) {
+    wear({1});
+    purse(1'000'000);
+    hold(STONE, 10);
+    openSmithy();
+    EXPECT_TRUE(isVisible("auto"));
+    EXPECT_FALSE(isVisible("yesbox"));
+    click("auto");
+    EXPECT_TRUE(isVisible("yesbox"));
+    inspect<ForgingView>("auto-buy");
+    click("streng");
+    EXPECT_EQ(lastSent<CS_EQUIP_STRENGTH>().auto_buy, 1);
+}
+
 TEST_F(StrengtheningPage, AFullBlessingOffersTheOneKeyStrengtheningToTheSuitRow) {
     wear({1});
     strengthen(1, 13, 600);
