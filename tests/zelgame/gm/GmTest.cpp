@@ -2,8 +2,11 @@
 #include "zelgame/gm/view/GmView.h"
 
 TEST_F(InGame, TheGmConsoleGroupsCommandsAndSendsAnExampleOnlyOnSubmit) {
-    receive(SC_GM_LIST{
-        {{"角色", "设置等级", "level 50"}, {"场景", "切换地图", "map 102"}, {"角色", "增加元宝", "gold 1000"}}});
+    receive(SC_GM_LIST{{{"角色", "设置等级", "level 50"},
+                        {"场景", "切换地图", "map 102"},
+                        {"角色", "增加元宝", "gold 1000"},
+                        // The longest caption the development server gives, which must still fit its button.
+                        {"角色", "加入第n个示例帮派（第5个的帮主久未上线），职位r（1帮主到5帮众）", "guildjoin 1 5"}}});
     open<GmView>();
     click("gvCommands/1");
     EXPECT_EQ(textOf("tbText"), "gold 1000");
