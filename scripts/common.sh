@@ -36,10 +36,17 @@ installPackages() {
 }
 
 # build preset [target...]
+# One build folder takes one build at a time: a second scripts/run started in another terminal waits for the first
+# one's build instead of writing the same files beside it.
 build() {
     local preset=$1
     shift
     installPackages
+    mkdir -p "build/$preset"
+    exec {buildLock}>"build/$preset/.build-lock"
+    flock -n "$buildLock" || step "Waiting for the other $preset build to finish" flock "$buildLock"
     [[ -f build/$preset/build.ninja ]] || step "Configuring the $preset build" cmake --preset "$preset" --log-level=WARNING
     step "Building ($preset)" cmake --build --preset "$preset" --target "${@:-all}"
+    flock -u "$buildLock"
+    exec {buildLock}>&-
 }
