@@ -61,6 +61,8 @@ TEST_F(DupExpPages, TheLobbyOpensOnTheReachedDungeonAndTheArrowsMoveTheChoiceAnd
     panel(0, 1800);
     openPage();
     EXPECT_EQ(page().getSelectedPosition(), 2);
+    // The blank cards at both ends stand for no dungeon, which is no missing row.
+    EXPECT_EQ(takeWarnings(), std::vector<std::string>{});
     inspect<DupView>("exp");
     EXPECT_EQ(textOf("lblTips"), "剩余时间：00:30:00");
     EXPECT_EQ(textOf("rlabFinishedCount"), "剩余挑战次数：<font color='#7fe36b'>2</font>");

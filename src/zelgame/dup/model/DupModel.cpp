@@ -35,7 +35,8 @@ Ptr<DupBaseVo> DupModel::getDupVo(int type) const {
 
 Ptr<const DupConfigRow> DupModel::getDupCfg(int dupId) const {
     const auto row = ConfigManager::getDupCfg(dupId);
-    if (!row) log_warn("dungeon {} has no row", dupId);
+    // 0 is no dungeon at all (a blank card, nothing entered yet), not a dungeon whose row is missing.
+    if (!row && dupId != 0) log_warn("dungeon {} has no row", dupId);
     return row;
 }
 
