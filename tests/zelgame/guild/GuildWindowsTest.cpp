@@ -188,14 +188,18 @@ TEST_F(InTheGuild, TheHomeButtonClosesTheFrameEvenWhenTheEntryIsRefused) {
 
 TEST_F(InTheGuild, TheMembersPageOffersWhatTheRankAllowsAndAcceptsWithinThePlaces) {
     asMaster();
-    receive(SC_GUILD_APPLY_LIST{.applies = {{.player_id = "a1", .player_name = "甲", .apply_time = now()},
-                                            {.player_id = "a2", .player_name = "乙", .apply_time = now()}}});
+    receive(SC_GUILD_APPLY_LIST{
+        .applies = {{.player_id = "a1", .player_name = "甲", .player_level = 33, .apply_time = now(), .vip_level = 2},
+                    {.player_id = "a2", .player_name = "乙", .player_level = 41, .apply_time = now()}}});
     open<GuildView>();
     click("lvTabs/1");
     inspect<GuildView>("members");
     EXPECT_EQ(textOf("lvGuild/1/Label_webstate"), "离线1分钟");
     click("btn_applylist");
     inspect<GuildView>("applications");
+    // A missing VIP badge leaves its gap, so the levels stand in one column.
+    EXPECT_FLOAT_EQ(findWidget("lvApply/0/level")->getDerivedPosition().x,
+                    findWidget("lvApply/1/level")->getDerivedPosition().x);
     click("btn_agreeAll");
     EXPECT_EQ(lastSent<CS_AGREE_GUILD_APPLY>().player_ids, (std::vector<std::string>{"a1", "a2"}));
     click("btn_checkbox");
