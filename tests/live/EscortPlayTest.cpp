@@ -168,6 +168,14 @@ TEST_F(EscortPlay, APlayerAnswersABotsCallAndIsPaidWhenTheGuardedEscortArrives) 
     advanceUntil([] { return model().getIsNormalState(); });
     EXPECT_EQ(model().getProtectTimes(), guardsBefore + 1) << "the bot's escort arrived";
     EXPECT_FALSE(game().ui().isOpened<ConvoyTraceView>());
+
+    // The call stays in the chat after its escort: answering it now is refused, and says why.
+    EXPECT_FALSE(showsText("已结束"));
+    EXPECT_TRUE(ChatUtil::linkClickHandler(tap));
+    step();
+    click("btn_sure");
+    advanceUntil([this] { return showsText("已结束"); });
+    EXPECT_TRUE(model().getIsNormalState());
 }
 
 TEST_F(EscortPlay, OutsideTheDoublePeriodsTheRefreshBuysWithGoldAndAnEscortOutOfTimeFails) {

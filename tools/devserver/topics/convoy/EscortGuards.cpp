@@ -28,6 +28,8 @@ constexpr SystemParam<int> ROB_LIMIT{122};
 constexpr int HELP_LINK = 12;
 constexpr int GUARD_WHILE_ESCORTING = 10543;
 constexpr int GUARD_WHILE_GUARDING = 10542;
+// "已结束": a call for help whose escort has arrived, failed or was never there.
+constexpr int ESCORT_ENDED = 7718;
 /// A bot sets out this far from the second point, and walks a leg of this length every few seconds.
 constexpr float BOT_START_DISTANCE = 900;
 constexpr float BOT_LEG = 150;
@@ -87,8 +89,9 @@ void Escorts::onProtect(Session& session, const CS_CONVOY_PROTECT_TARGET& reques
     const std::string& id = session.character->id();
     if (info.state == Ing) return session.refuse(CS_CONVOY_PROTECT_TARGET::ID, GUARD_WHILE_ESCORTING);
     if (info.state == Protect) return session.refuse(CS_CONVOY_PROTECT_TARGET::ID, GUARD_WHILE_GUARDING);
+    if (request.player_id == id) return;
     const auto found = _runs.find(request.player_id);
-    if (found == _runs.end() || request.player_id == id) return;
+    if (found == _runs.end()) return session.refuse(CS_CONVOY_PROTECT_TARGET::ID, ESCORT_ENDED);
     Run& run = found->second;
     run.guards.insert(id);
     _guarding[id] = request.player_id;
