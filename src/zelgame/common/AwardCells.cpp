@@ -8,17 +8,42 @@
 #include "layout/AwardNamedCell.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
+#include "platform/ui/rich/RichLabel.h"
+#include "platform/ui/scroll/ListView.h"
+#include "zelgame/common/ItemNames.h"
 
-std::vector<PropItem> AwardCells::show(Ptr<zel::Widget> holder, const std::vector<RewardRecord>& rewards,
-                                       const AwardCellOptions& options) {
-    ItemList items;
+namespace {
+
+std::vector<RewardRecord> knownRewards(const std::vector<RewardRecord>& rewards) {
+    std::vector<RewardRecord> known;
     for (const RewardRecord& reward : rewards) {
         if (ConfigManager::getItemData(reward.tid)) {
-            items.push_back(PropsVo::createByReward(reward));
+            known.push_back(reward);
         } else {
             log_error_once("can't find the item:{}", reward.tid);
         }
     }
+    return known;
+}
+
+void setShown(const AwardPlace& place, bool shown) {
+    if (place.box) return place.box->setVisible(shown);
+    place.cell->setVisible(shown);
+    if (place.name) place.name->setVisible(shown);
+}
+
+void empty(const AwardPlace& place, bool hides) {
+    if (hides) return setShown(place, false);
+    PropItem::clear(place.cell);
+    if (place.name) place.name->setText("");
+}
+
+}  // namespace
+
+std::vector<PropItem> AwardCells::show(Ptr<zel::Widget> holder, const std::vector<RewardRecord>& rewards,
+                                       const AwardCellOptions& options) {
+    ItemList items;
+    for (const RewardRecord& reward : knownRewards(rewards)) items.push_back(PropsVo::createByReward(reward));
     return show(holder, items, options);
 }
 
@@ -74,4 +99,34 @@ std::vector<PropItem> AwardCells::showNamedRow(Ptr<zel::Widget> holder, const st
         cells.push_back(PropItem::createRewardItem(cell.cell, reward));
     }
     return cells;
+}
+
+std::vector<PropItem> AwardCells::fill(const std::vector<AwardPlace>& places, const std::vector<RewardRecord>& rewards,
+                                       const AwardFillOptions& options) {
+    const auto known = knownRewards(rewards);
+    std::vector<PropItem> cells;
+    for (const AwardPlace& place : places) {
+        if (cells.size() >= known.size()) {
+            empty(place, options.hidesEmpty);
+            continue;
+        }
+        const RewardRecord& reward = known[cells.size()];
+        if (options.hidesEmpty) setShown(place, true);
+        cells.push_back(PropItem::createRewardItem(place.cell, reward, options.item));
+        cells.back().setAwardGetState(options.isTaken);
+        if (place.name) place.name->setText(qualityColoredItemName(reward.tid));
+    }
+    return cells;
+}
+
+std::vector<PropItem> AwardCells::fillList(Ptr<zel::ListView> list, const std::vector<RewardRecord>& rewards,
+                                           const AwardFillOptions& options) {
+    const auto known = knownRewards(rewards);
+    list->setItemCount(countOf(known));
+    std::vector<AwardPlace> places;
+    for (const auto item : list->getItems()) {
+        item->setVisible(true);
+        places.push_back({.cell = item});
+    }
+    return fill(places, known, options);
 }

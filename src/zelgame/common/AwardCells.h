@@ -5,11 +5,33 @@
 
 #include "zelgame/props/view/PropItem.h"
 
+namespace zel {
+class ListView;
+class RichLabel;
+}  // namespace zel
+
 struct AwardCellOptions {
     /// The side of a cell.
     float size = 72;
     /// Rewards beyond these are left out.
     int most = 12;
+    PropItemOptions item{};
+};
+
+/// A place of a layout's own for one reward: its cell, and the label beside it that takes the item's name.
+struct AwardPlace {
+    Ptr<zel::Widget> cell;
+    Ptr<zel::RichLabel> name{};
+    /// What hides without a reward when places hide, such as the box that holds the cell and the name; the cell and
+    /// the name by default.
+    Ptr<zel::Widget> box{};
+};
+
+struct AwardFillOptions {
+    /// A place without a reward hides; otherwise its cell is emptied and its name cleared.
+    bool hidesEmpty = false;
+    /// The rewards show as taken.
+    bool isTaken = false;
     PropItemOptions item{};
 };
 
@@ -28,5 +50,14 @@ int centredRowMargin(float rowWidth, int count, float cellWidth, float gap);
 /// as one row centred in it and 5 below its top; a second call uses its cells again. Hides the widget without
 /// rewards. A reward of an unknown template is logged and left out.
 std::vector<PropItem> showNamedRow(Ptr<zel::Widget> holder, const std::vector<RewardRecord>& rewards);
+
+/// Fills a layout's own places in order, one reward each, with the item's name in the colour of its default quality
+/// where a place has a label for it. A reward of an unknown template is logged and left out.
+std::vector<PropItem> fill(const std::vector<AwardPlace>& places, const std::vector<RewardRecord>& rewards,
+                           const AwardFillOptions& options = {});
+/// Gives a list of the layout one item of its first template a reward, each item its cell; a second call uses its
+/// items again. A reward of an unknown template is logged and left out.
+std::vector<PropItem> fillList(Ptr<zel::ListView> list, const std::vector<RewardRecord>& rewards,
+                               const AwardFillOptions& options = {});
 
 }  // namespace AwardCells

@@ -1,4 +1,6 @@
 #include "params/items.h"
+#include "platform/ui/TextWidget.h"
+#include "platform/ui/rich/RichLabel.h"
 #include "protocol/PropsProtocol.h"
 #include "support/InGame.h"
 #include "zelgame/bag/BagController.h"
@@ -148,6 +150,44 @@ TEST_F(Items, EveryTemplateHasACellThatCanBeFilledAgain) {
     AwardCells::show(grid, std::vector<RewardRecord>{{POTION, 12'999}});
     EXPECT_EQ(textOf("award1/lblCnt"), "1.2万");
     EXPECT_FALSE(isVisible("award2"));
+}
+
+TEST_F(Items, ALayoutsOwnPlacesTakeTheKnownRewardsInOrderAndThePlacesLeftAreEmptiedOrHidden) {
+    const auto root = open<ExampleView>().getRootWidget();
+    root->destroyAllChildren();
+    const auto row = root->createChild("row", "Row");
+    std::vector<AwardPlace> places;
+    for (int place = 1; place <= 3; ++place) {
+        const auto box = row->createChild(fmt::format("place{}", place), "Column");
+        box->setSize({120, 120});
+        const auto cell = box->createChild("cell");
+        cell->setSize({72, 72});
+        places.push_back({.cell = cell, .name = box->createChild<zel::RichLabel>("name"), .box = box});
+    }
+    const auto count = [&](std::size_t place) {
+        return places.at(place).cell->getChild("lblCnt").as<zel::TextWidget>()->getText();
+    };
+    const auto isFilled = [&](std::size_t place) {
+        const auto item = places.at(place).cell->getChild("propItem");
+        return item && item->isVisible();
+    };
+    const std::vector<RewardRecord> rewards{{RUBY, 2}, {999'999'999, 1}, {PET_ORB, 3}};
+
+    EXPECT_EQ(AwardCells::fill(places, rewards).size(), 2U);
+    EXPECT_EQ(takeErrors().size(), 1U) << "the unknown template, left out";
+    EXPECT_EQ(count(0), "2");
+    EXPECT_EQ(count(1), "3");
+    EXPECT_NE(places[1].name->getPlainText(), "");
+    EXPECT_FALSE(isFilled(2));
+    EXPECT_TRUE(places[2].box->isVisible());
+    EXPECT_EQ(places[2].name->getPlainText(), "");
+
+    AwardCells::fill(places, {{RUBY, 1}}, {.hidesEmpty = true});
+    EXPECT_FALSE(places[1].box->isVisible());
+    EXPECT_FALSE(places[2].box->isVisible());
+    AwardCells::fill(places, rewards, {.hidesEmpty = true});
+    EXPECT_TRUE(places[1].box->isVisible() && isFilled(1));
+    EXPECT_FALSE(places[2].box->isVisible());
 }
 
 }  // namespace

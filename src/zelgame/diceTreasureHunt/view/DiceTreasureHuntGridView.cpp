@@ -10,6 +10,7 @@
 #include "platform/engine/action/Action.h"
 #include "platform/ui/Label.h"
 #include "schema/yaopool_treasure_config.h"
+#include "zelgame/common/AwardCells.h"
 #include "zelgame/diceTreasureHunt/DiceTreasureHuntController.h"
 #include "zelgame/diceTreasureHunt/DiceTreasureHuntEvents.h"
 #include "zelgame/diceTreasureHunt/interfaceObjects/PlayerIo.h"
@@ -57,11 +58,8 @@ void DiceTreasureHuntGridView::onCreate() {
         grid(index)->getChild("imgLight")->setVisible(false);
         if (const auto box = grid(index)->getChild("imgBox")) box->setVisible(false);
     }
-    const std::vector<RewardRecord> last = board().getLastBoxAwardData();
-    const std::array holders{_ui.conGrids.conGrid25.conItem1.get(), _ui.conGrids.conGrid25.conItem2.get()};
-    for (std::size_t at = 0; at < holders.size() && at < last.size(); ++at) {
-        if (ConfigManager::getItemData(last.at(at).tid)) PropItem::createRewardItem(holders.at(at), last.at(at));
-    }
+    const auto& box = _ui.conGrids.conGrid25;
+    AwardCells::fill({{.cell = box.conItem1}, {.cell = box.conItem2}}, board().getLastBoxAwardData());
 }
 
 void DiceTreasureHuntGridView::addAllGlobalEventHandler() {

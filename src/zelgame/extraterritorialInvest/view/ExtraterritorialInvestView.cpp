@@ -11,6 +11,7 @@
 #include "schema/award.h"
 #include "schema/outside_funds_cfg.h"
 #include "texts/extraterritorialInvest.h"
+#include "zelgame/common/AwardCells.h"
 #include "zelgame/extraterritorialInvest/ExtraterritorialInvestController.h"
 #include "zelgame/extraterritorialInvest/ExtraterritorialInvestEvents.h"
 #include "zelgame/extraterritorialInvest/model/ExtraterritorialInvestModel.h"
@@ -80,15 +81,10 @@ void ExtraterritorialInvestView::addAllGlobalEventHandler() {
 
 void ExtraterritorialInvestView::active() {
     rebuildList();
-    const auto awards = onceAwards();
-    const std::array cells{_ui.imgMoney, _ui.imgKey};
-    for (std::size_t at = 0; at < cells.size(); ++at) {
-        if (at < awards.size()) {
-            PropItem::createRewardItem(cells.at(at), {.tid = awards.at(at).tid, .num = awards.at(at).num});
-        } else {
-            PropItem::clear(cells.at(at));
-        }
-    }
+    // The one-time awards show as plain items, without their binding or time limit.
+    std::vector<RewardRecord> awards;
+    for (const RewardRecord& award : onceAwards()) awards.push_back({.tid = award.tid, .num = award.num});
+    AwardCells::fill({{.cell = _ui.imgMoney}, {.cell = _ui.imgKey}}, awards);
     refreshLeftButtons();
 }
 

@@ -14,6 +14,7 @@
 #include "schema/item_data.h"
 #include "texts/common.h"
 #include "zelgame/charge/ChargeController.h"
+#include "zelgame/common/AwardCells.h"
 #include "zelgame/common/AwardClaim.h"
 #include "zelgame/common/ClaimButton.h"
 #include "zelgame/common/ItemNames.h"
@@ -45,17 +46,10 @@ int reachedDay() {
 /// Shows the first two records of an award list in the two cells; a missing one leaves its cell empty.
 void showAwards(const std::vector<InvestAward>& awards, const std::array<Ptr<zel::Widget>, 2>& cells,
                 const std::array<Ptr<zel::RichLabel>, 2>& names, bool isTaken) {
-    for (std::size_t at = 0; at < cells.size(); ++at) {
-        if (at >= awards.size()) {
-            PropItem::clear(cells.at(at));
-            names.at(at)->setText("");
-            continue;
-        }
-        const InvestAward& award = awards.at(at);
-        PropItem::createRewardItem(cells.at(at), {.tid = award.tid, .num = award.num, .bind = award.bind})
-            .setAwardGetState(isTaken);
-        names.at(at)->setText(qualityColoredItemName(award.tid));
-    }
+    std::vector<RewardRecord> rewards;
+    for (const InvestAward& award : awards) rewards.push_back({.tid = award.tid, .num = award.num, .bind = award.bind});
+    AwardCells::fill({{.cell = cells[0], .name = names[0]}, {.cell = cells[1], .name = names[1]}}, rewards,
+                     {.isTaken = isTaken});
 }
 
 std::string saleTimeText(std::int64_t seconds) {

@@ -11,6 +11,7 @@
 #include "texts/common.h"
 #include "texts/mergeactivity.h"
 #include "zelgame/charge/ChargeController.h"
+#include "zelgame/common/AwardCells.h"
 #include "zelgame/common/ItemNames.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
@@ -43,16 +44,12 @@ std::optional<int> stateOf(const std::map<int, int>& states, int day) {
     return found ? std::optional<int>(*found) : std::nullopt;
 }
 
+/// A slot of two holds a cell and the item's name, and hides without a reward.
 template <class Slots>
-void fillAwards(const Slots& slots, const std::vector<RewardRecord>& awards, bool isGot) {
-    for (std::size_t at = 0; at < slots.size(); ++at) {
-        const auto award = findNth(awards, static_cast<std::int64_t>(at) + 1);
-        slots.at(at)->setVisible(award.get() != nullptr);
-        if (!award) continue;
-        slots.at(at).wtCell->removeAllChildren();
-        PropItem::createRewardItem(slots.at(at).wtCell, *award).setAwardGetState(isGot);
-        slots.at(at).rlName->setText(qualityColoredItemName(award->tid));
-    }
+std::vector<AwardPlace> placesOf(const Slots& slots) {
+    std::vector<AwardPlace> places;
+    for (const auto& slot : slots) places.push_back({.cell = slot.wtCell, .name = slot.rlName, .box = slot});
+    return places;
 }
 
 std::string offerTimeText(std::int64_t left) {
@@ -104,14 +101,7 @@ void MergeInvestView::fillOfferRows() {
     for (const auto& [day, award] : awards) {
         const OfferDay row{_ui.wtOffer.lvOffer->getItem(at++)};
         row.labDay->setText(lang(text::DayN, day));
-        for (std::size_t slot = 0; slot < row.wtAward.size(); ++slot) {
-            const auto reward = findNth(award.normal_award, static_cast<std::int64_t>(slot) + 1);
-            row.wtAward.at(slot)->setVisible(reward.get() != nullptr);
-            if (!reward) continue;
-            row.wtAward.at(slot).wtCell->removeAllChildren();
-            PropItem::createRewardItem(row.wtAward.at(slot).wtCell, *reward);
-            row.wtAward.at(slot).rlName->setText(qualityColoredItemName(reward->tid));
-        }
+        AwardCells::fill(placesOf(row.wtAward), award.normal_award, {.hidesEmpty = true});
     }
 }
 
@@ -150,7 +140,8 @@ void MergeInvestView::fillDayPage(const DayPage& page, int day) {
     const auto vip = stateOf(record.vipGotStates, day);
 
     page.wtNormal.labTitle->setText(lang(text::InvestDayAward, day));
-    fillAwards(page.wtNormal.wtAward, award ? award->normal_award : std::vector<RewardRecord>{}, normal == AlreadyGot);
+    AwardCells::fill(placesOf(page.wtNormal.wtAward), award ? award->normal_award : std::vector<RewardRecord>{},
+                     {.hidesEmpty = true, .isTaken = normal == AlreadyGot});
     const auto get = page.wtNormal.btnGet;
     get->setGrayEnabled(false);
     WidgetEffects::removeEffect(get, INVEST_EFFECT);
@@ -165,7 +156,8 @@ void MergeInvestView::fillDayPage(const DayPage& page, int day) {
         MergeActivityController::get().csMergeInvestAward(day, MergeActivityDefine::MergeInvestNormalType);
     });
 
-    fillAwards(page.wtVip.wtAward, award ? award->vip_award : std::vector<RewardRecord>{}, vip == AlreadyGot);
+    AwardCells::fill(placesOf(page.wtVip.wtAward), award ? award->vip_award : std::vector<RewardRecord>{},
+                     {.hidesEmpty = true, .isTaken = vip == AlreadyGot});
     const auto vipGet = page.wtVip.btnGet;
     page.wtVip.btnVip->setVisible(false);
     page.wtVip.imgGot->setVisible(false);

@@ -11,6 +11,7 @@
 #include "schema/pet_pvp.h"
 #include "texts/common.h"
 #include "texts/petGuildWar.h"
+#include "zelgame/common/AwardCells.h"
 #include "zelgame/common/RankMark.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guild/GuildController.h"
@@ -255,10 +256,9 @@ void fillAwardLine(const layout::PetContendAward::AwardLine& line, std::size_t r
     line.imgBg->setVisible(row % 2 == 1);
     line.labRank->setText(rank);
     line.labWay->setText(way);
-    for (std::size_t i = 0; i < AWARD_CELLS; ++i) {
-        line.item.at(i)->setVisible(i < awards.size());
-        if (i < awards.size()) PropItem::createRewardItem(line.item.at(i), awards.at(i));
-    }
+    std::vector<AwardPlace> places;
+    for (const auto& cell : line.item) places.push_back({.cell = cell});
+    AwardCells::fill(places, awards, {.hidesEmpty = true});
 }
 
 }  // namespace

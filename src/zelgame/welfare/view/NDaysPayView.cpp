@@ -13,6 +13,7 @@
 #include "texts/common.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/charge/ChargeController.h"
+#include "zelgame/common/AwardCells.h"
 #include "zelgame/common/AwardClaim.h"
 #include "zelgame/common/ClaimButton.h"
 #include "zelgame/common/UIModels.h"
@@ -116,11 +117,8 @@ void NDaysPayView::fillRow(const layout::PaySignIn::Wt3::WtItem& item, int day, 
         TipController::get().showMsgOnNode(lang(text::AwardConditionNotMet));
     });
     const auto rewards = rewardsOfDay(day);
-    item.lv1->setItemCount(countOf(rewards));
-    for (int at = 0; at < countOf(rewards); ++at) {
-        const RewardRecord& reward = rewards.at(static_cast<std::size_t>(at));
-        PropItem::createRewardItem(item.lv1->getItem(at), {.tid = reward.tid, .num = reward.num, .bind = reward.bind})
-            .setAwardGetState(isGot);
+    AwardCells::fillList(item.lv1, rewards, {.isTaken = isGot});
+    for (const RewardRecord& reward : rewards) {
         const auto row = conf(table::item_data).find(reward.tid);
         if (row && row->type == BagDefine::ItemType::DRESS) showcase.outfitTid = reward.tid;
         if (row && row->type == BagDefine::ItemType::QingYuanBox) showcase.box = reward;

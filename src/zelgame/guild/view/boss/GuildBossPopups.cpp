@@ -6,6 +6,7 @@
 #include "schema/award.h"
 #include "schema/guild_boss_config.h"
 #include "schema/monster.h"
+#include "zelgame/common/AwardCells.h"
 #include "zelgame/common/UIModels.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/guild/GuildController.h"
@@ -44,16 +45,8 @@ void GuildBossLvUpView::active() {
 
 template <class Block>
 void GuildBossLvUpView::showAwards(const Block& block, int awardId) {
-    block.lvCallAward->clearItems();
     const auto award = ConfigManager::getAwardInfo(awardId);
-    if (!award) return;
-    int position = 0;
-    for (const RewardRecord& reward : award->index) {
-        const auto cell = block.lvCallAward->template addItem<typename Block::ItemCallAward>();
-        cell->setVisible(true);
-        cell->setName("item" + std::to_string(++position));
-        PropItem::createRewardItem(cell, {.tid = reward.tid, .num = reward.num, .bind = reward.bind});
-    }
+    AwardCells::fillList(block.lvCallAward, award ? award->index : std::vector<RewardRecord>{});
 }
 
 void GuildBossCutDownView::active() {

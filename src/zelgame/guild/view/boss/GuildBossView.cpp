@@ -19,6 +19,7 @@
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/charge/ChargeController.h"
+#include "zelgame/common/AwardCells.h"
 #include "zelgame/common/RankMark.h"
 #include "zelgame/common/UIModels.h"
 #include "zelgame/friend/FriendController.h"
@@ -166,15 +167,9 @@ void GuildBossView::redrawBosses() {
     showSummoner();
     showBoss(_ui.bossClickPanel.wtModel1, _ui.bossName, _ui.bossStage, panel.cur_boss_tid);
 
-    _ui.lvCallAward->clearItems();
     const auto row = bossRow(panel.cur_boss_tid);
-    if (const auto award = row ? ConfigManager::getAwardInfo(row->total_award_show) : nullptr) {
-        for (const RewardRecord& reward : award->index) {
-            const auto cell = _ui.lvCallAward->addItem<layout::GuildGuildBoss::ItemCallAward>();
-            cell->setVisible(true);
-            PropItem::createRewardItem(cell, {.tid = reward.tid, .num = reward.num, .bind = reward.bind});
-        }
-    }
+    const auto award = row ? ConfigManager::getAwardInfo(row->total_award_show) : nullptr;
+    AwardCells::fillList(_ui.lvCallAward, award ? award->index : std::vector<RewardRecord>{});
     _ui.scStateBtn->setState(panel.summon_state);
     _ui.scSuperBossState->setState(panel.dir_summon_state);
     refreshPrice();
