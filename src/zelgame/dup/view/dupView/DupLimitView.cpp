@@ -29,6 +29,7 @@
 #include "zelgame/dup/model/DupModel.h"
 #include "zelgame/dup/model/vo/DupLimitVo.h"
 #include "zelgame/dup/topics/DupStagePanels.h"
+#include "zelgame/dup/view/dupView/LimitLadder.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/loopactivity/LoopActivityController.h"
@@ -43,13 +44,11 @@ namespace {
 
 namespace act = engine::action;
 
-constexpr int LADDER_SLOTS = 4;
+constexpr int LADDER_SLOTS = LimitLadder::SLOTS;
 constexpr int LADDER_FINAL_SLOT = 4;
-constexpr int LADDER_BACKGROUNDS = 4;
 enum LadderSlotInfo : int { InfoFirstPass = 0, InfoSweep = 1, InfoLocked = 2, InfoPassed = 3 };
 enum LadderBubble : int { BubbleFirstPass = 0, BubbleSweep = 1 };
 enum LadderPathLook : int { PathGrey = 0, PathLit = 1 };
-constexpr int LIMIT_FIRST_PASS = 1, LIMIT_SWEEP = 2;
 constexpr int LADDER_MARK_EFFECT = 70122;
 constexpr float LADDER_MARK_EFFECT_SHIFT = 10;
 constexpr double CHEST_LIGHT_FADE = 0.5, CHEST_LIGHT_PAUSE = 0.4;
@@ -58,11 +57,10 @@ constexpr double LADDER_PAGE_SCROLL = 0.5, LADDER_OVERLAY_FADE = 0.1, LADDER_SEL
 constexpr std::int64_t LIMIT_CLOSING_MARGIN = 3600;
 /// Figures of stages other than the next stand in the dark.
 constexpr float LADDER_DARK = 80.0F / 255;
-constexpr float LIMIT_PREVIEW_SIZE = 52, LADDER_AWARD_SIZE = 44;
+constexpr float LIMIT_PREVIEW_SIZE = 52;
 /// Where the table's offsets of a boss are counted from in its slot, and how much larger than the table's scale.
 constexpr engine::Vec2 LADDER_BOSS_BASE{10, 100};
 constexpr float LADDER_BOSS_SCALE = 1;
-constexpr int LADDER_AWARDS = 4;
 constexpr std::string_view LIMIT_REPEAT_TEXT = "重复挑战";
 constexpr std::string_view LIMIT_START_TEXT = "开始闯关";
 
@@ -70,68 +68,12 @@ void floatLimitText(const std::string& text) {
     TipController::get().showMsgOnNode(text);
 }
 
-std::vector<RewardRecord> ladderRewardsOf(const std::vector<DupLimitAward>& awards) {
-    std::vector<RewardRecord> rewards;
-    for (const DupLimitAward& award : awards) {
-        rewards.push_back(
-            {.tid = award.tid, .num = award.num, .bind = award.bind, .color = award.color, .deadline = award.deadline});
-    }
-    return rewards;
-}
-
-/// The background of a page, from 1: the four pictures, and after them again from the second.
-std::string ladderBackgroundOf(int page) {
-    const int picture = page <= LADDER_BACKGROUNDS ? page : page % LADDER_BACKGROUNDS + 1;
-    return fmt::format("jpg/limiteddup_{}.jpg", picture);
-}
-
-/// The model of a stage's boss: the first monster of its first mission.
-std::optional<int> ladderBossModelOf(int dupId) {
-    const auto row = DupMainController::getModel().getDupCfg(dupId);
-    if (!row || row->mission_list.empty() || row->mission_list.front().mon_list.empty()) return std::nullopt;
-    const auto monster = conf(table::monster).find(row->mission_list.front().mon_list.front().key);
-    return monster ? std::optional(monster->res_id) : std::nullopt;
-}
-
 }  // namespace
-
-Ptr<DupLimitVo> DupLimitView::vo() const {
-    return DupMainController::getModel().getDupVoAs<DupLimitVo>(DupDefine::LimitType);
-}
-
-Ptr<const DupLimitConfigRow> DupLimitView::stageOf(int dupId) const {
-    // Before the first panel the server has named no stage table.
-    const auto limit = vo();
-    return limit && dupId != 0 && !limit->getCfgName().empty() ? limit->getStageRow(dupId) : nullptr;
-}
-
-int DupLimitView::indexOf(int dupId) const {
-    const auto row = stageOf(dupId);
-    return row ? row->index : 0;
-}
-
-int DupLimitView::stageCount() const {
-    const auto limit = vo();
-    return limit ? static_cast<int>(limit->getDupIdList().size()) : 0;
-}
-
-int DupLimitView::dupIdAt(int page, int slot) const {
-    const auto limit = vo();
-    return limit ? limit->getDupId((page - 1) * LADDER_SLOTS + slot) : 0;
-}
-
-int DupLimitView::pageOf(int index) const {
-    return std::max(1, (index + LADDER_SLOTS - 1) / LADDER_SLOTS);
-}
 
 int DupLimitView::shownPage() const {
     auto& pager = *_ui.panel.ladder.pvLadder;
     const float width = pager.getItemSize().width;
     return width > 0 ? static_cast<int>(pager.getScrollOffset() / width + 0.5F) + 1 : 1;
-}
-
-bool DupLimitView::isChestStage(int index) const {
-    return index % LADDER_SLOTS == 0 && index != stageCount();
 }
 
 bool DupLimitView::isClearing() {
@@ -140,7 +82,7 @@ bool DupLimitView::isClearing() {
 
 void DupLimitView::onCreate() {
     auto& ladder = _ui.panel.ladder;
-    ladder.pvLadder->setItemCount(pageOf(stageCount()));
+    ladder.pvLadder->setItemCount(_ladder.pageOf(_ladder.stageCount()));
     auto& chest = ladder.wtOverlay.wtChest;
     chest.imgLight->runAction(act::repeatForever(
         act::sequence({act::fadeOut(CHEST_LIGHT_FADE), act::delay(CHEST_LIGHT_PAUSE), act::fadeIn(CHEST_LIGHT_FADE)})));
@@ -189,14 +131,14 @@ void DupLimitView::addAllGlobalEventHandler() {
 
 void DupLimitView::onPageAdd(const zel::ItemEvent& event) {
     const layout::Limiteddup::Panel::Ladder::LadderPage page{event.item};
-    page.imgBg->setPictureName(ladderBackgroundOf(event.index + 1));
+    page.imgBg->setPictureName(LimitLadder::backgroundOf(event.index + 1));
 }
 
 void DupLimitView::active() {
-    const auto limit = vo();
+    const auto limit = _ladder.vo();
     if (!limit) return;
     std::vector<RewardRecord> preview;
-    if (const auto first = stageOf(limit->getDupId(1))) {
+    if (const auto first = _ladder.stageOf(limit->getDupId(1))) {
         const auto entry = std::ranges::find(first->displayaward, limit->_cycle, &DupLimitDisplay::cycle);
         const auto award =
             entry != first->displayaward.end() ? ConfigManager::getAwardInfo(entry->displayaward) : nullptr;
@@ -204,8 +146,8 @@ void DupLimitView::active() {
     }
     AwardCells::show(_ui.panel.awardPreview, preview, {.size = LIMIT_PREVIEW_SIZE});
     _selectedDupId = limit->_nextDupId != 0 ? limit->_nextDupId : limit->_passDupId;
-    _passIndex = limit->_passDupId != 0 ? indexOf(limit->_passDupId) : 0;
-    _nextIndex = limit->_nextDupId != 0 ? indexOf(limit->_nextDupId) : stageCount() + 1;
+    _passIndex = limit->_passDupId != 0 ? _ladder.indexOf(limit->_passDupId) : 0;
+    _nextIndex = limit->_nextDupId != 0 ? _ladder.indexOf(limit->_nextDupId) : _ladder.stageCount() + 1;
     refreshPanel();
     onJump();
     limit->setHasTouchTab();
@@ -220,7 +162,7 @@ void DupLimitView::deactive() {
 }
 
 void DupLimitView::refreshPanel() {
-    const auto limit = vo();
+    const auto limit = _ladder.vo();
     if (!limit) return;
     auto& buttons = _ui.panel.wtButtons;
     const bool canSweep = limit->_totalSweepTimes > 0 && limit->_sweepTimes > 0;
@@ -249,14 +191,14 @@ void DupLimitView::refreshView(int page) {
     _drawnPage = page;
     auto& overlay = _ui.panel.ladder.wtOverlay;
     for (int number = 1; number <= LADDER_SLOTS; ++number) {
-        const int dupId = dupIdAt(page, number);
+        const int dupId = _ladder.dupIdAt(page, number);
         if (number > 1) {
-            const int index = indexOf(dupId);
+            const int index = _ladder.indexOf(dupId);
             nth(overlay.imgPath, number - 1)->setState(index != 0 && index <= _nextIndex ? PathLit : PathGrey);
         }
         const bool isLast = number == LADDER_FINAL_SLOT;
-        const int index = indexOf(dupId);
-        if (isLast && isChestStage(index)) {
+        const int index = _ladder.indexOf(dupId);
+        if (isLast && _ladder.isChestStage(index)) {
             nth(overlay.slot, LADDER_FINAL_SLOT)->setVisible(false);
             drawChest(dupId);
             continue;
@@ -268,12 +210,12 @@ void DupLimitView::refreshView(int page) {
 }
 
 void DupLimitView::drawBoss(Slot slot, int dupId, bool isFinal) {
-    const auto row = stageOf(dupId);
+    const auto row = _ladder.stageOf(dupId);
     slot->setVisible(row != nullptr);
     _figures.remove(slot.bossNode);
     if (!row) return;
-    const auto limit = vo();
-    if (const auto model = ladderBossModelOf(dupId)) {
+    const auto limit = _ladder.vo();
+    if (const auto model = LimitLadder::bossModelOf(dupId)) {
         const engine::Vec2 offset(LADDER_BOSS_BASE.x + static_cast<float>(row->offsetx),
                                   LADDER_BOSS_BASE.y + static_cast<float>(row->offsety));
         const float scale = static_cast<float>(row->scale) * LADDER_BOSS_SCALE;
@@ -292,19 +234,17 @@ void DupLimitView::drawBoss(Slot slot, int dupId, bool isFinal) {
     const bool passed = row->index <= _passIndex;
     slot.scInfo->setState(passed ? InfoPassed : InfoFirstPass);
     if (!passed) {
-        AwardCells::show(slot.scInfo.firstAwards,
-                         ladderRewardsOf(DupLimitTables::awardsOf(row, limit->_cycle, LIMIT_FIRST_PASS)),
-                         {.size = LADDER_AWARD_SIZE, .most = LADDER_AWARDS});
+        _ladder.showAwards(slot.scInfo.firstAwards, *row, LimitLadder::Awards::FirstPass);
     }
 }
 
 void DupLimitView::showSlotState(Slot slot, int dupId) {
-    slot.scInfo->setState(indexOf(dupId) > _passIndex ? InfoLocked : InfoPassed);
+    slot.scInfo->setState(_ladder.indexOf(dupId) > _passIndex ? InfoLocked : InfoPassed);
 }
 
 void DupLimitView::drawChest(int dupId) {
     auto& chest = _ui.panel.ladder.wtOverlay.wtChest;
-    const auto row = stageOf(dupId);
+    const auto row = _ladder.stageOf(dupId);
     chest->setVisible(row != nullptr);
     if (!row) return;
     chest.imgChoose->setVisible(false);
@@ -316,24 +256,21 @@ void DupLimitView::drawChest(int dupId) {
     chest.imgLight->setVisible(!passed && row->index == _nextIndex);
     if (passed) return;
     chest.scBubble->setState(BubbleFirstPass);
-    const auto limit = vo();
-    AwardCells::show(chest.scBubble.firstAwards,
-                     ladderRewardsOf(DupLimitTables::awardsOf(row, limit->_cycle, LIMIT_FIRST_PASS)),
-                     {.size = LADDER_AWARD_SIZE, .most = LADDER_AWARDS});
+    _ladder.showAwards(chest.scBubble.firstAwards, *row, LimitLadder::Awards::FirstPass);
 }
 
 void DupLimitView::showPaging() {
     const int page = _drawnPage.value_or(1);
-    const int pages = pageOf(stageCount());
+    const int pages = _ladder.pageOf(_ladder.stageCount());
     auto& ladder = _ui.panel.ladder;
     ladder.btnLeft->setVisible(page > 1);
     ladder.btnRight->setVisible(page < pages);
-    _ui.panel.btnJump->setVisible(page != pageOf(_nextIndex));
+    _ui.panel.btnJump->setVisible(page != _ladder.pageOf(_nextIndex));
 }
 
 void DupLimitView::turnPage(int step) {
     const int target = shownPage() + step;
-    if (target < 1 || target > pageOf(stageCount())) return;
+    if (target < 1 || target > _ladder.pageOf(_ladder.stageCount())) return;
     _ui.panel.ladder.pvLadder->scrollToChildByIndex(target - 1, LADDER_PAGE_SCROLL);
 }
 
@@ -341,7 +278,8 @@ void DupLimitView::onScrolling() {
     if (_isDragging) return;
     _isDragging = true;
     const float offset = _ui.panel.ladder.pvLadder->getScrollOffset();
-    const float last = static_cast<float>(pageOf(stageCount()) - 1) * _ui.panel.ladder.pvLadder->getItemSize().width;
+    const float last =
+        static_cast<float>(_ladder.pageOf(_ladder.stageCount()) - 1) * _ui.panel.ladder.pvLadder->getItemSize().width;
     if (offset >= 0 && offset <= last) fadeOverlay(false);
 }
 
@@ -360,11 +298,11 @@ void DupLimitView::fadeOverlay(bool isIn) {
 }
 
 void DupLimitView::onJump() {
-    const auto limit = vo();
+    const auto limit = _ladder.vo();
     if (!limit) return;
     _selectedDupId = limit->_nextDupId != 0 ? limit->_nextDupId : limit->_passDupId;
-    const int index = indexOf(_selectedDupId);
-    const int page = pageOf(index);
+    const int index = _ladder.indexOf(_selectedDupId);
+    const int page = _ladder.pageOf(index);
     if (shownPage() != page || !_drawnPage) {
         if (_drawnPage) fadeOverlay(false);
         _ui.panel.ladder.pvLadder->jumpToChildByIndex(page - 1);
@@ -373,18 +311,18 @@ void DupLimitView::onJump() {
         refreshView(page);
     }
     game().timer().delayCallback(LADDER_SELECT_DELAY, {whileOpen(), [this, index] {
-                                                           const int slot = (index - 1) % LADDER_SLOTS + 1;
-                                                           if (slot == LADDER_FINAL_SLOT && isChestStage(index))
+                                                           const int slot = LimitLadder::slotOf(index);
+                                                           if (slot == LADDER_FINAL_SLOT && _ladder.isChestStage(index))
                                                                return onClickChest();
                                                            selectSlot(slot);
                                                        }});
 }
 
 void DupLimitView::onClickBoss(int slot) {
-    const int dupId = dupIdAt(_drawnPage.value_or(1), slot);
-    const int index = indexOf(dupId);
+    const int dupId = _ladder.dupIdAt(_drawnPage.value_or(1), slot);
+    const int index = _ladder.indexOf(dupId);
     if (slot == LADDER_FINAL_SLOT && index > _passIndex && index != _nextIndex) {
-        floatLimitText(lang(text::LimitFinalNeedsAll, stageCount()));
+        floatLimitText(lang(text::LimitFinalNeedsAll, _ladder.stageCount()));
         setWidgetEnabled(_ui.panel.wtButtons.btnFight, false);
         return;
     }
@@ -393,25 +331,23 @@ void DupLimitView::onClickBoss(int slot) {
 
 void DupLimitView::selectSlot(int slotNumber) {
     const int page = _drawnPage.value_or(1);
-    const int dupId = dupIdAt(page, slotNumber);
-    const auto row = stageOf(dupId);
+    const int dupId = _ladder.dupIdAt(page, slotNumber);
+    const auto row = _ladder.stageOf(dupId);
     if (!row) return;
     _selectedDupId = dupId;
     auto& overlay = _ui.panel.ladder.wtOverlay;
     hideBossMarks(page, slotNumber);
     nth(overlay.slot, LADDER_FINAL_SLOT).imgChoose->setVisible(false);
     overlay.wtChest.imgChoose->setVisible(false);
-    if (indexOf(dupIdAt(page, LADDER_FINAL_SLOT)) <= _passIndex) overlay.wtChest.scBubble->setVisible(false);
+    if (_ladder.indexOf(_ladder.dupIdAt(page, LADDER_FINAL_SLOT)) <= _passIndex)
+        overlay.wtChest.scBubble->setVisible(false);
     const Slot slot = nth(overlay.slot, slotNumber);
-    const auto limit = vo();
     auto& fight = _ui.panel.wtButtons.btnFight;
     fight.redPot->setVisible(false);
     if (row->index <= _passIndex) {
         slot.imgChoose->setVisible(true);
         slot.scInfo->setState(InfoSweep);
-        AwardCells::show(slot.scInfo.sweepAwards,
-                         ladderRewardsOf(DupLimitTables::awardsOf(row, limit->_cycle, LIMIT_SWEEP)),
-                         {.size = LADDER_AWARD_SIZE, .most = LADDER_AWARDS});
+        _ladder.showAwards(slot.scInfo.sweepAwards, *row, LimitLadder::Awards::Sweep);
         fight->setText(std::string(LIMIT_REPEAT_TEXT));
         setWidgetEnabled(fight, true);
     } else {
@@ -420,9 +356,7 @@ void DupLimitView::selectSlot(int slotNumber) {
         slot.imgChoose->setVisible(isNext);
         slot.scInfo->setState(InfoFirstPass);
         if (slotNumber != LADDER_FINAL_SLOT) {
-            AwardCells::show(slot.scInfo.firstAwards,
-                             ladderRewardsOf(DupLimitTables::awardsOf(row, limit->_cycle, LIMIT_FIRST_PASS)),
-                             {.size = LADDER_AWARD_SIZE, .most = LADDER_AWARDS});
+            _ladder.showAwards(slot.scInfo.firstAwards, *row, LimitLadder::Awards::FirstPass);
         }
     }
     lockFightWhileClearing();
@@ -432,7 +366,7 @@ void DupLimitView::hideBossMarks(int page, int keptSlot) {
     for (int number = 1; number < LADDER_SLOTS; ++number) {
         const Slot slot = nth(_ui.panel.ladder.wtOverlay.slot, number);
         slot.imgChoose->setVisible(false);
-        if (number != keptSlot) showSlotState(slot, dupIdAt(page, number));
+        if (number != keptSlot) showSlotState(slot, _ladder.dupIdAt(page, number));
     }
 }
 
@@ -447,15 +381,15 @@ void DupLimitView::showFightButton(int dupId, bool isNextStage) {
     auto& fight = _ui.panel.wtButtons.btnFight;
     fight->setText(std::string(LIMIT_START_TEXT));
     setWidgetEnabled(fight, isNextStage);
-    const auto limit = vo();
-    const auto power = DupLimitTables::fightOf(stageOf(dupId), limit ? limit->_cycle : 0);
+    const auto limit = _ladder.vo();
+    const auto power = DupLimitTables::fightOf(_ladder.stageOf(dupId), limit ? limit->_cycle : 0);
     fight.redPot->setVisible(isNextStage && power && *power <= MainPlayData::get().fight);
 }
 
 void DupLimitView::onClickChest() {
     const int page = _drawnPage.value_or(1);
-    const int dupId = dupIdAt(page, LADDER_FINAL_SLOT);
-    const auto row = stageOf(dupId);
+    const int dupId = _ladder.dupIdAt(page, LADDER_FINAL_SLOT);
+    const auto row = _ladder.stageOf(dupId);
     if (!row) return;
     _selectedDupId = dupId;
     auto& overlay = _ui.panel.ladder.wtOverlay;
@@ -463,14 +397,11 @@ void DupLimitView::onClickChest() {
     auto& chest = overlay.wtChest;
     auto& fight = _ui.panel.wtButtons.btnFight;
     fight.redPot->setVisible(false);
-    const auto limit = vo();
     if (row->index <= _passIndex) {
         chest.imgChoose->setVisible(true);
         chest.scBubble->setVisible(true);
         chest.scBubble->setState(BubbleSweep);
-        AwardCells::show(chest.scBubble.sweepAwards,
-                         ladderRewardsOf(DupLimitTables::awardsOf(row, limit->_cycle, LIMIT_SWEEP)),
-                         {.size = LADDER_AWARD_SIZE, .most = LADDER_AWARDS});
+        _ladder.showAwards(chest.scBubble.sweepAwards, *row, LimitLadder::Awards::Sweep);
         fight->setText(std::string(LIMIT_REPEAT_TEXT));
         setWidgetEnabled(fight, true);
     } else if (row->index == _nextIndex) {
@@ -485,14 +416,14 @@ void DupLimitView::onClickChest() {
 
 void DupLimitView::onFight() {
     if (isClearing()) return floatLimitText(lang(text::ActivityNotOpen));
-    const int index = indexOf(_selectedDupId);
+    const int index = _ladder.indexOf(_selectedDupId);
     if (_selectedDupId == 0) return;
     const auto enter = [this, dupId = _selectedDupId] {
         DupMainController::get().requestEnterDup(dupId);
         close();
     };
     if (index > _passIndex) return enter();
-    if (isChestStage(index)) return floatLimitText(lang(text::ChestStageNotRepeatable));
+    if (_ladder.isChestStage(index)) return floatLimitText(lang(text::ChestStageNotRepeatable));
     if (!_confirmRepeat) return enter();
     TipController::get().showConfirmWithNomoreHintInGame(
         lang(text::LimitRepeatAsk), {whileOpen(), enter}, {},
@@ -500,7 +431,7 @@ void DupLimitView::onFight() {
 }
 
 void DupLimitView::onSweep() {
-    const auto limit = vo();
+    const auto limit = _ladder.vo();
     if (!limit) return;
     if (limit->_sweepTimes <= 0) return floatLimitText(lang(text::NoRunsLeftVipHint));
     if (limit->_sweepGold <= 0) return DupStagePanels::get().requestDupLimitSweep();

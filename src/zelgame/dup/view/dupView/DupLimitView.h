@@ -9,9 +9,7 @@
 #include "layout/Limiteddup.h"
 #include "zelgame/common/ModelCells.h"
 #include "zelgame/common/ServerCountdown.h"
-
-class DupLimitVo;
-struct DupLimitConfigRow;
+#include "zelgame/dup/view/dupView/LimitLadder.h"
 
 namespace zel {
 struct ItemEvent;
@@ -61,15 +59,7 @@ private:
     void showTimeLeft();
     void fadeOverlay(bool isIn);
 
-    Ptr<DupLimitVo> vo() const;
-    Ptr<const DupLimitConfigRow> stageOf(int dupId) const;
-    int indexOf(int dupId) const;
-    /// The stage at a slot of a page, both from 1; 0 past the ladder.
-    int dupIdAt(int page, int slot) const;
-    int stageCount() const;
-    int pageOf(int index) const;
     int shownPage() const;
-    bool isChestStage(int index) const;
     static bool isClearing();
 
     int _selectedDupId = 0;
@@ -81,4 +71,5 @@ private:
     /// Cleared by the repeat question's box for as long as the window object lives.
     bool _confirmRepeat = true;
     ModelCells _figures;
+    LimitLadder _ladder;
 };
