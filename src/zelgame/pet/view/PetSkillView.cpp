@@ -42,6 +42,7 @@
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/pet/model/vo/PetInfoVo.h"
 #include "zelgame/pet/model/vo/PetSkillVo.h"
+#include "zelgame/pet/view/xinfa/XinfaSlots.h"
 #include "zelgame/petSkillBox/PetSkillBoxController.h"
 #include "zelgame/setting/SettingController.h"
 #include "zelgame/tip/TipController.h"
@@ -56,36 +57,21 @@ using DepotCell = layout::PetSkills::DepotCell;
 constexpr int DEPOT_CAPACITY = 52;
 constexpr int EXP_PER_GOLD = 247;
 constexpr int SHOWN_CELLS = 12;
-constexpr int GOD_SLOT_STEP_ROW = 10;
-constexpr int PUT_ON_EFFECT = 33008;
 constexpr double ASK_DELAY = 0.2;
-constexpr float ARROW_BOB = 10;
-constexpr double ARROW_SECONDS = 0.5;
-constexpr double SWITCH_UNIT = 0.2;
 constexpr const char* FREE_PET_KEY = "FreePetInlayTips";
 enum Texts {
     FIRST_SLOT_LOCKED = 10730,
     FREE_PET_ASK = 10729,
     SLOT_LOCKED = 10712,
-    LOCK_CAPTION = 10733,
     DEPOT_FULL = 4002,
     AT_MAX_LEVEL = 10610,
     LEVEL_CAP_ASK = 29607,
-    GOD_LOCKED = 35601,
     HELP = 10722,
     LEVEL_CAPTION = 18071,
 };
 
 PetModel& petModel() {
     return PetController::getModel();
-}
-
-std::string colourOf(int colour) {
-    return std::string(Quality::PropNameColor.at(static_cast<std::size_t>(std::clamp(colour, 0, 6))));
-}
-
-std::string captionOf(const PetSkillVo& xinfa) {
-    return fmt::format("{}{}级", xinfa.getDesName(), xinfa.getLevel());
 }
 
 int capacity() {
@@ -115,7 +101,7 @@ void PetSkillView::bindAllEvents() {
     });
     for (const int set : {PetConst::NormalXF, PetConst::RebirthXF}) {
         for (int slot = 1; slot <= PetConst::GodXFPos; ++slot)
-            bindEvent(slotWidget(slot, set), [this, slot] { onSkillSlotClick(slot); });
+            bindEvent(_slots.widget(slot, set), [this, slot] { onSkillSlotClick(slot); });
     }
 }
 
@@ -151,9 +137,7 @@ void PetSkillView::deactive() {
     UIModels::removeModelInUI(_figure.get());
     _figure = nullptr;
     TipController::get().removeAttrChangeLayer(getRootWidget());
-    for (const Ptr<zel::Widget> group :
-         {Ptr<zel::Widget>(_ui.ring.normalSlots), Ptr<zel::Widget>(_ui.ring.rebirthSlots)})
-        group->stopAllActions();
+    _slots.stop();
     _switchActionEnd = true;
 }
 
@@ -168,12 +152,6 @@ void PetSkillView::choosePet(int petIndex, std::optional<int> set) {
                        : petModel().selectXFTypeIndexSmart(*pet, last);
     _curXFSlotNum = pet->isGodPet() ? PetConst::GodXFPos : PetConst::XFSlotNum;
     refreshView();
-}
-
-Ptr<zel::Widget> PetSkillView::slotWidget(int slot, int set) const {
-    const Ptr<zel::Widget> group =
-        set == PetConst::RebirthXF ? Ptr<zel::Widget>(_ui.ring.rebirthSlots) : Ptr<zel::Widget>(_ui.ring.normalSlots);
-    return group->getChild(fmt::format("slot{}", slot));
 }
 
 void PetSkillView::refreshView() {
@@ -214,82 +192,22 @@ void PetSkillView::refreshTab() {
 
 void PetSkillView::refreshSkillSlot() {
     if (!_petVo) return;
-    const bool isNormal = _xfTypeIndex == PetConst::NormalXF;
-    if (_switchActionEnd) {
-        _ui.ring.normalSlots->setVisible(isNormal);
-        _ui.ring.rebirthSlots->setVisible(!isNormal);
-        for (const Ptr<zel::Widget> group :
-             {Ptr<zel::Widget>(_ui.ring.normalSlots), Ptr<zel::Widget>(_ui.ring.rebirthSlots)})
-            group->setOpacity(engine::OPAQUE);
-    }
+    if (_switchActionEnd) _slots.showSet(_xfTypeIndex);
     for (int slot = 1; slot <= PetConst::GodXFPos; ++slot) drawSlot(slot);
 }
 
 void PetSkillView::drawSlot(int slot) {
-    const auto widget = slotWidget(slot, _xfTypeIndex);
-    widget->setVisible(slot <= _curXFSlotNum);
-    if (slot > _curXFSlotNum) return;
-    const layout::PetXinfaSlot cell{widget};
-    const PetInfoVo& pet = *_petVo;
-    cell.choose->setVisible(slot == _slotIndex);
-    cell.up->stopAllActions();
-    cell.up->setOffset({});
-    cell.up->setVisible(false);
-    cell.lock->setVisible(false);
-    cell.plus->setVisible(false);
-    cell.icon->setVisible(false);
-    widget->setGrayEnabled(false);
-    CommonUI::addEffectOnXF(cell.icon, -1);
-    const auto xinfa = pet.getLearnSkillByIndex(slot, _xfTypeIndex);
-    const auto opening = pet.isXFSlotOpen(slot, _xfTypeIndex);
-    const int requirement = opening.requirement.value_or(0);
-    if (!opening && !xinfa) {
-        widget->setParam("state", std::to_string(static_cast<int>(SlotState::Lock)));
-        cell.lock->setVisible(true);
-        widget->setGrayEnabled(true);
-        if (_xfTypeIndex == PetConst::NormalXF) {
-            cell.caption->setText(lang(LOCK_CAPTION, PetConst::ColorStr(requirement)));
-            cell.caption->setTextColor(Color::parseStr(colourOf(requirement)));
-        } else {
-            cell.caption->setText(fmt::format("{}转解锁", requirement));
-            cell.caption->setTextColor(Color::parseStr(colourOf(0)));
-        }
-        return;
-    }
-    if (!xinfa) {
-        widget->setParam("state", std::to_string(static_cast<int>(SlotState::Free)));
-        cell.plus->setVisible(true);
-        cell.caption->setText("");
-        return;
-    }
-    widget->setParam("state", std::to_string(static_cast<int>(SlotState::Loaded)));
-    cell.icon->setVisible(true);
-    cell.icon->setPictureName(xinfa->getXFIcon());
-    cell.caption->setText(captionOf(*xinfa));
-    cell.caption->setTextColor(Color::parseStr(colourOf(xinfa->getColor())));
-    CommonUI::addEffectOnXF(cell.icon, xinfa->getColor());
-    const auto stepRow = conf(table::pet_skill_pos_cfg).find(GOD_SLOT_STEP_ROW);
-    if (slot == PetConst::GodXFPos && stepRow && pet.getGodStep() < stepRow->step) {
-        cell.lock->setVisible(true);
-        cell.caption->setText(lang(GOD_LOCKED));
-        return;
-    }
-    if (xinfa->isCanLvUpXF(pet)) {
-        cell.up->setVisible(true);
-        Motions::bob(cell.up, ARROW_BOB, ARROW_SECONDS);
-    }
+    _slots.draw(*_petVo, slot, _xfTypeIndex, _curXFSlotNum, slot == _slotIndex);
 }
 
 SlotState PetSkillView::stateOf(int slot) const {
-    const auto widget = slotWidget(slot, _xfTypeIndex);
-    const auto state = widget->getParam("state");
-    return state.empty() ? SlotState::Lock : static_cast<SlotState>(std::stoi(state));
+    return _slots.stateOf(slot, _xfTypeIndex);
 }
 
 void PetSkillView::playEffectOnXFSlot(int wire) {
     const int slot = wire > PetConst::RebirthXFLimitIndex ? wire - PetConst::RebirthXFLimitIndex : wire;
     if (slot < 1 || slot > _curXFSlotNum) return;
-    UIUtil::addEffect(slotWidget(slot, _xfTypeIndex), PUT_ON_EFFECT, {.once = true, .remove = true});
+    _slots.playPutOn(slot, _xfTypeIndex);
 }
 
 // ---- The depot.
@@ -313,8 +231,8 @@ void PetSkillView::onDepotItemAdd(const zel::ItemEvent& event) {
     CommonUI::addEffectOnXF(cell.icon, xinfa ? xinfa->getColor() : -1);
     if (!xinfa) return cell.caption->setText("");
     cell.icon->setPictureName(xinfa->getXFIcon());
-    cell.caption->setText(captionOf(*xinfa));
-    cell.caption->setTextColor(Color::parseStr(colourOf(xinfa->getColor())));
+    cell.caption->setText(XinfaSlots::captionOf(*xinfa));
+    cell.caption->setTextColor(Color::parseStr(XinfaSlots::colourOf(xinfa->getColor())));
     bindEvent(event.item, [this, index] { onSkillItemChoose(index); });
 }
 
@@ -410,8 +328,8 @@ void PetSkillView::onSkillSlotClick(int slot, bool playsSound) {
     if (state == SlotState::Lock) {
         const int requirement = _petVo->isXFSlotOpen(slot, _xfTypeIndex).requirement.value_or(0);
         if (_xfTypeIndex == PetConst::NormalXF) {
-            const auto name =
-                fmt::format("<text color='{}'>{}</text>", colourOf(requirement), PetConst::ColorStr(requirement));
+            const auto name = fmt::format("<text color='{}'>{}</text>", XinfaSlots::colourOf(requirement),
+                                          PetConst::ColorStr(requirement));
             return tips.showMsgOnNode(lang(SLOT_LOCKED, name));
         }
         return tips.showMsgOnNode(fmt::format("{}转开启", requirement));
@@ -481,7 +399,8 @@ void PetSkillView::onXFLevelUp(const Event::PetXFLevelUp& event) {
     game().audio().playEffect("ui_xfjj");
     const int slot = _slotIndex;
     onSkillSlotClick(slot, false);
-    const auto name = fmt::format("<font color='{}'>{}</font>", colourOf(event.vo->getColor()), event.vo->getName());
+    const auto name =
+        fmt::format("<font color='{}'>{}</font>", XinfaSlots::colourOf(event.vo->getColor()), event.vo->getName());
     TipController::get().showMsgOnNode(lang(text::XinfaRaised, name, event.vo->getLevel()));
 }
 
@@ -493,25 +412,15 @@ void PetSkillView::switchSet(int set) {
         return;
     }
     clearChoice();
-    const Ptr<zel::Widget> leaving =
-        set == PetConst::RebirthXF ? Ptr<zel::Widget>(_ui.ring.normalSlots) : Ptr<zel::Widget>(_ui.ring.rebirthSlots);
-    const Ptr<zel::Widget> coming =
-        set == PetConst::RebirthXF ? Ptr<zel::Widget>(_ui.ring.rebirthSlots) : Ptr<zel::Widget>(_ui.ring.normalSlots);
     _xfTypeIndex = set;
     _switchActionEnd = false;
     refreshTab();
     refreshDepotList();
     refreshSkillSlot();
-    coming->setVisible(true);
-    coming->setOpacity(0);
-    namespace act = engine::action;
-    _ui.ring.circle->runAction(act::rotateBy(1.5 * SWITCH_UNIT, set == PetConst::RebirthXF ? 360 : -360));
-    leaving->runAction(act::sequence({act::fadeOut(SWITCH_UNIT), act::hide()}));
-    coming->runAction(act::sequence({act::delay(SWITCH_UNIT), act::fadeIn(SWITCH_UNIT / 2), act::delay(SWITCH_UNIT / 2),
-                                     act::call({whileOpen(), [this] {
-                                                    _switchActionEnd = true;
-                                                    refreshSkillSlot();
-                                                }})}));
+    _slots.turnTo(set, {whileOpen(), [this] {
+                            _switchActionEnd = true;
+                            refreshSkillSlot();
+                        }});
 }
 
 void PetSkillView::guideSelctSKill() {

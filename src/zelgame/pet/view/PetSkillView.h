@@ -8,6 +8,7 @@
 #include "layout/PetSkills.h"
 #include "zelgame/pet/model/nature/XinfaTabRules.h"
 #include "zelgame/pet/model/vo/PetFwd.h"
+#include "zelgame/pet/view/xinfa/XinfaSlots.h"
 
 class WindowModel;
 
@@ -38,7 +39,6 @@ private:
     void choosePet(int petIndex, std::optional<int> set);
     void refreshView();
     void drawSlot(int slot);
-    Ptr<zel::Widget> slotWidget(int slot, int set) const;
     XinfaTabRules::SlotState stateOf(int slot) const;
     void onDepotItemAdd(const zel::ItemEvent& event);
     void onSkillItemChoose(int index);
@@ -60,4 +60,5 @@ private:
     std::optional<int> _chooseDepotIndex;
     bool _switchActionEnd = true;
     Weak<WindowModel> _figure;
+    XinfaSlots _slots{_ui.ring};
 };
