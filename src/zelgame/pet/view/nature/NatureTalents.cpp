@@ -42,6 +42,7 @@
 #include "zelgame/pet/model/vo/PetSkillVo.h"
 #include "zelgame/pet/view/nature/NatureBooks.h"
 #include "zelgame/pet/view/nature/NatureEquipment.h"
+#include "zelgame/pet/view/nature/TalentSkillPage.h"
 #include "zelgame/setting/SettingController.h"
 #include "zelgame/tip/TipController.h"
 
@@ -50,8 +51,6 @@ namespace {
 using Page = layout::PetAttribute::SkillPanel::SkillGuide::SkillPage;
 using SkillPanel = layout::PetAttribute::Page::WtSkillUpGrade;
 
-constexpr int DESCRIBED_GENRE = PetConst::SkillGenre::BattlePetBuff;
-constexpr int ATTRIBUTE_GENRE = PetConst::SkillGenre::Buff;
 constexpr float ARROW_BOB = 10;
 constexpr double SKILL_ARROW_SECONDS = 0.5;
 constexpr float SHAKE_DISTANCE = 20;
@@ -60,24 +59,15 @@ constexpr double REMIND_SECONDS = 0.5;
 constexpr int REMIND_BLINKS = 2;
 constexpr int SKILL_EXP_ASK_SECONDS = 10;
 constexpr const char* IDLE_PET_KEY = "PetSkillLvUp";
-constexpr const char* SKILL_GOOD_COLOUR = "#10a05d";
 constexpr int SECOND_PALETTE = 2;
-constexpr int BASE_SKILL_CAP = 10;
-enum LevelArea { CAN_RAISE, AT_TOP, RAISED_BY_REBIRTH };
-enum SkillState { HAS_SKILL, NO_SKILL };
 enum Dot { DOT_ON, DOT_OFF };
 
 std::int64_t experience() {
-    return MainPlayData::get().equipSkillExp;
+    return TalentSkillPage::experience();
 }
 
 bool canRaise(const PetSkillVo& skill, const PetInfoVo& pet) {
-    return skill.getLevelUpExp() <= experience() && skill.getLevel() < pet.getMaxSkillLv();
-}
-
-std::string amountText(int type, std::int64_t value) {
-    if (AttributeConsts::PercentShowAttr(type)) return numberText(static_cast<double>(value) / 100) + "%";
-    return std::to_string(value);
+    return TalentSkillPage::canRaise(skill, pet);
 }
 
 }  // namespace
@@ -231,13 +221,7 @@ void NatureTalents::refreshSkillExp() {
     _ui.skillPanel.labSkillExp->setText(fmt::format("拥有技能经验{}", experience()));
     const auto shown = pet();
     const auto skill = shown ? shown->getSkillByIndex(_tab._skillIndex) : nullptr;
-    if (skill && _tab._pageState == PetNatureView::SKILL_PAGE) {
-        const auto& area = _ui.page.wtSkillUpGrade.skillState.has.levelArea;
-        area.owned->setText(TalentPages::ownedText(experience()));
-        area.cost->setTextColor(skill->getLevelUpExp() <= experience() ? Color::parseStr(SKILL_GOOD_COLOUR)
-                                                                       : Color::parseStr("#fb1a1a"));
-    }
-    const auto pager = _ui.skillPanel.skillGuide.skillPager;
+    if (skill && _tab._pageState == PetNatureView::SKILL_PAGE) _skillPage.showExperience(*skill, experience());
     refillShownPage();
 }
 
@@ -278,131 +262,11 @@ void NatureTalents::guideSelectSKill() {
     _tab.checkGuide();
 }
 
-bool NatureTalents::isAtCap(const PetSkillVo& skill) const {
-    return skill.getLevel() >= pet()->getMaxSkillLv();
-}
-
 void NatureTalents::refreshSkillPage() {
     const auto shown = pet();
     if (!shown) return;
-    const SkillPanel& page = _ui.page.wtSkillUpGrade;
     const auto skill = shown->getSkillByIndex(_tab._skillIndex);
-    page.skillState->setState(skill ? HAS_SKILL : NO_SKILL);
-    if (!skill) return;
-    const auto& top = page.skillState.has;
-    const int grade = std::clamp(skill->getColor(), 1, PetConst::GOD_QUALITY);
-    top.skillName->setText(skill->getName());
-    top.skillLevel->setText(fmt::format("{}级", skill->getLevel()));
-    top.fromPet->setText(skill->getPetName());
-    for (const auto& label : {top.skillName, top.fromPet})
-        UIUtil::setNameColorByStep(label, grade, NameColors::ExceptBag);
-    top.skillIcon.icon->setPictureName(skill->getIconUrl());
-    top.skillIcon.frame->setState(grade - 1);
-    top.skillIcon.up->setVisible(canRaise(*skill, *shown));
-    top.skillDes->setText(skill->getDes2());
-
-    const auto& area = top.levelArea;
-    if (!isAtCap(*skill)) {
-        area->setState(CAN_RAISE);
-        area.owned->setText(TalentPages::ownedText(experience()));
-        area.cost->setText(skill->getLevelUpExp());
-        area.cost->setTextColor(skill->getLevelUpExp() <= experience() ? Color::parseStr(SKILL_GOOD_COLOUR)
-                                                                       : Color::parseStr("#fb1a1a"));
-        area.autoBuy->setSelected(_tab._autoBuy);
-    } else if (skill->getLevel() >= skill->getMaxLevel() ||
-               !FuncOpenController::get().isFuncOpen(FuncId::Pet_Reincarnation)) {
-        area->setState(AT_TOP);
-    } else {
-        area->setState(RAISED_BY_REBIRTH);
-        int count = 0;
-        int limit = 0;
-        for (int rebirth = shown->getReincarnationCount(); rebirth <= PetConst::MaxReincarnationCount; ++rebirth) {
-            const auto row = ConfigManager::getReincarnationCfg(rebirth);
-            if (row && row->add_skill_lv_limit + BASE_SKILL_CAP > shown->getMaxSkillLv()) {
-                count = rebirth;
-                limit = row->add_skill_lv_limit + BASE_SKILL_CAP;
-                break;
-            }
-        }
-        _rebirthText = lang(text::RaiseCapByRebirth, count, limit);
-        area.rebirthText->setText(_rebirthText);
-    }
-
-    top.petPower->setVisible(false);
-    top.playerPower->setVisible(false);
-    top.attrRows->destroyAllChildren();
-    top.effectLine->setText("");
-    top.heading->setText("");
-    if (skill->getType() == DESCRIBED_GENRE) refreshSkillDes(*skill);
-    if (skill->getType() == ATTRIBUTE_GENRE) rehreshSkillByAttr(*skill);
-}
-
-void NatureTalents::refreshSkillDes(const PetSkillVo& skill) {
-    const auto& top = _ui.page.wtSkillUpGrade.skillState.has;
-    top.heading->setText(lang(text::BonusForPet));
-    top.petPower->setVisible(true);
-    top.petPower.value->setText(skill.getFight());
-    const bool atCap = isAtCap(skill);
-    top.petPower.gain->setVisible(!atCap);
-    if (!atCap) top.petPower.gain->setText(fmt::format("+{}", skill.getNextFight() - skill.getFight()));
-    top.effectLine->setText(effectLine(skill));
-}
-
-void NatureTalents::rehreshSkillByAttr(const PetSkillVo& skill) {
-    const auto& top = _ui.page.wtSkillUpGrade.skillState.has;
-    const auto& toPlayer = skill.getAddAttrList();
-    const bool forPet = !skill.getAddAttrToPetList().empty();
-    const bool forPlayer = !toPlayer.empty();
-    const bool atCap = isAtCap(skill);
-    const auto showPower = [&](const auto& box, bool shown) {
-        box->setVisible(shown);
-        box.value->setText(skill.getFight());
-        box.gain->setVisible(!atCap);
-        if (!atCap) box.gain->setText(fmt::format("+{}", skill.getNextFight() - skill.getFight()));
-    };
-    showPower(top.petPower, forPet);
-    showPower(top.playerPower, forPlayer);
-    top.heading->setText(lang(forPet && forPlayer ? text::BonusForPlayerAndPet
-                              : forPet            ? text::BonusForPet
-                                                  : text::BonusForPlayer));
-    const auto& next = skill.getNextAttrList();
-    for (std::size_t place = 0; place < toPlayer.size(); ++place) {
-        const AttrEntry& entry = toPlayer[place];
-        if (entry.type == AttributeConsts::CTRL_DAMAGE_DEEPEN || entry.type == AttributeConsts::CTRL_DAMAGE_REDUCE)
-            continue;
-        std::optional<std::int64_t> gain;
-        if (!atCap && place < next.size()) gain = next[place].value - entry.value;
-        addAttrRow(entry.type, entry.value, gain);
-    }
-    if (const std::string line = effectLine(skill); !line.empty()) {
-        top.effectLine->setText(line);
-    }
-}
-
-void NatureTalents::addAttrRow(int type, std::int64_t value, std::optional<std::int64_t> gain) {
-    const auto row = _ui.page.wtSkillUpGrade.skillState.has.attrRows->createLayout<layout::AttrLine>();
-    row.caption->setText(AttributeConsts::getAttrDes(type));
-    if (AttributeConsts::isSpecialAttr(type)) row.caption->setTextColor("gold");
-    row.value->setText(amountText(type, value));
-    row.gain->setVisible(gain.has_value());
-    if (gain) row.gain->setText(amountText(type, *gain));
-}
-
-std::string NatureTalents::effectLine(const PetSkillVo& skill) const {
-    const std::string& text = skill.getDes4();
-    if (skill.getDes4Value() == 0 || text.find("{0}") == std::string::npos) return text;
-    std::string figure;
-    if (!isAtCap(skill)) {
-        figure = "(<img src='img_up02.png'/>";
-        for (const char digit : numberText(skill.getDes4Value())) {
-            if (digit >= '0' && digit <= '9') figure += fmt::format("<img src='img_textAttributeNum_{}.png'/>", digit);
-        }
-        figure += "<img src='img_textAttributeNum_11.png'/>)";
-    }
-    std::string line = text;
-    for (auto at = line.find("{0}"); at != std::string::npos; at = line.find("{0}", at + figure.size()))
-        line.replace(at, 3, figure);
-    return line;
+    _skillPage.show(*shown, skill ? &*skill : nullptr, _tab._autoBuy);
 }
 
 // ---- Raising a skill.
@@ -465,8 +329,8 @@ void NatureTalents::onTalentLevelUp(const Event::PetSkillChange& event) {
     const auto gain = toInt<std::int64_t>(std::ceil(static_cast<double>(skill->getFight() - skill->getPreFight())));
     std::int64_t playerGain = gain;
     std::int64_t petGain = gain;
-    if (skill->getType() == DESCRIBED_GENRE) playerGain = 0;
-    if (skill->getType() == ATTRIBUTE_GENRE) {
+    if (skill->getType() == TalentSkillPage::DESCRIBED_GENRE) playerGain = 0;
+    if (skill->getType() == TalentSkillPage::ATTRIBUTE_GENRE) {
         if (skill->getAddAttrList().empty()) playerGain = 0;
         if (skill->getAddAttrToPetList().empty()) petGain = 0;
     }
@@ -474,7 +338,7 @@ void NatureTalents::onTalentLevelUp(const Event::PetSkillChange& event) {
 }
 
 void NatureTalents::onReincarnationClick() {
-    TipController::get().showConfirm("提示", _rebirthText + "，" + lang(text::GoRebirthAsk),
+    TipController::get().showConfirm("提示", _skillPage.getRebirthText() + "，" + lang(text::GoRebirthAsk),
                                      {_tab.openOwner(), [] { PetController::get().openPetReincarnationView(); }}, {},
                                      {.sureText = "前往转生"});
 }

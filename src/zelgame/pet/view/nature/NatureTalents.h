@@ -3,6 +3,7 @@
 #pragma once
 
 #include "zelgame/pet/view/nature/NaturePart.h"
+#include "zelgame/pet/view/nature/TalentSkillPage.h"
 
 class PetSkillVo;
 
@@ -36,17 +37,12 @@ private:
     void refillShownPage();
     void showDots();
     void onSkillClick(int position, bool byTouch);
-    void refreshSkillDes(const PetSkillVo& skill);
-    void rehreshSkillByAttr(const PetSkillVo& skill);
-    std::string effectLine(const PetSkillVo& skill) const;
-    void addAttrRow(int type, std::int64_t value, std::optional<std::int64_t> gain);
     void onAutoBuyClick();
     void onTalentLevelUp(const Event::PetSkillChange& event);
     void onRefreshPetSkillExpRedPoint();
     void onRefreshPetSkillManual();
     void onReincarnationClick();
     void sendLevelUp(const PetSkillVo& skill);
-    bool isAtCap(const PetSkillVo& skill) const;
 
-    std::string _rebirthText;
+    TalentSkillPage _skillPage{_ui.page.wtSkillUpGrade};
 };
