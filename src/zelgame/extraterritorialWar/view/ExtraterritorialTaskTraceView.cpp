@@ -34,7 +34,6 @@
 #include "zelgame/extraterritorialWar/ExtraterritorialWarEvents.h"
 #include "zelgame/extraterritorialWar/model/ExtraterritorialWarModel.h"
 #include "zelgame/extraterritorialWar/model/constData/ExtraterritorialWarDefine.h"
-#include "zelgame/extraterritorialWar/view/ExtraterritorialDupTicketView.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
@@ -66,17 +65,6 @@ ExtraterritorialWarModel& field() {
 
 std::int64_t secondsTo(std::int64_t time) {
     return time - GameData::get().getServerTime();
-}
-
-std::string ticketLine(std::int64_t held) {
-    return held > 0 ? lang(text::TicketsHeld, held) : lang(text::TicketsNone, held);
-}
-
-std::int64_t bossTicketsHeld() {
-    std::int64_t held = 0;
-    for (const int tid : field().getBossVo().getBossTicketTidList())
-        held += ExtraterritorialBossVo::getBossTicketInBag(tid);
-    return held;
 }
 
 void giftPreview(const std::vector<RewardRecord>& rewards, Ptr<zel::Widget> beside) {
@@ -155,11 +143,8 @@ void ExtraterritorialTaskTraceView::active(std::optional<int> showType) {
 
 void ExtraterritorialTaskTraceView::deactive() {
     if (_monsterRow) UIUtil::removeEffect(*_monsterRow, GLOW_EFFECT);
-    if (_bossRow) {
-        UIUtil::removeEffect(*_bossRow, GLOW_EFFECT);
-        UIUtil::removeEffect(*_bossRow, FIRE_EFFECT);
-    }
-    _bossGlow = _bossFire = _monsterGlow = false;
+    _monsterGlow = false;
+    _dupPage.stop();
     View::deactive();
 }
 
@@ -289,103 +274,13 @@ void ExtraterritorialTaskTraceView::monsterTick() {
     drawMonsterRow();
 }
 
-// The dungeon page.
-
-std::vector<const RegionDupRow*> ExtraterritorialTaskTraceView::dupOrder() const {
-    std::vector<const RegionDupRow*> order;
-    for (const RegionDupRow& row : field().getDupVo().getDupDataList()) order.push_back(&row);
-    const ExtraterritorialDupVo& dungeons = field().getDupVo();
-    std::ranges::stable_sort(order, [&dungeons](const RegionDupRow* a, const RegionDupRow* b) {
-        const bool aHeld = dungeons.getTotalTicket(a->dup_id) > 0;
-        const bool bHeld = dungeons.getTotalTicket(b->dup_id) > 0;
-        if (aHeld != bHeld) return aHeld;
-        return a->level < b->level;
-    });
-    return order;
-}
-
 void ExtraterritorialTaskTraceView::buildDupPage() {
-    auto& list = *_ui.panel.body.pages.lvDup;
-    list.clearItems();
-    _dupRows.clear();
-    _bossRow = list.addItem<BossRow>();
-    _bossGlow = _bossFire = false;
-    UIUtil::setAvatar(_bossRow->imgHead, ROW_AVATAR);
-    bindEvent(*_bossRow, &ExtraterritorialTaskTraceView::goToBoss);
-    bindEvent(_bossRow->btnTicket,
-              [] { game().ui().open<ExtraterritorialDupTicketView>(0, ExtraterritorialWarDefine::boss); });
-    bindEvent(_bossRow->btnAward, [this] { giftPreview(awardOf(BossAwardId), _bossRow->btnAward); });
-    drawBossRow();
-    int position = 0;
-    for (const RegionDupRow* dup : dupOrder()) {
-        const auto row = list.addItem<DupRow>();
-        _dupRows.push_back(row);
-        drawDupRow(row, *dup, ++position);
-    }
-    list.adjustLayout();
-    list.jumpToTop();
-}
-
-void ExtraterritorialTaskTraceView::drawBossRow() {
-    if (!_bossRow) return;
-    _bossRow->labName->setText(lang(text::FieldBossRowName));
-    _bossRow->rlabTicket->setText(ticketLine(bossTicketsHeld()));
-    bossTick();
-}
-
-void ExtraterritorialTaskTraceView::drawDupRow(const DupRow& row, const RegionDupRow& dup, int position) {
-    row->setIntParam("index", position);
-    row.labLevel->setText(lang(text::LevelN, dup.level));
-    row.labName->setText(dup.name);
-    UIUtil::setAvatar(row.imgHead, dup.headid);
-    row.rlabTicket->setText(ticketLine(field().getDupVo().getTotalTicket(dup.dup_id)));
-    bindEvent(row, [this, &dup, position] { goToDup(dup, position); });
-    bindEvent(row.btnTicket, [dupId = dup.dup_id] {
-        game().ui().open<ExtraterritorialDupTicketView>(dupId, ExtraterritorialWarDefine::normal);
-    });
-    bindEvent(row.btnAward, [row, &dup] { giftPreview(dup.awards, row.btnAward); });
-}
-
-void ExtraterritorialTaskTraceView::goToBoss() {
-    OnHookController::get().stopOnHook();
-    ExtraterritorialWarController::get().mainPlayerMoveToBossNpc();
-    clearDupHighlights();
-    _bossRow->highlight->setVisible(true);
-}
-
-void ExtraterritorialTaskTraceView::goToDup(const RegionDupRow& dup, int position) {
-    OnHookController::get().stopOnHook();
-    ExtraterritorialWarController::get().mainPlayerMoveToDupNpc(dup.dup_id, dup.sid, dup.tx, dup.ty);
-    clearDupHighlights();
-    if (const auto row = findNth(_dupRows, position)) row->highlight->setVisible(true);
+    _dupPage.build();
 }
 
 void ExtraterritorialTaskTraceView::bossTick() {
     if (_showType != showDup) return refreshDupTabRedDot();
-    if (!_bossRow) return;
-    const ExtraterritorialBossVo& bosses = field().getBossVo();
-    if (bosses.getIsBossOpening()) {
-        _bossRow->rlabRefresh->setText(lang(text::BossOpenedNow));
-        setBossGlow(true);
-        return setBossFire(false);
-    }
-    setBossGlow(false);
-    const std::int64_t left = secondsTo(bosses.getNextBossRefreshTime());
-    if (left < 0) return setBossFire(false);
-    _bossRow->rlabRefresh->setText(lang(text::RefreshIn, Time::getHMSByTime(static_cast<double>(left))));
-    if (left <= FIRE_SECONDS) setBossFire(true);
-}
-
-void ExtraterritorialTaskTraceView::setBossGlow(bool on) {
-    if (on == _bossGlow) return;
-    _bossGlow = on;
-    on ? static_cast<void>(UIUtil::addEffectRo(*_bossRow, GLOW_EFFECT)) : UIUtil::removeEffect(*_bossRow, GLOW_EFFECT);
-}
-
-void ExtraterritorialTaskTraceView::setBossFire(bool on) {
-    if (on == _bossFire) return;
-    _bossFire = on;
-    on ? static_cast<void>(UIUtil::addEffectRo(*_bossRow, FIRE_EFFECT)) : UIUtil::removeEffect(*_bossRow, FIRE_EFFECT);
+    _dupPage.tick();
 }
 
 // The panel.
@@ -399,7 +294,7 @@ void ExtraterritorialTaskTraceView::showPage(int showType) {
     body.btnTaskTab.look->setState(isDup ? Unselected : Selected);
     if (isDup) {
         refreshTaskTabRedDot();
-        clearDupHighlights();
+        _dupPage.clearHighlights();
         clearSpotHighlights();
         bossTick();
     } else {
@@ -503,11 +398,6 @@ void ExtraterritorialTaskTraceView::askToLeave() {
                                           TaskNpcs::cancleCallNpc();
                                           ExtraterritorialWarController::get().requesetQuitWar();
                                       }});
-}
-
-void ExtraterritorialTaskTraceView::clearDupHighlights() {
-    if (_bossRow) _bossRow->highlight->setVisible(false);
-    for (const DupRow& row : _dupRows) row.highlight->setVisible(false);
 }
 
 void ExtraterritorialTaskTraceView::clearSpotHighlights() {

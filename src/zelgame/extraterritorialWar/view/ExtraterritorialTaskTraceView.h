@@ -12,10 +12,10 @@
 #include "layout/ExtraterritorialWarTask.h"
 #include "protocol/ProtocolType.h"
 #include "zelgame/common/TraceSlide.h"
+#include "zelgame/extraterritorialWar/view/FieldDupPage.h"
 
 struct SceneRow;
 struct SceneMonsterPoint;
-struct RegionDupRow;
 struct TaskRecord;
 namespace Event {
 struct BagRefresh;
@@ -26,11 +26,9 @@ struct ExtraterritorialDropAward;
 
 class ExtraterritorialTaskTraceView : public View<layout::ExtraterritorialWarTask> {
 public:
-    static constexpr int GLOW_EFFECT = 70119;
-    static constexpr int FIRE_EFFECT = 70246;
-    static constexpr int ROW_AVATAR = 3000;
-    /// The boss row burns this many seconds before the bosses refresh.
-    static constexpr std::int64_t FIRE_SECONDS = 300;
+    static constexpr int GLOW_EFFECT = FieldDupPage::GLOW_EFFECT;
+    static constexpr int FIRE_EFFECT = FieldDupPage::FIRE_EFFECT;
+    static constexpr int ROW_AVATAR = FieldDupPage::ROW_AVATAR;
     /// The task tab's red dot goes once so many drops have been picked up today.
     static constexpr int DROPS_ENOUGH = 10;
 
@@ -47,8 +45,6 @@ private:
     using MonsterRow = Pages::MonsterRow;
     using TaskRow = Pages::TaskRow;
     using SpotRow = Pages::SpotRow;
-    using BossRow = Pages::BossRow;
-    using DupRow = Pages::DupRow;
 
     void onCreate() override;
     void bindAllEvents() override;
@@ -65,16 +61,8 @@ private:
     void goToSpot(const SceneMonsterPoint& spot);
     void monsterTick();
 
-    // The dungeon page.
     void buildDupPage();
-    std::vector<const RegionDupRow*> dupOrder() const;
-    void drawBossRow();
-    void drawDupRow(const DupRow& row, const RegionDupRow& dup, int position);
-    void goToBoss();
-    void goToDup(const RegionDupRow& dup, int position);
     void bossTick();
-    void setBossGlow(bool on);
-    void setBossFire(bool on);
 
     void showPage(int showType);
     void refreshTaskTabRedDot();
@@ -85,23 +73,19 @@ private:
     void goToNearestSpot();
     void toggle();
     void askToLeave();
-    void clearDupHighlights();
     void clearSpotHighlights();
     std::string dropCountKey() const;
     int dropCount() const;
 
     int _showType = 1;
     bool _isExpanded = true;
-    bool _bossGlow = false;
-    bool _bossFire = false;
     bool _monsterGlow = false;
     std::set<int> _ticketItems;
     Ptr<const SceneRow> _scene;
     std::optional<MonsterRow> _monsterRow;
     std::vector<std::pair<int, TaskRow>> _taskRows;
     std::vector<SpotRow> _spotRows;
-    std::optional<BossRow> _bossRow;
-    std::vector<DupRow> _dupRows;
+    FieldDupPage _dupPage{_ui.panel.body.pages};
     std::optional<TraceSlide> _slide;
     TimerId _bossClock = 0;
     TimerId _monsterClock = 0;
