@@ -17,7 +17,9 @@ class EngineTest : public testing::Test {
 protected:
     static constexpr double FRAME = 1.0 / 60;
 
-    explicit EngineTest(engine::Size size = {1280, 720}) : director(files, clock, {.size = size}) {}
+    /// Without a window, the director opens a headless one at the first draw.
+    explicit EngineTest(engine::Size size = {1280, 720}, Ptr<engine::Window> window = {})
+        : director(files, clock, {.window = window, .size = size}) {}
 
     void step(double seconds = FRAME) {
         clock.advance(seconds);

@@ -20,6 +20,8 @@ struct WindowOptions {
     Size size{1280, 720};
     /// Needs no display, and shows nothing.
     bool headless = false;
+    /// Draws only with what OpenGL ES 2 has, even where a later version is to be had, as a device that has no other.
+    bool onlyGles2 = false;
 };
 
 class Window {

@@ -109,7 +109,8 @@ void clearFrame(const Color& color) {
 
 }  // namespace
 
-GlDevice::GlDevice(bool offScreen) : _isOffScreen(offScreen), _programs(indexesSamplers()) {
+GlDevice::GlDevice(bool offScreen, bool mayUseLaterVersions)
+    : _isOffScreen(offScreen), _programs(mayUseLaterVersions && indexesSamplers()) {
     createQuadIndexes();
     bindNewBuffer(GL_ARRAY_BUFFER);
     glEnable(GL_BLEND);

@@ -11,8 +11,9 @@ namespace engine {
 
 class GlDevice {
 public:
-    /// An off-screen device draws into a buffer of its own, which can take any size.
-    explicit GlDevice(bool offScreen);
+    /// An off-screen device draws into a buffer of its own, which can take any size. `mayUseLaterVersions` lets it
+    /// use what the context has beyond OpenGL ES 2.
+    GlDevice(bool offScreen, bool mayUseLaterVersions);
 
     /// Whether a draw call's pages cost no more to shade than one.
     bool picksPagesByIndex() const { return _programs.picksPagesByIndex(); }

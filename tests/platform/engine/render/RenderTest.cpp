@@ -28,7 +28,7 @@ struct RenderTest : EngineTest {
         std::uint32_t rgb;
     };
 
-    explicit RenderTest(Size size = {100, 100}) : EngineTest(size) {}
+    explicit RenderTest(Size size = {100, 100}, Ptr<Window> window = {}) : EngineTest(size, window) {}
 
     void expectPixels(const std::vector<Probe>& probes) {
         const Image frame = director.captureFrame();
@@ -207,10 +207,31 @@ TEST_F(RenderTest, WhereTheDevicePicksPagesByIndexPicturesOfManyPagesShareCallsI
 
 /// Large enough for pictures that cover more than a call costs.
 struct LargeRenderTest : RenderTest {
-    LargeRenderTest() : RenderTest({400, 400}) {}
+    static constexpr Size SIZE{400, 400};
+
+    explicit LargeRenderTest(Ptr<Window> window = {}) : RenderTest(SIZE, window) {}
+    void expectLargePicturesToKeepCallsOfTheirOwnAndSmallOnesToShareOne();
 };
 
 TEST_F(LargeRenderTest, PastManyCallsLargePicturesKeepCallsOfTheirOwnAndSmallOnesShareOne) {
+    expectLargePicturesToKeepCallsOfTheirOwnAndSmallOnesToShareOne();
+}
+
+/// Built before the base, which draws on it.
+struct Gles2Window {
+    Window gles2{{.size = LargeRenderTest::SIZE, .headless = true, .onlyGles2 = true}};
+};
+
+struct Gles2RenderTest : Gles2Window, LargeRenderTest {
+    Gles2RenderTest() : LargeRenderTest(&gles2) {}
+};
+
+TEST_F(Gles2RenderTest, ACallOfSeveralPagesShowsEachPictureFromItsOwnPage) {
+    expectLargePicturesToKeepCallsOfTheirOwnAndSmallOnesToShareOne();
+    EXPECT_FALSE(gles2.picksPagesByIndex());
+}
+
+void LargeRenderTest::expectLargePicturesToKeepCallsOfTheirOwnAndSmallOnesToShareOne() {
     // Each is as wide as a page, so each lies on a page of its own, and each covers the one before.
     constexpr int LARGE = 60;
     for (int index = 0; index < LARGE; ++index) {
