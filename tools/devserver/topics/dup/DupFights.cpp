@@ -1,0 +1,114 @@
+// A dungeon run's fight: kills and blows counted for everyone on the run, a wave cleared, the next mission brought
+// in, and the fellows who join a room's copy.
+
+#include <algorithm>
+
+#include "devserver/topics/dup/Dungeons.h"
+#include "devserver/topics/dup/DupRules.h"
+#include "devserver/topics/world/Monsters.h"
+#include "devserver/topics/world/World.h"
+#include "protocol/MapProtocol.h"
+#include "schema/dup_config.h"
+#include "zelgame/scene/model/consts/BattleConsts.h"
+
+namespace dev {
+
+void Dungeons::onKilled(Session& session, Actor& monster) {
+    const auto run = runOf(session);
+    const auto place = run ? placeOf(*run) : std::nullopt;
+    if (!run || !place || monster.place() != *place || run->passed) return;
+    const int tid = monster.as<MapMonsterRecord>()->tid;
+    ++run->killsInAll;
+    const bool cleared = isWaveCleared(*run, *place);
+    for (const auto inside : playersOn(*run)) {
+        if (const auto theirs = runOf(*inside); theirs && !theirs->passed) countKill(*inside, *theirs, tid, cleared);
+    }
+}
+
+void Dungeons::onWounded(Actor& caster, Actor& target, std::int64_t damage) {
+    Session* const session = caster.session.get();
+    const auto run = session ? runOf(*session) : nullptr;
+    if (!run || run->passed || !target.as<MapMonsterRecord>() || target.place() != placeOf(*run)) return;
+    run->damage += damage;
+}
+
+void Dungeons::countKill(Session& session, DupRun& run, int tid, bool cleared) {
+    ++run.killed[tid];
+    dupRuleOf(run.type)->kind->onKill(*this, session, run, tid);
+    if (cleared) {
+        if (run.isLastMission()) return pass(session, run);
+        nextMission(session, run);
+    }
+    sendTrace(session);
+}
+
+std::vector<Ptr<Session>> Dungeons::playersOn(const DupRun& run) {
+    std::vector<Ptr<Session>> inside;
+    const auto place = placeOf(run);
+    for (const auto session : _server.players()) {
+        const auto theirs = runOf(*session);
+        if (theirs && theirs->owner == run.owner && placeOf(*theirs) == place) inside.push_back(session);
+    }
+    return inside;
+}
+
+bool Dungeons::isWaveCleared(const DupRun& /*run*/, Place place) const {
+    // What is gathered is no foe.
+    return std::ranges::none_of(_world.actorsOn(place), [](const auto actor) {
+        const auto monster = actor->template as<MapMonsterRecord>();
+        return monster && monster->type != BattleConsts::MONSTER_TYPE_COLLECT && actor->isAlive();
+    });
+}
+
+void Dungeons::nextMission(Session& session, DupRun& run) {
+    const int mapBefore = run.mission()->map_id;
+    const auto place = placeOf(run);
+    ++run.missionIndex;
+    run.spawnedOn = 0;
+    const DupKind& kind = *dupRuleOf(run.type)->kind;
+    run.waveAt = _server.wholeNow() + kind.wavePauseSeconds();
+    if (kind.onWaveCleared(*this, session, run)) return;
+    const DupMissionRecord& next = *run.mission();
+    if (next.map_id != mapBefore || !place) return moveTo(session, run, next);
+    if (kind.wavePauseSeconds() > 0) {
+        run.waveWaits = true;
+        return;
+    }
+    spawnMission(run, *place);
+}
+
+void Dungeons::bringWaitingWave(Session& session, DupRun& run) {
+    const auto place = placeOf(run);
+    if (!run.waveWaits || run.passed || _server.wholeNow() < run.waveAt || !place) return;
+    run.waveWaits = false;
+    if (isPlacedByAnother(session, run, place->copy)) {
+        run.spawnedOn = place->copy;
+    } else {
+        spawnMission(run, *place);
+    }
+    sendTrace(session);
+}
+
+bool Dungeons::isPlacedByAnother(const Session& session, const DupRun& run, int copy) {
+    return std::ranges::any_of(playersOn(run), [&](const auto other) {
+        const auto theirs = runOf(*other);
+        return other.get() != &session && theirs && theirs->spawnedOn == copy &&
+               theirs->missionIndex == run.missionIndex;
+    });
+}
+
+void Dungeons::joinFellows(DupRun& run) {
+    // Someone fighting on the copy already: the newcomer joins the fight where it stands.
+    for (const auto& [id, other] : _runs) {
+        if (&other == &run || other.owner != run.owner || other.passed || other.dupId != run.dupId) continue;
+        run.missionIndex = other.missionIndex;
+        run.startedAt = other.startedAt;
+        run.waveAt = other.waveAt;
+        run.waveWaits = other.waveWaits;
+        run.endsAt = other.endsAt;
+        run.killed = other.killed;
+        return;
+    }
+}
+
+}  // namespace dev
