@@ -1,5 +1,5 @@
 // Dungeons played with a second player: a multi-player room that the player opens and invites a guild mate into,
-// fought together to its pass.
+// fought together to its pass; and help in the exp dungeon, given to the other player and asked of him.
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -7,11 +7,13 @@
 #include "devserver/topics/world/World.h"
 #include "live/support/PlayThrough.h"
 #include "live/support/RawPlayer.h"
+#include "platform/base/Numbers.h"
 #include "protocol/DupProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "zelgame/dup/DupDefine.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/model/DupModel.h"
+#include "zelgame/dup/model/vo/DupExpVo.h"
 #include "zelgame/dup/model/vo/DupMultiVo.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guild/GuildController.h"
@@ -24,17 +26,30 @@ DupMultiVo& room() {
     return *DupMainController::getModel().getDupVoAs<DupMultiVo>(DupDefine::MultiType);
 }
 
+DupExpVo& expRuns() {
+    return *DupMainController::getModel().getDupVoAs<DupExpVo>(DupDefine::ExpType);
+}
+
+std::int64_t ownWireId() {
+    return parseInteger(MainPlayData::get().getPlayerId()).value_or(0);
+}
+
+/// The exp dungeon that the lobby's page chooses at level 36, and a wave of it.
+constexpr int EXP_DUNGEON = 6003;
+constexpr int HELPED_WAVE = 2;
+constexpr int VILLAGE = 101;
+
 }  // namespace
 
 class PlayThroughRooms : public PlayThrough {
 protected:
-    /// The row of the invitation window's list that names the player.
-    int rowNamed(std::string_view name) {
+    /// The row of a list of players that names the player: its rows' paths and the name's path inside a row.
+    int rowNamed(std::string_view list, std::string_view nameLabel, std::string_view name) {
         constexpr int MOST_ROWS = 50;
-        for (int row = 0; row < MOST_ROWS && isVisible(fmt::format("playerList/{}", row)); ++row) {
-            if (textOf(fmt::format("playerList/{}/nameNode/playerName", row)) == name) return row;
+        for (int row = 0; row < MOST_ROWS && isVisible(fmt::format("{}/{}", list, row)); ++row) {
+            if (textOf(fmt::format("{}/{}/{}", list, row, nameLabel)) == name) return row;
         }
-        fail(fmt::format("the invitation window lists no {}", name));
+        fail(fmt::format("{} lists no {}", list, name));
     }
 };
 
@@ -60,7 +75,7 @@ TEST_F(PlayThroughRooms, APlayerOpensARoomInvitesAGuildMateFromItsFreePlaceAndTh
     waitFor("DupMultiHelpView");
     click("guild");
     advance(0.5s);
-    click(fmt::format("playerList/{}/btnInvite", rowNamed("mate")));
+    click(fmt::format("playerList/{}/btnInvite", rowNamed("playerList", "nameNode/playerName", "mate")));
     awaitThat("the invitation", [&] { return !mate.received<SC_MULTI_INVITE>().empty(); });
     const SC_MULTI_INVITE invitation = mate.received<SC_MULTI_INVITE>().back();
     EXPECT_EQ(std::to_string(invitation.player_id), MainPlayData::get().getPlayerId());
@@ -84,4 +99,52 @@ TEST_F(PlayThroughRooms, APlayerOpensARoomInvitesAGuildMateFromItsFreePlaceAndTh
     EXPECT_TRUE(std::ranges::all_of(matesTrace.back().dup_boss, [](const auto& boss) { return boss.state == 1; }))
         << "the mate sees the bosses fall";
     leaveDungeon();
+}
+
+TEST_F(PlayThroughRooms, InTheExpDungeonAPlayerHelpsTheOtherForTheDaysAwardAndCallsForHisHelpInTurn) {
+    gm("level 36");
+    RawPlayer mate(server, "mate");
+    mate.gm("level 40");
+    mate.send(CS_MAP_ENTER{});
+    advance(3s);
+    backToHud();
+
+    // The mate asks for help with a wave of his run: the answer opens by itself, and the help earns the day's award.
+    mate.send(CS_DUP_HELP_APPLY{.player_id = ownWireId(), .dup_id = EXP_DUNGEON, .midx = HELPED_WAVE});
+    waitFor("DupAgreeExpHelpView");
+    click("btnOk");
+    waitFor("DupAwardView");
+    click("btnReceive");
+    awaitThat("the help award", [] { return expRuns().getHelpInfo().had_award == 1; });
+    ASSERT_FALSE(mate.received<SC_DUP_HELP_AGREE>().empty());
+    EXPECT_EQ(mate.received<SC_DUP_HELP_AGREE>().back().result, 1) << "the mate is told of the help";
+    putGainsAway();
+    backToHud();
+
+    // In his own run the player calls for help from the trace panel, and the mate comes.
+    tapHud("btnDup");
+    waitFor("DupExpView");
+    click("btnChallenge");
+    awaitThat("the exp dungeon", [this] { return MapTypeUtil::isInDup() && isInGame(); });
+    waitFor("DupExpTraceView");
+    click("btnAskHelp");
+    waitFor("DupExpHelpView");
+    awaitThat("the helpers", [this] { return isVisible("pgPlayerList/0"); });
+    click(fmt::format("pgPlayerList/{}/btnHelp", rowNamed("pgPlayerList", "lblName", "mate")));
+    awaitThat("the call", [&] { return !mate.received<SC_DUP_HELP_APPLY>().empty(); });
+    EXPECT_EQ(mate.received<SC_DUP_HELP_APPLY>().back().player_id, ownWireId());
+    mate.send(CS_DUP_HELP_AGREE{.player_id = ownWireId(), .answer = 1});
+    awaitThat("the mate's help", [&] {
+        const auto given = mate.received<SC_DUP_HELP_AGREE_SELF>();
+        return !given.empty() && given.back().result == 1;
+    });
+    // The list, its call answered, is closed; the run goes on to its summary.
+    // The run may send the player on to its next map first, which closes the list by itself.
+    clickIfReachable("btnClose");
+    advance(0.5s);
+    clickIfReachable("btn_sure");
+    awaitThat("the list closed", [] { return !game().ui().isOpened("DupExpHelpView"); });
+    awaitFight("the exp dungeon's summary",
+               [] { return MainPlayData::get().mapId == VILLAGE && game().ui().isOpened("DupExpSuccessView"); });
+    backToHud();
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-// The exp dungeon's help windows, reached by name as no feature opens them yet.
+// The exp dungeon's help windows: the help list, the answer a request opens, and the wave award a help earns.
 class DupExpHelp : public InGame {
 protected:
     void candidates(std::vector<DupSuccorRecord> list) {
@@ -69,15 +69,30 @@ TEST_F(DupExpHelp, TheRefuseTickAsksOnlyWhileHelpsAreLeft) {
     EXPECT_EQ(lastSent<CS_DUP_HELP_CANEL>().flag, 0) << "accepting requests again";
 }
 
-TEST_F(DupExpHelp, AnApplicantsNameIsShownAsTextAndTheAnswerGoesToHim) {
+TEST_F(DupExpHelp, ARequestOpensTheAnswerWhoseHelpOffersTheDaysAwardForTheWaveHelpedWith) {
     receive(SC_DUP_HELP_APPLY{.player_id = 9, .player_name = "<b>快来</b>", .level = 30, .dup_id = 6002, .midx = 2});
-    DupExpDungeon::get().openDupAgreeExpHelpView();
     step();
+    ASSERT_TRUE(isOpen<DupAgreeExpHelpView>()) << "opened by the request";
     inspect<DupAgreeExpHelpView>();
-    EXPECT_NE(textOf("playerInfo").find("&lt;b&gt;"), std::string::npos);
+    EXPECT_NE(textOf("playerInfo").find("&lt;b&gt;"), std::string::npos) << "the name shown as text";
     click("btnOk");
     EXPECT_EQ(lastSent<CS_DUP_HELP_AGREE>().player_id, 9);
     EXPECT_EQ(lastSent<CS_DUP_HELP_AGREE>().answer, 1);
+    receive(SC_DUP_HELP_AGREE_SELF{.result = 1});
+    step();
+    ASSERT_TRUE(isOpen<DupAwardView>());
+    click("btnReceive");
+    EXPECT_EQ(lastSent<CS_DUP_EXP_GET_AWARD>().midx_list, std::vector<int>{2});
+
+    // Once the day's award is taken, a further help offers nothing; an answer the asker no longer needs neither.
+    receive(SC_DUP_HELP_INFO{.dup_type = 2, .had_award = 1, .remain_times = 1});
+    receive(SC_DUP_HELP_APPLY{.player_id = 9, .player_name = "游侠", .level = 30, .dup_id = 6002, .midx = 3});
+    step();
+    click("btnOk");
+    receive(SC_DUP_HELP_AGREE_SELF{.result = 1});
+    receive(SC_DUP_HELP_AGREE_SELF{.result = 2});
+    step();
+    EXPECT_FALSE(isOpen<DupAwardView>());
 }
 
 TEST_F(DupExpHelp, AWaveAwardIsReceivedFromItsReceivePageAndOnlyShownOnItsPreview) {

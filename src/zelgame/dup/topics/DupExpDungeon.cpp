@@ -12,6 +12,8 @@
 #include "zelgame/dup/model/vo/DupExpVo.h"
 #include "zelgame/dup/model/vo/DupTraceVo.h"
 #include "zelgame/dup/subcontroller/DupBaseController.h"
+#include "zelgame/dup/subcontroller/DupViewController.h"
+#include "zelgame/dup/view/tipsView/ExpHelpWindows.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/SceneControlEvents.h"
 #include "zelgame/scene/SceneController.h"
@@ -28,6 +30,8 @@ constexpr int HELP_AGREED = 1;
 constexpr int HELP_GIVEN = 1;
 constexpr int HELP_NOT_NEEDED = 2;
 constexpr int BOSS_WAVE_FLAG = 1;
+/// The wave award window's page that takes the award.
+constexpr int HELP_AWARD_RECEIVE = 1;
 
 void tellExpHelp(int textId) {
     TipController::get().showMsgOnNode(lang(textId));
@@ -156,8 +160,11 @@ void DupExpDungeon::onSCDupHelpList(const SC_DUP_HELP_LIST& packet) {
 
 void DupExpDungeon::onSCDupHelpApply(const SC_DUP_HELP_APPLY& packet) {
     const int type = getModel().getDupTypeById(packet.dup_id);
-    if (const auto exp = getModel().getDupVoAs<DupExpVo>(type)) exp->updateApplyHelpPlayer(packet);
+    const auto exp = getModel().getDupVoAs<DupExpVo>(type);
+    if (exp) exp->updateApplyHelpPlayer(packet);
     fireGlobalEvent(Event::RecvExpDupHelpApply{type});
+    // The asked player answers at once, as he would an invitation.
+    if (exp) openDupAgreeExpHelpView();
 }
 
 void DupExpDungeon::onSCDupHelpApplySelf(const SC_DUP_HELP_APPLY_SELF& packet) {
@@ -169,8 +176,20 @@ void DupExpDungeon::onSCDupHelpAgree(const SC_DUP_HELP_AGREE& packet) {
 }
 
 void DupExpDungeon::onSCDupHelpAgreeSelf(const SC_DUP_HELP_AGREE_SELF& packet) {
-    if (packet.result == HELP_GIVEN) return tellExpHelp(text::HelpGiven);
-    if (packet.result == HELP_NOT_NEEDED) tellExpHelp(text::HelpNoLongerNeeded);
+    if (packet.result == HELP_NOT_NEEDED) return tellExpHelp(text::HelpNoLongerNeeded);
+    if (packet.result != HELP_GIVEN) return;
+    tellExpHelp(text::HelpGiven);
+    offerHelpAward();
+}
+
+void DupExpDungeon::offerHelpAward() {
+    // The help award is paid once a day; the wave helped with is the one it is taken for.
+    const auto exp = expVo();
+    if (!exp || exp->getHelpInfo().had_award != 0 || !exp->getApplyHelpPlayer()) return;
+    DupViewController::get().showDupAwardView({DupAwardViewData{.viewType = HELP_AWARD_RECEIVE,
+                                                                .waveId = exp->getApplyHelpPlayer()->midx,
+                                                                .awardId = exp->getHelpAwardId()}},
+                                              nullptr);
 }
 
 void DupExpDungeon::onSCDupHelpInfo(const SC_DUP_HELP_INFO& packet) {

@@ -51,6 +51,8 @@ public:
     void onSCDupHelpInfo(const SC_DUP_HELP_INFO& packet);
 
 private:
+    /// After a help given, the wave award window offers the day's help award.
+    void offerHelpAward();
     void stopExitWalk();
     /// Once the player stands idle: keeps the exit as the target, and walks there.
     void walkWhenIdle(int mapId, int x, int y);

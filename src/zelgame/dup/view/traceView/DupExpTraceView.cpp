@@ -17,6 +17,7 @@
 #include "zelgame/dup/DupEvents.h"
 #include "zelgame/dup/model/vo/DupTraceVo.h"
 #include "zelgame/dup/subcontroller/DupBaseController.h"
+#include "zelgame/dup/subcontroller/DupViewController.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
@@ -85,6 +86,8 @@ void DupExpTraceView::bindAllEvents() {
     bindEvent(_ui.panel.btnHide, &DupExpTraceView::collapse);
     bindEvent(_ui.panel.conTrace.exitNode.btnQuit, &DupExpTraceView::leave);
     bindEvent(_ui.panel.wt9.btnQuit, &DupExpTraceView::leave);
+    // Help is asked for the wave being fought, from the players the help list offers.
+    bindEvent(_ui.panel.conTrace.exitNode.btnAskHelp, [] { DupViewController::get().showDupExpHelpView(); });
     for (int position = 1; position <= static_cast<int>(BONUSES.size()); ++position) {
         const BonusRow row = _ui.panel.conTrace.rewardNode.wt[static_cast<std::size_t>(position - 1)];
         bindEvent(row.btnUse, [this, position] { useOrBuy(position); });
