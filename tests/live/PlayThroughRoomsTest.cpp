@@ -1,5 +1,6 @@
 // Dungeons played with a second player: a multi-player room that the player opens and invites a guild mate into,
-// fought together to its pass; and help in the exp dungeon, given to the other player and asked of him.
+// and another player's room whose invitation he takes from the HUD, each fought together to its pass; and help in the
+// exp dungeon, given to the other player and asked of him.
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -38,6 +39,8 @@ std::int64_t ownWireId() {
 constexpr int EXP_DUNGEON = 6003;
 constexpr int HELPED_WAVE = 2;
 constexpr int VILLAGE = 101;
+/// The multi-player dungeon that the mate's room is for.
+constexpr int MATES_DUNGEON = 4009;
 
 }  // namespace
 
@@ -98,6 +101,35 @@ TEST_F(PlayThroughRooms, APlayerOpensARoomInvitesAGuildMateFromItsFreePlaceAndTh
     ASSERT_FALSE(matesTrace.empty()) << "the mate follows the run";
     EXPECT_TRUE(std::ranges::all_of(matesTrace.back().dup_boss, [](const auto& boss) { return boss.state == 1; }))
         << "the mate sees the bosses fall";
+    leaveDungeon();
+}
+
+TEST_F(PlayThroughRooms, AnotherPlayersInvitationIsTakenFromTheHudAndTheRoomThatHeStartsIsClearedBesideHim) {
+    RawPlayer mate(server, "mate");
+    mate.gm("level 40");
+    mate.send(CS_MAP_ENTER{});
+    gm("level 40");
+    advance(3s);
+    backToHud();
+
+    mate.send(CS_MULTI_CREATE_ROOM{.dup_id = MATES_DUNGEON});
+    mate.send(CS_MULTI_INVITE{.player_id = ownWireId()});
+    // The HUD's invitation button opens the invitations received; the one taken joins the mate's room, ready.
+    awaitThat("the invitation button", [this] { return isVisible("invite"); });
+    click("invite");
+    waitFor("DupMultiHelpView");
+    click("applyList/0/btnAgree");
+    awaitThat("the mate's room", [] { return room().checkInTeam() && !room().isLeader(); });
+    awaitThat("ready in it", [&] {
+        const auto ready = mate.received<SC_MULTI_READY>();
+        return !ready.empty() && ready.back().ready == 1;
+    });
+    waitFor("DupMultiPlayerView");
+    mate.send(CS_DUP_APPLY{.dup_id = MATES_DUNGEON});
+    awaitThat("the room's dungeon", [this] { return MapTypeUtil::isInDup() && isInGame(); });
+    mate.send(CS_MAP_ENTER{});
+    waitFor("DupMultiTraceView");
+    awaitFight("the room's pass", [] { return room().getIsPass(); });
     leaveDungeon();
 }
 
