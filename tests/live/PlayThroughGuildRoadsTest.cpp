@@ -1,6 +1,7 @@
 // The guild's own days: its boss fed, summoned onto the home and fought, and its bonfire lit; its companions' war on
 // a Saturday, from the sign-up through the reports to the lucky draw; its welfare and a chest dug with a mate's help;
-// an absent master impeached; and a member raised and handed the guild by its master.
+// an absent master impeached; a member raised and handed the guild by its master; and its bulletin and name, which
+// the master changes.
 #include <algorithm>
 #include <string>
 
@@ -8,6 +9,8 @@
 
 #include "core/utils/Lang.h"
 #include "live/support/PlayThrough.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/GuildProtocol.h"
 #include "texts/common.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guild/GuildController.h"
@@ -263,5 +266,40 @@ TEST_F(PlayThroughTheGuild, TheMasterRaisesAMemberFromTheMembersListAndHandsTheG
     click("btn_sure");
     awaitThat("the hand-over", [&mateId] { return myGuild().masterId == mateId; });
     EXPECT_NE(myGuild().getMyGuildJobId(), GUILD_MASTER);
+    backToHud();
+}
+
+TEST_F(PlayThrough, TheMasterWritesTheGuildsBulletinAndRenamesItWhichAMemberSees) {
+    constexpr std::string_view BULLETIN = "今晚八点守护女神，准时集合";
+    constexpr std::string_view NEW_NAME = "长风阁";
+    gm("level 50");
+    gm("gold 2000");
+    RawPlayer member(server, "member");
+    member.gm("guildjoin 1 5");
+    gm("guildjoin 1 1");
+    awaitThat("the guild", [] { return myGuild().getHasGuild(); });
+    advance(3s);
+    backToHud();
+
+    tapHud("btnGuild");
+    waitFor("GuildJoinView");
+    click("btn_editnotice");
+    type("editbox/edContent", BULLETIN);
+    click("editbox/popupbo");
+    awaitThat("the bulletin", [this, BULLETIN] { return textOf("Notice/content") == BULLETIN; });
+
+    // Renaming a guild of its level costs gold.
+    const std::int64_t gold = MainPlayData::get().gold;
+    click("btn_editguildname");
+    type("editboxChangeName/edContent", NEW_NAME);
+    click("editboxChangeName/popupbo");
+    awaitThat("the new name", [NEW_NAME] { return myGuild().getMyGuildName() == NEW_NAME; });
+    EXPECT_LT(MainPlayData::get().gold, gold);
+    EXPECT_EQ(textOf("topGuildName"), NEW_NAME);
+    EXPECT_FALSE(isVisible("editboxChangeName")) << "the rename's panel closes once it is done";
+    const auto told = member.received<SC_GUILD_INFO>();
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back().name, NEW_NAME) << "the member is told";
+    EXPECT_EQ(told.back().bulletin, BULLETIN);
     backToHud();
 }

@@ -1,5 +1,6 @@
 // The sweeps, from the HUD: what a player cleared one day, the tower's floor, a VIP dungeon and the limit dungeon's
-// stage, is swept from its page the next day without a fight.
+// stage, is swept from its page the next day without a fight, the VIP dungeon once more after its reset; and the
+// tower's ranking and fame titles from its page.
 #include <fmt/format.h>
 
 #include "live/support/PlayThrough.h"
@@ -17,7 +18,7 @@ namespace {
 
 /// The first VIP dungeon, of VIP level 1, and the states of its page.
 constexpr int FIRST_VIP_DUNGEON = 3101;
-constexpr int VIP_SPENT = 2, VIP_SWEEPABLE = 3;
+constexpr int VIP_SPENT = 2, VIP_SWEEPABLE = 3, VIP_SPENT_AFTER_RESET = 4;
 /// The limit dungeon's sweeps of a day: the first is free, the second costs gold.
 constexpr int LIMIT_SWEEPS_A_DAY = 2;
 
@@ -56,6 +57,15 @@ protected:
         tapHud("btnDupLimit");
         waitFor("DupLimitView");
         advance(0.6s);
+    }
+    /// From the VIP page, sweeps its first dungeon and takes the awards.
+    void sweepVip() {
+        click("PagedGridView_84/0/btnSweep");
+        waitFor("DupSuccessView");
+        click("btnReceive");
+        // The lobby comes back on the VIP page.
+        waitFor("DupVipView");
+        advance(0.5s);
     }
     /// Sweeps the limit dungeon's passed stages from its page, and takes its result away.
     void sweepLimit() {
@@ -122,13 +132,30 @@ TEST_F(PlayThroughSweeps, WhatWasClearedOneDayIsSweptFromItsPageTheNext) {
     waitFor("DupPressureSuccessView");
     EXPECT_EQ(tower().getSweepMaxDupId(), tower().getPassDupId()) << "swept up to the highest floor passed";
     EXPECT_FALSE(MapTypeUtil::isInDup()) << "a sweep fights nothing";
+    game().ui().close("DupPressureSuccessView");
+    advance(0.5s);
+    // The tower page's ranking lists the player among the climbers; its fame titles open beside.
+    click("btnRank");
+    waitFor("DupPressureRankView");
+    awaitThat("the climbers", [] { return !tower().getRankList().empty(); });
+    backToHud();
+    openLobbyTab("DupPressureView");
+    click("btnFame");
+    waitFor("DupPressureFameView");
     backToHud();
 
     openLobbyTab("DupVipView");
-    click("PagedGridView_84/0/btnSweep");
-    waitFor("DupSuccessView");
-    click("btnReceive");
-    awaitThat("the VIP dungeon spent again", [] { return vipStateOf(FIRST_VIP_DUNGEON) != VIP_SWEEPABLE; });
+    sweepVip();
+    awaitThat("the VIP dungeon spent again", [] { return vipStateOf(FIRST_VIP_DUNGEON) == VIP_SPENT; });
+    // The day's one reset is bought for gold, and the dungeon is swept once more.
+    const std::int64_t beforeReset = MainPlayData::get().getGold();
+    click("PagedGridView_84/0/btnReset");
+    click("btn_sure");
+    awaitThat("the reset", [] { return vipStateOf(FIRST_VIP_DUNGEON) == VIP_SWEEPABLE; });
+    EXPECT_LT(MainPlayData::get().getGold(), beforeReset);
+    sweepVip();
+    awaitThat("the VIP dungeon spent after its reset",
+              [] { return vipStateOf(FIRST_VIP_DUNGEON) == VIP_SPENT_AFTER_RESET; });
     backToHud();
 
     const std::int64_t goldBefore = MainPlayData::get().getGold();
