@@ -1,5 +1,5 @@
 // The dungeons from the HUD: each kind entered from its lobby, its button, its giver or its gate, fought to its pass,
-// and left for its result.
+// and left for its result; and the exp run's bonus pill, bought from its trace panel.
 #include <algorithm>
 #include <string_view>
 
@@ -297,4 +297,25 @@ TEST_F(PlayThrough, TheStorysLastTaleLeadsThroughTheBossCavesGuideDungeonToItsDr
     awaitThat("the way out", [this] { return !MapTypeUtil::isInDup() && isInGame(); });
     awaitThat("the guide's end", [] { return !GuideController::get().getGuideState(); });
     backToHud();
+}
+
+TEST_F(PlayThrough, AnExpRunsBonusPillIsBoughtForBoundGoldFromItsTracePanelAndTakenAtOnce) {
+    gm("level 36");
+    gm("bindgold 1000");
+    advance(3s);
+    backToHud();
+    tapHud("btnDup");
+    waitFor("DupExpView");
+    click("btnChallenge");
+    awaitThat("the exp dungeon", [this] { return MapTypeUtil::isInDup() && isInGame(); });
+    waitFor("DupExpTraceView");
+    // The small pill's buy button opens the quick purchase, which pays with bound gold and takes the pill.
+    const std::int64_t boundGold = MainPlayData::get().bindGold;
+    click("rewardNode/wt1/btnUse");
+    waitFor("FastBuyView");
+    click("btnBuy");
+    awaitThat("the pill's time", [this] { return isVisible("rewardNode/wt1/labUse"); });
+    EXPECT_LT(MainPlayData::get().bindGold, boundGold);
+    EXPECT_FALSE(isVisible("rewardNode/wt1/btnUse"));
+    leaveDungeon();
 }

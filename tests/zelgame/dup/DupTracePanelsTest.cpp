@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "protocol/DupProtocol.h"
+#include "protocol/PropsProtocol.h"
 #include "protocol/TaskProtocol.h"
 #include "schema/dup_config.h"
 #include "schema/scene.h"
 #include "support/InWorld.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/dup/DupEvents.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/model/vo/DupExpVo.h"
@@ -21,6 +23,7 @@
 #include "zelgame/scene/model/consts/MapConsts.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
+#include "zelgame/shop/view/FastBuyView.h"
 #include "zelgame/task/TaskEvents.h"
 #include "zelgame/tip/view/TipDialogView.h"
 
@@ -233,6 +236,19 @@ TEST_F(DupTracePanels, TheExpPanelCountsItsExperienceUpAndAsksBeforeLeavingWithT
     clickIn<DupExpTraceView>("btnHide");
     advance(1s);
     inspect<DupExpTraceView>("collapsed");
+}
+
+TEST_F(DupTracePanels, TheExpPanelTakesAHeldPillAndOffersAMissingOneForBoundGold) {
+    constexpr int SMALL_PILL = 5040001;
+    enter(EXP, EXP_MAP);
+    receive(SC_BAG_DATA{BagDefine::BagType::BAG, 100, {{.id = 1, .tid = SMALL_PILL, .count = 1, .pos = 1}}});
+    step();
+    clickIn<DupExpTraceView>("rewardNode/wt1/btnUse");
+    ASSERT_EQ(sent<CS_USE_BY_TID>().size(), 1U) << "the held pill is taken";
+    EXPECT_EQ(lastSent<CS_USE_BY_TID>().tid, SMALL_PILL);
+    clickIn<DupExpTraceView>("rewardNode/wt2/btnUse");
+    EXPECT_TRUE(isOpen<FastBuyView>()) << "the large pill, not held, is offered";
+    EXPECT_EQ(sent<CS_USE_BY_TID>().size(), 1U);
 }
 
 TEST_F(DupTracePanels, SentOnTheExpPlayerWalksToTheExitOnceIdleAndForgetsItOnTheNextMap) {
