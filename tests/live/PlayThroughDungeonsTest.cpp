@@ -82,10 +82,7 @@ TEST_F(PlayThrough, EachKindOfDungeonIsEnteredFromItsLobbyFoughtToItsPassAndLeft
     advance(3s);
     backToHud();
 
-    tapHud("btnDup");
-    waitFor("DupExpView");
-    click("btnChallenge");
-    waitFor("DupExpTraceView");
+    enterExpDungeon();
     // The exp dungeon's pass takes the player out at once, to its summary.
     awaitFight("the exp dungeon's summary",
                [] { return MainPlayData::get().mapId == VILLAGE && game().ui().isOpened("DupExpSuccessView"); });
@@ -304,11 +301,7 @@ TEST_F(PlayThrough, AnExpRunsBonusPillIsBoughtForBoundGoldFromItsTracePanelAndTa
     gm("bindgold 1000");
     advance(3s);
     backToHud();
-    tapHud("btnDup");
-    waitFor("DupExpView");
-    click("btnChallenge");
-    awaitThat("the exp dungeon", [this] { return MapTypeUtil::isInDup() && isInGame(); });
-    waitFor("DupExpTraceView");
+    enterExpDungeon();
     // The small pill's buy button opens the quick purchase, which pays with bound gold and takes the pill.
     const std::int64_t boundGold = MainPlayData::get().bindGold;
     click("rewardNode/wt1/btnUse");

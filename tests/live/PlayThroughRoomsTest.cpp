@@ -154,11 +154,7 @@ TEST_F(PlayThroughRooms, InTheExpDungeonAPlayerHelpsTheOtherForTheDaysAwardAndCa
     backToHud();
 
     // In his own run the player calls for help from the trace panel, and the mate comes.
-    tapHud("btnDup");
-    waitFor("DupExpView");
-    click("btnChallenge");
-    awaitThat("the exp dungeon", [this] { return MapTypeUtil::isInDup() && isInGame(); });
-    waitFor("DupExpTraceView");
+    enterExpDungeon();
     click("btnAskHelp");
     waitFor("DupExpHelpView");
     awaitThat("the helpers", [this] { return isVisible("pgPlayerList/0"); });

@@ -427,6 +427,14 @@ int PlayThrough::shopPlaceOf(int viewTab, int tid) {
     fail(fmt::format("the shop's tab {} sells no {}", viewTab, tid));
 }
 
+void PlayThrough::enterExpDungeon() {
+    tapHud("btnDup");
+    waitFor("DupExpView");
+    click("btnChallenge");
+    awaitThat("the exp dungeon", [this] { return MapTypeUtil::isInDup() && isInGame(); });
+    waitFor("DupExpTraceView");
+}
+
 void PlayThrough::passLimitStage() {
     tapHud("btnDupLimit");
     waitFor("DupLimitView");

@@ -85,6 +85,8 @@ protected:
     void walkTo(engine::Vec2 point);
     /// Waits for the tutorial's arrow and taps what it points at.
     void tapGuide();
+    /// From the HUD's dungeon button into the exp dungeon that the lobby chooses, until its trace panel shows.
+    void enterExpDungeon();
     /// From the HUD's limit button, fights the limit dungeon's next stage to its pass and leaves by its result.
     void passLimitStage();
     /// The goods' place, from 0, in the grid of the shop's tab.
