@@ -9,7 +9,6 @@
 #include "protocol/WelfareProtocol.h"
 #include "texts/common.h"
 #include "zelgame/exchange/ExchangeController.h"
-#include "zelgame/exchange/model/ExchangeModel.h"
 #include "zelgame/loopactivity/LoopActivityController.h"
 #include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
 #include "zelgame/payfeedback/PayFeedbackController.h"
@@ -32,18 +31,18 @@ void WelfareController::csDayFirstPay() {
 }
 
 bool WelfareController::isOpen() const {
-    return !WelfareDefine::offeredPages().empty() || ExchangeModel::isOpen();
+    return !WelfareDefine::offeredPages().empty();
 }
 
 void WelfareController::openAt(std::optional<int> page) {
-    if (page == WelfareDefine::Exchange) return ExchangeController::get().openEnter();
     const TabList pages = WelfareDefine::offeredPages();
+    const bool isExchangeAlone = pages.size() == 1 && pages.front().id == WelfareDefine::Exchange;
+    if (page == WelfareDefine::Exchange || (!page && isExchangeAlone)) return ExchangeController::get().openEnter();
     const bool isOffered = std::ranges::any_of(pages, [&](const TabListEntry& entry) { return entry.id == page; });
     if (isOffered || (!page && !pages.empty())) {
         game().ui().open<WelfareView>(page);
         return;
     }
-    if (pages.empty() && ExchangeModel::isOpen()) return ExchangeController::get().openEnter();
     TipController::get().showMsgOnNode(lang(text::FunctionNotOpen));
 }
 

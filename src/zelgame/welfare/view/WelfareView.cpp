@@ -2,6 +2,7 @@
 
 #include "core/utils/Lang.h"
 #include "texts/welfare.h"
+#include "zelgame/exchange/ExchangeEvents.h"
 #include "zelgame/hundredfeedback/HundredEvents.h"
 #include "zelgame/investPlan/InvestPlanEvents.h"
 #include "zelgame/vip/VipDefine.h"
@@ -22,6 +23,6 @@ std::string WelfareView::getViewTitle() {
 
 void WelfareView::addAllGlobalEventHandler() {
     FrameSmallTabView::addAllGlobalEventHandler();
-    addGlobalEventHandler<Event::InvestPlanUpate, Event::VipLvUp, Event::HundredAfterGetAward>(
-        &WelfareView::onUpdateRedDot);
+    addGlobalEventHandler<Event::InvestPlanUpate, Event::VipLvUp, Event::HundredAfterGetAward,
+                          Event::UpdateExchangeInfo, Event::RefreshExchangeRed>(&WelfareView::onUpdateRedDot);
 }

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "core/utils/Lang.h"
+#include "texts/common.h"
 #include "texts/welfare.h"
+#include "zelgame/exchange/ExchangeController.h"
+#include "zelgame/exchange/model/ExchangeModel.h"
 #include "zelgame/hundredfeedback/HundredController.h"
 #include "zelgame/hundredfeedback/model/HundredModel.h"
 #include "zelgame/investPlan/InvestPlanController.h"
@@ -23,6 +26,13 @@ TabList offeredPages() {
     }
     if (HundredController::getModel().isOnSale()) {
         pages.push_back({.id = Hundred, .pageName = "HundredView", .tabName = lang(text::HundredTab)});
+    }
+    // The material exchange comes last, so that it is reached beside the other offers too.
+    if (ExchangeModel::isOpen()) {
+        pages.push_back(
+            {.id = Exchange, .pageName = "ExchangeContentView", .tabName = lang(text::WordExchange), .showRedDot = [] {
+                 return ExchangeController::getModel().isRedOnFunc();
+             }});
     }
     return pages;
 }

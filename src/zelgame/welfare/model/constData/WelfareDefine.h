@@ -9,7 +9,7 @@ constexpr int LoopOne = 1;
 constexpr int LoopTwo = 2;
 constexpr int LoopThree = 3;
 
-/// Page ids; the material exchange opens a window of its own.
+/// Page ids; the material exchange, offered alone, opens in a window of its own.
 constexpr int Sign = 1;
 constexpr int Exchange = 2;
 constexpr int InvestPlan = 3;
