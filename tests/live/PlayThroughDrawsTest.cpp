@@ -92,12 +92,7 @@ protected:
     }
     /// Taps a bag item by its template, and its use button.
     void useFromBag(int tid) {
-        tapHud("btnBag");
-        waitFor("BagView");
-        const auto shown = BagModel::get().getItemByTab(BagModel::BAG, BagDefine::BagTab::ALL);
-        const auto item = std::ranges::find(shown, tid, [](const Item& one) { return one->itemTid; });
-        ensure(item != shown.end(), fmt::format("the bag holds no {}", tid));
-        click(fmt::format("gd_bag/{}", item - shown.begin()));
+        tapBagItem(tid);
         click("wtUse/btn_use");
         advance(0.5s);
     }

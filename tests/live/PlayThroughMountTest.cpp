@@ -6,8 +6,6 @@
 #include <fmt/format.h>
 
 #include "live/support/PlayThrough.h"
-#include "zelgame/bag/model/BagModel.h"
-#include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/changeAppearance/ChangeAppearanceController.h"
 #include "zelgame/changeAppearance/model/AppearanceRow.h"
 #include "zelgame/changeAppearance/model/ChangeAppearanceModel.h"
@@ -39,12 +37,7 @@ int figurePlace(int modelId) {
 class PlayThroughMount : public PlayThrough {
 protected:
     void useFromTheBag(int tid) {
-        tapHud("btnBag");
-        waitFor("BagView");
-        const auto shown = BagModel::get().getItemByTab(BagModel::BAG, BagDefine::BagTab::ALL);
-        const auto item = std::ranges::find(shown, tid, [](const Item& one) { return one->itemTid; });
-        ensure(item != shown.end(), fmt::format("the bag holds no {}", tid));
-        click(fmt::format("gd_bag/{}", item - shown.begin()));
+        tapBagItem(tid);
         click("wtUse/btn_use");
         advance(0.5s);
     }

@@ -8,7 +8,6 @@
 
 #include "live/support/PlayThrough.h"
 #include "zelgame/bag/model/BagModel.h"
-#include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/setting/SettingController.h"
 #include "zelgame/setting/model/SettingModel.h"
 #include "zelgame/setting/model/constData/SettingDefine.h"
@@ -46,12 +45,7 @@ protected:
     }
     /// From the bag, the pills' destroy button.
     void destroyPills() {
-        tapHud("btnBag");
-        waitFor("BagView");
-        const auto shown = BagModel::get().getItemByTab(BagModel::BAG, BagDefine::BagTab::ALL);
-        const auto pills = std::ranges::find(shown, SPARE_PILL, [](const Item& item) { return item->itemTid; });
-        ensure(pills != shown.end(), "the bag holds no pills");
-        click(fmt::format("gd_bag/{}", pills - shown.begin()));
+        tapBagItem(SPARE_PILL);
         click("wtUse/btn_delete");
         advance(0.5s);
     }

@@ -9,6 +9,8 @@
 #include "platform/ui/Picturebox.h"
 #include "platform/ui/scroll/ListView.h"
 #include "support/WidgetSearch.h"
+#include "zelgame/bag/model/BagModel.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/charge/ChargeController.h"
 #include "zelgame/charge/model/ChargeModel.h"
 #include "zelgame/common/frames/TabFrame.h"
@@ -449,4 +451,13 @@ void PlayThrough::passLimitStage() {
     click("wtBar1/btnExit");
     awaitThat("the way out", [this] { return !MapTypeUtil::isInDup() && isInGame(); });
     backToHud();
+}
+
+void PlayThrough::tapBagItem(int tid) {
+    tapHud("btnBag");
+    waitFor("BagView");
+    const auto shown = BagModel::get().getItemByTab(BagModel::BAG, BagDefine::BagTab::ALL);
+    const auto item = std::ranges::find(shown, tid, [](const Item& one) { return one->itemTid; });
+    ensure(item != shown.end(), fmt::format("the bag holds no {}", tid));
+    click(fmt::format("gd_bag/{}", item - shown.begin()));
 }

@@ -89,6 +89,8 @@ protected:
     void enterExpDungeon();
     /// From the HUD's limit button, fights the limit dungeon's next stage to its pass and leaves by its result.
     void passLimitStage();
+    /// Opens the bag from the HUD and taps the item of that template, whose tip then offers its buttons.
+    void tapBagItem(int tid);
     /// The goods' place, from 0, in the grid of the shop's tab.
     static int shopPlaceOf(int viewTab, int tid);
 
