@@ -90,6 +90,23 @@ TEST_F(ChatWindow, AVoiceLineShowsItsWordsUnderItsBarInsideTheBubblesBodyWhenTra
     }
 }
 
+TEST_F(ChatWindow, ALineWrapsOnlyWhereItsBubbleCanGrowNoWider) {
+    line(2, "81", "你好{pos;101;300;200}");
+    line(2, "82", "今晚一起去打世界首领吧，在青岚村口集合，不见不散");
+    openChat();
+    chooseTab(1);
+    advance(0.5s);
+    const auto bubbles = shownNamed("wordsModule");
+    ASSERT_EQ(bubbles.size(), 2U);
+    // The texts may be 280 wide; one line of them is under 30 high.
+    const engine::Rect fits = bubbles.front()->getChild("content")->getDerivedRect();
+    const engine::Rect wraps = bubbles.back()->getChild("content")->getDerivedRect();
+    EXPECT_LT(fits.height, 30);
+    EXPECT_GT(wraps.height, 30);
+    EXPECT_GT(wraps.width, 240);
+    EXPECT_LE(wraps.width, 280);
+}
+
 TEST_F(ChatWindow, EveryOpeningShowsTheMixedTabWhereNobodyWrites) {
     openChat();
     EXPECT_TRUE(isVisible("systemPromt"));

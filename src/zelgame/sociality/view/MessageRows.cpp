@@ -32,6 +32,8 @@ constexpr float VOICE_HEIGHT = 45;
 constexpr float VOICE_HIDDEN_WIDTH_PADDING = 10;
 constexpr float FANCY_BUBBLE_HEIGHT = 45;
 constexpr float FANCY_BUBBLE_WIDTH = 15;
+/// Wider than any bubble: a text is at most 280 wide.
+constexpr float MEASURING_WIDTH = 400;
 constexpr float SYSTEM_ROW_PADDING = 10;
 constexpr double WAVE_BLINK_PERIOD = 1;
 
@@ -177,6 +179,10 @@ void MessageRows::layoutBubble(const layout::ChatRow& row, const ChatVo& record,
     const bool isOther = kind != RowKind::Own;
     words->setVisible(!isVoice);
     voice->setVisible(isVoice);
+    // The texts are measured in bubbles wider than they may grow, so that they wrap at their own widest only.
+    for (const auto& module : {Ptr<zel::Widget>(words), Ptr<zel::Widget>(voice)}) {
+        module->setSize({MEASURING_WIDTH, module->getSize().height});
+    }
     const float barWidth = voice.wtVoiceBar->getSize().width;
 
     float width = 0;
