@@ -1,13 +1,8 @@
 // A newcomer's first hour, played through the screen over real sockets.
 #include <algorithm>
 #include <set>
-#include <string>
 
-#include "core/CoreEvents.h"
-#include "core/base/EventBus.h"
-#include "core/mvc/BaseView.h"
 #include "live/support/PlayThrough.h"
-#include "platform/base/Owner.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
@@ -37,10 +32,6 @@ bool wearsWeapon() {
 }  // namespace
 
 TEST_F(PlayThrough, TheStoryIsPlayedToItsEndAndTheNextAccountInheritsNothing) {
-    std::set<std::string> opened;
-    Owner watcher;
-    EventBus::get().addEventListener<Event::UIOpen>(
-        &watcher, [&opened](const Event::UIOpen& event) { opened.emplace(event.view->getName()); });
     playUntil([] { return wearsWeapon(); });
     playUntil([] { return SceneController::getMainPetVo() && MainPlayerStateUtil::getPlayerIsAttack(); });
     EXPECT_GE(tasks().getLastTaskID(), PET_TASK);
@@ -58,13 +49,10 @@ TEST_F(PlayThrough, TheStoryIsPlayedToItsEndAndTheNextAccountInheritsNothing) {
     // The guides that start along the chain were met, those of the pet and the mount windows up to the step after
     // which their windows wait to be closed, and none is left running.
     namespace Id = GuideDefine::GUIDE_ID;
-    for (const int guide : {Id::ARM_GET_GUIDE, Id::PET_GAIN_GUIDE, Id::GUILD_OPEN_GUIDE, Id::DRESS_OPEN_GUIDE}) {
+    for (const int guide :
+         {Id::MOUNT_GAIN_GUIDE, Id::ARM_GET_GUIDE, Id::PET_GAIN_GUIDE, Id::GUILD_OPEN_GUIDE, Id::DRESS_OPEN_GUIDE}) {
         EXPECT_TRUE(std::ranges::any_of(guideSteps, [guide](const auto& met) { return met.first == guide; })) << guide;
     }
-    // The mount's gain guide is its showcase. The same hand-in unlocks fitting, which ends the running step while the
-    // player has one companion (the second comes from a card that waits under the companion tutorial), so the gain's
-    // step may end in the frame it began.
-    EXPECT_TRUE(opened.contains("NewMountView"));
     EXPECT_TRUE(guideSteps.contains({Id::MOUNT_GUIDE1, 4}));
     EXPECT_TRUE(shownSteps.contains({Id::WING_ADVANCE_GUIDE, 1}));
     EXPECT_TRUE(guideSteps.contains({Id::PET_LVUP_GUIDE, 4}));

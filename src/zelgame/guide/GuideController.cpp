@@ -6,8 +6,6 @@
 #include "core/mvc/BaseView.h"
 #include "core/utils/Lang.h"
 #include "platform/ui/WidgetManager.h"
-#include "zelgame/drama/DramaController.h"
-#include "zelgame/drama/DramaEvents.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/guide/GuideEvents.h"
 #include "zelgame/guide/GuideMask.h"
@@ -46,9 +44,6 @@ void GuideController::addAllGlobalEventHandler() {
     addGlobalEventHandler(&GuideController::onGetNewSkill);
     addGlobalEventHandler(&GuideController::onGetNewConsume);
     addGlobalEventHandler<Event::GuideOneStepEnd>(&GuideController::onGuideOneStepEnd);
-    // A story takes the whole screen: the arrows wait for its end rather than point through it.
-    addGlobalEventHandler<Event::EnterDrama>([this] { setArrowsAside(true); });
-    addGlobalEventHandler<Event::ExitDrama>([this] { setArrowsAside(false); });
 }
 
 // Steps.
@@ -138,7 +133,6 @@ Ptr<GuideArrowView> GuideController::createGuideArrow(GuideArrowOptions options)
     const auto target = options.parentNode;
     _arrows.push_back(std::make_unique<GuideArrowView>(std::move(options)));
     _currentArrow = _arrows.back().get();
-    if (DramaController::get().isInDrama()) _currentArrow->setAside(true);
     model().setLastParentNode(target);
     return _currentArrow;
 }
@@ -179,19 +173,6 @@ void GuideController::removeGuideArrow() {
 void GuideController::removeGuideArrowOf(Ptr<zel::Widget> target) {
     for (const auto& arrow : _arrows) {
         if (!arrow->isCleared() && arrow->getTarget() == target) arrow->clearGuide();
-    }
-}
-
-bool GuideController::pointsInside(const zel::Widget& panel) const {
-    return std::ranges::any_of(_arrows, [&panel](const std::unique_ptr<GuideArrowView>& arrow) {
-        const auto target = arrow->getTarget();
-        return !arrow->isCleared() && target && target->isDescendantOf(panel);
-    });
-}
-
-void GuideController::setArrowsAside(bool aside) {
-    for (const auto& arrow : _arrows) {
-        if (!arrow->isCleared()) arrow->setAside(aside);
     }
 }
 

@@ -68,8 +68,6 @@ public:
     /// Clears the arrows that point at that widget, and only those.
     void removeGuideArrowOf(Ptr<zel::Widget> target);
     Ptr<GuideArrowView> getCurrentArrow() const { return _currentArrow; }
-    /// Whether an arrow that is still up points at a widget inside that panel.
-    bool pointsInside(const zel::Widget& panel) const;
     /// The mask of a step: in the parent window of the latest `doGuide`, else over the whole screen.
     Ptr<zel::Widget> createMaskLayer(bool swallow, bool dim = true);
 
@@ -94,7 +92,6 @@ private:
     void addAllGlobalEventHandler() override;
     void runStepAction(int guideId, int step);
     void purgeClearedArrows();
-    void setArrowsAside(bool aside);
 
     std::unique_ptr<GuideMask> _mask;
     std::unique_ptr<GuideShowcases> _showcases;

@@ -31,7 +31,6 @@ private:
     void addAllGlobalEventHandler() override;
     void onShow() override;
 
-    bool isGuidedInMenu() const;
     void turnTo(HudDefine::BottomRightState mode);
     void switchFunction();
     void setMode(HudDefine::BottomRightState mode);
