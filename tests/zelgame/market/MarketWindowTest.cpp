@@ -164,6 +164,20 @@ TEST_F(MarketWindow, TheSaleWindowListsAndShowsTheOwnListings) {
     inspect<MarketSaleView>("listings");
 }
 
+TEST_F(MarketWindow, TheSaleWindowsBagListFollowsTheBag) {
+    receive(SC_BAG_UPDATE{1,
+                          {{.id = 11, .tid = LISTED_STONE, .count = 2, .pos = 1},
+                           {.id = 13, .tid = LISTED_SWORD, .count = 1, .pos = 3}}});
+    openMarket();
+    click("btnSale");
+    ASSERT_TRUE(isVisible("pgv2/1"));
+    // The sword leaves the bag (sold, listed or used): its cell goes.
+    receive(SC_BAG_UPDATE{1, {{.id = 13, .tid = LISTED_SWORD, .count = 0, .pos = 3}}});
+    step();
+    EXPECT_TRUE(isVisible("pgv2/0"));
+    EXPECT_FALSE(isVisible("pgv2/1"));
+}
+
 TEST_F(MarketWindow, TheRecordsWindowShowsSalesAndPurchases) {
     receive(SC_SALE_RECORD{{{.type = DealSale,
                              .item_tid = std::to_string(LISTED_STONE),

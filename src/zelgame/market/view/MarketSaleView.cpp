@@ -173,7 +173,7 @@ void MarketSaleView::onMinPrice(int itemId, std::int64_t minPrice) {
     panel.labOnePrice->setText(reference);
 }
 
-void MarketSaleView::onBagRefresh(const BagRefreshInfo& refresh) {
+void MarketSaleView::onBagRefresh(const Event::BagRefresh& refresh) {
     if (!saleModel().checkIsNeedRefreshMyScaleItems(refresh)) return;
     const Item chosen = chosenItem();
     rebuildSellable();

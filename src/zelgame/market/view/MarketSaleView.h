@@ -10,7 +10,9 @@
 #include "zelgame/market/model/MarketSaleBoxes.h"
 #include "zelgame/props/model/vo/PropsVo.h"
 
-struct BagRefreshInfo;
+namespace Event {
+struct BagRefresh;
+}
 
 class MarketSaleView : public UnFullScreenViewMaster<layout::MarketSale> {
 public:
@@ -31,7 +33,7 @@ private:
     void clearChoice();
     void fillPanel(const Item& item);
     void onMinPrice(int itemId, std::int64_t minPrice);
-    void onBagRefresh(const BagRefreshInfo& refresh);
+    void onBagRefresh(const Event::BagRefresh& refresh);
     Item chosenItem() const;
 
     // The boxes.

@@ -380,7 +380,7 @@ void PetViewMaster::onPetLevelChange(const std::string& petId) {
     refreshAllRedDots();
 }
 
-void PetViewMaster::onBagRefresh(const BagRefreshInfo& change) {
+void PetViewMaster::onBagRefresh(const Event::BagRefresh& change) {
     if (!change.packet ||
         PetTools::countChanged(change, [](const ItemDataRow& item) { return isAwakeningItem(item.id); }) == 0)
         return;

@@ -10,15 +10,14 @@
 #include "zelgame/common/ListEdgePointers.h"
 #include "zelgame/common/frames/FramedView.h"
 
-struct BagRefreshInfo;
-
 namespace PetConst {
 struct RightTabRow;
 }
 
 namespace Event {
+struct BagRefresh;
 struct PetStateChange;
-}
+}  // namespace Event
 
 /// Only the pet core's openers open it, and then call `openTabViewByIndex`. A tab's page is a window of its own,
 /// opened inside this one with `active(int petIndex, const ViewArg& extra)`, where the index counts from 0 in display
@@ -79,7 +78,7 @@ private:
     void onPetStateChange(const Event::PetStateChange& event);
     void onPetGiveUp();
     void onPetLevelChange(const std::string& petId);
-    void onBagRefresh(const BagRefreshInfo& change);
+    void onBagRefresh(const Event::BagRefresh& change);
     void refreshAllRedDotsSoon();
 
     const layout::FullscreenmasterPet _ui{getRootWidget()};
