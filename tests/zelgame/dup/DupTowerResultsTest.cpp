@@ -108,6 +108,10 @@ class DupFameTitles : public DupTowerResults {};
 TEST_F(DupFameTitles, TheNextTitleFirstWithTheFloorsItStillNeedsAndHeldTitlesCannotBeChosen) {
     EXPECT_EQ(FameTitles::listOrder(2, 4), (std::vector<int>{3, 4, 1, 2}));
     EXPECT_EQ(FameTitles::listOrder(0, 2), (std::vector<int>{1, 2}));
+    // A held id outside the table, as a broken server may report it (one far below 0 made a list of billions), lists
+    // the table's titles only.
+    EXPECT_EQ(FameTitles::listOrder(-5, 2), (std::vector<int>{1, 2}));
+    EXPECT_EQ(FameTitles::listOrder(7, 2), (std::vector<int>{1, 2}));
     MainPlayData::get().fameTitleId = 1;
     panel(7008, 7007);
     DupPressureController::get().openFameView();

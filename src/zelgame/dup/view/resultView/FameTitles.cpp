@@ -1,5 +1,6 @@
 #include "zelgame/dup/view/resultView/FameTitles.h"
 
+#include <algorithm>
 #include <map>
 
 #include "core/utils/Common.h"
@@ -7,9 +8,11 @@
 #include "schema/fight_formula.h"
 
 std::vector<int> FameTitles::listOrder(int heldId, int count) {
+    // A held id that the server reports outside the table counts as none held below it and all held above it.
+    const int held = std::clamp(heldId, 0, std::max(count, 0));
     std::vector<int> order;
-    for (int id = heldId + 1; id <= count; ++id) order.push_back(id);
-    for (int id = 1; id <= std::min(heldId, count); ++id) order.push_back(id);
+    for (int id = held + 1; id <= count; ++id) order.push_back(id);
+    for (int id = 1; id <= held; ++id) order.push_back(id);
     return order;
 }
 
