@@ -16,6 +16,7 @@
 #include "platform/ui/scroll/ListView.h"
 #include "schema/award.h"
 #include "schema/region_dup.h"
+#include "texts/common.h"
 #include "texts/extraterritorialWar.h"
 #include "zelgame/extraterritorialWar/ExtraterritorialWarController.h"
 #include "zelgame/extraterritorialWar/model/ExtraterritorialWarModel.h"
