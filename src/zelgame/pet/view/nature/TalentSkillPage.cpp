@@ -16,6 +16,7 @@
 #include "platform/ui/StatePicture.h"
 #include "platform/ui/rich/RichLabel.h"
 #include "schema/pet_tables.h"
+#include "texts/common.h"
 #include "texts/pet.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
