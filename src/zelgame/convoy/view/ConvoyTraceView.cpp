@@ -188,13 +188,15 @@ void ConvoyTraceView::onBtnHelp() {
         TipController::get().showMsgOnNode(lang(text::EscortHelpCooling));
         return;
     }
-    _helpLock.start(HELP_SECONDS, [this](std::int64_t left) {
-        const auto& label = _ui.panel.wtBody.wtConvoy.wtHelp.btnHelp.labCd;
-        label->setVisible(left > 0);
-        label->setText(std::to_string(left));
-    });
+    _helpLock.start(HELP_SECONDS, [this](std::int64_t left) { refreshCDTime(left); });
     ConvoyController::get().sendConvoyPleaseProtectMe();
     setConveyHelpCd();
+}
+
+void ConvoyTraceView::refreshCDTime(std::int64_t secondsLeft) {
+    const auto& label = _ui.panel.wtBody.wtConvoy.wtHelp.btnHelp.labCd;
+    label->setVisible(secondsLeft > 0);
+    label->setText(std::to_string(secondsLeft));
 }
 
 void ConvoyTraceView::setConveyHelpCd() {

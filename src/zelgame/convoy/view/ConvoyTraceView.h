@@ -3,6 +3,7 @@
 // made and the guardian award, with the flight to him and the end of the guard. It slides aside and back.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "core/mvc/BaseView.h"
@@ -41,6 +42,8 @@ private:
     void onBtnSkill();
     void onBtnGo();
     void onBtnHelp();
+    /// The help button's seconds until the next call.
+    void refreshCDTime(std::int64_t secondsLeft);
     void setConveyHelpCd();
     void onBtnHide();
     void onBtnOpen();

@@ -72,8 +72,8 @@ void TalentSkillPage::show(const PetInfoVo& pet, const PetSkillVo* skill, bool a
     top.attrRows->destroyAllChildren();
     top.effectLine->setText("");
     top.heading->setText("");
-    if (skill->getType() == DESCRIBED_GENRE) showPetBonus(*skill, atCap);
-    if (skill->getType() == ATTRIBUTE_GENRE) showAttributeBonus(*skill, atCap);
+    if (skill->getType() == DESCRIBED_GENRE) refreshSkillDes(*skill, atCap);
+    if (skill->getType() == ATTRIBUTE_GENRE) rehreshSkillByAttr(*skill, atCap);
 }
 
 void TalentSkillPage::showExperience(const PetSkillVo& skill, std::int64_t experience) {
@@ -109,7 +109,7 @@ void TalentSkillPage::showLevelArea(const PetInfoVo& pet, const PetSkillVo& skil
     area.rebirthText->setText(_rebirthText);
 }
 
-void TalentSkillPage::showPetBonus(const PetSkillVo& skill, bool atCap) {
+void TalentSkillPage::refreshSkillDes(const PetSkillVo& skill, bool atCap) {
     const auto& top = _panel.skillState.has;
     top.heading->setText(lang(text::BonusForPet));
     top.petPower->setVisible(true);
@@ -119,7 +119,7 @@ void TalentSkillPage::showPetBonus(const PetSkillVo& skill, bool atCap) {
     top.effectLine->setText(effectLine(skill, atCap));
 }
 
-void TalentSkillPage::showAttributeBonus(const PetSkillVo& skill, bool atCap) {
+void TalentSkillPage::rehreshSkillByAttr(const PetSkillVo& skill, bool atCap) {
     const auto& top = _panel.skillState.has;
     const auto& toPlayer = skill.getAddAttrList();
     const bool forPet = !skill.getAddAttrToPetList().empty();

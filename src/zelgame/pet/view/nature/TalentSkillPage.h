@@ -34,8 +34,8 @@ public:
 
 private:
     void showLevelArea(const PetInfoVo& pet, const PetSkillVo& skill, bool autoBuy);
-    void showPetBonus(const PetSkillVo& skill, bool atCap);
-    void showAttributeBonus(const PetSkillVo& skill, bool atCap);
+    void refreshSkillDes(const PetSkillVo& skill, bool atCap);
+    void rehreshSkillByAttr(const PetSkillVo& skill, bool atCap);
     void addAttrRow(int type, std::int64_t value, std::optional<std::int64_t> gain);
     static std::string effectLine(const PetSkillVo& skill, bool atCap);
 
