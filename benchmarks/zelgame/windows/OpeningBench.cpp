@@ -28,6 +28,7 @@
 #include "support/InWorld.h"
 #include "zelgame/auction/model/AuctionModel.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/defendGoddess/DefendGoddessDefine.h"
 #include "zelgame/dup/subcontroller/DupExtraterritorialBossController.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/guild/GuildController.h"
@@ -227,6 +228,7 @@ const std::map<std::string, FreshClient::Arguments, std::less<>>& callerArgument
                                                  .total_progress = 50});
              return ViewArgs{};
          }},
+        {"DefendGodessWarnningView", rowArguments({2, 30 * 1000, DefendGoddessDefine::NoticeType::fight})},
         {"DupExtraterritorialBossTipsView",
          rowArguments({DupWaveCountDownData{.tipsType = 1, .timeCount = 30, .waveIndex = 2}})},
         {"FlyUpItemExchangeView", [](Client&) { return ViewArgs{sampleItem(MOUNT_STEP_ITEM)}; }},
