@@ -1,6 +1,9 @@
 #include "devserver/topics/session/Accounts.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+#include "zelgame/bag/BagController.h"
+#include "zelgame/bag/model/BagModel.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/playhall/view/ActivityNoticeView.h"
 #include "zelgame/scene/model/SceneModel.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
@@ -13,6 +16,12 @@
 namespace {
 
 using namespace std::chrono_literals;
+
+constexpr int FLOOR_AWARD_ITEM = 18010001;
+
+std::int64_t held(int tid) {
+    return BagController::getModel().getCntByItemTId(tid);
+}
 
 class TowerPVPPlay : public AgainstServer {
 protected:
@@ -48,10 +57,15 @@ TEST_F(TowerPVPPlay, APlayerClimbsDropsAFloorReadsTheRankingAndGetsHisResultAtTh
     climbIn();
     advanceUntil([] { return game().ui().isOpened<TowerPVPTraceView>(); });
     EXPECT_EQ(model().getLimit_num(), 2);
+    // The first score award row is the next, and the trace shows it.
+    EXPECT_EQ(model().getAward_state(), 1);
 
+    // Floors 2 and 3, reached for the first time, pay their awards.
+    const std::int64_t floorItems = held(FLOOR_AWARD_ITEM);
     gm("towerfloor 3");
     waitForFloor(3);
     EXPECT_EQ(model().getSelf_max_floor(), 3);
+    advanceUntil([floorItems] { return held(FLOOR_AWARD_ITEM) == floorItems + 2; });
     inspect<TowerPVPTraceView>("live");
     gm("towerbox");
     advanceUntil([] { return model().getBox_time() > 0; });
@@ -68,9 +82,11 @@ TEST_F(TowerPVPPlay, APlayerClimbsDropsAFloorReadsTheRankingAndGetsHisResultAtTh
     inspect<TowerPVPRankView>("live");
     game().ui().close<TowerPVPRankView>();
 
-    // The hall ends the fight at half past eight.
+    // The hall ends the fight at half past eight, and the result's awards are paid with it.
+    const std::int64_t honour = MainPlayData::get().honor;
     gm("clockto 20 31");
     advanceUntil([] { return game().ui().isOpened<TowerPVPResultView>(); });
+    advanceUntil([honour] { return MainPlayData::get().honor > honour; });
     inspect<TowerPVPResultView>("live");
     advanceUntil([] { return !MapTypeUtil::isInHuaShan(); });
 }

@@ -1,8 +1,8 @@
 // The tower fight while the hall runs it: nine floors, each a shared copy of its map with its monsters; kills of
 // players and monsters count towards a floor's limit and lift the player a floor, a death drops him one; scores
-// step the score awards; a box appears on a floor every few minutes and its gatherer holds it; the ranking, the
-// leaders and, at the end, each entrant's result with his band's awards. Bots stand in the ranking and fight on the
-// floors where players are.
+// step the score awards and a floor reached for the first time pays its award; a box appears on a floor every few
+// minutes and its gatherer holds it; the ranking, the leaders and, at the end, each entrant's result with his band's
+// awards, paid with it. Bots stand in the ranking and fight on the floors where players are.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,7 @@
 
 #include "devserver/server/Server.h"
 #include "devserver/topics/world/Actor.h"
+#include "protocol/ProtocolType.h"
 
 struct CS_PVPPT_ENTER;
 struct CS_PVPPT_TOP_INFO;
@@ -27,6 +28,9 @@ public:
     static constexpr int FIRST_FLOOR_MAP = 9211;
     static constexpr int FLOORS = 9;
     static constexpr auto OWNER = "tower";
+    /// What the first to the top floor and the box's last holder are given besides their band's awards.
+    static constexpr int FASTEST_AWARD = 19070003;
+    static constexpr int BOX_AWARD = 19070004;
 
     explicit TowerFight(Server& server);
 
@@ -35,6 +39,15 @@ public:
     static int killLimitOf(int floor);
 
 private:
+    /// What a kill scores.
+    static constexpr int PLAYER_SCORE = 20;
+    static constexpr int MONSTER_SCORE = 5;
+    /// The monster that stands on every floor.
+    static constexpr int FLOOR_MONSTER = 2003;
+    static constexpr std::int64_t BOX_EVERY = 180;
+    /// How far from a floor's entrance its monsters and boxes stand.
+    static constexpr float FLOOR_SPREAD = 500;
+
     struct Climber {
         std::string id;
         std::string name;
@@ -46,7 +59,8 @@ private:
         int totalKills = 0;
         int deathsLeft = 10;
         int score = 0;
-        int awardState = 0;
+        /// The number of the next score award row; past the last row, every one has been paid.
+        int awardState = 1;
         int boxes = 0;
         int streak = 0;
         double streakEndsAt = 0;
@@ -73,7 +87,14 @@ private:
     void sendPersonInfo(Climber& climber);
     void sendTopInfo(Session& session);
     void tellTop();
+    void tellBoxHolder();
     void driveBots();
+    /// Gives a climber who plays what the fight pays him; a bot is given nothing.
+    void pay(Climber& climber, const std::vector<RewardRecord>& awards);
+    void payScoreAwards(Climber& climber);
+    void payFloorAwards(Climber& climber, int floor);
+    /// The awards of the band of that rank, and those of the fastest climber and the box holder.
+    std::vector<RewardRecord> resultAwardsOf(const Climber& climber, int rank) const;
     std::vector<Climber*> ranking();
     Ptr<Climber> climberOf(const std::string& id);
     static int mapOf(int floor) { return FIRST_FLOOR_MAP + floor - 1; }
