@@ -26,6 +26,7 @@
 #include "zelgame/equipGem/model/EquipGemModel.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/global/GlobalController.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/moduleNotifi/ModuleNotifiEvents.h"
@@ -186,12 +187,13 @@ void CharacterController::weaponIllusion(int figure) {
     sendNetMsg(CS_CHANGE_FIGURE{.figure = figure});
 }
 
+// The fly-up requests belong to the player's protocol, whose controller also hears their refusals.
 void CharacterController::requireFlyupUpgrade(int pointId, bool buysMissing) {
-    sendNetMsg(CS_FLYUP_UPGRADE{.point_id = pointId, .auto_buy = buysMissing ? 1 : 0});
+    GlobalController::get().requireFlyupUpgrade(pointId, buysMissing);
 }
 
 void CharacterController::requireFlyupBreak() {
-    sendNetMsg(CS_FLYUP_BREAK{});
+    GlobalController::get().requireFlyupBreak();
 }
 
 void CharacterController::onSkillInit(const Event::MainPlayerSkillInit& event) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/ui/UIUtil.h"
+#include "core/utils/Lang.h"
+#include "platform/ui/Picturebox.h"
 #include "platform/ui/StateContainer.h"
 #include "platform/ui/WidgetManager.h"
 #include "platform/ui/bars/ProgressBar.h"
@@ -8,6 +10,7 @@
 #include "protocol/PeakCompetitionProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "support/InWorld.h"
+#include "texts/peakCompetition.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
@@ -149,6 +152,33 @@ TEST_F(PeakCompetitionWindows, TheRoyaleTraceJoinsItsCountsAndWarnsAtTheMinuteAn
     EXPECT_TRUE(isVisible("conTrace/conStrike"));
     advance(11s);
     EXPECT_FALSE(isVisible("conTrace/conStrike")) << "the streak drains in its ten seconds";
+}
+
+TEST_F(PeakCompetitionWindows, ThePoisonLineCountsTheSecondsAfterThisOneAndThenSaysItShrinks) {
+    enterRoyale(3);
+    ASSERT_TRUE(isOpen<PeakCompetitionPoisonCircleView>());
+    EXPECT_EQ(textOf("lblPoisonCircleState"), lang(text::PeakShrinkIn, "00:02"));
+    advance(1s);
+    EXPECT_EQ(textOf("lblPoisonCircleState"), lang(text::PeakShrinkIn, "00:01"));
+    advance(2s);
+    EXPECT_EQ(textOf("lblPoisonCircleState"), lang(text::PeakShrinking));
+}
+
+TEST_F(PeakCompetitionWindows, TheStartDigitsShowASecondEachAndTheWindowGoesAfterTheLast) {
+    int ends = 0;
+    peak().openPeakCompetitionBeginCountDownView({.cd = 2, .callBack = [&] { ++ends; }});
+    const auto digit = [this] { return widget<zel::Picturebox>("imgCountDown").getPictureName(); };
+    EXPECT_EQ(digit(), "img_countdownnum2.png");
+    advance(0.5s);
+    EXPECT_EQ(digit(), "img_countdownnum2.png");
+    advance(1s);
+    EXPECT_EQ(digit(), "img_countdownnum1.png");
+    EXPECT_TRUE(isOpen<PeakCompetitionBeginCountDownView>());
+    advance(1s);
+    EXPECT_FALSE(isOpen<PeakCompetitionBeginCountDownView>());
+    EXPECT_EQ(ends, 1);
+    advance(3s);
+    EXPECT_EQ(ends, 1);
 }
 
 TEST_F(PeakCompetitionWindows, ANewWarningReplacesTheShownOneAndLeavingThePoisonClosesAny) {

@@ -1,11 +1,9 @@
 #include "zelgame/convoy/view/ConvoyNavView.h"
 
-#include <algorithm>
 #include <array>
-#include <utility>
+#include <cstdint>
 
 #include "core/GameMode.h"
-#include "core/managers/TimerManager.h"
 #include "core/utils/Lang.h"
 #include "platform/base/Preferences.h"
 #include "platform/ui/Checkbox.h"
@@ -22,9 +20,6 @@
 
 namespace {
 
-constexpr double TICK_SECONDS = 1;
-/// More than the count-down needs, so that a timer left over cannot run for ever.
-constexpr int MOST_TICKS = 20;
 constexpr std::string_view AUTO_KEY = "autoConvoy";
 enum GoLook { ToStart = 0, OnToPoint = 1 };
 
@@ -41,8 +36,15 @@ void ConvoyNavView::bindAllEvents() {
 }
 
 void ConvoyNavView::active() {
-    _countDown = COUNT_DOWN;
-    _ui.panel.wtContinue.labCountDown->setText(lang(text::AutoContinueIn, _countDown));
+    showCountDown(COUNT_DOWN);
+    _autoContinue.start(
+        COUNT_DOWN, [this](std::int64_t left) { showCountDown(left); },
+        [this] {
+            close();
+            ConvoyController::get().goToConvoy();
+        },
+        {.stepAtOnce = false});
+    _autoContinue.pause();
     const bool isNormal = ConvoyController::getModel().getIsNormalState();
     _ui.panel.wtBegin->setVisible(isNormal);
     _ui.panel.wtContinue->setVisible(!isNormal);
@@ -51,8 +53,12 @@ void ConvoyNavView::active() {
     if (!isNormal) initContinue();
 }
 
+void ConvoyNavView::showCountDown(std::int64_t secondsLeft) {
+    _ui.panel.wtContinue.labCountDown->setText(lang(text::AutoContinueIn, secondsLeft));
+}
+
 void ConvoyNavView::deactive() {
-    clearTimer();
+    _autoContinue.stop();
 }
 
 void ConvoyNavView::initBegin() {
@@ -93,28 +99,17 @@ void ConvoyNavView::showStage(int awardId, bool received, const std::array<Award
 void ConvoyNavView::setChoose(bool choose) {
     _isAutoChoose = choose;
     _ui.panel.wtContinue.cbAuto->setSelected(choose);
-    if (!choose) return clearTimer();
-    if (_timer == 0)
-        _timer = game().timerManager().addTimer({whileOpen(), [this] { onTick(); }}, TICK_SECONDS, MOST_TICKS);
+    if (choose) {
+        _autoContinue.resume();
+    } else {
+        _autoContinue.pause();
+    }
 }
 
 void ConvoyNavView::onBtnAuto() {
     const bool choose = !_isAutoChoose;
     game().preferences().setBool(autoKey(), choose);
     setChoose(choose);
-}
-
-void ConvoyNavView::onTick() {
-    _countDown = std::max(_countDown - 1, 0);
-    _ui.panel.wtContinue.labCountDown->setText(lang(text::AutoContinueIn, _countDown));
-    if (_countDown > 0) return;
-    clearTimer();
-    close();
-    ConvoyController::get().goToConvoy();
-}
-
-void ConvoyNavView::clearTimer() {
-    game().timerManager().removeTimer(std::exchange(_timer, 0));
 }
 
 void ConvoyNavView::goOn() {

@@ -4,10 +4,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
-#include "core/Timer.h"
 #include "core/mvc/BaseView.h"
 #include "layout/EscortBeautyEntry.h"
+#include "zelgame/common/CountedCountdown.h"
 
 namespace zel {
 class Label;
@@ -22,7 +23,7 @@ public:
     void active();
     void deactive() override;
 
-    int countDown() const { return _countDown; }
+    std::int64_t countDown() const { return _autoContinue.getSecondsLeft(); }
     bool isAutoChoose() const { return _isAutoChoose; }
 
 private:
@@ -35,13 +36,12 @@ private:
     void initBegin();
     void initContinue();
     void showStage(int awardId, bool received, const std::array<AwardCell, 2>& cells);
+    void showCountDown(std::int64_t secondsLeft);
     void setChoose(bool choose);
     void onBtnAuto();
-    void onTick();
-    void clearTimer();
     void goOn();
 
-    int _countDown = COUNT_DOWN;
     bool _isAutoChoose = false;
-    TimerId _timer = 0;
+    /// Runs only while the player has chosen to go on by himself, and holds its seconds while he has not.
+    CountedCountdown _autoContinue{*this};
 };

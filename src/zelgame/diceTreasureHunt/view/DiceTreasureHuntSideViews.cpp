@@ -65,17 +65,16 @@ void DiceTreasureHuntResultView::addAllGlobalEventHandler() {
 
 void DiceTreasureHuntResultView::active() {
     _resetsLeft = hunt().getResetCount();
-    _countdown = RESULT_VIEW_TIME;
     _ui.lblTime->setText("");
     showAwards();
     showReset();
-    killTimer(_timer);
-    _timer = setTimer(1, &DiceTreasureHuntResultView::tick);
+    _countdown.start(
+        RESULT_VIEW_TIME, [this](std::int64_t left) { _ui.lblTime->setText(lang(text::ConfirmsInSeconds, left)); },
+        [this] { onConfirm(); }, {.stepAtOnce = false});
 }
 
 void DiceTreasureHuntResultView::deactive() {
-    killTimer(_timer);
-    _timer = 0;
+    _countdown.stop();
 }
 
 void DiceTreasureHuntResultView::showAwards() {
@@ -100,16 +99,6 @@ void DiceTreasureHuntResultView::showReset() {
     const int price = hunt().getResetGoldCost();
     _ui.conReset.lblCostCount->setText(std::to_string(price));
     _ui.conReset.lblCostCount->setTextColor(canPay(price) ? AFFORDABLE : Quality::PropLack);
-}
-
-void DiceTreasureHuntResultView::tick() {
-    if (_countdown < 0) return;
-    --_countdown;
-    _ui.lblTime->setText(lang(text::ConfirmsInSeconds, std::max(_countdown, 0)));
-    if (_countdown > 0) return;
-    killTimer(_timer);
-    _timer = 0;
-    onConfirm();
 }
 
 void DiceTreasureHuntResultView::onConfirm() {

@@ -4,11 +4,11 @@
 
 #include <optional>
 
-#include "core/Timer.h"
 #include "core/mvc/BaseView.h"
 #include "layout/TreasureHuntResult.h"
 #include "layout/TreasureHuntSpecial.h"
 #include "layout/TreasureHuntTips.h"
+#include "zelgame/common/CountedCountdown.h"
 #include "zelgame/diceTreasureHunt/DiceTreasureHuntController.h"
 
 class DiceTreasureHuntResultView : public View<layout::TreasureHuntResult> {
@@ -20,7 +20,6 @@ public:
 
     void active();
     void deactive() override;
-    int getCountdown() const { return _countdown; }
 
 private:
     void onCreate() override;
@@ -28,13 +27,11 @@ private:
     void addAllGlobalEventHandler() override;
     void showAwards();
     void showReset();
-    void tick();
     void onConfirm();
     void onReset();
 
     int _resetsLeft = 0;
-    int _countdown = 0;
-    TimerId _timer = 0;
+    CountedCountdown _countdown{*this};
 };
 
 class DiceTreasureHuntResetView : public View<layout::TreasureHuntTips> {

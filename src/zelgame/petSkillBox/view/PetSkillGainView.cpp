@@ -60,22 +60,14 @@ bool& SkillGainWindow<Self, Layout>::noticeFlag() {
 template <class Self, class Layout>
 void SkillGainWindow<Self, Layout>::start(Callback<> callBack) {
     _callBack = std::move(callBack);
-    _secondsLeft = COUNTDOWN_SECONDS;
     refreshNotice();
-    this->_ui.labTime->setText(lang(text::ConfirmsInSeconds, _secondsLeft));
-    this->killTimer(_countdown);
-    _countdown = this->setTimer(1, [this] { tick(); });
+    _countdown.start(
+        COUNTDOWN_SECONDS,
+        [this](std::int64_t left) { this->_ui.labTime->setText(lang(text::ConfirmsInSeconds, left)); },
+        [this] { confirm(); });
     checkGuide();
     WidgetEffects::addEffect(this->_ui.wtTitle, TITLE_EFFECT);
     WidgetEffects::addEffect(this->_ui.wtSkill, APPEAR_EFFECT, {.once = true, .remove = true});
-}
-
-template <class Self, class Layout>
-void SkillGainWindow<Self, Layout>::tick() {
-    this->_ui.labTime->setText(lang(text::ConfirmsInSeconds, --_secondsLeft));
-    if (_secondsLeft > 0) return;
-    this->killTimer(_countdown);
-    confirm();
 }
 
 template <class Self, class Layout>
@@ -100,7 +92,7 @@ void SkillGainWindow<Self, Layout>::checkGuide() {
 template <class Self, class Layout>
 void SkillGainWindow<Self, Layout>::onHide() {
     View<Layout>::onHide();
-    this->killTimer(_countdown);
+    _countdown.stop();
     WidgetEffects::removeEffect(this->_ui.wtTitle, TITLE_EFFECT);
 }
 

@@ -7,6 +7,7 @@
 #include "layout/PetSkillPartGainView.h"
 #include "platform/base/Callback.h"
 #include "protocol/ProtocolType.h"
+#include "zelgame/common/CountedCountdown.h"
 
 /// What the two windows share; `Self` says what differs.
 template <class Self, class Layout>
@@ -24,14 +25,12 @@ protected:
     void onHide() override;
 
 private:
-    void tick();
     void refreshNotice();
     void checkGuide();
     bool& noticeFlag();
 
     Callback<> _callBack;
-    int _secondsLeft = 0;
-    TimerId _countdown{};
+    CountedCountdown _countdown{*this};
 };
 
 class PetSkillGainView : public SkillGainWindow<PetSkillGainView, layout::PetSkillGainView> {

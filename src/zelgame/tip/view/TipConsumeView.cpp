@@ -1,7 +1,5 @@
 #include "zelgame/tip/view/TipConsumeView.h"
 
-#include <algorithm>
-
 #include "core/utils/Lang.h"
 #include "core/utils/Time.h"
 #include "texts/common.h"
@@ -30,34 +28,30 @@ void TipConsumeView::active() {
 // What was not shown stays in the queue of whoever handed it over.
 void TipConsumeView::deactive() {
     _waiting = makeShared<ConsumeQueue>();
-    clearTimer();
+    _expiry.stop();
 }
 
 void TipConsumeView::setShowInfo(Shared<ConsumeQueue> entries) {
     _waiting = std::move(entries);
-    clearTimer();
-    setTimer(1, &TipConsumeView::onSecond);
     showNext();
 }
 
 void TipConsumeView::showNext() {
     if (_waiting->empty()) return close();
-    _secondsToExpiry = _waiting->front().second - GameData::get().getServerTime();
+    const std::int64_t secondsLeft = _waiting->front().second - GameData::get().getServerTime();
     _shownType = _waiting->front().type;
     _waiting->pop_front();
     _ui.checkBox->setSelected(false);
-    showTimeLeft();
+    // One that has already expired shows 0 for a second; the others go on to the next as they reach it.
+    _expiry.start(
+        secondsLeft, [this](std::int64_t left) { showTimeLeft(left); }, [this] { showNext(); },
+        {.overrun = secondsLeft > 0 ? 0 : 1});
 }
 
-void TipConsumeView::showTimeLeft() {
-    const std::string timeLeft = Time::getHMSByTime(std::max(0.0, static_cast<double>(_secondsToExpiry)));
+void TipConsumeView::showTimeLeft(std::int64_t secondsLeft) {
+    const std::string timeLeft = Time::getHMSByTime(static_cast<double>(secondsLeft));
     const int kindName = _shownType == MountDefine::MOUNT_TYPE::TYPE_ZQ ? text::WordMount : text::WordWing;
     setContent(TipTexts::centred(lang(text::BlessingWillExpire, timeLeft, lang(kindName))));
-}
-
-void TipConsumeView::onSecond() {
-    --_secondsToExpiry;
-    _secondsToExpiry > 0 ? showTimeLeft() : showNext();
 }
 
 void TipConsumeView::onCancelClicked() {

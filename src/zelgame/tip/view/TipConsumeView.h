@@ -5,6 +5,7 @@
 #include <deque>
 #include <vector>
 
+#include "zelgame/common/CountedCountdown.h"
 #include "zelgame/tip/topics/TipDialogs.h"
 #include "zelgame/tip/view/CheckedChoiceView.h"
 
@@ -26,11 +27,11 @@ private:
     void onSureClicked() override;
     void onCancelClicked() override;
     void showNext();
-    void showTimeLeft();
-    void onSecond();
+    void showTimeLeft(std::int64_t secondsLeft);
 
     Callback<void(bool, int)> _check;
     Shared<ConsumeQueue> _waiting = makeShared<ConsumeQueue>();
-    std::int64_t _secondsToExpiry = 0;
+    /// The shown entry's time to its expiry.
+    CountedCountdown _expiry{*this};
     int _shownType = 0;
 };

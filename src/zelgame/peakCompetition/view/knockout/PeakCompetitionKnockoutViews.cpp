@@ -91,17 +91,13 @@ void PeakCompetitionSingleCombatBattleView::active() {
     _petPanelOf.clear();
     _playerShown.clear();
     _petShown.clear();
-    _secondsLeft = knockout().getSingleCombatEndTime() - GameData::get().getServerTime();
     fillPlayers();
     fillPets();
-    killTimer(_clock);
-    _clock = setTimer(1, &PeakCompetitionSingleCombatBattleView::tick);
-    tick();
+    startClock();
 }
 
 void PeakCompetitionSingleCombatBattleView::deactive() {
-    killTimer(_clock);
-    _clock = 0;
+    _clock.stop();
 }
 
 void PeakCompetitionSingleCombatBattleView::fillPlayers() {
@@ -183,18 +179,19 @@ void PeakCompetitionSingleCombatBattleView::onPetJoin(
     if (at != _petPanelOf.end()) _pets[at->second].root->setVisible(event.joinState == 1);
 }
 
-void PeakCompetitionSingleCombatBattleView::tick() {
-    if (_secondsLeft <= 0) return;
-    --_secondsLeft;
-    const Time::Duration left = Time::getDHMSByTime(static_cast<double>(_secondsLeft));
+/// The clock shows the seconds left after this one; opened at or past the end it stands still.
+void PeakCompetitionSingleCombatBattleView::startClock() {
+    const std::int64_t secondsLeft = knockout().getSingleCombatEndTime() - GameData::get().getServerTime();
+    if (secondsLeft <= 0) return _clock.stop();
+    _clock.start(secondsLeft, [this](std::int64_t left) { showClock(left); }, {}, {.lowersFirst = true});
+}
+
+void PeakCompetitionSingleCombatBattleView::showClock(std::int64_t secondsLeft) {
+    const Time::Duration left = Time::getDHMSByTime(static_cast<double>(secondsLeft));
     _ui.lblBattleTime->setText(fmt::format("{:02}：{:02}", left.minutes, static_cast<int>(left.seconds)));
-    if (_secondsLeft == END_BANNER_AT) {
-        PeakCompetitionController::get().openPeakCompetitionWarningView(
-            {.warningType = MATCH_ENDS_WARNING, .viewExistTime = END_BANNER_AT});
-    }
-    if (_secondsLeft > 0) return;
-    killTimer(_clock);
-    _clock = 0;
+    if (secondsLeft != END_BANNER_AT) return;
+    PeakCompetitionController::get().openPeakCompetitionWarningView(
+        {.warningType = MATCH_ENDS_WARNING, .viewExistTime = END_BANNER_AT});
 }
 
 // The knock-out animation.
@@ -235,8 +232,7 @@ void PeakKnockoutResult<Layout>::bindAllEvents() {
 
 template <class Layout>
 void PeakKnockoutResult<Layout>::deactive() {
-    this->killTimer(_timer);
-    _timer = 0;
+    _countdown.stop();
 }
 
 template <class Layout>
@@ -247,10 +243,10 @@ void PeakKnockoutResult<Layout>::show(int state, int awardRow, int effectId) {
     AwardCells::show(ui.conPanel.lvAwardItemList, row ? row->award : std::vector<RewardRecord>{});
     ui.conPanel.lvAwardItemList->setVisible(static_cast<bool>(row));
     showPanelUnderEffect(effectId);
-    _countdown = Define::SINGLE_COMBAT_RESULT_TIME;
-    ui.conPanel.btnConfirm.lblName->setText(lang(text::PeakConfirmIn, _countdown));
-    this->killTimer(_timer);
-    _timer = this->setTimer(1, [this] { tick(); });
+    _countdown.start(
+        Define::SINGLE_COMBAT_RESULT_TIME,
+        [this](std::int64_t left) { this->_ui.conPanel.btnConfirm.lblName->setText(lang(text::PeakConfirmIn, left)); },
+        [this] { confirm(); });
 }
 
 /// The panel comes with its effect, once the effect's animation has loaded.
@@ -266,15 +262,8 @@ void PeakKnockoutResult<Layout>::showPanelUnderEffect(int effectId) {
 }
 
 template <class Layout>
-void PeakKnockoutResult<Layout>::tick() {
-    this->_ui.conPanel.btnConfirm.lblName->setText(lang(text::PeakConfirmIn, --_countdown));
-    if (_countdown <= 0) confirm();
-}
-
-template <class Layout>
 void PeakKnockoutResult<Layout>::confirm() {
-    this->killTimer(_timer);
-    _timer = 0;
+    _countdown.stop();
     this->close();
     PeakCompetitionController::get().requestQuitWar();
 }

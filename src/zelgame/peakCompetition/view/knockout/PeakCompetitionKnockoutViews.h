@@ -7,12 +7,12 @@
 #include <map>
 #include <string>
 
-#include "core/Timer.h"
 #include "core/mvc/BaseView.h"
 #include "layout/PeakCompetitionSingleCombatBattleView.h"
 #include "layout/PeakCompetitionSingleCombatFailView.h"
 #include "layout/PeakCompetitionSingleCombatKoView.h"
 #include "layout/PeakCompetitionSingleCombatSuccessView.h"
+#include "zelgame/common/CountedCountdown.h"
 
 namespace zel {
 class ProgressBar;
@@ -64,7 +64,8 @@ private:
     void onPlayerHp(const Event::UpdatePeakCompetitionSingleCombatPlayerHp& event);
     void onPetHp(const Event::UpdatePeakCompetitionSingleCombatPetHp& event);
     void onPetJoin(const Event::UpdatePeakCompetitionSingleCombatPetJoinState& event);
-    void tick();
+    void startClock();
+    void showClock(std::int64_t secondsLeft);
 
     KnockoutPanel _players[2];
     KnockoutPanel _pets[2];
@@ -72,8 +73,7 @@ private:
     std::map<std::string, int> _petPanelOf;
     std::map<std::string, double> _playerShown;
     std::map<std::string, double> _petShown;
-    std::int64_t _secondsLeft = 0;
-    TimerId _clock = 0;
+    CountedCountdown _clock{*this};
 };
 
 class PeakCompetitionSingleCombatKoView : public View<layout::PeakCompetitionSingleCombatKoView> {
@@ -103,11 +103,9 @@ protected:
 
 private:
     void showPanelUnderEffect(int effectId);
-    void tick();
     void confirm();
 
-    int _countdown = 0;
-    TimerId _timer = 0;
+    CountedCountdown _countdown{*this};
 };
 
 class PeakCompetitionSingleCombatSuccessView

@@ -14,7 +14,6 @@ using namespace engine::action;
 constexpr int DIGITS_DEFAULT = 5;
 constexpr float DIGIT_START_SCALE = 3;
 constexpr double DIGIT_SHRINK = 0.3;
-constexpr double DIGIT_STAY = 0.7;
 constexpr int TITLED_DEFAULT = 3;
 constexpr float NOTICE_RISE = 100;
 constexpr double NOTICE_RISE_SECONDS = 0.15;
@@ -26,28 +25,33 @@ constexpr double NOTICE_FADE = 0.1;
 // The knockout's start digits.
 
 void PeakCompetitionBeginCountDownView::active(const PeakCountdownRecord& record) {
-    _count = record.cd.value_or(DIGITS_DEFAULT);
     _callBack = record.callBack;
-    showDigit();
+    // Each digit shows for a second; the window goes once the count has passed 1.
+    _countdown.start(
+        record.cd.value_or(DIGITS_DEFAULT),
+        [this](std::int64_t count) {
+            if (count > 0) showDigit(count);
+        },
+        [this] { end(); });
 }
 
 void PeakCompetitionBeginCountDownView::deactive() {
+    _countdown.stop();
     _ui.imgCountDown->stopAllActions();
 }
 
-void PeakCompetitionBeginCountDownView::showDigit() {
+void PeakCompetitionBeginCountDownView::showDigit(std::int64_t count) {
     const auto& digit = _ui.imgCountDown;
     digit->stopAllActions();
-    digit->setPictureName(std::string(PeakCompetitionDefine::beginCountDown(_count)));
+    digit->setPictureName(std::string(PeakCompetitionDefine::beginCountDown(static_cast<int>(count))));
     digit->setScale(DIGIT_START_SCALE);
-    digit->runAction(sequence({scaleTo(DIGIT_SHRINK, 1), delay(DIGIT_STAY), call({*this, [this] {
-                                                                                      if (--_count > 0)
-                                                                                          return showDigit();
-                                                                                      auto callBack =
-                                                                                          std::exchange(_callBack, {});
-                                                                                      close();
-                                                                                      if (callBack) callBack();
-                                                                                  }})}));
+    digit->runAction(scaleTo(DIGIT_SHRINK, 1));
+}
+
+void PeakCompetitionBeginCountDownView::end() {
+    auto callBack = std::exchange(_callBack, {});
+    close();
+    if (callBack) callBack();
 }
 
 // The titled countdown.

@@ -26,9 +26,10 @@ public:
     void deactive() override;
 
 private:
-    void showDigit();
+    void showDigit(std::int64_t count);
+    void end();
 
-    int _count = 0;
+    CountedCountdown _countdown{*this};
     std::function<void()> _callBack;
 };
 

@@ -61,30 +61,24 @@ void PeakCompetitionPoisonCircleView::active() {
 }
 
 void PeakCompetitionPoisonCircleView::deactive() {
-    killTimer(_countdown);
-    _countdown = 0;
+    _countdown.stop();
 }
 
 void PeakCompetitionPoisonCircleView::showDanger(bool inPoison) {
     _ui.imgTips->setPictureName(inPoison ? IN_POISON_PICTURE : SAFE_PICTURE);
 }
 
+/// The label shows the seconds left after this one; a change already due leaves it as it is.
 void PeakCompetitionPoisonCircleView::restartShrinkCountdown() {
-    _secondsLeft = peak().getPoisonCircleChangeTime() - GameData::get().getServerTime();
+    const std::int64_t secondsLeft = peak().getPoisonCircleChangeTime() - GameData::get().getServerTime();
     _ui.pbPoisonCircle->jumpToValue(0);
-    killTimer(_countdown);
-    _countdown = setTimer(1, &PeakCompetitionPoisonCircleView::tick);
-    tick();
-}
-
-void PeakCompetitionPoisonCircleView::tick() {
-    if (_secondsLeft <= 0) return;
-    --_secondsLeft;
-    _ui.lblPoisonCircleState->setText(lang(text::PeakShrinkIn, Time::getMSByTime(static_cast<double>(_secondsLeft))));
-    if (_secondsLeft > 0) return;
-    killTimer(_countdown);
-    _countdown = 0;
-    _ui.lblPoisonCircleState->setText(lang(text::PeakShrinking));
+    if (secondsLeft <= 0) return _countdown.stop();
+    _countdown.start(
+        secondsLeft,
+        [this](std::int64_t left) {
+            _ui.lblPoisonCircleState->setText(lang(text::PeakShrinkIn, Time::getMSByTime(static_cast<double>(left))));
+        },
+        [this] { _ui.lblPoisonCircleState->setText(lang(text::PeakShrinking)); }, {.lowersFirst = true});
 }
 
 void PeakCompetitionPoisonCircleView::drawBar() {
@@ -111,26 +105,14 @@ void PeakCompetitionRebornView::active(int rebornCount, const std::string& kille
     _ui.rlblKilledDesc->setText("<font align='center'>" + killed + "</font>");
     _ui.lblLeftRebornCount->setText(std::to_string(rebornCount));
     _ui.rlblDesc->setText(lang(text::PeakRebornDesc));
-    _secondsLeft = REBORN_SECONDS;
-    killTimer(_countdown);
-    _countdown = setTimer(1, &PeakCompetitionRebornView::tick);
-    tick();
+    _countdown.start(
+        REBORN_SECONDS, [this](std::int64_t left) { _ui.rlblTips->setText(lang(text::PeakRebornIn, left)); },
+        [this] { confirm(); }, {.lowersFirst = true});
 }
 
 void PeakCompetitionRebornView::deactive() {
-    killTimer(_countdown);
-    _countdown = 0;
+    _countdown.stop();
     _pendingDelay.dropCallbacks();
-}
-
-void PeakCompetitionRebornView::tick() {
-    if (_secondsLeft <= 0) return;
-    --_secondsLeft;
-    _ui.rlblTips->setText(lang(text::PeakRebornIn, _secondsLeft));
-    if (_secondsLeft > 0) return;
-    killTimer(_countdown);
-    _countdown = 0;
-    confirm();
 }
 
 void PeakCompetitionRebornView::confirm() {
@@ -139,7 +121,7 @@ void PeakCompetitionRebornView::confirm() {
 }
 
 void PeakCompetitionRebornView::confirmAgainIfDue() {
-    if (_secondsLeft <= 0) confirm();
+    if (_countdown.getSecondsLeft() <= 0) confirm();
 }
 
 // The battle royale's result.
@@ -171,16 +153,9 @@ void PeakCompetitionMultiCombatResultView::active() {
                          PeakCompetitionModel::getMultiCombatSurviveAwardData());
     const auto rankList = advances ? _ui.conSurviveAward.lvRankAwardList : _ui.conRankAward.lvRankAwardList;
     AwardCells::show(rankList, PeakCompetitionModel::getMultiCombatAwardDataByScoreRank(result.myRankIdx));
-    _closeIn = Define::SINGLE_COMBAT_RESULT_TIME;
-    killTimer(_timer);
-    _timer = setTimer(1, &PeakCompetitionMultiCombatResultView::tick);
+    _closing.start(Define::SINGLE_COMBAT_RESULT_TIME, {}, [this] { close(); });
 }
 
 void PeakCompetitionMultiCombatResultView::deactive() {
-    killTimer(_timer);
-    _timer = 0;
-}
-
-void PeakCompetitionMultiCombatResultView::tick() {
-    if (--_closeIn <= 0) close();
+    _closing.stop();
 }

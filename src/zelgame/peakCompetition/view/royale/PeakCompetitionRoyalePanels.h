@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Timer.h"
 #include "core/mvc/BaseView.h"
 #include "layout/PeakCompetitionDeathPanel.h"
 #include "layout/PeakCompetitionFire.h"
 #include "layout/PeakCompetitionResult.h"
+#include "zelgame/common/CountedCountdown.h"
 
 namespace Event {
 struct UpdateMultiCombatTraceData;
@@ -27,11 +27,9 @@ private:
     void addAllGlobalEventHandler() override;
     void showDanger(bool inPoison);
     void restartShrinkCountdown();
-    void tick();
     void drawBar();
 
-    std::int64_t _secondsLeft = 0;
-    TimerId _countdown = 0;
+    CountedCountdown _countdown{*this};
 };
 
 class PeakCompetitionRebornView : public View<layout::PeakCompetitionDeathPanel> {
@@ -44,12 +42,10 @@ public:
 private:
     void bindAllEvents() override;
     void addAllGlobalEventHandler() override;
-    void tick();
     void confirm();
     void confirmAgainIfDue();
 
-    int _secondsLeft = 0;
-    TimerId _countdown = 0;
+    CountedCountdown _countdown{*this};
     Owner _pendingDelay;
 };
 
@@ -63,8 +59,6 @@ public:
 private:
     void onCreate() override;
     void bindAllEvents() override;
-    void tick();
 
-    int _closeIn = 0;
-    TimerId _timer = 0;
+    CountedCountdown _closing{*this};
 };
