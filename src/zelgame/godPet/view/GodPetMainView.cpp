@@ -40,7 +40,6 @@ GodPetMainView::~GodPetMainView() = default;
 void GodPetMainView::onCreate() {
     _ui.wtTitle.imgTitle->setPictureName("img_godPetBigTitle.png");
     _ui.wtTitle.imgTitle->sizeToPicture();
-    _ui.imgBg->setPictureName("jpg/img_godPetBg02.jpg");
     _ui.wtPetNode->setVisible(false);
     if (!Sdk::get().isIphoneX()) return;
     const auto screen = zel::WidgetManager::get().getScreenSize();
