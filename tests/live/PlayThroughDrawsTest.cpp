@@ -29,6 +29,8 @@
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/vo/PetInfoVo.h"
 #include "zelgame/props/model/vo/PropsVo.h"
+#include "zelgame/scene/model/SceneModel.h"
+#include "zelgame/scene/model/vo/DropVo.h"
 
 namespace {
 
@@ -39,6 +41,8 @@ constexpr int TEN_DRAWS_TO_THE_SUPER_BOX = 3;
 /// The gold vault: the third of the VIP dungeons, whose pass offers a wheel.
 constexpr int GOLD_VAULT_ROW = 3;
 constexpr int GOLD_VAULT_VIP = 6;
+/// The seconds that the wheel's prize may take to reach the bag after its flight.
+constexpr int PRIZE_PATIENCE = 10;
 /// A bond box's draws, and the bond material that its wish award gives.
 constexpr int DRAWS_A_BOND_BOX = 10;
 constexpr int BOND_MATERIAL = 2170001;
@@ -255,17 +259,21 @@ TEST_F(PlayThroughDraws, TheGoldVaultsPassOffersItsWheelWhosePrizeFliesIntoTheBa
     awaitFight("the wheel at the pass", [] { return game().ui().isOpened("LotteryView"); });
     EXPECT_TRUE(DupMainController::getModel().getDupVo(DupDefine::VipType)->getIsPass());
     putNoticesAside();
+    // The boss's loot flies to the bag a few seconds after its fall, and holds what the wheel may give too.
+    awaitThat("the boss's loot picked up", [] { return !SceneModel::get().getNearestDropVo(); });
     const std::map<int, std::int64_t> before = bagCounts();
     click("lottery");
     awaitThat("the prize's flight", [] { return !game().ui().isOpened("LotteryView"); });
     const auto result = LotteryController::getModel().getLotteryResult();
     ASSERT_TRUE(result.has_value() && *result > 0);
     const auto& prize = LotteryController::getModel().getLotteryAwardList().at(static_cast<std::size_t>(*result - 1));
-    awaitThat("the prize in the bag", [&] {
-        const auto now = bagCounts();
-        const std::int64_t had = before.contains(prize.item_tid) ? before.at(prize.item_tid) : 0;
-        return now.contains(prize.item_tid) && now.at(prize.item_tid) == had + prize.num;
-    });
+    const auto held = [&prize](const std::map<int, std::int64_t>& counts) {
+        return counts.contains(prize.item_tid) ? counts.at(prize.item_tid) : 0;
+    };
+    for (int second = 0; second < PRIZE_PATIENCE && held(bagCounts()) != held(before) + prize.num; ++second)
+        advance(1s);
+    EXPECT_EQ(held(bagCounts()), held(before) + prize.num)
+        << "slot " << *result << " gives " << prize.num << " of " << prize.item_tid;
     leaveDungeon();
 }
 
