@@ -1,16 +1,21 @@
 #include "zelgame/fourDaysCelebration/FourDaysCelebrationController.h"
 
+#include "core/GameMode.h"
+#include "core/Timer.h"
 #include "core/ui/UI.h"
 #include "core/utils/Lang.h"
+#include "core/utils/Time.h"
 #include "protocol/FourDaysCelebrationProtocol.h"
 #include "texts/common.h"
 #include "zelgame/fourDaysCelebration/FourDaysCelebrationEvents.h"
 #include "zelgame/fourDaysCelebration/model/FourDaysCelebrationModel.h"
 #include "zelgame/fourDaysCelebration/view/FourDaysCelebrationView.h"
 #include "zelgame/funcOpen/FuncOpenEvents.h"
+#include "zelgame/global/GameData.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/loopactivity/LoopActivityController.h"
 #include "zelgame/loopactivity/LoopActivityEvents.h"
+#include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
 #include "zelgame/sevenDaysCelebrate/CelebrationActions.h"
 #include "zelgame/tip/TipController.h"
 
@@ -20,6 +25,8 @@ void FourDaysCelebrationController::addAllGlobalEventHandler() {
 }
 
 void FourDaysCelebrationController::backLogin() {
+    game().timer().stopDelayCallback(_dayTurn);
+    _dayTurn = 0;
     getModel().clearData();
 }
 
@@ -30,6 +37,21 @@ void FourDaysCelebrationController::onNewFuncOpen(const Event::NewFuncOpen& even
 void FourDaysCelebrationController::rebuild() {
     if (getModel().updateActivityData()) fireGlobalEvent(Event::UpdateFourDaysCelebrationView{});
     fireGlobalEvent(Event::UpdateFourDaysCelebrationRedDot{});
+    rebuildWhenTheDayTurns();
+}
+
+// The day is read by the client's clock, which may be up to a second behind the server's: a cycle that the server has
+// just begun, or a midnight that it has just passed, would keep the day before all day long. So the day is read again
+// when the client's clock reaches the cycle's start, and at each midnight after it.
+void FourDaysCelebrationController::rebuildWhenTheDayTurns() {
+    game().timer().stopDelayCallback(_dayTurn);
+    _dayTurn = 0;
+    const auto& cycle = LoopActivityController::get();
+    if (cycle.getLoopNum() == LoopActivityDefine::LoopNone || cycle.getStartTime() == 0) return;
+    const std::int64_t now = GameData::get().getServerTime();
+    // The days are counted up from the first midnight, rounded up: the next begins a second after midnight.
+    const std::int64_t turn = now < cycle.getStartTime() ? cycle.getStartTime() : Time::getNextDayZeroTime(now) + 1;
+    _dayTurn = game().timer().delayCallback(static_cast<double>(turn - now), {this, [this] { rebuild(); }});
 }
 
 void FourDaysCelebrationController::openEnter(int loop) {

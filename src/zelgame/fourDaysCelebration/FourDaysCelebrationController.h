@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/Timer.h"
 #include "core/mvc/BaseController.h"
 
 class FourDaysCelebrationModel;
@@ -44,5 +45,8 @@ private:
     void addAllGlobalEventHandler() override;
     void onNewFuncOpen(const Event::NewFuncOpen& event);
     void rebuild();
+    void rebuildWhenTheDayTurns();
     void showReply(int result);
+
+    TimerId _dayTurn = 0;
 };

@@ -7,6 +7,7 @@
 #include "platform/ui/rich/RichLabel.h"
 #include "protocol/FourDaysCelebrationProtocol.h"
 #include "protocol/LoopActivityProtocol.h"
+#include "protocol/PlayerProtocol.h"
 #include "zelgame/common/AwardClaim.h"
 #include "zelgame/fourDaysCelebration/FourDaysCelebrationController.h"
 #include "zelgame/fourDaysCelebration/FourDaysCelebrationEvents.h"
@@ -129,6 +130,25 @@ TEST_F(FourDaysCelebration, TheRoundAndRingsRowsAreClaimableFirstAndALaterDaysRo
     FourDaysCelebrationController::get().backLogin();
     EXPECT_EQ(four().getAchievementProgress(LOGIN), 0) << "the next account starts afresh";
     EXPECT_FALSE(four().isPetHasGot(5));
+}
+
+// The client's clock may be a moment behind the server's, which has begun the cycle or passed midnight already.
+TEST_F(FourDaysCelebration, TheDayTurnsWhenTheClientsClockReachesTheCyclesStartAndEachMidnight) {
+    setServerTime(at(1, 10) - 1);
+    receive(SC_CYCLE_ACTIVITY_INFO{.loop = 2, .round = 2, .startTime = at(1, 10), .endTime = at(5, 0)});
+    receive(SC_CYCLE_ACTIVITY_STATE{.list = {{.type = LoopActivityDefine::TypeRevelry, .state = OPEN}}});
+    receive(SC_FOUR_DAY_ACHIEVE_CFG_LIST{.achieve_list = achievements(), .award_list = days()});
+    receive(SC_FOUR_DAY_ACHIEVE_LIST{.list = {{.type = LOGIN, .cur_process = 1}}});
+    EXPECT_EQ(four().getCurDayIdx(), 0) << "the cycle's start is a second ahead";
+    advance(2s);
+    EXPECT_EQ(four().getCurDayIdx(), 1);
+    EXPECT_EQ(four().getAchievementState(1), AwardClaimState::CanGet);
+
+    setServerTime(at(1, 23, 59, 59));
+    receive(SC_SYSTEM_RESET{});
+    EXPECT_EQ(four().getCurDayIdx(), 1) << "the client's clock is a second short of midnight";
+    advance(3s);
+    EXPECT_EQ(four().getCurDayIdx(), 2);
 }
 
 TEST_F(FourDaysCelebration, OpeningAskedForAnotherLoopOrOutsideTheCycleIsRefused) {
