@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "core/GameMode.h"
+#include "core/managers/TimerManager.h"
 #include "core/mvc/BaseView.h"
 #include "core/utils/Lang.h"
 #include "platform/ui/WidgetManager.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/guide/GuideEvents.h"
 #include "zelgame/guide/GuideMask.h"
+#include "zelgame/guide/GuideQueue.h"
 #include "zelgame/guide/GuideShowcases.h"
 #include "zelgame/guide/GuideWeaponAnimation.h"
 #include "zelgame/guide/model/GuideModel.h"
@@ -32,7 +34,8 @@ GuideModel& model() {
 GuideController::GuideController()
     : _mask(std::make_unique<GuideMask>()),
       _showcases(std::make_unique<GuideShowcases>()),
-      _weapon(std::make_unique<GuideWeaponAnimation>()) {}
+      _weapon(std::make_unique<GuideWeaponAnimation>()),
+      _waiting(std::make_unique<GuideQueue>()) {}
 
 GuideController::~GuideController() = default;
 
@@ -60,6 +63,7 @@ Ptr<zel::Widget> GuideController::doGuide(Ptr<zel::Widget> node, std::optional<i
         onGuideOneStepEnd();
         return node;
     }
+    _runningGuide = id;
     stopRunTask();
     fireGlobalEvent(Event::GuideStart{});
     if (step == 1) PropsController::get().closePropUse();
@@ -102,6 +106,42 @@ void GuideController::runStepAction(int guideId, int step) {
     }
 }
 
+bool GuideController::isAnyGuideUnderWay() const {
+    // A guide that closes its windows after its last step holds nobody back, nor one that the player left (another
+    // feature put the state off) unless its arrow still stands over a mask: a tap on it takes the guide on.
+    const GuideModel& state = model();
+    if (_runningGuide == 0 || state.getCurGuideStep().guideId == GuideDefine::GUIDE_ID::OVER_GUIDE) return false;
+    return state.getGuideState() || std::ranges::any_of(_arrows, [](const std::unique_ptr<GuideArrowView>& arrow) {
+               return !arrow->isCleared() && arrow->getMask();
+           });
+}
+
+void GuideController::startGuide(Ptr<zel::Widget> node, int guideId, int step) {
+    if (!isHeldBack(guideId)) {
+        doGuide(node, guideId, step);
+        return;
+    }
+    _waiting->hold({.node = node, .hasNode = static_cast<bool>(node), .guideId = guideId, .step = step});
+}
+
+bool GuideController::isHeldBack(int guideId) const {
+    return isAnyGuideUnderWay() && guideId != _runningGuide;
+}
+
+void GuideController::startNextLater() {
+    if (_waiting->isEmpty() || _isNextDue) return;
+    _isNextDue = true;
+    game().timerManager().delayToNextFrame({this, [this] { startNext(); }});
+}
+
+void GuideController::startNext() {
+    _isNextDue = false;
+    if (isAnyGuideUnderWay()) return;
+    const auto next = _waiting->takeNext();
+    if (!next) return TaskController::continueDoTask();
+    doGuide(next->node, next->guideId, next->step);
+}
+
 bool GuideController::checkGuideById(int guideId, int step) const {
     return model().isCurrent(guideId, step);
 }
@@ -120,6 +160,7 @@ void GuideController::setDoingGuideStep(int guideId, int step) {
 
 void GuideController::setGuideState(bool state) {
     model().setGuideState(state);
+    if (!state) startNextLater();
 }
 
 bool GuideController::getGuideState() const {
@@ -168,12 +209,14 @@ void GuideController::createGuideArrowByAuto(Ptr<zel::Widget> parentNode, std::s
 
 void GuideController::removeGuideArrow() {
     if (_currentArrow) _currentArrow->clearGuide();
+    startNextLater();
 }
 
 void GuideController::removeGuideArrowOf(Ptr<zel::Widget> target) {
     for (const auto& arrow : _arrows) {
         if (!arrow->isCleared() && arrow->getTarget() == target) arrow->clearGuide();
     }
+    startNextLater();
 }
 
 void GuideController::purgeClearedArrows() {
@@ -196,7 +239,10 @@ void GuideController::onGuideOneStepEnd() {
     state.setCurGuideStep(0, 0);
     state.setGuideState(false);
     state.setDoGuideStep(0, 0);
-    TaskController::continueDoTask();
+    _runningGuide = 0;
+    // The next guide that waits takes the player on rather than the task.
+    if (_waiting->isEmpty()) TaskController::continueDoTask();
+    startNextLater();
     if (const auto last = state.getLastParentNode()) last->setVisible(true);
     zel::WidgetManager::get().getRootWidget()->destroyChild("GuideLayer");
 }
@@ -209,7 +255,9 @@ void GuideController::stopGuide() {
     state.setGuideState(false);
     state.setCurGuideStep(0, 0);
     state.setLastParentNode(nullptr);
+    _runningGuide = 0;
     fireGlobalEvent(Event::GuideEndChangeTopCurrencyOrder{});
+    startNextLater();
 }
 
 void GuideController::stopRunTask() {
@@ -235,12 +283,14 @@ GuideConfigArg GuideController::getGuideConfigArg(const std::vector<int>& list, 
 // Broadcasts.
 
 void GuideController::disconnect() {
+    _waiting->clear();
     stopGuide();
     _showcases->receiveAll();
     fireGlobalEvent(Event::GuideDisconnect{});
 }
 
 void GuideController::backLogin() {
+    _waiting->clear();
     stopGuide();
     setGuideState(false);
 }

@@ -16,6 +16,7 @@ class BaseView;
 class GuideModel;
 struct GuideStepRecord;
 class GuideMask;
+class GuideQueue;
 class GuideShowcases;
 class GuideWeaponAnimation;
 
@@ -47,6 +48,11 @@ public:
     Ptr<zel::Widget> doGuide(Ptr<zel::Widget> node, std::optional<int> guideId, int step = 1, bool isShowAni = false,
                              Ptr<zel::Widget> bgNode = {}, Ptr<BaseView> parentUI = {},
                              std::optional<std::string> text = {});
+    /// Starts a guide that the game offers (a function that opens, a task handed in) once the player is free: while
+    /// another guide runs it waits for that one's end, so that the player follows one guide at a time.
+    void startGuide(Ptr<zel::Widget> node, int guideId, int step = 1);
+    /// Whether a start of that guide would wait for the end of another one that runs.
+    bool isHeldBack(int guideId) const;
     /// True exactly while a guide runs and (guideId, step) is the step recorded last.
     bool checkGuideById(int guideId, int step) const;
     Ptr<const GuideStepRecord> getGuideStepCfg(int guideId, int step) const;
@@ -92,10 +98,18 @@ private:
     void addAllGlobalEventHandler() override;
     void runStepAction(int guideId, int step);
     void purgeClearedArrows();
+    bool isAnyGuideUnderWay() const;
+    /// The next guide that waits starts in the next frame, once the one that ended has finished its step.
+    void startNextLater();
+    void startNext();
 
     std::unique_ptr<GuideMask> _mask;
     std::unique_ptr<GuideShowcases> _showcases;
     std::unique_ptr<GuideWeaponAnimation> _weapon;
+    std::unique_ptr<GuideQueue> _waiting;
+    /// The guide whose step was shown last, until it ends.
+    int _runningGuide = 0;
+    bool _isNextDue = false;
     std::vector<std::unique_ptr<GuideArrowView>> _arrows;
     Ptr<GuideArrowView> _currentArrow;
     Weak<BaseView> _parentUI;

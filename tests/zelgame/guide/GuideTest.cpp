@@ -7,6 +7,9 @@
 #include "platform/ui/WidgetManager.h"
 #include "protocol/CharacterProtocol.h"
 #include "protocol/PropsProtocol.h"
+#include "protocol/TaskProtocol.h"
+#include "schema/function_open.h"
+#include "support/GuideArrows.h"
 #include "support/Heard.h"
 #include "support/InGame.h"
 #include "texts/guide.h"
@@ -14,6 +17,7 @@
 #include "zelgame/character/model/constData/CharacterDefine.h"
 #include "zelgame/character/view/CharacterView.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/GuideEvents.h"
 #include "zelgame/guide/model/GuideArrowLayout.h"
@@ -40,6 +44,25 @@ protected:
 
     bool hasMask() const {
         return static_cast<bool>(zel::WidgetManager::get().getRootWidget()->getChild("GuideLayer"));
+    }
+
+    /// The masks of guide steps that show, over the screen and in windows.
+    static int masksShown(zel::Widget& widget = *zel::WidgetManager::get().getRootWidget()) {
+        int count = 0;
+        for (const auto child : widget.getWidgets()) {
+            if (!child->isVisible()) continue;
+            if (child->getName() == "GuideLayer") ++count;
+            count += masksShown(*child);
+        }
+        return count;
+    }
+
+    static GuideStep shownStep() { return GuideController::getModel().getDoingGuideStep(); }
+
+    /// A level jump opens several functions at once, each of whose guides starts on its HUD button.
+    void openTogether(const std::vector<int>& functions) {
+        for (const int function : functions) receive(SC_MODULE_OPEN{.func_id = function});
+        advance(1s);
     }
 };
 
@@ -301,4 +324,46 @@ TEST_F(Guides, AWindowWaitingToCloseAGuideLetsANewerGuideBe) {
     close<CharacterView>();
     EXPECT_TRUE(guide().getGuideState());
     EXPECT_EQ(GuideController::getModel().getCurGuideStep(), (GuideStep{Id::GUILD_OPEN_GUIDE, 1}));
+}
+
+TEST_F(Guides, GuidesThatStartTogetherRunOneAfterTheOther) {
+    openTogether({FuncId::Pet_Skill, FuncId::PetArena, FuncId::Pet_Combine});
+    EXPECT_EQ(masksShown(), 1);
+    EXPECT_EQ(shownStep(), (GuideStep{Id::PET_SKILL, 1}));
+
+    // The first guide's last step ends it; the next one then points at its own button.
+    guide().onGuideOneStepEnd();
+    advance(0.5s);
+    EXPECT_EQ(masksShown(), 1);
+    EXPECT_EQ(shownStep(), (GuideStep{Id::PET_FIGHT, 1}));
+    const int arenaButton = ConfigManager::getFunctionOpenCfg(FuncId::PetArena)->btn_id;
+    EXPECT_TRUE(guideArrowPointsAt(FuncOpenDefine::FuncBtnInfo(arenaButton)->btnName));
+    // The state put off by another feature, as at the end of a counting arrow, leaves the guide whose arrow stands.
+    guide().setGuideState(false);
+    advance(0.5s);
+    EXPECT_EQ(shownStep(), (GuideStep{Id::PET_FIGHT, 1}));
+    click("guideBtn");
+    advance(1s);
+    EXPECT_TRUE(guide().checkGuideById(Id::PET_FIGHT, 1));
+    EXPECT_EQ(masksShown(), 1) << "the next step's, in the hall";
+
+    // A guide that the player leaves with no arrow up, as by tapping a task, lets the last one start, on the button
+    // that the first one had.
+    guide().removeGuideArrow();
+    guide().setGuideState(false);
+    advance(0.5s);
+    EXPECT_EQ(shownStep(), (GuideStep{Id::PET_MERGRE, 1}));
+    EXPECT_EQ(masksShown(), 1);
+    click("guideBtn");
+    advance(1s);
+    EXPECT_TRUE(guide().checkGuideById(Id::PET_MERGRE, 1));
+}
+
+TEST_F(Guides, AReturnToLoginForgetsTheGuidesThatWait) {
+    openTogether({FuncId::Pet_Skill, FuncId::PetArena});
+    ASSERT_EQ(shownStep(), (GuideStep{Id::PET_SKILL, 1}));
+    game().doBackLogin();
+    advance(1s);
+    EXPECT_FALSE(guide().getGuideState());
+    EXPECT_EQ(masksShown(), 0);
 }

@@ -65,7 +65,7 @@ void FuncOpenModel::presentUnlock(const FunctionOpenRow& row) {
     } else if (!isGuideOnly && row.btn_id != 0) {
         fireGlobalEvent(Event::FuncOpenWithOutFlyIcon{.funcId = row.id, .btnId = row.btn_id});
     } else if (firstGuideOf(row) != 0) {
-        GuideController::get().doGuide(nullptr, firstGuideOf(row));
+        GuideController::get().startGuide(nullptr, firstGuideOf(row));
     }
 }
 

@@ -67,7 +67,7 @@ bool canGuideAtButton(int guideId, const TaskGuideRow& guide) {
 
 void startTutorial(int guideId, const TaskGuideRow& guide, Ptr<zel::Widget> target = {}) {
     if (guideId == GuideDefine::GUIDE_ID::PET_SKILL_EXP && !checkHasFlyShoesGet()) return;
-    GuideController::get().doGuide(target, guideId, 1);
+    GuideController::get().startGuide(target, guideId);
     if (!guide.funcOpenAudio.empty()) game().audio().playVoiceEffect(std::to_string(guide.funcOpenAudio.front()));
 }
 
@@ -113,7 +113,7 @@ void TaskGuides::checkActGuide(int taskId) {
     if (const int buttonId = elementOr(guide->function_open, TUTORIAL_BUTTON); buttonId > 0) {
         startTutorialAtButton(guideId, *guide, buttonId);
     } else if (guideId == FuncId::Pet_Fushen) {
-        if (PetController::getModel().getPetCount() >= PETS_TO_FIT) GuideController::get().doGuide({}, guideId, 2);
+        if (PetController::getModel().getPetCount() >= PETS_TO_FIT) GuideController::get().startGuide({}, guideId, 2);
     } else if (guideId != FuncId::Pet_Grow || !lacksSecondPet(*guide)) {
         startTutorial(guideId, *guide);
     }

@@ -169,8 +169,13 @@ void FunctionMenu::onFuncOpenFlyIcon(const Event::FuncOpenFlyIcon& event) {
 void FunctionMenu::onFuncOpenEnd(int funcId, int btnId) {
     const auto row = FuncOpenDefine::FuncBtnInfo(btnId);
     if (!row) return;
-    if (funcId == FuncId::Pet_Fushen && PetController::getModel().getPetCount() <= 1)
-        return fireGlobalEvent(Event::GuideOneStepEnd{});
+    // With one companion there is nothing to fit yet: the fitting guide that the unlock announced ends, unless the
+    // player follows another guide meanwhile.
+    if (funcId == FuncId::Pet_Fushen && PetController::getModel().getPetCount() <= 1) {
+        if (!GuideController::get().isHeldBack(GuideDefine::GUIDE_ID::PET_COMB_GUIDE))
+            fireGlobalEvent(Event::GuideOneStepEnd{});
+        return;
+    }
     if (funcId == FuncId::Forge_Strength && BagModel::get().getPlayerEquipOnBody().empty()) return;
     const auto button = _ui.btns->getDirectChild(row->btnName);
     if (row->viewName != MENU_VIEW || !button) return;
@@ -181,11 +186,12 @@ void FunctionMenu::onFuncOpenEnd(int funcId, int btnId) {
 void FunctionMenu::guideTo(Ptr<zel::Widget> button, int funcId) {
     GuideController& guide = GuideController::get();
     if (const int guideId = ButtonSlots::guideOf(funcId); guideId != 0) {
-        if (_lastGuideBtn) guide.removeGuideArrowOf(_lastGuideBtn);
+        // A guide that waits for another's end leaves that one's arrow be.
+        if (_lastGuideBtn && !guide.isHeldBack(guideId)) guide.removeGuideArrowOf(_lastGuideBtn);
         _lastGuideBtn = button;
         if (ConfigManager::getFunctionOpenCfg(funcId)->guide_id.size() >= STEP_ENDING_GUIDE)
             return fireGlobalEvent(Event::GuideOneStepEnd{});
-        guide.doGuide(button, guideId, 1, false);
+        guide.startGuide(button, guideId);
     } else if (funcId == FuncId::Pet_Reincarnation) {
         guide.setCurGuideStep(GuideDefine::GUIDE_ID::PET_REBORN, 1);
         guide.setGuideState(true);

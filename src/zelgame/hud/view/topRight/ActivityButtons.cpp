@@ -257,7 +257,9 @@ void ActivityButtons::onFuncOpenFlyIconEnd(int funcId, int btnId) {
     const auto target = button(btnId);
     const int guideId = ButtonSlots::guideOf(funcId);
     if (row->viewName != ACTIVITY_VIEW || !target || guideId == 0) return;
-    if (_lastGuideBtn) GuideController::get().removeGuideArrowOf(_lastGuideBtn);
+    GuideController& guide = GuideController::get();
+    // A guide that waits for another's end leaves that one's arrow be.
+    if (_lastGuideBtn && !guide.isHeldBack(guideId)) guide.removeGuideArrowOf(_lastGuideBtn);
     _lastGuideBtn = target;
-    GuideController::get().doGuide(target, guideId, 1, false);
+    guide.startGuide(target, guideId);
 }

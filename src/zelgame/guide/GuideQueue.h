@@ -1,0 +1,34 @@
+// The guides that start while another one runs. They wait for their turn in the order in which they came, so that the
+// player follows one guide at a time and only one mask ever lies on the screen.
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "platform/base/Owner.h"
+
+namespace zel {
+class Widget;
+}
+
+/// A start of a guide as it was asked for, to be made when its turn comes.
+struct HeldGuide {
+    Weak<zel::Widget> node;
+    /// Whether it points at a widget: one that has gone by its turn takes the guide with it.
+    bool hasNode = false;
+    int guideId = 0;
+    int step = 1;
+};
+
+class GuideQueue {
+public:
+    /// A guide that already waits keeps its place; a second start of it is dropped.
+    void hold(HeldGuide start);
+    /// The first that can still start, leaving out those whose widget has gone.
+    std::optional<HeldGuide> takeNext();
+    bool isEmpty() const { return _waiting.empty(); }
+    void clear() { _waiting.clear(); }
+
+private:
+    std::deque<HeldGuide> _waiting;
+};
