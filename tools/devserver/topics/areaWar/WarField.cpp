@@ -2,17 +2,11 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "core/managers/ConfigManager.h"
 #include "devserver/server/Server.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
-#include "devserver/topics/world/Combat.h"
-#include "devserver/topics/world/Monsters.h"
 #include "devserver/topics/world/World.h"
-#include "protocol/MapProtocol.h"
-#include "schema/monster.h"
 #include "schema/territory_war.h"
 #include "zelgame/areaWar/model/constData/AreaWarConst.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
@@ -21,38 +15,14 @@
 namespace dev {
 namespace {
 
-using AreaWarConst::SceneKey;
 using AreaWarConst::ValueKey;
 
-constexpr double REVIVE_SECONDS = 5;
 constexpr double RAISE_SECONDS = 30;
 constexpr int RAISE_STEP = 10;
 constexpr int MOST_DESTROY_K = 90;
 constexpr double PAY_SECONDS = 10;
 constexpr std::int64_t TIME_SCORE = 2, TIME_RESOURCE = 5;
-constexpr std::int64_t KILL_SCORE = 10, KILL_RESOURCE = 20;
-constexpr std::int64_t TOWER_SCORE = 50, TOWER_RESOURCE = 30;
-constexpr std::int64_t TOTEM_SCORE = 30, TOTEM_RESOURCE = 20;
-/// The tank level rises one step for this much personal score.
-constexpr std::int64_t SCORE_A_TANK_LEVEL = 300;
-constexpr int TOP_TANK_LEVEL = 3;
 constexpr int WON = 1, LOST = 0;
-/// How much stronger a tank hits than its rider.
-constexpr std::int64_t TANK_ATTACK_SHARE = 1;
-
-/// A pet fights for its master.
-std::string ownerIdOf(const Actor& actor) {
-    const Ptr<Session> session = actor.session;
-    return std::holds_alternative<MapPetRecord>(actor.record) && session ? session->character->id() : actor.id;
-}
-
-int enemyOf(int camp) {
-    return camp == AreaWarConst::One ? AreaWarConst::Other : AreaWarConst::One;
-}
-
-std::int64_t sceneKey(SceneKey key) {
-    return static_cast<int>(key);
-}
 
 }  // namespace
 
@@ -159,165 +129,13 @@ SC_ENTER_TERRITORY_WAR WarField::entryFor(const WarFighter& fighter) const {
     return entry;
 }
 
-void WarField::placeBuildings() {
-    for (const TerritoryBuildRow& row : ConfigManager::getTerritoryWarBuildConfig()) {
-        const auto monster = conf(table::monster).find(row.mon_tid);
-        if (!monster) continue;
-        const std::int64_t life = Monsters::lifeOf(row.mon_tid);
-        Actor& actor = world().add(
-            {.mapId = MAP,
-             .copy = _copy,
-             .position = {row.x, row.y},
-             .hp = life,
-             .maxHp = life,
-             .defense = monster->level,
-             .record = MapMonsterRecord{.camp = row.camp, .tid = row.mon_tid, .type = monster->type, .is_attacked = 1},
-             .home = {row.x, row.y}});
-        _buildings.push_back({.id = row.id,
-                              .type = row.type,
-                              .camp = row.camp,
-                              .protect = row.protect_coefficient,
-                              .hpMax = life,
-                              .actor = &actor,
-                              .monId = actor.id});
-    }
-}
-
 std::string WarField::guildOf(int camp) const {
     return camp == AreaWarConst::One ? "青营" : "赤营";
 }
 
-Ptr<WarBuilding> WarField::buildingOf(const Actor& actor) {
-    const auto found = std::ranges::find(_buildings, actor.id, &WarBuilding::monId);
-    return found == _buildings.end() ? nullptr : Ptr(&*found);
-}
-
-Ptr<const WarBuilding> WarField::buildingOf(const Actor& actor) const {
-    const auto found = std::ranges::find(_buildings, actor.id, &WarBuilding::monId);
-    return found == _buildings.end() ? nullptr : Ptr(&*found);
-}
-
-bool WarField::shields(const Actor& caster, const Actor& target) const {
-    if (_copy == 0 || caster.place() != place() || target.place() != place()) return false;
-    if (isOver() || _server.now() < _lockUntil) return true;
-    const std::string casterId = ownerIdOf(caster);
-    const auto attacker = _fighters.find(casterId);
-    if (attacker == _fighters.end()) return false;
-    const int camp = attacker->second.camp;
-    if (const auto building = buildingOf(target)) {
-        const int owner = building->type == AreaWarConst::Totem ? _totemCamp : building->camp;
-        return owner == camp || building->protect > _destroyK;
-    }
-    const auto victim = _fighters.find(target.id);
-    return victim != _fighters.end() && victim->second.camp == camp;
-}
-
-std::optional<Vec2> WarField::revivePoint(const Actor& actor) const {
-    if (_copy == 0 || actor.place() != place()) return std::nullopt;
-    const auto found = _fighters.find(actor.id);
-    if (found == _fighters.end()) return std::nullopt;
-    return world().randomPointNear(MAP, baseOf(found->second.camp), BASE_SPREAD);
-}
-
-void WarField::onWounded(Actor& caster, Actor& target) {
-    if (_copy == 0 || target.place() != place() || isOver()) return;
-    if (const auto building = buildingOf(target)) return onBuildingHit(*building, caster);
-    if (!target.isAlive()) onFighterDown(target, caster);
-}
-
-void WarField::onBuildingHit(WarBuilding& building, Actor& caster) {
-    Actor& actor = *building.actor;
-    switch (building.type) {
-        case AreaWarConst::Flag:
-            tellAll(SC_TERRITORY_WAR_SCENE_UPDATE_VALUE{
-                {{.key = static_cast<int>(sceneKey(SceneKey::FlagHp)), .camp = building.camp, .value = actor.hp}}});
-            if (!actor.isAlive()) finish(enemyOf(building.camp));
-            return;
-        case AreaWarConst::Totem:
-            if (actor.isAlive()) return tellAll(SC_TERRITORY_WAR_TOTEM_HP_UPDATE{actor.hp});
-            {
-                // It falls to the camp that broke it, and stands again at once.
-                const std::string casterId = ownerIdOf(caster);
-                const auto taker = fighter(casterId);
-                if (!taker) return;
-                actor.hp = actor.maxHp;
-                _totemCamp = taker->camp;
-                actor.as<MapMonsterRecord>()->camp = _totemCamp;
-                world().broadcast(place(),
-                                  SC_MAP_UPDATE64_ATTR{actor.id, {{AttributeConsts::UPDATE_ATTRIB_CAMP, _totemCamp}}});
-                ++taker->totems;
-                tellAll(SC_TERRITORY_WAR_VALUE_UPDATE{
-                    {{.key = static_cast<int>(ValueKey::TotemBelong), .value = _totemCamp}}});
-                tellAll(SC_TERRITORY_WAR_TOTEM_HP_UPDATE{actor.hp});
-                if (const auto who = world().find(casterId)) gain(*who, TOTEM_SCORE, TOTEM_RESOURCE);
-            }
-            return;
-        default:
-            if (actor.isAlive()) return;
-            tellAll(SC_TERRITORY_WAR_DESTROY_BUILD{building.monId});
-            {
-                const std::string casterId = ownerIdOf(caster);
-                if (const auto destroyer = fighter(casterId)) ++destroyer->towers;
-                if (const auto who = world().find(casterId)) gain(*who, TOWER_SCORE, TOWER_RESOURCE);
-            }
-    }
-}
-
-void WarField::onFighterDown(Actor& target, Actor& caster) {
-    const auto fallen = fighter(target.id);
-    if (!fallen) return;
-    if (fallen->tankType != 0) setTank(*fallen, 0);
-    if (fallen->bot) fallen->revivesAt = _server.now() + REVIVE_SECONDS;
-    const std::string casterId = ownerIdOf(caster);
-    if (const auto killer = fighter(casterId)) ++killer->kills;
-    if (const auto who = world().find(casterId)) gain(*who, KILL_SCORE, KILL_RESOURCE);
-}
-
-void WarField::gain(Actor& who, std::int64_t score, std::int64_t resource) {
-    const auto gainer = fighter(who.id);
-    if (!gainer) return;
-    gainer->score += score;
-    gainer->resource += resource;
-    gainer->tankLv = static_cast<int>(std::min<std::int64_t>(TOP_TANK_LEVEL, 1 + gainer->score / SCORE_A_TANK_LEVEL));
-    _totalScore[gainer->camp] += score;
-    sendValues(*gainer);
-    sendCampValues();
-}
-
-void WarField::sendValues(const WarFighter& fighter) {
-    const auto session = sessionOf(fighter.id);
-    if (!session) return;
-    session->send(
-        SC_TERRITORY_WAR_VALUE_UPDATE{{{.key = static_cast<int>(ValueKey::Resource), .value = fighter.resource},
-                                       {.key = static_cast<int>(ValueKey::Score), .value = fighter.score},
-                                       {.key = static_cast<int>(ValueKey::TankLv), .value = fighter.tankLv}}});
-}
-
-void WarField::sendCampValues() {
-    SC_TERRITORY_WAR_SCENE_UPDATE_VALUE values;
-    for (const int camp : {AreaWarConst::One, AreaWarConst::Other}) {
-        values.value_list.push_back(
-            {.key = static_cast<int>(sceneKey(SceneKey::TotalScore)), .camp = camp, .value = _totalScore[camp]});
-        values.value_list.push_back(
-            {.key = static_cast<int>(sceneKey(SceneKey::PlayerCount)), .camp = camp, .value = campCount(camp)});
-    }
-    tellAll(values);
-}
-
 void WarField::update(double now) {
     if (_copy == 0) return;
-    for (const auto& [id, entry] : _fighters) {
-        if (entry.bot) continue;
-        if (const auto actor = world().find(id); actor && actor->place() == place()) {
-            const auto record = actor->as<MapPlayerRecord>();
-            record->camp = entry.camp;
-            record->tank_type = entry.tankType;
-            if (entry.tankType != 0) {
-                if (const auto tank = ConfigManager::getTerritoryWarTankConfig(entry.tankType * 1000 + entry.tankLv))
-                    actor->attack = std::max(actor->attack, tank->atk * TANK_ATTACK_SHARE);
-            }
-        }
-    }
+    keepPlayersLooks();
     if (isOver() || now < _lockUntil) return;
     raiseCoefficient(now);
     payTime(now);
@@ -342,59 +160,6 @@ void WarField::payTime(double now) {
     _nextPay = now + PAY_SECONDS;
     for (const auto& session : sessionsInside()) {
         if (const auto actor = world().actorOf(*session)) gain(*actor, TIME_SCORE, TIME_RESOURCE);
-    }
-}
-
-void WarField::addResource(const std::string& fighterId, std::int64_t amount) {
-    const auto entry = fighter(fighterId);
-    if (!entry) return;
-    entry->resource += amount;
-    sendValues(*entry);
-}
-
-void WarField::setTank(WarFighter& entry, int type) {
-    entry.tankType = type;
-    const std::string& id = entry.id;
-    if (const auto session = sessionOf(id)) {
-        _server.topic<Players>().set(*session, AttributeConsts::UPDATE_TANK, type);
-        session->send(SC_TERRITORY_WAR_EXCHANGE_TANK{type});
-    }
-    if (const auto actor = world().find(id)) {
-        actor->as<MapPlayerRecord>()->tank_type = type;
-        world().broadcast(place(), SC_MAP_UPDATE64_ATTR{id, {{AttributeConsts::UPDATE_TANK, type}}}, actor->session);
-    }
-}
-
-void WarField::exchangeTank(Session& session, int payType, int tankType) {
-    const auto entry = fighter(session.character->id());
-    if (!entry || entry->tankType != 0 || isOver())
-        return session.send(SC_TERRITORY_WAR_EXCHANGE_TANK{entry ? entry->tankType : 0});
-    const auto row = ConfigManager::getTerritoryWarTankConfig(tankType * AreaWarConst::TANK_KEY_LEVELS + entry->tankLv);
-    if (!row) return session.send(SC_TERRITORY_WAR_EXCHANGE_TANK{0});
-    if (payType == 2) {
-        if (entry->resource < row->cost_resource) return session.send(SC_TERRITORY_WAR_EXCHANGE_TANK{0});
-        entry->resource -= row->cost_resource;
-        sendValues(*entry);
-    } else if (!_server.topic<Purse>().pay(session, {{AttributeConsts::UPDATE_GOLD, row->cost_gold}}, {}, 0)) {
-        return session.send(SC_TERRITORY_WAR_EXCHANGE_TANK{0});
-    }
-    ++entry->tanks;
-    setTank(*entry, row->type);
-}
-
-void WarField::leaveTank(const std::string& fighterId) {
-    if (const auto entry = fighter(fighterId); entry && entry->tankType != 0) setTank(*entry, 0);
-}
-
-void WarField::bringDownFlag(int camp) {
-    for (WarBuilding& building : _buildings) {
-        if (building.type != AreaWarConst::Flag || building.camp != camp || !building.actor) continue;
-        building.actor->hp = 0;
-        tellAll(SC_TERRITORY_WAR_SCENE_UPDATE_VALUE{
-            {{.key = static_cast<int>(sceneKey(SceneKey::FlagHp)), .camp = camp, .value = 0}}});
-        world().remove(*building.actor);
-        finish(enemyOf(camp));
-        return;
     }
 }
 

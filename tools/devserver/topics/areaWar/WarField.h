@@ -11,6 +11,8 @@
 #include "devserver/topics/world/Actor.h"
 #include "protocol/AreaWarProtocol.h"
 
+struct TerritoryTankRow;
+
 namespace dev {
 
 class Server;
@@ -102,6 +104,9 @@ private:
     Ptr<Actor> nextGoal(int camp) const;
     Ptr<Actor> nearestEnemy(const Actor& bot) const;
     void onBuildingHit(WarBuilding& building, Actor& caster);
+    void onFlagHit(const WarBuilding& flag);
+    void onTotemHit(Actor& totem, Actor& caster);
+    void onTowerHit(const WarBuilding& tower, Actor& caster);
     void onFighterDown(Actor& target, Actor& caster);
     void gain(Actor& who, std::int64_t score, std::int64_t resource);
     void raiseCoefficient(double now);
@@ -111,6 +116,9 @@ private:
     void sendCampValues();
     void setCamp(Actor& actor, int camp);
     void setTank(WarFighter& fighter, int type);
+    /// Puts each player's camp and tank on his figure, and a tank's strength in his hits.
+    void keepPlayersLooks();
+    static Ptr<const TerritoryTankRow> tankRowOf(int type, int level);
     Vec2 baseOf(int camp) const;
     Ptr<WarBuilding> buildingOf(const Actor& actor);
     Ptr<const WarBuilding> buildingOf(const Actor& actor) const;
