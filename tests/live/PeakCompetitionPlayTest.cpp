@@ -4,6 +4,7 @@
 #include "live/support/RawPlayer.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/PeakCompetitionProtocol.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/peakCompetition/PeakCompetitionController.h"
 #include "zelgame/peakCompetition/model/PeakCompetitionModel.h"
 #include "zelgame/peakCompetition/view/enter/PeakCompetitionEnterView.h"
@@ -21,6 +22,13 @@
 namespace {
 
 using namespace std::chrono_literals;
+
+// The honour of the sample's award rows: surviving the battle royale, its ranks 2 to 8, the knockout's places 3 and 4.
+constexpr std::int64_t SURVIVAL_HONOUR = 300, EIGHTH_HONOUR = 600, FOURTH_PLACE_HONOUR = 800;
+
+std::int64_t honour() {
+    return MainPlayData::get().honor;
+}
 
 class PeakCompetitionPlay : public AgainstServer {
 protected:
@@ -103,7 +111,8 @@ TEST_F(PeakCompetitionPlay, TwoPlayersAndBotsGoFromTheNoticeThroughThePreparatio
     gm("peakpk 3");
     advanceUntil([] { return model().isInMultiCombatAllPKMode(); });
 
-    // The last revive spent, the player is out: back in the hall with his result.
+    // The last revive spent, the player is out: back in the hall with his result and the awards of his rank.
+    const std::int64_t honourBefore = honour();
     for (int death = 1; death <= dev::PeakRoyale::LIVES; ++death) {
         advanceUntil([] { return !game().ui().isOpened<PeakCompetitionRebornView>(); });
         advance(0.5s);
@@ -114,6 +123,7 @@ TEST_F(PeakCompetitionPlay, TwoPlayersAndBotsGoFromTheNoticeThroughThePreparatio
     waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
     advanceUntil([] { return !game().ui().isOpened("LoadingView"); });
     EXPECT_GT(model().getMultiCombatResultData().myRankIdx, 0);
+    advanceUntil([honourBefore] { return honour() > honourBefore; });
     inspect<PeakCompetitionMultiCombatResultView>("live");
     click("btnQuit");
 
@@ -129,11 +139,14 @@ TEST_F(PeakCompetitionPlay, ASurvivorWinsAQuarterFinalByKnockOutLosesTheSemiFina
     waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
     nextStage(2);
     waitForMap(MapTypeUtil::isInPeakCompetitionMultiCombat);
-    // Ten entrants: the area ends once two bots are out, and the player stands among the eight.
+    // Ten entrants: the area ends once two bots are out, and the player stands among the eight, paid for his rank
+    // and for surviving.
+    const std::int64_t beforeRoyale = honour();
     waitFor<PeakCompetitionMultiCombatResultView>();
     waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
     EXPECT_LE(model().getMultiCombatResultData().myRankIdx, 8);
     EXPECT_EQ(model().getMultiCombatResultData().mySurviveTime, 999999);
+    advanceUntil([beforeRoyale] { return honour() >= beforeRoyale + SURVIVAL_HONOUR + EIGHTH_HONOUR; });
     game().ui().close<PeakCompetitionMultiCombatResultView>();
 
     nextStage(3);
@@ -160,9 +173,12 @@ TEST_F(PeakCompetitionPlay, ASurvivorWinsAQuarterFinalByKnockOutLosesTheSemiFina
     waitForMap(MapTypeUtil::isInPeakCompetitionSingleCombat);
     waitFor<PeakCompetitionSingleCombatBattleView>();
     advance(6s);
+    // A quarter-final won pays nothing yet; the semi-final lost pays the fourth place's awards.
+    const std::int64_t beforeSemiFinal = honour();
     gm("die");
     waitFor<PeakCompetitionSingleCombatFailView>();
     EXPECT_EQ(model().getSingleCombatResultData().rankIdx, 4);
+    advanceUntil([beforeSemiFinal] { return honour() == beforeSemiFinal + FOURTH_PLACE_HONOUR; });
     inspect<PeakCompetitionSingleCombatFailView>("live");
     click("btnConfirm");
     waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);

@@ -21,4 +21,14 @@ std::vector<RewardRecord> rewardsOf(const nlohmann::json& list, Binding binding 
 /// The items of a row of the game's award table; none for an id that has no row.
 std::vector<RewardRecord> awardItems(int awardId);
 
+/// The awards of the band of a rank table (rows of `minrank`, `maxrank` and `award`) that holds the rank; none when
+/// no band does.
+template <class Rows>
+std::vector<RewardRecord> awardsOfRank(const Rows& bands, int rank) {
+    for (const auto& band : bands) {
+        if (band.minrank <= rank && rank <= band.maxrank) return band.award;
+    }
+    return {};
+}
+
 }  // namespace dev

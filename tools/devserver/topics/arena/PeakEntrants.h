@@ -45,6 +45,8 @@ struct PeakEntrant {
     int place = 0;
     /// The result waits until his client has the hall's map.
     bool isResultDue = false;
+    /// The battle royale's awards have been given.
+    bool isRoyalePaid = false;
 
     bool isBot() const { return !session && bot; }
     MeleePlayerInfo info() const {

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "core/managers/ConfigManager.h"
+#include "devserver/server/Rewards.h"
 #include "devserver/topics/arena/PeakBots.h"
 #include "devserver/topics/arena/PeakCompetition.h"
 #include "devserver/topics/arena/PeakStages.h"
+#include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/Bots.h"
 #include "devserver/topics/world/Combat.h"
@@ -12,6 +15,7 @@
 #include "platform/base/Numbers.h"
 #include "protocol/PeakCompetitionProtocol.h"
 #include "protocol/PlayerProtocol.h"
+#include "schema/peak_competition.h"
 #include "zelgame/global/AttributeConsts.h"
 
 namespace dev {
@@ -285,9 +289,16 @@ void PeakKnockout::decide(Match& match, int winnerPosition, bool byKnockOut) {
             entrant->session->send(
                 SC_MELEE1V1_KNOCKOUT_RESULT{.result = result, .place = place, .knock_out = byKnockOut ? 1 : 0});
             _competition.sendView(*entrant->session);
+            if (result == LOST || place == 1) payPlace(*entrant, place);
         }
         if (entrant->isBot()) PeakBots::giveBack(_server, *entrant);
     }
+}
+
+void PeakKnockout::payPlace(PeakEntrant& entrant, int place) {
+    const auto awards = awardsOfRank(conf(table::dfjj_knockout_award_cfg).rows(), place);
+    if (entrant.session && !awards.empty())
+        _server.topic<Bag>().give(*entrant.session, awards, BagDefine::SourceType::GM);
 }
 
 void PeakKnockout::update() {

@@ -66,6 +66,8 @@ private:
     void connectCombat();
     void openMatches(int stage);
     void decide(Match& match, int winnerPosition, bool byKnockOut);
+    /// The awards of a final place: the loser's of each match, and the champion's.
+    void payPlace(PeakEntrant& entrant, int place);
     void decideByFight(Match& match);
     void decideByHealth(Match& match);
     void sendInfo(const Match& match);

@@ -91,6 +91,8 @@ private:
     void rankArea(Area& area);
     /// Sent when he has arrived in the hall.
     void sendResult(PeakEntrant& entrant);
+    /// The awards of the entrant's final rank and, for one left standing, the survival award; once.
+    void payAwards(PeakEntrant& entrant);
     void releaseBot(PeakEntrant& entrant);
     int survivorsOf(const Area& area) const;
     int scoreRankOf(const Area& area, const PeakEntrant& entrant) const;

@@ -2,14 +2,19 @@
 // area ends with one survivor or at the time, ranked by survival and score, with each entrant's result and report.
 
 #include <algorithm>
+#include <utility>
 
+#include "core/managers/ConfigManager.h"
+#include "devserver/server/Rewards.h"
 #include "devserver/topics/arena/PeakBots.h"
 #include "devserver/topics/arena/PeakCompetition.h"
 #include "devserver/topics/arena/PeakRoyale.h"
+#include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/World.h"
 #include "protocol/PeakCompetitionProtocol.h"
 #include "protocol/PlayerProtocol.h"
+#include "schema/peak_competition.h"
 
 namespace dev {
 namespace {
@@ -136,6 +141,15 @@ void PeakRoyale::rankArea(Area& area) {
 
 void PeakRoyale::sendResult(PeakEntrant& entrant) {
     entrant.isResultDue = true;
+    payAwards(entrant);
+}
+
+void PeakRoyale::payAwards(PeakEntrant& entrant) {
+    if (!entrant.session || entrant.rank < 1 || std::exchange(entrant.isRoyalePaid, true)) return;
+    std::vector<RewardRecord> awards = awardsOfRank(conf(table::dfjj_rank_award_cfg).rows(), entrant.rank);
+    if (const auto survival = conf(table::dfjj_alive_award_cfg).find(1); survival && entrant.surviveTime == SURVIVED)
+        awards.insert(awards.end(), survival->award_alive.begin(), survival->award_alive.end());
+    _server.topic<Bag>().give(*entrant.session, awards, BagDefine::SourceType::GM);
 }
 
 void PeakRoyale::sendDueResult(PeakEntrant& entrant) {

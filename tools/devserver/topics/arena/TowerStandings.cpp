@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/managers/ConfigManager.h"
+#include "devserver/server/Rewards.h"
 #include "devserver/topics/arena/TowerFight.h"
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/Monsters.h"
@@ -124,13 +125,7 @@ void TowerFight::onLog(Session& session, const CS_PVPPT_LOG&) {
 }
 
 std::vector<RewardRecord> TowerFight::resultAwardsOf(const Climber& climber, int rank) const {
-    std::vector<RewardRecord> awards;
-    for (const LdzzRankAwardRow& band : conf(table::ldzz_rank_award).rows()) {
-        if (band.minrank <= rank && rank <= band.maxrank) {
-            awards = band.award;
-            break;
-        }
-    }
+    std::vector<RewardRecord> awards = awardsOfRank(conf(table::ldzz_rank_award).rows(), rank);
     if (climber.id == _firstToTop) awards.push_back({.tid = FASTEST_AWARD, .num = 1, .bind = 1});
     if (climber.id == _boxHolder) awards.push_back({.tid = BOX_AWARD, .num = 1, .bind = 1});
     return awards;
