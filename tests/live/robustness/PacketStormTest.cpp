@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <iostream>
 #include <map>
 #include <ranges>
+
+#include <fmt/format.h>
 
 #include "live/robustness/PacketForger.h"
 #include "live/support/Playing.h"
@@ -16,6 +19,13 @@
 #include "zelgame/global/GameData.h"
 
 namespace {
+
+/// The processor's time that this thread, which runs the whole client, has taken.
+double processorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 class PacketStorm : public AgainstServer {
 protected:
@@ -49,10 +59,15 @@ protected:
     }
 
     void send(const codegen::PacketSchema& packet, Kind kind) {
+        // Forging a long packet takes a while of its own, which is not the client's.
+        const std::string body = forger.forge(packet, kind);
         const auto started = std::chrono::steady_clock::now();
-        receive(packet.id, forger.forge(packet, kind));
+        const double processorBefore = processorSeconds();
+        receive(packet.id, body);
         ++sent;
         EXPECT_LT(std::chrono::steady_clock::now() - started, 20s) << packet.name() << " nearly hangs the client";
+        auto& longest = slowest[packet.name()];
+        longest = std::max(longest, processorSeconds() - processorBefore);
     }
 
     void endFrame() {
@@ -108,6 +123,20 @@ protected:
                   << " windows opened or closed, " << entries << " entries afresh\n";
         for (const auto& [count, kind] : kinds | std::views::take(MOST_KINDS_SHOWN))
             std::cout << "  " << count << " x " << kind << "\n";
+        reportSlowest();
+    }
+
+    /// The packets whose handling took longest, so that a slow one shows before it nearly hangs the client. The
+    /// processor's time, unlike the clock's, does not grow with the load of the machine.
+    void reportSlowest() const {
+        constexpr int SLOWEST_SHOWN = 8;
+        std::vector<std::pair<double, std::string>> times;
+        for (const auto& [name, seconds] : slowest) times.emplace_back(seconds, name);
+        std::ranges::sort(times, std::greater{});
+        std::cout << "slowest packets, by the processor's time:";
+        for (const auto& [seconds, name] : times | std::views::take(SLOWEST_SHOWN))
+            std::cout << " " << name << " " << fmt::format("{:.2f}", seconds) << " s;";
+        std::cout << "\n";
     }
 
     const int seed = numberFromEnvironment("VELMIRA_SEED", 1);
@@ -118,6 +147,8 @@ protected:
     std::int64_t windowsToggled = 0;
     std::int64_t entries = 0;
     std::map<std::string, int> errorKinds;
+    /// The longest handling of each packet, in seconds of the processor.
+    std::map<std::string, double> slowest;
 
 private:
     static constexpr double FRAME_CHANCE = 1.0 / 16;
