@@ -1,10 +1,13 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "core/GameHooks.h"
 #include "core/GameMode.h"
 #include "core/base/EventBus.h"
 #include "core/managers/ConfigManager.h"
+#include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/ExploreProtocol.h"
 #include "protocol/PetProtocol.h"
 #include "schema/explore_cfg.h"
@@ -297,6 +300,28 @@ TEST_F(Explore, TheLogShowsTheDayTheSceneAndTheDuration) {
     EXPECT_EQ(textOf("lvLog/1/labTime"), "立即完成");
     EXPECT_EQ(textOf("lvLog/0/labDate"), ExploreLogView::dateText(now()));
     inspect<ExploreLogView>();
+}
+
+int countNamed(zel::Widget& widget, std::string_view name) {
+    int count = widget.getName() == name ? 1 : 0;
+    for (const auto child : widget.getWidgets()) count += countNamed(*child, name);
+    return count;
+}
+
+TEST_F(Explore, ALongLogDrawsOnlyTheRowsInView) {
+    constexpr int LONG_LOG = 300;
+    constexpr int MOST_ROWS_IN_VIEW = 8;
+    std::vector<ExploreLogEntry> log;
+    for (int at = 0; at < LONG_LOG; ++at) {
+        log.push_back({.explore_id = 1, .sub_type = 1 + at % 3, .operate_time = now(), .extr_item_list = {{10036, at}}});
+    }
+    log.back().operate = OperateQuickDone;
+    receive(SC_GET_EXPLORE_LOG{log});
+    EXPECT_LE(countNamed(widget("lvLog"), "labDate"), MOST_ROWS_IN_VIEW);
+    EXPECT_NE(textOf("lvLog/0/labTime"), textOf("lvLog/1/labTime")) << "each row shows its own entry";
+    Ptr(&widget("lvLog")).as<zel::PagedGridView>()->jumpToChildByIndex(LONG_LOG - 1);
+    step();
+    EXPECT_EQ(textOf(fmt::format("lvLog/{}/labTime", LONG_LOG - 1)), "立即完成");
 }
 
 TEST_F(Explore, TheTripAwardWindowTakesTheLookOfItsLists) {

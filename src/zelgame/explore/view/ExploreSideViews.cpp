@@ -47,14 +47,15 @@ ExploreController& expeditions() {
 
 void ExploreLogView::bindAllEvents() {
     bindEvent(_ui.root.btn_close, [this] { close(); });
+    bindEvent(_ui.root.lvLog, zel::ItemAdd, &ExploreLogView::onRowAdd);
 }
 
+// Only the rows in view are drawn, however long the log the server sends.
 void ExploreLogView::active() {
     const int count = countOf(expeditions().getExploreLog());
     _ui.root.wtNoRecord->setVisible(count == 0);
-    _ui.root.lvLog->setItemCount(count);
-    for (int at = 0; at < count; ++at) onRowAdd({.index = at, .item = _ui.root.lvLog->getItem(at)});
-    _ui.root.lvLog->jumpToTop();
+    _ui.root.lvLog->jumpToChildByIndex(0);
+    _ui.root.lvLog->reset(count);
 }
 
 std::string ExploreLogView::dateText(std::int64_t seconds) {
