@@ -20,7 +20,7 @@
 
 namespace {
 
-/// The processor's time that this thread, which runs the whole client, has taken.
+/// The processor's time, in seconds, that this thread, which runs the whole client, has taken.
 double processorSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -61,20 +61,20 @@ protected:
     void send(const codegen::PacketSchema& packet, Kind kind) {
         // Forging a long packet takes a while of its own, which is not the client's.
         const std::string body = forger.forge(packet, kind);
-        const auto started = std::chrono::steady_clock::now();
-        const double processorBefore = processorSeconds();
+        const double started = processorSeconds();
         receive(packet.id, body);
         ++sent;
-        EXPECT_LT(std::chrono::steady_clock::now() - started, 20s) << packet.name() << " nearly hangs the client";
+        const double took = processorSeconds() - started;
+        EXPECT_LT(took, NEARLY_HANGS) << packet.name() << " nearly hangs the client";
         auto& longest = slowest[packet.name()];
-        longest = std::max(longest, processorSeconds() - processorBefore);
+        longest = std::max(longest, took);
     }
 
     void endFrame() {
-        const auto started = std::chrono::steady_clock::now();
+        const double started = processorSeconds();
         ++frames;
         step(random.chance(LONG_FRAME_CHANCE) ? LONG_FRAME : FRAME);
-        EXPECT_LT(std::chrono::steady_clock::now() - started, 20s) << "a frame after the storm nearly hangs the client";
+        EXPECT_LT(processorSeconds() - started, NEARLY_HANGS) << "a frame after the storm nearly hangs the client";
         tally(takeErrors());
         takeWarnings();
     }
@@ -126,8 +126,7 @@ protected:
         reportSlowest();
     }
 
-    /// The packets whose handling took longest, so that a slow one shows before it nearly hangs the client. The
-    /// processor's time, unlike the clock's, does not grow with the load of the machine.
+    /// The packets whose handling took longest, so that a slow one shows before it nearly hangs the client.
     void reportSlowest() const {
         constexpr int SLOWEST_SHOWN = 8;
         std::vector<std::pair<double, std::string>> times;
@@ -156,6 +155,9 @@ private:
     static constexpr double REENTRY_CHANCE = 0.5;
     static constexpr double LONG_FRAME_CHANCE = 0.2;
     static constexpr double LONG_FRAME = 0.2;
+    /// In seconds of the processor, which the client takes on one thread: on a loaded machine the clock's time of
+    /// one handling grows many times over (1.8 s of the processor took 33 s), and a real hang grows both.
+    static constexpr double NEARLY_HANGS = 20;
 
     Owner _listening;
 };
