@@ -313,7 +313,8 @@ TEST_F(Explore, ALongLogDrawsOnlyTheRowsInView) {
     constexpr int MOST_ROWS_IN_VIEW = 8;
     std::vector<ExploreLogEntry> log;
     for (int at = 0; at < LONG_LOG; ++at) {
-        log.push_back({.explore_id = 1, .sub_type = 1 + at % 3, .operate_time = now(), .extr_item_list = {{10036, at}}});
+        log.push_back(
+            {.explore_id = 1, .sub_type = 1 + at % 3, .operate_time = now(), .extr_item_list = {{10036, at}}});
     }
     log.back().operate = OperateQuickDone;
     receive(SC_GET_EXPLORE_LOG{log});
