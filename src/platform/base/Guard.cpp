@@ -6,10 +6,7 @@
 
 #include <execinfo.h>
 
-#define BACKWARD_HAS_DW 1
-#define BACKWARD_HAS_BACKTRACE 1
-#include <backward.hpp>
-
+#include "platform/base/CodePlace.h"
 #include "platform/base/Log.h"
 #include "platform/base/trace/ThrowSite.h"
 
@@ -21,15 +18,12 @@ thread_local std::vector<const ErrorListener::Receiver*> errorReceivers;
 thread_local bool isReporting = false;
 
 std::string resolveFrame(void* returnAddress) {
-    thread_local backward::TraceResolver resolver;
     // One byte back lies inside the call instruction, and so on the calling line.
-    void* address = static_cast<char*>(returnAddress) - 1;
-    resolver.load_addresses(&address, 1);
-    const auto frame = resolver.resolve(backward::ResolvedTrace(backward::Trace(address, 0)));
-    if (frame.source.filename.find("/include/c++/") != std::string::npos) return {};
-    const auto function = frame.object_function.substr(0, LONGEST_FUNCTION_NAME);
-    if (frame.source.filename.empty()) return fmt::format("\n    {}", function);
-    return fmt::format("\n    {} ({}:{})", function, frame.source.filename, frame.source.line);
+    const CodePlace place = placeOfCode(static_cast<char*>(returnAddress) - 1);
+    if (place.file.find("/include/c++/") != std::string::npos) return {};
+    const auto function = place.function.substr(0, LONGEST_FUNCTION_NAME);
+    if (place.file.empty()) return fmt::format("\n    {}", function);
+    return fmt::format("\n    {} ({}:{})", function, place.file, place.line);
 }
 
 /// Resolving is slow, and an error often repeats every frame.

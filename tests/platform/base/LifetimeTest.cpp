@@ -9,6 +9,7 @@
 #include "platform/base/Signal.h"
 
 using testing::AllOf;
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -76,8 +77,10 @@ TEST(Guard, LogsTheStackOfTheThrowAndGoesOn) {
     EXPECT_FALSE(guarded(readPastTheEnd));
     EXPECT_TRUE(guarded([] {}));
     EXPECT_EQ(reports, 1);
-    EXPECT_THAT(log.takeErrors(), ElementsAre(AllOf(HasSubstr("range_check"), HasSubstr("readPastTheEnd")),
-                                              HasSubstr("reporter is broken")));
+    EXPECT_THAT(log.takeErrors(),
+                ElementsAre(AllOf(HasSubstr("range_check"),
+                                  ContainsRegex(R"(readPastTheEnd\(\) \(\S*LifetimeTest\.cpp:[0-9]+\))")),
+                            HasSubstr("reporter is broken")));
 }
 
 }  // namespace
