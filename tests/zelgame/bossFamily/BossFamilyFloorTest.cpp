@@ -10,6 +10,7 @@
 #include "zelgame/bossFamily/topics/BossFamilyMapWatch.h"
 #include "zelgame/bossFamily/view/BossFamilyFollowView.h"
 #include "zelgame/bossFamily/view/BossFamilyKillRecord.h"
+#include "zelgame/bossFamily/view/BossFamilyNoticeView.h"
 #include "zelgame/bossFamily/view/BossFamilyRareGetView.h"
 #include "zelgame/bossFamily/view/BossFamilyResultView.h"
 #include "zelgame/bossFamily/view/BossFamilyTotalGift.h"
@@ -125,8 +126,20 @@ TEST_F(BossFloor, AKillRecordWithoutKillsShowsOnlyItsEmptyLabel) {
     receive(SC_BOSS_FAMILY_BOSS_LIST{.list = {boss(FIRST, true)}});
     BossFamilyController::get().openBossFamilyKillRecord(FIRST);
     step();
+    inspect<BossFamilyKillRecord>();
     EXPECT_TRUE(isVisible("labShowWhenEmpty"));
     EXPECT_TRUE(showsText("石魈击杀记录"));
+}
+
+TEST_F(BossFloor, TheNoticeOfAFollowedBossCountsToItsReturnAndThenLeadsToIt) {
+    receive(SC_BOSS_FAMILY_BOSS_LIST{.list = {boss(FIRST, false)}});
+    receive(SC_BOSS_FAMILY_PLAYER_INFO{.times = 2, .follow_list = {FIRST}});
+    open<BossFamilyNoticeView>(0);
+    inspect<BossFamilyNoticeView>();
+    EXPECT_TRUE(showsText("石魈"));
+    EXPECT_FALSE(widget("btnGoFight").isEnabled()) << "the boss is still away";
+    advance(91s);
+    EXPECT_TRUE(widget("btnGoFight").isEnabled());
 }
 
 TEST_F(BossFloor, AReturnToLoginForgetsTheWalkThatAnEntryAskedFor) {

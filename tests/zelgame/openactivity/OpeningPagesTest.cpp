@@ -117,6 +117,7 @@ TEST_F(OpeningPages, TheActivitiesCloseAtTheSeventhMidnightAndOpenOnThePayRebate
     OpenActivityController::get().openEnter(SevenDaysPay);
     step();
     ASSERT_TRUE(isOpen<OpenActivityView>());
+    inspect<OpenActivityView>("last day");
     EXPECT_TRUE(isOpen<OpenActivityAccPayRebateView>()) << "any argument opens the pay rebate";
     EXPECT_EQ(textOf("labTime"), "0分30秒");
     Heard<Event::OpenActivityEnterIconRed> icon;

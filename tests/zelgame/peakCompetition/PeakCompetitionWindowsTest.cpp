@@ -137,7 +137,9 @@ TEST_F(PeakCompetitionWindows, TheRoyaleTraceJoinsItsCountsAndWarnsAtTheMinuteAn
     enterRoyale();
     ASSERT_TRUE(isOpen<PeakCompetitionMultiCombatTraceView>());
     ASSERT_TRUE(isOpen<PeakCompetitionPoisonCircleView>());
-    EXPECT_TRUE(isOpen<PeakCompetitionForeshowView>()) << "the battle begins";
+    inspect<PeakCompetitionPoisonCircleView>();
+    ASSERT_TRUE(isOpen<PeakCompetitionForeshowView>()) << "the battle begins";
+    inspect<PeakCompetitionForeshowView>();
     EXPECT_EQ(textOf("conTrace/lblPlayerLeftCnt"), "12&50");
     EXPECT_EQ(textOf("conTrace/lblLifeLeftCnt"), "2/3");
     EXPECT_FALSE(isOpen<PeakCompetitionWarningView>());
@@ -368,7 +370,7 @@ namespace {
 
 class PeakCompetitionKnockout : public PeakCompetitionWindows {
 protected:
-    void startMatch(std::int64_t ownHp = 80) {
+    void startMatch(std::int64_t ownHp = 80, int countDown = 0) {
         const std::string own = MainPlayData::get().getPlayerId();
         receive(SC_MELEE1V1_KNOCKOUT_INFO{
             .fighter_a =
@@ -380,7 +382,7 @@ protected:
             .pet_a_join = 0,
             .pet_b_join = 1,
             .end_time = now() + 7,
-            .count_down = 0});
+            .count_down = countDown});
         advance(0.1s);
     }
     double barOf(const std::string& path) const { return widget<zel::ProgressBar>(path).getValue(); }
@@ -406,6 +408,22 @@ TEST_F(PeakCompetitionKnockout, TheMainPlayerStandsLeftAndTheShadowFollowsTheBar
     advance(1s);
     ASSERT_TRUE(isOpen<PeakCompetitionWarningView>()) << "five seconds before the end";
     EXPECT_EQ(warningType(), 9);
+}
+
+TEST_F(PeakCompetitionKnockout, AMatchCountsInAndAKnockOutPlaysBeforeItsResult) {
+    startMatch(80, 3);
+    ASSERT_TRUE(isOpen<PeakCompetitionBeginCountDownView>());
+    inspect<PeakCompetitionBeginCountDownView>();
+    advance(4s);
+    EXPECT_FALSE(isOpen<PeakCompetitionBeginCountDownView>()) << "three digits, one a second";
+
+    receive(SC_MELEE1V1_KNOCKOUT_RESULT{.result = 1, .place = 2, .knock_out = 1});
+    advance(0.1s);
+    ASSERT_TRUE(isOpen<PeakCompetitionSingleCombatKoView>());
+    EXPECT_FALSE(isOpen<PeakCompetitionSingleCombatSuccessView>());
+    inspect<PeakCompetitionSingleCombatKoView>();
+    advanceUntil([this] { return isOpen<PeakCompetitionSingleCombatSuccessView>(); });
+    EXPECT_FALSE(isOpen<PeakCompetitionSingleCombatKoView>());
 }
 
 TEST_F(PeakCompetitionKnockout, AResultShowsTheLevelFoughtAndItsAwardAndLeavesAfterThirtySeconds) {

@@ -102,7 +102,9 @@ TEST_F(PetDreamland, AChainShowsABreakAfterEachReportThenTheStageResult) {
     EXPECT_TRUE(showsText("本次共突破1个幻境"));
     inspect<PetDreamlandFightResultView>();
     click("btnDamage");
-    EXPECT_TRUE(isOpen<PetDreamlandDamageListView>());
+    ASSERT_TRUE(isOpen<PetDreamlandDamageListView>());
+    inspect<PetDreamlandDamageListView>();
+    EXPECT_EQ(textOf("lvDamage/0/labName"), "宠1") << "each report's pets, the most damage first";
 }
 
 TEST_F(PetDreamland, ABreakThatTheGameClosesEndsTheChainWithoutAnotherReplay) {

@@ -152,8 +152,17 @@ TEST_F(PetBoss, AFightCutShortByTheReturnToLoginOpensNoResult) {
 TEST_F(PetBoss, ARankedChallengeEndsInItsOwnResultWithTheRank) {
     receive(SC_PET_BOSS_CHALLENGE_PLAYER{.rank = 3, .report = duel({attack(1, 1, 0, {hurt(2, 10)})})});
     advanceUntil([&] { return isOpen<PetBossPVPSuccess>(); });
+    inspect<PetBossPVPSuccess>();
     EXPECT_EQ(controller().getMyRank(), 3);
     EXPECT_TRUE(showsText("3"));
+    click("btnOk");
+    EXPECT_FALSE(isOpen<PetFightView>());
+
+    // A lost one ends in its defeat, whose button leaves the battle too.
+    receive(SC_PET_BOSS_CHALLENGE_PLAYER{.rank = 3, .report = duel({attack(1, 1, 0, {hurt(2, 10)})}, 2)});
+    advanceUntil([&] { return isOpen<PetBossPVPDefeat>(); });
+    inspect<PetBossPVPDefeat>();
+    EXPECT_FALSE(isOpen<PetBossPVPSuccess>());
     click("btnOk");
     EXPECT_FALSE(isOpen<PetFightView>());
 }

@@ -7,6 +7,8 @@
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/petFight/BattleReports.h"
+#include "zelgame/petFight/model/constData/PetFightConst.h"
+#include "zelgame/petFight/view/PetFightReportEndView.h"
 #include "zelgame/petFight/view/PetFightView.h"
 #include "zelgame/petPVP/PetPVPController.h"
 #include "zelgame/petPVP/model/PetPVPModel.h"
@@ -22,6 +24,8 @@ using namespace BattleReports;
 using namespace std::chrono_literals;
 
 constexpr int ARENA = PetConst::FormationType::PVP;
+constexpr std::int64_t REPLAYED = 501;
+constexpr std::int64_t HOUR = 3600;
 
 PetPVPTarget target(int rank) {
     return {.player_id = "p" + std::to_string(rank),
@@ -79,6 +83,7 @@ TEST_F(PetArena, TheMainWindowShowsTheTargetsRightToLeftAndChallengesTheSecondCa
     EXPECT_EQ(model().getRankCache(), 12);
     click("card1");
     ASSERT_TRUE(isOpen<PetPVPTipsView>());
+    inspect<PetPVPTipsView>();
     EXPECT_EQ(textOf("labName"), "对手11");
 }
 
@@ -206,11 +211,28 @@ TEST_F(PetArena, TellsEachFightFromThePlayersSide) {
         {{.time = 0, .type = 1, .name = "丙", .result = 0, .rank_change = 2, .org_rank = 4, .new_rank = 6},
          "挑战失败，您的排名降至"},
     };
+    SC_PET_PVP_RECORD records;
     for (const Case& one : cases) {
         const std::string line = PetPVPRecordView::describe(one.record, 0);
         EXPECT_NE(line.find(one.text), std::string::npos) << line;
         EXPECT_EQ(line.find("<b>"), std::string::npos) << "a name's markup shows as text";
+        records.records.push_back(one.record);
     }
+    // The server's list of the latest fights opens their window, whose replay ends on a banner that names both sides.
+    for (std::size_t n = 0; n < records.records.size(); ++n) {
+        records.records.at(n).report_id = REPLAYED + static_cast<std::int64_t>(n);
+        records.records.at(n).time = GameData::get().getServerTime() - HOUR * static_cast<std::int64_t>(n + 1);
+    }
+    receive(records);
+    inspect<PetPVPRecordView>();
+    click("gdRecord/0/btnReplay");
+    EXPECT_EQ(lastSent<CS_LOOK_PET_BATTLE_REPORT>().report_id, REPLAYED);
+    PetBattleReport report = duel({attack(1, 1, 0, {hurt(2, 10)})});
+    report.id = REPLAYED;
+    receive(SC_LOOK_PET_BATTLE_REPORT{.report = report, .args = {PetFightConst::FightType::PVP}});
+    advanceUntil([&] { return isOpen<PetFightReportEndView>(); });
+    inspect<PetFightReportEndView>();
+    EXPECT_TRUE(showsText("与甲的战斗回放已结束"));
 }
 
 TEST_F(PetArena, TheCounterIsTheFirstFormationThatCountersIt) {
