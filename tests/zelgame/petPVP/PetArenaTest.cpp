@@ -2,8 +2,11 @@
 #include "core/GameMode.h"
 #include "protocol/PetPVPProtocol.h"
 #include "protocol/PetProtocol.h"
+#include "support/GuideArrows.h"
 #include "support/InGame.h"
 #include "zelgame/global/GameData.h"
+#include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/petFight/BattleReports.h"
@@ -94,6 +97,41 @@ TEST_F(PetArena, AChallengeWithoutAnArenaPetIsRefused) {
     click("card2/btnFight");
     EXPECT_TRUE(sent<CS_PET_PVP_FIGHT_TARGET>().empty());
     EXPECT_TRUE(showsText("请至少上阵一位Velmira"));
+}
+
+TEST_F(PetArena, TheGuideLeadsToFillingAnEmptyLineUpBeforeItsChallenge) {
+    namespace Id = GuideDefine::GUIDE_ID;
+    GuideController& guide = GuideController::get();
+    // The hall's step opens the arena.
+    guide.doGuide(nullptr, Id::PET_FIGHT, 2);
+    ASSERT_TRUE(isOpen<PetPVPMainView>());
+    receiveMainView();
+    advance(1s);
+    EXPECT_TRUE(guideArrowPointsAt("btnFormation"));
+    EXPECT_TRUE(showsText("请至少上阵一位Velmira"));
+    inspect<PetPVPMainView>("guide to the line-up");
+    click("guideBtn");
+    step();
+    EXPECT_TRUE(game().ui().isOpened("PetFormationView"));
+    EXPECT_TRUE(sent<CS_PET_PVP_FIGHT_TARGET>().empty());
+
+    // With a pet in the line-up the guide points at the challenge, which goes out.
+    receiveArenaFormation();
+    game().ui().close("PetFormationView");
+    step();
+    ASSERT_TRUE(guideArrowPointsAt("btnFight"));
+    click("guideBtn");
+    EXPECT_EQ(lastSent<CS_PET_PVP_FIGHT_TARGET>().player_id, "p10");
+    EXPECT_TRUE(guide.checkGuideById(Id::PET_FIGHT, 3));
+}
+
+TEST_F(PetArena, LeavingTheArenaBeforeItsChallengeEndsTheGuide) {
+    GuideController& guide = GuideController::get();
+    guide.doGuide(nullptr, GuideDefine::GUIDE_ID::PET_FIGHT, 2);
+    receiveMainView();
+    advance(1s);
+    close<PetPVPMainView>();
+    EXPECT_FALSE(guide.getGuideState());
 }
 
 TEST_F(PetArena, TheResultFollowsTheReplayAndItsButtonClosesTheBattleScreen) {

@@ -113,7 +113,10 @@ void PetPVPMainView::addAllGlobalEventHandler() {
     });
     addGlobalEventHandler<Event::UpdatePetPVPTarget>(&PetPVPMainView::slideTargets);
     addGlobalEventHandler<Event::UpdatePetPVPFameReward>(&PetPVPMainView::showFame);
-    addGlobalEventHandler<Event::UpdatePetFormation>(&PetPVPMainView::showFormation);
+    addGlobalEventHandler<Event::UpdatePetFormation>([this] {
+        showFormation();
+        if (!_isSliding.at(SECOND_CARD - 1)) checkGuide();
+    });
     addGlobalEventHandler<Event::UpdatePetPVPTotalTimes, Event::UpdatePetPVPBuyTimes>(&PetPVPMainView::showTimes);
     addGlobalEventHandler<Event::PetPVPGetFame>(&PetPVPMainView::flyFame);
 }
@@ -138,8 +141,10 @@ void PetPVPMainView::deactive() {
         _ui.card.at(i)->stopAllActions();
         _ui.card.at(i)->setPosition(_homes.at(i));
     }
+    // Left at the challenge, or before it while the line-up was filled, the guide ends with the window.
     using namespace GuideDefine::GUIDE_ID;
-    if (GuideController::get().checkGuideById(PET_FIGHT, 3)) GuideController::get().doGuide({}, PET_FIGHT, 4);
+    GuideController& guide = GuideController::get();
+    if (guide.checkGuideById(PET_FIGHT, 3) || guide.checkGuideById(PET_FIGHT, 2)) guide.doGuide({}, PET_FIGHT, 4);
 }
 
 void PetPVPMainView::showFormation() {
@@ -236,12 +241,21 @@ void PetPVPMainView::slideCard(int index) {
 void PetPVPMainView::onCardArrived(int index) {
     _isSliding.at(index - 1) = false;
     _ui.card.at(index - 1)->setPosition(_homes.at(index - 1));
-    if (index != SECOND_CARD) return;
+    if (index == SECOND_CARD) checkGuide();
+}
+
+void PetPVPMainView::checkGuide() {
     using namespace GuideDefine::GUIDE_ID;
     auto& guide = GuideController::get();
     if (const Ptr<zel::Widget> earlier = _guideArrowOn) guide.removeGuideArrowOf(earlier);
     _guideArrowOn = nullptr;
     if (!guide.checkGuideById(PET_FIGHT, 2)) return;
+    // A challenge without a pet in the line-up would be refused.
+    if (!PetController::get().isHasPet(PetPVPConst::ArenaFormation)) {
+        _guideArrowOn =
+            guide.doGuide(_ui.btnFormation, PET_FIGHT, 3, true, {}, this, lang(text::FormationIsEmpty)).get();
+        return;
+    }
     const auto button = _ui.card.at(SECOND_CARD - 1).btnFight;
     _guideArrowOn = guide.doGuide(button, PET_FIGHT, 3, true, {}, this).get();
 }
@@ -272,7 +286,10 @@ void PetPVPMainView::openTips(int index) {
 }
 
 void PetPVPMainView::guideFight() {
-    pressFight(SECOND_CARD);
+    if (PetController::get().isHasPet(PetPVPConst::ArenaFormation)) return pressFight(SECOND_CARD);
+    // The guide waits for the line-up, and then points at the challenge again.
+    GuideController::get().setCurGuideStep(GuideDefine::GUIDE_ID::PET_FIGHT, 2);
+    PetController::get().openFormationView(PetPVPConst::ArenaFormation);
 }
 
 void PetPVPMainView::pressFight(int index) {

@@ -15,7 +15,7 @@ public:
 
     void active();
     void deactive() override;
-    /// As a press on the second card's fight button.
+    /// As a press on the second card's fight button; with an empty line-up the guide leads to filling it first.
     void guideFight();
 
 private:
@@ -39,6 +39,8 @@ private:
     void pressFight(int index);
     void openTips(int index);
     void onCardArrived(int index);
+    /// The guide's challenge step: at the second card's fight button, or at the line-up while it is empty.
+    void checkGuide();
 
     void onBuyTimes();
     void onClearCd();
