@@ -6,6 +6,8 @@
 
 #include "core/ui/UIDefine.h"
 #include "platform/base/Process.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/loop/Director.h"
 #include "platform/ui/Picturebox.h"
 #include "platform/ui/scroll/ListView.h"
 #include "support/WidgetSearch.h"
@@ -106,6 +108,21 @@ Ptr<BaseView> outermostHolder(Ptr<BaseView> window) {
     return window;
 }
 
+/// The window that lies over the tutorial's arrow, such as a result that a server's answer opened in front of the
+/// window that the arrow stands in.
+Ptr<BaseView> windowOver(zel::Widget& arrowCopy) {
+    for (const auto& hit : game().director().input().nodesAt(arrowCopy.getScreenCenter())) {
+        if (hit.get() == &arrowCopy || hit->isDescendantOf(arrowCopy)) return nullptr;
+        if (!hit->isSwallowTouches()) continue;
+        for (const auto& window : game().ui().getOpenedUIs()) {
+            const auto root = window->getRootWidget();
+            if (hit.get() == root.get() || hit->isDescendantOf(*root)) return outermostHolder(window);
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 PlayThrough::PlayThrough()
@@ -151,7 +168,7 @@ bool PlayThrough::wearOfferedPiece() {
 
 void PlayThrough::act() {
     // A tutorial's arrow is followed; the guild window that joining opens is closed again, and so is the pet window.
-    if (clickIfReachable("guideBtn") || followDungeonArrow()) return;
+    if (clickIfReachable("guideBtn") || followDungeonArrow() || tapAwayWhatCoversTheGuide()) return;
     // A showcase of something new is taken, which sends it flying to its button.
     if (clickIfReachable("btnReceive")) return;
     // A new companion is kept.
@@ -174,6 +191,17 @@ void PlayThrough::act() {
     if (game().ui().isOpened("ChangeAppearanceLvUpView") && clickIfReachable("Panel/close")) return;
     if (game().ui().getHasUIOpening() || isVisible("wtBg")) return tap({640, 20});
     if (MainPlayerStateUtil::getPlayerIsIdle() && isGuideSettled()) clickIfReachable("taskPanel_1/title");
+}
+
+/// A window in front of the tutorial's arrow is tapped away first, as a player would, not the window behind it.
+bool PlayThrough::tapAwayWhatCoversTheGuide() {
+    const auto copy = findWidget("guideBtn");
+    const auto over = copy ? windowOver(*copy) : nullptr;
+    if (!over) return false;
+    return std::ranges::any_of(CLOSERS, [&](std::string_view path) {
+        const auto button = findWidget(path);
+        return button && liesIn(button, *over) && clickIfReachable(button);
+    });
 }
 
 /// Tapping the task ends a tutorial that waits for what the server sends next (the second companion, say), so while

@@ -104,6 +104,7 @@ private:
     bool followDungeonArrow();
     bool wearOfferedPiece();
     bool isGuideSettled() const;
+    bool tapAwayWhatCoversTheGuide();
     void watchFront();
 
     bool _hasWorn = false;
