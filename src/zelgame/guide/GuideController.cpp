@@ -7,6 +7,8 @@
 #include "core/mvc/BaseView.h"
 #include "core/utils/Lang.h"
 #include "platform/ui/WidgetManager.h"
+#include "zelgame/drama/DramaController.h"
+#include "zelgame/drama/DramaEvents.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/guide/GuideEvents.h"
 #include "zelgame/guide/GuideMask.h"
@@ -47,6 +49,9 @@ void GuideController::addAllGlobalEventHandler() {
     addGlobalEventHandler(&GuideController::onGetNewSkill);
     addGlobalEventHandler(&GuideController::onGetNewConsume);
     addGlobalEventHandler<Event::GuideOneStepEnd>(&GuideController::onGuideOneStepEnd);
+    // A story takes the whole screen: the arrows wait for its end rather than point through it.
+    addGlobalEventHandler<Event::EnterDrama>([this] { setArrowsAside(true); });
+    addGlobalEventHandler<Event::ExitDrama>([this] { setArrowsAside(false); });
 }
 
 // Steps.
@@ -174,6 +179,7 @@ Ptr<GuideArrowView> GuideController::createGuideArrow(GuideArrowOptions options)
     const auto target = options.parentNode;
     _arrows.push_back(std::make_unique<GuideArrowView>(std::move(options)));
     _currentArrow = _arrows.back().get();
+    if (DramaController::get().isInDrama()) _currentArrow->setAside(true);
     model().setLastParentNode(target);
     return _currentArrow;
 }
@@ -217,6 +223,19 @@ void GuideController::removeGuideArrowOf(Ptr<zel::Widget> target) {
         if (!arrow->isCleared() && arrow->getTarget() == target) arrow->clearGuide();
     }
     startNextLater();
+}
+
+bool GuideController::pointsInside(const zel::Widget& panel) const {
+    return std::ranges::any_of(_arrows, [&panel](const std::unique_ptr<GuideArrowView>& arrow) {
+        const auto target = arrow->getTarget();
+        return !arrow->isCleared() && target && target->isDescendantOf(panel);
+    });
+}
+
+void GuideController::setArrowsAside(bool aside) {
+    for (const auto& arrow : _arrows) {
+        if (!arrow->isCleared()) arrow->setAside(aside);
+    }
 }
 
 void GuideController::purgeClearedArrows() {

@@ -74,6 +74,8 @@ public:
     /// Clears the arrows that point at that widget, and only those.
     void removeGuideArrowOf(Ptr<zel::Widget> target);
     Ptr<GuideArrowView> getCurrentArrow() const { return _currentArrow; }
+    /// Whether an arrow that is still up points at a widget inside that panel.
+    bool pointsInside(const zel::Widget& panel) const;
     /// The mask of a step: in the parent window of the latest `doGuide`, else over the whole screen.
     Ptr<zel::Widget> createMaskLayer(bool swallow, bool dim = true);
 
@@ -102,6 +104,7 @@ private:
     /// The next guide that waits starts in the next frame, once the one that ended has finished its step.
     void startNextLater();
     void startNext();
+    void setArrowsAside(bool aside);
 
     std::unique_ptr<GuideMask> _mask;
     std::unique_ptr<GuideShowcases> _showcases;

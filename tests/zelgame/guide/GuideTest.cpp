@@ -8,6 +8,7 @@
 #include "protocol/CharacterProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/TaskProtocol.h"
+#include "schema/drama.h"
 #include "schema/function_open.h"
 #include "support/GuideArrows.h"
 #include "support/Heard.h"
@@ -16,6 +17,9 @@
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/character/model/constData/CharacterDefine.h"
 #include "zelgame/character/view/CharacterView.h"
+#include "zelgame/drama/DramaController.h"
+#include "zelgame/drama/DramaEvents.h"
+#include "zelgame/drama/model/DramaModel.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
 #include "zelgame/guide/GuideController.h"
@@ -24,6 +28,9 @@
 #include "zelgame/guide/model/GuideModel.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/guide/model/constData/GuideStepRecord.h"
+#include "zelgame/hud/HudDefine.h"
+#include "zelgame/hud/HudEvents.h"
+#include "zelgame/hud/view/skills/HudBottomRightView.h"
 
 namespace Id = GuideDefine::GUIDE_ID;
 namespace Dir = GuideDefine::GUIDE_ARROW_DIR;
@@ -64,6 +71,28 @@ protected:
         for (const int function : functions) receive(SC_MODULE_OPEN{.func_id = function});
         advance(1s);
     }
+};
+
+/// With a story of one black page that hides the HUD, as the sample's comic story does.
+class GuidesAndStories : public Guides {
+protected:
+    GuidesAndStories() {
+        addRows<DramaRow>(
+            "drama", {{.no_skip = 0, .show_ui = 0, .cmds = {{.act = "dialogBlack", .param_1 = 45001, .param_2 = 3}}}});
+    }
+
+    void playStory() {
+        DramaController::getModel().execDramaGroupById(SAMPLE_STORIES + 1);
+        step();
+        ASSERT_TRUE(DramaController::get().isInDrama());
+    }
+    void endStory() {
+        fireGlobalEvent(Event::SkipDrama{});
+        advanceUntil([] { return !DramaController::get().isInDrama(); });
+        step();
+    }
+
+    static constexpr int SAMPLE_STORIES = 11;
 };
 
 TEST(GuideIds, KeepTheirRules) {
@@ -366,4 +395,56 @@ TEST_F(Guides, AReturnToLoginForgetsTheGuidesThatWait) {
     advance(1s);
     EXPECT_FALSE(guide().getGuideState());
     EXPECT_EQ(masksShown(), 0);
+}
+
+TEST_F(GuidesAndStories, AnArrowStandsAsideWhileAStoryPlaysAndComesBackAtItsTargetsPlace) {
+    const auto target = button();
+    guide().doGuide(target, Id::TRUMP_SPACE_GUIDE, 2);
+    const auto arrow = guide().getCurrentArrow();
+    ASSERT_TRUE(isVisible("guideBtn"));
+    playStory();
+    EXPECT_FALSE(isVisible("guideBtn"));
+    EXPECT_FALSE(showsText(lang(text::GuideTreasureGains)));
+    // One made during the story waits too; the target's window moves meanwhile.
+    const auto other = button("otherTarget");
+    other->setDerivedPosition({300, 500});
+    guide().createGuideArrowWithSize(other, "点这里", Dir::LEFT, [] {}, 0, 0, true);
+    EXPECT_FALSE(showsText("点这里"));
+    target->setDerivedPosition({900, 200});
+
+    endStory();
+    EXPECT_TRUE(showsText("点这里"));
+    EXPECT_TRUE(showsText(lang(text::GuideTreasureGains)));
+    const auto copy = arrow->getPointer()->getParentWidget();
+    EXPECT_EQ(copy->getName(), "guideBtn");
+    EXPECT_EQ(copy->getDerivedRect().origin(), target->getDerivedRect().origin());
+}
+
+TEST_F(GuidesAndStories, TheMenuStaysOpenUnderAnArrowAtOneOfItsButtonsAndOpensForItAfterAStory) {
+    openAllFunctions();
+    const auto showMenu = [](HudDefine::BottomRightState side) {
+        fireGlobalEvent(Event::ChangeBottomRightState{side});
+    };
+    const auto menu = game().ui().findView<HudBottomRightView>()->getRootWidget()->getChild("btns");
+    const auto petButton = menu->getChild("btnGirl");
+    showMenu(HudDefine::ShowMenuIcon);
+    advance(0.5s);
+    guide().doGuide(petButton, Id::PET_LVUP_GUIDE, 1);
+    // A showcase that flies to the menu turns back to the skills when it lands.
+    showMenu(HudDefine::ShowSkillIcon);
+    advance(0.5s);
+    EXPECT_TRUE(menu->isVisibleInTree());
+    guide().removeGuideArrow();
+    showMenu(HudDefine::ShowSkillIcon);
+    advance(0.5s);
+    EXPECT_FALSE(menu->isVisibleInTree());
+
+    // Begun while a story hid the folded menu, the arrow opens the menu when the story ends.
+    playStory();
+    guide().doGuide(petButton, Id::PET_LVUP_GUIDE, 1);
+    EXPECT_TRUE(guide().pointsInside(*menu));
+    endStory();
+    advance(0.5s);
+    EXPECT_TRUE(menu->isVisibleInTree());
+    EXPECT_TRUE(isVisible("guideBtn"));
 }

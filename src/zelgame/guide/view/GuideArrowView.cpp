@@ -232,6 +232,18 @@ void GuideArrowView::refreshCD() {
     onClick();
 }
 
+void GuideArrowView::setAside(bool aside) {
+    const auto drawn = _mask ? _mask.get() : _group.get();
+    if (!drawn) return;
+    drawn->setVisible(!aside);
+    const auto copy = _copy.get();
+    const auto target = _target.get();
+    if (aside || !copy || !target) return;
+    // The target's window may have been laid out anew meanwhile.
+    const engine::Rect place = target->getDerivedRect();
+    copy->setDerivedPosition({place.x + place.width / 2, place.y + place.height / 2});
+}
+
 void GuideArrowView::onClick() {
     const auto callback = _options.callback;
     clearGuide();

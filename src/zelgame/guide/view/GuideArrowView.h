@@ -48,6 +48,8 @@ public:
     void changeParent(Ptr<zel::Widget> parent);
     /// One second of the count.
     void refreshCD();
+    /// Hides all it drew while a story plays over the screen; back, it stands at the target's place again.
+    void setAside(bool aside);
 
     Ptr<zel::Widget> getPointer() const { return _group.get(); }
     Ptr<zel::Widget> getTarget() const { return _target.get(); }

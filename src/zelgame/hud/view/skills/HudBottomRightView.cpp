@@ -2,6 +2,8 @@
 
 #include "core/CoreEvents.h"
 #include "zelgame/areaWar/AreaWarEvents.h"
+#include "zelgame/drama/DramaEvents.h"
+#include "zelgame/guide/GuideController.h"
 #include "zelgame/hud/HudEvents.h"
 
 namespace {
@@ -22,6 +24,10 @@ void HudBottomRightView::addAllGlobalEventHandler() {
     });
     // The skills may arrive after the panel has opened.
     addGlobalEventHandler<Event::LoadGameSceneComplete>([this] { _slots.refreshSkillIcons(); });
+    // A tutorial that began before a story points at the menu again once the story ends.
+    addGlobalEventHandler<Event::ExitDrama>([this] {
+        if (isGuidedInMenu()) turnTo(HudDefine::ShowMenuIcon);
+    });
 }
 
 void HudBottomRightView::active() {
@@ -40,7 +46,14 @@ Ptr<zel::Widget> HudBottomRightView::getSkillItem(int pos) const {
     return *slot;
 }
 
+bool HudBottomRightView::isGuidedInMenu() const {
+    const Ptr<zel::Widget> menu = _ui.btns;
+    return GuideController::get().pointsInside(*menu);
+}
+
 void HudBottomRightView::turnTo(HudDefine::BottomRightState mode) {
+    // While a tutorial points at one of the menu's buttons the menu stays open, under the copy of that button.
+    if (mode == HudDefine::ShowSkillIcon && isGuidedInMenu()) return;
     if (mode != _mode) setMode(mode);
 }
 

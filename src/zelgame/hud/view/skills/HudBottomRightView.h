@@ -31,6 +31,7 @@ private:
     void addAllGlobalEventHandler() override;
     void onShow() override;
 
+    bool isGuidedInMenu() const;
     void turnTo(HudDefine::BottomRightState mode);
     void switchFunction();
     void setMode(HudDefine::BottomRightState mode);
