@@ -61,7 +61,7 @@ TEST_F(BossFloor, TheFollowWindowOpensOnceAfterLoginWhenAFollowedBossIsAlive) {
     ASSERT_TRUE(isOpen<BossFamilyFollowView>());
     inspect<BossFamilyFollowView>();
     close<BossFamilyFollowView>();
-    receive(SC_BOSS_FAMILY_BOSS_LIST{.list = {boss(FIRST, true), boss(FIRST + 1, false)}});
+    receive(SC_BOSS_FAMILY_BOSS_LIST{.list = {boss(FIRST, true), boss(FIRST + 1, false), boss(FIRST + 2, false)}});
     step();
     EXPECT_FALSE(isOpen<BossFamilyFollowView>()) << "once a login";
 
@@ -69,6 +69,9 @@ TEST_F(BossFloor, TheFollowWindowOpensOnceAfterLoginWhenAFollowedBossIsAlive) {
     step();
     ASSERT_TRUE(isOpen<BossFamilyFollowView>()) << "a followed boss came back";
     EXPECT_EQ(view<BossFamilyFollowView>().flashingBoss(), FIRST + 1);
+    receive(SC_BOSS_FAMILY_BOSS_UPDATE{.boss = boss(FIRST + 2, true)});
+    step();
+    EXPECT_EQ(view<BossFamilyFollowView>().flashingBoss(), FIRST + 1) << "a boss that is not followed came back too";
     advance(3100ms);
     EXPECT_EQ(view<BossFamilyFollowView>().flashingBoss(), 0);
 }

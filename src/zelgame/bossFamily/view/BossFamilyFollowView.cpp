@@ -109,10 +109,11 @@ void BossFamilyFollowView::onUpdateBoss(const Event::UpdateBossFamilyBoss& updat
     if (update.reliveBossID != 0) flash(update.reliveBossID);
 }
 
+// Only a followed boss has a row: the return of any other leaves the row that is lit as it is.
 void BossFamilyFollowView::flash(int tid) {
-    endFlash();
     const auto row = std::ranges::find_if(_rows, [tid](const Row& shown) { return shown->getIntParam("tid") == tid; });
     if (row == _rows.end()) return;
+    endFlash();
     _flashing = tid;
     row->imgLight->setVisible(true);
     UIEffect::runFlash(row->imgLight);
