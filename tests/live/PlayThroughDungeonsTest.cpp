@@ -1,5 +1,6 @@
 // The dungeons from the HUD: each kind entered from its lobby, its button, its giver or its gate, fought to its pass,
-// and left for its result; and the exp run's bonus pill, bought from its trace panel.
+// and left for its result; the field boss's drops and rank awards, looked at from its trace; and the exp run's bonus
+// pill, bought from its trace panel.
 #include <algorithm>
 #include <string_view>
 
@@ -12,12 +13,15 @@
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/model/DupModel.h"
 #include "zelgame/dup/model/vo/DupBaseVo.h"
+#include "zelgame/dup/model/vo/DupExtraterritorialBossVo.h"
 #include "zelgame/dup/model/vo/DupMultiVo.h"
 #include "zelgame/extraterritorialWar/ExtraterritorialWarController.h"
 #include "zelgame/extraterritorialWar/model/ExtraterritorialWarModel.h"
 #include "zelgame/extraterritorialWar/model/vo/ExtraterritorialTaskVo.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
+#include "zelgame/guild/GuildController.h"
+#include "zelgame/guild/model/GuildModel.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
@@ -46,6 +50,13 @@ constexpr int FIELD_BOSS_MAP = 9102;
 constexpr int FIELD_BOSS_TICKET = 34010001;
 /// The field boss's difficulties.
 constexpr int HARDEST_FIELD_BOSS = 4;
+
+/// The waves before the final boss fall within this long.
+constexpr int FINAL_WAVE_SECONDS = 600;
+
+const DupExtraterritorialBossVo& fieldBoss() {
+    return *DupMainController::getModel().getDupVoAs<DupExtraterritorialBossVo>(DupDefine::ExtraterritorialBoss);
+}
 
 const ExtraterritorialTaskVo& fieldActivity() {
     return ExtraterritorialWarController::getModel().getTaskVo();
@@ -182,9 +193,11 @@ TEST_F(PlayThrough, TheBountyDungeonIsClearedFromTheHallsBountyRowAndItsBountyHa
     backToHud();
 }
 
-TEST_F(PlayThroughTheField, TheFieldsBossIsFoughtFromTheBossesWindowWaveByWaveToItsPass) {
+TEST_F(PlayThroughTheField, TheFieldsBossIsFoughtWaveByWaveToItsPassItsDropsAndItsRankAwardsLookedAtOnTheWay) {
     gm("level 80");
     gm("gold 1000");
+    // A member of a guild, whose damage the guilds' ranking adds up.
+    gm("guildjoin 1 5");
     // The boss keeps hours of its own.
     gm("fieldboss 1");
     awaitThat("the field's function", [] { return ExtraterritorialWarController::get().isFunctionOpen(); });
@@ -208,6 +221,32 @@ TEST_F(PlayThroughTheField, TheFieldsBossIsFoughtFromTheBossesWindowWaveByWaveTo
     click("btnGo");
     waitForMap(FIELD_BOSS_MAP);
     waitFor("DupExtraterritorialBossTraceView");
+    // While the waves come, the trace shows what the boss drops.
+    click("btnDropAward");
+    waitFor("DupExtraterritorialBossDropAwardView");
+    EXPECT_TRUE(isVisible("lvAward/0"));
+    tap({640, 20});
+    awaitThat("the drops put away", [] { return !game().ui().isOpened("DupExtraterritorialBossDropAwardView"); });
+
+    // Against the final boss it ranks the damage: the player leads, and the first place's awards are shown.
+    awaitFight(
+        "the final boss's ranking",
+        [] {
+            const auto& boss = fieldBoss();
+            return boss.getIsTheWaveOfFinalBoss() && !boss.getPersonHurtRankDataList().empty();
+        },
+        FINAL_WAVE_SECONDS);
+    awaitThat("the player's row", [this] { return isVisible("rankList/0/btnRankAward"); });
+    EXPECT_EQ(textOf("rankList/0/lblName"), MainPlayData::get().getPlayerName());
+    click("rankList/0/btnRankAward");
+    waitFor("DupExtraterritorialBossRankAwardView");
+    EXPECT_TRUE(isVisible("lvRank/0/lvPersonal/0"));
+    EXPECT_TRUE(isVisible("lvRank/0/lvGuild/0"));
+    click("btnClose");
+    click("btnGuild");
+    awaitThat("the guild's row", [this] { return isVisible("rankList/0"); });
+    EXPECT_EQ(textOf("rankList/0/lblName"), GuildController::getModel().getMyGuildName());
+
     awaitFight("the final boss's fall", [] { return isPassed(DupDefine::ExtraterritorialBoss); }, 900);
     clickIfReachable("btnQuit");
     awaitThat("the way out", [this] { return !MapTypeUtil::isInDup() && isInGame(); });

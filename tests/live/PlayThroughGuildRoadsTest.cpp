@@ -1,15 +1,17 @@
 // The guild's own days: its boss fed, summoned onto the home and fought, and its bonfire lit; its companions' war on
 // a Saturday, from the sign-up through the reports to the lucky draw; its welfare and a chest dug with a mate's help;
-// an absent master impeached; a member raised and handed the guild by its master; and its bulletin and name, which
-// the master changes.
+// an absent master impeached; a member raised and handed the guild by its master; its bulletin and name, which the
+// master changes; and a member who leaves for another guild, whose master takes him in.
 #include <algorithm>
 #include <string>
 
 #include <fmt/format.h>
 
 #include "core/utils/Lang.h"
+#include "devserver/topics/guild/Guilds.h"
 #include "live/support/PlayThrough.h"
 #include "live/support/RawPlayer.h"
+#include "protocol/ChatProtocol.h"
 #include "protocol/GuildProtocol.h"
 #include "texts/common.h"
 #include "zelgame/global/MainPlayData.h"
@@ -17,6 +19,7 @@
 #include "zelgame/guild/model/GuildModel.h"
 #include "zelgame/guild/model/topics/GuildDigChest.h"
 #include "zelgame/guild/model/vo/GuildMemberVo.h"
+#include "zelgame/guild/model/vo/GuildVo.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/petGuildWar/PetGuildWarController.h"
@@ -73,6 +76,15 @@ protected:
             return advance(0.5s);
         }
         fail(fmt::format("the player menu offers no {}", label));
+    }
+    void leaveFromTheMembersList() {
+        tapHud("btnGuild");
+        waitFor("GuildView");
+        tapTab("GuildMemberView");
+        click("btn_quitguild");
+        clickIfReachable("btn_sure");
+        awaitThat("the leave", [] { return !myGuild().getHasGuild(); });
+        backToHud();
     }
 };
 
@@ -207,7 +219,7 @@ TEST_F(PlayThrough, AMemberTakesTheGuildsWelfareAndDigsAChestThatABotHelpsOpen) 
     backToHud();
 }
 
-TEST_F(PlayThrough, InAGuildWhoseMasterIsLongAwayAMemberImpeachesThemFromTheMembersListAndThenLeaves) {
+TEST_F(PlayThroughTheGuild, InAGuildWhoseMasterIsLongAwayAMemberImpeachesThemFromTheMembersListAndThenLeaves) {
     gm("level 30");
     // A member of a guild joined before, whose master has not come for weeks, with the vote's bound gold.
     gm("guildjoin 5 5");
@@ -224,13 +236,7 @@ TEST_F(PlayThrough, InAGuildWhoseMasterIsLongAwayAMemberImpeachesThemFromTheMemb
     awaitThat("the impeachment", [] { return myGuild().kickState == IMPEACHED; });
     EXPECT_EQ(myGuild().kickThId, MainPlayData::get().getPlayerId());
     backToHud();
-    tapHud("btnGuild");
-    waitFor("GuildView");
-    tapTab("GuildMemberView");
-    click("btn_quitguild");
-    clickIfReachable("btn_sure");
-    awaitThat("the leave", [] { return !myGuild().getHasGuild(); });
-    backToHud();
+    leaveFromTheMembersList();
 }
 
 TEST_F(PlayThroughTheGuild, TheMasterRaisesAMemberFromTheMembersListAndHandsTheGuildOverToThem) {
@@ -301,5 +307,56 @@ TEST_F(PlayThrough, TheMasterWritesTheGuildsBulletinAndRenamesItWhichAMemberSees
     ASSERT_FALSE(told.empty());
     EXPECT_EQ(told.back().name, NEW_NAME) << "the member is told";
     EXPECT_EQ(told.back().bulletin, BULLETIN);
+    backToHud();
+}
+
+TEST_F(PlayThroughTheGuild, AMemberLeavesHisGuildAsksAnotherGuildsMasterInPrivateAppliesAndIsTakenIn) {
+    constexpr std::string_view ASKED = "贵帮还收人吗";
+    gm("level 30");
+    gm("guildjoin 5 5");
+    awaitThat("the guild", [] { return myGuild().getHasGuild(); });
+    RawPlayer master(server, "chief");
+    // The master of a guild with room.
+    master.gm("guildjoin 3 1");
+    advance(3s);
+    backToHud();
+
+    leaveFromTheMembersList();
+
+    // The guilds' list picks out the other master's guild, and his name there opens a private chat with him.
+    const std::string wanted = server.topic<dev::Guilds>().store().guildOf(master.id())->record.id;
+    tapHud("btnGuild");
+    waitFor("GuildNotJoinView");
+    const auto& guilds = myGuild().getGuildList();
+    awaitThat("the guilds' list", [&] { return std::ranges::find(guilds, wanted, &GuildVo::id) != guilds.end(); });
+    const auto place = std::ranges::find(guilds, wanted, &GuildVo::id) - guilds.begin();
+    click(fmt::format("lvGuild/{}", place));
+    EXPECT_EQ(textOf("guildName"), myGuild().getGuildById(wanted)->name);
+    click("btn_callmaster");
+    waitFor("FriendContentView");
+    awaitThat("the chat with the master", [this] { return isVisible("inputText"); });
+    type("inputText", std::string(ASKED));
+    click("send");
+    awaitThat("the question at the master's end", [&] {
+        const auto lines = master.received<SC_CHAT>();
+        return std::ranges::any_of(lines, [&](const SC_CHAT& line) { return line.message.content == ASKED; });
+    });
+    backToHud();
+
+    // The application waits, marked on the guild's row, until the master agrees to it.
+    tapHud("btnGuild");
+    waitFor("GuildNotJoinView");
+    awaitThat("the guilds' list", [&] { return std::ranges::find(guilds, wanted, &GuildVo::id) != guilds.end(); });
+    click(fmt::format("lvGuild/{}", std::ranges::find(guilds, wanted, &GuildVo::id) - guilds.begin()));
+    click("btn_applyguild");
+    awaitThat("the application", [&] { return myGuild().hasAppliedTo(wanted); });
+    awaitThat("the applied mark", [this] { return textOf("btn_applyguild/detail") == lang(text::Applied); });
+    EXPECT_FALSE(myGuild().getHasGuild()) << "a master who is about decides himself";
+    master.send(CS_AGREE_GUILD_APPLY{.player_ids = {MainPlayData::get().getPlayerId()}});
+    awaitThat("the new guild", [&] { return myGuild().getHasGuild() && myGuild().guildId == wanted; });
+    backToHud();
+    tapHud("btnGuild");
+    waitFor("GuildView");
+    EXPECT_EQ(myGuild().getMemberInfoById(master.id())->guildJob, GUILD_MASTER);
     backToHud();
 }

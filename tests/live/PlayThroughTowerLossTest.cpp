@@ -1,0 +1,62 @@
+// A tower floor lost from the HUD: the player stops fighting, the floor's time runs out on the server's clock, and
+// the defeat's advice leads out of the tower to the smithy's strengthening, while the tower offers the same floor.
+#include <fmt/format.h>
+
+#include "live/support/PlayThrough.h"
+#include "zelgame/dup/DupDefine.h"
+#include "zelgame/dup/DupMainController.h"
+#include "zelgame/dup/model/DupModel.h"
+#include "zelgame/dup/model/vo/DupPressureVo.h"
+#include "zelgame/scene/subcontroller/OnHookController.h"
+#include "zelgame/scene/utils/MapTypeUtil.h"
+
+namespace {
+
+/// The time that a floor gives.
+constexpr int FLOOR_MINUTES = 5;
+
+bool isPassedNow() {
+    return DupMainController::getModel().getDupVo(DupDefine::PressureType)->getIsPass();
+}
+
+DupPressureVo& climb() {
+    return *DupMainController::getModel().getDupVoAs<DupPressureVo>(DupDefine::PressureType);
+}
+
+}  // namespace
+
+TEST_F(PlayThrough, ATowerFloorWhoseTimeRunsOutIsLostAndItsAdviceLeadsToTheSmithy) {
+    // The tower opens at level 44.
+    gm("level 44");
+    advance(3s);
+    backToHud();
+
+    tapHud("btnDup");
+    tapTab("DupPressureView");
+    const int floor = climb().getNextDupId();
+    ASSERT_NE(floor, 0);
+    click("btnFight");
+    waitFor("DupPressureTraceView");
+    // The run begins with the automatic fight, which the player stops from the HUD; then the floor's five minutes
+    // go by on the server's clock.
+    awaitThat("the automatic fight", [] { return OnHookController::get().getIsAutoBattle(); });
+    click("handup");
+    EXPECT_FALSE(OnHookController::get().getIsAutoBattle());
+    gm(fmt::format("clock {}", FLOOR_MINUTES));
+    waitFor("DupPressureFailView");
+    EXPECT_FALSE(isPassedNow());
+
+    // Its advice to strengthen the gear leaves the tower and opens the smithy at that page.
+    click("btnEquip");
+    awaitThat("the way out", [this] { return !MapTypeUtil::isInDup() && isInGame(); });
+    waitFor("EquipIntensifyView");
+    backToHud();
+
+    // The lost floor is the one to climb again.
+    tapHud("btnDup");
+    tapTab("DupPressureView");
+    awaitThat("the tower's floors", [] { return climb().getNextDupId() != 0; });
+    EXPECT_EQ(climb().getNextDupId(), floor);
+    EXPECT_EQ(climb().getPassDupId(), 0);
+    backToHud();
+}
