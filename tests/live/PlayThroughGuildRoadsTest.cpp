@@ -1,7 +1,7 @@
 // The guild's own days: its boss fed, summoned onto the home and fought, and its bonfire lit; its companions' war on
 // a Saturday, from the sign-up through the reports to the lucky draw; its welfare and a chest dug with a mate's help;
 // an absent master impeached; a member raised and handed the guild by its master; its bulletin and name, which the
-// master changes; and a member who leaves for another guild, whose master takes him in.
+// master changes; a member who leaves for another guild, whose master takes him in; and the guild's daily loop.
 #include <algorithm>
 #include <string>
 
@@ -26,6 +26,9 @@
 #include "zelgame/petGuildWar/model/PetGuildWarModel.h"
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
+#include "zelgame/task/TaskController.h"
+#include "zelgame/task/model/TaskModel.h"
+#include "zelgame/task/model/TaskRecords.h"
 
 namespace {
 
@@ -49,6 +52,13 @@ GuildModel& myGuild() {
 
 int guildBossState() {
     return myGuild().guildBossInfo ? myGuild().guildBossInfo->summon_state : -1;
+}
+
+/// The guild's loop of the day, offered or taken; nothing while there is none.
+Ptr<const TaskRecord> guildLoop() {
+    const TaskModel& tasks = TaskController::getModel();
+    const int id = tasks.getGuildTaskID();
+    return id == 0 ? nullptr : tasks.getAcceptTask(id);
 }
 
 PetGuildWarModel& petWar() {
@@ -321,7 +331,9 @@ TEST_F(PlayThroughTheGuild, AMemberLeavesHisGuildAsksAnotherGuildsMasterInPrivat
     advance(3s);
     backToHud();
 
+    ASSERT_TRUE(guildLoop()) << "a member's loop of the day";
     leaveFromTheMembersList();
+    EXPECT_FALSE(guildLoop()) << "it goes with the guild";
 
     // The guilds' list picks out the other master's guild, and his name there opens a private chat with him.
     const std::string wanted = server.topic<dev::Guilds>().store().guildOf(master.id())->record.id;
@@ -354,9 +366,55 @@ TEST_F(PlayThroughTheGuild, AMemberLeavesHisGuildAsksAnotherGuildsMasterInPrivat
     EXPECT_FALSE(myGuild().getHasGuild()) << "a master who is about decides himself";
     master.send(CS_AGREE_GUILD_APPLY{.player_ids = {MainPlayData::get().getPlayerId()}});
     awaitThat("the new guild", [&] { return myGuild().getHasGuild() && myGuild().guildId == wanted; });
+    awaitThat("the new guild's loop", [] { return static_cast<bool>(guildLoop()); });
     backToHud();
     tapHud("btnGuild");
     waitFor("GuildView");
     EXPECT_EQ(myGuild().getMemberInfoById(master.id())->guildJob, GUILD_MASTER);
     backToHud();
+}
+
+TEST_F(PlayThroughTheGuild, TheGuildsDailyLoopIsTakenFromTheHallItsFirstRingDoneAndTheRestFinishedForGoldOnceADay) {
+    gm("level 40");
+    gm("gold 5000");
+    // Joining a guild brings its loop of the day.
+    gm("guildjoin 1 5");
+    awaitThat("the guild's loop", [] { return static_cast<bool>(guildLoop()); });
+    advance(3s);
+    backToHud();
+
+    goFromHall(PlayHallDefine::ActivityIdList::MeiRiRenWu);
+    waitFor("DailyTaskView");
+    EXPECT_EQ(textOf("pgv1/0/btnOk"), "接取");
+    click("pgv1/0/btnOk");
+    awaitThat("the first ring", [] { return guildLoop() && !TaskRecords::isOffered(*guildLoop()); });
+    EXPECT_EQ(guildLoop()->cycle, 1);
+    // Its go leads to the ring's monsters, which the automatic fight takes on.
+    EXPECT_EQ(textOf("pgv1/0/btnOk"), "前往");
+    click("pgv1/0/btnOk");
+    awaitFight("the ring's kills", [] { return TaskRecords::isDone(*guildLoop()); });
+    backToHud();
+    goFromHall(PlayHallDefine::ActivityIdList::MeiRiRenWu);
+    waitFor("DailyTaskView");
+    EXPECT_EQ(textOf("pgv1/0/btnOk"), "提交");
+    click("pgv1/0/btnOk");
+    awaitThat("the second ring", [] { return guildLoop() && guildLoop()->cycle == 2; });
+
+    // The rings left are finished at once for gold.
+    const std::int64_t gold = MainPlayData::get().gold;
+    click("pgv1/0/btnQuickFinish");
+    click("btn_sure");
+    awaitThat("the loop's end", [] { return !guildLoop(); });
+    EXPECT_LT(MainPlayData::get().gold, gold);
+    awaitThat("the day's end of the loop", [this] { return textOf("pgv1/0/finishtxt") == "今日已全部完成"; });
+    backToHud();
+
+    // Coming back the same day brings no second loop; the next day brings one.
+    cutConnection();
+    advanceUntil([this] { return !isInGame(); });
+    advanceUntil([this] { return isInGame(); });
+    advance(2s);
+    EXPECT_FALSE(guildLoop());
+    gm("clockto 8 0");
+    awaitThat("the next day's loop", [] { return guildLoop() && TaskRecords::isOffered(*guildLoop()); });
 }

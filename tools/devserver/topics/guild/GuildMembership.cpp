@@ -6,6 +6,7 @@
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/task/Tasks.h"
 #include "devserver/topics/world/World.h"
 #include "protocol/MapProtocol.h"
 #include "schema/guild.h"
@@ -77,6 +78,7 @@ void Guilds::sendGuildInfo(Guild& guild, Session& session) {
 
 void Guilds::sendAll(Session& session, Guild& guild) {
     sendPlayerGuild(session);
+    _server.topic<Tasks>().offerGuildLoop(session);
     session.send(SC_GUILD_MMEBER_LIST{.members = guild.members});
     if (GuildRules::mayManageApplies(rankOf(session.character->id())))
         session.send(SC_GUILD_APPLY_LIST{.applies = guild.applies});
@@ -181,6 +183,7 @@ void Guilds::leave(Guild& guild, const std::string& playerId, int reason) {
         session->character->number("guildQuitTime") = _server.wholeNow();
         session->send(SC_QUIT_GUILD{});
         sendPlayerGuild(*session);
+        _server.topic<Tasks>().dropGuildLoop(*session);
     }
     showOnMap(playerId);
     if (guild.members.empty()) {

@@ -4,6 +4,8 @@
 
 #include "core/utils/Common.h"
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/guild/Guilds.h"
+#include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Progress.h"
@@ -20,6 +22,11 @@
 
 namespace dev {
 namespace {
+
+/// The guild's loop of the day, which the daily tasks' window offers to a guild's members.
+constexpr int GUILD_LOOP = 41001;
+/// The day on which the character ended the guild's loop, all its rings handed in or finished at once.
+constexpr auto GUILD_LOOP_DAY = "task/guildLoopDay";
 
 SC_TASK_INFO& tasksOf(Session& session) {
     return session.character->kept<SC_TASK_INFO>();
@@ -59,6 +66,7 @@ Tasks::Tasks(Server& server) : Topic(server) {
     server.on(this, &Tasks::onGetChapters);
     server.on(this, &Tasks::onChapterSeen);
     server.topic<Players>().levelChanged.connect({this, &Tasks::checkLevel});
+    server.topic<Days>().newDay.connect({this, [this](std::int64_t) { offerGuildLoopsOfTheNewDay(); }});
     const auto countAs = [this](int event) {
         return [this, event](Session& session, Actor& actor) {
             // Once it has left the map, so that the client turns to another.
@@ -109,6 +117,35 @@ void Tasks::offer(Character& character, int taskId) {
     auto& offered = character.kept<SC_TASK_INFO>().trigger_tasks;
     dropTask(offered, taskId);
     offered.push_back(record);
+}
+
+void Tasks::offerGuildLoop(Session& session) {
+    Character& character = *session.character;
+    if (character.number(GUILD_LOOP_DAY) == _server.topic<Days>().today()) return;
+    const SC_TASK_INFO& tasks = tasksOf(session);
+    const auto holdsLoop = [](const std::vector<TaskRecord>& records) {
+        return std::ranges::find(records, GUILD_LOOP, &TaskRecord::task_id) != records.end();
+    };
+    if (holdsLoop(tasks.accept_tasks) || holdsLoop(tasks.trigger_tasks)) return;
+    offer(character, GUILD_LOOP);
+    session.send(tasksOf(session));
+}
+
+void Tasks::dropGuildLoop(Session& session) {
+    SC_TASK_INFO& tasks = tasksOf(session);
+    const bool held = dropTask(tasks.accept_tasks, GUILD_LOOP);
+    if (dropTask(tasks.trigger_tasks, GUILD_LOOP) || held) session.send(tasks);
+}
+
+void Tasks::offerGuildLoopsOfTheNewDay() {
+    GuildStore& guilds = _server.topic<Guilds>().store();
+    for (const auto session : _server.players()) {
+        if (guilds.guildOf(session->character->id())) offerGuildLoop(*session);
+    }
+}
+
+void Tasks::noteLoopEnded(Session& session, int taskId) {
+    if (taskId == GUILD_LOOP) session.character->number(GUILD_LOOP_DAY) = _server.topic<Days>().today();
 }
 
 void Tasks::begin(Session& session, int taskId, int cycle) {
@@ -176,7 +213,10 @@ void Tasks::onSubmit(Session& session, const CS_TASK_SUBMIT& request) {
     if (task->opensFunction != 0) _server.topic<Progress>().openFunction(session, task->opensFunction);
     if (task->mount != 0) _server.topic<Gm>().run(session, fmt::format("mount {}", task->mount));
     offer(*session.character, task->offers);
-    if (task->next == 0 || record->cycle == task->rings) return session.send(tasksOf(session));
+    if (task->next == 0 || record->cycle == task->rings) {
+        noteLoopEnded(session, task->id);
+        return session.send(tasksOf(session));
+    }
     begin(session, task->next, record->cycle + 1);
 }
 
@@ -190,6 +230,7 @@ void Tasks::onAllFinish(Session& session, const CS_TASK_ALL_FINISH& request) {
     for (RewardRecord& reward : rewards) reward.num *= TaskRecords::remainingRings(*record);
     dropTask(tasksOf(session).accept_tasks, request.task_id);
     pay(session, *record, rewards, true);
+    noteLoopEnded(session, request.task_id);
     session.send(SC_TASK_DELETE{request.task_id});
 }
 

@@ -19,6 +19,10 @@ public:
     bool accept(Session& session, int taskId);
     /// A task handed in, with its kind (`TaskDefine::TYPE`).
     Signal<Session&, int> handedIn;
+    /// Offers the guild's daily loop to a member who holds none and has not ended today's.
+    void offerGuildLoop(Session& session);
+    /// Takes the guild's loop away from one who has left his guild.
+    void dropGuildLoop(Session& session);
 
 private:
     void onInfo(Session& session, const CS_TASK_INFO&);
@@ -36,6 +40,8 @@ private:
     void checkLevel(Session& session);
     void pay(Session& session, const TaskRecord& record, const std::vector<RewardRecord>& rewards, bool isAll);
     void announceNextFunction(Session& session);
+    void noteLoopEnded(Session& session, int taskId);
+    void offerGuildLoopsOfTheNewDay();
 };
 
 }  // namespace dev
