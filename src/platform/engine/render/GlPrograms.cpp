@@ -83,8 +83,7 @@ void main() {
 }
 )";
 
-/// Picks the vertex's page by its index, which is the same at every corner of a quad: a call of many pages reads one
-/// of them a pixel.
+/// Gives the fragments the index of their quad's page, which is the same at every corner, exactly.
 constexpr const char* INDEXED_VERTEX_PROGRAM = R"(#version 320 es
 in vec2 a_position;
 in vec2 a_pagePoint;
@@ -120,7 +119,7 @@ float luminance(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
 
 constexpr const char* INDEXED_FRAGMENT_TAIL = R"(
 void main() {
-    fragColor = finished(texture(u_pages[v_page], v_pagePoint) * v_color);
+    fragColor = finished(pageColor() * v_color);
 }
 )";
 
@@ -130,6 +129,15 @@ std::string pageLookup(std::size_t first, std::size_t count) {
     const std::size_t half = count / 2;
     return fmt::format("if (v_slotAndEffect.x < {}.5) {{ {} }} else {{ {} }}", first + half - 1,
                        pageLookup(first, half), pageLookup(first + half, count - half));
+}
+
+/// A sampler of an array may be picked only by a value that is the same in the whole call, so each branch reads its
+/// own page; an explicit level needs no derivatives, which are undefined where neighbouring pixels take other branches.
+std::string indexedPageLookup(std::size_t first, std::size_t count) {
+    if (count == 1) return fmt::format("return textureLod(u_pages[{}], v_pagePoint, 0.0);", first);
+    const std::size_t half = count / 2;
+    return fmt::format("if (v_page < {}) {{ {} }} else {{ {} }}", first + half, indexedPageLookup(first, half),
+                       indexedPageLookup(first + half, count - half));
 }
 
 template <class GetLog>
@@ -198,10 +206,10 @@ void GlPrograms::use(const Batch& batch, Size viewSize, const FileSystem& files)
     for (const auto& [name, values] : batch.shader->uniforms) setUniform(program, name.c_str(), values);
 }
 
-std::size_t GlPrograms::pageCountFor(std::size_t pages) const {
+std::size_t GlPrograms::pageCountFor(std::size_t pages) {
     // Each program takes about half a megabyte of the driver's memory, so page counts share one for the next power of
-    // two, or all share one where the page is picked by index; it never samples the units beyond the batch's pages.
-    return _picksPagesByIndex ? Batch::MAX_PAGES : std::bit_ceil(pages);
+    // two; it never samples the units beyond the batch's pages.
+    return std::bit_ceil(pages);
 }
 
 unsigned GlPrograms::find(const Variant& variant, const FileSystem& files) {
@@ -219,8 +227,8 @@ unsigned GlPrograms::build(const Variant& variant, const FileSystem& files) {
     std::optional<std::string> fragment;
     std::string vertex = VERTEX_PROGRAM;
     if (!isNamed && _picksPagesByIndex) {
-        fragment =
-            fmt::format("#version 320 es\n{}{}{}{}", switches, INDEXED_FRAGMENT_HEAD, EFFECTS, INDEXED_FRAGMENT_TAIL);
+        fragment = fmt::format("#version 320 es\n{}{}vec4 pageColor() {{ {} }}\n{}{}", switches, INDEXED_FRAGMENT_HEAD,
+                               indexedPageLookup(0, variant.pageCount), EFFECTS, INDEXED_FRAGMENT_TAIL);
         vertex = INDEXED_VERTEX_PROGRAM;
     } else {
         const auto shade =

@@ -18,8 +18,9 @@ class GlPrograms {
 public:
     enum Attribute : unsigned { POSITION, PAGE_POINT, COLOR, SLOT_AND_EFFECT };
 
-    /// Where the context's shading language can pick a sampler by an index that varies from quad to quad, the plain
-    /// program reads only the quad's own page; otherwise it reads every page of its call at every pixel.
+    /// Where the context's shading language has integer varyings and explicit levels, the plain program takes the
+    /// branch of the quad's own page, which a device that shades many pixels of a quad together takes for all of
+    /// them; otherwise it tells the pages apart by a varying and reads every page of its call at every pixel.
     explicit GlPrograms(bool picksPagesByIndex) : _picksPagesByIndex(picksPagesByIndex) {}
     bool picksPagesByIndex() const { return _picksPagesByIndex; }
 
@@ -41,7 +42,7 @@ private:
     };
 
     /// The pages that the plain program for a batch of so many takes.
-    std::size_t pageCountFor(std::size_t pages) const;
+    static std::size_t pageCountFor(std::size_t pages);
     unsigned find(const Variant& variant, const FileSystem& files);
     unsigned build(const Variant& variant, const FileSystem& files);
 
