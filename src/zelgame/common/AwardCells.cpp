@@ -101,6 +101,15 @@ std::vector<PropItem> AwardCells::showNamedRow(Ptr<zel::Widget> holder, const st
     return cells;
 }
 
+std::optional<PropItem> AwardCells::showOne(Ptr<zel::Widget> cell, const RewardRecord& reward,
+                                            const PropItemOptions& options) {
+    if (!ConfigManager::getItemData(reward.tid)) {
+        PropItem::clear(cell);
+        return std::nullopt;
+    }
+    return PropItem::createRewardItem(cell, reward, options);
+}
+
 std::vector<PropItem> AwardCells::fill(const std::vector<AwardPlace>& places, const std::vector<RewardRecord>& rewards,
                                        const AwardFillOptions& options) {
     const auto known = knownRewards(rewards);

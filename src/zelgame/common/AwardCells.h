@@ -1,6 +1,7 @@
 // A list of rewards as a row, or a grid, of item cells.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "zelgame/props/view/PropItem.h"
@@ -50,6 +51,17 @@ int centredRowMargin(float rowWidth, int count, float cellWidth, float gap);
 /// as one row centred in it and 5 below its top; a second call uses its cells again. Hides the widget without
 /// rewards. A reward of an unknown template is logged and left out.
 std::vector<PropItem> showNamedRow(Ptr<zel::Widget> holder, const std::vector<RewardRecord>& rewards);
+
+/// Shows one reward in a cell of the layout; a reward of a template that the tables do not know leaves the cell empty.
+std::optional<PropItem> showOne(Ptr<zel::Widget> cell, const RewardRecord& reward, const PropItemOptions& options = {});
+
+/// The places of a layout's repeated cells, without names.
+template <class Cells>
+std::vector<AwardPlace> placesOf(const Cells& cells) {
+    std::vector<AwardPlace> places;
+    for (const auto& cell : cells) places.push_back({.cell = cell});
+    return places;
+}
 
 /// Fills a layout's own places in order, one reward each, with the item's name in the colour of its default quality
 /// where a place has a label for it. A reward of an unknown template is logged and left out.

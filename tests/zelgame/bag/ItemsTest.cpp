@@ -190,4 +190,20 @@ TEST_F(Items, ALayoutsOwnPlacesTakeTheKnownRewardsInOrderAndThePlacesLeftAreEmpt
     EXPECT_FALSE(places[2].box->isVisible());
 }
 
+TEST_F(Items, OneCellShowsItsRewardAndIsEmptiedByAnUnknownTemplate) {
+    const auto root = open<ExampleView>().getRootWidget();
+    root->destroyAllChildren();
+    const auto cell = root->createChild("cell");
+    cell->setSize({72, 72});
+    const auto isFilled = [&] {
+        const auto item = cell->getChild("propItem");
+        return item && item->isVisible();
+    };
+    ASSERT_TRUE(AwardCells::showOne(cell, {RUBY, 4}));
+    EXPECT_TRUE(isFilled());
+    EXPECT_EQ(cell->getChild("lblCnt").as<zel::TextWidget>()->getText(), "4");
+    EXPECT_FALSE(AwardCells::showOne(cell, {999'999'999, 1}));
+    EXPECT_FALSE(isFilled()) << "the ruby shown before is gone";
+}
+
 }  // namespace

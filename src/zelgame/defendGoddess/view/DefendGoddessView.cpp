@@ -19,6 +19,7 @@
 #include "schema/pet_cfg.h"
 #include "texts/common.h"
 #include "texts/defendGoddess.h"
+#include "zelgame/common/AwardCells.h"
 #include "zelgame/common/DrawLogLines.h"
 #include "zelgame/defendGoddess/DefendGoddessController.h"
 #include "zelgame/defendGoddess/DefendGoddessEvents.h"
@@ -74,11 +75,6 @@ std::string spanText(std::int64_t seconds) {
     if (seconds >= SECONDS_PER_DAY) return lang(text::SpanDaysHours, span.days, span.hours);
     if (seconds >= SECONDS_PER_HOUR) return lang(text::SpanHoursMinutes, span.hours, span.minutes);
     return lang(text::SpanMinutesSeconds, span.minutes, static_cast<int>(span.seconds));
-}
-
-void fillRewardCell(Ptr<zel::Widget> holder, const RewardRecord& reward) {
-    PropItem::clear(holder);
-    if (ConfigManager::getItemData(reward.tid)) PropItem::createRewardItem(holder, reward);
 }
 
 }  // namespace
@@ -210,7 +206,7 @@ void DefendGoddessView::showPreview() {
     for (int at = 0; at < countOf(known); ++at) {
         const RewardRecord& reward = known.at(static_cast<std::size_t>(at));
         const layout::GuardGodness::Root::WtPreview::AwardCell cell{list->getItem(at)};
-        fillRewardCell(cell.wt6, reward);
+        AwardCells::showOne(cell.wt6, reward);
         cell.lab12->setText(DrawLogLines::itemName(*ConfigManager::getItemData(reward.tid)));
     }
 }

@@ -7,10 +7,10 @@
 #include "platform/engine/math/Color.h"
 #include "schema/item_data.h"
 #include "texts/common.h"
+#include "zelgame/common/AwardCells.h"
 #include "zelgame/common/DrawLogLines.h"
 #include "zelgame/destinyGiftBox/DestinyGiftBoxEvents.h"
 #include "zelgame/global/MainPlayData.h"
-#include "zelgame/props/view/PropItem.h"
 
 namespace {
 
@@ -20,11 +20,7 @@ constexpr engine::Color AGAIN_SHORT = engine::Color::hex(0xfc1b1b);
 template <class Cell>
 void fillSuccessPrize(const Cell& cell, const DestinyBoxAwardEntry& prize) {
     const auto item = ConfigManager::getItemData(prize.item.tid);
-    if (item) {
-        PropItem::createRewardItem(cell.wtBox, prize.item);
-    } else {
-        PropItem::clear(cell.wtBox);
-    }
+    AwardCells::showOne(cell.wtBox, prize.item);
     cell.wtBox.imgLight->setVisible(prize.is_server_log == 1);
     cell.labItemName->setText(item ? "<text align='center'>" + DrawLogLines::itemName(*item) + "</text>" : "");
 }

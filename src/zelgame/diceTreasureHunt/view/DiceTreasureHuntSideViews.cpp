@@ -12,11 +12,11 @@
 #include "schema/item_data.h"
 #include "texts/common.h"
 #include "texts/diceTreasureHunt.h"
+#include "zelgame/common/AwardCells.h"
 #include "zelgame/diceTreasureHunt/DiceTreasureHuntEvents.h"
 #include "zelgame/diceTreasureHunt/model/DiceTreasureHuntModel.h"
 #include "zelgame/diceTreasureHunt/model/constData/DiceTreasureHuntDefine.h"
 #include "zelgame/global/MainPlayData.h"
-#include "zelgame/props/view/PropItem.h"
 #include "zelgame/tip/TipController.h"
 
 namespace {
@@ -38,11 +38,6 @@ bool canPay(int price) {
 RewardRecord resetGift() {
     return {.tid = ConfigManager::getSystemParam(param::DiceResetGift),
             .num = ConfigManager::getSystemParam(param::DiceResetGiftCount)};
-}
-
-void showCell(Ptr<zel::Widget> holder, const RewardRecord& reward) {
-    PropItem::clear(holder);
-    if (reward.tid != 0 && ConfigManager::getItemData(reward.tid)) PropItem::createRewardItem(holder, reward);
 }
 
 }  // namespace
@@ -83,7 +78,7 @@ void DiceTreasureHuntResultView::showAwards() {
     _ui.lvAwardItemList->setItemCount(countOf(awards));
     for (int at = 0; at < countOf(awards); ++at) {
         const layout::TreasureHuntResult::ConAwardItem cell{_ui.lvAwardItemList->getItem(at)};
-        showCell(cell.conItem, awards.at(static_cast<std::size_t>(at)));
+        AwardCells::showOne(cell.conItem, awards.at(static_cast<std::size_t>(at)));
     }
 }
 
@@ -139,7 +134,7 @@ void DiceTreasureHuntResetView::active(std::optional<int> panelType) {
     _ui.root.lblOver->setVisible(!offers);
     if (!offers) return;
     RewardRecord gift = resetGift();
-    showCell(_ui.root.conReset.conItem, gift);
+    AwardCells::showOne(_ui.root.conReset.conItem, gift);
     const int price = hunt().getResetGoldCost();
     _ui.root.conReset.lblItemCount->setText(std::to_string(price));
     _ui.root.conReset.lblItemCount->setTextColor(canPay(price) ? Quality::PropEnough : Quality::PropLack);
@@ -169,6 +164,6 @@ void DiceTreasureHuntAwardView::bindAllEvents() {
 void DiceTreasureHuntAwardView::active(const DiceEncounter& encounter) {
     _ui.conPanel1->setVisible(encounter.awardType == 1);
     _ui.conPanel2->setVisible(encounter.awardType == 2);
-    if (encounter.awardType == 1) showCell(_ui.conPanel1.conItem, encounter.awardData);
-    if (encounter.awardType == 2) showCell(_ui.conPanel2.conItem, encounter.awardData);
+    if (encounter.awardType == 1) AwardCells::showOne(_ui.conPanel1.conItem, encounter.awardData);
+    if (encounter.awardType == 2) AwardCells::showOne(_ui.conPanel2.conItem, encounter.awardData);
 }

@@ -74,14 +74,7 @@ void ExamRanklistView::onCreate() {
         row.wtItem1->setVisible(false);
         AwardCells::show(row.wtItems, bandRow(at + 1)->award, {.size = row.wtItem1->getWidth()});
     }
-    const auto& lucky = _ui.panel.wtLuckyawardshow.lvLuckyAward;
-    const std::vector<RewardRecord> luck = luckyAwards();
-    lucky->setItemCount(countOf(luck));
-    for (int at = 0; at < countOf(luck); ++at) {
-        if (ConfigManager::getItemData(luck.at(static_cast<std::size_t>(at)).tid))
-            PropItem::createRewardItem(lucky->getItem(at), luck.at(static_cast<std::size_t>(at)),
-                                       {.scale = LUCKY_CELL_SCALE});
-    }
+    AwardCells::fillList(_ui.panel.wtLuckyawardshow.lvLuckyAward, luckyAwards(), {.item = {.scale = LUCKY_CELL_SCALE}});
 }
 
 void ExamRanklistView::bindAllEvents() {

@@ -13,6 +13,7 @@
 #include "platform/ui/Picturebox.h"
 #include "schema/answer.h"
 #include "texts/exam.h"
+#include "zelgame/common/AwardCells.h"
 #include "zelgame/exam/ExamController.h"
 #include "zelgame/exam/ExamEvents.h"
 #include "zelgame/exam/model/ExamModel.h"
@@ -91,8 +92,8 @@ void ExamView::active() {
     ui.wtLeftMove->setVisible(false);
     ui.wtRightMove->setVisible(false);
     const auto lucky = ConfigManager::getAnswerLucky(1);
-    if (lucky && !lucky->award.empty() && ConfigManager::getItemData(lucky->award.front().tid))
-        PropItem::createRewardItem(ui.wtLuckyaward.imgBox, lucky->award.front(), {.notTips = true});
+    if (lucky && !lucky->award.empty())
+        AwardCells::showOne(ui.wtLuckyaward.imgBox, lucky->award.front(), {.notTips = true});
     _zoneCheck = setTimer(CheckSeconds, &ExamView::checkZone);
     _idleCheck = setTimer(CheckSeconds, &ExamView::checkIdle);
     _blink = setTimer(1, &ExamView::blink);

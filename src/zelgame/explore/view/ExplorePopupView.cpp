@@ -11,6 +11,7 @@
 #include "schema/explore_cfg.h"
 #include "schema/pet_cfg.h"
 #include "texts/explore.h"
+#include "zelgame/common/AwardCells.h"
 #include "zelgame/explore/ExploreController.h"
 #include "zelgame/explore/ExploreEvents.h"
 #include "zelgame/explore/model/ExploreModel.h"
@@ -93,9 +94,7 @@ void ExplorePopupView::active(int scene) {
             ->setText(ExploreRules::durationText(ExploreRules::durationMinutes(scene, choice)));
     }
     const int display = row ? row->award_display1 : 0;
-    if (ConfigManager::getItemData(display)) {
-        PropItem::createRewardItem(_ui.root.wtGain.gainItem, RewardRecord{.tid = display}, {.notShowCnt = true});
-    }
+    AwardCells::showOne(_ui.root.wtGain.gainItem, RewardRecord{.tid = display}, {.notShowCnt = true});
     _ui.root.dialogTitle->setText(row ? row->name : "");
     _ui.root.wtTrip.btnSweep->setVisible(scene == ExploreIdType::Exp);
     _boxes = {};

@@ -17,12 +17,11 @@
 #include "texts/common.h"
 #include "texts/hundredfeedback.h"
 #include "zelgame/charge/ChargeController.h"
-#include "zelgame/common/ItemNames.h"
+#include "zelgame/common/AwardCells.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/hundredfeedback/HundredController.h"
 #include "zelgame/hundredfeedback/HundredEvents.h"
 #include "zelgame/hundredfeedback/model/HundredModel.h"
-#include "zelgame/props/view/PropItem.h"
 #include "zelgame/tip/TipController.h"
 
 namespace {
@@ -80,16 +79,9 @@ void HundredView::deactive() {
 void HundredView::build() {
     const bool isBought = HundredController::getModel().isGotAward();
     const auto awards = giftAwards();
-    for (int place = 1; place <= countOf(_ui.wtGrid); ++place) {
-        const auto& cell = nth(_ui.wtGrid, place);
-        const bool hasAward = place <= countOf(awards);
-        cell->setVisible(hasAward);
-        if (!hasAward) continue;
-        const RewardRecord& award = nth(awards, place);
-        PropItem::createRewardItem(cell.cell, {.tid = award.tid, .num = award.num, .bind = award.bind})
-            .setAwardGetState(isBought);
-        cell.labName->setText(qualityColoredItemName(award.tid));
-    }
+    std::vector<AwardPlace> places;
+    for (const auto& cell : _ui.wtGrid) places.push_back({.cell = cell.cell, .name = cell.labName, .box = cell});
+    AwardCells::fill(places, awards, {.hidesEmpty = true, .isTaken = isBought});
     _ui.panel.imgGot->setVisible(isBought);
     _ui.panel.btnBuy->setVisible(!isBought);
     startCountdown();

@@ -15,6 +15,7 @@
 #include "platform/engine/action/Action.h"
 #include "schema/item_data.h"
 #include "texts/common.h"
+#include "zelgame/common/AwardCells.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/hud/view/skills/HudBottomRightView.h"
 #include "zelgame/lottery/LotteryController.h"
@@ -91,12 +92,8 @@ void LotteryView::showPrizes() {
         cell.light->setVisible(false);
         if (slot > countOf(prizes)) continue;
         const DupRollEntry& prize = nth(prizes, slot);
-        if (conf(table::item_data).find(prize.item_tid)) {
-            PropItem::createRewardItem(cell.awardIcon, {.tid = prize.item_tid, .num = prize.num});
-        } else {
+        if (!AwardCells::showOne(cell.awardIcon, {.tid = prize.item_tid, .num = prize.num}))
             log_warn("the wheel's prize {} is of no known item", prize.item_tid);
-            PropItem::clear(cell.awardIcon);
-        }
     }
 }
 

@@ -24,6 +24,7 @@
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/bag/view/BagContentView.h"
+#include "zelgame/common/AwardCells.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
@@ -230,11 +231,7 @@ void LotteryBoxView::onSlotAdd(const zel::ItemEvent& event) {
     if (item)
         QualityLooks::setNameColorByStep(cell.lblName, std::clamp(item->defaultcolor, 0, Quality::MaxTypeNumber),
                                          NameColors::ExceptBag);
-    if (item) {
-        PropItem::createRewardItem(cell.imgIcon, {.tid = slot.getRewardItem().tid, .num = slot.getRewardItem().num});
-    } else {
-        PropItem::clear(cell.imgIcon);
-    }
+    AwardCells::showOne(cell.imgIcon, {.tid = slot.getRewardItem().tid, .num = slot.getRewardItem().num});
     cell.isGetWidget->setVisible(slot.isGet());
     cell.imgSelect->setVisible(slot.getIndex() == bond().getLastIndex());
 }

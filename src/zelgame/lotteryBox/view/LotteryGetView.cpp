@@ -9,8 +9,8 @@
 #include "core/ui/WidgetEffects.h"
 #include "platform/base/Numbers.h"
 #include "schema/item_data.h"
+#include "zelgame/common/AwardCells.h"
 #include "zelgame/lotteryBox/model/constData/LotteryBoxDefine.h"
-#include "zelgame/props/view/PropItem.h"
 
 void LotteryGetView::bindAllEvents() {
     bindEvent(_ui.btnConfirm, [this] { close(); });
@@ -20,11 +20,7 @@ void LotteryGetView::active(std::optional<RewardRecord> reward, bool lucky) {
     const int tid = reward ? reward->tid : LotteryBoxDefine::QINGYUAN_MATERIAL_TID;
     const std::int64_t count = reward ? reward->num : 0;
     const auto item = ConfigManager::getItemData(tid);
-    if (item) {
-        PropItem::createRewardItem(_ui.conSkill.imgSkill, {.tid = tid, .num = count});
-    } else {
-        PropItem::clear(_ui.conSkill.imgSkill);
-    }
+    AwardCells::showOne(_ui.conSkill.imgSkill, {.tid = tid, .num = count});
     WidgetEffects::addEffectRo(_ui.conSkill.itemEffect, ITEM_EFFECT, {.once = true, .remove = true});
     _ui.conSkill.imglogo->setVisible(tid == LotteryBoxDefine::QINGYUAN_MATERIAL_TID && lucky);
     _ui.conSkill.itemState->setIntParam("kind", reward ? 1 : 0);

@@ -40,7 +40,8 @@ using LinkCell = layout::ServerMergerMoneyRank::WtLink;
 using TargetRow = layout::ServerMergerMoneyRankPop::WtTarget;
 using RankRow = layout::ServerMergerMoneyChargeRank::WtList::RankItem;
 namespace Target = MergeActivityRules::ConsumeTargetState;
-constexpr int MEDAL_BANDS = 3;
+/// The first band's medal picture.
+constexpr int MEDAL_STATE_BASE = 0;
 constexpr float LINK_SCALE = 0.9F;
 constexpr int CONSUME_EFFECT = 70028;
 constexpr auto SHORT_COLOUR = "#fc1b1b";
@@ -100,9 +101,8 @@ void MergeConsumeRankView::refreshBands() {
         const BandRow row{_ui.lvBands->getItem(at)};
         const auto& band = bands.at(static_cast<std::size_t>(at));
         const int number = at + 1;
-        const bool isMedal = number <= MEDAL_BANDS;
-        row.spMedal->setVisible(isMedal);
-        if (isMedal) row.spMedal->setState(number - 1);
+        const bool isMedal = number <= RankMark::MedalPlaces;
+        RankMark::showMedal(row.spMedal, number, MEDAL_STATE_BASE);
         row.labBand->setText(isMedal ? lang(text::RankPlace, band.min_rank)
                                      : lang(text::RankPlaces, band.min_rank, band.max_rank));
         const std::string& top = consumeModel().getTopName();

@@ -8,12 +8,12 @@
 #include "platform/base/Numbers.h"
 #include "texts/common.h"
 #include "zelgame/charge/ChargeController.h"
+#include "zelgame/common/AwardCells.h"
 #include "zelgame/common/AwardClaim.h"
 #include "zelgame/common/ClaimButton.h"
 #include "zelgame/operateactivity/OperateActivityController.h"
 #include "zelgame/operateactivity/OperateActivityEvents.h"
 #include "zelgame/operateactivity/model/OperateActivityModel.h"
-#include "zelgame/props/view/PropItem.h"
 #include "zelgame/tip/TipController.h"
 
 namespace {
@@ -97,12 +97,7 @@ void OperateActivityAccPayOrCostView::onRowAdd(const zel::ItemEvent& event) {
     const auto* params = rebateModel().getViewParamsByType(_type);
     item.rlDesc->setText(rowText(params ? *params : none, row, _curVal));
     const bool isGot = row.status == AwardClaimState::AlreadyGot;
-    for (int place = 1; place <= AccAwardItemMaxNum; ++place) {
-        const auto& cell = nth(item.wtAward, place);
-        const bool hasAward = place <= countOf(row.awards);
-        cell->setVisible(hasAward);
-        if (hasAward) PropItem::createRewardItem(cell, nth(row.awards, place)).setAwardGetState(isGot);
-    }
+    AwardCells::fill(AwardCells::placesOf(item.wtAward), row.awards, {.hidesEmpty = true, .isTaken = isGot});
     item.btnGet->setText(lang(isGot ? text::Claimed : text::ClaimAward));
     ClaimButton::show(item.btnGet, row.status);
     item.btnGet->setTouchEnabled(!isGot);

@@ -15,6 +15,7 @@
 #include "texts/common.h"
 #include "texts/petDungeon.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/common/AwardCells.h"
 #include "zelgame/common/Motions.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
@@ -179,10 +180,9 @@ void PetDungeonGetAwardView::showAwards() {
 void PetDungeonGetAwardView::onAwardAdd(const zel::ItemEvent& event) {
     const layout::BattleSuccess::AwardCell cell{event.item};
     const RewardRecord& award = _awards.at(static_cast<std::size_t>(event.index));
-    PropItem::clear(cell.icon);
     const auto item = conf(table::item_data).find(award.tid);
     // An award of a template the tables do not know shows an empty cell.
-    if (item) PropItem::createRewardItem(cell.icon, award);
+    AwardCells::showOne(cell.icon, award);
     cell.labName->setText(item ? item->name : std::string());
     if (item) UIUtil::setNameColorByStep(cell.labName, item->defaultcolor);
 }

@@ -256,9 +256,7 @@ void fillAwardLine(const layout::PetContendAward::AwardLine& line, std::size_t r
     line.imgBg->setVisible(row % 2 == 1);
     line.labRank->setText(rank);
     line.labWay->setText(way);
-    std::vector<AwardPlace> places;
-    for (const auto& cell : line.item) places.push_back({.cell = cell});
-    AwardCells::fill(places, awards, {.hidesEmpty = true});
+    AwardCells::fill(AwardCells::placesOf(line.item), awards, {.hidesEmpty = true});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "schema/item_data.h"
 #include "texts/common.h"
+#include "zelgame/common/AwardCells.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/GuideEvents.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
@@ -100,11 +101,7 @@ void PetSkillGainView::active(const RewardRecord& skillData, Callback<> callBack
     const auto item = ConfigManager::getItemData(skillData.tid);
     _ui.wtSkill.labName->setText(item ? item->name : std::string{});
     QualityLooks::setNameColorByStep(_ui.wtSkill.labName, std::clamp(skillData.color, 0, Quality::MaxTypeNumber));
-    if (item) {
-        PropItem::createRewardItem(_ui.wtSkill.wtItem, {.tid = skillData.tid, .num = skillData.num}, {.notTips = true});
-    } else {
-        PropItem::clear(_ui.wtSkill.wtItem);
-    }
+    AwardCells::showOne(_ui.wtSkill.wtItem, {.tid = skillData.tid, .num = skillData.num}, {.notTips = true});
     start(std::move(callBack));
 }
 

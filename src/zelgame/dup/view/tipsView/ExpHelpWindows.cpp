@@ -13,6 +13,7 @@
 #include "schema/award.h"
 #include "texts/common.h"
 #include "texts/dupView.h"
+#include "zelgame/common/AwardCells.h"
 #include "zelgame/dup/DupDefine.h"
 #include "zelgame/dup/DupEvents.h"
 #include "zelgame/dup/DupMainController.h"
@@ -48,14 +49,6 @@ std::vector<RewardRecord> helpAwardRow(int awardId) {
 std::vector<RewardRecord> helpAwards() {
     const auto exp = expRecord();
     return exp ? helpAwardRow(exp->getHelpAwardId()) : std::vector<RewardRecord>{};
-}
-
-/// Puts the rewards into the cells, one each, in order; cells beyond them stay empty.
-void fillAwards(const std::vector<Ptr<zel::Widget>>& cells, const std::vector<RewardRecord>& rewards) {
-    for (std::size_t index = 0; index < cells.size(); ++index) {
-        cells[index]->destroyAllChildren();
-        if (index < rewards.size()) PropItem::createRewardItem(cells[index], rewards[index]);
-    }
 }
 
 }  // namespace
@@ -151,7 +144,9 @@ void ShieldDupHelpApplyTip::bindAllEvents() {
 
 void ShieldDupHelpApplyTip::active() {
     const auto& panel = _ui.panel;
-    fillAwards({panel.award1.bf, panel.award2.bf, panel.award3.bf, panel.award4.bf}, helpAwards());
+    AwardCells::fill(
+        {{.cell = panel.award1.bf}, {.cell = panel.award2.bf}, {.cell = panel.award3.bf}, {.cell = panel.award4.bf}},
+        helpAwards());
 }
 
 void DupAgreeExpHelpView::bindAllEvents() {
@@ -166,7 +161,8 @@ void DupAgreeExpHelpView::active() {
     const std::string where = lang(text::ExpDungeonName) + lang(text::ExpWaveN, _applicant ? _applicant->midx : 0);
     _ui.panel.playerInfo->setText(lang(text::HelpApplicantAsks, name, where));
     const auto& panel = _ui.panel;
-    fillAwards({panel.award1, panel.award2, panel.award3, panel.award4}, helpAwards());
+    AwardCells::fill({{.cell = panel.award1}, {.cell = panel.award2}, {.cell = panel.award3}, {.cell = panel.award4}},
+                     helpAwards());
 }
 
 void DupAgreeExpHelpView::answer(int reply) {
