@@ -11,6 +11,7 @@ void CountedCountdown::start(std::int64_t secondsLeft, Step onStep, std::functio
     stop();
     _left = options.lowersFirst ? secondsLeft : std::max<std::int64_t>(secondsLeft, 0);
     _lowersFirst = options.lowersFirst;
+    _waitsAtZero = options.lowersFirst && options.waitsAtZero;
     _overrun = options.overrun;
     _overdue = -1;
     _onStep = std::move(onStep);
@@ -31,7 +32,7 @@ void CountedCountdown::setSecondsLeft(std::int64_t secondsLeft) {
 }
 
 void CountedCountdown::step(bool aSecondLater) {
-    if (_left < 0) return;
+    if (_left < 0 || (_waitsAtZero && _left == 0 && _overdue < 0)) return;
     if (_overdue >= 0) {
         if (++_overdue >= _overrun) end();
         return;

@@ -14,6 +14,9 @@ struct CountedOptions {
     /// Every step, the first too, lowers the seconds before it shows them (3 shows 2, 1, 0), and one that starts below
     /// 0 shows nothing and never ends; otherwise the first step shows them as given (3 shows 3, 2, 1, 0).
     bool lowersFirst = false;
+    /// With `lowersFirst`: a step that finds no second left does nothing, so that a count that starts at 0 shows
+    /// nothing and waits, still running, until `setSecondsLeft` gives it time again.
+    bool waitsAtZero = false;
     /// The first step comes at once; otherwise one second after the start.
     bool stepAtOnce = true;
     /// The end comes this many seconds after the step that shows 0.
@@ -55,6 +58,7 @@ private:
 
     std::int64_t _left = 0;
     bool _lowersFirst = false;
+    bool _waitsAtZero = false;
     bool _isPaused = false;
     int _overrun = 0;
     /// Seconds since the step that showed 0, or -1 before it.

@@ -98,6 +98,8 @@ TEST_F(Cooldowns, ACountedCountdownShowsEachSecondOnceAndEndsOnceAtZeroOrAfterIt
              Case{3, {.lowersFirst = true}, {{0, 2}, {1, 1}, {2, 0}}, 2},
              Case{0, {.lowersFirst = true}, {{0, 0}}, 0},
              Case{-1, {.lowersFirst = true}, {}, -1},
+             Case{0, {.lowersFirst = true, .waitsAtZero = true}, {}, -1},
+             Case{1, {.lowersFirst = true, .waitsAtZero = true}, {{0, 0}}, 0},
          }) {
         CountedCountdown countdown{window};
         int second = 0;
@@ -138,6 +140,21 @@ TEST_F(Cooldowns, ACountedCountdownToldANewTimeWhileItWaitsOutItsOverrunCountsOn
     countdown.setSecondsLeft(3);
     advance(4s);
     EXPECT_EQ(steps, (std::vector<std::int64_t>{1, 0, 2, 1, 0}));
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(Cooldowns, ACountedCountdownThatWaitsAtZeroCountsOnceItIsToldANewTime) {
+    CountedCountdown countdown{window};
+    std::vector<std::int64_t> steps;
+    int ends = 0;
+    countdown.start(
+        0, [&](std::int64_t left) { steps.push_back(left); }, [&] { ++ends; },
+        {.lowersFirst = true, .waitsAtZero = true});
+    advance(2500ms);
+    EXPECT_TRUE(steps.empty());
+    countdown.setSecondsLeft(2);
+    advance(3s);
+    EXPECT_EQ(steps, (std::vector<std::int64_t>{1, 0}));
     EXPECT_EQ(ends, 1);
 }
 

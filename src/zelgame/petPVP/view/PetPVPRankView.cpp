@@ -5,6 +5,7 @@
 #include "protocol/PetPVPProtocol.h"
 #include "texts/common.h"
 #include "texts/petPVP.h"
+#include "zelgame/common/RankMark.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
@@ -17,6 +18,9 @@
 #include "zelgame/vip/VipDefine.h"
 
 namespace {
+
+/// The first place's medal picture.
+constexpr int MEDAL_STATE_BASE = 0;
 
 const char* const NO_GUILD = "暂无";
 
@@ -55,12 +59,8 @@ void PetPVPRankView::onLineAdd(const zel::ItemEvent& event) {
 }
 
 void PetPVPRankView::fillLine(const layout::PetRankLine& line, const PetPVPRankRow& row, bool isOwn) {
-    const bool isMedal = row.rank >= 1 && row.rank <= PetPVPConst::MedalPlaces;
-    line.imgMedal->setVisible(isMedal);
-    if (isMedal) line.imgMedal->setState(row.rank - 1);
-    line.btnFight->setVisible(isMedal && !isOwn);
-    line.labRank->setVisible(!isMedal);
-    line.labRank->setText(std::to_string(row.rank));
+    RankMark::show(line.imgMedal, line.labRank, row.rank, MEDAL_STATE_BASE);
+    line.btnFight->setVisible(row.rank >= 1 && row.rank <= RankMark::MedalPlaces && !isOwn);
     line.labName->setText(row.name);
     line.labLevel->setText(std::to_string(row.level));
     const std::int64_t fight =

@@ -181,9 +181,8 @@ void PeakCompetitionSingleCombatBattleView::onPetJoin(
 
 /// The clock shows the seconds left after this one; opened at or past the end it stands still.
 void PeakCompetitionSingleCombatBattleView::startClock() {
-    const std::int64_t secondsLeft = knockout().getSingleCombatEndTime() - GameData::get().getServerTime();
-    if (secondsLeft <= 0) return _clock.stop();
-    _clock.start(secondsLeft, [this](std::int64_t left) { showClock(left); }, {}, {.lowersFirst = true});
+    _clock.startUntil(knockout().getSingleCombatEndTime(), [this](std::int64_t left) { showClock(left); }, {},
+                      {.lowersFirst = true, .waitsAtZero = true});
 }
 
 void PeakCompetitionSingleCombatBattleView::showClock(std::int64_t secondsLeft) {

@@ -80,15 +80,14 @@ void PeakCompetitionMultiCombatTraceView::addAllGlobalEventHandler() {
 
 void PeakCompetitionMultiCombatTraceView::active() {
     drawAll();
-    killTimer(_endTimer);
-    _endTimer = setTimer(1, &PeakCompetitionMultiCombatTraceView::endTick);
-    endTick();
+    _endClock.start(
+        secondsUntil(model().getMultiCombatEndTime()), [this](std::int64_t left) { showEndLeft(left); },
+        [this] { showEnded(); }, {.lowersFirst = true, .waitsAtZero = true});
 }
 
 void PeakCompetitionMultiCombatTraceView::deactive() {
-    killTimer(_poisonTimer);
-    killTimer(_endTimer);
-    _poisonTimer = _endTimer = 0;
+    _poisonClock.stop();
+    _endClock.stop();
 }
 
 void PeakCompetitionMultiCombatTraceView::drawAll() {
@@ -100,7 +99,7 @@ void PeakCompetitionMultiCombatTraceView::drawAll() {
     drawScoreRank();
     restartPoisonCountdown();
     // The end countdown goes on from the new end; one that has finished stays finished.
-    _endSecondsLeft = secondsUntil(model().getMultiCombatEndTime());
+    _endClock.setSecondsLeft(secondsUntil(model().getMultiCombatEndTime()));
 }
 
 void PeakCompetitionMultiCombatTraceView::drawPlayersLeft() {
@@ -141,35 +140,28 @@ void PeakCompetitionMultiCombatTraceView::drawScoreRank() {
 }
 
 void PeakCompetitionMultiCombatTraceView::restartPoisonCountdown() {
-    _poisonSecondsLeft = secondsUntil(model().getPoisonCircleChangeTime());
-    killTimer(_poisonTimer);
-    _poisonTimer = setTimer(1, &PeakCompetitionMultiCombatTraceView::poisonTick);
-    poisonTick();
+    _poisonClock.start(
+        secondsUntil(model().getPoisonCircleChangeTime()), [this](std::int64_t left) { showPoisonLeft(left); },
+        [this] { _ui.conTrace.rlblPoisonCircleCondition->setText(lang(text::PeakPoisonChanging)); },
+        {.lowersFirst = true, .waitsAtZero = true});
 }
 
-void PeakCompetitionMultiCombatTraceView::poisonTick() {
-    if (_poisonSecondsLeft <= 0) return;
-    --_poisonSecondsLeft;
-    const auto& line = _ui.conTrace.rlblPoisonCircleCondition;
-    line->setText(lang(text::PeakPoisonChangeIn, Time::getMSByTime(static_cast<double>(_poisonSecondsLeft))));
-    if (_poisonSecondsLeft == MINUTE_BANNER_AT) warn(Warning::POISON_MINUTES, 1);
-    if (_poisonSecondsLeft == SECONDS_BANNER_AT) warn(Warning::POISON_SECONDS, SECONDS_BANNER_AT);
-    if (_poisonSecondsLeft > 0) return;
-    killTimer(_poisonTimer);
-    _poisonTimer = 0;
-    line->setText(lang(text::PeakPoisonChanging));
+void PeakCompetitionMultiCombatTraceView::showPoisonLeft(std::int64_t secondsLeft) {
+    _ui.conTrace.rlblPoisonCircleCondition->setText(
+        lang(text::PeakPoisonChangeIn, Time::getMSByTime(static_cast<double>(secondsLeft))));
+    if (secondsLeft == MINUTE_BANNER_AT) warn(Warning::POISON_MINUTES, 1);
+    if (secondsLeft == SECONDS_BANNER_AT) warn(Warning::POISON_SECONDS, SECONDS_BANNER_AT);
 }
 
-void PeakCompetitionMultiCombatTraceView::endTick() {
-    if (_endSecondsLeft <= 0) return;
-    --_endSecondsLeft;
+void PeakCompetitionMultiCombatTraceView::showEndLeft(std::int64_t secondsLeft) {
     const auto& label = _ui.conTrace.lblActTime;
     label->setTextColor(Color::WHITE);
-    label->setText(Time::getMSByTime(static_cast<double>(_endSecondsLeft)));
-    if (_endSecondsLeft == END_BANNER_AT) warn(Warning::ROYALE_ENDS, 0, END_BANNER_AT);
-    if (_endSecondsLeft > 0) return;
-    killTimer(_endTimer);
-    _endTimer = 0;
+    label->setText(Time::getMSByTime(static_cast<double>(secondsLeft)));
+    if (secondsLeft == END_BANNER_AT) warn(Warning::ROYALE_ENDS, 0, END_BANNER_AT);
+}
+
+void PeakCompetitionMultiCombatTraceView::showEnded() {
+    const auto& label = _ui.conTrace.lblActTime;
     label->setTextColor(Color::RED);
     label->setText(lang(text::Ended));
 }

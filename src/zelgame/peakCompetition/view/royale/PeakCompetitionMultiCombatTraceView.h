@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "core/Timer.h"
 #include "core/mvc/BaseView.h"
 #include "layout/PeakCompetitionMultiCombatTraceView.h"
+#include "zelgame/common/CountedCountdown.h"
 #include "zelgame/peakCompetition/view/trace/PeakTraceParts.h"
 
 namespace Event {
@@ -31,17 +31,17 @@ private:
     void drawKills();
     void drawScoreRank();
     void restartPoisonCountdown();
-    void poisonTick();
-    void endTick();
+    void showPoisonLeft(std::int64_t secondsLeft);
+    void showEndLeft(std::int64_t secondsLeft);
+    void showEnded();
     void onTraceData(const Event::UpdateMultiCombatTraceData& event);
     void onStrike(const Event::UpdatePeakCompetitionStrike& event);
     void askQuit();
 
     int _shownKills = 0;
     double _strikeSeconds = 0;
-    std::int64_t _poisonSecondsLeft = 0;
-    std::int64_t _endSecondsLeft = 0;
-    TimerId _poisonTimer = 0;
-    TimerId _endTimer = 0;
+    /// Both show the seconds left after this one, and do nothing while none is left.
+    CountedCountdown _poisonClock{*this};
+    CountedCountdown _endClock{*this};
     PeakTraceFold _fold{_ui.conTrace.get(), _ui.conOpen.get()};
 };

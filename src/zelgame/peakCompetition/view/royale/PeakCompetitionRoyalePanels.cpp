@@ -70,15 +70,14 @@ void PeakCompetitionPoisonCircleView::showDanger(bool inPoison) {
 
 /// The label shows the seconds left after this one; a change already due leaves it as it is.
 void PeakCompetitionPoisonCircleView::restartShrinkCountdown() {
-    const std::int64_t secondsLeft = peak().getPoisonCircleChangeTime() - GameData::get().getServerTime();
     _ui.pbPoisonCircle->jumpToValue(0);
-    if (secondsLeft <= 0) return _countdown.stop();
-    _countdown.start(
-        secondsLeft,
+    _countdown.startUntil(
+        peak().getPoisonCircleChangeTime(),
         [this](std::int64_t left) {
             _ui.lblPoisonCircleState->setText(lang(text::PeakShrinkIn, Time::getMSByTime(static_cast<double>(left))));
         },
-        [this] { _ui.lblPoisonCircleState->setText(lang(text::PeakShrinking)); }, {.lowersFirst = true});
+        [this] { _ui.lblPoisonCircleState->setText(lang(text::PeakShrinking)); },
+        {.lowersFirst = true, .waitsAtZero = true});
 }
 
 void PeakCompetitionPoisonCircleView::drawBar() {
