@@ -326,23 +326,26 @@ void Chat::addGmCommands() {
         postSystem("<font color='#ff8a5c'>服务器将于今晚维护，请提前下线</font>", arguments.get(0, 32),
                    arguments.get(1, 1));
     });
-    gm.add("聊天", "以玩家名义的物品消息", "chatitem 2010001", [](Session& session, const Gm::Arguments& arguments) {
-        constexpr int ITEM_PARAM = 11;
-        const int tid = arguments.get(0, 2010001);
-        const PlayerBaseData& data = baseData(session);
-        session.send(SC_PLAYER_CHAT_SYSTEM{
-            .channel = WORLD,
-            .content = "获得了{0}",
-            .display_mask = 1,
-            .params = {{.type = ITEM_PARAM, .value = fmt::format("0#&{}#&1#&0#&0#&0#&1#&0#&0#&{{}}#&", tid)}},
-            .message = {.channel = WORLD,
-                        .from_id = session.character->id(),
-                        .from_name = data.name,
-                        .from_lvl = data.level,
-                        .from_guild_id = "0",
-                        .from_avatar = data.avatar,
-                        .to_id = "0"}});
-    });
+    gm.add("聊天", "以玩家名义的物品消息", "chatitem 2010001",
+           [this](Session& session, const Gm::Arguments& arguments) {
+               constexpr int ITEM_PARAM = 11;
+               const int tid = arguments.get(0, 2010001);
+               const PlayerBaseData& data = baseData(session);
+               // A line of the world's channel, which every player hears.
+               const SC_PLAYER_CHAT_SYSTEM line{
+                   .channel = WORLD,
+                   .content = "获得了{0}",
+                   .display_mask = 1,
+                   .params = {{.type = ITEM_PARAM, .value = fmt::format("0#&{}#&1#&0#&0#&0#&1#&0#&0#&{{}}#&", tid)}},
+                   .message = {.channel = WORLD,
+                               .from_id = session.character->id(),
+                               .from_name = data.name,
+                               .from_lvl = data.level,
+                               .from_guild_id = "0",
+                               .from_avatar = data.avatar,
+                               .to_id = "0"}};
+               for (const auto& player : _server.players()) player->send(line);
+           });
     gm.add("聊天", "设置VIP与免费气泡", "chatvip 3 5", [this](Session& session, const Gm::Arguments& arguments) {
         _server.topic<Recharge>().setVipLevel(session, std::max(0, arguments.get(0, 3)));
         session.character->number("freeBubble") = arguments.get(1, 0);
