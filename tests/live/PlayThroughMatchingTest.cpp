@@ -1,0 +1,62 @@
+// Team matching from the HUD: the team tab leads to the hall, whose ring tab matches the player into a team of the
+// ring; a matching is called off from the hall, and the team found is left again from the HUD's team page.
+#include <chrono>
+
+#include "live/support/PlayThrough.h"
+#include "zelgame/team/TeamController.h"
+#include "zelgame/team/TeamDefine.h"
+#include "zelgame/team/model/TeamModel.h"
+#include "zelgame/team/view/TeamFramUI.h"
+
+namespace {
+
+/// The hall's tab of the ring's teams, from 1, and the ring's level.
+constexpr int RING_TAB = 2;
+constexpr auto RING_LEVEL = "level 60";
+/// Longer than the server waits before it matches a player.
+constexpr auto LONGER_THAN_A_MATCH = 3s;
+
+TeamModel& team() {
+    return TeamController::getModel();
+}
+
+}  // namespace
+
+class PlayThroughMatching : public PlayThrough {
+protected:
+    /// From the HUD's team tab into the hall, on its tab of the ring's teams.
+    void openRingHall() {
+        tapHud("scTeam");
+        waitFor("TeamFramUI");
+        click(game().ui().findView<TeamFramUI>()->getTabItem(RING_TAB));
+        advance(0.5s);
+    }
+};
+
+TEST_F(PlayThroughMatching, TheRingTabMatchesThePlayerIntoARingTeamAfterAMatchingCalledOff) {
+    gm(RING_LEVEL);
+    advance(8s);
+    backToHud();
+
+    openRingHall();
+    click("automatchBtn");
+    awaitThat("the matching", [] { return team().getMatchState(); });
+    click("canelBtn");
+    advance(LONGER_THAN_A_MATCH);
+    EXPECT_FALSE(team().isHasTeam()) << "the matching was called off before it found a team";
+    EXPECT_TRUE(isVisible("automatchBtn"));
+
+    click("automatchBtn");
+    awaitThat("the team found", [] { return team().isHasTeam(); });
+    EXPECT_EQ(team().getTeamTarget(), TeamDefine::ManyRing);
+    waitFor("TeamUI");
+    EXPECT_FALSE(game().ui().isOpened("TeamFramUI")) << "the hall gives way to the team";
+    // A team of the ring that the server opened for the player is filled by the bots about.
+    awaitThat("a full team", [] { return team().getTeamMemberNum() == TeamDefine::MAX_MEMBER; });
+    backToHud();
+
+    click("quitTeam");
+    waitFor("TipDialogView");
+    click("btn_sure");
+    awaitThat("the team left", [] { return !team().isHasTeam(); });
+}
