@@ -1,0 +1,136 @@
+// Chat between two players from the HUD: an emote and the player's place go out to the world from the chat window,
+// and the other player's place and the item he shows come back as links that the player follows with a tap.
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "devserver/topics/world/World.h"
+#include "live/support/PlayThrough.h"
+#include "live/support/RawPlayer.h"
+#include "platform/ui/rich/RichLabel.h"
+#include "protocol/ChatProtocol.h"
+#include "protocol/MapProtocol.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/scene/SceneController.h"
+#include "zelgame/sociality/SocialityController.h"
+#include "zelgame/sociality/model/SocialityModel.h"
+#include "zelgame/sociality/model/constData/SocialityDefine.h"
+#include "zelgame/sociality/view/SocialityView.h"
+
+namespace {
+
+constexpr int WORLD_CHANNEL = 2;
+constexpr int FIELD_MAP = 102;
+/// The emote that the player picks, by its number from 1.
+constexpr int EMOTE = 7;
+/// The emote and the item that the other player's lines carry.
+constexpr auto HIS_EMOTE = "/015";
+constexpr auto SHOWN_ITEM = "chatitem 2010001";
+/// How near the link's point a walk ends.
+constexpr float WALK_ENDS_WITHIN = 60;
+/// A little more than a channel's pause between two lines.
+constexpr auto PAUSE_BETWEEN_LINES = std::chrono::seconds(SocialityDefine::SEND_CD + 1);
+
+bool fellowHeard(RawPlayer& player, const std::string& part) {
+    const auto lines = player.received<SC_CHAT>();
+    return std::ranges::any_of(
+        lines, [&part](const SC_CHAT& line) { return line.message.content.find(part) != std::string::npos; });
+}
+
+bool worldHolds(const std::string& part) {
+    const auto& lines = SocialityController::getModel().getChannelData(ChannelType::WORLD);
+    return std::ranges::any_of(lines,
+                               [&part](const ChatVo& line) { return line.content.find(part) != std::string::npos; });
+}
+
+/// The newest row of the chat window whose words hold the part.
+Ptr<zel::RichLabel> shownLine(const BaseView& chat, const std::string& part) {
+    Ptr<zel::RichLabel> found;
+    const std::function<void(Ptr<zel::Widget>)> visit = [&](Ptr<zel::Widget> widget) {
+        if (!widget->isVisible()) return;
+        const auto words = widget.as<zel::RichLabel>();
+        if (words && words->getText().find(part) != std::string::npos) found = words;
+        for (const auto& child : widget->getWidgets()) visit(child);
+    };
+    visit(chat.getRootWidget());
+    return found;
+}
+
+}  // namespace
+
+class PlayThroughChat : public PlayThrough {
+protected:
+    /// From the HUD's chat strip to the world's tab of the chat window.
+    void openWorldChat() {
+        if (!game().ui().isOpened("SocialityView")) {
+            click("conMsg/bg/message");
+            waitFor("SocialityView");
+            advance(1s);  // it slides in from the left
+        }
+        click("rb1");
+    }
+    /// Taps the first link of the chat window's newest row that holds the part.
+    void tapLinkOf(const std::string& part) {
+        Ptr<zel::RichLabel> line;
+        awaitThat(fmt::format("the row of {}", part),
+                  [&] { return static_cast<bool>(line = shownLine(*game().ui().getOpenedUI("SocialityView"), part)); });
+        const auto link = line->getLinkScreenCenter(0);
+        ASSERT_TRUE(link.has_value()) << part << " shows no link";
+        tap(*link);
+        advance(0.5s);
+    }
+};
+
+TEST_F(PlayThroughChat, AnEmoteAndThePlayersPlaceGoOutAndTheOtherPlayersPlaceAndItemComeBackAsLinks) {
+    gm("level 30");
+    RawPlayer fellow(server, "fellow");
+    fellow.gm("level 30");
+    fellow.send(CS_MAP_ENTER{});
+    advance(1s);
+    backToHud();
+
+    openWorldChat();
+    type("inputTxt", "你好");
+    click("face");
+    waitFor("SocialityLookView");
+    advance(0.5s);  // the window rises above the panel
+    click(fmt::format("gb_faceView/{}", EMOTE - 1));
+    EXPECT_EQ(textOf("inputTxt"), fmt::format("你好{}{:03}", SocialityDefine::FaceCharacter, EMOTE));
+    click("btnSend");
+    awaitThat("the emote at the other end", [&fellow] {
+        return fellowHeard(fellow, fmt::format("你好{}{:03}", SocialityDefine::FaceCharacter, EMOTE));
+    });
+    advance(PAUSE_BETWEEN_LINES);
+    click("pos");
+    const std::string place = fmt::format("{{pos;{};", MainPlayData::get().mapId);
+    awaitThat("the place at the other end", [&] { return fellowHeard(fellow, place); });
+
+    // The other player answers from the field with his place, which the player goes to from the line's link.
+    fellow.send(CS_MAP_FLYMAP{.map_id = FIELD_MAP});
+    fellow.send(CS_MAP_ENTER{});
+    advance(1s);
+    const auto him = server.topic<dev::World>().find(fellow.id());
+    ASSERT_TRUE(him && him->mapId == FIELD_MAP);
+    const engine::Vec2 there{him->position.x, him->position.y};
+    fellow.send(CS_CHAT{.channel = WORLD_CHANNEL,
+                        .content = fmt::format("来这里{}{{pos;{};{};{}}}", HIS_EMOTE, him->mapId,
+                                               static_cast<int>(there.x), static_cast<int>(there.y))});
+    awaitThat("his line with its emote", [] { return worldHolds("faces/f015.png"); });
+    tapLinkOf("来这里");
+    waitForMap(FIELD_MAP);
+    awaitThat("the walk to him", [&there] {
+        const auto at = SceneController::getMainPlayerPosition();
+        return at && (*at - there).length() < WALK_ENDS_WITHIN;
+    });
+    openWorldChat();
+
+    // He shows an item in the world's channel; its link opens the item's tip.
+    fellow.gm(SHOWN_ITEM);
+    awaitThat("his item's line", [] { return worldHolds("获得了"); });
+    tapLinkOf("获得了");
+    waitFor("ItemTipsView");
+    backToHud();
+}
