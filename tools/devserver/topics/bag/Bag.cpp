@@ -7,6 +7,7 @@
 #include "devserver/topics/bag/SafetyLock.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Purse.h"
 #include "platform/base/Numbers.h"
 #include "schema/equip_data.h"
 #include "schema/item_data.h"
@@ -203,7 +204,7 @@ std::int64_t Bag::count(Session& session, int tid) const {
 
 bool Bag::take(Session& session, int tid, std::int64_t wanted) {
     if (const auto attribute = currencyAttributeOf(tid))
-        return _server.topic<Players>().spend(session, *attribute, wanted);
+        return _server.topic<Purse>().spend(session, *attribute, wanted);
     if (wanted < 0 || count(session, tid) < wanted) return false;
     while (wanted > 0) {
         const ItemRecord stack = *std::ranges::find(items(*session.character), tid, &ItemRecord::tid);

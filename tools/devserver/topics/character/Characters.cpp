@@ -8,6 +8,7 @@
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Progress.h"
+#include "devserver/topics/session/Purse.h"
 #include "platform/base/Numbers.h"
 #include "protocol/PlayerProtocol.h"
 #include "protocol/PropsProtocol.h"
@@ -95,7 +96,7 @@ bool Characters::raise(Session& session, PlayerSkillRecord& skill) {
     const auto present = conf(table::skill_up).find(key);
     const auto next = conf(table::skill_up).find(key + 1);
     if (!present || !next || next->need_level > baseData(session).level) return false;
-    if (!_server.topic<Players>().spend(session, AttributeConsts::UPDATE_COPPER, present->cost_num)) return false;
+    if (!_server.topic<Purse>().spend(session, AttributeConsts::UPDATE_COPPER, present->cost_num)) return false;
     ++skill.level;
     return true;
 }
@@ -192,7 +193,7 @@ bool Characters::payForSexChange(Session& session, int payType) {
     const std::int64_t last = session.character->number(LAST_SEX_CHANGE);
     if (baseData(session).level < OpenLv || (last != 0 && _server.wholeNow() - last < ColldownTime)) return false;
     if (payType == WithItem) return _server.topic<Bag>().take(session, ItemTid, 1);
-    return _server.topic<Players>().spend(session, AttributeConsts::UPDATE_GOLD, NeedGold);
+    return _server.topic<Purse>().spend(session, AttributeConsts::UPDATE_GOLD, NeedGold);
 }
 
 void Characters::changeSex(Character& character) {

@@ -3,6 +3,7 @@
 #include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/dup/DupKinds.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Purse.h"
 #include "devserver/topics/shop/Recharge.h"
 #include "schema/dup_config.h"
 #include "zelgame/dup/DupDefine.h"
@@ -39,7 +40,7 @@ void DupPanels::onVipReset(Session& session, const CS_DUP_VIP_RESET& request) {
         DupSaves saves = _dungeons.savesOf(*session.character);
         const int vip = _server.topic<Recharge>().vipLevel(*session.character);
         if (mayResetVip(saves, *row, vip) &&
-            _server.topic<Players>().spend(session, AttributeConsts::UPDATE_GOLD, vipResetPriceOf(*row))) {
+            _server.topic<Purse>().spend(session, AttributeConsts::UPDATE_GOLD, vipResetPriceOf(*row))) {
             saves.daily(row->id, "resets") = 1;
             saves.daily(row->id, "runs") = 0;
         }

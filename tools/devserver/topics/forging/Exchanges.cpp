@@ -4,6 +4,7 @@
 
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Purse.h"
 #include "schema/item_trade.h"
 #include "texts/common.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
@@ -51,6 +52,7 @@ void Exchanges::onExchange(Session& session, const CS_REQUEST_EXCHANGE& request)
     if (row->limit_num > 0 && count.value >= row->limit_num) return;
     Bag& bag = _server.topic<Bag>();
     Players& players = _server.topic<Players>();
+    Purse& purse = _server.topic<Purse>();
     const bool isEnough = std::ranges::all_of(row->material, [&](const RewardRecord& material) {
         const int currency = currencyOf(material.tid);
         return (currency ? players.get(session, currency) : bag.count(session, material.tid)) >= material.num;
@@ -58,7 +60,7 @@ void Exchanges::onExchange(Session& session, const CS_REQUEST_EXCHANGE& request)
     if (!isEnough) return session.refuse(CS_REQUEST_EXCHANGE::ID, text::NotEnoughMaterial);
     for (const RewardRecord& material : row->material) {
         if (const int currency = currencyOf(material.tid)) {
-            players.spend(session, currency, material.num);
+            purse.spend(session, currency, material.num);
         } else {
             bag.take(session, material.tid, material.num);
         }

@@ -5,6 +5,7 @@
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Purse.h"
 #include "platform/base/Numbers.h"
 #include "schema/item_data.h"
 #include "schema/item_trade.h"
@@ -91,6 +92,7 @@ void Smithy::onCompose(Session& session, const CS_REQUEST_COMBI& request) {
     const auto row = conf(table::player_combi_data).find(request.tid);
     if (!row || request.count < 1 || row->materials.empty()) return;
     Players& players = _server.topic<Players>();
+    Purse& purse = _server.topic<Purse>();
     Bag& bag = _server.topic<Bag>();
     const std::int64_t gold = players.get(session, UPDATE_GOLD);
     const std::int64_t bindGold = players.get(session, UPDATE_BIND_GOLD);
@@ -113,8 +115,8 @@ void Smithy::onCompose(Session& session, const CS_REQUEST_COMBI& request) {
     if (!takeMaterials(session, others, request.count))
         return session.refuse(CS_REQUEST_COMBI::ID, text::NotEnoughMaterial);
     if (held > 0) bag.take(session, last.tid, held);
-    if (fee.amount > 0) players.spend(session, fee.attribute, fee.amount);
-    if (makeUp.amount > 0) players.spend(session, makeUp.attribute, makeUp.amount);
+    if (fee.amount > 0) purse.spend(session, fee.attribute, fee.amount);
+    if (makeUp.amount > 0) purse.spend(session, makeUp.attribute, makeUp.amount);
     bag.give(session, request.tid, request.count, BagDefine::SourceType::GM);
     session.send(SC_REQUEST_COMBI{.count = request.count, .tid = request.tid});
 }
@@ -125,11 +127,12 @@ void Smithy::onConvert(Session& session, const CS_ITEM_CONVERT& request) {
     const auto target = std::ranges::find(row->materials, request.target_tid, &RewardRecord::tid);
     if (target == row->materials.end()) return session.send(SC_ITEM_CONVERT{.result = 0, .tid = request.tid});
     Players& players = _server.topic<Players>();
+    Purse& purse = _server.topic<Purse>();
     const Fee fee = convertFee(*row, players.get(session, UPDATE_GOLD), request.times);
     const bool canPay = fee.attribute == 0 || players.get(session, fee.attribute) >= fee.amount;
     if (!canPay || !takeMaterials(session, {{.tid = row->item_tid, .num = row->item_num}}, request.times))
         return session.send(SC_ITEM_CONVERT{.result = 0, .tid = request.tid, .target_tid = request.target_tid});
-    if (fee.amount > 0) players.spend(session, fee.attribute, fee.amount);
+    if (fee.amount > 0) purse.spend(session, fee.attribute, fee.amount);
     _server.topic<Bag>().give(session, {{.tid = target->tid, .num = target->num * request.times, .bind = target->bind}},
                               BagDefine::SourceType::GM);
     session.send(SC_ITEM_CONVERT{.result = 1, .tid = request.tid, .target_tid = request.target_tid});

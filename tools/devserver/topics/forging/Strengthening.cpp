@@ -5,6 +5,7 @@
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Purse.h"
 #include "platform/base/Numbers.h"
 #include "protocol/CharacterProtocol.h"
 #include "schema/arms_model.h"
@@ -106,13 +107,14 @@ void Strengthening::sendSuitInfo(Session& session) {
 bool Strengthening::takeCost(Session& session, int copper, int material, int count, bool autoBuy) {
     Bag& bag = _server.topic<Bag>();
     Players& players = _server.topic<Players>();
+    Purse& purse = _server.topic<Purse>();
     const std::int64_t held = std::min<std::int64_t>(bag.count(session, material), count);
     const std::int64_t missing = count - held;
     if (missing > 0 && !autoBuy) return false;
     if (players.get(session, AttributeConsts::UPDATE_COPPER) < copper) return false;
     if (missing > 0 && players.get(session, AttributeConsts::UPDATE_GOLD) < missing * STONE_PRICE) return false;
-    players.spend(session, AttributeConsts::UPDATE_COPPER, copper);
-    if (missing > 0) players.spend(session, AttributeConsts::UPDATE_GOLD, missing * STONE_PRICE);
+    purse.spend(session, AttributeConsts::UPDATE_COPPER, copper);
+    if (missing > 0) purse.spend(session, AttributeConsts::UPDATE_GOLD, missing * STONE_PRICE);
     return held == 0 || bag.take(session, material, held);
 }
 

@@ -5,6 +5,7 @@
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Purse.h"
 #include "protocol/PetProtocol.h"
 #include "schema/pet_tables.h"
 #include "texts/common.h"
@@ -84,7 +85,7 @@ void Talents::onLevelUp(Session& session, const CS_PIC_GIFT_LVUP& request) {
     if (!talent || !talent->is_active || !talentRow(talent->id, talent->lv + 1)) return;
     const PicGiftRow& row = *talentRow(talent->id, talent->lv);
     const bool isPaid = row.skill_exp > 0
-                            ? _server.topic<Players>().spend(session, AttributeConsts::EQUIP_SKILL_EXP, row.skill_exp)
+                            ? _server.topic<Purse>().spend(session, AttributeConsts::EQUIP_SKILL_EXP, row.skill_exp)
                             : _server.topic<Bag>().take(session, row.cost_type, row.cost_num);
     if (!isPaid) return session.refuse(CS_PIC_GIFT_LVUP::ID, text::NotEnoughMaterial);
     ++talent->lv;
@@ -112,7 +113,7 @@ bool Talents::exchangeGold(Session& session, PetGiftInfo& gift, const PicGiftRow
     const int count = std::max(gift.fetch_times, 1);
     if (count > static_cast<int>(first.effect_value.size())) return false;
     const IntList& entry = first.effect_value.at(count - 1);
-    if (!_server.topic<Players>().spend(session, AttributeConsts::UPDATE_GOLD, valueAt(entry, PRICE))) return false;
+    if (!_server.topic<Purse>().spend(session, AttributeConsts::UPDATE_GOLD, valueAt(entry, PRICE))) return false;
     if (const std::int64_t yield = valueAt(entry, YIELD); yield > 0)
         _server.topic<Bag>().give(session, BagDefine::VirtualItem::BindGold, yield);
     gift.fetch_times = count + 1;

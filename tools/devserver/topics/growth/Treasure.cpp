@@ -7,6 +7,7 @@
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Purse.h"
 #include "params/trump.h"
 #include "platform/base/Numbers.h"
 #include "protocol/TrumpProtocol.h"
@@ -98,7 +99,7 @@ void Treasure::onRetrieve(Session& session, const CS_TRUMP_GET_RETRIEVE& request
     auto& missed = treasureOf(session).retrieve_ways;
     const auto way = conf(table::trump_retrieve).find(request.way);
     if (!way || std::ranges::find(missed, request.way) == missed.end()) return;
-    if (!_server.topic<Players>().spend(session, AttributeConsts::UPDATE_COPPER, way->copper))
+    if (!_server.topic<Purse>().spend(session, AttributeConsts::UPDATE_COPPER, way->copper))
         return session.refuse(CS_TRUMP_GET_RETRIEVE::ID, text::SkillCopperShort);
     std::erase(missed, request.way);
     session.send(SC_TRUMP_GET_RETRIEVE{request.way});

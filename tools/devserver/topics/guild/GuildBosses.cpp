@@ -10,6 +10,7 @@
 #include "devserver/topics/schedule/Hall.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Purse.h"
 #include "schema/award.h"
 #include "schema/guild_boss_config.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -163,8 +164,7 @@ void GuildBosses::onSummon(Session& session, const CS_GUILD_BOSS_SUMMON& request
     if (boss.superState == OVER) return answer(BOSS_SUMMONED_TODAY);
     const auto next = nextStage(boss.tid);
     if (!next) return answer(SUMMON_NOT_OVER_YET);
-    if (!_server.topic<Players>().spend(session, AttributeConsts::UPDATE_GOLD, next->gold))
-        return answer(SUMMON_NO_GOLD);
+    if (!_server.topic<Purse>().spend(session, AttributeConsts::UPDATE_GOLD, next->gold)) return answer(SUMMON_NO_GOLD);
     if (!home.summonBoss(*guild, next->id)) {
         _server.topic<Players>().set(session, AttributeConsts::UPDATE_GOLD, baseData(session).gold + next->gold);
         return answer(SUMMON_NOT_ON_HOME);

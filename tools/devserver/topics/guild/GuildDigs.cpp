@@ -9,6 +9,7 @@
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Purse.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Random.h"
 #include "schema/guild.h"
@@ -107,7 +108,7 @@ void GuildDigs::onRefresh(Session& session, const CS_REFRESH_BOX&) {
     if (record.box_tid >= topQuality()) return answer(AT_TOP);
     if (record.left_free_refresh_times > 0) {
         --record.left_free_refresh_times;
-    } else if (!_server.topic<Players>().spend(session, AttributeConsts::UPDATE_GOLD, REFRESH_PRICE)) {
+    } else if (!_server.topic<Purse>().spend(session, AttributeConsts::UPDATE_GOLD, REFRESH_PRICE)) {
         return answer(REFRESH_NO_GOLD);
     }
     const double chance = RAISE_CHANCE[std::clamp(record.box_tid, 1, 4)];
@@ -148,7 +149,7 @@ void GuildDigs::onClearDigCooldown(Session& session, const CS_CLEAR_OPEN_BOX_CD&
         sendRecord(session);
     };
     if (record.next_open_time <= _server.wholeNow()) return answer(NOTHING_TO_CLEAR);
-    if (!_server.topic<Players>().spend(session, AttributeConsts::UPDATE_GOLD, record.clear_cd_yb))
+    if (!_server.topic<Purse>().spend(session, AttributeConsts::UPDATE_GOLD, record.clear_cd_yb))
         return answer(CLEAR_NO_GOLD);
     record.next_open_time = 0;
     answer(CLEARED);
@@ -163,7 +164,7 @@ void GuildDigs::onClearHelpCooldown(Session& session, const CS_CLEAR_BOX_CD&) {
     };
     if (record.next_help_time <= now) return answer(NOTHING_TO_CLEAR);
     const int price = utility::getClearCdHost(static_cast<double>(record.next_help_time), static_cast<double>(now));
-    if (!_server.topic<Players>().spend(session, AttributeConsts::UPDATE_GOLD, price)) return answer(CLEAR_NO_GOLD);
+    if (!_server.topic<Purse>().spend(session, AttributeConsts::UPDATE_GOLD, price)) return answer(CLEAR_NO_GOLD);
     record.next_help_time = 0;
     answer(CLEARED);
 }

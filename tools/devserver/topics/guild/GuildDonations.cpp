@@ -3,6 +3,7 @@
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Purse.h"
 #include "schema/guild.h"
 #include "zelgame/global/AttributeConsts.h"
 
@@ -60,7 +61,7 @@ void Guilds::onDonate(Session& session, const CS_PLAYER_DONATE& request) {
     if (request.num <= 0 || (request.type != GOLD && request.type != TOKEN)) return answer(REFUSED);
     if (request.type == TOKEN && request.num > tokensLeftToday(session)) return answer(ALLOWANCE_USED);
     const bool paid = request.type == GOLD
-                          ? _server.topic<Players>().spend(session, AttributeConsts::UPDATE_GOLD, request.num)
+                          ? _server.topic<Purse>().spend(session, AttributeConsts::UPDATE_GOLD, request.num)
                           : _server.topic<Bag>().take(session, GUILD_TOKEN_TID, request.num);
     if (!paid) return answer(REFUSED);
     if (request.type == TOKEN) session.character->number("guildTokensGiven") += request.num;

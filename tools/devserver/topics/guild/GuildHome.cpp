@@ -10,6 +10,7 @@
 #include "devserver/topics/schedule/Hall.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Purse.h"
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/World.h"
 #include "schema/guild.h"
@@ -212,7 +213,7 @@ void GuildHome::onBonfirePlay(Session& session, const CS_GUILD_BONFIRE_PLAY& req
     const auto actor = _server.topic<World>().actorOf(session);
     if (!row || !isRunning() || bonfire.plays >= BONFIRE_PLAYS || !actor || actor->mapId != HOME_MAP) return;
     const int currency = row->cost_type == COPPER_COST ? AttributeConsts::UPDATE_COPPER : AttributeConsts::UPDATE_GOLD;
-    if (!_server.topic<Players>().spend(session, currency, row->cost_num))
+    if (!_server.topic<Purse>().spend(session, currency, row->cost_num))
         return session.refuse(CS_GUILD_BONFIRE_PLAY::ID, currency == AttributeConsts::UPDATE_COPPER
                                                              ? text::SkillCopperShort
                                                              : text::NotEnoughGold);

@@ -7,6 +7,7 @@
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Purse.h"
 #include "params/guild.h"
 #include "schema/guild.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -107,7 +108,7 @@ void Guilds::onImpeach(Session& session, const CS_GUILD_IMPEACH&) {
         .boundGold = baseData(session).bind_gold,
         .isOpen = guild->impeachBy != "0"};
     if (!GuildRules::mayImpeach(request)) return session.send(SC_GUILD_IMPEACH{.result = 1});
-    _server.topic<Players>().spend(session, AttributeConsts::UPDATE_BIND_GOLD, GuildRules::IMPEACH_COST);
+    _server.topic<Purse>().spend(session, AttributeConsts::UPDATE_BIND_GOLD, GuildRules::IMPEACH_COST);
     guild->impeachBy = self;
     guild->impeachEnd = _server.wholeNow() + IMPEACH_SECONDS;
     guild->voters = {self};
@@ -167,8 +168,8 @@ void Guilds::onRename(Session& session, const CS_RENAME& request) {
     if (isForbidden(request.name)) return answer(RENAME_FORBIDDEN);
     if (!guild->renameFree) {
         if (guild->record.level < EDIT_LEVEL) return answer(RENAME_LEVEL);
-        if (!_server.topic<Players>().spend(session, AttributeConsts::UPDATE_GOLD,
-                                            ConfigManager::getSystemParam(param::GuildRenameGold)))
+        if (!_server.topic<Purse>().spend(session, AttributeConsts::UPDATE_GOLD,
+                                          ConfigManager::getSystemParam(param::GuildRenameGold)))
             return answer(RENAME_NO_GOLD);
     }
     guild->renameFree = false;

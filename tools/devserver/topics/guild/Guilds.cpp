@@ -6,6 +6,7 @@
 #include "devserver/topics/guild/GuildRules.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Purse.h"
 #include "devserver/topics/world/World.h"
 #include "params/guild.h"
 #include "platform/base/Log.h"
@@ -167,15 +168,15 @@ void Guilds::onCreateGuild(Session& session, const CS_CREATE_GUILD& request) {
     if (characterCount(request.name) > NAME_MOST_CHARACTERS) return answer(NAME_LONG);
     if (_store.isNameTaken(request.name)) return answer(NAME_TAKEN);
     if (isForbidden(request.name)) return answer(NAME_FORBIDDEN);
-    Players& players = _server.topic<Players>();
+    Purse& purse = _server.topic<Purse>();
     if (request.kind == BOUND_GOLD_KIND) {
         if (baseData(session).level < ConfigManager::getSystemParam(param::GuildFoundLevel))
             return refuse(LEVEL_LOW_TEXT);
-        if (!players.spend(session, AttributeConsts::UPDATE_BIND_GOLD,
-                           ConfigManager::getSystemParam(param::GuildFoundBoundGold)))
+        if (!purse.spend(session, AttributeConsts::UPDATE_BIND_GOLD,
+                         ConfigManager::getSystemParam(param::GuildFoundBoundGold)))
             return answer(NO_BOUND_GOLD);
     } else if (request.kind == GOLD_KIND) {
-        if (!players.spend(session, AttributeConsts::UPDATE_GOLD, ConfigManager::getSystemParam(param::GuildFoundGold)))
+        if (!purse.spend(session, AttributeConsts::UPDATE_GOLD, ConfigManager::getSystemParam(param::GuildFoundGold)))
             return answer(NO_GOLD);
     } else {
         return;

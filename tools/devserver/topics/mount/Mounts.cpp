@@ -8,6 +8,7 @@
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Progress.h"
+#include "devserver/topics/session/Purse.h"
 #include "devserver/topics/shop/Recharge.h"
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/Drops.h"
@@ -206,7 +207,7 @@ bool Mounts::takeMaterial(Session& session, int tid, int needed, bool autoBuy) {
     const std::int64_t held = std::min<std::int64_t>(bag.count(session, tid), needed);
     const std::int64_t missing = needed - held;
     if (missing > 0 && !autoBuy) return false;
-    if (missing > 0 && !_server.topic<Players>().spend(session, AttributeConsts::UPDATE_GOLD, missing * MATERIAL_PRICE))
+    if (missing > 0 && !_server.topic<Purse>().spend(session, AttributeConsts::UPDATE_GOLD, missing * MATERIAL_PRICE))
         return false;
     return held == 0 || bag.take(session, tid, held);
 }

@@ -6,6 +6,7 @@
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Purse.h"
 #include "schema/item_data.h"
 #include "schema/pet_tables.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
@@ -84,12 +85,13 @@ int PetRebirth::payAttempt(Session& session, std::int64_t tid, std::int64_t need
     if (held >= needed) return bag.take(session, static_cast<int>(tid), needed) ? PROGRESSED : NO_MATERIAL;
     if (!autoBuy) return NO_MATERIAL;
     Players& players = _server.topic<Players>();
+    Purse& purse = _server.topic<Purse>();
     const std::int64_t price = (needed - held) * GOLD_PER_MATERIAL;
     const std::int64_t bound = std::min(price, players.get(session, UPDATE_BIND_GOLD));
     if (players.get(session, UPDATE_GOLD) < price - bound) return NO_GOLD;
     if (held > 0 && !bag.take(session, static_cast<int>(tid), held)) return NO_MATERIAL;
-    players.spend(session, UPDATE_BIND_GOLD, bound);
-    players.spend(session, UPDATE_GOLD, price - bound);
+    purse.spend(session, UPDATE_BIND_GOLD, bound);
+    purse.spend(session, UPDATE_GOLD, price - bound);
     return PROGRESSED;
 }
 

@@ -6,6 +6,7 @@
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Purse.h"
 #include "schema/equip_data.h"
 #include "schema/item_data.h"
 #include "texts/common.h"
@@ -104,7 +105,7 @@ void PetRefining::onRefine(Session& session, const CS_PET_EQUIP_REFINE& request)
     const int cap = ConfigManager::getItemData(worn->tid)->minlv;
     const auto feed = feedOf(session, request, *worn);
     if (!feed || worn->refine_lv >= cap) return;
-    if (!_server.topic<Players>().spend(session, AttributeConsts::UPDATE_COPPER, feed->copper))
+    if (!_server.topic<Purse>().spend(session, AttributeConsts::UPDATE_COPPER, feed->copper))
         return session.refuse(CS_PET_EQUIP_REFINE::ID, text::RefineCopperShort);
     takeFeed(session, request);
     raise(*worn, feed->exp, cap);

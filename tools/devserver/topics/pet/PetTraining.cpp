@@ -9,6 +9,7 @@
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Purse.h"
 #include "platform/base/Utf8.h"
 #include "schema/item_data.h"
 #include "schema/pet_cfg.h"
@@ -200,14 +201,15 @@ void PetTraining::onSkillLevelUp(Session& session, const CS_PET_SKILL_LV_UP& req
 
 bool PetTraining::buyMissingSkillExp(Session& session, std::int64_t cost) {
     Players& players = _server.topic<Players>();
+    Purse& purse = _server.topic<Purse>();
     const std::int64_t missing = cost - players.get(session, EQUIP_SKILL_EXP);
     if (missing <= 0) return true;
     const std::int64_t purchases = (missing + SKILL_EXP_PER_PURCHASE - 1) / SKILL_EXP_PER_PURCHASE;
     const std::int64_t price = purchases * GOLD_PER_PURCHASE;
     const std::int64_t bound = std::min(price, players.get(session, UPDATE_BIND_GOLD));
     if (players.get(session, UPDATE_GOLD) < price - bound) return false;
-    players.spend(session, UPDATE_BIND_GOLD, bound);
-    players.spend(session, UPDATE_GOLD, price - bound);
+    purse.spend(session, UPDATE_BIND_GOLD, bound);
+    purse.spend(session, UPDATE_GOLD, price - bound);
     players.add(session, EQUIP_SKILL_EXP, purchases * SKILL_EXP_PER_PURCHASE);
     return true;
 }
@@ -218,7 +220,7 @@ void PetTraining::raiseTalent(Session& session, PetRecord& pet, const CS_PET_SKI
     if (!talent || !skill || talent->level != request.level || talent->level >= maxTalentLevel(pet)) return;
     const auto cost = conf(table::pet_skill_upgrade).find(skill->color * 1000 + talent->level);
     if (!cost || !buyMissingSkillExp(session, cost->exp)) return;
-    _server.topic<Players>().spend(session, EQUIP_SKILL_EXP, cost->exp);
+    _server.topic<Purse>().spend(session, EQUIP_SKILL_EXP, cost->exp);
     ++talent->level;
     session.send(SC_PET_UPDATE_SKILL{
         .pet_id = pet.id, .operate = 0, .skill_id = talent->id, .slot = TALENT_SLOT, .level = talent->level});

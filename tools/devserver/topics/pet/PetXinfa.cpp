@@ -6,6 +6,7 @@
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Purse.h"
 #include "platform/base/Numbers.h"
 #include "schema/pet_tables.h"
 #include "schema/skill.h"
@@ -152,7 +153,7 @@ void PetXinfa::onLevelUp(Session& session, const CS_PET_SKILL_LV_UP& request) {
     if (!worn || worn->id != request.skill_id || worn->level != request.level || worn->level >= xinfaLevelCap(*pet))
         return;
     const auto next = xinfaLevelRow(worn->id, worn->level + 1);
-    if (!next || !_server.topic<Players>().spend(session, UPDATE_NIMBUS, next->skill_lv_up_exp)) return;
+    if (!next || !_server.topic<Purse>().spend(session, UPDATE_NIMBUS, next->skill_lv_up_exp)) return;
     ++worn->level;
     session.send(SC_PET_UPDATE_SKILL{.pet_id = pet->id,
                                      .operate = LEVEL_CHANGED,
@@ -166,7 +167,8 @@ void PetXinfa::onBuyExp(Session& session, const CS_BUY_XINFA_EXP& request) {
     if (request.exp <= 0 || rate <= 0) return;
     const std::int64_t price = (request.exp + rate - 1) / rate;
     Players& players = _server.topic<Players>();
-    if (!players.spend(session, UPDATE_BIND_GOLD, price) && !players.spend(session, UPDATE_GOLD, price))
+    Purse& purse = _server.topic<Purse>();
+    if (!purse.spend(session, UPDATE_BIND_GOLD, price) && !purse.spend(session, UPDATE_GOLD, price))
         return session.refuse(CS_BUY_XINFA_EXP::ID, text::NotEnoughGold);
     players.add(session, UPDATE_NIMBUS, request.exp);
 }

@@ -9,6 +9,7 @@
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Progress.h"
+#include "devserver/topics/session/Purse.h"
 #include "params/pet_control.h"
 #include "schema/item_data.h"
 #include "schema/pet_skill_box.h"
@@ -175,7 +176,7 @@ void SkillBoxes::moveLadder(SC_PET_XINFA_BOX_PANEL& panel, int openedBox, bool i
 bool SkillBoxes::payAdvance(Session& session) {
     if (_server.topic<Bag>().take(session, KEY_ITEM, 1)) return true;
     const auto row = ConfigManager::getPetSkillBoxCfg(ADVANCE_BOX);
-    return row && _server.topic<Players>().spend(session, UPDATE_GOLD, row->cost_gold);
+    return row && _server.topic<Purse>().spend(session, UPDATE_GOLD, row->cost_gold);
 }
 
 void SkillBoxes::onOpen(Session& session, const CS_PET_XINFA_BOX_OPEN& request) {
@@ -237,11 +238,12 @@ void SkillBoxes::onBuy(Session& session, const CS_PET_XINFA_STONE_SHOP_BUY& requ
         --offer->free_times;
     } else {
         Players& players = _server.topic<Players>();
+        Purse& purse = _server.topic<Purse>();
         const std::int64_t bound = std::min(players.get(session, UPDATE_BIND_GOLD), offer->cost_gold);
         if (players.get(session, UPDATE_GOLD) < offer->cost_gold - bound)
             return session.refuse(CS_PET_XINFA_STONE_SHOP_BUY::ID, text::NotEnoughGold);
-        players.spend(session, UPDATE_BIND_GOLD, bound);
-        players.spend(session, UPDATE_GOLD, offer->cost_gold - bound);
+        purse.spend(session, UPDATE_BIND_GOLD, bound);
+        purse.spend(session, UPDATE_GOLD, offer->cost_gold - bound);
     }
     addStones(session, offer->stone_count);
     session.send(SC_PET_XINFA_STONE_SHOP_BUY{.stone_count = panelOf(*session.character).stone_count, .offers = offers});

@@ -6,6 +6,7 @@
 #include "core/managers/ConfigManager.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Purse.h"
 #include "schema/fight_formula.h"
 #include "schema/pet_growth.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -60,10 +61,11 @@ bool StarPulse::pay(Session& session, int tid, std::int64_t needed, bool autoBuy
     if (held >= needed) return bag.take(session, tid, needed);
     if (!autoBuy) return false;
     Players& players = _server.topic<Players>();
+    Purse& purse = _server.topic<Purse>();
     const std::int64_t price = (needed - held) * GOLD_PER_STAR_MATERIAL;
     if (players.get(session, AttributeConsts::UPDATE_GOLD) < price) return false;
     if (held > 0 && !bag.take(session, tid, held)) return false;
-    return players.spend(session, AttributeConsts::UPDATE_GOLD, price);
+    return purse.spend(session, AttributeConsts::UPDATE_GOLD, price);
 }
 
 void StarPulse::onUnlock(Session& session, const CS_UNLOCK_STAR_PULSE& request) {

@@ -165,12 +165,6 @@ void Players::add(Session& session, int attribute, std::int64_t amount) {
     set(session, attribute, std::max<std::int64_t>(0, get(session, attribute) + amount));
 }
 
-bool Players::spend(Session& session, int attribute, std::int64_t amount) {
-    if (amount < 0 || get(session, attribute) < amount) return false;
-    add(session, attribute, -amount);
-    return true;
-}
-
 void Players::addExp(Session& session, std::int64_t gain, int source) {
     if (gain <= 0) return;
     PlayerBaseData& data = baseData(session);

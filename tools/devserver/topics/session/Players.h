@@ -41,8 +41,6 @@ public:
     /// For a character whose player is away: stored, and sent with the next entry.
     void addWhileAway(Character& character, int attribute, std::int64_t amount);
     void add(Session& session, int attribute, std::int64_t amount);
-    /// Takes the amount of a currency; false, and nothing is taken, when there is less.
-    bool spend(Session& session, int attribute, std::int64_t amount);
 
     /// `source` tells the client where it came from.
     void addExp(Session& session, std::int64_t gain, int source = 0);

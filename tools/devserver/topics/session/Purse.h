@@ -22,6 +22,10 @@ public:
 
     /// Takes every price and gives the items in one step, or, when a balance falls short, does neither.
     bool pay(Session& session, const std::vector<Price>& prices, const std::vector<RewardRecord>& items, int source);
+    /// Takes an amount of one currency, or nothing when the balance falls short.
+    bool spend(Session& session, int attribute, std::int64_t amount) {
+        return pay(session, {{attribute, amount}}, {}, 0);
+    }
 
     /// Runs a credit from outside the game, such as a paid recharge, once for its request id, whether or not the
     /// character's player is here; the session is empty while it is away. False, and nothing runs, for a request id
@@ -31,7 +35,8 @@ public:
     /// Adds a currency to a character, telling its player when it is here.
     void add(Character& character, Ptr<Session> session, int attribute, std::int64_t amount);
 
-    /// A currency was spent, by its attribute, heard by the rebates that count spending.
+    /// A currency was spent, by its attribute, heard by the rebates and counts of spending: whatever takes money takes
+    /// it here, so that every spending counts.
     Signal<Session&, int, std::int64_t> spent;
 };
 

@@ -9,6 +9,7 @@
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Progress.h"
+#include "devserver/topics/session/Purse.h"
 #include "devserver/topics/task/TaskScript.h"
 #include "devserver/topics/world/Combat.h"
 #include "schema/function_notice.h"
@@ -224,7 +225,7 @@ void Tasks::onAllFinish(Session& session, const CS_TASK_ALL_FINISH& request) {
     const auto record = heldTask(session, request.task_id);
     const std::int64_t cost = record ? TaskRecords::finishAllCost(*record) : 0;
     if (cost == 0) return;
-    if (!_server.topic<Players>().spend(session, AttributeConsts::UPDATE_GOLD, cost))
+    if (!_server.topic<Purse>().spend(session, AttributeConsts::UPDATE_GOLD, cost))
         return session.refuse(CS_TASK_ALL_FINISH::ID, text::NotEnoughGold);
     std::vector<RewardRecord> rewards = TaskRecords::getAwardInfo(*record);
     for (RewardRecord& reward : rewards) reward.num *= TaskRecords::remainingRings(*record);
