@@ -1,5 +1,10 @@
+#include "common/TempFolder.h"
 #include "devserver/topics/guild/GuildBosses.h"
+#include "devserver/topics/guild/GuildStore.h"
+#include "devserver/topics/guild/Guilds.h"
 #include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/GuildProtocol.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/guild/GuildController.h"
@@ -46,6 +51,39 @@ TEST_F(GuildBossPlay, MembersFeedTheBossUntilItRisesAStage) {
     EXPECT_EQ(BagController::getModel().getCntByItemTId(dev::GuildBosses::BOSS_FOOD_TID),
               25 - needed / dev::GuildBosses::FEED_EXP);
     inspect<GuildBossLvUpView>("live");
+}
+
+/// A server that saves what it keeps, in a folder of its own.
+struct SavingFolder {
+    TempFolder folder;
+};
+
+class GuildBossSaved : private SavingFolder, public AgainstServer {
+protected:
+    GuildBossSaved() : AgainstServer(Link::Memory, {.dataFolder = folder.path()}) {}
+
+    const std::string& folderPath() const { return folder.path(); }
+};
+
+TEST_F(GuildBossSaved, TheBossesStageAndTodaysFeedingAreKeptWithTheGuild) {
+    RawPlayer member(server, "fed");
+    member.gm("guildjoin 1 5");
+    member.gm("bossfood 25");
+    member.gm("bossstage 2");
+    for (int feed = 0; feed < 3; ++feed) member.send(CS_GUILD_BOSS_FEED{});
+    const auto guild = server.topic<dev::Guilds>().store().guildOf(member.id());
+    ASSERT_TRUE(guild);
+    const int stage = member.received<SC_GUILD_BOSS_PANEL>().back().cur_boss_tid;
+    EXPECT_NE(stage, dev::GuildBosses::FIRST_BOSS);
+    server.topic<dev::Guilds>().store().save();
+
+    // As the server finds it after a restart.
+    dev::GuildStore saved(folderPath());
+    const auto again = saved.find(guild->record.id);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->boss.tid, stage);
+    EXPECT_EQ(again->boss.exp, 3 * dev::GuildBosses::FEED_EXP);
+    EXPECT_EQ(again->boss.fedToday.at(member.id()), 3 * dev::GuildBosses::FEED_EXP);
 }
 
 }  // namespace

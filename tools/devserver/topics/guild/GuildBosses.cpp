@@ -72,18 +72,28 @@ void GuildBosses::onEntry(Session& session) {
 GuildBosses::Boss& GuildBosses::bossOf(Guild& guild) {
     Boss& boss = _bosses[guild.record.id];
     const std::int64_t today = Time::getZeroTime(_server.wholeNow());
-    if (boss.day != today) {
-        boss = Boss{.tid = boss.tid, .exp = boss.exp, .day = today};
-    }
+    if (boss.day != today) boss = Boss{.day = today};
     return boss;
+}
+
+GuildBossFeeding& GuildBosses::feedingOf(Guild& guild) {
+    GuildBossFeeding& feeding = guild.boss;
+    if (feeding.tid == 0) feeding.tid = FIRST_BOSS;
+    const std::int64_t today = Time::getZeroTime(_server.wholeNow());
+    if (feeding.day != today) {
+        feeding.day = today;
+        feeding.fedToday.clear();
+    }
+    return feeding;
 }
 
 SC_GUILD_BOSS_PANEL GuildBosses::panelOf(Guild& guild) {
     const Boss& boss = bossOf(guild);
-    const auto next = nextStage(boss.tid);
-    return {.cur_exp = boss.exp,
-            .max_exp = maxExpOf(boss.tid),
-            .cur_boss_tid = boss.tid,
+    const GuildBossFeeding& feeding = feedingOf(guild);
+    const auto next = nextStage(feeding.tid);
+    return {.cur_exp = feeding.exp,
+            .max_exp = maxExpOf(feeding.tid),
+            .cur_boss_tid = feeding.tid,
             .summon_state = boss.summonState,
             .next_boss_tid = next ? next->id : 0,
             .dir_summon_state = boss.superState,
@@ -92,7 +102,7 @@ SC_GUILD_BOSS_PANEL GuildBosses::panelOf(Guild& guild) {
 
 SC_FEED_BOSS_RANK_LIST GuildBosses::feedRankingOf(Guild& guild) {
     SC_FEED_BOSS_RANK_LIST ranking;
-    for (const auto& [playerId, fed] : bossOf(guild).fedToday) {
+    for (const auto& [playerId, fed] : feedingOf(guild).fedToday) {
         const auto member = guild.member(playerId);
         ranking.list.push_back({.player_id = playerId, .player_name = member ? member->player_name : "", .value = fed});
     }
@@ -119,20 +129,21 @@ void GuildBosses::onFeed(Session& session, const CS_GUILD_BOSS_FEED&) {
     const std::string& self = session.character->id();
     const auto guild = _server.topic<Guilds>().store().guildOf(self);
     if (!guild) return session.send(SC_GUILD_BOSS_FEED{});
-    Boss& boss = bossOf(*guild);
-    const std::int64_t needed = maxExpOf(boss.tid);
+    const Boss& boss = bossOf(*guild);
+    GuildBossFeeding& feeding = feedingOf(*guild);
+    const std::int64_t needed = maxExpOf(feeding.tid);
     if (needed == 0 || boss.summonState != NOT_SUMMONED || !_server.topic<Bag>().take(session, BOSS_FOOD_TID, 1))
         return session.send(SC_GUILD_BOSS_FEED{});
-    boss.exp += FEED_EXP;
-    boss.fedToday[self] += FEED_EXP;
-    if (boss.exp >= needed) {
-        const auto next = nextStage(boss.tid);
-        boss.tid = next ? next->id : boss.tid;
-        boss.exp = maxExpOf(boss.tid) == 0 ? 0 : boss.exp - needed;
+    feeding.exp += FEED_EXP;
+    feeding.fedToday[self] += FEED_EXP;
+    if (feeding.exp >= needed) {
+        const auto next = nextStage(feeding.tid);
+        feeding.tid = next ? next->id : feeding.tid;
+        feeding.exp = maxExpOf(feeding.tid) == 0 ? 0 : feeding.exp - needed;
     }
     // The panel goes first, so that the answer finds the stage it raised.
     tellMembers(*guild);
-    session.send(SC_GUILD_BOSS_FEED{.exp = FEED_EXP, .total = boss.fedToday[self]});
+    session.send(SC_GUILD_BOSS_FEED{.exp = FEED_EXP, .total = feeding.fedToday[self]});
 }
 
 bool GuildBosses::isRunning() const {
@@ -148,12 +159,13 @@ void GuildBosses::onSummon(Session& session, const CS_GUILD_BOSS_SUMMON& request
     if (!member) return answer(SUMMON_NOT_OFFICER);
     if (!isRunning()) return answer(SUMMON_OUTSIDE_ACTIVITY);
     Boss& boss = bossOf(*guild);
+    const int stage = feedingOf(*guild).tid;
     GuildHome& home = _server.topic<GuildHome>();
     if (request.kind == NORMAL) {
         if (member->guild_job > OFFICER_RANK) return answer(SUMMON_NOT_OFFICER);
         if (boss.summonState == OUT) return answer(SUMMON_OUT_ALREADY);
         if (boss.summonState == OVER) return answer(BOSS_SUMMONED_TODAY);
-        if (!home.summonBoss(*guild, boss.tid)) return answer(SUMMON_NOT_ON_HOME);
+        if (!home.summonBoss(*guild, stage)) return answer(SUMMON_NOT_ON_HOME);
         boss.summonState = OUT;
         answer(BOSS_SUMMONED);
         tellStates(*guild);
@@ -162,14 +174,14 @@ void GuildBosses::onSummon(Session& session, const CS_GUILD_BOSS_SUMMON& request
     if (boss.summonState == NOT_SUMMONED) return answer(SUMMON_NOT_OVER_YET);
     if (boss.summonState == OUT || boss.superState == OUT) return answer(SUMMON_OUT_ALREADY);
     if (boss.superState == OVER) return answer(BOSS_SUMMONED_TODAY);
-    const auto next = nextStage(boss.tid);
+    const auto next = nextStage(stage);
     if (!next) return answer(SUMMON_NOT_OVER_YET);
-    if (!_server.topic<Purse>().spend(session, AttributeConsts::UPDATE_GOLD, next->gold)) return answer(SUMMON_NO_GOLD);
-    if (!home.summonBoss(*guild, next->id)) {
-        _server.topic<Players>().set(session, AttributeConsts::UPDATE_GOLD, baseData(session).gold + next->gold);
-        return answer(SUMMON_NOT_ON_HOME);
-    }
-    _server.topic<Bag>().give(session, next->summon_award, BagDefine::SourceType::GM);
+    // Whether the boss can come is known before the gold is taken.
+    if (!home.canSummonBoss(*guild, next->id)) return answer(SUMMON_NOT_ON_HOME);
+    if (!_server.topic<Purse>().pay(session, {{AttributeConsts::UPDATE_GOLD, next->gold}}, next->summon_award,
+                                    BagDefine::SourceType::GM))
+        return answer(SUMMON_NO_GOLD);
+    home.summonBoss(*guild, next->id);
     boss.superState = OUT;
     boss.superTid = next->id;
     boss.summoner = member->player_name;
@@ -180,7 +192,7 @@ void GuildBosses::onSummon(Session& session, const CS_GUILD_BOSS_SUMMON& request
 
 void GuildBosses::bossKilled(Guild& guild) {
     Boss& boss = bossOf(guild);
-    const int killed = boss.superState == OUT ? boss.superTid : boss.tid;
+    const int killed = boss.superState == OUT ? boss.superTid : feedingOf(guild).tid;
     if (boss.superState == OUT) {
         boss.superState = OVER;
     } else {
@@ -199,12 +211,13 @@ void GuildBosses::bossKilled(Guild& guild) {
 
 void GuildBosses::tellStates(Guild& guild) {
     const Boss& boss = bossOf(guild);
-    const auto next = nextStage(boss.tid);
+    const int stage = feedingOf(guild).tid;
+    const auto next = nextStage(stage);
     SC_GUILD_BOSS_STATE states{.list = std::vector<GuildBossStateRecord>(STATE_ENTRIES),
-                               .cur_boss_tid = boss.tid,
+                               .cur_boss_tid = stage,
                                .next_boss_tid = next ? next->id : 0,
                                .begin_time = boss.waitingSince};
-    states.list[0] = {.boss_tid = boss.tid, .state = boss.summonState == NOT_SUMMONED && isRunning() ? 1 : 0};
+    states.list[0] = {.boss_tid = stage, .state = boss.summonState == NOT_SUMMONED && isRunning() ? 1 : 0};
     states.list[STATE_ENTRIES - 1] = {.boss_tid = next ? next->id : 0,
                                       .state = boss.summonState == OVER && boss.superState == NOT_SUMMONED ? 1 : 0};
     for (const auto& session : _server.players()) {
@@ -235,7 +248,7 @@ void GuildBosses::update(double dt) {
         Boss& boss = bossOf(guild);
         if (boss.summonState != NOT_SUMMONED || boss.waitingSince == 0) continue;
         if (_server.wholeNow() - boss.waitingSince < AUTO_SUMMON_SECONDS) continue;
-        if (!_server.topic<GuildHome>().summonBoss(guild, boss.tid)) continue;
+        if (!_server.topic<GuildHome>().summonBoss(guild, feedingOf(guild).tid)) continue;
         boss.summonState = OUT;
         tellStates(guild);
         tellMembers(guild);
@@ -253,9 +266,9 @@ void GuildBosses::addGmCommands() {
         if (!guild) return;
         const auto& rows = conf(table::guild_boss_config);
         const int position = std::clamp(arguments.get(0, 1), 1, static_cast<int>(rows.size()));
-        Boss& boss = bossOf(*guild);
-        boss.tid = rows.rows()[static_cast<std::size_t>(position - 1)].id;
-        boss.exp = 0;
+        GuildBossFeeding& feeding = feedingOf(*guild);
+        feeding.tid = rows.rows()[static_cast<std::size_t>(position - 1)].id;
+        feeding.exp = 0;
         tellMembers(*guild);
     });
 }

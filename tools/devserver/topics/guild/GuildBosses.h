@@ -11,6 +11,7 @@
 namespace dev {
 
 struct Guild;
+struct GuildBossFeeding;
 
 class GuildBosses : public Topic {
 public:
@@ -27,11 +28,8 @@ public:
     void bossKilled(Guild& guild);
 
 private:
+    /// What the day's summons have done; the stage and the feeding are the guild's own, saved with it.
     struct Boss {
-        int tid = FIRST_BOSS;
-        std::int64_t exp = 0;
-        /// Today's feeding by member.
-        std::map<std::string, std::int64_t> fedToday;
         std::int64_t day = 0;
         /// 0 not summoned, 1 out, 2 over; the super summon's the same way.
         int summonState = 0;
@@ -48,6 +46,8 @@ private:
     void onSummon(Session& session, const CS_GUILD_BOSS_SUMMON& request);
 
     Boss& bossOf(Guild& guild);
+    /// The guild's feeding, today's start again at midnight; a guild that never fed stands at the first stage.
+    GuildBossFeeding& feedingOf(Guild& guild);
     SC_GUILD_BOSS_PANEL panelOf(Guild& guild);
     SC_FEED_BOSS_RANK_LIST feedRankingOf(Guild& guild);
     void tellMembers(Guild& guild, bool isFightOver = false);

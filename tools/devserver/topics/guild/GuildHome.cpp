@@ -75,11 +75,16 @@ void GuildHome::onLeaveMap(Session& session, const CS_GUILD_LEAVEMAP&) {
     _server.topic<World>().leaveCopy(session);
 }
 
+bool GuildHome::canSummonBoss(const Guild& guild, int tid) const {
+    return _server.topic<World>().copyOf(HOME_MAP, guildKey(guild)) != 0 && conf(table::monster).find(tid) &&
+           !isBossOut(guild);
+}
+
 bool GuildHome::summonBoss(Guild& guild, int tid) {
+    if (!canSummonBoss(guild, tid)) return false;
     World& world = _server.topic<World>();
     const int copy = world.copyOf(HOME_MAP, guildKey(guild));
     const auto row = conf(table::monster).find(tid);
-    if (copy == 0 || !row || isBossOut(guild)) return false;
     const std::int64_t hp = BOSS_HP_A_LEVEL * std::max(1, row->level);
     Actor& boss = world.add({.mapId = HOME_MAP,
                              .copy = copy,

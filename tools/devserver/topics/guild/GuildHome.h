@@ -24,6 +24,8 @@ public:
     void update(double dt) override;
     /// Brings the boss onto the guild's copy of the home map; false when none of its members stands there.
     bool summonBoss(Guild& guild, int tid);
+    /// Whether `summonBoss` would bring the boss out now: the guild's home is open, the boss has a row, none is out.
+    bool canSummonBoss(const Guild& guild, int tid) const;
     bool isBossOut(const Guild& guild) const { return _fights.contains(guildKey(guild)); }
 
 private:

@@ -60,6 +60,17 @@ nlohmann::json savedWarehouse(const Guild& guild) {
             {"lastId", guild.lastWarehouseId}};
 }
 
+nlohmann::json savedBoss(const GuildBossFeeding& boss) {
+    return {{"tid", boss.tid}, {"exp", boss.exp}, {"day", boss.day}, {"fedToday", boss.fedToday}};
+}
+
+void loadBoss(const nlohmann::json& saved, GuildBossFeeding& boss) {
+    boss.tid = saved.at("tid");
+    boss.exp = saved.at("exp");
+    boss.day = saved.at("day");
+    boss.fedToday = saved.at("fedToday").get<std::map<std::string, std::int64_t>>();
+}
+
 void loadWarehouse(const nlohmann::json& saved, Guild& guild) {
     guild.warehouse = SavedFile::unpacked<SC_GUILD_WAREHOUSE>(saved.at("items")).list;
     guild.warehouseLog = SavedFile::unpacked<SC_GUILD_WAREHOUSE_ASSIGN_LIST>(saved.at("log")).list;
@@ -111,6 +122,7 @@ GuildStore::GuildStore(std::string folder) : _folder(std::move(folder)) {
             guild.impeachEnd = entry.at("impeachEnd");
             guild.voters = entry.at("voters").get<std::set<std::string>>();
             if (entry.contains("warehouse")) loadWarehouse(entry.at("warehouse"), guild);
+            if (entry.contains("boss")) loadBoss(entry.at("boss"), guild.boss);
             guilds[guild.record.id] = std::move(guild);
         }
         _lastId = saved.at("lastId");
@@ -129,7 +141,8 @@ void GuildStore::save() const {
                           {"impeachBy", guild.impeachBy},
                           {"impeachEnd", guild.impeachEnd},
                           {"voters", guild.voters},
-                          {"warehouse", savedWarehouse(guild)}});
+                          {"warehouse", savedWarehouse(guild)},
+                          {"boss", savedBoss(guild.boss)}});
     }
     SavedFile::save(_folder, STORE_FILE, {{"lastId", _lastId}, {"guilds", guilds}});
 }

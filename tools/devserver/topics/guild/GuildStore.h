@@ -22,6 +22,15 @@ struct WarehouseApply {
     GuildWarehouseApplyRecord record;
 };
 
+/// How far the guild's members have fed its boss: its stage (a row of the boss table; 0 the first) and the food
+/// towards the next, and today's feeding by member.
+struct GuildBossFeeding {
+    int tid = 0;
+    std::int64_t exp = 0;
+    std::int64_t day = 0;
+    std::map<std::string, std::int64_t> fedToday;
+};
+
 struct Guild {
     /// Member count, fight and rank are worked out from the rest.
     GuildRecord record;
@@ -39,6 +48,7 @@ struct Guild {
     std::map<std::string, std::vector<GuildWarehouseMyApplyRecord>> ownApplies;
     std::vector<GuildWarehouseLogDay> warehouseLog;
     std::int64_t lastWarehouseId = 0;
+    GuildBossFeeding boss;
 
     Ptr<GuildMemberRecord> member(const std::string& playerId);
     Ptr<GuildMemberRecord> master();
