@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "devserver/topics/areaWar/TerritoryWar.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
@@ -149,6 +151,35 @@ TEST_F(TerritoryWarPlay, AWarThatEveryoneLeftIsTheSameWarAtTheNextEntry) {
     ASSERT_FALSE(entries.empty());
     ASSERT_FALSE(entries.back().build_list.empty());
     for (const auto& building : entries.back().build_list) EXPECT_GT(building.hp, 0) << building.id << " still stands";
+}
+
+TEST_F(TerritoryWarPlay, OnTheOwnerlessLandAGuildsMembersStandInOneCampAndAnotherGuildAcrossFromThem) {
+    constexpr int WITHOUT_TERRITORY = 15;  // a sample guild beyond the pairs: it fights on the ownerless land
+    gm("level 50");
+    gm(fmt::format("guildjoin {} 5", WITHOUT_TERRITORY));
+    advanceUntil([] { return GuildController::getModel().getHasGuild(); });
+    RawPlayer mate(server, "mate");
+    mate.gm(fmt::format("guildjoin {} 5", WITHOUT_TERRITORY));
+    RawPlayer stranger(server, "other");
+    stranger.gm(fmt::format("guildjoin {} 5", WITHOUT_TERRITORY + 1));
+    gm("warstation");
+    AreaWarController::get().openEnter();
+    advanceUntil([] { return game().ui().isOpened<AreaWarNewView>(); });
+    gm("warstart");
+    advanceUntil([] { return stateIs(dev::TerritoryWar::NO_MASTER, AreaState::Fight); });
+    dismissNotice();
+    click("btnEnter");
+    advanceUntil([] { return MapTypeUtil::isInAreaWarMap() && !war().getBuildList().empty(); });
+
+    auto& wars = server.topic<dev::TerritoryWar>();
+    const auto campOf = [&](RawPlayer& player) {
+        player.send(CS_ENTER_TERRITORY_WAR{});
+        player.send(CS_MAP_ENTER{});
+        advanceUntil([&] { return wars.fieldOf(player.session()) != nullptr; });
+        return wars.fieldOf(player.session())->fighter(player.id())->camp;
+    };
+    EXPECT_EQ(campOf(mate), war().getCamp()) << "a guild mate is no enemy";
+    EXPECT_NE(campOf(stranger), war().getCamp());
 }
 
 }  // namespace

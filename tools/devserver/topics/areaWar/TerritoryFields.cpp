@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "devserver/topics/areaWar/TerritoryWar.h"
+#include "devserver/topics/guild/GuildStore.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/world/World.h"
 
@@ -46,16 +47,25 @@ void TerritoryWar::onEnter(Session& session, const CS_ENTER_TERRITORY_WAR&) {
         return session.refuse(CS_ENTER_TERRITORY_WAR::ID, NOT_AT_WAR);
     WarField& field = fieldFor(fought);
     if (field.isOver()) return session.refuse(CS_ENTER_TERRITORY_WAR::ID, NOT_AT_WAR);
-    int camp = own == fought ? AreaWarConst::One : AreaWarConst::Other;
-    if (own == NO_MASTER) {
-        const auto known = field.fighter(session.character->id());
-        camp = known
-                   ? known->camp
-                   : (field.campCount(AreaWarConst::One) <= field.campCount(AreaWarConst::Other) ? AreaWarConst::One
-                                                                                                 : AreaWarConst::Other);
-    }
+    const int camp = own == NO_MASTER ? ownerlessCamp(session, field)
+                     : own == fought  ? AreaWarConst::One
+                                      : AreaWarConst::Other;
     _lastField[session.character->id()] = fought;
     field.enter(session, camp);
+}
+
+// A guild's first member to come takes the camp with fewer fighters, and the guild's others join him there.
+int TerritoryWar::ownerlessCamp(Session& session, WarField& field) const {
+    if (const auto known = field.fighter(session.character->id())) return known->camp;
+    const std::string guild = guildIdOf(session);
+    GuildStore& guilds = _server.topic<Guilds>().store();
+    const auto mate = field.campOfPlayer([&](const std::string& id) {
+        const auto theirs = guilds.guildOf(id);
+        return guild != "0" && theirs && theirs->record.id == guild;
+    });
+    if (mate) return *mate;
+    return field.campCount(AreaWarConst::One) <= field.campCount(AreaWarConst::Other) ? AreaWarConst::One
+                                                                                      : AreaWarConst::Other;
 }
 
 void TerritoryWar::onLeaveWar(Session& session, const CS_LEAVE_TERRITORY_WAR&) {

@@ -67,6 +67,8 @@ private:
     /// The territory of the player's guild, else the ownerless one.
     int territoryOf(Session& session) const;
     std::string guildIdOf(Session& session) const;
+    /// The player's camp in the ownerless land, where each guild fights for itself in one camp.
+    int ownerlessCamp(Session& session, WarField& field) const;
     int rankOf(Session& session) const;
     /// The text that says why the gift cannot be claimed, if it cannot.
     std::optional<int> cannotClaim(Session& session, int giftId);

@@ -74,6 +74,13 @@ int WarField::campCount(int camp) const {
     return count;
 }
 
+std::optional<int> WarField::campOfPlayer(const std::function<bool(const std::string& id)>& picks) const {
+    for (const auto& [id, fighter] : _fighters) {
+        if (!fighter.bot && picks(id)) return fighter.camp;
+    }
+    return std::nullopt;
+}
+
 void WarField::enter(Session& session, int camp) {
     const std::string id = session.character->id();
     WarFighter& entry = _fighters[id];

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -91,6 +92,8 @@ public:
     SC_TERRITORY_WAR_PLAYER_RANK ranksFor(const std::string& fighterId) const;
     Ptr<WarFighter> fighter(const std::string& id);
     int campCount(int camp) const;
+    /// The camp of the first player who has fought here and whom `picks` accepts.
+    std::optional<int> campOfPlayer(const std::function<bool(const std::string& id)>& picks) const;
     std::string guildOf(int camp) const;
 
     /// For each character that fought: the outcome and what was paid.
