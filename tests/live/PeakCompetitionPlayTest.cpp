@@ -1,9 +1,12 @@
 #include "devserver/topics/arena/PeakCompetition.h"
 #include "devserver/topics/arena/PeakRoyale.h"
+#include "devserver/topics/session/Players.h"
+#include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/PeakCompetitionProtocol.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/peakCompetition/PeakCompetitionController.h"
 #include "zelgame/peakCompetition/model/PeakCompetitionModel.h"
@@ -153,11 +156,20 @@ TEST_F(PeakCompetitionPlay, ASurvivorWinsAQuarterFinalByKnockOutLosesTheSemiFina
     EXPECT_TRUE(model().getEnableJoin()) << "he is in a bracket";
     PeakCompetitionController::get().openPeakCompetitionRankView(2);
     advanceUntil([] { return model().getSingleCombatRankData().size() == 8; });
+    // Wounded in the battle royale.
+    const std::int64_t half = dev::baseData(session()).max_hp / 2;
+    if (const auto self = server.topic<dev::World>().actorOf(session())) self->hp = half;
+    server.topic<dev::Players>().set(session(), AttributeConsts::UPDATE_HP, half);
     nextStage(4);
     // The stage notice finds him in the hall and takes him into his ring.
     waitForMap(MapTypeUtil::isInPeakCompetitionSingleCombat);
     waitFor<PeakCompetitionSingleCombatBattleView>();
     EXPECT_EQ(model().getSingleCombatPlayerData().size(), 2U);
+    EXPECT_EQ(model().getSingleCombatPlayerData().at(MainPlayData::get().playerId).fight,
+              MainPlayData::get().getFight())
+        << "the ring shows the player's own fight power";
+    const MeleeFighter& own = model().getSingleCombatPlayerData().at(MainPlayData::get().playerId);
+    EXPECT_EQ(own.hp, own.max_hp) << "he enters the ring whole";
     inspect<PeakCompetitionSingleCombatBattleView>("live");
     advance(6s);
     gm("peakwin");

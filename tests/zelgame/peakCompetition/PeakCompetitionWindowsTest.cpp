@@ -131,6 +131,16 @@ TEST_F(PeakCompetitionWindows, ThePreparationTraceCountsDownAndTheExperienceLand
     ASSERT_TRUE(isOpen<PeakCompetitionWarningView>()) << "five seconds before the match";
     EXPECT_EQ(warningType(), 8);
     inspect<PeakCompetitionStageTraceView>();
+
+    // Out of the knockout, the row holds a third button, and all three stay inside the panel.
+    receive(SC_MELEE1V1_PREPARE_INFO{.stage = 3, .exp = 200, .end_time = now() + 7, .status = 0});
+    step();
+    ASSERT_TRUE(isVisible("conTrace/btnBoxAward"));
+    const engine::Rect panel = widget("conTrace").getDerivedRect();
+    for (const char* button : {"conTrace/btnRank", "conTrace/btnBoxAward", "conTrace/btnCombatAward"}) {
+        EXPECT_GE(widget(button).getDerivedRect().x, panel.x) << button;
+        EXPECT_LE(widget(button).getDerivedRect().right(), panel.right()) << button;
+    }
 }
 
 TEST_F(PeakCompetitionWindows, TheRoyaleTraceJoinsItsCountsAndWarnsAtTheMinuteAndTheTenSeconds) {
@@ -152,6 +162,9 @@ TEST_F(PeakCompetitionWindows, TheRoyaleTraceJoinsItsCountsAndWarnsAtTheMinuteAn
     EXPECT_EQ(textOf("conTrace/lblAddKillCount"), "+2");
     receive(SC_MELEE1V1_KILL_CONT{.kill_num = 3, .count_down = 10});
     EXPECT_TRUE(isVisible("conTrace/conStrike"));
+    step();
+    // Even with its streak shown, the panel leaves the stick below it free for the thumb.
+    EXPECT_GE(widget("conTrace").getDerivedRect().y, widget("btnJoystick").getDerivedRect().top());
     advance(11s);
     EXPECT_FALSE(isVisible("conTrace/conStrike")) << "the streak drains in its ten seconds";
 }

@@ -170,6 +170,11 @@ void PeakKnockout::onArrived(Session& session) {
     World& world = _server.topic<World>();
     const auto match = session.character ? matchOf(session.character->id()) : nullptr;
     if (!match || world.copyOwnerOf(session) != match->owner) return;
+    // He steps into the ring whole, as his opponent does, so that a match that runs out of time goes by the fight.
+    if (const auto actor = world.actorOf(session)) {
+        actor->hp = baseData(session).max_hp;
+        _server.topic<Players>().set(session, AttributeConsts::UPDATE_HP, actor->hp);
+    }
     const Bracket& bracket = _brackets.at(match->area - 1);
     // A bot opponent follows the player into the ring.
     for (const int position : {match->first, match->second}) {
@@ -189,7 +194,9 @@ MeleeFighter PeakKnockout::fighterOf(const std::string& id) {
         fighter.player_name = entrant->name;
         fighter.avatar = entrant->avatar;
         fighter.level = entrant->level;
-        fighter.fight = FIGHT_A_LEVEL * entrant->level;
+        // A player shows his own fight power; a bot, which has none of its own, one that grows with its level.
+        const Ptr<Session> player = entrant->session;
+        fighter.fight = player ? baseData(*player).fight : FIGHT_A_LEVEL * entrant->level;
     }
     if (const auto actor = actorOf(id)) {
         fighter.hp = actor->hp;
