@@ -112,6 +112,9 @@ TEST_F(GuildPlay, AMasterFoundsAGuildTakesASecondPlayerAndHandsItOver) {
     GuildController::get().sendAgreeGuildApply({second.id()});
     advanceUntil([this, &second] { return static_cast<bool>(model().getMemberInfoById(second.id())); });
     EXPECT_FALSE(second.received<SC_PLAYER_GUILD>().empty());
+    // The member rises, and the master's list follows him.
+    second.send(CS_GM_COMMAND{"level 55"});
+    advanceUntil([this, &second] { return model().getMemberInfoById(second.id())->getLevel() == 55; });
 
     SecondClient third(server, "third", "三席侠客");
     GuildController::get().sendGuildInvite(third.id());

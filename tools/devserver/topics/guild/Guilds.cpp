@@ -77,6 +77,7 @@ Guilds::Guilds(Server& server) : Topic(server), _store(server.options().dataFold
     server.on(this, &Guilds::onAward);
     server.on(this, &Guilds::onDonate);
     server.topic<Days>().newDay.connect({*this, [this](std::int64_t) { startDonationDay(); }});
+    server.topic<Players>().levelChanged.connect({*this, [this](Session& session) { refreshMember(session); }});
     _server.topic<World>().describingPlayer.connect({*this, [this](Session& session, MapPlayerRecord& record) {
                                                          if (const auto guild =
                                                                  _store.guildOf(session.character->id())) {
@@ -98,6 +99,16 @@ void Guilds::dropLastRunsBots() {
             return number && *number < FIRST_CHARACTER_ID;
         });
     }
+}
+
+// The lists show a member as he is now: his level and fight power follow him while he plays.
+void Guilds::refreshMember(Session& session) {
+    const std::string& self = session.character->id();
+    const auto guild = _store.guildOf(self);
+    const auto member = guild ? guild->member(self) : nullptr;
+    if (!member) return;
+    *member = memberRecordOf(session);
+    tellMemberUpdate(*guild, *member);
 }
 
 void Guilds::onEntry(Session& session) {

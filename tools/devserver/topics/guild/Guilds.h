@@ -73,6 +73,7 @@ private:
     void sendAll(Session& session, Guild& guild);
     void tellMembers(Guild& guild, const std::function<void(Session&)>& tell, const std::string& but = {});
     void tellMemberUpdate(Guild& guild, const GuildMemberRecord& member);
+    void refreshMember(Session& session);
     /// Sends the guild's record to every online member, after its bulletin, name or head count changed.
     void tellGuildInfo(Guild& guild);
     void tellApplies(Guild& guild);
