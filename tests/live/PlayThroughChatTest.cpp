@@ -23,7 +23,8 @@
 namespace {
 
 constexpr int WORLD_CHANNEL = 2;
-constexpr int FIELD_MAP = 102;
+/// The field where the two players meet.
+constexpr int MEETING_MAP = 102;
 /// The emote that the player picks, by its number from 1.
 constexpr int EMOTE = 7;
 /// The emote and the item that the other player's lines carry.
@@ -109,18 +110,18 @@ TEST_F(PlayThroughChat, AnEmoteAndThePlayersPlaceGoOutAndTheOtherPlayersPlaceAnd
     awaitThat("the place at the other end", [&] { return fellowHeard(fellow, place); });
 
     // The other player answers from the field with his place, which the player goes to from the line's link.
-    fellow.send(CS_MAP_FLYMAP{.map_id = FIELD_MAP});
+    fellow.send(CS_MAP_FLYMAP{.map_id = MEETING_MAP});
     fellow.send(CS_MAP_ENTER{});
     advance(1s);
     const auto him = server.topic<dev::World>().find(fellow.id());
-    ASSERT_TRUE(him && him->mapId == FIELD_MAP);
+    ASSERT_TRUE(him && him->mapId == MEETING_MAP);
     const engine::Vec2 there{him->position.x, him->position.y};
     fellow.send(CS_CHAT{.channel = WORLD_CHANNEL,
                         .content = fmt::format("来这里{}{{pos;{};{};{}}}", HIS_EMOTE, him->mapId,
                                                static_cast<int>(there.x), static_cast<int>(there.y))});
     awaitThat("his line with its emote", [] { return worldHolds("faces/f015.png"); });
     tapLinkOf("来这里");
-    waitForMap(FIELD_MAP);
+    waitForMap(MEETING_MAP);
     awaitThat("the walk to him", [&there] {
         const auto at = SceneController::getMainPlayerPosition();
         return at && (*at - there).length() < WALK_ENDS_WITHIN;
