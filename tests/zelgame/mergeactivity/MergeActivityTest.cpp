@@ -1,4 +1,6 @@
 // The merge window and its pages, fed through the real packets.
+#include <algorithm>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -310,6 +312,39 @@ TEST_F(MergeActivity, PayRowsSortByStateAndAPressGoesByTheStateDrawn) {
     click("lvDays/1/btnAgain");
     EXPECT_EQ(sent<CS_MERGE_PAY_AWARD>().size(), 1U) << "waiting for a second payment";
     EXPECT_TRUE(showsText(lang(text::MergePayLowAgain)));
+}
+
+TEST_F(MergeActivity, ALongPayListSortsByKeysTakenBeforeTheSortAndKeepsEveryRow) {
+    // A row's key reads the claims of the whole list: a sort that read them while moving the rows saw a list of
+    // duplicates and holes, and its keys changed under it.
+    mergedOn(4);
+    constexpr int ROWS = 40;
+    // Rows claimed twice may be claimed again once the list's claims reach their limit: here the list's total, so
+    // that a total read with a row missing or doubled turns their state.
+    std::vector<MergePayDayInfo> rows;
+    for (int day = ROWS; day >= 1; --day) {
+        const bool isOnce = day % 3 == 0;
+        rows.push_back({.day = day, .pay_times = isOnce ? 1 : 2, .award_times = isOnce ? 0 : 2});
+    }
+    const int claims = std::ranges::count_if(rows, [](const MergePayDayInfo& row) { return row.award_times == 2; }) * 2;
+    for (auto& row : rows) row.extra_limit = claims;
+    receive(SC_MERGE_PAY_PANEL{.low_info_list = rows, .high_info_list = rows, .need_pay_num = 300});
+
+    const auto check = [](const std::vector<MergePayDayInfo>& list, const auto& keyOf) {
+        std::vector<int> days;
+        std::vector<int> keys;
+        for (const auto& row : list) {
+            days.push_back(row.day);
+            keys.push_back(keyOf(row));
+        }
+        EXPECT_TRUE(std::ranges::is_sorted(keys));
+        std::ranges::sort(days);
+        std::vector<int> everyDay(ROWS);
+        std::iota(everyDay.begin(), everyDay.end(), 1);
+        EXPECT_EQ(days, everyDay);
+    };
+    check(model().getLowInfoList(), [](const MergePayDayInfo& row) { return model().getMeregPayLowSort(row); });
+    check(model().getHighInfoList(), [](const MergePayDayInfo& row) { return model().getMeregPayHighSort(row); });
 }
 
 TEST_F(MergeActivity, AnInvestPlanOffersUntilBoughtThenClaimsByDayAndVipLevel) {

@@ -1,5 +1,7 @@
 // The login gift's, the double pay's and the pay rewards' part of the merge activity model.
 #include <algorithm>
+#include <functional>
+#include <numeric>
 
 #include "zelgame/global/GameData.h"
 #include "zelgame/mergeactivity/MergeActivityEvents.h"
@@ -8,6 +10,21 @@
 #include "zelgame/mergeactivity/model/constData/MergeActivityDefine.h"
 
 namespace {
+
+/// The rows in the order of their keys, each key found before the sort begins: a row's key reads the claims of the
+/// whole list, which the sort would otherwise be moving around while it reads them.
+void sortByKeys(std::vector<MergePayDayInfo>& rows, const std::function<int(const MergePayDayInfo&)>& keyOf) {
+    std::vector<int> keys;
+    keys.reserve(rows.size());
+    for (const auto& row : rows) keys.push_back(keyOf(row));
+    std::vector<std::size_t> order(rows.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::stable_sort(order, {}, [&keys](std::size_t index) { return keys[index]; });
+    std::vector<MergePayDayInfo> sorted;
+    sorted.reserve(rows.size());
+    for (const std::size_t index : order) sorted.push_back(std::move(rows[index]));
+    rows = std::move(sorted);
+}
 
 std::map<int, MergePayDayInfo> byDay(std::map<int, MergePayDayInfo> days, const std::vector<MergePayDayInfo>& rows) {
     for (const auto& row : rows) days[row.day] = row;
@@ -96,10 +113,8 @@ int MergeActivityModel::getMeregPayHighSort(const MergePayDayInfo& row) const {
 }
 
 void MergeActivityModel::sortMeregPayData() {
-    std::ranges::stable_sort(_mergePayData.low_info_list, {},
-                             [this](const MergePayDayInfo& row) { return getMeregPayLowSort(row); });
-    std::ranges::stable_sort(_mergePayData.high_info_list, {},
-                             [this](const MergePayDayInfo& row) { return getMeregPayHighSort(row); });
+    sortByKeys(_mergePayData.low_info_list, [this](const MergePayDayInfo& row) { return getMeregPayLowSort(row); });
+    sortByKeys(_mergePayData.high_info_list, [this](const MergePayDayInfo& row) { return getMeregPayHighSort(row); });
 }
 
 bool MergeActivityModel::getMergePaylowShowRed() const {
