@@ -24,6 +24,8 @@ const TaskController& tasks() {
 
 /// What the windows show of an account: the red dots, and the bag's items.
 using Shown = std::pair<std::set<std::string>, std::size_t>;
+/// Bots ask players to be friends on a clock of their own, which may light the friends button in either program.
+constexpr std::string_view BOTS_FRIEND_REQUESTS = "/friends/";
 
 bool wearsWeapon() {
     return static_cast<bool>(BagModel::get().getPlayerEquipOnBodyByPos(BagDefine::PlayerEquipType::Weapon));
@@ -78,6 +80,8 @@ TEST_F(PlayThrough, TheStoryIsPlayedToItsEndAndTheNextAccountInheritsNothing) {
         waitFor("BagView");
         seen.first.merge(shownRedDots());
         seen.second = BagModel::get().getBagByType(BagModel::BAG).size();
+        std::erase_if(seen.first,
+                      [](const std::string& path) { return path.find(BOTS_FRIEND_REQUESTS) != std::string::npos; });
         backToHud();
         return seen;
     };
