@@ -110,9 +110,10 @@ TEST_F(PlayThroughFormation, AnotherFormationIsChosenFromTheHeadsListAndItsLineU
     click("btn_sure");
     awaitThat("the line-up filled", [] { return pets().getFormationPetCount(LINE_UP) == PETS; });
     for (int pos = 0; pos < GRID_CELLS; ++pos) {
-        if (petOnCell(pos))
+        if (petOnCell(pos)) {
             EXPECT_EQ(PetModel::getStatusByPos(SECOND_FORMATION, pos), PetDungeonConst::StatusPos::Allow)
                 << "a pet stands on place " << pos << ", which the formation closes";
+        }
     }
 
     // The one tap fills the formation's core too, whose pet the window names.
