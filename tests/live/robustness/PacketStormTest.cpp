@@ -13,6 +13,13 @@
 
 #include <fmt/format.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELMIRA_ADDRESS_SANITIZER 1
+#include <sanitizer/allocator_interface.h>
+#endif
+#endif
+
 #include "live/robustness/PacketForger.h"
 #include "live/support/Playing.h"
 #include "platform/base/Process.h"
@@ -162,21 +169,36 @@ private:
     Owner _listening;
 };
 
+/// The memory the client holds, and how much more it may hold after the storm. Under the address sanitizer the resident
+/// size also holds the freed memory that the sanitizer keeps back to catch late uses, which grows for hundreds of
+/// rounds: there the live heap is weighed.
+std::size_t heldMemory() {
+#ifdef VELMIRA_ADDRESS_SANITIZER
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return getUsedMemory();
+#endif
+}
+
+#ifdef VELMIRA_ADDRESS_SANITIZER
+constexpr std::size_t MOST_GROWTH = std::size_t{1} << 29;
+#else
+constexpr std::size_t MOST_GROWTH = std::size_t{1} << 30;
+#endif
+
 long secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
 }
 
 TEST_F(PacketStorm, TheClientSurvivesAndEntersAfreshWithoutError) {
-    // Above what the address sanitizer holds back of freed memory.
-    constexpr std::size_t MOST_GROWTH = std::size_t{1} << 30;
-    const std::size_t memoryBefore = getUsedMemory();
+    const std::size_t memoryBefore = heldMemory();
     const auto started = std::chrono::steady_clock::now();
     int rounds = 0;
     for (int left = numberFromEnvironment("VELMIRA_LENGTH", 2); left > 0 && !HasFailure(); --left, ++rounds) {
         gm("all");
         sendRound();
         enterAfresh();
-        EXPECT_LT(getUsedMemory(), memoryBefore + MOST_GROWTH);
+        EXPECT_LT(heldMemory(), memoryBefore + MOST_GROWTH);
         // So that a run that dies still shows how far it came.
         std::cout << "storm: seed " << seed << ", round " << rounds + 1 << " done, " << sent << " packets, "
                   << secondsSince(started) << " s" << std::endl;
