@@ -6,6 +6,8 @@
 #include "live/support/RawPlayer.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/PeakCompetitionProtocol.h"
+#include "zelgame/bag/BagController.h"
+#include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/peakCompetition/PeakCompetitionController.h"
@@ -21,6 +23,7 @@
 #include "zelgame/playhall/view/ActivityNoticeView.h"
 #include "zelgame/scene/model/SceneModel.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
+#include "zelgame/scene/view/SceneView.h"
 
 namespace {
 
@@ -28,6 +31,9 @@ using namespace std::chrono_literals;
 
 // The honour of the sample's award rows: surviving the battle royale, its ranks 2 to 8, the knockout's places 3 and 4.
 constexpr std::int64_t SURVIVAL_HONOUR = 300, EIGHTH_HONOUR = 600, FOURTH_PLACE_HONOUR = 800;
+// The box of the preparation hall, and how many stand after a refresh.
+constexpr int HALL_BOX = 930301;
+constexpr std::size_t HALL_BOXES = 5;
 
 std::int64_t honour() {
     return MainPlayData::get().honor;
@@ -134,6 +140,50 @@ TEST_F(PeakCompetitionPlay, TwoPlayersAndBotsGoFromTheNoticeThroughThePreparatio
     advanceUntil([] { return !model().getMultiCombatRankData().empty(); });
     inspect<PeakCompetitionRankView>("live");
     EXPECT_FALSE(rival.received<SC_MELEE1V1_PROMOTION_INFO>().empty()) << "the second player fights in the area too";
+}
+
+TEST_F(PeakCompetitionPlay, TheHallsBoxesStandAfterEachRefreshAndOneGatheredGivesAnItemThatTheBoxAwardShows) {
+    startCompetition();
+    PeakCompetitionController::get().requestEnterPrepare();
+    waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
+    auto& world = server.topic<dev::World>();
+    const auto boxesStanding = [&] {
+        const int copy = world.copyOf(dev::PeakCompetition::PREPARE_MAP, dev::PeakCompetition::HALL_OWNER);
+        return std::ranges::count_if(world.actorsOn({dev::PeakCompetition::PREPARE_MAP, copy}), [](const auto actor) {
+            const auto box = actor->template as<MapMonsterRecord>();
+            return box && box->tid == HALL_BOX && actor->hp > 0;
+        });
+    };
+    gm("peakbox");
+    advanceUntil([&] { return boxesStanding() == HALL_BOXES; });
+    gm("peakbox");
+    advance(0.5s);
+    EXPECT_EQ(boxesStanding(), HALL_BOXES) << "a refresh puts new boxes in place of those that stood";
+
+    const auto heldOfShown = [] {
+        std::int64_t held = 0;
+        for (const RewardRecord& item : model().getSingleCombatBoxAwardData())
+            held += BagController::getModel().getCntByItemTId(item.tid);
+        return held;
+    };
+    const std::int64_t before = heldOfShown();
+    // The player taps the box nearest to him, walks there and opens it.
+    const auto standing =
+        world.actorsOn({dev::PeakCompetition::PREPARE_MAP,
+                        world.copyOf(dev::PeakCompetition::PREPARE_MAP, dev::PeakCompetition::HALL_OWNER)});
+    const auto self = world.actorOf(session());
+    Ptr<dev::Actor> nearest;
+    for (const auto actor : standing) {
+        const auto box = actor->template as<MapMonsterRecord>();
+        if (!box || box->tid != HALL_BOX) continue;
+        if (!nearest || actor->position.distance(self->position) < nearest->position.distance(self->position))
+            nearest = actor;
+    }
+    ASSERT_TRUE(nearest);
+    tap(SceneView::instance()->rootNode->convertToWorldSpace({nearest->position.x, nearest->position.y}));
+    advanceUntil([&] { return heldOfShown() > before; });
+    EXPECT_EQ(heldOfShown(), before + 1);
+    EXPECT_EQ(boxesStanding(), HALL_BOXES - 1);
 }
 
 TEST_F(PeakCompetitionPlay, ASurvivorWinsAQuarterFinalByKnockOutLosesTheSemiFinalAndLeaves) {

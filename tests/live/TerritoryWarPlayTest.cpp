@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 
+#include "core/utils/Lang.h"
 #include "devserver/topics/areaWar/TerritoryWar.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/MapProtocol.h"
+#include "texts/areaWar.h"
 #include "zelgame/areaWar/AreaWarController.h"
 #include "zelgame/areaWar/model/AreaWarModel.h"
 #include "zelgame/areaWar/model/constData/AreaWarConst.h"
@@ -13,6 +15,9 @@
 #include "zelgame/areaWar/view/AreaWarNewView.h"
 #include "zelgame/areaWar/view/AreaWarTraceView.h"
 #include "zelgame/areaWar/view/AreaWarWelfareView.h"
+#include "zelgame/bag/BagController.h"
+#include "zelgame/bag/model/BagModel.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
 #include "zelgame/loading/view/LoadingView.h"
@@ -24,6 +29,12 @@ namespace {
 
 using namespace std::chrono_literals;
 using AreaWarConst::AreaState;
+
+// The sample's first territory and its awards: a score stage's copper, and the item of holding it to the end.
+constexpr std::int64_t FIRST_STAGE_SCORE = 100, FIRST_STAGE_COPPER = 3000;
+constexpr int HOLDING_ITEM = 2030001, HOLDING_ITEMS = 10;
+// The score award of the first territory for levels below 60.
+constexpr std::int64_t LOW_LEVEL_SCORE_COPPER = 25000;
 
 class TerritoryWarPlay : public AgainstServer {
 protected:
@@ -119,6 +130,38 @@ TEST_F(TerritoryWarPlay, AGuildCheersClaimsAGiftFightsItsWarAndReadsTheResult) {
     inspect<AreaWarRankView>("after-war");
     EXPECT_TRUE(stateIs(1, AreaState::Occupy));
     EXPECT_EQ(war().getArea(1).guild_id, GuildController::getModel().guildId);
+}
+
+TEST_F(TerritoryWarPlay, EachScoreStagePaysAsItIsPassedAndAWarThatRunsOutPaysTheHolderAndTheScore) {
+    gm("level 50");
+    gm("guildjoin 1 1");  // the guild that holds the first territory
+    advanceUntil([] { return GuildController::getModel().getHasGuild(); });
+    gm("warstation");
+    advanceUntil([] { return stateIs(2, AreaState::Station); });
+    gm("warstart");
+    advanceUntil([] { return stateIs(1, AreaState::Fight); });
+    dismissNotice();
+    AreaWarController::get().enterScene();
+    advanceUntil([] { return MapTypeUtil::isInAreaWarMap() && !war().getBuildList().empty(); });
+    advance(6s);  // past the lock
+
+    const auto copper = [] { return MainPlayData::get().getCopper(); };
+    const std::int64_t before = copper();
+    gm(fmt::format("warscore {}", FIRST_STAGE_SCORE));
+    advanceUntil([] { return war().getScore() >= FIRST_STAGE_SCORE; });
+    advanceUntil([&] { return copper() > before; });
+    EXPECT_EQ(copper(), before + FIRST_STAGE_COPPER) << "the first stage, once";
+
+    // The time runs out with both flags standing: the holder keeps the territory.
+    const std::int64_t items = BagController::getModel().getCntByItemTId(HOLDING_ITEM);
+    const std::int64_t copperAtEnd = copper();
+    gm("clockto 20 31");
+    advanceUntil([] { return !MapTypeUtil::isInAreaWarMap(); });
+    advanceUntil([] { return game().ui().isOpened<AreaWarResultView>() && !game().ui().isOpened<LoadingView>(); });
+    EXPECT_EQ(BagController::getModel().getCntByItemTId(HOLDING_ITEM), items + HOLDING_ITEMS);
+    EXPECT_GE(copper(), copperAtEnd + LOW_LEVEL_SCORE_COPPER) << "the score award of the player's level";
+    EXPECT_TRUE(showsText(lang(text::AreaWarOccupied)));
+    EXPECT_TRUE(stateIs(1, AreaState::Occupy));
 }
 
 TEST_F(TerritoryWarPlay, AWarThatEveryoneLeftIsTheSameWarAtTheNextEntry) {

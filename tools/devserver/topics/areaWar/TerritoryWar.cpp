@@ -248,6 +248,9 @@ void TerritoryWar::addGmCommands() {
     gm.add("领地战", "获得战争资源", "warres 500", [inField](Session& session, const Gm::Arguments& arguments) {
         inField(session, [&](WarField& field) { field.addResource(session.character->id(), arguments.get(0, 0)); });
     });
+    gm.add("领地战", "获得个人积分", "warscore 100", [inField](Session& session, const Gm::Arguments& arguments) {
+        inField(session, [&](WarField& field) { field.addScore(session.character->id(), arguments.get(0, 0)); });
+    });
     gm.add("领地战", "设置今日帮派捐献", "wardonate 5000", [this](Session& session, const Gm::Arguments& arguments) {
         _server.topic<Players>().set(session, AttributeConsts::UPDATE_TODAYGUILD_DONATE, arguments.get(0, 0));
     });

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-#include "core/managers/ConfigManager.h"
 #include "devserver/server/Server.h"
 #include "devserver/topics/session/Players.h"
-#include "devserver/topics/session/Purse.h"
 #include "devserver/topics/world/World.h"
 #include "schema/territory_war.h"
 #include "zelgame/areaWar/model/constData/AreaWarConst.h"
-#include "zelgame/bag/model/constData/GetWaySources.h"
 #include "zelgame/global/AttributeConsts.h"
 
 namespace dev {
@@ -22,7 +19,6 @@ constexpr int RAISE_STEP = 10;
 constexpr int MOST_DESTROY_K = 90;
 constexpr double PAY_SECONDS = 10;
 constexpr std::int64_t TIME_SCORE = 2, TIME_RESOURCE = 5;
-constexpr int WON = 1, LOST = 0;
 
 }  // namespace
 
@@ -174,17 +170,12 @@ void WarField::finish(int winner) {
     if (isOver()) return;
     _winner = winner;
     world().releaseCopy(place());
-    const auto row = ConfigManager::getTerritoryConfig(_territory);
     for (const auto& session : sessionsInside()) {
         const auto entry = fighter(session->character->id());
         if (!entry) continue;
-        const bool won = entry->camp == winner;
-        std::vector<RewardRecord> awards =
-            row ? (won ? row->occupy_award : row->garrison_award) : std::vector<RewardRecord>{};
-        _server.topic<Purse>().pay(*session, {}, awards, BagDefine::SourceType::AREA_WAR_WELFARE);
+        const auto awards = payEnd(*session, *entry, true);
         session->send(
             SC_TERRITORY_WAR_DESTROY_FLAG{.win_camp = winner, .countdown = LEAVE_COUNTDOWN, .award_list = awards});
-        logs[entry->id] = {.territory_id = _territory, .result = won ? WON : LOST, .award_list = awards};
     }
     tellAll(SC_TERRITORY_WAR_OVER{});
 }
@@ -194,8 +185,7 @@ void WarField::close() {
     if (isOver()) return;
     _winner = AreaWarConst::One;
     for (const auto& session : sessionsInside()) {
-        const auto entry = fighter(session->character->id());
-        if (entry) logs[entry->id] = {.territory_id = _territory, .result = entry->camp == *_winner ? WON : LOST};
+        if (const auto entry = fighter(session->character->id())) payEnd(*session, *entry, false);
         session->send(SC_TERRITORY_WAR_OVER{});
         leave(*session);
     }

@@ -1,5 +1,6 @@
 // One territory war being fought: a private copy of the war map where two camps, players and bots, wound the other
-// camp's towers, flag and the totem, earn scores and war resource, ride tanks, and win when the other flag falls.
+// camp's towers, flag and the totem, earn scores and war resource, ride tanks, and win when the other flag falls or
+// hold the territory when the time runs out.
 #pragma once
 
 #include <cstdint>
@@ -89,6 +90,7 @@ public:
     void bringDownFlag(int camp);
     void setDestroyK(int value);
     void addResource(const std::string& fighterId, std::int64_t amount);
+    void addScore(const std::string& fighterId, std::int64_t amount);
     SC_TERRITORY_WAR_PLAYER_RANK ranksFor(const std::string& fighterId) const;
     Ptr<WarFighter> fighter(const std::string& id);
     int campCount(int camp) const;
@@ -112,6 +114,13 @@ private:
     void onTowerHit(const WarBuilding& tower, Actor& caster);
     void onFighterDown(Actor& target, Actor& caster);
     void gain(Actor& who, std::int64_t score, std::int64_t resource);
+    void gain(WarFighter& gainer, std::int64_t score, std::int64_t resource);
+    /// Pays each stage of the personal score that the fighter's score has just passed.
+    void payScoreStages(const WarFighter& fighter, std::int64_t before);
+    /// Pays a fighter inside at the war's end and keeps it in his log: the winners (a fallen flag's, or the holder's
+    /// when the time runs out) the award for holding the territory, and for felling the flag its occupation award, the
+    /// losers the stationing award; and whoever has scored the score award of his level. Returns what was paid.
+    std::vector<RewardRecord> payEnd(Session& session, const WarFighter& fighter, bool flagFell);
     void raiseCoefficient(double now);
     void payTime(double now);
     void finish(int winner);

@@ -154,14 +154,18 @@ void WarField::onFighterDown(Actor& target, Actor& caster) {
 }
 
 void WarField::gain(Actor& who, std::int64_t score, std::int64_t resource) {
-    const auto gainer = fighter(who.id);
-    if (!gainer) return;
-    gainer->score += score;
-    gainer->resource += resource;
-    gainer->tankLv = static_cast<int>(std::min<std::int64_t>(TOP_TANK_LEVEL, 1 + gainer->score / SCORE_A_TANK_LEVEL));
-    _totalScore[gainer->camp] += score;
-    sendValues(*gainer);
+    if (const auto gainer = fighter(who.id)) gain(*gainer, score, resource);
+}
+
+void WarField::gain(WarFighter& gainer, std::int64_t score, std::int64_t resource) {
+    const std::int64_t before = gainer.score;
+    gainer.score += score;
+    gainer.resource += resource;
+    gainer.tankLv = static_cast<int>(std::min<std::int64_t>(TOP_TANK_LEVEL, 1 + gainer.score / SCORE_A_TANK_LEVEL));
+    _totalScore[gainer.camp] += score;
+    sendValues(gainer);
     sendCampValues();
+    payScoreStages(gainer, before);
 }
 
 void WarField::sendValues(const WarFighter& fighter) {
@@ -187,6 +191,10 @@ void WarField::addResource(const std::string& fighterId, std::int64_t amount) {
     if (!entry) return;
     entry->resource += amount;
     sendValues(*entry);
+}
+
+void WarField::addScore(const std::string& fighterId, std::int64_t amount) {
+    if (const auto entry = fighter(fighterId)) gain(*entry, amount, 0);
 }
 
 void WarField::bringDownFlag(int camp) {

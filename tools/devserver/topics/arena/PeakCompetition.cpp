@@ -15,6 +15,7 @@
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/Bots.h"
+#include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/World.h"
 #include "protocol/PeakCompetitionProtocol.h"
 #include "schema/activity_all.h"
@@ -27,7 +28,6 @@ namespace {
 constexpr int ACTIVITY_ID = PlayHallDefine::ActivityIdList::PeakCompetition;
 constexpr double EXP_EVERY = 5;
 constexpr std::int64_t EXP_A_LEVEL = 20;
-constexpr double BOXES_EVERY = 60;
 /// Bots that join each competition unless the game master asks for others.
 constexpr int BOTS_BY_DEFAULT = 9;
 constexpr std::int64_t DAY = 24 * 60 * 60;
@@ -51,6 +51,7 @@ PeakCompetition::PeakCompetition(Server& server)
     server.on(this, &PeakCompetition::onKnockoutView);
     server.on(this, &PeakCompetition::onKnockoutReport);
     server.topic<World>().mapEntered.connect({this, &PeakCompetition::onArrived});
+    server.topic<Combat>().gathered.connect({this, &PeakCompetition::onGathered});
     server.topic<ServerClock>().addSchedule([this](std::int64_t after) -> std::optional<std::int64_t> {
         const auto start = windowStart();
         if (!start) return {};
@@ -219,15 +220,6 @@ void PeakCompetition::flowExperience() {
         if (!entrant.session || world.copyOwnerOf(*entrant.session) != std::string(HALL_OWNER)) continue;
         entrant.exp += EXP_A_LEVEL * entrant.level;
         entrant.session->send(SC_MELEE1V1_PREPARE_EXP_UP{.exp = entrant.exp});
-    }
-}
-
-void PeakCompetition::refreshBoxes() {
-    if (_stage == PeakStages::OVER || _server.now() < _nextBoxesAt) return;
-    _nextBoxesAt = _server.now() + BOXES_EVERY;
-    World& world = _server.topic<World>();
-    for (const auto& session : _server.players()) {
-        if (world.copyOwnerOf(*session) == std::string(HALL_OWNER)) session->send(SC_MELEE1V1_BOX_REFRESH{});
     }
 }
 

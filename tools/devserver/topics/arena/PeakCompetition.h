@@ -1,5 +1,6 @@
 // The peak competition on the hall's schedule for it: the entry report at each stage change, the preparation hall
-// with its experience and boxes, and the battle royale's areas (PeakRoyale). Bots join as entrants too.
+// with its experience and the boxes that stand there to be gathered, and the battle royale's areas
+// (PeakRoyale). Bots join as entrants too.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "devserver/server/Server.h"
 #include "devserver/topics/arena/PeakEntrants.h"
@@ -67,6 +69,10 @@ private:
     void joinBots(int count);
     void flowExperience();
     void refreshBoxes();
+    /// A new set of boxes in the hall's copy, in place of those left standing.
+    void placeBoxes();
+    /// A box gathered in the hall gives one of the items that the box award shows.
+    void onGathered(Session& session, Actor& thing);
     PeakEntrant& entrantOf(Session& session);
 
     int _stage = 0;
@@ -75,6 +81,7 @@ private:
     std::unique_ptr<PeakKnockout> _knockout;
     double _nextExpAt = 0;
     double _nextBoxesAt = 0;
+    std::vector<Weak<Actor>> _boxes;
 };
 
 }  // namespace dev

@@ -1,0 +1,54 @@
+// What the territory war pays: each stage of the personal score as it is passed, and at the end the camps' awards of
+// the territory and the score award of each fighter's level.
+#include "core/managers/ConfigManager.h"
+#include "devserver/server/Server.h"
+#include "devserver/topics/areaWar/WarField.h"
+#include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Purse.h"
+#include "schema/territory_war.h"
+
+namespace dev {
+namespace {
+
+constexpr int WON = 1, LOST = 0;
+/// The war's own panel and end windows show what it pays, so no window of gains opens over them.
+constexpr int SOURCE = 0;
+
+void append(std::vector<RewardRecord>& to, const std::vector<RewardRecord>& more) {
+    to.insert(to.end(), more.begin(), more.end());
+}
+
+/// The score award of the territory for a player of that level: every band that holds it.
+std::vector<RewardRecord> scoreAwardOf(const TerritoryRow& territory, int level) {
+    std::vector<RewardRecord> awards;
+    for (const TerritoryScoreAward& band : territory.score_award) {
+        if (band.min_lv <= level && level <= band.max_lv) append(awards, band.award_list);
+    }
+    return awards;
+}
+
+}  // namespace
+
+void WarField::payScoreStages(const WarFighter& fighter, std::int64_t before) {
+    const auto session = sessionOf(fighter.id);
+    if (!session) return;
+    for (const TerritoryScoreStageRow& stage : ConfigManager::getTerritoryWarScoreAwardConfig()) {
+        if (before < stage.score && stage.score <= fighter.score)
+            _server.topic<Purse>().pay(*session, {}, stage.awards, SOURCE);
+    }
+}
+
+std::vector<RewardRecord> WarField::payEnd(Session& session, const WarFighter& fighter, bool flagFell) {
+    const bool won = _winner == fighter.camp;
+    std::vector<RewardRecord> awards;
+    if (const auto territory = ConfigManager::getTerritoryConfig(_territory)) {
+        if (won && flagFell) append(awards, territory->occupy_award);
+        append(awards, won ? territory->over_award : territory->garrison_award);
+        if (fighter.score > 0) append(awards, scoreAwardOf(*territory, baseData(session).level));
+    }
+    _server.topic<Purse>().pay(session, {}, awards, SOURCE);
+    logs[fighter.id] = {.territory_id = _territory, .result = won ? WON : LOST, .award_list = awards};
+    return awards;
+}
+
+}  // namespace dev
