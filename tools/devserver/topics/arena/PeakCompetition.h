@@ -1,6 +1,6 @@
 // The peak competition on the hall's schedule for it: the entry report at each stage change, the preparation hall
-// with its experience and the boxes that stand there to be gathered, and the battle royale's areas
-// (PeakRoyale). Bots join as entrants too.
+// with its experience and the boxes that stand there to be gathered, and the battle royale's areas (PeakRoyale).
+// Bots join as entrants too.
 #pragma once
 
 #include <cstdint>
