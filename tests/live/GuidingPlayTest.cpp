@@ -5,6 +5,7 @@
 #include "core/GameConsts.h"
 #include "devserver/topics/story/Story.h"
 #include "live/support/Playing.h"
+#include "protocol/TaskProtocol.h"
 #include "support/Heard.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/character/CharacterController.h"
@@ -19,9 +20,11 @@
 #include "zelgame/guide/model/GuideModel.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/guide/view/NewDressView.h"
+#include "zelgame/guide/view/NewPetView.h"
 #include "zelgame/mount/MountController.h"
 #include "zelgame/mount/view/ConsumeLvUpView.h"
 #include "zelgame/mount/view/MountContent.h"
+#include "zelgame/pet/PetController.h"
 #include "zelgame/pet/PetEvents.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/vo/PetInfoVo.h"
@@ -175,6 +178,29 @@ TEST_F(Guiding, HandingInTheLastMainTaskGuidesTheWingsGrowthInTheMountTab) {
     advance(1s);
     EXPECT_FALSE(isOpen<CharacterView>());
     EXPECT_FALSE(guide.getGuideState());
+}
+
+TEST_F(Guiding, TheFirstCompanionIsOwnedWhileItsShowcaseShowsItAndItsButtonOpensTheWindow) {
+    constexpr int PET_TASK = 20005;
+    const Heard<Event::UIOpen> opened;
+    gm(fmt::format("task {}", PET_TASK));
+    advance(1s);
+    // The hand-in (after its chapter's card) gives the companion's card and opens the companions, whose guide starts
+    // with the showcase. The guide's start closes the quick-use card, so the card is used as it arrives.
+    sendNetMsg(CS_TASK_SUBMIT{PET_TASK});
+    advanceUntil([this] { return isOpen<NewPetView>(); });
+    advanceUntil([] { return PetModel::get().getPetCount() == 1; });
+    EXPECT_EQ(PetModel::get().getPetInfoByIndex(1)->getType(), GuideDefine::NewPetId);
+    click("btnReceive");
+    advanceUntil([] { return !GuideController::get().getGuideState(); });
+
+    // What the companions' button does, as the level guide of the next hand-in points at it.
+    PetController::get().openEnter();
+    advanceUntil([this] { return isOpen<PetViewMaster>(); });
+    const auto popups = std::ranges::count_if(opened, [](const auto& event) {
+        return event.view->getName() == "PetObtainedSmallView" || event.view->getName() == "PropUse";
+    });
+    EXPECT_EQ(popups, 0) << "the showcase presents the first companion";
 }
 
 TEST_F(Guiding, TheCompanionSkillFunctionGuidesATalentsRiseAndThePetWindowClosesIt) {
