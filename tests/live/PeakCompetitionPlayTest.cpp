@@ -1,3 +1,4 @@
+#include "core/utils/Lang.h"
 #include "devserver/topics/arena/PeakCompetition.h"
 #include "devserver/topics/arena/PeakRoyale.h"
 #include "devserver/topics/session/Players.h"
@@ -6,6 +7,7 @@
 #include "live/support/RawPlayer.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/PeakCompetitionProtocol.h"
+#include "texts/peakCompetition.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -221,7 +223,9 @@ TEST_F(PeakCompetitionPlay, ASurvivorWinsAQuarterFinalByKnockOutLosesTheSemiFina
     const MeleeFighter& own = model().getSingleCombatPlayerData().at(MainPlayData::get().playerId);
     EXPECT_EQ(own.hp, own.max_hp) << "he enters the ring whole";
     inspect<PeakCompetitionSingleCombatBattleView>("live");
-    advance(6s);
+    // Auto-battle has stopped: the end of the start's count tells him to strike.
+    advanceUntil(
+        [this] { return !isOpen<PeakCompetitionBeginCountDownView>() && showsText(lang(text::PeakKnockoutStrike)); });
     gm("peakwin");
     waitFor<PeakCompetitionSingleCombatSuccessView>();
     EXPECT_EQ(model().getSingleCombatResultData().result, 1);

@@ -1,9 +1,12 @@
 #include "zelgame/peakCompetition/topics/PeakKnockoutPackets.h"
 
+#include "core/utils/Lang.h"
 #include "protocol/PeakCompetitionProtocol.h"
+#include "texts/peakCompetition.h"
 #include "zelgame/peakCompetition/PeakCompetitionController.h"
 #include "zelgame/peakCompetition/model/PeakCompetitionModel.h"
 #include "zelgame/peakCompetition/model/constData/PeakCompetitionDefine.h"
+#include "zelgame/tip/TipController.h"
 
 void PeakKnockoutPackets::onSCMelee1v1KnockoutView(const SC_MELEE1V1_KNOCKOUT_VIEW& packet) {
     getModel().updateSingleCombatMyRankData(packet.max_area, packet.my_area, packet.my_place, packet.place_state);
@@ -17,7 +20,10 @@ void PeakKnockoutPackets::onSCMelee1v1KnockoutInfo(const SC_MELEE1V1_KNOCKOUT_IN
     getModel().updateSingleCombatData(packet.fighter_a, packet.fighter_b, packet.pet_a, packet.pet_b, packet.pet_a_join,
                                       packet.pet_b_join, packet.end_time);
     if (packet.count_down > 0 && packet.count_down <= PeakCompetitionDefine::BEGIN_COUNT_DOWN_MAX) {
-        PeakCompetitionController::get().openPeakCompetitionBeginCountDownView({.cd = packet.count_down});
+        // Auto-battle stops in the ring, so the end of the count is the player's call to strike.
+        PeakCompetitionController::get().openPeakCompetitionBeginCountDownView(
+            {.cd = packet.count_down,
+             .callBack = [] { TipController::get().showMsgOnNode(lang(text::PeakKnockoutStrike)); }});
     }
     PeakCompetitionController::get().openSingleCombatBattleView();
 }
