@@ -172,4 +172,15 @@ TEST_F(TeamPlay, AFollowerGoesAlongWhenHisBotLeaderGoesBetweenTheVillageAndTheFi
     EXPECT_TRUE(MainPlayData::get().mapId == FIELD_MAP || MainPlayData::get().mapId == dev::World::HOME_MAP);
 }
 
+TEST_F(TeamPlay, AHighLeadersTeamTakesInTheInviteeWhoSaysYes) {
+    RawPlayer leader(server, "second");
+    leader.gm("level 300");
+    leader.send(CS_CREATE_TEAM{.mission = 1, .min_lv = 120, .max_lv = 200});
+    advance(1s);
+    leader.send(CS_TEAM_INVITE{.player_id = self()});
+    advanceUntil([this] { return isVisible("btn_sure"); });
+    click("btn_sure");
+    advanceUntil([] { return store().getTeamMemberNum() == 2; });
+}
+
 }  // namespace
