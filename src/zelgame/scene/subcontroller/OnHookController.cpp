@@ -28,6 +28,7 @@
 #include "zelgame/scene/subcontroller/AttackRules.h"
 #include "zelgame/scene/subcontroller/HookTargetSearch.h"
 #include "zelgame/scene/subcontroller/TargetController.h"
+#include "zelgame/scene/utils/CommandQueueUtil.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/scene/view/SceneView.h"
@@ -130,6 +131,18 @@ void OnHookController::stopOnHook() {
     if (!std::exchange(_isAutoBattle, false)) return;
     fireGlobalEvent(Event::OnHookEnd{});
     fireGlobalEvent(Event::BehaviorChange{});
+}
+
+void OnHookController::switchOff() {
+    const bool wasOn = _isAutoBattle;
+    stopOnHook();
+    const auto player = SceneController::getMainPlayerSo();
+    if (!wasOn || !player) return;
+    _isWalkingToPoint = false;
+    CommandQueueUtil::clearCommand();
+    SceneController::get().resetMainPlayerTargetId();
+    player->resetMovePath();
+    if (player->isMoveState() && !HudController::get().isJoystickStartMove()) player->doIdle();
 }
 
 void OnHookController::arm(std::optional<double> delay) {

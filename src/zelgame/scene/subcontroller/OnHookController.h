@@ -34,6 +34,9 @@ public:
     /// With the targets that suit the current map.
     bool startHookByCondition();
     void stopOnHook();
+    /// The player's own switch: the fight that auto-battle was fighting ends with it. Neither its walk to a target or
+    /// a hang point nor the blows that follow the one under way carry on by themselves.
+    void switchOff();
     bool getIsAutoBattle() const { return _isAutoBattle; }
     bool getAutoBattle() const { return _isAutoBattle; }
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "support/Heard.h"
 #include "support/InMeadow.h"
 #include "zelgame/global/MainPlayData.h"
@@ -78,6 +80,36 @@ TEST_F(AutoBattle, OnlyASecondTapOnTheMapStopsIt) {
     EXPECT_TRUE(hook().getIsAutoBattle());
     tapMap(hero().getPosition() + engine::Vec2(100, 0));
     EXPECT_FALSE(hook().getIsAutoBattle());
+}
+
+TEST_F(AutoBattle, SwitchedOffFromTheHudItLetsGoOfTheFightItWasFighting) {
+    // The tough monster outlives many blows.
+    onRequest<CS_BATTLE_SKILL>([this](const CS_BATTLE_SKILL& skill) {
+        if (!skill.target_ids.empty()) seeSkill(player.id, skill.skill_id, {hitRecord(skill.target_ids[0], 900, 1)});
+    });
+    struct Case {
+        const char* when;
+        engine::Vec2 monsterOffset;
+        /// Until the switch is tapped.
+        std::function<bool()> isUnderWay;
+        std::size_t strikes;
+    };
+    const std::vector<Case> cases{
+        {"on its way to the monster", {500, 0}, [] { return hero().isMoveState(); }, 0},
+        {"in its first blow", {80, 0}, [this] { return !sent<CS_BATTLE_SKILL>().empty(); }, 1}};
+    for (const Case& test : cases) {
+        clearSent();
+        const engine::Vec2 start = hero().getPosition();
+        seeMonster(test.when, start + test.monsterOffset);
+        hook().startOnHook(0);
+        advanceUntil(test.isUnderWay);
+        click("handup");
+        advance(5s);
+        EXPECT_FALSE(hook().getIsAutoBattle()) << test.when;
+        EXPECT_EQ(sent<CS_BATTLE_SKILL>().size(), test.strikes) << test.when;
+        EXPECT_TRUE(hero().isIdleState()) << test.when;
+        EXPECT_EQ(hero().getTargetID(), "") << test.when;
+    }
 }
 
 TEST_F(AutoBattle, AStartThatIsStoppedAtOnceIsNotAnnounced) {

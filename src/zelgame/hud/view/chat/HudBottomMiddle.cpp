@@ -52,7 +52,7 @@ void HudBottomMiddle::toggleExpanded() {
 void HudBottomMiddle::toggleAutoBattle() {
     OnHookController& autoBattle = OnHookController::get();
     if (autoBattle.getIsAutoBattle()) {
-        autoBattle.stopOnHook();
+        autoBattle.switchOff();
         refreshAutoBattle();
     } else if (autoBattle.startHookByCondition()) {
         _ui.handup->setState(1);
