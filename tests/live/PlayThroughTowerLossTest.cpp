@@ -1,7 +1,5 @@
-// A tower floor lost from the HUD: the player stops fighting, the floor's time runs out on the server's clock, and
+// A tower floor lost from the HUD: the player stops fighting, the floor's time runs out at the server's pace, and
 // the defeat's advice leads out of the tower to the smithy's strengthening, while the tower offers the same floor.
-#include <fmt/format.h>
-
 #include "live/support/PlayThrough.h"
 #include "zelgame/dup/DupDefine.h"
 #include "zelgame/dup/DupMainController.h"
@@ -12,8 +10,9 @@
 
 namespace {
 
-/// The time that a floor gives.
-constexpr int FLOOR_MINUTES = 5;
+/// The time that a floor gives, and a little for the server's word of its end.
+constexpr int FLOOR_SECONDS = 300;
+constexpr int GRACE_SECONDS = 5;
 
 bool isPassedNow() {
     return DupMainController::getModel().getDupVo(DupDefine::PressureType)->getIsPass();
@@ -37,12 +36,17 @@ TEST_F(PlayThrough, ATowerFloorWhoseTimeRunsOutIsLostAndItsAdviceLeadsToTheSmith
     ASSERT_NE(floor, 0);
     click("btnFight");
     waitFor("DupPressureTraceView");
-    // The run begins with the automatic fight, which the player stops from the HUD; then the floor's five minutes
-    // go by on the server's clock.
+    // The run begins with the automatic fight, which the player stops from the HUD, and again whenever idling starts
+    // it, while the floor's five minutes go by.
     awaitThat("the automatic fight", [] { return OnHookController::get().getIsAutoBattle(); });
-    click("handup");
-    EXPECT_FALSE(OnHookController::get().getIsAutoBattle());
-    gm(fmt::format("clock {}", FLOOR_MINUTES));
+    for (int second = 0; second < FLOOR_SECONDS + GRACE_SECONDS && !game().ui().isOpened("DupPressureFailView");
+         ++second) {
+        if (OnHookController::get().getIsAutoBattle()) {
+            click("handup");
+            EXPECT_FALSE(OnHookController::get().getIsAutoBattle());
+        }
+        advance(1s);
+    }
     waitFor("DupPressureFailView");
     EXPECT_FALSE(isPassedNow());
 
