@@ -374,7 +374,7 @@ TEST_F(PlayThroughTheGuild, AMemberLeavesHisGuildAsksAnotherGuildsMasterInPrivat
     backToHud();
 }
 
-TEST_F(PlayThroughTheGuild, TheGuildsDailyLoopIsTakenFromTheHallItsFirstRingDoneAndTheRestFinishedForGoldOnceADay) {
+TEST_F(PlayThroughTheGuild, TheGuildsDailyLoopIsTakenFromTheHallEndsWithItsDayAndIsFinishedForGoldOnceADay) {
     gm("level 40");
     gm("gold 5000");
     // Joining a guild brings its loop of the day.
@@ -399,6 +399,14 @@ TEST_F(PlayThroughTheGuild, TheGuildsDailyLoopIsTakenFromTheHallItsFirstRingDone
     EXPECT_EQ(textOf("pgv1/0/btnOk"), "提交");
     click("pgv1/0/btnOk");
     awaitThat("the second ring", [] { return guildLoop() && guildLoop()->cycle == 2; });
+
+    // What is left of it ends with the day: the next day's loop begins again at its first ring.
+    gm("clockto 8 0");
+    awaitThat("the next day's loop", [] { return guildLoop() && TaskRecords::isOffered(*guildLoop()); });
+    EXPECT_EQ(guildLoop()->cycle, 1);
+    awaitThat("the window's offer", [this] { return textOf("pgv1/0/btnOk") == "接取"; });
+    click("pgv1/0/btnOk");
+    awaitThat("its first ring", [] { return guildLoop() && !TaskRecords::isOffered(*guildLoop()); });
 
     // The rings left are finished at once for gold.
     const std::int64_t gold = MainPlayData::get().gold;

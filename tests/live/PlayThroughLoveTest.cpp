@@ -204,6 +204,8 @@ TEST_F(PlayThroughLove, ASignUpForTheGuildsPetWarDoesItsLoveTaskAndEachFightInTh
     awaitThat("the sign-up", [] { return guildPetWar().getState() == PetGuildWarConst::State::Sign; });
     advance(1s);
     putNoticesAside();
+    // The new days' loops of the guild came with the task list, which offers the first task of the story again.
+    backToHud();
     goToBattlefield(PlayHallDefine::ActivityIdList::PetGuildWar);
     waitFor("PetGuildWarSignUpView");
     advance(0.5s);

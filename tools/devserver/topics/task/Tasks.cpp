@@ -28,6 +28,8 @@ namespace {
 constexpr int GUILD_LOOP = 41001;
 /// The day on which the character ended the guild's loop, all its rings handed in or finished at once.
 constexpr auto GUILD_LOOP_DAY = "task/guildLoopDay";
+/// The day on which the character's loop began at its first ring: one of an earlier day ends unfinished.
+constexpr auto GUILD_LOOP_BEGUN = "task/guildLoopBegun";
 
 SC_TASK_INFO& tasksOf(Session& session) {
     return session.character->kept<SC_TASK_INFO>();
@@ -122,20 +124,31 @@ void Tasks::offer(Character& character, int taskId) {
 
 void Tasks::offerGuildLoop(Session& session) {
     Character& character = *session.character;
-    if (character.number(GUILD_LOOP_DAY) == _server.topic<Days>().today()) return;
+    const std::int64_t today = _server.topic<Days>().today();
+    if (character.number(GUILD_LOOP_DAY) == today) return;
+    // The loop is the day's: what is left of an earlier day's goes, and today's begins at its first ring.
+    if (character.number(GUILD_LOOP_BEGUN) != today) forgetGuildLoop(character);
     const SC_TASK_INFO& tasks = tasksOf(session);
     const auto holdsLoop = [](const std::vector<TaskRecord>& records) {
         return std::ranges::find(records, GUILD_LOOP, &TaskRecord::task_id) != records.end();
     };
     if (holdsLoop(tasks.accept_tasks) || holdsLoop(tasks.trigger_tasks)) return;
     offer(character, GUILD_LOOP);
-    session.send(tasksOf(session));
+    character.number(GUILD_LOOP_BEGUN) = today;
+    session.send(tasks);
 }
 
 void Tasks::dropGuildLoop(Session& session) {
-    SC_TASK_INFO& tasks = tasksOf(session);
+    if (forgetGuildLoop(*session.character)) session.send(tasksOf(session));
+}
+
+bool Tasks::forgetGuildLoop(Character& character) {
+    SC_TASK_INFO& tasks = character.kept<SC_TASK_INFO>();
     const bool held = dropTask(tasks.accept_tasks, GUILD_LOOP);
-    if (dropTask(tasks.trigger_tasks, GUILD_LOOP) || held) session.send(tasks);
+    const bool offered = dropTask(tasks.trigger_tasks, GUILD_LOOP);
+    // The awards of its rings handed in so far, which the log adds up for the loop's end.
+    character.kept<SC_AWARD_LOG>(GUILD_LOOP) = {};
+    return held || offered;
 }
 
 void Tasks::offerGuildLoopsOfTheNewDay() {
@@ -153,6 +166,7 @@ void Tasks::begin(Session& session, int taskId, int cycle) {
     const auto task = findScriptedTask(taskId);
     if (!task) return;
     TaskRecord record = newRecord(*session.character, *task, cycle);
+    if (taskId == GUILD_LOOP && cycle == 1) session.character->number(GUILD_LOOP_BEGUN) = _server.topic<Days>().today();
     TaskContentEntry& target = record.content.front();
     if (target.xpos != 0)
         target.ypos = static_cast<int>(_server.topic<World>().fromTable(target.map_id, target.xpos, target.ypos).y);

@@ -19,7 +19,8 @@ public:
     bool accept(Session& session, int taskId);
     /// A task handed in, with its kind (`TaskDefine::TYPE`).
     Signal<Session&, int> handedIn;
-    /// Offers the guild's daily loop to a member who holds none and has not ended today's.
+    /// Offers the guild's daily loop to a member who holds none of today's and has not ended today's; what is left
+    /// of an earlier day's goes unfinished.
     void offerGuildLoop(Session& session);
     /// Takes the guild's loop away from one who has left his guild.
     void dropGuildLoop(Session& session);
@@ -42,6 +43,8 @@ private:
     void announceNextFunction(Session& session);
     void noteLoopEnded(Session& session, int taskId);
     void offerGuildLoopsOfTheNewDay();
+    /// Whether the character held the loop, offered or taken.
+    bool forgetGuildLoop(Character& character);
 };
 
 }  // namespace dev
