@@ -73,7 +73,7 @@ struct Window::State {
         ensureSdl(window != nullptr, "open a window");
         // Everything is drawn with OpenGL ES 2; a later version only lets a draw call shade its pages more cheaply.
         for (const auto& [major, minor] : {std::pair{3, 2}, std::pair{2, 0}}) {
-            if (options.onlyGles2 && major > 2) continue;
+            if (options.pageRead == PageRead::Varying && major > 2) continue;
             SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, major);
             SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, minor);
             context.reset(SDL_GL_CreateContext(window.get()));
@@ -84,7 +84,7 @@ struct Window::State {
             SDL_SetWindowMinimumSize(window.get(), SMALLEST_WINDOW.width, SMALLEST_WINDOW.height);
             SDL_GL_SetSwapInterval(1);
         }
-        glDevice.emplace(options.headless, !options.onlyGles2);
+        glDevice.emplace(options.headless, options.pageRead);
     }
 
     PixelSize measure(void (*getSize)(SDL_Window*, int*, int*)) const {

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Geometry.h"
+#include "platform/engine/render/GlPrograms.h"
 #include "platform/engine/texture/Image.h"
 
 class FileSystem;
@@ -20,8 +22,9 @@ struct WindowOptions {
     Size size{1280, 720};
     /// Needs no display, and shows nothing.
     bool headless = false;
-    /// Draws only with what OpenGL ES 2 has, even where a later version is to be had, as a device that has no other.
-    bool onlyGles2 = false;
+    /// The form in which draw calls read their pages, rather than the cheapest that is right on the device: lets tests
+    /// draw each. The form of OpenGL ES 2 draws only with what that has, as a device that has no later version.
+    std::optional<PageRead> pageRead{};
 };
 
 class Window {

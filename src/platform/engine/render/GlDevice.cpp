@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <string_view>
 #include <utility>
 
 #include <GLES2/gl2.h>
@@ -93,6 +94,18 @@ bool indexesSamplers() {
     return std::pair(major, minor) >= std::pair(3, 2);
 }
 
+/// Software rasterisers that shade the pixels of each triangle apart from all others.
+bool shadesTrianglesApart() {
+    const auto* text = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return text && std::string_view(text).find("llvmpipe") != std::string_view::npos;
+}
+
+PageRead pageReadFor(std::optional<PageRead> asked) {
+    if (!indexesSamplers() || asked == PageRead::Varying) return PageRead::Varying;
+    if (asked) return *asked;
+    return shadesTrianglesApart() ? PageRead::Index : PageRead::Branches;
+}
+
 /// Pictures are decoded and let go in many sizes, and the allocator keeps what they took unless asked.
 void returnFreedMemory() {
 #ifdef __GLIBC__
@@ -109,8 +122,8 @@ void clearFrame(const Color& color) {
 
 }  // namespace
 
-GlDevice::GlDevice(bool offScreen, bool mayUseLaterVersions)
-    : _isOffScreen(offScreen), _programs(mayUseLaterVersions && indexesSamplers()) {
+GlDevice::GlDevice(bool offScreen, std::optional<PageRead> pageRead)
+    : _isOffScreen(offScreen), _programs(pageReadFor(pageRead)) {
     createQuadIndexes();
     bindNewBuffer(GL_ARRAY_BUFFER);
     glEnable(GL_BLEND);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/render/GlPrograms.h"
@@ -11,12 +12,12 @@ namespace engine {
 
 class GlDevice {
 public:
-    /// An off-screen device draws into a buffer of its own, which can take any size. `mayUseLaterVersions` lets it
-    /// use what the context has beyond OpenGL ES 2.
-    GlDevice(bool offScreen, bool mayUseLaterVersions);
+    /// An off-screen device draws into a buffer of its own, which can take any size. It reads pages in the cheapest
+    /// form that is right on the device, or in the one asked for where the context has it.
+    GlDevice(bool offScreen, std::optional<PageRead> pageRead);
 
     /// Whether a draw call's pages cost no more to shade than one.
-    bool picksPagesByIndex() const { return _programs.picksPagesByIndex(); }
+    bool picksPagesByIndex() const { return _programs.pageRead() != PageRead::Varying; }
     void draw(const DrawList& list, PixelSize target, const Color& clearColor, const FileSystem& files);
     void finish();
     Image readPixels() const;

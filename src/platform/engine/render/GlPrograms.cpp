@@ -123,21 +123,31 @@ void main() {
 }
 )";
 
-/// Samplers can only be indexed by constants, so the vertex's page is found by halving.
-std::string pageLookup(std::size_t first, std::size_t count) {
-    if (count == 1) return fmt::format("return texture2D(u_pages[{}], v_pagePoint);", first);
-    const std::size_t half = count / 2;
-    return fmt::format("if (v_slotAndEffect.x < {}.5) {{ {} }} else {{ {} }}", first + half - 1,
-                       pageLookup(first, half), pageLookup(first + half, count - half));
-}
+/// How a form of the plain program finds a quad's page among those of its call.
+struct PageChain {
+    /// Whether the quad's page is one of the lower half, given the last page of that half.
+    const char* isBelow;
+    /// The colour of a page given its index.
+    const char* read;
+};
 
+/// Samplers are picked by constants, so the quad's page is found by halving.
+constexpr PageChain BY_VARYING{"v_slotAndEffect.x < {}.5", "return texture2D(u_pages[{}], v_pagePoint);"};
 /// A sampler of an array may be picked only by a value that is the same in the whole call, so each branch reads its
 /// own page; an explicit level needs no derivatives, which are undefined where neighbouring pixels take other branches.
-std::string indexedPageLookup(std::size_t first, std::size_t count) {
-    if (count == 1) return fmt::format("return textureLod(u_pages[{}], v_pagePoint, 0.0);", first);
+constexpr PageChain BY_BRANCHES{"v_page <= {}", "return textureLod(u_pages[{}], v_pagePoint, 0.0);"};
+
+std::string pageLookup(const PageChain& chain, std::size_t first, std::size_t count) {
+    if (count == 1) return fmt::format(fmt::runtime(chain.read), first);
     const std::size_t half = count / 2;
-    return fmt::format("if (v_page < {}) {{ {} }} else {{ {} }}", first + half, indexedPageLookup(first, half),
-                       indexedPageLookup(first + half, count - half));
+    return fmt::format("if ({}) {{ {} }} else {{ {} }}", fmt::format(fmt::runtime(chain.isBelow), first + half - 1),
+                       pageLookup(chain, first, half), pageLookup(chain, first + half, count - half));
+}
+
+/// The page that the flat varying names, read at once: right only where every group of pixels that the device shades
+/// together lies in one triangle, as the index is then the same in the whole group.
+std::string indexedPageRead() {
+    return fmt::format(fmt::runtime(BY_BRANCHES.read), "v_page");
 }
 
 template <class GetLog>
@@ -206,10 +216,10 @@ void GlPrograms::use(const Batch& batch, Size viewSize, const FileSystem& files)
     for (const auto& [name, values] : batch.shader->uniforms) setUniform(program, name.c_str(), values);
 }
 
-std::size_t GlPrograms::pageCountFor(std::size_t pages) {
+std::size_t GlPrograms::pageCountFor(std::size_t pages) const {
     // Each program takes about half a megabyte of the driver's memory, so page counts share one for the next power of
-    // two; it never samples the units beyond the batch's pages.
-    return std::bit_ceil(pages);
+    // two, or all share one where the page is read at once; it never samples the units beyond the batch's pages.
+    return _pageRead == PageRead::Index ? Batch::MAX_PAGES : std::bit_ceil(pages);
 }
 
 unsigned GlPrograms::find(const Variant& variant, const FileSystem& files) {
@@ -226,13 +236,15 @@ unsigned GlPrograms::build(const Variant& variant, const FileSystem& files) {
                                       variant.pageCount, variant.hasEffects, variant.testsAlpha);
     std::optional<std::string> fragment;
     std::string vertex = VERTEX_PROGRAM;
-    if (!isNamed && _picksPagesByIndex) {
+    if (!isNamed && _pageRead != PageRead::Varying) {
+        const std::string read =
+            _pageRead == PageRead::Index ? indexedPageRead() : pageLookup(BY_BRANCHES, 0, variant.pageCount);
         fragment = fmt::format("#version 320 es\n{}{}vec4 pageColor() {{ {} }}\n{}{}", switches, INDEXED_FRAGMENT_HEAD,
-                               indexedPageLookup(0, variant.pageCount), EFFECTS, INDEXED_FRAGMENT_TAIL);
+                               read, EFFECTS, INDEXED_FRAGMENT_TAIL);
         vertex = INDEXED_VERTEX_PROGRAM;
     } else {
-        const auto shade =
-            isNamed ? readShade(files, base) : fmt::format("vec4 shade() {{ {} }}", pageLookup(0, variant.pageCount));
+        const auto shade = isNamed ? readShade(files, base)
+                                   : fmt::format("vec4 shade() {{ {} }}", pageLookup(BY_VARYING, 0, variant.pageCount));
         if (shade) fragment = fmt::format("{}{}{}{}{}", switches, FRAGMENT_HEAD, *shade, EFFECTS, FRAGMENT_TAIL);
         if (isNamed) vertex = files.read(base + ".vsh").value_or(vertex);
     }

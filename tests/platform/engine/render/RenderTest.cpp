@@ -184,7 +184,19 @@ TEST_F(RenderTest, APictureJoinsTheCallOfItsPageOnlyWhereNothingOfAnotherPageLie
     expectPixels({{15, 15, RED}, {15, 80, GREEN}, {80, 80, GREEN}, {95, 95, BLUE}, {50, 50, BLACK}});
 }
 
-TEST_F(RenderTest, WhereTheDevicePicksPagesByIndexPicturesOfManyPagesShareCallsInTheirOrder) {
+/// Built before the base, which draws on it.
+struct PageReadWindow {
+    explicit PageReadWindow(PageRead form) : window({.size = {100, 100}, .headless = true, .pageRead = form}) {}
+
+    Window window;
+};
+
+/// Each form in which a call's quads may find their pages, on this device.
+struct PageReadTest : PageReadWindow, RenderTest, testing::WithParamInterface<PageRead> {
+    PageReadTest() : PageReadWindow(GetParam()), RenderTest({100, 100}, &window) {}
+};
+
+TEST_P(PageReadTest, PicturesOfManyPagesShareCallsInTheirOrderAndEachShowsItsOwnPage) {
     // Each is as wide as a page, so each lies on a page of its own; each covers all but a stripe of the one before.
     constexpr int PICTURES = 12;
     constexpr int STRIPE = 6;
@@ -196,7 +208,7 @@ TEST_F(RenderTest, WhereTheDevicePicksPagesByIndexPicturesOfManyPagesShareCallsI
         probes.push_back({index * STRIPE + 2, 50, static_cast<std::uint32_t>(red << 16)});
     }
     director.captureFrame();
-    if (!director.window()->picksPagesByIndex()) GTEST_SKIP() << "this device reads every page of a call";
+    if (!window.picksPagesByIndex()) GTEST_SKIP() << "this device has only OpenGL ES 2";
 
     const DrawList& list = director.buildFrame();
     ASSERT_EQ(list.batches.size(), 2);
@@ -204,6 +216,11 @@ TEST_F(RenderTest, WhereTheDevicePicksPagesByIndexPicturesOfManyPagesShareCallsI
     EXPECT_EQ(list.batches[1].pages.size(), PICTURES - Batch::MAX_PAGES);
     expectPixels(probes);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachForm, PageReadTest, testing::Values(PageRead::Branches, PageRead::Index),
+                         [](const testing::TestParamInfo<PageRead>& form) {
+                             return form.param == PageRead::Index ? "Index" : "Branches";
+                         });
 
 /// Large enough for pictures that cover more than a call costs.
 struct LargeRenderTest : RenderTest {
@@ -219,7 +236,7 @@ TEST_F(LargeRenderTest, PastManyCallsLargePicturesKeepCallsOfTheirOwnAndSmallOne
 
 /// Built before the base, which draws on it.
 struct Gles2Window {
-    Window gles2{{.size = LargeRenderTest::SIZE, .headless = true, .onlyGles2 = true}};
+    Window gles2{{.size = LargeRenderTest::SIZE, .headless = true, .pageRead = PageRead::Varying}};
 };
 
 struct Gles2RenderTest : Gles2Window, LargeRenderTest {
