@@ -56,25 +56,59 @@ vec4 pixelAt(vec2 offset) {
 }
 )";
 
-// The numbers are those of Effect.
-constexpr const char* EFFECTS = R"(
-vec3 withEffect(vec4 color, float effect) {
-    if (effect < 0.5) return color.rgb;
-    if (effect < 1.5) return color.rgb * 1.3 + 0.12 * color.a;
-    if (effect < 2.5) return vec3(luminance(color.rgb));
-    if (effect < 3.5) return color.rgb * vec3(1.0, 0.4, 0.4) + vec3(0.3, 0.0, 0.0) * color.a;
-    return color.rgb * 1.2 + vec3(0.55, 0.5, 0.35) * color.a;
+/// What each effect does to a tinted colour, in the order of Effect: its light is scaled or turned grey, and given a
+/// glow in proportion to its alpha.
+struct EffectLook {
+    const char* scale;
+    const char* grey;
+    const char* glow;
+};
+constexpr std::array<EffectLook, 5> EFFECT_LOOKS{{
+    {"vec3(1.0)", "0.0", "vec3(0.0)"},
+    {"vec3(1.3)", "0.0", "vec3(0.12)"},
+    {"vec3(0.0)", "1.0", "vec3(0.0)"},
+    {"vec3(1.0, 0.4, 0.4)", "0.0", "vec3(0.3, 0.0, 0.0)"},
+    {"vec3(1.2)", "0.0", "vec3(0.55, 0.5, 0.35)"},
+}};
+
+std::string withLook(const EffectLook& look) {
+    return fmt::format("color.rgb * {} + ({} * luminance(color.rgb) + {} * color.a)", look.scale, look.grey, look.glow);
 }
 
-vec4 finished(vec4 color) {
+/// The effects by a chain on the varying that names them, for every program that has no flat varyings.
+std::string withEffectByChain() {
+    std::string chain = "vec3 withEffect(vec4 color, float effect) {\n";
+    for (std::size_t effect = 0; effect + 1 < EFFECT_LOOKS.size(); ++effect)
+        chain += fmt::format("    if (effect < {}.5) return {};\n", effect, withLook(EFFECT_LOOKS[effect]));
+    return chain + fmt::format("    return {};\n}}\n", withLook(EFFECT_LOOKS.back()));
+}
+
+/// Looks up the quad's effect once a vertex, so that a pixel only works it out.
+std::string lookOfEffect() {
+    std::string chain = "void lookOf(float effect) {\n";
+    for (std::size_t effect = 0; effect < EFFECT_LOOKS.size(); ++effect) {
+        const auto& [scale, grey, glow] = EFFECT_LOOKS[effect];
+        const auto test = effect + 1 < EFFECT_LOOKS.size() ? fmt::format("if (effect < {}.5) ", effect) : "";
+        chain += fmt::format("    {}{{ v_effectScale = {}; v_effectGrey = {}; v_effectGlow = {}; }}{}\n", test, scale,
+                             grey, glow, test.empty() ? "" : " else");
+    }
+    return chain + "}\n";
+}
+
+constexpr const char* EFFECT_BY_CHAIN = "color.rgb = withEffect(color, v_slotAndEffect.y);";
+constexpr const char* EFFECT_BY_LOOK =
+    "color.rgb = color.rgb * v_effectScale + (v_effectGrey * luminance(color.rgb) + v_effectGlow * color.a);";
+
+constexpr const char* FINISHED = R"(
+vec4 finished(vec4 color) {{
 #if HAS_EFFECTS
-    color.rgb = withEffect(color, v_slotAndEffect.y);
+    {}
 #endif
 #if TESTS_ALPHA
     if (color.a <= u_alphaThreshold) discard;
 #endif
     return color;
-}
+}}
 )";
 
 constexpr const char* FRAGMENT_TAIL = R"(
@@ -83,8 +117,9 @@ void main() {
 }
 )";
 
-/// Gives the fragments the index of their quad's page, which is the same at every corner, exactly.
-constexpr const char* INDEXED_VERTEX_PROGRAM = R"(#version 320 es
+/// Gives the fragments the index of their quad's page and the look of its effect, which are the same at every corner,
+/// exactly.
+constexpr const char* INDEXED_VERTEX_HEAD = R"(
 in vec2 a_position;
 in vec2 a_pagePoint;
 in vec4 a_color;
@@ -92,15 +127,23 @@ in vec2 a_slotAndEffect;
 uniform vec2 u_viewSize;
 out vec2 v_pagePoint;
 out vec4 v_color;
-out vec2 v_slotAndEffect;
 flat out int v_page;
+#if HAS_EFFECTS
+flat out vec3 v_effectScale;
+flat out float v_effectGrey;
+flat out vec3 v_effectGlow;
+#endif
+)";
 
+constexpr const char* INDEXED_VERTEX_MAIN = R"(
 void main() {
     gl_Position = vec4(a_position / u_viewSize * 2.0 - 1.0, 0.0, 1.0);
     v_pagePoint = a_pagePoint;
     v_color = a_color;
-    v_slotAndEffect = a_slotAndEffect;
     v_page = int(a_slotAndEffect.x);
+#if HAS_EFFECTS
+    lookOf(a_slotAndEffect.y);
+#endif
 }
 )";
 
@@ -110,8 +153,12 @@ uniform highp sampler2D u_pages[PAGE_COUNT];
 uniform float u_alphaThreshold;
 in vec2 v_pagePoint;
 in vec4 v_color;
-in vec2 v_slotAndEffect;
 flat in int v_page;
+#if HAS_EFFECTS
+flat in vec3 v_effectScale;
+flat in float v_effectGrey;
+flat in vec3 v_effectGlow;
+#endif
 out vec4 fragColor;
 
 float luminance(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
@@ -240,12 +287,16 @@ unsigned GlPrograms::build(const Variant& variant, const FileSystem& files) {
         const std::string read =
             _pageRead == PageRead::Index ? indexedPageRead() : pageLookup(BY_BRANCHES, 0, variant.pageCount);
         fragment = fmt::format("#version 320 es\n{}{}vec4 pageColor() {{ {} }}\n{}{}", switches, INDEXED_FRAGMENT_HEAD,
-                               read, EFFECTS, INDEXED_FRAGMENT_TAIL);
-        vertex = INDEXED_VERTEX_PROGRAM;
+                               read, fmt::format(FINISHED, EFFECT_BY_LOOK), INDEXED_FRAGMENT_TAIL);
+        vertex = fmt::format("#version 320 es\n{}{}{}{}", switches, INDEXED_VERTEX_HEAD,
+                             variant.hasEffects ? lookOfEffect() : "", INDEXED_VERTEX_MAIN);
     } else {
         const auto shade = isNamed ? readShade(files, base)
                                    : fmt::format("vec4 shade() {{ {} }}", pageLookup(BY_VARYING, 0, variant.pageCount));
-        if (shade) fragment = fmt::format("{}{}{}{}{}", switches, FRAGMENT_HEAD, *shade, EFFECTS, FRAGMENT_TAIL);
+        if (shade) {
+            fragment = fmt::format("{}{}{}{}{}{}", switches, FRAGMENT_HEAD, *shade, withEffectByChain(),
+                                   fmt::format(FINISHED, EFFECT_BY_CHAIN), FRAGMENT_TAIL);
+        }
         if (isNamed) vertex = files.read(base + ".vsh").value_or(vertex);
     }
 

@@ -85,33 +85,6 @@ TEST_F(RenderTest, SpritesStandUprightAndFlipSliceAndFill) {
     expectPixels({{8, 8, BLUE}, {8, 11, RED}, {11, 11, GREEN}, {50, 50, GREEN}, {50, 8, BLACK}});
 }
 
-TEST_F(RenderTest, BlendModesTintOpacityAndEffects) {
-    box(scene, {0, 0, 100, 100}, 0x404040);
-    int x = 0;
-    for (const auto blend : {BlendMode::Normal, BlendMode::Additive, BlendMode::Off, BlendMode::Brighten}) {
-        sprite(scene, {1, 1, {128, 0, 0, 128}}, {x, 0, 10, 10})->setBlendMode(blend);
-        x += 10;
-    }
-    const auto group = scene.add<Node>();
-    group->setColor(Color::hex(RED));
-    group->setOpacity(128);
-    box(*group, {0, 20, 10, 10}, WHITE);
-    box(*group, {10, 20, 10, 10}, WHITE)->setInheritsColor(false);
-    const auto grey = scene.add<Node>();
-    grey->setEffect(Effect::Gray, true);
-    box(*grey, {0, 40, 10, 10}, GREEN);
-    box(*grey, {10, 40, 10, 10}, 0x646464)->setEffect(Effect::Highlight);
-
-    expectPixels({{5, 5, 0xa02020},
-                  {15, 5, 0xc04040},
-                  {25, 5, 0x800000},
-                  {35, 5, 0x604040},
-                  {5, 25, 0xa02020},
-                  {15, 25, 0xa0a0a0},
-                  {5, 45, 0x969696},
-                  {15, 45, 0xa1a1a1}});
-}
-
 TEST_F(RenderTest, LocalAndGlobalOrderDecideWhatIsInFront) {
     const auto first = box(scene, {0, 0, 30, 10}, RED);
     box(*first, {0, 0, 40, 10}, GREEN)->setLocalZOrder(-1);
@@ -191,10 +164,57 @@ struct PageReadWindow {
     Window window;
 };
 
-/// Each form in which a call's quads may find their pages, on this device.
-struct PageReadTest : PageReadWindow, RenderTest, testing::WithParamInterface<PageRead> {
-    PageReadTest() : PageReadWindow(GetParam()), RenderTest({100, 100}, &window) {}
+/// One form in which a call's quads may find their pages.
+struct FormTest : PageReadWindow, RenderTest, testing::WithParamInterface<PageRead> {
+    FormTest() : PageReadWindow(GetParam()), RenderTest({100, 100}, &window) {}
+
+    static std::string nameOf(const testing::TestParamInfo<PageRead>& form) {
+        constexpr std::array NAMES{"Varying", "Branches", "Index"};
+        return NAMES.at(static_cast<std::size_t>(form.param));
+    }
 };
+
+struct EveryFormTest : FormTest {};
+
+TEST_P(EveryFormTest, BlendModesTintOpacityAndEveryEffect) {
+    box(scene, {0, 0, 100, 100}, 0x404040);
+    int x = 0;
+    for (const auto blend : {BlendMode::Normal, BlendMode::Additive, BlendMode::Off, BlendMode::Brighten}) {
+        sprite(scene, {1, 1, {128, 0, 0, 128}}, {x, 0, 10, 10})->setBlendMode(blend);
+        x += 10;
+    }
+    const auto group = scene.add<Node>();
+    group->setColor(Color::hex(RED));
+    group->setOpacity(128);
+    box(*group, {0, 20, 10, 10}, WHITE);
+    box(*group, {10, 20, 10, 10}, WHITE)->setInheritsColor(false);
+    const auto grey = scene.add<Node>();
+    grey->setEffect(Effect::Gray, true);
+    box(*grey, {0, 40, 10, 10}, GREEN);
+    box(*grey, {10, 40, 10, 10}, 0x646464)->setEffect(Effect::Highlight);
+    box(scene, {0, 60, 10, 10}, 0x202020)->setEffect(Effect::Red);
+    box(scene, {10, 60, 10, 10}, 0x202020)->setEffect(Effect::Highlight2);
+    director.captureFrame();
+    if (GetParam() != PageRead::Varying && !window.picksPagesByIndex())
+        GTEST_SKIP() << "this device has only OpenGL ES 2";
+
+    expectPixels({{5, 5, 0xa02020},
+                  {15, 5, 0xc04040},
+                  {25, 5, 0x800000},
+                  {35, 5, 0x604040},
+                  {5, 25, 0xa02020},
+                  {15, 25, 0xa0a0a0},
+                  {5, 45, 0x969696},
+                  {15, 45, 0xa1a1a1},
+                  {5, 65, 0x6c0d0d},
+                  {15, 65, 0xb3a680}});
+}
+
+INSTANTIATE_TEST_SUITE_P(OnThisDevice, EveryFormTest,
+                         testing::Values(PageRead::Varying, PageRead::Branches, PageRead::Index), FormTest::nameOf);
+
+/// The forms in which a call's pages cost no more to shade than one.
+struct PageReadTest : FormTest {};
 
 TEST_P(PageReadTest, PicturesOfManyPagesShareCallsInTheirOrderAndEachShowsItsOwnPage) {
     // Each is as wide as a page, so each lies on a page of its own; each covers all but a stripe of the one before.
@@ -217,10 +237,8 @@ TEST_P(PageReadTest, PicturesOfManyPagesShareCallsInTheirOrderAndEachShowsItsOwn
     expectPixels(probes);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachForm, PageReadTest, testing::Values(PageRead::Branches, PageRead::Index),
-                         [](const testing::TestParamInfo<PageRead>& form) {
-                             return form.param == PageRead::Index ? "Index" : "Branches";
-                         });
+INSTANTIATE_TEST_SUITE_P(OnThisDevice, PageReadTest, testing::Values(PageRead::Branches, PageRead::Index),
+                         FormTest::nameOf);
 
 /// Large enough for pictures that cover more than a call costs.
 struct LargeRenderTest : RenderTest {
