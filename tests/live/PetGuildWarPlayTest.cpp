@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "live/support/Playing.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/constData/PetConst.h"
@@ -6,6 +8,9 @@
 #include "zelgame/petGuildWar/PetGuildWarController.h"
 #include "zelgame/petGuildWar/model/PetGuildWarModel.h"
 #include "zelgame/petGuildWar/view/PetGuildWarViews.h"
+#include "zelgame/playhall/PlayHallController.h"
+#include "zelgame/playhall/model/PlayHallModel.h"
+#include "zelgame/playhall/model/constData/PlayHallDefine.h"
 #include "zelgame/playhall/view/ActivityNoticeView.h"
 
 namespace {
@@ -16,6 +21,12 @@ using namespace PetGuildWarConst;
 class PetGuildWarPlay : public AgainstServer {
 protected:
     static PetGuildWarModel& war() { return PetGuildWarController::getModel(); }
+    static BattleFieldCard hallCard() {
+        const auto cards = PlayHallController::getModel().getBattleFieldNeedDatas();
+        const auto card = std::ranges::find(cards, PlayHallDefine::ActivityIdList::PetGuildWar, &BattleFieldCard::id);
+        ensure(card != cards.end(), "the hall has no card of the guild pet war");
+        return *card;
+    }
 
     /// From the guild window's link, past the hall's notices of the evening's activities.
     void enterWar() {
@@ -30,18 +41,15 @@ TEST_F(PetGuildWarPlay, SignsUpWatchesTheReportsReplaysOneReadsTheRanksAndSeesTh
     gm("guildjoin 1 5");
     for (const char* pet : {"pet 101", "pet 104"}) gm(pet);
     advanceUntil([] { return PetModel::get().getFormationPetCount(PetConst::FormationType::GuildWar) == 2; });
-    // Before the hall announces the war, a sign-up is refused.
-    gm("clockto 2027 1 2 20 0");
-    advanceUntil([] { return war().getState() == State::Sign; });
-    enterWar();
-    ASSERT_TRUE(isOpen<PetGuildWarSignUpView>());
-    click("btnSignUp");
-    advance(3.5s);
-    EXPECT_FALSE(war().getSignState());
-    click("btn_close");
+    // A weekday: the last war has ended, and the hall's card takes no sign-up.
+    gm("clockto 2027 1 1 12 0");
+    advanceUntil([] { return war().getState() == State::End; });
+    EXPECT_EQ(hallCard().activityState, BattleFieldCard::NotRunning);
 
-    // A Saturday evening, a few minutes before the war.
-    gm("clockto 2027 1 2 20 26");
+    // A Saturday, before its sign-up closes at 20:00.
+    gm("clockto 2027 1 2 19 56");
+    advanceUntil([] { return war().getState() == State::Sign; });
+    EXPECT_EQ(hallCard().activityState, BattleFieldCard::CanSign);
     enterWar();
     ASSERT_TRUE(isOpen<PetGuildWarSignUpView>());
     advanceUntil([] { return war().getSignGuild().has_value() && !war().getSignGuild()->empty(); });
@@ -50,7 +58,14 @@ TEST_F(PetGuildWarPlay, SignsUpWatchesTheReportsReplaysOneReadsTheRanksAndSeesTh
     click("btnSignUp");
     advanceUntil([] { return war().getSignState(); });
     advanceUntil([] { return war().getSignMember() && !war().getSignMember()->empty(); });
+    EXPECT_EQ(hallCard().activityState, BattleFieldCard::Signed);
     click("btn_close");
+
+    // Sign-up has closed; the war has not begun.
+    gm("clockto 2027 1 2 20 0");
+    advanceUntil([] { return war().getState() != State::Sign; });
+    EXPECT_EQ(hallCard().activityState, BattleFieldCard::NotRunning);
+    EXPECT_TRUE(war().getSignState()) << "the signed player stays signed for the evening";
 
     gm("clockto 2027 1 2 20 30");
     advanceUntil([] { return war().getState() == State::Ing; });

@@ -157,8 +157,8 @@ TEST_F(PlayThrough, TheGuildsCompanionsSignUpForTheSaturdayWarWatchAReportAndSpi
     for (const char* pet : {"pet 101", "pet 104"}) gm(pet);
     awaitThat("the war's formation",
               [] { return PetModel::get().getFormationPetCount(PetConst::FormationType::GuildWar) == 2; });
-    // A Saturday evening, a few minutes before the war.
-    gm("clockto 2027 1 2 20 26");
+    // A Saturday evening, before the war's sign-up closes.
+    gm("clockto 2027 1 2 19 56");
     awaitThat("the sign-up", [] { return petWar().getState() == PetGuildWarConst::State::Sign; });
     advance(1s);
     putNoticesAside();

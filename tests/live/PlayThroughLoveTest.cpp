@@ -38,7 +38,7 @@ constexpr int LOVE_OF_TWO_TRIPS = 401;
 constexpr int LOVE_OF_A_SIGN_UP = 301;
 constexpr int LOVE_OF_FIVE_WAR_FIGHTS = 302;
 /// Saturday's guild pet war: its sign-up a few minutes before, its start, and a minute past its end.
-constexpr auto WAR_SIGN_UP = "clockto 2027 1 2 20 26";
+constexpr auto WAR_SIGN_UP = "clockto 2027 1 2 19 56";
 constexpr auto WAR_START = "clockto 2027 1 2 20 30";
 constexpr auto WAR_OVER = "clockto 2027 1 2 21 1";
 constexpr auto GUILD_NAME = "灵契盟";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/utils/Time.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/love/Love.h"
 #include "devserver/topics/petFight/BattleCamps.h"
@@ -37,11 +38,8 @@ constexpr int NOT_SIGN_UP_TIME = 7435;
 constexpr int NO_GUILD = 18366;
 constexpr int NO_WAR_PET = 18367;
 
-int warStateOf(int notice) {
-    if (notice == Notice::Start) return WarState::Ing;
-    if (notice == Notice::End) return WarState::End;
-    return WarState::Sign;
-}
+// Sign-ups close half an hour before the war starts, as the hall's card of the war says.
+constexpr std::int64_t SIGN_UP_CLOSES_BEFORE = 30 * 60;
 
 }  // namespace
 
@@ -60,7 +58,15 @@ PetGuildWar::PetGuildWar(Server& server) : Topic(server) {
 }
 
 int PetGuildWar::state() const {
-    return warStateOf(_server.topic<Hall>().stateOf(ActivityID));
+    const Hall& hall = _server.topic<Hall>();
+    const int notice = hall.stateOf(ActivityID);
+    if (notice == Notice::Start) return WarState::Ing;
+    // Before today's war, until its sign-up closes; between wars the last one has ended.
+    const std::int64_t now = _server.wholeNow();
+    const std::int64_t start = hall.nextStartOf(ActivityID);
+    const bool isSignUpTime = notice == Notice::NoStart && start > 0 &&
+                              Time::getZeroTime(start) == Time::getZeroTime(now) && now < start - SIGN_UP_CLOSES_BEFORE;
+    return isSignUpTime ? WarState::Sign : WarState::End;
 }
 
 void PetGuildWar::onEntry(Session& session) {
@@ -250,9 +256,7 @@ void PetGuildWar::onView(Session& session, const CS_PET_GUILD_WAR_VIEW&) {
 
 void PetGuildWar::onJoin(Session& session, const CS_PET_GUILD_WAR_JOIN& request) {
     const auto refuse = [&](int text) { session.refuse(CS_PET_GUILD_WAR_JOIN::ID, text); };
-    // Sign-ups are taken while the hall announces the war, in the minutes before it starts.
-    if (_state != WarState::Sign || _server.topic<Hall>().stateOf(ActivityID) != Notice::Ready)
-        return refuse(NOT_SIGN_UP_TIME);
+    if (_state != WarState::Sign) return refuse(NOT_SIGN_UP_TIME);
     const auto guild = _server.topic<Guilds>().store().guildOf(session.character->id());
     if (!guild) return refuse(NO_GUILD);
     Character& character = *session.character;

@@ -1,6 +1,7 @@
-// The guild pet war on the activity hall's schedule: members of the guilds sign up while it is announced, and while
-// it runs a battle between signed-up players of different guilds comes every few seconds; losers drop out. At its
-// end a lucky player is drawn from the candidates. Subscribed players hear sign-ups and battles as they happen.
+// The guild pet war on the activity hall's schedule: members of the guilds sign up on its day until half an hour
+// before it starts, and while it runs a battle between signed-up players of different guilds comes every few
+// seconds; losers drop out. At its end a lucky player is drawn from the candidates. Subscribed players hear sign-ups
+// and battles as they happen.
 #pragma once
 
 #include <map>
@@ -26,7 +27,7 @@ public:
     void onEntry(Session& session) override;
     void onLeave(Session& session) override;
     void update(double dt) override;
-    /// The war's state as the hall's schedule gives it.
+    /// The war's state by the hall's schedule: signing up, running, or ended (also between wars).
     int state() const;
 
 private:
