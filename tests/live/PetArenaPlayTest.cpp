@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "live/support/Playing.h"
 #include "protocol/PetPVPProtocol.h"
 #include "zelgame/global/GameData.h"
@@ -44,10 +46,17 @@ TEST_F(PetArenaPlay, ChallengesWatchesSkipsBuysClearsReplaysAndReadsTheRanking) 
     const int before = model().getRank();
     EXPECT_GT(before, 100) << "a new character joins the ranking at its end";
 
-    click("card2/btnFight");
+    click("card1/btnFight");
     advanceUntil([&] { return isOpen<PetFightView>(); });
     takeResult();
     EXPECT_EQ(model().getFightTimes(), 4);
+    // A won challenge takes the target's place: the cards offer the opponents of the new one.
+    ASSERT_EQ(model().getFightResult().result, 1) << "the sample's challenge of a generated opponent is won";
+    EXPECT_LT(model().getRank(), before);
+    advanceUntil([] {
+        return std::ranges::all_of(model().getTargets(),
+                                   [](const PetPVPTarget& target) { return target.rank < model().getRank(); });
+    });
 
     advanceUntil([&] { return isVisible("card2/btnFight"); });
     click("card2/btnFight");

@@ -279,6 +279,8 @@ void PetArena::onFight(Session& session, const CS_PET_PVP_FIGHT_TARGET& request)
                                          .award_state = static_cast<int>(number(character, AWARD)),
                                          .cd_time = number(character, COOLDOWN_END),
                                          .fight_times = static_cast<int>(number(character, LEFT))});
+    // The cards offered were those of the old rank; one of them is the player's own place now.
+    if (now != own) session.send(SC_PET_PVP_REFRESH_TARGET{pickTargets(now)});
     Love& love = _server.topic<Love>();
     love.count(session, LoveDeed::ArenaFight);
     if (won) love.count(session, LoveDeed::ArenaWin);
