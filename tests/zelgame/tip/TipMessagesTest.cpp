@@ -45,6 +45,27 @@ TEST_F(FloatingMessages, AreLostBehindTheLoadingScreen) {
     EXPECT_FALSE(showsText("来不及看的消息"));
 }
 
+TEST_F(FloatingMessages, ComeToRestInTheMiddleOfTheScreenAndArePushedOnlyALittleAboveIt) {
+    // The middle keeps a centred window's title at its top and its buttons at its bottom clear.
+    TipController::get().showMsgOnNode("第一条");
+    const auto centreOfLine = [this] {
+        for (const auto& line : view<TipView>().getRootWidget()->getWidgets()) {
+            if (line->isVisible() && line->getOpacity() > 0)
+                return line->convertToWorldSpace({line->getWidth() / 2, line->getHeight() / 2}).y;
+        }
+        return -1.0F;
+    };
+    const float middle = game().getWinSize().height / 2;
+    advance(0.6s);
+    EXPECT_NEAR(centreOfLine(), middle, 2);
+    TipController::get().showMsgOnNode("第二条");
+    advance(0.6s);
+    for (const auto& line : view<TipView>().getRootWidget()->getWidgets()) {
+        if (line->isVisible() && line->getOpacity() > 0)
+            EXPECT_LE(line->convertToWorldSpace({0, line->getHeight()}).y, middle + 2 * line->getHeight());
+    }
+}
+
 TEST(ItemNameColours, QualitiesWithoutARichFontFallBackToTheNameColour) {
     EXPECT_EQ(TipView::colouredItemName("剑", 2), "<font color = '#37f8ff'>剑</font>");
     EXPECT_EQ(TipView::colouredItemName("剑", 0), "<font color = '#f0f0f0'>剑</font>");
