@@ -57,6 +57,12 @@ TEST_F(PetArenaPlay, ChallengesWatchesSkipsBuysClearsReplaysAndReadsTheRanking) 
         return std::ranges::all_of(model().getTargets(),
                                    [](const PetPVPTarget& target) { return target.rank < model().getRank(); });
     });
+    advance(std::chrono::seconds(1));
+    inspect<PetPVPMainView>("after a win");
+    // The line-up panel tells each companion's fight, and a formation counters another.
+    for (const FormationMember& member : PetModel::get().getFormationInfo(PetConst::FormationType::PVP))
+        EXPECT_GT(member.fight, 0) << member.id;
+    EXPECT_NE(textOf("labCounter"), textOf("labFormationName"));
 
     advanceUntil([&] { return isVisible("card2/btnFight"); });
     click("card2/btnFight");

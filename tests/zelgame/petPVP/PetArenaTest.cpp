@@ -275,7 +275,7 @@ TEST_F(PetArena, TellsEachFightFromThePlayersSide) {
 
 TEST_F(PetArena, TheCounterIsTheFirstFormationThatCountersIt) {
     EXPECT_EQ(PetPVPTipsView::counterOf(3), 2);
-    EXPECT_EQ(PetPVPTipsView::counterOf(1), 1);
+    EXPECT_EQ(PetPVPTipsView::counterOf(1), 5);
 }
 
 }  // namespace

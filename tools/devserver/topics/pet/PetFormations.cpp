@@ -30,9 +30,8 @@ std::int64_t battleFightOf(const PetRecord& pet) {
     return PetStore::attributeOf(pet, AttributeConsts::PET_TURNFIGHT);
 }
 
-/// The guild war's formation tells each member's fight, as its sign-up window shows it.
-void stampWarFights(Character& character, int type, FormationRecord& formation) {
-    if (type != PetConst::FormationType::GuildWar) return;
+/// A formation tells each member's fight, which the arena's panel and the guild war's sign-up show under the pet.
+void stampFights(Character& character, FormationRecord& formation) {
     const auto pets = PetStore::petsOf(character);
     for (FormationMember& member : formation.members) {
         const auto pet = std::ranges::find(pets, member.id, &PetRecord::id);
@@ -110,7 +109,7 @@ SC_FORMATION_INFO& PetFormations::formationsOf(Character& character, int type) {
         auto& members = currentOf(info).members;
         for (const PetRecord& pet : pets) place(pet.id, *ConfigManager::getFormationData(FIRST_FORMATION), members);
     }
-    for (FormationRecord& formation : info.formations) stampWarFights(character, type, formation);
+    for (FormationRecord& formation : info.formations) stampFights(character, formation);
     return info;
 }
 
@@ -143,7 +142,7 @@ void PetFormations::onUpdate(Session& session, const CS_FORMATION_UPDATE& reques
     SC_FORMATION_INFO& info = formationsOf(character, request.type);
     info.current_id = request.formation.id;
     currentOf(info).members = request.formation.members;
-    stampWarFights(character, request.type, currentOf(info));
+    stampFights(character, currentOf(info));
     session.send(SC_FORMATION_UPDATE{request.type, currentOf(info)});
 }
 
@@ -154,7 +153,7 @@ void PetFormations::onPetGained(Session& session, int /*tid*/) {
         auto& members = currentOf(info).members;
         const auto count = members.size();
         if (const auto row = ConfigManager::getFormationData(info.current_id)) place(petId, *row, members);
-        stampWarFights(*session.character, type, currentOf(info));
+        stampFights(*session.character, currentOf(info));
         if (members.size() != count) session.send(info);
     }
 }
