@@ -226,6 +226,8 @@ TEST_F(PeakCompetitionPlay, ASurvivorWinsAQuarterFinalByKnockOutLosesTheSemiFina
     // Auto-battle has stopped: the end of the start's count tells him to strike.
     advanceUntil(
         [this] { return !isOpen<PeakCompetitionBeginCountDownView>() && showsText(lang(text::PeakKnockoutStrike)); });
+    advance(0.5s);
+    inspect<PeakCompetitionSingleCombatBattleView>("strike");
     gm("peakwin");
     waitFor<PeakCompetitionSingleCombatSuccessView>();
     EXPECT_EQ(model().getSingleCombatResultData().result, 1);

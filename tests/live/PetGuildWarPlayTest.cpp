@@ -12,6 +12,7 @@
 #include "zelgame/playhall/model/PlayHallModel.h"
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
 #include "zelgame/playhall/view/ActivityNoticeView.h"
+#include "zelgame/playhall/view/PlayHallView.h"
 
 namespace {
 
@@ -66,6 +67,12 @@ TEST_F(PetGuildWarPlay, SignsUpWatchesTheReportsReplaysOneReadsTheRanksAndSeesTh
     advanceUntil([] { return war().getState() != State::Sign; });
     EXPECT_EQ(hallCard().activityState, BattleFieldCard::NotRunning);
     EXPECT_TRUE(war().getSignState()) << "the signed player stays signed for the evening";
+    advance(1s);
+    while (isOpen<ActivityNoticeView>()) close<ActivityNoticeView>();
+    PlayHallController::get().openEnter(PlayHallDefine::BattleField);
+    advanceUntil([this] { return isVisible("pgvList"); });
+    inspect<PlayHallView>("sign-up closed");
+    close<PlayHallView>();
 
     gm("clockto 2027 1 2 20 30");
     advanceUntil([] { return war().getState() == State::Ing; });
