@@ -42,9 +42,10 @@ protected:
 
 TEST_F(AuctionWindow, LotCellsShowWhoHoldsAndWhatTheButtonsOffer) {
     const std::string self = MainPlayData::get().playerId;
+    AuctionLotRecord dearLot = lotRecord(2, PAGE_BEAD, 200, "p7", {self, "p7"});
+    dearLot.max_price = 1200;
     kind(0, AuctionModel::openState, 3725,
-         {lotRecord(1, PAGE_STONE, 495, self, {self}), lotRecord(2, PAGE_BEAD, 200, "p7", {self, "p7"}),
-          lotRecord(3, PAGE_STONE, 0, "0")});
+         {lotRecord(1, PAGE_STONE, 495, self, {self}), dearLot, lotRecord(3, PAGE_STONE, 0, "0")});
     receive(SC_AUCTION_BONUS_INFO{12345, now() + 600});
     receive(SC_AUCTION_MY_BONUS_INFO{3, 250});
     AuctionController::get().openEnter(0);
@@ -55,6 +56,9 @@ TEST_F(AuctionWindow, LotCellsShowWhoHoldsAndWhatTheButtonsOffer) {
     EXPECT_EQ(textOf("labNum1"), "01");
     EXPECT_EQ(textOf("labNum2"), "02");
     EXPECT_EQ(textOf("labBouns"), "308");
+    // The buy buttons stand in one column, whatever the digits of their prices.
+    const auto leftOf = [this](const std::string& path) { return widget<zel::Widget>(path).convertToWorldSpace({}).x; };
+    EXPECT_EQ(leftOf("pgvLots/0/btnBuy"), leftOf("pgvLots/1/btnBuy"));
     inspect<AuctionMasterView>("hours");
 
     kind(0, AuctionModel::openState, 125, {lotRecord(3, PAGE_STONE, 0, "0")});
