@@ -50,6 +50,11 @@ protected:
 TEST_F(MarketWindow, CategoriesSubTabsAndFiltersAskTheServerOnceEach) {
     openMarket();
     inspect<MarketView>("goods");
+    // The longest category's name keeps clear of its arrow.
+    zel::Widget& name = widget<zel::Widget>("tab2/labName");
+    EXPECT_EQ(textOf("tab2/labName"), "Velmira装备");
+    EXPECT_LT(name.convertToWorldSpace({name.getWidth(), 0}).x,
+              widget<zel::Widget>("tab2/btnExpand").convertToWorldSpace({}).x);
     click("tab1");
     EXPECT_TRUE(sent<CS_SALE_SEARCH_TAG>().empty());
     inspect<MarketView>("sub-tabs");
