@@ -84,8 +84,9 @@ void defineDupModule(ModuleRow& row) {
     row.view<DupBountyTraceView>(TRACE);
     row.view<DupPushTraceView>(TRACE);
     row.view<DupExpTraceView>(TRACE);
-    // Over the game while it goes on; none of them has a button.
-    constexpr ViewListEntry NOTICE{.order = UIDefine::UI_ORDER_TIP};
+    // Over the game and the HUD while it goes on, under any window that the player opens meanwhile; none of them has
+    // a button.
+    constexpr ViewListEntry NOTICE{.order = UIDefine::UI_ORDER_HUD + 1};
     row.view<DupBeginCutDownView>(NOTICE);
     row.view<BossNoticeView>(NOTICE);
     row.view<BossWarningView>(NOTICE);

@@ -5,6 +5,7 @@
 #include "schema/dup_config.h"
 #include "schema/scene.h"
 #include "support/InWorld.h"
+#include "zelgame/character/view/CharacterView.h"
 #include "zelgame/common/AwardCells.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/model/DupModel.h"
@@ -81,6 +82,10 @@ TEST_F(DupResultWindows, APassedBountyIsLeftSixteenSecondsAfterItsExitTipOpensUn
     ASSERT_TRUE(isOpen<DupExitTipsView>());
     inspect<DupExitTipsView>();
     EXPECT_EQ(textOf("blabNum"), "15");
+    // A window opened meanwhile lies over the count.
+    open<CharacterView>();
+    EXPECT_LT(view<DupExitTipsView>().getUIDefine().order, view<CharacterView>().getUIDefine().order);
+    close<CharacterView>();
     advance(seconds(15));
     EXPECT_EQ(textOf("blabNum"), "0");
     EXPECT_TRUE(sent<CS_DUP_EXIT>().empty());
