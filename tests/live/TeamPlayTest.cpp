@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/utils/Lang.h"
 #include "devserver/topics/team/Teams.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
@@ -7,6 +8,7 @@
 #include "protocol/ChatProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/TeamProtocol.h"
+#include "texts/team.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/sociality/SocialityController.h"
@@ -172,7 +174,7 @@ TEST_F(TeamPlay, AFollowerGoesAlongWhenHisBotLeaderGoesBetweenTheVillageAndTheFi
     EXPECT_TRUE(MainPlayData::get().mapId == FIELD_MAP || MainPlayData::get().mapId == dev::World::HOME_MAP);
 }
 
-TEST_F(TeamPlay, AHighLeadersTeamTakesInTheInviteeWhoSaysYes) {
+TEST_F(TeamPlay, AHighLeadersTeamTakesInTheInviteeWhoSaysYesAndTellsWhyWhenItFilledMeanwhile) {
     RawPlayer leader(server, "second");
     leader.gm("level 300");
     leader.send(CS_CREATE_TEAM{.mission = 1, .min_lv = 120, .max_lv = 200});
@@ -181,6 +183,18 @@ TEST_F(TeamPlay, AHighLeadersTeamTakesInTheInviteeWhoSaysYes) {
     advanceUntil([this] { return isVisible("btn_sure"); });
     click("btn_sure");
     advanceUntil([] { return store().getTeamMemberNum() == 2; });
+
+    // The next invitation finds the team full by the time it is accepted: the invitee is told so.
+    team().reqTeamDelete(self());
+    advanceUntil([] { return !store().isHasTeam(); });
+    leader.send(CS_TEAM_INVITE{.player_id = self()});
+    advanceUntil([this] { return isVisible("btn_sure"); });
+    leader.send(CS_TEAM_AUTO_AGREE{.flag = 1});
+    leader.gm("teamapply 2");
+    advanceUntil([&] { return server.topic<dev::Teams>().teamOf(leader.id())->isFull(); });
+    click("btn_sure");
+    advanceUntil([this] { return showsText(lang(text::TeamIsFull)); });
+    EXPECT_FALSE(store().isHasTeam());
 }
 
 }  // namespace
