@@ -2,6 +2,8 @@
 #include "protocol/TaskProtocol.h"
 #include "support/Heard.h"
 #include "support/InWorld.h"
+#include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/view/GuideArrowView.h"
 #include "zelgame/task/TaskController.h"
 #include "zelgame/task/TaskEvents.h"
 #include "zelgame/task/model/TaskDefine.h"
@@ -141,3 +143,17 @@ TEST_F(Tasks, TheNoticeShowsOneEffectOnlyThatOfItsFunction) {
 }
 
 }  // namespace
+
+TEST_F(Tasks, TheHandInArrowLeavesTheCountToTheAutomaticHandInInSight) {
+    constexpr int FIRST_TASK = 20001;
+    receive(SC_TASK_INFO{
+        .accept_tasks = {task(
+            FIRST_TASK, {.event = TaskTarget::NpcDialog, .id = 1003, .map_id = VILLAGE, .count = 1, .value = 1})}});
+    open<TaskSubmitView>(FIRST_TASK);
+    step();
+    const auto arrow = GuideController::get().getCurrentArrow();
+    ASSERT_TRUE(arrow) << "a beginner's first hand-in points at its button";
+    const engine::Rect bubble = arrow->getPointer()->getChild("bg")->getDerivedRect();
+    EXPECT_FALSE(bubble.intersects(widget<zel::Widget>("timer").getDerivedRect()));
+    inspect<TaskSubmitView>("arrow");
+}
