@@ -3,6 +3,7 @@
 
 #include "core/CoreEvents.h"
 #include "core/GameConsts.h"
+#include "core/net/Net.h"
 #include "devserver/topics/story/Story.h"
 #include "live/support/Playing.h"
 #include "protocol/TaskProtocol.h"

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "live/support/Playing.h"
+#include "platform/base/Guard.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/petFight/view/PetFightReportEndView.h"
