@@ -56,7 +56,8 @@ void PeakCompetition::onGathered(Session& session, Actor& thing) {
     const std::vector<int> evenly(row->reward_show.size(), 1);
     const auto drawn = drawByWeight(_server.random(), evenly);
     if (!drawn) return;
-    _server.topic<Purse>().pay(session, {}, {row->reward_show.at(*drawn)}, BagDefine::SourceType::COLLECT);
+    _server.topic<Purse>().pay(session, {}, {row->reward_show.at(static_cast<std::size_t>(*drawn - 1))},
+                               BagDefine::SourceType::COLLECT);
 }
 
 }  // namespace dev
