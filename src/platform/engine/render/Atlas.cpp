@@ -61,11 +61,7 @@ PixelSize paddedSize(const PixelRect& part) {
 
 Texture::Placement::Placement(std::shared_ptr<TexturePage> onPage, std::vector<Part> taken, int margin,
                               bool isWholeTexture)
-    : page(std::move(onPage)),
-      parts(std::move(taken)),
-      margin(margin),
-      texel(1.0 / page->size.width, 1.0 / page->size.height),
-      isWhole(isWholeTexture) {}
+    : page(std::move(onPage)), parts(std::move(taken)), margin(margin), isWhole(isWholeTexture) {}
 
 Texture::Placement::~Placement() {
     for (const Part& part : parts) page->packer.release(part.room);
@@ -94,14 +90,31 @@ std::unique_ptr<Texture::Placement> Atlas::placeOn(const std::shared_ptr<Texture
     return std::make_unique<Texture::Placement>(page, std::move(taken), ATLAS_MARGIN, isWhole);
 }
 
+std::unique_ptr<Texture::Placement> Atlas::placeGrowing(const std::shared_ptr<TexturePage>& page,
+                                                        const std::vector<PixelRect>& parts, PixelSize textureSize) {
+    while (page->size.height < PAGE_SIZE.height) {
+        const int height = std::min(2 * page->size.height, PAGE_SIZE.height);
+        _growths.push_back({page.get(), static_cast<float>(page->size.height) / static_cast<float>(height)});
+        page->size.height = height;
+        page->packer.growTo(height);
+        if (auto placement = placeOn(page, parts, textureSize)) return placement;
+    }
+    return nullptr;
+}
+
 std::unique_ptr<Texture::Placement> Atlas::placeShared(const std::vector<PixelRect>& parts, PixelSize textureSize) {
     std::erase_if(_pages, [](const auto& page) { return page.expired(); });
     for (const auto& candidate : _pages) {
         if (auto placement = placeOn(candidate.lock(), parts, textureSize)) return placement;
     }
-    const auto page = std::make_shared<TexturePage>(PAGE_SIZE);
+    // Only the newest page may still be short.
+    if (!_pages.empty()) {
+        if (auto placement = placeGrowing(_pages.back().lock(), parts, textureSize)) return placement;
+    }
+    const auto page = std::make_shared<TexturePage>(PixelSize{PAGE_SIZE.width, FIRST_PAGE_HEIGHT});
     _pages.push_back(page);
-    return placeOn(page, parts, textureSize);
+    if (auto placement = placeOn(page, parts, textureSize)) return placement;
+    return placeGrowing(page, parts, textureSize);
 }
 
 Image Atlas::takeImage(Texture& texture) {

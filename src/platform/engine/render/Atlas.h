@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/render/ShelfPacker.h"
@@ -19,6 +20,10 @@ struct TexturePage {
 
     explicit TexturePage(PixelSize pageSize) : size(pageSize), packer(pageSize) {}
 
+    /// The size of one of the page's pixels in the page's coordinates of 0 to 1.
+    Vec2 texel() const { return {1.0f / static_cast<float>(size.width), 1.0f / static_cast<float>(size.height)}; }
+
+    /// A shared page grows taller as it fills; its pictures keep their places in pixels.
     PixelSize size;
     ShelfPacker packer;
     /// The parts that nothing was uploaded to may be drawn, and must be clear.
@@ -27,6 +32,8 @@ struct TexturePage {
     std::vector<Upload> uploads;
     /// The device's name for the texture, set at the first draw; its deleter gives the name back.
     std::shared_ptr<const unsigned> deviceName;
+    /// The size of the device's texture, which is remade with what it holds when the page has grown.
+    PixelSize onDevice{};
 };
 
 /// Where a texture lies: whole, or only the parts of it that hold ink. Gives the room back when it goes.
@@ -46,8 +53,9 @@ struct Texture::Placement {
     Placement& operator=(const Placement&) = delete;
     ~Placement();
 
-    /// From the texture's pixels, within the part, to the page's coordinates of 0 to 1.
+    /// From the texture's pixels, within the part, to the page's coordinates of 0 to 1, while the page keeps its size.
     Vec2 toPage(const Part& part, Vec2 source) const {
+        const Vec2 texel = page->texel();
         return {(static_cast<float>(part.room.x + margin - part.inTexture.x) + source.x) * texel.x,
                 (static_cast<float>(part.room.y + margin - part.inTexture.y) + source.y) * texel.y};
     }
@@ -57,22 +65,34 @@ struct Texture::Placement {
     std::shared_ptr<TexturePage> page;
     std::vector<Part> parts;
     int margin;
-    Vec2 texel;
     /// Otherwise what lies outside the parts is clear, and is drawn by leaving it out.
     bool isWhole;
 };
 
 class Atlas {
 public:
-    /// The pages of one draw call hold the figures of a crowd, and a page that is only begun wastes little.
+    /// The pages of one draw call hold the figures of a crowd. A shared page grows to this size as it fills.
     static constexpr PixelSize PAGE_SIZE{4096, 2048};
+    /// A new shared page begins this high and doubles its height when full, so that the last one costs about what it
+    /// holds.
+    static constexpr int FIRST_PAGE_HEIGHT = 256;
     /// What every picture on a shared page takes around it, so that filtering never reaches a neighbour.
     static constexpr int MARGIN = 1;
 
-    /// Decodes and places the texture when it is asked for the first time.
+    /// A page that grew while a frame was being built: what was put in it before keeps its place in pixels, and
+    /// the page's coordinates of its rows are multiplied by `rowScale`.
+    struct Growth {
+        const TexturePage* page;
+        float rowScale;
+    };
+
+    /// Decodes and places the texture when it is asked for the first time. Placing it may grow a page.
     const Texture::Placement& locate(Texture& texture) {
         return texture._placement ? *texture._placement : place(texture);
     }
+    /// Since they were last taken, in their order.
+    std::vector<Growth> takeGrowths() { return std::exchange(_growths, {}); }
+    bool hasGrown() const { return !_growths.empty(); }
     static std::unique_ptr<Texture::Placement> placeAlone(PixelSize size);
 
 private:
@@ -84,8 +104,12 @@ private:
     std::unique_ptr<Texture::Placement> placeShared(const std::vector<PixelRect>& parts, PixelSize textureSize);
     static std::unique_ptr<Texture::Placement> placeOn(const std::shared_ptr<TexturePage>& page,
                                                        const std::vector<PixelRect>& parts, PixelSize textureSize);
+    /// Doubles the page's height until the parts fit, or it is as high as a page may be.
+    std::unique_ptr<Texture::Placement> placeGrowing(const std::shared_ptr<TexturePage>& page,
+                                                     const std::vector<PixelRect>& parts, PixelSize textureSize);
 
     std::vector<std::weak_ptr<TexturePage>> _pages;
+    std::vector<Growth> _growths;
 };
 
 }  // namespace engine

@@ -213,4 +213,18 @@ void Batcher::add(const DrawState& state, const std::shared_ptr<TexturePage>& pa
     ++batch.quadCount;
 }
 
+void Batcher::rescaleRows(const TexturePage& page, float rowScale) {
+    for (std::size_t quad = 0; quad < _list.quads.size(); ++quad) {
+        const Batch& batch = _list.batches[_batchOfQuad[quad]];
+        for (DeviceVertex& vertex : _list.quads[quad]) {
+            if (batch.pages[vertex.pageSlot].get() == &page) vertex.pagePoint.y *= rowScale;
+        }
+    }
+    for (Batch& batch : _list.batches) {
+        if (!batch.shader || batch.pages.empty() || batch.pages.front().get() != &page) continue;
+        batch.shaderBounds.y *= rowScale;
+        batch.shaderBounds.height *= rowScale;
+    }
+}
+
 }  // namespace engine

@@ -30,6 +30,8 @@ public:
 
     /// Fills in the quad's page slot and effect.
     void add(const DrawState& state, const std::shared_ptr<TexturePage>& page, const DeviceQuad& quad);
+    /// Moves the quads added so far that read the page, after it grew in height.
+    void rescaleRows(const TexturePage& page, float rowScale);
 
 private:
     /// What the batches of one run share; a quad of another look starts a run.

@@ -186,7 +186,11 @@ void GlDevice::setClip(const Rect& clip, Size viewSize) const {
 
 std::size_t GlDevice::bindPage(TexturePage& page, std::size_t unit) {
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
-    if (!page.deviceName) createTexture(page);
+    if (!page.deviceName) {
+        createTexture(page);
+    } else if (page.onDevice != page.size) {
+        growTexture(page);
+    }
     glBindTexture(GL_TEXTURE_2D, *page.deviceName);
     std::size_t bytes = 0;
     for (const auto& [x, y, image] : page.uploads) {
@@ -218,6 +222,23 @@ void GlDevice::createTexture(TexturePage& page) {
     const std::vector<char> zeroes(page.startsClear ? sizeof(Pixel) * width * height : 0);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  page.startsClear ? zeroes.data() : nullptr);
+    page.onDevice = page.size;
+}
+
+void GlDevice::growTexture(TexturePage& page) {
+    // The old texture is read through a frame buffer of its own while the new one, bound in its place, takes a copy.
+    const auto old = page.deviceName;
+    const PixelSize copied = page.onDevice;
+    createTexture(page);
+    GLint drawing = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
+    GLuint reading = 0;
+    glGenFramebuffers(1, &reading);
+    glBindFramebuffer(GL_FRAMEBUFFER, reading);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *old, 0);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, copied.width, copied.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
+    glDeleteFramebuffers(1, &reading);
 }
 
 void GlDevice::finish() {

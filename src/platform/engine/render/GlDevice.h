@@ -27,6 +27,8 @@ private:
     /// Gives the bytes that it uploaded.
     std::size_t bindPage(TexturePage& page, std::size_t unit);
     void createTexture(TexturePage& page);
+    /// Remakes the texture of a page that grew, with what it held.
+    void growTexture(TexturePage& page);
     void setClip(const Rect& clip, Size viewSize) const;
 
     bool _isOffScreen;

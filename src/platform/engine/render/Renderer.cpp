@@ -53,6 +53,15 @@ Rect targetOver(const Rect& target, const Rect& source, const Rect& part) {
     return {left, bottom, x(part.right()) - left, y(part.y) - bottom};
 }
 
+/// Where the texture lies. What this frame put on a page that grew meanwhile is moved with it.
+const Texture::Placement& locate(Atlas& atlas, Batcher& batcher, Texture& texture) {
+    const Texture::Placement& placement = atlas.locate(texture);
+    if (atlas.hasGrown()) {
+        for (const auto& [page, rowScale] : atlas.takeGrowths()) batcher.rescaleRows(*page, rowScale);
+    }
+    return placement;
+}
+
 }  // namespace
 
 Renderer::Renderer()
@@ -130,7 +139,7 @@ void Renderer::drawQuads(const DrawState& state, Texture& texture, std::span<con
     for (const auto& [target, source] : quads) {
         const auto corners = cornersOf(target);
         if (!boundsOf(corners).intersects(clip)) continue;
-        if (!placement) placement = &_atlas->locate(texture);
+        if (!placement) placement = &locate(*_atlas, *_batcher, texture);
         if (placement->isWhole) {
             add(placement->parts.front(), corners, source);
             continue;
@@ -189,7 +198,7 @@ void Renderer::drawTriangles(const DrawState& state, Texture* texture, std::span
     for (const Vertex& vertex : vertices) bounds = bounds.united({vertex.position, Size()});
     if (!isInView(state, bounds)) return;
 
-    const Texture::Placement& placement = _atlas->locate(texture ? *texture : *_white);
+    const Texture::Placement& placement = locate(*_atlas, *_batcher, texture ? *texture : *_white);
     const auto convert = [&](const Vertex& vertex) {
         return DeviceVertex{state.transform.apply(vertex.position),
                             placement.toPage(texture ? vertex.source : WHITE_PIXEL),

@@ -353,6 +353,38 @@ TEST_F(RenderTest, AFrameThatWaitedPackedIsDrawnAsItsPicturesOwnPixelsEdgesInclu
     EXPECT_TRUE(log.takeErrors().empty());
 }
 
+TEST_F(RenderTest, ASharedPageGrowsAsItFillsAndWhatLayOnItKeepsItsLook) {
+    // Four go side by side on a page, in shelves 104 rows high.
+    constexpr int PICTURES = 17;
+    constexpr int WITH_SHADER = 5;
+    const auto colorOf = [](int index) {
+        return Pixel{static_cast<std::uint8_t>(40 + index * 12), static_cast<std::uint8_t>(250 - index * 14),
+                     static_cast<std::uint8_t>(index % 2 * 200), 255};
+    };
+    std::vector<Probe> probes;
+    const auto add = [&](int index) {
+        const auto at = static_cast<float>(index % 8 * 12);
+        const auto node = sprite(scene, {1000, 100, colorOf(index)}, {at, index / 8 * 12.0f, 6, 6});
+        std::uint32_t rgb = (colorOf(index).r << 16) + (colorOf(index).g << 8) + colorOf(index).b;
+        if (index == WITH_SHADER) {
+            node->setShader("Negative");
+            rgb = WHITE - rgb;
+        }
+        probes.push_back({static_cast<int>(at) + 3, index / 8 * 12 + 3, rgb});
+    };
+    add(0);
+    expectPixels(probes);
+    const std::shared_ptr<TexturePage> page = director.buildFrame().batches.front().pages.front();
+    EXPECT_EQ(page->size, (PixelSize{Atlas::PAGE_SIZE.width, Atlas::FIRST_PAGE_HEIGHT}));
+
+    // The page grows twice while the frame is built, after the pictures it held were drawn.
+    for (int index = 1; index < PICTURES; ++index) add(index);
+    expectPixels(probes);
+    for (const Batch& batch : director.buildFrame().batches) EXPECT_THAT(batch.pages, testing::ElementsAre(page));
+    EXPECT_EQ(page->size.height, 4 * Atlas::FIRST_PAGE_HEIGHT);
+    EXPECT_TRUE(log.takeErrors().empty());
+}
+
 TEST(InkBands, KeepOnlyTheInkedRowsAndColumnsWhereThatSavesRoom) {
     const auto bandsOf = [](const std::vector<std::pair<PixelRect, Pixel>>& blots) {
         Image image(100, 100);
@@ -405,6 +437,19 @@ TEST(ShelfPacker, NeverOverlapsAndGetsAllItsRoomBack) {
     }
     for (const PixelRect& room : taken) packer.release(room);
     EXPECT_TRUE(packer.allocate({512, 512}));
+}
+
+TEST(ShelfPacker, GrowsDownwardsAndKeepsWhereItsPartsLie) {
+    ShelfPacker packer({64, 32});
+    EXPECT_EQ(packer.allocate({64, 10}), (PixelRect{0, 0, 64, 10}));
+    EXPECT_EQ(packer.allocate({64, 16}), (PixelRect{0, 16, 64, 16}));
+    EXPECT_FALSE(packer.allocate({64, 8}));
+    packer.growTo(48);
+    EXPECT_EQ(packer.allocate({64, 8}), (PixelRect{0, 32, 64, 8}));
+    // The room still empty at the bottom joins what is added below it.
+    packer.growTo(80);
+    EXPECT_EQ(packer.allocate({64, 40}), (PixelRect{0, 40, 64, 40}));
+    EXPECT_FALSE(packer.allocate({64, 8}));
 }
 
 TEST(ShelfPacker, StacksShortPartsInAColumnUntilThePageIsFullAndGivesFreedRoomAgain) {
