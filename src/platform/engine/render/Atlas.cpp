@@ -59,6 +59,11 @@ PixelSize paddedSize(const PixelRect& part) {
 
 }  // namespace
 
+Image TexturePage::Upload::takePixels() {
+    if (auto* image = std::get_if<Image>(&pixels)) return std::move(*image);
+    return std::get<PackedImage>(pixels).unpack();
+}
+
 Texture::Placement::Placement(std::shared_ptr<TexturePage> onPage, std::vector<Part> taken, int margin,
                               bool isWholeTexture)
     : page(std::move(onPage)), parts(std::move(taken)), margin(margin), isWhole(isWholeTexture) {}
@@ -153,12 +158,13 @@ const Texture::Placement& Atlas::place(Texture& texture) {
 }
 
 const Texture::Placement& Atlas::placeWaiting(Texture& texture) {
-    const PackedFrame waiting = *std::exchange(texture._waiting, std::nullopt);
+    PackedFrame waiting = *std::exchange(texture._waiting, std::nullopt);
     texture._placement = placeShared(waiting.bands(), texture._size);
     const Texture::Placement& placement = *texture._placement;
+    std::vector<PackedImage> packed = std::move(waiting).takePacked();
     for (std::size_t index = 0; index < placement.parts.size(); ++index) {
         const PixelRect& room = placement.parts[index].room;
-        placement.page->uploads.push_back({room.x, room.y, waiting.unpack(index)});
+        placement.page->uploads.push_back({room.x, room.y, std::move(packed.at(index))});
     }
     return placement;
 }

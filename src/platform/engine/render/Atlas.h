@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "platform/engine/render/ShelfPacker.h"
@@ -15,7 +16,10 @@ struct TexturePage {
     struct Upload {
         int x;
         int y;
-        Image image;
+        /// Pixels that waited packed are unpacked only as the device takes them.
+        std::variant<Image, PackedImage> pixels;
+
+        Image takePixels();
     };
 
     explicit TexturePage(PixelSize pageSize) : size(pageSize), packer(pageSize) {}

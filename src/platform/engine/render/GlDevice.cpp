@@ -193,8 +193,9 @@ std::size_t GlDevice::bindPage(TexturePage& page, std::size_t unit) {
     }
     glBindTexture(GL_TEXTURE_2D, *page.deviceName);
     std::size_t bytes = 0;
-    for (const auto& [x, y, image] : page.uploads) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+    for (auto& upload : page.uploads) {
+        const Image image = upload.takePixels();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, upload.x, upload.y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         image.pixels.data());
         bytes += image.pixels.size() * sizeof(Pixel);
     }

@@ -1,5 +1,7 @@
 #include "platform/engine/texture/PackedFrame.h"
 
+#include <utility>
+
 #include <lz4.h>
 
 #include "platform/base/Guard.h"
@@ -15,36 +17,44 @@ int byteCount(const Image& image) {
     return static_cast<int>(image.pixels.size() * sizeof(Pixel));
 }
 
-std::vector<char> packPixels(const Image& image) {
+}  // namespace
+
+PackedImage PackedImage::pack(const Image& image) {
+    PackedImage packed;
+    packed._size = image.size();
     const int bytes = byteCount(image);
-    std::vector<char> packed(LZ4_compressBound(bytes));
-    const int length = LZ4_compress_default(reinterpret_cast<const char*>(image.pixels.data()), packed.data(), bytes,
-                                            static_cast<int>(packed.size()));
+    packed._bytes.resize(LZ4_compressBound(bytes));
+    const int length = LZ4_compress_default(reinterpret_cast<const char*>(image.pixels.data()), packed._bytes.data(),
+                                            bytes, static_cast<int>(packed._bytes.size()));
     ensure(length > 0, "the pixels of a frame could not be packed");
-    packed.resize(length);
-    packed.shrink_to_fit();
+    packed._bytes.resize(length);
+    packed._bytes.shrink_to_fit();
     return packed;
 }
 
-}  // namespace
+Image PackedImage::unpack() const {
+    Image image(_size.width, _size.height);
+    const int length = LZ4_decompress_safe(_bytes.data(), reinterpret_cast<char*>(image.pixels.data()),
+                                           static_cast<int>(_bytes.size()), byteCount(image));
+    ensure(length == byteCount(image), "the packed pixels of a frame are damaged");
+    return image;
+}
 
 PackedFrame PackedFrame::pack(const Image& frame) {
     PackedFrame packed(frame.size());
     if (frame.pixels.empty()) return packed;
     packed._bands = findInkBands(frame, MARGIN);
     for (const PixelRect& band : packed._bands)
-        packed._packed.push_back(packPixels(cutWithMargin(frame, band, MARGIN)));
+        packed._packed.push_back(PackedImage::pack(cutWithMargin(frame, band, MARGIN)));
     return packed;
 }
 
 Image PackedFrame::unpack(std::size_t index) const {
-    const PixelRect& band = _bands.at(index);
-    const std::vector<char>& packed = _packed.at(index);
-    Image image(band.width + 2 * MARGIN, band.height + 2 * MARGIN);
-    const int length = LZ4_decompress_safe(packed.data(), reinterpret_cast<char*>(image.pixels.data()),
-                                           static_cast<int>(packed.size()), byteCount(image));
-    ensure(length == byteCount(image), "the packed pixels of a frame are damaged");
-    return image;
+    return _packed.at(index).unpack();
+}
+
+std::vector<PackedImage> PackedFrame::takePacked() && {
+    return std::exchange(_packed, {});
 }
 
 Image PackedFrame::unpackWhole() const {
@@ -58,7 +68,7 @@ Image PackedFrame::unpackWhole() const {
 
 std::size_t PackedFrame::packedBytes() const {
     std::size_t bytes = 0;
-    for (const auto& packed : _packed) bytes += packed.capacity();
+    for (const auto& packed : _packed) bytes += packed.packedBytes();
     return bytes;
 }
 

@@ -385,6 +385,22 @@ TEST_F(RenderTest, ASharedPageGrowsAsItFillsAndWhatLayOnItKeepsItsLook) {
     EXPECT_TRUE(log.takeErrors().empty());
 }
 
+TEST_F(RenderTest, AFrameThatWaitedPackedStaysPackedUntilTheDeviceTakesIt) {
+    const Image figure(100, 100, {0, 0, 255, 255});
+    const auto waiting = makeShared<Texture>("waiting", figure.size(), [] { return std::nullopt; });
+    waiting->setLeavesOutClear();
+    waiting->provide(PackedFrame::pack(figure));
+    scene.add<Sprite>(SpriteFrame(waiting))->setAnchorPoint(0, 0);
+
+    std::size_t waitingBytes = 0;
+    for (const auto& upload : director.buildFrame().batches.front().pages.front()->uploads) {
+        const auto* packed = std::get_if<PackedImage>(&upload.pixels);
+        waitingBytes += packed ? packed->packedBytes() : std::get<Image>(upload.pixels).pixels.size() * sizeof(Pixel);
+    }
+    EXPECT_LT(waitingBytes, figure.pixels.size() * sizeof(Pixel) / 10);
+    expectPixels({{1, 1, BLUE}, {50, 50, BLUE}, {98, 98, BLUE}});
+}
+
 TEST(InkBands, KeepOnlyTheInkedRowsAndColumnsWhereThatSavesRoom) {
     const auto bandsOf = [](const std::vector<std::pair<PixelRect, Pixel>>& blots) {
         Image image(100, 100);
