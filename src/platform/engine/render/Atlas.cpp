@@ -59,6 +59,12 @@ PixelSize paddedSize(const PixelRect& part) {
 
 }  // namespace
 
+void TexturePage::growTo(int height) {
+    rowScaleSinceGrowth *= static_cast<float>(size.height) / static_cast<float>(height);
+    size.height = height;
+    packer.growTo(height);
+}
+
 Image TexturePage::Upload::takePixels() {
     if (auto* image = std::get_if<Image>(&pixels)) return std::move(*image);
     return std::get<PackedImage>(pixels).unpack();
@@ -98,10 +104,7 @@ std::unique_ptr<Texture::Placement> Atlas::placeOn(const std::shared_ptr<Texture
 std::unique_ptr<Texture::Placement> Atlas::placeGrowing(const std::shared_ptr<TexturePage>& page,
                                                         const std::vector<PixelRect>& parts, PixelSize textureSize) {
     while (page->size.height < PAGE_SIZE.height) {
-        const int height = std::min(2 * page->size.height, PAGE_SIZE.height);
-        _growths.push_back({page.get(), static_cast<float>(page->size.height) / static_cast<float>(height)});
-        page->size.height = height;
-        page->packer.growTo(height);
+        page->growTo(std::min(2 * page->size.height, PAGE_SIZE.height));
         if (auto placement = placeOn(page, parts, textureSize)) return placement;
     }
     return nullptr;

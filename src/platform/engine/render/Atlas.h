@@ -2,7 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <utility>
 #include <variant>
 #include <vector>
 
@@ -26,9 +25,14 @@ struct TexturePage {
 
     /// The size of one of the page's pixels in the page's coordinates of 0 to 1.
     Vec2 texel() const { return {1.0f / static_cast<float>(size.width), 1.0f / static_cast<float>(size.height)}; }
+    /// Makes the page taller; what lies on it keeps its place in pixels.
+    void growTo(int height);
 
-    /// A shared page grows taller as it fills; its pictures keep their places in pixels.
+    /// Shared pages and canvases grow taller as they fill.
     PixelSize size;
+    /// What the rows of the page's coordinates, as quads took them before the page last grew, are to be multiplied
+    /// by.
+    float rowScaleSinceGrowth = 1;
     ShelfPacker packer;
     /// The parts that nothing was uploaded to may be drawn, and must be clear.
     bool startsClear = false;
@@ -83,20 +87,10 @@ public:
     /// What every picture on a shared page takes around it, so that filtering never reaches a neighbour.
     static constexpr int MARGIN = 1;
 
-    /// A page that grew while a frame was being built: what was put in it before keeps its place in pixels, and
-    /// the page's coordinates of its rows are multiplied by `rowScale`.
-    struct Growth {
-        const TexturePage* page;
-        float rowScale;
-    };
-
     /// Decodes and places the texture when it is asked for the first time. Placing it may grow a page.
     const Texture::Placement& locate(Texture& texture) {
         return texture._placement ? *texture._placement : place(texture);
     }
-    /// Since they were last taken, in their order.
-    std::vector<Growth> takeGrowths() { return std::exchange(_growths, {}); }
-    bool hasGrown() const { return !_growths.empty(); }
     static std::unique_ptr<Texture::Placement> placeAlone(PixelSize size);
 
 private:
@@ -113,7 +107,6 @@ private:
                                                      const std::vector<PixelRect>& parts, PixelSize textureSize);
 
     std::vector<std::weak_ptr<TexturePage>> _pages;
-    std::vector<Growth> _growths;
 };
 
 }  // namespace engine

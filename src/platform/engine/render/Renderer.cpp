@@ -53,11 +53,12 @@ Rect targetOver(const Rect& target, const Rect& source, const Rect& part) {
     return {left, bottom, x(part.right()) - left, y(part.y) - bottom};
 }
 
-/// Where the texture lies. What this frame put on a page that grew meanwhile is moved with it.
+/// Where the texture lies. What this frame put on its page before the page grew is moved with it.
 const Texture::Placement& locate(Atlas& atlas, Batcher& batcher, Texture& texture) {
     const Texture::Placement& placement = atlas.locate(texture);
-    if (atlas.hasGrown()) {
-        for (const auto& [page, rowScale] : atlas.takeGrowths()) batcher.rescaleRows(*page, rowScale);
+    if (TexturePage& page = *placement.page; page.rowScaleSinceGrowth != 1) {
+        batcher.rescaleRows(page, page.rowScaleSinceGrowth);
+        page.rowScaleSinceGrowth = 1;
     }
     return placement;
 }

@@ -9,6 +9,13 @@
 #include "platform/engine/texture/AheadDecoding.h"
 
 namespace engine {
+namespace {
+
+/// A canvas's page begins this high, or as high as the canvas, and doubles as rows further down are written, so that
+/// it takes memory on the device for the rows down to the lowest written.
+constexpr int CANVAS_FIRST_ROWS = 128;
+
+}  // namespace
 
 Texture::Texture(std::string name, PixelSize size, Decoder decoder)
     : _name(std::move(name)), _size{std::max(size.width, 1), std::max(size.height, 1)}, _decoder(std::move(decoder)) {}
@@ -22,7 +29,7 @@ Texture::~Texture() = default;
 Shared<Texture> Texture::createCanvas(std::string name, PixelSize size) {
     const auto canvas = makeShared<Texture>(std::move(name), size, nullptr);
     canvas->_isCanvas = true;
-    canvas->_placement = Atlas::placeAlone(canvas->_size);
+    canvas->_placement = Atlas::placeAlone({canvas->_size.width, std::min(canvas->_size.height, CANVAS_FIRST_ROWS)});
     canvas->_placement->page->startsClear = true;
     return canvas;
 }
@@ -73,7 +80,9 @@ void Texture::write(int x, int y, Image part) {
     ensure(_isCanvas, "only a canvas can be written to");
     ensure(x >= 0 && y >= 0 && x + part.width <= _size.width && y + part.height <= _size.height,
            "the part lies outside the canvas");
-    if (!part.pixels.empty()) _placement->page->uploads.push_back({x, y, std::move(part)});
+    TexturePage& page = *_placement->page;
+    while (page.size.height < y + part.height) page.growTo(std::min(2 * page.size.height, _size.height));
+    if (!part.pixels.empty()) page.uploads.push_back({x, y, std::move(part)});
 }
 
 }  // namespace engine

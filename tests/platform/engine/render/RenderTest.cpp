@@ -401,6 +401,33 @@ TEST_F(RenderTest, AFrameThatWaitedPackedStaysPackedUntilTheDeviceTakesIt) {
     expectPixels({{1, 1, BLUE}, {50, 50, BLUE}, {98, 98, BLUE}});
 }
 
+/// Writes a square on a canvas as it is drawn, as text writes new glyphs, then draws the canvas whole.
+struct Painting : Node {
+    Painting(Shared<Texture> onCanvas, int atRow) : canvas(std::move(onCanvas)), row(atRow) {}
+    void draw(Renderer& renderer, const DrawState& state) override {
+        canvas->write(0, row, {16, 16, {0, 255, 0, 255}});
+        renderer.drawQuad(state, *canvas, canvas->getRect(), canvas->getRect());
+    }
+
+    Shared<Texture> canvas;
+    int row;
+};
+
+TEST_F(LargeRenderTest, ACanvasTakesRowsAsTheyAreWrittenAndWhatWasDrawnFromItKeepsItsLook) {
+    const auto canvas = Texture::createCanvas("canvas", {16, 256});
+    canvas->write(0, 0, {16, 16, {255, 0, 0, 255}});
+    const auto before = scene.add<Sprite>(SpriteFrame(canvas));
+    before->setAnchorPoint(0, 0);
+    expectPixels({{8, 248, RED}, {8, 8, BLACK}});
+    const std::shared_ptr<TexturePage> page = director.buildFrame().batches.front().pages.front();
+    EXPECT_LT(page->size.height, 256);
+
+    // The canvas grows while the frame is built, after the sprite took it.
+    scene.add<Painting>(canvas, 240)->setPosition(100, 0);
+    expectPixels({{8, 248, RED}, {8, 8, GREEN}, {8, 100, BLACK}, {108, 248, RED}, {108, 8, GREEN}});
+    EXPECT_EQ(page->size.height, 256);
+}
+
 TEST(InkBands, KeepOnlyTheInkedRowsAndColumnsWhereThatSavesRoom) {
     const auto bandsOf = [](const std::vector<std::pair<PixelRect, Pixel>>& blots) {
         Image image(100, 100);
