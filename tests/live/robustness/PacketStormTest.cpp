@@ -186,6 +186,8 @@ constexpr std::size_t MOST_GROWTH = std::size_t{1} << 29;
 constexpr std::size_t MOST_GROWTH = std::size_t{1} << 30;
 #endif
 
+constexpr std::size_t MEGABYTE = std::size_t{1} << 20;
+
 long secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
 }
@@ -199,9 +201,10 @@ TEST_F(PacketStorm, TheClientSurvivesAndEntersAfreshWithoutError) {
         sendRound();
         enterAfresh();
         EXPECT_LT(heldMemory(), memoryBefore + MOST_GROWTH);
-        // So that a run that dies still shows how far it came.
+        // So that a run that dies still shows how far it came, and how the memory it holds grew.
         std::cout << "storm: seed " << seed << ", round " << rounds + 1 << " done, " << sent << " packets, "
-                  << secondsSince(started) << " s" << std::endl;
+                  << secondsSince(started) << " s, " << heldMemory() / MEGABYTE << " MB held ("
+                  << memoryBefore / MEGABYTE << " at the start)" << std::endl;
     }
     report(rounds);
 }
