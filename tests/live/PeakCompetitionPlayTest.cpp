@@ -2,6 +2,7 @@
 #include "devserver/topics/arena/PeakCompetition.h"
 #include "devserver/topics/arena/PeakRoyale.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
@@ -64,6 +65,24 @@ protected:
     void nextStage(int stage) {
         gm("clocknext");
         advanceUntil([stage] { return model().getActivityStage() == stage; });
+    }
+    /// The boxes that stand in the preparation hall.
+    std::vector<Ptr<dev::Actor>> hallBoxes() {
+        auto& world = server.topic<dev::World>();
+        const int copy = world.copyOf(dev::PeakCompetition::PREPARE_MAP, dev::PeakCompetition::HALL_OWNER);
+        std::vector<Ptr<dev::Actor>> boxes;
+        for (const auto actor : world.actorsOn({dev::PeakCompetition::PREPARE_MAP, copy})) {
+            const auto box = actor->template as<MapMonsterRecord>();
+            if (box && box->tid == HALL_BOX && actor->hp > 0) boxes.push_back(actor);
+        }
+        return boxes;
+    }
+    /// How many of the items that the box award shows the player holds.
+    static std::int64_t heldOfShown() {
+        std::int64_t held = 0;
+        for (const RewardRecord& item : model().getSingleCombatBoxAwardData())
+            held += BagController::getModel().getCntByItemTId(item.tid);
+        return held;
     }
     /// As a client does once the server has moved it.
     void arrive(RawPlayer& player) {
@@ -149,25 +168,13 @@ TEST_F(PeakCompetitionPlay, TheHallsBoxesStandAfterEachRefreshAndOneGatheredGive
     PeakCompetitionController::get().requestEnterPrepare();
     waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
     auto& world = server.topic<dev::World>();
-    const auto boxesStanding = [&] {
-        const int copy = world.copyOf(dev::PeakCompetition::PREPARE_MAP, dev::PeakCompetition::HALL_OWNER);
-        return std::ranges::count_if(world.actorsOn({dev::PeakCompetition::PREPARE_MAP, copy}), [](const auto actor) {
-            const auto box = actor->template as<MapMonsterRecord>();
-            return box && box->tid == HALL_BOX && actor->hp > 0;
-        });
-    };
+    const auto boxesStanding = [&] { return hallBoxes().size(); };
     gm("peakbox");
     advanceUntil([&] { return boxesStanding() == HALL_BOXES; });
     gm("peakbox");
     advance(0.5s);
     EXPECT_EQ(boxesStanding(), HALL_BOXES) << "a refresh puts new boxes in place of those that stood";
 
-    const auto heldOfShown = [] {
-        std::int64_t held = 0;
-        for (const RewardRecord& item : model().getSingleCombatBoxAwardData())
-            held += BagController::getModel().getCntByItemTId(item.tid);
-        return held;
-    };
     const std::int64_t before = heldOfShown();
     // The player taps the box nearest to him, walks there and opens it.
     const auto standing =
@@ -186,6 +193,22 @@ TEST_F(PeakCompetitionPlay, TheHallsBoxesStandAfterEachRefreshAndOneGatheredGive
     advanceUntil([&] { return heldOfShown() > before; });
     EXPECT_EQ(heldOfShown(), before + 1);
     EXPECT_EQ(boxesStanding(), HALL_BOXES - 1);
+}
+
+TEST_F(PeakCompetitionPlay, EveryHallBoxGatheredPaysOneItemOfTheShownList) {
+    startCompetition();
+    PeakCompetitionController::get().requestEnterPrepare();
+    waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
+    // Each gathering draws one of the five items, so that fifty of them draw each, the last one too.
+    constexpr int REFRESHES = 10;
+    const std::int64_t before = heldOfShown();
+    for (int refresh = 0; refresh < REFRESHES; ++refresh) {
+        gm("peakbox");
+        advanceUntil([&] { return hallBoxes().size() == HALL_BOXES; });
+        for (const auto box : hallBoxes()) server.topic<dev::Combat>().gathered.emit(session(), *box);
+    }
+    advance(1s);
+    EXPECT_EQ(heldOfShown(), before + REFRESHES * static_cast<std::int64_t>(HALL_BOXES));
 }
 
 TEST_F(PeakCompetitionPlay, ASurvivorWinsAQuarterFinalByKnockOutLosesTheSemiFinalAndLeaves) {

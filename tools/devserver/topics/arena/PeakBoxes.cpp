@@ -9,6 +9,7 @@
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/world/Monsters.h"
 #include "devserver/topics/world/World.h"
+#include "platform/base/Numbers.h"
 #include "protocol/PeakCompetitionProtocol.h"
 #include "schema/peak_competition.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
@@ -56,8 +57,7 @@ void PeakCompetition::onGathered(Session& session, Actor& thing) {
     const std::vector<int> evenly(row->reward_show.size(), 1);
     const auto drawn = drawByWeight(_server.random(), evenly);
     if (!drawn) return;
-    _server.topic<Purse>().pay(session, {}, {row->reward_show.at(static_cast<std::size_t>(*drawn - 1))},
-                               BagDefine::SourceType::COLLECT);
+    _server.topic<Purse>().pay(session, {}, {nth(row->reward_show, *drawn)}, BagDefine::SourceType::COLLECT);
 }
 
 }  // namespace dev
