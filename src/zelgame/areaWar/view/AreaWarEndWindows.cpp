@@ -14,7 +14,6 @@
 #include "platform/ui/rich/Markup.h"
 #include "platform/ui/rich/RichLabel.h"
 #include "platform/ui/scroll/PagedGridView.h"
-#include "schema/item_data.h"
 #include "texts/areaWar.h"
 #include "texts/common.h"
 #include "zelgame/areaWar/AreaWarController.h"
@@ -24,6 +23,7 @@
 #include "zelgame/areaWar/topics/AreaWarOutside.h"
 #include "zelgame/common/AwardCells.h"
 #include "zelgame/common/RankMark.h"
+#include "zelgame/common/RewardOrder.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
@@ -49,11 +49,6 @@ std::optional<int> normalTerritory() {
     const auto area = endWar().getMainPlayerArea();
     if (!area || !isNormal(area->territory_id)) return std::nullopt;
     return area->territory_id;
-}
-
-int qualityOf(const RewardRecord& reward) {
-    const auto item = ConfigManager::getItemData(reward.tid);
-    return item ? item->defaultcolor : 0;
 }
 
 }  // namespace
@@ -110,8 +105,7 @@ void AreaWarResultView::active(int result, int territoryId, std::vector<RewardRe
         panel.desc->setState(NoMasterPage);
         panel.desc.labNoMaster->setText(lang(won ? text::AreaWarNoMasterWon : text::AreaWarNoMasterLost));
     }
-    std::ranges::stable_sort(rewards, std::greater{}, qualityOf);
-    AwardCells::show(panel.awards, rewards);
+    AwardCells::show(panel.awards, rewardsBestFirst(std::move(rewards)));
 }
 
 void AreaWarRankView::bindAllEvents() {

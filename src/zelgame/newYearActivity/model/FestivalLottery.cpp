@@ -5,15 +5,10 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
-#include "schema/item_data.h"
 #include "zelgame/common/AwardClaim.h"
+#include "zelgame/common/RewardOrder.h"
 
 namespace {
-
-int qualityOf(int tid) {
-    const auto row = conf(table::item_data).find(tid);
-    return row ? row->defaultcolor : 0;
-}
 
 bool isOnBoard(int position) {
     return position >= 1 && position <= FestivalLottery::CARD_COUNT;
@@ -61,9 +56,7 @@ bool FestivalLottery::isAlreadyGotAward(int tid, std::int64_t num) const {
 }
 
 std::vector<RewardRecord> FestivalLottery::pool() const {
-    std::vector<RewardRecord> sorted = _pool;
-    std::ranges::stable_sort(sorted, std::greater{}, [](const RewardRecord& reward) { return qualityOf(reward.tid); });
-    return sorted;
+    return rewardsBestFirst(_pool);
 }
 
 std::vector<FestivalDrawAccAward> FestivalLottery::accAwards() const {

@@ -358,10 +358,16 @@ void OpenActivityPromtRankContentView::onRowAdd(const zel::ItemEvent& event) {
     cell.wtRankState->setState(firstBand ? BAND_FIRST : BAND_TEXT);
     cell.wtRankState.rankStateDetail->setText(firstBand ? std::string{} : rowText.band);
 
+    showClaimMark(cell, award.state, i, cfg.reward_type == TARGET_ROW, started);
+    const auto cells = AwardCells::show(cell.awardList, award.awards, {.size = AWARD_CELL});
+    for (const auto& item : cells) item.setAwardGetState(award.state == RankActivityRankAwardState::HasGet);
+}
+
+void OpenActivityPromtRankContentView::showClaimMark(const layout::OpenServiceAtList::ListAward& cell, int state, int i,
+                                                     bool targetRow, bool started) {
     auto& mark = cell.lingqu_zhuangtai;
-    const bool targetRow = cfg.reward_type == TARGET_ROW;
     WidgetEffects::removeEffect(mark.btn_lingqu, CLAIM_GLOW);
-    switch (award.state) {
+    switch (state) {
         case RankActivityRankAwardState::HasGet:
             mark->setVisible(true);
             mark->setState(MARK_CLAIMED);
@@ -386,8 +392,6 @@ void OpenActivityPromtRankContentView::onRowAdd(const zel::ItemEvent& event) {
         default: mark->setVisible(false); break;
     }
     bindEvent(mark.btn_lingqu, [this, i] { OpenActivityController::get().reqRankActivityAward(_lookType, i); });
-    const auto cells = AwardCells::show(cell.awardList, award.awards, {.size = AWARD_CELL});
-    for (const auto& item : cells) item.setAwardGetState(award.state == RankActivityRankAwardState::HasGet);
 }
 
 void OpenActivityPromtRankContentView::deactive() {

@@ -51,6 +51,9 @@ private:
     void drawTime(bool firstDrawing);
     void drawLinks(const RankActivityCfgRow& row);
     void onRowAdd(const zel::ItemEvent& event);
+    /// The row's claim mark and button for the state of its award.
+    void showClaimMark(const layout::OpenServiceAtList::ListAward& cell, int state, int i, bool targetRow,
+                       bool started);
     void onLinkClicked(int linkId);
     void onMapChange(const Event::MapChange& event);
     void askWhenShown(int rankType);

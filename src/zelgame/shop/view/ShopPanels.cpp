@@ -11,6 +11,8 @@
 #include "core/ui/UIUtil.h"
 #include "core/utils/Lang.h"
 #include "platform/base/Numbers.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/scroll/ListView.h"
 #include "schema/item_data.h"
 #include "schema/pet_growth.h"
 #include "texts/common.h"
@@ -80,6 +82,63 @@ std::string replaceCountMark(std::string text, std::int64_t count) {
 }
 
 // The shop's own info lines: what is left of the limit, a timed sale and the discount's count-down.
+void addLine(Ptr<zel::ListView> list, const std::string& text) {
+    list->addItem<layout::ShopDetail::DescLine>()->setText(text);
+}
+
+void addSubtitle(Ptr<zel::ListView> list, const std::string& caption) {
+    const auto title = list->addItem<layout::ShopDetail::TitleRow>();
+    title.labTitle->setText(caption);
+    title.labLevel->setText("");
+}
+
+void addSkillLines(Ptr<zel::ListView> list, const PetSkillVo& skill) {
+    const auto fight = list->addItem<layout::ShopDetail::FightRow>();
+    fight.labFight->setText(fmt::format("战力 {}", skill.getFight()));
+    fight.labFightGain->setText(
+        skill.isMaxLevel() ? "" : lang(text::NextLevelGain, skill.getNextFight() - skill.getFight()));
+    const auto title = list->addItem<layout::ShopDetail::TitleRow>();
+    const int quality = std::clamp(skill.getColor(), 0, PropsDefine::MaxTypeNumber);
+    title.labTitle->setText(skill.getName());
+    UIUtil::setNameColorByStep(title.labTitle, quality);
+    title.labLevel->setText(fmt::format("{}级", skill.getLevel()));
+    const std::string color(PropsDefine::PropNameColor.at(quality));
+    for (int row = 0; row < skill.getColor(); ++row)
+        addLine(list, colored(color, skill.getDes()) +
+                          (skill.isMaxLevel() ? "" : lang(text::NextLevelGain, skill.getDes2())));
+}
+
+/// Two attributes a row; `percents` shows those that the game shows as percents so.
+void addAttributePairs(Ptr<zel::ListView> list, const std::vector<AttrEntry>& attributes, bool percents) {
+    const auto show = [percents](Ptr<zel::Label> label, const AttrEntry& entry) {
+        const bool percent = percents && AttributeConsts::PercentShowAttr(entry.type);
+        label->setText(
+            AttributeConsts::getAttrDes(entry.type) + " +" +
+            (percent ? numberText(static_cast<double>(entry.value) / 100) + "%" : std::to_string(entry.value)));
+    };
+    for (std::size_t at = 0; at < attributes.size(); at += 2) {
+        const auto row = list->addItem<layout::ShopDetail::PairRow>();
+        show(row.labLeft, attributes[at]);
+        if (at + 1 < attributes.size())
+            show(row.labRight, attributes[at + 1]);
+        else
+            row.labRight->setText("");
+    }
+}
+
+void addMedalLines(Ptr<zel::ListView> list, const PetMedalRow& medal) {
+    const auto fight = list->addItem<layout::ShopDetail::FightRow>();
+    fight.labFight->setText(fmt::format("+{}", medal.combatnum));
+    fight.labFightGain->setText(fmt::format("合体+{}", medal.combatnum * PetController::getModel().getPetCombineNum()));
+    addLine(list, "出战与合体的Velmira共享勋章属性");
+    addSubtitle(list, "基础属性");
+    addAttributePairs(list, medal.base_attr, false);
+    addSubtitle(list, "二阶激活");
+    addAttributePairs(list, medal.client_attr, true);
+    addSubtitle(list, "三阶激活");
+    addLine(list, medal.language);
+}
+
 std::vector<std::string> infoLines(const ShopVo& goods, bool isActivityShop) {
     std::vector<std::string> lines;
     if (goods.isLimitBuy()) {
@@ -204,68 +263,19 @@ void ShopDetailPanel::show(const ShopGoods& goods, const std::string& buyCaption
 
 void ShopDetailPanel::showMiddleList(const ShopVo& goods) {
     using namespace BagDefine;
-    const auto& list = _ui.lvMiddle;
+    const Ptr<zel::ListView> list = _ui.lvMiddle;
     list->clearItems();
-    const auto line = [&](const std::string& text) { list->addItem<layout::ShopDetail::DescLine>()->setText(text); };
     const auto item = conf(table::item_data).find(goods.getId());
     const int firstParameter = item->effect_param.empty() ? 0 : item->effect_param.front();
-
-    if (goods.getType() == ItemType::PetSkill) {
-        const PetSkillVo skill(firstParameter);
-        const auto fight = list->addItem<layout::ShopDetail::FightRow>();
-        fight.labFight->setText(fmt::format("战力 {}", skill.getFight()));
-        fight.labFightGain->setText(
-            skill.isMaxLevel() ? "" : lang(text::NextLevelGain, skill.getNextFight() - skill.getFight()));
-        const auto title = list->addItem<layout::ShopDetail::TitleRow>();
-        title.labTitle->setText(skill.getName());
-        UIUtil::setNameColorByStep(title.labTitle, std::clamp(skill.getColor(), 0, PropsDefine::MaxTypeNumber));
-        title.labLevel->setText(fmt::format("{}级", skill.getLevel()));
-        const std::string color(
-            PropsDefine::PropNameColor.at(std::clamp(skill.getColor(), 0, PropsDefine::MaxTypeNumber)));
-        for (int row = 0; row < skill.getColor(); ++row)
-            line(colored(color, skill.getDes()) +
-                 (skill.isMaxLevel() ? "" : lang(text::NextLevelGain, skill.getDes2())));
-        return;
-    }
+    if (goods.getType() == ItemType::PetSkill) return addSkillLines(list, PetSkillVo(firstParameter));
     if (goods.getType() == ItemType::Artifact && !_options.isActivityShop) {
         const auto medal = conf(table::pet_medal_cfg).find(firstParameter);
-        if (!medal) return line(goods.getDes());
-        const auto fight = list->addItem<layout::ShopDetail::FightRow>();
-        fight.labFight->setText(fmt::format("+{}", medal->combatnum));
-        fight.labFightGain->setText(
-            fmt::format("合体+{}", medal->combatnum * PetController::getModel().getPetCombineNum()));
-        line("出战与合体的Velmira共享勋章属性");
-        const auto subtitle = [&](const std::string& caption) {
-            const auto title = list->addItem<layout::ShopDetail::TitleRow>();
-            title.labTitle->setText(caption);
-            title.labLevel->setText("");
-        };
-        const auto pairs = [&](const std::vector<AttrEntry>& attributes, bool percents) {
-            for (std::size_t at = 0; at < attributes.size(); at += 2) {
-                const auto row = list->addItem<layout::ShopDetail::PairRow>();
-                const auto show = [&](Ptr<zel::Label> label, const AttrEntry& entry) {
-                    const bool percent = percents && AttributeConsts::PercentShowAttr(entry.type);
-                    label->setText(AttributeConsts::getAttrDes(entry.type) + " +" +
-                                   (percent ? numberText(static_cast<double>(entry.value) / 100) + "%"
-                                            : std::to_string(entry.value)));
-                };
-                show(row.labLeft, attributes[at]);
-                if (at + 1 < attributes.size())
-                    show(row.labRight, attributes[at + 1]);
-                else
-                    row.labRight->setText("");
-            }
-        };
-        subtitle("基础属性");
-        pairs(medal->base_attr, false);
-        subtitle("二阶激活");
-        pairs(medal->client_attr, true);
-        subtitle("三阶激活");
-        return line(medal->language);
+        return medal ? addMedalLines(list, *medal) : addLine(list, goods.getDes());
     }
     if (goods.getType() == ItemType::MATERIA && goods.getSubType() == MateriaSubType::Medal && !_options.isActivityShop)
-        return line(replaceCountMark(goods.getDes(), BagController::getModel().getCntByItemTId(goods.getId())));
-    line(goods.getDes());
+        return addLine(list,
+                       replaceCountMark(goods.getDes(), BagController::getModel().getCntByItemTId(goods.getId())));
+    addLine(list, goods.getDes());
 }
 
 void ShopDetailPanel::refreshInfoLines() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "devserver/server/Ranking.h"
 #include "devserver/server/Server.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/World.h"
@@ -196,7 +197,7 @@ SC_TERRITORY_WAR_PLAYER_RANK WarField::ranksFor(const std::string& fighterId) co
     const int camp = self == _fighters.end() ? AreaWarConst::One : self->second.camp;
     std::vector<const WarFighter*> order;
     for (const auto& [id, entry] : _fighters) order.push_back(&entry);
-    std::ranges::stable_sort(order, std::greater{}, &WarFighter::score);
+    rankHighestFirst(order, &WarFighter::score);
     SC_TERRITORY_WAR_PLAYER_RANK ranks;
     for (const WarFighter* entry : order) {
         auto& list = entry->camp == camp ? ranks.self_list : ranks.enemy_list;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/managers/ConfigManager.h"
+#include "devserver/server/Ranking.h"
 #include "devserver/server/Rewards.h"
 #include "devserver/topics/arena/PeakBots.h"
 #include "devserver/topics/arena/PeakCompetition.h"
@@ -131,7 +132,7 @@ void PeakRoyale::rankArea(Area& area) {
         const auto entrant = entrantOf(id);
         if (entrant && !entrant->isOut) standing.push_back(entrant);
     }
-    std::ranges::stable_sort(standing, [](const auto& a, const auto& b) { return a->score > b->score; });
+    rankHighestFirst(standing, [](const auto& entrant) { return entrant->score; });
     int rank = 0;
     for (const auto& entrant : standing) {
         entrant->rank = ++rank;

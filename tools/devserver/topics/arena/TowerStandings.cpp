@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/managers/ConfigManager.h"
+#include "devserver/server/Ranking.h"
 #include "devserver/server/Rewards.h"
 #include "devserver/topics/arena/TowerFight.h"
 #include "devserver/topics/world/Combat.h"
@@ -24,7 +25,7 @@ constexpr std::int64_t CHAMPION_FIGHT = 120'000;
 std::vector<TowerFight::Climber*> TowerFight::ranking() {
     std::vector<Climber*> ranked;
     for (auto& [id, climber] : _climbers) ranked.push_back(&climber);
-    std::ranges::stable_sort(ranked, std::greater{}, &Climber::score);
+    rankHighestFirst(ranked, &Climber::score);
     return ranked;
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/managers/ConfigManager.h"
 #include "core/utils/Time.h"
+#include "devserver/server/Ranking.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/celebration/Counters.h"
 #include "devserver/topics/celebration/ServerDays.h"
@@ -119,7 +120,7 @@ std::vector<RankActivities::Standing> RankActivities::standings(int type, Charac
             contender.character ? valueOf(*contender.character, type) : botValue(entry.player_id, type, day);
         all.push_back({.id = entry.player_id, .name = entry.player_name, .vip = entry.player_vip, .value = value});
     }
-    std::ranges::stable_sort(all, std::ranges::greater{}, &Standing::value);
+    rankHighestFirst(all, &Standing::value);
     return all;
 }
 

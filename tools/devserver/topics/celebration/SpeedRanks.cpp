@@ -193,43 +193,49 @@ SC_SPEED_RANK_PANEL SpeedRanks::panelOf(Session& session) {
         panel.no1_name = list.front().entry.player_name;
         panel.no1_id = list.front().entry.player_id;
     }
+    panel.rank_award_list = awardRowsOf(character, *race, rank, own);
+    return panel;
+}
+
+std::vector<SpeedRankAwardRow> SpeedRanks::awardRowsOf(Character& character, const Race& race, int rank,
+                                                       std::int64_t own) {
+    std::vector<SpeedRankAwardRow> rows;
     int sort = 0;
-    const auto& holders = _holders[race->type];
-    for (const Bracket& bracket : race->brackets) {
+    const auto& holders = _holders[race.type];
+    for (const Bracket& bracket : race.brackets) {
         ++sort;
         const bool holds = rank >= bracket.high && rank <= bracket.low && own >= bracket.need;
         const auto held = holders.find(sort);
-        panel.rank_award_list.push_back(
-            {.sort = sort,
-             .state = stateOf(character, race->type, sort, holds, false),
-             .rank_desc = bracket.desc,
-             .high = bracket.high,
-             .low = bracket.low,
-             .target_desc = bracket.need > 0 ? "守护至第{0}波" : "",
-             .self_target = bracket.need,
-             .awards = bracket.award,
-             .awards_3 = bracket.extra,
-             .daily_award = held == holders.end() ? std::vector<SpeedRankDailyHolder>{} : held->second});
+        rows.push_back({.sort = sort,
+                        .state = stateOf(character, race.type, sort, holds, false),
+                        .rank_desc = bracket.desc,
+                        .high = bracket.high,
+                        .low = bracket.low,
+                        .target_desc = bracket.need > 0 ? "守护至第{0}波" : "",
+                        .self_target = bracket.need,
+                        .awards = bracket.award,
+                        .awards_3 = bracket.extra,
+                        .daily_award = held == holders.end() ? std::vector<SpeedRankDailyHolder>{} : held->second});
     }
-    for (const Target& tier : race->tiers) {
+    for (const Target& tier : race.tiers) {
         ++sort;
         const bool met = own >= tier.value;
-        panel.rank_award_list.push_back({.sort = sort,
-                                         .state = stateOf(character, race->type, sort, met, met),
-                                         .rank_desc = tier.desc,
-                                         .target_desc = tier.desc,
-                                         .self_target = tier.value,
-                                         .awards = tier.award});
+        rows.push_back({.sort = sort,
+                        .state = stateOf(character, race.type, sort, met, met),
+                        .rank_desc = tier.desc,
+                        .target_desc = tier.desc,
+                        .self_target = tier.value,
+                        .awards = tier.award});
     }
     ++sort;
-    const bool met = own >= race->target.value;
-    panel.rank_award_list.push_back({.sort = sort,
-                                     .state = stateOf(character, race->type, sort, met, met),
-                                     .rank_desc = "个人目标",
-                                     .target_desc = race->target.desc,
-                                     .self_target = race->target.value,
-                                     .awards = race->target.award});
-    return panel;
+    const bool met = own >= race.target.value;
+    rows.push_back({.sort = sort,
+                    .state = stateOf(character, race.type, sort, met, met),
+                    .rank_desc = "个人目标",
+                    .target_desc = race.target.desc,
+                    .self_target = race.target.value,
+                    .awards = race.target.award});
+    return rows;
 }
 
 // At each midnight of a cycle, whoever stands at the top of each bracket holds it for the day that ended.

@@ -68,6 +68,8 @@ private:
     std::int64_t fightAtStart(Character& character);
     std::int64_t ownValue(Character& character, const Race& race);
     SC_SPEED_RANK_PANEL panelOf(Session& session);
+    /// The panel's award rows: the rank brackets, the tiers and the player's own target, with his state in each.
+    std::vector<SpeedRankAwardRow> awardRowsOf(Character& character, const Race& race, int rank, std::int64_t own);
     int stateOf(Character& character, int type, int sort, bool reached, bool metEarly) const;
     std::string claimKey(int type, int sort) const;
     void recordHolders();

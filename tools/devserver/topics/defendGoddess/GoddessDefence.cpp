@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/managers/ConfigManager.h"
+#include "devserver/server/Ranking.h"
 #include "devserver/server/SavedFile.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/guild/Guilds.h"
@@ -126,7 +127,7 @@ int GoddessDefence::rankOf(const std::string& guildId) {
         const int best = bestStageOf(guild->record.id);
         if (best > 0) order.emplace_back(best, guild->record.id);
     }
-    std::ranges::stable_sort(order, std::ranges::greater{}, &std::pair<int, std::string>::first);
+    rankHighestFirst(order, &std::pair<int, std::string>::first);
     const auto at = std::ranges::find(order, guildId, &std::pair<int, std::string>::second);
     return at == order.end() ? 0 : static_cast<int>(at - order.begin()) + 1;
 }

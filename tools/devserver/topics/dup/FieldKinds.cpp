@@ -4,6 +4,7 @@
 // of the bosses that stand.
 #include <algorithm>
 
+#include "devserver/server/Ranking.h"
 #include "devserver/server/Session.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/dup/Dungeons.h"
@@ -120,8 +121,8 @@ Rankings rankingsOn(Dungeons& dungeons, const DupRun& run) {
         entry->hurt += damage;
         rankings.guilds.total += damage;
     }
-    std::ranges::stable_sort(rankings.players.list, std::greater{}, &DupPlayerHurt::hurt);
-    std::ranges::stable_sort(rankings.guilds.list, std::greater{}, &DupGuildHurt::hurt);
+    rankHighestFirst(rankings.players.list, &DupPlayerHurt::hurt);
+    rankHighestFirst(rankings.guilds.list, &DupGuildHurt::hurt);
     return rankings;
 }
 

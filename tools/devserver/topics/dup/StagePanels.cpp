@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "devserver/server/Ranking.h"
 #include "devserver/server/Rewards.h"
 #include "devserver/server/Session.h"
 #include "devserver/topics/bag/Bag.h"
@@ -156,8 +157,7 @@ void StagePanels::onTowerRank(Session& session, const CS_DUP_STRESS2_RANK&) {
                                .guild_name = who.guild_name,
                                .avatar = who.player_avatar});
     }
-    // Equal floors keep the order in which the climbers were found.
-    std::ranges::stable_sort(answer.list, std::ranges::greater{}, &DupTowerRankEntry::value);
+    rankHighestFirst(answer.list, &DupTowerRankEntry::value);
     if (answer.list.size() > TOWER_RANK_LENGTH) answer.list.resize(TOWER_RANK_LENGTH);
     session.send(answer);
 }

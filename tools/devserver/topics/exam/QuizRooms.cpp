@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/managers/SystemParam.h"
+#include "devserver/server/Ranking.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/schedule/Hall.h"
 #include "devserver/topics/session/Gm.h"
@@ -271,7 +272,7 @@ void QuizRooms::sendWait(Room& room, std::int64_t waitEnd) {
 std::vector<const QuizRooms::Entrant*> QuizRooms::ranked(const Room& room) const {
     std::vector<const Entrant*> order;
     for (const Entrant& entrant : room.entrants) order.push_back(&entrant);
-    std::ranges::stable_sort(order, [](const Entrant* a, const Entrant* b) { return a->score > b->score; });
+    rankHighestFirst(order, [](const auto& entrant) { return entrant->score; });
     return order;
 }
 

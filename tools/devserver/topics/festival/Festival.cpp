@@ -4,10 +4,7 @@
 #include <cmath>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
-#include "devserver/server/DataFiles.h"
-#include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/chat/Chat.h"
 #include "devserver/topics/festival/FestivalWheel.h"
@@ -29,7 +26,6 @@ namespace {
 
 using namespace OperateActivityDefine;
 
-constexpr const char* FILE_NAME = "festival.json";
 /// Texts of the refusals.
 constexpr int BOUGHT_OUT = 32150;
 constexpr int SHORT_OF_MONEY = 23;
@@ -75,92 +71,6 @@ Festival::Festival(Server& server) : Topic(server) {
                                                                        sendOpenTabs(*player);
                                                                }});
     addGmCommands();
-}
-
-void Festival::load() {
-    const auto data = readDataFile(FILE_NAME);
-    _mall.clear();
-    for (const auto& each : data.at("mall")) {
-        _mall.push_back({.index = each.at("index").get<int>(),
-                         .item_tid = each.at("item_tid").get<int>(),
-                         .num = each.value("num", std::int64_t{1}),
-                         .price_type = each.value("price_type", 0),
-                         .old_price = each.value("old_price", std::int64_t{0}),
-                         .new_price = each.at("new_price").get<std::int64_t>(),
-                         .discount = each.value("discount", FestivalMall::NO_DISCOUNT),
-                         .limit_times = each.at("limit_times").get<int>(),
-                         .type = each.value("type", 0)});
-    }
-    _exchange.clear();
-    for (const auto& each : data.at("exchange")) {
-        _exchange.push_back({.index = each.at("index").get<int>(),
-                             .awards = rewardsOf(each.at("awards")),
-                             .cost_awards = rewardsOf(each.at("costs")),
-                             .max_exchange_times = each.value("limit", 0)});
-    }
-    _discountGoods.clear();
-    const auto& discount = data.at("discount");
-    for (const auto& each : discount.at("goods")) {
-        _discountGoods.push_back({.index = each.at("index").get<int>(),
-                                  .item_tid = each.at("tid").get<int>(),
-                                  .num = each.value("num", std::int64_t{1}),
-                                  .bind = each.value("bind", 1),
-                                  .price = each.at("price").get<std::int64_t>(),
-                                  .discount_price = each.value("discount_price", std::int64_t{0}),
-                                  .max_buy = each.value("max_buy", 0),
-                                  .tag = each.value("tag", std::string{})});
-    }
-    _discountTiers.clear();
-    for (const auto& each : discount.at("tiers"))
-        _discountTiers.push_back({.count = each.at("count").get<int>(), .discount = each.at("discount").get<int>()});
-    _revelryRows.clear();
-    const auto& revelry = data.at("revelry");
-    for (const auto& each : revelry.at("rows")) {
-        _revelryRows.push_back({.row = {.index = each.at("index").get<int>(),
-                                        .day = each.at("day").get<int>(),
-                                        .type = each.at("type").get<int>(),
-                                        .target_value = each.value("target", std::int64_t{0}),
-                                        .content = each.at("content").get<std::string>(),
-                                        .btnDesc = each.value("button", std::string{"前往"}),
-                                        .connect = each.value("connect", std::string{}),
-                                        .getdes = each.value("getdes", std::string{}),
-                                        .awards = rewardsOf(each.at("awards"))},
-                                .value = each.value("value", std::int64_t{10})});
-    }
-    _revelryAwards.clear();
-    for (const auto& each : revelry.at("bar")) {
-        _revelryAwards.push_back({.index = each.at("index").get<int>(),
-                                  .item_tid = each.at("tid").get<int>(),
-                                  .num = each.value("num", std::int64_t{1}),
-                                  .bind = each.value("bind", 1),
-                                  .target_value = each.at("need").get<std::int64_t>(),
-                                  .is_show = each.value("show", 0)});
-    }
-    _pool.clear();
-    const auto& draw = data.at("card_draw");
-    _goldPerChance = draw.value("gold_per_chance", std::int64_t{100});
-    for (const auto& each : draw.at("pool")) {
-        _pool.push_back({.item = {.tid = each.at("tid").get<int>(),
-                                  .num = each.value("num", std::int64_t{1}),
-                                  .bind = each.value("bind", 1)},
-                         .weight = each.value("weight", 1),
-                         .isRare = each.value("rare", false)});
-    }
-    _drawAwards.clear();
-    for (const auto& each : draw.at("awards"))
-        _drawAwards.push_back({.needTimes = each.at("need").get<int>(), .items = rewardsOf(each.at("items"))});
-    if (_serverLog.empty()) {
-        for (const auto& each : draw.value("bot_log", nlohmann::json::array())) {
-            _serverLog.push_back({.id = _nextLogId++,
-                                  .time = _server.wholeNow() - each.value("ago", 60),
-                                  .player_name = each.at("name").get<std::string>(),
-                                  .item_tid = each.at("tid").get<int>(),
-                                  .item_num = each.value("num", std::int64_t{1})});
-        }
-    }
-    _fireworkAwards.clear();
-    for (const auto& [tid, awards] : data.at("firework_awards").items())
-        _fireworkAwards[std::stoi(tid)] = rewardsOf(awards);
 }
 
 void Festival::addGmCommands() {

@@ -6,6 +6,8 @@
 #include <map>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "devserver/server/Server.h"
 #include "protocol/NewYearActivityProtocol.h"
 
@@ -25,7 +27,10 @@ private:
     /// The text of a refusal while a tab is shut, or of a request for what it does not hold.
     static constexpr int NOT_OPEN = 33;
 
+    /// Reads the rows of the festival's data file.
     void load();
+    void loadRevelryRows(const nlohmann::json& rows);
+    void loadCardDraw(const nlohmann::json& draw);
     void addGmCommands();
     /// Sends each open tab's rows and state.
     void sendOpenTabs(Session& session);

@@ -7,6 +7,7 @@
 
 #include "devserver/server/DataFiles.h"
 #include "devserver/server/Draws.h"
+#include "devserver/server/Ranking.h"
 #include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/operate/OperateActivities.h"
@@ -274,7 +275,7 @@ void FestivalWheel::onRank(Session& session, const CS_HAPPY_ROLL_RANK&) {
     std::vector<Rival> standing = _rivals;
     for (const Ptr<Session>& player : _server.players())
         standing.push_back({.name = baseData(*player).name, .happyValue = player->character->number(HAPPY_KEY)});
-    std::ranges::stable_sort(standing, std::ranges::greater{}, &Rival::happyValue);
+    rankHighestFirst(standing, &Rival::happyValue);
     SC_HAPPY_ROLL_RANK ranking;
     for (int rank = 1; rank <= countOf(standing); ++rank) {
         const Rival& rival = nth(standing, rank);

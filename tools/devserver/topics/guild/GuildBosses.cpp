@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/utils/Time.h"
+#include "devserver/server/Ranking.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/guild/GuildHome.h"
 #include "devserver/topics/guild/GuildWarehouses.h"
@@ -106,7 +107,7 @@ SC_FEED_BOSS_RANK_LIST GuildBosses::feedRankingOf(Guild& guild) {
         const auto member = guild.member(playerId);
         ranking.list.push_back({.player_id = playerId, .player_name = member ? member->player_name : "", .value = fed});
     }
-    std::ranges::stable_sort(ranking.list, std::ranges::greater{}, &GuildBossRankRecord::value);
+    rankHighestFirst(ranking.list, &GuildBossRankRecord::value);
     return ranking;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/managers/ConfigManager.h"
 #include "core/utils/Time.h"
+#include "devserver/server/Ranking.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/guild/GuildBosses.h"
 #include "devserver/topics/guild/Guilds.h"
@@ -134,7 +135,7 @@ void GuildHome::tellHurtRank(Guild& guild) {
         const auto member = guild.member(playerId);
         rank.list.push_back({.player_id = playerId, .player_name = member ? member->player_name : "", .hurt = damage});
     }
-    std::ranges::stable_sort(rank.list, std::ranges::greater{}, &GuildBossRankRecord::hurt);
+    rankHighestFirst(rank.list, &GuildBossRankRecord::hurt);
     const SC_HURT_BOSS_RANK_LIST ranking{.list = rank.list};
     for (const auto& session : _server.players()) {
         if (!guild.member(session->character->id())) continue;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "devserver/server/Ranking.h"
 #include "devserver/server/SavedFile.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Random.h"
@@ -213,7 +214,7 @@ std::vector<Ptr<Guild>> GuildStore::ranked() {
         }
         list.push_back(&guild);
     }
-    std::ranges::stable_sort(list, std::ranges::greater{}, [](const Ptr<Guild>& guild) { return guild->record.fight; });
+    rankHighestFirst(list, [](const Ptr<Guild>& guild) { return guild->record.fight; });
     for (int rank = 1; const auto& guild : list) guild->record.rank = rank++;
     return list;
 }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/utils/Time.h"
+#include "devserver/server/Ranking.h"
 #include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/merge/MergeFiles.h"
@@ -156,7 +157,7 @@ std::vector<MergeRushRanks::Ranked> MergeRushRanks::ranking(const Contest& conte
         if (value <= 0) continue;
         ranked.push_back({.id = entry.player_id, .name = entry.player_name, .vip = entry.player_vip, .value = value});
     }
-    std::ranges::stable_sort(ranked, std::ranges::greater{}, &Ranked::value);
+    rankHighestFirst(ranked, &Ranked::value);
     return ranked;
 }
 

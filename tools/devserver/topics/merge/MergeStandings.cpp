@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "devserver/server/Ranking.h"
 #include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/guild/GuildStore.h"
@@ -152,7 +153,7 @@ std::vector<MergeConsumeRankEntry> MergeStandings::ranking() {
                           .guild_name = entry.guild_name,
                           .player_avatar = entry.player_avatar});
     }
-    std::ranges::stable_sort(ranked, std::ranges::greater{}, &MergeConsumeRankEntry::consume_value);
+    rankHighestFirst(ranked, &MergeConsumeRankEntry::consume_value);
     for (int place = 1; place <= countOf(ranked); ++place) ranked[place - 1].rank = place;
     return ranked;
 }

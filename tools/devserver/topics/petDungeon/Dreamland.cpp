@@ -4,6 +4,7 @@
 
 #include "core/managers/ConfigManager.h"
 #include "core/managers/SystemParam.h"
+#include "devserver/server/Ranking.h"
 #include "devserver/server/Rewards.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/petFight/BattleCamps.h"
@@ -172,7 +173,7 @@ void Dreamland::onStart(Session& session, const CS_DREAMLAND_START_FIGHT&) {
 
 std::vector<DreamlandRankEntry> Dreamland::ranking() const {
     std::vector<std::pair<std::string, std::int64_t>> order(_damage.begin(), _damage.end());
-    std::ranges::stable_sort(order, std::greater{}, &std::pair<std::string, std::int64_t>::second);
+    rankHighestFirst(order, &std::pair<std::string, std::int64_t>::second);
     std::vector<DreamlandRankEntry> ranks;
     for (int rank = 1; const auto& [id, damage] : order)
         ranks.push_back({.rank = rank++, .name = _names.at(id), .damage = damage});

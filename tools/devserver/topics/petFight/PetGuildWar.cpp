@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/utils/Time.h"
+#include "devserver/server/Ranking.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/love/Love.h"
 #include "devserver/topics/petFight/BattleCamps.h"
@@ -183,7 +184,7 @@ void PetGuildWar::fightOnce() {
 void PetGuildWar::drawLucky() {
     std::vector<const Fighter*> ranked;
     for (const Fighter& fighter : _fighters) ranked.push_back(&fighter);
-    std::ranges::stable_sort(ranked, std::greater{}, &Fighter::score);
+    rankHighestFirst(ranked, &Fighter::score);
     if (ranked.size() > MOST_CANDIDATES) ranked.resize(MOST_CANDIDATES);
     if (ranked.empty()) return;
     const Fighter& lucky =

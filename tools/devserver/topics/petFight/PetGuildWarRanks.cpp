@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "devserver/server/Ranking.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/petFight/PetGuildWar.h"
 #include "devserver/topics/session/Players.h"
@@ -13,7 +14,7 @@ namespace dev {
 std::vector<GuildWarPersonalRank> PetGuildWar::personalRanks() const {
     std::vector<const Fighter*> sorted;
     for (const Fighter& fighter : _fighters) sorted.push_back(&fighter);
-    std::ranges::stable_sort(sorted, std::greater{}, &Fighter::score);
+    rankHighestFirst(sorted, &Fighter::score);
     std::vector<GuildWarPersonalRank> ranks;
     for (const Fighter* fighter : sorted) {
         std::int64_t health = 0;
@@ -38,7 +39,7 @@ std::vector<GuildWarGuildRank> PetGuildWar::guildRanks() const {
         found->score += fighter.score;
         found->live_member += fighter.isOut ? 0 : 1;
     }
-    std::ranges::stable_sort(ranks, std::greater{}, &GuildWarGuildRank::score);
+    rankHighestFirst(ranks, &GuildWarGuildRank::score);
     for (std::size_t i = 0; i < ranks.size(); ++i) ranks.at(i).rank = static_cast<int>(i) + 1;
     return ranks;
 }
@@ -74,7 +75,7 @@ void PetGuildWar::onMemberRanks(Session& session, const CS_SELF_GUILD_MEMBER_RAN
     for (const Fighter& fighter : _fighters) {
         if (!guildId.empty() && fighter.guildId == guildId) sorted.push_back(&fighter);
     }
-    std::ranges::stable_sort(sorted, std::greater{}, &Fighter::score);
+    rankHighestFirst(sorted, &Fighter::score);
     SC_SELF_GUILD_MEMBER_RANK ranks;
     for (const Fighter* fighter : sorted) {
         ranks.ranks.push_back({.rank = static_cast<int>(ranks.ranks.size()) + 1,

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "devserver/server/Ranking.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/mount/Mounts.h"
 #include "devserver/topics/pet/PetStore.h"
@@ -176,8 +177,7 @@ std::vector<RankEntry> Ranks::board(int boardId) {
             default: break;
         }
     }
-    // Equal values keep the order in which they were found.
-    std::ranges::stable_sort(entries, std::ranges::greater{}, &RankEntry::rank_value);
+    rankHighestFirst(entries, &RankEntry::rank_value);
     return entries;
 }
 
