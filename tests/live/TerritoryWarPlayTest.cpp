@@ -225,4 +225,32 @@ TEST_F(TerritoryWarPlay, OnTheOwnerlessLandAGuildsMembersStandInOneCampAndAnothe
     EXPECT_NE(campOf(stranger), war().getCamp());
 }
 
+TEST_F(TerritoryWarPlay, OnTheOwnerlessLandTheCampOfTheHigherScoreWinsWhenTheTimeRunsOut) {
+    constexpr int WITHOUT_TERRITORY = 15;
+    gm("level 50");
+    gm(fmt::format("guildjoin {} 5", WITHOUT_TERRITORY));
+    advanceUntil([] { return GuildController::getModel().getHasGuild(); });
+    RawPlayer stranger(server, "other");
+    stranger.gm(fmt::format("guildjoin {} 5", WITHOUT_TERRITORY + 1));
+    gm("warstation");
+    gm("warstart");
+    advanceUntil([] { return stateIs(dev::TerritoryWar::NO_MASTER, AreaState::Fight); });
+    dismissNotice();
+    // The other guild comes first and stands in the first camp, with its bots; the player joins the second.
+    auto& wars = server.topic<dev::TerritoryWar>();
+    stranger.send(CS_ENTER_TERRITORY_WAR{});
+    stranger.send(CS_MAP_ENTER{});
+    advanceUntil([&] { return wars.fieldOf(stranger.session()) != nullptr; });
+    AreaWarController::get().enterScene();
+    advanceUntil([] { return MapTypeUtil::isInAreaWarMap() && !war().getBuildList().empty(); });
+    ASSERT_EQ(war().getCamp(), AreaWarConst::Other);
+    advance(6s);  // past the lock
+
+    gm("warscore 1000");
+    advanceUntil([] { return war().getTotalScore(AreaWarConst::Other) > war().getTotalScore(AreaWarConst::One); });
+    gm("clockto 20 31");
+    advanceUntil([] { return game().ui().isOpened<AreaWarResultView>() && !game().ui().isOpened<LoadingView>(); });
+    EXPECT_TRUE(showsText(lang(text::AreaWarNoMasterWon)));
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/managers/ConfigManager.h"
 #include "devserver/server/Ranking.h"
 #include "devserver/server/Server.h"
 #include "devserver/topics/session/Players.h"
@@ -184,12 +185,23 @@ void WarField::finish(int winner) {
 void WarField::close() {
     world().releaseCopy(place());
     if (isOver()) return;
-    _winner = AreaWarConst::One;
+    _winner = winnerByTheClock();
     for (const auto& session : sessionsInside()) {
         if (const auto entry = fighter(session->character->id())) payEnd(*session, *entry, false);
         session->send(SC_TERRITORY_WAR_OVER{});
         leave(*session);
     }
+}
+
+int WarField::winnerByTheClock() const {
+    const auto row = ConfigManager::getTerritoryConfig(_territory);
+    const bool ownerless = row && row->type == static_cast<int>(AreaWarConst::AreaType::NoMaster);
+    if (!ownerless) return AreaWarConst::One;
+    const auto scoreOf = [this](int camp) {
+        const auto found = _totalScore.find(camp);
+        return found == _totalScore.end() ? 0 : found->second;
+    };
+    return scoreOf(AreaWarConst::Other) > scoreOf(AreaWarConst::One) ? AreaWarConst::Other : AreaWarConst::One;
 }
 
 SC_TERRITORY_WAR_PLAYER_RANK WarField::ranksFor(const std::string& fighterId) const {

@@ -75,7 +75,8 @@ public:
     /// The player stands in the copy: everyone hears the camps' new numbers.
     void onArrived(Session& session);
     void update(double now);
-    /// The war's end without a fallen flag: the holder keeps it.
+    /// The war's end without a fallen flag: the holder keeps it, and on the ownerless land the camp of the higher
+    /// total score wins.
     void close();
 
     /// Whether the target takes no wound from the caster: own camp, or a building that the coefficient does not reach.
@@ -124,6 +125,8 @@ private:
     void raiseCoefficient(double now);
     void payTime(double now);
     void finish(int winner);
+    /// Who wins when the time runs out with both flags standing.
+    int winnerByTheClock() const;
     void sendValues(const WarFighter& fighter);
     void sendCampValues();
     void setCamp(Actor& actor, int camp);
