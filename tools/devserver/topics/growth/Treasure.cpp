@@ -15,6 +15,7 @@
 #include "schema/trump.h"
 #include "texts/character.h"
 #include "texts/common.h"
+#include "zelgame/bag/model/constData/GetWaySources.h"
 #include "zelgame/global/AttributeConsts.h"
 
 namespace dev {
@@ -81,7 +82,7 @@ void Treasure::onUpgrade(Session& session, const CS_TRUMP_UPGRADE&) {
     treasure.exp -= present->exp;
     treasure.level = next->level;
     treasure.fight = fightOf(*next);
-    for (const RewardRecord& award : next->awards) _server.topic<Bag>().give(session, award.tid, award.num);
+    _server.topic<Bag>().give(session, next->awards, BagDefine::SourceType::GM);
     session.send(SC_TRUMP_EXP_UPDATE{treasure.level, treasure.exp});
     session.send(SC_TRUMP_POWER_UPDATE{treasure.power, treasure.fight});
 }
@@ -91,7 +92,7 @@ void Treasure::onDayAward(Session& session, const CS_TRUMP_GET_DAY_AWARD&) {
     const auto level = conf(table::trump_data).find(treasure.level);
     if (!level || treasure.got_award || treasure.power < ConfigManager::getSystemParam(param::TrumpDayAwardExp)) return;
     treasure.got_award = true;
-    for (const RewardRecord& award : level->day_awards) _server.topic<Bag>().give(session, award.tid, award.num);
+    _server.topic<Bag>().give(session, level->day_awards, BagDefine::SourceType::GM);
     session.send(SC_TRUMP_GET_DAY_AWARD{});
 }
 
