@@ -174,6 +174,7 @@ TEST_F(PeakCompetitionPlay, TheHallsBoxesStandAfterEachRefreshAndOneGatheredGive
     gm("peakbox");
     advance(0.5s);
     EXPECT_EQ(boxesStanding(), HALL_BOXES) << "a refresh puts new boxes in place of those that stood";
+    inspect<PeakCompetitionPrepareTraceView>("boxes");
 
     const std::int64_t before = heldOfShown();
     // The player taps the box nearest to him, walks there and opens it.
