@@ -33,6 +33,7 @@ using AreaWarConst::AreaState;
 // The sample's first territory and its awards: a score stage's copper, and the item of holding it to the end.
 constexpr std::int64_t FIRST_STAGE_SCORE = 100, FIRST_STAGE_COPPER = 3000;
 constexpr int HOLDING_ITEM = 2030001, HOLDING_ITEMS = 10;
+constexpr std::int64_t HOLDING_COPPER = 150000;
 // The score award of the first territory for levels below 60.
 constexpr std::int64_t LOW_LEVEL_SCORE_COPPER = 25000;
 
@@ -159,7 +160,8 @@ TEST_F(TerritoryWarPlay, EachScoreStagePaysAsItIsPassedAndAWarThatRunsOutPaysThe
     advanceUntil([] { return !MapTypeUtil::isInAreaWarMap(); });
     advanceUntil([] { return game().ui().isOpened<AreaWarResultView>() && !game().ui().isOpened<LoadingView>(); });
     EXPECT_EQ(BagController::getModel().getCntByItemTId(HOLDING_ITEM), items + HOLDING_ITEMS);
-    EXPECT_GE(copper(), copperAtEnd + LOW_LEVEL_SCORE_COPPER) << "the score award of the player's level";
+    EXPECT_EQ(copper(), copperAtEnd + HOLDING_COPPER + LOW_LEVEL_SCORE_COPPER)
+        << "the holding award and the score award of the player's level";
     EXPECT_TRUE(showsText(lang(text::AreaWarOccupied)));
     EXPECT_TRUE(stateIs(1, AreaState::Occupy));
 }
