@@ -81,6 +81,10 @@ Stamp getNextDayZeroTime(Stamp time) {
     return GetTudayTimeByTime(time, DAY / HOUR);
 }
 
+int dayNumberSince(Stamp start, Stamp time) {
+    return static_cast<int>((time - getZeroTime(start)) / DAY) + 1;
+}
+
 Stamp GetTudayTimeByTime(Stamp time, int hour, int minute, int second) {
     const Date date = toDate(time);
     return toStamp({date.year, date.month, date.day, hour, minute, second});

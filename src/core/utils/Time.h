@@ -33,6 +33,8 @@ std::string formatDate(const char* format, Stamp time);
 
 Stamp getZeroTime(Stamp time);
 Stamp getNextDayZeroTime(Stamp time);
+/// The day that `time` falls on, counted from the day of `start`, which is day 1: each midnight begins the next.
+int dayNumberSince(Stamp start, Stamp time);
 /// That clock time on the day of `time`.
 Stamp GetTudayTimeByTime(Stamp time, int hour = 0, int minute = 0, int second = 0);
 bool IsSameDate(Stamp a, Stamp b);

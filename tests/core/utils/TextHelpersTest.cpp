@@ -50,6 +50,14 @@ TEST(Time, DaysEndAtLocalMidnight) {
     EXPECT_EQ(Time::getTimeDesc(Time::getTimeByString("202601040905")), "2026年1月4日 09时05分(星期日)");
 }
 
+TEST(Time, TheDayOfTheStartIsDayOneAndEachMidnightBeginsTheNext) {
+    const auto start = Time::getTimeByString("20251231220000");
+    EXPECT_EQ(Time::dayNumberSince(start, start), 1);
+    EXPECT_EQ(Time::dayNumberSince(start, Time::getTimeByString("20251231235959")), 1);
+    EXPECT_EQ(Time::dayNumberSince(start, Time::getTimeByString("20260101")), 2);
+    EXPECT_EQ(Time::dayNumberSince(start, Time::getTimeByString("20260103120000")), 4);
+}
+
 TEST(Time, DurationsReadAsPlayersExpect) {
     const std::pair<std::string, const char*> cases[] = {
         {Time::getHMSByTime(360000), "100:00:00"},

@@ -56,8 +56,7 @@ std::int64_t ExtraterritorialInvestModel::getEndTime() const {
 // a midnight.
 int ExtraterritorialInvestModel::getCurrentDay() const {
     if (getRemainTime() <= 0) return 0;
-    const std::int64_t since = GameData::get().getServerTime() - Time::getZeroTime(_lastBuyTime);
-    return static_cast<int>(since / Time::DAY) + 1;
+    return Time::dayNumberSince(_lastBuyTime, GameData::get().getServerTime());
 }
 
 bool ExtraterritorialInvestModel::hasAwardCanReceive() const {

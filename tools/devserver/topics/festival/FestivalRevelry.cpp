@@ -30,8 +30,7 @@ std::int64_t Festival::revelryProgress(Character& character, int kind) const {
 int Festival::revelryDay() const {
     const auto record = _server.topic<OperateActivities>().openRecord(TypeFestivalRevelry);
     if (!record) return 0;
-    const std::int64_t start = Time::getZeroTime(record->show_start_time);
-    return static_cast<int>((_server.wholeNow() - start) / Time::DAY) + 1;
+    return Time::dayNumberSince(record->show_start_time, _server.wholeNow());
 }
 
 SC_AA_REVELRY_ACHIEVE Festival::revelryOf(Character& character) const {

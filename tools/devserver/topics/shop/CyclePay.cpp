@@ -103,7 +103,7 @@ CyclePay::Progress CyclePay::progressOf(Character& character) {
 int CyclePay::cycleDay() const {
     const auto cycle = _server.topic<Cycles>().running();
     if (!cycle) return 0;
-    return static_cast<int>((_server.wholeNow() - Time::getZeroTime(cycle->startTime)) / Time::DAY) + 1;
+    return Time::dayNumberSince(cycle->startTime, _server.wholeNow());
 }
 
 bool CyclePay::isClaimed(Character& character, const std::string& what, int id) {

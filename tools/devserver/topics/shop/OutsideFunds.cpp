@@ -50,8 +50,7 @@ bool OutsideFunds::mayBuy(Character& character) const {
 
 int OutsideFunds::currentDay(const SC_OUTSIDE_FUNDS_PANEL& fund) const {
     if (fund.last_buy_time <= 0) return 0;
-    const std::int64_t since = _server.wholeNow() - Time::getZeroTime(fund.last_buy_time);
-    const int day = static_cast<int>(since / Time::DAY) + 1;
+    const int day = Time::dayNumberSince(fund.last_buy_time, _server.wholeNow());
     return day > FUND_DAYS ? 0 : day;
 }
 
