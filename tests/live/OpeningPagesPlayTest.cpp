@@ -124,4 +124,18 @@ TEST_F(OpeningPagesPlay, TheTargetsTheLevyAndTheSkillFeedbackPayEachClaimOnceAnd
     EXPECT_EQ(goldOfClaim([] { controller().csXFFeedbackGetAward(3); }), 0) << "five skills are needed";
 }
 
+TEST_F(OpeningPagesPlay, AtMidnightThePagesComeForTheNewDayAndNotWithYesterdaysClaims) {
+    gm("pay 60");
+    advanceUntil([] { return pages().accPayRebate().isHaveAwardOnAPRFunc(); });
+    EXPECT_GT(goldOfClaim([] { controller().csAccPayRebateGetAward(1); }), 0);
+    ASSERT_EQ(pages().accPayRebate().getAPRAwardState(1), AlreadyGot);
+
+    gm("newday");
+    advanceUntil([] { return GameData::get().getOpenDays() == 2; });
+    advance(2s);
+    EXPECT_EQ(pages().accPayRebate().getAPRTodayMyPayNum(), 0);
+    EXPECT_NE(pages().accPayRebate().getAPRAwardState(1), AlreadyGot)
+        << "the second day's first row is not claimed yet";
+}
+
 }  // namespace

@@ -82,7 +82,7 @@ Stamp getNextDayZeroTime(Stamp time) {
 }
 
 int dayNumberSince(Stamp start, Stamp time) {
-    return static_cast<int>((time - getZeroTime(start)) / DAY) + 1;
+    return static_cast<int>(floorDiv(time - getZeroTime(start), Stamp{DAY})) + 1;
 }
 
 Stamp GetTudayTimeByTime(Stamp time, int hour, int minute, int second) {

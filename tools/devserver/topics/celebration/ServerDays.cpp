@@ -1,7 +1,6 @@
 #include "devserver/topics/celebration/ServerDays.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -51,8 +50,7 @@ std::int64_t ServerDays::openTime(Character& character) const {
 }
 
 int ServerDays::openDay(Character& character) const {
-    const double since = static_cast<double>(_server.wholeNow() - Time::getZeroTime(openTime(character)));
-    return static_cast<int>(std::ceil(since / Time::DAY));
+    return Time::dayNumberSince(openTime(character), _server.wholeNow());
 }
 
 void ServerDays::tellEveryone() {

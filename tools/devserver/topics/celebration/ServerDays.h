@@ -17,7 +17,7 @@ public:
     explicit ServerDays(Server& server);
 
     std::int64_t openTime(Character& character) const;
-    /// 1 on the opening day.
+    /// 1 on the opening day, and each midnight begins the next, as every day of the server does.
     int openDay(Character& character) const;
     /// 0 for a server never merged.
     std::int64_t mergeTime() const { return _mergeTime; }

@@ -1,7 +1,5 @@
 #include "devserver/topics/merge/ServerMerge.h"
 
-#include <cmath>
-
 #include "core/utils/Time.h"
 #include "devserver/topics/celebration/ServerDays.h"
 
@@ -22,8 +20,7 @@ int ServerMerge::mergeCount() const {
 
 int ServerMerge::mergeDay() const {
     if (mergeTime() == 0) return 0;
-    const auto since = static_cast<double>(_server.wholeNow() - Time::getZeroTime(mergeTime()));
-    return static_cast<int>(std::ceil(since / Time::DAY));
+    return Time::dayNumberSince(mergeTime(), _server.wholeNow());
 }
 
 std::int64_t ServerMerge::endOfDay(int day) const {
