@@ -265,7 +265,9 @@ void GlPrograms::use(const Batch& batch, Size viewSize, const FileSystem& files)
 
 std::size_t GlPrograms::pageCountFor(std::size_t pages) const {
     // Each program takes about half a megabyte of the driver's memory, so page counts share one for the next power of
-    // two, or all share one where the page is read at once; it never samples the units beyond the batch's pages.
+    // two, or all of several pages share one where the page is read at once; it never samples the units beyond the
+    // batch's pages. A single page is read by its constant index, which costs the device less than a varying one.
+    if (pages <= 1) return 1;
     return _pageRead == PageRead::Index ? Batch::MAX_PAGES : std::bit_ceil(pages);
 }
 
@@ -284,8 +286,9 @@ unsigned GlPrograms::build(const Variant& variant, const FileSystem& files) {
     std::optional<std::string> fragment;
     std::string vertex = VERTEX_PROGRAM;
     if (!isNamed && _pageRead != PageRead::Varying) {
-        const std::string read =
-            _pageRead == PageRead::Index ? indexedPageRead() : pageLookup(BY_BRANCHES, 0, variant.pageCount);
+        const std::string read = _pageRead == PageRead::Index && variant.pageCount > 1
+                                     ? indexedPageRead()
+                                     : pageLookup(BY_BRANCHES, 0, variant.pageCount);
         fragment = fmt::format("#version 320 es\n{}{}vec4 pageColor() {{ {} }}\n{}{}", switches, INDEXED_FRAGMENT_HEAD,
                                read, fmt::format(FINISHED, EFFECT_BY_LOOK), INDEXED_FRAGMENT_TAIL);
         vertex = fmt::format("#version 320 es\n{}{}{}{}", switches, INDEXED_VERTEX_HEAD,
