@@ -1,10 +1,11 @@
 // The pet arena's line-up from the HUD: in the formation window a pet is moved to another place of the grid, taken
-// off and put back from its tip in the list, and the formation's attribute rates are looked at; another formation is
-// chosen from the head's list, and its own line-up, its core with it, filled by fight at one tap.
+// off and put back from its tip in the list, and the formation's attribute rates and skill fight are looked at;
+// another formation is chosen from the head's list, and its own line-up, its core with it, filled by fight at one tap.
 #include <optional>
 #include <string>
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "live/support/PlayThrough.h"
 #include "schema/formation.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr int LINE_UP = PetPVPConst::ArenaFormation;
 constexpr int GRID_CELLS = 9;
 constexpr int PETS = 3;
+/// The name of the pet whose talent adds to the skill fight.
+constexpr auto TALENTED_PET_NAME = "红绫";
 /// A formation that opens at level 30: its id, which is its place in the head's list, from 1.
 constexpr int SECOND_FORMATION = 2;
 
@@ -53,10 +56,11 @@ std::string listRowOf(const std::string& petId) {
 
 class PlayThroughFormation : public PlayThrough {
 protected:
-    /// With three new pets, which stand in every line-up, from the hall's pet arena into its line-up.
+    /// With three new pets, which stand in every line-up, from the hall's pet arena into its line-up. The talent of
+    /// the third gives battle pets attributes, which is the formation's skill fight.
     void openArenaLineUp() {
         gm("level 80");
-        for (const char* pet : {"pet 101", "pet 102", "pet 104"}) gm(pet);
+        for (const char* pet : {"pet 101", "pet 102", "pet 103"}) gm(pet);
         awaitThat("the line-up", [] { return pets().getFormationPetCount(LINE_UP) == PETS; });
         advance(8s);
         backToHud();
@@ -93,6 +97,16 @@ TEST_F(PlayThroughFormation, TheArenasLineUpMovesAPetTakesOneOffAndPutsItBackInT
 
     click("wtAttrRate");
     waitFor("PetFormationAttrRateView");
+    click("btn_close");
+    advance(0.3s);
+
+    // The skill fight is the talent of the one pet whose talent strengthens battle pets.
+    const std::string skillFight = textOf("labSkillFight");
+    click("wtSkillFight");
+    waitFor("PetSkillFightView");
+    EXPECT_EQ(textOf("labTotal"), skillFight);
+    EXPECT_THAT(textOf("lvEntries/0/labName"), testing::HasSubstr(TALENTED_PET_NAME));
+    EXPECT_FALSE(findWidget("lvEntries/1")) << "only one pet's talent strengthens battle pets";
     backToHud();
     EXPECT_EQ(pets().getFormationPetCount(LINE_UP), PETS) << "the line-up is the server's";
 }
