@@ -2,7 +2,6 @@
 // the territory war, fought among bots, the last by a guild master beside the member he took in.
 #include "devserver/topics/areaWar/TerritoryWar.h"
 #include "devserver/topics/areaWar/WarField.h"
-#include "devserver/topics/arena/PeakRoyale.h"
 #include "live/support/PlayThrough.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/AreaWarProtocol.h"
@@ -60,15 +59,9 @@ TEST_F(PlayThrough, ThePeakCompetitionsBattleRoyaleIsFoughtAmongBotsFromItsNotic
     waitFor("PeakCompetitionMultiCombatTraceView");
     EXPECT_GT(peak().getTotalPlayerCount(), 1) << "the player and the bots in one area";
     strike(5);
-    // Out of revives, the player goes back to the hall with his place.
-    for (int death = 0; death <= dev::PeakRoyale::LIVES; ++death) {
-        awaitThat("the revive", [] { return !game().ui().isOpened("PeakCompetitionRebornView"); });
-        advance(0.5s);
-        if (game().ui().isOpened("PeakCompetitionMultiCombatResultView")) break;
-        gm("die");
-        advance(1s);
-    }
-    waitFor("PeakCompetitionMultiCombatResultView");
+    // The bots fight on among themselves and against him, the revives come by themselves, and once only the area's
+    // last few stand, or he is out of lives, the player goes back to the hall with his place.
+    awaitFight("the royale's end", [] { return game().ui().isOpened("PeakCompetitionMultiCombatResultView"); });
     awaitThat("the way back", [this] { return MapTypeUtil::isInPeakCompetitionPrepare() && isInGame(); });
     EXPECT_GT(peak().getMultiCombatResultData().myRankIdx, 0);
     click("btnQuit");
