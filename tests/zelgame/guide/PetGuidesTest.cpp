@@ -71,8 +71,11 @@ TEST_F(PetGuides, HandingInTheFitTaskFitsTheFreeCompanionAndTheWindowClosesTheGu
     EXPECT_TRUE(guide().checkGuideById(Id::PET_COMB_GUIDE, 1));
     EXPECT_TRUE(showsText(lang(text::GuideTapToFit)));
     inspect<PetViewMaster>("fit-guide");
-    click("guideBtn");
+    // The player taps the fit button itself, anywhere on it: the guide's hole is the whole button.
+    const auto button = widget("btnstate").getDerivedRect();
+    tap({button.x + button.width * 0.25F, button.y + button.height * 0.5F});
     step();
+    ASSERT_FALSE(sent<CS_PET_COMBI>().empty()) << "the tap fell on the guide's mask";
     EXPECT_EQ(lastSent<CS_PET_COMBI>().pet_id, "b");
     EXPECT_TRUE(guide().checkGuideById(Id::PET_COMB_GUIDE, 2));
 

@@ -152,6 +152,25 @@ TEST_F(PetGuildWar, TheResultWindowShowsAPlayerWithoutAGuildAndKeepsTheTabChosen
     EXPECT_TRUE(isVisible("gdGuild"));
 }
 
+TEST_F(PetGuildWar, TheSignUpListSlidesWhollyOntoTheScreenWithItsHideButtonAndOutAgain) {
+    open<PetGuildWarSignUpView>();
+    const engine::Rect screen{0, 0, 1280, 720};
+    EXPECT_FALSE(screen.intersects(widget("sidePanel").getDerivedRect())) << "out of view at the opening";
+
+    click("btnShow");
+    advance(1s);
+    const engine::Rect shown = widget("sidePanel").getDerivedRect();
+    EXPECT_GE(shown.x, screen.x);
+    EXPECT_LE(shown.right(), screen.right());
+    EXPECT_GE(shown.y, screen.y);
+    EXPECT_LE(shown.top(), screen.top());
+    inspect<PetGuildWarSignUpView>("list");
+
+    click("btnHide");
+    advance(1s);
+    EXPECT_FALSE(screen.intersects(widget("sidePanel").getDerivedRect()));
+}
+
 TEST_F(PetGuildWar, TheRankWindowShowsTheLastEntryFirstAndTheNameAsReceived) {
     receive(SC_PERSON_RANK_LIST{{{.rank = 3, .player_name = "丙", .guild_name = "", .score = 1},
                                  {.rank = 2, .player_name = "乙", .guild_name = "甲帮", .score = 5, .vip_level = 2},

@@ -42,7 +42,9 @@ constexpr int AWARD_PREVIEW = 160008;
 constexpr float SIGN_HEAD_SCALE = 0.8F;
 constexpr std::int64_t GUARD_SECONDS = 3;
 constexpr float PANEL_TRAVEL = 705;
-constexpr float PANEL_OUT_X = 1040;
+// Shown, the side panel lies over the window's right column, inside the screen with its hide button; it waits one
+// travel to the right of that, out of view.
+constexpr float PANEL_SHOWN_X = 880;
 constexpr double SIDE_PANEL_SECONDS = 0.3;
 constexpr int CELLS = 9;
 constexpr int ROW = 3;
@@ -95,7 +97,7 @@ void PetGuildWarSignUpView::onFormation(const Event::UpdatePetFormation& event) 
 
 void PetGuildWarSignUpView::active() {
     _ui.sidePanel->stopAllActions();
-    _ui.sidePanel->setPositionX(PANEL_OUT_X + PANEL_TRAVEL);
+    _ui.sidePanel->setPositionX(PANEL_SHOWN_X + PANEL_TRAVEL);
     showMembers();
     showGuilds();
     PetGuildWarController::get().sendRealtimeUpdatePetWarJoin();
