@@ -41,6 +41,9 @@ protected:
 TEST_F(PetArenaPlay, ChallengesWatchesSkipsBuysClearsReplaysAndReadsTheRanking) {
     TrumpDefine::TurnToFunc(TrumpDefine::WayType::VMJingJi);
     ASSERT_TRUE(isOpen<PetPVPMainView>());
+    // Each companion of the line-up tells its fight, which the window shows under its head.
+    for (const FormationMember& member : PetModel::get().getFormationInfo(PetConst::FormationType::PVP))
+        EXPECT_GT(member.fight, 0) << member.id;
     advanceUntil([] { return model().getTargets().size() == 3; });
     advance(std::chrono::seconds(1));
     const int before = model().getRank();

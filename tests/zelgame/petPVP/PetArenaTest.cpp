@@ -1,7 +1,11 @@
+#include <set>
+
 #include "core/Audio.h"
 #include "core/GameMode.h"
+#include "core/managers/ConfigManager.h"
 #include "protocol/PetPVPProtocol.h"
 #include "protocol/PetProtocol.h"
+#include "schema/formation.h"
 #include "support/GuideArrows.h"
 #include "support/InGame.h"
 #include "zelgame/global/GameData.h"
@@ -276,6 +280,17 @@ TEST_F(PetArena, TellsEachFightFromThePlayersSide) {
 TEST_F(PetArena, TheCounterIsTheFirstFormationThatCountersIt) {
     EXPECT_EQ(PetPVPTipsView::counterOf(3), 2);
     EXPECT_EQ(PetPVPTipsView::counterOf(1), 5);
+}
+
+TEST_F(PetArena, TheSampleFormationsCounterEachOtherInOneRingAndNoneItself) {
+    std::set<int> countered;
+    for (int id = 1; id <= 5; ++id) {
+        const auto row = ConfigManager::getFormationData(id);
+        ASSERT_TRUE(row);
+        EXPECT_NE(row->counter, id) << row->name << " would counter itself";
+        countered.insert(row->counter);
+    }
+    EXPECT_EQ(countered.size(), 5U) << "each formation has one that counters it";
 }
 
 }  // namespace
