@@ -62,7 +62,6 @@ PixelSize paddedSize(const PixelRect& part) {
 void TexturePage::growTo(int height) {
     rowScaleSinceGrowth *= static_cast<float>(size.height) / static_cast<float>(height);
     size.height = height;
-    packer.growTo(height);
 }
 
 Image TexturePage::Upload::takePixels() {
@@ -97,17 +96,12 @@ std::unique_ptr<Texture::Placement> Atlas::placeOn(const std::shared_ptr<Texture
         }
         taken.push_back({parts[index], *room, drawn[index]});
     }
+    // The packer fills a page from the top down, and the page grows to take what it gave.
+    for (const auto& part : taken) {
+        while (page->size.height < part.room.y + part.room.height) page->growTo(2 * page->size.height);
+    }
     const bool isWhole = parts.size() == 1 && parts.front() == PixelRect{0, 0, textureSize.width, textureSize.height};
     return std::make_unique<Texture::Placement>(page, std::move(taken), ATLAS_MARGIN, isWhole);
-}
-
-std::unique_ptr<Texture::Placement> Atlas::placeGrowing(const std::shared_ptr<TexturePage>& page,
-                                                        const std::vector<PixelRect>& parts, PixelSize textureSize) {
-    while (page->size.height < PAGE_SIZE.height) {
-        page->growTo(std::min(2 * page->size.height, PAGE_SIZE.height));
-        if (auto placement = placeOn(page, parts, textureSize)) return placement;
-    }
-    return nullptr;
 }
 
 std::unique_ptr<Texture::Placement> Atlas::placeShared(const std::vector<PixelRect>& parts, PixelSize textureSize) {
@@ -115,14 +109,9 @@ std::unique_ptr<Texture::Placement> Atlas::placeShared(const std::vector<PixelRe
     for (const auto& candidate : _pages) {
         if (auto placement = placeOn(candidate.lock(), parts, textureSize)) return placement;
     }
-    // Only the newest page may still be short.
-    if (!_pages.empty()) {
-        if (auto placement = placeGrowing(_pages.back().lock(), parts, textureSize)) return placement;
-    }
-    const auto page = std::make_shared<TexturePage>(PixelSize{PAGE_SIZE.width, FIRST_PAGE_HEIGHT});
+    const auto page = std::make_shared<TexturePage>(PAGE_SIZE, FIRST_PAGE_HEIGHT);
     _pages.push_back(page);
-    if (auto placement = placeOn(page, parts, textureSize)) return placement;
-    return placeGrowing(page, parts, textureSize);
+    return placeOn(page, parts, textureSize);
 }
 
 Image Atlas::takeImage(Texture& texture) {

@@ -21,14 +21,16 @@ struct TexturePage {
         Image takePixels();
     };
 
-    explicit TexturePage(PixelSize pageSize) : size(pageSize), packer(pageSize) {}
+    /// It may grow to `pageSize`, from `firstRows`.
+    TexturePage(PixelSize pageSize, int firstRows) : size{pageSize.width, firstRows}, packer(pageSize) {}
+    explicit TexturePage(PixelSize pageSize) : TexturePage(pageSize, pageSize.height) {}
 
     /// The size of one of the page's pixels in the page's coordinates of 0 to 1.
     Vec2 texel() const { return {1.0f / static_cast<float>(size.width), 1.0f / static_cast<float>(size.height)}; }
     /// Makes the page taller; what lies on it keeps its place in pixels.
     void growTo(int height);
 
-    /// Shared pages and canvases grow taller as they fill.
+    /// Shared pages and canvases grow taller as they fill; the packer hands out the rows of the whole page.
     PixelSize size;
     /// What the rows of the page's coordinates, as quads took them before the page last grew, are to be multiplied
     /// by.
@@ -81,8 +83,8 @@ class Atlas {
 public:
     /// The pages of one draw call hold the figures of a crowd. A shared page grows to this size as it fills.
     static constexpr PixelSize PAGE_SIZE{4096, 2048};
-    /// A new shared page begins this high and doubles its height when full, so that the last one costs about what it
-    /// holds.
+    /// A new shared page begins this high and doubles its height when the packer gives rows further down, so that
+    /// the last one costs about what it holds.
     static constexpr int FIRST_PAGE_HEIGHT = 256;
     /// What every picture on a shared page takes around it, so that filtering never reaches a neighbour.
     static constexpr int MARGIN = 1;
@@ -102,9 +104,6 @@ private:
     std::unique_ptr<Texture::Placement> placeShared(const std::vector<PixelRect>& parts, PixelSize textureSize);
     static std::unique_ptr<Texture::Placement> placeOn(const std::shared_ptr<TexturePage>& page,
                                                        const std::vector<PixelRect>& parts, PixelSize textureSize);
-    /// Doubles the page's height until the parts fit, or it is as high as a page may be.
-    std::unique_ptr<Texture::Placement> placeGrowing(const std::shared_ptr<TexturePage>& page,
-                                                     const std::vector<PixelRect>& parts, PixelSize textureSize);
 
     std::vector<std::weak_ptr<TexturePage>> _pages;
 };

@@ -106,17 +106,6 @@ void ShelfPacker::release(const PixelRect& rect) {
     if (columns.empty()) mergeEmptyShelves();
 }
 
-void ShelfPacker::growTo(int height) {
-    Shelf& last = _shelves.back();
-    const int bottom = last.y + last.height;
-    if (height <= bottom) return;
-    if (last.columns.empty()) {
-        last.height = height - last.y;
-    } else {
-        _shelves.push_back({bottom, height - bottom});
-    }
-}
-
 void ShelfPacker::mergeEmptyShelves() {
     for (auto lower = _shelves.end() - 1; lower != _shelves.begin();) {
         const auto upper = lower - 1;

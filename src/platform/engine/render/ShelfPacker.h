@@ -20,8 +20,6 @@ public:
     std::optional<PixelRect> allocate(PixelSize size);
     /// Takes back a rectangle that `allocate` gave; any other is ignored.
     void release(const PixelRect& rect);
-    /// Adds room below the page's bottom, so that it reaches `height`; what was given keeps its place.
-    void growTo(int height);
 
 private:
     /// A stretch of a line: of a shelf's width, or of a column's height.

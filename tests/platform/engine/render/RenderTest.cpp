@@ -482,19 +482,6 @@ TEST(ShelfPacker, NeverOverlapsAndGetsAllItsRoomBack) {
     EXPECT_TRUE(packer.allocate({512, 512}));
 }
 
-TEST(ShelfPacker, GrowsDownwardsAndKeepsWhereItsPartsLie) {
-    ShelfPacker packer({64, 32});
-    EXPECT_EQ(packer.allocate({64, 10}), (PixelRect{0, 0, 64, 10}));
-    EXPECT_EQ(packer.allocate({64, 16}), (PixelRect{0, 16, 64, 16}));
-    EXPECT_FALSE(packer.allocate({64, 8}));
-    packer.growTo(48);
-    EXPECT_EQ(packer.allocate({64, 8}), (PixelRect{0, 32, 64, 8}));
-    // The room still empty at the bottom joins what is added below it.
-    packer.growTo(80);
-    EXPECT_EQ(packer.allocate({64, 40}), (PixelRect{0, 40, 64, 40}));
-    EXPECT_FALSE(packer.allocate({64, 8}));
-}
-
 TEST(ShelfPacker, StacksShortPartsInAColumnUntilThePageIsFullAndGivesFreedRoomAgain) {
     ShelfPacker packer({64, 40});
     EXPECT_EQ(packer.allocate({30, 40}), (PixelRect{0, 0, 30, 40}));
