@@ -61,8 +61,9 @@ TEST_F(FloatingMessages, ComeToRestInTheMiddleOfTheScreenAndArePushedOnlyALittle
     TipController::get().showMsgOnNode("第二条");
     advance(0.6s);
     for (const auto& line : view<TipView>().getRootWidget()->getWidgets()) {
-        if (line->isVisible() && line->getOpacity() > 0)
+        if (line->isVisible() && line->getOpacity() > 0) {
             EXPECT_LE(line->convertToWorldSpace({0, line->getHeight()}).y, middle + 2 * line->getHeight());
+        }
     }
 }
 
