@@ -12,23 +12,36 @@ struct EventDispatcher::Listeners {
         bool isListening() const { return !isRemoved && handler.isAlive(); }
     };
     // Entries are only flagged while a dispatch walks their list, and swept out later.
-    using List = std::vector<std::unique_ptr<Entry>>;
-
-    struct DispatchScope {
-        explicit DispatchScope(Listeners& all) : listeners(all) { ++listeners.dispatchDepth; }
-        ~DispatchScope() { --listeners.dispatchDepth; }
-
-        Listeners& listeners;
+    struct List : std::vector<std::unique_ptr<Entry>> {
+        /// How many dispatches walk the list now.
+        int walkers = 0;
     };
 
-    /// The event's list with the pending removals applied; null when it never had a listener.
+    struct DispatchScope {
+        DispatchScope(Listeners& all, List& walked) : listeners(all), list(walked) {
+            ++listeners.dispatchDepth;
+            ++list.walkers;
+        }
+        ~DispatchScope() {
+            --listeners.dispatchDepth;
+            --list.walkers;
+        }
+
+        Listeners& listeners;
+        List& list;
+    };
+
+    /// The event's list with the pending removals applied; null when it never had a listener. A list that no dispatch
+    /// walks loses its ended entries, also during the dispatch of another event: listeners replaced there (as at each
+    /// entry into a scene) would otherwise pile up in the lists of events that seldom come.
     List* settled(TypeId type) {
         for (Entry* entry : pendingRemovals) entry->isRemoved = true;
         pendingRemovals.clear();
         const auto found = byEvent.find(type);
         if (found == byEvent.end()) return nullptr;
-        if (dispatchDepth == 0) std::erase_if(found->second, [](const auto& entry) { return !entry->isListening(); });
-        return &found->second;
+        List& list = found->second;
+        if (list.walkers == 0) std::erase_if(list, [](const auto& entry) { return !entry->isListening(); });
+        return &list;
     }
 
     template <class Test>
@@ -90,9 +103,9 @@ bool EventDispatcher::has(TypeId type, const Owner& owner) {
 
 void EventDispatcher::dispatch(TypeId type, const void* event) {
     const auto listeners = _listeners;
-    const auto* list = listeners ? listeners->settled(type) : nullptr;
+    auto* list = listeners ? listeners->settled(type) : nullptr;
     if (!list) return;
-    const Listeners::DispatchScope scope(*listeners);
+    const Listeners::DispatchScope scope(*listeners, *list);
     for (std::size_t i = 0, count = list->size(); i < count; ++i) {
         const auto& entry = *(*list)[i];
         if (entry.isListening()) entry.handler(event);

@@ -1,3 +1,4 @@
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -75,6 +76,18 @@ TEST_F(Events, AListenerAddedDuringADispatchWaitsForTheNext) {
     bell.addEventListener<Rung>(&a, [&] { bell.addEventListener(&b, &Ear::onRung); });
     EXPECT_EQ(ring(), "");
     EXPECT_EQ(ring(), "b1");
+}
+
+TEST_F(Events, ListenersReplacedDuringADispatchOfAnotherEventLetGoOfWhatTheEndedOnesHeld) {
+    // As a controller does at each entry into a scene: it drops its callbacks and listens again.
+    Owner session;
+    const auto held = std::make_shared<int>(0);
+    bell.addEventListener<Rung>(&a, [&] {
+        session.dropCallbacks();
+        bell.addEventListener<Knocked>(&session, [held] {});
+    });
+    for (int entry = 0; entry < 3; ++entry) ring();
+    EXPECT_EQ(held.use_count(), 2) << "the last listener holds it, and no ended one";
 }
 
 TEST_F(Events, AnErrorEndsTheDispatchAndLeavesTheDispatcherUsable) {
