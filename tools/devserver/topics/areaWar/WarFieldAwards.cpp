@@ -1,5 +1,7 @@
 // What the territory war pays: each stage of the personal score as it is passed, and at the end the camps' awards of
 // the territory and the score award of each fighter's level.
+#include <algorithm>
+
 #include "core/managers/ConfigManager.h"
 #include "devserver/server/Server.h"
 #include "devserver/topics/areaWar/WarField.h"
@@ -14,8 +16,18 @@ constexpr int WON = 1, LOST = 0;
 /// The war's own panel and end windows show what it pays, so no window of gains opens over them.
 constexpr int SOURCE = 0;
 
+/// Adds the rewards to the list, an item already in it (of the same binding) by its count, so that the end windows
+/// show one cell an item.
 void append(std::vector<RewardRecord>& to, const std::vector<RewardRecord>& more) {
-    to.insert(to.end(), more.begin(), more.end());
+    for (const RewardRecord& reward : more) {
+        const auto same = std::ranges::find_if(
+            to, [&](const RewardRecord& held) { return held.tid == reward.tid && held.bind == reward.bind; });
+        if (same != to.end()) {
+            same->num += reward.num;
+        } else {
+            to.push_back(reward);
+        }
+    }
 }
 
 /// The score award of the territory for a player of that level: every band that holds it.
