@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "protocol/DupProtocol.h"
+#include "support/GuideArrows.h"
 #include "support/InWorld.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/model/DupModel.h"
@@ -12,6 +13,8 @@
 #include "zelgame/dup/view/trace/DupPressureTraceView.h"
 #include "zelgame/dup/view/trace/DupStressTraceView.h"
 #include "zelgame/global/GameData.h"
+#include "zelgame/props/PropsController.h"
+#include "zelgame/props/view/PropUse.h"
 
 namespace {
 
@@ -66,6 +69,19 @@ TEST_F(DupStageTraces, TheBossChallengeRatesTheRunAndAsksBeforeLeavingUntilThePa
     EXPECT_EQ(sent<CS_DUP_EXIT>().size(), 1U);
     leave();
     EXPECT_FALSE(isOpen<DupStressTraceView>());
+}
+
+TEST_F(DupStageTraces, AfterThePassAnArrowPointsAtTheLeaveButtonThoughAQuickUseCardWaitsOnTheHud) {
+    constexpr int PET_CARD = 11010104;
+    PromptQueue queue{{GetPropNotifiEntry{PropsController::createPropsVo({PET_CARD, 1})}}};
+    enter(1001, 2201);
+    receive(SC_DUP_STRESS_TRACE{.end_time = now() + 600});
+    advance(5s);  // the intro
+    open<PropUse>().setNotifiQueue(queue);
+    receive(SC_DUP_PASS_PROMPT{});
+    advance(5s);
+    ASSERT_TRUE(isOpen<PropUse>());
+    EXPECT_TRUE(guideArrowPointsAt("btnQuit")) << "the card is a part of the HUD, not a window over it";
 }
 
 TEST_F(DupStageTraces, ATowerFloorShowsItsFirstClearAwardUntilWonAndItsClockStopsAtThePass) {
