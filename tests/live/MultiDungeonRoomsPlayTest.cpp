@@ -9,6 +9,7 @@
 #include "protocol/BattleProtocol.h"
 #include "protocol/DupProtocol.h"
 #include "protocol/MapProtocol.h"
+#include "protocol/TeamProtocol.h"
 #include "zelgame/bossFamily/BossFamilyController.h"
 #include "zelgame/bossFamily/model/constData/BossFamilyConst.h"
 #include "zelgame/bossFamily/view/BossFamilyMainView.h"
@@ -21,6 +22,8 @@
 #include "zelgame/dup/view/trace/DupMultiTraceView.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
+#include "zelgame/team/TeamController.h"
+#include "zelgame/team/model/TeamModel.h"
 
 namespace MultiDungeonRoomsPlay {
 
@@ -48,6 +51,34 @@ protected:
         player.send(CS_MAP_ENTER{});
         advance(0.1s);
     }
+    /// The client joins the second player's team, hands him the lead and follows him.
+    void followInHisTeam(RawPlayer& leader) {
+        TeamController& team = TeamController::get();
+        team.reqCreateTeam(1);
+        advanceUntil([] { return TeamController::getModel().isHasTeam(); });
+        team.reqTeamInvite(leader.id());
+        advanceUntil([&] { return !leader.received<SC_TEAM_INVITE>().empty(); });
+        leader.send(CS_TEAM_AGREE_INVITE{.inviter_id = MainPlayData::get().playerId});
+        advanceUntil([] { return TeamController::getModel().getTeamMemberNum() == 2; });
+        team.reqTeamChangeleader(leader.id());
+        advanceUntil([&] { return TeamController::getModel().getLeader()->id == leader.id(); });
+        team.reqTeamFollowState(1);
+        advanceUntil([&team] { return team.isSelfFollowState(); });
+        game().ui().closeAllTopUIWithoutAllwayAlivie();
+    }
+    /// The second player opens a room and invites the client, who opens the invitation from the HUD.
+    void openHisInvitation(RawPlayer& leader) {
+        leader.send(CS_MULTI_CREATE_ROOM{.dup_id = WIND});
+        advance(0.1s);
+        leader.send(CS_MULTI_INVITE{.player_id = parseInteger(MainPlayData::get().getPlayerId()).value_or(0)});
+        advanceUntil([this] { return isVisible("invite"); });
+        click("invite");
+        advanceUntil([] { return game().ui().isOpened<DupMultiHelpView>(); });
+    }
+    static bool isReadyInHisRoom(RawPlayer& leader) {
+        const auto ready = leader.received<SC_MULTI_READY>();
+        return !ready.empty() && ready.back().ready == 1;
+    }
     /// The second player beats the room's bosses on the copy they share.
     void beatBosses(RawPlayer& player) {
         auto actors = world().actorsOn(world().actorOf(player.session())->place());
@@ -69,22 +100,14 @@ TEST_F(MultiDungeonRooms, AnInvitedPlayerJoinsFromTheHudFightsBesideTheLeaderAnd
     RawPlayer leader(server, "lead");
     leader.gm("level 40");
     arrive(leader);
-    leader.send(CS_MULTI_CREATE_ROOM{.dup_id = WIND});
-    advance(0.1s);
-    leader.send(CS_MULTI_INVITE{.player_id = parseInteger(MainPlayData::get().getPlayerId()).value_or(0)});
-    advanceUntil([this] { return isVisible("invite"); });
-    click("invite");
-    advanceUntil([] { return game().ui().isOpened<DupMultiHelpView>(); });
+    openHisInvitation(leader);
     inspect<DupMultiHelpView>("received");
     EXPECT_EQ(textOf("applyList/0/playerName"), "lead");
     click("applyList/0/btnAgree");
 
     // The join opens the rooms page on the leader's room, and the client is ready at once.
     advanceUntil([] { return roomsPage() && roomsPage()->getRole() == DupMultiPlayerView::Role::Member; });
-    advanceUntil([&leader] {
-        const auto ready = leader.received<SC_MULTI_READY>();
-        return !ready.empty() && ready.back().ready == 1;
-    });
+    advanceUntil([&leader] { return isReadyInHisRoom(leader); });
     EXPECT_FALSE(game().ui().isOpened<DupMultiHelpView>()) << "the last invitation answered";
     EXPECT_EQ(multi().getdupTeamInfo().members.size(), 2U);
     inspect<BossFamilyMainView>("joined");
@@ -105,6 +128,26 @@ TEST_F(MultiDungeonRooms, AnInvitedPlayerJoinsFromTheHudFightsBesideTheLeaderAnd
     EXPECT_FALSE(isOpen<DupMultiSuccessView>());
     advanceUntil([] { return static_cast<bool>(roomsPage()); });
     EXPECT_TRUE(multi().checkInTeam()) << "going on keeps the room";
+}
+
+TEST_F(MultiDungeonRooms, AMemberWhoFollowsTheRoomsLeaderInHisTeamStaysBesideHimOnTheRoomsCopy) {
+    advanceUntil([] { return isReadyOn(HOME_MAP); });
+    gm("level 40");
+    RawPlayer leader(server, "lead");
+    leader.gm("level 40");
+    arrive(leader);
+    followInHisTeam(leader);
+    openHisInvitation(leader);
+    click("applyList/0/btnAgree");
+    advanceUntil([&leader] { return isReadyInHisRoom(leader); });
+
+    leader.send(CS_DUP_APPLY{.dup_id = WIND});
+    advanceUntil([this] { return isReadyOn(ROOM_MAP) && isOpen<DupMultiTraceView>(); });
+    arrive(leader);
+    advance(4s);
+    EXPECT_TRUE(isReadyOn(ROOM_MAP)) << "the leader's arrival on his copy takes no follower off it";
+    EXPECT_EQ(world().actorOf(session())->place(), world().actorOf(leader.session())->place());
+    EXPECT_TRUE(TeamController::get().isSelfFollowState());
 }
 
 TEST_F(MultiDungeonRooms, AQuickJoinWithNoRoomWaitingIsFilledByIdlePlayersAndStartsByItself) {

@@ -33,6 +33,12 @@ constexpr float ARRIVAL_SPREAD = 150;
 
 using Attr = TeamDefine::TeamerAttrType;
 
+/// A copy (a dungeon's, a guild's home, an arena's) is entered only by its own way: while the leader stands on one,
+/// his followers are neither called nor flown after him, and wait where they are until he comes out.
+bool isOnACopy(const Actor& leader) {
+    return leader.copy != 0;
+}
+
 std::string targetName(int mission) {
     const auto row = ConfigManager::getTeamCfg(mission);
     return row ? row->target_name : std::string();
@@ -156,7 +162,7 @@ void Teams::onConcentrate(Session& session, const CS_TEAM_CONCENTRATE& request) 
     const auto team = teamOf(self);
     if (!team) return;
     const auto leader = world().find(team->leaderId());
-    if (!leader) return;
+    if (!leader || isOnACopy(*leader)) return;
     if (request.kind == LEADER_POSITION) {
         return session.send(SC_TEAM_CONCENTRATE{.kind = LEADER_POSITION,
                                                 .caller_id = team->leaderId(),
@@ -190,7 +196,7 @@ void Teams::onFlyToLeader(Session& session, const CS_FLY_TO_LEADER&) {
     const auto team = teamOf(session.character->id());
     if (!team) return;
     const auto leader = world().find(team->leaderId());
-    if (!leader) return;
+    if (!leader || isOnACopy(*leader)) return;
     world().changeMap(session, leader->mapId, world().randomPointNear(leader->mapId, leader->position, BESIDE_LEADER));
 }
 
@@ -226,6 +232,7 @@ void Teams::travelWithBotLeaders() {
 }
 
 void Teams::leaderArrived(ServerTeam& team, const Actor& leader) {
+    if (isOnACopy(leader)) return reportPositions(true);
     const SC_LEADER_FLY fly{.map_id = leader.mapId, .x = leader.point().x, .y = leader.point().y};
     for (const TeamPlace& member : team.members) {
         if (member.follow == 0 || member.id == leader.id) continue;
