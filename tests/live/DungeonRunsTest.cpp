@@ -136,6 +136,17 @@ TEST_F(DungeonRuns, AStoryRunIsFoughtOnItsOwnCopyPaidOnceReportedAndLeftForWhere
     EXPECT_EQ(copperOf(player), copper + FIRST_CLEAR_COPPER + REPEAT_COPPER) << "a repeated clear pays less";
 }
 
+TEST_F(DungeonRuns, ARunGoesOnWhileAClientInTheSameProcessStartsAgain) {
+    RawPlayer player(server, "duprst");
+    arrive(player);
+    ASSERT_EQ(applyFor(player, STORY_DUNGEON), dev::Dungeons::Granted);
+    // The client's tables end with its run; the server's run must not have been read from them.
+    launch();
+    logIn("first");
+    arrive(player);
+    EXPECT_EQ(monstersOf(player).size(), 4U);
+}
+
 TEST_F(DungeonRuns, AnEntryIsRefusedWithTheReason) {
     RawPlayer player(server, "dupnot");
     arrive(player);

@@ -1,5 +1,6 @@
 #include "core/managers/TableStore.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <fmt/core.h>
@@ -41,6 +42,16 @@ TableStore::TableStore(const FileSystem& files, Ptr<const Callback<std::string()
 
 TableStore::~TableStore() {
     std::erase(liveTableStores(), this);
+}
+
+TableStore::Reading::Reading(TableStore& store) : _store(store) {
+    liveTableStores().push_back(&store);
+}
+
+TableStore::Reading::~Reading() {
+    auto& stores = liveTableStores();
+    const auto last = std::ranges::find(stores.rbegin(), stores.rend(), &_store);
+    if (last != stores.rend()) stores.erase(std::next(last).base());
 }
 
 TableStore& TableStore::current() {

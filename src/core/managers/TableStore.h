@@ -24,6 +24,19 @@ public:
     /// Throws when there is none.
     static TableStore& current();
 
+    /// While it lives, `current()` is its store, though a newer one is alive: a server that runs in the same process
+    /// as a client keeps to its own tables, which outlive the client's runs.
+    class Reading {
+    public:
+        explicit Reading(TableStore& store);
+        Reading(const Reading&) = delete;
+        Reading& operator=(const Reading&) = delete;
+        ~Reading();
+
+    private:
+        TableStore& _store;
+    };
+
     /// Throws when no table of that name and row form is declared, or when its file is missing or damaged.
     const TableBase& get(std::string_view name, std::string_view rowForm);
     bool isLoaded(std::string_view name) const;

@@ -1,5 +1,6 @@
 #include "devserver/server/Server.h"
 
+#include "core/managers/TableStore.h"
 #include "platform/base/Process.h"
 
 namespace dev {
@@ -12,6 +13,7 @@ constexpr double SAVE_INTERVAL = 10;
 Server::Server(const Clock& clock, const FileSystem& files, ServerOptions options)
     : _clock(clock),
       _files(files),
+      _tables(TableStore::current()),
       _options(std::move(options)),
       _random(_options.seed),
       _characters(_options.dataFolder),
@@ -28,6 +30,7 @@ Weak<Session> Server::open(Session::Wire wire) {
 }
 
 void Server::receive(Session& session, std::string_view bytes) {
+    const TableStore::Reading reading(_tables);
     session._reader.append(bytes);
     while (!session.isRetired()) {
         const auto request = session._reader.next();
@@ -49,6 +52,7 @@ void Server::dispatch(Session& session, const ZV::Frame& request) {
 
 void Server::close(Session& session) {
     if (session.isRetired()) return;
+    const TableStore::Reading reading(_tables);
     session.retire();
     std::exchange(session._wire, {[](std::string) {}, [] {}}).close();
     if (!session.character) return;
@@ -57,6 +61,7 @@ void Server::close(Session& session) {
 }
 
 void Server::update(double dt) {
+    const TableStore::Reading reading(_tables);
     std::erase_if(_sessions, [](const auto& session) { return session->isRetired(); });
     runDueCallbacks();
     for (const auto& topic : _topics) guarded([&] { topic->update(dt); });

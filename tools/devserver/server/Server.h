@@ -19,6 +19,7 @@
 #include "platform/base/Signal.h"
 
 class FileSystem;
+class TableStore;
 
 namespace dev {
 
@@ -58,7 +59,8 @@ struct ServerOptions {
 
 class Server {
 public:
-    /// Tables are read from the TableStore that is current.
+    /// Tables are read from the TableStore that is current now, also later while a client in the same process has
+    /// a newer one.
     Server(const Clock& clock, const FileSystem& files, ServerOptions options);
     ~Server();
 
@@ -131,6 +133,7 @@ private:
     const Clock& _clock;
     std::int64_t _clockShift = 0;
     const FileSystem& _files;
+    TableStore& _tables;
     ServerOptions _options;
     Random _random;
     CharacterStore _characters;
