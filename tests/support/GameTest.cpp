@@ -57,7 +57,7 @@ void GameTest::launch() {
     _host = std::make_unique<Host>(Host{.config = config,
                                         .clock = clock,
                                         .files = files,
-                                        .preferences = preferences,
+                                        .preferences = storedPreferences ? *storedPreferences : preferences,
                                         .transport = realTransport ? *realTransport : transport,
                                         .http = realHttp ? *realHttp : http,
                                         .modules = modules,

@@ -180,6 +180,8 @@ protected:
     /// When set, these take the places of the two fakes.
     Ptr<ZV::Transport> realTransport;
     Ptr<ZV::Http> realHttp;
+    /// When set, it takes the place of `preferences`, which keeps nothing on disk.
+    Ptr<Preferences> storedPreferences;
     Ptr<SdkBridge> sdkBridge;
 
 private:

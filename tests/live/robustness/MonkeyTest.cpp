@@ -1,27 +1,52 @@
-// Random taps, drags, keys and typed text on a logged-in client, with cuts of the connection.
+// Random taps, drags, keys and typed text on a logged-in client, with cuts of the connection and starts again over a
+// damaged data folder.
 // VELMIRA_SEED chooses the monkey, and VELMIRA_LENGTH its acts in thousands; at the end it prints what it did.
 #include <iostream>
+#include <limits>
 #include <map>
+#include <optional>
 #include <set>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
+#include "platform/base/Files.h"
+#include "platform/base/Preferences.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/loop/Director.h"
 #include "platform/ui/UI.h"
 #include "platform/ui/WidgetManager.h"
+#include "platform/ui/edit/EditBox.h"
 #include "protocol/PetProtocol.h"
 #include "support/WidgetSearch.h"
 #include "zelgame/bag/model/BagModel.h"
+#include "zelgame/global/AttributeConsts.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
 
 namespace {
 
+std::string repeated(std::string_view text, int times) {
+    std::string all;
+    while (times-- > 0) all += text;
+    return all;
+}
+
 class Monkey : public AgainstServer {
 protected:
+    // The preferences are kept in the data folder, so that a start again reads what the last run left there.
+    void SetUp() override {
+        stored.emplace(preferencesFile());
+        storedPreferences = &*stored;
+        AgainstServer::SetUp();
+    }
+
+    ~Monkey() override { shutDown(); }
+
     void act() {
         const int roll = random.between(1, 1000);
         if (roll <= 650) return tapSomeWidget(*zel::WidgetManager::get().getRootWidget());
@@ -36,7 +61,20 @@ protected:
     void report() const {
         std::cout << "monkey: seed " << seed << ", " << done.taps << " taps, " << done.drags << " drags, " << done.keys
                   << " keys, " << done.texts << " texts typed, " << done.waits << " waits, " << done.cuts
-                  << " cuts of the connection" << std::endl;
+                  << " cuts of the connection, " << done.restarts << " starts over damaged files" << std::endl;
+    }
+
+    /// The program ends, its preferences file is damaged as a failing disk or a hand may leave it (cut short, bytes
+    /// changed, or values of other kinds and shapes), and it starts again and logs in.
+    void restartOverDamagedFiles() {
+        ++done.restarts;
+        shutDown();
+        // What the program kept is written as it ends.
+        stored.reset();
+        damage(preferencesFile());
+        stored.emplace(preferencesFile());
+        launch();
+        logIn("first");
     }
 
     /// Taps about until the world shows with nothing over it.
@@ -84,6 +122,12 @@ protected:
         for (int index = 1; index <= pets.getPetCount(); ++index)
             clientPets.insert(pets.getPetInfoByIndex(index)->getId());
         EXPECT_EQ(clientPets, serverPets) << "the pets";
+
+        const MainPlayData& player = MainPlayData::get();
+        const auto& players = server.topic<dev::Players>();
+        EXPECT_EQ(player.getGold(), players.get(character, AttributeConsts::UPDATE_GOLD)) << "the gold";
+        EXPECT_EQ(player.getBindGold(), players.get(character, AttributeConsts::UPDATE_BIND_GOLD)) << "the bound gold";
+        EXPECT_EQ(player.getCopper(), players.get(character, AttributeConsts::UPDATE_COPPER)) << "the copper";
     }
 
     /// Each item whose count differs, as "id: shown/held".
@@ -109,8 +153,10 @@ protected:
     Random random{static_cast<std::uint64_t>(seed)};
 
 private:
+    static constexpr double ODD_VALUE_CHANCE = 0.5;
+
     struct Counts {
-        std::int64_t taps = 0, drags = 0, keys = 0, texts = 0, waits = 0, cuts = 0;
+        std::int64_t taps = 0, drags = 0, keys = 0, texts = 0, waits = 0, cuts = 0, restarts = 0;
     };
 
     void tapAt(engine::Vec2 location) {
@@ -131,6 +177,51 @@ private:
     void cut() {
         ++done.cuts;
         cutConnection();
+    }
+
+    std::string preferencesFile() const { return writable.path() + "preferences.json"; }
+
+    void damage(const std::string& path) {
+        std::string bytes = readFile(path).value_or("{}");
+        // A quarter cut short, a quarter with bytes changed, half with odd values.
+        const int way = random.between(1, 4);
+        if (way == 1) {
+            bytes.resize(static_cast<std::size_t>(random.between(0, static_cast<int>(bytes.size()))));
+        } else if (way == 2) {
+            for (int changes = random.between(1, 8); changes > 0 && !bytes.empty(); --changes)
+                bytes[static_cast<std::size_t>(random.between(0, static_cast<int>(bytes.size()) - 1))] =
+                    static_cast<char>(random.between(0, 255));
+        } else {
+            bytes = withOddValues(bytes);
+        }
+        ASSERT_TRUE(writeFileAtomically(path, bytes));
+    }
+
+    /// Each value, by chance, of another kind, or a text that is no number, no JSON or JSON of another shape.
+    std::string withOddValues(const std::string& text) {
+        static const std::vector<nlohmann::json> ODD{-1,
+                                                     0,
+                                                     std::numeric_limits<std::int64_t>::max(),
+                                                     1e308,
+                                                     true,
+                                                     "",
+                                                     "-1",
+                                                     "99999999999999999999999",
+                                                     "-9223372036854775808",
+                                                     "9223372036854775807",
+                                                     "{",
+                                                     "[1,",
+                                                     "null",
+                                                     "[[[]]]",
+                                                     R"({"accountSettings":[{"accountId":{}}]})",
+                                                     "侠客行",
+                                                     std::string(5000, '9')};
+        auto values = nlohmann::json::parse(text, nullptr, false);
+        if (!values.is_object()) return text;
+        for (auto& [key, value] : values.items()) {
+            if (random.chance(ODD_VALUE_CHANCE)) value = random.pick(ODD);
+        }
+        return values.dump();
     }
 
     engine::Vec2 somewhere() {
@@ -167,23 +258,47 @@ private:
     }
 
     void typeSomething() {
-        static const std::vector<std::string> TEXTS{
-            "1", "999999999999", "-5", "侠客行", "<font color=red>", "\xff\xe4", " ", std::string(300, 'w')};
+        // Numbers out of range, markup, broken and long characters, a line break, chat's tokens with odd fields, and
+        // texts past every input's length in bytes and in characters.
+        static const std::vector<std::string> TEXTS{"1",
+                                                    "999999999999",
+                                                    "-5",
+                                                    "侠客行",
+                                                    "<font color=red>",
+                                                    "\xff\xe4",
+                                                    " ",
+                                                    "a\nb\t",
+                                                    "👩‍👩‍👧🏳️‍🌈",
+                                                    "{pos;-1;99999999999;x}/999/000/001",
+                                                    std::string(300, 'w'),
+                                                    repeated("剑", 300)};
         ++done.texts;
+        // Into an edit box, as a player types: one of those shown is tapped first when none takes the text.
+        if (!game().director().input().isTextInputActive()) tapSomeEditBox();
         game().director().input().textTyped(random.pick(TEXTS));
         step();
     }
 
+    void tapSomeEditBox() {
+        std::vector<Ptr<zel::Widget>> boxes;
+        collectTouchable(*zel::WidgetManager::get().getRootWidget(), boxes);
+        std::erase_if(boxes, [](const auto box) { return !box.template as<zel::EditBox>() || !isReachable(*box); });
+        if (!boxes.empty()) tapAt(random.pick(boxes)->getScreenCenter());
+    }
+
     Counts done;
+    std::optional<Preferences> stored;
 };
 
 TEST_F(Monkey, NothingFailsAndEveryStateCanBeLeft) {
     constexpr int ACTS_A_BOUT = 100;
     constexpr int BOUTS_A_REPORT = 100;
+    constexpr int BOUTS_A_RESTART = 25;
     const int bouts = numberFromEnvironment("VELMIRA_LENGTH", 3) * 1000 / ACTS_A_BOUT;
     for (int bout = 0; bout < bouts && !HasFailure(); ++bout) {
         // A newcomer at first, then a player with everything unlocked.
         if (bout == 2) gm("all");
+        if (bout % BOUTS_A_RESTART == 3) restartOverDamagedFiles();
         for (int acts = 0; acts < ACTS_A_BOUT && !HasFailure(); ++acts) {
             act();
             for (const std::string& error : takeErrors())
