@@ -1,11 +1,11 @@
 // The cost of a crowded fight, fed through the packets, and the memory that changes of map leave behind.
 #include <algorithm>
-#include <fstream>
 #include <limits>
 
 #include "Bench.h"
 #include "platform/base/Guard.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/Process.h"
 #include "platform/base/Random.h"
 #include "platform/engine/loop/Director.h"
 #include "platform/engine/loop/Window.h"
@@ -19,13 +19,8 @@ using bench::millisecondsOf;
 
 constexpr int CROWD_PLAYERS = 200;
 
-/// A line of the process's status, such as "VmRSS:".
-double memoryMb(std::string_view field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word;) {
-        if (double kilobytes = 0; word == field && status >> kilobytes) return kilobytes / 1024;
-    }
-    fail("the system does not report the process's memory");
+double megabytes(std::size_t bytes) {
+    return static_cast<double>(bytes) / (1 << 20);
 }
 
 class BenchWorld : public InWorld {
@@ -208,19 +203,19 @@ BENCH_FIGURE(crowd_frame_over_floor, bench::atMost(1.3)) {
 
 BENCH_FIGURE(crowd_peak_mb, bench::atMost(400)) {
     // Forgets the peak of the figures measured before.
-    std::ofstream("/proc/self/clear_refs") << 5;
+    forgetPeakMemory();
     Crowd crowd(CROWD_PLAYERS);
     crowd.sample([&] {
         crowd.playFrame();
         return millisecondsOf(Crowd::draw);
     });
-    return memoryMb("VmHWM:");
+    return megabytes(getPeakMemory());
 }
 
 BENCH_FIGURE(map_change_memory_growth, bench::atMost(1.05)) {
     BenchWorld world;
     world.travel(10);
-    const double early = memoryMb("VmRSS:");
+    const double early = megabytes(getUsedMemory());
     world.travel(90);
-    return memoryMb("VmRSS:") / early;
+    return megabytes(getUsedMemory()) / early;
 }

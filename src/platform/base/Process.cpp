@@ -30,6 +30,20 @@ std::size_t getUsedMemory() {
     return residentPages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
+std::size_t getPeakMemory() {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        if (std::size_t kilobytes = 0; word == "VmHWM:" && status >> kilobytes) return kilobytes * 1024;
+    }
+    return getUsedMemory();
+}
+
+void forgetPeakMemory() {
+    // The peak then starts again from the present resident memory.
+    constexpr int RESET_PEAK = 5;
+    std::ofstream("/proc/self/clear_refs") << RESET_PEAK;
+}
+
 std::string typeName(const std::type_info& type) {
     const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                       std::free);

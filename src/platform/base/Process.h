@@ -13,5 +13,8 @@ std::string defaultAssetFolder();
 std::string defaultDataFolder(const std::string& programName);
 /// The process's resident memory in bytes.
 std::size_t getUsedMemory();
+/// The most resident memory the process has had, in bytes, since it began or since `forgetPeakMemory`.
+std::size_t getPeakMemory();
+void forgetPeakMemory();
 /// A type's name as the source spells it.
 std::string typeName(const std::type_info& type);

@@ -15,14 +15,19 @@
 #include "platform/base/Guard.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/render/Atlas.h"
+#include "platform/engine/texture/PackedFrame.h"
 
 namespace engine {
 namespace {
 
 constexpr std::array<GLushort, 6> QUAD_INDEXES{0, 1, 2, 0, 2, 3};
+/// After the quads' indexes, a triangle of one corner, which has no area.
+constexpr std::size_t EMPTY_TRIANGLE = Batch::MAX_QUADS * QUAD_INDEXES.size();
 constexpr GLuint ALL_STENCIL_BITS = 0xff;
 /// After this much, the pictures that were let go leave holes in the heap that are worth giving back.
 constexpr std::size_t LARGE_UPLOAD_BYTES = 1 << 20;
+/// A page that grows is read back this many rows at a time.
+constexpr int READ_BACK_ROWS = 64;
 
 void bindNewBuffer(GLenum target) {
     GLuint buffer = 0;
@@ -31,8 +36,8 @@ void bindNewBuffer(GLenum target) {
 }
 
 void createQuadIndexes() {
-    std::vector<GLushort> indexes(Batch::MAX_QUADS * QUAD_INDEXES.size());
-    for (std::size_t index = 0; index < indexes.size(); ++index) {
+    std::vector<GLushort> indexes(EMPTY_TRIANGLE + 3);
+    for (std::size_t index = 0; index < EMPTY_TRIANGLE; ++index) {
         indexes[index] =
             static_cast<GLushort>(index / QUAD_INDEXES.size() * 4 + QUAD_INDEXES[index % QUAD_INDEXES.size()]);
     }
@@ -113,6 +118,33 @@ void returnFreedMemory() {
 #endif
 }
 
+/// The driver lets go of a deleted texture only when a draw call replaces what the calls before it sampled. This one
+/// shades nothing.
+void drawNothing() {
+    pointAtQuads(0);
+    glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(EMPTY_TRIANGLE * sizeof(GLushort)));
+}
+
+/// The texture's rows, read a band at a time, each packed.
+std::vector<PackedImage> readBack(unsigned texture, PixelSize size) {
+    GLint drawing = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
+    GLuint reading = 0;
+    glGenFramebuffers(1, &reading);
+    glBindFramebuffer(GL_FRAMEBUFFER, reading);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    std::vector<PackedImage> bands;
+    for (int row = 0; row < size.height; row += READ_BACK_ROWS) {
+        Image band(size.width, std::min(READ_BACK_ROWS, size.height - row));
+        glReadPixels(0, row, band.width, band.height, GL_RGBA, GL_UNSIGNED_BYTE, band.pixels.data());
+        bands.push_back(PackedImage::pack(band));
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
+    glDeleteFramebuffers(1, &reading);
+    return bands;
+}
+
 void clearFrame(const Color& color) {
     glDisable(GL_SCISSOR_TEST);
     applyStencil({});
@@ -151,8 +183,7 @@ void GlDevice::resizeOwnBuffer() {
 
 void GlDevice::draw(const DrawList& list, PixelSize target, const Color& clearColor, const FileSystem& files) {
     if (std::exchange(_target, target) != target && _isOffScreen) resizeOwnBuffer();
-    glDeleteTextures(countOf(*_abandoned), _abandoned->data());
-    _abandoned->clear();
+    deleteAbandoned();
 
     glViewport(0, 0, target.width, target.height);
     clearFrame(clearColor);
@@ -174,6 +205,11 @@ void GlDevice::draw(const DrawList& list, PixelSize target, const Color& clearCo
         returnFreedMemory();
         _uploadedSinceReturn = 0;
     }
+}
+
+void GlDevice::deleteAbandoned() {
+    glDeleteTextures(countOf(*_abandoned), _abandoned->data());
+    _abandoned->clear();
 }
 
 void GlDevice::setClip(const Rect& clip, Size viewSize) const {
@@ -227,19 +263,22 @@ void GlDevice::createTexture(TexturePage& page) {
 }
 
 void GlDevice::growTexture(TexturePage& page) {
-    // The old texture is read through a frame buffer of its own while the new one, bound in its place, takes a copy.
-    const auto old = page.deviceName;
-    const PixelSize copied = page.onDevice;
+    // The old texture is read back and let go before the new one is made, so that the device never holds both, which
+    // would be the largest moment of a crowd's memory. A page grows only a few times, so reading it back costs little.
+    const std::vector<PackedImage> bands = readBack(*page.deviceName, page.onDevice);
+    // Drawing that is under way may still read it.
+    glFinish();
+    page.deviceName.reset();
+    deleteAbandoned();
+    drawNothing();
     createTexture(page);
-    GLint drawing = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
-    GLuint reading = 0;
-    glGenFramebuffers(1, &reading);
-    glBindFramebuffer(GL_FRAMEBUFFER, reading);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *old, 0);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, copied.width, copied.height);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
-    glDeleteFramebuffers(1, &reading);
+    int row = 0;
+    for (const PackedImage& band : bands) {
+        const Image image = band.unpack();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.pixels.data());
+        row += image.height;
+    }
 }
 
 void GlDevice::finish() {

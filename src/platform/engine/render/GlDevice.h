@@ -24,6 +24,7 @@ public:
 
 private:
     void resizeOwnBuffer();
+    void deleteAbandoned();
     /// Gives the bytes that it uploaded.
     std::size_t bindPage(TexturePage& page, std::size_t unit);
     void createTexture(TexturePage& page);

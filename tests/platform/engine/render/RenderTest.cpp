@@ -2,6 +2,7 @@
 
 #include "common/EngineTest.h"
 #include "common/LogCapture.h"
+#include "platform/base/Process.h"
 #include "platform/base/Random.h"
 #include "platform/engine/loop/Window.h"
 #include "platform/engine/render/Atlas.h"
@@ -20,6 +21,21 @@ constexpr std::uint32_t RED = 0xff0000;
 constexpr std::uint32_t GREEN = 0x00ff00;
 constexpr std::uint32_t BLUE = 0x0000ff;
 constexpr std::uint32_t WHITE = 0xffffff;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool SANITIZED = true;
+#elif defined(__has_feature)
+constexpr bool SANITIZED = __has_feature(address_sanitizer);
+#else
+constexpr bool SANITIZED = false;
+#endif
+/// The address sanitizer holds freed memory back for a while, so the process's memory shows nothing given up.
+constexpr bool SHOWS_FREED_MEMORY = !SANITIZED;
+constexpr double MEGABYTE = 1 << 20;
+
+double megabytesOf(std::size_t bytes) {
+    return static_cast<double>(bytes) / MEGABYTE;
+}
 
 struct RenderTest : EngineTest {
     struct Probe {
@@ -383,6 +399,29 @@ TEST_F(RenderTest, ASharedPageGrowsAsItFillsAndWhatLayOnItKeepsItsLook) {
     for (const Batch& batch : director.buildFrame().batches) EXPECT_THAT(batch.pages, testing::ElementsAre(page));
     EXPECT_EQ(page->size.height, 4 * Atlas::FIRST_PAGE_HEIGHT);
     EXPECT_TRUE(log.takeErrors().empty());
+}
+
+TEST_F(RenderTest, APageThatGrowsLetsGoOfItsOldTextureBeforeItTakesTheNewOne) {
+    if (!SHOWS_FREED_MEMORY) GTEST_SKIP() << "freed memory is held back";
+    // Four go side by side on a page, in a shelf of 608 rows: the first shelf takes 1024 rows, the second 2048.
+    const Image picture(1000, 600, {0, 0, 255, 255});
+    for (int index = 0; index < 4; ++index) sprite(scene, picture, {index * 10.0f, 0, 8, 8});
+    const auto last = sprite(scene, picture, {50, 50, 8, 8});
+    last->setVisible(false);
+    expectPixels({{4, 4, BLUE}, {54, 54, BLACK}});
+
+    last->setVisible(true);
+    const double before = megabytesOf(getUsedMemory());
+    forgetPeakMemory();
+    expectPixels({{4, 4, BLUE}, {54, 54, BLUE}});
+    const std::shared_ptr<TexturePage> page = director.buildFrame().batches.front().pages.front();
+    ASSERT_EQ(page->size, Atlas::PAGE_SIZE);
+    // Once the next frame is drawn too, the page's texture has doubled, and the peak lay little above that.
+    expectPixels({{54, 54, BLUE}});
+    const double after = megabytesOf(getUsedMemory());
+    const double grown = megabytesOf(sizeof(Pixel) * Atlas::PAGE_SIZE.width * Atlas::PAGE_SIZE.height / 2);
+    if (after - before < grown / 2) GTEST_SKIP() << "the device keeps its textures out of the process's memory";
+    EXPECT_LT(megabytesOf(getPeakMemory()) - after, grown / 2);
 }
 
 TEST_F(RenderTest, AFrameThatWaitedPackedStaysPackedUntilTheDeviceTakesIt) {
