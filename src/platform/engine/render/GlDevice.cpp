@@ -26,6 +26,8 @@ constexpr std::size_t EMPTY_TRIANGLE = Batch::MAX_QUADS * QUAD_INDEXES.size();
 constexpr GLuint ALL_STENCIL_BITS = 0xff;
 /// After this much, the pictures that were let go leave holes in the heap that are worth giving back.
 constexpr std::size_t LARGE_UPLOAD_BYTES = 1 << 20;
+/// Buffers of this size and more are mapped apart from the heap.
+constexpr std::size_t LARGE_BUFFER_BYTES = 256 << 10;
 /// A page that grows is read back this many rows at a time.
 constexpr int READ_BACK_ROWS = 64;
 
@@ -118,6 +120,16 @@ void returnFreedMemory() {
 #endif
 }
 
+/// Decoded pictures, the driver's textures and its store of each frame's quads come and go in sizes of a megabyte and
+/// more. Left to itself, the allocator maps apart only buffers as large as the largest it has freed, such as a page's
+/// texture, and puts smaller ones in the heap, where a new one may take fresh pages while freed ones keep theirs until
+/// freed memory is given back. Mapped apart, a buffer gives its pages back as it goes.
+void mapLargeBuffersApart() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(LARGE_BUFFER_BYTES));
+#endif
+}
+
 /// The driver lets go of a deleted texture only when a draw call replaces what the calls before it sampled. This one
 /// shades nothing.
 void drawNothing() {
@@ -156,6 +168,7 @@ void clearFrame(const Color& color) {
 
 GlDevice::GlDevice(bool offScreen, std::optional<PageRead> pageRead)
     : _isOffScreen(offScreen), _programs(pageReadFor(pageRead)) {
+    mapLargeBuffersApart();
     createQuadIndexes();
     bindNewBuffer(GL_ARRAY_BUFFER);
     glEnable(GL_BLEND);
