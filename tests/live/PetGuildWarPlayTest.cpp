@@ -96,6 +96,13 @@ TEST_F(PetGuildWarPlay, SignsUpWatchesTheReportsReplaysOneReadsTheRanksAndSeesTh
     advance(5.5s);
     advanceUntil([&] { return isVisible("imgResult"); });
     inspect<PetGuildWarLuckyView>("spinning");
+    close<PetGuildWarLuckyView>();
+
+    // Sunday's war takes sign-ups of its own: the hall's card asks for one before its window has been opened again.
+    gm("clockto 2027 1 3 12 0");
+    advanceUntil([] { return war().getState() == State::Sign; });
+    EXPECT_FALSE(war().getSignState());
+    EXPECT_EQ(hallCard().activityState, BattleFieldCard::CanSign);
 }
 
 }  // namespace

@@ -91,10 +91,16 @@ void PetGuildWar::update(double dt) {
 void PetGuildWar::changeState(int next) {
     const int previous = _state;
     _state = next;
-    if (next == WarState::Sign && previous != WarState::Sign) startSignUp();
+    const bool isNewSignUp = next == WarState::Sign && previous != WarState::Sign;
+    if (isNewSignUp) startSignUp();
     if (next == WarState::Ing) _round = 1;
     if (next == WarState::End && previous == WarState::Ing) drawLucky();
-    for (const auto& session : _server.players()) session->send(roundInfo());
+    for (const auto& session : _server.players()) {
+        // Nobody is signed up for the new war: whoever was signed for the last one hears it before the state, so
+        // that no moment shows him signed up for this one.
+        if (isNewSignUp) session->send(viewOf(*session));
+        session->send(roundInfo());
+    }
 }
 
 void PetGuildWar::startSignUp() {
@@ -245,14 +251,17 @@ std::vector<GuildWarSignMember> PetGuildWar::signedMembersOf(const std::string& 
     return members;
 }
 
-void PetGuildWar::onView(Session& session, const CS_PET_GUILD_WAR_VIEW&) {
+SC_PET_GUILD_WAR_VIEW PetGuildWar::viewOf(Session& session) const {
     const std::string guildId = guildIdOf(session);
     const bool isSigned =
         std::ranges::any_of(_fighters, [&](const Fighter& f) { return f.playerId == session.character->id(); });
-    session.send(
-        SC_PET_GUILD_WAR_VIEW{.guilds = signedGuilds(),
-                              .members = guildId.empty() ? std::vector<GuildWarSignMember>{} : signedMembersOf(guildId),
-                              .sign = isSigned ? SIGNED : 0});
+    return {.guilds = signedGuilds(),
+            .members = guildId.empty() ? std::vector<GuildWarSignMember>{} : signedMembersOf(guildId),
+            .sign = isSigned ? SIGNED : 0};
+}
+
+void PetGuildWar::onView(Session& session, const CS_PET_GUILD_WAR_VIEW&) {
+    session.send(viewOf(session));
 }
 
 void PetGuildWar::onJoin(Session& session, const CS_PET_GUILD_WAR_JOIN& request) {

@@ -65,6 +65,8 @@ private:
     void drawLucky();
     SimCamp campOf(const Fighter& fighter) const;
     SC_ROUND_INFO roundInfo() const;
+    /// Who has signed up, as the player sees it: every guild, the members of his own, and whether he is one.
+    SC_PET_GUILD_WAR_VIEW viewOf(Session& session) const;
     int pageMax() const;
     std::vector<GuildWarSignGuild> signedGuilds() const;
     std::vector<GuildWarSignMember> signedMembersOf(const std::string& guildId) const;
