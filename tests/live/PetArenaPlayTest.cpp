@@ -13,6 +13,10 @@
 #include "zelgame/petPVP/view/PetPVPRankView.h"
 #include "zelgame/petPVP/view/PetPVPRecordView.h"
 #include "zelgame/petPVP/view/PetPVPResultViews.h"
+#include "zelgame/playhall/PlayHallController.h"
+#include "zelgame/playhall/model/PlayHallModel.h"
+#include "zelgame/playhall/model/constData/PlayHallDefine.h"
+#include "zelgame/playhall/view/ActivityNoticeView.h"
 #include "zelgame/trump/model/constData/TrumpDefine.h"
 
 namespace {
@@ -77,6 +81,16 @@ TEST_F(PetArenaPlay, ChallengesWatchesSkipsBuysClearsReplaysAndReadsTheRanking) 
     click("btn_sure");
     advanceUntil([] { return model().getBuyTimes() == 1; });
     EXPECT_EQ(model().getFightTimes(), 4);
+    // The hall's row counts the arena's own challenges of the day, out of all it allows, the bought one too.
+    PlayHallController::get().csActivityData();
+    advanceUntil([] {
+        const auto row =
+            PlayHallController::getModel().getActivityItemInfoInDailyById(PlayHallDefine::ActivityIdList::JiangHuBang);
+        return row.progressStr == "次数：2/6";
+    });
+    // The hall's states bring the notices of the activities that run now; the player taps them away.
+    advance(std::chrono::seconds(1));
+    while (isOpen<ActivityNoticeView>()) close<ActivityNoticeView>();
 
     ASSERT_GT(model().remainingCd(GameData::get().getServerTime()), 0);
     click("btnClearTime");

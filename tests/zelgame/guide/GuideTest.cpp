@@ -22,6 +22,7 @@
 #include "zelgame/drama/model/DramaModel.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/GuideEvents.h"
 #include "zelgame/guide/model/GuideArrowLayout.h"
@@ -356,6 +357,8 @@ TEST_F(Guides, AWindowWaitingToCloseAGuideLetsANewerGuideBe) {
 }
 
 TEST_F(Guides, GuidesThatStartTogetherRunOneAfterTheOther) {
+    // The level at which the arena opens, whose row in the hall the arena's guide goes on to.
+    MainPlayData::get().level = ConfigManager::getFunctionOpenCfg(FuncId::PetArena)->open_level;
     openTogether({FuncId::Pet_Skill, FuncId::PetArena, FuncId::Pet_Combine});
     EXPECT_EQ(masksShown(), 1);
     EXPECT_EQ(shownStep(), (GuideStep{Id::PET_SKILL, 1}));

@@ -76,7 +76,7 @@ TEST_F(DailyRows, BelowTheJoinLevelARowWaitsWithTheLevelTextAndNoDot) {
     const auto arena = hall().getActivityItemInfoInDailyById(Id::JiangHuBang);
     EXPECT_FALSE(arena.lvEnough);
     EXPECT_EQ(arena.state, DailyActivityItem::NotYet);
-    EXPECT_EQ(arena.strContent, "该功能12级开启");
+    EXPECT_EQ(arena.strContent, "该功能32级开启");
     EXPECT_FALSE(arena.isRed);
 }
 

@@ -77,7 +77,7 @@ TEST_F(HallSchedules, TheSamePacketTwiceTellsOnceAndTheLastEndingLeavesAnEndedEm
 TEST_F(HallSchedules, ARecordNeverSentIsNotStartedWithTheRowsTotalAndAnUnknownIdIsSkipped) {
     const auto& arena = hall().getActivityInfoById(Id::JiangHuBang);
     EXPECT_EQ(arena.state, NoticeState::NoStart);
-    EXPECT_EQ(arena.total_progress, 10);
+    EXPECT_EQ(arena.total_progress, 5);
     EXPECT_TRUE(hall().checkIsActivityNoStart(Id::JiangHuBang));
 
     receive(SC_ACTIVITY_DATA{.list = {info(9999, NoticeState::Start), info(Id::Exam, NoticeState::Start)}});

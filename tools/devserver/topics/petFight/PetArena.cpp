@@ -126,6 +126,12 @@ void PetArena::refreshDay(Character& character) {
     number(character, AWARD) = PetPVPConst::AwardState::Can;
 }
 
+PetArena::DayCount PetArena::challengesToday(Character& character) {
+    refreshDay(character);
+    const int allowed = DAILY_CHALLENGES + static_cast<int>(number(character, BOUGHT));
+    return {.made = allowed - static_cast<int>(number(character, LEFT)), .allowed = allowed};
+}
+
 void PetArena::onNewDay(std::int64_t) {
     for (const auto& session : _server.players()) refreshDay(*session->character);
 }
@@ -207,7 +213,7 @@ SC_PET_PVP_MAIN_VIEW PetArena::mainViewOf(Session& session) {
             .fame_reward = fameOfRank(rank),
             .targets = pickTargets(rank),
             .fight_times = static_cast<int>(number(character, LEFT)),
-            .total_times = DAILY_CHALLENGES + static_cast<int>(number(character, BOUGHT)),
+            .total_times = challengesToday(character).allowed,
             .buy_times = static_cast<int>(number(character, BOUGHT)),
             .award_state = static_cast<int>(number(character, AWARD)),
             .cd_time = number(character, COOLDOWN_END),

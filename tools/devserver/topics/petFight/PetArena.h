@@ -25,8 +25,15 @@ public:
     ~PetArena() override { save(); }
 
     void onEntry(Session& session) override;
+    /// The day's challenges of a character: those made so far, and all it may make, the bought ones too.
+    struct DayCount {
+        int made = 0;
+        int allowed = 0;
+    };
+
     /// The rank of a character, which joins the ranking at its end the first time it is asked for.
     int rankOf(Character& character);
+    DayCount challengesToday(Character& character);
     void save() const;
 
 private:

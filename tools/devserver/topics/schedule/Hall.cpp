@@ -9,6 +9,7 @@
 #include "core/utils/DayWindow.h"
 #include "core/utils/Time.h"
 #include "devserver/server/DataFiles.h"
+#include "devserver/topics/petFight/PetArena.h"
 #include "devserver/topics/schedule/ServerClock.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
@@ -131,6 +132,12 @@ HallActivityInfo Hall::recordOf(const ActivityAllRow& row, Session& session) con
         record.end_time = window.end;
     }
     record.progress = std::min(progressOf(row.id, session), row.progress);
+    // The arena counts its own challenges, and a bought one raises the day's total.
+    if (row.id == Id::JiangHuBang && session.character) {
+        const PetArena::DayCount arena = _server.topic<PetArena>().challengesToday(*session.character);
+        record.progress = arena.made;
+        record.total_progress = arena.allowed;
+    }
     record.is_double = row.id == DOUBLED_ESCORT && record.state == NoticeState::Start ? 1 : 0;
     return record;
 }
