@@ -101,6 +101,20 @@ TEST_F(PetGuildWar, ReportLinesTellTheBattleFromTheOwnSideUnderTheOwnFilters) {
     EXPECT_FALSE(bye.canReplay);
 }
 
+TEST_F(PetGuildWar, AReportLineOfLongNamesBreaksInTwoBesideItsReplayButton) {
+    receive(SC_ROUND_INFO{State::Ing, 1, 1});
+    receive(SC_ROUND_REPORT{1, {battle(1, "苏念瑶苏念瑶", "江景行江景行", 1, "落霞山庄落霞山庄", "归云山庄归云山庄")}});
+    PetGuildWarController::get().openReportView();
+    step();
+    const engine::Rect row = widget("gdReport/0").getDerivedRect();
+    const engine::Rect first = widget("gdReport/0/labLine1").getDerivedRect();
+    const engine::Rect second = widget("gdReport/0/labLine2").getDerivedRect();
+    EXPECT_LT(first.right(), widget("gdReport/0/btnReplay").getDerivedRect().x);
+    EXPECT_LE(first.top(), row.top());
+    EXPECT_GE(second.y, row.y);
+    inspect<PetGuildWarReportView>("long names");
+}
+
 TEST_F(PetGuildWar, TheLuckyReelsNamesCycleThroughTheCandidatesAndTheWinner) {
     receive(SC_PET_WAR_LUCKY_AWARD{.lucky_player_id = "w", .lucky_player_name = "W", .candidates = {"A", "B", "C"}});
     ASSERT_TRUE(isOpen<PetGuildWarLuckyView>());
