@@ -214,6 +214,22 @@ TEST_F(ChatWindow, AnotherPlayersHeadOpensHisMenuAndTheOwnOpensNothing) {
     EXPECT_TRUE(showsText("加为好友"));
 }
 
+TEST_F(ChatWindow, AHeadsLevelLeavesTheMiddleOfTheFaceInSight) {
+    receive(SC_CHAT{.message = {.channel = 2,
+                                .from_id = "91",
+                                .from_name = "游侠91",
+                                .from_lvl = 300,
+                                .from_avatar = 1001,
+                                .content = "看我"}});
+    openChat();
+    chooseTab(1);
+    advance(0.5s);
+    const engine::Rect face = widget("world/0/headIcon").getDerivedRect();
+    const engine::Rect middle{face.x + face.width / 4, face.y + face.height / 4, face.width / 2, face.height / 2};
+    EXPECT_FALSE(widget("world/0/level").getDerivedRect().intersects(middle));
+    inspect<SocialityView>("a head's level");
+}
+
 TEST_F(ChatWindow, AListKeepsTwentyOneRows) {
     openChat();
     chooseTab(1);
