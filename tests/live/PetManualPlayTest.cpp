@@ -84,6 +84,13 @@ TEST_F(PetManualPlay, APetIsFetchedItsGiftRaisedAndItsTimedAwardAndGoldExchangeC
     EXPECT_EQ(MainPlayData::get().gold, gold - 10);
 }
 
+TEST_F(PetManualPlay, TheCompanionOfLevelThirtyIsFetchedFromItsCardOnceThePlayerHasTheLevel) {
+    constexpr int OF_LEVEL_30 = 119;
+    gm("level 30");
+    openManualFromTheHud();
+    fetch(OF_LEVEL_30);
+}
+
 TEST_F(PetManualPlay, TheSkillManualClaimsASkillAndATierAndTheSimulatorTriesLevels) {
     gm("level 60");
     gm("skillcopy 3101 7");

@@ -3,8 +3,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/StateContainer.h"
 #include "schema/pet_cfg.h"
+#include "schema/pet_tables.h"
 #include "support/GuideArrows.h"
 #include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/guide/view/GuideArrowView.h"
@@ -86,6 +88,24 @@ TEST_F(PetManual, APageShowsThreeCardsInTheirPanels) {
     // 26 hours show as 2; the second shown depends on where the boot left the clock.
     EXPECT_THAT(textOf("pgvPetList/1/labTalentGetState"), testing::AnyOf("02:01:30后可领取", "02:01:29后可领取"));
     EXPECT_EQ(textOf("pgvPetList/2/labProgress"), "75%");
+}
+
+/// With a main-story companion that another road gives, which the manual never hands out.
+class PetManualGivenElsewhere : public PetManual {
+protected:
+    static constexpr int GIVEN_ELSEWHERE = 119;
+
+    PetManualGivenElsewhere() {
+        addRows<PetGiveRow>("pet_give_cfg",
+                            {{.tid = GIVEN_ELSEWHERE, .switch_key = 2, .switch_value = 30, .is_pic_give = 0}});
+    }
+};
+
+TEST_F(PetManualGivenElsewhere, AtFullProgressItsCardShowsItsWayAndNoFetch) {
+    MainPlayData::get().level = 30;
+    openAt(GIVEN_ELSEWHERE);
+    EXPECT_EQ(widget<zel::StateContainer>(onCard(GIVEN_ELSEWHERE, "scState")).getState(), 4);
+    EXPECT_EQ(textOf(onCard(GIVEN_ELSEWHERE, "labProgress")), "100%");
 }
 
 TEST_F(PetManual, OpeningAtAKindShowsItsPageAndTheArrowsFollowThePage) {
