@@ -344,6 +344,7 @@ TEST_F(GuildGuide, TheTutorialLeadsToTheQuickApplyAndEndsWhenThePlayerLeaves) {
     EXPECT_FALSE(isVisible("guideNode"));
     EXPECT_TRUE(isAt(2));
     EXPECT_TRUE(showsText("一键申请"));
+    inspect<GuildNotJoinView>("quick-join guide");
     click("guideBtn");
     EXPECT_EQ(sent<CS_QUICK_APPLY>().size(), 1U);
     EXPECT_TRUE(isAt(3));
