@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <utility>
+
 #include "core/GameMode.h"
 #include "core/utils/Lang.h"
+#include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/BossFamilyProtocol.h"
 #include "protocol/PlayHallProtocol.h"
 #include "support/InGame.h"
@@ -10,6 +14,7 @@
 #include "zelgame/bossFamily/view/BossFamilyMainView.h"
 #include "zelgame/bossFamily/view/BossFamilyView.h"
 #include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
 #include "zelgame/playhall/view/ActivityNoticeView.h"
 
@@ -45,6 +50,22 @@ protected:
         advance(200ms);
         return *game().ui().findView<BossFamilyView>();
     }
+
+    /// Whether row `index` of the boss list lies wholly inside the list's frame.
+    bool isInSight(int index) const {
+        auto& list = widget<zel::PagedGridView>("pgvBossList");
+        const auto rows = list.getVisitItems();
+        const auto row = rows.find(index);
+        if (row == rows.end()) return false;
+        const auto [rowLow, rowHigh] = heightSpan(*row->second);
+        const auto [listLow, listHigh] = heightSpan(list);
+        constexpr float ROUNDING = 0.5F;
+        return rowLow >= listLow - ROUNDING && rowHigh <= listHigh + ROUNDING;
+    }
+
+    static std::pair<float, float> heightSpan(zel::Widget& widget) {
+        return std::minmax(widget.convertToWorldSpace({0, 0}).y, widget.convertToWorldSpace({0, widget.getHeight()}).y);
+    }
 };
 
 TEST_F(BossFamilyPage, OpensOnTheReachableFloorWithItsFirstSuperBossAndBothPlaces) {
@@ -65,6 +86,31 @@ TEST_F(BossFamilyPage, OpensOnTheReachableFloorWithItsFirstSuperBossAndBothPlace
     EXPECT_TRUE(widget("btnGoToPlay").isGrayEnabled()) << "below the floor's level";
     inspect<BossFamilyMainView>("floor two");
 }
+
+struct LevelAndSelection {
+    int level;
+    int selected;
+};
+
+class BossFamilyDefaultBoss : public BossFamilyPage, public testing::WithParamInterface<LevelAndSelection> {};
+
+// The second floor's nine bosses stand at levels 50 to 74; the page selects the one nearest the player's level.
+TEST_P(BossFamilyDefaultBoss, IsScrolledIntoSightAlsoAtTheListsEnd) {
+    const auto [level, selected] = GetParam();
+    MainPlayData::get().level = level;
+    sendFloors();
+    BossFamilyView& page = openPage();
+    EXPECT_EQ(page.getSelectedMapId(), 5313);
+    EXPECT_EQ(page.getSelectedBoss(), selected);
+    EXPECT_TRUE(isInSight(selected - 1)) << "scrolled to "
+                                         << widget<zel::PagedGridView>("pgvBossList").getScrollOffset();
+    // Reaching a row by its path scrolls the list to it, so this comes last.
+    EXPECT_TRUE(isVisible(fmt::format("pgvBossList/{}/img9", selected - 1))) << "the selected row is marked";
+}
+
+INSTANTIATE_TEST_SUITE_P(NearAndAboveTheBosses, BossFamilyDefaultBoss,
+                         testing::Values(LevelAndSelection{60, 4}, LevelAndSelection{66, 6}, LevelAndSelection{70, 8},
+                                         LevelAndSelection{300, 9}));
 
 TEST_F(BossFamilyPage, FollowingAsksFirstAndStoppingDoesNot) {
     sendFloors();

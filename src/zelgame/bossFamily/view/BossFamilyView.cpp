@@ -48,7 +48,8 @@ using TabItem = layout::BossFamily::Wt::WtLeft::TabItem;
 constexpr zel::Size LIST_SHORT{310, 198};
 constexpr zel::Size LIST_FULL{310, 420};
 constexpr double SCROLL_DELAY = 0.06;
-/// Two rows of the boss list.
+/// How far the list goes back from the selected boss, so that the bosses below it stay in sight: two rows.
+constexpr int ROWS_BACK = 2;
 constexpr float SCROLL_BACK = 132;
 constexpr float DROP_CELL = 66;
 constexpr std::string_view SHORT_COLOUR = "#ff5656";
@@ -180,8 +181,9 @@ void BossFamilyView::scrollToSelection() {
     if (count == 0 || !_index || *_index < 1) return;
     auto& list = *_ui.wt.wtLeft.pgvBossList;
     list.jumpToChildByIndex(std::min(*_index, count) - 1);
-    // Two rows of the bosses below it stay in sight above it.
-    list.jumpToOffset(std::max(list.getScrollOffset() - SCROLL_BACK, 0.0F));
+    // Among the last three the jump has already reached the list's end, and going back would take the selected boss
+    // out of sight below.
+    if (*_index < count - ROWS_BACK) list.jumpToOffset(std::max(list.getScrollOffset() - SCROLL_BACK, 0.0F));
 }
 
 void BossFamilyView::onTabAdd(const zel::ItemEvent& event) {
