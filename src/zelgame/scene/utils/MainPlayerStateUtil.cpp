@@ -8,6 +8,8 @@
 #include "schema/scene.h"
 #include "texts/common.h"
 #include "texts/scene_control.h"
+#include "zelgame/areaWar/AreaWarController.h"
+#include "zelgame/areaWar/model/AreaWarModel.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/convoy/ConvoyController.h"
 #include "zelgame/global/GameData.h"
@@ -20,6 +22,7 @@
 #include "zelgame/scene/scene_objects/MainPlayerSo.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/FindPathUtil.h"
+#include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/skill/model/SkillModel.h"
 #include "zelgame/team/TeamController.h"
 #include "zelgame/tip/TipController.h"
@@ -200,6 +203,12 @@ bool getPlayerVipCanFly() {
 std::optional<int> getPlayerCurSkillId() {
     if (!getHasMainPlayer() || holdsForPlayer(&MainPlayerSo::isForbidSkill)) return {};
     const SkillModel& skills = ModelManager::getModel<SkillModel>();
+    // A war cart fires its cannon, as its fire button does, in place of the character's skills, which do not reach
+    // from where a cart stops short of its target.
+    if (MapTypeUtil::isInAreaWarMap() && AreaWarController::get().isTankState()) {
+        const auto tank = AreaWarController::getModel().getTankCfg();
+        return tank ? std::optional(tank->attack_skill) : std::nullopt;
+    }
     if (getPlayerIsHooking()) {
         for (const int id : OnHookController::get().getAutoSkillList()) {
             const int position = SkillModel::getSkillPosById(id);

@@ -1,12 +1,17 @@
+#include <algorithm>
 #include <functional>
 
 #include "support/Heard.h"
 #include "support/InMeadow.h"
+#include "zelgame/areaWar/AreaWarController.h"
+#include "zelgame/areaWar/model/AreaWarModel.h"
+#include "zelgame/areaWar/model/constData/AreaWarConst.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/scene/SceneControlEvents.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
+#include "zelgame/scene/model/consts/SkillConsts.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/setting/model/SettingModel.h"
@@ -154,6 +159,24 @@ TEST_F(AutoBattle, ItCallsThePetsOnceTheSettingAndTheAngerAllow) {
     advance(15s);
     EXPECT_FALSE(sent<CS_XP_BATTLE>().empty());
     EXPECT_TRUE(hook().getIsAutoBattle());
+}
+
+TEST_F(AutoBattle, AWarCartDrivesToItsTargetAndFiresItsCannon) {
+    learn({1, 2, 3, 4, 5, 6, 7});
+    turnFieldInto(BattleConsts::MAP_TYPE_AREA_WAR);
+    MainPlayData::get().camp = AreaWarConst::One;
+    AreaWarController::getModel().setTankType(AreaWarConst::Atk);
+    const int cannon = AreaWarController::getModel().getTankCfg()->attack_skill;
+    seeMonster("tower", MEADOW + engine::Vec2(700, 0));
+    hook().startOnHook(0);
+    // The cart may rush the last stretch; then it fires.
+    advanceUntil([&] {
+        return std::ranges::any_of(sent<CS_BATTLE_SKILL>(), [&](const auto& one) { return one.skill_id == cannon; });
+    });
+    for (const auto& skill : sent<CS_BATTLE_SKILL>()) {
+        EXPECT_TRUE(skill.skill_id == cannon || skill.skill_id == SkillConsts::RushSkillId) << skill.skill_id;
+    }
+    EXPECT_EQ(lastSent<CS_BATTLE_SKILL>().target_ids, std::vector<std::string>{"tower"});
 }
 
 }  // namespace
