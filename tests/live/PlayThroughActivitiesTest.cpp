@@ -1,6 +1,7 @@
 // The activities that the server's operators and its cycle run, from the HUD's activity buttons: the dice board, the
 // festival's wheel, the operating activities' pay rebate, the cycle's speed ranks and its four-day celebration, and
 // the knockout of the peak competition among bots.
+#include <algorithm>
 #include <optional>
 
 #include <fmt/format.h>
@@ -25,6 +26,9 @@
 #include "zelgame/operateactivity/model/constData/OperateActivityDefine.h"
 #include "zelgame/peakCompetition/PeakCompetitionController.h"
 #include "zelgame/peakCompetition/model/PeakCompetitionModel.h"
+#include "zelgame/scene/control/SceneQueries.h"
+#include "zelgame/scene/model/vo/ActorVo.h"
+#include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 
 namespace {
@@ -48,6 +52,9 @@ constexpr int EXPEDITION_MINUTES = 245;
 /// The competition's stages of the knockout.
 constexpr int KNOCKOUT_DRAW = 3;
 constexpr int QUARTER_FINAL = 4;
+/// A knockout match's time, after its start count, in seconds of play.
+constexpr int KNOCKOUT_MATCH_SECONDS = 90;
+constexpr int KNOCKOUT_COUNT_SECONDS = 5;
 
 std::int64_t heldOf(int tid) {
     return BagModel::get().getCntByItemTId(tid);
@@ -254,9 +261,18 @@ TEST_F(PlayThrough, AKnockoutIsWonAgainstABotAfterTheBattleRoyaleAndLostInTheSem
                standsIn(MapTypeUtil::isInPeakCompetitionSingleCombat);
     });
     waitFor("PeakCompetitionSingleCombatBattleView");
-    strike(6);
-    gm("peakwin");
-    waitFor("PeakCompetitionSingleCombatSuccessView");
+    const auto& fighters = competition().getSingleCombatPlayerData();
+    const auto opponent =
+        std::ranges::find_if(fighters, [](const auto& one) { return one.first != MainPlayData::get().getPlayerId(); });
+    ASSERT_NE(opponent, fighters.end());
+    awaitThat("the opponent in the ring", [&] { return SceneQueries::getActorVo(opponent->first) != nullptr; });
+    // A bot fights at the competition's level, as a player does, where he may be struck.
+    EXPECT_GE(SceneQueries::getActorVo(opponent->first)->getLevel(), MainPlayData::get().level);
+    // The player fights his bot automatically; it falls, or the match's time runs out and the healthier goes on.
+    if (!OnHookController::get().getIsAutoBattle()) click("handup");
+    awaitFight(
+        "the won quarter-final", [] { return game().ui().isOpened("PeakCompetitionSingleCombatSuccessView"); },
+        KNOCKOUT_MATCH_SECONDS + KNOCKOUT_COUNT_SECONDS);
     click("btnConfirm");
     awaitThat("the way back", [] { return standsIn(MapTypeUtil::isInPeakCompetitionPrepare); });
 
@@ -264,9 +280,11 @@ TEST_F(PlayThrough, AKnockoutIsWonAgainstABotAfterTheBattleRoyaleAndLostInTheSem
     gm("clocknext");
     awaitThat("the semi-final's ring", [] { return standsIn(MapTypeUtil::isInPeakCompetitionSingleCombat); });
     waitFor("PeakCompetitionSingleCombatBattleView");
-    advance(6s);
-    gm("die");
-    waitFor("PeakCompetitionSingleCombatFailView");
+    if (OnHookController::get().getIsAutoBattle()) click("handup");
+    // He does not strike back; when the match's time runs out his opponent, the healthier, goes on.
+    awaitFight(
+        "the lost semi-final", [] { return game().ui().isOpened("PeakCompetitionSingleCombatFailView"); },
+        KNOCKOUT_MATCH_SECONDS + KNOCKOUT_COUNT_SECONDS);
     click("btnConfirm");
     awaitThat("the way back", [] { return standsIn(MapTypeUtil::isInPeakCompetitionPrepare); });
     EXPECT_FALSE(competition().getEnableJoin()) << "out of the bracket";

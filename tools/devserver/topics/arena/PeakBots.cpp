@@ -1,5 +1,7 @@
 #include "devserver/topics/arena/PeakBots.h"
 
+#include <utility>
+
 #include "devserver/topics/arena/PeakEntrants.h"
 #include "devserver/topics/world/Bots.h"
 #include "devserver/topics/world/World.h"
@@ -26,7 +28,12 @@ void apply(Actor& bot, BotFigures figures) {
 void borrow(Server& server, PeakEntrant& entrant, BotFigures figures) {
     Actor& bot = *entrant.bot;
     server.topic<Bots>().lend(bot, true);
-    if (!isArenaMap(bot.mapId)) entrant.homeMap = bot.mapId;
+    if (!isArenaMap(bot.mapId)) {
+        entrant.homeMap = bot.mapId;
+        // It fights at the level with which it entered, which a player may attack; it shows its own again at home.
+        if (const auto looks = bot.as<MapPlayerRecord>())
+            entrant.homeLevel = std::exchange(looks->level, entrant.level);
+    }
     bot.goal.reset();
     apply(bot, figures);
 }
@@ -36,6 +43,7 @@ void giveBack(Server& server, PeakEntrant& entrant) {
     Actor& bot = *entrant.bot;
     server.topic<Bots>().lend(bot, false);
     apply(bot, ROAMING);
+    if (const auto looks = bot.as<MapPlayerRecord>(); looks && entrant.homeLevel != 0) looks->level = entrant.homeLevel;
     if (isArenaMap(bot.mapId) && entrant.homeMap != 0) server.topic<World>().relocate(bot, entrant.homeMap, bot.home);
 }
 

@@ -224,6 +224,7 @@ void PeakCompetition::flowExperience() {
 }
 
 void PeakCompetition::joinBots(int count) {
+    const auto row = activityRow();
     int joined = 0;
     for (const auto& bot : _server.topic<Bots>().all()) {
         if (joined >= count) break;
@@ -232,7 +233,8 @@ void PeakCompetition::joinBots(int count) {
         PeakEntrant& entrant = _entrants[bot->id];
         entrant.id = bot->id;
         entrant.name = looks ? looks->name.value_or("") : "";
-        entrant.level = looks ? looks->level : 1;
+        // A bot enters at the competition's level at least, as a player must.
+        entrant.level = std::max(looks ? looks->level : 1, row ? row->join_level : 1);
         entrant.avatar = looks ? looks->avatar : 1001;
         entrant.bot = bot;
         ++joined;

@@ -22,8 +22,9 @@ struct PeakEntrant {
     Weak<Session> session;
     /// Empty for a player.
     Weak<Actor> bot;
-    /// Where a bot roamed before it fought here.
+    /// Where a bot roamed before it fought here, and the level it showed there.
     int homeMap = 0;
+    int homeLevel = 0;
 
     /// 0 out of the running, 1 in the battle royale, 2 to 4 the knockout round that is his next.
     int status = 1;
