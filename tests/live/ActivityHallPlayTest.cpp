@@ -30,6 +30,7 @@
 #include "zelgame/playhall/view/PlayHallView.h"
 #include "zelgame/playhall/view/TimeTableView.h"
 #include "zelgame/task/TaskController.h"
+#include "zelgame/task/model/TaskModel.h"
 
 namespace {
 
@@ -122,9 +123,15 @@ TEST_F(ActivityHallPlay, ABountyHandedInCountsTowardsItsDailyRowUntilTheNextDay)
     EXPECT_EQ(hall().getActivityInfoById(Id::XuanShangRenWu).progress, 1)
         << "counted now, not " << before << " of the file";
 
+    ASSERT_TRUE(TaskController::getModel().getAcceptTask(BOUNTY));
+    EXPECT_EQ(TaskController::getModel().getAcceptTask(BOUNTY)->cycle, 2);
+
     gm("newday");
     advance(2s);
     EXPECT_EQ(hall().getActivityInfoById(Id::XuanShangRenWu).progress, before) << "a new day counts afresh";
+    // The chain's rings are the day's runs: the next day's begin again at the first.
+    ASSERT_TRUE(TaskController::getModel().getAcceptTask(BOUNTY));
+    EXPECT_EQ(TaskController::getModel().getAcceptTask(BOUNTY)->cycle, 1);
 }
 
 TEST_F(ActivityHallPlay, ANewDayComesAtTheNextMidnightOfTheOneClock) {

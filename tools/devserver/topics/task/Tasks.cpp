@@ -30,6 +30,10 @@ constexpr int GUILD_LOOP = 41001;
 constexpr auto GUILD_LOOP_DAY = "task/guildLoopDay";
 /// The day on which the character's loop began at its first ring: one of an earlier day ends unfinished.
 constexpr auto GUILD_LOOP_BEGUN = "task/guildLoopBegun";
+/// The bounty chain, whose rings are the runs that the hall's bounty row counts each day, and the day on which it
+/// began at its first ring.
+constexpr int BOUNTY_CHAIN = 50001;
+constexpr auto BOUNTY_BEGUN = "task/bountyBegun";
 
 SC_TASK_INFO& tasksOf(Session& session) {
     return session.character->kept<SC_TASK_INFO>();
@@ -69,7 +73,10 @@ Tasks::Tasks(Server& server) : Topic(server) {
     server.on(this, &Tasks::onGetChapters);
     server.on(this, &Tasks::onChapterSeen);
     server.topic<Players>().levelChanged.connect({this, &Tasks::checkLevel});
-    server.topic<Days>().newDay.connect({this, [this](std::int64_t) { offerGuildLoopsOfTheNewDay(); }});
+    server.topic<Days>().newDay.connect({this, [this](std::int64_t) {
+                                             offerGuildLoopsOfTheNewDay();
+                                             for (const auto session : _server.players()) renewBountyChain(*session);
+                                         }});
     const auto countAs = [this](int event) {
         return [this, event](Session& session, Actor& actor) {
             // Once it has left the map, so that the client turns to another.
@@ -105,6 +112,7 @@ void Tasks::onCreate(Character& character) {
 void Tasks::onEntry(Session& session) {
     session.send(session.character->kept<SC_GET_CHAPTERS>());
     announceNextFunction(session);
+    renewBountyChain(session);
 }
 
 void Tasks::onInfo(Session& session, const CS_TASK_INFO&) {
@@ -158,6 +166,15 @@ void Tasks::offerGuildLoopsOfTheNewDay() {
     }
 }
 
+void Tasks::renewBountyChain(Session& session) {
+    if (!heldTask(session, BOUNTY_CHAIN) || session.character->number(BOUNTY_BEGUN) == _server.topic<Days>().today())
+        return;
+    dropTask(tasksOf(session).accept_tasks, BOUNTY_CHAIN);
+    // The awards of its rings handed in so far, which the log adds up for the chain's end.
+    session.character->kept<SC_AWARD_LOG>(BOUNTY_CHAIN) = {};
+    begin(session, BOUNTY_CHAIN, 1);
+}
+
 void Tasks::noteLoopEnded(Session& session, int taskId) {
     if (taskId == GUILD_LOOP) session.character->number(GUILD_LOOP_DAY) = _server.topic<Days>().today();
 }
@@ -166,7 +183,9 @@ void Tasks::begin(Session& session, int taskId, int cycle) {
     const auto task = findScriptedTask(taskId);
     if (!task) return;
     TaskRecord record = newRecord(*session.character, *task, cycle);
-    if (taskId == GUILD_LOOP && cycle == 1) session.character->number(GUILD_LOOP_BEGUN) = _server.topic<Days>().today();
+    if (cycle == 1 && (taskId == GUILD_LOOP || taskId == BOUNTY_CHAIN))
+        session.character->number(taskId == GUILD_LOOP ? GUILD_LOOP_BEGUN : BOUNTY_BEGUN) =
+            _server.topic<Days>().today();
     TaskContentEntry& target = record.content.front();
     if (target.xpos != 0)
         target.ypos = static_cast<int>(_server.topic<World>().fromTable(target.map_id, target.xpos, target.ypos).y);

@@ -43,6 +43,8 @@ private:
     void announceNextFunction(Session& session);
     void noteLoopEnded(Session& session, int taskId);
     void offerGuildLoopsOfTheNewDay();
+    /// The bounty chain's runs are the day's: one begun on an earlier day starts again at its first ring.
+    void renewBountyChain(Session& session);
     /// Whether the character held the loop, offered or taken.
     bool forgetGuildLoop(Character& character);
 };
