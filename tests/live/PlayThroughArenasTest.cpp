@@ -121,8 +121,10 @@ TEST_F(PlayThrough, FromTheVillageAGuildMasterAndTheMemberHeTookInFightTheirTerr
     EXPECT_EQ(wars.fieldOf(comrade.session())->place().copy, wars.fieldOf(session())->place().copy);
     advance(6s);  // past the lock
     strike(5);
-    gm("warflag 2");
-    waitFor("AreaWarSuccessView");
+    // The war's time raises the coefficient that lets the buildings be hurt, the flag last, after four minutes and a
+    // half; the game master raises it at once. The master and his camp's bots then fell the towers and the flag.
+    gm("wark 90");
+    fellTheEnemyFlag();
     awaitThat("the result", [this] {
         return !MapTypeUtil::isInAreaWarMap() && game().ui().isOpened("AreaWarResultView") && isInGame();
     });

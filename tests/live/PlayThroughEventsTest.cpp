@@ -21,6 +21,8 @@
 #include "zelgame/petDreamland/model/PetDreamlandModel.h"
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
 #include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/subcontroller/OnHookController.h"
+#include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/sevenDaysCelebrate/SevenDaysCelebrateController.h"
 #include "zelgame/sevenDaysCelebrate/model/SevenDaysCelebrateModel.h"
@@ -29,6 +31,8 @@ namespace {
 
 /// The longest walk of an escort from one of its points to the next, across maps, in seconds of play.
 constexpr int ESCORT_WALK_SECONDS = 600;
+/// The longest that the goddess's defenders take over her first wave, in seconds of play.
+constexpr int GODDESS_WAVE_SECONDS = 300;
 /// The celebration's row of the first login.
 constexpr int CELEBRATED_LOGIN = 1001;
 
@@ -50,7 +54,12 @@ TEST_F(PlayThrough, TheQuizIsJoinedFromItsNoticeAnsweredAndSettled) {
     awaitThat("the first question", [] { return quiz().state == ExamRecord::Asking; });
     click("btnGotoA");
     awaitThat("the judgement", [] { return quiz().state == ExamRecord::Waiting && quiz().remainQuestionNum == 29; });
+    // The thirty questions take ten minutes of the server's clock, twenty seconds each; the game master moves the
+    // quiz on to its last question, which the player answers from the other side.
     gm("quizlast");
+    awaitThat("the last question", [] { return quiz().state == ExamRecord::Asking; });
+    click("btnGotoB");
+    awaitThat("the other side", [] { return MainPlayerStateUtil::getPlayerIsInAnswerB(); });
     waitFor("ExamResultView");
     EXPECT_GE(quiz().rankNum, 1);
     click("benQuit");
@@ -157,12 +166,12 @@ TEST_F(PlayThrough, TheGuildDefendsTheGoddessInTheEveningsCyclePastItsFirstWave)
     awaitThat("the fight", [] {
         return DefendGoddessController::getModel().getTraceState() == DefendGoddessDefine::StateType::Fighting;
     });
-    for (int strike = 0; strike < 3; ++strike) {
-        click("attack_btn");
-        advance(1s);
-    }
-    gm("goddesskill");
-    awaitThat("the second stage", [] { return DefendGoddessController::getModel().getCurMonsterStage() == 2; });
+    // The first wave comes from its gates; the player's automatic fight and the guild's bots beside the goddess
+    // fell it, and the second is announced.
+    if (!OnHookController::get().getIsAutoBattle()) click("handup");
+    awaitFight(
+        "the second stage", [] { return DefendGoddessController::getModel().getCurMonsterStage() == 2; },
+        GODDESS_WAVE_SECONDS);
     click("btnQuit");
     click("btn_sure");
     awaitThat("the way out", [this] { return !MapTypeUtil::isInDefendGoddess() && isInGame(); });

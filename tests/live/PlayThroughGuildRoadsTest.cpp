@@ -220,8 +220,8 @@ TEST_F(PlayThrough, AMemberTakesTheGuildsWelfareAndDigsAChestThatABotHelpsOpen) 
     awaitThat("the chest", [] { return myGuild().getMyGuildBoxList().size() == 1; });
     click("lvChests/0/btnGetHelp");
     awaitThat("a mate's help", [] { return myGuild().getMyGuildBoxList().front().hasBeenHelped; });
-    // The chest opens after hours of its own.
-    gm("digready");
+    // The chest opens an hour after the dig, on the server's clock; its row turns collectable by its own countdown.
+    gm("clock 60");
     awaitThat("the open chest", [this] { return isVisible("lvChests/0/btnGetChest"); });
     click("lvChests/0/btnGetChest");
     awaitThat("the chest's pay",

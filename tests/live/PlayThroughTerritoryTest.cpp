@@ -75,8 +75,10 @@ TEST_F(PlayThrough, AGuildCheersForAChallengerBuysAWarCartInItsWarAndReadsTheRan
         click("btnFire");
         advance(1s);
     }
-    gm("warflag 2");
-    waitFor("AreaWarSuccessView");
+    // The war's time raises the coefficient that lets the buildings be hurt, the flag last, after four minutes and a
+    // half; the game master raises it at once. The cart and the camp's bots then fell the towers and the flag.
+    gm("wark 90");
+    fellTheEnemyFlag();
     awaitThat("the result", [this] {
         return !MapTypeUtil::isInAreaWarMap() && game().ui().isOpened("AreaWarResultView") && isInGame();
     });

@@ -36,6 +36,7 @@
 #include "zelgame/playhall/PlayHallController.h"
 #include "zelgame/playhall/model/PlayHallModel.h"
 #include "zelgame/scene/model/SceneModel.h"
+#include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/scene/view/SceneView.h"
@@ -51,6 +52,8 @@ constexpr int BOOK_STEP = 3;
 constexpr int FRAMES_A_SECOND = 20;
 constexpr int GUIDE_PATIENCE = 3 * FRAMES_A_SECOND;
 constexpr int STORY_PATIENCE = 900 * FRAMES_A_SECOND;
+/// The longest that a territory war's camp takes to fell the enemy's towers and flag, in seconds of play.
+constexpr int FLAG_FIGHT_SECONDS = 300;
 /// The buttons that take a window away, in the order in which a player looks for them.
 constexpr std::string_view CLOSERS[] = {"btn_close", "btnClose", "close", "btnReturn",  "btnBack",
                                         "btnExit",   "btnQuit",  "btnOk", "Panel/close"};
@@ -384,6 +387,16 @@ void PlayThrough::strike(int times) {
         tapHud("attack_btn");
         advance(0.5s);
     }
+}
+
+void PlayThrough::fellTheEnemyFlag() {
+    for (int second = 0; second < FLAG_FIGHT_SECONDS && !game().ui().isOpened("AreaWarSuccessView"); ++second) {
+        if (!OnHookController::get().getIsAutoBattle() && !MainPlayerStateUtil::getPlayerIsMove())
+            clickIfReachable("btnLeftFlag");
+        advance(1s);
+    }
+    if (!game().ui().isOpened("AreaWarSuccessView"))
+        fail(fmt::format("the enemy flag does not fall within {} seconds", FLAG_FIGHT_SECONDS));
 }
 
 void PlayThrough::leaveDungeon() {

@@ -69,6 +69,9 @@ protected:
     void awaitFight(std::string_view what, const std::function<bool()>& isDone, int seconds = 300);
     /// Taps the HUD's attack button, a second apart.
     void strike(int times);
+    /// In the territory war, walks from the war panel to the enemy's next tower, then to its flag, and fights each
+    /// automatically on arrival, until the flag falls.
+    void fellTheEnemyFlag();
     /// Leaves a dungeon by its trace panel's quit button, waits for the map outside, and takes the result away.
     void leaveDungeon();
     /// Waits for a window to open.
