@@ -24,6 +24,8 @@
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/sociality/SocialityController.h"
 #include "zelgame/sociality/model/SocialityModel.h"
+#include "zelgame/task/TaskController.h"
+#include "zelgame/task/model/TaskModel.h"
 #include "zelgame/team/TeamController.h"
 #include "zelgame/team/model/TeamModel.h"
 
@@ -33,6 +35,7 @@ constexpr int PRIVATE_CHANNEL = 7;
 constexpr std::string_view SAID = "今晚一起打帮派首领";
 constexpr std::string_view WHISPERED = "记得带上药";
 constexpr int KEPT_ITEM = 2030001;
+constexpr int BOUNTY_CHAIN = 50001;
 
 std::size_t linesIn(ChannelType channel) {
     return SocialityController::getModel().getChannelData(channel).size();
@@ -46,6 +49,13 @@ bool showsLine(std::string_view part) {
             return true;
     }
     return false;
+}
+
+std::string heldTasks() {
+    std::string ids;
+    for (const TaskRecord& task : TaskController::getModel().getAcceptTaskLit())
+        ids += fmt::format("{} ", task.task_id);
+    return ids;
 }
 
 std::string openWindows() {
@@ -72,6 +82,7 @@ protected:
                 {"chats", fmt::format("{} {}", linesIn(ChannelType::GUILD), linesIn(ChannelType::PRIVATE))},
                 {"friends", fmt::format("{} {}", friends.getFriendList().size(), friends.getRecentList().size())},
                 {"mails", std::to_string(MailController::getModel().getMailList().size())},
+                {"tasks", heldTasks()},
                 {"windows", openWindows()},
                 {"red dots", fmt::format("{}", shownRedDots().size())}};
     }
@@ -86,6 +97,7 @@ TEST_F(PlayThroughAccounts, WhatAnAccountGatheredIsNotSeenByTheNextAfterAChangeO
     gm("pet 101");
     gm("mail 1 1");
     gm("guildjoin 1 5");
+    gm(fmt::format("task {}", BOUNTY_CHAIN));
     RawPlayer fellow(server, "fellow");
     fellow.gm("level 40");
     fellow.send(CS_MAP_ENTER{});
@@ -125,6 +137,8 @@ TEST_F(PlayThroughAccounts, WhatAnAccountGatheredIsNotSeenByTheNextAfterAChangeO
     ASSERT_GT(MainPlayData::get().gold, 0);
     ASSERT_GT(PetModel::get().getPetCount(), 0);
     ASSERT_FALSE(MailController::getModel().getMailList().empty());
+    ASSERT_TRUE(TaskController::getModel().getAcceptTask(BOUNTY_CHAIN));
+    const std::string firstName = MainPlayData::get().name;
 
     // The settings' change of account leads back to the login screen.
     tapHud("btnBag");
@@ -151,6 +165,16 @@ TEST_F(PlayThroughAccounts, WhatAnAccountGatheredIsNotSeenByTheNextAfterAChangeO
     EXPECT_FALSE(showsLine(SAID));
     EXPECT_FALSE(showsLine(WHISPERED));
     EXPECT_FALSE(FriendController::getModel().isMyFriend(fellow.id()));
+    EXPECT_FALSE(TaskController::getModel().getAcceptTask(BOUNTY_CHAIN));
+    EXPECT_EQ(TaskController::getModel().getGuildTaskID(), 0) << "the guild's loop went with the guild";
+    // The windows that the first account opened show nothing of it when the second opens them.
+    EXPECT_FALSE(showsText(firstName)) << "on the HUD";
+    click("conMsg/bg/message");
+    waitFor("SocialityView");
+    advance(1s);
+    for (const std::string_view line : {SAID, WHISPERED, std::string_view(firstName)})
+        EXPECT_FALSE(showsText(line)) << line;
+    backToHud();
 
     // Everything else is what a program that never saw the first account shows of the second.
     launch();
