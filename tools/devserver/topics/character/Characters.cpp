@@ -30,7 +30,7 @@ constexpr int PASSIVE_SKILL = 18;
 constexpr int RENAME_CARD = 2310001;
 constexpr int TITLE_ITEM_TYPE = 25;
 
-enum RenameResult { Renamed = 0, NameTaken = 1, NameEmpty = 4, NoCard = 5 };
+enum RenameResult { Renamed = 0, NameTaken = 1, NameOfWrongLength = 4, NoCard = 5 };
 enum SexChangeResult { Refused = 0, Changed = 1 };
 constexpr auto LAST_SEX_CHANGE = "sexChangedAt";
 
@@ -180,7 +180,7 @@ void Characters::onItemUsed(Session& session, const ItemDataRow& item, std::int6
 
 void Characters::onRename(Session& session, const CS_PLAYER_RENAME& request) {
     Accounts& accounts = _server.topic<Accounts>();
-    if (request.name.empty()) return session.send(SC_PLAYER_RENAME_RESULT{NameEmpty});
+    if (!Accounts::isNameOfAllowedLength(request.name)) return session.send(SC_PLAYER_RENAME_RESULT{NameOfWrongLength});
     if (accounts.isNameTaken(request.name)) return session.send(SC_PLAYER_RENAME_RESULT{NameTaken});
     if (!_server.topic<Bag>().take(session, RENAME_CARD, 1)) return session.send(SC_PLAYER_RENAME_RESULT{NoCard});
     baseData(session).name = request.name;

@@ -71,6 +71,10 @@ void Accounts::onSelect(Session& session, const CS_ACCOUNT_SELECTPLAYER& request
     enter(session, *character);
 }
 
+bool Accounts::isNameOfAllowedLength(const std::string& name) {
+    return !name.empty() && Utf8::length(name) <= LONGEST_NAME;
+}
+
 bool Accounts::isNameTaken(const std::string& name) const {
     return std::ranges::any_of(_server.characters().byAccount(),
                                [&](auto& entry) { return baseData(entry.second).name == name; });
@@ -79,8 +83,7 @@ bool Accounts::isNameTaken(const std::string& name) const {
 void Accounts::onCreatePlayer(Session& session, const CS_CREATE_PLAYER& request) {
     if (session.account.empty()) return;
     if (_server.characters().findByAccount(session.account)) return session.send(SC_CREATE_PLAYER{HAS_A_PLAYER});
-    if (request.name.empty() || Utf8::length(request.name) > LONGEST_NAME)
-        return session.send(SC_CREATE_PLAYER{WRONG_LENGTH});
+    if (!isNameOfAllowedLength(request.name)) return session.send(SC_CREATE_PLAYER{WRONG_LENGTH});
     if (isNameTaken(request.name)) return session.send(SC_CREATE_PLAYER{NAME_TAKEN});
 
     Character& character = _server.characters().create(session.account);

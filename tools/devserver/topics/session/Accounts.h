@@ -20,6 +20,8 @@ public:
     /// Has the player's next resume bring all data again.
     void requireFullResume(const Character& character) { _tickets.at(character.id()).needsData = true; }
     bool isNameTaken(const std::string& name) const;
+    /// The naming rule's length, which a new character's name and a new name of a character keep.
+    static bool isNameOfAllowedLength(const std::string& name);
 
     /// The server's time and the day the character's server opened.
     void sendDate(Session& session);
