@@ -28,6 +28,8 @@ constexpr GLuint ALL_STENCIL_BITS = 0xff;
 constexpr std::size_t LARGE_UPLOAD_BYTES = 1 << 20;
 /// Buffers of this size and more are mapped apart from the heap.
 constexpr std::size_t LARGE_BUFFER_BYTES = 256 << 10;
+/// A store of quads grows in steps of this.
+constexpr std::size_t QUAD_STORE_STEP = 256 << 10;
 /// A page that grows is read back this many rows at a time.
 constexpr int READ_BACK_ROWS = 64;
 
@@ -170,7 +172,7 @@ GlDevice::GlDevice(bool offScreen, std::optional<PageRead> pageRead)
     : _isOffScreen(offScreen), _programs(pageReadFor(pageRead)) {
     mapLargeBuffersApart();
     createQuadIndexes();
-    bindNewBuffer(GL_ARRAY_BUFFER);
+    for (QuadStore& store : _quadStores) glGenBuffers(1, &store.name);
     glEnable(GL_BLEND);
     glDisable(GL_DITHER);
     if (!offScreen) return;
@@ -200,7 +202,7 @@ void GlDevice::draw(const DrawList& list, PixelSize target, const Color& clearCo
 
     glViewport(0, 0, target.width, target.height);
     clearFrame(clearColor);
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(list.quads) * sizeof(DeviceQuad), list.quads.data(), GL_STREAM_DRAW);
+    uploadQuads(list.quads);
     for (const Batch& batch : list.batches) {
         setClip(batch.clip, list.viewSize);
         applyStencil(batch.stencil);
@@ -218,6 +220,19 @@ void GlDevice::draw(const DrawList& list, PixelSize target, const Color& clearCo
         returnFreedMemory();
         _uploadedSinceReturn = 0;
     }
+}
+
+void GlDevice::uploadQuads(const std::vector<DeviceQuad>& quads) {
+    // Written in place: a store made at each frame would take and free a megabyte or so at every frame of a crowd.
+    _quadStore = (_quadStore + 1) % _quadStores.size();
+    QuadStore& store = _quadStores.at(_quadStore);
+    glBindBuffer(GL_ARRAY_BUFFER, store.name);
+    const std::size_t bytes = quads.size() * sizeof(DeviceQuad);
+    if (bytes > store.bytes) {
+        store.bytes = (bytes / QUAD_STORE_STEP + 1) * QUAD_STORE_STEP;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(store.bytes), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), quads.data());
 }
 
 void GlDevice::deleteAbandoned() {

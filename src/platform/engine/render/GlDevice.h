@@ -1,6 +1,7 @@
 // Rasterises draw lists with OpenGL ES 2. What it makes belongs to the current context and goes with that.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -24,6 +25,7 @@ public:
 
 private:
     void resizeOwnBuffer();
+    void uploadQuads(const std::vector<DeviceQuad>& quads);
     void deleteAbandoned();
     /// Gives the bytes that it uploaded.
     std::size_t bindPage(TexturePage& page, std::size_t unit);
@@ -41,6 +43,14 @@ private:
     std::shared_ptr<std::vector<unsigned>> _abandoned = std::make_shared<std::vector<unsigned>>();
     /// What was uploaded since freed memory was last given back, over as many frames as it took.
     std::size_t _uploadedSinceReturn = 0;
+    struct QuadStore {
+        unsigned name = 0;
+        std::size_t bytes = 0;
+    };
+    /// The frames' quads go into these in turn, so that a frame never writes the store that the one before is drawn
+    /// from. Each keeps its size until a frame needs more.
+    std::array<QuadStore, 2> _quadStores{};
+    std::size_t _quadStore = 0;
 };
 
 }  // namespace engine
