@@ -149,8 +149,9 @@ std::vector<PackedImage> readBack(unsigned texture, PixelSize size) {
     glBindFramebuffer(GL_FRAMEBUFFER, reading);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     std::vector<PackedImage> bands;
-    for (int row = 0; row < size.height; row += READ_BACK_ROWS) {
-        Image band(size.width, std::min(READ_BACK_ROWS, size.height - row));
+    Image band(size.width, std::min(READ_BACK_ROWS, size.height));
+    for (int row = 0; row < size.height; row += band.height) {
+        if (row + band.height > size.height) band = Image(size.width, size.height - row);
         glReadPixels(0, row, band.width, band.height, GL_RGBA, GL_UNSIGNED_BYTE, band.pixels.data());
         bands.push_back(PackedImage::pack(band));
     }
