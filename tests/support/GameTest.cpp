@@ -12,7 +12,9 @@
 #include "platform/base/Process.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/loop/Director.h"
+#include "platform/engine/texture/Image.h"
 #include "platform/ui/Inspection.h"
+#include "support/TextLook.h"
 #include "support/WidgetSearch.h"
 #include "zelgame/ModuleDefine.h"
 
@@ -150,6 +152,14 @@ zel::Widget& GameTest::visibleWidget(std::string_view path) const {
 
 std::string GameTest::textOf(std::string_view path) const {
     return WidgetSearch::textOf(visibleWidget(path));
+}
+
+engine::Rect GameTest::textFrameOf(std::string_view path) const {
+    return TextLook::drawnTextFrame(*Ptr(&visibleWidget(path)).as<zel::Label>());
+}
+
+double GameTest::contrastOf(std::string_view path) {
+    return TextLook::contrastOf(*Ptr(&visibleWidget(path)).as<zel::Label>(), game().director().captureFrame());
 }
 
 bool GameTest::showsText(std::string_view part) const {

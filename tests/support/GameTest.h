@@ -95,6 +95,12 @@ protected:
     std::string textOf(std::string_view path) const;
     /// Whether any visible widget's text contains this.
     bool showsText(std::string_view part) const;
+    /// Where a label's text is drawn, in design units from the screen's bottom left.
+    engine::Rect textFrameOf(std::string_view path) const;
+    /// How well a label's text stands out from what is drawn behind it: 1 not at all, 21 black on white.
+    double contrastOf(std::string_view path);
+    /// The least contrast at which a text of the game's sizes reads without effort.
+    static constexpr double READABLE_CONTRAST = 3;
 
     // The player. Each act takes a frame.
 

@@ -344,6 +344,11 @@ TEST_F(PeakCompetitionWindows, TheRankPageAsksForItsAreaAndShowsTheRanking) {
     EXPECT_EQ(textOf("conMyRank/lblSurviveTime"), "存活到最后");
     EXPECT_FALSE(isVisible("conEmptyRank"));
     inspect<PeakCompetitionRankView>("royale");
+    // The ranking's rows keep their own dark and blue colours, so what lies behind them must be light.
+    for (const char* const cell :
+         {"pgvRankItemList/0/lblName", "pgvRankItemList/1/lblName", "pgvRankItemList/2/lblSurviveTime"}) {
+        EXPECT_GE(contrastOf(cell), READABLE_CONTRAST) << cell;
+    }
     click("btnArea");
     click("conArea/pgvAreaItemList/1");
     EXPECT_EQ(lastSent<CS_MELEE_1V1_REPORT>().area, 2);

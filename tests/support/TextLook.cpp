@@ -1,0 +1,83 @@
+#include "support/TextLook.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "platform/engine/text/TextNode.h"
+#include "platform/engine/texture/Image.h"
+#include "platform/ui/WidgetManager.h"
+
+namespace TextLook {
+
+namespace {
+
+/// The relative luminance of a colour whose channels go from 0 to 1.
+double luminanceOf(double red, double green, double blue) {
+    const auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue);
+}
+
+/// The colour that most pixels of the band round the part have, to a few bits a channel: what lies behind a text
+/// shows there without its strokes.
+engine::Pixel commonestAround(const engine::Image& screen, engine::PixelRect part) {
+    constexpr int BAND = 4;
+    constexpr int DROPPED_BITS = 3;
+    const auto keyOf = [](const engine::Pixel& pixel) {
+        return (pixel.r >> DROPPED_BITS) << 16 | (pixel.g >> DROPPED_BITS) << 8 | pixel.b >> DROPPED_BITS;
+    };
+    const auto inPart = [&](int x, int y) {
+        return x >= part.x && x < part.x + part.width && y >= part.y && y < part.y + part.height;
+    };
+    std::map<int, int> counts;
+    for (int y = std::max(0, part.y - BAND); y < std::min(screen.height, part.y + part.height + BAND); ++y) {
+        for (int x = std::max(0, part.x - BAND); x < std::min(screen.width, part.x + part.width + BAND); ++x) {
+            if (!inPart(x, y)) ++counts[keyOf(screen.at(x, y))];
+        }
+    }
+    if (counts.empty()) return {};
+    const auto commonest = std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second; });
+    const auto channel = [&](int shift) {
+        return static_cast<std::uint8_t>(((commonest->first >> shift & 0xff) << DROPPED_BITS) +
+                                         (1 << (DROPPED_BITS - 1)));
+    };
+    return {channel(16), channel(8), channel(0), 255};
+}
+
+}  // namespace
+
+engine::Rect drawnTextFrame(const zel::Label& label) {
+    for (const auto& child : label.getChildren()) {
+        const auto* text = dynamic_cast<const engine::TextNode*>(child.get());
+        if (!text || text->getString().empty()) continue;
+        const auto size = text->getContentSize();
+        const engine::Vec2 corner = text->convertToWorldSpace({});
+        const engine::Vec2 opposite = text->convertToWorldSpace({size.width, size.height});
+        return {corner, engine::Size{opposite.x - corner.x, opposite.y - corner.y}};
+    }
+    return {};
+}
+
+double contrastOf(const zel::Label& label, const engine::Image& screen) {
+    const engine::Rect frame = drawnTextFrame(label);
+    if (frame.isEmpty()) return 1;
+    const auto design = zel::WidgetManager::get().getScreenSize();
+    const float scaleX = static_cast<float>(screen.width) / design.width;
+    const float scaleY = static_cast<float>(screen.height) / design.height;
+    const int left = std::clamp(static_cast<int>(frame.x * scaleX), 0, screen.width);
+    const int right = std::clamp(static_cast<int>(frame.right() * scaleX), left, screen.width);
+    // The picture's rows go down from the top.
+    const int top = std::clamp(screen.height - static_cast<int>(frame.top() * scaleY), 0, screen.height);
+    const int bottom = std::clamp(screen.height - static_cast<int>(frame.y * scaleY), top, screen.height);
+    if (right == left || bottom == top) return 1;
+    const engine::Pixel behind = commonestAround(screen, {left, top, right - left, bottom - top});
+    const engine::Color text = label.getTextColor();
+    const double ofText = luminanceOf(text.r, text.g, text.b);
+    const double ofBehind = luminanceOf(behind.r / 255.0, behind.g / 255.0, behind.b / 255.0);
+    constexpr double FLARE = 0.05;
+    return (std::max(ofText, ofBehind) + FLARE) / (std::min(ofText, ofBehind) + FLARE);
+}
+
+}  // namespace TextLook
