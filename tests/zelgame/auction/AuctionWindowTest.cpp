@@ -101,6 +101,11 @@ TEST_F(AuctionWindow, TheEmptyPanelFollowsTheStateAndThePool) {
         ASSERT_TRUE(isOpen<AuctionMasterView>()) << c.name;
         EXPECT_EQ(textOf("labEmpty"), lang(c.text)) << c.name;
         EXPECT_EQ(isVisible("btnGo"), c.showsGo) << c.name;
+        // The hint stands in the middle of the empty panel, under its picture.
+        const engine::Rect panel = widget("wtEmpty").getDerivedRect();
+        const engine::Rect hint = textFrameOf("labEmpty");
+        EXPECT_NEAR(hint.center().x, panel.center().x, 2) << c.name;
+        EXPECT_NEAR(hint.center().y, panel.center().y, panel.height / 6) << c.name;
         inspect<AuctionMasterView>(std::string("empty-") + c.name);
         close<AuctionMasterView>();
     }

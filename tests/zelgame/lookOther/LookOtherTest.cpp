@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "platform/base/Numbers.h"
+#include "platform/engine/animation/AnimationData.h"
+#include "platform/engine/animation/AnimationNode.h"
+#include "platform/ui/SpriteWidget.h"
 #include "platform/ui/rich/RichLabel.h"
 #include "protocol/PlayerProtocol.h"
 #include "support/InGame.h"
@@ -99,6 +103,10 @@ TEST_F(LookingAtOthers, TheWindowOffersThePagesTheRecordsAllowAndOpensOnTheAsked
     EXPECT_TRUE(isOpen<OtherBaseInfoView>()) << "a page that is not offered opens the first";
     EXPECT_TRUE(showsText("175%"));
     inspect<LookOtherView>("character");
+    const engine::AnimationNode& dress = widget<zel::SpriteWidget>("wtPlayer/figure/dress").getAnimation();
+    const engine::Rect drawn = nth(dress.getCurrentAnimationData()->getFrames(), dress.getFrameNumber()).target;
+    EXPECT_GE(dress.convertToWorldSpace(drawn.origin()).y, textFrameOf("detailText").top())
+        << "the figure stands above the line that says what it shows";
 }
 
 TEST_F(LookingAtOthers, TheBasePageFillsEachAttributeAndShowsTheHighRowsToAHighViewerOnly) {

@@ -287,6 +287,9 @@ TEST_F(AwakeningShop, RefreshesOneAtATimeAndBuysByCurrency) {
     step();
     inspect<PetAwakingShopView>("free");
     EXPECT_FALSE(isVisible("gdStock/2/box2"));
+    EXPECT_LE(widget("gdStock/1/box1/soldOut").getDerivedRect().top(),
+              widget("gdStock/1/box1/priceArea").getDerivedRect().y)
+        << "the sold-out mark stands under the price";
 
     click("btnRefresh");
     click("btnRefresh");

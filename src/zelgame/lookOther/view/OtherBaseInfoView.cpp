@@ -218,7 +218,7 @@ void OtherBaseInfoView::showPlayerSingleEffects() {
     showType = DressOnly;
     _ui.wtPlayer.detailText->setText(lang(text::ShowsDressOnly));
     removeFigures();
-    _figure = UIUtil::createPlayerFigure(_ui.wtPlayer);
+    _figure = UIUtil::createPlayerFigure(_ui.wtPlayer.figureArea);
     _figure.updateFigure(looked().roleBaseInfo().dress_id);
 }
 

@@ -109,6 +109,8 @@ TEST_F(NewPetPopup, AGiveUpAdviceKeepsTheFirstPreviewAndScrollsOnlyPastFourAward
     advance(4s);
     inspect<PetObtainedSmallView>("giveUp");
     EXPECT_TRUE(isVisible("lvAwards/item5"));
+    EXPECT_LE(widget("lvAwards/item4").getDerivedRect().right(), widget("lvAwards").getDerivedRect().right())
+        << "four awards with their names fit before the strip scrolls";
     EXPECT_EQ(textOf("btnAdvise/lab2"), "放生");
 
     click("btnAdvise");
