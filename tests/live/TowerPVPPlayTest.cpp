@@ -1,6 +1,10 @@
 #include "devserver/topics/session/Accounts.h"
+#include "devserver/topics/world/Combat.h"
+#include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+#include "protocol/MapProtocol.h"
+#include "protocol/TowerPVPProtocol.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/MainPlayData.h"
@@ -89,6 +93,24 @@ TEST_F(TowerPVPPlay, APlayerClimbsDropsAFloorReadsTheRankingAndGetsHisResultAtTh
     advanceUntil([honour] { return MainPlayData::get().honor > honour; });
     inspect<TowerPVPResultView>("live");
     advanceUntil([] { return !MapTypeUtil::isInHuaShan(); });
+}
+
+TEST_F(TowerPVPPlay, WhatAClimbersPetFellsCountsAsHisKill) {
+    RawPlayer rival(server, "rival");
+    rival.gm("pet 101");
+    rival.gm("petout 1");
+    climbIn();
+    rival.send(CS_PVPPT_ENTER{});
+    rival.send(CS_MAP_ENTER{});
+    advanceUntil([&] { return static_cast<bool>(server.topic<dev::World>().petOf(rival.session())); });
+
+    const auto pet = server.topic<dev::World>().petOf(rival.session());
+    const auto self = server.topic<dev::World>().actorOf(session());
+    server.topic<dev::Combat>().hurt(*self, self->hp, *pet);
+    advanceUntil([&] {
+        const auto reports = rival.received<SC_PVPPT_SCORE>();
+        return !reports.empty() && reports.back().cur_kill_num == 1;
+    });
 }
 
 TEST_F(TowerPVPPlay, AClimberWhoseConnectionIsCutComesBackToHisFloor) {

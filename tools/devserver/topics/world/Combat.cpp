@@ -169,7 +169,7 @@ void Combat::onDeath(Actor& killer, Actor& dead) {
         playerDying.emit(killer, dead, report);
         dead.session->send(report);
     }
-    if (!dead.as<MapMonsterRecord>()) return fell.emit(killer, dead);
+    if (!dead.as<MapMonsterRecord>()) return fell.emit(creditedWith(killer), dead);
     if (const auto session = killer.session) {
         _server.topic<Players>().set(*session, AttributeConsts::UPDATE_ANGER,
                                      std::min(FULL_ANGER, baseData(*session).anger + ANGER_A_KILL));
@@ -177,6 +177,13 @@ void Combat::onDeath(Actor& killer, Actor& dead) {
     }
     monsterGone.emit(dead);
     _world.remove(dead, false);
+}
+
+Actor& Combat::creditedWith(Actor& killer) {
+    if (!killer.as<MapPetRecord>()) return killer;
+    const Ptr<Session> master = killer.session;
+    const auto player = master ? _world.actorOf(*master) : nullptr;
+    return player ? *player : killer;
 }
 
 Vec2 Combat::revivePointOf(const Actor& dead) {

@@ -37,7 +37,7 @@ public:
     std::vector<std::function<std::optional<Vec2>(const Actor& dead)>> revivePoints;
     /// A player is about to be told of his death; listeners may fill in the report.
     Signal<Actor&, Actor&, SC_PLAYER_DEAD&> playerDying;
-    /// A player or a bot has fallen, to the first one.
+    /// A player or a bot has fallen, to the first one (a player, also when his pet struck the blow).
     Signal<Actor&, Actor&> fell;
     /// A player has come back to life.
     Signal<Session&, Actor&> relived;
@@ -56,6 +56,8 @@ private:
     bool canWound(Actor& caster, Actor& target);
     HitRecord wound(Actor& caster, Actor& target, int skillId);
     void onDeath(Actor& killer, Actor& dead);
+    /// A pet's blow is its master's: what it fells is his kill.
+    Actor& creditedWith(Actor& killer);
     Vec2 revivePointOf(const Actor& dead);
 
     World& _world;
