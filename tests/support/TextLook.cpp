@@ -46,18 +46,24 @@ engine::Pixel commonestAround(const engine::Image& screen, engine::PixelRect par
     return {channel(16), channel(8), channel(0), 255};
 }
 
+/// The node that draws the label's text, when it has one.
+const engine::TextNode* textNodeOf(const zel::Label& label) {
+    for (const auto& child : label.getChildren()) {
+        const auto* text = dynamic_cast<const engine::TextNode*>(child.get());
+        if (text && !text->getString().empty()) return text;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 engine::Rect drawnTextFrame(const zel::Label& label) {
-    for (const auto& child : label.getChildren()) {
-        const auto* text = dynamic_cast<const engine::TextNode*>(child.get());
-        if (!text || text->getString().empty()) continue;
-        const auto size = text->getContentSize();
-        const engine::Vec2 corner = text->convertToWorldSpace({});
-        const engine::Vec2 opposite = text->convertToWorldSpace({size.width, size.height});
-        return {corner, engine::Size{opposite.x - corner.x, opposite.y - corner.y}};
-    }
-    return {};
+    const engine::TextNode* text = textNodeOf(label);
+    if (!text) return {};
+    const auto size = text->getContentSize();
+    const engine::Vec2 corner = text->convertToWorldSpace({});
+    const engine::Vec2 opposite = text->convertToWorldSpace({size.width, size.height});
+    return {corner, engine::Size{opposite.x - corner.x, opposite.y - corner.y}};
 }
 
 double contrastOf(const zel::Label& label, const engine::Image& screen) {
@@ -73,7 +79,8 @@ double contrastOf(const zel::Label& label, const engine::Image& screen) {
     const int bottom = std::clamp(screen.height - static_cast<int>(frame.y * scaleY), top, screen.height);
     if (right == left || bottom == top) return 1;
     const engine::Pixel behind = commonestAround(screen, {left, top, right - left, bottom - top});
-    const engine::Color text = label.getTextColor();
+    // The colour drawn, which a palette, a greyed face or a state of the widget may have changed.
+    const engine::Color text = textNodeOf(label)->getTextColor();
     const double ofText = luminanceOf(text.r, text.g, text.b);
     const double ofBehind = luminanceOf(behind.r / 255.0, behind.g / 255.0, behind.b / 255.0);
     constexpr double FLARE = 0.05;

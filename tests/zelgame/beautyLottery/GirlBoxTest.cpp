@@ -203,6 +203,7 @@ TEST_F(GirlBox, TheGaugeTellsWhatIsMissingAndActivatesOnceFull) {
     receivePanel(0);
     advance(1.1s);
     inspect<BeautyLotteryView>("gauge full");
+    EXPECT_GE(contrastOf("btnSuperLottery/lblName"), READABLE_CONTRAST) << "its own dark red on the button's face";
     click("btnSuperLottery");
     EXPECT_EQ(sent<CS_SUPER_BEAUTY_BOX_OPEN>().size(), 1U);
     receive(SC_SUPER_BEAUTY_BOX_OVER_TIME{.overTime = GameData::get().getServerTime() + 600});

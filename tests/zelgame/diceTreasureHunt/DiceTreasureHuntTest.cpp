@@ -146,6 +146,8 @@ TEST_F(DiceTreasureHunt, AnEncounterAtTheEndOfAWalkShowsItsPanelAndTheLastGridIt
     advance(1.1s);
     EXPECT_EQ(textOf("lblTime"), "19秒后自动确认");
     inspect<DiceTreasureHuntResultView>();
+    EXPECT_EQ(widget<zel::Label>("btnReset/lblName").getFontSize(), widget<zel::Label>("btnConfirm").getFontSize())
+        << "the two buttons' captions are alike";
     advance(20s);
     EXPECT_FALSE(isOpen<DiceTreasureHuntResultView>());
     ASSERT_TRUE(isOpen<DiceTreasureHuntResetView>());

@@ -96,6 +96,9 @@ TEST_F(DigChestWindow, AnOpeningChestTurnsCollectableWhenItsTimeComesAndMovesUp)
     EXPECT_NEAR(list.x, selector.x, 1) << "the list opens under its selector";
     EXPECT_NEAR(list.y + list.height, selector.y, 1);
     inspect<GuildDigChestView>("targets");
+    for (const char* const target : {"wtDropDownList/wt1", "wtDropDownList/wt2", "wtDropDownList/wt3"}) {
+        EXPECT_GE(contrastOf(target), READABLE_CONTRAST) << target << ": a quality's colour on its row";
+    }
 }
 
 TEST_F(DigChestWindow, AnAcceptedCallHoldsTheHelpButtonsForTenSecondsAlsoAcrossAReopening) {

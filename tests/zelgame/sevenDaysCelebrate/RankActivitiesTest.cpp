@@ -135,6 +135,8 @@ TEST_F(RankActivities, TheWindowDrawsTheRowsMarksAndFirstPlaceAndTheListWindowTh
     receive(spending);
     advance(4s);
     inspect<OpenActivityPromtRankContentView>("target-only");
+    EXPECT_GE(textFrameOf("pgvListAward/0/rankStateDetail").x, widget("pgvListAward/0").getDerivedRect().x)
+        << "a target's title starts inside its row";
 
     click("btn_xiangqing");
     EXPECT_EQ(lastSent<CS_RANK_ACTIVITY_RANK>().type, 4);
