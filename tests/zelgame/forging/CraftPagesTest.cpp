@@ -91,6 +91,7 @@ TEST_F(CraftPages, MakeShowsWhatThePieceMayRollAndTheLogsAskTheServer) {
     ASSERT_TRUE(isOpen<ForgingMakeView>());
     EXPECT_EQ(page<ForgingMakeView>().selectedPiece(), 36701003);
     inspect<ForgingView>("make");
+    EXPECT_GE(contrastOf("pgvList/1/labName"), READABLE_CONTRAST) << "a red piece's name on its row, under its group";
     click("btnMake");
     EXPECT_EQ(lastSent<CS_REQUEST_DAZAO>().tid, 36701003);
 
