@@ -369,6 +369,9 @@ TEST_F(SkillBoxes, AFreeBuySkipsTheGoldAndAPaidOneCountsBoundGold) {
     EXPECT_TRUE(isVisible("conItem1/imgFree"));
     EXPECT_FALSE(isVisible("conItem1/cost"));
     EXPECT_EQ(widget<zel::Label>("conItem2/labCost").getTextColor(), engine::Color::hex(0x333348));
+    for (const char* const text : {"conItem2/labCost", "conItem2/labTitle"}) {
+        EXPECT_GE(contrastOf(text), READABLE_CONTRAST) << text << ": dark colours on the offer's light card";
+    }
     click("conItem1/btnGain");
     EXPECT_EQ(lastSent<CS_PET_XINFA_STONE_SHOP_BUY>().id, 1);
     receive(SC_PET_XINFA_STONE_SHOP_BUY{
