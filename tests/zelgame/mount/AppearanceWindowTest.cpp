@@ -1,4 +1,7 @@
 #include "Mounting.h"
+#include "platform/base/Numbers.h"
+#include "platform/engine/animation/AnimationData.h"
+#include "platform/engine/animation/AnimationNode.h"
 #include "protocol/ChangeAppearanceProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "zelgame/changeAppearance/ChangeAppearanceController.h"
@@ -67,10 +70,24 @@ TEST_F(AppearanceWindow, ARunOutFigureNeedsItsItemAgainAndChoosingWaitsForTheSer
     EXPECT_EQ(lastSent<CS_CHOOSE_FIGURE>().figure_id, CLOUD_HORSE);
 }
 
+const engine::AnimationNode* firstAnimationIn(const engine::Node& node) {
+    for (const auto& child : node.getChildren()) {
+        if (const auto* art = dynamic_cast<const engine::AnimationNode*>(child.get())) return art;
+        if (const auto* found = firstAnimationIn(*child)) return found;
+    }
+    return nullptr;
+}
+
 TEST_F(AppearanceWindow, TheWeaponTabShowsItsShowLevels) {
     openAt(3);
     inspect<ChangeAppearanceMasterView>("weapons");
     EXPECT_TRUE(showsText("武器属性"));
+    const auto* weapon = firstAnimationIn(widget("Model"));
+    ASSERT_TRUE(weapon);
+    const engine::Rect drawn = nth(weapon->getCurrentAnimationData()->getFrames(), weapon->getFrameNumber()).target;
+    const engine::Rect stage = widget("Model").getDerivedRect();
+    const float middle = weapon->convertToWorldSpace(drawn.center()).y;
+    EXPECT_GT(middle, stage.y + stage.height / 4) << "the weapon stands in its stage, not under it";
 }
 
 TEST_F(AppearanceWindow, ActivationUsesTheItemFromTheBag) {
