@@ -52,6 +52,7 @@ TEST_F(PetMerge, AnOpeningPlacesOnlyTheRecommendedMainPet) {
     EXPECT_EQ(tab.getMainPet()->getId(), "main");
     EXPECT_FALSE(tab.getSubPet());
     EXPECT_TRUE(showsText("选择副美人后可预览"));
+    EXPECT_GE(contrastOf("labPreviewHint"), READABLE_CONTRAST) << "the hint on the backdrop";
     EXPECT_TRUE(isVisible("btnQuickAdd/red"));
     EXPECT_TRUE(sent<CS_PET_MERGE_PREVIEW>().empty());
 
