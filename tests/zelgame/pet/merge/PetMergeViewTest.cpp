@@ -154,6 +154,20 @@ TEST_F(PetMerge, ThePickerOrdersSubPetsByTheirGainAndReversesEquals) {
     EXPECT_EQ(view<PetMergeView>().getSubPet()->getId(), "best");
 }
 
+TEST_F(PetMerge, ThePickerClosedWhileItsListGlidesOnFillsNoMoreCells) {
+    std::vector<PetRecord> records{companion("main", FIGHTING, 3)};
+    for (int i = 0; i < 20; ++i) records.push_back(companion("spare" + std::to_string(i), FREE, 2));
+    receive(SC_PET_LIST{records});
+    openTab();
+    click("box2");
+    ASSERT_TRUE(isOpen<PetListView>());
+    // A fling: the list glides on after the finger has left it, and the window goes in that glide.
+    const engine::Vec2 middle = widget("gdPets").getScreenCenter();
+    drag(middle, middle + engine::Vec2{0, 300});
+    close<PetListView>();
+    advance(1s);
+}
+
 TEST_F(PetMerge, ThePickerOfTheMainPetFiltersByTheTick) {
     receive(SC_PET_LIST{{companion("main", FIGHTING, 3), companion("x", FREE, 2)}});
     openTab();

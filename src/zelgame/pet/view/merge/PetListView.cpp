@@ -55,6 +55,8 @@ void PetListView::active(const std::string& mainPetId, const std::string& subPet
 }
 
 void PetListView::deactive() {
+    // The closed window leaves the tree a frame later, and a list still gliding fills the cells it brings in view.
+    _ui.body.gdPets->reset(0);
     _mainId.clear();
     _subId.clear();
     _main = nullptr;
