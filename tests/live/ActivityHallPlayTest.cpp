@@ -115,20 +115,19 @@ TEST_F(ActivityHallPlay, ThePlayerReadsTheHallWatchesTheBarAndGoesFromTheStartNo
 
 TEST_F(ActivityHallPlay, ABountyHandedInCountsTowardsItsDailyRowUntilTheNextDay) {
     constexpr int BOUNTY = 50001;
-    const int before = hall().getActivityInfoById(Id::XuanShangRenWu).progress;
+    EXPECT_EQ(hall().getActivityInfoById(Id::XuanShangRenWu).progress, 0) << "nothing handed in yet";
     gm(fmt::format("task {}", BOUNTY));
     advance(1s);
     TaskController::reqTaskSubmit(BOUNTY);
     advance(1s);
-    EXPECT_EQ(hall().getActivityInfoById(Id::XuanShangRenWu).progress, 1)
-        << "counted now, not " << before << " of the file";
+    EXPECT_EQ(hall().getActivityInfoById(Id::XuanShangRenWu).progress, 1);
 
     ASSERT_TRUE(TaskController::getModel().getAcceptTask(BOUNTY));
     EXPECT_EQ(TaskController::getModel().getAcceptTask(BOUNTY)->cycle, 2);
 
     gm("newday");
     advance(2s);
-    EXPECT_EQ(hall().getActivityInfoById(Id::XuanShangRenWu).progress, before) << "a new day counts afresh";
+    EXPECT_EQ(hall().getActivityInfoById(Id::XuanShangRenWu).progress, 0) << "a new day counts afresh";
     // The chain's rings are the day's runs: the next day's begin again at the first.
     ASSERT_TRUE(TaskController::getModel().getAcceptTask(BOUNTY));
     EXPECT_EQ(TaskController::getModel().getAcceptTask(BOUNTY)->cycle, 1);

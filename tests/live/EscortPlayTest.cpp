@@ -17,6 +17,9 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/GuideModel.h"
+#include "zelgame/playhall/PlayHallController.h"
+#include "zelgame/playhall/model/PlayHallModel.h"
+#include "zelgame/playhall/model/constData/PlayHallDefine.h"
 #include "zelgame/playhall/view/ActivityNoticeView.h"
 #include "zelgame/relive/view/ReliveView.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
@@ -203,6 +206,14 @@ TEST_F(EscortPlay, OutsideTheDoublePeriodsTheRefreshBuysWithGoldAndAnEscortOutOf
     inspect<ConvoyDefeatView>("liveOutOfTime");
     EXPECT_TRUE(model().getIsNormalState());
     EXPECT_EQ(widget<zel::ListView>("lvAward").getItemCount(), 0);
+
+    // The hall's escort rows count the day's escorts as the escort keeps them, whichever time slot shows.
+    PlayHallController::get().csActivityData();
+    advanceUntil([] {
+        const PlayHallModel& hall = PlayHallController::getModel();
+        return hall.getActivityInfoById(PlayHallDefine::ActivityIdList::Convoy1).progress == 1 &&
+               hall.getActivityInfoById(PlayHallDefine::ActivityIdList::Convoy2).progress == 1;
+    });
 }
 
 }  // namespace

@@ -116,6 +116,10 @@ int Escorts::bonusOf() const {
     return hall.stateOf(EARLY) == RUNNING || hall.stateOf(LATE) == RUNNING ? DOUBLE_BONUS : 0;
 }
 
+Hall::DayCount Escorts::escortsToday(Character& character) {
+    return {.done = timesOf(character).convoy_times, .allowed = ConfigManager::getSystemParam(TIMES_LIMIT)};
+}
+
 bool Escorts::isTimesLeft(Character& character) {
     return timesOf(character).convoy_times < ConfigManager::getSystemParam(TIMES_LIMIT);
 }

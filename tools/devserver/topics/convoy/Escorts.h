@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/topics/schedule/Hall.h"
 #include "devserver/topics/world/World.h"
 #include "protocol/ConvoyProtocol.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
@@ -31,6 +32,8 @@ public:
     void onEntry(Session& session) override;
     void update(double dt) override;
 
+    /// The escorts that a character has set out on today, of those the day allows.
+    Hall::DayCount escortsToday(Character& character);
     /// A bot sets out on the second stage not far from its point and calls for help.
     void startBotEscort();
     /// A bot comes up to the player and kills him, robbing his escort if it is in its second stage.

@@ -126,10 +126,10 @@ void PetArena::refreshDay(Character& character) {
     number(character, AWARD) = PetPVPConst::AwardState::Can;
 }
 
-PetArena::DayCount PetArena::challengesToday(Character& character) {
+Hall::DayCount PetArena::challengesToday(Character& character) {
     refreshDay(character);
     const int allowed = DAILY_CHALLENGES + static_cast<int>(number(character, BOUGHT));
-    return {.made = allowed - static_cast<int>(number(character, LEFT)), .allowed = allowed};
+    return {.done = allowed - static_cast<int>(number(character, LEFT)), .allowed = allowed};
 }
 
 void PetArena::onNewDay(std::int64_t) {

@@ -9,6 +9,7 @@
 
 #include "devserver/server/Server.h"
 #include "devserver/topics/petFight/BattleSimulator.h"
+#include "devserver/topics/schedule/Hall.h"
 #include "protocol/PetPVPProtocol.h"
 
 namespace dev {
@@ -25,15 +26,10 @@ public:
     ~PetArena() override { save(); }
 
     void onEntry(Session& session) override;
-    /// The day's challenges of a character: those made so far, and all it may make, the bought ones too.
-    struct DayCount {
-        int made = 0;
-        int allowed = 0;
-    };
-
     /// The rank of a character, which joins the ranking at its end the first time it is asked for.
     int rankOf(Character& character);
-    DayCount challengesToday(Character& character);
+    /// The day's challenges of a character: those made so far, of all it may make, the bought ones too.
+    Hall::DayCount challengesToday(Character& character);
     void save() const;
 
 private:

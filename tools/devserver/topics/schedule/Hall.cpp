@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include <nlohmann/json.hpp>
-
 #include "core/managers/ConfigManager.h"
 #include "core/utils/DayWindow.h"
 #include "core/utils/Time.h"
-#include "devserver/server/DataFiles.h"
+#include "devserver/topics/convoy/Escorts.h"
 #include "devserver/topics/petFight/PetArena.h"
 #include "devserver/topics/schedule/ServerClock.h"
 #include "devserver/topics/session/Days.h"
@@ -57,9 +55,6 @@ bool isOpenAllDay(const ActivityAllRow& row) {
 }  // namespace
 
 Hall::Hall(Server& server) : Topic(server) {
-    const auto data = readDataFile("hall_progress.json");
-    for (auto each = data.begin(); each != data.end(); ++each)
-        _fileProgress[std::stoi(each.key())] = each.value().get<int>();
     server.on(this, &Hall::onAsk);
     server.topic<Days>().newDay.connect({this, &Hall::onNewDay});
     server.topic<Tasks>().handedIn.connect({this, &Hall::onHandedIn});
@@ -116,12 +111,18 @@ SC_ACTIVITY_DATA Hall::statesFor(Session& session) const {
 }
 
 int Hall::progressOf(int activityId, const Session& session) const {
-    if (session.character) {
-        const auto counted = _counted.find({session.character->id(), activityId});
-        if (counted != _counted.end()) return counted->second;
+    if (!session.character) return 0;
+    const auto counted = _counted.find({session.character->id(), activityId});
+    return counted == _counted.end() ? 0 : counted->second;
+}
+
+std::optional<Hall::DayCount> Hall::ownCountOf(int activityId, Character& character) const {
+    switch (activityId) {
+        case Id::JiangHuBang: return _server.topic<PetArena>().challengesToday(character);
+        case Id::Convoy1:
+        case Id::Convoy2: return _server.topic<Escorts>().escortsToday(character);
+        default: return std::nullopt;
     }
-    const auto inFile = _fileProgress.find(activityId);
-    return inFile == _fileProgress.end() ? 0 : inFile->second;
 }
 
 HallActivityInfo Hall::recordOf(const ActivityAllRow& row, Session& session) const {
@@ -132,11 +133,9 @@ HallActivityInfo Hall::recordOf(const ActivityAllRow& row, Session& session) con
         record.end_time = window.end;
     }
     record.progress = std::min(progressOf(row.id, session), row.progress);
-    // The arena counts its own challenges, and a bought one raises the day's total.
-    if (row.id == Id::JiangHuBang && session.character) {
-        const PetArena::DayCount arena = _server.topic<PetArena>().challengesToday(*session.character);
-        record.progress = arena.made;
-        record.total_progress = arena.allowed;
+    if (const auto own = session.character ? ownCountOf(row.id, *session.character) : std::nullopt) {
+        record.progress = own->done;
+        record.total_progress = own->allowed;
     }
     record.is_double = row.id == DOUBLED_ESCORT && record.state == NoticeState::Start ? 1 : 0;
     return record;

@@ -22,6 +22,12 @@ public:
     /// How long before its start an activity is announced.
     static constexpr std::int64_t ANNOUNCED_BEFORE = 5 * 60;
 
+    /// What a character has done today of an activity that its feature counts, of what it allows him today.
+    struct DayCount {
+        int done = 0;
+        int allowed = 0;
+    };
+
     explicit Hall(Server& server);
 
     void onEntry(Session& session) override;
@@ -50,15 +56,16 @@ private:
     void addGmCommands();
     SC_ACTIVITY_DATA statesFor(Session& session) const;
     HallActivityInfo recordOf(const ActivityAllRow& row, Session& session) const;
-    /// Counted from what was handed in today, else from the file.
+    /// Counted from the tasks handed in today.
     int progressOf(int activityId, const Session& session) const;
+    /// The count of a feature that keeps its own: the arena's challenges, the escorts.
+    std::optional<DayCount> ownCountOf(int activityId, Character& character) const;
     bool isHeldToday(const ActivityAllRow& row) const;
     Window windowOf(const ActivityAllRow& row) const;
     int stateOf(const ActivityAllRow& row) const;
     std::optional<std::int64_t> nextChange(std::int64_t after) const;
     std::string statesSignature() const;
 
-    std::map<int, int> _fileProgress;
     /// What each character has handed in today, by activity.
     std::map<std::pair<std::string, int>, int> _counted;
     std::string _lastSignature;
