@@ -1,3 +1,5 @@
+#include <string>
+
 #include "devserver/topics/guild/GuildHome.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/world/World.h"
@@ -86,6 +88,39 @@ TEST_F(GuildHomePlay, TheMasterEntersTheHomeSummonsTheBossDuringTheActivityFight
 
     click("btnQuit");
     advanceUntil([] { return !MapTypeUtil::isInGuildHome(); });
+}
+
+// A master far above the boss fells it alone, his blows passing its last health and beating on the guild's shield: the
+// damage list gives him no more than the boss's whole health.
+TEST_F(GuildHomePlay, AMasterWhoFellsTheBossAloneHasDealtNoMoreThanItsWholeHealth) {
+    gm("level 300");
+    gm("guildjoin 1 1");
+    advanceUntil([this] { return model().getHasGuild(); });
+    GuildController::get().sendGuildEntermap();
+    advanceUntil([] { return MapTypeUtil::isInGuildHome() && !game().ui().isOpened("LoadingView"); });
+    gm("clockto 19 31");
+    advanceUntil([] { return game().ui().isOpened("ActivityNoticeView"); });
+    game().ui().close("ActivityNoticeView");
+    GuildController::get().sendGuildBossSummon(GuildController::NORMAL_SUMMON);
+    advanceUntil([this] { return model().getBossTid() != 0; });
+    advanceUntil([] {
+        return !MainPlayerStateUtil::getPlayerIsChangingMap() && MainPlayerStateUtil::getPlayerIsIdle() &&
+               !game().ui().isOpened("LoadingView");
+    });
+    SceneController::get().mainPlayerMoveTo(0, {860, 760});
+    advance(3s);
+    click("imgBossHead");
+    advanceUntil([this] { return model().guildBossInfo && model().guildBossInfo->summon_state == 2; });
+    advanceUntil([this] { return !model().getGuildBossHurtList().empty() && model().bossCurHp == 0; });
+
+    const auto& hurt = model().getGuildBossHurtList();
+    ASSERT_EQ(hurt.size(), 1U);
+    EXPECT_EQ(hurt.front().player_id, MainPlayData::get().getPlayerId());
+    // His pet's blows took some of it for nobody.
+    EXPECT_LE(hurt.front().hurt, model().bossMaxHp);
+    EXPECT_GT(hurt.front().hurt, model().bossMaxHp / 2);
+    const std::string share = textOf("myHurt");
+    EXPECT_LE(std::stod(share), 100.0) << share;
 }
 
 }  // namespace

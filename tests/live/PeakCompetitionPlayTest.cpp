@@ -1,3 +1,4 @@
+#include "core/GameConsts.h"
 #include "core/utils/Lang.h"
 #include "devserver/topics/arena/PeakCompetition.h"
 #include "devserver/topics/arena/PeakRoyale.h"
@@ -275,6 +276,33 @@ TEST_F(PeakCompetitionPlay, ASurvivorWinsAQuarterFinalByKnockOutLosesTheSemiFina
     click("btnConfirm");
     waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
     EXPECT_FALSE(model().getEnableJoin()) << "out of the bracket";
+}
+
+// A clock moved past the competition's end while a match is fought ends it there: the fighter goes home, alive and
+// at peace, rather than standing on in a ring that no match holds any longer.
+TEST_F(PeakCompetitionPlay, AClockMovedPastTheEndDuringAMatchSendsTheFighterHomeAliveAndAtPeace) {
+    startCompetition();
+    PeakCompetitionController::get().requestEnterPrepare();
+    waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
+    nextStage(2);
+    waitForMap(MapTypeUtil::isInPeakCompetitionMultiCombat);
+    waitFor<PeakCompetitionMultiCombatResultView>();
+    waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
+    game().ui().close<PeakCompetitionMultiCombatResultView>();
+    nextStage(3);
+    nextStage(4);
+    waitForMap(MapTypeUtil::isInPeakCompetitionSingleCombat);
+    waitFor<PeakCompetitionSingleCombatBattleView>();
+    // Knocked down just as the clock moves on.
+    if (const auto self = server.topic<dev::World>().actorOf(session())) self->hp = 0;
+
+    gm("clockto 21 40");
+    waitForMap([] { return !MapTypeUtil::isInPeakCompetition(); });
+    EXPECT_FALSE(server.topic<dev::World>().copyOwnerOf(session())) << "on the map he came from";
+    const auto self = server.topic<dev::World>().actorOf(session());
+    ASSERT_TRUE(self);
+    EXPECT_TRUE(self->isAlive());
+    EXPECT_EQ(dev::baseData(session()).pk_mode, GameConsts::PK_MODE_PEACE);
 }
 
 }  // namespace

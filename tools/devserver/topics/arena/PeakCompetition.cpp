@@ -128,9 +128,11 @@ void PeakCompetition::changeStage(int stage) {
         if (entrant.session && stage != PeakStages::OVER) sendPrepareInfo(entrant);
     }
     if (stage != PeakStages::OVER) return;
-    // After the competition the hall sends everyone home.
+    // After the competition the hall sends everyone home, and so do the rings, where a clock moved past the end
+    // leaves a match undecided.
     World& world = _server.topic<World>();
     for (const auto& session : _server.players()) {
+        if (_knockout->sendHome(*session)) continue;
         if (world.copyOwnerOf(*session) == std::string(HALL_OWNER)) world.leaveCopy(*session);
     }
     _entrants.clear();

@@ -1,7 +1,9 @@
 #include "devserver/topics/arena/PeakKnockout.h"
 
 #include <algorithm>
+#include <string_view>
 
+#include "core/GameConsts.h"
 #include "core/managers/ConfigManager.h"
 #include "devserver/server/Rewards.h"
 #include "devserver/topics/arena/PeakBots.h"
@@ -25,6 +27,8 @@ constexpr int WON = 1;
 constexpr int LOST = 2;
 constexpr int STILL_IN = 8;
 constexpr double MATCH_SECONDS = 90;
+/// A ring is a copy of the ring map, owned by its match: this, then its area and first position.
+constexpr std::string_view RING_OWNER = "peak-ring-";
 constexpr float RING_REACH = 130;
 constexpr int RING_SKILLS[] = {1, 2, 3, 8, 9, 10};
 constexpr std::int64_t FIGHT_A_LEVEL = 1000;
@@ -117,7 +121,7 @@ void PeakKnockout::openMatches(int stage) {
             }
             if (standing.size() < 2) continue;
             Match& match = _matches.emplace_back(Match{.area = area, .first = standing[0], .second = standing[1]});
-            match.owner = "peak-ring-" + std::to_string(area) + "-" + std::to_string(first);
+            match.owner = std::string(RING_OWNER) + std::to_string(area) + "-" + std::to_string(first);
             match.endsAt = end;
             const bool hasPlayer = std::ranges::any_of(standing, [&](int position) {
                 const auto entrant = entrantOf(bracket.slots.at(position - 1).id);
@@ -347,17 +351,31 @@ void PeakKnockout::knockOutOpponent(Session& session) {
     if (opponent && player) _server.topic<Combat>().hurt(*opponent, opponent->hp, *player);
 }
 
-bool PeakKnockout::leave(Session& session) {
-    World& world = _server.topic<World>();
-    const auto owner = world.copyOwnerOf(session);
-    if (!owner || owner->rfind("peak-ring-", 0) != 0) return false;
-    // One who lost by knock-out comes back to life on his way out.
-    if (const auto actor = world.actorOf(session); actor && !actor->isAlive()) {
+bool PeakKnockout::isInRing(const Session& session) const {
+    const auto owner = _server.topic<World>().copyOwnerOf(session);
+    return owner && owner->starts_with(RING_OWNER);
+}
+
+void PeakKnockout::revive(Session& session) {
+    if (const auto actor = _server.topic<World>().actorOf(session); actor && !actor->isAlive()) {
         actor->hp = baseData(session).hp = actor->maxHp;
         const auto [x, y] = actor->point();
         session.send(SC_PLAYER_RELIVE{x, y, actor->hp, 0});
     }
+}
+
+bool PeakKnockout::leave(Session& session) {
+    if (!isInRing(session)) return false;
+    revive(session);
     _competition.toHall(session);
+    return true;
+}
+
+bool PeakKnockout::sendHome(Session& session) {
+    if (!isInRing(session)) return false;
+    revive(session);
+    _server.topic<World>().leaveCopy(session);
+    _server.topic<Players>().set(session, AttributeConsts::UPDATE_PK_MODE, GameConsts::PK_MODE_PEACE);
     return true;
 }
 

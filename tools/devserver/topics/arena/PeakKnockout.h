@@ -35,6 +35,8 @@ public:
     void enter(Session& session);
     /// The player leaves the ring for the hall, alive again.
     bool leave(Session& session);
+    /// After the competition a player still in a ring goes home, alive again.
+    bool sendHome(Session& session);
     bool isInBracket(const std::string& id) const;
     void answerView(Session& session);
     void answerReport(Session& session, int area);
@@ -75,6 +77,9 @@ private:
     void onWounded(Actor& caster, Actor& target, std::int64_t damage);
     void onFell(Actor& killer, Actor& dead);
     void driveBots();
+    bool isInRing(const Session& session) const;
+    /// One who lost by knock-out comes back to life on his way out.
+    void revive(Session& session);
     Ptr<Match> matchOf(const std::string& id);
     Ptr<PeakEntrant> entrantOf(const std::string& id);
     Ptr<Actor> actorOf(const std::string& id);

@@ -54,8 +54,7 @@ GuildHome::GuildHome(Server& server) : Topic(server) {
     server.on(this, &GuildHome::onLeaveMap);
     server.on(this, &GuildHome::onBonfirePlay);
     Combat& combat = server.topic<Combat>();
-    combat.wounded.connect(
-        {*this, [this](Actor& caster, Actor& target, std::int64_t damage) { onWounded(caster, target, damage); }});
+    combat.wounded.connect({*this, [this](Actor& caster, Actor& target, std::int64_t) { onWounded(caster, target); }});
     combat.monsterGone.connect({*this, [this](Actor& monster) { onBossKilled(monster); }});
     addGmCommands();
     combat.gathered.connect({*this, [this](Session& session, Actor& thing) { onGathered(session, thing); }});
@@ -97,30 +96,35 @@ bool GuildHome::summonBoss(Guild& guild, int tid) {
                              .record = MapMonsterRecord{.tid = tid, .type = row->type, .is_attacked = true},
                              .home = BOSS_GROUND});
     const std::int64_t shield = SHIELD_A_LEVEL * std::max(1, guild.record.level);
-    _fights[guildKey(guild)] = {.bossId = boss.id, .tid = tid, .shieldTotal = shield, .shieldLeft = shield};
+    _fights[guildKey(guild)] = {
+        .bossId = boss.id, .tid = tid, .health = hp, .shieldTotal = shield, .shieldLeft = shield};
     tellHurtRank(guild);
     return true;
 }
 
-void GuildHome::onWounded(Actor& caster, Actor& target, std::int64_t damage) {
-    const auto session = caster.session;
-    if (!session) return;
+void GuildHome::onWounded(Actor& caster, Actor& target) {
     for (auto& [guildId, fight] : _fights) {
         if (fight.bossId != target.id) continue;
-        fight.damage[session->character->id()] += damage;
-        if (const auto guild = _server.topic<Guilds>().store().find(guildId)) soak(*guild, fight, target, damage);
+        // A blow counts for the health it took, less what the shield soaked up; what went past the last of the
+        // boss's health counts for nothing, and a pet's blow for nobody, though it takes health too.
+        const std::int64_t taken = std::max<std::int64_t>(0, fight.health - target.hp);
+        const auto guild = _server.topic<Guilds>().store().find(guildId);
+        const std::int64_t soaked = guild ? soak(*guild, fight, target, taken) : 0;
+        if (caster.session) fight.damage[caster.session->character->id()] += taken - soaked;
+        fight.health = target.hp;
     }
 }
 
-void GuildHome::soak(Guild& guild, Fight& fight, Actor& boss, std::int64_t damage) {
-    if (fight.shieldLeft <= 0 || boss.hp * PERCENT > boss.maxHp * SHIELD_PROGRESS) return;
-    const std::int64_t soaked = std::min(fight.shieldLeft, damage);
+std::int64_t GuildHome::soak(Guild& guild, Fight& fight, Actor& boss, std::int64_t taken) {
+    if (fight.shieldLeft <= 0 || boss.hp * PERCENT > boss.maxHp * SHIELD_PROGRESS) return 0;
+    const std::int64_t soaked = std::min(fight.shieldLeft, taken);
     fight.shieldLeft -= soaked;
     boss.hp += soaked;
     const SC_GUILD_BOSS_BUFF buff{.total = fight.shieldTotal, .left = fight.shieldLeft};
     for (const auto& session : _server.players()) {
         if (guild.member(session->character->id())) session->send(buff);
     }
+    return soaked;
 }
 
 void GuildHome::tellHurtRank(Guild& guild) {

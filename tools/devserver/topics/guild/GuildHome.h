@@ -32,7 +32,10 @@ private:
     struct Fight {
         std::string bossId;
         int tid = 0;
+        /// What each member's blows took from the boss's health, so that the shares add up to its whole.
         std::map<std::string, std::int64_t> damage;
+        /// The boss's health after the last blow that was counted.
+        std::int64_t health = 0;
         /// The guild's shield, which soaks up hits once the boss's health is low.
         std::int64_t shieldTotal = 0;
         std::int64_t shieldLeft = 0;
@@ -61,10 +64,11 @@ private:
     bool isRunning() const;
     void sendBonfire(Session& session);
     void onLeaveMap(Session& session, const CS_GUILD_LEAVEMAP&);
-    void onWounded(Actor& caster, Actor& target, std::int64_t damage);
+    void onWounded(Actor& caster, Actor& target);
     void onBossKilled(Actor& boss);
     void tellHurtRank(Guild& guild);
-    void soak(Guild& guild, Fight& fight, Actor& boss, std::int64_t damage);
+    /// Gives the boss back what the shield soaks up of the health a blow took, and answers how much.
+    std::int64_t soak(Guild& guild, Fight& fight, Actor& boss, std::int64_t taken);
     static std::string guildKey(const Guild& guild);
     void addGmCommands();
 
