@@ -36,6 +36,16 @@ protected:
         }
         return nullptr;
     }
+    /// Walks to the boss's ground, where auto-battle finds it, and sets upon it.
+    void fightTheBoss() {
+        advanceUntil([] {
+            return !MainPlayerStateUtil::getPlayerIsChangingMap() && MainPlayerStateUtil::getPlayerIsIdle() &&
+                   !game().ui().isOpened("LoadingView");
+        });
+        SceneController::get().mainPlayerMoveTo(0, {860, 760});
+        advance(3s);
+        click("imgBossHead");
+    }
 };
 
 TEST_F(GuildHomePlay, TheMasterEntersTheHomeSummonsTheBossDuringTheActivityFightsItAndLeaves) {
@@ -57,14 +67,7 @@ TEST_F(GuildHomePlay, TheMasterEntersTheHomeSummonsTheBossDuringTheActivityFight
     advanceUntil([this] { return model().getBossTid() != 0; });
     ASSERT_TRUE(bossOnTheHome()) << "the boss stands on the guild's own copy";
 
-    advanceUntil([] {
-        return !MainPlayerStateUtil::getPlayerIsChangingMap() && MainPlayerStateUtil::getPlayerIsIdle() &&
-               !game().ui().isOpened("LoadingView");
-    });
-    // To the boss's ground, where auto-battle finds it.
-    SceneController::get().mainPlayerMoveTo(0, {860, 760});
-    advance(3s);
-    click("imgBossHead");
+    fightTheBoss();
     advanceUntil([this] { return !model().getGuildBossHurtList().empty(); });
     inspect<GuildBossTask>("fighting-live");
     // Low on health, the boss is shielded by the guild's buff, which soaks up the hits until it is gone.
@@ -103,13 +106,7 @@ TEST_F(GuildHomePlay, AMasterWhoFellsTheBossAloneHasDealtNoMoreThanItsWholeHealt
     game().ui().close("ActivityNoticeView");
     GuildController::get().sendGuildBossSummon(GuildController::NORMAL_SUMMON);
     advanceUntil([this] { return model().getBossTid() != 0; });
-    advanceUntil([] {
-        return !MainPlayerStateUtil::getPlayerIsChangingMap() && MainPlayerStateUtil::getPlayerIsIdle() &&
-               !game().ui().isOpened("LoadingView");
-    });
-    SceneController::get().mainPlayerMoveTo(0, {860, 760});
-    advance(3s);
-    click("imgBossHead");
+    fightTheBoss();
     advanceUntil([this] { return model().guildBossInfo && model().guildBossInfo->summon_state == 2; });
     advanceUntil([this] { return !model().getGuildBossHurtList().empty() && model().bossCurHp == 0; });
 
