@@ -305,4 +305,34 @@ TEST_F(PeakCompetitionPlay, AClockMovedPastTheEndDuringAMatchSendsTheFighterHome
     EXPECT_EQ(dev::baseData(session()).pk_mode, GameConsts::PK_MODE_PEACE);
 }
 
+TEST_F(PeakCompetitionPlay, TheRingShowsAnOpponentStillOnHisWayInWholeAndWithHisPet) {
+    RawPlayer rival(server, "rival");
+    rival.gm("level 80");
+    rival.gm("pet 101");
+    rival.gm("petout 1");
+    startCompetition();
+    PeakCompetitionController::get().requestEnterPrepare();
+    waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
+    rival.send(CS_MELEE_1V1_PROMOTION_ENTER{});
+    arrive(rival);
+    nextStage(2);
+    waitForMap(MapTypeUtil::isInPeakCompetitionMultiCombat);
+    arrive(rival);
+    // The two alone outlast the battle royale and meet in the first quarter-final.
+    nextStage(3);
+    waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
+    arrive(rival);
+    game().ui().close<PeakCompetitionMultiCombatResultView>();
+
+    nextStage(4);
+    // The rival has left the hall for the ring and is not there yet when the player steps in.
+    rival.send(CS_MELEE_1V1_KNOCKOUT_ENTER{});
+    waitForMap(MapTypeUtil::isInPeakCompetitionSingleCombat);
+    waitFor<PeakCompetitionSingleCombatBattleView>();
+    const MeleeFighter& other = model().getSingleCombatPlayerData().at(rival.id());
+    EXPECT_GT(other.max_hp, 0);
+    EXPECT_EQ(other.hp, other.max_hp);
+    EXPECT_TRUE(isVisible("conPet2")) << "his pet's panel";
+}
+
 }  // namespace

@@ -194,7 +194,8 @@ void PeakKnockout::onArrived(Session& session) {
 
 MeleeFighter PeakKnockout::fighterOf(const std::string& id) {
     MeleeFighter fighter{.player_id = id};
-    if (const auto entrant = entrantOf(id)) {
+    const auto entrant = entrantOf(id);
+    if (entrant) {
         fighter.player_name = entrant->name;
         fighter.avatar = entrant->avatar;
         fighter.level = entrant->level;
@@ -205,24 +206,27 @@ MeleeFighter PeakKnockout::fighterOf(const std::string& id) {
     if (const auto actor = actorOf(id)) {
         fighter.hp = actor->hp;
         fighter.max_hp = actor->maxHp;
+    } else if (entrant && entrant->session) {
+        // On his way into the ring, which he enters whole.
+        fighter.hp = fighter.max_hp = baseData(*entrant->session).max_hp;
     }
     return fighter;
 }
 
 MeleePet PeakKnockout::petOf(const std::string& id) {
     const auto entrant = entrantOf(id);
-    const auto pet = entrant && entrant->session ? _server.topic<World>().petOf(*entrant->session) : nullptr;
-    const auto record = pet ? pet->as<MapPetRecord>() : nullptr;
+    // The record, since a fighter on his way into the ring has his pet with him on no map.
+    const auto record = entrant && entrant->session ? _server.topic<World>().petRecordOf(*entrant->session) : nullptr;
     if (!record) return {.pet_id = "0", .player_id = id};
-    return {.pet_id = pet->id,
+    return {.pet_id = record->id,
             .player_id = id,
             .pet_name = record->pet_name,
             .color = record->color,
             .dress = record->dress,
             .fight = record->fight,
             .level = record->level,
-            .hp = pet->maxHp,
-            .max_hp = pet->maxHp};
+            .hp = record->max_hp,
+            .max_hp = record->max_hp};
 }
 
 void PeakKnockout::sendInfo(const Match& match) {

@@ -82,6 +82,10 @@ Ptr<Actor> World::petOf(const Session& session) const {
     return pet ? find(pet->id) : nullptr;
 }
 
+Ptr<const MapPetRecord> World::petRecordOf(const Session& session) const {
+    return findIn(_pets, session.character->id());
+}
+
 std::vector<Ptr<Actor>> World::actorsOn(Place place) const {
     std::vector<Ptr<Actor>> actors;
     for (const auto& [id, actor] : _actors) {

@@ -32,6 +32,8 @@ public:
     /// Empty between two maps.
     Ptr<Actor> actorOf(const Session& session) const { return find(session.character->id()); }
     Ptr<Actor> petOf(const Session& session) const;
+    /// The fighting pet of a player, also while he is between maps and it stands nowhere.
+    Ptr<const MapPetRecord> petRecordOf(const Session& session) const;
     std::vector<Ptr<Actor>> actorsOn(Place place) const;
     std::string newId() { return std::to_string(++_lastId); }
 
