@@ -1,6 +1,7 @@
 // Random taps, drags, keys and typed text on a logged-in client, with cuts of the connection and starts again over a
 // damaged data folder.
 // VELMIRA_SEED chooses the monkey, and VELMIRA_LENGTH its acts in thousands; at the end it prints what it did.
+#include <array>
 #include <iostream>
 #include <limits>
 #include <map>
@@ -101,20 +102,31 @@ protected:
         advance(SETTLING);
         if (!isInGame()) return;
         dev::Character& character = *session().character;
+        const MainPlayData& player = MainPlayData::get();
+        const auto& players = server.topic<dev::Players>();
         std::map<ItemId, std::int64_t> serverBag, clientBag;
+        /// The gold, the bound gold and the copper.
+        std::array<std::int64_t, 3> shownMoney{}, heldMoney{};
         const auto compare = [&] {
             serverBag.clear();
             clientBag.clear();
             for (const ItemRecord& item : dev::Bag::items(character)) serverBag[item.id] = item.count;
             for (const auto& [slot, item] : BagModel::get().getBagByType(BagDefine::BagType::BAG))
                 clientBag[item->getId()] = item->cnt;
-            return clientBag == serverBag;
+            shownMoney = {player.getGold(), player.getBindGold(), player.getCopper()};
+            heldMoney = {players.get(character, AttributeConsts::UPDATE_GOLD),
+                         players.get(character, AttributeConsts::UPDATE_BIND_GOLD),
+                         players.get(character, AttributeConsts::UPDATE_COPPER)};
+            return clientBag == serverBag && shownMoney == heldMoney;
         };
-        // The server may have changed the bag in the very frame of the look, its news not yet read: such news
-        // lands within a frame or two, while a lost change stays lost.
+        // The server may have changed the bag or the money in the very frame of the look, its news not yet read:
+        // such news lands within a frame or two, while a lost change stays lost.
         constexpr auto NEWS_IN_FLIGHT = 100ms;
         if (!compare()) advance(NEWS_IN_FLIGHT);
-        EXPECT_TRUE(compare()) << "the bag shows what the server does not hold:" << differences(clientBag, serverBag);
+        compare();
+        EXPECT_TRUE(clientBag == serverBag)
+            << "the bag shows what the server does not hold:" << differences(clientBag, serverBag);
+        EXPECT_EQ(shownMoney, heldMoney) << "the gold, the bound gold and the copper";
 
         std::set<std::string> serverPets, clientPets;
         for (const PetRecord& pet : character.kept<SC_PET_LIST>().pets) serverPets.insert(pet.id);
@@ -122,12 +134,6 @@ protected:
         for (int index = 1; index <= pets.getPetCount(); ++index)
             clientPets.insert(pets.getPetInfoByIndex(index)->getId());
         EXPECT_EQ(clientPets, serverPets) << "the pets";
-
-        const MainPlayData& player = MainPlayData::get();
-        const auto& players = server.topic<dev::Players>();
-        EXPECT_EQ(player.getGold(), players.get(character, AttributeConsts::UPDATE_GOLD)) << "the gold";
-        EXPECT_EQ(player.getBindGold(), players.get(character, AttributeConsts::UPDATE_BIND_GOLD)) << "the bound gold";
-        EXPECT_EQ(player.getCopper(), players.get(character, AttributeConsts::UPDATE_COPPER)) << "the copper";
     }
 
     /// Each item whose count differs, as "id: shown/held".
