@@ -51,6 +51,12 @@ protected:
         player.send(CS_MAP_ENTER{});
         advance(0.1s);
     }
+    /// The client and the second player reach the rooms' level, and he stands beside the client.
+    void bothAtTheRoomsLevel(RawPlayer& leader) {
+        gm("level 40");
+        leader.gm("level 40");
+        arrive(leader);
+    }
     /// The client joins the second player's team, hands him the lead and follows him.
     void followInHisTeam(RawPlayer& leader) {
         TeamController& team = TeamController::get();
@@ -96,10 +102,8 @@ protected:
 
 TEST_F(MultiDungeonRooms, AnInvitedPlayerJoinsFromTheHudFightsBesideTheLeaderAndTheResultGoesOnByItself) {
     advanceUntil([] { return isReadyOn(HOME_MAP); });
-    gm("level 40");
     RawPlayer leader(server, "lead");
-    leader.gm("level 40");
-    arrive(leader);
+    bothAtTheRoomsLevel(leader);
     openHisInvitation(leader);
     inspect<DupMultiHelpView>("received");
     EXPECT_EQ(textOf("applyList/0/playerName"), "lead");
@@ -132,10 +136,8 @@ TEST_F(MultiDungeonRooms, AnInvitedPlayerJoinsFromTheHudFightsBesideTheLeaderAnd
 
 TEST_F(MultiDungeonRooms, AMemberWhoFollowsTheRoomsLeaderInHisTeamStaysBesideHimOnTheRoomsCopy) {
     advanceUntil([] { return isReadyOn(HOME_MAP); });
-    gm("level 40");
     RawPlayer leader(server, "lead");
-    leader.gm("level 40");
-    arrive(leader);
+    bothAtTheRoomsLevel(leader);
     followInHisTeam(leader);
     openHisInvitation(leader);
     click("applyList/0/btnAgree");

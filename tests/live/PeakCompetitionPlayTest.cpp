@@ -67,6 +67,17 @@ protected:
         gm("clocknext");
         advanceUntil([stage] { return model().getActivityStage() == stage; });
     }
+    /// The competition begins and the player enters its preparation hall.
+    void enterPrepareHall() {
+        startCompetition();
+        PeakCompetitionController::get().requestEnterPrepare();
+        waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
+    }
+    /// From the hall into the battle royale's area.
+    void fightInTheRoyale() {
+        nextStage(2);
+        waitForMap(MapTypeUtil::isInPeakCompetitionMultiCombat);
+    }
     /// The boxes that stand in the preparation hall.
     std::vector<Ptr<dev::Actor>> hallBoxes() {
         auto& world = server.topic<dev::World>();
@@ -165,9 +176,7 @@ TEST_F(PeakCompetitionPlay, TwoPlayersAndBotsGoFromTheNoticeThroughThePreparatio
 }
 
 TEST_F(PeakCompetitionPlay, TheHallsBoxesStandAfterEachRefreshAndOneGatheredGivesAnItemThatTheBoxAwardShows) {
-    startCompetition();
-    PeakCompetitionController::get().requestEnterPrepare();
-    waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
+    enterPrepareHall();
     auto& world = server.topic<dev::World>();
     const auto boxesStanding = [&] { return hallBoxes().size(); };
     gm("peakbox");
@@ -198,9 +207,7 @@ TEST_F(PeakCompetitionPlay, TheHallsBoxesStandAfterEachRefreshAndOneGatheredGive
 }
 
 TEST_F(PeakCompetitionPlay, EveryHallBoxGatheredPaysOneItemOfTheShownList) {
-    startCompetition();
-    PeakCompetitionController::get().requestEnterPrepare();
-    waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
+    enterPrepareHall();
     // Each gathering draws one of the five items, so that fifty of them draw each, the last one too.
     constexpr int REFRESHES = 10;
     const std::int64_t before = heldOfShown();
@@ -214,11 +221,8 @@ TEST_F(PeakCompetitionPlay, EveryHallBoxGatheredPaysOneItemOfTheShownList) {
 }
 
 TEST_F(PeakCompetitionPlay, ASurvivorWinsAQuarterFinalByKnockOutLosesTheSemiFinalAndLeaves) {
-    startCompetition();
-    PeakCompetitionController::get().requestEnterPrepare();
-    waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
-    nextStage(2);
-    waitForMap(MapTypeUtil::isInPeakCompetitionMultiCombat);
+    enterPrepareHall();
+    fightInTheRoyale();
     // Ten entrants: the area ends once two bots are out, and the player stands among the eight, paid for his rank
     // and for surviving.
     const std::int64_t beforeRoyale = honour();
@@ -281,11 +285,8 @@ TEST_F(PeakCompetitionPlay, ASurvivorWinsAQuarterFinalByKnockOutLosesTheSemiFina
 // A clock moved past the competition's end while a match is fought ends it there: the fighter goes home, alive and
 // at peace, rather than standing on in a ring that no match holds any longer.
 TEST_F(PeakCompetitionPlay, AClockMovedPastTheEndDuringAMatchSendsTheFighterHomeAliveAndAtPeace) {
-    startCompetition();
-    PeakCompetitionController::get().requestEnterPrepare();
-    waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
-    nextStage(2);
-    waitForMap(MapTypeUtil::isInPeakCompetitionMultiCombat);
+    enterPrepareHall();
+    fightInTheRoyale();
     waitFor<PeakCompetitionMultiCombatResultView>();
     waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
     game().ui().close<PeakCompetitionMultiCombatResultView>();
@@ -310,9 +311,7 @@ TEST_F(PeakCompetitionPlay, TheRingShowsAnOpponentStillOnHisWayInWholeAndWithHis
     rival.gm("level 80");
     rival.gm("pet 101");
     rival.gm("petout 1");
-    startCompetition();
-    PeakCompetitionController::get().requestEnterPrepare();
-    waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
+    enterPrepareHall();
     rival.send(CS_MELEE_1V1_PROMOTION_ENTER{});
     arrive(rival);
     nextStage(2);
