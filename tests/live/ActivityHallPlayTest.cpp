@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include <fmt/format.h>
@@ -12,6 +13,7 @@
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
 #include "zelgame/global/GameData.h"
+#include "zelgame/hud/HudButtonOrder.h"
 #include "zelgame/hud/view/topRight/HudTopRightView.h"
 #include "zelgame/loopactivity/LoopActivityController.h"
 #include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
@@ -272,6 +274,29 @@ TEST_F(ActivityHallPlay, ACrowdedSecondLineFoldsItsMergeableButtonsIntoTheMergeF
     const auto rush = std::ranges::find(merged, FuncBtn::MergeRushRank) - merged.begin();
     click(fmt::format("imgAllBtns/btn{}", rush + 1));
     advanceUntil([this] { return isOpen<MergeRankActivityMainView>(); });
+}
+
+TEST_F(ActivityHallPlay, AServerMergedInItsOpeningDaysIsPastThemAndItsSecondLineFitsItsPlaces) {
+    gm("level 300");
+    gm("all");
+    gm("openday 2");
+    advance(8s);  // the functions of the new level fly to their buttons
+    game().ui().closeAllTopUIWithoutAllwayAlivie();
+    gm("mergeday 1 1");
+    advanceUntil([] { return GameData::get().getMergeDays() == 1; });
+    advance(2s);
+    EXPECT_GE(GameData::get().getOpenDays(), 9);
+    const auto shown = std::ranges::count_if(HudDefine::SecondLineOrder, [this](int btnId) {
+        return isVisible(FuncOpenDefine::FuncBtnInfo(btnId)->btnName);
+    });
+    EXPECT_LE(shown + (isVisible("btnClassMerge") ? 1 : 0), HudDefine::SECOND_LINE_LIMIT);
+    EXPECT_TRUE(isVisible("btnMergeActivity"));
+
+    // Nor can its opening come closer to the merge.
+    gm("openday 2");
+    advance(2s);
+    EXPECT_GE(GameData::get().getOpenDays(), 9);
+    EXPECT_EQ(GameData::get().getMergeDays(), 1);
 }
 
 }  // namespace

@@ -14,6 +14,9 @@ namespace dev {
 namespace {
 
 constexpr const char* DAYS_FILE = "server_days.store";
+/// The opening's activities run this many days, the longest of them its promotion ranks; no server is merged
+/// before they are over, and the HUD has no room for both kinds of button at once.
+constexpr std::int64_t OPENING_DAYS = 8;
 
 }  // namespace
 
@@ -27,6 +30,7 @@ void ServerDays::addGmCommands() {
     gm.add("开服", "设为开服第N天（当天10点开服之后的第N天）", "openday 1",
            [this](Session&, const Gm::Arguments& arguments) {
                _openTime = dayBack(std::max(arguments.get(0, 1), 1));
+               keepOpeningBeforeMerge();
                save();
                tellEveryone();
            });
@@ -34,9 +38,16 @@ void ServerDays::addGmCommands() {
            [this](Session&, const Gm::Arguments& arguments) {
                _mergeCount = std::max(arguments.get(1, 1), 0);
                _mergeTime = _mergeCount == 0 ? 0 : dayBack(std::max(arguments.get(0, 1), 1));
+               keepOpeningBeforeMerge();
                save();
                tellEveryone();
            });
+}
+
+void ServerDays::keepOpeningBeforeMerge() {
+    if (_mergeCount == 0) return;
+    const std::int64_t latest = _mergeTime - OPENING_DAYS * Time::DAY;
+    if (_openTime == 0 || _openTime > latest) _openTime = latest;
 }
 
 std::int64_t ServerDays::dayBack(int day) const {

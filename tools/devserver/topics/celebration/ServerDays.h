@@ -1,6 +1,6 @@
 // The days of the whole server: when it opened, and when and how often it was merged. A game master sets them, they
-// are saved beside the characters, and every player hears the new dates at once. Until the opening is set, a
-// character's own creation day opens its server.
+// are saved beside the characters, and every player hears the new dates at once. Until the opening or a merge is set,
+// a character's own creation day opens its server.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +28,8 @@ public:
 
 private:
     void addGmCommands();
+    /// A merged server is past its opening days: the merge moves an opening that is later back.
+    void keepOpeningBeforeMerge();
     /// 10:00 of the server day that lies `day` - 1 days back.
     std::int64_t dayBack(int day) const;
     void load();
