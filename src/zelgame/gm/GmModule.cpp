@@ -4,6 +4,9 @@
 #include "zelgame/gm/view/GmView.h"
 
 void defineGmModule(ModuleRow& row) {
+    // Over whatever a command sets off (notices, gains, the tutorial and stories), which would otherwise take the
+    // taps meant for the console; a loading screen and the system's messages still come over it.
+    constexpr int ORDER_OVER_PLAY = UIDefine::UI_ORDER_GUIDE + 500'000;
     row.controller<GmController>();
-    row.view<GmView>({.style = UIDefine::MODAL});
+    row.view<GmView>({.style = UIDefine::MODAL, .order = ORDER_OVER_PLAY});
 }

@@ -1,5 +1,8 @@
 #include "support/InGame.h"
 #include "zelgame/gm/view/GmView.h"
+#include "zelgame/playhall/PlayHallController.h"
+#include "zelgame/playhall/model/constData/PlayHallDefine.h"
+#include "zelgame/playhall/view/ActivityNoticeView.h"
 
 TEST_F(InGame, TheGmConsoleGroupsCommandsAndSendsAnExampleOnlyOnSubmit) {
     receive(SC_GM_LIST{{{"角色", "设置等级", "level 50"},
@@ -20,4 +23,21 @@ TEST_F(InGame, TheGmConsoleGroupsCommandsAndSendsAnExampleOnlyOnSubmit) {
     receive(SC_GM_LIST{});
     open<GmView>();
     EXPECT_FALSE(isVisible("Item1") || showsText("切换地图"));
+}
+
+TEST_F(InGame, ANoticeThatOpensOverTheGmConsoleTakesNoneOfItsTaps) {
+    open<GmView>();
+    type("tbText", "clockto 20 59");
+    // An activity starts while the command is still being typed.
+    PlayHallController::get().openActivityNoticeView({.id = PlayHallDefine::ActivityIdList::TowerPVP});
+    step();
+    ASSERT_TRUE(isOpen<ActivityNoticeView>());
+    type("tbText", "warstation");
+    click("btnSubmit");
+    EXPECT_EQ(lastSent<CS_GM_COMMAND>().command, "Warstation");
+    inspect<GmView>("over-a-notice");
+
+    close<GmView>();
+    EXPECT_TRUE(isOpen<ActivityNoticeView>()) << "the notice waits under the console";
+    click("btnGo");
 }
