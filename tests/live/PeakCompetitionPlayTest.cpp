@@ -25,7 +25,11 @@
 #include "zelgame/peakCompetition/view/royale/PeakCompetitionRoyalePanels.h"
 #include "zelgame/peakCompetition/view/trace/PeakCompetitionPrepareTraceView.h"
 #include "zelgame/playhall/view/ActivityNoticeView.h"
+#include "zelgame/scene/components/RenderObjectsComponent.h"
+#include "zelgame/scene/components/render_objects/TitleRo.h"
+#include "zelgame/scene/control/SceneQueries.h"
 #include "zelgame/scene/model/SceneModel.h"
+#include "zelgame/scene/scene_objects/ActorSo.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/scene/view/SceneView.h"
 
@@ -95,6 +99,27 @@ protected:
         for (const RewardRecord& item : model().getSingleCombatBoxAwardData())
             held += BagController::getModel().getCntByItemTId(item.tid);
         return held;
+    }
+    /// The one whom the player fights in his ring.
+    static std::string opponent() {
+        for (const auto& [id, fighter] : model().getSingleCombatPlayerData())
+            if (id != MainPlayData::get().playerId) return id;
+        return {};
+    }
+    static std::int64_t opponentHp() { return model().getSingleCombatPlayerData().at(opponent()).hp; }
+    /// No panel of the fight covers a fighter's name plate.
+    bool platesStandClearOfThePanels() const {
+        for (const std::string& id : {MainPlayData::get().playerId, opponent()}) {
+            const auto fighter = SceneQueries::getActorSo(id);
+            const auto plate = fighter ? fighter->getRo()->getParts<::Parts::Title>() : nullptr;
+            const auto name = plate ? plate->getElements().nameLabel : nullptr;
+            if (!name) continue;
+            for (const auto panel : {"conPlayer1", "conPlayer2", "conPet1", "conPet2"}) {
+                const auto shown = findWidget(panel);
+                if (shown && shown->getWorldBoundingBox().intersects(name->getWorldBoundingBox())) return false;
+            }
+        }
+        return true;
     }
     /// As a client does once the server has moved it.
     void arrive(RawPlayer& player) {
@@ -252,11 +277,29 @@ TEST_F(PeakCompetitionPlay, ASurvivorWinsAQuarterFinalByKnockOutLosesTheSemiFina
     const MeleeFighter& own = model().getSingleCombatPlayerData().at(MainPlayData::get().playerId);
     EXPECT_EQ(own.hp, own.max_hp) << "he enters the ring whole";
     inspect<PeakCompetitionSingleCombatBattleView>("live");
-    // Auto-battle has stopped: the end of the start's count tells him to strike.
-    advanceUntil(
-        [this] { return !isOpen<PeakCompetitionBeginCountDownView>() && showsText(lang(text::PeakKnockoutStrike)); });
-    advance(0.5s);
+    EXPECT_TRUE(platesStandClearOfThePanels());
+    // Blows struck before the start's count has run out harm nobody.
+    const std::int64_t whole = opponentHp();
+    while (isOpen<PeakCompetitionBeginCountDownView>()) {
+        click("attack_btn");
+        advance(0.5s);
+    }
+    EXPECT_EQ(opponentHp(), whole) << "struck during the count";
+    // Auto-battle has stopped: the end of the count tells him to strike, and the attack key, with no target chosen,
+    // strikes the opponent blow after blow, wherever he stands.
+    advanceUntil([this] { return showsText(lang(text::PeakKnockoutStrike)); });
+    constexpr int BLOWS = 3, PRESSES = 10;
+    int blows = 0;
+    for (int press = 0; press < PRESSES && blows < BLOWS && !isOpen<PeakCompetitionSingleCombatKoView>(); ++press) {
+        const std::int64_t before = opponentHp();
+        click("attack_btn");
+        advance(0.5s);
+        if (opponentHp() < before) ++blows;
+    }
+    EXPECT_EQ(blows, BLOWS) << "in " << PRESSES << " presses of the attack key";
+    EXPECT_TRUE(platesStandClearOfThePanels());
     inspect<PeakCompetitionSingleCombatBattleView>("strike");
+    // What his blows left of the opponent falls.
     gm("peakwin");
     waitFor<PeakCompetitionSingleCombatSuccessView>();
     EXPECT_EQ(model().getSingleCombatResultData().result, 1);

@@ -6,7 +6,24 @@
 #include "zelgame/peakCompetition/PeakCompetitionController.h"
 #include "zelgame/peakCompetition/model/PeakCompetitionModel.h"
 #include "zelgame/peakCompetition/model/constData/PeakCompetitionDefine.h"
+#include "zelgame/peakCompetition/view/rank/ArenaPlayerMenu.h"
+#include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/control/SceneQueries.h"
 #include "zelgame/tip/TipController.h"
+
+namespace {
+
+/// The fight begins: the opponent becomes the player's target, since an attack without one looks only for monsters
+/// and would strike the air straight ahead. Auto-battle stops in the ring, so the player is told to strike.
+void beginTheFight() {
+    for (const auto& [id, fighter] : PeakCompetitionController::getModel().getSingleCombatPlayerData()) {
+        if (!ArenaPlayerMenu::isMainPlayer(id) && SceneQueries::getActorSo(id))
+            SceneController::get().setMainPlayerTargetId(id);
+    }
+    TipController::get().showMsgOnNode(lang(text::PeakKnockoutStrike));
+}
+
+}  // namespace
 
 void PeakKnockoutPackets::onSCMelee1v1KnockoutView(const SC_MELEE1V1_KNOCKOUT_VIEW& packet) {
     getModel().updateSingleCombatMyRankData(packet.max_area, packet.my_area, packet.my_place, packet.place_state);
@@ -20,10 +37,10 @@ void PeakKnockoutPackets::onSCMelee1v1KnockoutInfo(const SC_MELEE1V1_KNOCKOUT_IN
     getModel().updateSingleCombatData(packet.fighter_a, packet.fighter_b, packet.pet_a, packet.pet_b, packet.pet_a_join,
                                       packet.pet_b_join, packet.end_time);
     if (packet.count_down > 0 && packet.count_down <= PeakCompetitionDefine::BEGIN_COUNT_DOWN_MAX) {
-        // Auto-battle stops in the ring, so the end of the count is the player's call to strike.
         PeakCompetitionController::get().openPeakCompetitionBeginCountDownView(
-            {.cd = packet.count_down,
-             .callBack = [] { TipController::get().showMsgOnNode(lang(text::PeakKnockoutStrike)); }});
+            {.cd = packet.count_down, .callBack = beginTheFight});
+    } else if (packet.count_down <= 0) {
+        beginTheFight();
     }
     PeakCompetitionController::get().openSingleCombatBattleView();
 }

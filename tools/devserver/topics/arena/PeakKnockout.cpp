@@ -64,6 +64,11 @@ void PeakKnockout::connectCombat() {
     Combat& combat = _server.topic<Combat>();
     combat.wounded.connect({this, &PeakKnockout::onWounded});
     combat.fell.connect({this, &PeakKnockout::onFell});
+    // Nobody in a ring is harmed before the start's count has run out, by his opponent or his opponent's pet.
+    combat.shields.push_back([this](const Actor&, const Actor& target) {
+        const auto match = matchOf(target.id);
+        return match && (match->fightsFrom == 0 || _server.now() < match->fightsFrom);
+    });
     _server.topic<World>().mapEntered.connect({this, &PeakKnockout::onArrived});
 }
 
