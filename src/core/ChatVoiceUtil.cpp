@@ -17,6 +17,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Files.h"
 #include "platform/base/Numbers.h"
+#include "platform/engine/audio/SoundFile.h"
 #include "platform/net/Http.h"
 #include "texts/common.h"
 
@@ -134,7 +135,9 @@ void ChatVoiceUtil::startUploadChatVoiceFile(const std::string& file, const std:
 
 void ChatVoiceUtil::playChatVoice(const std::string& voiceId, double seconds, Callback<> onDone) {
     const auto file = getChatVoiceFileUrl(voiceId);
-    if (file && fileExists(*file)) return doPlayVoice(*file, seconds, onDone, voiceId);
+    if (file && engine::SoundFile::readOnDisk(*file)) return doPlayVoice(*file, seconds, onDone, voiceId);
+    // What the cache holds under that name and cannot be played (cut short, damaged on the disk) is fetched again.
+    if (file) removePath(*file);
 
     const auto onAnswer = [this, file, seconds, onDone, voiceId](const ZV::HttpResponse& response) {
         if (response.ok()) return doPlayVoice(*file, seconds, onDone, voiceId);

@@ -1,7 +1,10 @@
+#include <map>
+
 #include "core/ChatVoiceUtil.h"
 #include "core/base/EventBus.h"
 #include "core/platform/ServicesTest.h"
 #include "core/sdk/SdkDefine.h"
+#include "platform/base/Files.h"
 #include "platform/net/Pcm2Ogg.h"
 
 namespace {
@@ -99,6 +102,24 @@ TEST_F(VoiceChat, OneVoicePlaysAtATimeAndIsDownloadedOnce) {
     EXPECT_THAT(http.requests, SizeIs(2));
     voice().initVoiceFileDic();
     EXPECT_FALSE(fileExists(SdkDefine::ChatVoicePath() + "/a.ogg"));
+}
+
+TEST_F(VoiceChat, ACachedVoiceThatCannotBePlayedIsDownloadedAgain) {
+    ZV::pcm2ogg(pcm, pcm + ".ogg", 4000, 1);
+    const std::string sound = readFile(pcm + ".ogg").value();
+    http.serve("http://voice/", sound);
+    std::string unmarked = sound;
+    unmarked.replace(0, 4, "Ogg?");
+    const std::map<std::string, std::string> damaged{
+        {"cut", sound.substr(0, 60)}, {"unmarked", unmarked}, {"empty", ""}};
+    const auto cached = [](const std::string& id) { return SdkDefine::ChatVoicePath() + "/" + id + ".ogg"; };
+    for (const auto& [id, bytes] : damaged) ASSERT_TRUE(writeFileAtomically(cached(id), bytes));
+    for (const auto& [id, bytes] : damaged) {
+        play(id, "caller");
+        EXPECT_TRUE(readFile(cached(id)) == sound) << id << " is not what the voice server holds";
+        EXPECT_THAT(takeNotes(), testing::Contains("play " + id));
+    }
+    EXPECT_THAT(http.requests, SizeIs(3));
 }
 
 TEST_F(VoiceChat, AnIdThatIsNoPlainNameFailsLikeAMissingVoice) {

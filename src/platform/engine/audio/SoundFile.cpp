@@ -17,6 +17,12 @@ std::optional<SoundFile> SoundFile::findAsset(const FileSystem& files, const std
 }
 
 std::optional<SoundFile> SoundFile::findOnDisk(const std::string& path) {
+    auto sound = readOnDisk(path);
+    if (!sound) log_error_once("cannot read the sound {}", path);
+    return sound;
+}
+
+std::optional<SoundFile> SoundFile::readOnDisk(const std::string& path) {
     std::optional<SoundFile> sound;
     if (OggVorbis_File file; ov_fopen(path.c_str(), &file) == 0) {
         if (const auto samples = ov_pcm_total(&file, -1); samples > 0) {
@@ -25,7 +31,6 @@ std::optional<SoundFile> SoundFile::findOnDisk(const std::string& path) {
         }
         ov_clear(&file);
     }
-    if (!sound) log_error_once("cannot read the sound {}", path);
     return sound;
 }
 

@@ -19,6 +19,8 @@ struct SoundFile {
     // These give nothing, and log it once, for a file that is missing or corrupt.
     static std::optional<SoundFile> findAsset(const FileSystem& files, const std::string& name);
     static std::optional<SoundFile> findOnDisk(const std::string& path);
+    /// As `findOnDisk`, but quietly: for a cache that fetches again what it cannot read.
+    static std::optional<SoundFile> readOnDisk(const std::string& path);
 };
 
 }  // namespace engine
