@@ -60,19 +60,14 @@ void describeOptions(CLI::App& app, Options& options) {
                              Host::LOGIN_SHOWN));
 }
 
-void overlaySettings(Config& config, const std::string& path) {
-    const auto json = readFile(path);
-    if (!json) fail(fmt::format("cannot read {}", path));
-    if (const auto problem = config.overlay(*json)) fail(fmt::format("{}: {}", path, *problem));
-}
-
 Config loadSettings(const Options& options, const FileSystem& files) {
     Config config = Config::shipped();
     config.DownloadPath = files.getWritablePath() + "download/";
     config.ReleasePath = files.getWritablePath() + "release/";
-    if (!options.configFile.empty()) overlaySettings(config, options.configFile);
-    const std::string privateFile = files.getWritablePath() + "Private.json";
-    if (config.IsPrivate && fileExists(privateFile)) overlaySettings(config, privateFile);
+    if (!options.configFile.empty()) {
+        if (const auto problem = config.overlayFile(options.configFile)) fail(*problem);
+    }
+    if (const auto problem = config.overlayPrivate(files.getWritablePath())) fail(*problem);
     return config;
 }
 

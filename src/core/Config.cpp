@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/base/Files.h"
 #include "platform/base/JsonInput.h"
 
 namespace {
@@ -140,4 +141,17 @@ std::optional<std::string> Config::overlay(std::string_view json) {
     } catch (const std::exception& error) {
         return error.what();
     }
+}
+
+std::optional<std::string> Config::overlayFile(const std::string& path) {
+    const auto json = readFile(path);
+    if (!json) return fmt::format("cannot read {}", path);
+    if (const auto problem = overlay(*json)) return fmt::format("{}: {}", path, *problem);
+    return std::nullopt;
+}
+
+std::optional<std::string> Config::overlayPrivate(const std::string& writablePath) {
+    const std::string path = writablePath + PRIVATE_FILE;
+    if (!IsPrivate || !fileExists(path)) return std::nullopt;
+    return overlayFile(path);
 }

@@ -36,6 +36,11 @@ struct Config {
 
     /// Lays the keys of a JSON object over these settings. Gives what is wrong with it, or nothing on success.
     [[nodiscard]] std::optional<std::string> overlay(std::string_view json);
+    /// As `overlay`, with the JSON object of a file; what is wrong names the file.
+    [[nodiscard]] std::optional<std::string> overlayFile(const std::string& path);
+    /// With `IsPrivate`, lays the private settings file of `writablePath` over these, when there is one.
+    [[nodiscard]] std::optional<std::string> overlayPrivate(const std::string& writablePath);
+    static constexpr const char* PRIVATE_FILE = "Private.json";
 
     // Developer switches. All but the first count only with `Debug`.
     bool Debug = true;

@@ -42,6 +42,21 @@ TEST(Config, AFaultIsNamedAndChangesNothing) {
     }
 }
 
+TEST(Config, ThePrivateFileCountsOnlyWithItsSwitchAndAFaultInItNamesIt) {
+    const TempFolder folder;
+    Config config;
+    EXPECT_EQ(config.overlayPrivate(folder.path()), std::nullopt) << "start-up goes on without one";
+    const std::string file = folder.write(Config::PRIVATE_FILE, R"({"DefaultUserName": "tester"})");
+    EXPECT_EQ(config.overlayPrivate(folder.path()), std::nullopt);
+    EXPECT_FALSE(config.DefaultUserName);
+    config.IsPrivate = true;
+    EXPECT_EQ(config.overlayPrivate(folder.path()), std::nullopt);
+    EXPECT_EQ(config.DefaultUserName, "tester");
+    folder.write(Config::PRIVATE_FILE, R"({"DefaultUserName": 5})");
+    EXPECT_THAT(config.overlayPrivate(folder.path()).value_or(""), testing::StartsWith(file + ": "));
+    EXPECT_EQ(config.DefaultUserName, "tester");
+}
+
 TEST(Sqlite, RunsStatementsAndGivesRowsByColumnName) {
     const TempFolder folder;
     Sqlite database;

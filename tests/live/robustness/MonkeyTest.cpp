@@ -1,5 +1,5 @@
 // Random taps, drags, keys and typed text on a logged-in client, with cuts of the connection and starts again over a
-// damaged data folder.
+// damaged data folder: the preferences, the private settings and the cached chat voices.
 // VELMIRA_SEED chooses the monkey, and VELMIRA_LENGTH its acts in thousands; at the end it prints what it did.
 #include <array>
 #include <iostream>
@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "devserver/server/Session.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/UI.h"
 #include "platform/ui/WidgetManager.h"
 #include "platform/ui/edit/EditBox.h"
+#include "protocol/ChatProtocol.h"
 #include "protocol/PetProtocol.h"
 #include "support/WidgetSearch.h"
 #include "zelgame/bag/model/BagModel.h"
@@ -28,6 +30,8 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
+#include "zelgame/sociality/SocialityController.h"
+#include "zelgame/sociality/model/SocialityModel.h"
 
 namespace {
 
@@ -39,10 +43,16 @@ std::string repeated(std::string_view text, int times) {
 
 class Monkey : public AgainstServer {
 protected:
-    // The preferences are kept in the data folder, so that a start again reads what the last run left there.
+    // The preferences are kept in the data folder, so that a start again reads what the last run left there, and so
+    // are the private settings and the chat voices, which the voice server gives again when asked.
     void SetUp() override {
         stored.emplace(preferencesFile());
         storedPreferences = &*stored;
+        config.IsPrivate = true;
+        settings = config;
+        ASSERT_TRUE(writeFileAtomically(privateFile(), PRIVATE_SETTINGS));
+        ASSERT_EQ(config.overlayPrivate(writable.path()), std::nullopt);
+        http.serve(config.ChatVoiceServer + "/" + VOICE_PREFIX, voiceSample());
         AgainstServer::SetUp();
     }
 
@@ -65,17 +75,72 @@ protected:
                   << " cuts of the connection, " << done.restarts << " starts over damaged files" << std::endl;
     }
 
-    /// The program ends, its preferences file is damaged as a failing disk or a hand may leave it (cut short, bytes
-    /// changed, or values of other kinds and shapes), and it starts again and logs in.
+    /// The program ends, its files are damaged as a failing disk or a hand may leave them (cut short, bytes changed,
+    /// or values of other kinds and shapes), and it starts again, logs in and plays the voices it keeps.
     void restartOverDamagedFiles() {
         ++done.restarts;
         shutDown();
         // What the program kept is written as it ends.
         stored.reset();
         damage(preferencesFile());
+        damageVoices();
+        readPrivateSettings();
         stored.emplace(preferencesFile());
         launch();
         logIn("first");
+        playKeptVoices();
+    }
+
+    /// The program does not start over private settings that it cannot take, and names the file: they are then
+    /// written again as they were.
+    void readPrivateSettings() {
+        damage(privateFile());
+        config = settings;
+        if (const auto problem = config.overlayPrivate(writable.path())) {
+            EXPECT_TRUE(problem->starts_with(privateFile())) << *problem;
+            ASSERT_TRUE(writeFileAtomically(privateFile(), PRIVATE_SETTINGS));
+            config = settings;
+            ASSERT_EQ(config.overlayPrivate(writable.path()), std::nullopt);
+        }
+    }
+
+    /// Each kept voice whole, cut short, with bytes changed, empty, or a folder in its place.
+    void damageVoices() {
+        for (int voice = 1; voice <= VOICES; ++voice) {
+            const std::string path = voiceFile(voice);
+            removePath(path);
+            const int way = random.between(1, 5);
+            if (way == 5) {
+                ASSERT_TRUE(createFolders(path + "/"));
+                continue;
+            }
+            std::string bytes = voiceSample();
+            if (way == 2 || way == 3) bytes = damaged(bytes);
+            if (way == 4) bytes.clear();
+            ASSERT_TRUE(writeFileAtomically(path, bytes));
+        }
+    }
+
+    /// Lines of voices that the cache holds come in, and the player plays each.
+    void playKeptVoices() {
+        for (int voice = 1; voice <= VOICES; ++voice) {
+            session().send(SC_CHAT{.message = {.channel = WORLD_CHANNEL,
+                                               .type = VOICE_LINE,
+                                               .from_id = "77",
+                                               .from_name = "游侠",
+                                               .from_lvl = SPEAKER_LEVEL,
+                                               .from_job = 1,
+                                               .from_sex = 1,
+                                               .from_avatar = SPEAKER_AVATAR,
+                                               .content = "语音",
+                                               .voice_time = VOICE_SECONDS,
+                                               .voice_id = voiceId(voice)}});
+        }
+        advance(100ms);
+        for (int voice = 1; voice <= VOICES; ++voice) {
+            SocialityController::getModel().voices().playByHand(voiceId(voice), VOICE_SECONDS, {});
+            advance(100ms);
+        }
     }
 
     /// Taps about until the world shows with nothing over it.
@@ -160,6 +225,15 @@ protected:
 
 private:
     static constexpr double ODD_VALUE_CHANCE = 0.5;
+    static constexpr const char* PRIVATE_SETTINGS =
+        R"({"loginViewTips": "小心山贼", "DefaultUserName": "first", "showTargetHpNum": true})";
+    static constexpr int VOICES = 4;
+    static constexpr const char* VOICE_PREFIX = "monkey";
+    static constexpr int VOICE_SECONDS = 2;
+    static constexpr int WORLD_CHANNEL = 2;
+    static constexpr int VOICE_LINE = 1;
+    static constexpr int SPEAKER_LEVEL = 30;
+    static constexpr int SPEAKER_AVATAR = 1001;
 
     struct Counts {
         std::int64_t taps = 0, drags = 0, keys = 0, texts = 0, waits = 0, cuts = 0, restarts = 0;
@@ -186,21 +260,27 @@ private:
     }
 
     std::string preferencesFile() const { return writable.path() + "preferences.json"; }
+    std::string privateFile() const { return writable.path() + Config::PRIVATE_FILE; }
+    static std::string voiceId(int voice) { return VOICE_PREFIX + std::to_string(voice); }
+    std::string voiceFile(int voice) const { return writable.path() + "vmspeech/" + voiceId(voice) + ".ogg"; }
+    std::string voiceSample() const { return files.read("sound/greeting1.ogg").value(); }
 
+    /// Half with odd values, the other half cut short or with bytes changed.
     void damage(const std::string& path) {
-        std::string bytes = readFile(path).value_or("{}");
-        // A quarter cut short, a quarter with bytes changed, half with odd values.
-        const int way = random.between(1, 4);
-        if (way == 1) {
+        const std::string bytes = readFile(path).value_or("{}");
+        ASSERT_TRUE(writeFileAtomically(path, random.chance(ODD_VALUE_CHANCE) ? withOddValues(bytes) : damaged(bytes)));
+    }
+
+    /// Cut short, or with bytes changed.
+    std::string damaged(std::string bytes) {
+        if (random.chance(ODD_VALUE_CHANCE)) {
             bytes.resize(static_cast<std::size_t>(random.between(0, static_cast<int>(bytes.size()))));
-        } else if (way == 2) {
-            for (int changes = random.between(1, 8); changes > 0 && !bytes.empty(); --changes)
-                bytes[static_cast<std::size_t>(random.between(0, static_cast<int>(bytes.size()) - 1))] =
-                    static_cast<char>(random.between(0, 255));
-        } else {
-            bytes = withOddValues(bytes);
+            return bytes;
         }
-        ASSERT_TRUE(writeFileAtomically(path, bytes));
+        for (int changes = random.between(1, 8); changes > 0 && !bytes.empty(); --changes)
+            bytes[static_cast<std::size_t>(random.between(0, static_cast<int>(bytes.size()) - 1))] =
+                static_cast<char>(random.between(0, 255));
+        return bytes;
     }
 
     /// Each value, by chance, of another kind, or a text that is no number, no JSON or JSON of another shape.
@@ -294,6 +374,8 @@ private:
 
     Counts done;
     std::optional<Preferences> stored;
+    /// The settings as they are before the private ones.
+    Config settings;
 };
 
 TEST_F(Monkey, NothingFailsAndEveryStateCanBeLeft) {
