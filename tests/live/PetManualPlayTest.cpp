@@ -91,6 +91,41 @@ TEST_F(PetManualPlay, TheCompanionOfLevelThirtyIsFetchedFromItsCardOnceThePlayer
     fetch(OF_LEVEL_30);
 }
 
+// A client that skips the card and asks for kinds whose condition is not met, over a real socket.
+class HostileFetch : public AgainstServer {
+protected:
+    HostileFetch() : AgainstServer(Link::Sockets) {}
+
+    /// Asks for the kind and waits for the server's word: the kind collected, or the text of its refusal.
+    void fetch(int tid, std::string_view refusal = {}) {
+        sendNetMsg(CS_FETCH_PET{tid});
+        if (refusal.empty()) return advanceUntil([tid] { return PetModel::get().getPetPicByTid(tid) != nullptr; });
+        advanceUntil([this, refusal] { return showsText(refusal); });
+        advance(std::chrono::milliseconds(500));
+    }
+};
+
+TEST_F(HostileFetch, TheServerGivesOnlyAKindWhoseConditionIsMetAndOnlyOnce) {
+    gm("level 20");
+    advanceUntil([] { return MainPlayData::get().level == 20; });
+    const struct {
+        int tid;
+        const char* condition;
+    } locked[] = {{116, "level 35"}, {110, "the pet dungeon's stage 15"}, {113, "none the manual meets"}};
+    for (const auto& kind : locked) {
+        SCOPED_TRACE(kind.condition);
+        fetch(kind.tid, "尚未达成，无法领取");
+        EXPECT_FALSE(PetModel::get().getPetPicByTid(kind.tid));
+    }
+    EXPECT_EQ(PetModel::get().getPetCount(), 0);
+
+    constexpr int OF_LEVEL_20 = 103;
+    fetch(OF_LEVEL_20);
+    advanceUntil([] { return PetModel::get().getPetCount() == 1; });
+    fetch(OF_LEVEL_20, "已领取");
+    EXPECT_EQ(PetModel::get().getPetCount(), 1);
+}
+
 TEST_F(PetManualPlay, TheSkillManualClaimsASkillAndATierAndTheSimulatorTriesLevels) {
     gm("level 60");
     gm("skillcopy 3101 7");

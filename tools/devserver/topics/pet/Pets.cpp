@@ -4,13 +4,17 @@
 
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/pet/PetStore.h"
+#include "devserver/topics/petDungeon/PetDungeons.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/task/Tasks.h"
 #include "devserver/topics/world/World.h"
 #include "platform/base/Numbers.h"
 #include "schema/item_data.h"
 #include "schema/pet_cfg.h"
 #include "schema/pet_tables.h"
+#include "schema/task.h"
+#include "texts/common.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 
@@ -22,6 +26,8 @@ constexpr int LEAST_INTIMACY = 5000;
 /// Nine companions of all six qualities, two of them copies of a kind.
 constexpr std::array SAMPLE_ROSTER{101, 102, 103, 104, 105, 106, 107, 108, 101};
 constexpr int MOST_INTIMACY = 10000;
+/// The manual's tab of the companions that the story hands out.
+constexpr int MAIN_STORY_TAB = 1;
 /// A pet of quality 4 and above passes more of its attributes to the player while it fights, in hundredths.
 constexpr std::array<std::int64_t, 7> FIGHT_RATE_BY_QUALITY{0, 0, 0, 0, 500, 1000, 1500};
 
@@ -151,7 +157,36 @@ void Pets::onCallBack(Session& session, const CS_PET_BATTLE_BREAK& request) {
 }
 
 void Pets::onFetch(Session& session, const CS_FETCH_PET& request) {
-    if (!owns(*session.character, request.tid)) grant(session, request.tid);
+    if (const auto reason = fetchRefusal(session, request.tid)) return session.refuse(CS_FETCH_PET::ID, *reason);
+    grant(session, request.tid);
+}
+
+std::optional<int> Pets::fetchRefusal(Session& session, int tid) {
+    const auto row = ConfigManager::getPetCfg(tid);
+    if (!row) return text::AwardNotReached;
+    const auto& pics = session.character->kept<SC_PET_PIC_LIST>().pics;
+    if (std::ranges::find(pics, tid, &PetPicRecord::tid) != pics.end()) return text::Claimed;
+    if (!isUnlocked(*session.character, *row) || isGivenElsewhere(*row)) return text::AwardNotReached;
+    return std::nullopt;
+}
+
+bool Pets::isUnlocked(Character& character, const PetCfgRow& row) {
+    switch (row.map_condition) {
+        case PetConst::PetManualTaskType::Task: {
+            // Past the story's last chapter every kind of the story is there to be had.
+            const int task = Tasks::mainTaskOf(character);
+            return !conf(table::chapter).find(task) || task > row.map_value;
+        }
+        case PetConst::PetManualTaskType::Level: return baseData(character).level >= row.map_value;
+        case PetConst::PetManualTaskType::Challenge: return PetDungeons::topStageOf(character) >= row.map_value;
+        default: return false;
+    }
+}
+
+bool Pets::isGivenElsewhere(const PetCfgRow& row) {
+    if (row.show_type != MAIN_STORY_TAB) return false;
+    const auto& gifts = ConfigManager::getPetGiveCfg();
+    return std::ranges::any_of(gifts, [&row](const PetGiveRow& gift) { return gift.tid == row.id && gift.is_pic_give == 0; });
 }
 
 void Pets::onItemUsed(Session& session, const ItemDataRow& item, std::int64_t count) {

@@ -1,6 +1,8 @@
 // The pets that a character owns, and the one of them that is out in the world.
 #pragma once
 
+#include <optional>
+
 #include "devserver/server/Server.h"
 #include "protocol/PetProtocol.h"
 
@@ -38,6 +40,12 @@ private:
     void onCallBack(Session& session, const CS_PET_BATTLE_BREAK& request);
     void onFetch(Session& session, const CS_FETCH_PET& request);
     void onItemUsed(Session& session, const ItemDataRow& item, std::int64_t count);
+    /// Why the manual may not hand out the kind: it is unknown or collected, or its condition is not met.
+    static std::optional<int> fetchRefusal(Session& session, int tid);
+    /// Whether the kind's condition in the manual is met, as its progress of 100 shows it.
+    static bool isUnlocked(Character& character, const PetCfgRow& row);
+    /// A kind of the story that another road gives, never the manual.
+    static bool isGivenElsewhere(const PetCfgRow& row);
 
     PetRecord makePet(Character& character, const PetCfgRow& row);
     static void sendLists(Session& session);

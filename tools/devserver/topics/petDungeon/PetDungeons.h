@@ -21,6 +21,9 @@ public:
 
     void onEntry(Session& session) override;
 
+    /// The furthest stage that the character has cleared; 0 before the first.
+    static int topStageOf(Character& character) { return stateOf(character).top_stage; }
+
 private:
     void onStartFight(Session& session, const CS_START_FIGHT&);
     void onStartRun(Session& session, const CS_START_AUTO_FIGHT&);

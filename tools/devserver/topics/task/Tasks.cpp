@@ -115,6 +115,16 @@ void Tasks::onEntry(Session& session) {
     renewBountyChain(session);
 }
 
+int Tasks::mainTaskOf(Character& character) {
+    const SC_TASK_INFO& tasks = character.kept<SC_TASK_INFO>();
+    for (const auto* records : {&tasks.accept_tasks, &tasks.trigger_tasks}) {
+        for (const TaskRecord& record : *records) {
+            if (TaskRecords::typeOf(record.task_id) == TaskKind::Main) return record.task_id;
+        }
+    }
+    return 0;
+}
+
 void Tasks::onInfo(Session& session, const CS_TASK_INFO&) {
     session.send(tasksOf(session));
 }

@@ -15,6 +15,8 @@ public:
 
     /// Counts a step towards the goals of that kind and id, such as a cleared dungeon.
     void countGoal(Session& session, int event, int id) { count(session, event, id); }
+    /// The main-story task that the character holds or is offered; 0 when he has none.
+    static int mainTaskOf(Character& character);
     /// Accepts a scripted task that the player does not hold; false when he holds it already.
     bool accept(Session& session, int taskId);
     /// A task handed in, with its kind (`TaskDefine::TYPE`).
