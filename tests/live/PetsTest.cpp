@@ -116,6 +116,25 @@ TEST_F(Companions, CardsAreTornDownIntoWhatThePreviewPromised) {
     EXPECT_GT(promised.skillExp, 0);
 }
 
+TEST_F(Companions, APetAtItsMastersLevelTakesNoBookAndSaysWhy) {
+    constexpr int BOOK = 2050001;
+    gm("level 20");
+    gm("pet 103");
+    gm(fmt::format("item {} 5", BOOK));
+    advanceUntil([] { return PetModel::get().getPetCount() == 1 && BagModel::get().getCntByItemTId(BOOK) == 5; });
+    const Pet pet = PetModel::get().getPetInfoByIndex(1);
+    ASSERT_EQ(pet->getLevel(), 20);
+
+    sendNetMsg(CS_PET_USE_BY_TID{.pet_id = pet->getId(), .tid = BOOK, .count = 1});
+    advanceUntil([this] { return showsText("角色等级不足，无法继续升级"); });
+    EXPECT_EQ(BagModel::get().getCntByItemTId(BOOK), 5);
+
+    gm("level 21");
+    sendNetMsg(CS_PET_USE_BY_TID{.pet_id = pet->getId(), .tid = BOOK, .count = 1});
+    advanceUntil([] { return BagModel::get().getCntByItemTId(BOOK) == 4; });
+    advanceUntil([pet] { return pet->getExp() > 0 || pet->getLevel() > 20; });
+}
+
 TEST_F(Companions, ThePetThatIsOutFollowsItsMasterAndFightsBesideIt) {
     gm("pet 101");
     advanceUntil([] { return MainPetData::get().id != "0"; });

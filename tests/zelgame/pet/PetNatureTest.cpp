@@ -1,7 +1,10 @@
+#include "platform/base/Numbers.h"
+#include "platform/ui/bars/ProgressBar.h"
 #include "support/Heard.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/PetEvents.h"
+#include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/pet/model/WithPets.h"
 #include "zelgame/pet/model/nature/BookHold.h"
 #include "zelgame/pet/model/nature/PetNatureRules.h"
@@ -64,6 +67,31 @@ TEST_F(PetNature, AFightingPetCannotBeGivenUpAndShowingOffWaitsFiveSeconds) {
     advance(6s);
     click("btnShowOff");
     EXPECT_EQ(sent<CS_PET_SHOW>().size(), 2U);
+}
+
+// The top level needs no more experience: the bar is full and says so, and a book is not spent on it.
+TEST_F(PetNature, AtTheTopLevelTheBarIsFullAndABookIsKept) {
+    constexpr int TOP_LEVEL = 100;
+    MainPlayData::get().level = TOP_LEVEL;
+    PetRecord below = fighter();
+    below.level = TOP_LEVEL - 1;
+    receive(SC_PET_LIST{{below, pet("top", FREE, 2, TOP_LEVEL)}});
+    stockBag(nth(PetConst::ExpBook, 1), 5);
+    openTab();
+    const auto& bar = widget<zel::ProgressBar>("nature/bar");
+    EXPECT_EQ(textOf("nature/bar/exp"), "50/495000");
+    EXPECT_EQ(bar.getValue(), 1);
+
+    view<PetViewMaster>().selectLeftTab(1);
+    EXPECT_EQ(textOf("nature/bar/exp"), "已满级");
+    EXPECT_EQ(bar.getValue(), bar.getMaximumValue());
+    inspect<PetNatureView>("top level");
+    click("addexp");
+    advance(0.5s);
+    click("book1");
+    advance(0.1s);
+    EXPECT_TRUE(showsText("Velmira已达最高等级"));
+    EXPECT_TRUE(sent<CS_PET_USE_BY_TID>().empty());
 }
 
 TEST_F(PetNature, TheFightButtonSendsTheFighterToRestAndAnotherOutAfterAFitQuestion) {

@@ -15,6 +15,7 @@
 #include "schema/pet_cfg.h"
 #include "schema/pet_tables.h"
 #include "schema/skill.h"
+#include "texts/character.h"
 #include "texts/common.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/model/constData/PetConst.h"
@@ -54,9 +55,18 @@ bool isExpBook(int tid) {
     return std::ranges::find(PetConst::ExpBook, tid) != PetConst::ExpBook.end();
 }
 
+int topLevel() {
+    return ConfigManager::getSystemParam<int>(PET_LEVEL_CAP_PARAM).value_or(1);
+}
+
+/// No pet rises above its master.
 int levelCap(Session& session) {
-    const auto cap = ConfigManager::getSystemParam<int>(PET_LEVEL_CAP_PARAM).value_or(1);
-    return std::min(cap, baseData(session).level);
+    return std::min(topLevel(), baseData(session).level);
+}
+
+/// Why a pet at its level cap takes no book: it is at the top level, or at its master's.
+int levelCapText(Session& session) {
+    return baseData(session).level < topLevel() ? text::SkillNeedsPlayerLevel : text::PetAtTopLevel;
 }
 
 std::int64_t expToNext(int level) {
@@ -121,8 +131,9 @@ void PetTraining::onUseBooks(Session& session, const CS_PET_USE_BY_TID& request)
     if (!pet || !item || !isExpBook(request.tid) || request.count <= 0 || item->effect_param.empty()) return;
     Bag& bag = _server.topic<Bag>();
     const std::int64_t count = std::min(request.count, bag.count(session, request.tid));
-    // A pet above its master stays where it is, and takes nothing more.
-    if (count <= 0 || pet->level >= levelCap(session)) return;
+    if (count <= 0) return;
+    // A pet at its master's level, or above it, stays where it is and takes nothing more.
+    if (pet->level >= levelCap(session)) return session.refuse(CS_PET_USE_BY_TID::ID, levelCapText(session));
     if (!bag.take(session, request.tid, count)) return session.refuse(CS_PET_USE_BY_TID::ID, text::NotEnoughItems);
     gainExp(session, *pet, item->effect_param.front() * count);
 }

@@ -97,12 +97,15 @@ std::string godHelp(const PetInfoVo& pet) {
                 strengthened(pet.getGodDefense()));
 }
 
+std::int64_t barFill(std::int64_t exp, std::int64_t need) {
+    // A level that needs nothing, the top one, shows a full bar.
+    if (need <= 0) return BAR_LEVEL;
+    return toInt<std::int64_t>(
+        std::ceil(static_cast<double>(std::max<std::int64_t>(exp, 0)) * BAR_LEVEL / static_cast<double>(need)));
+}
+
 std::int64_t barTarget(int level, std::int64_t exp, std::int64_t need) {
-    const std::int64_t base = std::int64_t{level - 1} * BAR_LEVEL;
-    // A level that needs nothing shows a full bar.
-    if (need <= 0) return base + BAR_LEVEL;
-    return base + toInt<std::int64_t>(std::ceil(static_cast<double>(std::max<std::int64_t>(exp, 0)) * BAR_LEVEL /
-                                                static_cast<double>(need)));
+    return std::int64_t{level - 1} * BAR_LEVEL + barFill(exp, need);
 }
 
 std::optional<BarRun> barRun(std::int64_t shown, std::int64_t target, bool isSameLevel) {

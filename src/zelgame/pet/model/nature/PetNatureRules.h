@@ -34,6 +34,8 @@ std::optional<GodRow> godRow(const PetInfoVo& pet);
 /// The help of the god row, with both values in their strengthened form.
 std::string godHelp(const PetInfoVo& pet);
 
+/// How far the experience bar is filled within the level, of 100; full at the top level, which needs nothing.
+std::int64_t barFill(std::int64_t exp, std::int64_t need);
 /// The experience bar's value counted across levels: 100 a level.
 std::int64_t barTarget(int level, std::int64_t exp, std::int64_t need);
 /// Where an animated bar starts and ends within its 100, and whether it runs at all.

@@ -192,7 +192,10 @@ void NatureBooks::useExpBook(const std::string& id, int tid, std::int64_t count)
 
 void NatureBooks::writeExpText() {
     const auto shown = pet();
-    if (shown) _ui.page.message.nature.bar.exp->setText(fmt::format("{}/{}", shown->getExp(), shown->getNeedExp()));
+    if (!shown) return;
+    const std::int64_t need = shown->getNeedExp();
+    _ui.page.message.nature.bar.exp->setText(need > 0 ? fmt::format("{}/{}", shown->getExp(), need)
+                                                      : lang(text::PetExpAtTopLevel));
 }
 
 void NatureBooks::refreshExpBar(const std::optional<std::string>& changedPetId) {
@@ -204,7 +207,7 @@ void NatureBooks::refreshExpBar(const std::optional<std::string>& changedPetId) 
     if (!changedPetId) {
         bar->stopAllActions();
         bar->setAnimEnabled(false);
-        bar->jumpToValue(static_cast<double>(floorMod(target, BAR_LEVEL)));
+        bar->jumpToValue(static_cast<double>(PetNatureRules::barFill(shown->getExp(), shown->getNeedExp())));
         _barValue = target;
         return;
     }
