@@ -5,6 +5,8 @@
 #include "devserver/topics/guild/GuildRules.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/world/Bots.h"
+#include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "protocol/AccountProtocol.h"
 #include "protocol/GuildProtocol.h"
@@ -134,6 +136,43 @@ TEST_F(GuildPlay, AMasterFoundsAGuildTakesASecondPlayerAndHandsItOver) {
     GuildController::get().sendMasterDemise(second.id());
     advanceUntil([this] { return model().getMyGuildJobId() == dev::GuildRules::MEMBER; });
     EXPECT_EQ(model().masterId, second.id());
+}
+
+// Members whom the server plays, a bot invited off the map and an applicant taken in while away, show their name,
+// level and fight power in the member list, as a player does.
+TEST_F(GuildPlay, AnInvitedBotAndAnApplicantTakenInShowTheirLevelAndFight) {
+    gm("level 30");
+    gm("gold 1000");
+    openGuild();
+    click("btn_createguild");
+    type("Editbox_inputbox", "风雷堂");
+    click("btn_create");
+    advanceUntil([this] { return model().getMyGuildName() == "风雷堂"; });
+
+    const auto& bots = server.topic<dev::Bots>().all();
+    const auto free = std::ranges::find_if(bots, [this](const Weak<dev::Actor>& bot) {
+        return bot && !store().guildOf(bot.get()->id);
+    });
+    ASSERT_NE(free, bots.end()) << "a bot of no guild";
+    const std::string botId = free->get()->id;
+    GuildController::get().sendGuildInvite(botId);
+    advanceUntil([this, &botId] { return static_cast<bool>(model().getMemberInfoById(botId)); });
+
+    advanceUntil([this] { return !model().applyMyGuildList.empty(); });
+    const std::string applicant = model().applyMyGuildList.front().playerId;
+    const std::string applicantName = model().applyMyGuildList.front().playerName;
+    GuildController::get().sendAgreeGuildApply({applicant});
+    advanceUntil([this, &applicant] { return static_cast<bool>(model().getMemberInfoById(applicant)); });
+
+    for (const std::string& id : {botId, applicant}) {
+        SCOPED_TRACE(id);
+        const auto member = model().getMemberInfoById(id);
+        EXPECT_GT(member->playerLevel, 0);
+        EXPECT_GT(member->playerFight, 0);
+    }
+    EXPECT_EQ(model().getMemberInfoById(applicant)->playerName, applicantName);
+    const auto looks = server.topic<dev::World>().find(botId)->as<MapPlayerRecord>();
+    EXPECT_EQ(looks->guild_name, "风雷堂") << "its name plate names the guild";
 }
 
 /// The machine's time zone for one test, and back to what it was after it.

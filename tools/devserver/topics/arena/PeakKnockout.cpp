@@ -31,7 +31,6 @@ constexpr double MATCH_SECONDS = 90;
 constexpr std::string_view RING_OWNER = "peak-ring-";
 constexpr float RING_REACH = 130;
 constexpr int RING_SKILLS[] = {1, 2, 3, 8, 9, 10};
-constexpr std::int64_t FIGHT_A_LEVEL = 1000;
 // A bot's figures in the ring.
 constexpr std::int64_t RING_HP = 4000;
 constexpr std::int64_t RING_ATTACK = 300;
@@ -204,9 +203,9 @@ MeleeFighter PeakKnockout::fighterOf(const std::string& id) {
         fighter.player_name = entrant->name;
         fighter.avatar = entrant->avatar;
         fighter.level = entrant->level;
-        // A player shows his own fight power; a bot, which has none of its own, one that grows with its level.
+        // A bot fights at the competition's level, and shows the power of a player of that level.
         const Ptr<Session> player = entrant->session;
-        fighter.fight = player ? baseData(*player).fight : FIGHT_A_LEVEL * entrant->level;
+        fighter.fight = player ? baseData(*player).fight : Players::fightAtLevel(entrant->level);
     }
     if (const auto actor = actorOf(id)) {
         fighter.hp = actor->hp;

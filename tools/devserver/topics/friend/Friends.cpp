@@ -89,7 +89,7 @@ std::optional<FriendEntry> Friends::entryOf(const std::string& id) {
                            .is_online = ONLINE,
                            .guild_id = "0",
                            .avatar = looks->sex == 2 ? 2001 : 1001,
-                           .fight = looks->level * 1000LL,
+                           .fight = looks->fight,
                            .team_id = teamIdOf(id)};
     }
     const auto character = _server.characters().find(id);

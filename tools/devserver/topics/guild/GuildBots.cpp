@@ -37,17 +37,23 @@ void Guilds::enrolBot(Actor& bot) {
         if (hasRoom(*guild)) open.push_back(guild);
     }
     if (open.empty()) return;
-    Guild& guild = *_server.random().pick(open);
+    seatBot(*_server.random().pick(open), bot, *record);
+}
+
+void Guilds::seatBot(Guild& guild, const Actor& bot, MapPlayerRecord& looks) {
     guild.members.push_back(GuildMemberRecord{.player_id = bot.id,
-                                              .player_name = record->name.value_or(""),
-                                              .player_sex = record->sex,
-                                              .player_level = record->level,
-                                              .player_fight = record->fight,
+                                              .player_name = looks.name.value_or(""),
+                                              .player_avatar = looks.avatar,
+                                              .player_sex = looks.sex,
+                                              .player_job = looks.job,
+                                              .player_level = looks.level,
+                                              .player_vip_lv = looks.vip,
+                                              .player_fight = looks.fight,
                                               .guild_job = GuildRules::MEMBER,
                                               .online_state = 1});
-    record->guild_id = guild.record.id;
-    record->guild_name = guild.record.name;
-    record->guild_job = GuildRules::MEMBER;
+    looks.guild_id = guild.record.id;
+    looks.guild_name = guild.record.name;
+    looks.guild_job = GuildRules::MEMBER;
 }
 
 void Guilds::acceptByBotMaster(const std::string& guildId, const std::string& playerId) {

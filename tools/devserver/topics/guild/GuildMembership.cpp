@@ -41,6 +41,19 @@ GuildMemberRecord Guilds::memberRecordOf(Session& session) const {
     return record;
 }
 
+GuildMemberRecord Guilds::awayMemberOf(const Guild& guild, const std::string& playerId) {
+    GuildMemberRecord record{.player_id = playerId, .player_name = "新成员", .guild_job = GuildRules::MEMBER};
+    // One who is not here joins as his application showed him.
+    const auto apply = std::ranges::find(guild.applies, playerId, &GuildApplyRecord::player_id);
+    if (apply == guild.applies.end()) return record;
+    record.player_name = apply->player_name;
+    record.player_level = apply->player_level;
+    record.player_vip_lv = apply->vip_level;
+    record.player_fight = apply->player_fight;
+    record.offline_time = apply->apply_time;
+    return record;
+}
+
 bool Guilds::hasRoom(const Guild& guild) const {
     return static_cast<int>(guild.members.size()) < guildCap(guild.record.level);
 }
@@ -154,17 +167,11 @@ void Guilds::showOnMap(const std::string& playerId) {
 }
 
 void Guilds::join(Guild& guild, const std::string& playerId) {
+    const auto session = _server.playerOf(playerId);
+    guild.members.push_back(session ? memberRecordOf(*session) : awayMemberOf(guild, playerId));
     for (auto& [id, other] : _store.all()) {
         std::erase_if(other.applies,
                       [&playerId](const GuildApplyRecord& apply) { return apply.player_id == playerId; });
-    }
-    const auto session = _server.playerOf(playerId);
-    if (session) {
-        guild.members.push_back(memberRecordOf(*session));
-    } else {
-        const auto apply = std::ranges::find(guild.applies, playerId, &GuildApplyRecord::player_id);
-        guild.members.push_back({.player_id = playerId, .player_name = "新成员", .guild_job = GuildRules::MEMBER});
-        if (apply != guild.applies.end()) guild.members.back().player_name = apply->player_name;
     }
     guild.members.back().guild_job = GuildRules::MEMBER;
     tellMemberUpdate(guild, guild.members.back());

@@ -300,11 +300,7 @@ void Guilds::onInvite(Session& session, const CS_GUILD_INVITE& request) {
     if (!invitee) {
         // A bot without a guild is glad to join.
         if (const auto record = bot->as<MapPlayerRecord>()) {
-            guild->members.push_back(GuildMemberRecord{.player_id = request.player_id,
-                                                       .player_name = record->name.value_or(""),
-                                                       .player_level = record->level,
-                                                       .guild_job = GuildRules::MEMBER,
-                                                       .online_state = 1});
+            seatBot(*guild, *bot, *record);
             tellMemberUpdate(*guild, guild->members.back());
             tellGuildInfo(*guild);
         }

@@ -84,6 +84,7 @@ private:
     // Changes.
     int rankOf(const std::string& playerId);
     GuildMemberRecord memberRecordOf(Session& session) const;
+    static GuildMemberRecord awayMemberOf(const Guild& guild, const std::string& playerId);
     GuildApplyRecord applicationOf(Session& session) const;
     void addApplication(Guild& guild, GuildApplyRecord apply);
     bool hasRoom(const Guild& guild) const;
@@ -99,6 +100,8 @@ private:
 
     // The bots' part.
     void dropLastRunsBots();
+    /// A bot of the world joins as a member, with what its looks show of it.
+    static void seatBot(Guild& guild, const Actor& bot, MapPlayerRecord& looks);
     void acceptByBotMaster(const std::string& guildId, const std::string& playerId);
     void letBotsApply();
     void letBotsComeAndGo();

@@ -165,7 +165,7 @@ Lookups::Records Lookups::ofBot(Actor& bot) {
     Records records{.base = {.id = bot.id,
                              .name = looks.name.value_or(""),
                              .level = looks.level,
-                             .fight = level * 1000 + seed,
+                             .fight = looks.fight,
                              .vip = looks.vip,
                              .suffix = looks.suffix_title_id,
                              .dress_id = looks.dress,

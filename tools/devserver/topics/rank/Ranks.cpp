@@ -25,7 +25,6 @@ using RankDefine::Board;
 
 constexpr int BOT_MAPS[] = {World::HOME_MAP, 102};
 constexpr int GENERATED_MOST = 10'000;
-constexpr int BOT_FIGHT_PER_LEVEL = 1000;
 
 RankEntry entryOf(const std::string& id, const std::string& name, int level, int vip, int avatar,
                   const std::string& guild, int title) {
@@ -92,7 +91,7 @@ Ranks::Ranked Ranks::rankedOf(Actor& bot) {
     // A bot's standing follows from its number, so that the boards stay the same from one request to the next.
     const int seed = static_cast<int>(std::hash<std::string>{}(bot.id) % 1000);
     const auto& petRows = conf(table::pet_cfg).rows();
-    Ranked ranked{.fight = with(base, std::int64_t{looks.level} * BOT_FIGHT_PER_LEVEL + seed, looks.dress),
+    Ranked ranked{.fight = with(base, looks.fight, looks.dress),
                   .level = with(base, looks.level, looks.dress),
                   .mount = with(base, 1 + seed % lastStep(conf(table::horse))),
                   .wing = with(base, 1 + seed % lastStep(conf(table::wing_data))),

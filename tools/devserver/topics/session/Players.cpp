@@ -78,6 +78,12 @@ std::int64_t fightPowerOf(const Strength& strength) {
     return strength.hp / 2 + 10 * (strength.attack + strength.defense);
 }
 
+Strength strengthAtLevel(int level) {
+    const int gained = level - 1;
+    return {FIRST_LEVEL.hp + gained * EACH_LEVEL.hp, FIRST_LEVEL.attack + gained * EACH_LEVEL.attack,
+            FIRST_LEVEL.defense + gained * EACH_LEVEL.defense};
+}
+
 }  // namespace
 
 int starterDressOf(int sex) {
@@ -190,11 +196,13 @@ void Players::setLevel(Session& session, int level) {
 }
 
 Strength Players::strengthOf(Character& character) const {
-    const int gained = baseData(character).level - 1;
-    Strength strength{FIRST_LEVEL.hp + gained * EACH_LEVEL.hp, FIRST_LEVEL.attack + gained * EACH_LEVEL.attack,
-                      FIRST_LEVEL.defense + gained * EACH_LEVEL.defense};
+    Strength strength = strengthAtLevel(baseData(character).level);
     addBonuses.emit(character, strength);
     return strength;
+}
+
+std::int64_t Players::fightAtLevel(int level) {
+    return fightPowerOf(strengthAtLevel(level));
 }
 
 void Players::refreshStrength(Session& session) {

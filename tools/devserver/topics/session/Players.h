@@ -45,6 +45,9 @@ public:
     /// `source` tells the client where it came from.
     void addExp(Session& session, std::int64_t gain, int source = 0);
     void setLevel(Session& session, int level);
+    /// The fight power of a character of that level who wears and knows nothing: what one of the server's own players
+    /// shows.
+    static std::int64_t fightAtLevel(int level);
     /// Works the combat attributes and the fight power out anew, after something that `addBonuses` hears has changed.
     void refreshStrength(Session& session);
 

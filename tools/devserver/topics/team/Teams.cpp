@@ -121,7 +121,7 @@ std::optional<TeamMemberEntry> Teams::entryOf(const std::string& playerId) {
                                .pos_x = bot->point().x,
                                .pos_y = bot->point().y,
                                .guild_name = looks.guild_name,
-                               .fight = looks.level * 1000LL};
+                               .fight = looks.fight};
     }
     const auto character = _server.characters().find(playerId);
     if (!character) return std::nullopt;

@@ -1,6 +1,7 @@
 #include "devserver/topics/world/Bots.h"
 
 #include "devserver/topics/guild/Guilds.h"
+#include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/Combat.h"
 #include "platform/base/Numbers.h"
 #include "schema/arms_model.h"
@@ -49,10 +50,12 @@ void Bots::addBotOn(int number, int mapId, Vec2 home) {
     const int sex = random.between(1, 2);
     const int rides = random.chance(0.5);
     const int fameTitle = random.chance(TITLED_SHARE) ? random.pick(conf(table::suffix_title).rows()).id : 0;
+    const int level = random.between(5, 60);
     const MapPlayerRecord looks{.name = fmt::format("游侠{}", number),
                                 .sex = sex,
                                 .job = sex,
-                                .level = random.between(5, 60),
+                                .level = level,
+                                .fight = Players::fightAtLevel(level),
                                 .vip = random.between(0, HIGHEST_BOT_VIP),
                                 .avatar = sex == 2 ? 2001 : 1001,
                                 .dress = 10'000 + 1000 * sex,
