@@ -150,9 +150,8 @@ TEST_F(GuildPlay, AnInvitedBotAndAnApplicantTakenInShowTheirLevelAndFight) {
     advanceUntil([this] { return model().getMyGuildName() == "风雷堂"; });
 
     const auto& bots = server.topic<dev::Bots>().all();
-    const auto free = std::ranges::find_if(bots, [this](const Weak<dev::Actor>& bot) {
-        return bot && !store().guildOf(bot.get()->id);
-    });
+    const auto free = std::ranges::find_if(
+        bots, [this](const Weak<dev::Actor>& bot) { return bot && !store().guildOf(bot.get()->id); });
     ASSERT_NE(free, bots.end()) << "a bot of no guild";
     const std::string botId = free->get()->id;
     GuildController::get().sendGuildInvite(botId);

@@ -186,7 +186,8 @@ bool Pets::isUnlocked(Character& character, const PetCfgRow& row) {
 bool Pets::isGivenElsewhere(const PetCfgRow& row) {
     if (row.show_type != MAIN_STORY_TAB) return false;
     const auto& gifts = ConfigManager::getPetGiveCfg();
-    return std::ranges::any_of(gifts, [&row](const PetGiveRow& gift) { return gift.tid == row.id && gift.is_pic_give == 0; });
+    return std::ranges::any_of(gifts,
+                               [&row](const PetGiveRow& gift) { return gift.tid == row.id && gift.is_pic_give == 0; });
 }
 
 void Pets::onItemUsed(Session& session, const ItemDataRow& item, std::int64_t count) {
