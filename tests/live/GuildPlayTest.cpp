@@ -76,6 +76,15 @@ protected:
         GuildController::get().openEnter();
         advance(0.5s);
     }
+    /// From the window for joining one, at the level and with the gold that it asks.
+    void foundGuild(const std::string& name) {
+        gm("level 30");
+        gm("gold 1000");
+        openGuild();
+        click("btn_createguild");
+        type("Editbox_inputbox", name);
+        click("btn_create");
+    }
 };
 
 TEST_F(GuildPlay, APlayerAppliesToAGuildWhoseBotMasterAcceptsAndSeesItsWindow) {
@@ -94,12 +103,7 @@ TEST_F(GuildPlay, APlayerAppliesToAGuildWhoseBotMasterAcceptsAndSeesItsWindow) {
 }
 
 TEST_F(GuildPlay, AMasterFoundsAGuildTakesASecondPlayerAndHandsItOver) {
-    gm("level 30");
-    gm("gold 1000");
-    openGuild();
-    click("btn_createguild");
-    type("Editbox_inputbox", "风雷堂");
-    click("btn_create");
+    foundGuild("风雷堂");
     advanceUntil([this] { return model().getMyGuildJobId() == dev::GuildRules::MASTER; });
     advanceUntil([this] { return model().getMyGuildName() == "风雷堂"; });
     advanceUntil([this] { return !model().applyMyGuildList.empty(); });
@@ -141,12 +145,7 @@ TEST_F(GuildPlay, AMasterFoundsAGuildTakesASecondPlayerAndHandsItOver) {
 // Members whom the server plays, a bot invited off the map and an applicant taken in while away, show their name,
 // level and fight power in the member list, as a player does.
 TEST_F(GuildPlay, AnInvitedBotAndAnApplicantTakenInShowTheirLevelAndFight) {
-    gm("level 30");
-    gm("gold 1000");
-    openGuild();
-    click("btn_createguild");
-    type("Editbox_inputbox", "风雷堂");
-    click("btn_create");
+    foundGuild("风雷堂");
     advanceUntil([this] { return model().getMyGuildName() == "风雷堂"; });
 
     const auto& bots = server.topic<dev::Bots>().all();
