@@ -29,6 +29,7 @@
 #include "zelgame/scene/components/render_objects/TitleRo.h"
 #include "zelgame/scene/control/SceneQueries.h"
 #include "zelgame/scene/model/SceneModel.h"
+#include "zelgame/scene/model/vo/MainPlayerVo.h"
 #include "zelgame/scene/scene_objects/ActorSo.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/scene/view/SceneView.h"
@@ -375,6 +376,35 @@ TEST_F(PeakCompetitionPlay, TheRingShowsAnOpponentStillOnHisWayInWholeAndWithHis
     EXPECT_GT(other.max_hp, 0);
     EXPECT_EQ(other.hp, other.max_hp);
     EXPECT_TRUE(isVisible("conPet2")) << "his pet's panel";
+}
+
+}  // namespace
+
+namespace {
+
+// The hall revives nobody: one who lies fallen when the battle royale ends comes back into it on his feet.
+TEST_F(PeakCompetitionPlay, OneWhoLiesFallenWhenTheBattleRoyaleEndsComesBackIntoTheHallAlive) {
+    enterPrepareHall();
+    fightInTheRoyale();
+    gm("die");
+    waitFor<PeakCompetitionRebornView>();
+    nextStage(3);
+    waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
+    const auto self = server.topic<dev::World>().actorOf(session());
+    ASSERT_TRUE(self);
+    EXPECT_TRUE(self->isAlive());
+    EXPECT_FALSE(SceneQueries::getMainPlayerVo()->isDead()) << "he stands on the screen too";
+}
+
+// A restart of the server leaves one who stood in the hall on its map outside any copy: its leave takes him home.
+TEST_F(PeakCompetitionPlay, TheLeaveTakesHomeOneWhomARestartLeftOnTheHallsMapOutsideItsCopy) {
+    gm("level 80");
+    auto& world = server.topic<dev::World>();
+    world.changeMap(session(), dev::PeakCompetition::PREPARE_MAP, world.entranceOf(dev::PeakCompetition::PREPARE_MAP));
+    waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
+    PeakCompetitionController::get().requestQuitWar();
+    waitForMap([] { return !MapTypeUtil::isInPeakCompetition(); });
+    EXPECT_EQ(dev::baseData(session()).map_id, dev::World::HOME_MAP);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/scroll/ListView.h"
+#include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/PlayHallProtocol.h"
 #include "protocol/TowerPVPProtocol.h"
 #include "support/InWorld.h"
@@ -61,6 +62,14 @@ TEST_F(TowerPVPWindows, TheEnterButtonFollowsTheHallAndSaysWhyItRefuses) {
     TowerPVPController::get().openEnter(std::nullopt);
     advance(0.1s);
     inspect<TowerPVPEnterView>();
+    // The award row's six cells each show one of the tower's awards: none is left empty.
+    auto& awards = widget<zel::PagedGridView>("wtAward/pgvAwardList");
+    ASSERT_EQ(awards.getItemCount(), 6);
+    for (int cell = 0; cell < awards.getItemCount(); ++cell) {
+        const auto shown = awards.getVisitItem(cell);
+        const auto item = shown ? shown->getDirectChild("propItem") : nullptr;
+        EXPECT_TRUE(item && item->isVisible()) << "cell " << cell;
+    }
     click("btnEnroll");
     EXPECT_EQ(sent<CS_PVPPT_ENTER>().size(), 1U);
     EXPECT_FALSE(isOpen<TowerPVPEnterView>());

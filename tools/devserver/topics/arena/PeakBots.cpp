@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "devserver/topics/arena/PeakCompetition.h"
 #include "devserver/topics/arena/PeakEntrants.h"
 #include "devserver/topics/world/Bots.h"
 #include "devserver/topics/world/World.h"
@@ -10,11 +11,9 @@ namespace dev::PeakBots {
 namespace {
 
 constexpr BotFigures ROAMING{5000, 50, 1000};
-constexpr int FIRST_ARENA_MAP = 9301;
-constexpr int LAST_ARENA_MAP = 9303;
 
 bool isArenaMap(int mapId) {
-    return mapId >= FIRST_ARENA_MAP && mapId <= LAST_ARENA_MAP;
+    return PeakCompetition::isCompetitionMap(mapId);
 }
 
 void apply(Actor& bot, BotFigures figures) {

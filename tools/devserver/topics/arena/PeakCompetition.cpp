@@ -18,6 +18,7 @@
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/World.h"
 #include "protocol/PeakCompetitionProtocol.h"
+#include "protocol/PlayerProtocol.h"
 #include "schema/activity_all.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
@@ -128,12 +129,10 @@ void PeakCompetition::changeStage(int stage) {
         if (entrant.session && stage != PeakStages::OVER) sendPrepareInfo(entrant);
     }
     if (stage != PeakStages::OVER) return;
-    // After the competition the hall sends everyone home, and so do the rings, where a clock moved past the end
-    // leaves a match undecided.
-    World& world = _server.topic<World>();
+    // After the competition its maps send everyone home: the rings too, where a clock moved past the end leaves a
+    // match undecided.
     for (const auto& session : _server.players()) {
-        if (_knockout->sendHome(*session)) continue;
-        if (world.copyOwnerOf(*session) == std::string(HALL_OWNER)) world.leaveCopy(*session);
+        if (session->character && isCompetitionMap(baseData(*session).map_id)) sendHome(*session);
     }
     _entrants.clear();
     _knockout->clear();
@@ -196,9 +195,26 @@ void PeakCompetition::onArrived(Session& session) {
     _royale->sendDueResult(entrant->second);
 }
 
+void PeakCompetition::standUp(Session& session) {
+    const auto actor = _server.topic<World>().actorOf(session);
+    if (!actor || actor->isAlive()) return;
+    actor->hp = baseData(session).hp = actor->maxHp;
+    const auto [x, y] = actor->point();
+    session.send(SC_PLAYER_RELIVE{x, y, actor->hp, 0});
+}
+
 void PeakCompetition::toHall(Session& session) {
+    standUp(session);
     World& world = _server.topic<World>();
     world.enterCopy(session, PREPARE_MAP, HALL_OWNER, world.entranceOf(PREPARE_MAP));
+    _server.topic<Players>().set(session, AttributeConsts::UPDATE_PK_MODE, GameConsts::PK_MODE_PEACE);
+}
+
+void PeakCompetition::sendHome(Session& session) {
+    standUp(session);
+    World& world = _server.topic<World>();
+    if (!world.leaveCopy(session) && isCompetitionMap(baseData(session).map_id))
+        world.changeMap(session, World::HOME_MAP, world.entranceOf(World::HOME_MAP));
     _server.topic<Players>().set(session, AttributeConsts::UPDATE_PK_MODE, GameConsts::PK_MODE_PEACE);
 }
 
@@ -252,11 +268,13 @@ void PeakCompetition::onReport(Session& session, const CS_MELEE_1V1_REPORT& requ
 }
 
 void PeakCompetition::onExit(Session& session, const CS_MELEE_1V1_EXIT&) {
+    if (!session.character || !isCompetitionMap(baseData(session).map_id)) return;
     if (_royale->isFighting(session)) return _royale->quit(session);
     if (_knockout->leave(session)) return;
-    World& world = _server.topic<World>();
-    if (_stage != PeakStages::OVER && world.copyOwnerOf(session) != std::string(HALL_OWNER)) return toHall(session);
-    world.leaveCopy(session);
+    // From the hall's map outside its copy into the copy while the competition runs.
+    const bool isInHall = _server.topic<World>().copyOwnerOf(session) == std::string(HALL_OWNER);
+    if (_stage != PeakStages::OVER && !isInHall) return toHall(session);
+    sendHome(session);
 }
 
 void PeakCompetition::onKnockoutEnter(Session& session, const CS_MELEE_1V1_KNOCKOUT_ENTER&) {

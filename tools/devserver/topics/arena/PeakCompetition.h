@@ -31,6 +31,7 @@ class PeakCompetition : public Topic {
 public:
     static constexpr int PREPARE_MAP = 9301;
     static constexpr int ROYALE_MAP = 9302;
+    static constexpr int RING_MAP = 9303;
     /// Whose copy of the preparation hall all entrants share.
     static constexpr auto HALL_OWNER = "peak";
 
@@ -42,8 +43,12 @@ public:
 
     int stage() const { return _stage; }
     std::map<std::string, PeakEntrant>& entrants() { return _entrants; }
-    /// Into the preparation hall's copy, in peace.
+    static bool isCompetitionMap(int mapId) { return mapId >= PREPARE_MAP && mapId <= RING_MAP; }
+    /// Into the preparation hall's copy, in peace, alive again.
     void toHall(Session& session);
+    /// Home from the competition, in peace, alive again: the way he came, or the village from one of its maps that
+    /// no copy holds (where a restart of the server leaves him).
+    void sendHome(Session& session);
     void sendPrepareInfo(PeakEntrant& entrant);
     /// The entry report: the stage and whether he may join.
     void sendView(Session& session);
@@ -74,6 +79,8 @@ private:
     /// A box gathered in the hall gives one of the items that the box award shows.
     void onGathered(Session& session, Actor& thing);
     PeakEntrant& entrantOf(Session& session);
+    /// One who fell comes back to life where he stands, on his way out of a fight.
+    void standUp(Session& session);
 
     int _stage = 0;
     std::map<std::string, PeakEntrant> _entrants;

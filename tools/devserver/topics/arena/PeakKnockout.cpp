@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "core/GameConsts.h"
 #include "core/managers/ConfigManager.h"
 #include "devserver/server/Rewards.h"
 #include "devserver/topics/arena/PeakBots.h"
@@ -16,7 +15,6 @@
 #include "devserver/topics/world/World.h"
 #include "platform/base/Numbers.h"
 #include "protocol/PeakCompetitionProtocol.h"
-#include "protocol/PlayerProtocol.h"
 #include "schema/peak_competition.h"
 #include "zelgame/global/AttributeConsts.h"
 
@@ -364,26 +362,9 @@ bool PeakKnockout::isInRing(const Session& session) const {
     return owner && owner->starts_with(RING_OWNER);
 }
 
-void PeakKnockout::revive(Session& session) {
-    if (const auto actor = _server.topic<World>().actorOf(session); actor && !actor->isAlive()) {
-        actor->hp = baseData(session).hp = actor->maxHp;
-        const auto [x, y] = actor->point();
-        session.send(SC_PLAYER_RELIVE{x, y, actor->hp, 0});
-    }
-}
-
 bool PeakKnockout::leave(Session& session) {
     if (!isInRing(session)) return false;
-    revive(session);
     _competition.toHall(session);
-    return true;
-}
-
-bool PeakKnockout::sendHome(Session& session) {
-    if (!isInRing(session)) return false;
-    revive(session);
-    _server.topic<World>().leaveCopy(session);
-    _server.topic<Players>().set(session, AttributeConsts::UPDATE_PK_MODE, GameConsts::PK_MODE_PEACE);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "devserver/server/Server.h"
+#include "devserver/topics/arena/PeakCompetition.h"
 #include "devserver/topics/world/Actor.h"
 
 struct MeleeFighter;
@@ -17,12 +18,11 @@ struct MeleePet;
 
 namespace dev {
 
-class PeakCompetition;
 struct PeakEntrant;
 
 class PeakKnockout : public Owner {
 public:
-    static constexpr int RING_MAP = 9303;
+    static constexpr int RING_MAP = PeakCompetition::RING_MAP;
     static constexpr int POSITIONS = 8;
     static constexpr int START_COUNTDOWN = 5;
 
@@ -35,8 +35,6 @@ public:
     void enter(Session& session);
     /// The player leaves the ring for the hall, alive again.
     bool leave(Session& session);
-    /// After the competition a player still in a ring goes home, alive again.
-    bool sendHome(Session& session);
     bool isInBracket(const std::string& id) const;
     void answerView(Session& session);
     void answerReport(Session& session, int area);
@@ -78,8 +76,6 @@ private:
     void onFell(Actor& killer, Actor& dead);
     void driveBots();
     bool isInRing(const Session& session) const;
-    /// One who lost by knock-out comes back to life on his way out.
-    void revive(Session& session);
     Ptr<Match> matchOf(const std::string& id);
     Ptr<PeakEntrant> entrantOf(const std::string& id);
     Ptr<Actor> actorOf(const std::string& id);
