@@ -57,6 +57,9 @@ TEST_F(StageDungeonsClient, APassedTowerFloorsResultGoesOnToTheNextFloorWithoutL
     advanceUntil([] { return DupMainController::getModel().getEnterDupId() == 7002; });
     advanceUntil([this] { return isReadyOn(2202) && isOpen<DupPressureTraceView>(); });
     EXPECT_FALSE(isPassed(DupDefine::PressureType)) << "a new floor to fight";
+    // The new floor's own time counts down, not the stopped clock of the floor passed.
+    advance(2s);
+    EXPECT_NE(textOf("lblTime"), "00:00");
 }
 
 TEST_F(StageDungeonsClient, ABossChallengeAsksBeforeLeavingUntilItsBossIsBeaten) {

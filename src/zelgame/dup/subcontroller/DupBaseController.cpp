@@ -1,6 +1,7 @@
 #include "zelgame/dup/subcontroller/DupBaseController.h"
 
 #include "core/GameMode.h"
+#include "core/mvc/BaseView.h"
 #include "core/ui/UI.h"
 #include "zelgame/dup/model/DupModel.h"
 #include "zelgame/hud/HudController.h"
@@ -8,6 +9,8 @@
 void DupBaseController::showDupTraceView(int type) {
     const std::string_view name = DupDefine::DupTraceView(type);
     if (name.empty()) return;
+    // An open panel takes in the run anew: a next stage entered on the same copy brings its own time and goals.
+    if (const auto panel = game().ui().getOpenedUI(name)) panel->onRefreshCallback();
     HudController::get().showTraceView(name);
 }
 

@@ -14,6 +14,8 @@ public:
 
     void active();
     void deactive() override;
+    /// Asked again while open, as when the next floor is entered on the same copy: the new floor's time runs.
+    void onRefreshCallback() override { active(); }
 
 private:
     void bindAllEvents() override;
