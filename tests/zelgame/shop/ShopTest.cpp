@@ -1,3 +1,8 @@
+#include <fmt/format.h>
+
+#include <optional>
+#include <string>
+
 #include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/ShopProtocol.h"
@@ -251,6 +256,23 @@ TEST_F(Shop, TheWindowShowsASkillBookAndAMedal) {
     ShopController::get().openEnter(ViewTab::Gold, MEDAL);
     step();
     inspect<ShopView>("medal");
+}
+
+TEST_F(Shop, ASoldOutMarkLeavesTheNamePriceAndLimitOfItsGoodsInSight) {
+    sendSampleShop();
+    receive(SC_SHOP_BUY_INFO{0, {{8, 1}}});
+    ShopController::get().openEnter(ViewTab::Gold, SKILL_BOOK);
+    step();
+    inspect<ShopView>("sold_out");
+    std::optional<std::string> soldCell;
+    for (int index = 0; index < 10 && !soldCell; ++index) {
+        const std::string cell = fmt::format("gdGoods/{}", index);
+        if (isVisible(cell + "/soldOut")) soldCell = cell;
+    }
+    ASSERT_TRUE(soldCell) << "the bought-up book is marked";
+    const engine::Rect mark = widget(*soldCell + "/soldOut").getDerivedRect();
+    for (const char* text : {"labName", "labPrice", "labLimit"})
+        EXPECT_FALSE(mark.intersects(textFrameOf(*soldCell + "/" + text))) << text;
 }
 
 TEST_F(Shop, AQuickBuySendsTheItemAndClosesThePopup) {
