@@ -269,6 +269,16 @@ TEST_F(PetDungeon, TheMissionWindowShowsTheNextMissionOfItsChapter) {
     EXPECT_TRUE(isOpen<PetDungeonPrewarView>());
 }
 
+TEST_F(PetDungeon, TheFirstChaptersCompanionShowcaseKeepsItsNameAndPowerOffItsFigure) {
+    receiveFormation();
+    receiveInfo(0);
+    controller().openEnter();
+    advance(1s);
+    inspect<PetDungeonView>("first chapter");
+    EXPECT_GE(contrastOf("labShowName"), READABLE_CONTRAST) << "over its head, not on its hair";
+    EXPECT_GE(contrastOf("labPower"), READABLE_CONTRAST) << "under its feet, not on its robe";
+}
+
 TEST_F(PetDungeon, AMiddleChapterPagesAndItsShowcaseLightsBeforeItsTenthMission) {
     receiveFormation();
     receiveInfo(19);

@@ -1,7 +1,7 @@
-#include <fmt/format.h>
-
 #include <optional>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"

@@ -19,6 +19,9 @@ namespace {
 using namespace PetDungeonConst;
 
 constexpr float FIGURE_RAISE = 20;
+/// A companion's figure stands taller than an item's picture: its name and stamp go this much higher, over its
+/// head, and its power this much lower, under its feet.
+constexpr float FIGURE_LABEL_SPREAD = 70;
 constexpr float BOB_DISTANCE = 10;
 constexpr double BOB_SECONDS = 0.5;
 enum TrailState { TrailPassed = 0, TrailAhead = 1 };
@@ -116,7 +119,21 @@ void MissionMap::drawShowcase(int chapter, int next) {
     showcase.spAwardState->setState(chapter * MissionNumPerChapter <= top ? ShowcaseWon : ShowcaseOpen);
     showcase.wtPower->setVisible(_showcaseKind == 2);
     showcase.wtPower.labPower->setText(std::to_string(award.fight));
+    placeShowcaseLabels();
     if (_showcaseKind == 1) Motions::bob(showcase.figure, BOB_DISTANCE, BOB_SECONDS);
+}
+
+void MissionMap::placeShowcaseLabels() {
+    const auto& showcase = _ui.wtNodes.wtShowcase;
+    if (!_labelHomes) {
+        _labelHomes = LabelHomes{.name = showcase.labShowName->getPosition(),
+                                 .stamp = showcase.spAwardState->getPosition(),
+                                 .power = showcase.wtPower->getPosition()};
+    }
+    const engine::Vec2 spread{0, _showcaseKind == 2 ? FIGURE_LABEL_SPREAD : 0};
+    showcase.labShowName->setPosition(_labelHomes->name + spread);
+    showcase.spAwardState->setPosition(_labelHomes->stamp + spread);
+    showcase.wtPower->setPosition(_labelHomes->power - spread);
 }
 
 void MissionMap::removeFigure() {

@@ -2,7 +2,10 @@
 // which is next, the title, the chapter's awards and its showcase reward with its figure.
 #pragma once
 
+#include <optional>
+
 #include "layout/PetTurnbattleMission.h"
+#include "platform/engine/math/Geometry.h"
 
 class MissionMap {
 public:
@@ -30,10 +33,16 @@ private:
     void drawNodes(int chapter, int next);
     void drawTitle(int chapter, int next);
     void drawShowcase(int chapter, int next);
+    void placeShowcaseLabels();
 
     const Layout& _ui;
     int _currentNode = 0;
     int _showcaseKind = 1;
     int _showcaseItem = 0;
     int _figureEffect = 0;
+    /// Where the layout puts the showcase's name, award stamp and power, around an item's picture.
+    struct LabelHomes {
+        engine::Vec2 name, stamp, power;
+    };
+    std::optional<LabelHomes> _labelHomes;
 };
