@@ -108,7 +108,7 @@ TEST_F(HallWindows, OnTheServersFirstDayTwoRowsTellWhenTheyBeginAndAnIconExplain
     PlayHallController::get().openEnter(PlayHallDefine::TimeTable);
     click("pgvList/0/imgIcon");
     advance(0.3s);
-    EXPECT_TRUE(showsText("每晚20点至20点30分开放"));
+    EXPECT_TRUE(showsText("通天塔争霸：每晚19点至20点30分开放")) << "the row's own name and hours";
     tap({640, 20});
     advance(0.3s);
 
