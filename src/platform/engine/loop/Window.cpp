@@ -164,6 +164,10 @@ bool Window::picksPagesByIndex() const {
     return _state->glDevice && _state->glDevice->picksPagesByIndex();
 }
 
+bool Window::pagesShareCalls() const {
+    return _state->glDevice && _state->glDevice->pagesShareCalls();
+}
+
 void Window::finish() {
     _state->device().finish();
 }
