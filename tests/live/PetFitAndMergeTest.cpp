@@ -1,6 +1,7 @@
 #include "devserver/server/Session.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "live/support/Playing.h"
+#include "protocol/PetProtocol.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/pet/PetController.h"
@@ -54,6 +55,25 @@ TEST_F(PetFitAndMerge, APetIsFittedThroughTheFitTabAndTakenOutAgain) {
     advanceUntil([this] { return widget("btnstate").isTouchEnabled(); });
     click("btnstate");
     advanceUntil([&] { return PetModel::get().getPetInfo(spare)->isFree(); });
+    EXPECT_EQ(textOf("slot1/labName"), "可贴身");
+}
+
+// The fight button of a fitted pet asks whether it may leave its slot: sent out, it is no longer fitted anywhere.
+TEST_F(PetFitAndMerge, AFittedPetSentOutLeavesItsSlot) {
+    gm("level 20");
+    gm("pet 101");
+    gm("pet 102");
+    advanceUntil(
+        [] { return PetModel::get().getPetCount() == 2 && FuncOpenController::get().isFuncOpen(FuncId::Pet_Fushen); });
+    const std::string spare = PetModel::get().getPetInfoByIndex(2)->getId();
+    sendNetMsg(CS_PET_COMBI{.pet_id = spare, .pos = 1});
+    advanceUntil([&] { return PetModel::get().getPetInfo(spare)->isFitted(); });
+
+    sendNetMsg(CS_PET_BATTLE{spare});
+    advanceUntil([&] { return PetModel::get().getPetInfo(spare)->getState() == PetConst::PetState::Fight; });
+    EXPECT_EQ(dev::PetStore::ownPet(session(), spare)->combi_pos, 0);
+    PetController::get().openPetCombineView(2);
+    advanceUntil([this] { return isVisible("slot1/labName"); });
     EXPECT_EQ(textOf("slot1/labName"), "可贴身");
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/pet/PetFitting.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/petDungeon/PetDungeons.h"
 #include "devserver/topics/session/Gm.h"
@@ -202,6 +203,8 @@ Ptr<PetRecord> Pets::fighting(Session& session) {
 
 void Pets::sendOut(Session& session, Ptr<PetRecord> pet) {
     if (const auto earlier = fighterOf(session)) setPetState(session, *earlier, PetConst::PetState::Free);
+    // A fitted pet leaves its slot to fight.
+    if (pet) _server.topic<PetFitting>().unfit(session, *pet);
     if (pet) setPetState(session, *pet, PetConst::PetState::Fight);
     showFighter(session);
 }
