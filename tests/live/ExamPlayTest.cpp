@@ -9,6 +9,7 @@
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
 #include "zelgame/scene/control/SceneQueries.h"
 #include "zelgame/scene/model/vo/MainPlayerVo.h"
+#include "zelgame/scene/model/vo/PlayerVo.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/towerPVP/TowerPVPController.h"
 
@@ -40,6 +41,8 @@ TEST_F(ExamPlay, APlayerWalksIntoAZoneIsJudgedAndSettlesWithTheRoom) {
     advanceUntil([&] { return MapTypeUtil::isInExam() && isOpen<ExamView>() && isOpen<ExamTaskView>(); });
     EXPECT_GT(quiz().roomNumber, 0);
     advanceUntil([] { return SceneQueries::getAllPlayersVoList().size() >= 4; });
+    for (const auto& figure : SceneQueries::getAllPlayersVoList())
+        EXPECT_GT(figure->getFight(), 0) << figure->getName() << ": the room's figures carry a fight power";
     advanceUntil([] { return quiz().state == ExamRecord::Asking; });
     advanceUntil(someoneStandsInAZone);  // the room's bots walk to their answers
     click("btnGotoA");

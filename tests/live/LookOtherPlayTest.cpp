@@ -1,3 +1,4 @@
+#include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/MapProtocol.h"
@@ -39,6 +40,8 @@ TEST_F(LookOtherPlay, AnotherPlayerAndABotAreLookedAtAndAStrangerIsRefused) {
     LookOtherController::get().lookOther(botId, LookOtherDefine::LookTab::Ride);
     advanceUntil([&] { return game().ui().isOpened<LookOtherView>() && looked().roleBaseInfo().id == botId; });
     ASSERT_FALSE(looked().rolePetInfo().empty());
+    EXPECT_EQ(looked().roleBaseInfo().fight, dev::Players::fightAtLevel(looked().roleBaseInfo().level))
+        << "a bot shows the fight power of a player of its level";
     EXPECT_GT(looked().roleRideInfo()->step, 0);
     int worn = 0;
     for (int pos = 1; pos <= LookOtherModel::WornPositions; ++pos)

@@ -2,6 +2,7 @@
 
 #include "devserver/server/Server.h"
 #include "devserver/topics/areaWar/WarField.h"
+#include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/World.h"
 #include "protocol/MapProtocol.h"
@@ -11,6 +12,7 @@ namespace dev {
 namespace {
 
 constexpr int BOT_SKILLS[] = {1, 2, 3};
+constexpr int BOT_LEVEL = 60;
 constexpr std::int64_t BOT_LIFE = 3000;
 constexpr std::int64_t BOT_ATTACK = 160;
 constexpr float BOT_SPEED = 240;
@@ -38,7 +40,8 @@ void WarField::addBots(int camp) {
                                                             .name = fmt::format("{}卫士{}", guild, ++_botNumber),
                                                             .sex = sex,
                                                             .job = sex,
-                                                            .level = 60,
+                                                            .level = BOT_LEVEL,
+                                                            .fight = Players::fightAtLevel(BOT_LEVEL),
                                                             .avatar = sex == 2 ? 2001 : 1001,
                                                             .dress = 10'000 + 1000 * sex},
                                   .home = baseOf(camp)});

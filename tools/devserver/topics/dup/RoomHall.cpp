@@ -31,12 +31,6 @@ std::int64_t botIdOf(const std::string& actorId) {
     return BOT_IDS + static_cast<std::int64_t>(std::hash<std::string>{}(actorId) % BOT_IDS);
 }
 
-/// The world's idle players carry no fight value of their own; one of their level stands in.
-std::int64_t botFight(const MapPlayerRecord& looks) {
-    constexpr std::int64_t FIGHT_PER_LEVEL = 260;
-    return looks.fight > 0 ? looks.fight : looks.level * FIGHT_PER_LEVEL;
-}
-
 std::int64_t idOf(const std::string& playerId) {
     return parseInteger(playerId).value_or(0);
 }
@@ -276,7 +270,7 @@ void DupRoomHall::addBot(std::int64_t roomId) {
         room.members.push_back(Member{actor->id, DupMultiMember{.id = botIdOf(actor->id),
                                                                 .name = looks->name.value_or(""),
                                                                 .avatar = looks->avatar,
-                                                                .fight = botFight(*looks),
+                                                                .fight = looks->fight,
                                                                 .level = looks->level,
                                                                 .ready = 1}});
         _roomOf[actor->id] = roomId;

@@ -141,6 +141,7 @@ void QuizRooms::placeFigures(Room& room, Session& arrived) {
     for (Entrant& entrant : room.entrants) {
         if (entrant.session) continue;
         const int sex = _server.random().between(1, 2);
+        const int level = _server.random().between(20, 60);
         const Vec2 place = world.randomPointNear(QuizMap, {ENTRY_X, ENTRY_Y}, ZONE_SPREAD);
         Actor& figure = world.add({.mapId = QuizMap,
                                    .copy = player->copy,
@@ -151,7 +152,8 @@ void QuizRooms::placeFigures(Room& room, Session& arrived) {
                                    .record = MapPlayerRecord{.name = entrant.name,
                                                              .sex = sex,
                                                              .job = sex,
-                                                             .level = _server.random().between(20, 60),
+                                                             .level = level,
+                                                             .fight = Players::fightAtLevel(level),
                                                              .avatar = sex == 2 ? 2001 : 1001,
                                                              .dress = 10'000 + 1000 * sex},
                                    .home = place});
