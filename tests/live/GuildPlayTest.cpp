@@ -112,11 +112,14 @@ TEST_F(GuildPlay, AMasterFoundsAGuildTakesASecondPlayerAndHandsItOver) {
     advanceUntil([this] { return model().applyMyGuildList.empty(); });
 
     SecondClient second(server, "second", "次席侠客");
+    second.send(CS_GM_COMMAND{"vip 3"});
     const std::string guildId = model().guildId;
     second.send(CS_APPLY_GUILD{.guild_id = guildId});
     advanceUntil([this] { return !model().applyMyGuildList.empty(); });
+    EXPECT_EQ(model().applyMyGuildList.front().playerVip, 3) << "the application shows the applicant's VIP";
     GuildController::get().sendAgreeGuildApply({second.id()});
     advanceUntil([this, &second] { return static_cast<bool>(model().getMemberInfoById(second.id())); });
+    EXPECT_EQ(model().getMemberInfoById(second.id())->playerVipLv, 3) << "and so does his row";
     EXPECT_FALSE(second.received<SC_PLAYER_GUILD>().empty());
     // The member rises, and the master's list follows him.
     second.send(CS_GM_COMMAND{"level 55"});

@@ -6,6 +6,7 @@
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/shop/Recharge.h"
 #include "devserver/topics/task/Tasks.h"
 #include "devserver/topics/world/World.h"
 #include "protocol/MapProtocol.h"
@@ -35,6 +36,7 @@ GuildMemberRecord Guilds::memberRecordOf(Session& session) const {
     record.player_sex = data.sex;
     record.player_job = data.job;
     record.player_level = data.level;
+    record.player_vip_lv = _server.topic<Recharge>().vipLevel(*session.character);
     record.player_fight = data.fight;
     record.donate_contribution = data.guild_donate;
     record.online_state = 1;

@@ -221,7 +221,8 @@ GuildApplyRecord Guilds::applicationOf(Session& session) const {
             .player_name = looks.player_name,
             .player_fight = looks.player_fight,
             .player_level = looks.player_level,
-            .apply_time = _server.wholeNow()};
+            .apply_time = _server.wholeNow(),
+            .vip_level = looks.player_vip_lv};
 }
 
 void Guilds::onQuickApply(Session& session, const CS_QUICK_APPLY&) {
