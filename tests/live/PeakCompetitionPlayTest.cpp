@@ -382,8 +382,9 @@ TEST_F(PeakCompetitionPlay, TheRingShowsAnOpponentStillOnHisWayInWholeAndWithHis
 
 namespace {
 
-// The hall revives nobody: one who lies fallen when the battle royale ends comes back into it on his feet.
-TEST_F(PeakCompetitionPlay, OneWhoLiesFallenWhenTheBattleRoyaleEndsComesBackIntoTheHallAlive) {
+// The hall revives nobody: one who lies fallen when the battle royale ends comes back into it on his feet. Nor does
+// the royale's news follow him there: its free-for-all, declared after its end, leaves him at peace.
+TEST_F(PeakCompetitionPlay, OneWhoLiesFallenWhenTheBattleRoyaleEndsComesBackIntoTheHallAliveAndAtPeace) {
     enterPrepareHall();
     fightInTheRoyale();
     gm("die");
@@ -394,6 +395,10 @@ TEST_F(PeakCompetitionPlay, OneWhoLiesFallenWhenTheBattleRoyaleEndsComesBackInto
     ASSERT_TRUE(self);
     EXPECT_TRUE(self->isAlive());
     EXPECT_FALSE(SceneQueries::getMainPlayerVo()->isDead()) << "he stands on the screen too";
+    constexpr auto PAST_THE_FREE_FOR_ALL = 80s;
+    advance(PAST_THE_FREE_FOR_ALL);
+    EXPECT_EQ(MainPlayData::get().pkMode, GameConsts::PK_MODE_PEACE);
+    EXPECT_FALSE(isOpen<PeakCompetitionForeshowView>()) << "the free-for-all's notice";
 }
 
 // A restart of the server leaves one who stood in the hall on its map outside any copy: its leave takes him home.

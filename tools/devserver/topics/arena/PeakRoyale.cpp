@@ -70,9 +70,12 @@ Ptr<Actor> PeakRoyale::actorOf(const PeakEntrant& entrant) const {
 std::vector<Session*> PeakRoyale::sessionsIn(const Area& area) const {
     std::vector<Session*> sessions;
     const auto& entrants = _competition.entrants();
+    const World& world = _server.topic<World>();
     for (const std::string& id : area.ids) {
         const auto entrant = entrants.find(id);
-        if (entrant != entrants.end() && entrant->second.session) sessions.push_back(entrant->second.session.get());
+        const Ptr<Session> session = entrant == entrants.end() ? nullptr : entrant->second.session;
+        // Its news is for those in it: not for one who is out and back in the hall, nor after its end.
+        if (session && world.copyOwnerOf(*session) == area.owner) sessions.push_back(session.get());
     }
     return sessions;
 }

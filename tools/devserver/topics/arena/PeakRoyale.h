@@ -71,7 +71,7 @@ private:
     void tellArea(const Area& area, const Packet& packet) const {
         for (Session* session : sessionsIn(area)) session->send(packet);
     }
-    /// The connected entrants of an area.
+    /// The connected entrants who stand in an area.
     std::vector<Session*> sessionsIn(const Area& area) const;
     /// The circle waits at its widest before it first shrinks.
     void startCircle(Area& area);
