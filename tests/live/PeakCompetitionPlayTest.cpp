@@ -401,15 +401,26 @@ TEST_F(PeakCompetitionPlay, OneWhoLiesFallenWhenTheBattleRoyaleEndsComesBackInto
     EXPECT_FALSE(isOpen<PeakCompetitionForeshowView>()) << "the free-for-all's notice";
 }
 
-// A restart of the server leaves one who stood in the hall on its map outside any copy: its leave takes him home.
-TEST_F(PeakCompetitionPlay, TheLeaveTakesHomeOneWhomARestartLeftOnTheHallsMapOutsideItsCopy) {
+// Only the competition's copies hold its maps; one who stands on one outside any copy (where a stop of the server left
+// him) leaves it by its leave, and his next entry starts him in the village.
+TEST_F(PeakCompetitionPlay, NobodyIsLeftOnTheHallsMapOutsideItsCopy) {
     gm("level 80");
     auto& world = server.topic<dev::World>();
-    world.changeMap(session(), dev::PeakCompetition::PREPARE_MAP, world.entranceOf(dev::PeakCompetition::PREPARE_MAP));
-    waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
+    const auto toTheOpenHall = [&] {
+        world.changeMap(session(), dev::PeakCompetition::PREPARE_MAP,
+                        world.entranceOf(dev::PeakCompetition::PREPARE_MAP));
+        waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
+    };
+    toTheOpenHall();
     PeakCompetitionController::get().requestQuitWar();
     waitForMap([] { return !MapTypeUtil::isInPeakCompetition(); });
     EXPECT_EQ(dev::baseData(session()).map_id, dev::World::HOME_MAP);
+
+    toTheOpenHall();
+    returnToLogin();
+    logIn("first");
+    EXPECT_EQ(dev::baseData(session()).map_id, dev::World::HOME_MAP);
+    EXPECT_FALSE(MapTypeUtil::isInPeakCompetition());
 }
 
 }  // namespace

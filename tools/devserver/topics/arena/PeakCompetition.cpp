@@ -12,6 +12,7 @@
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/schedule/Hall.h"
 #include "devserver/topics/schedule/ServerClock.h"
+#include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/Bots.h"
@@ -52,6 +53,7 @@ PeakCompetition::PeakCompetition(Server& server)
     server.on(this, &PeakCompetition::onKnockoutView);
     server.on(this, &PeakCompetition::onKnockoutReport);
     server.topic<World>().mapEntered.connect({this, &PeakCompetition::onArrived});
+    server.topic<Accounts>().entered.connect({this, &PeakCompetition::onEntered});
     server.topic<Combat>().gathered.connect({this, &PeakCompetition::onGathered});
     server.topic<ServerClock>().addSchedule([this](std::int64_t after) -> std::optional<std::int64_t> {
         const auto start = windowStart();
@@ -95,6 +97,13 @@ int PeakCompetition::currentStage() const {
     }
     const auto start = windowStart();
     return start ? PeakStages::stageAt(_server.wholeNow() - *start) : PeakStages::OVER;
+}
+
+void PeakCompetition::onEntered(Session& session) {
+    // Only the competition's copies hold its maps: one whose place was kept there when the server stopped starts in
+    // the village.
+    if (isCompetitionMap(baseData(session).map_id) && !_server.topic<World>().copyOwnerOf(session))
+        _server.topic<World>().placeAtHome(*session.character);
 }
 
 void PeakCompetition::onEntry(Session& session) {

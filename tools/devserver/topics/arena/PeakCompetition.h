@@ -63,6 +63,7 @@ private:
     void onKnockoutView(Session& session, const CS_MELEE_1V1_KNOCKOUT_VIEW&);
     void onKnockoutReport(Session& session, const CS_MELEE_1V1_KNOCKOUT_REPORT& request);
     void addGmCommands();
+    void onEntered(Session& session);
     /// The preparation trace follows the player into the hall.
     void onArrived(Session& session);
 

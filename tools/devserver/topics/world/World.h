@@ -17,6 +17,8 @@ public:
     explicit World(Server& server);
 
     void onCreate(Character& character) override;
+    /// Where a new character starts, and where one goes whom no other place holds.
+    void placeAtHome(Character& character);
     void onResume(Session& session) override;
     void onLeave(Session& session) override;
     void update(double dt) override;

@@ -88,6 +88,10 @@ void World::addGmCommands() {
 }
 
 void World::onCreate(Character& character) {
+    placeAtHome(character);
+}
+
+void World::placeAtHome(Character& character) {
     storePlace(baseData(character), HOME_MAP, entranceOf(HOME_MAP));
 }
 
