@@ -19,6 +19,9 @@ TEST_F(InGame, TheGmConsoleGroupsCommandsAndSendsAnExampleOnlyOnSubmit) {
     EXPECT_TRUE(sent<CS_GM_COMMAND>().empty());
     click("btnSubmit");
     EXPECT_EQ(lastSent<CS_GM_COMMAND>().command, "map 102");
+    type("tbText", "level 50");
+    press(engine::Key::Enter);
+    EXPECT_EQ(lastSent<CS_GM_COMMAND>().command, "Level 50") << "the return key sends what was typed";
 
     receive(SC_GM_LIST{});
     open<GmView>();
