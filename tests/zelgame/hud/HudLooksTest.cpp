@@ -10,6 +10,7 @@
 #include "protocol/BattleProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "schema/scene.h"
+#include "support/WidgetSearch.h"
 #include "zelgame/buffList/view/BuffListView.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
@@ -23,6 +24,8 @@
 #include "zelgame/hud/view/skills/HudBottomRightView.h"
 #include "zelgame/hud/view/status/HudTopLeftView.h"
 #include "zelgame/hud/view/topRight/HudTopRightView.h"
+#include "zelgame/props/PropsController.h"
+#include "zelgame/props/view/PropUse.h"
 #include "zelgame/scene/model/consts/MapConsts.h"
 #include "zelgame/scene/model/vo/ActorVo.h"
 #include "zelgame/skill/SkillEvents.h"
@@ -167,6 +170,33 @@ TEST_F(HudInField, AFolderOpensItsSonsInAPanelUnderIt) {
     click("wtSonBtns");
     advance(0.3s);
     EXPECT_FALSE(isVisible("wtSonBtns"));
+}
+
+TEST_F(HudInField, AFoldersSonsShowOverTheQuickUseCardAndTheCardComesBackAfter) {
+    openAllFunctions();
+    constexpr int PET_CARD = 11010104;
+    PromptQueue queue{{GetPropNotifiEntry{PropsController::createPropsVo({PET_CARD, 1})}}};
+    open<PropUse>().setNotifiQueue(queue);
+    advance(0.5s);
+    FuncOpenDefine::setMergedSonIds(
+        {FuncBtn::PetSkillBox, FuncBtn::ExtraterritorialInvest, FuncBtn::FirstPay, FuncBtn::DestinyGiftBox});
+    const auto folder = view<HudTopRightView>().getFuncBtn(FuncBtn::Classify_Merge);
+    folder->setIntParam(FuncBtnPanel::TAG_PARAM, FuncBtn::Classify_Merge);
+    folder->setVisible(true);
+    const int hudOrder = view<HudView>().getOrder();
+    click(folder);
+    advance(0.3s);
+    inspect<HudView>("folder-over-the-card");
+    // The first row's third son reaches down to where the card stands.
+    zel::Widget& son = widget("imgAllBtns/btn3");
+    const engine::Rect frame = son.getDerivedRect();
+    const engine::Vec2 bottom = frame.origin() + engine::Vec2(frame.size().width / 2, 2);
+    EXPECT_EQ(WidgetSearch::findObstacle(son, bottom), std::nullopt);
+
+    click("wtSonBtns");
+    advance(0.3s);
+    EXPECT_EQ(view<HudView>().getOrder(), hudOrder) << "the card is over the HUD again";
+    EXPECT_NO_THROW(click("btnUse"));
 }
 
 // Nothing puts the player into a tank before the territory war exists; this is only how its controls look.

@@ -4,12 +4,14 @@
 
 #include "core/GameMode.h"
 #include "core/Timer.h"
+#include "core/ui/UIDefine.h"
 #include "core/ui/UIUtil.h"
 #include "core/utils/Lang.h"
 #include "layout/HudFolderCell.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/action/Action.h"
+#include "platform/ui/WidgetManager.h"
 #include "texts/common.h"
 #include "zelgame/funcOpen/FuncOpenEvents.h"
 #include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
@@ -35,6 +37,9 @@ constexpr int SON_COLUMNS = 3;
 constexpr float SON_PANEL_GAP = 5;
 constexpr double SON_FADE_SECONDS = 0.2;
 constexpr int SON_HIGHLIGHT = 70046;
+/// While a folder's sons show, the HUD that holds them is drawn over the quick-use card and the other prompts beside
+/// it, which would cover the lower sons; windows still come over it.
+constexpr int SON_PANEL_ORDER = UIDefine::UI_ORDER_WINDOW - 1;
 
 bool isFolder(int btnId) {
     return !FuncOpenDefine::getSonIds(btnId).empty();
@@ -65,7 +70,10 @@ ActivityButtons::ActivityButtons(const layout::Hudtopright& ui)
             bindEvent(button(btnId),
                       [this, btnId] { isFolder(btnId) ? onClassifyBtnClicked(btnId) : _catalogue.open(btnId); });
     }
-    bindEvent(ui.wtSonBtns, [this] { UIUtil::runFadeOutAction(_ui.wtSonBtns, SON_FADE_SECONDS); });
+    bindEvent(ui.wtSonBtns, [this] {
+        UIUtil::runFadeOutAction(_ui.wtSonBtns, SON_FADE_SECONDS);
+        dropSonPanel();
+    });
     bindEvent(ui.btnHide, [this] {
         if (!_btnHideCannotClick) changeBtnsVisible();
     });
@@ -169,6 +177,8 @@ void ActivityButtons::showSonBtns(int folderId) {
     panel->editBox().columns = std::clamp(countOf(panel->getWidgets()), 1, SON_COLUMNS);
 
     const auto folder = button(folderId);
+    if (!_orderUnderSons) _orderUnderSons = screenLayer()->getOrder();
+    screenLayer()->setOrder(SON_PANEL_ORDER);
     _ui.wtSonBtns->setVisible(true);
     panel->setDerivedPosition(folder->getDerivedPosition() - engine::Vec2(0, folder->getHeight() / 2 + SON_PANEL_GAP));
     UIUtil::runFadeInAction(_ui.wtSonBtns, SON_FADE_SECONDS);
@@ -177,6 +187,20 @@ void ActivityButtons::showSonBtns(int folderId) {
 void ActivityButtons::closeSonBtns() {
     _ui.wtSonBtns->stopAllActions();
     _ui.wtSonBtns->setVisible(false);
+    dropSonPanel();
+}
+
+void ActivityButtons::dropSonPanel() {
+    if (!_orderUnderSons) return;
+    screenLayer()->setOrder(*_orderUnderSons);
+    _orderUnderSons.reset();
+}
+
+Ptr<zel::Widget> ActivityButtons::screenLayer() const {
+    const auto screen = zel::WidgetManager::get().getRootWidget();
+    Ptr<zel::Widget> layer = _ui;
+    while (layer->getParentWidget() && layer->getParentWidget() != screen) layer = layer->getParentWidget();
+    return layer;
 }
 
 void ActivityButtons::sonBtnClick(int btnId) {

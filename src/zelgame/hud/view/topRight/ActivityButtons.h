@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "layout/Hudtopright.h"
 #include "zelgame/hud/view/ButtonSlots.h"
@@ -45,6 +46,10 @@ private:
     void onClassifyBtnClicked(int folderId);
     void showSonBtns(int folderId);
     void closeSonBtns();
+    /// The panel goes back under the prompts beside the HUD.
+    void dropSonPanel();
+    /// What the screen draws in its order: the HUD that holds this panel.
+    Ptr<zel::Widget> screenLayer() const;
     void sonBtnClick(int btnId);
 
     void changeBtnsVisible();
@@ -61,4 +66,6 @@ private:
     ActivityCatalogue _catalogue{*this, _ui};
     bool _btnHideCannotClick = false;
     Weak<zel::Widget> _lastGuideBtn;
+    /// The panel's drawing order while no sons show; none while none show.
+    std::optional<int> _orderUnderSons;
 };
