@@ -310,6 +310,7 @@ void GuideController::disconnect() {
 
 void GuideController::backLogin() {
     _waiting->clear();
+    _showcases->forgetWaitingSkills();
     stopGuide();
     setGuideState(false);
 }
@@ -318,6 +319,10 @@ void GuideController::backLogin() {
 
 void GuideController::onGetNewSkill(const Event::GetNewSkill& event) {
     _showcases->onGetNewSkill(event);
+}
+
+void GuideController::onNewSkillShown() {
+    _showcases->onNewSkillShown();
 }
 
 void GuideController::onGetNewConsume(const Event::GetNewConsume& event) {

@@ -89,6 +89,8 @@ public:
     static GuideConfigArg getGuideConfigArg(const std::vector<int>& list, bool flagA, bool flagB = false);
 
     void onGetNewSkill(const Event::GetNewSkill& event);
+    /// Called by the new-skill window as it closes.
+    void onNewSkillShown();
     void onGetNewConsume(const Event::GetNewConsume& event);
     void onGetNewDress();
     void onGetNewPet();

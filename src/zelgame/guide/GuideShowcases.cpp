@@ -25,7 +25,20 @@ bool isReview() {
 
 void GuideShowcases::onGetNewSkill(const Event::GetNewSkill& event) {
     if (isReview() || event.skillId <= 0) return;
+    if (game().ui().isOpened<NewSkillView>()) return _waitingSkills.push_back(event.skillId);
     game().ui().open<NewSkillView>(event.skillId);
+}
+
+void GuideShowcases::onNewSkillShown() {
+    // The return to login closes the window too, and opens nothing of the game.
+    if (_waitingSkills.empty() || GameData::get().loginStatus == GameConsts::LOGIN_STATUS_OFFLINE) return;
+    const int skillId = _waitingSkills.front();
+    _waitingSkills.pop_front();
+    game().ui().open<NewSkillView>(skillId);
+}
+
+void GuideShowcases::forgetWaitingSkills() {
+    _waitingSkills.clear();
 }
 
 void GuideShowcases::onGetNewConsume(const Event::GetNewConsume& event) {

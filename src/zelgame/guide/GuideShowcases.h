@@ -1,6 +1,8 @@
 // The windows that present what the player has just gained: a skill, a mount or wing, the starter dress, a companion.
 #pragma once
 
+#include <deque>
+
 namespace Event {
 struct GetNewSkill;
 struct GetNewConsume;
@@ -24,10 +26,18 @@ protected:
 
 class GuideShowcases {
 public:
+    /// A skill learnt while the new-skill window presents another waits for its turn, so that each one is shown and
+    /// flies to its own slot.
     void onGetNewSkill(const Event::GetNewSkill& event);
+    /// The new-skill window has done with its skill: the next one learnt meanwhile comes up.
+    void onNewSkillShown();
+    void forgetWaitingSkills();
     void onGetNewConsume(const Event::GetNewConsume& event);
     void onGetNewDress();
     void onGetNewPet();
     /// What a lost connection does: each open showcase acts as if its button had been tapped.
     void receiveAll();
+
+private:
+    std::deque<int> _waitingSkills;
 };

@@ -88,8 +88,9 @@ bool Playing::isInGame() const {
 void Playing::gm(const std::string& command) {
     sendNetMsg(CS_GM_COMMAND{command});
     advance(100ms);
-    // The skills that a command teaches are shown, one after the other, before play goes on.
-    constexpr int MOST_WAITS = 100;
+    // The skills that a command teaches are shown, one after the other, before play goes on: each for about four
+    // seconds, and `all` teaches four at once.
+    constexpr int MOST_WAITS = 250;
     for (int wait = 0; wait < MOST_WAITS && game().ui().isOpened("NewSkillView"); ++wait) advance(100ms);
     keepNewPet();
 }

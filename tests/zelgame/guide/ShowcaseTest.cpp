@@ -1,13 +1,20 @@
+#include <string>
+#include <vector>
+
 #include "core/GameConsts.h"
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
+#include "core/utils/Lang.h"
 #include "platform/ui/Picturebox.h"
 #include "protocol/PlayerProtocol.h"
 #include "protocol/PropsProtocol.h"
+#include "protocol/SkillProtocol.h"
 #include "support/Heard.h"
 #include "support/InGame.h"
+#include "texts/common.h"
 #include "zelgame/character/view/CharacterView.h"
 #include "zelgame/funcOpen/view/FuncOpenView.h"
+#include "zelgame/global/GameData.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/GuideEvents.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
@@ -18,6 +25,7 @@
 #include "zelgame/guide/view/NewTitleView.h"
 #include "zelgame/guide/view/StoryGuideView.h"
 #include "zelgame/hud/HudEvents.h"
+#include "zelgame/login/LoginController.h"
 #include "zelgame/scene/MainPlayerEvents.h"
 #include "zelgame/skill/SkillEvents.h"
 
@@ -122,6 +130,47 @@ TEST_F(Showcases, ANewSkillFliesToItsSlotAfterTwoSecondsOrATap) {
     EXPECT_FALSE(isVisible("grayBack"));
     advance(3s);
     EXPECT_FALSE(isOpen<NewSkillView>());
+}
+
+TEST_F(Showcases, SkillsLearntTogetherAreShownInTurnAndEachFliesToItsOwnSlot) {
+    const auto slotIcon = [this](std::string_view slot) {
+        return widget<zel::Picturebox>(fmt::format("{}/icon", slot)).getPictureName();
+    };
+    receive(SC_PLAYER_SKILL_LIST{.skills = {{.id = 1, .level = 1}}});
+    receive(SC_PLAYER_UPDATE_SKILL{.id = 5, .level = 1});
+    receive(SC_PLAYER_UPDATE_SKILL{.id = 6, .level = 1});
+    advance(300ms);
+    ASSERT_TRUE(isOpen<NewSkillView>());
+    EXPECT_TRUE(showsText("破空斩"));
+    EXPECT_FALSE(showsText("剑雨")) << "one skill at a time";
+    advanceUntil([this] { return isOpen<NewSkillView>() && showsText("剑雨"); });
+    EXPECT_EQ(slotIcon("skill_box1"), "icons/mainhudskill/5.png") << "the first has flown in before the second shows";
+    advanceUntil([this] { return !isOpen<NewSkillView>(); });
+    EXPECT_EQ(slotIcon("skill_box1"), "icons/mainhudskill/5.png");
+    EXPECT_EQ(slotIcon("skill_box2"), "icons/mainhudskill/6.png");
+}
+
+TEST_F(Showcases, SkillsWaitingForTheirTurnAreForgottenAtTheReturnToLogin) {
+    receive(SC_PLAYER_SKILL_LIST{.skills = {{.id = 1, .level = 1}}});
+    for (const int skill : {5, 6, 7}) receive(SC_PLAYER_UPDATE_SKILL{.id = skill, .level = 1});
+    advance(300ms);
+    ASSERT_TRUE(isOpen<NewSkillView>());
+    LoginController::get().doBackLogin();
+    advance(5s);
+    EXPECT_FALSE(isOpen<NewSkillView>()) << "no skill of the account left shows on the login screen";
+
+    // The next account's first skill comes alone.
+    GameData::get().loginStatus = GameConsts::LOGIN_STATUS_ONLINE;
+    receive(SC_PLAYER_SKILL_LIST{.skills = {{.id = 1, .level = 1}}});
+    receive(SC_PLAYER_UPDATE_SKILL{.id = 5, .level = 1});
+    advance(300ms);
+    ASSERT_TRUE(isOpen<NewSkillView>());
+    bool showsAnEarlierOne = false;
+    advanceUntil([&] {
+        showsAnEarlierOne = showsAnEarlierOne || showsText("剑雨") || showsText("天罡怒");
+        return !isOpen<NewSkillView>();
+    });
+    EXPECT_FALSE(showsAnEarlierOne) << "the skills that waited before went with their account";
 }
 
 TEST_F(Showcases, ANewTitleLeadsToTheTitlePage) {

@@ -106,4 +106,6 @@ void NewSkillView::endStep() {
 void NewSkillView::deactive() {
     _skillId = 0;
     if (_pending) game().timer().stopDelayCallback(std::exchange(_pending, 0));
+    // Opened again from here, the window stays open for the skill learnt next.
+    GuideController::get().onNewSkillShown();
 }
