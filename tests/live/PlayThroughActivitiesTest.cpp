@@ -78,8 +78,7 @@ TEST_F(PlayThrough, TheDiceBoardIsThrownFromTheTreasureFolderWalkedToItsEndAndRe
     gm("level 45");
     // The gold of earlier recharges pays the board's reset.
     gm("gold 1000");
-    advance(8s);  // the functions of the new level fly to their buttons
-    backToHud();
+    playWhatComes();
     tapActivity(FuncBtn::DiceTreasureHunt);
     waitFor("DiceTreasureHuntView");
     const int free = diceBoard().getHuntFreeCount();
@@ -108,8 +107,7 @@ TEST_F(PlayThrough, AnExpeditionSetsOutFromThePetDungeonsWindowAndIsClaimedAtIts
     for (const char* pet : {"pet 101", "pet 102", "pet 104"}) gm(pet);
     gm("level 40");
     awaitThat("the expeditions", [] { return ExploreController::get().isOpen(); });
-    advance(8s);
-    backToHud();
+    playWhatComes();
     tapHud("btnGirlDup");
     waitFor("PetDungeonMissionView");
     tapTab("ExploreView");
@@ -140,8 +138,7 @@ TEST_F(PlayThrough, TheFestivalsWheelIsRolledOnceForFreeFromItsHudButton) {
     gm("openday 9");
     gm("festival 1 0");
     awaitThat("the festival", [] { return OperateActivityController::get().getCurOpenedThemeType() == SPRING_THEME; });
-    advance(8s);
-    backToHud();
+    playWhatComes();
     tapActivity(FuncBtn::NewYearActivity);
     waitFor("FestivalActivityView");
     tapTab("FestivalHappyRollView");
@@ -159,8 +156,7 @@ TEST_F(PlayThrough, TheFestivalsWheelIsRolledOnceForFreeFromItsHudButton) {
 
 TEST_F(PlayThrough, ARechargeFromTheOperatingActivitysPageRaisesItsPayRebateWhichIsClaimed) {
     gm("level 30");
-    advance(1s);
-    backToHud();
+    playWhatComes();
     auto& operating = OperateActivityController::getModel();
     tapActivity(FuncBtn::OperateActivity);
     waitFor("OperateActivityAccPayOrCostView");
@@ -188,8 +184,7 @@ TEST_F(PlayThrough, TheCyclesSpeedRankIsClimbedAndItsTargetClaimedAtTheCalcTime)
     awaitThat("the fight race", [&ranks] { return ranks.getRankType() == FIGHT_RACE; });
     // The fight power that the player won since the race began.
     gm("counter 2 50000");
-    advance(8s);
-    backToHud();
+    playWhatComes();
     tapActivity(FuncBtn::OpenServerRank);
     waitFor("OpenServerRankView");
     awaitThat("the player's place", [&ranks] { return ranks.getSelfRank() > 0; });
@@ -216,8 +211,7 @@ TEST_F(PlayThrough, TheCyclesFourDayCelebrationPaysItsFirstDaysLogin) {
     auto& celebration = FourDaysCelebrationController::getModel();
     awaitThat("the celebration",
               [&celebration] { return celebration.checkActivityOpen() && celebration.getDayCount() > 0; });
-    advance(8s);
-    backToHud();
+    playWhatComes();
     tapActivity(FuncBtn::FourRevelry);
     waitFor("FourDaysCelebrationView");
     advance(0.5s);

@@ -40,8 +40,7 @@ bool isKilled(int tid) {
 
 TEST_F(PlayThrough, AFollowedBossOfTheFamilyFallsItsKillIsRecordedItsDropsListedAndItsReturnAnnounced) {
     gm("level 60");
-    advance(1s);
-    backToHud();
+    playWhatComes();
     // The boss by the entrance, on the first floor's page of the family's window.
     const auto chooseTheBoss = [this] {
         tapHud("btnBoss");

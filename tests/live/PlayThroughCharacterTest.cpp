@@ -23,8 +23,7 @@ TEST_F(PlayThrough, TheCharactersSkillsAreRaisedATitleWornTheSoulRefinedTheFlyup
     gm("growth");
     gm("flyup");
     gm(fmt::format("item {} 1", RENAME_CARD));
-    advance(8s);
-    backToHud();
+    playWhatComes();
     const CharacterModel& character = CharacterController::getModel();
     const MainPlayData& player = MainPlayData::get();
 

@@ -110,8 +110,7 @@ protected:
 TEST_F(PlayThroughDraws, ThirtyGirlBoxDrawsActivateTheSuperBoxWhoseFreeDrawIsTakenAndWhoseGirlIsChanged) {
     gm("level 80");
     awaitThat("the girl box", [] { return BeautyLotteryController::get().isBeautyLotteryFunctionOpen(); });
-    advance(8s);
-    backToHud();
+    playWhatComes();
     recharge(GOLD_FOR_THE_DRAWS);
 
     openGirlBox();
@@ -154,8 +153,7 @@ TEST_F(PlayThroughDraws, ABondBoxFromTheBagIsDrawnOutOnItsBoardToItsWishAwardAPe
     gm("bondbox 2");
     gm(fmt::format("item {} {}", BOND_MATERIAL, MATERIALS_FOR_A_CARD - 1));
     awaitThat("the boxes", [] { return bagHolds(LotteryBoxDefine::QINGYUAN_BOX_TID) == 2; });
-    advance(8s);
-    backToHud();
+    playWhatComes();
     recharge(GOLD_FOR_THE_DRAWS);
 
     useFromBag(LotteryBoxDefine::QINGYUAN_BOX_TID);
@@ -218,8 +216,7 @@ TEST_F(PlayThroughDraws, ABondBoxFromTheBagIsDrawnOutOnItsBoardToItsWishAwardAPe
 TEST_F(PlayThroughDraws, TheNineDayTreasuresFreeDrawsAreTakenFromTheTreasureFolderAndRecorded) {
     gm("level 40");
     awaitThat("the nine-day treasure", [] { return DestinyGiftBoxController::get().isFunctionOpen(); });
-    advance(8s);
-    backToHud();
+    playWhatComes();
 
     tapActivity(FuncBtn::NineDayTreasure);
     waitFor("NineDayTreasureView");
@@ -283,8 +280,7 @@ TEST_F(PlayThroughDraws, APetCardIsExchangedAtTheGirlBoxUsedFromTheBagAndItsTale
     gm("exchangekit");
     gm("giftitems");
     awaitThat("the materials", [] { return bagHolds(BEAUTY_CLASS_MATERIAL) >= 20; });
-    advance(8s);
-    backToHud();
+    playWhatComes();
 
     openGirlBox();
     click("btnExchange");

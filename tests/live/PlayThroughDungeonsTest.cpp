@@ -123,8 +123,7 @@ TEST_F(PlayThrough, EachKindOfDungeonIsEnteredFromItsLobbyFoughtToItsPassAndLeft
 
 TEST_F(PlayThrough, AQuickJoinedRoomThatIdlePlayersFillClearsAMultiPlayerDungeon) {
     gm("level 40");
-    advance(3s);
-    backToHud();
+    playWhatComes();
     tapHud("btnBoss");
     tapTab("DupMultiPlayerView");
     click("btnQuickJoin");
@@ -140,8 +139,7 @@ TEST_F(PlayThrough, TheAdvanceDungeonIsFoughtFromThePetListToItsResult) {
     // With no second companion to merge, the merge's pet list points at where one is found: the advance dungeon.
     gm("pet 101");
     gm("level 40");
-    advance(3s);
-    backToHud();
+    playWhatComes();
     tapHud("btnGirl");
     waitFor("PetNatureView");
     tapPetTab(PetConst::ViewTab::Merge);

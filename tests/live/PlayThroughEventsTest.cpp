@@ -93,8 +93,7 @@ TEST_F(PlayThrough, AnEscortSetsOutInTheNoonPeriodFromTheHallAndIsWalkedToItsTwo
 
 TEST_F(PlayThrough, TheBossFamilysFirstFloorIsEnteredFromItsHudButtonAndItsBossFought) {
     gm("level 45");
-    advance(1s);
-    backToHud();
+    playWhatComes();
     tapHud("btnBoss");
     tapTab("BossFamilyView");
     click("btnGoToPlay");
@@ -184,8 +183,7 @@ TEST_F(PlayThrough, TheGuildDefendsTheGoddessInTheEveningsCyclePastItsFirstWave)
 TEST_F(PlayThrough, TheNewServersCelebrationPaysItsFirstDaysLogin) {
     gm("level 25");
     gm("openday 1");
-    advance(8s);  // the functions of the new level fly to their buttons
-    backToHud();
+    playWhatComes();
     tapHud("btnOpenSeverCelebrate");
     waitFor("SevenDaysCelebrateView");
     advance(0.5s);
@@ -209,8 +207,7 @@ TEST_F(PlayThrough, TheMergesLoginPayIsClaimedOnItsFirstDay) {
     gm("openday 9");
     gm("mergeday 1 1");
     awaitThat("the merge's activities", [] { return MergeActivityController::get().isOpen(); });
-    advance(8s);  // the functions of the new level fly to their buttons
-    backToHud();
+    playWhatComes();
     tapHud("btnMergeActivity");
     waitFor("MergeActivityView");
     tapTab("MergeLoginView");

@@ -38,8 +38,7 @@ TEST_F(PlayThrough, TheWelfareWindowsExchangePageTurnsTheFieldsMaterialsIntoAPil
     gm(fmt::format("item {} {}", EXCHANGE_PILL, PILLS_AN_EXCHANGE * (LIMITED_TIMES + 1)));
     gm(fmt::format("item {} {}", EXCHANGE_FEATHER, FEATHERS_AN_EXCHANGE * (LIMITED_TIMES + 1)));
     awaitThat("the materials", [] { return exchangeHolds(EXCHANGE_FEATHER) > 0; });
-    advance(8s);
-    backToHud();
+    playWhatComes();
 
     // The invest plan is the welfare's first page, and the exchange its last.
     tapHud("btnWelfare");

@@ -41,8 +41,7 @@ TEST_F(PlayThrough, TheFestivalsRevelryPagePaysTheDaysLoginAndItsExchangePageTur
     gm(MATERIALS);
     awaitThat("the festival", [] { return OperateActivityController::get().getCurOpenedThemeType() == SPRING_THEME; });
     awaitThat("the revelry's rows", [] { return festival().isHaveAwardOnRevelryByDay(1); });
-    advance(8s);
-    backToHud();
+    playWhatComes();
 
     tapActivity(FuncBtn::NewYearActivity);
     waitFor("FestivalActivityView");

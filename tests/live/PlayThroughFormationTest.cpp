@@ -62,8 +62,7 @@ protected:
         gm("level 80");
         for (const char* pet : {"pet 101", "pet 102", "pet 103"}) gm(pet);
         awaitThat("the line-up", [] { return pets().getFormationPetCount(LINE_UP) == PETS; });
-        advance(8s);
-        backToHud();
+        playWhatComes();
 
         goFromHall(PlayHallDefine::ActivityIdList::JiangHuBang);
         waitFor("PetPVPMainView");

@@ -36,8 +36,7 @@ TEST_F(PlayThroughImprovements, TheHudsImprovementsLeadToTheSkillsThatCanRiseAnd
     // The copper of the field, and the treasure's experience of the tasks before.
     gm("copper 1000000");
     gm("trump 300");
-    advance(8s);
-    backToHud();
+    playWhatComes();
 
     followImprovement(FuncId::Role_Skill);
     waitFor("SkillView");

@@ -95,8 +95,7 @@ TEST_F(PlayThroughLove, FivePetDungeonStagesClearedAndAnAutoFightBegunDoTheDunge
         return PetModel::get().getFormationPetCount(PetConst::FormationType::Dungeon) == 3 &&
                LoveController::get().isOpen();
     });
-    advance(8s);
-    backToHud();
+    playWhatComes();
 
     tapHud("btnGirlDup");
     waitFor("PetDungeonMissionView");
@@ -134,8 +133,7 @@ TEST_F(PlayThroughLove, TwoExpeditionsBroughtHomeDoTheLoveTaskOfTwoTrips) {
     gm("level 40");
     awaitThat("the expeditions and the love track",
               [] { return ExploreController::get().isOpen() && LoveController::get().isOpen(); });
-    advance(8s);
-    backToHud();
+    playWhatComes();
     const int value = love().getLoveValue();
 
     openExpeditions();
@@ -189,8 +187,7 @@ TEST_F(PlayThroughLove, ASignUpForTheGuildsPetWarDoesItsLoveTaskAndEachFightInTh
         return PetModel::get().getFormationPetCount(PetConst::FormationType::GuildWar) == 2 &&
                LoveController::get().isOpen();
     });
-    advance(8s);
-    backToHud();
+    playWhatComes();
     // A guild of his own, so that no guildmate can settle the war without him.
     tapHud("btnGuild");
     waitFor("GuildNotJoinView");

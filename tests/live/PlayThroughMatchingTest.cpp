@@ -35,8 +35,7 @@ protected:
 
 TEST_F(PlayThroughMatching, TheRingTabMatchesThePlayerIntoARingTeamAfterAMatchingCalledOff) {
     gm(RING_LEVEL);
-    advance(8s);
-    backToHud();
+    playWhatComes();
 
     openRingHall();
     click("automatchBtn");

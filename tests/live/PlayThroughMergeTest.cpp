@@ -29,8 +29,7 @@ TEST_F(PlayThrough, ARechargeOnTheMergesFirstDayIsRebatedOnBothPagesOfItsPayReba
     gm("openday 9");
     gm("mergeday 1 1");
     awaitThat("the merge's pay rebate", [] { return MergePayRebateController::get().isOpen(); });
-    advance(8s);
-    backToHud();
+    playWhatComes();
     click("wtAddMoneyLink");
     payFor(REBATED_RECHARGE);
     awaitThat("the rebated recharge", [] {

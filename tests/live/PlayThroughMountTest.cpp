@@ -50,8 +50,7 @@ TEST_F(PlayThroughMount, AFiguresCardFromTheBagIsRiddenFromTheAppearanceWindowAn
     gm(fmt::format("item {} 1", FIGURE_CARD));
     gm(fmt::format("item {} 1", THIRD_STEP_JUMP));
     awaitThat("the mount's step", [] { return MountController::get().getConsumeStep(RIDDEN_MOUNT) == JUMPED_STEP; });
-    advance(8s);
-    backToHud();
+    playWhatComes();
 
     useFromTheBag(FIGURE_CARD);
     awaitThat("the figure", [] {

@@ -51,8 +51,7 @@ protected:
 TEST_F(PlayThroughOperating, TheSaleSellsEachItemOnceForRechargedGoldAndTheCostRebateCountsItAndPays) {
     using namespace OperateActivityDefine;
     gm("level 30");
-    advance(8s);
-    backToHud();
+    playWhatComes();
     // The cost rebate runs from the server's second day.
     if (!operating().isCanShowActivity(TypeAccCost)) gm("newday");
     awaitThat("the cost rebate", [] { return operating().isCanShowActivity(TypeAccCost); });

@@ -46,8 +46,7 @@ TEST_F(PlayThrough, AFitPositionsSavvyIsLevelledToItsStepAndSteppedUp) {
     gm("level 58");
     gm("growthmaterial");
     awaitThat("two pets", [] { return PetModel::get().getPetCount() == 2; });
-    advance(8s);  // the functions of the new level fly to their buttons
-    backToHud();
+    playWhatComes();
 
     tapHud("btnGirl");
     waitFor("PetNatureView");
@@ -75,8 +74,7 @@ TEST_F(PlayThrough, TheFightingCompanionAwakensInItsWornEquipmentAndIsRebornByTh
     gm("growthmaterial");
     awaitThat("the fighting pet",
               [] { return companionAt(1) && companionAt(1)->getState() == PetConst::PetState::Fight; });
-    advance(8s);
-    backToHud();
+    playWhatComes();
     tapHud("btnGirl");
     waitFor("PetNatureView");
 
@@ -111,8 +109,7 @@ TEST_F(PlayThrough, AWinInThePetArenaDoesALoveTaskWhoseAwardIsClaimedFromTheLove
     gm("level 80");
     for (const char* pet : {"pet 101", "pet 102", "pet 103"}) gm(pet);
     awaitThat("the love track", [] { return LoveController::get().isOpen(); });
-    advance(8s);
-    backToHud();
+    playWhatComes();
     goFromHall(PlayHallDefine::ActivityIdList::JiangHuBang);
     waitFor("PetPVPMainView");
     advance(1s);

@@ -43,8 +43,7 @@ TEST_F(PlayThrough, TheManualFetchesAKindAndRaisesItsGift) {
     gm("level 60");
     // The skill experience of the fights before.
     gm("skillexp 50000");
-    advance(8s);
-    backToHud();
+    playWhatComes();
     tapHud("btnManual");
     waitFor("PetManualView");
     advance(0.5s);
@@ -64,8 +63,7 @@ TEST_F(PlayThrough, AGodPetIsChosenFromTheMenuAndRaisedToItsFirstLevel) {
     // The companions and materials of a god pet, as draws and the field give them.
     gm("godkit");
     awaitThat("the companions", [] { return PetModel::get().getPetCount() >= 2; });
-    advance(8s);
-    backToHud();
+    playWhatComes();
     tapHud("btnGodPet");
     waitFor("GodPetMainView");
     advance(0.5s);
@@ -90,8 +88,7 @@ TEST_F(PlayThrough, ABondOfFourCompanionsIsActivatedFromTheMenu) {
     gm("fetterkit");
     auto& bonds = FettersController::getModel();
     awaitThat("the bond's companions", [&bonds] { return bonds.getPetActiveNum(FOUR_COMPANIONS_BOND) == 4; });
-    advance(8s);
-    backToHud();
+    playWhatComes();
     tapHud("btnFetters");
     waitFor("FettersView");
     advance(0.5s);
@@ -108,8 +105,7 @@ TEST_F(PlayThrough, TheFightingCompanionsSpellArrayIsRaisedFromThePetWindowsTab)
     // The array's materials from the field.
     gm("spellkit");
     awaitThat("the fighting pet", [] { return static_cast<bool>(PetModel::get().getPetInfoByIndex(1)); });
-    advance(8s);
-    backToHud();
+    playWhatComes();
     tapHud("btnGirl");
     waitFor("PetNatureView");
     tapPetTab(PetConst::ViewTab::PetTactical);
@@ -126,8 +122,7 @@ TEST_F(PlayThrough, ASkillBoxIsOpenedFromTheTreasureFolder) {
     gm("stones 3000");
     auto& boxes = PetSkillBoxController::getModel();
     awaitThat("the stones", [&boxes] { return boxes.getStoneCnt() >= 3000; });
-    advance(8s);
-    backToHud();
+    playWhatComes();
     tapActivity(FuncBtn::PetSkillBox);
     waitFor("PetSkillBoxView");
     advance(0.5s);

@@ -59,8 +59,7 @@ ExtraterritorialInvestModel& fund() {
 TEST_F(PlayThrough, AFirstRechargeInTheFirstWeekBringsItsGiftARebateAndAPaidDay) {
     gm("level 30");
     gm("openday 1");
-    advance(8s);  // the functions of the new level fly to their buttons
-    backToHud();
+    playWhatComes();
     click("wtAddMoneyLink");
     payFor(SIXTY_GOLD);
     awaitThat("the rebate", [] { return firstWeek().accPayRebate().isHaveAwardOnAPRFunc(); });
@@ -95,8 +94,7 @@ TEST_F(PlayThrough, TheCyclesRechargeFeedbackPaysARechargeOnItsTabs) {
     gm("openday 9");
     gm("cycle 1");
     awaitThat("the recharge feedback", [] { return PayFeedbackController::get().isOpen(); });
-    advance(8s);
-    backToHud();
+    playWhatComes();
     click("wtAddMoneyLink");
     payFor(SIXTY_GOLD);
     awaitThat("the day paid", [] { return WelfareController::getModel().getNDaysPayData().payAccDay == 1; });
@@ -119,8 +117,7 @@ TEST_F(PlayThrough, TheCyclesRechargeFeedbackPaysARechargeOnItsTabs) {
 TEST_F(PlayThrough, TheInvestPlanIsBoughtWithRechargedGoldAndPaysOnTheServersNextDayAgain) {
     gm("level 30");
     awaitThat("the invest plan", [] { return investPlan().isOpenInvestPlan(); });
-    advance(8s);
-    backToHud();
+    playWhatComes();
     click("wtAddMoneyLink");
     payFor(GOLD_FOR_THE_PLAN);
     backToHud();
@@ -145,8 +142,7 @@ TEST_F(PlayThrough, TheInvestPlanIsBoughtWithRechargedGoldAndPaysOnTheServersNex
 
 TEST_F(PlayThrough, TheFundIsBoughtThroughThePaySheetAndItsFirstDayTaken) {
     gm("level 80");
-    advance(8s);
-    backToHud();
+    playWhatComes();
     tapActivity(FuncBtn::ExtraterritorialInvest);
     waitFor("ExtraterritorialInvestView");
     click("btnBuy");
@@ -164,8 +160,7 @@ TEST_F(PlayThrough, TheFundIsBoughtThroughThePaySheetAndItsFirstDayTaken) {
 TEST_F(PlayThrough, TheGirlBoxsFreeDrawIsTakenFromTheTreasureFolder) {
     gm("level 40");
     awaitThat("the girl box", [] { return BeautyLotteryController::get().isBeautyLotteryFunctionOpen(); });
-    advance(8s);
-    backToHud();
+    playWhatComes();
     tapActivity(FuncBtn::BeautyLottery);
     waitFor("BeautyLotteryEnterView");
     click("btnBeautyLottery");
@@ -182,8 +177,7 @@ TEST_F(PlayThrough, TheGirlBoxsFreeDrawIsTakenFromTheTreasureFolder) {
 TEST_F(PlayThrough, TheDestinyGiftBoxDrawsOnceFreeADayAndThenForRechargedGold) {
     gm("level 40");
     awaitThat("the destiny gift box", [] { return DestinyGiftBoxController::get().isOpenOnXFXY(); });
-    advance(8s);
-    backToHud();
+    playWhatComes();
     click("wtAddMoneyLink");
     payFor(GOLD_FOR_THE_PLAN);
     backToHud();
@@ -214,8 +208,7 @@ TEST_F(PlayThrough, TheFirstWeeksPromotionRankCountsTheFittedCompanionsAndPaysIt
     // The other players of the new server.
     gm("rankfill 30");
     awaitThat("two pets", [] { return PetModel::get().getPetCount() == 2; });
-    advance(8s);
-    backToHud();
+    playWhatComes();
     // The race of the first day counts the levels of the fighting and the fitted companions.
     tapHud("btnGirl");
     waitFor("PetNatureView");

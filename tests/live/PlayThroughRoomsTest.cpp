@@ -109,8 +109,7 @@ TEST_F(PlayThroughRooms, AnotherPlayersInvitationIsTakenFromTheHudAndTheRoomThat
     mate.gm("level 40");
     mate.send(CS_MAP_ENTER{});
     gm("level 40");
-    advance(3s);
-    backToHud();
+    playWhatComes();
 
     mate.send(CS_MULTI_CREATE_ROOM{.dup_id = MATES_DUNGEON});
     mate.send(CS_MULTI_INVITE{.player_id = ownWireId()});

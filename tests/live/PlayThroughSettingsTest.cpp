@@ -56,8 +56,7 @@ TEST_F(PlayThroughSettings, ASafetyLockSetFromTheSettingsWindowGuardsADestroyUnt
     // Pills that the shop sold before.
     gm(fmt::format("item {} {}", SPARE_PILL, SPARE_PILLS));
     awaitThat("the pills", [] { return sparePills() == SPARE_PILLS; });
-    advance(8s);
-    backToHud();
+    playWhatComes();
 
     tapHud("btnSetting");
     waitFor("SettingView");

@@ -35,8 +35,7 @@ TEST_F(PlayThrough, StonesAreComposedAMaterialConvertedAndAPieceMadeAtTheSmithy)
     gm(fmt::format("item {} 5", CONVERTED_MATERIAL));
     gm(fmt::format("item {} {}", SMITHY_IRON, 2 * IRON_A_PIECE));
     gm(fmt::format("item {} 4", SMITHY_STARDUST));
-    advance(8s);
-    backToHud();
+    playWhatComes();
     // A conversion costs gold, which a recharge brings.
     click("wtAddMoneyLink");
     payFor("pay68");

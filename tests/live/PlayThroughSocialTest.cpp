@@ -50,8 +50,7 @@ bool hasAnswered(const std::string& friendId) {
 
 TEST_F(PlayThrough, ABotsFriendApplicationIsAgreedFromTheHudAnsweredInPrivateAndLookedAtFromTheFightBoard) {
     gm("level 45");
-    advance(8s);
-    backToHud();
+    playWhatComes();
 
     awaitFight("a friend application", [this] { return isVisible("btnFriendApply"); }, MOST_SECONDS_TO_AN_APPLICATION);
     putNoticesAside();
@@ -110,8 +109,7 @@ TEST_F(PlayThrough, TheGuildAuctionOpensOnItsClockABidOutbidByAGuildMateIsRenewe
     mate.gm("level 60");
     mate.gm("gold 5000");
     mate.gm("guildjoin 1 5");
-    advance(8s);
-    backToHud();
+    playWhatComes();
     click("wtAddMoneyLink");
     payFor("pay648");
     backToHud();

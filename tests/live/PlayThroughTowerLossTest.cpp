@@ -27,8 +27,7 @@ DupPressureVo& climb() {
 TEST_F(PlayThrough, ATowerFloorWhoseTimeRunsOutIsLostAndItsAdviceLeadsToTheSmithy) {
     // The tower opens at level 44.
     gm("level 44");
-    advance(3s);
-    backToHud();
+    playWhatComes();
 
     tapHud("btnDup");
     tapTab("DupPressureView");

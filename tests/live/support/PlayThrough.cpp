@@ -16,6 +16,7 @@
 #include "zelgame/charge/ChargeController.h"
 #include "zelgame/charge/model/ChargeModel.h"
 #include "zelgame/common/frames/TabFrame.h"
+#include "zelgame/drama/DramaController.h"
 #include "zelgame/dup/DupDefine.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/model/DupModel.h"
@@ -57,6 +58,9 @@ constexpr int FLAG_FIGHT_SECONDS = 300;
 /// The buttons that take a window away, in the order in which a player looks for them.
 constexpr std::string_view CLOSERS[] = {"btn_close", "btnClose", "close", "btnReturn",  "btnBack",
                                         "btnExit",   "btnQuit",  "btnOk", "Panel/close"};
+/// The windows in which a story speaks, over the HUD, and where a tap on them reads it on.
+constexpr std::string_view STORY_WINDOWS[] = {"DramaDialogView", "DramaStoryView", "DramaBlackView", "DramaComicView"};
+constexpr engine::Vec2 STORY_TAP{640, 600};
 
 bool awaitsRaise() {
     const GuideStep current = GuideController::getModel().getCurGuideStep();
@@ -284,23 +288,73 @@ void PlayThrough::goToBattlefield(int activityId) {
 void PlayThrough::backToHud() {
     constexpr int MOST_WINDOWS = 20;
     for (int window = 0; window < MOST_WINDOWS; ++window) {
-        const auto front = frontWindow();
-        if (!front) return;
-        const std::string name{front->getName()};
-        const auto holder = outermostHolder(front);
-        const auto closer = std::ranges::find_if(CLOSERS, [&](std::string_view path) {
-            const auto button = findWidget(path);
-            return button && liesIn(button, *holder) && clickIfReachable(button);
-        });
-        // A window without a close button is left by a tap beside it.
-        if (closer == std::end(CLOSERS)) tap({640, 20});
-        advance(0.5s);
-        if (game().ui().isOpened(name) && frontWindow() == front) front->close();
-        step();
+        readStoryOn();
+        if (!closeFrontWindow()) return;
     }
     std::string all;
     for (const auto& w : game().ui().getOpenedUIs()) all += " " + w->getName();
     fail(fmt::format("{} does not close;{}", frontWindow()->getName(), all));
+}
+
+bool PlayThrough::closeFrontWindow() {
+    const auto front = frontWindow();
+    if (!front) return false;
+    const std::string name{front->getName()};
+    const auto holder = outermostHolder(front);
+    const auto closer = std::ranges::find_if(CLOSERS, [&](std::string_view path) {
+        const auto button = findWidget(path);
+        return button && liesIn(button, *holder) && clickIfReachable(button);
+    });
+    // A window without a close button is left by a tap beside it.
+    if (closer == std::end(CLOSERS)) tap({640, 20});
+    advance(0.5s);
+    if (game().ui().isOpened(name) && frontWindow() == front) front->close();
+    step();
+    return true;
+}
+
+bool PlayThrough::readStoryOn() {
+    const auto showsLines = [] {
+        return std::ranges::any_of(STORY_WINDOWS, [](std::string_view window) { return game().ui().isOpened(window); });
+    };
+    if (!showsLines() && !DramaController::get().isInDrama()) return false;
+    constexpr int MOST_SECONDS = 300;
+    for (int look = 0; showsLines() || DramaController::get().isInDrama(); ++look) {
+        if (look == 2 * MOST_SECONDS) fail("the story does not end");
+        // A tap types the line out, the next one takes it away; a window that the story opens waits for the player,
+        // and between the two the story moves by itself.
+        if (showsLines()) {
+            tap(STORY_TAP);
+        } else if (closeFrontWindow()) {
+            continue;
+        }
+        advance(0.5s);
+    }
+    return true;
+}
+
+void PlayThrough::playWhatComes() {
+    constexpr int LOOKS_A_SECOND = 2;
+    constexpr int MOST_LOOKS = 300 * LOOKS_A_SECOND;
+    // So long nothing may happen before the HUD counts as free: a task's window comes a moment after its walk.
+    constexpr int CALM_LOOKS = 2 * LOOKS_A_SECOND;
+    int calm = 0;
+    for (int look = 0; calm < CALM_LOOKS; ++look) {
+        if (look == MOST_LOOKS) {
+            const auto front = frontWindow();
+            fail(fmt::format("what came does not end, with {} in front", front ? front->getName() : "the HUD"));
+        }
+        calm = playNextOfWhatComes() ? 0 : calm + 1;
+        advance(0.5s);
+    }
+}
+
+bool PlayThrough::playNextOfWhatComes() {
+    // The shows of a new skill or function fly to their buttons by themselves.
+    if (game().ui().isOpened("NewSkillView") || game().ui().isOpened("FuncOpenView")) return true;
+    if (readStoryOn() || clickIfReachable("guideBtn") || clickIfReachable("btnReceive")) return true;
+    if (closeFrontWindow()) return true;
+    return GuideController::get().getGuideState() || !MainPlayerStateUtil::getPlayerIsIdle();
 }
 
 std::set<std::string> PlayThrough::shownRedDots() {

@@ -44,8 +44,13 @@ protected:
     /// From the HUD's activity hall, the card of the battlefields' tab: its go button while the battle runs, else its
     /// look button.
     void goToBattlefield(int activityId);
-    /// Closes the windows in front, as the player taps them away, until only the HUD is left.
+    /// Closes the windows in front, as the player taps them away, until only the HUD is left. A story that plays over
+    /// the HUD is read on first.
     void backToHud();
+    /// Plays what the game brings up by itself, as new levels do, until the HUD stands free and the player idle: the
+    /// shows of new skills and functions run their course, a story is read on, the tutorial's arrows are followed, and
+    /// any other window in front is tapped away.
+    void playWhatComes();
     /// The notice of an activity that has begun lies over everything: the player taps it away.
     void putNoticesAside();
     /// Taps the tab of the tabbed window in front whose page is that window.
@@ -105,6 +110,12 @@ private:
     std::unique_ptr<dev::WebPort> _web;
 
     bool followDungeonArrow();
+    /// One thing of what `playWhatComes` plays; false when nothing is left to play.
+    bool playNextOfWhatComes();
+    /// Reads the story that plays to its end; false when none plays.
+    bool readStoryOn();
+    /// Taps the window in front away, as `backToHud` does one window at a time; false when only the HUD is left.
+    bool closeFrontWindow();
     bool wearOfferedPiece();
     bool isGuideSettled() const;
     bool tapAwayWhatCoversTheGuide();
