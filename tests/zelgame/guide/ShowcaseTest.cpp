@@ -1,18 +1,25 @@
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <gmock/gmock.h>
 
 #include "core/GameConsts.h"
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
 #include "core/utils/Lang.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Picturebox.h"
 #include "protocol/PlayerProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/SkillProtocol.h"
 #include "support/Heard.h"
 #include "support/InGame.h"
+#include "support/TextLook.h"
 #include "texts/common.h"
 #include "zelgame/character/view/CharacterView.h"
+#include "zelgame/funcOpen/FuncOpenController.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/funcOpen/view/FuncOpenView.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/guide/GuideController.h"
@@ -200,6 +207,27 @@ TEST_F(Showcases, AStoryLineOpenedAgainKeepsItsFirstCloseAndAnEarlyCloseLeavesNo
     EXPECT_TRUE(isOpen<StoryGuideView>()) << "the earlier opening's close went with it";
     advance(1s);
     EXPECT_FALSE(isOpen<StoryGuideView>());
+}
+
+TEST_F(Showcases, AStoryLineStandsClearOfTheCardOfAFunctionThatOpensWithIt) {
+    // The task of level 3 has its guide say a line as the pets' training opens with its card.
+    game().ui().open<StoryGuideView>(std::vector{0, 4, 0, 8390, 4, 0, 1});
+    FuncOpenController::get().onNewModuleOpen(FuncId::Pet_Grow);
+    advance(0.6s);
+    ASSERT_TRUE(isOpen<FuncOpenView>());
+    const auto line = widget("rlabTxt").getParent().as<zel::Widget>()->getDerivedRect();
+    std::vector<std::string> covered;
+    const std::function<void(const zel::Widget&)> look = [&](const zel::Widget& widget) {
+        for (const auto& child : widget.getWidgets()) {
+            const auto label = child.as<zel::Label>();
+            if (label && label->isVisibleInTree() && line.intersects(TextLook::drawnTextFrame(*label)))
+                covered.push_back(label->getText());
+            look(*child);
+        }
+    };
+    look(*game().ui().findView<FuncOpenView>()->getRootWidget());
+    EXPECT_THAT(covered, testing::IsEmpty()) << "the card's words lie over the line";
+    inspect<StoryGuideView>("with-a-new-function");
 }
 
 TEST_F(Showcases, AStoryLineHidesTheChatForItsTimeAndThenSendsThePlayerOn) {
