@@ -172,7 +172,9 @@ TEST_F(EscortPlay, APlayerAnswersABotsCallAndIsPaidWhenTheGuardedEscortArrives) 
     EXPECT_EQ(model().getProtectTimes(), guardsBefore + 1) << "the bot's escort arrived";
     EXPECT_FALSE(game().ui().isOpened<ConvoyTraceView>());
 
-    // The call stays in the chat after its escort: answering it now is refused, and says why.
+    // The call stays in the chat after its escort: answering it now is refused, and says why, once the guard's flight
+    // to the escort has landed (a message that comes while a map loads is lost).
+    advanceUntil([] { return !game().ui().isOpened("LoadingView"); });
     EXPECT_FALSE(showsText("已结束"));
     EXPECT_TRUE(ChatUtil::linkClickHandler(tap));
     step();
