@@ -4,6 +4,7 @@
 #include "protocol/PetProtocol.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/global/MainPetData.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/constData/PetConst.h"
@@ -34,6 +35,12 @@ TEST_F(PetFitAndMerge, TwoPetsBecomeOneWithTheBetterQualityAndTheResultShows) {
     advanceUntil([] { return game().ui().isOpened<PetMergeResultView>(); });
     EXPECT_EQ(PetModel::get().getPetInfoByIndex(1)->getId(), mainId);
     EXPECT_EQ(PetModel::get().getPetInfoByIndex(1)->getQuality(), 4);
+    // The first pet fights beside its master and took the better one's look: the HUD's pet panel and the figure in
+    // the world show it, not the look it had.
+    const Pet merged = PetModel::get().getPetInfoByIndex(1);
+    ASSERT_EQ(MainPetData::get().id, mainId);
+    advanceUntil([&] { return MainPetData::get().pet_name == merged->getName(); });
+    EXPECT_EQ(MainPetData::get().dress, merged->getDress());
 }
 
 TEST_F(PetFitAndMerge, APetIsFittedThroughTheFitTabAndTakenOutAgain) {

@@ -32,6 +32,8 @@ public:
 
     /// Calls back the one that is out; without a pet, that is all.
     void sendOut(Session& session, Ptr<PetRecord> pet);
+    /// Shows the one that is out as it now is, in the world and to its master: after its name or look has changed.
+    void showFighter(Session& session);
 
     Signal<Session&, int /*tid*/> petGained;
 
@@ -49,7 +51,6 @@ private:
 
     PetRecord makePet(Character& character, const PetCfgRow& row);
     static void sendLists(Session& session);
-    void showFighter(Session& session);
 };
 
 }  // namespace dev
