@@ -1,5 +1,10 @@
+#include <algorithm>
+
 #include "platform/ui/Checkbox.h"
 #include "platform/ui/WidgetManager.h"
+#include "schema/pet_tables.h"
+#include "schema/skill.h"
+#include "schema/skill_des.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/pet/model/WithPets.h"
 #include "zelgame/tip/TipController.h"
@@ -45,6 +50,26 @@ protected:
     int _takenOff = 0;
     int _raised = 0;
 };
+
+TEST_F(XinfaTips, EveryOrdinaryXinfaOfTheSampleSaysAndGivesWhatEachOfItsLevelsAdds) {
+    constexpr int GOD_XINFA_TYPE = 14;
+    constexpr int ATTR_ROWS_A_SKILL = 1000;
+    int checked = 0;
+    for (const SkillRow& skill : conf(table::skill)) {
+        if (skill.pet_skill_type == 0 || skill.pet_skill_type >= GOD_XINFA_TYPE) continue;
+        ++checked;
+        const auto described = conf(table::skill_des).find(skill.id);
+        ASSERT_TRUE(described) << skill.name << ": its tip would show empty rows";
+        for (int level = 1; level <= skill.max_lv; ++level) {
+            EXPECT_TRUE(std::ranges::any_of(
+                described->index, [&](const SkillDesLevel& row) { return row.level == level && row.fight > 0; }))
+                << skill.name << " level " << level;
+            EXPECT_TRUE(conf(table::pet_skill_attr).find(skill.id * ATTR_ROWS_A_SKILL + level))
+                << skill.name << " level " << level << " adds nothing";
+        }
+    }
+    EXPECT_GT(checked, 10);
+}
 
 TEST_F(XinfaTips, ABookShowsItsXinfaWithARowForEachColourAndWhatDecomposingYields) {
     service().showTipsByItemType(PropsVo::createByData({.itemTid = BOOK, .cnt = 1}));
