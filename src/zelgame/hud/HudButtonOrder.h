@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 
@@ -30,6 +31,15 @@ inline constexpr std::array ThirdLineOrder{
     FuncBtn::XFFeedback, FuncBtn::Auction};
 
 constexpr int SECOND_LINE_LIMIT = 5;
+/// The number of open buttons whose entry below serves every number without one of its own.
+constexpr int SECOND_LINE_FALLBACK_COUNT = 10;
+/// For a second line of more than `SECOND_LINE_LIMIT` open buttons, by their number, the mergeable buttons folded into
+/// the merge folder, in their order. Every count folds them all, which frees as many places as can be.
+inline constexpr std::array SecondLineMergeBtn{
+    std::pair{SECOND_LINE_FALLBACK_COUNT,
+              std::array{FuncBtn::OpenServerRank, FuncBtn::DupLimitBoss, FuncBtn::DupLimitGril, FuncBtn::DupLimitGuild,
+                         FuncBtn::FourRevelry, FuncBtn::MergeRushRank, FuncBtn::MergePayRebate,
+                         FuncBtn::MergeCelebration}}};
 /// The functions whose unlock lays the three lines out again.
 inline constexpr std::array TopRightFuncIds{
     FuncId::PlayHall, FuncId::Dup_Exp, FuncId::Dup_Huihe, FuncId::Dup_Stress, FuncId::Welfare_Sign,

@@ -3,6 +3,7 @@
 
 #include "support/InGame.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
 #include "zelgame/hud/model/HudModel.h"
 #include "zelgame/hud/model/HudRules.h"
 
@@ -36,6 +37,14 @@ TEST(HudRules, OnlyALongLineWithTwoMergeableButtonsIsMerged) {
     line = {Classify_CZDL, Classify_TZFL, Classify_MRDH, DupLimitBoss, MergeActivity, MergeBulletin};
     EXPECT_TRUE(HudRules::mergeSecondLine(line).empty());
     EXPECT_EQ(line.at(3), DupLimitBoss);
+
+    // Every count folds only buttons that may be folded, a count without an entry of its own among them.
+    for (const int count : {6, 7, 12}) {
+        for (const int btnId : HudRules::secondLineMergeList(count)) {
+            const auto row = FuncOpenDefine::FuncBtnInfo(btnId);
+            EXPECT_TRUE(row && row->acts.isMergeable) << btnId;
+        }
+    }
 }
 
 TEST_F(AtLogin, LargeHealthIsWrittenInTensOfThousands) {

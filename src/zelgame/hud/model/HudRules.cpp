@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "core/utils/Lang.h"
 #include "platform/base/Numbers.h"
 #include "texts/hud.h"
-#include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
 #include "zelgame/hud/HudButtonOrder.h"
 
 namespace HudRules {
@@ -52,16 +52,31 @@ std::vector<engine::Vec2> routeDots(const std::vector<engine::Vec2>& path) {
     return dots;
 }
 
+std::span<const int> secondLineMergeList(int count) {
+    using Entry = decltype(HudDefine::SecondLineMergeBtn)::value_type;
+    const auto& table = HudDefine::SecondLineMergeBtn;
+    auto found = std::ranges::find(table, count, &Entry::first);
+    if (found == table.end()) found = std::ranges::find(table, HudDefine::SECOND_LINE_FALLBACK_COUNT, &Entry::first);
+    return found->second;
+}
+
 std::vector<int> mergeSecondLine(std::vector<int>& line) {
     if (countOf(line) <= HudDefine::SECOND_LINE_LIMIT) return {};
     std::vector<int> merged;
-    for (const int btnId : line) {
-        const auto row = FuncOpenDefine::FuncBtnInfo(btnId);
-        if (row && row->acts.isMergeable) merged.push_back(btnId);
+    std::size_t insertion = 0;
+    for (const int btnId : secondLineMergeList(countOf(line))) {
+        const auto found = std::ranges::find(line, btnId);
+        if (found == line.end()) continue;
+        if (merged.empty()) insertion = static_cast<std::size_t>(found - line.begin());
+        line.erase(found);
+        merged.push_back(btnId);
     }
-    if (merged.size() < 2) return {};
-    std::ranges::replace(line, merged.front(), FuncBtn::Classify_Merge);
-    for (const int btnId : merged) std::erase(line, btnId);
+    // A single one goes back to its place, folded into nothing.
+    if (merged.size() < 2) {
+        if (!merged.empty()) line.insert(line.begin() + static_cast<std::ptrdiff_t>(insertion), merged.front());
+        return {};
+    }
+    line.insert(line.begin() + static_cast<std::ptrdiff_t>(std::min(insertion, line.size())), FuncBtn::Classify_Merge);
     return merged;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ constexpr float ROUTE_DOT_GAP = 6;
 /// Evenly spread along a path of radar points.
 std::vector<engine::Vec2> routeDots(const std::vector<engine::Vec2>& path);
 
+/// The buttons that a second line of this many open buttons folds into the merge folder.
+std::span<const int> secondLineMergeList(int count);
 /// Takes the mergeable buttons out of a line that is too long, puts the merge button in their place and gives them.
 std::vector<int> mergeSecondLine(std::vector<int>& line);
 
