@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <string>
+
+#include <fmt/format.h>
 
 #include "core/ui/UIUtil.h"
 #include "platform/engine/animation/CSpriteManager.h"
@@ -45,6 +48,11 @@ TEST_F(PetStarPage, WithNothingUnlockedTheFirstStarCanBeUnlockedAndTheOthersWait
     ASSERT_TRUE(page());
     settle();
     inspect<PetViewMaster>("star-pulse");
+    const engine::Rect overview = widget("btnCheck").getDerivedRect();
+    for (int star = 1; star <= 8; ++star) {
+        const std::string node = fmt::format("wtStar0{}", star);
+        EXPECT_FALSE(overview.intersects(widget(node).getDerivedRect())) << node << ": the overview covers its bar";
+    }
     EXPECT_EQ(widget<zel::StateContainer>("wtStar01/state").getState(), 1);
     EXPECT_TRUE(hasRedDot("wtStar01/redDot"));
     EXPECT_EQ(widget<zel::StateContainer>("wtStar02/state").getState(), 4);
