@@ -89,6 +89,9 @@ TEST_F(DupTowerResults, AFailedRunLeavesAfterTenSecondsOrOnAnAdviceWhosePageWait
     ASSERT_TRUE(isOpen<DupPressureFailView>());
     inspect<DupPressureFailView>();
     EXPECT_EQ(textOf("btnMindSkill"), "炼魂");
+    // The other two lead to the character's strengthening and skills, not to the pets'.
+    EXPECT_EQ(textOf("btnEquip"), "强化装备");
+    EXPECT_EQ(textOf("btnSkill"), "提升技能");
     advance(seconds(10));
     EXPECT_EQ(sent<CS_DUP_EXIT>().size(), 1U);
     EXPECT_FALSE(isOpen<DupPressureFailView>());
