@@ -7,6 +7,7 @@
 #include "core/GameMode.h"
 #include "core/base/EventBus.h"
 #include "core/managers/ConfigManager.h"
+#include "platform/ui/rich/RichLabel.h"
 #include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/ExploreProtocol.h"
 #include "protocol/PetProtocol.h"
@@ -203,6 +204,15 @@ TEST_F(Explore, EachDoorShowsItsSceneState) {
     EXPECT_TRUE(isVisible("door2/imgStrangGift")) << "award waiting with an unclaimed event";
     EXPECT_TRUE(isVisible("door3/btnGo"));
     inspect<PetDungeonView>("doors");
+    // An award's name may take two lines under its cell: both stay inside the frame's border.
+    constexpr float BORDER = 10;
+    const engine::Rect frame = widget("door3/wtAwardFrame").getDerivedRect();
+    int names = 0;
+    for (; isVisible(fmt::format("door3/lvAward/{}/rlabName", names)); ++names) {
+        auto& name = widget<zel::RichLabel>(fmt::format("door3/lvAward/{}/rlabName", names));
+        EXPECT_GE(name.getDerivedRect().top() - name.getTextSize().height, frame.y + BORDER) << name.getPlainText();
+    }
+    EXPECT_GT(names, 0);
 
     click("door2/scDoorState");
     EXPECT_EQ(lastSent<CS_GET_EXPLORE_AWARD>().explore_id, 2);
