@@ -22,6 +22,8 @@
 #include "zelgame/guild/model/GuildModel.h"
 #include "zelgame/loading/view/LoadingView.h"
 #include "zelgame/playhall/view/ActivityNoticeView.h"
+#include "zelgame/scene/control/SceneQueries.h"
+#include "zelgame/scene/model/vo/PlayerVo.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/tip/view/TipDialogView.h"
 
@@ -97,6 +99,9 @@ TEST_F(TerritoryWarPlay, AGuildCheersClaimsAGiftFightsItsWarAndReadsTheResult) {
     rival.send(CS_MAP_ENTER{});
     advanceUntil([&] { return server.topic<dev::TerritoryWar>().fieldOf(rival.session()) != nullptr; });
     advanceUntil([] { return war().getPlayerCount(AreaWarConst::Other) > dev::WarField::BOTS_A_CAMP; });
+    advanceUntil([] { return !SceneQueries::getAllPlayersVoList().empty(); });
+    for (const auto& figure : SceneQueries::getAllPlayersVoList())
+        EXPECT_GT(figure->getFight(), 0) << figure->getName() << ": the war's guards carry a fight power";
     advanceUntil([] { return game().ui().isOpened<AreaWarTraceView>(); });
     advance(6s);  // past the lock
 
