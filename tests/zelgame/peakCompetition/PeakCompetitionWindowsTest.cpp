@@ -389,6 +389,9 @@ namespace {
 class PeakCompetitionKnockout : public PeakCompetitionWindows {
 protected:
     void startMatch(std::int64_t ownHp = 80, int countDown = 0) {
+        // In the ring, whose map hides the HUD's corners.
+        constexpr int RING_MAP = 9303;
+        changeMap(RING_MAP, {640, 480});
         const std::string own = MainPlayData::get().getPlayerId();
         receive(SC_MELEE1V1_KNOCKOUT_INFO{
             .fighter_a =
