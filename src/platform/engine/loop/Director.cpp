@@ -140,7 +140,7 @@ void Director::freeReleased() {
 
 const DrawList& Director::buildFrame() {
     guarded([&] { onBeforeDraw.emit(); });
-    return _renderer->build(*_scene, _size, getPixelScale(), _window && _window->pagesShareCalls());
+    return _renderer->build(*_scene, _size, getPixelScale(), _window && _window->picksPagesByIndex());
 }
 
 void Director::rasterize() {

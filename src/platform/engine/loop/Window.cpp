@@ -164,10 +164,6 @@ bool Window::picksPagesByIndex() const {
     return _state->glDevice && _state->glDevice->picksPagesByIndex();
 }
 
-bool Window::pagesShareCalls() const {
-    return _state->glDevice && _state->glDevice->pagesShareCalls();
-}
-
 void Window::finish() {
     _state->device().finish();
 }

@@ -46,10 +46,8 @@ public:
 
     /// Rasterises batches. Named shaders are read from the files.
     void draw(const DrawList& list, const Color& clearColor, const FileSystem& files);
-    /// Whether the device finds a quad's page by an index; not known before the first draw of a headless one.
-    bool picksPagesByIndex() const;
     /// Whether a draw call's pages cost no more to shade than one; not known before the first draw of a headless one.
-    bool pagesShareCalls() const;
+    bool picksPagesByIndex() const;
     /// Waits until all that was drawn is in the frame.
     void finish();
     /// What was drawn and not yet presented.

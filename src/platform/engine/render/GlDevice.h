@@ -17,12 +17,8 @@ public:
     /// form that is right on the device, or in the one asked for where the context has it.
     GlDevice(bool offScreen, std::optional<PageRead> pageRead);
 
-    /// Whether its programs find a quad's page by an index in place of a chain on a varying.
+    /// Whether a draw call's pages cost no more to shade than one.
     bool picksPagesByIndex() const { return _programs.pageRead() != PageRead::Varying; }
-    /// Whether a draw call's pages cost no more to shade than one. Where the page is read at once by its index, which
-    /// only a software rasteriser takes, a pixel costs more than one of a page read by its constant index, so there
-    /// the quads of each page go into calls of their own, as on a device without the index.
-    bool pagesShareCalls() const { return _programs.pageRead() == PageRead::Branches; }
     void draw(const DrawList& list, PixelSize target, const Color& clearColor, const FileSystem& files);
     void finish();
     Image readPixels() const;

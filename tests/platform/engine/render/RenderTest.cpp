@@ -229,10 +229,10 @@ TEST_P(EveryFormTest, BlendModesTintOpacityAndEveryEffect) {
 INSTANTIATE_TEST_SUITE_P(OnThisDevice, EveryFormTest,
                          testing::Values(PageRead::Varying, PageRead::Branches, PageRead::Index), FormTest::nameOf);
 
-/// The forms that find a quad's page by an index.
+/// The forms in which a call's pages cost no more to shade than one.
 struct PageReadTest : FormTest {};
 
-TEST_P(PageReadTest, PicturesOfManyPagesKeepTheirOrderAndEachShowsItsOwnPage) {
+TEST_P(PageReadTest, PicturesOfManyPagesShareCallsInTheirOrderAndEachShowsItsOwnPage) {
     // Each is as wide as a page, so each lies on a page of its own; each covers all but a stripe of the one before.
     constexpr int PICTURES = 12;
     constexpr int STRIPE = 6;
@@ -246,15 +246,10 @@ TEST_P(PageReadTest, PicturesOfManyPagesKeepTheirOrderAndEachShowsItsOwnPage) {
     director.captureFrame();
     if (!window.picksPagesByIndex()) GTEST_SKIP() << "this device has only OpenGL ES 2";
 
-    // Branches let pages share calls. A page read at once by its index costs more a pixel than one read by its
-    // constant index, so there each page keeps calls of its own.
     const DrawList& list = director.buildFrame();
-    std::vector<std::size_t> pagesOfCalls;
-    for (const Batch& batch : list.batches) pagesOfCalls.push_back(batch.pages.size());
-    const auto wanted = GetParam() == PageRead::Branches
-                            ? std::vector<std::size_t>{Batch::MAX_PAGES, PICTURES - Batch::MAX_PAGES}
-                            : std::vector<std::size_t>(PICTURES, 1);
-    EXPECT_EQ(pagesOfCalls, wanted);
+    ASSERT_EQ(list.batches.size(), 2);
+    EXPECT_EQ(list.batches[0].pages.size(), Batch::MAX_PAGES);
+    EXPECT_EQ(list.batches[1].pages.size(), PICTURES - Batch::MAX_PAGES);
     expectPixels(probes);
 }
 
