@@ -28,6 +28,8 @@ TEST_F(ResultWindows, AStepUpShowsTheNewStepAgainstTheOld) {
     EXPECT_EQ(textOf("addPowerNum"), std::to_string(seven.combatnum - six.combatnum));
     EXPECT_EQ(widget<zel::Picturebox>("imgMountName").getPictureName(), "icons/mounts/mountName_1_07.png");
     EXPECT_EQ(textOf("blabClasssNum"), "七\n阶");
+    // The upright plate stands beside the figure's place, never over a tall mount's head.
+    EXPECT_FALSE(widget("imgClassBg").getDerivedRect().intersects(widget("showBody").getDerivedRect()));
     EXPECT_TRUE(showsText("3.5%")) << "the fourth attribute in type order is a percentage";
     EXPECT_TRUE(showsText("2.5%"));
     click("close");
