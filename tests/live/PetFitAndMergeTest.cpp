@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "devserver/server/Session.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "live/support/Playing.h"
@@ -17,6 +19,16 @@ namespace {
 class PetFitAndMerge : public AgainstServer {
 protected:
     PetFitAndMerge() : AgainstServer(Link::Sockets) {}
+
+    /// At the fit's level with the sample's first `count` pets; the id of the second, a spare for the fit.
+    std::string petsAtTheFitsLevel(int count) {
+        gm("level 20");
+        for (int kind = 101; kind < 101 + count; ++kind) gm(fmt::format("pet {}", kind));
+        advanceUntil([count] {
+            return PetModel::get().getPetCount() == count && FuncOpenController::get().isFuncOpen(FuncId::Pet_Fushen);
+        });
+        return PetModel::get().getPetInfoByIndex(2)->getId();
+    }
 };
 
 TEST_F(PetFitAndMerge, TwoPetsBecomeOneWithTheBetterQualityAndTheResultShows) {
@@ -44,12 +56,7 @@ TEST_F(PetFitAndMerge, TwoPetsBecomeOneWithTheBetterQualityAndTheResultShows) {
 }
 
 TEST_F(PetFitAndMerge, APetIsFittedThroughTheFitTabAndTakenOutAgain) {
-    gm("level 20");
-    gm("pet 101");
-    gm("pet 102");
-    advanceUntil(
-        [] { return PetModel::get().getPetCount() == 2 && FuncOpenController::get().isFuncOpen(FuncId::Pet_Fushen); });
-    const std::string spare = PetModel::get().getPetInfoByIndex(2)->getId();
+    const std::string spare = petsAtTheFitsLevel(2);
     PetController::get().openPetCombineView(2);
     click("btnstate");
     advanceUntil([] { return game().ui().isOpened<PetFitMovieView>(); });
@@ -67,12 +74,7 @@ TEST_F(PetFitAndMerge, APetIsFittedThroughTheFitTabAndTakenOutAgain) {
 
 // The fight button of a fitted pet asks whether it may leave its slot: sent out, it is no longer fitted anywhere.
 TEST_F(PetFitAndMerge, AFittedPetSentOutLeavesItsSlot) {
-    gm("level 20");
-    gm("pet 101");
-    gm("pet 102");
-    advanceUntil(
-        [] { return PetModel::get().getPetCount() == 2 && FuncOpenController::get().isFuncOpen(FuncId::Pet_Fushen); });
-    const std::string spare = PetModel::get().getPetInfoByIndex(2)->getId();
+    const std::string spare = petsAtTheFitsLevel(2);
     sendNetMsg(CS_PET_COMBI{.pet_id = spare, .pos = 1});
     advanceUntil([&] { return PetModel::get().getPetInfo(spare)->isFitted(); });
 
@@ -86,13 +88,7 @@ TEST_F(PetFitAndMerge, AFittedPetSentOutLeavesItsSlot) {
 
 // Another pet took the slot on the server while the window did not know: the fit is refused, and the button is free.
 TEST_F(PetFitAndMerge, AFitTheServerRefusesLeavesTheButtonFreeForTheNextTry) {
-    gm("level 20");
-    gm("pet 101");
-    gm("pet 102");
-    gm("pet 103");
-    advanceUntil(
-        [] { return PetModel::get().getPetCount() == 3 && FuncOpenController::get().isFuncOpen(FuncId::Pet_Fushen); });
-    const std::string spare = PetModel::get().getPetInfoByIndex(2)->getId();
+    const std::string spare = petsAtTheFitsLevel(3);
     PetRecord& other = dev::PetStore::petsOf(*session().character).at(2);
     const int wasState = other.state;
     other.state = PetConst::PetState::Combine;
