@@ -9,6 +9,8 @@
 #include <set>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "devserver/server/Session.h"
@@ -76,15 +78,22 @@ protected:
     }
 
     /// The program ends, its files are damaged as a failing disk or a hand may leave them (cut short, bytes changed,
-    /// or values of other kinds and shapes), and it starts again, logs in and plays the voices it keeps.
+    /// or values of other kinds and shapes), and it starts again, logs in and plays the voices it keeps. The log says
+    /// how each file was damaged, and so does every failure until the next start.
     void restartOverDamagedFiles() {
         ++done.restarts;
         shutDown();
         // What the program kept is written as it ends.
         stored.reset();
-        damage(preferencesFile());
+        drawn.clear();
+        damage(preferencesFile(), "the preferences");
         damageVoices();
         readPrivateSettings();
+        const std::string damages =
+            fmt::format("start {} over damaged files: {}", done.restarts, fmt::join(drawn, "; "));
+        std::cout << "monkey: " << damages << std::endl;
+        sinceTheLastStart.reset();
+        sinceTheLastStart.emplace(__FILE__, __LINE__, damages);
         stored.emplace(preferencesFile());
         launch();
         logIn("first");
@@ -94,9 +103,10 @@ protected:
     /// The program does not start over private settings that it cannot take, and names the file: they are then
     /// written again as they were.
     void readPrivateSettings() {
-        damage(privateFile());
+        damage(privateFile(), "the private settings");
         config = settings;
         if (const auto problem = config.overlayPrivate(writable.path())) {
+            drawn.back() += ", refused and written again";
             EXPECT_TRUE(problem->starts_with(privateFile())) << *problem;
             ASSERT_TRUE(writeFileAtomically(privateFile(), PRIVATE_SETTINGS));
             config = settings;
@@ -110,14 +120,17 @@ protected:
             const std::string path = voiceFile(voice);
             removePath(path);
             const int way = random.between(1, 5);
+            const std::string name = "voice " + voiceId(voice);
             if (way == 5) {
+                drawn.push_back(name + " a folder");
                 ASSERT_TRUE(createFolders(path + "/"));
                 continue;
             }
-            std::string bytes = voiceSample();
-            if (way == 2 || way == 3) bytes = damaged(bytes);
-            if (way == 4) bytes.clear();
-            ASSERT_TRUE(writeFileAtomically(path, bytes));
+            Damage file{voiceSample(), "whole"};
+            if (way == 2 || way == 3) file = damaged(std::move(file.bytes));
+            if (way == 4) file = {"", "empty"};
+            drawn.push_back(name + " " + file.how);
+            ASSERT_TRUE(writeFileAtomically(path, file.bytes));
         }
     }
 
@@ -235,6 +248,12 @@ private:
     static constexpr int SPEAKER_LEVEL = 30;
     static constexpr int SPEAKER_AVATAR = 1001;
 
+    /// A file's new bytes, and how they came from the old.
+    struct Damage {
+        std::string bytes;
+        std::string how;
+    };
+
     struct Counts {
         std::int64_t taps = 0, drags = 0, keys = 0, texts = 0, waits = 0, cuts = 0, restarts = 0;
     };
@@ -266,25 +285,30 @@ private:
     std::string voiceSample() const { return files.read("sound/greeting1.ogg").value(); }
 
     /// Half with odd values, the other half cut short or with bytes changed.
-    void damage(const std::string& path) {
+    void damage(const std::string& path, const std::string& name) {
         const std::string bytes = readFile(path).value_or("{}");
-        ASSERT_TRUE(writeFileAtomically(path, random.chance(ODD_VALUE_CHANCE) ? withOddValues(bytes) : damaged(bytes)));
+        const Damage file = random.chance(ODD_VALUE_CHANCE) ? withOddValues(bytes) : damaged(bytes);
+        drawn.push_back(name + " " + file.how);
+        ASSERT_TRUE(writeFileAtomically(path, file.bytes));
     }
 
     /// Cut short, or with bytes changed.
-    std::string damaged(std::string bytes) {
+    Damage damaged(std::string bytes) {
+        const std::size_t size = bytes.size();
         if (random.chance(ODD_VALUE_CHANCE)) {
-            bytes.resize(static_cast<std::size_t>(random.between(0, static_cast<int>(bytes.size()))));
-            return bytes;
+            bytes.resize(static_cast<std::size_t>(random.between(0, static_cast<int>(size))));
+            return {bytes, fmt::format("cut to {} of {} bytes", bytes.size(), size)};
         }
-        for (int changes = random.between(1, 8); changes > 0 && !bytes.empty(); --changes)
-            bytes[static_cast<std::size_t>(random.between(0, static_cast<int>(bytes.size()) - 1))] =
-                static_cast<char>(random.between(0, 255));
-        return bytes;
+        std::vector<std::size_t> changed;
+        for (int changes = random.between(1, 8); changes > 0 && !bytes.empty(); --changes) {
+            changed.push_back(static_cast<std::size_t>(random.between(0, static_cast<int>(size) - 1)));
+            bytes[changed.back()] = static_cast<char>(random.between(0, 255));
+        }
+        return {bytes, fmt::format("with bytes changed at {} of {}", fmt::join(changed, ", "), size)};
     }
 
     /// Each value, by chance, of another kind, or a text that is no number, no JSON or JSON of another shape.
-    std::string withOddValues(const std::string& text) {
+    Damage withOddValues(const std::string& text) {
         static const std::vector<nlohmann::json> ODD{-1,
                                                      0,
                                                      std::numeric_limits<std::int64_t>::max(),
@@ -302,12 +326,17 @@ private:
                                                      R"({"accountSettings":[{"accountId":{}}]})",
                                                      "侠客行",
                                                      std::string(5000, '9')};
+        constexpr std::size_t SHOWN_OF_A_VALUE = 24;
         auto values = nlohmann::json::parse(text, nullptr, false);
-        if (!values.is_object()) return text;
+        if (!values.is_object()) return {text, "kept as it was (no settings to change)"};
+        std::vector<std::string> changed;
         for (auto& [key, value] : values.items()) {
-            if (random.chance(ODD_VALUE_CHANCE)) value = random.pick(ODD);
+            if (!random.chance(ODD_VALUE_CHANCE)) continue;
+            value = random.pick(ODD);
+            changed.push_back(key + "=" + value.dump().substr(0, SHOWN_OF_A_VALUE));
         }
-        return values.dump();
+        if (changed.empty()) return {values.dump(), "kept as it was (no value drawn)"};
+        return {values.dump(), fmt::format("with odd values {}", fmt::join(changed, " "))};
     }
 
     engine::Vec2 somewhere() {
@@ -373,6 +402,9 @@ private:
     }
 
     Counts done;
+    /// How the files of the last start were damaged, and the trace that names it in every failure after it.
+    std::vector<std::string> drawn;
+    std::optional<testing::ScopedTrace> sinceTheLastStart;
     std::optional<Preferences> stored;
     /// The settings as they are before the private ones.
     Config settings;
