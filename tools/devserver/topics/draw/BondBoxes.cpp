@@ -122,10 +122,8 @@ void BondBoxes::onDraw(Session& session, const CS_TREASURE_BOX_DRAW& request) {
     if (!position) return session.refuse(CS_TREASURE_BOX_DRAW::ID, NOTHING_UNDRAWN);
     const TreasureBoxSlotEntry* picked = &nth(_slots, *position);
     const std::int64_t price = priceOf(character, request.item_id);
-    // Bound gold when it covers the price, else gold.
-    const bool paysBound = _server.topic<Players>().get(session, AttributeConsts::UPDATE_BIND_GOLD) >= price;
-    const int currency = paysBound ? AttributeConsts::UPDATE_BIND_GOLD : AttributeConsts::UPDATE_GOLD;
-    if (!_server.topic<Purse>().pay(session, {{currency, price}}, {picked->reward_item}, BOND_SOURCE))
+    Purse& purse = _server.topic<Purse>();
+    if (!purse.pay(session, {purse.boundGoldOrGold(session, price)}, {picked->reward_item}, BOND_SOURCE))
         return session.refuse(CS_TREASURE_BOX_DRAW::ID, BOND_GOLD_SHORT);
     drawnOf(character, request.item_id) |= std::int64_t{1} << picked->index;
     drawsOf(character, request.item_id) += 1;

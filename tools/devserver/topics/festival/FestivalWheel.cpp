@@ -198,9 +198,10 @@ bool FestivalWheel::pay(Session& session, int count, const std::vector<RewardRec
     const bool isOnce = count == ONE_ROLL;
     const std::int64_t price = isOnce ? _config.one_price : _config.ten_price;
     const int rule = isOnce ? _config.one_money_type : _config.ten_money_type;
-    const bool paysBound = rule != WHEEL_GOLD_ONLY && baseData(session).bind_gold >= price;
-    const int currency = paysBound ? AttributeConsts::UPDATE_BIND_GOLD : AttributeConsts::UPDATE_GOLD;
-    return _server.topic<Purse>().pay(session, {{currency, price}}, drawn, SOURCE);
+    Purse& purse = _server.topic<Purse>();
+    const Purse::Price fee = rule == WHEEL_GOLD_ONLY ? Purse::Price{AttributeConsts::UPDATE_GOLD, price}
+                                                     : purse.boundGoldOrGold(session, price);
+    return purse.pay(session, {fee}, drawn, SOURCE);
 }
 
 void FestivalWheel::onRoll(Session& session, const CS_HAPPY_ROLL& request) {

@@ -84,14 +84,10 @@ int PetRebirth::payAttempt(Session& session, std::int64_t tid, std::int64_t need
     const std::int64_t held = bag.count(session, static_cast<int>(tid));
     if (held >= needed) return bag.take(session, static_cast<int>(tid), needed) ? PROGRESSED : NO_MATERIAL;
     if (!autoBuy) return NO_MATERIAL;
-    Players& players = _server.topic<Players>();
     Purse& purse = _server.topic<Purse>();
     const std::int64_t price = (needed - held) * GOLD_PER_MATERIAL;
-    const std::int64_t bound = std::min(price, players.get(session, UPDATE_BIND_GOLD));
-    if (players.get(session, UPDATE_GOLD) < price - bound) return NO_GOLD;
-    if (held > 0 && !bag.take(session, static_cast<int>(tid), held)) return NO_MATERIAL;
-    purse.spend(session, UPDATE_BIND_GOLD, bound);
-    purse.spend(session, UPDATE_GOLD, price - bound);
+    if (!purse.pay(session, purse.boundGoldFirst(session, price), {}, 0)) return NO_GOLD;
+    if (held > 0) bag.take(session, static_cast<int>(tid), held);
     return PROGRESSED;
 }
 

@@ -98,11 +98,9 @@ void PetSkillPool::onPanel(Session& session, const CS_PET_SKILL_EXP_POOL_PANEL&)
     session.send(panelOf(session));
 }
 
-// Bound gold pays first, and gold the rest.
 bool PetSkillPool::payForDraw(Session& session, const State& state) {
-    const std::int64_t price = state.price();
-    const std::int64_t bound = std::min(price, _server.topic<Players>().get(session, UPDATE_BIND_GOLD));
-    return _server.topic<Purse>().pay(session, {{UPDATE_BIND_GOLD, bound}, {UPDATE_GOLD, price - bound}}, {}, 0);
+    Purse& purse = _server.topic<Purse>();
+    return purse.pay(session, purse.boundGoldFirst(session, state.price()), {}, 0);
 }
 
 void PetSkillPool::onDraw(Session& session, const CS_PET_SKILL_EXP_POOL_GET& request) {

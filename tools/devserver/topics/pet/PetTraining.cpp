@@ -217,10 +217,7 @@ bool PetTraining::buyMissingSkillExp(Session& session, std::int64_t cost) {
     if (missing <= 0) return true;
     const std::int64_t purchases = (missing + SKILL_EXP_PER_PURCHASE - 1) / SKILL_EXP_PER_PURCHASE;
     const std::int64_t price = purchases * GOLD_PER_PURCHASE;
-    const std::int64_t bound = std::min(price, players.get(session, UPDATE_BIND_GOLD));
-    if (players.get(session, UPDATE_GOLD) < price - bound) return false;
-    purse.spend(session, UPDATE_BIND_GOLD, bound);
-    purse.spend(session, UPDATE_GOLD, price - bound);
+    if (!purse.pay(session, purse.boundGoldFirst(session, price), {}, 0)) return false;
     players.add(session, EQUIP_SKILL_EXP, purchases * SKILL_EXP_PER_PURCHASE);
     return true;
 }

@@ -168,7 +168,7 @@ void PetXinfa::onBuyExp(Session& session, const CS_BUY_XINFA_EXP& request) {
     const std::int64_t price = (request.exp + rate - 1) / rate;
     Players& players = _server.topic<Players>();
     Purse& purse = _server.topic<Purse>();
-    if (!purse.spend(session, UPDATE_BIND_GOLD, price) && !purse.spend(session, UPDATE_GOLD, price))
+    if (!purse.pay(session, {purse.boundGoldOrGold(session, price)}, {}, 0))
         return session.refuse(CS_BUY_XINFA_EXP::ID, text::NotEnoughGold);
     players.add(session, UPDATE_NIMBUS, request.exp);
 }

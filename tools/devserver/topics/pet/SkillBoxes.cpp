@@ -237,13 +237,9 @@ void SkillBoxes::onBuy(Session& session, const CS_PET_XINFA_STONE_SHOP_BUY& requ
     if (offer->free_times > 0) {
         --offer->free_times;
     } else {
-        Players& players = _server.topic<Players>();
         Purse& purse = _server.topic<Purse>();
-        const std::int64_t bound = std::min(players.get(session, UPDATE_BIND_GOLD), offer->cost_gold);
-        if (players.get(session, UPDATE_GOLD) < offer->cost_gold - bound)
+        if (!purse.pay(session, purse.boundGoldFirst(session, offer->cost_gold), {}, 0))
             return session.refuse(CS_PET_XINFA_STONE_SHOP_BUY::ID, text::NotEnoughGold);
-        purse.spend(session, UPDATE_BIND_GOLD, bound);
-        purse.spend(session, UPDATE_GOLD, offer->cost_gold - bound);
     }
     addStones(session, offer->stone_count);
     session.send(SC_PET_XINFA_STONE_SHOP_BUY{.stone_count = panelOf(*session.character).stone_count, .offers = offers});

@@ -1,9 +1,11 @@
 #include "devserver/topics/session/Purse.h"
 
+#include <algorithm>
 #include <map>
 
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Players.h"
+#include "zelgame/global/AttributeConsts.h"
 
 namespace dev {
 namespace {
@@ -35,6 +37,19 @@ bool Purse::pay(Session& session, const std::vector<Price>& prices, const std::v
     }
     _server.topic<Bag>().give(session, items, source);
     return true;
+}
+
+std::vector<Purse::Price> Purse::boundGoldFirst(Session& session, std::int64_t price) const {
+    using namespace AttributeConsts;
+    const std::int64_t bound =
+        std::clamp<std::int64_t>(_server.topic<Players>().get(session, UPDATE_BIND_GOLD), 0, price);
+    return {{UPDATE_BIND_GOLD, bound}, {UPDATE_GOLD, price - bound}};
+}
+
+Purse::Price Purse::boundGoldOrGold(Session& session, std::int64_t price) const {
+    using namespace AttributeConsts;
+    const bool boundCovers = _server.topic<Players>().get(session, UPDATE_BIND_GOLD) >= price;
+    return {boundCovers ? UPDATE_BIND_GOLD : UPDATE_GOLD, price};
 }
 
 bool Purse::creditOnce(Character& character, const std::string& requestId,

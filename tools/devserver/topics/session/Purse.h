@@ -26,6 +26,10 @@ public:
     bool spend(Session& session, int attribute, std::int64_t amount) {
         return pay(session, {{attribute, amount}}, {}, 0);
     }
+    /// A price in gold of which bound gold pays what it covers, and gold the rest.
+    std::vector<Price> boundGoldFirst(Session& session, std::int64_t price) const;
+    /// A price in gold paid whole in bound gold when that covers it, and otherwise whole in gold.
+    Price boundGoldOrGold(Session& session, std::int64_t price) const;
 
     /// Runs a credit from outside the game, such as a paid recharge, once for its request id, whether or not the
     /// character's player is here; the session is empty while it is away. False, and nothing runs, for a request id
