@@ -7,12 +7,6 @@
 #include "zelgame/playhall/model/PlayHallModel.h"
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
 
-namespace {
-
-constexpr double TICK_SECONDS = 1;
-
-}  // namespace
-
 void ActivityNoticeView::bindAllEvents() {
     bindEvent(_ui.btnClose, &ActivityNoticeView::onCloseClicked);
     bindEvent(_ui.btnGo, &ActivityNoticeView::onGoClicked);
@@ -20,7 +14,7 @@ void ActivityNoticeView::bindAllEvents() {
 
 void ActivityNoticeView::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::UpdateActivityNoticeView>([this](const auto& event) {
-        stopCountdown();
+        _countdown.stop();
         show(event.record);
     });
     addGlobalEventHandler<Event::CloseActivityNoticeView>([this](const auto& event) {
@@ -43,23 +37,11 @@ void ActivityNoticeView::show(const ActivityNoticeRequest& record) {
     _ui.btnGo.labName->setText(lang(text::HallNoticeGo));
     _ui.lblCountTime->setVisible(record.cd.has_value());
     if (!record.cd) return;
-    _secondsLeft = *record.cd;
-    _ui.lblCountTime->setText(lang(text::HallNoticeCountdown, _secondsLeft));
-    _countdown = setTimer(TICK_SECONDS, &ActivityNoticeView::tick);
-}
-
-void ActivityNoticeView::tick() {
-    if (_secondsLeft < 0) return;
-    --_secondsLeft;
-    _ui.lblCountTime->setText(lang(text::HallNoticeCountdown, std::max(_secondsLeft, 0)));
-    if (_secondsLeft > 0) return;
-    stopCountdown();
-    onGoClicked();
-}
-
-void ActivityNoticeView::stopCountdown() {
-    killTimer(_countdown);
-    _countdown = 0;
+    // The count shows the seconds as given, then one less each second, and goes at 0.
+    _countdown.start(
+        *record.cd,
+        [this](std::int64_t secondsLeft) { _ui.lblCountTime->setText(lang(text::HallNoticeCountdown, secondsLeft)); },
+        [this] { onGoClicked(); });
 }
 
 void ActivityNoticeView::onCloseClicked() {

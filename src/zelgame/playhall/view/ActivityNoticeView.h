@@ -4,9 +4,9 @@
 
 #include <optional>
 
-#include "core/Timer.h"
 #include "core/mvc/BaseView.h"
 #include "layout/ActivityOpenTips.h"
+#include "zelgame/common/CountedCountdown.h"
 #include "zelgame/playhall/PlayHallEvents.h"
 
 class ActivityNoticeView : public View<layout::ActivityOpenTips> {
@@ -14,7 +14,7 @@ public:
     using View::View;
 
     void active(const ActivityNoticeRequest& record = {});
-    void deactive() override { stopCountdown(); }
+    void deactive() override { _countdown.stop(); }
 
     int getShownId() const { return _record.id.value_or(0); }
 
@@ -23,12 +23,9 @@ private:
     void addAllGlobalEventHandler() override;
 
     void show(const ActivityNoticeRequest& record);
-    void tick();
-    void stopCountdown();
     void onCloseClicked();
     void onGoClicked();
 
     ActivityNoticeRequest _record;
-    int _secondsLeft = 0;
-    TimerId _countdown = 0;
+    CountedCountdown _countdown{*this};
 };

@@ -51,7 +51,7 @@ void TyroDupDesView::active(std::optional<ChapterCard> card) {
     _card = std::move(card);
     const int dupId = _card ? _card->dupid : DupMainController::getModel().getEnterDupId();
     const auto row = DupMainController::getModel().getDupCfg(dupId);
-    _seconds = _card ? RECORD_SECONDS : ENTRY_SECONDS;
+    const int seconds = _card ? RECORD_SECONDS : ENTRY_SECONDS;
     if (!_card) {
         _awards = row ? awardRow(row->extra_pai) : std::vector<RewardRecord>{};
     } else if (const auto* list = std::get_if<std::vector<RewardRecord>>(&_card->award)) {
@@ -61,7 +61,7 @@ void TyroDupDesView::active(std::optional<ChapterCard> card) {
     }
     _ui.panel.titleNode.labChapterTitle->setText(row ? row->name : std::string());
     _ui.panel.chapterDesc->setText(row ? row->enter_desc : std::string());
-    _ui.panel.wtTime.blabSecond->setText(_seconds);
+    _ui.panel.wtTime.blabSecond->setText(seconds);
 
     // The list is as wide as its cells and stands in the middle of its holder, so the row is centred.
     auto& list = *_ui.panel.wtTool.pgv1;
@@ -74,7 +74,11 @@ void TyroDupDesView::active(std::optional<ChapterCard> card) {
 
     SceneController::get().playerRockerStand();
     OnHookController::get().stopOnHook();
-    if (!std::exchange(_isTicking, true)) setTimer(1, &TyroDupDesView::onSecond);
+    // A card shown again while it counts counts on from the new seconds, in step with its second.
+    if (_countdown.isRunning()) return _countdown.setSecondsLeft(seconds);
+    _countdown.start(
+        seconds, [this](std::int64_t secondsLeft) { _ui.panel.wtTime.blabSecond->setText(secondsLeft); },
+        [this] { close(); }, {.stepAtOnce = false});
 }
 
 void TyroDupDesView::onAwardAdd(const zel::ItemEvent& event) {
@@ -90,15 +94,8 @@ void TyroDupDesView::onAwardAdd(const zel::ItemEvent& event) {
         fmt::format("<font color='{}'>{}</font>", colour ? *colour : "#ffffff", item ? item->name : std::string()));
 }
 
-void TyroDupDesView::onSecond() {
-    --_seconds;
-    _ui.panel.wtTime.blabSecond->setText(std::max(0, _seconds));
-    if (_seconds <= 0) close();
-}
-
 void TyroDupDesView::deactive() {
-    clearTimer();
-    _isTicking = false;
+    _countdown.stop();
     if (!_card) {
         OnHookController::get().startHookByCondition();
     } else if (_card->cb) {

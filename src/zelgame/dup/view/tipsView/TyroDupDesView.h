@@ -11,6 +11,7 @@
 #include "layout/StoryChapterNew.h"
 #include "platform/base/Callback.h"
 #include "protocol/ProtocolType.h"
+#include "zelgame/common/CountedCountdown.h"
 
 /// What a chapter card shows when it is opened for a dungeon other than the one entered.
 struct ChapterCard {
@@ -34,11 +35,9 @@ public:
 private:
     void onCreate() override;
     void bindAllEvents() override;
-    void onSecond();
     void onAwardAdd(const zel::ItemEvent& event);
 
     std::optional<ChapterCard> _card;
     std::vector<RewardRecord> _awards;
-    int _seconds = 0;
-    bool _isTicking = false;
+    CountedCountdown _countdown{*this};
 };
