@@ -17,6 +17,7 @@
 #include "schema/pet_pvp.h"
 #include "texts/common.h"
 #include "texts/petPVP.h"
+#include "zelgame/common/RankMark.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
@@ -44,7 +45,8 @@ namespace {
 
 constexpr int ON_GRID = PetConst::FormationMemberType::Formation;
 constexpr float HEAD_SCALE = 0.8F;
-// The states of the rank pictures.
+// The states of the rank pictures: the medals from the first place's, then the plate.
+constexpr int FIRST_MEDAL = 0;
 constexpr int RANK_PLATE = 3;
 constexpr int NOT_RANKED = 4;
 // The cards slide out to the left and back in from the right.
@@ -61,8 +63,8 @@ const engine::Color LATE_RED{255, 80, 70};
 const engine::Color PLAIN_WHITE{255, 255, 255};
 
 void showRankPicture(Ptr<zel::StatePicture> picture, Ptr<zel::Label> number, int rank) {
-    const bool isMedal = rank >= 1 && rank <= PetPVPConst::MedalPlaces;
-    picture->setState(isMedal ? rank - 1 : RANK_PLATE);
+    const bool isMedal = rank >= 1 && rank <= RankMark::MedalPlaces;
+    picture->setState(RankMark::faceOf(rank, FIRST_MEDAL, RANK_PLATE));
     number->setVisible(!isMedal);
     number->setText(isMedal ? std::string() : std::to_string(rank));
 }
@@ -359,10 +361,8 @@ void PetPVPMainView::fillRewardList() {
     for (const Pet1v1AwardRow& row : rows) {
         const auto line = list->addItem<layout::PetBattle::RewardView::RewardLine>();
         line.imgBg->setVisible(position % 2 == 1);
-        const bool isMedal = row.ranking_max <= PetPVPConst::MedalPlaces;
-        line.imgMedal->setVisible(isMedal);
-        if (isMedal) line.imgMedal->setState(row.ranking_max - 1);
-        line.labRank->setVisible(!isMedal);
+        RankMark::showMedal(line.imgMedal, row.ranking_max, FIRST_MEDAL);
+        line.labRank->setVisible(row.ranking_max > RankMark::MedalPlaces);
         line.labRank->setText(rewardRankText(row, ++position == static_cast<int>(rows.size())));
         line.labAward->setText("每日可领取" + Color::getOrangeTxt(std::to_string(row.ranking_award)) + "声望");
     }

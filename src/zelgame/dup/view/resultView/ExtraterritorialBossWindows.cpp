@@ -17,6 +17,7 @@
 #include "texts/common.h"
 #include "texts/dupView.h"
 #include "zelgame/common/AwardCells.h"
+#include "zelgame/common/RankMark.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/model/DupModel.h"
 #include "zelgame/dup/model/vo/DupBaseVo.h"
@@ -28,7 +29,8 @@ namespace {
 
 enum OutcomeKey : int { GuildRank = 1, MyRank = 2, Won = 3 };
 enum TipsType : int { WaveTip = 1, FinalBossTip = 2 };
-constexpr int MEDAL_RANKS = 3;
+/// The medal pictures count from the first place's.
+constexpr int FIRST_MEDAL = 0;
 constexpr float RANK_AWARD_SIZE = 60;
 
 const ExtraterritorialBossVo& bosses() {
@@ -121,10 +123,8 @@ void DupExtraterritorialBossRankAwardView::onRowAdd(const zel::ItemEvent& event)
     if (!row) return;
     const int rank = event.index + 1;
     line.imgBg->setVisible(rank % 2 == 1);
-    const bool hasMedal = rank <= MEDAL_RANKS;
-    line.imgRank->setVisible(hasMedal);
-    if (hasMedal) line.imgRank->setState(rank - 1);
-    line.labRank->setText(hasMedal ? std::string() : lang(text::RankN, rank));
+    RankMark::showMedal(line.imgRank, rank, FIRST_MEDAL);
+    line.labRank->setText(rank <= RankMark::MedalPlaces ? std::string() : lang(text::RankN, rank));
     AwardCells::show(line.lvPersonal, rankAwards(row->personal_awards, rank), {.size = RANK_AWARD_SIZE});
     AwardCells::show(line.lvGuild, rankAwards(row->guild_awards, rank), {.size = RANK_AWARD_SIZE});
 }

@@ -20,7 +20,5 @@ constexpr int CDTimeLimit = 1800;
 constexpr int PriceClearCD = 2;
 constexpr int TargetCards = 3;
 constexpr int RankListLength = 100;
-/// The medals of the first places.
-constexpr int MedalPlaces = 3;
 
 }  // namespace PetPVPConst
