@@ -105,7 +105,17 @@ private:
     void acceptByBotMaster(const std::string& guildId, const std::string& playerId);
     void letBotsApply();
     void letBotsComeAndGo();
+    /// One who applies of his own accord, not a player of the server, with the next number.
+    GuildApplyRecord wandererApplication(std::int64_t fight, int level);
+
+    // The game master's commands.
     void addGmCommands();
+    /// What a command changed, to its player and on his map.
+    void refreshAfterGm(Session& session, Guild& guild);
+    /// Into the n-th sample guild, with a rank from the master (1) to a member.
+    void joinSampleGuild(Session& session, int number, int rank);
+    /// Master of a new guild with members and applications.
+    void foundDemoGuild(Session& session);
 
     /// Whether a name or bulletin holds a forbidden word, by the client's own list.
     bool isForbidden(const std::string& text) const { return _words.filter(text).count > 0; }

@@ -1,0 +1,117 @@
+// The game master's guild commands.
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/guild/GuildRules.h"
+#include "devserver/topics/guild/Guilds.h"
+#include "devserver/topics/session/Gm.h"
+#include "devserver/topics/session/Players.h"
+
+namespace dev {
+namespace {
+
+constexpr std::int64_t DAY_SECONDS = 86400;
+constexpr int DEMO_LEVEL = 3;
+constexpr int DEMO_MEMBERS = 6;
+constexpr int DEMO_APPLICANTS = 3;
+
+/// Out of the guild that the player is in, without a word to its members, unless it is the one he stays in.
+void leaveQuietly(GuildStore& store, const std::string& playerId, const Guild* staying = nullptr) {
+    const auto earlier = store.guildOf(playerId);
+    if (!earlier || earlier.get() == staying) return;
+    std::erase_if(earlier->members, [&playerId](const auto& member) { return member.player_id == playerId; });
+}
+
+}  // namespace
+
+void Guilds::addGmCommands() {
+    Gm& gm = _server.topic<Gm>();
+    const auto own = [this](Session& session) { return _store.guildOf(session.character->id()); };
+    // The fifth sample guild's master has long been away.
+    gm.add("帮派", "加入第n个示例帮派（第5个的帮主久未上线），职位r（1帮主到5帮众）", "guildjoin 5 3",
+           [this](Session& session, const Gm::Arguments& arguments) {
+               joinSampleGuild(session, arguments.get(0, 1), arguments.get(1, GuildRules::MEMBER));
+           });
+    gm.add("帮派", "设置帮派等级", "guildlevel 3", [this, own](Session& session, const Gm::Arguments& arguments) {
+        if (const auto guild = own(session)) {
+            guild->record.level = std::clamp(arguments.get(0, 1), 1, 10);
+            refreshAfterGm(session, *guild);
+        }
+    });
+    gm.add("帮派", "设置帮派资金", "guildfund 5000", [this, own](Session& session, const Gm::Arguments& arguments) {
+        if (const auto guild = own(session)) {
+            guild->record.fund = arguments.get(0, 0);
+            refreshAfterGm(session, *guild);
+        }
+    });
+    gm.add("帮派", "获得帮派令牌", "guildtoken 20", [this](Session& session, const Gm::Arguments& arguments) {
+        _server.topic<Bag>().give(session, GUILD_TOKEN_TID, std::max(1, arguments.get(0, 20)));
+    });
+    gm.addToAll("guildtoken 20");
+    gm.add("帮派", "增加n个申请者", "guildapply 3", [this, own](Session& session, const Gm::Arguments& arguments) {
+        const auto guild = own(session);
+        if (!guild) return;
+        for (int count = 0; count < arguments.get(0, 3); ++count)
+            addApplication(*guild, wandererApplication(50'000, 40));
+    });
+    gm.add("帮派", "帮主离线n天", "guildaway 4", [this, own](Session& session, const Gm::Arguments& arguments) {
+        const auto guild = own(session);
+        if (!guild || !guild->master()) return;
+        guild->master()->online_state = 0;
+        guild->master()->offline_time = _server.wholeNow() - arguments.get(0, 4) * DAY_SECONDS;
+        tellMemberUpdate(*guild, *guild->master());
+        refreshAfterGm(session, *guild);
+    });
+    gm.add("帮派", "下次改名免费", "guildfree", [own](Session& session, const Gm::Arguments&) {
+        if (const auto guild = own(session)) guild->renameFree = true;
+    });
+    gm.add("帮派", "成为三级帮派的帮主，带成员与申请者", "guildmaster",
+           [this](Session& session, const Gm::Arguments&) { foundDemoGuild(session); });
+    gm.addToAll("guildmaster");
+}
+
+void Guilds::refreshAfterGm(Session& session, Guild& guild) {
+    sendAll(session, guild);
+    sendGuildInfo(guild, session);
+    showOnMap(session.character->id());
+}
+
+void Guilds::joinSampleGuild(Session& session, int number, int rank) {
+    const auto found = _store.find(std::to_string(GuildStore::FIRST_ID + number));
+    if (!found) return;
+    Guild& guild = *found;
+    const std::string& self = session.character->id();
+    leaveQuietly(_store, self, &guild);
+    if (!guild.member(self)) guild.members.push_back(memberRecordOf(session));
+    rank = std::clamp(rank, 1, GuildRules::MEMBER);
+    if (rank == GuildRules::MASTER) {
+        if (const auto master = guild.master()) master->guild_job = GuildRules::MEMBER;
+    }
+    guild.member(self)->guild_job = rank;
+    refreshAfterGm(session, guild);
+}
+
+void Guilds::foundDemoGuild(Session& session) {
+    const std::string& self = session.character->id();
+    leaveQuietly(_store, self);
+    Guild& guild = _store.create(fmt::format("{}的帮派", baseData(session).name), DEMO_LEVEL);
+    guild.members.push_back(memberRecordOf(session));
+    guild.members.back().guild_job = GuildRules::MASTER;
+    for (int place = 1; place <= DEMO_MEMBERS; ++place) {
+        guild.members.push_back({.player_id = fmt::format("b9{}{}", self, place),
+                                 .player_name = fmt::format("帮众{}", place),
+                                 .player_avatar = 1001,
+                                 .player_level = 30 + place,
+                                 .player_fight = 20'000 * place,
+                                 .guild_job = place == 1 ? GuildRules::DEPUTY : GuildRules::MEMBER,
+                                 .online_state = place % 2,
+                                 .offline_time = _server.wholeNow() - 3600 * place});
+    }
+    // Applications that wait for the new master.
+    for (int count = 0; count < DEMO_APPLICANTS; ++count) guild.applies.push_back(wandererApplication(30'000, 35));
+    refreshAfterGm(session, guild);
+}
+
+}  // namespace dev
