@@ -122,8 +122,9 @@ TEST_F(PlayThrough, FromTheVillageAGuildMasterAndTheMemberHeTookInFightTheirTerr
     advance(6s);  // past the lock
     strike(5);
     // The war's time raises the coefficient that lets the buildings be hurt, the flag last, after four minutes and a
-    // half; the game master raises it at once. The master and his camp's bots then fell the towers and the flag.
-    gm("wark 90");
+    // half: the server's clock is moved on past them. The master and his camp's bots then fell the towers
+    // and the flag.
+    moveTheWarOnToItsFlags();
     fellTheEnemyFlag();
     awaitThat("the result", [this] {
         return !MapTypeUtil::isInAreaWarMap() && game().ui().isOpened("AreaWarResultView") && isInGame();

@@ -54,6 +54,10 @@ constexpr int HARDEST_FIELD_BOSS = 4;
 /// The waves before the final boss fall within this long.
 constexpr int FINAL_WAVE_SECONDS = 600;
 
+const ExtraterritorialBossVo& fieldBosses() {
+    return ExtraterritorialWarController::getModel().getBossVo();
+}
+
 const DupExtraterritorialBossVo& fieldBoss() {
     return *DupMainController::getModel().getDupVoAs<DupExtraterritorialBossVo>(DupDefine::ExtraterritorialBoss);
 }
@@ -196,8 +200,12 @@ TEST_F(PlayThroughTheField, TheFieldsBossIsFoughtWaveByWaveToItsPassItsDropsAndI
     gm("gold 1000");
     // A member of a guild, whose damage the guilds' ranking adds up.
     gm("guildjoin 1 5");
-    // The boss keeps hours of its own.
-    gm("fieldboss 1");
+    // The bosses keep hours of their own, the first half of every hour: after this hour's, the clock is moved on to
+    // the next.
+    gm("clockto 8 40");
+    awaitThat("the bosses' close", [] { return !fieldBosses().getIsBossOpening(); });
+    gm("clockto 9 0");
+    awaitThat("the bosses' opening", [] { return fieldBosses().getIsBossOpening(); });
     awaitThat("the field's function", [] { return ExtraterritorialWarController::get().isFunctionOpen(); });
     advance(3s);
     backToHud();

@@ -76,8 +76,9 @@ TEST_F(PlayThrough, AGuildCheersForAChallengerBuysAWarCartInItsWarAndReadsTheRan
         advance(1s);
     }
     // The war's time raises the coefficient that lets the buildings be hurt, the flag last, after four minutes and a
-    // half; the game master raises it at once. The cart and the camp's bots then fell the towers and the flag.
-    gm("wark 90");
+    // half: the server's clock is moved on past them. The cart and the camp's bots then fell the towers
+    // and the flag.
+    moveTheWarOnToItsFlags();
     fellTheEnemyFlag();
     awaitThat("the result", [this] {
         return !MapTypeUtil::isInAreaWarMap() && game().ui().isOpened("AreaWarResultView") && isInGame();

@@ -11,6 +11,8 @@
 #include "platform/ui/Picturebox.h"
 #include "platform/ui/scroll/ListView.h"
 #include "support/WidgetSearch.h"
+#include "zelgame/areaWar/AreaWarController.h"
+#include "zelgame/areaWar/model/AreaWarModel.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/charge/ChargeController.h"
@@ -55,6 +57,9 @@ constexpr int GUIDE_PATIENCE = 3 * FRAMES_A_SECOND;
 constexpr int STORY_PATIENCE = 900 * FRAMES_A_SECOND;
 /// The longest that a territory war's camp takes to fell the enemy's towers and flag, in seconds of play.
 constexpr int FLAG_FIGHT_SECONDS = 300;
+/// The territory war's flags can be hurt at this destroy coefficient, which the war's time reaches within five minutes.
+constexpr int FLAGS_COEFFICIENT = 90;
+constexpr int WAR_MINUTES_TO_THE_FLAGS = 5;
 /// The buttons that take a window away, in the order in which a player looks for them.
 constexpr std::string_view CLOSERS[] = {"btn_close", "btnClose", "close", "btnReturn",  "btnBack",
                                         "btnExit",   "btnQuit",  "btnOk", "Panel/close"};
@@ -441,6 +446,12 @@ void PlayThrough::strike(int times) {
         tapHud("attack_btn");
         advance(0.5s);
     }
+}
+
+void PlayThrough::moveTheWarOnToItsFlags() {
+    gm(fmt::format("clock {}", WAR_MINUTES_TO_THE_FLAGS));
+    awaitThat("the flags' coefficient",
+              [] { return AreaWarController::getModel().getDestroyK() == FLAGS_COEFFICIENT; });
 }
 
 void PlayThrough::fellTheEnemyFlag() {

@@ -74,6 +74,9 @@ protected:
     void awaitFight(std::string_view what, const std::function<bool()>& isDone, int seconds = 300);
     /// Taps the HUD's attack button, a second apart.
     void strike(int times);
+    /// In the territory war, moves the server's clock on past the four minutes and a half in which the war's time
+    /// raises the coefficient that lets its flags be hurt, and waits until the war reads that coefficient.
+    void moveTheWarOnToItsFlags();
     /// In the territory war, walks from the war panel to the enemy's next tower, then to its flag, and fights each
     /// automatically on arrival, until the flag falls.
     void fellTheEnemyFlag();

@@ -98,7 +98,6 @@ void WarField::onArrived(Session& session) {
         _copy = world().actorOf(session)->copy;
         // The war goes on, bots and buildings, while its players are away.
         world().holdCopy(place());
-        _nextRaise = _lockUntil + RAISE_SECONDS;
         _nextPay = _lockUntil + PAY_SECONDS;
         placeBuildings();
         addBots(AreaWarConst::One);
@@ -150,9 +149,9 @@ void WarField::update(double now) {
 }
 
 void WarField::raiseCoefficient(double now) {
-    if (now < _nextRaise || _destroyK >= MOST_DESTROY_K) return;
-    _nextRaise = now + RAISE_SECONDS;
-    setDestroyK(std::min(MOST_DESTROY_K, _destroyK + RAISE_STEP));
+    const int steps = static_cast<int>((now - _lockUntil) / RAISE_SECONDS);
+    const int reached = std::min(MOST_DESTROY_K, steps * RAISE_STEP);
+    if (reached > _destroyK) setDestroyK(reached);
 }
 
 void WarField::setDestroyK(int value) {

@@ -122,6 +122,8 @@ private:
     /// when the time runs out) the award for holding the territory, and for felling the flag its occupation award, the
     /// losers the stationing award; and whoever has scored the score award of his level. Returns what was paid.
     std::vector<RewardRecord> payEnd(Session& session, const WarFighter& fighter, bool flagFell);
+    /// The coefficient is the war's time since the lock, in steps, so that a move of the server's clock raises it as
+    /// the wait would; a game master's higher value stands until the time reaches it.
     void raiseCoefficient(double now);
     void payTime(double now);
     void finish(int winner);
@@ -155,7 +157,6 @@ private:
     std::map<int, std::int64_t> _totalScore;
     int _totemCamp = 0;
     int _destroyK = 0;
-    double _nextRaise = 0;
     double _nextPay = 0;
     double _lockUntil = 0;
     std::optional<int> _winner;
