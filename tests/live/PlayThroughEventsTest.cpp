@@ -1,4 +1,6 @@
 // The events of the day on the server's clock, joined from the HUD's hall and notices as the clock jumps to them.
+#include <fmt/format.h>
+
 #include "live/support/PlayThrough.h"
 #include "zelgame/bossFamily/BossFamilyController.h"
 #include "zelgame/bossFamily/model/BossFamilyModel.h"
@@ -33,6 +35,8 @@ namespace {
 constexpr int ESCORT_WALK_SECONDS = 600;
 /// The longest that the goddess's defenders take over her first wave, in seconds of play.
 constexpr int GODDESS_WAVE_SECONDS = 300;
+/// The minutes of the quiz that its player lets go by after the first question, which leave the last ones to play.
+constexpr int QUIZ_MINUTES_LET_GO = 9;
 /// The celebration's row of the first login.
 constexpr int CELEBRATED_LOGIN = 1001;
 
@@ -54,10 +58,11 @@ TEST_F(PlayThrough, TheQuizIsJoinedFromItsNoticeAnsweredAndSettled) {
     awaitThat("the first question", [] { return quiz().state == ExamRecord::Asking; });
     click("btnGotoA");
     awaitThat("the judgement", [] { return quiz().state == ExamRecord::Waiting && quiz().remainQuestionNum == 29; });
-    // The thirty questions take ten minutes of the server's clock, twenty seconds each; the game master moves the
-    // quiz on to its last question, which the player answers from the other side.
-    gm("quizlast");
-    awaitThat("the last question", [] { return quiz().state == ExamRecord::Asking; });
+    // The thirty questions take ten minutes of the server's clock, twenty seconds each; the clock is moved on past
+    // those that the player lets go by, to the last ones, and he answers the last from the other side.
+    gm(fmt::format("clock {}", QUIZ_MINUTES_LET_GO));
+    awaitThat("the last question",
+              [] { return quiz().state == ExamRecord::Asking && quiz().questionOrder == ExamModel::QuestionCount; });
     click("btnGotoB");
     awaitThat("the other side", [] { return MainPlayerStateUtil::getPlayerIsInAnswerB(); });
     waitFor("ExamResultView");

@@ -87,6 +87,7 @@ void QuizRooms::update(double) {
     _wasRunning = running;
     const std::int64_t now = _server.wholeNow();
     for (const auto& room : _rooms) {
+        if (!room->settled) passOverWhatWentBy(*room, now);
         if (room->settled || now < room->nextChange) continue;
         if (room->asking) {
             judge(*room);
@@ -186,9 +187,19 @@ void QuizRooms::onJoin(Session& session, const CS_ANSWER_INFO&) {
     session.send(SC_ANSWER_WAIT{.remain_num = Questions - room.asked, .wait_end = room.nextChange});
 }
 
+void QuizRooms::passOverWhatWentBy(Room& room, std::int64_t now) {
+    if (room.asking) return;
+    bool passed = false;
+    for (; room.asked < Questions && now >= room.nextChange + QuestionSeconds + WaitSeconds; passed = true) {
+        ++room.asked;
+        room.nextChange += QuestionSeconds + WaitSeconds;
+    }
+    if (passed && room.asked < Questions) sendWait(room, room.nextChange);
+}
+
 void QuizRooms::ask(Room& room) {
     const int order = ++room.asked;
-    const std::int64_t close = _server.wholeNow() + QuestionSeconds;
+    const std::int64_t close = room.nextChange + QuestionSeconds;
     room.asking = true;
     room.nextChange = close;
     const std::size_t index = static_cast<std::size_t>(order - 1);
@@ -219,7 +230,8 @@ void QuizRooms::judge(Room& room) {
     const int right = room.rightAnswers.at(index);
     const int markedSide = room.swaps.at(index) == 1 ? 3 - right : right;
     room.asking = false;
-    const std::int64_t waitEnd = _server.wholeNow() + WaitSeconds;
+    const std::int64_t closedAt = room.nextChange;
+    const std::int64_t waitEnd = closedAt + WaitSeconds;
     room.nextChange = waitEnd;
     std::vector<Entrant*> winners;
     for (Entrant& entrant : room.entrants) {
@@ -238,7 +250,6 @@ void QuizRooms::judge(Room& room) {
         room.luckyNames.insert(room.luckyNames.begin(), lucky->name);
         room.luckyNames.resize(std::min<std::size_t>(room.luckyNames.size(), 3));
     }
-    const std::int64_t closedAt = _server.wholeNow();
     for (Entrant& entrant : room.entrants) {
         const bool isRight = entrant.choice == markedSide;
         const int added =

@@ -74,6 +74,9 @@ private:
     void placeFigures(Room& room, Session& arrived);
     /// A bot takes its answer for the question and walks into that zone.
     void answerAsBot(Entrant& bot, int markedSide, std::int64_t close);
+    /// The room's questions keep the times of its start, so that a move of the clock takes it on as the wait would:
+    /// those whose time and judgement went by in the move are passed over, unasked.
+    void passOverWhatWentBy(Room& room, std::int64_t now);
     void ask(Room& room);
     void judge(Room& room);
     void settle(Room& room);
