@@ -113,7 +113,6 @@ TEST_F(MarketPlay, AListingIsFoundByItsSubTabWithAFilterAndByNameAndBoughtOnce) 
     sendNetMsg(CS_SALE_BUY{.index = seller.received<SC_SALE_ADDNEW>().front().good.index});
     advance(0.5s);
     EXPECT_EQ(MainPlayData::get().getGold(), buyerGold - PRICE);
-    takeErrors();
     click("btnRecord");
     advance(0.5s);
     click("lv/1");
@@ -192,7 +191,6 @@ TEST_F(MarketPlay, GoldAndItemsAreConservedThroughRepeatedTapsAndACutConnection)
         market().getCurTypeGoodDatas().empty() ? 0 : market().getCurTypeGoodDatas().back().index;
     MarketController::get().csSaleBuy(second);
     advance(1s);
-    takeErrors();
     EXPECT_EQ(goldOf(buyer) + goldOf(seller.character()), goldBefore);
     EXPECT_EQ(stonesEverywhere(), stonesBefore);
     EXPECT_EQ(server.topic<dev::Market>().store().all().size(), 1U);
