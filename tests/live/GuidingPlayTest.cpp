@@ -16,6 +16,7 @@
 #include "zelgame/drama/DramaEvents.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/model/DupModel.h"
+#include "zelgame/funcOpen/view/FuncOpenView.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/GuideModel.h"
@@ -42,6 +43,7 @@
 #include "zelgame/petSkillBox/model/constData/PetSkillBoxDefine.h"
 #include "zelgame/petSkillBox/view/PetSkillBoxView.h"
 #include "zelgame/petSkillBox/view/PetSkillGainView.h"
+#include "zelgame/playhall/view/ActivityNoticeView.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/model/SceneModel.h"
 #include "zelgame/scene/model/vo/PetVo.h"
@@ -290,6 +292,29 @@ TEST_F(Guiding, TheMergeFunctionMergesTheSpareCompanionAndThePetWindowClosesTheG
     advance(1s);
     EXPECT_FALSE(isOpen<PetViewMaster>());
     EXPECT_FALSE(guide.getGuideState());
+}
+
+TEST_F(Guiding, AnOpeningWhoseGuideHasNothingToPointAtLeavesThePlayerFreeAndTheStartNoticesCome) {
+    GuideController& guide = GuideController::get();
+    gm("level 15");
+    advance(2s);
+    ASSERT_TRUE(BagModel::get().getPlayerEquipOnBody().empty());
+    // Strengthening opens alone with its show, but its guide waits for a piece on the body, which this character has
+    // not: the show flies to the forge button and nothing more comes.
+    gm("level 16");
+    advanceUntil([this] { return isOpen<FuncOpenView>(); });
+    EXPECT_TRUE(guide.getGuideState()) << "the show holds the player while it plays";
+    advanceUntil([this] { return !isOpen<FuncOpenView>(); });
+    advance(2s);
+    EXPECT_FALSE(guide.getGuideState());
+    EXPECT_FALSE(isVisible("guideBtn"));
+
+    // So the evening's first activity announces itself when it begins.
+    gm("level 30");
+    gm("clockto 16 59");
+    advance(2s);
+    gm("clocknext");
+    advanceUntil([this] { return isOpen<ActivityNoticeView>(); });
 }
 
 TEST_F(Guiding, TheSkillBoxFunctionGuidesEveryFirstOpeningAndPutsAWonSkillOnTheCompanion) {

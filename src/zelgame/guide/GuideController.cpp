@@ -68,6 +68,8 @@ Ptr<zel::Widget> GuideController::doGuide(Ptr<zel::Widget> node, std::optional<i
         onGuideOneStepEnd();
         return node;
     }
+    forgetAnnouncement(id);
+    _isHeldForAnnounced = false;
     _runningGuide = id;
     stopRunTask();
     fireGlobalEvent(Event::GuideStart{});
@@ -122,6 +124,7 @@ bool GuideController::isAnyGuideUnderWay() const {
 }
 
 void GuideController::startGuide(Ptr<zel::Widget> node, int guideId, int step) {
+    forgetAnnouncement(guideId);
     if (!isHeldBack(guideId)) {
         doGuide(node, guideId, step);
         return;
@@ -131,6 +134,30 @@ void GuideController::startGuide(Ptr<zel::Widget> node, int guideId, int step) {
 
 bool GuideController::isHeldBack(int guideId) const {
     return isAnyGuideUnderWay() && guideId != _runningGuide;
+}
+
+void GuideController::announceGuide(int guideId) {
+    if (_announced.empty() && !getGuideState()) _isHeldForAnnounced = true;
+    _announced.push_back(guideId);
+    stopRunTask();
+}
+
+void GuideController::settleAnnouncedGuide(int guideId) {
+    if (!forgetAnnouncement(guideId)) return;
+    if (!_announced.empty() || !_isHeldForAnnounced || _runningGuide != 0 || !_waiting->isEmpty()) return;
+    setGuideState(false);
+}
+
+bool GuideController::forgetAnnouncement(int guideId) {
+    const auto announced = std::ranges::find(_announced, guideId);
+    if (announced == _announced.end()) return false;
+    _announced.erase(announced);
+    return true;
+}
+
+void GuideController::forgetAnnouncements() {
+    _announced.clear();
+    _isHeldForAnnounced = false;
 }
 
 void GuideController::startNextLater() {
@@ -165,7 +192,10 @@ void GuideController::setDoingGuideStep(int guideId, int step) {
 
 void GuideController::setGuideState(bool state) {
     model().setGuideState(state);
-    if (!state) startNextLater();
+    if (state) return;
+    // Whoever puts the state on afterwards holds the player for reasons of his own.
+    _isHeldForAnnounced = false;
+    startNextLater();
 }
 
 bool GuideController::getGuideState() const {
@@ -259,6 +289,7 @@ void GuideController::onGuideOneStepEnd() {
     state.setGuideState(false);
     state.setDoGuideStep(0, 0);
     _runningGuide = 0;
+    _isHeldForAnnounced = false;
     // The next guide that waits takes the player on rather than the task.
     if (_waiting->isEmpty()) TaskController::continueDoTask();
     startNextLater();
@@ -303,6 +334,7 @@ GuideConfigArg GuideController::getGuideConfigArg(const std::vector<int>& list, 
 
 void GuideController::disconnect() {
     _waiting->clear();
+    forgetAnnouncements();
     stopGuide();
     _showcases->receiveAll();
     fireGlobalEvent(Event::GuideDisconnect{});
@@ -310,6 +342,7 @@ void GuideController::disconnect() {
 
 void GuideController::backLogin() {
     _waiting->clear();
+    forgetAnnouncements();
     _showcases->forgetWaitingSkills();
     stopGuide();
     setGuideState(false);

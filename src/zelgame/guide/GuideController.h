@@ -53,6 +53,12 @@ public:
     void startGuide(Ptr<zel::Widget> node, int guideId, int step = 1);
     /// Whether a start of that guide would wait for the end of another one that runs.
     bool isHeldBack(int guideId) const;
+    /// A function that opens with a guide holds the player (the guide state) until what its opening brings has run:
+    /// its show, the icon's flight and the HUD's start of the guide at the new button.
+    void announceGuide(int guideId);
+    /// What the opening brings has run. A guide that did not start (its show was skipped, its button is missing, it
+    /// has nothing to point at yet) lets the player go, unless another guide or opening holds him.
+    void settleAnnouncedGuide(int guideId);
     /// True exactly while a guide runs and (guideId, step) is the step recorded last.
     bool checkGuideById(int guideId, int step) const;
     Ptr<const GuideStepRecord> getGuideStepCfg(int guideId, int step) const;
@@ -107,6 +113,9 @@ private:
     void startNextLater();
     void startNext();
     void setArrowsAside(bool aside);
+    /// The announced guide has started, or waits in turn behind the one that runs; false when none was announced.
+    bool forgetAnnouncement(int guideId);
+    void forgetAnnouncements();
 
     std::unique_ptr<GuideMask> _mask;
     std::unique_ptr<GuideShowcases> _showcases;
@@ -115,6 +124,10 @@ private:
     /// The guide whose step was shown last, until it ends.
     int _runningGuide = 0;
     bool _isNextDue = false;
+    /// The guides that openings announced and that have not started yet.
+    std::vector<int> _announced;
+    /// The announcements put the guide state on, and nothing has taken it over since.
+    bool _isHeldForAnnounced = false;
     std::vector<std::unique_ptr<GuideArrowView>> _arrows;
     Ptr<GuideArrowView> _currentArrow;
     Weak<BaseView> _parentUI;

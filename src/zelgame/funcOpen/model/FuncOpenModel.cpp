@@ -42,8 +42,12 @@ bool FuncOpenModel::isStageTaken() const {
 }
 
 void FuncOpenModel::openUnlockShow(int funcId) {
-    if (_waitingShow && *_waitingShow != funcId) return;
-    if (game().ui().isOpened<FuncOpenView>()) return _waitingShow.reset();
+    // Only one show at a time: the function that finds the stage taken gets none, and nothing leads to its guide.
+    if (_waitingShow && *_waitingShow != funcId) return settleOpening(funcId);
+    if (game().ui().isOpened<FuncOpenView>()) {
+        _waitingShow.reset();
+        return settleOpening(funcId);
+    }
     if (isStageTaken()) {
         _waitingShow = funcId;
         _waitTimer = game().timer().delayCallback(STAGE_CHECK_INTERVAL, {this, [this, funcId] {
@@ -54,19 +58,27 @@ void FuncOpenModel::openUnlockShow(int funcId) {
     }
     _waitingShow.reset();
     const auto show = game().ui().open<FuncOpenView>(funcId);
-    if (show && GameData::get().isExamineCreateView()) show->setVisible(false);
+    if (!show) return settleOpening(funcId);
+    if (GameData::get().isExamineCreateView()) show->setVisible(false);
 }
 
 void FuncOpenModel::presentUnlock(const FunctionOpenRow& row) {
-    if (row.type != PRESENT_AT_BUTTON && row.type != PRESENT_IN_SHOW) return;
+    if (row.type != PRESENT_AT_BUTTON && row.type != PRESENT_IN_SHOW) return settleOpening(row.id);
     const bool isGuideOnly = row.guide_id.size() > 1;
     if (!isGuideOnly && row.type == PRESENT_IN_SHOW) {
         openUnlockShow(row.id);
     } else if (!isGuideOnly && row.btn_id != 0) {
+        // The panel that owns the button starts the guide there, or cannot.
         fireGlobalEvent(Event::FuncOpenWithOutFlyIcon{.funcId = row.id, .btnId = row.btn_id});
+        settleOpening(row.id);
     } else if (firstGuideOf(row) != 0) {
         GuideController::get().startGuide(nullptr, firstGuideOf(row));
     }
+}
+
+void FuncOpenModel::settleOpening(int funcId) const {
+    const auto row = getFuncOpenCfg(funcId);
+    if (row && firstGuideOf(*row) != 0) GuideController::get().settleAnnouncedGuide(firstGuideOf(*row));
 }
 
 void FuncOpenModel::initServerOpenList(const std::vector<int>& funcIds) {
@@ -80,10 +92,8 @@ void FuncOpenModel::newFuncOpen(int funcId) {
 
     const auto row = getFuncOpenCfg(funcId);
     if (!row) return log_error("没有功能配置 功能id = {}", funcId);
-    if (firstGuideOf(*row) != 0) {
-        GuideController::get().stopRunTask();
-        GuideController::get().setGuideState(true);
-    }
+    // The player stands while the opening's show plays, until its guide starts or cannot.
+    if (firstGuideOf(*row) != 0) GuideController::get().announceGuide(firstGuideOf(*row));
     if (!row->voice.empty()) game().audio().playVoiceEffect(row->voice);
     presentUnlock(*row);
 }

@@ -15,6 +15,9 @@ class FuncOpenModel : public BaseModel {
 public:
     void initServerOpenList(const std::vector<int>& funcIds);
     void newFuncOpen(int funcId);
+    /// What the opening of that function brings (its show, the icon's flight, the HUD's guide) has run its course:
+    /// a guide that did not start lets the player go.
+    void settleOpening(int funcId) const;
     bool isFuncOpen(int funcId) const { return _openIds.contains(funcId); }
 
     Ptr<const FunctionOpenRow> getFuncOpenCfg(int funcId) const;

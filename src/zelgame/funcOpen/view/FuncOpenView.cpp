@@ -9,6 +9,7 @@
 #include "schema/function_open.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/funcOpen/FuncOpenEvents.h"
+#include "zelgame/funcOpen/model/FuncOpenModel.h"
 #include "zelgame/funcOpen/model/constData/FuncOpenDefine.h"
 #include "zelgame/funcOpen/view/FuncOpenTargets.h"
 
@@ -43,6 +44,7 @@ void FuncOpenView::bindAllEvents() {
 void FuncOpenView::active(int funcId) {
     deactive();
     _funcId = funcId;
+    _isUnsettled = true;
     _isClickBlocked = true;
     getRootWidget()->setAlpha(0);
     _ui.pbIcon->destroyChild(ICON_NAME);
@@ -62,6 +64,7 @@ void FuncOpenView::deactive() {
     getRootWidget()->stopAllActions();
     // Closed before the flight, which would have shown it again.
     if (const auto target = std::exchange(_hiddenTarget, {})) target->setVisible(true);
+    if (std::exchange(_isUnsettled, false)) FuncOpenController::getModel().settleOpening(_funcId);
 }
 
 bool FuncOpenView::setUpIcon() {
@@ -144,10 +147,14 @@ void FuncOpenView::doClose() {
 void FuncOpenView::startFlight() {
     if (!isTaskFunction(_funcId) && !_btnInfo) return log_error("没有配置按钮id，无法飞图标");
     _hiddenTarget = nullptr;
+    _isUnsettled = false;
     const engine::Vec2 from = _ui.pbIcon->getDerivedPosition();
     const Event::FuncOpenFlyIconEnd end{.funcId = _funcId, .btnId = isTaskFunction(_funcId) ? 0 : _btnInfo->btnId};
-    // The flight outlasts the show.
-    const Callback<> onLanded{FuncOpenController::get(), [end] { fireGlobalEvent(end); }};
+    // The flight outlasts the show. Its landing is where the HUD starts the function's guide, if it can.
+    const Callback<> onLanded{FuncOpenController::get(), [end] {
+                                  fireGlobalEvent(end);
+                                  FuncOpenController::getModel().settleOpening(end.funcId);
+                              }};
     if (_funcId == FuncId::ReincarnationTask) {
         fireGlobalEvent(Event::ReinTaskFuncOpenFlyIcon{.pos = from, .cb = onLanded});
     } else if (_funcId == FuncId::God_Pet_Task) {

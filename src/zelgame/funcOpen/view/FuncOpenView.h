@@ -35,4 +35,6 @@ private:
     Weak<zel::Widget> _hiddenTarget;
     double _countdown = 0;
     bool _isClickBlocked = false;
+    /// Until the flight starts, whose landing settles the opening; a show closed before it settles the opening itself.
+    bool _isUnsettled = false;
 };
