@@ -151,7 +151,8 @@ TEST_F(WidgetBehaviourTest, ASpriteReportsEachPassUntilItIsPaused) {
 }
 
 TEST_F(WidgetBehaviourTest, AGreyedGoldButtonDarkensItsCaptionsAndGivesThemBackAfter) {
-    load(R"(<Button name="go" style="primary large"><Label name="caption" text="开始挑战"/></Button>)");
+    // A caption of its own light colour, which the gold face's palette leaves as it is.
+    load(R"(<Button name="go" style="primary large"><Label name="caption" text="开始挑战" color="cream"/></Button>)");
     // The darkest point of the caption's box: its strokes on a face that is lighter than the caption's own colour.
     const auto darkest = [&] {
         const auto frame = director.captureFrame();

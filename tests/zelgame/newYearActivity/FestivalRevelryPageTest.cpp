@@ -101,6 +101,7 @@ TEST_F(FestivalRevelryPage, ItOpensOnTheFirstClaimableDayAndADayToComeCannotBeCh
     EXPECT_EQ(tabState(1), 1);
     EXPECT_EQ(widget<zel::ListView>("pgvTabs").getScrollOffset(), 0) << "day 2 is among the first five";
     EXPECT_EQ(widget<zel::Label>("pgvTabs/1/btnTab1/labTab").getText(), "第二天");
+    EXPECT_GE(contrastOf("pgvTabs/1/btnTab1/labTab"), READABLE_CONTRAST) << "the chosen day's gold tab";
     EXPECT_TRUE(isVisible("pgvTabs/1/btnTab1/redPot"));
     EXPECT_FALSE(isVisible("pgvTabs/6/btnTab2/redPot")) << "day 7 has not come, claimable or not";
 

@@ -79,6 +79,7 @@ TEST_F(PeakCompetitionWindows, TheEntryWindowShowsTheStagePanelAndTheEnterButton
         ASSERT_TRUE(isOpen<PeakCompetitionEnterView>());
         EXPECT_EQ(stagePanel(), panel);
         EXPECT_EQ(textOf("btnEnter/lblName"), button);
+        EXPECT_GE(contrastOf("btnEnter/lblName"), READABLE_CONTRAST) << "its caption on the gold face";
         EXPECT_EQ(UIUtil::isRedDocVisible(findWidget("btnEnter")), redDot);
         if (stage == 3) inspect<PeakCompetitionEnterView>();
         close<PeakCompetitionEnterView>();
