@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "platform/ui/format/Attributes.h"
 
 namespace zel {
@@ -52,6 +54,16 @@ void Picturebox::draw(engine::Renderer& renderer, const engine::DrawState& state
 void Picturebox::findFaults(std::vector<std::string>& faults) {
     Widget::findFaults(faults);
     _picture.findFaults(faults);
+    // A medal or an icon stretched to a box of another shape reads as broken; a sliced panel may take any shape.
+    constexpr float MOST_DISTORTION = 1.5f;
+    const auto size = _picture.size();
+    const auto area = getContentArea();
+    if (_fit != Fit::Stretch || _picture.isSliced() || size.isEmpty() || area.width <= 0 || area.height <= 0) return;
+    const float distortion = (area.width / area.height) / (size.width / size.height);
+    if (std::max(distortion, 1 / distortion) > MOST_DISTORTION) {
+        faults.push_back(fmt::format("it stretches the picture \"{}\" of {} x {} to {} x {}", _picture.name(),
+                                     size.width, size.height, area.width, area.height));
+    }
 }
 
 }  // namespace zel

@@ -125,7 +125,13 @@ TEST_F(LayoutTest, InspectionNamesWhatLooksBroken) {
             <Widget name="outside" size="40" anchor="left" offset="-20 0"/>
             <Widget size="40" clip="true"><Widget name="clipped" size="4000"/></Widget>
             <Picturebox name="blank" picture="absent.png"/>
-            <Picturebox name="hidden" picture="absent.png" visible="false"/>)");
+            <Picturebox name="hidden" picture="absent.png" visible="false"/>
+            <Picturebox name="squashed" picture="img_mergeRank1.png" size="150 52" anchor="top"/>
+            <Picturebox name="kept" picture="img_mergeRank1.png" size="150 52" fit="contain" anchor="bottom"/>
+            <Picturebox name="plate" picture="img_mergeRankN.png" size="150 52" anchor="left"/>
+            <Picturebox name="band" picture="rank_stripe.png" size="500 40" anchor="right"/>)");
     EXPECT_THAT(zel::inspectWidgets(*window),
-                ElementsAre(HasSubstr("/cut "), HasSubstr("/crowded "), HasSubstr("/outside "), HasSubstr("/blank ")));
+                ElementsAre(HasSubstr("/cut "), HasSubstr("/crowded "), HasSubstr("/outside "), HasSubstr("/blank "),
+                            AllOf(HasSubstr("/squashed "), HasSubstr("img_mergeRank1.png"))))
+        << "a medal drawn out of its round shape; a sliced plate and a plain band take any shape";
 }

@@ -165,8 +165,13 @@ Assets makeSheet(const std::string& path, const std::vector<Recipe>& frames) {
         following(frame, [&] {
             const Box box = pictures.emplace_back(paintRecipe(frame, STILL)).box();
             const Layer& first = frame.layers.front();
-            const double usual = std::min(kindOf(first).slice, std::floor((box.side() - 1) / 2));
-            const auto& inset = insets.emplace_back(first.numbers("slice", {usual, usual, usual, usual}));
+            // Each side keeps a middle: a thin line is sliced only along its length.
+            const auto usual = [&](double length) {
+                return std::min(kindOf(first).slice, std::floor((length - 1) / 2));
+            };
+            const double across = usual(box.w);
+            const double down = usual(box.h);
+            const auto& inset = insets.emplace_back(first.numbers("slice", {across, down, across, down}));
             if (inset[0] + inset[2] >= box.w || inset[1] + inset[3] >= box.h) {
                 throw std::runtime_error("the slices leave no middle");
             }

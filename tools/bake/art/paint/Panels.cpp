@@ -193,7 +193,7 @@ Names<Kind> panelKinds() {
         {"bar", {paintBar, {64, 20}, 8}},
         {"plaque", {paintPlaque, {280, 52}}},
         {"ribbon", {paintRibbon, {280, 34}}},
-        {"fill", {paintFill, {16, 16}}},
+        {"fill", {paintFill, {16, 16}, 8}},
         {"bubble", {paintBubble, {96, 72}, 28}},
         {"blank", {[](const Stage&) {}, {16, 16}}},
     };
