@@ -3,6 +3,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <type_traits>
+
+#include "platform/base/Ptr.h"
 
 namespace dev {
 
@@ -11,6 +15,17 @@ namespace dev {
 template <class List, class Value>
 void rankHighestFirst(List& list, Value value) {
     std::ranges::stable_sort(list, std::ranges::greater{}, value);
+}
+
+/// The first band of a rank table that holds the rank, whose first and last ranks `first` and `last` read from a row;
+/// none when no band does.
+template <class Rows, class First, class Last>
+auto bandOfRank(const Rows& bands, int rank, First first, Last last) {
+    using Row = std::remove_cvref_t<decltype(*std::begin(bands))>;
+    for (const Row& band : bands) {
+        if (std::invoke(first, band) <= rank && rank <= std::invoke(last, band)) return Ptr<const Row>(&band);
+    }
+    return Ptr<const Row>();
 }
 
 }  // namespace dev

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "devserver/server/Ranking.h"
 #include "protocol/ProtocolType.h"
 
 namespace dev {
@@ -25,10 +26,9 @@ std::vector<RewardRecord> awardItems(int awardId);
 /// no band does.
 template <class Rows>
 std::vector<RewardRecord> awardsOfRank(const Rows& bands, int rank) {
-    for (const auto& band : bands) {
-        if (band.minrank <= rank && rank <= band.maxrank) return band.award;
-    }
-    return {};
+    using Row = std::remove_cvref_t<decltype(*std::begin(bands))>;
+    const auto band = bandOfRank(bands, rank, &Row::minrank, &Row::maxrank);
+    return band ? band->award : std::vector<RewardRecord>{};
 }
 
 }  // namespace dev

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "devserver/server/DataFiles.h"
+#include "devserver/server/Ranking.h"
 #include "devserver/server/SavedFile.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/guild/Guilds.h"
@@ -143,11 +144,9 @@ void Auctions::onRecord(Session& session, const CS_AUCTION_RECORD& request) {
 std::vector<Character*> Auctions::ranked() const {
     std::vector<Character*> characters;
     for (auto& [account, character] : _server.characters().byAccount()) characters.push_back(&character);
-    std::ranges::sort(characters, [](Character* a, Character* b) {
-        const int levelA = baseData(*a).level;
-        const int levelB = baseData(*b).level;
-        return levelA != levelB ? levelA > levelB : a->id() < b->id();
-    });
+    // Equal levels stand in the order of the characters' ids.
+    std::ranges::sort(characters, {}, &Character::id);
+    rankHighestFirst(characters, [](Character* character) { return baseData(*character).level; });
     return characters;
 }
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/managers/ConfigManager.h"
+#include "devserver/server/Ranking.h"
 #include "devserver/server/SavedFile.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/love/Love.h"
@@ -198,10 +199,10 @@ std::vector<PetPVPTarget> PetArena::pickTargets(int rank) {
 }
 
 std::int64_t PetArena::fameOfRank(int rank) const {
-    for (const Pet1v1AwardRow& row : conf(table::pet_1v1_award)) {
-        if (rank >= row.ranking_max && rank <= row.ranking_min) return row.ranking_award;
-    }
-    return 0;
+    // The table names a band's first rank its highest and its last its lowest.
+    const auto band =
+        bandOfRank(conf(table::pet_1v1_award), rank, &Pet1v1AwardRow::ranking_max, &Pet1v1AwardRow::ranking_min);
+    return band ? band->ranking_award : 0;
 }
 
 SC_PET_PVP_MAIN_VIEW PetArena::mainViewOf(Session& session) {
