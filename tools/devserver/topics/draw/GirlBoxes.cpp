@@ -140,7 +140,7 @@ bool GirlBoxes::isSuperOpen(Character& character) const {
 }
 
 int GirlBoxes::freeDraws(Character& character, const char* dayKey) const {
-    return character.number(dayKey) == _server.topic<Days>().today() ? 0 : 1;
+    return _server.topic<Days>().isDoneToday(character, dayKey) ? 0 : 1;
 }
 
 std::vector<GirlBoxes::Prize> GirlBoxes::draw(const std::vector<Prize>& prizes, int times) {
@@ -167,8 +167,7 @@ bool GirlBoxes::pay(Session& session, const Prices& prices, const char* dayKey, 
     for (const Prize& prize : won) items.push_back(prize.item);
     Character& character = *session.character;
     Bag& bag = _server.topic<Bag>();
-    if (times == 1 && freeDraws(character, dayKey) > 0) {
-        character.number(dayKey) = _server.topic<Days>().today();
+    if (times == 1 && _server.topic<Days>().isNewDay(character, dayKey)) {
         bag.give(session, items, DRAW_SOURCE);
         return true;
     }

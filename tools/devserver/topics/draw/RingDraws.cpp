@@ -129,7 +129,7 @@ std::string RingDraws::freeKey(const Activity& activity, int drawType) const {
 }
 
 std::int64_t RingDraws::priceOf(Character& character, const Activity& activity, int drawType) const {
-    if (character.number(freeKey(activity, drawType)) != _server.topic<Days>().today()) return 0;
+    if (!_server.topic<Days>().isDoneToday(character, freeKey(activity, drawType))) return 0;
     return drawType == DRAW_ONE ? activity.onePrice : activity.tenPrice;
 }
 

@@ -63,7 +63,7 @@ bool Guilds::hasRoom(const Guild& guild) const {
 void Guilds::sendPlayerGuild(Session& session) {
     Character& self = *session.character;
     const auto guild = _store.guildOf(self.id());
-    const bool tookWelfare = self.number(WELFARE_DAY_KEY) == _server.topic<Days>().today();
+    const bool tookWelfare = _server.topic<Days>().isDoneToday(self, WELFARE_DAY_KEY);
     session.send(SC_PLAYER_GUILD{.guild_id = guild ? guild->record.id : "0",
                                  .job = guild ? guild->member(self.id())->guild_job : 0,
                                  .welfare = tookWelfare ? 1 : 0,

@@ -29,6 +29,10 @@ bool Days::isNewDay(Character& character, const std::string& key) const {
     return true;
 }
 
+bool Days::isDoneToday(Character& character, const std::string& key) const {
+    return character.number(key) == today();
+}
+
 void Days::update(double) {
     const std::int64_t day = today();
     if (day == _lastDay) return;

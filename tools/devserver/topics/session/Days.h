@@ -16,6 +16,8 @@ public:
     /// Whether the character's day under `key` is another than today, which it becomes: true once a day for each
     /// key, when what the topic keeps for the day starts again.
     bool isNewDay(Character& character, const std::string& key) const;
+    /// Whether what is done once a day under `key`, which `isNewDay` marks as it comes, was done today.
+    bool isDoneToday(Character& character, const std::string& key) const;
     /// The new day's number, heard by the topics whose state is daily.
     Signal<std::int64_t> newDay;
 

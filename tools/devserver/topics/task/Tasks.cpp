@@ -142,17 +142,17 @@ void Tasks::offer(Character& character, int taskId) {
 
 void Tasks::offerGuildLoop(Session& session) {
     Character& character = *session.character;
-    const std::int64_t today = _server.topic<Days>().today();
-    if (character.number(GUILD_LOOP_DAY) == today) return;
+    const Days& days = _server.topic<Days>();
+    if (days.isDoneToday(character, GUILD_LOOP_DAY)) return;
     // The loop is the day's: what is left of an earlier day's goes, and today's begins at its first ring.
-    if (character.number(GUILD_LOOP_BEGUN) != today) forgetGuildLoop(character);
+    if (!days.isDoneToday(character, GUILD_LOOP_BEGUN)) forgetGuildLoop(character);
     const SC_TASK_INFO& tasks = tasksOf(session);
     const auto holdsLoop = [](const std::vector<TaskRecord>& records) {
         return std::ranges::find(records, GUILD_LOOP, &TaskRecord::task_id) != records.end();
     };
     if (holdsLoop(tasks.accept_tasks) || holdsLoop(tasks.trigger_tasks)) return;
     offer(character, GUILD_LOOP);
-    character.number(GUILD_LOOP_BEGUN) = today;
+    character.number(GUILD_LOOP_BEGUN) = days.today();
     session.send(tasks);
 }
 
@@ -177,8 +177,7 @@ void Tasks::offerGuildLoopsOfTheNewDay() {
 }
 
 void Tasks::renewBountyChain(Session& session) {
-    if (!heldTask(session, BOUNTY_CHAIN) || session.character->number(BOUNTY_BEGUN) == _server.topic<Days>().today())
-        return;
+    if (!heldTask(session, BOUNTY_CHAIN) || _server.topic<Days>().isDoneToday(*session.character, BOUNTY_BEGUN)) return;
     dropTask(tasksOf(session).accept_tasks, BOUNTY_CHAIN);
     // The awards of its rings handed in so far, which the log adds up for the chain's end.
     session.character->kept<SC_AWARD_LOG>(BOUNTY_CHAIN) = {};
