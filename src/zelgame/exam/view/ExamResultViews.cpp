@@ -19,6 +19,7 @@
 #include "texts/common.h"
 #include "texts/exam.h"
 #include "zelgame/common/AwardCells.h"
+#include "zelgame/common/RankMark.h"
 #include "zelgame/exam/ExamController.h"
 #include "zelgame/exam/ExamEvents.h"
 #include "zelgame/exam/model/ExamModel.h"
@@ -33,6 +34,9 @@ constexpr int FOURTH = 4;
 constexpr int TENTH = 10;
 constexpr int LAST_RANKED = 30;
 constexpr float LUCKY_CELL_SCALE = 0.8F;
+// The rank list's place pictures: the medals from the first place's, then the plate of the other places.
+constexpr int FIRST_MEDAL = 0;
+constexpr int PLAIN_PLATE = 3;
 /// Above the item cell that is drawn after it.
 constexpr int LUCKY_MARK_ORDER = 10;
 constexpr auto FIRST_PLACE_TITLE = "icons/title/2002.png";
@@ -107,7 +111,7 @@ void ExamRanklistView::onRowAdd(const zel::ItemEvent& event) {
     const int position = event.index + 1;
     const auto entry = findNth(ExamController::getModel().getAnswerList(), position);
     row.rank->setText(std::to_string(position));
-    row.simgRank->setState(std::min(position, LeastRows + 1) - 1);
+    row.simgRank->setState(RankMark::faceOf(position, FIRST_MEDAL, PLAIN_PLATE));
     row.bg->setVisible(position % 2 == 1);
     row.score->setText(entry ? std::to_string(entry->score) : "0");
     row.name->setText(entry ? entry->name : lang(text::PlaceVacant));
