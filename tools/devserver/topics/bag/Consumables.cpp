@@ -93,9 +93,7 @@ void Consumables::openGift(Session& session, const ItemDataRow& item, std::int64
 }
 
 void Consumables::update(double dt) {
-    _sinceHealing += dt;
-    if (_sinceHealing < HEALING_INTERVAL) return;
-    _sinceHealing = 0;
+    if (!_healingInterval.passed(dt, HEALING_INTERVAL)) return;
     for (const auto& session : _server.players()) healFromPool(*session);
 }
 

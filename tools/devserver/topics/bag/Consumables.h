@@ -1,6 +1,7 @@
 // Using items: gifts, currency cards, experience, and the potions with the pools that they fill.
 #pragma once
 
+#include "devserver/server/Interval.h"
 #include "devserver/topics/bag/Bag.h"
 
 namespace dev {
@@ -21,7 +22,7 @@ private:
     void healFromPool(Session& session);
 
     Bag& _bag;
-    double _sinceHealing = 0;
+    Interval _healingInterval;
 };
 
 }  // namespace dev

@@ -350,9 +350,7 @@ void BossFamily::update(double dt) {
         spawn(boss);
         toEveryone(SC_BOSS_FAMILY_BOSS_UPDATE{.boss = recordOf(boss)});
     }
-    _sinceHp += dt;
-    if (_sinceHp < 1) return;
-    _sinceHp = 0;
+    if (!_hpInterval.passed(dt, 1)) return;
     sendBossHp();
     for (auto& [tid, boss] : _bosses) {
         if (boss.isAlive() && !boss.damage.empty()) chooseOwner(boss);

@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 
+#include "devserver/server/Interval.h"
 #include "devserver/topics/world/World.h"
 #include "protocol/BossFamilyProtocol.h"
 
@@ -80,7 +81,7 @@ private:
 
     World& _world;
     std::map<int, Boss> _bosses;
-    double _sinceHp = 0;
+    Interval _hpInterval;
 };
 
 }  // namespace dev

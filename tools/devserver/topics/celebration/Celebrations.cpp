@@ -237,9 +237,7 @@ void Celebrations::sendAllAgain() {
 }
 
 void Celebrations::update(double dt) {
-    _sinceCheck += dt;
-    if (_sinceCheck < CHECK_SECONDS) return;
-    _sinceCheck = 0;
+    if (!_checkInterval.passed(dt, CHECK_SECONDS)) return;
     for (const auto& session : _server.players()) sendChanges(*session);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/server/Interval.h"
 #include "devserver/server/Server.h"
 #include "devserver/topics/celebration/FourDayFile.h"
 #include "protocol/CombSerCelebrateProtocol.h"
@@ -82,7 +83,7 @@ private:
 
     /// The progress last sent, by character and kind, so that a move sends only its kinds.
     std::map<std::string, std::map<int, std::int64_t>> _sentProgress;
-    double _sinceCheck = 0;
+    Interval _checkInterval;
     std::vector<FourDayContent> _fourDays;
 };
 

@@ -229,15 +229,11 @@ void Escorts::startBotEscort() {
 void Escorts::moveBotEscorts(double dt) {
     const auto row = places();
     if (!row) return;
-    _sinceBotLeg += dt;
-    _sinceBotStart += dt;
-    if (_server.options().bots > 0 && _sinceBotStart >= BOT_ESCORT_EVERY) {
-        _sinceBotStart = 0;
+    if (_server.options().bots > 0 && _botStartInterval.passed(dt, BOT_ESCORT_EVERY)) {
         const bool isAnyOnTheWay = std::ranges::any_of(_runs, [](const auto& entry) { return entry.second.isBot; });
         if (!isAnyOnTheWay) startBotEscort();
     }
-    if (_sinceBotLeg < BOT_LEG_SECONDS) return;
-    _sinceBotLeg = 0;
+    if (!_botLegInterval.passed(dt, BOT_LEG_SECONDS)) return;
     const Vec2 point = secondPoint(*row);
     std::vector<std::string> arrived;
     for (auto& [id, run] : _runs) {

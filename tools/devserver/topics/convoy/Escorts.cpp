@@ -307,9 +307,7 @@ void Escorts::onFavorAward(Session& session, const CS_GET_CONVOY_FAVORABILITY_AW
 
 void Escorts::update(double dt) {
     moveBotEscorts(dt);
-    _sinceCheck += dt;
-    if (_sinceCheck < 1) return;
-    _sinceCheck = 0;
+    if (!_checkInterval.passed(dt, 1)) return;
     const std::int64_t now = _server.wholeNow();
     std::vector<std::string> late;
     for (const auto& [id, run] : _runs) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/server/Interval.h"
 #include "devserver/topics/schedule/Hall.h"
 #include "devserver/topics/world/World.h"
 #include "protocol/ConvoyProtocol.h"
@@ -104,9 +105,9 @@ private:
     std::map<std::string, Run> _runs;
     /// The escort that each guard guards, by the guard's player id.
     std::map<std::string, std::string> _guarding;
-    double _sinceCheck = 0;
-    double _sinceBotLeg = 0;
-    double _sinceBotStart = 0;
+    Interval _checkInterval;
+    Interval _botLegInterval;
+    Interval _botStartInterval;
 };
 
 }  // namespace dev

@@ -332,9 +332,7 @@ const GirlBoxes::Girl& GirlBoxes::girlOf(Character& character) const {
 }
 
 void GirlBoxes::update(double dt) {
-    _untilBotDraw -= dt;
-    if (_untilBotDraw > 0) return;
-    _untilBotDraw = BOT_DRAW_SECONDS;
+    if (!_botDrawInterval.passed(dt, BOT_DRAW_SECONDS)) return;
     botDraws();
 }
 

@@ -7,6 +7,7 @@
 #include <deque>
 #include <vector>
 
+#include "devserver/server/Interval.h"
 #include "devserver/server/Server.h"
 #include "platform/base/Random.h"
 #include "protocol/DrawProtocol.h"
@@ -89,7 +90,7 @@ private:
     std::vector<Girl> _girls;
     std::deque<DrawLogEntry> _girlServerLog;
     std::deque<DrawLogEntry> _superServerLog;
-    double _untilBotDraw = 0;
+    Interval _botDrawInterval{Interval::AT_ONCE};
 };
 
 }  // namespace dev

@@ -263,9 +263,7 @@ void Dungeons::pass(Session& session, DupRun& run, bool isWhole) {
 }
 
 void Dungeons::update(double dt) {
-    _sinceCheck += dt;
-    if (_sinceCheck < CHECK_INTERVAL) return;
-    _sinceCheck = 0;
+    if (!_checkInterval.passed(dt, CHECK_INTERVAL)) return;
     const std::int64_t now = _server.wholeNow();
     for (const auto session : _server.players()) {
         const auto run = runOf(*session);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "devserver/server/Interval.h"
 #include "devserver/server/Server.h"
 #include "devserver/topics/dup/DupRun.h"
 #include "devserver/topics/dup/DupSaves.h"
@@ -131,7 +132,7 @@ private:
     std::map<std::string, DupRun> _runs;
     /// Runs that have ended, kept for their report, by character.
     std::map<std::string, DupRun> _ended;
-    double _sinceCheck = 0;
+    Interval _checkInterval;
 };
 
 }  // namespace dev

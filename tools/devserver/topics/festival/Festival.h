@@ -8,6 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "devserver/server/Interval.h"
 #include "devserver/server/Server.h"
 #include "protocol/NewYearActivityProtocol.h"
 
@@ -94,7 +95,7 @@ private:
     std::vector<PoolEntry> _pool;
     std::vector<RevelryRow> _revelryRows;
     std::vector<RevelryAccAward> _revelryAwards;
-    double _sinceRevelryCheck = 0;
+    Interval _revelryCheckInterval;
     std::vector<DiscountShopGood> _discountGoods;
     std::vector<DiscountTier> _discountTiers;
     std::vector<DrawAward> _drawAwards;

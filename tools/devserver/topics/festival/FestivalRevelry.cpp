@@ -54,9 +54,7 @@ SC_AA_REVELRY_ACHIEVE Festival::revelryOf(Character& character) const {
 // A change of any count goes out within a second.
 void Festival::update(double dt) {
     constexpr double CHECK_EVERY = 1;
-    _sinceRevelryCheck += dt;
-    if (_sinceRevelryCheck < CHECK_EVERY) return;
-    _sinceRevelryCheck = 0;
+    if (!_revelryCheckInterval.passed(dt, CHECK_EVERY)) return;
     sendRevelryChanges();
 }
 

@@ -122,7 +122,7 @@ void FestivalWheel::load() {
             {.name = each.at("name").get<std::string>(), .happyValue = each.at("happy").get<std::int64_t>()});
     _botNames = data.value("bot_names", std::vector<std::string>{});
     _botEvery = data.value("bot_roll_every", 0.0);
-    _untilBotRoll = _botEvery;
+    _botRollInterval.restart();
 }
 
 void FestivalWheel::addGmCommands() {
@@ -287,9 +287,7 @@ void FestivalWheel::onRank(Session& session, const CS_HAPPY_ROLL_RANK&) {
 
 void FestivalWheel::update(double dt) {
     if (_botEvery <= 0 || _botNames.empty()) return;
-    _untilBotRoll -= dt;
-    if (_untilBotRoll > 0) return;
-    _untilBotRoll = _botEvery;
+    if (!_botRollInterval.passed(dt, _botEvery)) return;
     botRoll();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/server/Interval.h"
 #include "devserver/server/Server.h"
 #include "protocol/OperateActivityProtocol.h"
 
@@ -58,7 +59,7 @@ private:
     std::vector<Rival> _rivals;
     std::vector<std::string> _botNames;
     double _botEvery = 0;
-    double _untilBotRoll = 0;
+    Interval _botRollInterval{Interval::AT_ONCE};
     /// Everyone's rare draws and the bots', oldest first.
     std::vector<HappyRollLog> _serverLog;
     std::int64_t _nextLogId = 1;

@@ -167,9 +167,7 @@ void Smithy::onLog(Session& session, const CS_REQUEST_DAZAO_LOG& request) {
 }
 
 void Smithy::update(double dt) {
-    _sinceBotMade += dt;
-    if (_sinceBotMade < BOT_MAKE_SECONDS) return;
-    _sinceBotMade = 0;
+    if (!_botMadeInterval.passed(dt, BOT_MAKE_SECONDS)) return;
     botMakes();
 }
 

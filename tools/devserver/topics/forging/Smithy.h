@@ -4,6 +4,7 @@
 
 #include <deque>
 
+#include "devserver/server/Interval.h"
 #include "devserver/server/Server.h"
 #include "protocol/ExchangeProtocol.h"
 #include "protocol/PropsProtocol.h"
@@ -31,7 +32,7 @@ private:
     void botMakes();
 
     std::deque<DazaoLogRecord> _serverLog;
-    double _sinceBotMade = 0;
+    Interval _botMadeInterval;
 };
 
 }  // namespace dev

@@ -236,9 +236,7 @@ void GuildBosses::startWaiting() {
 }
 
 void GuildBosses::update(double dt) {
-    _untilCheck -= dt;
-    if (_untilCheck > 0) return;
-    _untilCheck = CHECK_SECONDS;
+    if (!_checkInterval.passed(dt, CHECK_SECONDS)) return;
     const int state = _server.topic<Hall>().stateOf(PlayHallDefine::ActivityIdList::GuildBoss);
     if (state != _activityState) {
         _activityState = state;

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "devserver/server/Interval.h"
 #include "devserver/server/Server.h"
 #include "protocol/GuildProtocol.h"
 
@@ -59,7 +60,7 @@ private:
 
     std::map<std::string, Boss> _bosses;
     int _activityState = -1;
-    double _untilCheck = 0;
+    Interval _checkInterval{Interval::AT_ONCE};
 };
 
 }  // namespace dev

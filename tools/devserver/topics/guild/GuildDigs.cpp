@@ -297,9 +297,7 @@ void GuildDigs::onHelpedList(Session& session, const CS_HELPED_BOX_LIST& request
 }
 
 void GuildDigs::update(double dt) {
-    _untilBots -= dt;
-    if (_untilBots > 0) return;
-    _untilBots = BOT_CHECK_SECONDS;
+    if (!_botsInterval.passed(dt, BOT_CHECK_SECONDS)) return;
     letBotsHelp();
 }
 

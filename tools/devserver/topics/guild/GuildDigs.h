@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/server/Interval.h"
 #include "devserver/server/Server.h"
 #include "protocol/GuildProtocol.h"
 
@@ -56,7 +57,7 @@ private:
     std::map<std::string, std::vector<GuildHelpedBoxRecord>> _helped;
     /// Calls for help not yet answered: chest id to the time of the call, by owner.
     std::map<std::string, std::map<std::int64_t, std::int64_t>> _calls;
-    double _untilBots = 0;
+    Interval _botsInterval{Interval::AT_ONCE};
 };
 
 }  // namespace dev

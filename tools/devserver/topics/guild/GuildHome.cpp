@@ -246,14 +246,8 @@ void GuildHome::warmAtTheBonfire() {
 
 void GuildHome::update(double dt) {
     removeLapsedChests();
-    _untilWarmth -= dt;
-    if (_untilWarmth <= 0) {
-        _untilWarmth = WARMTH_SECONDS;
-        warmAtTheBonfire();
-    }
-    _untilRanks -= dt;
-    if (_untilRanks > 0) return;
-    _untilRanks = RANK_SECONDS;
+    if (_warmthInterval.passed(dt, WARMTH_SECONDS)) warmAtTheBonfire();
+    if (!_ranksInterval.passed(dt, RANK_SECONDS)) return;
     for (const auto& [guildId, fight] : _fights) {
         if (const auto guild = _server.topic<Guilds>().store().find(guildId)) tellHurtRank(*guild);
     }

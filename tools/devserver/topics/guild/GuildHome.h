@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/server/Interval.h"
 #include "devserver/server/Server.h"
 #include "protocol/GuildProtocol.h"
 
@@ -75,8 +76,8 @@ private:
     std::map<std::string, Fight> _fights;
     std::vector<Chest> _chests;
     std::map<std::string, Bonfire> _bonfires;
-    double _untilRanks = 0;
-    double _untilWarmth = 0;
+    Interval _ranksInterval{Interval::AT_ONCE};
+    Interval _warmthInterval{Interval::AT_ONCE};
 };
 
 }  // namespace dev

@@ -17,6 +17,10 @@ namespace dev {
 namespace {
 
 constexpr int PAGE_SIZE = 20;
+/// How often the guilds are saved, a bot applies to a watched guild, and a bot member comes or goes.
+constexpr double SAVE_SECONDS = 10;
+constexpr double BOTS_APPLY_SECONDS = 45;
+constexpr double BOTS_MOVE_SECONDS = 20;
 /// Characters' ids start here; below lie the ids of what the world moves.
 constexpr std::int64_t FIRST_CHARACTER_ID = 1'000'001;
 enum CreateKind { BOUND_GOLD_KIND = 1, GOLD_KIND = 2 };
@@ -138,24 +142,12 @@ void Guilds::onLeave(Session& session) {
 }
 
 void Guilds::update(double dt) {
-    _untilSave -= dt;
-    if (_untilSave <= 0) {
-        _untilSave = 10;
-        _store.save();
-    }
+    if (_saveInterval.passed(dt, SAVE_SECONDS)) _store.save();
     for (auto& [id, guild] : _store.all()) {
         if (guild.impeachBy != "0" && guild.impeachEnd <= _server.wholeNow()) closeImpeachment(guild);
     }
-    _untilBotsApply -= dt;
-    if (_untilBotsApply <= 0) {
-        _untilBotsApply = 45;
-        letBotsApply();
-    }
-    _untilBotsMove -= dt;
-    if (_untilBotsMove <= 0) {
-        _untilBotsMove = 20;
-        letBotsComeAndGo();
-    }
+    if (_botsApplyInterval.passed(dt, BOTS_APPLY_SECONDS)) letBotsApply();
+    if (_botsMoveInterval.passed(dt, BOTS_MOVE_SECONDS)) letBotsComeAndGo();
 }
 
 void Guilds::onList(Session& session, const CS_GUILD_LIST& request) {

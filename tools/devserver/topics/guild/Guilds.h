@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "devserver/server/Interval.h"
 #include "devserver/server/Server.h"
 #include "devserver/topics/guild/GuildStore.h"
 #include "platform/ui/filter/WordFilterUtil.h"
@@ -125,9 +126,9 @@ private:
     std::map<std::string, Invitation> _invitations;
     int _lastInvitation = 0;
     int _lastApplicant = 0;
-    double _untilBotsApply = 0;
-    double _untilBotsMove = 0;
-    double _untilSave = 0;
+    Interval _botsApplyInterval{Interval::AT_ONCE};
+    Interval _botsMoveInterval{Interval::AT_ONCE};
+    Interval _saveInterval{Interval::AT_ONCE};
 };
 
 }  // namespace dev

@@ -330,9 +330,7 @@ void Mounts::onKilled(Session& session, Actor& monster) {
 }
 
 void Mounts::update(double dt) {
-    _sinceCheck += dt;
-    if (_sinceCheck < EXPIRY_CHECK_SECONDS) return;
-    _sinceCheck = 0;
+    if (!_checkInterval.passed(dt, EXPIRY_CHECK_SECONDS)) return;
     for (const auto& session : _server.players()) clearExpiredBlessings(*session);
 }
 

@@ -2,6 +2,7 @@
 // and the items that make them jump a step.
 #pragma once
 
+#include "devserver/server/Interval.h"
 #include "devserver/server/Server.h"
 #include "devserver/topics/world/Actor.h"
 #include "protocol/MountProtocol.h"
@@ -46,7 +47,7 @@ private:
     /// The caps of the two pills at the step, with what the owned figures add.
     std::pair<int, int> pillCaps(Character& character, int type, const MountStepRow& row) const;
 
-    double _sinceCheck = 0;
+    Interval _checkInterval;
     /// The item being used has run out of time, which makes a step-jump item an exchange.
     bool _isUseExpired = false;
 };

@@ -82,9 +82,7 @@ void PetGuildWar::onLeave(Session& session) {
 void PetGuildWar::update(double dt) {
     if (const int now = state(); now != _state) changeState(now);
     if (_state != WarState::Ing) return;
-    _untilBattle -= dt;
-    if (_untilBattle > 0) return;
-    _untilBattle = SECONDS_BETWEEN_BATTLES;
+    if (!_battleInterval.passed(dt, SECONDS_BETWEEN_BATTLES)) return;
     fightOnce();
 }
 

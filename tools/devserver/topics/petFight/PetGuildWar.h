@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/server/Interval.h"
 #include "devserver/server/Server.h"
 #include "devserver/topics/petFight/BattleSimulator.h"
 #include "protocol/PetGuildWarProtocol.h"
@@ -78,7 +79,7 @@ private:
 
     int _state = 0;
     int _round = 0;
-    double _untilBattle = SECONDS_BETWEEN_BATTLES;
+    Interval _battleInterval;
     std::vector<Fighter> _fighters;
     /// The newest first.
     std::vector<GuildWarReport> _reports;

@@ -50,9 +50,7 @@ bool PlayerBuffs::has(Character& character, int buffId) const {
 }
 
 void PlayerBuffs::update(double dt) {
-    _sinceCheck += dt;
-    if (_sinceCheck < CHECK_INTERVAL) return;
-    _sinceCheck = 0;
+    if (!_checkInterval.passed(dt, CHECK_INTERVAL)) return;
     for (const auto session : _server.players()) removeExpired(*session);
 }
 

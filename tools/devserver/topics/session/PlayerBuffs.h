@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "devserver/server/Interval.h"
 #include "devserver/server/Server.h"
 
 namespace dev {
@@ -22,7 +23,7 @@ public:
 private:
     void removeExpired(Session& session);
 
-    double _sinceCheck = 0;
+    Interval _checkInterval;
 };
 
 }  // namespace dev

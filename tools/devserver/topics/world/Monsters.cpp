@@ -118,9 +118,7 @@ void Monsters::onKilled(Session& session, Actor& monster) {
 }
 
 void Monsters::update(double dt) {
-    _sinceThinking += dt;
-    if (_sinceThinking < THINKING_INTERVAL) return;
-    _sinceThinking = 0;
+    if (!_thinkingInterval.passed(dt, THINKING_INTERVAL)) return;
     for (const SceneRow& scene : ConfigManager::getScene()) thinkOn(scene.id);
     std::vector<Place> copies;
     for (const auto session : _server.players()) {

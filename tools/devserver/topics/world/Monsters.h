@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "devserver/server/Interval.h"
 #include "devserver/topics/world/World.h"
 
 namespace dev {
@@ -32,7 +33,7 @@ private:
     bool canChase(const Actor& monster, const Actor& player);
 
     World& _world;
-    double _sinceThinking = 0;
+    Interval _thinkingInterval;
 };
 
 }  // namespace dev
