@@ -176,6 +176,22 @@ TEST_F(GuildPlay, AnInvitedBotAndAnApplicantTakenInShowTheirLevelAndFight) {
     EXPECT_EQ(looks->guild_name, "风雷堂") << "its name plate names the guild";
 }
 
+TEST_F(GuildPlay, TheDemoGuildsMembersAndApplicantsFightAsTheirLevelsDo) {
+    gm("level 300");
+    gm("guildmaster");
+    advanceUntil([this] { return model().getHasGuild(); });
+    const auto guild = store().guildOf(MainPlayData::get().getPlayerId());
+    ASSERT_TRUE(guild);
+    for (const auto& member : guild->members) {
+        if (member.player_id == MainPlayData::get().getPlayerId()) continue;
+        EXPECT_EQ(member.player_fight, dev::Players::fightAtLevel(member.player_level)) << member.player_name;
+    }
+    ASSERT_FALSE(guild->applies.empty());
+    for (const auto& applicant : guild->applies) {
+        EXPECT_EQ(applicant.player_fight, dev::Players::fightAtLevel(applicant.player_level)) << applicant.player_name;
+    }
+}
+
 /// The machine's time zone for one test, and back to what it was after it.
 class TimeZone {
 public:

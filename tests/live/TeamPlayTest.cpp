@@ -81,6 +81,10 @@ TEST_F(TeamPlay, TwoPlayersTeamUpTalkInTheTeamChannelAndHandOverTheLead) {
     other.send(CS_CHAT{.channel = TEAM_CHANNEL, .content = "跟我来"});
     advanceUntil([] { return hasTeamLine("跟我来"); });
 
+    // A member's new level reaches the others' panels.
+    other.gm("level 60");
+    advanceUntil([&] { return store().getSelfTeamMember(other.id())->level == 60; });
+
     team().reqTeamChangeleader(other.id());
     advanceUntil([&] { return store().getLeader()->id == other.id(); });
     EXPECT_FALSE(team().isSelfLeader());

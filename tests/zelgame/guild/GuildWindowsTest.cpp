@@ -13,6 +13,7 @@
 #include "zelgame/guild/view/GuildNotJoinView.h"
 #include "zelgame/guild/view/GuildView.h"
 #include "zelgame/guild/view/GuildWelfareView.h"
+#include "zelgame/guild/view/donate/GuildDonateView.h"
 
 namespace {
 
@@ -66,6 +67,9 @@ TEST_F(GuildWindows, TheNotJoinedWindowListsGuildsAndShowsTheChosenOnesBulletinA
     EXPECT_EQ(lastSent<CS_GUILD_LIST>().page, 1);
     showGuilds(sampleGuilds(12), 2);
     inspect<GuildNotJoinView>("guilds");
+    ASSERT_TRUE(isVisible("guideNode"));
+    const auto hint = widget("guideNode").getDerivedRect();
+    EXPECT_EQ(widget("wt3").getDerivedRect().intersection(hint), hint) << "the hint lay across the frame's border";
     EXPECT_EQ(textOf("lvGuild/0/Label_fight"), "1.2亿");
     EXPECT_EQ(textOf("lvGuild/1/Label_fight"), "1亿");
     EXPECT_TRUE(isVisible("lvGuild/0/select_box"));
@@ -163,6 +167,21 @@ TEST_F(InTheGuild, TheInfoPageShowsTheMastersEditsAndTheFundTarget) {
     receive(SC_RENAME{.result = 0});
     step();
     EXPECT_FALSE(isVisible("editboxChangeName/popupbo"));
+}
+
+TEST_F(InTheGuild, TheDonationWindowOpenedAgainStillFollowsTheFund) {
+    asMaster();
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        GuildController::get().openGuildDonateView(false);
+        step();
+        const std::int64_t fund = 1200 + opening * 100;
+        receive(SC_GUILD_INFO{.name = "青云阁", .level = 3, .master_id = SELF, .fund = fund});
+        step();
+        EXPECT_EQ(textOf("guildMoney").substr(0, 4), std::to_string(fund));
+        close<GuildDonateView>();
+        advance(0.1s);
+    }
 }
 
 TEST_F(InTheGuild, AMemberSeesNeitherEditAndALowGuildRefusesThem) {

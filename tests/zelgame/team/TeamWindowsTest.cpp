@@ -5,6 +5,7 @@
 #include "zelgame/task/trace/HudTaskView.h"
 #include "zelgame/task/trace/HudTeamPage.h"
 #include "zelgame/team/TeamController.h"
+#include "zelgame/team/TeamDefine.h"
 #include "zelgame/team/model/TeamModel.h"
 #include "zelgame/team/view/LevelPicker.h"
 #include "zelgame/team/view/TeamApplyUI.h"
@@ -212,4 +213,37 @@ TEST_F(TeamTrace, ShowsItsThreeLooks) {
     inspect<HudTaskView>("team-members");
     click("callTeammate");
     EXPECT_EQ(lastSent<CS_TEAM_CONCENTRATE>().kind, 1);
+}
+
+/// The player leads "2", who follows him in view, and "3", who is offline.
+class TeamMarks : public InWorld {
+protected:
+    void leadAFollowerAndAnAbsentee() {
+        see(playerRecord("2", {1400, 900}));
+        receive(report({member(SELF, 1, 1), member("2", 2, 2, 1, TeamDefine::follow), member("3", 3, 3, 0)}));
+        step();
+    }
+};
+
+TEST_F(TeamMarks, AFollowersMarkInTheTeamWindowStandsClearOfHisFigure) {
+    leadAFollowerAndAnAbsentee();
+    TeamController::get().openTeamUI();
+    step();
+    ASSERT_TRUE(isVisible("playerstate2/followState"));
+    EXPECT_FALSE(
+        widget("playerstate2/followState").getDerivedRect().intersects(widget("playerstate2/model1").getDerivedRect()))
+        << "the mark lay on the follower's legs";
+    inspect<TeamUI>("follower");
+}
+
+TEST_F(TeamMarks, AMembersMarkOnTheHudLeavesHisHealthBarInSight) {
+    open<HudTaskView>().changePanel(HudTaskView::TEAM_PAGE);
+    leadAFollowerAndAnAbsentee();
+    for (const auto& [row, mark] : {std::pair{"team2", "fllowing"}, std::pair{"team3", "outLine"}}) {
+        const std::string path = std::string(row) + "/" + mark;
+        ASSERT_TRUE(isVisible(path));
+        EXPECT_FALSE(widget(path).getDerivedRect().intersects(widget(std::string(row) + "/hp").getDerivedRect()))
+            << mark << " covered the end of the bar";
+    }
+    inspect<HudTaskView>("team-follower");
 }

@@ -79,7 +79,7 @@ void GuildNotJoinView::deactive() {
 
 void GuildNotJoinView::checkGuide() {
     _guide.check(*this,
-                 {.hint = _ui.guideNode, .quickJoin = _ui.wt3.rightpanel.btn_quickjoin, .close = getCloseButton()},
+                 {.hint = _ui.wt3.guideNode, .quickJoin = _ui.wt3.rightpanel.btn_quickjoin, .close = getCloseButton()},
                  !notJoinedModel().getGuildList().empty());
 }
 

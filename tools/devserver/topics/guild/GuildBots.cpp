@@ -64,18 +64,17 @@ void Guilds::letBotsApply() {
         if (!hasOnlineOfficer(guild, [this](const std::string& player) { return bool(_server.playerOf(player)); }))
             continue;
         if (guild.applies.size() >= 5) continue;
-        GuildApplyRecord apply =
-            wandererApplication(_server.random().between(10'000, 200'000), _server.random().between(26, 70));
+        GuildApplyRecord apply = wandererApplication(_server.random().between(26, 70));
         apply.vip_level = _server.random().between(0, 5);
         addApplication(guild, std::move(apply));
     }
 }
 
-GuildApplyRecord Guilds::wandererApplication(std::int64_t fight, int level) {
+GuildApplyRecord Guilds::wandererApplication(int level) {
     const int number = ++_lastApplicant;
     return {.player_id = fmt::format("v{}", number),
             .player_name = fmt::format("散人{}", number),
-            .player_fight = fight,
+            .player_fight = Players::fightAtLevel(level),
             .player_level = level,
             .apply_time = _server.wholeNow()};
 }

@@ -16,6 +16,8 @@ constexpr std::int64_t DAY_SECONDS = 86400;
 constexpr int DEMO_LEVEL = 3;
 constexpr int DEMO_MEMBERS = 6;
 constexpr int DEMO_APPLICANTS = 3;
+constexpr int DEMO_APPLICANT_LEVEL = 35;
+constexpr int GM_APPLICANT_LEVEL = 40;
 
 /// Out of the guild that the player is in, without a word to its members, unless it is the one he stays in.
 void leaveQuietly(GuildStore& store, const std::string& playerId, const Guild* staying = nullptr) {
@@ -54,7 +56,7 @@ void Guilds::addGmCommands() {
         const auto guild = own(session);
         if (!guild) return;
         for (int count = 0; count < arguments.get(0, 3); ++count)
-            addApplication(*guild, wandererApplication(50'000, 40));
+            addApplication(*guild, wandererApplication(GM_APPLICANT_LEVEL));
     });
     gm.add("帮派", "帮主离线n天", "guildaway 4", [this, own](Session& session, const Gm::Arguments& arguments) {
         const auto guild = own(session);
@@ -104,13 +106,14 @@ void Guilds::foundDemoGuild(Session& session) {
                                  .player_name = fmt::format("帮众{}", place),
                                  .player_avatar = 1001,
                                  .player_level = 30 + place,
-                                 .player_fight = 20'000 * place,
+                                 .player_fight = Players::fightAtLevel(30 + place),
                                  .guild_job = place == 1 ? GuildRules::DEPUTY : GuildRules::MEMBER,
                                  .online_state = place % 2,
                                  .offline_time = _server.wholeNow() - 3600 * place});
     }
     // Applications that wait for the new master.
-    for (int count = 0; count < DEMO_APPLICANTS; ++count) guild.applies.push_back(wandererApplication(30'000, 35));
+    for (int count = 0; count < DEMO_APPLICANTS; ++count)
+        guild.applies.push_back(wandererApplication(DEMO_APPLICANT_LEVEL));
     refreshAfterGm(session, guild);
 }
 

@@ -106,8 +106,8 @@ private:
     void acceptByBotMaster(const std::string& guildId, const std::string& playerId);
     void letBotsApply();
     void letBotsComeAndGo();
-    /// One who applies of his own accord, not a player of the server, with the next number.
-    GuildApplyRecord wandererApplication(std::int64_t fight, int level);
+    /// One who applies of his own accord, not a player of the server, with the next number and the fight of his level.
+    GuildApplyRecord wandererApplication(int level);
 
     // The game master's commands.
     void addGmCommands();

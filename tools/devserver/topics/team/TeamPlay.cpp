@@ -255,6 +255,13 @@ void Teams::onMapEntered(Session& session) {
     reportPositions(true);
 }
 
+void Teams::onLevelChanged(Session& session) {
+    const std::string& self = session.character->id();
+    const auto team = teamOf(self);
+    if (!team) return;
+    tellTeam(*team, SC_TEAM_MEMBER_ATTR{.player_id = self, .attrs = {{.key = Attr::Level, .value = levelOf(self)}}});
+}
+
 void Teams::reportPositions(bool isForced) {
     for (auto& [id, team] : _teams) {
         for (const TeamPlace& member : team.members) {

@@ -71,6 +71,7 @@ Teams::Teams(Server& server) : Topic(server) {
                                           record.team_leader = team && team->leaderId() == record.id ? 1 : 0;
                                       }});
     world().mapEntered.connect({this, &Teams::onMapEntered});
+    server.topic<Players>().levelChanged.connect({this, &Teams::onLevelChanged});
     addGmCommands();
     foundBotTeams();
 }

@@ -127,6 +127,8 @@ private:
     bool isOnline(const std::string& playerId) const;
 
     void onMapEntered(Session& session);
+    /// The other members see a member's new level in their team panels.
+    void onLevelChanged(Session& session);
     void addGmCommands();
     World& world() const;
     int levelOf(const std::string& playerId);

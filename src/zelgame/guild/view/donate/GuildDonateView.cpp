@@ -58,7 +58,9 @@ void GuildDonateView::bindAllEvents() {
         TipController::get().showHelp(lang(text::GuildDonateHelp), _ui.panel.btn_help->getDerivedPosition());
     });
     bindSteppers();
+}
 
+void GuildDonateView::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::SelfGuildInfoChange>([this] {
         drawFund();
         drawOwnContribution();

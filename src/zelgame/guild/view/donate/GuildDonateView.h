@@ -28,6 +28,7 @@ private:
 
     void onCreate() override;
     void bindAllEvents() override;
+    void addAllGlobalEventHandler() override;
     void bindSteppers();
     bool stepGold(Step step);
     bool stepTokens(Step step);
