@@ -182,8 +182,8 @@ TEST_F(PlayThrough, TheCyclesSpeedRankIsClimbedAndItsTargetClaimedAtTheCalcTime)
     gm("cycle 2");
     auto& ranks = OpenServerRankController::getModel();
     awaitThat("the fight race", [&ranks] { return ranks.getRankType() == FIGHT_RACE; });
-    // The fight power that the player won since the race began.
-    gm("counter 2 50000");
+    // The player wins fight power since the race began: twenty levels more.
+    gm("level 50");
     playWhatComes();
     tapActivity(FuncBtn::OpenServerRank);
     waitFor("OpenServerRankView");
