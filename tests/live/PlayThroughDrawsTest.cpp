@@ -246,8 +246,7 @@ TEST_F(PlayThroughDraws, TheGoldVaultsPassOffersItsWheelWhosePrizeFliesIntoTheBa
     gm("level 60");
     gm(fmt::format("vip {}", GOLD_VAULT_VIP));
     gm("dupreset");
-    advance(3s);
-    backToHud();
+    playWhatComes();
 
     tapHud("btnDup");
     tapTab("DupVipView");

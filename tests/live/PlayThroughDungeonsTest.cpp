@@ -94,8 +94,7 @@ TEST_F(PlayThrough, EachKindOfDungeonIsEnteredFromItsLobbyFoughtToItsPassAndLeft
     gm("level 60");
     gm("vip 1");
     gm("dupreset");
-    advance(3s);
-    backToHud();
+    playWhatComes();
 
     enterExpDungeon();
     // The exp dungeon's pass takes the player out at once, to its summary.
@@ -167,8 +166,7 @@ TEST_F(PlayThrough, TheLimitDungeonsFirstStageIsPassedFromItsHudButtonWhileTheCy
     gm("cycle 1");
     gm("clocknext");
     awaitThat("the limit dungeon's button", [this] { return isVisible("btnDupLimit"); });
-    advance(3s);
-    backToHud();
+    playWhatComes();
     passLimitStage();
 }
 
@@ -177,8 +175,7 @@ TEST_F(PlayThrough, TheBountyDungeonIsClearedFromTheHallsBountyRowAndItsBountyHa
     // The bounty of the bandits' den, which the bounty board offered after the branch tasks.
     gm(fmt::format("task {}", DEN_BOUNTY));
     awaitThat("the bounty", [] { return TaskController::getModel().getBountyTaskID() == DEN_BOUNTY; });
-    advance(3s);
-    backToHud();
+    playWhatComes();
     goFromHall(PlayHallDefine::ActivityIdList::XuanShangRenWu);
     awaitThat("the den", [this] { return MapTypeUtil::isInDup() && isInGame(); });
     waitFor("DupBountyTraceView");
@@ -207,8 +204,7 @@ TEST_F(PlayThroughTheField, TheFieldsBossIsFoughtWaveByWaveToItsPassItsDropsAndI
     gm("clockto 9 0");
     awaitThat("the bosses' opening", [] { return fieldBosses().getIsBossOpening(); });
     awaitThat("the field's function", [] { return ExtraterritorialWarController::get().isFunctionOpen(); });
-    advance(3s);
-    backToHud();
+    playWhatComes();
     // The main window's bosses card leads to the bosses' window, whose go takes the player into the field and to the
     // boss's gate.
     tapHud("btnExtraterritorialWar");
@@ -263,8 +259,7 @@ TEST_F(PlayThroughTheField, ARegionDungeonIsEnteredWithATicketBoughtAtItsGateAnd
     gm("level 80");
     gm("gold 1000");
     awaitThat("the field's function", [] { return ExtraterritorialWarController::get().isFunctionOpen(); });
-    advance(3s);
-    backToHud();
+    playWhatComes();
     enterTheField();
     // The first dungeon's row, below the boss's, walks the player to its gate.
     click("lvDup/1");
@@ -284,8 +279,7 @@ TEST_F(PlayThroughTheField, ARegionDungeonIsEnteredWithATicketBoughtAtItsGateAnd
 TEST_F(PlayThroughTheField, TheFieldsMonstersAreHuntedFromItsHuntWindowForItsFirstTaskAndItsFirstActivityBox) {
     gm("level 80");
     awaitThat("the field's function", [] { return ExtraterritorialWarController::get().isFunctionOpen(); });
-    advance(3s);
-    backToHud();
+    playWhatComes();
     tapHud("btnExtraterritorialWar");
     waitFor("ExtraterritorialWarMainView");
     click("conItem1/imgIcon");
@@ -344,8 +338,7 @@ TEST_F(PlayThrough, TheStorysLastTaleLeadsThroughTheBossCavesGuideDungeonToItsDr
 TEST_F(PlayThrough, AnExpRunsBonusPillIsBoughtForBoundGoldFromItsTracePanelAndTakenAtOnce) {
     gm("level 36");
     gm("bindgold 1000");
-    advance(3s);
-    backToHud();
+    playWhatComes();
     enterExpDungeon();
     // The small pill's buy button opens the quick purchase, which pays with bound gold and takes the pill.
     const std::int64_t boundGold = MainPlayData::get().bindGold;

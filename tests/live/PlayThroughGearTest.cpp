@@ -29,8 +29,7 @@ TEST_F(PlayThrough, ASwordIsPutOnStrengthenedAndSocketedAndTheMountAdvances) {
     gm(fmt::format("item {} 99", GEAR_STONE));
     gm(fmt::format("item {} 3", ATTACK_GEM));
     gm(fmt::format("item {} 80", MOUNT_STONE));
-    advance(2s);
-    backToHud();
+    playWhatComes();
 
     tapHud("btnBag");
     waitFor("BagView");

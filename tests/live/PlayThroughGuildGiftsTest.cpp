@@ -32,8 +32,7 @@ TEST_F(PlayThrough, AGuildMasterDonatesForTheTerritorysGiftsAndSpendsTheContribu
     // The master of the guild that holds the first territory, which an earlier war gave it.
     gm("guildjoin 1 1");
     awaitThat("the guild", [] { return GuildController::getModel().getHasGuild(); });
-    advance(3s);
-    backToHud();
+    playWhatComes();
 
     // The guild window's territory gift leads through the war window to the gifts, whose donation button opens the
     // donation window over them.

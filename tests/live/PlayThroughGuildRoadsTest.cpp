@@ -107,8 +107,7 @@ TEST_F(PlayThrough, TheGuildBossIsFedSummonedOnTheHomeInTheEveningAndFoughtToIts
     gm("bossfood 25");
     gm("copper 100000");
     awaitThat("the guild", [] { return myGuild().getHasGuild(); });
-    advance(3s);
-    backToHud();
+    playWhatComes();
     tapHud("btnGuild");
     waitFor("GuildView");
     click("btn_guildpet");
@@ -235,8 +234,7 @@ TEST_F(PlayThroughTheGuild, InAGuildWhoseMasterIsLongAwayAMemberImpeachesThemFro
     gm("guildjoin 5 5");
     gm("bindgold 500");
     awaitThat("the guild", [] { return myGuild().getHasGuild() && myGuild().masterId != "0"; });
-    advance(3s);
-    backToHud();
+    playWhatComes();
     tapHud("btnGuild");
     waitFor("GuildView");
     tapTab("GuildMemberView");
@@ -254,8 +252,7 @@ TEST_F(PlayThroughTheGuild, TheMasterRaisesAMemberFromTheMembersListAndHandsTheG
     // The master of a guild founded before, with its members.
     gm("guildjoin 1 1");
     awaitThat("the members", [] { return myGuild().getMemberList().size() > 1; });
-    advance(3s);
-    backToHud();
+    playWhatComes();
     tapHud("btnGuild");
     waitFor("GuildView");
     tapTab("GuildMemberView");
@@ -294,8 +291,7 @@ TEST_F(PlayThrough, TheMasterWritesTheGuildsBulletinAndRenamesItWhichAMemberSees
     member.gm("guildjoin 1 5");
     gm("guildjoin 1 1");
     awaitThat("the guild", [] { return myGuild().getHasGuild(); });
-    advance(3s);
-    backToHud();
+    playWhatComes();
 
     tapHud("btnGuild");
     waitFor("GuildJoinView");
@@ -328,8 +324,7 @@ TEST_F(PlayThroughTheGuild, AMemberLeavesHisGuildAsksAnotherGuildsMasterInPrivat
     RawPlayer master(server, "chief");
     // The master of a guild with room.
     master.gm("guildjoin 3 1");
-    advance(3s);
-    backToHud();
+    playWhatComes();
 
     ASSERT_TRUE(guildLoop()) << "a member's loop of the day";
     leaveFromTheMembersList();
@@ -380,8 +375,7 @@ TEST_F(PlayThroughTheGuild, TheGuildsDailyLoopIsTakenFromTheHallEndsWithItsDayAn
     // Joining a guild brings its loop of the day.
     gm("guildjoin 1 5");
     awaitThat("the guild's loop", [] { return static_cast<bool>(guildLoop()); });
-    advance(3s);
-    backToHud();
+    playWhatComes();
 
     goFromHall(PlayHallDefine::ActivityIdList::MeiRiRenWu);
     waitFor("DailyTaskView");

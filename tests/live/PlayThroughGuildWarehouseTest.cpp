@@ -30,8 +30,7 @@ TEST_F(PlayThrough, AMembersApplicationForAWarehouseItemIsGrantedByTheMasterFrom
     gm(fmt::format("guildware {} {}", WAREHOUSE_BOOK, STOCKED));
     dev::Guild& guild = *server.topic<dev::Guilds>().store().guildOf(MainPlayData::get().getPlayerId());
     guild.member(member.id())->donate_contribution = EARNED_CONTRIBUTION;
-    advance(3s);
-    backToHud();
+    playWhatComes();
 
     member.send(CS_GUILD_WAREHOUSE{.page = 1});
     advance(0.5s);

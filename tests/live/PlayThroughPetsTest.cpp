@@ -111,8 +111,7 @@ TEST_F(PlayThrough, TheAwakeningDungeonsFirstStageIsWonFromThePetDungeonsButton)
     gm("level 60");
     awaitThat("the awakening formation",
               [] { return PetModel::get().getFormationPetCount(PetConst::FormationType::Awaken) == 3; });
-    advance(3s);
-    backToHud();
+    playWhatComes();
     tapHud("btnGirlDup");
     waitFor("PetDungeonMissionView");
     tapTab("PetAwakenDupView");
@@ -139,8 +138,7 @@ TEST_F(PlayThrough, ThePetBossOfTheCycleIsBeatenFromItsHudButton) {
     awaitThat("the pet boss's stages",
               [] { return !PetDungeonActivityController::getModel().getPetBossCfg(1).empty(); });
     awaitThat("its button", [this] { return isVisible("btnGrilDupLimit"); });
-    advance(3s);
-    backToHud();
+    playWhatComes();
     tapHud("btnGrilDupLimit");
     waitFor("PetBossView");
     click("btnFight");

@@ -65,8 +65,7 @@ TEST_F(PlayThroughRooms, APlayerOpensARoomInvitesAGuildMateFromItsFreePlaceAndTh
     gm("level 40");
     gm("guildjoin 1 5");
     awaitThat("the guild", [] { return GuildController::getModel().getHasGuild(); });
-    advance(3s);
-    backToHud();
+    playWhatComes();
 
     tapHud("btnBoss");
     tapTab("DupMultiPlayerView");
@@ -137,8 +136,7 @@ TEST_F(PlayThroughRooms, InTheExpDungeonAPlayerHelpsTheOtherForTheDaysAwardAndCa
     RawPlayer mate(server, "mate");
     mate.gm("level 40");
     mate.send(CS_MAP_ENTER{});
-    advance(3s);
-    backToHud();
+    playWhatComes();
 
     // The mate asks for help with a wave of his run: the answer opens by itself, and the help earns the day's award.
     mate.send(CS_DUP_HELP_APPLY{.player_id = ownWireId(), .dup_id = EXP_DUNGEON, .midx = HELPED_WAVE});

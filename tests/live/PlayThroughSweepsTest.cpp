@@ -93,8 +93,7 @@ TEST_F(PlayThroughSweeps, WhatWasClearedOneDayIsSweptFromItsPageTheNext) {
     gm("clocknext");
     gm("dupreset");
     awaitThat("the limit dungeon's button", [this] { return isVisible("btnDupLimit"); });
-    advance(3s);
-    backToHud();
+    playWhatComes();
 
     // The first day: each is fought to its pass.
     openLobbyTab("DupPressureView");
