@@ -73,6 +73,9 @@ TEST_F(BossFamilyPage, OpensOnTheReachableFloorWithItsFirstSuperBossAndBothPlace
     receive(SC_BOSS_FAMILY_PLAYER_INFO{.times = 3});
     BossFamilyView& page = openPage();
     inspect<BossFamilyMainView>("floor one");
+    for (const char* text : {"pgvTabs/0/labFloor", "pgvTabs/0/labLevel", "pgvTabs/1/labFloor"}) {
+        EXPECT_GE(contrastOf(text), READABLE_CONTRAST) << text << ": on the chosen gold tab and the plain one";
+    }
     EXPECT_EQ(page.getSelectedMapId(), 5312) << "the second floor needs level 50";
     EXPECT_EQ(page.getSelectedBoss(), -1);
     EXPECT_TRUE(isVisible("wtSpecialBoss"));

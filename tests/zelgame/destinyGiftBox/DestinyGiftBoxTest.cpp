@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <chrono>
+#include <string>
 
 #include "core/base/EventBus.h"
 #include "core/utils/Lang.h"
@@ -53,6 +55,19 @@ protected:
         receive(
             SC_NINE_DAY_TREASURE_PANEL{.entries = board(), .one_price = one, .ten_price = ten, .end_time = later()});
     }
+    /// The twelve cells of the ring stand evenly round it: no two neighbours touch.
+    void expectRingCellsApart() {
+        constexpr int CELLS = 12;
+        constexpr float LEAST_GAP = 16;
+        const auto cell = [this](int at) { return widget("imgAward_" + std::to_string(at)).getWorldBoundingBox(); };
+        for (int at = 1; at <= CELLS; ++at) {
+            const auto one = cell(at);
+            const auto next = cell(at % CELLS + 1);
+            const float gap =
+                std::max({next.x - one.right(), one.x - next.right(), next.y - one.top(), one.y - next.top()});
+            EXPECT_GE(gap, LEAST_GAP) << "cells " << at << " and " << at % CELLS + 1;
+        }
+    }
 };
 
 TEST_F(RingDraw, TheBoardKeepsItsCellsAndSuperListAndTheRedDotFollowsFreeDraws) {
@@ -100,6 +115,7 @@ TEST_F(RingDraw, TheDestinyRingShowsItsPositionsFliesOutAndDrawsOnceAfterTheGath
     advance(1.6s);
     EXPECT_FALSE(model().destiny().getDrawStateLock()) << "freed at the fifteenth tick";
     EXPECT_EQ(textOf("labVal"), "3/50");
+    expectRingCellsApart();
     inspect<DestinyGiftView>("bar");
     click("wtSuperArwardClickArea");
     advance(0.5s);

@@ -56,7 +56,8 @@ constexpr std::string_view SHORT_COLOUR = "#ff5656";
 constexpr std::string_view ENOUGH_COLOUR = "#37ff9f";
 constexpr auto LOCKED_COLOUR = engine::Color::hex(0xFF5656);
 constexpr auto PLAIN_COLOUR = engine::Color::hex(0xC6B39E);
-constexpr auto SELECTED_COLOUR = engine::Color::hex(0xFFFFFF);
+constexpr std::string_view CHOSEN_THEME_COLOUR = "brown";
+constexpr auto LOCKED_ON_CHOSEN = engine::Color::hex(0xBF2B22);
 
 BossFamilyModel& family() {
     return BossFamilyController::getModel();
@@ -194,10 +195,16 @@ void BossFamilyView::onTabAdd(const zel::ItemEvent& event) {
     const bool isChosen = floor == _tabIndex;
     tab.tabBg->setState(isChosen ? 1 : 0);
     tab.labFloor->setText(lang(text::FloorTab, Common::getChineseNum(floor).value_or(std::to_string(floor))));
-    tab.labFloor->setTextColor(isChosen ? SELECTED_COLOUR : PLAIN_COLOUR);
     tab.labLevel->setText(fmt::format("({}级)", minLevel));
     const bool isLocked = MainPlayData::get().level < minLevel;
-    tab.labLevel->setTextColor(isLocked ? LOCKED_COLOUR : (isChosen ? SELECTED_COLOUR : PLAIN_COLOUR));
+    // The chosen tab's face is gold: its texts take the dark colours that read on it.
+    if (isChosen) {
+        tab.labFloor->setTextColor(CHOSEN_THEME_COLOUR);
+        tab.labLevel->setTextColor(isLocked ? LOCKED_ON_CHOSEN : tab.labFloor->getThemeColor(CHOSEN_THEME_COLOUR));
+    } else {
+        tab.labFloor->setTextColor(PLAIN_COLOUR);
+        tab.labLevel->setTextColor(isLocked ? LOCKED_COLOUR : PLAIN_COLOUR);
+    }
     bindEvent(event.item, [this, floor] { selectFloor(floor); });
 }
 
