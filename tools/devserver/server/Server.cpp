@@ -65,9 +65,7 @@ void Server::update(double dt) {
     std::erase_if(_sessions, [](const auto& session) { return session->isRetired(); });
     runDueCallbacks();
     for (const auto& topic : _topics) guarded([&] { topic->update(dt); });
-    _sinceSave += dt;
-    if (_sinceSave < SAVE_INTERVAL) return;
-    _sinceSave = 0;
+    if (!_saveInterval.passed(dt, SAVE_INTERVAL)) return;
     for (const auto session : players()) _characters.save(*session->character);
 }
 

@@ -11,6 +11,7 @@
 
 #include "devserver/server/CannedReplies.h"
 #include "devserver/server/CharacterStore.h"
+#include "devserver/server/Interval.h"
 #include "devserver/server/Session.h"
 #include "devserver/web/PayDesk.h"
 #include "platform/base/Clock.h"
@@ -142,7 +143,7 @@ private:
     std::multimap<double, Callback<>> _dueCallbacks;
     std::vector<std::unique_ptr<Session>> _sessions;
     std::vector<std::unique_ptr<Topic>> _topics;
-    double _sinceSave = 0;
+    Interval _saveInterval;
     std::shared_ptr<PayDesk> _payDesk = std::make_shared<PayDesk>();
 };
 
