@@ -335,6 +335,10 @@ bool UI::getHasUIOpening() const {
     return !_modalViews.empty() || isFullScreenOpened();
 }
 
+bool UI::isTopModal(const BaseView& view) const {
+    return !_modalViews.empty() && _modalViews.back() == &view;
+}
+
 int UI::getOpenUICount() const {
     const auto counts = [](const Slot* slot) { return slot->shows() && !slot->isPermanent(); };
     return static_cast<int>(std::ranges::count_if(_openSlots, counts));

@@ -89,6 +89,8 @@ public:
     bool isBigDialogOpened() const { return false; }
     /// Whether a modal or a full-screen window shows.
     bool getHasUIOpening() const;
+    /// Whether the view is the modal window that takes the mask, above every other modal one.
+    bool isTopModal(const BaseView& view) const;
     int getOpenUICount() const;
     int getHideHudOpenUICount() const;
 

@@ -7,6 +7,8 @@
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/petDreamland/view/PetDreamlandView.h"
+#include "zelgame/petPVP/view/PetPVPMainView.h"
+#include "zelgame/petPVP/view/PetPVPRankView.h"
 #include "zelgame/playhall/PlayHallController.h"
 #include "zelgame/playhall/PlayHallEvents.h"
 #include "zelgame/playhall/model/PlayHallModel.h"
@@ -55,6 +57,27 @@ TEST_F(HallWindows, TheHallOpensOnTheAskedRowAndAnOpenHallTurnsToTheAskedPage) {
     EXPECT_EQ(view<DailyTabView>().getSelectedIndex(), 0) << "no row of that kind: the first";
     PlayHallController::get().closeEnter();
     EXPECT_FALSE(isOpen<PlayHallView>());
+}
+
+TEST_F(HallWindows, TheHallAsksForTheDaysCountsAgainWhenTheWindowsOverItClose) {
+    PlayHallController::get().openEnter(PlayHallDefine::RiChang);
+    const std::size_t askedAtOpening = sent<CS_ACTIVITY_DATA>().size();
+    open<PetPVPMainView>();  // where the arena row's go leads
+    open<PetPVPRankView>();
+    close<PetPVPRankView>();
+    EXPECT_EQ(sent<CS_ACTIVITY_DATA>().size(), askedAtOpening) << "the arena still stands over the hall";
+    close<PetPVPMainView>();
+    ASSERT_EQ(sent<CS_ACTIVITY_DATA>().size(), askedAtOpening + 1);
+    receive(SC_ACTIVITY_DATA{
+        .list = {{.id = Id::JiangHuBang, .state = NoticeState::Start, .progress = 1, .total_progress = 5}}});
+    EXPECT_TRUE(showsText("次数：1/5"));
+
+    close<PlayHallView>();
+    PlayHallController::get().openEnter(PlayHallDefine::RiChang);
+    open<PetPVPRankView>();
+    PlayHallController::get().closeEnter();
+    close<PetPVPRankView>();
+    EXPECT_EQ(sent<CS_ACTIVITY_DATA>().size(), askedAtOpening + 2) << "only the second opening asked";
 }
 
 TEST_F(HallWindows, AnUpdateKeepsALowRowChosen) {

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "core/CoreEvents.h"
 #include "core/ui/ViewArgs.h"
 #include "zelgame/common/frames/TabFrame.h"
 
@@ -17,4 +18,9 @@ private:
     TabList getTabList() override;
     std::string getViewTitle() override;
     void addAllGlobalEventHandler() override;
+    void onOtherShown();
+    void onOtherClosed();
+
+    /// A window opened over the hall since it last stood on top.
+    bool _isCovered = false;
 };
