@@ -8,8 +8,11 @@
 #include <fmt/format.h>
 
 #include "core/base/EventBus.h"
+#include "core/utils/Lang.h"
 #include "live/support/Playing.h"
 #include "platform/base/Numbers.h"
+#include "protocol/MergeActivityProtocol.h"
+#include "texts/common.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/mergeRankActivity/MergeRankActivityController.h"
@@ -159,6 +162,10 @@ TEST_F(MergeActivityPlay, AMergePetIsExchangedOnceFromThePetGroupButton) {
     advance(1s);
     if (isOpen<PetObtainedSmallView>()) close<PetObtainedSmallView>();
     EXPECT_TRUE(isVisible("imgGot")) << "the shown pet turns to its obtained look";
+    // Asked again for the same pet, as a client that skips the greyed button would, the server says it was had.
+    sendNetMsg(CS_MERGE_EXCHANGE_PET{.index = nth(merge().getMergeGirlExchangeData(), shown).index});
+    advanceUntil([this] { return showsText(lang(text::Claimed)); });
+    EXPECT_EQ(PetController::getModel().getPetCount(), pets + 1);
     click("btnHelp");
     advance(0.3s);
     EXPECT_TRUE(showsText("规则说明"));

@@ -1,8 +1,15 @@
+#include <fmt/format.h>
+
+#include "core/utils/Lang.h"
 #include "live/support/Playing.h"
 #include "protocol/PetProtocol.h"
+#include "protocol/PropsProtocol.h"
+#include "texts/common.h"
+#include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
+#include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/pet/model/vo/PetInfoVo.h"
 #include "zelgame/pet/view/manual/PetManualMasterView.h"
 #include "zelgame/pet/view/manual/PetManualView.h"
@@ -124,6 +131,27 @@ TEST_F(HostileFetch, TheServerGivesOnlyAKindWhoseConditionIsMetAndOnlyOnce) {
     advanceUntil([] { return PetModel::get().getPetCount() == 1; });
     fetch(OF_LEVEL_20, "已领取");
     EXPECT_EQ(PetModel::get().getPetCount(), 1);
+}
+
+// With all the pets one may own, neither the manual's fetch nor a pet card gives one, and the server says why.
+TEST_F(HostileFetch, AFullRosterTakesNoKindAndNoCardAndSaysWhy) {
+    constexpr int OF_LEVEL_20 = 103, CARD = 11010101;
+    gm("level 20");
+    for (int pet = 0; pet < PetConst::PetFullNumber; ++pet) gm("pet 101");
+    gm(fmt::format("item {} 1", CARD));
+    advanceUntil([] {
+        return PetModel::get().getPetCount() == PetConst::PetFullNumber && BagModel::get().getCntByItemTId(CARD) == 1;
+    });
+    const std::string full = lang(text::TooManyPetsAsk);
+    fetch(OF_LEVEL_20, full);
+    EXPECT_FALSE(PetModel::get().getPetPicByTid(OF_LEVEL_20));
+    advanceUntil([this, &full] { return !showsText(full); });
+
+    sendNetMsg(CS_USE_BY_TID{.tid = CARD, .count = 1});
+    advanceUntil([this, &full] { return showsText(full); });
+    advance(std::chrono::milliseconds(500));
+    EXPECT_EQ(BagModel::get().getCntByItemTId(CARD), 1) << "the card is kept";
+    EXPECT_EQ(PetModel::get().getPetCount(), PetConst::PetFullNumber);
 }
 
 TEST_F(PetManualPlay, TheSkillManualClaimsASkillAndATierAndTheSimulatorTriesLevels) {

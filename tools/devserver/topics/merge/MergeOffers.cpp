@@ -17,6 +17,7 @@
 #include "platform/base/Numbers.h"
 #include "schema/item_data.h"
 #include "texts/common.h"
+#include "texts/mergeactivity.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
 #include "zelgame/global/AttributeConsts.h"
 
@@ -157,13 +158,16 @@ SC_MERGE_EXCHANGE_PET_INFOS MergeOffers::petsOf(Character& character) const {
 // The price items go once, and only when the pet can be had.
 void MergeOffers::onExchange(Session& session, const CS_MERGE_EXCHANGE_PET& request) {
     const ServerMerge& merge = _server.topic<ServerMerge>();
+    const auto refuse = [&session](int textId) { session.refuse(CS_MERGE_EXCHANGE_PET::ID, textId); };
     const auto pet = std::ranges::find(_pets, request.index, &MergeExchangePetInfo::index);
-    if (pet == _pets.end() || _server.wholeNow() >= merge.endOfDay(_petDays) || merge.mergeDay() < 1) return;
+    const int petType = pet == _pets.end() ? 0 : petTypeOf(pet->pet_item_tid);
+    if (petType == 0 || _server.wholeNow() >= merge.endOfDay(_petDays) || merge.mergeDay() < 1)
+        return refuse(text::ActivityUnavailable);
     std::int64_t& exchanged = session.character->number(offerKey(merge, fmt::format("merge/pet/{}", pet->index)));
-    const int petType = petTypeOf(pet->pet_item_tid);
     auto& bag = _server.topic<Bag>();
-    if (exchanged != 0 || petType == 0 || bag.count(session, pet->item_tid) < pet->item_num) return;
-    if (!_server.topic<Pets>().grant(session, petType)) return;
+    if (exchanged != 0) return refuse(text::Claimed);
+    if (bag.count(session, pet->item_tid) < pet->item_num) return refuse(text::MergePetPriceShort);
+    if (!_server.topic<Pets>().grant(session, petType)) return refuse(text::TooManyPetsAsk);
     bag.take(session, pet->item_tid, pet->item_num);
     exchanged = 1;
     session.send(SC_MERGE_EXCHANGE_PET{.index = pet->index});

@@ -11,6 +11,7 @@
 #include "devserver/topics/task/Tasks.h"
 #include "devserver/topics/world/World.h"
 #include "platform/base/Numbers.h"
+#include "protocol/PropsProtocol.h"
 #include "schema/item_data.h"
 #include "schema/pet_cfg.h"
 #include "schema/pet_tables.h"
@@ -110,7 +111,7 @@ bool Pets::collect(Session& session, int tid) {
 
 bool Pets::grant(Session& session, int tid) {
     const auto row = ConfigManager::getPetCfg(tid);
-    if (!row || countOf(petsOf(session)) >= PetConst::PetFullNumber) return false;
+    if (!row || isRosterFull(session)) return false;
     PetRecord& pet = petsOf(session).emplace_back(makePet(*session.character, *row));
     session.send(SC_PET_INFO{NEW_PET, pet});
     const bool isFirstOfItsKind = collect(session, tid);
@@ -119,6 +120,10 @@ bool Pets::grant(Session& session, int tid) {
     if (petsOf(session).size() == 1) sendOut(session, &pet);
     petGained.emit(session, tid);
     return true;
+}
+
+bool Pets::isRosterFull(Session& session) {
+    return countOf(petsOf(session)) >= PetConst::PetFullNumber;
 }
 
 void Pets::grow(PetRecord& pet, int level) {
@@ -168,6 +173,7 @@ std::optional<int> Pets::fetchRefusal(Session& session, int tid) {
     const auto& pics = session.character->kept<SC_PET_PIC_LIST>().pics;
     if (std::ranges::find(pics, tid, &PetPicRecord::tid) != pics.end()) return text::Claimed;
     if (!isUnlocked(*session.character, *row) || isGivenElsewhere(*row)) return text::AwardNotReached;
+    if (isRosterFull(session)) return text::TooManyPetsAsk;
     return std::nullopt;
 }
 
@@ -194,7 +200,9 @@ bool Pets::isGivenElsewhere(const PetCfgRow& row) {
 void Pets::onItemUsed(Session& session, const ItemDataRow& item, std::int64_t count) {
     if (item.type != BagDefine::ItemType::GirlCard || item.effect_param.empty()) return;
     while (count > 0 && grant(session, item.effect_param.front())) --count;
-    if (count > 0) _server.topic<Bag>().give(session, item.id, count);
+    if (count == 0) return;
+    _server.topic<Bag>().give(session, item.id, count);
+    if (isRosterFull(session)) session.refuse(CS_USE_BY_TID::ID, text::TooManyPetsAsk);
 }
 
 Ptr<PetRecord> Pets::fighting(Session& session) {

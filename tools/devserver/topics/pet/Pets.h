@@ -21,6 +21,8 @@ public:
     /// Gives a pet of a template of pet_cfg; a character's first goes out at once. False for an unknown template, and
     /// when the character has all the pets that it may own.
     bool grant(Session& session, int tid);
+    /// The character has all the pets that it may own, and takes no other until one goes.
+    static bool isRosterFull(Session& session);
     static bool owns(Character& character, int tid);
     /// Enters the template in the manual; false when it is there already or the table lacks it.
     static bool collect(Session& session, int tid);
