@@ -32,12 +32,16 @@ protected:
 };
 
 TEST_F(PetFitAndMerge, TwoPetsBecomeOneWithTheBetterQualityAndTheResultShows) {
+    gm("level 20");
     gm("pet 101");
     gm("pet 104");
     advanceUntil([] { return PetModel::get().getPetCount() == 2; });
     const Pet spare = PetModel::get().getPetInfoByIndex(2);
-    const std::string mainId = PetModel::get().getPetInfoByIndex(1)->getId();
-    gm("level 20");
+    const Pet first = PetModel::get().getPetInfoByIndex(1);
+    const std::string mainId = first->getId();
+    const int aptitudeBefore = first->getAptitude();
+    const std::int64_t attackBefore = first->getAttack();
+    const std::int64_t fightBefore = first->getFight();
     advanceUntil([] { return FuncOpenController::get().isFuncOpen(FuncId::Pet_Combine); });
     PetController::get().openPetMergeView(spare);
     advanceUntil([this] { return showsText("攻击"); });
@@ -47,6 +51,11 @@ TEST_F(PetFitAndMerge, TwoPetsBecomeOneWithTheBetterQualityAndTheResultShows) {
     advanceUntil([] { return game().ui().isOpened<PetMergeResultView>(); });
     EXPECT_EQ(PetModel::get().getPetInfoByIndex(1)->getId(), mainId);
     EXPECT_EQ(PetModel::get().getPetInfoByIndex(1)->getQuality(), 4);
+    // It took the better one's aptitude too, and grew by it to its level.
+    const Pet grown = PetModel::get().getPetInfoByIndex(1);
+    ASSERT_GT(grown->getAptitude(), aptitudeBefore);
+    EXPECT_GT(grown->getAttack(), attackBefore);
+    EXPECT_GT(grown->getFight(), fightBefore);
     // The first pet fights beside its master and took the better one's look: the HUD's pet panel and the figure in
     // the world show it, not the look it had.
     const Pet merged = PetModel::get().getPetInfoByIndex(1);

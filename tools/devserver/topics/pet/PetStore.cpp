@@ -6,14 +6,17 @@
 #include "devserver/topics/pet/PetRebirth.h"
 #include "devserver/topics/pet/PetRefining.h"
 #include "platform/base/Log.h"
+#include "platform/base/Numbers.h"
 #include "schema/pet_cfg.h"
 #include "zelgame/global/AttributeConsts.h"
 
 namespace dev {
 namespace {
 
-/// Each level adds this part of the template's values.
-constexpr int LEVELS_TO_DOUBLE = 10;
+/// What each level adds for each point of aptitude, as the companion card's growth texts tell it.
+constexpr double ATTACK_PER_APTITUDE = 1;
+constexpr double DEFENSE_PER_APTITUDE = 0.5;
+constexpr double LIFE_PER_APTITUDE = 20;
 
 }  // namespace
 
@@ -64,18 +67,25 @@ void PetStore::updateAttrs(Session& session, PetRecord& pet, const std::vector<A
     session.send(SC_PET_UPDATE_ATTR{.pet_id = pet.id, .reason = reason, .attrs = values});
 }
 
+// A pet grows from its template's values by its aptitude at every level past the first, and its power with them.
 std::vector<AttrUpdateEntry> PetStore::grownAttributes(const PetRecord& pet) {
     using namespace AttributeConsts;
     const PetCfgRow& row = *ConfigManager::getPetCfg(pet.tid);
-    const auto grown = [&](std::int64_t base) { return base + base * (pet.level - 1) / LEVELS_TO_DOUBLE; };
-    std::int64_t fight = grown(row.combat.empty() ? 0 : row.combat.front());
+    const auto growth = [&](double perAptitude) {
+        return toInt<std::int64_t>(perAptitude * pet.apti * std::max(pet.level - 1, 0));
+    };
+    const AttrEntry grownAttack{UPDATE_ATTACK, growth(ATTACK_PER_APTITUDE)};
+    const AttrEntry grownDefense{UPDATE_DEFENSE, growth(DEFENSE_PER_APTITUDE)};
+    const AttrEntry grownHp{UPDATE_MAX_HP, growth(LIFE_PER_APTITUDE)};
+    std::int64_t fight = row.combat.empty() ? 0 : row.combat.front();
+    for (const AttrEntry& grown : {grownAttack, grownDefense, grownHp}) fight += PetAwakening::powerOf(grown);
     for (const ItemRecord& piece : pet.equip_list) fight += piece.fight;
     for (const ItemRecord& piece : pet.rein_equip_list) fight += piece.fight;
     fight += PetAwakening::awakenFight(pet) + PetRefining::refinedFight(pet);
     const auto refined = [&](int attribute) { return PetRefining::refinedValue(pet, attribute); };
-    std::int64_t attack = grown(row.ack) + refined(UPDATE_ATTACK);
-    std::int64_t defense = grown(row.def) + refined(UPDATE_DEFENSE);
-    std::int64_t hp = grown(row.hp) + refined(UPDATE_MAX_HP);
+    std::int64_t attack = row.ack + grownAttack.value + refined(UPDATE_ATTACK);
+    std::int64_t defense = row.def + grownDefense.value + refined(UPDATE_DEFENSE);
+    std::int64_t hp = row.hp + grownHp.value + refined(UPDATE_MAX_HP);
     for (const AttrEntry& gain : PetRebirth::gainsOf(pet, attack, defense, hp)) {
         if (gain.type == UPDATE_ATTACK) attack += gain.value;
         if (gain.type == UPDATE_DEFENSE) defense += gain.value;

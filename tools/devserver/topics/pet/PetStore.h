@@ -22,7 +22,7 @@ public:
     /// The sender's pet of that id; empty, and logged, when the sender holds none.
     static Ptr<PetRecord> ownPet(Session& session, const std::string& petId);
     static std::int64_t attributeOf(const PetRecord& pet, int type);
-    /// What a pet's template gives at its level, with the power of what it wears.
+    /// What a pet's template gives, grown by its aptitude to its level, with the power of what it wears.
     static std::vector<AttrUpdateEntry> grownAttributes(const PetRecord& pet);
     /// Stores the values in the pet's record and tells the client; reason 8 has the client show the differences.
     static void updateAttrs(Session& session, PetRecord& pet, const std::vector<AttrUpdateEntry>& values,

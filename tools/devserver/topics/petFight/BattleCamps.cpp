@@ -10,6 +10,7 @@
 #include "schema/formation.h"
 #include "schema/monster.h"
 #include "schema/pet_cfg.h"
+#include "schema/pet_tables.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/petFight/model/constData/PetFightConst.h"
@@ -33,6 +34,12 @@ constexpr int MONSTER_HP_PER_LEVEL = 160;
 std::int64_t valueOf(const std::vector<AttrUpdateEntry>& values, int type) {
     const auto found = std::ranges::find(values, type, &AttrUpdateEntry::type);
     return found != values.end() ? found->value : 0;
+}
+
+/// A generated pet grows as one of the middle of its kind's aptitudes.
+int typicalAptitudeOf(const PetCfgRow& row) {
+    const auto range = ConfigManager::getPetColorAptiCfg(row.color);
+    return range ? (range->apti_min + range->apti_max) / 2 : 0;
 }
 
 }  // namespace
@@ -109,6 +116,7 @@ SimCamp generated(std::int64_t seed, const std::string& name, int level) {
                       .name = row->name,
                       .level = std::max(level, 1),
                       .star = between(1, 6),
+                      .apti = typicalAptitudeOf(*row),
                       .dress = row->dress};
         const int pos = places.at(static_cast<std::size_t>(i));
         if (i == size - 1 && size > GENERATED_SIZE_LEAST) {
