@@ -65,6 +65,9 @@ TEST_F(FriendsPlay, TheWelcomeMailsAttachmentsReachTheBagOnceAndTheReadMailCanGo
     advanceUntil([&] { return !mails().getMailVoById(id); });
     gm("mail 70 0");
     advanceUntil([] { return mails().getMailList().size() == 60; });
+    // The page is parchment: a mail is written in its dark ink, as the game's own are, and names no light colour.
+    for (const MailVo& mail : mails().getMailList())
+        EXPECT_FALSE(mail.mailContent.find("color") != std::string::npos) << mail.mailTitle;
 }
 
 }  // namespace

@@ -137,8 +137,7 @@ void Mail::addGmCommands() {
         const int count = std::clamp(arguments.get(0, 1), 1, 100);
         const bool withItems = arguments.get(1, 1) != 0;
         for (int number = 1; number <= count; ++number) {
-            send(*session.character, fmt::format("测试邮件{}", number),
-                 "<font color='#ffd36b'>这是一封测试邮件。</font>",
+            send(*session.character, fmt::format("测试邮件{}", number), "这是一封测试邮件。",
                  withItems ? std::vector<MailAttachment>{{.tid = 10012, .num = 1000 * number}}
                            : std::vector<MailAttachment>{});
         }
