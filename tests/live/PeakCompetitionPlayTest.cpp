@@ -43,6 +43,9 @@ constexpr std::int64_t SURVIVAL_HONOUR = 300, EIGHTH_HONOUR = 600, FOURTH_PLACE_
 // The box of the preparation hall, and how many stand after a refresh.
 constexpr int HALL_BOX = 930301;
 constexpr std::size_t HALL_BOXES = 5;
+/// The raised ring of the knockout's map: the plaza of the arena's map.
+constexpr engine::Vec2 RING_CENTRE{980, 520};
+constexpr float RING_RADIUS = 210;
 
 std::int64_t honour() {
     return MainPlayData::get().honor;
@@ -272,6 +275,11 @@ TEST_F(PeakCompetitionPlay, ASurvivorWinsAQuarterFinalByKnockOutLosesTheSemiFina
     waitForMap(MapTypeUtil::isInPeakCompetitionSingleCombat);
     waitFor<PeakCompetitionSingleCombatBattleView>();
     EXPECT_EQ(model().getSingleCombatPlayerData().size(), 2U);
+    for (const std::string& id : {MainPlayData::get().playerId, opponent()}) {
+        const auto fighter = server.topic<dev::World>().find(id);
+        ASSERT_TRUE(fighter) << id;
+        EXPECT_LE(fighter->position.distance(RING_CENTRE), RING_RADIUS) << id << " starts off the raised ring";
+    }
     EXPECT_EQ(model().getSingleCombatPlayerData().at(MainPlayData::get().playerId).fight,
               MainPlayData::get().getFight())
         << "the ring shows the player's own fight power";

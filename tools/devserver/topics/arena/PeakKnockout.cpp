@@ -33,8 +33,9 @@ constexpr int RING_SKILLS[] = {1, 2, 3, 8, 9, 10};
 constexpr std::int64_t RING_HP = 4000;
 constexpr std::int64_t RING_ATTACK = 300;
 constexpr std::int64_t RING_DEFENSE = 20;
-/// Where the two fighters stand when the ring opens.
-constexpr std::array<Vec2, 2> CORNERS{Vec2{420, 480}, Vec2{860, 480}};
+/// Where the two fighters stand when the ring opens: on the raised ring of the arena's map (its plaza about 980, 520,
+/// 210 across), facing each other on the part of it that can be walked.
+constexpr std::array<Vec2, 2> CORNERS{Vec2{870, 520}, Vec2{1040, 520}};
 
 /// The round a winner reaches, and the place a loser keeps, at each match stage.
 struct RoundRule {
