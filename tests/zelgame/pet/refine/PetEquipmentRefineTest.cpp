@@ -1,3 +1,4 @@
+#include "platform/ui/bars/ProgressBar.h"
 #include "protocol/PropsProtocol.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/model/WithPets.h"
@@ -9,6 +10,7 @@ namespace {
 constexpr int HIGH_WEAPON = 10010004;  // level 20
 constexpr int LOW_WEAPON = 10010002;   // 40 experience, 200 copper
 constexpr int REFINE_BOOK = 22010001;  // 100 experience, 500 copper
+constexpr int TOP_REFINE_LEVEL = 20;   // the last row of refine_lv_up_cfg
 
 class EquipmentRefine : public WithPets {
 protected:
@@ -62,6 +64,17 @@ TEST_F(EquipmentRefine, AWindowWhosePieceIsTakenOffCloses) {
     openWindow();
     receive(SC_PET_UPDATE_EQUIP{.pet_id = "a", .operate = 2, .item = {.id = 900, .tid = HIGH_WEAPON, .count = 1}});
     EXPECT_FALSE(isOpen<PetEquipmentRefineView>());
+}
+
+TEST_F(EquipmentRefine, APieceAtTheTopRefineLevelShowsAFullBarThatSaysSo) {
+    PetRecord worn = pet("a", FIGHTING, 3, 30);
+    worn.equip_list = {{.id = 900, .tid = HIGH_WEAPON, .count = 1, .refine_exp = 300, .refine_lv = TOP_REFINE_LEVEL}};
+    receive(SC_PET_LIST{{worn}});
+    openWindow();
+    EXPECT_EQ(textOf("labExp"), "已满级");
+    const auto& bar = widget<zel::ProgressBar>("barExp");
+    EXPECT_EQ(bar.getValue(), bar.getMaximumValue());
+    inspect<PetEquipmentRefineView>("top level");
 }
 
 TEST(RefineChoice, TheOneClickStopsAtTheCapsNeedAndChoosingPastTheCapIsRefused) {

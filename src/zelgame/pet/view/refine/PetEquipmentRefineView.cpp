@@ -186,7 +186,8 @@ void PetEquipmentRefineView::refreshRightView() {
 void PetEquipmentRefineView::refreshExpBar(bool withPreview, bool isAnimated) {
     if (!_choice) return;
     const RefineChoice::Bar bar = _choice->bar(withPreview);
-    _ui.wtRight.labExp->setText(fmt::format("{}/{}", bar.rest, bar.need));
+    // At the top refine level no next level asks for experience.
+    _ui.wtRight.labExp->setText(bar.need > 0 ? fmt::format("{}/{}", bar.rest, bar.need) : lang(text::PetExpAtTopLevel));
     const auto barWidget = _ui.wtRight.barExp;
     const auto lap = [barWidget](double value) {
         const double inLap = std::fmod(value, BAR_LAP);
