@@ -80,11 +80,19 @@ double contrastOf(const zel::Label& label, const engine::Image& screen) {
     if (right == left || bottom == top) return 1;
     const engine::Pixel behind = commonestAround(screen, {left, top, right - left, bottom - top});
     // The colour drawn, which a palette, a greyed face or a state of the widget may have changed.
-    const engine::Color text = textNodeOf(label)->getTextColor();
+    const engine::TextNode& node = *textNodeOf(label);
+    const engine::Color text = node.getTextColor();
     const double ofText = luminanceOf(text.r, text.g, text.b);
     const double ofBehind = luminanceOf(behind.r / 255.0, behind.g / 255.0, behind.b / 255.0);
     constexpr double FLARE = 0.05;
-    return (std::max(ofText, ofBehind) + FLARE) / (std::min(ofText, ofBehind) + FLARE);
+    const auto ratio = [](double one, double other) {
+        return (std::max(one, other) + FLARE) / (std::min(one, other) + FLARE);
+    };
+    // An outlined text stands out by its rim, whatever lies behind it.
+    const auto& style = node.getStyle();
+    if (style.outlineSize <= 0) return ratio(ofText, ofBehind);
+    const engine::Color rim = style.outlineColor;
+    return std::max(ratio(ofText, ofBehind), ratio(ofText, luminanceOf(rim.r, rim.g, rim.b)));
 }
 
 }  // namespace TextLook

@@ -55,6 +55,9 @@ TEST_F(DupLimitPanel, WithNoStagePassedTheFirstIsChosenAndEntered) {
     openPanel();
     ASSERT_TRUE(isOpen<DupLimitView>());
     inspect<DupLimitView>("first");
+    for (const char* fight : {"slot1/labFight", "slot2/labFight", "slot3/labFight"}) {
+        EXPECT_GE(contrastOf(fight), READABLE_CONTRAST) << fight << ": over the ladder's backdrop";
+    }
     EXPECT_EQ(window().getSelectedDupId(), FIRST);
     EXPECT_EQ(textOf("labRank"), "未上榜");
     EXPECT_EQ(textOf("labPassed"), "第0层");
