@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/CoreEvents.h"
 #include "core/GameMode.h"
 #include "core/managers/TimerManager.h"
 #include "core/mvc/BaseView.h"
@@ -49,6 +50,7 @@ void GuideController::addAllGlobalEventHandler() {
     addGlobalEventHandler(&GuideController::onGetNewSkill);
     addGlobalEventHandler(&GuideController::onGetNewConsume);
     addGlobalEventHandler<Event::GuideOneStepEnd>(&GuideController::onGuideOneStepEnd);
+    addGlobalEventHandler(&GuideController::onWindowClosed);
     // A story takes the whole screen: the arrows wait for its end rather than point through it.
     addGlobalEventHandler<Event::EnterDrama>([this] { setArrowsAside(true); });
     addGlobalEventHandler<Event::ExitDrama>([this] { setArrowsAside(false); });
@@ -77,6 +79,7 @@ Ptr<zel::Widget> GuideController::doGuide(Ptr<zel::Widget> node, std::optional<i
     model().setDoGuideStep(id, step);
     _parentUI = parentUI.get();
     const auto action = [this, id, step] { runStepAction(id, step); };
+    _stepTarget = nullptr;
     if (!node || !node->isVisible()) {
         model().setLastParentNode(nullptr);
         action();
@@ -91,6 +94,7 @@ Ptr<zel::Widget> GuideController::doGuide(Ptr<zel::Widget> node, std::optional<i
                       .isGray = record->isGray,
                       .showArrow = record->showArrow,
                       .bgNode = bgNode});
+    _stepTarget = node;
     return node;
 }
 
@@ -111,6 +115,18 @@ void GuideController::runStepAction(int guideId, int step) {
             case GuideVerb::Call: act.call(); break;
         }
     }
+}
+
+void GuideController::onWindowClosed(const Event::UIClose& event) {
+    const auto target = _stepTarget.get();
+    const auto root = event.view ? event.view->getRootWidget() : nullptr;
+    if (_runningGuide == 0 || !target || !root || !target->isDescendantOf(*root)) return;
+    const bool isStepUp = std::ranges::any_of(_arrows, [target](const std::unique_ptr<GuideArrowView>& arrow) {
+        return !arrow->isCleared() && arrow->getTarget() == target;
+    });
+    if (!isStepUp) return;
+    removeGuideArrowOf(target);
+    stopGuide();
 }
 
 bool GuideController::isAnyGuideUnderWay() const {

@@ -23,6 +23,7 @@ class GuideWeaponAnimation;
 namespace Event {
 struct GetNewSkill;
 struct GetNewConsume;
+struct UIClose;
 }  // namespace Event
 
 /// What `getGuideConfigArg` decides, and the rest of the list it read.
@@ -107,6 +108,9 @@ public:
 private:
     void addAllGlobalEventHandler() override;
     void runStepAction(int guideId, int step);
+    /// A window that closes under the arrow of the step shown last, before the player took it (his death or a story
+    /// closes every window), takes with it the only way on: the guide ends, and the next one that waits may start.
+    void onWindowClosed(const Event::UIClose& event);
     void purgeClearedArrows();
     bool isAnyGuideUnderWay() const;
     /// The next guide that waits starts in the next frame, once the one that ended has finished its step.
@@ -123,6 +127,8 @@ private:
     std::unique_ptr<GuideQueue> _waiting;
     /// The guide whose step was shown last, until it ends.
     int _runningGuide = 0;
+    /// The widget at which that step points; none for a step that ran at once.
+    Weak<zel::Widget> _stepTarget;
     bool _isNextDue = false;
     /// The guides that openings announced and that have not started yet.
     std::vector<int> _announced;

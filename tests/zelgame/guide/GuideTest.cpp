@@ -356,6 +356,30 @@ TEST_F(Guides, AWindowWaitingToCloseAGuideLetsANewerGuideBe) {
     EXPECT_EQ(GuideController::getModel().getCurGuideStep(), (GuideStep{Id::GUILD_OPEN_GUIDE, 1}));
 }
 
+TEST_F(Guides, AWindowClosedUnderTheStepsArrowEndsItsGuideAndTheNextOneStarts) {
+    const auto openCharacter = [this] {
+        CharacterController::get().openSubView(CharacterDefine::ViewIndex::Nature);
+        advance(1s);
+        const auto window = game().ui().findView<CharacterView>();
+        guide().doGuide(window->getCloseButton(), Id::MOUNT_GUIDE1, 5, false, {}, window);
+        ASSERT_TRUE(isVisible("guideBtn"));
+    };
+    // Every window closes at once, as at the player's death, while the step waits for its tap.
+    openCharacter();
+    game().ui().closeAllTopUIWithoutAllwayAlivie();
+    step();
+    EXPECT_FALSE(guide().getGuideState());
+    EXPECT_EQ(masksShown(), 0);
+
+    // A guide that waited for that one's end points at its own button.
+    openCharacter();
+    guide().startGuide(button(), Id::GUILD_OPEN_GUIDE);
+    close<CharacterView>();
+    advance(0.5s);
+    EXPECT_EQ(shownStep(), (GuideStep{Id::GUILD_OPEN_GUIDE, 1}));
+    EXPECT_TRUE(guideArrowPointsAt("guideTarget"));
+}
+
 TEST_F(Guides, GuidesThatStartTogetherRunOneAfterTheOther) {
     // The level at which the arena opens, whose row in the hall the arena's guide goes on to.
     MainPlayData::get().level = ConfigManager::getFunctionOpenCfg(FuncId::PetArena)->open_level;
