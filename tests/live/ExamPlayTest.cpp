@@ -1,3 +1,5 @@
+#include <set>
+
 #include "live/support/Playing.h"
 #include "zelgame/exam/ExamController.h"
 #include "zelgame/exam/model/ExamModel.h"
@@ -41,14 +43,18 @@ TEST_F(ExamPlay, APlayerWalksIntoAZoneIsJudgedAndSettlesWithTheRoom) {
     advanceUntil([&] { return MapTypeUtil::isInExam() && isOpen<ExamView>() && isOpen<ExamTaskView>(); });
     EXPECT_GT(quiz().roomNumber, 0);
     advanceUntil([] { return SceneQueries::getAllPlayersVoList().size() >= 4; });
-    for (const auto& figure : SceneQueries::getAllPlayersVoList())
+    std::set<std::string> names;
+    for (const auto& figure : SceneQueries::getAllPlayersVoList()) {
         EXPECT_GT(figure->getFight(), 0) << figure->getName() << ": the room's figures carry a fight power";
+        EXPECT_TRUE(names.insert(figure->getName()).second) << figure->getName() << ": two of the room go by one name";
+    }
     advanceUntil([] { return quiz().state == ExamRecord::Asking; });
     advanceUntil(someoneStandsInAZone);  // the room's bots walk to their answers
     click("btnGotoA");
     advanceUntil([] { return quiz().state == ExamRecord::Waiting && quiz().remainQuestionNum == 29; });
     EXPECT_TRUE(quiz().rightPos == 1 || quiz().rightPos == 2);
     EXPECT_EQ(quiz().answerResult == 1, quiz().rightPos == 1) << "standing in A is right exactly when A is marked";
+    EXPECT_EQ(quiz().rightPos, quiz().posChange == 1 ? 2 : 1) << "the right answer is the one the bank gives first";
     EXPECT_FALSE(quiz().rankList.empty()) << "the room's bots stand in the list";
 
     gm("quizlast");

@@ -1,10 +1,12 @@
 #include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
 #include "protocol/ChatProtocol.h"
 #include "protocol/FriendProtocol.h"
 #include "protocol/MailProtocol.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/friend/FriendController.h"
 #include "zelgame/friend/model/FriendModel.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/mail/MailController.h"
 #include "zelgame/mail/model/MailModel.h"
 #include "zelgame/sociality/SocialityController.h"
@@ -45,6 +47,22 @@ TEST_F(FriendsPlay, ABotAcceptsARequestAndAnswersAPrivateLineByItself) {
     advanceUntil([&] { return friends().isInBlackList(bot) && !friends().isMyFriend(bot); });
     sendNetMsg(CS_DEL_BLACK{.player_id = bot});
     advanceUntil([&] { return !friends().isInBlackList(bot); });
+}
+
+TEST_F(FriendsPlay, AFriendsNewLevelAndGuildReachTheListWhileBothAreOnLine) {
+    gm("level 30");
+    RawPlayer other(server, "second");
+    other.gm("level 30");
+    advance(0.5s);
+    FriendController::get().reqAddFriend(other.id(), "second");
+    advanceUntil([&] { return !other.received<SC_ADD_FRIEND_APPLY>().empty(); });
+    other.send(CS_ADD_FRIEND_REPLY{.player_id = MainPlayData::get().getPlayerId(), .agree = 1});
+    advanceUntil([&] { return friends().isMyFriend(other.id()); });
+
+    other.gm("level 60");
+    advanceUntil([&] { return friends().getFriendVoByPlayerId(other.id())->getLevel() == 60; });
+    other.gm("guildjoin 1 5");
+    advanceUntil([&] { return !friends().getFriendVoByPlayerId(other.id())->guildName.empty(); });
 }
 
 TEST_F(FriendsPlay, TheWelcomeMailsAttachmentsReachTheBagOnceAndTheReadMailCanGo) {

@@ -150,6 +150,8 @@ TEST_F(AreaWarWindows, TheResultRankingAwardsGroupsAndStrategyWindowsShow) {
         .enemy_list = {{.rank = 1, .player_id = "7", .player_name = "乙", .score = 250}}});
     step();
     inspect<AreaWarRankView>();
+    EXPECT_EQ(widget("gdRank/0").getDerivedRect().width, widget("mine").getDerivedRect().width)
+        << "a ranking row spans the columns of the header, as the player's own row does";
     AreaWarController::get().openAwardView();
     step();
     inspect<AreaWarAwardView>();

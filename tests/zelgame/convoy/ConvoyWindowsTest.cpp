@@ -10,6 +10,7 @@
 #include "protocol/PropsProtocol.h"
 #include "protocol/ShopProtocol.h"
 #include "support/InWorld.h"
+#include "support/TextLook.h"
 #include "texts/common.h"
 #include "texts/convoy.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
@@ -59,6 +60,9 @@ protected:
     }
 };
 
+/// Two award counts side by side read as two when this far apart at least.
+constexpr float COUNTS_APART = 6;
+
 TEST_F(ConvoyWindows, TheWindowShowsBothStagesTogetherAndTheCostOfTheNextLevel) {
     escortsMade(0);
     level(1);
@@ -68,6 +72,16 @@ TEST_F(ConvoyWindows, TheWindowShowsBothStagesTogetherAndTheCostOfTheNextLevel) 
     // Level 40, escort level 1: the first stage's 20000 and 50000 with the second's 30000 and 75000, no bonus.
     EXPECT_EQ(textOf("wtBeauty1/wt1/lblCnt"), UIUtil::toChangeNumber(50000));
     EXPECT_EQ(textOf("wtBeauty1/wt2/lblCnt"), UIUtil::toChangeNumber(125000));
+    for (int card = 1; card <= 4; ++card) {
+        const std::string awards = "wtBeauty" + std::to_string(card) + "/wt";
+        for (int cell = 1; cell < 4; ++cell) {
+            const std::string left = awards + std::to_string(cell), right = awards + std::to_string(cell + 1);
+            if (!isVisible(left) || !isVisible(right)) continue;
+            const float between = TextLook::drawnTextFrame(widget<zel::Label>(right + "/lblCnt")).x -
+                                  TextLook::drawnTextFrame(widget<zel::Label>(left + "/lblCnt")).right();
+            EXPECT_GE(between, COUNTS_APART) << right << ": its count runs into the one beside it";
+        }
+    }
     EXPECT_TRUE(isVisible("wtBeauty4/wt3")) << "the goddess brings bound gold";
     EXPECT_TRUE(isVisible("wtBeauty4/wt4")) << "and favourability";
     EXPECT_FALSE(isVisible("wtBeauty1/wt3"));

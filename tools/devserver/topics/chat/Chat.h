@@ -56,6 +56,8 @@ public:
 
     /// Whom a player's guild lines reach: "0" without a guild.
     std::function<std::string(Character&)> guildIdOf;
+    /// Empty for a player of no guild.
+    std::string guildNameOf(Character& character);
     /// The team topic says whom a player's team lines reach; nobody until it exists.
     std::function<std::vector<Ptr<Session>>(Session&)> teamOf = [](Session&) { return std::vector<Ptr<Session>>{}; };
     /// The friend topic says whom a player keeps out.
@@ -75,7 +77,6 @@ private:
     /// What a bot's line says of the bot, from its record as the map shows it: as a player's line says of him.
     static ChatMessageRecord senderOf(Actor& bot, const MapPlayerRecord& looks, int channel);
     World& world() const;
-    std::string guildNameOf(Character& character);
     int guildJobOf(Character& character);
 
     std::map<std::pair<std::string, int>, double> _lastSent;

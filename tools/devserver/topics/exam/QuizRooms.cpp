@@ -1,6 +1,8 @@
 #include "devserver/topics/exam/QuizRooms.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "core/managers/SystemParam.h"
 #include "devserver/server/Ranking.h"
@@ -32,6 +34,9 @@ constexpr int NOT_RUNNING = 5113;
 /// Between the two zones, below them.
 constexpr float ENTRY_X = 640;
 constexpr float ENTRY_Y = 250;
+/// The sample's question bank gives the right answer first: the swap flag alone moves it to the other zone.
+constexpr int SAMPLE_RIGHT_ANSWER = 1;
+// At least as many as a room has bots.
 const char* const BOT_NAMES[] = {"白石", "青禾", "云舟", "落梅", "惊鸿", "寒烟", "听雨", "墨竹"};
 constexpr float FIGURE_SPEED = 220;
 /// Where in a zone a bot stands, about its point.
@@ -117,7 +122,7 @@ QuizRooms::Room& QuizRooms::roomWithSpace() {
         const int at = _server.random().between(0, static_cast<int>(bank.size()) - 1);
         room->questions.push_back(bank.at(static_cast<std::size_t>(at)));
         bank.erase(bank.begin() + at);
-        room->rightAnswers.push_back(_server.random().between(1, 2));
+        room->rightAnswers.push_back(SAMPLE_RIGHT_ANSWER);
         room->swaps.push_back(_server.random().between(0, 1));
     }
     room->nextChange = _server.wholeNow() + FirstWaitSeconds;
@@ -128,9 +133,12 @@ QuizRooms::Room& QuizRooms::roomWithSpace() {
 }
 
 void QuizRooms::fillWithBots(Room& room) {
-    for (int n = 0; n < BotsPerRoom; ++n) {
-        const char* name = BOT_NAMES[_server.random().between(0, static_cast<int>(std::size(BOT_NAMES)) - 1)];
-        room.entrants.push_back({.id = "bot" + std::to_string(room.number) + "-" + std::to_string(n), .name = name});
+    // Each of a room's bots goes by a name of its own.
+    std::vector<std::string> names(std::begin(BOT_NAMES), std::end(BOT_NAMES));
+    for (int n = 0; n < BotsPerRoom && !names.empty(); ++n) {
+        const auto name = names.begin() + _server.random().between(0, static_cast<int>(names.size()) - 1);
+        room.entrants.push_back({.id = "bot" + std::to_string(room.number) + "-" + std::to_string(n), .name = *name});
+        names.erase(name);
     }
 }
 

@@ -49,9 +49,10 @@ Friends::Friends(Server& server) : Topic(server) {
     server.on(this, &Friends::onFind);
     server.on(this, &Friends::onFindById);
     server.on(this, &Friends::onSendFlower);
-    server.topic<Players>().levelChanged.connect({this, [](Session& session) {
+    server.topic<Players>().levelChanged.connect({this, [this](Session& session) {
                                                       if (baseData(session).level % RECOMMEND_EVERY_LEVELS == 0)
                                                           session.send(SC_FRIEND_RECOMMEND_TIPS{});
+                                                      tellFriends(session, true);
                                                   }});
     server.topic<Chat>().isBlocked = [this](Character& receiver, const std::string& senderId) {
         return isBlocked(receiver, senderId);
@@ -102,6 +103,7 @@ std::optional<FriendEntry> Friends::entryOf(const std::string& id) {
                        .friend_sex = data.sex,
                        .is_online = _server.playerOf(id) ? ONLINE : 0,
                        .guild_id = _server.topic<Chat>().guildIdOf(*character),
+                       .guild_name = _server.topic<Chat>().guildNameOf(*character),
                        .avatar = data.avatar,
                        .vip = _server.topic<Recharge>().vipLevel(*character),
                        .offline_time = character->number("leftAt"),
@@ -158,7 +160,9 @@ void Friends::tellFriends(Session& session, bool isOnline) {
         auto& theirs = listsOf(*other->character).friends;
         const auto known = findById(theirs, me->friend_id, &FriendEntry::friend_id);
         if (known == theirs.end()) continue;
-        known->is_online = me->is_online;
+        const int intimacy = known->qinmi;
+        *known = *me;
+        known->qinmi = intimacy;
         other->send(SC_FRIEND_INFO_CHANGE{.info = *known});
     }
 }

@@ -26,6 +26,9 @@ public:
     bool isBlocked(Character& receiver, const std::string& senderId);
     bool isFriend(Character& of, const std::string& otherId);
 
+    /// A player's friends on line see his entry as it stands now: his level, his guild and whether he is on line.
+    void tellFriends(Session& session, bool isOnline);
+
     /// The team topic says a player's team, 0 for none.
     std::function<std::int64_t(const std::string& playerId)> teamIdOf = [](const std::string&) { return 0; };
 
@@ -54,7 +57,6 @@ private:
     void befriend(Character& one, const std::string& otherId);
     void unfriend(Character& one, const std::string& otherId, bool isAsked);
     void apply(Character& to, const std::string& fromId);
-    void tellFriends(Session& session, bool isOnline);
     void refreshOnline(Character& character);
     World& world() const;
 

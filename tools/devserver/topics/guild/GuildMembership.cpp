@@ -1,6 +1,7 @@
 // Joining and leaving, ranks, and what the members of a guild are told.
 #include <algorithm>
 
+#include "devserver/topics/friend/Friends.h"
 #include "devserver/topics/guild/GuildRules.h"
 #include "devserver/topics/guild/GuildWarehouses.h"
 #include "devserver/topics/guild/Guilds.h"
@@ -151,6 +152,7 @@ void Guilds::tellImpeachment(Guild& guild) {
 }
 
 void Guilds::showOnMap(const std::string& playerId) {
+    if (const auto session = _server.playerOf(playerId)) _server.topic<Friends>().tellFriends(*session, true);
     World& world = _server.topic<World>();
     const auto actor = world.find(playerId);
     if (!actor) return;
