@@ -3,6 +3,7 @@
 #include "platform/ui/rich/RichLabel.h"
 #include "protocol/PetDreamlandProtocol.h"
 #include "protocol/PetProtocol.h"
+#include "protocol/PlayHallProtocol.h"
 #include "support/InGame.h"
 #include "zelgame/login/LoginController.h"
 #include "zelgame/petDreamland/PetDreamlandController.h"
@@ -14,6 +15,7 @@
 #include "zelgame/petFight/BattleReports.h"
 #include "zelgame/petFight/PetFightController.h"
 #include "zelgame/petFight/view/PetFightView.h"
+#include "zelgame/playhall/model/constData/PlayHallDefine.h"
 
 namespace {
 
@@ -238,6 +240,21 @@ TEST_F(PetDreamland, ThePetTipShowsWhatAMoveDoesToTheFormationsFight) {
         EXPECT_FALSE(isVisible("tipPanel"));
     }
     inspect<PetDreamlandFormationView>("tip");
+}
+
+TEST_F(PetDreamland, WhileItRunsTheRankButtonStandsAboveTheAwardPreview) {
+    constexpr int RUNNING = 1;
+    receive(SC_ACTIVITY_DATA{.list = {{.id = PlayHallDefine::ActivityIdList::PetDreamland, .state = RUNNING}}});
+    receive(SC_PET_DREAMLAND_INFO{.boss_hp = 600, .boss_hp_max = 1000});
+    receive(SC_DAMAGE_RANK{{{.rank = 1, .name = "甲", .damage = 9}}, {.rank = 0, .name = "我"}, 1});
+    controller().openEnter();
+    advance(1s);
+    ASSERT_TRUE(isVisible("wtMine"));
+    ASSERT_TRUE(isVisible("btnRank"));
+    const auto button = widget("btnRank").getDerivedRect();
+    EXPECT_EQ(widget("scRank").getDerivedRect().intersection(button), button)
+        << "the button ran out of its panel onto the award preview's caption";
+    inspect<PetDreamlandView>("running");
 }
 
 TEST_F(PetDreamland, TheMainWindowAndTheFormationShowTheSevenPositions) {
