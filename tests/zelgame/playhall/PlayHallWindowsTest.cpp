@@ -25,6 +25,9 @@ namespace Id = PlayHallDefine::ActivityIdList;
 namespace Kind = PlayHallDefine::RiChangActivityType;
 namespace NoticeState = PlayHallDefine::ActivityNoticeState;
 
+/// Where the tower opens.
+constexpr int TOWER_LEVEL = 42;
+
 class HallWindows : public InGame {
 protected:
     void SetUp() override {
@@ -115,6 +118,7 @@ TEST_F(HallWindows, TheTimetablePutsWhatIsOverForTodayLastInTableOrder) {
 }
 
 TEST_F(HallWindows, TheTimetableShowsRunningOverAndNotHeldRows) {
+    MainPlayData::get().level = TOWER_LEVEL;
     receive(SC_ACTIVITY_TODAY_OPENS{.list = {Id::TowerPVP, Id::GuildBoss, Id::Exam}});
     receive(SC_ACTIVITY_DATA{
         .list = {{.id = Id::TowerPVP, .state = NoticeState::Start}, {.id = Id::GuildBoss, .state = NoticeState::End}}});

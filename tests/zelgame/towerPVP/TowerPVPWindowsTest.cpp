@@ -5,6 +5,8 @@
 #include "protocol/PlayHallProtocol.h"
 #include "protocol/TowerPVPProtocol.h"
 #include "support/InWorld.h"
+#include "zelgame/funcOpen/FuncOpenController.h"
+#include "zelgame/funcOpen/model/FuncOpenModel.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/towerPVP/TowerPVPController.h"
@@ -62,6 +64,8 @@ TEST_F(TowerPVPWindows, TheEnterButtonFollowsTheHallAndSaysWhyItRefuses) {
     TowerPVPController::get().openEnter(std::nullopt);
     advance(0.1s);
     inspect<TowerPVPEnterView>();
+    EXPECT_EQ(textOf("lb_lv"), std::to_string(FuncOpenController::getModel().getFuncOpenLevel(FuncId::PataPVP)))
+        << "the level it names is the level at which the tower opens to a player";
     // The award row's six cells each show one of the tower's awards: none is left empty.
     auto& awards = widget<zel::PagedGridView>("wtAward/pgvAwardList");
     ASSERT_EQ(awards.getItemCount(), 6);
