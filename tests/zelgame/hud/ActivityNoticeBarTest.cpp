@@ -25,7 +25,7 @@ class NoticeBar : public HudInField {
 protected:
     void SetUp() override {
         HudInField::SetUp();
-        MainPlayData::get().level = 30;
+        MainPlayData::get().level = 40;
     }
     static HallActivityInfo quiz(int state, std::int64_t start, std::int64_t end) {
         return {.id = Id::Exam, .state = state, .start_time = start, .end_time = end};
@@ -66,6 +66,7 @@ TEST_F(NoticeBar, AnAnnouncedActivityCountsToItsOpeningAndARunningOneToItsEnd) {
 }
 
 TEST_F(NoticeBar, WithoutACurrentActivityTheNextOneLeadsToTheTimetable) {
+    receive(SC_ACTIVITY_DATA{});  // the bar is worked out anew for the player's level
     advance(0.6s);
     ASSERT_TRUE(isVisible("wtNotice"));
     EXPECT_TRUE(showsText("10:00开启")) << "the earliest of those the server has not started";

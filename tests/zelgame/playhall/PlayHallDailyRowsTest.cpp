@@ -15,7 +15,7 @@ class DailyRows : public InGame {
 protected:
     void SetUp() override {
         InGame::SetUp();
-        MainPlayData::get().level = 30;
+        MainPlayData::get().level = 40;
     }
 
     static PlayHallModel& hall() { return PlayHallController::getModel(); }

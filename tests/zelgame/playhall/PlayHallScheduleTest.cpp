@@ -2,6 +2,9 @@
 #include "protocol/PlayHallProtocol.h"
 #include "support/Heard.h"
 #include "support/InGame.h"
+#include "zelgame/funcOpen/FuncOpenController.h"
+#include "zelgame/funcOpen/model/FuncOpenModel.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/playhall/PlayHallController.h"
@@ -18,7 +21,7 @@ class HallSchedules : public InGame {
 protected:
     void SetUp() override {
         InGame::SetUp();
-        MainPlayData::get().level = 30;
+        MainPlayData::get().level = 40;
     }
 
     static PlayHallModel& hall() { return PlayHallController::getModel(); }
@@ -29,6 +32,21 @@ protected:
         return Time::getZeroTime(GameData::get().getServerTime()) + hour * Time::HOUR + minute * Time::MINUTE;
     }
 };
+
+// A player whom the hall lists as old enough for an activity can also open its function.
+TEST_F(HallSchedules, NoActivityTakesPlayersBelowTheLevelAtWhichItsFunctionOpens) {
+    const std::pair<int, int> gated[] = {
+        {Id::TowerPVP, FuncId::PataPVP},     {Id::PetGuildWar, FuncId::PetGuildWar},
+        {Id::WorldBoss1, FuncId::WorldBoss}, {Id::WorldBoss2, FuncId::WorldBoss},
+        {Id::WorldBoss3, FuncId::WorldBoss}, {Id::Convoy1, FuncId::Convoy},
+        {Id::Convoy2, FuncId::Convoy},       {Id::PeakCompetition, FuncId::PeakCompetition},
+        {Id::AreaWar, FuncId::AreaWar},      {Id::MeiRiRenWu, FuncId::DailyTask},
+        {Id::JiangHuBang, FuncId::PetArena}};
+    for (const auto& [activity, function] : gated) {
+        EXPECT_GE(hall().getActivityOpenLv(activity), FuncOpenController::getModel().getFuncOpenLevel(function))
+            << hall().getActivityName(activity);
+    }
+}
 
 // The sample rows: the guild boss (107) sorts before the quiz (109), which sorts before the first world boss (110);
 // the arena (101) is open all day and the peak competition (117) is above the player's level.
