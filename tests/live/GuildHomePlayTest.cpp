@@ -60,9 +60,9 @@ TEST_F(GuildHomePlay, TheMasterEntersTheHomeSummonsTheBossDuringTheActivityFight
     gm("clockto 19 31");
     advanceUntil([] { return PlayHallController::getModel().checkIsActivityIng(GUILD_BOSS_ACTIVITY); });
     advanceUntil([] { return game().ui().isOpened<GuildBossTask>(); });
-    // The HUD announces the start in a notice of its own, which the player puts aside.
-    advanceUntil([] { return game().ui().isOpened("ActivityNoticeView"); });
-    game().ui().close("ActivityNoticeView");
+    // In his guild's home the HUD holds the guild boss's start notice back: he stands where it would send him. (The
+    // tower, which ran too, is above his level.)
+    EXPECT_FALSE(game().ui().isOpened("ActivityNoticeView"));
     GuildController::get().sendGuildBossSummon(GuildController::NORMAL_SUMMON);
     advanceUntil([this] { return model().getBossTid() != 0; });
     ASSERT_TRUE(bossOnTheHome()) << "the boss stands on the guild's own copy";

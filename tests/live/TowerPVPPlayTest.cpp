@@ -97,6 +97,7 @@ TEST_F(TowerPVPPlay, APlayerClimbsDropsAFloorReadsTheRankingAndGetsHisResultAtTh
 
 TEST_F(TowerPVPPlay, WhatAClimbersPetFellsCountsAsHisKill) {
     RawPlayer rival(server, "rival");
+    rival.gm("level 45");
     rival.gm("pet 101");
     rival.gm("petout 1");
     climbIn();
