@@ -1,4 +1,7 @@
 #include <set>
+#include <string>
+
+#include <fmt/format.h>
 
 #include "live/support/Playing.h"
 #include "zelgame/exam/ExamController.h"
@@ -33,12 +36,21 @@ protected:
     }
     static constexpr float ZONE_A_EDGE = 470;
     static constexpr float ZONE_B_EDGE = 810;
+    static constexpr int QUIZ_LEVEL = 30;
 };
 
 TEST_F(ExamPlay, APlayerWalksIntoAZoneIsJudgedAndSettlesWithTheRoom) {
+    gm(fmt::format("level {}", QUIZ_LEVEL - 1));
     gm("clockto 17 0");
     advanceUntil(
         [] { return PlayHallController::getModel().checkIsActivityIng(PlayHallDefine::ActivityIdList::Exam); });
+    // The room takes no one below the level at which the quiz's function opens.
+    TowerPVPController::get().sendAnswerInfo();
+    const std::string tooLow = fmt::format("达到{}级才能进入", QUIZ_LEVEL);
+    advanceUntil([this, &tooLow] { return showsText(tooLow); });
+    EXPECT_FALSE(MapTypeUtil::isInExam());
+    gm(fmt::format("level {}", QUIZ_LEVEL));
+    advance(1s);
     TowerPVPController::get().sendAnswerInfo();
     advanceUntil([&] { return MapTypeUtil::isInExam() && isOpen<ExamView>() && isOpen<ExamTaskView>(); });
     EXPECT_GT(quiz().roomNumber, 0);

@@ -94,7 +94,7 @@ TEST_F(DailyRows, ProgressAboveTheTotalIsUnlimitedWithoutTheDoubleBadgeAndNegati
 
 TEST_F(DailyRows, ThePanelGivesTheLevelTheTimesOrAllDayAndTheAwards) {
     const auto quiz = hall().getActivityRightInfoInDaily(Id::Exam);
-    EXPECT_EQ(quiz.needLvStr, "参与等级：15级");
+    EXPECT_EQ(quiz.needLvStr, "参与等级：30级");
     EXPECT_EQ(quiz.timeStr, "活动时间：17:00-17:11");
     EXPECT_FALSE(quiz.awards.empty());
     EXPECT_EQ(hall().getActivityRightInfoInDaily(Id::MeiRiRenWu).timeStr, "活动时间：全天");

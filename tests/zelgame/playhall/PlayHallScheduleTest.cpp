@@ -41,7 +41,7 @@ TEST_F(HallSchedules, NoActivityTakesPlayersBelowTheLevelAtWhichItsFunctionOpens
         {Id::WorldBoss3, FuncId::WorldBoss}, {Id::Convoy1, FuncId::Convoy},
         {Id::Convoy2, FuncId::Convoy},       {Id::PeakCompetition, FuncId::PeakCompetition},
         {Id::AreaWar, FuncId::AreaWar},      {Id::MeiRiRenWu, FuncId::DailyTask},
-        {Id::JiangHuBang, FuncId::PetArena}};
+        {Id::JiangHuBang, FuncId::PetArena}, {Id::Exam, FuncId::Answer}};
     for (const auto& [activity, function] : gated) {
         EXPECT_GE(hall().getActivityOpenLv(activity), FuncOpenController::getModel().getFuncOpenLevel(function))
             << hall().getActivityName(activity);

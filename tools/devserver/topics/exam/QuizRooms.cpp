@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/managers/ConfigManager.h"
 #include "core/managers/SystemParam.h"
 #include "devserver/server/Ranking.h"
 #include "devserver/topics/bag/Bag.h"
@@ -14,6 +15,7 @@
 #include "devserver/topics/world/World.h"
 #include "params/exam.h"
 #include "protocol/SceneRecords.h"
+#include "schema/activity_all.h"
 #include "schema/answer.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
@@ -31,6 +33,7 @@ constexpr int FOURTH = 4;
 constexpr int TENTH = 10;
 constexpr int LAST_RANKED = 30;
 constexpr int NOT_RUNNING = 5113;
+constexpr int LEVEL_TOO_LOW = 20000;
 /// Between the two zones, below them.
 constexpr float ENTRY_X = 640;
 constexpr float ENTRY_Y = 250;
@@ -181,9 +184,14 @@ void QuizRooms::answerAsBot(Entrant& bot, int markedSide, std::int64_t close) {
 
 void QuizRooms::onJoin(Session& session, const CS_ANSWER_INFO&) {
     if (!isRunning()) return session.refuse(CS_ANSWER_INFO::ID, NOT_RUNNING);
+    const PlayerBaseData& player = baseData(session);
+    const auto row = conf(table::activity_all).find(QUIZ_ACTIVITY);
+    const int joinLevel = row ? row->join_level : 1;
+    if (player.level < joinLevel) {
+        return session.refuse(CS_ANSWER_INFO::ID, LEVEL_TOO_LOW, {std::to_string(joinLevel)});
+    }
     if (roomOf(session)) return;
     Room& room = roomWithSpace();
-    const PlayerBaseData& player = baseData(session);
     room.entrants.push_back({.id = session.character->id(),
                              .name = player.name,
                              .session = &session,
