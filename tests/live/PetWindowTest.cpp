@@ -48,8 +48,13 @@ TEST_F(PetWindow, APetIsLevelledEquippedRaisedAndRenamedFromItsAttributeTab) {
     view<PetNatureView>().selectSkillSlot(1);
     advanceUntil([this] { return view<PetNatureView>().getPageIndex() == PetNatureView::SKILL_PAGE; });
     const int talentLevel = shownPet()->getSkillByIndex(1)->getLevel();
+    const std::int64_t fightBefore = shownPet()->getFight();
     click("btnUp");
     advanceUntil([&] { return shownPet()->getSkillByIndex(1)->getLevel() == talentLevel + 1; });
+    // The pet is worth what its talent gained with the level.
+    advanceUntil([&] { return shownPet()->getFight() != fightBefore; });
+    const auto talent = shownPet()->getSkillByIndex(1);
+    EXPECT_EQ(shownPet()->getFight() - fightBefore, talent->getFight() - talent->getPreFight());
     inspect<PetNatureView>("talent");
 
     click("artifactLeft");

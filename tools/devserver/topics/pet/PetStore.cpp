@@ -8,7 +8,9 @@
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "schema/pet_cfg.h"
+#include "schema/skill_des.h"
 #include "zelgame/global/AttributeConsts.h"
+#include "zelgame/pet/model/constData/PetConst.h"
 
 namespace dev {
 namespace {
@@ -17,6 +19,19 @@ namespace {
 constexpr double ATTACK_PER_APTITUDE = 1;
 constexpr double DEFENSE_PER_APTITUDE = 0.5;
 constexpr double LIFE_PER_APTITUDE = 20;
+
+/// What the pet's talents are worth at the levels they have reached, as their descriptions give it.
+std::int64_t talentsFight(const PetRecord& pet) {
+    std::int64_t fight = 0;
+    for (const PetSkillEntry& skill : pet.skills) {
+        if (skill.type != PetConst::PetSkillType::TalentSkill) continue;
+        const auto row = conf(table::skill_des).find(skill.id);
+        if (!row) continue;
+        const auto level = std::ranges::find(row->index, skill.level, &SkillDesLevel::level);
+        if (level != row->index.end()) fight += level->fight;
+    }
+    return fight;
+}
 
 }  // namespace
 
@@ -81,7 +96,7 @@ std::vector<AttrUpdateEntry> PetStore::grownAttributes(const PetRecord& pet) {
     for (const AttrEntry& grown : {grownAttack, grownDefense, grownHp}) fight += PetAwakening::powerOf(grown);
     for (const ItemRecord& piece : pet.equip_list) fight += piece.fight;
     for (const ItemRecord& piece : pet.rein_equip_list) fight += piece.fight;
-    fight += PetAwakening::awakenFight(pet) + PetRefining::refinedFight(pet);
+    fight += PetAwakening::awakenFight(pet) + PetRefining::refinedFight(pet) + talentsFight(pet);
     const auto refined = [&](int attribute) { return PetRefining::refinedValue(pet, attribute); };
     std::int64_t attack = row.ack + grownAttack.value + refined(UPDATE_ATTACK);
     std::int64_t defense = row.def + grownDefense.value + refined(UPDATE_DEFENSE);
