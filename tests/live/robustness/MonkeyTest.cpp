@@ -1,6 +1,9 @@
 // Random taps, drags, keys and typed text on a logged-in client, with cuts of the connection and starts again over a
-// damaged data folder: the preferences, the private settings and the cached chat voices.
-// VELMIRA_SEED chooses the monkey, and VELMIRA_LENGTH its acts in thousands; at the end it prints what it did.
+// damaged data folder: the preferences, the private settings and the cached chat voices. The player climbs a few
+// levels at a time at first, so that functions open one by one with their guides, and the server's clock moves on now
+// and then, so that the events of the day begin and end under the taps.
+// VELMIRA_SEED chooses the monkey, and VELMIRA_LENGTH its acts in thousands; at the end it prints what it did, and
+// which windows it never opened and which requests it never sent.
 #include <array>
 #include <iostream>
 #include <limits>
@@ -13,9 +16,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "codegen/schema/SchemaSet.h"
+#include "core/net/Net.h"
 #include "devserver/server/Session.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Players.h"
+#include "live/robustness/PacketForger.h"
 #include "live/support/Playing.h"
 #include "platform/base/Files.h"
 #include "platform/base/Preferences.h"
@@ -26,6 +32,7 @@
 #include "platform/ui/edit/EditBox.h"
 #include "protocol/ChatProtocol.h"
 #include "protocol/PetProtocol.h"
+#include "protocol/SysProtocol.h"
 #include "support/WidgetSearch.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -55,6 +62,7 @@ protected:
         ASSERT_TRUE(writeFileAtomically(privateFile(), PRIVATE_SETTINGS));
         ASSERT_EQ(config.overlayPrivate(writable.path()), std::nullopt);
         http.serve(config.ChatVoiceServer + "/" + VOICE_PREFIX, voiceSample());
+        clientWrote.connect({_listening, [this](std::string_view bytes) { overhear(bytes); }});
         AgainstServer::SetUp();
     }
 
@@ -74,7 +82,55 @@ protected:
     void report() const {
         std::cout << "monkey: seed " << seed << ", " << done.taps << " taps, " << done.drags << " drags, " << done.keys
                   << " keys, " << done.texts << " texts typed, " << done.waits << " waits, " << done.cuts
-                  << " cuts of the connection, " << done.restarts << " starts over damaged files" << std::endl;
+                  << " cuts of the connection, " << done.restarts << " starts over damaged files, " << done.clockMoves
+                  << " moves of the server's clock" << std::endl;
+    }
+
+    /// The windows that the run never opened and the requests that it never sent, of all that the client has.
+    void reportReach() const {
+        std::vector<std::string> closed, unsent;
+        for (const std::string& name : game().ui().getViewNames()) {
+            if (!reached.windows.contains(name)) closed.push_back(name);
+        }
+        const codegen::SchemaSet schemas({protocolFolder()});
+        int requests = 0;
+        for (const codegen::PacketSchema& packet : schemas.packets()) {
+            if (packet.isFromServer()) continue;
+            ++requests;
+            if (!reached.requests.contains(packet.id)) unsent.push_back(packet.name());
+        }
+        std::cout << "monkey: opened " << reached.windows.size() << " windows of " << game().ui().getViewNames().size()
+                  << ", sent " << reached.requests.size() << " kinds of request of " << requests << "\n"
+                  << "  never opened: " << fmt::format("{}", fmt::join(closed, " ")) << "\n"
+                  << "  never sent: " << fmt::format("{}", fmt::join(unsent, " ")) << std::endl;
+    }
+
+    /// The player rises a few levels, as play raises him, so that the functions of those levels open one by one.
+    void climb(int bout) { command(fmt::format("level {}", 1 + LEVELS_A_BOUT * (bout - 1))); }
+
+    /// Just before the next change of the day's events, or some minutes on.
+    void moveTheServersClock() {
+        constexpr int MOST_MINUTES = 180;
+        ++done.clockMoves;
+        command(random.chance(NEXT_CHANGE_CHANCE) ? std::string("clocknext")
+                                                  : fmt::format("clock {}", random.between(1, MOST_MINUTES)));
+    }
+
+    /// A GM command whose windows (new skills, a companion given, a start notice) the taps then meet as they come.
+    void command(const std::string& line) {
+        sendNetMsg(CS_GM_COMMAND{line});
+        step();
+    }
+
+    void noteOpenWindows() {
+        for (const auto window : game().ui().getOpenedUIs()) reached.windows.insert(window->getName());
+    }
+
+    void overhear(std::string_view bytes) {
+        _written.append(bytes);
+        while (const auto frame = _written.next()) reached.requests.insert(frame->id);
+        // Should a cut leave half a frame behind, the next connection's frames are read afresh.
+        if (_written.isBroken()) _written = {};
     }
 
     /// The program ends, its files are damaged as a failing disk or a hand may leave them (cut short, bytes changed,
@@ -233,11 +289,14 @@ protected:
         return names;
     }
 
+    /// How many levels the player climbs in a bout.
+    static constexpr int LEVELS_A_BOUT = 3;
     const int seed = numberFromEnvironment("VELMIRA_SEED", 1);
     Random random{static_cast<std::uint64_t>(seed)};
 
 private:
     static constexpr double ODD_VALUE_CHANCE = 0.5;
+    static constexpr double NEXT_CHANGE_CHANCE = 0.7;
     static constexpr const char* PRIVATE_SETTINGS =
         R"({"loginViewTips": "小心山贼", "DefaultUserName": "first", "showTargetHpNum": true})";
     static constexpr int VOICES = 4;
@@ -255,7 +314,12 @@ private:
     };
 
     struct Counts {
-        std::int64_t taps = 0, drags = 0, keys = 0, texts = 0, waits = 0, cuts = 0, restarts = 0;
+        std::int64_t taps = 0, drags = 0, keys = 0, texts = 0, waits = 0, cuts = 0, restarts = 0, clockMoves = 0;
+    };
+
+    struct Reach {
+        std::set<std::string> windows;
+        std::set<int> requests;
     };
 
     void tapAt(engine::Vec2 location) {
@@ -402,6 +466,9 @@ private:
     }
 
     Counts done;
+    Reach reached;
+    ZV::FrameReader _written;
+    Owner _listening;
     /// How the files of the last start were damaged, and the trace that names it in every failure after it.
     std::vector<std::string> drawn;
     std::optional<testing::ScopedTrace> sinceTheLastStart;
@@ -414,13 +481,22 @@ TEST_F(Monkey, NothingFailsAndEveryStateCanBeLeft) {
     constexpr int ACTS_A_BOUT = 100;
     constexpr int BOUTS_A_REPORT = 100;
     constexpr int BOUTS_A_RESTART = 25;
+    /// All but a few functions open by this level; the rest open with everything unlocked.
+    constexpr int HIGHEST_OPENING = 61;
+    constexpr int FIRST_CLIMB = 2;
+    constexpr int ALL_UNLOCKED = FIRST_CLIMB + (HIGHEST_OPENING - 1) / LEVELS_A_BOUT;
+    constexpr double CLOCK_CHANCE = 0.3;
     const int bouts = numberFromEnvironment("VELMIRA_LENGTH", 3) * 1000 / ACTS_A_BOUT;
     for (int bout = 0; bout < bouts && !HasFailure(); ++bout) {
-        // A newcomer at first, then a player with everything unlocked.
-        if (bout == 2) gm("all");
+        // A newcomer at first, then a player climbing through the levels at which most functions open, then one
+        // with everything unlocked.
+        if (bout >= FIRST_CLIMB && bout < ALL_UNLOCKED) climb(bout);
+        if (bout == ALL_UNLOCKED) gm("all");
         if (bout % BOUTS_A_RESTART == 3) restartOverDamagedFiles();
+        if (random.chance(CLOCK_CHANCE)) moveTheServersClock();
         for (int acts = 0; acts < ACTS_A_BOUT && !HasFailure(); ++acts) {
             act();
+            noteOpenWindows();
             for (const std::string& error : takeErrors())
                 ADD_FAILURE() << "with " << openWindows() << "open: " << error;
         }
@@ -430,6 +506,7 @@ TEST_F(Monkey, NothingFailsAndEveryStateCanBeLeft) {
         if ((bout + 1) % BOUTS_A_REPORT == 0) report();
     }
     report();
+    reportReach();
 }
 
 }  // namespace

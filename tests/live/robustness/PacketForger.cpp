@@ -17,14 +17,13 @@ constexpr int DEEPEST_RECORD = 4;
 constexpr int LONG_LIST = 300;
 constexpr std::size_t MOST_VALUES_KEPT = 200;
 constexpr double TAMPERED_SHARE = 0.15;
+/// The field by which a refusal names the request it answers, and how often it names one that the client sends.
+constexpr std::string_view REQUEST_FIELD = "packet_id";
+constexpr double REQUEST_CHANCE = 0.8;
 /// Stands in a text for bytes that libprotobuf would refuse to write; they are put in afterwards.
 constexpr std::string_view BROKEN_MARK = "@@@@";
 constexpr std::string_view BROKEN_BYTES = "\xff\xe4\xb8\xc0";
 constexpr std::int64_t EXTREME_NUMBERS[] = {0, -1, INT_MAX, INT_MIN, INT64_MAX, INT64_MIN, 987654321, 100000};
-
-std::string protocolFolder() {
-    return programFolder() + "../devserver/protocol";
-}
 
 const std::vector<std::string>& extremeTexts() {
     static const std::vector<std::string> texts{"",
@@ -46,8 +45,18 @@ void remember(std::vector<Value>& values, const Value& value) {
 
 }  // namespace
 
+std::string protocolFolder() {
+    return programFolder() + "../devserver/protocol";
+}
+
 PacketForger::PacketForger(std::uint64_t seed) : _random(seed), _schemas({protocolFolder()}) {
-    std::ranges::copy_if(_schemas.packets(), std::back_inserter(_serverPackets), &codegen::PacketSchema::isFromServer);
+    for (const codegen::PacketSchema& packet : _schemas.packets()) {
+        if (packet.isFromServer()) {
+            _serverPackets.push_back(packet);
+        } else {
+            _requestIds.push_back(packet.id);
+        }
+    }
     learnFromTables();
 }
 
@@ -153,6 +162,8 @@ void PacketForger::addValue(Message& message, const Field& field, int depth, dou
 std::int64_t PacketForger::number(const std::string& field, double extremeShare) {
     constexpr int SMALL = 8;
     if (chance(extremeShare)) return pick(EXTREME_NUMBERS);
+    // A refusal reaches the controller of the request it names, and only a request's id gets there.
+    if (field == REQUEST_FIELD && !_requestIds.empty() && chance(REQUEST_CHANCE)) return pick(_requestIds);
     if (const auto seen = findIn(_numbers, field); seen && chance(0.7)) return pick(*seen);
     return chance(0.6) ? static_cast<std::int64_t>(_random() % SMALL) : pick(pick(_tableKeys));
 }

@@ -11,6 +11,9 @@
 #include "codegen/schema/SchemaSet.h"
 #include "platform/net/Frame.h"
 
+/// The folder of the packets' schemas, beside the program.
+std::string protocolFolder();
+
 class PacketForger {
 public:
     enum class Kind { Empty, Extreme, Plausible, Tampered };
@@ -48,4 +51,6 @@ private:
     std::map<std::string, std::vector<std::int64_t>> _numbers;
     std::map<std::string, std::vector<std::string>> _texts;
     std::vector<std::vector<std::int64_t>> _tableKeys;
+    /// The ids of the client's requests, which a refusal names.
+    std::vector<std::int64_t> _requestIds;
 };

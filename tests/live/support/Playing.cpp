@@ -131,6 +131,7 @@ public:
     }
 
     void write(std::string_view bytes) override {
+        _test.clientWrote.emit(bytes);
         const double start = threadMilliseconds();
         if (_session) _test.server.receive(*_session, bytes);
         _test._serverMilliseconds += threadMilliseconds() - start;

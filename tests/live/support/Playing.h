@@ -52,8 +52,9 @@ private:
 
 protected:
     dev::Server server;
-    /// All that the server has sent over a link in memory.
+    /// All that the server has sent over a link in memory, and all that the client has.
     Signal<std::string_view> serverWrote;
+    Signal<std::string_view> clientWrote;
 
 private:
     std::unique_ptr<dev::GamePort> _port;
