@@ -31,6 +31,7 @@ TEST_F(GalleryTest, NamesMayRepeatAtEveryLevel) {
 
     EXPECT_EQ(ui.wt1.wt1.wt1->getText(), "innermost");
     EXPECT_EQ(textOf(ui.gold), "0");
+    EXPECT_EQ(ui.silver.total->getText(), "5");  // named by the include, so not of the part's one type
     EXPECT_EQ(textOf(ui.slot.at(1).token), "2");
     EXPECT_FALSE(ui.slot.at(0).wt.at(2));
     EXPECT_EQ(ui.slot.at(1).wt.at(2)->getPath(), "window/slot2/wt3");

@@ -246,8 +246,22 @@ private:
         if (!layout.file.root().find_node(isSlot)) readSlot(inner, element.children);
         nameElement(element, node, scope);
         element.place = scope.layout->file.placeOf(node);
-        if (!node.first_child()) element.sharedLayout = name;
+        if (!node.first_child() && !renamesWidgets(layout)) element.sharedLayout = name;
         return element;
+    }
+
+    /// Whether the include gives a parameter that the layout names a widget by: its widgets are then not those of
+    /// the layout's one type.
+    static bool renamesWidgets(const OpenLayout& layout) {
+        for (const auto attribute : layout.include.attributes()) {
+            if (!layout.parameters.has(attribute.name())) continue;
+            const auto mark = fmt::format("{{{}}}", attribute.name());
+            const auto namesBy = [&mark](pugi::xml_node candidate) {
+                return std::string_view(candidate.attribute("name").value()).find(mark) != std::string_view::npos;
+            };
+            if (layout.file.root().find_node(namesBy)) return true;
+        }
+        return false;
     }
 
     const Theme& _theme;

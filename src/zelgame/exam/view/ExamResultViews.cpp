@@ -82,7 +82,7 @@ void ExamRanklistView::onCreate() {
 }
 
 void ExamRanklistView::bindAllEvents() {
-    bindEvent(_ui.panel.wtBg.btnClose, [this] { close(); });
+    bindEvent(_ui.panel.btnClose, [this] { close(); });
     bindEvent(_ui.panel.wtLuckyawardshow.btnHelp, [this] {
         TipController::get().showHelp(lang(text::ExamLuckyHelp),
                                       _ui.panel.wtLuckyawardshow.btnHelp->getDerivedPosition());

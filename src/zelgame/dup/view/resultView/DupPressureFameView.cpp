@@ -46,7 +46,7 @@ int DupPressureFameView::heldId() {
 }
 
 void DupPressureFameView::bindAllEvents() {
-    bindEvent(_ui.wt9.wtBg.btnClose, &DupPressureFameView::close);
+    bindEvent(_ui.wt9.btnClose, &DupPressureFameView::close);
     bindEvent(_ui.wt9.wt8.imgBossTower, &DupPressureFameView::goToTower);
     bindEvent(_ui.wt9.lvFame, zel::ItemAdd, &DupPressureFameView::onFameAdd);
 }

@@ -47,13 +47,13 @@ void paint(engine::Color colour, std::initializer_list<Ptr<zel::Label>> labels) 
 }  // namespace
 
 void DupPressureRankView::onCreate() {
-    _ui.wt1.wtBg1.labTitle->setText(lang(text::TowerRankTitle));
+    _ui.wt1.labTitle->setText(lang(text::TowerRankTitle));
     _ui.wt1.labNote->setText(lang(text::TowerRankRefreshNote));
     _look.emplace(_ui.wt1.wtModel.modelBox);
 }
 
 void DupPressureRankView::bindAllEvents() {
-    bindEvent(_ui.wt1.wtBg1.btnClose, [this] { close(); });
+    bindEvent(_ui.wt1.btnClose, [this] { close(); });
     bindEvent(_ui.wt1.wtModel.wtGouBox, &DupPressureRankView::onTick);
     bindEvent(_ui.wt1.wtList.lvRank, zel::ItemAdd, &DupPressureRankView::onRowAdd);
 }
