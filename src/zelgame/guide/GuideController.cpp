@@ -72,6 +72,7 @@ Ptr<zel::Widget> GuideController::doGuide(Ptr<zel::Widget> node, std::optional<i
     }
     forgetAnnouncement(id);
     _isHeldForAnnounced = false;
+    _countHolder = nullptr;
     _runningGuide = id;
     stopRunTask();
     fireGlobalEvent(Event::GuideStart{});
@@ -211,6 +212,7 @@ void GuideController::setGuideState(bool state) {
     if (state) return;
     // Whoever puts the state on afterwards holds the player for reasons of his own.
     _isHeldForAnnounced = false;
+    _countHolder = nullptr;
     startNextLater();
 }
 
@@ -250,17 +252,22 @@ Ptr<GuideArrowView> GuideController::createGuideArrowWithSize(Ptr<zel::Widget> p
 
 void GuideController::createGuideArrowByAuto(Ptr<zel::Widget> parentNode, std::string content, int Dir, bool isAuto,
                                              int cdTime, bool SwallowTouche, bool isGray) {
-    createGuideArrow({.parentNode = parentNode,
-                      .content = std::move(content),
-                      .Dir = Dir,
-                      .SwallowTouche = SwallowTouche,
-                      .isGray = isGray,
-                      .isAuto = isAuto,
-                      .cdTime = cdTime});
+    const auto arrow = createGuideArrow({.parentNode = parentNode,
+                                         .content = std::move(content),
+                                         .Dir = Dir,
+                                         .SwallowTouche = SwallowTouche,
+                                         .isGray = isGray,
+                                         .isAuto = isAuto,
+                                         .cdTime = cdTime});
+    // Whoever counts stopped the player for it, not for a guide; the end of the count lets him go, and so must an
+    // earlier removal.
+    const bool holdsPlayer = isAuto && getGuideState() && _runningGuide == 0 && _announced.empty();
+    _countHolder = holdsPlayer ? arrow : nullptr;
 }
 
 void GuideController::removeGuideArrow() {
     if (_currentArrow) _currentArrow->clearGuide();
+    releaseCountHolder();
     startNextLater();
 }
 
@@ -268,7 +275,16 @@ void GuideController::removeGuideArrowOf(Ptr<zel::Widget> target) {
     for (const auto& arrow : _arrows) {
         if (!arrow->isCleared() && arrow->getTarget() == target) arrow->clearGuide();
     }
+    releaseCountHolder();
     startNextLater();
+}
+
+void GuideController::releaseCountHolder() {
+    if (!_countHolder || !_countHolder->isCleared()) return;
+    const bool ranOut = _countHolder->getSecondsLeft() <= 0;
+    _countHolder = nullptr;
+    // A count that ran out has told its owner, who lets the player go himself.
+    if (!ranOut) setGuideState(false);
 }
 
 bool GuideController::pointsInside(const zel::Widget& panel) const {
@@ -289,6 +305,7 @@ void GuideController::purgeClearedArrows() {
     std::erase_if(_arrows, [this](const std::unique_ptr<GuideArrowView>& arrow) {
         if (!arrow->isCleared()) return false;
         if (_currentArrow == arrow.get()) _currentArrow = nullptr;
+        if (_countHolder == arrow.get()) _countHolder = nullptr;
         return true;
     });
 }

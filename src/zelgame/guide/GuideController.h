@@ -112,6 +112,8 @@ private:
     /// closes every window), takes with it the only way on: the guide ends, and the next one that waits may start.
     void onWindowClosed(const Event::UIClose& event);
     void purgeClearedArrows();
+    /// A counting arrow that held the player and went before its count ended lets him go.
+    void releaseCountHolder();
     bool isAnyGuideUnderWay() const;
     /// The next guide that waits starts in the next frame, once the one that ended has finished its step.
     void startNextLater();
@@ -135,6 +137,8 @@ private:
     /// The announcements put the guide state on, and nothing has taken it over since.
     bool _isHeldForAnnounced = false;
     std::vector<std::unique_ptr<GuideArrowView>> _arrows;
+    /// The counting arrow made while the player stood for it, until its count ends or a guide takes him over.
+    Ptr<GuideArrowView> _countHolder;
     Ptr<GuideArrowView> _currentArrow;
     Weak<BaseView> _parentUI;
 };

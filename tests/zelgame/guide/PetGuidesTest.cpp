@@ -50,6 +50,19 @@ protected:
         step();
     }
 
+    /// A bubble over a book beside the pointed one makes the arrow seem to point at that book.
+    static void expectBubbleClearOfTheOtherBooks() {
+        const auto arrow = guide().getCurrentArrow();
+        ASSERT_TRUE(arrow && arrow->getTarget());
+        const auto book = arrow->getTarget();
+        const engine::Rect bubble = arrow->getPointer()->getChild("bg")->getDerivedRect();
+        for (const auto& cell : book->getParentWidget()->getWidgets()) {
+            if (cell == book) continue;
+            const engine::Rect place = cell->getDerivedRect();
+            EXPECT_FALSE(bubble.contains({place.x + place.width / 2, place.y + place.height / 2})) << cell->getName();
+        }
+    }
+
     void waitForTheClosingStep() {
         advance(31s);
         ASSERT_TRUE(showsText(lang(text::GuideCloseWindow)));
@@ -109,6 +122,8 @@ TEST_F(PetGuides, TheRaisingGuideUsesABookOnTheCompanionThatItsTaskNames) {
         click("guideBtn");
         advance(1s);
         EXPECT_TRUE(showsText(lang(text::GuideUseExpBook)));
+        expectBubbleClearOfTheOtherBooks();
+        if (given.task == RAISING_TASK) inspect<PetNatureView>("book-guide");
         click("guideBtn");
         step();
         EXPECT_EQ(lastSent<CS_PET_USE_BY_TID>().pet_id, given.raised);

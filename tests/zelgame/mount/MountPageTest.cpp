@@ -2,6 +2,8 @@
 #include "protocol/PropsProtocol.h"
 #include "zelgame/character/model/constData/CharacterDefine.h"
 #include "zelgame/character/view/CharacterView.h"
+#include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/mount/view/MountContent.h"
 #include "zelgame/tip/view/TipConsumeView.h"
 
@@ -50,6 +52,25 @@ TEST_F(MountPage, ClosingThePageDropsTheWaitingAttempt) {
     close<CharacterView>();
     advance(2s);
     EXPECT_EQ(sent<CS_CONSUME_STEP>().size(), 1U);
+}
+
+TEST_F(MountPage, EveryWindowClosingWhileTheMountGuideGrowsEndsTheGuide) {
+    namespace Id = GuideDefine::GUIDE_ID;
+    GuideController& guide = GuideController::get();
+    report(MOUNT, 1);
+    hold(MOUNT_STONE, 20);
+    guide.doGuide(nullptr, Id::MOUNT_GUIDE1);
+    advance(1s);
+    click("guideBtn");
+    step();
+    // The growth runs under the page's clear mask; the server has not answered its attempt yet.
+    ASSERT_TRUE(guide.checkGuideById(Id::MOUNT_GUIDE1, 3));
+    // Every window closes at once, as at the player's death or a story's start.
+    game().ui().closeAllTopUIWithoutAllwayAlivie();
+    advance(1s);
+    EXPECT_FALSE(guide.getGuideState());
+    EXPECT_FALSE(guide.isHeldBack(Id::GUILD_OPEN_GUIDE)) << "a later guide may start";
+    EXPECT_FALSE(isVisible("GuideLayer"));
 }
 
 TEST_F(MountPage, AShortfallWithoutAutoBuyTellsAndSendsNothing) {

@@ -1,3 +1,5 @@
+#include "platform/ui/Button.h"
+#include "platform/ui/WidgetManager.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/TaskProtocol.h"
 #include "schema/task.h"
@@ -6,6 +8,7 @@
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/GuideEvents.h"
+#include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/hud/view/HudView.h"
 #include "zelgame/pet/view/manual/PetManualMasterView.h"
 #include "zelgame/task/TaskController.h"
@@ -95,6 +98,50 @@ TEST_F(Trace, TheCountingArrowSendsThePlayerToTheBranchTask) {
     EXPECT_FALSE(isVisible("guideNode/guideArrows"));
     EXPECT_FALSE(GuideController::get().getGuideState());
     EXPECT_EQ(TaskController::getModel().autoDo.curTaskId, 30001);
+}
+
+TEST_F(Trace, ACountingArrowTakenAwayBeforeItsEndLetsThePlayerGo) {
+    GuideController& guide = GuideController::get();
+    receive(SC_TASK_INFO{.accept_tasks = {ring(20003, 0, 0), ring(30001, 0, 0)}});
+    fireGlobalEvent(Event::showDoBranchTaskGuide{.flag = true});
+    advance(1s);
+    ASSERT_TRUE(isVisible("guideNode/guideArrows"));
+    ASSERT_TRUE(guide.getGuideState());
+    advance(2s);
+    // Another window clears the tutorial's current arrow, as the dress card does when its dress is taken.
+    guide.removeGuideArrow();
+    EXPECT_FALSE(guide.getGuideState());
+    advance(5s);
+    EXPECT_NE(TaskController::getModel().autoDo.curTaskId, 30001) << "nothing counted to its end";
+
+    // A guide that takes the player over keeps him when the arrow it replaces goes.
+    fireGlobalEvent(Event::showDoBranchTaskGuide{.flag = true});
+    advance(1s);
+    ASSERT_TRUE(isVisible("guideNode/guideArrows"));
+    guide.doGuide(nullptr, GuideDefine::GUIDE_ID::TRUMP_SPACE_GUIDE, 2);
+    step();
+    EXPECT_FALSE(isVisible("guideNode/guideArrows"));
+    EXPECT_TRUE(guide.checkGuideById(GuideDefine::GUIDE_ID::TRUMP_SPACE_GUIDE, 2));
+}
+
+TEST_F(Trace, AStepWhoseWindowRefusesToOpenWaitsUntilThePlayerTapsATask) {
+    namespace Id = GuideDefine::GUIDE_ID;
+    GuideController& guide = GuideController::get();
+    receive(SC_TASK_INFO{.accept_tasks = {ring(20003, 0, 0)}});
+    // The pet window's step runs at once on a hidden button, and the window does not open without a pet.
+    const auto hidden = zel::WidgetManager::get().getRootWidget()->createChild<zel::Button>("hiddenButton");
+    hidden->setVisible(false);
+    guide.doGuide(hidden, Id::PET_LVUP_GUIDE);
+    step();
+    EXPECT_TRUE(showsText("当前无Velmira"));
+    EXPECT_TRUE(guide.checkGuideById(Id::PET_LVUP_GUIDE, 1));
+    EXPECT_TRUE(guide.isHeldBack(Id::GUILD_OPEN_GUIDE));
+
+    // The task list is what the player can still tap; it lets him go, and the guides that wait may start.
+    click("task_list/0");
+    step();
+    EXPECT_FALSE(guide.getGuideState());
+    EXPECT_FALSE(guide.isHeldBack(Id::GUILD_OPEN_GUIDE));
 }
 
 TEST_F(Trace, ATutorialStepTakesThePlaceOfATaskGuide) {

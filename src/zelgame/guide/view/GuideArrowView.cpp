@@ -1,5 +1,8 @@
 #include "zelgame/guide/view/GuideArrowView.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <utility>
 
 #include <fmt/format.h>
@@ -57,6 +60,28 @@ bool isOffScreen(zel::Widget& widget) {
     const engine::Rect box = widget.getDerivedRect();
     const engine::Size screen = zel::WidgetManager::get().getScreenSize();
     return box.x < 0 || box.y < 0 || box.x + box.width > screen.width || box.y + box.height > screen.height;
+}
+
+/// A cell beside the target in its row or column, such as the other goods of a shelf: a sibling that takes taps and
+/// is not much larger than the target.
+bool isNeighbourOf(zel::Widget& sibling, zel::Widget& target) {
+    constexpr float LARGEST_SHARE = 2;
+    const zel::Size size = sibling.getSize();
+    const zel::Size own = target.getSize();
+    return &sibling != &target && sibling.isVisible() && sibling.isTouchEnabled() &&
+           size.width <= own.width * LARGEST_SHARE && size.height <= own.height * LARGEST_SHARE;
+}
+
+/// Whether the bubble lies over the middle of one of the target's neighbours, where the arrow would seem to point.
+bool coversNeighbour(zel::Widget& bubble, zel::Widget& target) {
+    const auto parent = target.getParentWidget();
+    if (!parent) return false;
+    const engine::Rect box = bubble.getDerivedRect();
+    return std::ranges::any_of(parent->getWidgets(), [&](const Ptr<zel::Widget>& sibling) {
+        if (!isNeighbourOf(*sibling, target)) return false;
+        const engine::Rect place = sibling->getDerivedRect();
+        return box.contains({place.x + place.width / 2, place.y + place.height / 2});
+    });
 }
 
 Ptr<zel::Picturebox> addPicture(Ptr<zel::Widget> parent, std::string name, const std::string& picture) {
@@ -176,6 +201,43 @@ std::string GuideArrowView::labelText() const {
 }
 
 void GuideArrowView::updateLayout() {
+    if (!_isSideChosen) chooseSide();
+    const GuideArrowLayout layout = placeAt({_options.Dir, _options.arrowPos});
+    if (!layout.bobs) return;
+    using namespace engine::action;
+    _group->runAction(repeatForever(sequence(
+        {moveTo(GuideDefine::GUIDE_ARROWS_TIME1, layout.far), moveTo(GuideDefine::GUIDE_ARROWS_TIME2, layout.rest)})));
+}
+
+void GuideArrowView::chooseSide() {
+    namespace Dir = GuideDefine::GUIDE_ARROW_DIR;
+    _isSideChosen = true;
+    const Side own{_options.Dir, _options.arrowPos};
+    // A bubble that would run off the screen goes to the other side of its target; where it would lie there over the
+    // cell beside the target, as in a row of goods, it goes above or below the target instead.
+    const std::array<Side, 4> sides{own, Side{oppositeOf(own.dir), own.pos}, Side{Dir::TOP, Dir::RIGHT},
+                                    Side{Dir::BOTTOM, Dir::RIGHT}};
+    std::optional<Side> onScreen;
+    for (const Side& side : sides) {
+        placeAt(side);
+        if (!isBubbleOnScreen()) continue;
+        if (&side == &sides.front() || !coversNeighbour(*_group->getChild("bg"), *_target)) return choose(side);
+        if (!onScreen) onScreen = side;
+    }
+    choose(onScreen.value_or(sides[1]));
+}
+
+void GuideArrowView::choose(Side side) {
+    _options.Dir = side.dir;
+    _options.arrowPos = side.pos;
+}
+
+bool GuideArrowView::isBubbleOnScreen() const {
+    const auto head = _group->getChild("headIcon");
+    return !isOffScreen(*_group->getChild("bg")) && (!head->isVisible() || !isOffScreen(*head));
+}
+
+GuideArrowLayout GuideArrowView::placeAt(Side side) {
     const auto group = _group.get();
     const auto label = group->getChild<zel::Label>("content");
     label->setText(labelText());
@@ -184,8 +246,8 @@ void GuideArrowView::updateLayout() {
     const auto arrow = group->getChild<zel::Picturebox>("bg/arrow");
     const auto target = _copy ? _copy.get() : _target.get();
 
-    const GuideArrowLayout layout = layoutGuideArrow({.dir = _options.Dir,
-                                                      .arrowPos = _options.arrowPos,
+    const GuideArrowLayout layout = layoutGuideArrow({.dir = side.dir,
+                                                      .arrowPos = side.pos,
                                                       .target = target->getSize(),
                                                       .textWidth = label->getTextSize().width,
                                                       .head = head->getPictureSize(),
@@ -211,16 +273,7 @@ void GuideArrowView::updateLayout() {
 
     group->stopAllActions();
     group->setPosition(layout.rest);
-    // A bubble that would run off the screen goes to the other side of its target.
-    if (!_isFlipped && (isOffScreen(*bg) || (head->isVisible() && isOffScreen(*head)))) {
-        _isFlipped = true;
-        _options.Dir = oppositeOf(_options.Dir);
-        return updateLayout();
-    }
-    if (!layout.bobs) return;
-    using namespace engine::action;
-    group->runAction(repeatForever(sequence(
-        {moveTo(GuideDefine::GUIDE_ARROWS_TIME1, layout.far), moveTo(GuideDefine::GUIDE_ARROWS_TIME2, layout.rest)})));
+    return layout;
 }
 
 void GuideArrowView::refreshCD() {

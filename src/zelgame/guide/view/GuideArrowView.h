@@ -10,6 +10,8 @@
 #include "platform/base/Owner.h"
 #include "platform/ui/Widget.h"
 
+struct GuideArrowLayout;
+
 struct GuideArrowOptions {
     Ptr<zel::Widget> parentNode;
     std::string content;
@@ -63,7 +65,16 @@ private:
     void createHole();
     void initGuideClick();
     void createArrow();
+    /// The side of the target at which the bubble stands, and with TOP and BOTTOM the end that carries the arrow.
+    struct Side {
+        int dir = 0;
+        int pos = 0;
+    };
     void updateLayout();
+    void chooseSide();
+    void choose(Side side);
+    bool isBubbleOnScreen() const;
+    GuideArrowLayout placeAt(Side side);
     std::string labelText() const;
 
     GuideArrowOptions _options;
@@ -75,8 +86,8 @@ private:
     bool _targetKeptSpace = false;
     Weak<zel::Widget> _group;
     TimerId _countdown = 0;
-    /// Whether the bubble went to the other side of its target to stay on the screen.
-    bool _isFlipped = false;
+    /// Whether the bubble's side was chosen, which may differ from the one asked so as to stay on the screen.
+    bool _isSideChosen = false;
     int _secondsLeft = 0;
     bool _isCleared = false;
 };

@@ -97,6 +97,10 @@ void MountContent::showKind(std::optional<int> kind) {
 }
 
 void MountContent::deactive() {
+    // The growth stops with the page, as every window closes at the player's death: the mount guide goes on to its
+    // step after growing, which the character window's close then ends.
+    if (GuideController::get().checkGuideById(Guide::MOUNT_GUIDE1, 3))
+        GuideController::get().doGuide(nullptr, Guide::MOUNT_GUIDE1, 4);
     _figures.release();
     _advance.release();
     _pills.stop();
