@@ -106,6 +106,19 @@ TEST_F(Exam, TheQuestionWindowAnswersByTheZoneThePlayerStandsIn) {
     EXPECT_EQ(choices().size(), before) << "judged: waiting again";
 }
 
+TEST_F(Exam, OpenedDuringAWaitItNumbersTheQuestionJustPlayedAndNoneBeforeTheFirst) {
+    const struct {
+        int left;
+        const char* number;
+    } waits[] = {{ExamRecord::QuestionCount, "准备"}, {27, "第3题"}};
+    for (const auto& wait : waits) {
+        receive(SC_ANSWER_WAIT{.remain_num = wait.left, .wait_end = now() + 20});
+        open<ExamView>();
+        EXPECT_EQ(textOf("questionOrder"), wait.number) << wait.left << " left";
+        close<ExamView>();
+    }
+}
+
 TEST_F(Exam, TheTracePanelShowsTheTopThreeTheRoomAndTheTimeLeft) {
     quiz().setRoomNumber(3);
     enterQuiz();

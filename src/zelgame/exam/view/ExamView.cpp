@@ -100,9 +100,10 @@ void ExamView::active() {
     TowerPVPController::get().sendAnswerQuestion(None);
     if (quiz().state == ExamRecord::Asking) return showQuestion();
     showWait();
-    if (quiz().state == ExamRecord::Waiting) {
-        ui.questionOrder->setText(lang(text::ExamQuestionOrder, ExamRecord::QuestionCount - quiz().remainQuestionNum));
-    }
+    // Between two questions the number is the one just played; before the first the wait look's 准备 stays.
+    const int played = ExamRecord::QuestionCount - quiz().remainQuestionNum;
+    if (quiz().state == ExamRecord::Waiting && played > 0)
+        ui.questionOrder->setText(lang(text::ExamQuestionOrder, played));
 }
 
 void ExamView::deactive() {
