@@ -6,6 +6,9 @@
 #include "core/ui/UI.h"
 #include "platform/ui/bars/ProgressBar.h"
 #include "platform/ui/scroll/ListView.h"
+#include "platform/ui/SpriteWidget.h"
+#include "platform/engine/animation/AnimationData.h"
+#include "platform/engine/animation/AnimationNode.h"
 #include "protocol/DefendGoddessProtocol.h"
 #include "protocol/GuildProtocol.h"
 #include "protocol/LoopActivityProtocol.h"
@@ -101,6 +104,21 @@ TEST_F(GoddessWindows, TheMainWindowShowsTheRecordAndTheBoxesByPagesOfThree) {
     EXPECT_FALSE(widget("bntRight").isEnabled());
     EXPECT_TRUE(isVisible("wtAwardPreview3")) << "a page turned by its arrow opens its third box";
     inspect<DefendGoddessView>("last");
+}
+
+TEST_F(GoddessWindows, TheGoddesssBubbleStandsBesideHerFigure) {
+    openMain(panel(5, 2));
+    ASSERT_TRUE(isVisible("wtDia"));
+    const auto& showcase = widget("wtModel").getWidgets();
+    ASSERT_EQ(showcase.size(), 1U);
+    const auto figure = showcase.front().as<zel::SpriteWidget>();
+    const auto frames = figure->getAnimation().getCurrentAnimationData();
+    ASSERT_TRUE(frames);
+    engine::Rect drawn = frames->getBoundingBox();
+    const engine::Vec2 at = figure->getDerivedRect().center();
+    drawn.x += at.x;
+    drawn.y += at.y;
+    EXPECT_FALSE(widget("wtDia").getDerivedRect().intersects(drawn)) << "the bubble lay over her face";
 }
 
 TEST_F(GoddessWindows, AClaimedBoxOpensItsRewardsAndALockedOneSendsNothing) {
@@ -230,6 +248,24 @@ TEST_F(GoddessWindows, LeavingAFightAsksFirst) {
     EXPECT_EQ(sent<CS_APPLY_LEAVE_MAP>().size(), 1U);
     click("btn_sure");
     EXPECT_EQ(sent<CS_APPLY_LEAVE_MAP>().size(), 2U);
+}
+
+TEST_F(GoddessWindows, AFightThatBeginsOrEndsBehindAQuestionClosesIt) {
+    receive(SC_PLAYER_GUILD{.guild_id = "7", .job = MASTER});
+    receive(panel(0, 1));
+    open<DefendGoddessTraceView>();
+    click("imgStart");
+    ASSERT_TRUE(isOpen<TipDialogView>());
+    fight(1, 0);
+    step();
+    EXPECT_FALSE(isOpen<TipDialogView>()) << "the deputy started the defence behind the start question";
+    EXPECT_TRUE(sent<CS_REQUEST_START>().empty());
+
+    click("btnQuit");
+    ASSERT_TRUE(isOpen<TipDialogView>());
+    receive(SC_TRACE_PANEL{.state = StateType::ActivityEnd});
+    step();
+    EXPECT_FALSE(isOpen<TipDialogView>()) << "the fight is over: nothing is left to leave in its midst";
 }
 
 TEST_F(GoddessWindows, TheResultShowsTheExperienceApartAndLeavesOnClosing) {

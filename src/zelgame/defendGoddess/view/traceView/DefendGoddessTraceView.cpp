@@ -27,6 +27,7 @@
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/model/SceneTables.h"
 #include "zelgame/tip/TipController.h"
+#include "zelgame/tip/view/TipDialogView.h"
 
 namespace {
 
@@ -137,6 +138,13 @@ void DefendGoddessTraceView::refresh() {
     }
     panel.actState.wtInGame.wtUp->setVisible(false);
     panel.actState.wtInGame.wtDown->setVisible(false);
+    closeStaleQuestion(fighting);
+}
+
+// Another officer may start the defence while the question waits, and the fight may end while the leave question
+// does: either answer no longer means what it asked.
+void DefendGoddessTraceView::closeStaleQuestion(bool fighting) {
+    if (const Ptr<TipDialogView> stale = fighting ? _startQuestion.get() : _leaveQuestion.get()) stale->close();
 }
 
 void DefendGoddessTraceView::startInformation() {
@@ -272,8 +280,8 @@ void DefendGoddessTraceView::askStart() {
     if (!isOfficer())
         return tips.showMsgOnNode(lang(hasAttempts ? text::GoddessOnlyMasterStarts : text::NoAttemptsLeft));
     if (!hasAttempts) return tips.showMsgOnNode(lang(text::NoAttemptsLeft));
-    tips.showConfirm(lang(text::NoticeTitle), lang(text::GoddessStartAsk),
-                     {whileOpen(), [] { DefendGoddessController::get().requestStart(); }});
+    _startQuestion = tips.showConfirm(lang(text::NoticeTitle), lang(text::GoddessStartAsk),
+                                      {whileOpen(), [] { DefendGoddessController::get().requestStart(); }});
 }
 
 void DefendGoddessTraceView::convene() {
@@ -289,12 +297,12 @@ void DefendGoddessTraceView::convene() {
 void DefendGoddessTraceView::askExit() {
     auto& controller = DefendGoddessController::get();
     if (!isFighting()) return controller.requestExit();
-    TipController::get().showConfirm(lang(text::NoticeTitle), lang(text::GoddessLeaveAsk),
-                                     {whileOpen(), [] {
-                                          auto& goddessFight = DefendGoddessController::get();
-                                          goddessFight.setExitBySelf(true);
-                                          goddessFight.requestExit();
-                                      }});
+    _leaveQuestion = TipController::get().showConfirm(lang(text::NoticeTitle), lang(text::GoddessLeaveAsk),
+                                                      {whileOpen(), [] {
+                                                           auto& goddessFight = DefendGoddessController::get();
+                                                           goddessFight.setExitBySelf(true);
+                                                           goddessFight.requestExit();
+                                                       }});
 }
 
 void DefendGoddessTraceView::walkToGoddess() {

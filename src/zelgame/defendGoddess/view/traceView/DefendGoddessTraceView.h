@@ -18,6 +18,7 @@ namespace Event {
 struct DefendGoddessPowerAdd;
 }
 
+class TipDialogView;
 class DefendGoddessTraceView : public View<layout::GuardGodnessPanel> {
 public:
     /// The level-up has no row past this level.
@@ -61,7 +62,12 @@ private:
     /// level; empty when there is none.
     Ptr<const GoddessSkillRow> costRow(int slot);
 
+    void closeStaleQuestion(bool fighting);
+
     TimerId _information = 0;
+    /// The start and leave questions, which the fight's beginning or end answers for the player.
+    Weak<TipDialogView> _startQuestion;
+    Weak<TipDialogView> _leaveQuestion;
     ButtonCooldown _convene;
     TraceSlide _slide;
     TraceArrow _arrow;
