@@ -35,6 +35,9 @@ protected:
         list[0].fight = 123'456'789;
         list[0].bulletin = "<font color='#ff0000'>招人</font>";
         list[1].fight = 100'000'001;
+        list[2].name = "九个字的帮派名称长";
+        list[2].master_name = "七个字的帮主名";
+        list[2].fight = 99'999'999;
         return list;
     }
 };
@@ -86,6 +89,13 @@ TEST_F(GuildWindows, TheNotJoinedWindowListsGuildsAndShowsTheChosenOnesBulletinA
     advance(400ms);
     EXPECT_TRUE(isVisible("lvGuild/2/imgApplied"));
     EXPECT_EQ(textOf("btn_applyguild/detail"), "已申请");
+    const auto stamp = widget("lvGuild/2/imgApplied").getDerivedRect();
+    for (const char* column :
+         {"Label_guildname", "Label_level", "Label_population", "Label_fight", "Label_playername"}) {
+        EXPECT_FALSE(stamp.intersects(widget(std::string("lvGuild/2/") + column).getDerivedRect()))
+            << "the stamp lay over " << column;
+    }
+    inspect<GuildNotJoinView>("applied");
 }
 
 TEST_F(GuildWindows, WithoutGuildsTheBlankLeadsToFoundingOne) {
