@@ -2,6 +2,8 @@
 #include "protocol/FriendProtocol.h"
 #include "support/InGame.h"
 #include "support/InWorld.h"
+#include "zelgame/hud/HudController.h"
+#include "zelgame/hud/HudDefine.h"
 #include "zelgame/task/trace/HudTaskView.h"
 #include "zelgame/task/trace/HudTeamPage.h"
 #include "zelgame/team/TeamController.h"
@@ -224,6 +226,19 @@ protected:
         step();
     }
 };
+
+TEST_F(TeamMarks, AFollowersHudMarkRestsOnAMapWhereTheFollowDoesNot) {
+    constexpr int GUILD_HOME = 8001;
+    receive(report({member("2", 1, 1), member(SELF, 2, 2, 1, TeamDefine::follow)}));
+    receive(SC_TEAM_FOLLOW_STATE{.player_id = SELF, .state = TeamDefine::follow});
+    step();
+    const auto shown = [] { return HudController::get().getCurShowedActionType(); };
+    ASSERT_EQ(shown(), HudDefine::ActionFollowCaptain);
+    changeMap(GUILD_HOME, {600, 600});
+    EXPECT_NE(shown(), HudDefine::ActionFollowCaptain) << "跟随队长中 in the guild home, where nobody is followed";
+    changeMap(VILLAGE, {1400, 900});
+    EXPECT_EQ(shown(), HudDefine::ActionFollowCaptain) << "back on a field the follow goes on";
+}
 
 TEST_F(TeamMarks, AFollowersMarkInTheTeamWindowStandsClearOfHisFigure) {
     leadAFollowerAndAnAbsentee();

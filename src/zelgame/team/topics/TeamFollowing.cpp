@@ -203,11 +203,17 @@ void TeamFollowing::onSCLeaderFly(const SC_LEADER_FLY& packet) {
 
 void TeamFollowing::onMapChange() {
     const TeamModel& model = getModel();
-    if (followsLeader()) {
+    const bool follows = followsLeader();
+    if (follows) {
         if (const auto leader = model.getLeader())
             SceneController::get().mainPlayerMoveTo(leader->getMapId(), leader->recordedPos(),
                                                     {.ignoreTeamFollow = true});
     }
-    if (!MapTypeUtil::isInNormalMap()) return stopFollowCheck();
-    if (followsLeader() && !isChecking()) startFollowCheck();
+    // The follow rests on a map that is not a field (the guild home, a competition's rings) and goes on outside:
+    // the HUD's mark says what the player sees, not what the team record keeps.
+    const bool isField = MapTypeUtil::isInNormalMap();
+    if (follows)
+        fireGlobalEvent(Event::MainPlayerActionChanged{.isIng = isField, .type = HudDefine::ActionFollowCaptain});
+    if (!isField) return stopFollowCheck();
+    if (follows && !isChecking()) startFollowCheck();
 }
