@@ -89,7 +89,11 @@ TEST_F(PetGuildWarPlay, SignsUpWatchesTheReportsReplaysOneReadsTheRanksAndSeesTh
     click("wt1");
     advanceUntil([&] { return !isOpen<PetFightView>(); });
     click("btnGuild");
-    EXPECT_FALSE(war().getPersonalRankList().empty());
+    const auto& ranks = war().getPersonalRankList();
+    ASSERT_GE(ranks.size(), 2U);
+    const auto first = std::ranges::find(ranks, 1, &GuildWarPersonalRank::rank);
+    ASSERT_NE(first, ranks.end());
+    EXPECT_EQ(textOf("gdPersonal/0/labName"), first->player_name) << "the first place heads the standings";
 
     gm("clockto 2027 1 2 21 1");
     advanceUntil([&] { return isOpen<PetGuildWarLuckyView>(); });

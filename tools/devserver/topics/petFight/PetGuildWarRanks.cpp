@@ -1,8 +1,11 @@
 // The guild pet war's standings: every fighter by score with his pets' health, the guilds by their members' scores,
-// and a player's own places.
+// and a player's own places. The lists go out last place first, the order in which the client reads them from the
+// end, so that its first row is the first place.
 
 #include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "devserver/server/Ranking.h"
 #include "devserver/topics/guild/Guilds.h"
@@ -10,6 +13,16 @@
 #include "devserver/topics/session/Players.h"
 
 namespace dev {
+
+namespace {
+
+template <class Rank>
+std::vector<Rank> lastPlaceFirst(std::vector<Rank> ranks) {
+    std::ranges::reverse(ranks);
+    return ranks;
+}
+
+}  // namespace
 
 std::vector<GuildWarPersonalRank> PetGuildWar::personalRanks() const {
     std::vector<const Fighter*> sorted;
@@ -45,11 +58,11 @@ std::vector<GuildWarGuildRank> PetGuildWar::guildRanks() const {
 }
 
 void PetGuildWar::onPersonalRanks(Session& session, const CS_PERSON_RANK_LIST&) {
-    session.send(SC_PERSON_RANK_LIST{personalRanks()});
+    session.send(SC_PERSON_RANK_LIST{lastPlaceFirst(personalRanks())});
 }
 
 void PetGuildWar::onGuildRanks(Session& session, const CS_GUILD_RANK_LIST&) {
-    session.send(SC_GUILD_RANK_LIST{guildRanks()});
+    session.send(SC_GUILD_RANK_LIST{lastPlaceFirst(guildRanks())});
 }
 
 void PetGuildWar::onOwnRanks(Session& session, const CS_MY_RANK_INFO&) {
@@ -84,6 +97,7 @@ void PetGuildWar::onMemberRanks(Session& session, const CS_SELF_GUILD_MEMBER_RAN
                                .vip_level = fighter->vip,
                                .guild_job = fighter->guildJob});
     }
+    ranks.ranks = lastPlaceFirst(std::move(ranks.ranks));
     session.send(ranks);
 }
 
