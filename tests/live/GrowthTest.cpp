@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/GameConsts.h"
 #include "devserver/server/Session.h"
 #include "devserver/topics/bag/Bag.h"
@@ -54,6 +56,18 @@ TEST_F(GrowingUp, TheSoulAShieldAndAFlyupAreKeptByTheServer) {
     EXPECT_EQ(character.getFlyupVo().getFlyupLevel(), 1);
     EXPECT_EQ(character.getFlyupVo().getFlyupPointLevelByPointId(1), 1);
     EXPECT_EQ(HolyShieldController::getModel().getShieldInfoById(1)->level, 2);
+}
+
+TEST_F(GrowingUp, ALevelJumpShowsTheExperienceAgainstTheNewLevelsMaximum) {
+    gm("exp 5");
+    advanceUntil([] { return MainPlayData::get().exp > 0; });
+    const std::int64_t lowMaximum = MainPlayData::get().maxExp;
+    gm("level 40");
+    advanceUntil([] { return MainPlayData::get().level == 40; });
+    advance(1s);
+    const MainPlayData& player = MainPlayData::get();
+    ASSERT_NE(player.maxExp, lowMaximum);
+    EXPECT_EQ(textOf("exp"), fmt::format("{}/{}", player.exp, player.maxExp));
 }
 
 // The material went from the server's bag behind the window's back: the server refuses the upgrade with its reason,

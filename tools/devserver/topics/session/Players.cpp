@@ -177,15 +177,22 @@ void Players::addExp(Session& session, std::int64_t gain, int source) {
     int level = data.level;
     std::int64_t exp = data.exp + gain;
     for (; level < HIGHEST_LEVEL && exp >= expToLeave(level); ++level) exp -= expToLeave(level);
-    setLevel(session, level);
+    changeLevel(session, level);
     data.exp = std::min(exp, data.max_exp);
     session.send(SC_PLAYER_EXP{.source = source, .exp = data.exp, .gain = gain});
 }
 
 void Players::setLevel(Session& session, int level) {
+    if (!changeLevel(session, level)) return;
+    PlayerBaseData& data = baseData(session);
+    data.exp = std::min(data.exp, data.max_exp);
+    session.send(SC_PLAYER_UPDATE64_ATTR{{{UPDATE_EXP, data.exp}}});
+}
+
+bool Players::changeLevel(Session& session, int level) {
     PlayerBaseData& data = baseData(session);
     level = std::clamp(level, 1, HIGHEST_LEVEL);
-    if (level == data.level) return;
+    if (level == data.level) return false;
     data.level = level;
     data.max_exp = expToLeave(level);
     session.send(SC_PLAYER_LEVELUP{level, data.max_exp});
@@ -193,6 +200,7 @@ void Players::setLevel(Session& session, int level) {
     if (data.hp > 0) set(session, UPDATE_HP, data.max_hp);
     attributeChanged.emit(session, UPDATE_LEVEL, level);
     levelChanged.emit(session);
+    return true;
 }
 
 Strength Players::strengthOf(Character& character) const {

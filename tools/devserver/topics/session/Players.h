@@ -44,6 +44,8 @@ public:
 
     /// `source` tells the client where it came from.
     void addExp(Session& session, std::int64_t gain, int source = 0);
+    /// A level reached by other means than experience: the experience held, kept within the new level's maximum, is
+    /// told with it.
     void setLevel(Session& session, int level);
     /// The fight power of a character of that level who wears and knows nothing: what one of the server's own players
     /// shows.
@@ -58,6 +60,8 @@ public:
 
 private:
     void addGmCommands();
+    /// False when the character stands at that level already.
+    bool changeLevel(Session& session, int level);
     Strength strengthOf(Character& character) const;
 };
 
