@@ -1,8 +1,10 @@
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+#include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/ChatProtocol.h"
 #include "protocol/FriendProtocol.h"
 #include "protocol/MailProtocol.h"
+#include "protocol/TeamProtocol.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/friend/FriendController.h"
 #include "zelgame/friend/model/FriendModel.h"
@@ -11,6 +13,9 @@
 #include "zelgame/mail/model/MailModel.h"
 #include "zelgame/sociality/SocialityController.h"
 #include "zelgame/sociality/model/SocialityModel.h"
+#include "zelgame/team/TeamController.h"
+#include "zelgame/team/model/TeamModel.h"
+#include "zelgame/team/view/TeamInviteUI.h"
 
 using namespace std::chrono_literals;
 
@@ -63,6 +68,19 @@ TEST_F(FriendsPlay, AFriendsNewLevelAndGuildReachTheListWhileBothAreOnLine) {
     advanceUntil([&] { return friends().getFriendVoByPlayerId(other.id())->getLevel() == 60; });
     other.gm("guildjoin 1 5");
     advanceUntil([&] { return !friends().getFriendVoByPlayerId(other.id())->guildName.empty(); });
+
+    // Invited from the friends' page, he joins: a second later his row, which counted down, is gone.
+    TeamController::get().reqCreateTeam(1);
+    advanceUntil([] { return TeamController::getModel().isHasTeam(); });
+    TeamController::get().openTeamInviteUI();
+    advanceUntil([&] { return isOpen<TeamInviteUI>() && widget<zel::PagedGridView>("lvInvite").getItemCount() == 1; });
+    click("lvInvite/0/btn_invite");
+    advanceUntil([&] { return !other.received<SC_TEAM_INVITE>().empty(); });
+    other.send(CS_TEAM_AGREE_INVITE{.inviter_id = MainPlayData::get().getPlayerId()});
+    advanceUntil([] { return TeamController::getModel().getTeamMemberNum() == 2; });
+    advanceUntil([&] { return friends().getFriendVoByPlayerId(other.id())->hasTeam(); });
+    advance(1.5s);
+    EXPECT_EQ(widget<zel::PagedGridView>("lvInvite").getItemCount(), 0) << "a member of the team is no one to invite";
 }
 
 TEST_F(FriendsPlay, TheWelcomeMailsAttachmentsReachTheBagOnceAndTheReadMailCanGo) {

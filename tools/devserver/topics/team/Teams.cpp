@@ -201,7 +201,8 @@ void Teams::tellApplicants(ServerTeam& team, std::vector<TeamMemberEntry> added,
         leader->send(SC_TEAM_APPLY{.list = std::move(added), .del_list = std::move(withdrawn)});
 }
 
-void Teams::showOnMap(const std::string& playerId) {
+void Teams::tellTeamChange(const std::string& playerId) {
+    if (const auto session = _server.playerOf(playerId)) _server.topic<Friends>().tellFriends(*session, true);
     const auto actor = world().find(playerId);
     if (!actor) return;
     const auto record = actor->as<MapPlayerRecord>();
@@ -224,7 +225,7 @@ ServerTeam& Teams::found(const std::string& leaderId, int mission, int minLv, in
     team.members.push_back({.id = leaderId, .joined = _server.wholeNow(), .follow = 1});
     _matching.erase(leaderId);
     if (const auto session = _server.playerOf(leaderId)) session->send(infoOf(team));
-    showOnMap(leaderId);
+    tellTeamChange(leaderId);
     return team;
 }
 
@@ -237,7 +238,7 @@ void Teams::join(ServerTeam& team, const std::string& playerId) {
     if (const auto entry = entryOf(team, place))
         tellTeam(team, SC_TEAM_MEMBER_UPDATE{.team_id = team.id, .member = *entry}, playerId);
     if (const auto session = _server.playerOf(playerId)) session->send(infoOf(team));
-    showOnMap(playerId);
+    tellTeamChange(playerId);
 }
 
 void Teams::remove(ServerTeam& team, const std::string& playerId) {
@@ -251,8 +252,8 @@ void Teams::remove(ServerTeam& team, const std::string& playerId) {
     const SC_TEAM_DELETE told{.player_id = playerId, .leader_id = leaderId};
     if (const auto removed = _server.playerOf(playerId)) removed->send(told);
     tellTeam(team, told);
-    showOnMap(playerId);
-    if (wasLeader && !leaderId.empty()) showOnMap(leaderId);
+    tellTeamChange(playerId);
+    if (wasLeader && !leaderId.empty()) tellTeamChange(leaderId);
     if (team.members.empty()) return drop(team.id);
     dropIfNobodyPlays(team);
 }
@@ -261,7 +262,7 @@ void Teams::dissolve(ServerTeam& team) {
     tellTeam(team, SC_TEAM_DISMISS{});
     const std::vector<TeamPlace> former = team.members;
     drop(team.id);
-    for (const TeamPlace& member : former) showOnMap(member.id);
+    for (const TeamPlace& member : former) tellTeamChange(member.id);
 }
 
 void Teams::drop(std::int64_t teamId) {
@@ -305,8 +306,8 @@ void Teams::handLead(ServerTeam& team, const std::string& playerId) {
     team.applicants.clear();
     tellTeam(team, SC_TEAM_CHANGE_LEADER{.leader_id = playerId});
     setFollow(team, *team.place(formerId), 0);
-    showOnMap(formerId);
-    showOnMap(playerId);
+    tellTeamChange(formerId);
+    tellTeamChange(playerId);
 }
 
 // Requests.

@@ -109,7 +109,8 @@ private:
     void tellTeam(ServerTeam& team, const Packet& packet, const std::string& but = {});
     void sendInfo(Session& session);
     void tellApplicants(ServerTeam& team, std::vector<TeamMemberEntry> added, std::vector<std::string> withdrawn);
-    void showOnMap(const std::string& playerId);
+    /// A player's new team, or none, to those who see him on his map and to his friends.
+    void tellTeamChange(const std::string& playerId);
     void reportPositions(bool isForced);
 
     // Bots.
