@@ -10,6 +10,7 @@
 #include "zelgame/guild/view/boss/GuildBossView.h"
 #include "zelgame/guild/view/trace/GuildBossTask.h"
 #include "zelgame/guild/view/trace/GuildTask.h"
+#include "zelgame/hud/HudController.h"
 #include "zelgame/hud/view/HudView.h"
 
 namespace {
@@ -224,6 +225,28 @@ TEST_F(GuildBossWindows, TheHomeTraceTucksAwayToItsPlaceAndGivesWayToTheBossTrac
     inspect<GuildTask>("tucked");
     click("btnQuit1");
     EXPECT_EQ(sent<CS_GUILD_LEAVEMAP>().size(), 1U);
+}
+
+// A member of the tower's level: the tower, which runs from 19:00, leads the hall's notices when the boss's half hour
+// begins.
+class GuildBossWindowsAtTheTowersLevel : public GuildBossWindows {
+protected:
+    GuildBossWindowsAtTheTowersLevel() { player.level = 60; }
+};
+
+TEST_F(GuildBossWindowsAtTheTowersLevel, TheBossActivityReplacesTheHomeTraceThoughAnotherActivityLeadsTheNotices) {
+    constexpr int TOWER = 106;
+    join(5);
+    HudController::get().showTraceView("GuildTask");
+    receive(SC_ACTIVITY_DATA{.list = {{.id = TOWER, .state = 1}}});
+    step();
+    game().ui().close("ActivityNoticeView");
+    ASSERT_TRUE(isOpen<GuildTask>());
+
+    receive(SC_ACTIVITY_DATA{.list = {{.id = TOWER, .state = 1}, {.id = 107, .state = 1}}});
+    step();
+    EXPECT_TRUE(isOpen<GuildBossTask>());
+    EXPECT_FALSE(isOpen<GuildTask>());
 }
 
 TEST_F(GuildBossWindows, TheGuideArrowsOfTheFirstTwoEntriesGoAfterTwoSeconds) {

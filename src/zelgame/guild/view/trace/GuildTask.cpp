@@ -32,6 +32,9 @@ void GuildTask::bindAllEvents() {
 
 void GuildTask::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::UpdateActivityNotice>(&GuildTask::onActivityNotice);
+    // The hall's notice follows its leading activity only: when the tower leads as the boss's half hour begins, no
+    // notice comes, so every new state of the hall is looked at too.
+    addGlobalEventHandler<Event::DailyActivityUpdate>(&GuildTask::onActivityNotice);
 }
 
 void GuildTask::active() {
