@@ -106,6 +106,10 @@ TEST_F(GuildWarehousePlay, AMemberAppliesAndSeesTheOfficersGrantInTheOwnList) {
     advanceUntil([this] {
         return !model().guildWareHouseMyApplyList.empty() && model().guildWareHouseMyApplyList.front().state == 1;
     });
+    // The member's warehouse, open all along, counts what is left.
+    advanceUntil([this] {
+        return !model().guildWareHouseList.empty() && model().guildWareHouseList.front().record.award.num == 2;
+    });
     click("member/btn_myapply");
     advanceUntil([] { return game().ui().isOpened<GuildMyWareHouseApply>(); });
     EXPECT_TRUE(isVisible("pgv_applys/0/imgAgree"));

@@ -103,7 +103,9 @@ void GuildWarehouses::tellChange(Guild& guild) {
         const std::string& id = session->character->id();
         if (!guild.member(id)) continue;
         session->send(SC_GUILD_WAREHOUSE_CAPACITY{.count = static_cast<int>(guild.warehouse.size())});
-        if (_looking.contains(id) && isOfficer(guild, id)) sendPage(*session, guild, 1);
+        // Whoever has looked, officer or member, sees what is left: a member's open window would otherwise offer
+        // what has been handed out.
+        if (_looking.contains(id)) sendPage(*session, guild, 1);
     }
 }
 
