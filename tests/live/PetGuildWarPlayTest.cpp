@@ -2,6 +2,7 @@
 
 #include "live/support/Playing.h"
 #include "platform/base/Guard.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/petFight/view/PetFightReportEndView.h"
@@ -61,6 +62,11 @@ TEST_F(PetGuildWarPlay, SignsUpWatchesTheReportsReplaysOneReadsTheRanksAndSeesTh
     advanceUntil([] { return war().getSignState(); });
     advanceUntil([] { return war().getSignMember() && !war().getSignMember()->empty(); });
     EXPECT_EQ(hallCard().activityState, BattleFieldCard::Signed);
+    const auto& signedUp = *war().getSignMember();
+    const auto own = std::ranges::find(signedUp, MainPlayData::get().getPlayerId(), &GuildWarSignMember::player_id);
+    ASSERT_NE(own, signedUp.end());
+    EXPECT_EQ(own->pet_fight, PetModel::get().getFormationFight(PetConst::FormationType::GuildWar))
+        << "the list of those signed up gives the line-up's fight that the window shows";
     click("btn_close");
 
     // Sign-up has closed; the war has not begun.

@@ -60,7 +60,8 @@ SimFighter ofPet(const PetRecord& pet, int pos) {
                        .defence = valueOf(attributes, AttributeConsts::UPDATE_DEFENSE),
                        .speed = SPEED_BASE + pet.level + pet.tid % 10,
                        .normalSkill = BattleSimulator::normalSkillOf(pet.tid),
-                       .talent = BattleSimulator::talentOf(pet.tid)};
+                       .talent = BattleSimulator::talentOf(pet.tid),
+                       .fight = valueOf(attributes, AttributeConsts::PET_TURNFIGHT)};
     if (pet.awaken_lv > 0) fighter.awakenedBody = pet.dress == AWAKENED_BODY ? AWAKENED_BODY_OF_IT : AWAKENED_BODY;
     return fighter;
 }
@@ -131,8 +132,7 @@ SimCamp generated(std::int64_t seed, const std::string& name, int level) {
 std::int64_t fightOf(const SimCamp& camp) {
     std::int64_t fight = 0;
     for (const auto* group : {&camp.members, &camp.bench}) {
-        for (const SimFighter& fighter : *group)
-            fight += fighter.attack * 4 + fighter.defence * 2 + fighter.member.hp_max / 4;
+        for (const SimFighter& fighter : *group) fight += fighter.fight;
     }
     return fight;
 }

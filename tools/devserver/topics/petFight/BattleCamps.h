@@ -21,7 +21,7 @@ SimCamp generated(std::int64_t seed, const std::string& name, int level);
 SimFighter ofPet(const PetRecord& pet, int pos);
 /// A stage's monster of the `monster` table at a level.
 SimFighter ofMonster(int monsterId, int pos, int level);
-/// The fight value the arena and the war show for a camp.
+/// The fight value the arena and the war show for a camp: its pets' turn fights added, as a line-up's total.
 std::int64_t fightOf(const SimCamp& camp);
 
 }  // namespace BattleCamps

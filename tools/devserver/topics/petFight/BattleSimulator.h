@@ -22,6 +22,8 @@ struct SimFighter {
     int talent = 0;
     /// The body it changes into once, when it is awakened; 0 for none.
     int awakenedBody = 0;
+    /// A pet's turn-based fight, as the pet window and a line-up's total show it; 0 for a monster.
+    std::int64_t fight = 0;
 };
 
 struct SimCamp {
