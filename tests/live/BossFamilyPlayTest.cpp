@@ -80,4 +80,18 @@ TEST_F(BossFamilyPlay, AnotherPlayersStrikeMakesHimTheOwnerWhomTheGrabAttacksAnd
     EXPECT_GT(model().getBoss(NEAR_BOSS)->refresh_time, 0) << "its tomb counts down to its return";
 }
 
+// The trace marks a common boss far below the player's level as one that gives him no loot: killing it pays nothing
+// and leaves his counts of the day as they were.
+TEST_F(BossFamilyPlay, ACommonBossFarBelowThePlayersLevelPaysNothingAndTakesNoCount) {
+    enterFirstFloor();
+    gm("level 300");
+    advanceUntil([] { return MainPlayData::get().level == 300; });
+    gm("bosskill 540116");
+    advanceUntil([] { return !model().isBossAlive(NEAR_BOSS) && model().getBoss(NEAR_BOSS); });
+    advance(1s);
+    EXPECT_EQ(model().getTimes(), 3);
+    EXPECT_TRUE(model().getAllKillBoss().empty());
+    EXPECT_FALSE(game().ui().isOpened<BossFamilyResultView>());
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/managers/ConfigManager.h"
 #include "core/managers/SystemParam.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Days.h"
@@ -12,9 +13,11 @@
 #include "devserver/topics/world/Bots.h"
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/Monsters.h"
+#include "params/bossFamily.h"
 #include "schema/boss_family_buy_config.h"
 #include "schema/boss_family_config.h"
 #include "schema/function_open.h"
+#include "schema/monster.h"
 #include "schema/scene.h"
 #include "texts/common.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
@@ -44,6 +47,12 @@ std::vector<int> floorMaps() {
         if (maps.empty() || maps.back() != row.map_id) maps.push_back(row.map_id);
     }
     return maps;
+}
+
+bool isFarBelow(const BossFamilyConfigRow& boss, int playerLevel) {
+    if (boss.super_boss == 1) return false;
+    const auto monster = conf(table::monster).find(boss.tid);
+    return monster && playerLevel - monster->level >= ConfigManager::getSystemParam(param::BossLootLevelGap);
 }
 
 int openLevel() {
@@ -298,10 +307,12 @@ void BossFamily::die(Boss& boss) {
 void BossFamily::pay(Session& session, Boss& boss, const std::string& killId) {
     auto& info = infoOf(*session.character);
     if (info.times <= 0) return;
-    --info.times;
-    session.send(SC_BOSS_FAMILY_PHYSICAL_UPDATE{.times = info.times});
     for (const BossFamilyConfigRow& config : ConfigManager::getBossFamilyConfig()) {
         if (config.tid != boss.tid) continue;
+        // A common boss far below the killer's level gives him nothing, as his trace tells him, and costs no count.
+        if (isFarBelow(config, baseData(session).level)) return;
+        --info.times;
+        session.send(SC_BOSS_FAMILY_PHYSICAL_UPDATE{.times = info.times});
         Random& random = _server.random();
         std::vector<RewardRecord> drops;
         for (int n = 0; n < DROPS_A_KILL && !config.award.empty(); ++n)
