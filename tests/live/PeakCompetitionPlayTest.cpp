@@ -409,6 +409,20 @@ TEST_F(PeakCompetitionPlay, OneWhoLiesFallenWhenTheBattleRoyaleEndsComesBackInto
     EXPECT_FALSE(isOpen<PeakCompetitionForeshowView>()) << "the free-for-all's notice";
 }
 
+// A player whose connection is cut in the preparation hall comes back into it on a new one, by which the competition
+// reaches him from then on: the hall's experience flows to him again and the battle royale takes him in.
+TEST_F(PeakCompetitionPlay, OneWhoseConnectionIsCutInTheHallGoesOnInTheCompetition) {
+    enterPrepareHall();
+    cutConnection();
+    advanceUntil([this] { return isInGame(); });
+    waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
+    const std::int64_t gained = model().getGainedExpVal();
+    constexpr auto TWO_FLOWS_OF_EXPERIENCE = 11s;
+    advance(TWO_FLOWS_OF_EXPERIENCE);
+    EXPECT_GT(model().getGainedExpVal(), gained) << "the hall's experience";
+    fightInTheRoyale();
+}
+
 // Only the competition's copies hold its maps; one who stands on one outside any copy (where a stop of the server left
 // him) leaves it by its leave, and his next entry starts him in the village.
 TEST_F(PeakCompetitionPlay, NobodyIsLeftOnTheHallsMapOutsideItsCopy) {

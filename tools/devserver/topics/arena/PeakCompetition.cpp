@@ -197,11 +197,16 @@ void PeakCompetition::onEnter(Session& session, const CS_MELEE_1V1_PROMOTION_ENT
 }
 
 void PeakCompetition::onArrived(Session& session) {
-    if (_stage == PeakStages::OVER || _server.topic<World>().copyOwnerOf(session) != std::string(HALL_OWNER)) return;
-    const auto entrant = _entrants.find(session.character->id());
-    if (entrant == _entrants.end()) return;
-    sendPrepareInfo(entrant->second);
-    _royale->sendDueResult(entrant->second);
+    // One who comes back after a cut connection arrives on a new one, by which every stage reaches him from now on.
+    const Ptr<PeakEntrant> entrant = session.character ? findIn(_entrants, session.character->id()) : nullptr;
+    if (entrant) entrant->session = &session;
+    _royale->arrived(session);
+    _knockout->arrived(session);
+    if (!entrant || _stage == PeakStages::OVER ||
+        _server.topic<World>().copyOwnerOf(session) != std::string(HALL_OWNER))
+        return;
+    sendPrepareInfo(*entrant);
+    _royale->sendDueResult(*entrant);
 }
 
 void PeakCompetition::standUp(Session& session) {

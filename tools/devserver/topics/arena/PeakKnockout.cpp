@@ -67,7 +67,6 @@ void PeakKnockout::connectCombat() {
         const auto match = matchOf(target.id);
         return match && (match->fightsFrom == 0 || _server.now() < match->fightsFrom);
     });
-    _server.topic<World>().mapEntered.connect({this, &PeakKnockout::onArrived});
 }
 
 void PeakKnockout::clear() {
@@ -173,7 +172,7 @@ void PeakKnockout::enter(Session& session) {
     world.enterCopy(session, RING_MAP, match->owner, CORNERS.at(position == match->first ? 0 : 1));
 }
 
-void PeakKnockout::onArrived(Session& session) {
+void PeakKnockout::arrived(Session& session) {
     World& world = _server.topic<World>();
     const auto match = session.character ? matchOf(session.character->id()) : nullptr;
     if (!match || world.copyOwnerOf(session) != match->owner) return;

@@ -33,6 +33,8 @@ public:
     void onStage(int stage);
     void update();
     void enter(Session& session);
+    /// A fighter who steps into his ring starts his match's count.
+    void arrived(Session& session);
     /// The player leaves the ring for the hall, alive again.
     bool leave(Session& session);
     bool isInBracket(const std::string& id) const;
@@ -71,7 +73,6 @@ private:
     void decideByFight(Match& match);
     void decideByHealth(Match& match);
     void sendInfo(const Match& match);
-    void onArrived(Session& session);
     void onWounded(Actor& caster, Actor& target, std::int64_t damage);
     void onFell(Actor& killer, Actor& dead);
     void driveBots();

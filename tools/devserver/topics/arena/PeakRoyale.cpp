@@ -38,10 +38,9 @@ void PeakRoyale::connectCombat() {
     combat.playerDying.connect({this, &PeakRoyale::onDying});
     combat.fell.connect({this, &PeakRoyale::onFell});
     combat.relived.connect({this, &PeakRoyale::onRelived});
-    _server.topic<World>().mapEntered.connect({this, &PeakRoyale::onArrived});
 }
 
-void PeakRoyale::onArrived(Session& session) {
+void PeakRoyale::arrived(Session& session) {
     if (!isFighting(session)) return;
     const auto entrant = entrantOf(session.character->id());
     const Area& area = _areas.at(entrant->area - 1);

@@ -33,6 +33,8 @@ public:
     void finish();
 
     bool isFighting(const Session& session) const;
+    /// Those whom the area's start sent here learn of it once their client has the map.
+    void arrived(Session& session);
     /// The player leaves his area for the hall, out of it.
     void quit(Session& session);
     int areaCount() const { return static_cast<int>(_areas.size()); }
@@ -63,8 +65,6 @@ private:
     };
 
     void connectCombat();
-    /// Those whom the area's start sent here learn of it once their client has the map.
-    void onArrived(Session& session);
     void placeInArea(Area& area, PeakEntrant& entrant);
     void sendTrace(const Area& area, PeakEntrant& entrant) const;
     template <class Packet>
