@@ -1,5 +1,6 @@
 // A change of account from the settings: what one account gathered (money, bag, companions, a guild, a team, its
-// chats, a friend, mail and windows) is nowhere to be seen by the account that logs in after it.
+// chats, a friend, mail and windows, and the boards of the companion features that open at higher levels) is nowhere
+// to be seen by the account that logs in after it.
 #include <algorithm>
 #include <map>
 #include <string>
@@ -16,12 +17,20 @@
 #include "zelgame/friend/FriendController.h"
 #include "zelgame/friend/model/FriendModel.h"
 #include "zelgame/friend/model/vo/FriendVo.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/godPet/GodPetController.h"
+#include "zelgame/godPet/model/GodPetModel.h"
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
+#include "zelgame/love/LoveController.h"
+#include "zelgame/love/model/LoveModel.h"
 #include "zelgame/mail/MailController.h"
 #include "zelgame/mail/model/MailModel.h"
 #include "zelgame/pet/model/PetModel.h"
+#include "zelgame/pet/model/vo/PetInfoVo.h"
+#include "zelgame/petSkillBox/PetSkillBoxController.h"
+#include "zelgame/petSkillBox/model/PetSkillBoxModel.h"
 #include "zelgame/sociality/SocialityController.h"
 #include "zelgame/sociality/model/SocialityModel.h"
 #include "zelgame/task/TaskController.h"
@@ -36,6 +45,10 @@ constexpr std::string_view SAID = "今晚一起打帮派首领";
 constexpr std::string_view WHISPERED = "记得带上药";
 constexpr int KEPT_ITEM = 2030001;
 constexpr int BOUNTY_CHAIN = 50001;
+/// Where the skill boxes, the love track and the god pets are all open.
+constexpr int COMPANIONS_LEVEL = 80;
+constexpr int FIRST_STONES = 3000;
+constexpr int FIRST_GOD = 601;
 
 std::size_t linesIn(ChannelType channel) {
     return SocialityController::getModel().getChannelData(channel).size();
@@ -85,6 +98,36 @@ protected:
                 {"tasks", heldTasks()},
                 {"windows", openWindows()},
                 {"red dots", fmt::format("{}", shownRedDots().size())}};
+    }
+
+    /// The settings' change of account, which leads back to the login screen and in again.
+    void changeAccountTo(const std::string& account) {
+        tapHud("btnSetting");
+        waitFor("SettingView");
+        // The platform asks for the account to switch to, over the game.
+        click("btnChange");
+        waitFor("UserInfoView");
+        type("account", account);
+        click("btn_sure");
+        logIn(account);
+    }
+
+    /// The boards of the companion features as their windows find them: the skill boxes' ladder and stones once their
+    /// window is open, the love track and the god pets.
+    std::map<std::string, std::string> companionBoards() {
+        backToHud();
+        const PetSkillBoxModel& boxes = PetSkillBoxController::getModel();
+        tapActivity(FuncBtn::PetSkillBox);
+        waitFor("PetSkillBoxView");
+        awaitThat("the boxes", [&boxes] { return !boxes.getBoxDataList().empty(); });
+        std::string ladder;
+        for (const SkillBoxRecord& box : boxes.getBoxDataList()) ladder += fmt::format("{}:{} ", box.index, box.state);
+        std::map<std::string, std::string> shown{
+            {"boxes", fmt::format("{}stones {} guide {}", ladder, boxes.getStoneCnt(), boxes.getGuideIdx())},
+            {"love", std::to_string(LoveController::getModel().getLoveValue())},
+            {"god pets", std::to_string(GodPetController::getModel().getPetInfoList().size())}};
+        backToHud();
+        return shown;
     }
 };
 
@@ -144,14 +187,7 @@ TEST_F(PlayThroughAccounts, WhatAnAccountGatheredIsNotSeenByTheNextAfterAChangeO
     tapHud("btnBag");
     waitFor("BagView");
     backToHud();
-    tapHud("btnSetting");
-    waitFor("SettingView");
-    // The platform asks for the account to switch to, over the game.
-    click("btnChange");
-    waitFor("UserInfoView");
-    type("account", "second");
-    click("btn_sure");
-    logIn("second");
+    changeAccountTo("second");
     // None of the first account's windows is left, and what a new character meets opens over the HUD.
     for (const char* window : {"SettingView", "UserInfoView", "BagView", "SocialityView", "TipDialogView"})
         EXPECT_FALSE(game().ui().isOpened(window)) << window;
@@ -180,4 +216,32 @@ TEST_F(PlayThroughAccounts, WhatAnAccountGatheredIsNotSeenByTheNextAfterAChangeO
     launch();
     logIn("second");
     EXPECT_EQ(afterTheFirst, shown());
+}
+
+// The companion features keep their boards for the whole program: the next account's come from the server at the entry
+// or as their functions open, in a jump of many levels too, before a window of theirs can show the last one's.
+TEST_F(PlayThroughAccounts, TheCompanionBoardsOfTheFirstAccountAreNotWhatTheNextFindsWhenItReachesThem) {
+    gm(fmt::format("level {}", COMPANIONS_LEVEL));
+    gm(fmt::format("stones {}", FIRST_STONES));
+    gm("lovetask 1 3");
+    gm("godkit");
+    awaitThat("the stones", [] { return PetSkillBoxController::getModel().getStoneCnt() >= FIRST_STONES; });
+    awaitThat("the love", [] { return LoveController::getModel().getLoveValue() > 0; });
+    awaitThat("the god kit's pets", [] { return PetModel::get().getPetCount() >= 2; });
+    GodPetController::get().requestPetSelect(FIRST_GOD, PetModel::get().getPetInfoByIndex(1)->getId());
+    awaitThat("the god pet", [] { return !GodPetController::getModel().getPetInfoList().empty(); });
+    playWhatComes();
+
+    changeAccountTo("second");
+    gm(fmt::format("level {}", COMPANIONS_LEVEL));
+    playWhatComes();
+    const auto reached = companionBoards();
+    EXPECT_EQ(reached.at("love"), "0");
+    EXPECT_EQ(reached.at("god pets"), "0");
+
+    // What a program that never saw the first account finds of the second.
+    launch();
+    logIn("second");
+    playWhatComes();
+    EXPECT_EQ(reached, companionBoards());
 }
