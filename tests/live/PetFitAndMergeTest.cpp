@@ -6,7 +6,9 @@
 #include "protocol/PetProtocol.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPetData.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/constData/PetConst.h"
@@ -66,12 +68,18 @@ TEST_F(PetFitAndMerge, TwoPetsBecomeOneWithTheBetterQualityAndTheResultShows) {
 
 TEST_F(PetFitAndMerge, APetIsFittedThroughTheFitTabAndTakenOutAgain) {
     const std::string spare = petsAtTheFitsLevel(2);
+    const std::int64_t lifeBefore = MainPlayData::get().max_hp;
     PetController::get().openPetCombineView(2);
     click("btnstate");
     advanceUntil([] { return game().ui().isOpened<PetFitMovieView>(); });
     click("btnSkip");
     advanceUntil([] { return !game().ui().isOpened<PetFitMovieView>(); });
     EXPECT_TRUE(PetModel::get().getPetInfo(spare)->isFitted());
+    // The player gains what the pet window says the pet gives him: a share of its figures and what its talent adds.
+    advanceUntil([&] { return MainPlayData::get().max_hp != lifeBefore; });
+    const std::int64_t given = PetModel::get().getPetInfo(spare)->getAddAttrByKey(AttributeConsts::UPDATE_MAX_HP);
+    EXPECT_GT(PetModel::get().getPetInfo(spare)->getSkillAddAttrForPlayer().size(), 0U);
+    EXPECT_NEAR(static_cast<double>(MainPlayData::get().max_hp - lifeBefore), static_cast<double>(given), 1);
     advanceUntil([this] { return textOf("slot1/labName") == PetModel::get().getPetInfoByIndex(2)->getName(); });
 
     // The button takes touches again once the show has redrawn the pet.

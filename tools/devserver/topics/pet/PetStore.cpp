@@ -1,6 +1,7 @@
 #include "devserver/topics/pet/PetStore.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "devserver/topics/pet/PetAwakening.h"
 #include "devserver/topics/pet/PetRebirth.h"
@@ -8,6 +9,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "schema/pet_cfg.h"
+#include "schema/pet_tables.h"
 #include "schema/skill_des.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/model/constData/PetConst.h"
@@ -19,12 +21,17 @@ namespace {
 constexpr double ATTACK_PER_APTITUDE = 1;
 constexpr double DEFENSE_PER_APTITUDE = 0.5;
 constexpr double LIFE_PER_APTITUDE = 20;
+/// A skill's attribute rows are keyed by its battle skill and its level.
+constexpr int SKILL_ATTR_LEVELS = 1000;
+
+bool isTalent(const PetSkillEntry& skill) {
+    return skill.type == PetConst::PetSkillType::TalentSkill;
+}
 
 /// What the pet's talents are worth at the levels they have reached, as their descriptions give it.
 std::int64_t talentsFight(const PetRecord& pet) {
     std::int64_t fight = 0;
-    for (const PetSkillEntry& skill : pet.skills) {
-        if (skill.type != PetConst::PetSkillType::TalentSkill) continue;
+    for (const PetSkillEntry& skill : pet.skills | std::views::filter(isTalent)) {
         const auto row = conf(table::skill_des).find(skill.id);
         if (!row) continue;
         const auto level = std::ranges::find(row->index, skill.level, &SkillDesLevel::level);
@@ -112,6 +119,17 @@ std::vector<AttrUpdateEntry> PetStore::grownAttributes(const PetRecord& pet) {
             {UPDATE_MAX_HP, hp},
             {PET_TURNFIGHT, fight},
             {PET_FIGHT, fight}};
+}
+
+std::vector<AttrEntry> PetStore::talentGainsToPlayer(const PetRecord& pet) {
+    std::vector<AttrEntry> gains;
+    for (const PetSkillEntry& skill : pet.skills | std::views::filter(isTalent)) {
+        const auto mapping = conf(table::pet_skill_mapping_cfg).find(skill.id);
+        if (!mapping) continue;
+        const auto row = conf(table::pet_skill_attr).find(mapping->battle_skill * SKILL_ATTR_LEVELS + skill.level);
+        if (row) gains.insert(gains.end(), row->add_to_player_attr.begin(), row->add_to_player_attr.end());
+    }
+    return gains;
 }
 
 std::vector<DepotSkillRecord>& PetStore::depotOf(Character& character) {

@@ -24,6 +24,8 @@ public:
     static std::int64_t attributeOf(const PetRecord& pet, int type);
     /// What a pet's template gives, grown by its aptitude to its level, with the power of what it wears.
     static std::vector<AttrUpdateEntry> grownAttributes(const PetRecord& pet);
+    /// What the pet's talents at their levels give the player whom the pet is fitted to.
+    static std::vector<AttrEntry> talentGainsToPlayer(const PetRecord& pet);
     /// Stores the values in the pet's record and tells the client; reason 8 has the client show the differences.
     static void updateAttrs(Session& session, PetRecord& pet, const std::vector<AttrUpdateEntry>& values,
                             int reason = 0);

@@ -233,6 +233,7 @@ void PetTraining::raiseTalent(Session& session, PetRecord& pet, const CS_PET_SKI
     session.send(SC_PET_UPDATE_SKILL{
         .pet_id = pet.id, .operate = 0, .skill_id = talent->id, .slot = TALENT_SLOT, .level = talent->level});
     sendStrength(session, pet, {});
+    _server.topic<Players>().refreshStrength(session);
 }
 
 void PetTraining::onRename(Session& session, const CS_PET_CH_NAME& request) {
