@@ -82,11 +82,16 @@ TEST_F(PetWindow, AXinfaFromTheDepotIsPutOnAndRaisedWithBoughtExperience) {
     click("btn2");
     advanceUntil([] { return shownPet()->getLearnSkillCount() == 1; });
     EXPECT_EQ(PetModel::get().getDepotSize(), 0);
+    // The tab's fight is what the worn xinfa is worth at its level.
+    const auto worn = [] { return shownPet()->getLearnSkillByIndex(1, PetConst::NormalXF, true); };
+    EXPECT_GT(worn()->getFight(), 0);
+    advanceUntil([&] { return textOf("labFight") == std::to_string(worn()->getFight()); });
     inspect<PetSkillView>("worn");
 
     click("slot1");
     click("btn2");
-    advanceUntil([] { return shownPet()->getLearnSkillByIndex(1, PetConst::NormalXF, true)->getLevel() == 2; });
+    advanceUntil([&] { return worn()->getLevel() == 2; });
+    advanceUntil([&] { return textOf("labFight") == std::to_string(worn()->getFight()); });
 }
 
 TEST_F(PetWindow, AFreePetIsGivenUpWithItsXinfaBackInTheDepotAndTheFighterIsKept) {

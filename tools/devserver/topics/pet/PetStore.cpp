@@ -28,10 +28,14 @@ bool isTalent(const PetSkillEntry& skill) {
     return skill.type == PetConst::PetSkillType::TalentSkill;
 }
 
-/// What the pet's talents are worth at the levels they have reached, as their descriptions give it.
-std::int64_t talentsFight(const PetRecord& pet) {
+bool isXinfa(const PetSkillEntry& skill) {
+    return skill.type == PetConst::PetSkillType::LearnSkill || skill.type == PetConst::PetSkillType::RebirthLearnSkill;
+}
+
+/// What the pet's skills of a kind are worth at the levels they have reached, as their descriptions give it.
+std::int64_t skillsFight(const PetRecord& pet, bool (*isOfKind)(const PetSkillEntry&)) {
     std::int64_t fight = 0;
-    for (const PetSkillEntry& skill : pet.skills | std::views::filter(isTalent)) {
+    for (const PetSkillEntry& skill : pet.skills | std::views::filter(isOfKind)) {
         const auto row = conf(table::skill_des).find(skill.id);
         if (!row) continue;
         const auto level = std::ranges::find(row->index, skill.level, &SkillDesLevel::level);
@@ -103,7 +107,8 @@ std::vector<AttrUpdateEntry> PetStore::grownAttributes(const PetRecord& pet) {
     for (const AttrEntry& grown : {grownAttack, grownDefense, grownHp}) fight += PetAwakening::powerOf(grown);
     for (const ItemRecord& piece : pet.equip_list) fight += piece.fight;
     for (const ItemRecord& piece : pet.rein_equip_list) fight += piece.fight;
-    fight += PetAwakening::awakenFight(pet) + PetRefining::refinedFight(pet) + talentsFight(pet);
+    const std::int64_t xinfaFight = skillsFight(pet, isXinfa);
+    fight += PetAwakening::awakenFight(pet) + PetRefining::refinedFight(pet) + skillsFight(pet, isTalent) + xinfaFight;
     const auto refined = [&](int attribute) { return PetRefining::refinedValue(pet, attribute); };
     std::int64_t attack = row.ack + grownAttack.value + refined(UPDATE_ATTACK);
     std::int64_t defense = row.def + grownDefense.value + refined(UPDATE_DEFENSE);
@@ -114,11 +119,8 @@ std::vector<AttrUpdateEntry> PetStore::grownAttributes(const PetRecord& pet) {
         if (gain.type == UPDATE_MAX_HP) hp += gain.value;
         fight += PetAwakening::powerOf(gain);
     }
-    return {{UPDATE_ATTACK, attack},
-            {UPDATE_DEFENSE, defense},
-            {UPDATE_MAX_HP, hp},
-            {PET_TURNFIGHT, fight},
-            {PET_FIGHT, fight}};
+    return {{UPDATE_ATTACK, attack}, {UPDATE_DEFENSE, defense}, {UPDATE_MAX_HP, hp},
+            {PET_TURNFIGHT, fight},  {PET_FIGHT, fight},        {PET_SKILLFIGHT, xinfaFight}};
 }
 
 std::vector<AttrEntry> PetStore::talentGainsToPlayer(const PetRecord& pet) {
