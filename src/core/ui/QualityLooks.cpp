@@ -33,6 +33,12 @@ void QualityLooks::setNameColorByStep(Ptr<zel::Label> label, int step, NameColor
     if (outline) label->setTextEffect(zel::TextEffect::Outline, 1, Color::parseStr(Quality::PropShadeColor.at(step)));
 }
 
+std::string QualityLooks::inNameColor(std::string_view markup, int quality, NameColors colors) {
+    const auto& palette = colors == NameColors::Bag ? Quality::PropNameColor : Quality::PropNameColorExceptBag;
+    const auto step = static_cast<std::size_t>(std::clamp(quality, 0, Quality::MaxTypeNumber));
+    return fmt::format("<font color='{}'>{}</font>", palette.at(step), markup);
+}
+
 void QualityLooks::setPropNumberColor(Ptr<zel::Label> label, std::int64_t owned, std::int64_t needed) {
     label->setText(fmt::format("{}/{}", owned, needed));
     label->setTextColor(needed <= owned ? Quality::PropEnough : Quality::PropLack);

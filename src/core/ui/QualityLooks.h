@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/base/Ptr.h"
@@ -47,6 +48,9 @@ public:
     static engine::Color getNameColorByStep(int step, NameColors colors = NameColors::Bag);
     static void setNameColorByStep(Ptr<zel::Label> label, int step, NameColors colors = NameColors::Bag,
                                    bool outline = false);
+    /// Rich text in the name colour of a quality, one outside 0 to MaxTypeNumber taking the nearest. The text is
+    /// markup already: a name from outside is escaped first.
+    static std::string inNameColor(std::string_view markup, int quality, NameColors colors = NameColors::Bag);
     /// "owned/needed", green when that is enough and red when not.
     static void setPropNumberColor(Ptr<zel::Label> label, std::int64_t owned, std::int64_t needed);
 

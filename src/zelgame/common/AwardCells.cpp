@@ -93,9 +93,7 @@ std::vector<PropItem> AwardCells::showNamedRow(Ptr<zel::Widget> holder, const st
         if (cells.empty()) left = static_cast<float>(centredRowMargin(holder->getWidth(), countOf(known), width, GAP));
         widget->setPosition(left + width / 2, holder->getHeight() - TOP_MARGIN - widget->getHeight() / 2);
         left += width + GAP;
-        const auto color = Quality::PropNameColor.at(
-            static_cast<std::size_t>(std::clamp(row->defaultcolor, 0, Quality::MaxTypeNumber)));
-        cell.rlabName->setText(fmt::format("<font color='{}'>{}</font>", color, row->name));
+        cell.rlabName->setText(QualityLooks::inNameColor(row->name, row->defaultcolor));
         cells.push_back(PropItem::createRewardItem(cell.cell, reward));
     }
     return cells;

@@ -14,8 +14,7 @@
 namespace DrawLogLines {
 
 std::string itemName(const ItemDataRow& item) {
-    return fmt::format("<font color={}>{}</font>", nth(Quality::PropNameColorExceptBag, item.defaultcolor + 1),
-                       zel::escapeMarkup(item.name));
+    return QualityLooks::inNameColor(zel::escapeMarkup(item.name), item.defaultcolor, NameColors::ExceptBag);
 }
 
 std::string own(std::int64_t time, std::int64_t count, const ItemDataRow& item) {

@@ -1,3 +1,4 @@
+#include "core/ui/QualityLooks.h"
 #include "core/ui/UIEffect.h"
 #include "core/ui/UIUtil.h"
 #include "platform/net/codec/TableFile.h"
@@ -60,6 +61,10 @@ TEST_F(UIUtilTest, QualitiesGiveColoursAndStars) {
     EXPECT_EQ(label->getTextColor(), engine::Color::hex(0x006cff));
     EXPECT_EQ(label->getTextStyle().outlineColor, engine::Color::hex(0x01538e));
     EXPECT_ANY_THROW(UIUtil::setNameColorByStep(label, 7));
+    EXPECT_EQ(QualityLooks::inNameColor("剑", 3, NameColors::ExceptBag), "<font color='#d36aff'>剑</font>");
+    // Rich text takes a quality from data that runs past the list as its nearest end, rather than throwing.
+    EXPECT_EQ(QualityLooks::inNameColor("<b>剑</b>", -1), "<font color='#f0f0f0'><b>剑</b></font>");
+    EXPECT_EQ(QualityLooks::inNameColor("剑", 9), "<font color='#fff600'>剑</font>");
 
     const auto stars = holder->createChild<zel::StarBar>("stars");
     for (int step = 0; step <= 6; ++step) {

@@ -13,10 +13,7 @@ namespace AuctionLooks {
 std::string lotName(int itemTid, int count) {
     const auto row = conf(table::item_data).find(itemTid);
     if (!row) return {};
-    const int quality = std::clamp(row->defaultcolor, 0, Quality::MaxTypeNumber);
-    return fmt::format("<font color='{}'>{}*{}</font>",
-                       PropsDefine::PropNameColor.at(static_cast<std::size_t>(quality)), zel::escapeMarkup(row->name),
-                       count);
+    return QualityLooks::inNameColor(fmt::format("{}*{}", zel::escapeMarkup(row->name), count), row->defaultcolor);
 }
 
 }  // namespace AuctionLooks

@@ -30,7 +30,7 @@ constexpr int UNFILLED_DESCRIPTION = 4;
 constexpr int SKILL_ATTR_ROWS_A_SKILL = 1000;
 
 std::string inQualityColor(const std::string& text, int quality) {
-    return fmt::format("<font color = {}>{}</font>", Quality::PropNameColor.at(quality), text);
+    return QualityLooks::inNameColor(text, quality);
 }
 
 void showQualityCell(zel::Widget& cell, int quality) {

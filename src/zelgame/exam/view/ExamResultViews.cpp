@@ -58,9 +58,7 @@ Ptr<const AnswerRankCfgRow> bandRow(int position) {
 std::string colouredName(int tid) {
     const auto item = ConfigManager::getItemData(tid);
     if (!item) return "";
-    const auto colour = Quality::PropNameColorExceptBag.at(
-        static_cast<std::size_t>(std::clamp(item->defaultcolor, 0, Quality::MaxTypeNumber)));
-    return fmt::format("<font color={}>{}</font>", colour, zel::escapeMarkup(item->name));
+    return QualityLooks::inNameColor(zel::escapeMarkup(item->name), item->defaultcolor, NameColors::ExceptBag);
 }
 
 }  // namespace

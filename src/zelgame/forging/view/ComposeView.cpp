@@ -48,8 +48,7 @@ Item composeItem(int tid) {
 /// The name in its quality's colour, as a font element.
 std::string colouredName(int tid) {
     const Item item = composeItem(tid);
-    return fmt::format("<font color='{}'>{}</font>", nth(Quality::PropNameColor, item->getDefaultcolor() + 1),
-                       zel::escapeMarkup(item->getName()));
+    return QualityLooks::inNameColor(zel::escapeMarkup(item->getName()), item->getDefaultcolor());
 }
 
 bool isAppearance(int recipe) {

@@ -51,12 +51,4 @@ void show(Ptr<zel::Widget> holder, const RewardRecord& reward, const FestivalCel
     PropItem::createItem(holder, item, {.notTips = options.notTips}).setAwardGetState(options.isClaimed);
 }
 
-std::string colouredName(int tid, const Quality::Colors& colours, bool quoted) {
-    const auto row = conf(table::item_data).find(tid);
-    if (!row) return {};
-    const auto quality = static_cast<std::size_t>(std::clamp(row->defaultcolor, 0, Quality::MaxTypeNumber));
-    if (quoted) return fmt::format("<font color = '{}'>{}</font>", colours.at(quality), row->name);
-    return fmt::format("<font color={}>{}</font>", colours.at(quality), row->name);
-}
-
 }  // namespace FestivalCells

@@ -1,5 +1,4 @@
-// What the festival pages share of their item cells: the server's items drawn whatever their template, and item
-// names in their quality colour.
+// What the festival pages share of their item cells: the server's items drawn whatever their template.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/ui/QualityLooks.h"
 #include "platform/ui/Widget.h"
 #include "protocol/ProtocolType.h"
 
@@ -25,7 +23,5 @@ namespace FestivalCells {
 void show(Ptr<zel::Widget> holder, const RewardRecord& reward, const FestivalCellOptions& options = {});
 /// An empty cell.
 void clear(Ptr<zel::Widget> holder);
-/// The name in its quality's colour of the list, as "<font color=...>name</font>"; empty for an unknown template.
-std::string colouredName(int tid, const Quality::Colors& colours = Quality::PropNameColor, bool quoted = false);
 
 }  // namespace FestivalCells

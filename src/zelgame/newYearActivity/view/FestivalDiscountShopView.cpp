@@ -62,8 +62,7 @@ Ptr<DiscountCartEntry> saleLineOf(int index) {
 }
 
 std::string saleColouredName(const DiscountCartGood& good) {
-    const auto quality = static_cast<std::size_t>(std::clamp(good.color, 0, Quality::MaxTypeNumber));
-    return fmt::format("<font color={}>{}</font>", Quality::PropNameColor.at(quality), good.name);
+    return QualityLooks::inNameColor(good.name, good.color);
 }
 
 /// Whole when the fraction is none, else as it stands.

@@ -66,13 +66,11 @@ std::string twoDigits(int value) {
 std::string logLine(const FestivalDrawLog& record, bool isPersonal) {
     const std::string name = "<font color=#5332be>" + zel::escapeMarkup(record.player_name) + "</font>";
     const std::string line =
-        lang(text::FestivalLotteryServerLine, name,
-             FestivalCells::colouredName(record.item_tid, Quality::PropNameColor, true), record.item_num);
+        lang(text::FestivalLotteryServerLine, name, qualityColoredItemName(record.item_tid, false), record.item_num);
     if (!isPersonal) return line;
     const Time::Date date = Time::toDate(record.time);
     return lang(text::FestivalLotteryLogTime, date.day, twoDigits(date.hour), twoDigits(date.min)) + "<br/>" +
-           lang(text::FestivalLotteryOwnLine, name,
-                FestivalCells::colouredName(record.item_tid, Quality::PropNameColor, true), record.item_num);
+           lang(text::FestivalLotteryOwnLine, name, qualityColoredItemName(record.item_tid, false), record.item_num);
 }
 
 }  // namespace
@@ -209,16 +207,16 @@ void NewYearActivityLotteryView::onLotterySuccess(const Event::LotterySuccess& e
     WidgetEffects::addEffect(looks, TURN_EFFECT, {.once = true, .remove = true});
     const bool isHearsay = event.isHearsay == 1;
     game().timer().delayCallback(
-        TURN_SECONDS,
-        {*_delays, [this, position, isHearsay] {
-             showFace(position);
-             if (const auto card = lottery().card(position)) {
-                 TipController::get().showMsgOnNode(
-                     lang(text::FestivalLotteryGot,
-                          FestivalCells::colouredName(card->tid, Quality::PropNameColor, true), card->num));
-             }
-             if (isHearsay) WidgetEffects::addEffect(looksOf(position), HEARSAY_EFFECT, {.once = true, .remove = true});
-         }});
+        TURN_SECONDS, {*_delays, [this, position, isHearsay] {
+                           showFace(position);
+                           if (const auto card = lottery().card(position)) {
+                               TipController::get().showMsgOnNode(
+                                   lang(text::FestivalLotteryGot, qualityColoredItemName(card->tid, false), card->num));
+                           }
+                           if (isHearsay)
+                               WidgetEffects::addEffect(looksOf(position), HEARSAY_EFFECT,
+                                                        {.once = true, .remove = true});
+                       }});
     refreshProgress();
 }
 

@@ -73,7 +73,7 @@ bool isClaimedByClick(std::optional<int> kind) {
 }
 
 std::string coloured(std::string_view text, int quality) {
-    return fmt::format("<font color = {}>{}</font>", Quality::PropNameColor.at(std::clamp(quality, 0, 6)), text);
+    return QualityLooks::inNameColor(text, quality);
 }
 
 Ptr<const PicGiftRow> giftLevelOf(const PetInfoVo& entry) {

@@ -35,7 +35,7 @@ int clampStep(int step) {
 }
 
 std::string colored(const std::string& text, int step) {
-    return "<font color='" + std::string(Quality::PropNameColor.at(clampStep(step))) + "'>" + text + "</font>";
+    return QualityLooks::inNameColor(text, step);
 }
 
 }  // namespace
