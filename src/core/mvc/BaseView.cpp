@@ -13,6 +13,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/action/Action.h"
 #include "platform/ui/WidgetManager.h"
+#include "platform/ui/format/Attributes.h"
 
 namespace {
 
@@ -114,7 +115,10 @@ void BaseView::onHide() {
 }
 
 void BaseView::setMaskColor(const zel::ColourValue& color, bool enabled) {
-    _root->setMaskColor(color);
+    // A mask colour that the layout gives the window stays its own.
+    zel::ColourValue shown = color;
+    if (enabled) _root->getAttributes().readColor("mask", shown);
+    _root->setMaskColor(shown);
     _root->setMaskEnabled(enabled);
 }
 

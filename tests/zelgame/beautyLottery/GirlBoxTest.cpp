@@ -142,6 +142,8 @@ TEST_F(GirlBox, ADrawGathersTheSlotsOpensTheResultAndDrawsAgainOnlyOnceTheSlotsA
     EXPECT_TRUE(isVisible("pgvAwardItemList/9"));
     EXPECT_EQ(textOf("btnDraw/lblName"), lang(text::DrawTenAgain));
     inspect<BeautyLotteryDrawAwardView>("ten");
+    EXPECT_NEAR(view<BeautyLotteryDrawAwardView>().getRootWidget()->getMaskColor().a, 0.85, 0.01)
+        << "the box behind is darker than under other windows, so that its buttons stand back";
 
     clearSent();
     click("btnDraw");

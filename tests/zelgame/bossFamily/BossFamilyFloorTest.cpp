@@ -121,6 +121,7 @@ TEST_F(BossFloor, TheKillAwardsNameOwnKillsByTheirTimeAndOthersAsPickedUp) {
     BossFamilyController::get().openBossFamilyTotalGift();
     step();
     inspect<BossFamilyTotalGift>();
+    EXPECT_NEAR(view<BossFamilyTotalGift>().getRootWidget()->getMaskColor().a, 0.7, 0.01) << "the map behind darkens";
     EXPECT_TRUE(showsText("拾取"));
     EXPECT_TRUE(showsText("01:00:00"));
 }

@@ -212,6 +212,9 @@ TEST_F(DupStageTraces, TheExtraterritorialBossGoesFromItsWavesToTheFinalBossAndI
                                                {.player_id = 1001, .player_name = "云长风", .hurt = 125}}});
     EXPECT_TRUE(showsText("12.5%"));
     EXPECT_FALSE(isVisible("btnDropAward"));
+    const auto shareEnd = [this](int row) { return textFrameOf(fmt::format("rankList/{}/lblShare", row)).right(); };
+    EXPECT_NEAR(shareEnd(0), shareEnd(1), 1) << "the shares in one column, beside the first row's award button";
+    EXPECT_LE(shareEnd(0), widget("rankList/0/btnRankAward").getDerivedRect().x) << "not under the button";
     inspect<DupExtraterritorialBossTraceView>("final");
     click("btnQuit");
     EXPECT_TRUE(showsText("首领尚未被击败"));

@@ -343,6 +343,11 @@ TEST_F(Explore, TheTripAwardWindowTakesTheLookOfItsLists) {
     receive(SC_GET_EXPLORE_AWARD{.award_list = {{.tid = 2060001, .num = 20}},
                                  .event_award_list = {{.tid = 10012, .num = 1000}, {.tid = 2060001, .num = 2}}});
     EXPECT_TRUE(isVisible("rlabTripName"));
+    const float middle = widget("scLook").getScreenCenter().x;
+    for (const char* part : {"tripCell", "rlabTripName", "lvEvents"}) {
+        EXPECT_NEAR(widget(part).getScreenCenter().x, middle, 1)
+            << part << ": the trip's award over the events', centred";
+    }
     inspect<ExploreResultView>("both");
     receive(SC_GET_EXPLORE_AWARD{.event_award_list = {{.tid = 10012, .num = 1000}}});
     EXPECT_TRUE(showsText("恭喜完成奇遇活动获得奖励"));

@@ -32,7 +32,6 @@ namespace {
 using BossRow = layout::BossFamilyTotalGift::Wt1::BossRow;
 constexpr int CELLS_IN_VIEW = 4;
 constexpr float CELL_SIZE = 64;
-constexpr engine::Color BEHIND{0, 0, 0, 0.7F};
 
 int sortOf(int tid) {
     const auto item = ConfigManager::getItemData().find(tid);
@@ -63,7 +62,6 @@ void BossFamilyTotalGift::addAllGlobalEventHandler() {
 }
 
 void BossFamilyTotalGift::active() {
-    setMaskColor(BEHIND, true);
     rebuild();
 }
 

@@ -50,13 +50,6 @@ void HappyRollAwardGetView::onCreate() {
     _ui.btnDraw.lblName->setText(lang(text::HappyRollOnce));
 }
 
-// Darker than other windows' dimming, which showing a window sets.
-void HappyRollAwardGetView::onShow() {
-    constexpr engine::Color DIM{0, 0, 0, 0.85F};
-    View::onShow();
-    setMaskColor(DIM, true);
-}
-
 void HappyRollAwardGetView::bindAllEvents() {
     bindEvent(_ui.btnDraw, &HappyRollAwardGetView::drawAgain);
     bindEvent(_ui.btnConfirm, [this] { close(); });

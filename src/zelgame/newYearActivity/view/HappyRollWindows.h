@@ -34,7 +34,6 @@ public:
 
 private:
     void onCreate() override;
-    void onShow() override;
     void bindAllEvents() override;
     void addAllGlobalEventHandler() override;
     void showAwards();

@@ -43,6 +43,9 @@ TEST_F(PetAwakenCompose, AChildWithARecipeExtendsThePathAndABaseMaterialShowsIts
     EXPECT_EQ(view()->getPath(), std::vector<int>{DIADEM});
     EXPECT_EQ(textOf("child1/labCount"), "0/1");
     EXPECT_FALSE(isVisible("child3"));
+    const float between = (widget("child1").getScreenCenter().x + widget("child2").getScreenCenter().x) / 2;
+    EXPECT_NEAR(between, widget("head/item").getScreenCenter().x, 1)
+        << "the materials stand centred under what they make";
 
     click("child1/item");
     EXPECT_EQ(view()->getPath(), (std::vector<int>{DIADEM, CROWN}));
