@@ -21,9 +21,8 @@ double luminanceOf(double red, double green, double blue) {
 }
 
 /// The colour that most pixels of the band round the part have, to a few bits a channel: what lies behind a text
-/// shows there without its strokes.
-engine::Pixel commonestAround(const engine::Image& screen, engine::PixelRect part) {
-    constexpr int BAND = 4;
+/// shows there without its strokes. The band reaches so far beside the part and so far above and below it.
+engine::Pixel commonestAround(const engine::Image& screen, engine::PixelRect part, int across, int along) {
     constexpr int DROPPED_BITS = 3;
     const auto keyOf = [](const engine::Pixel& pixel) {
         return (pixel.r >> DROPPED_BITS) << 16 | (pixel.g >> DROPPED_BITS) << 8 | pixel.b >> DROPPED_BITS;
@@ -32,8 +31,8 @@ engine::Pixel commonestAround(const engine::Image& screen, engine::PixelRect par
         return x >= part.x && x < part.x + part.width && y >= part.y && y < part.y + part.height;
     };
     std::map<int, int> counts;
-    for (int y = std::max(0, part.y - BAND); y < std::min(screen.height, part.y + part.height + BAND); ++y) {
-        for (int x = std::max(0, part.x - BAND); x < std::min(screen.width, part.x + part.width + BAND); ++x) {
+    for (int y = std::max(0, part.y - along); y < std::min(screen.height, part.y + part.height + along); ++y) {
+        for (int x = std::max(0, part.x - across); x < std::min(screen.width, part.x + part.width + across); ++x) {
             if (!inPart(x, y)) ++counts[keyOf(screen.at(x, y))];
         }
     }
@@ -78,7 +77,11 @@ double contrastOf(const zel::Label& label, const engine::Image& screen) {
     const int top = std::clamp(screen.height - static_cast<int>(frame.top() * scaleY), 0, screen.height);
     const int bottom = std::clamp(screen.height - static_cast<int>(frame.y * scaleY), top, screen.height);
     if (right == left || bottom == top) return 1;
-    const engine::Pixel behind = commonestAround(screen, {left, top, right - left, bottom - top});
+    // On a face of its own (a badge, a plate), whose shading runs from top to bottom and whose rim lies close above and
+    // below the text, the ground is what lies beside the text.
+    constexpr int BAND = 4;
+    const int along = label.getBackground().empty() ? BAND : 0;
+    const engine::Pixel behind = commonestAround(screen, {left, top, right - left, bottom - top}, BAND, along);
     // The colour drawn, which a palette, a greyed face or a state of the widget may have changed.
     const engine::TextNode& node = *textNodeOf(label);
     const engine::Color text = node.getTextColor();

@@ -133,6 +133,16 @@ TEST_F(GuildWarehouseWindow, AnsweredApplicationsSetTheCountAndTheListsRedraw) {
     EXPECT_TRUE(isVisible("pgv_applys/0/imgRefuse"));
     EXPECT_FALSE(isVisible("pgv_applys/0/imgAgree"));
     EXPECT_FALSE(isVisible("pgv_applys/0/imgWait"));
+    const auto application = [this](int state) {
+        return GuildWarehouseMyApplyRecord{
+            .time = now(), .state = state, .item_list = {.award = entry(0, BOOK, 1).award}};
+    };
+    receive(SC_GUILD_WAREHOUSE_APPLY_PLAYER{.list = {application(0), application(1), application(2)}});
+    step();
+    for (const char* badge : {"pgv_applys/0/imgWait", "pgv_applys/1/imgAgree", "pgv_applys/2/imgRefuse"}) {
+        EXPECT_GE(contrastOf(badge), READABLE_CONTRAST) << badge << ": on its own face";
+    }
+    inspect<GuildMyWareHouseApply>("answers");
 }
 
 TEST_F(GuildWarehouseWindow, OfficersAnswerOneOrAllAndAnEmptyListRefusesBoth) {
