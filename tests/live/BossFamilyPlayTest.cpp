@@ -44,28 +44,33 @@ protected:
         advanceUntil([] { return MapTypeUtil::isInBossFamily() && SceneController::getMainPlayerSo(); });
         advanceUntil([] { return model().getBossList().size() == 18U; });
     }
+    /// The rival comes onto the first floor and strikes the boss near the entrance, which makes him its owner; gives
+    /// the boss's id.
+    std::string rivalTakesTheNearBoss(RawPlayer& rival) {
+        BossFamilyController::get().goToBoss(NEAR_BOSS);
+        advanceUntil([] { return static_cast<bool>(bossInView(NEAR_BOSS)); });
+        rival.send(CS_MAP_ENTER{});
+        rival.gm("level 45");
+        advance(0.2s);
+        rival.gm("bossfloor 1");
+        advance(0.2s);
+        rival.send(CS_MAP_ENTER{});
+        advance(0.2s);
+        const std::string bossId = bossInView(NEAR_BOSS)->getVo()->getId();
+        rival.send(CS_BATTLE_SKILL{.skill_id = BOSS_STRIKE, .target_ids = {bossId}});
+        advanceUntil([] {
+            const auto owner = model().getOwner(NEAR_BOSS);
+            return owner && owner->award_owner_name == "rival";
+        });
+        return bossId;
+    }
 };
 
 TEST_F(BossFamilyPlay, AnotherPlayersStrikeMakesHimTheOwnerWhomTheGrabAttacksAndAKillPaysTheOwner) {
     enterFirstFloor();
     EXPECT_EQ(MainPlayData::get().mapId, FIRST_FLOOR);
-    BossFamilyController::get().goToBoss(NEAR_BOSS);
-    advanceUntil([] { return static_cast<bool>(bossInView(NEAR_BOSS)); });
-
     RawPlayer rival(server, "rival");
-    rival.send(CS_MAP_ENTER{});
-    rival.gm("level 45");
-    advance(0.2s);
-    rival.gm("bossfloor 1");
-    advance(0.2s);
-    rival.send(CS_MAP_ENTER{});
-    advance(0.2s);
-    const std::string bossId = bossInView(NEAR_BOSS)->getVo()->getId();
-    rival.send(CS_BATTLE_SKILL{.skill_id = BOSS_STRIKE, .target_ids = {bossId}});
-    advanceUntil([] {
-        const auto owner = model().getOwner(NEAR_BOSS);
-        return owner && owner->award_owner_name == "rival";
-    });
+    const std::string bossId = rivalTakesTheNearBoss(rival);
 
     SceneController::getMainPlayerSo()->setTargetID(bossId);
     step();
@@ -78,6 +83,25 @@ TEST_F(BossFamilyPlay, AnotherPlayersStrikeMakesHimTheOwnerWhomTheGrabAttacksAnd
     advanceUntil([] { return game().ui().isOpened<BossFamilyResultView>(); });
     inspect<BossFamilyResultView>("live");
     EXPECT_GT(model().getBoss(NEAR_BOSS)->refresh_time, 0) << "its tomb counts down to its return";
+}
+
+// An owner who leaves the floor owns none of its bosses: the floor sees the boss without an owner, and his own map
+// hears that he owns nothing, so that his head loses the owner's mark.
+TEST_F(BossFamilyPlay, AnOwnerWhoLeavesTheFloorOwnsNoneOfItsBossesAndLosesHisMark) {
+    enterFirstFloor();
+    RawPlayer rival(server, "rival");
+    rivalTakesTheNearBoss(rival);
+    rival.send(CS_LEAVE_BOSS_FAMILY{});
+    advance(0.2s);
+    rival.send(CS_MAP_ENTER{});
+    advanceUntil([] {
+        const auto owner = model().getOwner(NEAR_BOSS);
+        return owner && owner->award_owner_name.empty();
+    });
+    advanceUntil([&rival] {
+        const auto updates = rival.received<SC_BOSS_FAMILY_AWARD_OWNER_UPDATE>();
+        return !updates.empty() && updates.back().player_id == rival.id() && updates.back().boss_list.empty();
+    });
 }
 
 // The trace marks a common boss far below the player's level as one that gives him no loot: killing it pays nothing

@@ -142,7 +142,21 @@ void BossFamily::onEntry(Session& session) {
 
 void BossFamily::onMapEntered(Session& session) {
     const auto player = _world.actorOf(session);
-    if (player && isFloor(player->mapId)) onEntry(session);
+    if (!player) return;
+    if (isFloor(player->mapId)) return onEntry(session);
+    giveUpOwnership(session);
+}
+
+void BossFamily::giveUpOwnership(Session& session) {
+    const std::string& self = session.character->id();
+    bool owned = false;
+    for (auto& [tid, boss] : _bosses) {
+        if (boss.owner != self) continue;
+        owned = true;
+        chooseOwner(boss);
+    }
+    // The floor hears who owns its bosses now; the one who left is told on his own map, where his mark goes.
+    if (owned) session.send(SC_BOSS_FAMILY_AWARD_OWNER_UPDATE{.player_id = self});
 }
 
 void BossFamily::onEnter(Session& session, const CS_ENTER_BOSS_FAMILY& request) {

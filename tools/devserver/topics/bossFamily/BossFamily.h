@@ -54,6 +54,8 @@ private:
     void onBuy(Session& session, const CS_BUY_AWARD_PHYSICAL&);
     void onFollow(Session& session, const CS_FOLLOW_BOSS& request);
     void onMapEntered(Session& session);
+    /// Off the floors a player owns no boss: each he owned passes to a striker still there, or to nobody.
+    void giveUpOwnership(Session& session);
     void onWounded(Actor& caster, Actor& target, std::int64_t damage);
     void onGone(Actor& monster);
     void onNewDay();
