@@ -10,6 +10,8 @@
 #include "zelgame/bossFamily/view/BossFamilyResultView.h"
 #include "zelgame/bossFamily/view/BossFamilyView.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/guild/GuildController.h"
+#include "zelgame/guild/model/GuildModel.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/model/vo/ObjectVo.h"
 #include "zelgame/scene/scene_objects/BaseSo.h"
@@ -102,6 +104,24 @@ TEST_F(BossFamilyPlay, AnOwnerWhoLeavesTheFloorOwnsNoneOfItsBossesAndLosesHisMar
         const auto updates = rival.received<SC_BOSS_FAMILY_AWARD_OWNER_UPDATE>();
         return !updates.empty() && updates.back().player_id == rival.id() && updates.back().boss_list.empty();
     });
+}
+
+// Entered from the guild's home, the floor's way out leads back to where the player entered the home, not onto a
+// home of nobody's without a way out.
+TEST_F(BossFamilyPlay, FromTheGuildsHomeTheFloorsWayOutLeadsBackToWhereTheHomeWasEntered) {
+    gm("guildjoin 1 1");
+    advanceUntil([] { return GuildController::getModel().getHasGuild(); });
+    const int village = MainPlayData::get().mapId;
+    GuildController::get().sendGuildEntermap();
+    advanceUntil([] { return MapTypeUtil::isInGuildHome() && !game().ui().isOpened("LoadingView"); });
+    enterFirstFloor();
+    BossFamilyController::get().sendLeaveBossFamily();
+    advanceUntil([] {
+        return !MapTypeUtil::isInBossFamily() && SceneController::getMainPlayerSo() &&
+               !game().ui().isOpened("LoadingView");
+    });
+    EXPECT_FALSE(MapTypeUtil::isInGuildHome());
+    EXPECT_EQ(MainPlayData::get().mapId, village);
 }
 
 // The trace marks a common boss far below the player's level as one that gives him no loot: killing it pays nothing

@@ -170,10 +170,13 @@ void BossFamily::onEnter(Session& session, const CS_ENTER_BOSS_FAMILY& request) 
     }
     const auto player = _world.actorOf(session);
     if (player && !isFloor(player->mapId)) {
+        // From a copy (the guild's home, say), whose visit the floor ends, back to where that visit began: the
+        // copy's map without the copy holds nobody's home, and has no way out.
+        const auto [mapId, point] = _world.copyReturnOf(session).value_or(std::pair(player->mapId, player->position));
         Character& character = *session.character;
-        character.number(RETURN_MAP) = player->mapId;
-        character.number(RETURN_X) = static_cast<std::int64_t>(player->position.x);
-        character.number(RETURN_Y) = static_cast<std::int64_t>(player->position.y);
+        character.number(RETURN_MAP) = mapId;
+        character.number(RETURN_X) = static_cast<std::int64_t>(point.x);
+        character.number(RETURN_Y) = static_cast<std::int64_t>(point.y);
     }
     _world.changeMap(session, mapId, _world.entranceOf(mapId));
 }

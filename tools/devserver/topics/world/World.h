@@ -1,7 +1,9 @@
 // The maps and what stands on them: entering and leaving, moving, and who is told. All on a map see all of it.
 #pragma once
 
+#include <optional>
 #include <set>
+#include <utility>
 
 #include "devserver/server/Server.h"
 #include "devserver/topics/world/Actor.h"
@@ -70,6 +72,8 @@ public:
     int copyOf(int mapId, const std::string& owner) const;
     /// Empty when the player is on an open map.
     std::optional<std::string> copyOwnerOf(const Session& session) const;
+    /// The map and point that leaving his copy takes the player back to; empty when he is on an open map.
+    std::optional<std::pair<int, Vec2>> copyReturnOf(const Session& session) const;
     /// Keeps a copy with what stands on it when its last player leaves, so that the next entry finds it again;
     /// `releaseCopy` lets it go, at once when nobody is on it.
     void holdCopy(Place place);

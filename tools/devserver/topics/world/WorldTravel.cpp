@@ -199,6 +199,12 @@ bool World::leaveCopy(Session& session) {
     return true;
 }
 
+std::optional<std::pair<int, Vec2>> World::copyReturnOf(const Session& session) const {
+    const auto visit = findIn(_visits, session.character->id());
+    if (!visit) return {};
+    return std::pair(visit->returnMap, visit->returnPoint);
+}
+
 int World::copyOf(int mapId, const std::string& owner) const {
     const auto copy = findIn(_copies, std::pair(mapId, owner));
     return copy ? *copy : 0;
