@@ -6,10 +6,12 @@
 #include <fmt/format.h>
 
 #include "live/support/PlayThrough.h"
+#include "zelgame/bag/model/BagModel.h"
 #include "zelgame/changeAppearance/ChangeAppearanceController.h"
 #include "zelgame/changeAppearance/model/AppearanceRow.h"
 #include "zelgame/changeAppearance/model/ChangeAppearanceModel.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/guide/GuideController.h"
 #include "zelgame/mount/MountController.h"
 
 namespace {
@@ -21,6 +23,10 @@ constexpr int CARD_FIGURE = 10014;
 /// The step-jump item that raises a mount at its third step.
 constexpr int THIRD_STEP_JUMP = 1050003;
 constexpr int JUMPED_STEP = 3;
+/// The first step's material, and enough of it for three attempts, which cannot raise the step.
+constexpr int FIRST_STEP_STONE = 2010001;
+constexpr int STONES_AN_ATTEMPT = 2;
+constexpr int THREE_ATTEMPTS = 3 * STONES_AN_ATTEMPT;
 
 /// The position, from 0, of the figure in the appearance window's list of act figures, which runs by model.
 int figurePlace(int modelId) {
@@ -76,4 +82,21 @@ TEST_F(PlayThroughMount, AFiguresCardFromTheBagIsRiddenFromTheAppearanceWindowAn
     click("btn_cancel");
     awaitThat("the jumped step", [] { return MountController::get().getConsumeStep(RIDDEN_MOUNT) == JUMPED_STEP + 1; });
     backToHud();
+}
+
+TEST_F(PlayThroughMount, WhatComesWaitsForTheMountGuidesGrowthUnderItsMaskAndLeavesByItsClosingStep) {
+    gm("level 11");
+    gm(fmt::format("mountstep {} 1", RIDDEN_MOUNT));
+    gm(fmt::format("item {} {}", FIRST_STEP_STONE, THREE_ATTEMPTS));
+    playWhatComes();
+    // The next level opens mount advancement, whose guide leads from the HUD to the one-key growth.
+    gm("level 12");
+    tapGuide();
+    tapGuide();
+    playWhatComes();
+    // The player cannot touch the window while it grows: the road waited, and the growth used every stone.
+    EXPECT_LT(BagModel::get().getCntByItemTId(FIRST_STEP_STONE), STONES_AN_ATTEMPT);
+    EXPECT_EQ(MountController::get().getConsumeStep(RIDDEN_MOUNT), 1);
+    EXPECT_FALSE(game().ui().isOpened("CharacterView"));
+    EXPECT_FALSE(GuideController::get().getGuideState());
 }

@@ -9,6 +9,7 @@
 #include "platform/engine/input/Input.h"
 #include "platform/engine/loop/Director.h"
 #include "platform/ui/Picturebox.h"
+#include "platform/ui/WidgetManager.h"
 #include "platform/ui/scroll/ListView.h"
 #include "support/WidgetSearch.h"
 #include "zelgame/areaWar/AreaWarController.h"
@@ -82,6 +83,13 @@ Ptr<BaseView> frontWindow() {
         if (!entry.allwayAlive && !entry.preservedForCachelimit && !isOnHud) return *window;
     }
     return nullptr;
+}
+
+/// A step's mask stands over the screen or over the window of its step.
+bool showsGuideMask(zel::Widget& widget) {
+    return std::ranges::any_of(widget.getWidgets(), [](const Ptr<zel::Widget>& child) {
+        return child->isVisible() && (child->getName() == "GuideLayer" || showsGuideMask(*child));
+    });
 }
 
 constexpr std::string_view RED_DOT_PICTURE = "img_reddot.png";
@@ -310,12 +318,25 @@ bool PlayThrough::closeFrontWindow() {
         const auto button = findWidget(path);
         return button && liesIn(button, *holder) && clickIfReachable(button);
     });
-    // A window without a close button is left by a tap beside it.
-    if (closer == std::end(CLOSERS)) tap({640, 20});
+    if (closer == std::end(CLOSERS)) {
+        // Under a step of the tutorial the player can only tap what its arrow points at, or wait for what the step
+        // waits for: a window that its mask keeps is never taken away from under it.
+        if (isHeldByGuide()) {
+            clickIfReachable("guideBtn");
+            advance(0.5s);
+            return true;
+        }
+        // A window without a close button is left by a tap beside it.
+        tap({640, 20});
+    }
     advance(0.5s);
-    if (game().ui().isOpened(name) && frontWindow() == front) front->close();
+    if (game().ui().isOpened(name) && frontWindow() == front && !isHeldByGuide()) front->close();
     step();
     return true;
+}
+
+bool PlayThrough::isHeldByGuide() const {
+    return showsGuideMask(*zel::WidgetManager::get().getRootWidget());
 }
 
 bool PlayThrough::readStoryOn() {

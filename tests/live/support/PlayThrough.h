@@ -45,7 +45,7 @@ protected:
     /// look button.
     void goToBattlefield(int activityId);
     /// Closes the windows in front, as the player taps them away, until only the HUD is left. A story that plays over
-    /// the HUD is read on first.
+    /// the HUD is read on first; under a step of the tutorial its arrow is tapped, or what the step waits for awaited.
     void backToHud();
     /// Plays what the game brings up by itself, as new levels do, until the HUD stands free and the player idle: the
     /// shows of new skills and functions run their course, a story is read on, the tutorial's arrows are followed, and
@@ -119,6 +119,8 @@ private:
     bool readStoryOn();
     /// Taps the window in front away, as `backToHud` does one window at a time; false when only the HUD is left.
     bool closeFrontWindow();
+    /// Whether a mask of the tutorial stands over the screen, through which the player reaches only its arrow.
+    bool isHeldByGuide() const;
     bool wearOfferedPiece();
     bool isGuideSettled() const;
     bool tapAwayWhatCoversTheGuide();
