@@ -316,16 +316,20 @@ TEST_F(InTheGuild, AMasterAwayLessThanThreeDaysCannotBeImpeached) {
     EXPECT_TRUE(showsText("帮主离线未满3天，不能弹劾"));
 }
 
-TEST_F(InTheGuild, TheGuildListMarksTheOwnGuild) {
+TEST_F(InTheGuild, TheGuildListMarksTheOwnGuildInThePlaceOfItsRank) {
     join(5);
     open<GuildView>();
     click("lvTabs/2");
-    auto list = guilds(1, 8);
-    list[1].id = GUILD_ID;
-    showGuilds(list);
+    for (const int row : {1, 4}) {
+        auto list = guilds(1, 8);
+        list.at(static_cast<std::size_t>(row)).id = GUILD_ID;
+        showGuilds(list);
+        const std::string own = "lvGuild/" + std::to_string(row) + "/";
+        EXPECT_TRUE(isVisible(own + "imgOurGuild"));
+        EXPECT_FALSE(isVisible(own + "StatePicturebox_rank")) << "rank " << row + 1;
+        EXPECT_FALSE(isVisible(own + "Label_ranknum")) << "rank " << row + 1 << " lay under the mark";
+    }
     inspect<GuildView>("list");
-    EXPECT_TRUE(isVisible("lvGuild/1/imgOurGuild"));
-    EXPECT_FALSE(isVisible("lvGuild/1/StatePicturebox_rank"));
     EXPECT_EQ(textOf("lvGuild/0/Label_fight"), "1000");
 }
 

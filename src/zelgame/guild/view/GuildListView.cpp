@@ -48,7 +48,11 @@ void GuildListView::onRowAdd(const zel::ItemEvent& event) {
     const bool isOwn = guild.id == listModel().guildId;
     GuildListRows::colorColumns(row, isOwn ? GuildDefine::GuildMemberMaster : GuildDefine::GuildMemberCommon);
     row.imgOurGuild->setVisible(isOwn);
-    if (isOwn) row.StatePicturebox_rank->setVisible(false);
+    // The own guild's mark stands in the place of its rank, medal or number.
+    if (isOwn) {
+        row.StatePicturebox_rank->setVisible(false);
+        row.Label_ranknum->setVisible(false);
+    }
     bindEvent(row.Label_playername, [guildId = guild.id] {
         if (const auto found = listModel().getGuildById(guildId)) GuildListRows::openMasterMenu(*found);
     });
