@@ -138,9 +138,12 @@ void GlobalController::onSCPlayerUpdate64Attr(const SC_PLAYER_UPDATE64_ATTR& pac
 }
 
 void GlobalController::onSCPlayerExp(const SC_PLAYER_EXP& packet) {
+    // The gain is this packet's: what hears the experience change now shows it, and a later change of the amount
+    // held (an attribute update after a level reached by other means) shows none.
     MainPlayData::get().addExp = packet.gain;
     MainPlayData::get().updateDataByKey(
         {{AttributeConsts::UPDATE_EXP, packet.exp}, {AttributeConsts::UPDATE_FLYUP_LEVEL_EXP, packet.flyup_exp}});
+    MainPlayData::get().addExp = 0;
     TipController::get().showBottomRight(packet.gain, TipDefine::BottomRightType::Exp);
     DupMainController::get().onSCDupExpCharacter(packet.source, packet.gain);
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/rich/Markup.h"
 #include "protocol/PlayerProtocol.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/guild/GuildEvents.h"
@@ -227,4 +228,16 @@ TEST_F(HudInField, EveryRouteDotThatThePlayerPassesGoes) {
         std::ranges::find_if(dots, [](const auto& dot) { return dot->getName() == "imgRoutedot" && dot->isVisible(); });
     ASSERT_NE(next, dots.end());
     EXPECT_LT((*next)->getPosition().distance(widget("img_pos").getPosition()), HudRules::ROUTE_DOT_GAP);
+}
+
+TEST_F(HudInField, AnExperienceGainIsToldOnceAndATellingOfTheAmountHeldShowsNoGain) {
+    receive(SC_PLAYER_EXP{.exp = 40, .gain = 40});
+    advance(0.1s);
+    EXPECT_TRUE(showsText("+40"));
+    advance(2s);
+    ASSERT_FALSE(showsText("+40"));
+    receive(SC_PLAYER_UPDATE64_ATTR{{{AttributeConsts::UPDATE_EXP, 40}}});
+    advance(0.1s);
+    EXPECT_FALSE(showsText("+40")) << "the last gain again, on a level reached without experience";
+    EXPECT_TRUE(showsText("40/"));
 }
