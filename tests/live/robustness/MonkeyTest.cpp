@@ -1,7 +1,8 @@
 // Random taps, drags, keys and typed text on a logged-in client, with cuts of the connection and starts again over a
 // damaged data folder: the preferences, the private settings and the cached chat voices. The player climbs a few
 // levels at a time at first, so that functions open one by one with their guides, and the server's clock moves on now
-// and then, so that the events of the day begin and end under the taps.
+// and then, so that the events of the day begin and end under the taps. At each start the server's days go on, through
+// its opening week and then the weeks after its merges, so that the celebrations of both come within reach.
 // VELMIRA_SEED chooses the monkey, and VELMIRA_LENGTH its acts in thousands; at the end it prints what it did, and
 // which windows it never opened and which requests it never sent.
 #include <array>
@@ -114,6 +115,19 @@ protected:
         ++done.clockMoves;
         command(random.chance(NEXT_CHANGE_CHANCE) ? std::string("clocknext")
                                                   : fmt::format("clock {}", random.between(1, MOST_MINUTES)));
+    }
+
+    /// A day or two on, as a real server's days go: its opening week, then the week after a merge, then the week after
+    /// the next merge. The first start draws a day of the first two weeks, so that a short run may begin merged.
+    void moveTheServersDays() {
+        constexpr int DAYS_A_WEEK = 8;
+        serverDay = serverDay == 0 ? random.between(1, 2 * DAYS_A_WEEK) : serverDay + random.between(1, 2);
+        const int merges = (serverDay - 1) / DAYS_A_WEEK;
+        const int day = (serverDay - 1) % DAYS_A_WEEK + 1;
+        const std::string line =
+            merges == 0 ? fmt::format("openday {}", day) : fmt::format("mergeday {} {}", day, merges);
+        std::cout << "monkey: the server's days: " << line << std::endl;
+        command(line);
     }
 
     /// A GM command whose windows (new skills, a companion given, a start notice) the taps then meet as they come.
@@ -466,6 +480,8 @@ private:
     }
 
     Counts done;
+    /// The server's day, counted from its opening through its merges.
+    int serverDay = 0;
     Reach reached;
     ZV::FrameReader _written;
     Owner _listening;
@@ -492,7 +508,10 @@ TEST_F(Monkey, NothingFailsAndEveryStateCanBeLeft) {
         // with everything unlocked.
         if (bout >= FIRST_CLIMB && bout < ALL_UNLOCKED) climb(bout);
         if (bout == ALL_UNLOCKED) gm("all");
-        if (bout % BOUTS_A_RESTART == 3) restartOverDamagedFiles();
+        if (bout % BOUTS_A_RESTART == 3) {
+            restartOverDamagedFiles();
+            moveTheServersDays();
+        }
         if (random.chance(CLOCK_CHANCE)) moveTheServersClock();
         for (int acts = 0; acts < ACTS_A_BOUT && !HasFailure(); ++acts) {
             act();
