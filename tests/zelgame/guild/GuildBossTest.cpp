@@ -249,6 +249,21 @@ TEST_F(GuildBossWindowsAtTheTowersLevel, TheBossActivityReplacesTheHomeTraceThou
     EXPECT_FALSE(isOpen<GuildTask>());
 }
 
+TEST_F(GuildBossWindowsAtTheTowersLevel, TheBossTraceGoesBackToTheBossTabWhenTheBossEndsWhileTheTowerRuns) {
+    constexpr int TOWER = 106;
+    join(5);
+    receive(SC_ACTIVITY_DATA{.list = {{.id = TOWER, .state = 1}, {.id = 107, .state = 1}}});
+    step();
+    game().ui().close("ActivityNoticeView");
+    open<GuildBossTask>();
+    click("btnBonfire");
+    ASSERT_TRUE(isVisible("wtBonfire"));
+
+    receive(SC_ACTIVITY_DATA{.list = {{.id = TOWER, .state = 1}, {.id = 107, .state = 2}}});
+    step();
+    EXPECT_FALSE(isVisible("wtBonfire")) << "the bonfire is lit only while the boss's activity runs";
+}
+
 TEST_F(GuildBossWindows, TheGuideArrowsOfTheFirstTwoEntriesGoAfterTwoSeconds) {
     join(5);
     GuildController::get().openGuildDonateView(true);

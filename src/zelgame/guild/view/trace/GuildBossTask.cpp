@@ -174,7 +174,9 @@ void GuildBossTask::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::GuildBossBuffChange>(&GuildBossTask::drawShield);
     addGlobalEventHandler<Event::GuildBossInfoChange>(&GuildBossTask::onSummonSeen);
     addGlobalEventHandler<Event::GuildFireChange>(&GuildBossTask::onBonfireExp);
-    addGlobalEventHandler<Event::UpdateActivityNotice>([this] {
+    // The hall's notice follows its leading activity only (the tower, which runs past the boss's half hour), so every
+    // new state of the hall is looked at too.
+    addGlobalEventHandler<Event::UpdateActivityNotice, Event::DailyActivityUpdate>([this] {
         if (!isRunning()) chooseTab(BOSS);
     });
     addGlobalEventHandler(&GuildBossTask::onGathered);
