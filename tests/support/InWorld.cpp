@@ -2,6 +2,8 @@
 
 #include "common/Screenshots.h"
 #include "core/GameConsts.h"
+#include "core/ui/UI.h"
+#include "platform/base/Guard.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/loop/Director.h"
 #include "schema/monster.h"
@@ -137,4 +139,13 @@ void InWorld::tapMap(engine::Vec2 point) {
 void InWorld::screenshot(const std::string& name) {
     const auto path = screenshotPath("World-" + name);
     EXPECT_TRUE(!path || game().director().saveFrame(*path));
+}
+
+Ptr<BaseView> InWorld::openAlone(const std::string& name) {
+    UI& ui = game().ui();
+    ui.clearAllUI();
+    step();
+    guarded([&] { ui.open(name); });
+    step();
+    return ui.getOpenedUI(name);
 }

@@ -52,6 +52,9 @@ protected:
     void tapMap(engine::Vec2 point);
     /// Saves the screen as "World-<name>.png" when pictures are asked for.
     static void screenshot(const std::string& name);
+    /// The window of that name opened without arguments on an empty screen, a frame after; none when it does not
+    /// open. The errors of its opening are left to take.
+    Ptr<BaseView> openAlone(const std::string& name);
 
 private:
     void waitForEntry();

@@ -3,7 +3,6 @@
 
 #include "core/mvc/BaseView.h"
 #include "core/ui/UI.h"
-#include "platform/base/Guard.h"
 #include "support/InWorld.h"
 #include "support/WidgetSearch.h"
 
@@ -23,12 +22,7 @@ class CloseButtons : public InWorld {
 protected:
     /// Nothing when the window does not open without arguments or shows no close button that a touch reaches.
     std::optional<bool> closesByItsButton(const std::string& name) {
-        UI& ui = game().ui();
-        ui.clearAllUI();
-        step();
-        guarded([&] { ui.open(name); });
-        step();
-        const auto view = ui.getOpenedUI(name);
+        const auto view = openAlone(name);
         const auto button = view ? findCloseButton(*view->getRootWidget()) : nullptr;
         const bool isFine = takeErrors().empty();
         if (!isFine || !button || WidgetSearch::findObstacle(*button, button->getScreenCenter())) return std::nullopt;
@@ -36,7 +30,7 @@ protected:
         // A window may slide away.
         advance(1s);
         takeErrors();
-        return !ui.isOpened(name);
+        return !game().ui().isOpened(name);
     }
 };
 

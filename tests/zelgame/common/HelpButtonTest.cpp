@@ -3,7 +3,6 @@
 
 #include "core/mvc/BaseView.h"
 #include "core/ui/UI.h"
-#include "platform/base/Guard.h"
 #include "support/InWorld.h"
 
 namespace {
@@ -21,13 +20,8 @@ class HelpButtons : public InWorld {
 protected:
     /// What each help button of the window lies over: "button → band" for every band that it covers.
     std::vector<std::string> coveredBands(const std::string& name) {
-        UI& ui = game().ui();
-        ui.clearAllUI();
-        step();
-        guarded([&] { ui.open(name); });
-        step();
+        const auto view = openAlone(name);
         takeErrors();
-        const auto view = ui.getOpenedUI(name);
         if (!view) return {};
         std::vector<Ptr<zel::Widget>> helps;
         std::vector<Ptr<zel::Widget>> bands;
