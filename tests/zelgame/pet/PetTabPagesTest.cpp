@@ -61,6 +61,7 @@ TEST_F(PetTabPages, AGodPetsXinfaTabHasItsGodSlot) {
     EXPECT_TRUE(showsText("神级心法"));
     EXPECT_FALSE(showsText("化神后解锁"));
     inspect<PetSkillView>("god");
+    EXPECT_TRUE(showsText("心法战力")) << "the xinfa's fight figure is told what it counts";
 }
 
 TEST_F(PetTabPages, ARebornPetsXinfaTabSwitchesToItsRebirthSet) {
