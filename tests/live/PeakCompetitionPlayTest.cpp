@@ -358,6 +358,9 @@ TEST_F(PeakCompetitionPlay, AClockMovedPastTheEndDuringAMatchSendsTheFighterHome
     EXPECT_EQ(dev::baseData(session()).pk_mode, GameConsts::PK_MODE_PEACE);
 }
 
+/// More than the bots' kills can bring them in a short battle royale.
+constexpr int LEADING_SCORE = 1000;
+
 TEST_F(PeakCompetitionPlay, TheRingShowsAnOpponentStillOnHisWayInWholeAndWithHisPet) {
     RawPlayer rival(server, "rival");
     rival.gm("level 80");
@@ -369,7 +372,11 @@ TEST_F(PeakCompetitionPlay, TheRingShowsAnOpponentStillOnHisWayInWholeAndWithHis
     nextStage(2);
     waitForMap(MapTypeUtil::isInPeakCompetitionMultiCombat);
     arrive(rival);
-    // The two alone outlast the battle royale and meet in the first quarter-final.
+    // The bots' fights among themselves score for them every few seconds, and this royale lasts for some: with the
+    // lead in score the two still outlast it first and second, and meet in the first quarter-final.
+    auto& entrants = server.topic<dev::PeakCompetition>().entrants();
+    for (const std::string& id : {session().character->id(), rival.id()}) entrants.at(id).score = LEADING_SCORE;
+    advance(4s);
     nextStage(3);
     waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
     arrive(rival);
