@@ -89,6 +89,12 @@ TEST_F(Exam, TheQuestionWindowAnswersByTheZoneThePlayerStandsIn) {
     advance(0.3s);
     EXPECT_EQ(choices().back(), 1) << "standing in A from the wait into the question";
     inspect<ExamView>("asking");
+    const auto choicesRead = [&](std::string_view state) {
+        for (const char* text :
+             {"wtChoice1/labLetter", "wtChoice1/labAnswer", "wtChoice2/labLetter", "wtChoice2/labAnswer"})
+            EXPECT_GE(contrastOf(text), READABLE_CONTRAST) << text << " on its face, " << state;
+    };
+    choicesRead("the chosen one and the plain one");
     standAt(ZONE_B);
     EXPECT_EQ(choices().back(), 2);
     EXPECT_TRUE(showsText("你选择了答案B"));
@@ -101,6 +107,7 @@ TEST_F(Exam, TheQuestionWindowAnswersByTheZoneThePlayerStandsIn) {
     EXPECT_TRUE(isVisible("wtLuckyaward"));
     EXPECT_EQ(textOf("zhengque/addScore"), "+12");
     inspect<ExamView>("judged");
+    choicesRead("the right one and the plain one");
     const std::size_t before = choices().size();
     standAt(ZONE_A);
     EXPECT_EQ(choices().size(), before) << "judged: waiting again";
