@@ -87,11 +87,22 @@ TEST_F(FriendLists, TheMenuShowsItsButtonsInValueOrderAndSizesItsPanel) {
     EXPECT_EQ(textOf("item3"), "加入黑名单");
     EXPECT_EQ(textOf("name"), "<i>名</i>");
     EXPECT_EQ(textOf("guild"), "帮派：暂无");
+    // The panel's height follows the count of rows; the rows fill it down to its rim.
+    constexpr float RIM = 30;
+    const auto roomUnder = [&](std::string_view lastButton) {
+        return widget<zel::Widget>(lastButton).getDerivedRect().y - widget<zel::Widget>("panel").getDerivedRect().y;
+    };
+    EXPECT_FLOAT_EQ(widget<zel::Widget>("panel").getSize().height, 260);
+    EXPECT_LE(roomUnder("item3"), RIM) << "two rows";
 
     menu.showFriendInfo({.playerId = "2",
                          .btnList = {CheckInfo, CopyName, AddFriend, PrivateChat, InviteGuild, InviteTeam, BlackName}});
     step();
     EXPECT_FLOAT_EQ(widget<zel::Widget>("panel").getSize().height, 390);
+    EXPECT_LE(roomUnder("item7"), RIM) << "four rows";
+    EXPECT_GE(roomUnder("item7"), 0);
+    EXPECT_FALSE(
+        widget<zel::Widget>("item1").getDerivedRect().intersects(widget<zel::Widget>("headIcon").getDerivedRect()));
     inspect<FriendOperationView>("seven");
 }
 

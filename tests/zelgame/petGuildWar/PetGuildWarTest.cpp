@@ -179,6 +179,14 @@ TEST_F(PetGuildWar, TheSignUpListSlidesWhollyOntoTheScreenWithItsHideButtonAndOu
     EXPECT_GE(shown.y, screen.y);
     EXPECT_LE(shown.top(), screen.top());
     inspect<PetGuildWarSignUpView>("list");
+    // The panel's own button slides it back out: a handle on the edge it leaves by, not a second close beside the
+    // window's own.
+    zel::Widget& hide = widget("btnHide");
+    zel::Widget& close = widget("btn_close");
+    EXPECT_NE(hide.getBackground(), close.getBackground());
+    const engine::Rect handle = hide.getDerivedRect();
+    EXPECT_LT(handle.x + handle.width / 2, shown.x + shown.width / 4) << "on the panel's left edge";
+    EXPECT_GT(close.getDerivedRect().x - handle.right(), shown.width / 2);
 
     click("btnHide");
     advance(1s);

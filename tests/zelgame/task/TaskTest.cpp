@@ -144,16 +144,24 @@ TEST_F(Tasks, TheNoticeShowsOneEffectOnlyThatOfItsFunction) {
 
 }  // namespace
 
-TEST_F(Tasks, TheHandInArrowLeavesTheCountToTheAutomaticHandInInSight) {
-    constexpr int FIRST_TASK = 20001;
-    receive(SC_TASK_INFO{
-        .accept_tasks = {task(
-            FIRST_TASK, {.event = TaskTarget::NpcDialog, .id = 1003, .map_id = VILLAGE, .count = 1, .value = 1})}});
-    open<TaskSubmitView>(FIRST_TASK);
-    step();
-    const auto arrow = GuideController::get().getCurrentArrow();
-    ASSERT_TRUE(arrow) << "a beginner's first hand-in points at its button";
-    const engine::Rect bubble = arrow->getPointer()->getChild("bg")->getDerivedRect();
-    EXPECT_FALSE(bubble.intersects(widget<zel::Widget>("timer").getDerivedRect()));
-    inspect<TaskSubmitView>("arrow");
+TEST_F(Tasks, TheHandInArrowLeavesTheCountAndTheAwardsInSight) {
+    // The first task gives two awards, the second three, the most a task gives.
+    for (const int taskId : {20001, 20002}) {
+        receive(SC_TASK_INFO{
+            .accept_tasks = {task(
+                taskId, {.event = TaskTarget::NpcDialog, .id = 1003, .map_id = VILLAGE, .count = 1, .value = 1})}});
+        open<TaskSubmitView>(taskId);
+        step();
+        const auto arrow = GuideController::get().getCurrentArrow();
+        ASSERT_TRUE(arrow) << taskId << ": a beginner's hand-in points at its button";
+        const engine::Rect bubble = arrow->getPointer()->getChild("bg")->getDerivedRect();
+        EXPECT_FALSE(bubble.intersects(widget<zel::Widget>("timer").getDerivedRect())) << taskId;
+        const auto& awards = widget<zel::Widget>("awards").getWidgets();
+        ASSERT_EQ(std::ssize(awards), taskId == 20001 ? 2 : 3);
+        for (const auto& award : awards)
+            EXPECT_FALSE(bubble.intersects(award->getDerivedRect())) << taskId << ": " << award->getName();
+        inspect<TaskSubmitView>(taskId == 20001 ? "arrow" : "arrow-three awards");
+        close<TaskSubmitView>();
+        GuideController::get().removeGuideArrow();
+    }
 }
