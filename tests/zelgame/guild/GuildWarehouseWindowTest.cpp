@@ -77,6 +77,8 @@ TEST_F(GuildWarehouseWindow, AMemberAppliesWithEnoughContributionAndAReason) {
     receive(SC_GUILD_MMEBER_LIST{.members = {member(SELF, 5, 1, 999), member("m1", 1)}});
     openWith({entry(7, BOOK, 3)});
     EXPECT_TRUE(isVisible("labCantApply")) << "just below the contribution needed";
+    EXPECT_EQ(textOf("labCantApply"), "帮派贡献达到1000才能申请") << "the hint names what is needed";
+    inspect<GuildWareHouse>("member-short-of-contribution");
     receive(SC_GUILD_MMEBER_LIST{.members = {member(SELF, 5, 1, 1000), member("m1", 1)}});
     step();
     EXPECT_FALSE(isVisible("labCantApply"));

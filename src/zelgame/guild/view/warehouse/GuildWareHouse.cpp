@@ -116,11 +116,12 @@ void GuildWareHouse::rebuildList() {
 
 void GuildWareHouse::showUseButtons() {
     const bool hasItems = !_entries.empty();
+    const std::int64_t needed = ConfigManager::getSystemParam(param::GuildWarehouseApplyContribution);
     const bool mayApply = WarehouseRules::mayApply(
-        warehouseModel().selfVo ? std::optional(warehouseModel().selfVo->donateContribution) : std::nullopt,
-        ConfigManager::getSystemParam(param::GuildWarehouseApplyContribution));
+        warehouseModel().selfVo ? std::optional(warehouseModel().selfVo->donateContribution) : std::nullopt, needed);
     _ui.manager.btn_use->setVisible(hasItems && !_allocation.isOpen());
     _ui.member.btn_use->setVisible(hasItems && mayApply);
+    _ui.member.labCantApply->setText(lang(text::WarehouseContributionNeeded, needed));
     _ui.member.labCantApply->setVisible(hasItems && !mayApply);
 }
 
