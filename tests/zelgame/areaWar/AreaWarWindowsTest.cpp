@@ -61,6 +61,23 @@ TEST_F(AreaWarWindows, TheEntryShowsEachWarAndRefusesToEnterBeforeTheWar) {
     EXPECT_TRUE(showsText("领地战尚未开启"));
 }
 
+// Once the ownerless land's flag has fallen the land stands empty again, and the master of a guild that fought there
+// reads the war's brief: it must not send him to join a guild he leads.
+TEST_F(AreaWarWindows, AfterTheOwnerlessLandsWarItsGuildsMasterReadsWhereTheUnstationedFight) {
+    join(GuildDefine::GUILD_POSITION_MAST);
+    std::vector<TerritoryRecord> list;
+    for (int id = 1; id <= 10; ++id)
+        list.push_back(area(id, AreaState::Fight, std::to_string(id * 10), "帮派" + std::to_string(id)));
+    list.push_back(area(11, AreaState::Empty, "0", ""));
+    receive(SC_TERRITORY_WAR_INFO{
+        .cheer_guild_id = "0", .territory_list = list, .next_start_time = now() + 7 * 86400, .war_num = 5});
+    AreaWarController::get().openEnter();
+    step();
+    EXPECT_EQ(textOf("rlabBrief"), "本次领地战共有10个帮派参与争夺，未进驻者可在无主之地参战");
+    EXPECT_FALSE(showsText("加入帮派"));
+    inspect<AreaWarNewView>("ownerless-after-its-war");
+}
+
 TEST_F(AreaWarWindows, CheeringAsksFirstAndHidesEveryCheerButtonAfterwards) {
     join();
     cycle(AreaState::Station);
