@@ -24,7 +24,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The sample's boss challenges, by boss level: 1001 (50), 1009 (60), 1002 (70), 1010 (80), 1003 (90), 1011 (100) and
+// The sample's boss challenges, by boss level: 1001 (33), 1009 (60), 1002 (70), 1010 (80), 1003 (90), 1011 (100) and
 // on to level 190. The player is at level 30.
 class DupBossChallenge : public InGame {
 protected:

@@ -1,4 +1,5 @@
 #include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,20 @@ TEST_F(DupStages, BossChallengesFollowTheirSortAndRunsAreRatedByTheStarBands) {
         EXPECT_EQ(rating.star, star) << elapsed;
         EXPECT_EQ(rating.seconds, seconds) << elapsed;
     }
+}
+
+// The lobby's carousel shows the challenges in this order: their trial numbers count up and their levels rise with it.
+TEST_F(DupStages, TheBossChallengesAreNumberedInTheLobbysOrder) {
+    int place = 0;
+    int level = 0;
+    for (const int id : stress().getDupIdList()) {
+        const auto row = model().getDupCfg(id);
+        ASSERT_TRUE(row) << id;
+        EXPECT_EQ(row->name, "首领试炼" + std::to_string(++place)) << id;
+        EXPECT_GT(row->min_lv.at(0), level) << id;
+        level = row->min_lv.at(0);
+    }
+    EXPECT_EQ(place, 15);
 }
 
 TEST_F(DupStages, ABossChallengePanelNeverCountsBelowNoneAndItsRedDotGoesOnceLookedAt) {
