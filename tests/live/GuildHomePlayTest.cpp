@@ -48,7 +48,7 @@ protected:
     }
 };
 
-TEST_F(GuildHomePlay, TheMasterEntersTheHomeSummonsTheBossDuringTheActivityFightsItAndLeaves) {
+TEST_F(GuildHomePlay, TheMasterEntersTheHomeSummonsTheBossDuringTheActivityFightsItAndFindsItGoneTheNextDay) {
     gm("level 30");
     gm("guildjoin 1 1");
     advanceUntil([this] { return model().getHasGuild(); });
@@ -88,6 +88,13 @@ TEST_F(GuildHomePlay, TheMasterEntersTheHomeSummonsTheBossDuringTheActivityFight
     advanceUntil([this] { return model().fireTimes == 1; });
     advanceUntil([this] { return model().totalExpFromFire > 0; });
     inspect<GuildBossTask>("bonfire-live");
+
+    // On the next day the felled boss is yesterday's: the home shows its own trace again without a step off it.
+    gm("clockto 10 0");
+    advanceUntil([] { return game().ui().isOpened<GuildTask>(); });
+    EXPECT_FALSE(game().ui().isOpened<GuildBossTask>());
+    EXPECT_TRUE(MapTypeUtil::isInGuildHome());
+    EXPECT_EQ(model().getBossTid(), 0);
 
     click("btnQuit");
     advanceUntil([] { return !MapTypeUtil::isInGuildHome(); });

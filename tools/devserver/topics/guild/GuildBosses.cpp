@@ -6,9 +6,11 @@
 #include "devserver/server/Ranking.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/guild/GuildHome.h"
+#include "devserver/topics/guild/GuildStore.h"
 #include "devserver/topics/guild/GuildWarehouses.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/schedule/Hall.h"
+#include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
@@ -60,7 +62,21 @@ GuildBosses::GuildBosses(Server& server) : Topic(server) {
     server.on(this, &GuildBosses::onPanel);
     server.on(this, &GuildBosses::onFeed);
     server.on(this, &GuildBosses::onSummon);
+    server.topic<Days>().newDay.connect({*this, [this](std::int64_t) { startNewDay(); }});
     addGmCommands();
+}
+
+void GuildBosses::startNewDay() {
+    // The day before's fight is over for good: members on line see today's boss, waiting to be fed and summoned. They
+    // learn first that its activity is not running, which the hall tells everybody only later in this round.
+    GuildStore& guilds = _server.topic<Guilds>().store();
+    for (const auto& session : _server.players()) {
+        if (guilds.guildOf(session->character->id())) session->send(_server.topic<Hall>().statesFor(*session));
+    }
+    for (auto& [id, guild] : guilds.all()) {
+        tellStates(guild);
+        tellMembers(guild, true);
+    }
 }
 
 void GuildBosses::onEntry(Session& session) {

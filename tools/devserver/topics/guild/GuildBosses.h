@@ -54,6 +54,8 @@ private:
     void tellMembers(Guild& guild, bool isFightOver = false);
     void tellStates(Guild& guild);
     void startWaiting();
+    /// At midnight every guild's boss starts the day afresh, and its members hear so.
+    void startNewDay();
     void summon(Guild& guild, Boss& boss);
     bool isRunning() const;
     void addGmCommands();

@@ -42,6 +42,8 @@ public:
     /// When the activity's run that goes on at `from`, or the next one, starts; nothing when none starts before
     /// `until`.
     std::optional<std::int64_t> nextStart(int activityId, std::int64_t from, std::int64_t until) const;
+    /// Every activity's live record for this player, as the hall sends it.
+    SC_ACTIVITY_DATA statesFor(Session& session) const;
 
 private:
     /// Today's run of a time-bound activity, in server time.
@@ -54,7 +56,6 @@ private:
     void onNewDay(std::int64_t day);
     void onHandedIn(Session& session, int taskType);
     void addGmCommands();
-    SC_ACTIVITY_DATA statesFor(Session& session) const;
     HallActivityInfo recordOf(const ActivityAllRow& row, Session& session) const;
     /// Counted from the tasks handed in today.
     int progressOf(int activityId, const Session& session) const;
