@@ -1,4 +1,6 @@
 #include "core/ui/UIUtil.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/loop/Director.h"
 #include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/PlayHallProtocol.h"
 #include "schema/time_table.h"
@@ -159,6 +161,25 @@ TEST_F(HallWindows, TappingARedCardClearsItAndAsksTheHallButtonAgain) {
     close<PetDreamlandView>();  // the card went on to the dreamland's own window
     click("pgvList/1/btnLook");
     EXPECT_EQ(asked.size(), 1U) << "a card that is not red only opens its activity";
+}
+
+// The tower's run begins while a finger is down on the dreamland's card, and the tower's card takes its place: the tap
+// still opens the dreamland.
+TEST_F(HallWindows, ACardTappedWhileTheCardsAreSortedAnewOpensTheOneUnderTheFinger) {
+    receive(SC_ACTIVITY_DATA{.list = {{.id = Id::PetDreamland, .state = NoticeState::Start}}});
+    close<ActivityNoticeView>();
+    PlayHallController::get().openEnter(PlayHallDefine::BattleField);
+    ASSERT_EQ(hall().getBattleFieldNeedDatas().front().id, Id::PetDreamland);
+    const engine::Vec2 finger = widget("pgvList/0/btnGo").getScreenCenter();
+    engine::Input& input = game().director().input();
+    input.touchBegan(engine::Touch::MOUSE_ID, finger);
+    step();
+    receive(SC_ACTIVITY_DATA{.list = {{.id = Id::TowerPVP, .state = NoticeState::Start}}});
+    step();
+    ASSERT_EQ(hall().getBattleFieldNeedDatas().front().id, Id::TowerPVP) << "the earlier run goes first";
+    input.touchEnded(engine::Touch::MOUSE_ID, finger);
+    step();
+    EXPECT_TRUE(isOpen<PetDreamlandView>());
 }
 
 TEST_F(HallWindows, ANoticeOfAnIdAloneShowsTheRowAndNoCountdown) {

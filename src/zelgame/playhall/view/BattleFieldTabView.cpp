@@ -1,5 +1,6 @@
 #include "zelgame/playhall/view/BattleFieldTabView.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -82,13 +83,19 @@ void BattleFieldTabView::onItemAdd(const zel::ItemEvent& event) {
     battle.simgState->setState(data.activityState);
     battle.simgName->setState(data.nameImgState);
     battle.imgActBg->setPictureName(data.img);
-    const int index = event.index;
-    bindEvent(battle.btnGo, [this, index] { onCardClicked(index); });
-    bindEvent(battle.btnLook, [this, index] { onCardClicked(index); });
+    // The cards may be sorted anew while a finger is down: a tap opens the card that was under it when it began.
+    const int id = data.id;
+    for (const auto& button : {battle.btnGo, battle.btnLook}) {
+        bindEvent(button, zel::TouchBegan, [this, id] { _pressedId = id; });
+        bindEvent(button, [this, id] { onCardClicked(std::exchange(_pressedId, std::nullopt).value_or(id)); });
+    }
 }
 
-void BattleFieldTabView::onCardClicked(int index) {
-    BattleFieldCard& card = _cards.at(index);
+void BattleFieldTabView::onCardClicked(int id) {
+    const auto found = std::ranges::find(_cards, id, &BattleFieldCard::id);
+    if (found == _cards.end()) return;
+    BattleFieldCard& card = *found;
+    const int index = static_cast<int>(found - _cards.begin());
     if (card.isRed) {
         PlayHallController::getModel().setBattleFieldEnteredFlag(card.id,
                                                                  card.isOngoing ? RUNNING_STAGE : SIGN_UP_STAGE);
@@ -100,7 +107,7 @@ void BattleFieldTabView::onCardClicked(int index) {
         }
         fireGlobalEvent(Event::PlayHallEnterIconRed{});
     }
-    for (const auto& [id, open] : ENTRIES) {
-        if (id == card.id) return open();
+    for (const auto& [entry, open] : ENTRIES) {
+        if (entry == card.id) return open();
     }
 }

@@ -1,6 +1,7 @@
 // The hall's battlefield page: the competitive activities as cards, running ones first, red until looked at.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/mvc/BaseView.h"
@@ -23,7 +24,9 @@ private:
 
     void refresh();
     void onItemAdd(const zel::ItemEvent& event);
-    void onCardClicked(int index);
+    void onCardClicked(int id);
 
     std::vector<BattleFieldCard> _cards;
+    /// The card whose button a finger went down on.
+    std::optional<int> _pressedId;
 };
