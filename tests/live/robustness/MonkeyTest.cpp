@@ -2,7 +2,9 @@
 // damaged data folder: the preferences, the private settings and the cached chat voices. The player climbs a few
 // levels at a time at first, so that functions open one by one with their guides, and the server's clock moves on now
 // and then, so that the events of the day begin and end under the taps. At each start the server's days go on, through
-// its opening week and then the weeks after its merges, so that the celebrations of both come within reach.
+// its opening week and then the weeks after its merges, so that the celebrations of both come within reach. Other
+// players (bots) walk the world and sell on the market; with everything unlocked the player changes guild now and
+// then, into a guild of the territory war or one he founds, and goes into the war when it runs.
 // VELMIRA_SEED chooses the monkey, and VELMIRA_LENGTH its acts in thousands; at the end it prints what it did, and
 // which windows it never opened and which requests it never sent.
 #include <array>
@@ -23,6 +25,7 @@
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Players.h"
 #include "live/robustness/PacketForger.h"
+#include "live/robustness/Roads.h"
 #include "live/support/Playing.h"
 #include "platform/base/Files.h"
 #include "platform/base/Preferences.h"
@@ -51,8 +54,10 @@ std::string repeated(std::string_view text, int times) {
     return all;
 }
 
-class Monkey : public AgainstServer {
+class Monkey : public RoadTaker {
 protected:
+    Monkey() : RoadTaker(Link::Memory, {.bots = BOTS, .marketListings = MARKET_LISTINGS}) {}
+
     // The preferences are kept in the data folder, so that a start again reads what the last run left there, and so
     // are the private settings and the chat voices, which the voice server gives again when asked.
     void SetUp() override {
@@ -64,10 +69,16 @@ protected:
         ASSERT_EQ(config.overlayPrivate(writable.path()), std::nullopt);
         http.serve(config.ChatVoiceServer + "/" + VOICE_PREFIX, voiceSample());
         clientWrote.connect({_listening, [this](std::string_view bytes) { overhear(bytes); }});
-        AgainstServer::SetUp();
+        RoadTaker::SetUp();
     }
 
     ~Monkey() override { shutDown(); }
+
+    /// Every window that shows counts as reached, also those on a road.
+    void step(double seconds = FRAME) override {
+        RoadTaker::step(seconds);
+        for (const auto window : game().ui().getOpenedUIs()) reached.windows.insert(window->getName());
+    }
 
     void act() {
         const int roll = random.between(1, 1000);
@@ -84,7 +95,8 @@ protected:
         std::cout << "monkey: seed " << seed << ", " << done.taps << " taps, " << done.drags << " drags, " << done.keys
                   << " keys, " << done.texts << " texts typed, " << done.waits << " waits, " << done.cuts
                   << " cuts of the connection, " << done.restarts << " starts over damaged files, " << done.clockMoves
-                  << " moves of the server's clock" << std::endl;
+                  << " moves of the server's clock, " << roadsTaken << " roads taken (" << roadsEnded
+                  << " to their end)" << std::endl;
     }
 
     /// The windows that the run never opened and the requests that it never sent, of all that the client has.
@@ -109,12 +121,36 @@ protected:
     /// The player rises a few levels, as play raises him, so that the functions of those levels open one by one.
     void climb(int bout) { command(fmt::format("level {}", 1 + LEVELS_A_BOUT * (bout - 1))); }
 
-    /// Just before the next change of the day's events, or some minutes on.
+    /// Just before the next change of the day's events, or to the next stationing or battle of the territory war,
+    /// which comes on its days only, or some minutes on. At the war's start the player goes in, as the war's members
+    /// do.
     void moveTheServersClock() {
         constexpr int MOST_MINUTES = 180;
+        constexpr int NEXT_CHANGE = 60, WAR_STATIONING = 70, WAR_BATTLE = 85;
         ++done.clockMoves;
-        command(random.chance(NEXT_CHANGE_CHANCE) ? std::string("clocknext")
-                                                  : fmt::format("clock {}", random.between(1, MOST_MINUTES)));
+        const int roll = random.between(1, 100);
+        if (roll > WAR_BATTLE) return command(fmt::format("clock {}", random.between(1, MOST_MINUTES)));
+        if (roll <= NEXT_CHANGE) return command("clocknext");
+        if (roll <= WAR_STATIONING) return command("warstation");
+        command("warstart");
+        constexpr auto WAR_NEWS = 1s;
+        advance(WAR_NEWS);
+        if (findWayOut()) tellTheRoad("into the territory war", enterTheTerritoryWar());
+    }
+
+    /// With everything open, he leaves his guild now and then for a guild of the list, whose bot master takes him
+    /// in, or for one that he founds.
+    void maybeChangeGuild() {
+        constexpr double CHANGE_CHANCE = 0.5;
+        if (!random.chance(CHANGE_CHANCE) || !findWayOut()) return;
+        const bool founds = random.chance(CHANGE_CHANCE);
+        tellTheRoad(founds ? "to a guild of his own" : "to a guild of the list",
+                    changeGuild(founds ? fmt::format("猴{}帮", ++guildsFounded) : std::string()));
+    }
+
+    void tellTheRoad(std::string_view road, bool isEnded) const {
+        std::cout << "monkey: the road " << road << (isEnded ? " went to its end" : " stopped with these open: ")
+                  << (isEnded ? std::string() : openWindows()) << std::endl;
     }
 
     /// A day or two on, as a real server's days go: its opening week, then the week after a merge, then the week after
@@ -134,10 +170,6 @@ protected:
     void command(const std::string& line) {
         sendNetMsg(CS_GM_COMMAND{line});
         step();
-    }
-
-    void noteOpenWindows() {
-        for (const auto window : game().ui().getOpenedUIs()) reached.windows.insert(window->getName());
     }
 
     void overhear(std::string_view bytes) {
@@ -309,8 +341,9 @@ protected:
     Random random{static_cast<std::uint64_t>(seed)};
 
 private:
+    static constexpr int BOTS = 6;
+    static constexpr int MARKET_LISTINGS = 60;
     static constexpr double ODD_VALUE_CHANCE = 0.5;
-    static constexpr double NEXT_CHANGE_CHANCE = 0.7;
     static constexpr const char* PRIVATE_SETTINGS =
         R"({"loginViewTips": "小心山贼", "DefaultUserName": "first", "showTargetHpNum": true})";
     static constexpr int VOICES = 4;
@@ -482,6 +515,7 @@ private:
     Counts done;
     /// The server's day, counted from its opening through its merges.
     int serverDay = 0;
+    int guildsFounded = 0;
     Reach reached;
     ZV::FrameReader _written;
     Owner _listening;
@@ -511,11 +545,11 @@ TEST_F(Monkey, NothingFailsAndEveryStateCanBeLeft) {
         if (bout % BOUTS_A_RESTART == 3) {
             restartOverDamagedFiles();
             moveTheServersDays();
+            if (bout > ALL_UNLOCKED) maybeChangeGuild();
         }
         if (random.chance(CLOCK_CHANCE)) moveTheServersClock();
         for (int acts = 0; acts < ACTS_A_BOUT && !HasFailure(); ++acts) {
             act();
-            noteOpenWindows();
             for (const std::string& error : takeErrors())
                 ADD_FAILURE() << "with " << openWindows() << "open: " << error;
         }

@@ -18,7 +18,6 @@
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/charge/ChargeController.h"
 #include "zelgame/charge/model/ChargeModel.h"
-#include "zelgame/common/frames/TabFrame.h"
 #include "zelgame/drama/DramaController.h"
 #include "zelgame/dup/DupDefine.h"
 #include "zelgame/dup/DupMainController.h"
@@ -392,19 +391,12 @@ std::set<std::string> PlayThrough::shownRedDots() {
 }
 
 void PlayThrough::tapTab(std::string_view page) {
-    const auto opened = game().ui().getOpenedUIs();
-    for (auto window = opened.rbegin(); window != opened.rend(); ++window) {
-        const auto frame = dynamic_cast<TabFrame*>(window->get());
-        if (!frame) continue;
-        const TabList& tabs = frame->getTabData();
-        const auto tab = std::ranges::find(tabs, page, &TabListEntry::pageName);
-        ensure(tab != tabs.end(), fmt::format("{} has no tab for {}", frame->getName(), page));
-        const int position = static_cast<int>(tab - tabs.begin()) + 1;
-        revealInList(frame->getTabItem(position), position - 1);
-        click(frame->getTabItem(position));
-        return waitFor(page);
-    }
-    fail(fmt::format("no tabbed window shows, for {}", page));
+    const auto tab = frontTabOf(page);
+    if (!tab) fail(fmt::format("no tabbed window shows, for {}", page));
+    ensure(tab->position > 0, fmt::format("{} has no tab for {}", tab->window, page));
+    revealInList(tab->item, tab->position - 1);
+    click(tab->item);
+    waitFor(page);
 }
 
 void PlayThrough::tapPetTab(int tab) {

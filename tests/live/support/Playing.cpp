@@ -15,6 +15,7 @@
 #include "texts/common.h"
 #include "zelgame/charge/ChargeController.h"
 #include "zelgame/charge/model/ChargeModel.h"
+#include "zelgame/common/frames/TabFrame.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/login/LoginController.h"
 #include "zelgame/login/view/LoginView.h"
@@ -190,6 +191,20 @@ void AgainstServer::cutConnection() {
 
 dev::Session& AgainstServer::session() {
     return *server.players().at(0);
+}
+
+std::optional<FrontTab> frontTabOf(std::string_view page) {
+    const auto opened = game().ui().getOpenedUIs();
+    for (auto window = opened.rbegin(); window != opened.rend(); ++window) {
+        const auto frame = dynamic_cast<TabFrame*>(window->get());
+        if (!frame) continue;
+        const TabList& tabs = frame->getTabData();
+        const auto tab = std::ranges::find(tabs, page, &TabListEntry::pageName);
+        if (tab == tabs.end()) return FrontTab{.window = frame->getName()};
+        const int position = static_cast<int>(tab - tabs.begin()) + 1;
+        return FrontTab{.window = frame->getName(), .position = position, .item = frame->getTabItem(position)};
+    }
+    return std::nullopt;
 }
 
 int numberFromEnvironment(const char* name, int fallback) {

@@ -2,11 +2,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/managers/TableStore.h"
 #include "devserver/server/Server.h"
 #include "devserver/sockets/GamePort.h"
+#include "platform/base/Ptr.h"
+#include "platform/ui/Widget.h"
 #include "support/GameTest.h"
 
 /// What a player does, whichever server answers.
@@ -61,6 +65,16 @@ private:
     double _serverMilliseconds = 0;
     std::unique_ptr<ZV::Transport> _transport;
 };
+
+/// The tab of the frontmost tabbed window, by the window that is its page.
+struct FrontTab {
+    std::string window;
+    /// From 1; none when the window has no tab for that page.
+    int position = 0;
+    Ptr<zel::Widget> item;
+};
+/// None when no tabbed window is open.
+std::optional<FrontTab> frontTabOf(std::string_view page);
 
 /// A whole number from the environment, for tests whose seed and length can be chosen.
 int numberFromEnvironment(const char* name, int fallback);
