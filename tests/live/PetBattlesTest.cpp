@@ -7,6 +7,7 @@
 #include "devserver/topics/petFight/PetArena.h"
 #include "live/support/Playing.h"
 #include "zelgame/pet/PetController.h"
+#include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/petFight/model/constData/PetFightConst.h"
 #include "zelgame/petFight/view/PetFightReportEndView.h"
 #include "zelgame/petFight/view/PetFightView.h"
@@ -61,7 +62,85 @@ std::map<int, std::int64_t> playOut(const PetBattleReport& report) {
     return health;
 }
 
+PetRecord withTalent(PetRecord pet, int talent, int level) {
+    pet.skills.push_back({.id = talent, .type = PetConst::PetSkillType::TalentSkill, .level = level});
+    return pet;
+}
+
+int countOf(const PetBattleReport& report, int hurtType) {
+    int count = 0;
+    for (const BattleAction& action : report.action_list)
+        count += static_cast<int>(std::ranges::count(action.hurt_list, hurtType, &BattleHurt::type));
+    return count;
+}
+
 class PetBattles : public AgainstServer {};
+
+// A talent's gains to battle pets are its own pet's in a turn-based battle; its gains to the player are not.
+TEST_F(PetBattles, APetFightsWithWhatItsTalentsAddToBattlePets) {
+    using Figure = std::int64_t dev::SimFighter::*;
+    struct Case {
+        int talent;
+        int level;
+        Figure figure;
+        std::int64_t gain;
+    };
+    const Case cases[] = {
+        {3103, 10, &dev::SimFighter::critical, 600},
+        {3105, 10, &dev::SimFighter::defence, 1000},
+        {3106, 4, &dev::SimFighter::attack, 480},
+        {3108, 1, &dev::SimFighter::tenacity, 80},
+        {3113, 10, nullptr, 1000},  // life, which the health of the report holds
+    };
+    const PetRecord plain = samplePet(103, 30);
+    const dev::SimFighter before = ofPet(plain, 0);
+    for (const Case& c : cases) {
+        const dev::SimFighter after = ofPet(withTalent(plain, c.talent, c.level), 0);
+        if (c.figure) {
+            EXPECT_EQ(after.*c.figure - before.*c.figure, c.gain) << c.talent;
+        } else {
+            EXPECT_EQ(after.member.hp_max - before.member.hp_max, c.gain) << c.talent;
+            EXPECT_EQ(after.member.hp_init, after.member.hp_max) << c.talent;
+        }
+    }
+    const dev::SimFighter playerOnly = ofPet(withTalent(plain, 3101, 10), 0);
+    EXPECT_EQ(playerOnly.attack, before.attack) << "what a talent gives the player stays out of the battle";
+    EXPECT_EQ(playerOnly.member.hp_max, before.member.hp_max);
+}
+
+TEST_F(PetBattles, CriticalStrikesAndMissesComeFromTheFiguresAndTenacityAndHitTakeThemBack) {
+    const auto campOf = [](int talent, int level) {
+        dev::SimCamp camp{.playerName = "甲", .formation = 1};
+        for (const int pos : {4, 0, 2})
+            camp.members.push_back(ofPet(withTalent(samplePet(101 + pos, 40), talent, level), pos));
+        return camp;
+    };
+    const auto enemy = [](std::int64_t tenacity, std::int64_t hit, std::int64_t evade) {
+        dev::SimCamp camp = generated(3, "乙", 40);
+        for (dev::SimFighter& fighter : camp.members) {
+            fighter.tenacity = tenacity;
+            fighter.hit = hit;
+            fighter.evade = evade;
+        }
+        return camp;
+    };
+    using BattleConsts::BATTLE_HURT_TYPE_CRIT, BattleConsts::BATTLE_HURT_TYPE_MISS;
+    const auto critical = BattleSimulator::fight(7, campOf(3103, 10), enemy(0, 0, 0));
+    EXPECT_GT(countOf(critical, BATTLE_HURT_TYPE_CRIT), 0);
+    EXPECT_NE(playOut(critical), playOut(BattleSimulator::fight(7, campOf(3101, 10), enemy(0, 0, 0))))
+        << "the same fight without the critical talent ends otherwise";
+    EXPECT_EQ(countOf(BattleSimulator::fight(7, campOf(3101, 10), enemy(0, 0, 0)), BATTLE_HURT_TYPE_CRIT), 0);
+    EXPECT_EQ(countOf(BattleSimulator::fight(7, campOf(3103, 10), enemy(600, 0, 0)), BATTLE_HURT_TYPE_CRIT), 0)
+        << "tenacity as high as the critical strike leaves none";
+
+    const auto evaded = BattleSimulator::fight(7, campOf(3101, 1), enemy(0, 0, 600));
+    EXPECT_GT(countOf(evaded, BATTLE_HURT_TYPE_MISS), 0);
+    dev::SimCamp accurate = campOf(3101, 1);
+    for (dev::SimFighter& fighter : accurate.members) fighter.hit = 600;
+    EXPECT_EQ(countOf(BattleSimulator::fight(7, accurate, enemy(0, 0, 600)), BATTLE_HURT_TYPE_MISS), 0)
+        << "hit as high as the evasion leaves none";
+    playOut(evaded);
+}
 
 TEST_F(PetBattles, TheSimulationIsTheSameForOneIdAndItsHurtsNeverPassTheBounds) {
     const auto first = BattleSimulator::fight(7, fullCamp("甲"), generated(3, "乙", 40));

@@ -1,10 +1,13 @@
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
 #include "live/support/Playing.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/loopactivity/LoopActivityController.h"
 #include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/constData/PetConst.h"
+#include "zelgame/pet/model/vo/PetInfoVo.h"
+#include "zelgame/pet/model/vo/PetSkillVo.h"
 #include "zelgame/petAwakenDup/PetAwakenDupController.h"
 #include "zelgame/petAwakenDup/model/PetAwakenDupModel.h"
 #include "zelgame/petAwakenDup/view/PetAwakenDupEliteView.h"
@@ -25,6 +28,8 @@
 #include "zelgame/petDungeonActivity/model/PetDungeonActivityModel.h"
 #include "zelgame/petDungeonActivity/view/PetBossResultViews.h"
 #include "zelgame/petDungeonActivity/view/PetBossView.h"
+#include "zelgame/petFight/PetFightController.h"
+#include "zelgame/petFight/model/PetFightModel.h"
 #include "zelgame/petFight/view/PetFightView.h"
 #include "zelgame/playhall/PlayHallController.h"
 #include "zelgame/playhall/model/PlayHallModel.h"
@@ -97,6 +102,37 @@ TEST_F(PetDungeonPlay, FightsWinsLosesAndReplaysFromTheHudButton) {
     advanceUntil([&] { return isOpen<PetDungeonDefeatView>(); });
     click("btnStop");
     EXPECT_FALSE(isOpen<PetFightView>());
+}
+
+// The pets fight with the life that the pet window shows, and what their talents add to battle pets as the talent
+// page lists it (墨羽's talent adds life in battle).
+TEST_F(PetDungeonPlay, ThePetsFightWithTheLifeOfTheirWindowAndTheGainsOfTheirTalentsToBattlePets) {
+    gm("pet 113");
+    advanceUntil([] { return PetModel::get().getFormationPetCount(PetConst::FormationType::Dungeon) == 4; });
+    setTopStage(0);
+    click("btnGirlDup");
+    advanceUntil([&] { return isOpen<PetDungeonMissionView>(); });
+    click("btnBegin");
+    fightThroughThePrewar();
+    advanceUntil([&] { return resultIsOpen(); });
+
+    const auto& report = PetFightController::getModel().getBattleInfo();
+    ASSERT_TRUE(report);
+    int withGain = 0;
+    for (const auto* group : {&report->attack_camp.members, &report->attack_camp.substitutes}) {
+        for (const BattleMember& member : *group) {
+            const Pet pet = PetModel::get().getPetInfoByTid(member.pet_tid);
+            ASSERT_TRUE(pet) << member.pet_tid;
+            std::int64_t gain = 0;
+            for (const PetSkill& talent : pet->getSkillList()) {
+                for (const AttrEntry& entry : talent->getAddAttrToPetList())
+                    if (entry.type == AttributeConsts::UPDATE_MAX_HP) gain += entry.value;
+            }
+            withGain += gain > 0;
+            EXPECT_EQ(member.hp_max, pet->getAttrByKey(AttributeConsts::UPDATE_MAX_HP) + gain) << member.name;
+        }
+    }
+    EXPECT_EQ(withGain, 1);
 }
 
 TEST_F(PetDungeonPlay, ARunFliesIntoTheHudIsFinishedAtOnceAndCollected) {

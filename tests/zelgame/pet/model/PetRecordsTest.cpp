@@ -1,5 +1,7 @@
 #include "WithPets.h"
+#include "schema/pet_cfg.h"
 #include "zelgame/global/PlayerEvents.h"
+#include "zelgame/pet/model/vo/PetSkillVo.h"
 
 namespace {
 
@@ -101,6 +103,24 @@ TEST_F(PetRecords, StarsComeBackSilentlyAfterAReconnection) {
     EXPECT_EQ(unlocks->size(), 1U);
     EXPECT_EQ(refreshes->size(), 1U);
     EXPECT_EQ(pets().getPetStarVo().getStarInfoById(1)->value, 4);
+}
+
+// A talent without its rows at a level would be worth nothing there, to the pet's power, the player or battle pets.
+TEST_F(PetRecords, EveryTalentThatASamplePetBringsIsWorthSomethingAndGivesSomethingAtEachOfItsLevels) {
+    int talents = 0;
+    for (const PetCfgRow& kind : ConfigManager::getPetCfg()) {
+        for (const int id : kind.self_skill) {
+            ++talents;
+            PetSkillVo skill(id);
+            for (int level = 1; level <= skill.getMaxLevel(); ++level) {
+                skill.setLevel(level);
+                EXPECT_GT(skill.getFight(), 0) << kind.name << " " << id << " at " << level;
+                EXPECT_FALSE(skill.getAddAttrList().empty() && skill.getAddAttrToPetList().empty())
+                    << kind.name << " " << id << " at " << level;
+            }
+        }
+    }
+    EXPECT_GT(talents, 20);
 }
 
 }  // namespace

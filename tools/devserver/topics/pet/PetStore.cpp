@@ -44,6 +44,20 @@ std::int64_t skillsFight(const PetRecord& pet, bool (*isOfKind)(const PetSkillEn
     return fight;
 }
 
+/// The gains of one kind that the pet's talents give at the levels they have reached.
+std::vector<AttrEntry> talentGains(const PetRecord& pet, std::vector<AttrEntry> PetSkillAttrRow::* kind) {
+    std::vector<AttrEntry> gains;
+    for (const PetSkillEntry& skill : pet.skills | std::views::filter(isTalent)) {
+        const auto mapping = conf(table::pet_skill_mapping_cfg).find(skill.id);
+        if (!mapping) continue;
+        const auto row = conf(table::pet_skill_attr).find(mapping->battle_skill * SKILL_ATTR_LEVELS + skill.level);
+        if (!row) continue;
+        const std::vector<AttrEntry>& ofLevel = (*row).*kind;
+        gains.insert(gains.end(), ofLevel.begin(), ofLevel.end());
+    }
+    return gains;
+}
+
 }  // namespace
 
 PetStore::PetStore(Server& server) : Topic(server) {
@@ -124,14 +138,11 @@ std::vector<AttrUpdateEntry> PetStore::grownAttributes(const PetRecord& pet) {
 }
 
 std::vector<AttrEntry> PetStore::talentGainsToPlayer(const PetRecord& pet) {
-    std::vector<AttrEntry> gains;
-    for (const PetSkillEntry& skill : pet.skills | std::views::filter(isTalent)) {
-        const auto mapping = conf(table::pet_skill_mapping_cfg).find(skill.id);
-        if (!mapping) continue;
-        const auto row = conf(table::pet_skill_attr).find(mapping->battle_skill * SKILL_ATTR_LEVELS + skill.level);
-        if (row) gains.insert(gains.end(), row->add_to_player_attr.begin(), row->add_to_player_attr.end());
-    }
-    return gains;
+    return talentGains(pet, &PetSkillAttrRow::add_to_player_attr);
+}
+
+std::vector<AttrEntry> PetStore::talentGainsInBattle(const PetRecord& pet) {
+    return talentGains(pet, &PetSkillAttrRow::add_to_battle_pet_attr);
 }
 
 std::vector<DepotSkillRecord>& PetStore::depotOf(Character& character) {

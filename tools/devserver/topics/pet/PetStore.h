@@ -26,6 +26,8 @@ public:
     static std::vector<AttrUpdateEntry> grownAttributes(const PetRecord& pet);
     /// What the pet's talents at their levels give the player whom the pet is fitted to.
     static std::vector<AttrEntry> talentGainsToPlayer(const PetRecord& pet);
+    /// What the pet's talents at their levels add to its own figures when it fights in a turn-based battle.
+    static std::vector<AttrEntry> talentGainsInBattle(const PetRecord& pet);
     /// Stores the values in the pet's record and tells the client; reason 8 has the client show the differences.
     static void updateAttrs(Session& session, PetRecord& pet, const std::vector<AttrUpdateEntry>& values,
                             int reason = 0);

@@ -36,6 +36,14 @@ std::int64_t valueOf(const std::vector<AttrUpdateEntry>& values, int type) {
     return found != values.end() ? found->value : 0;
 }
 
+std::int64_t sumOf(const std::vector<AttrEntry>& gains, int type) {
+    std::int64_t sum = 0;
+    for (const AttrEntry& gain : gains) {
+        if (gain.type == type) sum += gain.value;
+    }
+    return sum;
+}
+
 /// A generated pet grows as one of the middle of its kind's aptitudes.
 int typicalAptitudeOf(const PetCfgRow& row) {
     const auto range = ConfigManager::getPetColorAptiCfg(row.color);
@@ -46,7 +54,9 @@ int typicalAptitudeOf(const PetCfgRow& row) {
 
 SimFighter ofPet(const PetRecord& pet, int pos) {
     const auto attributes = PetStore::grownAttributes(pet);
-    const std::int64_t hp = std::max<std::int64_t>(1, valueOf(attributes, AttributeConsts::UPDATE_MAX_HP));
+    const auto talents = PetStore::talentGainsInBattle(pet);
+    const auto figure = [&](int type) { return valueOf(attributes, type) + sumOf(talents, type); };
+    const std::int64_t hp = std::max<std::int64_t>(1, figure(AttributeConsts::UPDATE_MAX_HP));
     SimFighter fighter{.member = {.type = PetFightConst::ObjectType::Pet,
                                   .pet_tid = pet.tid,
                                   .hp_init = hp,
@@ -56,8 +66,12 @@ SimFighter ofPet(const PetRecord& pet, int pos) {
                                   .name = pet.name,
                                   .dress = pet.dress,
                                   .color = pet.star},
-                       .attack = std::max<std::int64_t>(1, valueOf(attributes, AttributeConsts::UPDATE_ATTACK)),
-                       .defence = valueOf(attributes, AttributeConsts::UPDATE_DEFENSE),
+                       .attack = std::max<std::int64_t>(1, figure(AttributeConsts::UPDATE_ATTACK)),
+                       .defence = figure(AttributeConsts::UPDATE_DEFENSE),
+                       .critical = figure(AttributeConsts::UPDATE_CRITICAL),
+                       .tenacity = figure(AttributeConsts::UPDATE_TENACITY),
+                       .hit = figure(AttributeConsts::UPDATE_HIT),
+                       .evade = figure(AttributeConsts::UPDATE_EVADE),
                        .speed = SPEED_BASE + pet.level + pet.tid % 10,
                        .normalSkill = BattleSimulator::normalSkillOf(pet.tid),
                        .talent = BattleSimulator::talentOf(pet.tid),

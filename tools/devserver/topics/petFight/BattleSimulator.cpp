@@ -42,6 +42,12 @@ constexpr double SHIELD_FACTOR = 0.5;
 constexpr double SPREAD = 0.1;
 /// Hits weigh this many attacks, so that a pet falls after a few of them.
 constexpr double ATTACK_WEIGHT = 4;
+/// Each point of critical strike above the target's tenacity, or of evasion above the striker's hit, is worth this
+/// much chance, up to the caps.
+constexpr double CHANCE_PER_POINT = 1.0 / 2000;
+constexpr double CRITICAL_CHANCE_MOST = 0.5;
+constexpr double MISS_CHANCE_MOST = 0.3;
+constexpr double CRITICAL_HIT = 1.5;
 
 struct Fighter {
     SimFighter sim;
@@ -243,7 +249,7 @@ private:
         Fighter* target = frontEnemy(actor.side);
         BattleAction& action = newAction(&actor, actor.sim.talent);
         BattleHurt hit = damage(actor, *target, BURN_HIT);
-        if (target->hp > 0) {
+        if (target->hp > 0 && hit.type != BattleConsts::BATTLE_HURT_TYPE_MISS) {
             hit.buffs = {{BURN_BUFF}};
             _buffEnds.push_back({_round + BUFF_ROUNDS, BURN_BUFF, target->sim.member.id});
         }
@@ -271,16 +277,30 @@ private:
     }
 
     BattleHurt damage(const Fighter& actor, Fighter& target, double factor) {
+        const int id = target.sim.member.id;
+        if (happens(chanceOf(target.sim.evade - actor.sim.hit, MISS_CHANCE_MOST)))
+            return {.type = BattleConsts::BATTLE_HURT_TYPE_MISS, .target_id = id};
         std::uniform_real_distribution<double> spread(1 - SPREAD, 1 + SPREAD);
         double value = (static_cast<double>(actor.sim.attack) * factor * ATTACK_WEIGHT -
                         static_cast<double>(target.sim.defence) / 2) *
                        spread(_random);
         if (target.shieldUntil >= _round) value *= SHIELD_FACTOR;
+        const bool isCritical = happens(chanceOf(actor.sim.critical - target.sim.tenacity, CRITICAL_CHANCE_MOST));
+        if (isCritical) value *= CRITICAL_HIT;
         // Never more than it has, so that the sums of the report give its final health.
         const std::int64_t dealt = std::clamp<std::int64_t>(static_cast<std::int64_t>(value), 1, target.hp);
         target.hp -= dealt;
-        return {.type = BattleConsts::BATTLE_HURT_TYPE_NORMAL, .target_id = target.sim.member.id, .value = dealt};
+        return {.type = isCritical ? BattleConsts::BATTLE_HURT_TYPE_CRIT : BattleConsts::BATTLE_HURT_TYPE_NORMAL,
+                .target_id = id,
+                .value = dealt};
     }
+
+    static double chanceOf(std::int64_t margin, double most) {
+        return std::min(most, static_cast<double>(std::max<std::int64_t>(margin, 0)) * CHANCE_PER_POINT);
+    }
+
+    /// Draws only for a chance above 0, so that fighters without the figures fight as they always have.
+    bool happens(double chance) { return chance > 0 && std::uniform_real_distribution<double>(0, 1)(_random) < chance; }
 
     /// A fallen member's slot takes the next of its bench.
     void replaceFallen() {

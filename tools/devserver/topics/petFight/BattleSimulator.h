@@ -15,6 +15,11 @@ struct SimFighter {
     BattleMember member;
     std::int64_t attack = 0;
     std::int64_t defence = 0;
+    /// Critical strike against the target's tenacity, hit against its evasion.
+    std::int64_t critical = 0;
+    std::int64_t tenacity = 0;
+    std::int64_t hit = 0;
+    std::int64_t evade = 0;
     int speed = 0;
     /// A normal skill of the `skill` table, melee or ranged.
     int normalSkill = 0;
