@@ -78,6 +78,16 @@ TEST_F(AreaWarWindows, AfterTheOwnerlessLandsWarItsGuildsMasterReadsWhereTheUnst
     inspect<AreaWarNewView>("ownerless-after-its-war");
 }
 
+// A player of no guild stands for the ownerless land too: what he reads there speaks of no guild of his.
+TEST_F(AreaWarWindows, APlayerOfNoGuildReadsThatHeFightsOnTheOwnerlessLand) {
+    cycle(AreaState::Station);
+    AreaWarController::get().openEnter();
+    step();
+    EXPECT_TRUE(showsText("本次领地战在无主之地参战"));
+    EXPECT_FALSE(showsText("本帮"));
+    inspect<AreaWarNewView>("no-guild-stationing");
+}
+
 TEST_F(AreaWarWindows, CheeringAsksFirstAndHidesEveryCheerButtonAfterwards) {
     join();
     cycle(AreaState::Station);
