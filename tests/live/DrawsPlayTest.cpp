@@ -270,6 +270,8 @@ TEST_F(DrawsPlay, ANewUserDrawsFreeThenTenActivatesTheSuperBoxAndReRollsItsGirl)
         break;
     }
     advanceUntil([this] { return isOpen<BeautyLotteryEnterView>(); });
+    EXPECT_FALSE(isVisible("btnSuperLottery")) << "not one of the draws that activate the super box is made";
+    EXPECT_TRUE(isVisible("conProgress"));
     click("btnBeautyLottery");
     advanceUntil([this] { return isOpen<BeautyLotteryView>(); });
     advance(1.2s);

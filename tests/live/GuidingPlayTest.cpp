@@ -1,11 +1,18 @@
 // The tutorial's showcases and the story's requests, against the development server.
 #include <algorithm>
+#include <map>
 
 #include "core/CoreEvents.h"
 #include "core/GameConsts.h"
 #include "core/net/Net.h"
 #include "devserver/topics/story/Story.h"
 #include "live/support/Playing.h"
+#include "platform/net/Frame.h"
+#include "protocol/DrawProtocol.h"
+#include "protocol/DupProtocol.h"
+#include "protocol/ExtraterritorialWarProtocol.h"
+#include "protocol/PeakCompetitionProtocol.h"
+#include "protocol/PetProtocol.h"
 #include "protocol/TaskProtocol.h"
 #include "support/Heard.h"
 #include "zelgame/bag/model/BagModel.h"
@@ -455,6 +462,49 @@ TEST_F(Guiding, TheStoryDungeonsScenesPlayAsItIsEnteredItsMonstersFallACompanion
     SceneController::get().playerGatherTask(STORY_HERB);
     advanceUntil([&] { return hasStarted(ON_GATHERED); });
     advanceUntil([] { return DupMainController::getModel().getEnterDupId() == 0; });
+}
+
+/// A jump over many levels opens their functions as one list, of which the client hears no single opening.
+class FunctionList : public AgainstServer {
+protected:
+    FunctionList() {
+        serverWrote.connect({_listening, [this](std::string_view bytes) {
+                                 _reader.append(bytes);
+                                 while (const auto frame = _reader.next()) lastHeard[frame->id] = frame->body;
+                             }});
+    }
+
+    /// The body of the latest packet of each id that the server has sent.
+    std::map<int, std::string> lastHeard;
+
+private:
+    ZV::FrameReader _reader;
+    Owner _listening;
+};
+
+// The boards that the client asks for when it hears of their function's opening (the draws' counts, the peak
+// competition's entry, the field war, the skill experience pool, the VIP dungeon) come with the jump, as a new login
+// would bring them.
+TEST_F(FunctionList, AJumpOverManyFunctionsBringsTheBoardsThatTheirOpeningsAskFor) {
+    advance(2s);
+    lastHeard.clear();
+    gm("level 90");
+    advance(3s);
+    const auto afterJump = lastHeard;
+    returnToLogin();
+    lastHeard.clear();
+    logIn("first");
+    advance(3s);
+    for (const int id : {SC_SUPER_BEAUTY_BOX_TIMES::ID, SC_MELEE1V1_VIEW::ID, SC_REGION_PANEL::ID,
+                         SC_PET_SKILL_EXP_POOL_PANEL::ID, SC_DUP_VIP_PANEL::ID}) {
+        EXPECT_TRUE(afterJump.contains(id)) << "packet " << id << " did not come with the jump";
+    }
+    // The pool's board tells times from now, which the login comes later than.
+    for (const int id : {SC_SUPER_BEAUTY_BOX_TIMES::ID, SC_MELEE1V1_VIEW::ID, SC_DUP_VIP_PANEL::ID}) {
+        const auto atLogin = lastHeard.find(id);
+        ASSERT_NE(atLogin, lastHeard.end()) << "packet " << id;
+        EXPECT_EQ(afterJump.at(id), atLogin->second) << "packet " << id;
+    }
 }
 
 }  // namespace

@@ -100,6 +100,13 @@ public:
         _handlers[Request::ID].push_back({access, handle});
     }
 
+    /// Answers a request as if the session had sent it, for what the client asks on hearing of a change that the
+    /// server has told it in another way.
+    template <ZV::ClientPacket Request>
+    void answerAsAsked(Session& session, const Request& request) {
+        dispatch(session, {Request::ID, ZV::encode(request)});
+    }
+
     void after(double seconds, Callback<> callback);
 
     template <class TopicType>

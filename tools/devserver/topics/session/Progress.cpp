@@ -5,9 +5,15 @@
 #include "core/utils/Common.h"
 #include "devserver/topics/session/Players.h"
 #include "platform/base/Numbers.h"
+#include "protocol/DrawProtocol.h"
+#include "protocol/DupProtocol.h"
+#include "protocol/ExtraterritorialWarProtocol.h"
+#include "protocol/PeakCompetitionProtocol.h"
+#include "protocol/PetProtocol.h"
 #include "protocol/TaskProtocol.h"
 #include "schema/function_open.h"
 #include "schema/skill.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 
 namespace dev {
 namespace {
@@ -16,6 +22,25 @@ namespace {
 constexpr int SKILL_LEVELS[] = {1, 1, 3, 6, 10};
 /// When more open at once, as after a GM command, they come as a list and without their shows.
 constexpr std::size_t MOST_UNLOCK_SHOWS = 8;
+
+template <ZV::ClientPacket Request>
+void answer(Server& server, Session& session) {
+    server.answerAsAsked(session, Request{});
+}
+
+/// What the client asks for when it hears that one of these functions has opened. Of those that open in a list it
+/// hears no opening, so the server answers the request of itself.
+struct AskedAtOpening {
+    int functionId;
+    void (*answer)(Server&, Session&);
+};
+constexpr AskedAtOpening ASKED_AT_OPENING[] = {
+    {FuncOpenDefine::FuncId::BeautyLottery, answer<CS_SUPER_BEAUTY_BOX_TIMES>},
+    {FuncOpenDefine::FuncId::PeakCompetition, answer<CS_MELEE_1V1_VIEW>},
+    {FuncOpenDefine::FuncId::ExtraterritorialWar, answer<CS_REGION_PANEL>},
+    {FuncOpenDefine::FuncId::PetSkillExpPool, answer<CS_PET_SKILL_EXP_POOL_PANEL>},
+    {FuncOpenDefine::FuncId::Dup_Vip, answer<CS_DUP_VIP_PANEL>},
+};
 
 /// Gives those that are new.
 std::vector<int> openDueFunctions(Character& character) {
@@ -69,6 +94,9 @@ void Progress::onLevelChanged(Session& session) {
     const auto opened = openDueFunctions(*session.character);
     if (opened.size() > MOST_UNLOCK_SHOWS) {
         session.send(session.character->kept<SC_MODULE_OPEN_LIST>());
+        for (const AskedAtOpening& asked : ASKED_AT_OPENING) {
+            if (Common::IsInList(opened, asked.functionId)) asked.answer(_server, session);
+        }
     } else {
         for (const int functionId : opened) session.send(SC_MODULE_OPEN{functionId});
     }
