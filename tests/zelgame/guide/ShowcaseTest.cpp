@@ -53,6 +53,7 @@ TEST_F(Showcases, TheStarterDressFliesToTheCharacterButtonAndTheGuideGoesOnThere
     step();
     ASSERT_TRUE(isOpen<NewDressView>());
     EXPECT_TRUE(isVisible("guideArrows")) << "the arrow at the button, without a mask";
+    EXPECT_TRUE(showsText("点击领取")) << "the bubble asks to take the dress, not to hand in a task";
     inspect<NewDressView>("man");
     click("btnReceive");
     advance(1s);

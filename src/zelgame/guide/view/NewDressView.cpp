@@ -62,7 +62,7 @@ void NewDressView::refreshView() {
     if (!std::exchange(_hasGlow, true)) UIUtil::addEffect(_ui.Panel.btnReceive, ShowcaseLook::BUTTON_GLOW);
     updateName(dress->name_res);
     if (_hasArrow)
-        GuideController::get().createGuideArrow(_ui.Panel.btnReceive, lang(text::ClickToSubmitTask),
+        GuideController::get().createGuideArrow(_ui.Panel.btnReceive, lang(text::ClickToTake),
                                                 GuideDefine::GUIDE_ARROW_DIR::RIGHT);
 }
 

@@ -99,8 +99,7 @@ void TaskSubmitView::pointAtButton() {
     const auto guide = ConfigManager::getTaskGuide(_taskId);
     if (!guide || guide->taskdialog.size() < 2 || MainPlayData::get().getLevel() > LAST_LEVEL_WITH_ARROW) return;
     if (!GuideController::getGuideConfigArg(guide->taskdialog, true) || guide->taskdialog.at(1) != 1) return;
-    GuideController::get().createGuideArrow(_ui.btn_ok, lang(text::ClickToSubmitTask),
-                                            GuideDefine::GUIDE_ARROW_DIR::RIGHT);
+    GuideController::get().createGuideArrow(_ui.btn_ok, lang(text::ClickToTake), GuideDefine::GUIDE_ARROW_DIR::RIGHT);
     _showsArrow = true;
 }
 
