@@ -39,6 +39,8 @@ TEST_F(PetFit, TheSlotsShowTheirStatesAndAFreePetGoesToTheFirstOpenOne) {
     inspect<PetViewMaster>("fit");
     EXPECT_EQ(textOf("slot2/labName"), "可贴身");
     EXPECT_EQ(textOf("slot3/labName"), "角色30级开启");
+    // Under its ring a slot's name stands centred, as its pet's fight does.
+    EXPECT_NEAR(textFrameOf("slot1/labName").center().x, textFrameOf("slot1/labFight").center().x, 1);
     EXPECT_TRUE(isVisible("btnOpen"));
     EXPECT_TRUE(isVisible("slot2/imgHighlight"));
     EXPECT_FALSE(isVisible("slot1/imgHighlight"));
