@@ -1,10 +1,12 @@
 #include "Mounting.h"
 #include "protocol/ChangeAppearanceProtocol.h"
 #include "protocol/PropsProtocol.h"
+#include "schema/item_data.h"
 #include "support/Heard.h"
 #include "zelgame/changeAppearance/ChangeAppearanceController.h"
 #include "zelgame/changeAppearance/ChangeAppearanceEvents.h"
 #include "zelgame/changeAppearance/model/ChangeAppearanceModel.h"
+#include "zelgame/mount/model/constData/MountDefine.h"
 #include "zelgame/props/PropsController.h"
 
 namespace {
@@ -28,6 +30,16 @@ TEST_F(ActFigureRules, WhatAFigureNeedsNext) {
     EXPECT_EQ(looks().getNeedCntAndNumber(MOUNT, SEA_DRAGON).tid, SEA_DRAGON_ITEM);
     EXPECT_EQ(looks().getNeedCntAndNumber(MOUNT, SEA_DRAGON).count, 1) << "its cost at the very second";
     EXPECT_EQ(looks().getPillBonus(MOUNT).inner, 8 + 4) << "run-out figures still raise the caps";
+}
+
+TEST_F(ActFigureRules, AFiguresItemIsNamedForTheFigureItActivates) {
+    using namespace MountDefine::MOUNT_TYPE;
+    for (const int type : {TYPE_ZQ, TYPE_XY, TYPE_SB}) {
+        for (const AppearanceRow& figure : looks().getActModelData(type)) {
+            const auto item = ConfigManager::getItemData(figure.item_id);
+            if (item) EXPECT_EQ(item->name, "幻化·" + figure.name) << figure.modelId;
+        }
+    }
 }
 
 TEST_F(ActFigureRules, TheRedDotWantsEnoughHeldAndALevelToGo) {
