@@ -124,6 +124,11 @@ TEST_F(GuildPlay, AMasterFoundsAGuildTakesASecondPlayerAndHandsItOver) {
     // The member rises, and the master's list follows him.
     second.send(CS_GM_COMMAND{"level 55"});
     advanceUntil([this, &second] { return model().getMemberInfoById(second.id())->getLevel() == 55; });
+    // So does a fight gained at the same level.
+    const std::int64_t fightAt55 = model().getMemberInfoById(second.id())->playerFight;
+    second.send(CS_GM_COMMAND{"strengthall 9"});
+    advanceUntil(
+        [this, &second, fightAt55] { return model().getMemberInfoById(second.id())->playerFight > fightAt55; });
 
     SecondClient third(server, "third", "三席侠客");
     GuildController::get().sendGuildInvite(third.id());

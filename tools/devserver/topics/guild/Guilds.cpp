@@ -82,6 +82,10 @@ Guilds::Guilds(Server& server) : Topic(server), _store(server.options().dataFold
     server.on(this, &Guilds::onDonate);
     server.topic<Days>().newDay.connect({*this, [this](std::int64_t) { startDonationDay(); }});
     server.topic<Players>().levelChanged.connect({*this, [this](Session& session) { refreshMember(session); }});
+    server.topic<Players>().attributeChanged.connect({*this, [this](Session& session, int attribute, std::int64_t) {
+                                                          if (attribute == AttributeConsts::UPDATE_FIGHT)
+                                                              refreshMember(session);
+                                                      }});
     _server.topic<World>().describingPlayer.connect({*this, [this](Session& session, MapPlayerRecord& record) {
                                                          if (const auto guild =
                                                                  _store.guildOf(session.character->id())) {
