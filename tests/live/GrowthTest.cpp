@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/GameConsts.h"
@@ -18,6 +20,8 @@
 #include "zelgame/playhall/view/ActivityNoticeView.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
+#include "zelgame/sociality/SocialityController.h"
+#include "zelgame/sociality/model/SocialityModel.h"
 #include "zelgame/trump/TrumpController.h"
 #include "zelgame/trump/model/TrumpModel.h"
 
@@ -68,6 +72,20 @@ TEST_F(GrowingUp, ALevelJumpShowsTheExperienceAgainstTheNewLevelsMaximum) {
     const MainPlayData& player = MainPlayData::get();
     ASSERT_NE(player.maxExp, lowMaximum);
     EXPECT_EQ(textOf("exp"), fmt::format("{}/{}", player.exp, player.maxExp));
+}
+
+// A word typed onto the end of the last command is no number: the command runs not, and the console says why.
+TEST_F(GrowingUp, ACommandWhoseArgumentIsNoNumberRunsNotAndSaysWhy) {
+    gm("level 40");
+    advanceUntil([] { return MainPlayData::get().level == 40; });
+    gm("Level 100gold 10000");
+    const auto said = [](const std::string& part) {
+        const auto& lines = SocialityController::getModel().getChannelData(ChannelType::SYSTEM);
+        return std::ranges::any_of(lines,
+                                   [&](const ChatVo& line) { return line.content.find(part) != std::string::npos; });
+    };
+    advanceUntil([&] { return said("参数须为数字：100gold"); });
+    EXPECT_EQ(MainPlayData::get().level, 40);
 }
 
 // The material went from the server's bag behind the window's back: the server refuses the upgrade with its reason,

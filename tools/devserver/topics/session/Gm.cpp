@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "core/utils/Utility.h"
+#include "platform/base/Numbers.h"
 #include "protocol/SysProtocol.h"
 
 namespace dev {
@@ -22,6 +24,15 @@ bool isSameWord(std::string_view known, std::string_view typed) {
 std::string firstWord(std::string_view line) {
     const auto words = utility::split(line, " ");
     return words.empty() ? std::string() : words.front();
+}
+
+/// Every argument is a number: a word that is none ("100gold", typed onto the end of the line before) would be read as
+/// 0, and "level 100gold" would take the character down to level 1.
+std::optional<std::string> firstNonNumber(const std::vector<std::string>& words) {
+    for (std::size_t index = 1; index < words.size(); ++index) {
+        if (!parseNumber(words[index])) return words[index];
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -48,16 +59,21 @@ void Gm::addToAll(std::string line) {
 }
 
 bool Gm::run(Session& session, std::string_view line) {
+    return execute(session, line) == Outcome::Done;
+}
+
+Gm::Outcome Gm::execute(Session& session, std::string_view line) {
     const auto words = utility::split(line, " ");
-    if (words.empty()) return false;
+    if (words.empty()) return Outcome::Unknown;
     for (const Command& command : _commands) {
         if (!isSameWord(firstWord(command.example), words.front())) continue;
+        if (firstNonNumber(words)) return Outcome::NotANumber;
         Arguments arguments{utility::splitNumbers(line, " ")};
         arguments.values.erase(arguments.values.begin());
         command.action(session, arguments);
-        return true;
+        return Outcome::Done;
     }
-    return false;
+    return Outcome::Unknown;
 }
 
 void Gm::onList(Session& session, const CS_GM_LIST&) {
@@ -68,8 +84,13 @@ void Gm::onList(Session& session, const CS_GM_LIST&) {
 }
 
 void Gm::onCommand(Session& session, const CS_GM_COMMAND& request) {
-    const bool isKnown = run(session, request.command);
-    session.send(SC_GM_COMMAND{isKnown ? "指令已执行" : "未知指令"});
+    switch (execute(session, request.command)) {
+        case Outcome::Done: return session.send(SC_GM_COMMAND{"指令已执行"});
+        case Outcome::Unknown: return session.send(SC_GM_COMMAND{"未知指令"});
+        case Outcome::NotANumber:
+            return session.send(
+                SC_GM_COMMAND{fmt::format("参数须为数字：{}", *firstNonNumber(utility::split(request.command, " ")))});
+    }
 }
 
 }  // namespace dev

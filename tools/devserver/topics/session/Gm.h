@@ -25,10 +25,12 @@ public:
     void add(std::string tab, std::string description, std::string example, Action action);
     /// Has the command "all", which makes every feature reachable, run this line too.
     void addToAll(std::string line);
-    /// False when there is no such command.
+    /// False when there is no such command, or when one of its arguments is not a number.
     bool run(Session& session, std::string_view line);
 
 private:
+    enum class Outcome { Done, Unknown, NotANumber };
+
     struct Command {
         std::string tab;
         std::string description;
@@ -38,6 +40,7 @@ private:
 
     void onList(Session& session, const CS_GM_LIST&);
     void onCommand(Session& session, const CS_GM_COMMAND& request);
+    Outcome execute(Session& session, std::string_view line);
 
     std::vector<Command> _commands;
     std::vector<std::string> _showcase;
