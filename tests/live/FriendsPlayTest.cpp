@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include "devserver/topics/guild/Guilds.h"
+#include "devserver/topics/world/Bots.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "platform/ui/scroll/PagedGridView.h"
@@ -9,6 +13,8 @@
 #include "zelgame/friend/FriendController.h"
 #include "zelgame/friend/model/FriendModel.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/guild/GuildController.h"
+#include "zelgame/guild/model/GuildModel.h"
 #include "zelgame/mail/MailController.h"
 #include "zelgame/mail/model/MailModel.h"
 #include "zelgame/sociality/SocialityController.h"
@@ -52,6 +58,23 @@ TEST_F(FriendsPlay, ABotAcceptsARequestAndAnswersAPrivateLineByItself) {
     advanceUntil([&] { return friends().isInBlackList(bot) && !friends().isMyFriend(bot); });
     sendNetMsg(CS_DEL_BLACK{.player_id = bot});
     advanceUntil([&] { return !friends().isInBlackList(bot); });
+}
+
+TEST_F(FriendsPlay, ABotOfAGuildShowsItsGuildOnTheFriendList) {
+    gm("level 300");
+    gm("guildmaster");
+    advanceUntil([] { return GuildController::getModel().getHasGuild(); });
+    const auto& bots = server.topic<dev::Bots>().all();
+    const auto free = std::ranges::find_if(bots, [this](const Weak<dev::Actor>& one) {
+        return one && !server.topic<dev::Guilds>().store().guildOf(one.get()->id);
+    });
+    ASSERT_NE(free, bots.end()) << "a bot of no guild";
+    const std::string bot = free->get()->id;
+    GuildController::get().sendGuildInvite(bot);
+    advanceUntil([&] { return static_cast<bool>(GuildController::getModel().getMemberInfoById(bot)); });
+    FriendController::get().reqAddFriend(bot, "bot");
+    advanceUntil([&] { return friends().isMyFriend(bot); });
+    EXPECT_EQ(friends().getFriendVoByPlayerId(bot)->guildName, GuildController::getModel().getMyGuildName());
 }
 
 TEST_F(FriendsPlay, AFriendsNewLevelAndGuildReachTheListWhileBothAreOnLine) {

@@ -88,7 +88,8 @@ std::optional<FriendEntry> Friends::entryOf(const std::string& id) {
                            .friend_lv = looks->level,
                            .friend_sex = looks->sex,
                            .is_online = ONLINE,
-                           .guild_id = "0",
+                           .guild_id = looks->guild_id.empty() ? "0" : looks->guild_id,
+                           .guild_name = looks->guild_name,
                            .avatar = looks->sex == 2 ? 2001 : 1001,
                            .fight = looks->fight,
                            .team_id = teamIdOf(id)};
