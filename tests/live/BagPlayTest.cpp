@@ -1,10 +1,17 @@
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/MailProtocol.h"
 #include "protocol/PropsProtocol.h"
+#include "protocol/ShopProtocol.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
@@ -78,6 +85,57 @@ TEST_F(BagPlay, TheStarterGiftHoldsPotionsToDrinkAndShoesToThrowAway) {
     click("btn_cleanup");
     advance(0.2s);
     EXPECT_EQ(BagModel::get().getBagByType(BagModel::BAG).at(1)->itemTid, POTION);
+}
+
+// What the server gives into a full bag: the money that paid for it is never spent for nothing.
+class FullBag : public AgainstServer {
+protected:
+    static constexpr int FILLING_SWORD = 26010004;  // one to a slot
+    static constexpr int OVERFLOW_GOODS = 1002;
+    static constexpr int OVERFLOW_POTION = 5050002;
+    static constexpr std::int64_t OVERFLOW_PRICE = 20;
+    static constexpr std::int64_t OVERFLOW_COUNT = 3;
+
+    std::int64_t goldOf(RawPlayer& player) {
+        return server.topic<dev::Players>().get(player.character(), AttributeConsts::UPDATE_GOLD);
+    }
+    static std::int64_t heldIn(RawPlayer& player, int tid) {
+        std::int64_t held = 0;
+        for (const ItemRecord& item : dev::Bag::items(player.character())) held += item.tid == tid ? item.count : 0;
+        return held;
+    }
+    static std::int64_t mailedTo(RawPlayer& player, int tid) {
+        std::int64_t mailed = 0;
+        for (const MailRecord& mail : player.character().kept<SC_MAIL_LIST>().mails) {
+            for (const MailAttachment& attachment : mail.attach_list)
+                mailed += attachment.tid == tid ? attachment.num : 0;
+        }
+        return mailed;
+    }
+    static void fill(RawPlayer& player) {
+        const auto free = dev::Bag::CAPACITY - std::ssize(dev::Bag::items(player.character()));
+        player.gm(fmt::format("item {} {}", FILLING_SWORD, free));
+        ASSERT_EQ(std::ssize(dev::Bag::items(player.character())), dev::Bag::CAPACITY);
+    }
+};
+
+TEST_F(FullBag, APurchaseIntoAFullBagArrivesByMailAndTheMailWaitsForRoom) {
+    RawPlayer player(server, "full");
+    player.gm("gold 100");
+    ASSERT_EQ(heldIn(player, OVERFLOW_POTION), 0);
+    fill(player);
+
+    const auto countsBefore = player.received<SC_MAIL_NUM>().size();
+    player.send(CS_SHOP_BUY{.goods_id = OVERFLOW_GOODS, .item_id = OVERFLOW_POTION, .count = OVERFLOW_COUNT});
+    EXPECT_EQ(goldOf(player), 100 - OVERFLOW_COUNT * OVERFLOW_PRICE);
+    EXPECT_EQ(heldIn(player, OVERFLOW_POTION) + mailedTo(player, OVERFLOW_POTION), OVERFLOW_COUNT)
+        << "what was paid for is held or mailed";
+    ASSERT_GT(player.received<SC_MAIL_NUM>().size(), countsBefore) << "the player hears of the mail at once";
+    EXPECT_EQ(player.received<SC_MAIL_NUM>().back().unreceived, 2) << "the welcome gifts and the purchase";
+
+    player.send(CS_RECEIVE_MAIL{.mail_id = "0"});
+    EXPECT_EQ(heldIn(player, OVERFLOW_POTION) + mailedTo(player, OVERFLOW_POTION), OVERFLOW_COUNT)
+        << "a claim into a full bag keeps the mail";
 }
 
 }  // namespace

@@ -1,15 +1,24 @@
 #include <algorithm>
+#include <functional>
 #include <set>
 
+#include <fmt/format.h>
+
+#include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "platform/net/Frame.h"
+#include "platform/ui/rich/Markup.h"
 #include "protocol/AccountProtocol.h"
 #include "protocol/ChatProtocol.h"
+#include "protocol/MarketProtocol.h"
 #include "protocol/PlayerProtocol.h"
+#include "protocol/PropsProtocol.h"
 #include "protocol/SysProtocol.h"
+#include "protocol/TeamProtocol.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/newYearActivity/model/constData/NewYearActivityDefine.h"
 #include "zelgame/sociality/SocialityController.h"
 #include "zelgame/sociality/model/SocialityModel.h"
 #include "zelgame/sociality/view/SocialityView.h"
@@ -151,6 +160,54 @@ TEST_F(BotChat, ABotsLineCarriesTheVipTitleAndBubbleOfItsRecord) {
     EXPECT_EQ(line.senderFameId, FAME_TITLE);
     EXPECT_GT(line.bubbleId, 0);
     EXPECT_LT(line.bubbleId, 1000);
+}
+
+// A player's own name where the server puts it into a line of markup: it shows as typed.
+class NamesInSystemLines : public AgainstServer {
+protected:
+    static constexpr int CALLED_SWORD = 26010004;
+
+    static ItemId stackOf(dev::Character& character, int tid) {
+        for (const ItemRecord& item : dev::Bag::items(character)) {
+            if (item.tid == tid) return item.id;
+        }
+        return 0;
+    }
+};
+
+TEST_F(NamesInSystemLines, APlayersNameWithMarkupShowsAsTypedInTheSystemLinesThatNameHim) {
+    const std::string name = "<br/>";
+    RawPlayer player(server, name);
+    player.gm("level 60");
+    const std::pair<std::string, std::function<void()>> cases[] = {
+        {"的队伍",
+         [&] {
+             player.send(CS_CREATE_TEAM{});
+             player.send(CS_TEAM_RECRUIT{});
+         }},
+        {"燃放了",
+         [&] {
+             player.gm("fireworks 1");
+             player.send(CS_USE_BY_TID{.tid = NewYearActivityDefine::fireTid_one, .count = 1});
+         }},
+        {"出售",
+         [&] {
+             player.gm(fmt::format("item {} 1", CALLED_SWORD));
+             player.send(
+                 CS_SALE_ADDNEW{.item_id = stackOf(player.character(), CALLED_SWORD), .count = 1, .total = 500});
+             ASSERT_FALSE(player.received<SC_SALE_ADDNEW>().empty());
+             player.send(CS_SALE_CHAT{.index = player.received<SC_SALE_ADDNEW>().back().good.index});
+         }},
+    };
+    for (const auto& [after, act] : cases) {
+        act();
+        advance(0.5s);
+        const auto lines = player.received<SC_CHAT_SYSTEM>();
+        const bool isShownAsTyped = std::ranges::any_of(lines, [&](const SC_CHAT_SYSTEM& line) {
+            return zel::parseMarkup(line.content).plainText().starts_with(name + after);
+        });
+        EXPECT_TRUE(isShownAsTyped) << after;
+    }
 }
 
 }  // namespace

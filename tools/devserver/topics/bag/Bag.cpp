@@ -5,6 +5,7 @@
 
 #include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/SafetyLock.h"
+#include "devserver/topics/mail/Mail.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
@@ -21,6 +22,8 @@ namespace {
 
 constexpr int BAG_CAPACITY = Bag::CAPACITY;
 constexpr int STARTER_GIFT = 19010001;
+constexpr auto OVERFLOW_TITLE = "背包已满";
+constexpr auto OVERFLOW_TEXT = "背包已满，放不下的物品已随邮件送达，请整理背包后领取附件。";
 
 std::optional<int> currencyAttributeOf(int tid) {
     using namespace AttributeConsts;
@@ -137,26 +140,32 @@ ItemRecord Bag::makeItem(Character& character, const ItemDataRow& row) {
             .create_name = row.type == BagDefine::ItemType::PetRebornEquip ? baseData(character).name : ""};
 }
 
-std::vector<ItemRecord> Bag::store(Character& character, const RewardRecord& reward) {
+Bag::Stored Bag::store(Character& character, const RewardRecord& reward) {
     auto& held = items(character);
     const ItemDataRow& row = *ConfigManager::getItemData(reward.tid);
-    std::vector<ItemRecord> changed;
-    std::int64_t left = reward.num;
+    Stored stored{.left = reward.num};
     for (ItemRecord& stack : held) {
-        const std::int64_t added = topUp(stack, reward.tid, reward.bind, reward.deadline, left);
-        if (added > 0) changed.push_back(stack);
-        left -= added;
+        const std::int64_t added = topUp(stack, reward.tid, reward.bind, reward.deadline, stored.left);
+        if (added > 0) stored.changed.push_back(stack);
+        stored.left -= added;
     }
-    while (left > 0 && countOf(held) < BAG_CAPACITY) {
+    while (stored.left > 0 && countOf(held) < BAG_CAPACITY) {
         ItemRecord item = makeItem(character, row);
         item.is_bind = reward.bind;
         item.expired_time = reward.deadline;
-        item.count = std::min(left, std::max<std::int64_t>(1, row.maxnum));
-        left -= item.count;
+        item.count = std::min(stored.left, std::max<std::int64_t>(1, row.maxnum));
+        stored.left -= item.count;
         held.push_back(item);
-        changed.push_back(item);
+        stored.changed.push_back(item);
     }
-    return changed;
+    return stored;
+}
+
+void Bag::mailOverflow(Character& character, const std::vector<RewardRecord>& overflow) {
+    std::vector<MailAttachment> attachments;
+    for (const RewardRecord& reward : overflow)
+        attachments.push_back({.tid = reward.tid, .num = reward.num, .bind = reward.bind, .deadline = reward.deadline});
+    _server.topic<Mail>().send(character, OVERFLOW_TITLE, OVERFLOW_TEXT, std::move(attachments));
 }
 
 void Bag::stock(Character& character, const RewardRecord& reward) {
@@ -171,6 +180,7 @@ void Bag::give(Session& session, const std::vector<RewardRecord>& rewards, int s
                const std::vector<std::int64_t>& params) {
     Players& players = _server.topic<Players>();
     SC_BAG_UPDATE update{BAG};
+    std::vector<RewardRecord> overflow;
     for (const RewardRecord& reward : rewards) {
         if (reward.num <= 0 || !ConfigManager::getItemData(reward.tid)) continue;
         if (reward.tid == PropsDefine::IDItemExp) {
@@ -178,14 +188,20 @@ void Bag::give(Session& session, const std::vector<RewardRecord>& rewards, int s
         } else if (const auto attribute = currencyAttributeOf(reward.tid)) {
             players.add(session, *attribute, reward.num);
         } else {
-            for (ItemRecord& item : store(*session.character, reward)) {
+            Stored stored = store(*session.character, reward);
+            for (ItemRecord& item : stored.changed) {
                 item.source = source;
                 item.params = params;
                 update.updates.push_back(item);
             }
+            if (stored.left > 0) {
+                overflow.push_back(reward);
+                overflow.back().num = stored.left;
+            }
         }
     }
     if (!update.updates.empty()) session.send(update);
+    if (!overflow.empty()) mailOverflow(*session.character, overflow);
     for (const RewardRecord& reward : rewards) gained.emit(session, reward.tid, reward.num);
 }
 

@@ -23,7 +23,8 @@ public:
     /// What a gap may have changed (a gain whose news went out as the link was cut) comes again whole.
     void onResume(Session& session) override { onEntry(session); }
 
-    /// `source` is a BagDefine::SourceType. What is unknown, or finds no room, is lost.
+    /// `source` is a BagDefine::SourceType. What is unknown is left out; what finds no room in the bag goes to the
+    /// mailbox.
     void give(Session& session, int tid, std::int64_t count, int source = BagDefine::SourceType::GM);
     /// `params` go with each item made, such as where a drop fell.
     void give(Session& session, const std::vector<RewardRecord>& rewards, int source,
@@ -58,8 +59,16 @@ private:
     void onDestroy(Session& session, const CS_BAG_DESTORY& request);
 
     void addGmCommands();
-    /// Gives the stacks that have changed.
-    std::vector<ItemRecord> store(Character& character, const RewardRecord& reward);
+    struct Stored {
+        /// The stacks that have changed.
+        std::vector<ItemRecord> changed;
+        /// How many found no room.
+        std::int64_t left = 0;
+    };
+
+    Stored store(Character& character, const RewardRecord& reward);
+    /// Mails what found no room in the bag.
+    void mailOverflow(Character& character, const std::vector<RewardRecord>& overflow);
     ItemRecord makeItem(Character& character, const ItemDataRow& row);
 };
 

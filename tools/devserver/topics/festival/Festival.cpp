@@ -14,6 +14,7 @@
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/world/Combat.h"
 #include "platform/base/Numbers.h"
+#include "platform/ui/rich/Markup.h"
 #include "schema/item_data.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -280,7 +281,7 @@ void Festival::onUsed(Session& session, const ItemDataRow& item, std::int64_t co
     for (std::int64_t each = 0; each < count; ++each)
         _server.topic<Bag>().give(session, awards->second, BagDefine::SourceType::USE);
     _server.topic<Chat>().postSystem(fmt::format("<font color='#ffd36b'>{}</font>燃放了{}，夜空绽放出绚烂的烟火！",
-                                                 baseData(session).name, item.name),
+                                                 zel::escapeMarkup(baseData(session).name), item.name),
                                      CHAT_STRIP);
 }
 

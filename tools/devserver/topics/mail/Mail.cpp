@@ -40,24 +40,23 @@ Mail::Mail(Server& server) : Topic(server) {
 }
 
 void Mail::onCreate(Character& character) {
-    const auto add = [&](std::string title, std::string text, std::vector<MailAttachment> attachments) {
-        mailsOf(character).push_back({.id = std::to_string(++character.number("lastMail")),
-                                      .title = std::move(title),
-                                      .content = std::move(text),
-                                      .send_time = _server.wholeNow(),
-                                      .attach_list = std::move(attachments)});
-    };
-    add("欢迎来到Velmira", "亲爱的侠士，欢迎踏上旅途！这是一份见面礼，请查收附件。", welcomeGifts());
-    add("新手指引", "遇到困难时，可以点击左侧的任务追踪，跟随指引前进。", {});
+    add(character, "欢迎来到Velmira", "亲爱的侠士，欢迎踏上旅途！这是一份见面礼，请查收附件。", welcomeGifts());
+    add(character, "新手指引", "遇到困难时，可以点击左侧的任务追踪，跟随指引前进。", {});
 }
 
-void Mail::send(Character& character, const std::string& title, const std::string& text,
-                std::vector<MailAttachment> attachments) {
+void Mail::add(Character& character, const std::string& title, const std::string& text,
+               std::vector<MailAttachment> attachments) {
     mailsOf(character).push_back({.id = std::to_string(++character.number("lastMail")),
                                   .title = title,
                                   .content = text,
                                   .send_time = _server.wholeNow(),
                                   .attach_list = std::move(attachments)});
+}
+
+void Mail::send(Character& character, const std::string& title, const std::string& text,
+                std::vector<MailAttachment> attachments) {
+    add(character, title, text, std::move(attachments));
+    if (const auto session = _server.playerOf(character.id())) sendList(*session);
 }
 
 void Mail::dropLapsed(Character& character) {
@@ -137,9 +136,9 @@ void Mail::addGmCommands() {
         const int count = std::clamp(arguments.get(0, 1), 1, 100);
         const bool withItems = arguments.get(1, 1) != 0;
         for (int number = 1; number <= count; ++number) {
-            send(*session.character, fmt::format("测试邮件{}", number), "这是一封测试邮件。",
-                 withItems ? std::vector<MailAttachment>{{.tid = 10012, .num = 1000 * number}}
-                           : std::vector<MailAttachment>{});
+            add(*session.character, fmt::format("测试邮件{}", number), "这是一封测试邮件。",
+                withItems ? std::vector<MailAttachment>{{.tid = 10012, .num = 1000 * number}}
+                          : std::vector<MailAttachment>{});
         }
         sendList(session);
     });

@@ -24,6 +24,9 @@ private:
     void onReceive(Session& session, const CS_RECEIVE_MAIL& request);
     void onDelete(Session& session, const CS_DEL_MAIL& request);
     void addGmCommands();
+    /// Puts a mail into the box without telling anyone.
+    void add(Character& character, const std::string& title, const std::string& text,
+             std::vector<MailAttachment> attachments);
 
     std::vector<MailRecord>& mailsOf(Character& character) { return character.kept<SC_MAIL_LIST>().mails; }
     void dropLapsed(Character& character);

@@ -10,6 +10,7 @@
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
 #include "platform/base/Numbers.h"
+#include "platform/ui/rich/Markup.h"
 #include "schema/item_data.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -242,7 +243,7 @@ void Market::onChat(Session& session, const CS_SALE_CHAT& request) {
     last = now;
     const auto row = conf(table::item_data).find(listing->tid);
     const std::string line =
-        fmt::format("{}出售{}×{}，总价{}元宝 {}", baseData(*session.character).name, row->name,
+        fmt::format("{}出售{}×{}，总价{}元宝 {}", zel::escapeMarkup(baseData(*session.character).name), row->name,
                     listing->record.item_num, listing->record.total_money, Chat::marketLink(listing->tid, row->name));
     _server.topic<Chat>().postSystem(line, CHAT_WORLD_MASK, 1);
     session.send(SC_SALE_OP_SUCC{Operation::Called, request.index});

@@ -7,6 +7,7 @@
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/team/Teams.h"
 #include "devserver/topics/world/World.h"
+#include "platform/ui/rich/Markup.h"
 #include "schema/team_cfg.h"
 #include "texts/team.h"
 #include "zelgame/team/TeamDefine.h"
@@ -148,7 +149,8 @@ void Teams::onRecruit(Session& session, const CS_TEAM_RECRUIT&) {
     const auto team = teamOf(self);
     if (!team || team->leaderId() != self) return;
     _server.topic<Chat>().postSystem(
-        fmt::format("{}的队伍（{}）正在招募队员", baseData(session).name, targetName(team->mission)), 1);
+        fmt::format("{}的队伍（{}）正在招募队员", zel::escapeMarkup(baseData(session).name), targetName(team->mission)),
+        1);
     _server.after(BOT_PAUSE, {*this, [this, teamId = team->id] {
                                   const auto found = _teams.find(teamId);
                                   const auto bots = freeBots();
