@@ -67,6 +67,25 @@ TEST_F(BagPlay, AResumeBringsWhatTheBagGainedWhileTheConnectionWasCut) {
     EXPECT_EQ(BagModel::get().getCntByItemTId(POTION), before + 2);
 }
 
+TEST_F(BagPlay, AResumeBringsTheBalancesThatChangedWhileTheConnectionWasCut) {
+    using namespace AttributeConsts;
+    const std::pair<int, std::int64_t MainPlayData::*> balances[] = {
+        {UPDATE_GOLD, &MainPlayData::gold},
+        {UPDATE_COPPER, &MainPlayData::copper},
+        {UPDATE_HONOR, &MainPlayData::honor},
+        {SOUL, &MainPlayData::soul},
+    };
+    dev::Character& character = *session().character;
+    cutConnection();
+    for (const auto& [attribute, shown] : balances)
+        server.topic<dev::Players>().addWhileAway(character, attribute, 700 + attribute);
+    advanceUntil([this] { return !isInGame(); });
+    advanceUntil([this] { return isInGame(); });
+    advance(1s);
+    for (const auto& [attribute, shown] : balances)
+        EXPECT_EQ(MainPlayData::get().*shown, server.topic<dev::Players>().get(character, attribute)) << attribute;
+}
+
 TEST_F(BagPlay, TheStarterGiftHoldsPotionsToDrinkAndShoesToThrowAway) {
     BagController::get().reqBagUseByTid(STARTER_GIFT, 1);
     advanceUntil([] { return holds(POTION); });

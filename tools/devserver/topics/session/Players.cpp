@@ -63,6 +63,17 @@ constexpr std::pair<int, Field> STORED_ATTRIBUTES[] = {
     {FESTIVAL_SHOP_SCORE, &PlayerBaseData::festival_shop_score},
 };
 
+/// What money and the other stores of value that requests spend and gain are kept in.
+constexpr int BALANCES[] = {UPDATE_GOLD,         UPDATE_BIND_GOLD,
+                            UPDATE_COPPER,       UPDATE_FAME,
+                            UPDATE_HONOR,        UPDATE_ESSENCE,
+                            UPDATE_GUILD_DONATE, UPDATE_TODAYGUILD_DONATE,
+                            PET_SKILL_CHIP,      FEATS,
+                            FORCE_FEATS,         SOUL,
+                            XIAN_LING,           UPDATE_DAYPAY,
+                            UPDATE_NIMBUS,       EQUIP_SKILL_EXP,
+                            FESTIVAL_SHOP_SCORE};
+
 Ptr<const Field> findField(int attribute) {
     for (const auto& [id, field] : STORED_ATTRIBUTES) {
         if (id == attribute) return &field;
@@ -137,6 +148,12 @@ void Players::onCreate(Character& character) {
 
 void Players::onEntry(Session& session) {
     session.send(session.character->kept<SC_PLAYER_BASEDATA>());
+}
+
+void Players::onResume(Session& session) {
+    SC_PLAYER_UPDATE64_ATTR balances;
+    for (const int attribute : BALANCES) balances.attrs.push_back({attribute, get(session, attribute)});
+    session.send(balances);
 }
 
 std::int64_t Players::get(Session& session, int attribute) const {

@@ -32,6 +32,8 @@ public:
 
     void onCreate(Character& character) override;
     void onEntry(Session& session) override;
+    /// The balances again: a spending or a gain whose news went out as the link was cut would be shown wrong.
+    void onResume(Session& session) override;
 
     /// Stores an attribute of AttributeConsts, where the record has it, and tells the player.
     void set(Session& session, int attribute, std::int64_t value);

@@ -113,15 +113,6 @@ void Recharge::onEntry(Session& session) {
     session.send(firstPayOf(character));
 }
 
-void Recharge::onResume(Session& session) {
-    onEntry(session);
-    Players& players = _server.topic<Players>();
-    SC_PLAYER_UPDATE64_ATTR balances;
-    for (const int attribute : {UPDATE_GOLD, UPDATE_BIND_GOLD, UPDATE_DAYPAY})
-        balances.attrs.push_back({attribute, players.get(session, attribute)});
-    session.send(balances);
-}
-
 void Recharge::onGoodsList(Session& session, const CS_PAY_GOODS_LIST&) {
     session.character->number(CLEARED_KEY) = 0;
     session.send(SC_PAY_GOODS_LIST{_goods});

@@ -16,8 +16,8 @@ public:
     explicit Recharge(Server& server);
 
     void onEntry(Session& session) override;
-    /// What a credit during the gap changed: the balances too.
-    void onResume(Session& session) override;
+    /// What a credit during the gap changed; the balances come with the player's.
+    void onResume(Session& session) override { onEntry(session); }
     void update(double dt) override;
 
     /// A paid order's credit, as the notice has it.
