@@ -165,6 +165,34 @@ TEST_F(TeamPlay, TheHallListsTheBotsTeamsAndAnApplicationToAnOpenOneJoinsIt) {
     EXPECT_FALSE(team().isSelfLeader());
 }
 
+// Modes lend the village's bots to copies (the tower, the royale, the rooms); a copy that goes takes them with it.
+TEST_F(TeamPlay, ABotLeaderGoneWithACopyLeavesItsTeamAndTheHallListsNoTeamWithoutItsLeader) {
+    const auto hallTeams = [this] {
+        team().reqTeamList(1, 0);
+        advance(1s);
+        return store().getTabTeamList(0)->teamClassList;
+    };
+    const std::vector<TeamVo> before = hallTeams();
+    ASSERT_FALSE(before.empty());
+    const std::string gone = before.front().leader_id;
+    dev::World& world = server.topic<dev::World>();
+    RawPlayer visitor(server, "second");
+    world.enterCopy(visitor.session(), FIELD_MAP, visitor.id(), world.entranceOf(FIELD_MAP));
+    visitor.send(CS_MAP_ENTER{});
+    advance(0.1s);
+    world.relocate(*world.find(gone), {FIELD_MAP, world.copyOf(FIELD_MAP, visitor.id())}, world.entranceOf(FIELD_MAP));
+    world.leaveCopy(visitor.session());
+    visitor.send(CS_MAP_ENTER{});
+    advance(0.1s);
+    ASSERT_FALSE(world.find(gone)) << "the copy took the bot with it";
+
+    EXPECT_FALSE(server.topic<dev::Teams>().teamOf(gone));
+    for (const TeamVo& listed : hallTeams()) {
+        EXPECT_NE(listed.leader_id, gone);
+        EXPECT_NE(listed.leader_avatar, 0) << "the team of " << listed.leader_id << " has a leader without a face";
+    }
+}
+
 TEST_F(TeamPlay, AFollowerGoesAlongWhenHisBotLeaderGoesBetweenTheVillageAndTheField) {
     joinAnOpenTeamOfTheHall();
     team().reqTeamFollowState(1);

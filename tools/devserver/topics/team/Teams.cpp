@@ -71,6 +71,10 @@ Teams::Teams(Server& server) : Topic(server) {
                                           record.team_leader = team && team->leaderId() == record.id ? 1 : 0;
                                       }});
     world().mapEntered.connect({this, &Teams::onMapEntered});
+    // A bot that has gone leaves its team, which a leader gone would leave without a face in the hall.
+    world().botRemoved.connect({*this, [this](const std::string& botId) {
+                                    if (const auto team = teamOf(botId)) remove(*team, botId);
+                                }});
     server.topic<Players>().levelChanged.connect({this, &Teams::onLevelChanged});
     addGmCommands();
     foundBotTeams();

@@ -43,7 +43,14 @@ void World::remove(Actor& actor, bool isShown) {
     if (isShown && actor.as<MapPlayerRecord>()) broadcast(actor.place(), SC_MAP_REMOVEPLAYER{actor.id}, own);
     if (isShown && actor.as<MapMonsterRecord>()) broadcast(actor.place(), SC_MAP_REMOVEMONSTER{actor.id});
     if (isShown && actor.as<MapPetRecord>()) broadcast(actor.place(), SC_MAP_REMOVEPET{actor.id}, own);
+    retire(actor);
+}
+
+void World::retire(Actor& actor) {
+    const bool isBot = actor.as<MapPlayerRecord>() && !actor.session;
+    const std::string id = actor.id;
     actor.retire();
+    if (isBot) botRemoved.emit(id);
 }
 
 void World::relocate(Actor& actor, Place place, Vec2 position) {

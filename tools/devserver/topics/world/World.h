@@ -87,6 +87,8 @@ public:
     Signal<Place, const std::string&> copyRemoved;
     /// A player's connection is closing, while he still stands where he was (the copy he was the last on, too).
     Signal<Session&> disconnecting;
+    /// A bot has left the world for good: removed, or gone with the copy that it was lent to. Its id.
+    Signal<const std::string&> botRemoved;
 
 private:
     void onMapEnter(Session& session, const CS_MAP_ENTER&);
@@ -108,6 +110,8 @@ private:
     void moveTo(Session& session, int mapId, Vec2 position);
     int makeCopy(int mapId, const std::string& owner);
     void removeIfEmpty(Place place);
+    /// Takes it out of the world, and says so when it was a bot.
+    void retire(Actor& actor);
     const MapGrid& gridOf(int mapId);
     Ptr<const MapCell> cellAt(int mapId, Vec2 point);
 

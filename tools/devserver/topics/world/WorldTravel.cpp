@@ -234,7 +234,7 @@ void World::removeIfEmpty(Place place) {
     if (place.copy == 0 || _heldCopies.contains(place.copy)) return;
     const auto actors = actorsOn(place);
     if (std::ranges::any_of(actors, [](const auto actor) { return actor->session.get() != nullptr; })) return;
-    for (const auto actor : actors) actor->retire();
+    for (const auto actor : actors) retire(*actor);
     const auto entry = std::ranges::find(_copies, place.copy, [](const auto& copy) { return copy.second; });
     if (entry == _copies.end()) return;
     const std::string owner = entry->first.second;
