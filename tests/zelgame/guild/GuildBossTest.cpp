@@ -80,6 +80,16 @@ TEST_F(GuildBossWindows, AFeedThatRaisesTheStageOpensTheStageUpWindow) {
     step();
     EXPECT_TRUE(isOpen<GuildBossLvUpView>());
     inspect<GuildBossLvUpView>();
+    // The light turns behind the figure, whose feet stand a third of the way up its place, between the stage and the
+    // name.
+    const engine::Rect place = widget("showBody").getDerivedRect();
+    const engine::Vec2 feet{place.x + place.width / 2, place.y + place.height / 3};
+    const engine::Rect light = widget("imgLight").getDerivedRect();
+    EXPECT_NEAR(light.center().x, feet.x, 2);
+    EXPECT_GT(light.center().y, feet.y) << "it shines on the body, not under the feet";
+    EXPECT_TRUE(light.contains(feet));
+    for (const char* side : {"blabClasssNum", "imgMountName"})
+        EXPECT_FALSE(widget(side).getDerivedRect().intersects(light)) << side;
     close<GuildBossLvUpView>();
     panel(SECOND_BOSS, 0, 400, 1);
     receive(SC_GUILD_BOSS_FEED{.exp = 0});
