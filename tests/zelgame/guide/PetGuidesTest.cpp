@@ -3,6 +3,7 @@
 #include "protocol/TaskProtocol.h"
 #include "schema/task.h"
 #include "support/Heard.h"
+#include "texts/common.h"
 #include "texts/guide.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/guide/GuideController.h"
@@ -95,6 +96,36 @@ TEST_F(PetGuides, HandingInTheFitTaskFitsTheFreeCompanionAndTheWindowClosesTheGu
     waitForTheClosingStep();
     EXPECT_FALSE(isOpen<PetViewMaster>());
     EXPECT_FALSE(guide().getGuideState());
+}
+
+// A companion of a kind already held comes in a popup without a keep button; the fit step, which runs at once on a
+// target that does not show, must not press the fit button behind the popup: the player fits by the fit tab's arrow.
+TEST_F(PetGuides, ANewCompanionsPopupWithoutAKeepButtonLeavesTheFitToThePlayer) {
+    MainPlayData::get().level = 25;
+    openAllFunctions();
+    receive(SC_PET_LIST{{companion("a", FIGHTING), companion("b")}});
+    handIn(FIT_TASK);
+    click("guideBtn");
+    advance(1s);
+    ASSERT_TRUE(guide().checkGuideById(Id::PET_COMB_GUIDE, 1));
+    PetRecord sameKind = companion("c");
+    receive(SC_PET_INFO{1, sameKind});
+    receive(SC_PET_CARD_USE{.tid = sameKind.tid, .pet_id = sameKind.id});
+    ASSERT_TRUE(isOpen<PetObtainedSmallView>());
+    advance(4s);
+    ASSERT_TRUE(view<PetObtainedSmallView>().isSettled());
+    ASSERT_FALSE(isVisible("btnGet"));
+    EXPECT_TRUE(sent<CS_PET_COMBI>().empty()) << "nothing was tapped";
+    EXPECT_TRUE(guide().checkGuideById(Id::PET_COMB_GUIDE, 1));
+
+    // The player keeps the companion, and then follows the fit tab's arrow.
+    click(textOf("btnAdvise/lab2") == lang(text::KeepPet) ? "btnAdvise" : "btnNoAdvise");
+    advance(1s);
+    ASSERT_FALSE(isOpen<PetObtainedSmallView>());
+    click("guideBtn");
+    step();
+    ASSERT_EQ(sent<CS_PET_COMBI>().size(), 1U);
+    EXPECT_EQ(lastSent<CS_PET_COMBI>().pet_id, "b");
 }
 
 TEST_F(PetGuides, TheRaisingGuideUsesABookOnTheCompanionThatItsTaskNames) {

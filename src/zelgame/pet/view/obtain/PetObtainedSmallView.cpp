@@ -365,7 +365,10 @@ void PetObtainedSmallView::checkGuide() {
     _guideArrow = {};
     const auto& buttons = _ui.stage.wtButtons;
     if (guide.checkGuideById(PET_COMB_GUIDE, 1)) {
-        _guideArrow = guide.doGuide(buttons.btnGet, PET_COMB_GUIDE, 2, false, {}, this);
+        // The fit step runs at once on a target that does not show: without a keep button the popup leaves the step
+        // to the fit tab's arrow, rather than press the fit button behind it for the player.
+        if (buttons.btnGet->isVisible())
+            _guideArrow = guide.doGuide(buttons.btnGet, PET_COMB_GUIDE, 2, false, {}, this);
     } else if (guide.checkGuideById(PET_MERGRE, 1)) {
         setButtons(buttonsOf(_form, _data, true));
         _guideArrow = guide.doGuide(buttons.btnAdvise, PET_MERGRE, 2, false, {}, this);
