@@ -139,6 +139,10 @@ TEST_F(AreaWarWindows, TheWarPanelTheTankExchangeAndTheEndWindowsShowAWar) {
     close<AreaWarTipsView>();
     open<AreaWarExchangeView>();
     inspect<AreaWarExchangeView>();
+    for (const std::string_view side : {"side1", "side2"}) {
+        const std::string card(side);
+        EXPECT_TRUE(textOf(card + "/labDesc").starts_with(textOf(card + "/labName") + "：")) << "a card names its tank";
+    }
     click("side1/btnExchange");
     EXPECT_EQ(lastSent<CS_TERRITORY_WAR_EXCHANGE_TANK>().pay_type, 2);
     close<AreaWarExchangeView>();
