@@ -15,6 +15,7 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/task/TaskController.h"
 #include "zelgame/tip/TipController.h"
+#include "zelgame/welfare/WelfareController.h"
 
 namespace {
 
@@ -29,6 +30,19 @@ std::string chargeGiftKey() {
 void FirstPayController::backLogin() {
     getModel().clearData();
     _isPromptHidden = false;
+    _firstPayClaim.release();
+    _dayPayClaim.release();
+}
+
+// The server resends the gifts' state after a gap; the taps may go on.
+void FirstPayController::reconnect() {
+    _firstPayClaim.release();
+    _dayPayClaim.release();
+}
+
+void FirstPayController::onSCError(int packetId, const std::vector<std::string>&) {
+    if (packetId == CS_FIRST_PAY::ID) _firstPayClaim.release();
+    if (packetId == CS_DAY_FIRST_PAY::ID) _dayPayClaim.release();
 }
 
 void FirstPayController::reStartGame() {
@@ -104,7 +118,18 @@ void FirstPayController::csDayFirstPay() {
     sendNetMsg(CS_DAY_FIRST_PAY{});
 }
 
+void FirstPayController::claimFirstPay() {
+    if (_firstPayClaim.take()) WelfareController::get().csFirstPay();
+}
+
+void FirstPayController::claimDayPay() {
+    if (_dayPayClaim.take()) WelfareController::get().csDayFirstPay();
+}
+
+// Also the answer to either claim.
 void FirstPayController::onSCFirstPayInfo(const SC_FIRST_PAY_INFO& packet) {
+    _firstPayClaim.release();
+    _dayPayClaim.release();
     getModel().init(packet.first_pay, packet.first_pay_award, packet.day_award, packet.first_pay_time);
     fireGlobalEvent(Event::FirstPayIcon{});
     fireGlobalEvent(Event::FirstPayButtonState{});

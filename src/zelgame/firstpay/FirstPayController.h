@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/mvc/BaseController.h"
+#include "zelgame/common/RequestLatch.h"
 
 class FirstPayModel;
 struct SC_FIRST_PAY_INFO;
@@ -10,6 +11,8 @@ class FirstPayController : public Controller<FirstPayController, FirstPayModel> 
 public:
     void backLogin() override;
     void reStartGame() override;
+    void reconnect() override;
+    void onSCError(int packetId, const std::vector<std::string>& args) override;
 
     void openEnterFirstPay();
     /// The close button's closing: the first for this player on this device resumes the main task.
@@ -24,6 +27,9 @@ public:
     bool isDailyPayAwardGot() const;
     void csFirstPay();
     void csDayFirstPay();
+    /// The gift windows' claims, one in flight each: a second tap before the answer sends nothing.
+    void claimFirstPay();
+    void claimDayPay();
     /// Every closing of a gift window that this controller opened brings the item-use prompt back.
     void onGiftWindowClosed();
 
@@ -33,4 +39,6 @@ private:
     void hidePropPrompt();
 
     bool _isPromptHidden = false;
+    RequestLatch _firstPayClaim;
+    RequestLatch _dayPayClaim;
 };

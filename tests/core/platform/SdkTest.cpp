@@ -136,6 +136,21 @@ TEST_P(OnPhone, AnOrderThatGetsThroughAtLastStartsOnePayment) {
     EXPECT_ANY_THROW(Sdk::get().User.payGold("o", 10, "n", ""));
 }
 
+TEST_P(OnPhone, AnOrderAnsweredAfterItsPlayerLeftStartsNoPayment) {
+    Sdk::get().Info.setSdkUid("uid");
+    session.serverId = 5;
+    session.defaultServerInfo = ServerInfo{.name = "一服"};
+    http.serve("/Pay/order/", R"({"status":1,"data":{"order_id":"o","url":"n"}})");
+    http.isHeld = true;
+    WebUtil::get().requestPayGoods({.item_id = "g1", .amount = 99});
+    advance(0.1);
+    player = {.playerId = "43", .playerName = "白", .level = 12};
+    http.isHeld = false;
+    advance(0.2);
+    EXPECT_THAT(bridge->records("payGoods"), IsEmpty());
+    EXPECT_THAT(log.takeWarnings(), ElementsAre(testing::HasSubstr("player 42")));
+}
+
 TEST_P(OnPhone, RoleReportsDifferByTheirOccasion) {
     const SdkUser& user = Sdk::get().User;
     user.notifyCreateRole();

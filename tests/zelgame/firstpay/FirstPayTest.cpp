@@ -1,7 +1,10 @@
+#include <functional>
+
 #include "core/GameConsts.h"
 #include "core/utils/Time.h"
 #include "platform/base/Preferences.h"
 #include "protocol/FirstPayProtocol.h"
+#include "protocol/SysProtocol.h"
 #include "schema/firstpay.h"
 #include "support/Heard.h"
 #include "support/InGame.h"
@@ -123,6 +126,45 @@ TEST_F(FirstPay, TheDailyWindowClaimsOnceSomethingIsPaidToday) {
     EXPECT_FALSE(isOpen<DailyChargeView>());
     controller().openEnterDailyPay();
     EXPECT_TRUE(showsText("活动已结束"));
+}
+
+TEST_F(FirstPay, EachGiftWindowClaimsOnceUntilItsAnswerOrRefusalAndNeverAfterATimeOutAlone) {
+    const std::int64_t now = GameData::get().getServerTime();
+    GameData::get().openTime = now - 3 * 86400;
+    MainPlayData::get().daypay = 600;
+    struct Case {
+        SC_FIRST_PAY_INFO unclaimed;
+        std::function<void()> open;
+        std::function<std::size_t()> claims;
+        int packetId;
+    } cases[] = {
+        {{1, 0, 0, now},
+         [this] { controller().openEnterFirstPay(); },
+         [this] { return sent<CS_FIRST_PAY>().size(); },
+         CS_FIRST_PAY::ID},
+        {{1, 1, 0, now - 3 * 86400},
+         [this] { controller().openEnterDailyPay(); },
+         [this] { return sent<CS_DAY_FIRST_PAY>().size(); },
+         CS_DAY_FIRST_PAY::ID},
+    };
+    for (const Case& claim : cases) {
+        receive(claim.unclaimed);
+        claim.open();
+        step();
+        click("charge");
+        click("charge");
+        advance(std::chrono::seconds(30));
+        click("charge");
+        EXPECT_EQ(claim.claims(), 1U) << claim.packetId;
+        receive(SC_SYS_ERROR{.packet_id = claim.packetId, .text_id = 33});
+        click("charge");
+        EXPECT_EQ(claim.claims(), 2U) << "a refusal frees the button";
+        receive(claim.unclaimed);
+        click("charge");
+        EXPECT_EQ(claim.claims(), 3U) << "so does the state that answers a claim";
+        game().ui().close<ChargeGiftView>();
+        game().ui().close<DailyChargeView>();
+    }
 }
 
 TEST_F(FirstPay, TheAdvertClosesTenSecondsAfterEachOpening) {

@@ -15,7 +15,6 @@
 #include "zelgame/props/PropsController.h"
 #include "zelgame/props/view/PropItem.h"
 #include "zelgame/tip/TipController.h"
-#include "zelgame/welfare/WelfareController.h"
 
 namespace {
 
@@ -114,7 +113,7 @@ void ChargeGiftView::refreshButton() {
 
 void ChargeGiftView::onChargeClicked() {
     if (FirstPayController::getModel().getFirstPayState() == 0) return ChargeController::get().openEnter();
-    WelfareController::get().csFirstPay();
+    FirstPayController::get().claimFirstPay();
 }
 
 // ---- Each day's first recharge
@@ -123,7 +122,7 @@ void DailyChargeView::bindAllEvents() {
     bindEvent(_ui.btn_close, [] { FirstPayController::get().closeDailyPay(); });
     bindEvent(_ui.charge, [] {
         if (MainPlayData::get().daypay == 0) return ChargeController::get().openEnter();
-        WelfareController::get().csDayFirstPay();
+        FirstPayController::get().claimDayPay();
     });
 }
 
