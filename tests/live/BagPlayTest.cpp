@@ -138,22 +138,27 @@ protected:
     }
 };
 
-TEST_F(FullBag, APurchaseIntoAFullBagArrivesByMailAndTheMailWaitsForRoom) {
+TEST_F(FullBag, PurchasesIntoAFullBagArriveInOneMailThatWaitsForRoom) {
     RawPlayer player(server, "full");
-    player.gm("gold 100");
+    player.gm("gold 200");
     ASSERT_EQ(heldIn(player, OVERFLOW_POTION), 0);
     fill(player);
 
     const auto countsBefore = player.received<SC_MAIL_NUM>().size();
     player.send(CS_SHOP_BUY{.goods_id = OVERFLOW_GOODS, .item_id = OVERFLOW_POTION, .count = OVERFLOW_COUNT});
-    EXPECT_EQ(goldOf(player), 100 - OVERFLOW_COUNT * OVERFLOW_PRICE);
+    EXPECT_EQ(goldOf(player), 200 - OVERFLOW_COUNT * OVERFLOW_PRICE);
     EXPECT_EQ(heldIn(player, OVERFLOW_POTION) + mailedTo(player, OVERFLOW_POTION), OVERFLOW_COUNT)
         << "what was paid for is held or mailed";
     ASSERT_GT(player.received<SC_MAIL_NUM>().size(), countsBefore) << "the player hears of the mail at once";
     EXPECT_EQ(player.received<SC_MAIL_NUM>().back().unreceived, 2) << "the welcome gifts and the purchase";
 
+    const auto mailsBefore = player.character().kept<SC_MAIL_LIST>().mails.size();
+    player.send(CS_SHOP_BUY{.goods_id = OVERFLOW_GOODS, .item_id = OVERFLOW_POTION, .count = OVERFLOW_COUNT});
+    EXPECT_EQ(mailedTo(player, OVERFLOW_POTION), 2 * OVERFLOW_COUNT);
+    EXPECT_EQ(player.character().kept<SC_MAIL_LIST>().mails.size(), mailsBefore) << "what keeps coming fills one mail";
+
     player.send(CS_RECEIVE_MAIL{.mail_id = "0"});
-    EXPECT_EQ(heldIn(player, OVERFLOW_POTION) + mailedTo(player, OVERFLOW_POTION), OVERFLOW_COUNT)
+    EXPECT_EQ(heldIn(player, OVERFLOW_POTION) + mailedTo(player, OVERFLOW_POTION), 2 * OVERFLOW_COUNT)
         << "a claim into a full bag keeps the mail";
 }
 

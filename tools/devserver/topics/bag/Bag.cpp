@@ -165,7 +165,7 @@ void Bag::mailOverflow(Character& character, const std::vector<RewardRecord>& ov
     std::vector<MailAttachment> attachments;
     for (const RewardRecord& reward : overflow)
         attachments.push_back({.tid = reward.tid, .num = reward.num, .bind = reward.bind, .deadline = reward.deadline});
-    _server.topic<Mail>().send(character, OVERFLOW_TITLE, OVERFLOW_TEXT, std::move(attachments));
+    _server.topic<Mail>().join(character, OVERFLOW_TITLE, OVERFLOW_TEXT, attachments);
 }
 
 void Bag::stock(Character& character, const RewardRecord& reward) {

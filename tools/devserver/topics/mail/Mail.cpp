@@ -59,6 +59,27 @@ void Mail::send(Character& character, const std::string& title, const std::strin
     if (const auto session = _server.playerOf(character.id())) sendList(*session);
 }
 
+void Mail::join(Character& character, const std::string& title, const std::string& text,
+                const std::vector<MailAttachment>& attachments) {
+    auto& mails = mailsOf(character);
+    const auto open =
+        std::ranges::find_if(mails, [&](const MailRecord& mail) { return mail.title == title && hasUnclaimed(mail); });
+    if (open == mails.end()) return send(character, title, text, attachments);
+    for (const MailAttachment& attachment : attachments) {
+        const auto same = std::ranges::find_if(open->attach_list, [&](const MailAttachment& held) {
+            return held.tid == attachment.tid && held.bind == attachment.bind && held.deadline == attachment.deadline &&
+                   held.attr_list.empty() && attachment.attr_list.empty();
+        });
+        if (same == open->attach_list.end())
+            open->attach_list.push_back(attachment);
+        else
+            same->num += attachment.num;
+    }
+    open->state = UNREAD;
+    open->send_time = _server.wholeNow();
+    if (const auto session = _server.playerOf(character.id())) sendList(*session);
+}
+
 void Mail::dropLapsed(Character& character) {
     const std::int64_t now = _server.wholeNow();
     std::erase_if(mailsOf(character), [now](const MailRecord& mail) { return expiryOf(mail) <= now; });

@@ -17,6 +17,10 @@ public:
     /// Puts a mail into the box, and tells the player when he is here.
     void send(Character& character, const std::string& title, const std::string& text,
               std::vector<MailAttachment> attachments = {});
+    /// As `send`, but into the unclaimed mail of the same title when there is one, one attachment a kind, so that
+    /// what keeps coming (pickups into a full bag) fills one mail rather than the box.
+    void join(Character& character, const std::string& title, const std::string& text,
+              const std::vector<MailAttachment>& attachments);
 
 private:
     void onList(Session& session, const CS_MAIL_LIST&);
