@@ -124,6 +124,7 @@ void GameTest::inspect(std::string_view name, const std::string& state) {
     for (const std::string& fault : zel::inspectWidgets(*frame.getRootWidget())) {
         ADD_FAILURE() << name << ": " << fault;
     }
+    checkReadability(frame, name);
     const auto pictureOf = [&state](std::string_view view) {
         return screenshotPath(std::string(view) + (state.empty() ? "" : "-" + state));
     };
@@ -137,6 +138,19 @@ void GameTest::inspect(std::string_view name, const std::string& state) {
         if (view.get() == &frame || !isInside(*view, frame) || !game().ui().getOpenedUI(view->getName())) continue;
         std::filesystem::copy_file(*path, *pictureOf(view->getName()),
                                    std::filesystem::copy_options::overwrite_existing);
+    }
+}
+
+void GameTest::checkReadability(const BaseView& frame, std::string_view name) {
+    // Under another window's mask every text is dimmed with what lies behind it.
+    for (const auto view : game().ui().getOpenedUIs()) {
+        if (view.get() != &frame && game().ui().isTopModal(*view) && !frame.isWithin(*view)) return;
+    }
+    const auto hidden = hidePassingPopups(name);
+    const engine::Image screen = game().director().captureFrame();
+    for (const auto& popup : hidden) popup->setVisible(true);
+    for (const std::string& fault : TextLook::poorlyReadLabels(*frame.getRootWidget(), screen, LEGIBLE_CONTRAST)) {
+        ADD_FAILURE() << name << ": " << fault;
     }
 }
 

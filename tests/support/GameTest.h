@@ -80,6 +80,8 @@ protected:
         inspect(viewName<V>(), state);
     }
     void inspect(std::string_view name, const std::string& state = {});
+    /// Fails on a label of the window that can hardly be read where it stands.
+    void checkReadability(const BaseView& frame, std::string_view name);
 
     // Widgets. A path is names joined by "/", each at any depth below the one before; a number picks a list's item,
     // from 0, and scrolls it into view. It finds what is visible, in the frontmost window that has it.
@@ -101,6 +103,8 @@ protected:
     double contrastOf(std::string_view path);
     /// The least contrast at which a text of the game's sizes reads without effort.
     static constexpr double READABLE_CONTRAST = 3;
+    /// Below it a text can hardly be read: every label of a window that a test inspects must reach it.
+    static constexpr double LEGIBLE_CONTRAST = 1.5;
 
     // The player. Each act takes a frame.
 

@@ -4,9 +4,14 @@
 #include <cmath>
 #include <map>
 
+#include <fmt/core.h>
+
 #include "platform/engine/text/TextNode.h"
 #include "platform/engine/texture/Image.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Checkbox.h"
 #include "platform/ui/WidgetManager.h"
+#include "platform/ui/rich/RichLabel.h"
 
 namespace TextLook {
 
@@ -82,9 +87,13 @@ double contrastOf(const zel::Label& label, const engine::Image& screen) {
     constexpr int BAND = 4;
     const int along = label.getBackground().empty() ? BAND : 0;
     const engine::Pixel behind = commonestAround(screen, {left, top, right - left, bottom - top}, BAND, along);
-    // The colour drawn, which a palette, a greyed face or a state of the widget may have changed.
+    // The colour drawn, which a palette, a greyed face or a state of the widget may have changed, under the tint that
+    // the node and those that hold it pass on.
     const engine::TextNode& node = *textNodeOf(label);
-    const engine::Color text = node.getTextColor();
+    engine::Color text = node.getTextColor();
+    for (const engine::Node* holder = &node; holder; holder = holder->getParent().get()) {
+        text = text * holder->getColor();
+    }
     const double ofText = luminanceOf(text.r, text.g, text.b);
     const double ofBehind = luminanceOf(behind.r / 255.0, behind.g / 255.0, behind.b / 255.0);
     constexpr double FLARE = 0.05;
@@ -96,6 +105,70 @@ double contrastOf(const zel::Label& label, const engine::Image& screen) {
     if (style.outlineSize <= 0) return ratio(ofText, ofBehind);
     const engine::Color rim = style.outlineColor;
     return std::max(ratio(ofText, ofBehind), ratio(ofText, luminanceOf(rim.r, rim.g, rim.b)));
+}
+
+namespace {
+
+bool isStill(const zel::Widget& widget) {
+    constexpr int OPAQUE = 255;
+    return widget.getNumberOfRunningActions() == 0 && widget.getOpacity() >= OPAQUE;
+}
+
+bool isOnScreen(const engine::Rect& frame) {
+    const auto screen = zel::WidgetManager::get().getScreenSize();
+    return frame.x >= 0 && frame.y >= 0 && frame.right() <= screen.width && frame.top() <= screen.height;
+}
+
+/// Whether a widget that clips what it holds, such as a scrolling list, cuts any of the frame.
+bool isCut(const zel::Widget& label, const engine::Rect& frame) {
+    for (auto holder = label.getParentWidget(); holder; holder = holder->getParentWidget()) {
+        if (!holder->isClippingEnabled()) continue;
+        const engine::Rect shown = holder->getDerivedRect();
+        if (frame.x < shown.x || frame.y < shown.y || frame.right() > shown.right() || frame.top() > shown.top()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void collectPoorlyRead(zel::Widget& widget, const engine::Image& screen, double least,
+                       std::vector<std::string>& report) {
+    if (!widget.isVisible() || !isStill(widget)) return;
+    if (dynamic_cast<const zel::Button*>(&widget) || dynamic_cast<const zel::Checkbox*>(&widget)) return;
+    const auto* label = dynamic_cast<const zel::Label*>(&widget);
+    if (label && !dynamic_cast<const zel::RichLabel*>(&widget)) {
+        const engine::Rect frame = drawnTextFrame(*label);
+        if (!frame.isEmpty() && isOnScreen(frame) && !isCut(widget, frame)) {
+            const double contrast = contrastOf(*label, screen);
+            if (contrast < least) {
+                report.push_back(fmt::format("{} \"{}\" ({:.0f} x {:.0f} at {:.0f}, {:.0f}) stands out by {:.2f} only",
+                                             widget.getPath(), label->getText(), frame.width, frame.height, frame.x,
+                                             frame.y, contrast));
+            }
+        }
+    }
+    for (const auto& child : std::vector(widget.getWidgets())) collectPoorlyRead(*child, screen, least, report);
+}
+
+/// The panel that a window has lifted last over the rest of it, on a mask of its own.
+Ptr<zel::Widget> liftedPanel(zel::Widget& widget) {
+    Ptr<zel::Widget> found;
+    for (const auto& child : widget.getWidgets()) {
+        if (!child->isVisible()) continue;
+        if (child->getName() == "PropPanel") found = child;
+        if (const auto inner = liftedPanel(*child)) found = inner;
+    }
+    return found;
+}
+
+}  // namespace
+
+std::vector<std::string> poorlyReadLabels(zel::Widget& root, const engine::Image& screen, double least) {
+    std::vector<std::string> report;
+    // What lies under a lifted panel is behind its mask.
+    const auto lifted = liftedPanel(root);
+    collectPoorlyRead(lifted ? *lifted : root, screen, least, report);
+    return report;
 }
 
 }  // namespace TextLook

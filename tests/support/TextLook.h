@@ -1,6 +1,9 @@
 // Measures a label's text as it is drawn: where it lies and how well it stands out from what lies behind it.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/engine/math/Geometry.h"
 #include "platform/ui/Label.h"
 
@@ -16,5 +19,10 @@ engine::Rect drawnTextFrame(const zel::Label& label);
 /// the picture of the screen (beside the text, on a label with a face of its own): 1 where they are the same, 21 for
 /// black on white. Read text wants about 3 or more. An outlined text counts its colour against its outline's too.
 double contrastOf(const zel::Label& label, const engine::Image& screen);
+/// Each label under the widget whose text stands out from what lies behind it by less than `least`, as a line that
+/// names it. It leaves out what this measure cannot judge: captions of buttons and boxes (measured on their faces by
+/// the tests of those styles), rich labels (no one colour), labels that move or fade, and those that a list or any
+/// other clipping widget cuts.
+std::vector<std::string> poorlyReadLabels(zel::Widget& root, const engine::Image& screen, double least);
 
 }  // namespace TextLook
