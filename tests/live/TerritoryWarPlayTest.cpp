@@ -2,8 +2,10 @@
 
 #include "core/utils/Lang.h"
 #include "devserver/topics/areaWar/TerritoryWar.h"
+#include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+#include "protocol/AccountProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "texts/areaWar.h"
 #include "zelgame/areaWar/AreaWarController.h"
@@ -51,6 +53,13 @@ protected:
     void dismissNotice() {
         if (game().ui().isOpened<ActivityNoticeView>()) click("btnClose");
         step();
+    }
+    /// The clock jumps to the next stationing, and then to the battle.
+    void startTheWar() {
+        gm("warstation");
+        advanceUntil([] { return stateIs(2, AreaState::Station); });
+        gm("warstart");
+        advanceUntil([] { return stateIs(1, AreaState::Fight); });
     }
     void confirm() {
         advanceUntil([] { return game().ui().isOpened<TipDialogView>(); });
@@ -142,10 +151,7 @@ TEST_F(TerritoryWarPlay, EachScoreStagePaysAsItIsPassedAndAWarThatRunsOutPaysThe
     gm("level 50");
     gm("guildjoin 1 1");  // the guild that holds the first territory
     advanceUntil([] { return GuildController::getModel().getHasGuild(); });
-    gm("warstation");
-    advanceUntil([] { return stateIs(2, AreaState::Station); });
-    gm("warstart");
-    advanceUntil([] { return stateIs(1, AreaState::Fight); });
+    startTheWar();
     dismissNotice();
     AreaWarController::get().enterScene();
     advanceUntil([] { return MapTypeUtil::isInAreaWarMap() && !war().getBuildList().empty(); });
@@ -178,10 +184,7 @@ TEST_F(TerritoryWarPlay, AWarThatEveryoneLeftIsTheSameWarAtTheNextEntry) {
     RawPlayer fighter(server, "ally");
     fighter.gm("level 50");
     fighter.gm("guildjoin 1 5");
-    gm("warstation");
-    advanceUntil([] { return stateIs(2, AreaState::Station); });
-    gm("warstart");
-    advanceUntil([] { return stateIs(1, AreaState::Fight); });
+    startTheWar();
     auto& wars = server.topic<dev::TerritoryWar>();
     const auto enter = [&] {
         fighter.send(CS_ENTER_TERRITORY_WAR{});
@@ -261,3 +264,40 @@ TEST_F(TerritoryWarPlay, OnTheOwnerlessLandTheCampOfTheHigherScoreWinsWhenTheTim
 }
 
 }  // namespace
+
+// One who was away while his war ended and the next stationing began comes back where he came in from, not onto a
+// war map where no war is fought for him.
+TEST_F(TerritoryWarPlay, OneAwayWhileHisWarEndedComesBackOutsideTheWarMap) {
+    gm("level 50");
+    gm("guildjoin 1 1");
+    advanceUntil([] { return GuildController::getModel().getHasGuild(); });
+    auto& wars = server.topic<dev::TerritoryWar>();
+    std::string allyId;
+    {
+        RawPlayer fighter(server, "ally");
+        allyId = fighter.id();
+        fighter.gm("level 50");
+        fighter.gm("guildjoin 1 5");
+        startTheWar();
+        fighter.send(CS_ENTER_TERRITORY_WAR{});
+        fighter.send(CS_MAP_ENTER{});
+        advanceUntil([&] { return wars.fieldOf(fighter.session()) != nullptr; });
+    }
+    // The war ends by the clock, and the next stationing begins.
+    gm("clock 180");
+    advanceUntil([] { return !stateIs(1, AreaState::Fight); });
+    gm("warstation");
+    advanceUntil([] { return stateIs(2, AreaState::Station); });
+
+    const Weak<dev::Session> back = server.open({[](const std::string&) {}, [] {}});
+    const auto send = [&](const auto& packet) {
+        server.receive(*Ptr<dev::Session>(back), ZV::encodeFrame(packet.ID, ZV::encode(packet)));
+    };
+    send(CS_ACCOUNT_LOGIN{.server_id = 1, .account = "ally"});
+    send(CS_ACCOUNT_SELECTPLAYER{.player_id = allyId});
+    send(CS_MAP_ENTER{});
+    advance(1s);
+    ASSERT_TRUE(Ptr<dev::Session>(back)->character);
+    EXPECT_NE(dev::baseData(*Ptr<dev::Session>(back)).map_id, dev::WarField::MAP);
+    server.close(*Ptr<dev::Session>(back));
+}

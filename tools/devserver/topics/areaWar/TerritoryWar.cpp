@@ -60,16 +60,22 @@ void TerritoryWar::hookIntoTheWorld() {
     combat.wounded.connect({*this, [this](Actor& caster, Actor& target, std::int64_t) {
                                 for (const auto& [id, field] : _fields) field->onWounded(caster, target);
                             }});
-    _server.topic<World>().mapEntered.connect({*this, [this](Session& session) {
-                                                   const auto actor = _server.topic<World>().actorOf(session);
-                                                   if (!actor || actor->mapId != WarField::MAP) return;
-                                                   const auto owner = _server.topic<World>().copyOwnerOf(session);
-                                                   for (const auto& [id, field] : _fields) {
-                                                       if (owner && *owner == field->owner()) field->onArrived(session);
-                                                   }
-                                               }});
+    _server.topic<World>().mapEntered.connect({*this, [this](Session& session) { onWarMapEntered(session); }});
     _server.topic<World>().describingPlayer.connect(
         {*this, [this](Session& session, MapPlayerRecord& record) { describe(session, record); }});
+}
+
+void TerritoryWar::onWarMapEntered(Session& session) {
+    World& world = _server.topic<World>();
+    const auto actor = world.actorOf(session);
+    if (!actor || actor->mapId != WarField::MAP) return;
+    const auto owner = world.copyOwnerOf(session);
+    for (const auto& [id, field] : _fields) {
+        if (owner && *owner == field->owner()) return field->onArrived(session);
+    }
+    // One who was away while his war ended, and the fields were made anew for the next, finds no war there: he goes
+    // back to where he came in from.
+    if (!world.leaveCopy(session)) world.changeMap(session, World::HOME_MAP, world.entranceOf(World::HOME_MAP));
 }
 
 void TerritoryWar::describe(Session& session, MapPlayerRecord& record) {

@@ -74,6 +74,8 @@ private:
     std::optional<int> cannotClaim(Session& session, int giftId);
     std::vector<RewardRecord> giftAwards(int territoryId, int giftId) const;
     WarField& fieldFor(int territory);
+    /// On the war map: the arrival in his field, or the way out when no war is fought there for him.
+    void onWarMapEntered(Session& session);
     void describe(Session& session, MapPlayerRecord& record);
     void payCheers();
 
