@@ -37,7 +37,9 @@ TEST_F(ActFigureRules, AFiguresItemIsNamedForTheFigureItActivates) {
     for (const int type : {TYPE_ZQ, TYPE_XY, TYPE_SB}) {
         for (const AppearanceRow& figure : looks().getActModelData(type)) {
             const auto item = ConfigManager::getItemData(figure.item_id);
-            if (item) EXPECT_EQ(item->name, "幻化·" + figure.name) << figure.modelId;
+            if (item) {
+                EXPECT_EQ(item->name, "幻化·" + figure.name) << figure.modelId;
+            }
         }
     }
 }
