@@ -35,8 +35,6 @@ namespace {
 
 /// The board's last grid, where its final box stands.
 constexpr int DICE_LAST_GRID = 25;
-/// The festival theme of the spring.
-constexpr int SPRING_THEME = 1;
 /// The recharge that the pay rebate counts, and the rebate's book.
 constexpr auto REBATE_RECHARGE = "pay6";
 constexpr int REBATE_BOOK = 1140001;
@@ -137,7 +135,9 @@ TEST_F(PlayThrough, TheFestivalsWheelIsRolledOnceForFreeFromItsHudButton) {
     // The operators set the spring festival's theme.
     gm("openday 9");
     gm("festival 1 0");
-    awaitThat("the festival", [] { return OperateActivityController::get().getCurOpenedThemeType() == SPRING_THEME; });
+    awaitThat("the festival", [] {
+        return OperateActivityController::get().getCurOpenedThemeType() == OperateActivityDefine::THEMME_TYPE_NEWYEAR;
+    });
     playWhatComes();
     tapActivity(FuncBtn::NewYearActivity);
     waitFor("FestivalActivityView");

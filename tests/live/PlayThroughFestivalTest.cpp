@@ -11,11 +11,10 @@
 #include "zelgame/newYearActivity/model/NewYearActivityModel.h"
 #include "zelgame/newYearActivity/view/FestivalExchangeView.h"
 #include "zelgame/operateactivity/OperateActivityController.h"
+#include "zelgame/operateactivity/model/constData/OperateActivityDefine.h"
 
 namespace {
 
-/// The festival theme of the spring.
-constexpr int SPRING_THEME = 1;
 /// The revelry's row of the first day that the login fulfils, and what it adds to the revelry's value.
 constexpr int LOGIN_ROW = 1;
 constexpr auto LOGIN_VALUE = "10";
@@ -39,7 +38,9 @@ TEST_F(PlayThrough, TheFestivalsRevelryPagePaysTheDaysLoginAndItsExchangePageTur
     gm("openday 9");
     gm("festival 1 0");
     gm(MATERIALS);
-    awaitThat("the festival", [] { return OperateActivityController::get().getCurOpenedThemeType() == SPRING_THEME; });
+    awaitThat("the festival", [] {
+        return OperateActivityController::get().getCurOpenedThemeType() == OperateActivityDefine::THEMME_TYPE_NEWYEAR;
+    });
     awaitThat("the revelry's rows", [] { return festival().isHaveAwardOnRevelryByDay(1); });
     playWhatComes();
 
