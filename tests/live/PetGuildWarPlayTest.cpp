@@ -19,7 +19,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-using namespace PetGuildWarConst;
 
 class PetGuildWarPlay : public AgainstServer {
 protected:
@@ -46,12 +45,12 @@ TEST_F(PetGuildWarPlay, SignsUpWatchesTheReportsReplaysOneReadsTheRanksAndSeesTh
     advanceUntil([] { return PetModel::get().getFormationPetCount(PetConst::FormationType::GuildWar) == 2; });
     // A weekday: the last war has ended, and the hall's card takes no sign-up.
     gm("clockto 2027 1 1 12 0");
-    advanceUntil([] { return war().getState() == State::End; });
+    advanceUntil([] { return war().getState() == PetGuildWarConst::State::End; });
     EXPECT_EQ(hallCard().activityState, BattleFieldCard::NotRunning);
 
     // A Saturday, before its sign-up closes at 20:00.
     gm("clockto 2027 1 2 19 56");
-    advanceUntil([] { return war().getState() == State::Sign; });
+    advanceUntil([] { return war().getState() == PetGuildWarConst::State::Sign; });
     EXPECT_EQ(hallCard().activityState, BattleFieldCard::CanSign);
     enterWar();
     ASSERT_TRUE(isOpen<PetGuildWarSignUpView>());
@@ -71,7 +70,7 @@ TEST_F(PetGuildWarPlay, SignsUpWatchesTheReportsReplaysOneReadsTheRanksAndSeesTh
 
     // Sign-up has closed; the war has not begun.
     gm("clockto 2027 1 2 20 0");
-    advanceUntil([] { return war().getState() != State::Sign; });
+    advanceUntil([] { return war().getState() != PetGuildWarConst::State::Sign; });
     EXPECT_EQ(hallCard().activityState, BattleFieldCard::NotRunning);
     EXPECT_TRUE(war().getSignState()) << "the signed player stays signed for the evening";
     advance(1s);
@@ -82,7 +81,7 @@ TEST_F(PetGuildWarPlay, SignsUpWatchesTheReportsReplaysOneReadsTheRanksAndSeesTh
     close<PlayHallView>();
 
     gm("clockto 2027 1 2 20 30");
-    advanceUntil([] { return war().getState() == State::Ing; });
+    advanceUntil([] { return war().getState() == PetGuildWarConst::State::Ing; });
     enterWar();
     ASSERT_TRUE(isOpen<PetGuildWarReportView>());
     advanceUntil([] { return war().getAllReport().size() >= 3; });
@@ -110,7 +109,7 @@ TEST_F(PetGuildWarPlay, SignsUpWatchesTheReportsReplaysOneReadsTheRanksAndSeesTh
 
     // Sunday's war takes sign-ups of its own: the hall's card asks for one before its window has been opened again.
     gm("clockto 2027 1 3 12 0");
-    advanceUntil([] { return war().getState() == State::Sign; });
+    advanceUntil([] { return war().getState() == PetGuildWarConst::State::Sign; });
     EXPECT_FALSE(war().getSignState());
     EXPECT_EQ(hallCard().activityState, BattleFieldCard::CanSign);
 }
