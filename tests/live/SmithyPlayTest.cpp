@@ -1,4 +1,8 @@
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/ExchangeProtocol.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/character/CharacterController.h"
@@ -7,6 +11,7 @@
 #include "zelgame/equipGem/model/EquipGemModel.h"
 #include "zelgame/forging/ForgingController.h"
 #include "zelgame/forging/model/ForgingModel.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 
 namespace {
@@ -62,6 +67,50 @@ TEST_F(Smithy, TheWeaponIsStrengthenedAndTheServerKeepsItsLevelAndGems) {
     advance(2s);
     EXPECT_EQ(BagModel::get().getStrengLevelByPos(1), 3);
     EXPECT_EQ(EquipGemController::getModel().getHoleVo(1, 1)->getGemTid(), inlaid);
+}
+
+// The artifact's fee and its shards' make-up are both in gold; the heart's fee and its make-up both in bound gold,
+// where gold pays the make-up that the bound gold left beside the fee cannot.
+class SmithyCompose : public AgainstServer {};
+
+TEST_F(SmithyCompose, AFeeAndAMakeUpOfOneCurrencyArePaidTogetherOrNotAtAll) {
+    using namespace AttributeConsts;
+    constexpr int ARTIFACT = 2270002;
+    constexpr int ARTIFACT_SHARD = 2270001;
+    constexpr int HEART = 2250003;
+    constexpr int HEART_PIECE = 2250002;
+    constexpr std::int64_t HELD = 8;  // of the 10 a composition takes
+    struct Case {
+        int recipe;
+        int material;
+        std::int64_t gold;
+        std::int64_t bindGold;
+        bool isMade;
+        std::int64_t goldAfter;
+        std::int64_t bindGoldAfter;
+    };
+    const Case cases[] = {
+        {ARTIFACT, ARTIFACT_SHARD, 139, 0, false, 139, 0},  // 100 fee + 2 × 20 make-up
+        {ARTIFACT, ARTIFACT_SHARD, 140, 0, true, 0, 0},
+        {HEART, HEART_PIECE, 0, 59, false, 0, 59},  // 50 fee + 2 × 5 make-up
+        {HEART, HEART_PIECE, 10, 59, true, 0, 9},
+        {HEART, HEART_PIECE, 0, 60, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("recipe {} with {} gold and {} bound gold", c.recipe, c.gold, c.bindGold));
+        RawPlayer player(server, fmt::format("smith{}", &c - cases));
+        dev::Players& players = server.topic<dev::Players>();
+        players.set(player.session(), UPDATE_GOLD, c.gold);
+        players.set(player.session(), UPDATE_BIND_GOLD, c.bindGold);
+        player.gm(fmt::format("item {} {}", c.material, HELD));
+        player.send(CS_REQUEST_COMBI{.count = 1, .tid = c.recipe, .use_gold = 1});
+        const dev::Bag& bag = server.topic<dev::Bag>();
+        EXPECT_EQ(bag.count(player.session(), c.recipe), c.isMade ? 1 : 0);
+        EXPECT_EQ(bag.count(player.session(), c.material), c.isMade ? 0 : HELD);
+        EXPECT_EQ(players.get(player.session(), UPDATE_GOLD), c.goldAfter);
+        EXPECT_EQ(players.get(player.session(), UPDATE_BIND_GOLD), c.bindGoldAfter);
+        EXPECT_EQ(player.received<SC_REQUEST_COMBI>().size(), c.isMade ? 1U : 0U);
+    }
 }
 
 }  // namespace

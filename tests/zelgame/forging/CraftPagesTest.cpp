@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "Smithing.h"
@@ -11,6 +12,7 @@
 #include "texts/common.h"
 #include "texts/forging.h"
 #include "zelgame/forging/ForgingController.h"
+#include "zelgame/forging/model/topics/ComposeRules.h"
 #include "zelgame/forging/view/ComposeView.h"
 #include "zelgame/forging/view/ForgingConvertView.h"
 #include "zelgame/forging/view/ForgingMakeLogView.h"
@@ -62,6 +64,49 @@ TEST_F(CraftPages, ComposeMakesUpMissingMaterialWithGold) {
     click("btnCompose");
     EXPECT_TRUE(sent<CS_REQUEST_COMBI>().empty());
     EXPECT_TRUE(showsText(lang(text::ComposeMaterialShort)));
+}
+
+// The artifact's fee and its shards' make-up are both in gold; the heart's both in bound gold, where gold may pay
+// the make-up that the bound gold left beside the fee cannot.
+TEST_F(CraftPages, ComposeAsksTheFeeAndTheMakeUpOfOneCurrencyTogether) {
+    struct Case {
+        int composeClass;
+        std::int64_t gold;
+        std::int64_t bindGold;
+        int shortText;  // 0: the composition is asked for
+    };
+    constexpr int ARTIFACT_CLASS = 9;
+    constexpr int HEART_CLASS = 6;
+    const Case cases[] = {
+        {ARTIFACT_CLASS, 139, 0, text::MakeUpGoldShort},  // 100 fee + 2 × 20 make-up
+        {ARTIFACT_CLASS, 140, 0, 0},
+        {HEART_CLASS, 0, 59, text::MakeUpBindGoldShort},  // 50 fee + 2 × 5 make-up
+        {HEART_CLASS, 10, 59, 0},
+        {HEART_CLASS, 0, 60, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("class {} with {} gold and {} bound gold", c.composeClass, c.gold, c.bindGold));
+        purse(0, c.gold, c.bindGold);
+        const int recipe = ::ComposeRules::getTabBoxDatas(c.composeClass).at(0);
+        hold(::ComposeRules::getMaterials(recipe).at(0).tid, 8);  // of the 10 a composition takes
+        ForgingController::get().openComposeView(c.composeClass, 1);
+        advance(1s);
+        ASSERT_EQ(page<ComposeView>().shownRecipe(), recipe);
+        click("wtNotenough/wtCheck");
+        if (&c == cases) inspect<ForgingView>("compose-make-up");
+        clearSent();
+        click("btnCompose");
+        if (isOpen<TipNomoreHintInGameView>()) click("btn_sure");
+        if (c.shortText != 0) {
+            EXPECT_TRUE(showsText(lang(c.shortText)));
+            EXPECT_TRUE(sent<CS_REQUEST_COMBI>().empty());
+        } else {
+            ASSERT_EQ(sent<CS_REQUEST_COMBI>().size(), 1U);
+            EXPECT_EQ(sent<CS_REQUEST_COMBI>().front().use_gold, 1);
+        }
+        ForgingController::get().closeExit();
+        advance(3s);
+    }
 }
 
 TEST_F(CraftPages, ConvertCountsWholeConversionsAndSendsTheChosenTarget) {

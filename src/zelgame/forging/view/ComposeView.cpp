@@ -304,7 +304,6 @@ void ComposeView::compose() {
                                              COMPOSE_COPPER_TIP_AT);
         TipController::get().showMsgOnNode(lang(text::ComposeFeeShort));
     };
-    const MainPlayData& player = MainPlayData::get();
     if (!_isMakeUp) {
         if (!ComposeRules::isCanCompose(_shownRecipe))
             return TipController::get().showMsgOnNode(lang(text::ComposeMaterialShort));
@@ -312,14 +311,8 @@ void ComposeView::compose() {
         return ask(0);
     }
     if (!_isPurseEnough) return feeShort();
-    if (pricedInGold()) {
-        if (missingUnits() * _gold > player.getGold())
-            return TipController::get().showMsgOnNode(lang(text::MakeUpGoldShort));
-        return ask(1);
-    }
-    const std::int64_t cost = missingUnits() * _bindGold;
-    if (cost <= player.getBindGold() || cost <= player.getGold()) return ask(1);
-    TipController::get().showMsgOnNode(lang(text::MakeUpBindGoldShort));
+    if (ComposeRules::isMakeUpPaid(_shownRecipe, _count, missingUnits())) return ask(1);
+    TipController::get().showMsgOnNode(lang(pricedInGold() ? text::MakeUpGoldShort : text::MakeUpBindGoldShort));
 }
 
 void ComposeView::ask(int gold) {

@@ -28,10 +28,7 @@ constexpr double BOT_MAKE_SECONDS = 90;
 constexpr std::string_view BOT_MAKERS[] = {"铁匠阿福", "<font color='#ff0000'>夜枭</font>", "云游客"};
 
 /// The attribute of a currency kind, and the amount that it charges.
-struct Fee {
-    int attribute = 0;
-    std::int64_t amount = 0;
-};
+using Fee = Purse::Price;
 
 Fee composeFee(const PlayerCombiRow& row, std::int64_t gold, std::int64_t bindGold, std::int64_t count) {
     switch (row.currency) {
@@ -77,48 +74,60 @@ void Smithy::addGmCommands() {
     });
 }
 
-bool Smithy::takeMaterials(Session& session, const std::vector<RewardRecord>& materials, std::int64_t times) {
-    Bag& bag = _server.topic<Bag>();
-    const bool isEnough = std::ranges::all_of(materials, [&](const RewardRecord& material) {
+bool Smithy::hasMaterials(Session& session, const std::vector<RewardRecord>& materials, std::int64_t times) const {
+    const Bag& bag = _server.topic<Bag>();
+    return std::ranges::all_of(materials, [&](const RewardRecord& material) {
         return bag.count(session, material.tid) >= material.num * times;
     });
-    if (!isEnough) return false;
+}
+
+bool Smithy::takeMaterials(Session& session, const std::vector<RewardRecord>& materials, std::int64_t times) {
+    if (!hasMaterials(session, materials, times)) return false;
+    Bag& bag = _server.topic<Bag>();
     for (const RewardRecord& material : materials) bag.take(session, material.tid, material.num * times);
     return true;
 }
 
-// With the player's leave, what is missing of the last material is paid at the recipe's price.
+// With the player's leave, what is missing of the last material is paid at the recipe's price. The fee and the
+// make-up are taken together, so that a purse which covers each alone but not both, when they are of one currency,
+// is refused before anything is taken.
 void Smithy::onCompose(Session& session, const CS_REQUEST_COMBI& request) {
     const auto row = conf(table::player_combi_data).find(request.tid);
     if (!row || request.count < 1 || row->materials.empty()) return;
-    Players& players = _server.topic<Players>();
-    Purse& purse = _server.topic<Purse>();
     Bag& bag = _server.topic<Bag>();
-    const std::int64_t gold = players.get(session, UPDATE_GOLD);
-    const std::int64_t bindGold = players.get(session, UPDATE_BIND_GOLD);
-    const Fee fee = composeFee(*row, gold, bindGold, request.count);
-    std::vector<RewardRecord> others(row->materials.begin(), row->materials.end() - 1);
+    const std::vector<RewardRecord> others(row->materials.begin(), row->materials.end() - 1);
     const RewardRecord& last = row->materials.back();
     const std::int64_t needed = last.num * request.count;
     const std::int64_t held = std::min(bag.count(session, last.tid), needed);
-    Fee makeUp{};
-    if (held < needed) {
-        if (request.use_gold != 1 || (row->gold == 0 && row->bind_gold == 0)) return;
-        const bool inGold = row->bind_gold == 0;
-        makeUp = inGold ? Fee{UPDATE_GOLD, (needed - held) * row->gold}
-                        : Fee{UPDATE_BIND_GOLD, (needed - held) * row->bind_gold};
-        if (!inGold && bindGold < makeUp.amount) makeUp.attribute = UPDATE_GOLD;
-    }
-    const bool paysFee = fee.amount == 0 || players.get(session, fee.attribute) >= fee.amount;
-    const bool paysMakeUp = makeUp.amount == 0 || players.get(session, makeUp.attribute) >= makeUp.amount;
-    if (!paysFee || !paysMakeUp) return session.refuse(CS_REQUEST_COMBI::ID, text::NotEnoughGold);
-    if (!takeMaterials(session, others, request.count))
+    const bool offersMakeUp = row->gold != 0 || row->bind_gold != 0;
+    if (held < needed && (request.use_gold != 1 || !offersMakeUp)) return;
+    if (!hasMaterials(session, others, request.count))
         return session.refuse(CS_REQUEST_COMBI::ID, text::NotEnoughMaterial);
+    if (!_server.topic<Purse>().pay(session, composePrices(session, *row, request.count, needed - held), {}, 0))
+        return session.refuse(CS_REQUEST_COMBI::ID, text::NotEnoughGold);
+    takeMaterials(session, others, request.count);
     if (held > 0) bag.take(session, last.tid, held);
-    if (fee.amount > 0) purse.spend(session, fee.attribute, fee.amount);
-    if (makeUp.amount > 0) purse.spend(session, makeUp.attribute, makeUp.amount);
     bag.give(session, request.tid, request.count, BagDefine::SourceType::GM);
     session.send(SC_REQUEST_COMBI{.count = request.count, .tid = request.tid});
+}
+
+// A make-up priced in bound gold is paid in gold when the bound gold left beside the fee falls short.
+std::vector<Purse::Price> Smithy::composePrices(Session& session, const PlayerCombiRow& row, std::int64_t count,
+                                                std::int64_t missing) const {
+    const Players& players = _server.topic<Players>();
+    const std::int64_t bindGold = players.get(session, UPDATE_BIND_GOLD);
+    const Fee fee = composeFee(row, players.get(session, UPDATE_GOLD), bindGold, count);
+    std::vector<Purse::Price> prices;
+    if (fee.amount > 0) prices.push_back(fee);
+    if (missing <= 0) return prices;
+    if (row.bind_gold == 0) {
+        prices.push_back({UPDATE_GOLD, missing * row.gold});
+        return prices;
+    }
+    const std::int64_t cost = missing * row.bind_gold;
+    const std::int64_t bindGoldLeft = bindGold - (fee.attribute == UPDATE_BIND_GOLD ? fee.amount : 0);
+    prices.push_back({bindGoldLeft >= cost ? UPDATE_BIND_GOLD : UPDATE_GOLD, cost});
+    return prices;
 }
 
 void Smithy::onConvert(Session& session, const CS_ITEM_CONVERT& request) {

@@ -6,8 +6,10 @@
 
 #include "devserver/server/Interval.h"
 #include "devserver/server/Server.h"
+#include "devserver/topics/session/Purse.h"
 #include "protocol/ExchangeProtocol.h"
 #include "protocol/PropsProtocol.h"
+#include "schema/player_combi_data.h"
 
 namespace dev {
 
@@ -26,8 +28,12 @@ private:
     void onMake(Session& session, const CS_REQUEST_DAZAO& request);
     void onLog(Session& session, const CS_REQUEST_DAZAO_LOG& request);
     void addGmCommands();
+    bool hasMaterials(Session& session, const std::vector<RewardRecord>& materials, std::int64_t times) const;
     /// Takes every material, or none when one falls short.
     bool takeMaterials(Session& session, const std::vector<RewardRecord>& materials, std::int64_t times);
+    /// The fee of the compositions and the price of the missing units of their last material.
+    std::vector<Purse::Price> composePrices(Session& session, const PlayerCombiRow& row, std::int64_t count,
+                                            std::int64_t missing) const;
     void record(const DazaoLogRecord& made, Ptr<Character> maker);
     void botMakes();
 

@@ -162,6 +162,28 @@ std::int64_t ComposeRules::getPlayerMoneyTypeNum(int recipe) {
     }
 }
 
+// Either gold pays a fee in bound gold when that covers it, else in gold; a make-up priced in bound gold likewise.
+bool ComposeRules::isMakeUpPaid(int recipe, std::int64_t count, std::int64_t missing) {
+    const PlayerCombiRow& row = recipeRow(recipe);
+    const MainPlayData& player = MainPlayData::get();
+    std::int64_t gold = player.getGold();
+    std::int64_t bindGold = player.getBindGold();
+    const std::int64_t fee = getNeedMoneyNum(recipe) * count;
+    switch (row.currency) {
+        case ConvertNeedCopper:
+            if (player.getCopper() < fee) return false;
+            break;
+        case ConvertNeedGold: gold -= fee; break;
+        case ConvertNeedBGold: bindGold -= fee; break;
+        case ConvertNeedGBG: (bindGold >= fee ? bindGold : gold) -= fee; break;
+        default: break;
+    }
+    if (gold < 0 || bindGold < 0) return false;
+    const bool inGold = row.bind_gold == 0 && row.gold != 0;
+    const std::int64_t cost = std::max<std::int64_t>(missing, 0) * (inGold ? row.gold : row.bind_gold);
+    return cost <= gold || (!inGold && cost <= bindGold);
+}
+
 bool ComposeRules::isCanCompose(int recipe) {
     const BagModel& bag = BagModel::get();
     const bool hasMaterials = std::ranges::all_of(recipeRow(recipe).materials, [&](const RewardRecord& material) {

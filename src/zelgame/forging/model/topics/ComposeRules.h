@@ -49,6 +49,11 @@ public:
     /// What of the player's money pays that fee.
     static std::int64_t getPlayerMoneyTypeNum(int recipe);
 
+    /// Whether the purse pays the fee of a number of compositions and the make-up of the missing units of the last
+    /// material together: the fee is taken first, from what the server takes it from, and the make-up from what is
+    /// left, so that a fee and a make-up of one currency need their sum.
+    static bool isMakeUpPaid(int recipe, std::int64_t count, std::int64_t missing);
+
     static bool isCanCompose(int recipe);
     static std::int64_t getMaxNumber(int recipe);
     static bool isSatisfyShowRedDot(int recipe);
