@@ -195,3 +195,37 @@ TEST_F(MarketPlay, GoldAndItemsAreConservedThroughRepeatedTapsAndACutConnection)
     EXPECT_EQ(stonesEverywhere(), stonesBefore);
     EXPECT_EQ(server.topic<dev::Market>().store().all().size(), 1U);
 }
+
+// Two pieces of one kind whose rolls differ are not one listing: it would carry the first's roll for both.
+TEST_F(MarketPlay, PiecesOfOtherRollsAreListedApartAndComeBackAsTheyWere) {
+    constexpr int PIECE = 10010004;  // companion equipment, rolled when made
+    RawPlayer seller(server, "roller");
+    seller.gm(fmt::format("item {} 2", PIECE));
+    std::vector<ItemRecord*> pieces;
+    for (ItemRecord& item : dev::Bag::items(seller.character())) {
+        if (item.tid == PIECE) pieces.push_back(&item);
+    }
+    ASSERT_EQ(pieces.size(), 2U);
+    pieces[0]->attr_list = {{.index = 5134201, .type = 1, .value = 10}};
+    pieces[1]->attr_list = {{.index = 5134201, .type = 1, .value = 90}};
+    const std::vector<std::vector<RandomAttr>> rolls{pieces[0]->attr_list, pieces[1]->attr_list};
+    const auto heldRolls = [&] {
+        std::vector<std::vector<RandomAttr>> held;
+        for (const ItemRecord& item : dev::Bag::items(seller.character())) {
+            if (item.tid == PIECE) held.push_back(item.attr_list);
+        }
+        std::ranges::sort(held, {}, [](const auto& roll) { return roll.at(0).value; });
+        return held;
+    };
+
+    seller.send(CS_SALE_ADDNEW{.item_id = pieces[0]->id, .count = 2, .total = 100});
+    EXPECT_TRUE(seller.received<SC_SALE_ADDNEW>().empty()) << "two rolls in one listing are refused";
+    EXPECT_EQ(heldRolls(), rolls);
+
+    seller.send(CS_SALE_ADDNEW{.item_id = pieces[1]->id, .count = 1, .total = 100});
+    const auto listed = seller.received<SC_SALE_ADDNEW>();
+    ASSERT_EQ(listed.size(), 1U);
+    EXPECT_EQ(listed.front().good.attr_list, rolls[1]);
+    seller.send(CS_SALE_CANCEL{.index = listed.front().good.index});
+    EXPECT_EQ(heldRolls(), rolls) << "the piece taken down is the one listed";
+}

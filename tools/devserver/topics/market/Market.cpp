@@ -49,6 +49,13 @@ bool isSellable(const ItemRecord& item) {
     return row && row->market_ftype > 0 && item.is_bind == 0;
 }
 
+/// A listing holds items of one kind that are all alike: the attributes and the maker of a piece go with it, so
+/// pieces of other rolls are not listed together, nor is a bound stack.
+bool isAlike(const ItemRecord& item, const ItemRecord& chosen) {
+    return item.tid == chosen.tid && item.is_bind == 0 && item.attr_list == chosen.attr_list &&
+           item.create_name == chosen.create_name;
+}
+
 }  // namespace
 
 Market::Market(Server& server)
@@ -180,8 +187,13 @@ void Market::onAddNew(Session& session, const CS_SALE_ADDNEW& request) {
     const auto chosen = Bag::find(seller, request.item_id);
     if (!chosen || !isSellable(*chosen)) return session.refuse(CS_SALE_ADDNEW::ID, CANNOT_SELL_TEXT);
     const int tid = chosen->tid;
+    const ItemRecord first = *chosen;
+    std::vector<ItemId> stacks{first.id};
+    for (const ItemRecord& item : Bag::items(seller)) {
+        if (item.id != first.id && isAlike(item, first)) stacks.push_back(item.id);
+    }
     std::int64_t held = 0;
-    for (const ItemRecord& item : Bag::items(seller)) held += item.tid == tid && item.is_bind == 0 ? item.count : 0;
+    for (const ItemId id : stacks) held += Bag::find(seller, id)->count;
     if (request.count < 1 || request.count > GoodOnSaleMaxNum || request.count > held)
         return session.refuse(CS_SALE_ADDNEW::ID, WRONG_COUNT_TEXT);
     if (request.total < 1 || request.total > GoodOnSaleMaxTotal)
@@ -189,11 +201,6 @@ void Market::onAddNew(Session& session, const CS_SALE_ADDNEW& request) {
     if (static_cast<int>(_store.ownedBy(seller.id()).size()) >= CanOnSaleGoodNum)
         return session.refuse(CS_SALE_ADDNEW::ID, TOO_MANY_TEXT);
 
-    const ItemRecord first = *chosen;
-    std::vector<ItemId> stacks{first.id};
-    for (const ItemRecord& item : Bag::items(seller)) {
-        if (item.tid == tid && item.is_bind == 0 && item.id != first.id) stacks.push_back(item.id);
-    }
     Bag& bag = _server.topic<Bag>();
     std::int64_t left = request.count;
     for (const ItemId id : stacks) {
