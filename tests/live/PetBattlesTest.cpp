@@ -121,6 +121,7 @@ TEST_F(PetBattles, CriticalStrikesAndMissesComeFromTheFiguresAndTenacityAndHitTa
             fighter.tenacity = tenacity;
             fighter.hit = hit;
             fighter.evade = evade;
+            fighter.roundTalents.clear();  // every critical blow and miss is then the first camp's or against it
         }
         return camp;
     };
@@ -130,7 +131,8 @@ TEST_F(PetBattles, CriticalStrikesAndMissesComeFromTheFiguresAndTenacityAndHitTa
     EXPECT_NE(playOut(critical), playOut(BattleSimulator::fight(7, campOf(3101, 10), enemy(0, 0, 0))))
         << "the same fight without the critical talent ends otherwise";
     EXPECT_EQ(countOf(BattleSimulator::fight(7, campOf(3101, 10), enemy(0, 0, 0)), BATTLE_HURT_TYPE_CRIT), 0);
-    EXPECT_EQ(countOf(BattleSimulator::fight(7, campOf(3103, 10), enemy(600, 0, 0)), BATTLE_HURT_TYPE_CRIT), 0)
+    // Each pet strikes with its talent's 600 and the 600 that each of the three round-battle talents gives the side.
+    EXPECT_EQ(countOf(BattleSimulator::fight(7, campOf(3103, 10), enemy(2400, 0, 0)), BATTLE_HURT_TYPE_CRIT), 0)
         << "tenacity as high as the critical strike leaves none";
 
     const auto evaded = BattleSimulator::fight(7, campOf(3101, 1), enemy(0, 0, 600));
@@ -140,6 +142,43 @@ TEST_F(PetBattles, CriticalStrikesAndMissesComeFromTheFiguresAndTenacityAndHitTa
     EXPECT_EQ(countOf(BattleSimulator::fight(7, accurate, enemy(0, 0, 600)), BATTLE_HURT_TYPE_MISS), 0)
         << "hit as high as the evasion leaves none";
     playOut(evaded);
+}
+
+// 药香's talent leads to its round-battle talent, which gives the whole side 600 life a level ("回合战中，全队生命提升
+// {0}点") in any formation, once the battle starts and only from a pet on the field.
+TEST_F(PetBattles, ARoundBattleTalentGivesItsWholeSideWhatItsLevelSays) {
+    const auto campWith = [](int level, bool onBench) {
+        dev::SimCamp camp{.playerName = "甲", .formation = 2};
+        camp.members = {ofPet(samplePet(101, 30), 4), ofPet(samplePet(103, 30), 8)};
+        camp.bench = {ofPet(samplePet(105, 30), 0)};
+        const PetRecord healer = level > 0 ? withTalent(samplePet(102, 30), 3102, level) : samplePet(102, 30);
+        (onBench ? camp.bench : camp.members).push_back(ofPet(healer, onBench ? 0 : 2));
+        return camp;
+    };
+    const dev::SimCamp enemy = generated(3, "乙", 30);
+    const auto plain = BattleSimulator::fight(7, campWith(0, false), enemy);
+    const auto lifeOf = [](const BattleCamp& camp) {
+        std::map<int, std::int64_t> life;
+        for (const auto* group : {&camp.members, &camp.substitutes})
+            for (const BattleMember& member : *group) life[member.pet_tid] = member.hp_init;
+        return life;
+    };
+    for (const int level : {1, 3}) {
+        const auto report = BattleSimulator::fight(7, campWith(level, false), enemy);
+        const auto before = lifeOf(plain.attack_camp);
+        auto after = lifeOf(report.attack_camp);
+        for (auto& [tid, life] : after) life -= before.at(tid);
+        EXPECT_EQ(after, (std::map<int, std::int64_t>{
+                             {101, 600 * level}, {102, 600 * level}, {103, 600 * level}, {105, 600 * level}}))
+            << "level " << level << ": the substitute too";
+        for (const BattleCamp* camp : {&report.attack_camp, &report.defend_camp})
+            for (const BattleMember& member : camp->members) EXPECT_EQ(member.hp_init, member.hp_max);
+        EXPECT_EQ(lifeOf(report.defend_camp), lifeOf(plain.defend_camp));
+        EXPECT_NE(playOut(report), playOut(plain)) << "the fight goes otherwise";
+    }
+    const auto benched = BattleSimulator::fight(7, campWith(3, true), enemy);
+    const auto benchedPlain = BattleSimulator::fight(7, campWith(0, true), enemy);
+    EXPECT_EQ(lifeOf(benched.attack_camp), lifeOf(benchedPlain.attack_camp)) << "a talent on the bench gives nothing";
 }
 
 TEST_F(PetBattles, TheSimulationIsTheSameForOneIdAndItsHurtsNeverPassTheBounds) {

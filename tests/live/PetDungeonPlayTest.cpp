@@ -104,9 +104,11 @@ TEST_F(PetDungeonPlay, FightsWinsLosesAndReplaysFromTheHudButton) {
     EXPECT_FALSE(isOpen<PetFightView>());
 }
 
-// The pets fight with the life that the pet window shows, and what their talents add to battle pets as the talent
-// page lists it (墨羽's talent adds life in battle).
+// The pets fight with the life that the pet window shows, what their talents add to battle pets as the talent page
+// lists it (墨羽's talent adds life in battle), and what 药香's round-battle talent gives the whole side (its talent
+// page: 回合战中，全队生命提升600点).
 TEST_F(PetDungeonPlay, ThePetsFightWithTheLifeOfTheirWindowAndTheGainsOfTheirTalentsToBattlePets) {
+    constexpr std::int64_t SIDE_LIFE = 600;
     gm("pet 113");
     advanceUntil([] { return PetModel::get().getFormationPetCount(PetConst::FormationType::Dungeon) == 4; });
     setTopStage(0);
@@ -129,7 +131,8 @@ TEST_F(PetDungeonPlay, ThePetsFightWithTheLifeOfTheirWindowAndTheGainsOfTheirTal
                     if (entry.type == AttributeConsts::UPDATE_MAX_HP) gain += entry.value;
             }
             withGain += gain > 0;
-            EXPECT_EQ(member.hp_max, pet->getAttrByKey(AttributeConsts::UPDATE_MAX_HP) + gain) << member.name;
+            EXPECT_EQ(member.hp_max, pet->getAttrByKey(AttributeConsts::UPDATE_MAX_HP) + gain + SIDE_LIFE)
+                << member.name;
         }
     }
     EXPECT_EQ(withGain, 1);
@@ -247,6 +250,11 @@ TEST_F(PetDungeonPlay, TheDreamlandIsAttackedWithItsFormationAndPaysWhenItsActiv
     EXPECT_GT(PetDreamlandController::getModel().getTotalDamage(), 0);
     click("btnQuit");
     advanceUntil([&] { return !isOpen<PetFightView>(); });
+    // An attack before the cool-down has run out is told how long it still waits, as the cool-down panel tells it.
+    click("btnFight");
+    advance(0.5s);
+    EXPECT_FALSE(showsText("当前没有冷却时间"));
+    EXPECT_TRUE(showsText("后可再次挑战"));
 
     gm("clockto 21 01");
     advanceUntil([&] { return isOpen<PetDreamlandOverResultView>(); });

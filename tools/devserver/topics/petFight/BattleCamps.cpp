@@ -6,6 +6,7 @@
 #include "core/managers/ConfigManager.h"
 #include "devserver/topics/pet/PetFormations.h"
 #include "devserver/topics/pet/PetStore.h"
+#include "devserver/topics/petFight/RoundTalents.h"
 #include "devserver/topics/session/Players.h"
 #include "schema/formation.h"
 #include "schema/monster.h"
@@ -75,6 +76,7 @@ SimFighter ofPet(const PetRecord& pet, int pos) {
                        .speed = SPEED_BASE + pet.level + pet.tid % 10,
                        .normalSkill = BattleSimulator::normalSkillOf(pet.tid),
                        .talent = BattleSimulator::talentOf(pet.tid),
+                       .roundTalents = RoundTalents::ofPet(pet),
                        .fight = valueOf(attributes, AttributeConsts::PET_TURNFIGHT)};
     if (pet.awaken_lv > 0) fighter.awakenedBody = pet.dress == AWAKENED_BODY ? AWAKENED_BODY_OF_IT : AWAKENED_BODY;
     return fighter;
@@ -133,12 +135,11 @@ SimCamp generated(std::int64_t seed, const std::string& name, int level) {
                       .star = between(1, 6),
                       .apti = typicalAptitudeOf(*row),
                       .dress = row->dress};
-        const int pos = places.at(static_cast<std::size_t>(i));
-        if (i == size - 1 && size > GENERATED_SIZE_LEAST) {
-            camp.bench.push_back(ofPet(pet, 0));
-        } else {
-            camp.members.push_back(ofPet(pet, pos));
-        }
+        const bool onBench = i == size - 1 && size > GENERATED_SIZE_LEAST;
+        SimFighter fighter = ofPet(pet, onBench ? 0 : places.at(static_cast<std::size_t>(i)));
+        // Nobody taught it: it carries the talent that its kind names.
+        fighter.roundTalents = RoundTalents::ofTemplate(tid);
+        (onBench ? camp.bench : camp.members).push_back(std::move(fighter));
     }
     return camp;
 }

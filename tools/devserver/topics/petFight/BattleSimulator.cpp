@@ -6,6 +6,7 @@
 #include <random>
 
 #include "core/managers/ConfigManager.h"
+#include "devserver/topics/petFight/RoundTalents.h"
 #include "schema/formation.h"
 #include "schema/pet_cfg.h"
 #include "schema/skill.h"
@@ -68,11 +69,12 @@ struct BuffEnd {
 class Fight {
 public:
     Fight(std::int64_t reportId, const SimCamp& attackers, const SimCamp& defenders)
-        : _random(static_cast<std::uint64_t>(reportId)), _camps{attackers, defenders} {
+        : _random(static_cast<std::uint64_t>(reportId)),
+          _camps{RoundTalents::applied(attackers), RoundTalents::applied(defenders)} {
         _report.id = reportId;
         enlist(ATTACK, _report.attack_camp, 1);
         enlist(DEFEND, _report.defend_camp, DEFENDER_ID_BASE + 1);
-        _fury = {attackers.furyInit, defenders.furyInit};
+        _fury = {_camps.at(ATTACK).furyInit, _camps.at(DEFEND).furyInit};
     }
 
     PetBattleReport run() {

@@ -10,6 +10,13 @@
 
 namespace dev {
 
+/// A round-battle talent, a row of `formation_talent_config`, at the level its pet has raised it to.
+struct RoundTalent {
+    int id = 0;
+    int level = 1;
+    bool operator==(const RoundTalent&) const = default;
+};
+
 struct SimFighter {
     /// Its id, kind, template, health, slot and look as the report names them.
     BattleMember member;
@@ -25,6 +32,8 @@ struct SimFighter {
     int normalSkill = 0;
     /// A talent that heals, steals life or puts on a buff; 0 for none.
     int talent = 0;
+    /// The round-battle talents it carries into its formation.
+    std::vector<RoundTalent> roundTalents;
     /// The body it changes into once, when it is awakened; 0 for none.
     int awakenedBody = 0;
     /// A pet's turn-based fight, as the pet window and a line-up's total show it; 0 for a monster.
@@ -47,7 +56,8 @@ public:
     static constexpr int FURY_MAX = 100;
     static constexpr int FURY_PER_ACTION = 25;
 
-    /// The attackers win when no defender is left; at the round cap the defenders hold.
+    /// The attackers win when no defender is left; at the round cap the defenders hold. Each camp fights with what
+    /// its round-battle talents add.
     static PetBattleReport fight(std::int64_t reportId, const SimCamp& attackers, const SimCamp& defenders);
 
     /// What each sample pet's template fights with: its normal skill and its battle talent.
