@@ -1,7 +1,10 @@
 #include <algorithm>
 
 #include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
 #include "protocol/PetPVPProtocol.h"
+#include "protocol/SysProtocol.h"
+#include "texts/common.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/constData/PetConst.h"
@@ -112,6 +115,33 @@ TEST_F(PetArenaPlay, ChallengesWatchesSkipsBuysClearsReplaysAndReadsTheRanking) 
     click("btnRank");
     advanceUntil([&] { return isOpen<PetPVPRankView>(); });
     EXPECT_EQ(model().getRankList().size(), 100U);
+}
+
+// A challenge that the server will not take says why: how long until the cool-down lets one through (it shuts
+// them at 30 minutes, and each fight adds ten), or that none is left today.
+TEST_F(PetArenaPlay, ARefusedChallengeSaysWhy) {
+    RawPlayer rival(server, "rival");
+    rival.gm("gold 10000");
+    for (const char* pet : {"pet 101", "pet 102", "pet 103"}) rival.gm(pet);
+    const auto challenge = [&] {
+        rival.send(CS_PET_PVP_MAIN_VIEW{});
+        const PetPVPTarget target = rival.received<SC_PET_PVP_MAIN_VIEW>().back().targets.back();
+        rival.send(CS_PET_PVP_FIGHT_TARGET{.player_id = target.player_id, .rank = target.rank});
+    };
+    const auto lastRefusal = [&] {
+        const auto errors = rival.received<SC_SYS_ERROR>();
+        return errors.empty() ? SC_SYS_ERROR{} : errors.back();
+    };
+    for (int fight = 1; fight <= 3; ++fight) challenge();
+    ASSERT_EQ(rival.received<SC_PET_PVP_FIGHT_TARGET>().size(), 3U);
+    challenge();
+    EXPECT_EQ(lastRefusal(), (SC_SYS_ERROR{.packet_id = CS_PET_PVP_FIGHT_TARGET::ID,
+                                           .text_id = 34712,  // "{0}后可再次挑战"
+                                           .args = {"0分01秒"}}));
+    rival.send(CS_PET_PVP_CLEAR_CD_TIME{});
+    for (int fight = 4; fight <= 6; ++fight) challenge();
+    EXPECT_EQ(rival.received<SC_PET_PVP_FIGHT_TARGET>().size(), 5U);
+    EXPECT_EQ(lastRefusal().text_id, text::NoAttemptsLeft) << "none left today, though more may be bought";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "live/support/RawPlayer.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/TowerPVPProtocol.h"
+#include "texts/common.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/MainPlayData.h"
@@ -59,6 +60,10 @@ protected:
 TEST_F(TowerPVPPlay, APlayerClimbsDropsAFloorReadsTheRankingAndGetsHisResultAtTheEnd) {
     RawPlayer rival(server, "rival");
     climbIn();
+    rival.send(CS_PVPPT_ENTER{});
+    ASSERT_FALSE(rival.received<SC_PVPPT_ERRCODE>().empty());
+    EXPECT_EQ(rival.received<SC_PVPPT_ERRCODE>().back().text_id, text::LevelTooLow)
+        << "a player below the tower's level is told so while it runs";
     advanceUntil([] { return game().ui().isOpened<TowerPVPTraceView>(); });
     EXPECT_EQ(model().getLimit_num(), 2);
     // The first score award row is the next, and the trace shows it.

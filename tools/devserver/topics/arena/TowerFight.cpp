@@ -14,13 +14,14 @@
 #include "protocol/PlayerProtocol.h"
 #include "protocol/TowerPVPProtocol.h"
 #include "schema/activity_all.h"
+#include "texts/common.h"
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
 
 namespace dev {
 namespace {
 
 constexpr int TOWER_ACTIVITY = PlayHallDefine::ActivityIdList::TowerPVP;
-constexpr int TOWER_LEVEL_TOO_LOW = 7413;
+constexpr int TOWER_NOT_STARTED = 7413;
 constexpr int MONSTERS_A_FLOOR = 4;
 /// Bots that stand in the ranking.
 constexpr int RANKED_BOTS = 6;
@@ -111,9 +112,8 @@ void TowerFight::spawnFloor(int floor) {
 
 void TowerFight::onEnter(Session& session, const CS_PVPPT_ENTER&) {
     const auto row = conf(table::activity_all).find(TOWER_ACTIVITY);
-    if (!_isRunning || !row || baseData(session).level < row->join_level) {
-        return session.send(SC_PVPPT_ERRCODE{.text_id = TOWER_LEVEL_TOO_LOW});
-    }
+    if (!_isRunning || !row) return session.send(SC_PVPPT_ERRCODE{.text_id = TOWER_NOT_STARTED});
+    if (baseData(session).level < row->join_level) return session.send(SC_PVPPT_ERRCODE{.text_id = text::LevelTooLow});
     Climber& climber = _climbers[session.character->id()];
     if (climber.id.empty()) {
         climber.id = session.character->id();

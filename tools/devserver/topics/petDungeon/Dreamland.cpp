@@ -4,6 +4,7 @@
 
 #include "core/managers/ConfigManager.h"
 #include "core/managers/SystemParam.h"
+#include "core/utils/Time.h"
 #include "devserver/server/Ranking.h"
 #include "devserver/server/Rewards.h"
 #include "devserver/topics/pet/PetStore.h"
@@ -36,7 +37,7 @@ constexpr int DREAM_MONSTER_FIRST = 564001;
 // The client's texts for refusals.
 constexpr int DREAM_EMPTY_FORMATION = 18333;
 constexpr int DREAM_NOT_IN_TIME = 34718;
-constexpr int DREAM_COOLING = 18372;
+constexpr int DREAM_COOLING = 34712;  // "{0}后可再次挑战", with the time left
 
 const char* const CD_END = "dreamland.cd";
 
@@ -117,8 +118,9 @@ SimCamp Dreamland::enemyOf(int stage) const {
 void Dreamland::onStart(Session& session, const CS_DREAMLAND_START_FIGHT&) {
     Character& character = *session.character;
     if (!isRunning() || _bossHp <= 0) return session.refuse(CS_DREAMLAND_START_FIGHT::ID, DREAM_NOT_IN_TIME);
-    if (character.number(CD_END) > _server.wholeNow())
-        return session.refuse(CS_DREAMLAND_START_FIGHT::ID, DREAM_COOLING);
+    if (const std::int64_t left = character.number(CD_END) - _server.wholeNow(); left > 0)
+        return session.refuse(CS_DREAMLAND_START_FIGHT::ID, DREAM_COOLING,
+                              {Time::getRemainTime4(static_cast<double>(left))});
     std::vector<PetRecord> pets;
     for (const DreamlandFormationEntry& entry : formationOf(character)) {
         if (const auto pet = PetStore::ownPet(session, entry.id)) pets.push_back(*pet);

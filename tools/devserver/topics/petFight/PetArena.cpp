@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/managers/ConfigManager.h"
+#include "core/utils/Time.h"
 #include "devserver/server/Ranking.h"
 #include "devserver/server/SavedFile.h"
 #include "devserver/topics/guild/Guilds.h"
@@ -40,8 +41,8 @@ constexpr int OPPONENT_LEVEL_STEP = 2;
 constexpr int OPPONENT_LOWEST_LEVEL = 10;
 constexpr int SECONDS_PER_PRICE = 60 * PetPVPConst::PriceClearCD;
 // Texts of the client for refusals.
-constexpr int NO_CHALLENGE_LEFT = 3117;
-constexpr int COOLING_DOWN = 18372;
+constexpr int NO_PURCHASE_LEFT = 3117;
+constexpr int CHALLENGE_AGAIN_IN = 34712;  // "{0}后可再次挑战"
 constexpr int EMPTY_FORMATION = 18333;
 
 const char* const LEFT = "petArena.left";
@@ -242,8 +243,12 @@ void PetArena::onFight(Session& session, const CS_PET_PVP_FIGHT_TARGET& request)
                         _ladder.at(static_cast<std::size_t>(request.rank - 1)).playerId == request.player_id;
     if (!stands || request.rank == own) return session.send(SC_PET1V1_CHALLENGE_FAIL{});
     const auto refuse = [&](int text) { session.refuse(CS_PET_PVP_FIGHT_TARGET::ID, text); };
-    if (number(character, LEFT) <= 0) return refuse(NO_CHALLENGE_LEFT);
-    if (number(character, COOLDOWN_END) - _server.wholeNow() >= COOLDOWN_LIMIT) return refuse(COOLING_DOWN);
+    if (number(character, LEFT) <= 0) return refuse(text::NoAttemptsLeft);
+    // A challenge is open again once less than the limit of cool-down is left.
+    if (const std::int64_t over = number(character, COOLDOWN_END) - _server.wholeNow() - COOLDOWN_LIMIT; over >= 0) {
+        return session.refuse(CS_PET_PVP_FIGHT_TARGET::ID, CHALLENGE_AGAIN_IN,
+                              {Time::getRemainTime4(static_cast<double>(over + 1))});
+    }
     const SimCamp attackers = BattleCamps::ofCharacter(character, ARENA);
     if (attackers.members.empty()) return refuse(EMPTY_FORMATION);
 
@@ -352,7 +357,7 @@ void PetArena::onBuy(Session& session, const CS_PET_PVP_BUY_TIMES&) {
     const int made = static_cast<int>(number(character, BOUGHT));
     const auto row = conf(table::pet_1v1_buy).find(made + 1);
     if (!row || row->vip_lv > _server.topic<Recharge>().vipLevel(character)) {
-        return session.refuse(CS_PET_PVP_BUY_TIMES::ID, NO_CHALLENGE_LEFT);
+        return session.refuse(CS_PET_PVP_BUY_TIMES::ID, NO_PURCHASE_LEFT);
     }
     if (!_server.topic<Purse>().pay(session, {{AttributeConsts::UPDATE_GOLD, row->gold}}, {}, 0))
         return session.refuse(CS_PET_PVP_BUY_TIMES::ID, text::NotEnoughGold);
