@@ -213,6 +213,17 @@ TEST_F(PetDungeonPlay, ThePetBossIsFoughtAndSweptFromItsHudButtonWhileTheLoopRun
     EXPECT_EQ(PetDungeonActivityController::getModel().getCurStage(), 2);
     click("btnExit");
     advanceUntil([&] { return !isOpen<PetFightView>(); });
+    EXPECT_FALSE(PetDungeonActivityController::get().checkSweepState());
+
+    // A new day of the round starts at the first stage, and what was passed before is swept at once.
+    gm("newday");
+    advanceUntil([] { return PetDungeonActivityController::get().checkSweepState(); });
+    EXPECT_EQ(PetDungeonActivityController::getModel().getCurStage(), 1);
+    click("btnSweep");
+    advanceUntil([&] { return isOpen<PetBossPVESuccess>(); });
+    EXPECT_EQ(PetDungeonActivityController::getModel().getCurStage(), 2);
+    click("btnReceive");
+    advanceUntil([&] { return !isOpen<PetBossPVESuccess>(); });
 
     gm("petbosssweep 5");
     advanceUntil([] { return PetDungeonActivityController::get().checkSweepState(); });

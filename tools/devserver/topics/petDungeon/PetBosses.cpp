@@ -10,6 +10,7 @@
 #include "devserver/topics/petFight/BattleCamps.h"
 #include "devserver/topics/petFight/BattleReports.h"
 #include "devserver/topics/schedule/Cycles.h"
+#include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "schema/monster.h"
@@ -35,6 +36,7 @@ constexpr int BOSS_ALL_PASSED = 6162;
 constexpr int BOSS_EMPTY_FORMATION = 18333;
 
 const char* const ROUND = "petBoss.round";
+const char* const BOSS_DAY = "petBoss.day";
 
 std::string generatedName(int number) {
     static constexpr std::array FAMILY{"秦", "楚", "燕", "赵", "韩"};
@@ -54,7 +56,12 @@ PetBosses::PetBosses(Server& server) : Topic(server) {
                             .name = generatedName(number),
                             .level = std::max(10, GENERATED_TOP_LEVEL - number * 2)});
     }
+    server.topic<Days>().newDay.connect({this, &PetBosses::onNewDay});
     addGmCommands();
+}
+
+void PetBosses::onNewDay(std::int64_t) {
+    for (const auto& session : _server.players()) session->send(stateOf(*session->character));
 }
 
 bool PetBosses::isOpen() const {
@@ -81,6 +88,11 @@ SC_PET_BOSS_INFO& PetBosses::stateOf(Character& character) {
     if (character.number(ROUND) != round) {
         character.number(ROUND) = round;
         state = {.cur_stage = 1, .top_stage = 0, .can_sweep_stage = 0};
+    }
+    // The stages passed on earlier days are fought again from the first, or swept up to the highest at once.
+    if (_server.topic<Days>().isNewDay(character, BOSS_DAY) && state.top_stage > 0) {
+        state.cur_stage = 1;
+        state.can_sweep_stage = state.top_stage + 1;
     }
     state.cfg_name = StageTable;
     state.my_rank = rankOf(character);

@@ -1,6 +1,7 @@
 // The pet boss activity: while its kind of the loop cycle is open, each character climbs the round's chain of stages
-// with the pet boss formation, sweeps up to its mark, and may challenge the players of the activity's ranking, which
-// also holds generated players; rank changes are pushed to both sides.
+// with the pet boss formation, starts each new day of the round at its first stage with the stages passed before to
+// sweep, and may challenge the players of the activity's ranking, which also holds generated players; rank changes
+// are pushed to both sides.
 #pragma once
 
 #include <optional>
@@ -47,7 +48,8 @@ private:
     void onSweep(Session& session, const CS_PET_BOSS_SWEEP&);
     void onChallenge(Session& session, const CS_PET_BOSS_CHALLENGE_PLAYER& request);
     void addGmCommands();
-    /// The character's figures, begun anew when a new round has started.
+    void onNewDay(std::int64_t day);
+    /// The character's figures, begun anew when a new round has started, and back at the first stage on a new day.
     SC_PET_BOSS_INFO& stateOf(Character& character);
     std::vector<const PetBossStageRow*> stagesOfRound() const;
     bool isOpen() const;
