@@ -16,6 +16,7 @@
 #include "zelgame/peakCompetition/PeakCompetitionController.h"
 #include "zelgame/peakCompetition/model/PeakCompetitionModel.h"
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
+#include "zelgame/scene/model/SceneModel.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/towerPVP/TowerPVPController.h"
 #include "zelgame/towerPVP/model/TowerPVPModel.h"
@@ -82,7 +83,11 @@ TEST_F(PlayThrough, TheTowerIsClimbedFromItsNoticeUntilTheHallEndsIt) {
     awaitThat("the first floor",
               [] { return standsIn(MapTypeUtil::isInHuaShan) && TowerPVPController::getModel().getCur_floor() == 1; });
     waitFor("TowerPVPTraceView");
-    strike(5);
+    // Auto-fight, which the tower starts, walks out of the entrance's safe circle and fights for the next floor.
+    awaitThat("the second floor", [] {
+        return standsIn(MapTypeUtil::isInHuaShan) && TowerPVPController::getModel().getCur_floor() == 2 &&
+               !SceneModel::get().getIsChangeMapLoading();
+    });
     gm("clockto 20 31");
     waitFor("TowerPVPResultView");
     awaitThat("the way out", [this] { return !MapTypeUtil::isInHuaShan() && isInGame(); });

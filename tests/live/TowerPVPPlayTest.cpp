@@ -10,7 +10,10 @@
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/playhall/view/ActivityNoticeView.h"
+#include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/model/SceneModel.h"
+#include "zelgame/scene/scene_objects/MainPlayerSo.h"
+#include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/towerPVP/TowerPVPController.h"
 #include "zelgame/towerPVP/model/TowerPVPModel.h"
@@ -117,6 +120,16 @@ TEST_F(TowerPVPPlay, WhatAClimbersPetFellsCountsAsHisKill) {
         const auto reports = rival.received<SC_PVPPT_SCORE>();
         return !reports.empty() && reports.back().cur_kill_num == 1;
     });
+}
+
+// A floor is entered in its safe circle, where nobody strikes or is struck.
+TEST_F(TowerPVPPlay, AutoFightLeavesTheEntrancesSafeCircleAndFightsOnTheFloor) {
+    climbIn();
+    ASSERT_TRUE(OnHookController::get().getIsAutoBattle()) << "the tower starts auto-fight";
+    EXPECT_TRUE(SceneController::getMainPlayerSo()->getIsInSafeArea());
+    // The floor's monsters and climbers it fells lift the player a floor.
+    advanceUntil([] { return model().getCur_floor() == 2; });
+    EXPECT_GT(model().getScore(), 0);
 }
 
 TEST_F(TowerPVPPlay, AClimberWhoseConnectionIsCutComesBackToHisFloor) {

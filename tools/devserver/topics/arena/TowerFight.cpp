@@ -1,6 +1,7 @@
 #include "devserver/topics/arena/TowerFight.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/managers/ConfigManager.h"
 #include "devserver/topics/bag/Bag.h"
@@ -11,6 +12,7 @@
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/Monsters.h"
 #include "devserver/topics/world/World.h"
+#include "protocol/MapProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "protocol/TowerPVPProtocol.h"
 #include "schema/activity_all.h"
@@ -23,6 +25,11 @@ namespace {
 constexpr int TOWER_ACTIVITY = PlayHallDefine::ActivityIdList::TowerPVP;
 constexpr int TOWER_NOT_STARTED = 7413;
 constexpr int MONSTERS_A_FLOOR = 4;
+/// The ways out of a floor's entrance looked along for its hang points, the step of the look, how far it goes, and
+/// how far past the safe circle's edge a hang point stands.
+constexpr int HANG_WAYS = 8;
+constexpr float HANG_STEP = 50, HANG_FARTHEST = 1500, HANG_MARGIN = 150;
+constexpr double FULL_TURN = 6.283185307179586;
 /// Bots that stand in the ranking.
 constexpr int RANKED_BOTS = 6;
 constexpr int INVENTED_SCORE_LEAST = 50, INVENTED_SCORE_MOST = 400, LEADER_BONUS = 500;
@@ -103,11 +110,46 @@ void TowerFight::spawnFloor(int floor) {
     World& world = _server.topic<World>();
     Monsters& monsters = _server.topic<Monsters>();
     const int copy = world.copyOf(mapOf(floor), OWNER);
-    if (copy == 0) return;
+    if (copy == 0 || !_stockedCopies.insert(copy).second) return;
+    const std::vector<Vec2> spots = hangPointsOf(floor);
     for (int count = 0; count < MONSTERS_A_FLOOR; ++count) {
+        const Vec2 near = spots.empty() ? world.entranceOf(mapOf(floor)) : spots.at(count % spots.size());
         monsters.spawnOn({mapOf(floor), copy}, FLOOR_MONSTER,
-                         world.randomPointNear(mapOf(floor), world.entranceOf(mapOf(floor)), FLOOR_SPREAD));
+                         world.randomPointNear(mapOf(floor), near, spots.empty() ? FLOOR_SPREAD : SPOT_SPREAD));
     }
+}
+
+std::vector<Vec2> TowerFight::hangPointsOf(int floor) {
+    const auto known = _hangPoints.find(floor);
+    if (known != _hangPoints.end()) return known->second;
+    World& world = _server.topic<World>();
+    const int map = mapOf(floor);
+    const Vec2 entrance = world.entranceOf(map);
+    std::vector<Vec2> spots;
+    for (int way = 0; way < HANG_WAYS; ++way) {
+        const double angle = FULL_TURN * way / HANG_WAYS;
+        const Vec2 step = Vec2(std::cos(angle), std::sin(angle)) * HANG_STEP;
+        Vec2 at = entrance;
+        for (float gone = 0; gone < HANG_FARTHEST && world.isWalkable(map, at); gone += HANG_STEP, at += step) {
+            if (world.isSafe(map, at)) continue;
+            const Vec2 beyond = at + step.normalized() * HANG_MARGIN;
+            const bool isBeyondOpen = world.isWalkable(map, beyond) && !world.isSafe(map, beyond);
+            spots.push_back(isBeyondOpen ? beyond : at);
+            break;
+        }
+    }
+    return _hangPoints[floor] = spots;
+}
+
+void TowerFight::tellHangPoints(Session& session, int floor) {
+    SC_MAP_ADD_MONSTERPOINT told;
+    for (const Vec2 spot : hangPointsOf(floor)) {
+        told.list.push_back({.hang_id = static_cast<int>(told.list.size()) + 1,
+                             .mon_tid = FLOOR_MONSTER,
+                             .pos_x = static_cast<int>(spot.x),
+                             .pos_y = static_cast<int>(spot.y)});
+    }
+    if (!told.list.empty()) session.send(told);
 }
 
 void TowerFight::onEnter(Session& session, const CS_PVPPT_ENTER&) {
@@ -133,9 +175,7 @@ void TowerFight::moveTo(Climber& climber, int floor) {
     }
     if (!climber.session) return;
     World& world = _server.topic<World>();
-    const bool hadCopy = world.copyOf(mapOf(floor), OWNER) != 0;
     world.enterCopy(*climber.session, mapOf(floor), OWNER, world.entranceOf(mapOf(floor)));
-    if (!hadCopy) spawnFloor(floor);
 }
 
 void TowerFight::onArrived(Session& session) {
@@ -143,6 +183,9 @@ void TowerFight::onArrived(Session& session) {
     if (!climber || _server.topic<World>().copyOwnerOf(session) != std::string(OWNER)) return;
     // A climber whose connection was cut comes back on a new one.
     climber->session = &session;
+    // A floor's copy is made as its first climber arrives.
+    spawnFloor(climber->floor);
+    tellHangPoints(session, climber->floor);
     sendPersonInfo(*climber);
     sendTopInfo(session);
     if (_box && _box->mapId == mapOf(climber->floor)) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,9 @@ private:
     /// The monster that stands on every floor.
     static constexpr int FLOOR_MONSTER = 2003;
     static constexpr std::int64_t BOX_EVERY = 180;
-    /// How far from a floor's entrance its monsters and boxes stand.
+    /// How far from a floor's entrance its boxes stand, and from its hang points its monsters.
     static constexpr float FLOOR_SPREAD = 500;
+    static constexpr float SPOT_SPREAD = 150;
 
     struct Climber {
         std::string id;
@@ -83,6 +85,10 @@ private:
     void credit(Climber& killer, int score, std::optional<Vec2> killedAt);
     void moveTo(Climber& climber, int floor);
     void spawnFloor(int floor);
+    /// Where a floor's monsters stand, each a way out of the entrance's safe circle: auto-fight, which never strikes
+    /// from a safe place, walks to the nearest of them and fights the monsters and climbers it meets there.
+    std::vector<Vec2> hangPointsOf(int floor);
+    void tellHangPoints(Session& session, int floor);
     void placeBox();
     void sendPersonInfo(Climber& climber);
     void sendTopInfo(Session& session);
@@ -105,6 +111,9 @@ private:
     std::string _boxHolder = "0";
     std::int64_t _nextBoxAt = 0;
     Weak<Actor> _box;
+    std::map<int, std::vector<Vec2>> _hangPoints;
+    /// The floors' copies that have been given their monsters.
+    std::set<int> _stockedCopies;
     double _nextThinkAt = 0;
 };
 
