@@ -13,6 +13,8 @@
 #include "zelgame/props/PropsController.h"
 #include "zelgame/props/view/ConsumePropTipView.h"
 #include "zelgame/props/view/PropUse.h"
+#include "zelgame/tip/TipController.h"
+#include "zelgame/tip/view/TipDialogView.h"
 
 using testing::ElementsAre;
 
@@ -201,6 +203,19 @@ TEST_F(BagWindow, ATipTellsALengthOfUseFromAPointInTime) {
     step();
     EXPECT_TRUE(showsText("4/13"));
     inspect<ConsumePropTipView>();
+}
+
+// A tip stands above every window; one opened over the HUD (a chat line's item) has no window under it to close it.
+TEST_F(BagWindow, ATipGivesWayToAWindowOpenedUnderItButNotToAQuestionAboveIt) {
+    PropsController::get().showItemTips(PropsController::createPropsVo({.itemTid = STONE}));
+    step();
+    TipController::get().showConfirm("提示", "确定吗？");
+    step();
+    EXPECT_TRUE(isOpen<ItemTipsView>());
+    close<TipDialogView>();
+    BagController::get().openEnter();
+    step();
+    EXPECT_FALSE(isOpen<ItemTipsView>());
 }
 
 TEST_F(BagWindow, APetCardWhoseTalentHasNoDescriptionShowsTheTalentByItsName) {

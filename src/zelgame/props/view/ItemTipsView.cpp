@@ -1,9 +1,21 @@
 #include "zelgame/props/view/ItemTipsView.h"
 
+#include "core/CoreEvents.h"
 #include "zelgame/props/PropsController.h"
 #include "zelgame/props/links/GetWayLinks.h"
 #include "zelgame/props/view/ItemSections.h"
 #include "zelgame/tip/model/ItemTipTexts.h"
+
+void ItemTipsView::addAllGlobalEventHandler() {
+    addGlobalEventHandler<Event::UIOpen>([this](const Event::UIOpen& event) {
+        if (event.view) closeUnder(*event.view);
+    });
+}
+
+void ItemTipsView::closeUnder(const BaseView& opened) {
+    const bool isWindow = opened.isModal() || opened.isFullScreen();
+    if (isWindow && !opened.isWithin(*this) && opened.getOrder() < getOrder()) close();
+}
 
 void ItemTipsView::refreshUIByData(const Item& item) {
     _data = item;

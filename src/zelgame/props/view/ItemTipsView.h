@@ -13,6 +13,9 @@ public:
     void refreshUIByData(const Item& item);
 
 private:
+    void addAllGlobalEventHandler() override;
+    /// The tip stands above every window, so one opened after it would open under it: the player has turned to it.
+    void closeUnder(const BaseView& opened);
     void refreshOutTime();
     void onGetWayClick(const GetWay& way);
 
