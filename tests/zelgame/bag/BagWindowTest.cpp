@@ -1,6 +1,8 @@
+#include "protocol/PetProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "support/InGame.h"
+#include "texts/common.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/bag/view/BagDrugUseView.h"
@@ -10,6 +12,7 @@
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/moduleNotifi/ModuleNotifiEvents.h"
+#include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/props/PropsController.h"
 #include "zelgame/props/view/ConsumePropTipView.h"
 #include "zelgame/props/view/PropUse.h"
@@ -242,6 +245,22 @@ TEST_F(BagWindow, TheQuickUseCardSkipsTwinCardsAndHandsAnUnansweredOfferOn) {
     advance(10.2s);
     EXPECT_THAT(slots, ElementsAre(1));
     EXPECT_FALSE(isOpen<PropUse>());
+}
+
+TEST_F(BagWindow, AQuickUsePetCardPastThePetLimitAsksToGoToTheMergeAndSendsNothing) {
+    SC_PET_LIST pets;
+    for (int i = 0; i < PetConst::PetFullNumber; ++i)
+        pets.pets.push_back({.id = std::to_string(i + 1), .tid = 101, .level = 20, .star = 1});
+    receive(pets);
+    receive(SC_BAG_DATA{BagModel::BAG, 100, {{.id = 1, .tid = PET_CARD, .count = 1, .pos = 1}}});
+    PromptQueue queue{{GetPropNotifiEntry{PropsController::createPropsVo({PET_CARD, 1})}}};
+    open<PropUse>().setNotifiQueue(queue);
+    step();
+    click("panel/btnUse");
+    step();
+    EXPECT_TRUE(showsText(lang(text::TooManyPetsAsk)));
+    EXPECT_TRUE(showsText("前往合体"));
+    EXPECT_TRUE(sent<CS_USE_BY_TID>().empty());
 }
 
 }  // namespace

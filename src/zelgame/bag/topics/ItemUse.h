@@ -34,6 +34,8 @@ public:
     static bool checkBloodPoolRoom(const PropsVo& item);
     /// Shows the item's dress in the wardrobe if the player has it already. True then, and when the item names none.
     static bool showOwnedDress(const PropsVo& item);
+    /// With every pet place taken, asks whether to go to the merge instead.
+    void usePetCard(const PropsVo& card, std::int64_t count);
 
     void reqBagTidy();
     void reqBagDestroy(std::int64_t itemId);
@@ -52,7 +54,5 @@ public:
     int getWorstEquipCount() const;
 
 private:
-    void usePetCard(const PropsVo& card, std::int64_t count);
-
     Owner _questions;
 };

@@ -148,7 +148,8 @@ bool PropUse::use(const GetPropNotifiEntry& entry) {
         case ItemType::PetEquip:
             fireGlobalEvent(Event::FAST_USE_PET_EQUIP{entry.index, PetConst::getPosBySubtype(item.getSubtype())});
             break;
-        case ItemType::GirlCard: BagController::get().reqBagUseByTid(item.itemTid, 1); break;
+        // The server refuses a card past the pet limit with that question, which only the client can ask.
+        case ItemType::GirlCard: BagController::get().usePetCard(item, 1); break;
         case ItemType::MATERIA: useOfferedMaterial(entry); break;
         case ItemType::DRESS:
             if (!item.getEffectParam(1)) return false;
