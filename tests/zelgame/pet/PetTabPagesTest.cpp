@@ -1,5 +1,11 @@
+#include <algorithm>
+
+#include "core/managers/ConfigManager.h"
+#include "schema/item_trade.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/WithPets.h"
+#include "zelgame/pet/model/constData/PetConst.h"
+#include "zelgame/pet/model/refine/RefinePieces.h"
 #include "zelgame/pet/model/vo/PetInfoVo.h"
 #include "zelgame/pet/topics/PetMedalControl.h"
 #include "zelgame/pet/view/PetSkillView.h"
@@ -41,6 +47,26 @@ TEST_F(PetTabPages, TheAttributeTabShowsItsEquipmentTalentAndMedalPages) {
     tab.showArtifactUpLvlView({.type = 1, .id = 1});
     EXPECT_EQ(tab.getPageIndex(), PetNatureView::MEDAL_PAGE);
     inspect<PetNatureView>("medal");
+}
+
+TEST_F(PetTabPages, EachEquipmentSlotNamesThePiecesItListsAsTheMarketFilesThem) {
+    // The market files a companion's pieces under one sub-category a kind: 200 and the piece's subtype.
+    constexpr int COMPANION_EQUIPMENT = 2;
+    constexpr int KIND_SEARCH_BASE = 200;
+    const auto category = conf(table::market_data).find(COMPANION_EQUIPMENT);
+    ASSERT_TRUE(category);
+    receive(SC_PET_LIST{{pet("a", FIGHTING, 3, 30)}});
+    PetController::get().openSubView(PetConst::ViewTab::Attr, 1);
+    auto& tab = view<PetNatureView>();
+    for (int slot = 1; slot <= countOf(PetConst::PetEquipName); ++slot) {
+        const int kind = nth(PetConst::PetEquipName, slot).equipType;
+        const auto filed = std::ranges::find(category->ftype, KIND_SEARCH_BASE + kind, &MarketSubCategory::searchType);
+        ASSERT_NE(filed, category->ftype.end()) << "kind " << kind;
+        tab.selectEquipSlot(slot, false);
+        EXPECT_EQ(textOf("equipment/labTitle"), filed->name) << "slot " << slot;
+        EXPECT_TRUE(textOf("equipment/labDes").find(filed->name) != std::string::npos) << "slot " << slot;
+        EXPECT_EQ(RefinePieces::kindName(kind), filed->name) << "the refine window's label of kind " << kind;
+    }
 }
 
 TEST_F(PetTabPages, AGodPetsXinfaTabHasItsGodSlot) {
