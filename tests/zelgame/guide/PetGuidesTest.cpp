@@ -1,6 +1,9 @@
 // The companions' guides, from their starts to the closing steps of their windows.
+#include "core/managers/ConfigManager.h"
 #include "core/utils/Lang.h"
 #include "protocol/TaskProtocol.h"
+#include "schema/item_data.h"
+#include "schema/pet_tables.h"
 #include "schema/task.h"
 #include "support/Heard.h"
 #include "texts/common.h"
@@ -10,6 +13,7 @@
 #include "zelgame/guide/GuideEvents.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/pet/model/WithPets.h"
+#include "zelgame/pet/model/constData/PetConst.h"
 #include "zelgame/pet/view/PetViewMaster.h"
 #include "zelgame/pet/view/fit/PetFitView.h"
 #include "zelgame/pet/view/manual/PetManualMasterView.h"
@@ -71,6 +75,19 @@ protected:
         advance(1s);
     }
 };
+
+TEST_F(PetGuides, TheBookThatTheLevelGuideUsesRaisesAFirstHourCompanionALevel) {
+    // The first companion joins on the main chain at about level 8, and the level guide comes at about 11 with three
+    // of these books; after one its next step says that the attributes rose.
+    constexpr int HIGHEST_FIRST_HOUR_LEVEL = 10;
+    const auto book = conf(table::item_data).find(nth(PetConst::ExpBook, 2));
+    ASSERT_TRUE(book && !book->effect_param.empty());
+    for (int level = 1; level <= HIGHEST_FIRST_HOUR_LEVEL; ++level) {
+        const auto next = conf(table::pet_level_cfg).find(level + 1);
+        ASSERT_TRUE(next);
+        EXPECT_GE(book->effect_param.front(), next->exp) << "one book leaves a companion of level " << level;
+    }
+}
 
 TEST_F(PetGuides, HandingInTheFitTaskFitsTheFreeCompanionAndTheWindowClosesTheGuide) {
     MainPlayData::get().level = 25;
