@@ -103,8 +103,11 @@ json bulletins(const WebApi&, Fields&) {
         {"1", bulletin("欢迎", "欢迎来到 Velmira",
                        "这里是运行在本机的开发服务器。\n输入任意账号即可创建角色，角色会保存在本机。\n\nThis is the "
                        "development server on your own machine. Type any account name to play.")},
-        {"2", bulletin("指南", "新手指南",
-                       "点击左侧的任务即可自动寻路。\n点击地面或拖动摇杆移动，点击右下角的按钮释放技能。")}};
+        {"2",
+         bulletin("指南", "新手指南",
+                  "点击左侧的任务即可自动寻路。\n点击地面或拖动摇杆移动，点击右下角的按钮释放技能。\n\nClick a task on "
+                  "the left and your character walks there. Click the ground or drag the stick to walk; the round "
+                  "buttons at the bottom right strike and cast skills.")}};
     return {{"version", 1}, {"bulletin_list", list}};
 }
 
