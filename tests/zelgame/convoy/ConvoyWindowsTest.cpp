@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "core/GameMode.h"
+#include "core/managers/ConfigManager.h"
 #include "core/ui/UIUtil.h"
 #include "core/utils/Lang.h"
 #include "platform/base/Preferences.h"
@@ -7,14 +10,17 @@
 #include "platform/ui/scroll/ListView.h"
 #include "protocol/ConvoyProtocol.h"
 #include "protocol/PlayHallProtocol.h"
+#include "protocol/PlayerProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/ShopProtocol.h"
+#include "schema/convoy_award_config.h"
 #include "support/InWorld.h"
 #include "support/TextLook.h"
 #include "texts/common.h"
 #include "texts/convoy.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/convoy/ConvoyController.h"
+#include "zelgame/convoy/model/ConvoyAwards.h"
 #include "zelgame/convoy/model/ConvoyModel.h"
 #include "zelgame/convoy/view/ConvoyNavView.h"
 #include "zelgame/convoy/view/ConvoyResultViews.h"
@@ -223,6 +229,23 @@ TEST_F(ConvoyWindows, TheContinueWindowGoesOnByItselfOnlyWhenChosen) {
     EXPECT_TRUE(view<ConvoyNavView>().isAutoChoose()) << "the stored choice applies";
     advance(10500ms);
     EXPECT_FALSE(isOpen<ConvoyNavView>());
+}
+
+TEST_F(ConvoyWindows, APlayerPastTheAwardTablesLastLevelEscortsForThatLevelsAwards) {
+    const auto& table = ConfigManager::getConvoyAwardConfig();
+    const ConvoyAwardRow& last = *std::ranges::max_element(table, {}, &ConvoyAwardRow::id);
+    const int beyond = last.id + 100;
+    EXPECT_EQ(ConvoyAwards::rowOf(beyond).get(), &last);
+    EXPECT_FALSE(ConvoyAwards::rowOf(table.begin()->id - 1)) << "below the first row the escort pays nothing";
+
+    receive(SC_PLAYER_LEVELUP{.level = beyond});
+    escorting(1, 1);
+    advance(1s);
+    receive(SC_CONVOY_RESULT{
+        .result = 1, .is_continue = 1, .convoy_level = 1, .award_level = beyond, .new_convoy_level = 1});
+    ASSERT_TRUE(isOpen<ConvoyNavView>());
+    EXPECT_TRUE(isVisible("wtStage11/cell")) << "the first stage's award, received";
+    EXPECT_TRUE(isVisible("wtStage21/cell")) << "and the second's to come";
 }
 
 TEST_F(ConvoyWindows, OutsideAnEscortTheContinueWindowShowsTheDoublePeriodsAndLeadsToTheStart) {

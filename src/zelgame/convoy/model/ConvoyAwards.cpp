@@ -30,7 +30,14 @@ constexpr std::array<std::array<Column, 4>, 4> COLUMNS{{
 }  // namespace
 
 Ptr<const ConvoyAwardRow> rowOf(int playerLevel) {
-    return ConfigManager::getConvoyAwardConfig().find(playerLevel);
+    const auto& table = ConfigManager::getConvoyAwardConfig();
+    if (const auto row = table.find(playerLevel)) return row;
+    // A level past the table's last row escorts for that row's awards.
+    Ptr<const ConvoyAwardRow> highest;
+    for (const ConvoyAwardRow& row : table) {
+        if (row.id <= playerLevel && (!highest || row.id > highest->id)) highest = &row;
+    }
+    return highest;
 }
 
 int awardIdOf(const ConvoyAwardRow& row, int escortLevel, Kind kind) {

@@ -16,7 +16,7 @@ namespace ConvoyAwards {
 /// The columns of an escort level in an award row.
 enum class Kind { First, Second, SecondFail, SecondRob };
 
-/// Empty for a level without a row.
+/// The row of that level, or of the highest level below it that has one; empty below the first row.
 Ptr<const ConvoyAwardRow> rowOf(int playerLevel);
 /// 0 for an escort level outside 1 to 4.
 int awardIdOf(const ConvoyAwardRow& row, int escortLevel, Kind kind);

@@ -17,6 +17,7 @@
 #include "schema/convoy_pos_config.h"
 #include "schema/convoy_refresh_config.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/convoy/model/ConvoyAwards.h"
 #include "zelgame/global/AttributeConsts.h"
 
 namespace dev {
@@ -144,7 +145,7 @@ void Escorts::endGuards(Run& run, GuardResult result) {
                                       .extra_percent = rate,
                                       .value = static_cast<int>(TimeLimit / 60)});
         if (result == Guarded && times.protect_times < limit) {
-            const auto row = ConfigManager::getConvoyAwardConfig().find(level);
+            const auto row = ConvoyAwards::rowOf(level);
             if (row) _server.topic<Bag>().give(*guard, scaledAward(row->guardian_award, rate), Source);
             ++times.protect_times;
             guard->send(times);

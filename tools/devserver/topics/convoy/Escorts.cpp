@@ -12,12 +12,12 @@
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/shop/Shop.h"
 #include "devserver/topics/world/Combat.h"
-#include "schema/convoy_award_config.h"
 #include "schema/convoy_pos_config.h"
 #include "schema/convoy_refresh_config.h"
 #include "schema/scene.h"
 #include "texts/common.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
+#include "zelgame/convoy/model/ConvoyAwards.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/props/model/constData/PropsDefine.h"
 
@@ -48,25 +48,12 @@ constexpr int START_WHILE_GUARDING = 10542;
 constexpr int ITEMS_SHORT = 10505;
 constexpr int AT_TOP = 10521;
 
-/// The four columns of each escort level, in the order of AwardKind.
-using Column = int ConvoyAwardRow::*;
-constexpr std::array<std::array<Column, 4>, 4> COLUMNS{{
-    {&ConvoyAwardRow::lv_1_first_award, &ConvoyAwardRow::lv_1_second_award, &ConvoyAwardRow::lv_1_second_fail_award,
-     &ConvoyAwardRow::lv_1_second_rob_award},
-    {&ConvoyAwardRow::lv_2_first_award, &ConvoyAwardRow::lv_2_second_award, &ConvoyAwardRow::lv_2_second_fail_award,
-     &ConvoyAwardRow::lv_2_second_rob_award},
-    {&ConvoyAwardRow::lv_3_first_award, &ConvoyAwardRow::lv_3_second_award, &ConvoyAwardRow::lv_3_second_fail_award,
-     &ConvoyAwardRow::lv_3_second_rob_award},
-    {&ConvoyAwardRow::lv_4_first_award, &ConvoyAwardRow::lv_4_second_award, &ConvoyAwardRow::lv_4_second_fail_award,
-     &ConvoyAwardRow::lv_4_second_rob_award},
-}};
-
 }  // namespace
 
 int Escorts::awardOf(int playerLevel, int level, AwardKind kind) {
-    const auto row = ConfigManager::getConvoyAwardConfig().find(playerLevel);
-    if (!row || level < 1 || level > TopLevel) return 0;
-    return (*row).*COLUMNS.at(static_cast<std::size_t>(level - 1)).at(static_cast<std::size_t>(kind));
+    using Kind = ConvoyAwards::Kind;
+    static constexpr std::array<Kind, 4> KINDS{Kind::First, Kind::Second, Kind::SecondFail, Kind::SecondRob};
+    return ConvoyAwards::awardIdAt(playerLevel, level, KINDS.at(static_cast<std::size_t>(kind)));
 }
 
 Ptr<const ConvoyPosRow> Escorts::places() {

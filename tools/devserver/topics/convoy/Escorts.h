@@ -92,7 +92,8 @@ private:
     static Ptr<const ConvoyPosRow> places();
     /// The award columns of an escort level.
     enum class AwardKind { First, Second, Fail, Rob };
-    /// 0 for a player level without a row or an escort level outside 1 to 4.
+    /// 0 for a player level below the award table or an escort level outside 1 to 4; a level past the table's last
+    /// row is paid that row's awards.
     static int awardOf(int playerLevel, int level, AwardKind kind);
     /// An award's records, each raised by the rate.
     static std::vector<RewardRecord> scaledAward(int awardId, int rate);
