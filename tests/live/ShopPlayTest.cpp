@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "live/support/Playing.h"
 #include "protocol/ChargeProtocol.h"
 #include "zelgame/bag/BagController.h"
@@ -110,6 +112,21 @@ TEST_F(ShopPlay, ARechargeCreditsGoldVipAndTheDaysPayAndTheGiftsAreClaimedOnce) 
     FirstPayController::get().csDayFirstPay();
     advance(1s);
     EXPECT_TRUE(FirstPayController::get().isDailyPayAwardGot());
+}
+
+// The daily gifts are those of the server's day that the window shows, counted from the opening that the client
+// hears of, not from the character's own creation.
+TEST_F(ShopPlay, TheDailyGiftsAreThoseOfTheServersDay) {
+    constexpr int FIRST_GIFT = 1040003;
+    constexpr int FIFTH_DAY = 5;
+    constexpr std::int64_t GIVEN_ON_THE_FIFTH_DAY = 4;
+    gm(fmt::format("openday {}", FIFTH_DAY));
+    pay("pay30", 3000);
+    const std::int64_t before = held(FIRST_GIFT);
+    FirstPayController::get().csDayFirstPay();
+    advance(1s);
+    EXPECT_TRUE(FirstPayController::get().isDailyPayAwardGot());
+    EXPECT_EQ(held(FIRST_GIFT) - before, GIVEN_ON_THE_FIFTH_DAY);
 }
 
 TEST_F(ShopPlay, ACreditWhileThePlayerIsAwayArrivesAtTheNextEntry) {

@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/managers/ConfigManager.h"
-#include "core/utils/Time.h"
 #include "devserver/server/DataFiles.h"
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/celebration/ServerDays.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
@@ -25,7 +25,6 @@ namespace {
 using namespace AttributeConsts;
 
 constexpr std::int64_t HUNDREDTHS = 100;
-constexpr std::int64_t DAY = 86400;
 constexpr const char* RECHARGE_DAY_KEY = "recharge/day";
 constexpr const char* VIP_EXP_KEY = "vip/exp";
 constexpr const char* CLEARED_KEY = "recharge/cleared";
@@ -177,11 +176,6 @@ void Recharge::addVipExp(Character& character, Ptr<Session> session, std::int64_
     _server.topic<Players>().set(*session, UPDATE_VIP, level);
 }
 
-int Recharge::serverDay(Character& character) const {
-    const std::int64_t opened = Time::getZeroTime(baseData(character).create_time);
-    return static_cast<int>((_server.wholeNow() + DAY - opened) / DAY);
-}
-
 void Recharge::onFirstPay(Session& session, const CS_FIRST_PAY&) {
     SC_FIRST_PAY_INFO& state = firstPayOf(*session.character);
     if (state.first_pay != 1 || state.first_pay_award != 0) return session.send(state);
@@ -203,7 +197,8 @@ void Recharge::onDayFirstPay(Session& session, const CS_DAY_FIRST_PAY&) {
     catchUp(character);
     SC_FIRST_PAY_INFO& state = firstPayOf(character);
     if (baseData(session).day_pay <= 0 || state.day_award != 0) return session.send(state);
-    const int day = serverDay(character);
+    // The server's day, as the gift window reckons it from the opening that the client hears of.
+    const int day = _server.topic<ServerDays>().openDay(character);
     std::vector<RewardRecord> gifts;
     for (const DayPayDataRow& band : conf(table::day_pay_data)) {
         if (band.lv_min > day || day > band.lv_max) continue;

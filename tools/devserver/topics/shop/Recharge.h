@@ -45,7 +45,6 @@ private:
     SC_FIRST_PAY_INFO& firstPayOf(Character& character);
     void addVipExp(Character& character, Ptr<Session> session, std::int64_t exp);
     void catchUp(Character& character);
-    int serverDay(Character& character) const;
 
     std::vector<PayGoodsRecord> _goods;
 };
