@@ -1,9 +1,15 @@
+#include <fmt/format.h>
+
+#include "core/net/Net.h"
+#include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
+#include "protocol/MountProtocol.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/changeAppearance/ChangeAppearanceController.h"
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/character/model/constData/CharacterDefine.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/mount/MountController.h"
 #include "zelgame/mount/model/vo/mountVo.h"
@@ -51,6 +57,36 @@ TEST_F(Riding, TheMountAdvancesByHandAndItsLooksAreKeptByTheServer) {
 }  // namespace
 
 namespace {
+
+// The step material that an attempt lacks is bought at the shop's prices: bound gold first, at 15 a unit, and gold
+// for the rest, at 20 (the gold goods that the windows reckon with).
+TEST_F(Riding, MissingStepMaterialIsBoughtAtTheShopsPricesBoundGoldFirst) {
+    using namespace AttributeConsts;
+    constexpr int MOUNT = 1;
+    constexpr int FIRST_STEP_MATERIAL = 2010001;  // two an attempt
+    struct Case {
+        std::int64_t gold, bindGold;
+        bool isPaid;
+    };
+    const Case cases[] = {{0, 30, true}, {20, 15, true}, {19, 15, false}};
+    gm("mountstep 1 1");
+    advance(1s);
+    ASSERT_EQ(BagModel::get().getCntByItemTId(FIRST_STEP_MATERIAL), 0);
+    dev::Players& players = server.topic<dev::Players>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} gold, {} bound gold", c.gold, c.bindGold));
+        players.set(session(), UPDATE_GOLD, c.gold);
+        players.set(session(), UPDATE_BIND_GOLD, c.bindGold);
+        const int lucky = MountController::get().getInfoByType(MOUNT)->lucky;
+        sendNetMsg(CS_CONSUME_STEP{.type = MOUNT, .auto_buy = 1});
+        advance(1s);
+        EXPECT_EQ(players.get(session(), UPDATE_GOLD), c.isPaid ? 0 : c.gold);
+        EXPECT_EQ(players.get(session(), UPDATE_BIND_GOLD), c.isPaid ? 0 : c.bindGold);
+        EXPECT_EQ(MountController::get().getInfoByType(MOUNT)->lucky > lucky, c.isPaid);
+        gm("mountstep 1 1");
+        advance(1s);
+    }
+}
 
 TEST_F(Riding, AnOutgrownStepJumpItemBecomesStepMaterialAndAFittingOneRaisesTheStep) {
     constexpr int MOUNT = 1;

@@ -1,8 +1,10 @@
+#include "core/net/Net.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/ExchangeProtocol.h"
+#include "protocol/PropsProtocol.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/character/CharacterController.h"
@@ -67,6 +69,41 @@ TEST_F(Smithy, TheWeaponIsStrengthenedAndTheServerKeepsItsLevelAndGems) {
     advance(2s);
     EXPECT_EQ(BagModel::get().getStrengLevelByPos(1), 3);
     EXPECT_EQ(EquipGemController::getModel().getHoleVo(1, 1)->getGemTid(), inlaid);
+}
+
+// A stone missing for a strengthening is bought at the shop's prices, with the copper in one payment: bound gold
+// first, at 15 a stone, and gold for the rest, at 30.
+TEST_F(Smithy, MissingStonesAreBoughtAtTheShopsPricesBoundGoldFirst) {
+    using namespace AttributeConsts;
+    struct Case {
+        int level;  // from which the next takes level + 1 stones
+        std::int64_t copper, gold, bindGold;
+        bool isPaid;
+        std::int64_t bindGoldLeft;
+    };
+    const Case cases[] = {
+        {0, 1000, 30, 14, true, 14},  // the bound gold covers no stone
+        {1, 2000, 0, 30, true, 0},
+        {2, 3000, 29, 30, false, 30},  // the third stone is 1 gold short
+        {2, 3000, 30, 30, true, 0},
+    };
+    gm("level 60");
+    wearNew(SWORD);
+    ASSERT_EQ(BagModel::get().getCntByItemTId(STONE), 0);
+    dev::Players& players = server.topic<dev::Players>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("level {}: {} copper, {} gold, {} bound gold", c.level, c.copper, c.gold, c.bindGold));
+        gm(fmt::format("strength 1 {} 0", c.level));
+        for (const auto& [attribute, amount] :
+             {std::pair{UPDATE_COPPER, c.copper}, {UPDATE_GOLD, c.gold}, {UPDATE_BIND_GOLD, c.bindGold}})
+            players.set(session(), attribute, amount);
+        sendNetMsg(CS_EQUIP_STRENGTH{.pos = 1, .times = 1, .auto_buy = 1});
+        advance(1s);
+        EXPECT_EQ(players.get(session(), UPDATE_COPPER), c.isPaid ? 0 : c.copper);
+        EXPECT_EQ(players.get(session(), UPDATE_GOLD), c.isPaid ? 0 : c.gold);
+        EXPECT_EQ(players.get(session(), UPDATE_BIND_GOLD), c.bindGoldLeft);
+        if (!c.isPaid) EXPECT_EQ(BagModel::get().getStrengLevelByPos(1), c.level);
+    }
 }
 
 // The artifact's fee and its shards' make-up are both in gold; the heart's fee and its make-up both in bound gold,

@@ -6,6 +6,7 @@
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
+#include "devserver/topics/shop/Shop.h"
 #include "platform/base/Numbers.h"
 #include "protocol/CharacterProtocol.h"
 #include "schema/arms_model.h"
@@ -18,7 +19,6 @@ namespace dev {
 namespace {
 
 /// The gold that the server asks for each missing strengthening stone.
-constexpr std::int64_t STONE_PRICE = 10;
 constexpr double RATE_UNIT = 10000;
 constexpr int SUCCESS = 1;
 constexpr int FAILURE = 2;
@@ -104,17 +104,16 @@ void Strengthening::sendSuitInfo(Session& session) {
     session.send(SC_EQUIP_SUIT_INFO{.cur_level = current, .next_level = next, .progress = progress});
 }
 
+// What is missing of the material is bought at the shop's prices, with the copper in one payment.
 bool Strengthening::takeCost(Session& session, int copper, int material, int count, bool autoBuy) {
     Bag& bag = _server.topic<Bag>();
-    Players& players = _server.topic<Players>();
-    Purse& purse = _server.topic<Purse>();
     const std::int64_t held = std::min<std::int64_t>(bag.count(session, material), count);
     const std::int64_t missing = count - held;
     if (missing > 0 && !autoBuy) return false;
-    if (players.get(session, AttributeConsts::UPDATE_COPPER) < copper) return false;
-    if (missing > 0 && players.get(session, AttributeConsts::UPDATE_GOLD) < missing * STONE_PRICE) return false;
-    purse.spend(session, AttributeConsts::UPDATE_COPPER, copper);
-    if (missing > 0) purse.spend(session, AttributeConsts::UPDATE_GOLD, missing * STONE_PRICE);
+    auto prices = _server.topic<Shop>().makeUpPrices(session, material, missing);
+    if (!prices) return false;
+    prices->push_back({AttributeConsts::UPDATE_COPPER, copper});
+    if (!_server.topic<Purse>().pay(session, *prices, {}, 0)) return false;
     return held == 0 || bag.take(session, material, held);
 }
 

@@ -10,6 +10,7 @@
 #include "devserver/topics/session/Progress.h"
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/shop/Recharge.h"
+#include "devserver/topics/shop/Shop.h"
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/Drops.h"
 #include "platform/base/Numbers.h"
@@ -28,8 +29,6 @@ namespace {
 
 using namespace LookKind;
 constexpr int KINDS[] = {MOUNT, WING};
-/// The gold that the server asks for each missing unit of step material.
-constexpr std::int64_t MATERIAL_PRICE = 20;
 /// How long the blessing of a step that clears it lasts from the first attempt.
 constexpr std::int64_t BLESSING_SECONDS = 86400;
 constexpr double EXPIRY_CHECK_SECONDS = 1;
@@ -202,13 +201,14 @@ void Mounts::sendAttributes(Session& session, int type) {
     session.send(reply);
 }
 
+// What is missing of the material is bought at the shop's prices.
 bool Mounts::takeMaterial(Session& session, int tid, int needed, bool autoBuy) {
     Bag& bag = _server.topic<Bag>();
     const std::int64_t held = std::min<std::int64_t>(bag.count(session, tid), needed);
     const std::int64_t missing = needed - held;
     if (missing > 0 && !autoBuy) return false;
-    if (missing > 0 && !_server.topic<Purse>().spend(session, AttributeConsts::UPDATE_GOLD, missing * MATERIAL_PRICE))
-        return false;
+    const auto prices = _server.topic<Shop>().makeUpPrices(session, tid, missing);
+    if (!prices || !_server.topic<Purse>().pay(session, *prices, {}, 0)) return false;
     return held == 0 || bag.take(session, tid, held);
 }
 

@@ -155,6 +155,37 @@ std::optional<std::int64_t> Shop::goldPriceOf(int itemTid) const {
     return nowPrice(goods->record);
 }
 
+Ptr<const Shop::Goods> Shop::firstListed(int itemTid, int payType) const {
+    Ptr<const Goods> first;
+    for (const Goods& goods : _goods) {
+        const bool isListed = !goods.isRank || _isRankOpen;
+        if (itemOf(goods.record) != itemTid || goods.record.pay_type != payType || !isListed) continue;
+        if (!first || goods.record.id < first->record.id) first = &goods;
+    }
+    return first;
+}
+
+std::optional<std::vector<Purse::Price>> Shop::makeUpPrices(Session& session, int itemTid, std::int64_t missing) const {
+    if (missing <= 0) return std::vector<Purse::Price>{};
+    return boundGoldFirst(session, firstListed(itemTid, PayType::BindGold), firstListed(itemTid, PayType::Gold),
+                          missing);
+}
+
+// A price of 0 covers every unit.
+std::optional<std::vector<Purse::Price>> Shop::boundGoldFirst(Session& session, Ptr<const Goods> bound,
+                                                              Ptr<const Goods> gold, std::int64_t count) const {
+    const std::int64_t boundPrice = bound ? nowPrice(bound->record) : 0;
+    std::int64_t byBoundGold = 0;
+    if (bound) {
+        const std::int64_t balance = _server.topic<Players>().get(session, UPDATE_BIND_GOLD);
+        byBoundGold = boundPrice > 0 ? std::clamp<std::int64_t>(balance / boundPrice, 0, count) : count;
+    }
+    const std::int64_t byGold = count - byBoundGold;
+    if (byGold > 0 && !gold) return std::nullopt;
+    return std::vector<Purse::Price>{{UPDATE_BIND_GOLD, byBoundGold * boundPrice},
+                                     {UPDATE_GOLD, byGold > 0 ? byGold * nowPrice(gold->record) : 0}};
+}
+
 std::int64_t Shop::nowPrice(const ShopGoodsRecord& record) const {
     const std::int64_t now = _server.wholeNow();
     const bool inWindow = record.start_time <= now && now < record.end_time;
@@ -220,20 +251,12 @@ void Shop::onQuickBuy(Session& session, const CS_QUICK_SHOP_BUY& request) {
     const auto gold = findForSale(request.item_id, PayType::Gold);
     const auto shown = bound ? bound : gold;
     if (!shown || request.count <= 0) return session.send(SC_SHOP_BUY{.result = 0});
-    const std::int64_t boundPrice = bound ? nowPrice(bound->record) : 0;
-    const std::int64_t balance = _server.topic<Players>().get(session, UPDATE_BIND_GOLD);
-    std::int64_t byBoundGold = 0;
-    if (bound)
-        byBoundGold = boundPrice > 0 ? std::min<std::int64_t>(request.count, balance / boundPrice) : request.count;
-    const std::int64_t byGold = request.count - byBoundGold;
-    if (byGold > 0 && !gold) return session.send(SC_SHOP_BUY{.goods_id = shown->record.id, .result = 0});
-    const std::int64_t boundSpent = byBoundGold * boundPrice;
-    const std::int64_t goldSpent = byGold > 0 ? byGold * nowPrice(gold->record) : 0;
-    const bool paid =
-        _server.topic<Purse>().pay(session, {{UPDATE_BIND_GOLD, boundSpent}, {UPDATE_GOLD, goldSpent}},
-                                   {{.tid = request.item_id, .num = request.count, .bind = shown->record.is_bind}}, 0);
+    const auto prices = boundGoldFirst(session, bound, gold, request.count);
+    if (!prices) return session.send(SC_SHOP_BUY{.goods_id = shown->record.id, .result = 0});
+    const bool paid = _server.topic<Purse>().pay(
+        session, *prices, {{.tid = request.item_id, .num = request.count, .bind = shown->record.is_bind}}, 0);
     if (!paid) return session.send(SC_SHOP_BUY{.goods_id = shown->record.id, .result = 0});
-    answer(session, *shown, request.count, goldSpent, boundSpent);
+    answer(session, *shown, request.count, prices->at(1).amount, prices->at(0).amount);
 }
 
 void Shop::answer(Session& session, const Goods& goods, std::int64_t count, std::int64_t goldSpent,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "devserver/server/Server.h"
+#include "devserver/topics/session/Purse.h"
 #include "protocol/ShopProtocol.h"
 
 namespace dev {
@@ -22,6 +23,9 @@ public:
     static int attributeOf(int payType);
     /// What one of the item costs in gold now, when the shop sells it for gold without a limit.
     std::optional<std::int64_t> goldPriceOf(int itemTid) const;
+    /// What the missing units of a material cost when they are made up at the shop's prices of the moment, bound
+    /// gold first, as the windows reckon it: none when the shop sells the material in neither gold.
+    std::optional<std::vector<Purse::Price>> makeUpPrices(Session& session, int itemTid, std::int64_t missing) const;
 
 private:
     struct Goods {
@@ -38,6 +42,12 @@ private:
 
     Ptr<const Goods> find(int goodsId) const;
     Ptr<const Goods> findForSale(int itemTid, int payType) const;
+    /// The goods of the lowest id that the client lists for the item in a currency, limited or not.
+    Ptr<const Goods> firstListed(int itemTid, int payType) const;
+    /// Bound gold pays at its goods' price for the units it covers, and gold at its own for the rest: the price in
+    /// bound gold, then the one in gold. None when the rest has no goods in gold.
+    std::optional<std::vector<Purse::Price>> boundGoldFirst(Session& session, Ptr<const Goods> bound,
+                                                            Ptr<const Goods> gold, std::int64_t count) const;
     bool isOffered(const Goods& goods) const;
     std::int64_t nowPrice(const ShopGoodsRecord& record) const;
     SC_SHOP_DATA shopData() const;
