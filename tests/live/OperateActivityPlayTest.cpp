@@ -76,6 +76,21 @@ TEST_F(OperateActivityPlay, TheGameMastersOpeningOfAllReachesThePayRebatesClaims
     EXPECT_EQ(MainPlayData::get().vip, vip) << "nothing was paid";
 }
 
+// A sale item with a time limit lasts that long from its purchase, and then runs out.
+TEST_F(OperateActivityPlay, ATimedSaleItemLastsItsTimeFromThePurchase) {
+    constexpr int TIMED_ENTRY = 3;
+    constexpr int TIMED_ITEM = 1050001;
+    constexpr std::int64_t TIMED_COUNT = 3;
+    constexpr double LIFETIME = 7200;
+    OperateActivityController::get().openEnter(TypeLimitBuy);
+    advance(0.5s);
+    const std::int64_t before = held(TIMED_ITEM);
+    OperateActivityController::get().csLimitSaleBuy(model().getActivityTypeToID(TypeLimitBuy), 1, TIMED_ENTRY);
+    advanceUntil([&] { return held(TIMED_ITEM) == before + TIMED_COUNT; });
+    clock.advance(LIFETIME + 1);
+    advanceUntil([&] { return held(TIMED_ITEM) == before; });
+}
+
 TEST_F(OperateActivityPlay, TheSaleSellsEachItemOnceAndItsGoldCountsForTheCostRebateOnceThatOpens) {
     OperateActivityController::get().openEnter(TypeLimitBuy);
     advance(0.5s);

@@ -13,6 +13,7 @@
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/shop/Recharge.h"
+#include "platform/base/Numbers.h"
 #include "texts/common.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
 #include "zelgame/common/AwardClaim.h"
@@ -317,10 +318,12 @@ void OperateActivities::onSaleBuy(Session& session, const CS_LIMIT_SALE_BUY& req
     auto& bought = session.character->kept<SC_SHOP_BUY_INFO1>(request.record_id);
     const std::string entry = std::to_string(item->id);
     if (std::ranges::find(bought.bought, entry, &LimitSaleBought::item_id) != bought.bought.end()) return;
+    // A time limit is the item's life in seconds from the purchase; the bag keeps when it runs out.
+    const std::int64_t lifetime = parseInteger(item->limit_time).value_or(0);
     const RewardRecord goods{.tid = std::stoi(item->item_id),
                              .num = item->num,
                              .bind = item->is_bind,
-                             .deadline = std::stoll(item->limit_time)};
+                             .deadline = lifetime > 0 ? _server.wholeNow() + lifetime : 0};
     const Purse::Price price{.attribute = AttributeConsts::UPDATE_GOLD, .amount = item->now_price};
     if (!_server.topic<Purse>().pay(session, {price}, {goods}, BagDefine::SourceType::MALL))
         return session.refuse(CS_LIMIT_SALE_BUY::ID, text::NotEnoughGold);
