@@ -1,9 +1,12 @@
 #include <fmt/format.h>
 
 #include "core/net/Net.h"
+#include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
 #include "protocol/MountProtocol.h"
+#include "protocol/PropsProtocol.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/changeAppearance/ChangeAppearanceController.h"
@@ -86,6 +89,32 @@ TEST_F(Riding, MissingStepMaterialIsBoughtAtTheShopsPricesBoundGoldFirst) {
         gm("mountstep 1 1");
         advance(1s);
     }
+}
+
+// A permanent figure takes one of its items, and none once it is owned; what it does not take comes back bound as it
+// was, so that a bound item never comes back free to sell.
+TEST_F(Riding, APermanentFigureTakesOneItemAndHandsTheRestBackBound) {
+    constexpr int FIGURE_ITEM = 30010002;  // 追云天马, a figure for good
+    RawPlayer rider(server, "rider");
+    dev::Bag& bag = server.topic<dev::Bag>();
+    bag.give(rider.session(), {{.tid = FIGURE_ITEM, .num = 3, .bind = 1}}, 0);
+    const auto stacks = [&] {
+        std::vector<std::pair<std::int64_t, int>> held;  // count, bound
+        for (const ItemRecord& item : dev::Bag::items(rider.character())) {
+            if (item.tid == FIGURE_ITEM) held.emplace_back(item.count, item.is_bind);
+        }
+        return held;
+    };
+    const auto use = [&](std::int64_t count) {
+        const auto& held = dev::Bag::items(rider.character());
+        const auto stack = std::ranges::find(held, FIGURE_ITEM, &ItemRecord::tid);
+        ASSERT_NE(stack, held.end());
+        rider.send(CS_USE_BY_ID{.id = stack->id, .count = count});
+    };
+    use(3);
+    EXPECT_EQ(stacks(), (std::vector<std::pair<std::int64_t, int>>{{2, 1}})) << "one taken, two back and bound";
+    use(2);
+    EXPECT_EQ(stacks(), (std::vector<std::pair<std::int64_t, int>>{{2, 1}})) << "an owned figure takes none";
 }
 
 TEST_F(Riding, AnOutgrownStepJumpItemBecomesStepMaterialAndAFittingOneRaisesTheStep) {

@@ -230,6 +230,16 @@ bool Bag::take(Session& session, int tid, std::int64_t wanted) {
     return true;
 }
 
+void Bag::handBack(Session& session, int tid, std::int64_t count) {
+    const bool isLikeTheUsed = inUse && inUse->tid == tid;
+    give(session,
+         {{.tid = tid,
+           .num = count,
+           .bind = isLikeTheUsed ? inUse->is_bind : 0,
+           .deadline = isLikeTheUsed ? inUse->expired_time : 0}},
+         BagDefine::SourceType::GM);
+}
+
 std::optional<ItemRecord> Bag::remove(Session& session, ItemId id, std::optional<std::int64_t> count, int kind) {
     const auto item = find(*session.character, id, kind);
     if (!item) return std::nullopt;

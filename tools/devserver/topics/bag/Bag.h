@@ -1,6 +1,8 @@
 // What the player holds: gaining and losing items, tidying and destroying. Currencies and experience count as items.
 #pragma once
 
+#include <optional>
+
 #include "devserver/server/Server.h"
 #include "protocol/PropsProtocol.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
@@ -33,6 +35,11 @@ public:
     std::vector<RewardRecord> giveAward(Session& session, int awardId, int source);
     /// False, and nothing is taken, when there is less.
     bool take(Session& session, int tid, std::int64_t count);
+    /// Gives back what a use of an item did not spend, bound and timed as the stack that the use took it from: a
+    /// bound or expiring item comes back neither free nor lasting.
+    void handBack(Session& session, int tid, std::int64_t count);
+    /// The stack that a use takes its items from, while the use runs; none otherwise.
+    std::optional<ItemRecord> inUse;
     std::int64_t count(Session& session, int tid) const;
 
     // For single pieces, such as equipment that goes to a pet and comes back.

@@ -48,14 +48,20 @@ void Consumables::onUseById(Session& session, const CS_USE_BY_ID& request) {
     if (!held || request.count < 1 || request.count > held->count) return;
     const ItemDataRow& item = *ConfigManager::getItemData(held->tid);
     _bag.takenForUse.emit(session, *held);
+    _bag.inUse = *held;
     _bag.remove(session, request.id, request.count);
     apply(session, item, request.count, request.choices);
+    _bag.inUse.reset();
 }
 
 void Consumables::onUseByTid(Session& session, const CS_USE_BY_TID& request) {
     const auto item = ConfigManager::getItemData(request.tid);
+    const auto& held = Bag::items(*session.character);
+    const auto first = std::ranges::find(held, request.tid, &ItemRecord::tid);
+    if (first != held.end()) _bag.inUse = *first;
     if (item && request.count > 0 && _bag.take(session, request.tid, request.count))
         apply(session, *item, request.count, request.choices);
+    _bag.inUse.reset();
 }
 
 void Consumables::apply(Session& session, const ItemDataRow& item, std::int64_t count,

@@ -127,11 +127,12 @@ void ActFigures::grant(Session& session, int type, int figureId, std::int64_t se
     const auto found = std::ranges::find(held, figureId, &ActFigureRecord::figure_id);
     ActFigureRecord record = found == held.end() ? ActFigureRecord{type, figureId, 1, 0} : *found;
     const std::int64_t duration = seconds > 0 ? seconds : row->type_time > 0 ? TIME_LIMIT_SECONDS : 0;
-    if (duration > 0) record.expire_time = std::max(record.expire_time, _server.wholeNow()) + duration;
+    record.expire_time = duration > 0 ? std::max(record.expire_time, _server.wholeNow()) + duration : 0;
     store(session, record);
 }
 
-// An appearance item of a permanent figure that is owned does nothing, so it is handed back.
+// Each item of a timed figure adds its time; a permanent figure takes one item, and none once it is owned: what it
+// does not take is handed back.
 void ActFigures::onItemUsed(Session& session, const ItemDataRow& item, std::int64_t count) {
     if (item.effect != PropsDefine::PropEffect::ChangeAppearance || item.effect_param.size() < 2) return;
     const int type = item.effect_param[0];
@@ -139,12 +140,11 @@ void ActFigures::onItemUsed(Session& session, const ItemDataRow& item, std::int6
     const auto row = figureRow(type, figureId);
     const auto held = owned(*session.character, type);
     const auto found = std::ranges::find(held, figureId, &ActFigureRecord::figure_id);
-    const bool isRunOut = found != held.end() && found->expire_time > 0 && found->expire_time <= _server.wholeNow();
-    if (!row || (found != held.end() && row->type_time == 0 && !isRunOut)) {
-        _server.topic<Bag>().give(session, item.id, count);
-        return;
-    }
-    for (std::int64_t use = 0; use < count; ++use) grant(session, type, figureId, 0);
+    const bool isPermanent = row && row->type_time == 0;
+    const bool isOwnedForGood = found != held.end() && found->expire_time == 0;
+    const std::int64_t taken = !row || (isPermanent && isOwnedForGood) ? 0 : isPermanent ? 1 : count;
+    for (std::int64_t use = 0; use < taken; ++use) grant(session, type, figureId, 0);
+    if (taken < count) _server.topic<Bag>().handBack(session, item.id, count - taken);
 }
 
 void ActFigures::onStep(Session& session, const CS_STEP_ACT_FIGURE& request) {

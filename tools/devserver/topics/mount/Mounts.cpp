@@ -320,7 +320,7 @@ void Mounts::onItemUsed(Session& session, const ItemDataRow& item, std::int64_t 
         }
     }
     _isUseExpired = false;
-    if (unused > 0) _server.topic<Bag>().give(session, item.id, unused);
+    if (unused > 0) _server.topic<Bag>().handBack(session, item.id, unused);
 }
 
 void Mounts::onKilled(Session& session, Actor& monster) {

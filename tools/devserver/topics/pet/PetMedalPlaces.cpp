@@ -65,13 +65,13 @@ void PetMedalPlaces::onItemUsed(Session& session, const ItemDataRow& item, std::
     if (item.type != BagDefine::ItemType::Artifact) return;
     const auto row = medalOfItem(item.id);
     // A medal that is worn already takes nothing more: the item goes back.
-    if (!row || PetStore::findMedal(session, row->id)) return _server.topic<Bag>().give(session, item.id, count);
+    if (!row || PetStore::findMedal(session, row->id)) return _server.topic<Bag>().handBack(session, item.id, count);
     MedalRecord medal{.medal_id = row->id, .lv = 1, .star_lv = 1};
     workOutFights(medal);
     PetStore::medalsOf(*session.character).push_back(medal);
     session.send(SC_PET_MEDAL_LIST{{medal}});
     session.send(SC_USE_MEDAL_FIGHT_UPDATE{.player_fight = medal.fight, .pet_fight = medal.fight});
-    if (count > 1) _server.topic<Bag>().give(session, item.id, count - 1);
+    if (count > 1) _server.topic<Bag>().handBack(session, item.id, count - 1);
 }
 
 bool PetMedalPlaces::pay(Session& session, int tid, std::int64_t count) {

@@ -201,7 +201,7 @@ void Pets::onItemUsed(Session& session, const ItemDataRow& item, std::int64_t co
     if (item.type != BagDefine::ItemType::GirlCard || item.effect_param.empty()) return;
     while (count > 0 && grant(session, item.effect_param.front())) --count;
     if (count == 0) return;
-    _server.topic<Bag>().give(session, item.id, count);
+    _server.topic<Bag>().handBack(session, item.id, count);
     if (isRosterFull(session)) session.refuse(CS_USE_BY_TID::ID, text::TooManyPetsAsk);
 }
 
