@@ -229,3 +229,24 @@ TEST_F(MarketPlay, PiecesOfOtherRollsAreListedApartAndComeBackAsTheyWere) {
     seller.send(CS_SALE_CANCEL{.index = listed.front().good.index});
     EXPECT_EQ(heldRolls(), rolls) << "the piece taken down is the one listed";
 }
+
+// A listing cannot carry a time limit: a timed stack is refused, and a listing of the rest leaves it out.
+TEST_F(MarketPlay, ATimedItemIsNotListed) {
+    RawPlayer seller(server, "timer");
+    dev::Bag& bag = server.topic<dev::Bag>();
+    bag.give(seller.session(), {{.tid = STONE, .num = 2, .deadline = server.wholeNow() + 3600}}, 0);
+    seller.gm(fmt::format("item {} 3", STONE));
+    const auto stackOfTime = [&](bool isTimed) {
+        for (const ItemRecord& item : dev::Bag::items(seller.character())) {
+            if (item.tid == STONE && (item.expired_time > 0) == isTimed) return item.id;
+        }
+        return ItemId{0};
+    };
+    seller.send(CS_SALE_ADDNEW{.item_id = stackOfTime(true), .count = 1, .total = 10});
+    EXPECT_TRUE(seller.received<SC_SALE_ADDNEW>().empty());
+    seller.send(CS_SALE_ADDNEW{.item_id = stackOfTime(false), .count = 5, .total = 10});
+    EXPECT_TRUE(seller.received<SC_SALE_ADDNEW>().empty()) << "only 3 stones are free of a time limit";
+    seller.send(CS_SALE_ADDNEW{.item_id = stackOfTime(false), .count = 3, .total = 10});
+    EXPECT_EQ(seller.received<SC_SALE_ADDNEW>().size(), 1U);
+    EXPECT_EQ(bag.count(seller.session(), STONE), 2);
+}

@@ -44,15 +44,16 @@ std::int64_t ceilDiv(std::int64_t dividend, std::int64_t divisor) {
     return -floorDiv(-dividend, divisor);
 }
 
+// A listing cannot carry an item's time limit, which a buyer would otherwise shed: a timed item is not sold.
 bool isSellable(const ItemRecord& item) {
     const auto row = conf(table::item_data).find(item.tid);
-    return row && row->market_ftype > 0 && item.is_bind == 0;
+    return row && row->market_ftype > 0 && item.is_bind == 0 && item.expired_time == 0;
 }
 
 /// A listing holds items of one kind that are all alike: the attributes and the maker of a piece go with it, so
-/// pieces of other rolls are not listed together, nor is a bound stack.
+/// pieces of other rolls are not listed together, nor is a stack that cannot be sold.
 bool isAlike(const ItemRecord& item, const ItemRecord& chosen) {
-    return item.tid == chosen.tid && item.is_bind == 0 && item.attr_list == chosen.attr_list &&
+    return item.tid == chosen.tid && isSellable(item) && item.attr_list == chosen.attr_list &&
            item.create_name == chosen.create_name;
 }
 
