@@ -136,6 +136,9 @@ TEST_F(Showcases, ANewSkillFliesToItsSlotAfterTwoSecondsOrATap) {
     inspect<NewSkillView>();
     advance(2100ms);
     EXPECT_FALSE(isVisible("grayBack"));
+    // Its landing's light over the slot lets taps through to the slot and to whatever window stands there.
+    advanceUntil([this] { return isVisible("tempTargetskill"); });
+    EXPECT_NO_THROW(click("skill_box1"));
     advance(3s);
     EXPECT_FALSE(isOpen<NewSkillView>());
 }

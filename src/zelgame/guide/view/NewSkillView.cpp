@@ -79,6 +79,8 @@ void NewSkillView::onLanded(Ptr<zel::Widget> slot, int pos) {
     const auto layer = game().scene().uiEffectLayer.get();
     const Shared<zel::Widget> copy = slot->clone();
     copy->setName("tempTargetskill");
+    // Only a light over the slot: taps go through to the slot and the windows that stand there.
+    copy->setTouchEnabled(false);
     layer->addChild(copy);
     copy->setDerivedPosition(slot->getDerivedRect().center());
     endStep();
