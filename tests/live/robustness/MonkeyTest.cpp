@@ -4,7 +4,8 @@
 // and then, so that the events of the day begin and end under the taps. At each start the server's days go on, through
 // its opening week and then the weeks after its merges, so that the celebrations of both come within reach. Other
 // players (bots) walk the world and sell on the market; with everything unlocked the player changes guild now and
-// then, into a guild of the territory war or one he founds, and goes into the war when it runs.
+// then, into a guild of the territory war or one he founds, goes into the war when it runs and takes a war cart there,
+// and now and then buys on the market, teams up one of several ways or claims the war's gift.
 // VELMIRA_SEED chooses the monkey, and VELMIRA_LENGTH its acts in thousands; at the end it prints what it did, and
 // which windows it never opened and which requests it never sent.
 #include <array>
@@ -43,6 +44,7 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
+#include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/sociality/SocialityController.h"
 #include "zelgame/sociality/model/SocialityModel.h"
 
@@ -135,7 +137,31 @@ protected:
         command("warstart");
         constexpr auto WAR_NEWS = 1s;
         advance(WAR_NEWS);
-        if (findWayOut()) tellTheRoad("into the territory war", enterTheTerritoryWar());
+        if (!findWayOut()) return;
+        const bool isInside = enterTheTerritoryWar();
+        tellTheRoad("into the territory war", isInside);
+        if (isInside) tellTheRoad("to a war cart", rideAWarCart());
+    }
+
+    /// Now and then one of the roads of the market, the team and the war's gift, from the climb on, so that he also
+    /// asks into the hall's teams while his level is within theirs; in the war, a cart, paid with what he has earned
+    /// there when it is enough.
+    void maybeTakeARoad() {
+        constexpr double ROAD_CHANCE = 0.1;
+        if (!random.chance(ROAD_CHANCE) || !findWayOut()) return;
+        if (MapTypeUtil::isInAreaWarMap()) return tellTheRoad("to a war cart", rideAWarCart());
+        using enum TeamWay;
+        static constexpr std::array<std::pair<TeamWay, const char*>, 5> TEAM_WAYS{{{Apply, "into a team of the hall"},
+                                                                                   {Match, "into a matched team"},
+                                                                                   {Found, "to a team of his own"},
+                                                                                   {Invited, "into a team that asked"},
+                                                                                   {Declined, "past an invitation"}}};
+        constexpr int MARKET = static_cast<int>(TEAM_WAYS.size()), WAR_GIFT = MARKET + 1;
+        const int road = random.between(0, WAR_GIFT);
+        if (road == MARKET) return tellTheRoad("to a purchase on the market", shopOnTheMarket());
+        if (road == WAR_GIFT) return tellTheRoad("to the war's gift", claimTheWarGift());
+        const auto& [way, name] = TEAM_WAYS.at(static_cast<std::size_t>(road));
+        tellTheRoad(name, teamUp(way));
     }
 
     /// With everything open, he leaves his guild now and then for a guild of the list, whose bot master takes him
@@ -149,7 +175,8 @@ protected:
     }
 
     void tellTheRoad(std::string_view road, bool isEnded) const {
-        std::cout << "monkey: the road " << road << (isEnded ? " went to its end" : " stopped with these open: ")
+        std::cout << "monkey: the road " << road
+                  << (isEnded ? " went to its end" : fmt::format(" stopped ({}) with these open: ", stoppedAt))
                   << (isEnded ? std::string() : openWindows()) << std::endl;
     }
 
@@ -548,6 +575,7 @@ TEST_F(Monkey, NothingFailsAndEveryStateCanBeLeft) {
             if (bout > ALL_UNLOCKED) maybeChangeGuild();
         }
         if (random.chance(CLOCK_CHANCE)) moveTheServersClock();
+        if (bout >= FIRST_CLIMB) maybeTakeARoad();
         for (int acts = 0; acts < ACTS_A_BOUT && !HasFailure(); ++acts) {
             act();
             for (const std::string& error : takeErrors())

@@ -1,7 +1,7 @@
 // Short ways through the windows that a player takes on purpose, to states that random taps next to never reach: a
-// change of guild, and the way into the territory war. Each is played as a player does, tap by tap; where a step
-// is not there to take (a window in front, a refusal, a guide's mask), the road ends there and says so, as the
-// player would give up and do something else.
+// change of guild, a purchase on the market, the ways into a team, and the territory war with its cart and gift. Each
+// is played as a player does, tap by tap; where a step is not there to take (a window in front, a refusal, a guide's
+// mask), the road ends there and says so, as the player would give up and do something else.
 #pragma once
 
 #include <string>
@@ -18,13 +18,41 @@ protected:
     bool changeGuild(const std::string& foundedName);
     /// From the activity hall's battlefields into the territory war, while it runs.
     bool enterTheTerritoryWar();
+    /// Inside the war: a war cart from the camp's keeper, paid with the war's resource when he has earned enough and
+    /// with gold otherwise, fired a few times and left again.
+    bool rideAWarCart();
+    /// The war's first gift, from the war's brief, which every member of a guild may claim outside the battle.
+    bool claimTheWarGift();
+    /// Down the market's pages of all goods, a search for the cheapest listing's item by its name, and a purchase
+    /// of the cheapest listing found.
+    bool shopOnTheMarket();
+
+    /// The ways into a team: asking into a team of the hall, matching from the hall (called off once first),
+    /// founding one whose recruiting call brings an applicant, taken in and given the lead, or answering another
+    /// player's invitation, yes or no.
+    enum class TeamWay { Apply, Match, Found, Invited, Declined };
+    /// Leaves the team that the player is in first.
+    bool teamUp(TeamWay way);
 
     /// The roads begun, and those that went to their end.
     int roadsTaken = 0;
     int roadsEnded = 0;
+    /// The step at which the last road stopped, and why.
+    std::string stoppedAt;
 
 private:
     bool leaveGuild();
+    bool leaveTeam();
+    bool applyToAHallTeam();
+    bool matchIntoATeam();
+    bool foundATeamAndTakeAnApplicant();
+    bool answerAnInvitation(bool agrees);
+    /// The team window of the hall, from the HUD's team tab, when the player has no team.
+    bool openTeamHall();
+    /// The war's brief, from the battlefield card of the activity hall, while the war runs.
+    bool openTheWarsBrief();
+    /// Drags the list up, from near its bottom to near its top, as a thumb pages down.
+    void dragUp(std::string_view list);
     bool joinListedGuild();
     bool foundGuild(const std::string& name);
     /// The guild window: the one for joining one when the player has none.
@@ -38,9 +66,15 @@ private:
     bool tapButtonReading(std::string_view text);
     /// Answers the question in front with yes.
     bool confirm();
-    /// Whether it comes within a few seconds of game time.
-    bool comesSoon(const std::function<bool()>& isDone);
+    /// Answers it with no.
+    bool decline();
+    /// Whether it comes within a few seconds of game time, or within so many seconds.
+    bool comesSoon(const std::function<bool()>& isDone, double seconds = SOON_SECONDS);
+    static constexpr double SOON_SECONDS = 5;
     bool opensSoon(std::string_view window);
+    void beginRoad();
     /// Counts the road as ended.
     bool ended(bool isEnded);
+    /// Stops the road there, for this reason.
+    bool giveUp(std::string why);
 };
