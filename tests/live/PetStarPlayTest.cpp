@@ -1,4 +1,8 @@
 #include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/StarPulseProtocol.h"
+#include "protocol/SysProtocol.h"
+#include "texts/pet_star.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/vo/PetStarVo.h"
@@ -43,6 +47,19 @@ TEST_F(PetStarPlay, TheFirstStarIsUnlockedRaisedInItsLevelUpViewAndBothOverviews
     click("btnCheck");
     advanceUntil([] { return static_cast<bool>(game().ui().findView<PetStarAttrView>()); });
     advanceUntil([] { return PetModel::get().getPetStarVo().getTotalPower() > 0; });
+}
+
+// The server names the star before and the level it must reach, as the star's own line does.
+TEST_F(PetStarPlay, AStarWhoseStarBeforeIsTooLowIsRefusedWithBoth) {
+    RawPlayer player(server, "stars");
+    player.gm("level 80");
+    player.gm("pet 101");
+    player.gm("growthmaterial");
+    player.send(CS_UNLOCK_STAR_PULSE{.star_id = 2});
+    const auto errors = player.received<SC_SYS_ERROR>();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.back().text_id, text::StarPredecessorLow);
+    EXPECT_EQ(errors.back().args, (std::vector<std::string>{"天枢", "5"}));
 }
 
 }  // namespace

@@ -72,8 +72,11 @@ void StarPulse::onUnlock(Session& session, const CS_UNLOCK_STAR_PULSE& request) 
     const auto star = starOf(session, request.star_id);
     const auto row = conf(table::star_pulse_unlock_cfg).find(request.star_id);
     if (!star || !row || star->value > 0) return;
-    if (const auto before = starOf(session, request.star_id - 1); before && before->value < row->unlock_lv)
-        return session.refuse(CS_UNLOCK_STAR_PULSE::ID, PREDECESSOR_LOW_TEXT);
+    if (const auto before = starOf(session, request.star_id - 1); before && before->value < row->unlock_lv) {
+        const auto beforeRow = conf(table::star_pulse_unlock_cfg).find(request.star_id - 1);
+        return session.refuse(CS_UNLOCK_STAR_PULSE::ID, PREDECESSOR_LOW_TEXT,
+                              {beforeRow ? beforeRow->star_pulse_name : "", std::to_string(row->unlock_lv)});
+    }
     if (!pay(session, row->unlock_material_tid, row->unlock_material_num, false))
         return session.refuse(CS_UNLOCK_STAR_PULSE::ID, MATERIAL_SHORT_TEXT);
     star->value = 1;

@@ -124,7 +124,7 @@ void AwakenDungeon::onChallenge(Session& session, const CS_CHALLENGE& request) {
 void AwakenDungeon::sweep(Session& session, const PetAwakeNormalRow& row) {
     SC_PET_AWAKEN_DUP& state = stateOf(*session.character);
     if (row.day_time != 0 && passesToday(state, row.id) >= row.day_time)
-        return session.refuse(CS_CHALLENGE::ID, DAILY_LIMIT);
+        return session.refuse(CS_CHALLENGE::ID, DAILY_LIMIT, {std::to_string(row.day_time)});
     if (!spendChallenge(session)) return session.refuse(CS_CHALLENGE::ID, NO_CHALLENGES);
     countPass(state, row.id);
     const auto awards = awardsOf(row);
@@ -140,10 +140,13 @@ void AwakenDungeon::fight(Session& session, const PetAwakeNormalRow& row) {
     SC_PET_AWAKEN_DUP& state = stateOf(*session.character);
     if (state.remain_times <= 0 && _server.topic<Bag>().count(session, PropsDefine::IDAwakenKey) <= 0)
         return session.refuse(CS_CHALLENGE::ID, NO_CHALLENGES);
-    const PetBattleReport report =
+    PetBattleReport report =
         _server.topic<BattleReports>().fight(mine, enemyOf(row), PetFightConst::FightType::PetAwaken, row.id);
+    // A won fight that misses the stage's condition is a failed stage, whose window says how far it came.
+    const AwakenClears::Outcome outcome = _clears.judge(row, report);
+    report.result = outcome.passed ? AWAKEN_WON : 0;
     std::vector<RewardRecord> awards;
-    if (report.result == AWAKEN_WON && spendChallenge(session)) {
+    if (outcome.passed && spendChallenge(session)) {
         awards = awardsOf(row);
         _server.topic<Bag>().give(session, awards, AWAKEN_SOURCE);
         countPass(state, row.id);
@@ -153,12 +156,11 @@ void AwakenDungeon::fight(Session& session, const PetAwakeNormalRow& row) {
             state.top_stage = row.id;
         }
     }
-    const int rounds = report.action_list.empty() ? 0 : report.action_list.back().round;
     session.send(state);
     session.send(SC_CHALLENGE_RES{.dup_id = row.id,
                                   .report = report,
                                   .reward_list = awards,
-                                  .pass_number = rounds,
+                                  .pass_number = outcome.passNumber,
                                   .pass_type = PassType::Chanllenge});
 }
 

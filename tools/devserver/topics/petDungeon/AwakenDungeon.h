@@ -1,8 +1,10 @@
 // The awakening dungeon: its normal ladder fought in order and swept once passed within each stage's day, its elite
-// stages opened by the ladder, challenges a day, awakening keys in their place, and challenges bought for gold.
+// stages opened by the ladder and passed only by a win that meets their condition, challenges a day, awakening keys in
+// their place, and challenges bought for gold.
 #pragma once
 
 #include "devserver/server/Server.h"
+#include "devserver/topics/petDungeon/AwakenClears.h"
 #include "devserver/topics/petFight/BattleSimulator.h"
 #include "protocol/PetAwakenDupProtocol.h"
 
@@ -34,6 +36,8 @@ private:
     SimCamp enemyOf(const PetAwakeNormalRow& row) const;
 
     static SC_PET_AWAKEN_DUP& stateOf(Character& character);
+
+    AwakenClears _clears;
 };
 
 }  // namespace dev
