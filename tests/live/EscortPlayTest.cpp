@@ -14,6 +14,7 @@
 #include "zelgame/convoy/view/ConvoyResultViews.h"
 #include "zelgame/convoy/view/ConvoyTraceView.h"
 #include "zelgame/convoy/view/ConvoyView.h"
+#include "zelgame/dup/DupMainController.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/GuideModel.h"
@@ -23,6 +24,7 @@
 #include "zelgame/playhall/view/ActivityNoticeView.h"
 #include "zelgame/relive/view/ReliveView.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
+#include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/sociality/ChatUtil.h"
 #include "zelgame/sociality/SocialityController.h"
 #include "zelgame/sociality/model/SocialityModel.h"
@@ -35,6 +37,7 @@ constexpr int ESCORT_REFRESH_ITEM = 2150001;
 constexpr int GODDESS = 4;
 constexpr int MOST_REFRESHES = 30;
 constexpr int ROBBER_STRIKE = 1;
+constexpr int TOWER_FIRST_FLOOR = 7001;
 constexpr std::string_view HELP_LINK = "12&#";
 
 class EscortPlay : public AgainstServer {
@@ -203,6 +206,10 @@ TEST_F(EscortPlay, OutsideTheDoublePeriodsTheRefreshBuysWithGoldAndAnEscortOutOf
     ASSERT_TRUE(isVisible("btn_sure")) << "outside the double periods the start asks first";
     click("btn_sure");
     advanceUntil([] { return ConvoyController::get().isInConvoying(); });
+    // The escort stays on the open map: a dungeon is not entered while it is on its way.
+    DupMainController::get().requestEnterDup(TOWER_FIRST_FLOOR);
+    advanceUntil([&] { return showsText("护送中无法进行此操作"); });
+    EXPECT_FALSE(MapTypeUtil::isInDup());
     gm("clock 21");
     advanceUntil([] { return game().ui().isOpened<ConvoyDefeatView>(); });
     inspect<ConvoyDefeatView>("liveOutOfTime");

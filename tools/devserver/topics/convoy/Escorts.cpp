@@ -111,6 +111,10 @@ bool Escorts::isTimesLeft(Character& character) {
     return timesOf(character).convoy_times < ConfigManager::getSystemParam(TIMES_LIMIT);
 }
 
+bool Escorts::isEscorting(Character& character) {
+    return infoOf(character).state == Ing;
+}
+
 void Escorts::onEntry(Session& session) {
     auto& info = infoOf(*session.character);
     const std::string& id = session.character->id();

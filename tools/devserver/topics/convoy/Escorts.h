@@ -35,6 +35,8 @@ public:
 
     /// The escorts that a character has set out on today, of those the day allows.
     Hall::DayCount escortsToday(Character& character);
+    /// Whether the character's own escort is on its way.
+    bool isEscorting(Character& character);
     /// A bot sets out on the second stage not far from its point and calls for help.
     void startBotEscort();
     /// A bot comes up to the player and kills him, robbing his escort if it is in its second stage.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/convoy/Escorts.h"
 #include "devserver/topics/dup/DupRules.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
@@ -134,6 +135,8 @@ Dungeons::Refusal Dungeons::check(Session& session, int dupId, Way way, bool pay
     if (!row->min_lv.empty() && baseData(character).level < row->min_lv.front()) return LevelTooLow;
     const int from = baseData(character).map_id;
     if (fromOutside && (rule->fromField ? !isFieldMap(from) : !isNormalMap(from))) return WrongMap;
+    // An escort on its way stays on the open map.
+    if (fromOutside && _server.topic<Escorts>().isEscorting(character)) return Escorting;
     if (const int own = rule->kind->checkEntry(*this, session, *row, paysForPlace); own != 0)
         return static_cast<Refusal>(own);
     if (rule->checksVip && _server.topic<Recharge>().vipLevel(character) < row->vip_lv) return VipTooLow;

@@ -35,6 +35,7 @@ public:
         VipTooLow = 4,
         NoRunsLeft = 5,
         PreviousStageFirst = 6,
+        Escorting = 7,
         AlreadyInside = 8,
         RoomNotReady = 9,
         OutsideItsActivity = 12,
