@@ -1,7 +1,10 @@
 #include <algorithm>
 
+#include "core/managers/ConfigManager.h"
 #include "live/support/Playing.h"
 #include "platform/base/Guard.h"
+#include "protocol/MailProtocol.h"
+#include "schema/pet_pvp.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/constData/PetConst.h"
@@ -102,6 +105,29 @@ TEST_F(PetGuildWarPlay, SignsUpWatchesTheReportsReplaysOneReadsTheRanksAndSeesTh
 
     gm("clockto 2027 1 2 21 1");
     advanceUntil([&] { return isOpen<PetGuildWarLuckyView>(); });
+    // The end mails the awards that the award window lists: of the player's place and of his guild's.
+    PetGuildWarController::get().sendMyRankInfo();
+    advance(1s);  // the final places, not those of the evening's last look
+    ASSERT_TRUE(war().getMyPersonalRank() && war().getMyGuildRank());
+    const auto mailed = [this](const std::string& title) {
+        std::vector<int> tids;
+        for (const MailRecord& mail : session().character->kept<SC_MAIL_LIST>().mails) {
+            if (mail.title != title) continue;
+            for (const MailAttachment& item : mail.attach_list) tids.push_back(item.tid);
+        }
+        return tids;
+    };
+    const auto bandOf = [](const auto& table, int rank) {
+        std::vector<int> tids;
+        for (const auto& band : table) {
+            if (band.ranking_max <= rank && rank <= band.ranking_min)
+                for (const RewardRecord& award : band.ranking_award) tids.push_back(award.tid);
+        }
+        return tids;
+    };
+    EXPECT_EQ(mailed("帮派宠物战个人排名奖励"),
+              bandOf(conf(table::pet_war_person_award), war().getMyPersonalRank()->rank));
+    EXPECT_EQ(mailed("帮派宠物战帮会排名奖励"), bandOf(conf(table::pet_war_guild_award), war().getMyGuildRank()->rank));
     advance(5.5s);
     advanceUntil([&] { return isVisible("imgResult"); });
     inspect<PetGuildWarLuckyView>("spinning");

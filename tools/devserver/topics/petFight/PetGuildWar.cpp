@@ -5,6 +5,7 @@
 
 #include "core/utils/Time.h"
 #include "devserver/server/Ranking.h"
+#include "devserver/server/Rewards.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/love/Love.h"
 #include "devserver/topics/petFight/BattleCamps.h"
@@ -33,7 +34,9 @@ constexpr int WIN_CONTRIBUTION = 5;
 constexpr int LOSS_CONTRIBUTION = 1;
 constexpr int BATTLES_A_ROUND = 4;
 constexpr int BOT_LEVEL = 35;
-constexpr int LUCKY_AWARD = 191001;
+/// What the lucky draw's window shows its winner may get, and what the award window names as his award.
+constexpr int LUCKY_SHOWN = 191001;
+constexpr int LUCKY_AWARD = 191002;
 // The client's texts for refusals.
 constexpr int NOT_SIGN_UP_TIME = 7435;
 constexpr int NO_GUILD = 18366;
@@ -92,7 +95,10 @@ void PetGuildWar::changeState(int next) {
     const bool isNewSignUp = next == WarState::Sign && previous != WarState::Sign;
     if (isNewSignUp) startSignUp();
     if (next == WarState::Ing) _round = 1;
-    if (next == WarState::End && previous == WarState::Ing) drawLucky();
+    if (next == WarState::End && previous == WarState::Ing) {
+        payRankAwards();
+        drawLucky();
+    }
     for (const auto& session : _server.players()) {
         // Nobody is signed up for the new war: whoever was signed for the last one hears it before the state, so
         // that no moment shows him signed up for this one.
@@ -193,7 +199,7 @@ void PetGuildWar::drawLucky() {
     if (ranked.empty()) return;
     const Fighter& lucky =
         *ranked.at(static_cast<std::size_t>(_server.random().between(0, static_cast<int>(ranked.size()) - 1)));
-    SC_PET_WAR_LUCKY_AWARD award{.award_id = LUCKY_AWARD,
+    SC_PET_WAR_LUCKY_AWARD award{.award_id = LUCKY_SHOWN,
                                  .lucky_player_id = lucky.playerId,
                                  .lucky_player_name = lucky.name,
                                  .last_lucky_player_id = _luckyId,
@@ -203,6 +209,8 @@ void PetGuildWar::drawLucky() {
     }
     _luckyId = lucky.playerId;
     _luckyName = lucky.name;
+    mailTo(lucky.playerId, "帮派宠物战幸运奖", "你在帮派宠物战的幸运抽奖中被抽中，奖励请查收。",
+           awardItems(LUCKY_AWARD));
     for (const auto& session : _server.players()) {
         const bool hasSignedUp =
             std::ranges::any_of(_fighters, [&](const Fighter& f) { return f.playerId == session->character->id(); });

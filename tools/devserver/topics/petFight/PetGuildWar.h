@@ -1,7 +1,7 @@
 // The guild pet war on the activity hall's schedule: members of the guilds sign up on its day until half an hour
 // before it starts, and while it runs a battle between signed-up players of different guilds comes every few
-// seconds; losers drop out. At its end a lucky player is drawn from the candidates. Subscribed players hear sign-ups
-// and battles as they happen.
+// seconds; losers drop out. At its end every signed-up player is sent his place's and his guild's place's awards,
+// and a lucky player is drawn from the candidates. Subscribed players hear sign-ups and battles as they happen.
 #pragma once
 
 #include <map>
@@ -64,6 +64,10 @@ private:
     void signUpBots();
     void fightOnce();
     void drawLucky();
+    /// Mails each signed-up player the awards of his place and of his guild's place.
+    void payRankAwards();
+    void mailTo(const std::string& playerId, const std::string& title, const std::string& text,
+                const std::vector<RewardRecord>& awards);
     SimCamp campOf(const Fighter& fighter) const;
     SC_ROUND_INFO roundInfo() const;
     /// Who has signed up, as the player sees it: every guild, the members of his own, and whether he is one.

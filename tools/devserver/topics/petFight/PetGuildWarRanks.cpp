@@ -1,16 +1,22 @@
 // The guild pet war's standings: every fighter by score with his pets' health, the guilds by their members' scores,
-// and a player's own places. The lists go out last place first, the order in which the client reads them from the
-// end, so that its first row is the first place.
+// a player's own places, and the awards of the places at the war's end. The lists go out last place first, the order
+// in which the client reads them from the end, so that its first row is the first place.
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "core/managers/ConfigManager.h"
 #include "devserver/server/Ranking.h"
 #include "devserver/topics/guild/Guilds.h"
+#include "devserver/topics/mail/Mail.h"
 #include "devserver/topics/petFight/PetGuildWar.h"
 #include "devserver/topics/session/Players.h"
+#include "schema/pet_pvp.h"
 
 namespace dev {
 
@@ -20,6 +26,14 @@ template <class Rank>
 std::vector<Rank> lastPlaceFirst(std::vector<Rank> ranks) {
     std::ranges::reverse(ranks);
     return ranks;
+}
+
+/// The awards of the band that holds the place; a band's first place is its highest.
+template <class Rows>
+std::vector<RewardRecord> bandAwards(const Rows& bands, int rank) {
+    using Row = std::remove_cvref_t<decltype(*std::begin(bands))>;
+    const auto band = bandOfRank(bands, rank, &Row::ranking_max, &Row::ranking_min);
+    return band ? band->ranking_award : std::vector<RewardRecord>{};
 }
 
 }  // namespace
@@ -55,6 +69,34 @@ std::vector<GuildWarGuildRank> PetGuildWar::guildRanks() const {
     rankHighestFirst(ranks, &GuildWarGuildRank::score);
     for (std::size_t i = 0; i < ranks.size(); ++i) ranks.at(i).rank = static_cast<int>(i) + 1;
     return ranks;
+}
+
+void PetGuildWar::payRankAwards() {
+    std::map<std::string, int> guildPlaces;
+    for (const GuildWarGuildRank& rank : guildRanks()) guildPlaces[rank.guild_name] = rank.rank;
+    std::vector<const Fighter*> sorted;
+    for (const Fighter& fighter : _fighters) sorted.push_back(&fighter);
+    rankHighestFirst(sorted, &Fighter::score);
+    for (std::size_t place = 0; place < sorted.size(); ++place) {
+        const Fighter& fighter = *sorted.at(place);
+        const int own = static_cast<int>(place) + 1;
+        const int guild = guildPlaces.at(fighter.guildName);
+        mailTo(fighter.playerId, "帮派宠物战个人排名奖励", fmt::format("你在帮派宠物战中名列第{}名，奖励请查收。", own),
+               bandAwards(conf(table::pet_war_person_award), own));
+        mailTo(fighter.playerId, "帮派宠物战帮会排名奖励",
+               fmt::format("你的帮会在帮派宠物战中名列第{}名，奖励请查收。", guild),
+               bandAwards(conf(table::pet_war_guild_award), guild));
+    }
+}
+
+void PetGuildWar::mailTo(const std::string& playerId, const std::string& title, const std::string& text,
+                         const std::vector<RewardRecord>& awards) {
+    const auto character = _server.characters().find(playerId);
+    if (!character || awards.empty()) return;  // a generated member has no mailbox
+    std::vector<MailAttachment> attachments;
+    for (const RewardRecord& award : awards)
+        attachments.push_back({.tid = award.tid, .num = award.num, .bind = award.bind, .deadline = award.deadline});
+    _server.topic<Mail>().send(*character, title, text, std::move(attachments));
 }
 
 void PetGuildWar::onPersonalRanks(Session& session, const CS_PERSON_RANK_LIST&) {
