@@ -14,9 +14,12 @@
 #include "platform/engine/loop/Director.h"
 #include "platform/engine/texture/Image.h"
 #include "platform/ui/Inspection.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picturebox.h"
 #include "support/TextLook.h"
 #include "support/WidgetSearch.h"
 #include "zelgame/ModuleDefine.h"
+#include "zelgame/hud/HudController.h"
 
 namespace {
 
@@ -125,6 +128,7 @@ void GameTest::inspect(std::string_view name, const std::string& state) {
         ADD_FAILURE() << name << ": " << fault;
     }
     checkReadability(frame, name);
+    checkClearOfTheStick(frame, name);
     const auto pictureOf = [&state](std::string_view view) {
         return screenshotPath(std::string(view) + (state.empty() ? "" : "-" + state));
     };
@@ -158,6 +162,44 @@ void GameTest::checkReadability(const BaseView& frame, std::string_view name) {
     for (const std::string& fault : TextLook::poorlyReadLabels(*frame.getRootWidget(), screen, LEGIBLE_CONTRAST)) {
         ADD_FAILURE() << name << ": " << fault;
     }
+}
+
+namespace {
+
+/// Whether a widget puts anything on the screen of its own: a face, a picture or a text.
+bool drawsItself(const zel::Widget& widget) {
+    if (!widget.getBackground().empty()) return true;
+    if (const auto* picture = dynamic_cast<const zel::Picturebox*>(&widget)) return !picture->getPictureName().empty();
+    if (const auto* label = dynamic_cast<const zel::Label*>(&widget)) return !label->getText().empty();
+    return false;
+}
+
+/// The still, shown widgets under the root that draw over the area. What moves (a rising gain, a sliding panel) passes,
+/// and so does what a scrolling list or other clipping widget keeps out of sight.
+void collectOver(zel::Widget& widget, engine::Rect area, std::vector<std::string>& found) {
+    if (!widget.isVisible() || widget.getNumberOfRunningActions() > 0) return;
+    const engine::Rect rect = widget.getDerivedRect();
+    if (drawsItself(widget) && rect.intersects(area)) {
+        found.push_back(widget.getPath());
+        return;
+    }
+    if (widget.isClippingEnabled()) {
+        area = area.intersection(rect);
+        if (area.isEmpty()) return;
+    }
+    for (const auto& child : std::vector(widget.getWidgets())) collectOver(*child, area, found);
+}
+
+}  // namespace
+
+void GameTest::checkClearOfTheStick(const BaseView& frame, std::string_view name) {
+    const auto joystick = game().ui().getOpenedUI("HudJoystickView");
+    if (!joystick || !game().modules().hasModule("Hud") || !HudController::get().isInTraceSlot(name)) return;
+    const auto base = joystick->getRootWidget()->getChild("bg");
+    if (!base || !base->isVisible()) return;
+    std::vector<std::string> over;
+    collectOver(*frame.getRootWidget(), base->getDerivedRect(), over);
+    for (const std::string& path : over) ADD_FAILURE() << name << ": " << path << " lies over the joystick";
 }
 
 Ptr<zel::Widget> GameTest::findWidget(std::string_view path) const {

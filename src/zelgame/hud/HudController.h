@@ -49,6 +49,7 @@ public:
 
     void showTraceView(std::string_view name, std::optional<int> arg = {});
     void clearTraceView(std::string_view keep = {});
+    bool isInTraceSlot(std::string_view name) const { return _traceView.contains(name); }
     /// Shows the one that belongs to the map.
     void refreshTraceView();
     void showTask();

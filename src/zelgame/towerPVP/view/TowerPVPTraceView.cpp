@@ -153,7 +153,7 @@ void TowerPVPTraceView::onCreate() {
 void TowerPVPTraceView::bindAllEvents() {
     const auto& panel = _ui.panel;
     auto& controller = TowerPVPController::get();
-    bindEvent(panel.wtQuit.btnQuit, [&controller] { controller.sendExit(); });
+    bindEvent(panel.btnQuit, [&controller] { controller.sendExit(); });
     bindEvent(panel.btnRanklist, [&controller] { controller.openRankUI(); });
     bindEvent(panel.btnAward, [&controller] { controller.openLvAwardListUI(); });
     bindEvent(panel.btnClose, &TowerPVPTraceView::toggle);
