@@ -204,15 +204,18 @@ TEST_F(Explore, EachDoorShowsItsSceneState) {
     EXPECT_TRUE(isVisible("door2/imgStrangGift")) << "award waiting with an unclaimed event";
     EXPECT_TRUE(isVisible("door3/btnGo"));
     inspect<PetDungeonView>("doors");
-    // An award's name may take two lines under its cell: both stay inside the frame's border.
+    // Three awards stand wholly in view, each name on one line under its cell, inside the frame's border.
     constexpr float BORDER = 10;
     const engine::Rect frame = widget("door3/wtAwardFrame").getDerivedRect();
-    int names = 0;
-    for (; isVisible(fmt::format("door3/lvAward/{}/rlabName", names)); ++names) {
-        auto& name = widget<zel::RichLabel>(fmt::format("door3/lvAward/{}/rlabName", names));
+    const engine::Rect list = widget("door3/lvAward").getDerivedRect();
+    float oneLine = 0;
+    for (int at = 0; at < 3; ++at) {
+        auto& name = widget<zel::RichLabel>(fmt::format("door3/lvAward/{}/rlabName", at));
+        if (at == 0) oneLine = name.getTextSize().height;
+        EXPECT_EQ(name.getTextSize().height, oneLine) << name.getPlainText() << " breaks onto a second line";
         EXPECT_GE(name.getDerivedRect().top() - name.getTextSize().height, frame.y + BORDER) << name.getPlainText();
+        EXPECT_LE(widget(fmt::format("door3/lvAward/{}", at)).getDerivedRect().right(), list.right());
     }
-    EXPECT_GT(names, 0);
 
     click("door2/scDoorState");
     EXPECT_EQ(lastSent<CS_GET_EXPLORE_AWARD>().explore_id, 2);
