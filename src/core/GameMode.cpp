@@ -169,14 +169,22 @@ void GameMode::disconnect() {
 }
 
 void GameMode::reconnect() {
+    modules().freeLatches();
     modules().broadcast(&BaseController::reconnect);
 }
 
 void GameMode::doBackLogin() {
+    modules().freeLatches();
     modules().broadcast(&BaseController::backLogin);
     ui().clearAllUI();
     audio().stopAllEffects();
     audio().stopMusic();
+}
+
+void GameMode::refuseRequest(int packetId, const std::vector<std::string>& args) {
+    modules().freeLatches(packetId);
+    const auto owner = findIn(network().getCtrlDic(), packetId);
+    if (owner && *owner) guarded([&] { (*owner)->onSCError(packetId, args); });
 }
 
 void GameMode::reStartGame() {

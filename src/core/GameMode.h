@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/Owner.h"
 #include "platform/engine/math/Geometry.h"
@@ -88,9 +89,13 @@ public:
 
     // These reach every started controller, in start order.
     void disconnect();
+    /// Frees every guarded latch first, as does a return to login.
     void reconnect();
     /// Also closes all windows and silences the game.
     void doBackLogin();
+    /// The server refused the request `packetId`: the latches that guard it are freed, then the controller that
+    /// registered it hears of it in its `onSCError`.
+    void refuseRequest(int packetId, const std::vector<std::string>& args);
     void reStartGame();
     void sysytemReset();
 

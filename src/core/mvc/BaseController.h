@@ -1,13 +1,19 @@
 // The bases of a feature's controller and of the smaller classes that it is composed of.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/base/EventBus.h"
 #include "core/base/PerRun.h"
 #include "core/mvc/BaseModel.h"
+#include "platform/base/Callback.h"
 #include "platform/base/Ptr.h"
+
+class RequestLatch;
+class RequestLatches;
 
 /// Made once a run, in no fixed order: its constructor and `init` may use its own module, and of the others only
 /// Tip, HotUpdate, Setting and Loading.
@@ -30,16 +36,34 @@ public:
     virtual void reStartGame() {}
     /// The server's daily reset.
     virtual void onSysytemReset() {}
-    /// The server has refused one of this module's requests.
+    /// The server has refused one of this module's requests. Its latches are free by then.
     virtual void onSCError(int /*packetId*/, const std::vector<std::string>& /*args*/) {}
 
     /// In the order of the module's row.
     const std::vector<Ptr<BaseController>>& getSubControllers() const { return _subControllers; }
 
+protected:
+    /// Has the module frame free `latch` when the server refuses one of `requests` (whichever controller registered
+    /// them), at every resume and at every return to login, before the controllers hear of it; the answer to the
+    /// request frees it in its handler. `onFreed` runs when the frame has freed a held latch. The latch, a member of
+    /// the controller or of a model, lives as long as the controller.
+    void guardRequests(RequestLatch& latch, std::vector<int> requests, Callback<> onFreed = {});
+    /// The same for a latch a key; the frame frees every key.
+    void guardRequests(RequestLatches& latches, std::vector<int> requests);
+
 private:
     friend class ModuleManager;
 
+    struct Guard {
+        std::vector<int> requests;
+        std::function<void()> free;
+    };
+
+    /// Those that guard `refused`, or without it all.
+    void freeLatches(std::optional<int> refused);
+
     std::vector<Ptr<BaseController>> _subControllers;
+    std::vector<Guard> _guards;
 };
 
 /// A controller that belongs to another. Its parent passes on to it the broadcasts that it needs.

@@ -115,6 +115,12 @@ void ModuleManager::broadcast(void (BaseController::*operation)()) {
     for (const auto controller : std::vector(_started)) guarded([&] { (*controller.*operation)(); });
 }
 
+void ModuleManager::freeLatches(std::optional<int> refused) {
+    for (const auto& module : _modules) {
+        for (const auto& controller : module->controllers) guarded([&] { controller->freeLatches(refused); });
+    }
+}
+
 void ModuleManager::stopAll() {
     _started.clear();
     // No listener or timer may reach a controller while its neighbours are being taken apart.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
     const std::vector<Ptr<BaseController>>& getStarted() const { return _started; }
     /// A controller that throws does not keep the news from the others.
     void broadcast(void (BaseController::*operation)());
+    /// Frees the guarded latches of every controller, topic and sub-controller: those that guard the request
+    /// `refused`, or without it all.
+    void freeLatches(std::optional<int> refused = {});
     /// Destroys all controllers, and after them all models.
     void stopAll();
 

@@ -13,6 +13,10 @@
 #include "zelgame/guild/GuildEvents.h"
 #include "zelgame/tip/TipController.h"
 
+AuctionController::AuctionController() {
+    guardRequests(_bidLatches, {CS_AUCTION_BID::ID});
+}
+
 void AuctionController::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::GuildIdChange>([this] {
         requsetAucInfo(AuctionModel::guildType);
@@ -47,15 +51,6 @@ void AuctionController::backLogin() {
     _showPreview = false;
     _showRank = false;
     _lastRecord = {};
-    _bidLatches.releaseAll();
-}
-
-void AuctionController::reconnect() {
-    _bidLatches.releaseAll();
-}
-
-void AuctionController::onSCError(int packetId, const std::vector<std::string>&) {
-    if (packetId == CS_AUCTION_BID::ID) _bidLatches.releaseAll();
 }
 
 std::int64_t AuctionController::lotKey(int kind, int index) {

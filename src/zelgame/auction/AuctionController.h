@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/mvc/BaseController.h"
-#include "zelgame/common/RequestLatches.h"
+#include "core/mvc/RequestLatch.h"
 
 class AuctionModel;
 class auctionVo;
@@ -27,9 +27,8 @@ public:
     void openBounsDetail();
     void openAuctionPreview(int stationId);
     void openAreaWarRankView();
+    AuctionController();
     void backLogin() override;
-    void reconnect() override;
-    void onSCError(int packetId, const std::vector<std::string>& args) override;
 
     void requsetPreview(int stationId, bool show);
     void requsetAucInfo(int kind);

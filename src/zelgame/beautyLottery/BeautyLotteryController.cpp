@@ -25,6 +25,14 @@ UI& lotteryUi() {
 
 }  // namespace
 
+// After a resume the server sends the panels again; nothing is drawn again by itself.
+BeautyLotteryController::BeautyLotteryController() {
+    BeautyLotteryModel& model = getModel();
+    guardRequests(model.girlDrawLatch(), {CS_BEAUTY_BOX_LOTTERY::ID});
+    guardRequests(model.superDrawLatch(), {CS_SUPER_BEAUTY_BOX_RAND::ID});
+    guardRequests(model.refreshLatch(), {CS_SUPER_BEAUTY_BOX_REFRESH::ID});
+}
+
 void BeautyLotteryController::addAllGlobalEventHandler() {
     addGlobalEventHandler(&BeautyLotteryController::onNewFuncOpen);
 }
@@ -33,20 +41,8 @@ void BeautyLotteryController::gameStartCallback() {
     if (isBeautyLotteryFunctionOpen()) requestBeautyLotteryCount();
 }
 
-void BeautyLotteryController::reconnect() {
-    // The server sends the panels again; nothing is drawn again by itself.
-    getModel().releaseLatches();
-}
-
 void BeautyLotteryController::backLogin() {
     getModel().resetData();
-}
-
-void BeautyLotteryController::onSCError(int packetId, const std::vector<std::string>& /*args*/) {
-    BeautyLotteryModel& model = getModel();
-    if (packetId == CS_BEAUTY_BOX_LOTTERY::ID) model.girlDrawLatch().release();
-    if (packetId == CS_SUPER_BEAUTY_BOX_RAND::ID) model.superDrawLatch().release();
-    if (packetId == CS_SUPER_BEAUTY_BOX_REFRESH::ID) model.refreshLatch().release();
 }
 
 void BeautyLotteryController::onNewFuncOpen(const Event::NewFuncOpen& event) {

@@ -46,10 +46,9 @@ public:
     static constexpr int GIRL_BOX = 1;
     static constexpr int SUPER_BOX = 2;
 
+    BeautyLotteryController();
     void gameStartCallback() override;
-    void reconnect() override;
     void backLogin() override;
-    void onSCError(int packetId, const std::vector<std::string>& args) override;
 
     void openEnter() override;
     void openBeautyLotteryView();

@@ -35,6 +35,8 @@ bool isSdkLogin() {
 
 void ChargeController::init() {
     Controller::init();
+    // The platform, not the game server, answers a payment.
+    guardRequests(_payLatch, {});
     game().hooks().openCharge = {this, [this] { openEnter(); }};
 }
 
@@ -48,11 +50,6 @@ void ChargeController::gameStartCallback() {
 
 void ChargeController::backLogin() {
     getModel().clearData();
-    _payLatch.release();
-}
-
-void ChargeController::reconnect() {
-    _payLatch.release();
 }
 
 void ChargeController::openEnter() {

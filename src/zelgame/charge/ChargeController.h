@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/mvc/BaseController.h"
-#include "zelgame/common/RequestLatch.h"
+#include "core/mvc/RequestLatch.h"
 
 class ChargeModel;
 struct PayGoodsRecord;
@@ -20,7 +20,6 @@ public:
     void init() override;
     void gameStartCallback() override;
     void backLogin() override;
-    void reconnect() override;
 
     void openEnter() override;
     void csPayGoodsList();

@@ -25,9 +25,15 @@ constexpr int NOT_RUNNING = 20100;
 
 }  // namespace
 
+// The bag registers the boxes' packets and hands their errors on. The destiny box's lock is its window's, held from
+// the gathering of the slots to their flight back.
+DestinyGiftBoxController::DestinyGiftBoxController() {
+    guardRequests(getModel().nineDay().drawLatch(), {CS_NINE_DAY_TREASURE::ID},
+                  {this, [] { fireGlobalEvent(Event::RingDrawFreed{.isNineDay = true}); }});
+}
+
 void DestinyGiftBoxController::reconnect() {
     freeDestinyDraw();
-    freeNineDayDraw();
 }
 
 void DestinyGiftBoxController::backLogin() {
@@ -36,7 +42,6 @@ void DestinyGiftBoxController::backLogin() {
 
 void DestinyGiftBoxController::onSCError(int packetId, const std::vector<std::string>& /*args*/) {
     if (packetId == CS_DESTINY_BOX_DRAW::ID) freeDestinyDraw();
-    if (packetId == CS_NINE_DAY_TREASURE::ID) freeNineDayDraw();
 }
 
 void DestinyGiftBoxController::freeDestinyDraw() {
@@ -44,13 +49,6 @@ void DestinyGiftBoxController::freeDestinyDraw() {
     if (!destiny.getDrawStateLock()) return;
     destiny.setDrawStateLock(false);
     fireGlobalEvent(Event::RingDrawFreed{.isNineDay = false});
-}
-
-void DestinyGiftBoxController::freeNineDayDraw() {
-    RequestLatch& latch = getModel().nineDay().drawLatch();
-    if (!latch.isHeld()) return;
-    latch.release();
-    fireGlobalEvent(Event::RingDrawFreed{.isNineDay = true});
 }
 
 bool DestinyGiftBoxController::isRunning(int functionId, std::int64_t endTime, bool tellsWhy) const {

@@ -29,6 +29,7 @@ struct DrawSuccessArgs {
 
 class DestinyGiftBoxController : public Controller<DestinyGiftBoxController, DestinyGiftBoxModel> {
 public:
+    DestinyGiftBoxController();
     void reconnect() override;
     void backLogin() override;
     void onSCError(int packetId, const std::vector<std::string>& args) override;
@@ -60,6 +61,5 @@ public:
 private:
     /// A draw without its reply frees its window.
     void freeDestinyDraw();
-    void freeNineDayDraw();
     bool isRunning(int functionId, std::int64_t endTime, bool tellsWhy) const;
 };

@@ -27,22 +27,14 @@ std::string chargeGiftKey() {
 
 }  // namespace
 
+FirstPayController::FirstPayController() {
+    guardRequests(_firstPayClaim, {CS_FIRST_PAY::ID});
+    guardRequests(_dayPayClaim, {CS_DAY_FIRST_PAY::ID});
+}
+
 void FirstPayController::backLogin() {
     getModel().clearData();
     _isPromptHidden = false;
-    _firstPayClaim.release();
-    _dayPayClaim.release();
-}
-
-// The server resends the gifts' state after a gap; the taps may go on.
-void FirstPayController::reconnect() {
-    _firstPayClaim.release();
-    _dayPayClaim.release();
-}
-
-void FirstPayController::onSCError(int packetId, const std::vector<std::string>&) {
-    if (packetId == CS_FIRST_PAY::ID) _firstPayClaim.release();
-    if (packetId == CS_DAY_FIRST_PAY::ID) _dayPayClaim.release();
 }
 
 void FirstPayController::reStartGame() {

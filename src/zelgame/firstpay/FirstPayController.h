@@ -2,17 +2,16 @@
 #pragma once
 
 #include "core/mvc/BaseController.h"
-#include "zelgame/common/RequestLatch.h"
+#include "core/mvc/RequestLatch.h"
 
 class FirstPayModel;
 struct SC_FIRST_PAY_INFO;
 
 class FirstPayController : public Controller<FirstPayController, FirstPayModel> {
 public:
+    FirstPayController();
     void backLogin() override;
     void reStartGame() override;
-    void reconnect() override;
-    void onSCError(int packetId, const std::vector<std::string>& args) override;
 
     void openEnterFirstPay();
     /// The close button's closing: the first for this player on this device resumes the main task.

@@ -12,7 +12,6 @@
 #include "core/update/UpdateEvents.h"
 #include "core/utils/Lang.h"
 #include "core/utils/WebUtil.h"
-#include "platform/base/Guard.h"
 #include "platform/base/Log.h"
 #include "schema/login_audio_tip.h"
 #include "texts/common.h"
@@ -224,8 +223,7 @@ void MainController::onSCSysKick(const SC_SYS_KICK& packet) {
 }
 
 void MainController::onSCSysError(const SC_SYS_ERROR& packet) {
-    const auto sender = findIn(game().network().getCtrlDic(), packet.packet_id);
-    if (sender && *sender) guarded([&] { (*sender)->onSCError(packet.packet_id, packet.args); });
+    game().refuseRequest(packet.packet_id, packet.args);
     log_info("server error: {}", packet.text_id);
     TipController::get().showMsgOnNode(langTab(packet.text_id, packet.args));
 }

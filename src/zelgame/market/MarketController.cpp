@@ -20,6 +20,13 @@ using namespace MarketDefine;
 
 }  // namespace
 
+// After a resume the server sends the own listings and records again; the taps may go on.
+MarketController::MarketController() {
+    guardRequests(_buyLatches, {CS_SALE_BUY::ID});
+    guardRequests(_ownLatches, {CS_SALE_CANCEL::ID, CS_SALE_ADDOLD::ID});
+    guardRequests(_listLatch, {CS_SALE_ADDNEW::ID});
+}
+
 void MarketController::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::FuncOpenOpenedListInit>([this] {
         if (!isOpen()) return;
@@ -47,24 +54,6 @@ void MarketController::closeEnter() {
 
 void MarketController::backLogin() {
     getModel().reset();
-    releaseAll();
-}
-
-// The server sends the own listings and records again; the taps may go on.
-void MarketController::reconnect() {
-    releaseAll();
-}
-
-void MarketController::releaseAll() {
-    _buyLatches.releaseAll();
-    _ownLatches.releaseAll();
-    _listLatch.releaseAll();
-}
-
-void MarketController::onSCError(int packetId, const std::vector<std::string>&) {
-    if (packetId == CS_SALE_BUY::ID) _buyLatches.releaseAll();
-    if (packetId == CS_SALE_CANCEL::ID || packetId == CS_SALE_ADDOLD::ID) _ownLatches.releaseAll();
-    if (packetId == CS_SALE_ADDNEW::ID) _listLatch.releaseAll();
 }
 
 void MarketController::tryToOpenMarketBySearch(int itemTid) {

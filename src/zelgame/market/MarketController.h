@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/mvc/BaseController.h"
-#include "zelgame/common/RequestLatches.h"
+#include "core/mvc/RequestLatch.h"
 
 class MarketModel;
 struct SC_SALE_ADDNEW;
@@ -20,9 +20,8 @@ public:
     bool isOpen() const;
     void openEnter() override;
     void closeEnter();
+    MarketController();
     void backLogin() override;
-    void reconnect() override;
-    void onSCError(int packetId, const std::vector<std::string>& args) override;
 
     /// The market, searching for the listings of an item.
     void tryToOpenMarketBySearch(int itemTid);
@@ -58,7 +57,6 @@ private:
     static constexpr std::int64_t LISTING = 0;
 
     void addAllGlobalEventHandler() override;
-    void releaseAll();
 
     RequestLatches _buyLatches;
     RequestLatches _ownLatches;

@@ -9,6 +9,7 @@
 #include "core/ui/UI.h"
 #include "platform/base/Log.h"
 #include "protocol/NewYearActivityProtocol.h"
+#include "protocol/OperateActivityProtocol.h"
 #include "texts/common.h"
 #include "zelgame/bag/BagEvents.h"
 #include "zelgame/global/PlayerEvents.h"
@@ -44,6 +45,13 @@ void NewYearActivityController::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::UpdateFestivalShopScore>(&NewYearActivityController::onUpdateFestivalShopScore);
     addGlobalEventHandler<Event::UpdateLanternFestivalScore>(&NewYearActivityController::onUpdateLanternFestivalScore);
     addGlobalEventHandler(&NewYearActivityController::onBagAdd);
+}
+
+// A refused draw frees the cards again, and a refused roll the wheel's buttons; the operating activities carry the
+// roll's packets. After a resume the pages redraw from what the server sends; nothing is drawn again by itself.
+NewYearActivityController::NewYearActivityController() {
+    guardRequests(getModel().lottery().drawLatch(), {CS_FESTIVAL_DRAW::ID});
+    guardRequests(getModel().happyRoll().rollLatch(), {CS_HAPPY_ROLL::ID});
 }
 
 void NewYearActivityController::backLogin() {
@@ -202,15 +210,6 @@ void NewYearActivityController::onSCShowFestivalDraw(const SC_SHOW_FESTIVAL_DRAW
 
 void NewYearActivityController::onSCFestivalDrawAward(const SC_FESTIVAL_DRAW_AWARD& packet) {
     getModel().resetLotteryAccAwardData(packet.acc_awards);
-}
-
-void NewYearActivityController::onSCError(int packetId, const std::vector<std::string>& /*args*/) {
-    if (packetId == CS_FESTIVAL_DRAW::ID) getModel().lottery().drawLatch().release();
-}
-
-// The pages redraw from what the server sends after a resume; nothing is drawn again by itself.
-void NewYearActivityController::reconnect() {
-    getModel().lottery().drawLatch().release();
 }
 
 void NewYearActivityController::csDiscountShopChoose(int index, int units) {

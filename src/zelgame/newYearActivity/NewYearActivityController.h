@@ -35,6 +35,7 @@ struct SC_AA_EXCHANGE;
 
 class NewYearActivityController : public Controller<NewYearActivityController, NewYearActivityModel> {
 public:
+    NewYearActivityController();
     void backLogin() override;
 
     /// Opens the festival window on the request's tab, or switches the open one to it; false when that tab is not
@@ -75,9 +76,6 @@ public:
     void onSCFestivalDraw(const SC_FESTIVAL_DRAW& packet);
     void onSCShowFestivalDraw(const SC_SHOW_FESTIVAL_DRAW& packet);
     void onSCFestivalDrawAward(const SC_FESTIVAL_DRAW_AWARD& packet);
-    /// A refused draw frees the cards again.
-    void onSCError(int packetId, const std::vector<std::string>& args) override;
-    void reconnect() override;
     void onSCSendShopInfo(const SC_SEND_SHOP_INFO& packet);
     void onSCUpdateShopInfo(const SC_UPDATE_SHOP_INFO& packet);
     /// The discount shop: every change of a cart line goes to the server, which buys its own copy of the cart.

@@ -27,9 +27,6 @@ struct SC_SHOP_BUY_INFO1;
 class OperateActivityController : public Controller<OperateActivityController, OperateActivityModel> {
 public:
     void backLogin() override;
-    /// A refused roll frees the wheel's buttons again.
-    void onSCError(int packetId, const std::vector<std::string>& args) override;
-    void reconnect() override;
 
     bool isOpen() const;
     /// Opens the operating window at a kind's tab while some page can be shown; otherwise tells when the earliest

@@ -39,15 +39,6 @@ void OperateActivityController::csHappyRollActiveAward(int need) {
     sendNetMsg(CS_HAPPY_ROLL_ACTIVE_AWARD{.need_active = need});
 }
 
-void OperateActivityController::onSCError(int packetId, const std::vector<std::string>& /*args*/) {
-    if (packetId == CS_HAPPY_ROLL::ID) festival().happyRoll().rollLatch().release();
-}
-
-// The wheel redraws from what the server sends after a resume; nothing is rolled again by itself.
-void OperateActivityController::reconnect() {
-    festival().happyRoll().rollLatch().release();
-}
-
 void OperateActivityController::onSCHappyRollCfg(const SC_HAPPY_ROLL_CFG& packet) {
     festival().initRollPanelInfo(packet);
 }

@@ -41,6 +41,11 @@ void tell(const std::string& message) {
 
 }  // namespace
 
+ShopController::ShopController() {
+    guardRequests(_buyLatch, {CS_SHOP_BUY::ID, CS_QUICK_SHOP_BUY::ID});
+    guardRequests(_awakenLatch, {CS_AWAKEN_SHOP_BUY::ID, CS_AWAKEN_SHOP_REFRESH::ID});
+}
+
 void ShopController::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::UpdateFeats>([] { getModel().updateTabRedFlag(ViewTab::Feats); });
     addGlobalEventHandler<Event::UpdateForceFeats>([] { getModel().updateTabRedFlag(ViewTab::ForceFeats); });
@@ -50,19 +55,6 @@ void ShopController::backLogin() {
     getModel().clear();
     _purchaseCallbacks.clear();
     _awakenRefreshSent = false;
-    _buyLatch.release();
-    _awakenLatch.release();
-}
-
-// The server resends what the gap may have changed; the taps may go on.
-void ShopController::reconnect() {
-    _buyLatch.release();
-    _awakenLatch.release();
-}
-
-void ShopController::onSCError(int packetId, const std::vector<std::string>&) {
-    if (packetId == CS_SHOP_BUY::ID || packetId == CS_QUICK_SHOP_BUY::ID) _buyLatch.release();
-    if (packetId == CS_AWAKEN_SHOP_BUY::ID || packetId == CS_AWAKEN_SHOP_REFRESH::ID) _awakenLatch.release();
 }
 
 // ---- Openers

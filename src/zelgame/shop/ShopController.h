@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "core/mvc/BaseController.h"
+#include "core/mvc/RequestLatch.h"
 #include "platform/base/Callback.h"
-#include "zelgame/common/RequestLatch.h"
 #include "zelgame/topCurrency/model/constData/TopCurrencyConst.h"
 
 class ShopModel;
@@ -26,9 +26,8 @@ struct SC_SHOP_DISCOUNT;
 
 class ShopController : public Controller<ShopController, ShopModel> {
 public:
+    ShopController();
     void backLogin() override;
-    void reconnect() override;
-    void onSCError(int packetId, const std::vector<std::string>& args) override;
 
     // Openers.
     /// `page` is a ShopDefine::ViewTab; the item's goods is selected.

@@ -11,13 +11,6 @@
 void BeautyLotteryModel::initData() {
     _beautyLotteryVo = std::make_shared<BeautyLotteryVo>();
     _superLotteryVo = std::make_shared<SuperLotteryVo>();
-    releaseLatches();
-}
-
-void BeautyLotteryModel::releaseLatches() {
-    _girlDrawLatch.release();
-    _superDrawLatch.release();
-    _refreshLatch.release();
 }
 
 void BeautyLotteryModel::updateBeautyLotteryViewData(const SC_BEAUTY_BOX_PANEL_RETURN& panel) {

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "core/mvc/BaseModel.h"
+#include "core/mvc/RequestLatch.h"
 #include "platform/base/Ptr.h"
 #include "zelgame/beautyLottery/model/vo/BeautyLotteryVo.h"
 #include "zelgame/beautyLottery/model/vo/SuperLotteryVo.h"
-#include "zelgame/common/RequestLatch.h"
 
 struct SC_BEAUTY_BOX_PANEL_RETURN;
 struct SC_SUPER_BEAUTY_BOX_PANEL;
@@ -46,7 +46,6 @@ public:
     RequestLatch& girlDrawLatch() { return _girlDrawLatch; }
     RequestLatch& superDrawLatch() { return _superDrawLatch; }
     RequestLatch& refreshLatch() { return _refreshLatch; }
-    void releaseLatches();
 
     /// New records, as at the start: nothing of the last account is kept.
     void resetData() { initData(); }

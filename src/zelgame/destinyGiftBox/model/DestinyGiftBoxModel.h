@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/mvc/BaseModel.h"
+#include "core/mvc/RequestLatch.h"
 #include "protocol/PropsProtocol.h"
-#include "zelgame/common/RequestLatch.h"
 #include "zelgame/destinyGiftBox/model/RingBoard.h"
 
 /// The destiny gift box: its board, progress toward the super award, logs and the lock that holds one draw.

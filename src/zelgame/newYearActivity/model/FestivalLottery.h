@@ -8,9 +8,9 @@
 #include <set>
 #include <vector>
 
+#include "core/mvc/RequestLatch.h"
 #include "platform/base/Ptr.h"
 #include "protocol/NewYearActivityProtocol.h"
-#include "zelgame/common/RequestLatch.h"
 
 class FestivalLottery {
 public:

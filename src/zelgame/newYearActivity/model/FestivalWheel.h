@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/mvc/RequestLatch.h"
 #include "protocol/OperateActivityProtocol.h"
-#include "zelgame/common/RequestLatch.h"
 
 /// A band of the happy-value ranking and what it gives, the top band first.
 struct HappyRollRankAward {

@@ -1,4 +1,4 @@
-#include "zelgame/common/RequestLatches.h"
+#include "core/mvc/RequestLatch.h"
 
 #include "core/GameMode.h"
 #include "platform/base/Clock.h"
