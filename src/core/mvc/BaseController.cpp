@@ -22,6 +22,10 @@ void BaseController::guardRequests(RequestLatches& latches, std::vector<int> req
     _guards.push_back({std::move(requests), [&latches] { latches.releaseAll(); }});
 }
 
+void BaseController::whenRequestsFreed(std::vector<int> requests, Callback<> free) {
+    _guards.push_back({std::move(requests), [free = std::move(free)] { free(); }});
+}
+
 void BaseController::freeLatches(std::optional<int> refused) {
     for (const Guard& guard : _guards) {
         if (refused && std::ranges::find(guard.requests, *refused) == guard.requests.end()) continue;

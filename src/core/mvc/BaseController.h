@@ -50,6 +50,9 @@ protected:
     void guardRequests(RequestLatch& latch, std::vector<int> requests, Callback<> onFreed = {});
     /// The same for a latch a key; the frame frees every key.
     void guardRequests(RequestLatches& latches, std::vector<int> requests);
+    /// Runs `free` whenever the frame frees the latches of `requests`: for a window's own lock, which holds the
+    /// player from before the request until its answer has been shown.
+    void whenRequestsFreed(std::vector<int> requests, Callback<> free);
 
 private:
     friend class ModuleManager;

@@ -8,8 +8,6 @@
 #include "zelgame/bag/view/BagDrugUseView.h"
 #include "zelgame/bag/view/BagView.h"
 #include "zelgame/bag/view/ChooseGiftAwardView.h"
-#include "zelgame/destinyGiftBox/DestinyGiftBoxController.h"
-#include "zelgame/lotteryBox/LotteryBoxController.h"
 #include "zelgame/newYearActivity/NewYearActivityController.h"
 #include "zelgame/tip/view/TipOpening.h"
 #include "zelgame/topCurrency/view/TopCurrencyView.h"
@@ -39,11 +37,6 @@ void BagController::gameStartCallback() {
 }
 
 // A lost connection keeps the stores: a session can be resumed without the server sending them again.
-void BagController::onSCError(int packetId, const std::vector<std::string>& args) {
-    DestinyGiftBoxController::get().onSCError(packetId, args);
-    LotteryBoxController::get().onSCError(packetId, args);
-}
-
 void BagController::backLogin() {
     getModel().clearData();
     getModel().clearStrengData();

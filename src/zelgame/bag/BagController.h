@@ -19,8 +19,6 @@ class BagController : public Controller<BagController, BagModel>, public ItemUse
 public:
     void gameStartCallback() override;
     void backLogin() override;
-    /// The draws whose requests the item protocol carries hear of their refusals.
-    void onSCError(int packetId, const std::vector<std::string>& args) override;
 
     void openEnter() override;
     /// A BagDefine::BagTab.

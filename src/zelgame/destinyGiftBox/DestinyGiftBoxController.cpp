@@ -25,23 +25,16 @@ constexpr int NOT_RUNNING = 20100;
 
 }  // namespace
 
-// The bag registers the boxes' packets and hands their errors on. The destiny box's lock is its window's, held from
-// the gathering of the slots to their flight back.
+// The bag registers the boxes' packets. The destiny box's lock is its window's, held from the gathering of the slots
+// to their flight back; a refused draw or a resume ends it as it frees the nine-day latch.
 DestinyGiftBoxController::DestinyGiftBoxController() {
     guardRequests(getModel().nineDay().drawLatch(), {CS_NINE_DAY_TREASURE::ID},
                   {this, [] { fireGlobalEvent(Event::RingDrawFreed{.isNineDay = true}); }});
-}
-
-void DestinyGiftBoxController::reconnect() {
-    freeDestinyDraw();
+    whenRequestsFreed({CS_DESTINY_BOX_DRAW::ID}, {this, &DestinyGiftBoxController::freeDestinyDraw});
 }
 
 void DestinyGiftBoxController::backLogin() {
     getModel().reset();
-}
-
-void DestinyGiftBoxController::onSCError(int packetId, const std::vector<std::string>& /*args*/) {
-    if (packetId == CS_DESTINY_BOX_DRAW::ID) freeDestinyDraw();
 }
 
 void DestinyGiftBoxController::freeDestinyDraw() {

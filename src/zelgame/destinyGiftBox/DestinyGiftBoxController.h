@@ -30,9 +30,7 @@ struct DrawSuccessArgs {
 class DestinyGiftBoxController : public Controller<DestinyGiftBoxController, DestinyGiftBoxModel> {
 public:
     DestinyGiftBoxController();
-    void reconnect() override;
     void backLogin() override;
-    void onSCError(int packetId, const std::vector<std::string>& args) override;
 
     void openView();
     void openNineDayTreasurePanel();

@@ -21,12 +21,9 @@ constexpr int BOX_EXPIRED = 19909;
 
 }  // namespace
 
-void LotteryBoxController::reconnect() {
-    fireGlobalEvent(Event::LotteryBoxDrawFreed{});
-}
-
-void LotteryBoxController::onSCError(int packetId, const std::vector<std::string>& /*args*/) {
-    if (packetId == CS_TREASURE_BOX_DRAW::ID) fireGlobalEvent(Event::LotteryBoxDrawFreed{});
+// The board holds its drawing from the light's run to the result; a refused draw or a resume ends it.
+LotteryBoxController::LotteryBoxController() {
+    whenRequestsFreed({CS_TREASURE_BOX_DRAW::ID}, {this, [] { fireGlobalEvent(Event::LotteryBoxDrawFreed{}); }});
 }
 
 void LotteryBoxController::openEnterByBoxId(std::optional<std::int64_t> itemId) {

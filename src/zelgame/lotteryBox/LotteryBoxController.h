@@ -18,7 +18,7 @@ class LotteryBoxModel;
 
 class LotteryBoxController : public Controller<LotteryBoxController, LotteryBoxModel> {
 public:
-    void onSCError(int packetId, const std::vector<std::string>& args) override;
+    LotteryBoxController();
 
     /// An expired box is refused with a message.
     void openEnterByBoxId(std::optional<std::int64_t> itemId);
@@ -45,7 +45,4 @@ public:
     static std::optional<std::int64_t> getEnterItemId();
     /// The board's box's position in the bag window's list, from 1; 0 when it is not there.
     int getBoxIndexInBag() const;
-
-private:
-    void reconnect() override;
 };

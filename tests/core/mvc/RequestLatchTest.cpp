@@ -10,7 +10,7 @@ struct Ledger : PerRun<Ledger> {
     std::string text;
 };
 
-void write(const std::string& entry) {
+void jot(const std::string& entry) {
     Ledger::get().text += entry + " ";
 }
 
@@ -27,9 +27,9 @@ struct StallController : Controller<StallController> {
     }
     void onSCGmCommand(const SC_GM_COMMAND&) { buying.release(); }
     void onSCError(int packetId, const std::vector<std::string>& args) override {
-        write(fmt::format("refused {} {} buying {}", packetId, args.at(0), buying.isHeld() ? "held" : "free"));
+        jot(fmt::format("refused {} {} buying {}", packetId, args.at(0), buying.isHeld() ? "held" : "free"));
     }
-    void reconnect() override { write(buying.isHeld() ? "resumed held" : "resumed free"); }
+    void reconnect() override { jot(buying.isHeld() ? "resumed held" : "resumed free"); }
 
     RequestLatch buying;
     RequestLatch listing;
@@ -48,14 +48,16 @@ struct StallProtocol {
     }
 };
 
-/// Guards a latch of its model on a request that the stall registers, and tells its window when the frame frees it.
+/// Guards a latch of its model on a request that the stall registers, and tells its window when the frame frees it;
+/// its window's own lock waits on the other request.
 struct BankModel : BaseModel {
     RequestLatch listingFee;
 };
 
 struct BankController : Controller<BankController, BankModel> {
     BankController() {
-        guardRequests(getModel().listingFee, {CS_GM_LIST::ID}, {this, [] { write("fee freed"); }});
+        guardRequests(getModel().listingFee, {CS_GM_LIST::ID}, {this, [] { jot("fee freed"); }});
+        whenRequestsFreed({CS_GM_COMMAND::ID}, {this, [] { jot("lock freed"); }});
     }
 };
 
@@ -95,7 +97,7 @@ TEST_F(Latches, TheAnswerFreesItsLatchInItsHandler) {
 TEST_F(Latches, ARefusalFreesEveryLatchOfThatRequestBeforeItsOwnerHearsOfItAndNoOther) {
     takeAll();
     game().refuseRequest(CS_GM_COMMAND::ID, {"why"});
-    EXPECT_EQ(takeLedger(), fmt::format("refused {} why buying free ", CS_GM_COMMAND::ID));
+    EXPECT_EQ(takeLedger(), fmt::format("lock freed refused {} why buying free ", CS_GM_COMMAND::ID));
     EXPECT_FALSE(stall().stalls.isHeld(1));
     EXPECT_FALSE(stall().stalls.isHeld(2));
     EXPECT_TRUE(stall().listing.isHeld()) << "another request's latch";
@@ -120,7 +122,7 @@ TEST_F(Latches, AResumeAndAReturnToLoginFreeEveryLatchBeforeTheControllersHearOf
     for (const auto& [heard, broadcast] : broadcasts) {
         takeAll();
         (game().*broadcast)();
-        EXPECT_EQ(takeLedger(), std::string("fee freed ") + heard);
+        EXPECT_EQ(takeLedger(), std::string("fee freed lock freed ") + heard);
         EXPECT_FALSE(stall().buying.isHeld());
         EXPECT_FALSE(stall().listing.isHeld());
         EXPECT_FALSE(stall().stalls.isHeld(1));

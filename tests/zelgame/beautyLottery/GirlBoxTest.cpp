@@ -116,7 +116,7 @@ TEST_F(GirlBox, APaidDrawGoesOutOnceUntilItsAnswerItsErrorOrAResume) {
     click("btnTenTimes");
     ASSERT_EQ(sent<CS_BEAUTY_BOX_LOTTERY>().size(), 2U) << "the refusal freed the draw";
     EXPECT_EQ(lastSent<CS_BEAUTY_BOX_LOTTERY>().type, 1);
-    BeautyLotteryController::get().reconnect();
+    game().reconnect();
     click("btnOnce");
     EXPECT_EQ(sent<CS_BEAUTY_BOX_LOTTERY>().size(), 3U) << "a resume frees it, and sends nothing by itself";
     game().doBackLogin();

@@ -24,7 +24,6 @@
 #include "zelgame/newYearActivity/view/FestivalActivityView.h"
 #include "zelgame/newYearActivity/view/FestivalHappyRollView.h"
 #include "zelgame/newYearActivity/view/HappyRollWindows.h"
-#include "zelgame/operateactivity/OperateActivityController.h"
 #include "zelgame/operateactivity/model/constData/OperateActivityDefine.h"
 
 namespace {
@@ -218,7 +217,7 @@ TEST_F(FestivalHappyRoll, BothButtonsSendOneRollUntilItsAnswerARefusalOrAResume)
     receive(SC_SYS_ERROR{.packet_id = CS_HAPPY_ROLL::ID, .text_id = 23});
     click("btnTurnMore");
     EXPECT_EQ(sent<CS_HAPPY_ROLL>().size(), 2U) << "a refusal frees both buttons";
-    OperateActivityController::get().reconnect();
+    game().reconnect();
     MainPlayData::get().gold = TEN_COST - 1;
     click("btnTurnMore");
     EXPECT_EQ(sent<CS_HAPPY_ROLL>().size(), 2U) << "a ten-roll the player cannot pay for is not sent";
