@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include "core/base/EventBus.h"
@@ -103,6 +104,45 @@ TEST_F(RingDraw, TheBoardKeepsItsCellsAndSuperListAndTheRedDotFollowsFreeDraws) 
     game().doBackLogin();
     step();
     EXPECT_FALSE(model().destiny().board().hasItems()) << "the next account starts empty";
+}
+
+TEST_F(RingDraw, EachRingWindowCountsDownToItsBoardsEndWhichANewPanelMovesAndClosesThen) {
+    const auto now = [] { return GameData::get().getServerTime(); };
+    const auto destinyEndingIn = [&](std::int64_t seconds) {
+        receive(
+            SC_DESTINY_BOX_PANEL{.entries = board(), .one_price = 100, .ten_price = 900, .end_time = now() + seconds});
+    };
+    const auto nineDayEndingIn = [&](std::int64_t seconds) {
+        receive(SC_NINE_DAY_TREASURE_PANEL{
+            .entries = board(), .one_price = 120, .ten_price = 1080, .end_time = now() + seconds});
+    };
+    struct Window {
+        std::function<void(std::int64_t)> endIn;
+        std::function<void()> open;
+        std::function<bool()> isOpen;
+    };
+    const Window windows[] = {
+        {destinyEndingIn, [] { DestinyGiftBoxController::get().openView(); },
+         [&] { return isOpen<DestinyGiftView>(); }},
+        {nineDayEndingIn, [] { DestinyGiftBoxController::get().openNineDayTreasurePanel(); },
+         [&] { return isOpen<NineDayTreasureView>(); }},
+    };
+    for (const Window& window : windows) {
+        window.endIn(65);
+        window.open();
+        step();
+        ASSERT_TRUE(window.isOpen());
+        EXPECT_TRUE(showsText("1分5秒")) << textOf("rlabRemainingTime");
+        advance(2s);
+        EXPECT_TRUE(showsText("1分3秒"));
+        window.endIn(4);
+        step();
+        EXPECT_TRUE(showsText("0分4秒")) << "the new panel's end";
+        advance(3s);
+        EXPECT_TRUE(window.isOpen());
+        advance(1.5s);
+        EXPECT_FALSE(window.isOpen()) << "closed once the end has passed";
+    }
 }
 
 TEST_F(RingDraw, TheDestinyRingShowsItsPositionsFliesOutAndDrawsOnceAfterTheGather) {

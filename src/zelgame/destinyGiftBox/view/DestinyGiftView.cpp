@@ -76,6 +76,7 @@ void DestinyGiftView::addAllGlobalEventHandler() {
         refreshFragments();
     });
     addGlobalEventHandler<Event::BagRefresh>(&DestinyGiftView::refreshFragments);
+    addGlobalEventHandler<Event::UpdateDestinyBoxPanel>(&DestinyGiftView::countDownToEnd);
     addGlobalEventHandler(&DestinyGiftView::onLock);
     addGlobalEventHandler<Event::ResetDestinyBoxItems>(&DestinyGiftView::onReset);
     addGlobalEventHandler(&DestinyGiftView::onDrawAgain);
@@ -94,8 +95,7 @@ void DestinyGiftView::active() {
     _ui.btnTen->setEnabled(true);
     startFlyOut();
     hidePreview();
-    showRemaining();
-    if (_remainingTimer == 0) _remainingTimer = setTimer(1, &DestinyGiftView::showRemaining);
+    countDownToEnd();
     UIUtil::setRedDocVisible(_ui.btnOne, false);
     UIUtil::setRedDocVisible(_ui.btnTen, false);
 }
@@ -105,7 +105,7 @@ void DestinyGiftView::deactive() {
     _ui.labTenNeedGold->setText("0");
     destiny().setDrawStateLock(false);
     if (_flyOutTimer != 0) killTimer(std::exchange(_flyOutTimer, 0));
-    if (_remainingTimer != 0) killTimer(std::exchange(_remainingTimer, 0));
+    _remaining.stop();
     WidgetEffects::removeEffect(_ui.awardBoxList, BURST_EFFECT);
     game().audio().stopEffect(std::exchange(_drawSound, {}));
     _cells->stop();
@@ -162,10 +162,9 @@ void DestinyGiftView::flyOutTick() {
     killTimer(std::exchange(_flyOutTimer, 0));
 }
 
-void DestinyGiftView::showRemaining() {
-    const auto text = RingCells::remainingText(destiny().board().getEndTime());
-    if (!text) return close();
-    _ui.rlabRemainingTime->setText("<text align='center'>" + *text + "</text>");
+// A new panel may move the end.
+void DestinyGiftView::countDownToEnd() {
+    RingCells::countDown(_remaining, _ui.rlabRemainingTime, destiny().board().getEndTime(), [this] { close(); });
 }
 
 void DestinyGiftView::onLock(const Event::SetDestinyBoxBtnState& event) {

@@ -9,6 +9,7 @@
 #include "layout/DestinyGiftBox.h"
 #include "platform/base/Owner.h"
 #include "zelgame/common/BarFlight.h"
+#include "zelgame/common/ServerCountdown.h"
 #include "zelgame/common/frames/FramedView.h"
 #include "zelgame/destinyGiftBox/view/RingCells.h"
 
@@ -45,7 +46,7 @@ private:
     void refreshTitle();
     void startFlyOut();
     void flyOutTick();
-    void showRemaining();
+    void countDownToEnd();
     void draw(int drawType);
     void startGather();
     void onLock(const Event::SetDestinyBoxBtnState& event);
@@ -60,8 +61,8 @@ private:
     std::unique_ptr<RingCells> _cells;
     int _flyOutTicks = 0;
     TimerId _flyOutTimer = 0;
-    TimerId _remainingTimer = 0;
     Audio::Handle _drawSound{};
     BarFlight _flight;
     Owner _steps;
+    ServerCountdown _remaining{*this};
 };

@@ -87,13 +87,11 @@ void NineDayTreasureView::addAllGlobalEventHandler() {
 void NineDayTreasureView::active() {
     _isSuccessDue = false;
     refresh();
-    showRemaining();
-    if (_remainingTimer == 0) _remainingTimer = setTimer(1, &NineDayTreasureView::showRemaining);
 }
 
 void NineDayTreasureView::deactive() {
     if (_spreadTimer != 0) killTimer(std::exchange(_spreadTimer, 0));
-    if (_remainingTimer != 0) killTimer(std::exchange(_remainingTimer, 0));
+    _remaining.stop();
     _delays.dropCallbacks();
     _isSuccessDue = false;
     WidgetEffects::removeEffect(_ui.awardBoxList.wtSuperaward_1.imgsuperaward.imgsuperaward02, FIRST_SUPER_EFFECT);
@@ -123,6 +121,7 @@ void NineDayTreasureView::refresh() {
         _spreadTimer = setTimer(SPREAD_TICK, &NineDayTreasureView::spreadTick);
     }
     refreshRedDots();
+    countDownToEnd();
 }
 
 void NineDayTreasureView::refreshPrices() {
@@ -185,10 +184,9 @@ void NineDayTreasureView::stopTurning() {
     _cells->stopRing();
 }
 
-void NineDayTreasureView::showRemaining() {
-    const auto text = RingCells::remainingText(nineDay().board().getEndTime());
-    if (!text) return close();
-    _ui.rlabRemainingTime->setText("<text align='center'>" + *text + "</text>");
+// A new panel may move the end.
+void NineDayTreasureView::countDownToEnd() {
+    RingCells::countDown(_remaining, _ui.rlabRemainingTime, nineDay().board().getEndTime(), [this] { close(); });
 }
 
 void NineDayTreasureView::draw(int drawType) {

@@ -8,6 +8,7 @@
 #include "core/mvc/BaseView.h"
 #include "layout/DestinyGiftBoxSuper.h"
 #include "platform/base/Owner.h"
+#include "zelgame/common/ServerCountdown.h"
 #include "zelgame/destinyGiftBox/view/RingCells.h"
 
 namespace Event {
@@ -48,7 +49,7 @@ private:
     void startTurning();
     void turnStep();
     void stopTurning();
-    void showRemaining();
+    void countDownToEnd();
     void draw(int drawType);
     void openSuccess();
     void onReset();
@@ -68,6 +69,6 @@ private:
     bool _isSuccessDue = false;
     TimerId _spreadTimer = 0;
     TimerId _turnTimer = 0;
-    TimerId _remainingTimer = 0;
     Owner _delays;
+    ServerCountdown _remaining{*this};
 };

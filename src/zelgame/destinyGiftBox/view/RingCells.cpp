@@ -7,8 +7,10 @@
 #include "platform/engine/action/Action.h"
 #include "platform/engine/math/Color.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/rich/RichLabel.h"
 #include "texts/common.h"
 #include "zelgame/common/AwardClaim.h"
+#include "zelgame/common/ServerCountdown.h"
 #include "zelgame/destinyGiftBox/model/RingBoard.h"
 #include "zelgame/destinyGiftBox/model/constData/DestinyGiftBoxDefine.h"
 #include "zelgame/global/GameData.h"
@@ -86,10 +88,13 @@ void RingCells::showPrice(zel::Label& label, std::int64_t price) {
     label.setTextColor(MainPlayData::get().getGold() < price ? PRICE_SHORT : PRICE_PAID);
 }
 
-std::optional<std::string> RingCells::remainingText(std::int64_t endTime) {
-    const std::int64_t left = endTime - GameData::get().getServerTime();
-    if (left <= 0) return std::nullopt;
-    return AwardClaim::remainingTimeText(left);
+void RingCells::countDown(ServerCountdown& countdown, Ptr<zel::RichLabel> label, std::int64_t endTime,
+                          std::function<void()> onEnd) {
+    const auto show = [label](std::int64_t secondsLeft) {
+        if (secondsLeft > 0)
+            label->setText("<text align='center'>" + AwardClaim::remainingTimeText(secondsLeft) + "</text>");
+    };
+    countdown.start(endTime, show, std::move(onEnd));
 }
 
 void RingCells::fillPreview(Ptr<zel::Widget> cell, const std::vector<RewardRecord>& list, int index) {

@@ -15,9 +15,11 @@
 #include "platform/engine/math/Geometry.h"
 
 class RingBoard;
+class ServerCountdown;
 struct RewardRecord;
 namespace zel {
 class Label;
+class RichLabel;
 class Widget;
 }  // namespace zel
 
@@ -75,8 +77,10 @@ public:
 
     /// "本次免费" for a free price, else the price, red when above the player's gold.
     static void showPrice(zel::Label& label, std::int64_t price);
-    /// The time left before `endTime`, empty once it has passed.
-    static std::optional<std::string> remainingText(std::int64_t endTime);
+    /// Shows on `label` the time left before `endTime`, once a second against the server clock, and runs `onEnd` once
+    /// it has passed.
+    static void countDown(ServerCountdown& countdown, Ptr<zel::RichLabel> label, std::int64_t endTime,
+                          std::function<void()> onEnd);
     /// A cell of the super award's preview: the list's item at `index` (from 0), or an empty cell past its end.
     static void fillPreview(Ptr<zel::Widget> cell, const std::vector<RewardRecord>& list, int index);
     static bool isTipShown();
