@@ -1,6 +1,9 @@
 #include "zelgame/guide/GuideWeaponAnimation.h"
 
+#include <utility>
+
 #include "core/GameMode.h"
+#include "core/Timer.h"
 #include "platform/engine/action/Action.h"
 #include "platform/engine/action/Easing.h"
 #include "platform/engine/scene/Sprite.h"
@@ -30,6 +33,8 @@ constexpr double WEAPON_SHOWN_AFTER = 0.4;
 constexpr float GLEAM_DEGREES = 90;
 constexpr double GLEAM_SECONDS = 0.3;
 constexpr double GLEAM_PAUSE = 0.1;
+/// Longer than the fall, the catch and the gleam together.
+constexpr double LONGEST_SHOW_SECONDS = 4;
 
 Ptr<MainPlayerSo> mainPlayer() {
     return SceneController::getMainPlayerSo();
@@ -62,6 +67,8 @@ void GuideWeaponAnimation::onGetArmGuide() {
     guide.stopRunTask();
     if (const auto arm = getArm()) arm->setVisible(false);
     guide.createMaskLayer(true, false);
+    _isShowing = true;
+    game().timer().delayCallback(LONGEST_SHOW_SECONDS, {*this, [this] { finish(); }});
     const auto player = mainPlayer();
     const auto body = bodyNode();
     if (!player || !body) return addLightToArm();
@@ -94,14 +101,17 @@ void GuideWeaponAnimation::onGetArmGuide() {
 
 void GuideWeaponAnimation::addLightToArm() {
     const auto arm = getArm();
-    if (!arm) return GuideController::get().onGuideOneStepEnd();
+    if (!arm) return finish();
     const auto gleam = arm->add<engine::Sprite>(GLEAM_PICTURE);
     gleam->setPosition(getArmLightPos());
     using namespace engine::action;
-    const auto finish = [] {
-        if (const auto player = mainPlayer()) player->playBodyPartStateAnimation(Actions::Stand, false);
-        GuideController::get().onGuideOneStepEnd();
-    };
     gleam->runAction(sequence({spawn({rotateBy(GLEAM_SECONDS, GLEAM_DEGREES), fadeOut(GLEAM_SECONDS)}),
-                               delay(GLEAM_PAUSE), call({*this, finish}), removeSelf()}));
+                               delay(GLEAM_PAUSE), call({*this, [this] { finish(); }}), removeSelf()}));
+}
+
+void GuideWeaponAnimation::finish() {
+    if (!std::exchange(_isShowing, false)) return;
+    if (const auto arm = getArm()) arm->setVisible(true);
+    if (const auto player = mainPlayer()) player->playBodyPartStateAnimation(Actions::Stand, false);
+    GuideController::get().onGuideOneStepEnd();
 }

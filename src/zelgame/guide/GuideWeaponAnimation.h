@@ -18,4 +18,11 @@ public:
     Ptr<engine::Node> getArm() const;
     engine::Vec2 getArmLightPos() const;
     void addLightToArm();
+
+private:
+    /// Ends the step once: by the gleam, or by the show's clock when what it waits for never comes (a story that
+    /// begins as the weapon arrives stills the player, and the catch's animation then never completes).
+    void finish();
+
+    bool _isShowing = false;
 };

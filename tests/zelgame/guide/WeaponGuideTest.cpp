@@ -36,4 +36,18 @@ TEST_F(WeaponGuide, TheWeaponSpinsIntoTheHandWhileAClearMaskHoldsTouchesUntilItG
     EXPECT_TRUE(animation.getArm()->isVisible());
 }
 
+// A story that begins as the weapon arrives stills the player, whose catching animation then never completes.
+TEST_F(WeaponGuide, AStoryThatStillsThePlayerMidwayLeavesNoMaskOverTheScreen) {
+    namespace Id = GuideDefine::GUIDE_ID;
+    GuideController& guide = GuideController::get();
+    guide.doGuide(nullptr, Id::ARM_GET_GUIDE, 1);
+    // The story's entry comes as the weapon reaches the hand.
+    advance(600ms);
+    hero().doForceIdle();
+    advance(5s);
+    EXPECT_FALSE(hasMask());
+    EXPECT_FALSE(guide.getGuideState());
+    EXPECT_TRUE(GuideWeaponAnimation().getArm()->isVisible());
+}
+
 }  // namespace
