@@ -23,6 +23,8 @@
 #include "zelgame/playhall/model/constData/PlayHallDefine.h"
 #include "zelgame/playhall/view/ActivityNoticeView.h"
 #include "zelgame/relive/view/ReliveView.h"
+#include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/model/vo/MainPlayerVo.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/sociality/ChatUtil.h"
@@ -214,6 +216,7 @@ TEST_F(EscortPlay, OutsideTheDoublePeriodsTheRefreshBuysWithGoldAndAnEscortOutOf
     advanceUntil([] { return game().ui().isOpened<ConvoyDefeatView>(); });
     inspect<ConvoyDefeatView>("liveOutOfTime");
     EXPECT_TRUE(model().getIsNormalState());
+    advanceUntil([] { return SceneController::getMainPlayerVo()->getConvoyPetLv() == 0; });  // off his back
     EXPECT_EQ(widget<zel::ListView>("lvAward").getItemCount(), 0);
 
     // The hall's escort rows count the day's escorts as the escort keeps them, whichever time slot shows.

@@ -274,8 +274,8 @@ std::vector<RewardRecord> Escorts::scaledAward(int awardId, int rate) {
 void Escorts::showLevel(const Actor& escort, int level) {
     Actor& actor = const_cast<Actor&>(escort);
     if (const auto looks = actor.as<MapPlayerRecord>()) looks->convoy_level = level;
-    _world.broadcast(actor.place(), SC_MAP_UPDATE64_ATTR{actor.id, {{AttributeConsts::UPDATE_CONVOY_PET, level}}},
-                     actor.session.get());
+    // The escort's own client draws his box from it too, and takes it off his back when the escort ends.
+    _world.broadcast(actor.place(), SC_MAP_UPDATE64_ATTR{actor.id, {{AttributeConsts::UPDATE_CONVOY_PET, level}}});
 }
 
 void Escorts::onSkill(Session& session, const CS_USE_CONVOY_SKILL&) {
