@@ -61,33 +61,36 @@ TEST_F(Riding, TheMountAdvancesByHandAndItsLooksAreKeptByTheServer) {
 
 namespace {
 
-// The step material that an attempt lacks is bought at the shop's prices: bound gold first, at 15 a unit, and gold
-// for the rest, at 20 (the gold goods that the windows reckon with).
+// The step material that an attempt lacks is bought at the shop's prices: the mount's bound gold first, at 15 a
+// unit, and gold for the rest, at 20 (the gold goods that the windows reckon with); the wing's, which the shop does
+// not sell, at 20 gold.
 TEST_F(Riding, MissingStepMaterialIsBoughtAtTheShopsPricesBoundGoldFirst) {
     using namespace AttributeConsts;
     constexpr int MOUNT = 1;
-    constexpr int FIRST_STEP_MATERIAL = 2010001;  // two an attempt
+    constexpr int WING = 2;
     struct Case {
+        int kind;  // whose first step takes two units a try
         std::int64_t gold, bindGold;
         bool isPaid;
     };
-    const Case cases[] = {{0, 30, true}, {20, 15, true}, {19, 15, false}};
-    gm("mountstep 1 1");
-    advance(1s);
-    ASSERT_EQ(BagModel::get().getCntByItemTId(FIRST_STEP_MATERIAL), 0);
+    const Case cases[] = {
+        {MOUNT, 0, 30, true}, {MOUNT, 20, 15, true}, {MOUNT, 19, 15, false},
+        {WING, 40, 30, true}, {WING, 39, 30, false},
+    };
+    ASSERT_EQ(BagModel::get().getCntByItemTId(2010001) + BagModel::get().getCntByItemTId(2020001), 0);
     dev::Players& players = server.topic<dev::Players>();
     for (const Case& c : cases) {
-        SCOPED_TRACE(fmt::format("{} gold, {} bound gold", c.gold, c.bindGold));
+        SCOPED_TRACE(fmt::format("kind {}: {} gold, {} bound gold", c.kind, c.gold, c.bindGold));
+        gm(fmt::format("mountstep {} 1", c.kind));
+        advance(1s);
         players.set(session(), UPDATE_GOLD, c.gold);
         players.set(session(), UPDATE_BIND_GOLD, c.bindGold);
-        const int lucky = MountController::get().getInfoByType(MOUNT)->lucky;
-        sendNetMsg(CS_CONSUME_STEP{.type = MOUNT, .auto_buy = 1});
+        const int lucky = MountController::get().getInfoByType(c.kind)->lucky;
+        sendNetMsg(CS_CONSUME_STEP{.type = c.kind, .auto_buy = 1});
         advance(1s);
         EXPECT_EQ(players.get(session(), UPDATE_GOLD), c.isPaid ? 0 : c.gold);
-        EXPECT_EQ(players.get(session(), UPDATE_BIND_GOLD), c.isPaid ? 0 : c.bindGold);
-        EXPECT_EQ(MountController::get().getInfoByType(MOUNT)->lucky > lucky, c.isPaid);
-        gm("mountstep 1 1");
-        advance(1s);
+        EXPECT_EQ(players.get(session(), UPDATE_BIND_GOLD), c.isPaid && c.kind == MOUNT ? 0 : c.bindGold);
+        EXPECT_EQ(MountController::get().getInfoByType(c.kind)->lucky > lucky, c.isPaid);
     }
 }
 

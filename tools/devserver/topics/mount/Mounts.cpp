@@ -29,6 +29,8 @@ namespace {
 
 using namespace LookKind;
 constexpr int KINDS[] = {MOUNT, WING};
+/// What a unit of step material that the shop does not sell costs in gold, which the tab counts as always covered.
+constexpr std::int64_t UNLISTED_MATERIAL_PRICE = 20;
 /// How long the blessing of a step that clears it lasts from the first attempt.
 constexpr std::int64_t BLESSING_SECONDS = 86400;
 constexpr double EXPIRY_CHECK_SECONDS = 1;
@@ -201,13 +203,14 @@ void Mounts::sendAttributes(Session& session, int type) {
     session.send(reply);
 }
 
-// What is missing of the material is bought at the shop's prices.
+// What is missing of the material is bought at the shop's prices, or in gold at a price of its own where the shop
+// does not sell it.
 bool Mounts::takeMaterial(Session& session, int tid, int needed, bool autoBuy) {
     Bag& bag = _server.topic<Bag>();
     const std::int64_t held = std::min<std::int64_t>(bag.count(session, tid), needed);
     const std::int64_t missing = needed - held;
     if (missing > 0 && !autoBuy) return false;
-    const auto prices = _server.topic<Shop>().makeUpPrices(session, tid, missing);
+    const auto prices = _server.topic<Shop>().makeUpPrices(session, tid, missing, UNLISTED_MATERIAL_PRICE);
     if (!prices || !_server.topic<Purse>().pay(session, *prices, {}, 0)) return false;
     return held == 0 || bag.take(session, tid, held);
 }

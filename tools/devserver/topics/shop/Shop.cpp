@@ -165,10 +165,13 @@ Ptr<const Shop::Goods> Shop::firstListed(int itemTid, int payType) const {
     return first;
 }
 
-std::optional<std::vector<Purse::Price>> Shop::makeUpPrices(Session& session, int itemTid, std::int64_t missing) const {
+std::optional<std::vector<Purse::Price>> Shop::makeUpPrices(Session& session, int itemTid, std::int64_t missing,
+                                                            std::int64_t unlistedPrice) const {
     if (missing <= 0) return std::vector<Purse::Price>{};
-    return boundGoldFirst(session, firstListed(itemTid, PayType::BindGold), firstListed(itemTid, PayType::Gold),
-                          missing);
+    const auto bound = firstListed(itemTid, PayType::BindGold);
+    const auto gold = firstListed(itemTid, PayType::Gold);
+    if (!bound && !gold && unlistedPrice > 0) return std::vector<Purse::Price>{{UPDATE_GOLD, missing * unlistedPrice}};
+    return boundGoldFirst(session, bound, gold, missing);
 }
 
 // A price of 0 covers every unit.

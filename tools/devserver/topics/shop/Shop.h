@@ -24,8 +24,10 @@ public:
     /// What one of the item costs in gold now, when the shop sells it for gold without a limit.
     std::optional<std::int64_t> goldPriceOf(int itemTid) const;
     /// What the missing units of a material cost when they are made up at the shop's prices of the moment, bound
-    /// gold first, as the windows reckon it: none when the shop sells the material in neither gold.
-    std::optional<std::vector<Purse::Price>> makeUpPrices(Session& session, int itemTid, std::int64_t missing) const;
+    /// gold first, as the windows reckon it. A material that the shop sells in neither gold costs `unlistedPrice` in
+    /// gold a unit; none when that is 0.
+    std::optional<std::vector<Purse::Price>> makeUpPrices(Session& session, int itemTid, std::int64_t missing,
+                                                          std::int64_t unlistedPrice = 0) const;
 
 private:
     struct Goods {
