@@ -1,4 +1,5 @@
 #include "devserver/topics/session/Accounts.h"
+#include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
@@ -6,8 +7,11 @@
 #include "protocol/MapProtocol.h"
 #include "protocol/TowerPVPProtocol.h"
 #include "texts/common.h"
+#include "zelgame/areaWar/AreaWarController.h"
+#include "zelgame/areaWar/model/AreaWarModel.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/playhall/view/ActivityNoticeView.h"
 #include "zelgame/scene/SceneController.h"
@@ -143,3 +147,20 @@ TEST_F(TowerPVPPlay, AClimberWhoseConnectionIsCutComesBackToHisFloor) {
 }
 
 }  // namespace
+
+TEST_F(TowerPVPPlay, AClimberWhoGoesIntoTheTerritoryWarComesBackToLifeInTheWar) {
+    climbIn();
+    gm("guildjoin 1 1");  // the master of the guild that holds the first territory
+    gm("warstation");
+    gm("warstart");
+    advanceUntil([] { return AreaWarController::getModel().hasArea(1); });
+    ASSERT_TRUE(MapTypeUtil::isInHuaShan()) << "the tower runs still";
+    AreaWarController::get().enterScene();
+    advanceUntil([this] { return MapTypeUtil::isInAreaWarMap() && isInGame(); });
+    advance(1s);
+    gm("die");
+    advanceUntil([this] { return server.topic<dev::Players>().get(session(), AttributeConsts::UPDATE_HP) > 0; });
+    advance(3s);
+    EXPECT_TRUE(MapTypeUtil::isInAreaWarMap()) << "he comes back to life in the war, not on his floor";
+    EXPECT_FALSE(MapTypeUtil::isInHuaShan());
+}

@@ -70,6 +70,11 @@ Ptr<TowerFight::Climber> TowerFight::climberOf(const std::string& id) {
     return found == _climbers.end() ? nullptr : &found->second;
 }
 
+Ptr<TowerFight::Climber> TowerFight::climbingIn(const Session& session) {
+    if (_server.topic<World>().copyOwnerOf(session) != std::string(OWNER)) return nullptr;
+    return climberOf(session.character->id());
+}
+
 void TowerFight::update(double) {
     const bool runs = _server.topic<Hall>().stateOf(TOWER_ACTIVITY) == PlayHallDefine::ActivityNoticeState::Start;
     if (runs && !_isRunning) start();

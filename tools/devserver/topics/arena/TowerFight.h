@@ -103,6 +103,9 @@ private:
     std::vector<RewardRecord> resultAwardsOf(const Climber& climber, int rank) const;
     std::vector<Climber*> ranking();
     Ptr<Climber> climberOf(const std::string& id);
+    /// The climber of that session while he stands in the tower: one who has left it for the village or another
+    /// copy is out of its rules until he climbs in again.
+    Ptr<Climber> climbingIn(const Session& session);
     static int mapOf(int floor) { return FIRST_FLOOR_MAP + floor - 1; }
 
     bool _isRunning = false;

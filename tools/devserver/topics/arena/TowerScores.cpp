@@ -70,15 +70,14 @@ void TowerFight::payFloorAwards(Climber& climber, int floor) {
 }
 
 void TowerFight::onMonsterKilled(Session& session, Actor& monster) {
-    const auto climber = climberOf(session.character->id());
+    const auto climber = climbingIn(session);
     if (!_isRunning || !climber || monster.as<MapMonsterRecord>()->tid != FLOOR_MONSTER) return;
-    if (_server.topic<World>().copyOwnerOf(session) != std::string(OWNER)) return;
     credit(*climber, MONSTER_SCORE, std::nullopt);
 }
 
 void TowerFight::onDying(Actor&, Actor& dead, SC_PLAYER_DEAD&) {
-    const auto climber = climberOf(dead.id);
-    if (!_isRunning || !climber || !dead.session) return;
+    const auto climber = dead.session ? climbingIn(*dead.session) : nullptr;
+    if (!_isRunning || !climber) return;
     climber->deathsLeft = std::max(0, climber->deathsLeft - 1);
     if (_boxHolder == climber->id) {
         _boxHolder = "0";
@@ -97,8 +96,8 @@ void TowerFight::onFell(Actor& killer, Actor& dead) {
     if (fallen->bot) dead.hp = dead.maxHp;
 }
 
-void TowerFight::onRelived(Session&, Actor& actor) {
-    const auto climber = climberOf(actor.id);
+void TowerFight::onRelived(Session& session, Actor& actor) {
+    const auto climber = climbingIn(session);
     // A death on a floor that costs one takes him down as he comes back.
     if (_isRunning && climber && actor.mapId != mapOf(climber->floor)) moveTo(*climber, climber->floor);
 }
