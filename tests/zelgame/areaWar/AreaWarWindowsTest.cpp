@@ -167,6 +167,19 @@ TEST_F(AreaWarWindows, TheWarPanelShowsAReportedLifeAtMostFull) {
     EXPECT_EQ(textOf("labTotemHp"), "100%");
 }
 
+TEST_F(AreaWarWindows, ThePanelsWaysLeadNowhereOnceThePlayerHasLeftTheWar) {
+    join();
+    cycle(AreaState::Fight);
+    receive(SC_ENTER_TERRITORY_WAR{.camp = AreaWarConst::One});
+    game().ui().open("AreaWarTraceView");
+    step();
+    // Leaving, the server takes his camp; the panel stays until the map has changed.
+    AreaWarController::getModel().setCamp(AreaWarConst::Neutral);
+    for (const char* way : {"btnExchange", "btnFight"}) click(way);
+    step();
+    EXPECT_TRUE(takeErrors().empty()) << "no walk to a keeper or a camp that is no longer his";
+}
+
 TEST_F(AreaWarWindows, TheResultRankingAwardsGroupsAndStrategyWindowsShow) {
     join();
     cycle(AreaState::Occupy);

@@ -276,7 +276,13 @@ void AreaWarTraceView::showGain(Ptr<zel::Widget> line, std::int64_t gain) {
                                                      }})}));
 }
 
+bool AreaWarTraceView::hasLeftTheWar() {
+    // The server takes his camp as he leaves, and his map changes a moment later: the panel's places lead nowhere.
+    return panelWar().getCamp() == AreaWarConst::Neutral;
+}
+
 void AreaWarTraceView::walkTo(engine::Vec2 point, double radius) {
+    if (hasLeftTheWar()) return;
     SceneController& scene = SceneController::get();
     scene.resetMainPlayerTargetId();
     OnHookController::get().stopOnHook();
@@ -316,6 +322,7 @@ void AreaWarTraceView::onTotem() {
 }
 
 void AreaWarTraceView::onExchange() {
+    if (hasLeftTheWar()) return;
     SceneController::get().playerGotoNpc(MainPlayData::get().mapId, panelWar().getNpcID());
     panelWar().setForceShowRedDot(false);
 }

@@ -46,6 +46,7 @@ private:
     void onScore(const Event::UpdateAreaWarScore& event);
     void showGain(Ptr<zel::Widget> line, std::int64_t gain);
     // The walking part.
+    static bool hasLeftTheWar();
     void walkTo(engine::Vec2 point, double radius);
     void onEnemyFlag();
     void onOwnFlag();
