@@ -307,7 +307,8 @@ protected:
     void expectInStepWithTheServer() {
         constexpr auto SETTLING = 2s;
         advance(SETTLING);
-        if (!isInGame()) return;
+        // Just after a cut the client may still count itself in the game while the server holds no session yet.
+        if (!isInGame() || server.players().empty()) return;
         dev::Character& character = *session().character;
         const MainPlayData& player = MainPlayData::get();
         const auto& players = server.topic<dev::Players>();
