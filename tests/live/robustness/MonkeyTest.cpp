@@ -191,6 +191,8 @@ protected:
             merges == 0 ? fmt::format("openday {}", day) : fmt::format("mergeday {} {}", day, merges);
         std::cout << "monkey: the server's days: " << line << std::endl;
         command(line);
+        // The days outlive the listings of the other players, who put goods on the market anew.
+        command(fmt::format("marketseed {}", MARKET_LISTINGS));
     }
 
     /// A GM command whose windows (new skills, a companion given, a start notice) the taps then meet as they come.

@@ -163,9 +163,8 @@ bool RoadTaker::openTheWarsBrief() {
 bool RoadTaker::shopOnTheMarket() {
     constexpr int MOST_PAGES = 3;
     beginRoad();
-    if (!tapHudButton("btnMarket") || !opensSoon("MarketView") ||
-        !comesSoon([] { return !market().getCurTypeGoodDatas().empty(); }))
-        return false;
+    if (!tapHudButton("btnMarket") || !opensSoon("MarketView")) return false;
+    if (!comesSoon([] { return !market().getCurTypeGoodDatas().empty(); })) return giveUp("no goods listed");
     // Down the pages of all goods, each asked for as the list nears its end.
     for (int page = 0; page < MOST_PAGES; ++page) {
         const std::size_t shown = market().getCurTypeGoodDatas().size();
@@ -177,11 +176,12 @@ bool RoadTaker::shopOnTheMarket() {
     if (name.empty()) return giveUp("a listing of no known item");
     if (!isVisible("ebInput")) return giveUp("no search box");
     type("ebInput", name);
-    if (!tapIfReachable("btnSearch") || !comesSoon([] {
+    if (!tapIfReachable("btnSearch")) return false;
+    if (!comesSoon([] {
             return market().getCurTypeInfo().searchType == MarketDefine::SearchResultType &&
                    !market().getCurTypeGoodDatas().empty();
         }))
-        return false;
+        return giveUp("the search found nothing");
     const MarketGoodRecord cheapest = market().getCurTypeGoodDatas().front();
     const std::int64_t gold = MainPlayData::get().getGold();
     if (cheapest.total_money > gold) return giveUp(fmt::format("{} gold of {} asked", gold, cheapest.total_money));
