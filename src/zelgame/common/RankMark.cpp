@@ -13,9 +13,12 @@ constexpr int SharedMedalBase = 1;
 }
 
 RankMark::Look RankMark::lookOf(int place, int medalStateBase) {
-    if (place <= 0) return {.text = lang(text::NotRanked)};
-    if (place <= MedalPlaces) return {.medalState = place - 1 + medalStateBase};
-    return {.text = fmt::format("{}", place)};
+    if (place > 0 && place <= MedalPlaces) return {.medalState = place - 1 + medalStateBase};
+    return {.text = placeText(place)};
+}
+
+std::string RankMark::placeText(int place) {
+    return place > 0 ? fmt::format("{}", place) : lang(text::NotRanked);
 }
 
 void RankMark::show(Ptr<zel::StatePicture> medal, Ptr<zel::TextWidget> number, int place, int medalStateBase) {

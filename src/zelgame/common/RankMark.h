@@ -26,6 +26,8 @@ public:
     /// A place of 0 or below is not on the board. `medalStateBase` is the medal's state for the first place, as the
     /// medal pictures of the list are numbered.
     static Look lookOf(int place, int medalStateBase);
+    /// The place as a number, or the not-ranked text for a place of 0 or below.
+    static std::string placeText(int place);
 
     static void show(Ptr<zel::StatePicture> medal, Ptr<zel::TextWidget> number, int place, int medalStateBase);
     /// The state of a place picture that shows a medal for the medal places and a plain face, with the number over it,

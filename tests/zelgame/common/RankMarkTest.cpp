@@ -23,4 +23,9 @@ TEST_F(RankMarks, TheFirstThreePlacesTakeAMedalFromTheListsBase) {
     }
 }
 
+TEST_F(RankMarks, APlaceOfZeroOrBelowReadsAsNotRanked) {
+    const std::pair<int, std::string> cases[] = {{1, "1"}, {4, "4"}, {125, "125"}, {0, "未上榜"}, {-1, "未上榜"}};
+    for (const auto& [place, text] : cases) EXPECT_EQ(RankMark::placeText(place), text) << place;
+}
+
 }  // namespace

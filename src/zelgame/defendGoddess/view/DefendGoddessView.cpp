@@ -21,6 +21,7 @@
 #include "texts/defendGoddess.h"
 #include "zelgame/common/AwardCells.h"
 #include "zelgame/common/DrawLogLines.h"
+#include "zelgame/common/RankMark.h"
 #include "zelgame/defendGoddess/DefendGoddessController.h"
 #include "zelgame/defendGoddess/DefendGoddessEvents.h"
 #include "zelgame/defendGoddess/model/DefendGoddessModel.h"
@@ -191,7 +192,7 @@ void DefendGoddessView::showRecord() {
     const auto& root = _ui.root;
     const DefendGoddessModel& model = goddess();
     root.PassRecord->setText(lang(text::WaveN, model.getCurStage()));
-    root.Rank->setText(model.getMyRank() == 0 ? lang(text::NotRanked) : std::to_string(model.getMyRank()));
+    root.Rank->setText(RankMark::placeText(model.getMyRank()));
     root.rlab1->setText(attemptsText(std::max(0, model.getRemainTimes())));
     const bool hasAttempts = model.getRemainTimes() > 0;
     root.btnGo->setEnabled(hasAttempts);

@@ -21,6 +21,7 @@
 #include "texts/mergeRankActivity.h"
 #include "zelgame/common/ClaimButton.h"
 #include "zelgame/common/PetNameColumn.h"
+#include "zelgame/common/RankMark.h"
 #include "zelgame/common/RewardStrip.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/GlobalController.h"
@@ -272,7 +273,7 @@ void MergeRankActivityMainView::drawOwnPlace(const MergeRankPanelRecord& panel, 
                                       "开启冲榜</text>");
         return;
     }
-    const std::string place = panel.self_rank > 0 ? std::to_string(panel.self_rank) : lang(text::NotRanked);
+    const std::string place = RankMark::placeText(panel.self_rank);
     _ui.scOwn.rlOwnPlace->setText(lang(text::MergeRankOwnPlace, place));
     _ui.scOwn.labMyDesc->setText(config.my_desc);
     _ui.scOwn.labValue->setText(std::to_string(panel.first_value));

@@ -115,7 +115,7 @@ void MergeConsumeRankView::refreshBands() {
 
 void MergeConsumeRankView::refreshStanding() {
     const int rank = consumeModel().getPlayerRank();
-    _ui.labRank->setText(rank == 0 ? lang(text::NotRanked) : std::to_string(rank));
+    _ui.labRank->setText(RankMark::placeText(rank));
     _ui.labConsume->setText(std::to_string(consumeModel().getPlayerConsume()));
 }
 

@@ -15,6 +15,7 @@
 #include "texts/mergeactivity.h"
 #include "zelgame/areaWar/AreaWarController.h"
 #include "zelgame/common/AwardClaim.h"
+#include "zelgame/common/RankMark.h"
 #include "zelgame/common/RewardStrip.h"
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
@@ -145,7 +146,7 @@ void MergeTerritoryView::refreshJoin() {
 
 void MergeTerritoryView::refreshRightPanel() {
     const auto& record = territory();
-    _ui.labMyRank->setText(record.myRank > 0 ? std::to_string(record.myRank) : lang(text::NotRanked));
+    _ui.labMyRank->setText(RankMark::placeText(record.myRank));
     if (record.warTime == 0) return _ui.rlWarTime->setText(rightAligned(lang(text::NotOpenYet)));
     if (record.warTime == WAR_STARTED || isWarRunning()) return showWarStarted();
     if (_warTime.isRunning()) return;

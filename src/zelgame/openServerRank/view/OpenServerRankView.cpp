@@ -13,6 +13,7 @@
 #include "texts/common.h"
 #include "texts/openServerRank.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
+#include "zelgame/common/RankMark.h"
 #include "zelgame/common/RewardStrip.h"
 #include "zelgame/fourDaysCelebration/FourDaysCelebrationController.h"
 #include "zelgame/fourDaysCelebration/model/FourDaysCelebrationModel.h"
@@ -61,7 +62,7 @@ bool isLinkShown(int linkId) {
 }
 
 std::string rankText(int rank) {
-    return rank > 0 ? std::to_string(rank) : lang(text::NotRanked);
+    return RankMark::placeText(rank);
 }
 
 }  // namespace

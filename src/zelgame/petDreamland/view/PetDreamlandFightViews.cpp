@@ -13,6 +13,7 @@
 #include "schema/monster.h"
 #include "texts/petDreamland.h"
 #include "zelgame/common/AwardCells.h"
+#include "zelgame/common/RankMark.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/topics/PetLooks.h"
 #include "zelgame/petDreamland/PetDreamlandController.h"
@@ -154,7 +155,7 @@ void PetDreamlandOverResultView::bindAllEvents() {
 
 void PetDreamlandOverResultView::active(bool isKill) {
     const auto& model = fightModel();
-    _ui.labRank->setText(model.getMyRank() == 0 ? std::string("未上榜") : std::to_string(model.getMyRank()));
+    _ui.labRank->setText(RankMark::placeText(model.getMyRank()));
     _ui.labDamage->setText(shortNumber(model.getTotalDamage()));
     _ui.scAwards->setState(isKill ? KillAwards : RankAwards);
     if (isKill) {

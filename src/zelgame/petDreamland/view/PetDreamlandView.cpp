@@ -20,6 +20,7 @@
 #include "texts/common.h"
 #include "texts/petDreamland.h"
 #include "zelgame/common/AwardCells.h"
+#include "zelgame/common/RankMark.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/vo/PetInfoVo.h"
@@ -73,7 +74,7 @@ std::int64_t now() {
 }
 
 void drawRankRow(Ptr<zel::Label> rank, Ptr<zel::Label> name, Ptr<zel::Label> damage, const DreamlandRankEntry& entry) {
-    rank->setText(entry.rank == 0 ? "未上榜" : std::to_string(entry.rank));
+    rank->setText(RankMark::placeText(entry.rank));
     name->setText(entry.name);
     damage->setText(NumberTexts::toChangeFightShow(entry.damage));
 }

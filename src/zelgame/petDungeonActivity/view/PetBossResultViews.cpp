@@ -7,6 +7,7 @@
 #include "texts/common.h"
 #include "texts/petBoss.h"
 #include "zelgame/common/AwardCells.h"
+#include "zelgame/common/RankMark.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/petDungeonActivity/PetDungeonActivityController.h"
 #include "zelgame/petDungeonActivity/model/PetDungeonActivityModel.h"
@@ -18,7 +19,7 @@ const char* const RANK_COLOUR = "#ff7e00";
 
 std::string rankText() {
     const auto rank = PetDungeonActivityController::get().getMyRank();
-    return rank && *rank > 0 ? std::to_string(*rank) : lang(text::NotRanked);
+    return RankMark::placeText(rank.value_or(0));
 }
 
 void closeBattle(BaseView& window) {

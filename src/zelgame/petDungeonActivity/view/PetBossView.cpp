@@ -17,6 +17,7 @@
 #include "texts/petBoss.h"
 #include "zelgame/common/AwardCells.h"
 #include "zelgame/common/NotchFit.h"
+#include "zelgame/common/RankMark.h"
 #include "zelgame/common/UIModels.h"
 #include "zelgame/dup/view/dupView/DupPressurePreView.h"
 #include "zelgame/global/GameData.h"
@@ -213,7 +214,7 @@ void PetBossView::refreshFight() {
 
 void PetBossView::refreshRank() {
     const auto rank = bossModel().getMyRank();
-    _ui.root.labRank->setText(rank && *rank > 0 ? std::to_string(*rank) : lang(text::NotRanked));
+    _ui.root.labRank->setText(RankMark::placeText(rank.value_or(0)));
 }
 
 // The window closes as the cycle ends, never showing 0; opened after the end, it stays open.

@@ -82,7 +82,7 @@ void TowerPVPRankView::refreshUI(const SC_PVPPT_LOG& log) {
     _ui.wtShowWhenEmpty->setVisible(!hasChampion);
     showChampion(log.champion_dress, hasChampion);
     const auto& mine = _ui.wtMine;
-    mine.lb_myrank->setText(log.rank == 0 ? lang(text::NotRanked) : std::to_string(log.rank));
+    mine.lb_myrank->setText(RankMark::placeText(log.rank));
     mine.lb_myname->setText(MainPlayData::get().getPlayerName());
     mine.lb_myscore->setText(std::to_string(log.score));
     mine.lb_myflag->setText(std::to_string(log.flag_num));
