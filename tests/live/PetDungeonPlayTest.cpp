@@ -1,7 +1,12 @@
+#include <map>
+
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
 #include "live/support/Playing.h"
 #include "zelgame/global/AttributeConsts.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/model/GuideModel.h"
 #include "zelgame/loopactivity/LoopActivityController.h"
 #include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
 #include "zelgame/pet/model/PetModel.h"
@@ -53,6 +58,22 @@ protected:
     }
 
     static PetDungeonModel& dungeon() { return PetDungeonModel::get(); }
+    /// The pets came at their master's level, where their experience stops; the guides of what the new levels
+    /// open would stand over the buttons.
+    void raiseAboveThePets() {
+        GuideController::getModel().showGuide = false;
+        gm("level 45");
+        advanceUntil([] { return MainPlayData::get().level == 45; });
+    }
+    /// Each pet of the dungeon formation, by its level and experience.
+    static std::map<std::string, std::pair<int, std::int64_t>> standing() {
+        std::map<std::string, std::pair<int, std::int64_t>> pets;
+        for (const FormationMember& member : PetModel::get().getFormationInfo(PetConst::FormationType::Dungeon)) {
+            if (const Pet pet = PetModel::get().getPetInfo(member.id))
+                pets[member.id] = {pet->getLevel(), pet->getExp()};
+        }
+        return pets;
+    }
     static PetAwakenDupModel& awaken() { return PetAwakenDupController::getModel(); }
 
     /// From the pre-battle window to the end of the replay, skipped.
@@ -78,6 +99,8 @@ protected:
 };
 
 TEST_F(PetDungeonPlay, FightsWinsLosesAndReplaysFromTheHudButton) {
+    raiseAboveThePets();
+    const auto before = standing();
     setTopStage(0);
     click("btnGirlDup");
     advanceUntil([&] { return isOpen<PetDungeonMissionView>(); });
@@ -86,6 +109,11 @@ TEST_F(PetDungeonPlay, FightsWinsLosesAndReplaysFromTheHudButton) {
     advanceUntil([&] { return isOpen<PetDungeonGetAwardView>(); });
     EXPECT_EQ(dungeon().getTopStage(), 1);
     EXPECT_TRUE(showsText("第一章第1关"));
+    // The stage's experience that the window counts up has come to every pet of the formation.
+    EXPECT_TRUE(showsText("+260"));
+    const auto after = standing();
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto& [id, figures] : before) EXPECT_GT(after.at(id), figures) << id;
     click("btnReturn");
     advanceUntil([&] { return isOpen<PetDungeonMissionView>() && !isOpen<PetFightView>(); });
 
@@ -139,6 +167,7 @@ TEST_F(PetDungeonPlay, ThePetsFightWithTheLifeOfTheirWindowAndTheGainsOfTheirTal
 }
 
 TEST_F(PetDungeonPlay, ARunFliesIntoTheHudIsFinishedAtOnceAndCollected) {
+    raiseAboveThePets();
     setTopStage(6);
     PetDungeonController::get().openEnter();
     advanceUntil([&] { return isOpen<PetDungeonMissionView>(); });
@@ -158,9 +187,11 @@ TEST_F(PetDungeonPlay, ARunFliesIntoTheHudIsFinishedAtOnceAndCollected) {
     click("btn_sure");
     advanceUntil([] { return !dungeon().isAutoFighting(); });
     EXPECT_EQ(dungeon().getMaxAutoStage(), 6);
+    const auto before = standing();
     click("btnCollect");
     advanceUntil([&] { return isOpen<PetDungeonGetAwardView>(); });
     EXPECT_FALSE(PetDungeonController::get().canGetAward());
+    for (const auto& [id, figures] : before) EXPECT_GT(standing().at(id), figures) << "the run's experience: " << id;
     click("btnConfirmAuto");
 }
 

@@ -48,6 +48,17 @@ std::int64_t valueAt(const IntList& entry, std::size_t index) {
 
 }  // namespace
 
+int Talents::dungeonExpBonus(Character& character) {
+    int bonus = 0;
+    for (const PetPicRecord& kind : character.kept<SC_PET_PIC_LIST>().pics) {
+        const auto first = talentRow(kind.gift.id, 1);
+        if (!first || first->effect_type != Gift::PetDungeon) continue;
+        const auto level = talentRow(kind.gift.id, kind.gift.lv);
+        if (level && !level->effect_value.empty()) bonus += static_cast<int>(valueAt(level->effect_value.front(), 0));
+    }
+    return bonus;
+}
+
 Talents::Talents(Server& server) : Topic(server) {
     server.on(this, &Talents::onActivate);
     server.on(this, &Talents::onLevelUp);

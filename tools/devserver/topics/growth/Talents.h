@@ -17,6 +17,10 @@ class Talents : public Topic {
 public:
     explicit Talents(Server& server);
 
+    /// What the character's gifts of the pet dungeon kind add, at their levels, to the experience that its stages
+    /// give the pets, in ten-thousandths.
+    static int dungeonExpBonus(Character& character);
+
 private:
     void onPetGained(Session& session, int tid);
     void onActivate(Session& session, const CS_ACTIVE_GIFT& request);

@@ -5,7 +5,11 @@
 #include "core/managers/ConfigManager.h"
 #include "core/managers/SystemParam.h"
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/growth/Talents.h"
 #include "devserver/topics/love/Love.h"
+#include "devserver/topics/pet/PetFormations.h"
+#include "devserver/topics/pet/PetStore.h"
+#include "devserver/topics/pet/PetTraining.h"
 #include "devserver/topics/petDungeon/StageCamps.h"
 #include "devserver/topics/petFight/BattleCamps.h"
 #include "devserver/topics/petFight/BattleReports.h"
@@ -14,6 +18,7 @@
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/shop/Recharge.h"
 #include "params/petDungeon.h"
+#include "platform/base/Numbers.h"
 #include "schema/monster.h"
 #include "schema/pet_dungeon.h"
 #include "schema/vip_data.h"
@@ -48,6 +53,17 @@ constexpr int STAGES_PER_EXTRA_BAG = 5;
 constexpr std::int64_t RUN_FIGHT_IDS = 1'000'000'000;
 
 const char* const DAY = "petDungeon.day";
+/// A gift's bonus to the stages' experience is in ten-thousandths.
+constexpr double GIFT_BONUS_BASE = 10000.0;
+
+/// The pets' experience of the stages from the first up to `upTo`.
+std::int64_t stagesExp(int upTo) {
+    std::int64_t sum = 0;
+    for (int stage = 1; stage <= upTo; ++stage) {
+        if (const auto row = conf(table::pet_dungeon_config).find(stage)) sum += row->pet_exp;
+    }
+    return sum;
+}
 
 }  // namespace
 
@@ -128,6 +144,7 @@ void PetDungeons::onStartFight(Session& session, const CS_START_FIGHT&) {
         state.top_stage = stage;
         awards = firstClearAwards(stage);
         _server.topic<Bag>().give(session, awards, SOURCE);
+        givePetsExp(session, confById(table::pet_dungeon_config, stage)->pet_exp);
         _server.topic<Love>().count(session, LoveDeed::DungeonStage);
     }
     session.send(SC_START_FIGHT{.cur_stage = state.cur_stage,
@@ -228,7 +245,20 @@ void PetDungeons::onClaim(Session& session, const CS_PET_DUNGEON_GET_AWARD&) {
     if (state.total_award_list.empty() || state.fight_state == Auto) return;
     _server.topic<Bag>().give(session, state.total_award_list, SOURCE);
     state.total_award_list.clear();
+    // The collection window counts the experience of every stage up to the top one, as a run clears them.
+    givePetsExp(session, stagesExp(state.top_stage));
     session.send(SC_PET_DUNGEON_GET_AWARD{});
+}
+
+void PetDungeons::givePetsExp(Session& session, std::int64_t exp) {
+    Character& character = *session.character;
+    const auto gain =
+        toInt<std::int64_t>(static_cast<double>(exp) * (1 + Talents::dungeonExpBonus(character) / GIFT_BONUS_BASE));
+    auto& pets = PetStore::petsOf(character);
+    for (const FormationMember& member : PetFormations::fightingFormation(character, DUNGEON).members) {
+        const auto pet = std::ranges::find(pets, member.id, &PetRecord::id);
+        if (pet != pets.end()) _server.topic<PetTraining>().gainExp(session, *pet, gain);
+    }
 }
 
 void PetDungeons::onStop(Session& session, const CS_STOP_AUTO_FIGHT&) {

@@ -1,6 +1,7 @@
 // The pet dungeon: stages fought one by one with the dungeon formation, the runs that clear the stages up to the top
 // one again on their own, one every few seconds of the server's clock, banking their awards, the claim of the bank,
-// a quick finish for gold (free by VIP) and the runs a day.
+// a quick finish for gold (free by VIP) and the runs a day. A won stage and a claim give the formation's pets the
+// stages' experience, raised by the collected pets' dungeon gifts.
 #pragma once
 
 #include <optional>
@@ -42,6 +43,8 @@ private:
     /// Whether the character's dungeon formation beats the stage.
     bool wins(Character& character, int stage, std::int64_t fightId);
     void refreshDay(Character& character);
+    /// Gives every pet of the dungeon formation the experience of the stages, with the gifts' bonus.
+    void givePetsExp(Session& session, std::int64_t stagesExp);
 
     static SC_PET_DUNGEON_INFO& stateOf(Character& character);
     static int stageCount();
