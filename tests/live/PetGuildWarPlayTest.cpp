@@ -23,6 +23,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// Enough battles for a player of a few guilds' sign-ups to meet one.
+constexpr int MOST_BATTLES = 60;
+
 class PetGuildWarPlay : public AgainstServer {
 protected:
     static PetGuildWarModel& war() { return PetGuildWarController::getModel(); }
@@ -89,6 +92,19 @@ TEST_F(PetGuildWarPlay, SignsUpWatchesTheReportsReplaysOneReadsTheRanksAndSeesTh
     ASSERT_TRUE(isOpen<PetGuildWarReportView>());
     advanceUntil([] { return war().getAllReport().size() >= 3; });
     inspect<PetGuildWarReportView>();
+    // What the lines give the player's guild contribution comes to his own (the window is open, so he hears them).
+    const std::int64_t donated = MainPlayData::get().guildDonate;
+    for (int battle = 0; battle < MOST_BATTLES && war().getPersonalReport().empty(); ++battle) {
+        gm("petwarbattle");
+        advance(0.2s);
+    }
+    ASSERT_FALSE(war().getPersonalReport().empty()) << "the player fought";
+    std::int64_t earned = 0;
+    for (const GuildWarReport& line : war().getPersonalReport()) {
+        const bool attacked = line.attack_player_name == MainPlayData::get().getPlayerName();
+        earned += attacked ? line.attack_guild_contribution : line.defend_guild_contribution;
+    }
+    advanceUntil([&] { return MainPlayData::get().guildDonate == donated + earned; });
     click("gdReport/0/btnReplay");
     advanceUntil([&] { return isOpen<PetFightView>() && isVisible("btnSkip"); });
     click("btnSkip");

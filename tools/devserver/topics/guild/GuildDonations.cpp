@@ -75,17 +75,28 @@ void Guilds::onDonate(Session& session, const CS_PLAYER_DONATE& request) {
     }
     session.send(SC_PLAYER_DONATE{
         .code = DONATED, .type = request.type, .num = request.num, .add_contribution = contribution, .add_fund = fund});
-    Players& players = _server.topic<Players>();
-    const PlayerBaseData& data = baseData(session);
-    players.set(session, AttributeConsts::UPDATE_GUILD_DONATE, data.guild_donate + contribution);
-    players.set(session, AttributeConsts::UPDATE_TODAYGUILD_DONATE, data.daily_guild_donate + contribution);
     tellGuildInfo(*guild);
-    if (const auto member = guild->member(session.character->id())) {
+    addContribution(*session.character, contribution);
+    sendTodayToken(session);
+}
+
+void Guilds::addContribution(Character& character, std::int64_t amount) {
+    const auto guild = _store.guildOf(character.id());
+    if (!guild || amount <= 0) return;
+    PlayerBaseData& data = baseData(character);
+    if (const auto session = _server.playerOf(character.id())) {
+        Players& players = _server.topic<Players>();
+        players.set(*session, AttributeConsts::UPDATE_GUILD_DONATE, data.guild_donate + amount);
+        players.set(*session, AttributeConsts::UPDATE_TODAYGUILD_DONATE, data.daily_guild_donate + amount);
+    } else {
+        data.guild_donate += amount;
+        data.daily_guild_donate += amount;
+    }
+    if (const auto member = guild->member(character.id())) {
         member->donate_contribution = data.guild_donate;
-        member->daily_contribution += contribution;
+        member->daily_contribution += amount;
         tellMemberUpdate(*guild, *member);
     }
-    sendTodayToken(session);
 }
 
 }  // namespace dev

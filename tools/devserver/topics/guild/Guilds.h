@@ -37,6 +37,8 @@ public:
     /// Makes a bot a member of a sample guild with room, or leaves it without one.
     void enrolBot(Actor& bot);
     GuildStore& store() { return _store; }
+    /// Adds to the member's guild contribution, of all time and of the day, whether or not he is here.
+    void addContribution(Character& character, std::int64_t amount);
 
 private:
     struct Invitation {

@@ -167,6 +167,12 @@ void PetGuildWar::fightOnce() {
     loser.score += LOSS_SCORE;
     loser.contribution += LOSS_CONTRIBUTION;
     loser.isOut = true;
+    // What the report's line gives each side's guild contribution comes to its member.
+    for (const auto& [side, contribution] :
+         {std::pair{&winner, WIN_CONTRIBUTION}, std::pair{&loser, LOSS_CONTRIBUTION}}) {
+        if (const auto character = _server.characters().find(side->playerId))
+            _server.topic<Guilds>().addContribution(*character, contribution);
+    }
     const GuildWarReport line{.report_id = report.id,
                               .result = attackerWon ? Result::AttackerWon : Result::DefenderWon,
                               .kill_count = winner.kills,
