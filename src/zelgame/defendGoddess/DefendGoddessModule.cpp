@@ -13,6 +13,7 @@ void defineDefendGoddessModule(ModuleRow& row) {
     row.view<DefendGoddessView>({.style = UIDefine::MODAL});
     row.view<DefendGoddessTraceView>(TRACE);
     row.view<DefendGoddessSuccessView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});
-    row.view<DefendGodessWarnningView>({.order = UIDefine::UI_ORDER_TIP});
+    // A wave's count-down stands with the HUD's count-downs, under the windows opened while it runs.
+    row.view<DefendGodessWarnningView>({.order = UIDefine::UI_ORDER_HUD + 1});
     row.view<GoddessEndTipView>({.order = UIDefine::UI_ORDER_TIP});
 }

@@ -316,6 +316,13 @@ TEST_F(GoddessWindows, AFirstWaveNoticeTurnsToItsCountdownAtFiveSeconds) {
     EXPECT_FALSE(isOpen<DefendGodessWarnningView>());
 }
 
+TEST_F(GoddessWindows, AWindowOpenedDuringAWavesCountdownStandsOverIt) {
+    open<DefendGodessWarnningView>(3, 10000, NoticeType::fight);
+    open<DefendGoddessView>();
+    EXPECT_LT(view<DefendGodessWarnningView>().getOrder(), view<DefendGoddessView>().getOrder())
+        << "the count-down stays with the HUD, under the window the player turned to";
+}
+
 TEST_F(GoddessWindows, TheCountdownRunsItsCallbackASecondAfterShowingNought) {
     Owner owner;
     int ended = 0;
