@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/managers/ConfigManager.h"
+#include "platform/base/Numbers.h"
 #include "schema/item_trade.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/WithPets.h"
