@@ -138,11 +138,15 @@ TEST_F(TowerPVPPlay, AutoFightLeavesTheEntrancesSafeCircleAndFightsOnTheFloor) {
 
 TEST_F(TowerPVPPlay, AClimberWhoseConnectionIsCutComesBackToHisFloor) {
     climbIn();
+    // Auto-fight, which the tower starts, would lift him a floor at any moment.
+    OnHookController::get().switchOff();
+    advance(1s);
+    const int floor = model().getCur_floor();
     server.topic<dev::Accounts>().requireFullResume(*session().character);
     cutConnection();
     advanceUntil([this] { return !isInGame(); });
     advanceUntil([this] { return isInGame(); });
-    waitForFloor(1);
+    waitForFloor(floor);
     EXPECT_EQ(model().getLimit_num(), 2);
 }
 
