@@ -102,7 +102,9 @@ TEST_F(Smithy, MissingStonesAreBoughtAtTheShopsPricesBoundGoldFirst) {
         EXPECT_EQ(players.get(session(), UPDATE_COPPER), c.isPaid ? 0 : c.copper);
         EXPECT_EQ(players.get(session(), UPDATE_GOLD), c.isPaid ? 0 : c.gold);
         EXPECT_EQ(players.get(session(), UPDATE_BIND_GOLD), c.bindGoldLeft);
-        if (!c.isPaid) EXPECT_EQ(BagModel::get().getStrengLevelByPos(1), c.level);
+        if (!c.isPaid) {
+            EXPECT_EQ(BagModel::get().getStrengLevelByPos(1), c.level);
+        }
     }
 }
 
