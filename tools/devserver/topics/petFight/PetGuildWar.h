@@ -14,6 +14,7 @@
 #include "devserver/server/Server.h"
 #include "devserver/topics/petFight/BattleSimulator.h"
 #include "protocol/PetGuildWarProtocol.h"
+#include "protocol/ProtocolType.h"
 
 namespace dev {
 
