@@ -107,8 +107,9 @@ TEST_F(FieldWindows, TheDungeonWindowListsEachDungeonsTicketsAndGoesToItsNpc) {
     ASSERT_TRUE(isOpen<ExtraterritorialDupMainView>());
     EXPECT_TRUE(isVisible("pgvDupList/2/conTicket2")) << "灵域 lists two tickets";
     EXPECT_EQ(textOf("pgvDupList/2/conTicket2/lblCount"), "x0");
-    for (const char* count : {"pgvDupList/0/conTicket1/lblCount", "pgvDupList/2/conTicket2/lblCount"}) {
-        EXPECT_GE(contrastOf(count), READABLE_CONTRAST) << count << ": on the card's backdrop, where no moon shines";
+    for (const char* count : {"pgvDupList/0/conTicket1/lblCount", "pgvDupList/2/conTicket2/lblCount",
+                              "pgvDupList/3/conTicket1/lblCount", "pgvDupList/3/lblLevel"}) {
+        EXPECT_GE(contrastOf(count), READABLE_CONTRAST) << count << ": on the card's backdrop, red or green, moon or not";
     }
     inspect<ExtraterritorialDupMainView>();
     click("pgvDupList/0/btnGo");

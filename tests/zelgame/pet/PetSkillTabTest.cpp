@@ -29,6 +29,7 @@ TEST_F(XinfaTab, PutsADepotXinfaOnItsTypesSlotOrTheFirstFreeOne) {
     receive(SC_PET_SKILL_WAREHOUSE{{{5012, 1, 1}, {5021, 2, 1}}});
     openTab();
     inspect<PetSkillView>("normal");
+    EXPECT_GE(contrastOf("labName"), READABLE_CONTRAST) << "the pet's name, in its quality colour, on the backdrop";
 
     // A better one of the same type replaces the worn one in its slot, without asking.
     click("gvDepot/0");
