@@ -211,6 +211,7 @@ TEST_F(TeamTrace, ShowsItsThreeLooks) {
     EXPECT_TRUE(isVisible("Widget_inteam"));
     EXPECT_EQ(textOf("scTeam/img2/teamNum"), "(3/3)");
     EXPECT_TRUE(isVisible("scTeam/img2/teamNum"));
+    EXPECT_GE(contrastOf("scTeam/img2/teamNum"), READABLE_CONTRAST) << "outlined on the chosen tab's gold";
     EXPECT_TRUE(isVisible("team2/outLine"));
     inspect<HudTaskView>("team-members");
     click("callTeammate");
