@@ -109,7 +109,8 @@ TEST_F(FieldWindows, TheDungeonWindowListsEachDungeonsTicketsAndGoesToItsNpc) {
     EXPECT_EQ(textOf("pgvDupList/2/conTicket2/lblCount"), "x0");
     for (const char* count : {"pgvDupList/0/conTicket1/lblCount", "pgvDupList/2/conTicket2/lblCount",
                               "pgvDupList/3/conTicket1/lblCount", "pgvDupList/3/lblLevel"}) {
-        EXPECT_GE(contrastOf(count), READABLE_CONTRAST) << count << ": on the card's backdrop, red or green, moon or not";
+        EXPECT_GE(contrastOf(count), READABLE_CONTRAST)
+            << count << ": on the card's backdrop, red or green, moon or not";
     }
     inspect<ExtraterritorialDupMainView>();
     click("pgvDupList/0/btnGo");

@@ -78,7 +78,8 @@ TEST_F(PetExchanges, TheExchangeNeedsTheRowsOwnCountAndTellsOfEachCardThatCame) 
     step();
     inspect<PetExchangeMasterView>("four beauties");
     for (const char* count : {"lvItems/0/labMaterial", "lvItems/3/labMaterial"}) {
-        EXPECT_GE(contrastOf(count), READABLE_CONTRAST) << count << ": short in red, enough in green, on the light card";
+        EXPECT_GE(contrastOf(count), READABLE_CONTRAST)
+            << count << ": short in red, enough in green, on the light card";
     }
     click("lvItems/0/btnExchange");
     EXPECT_TRUE(sent<CS_BEAUTY_BOX_EXCHANGE>().empty());
