@@ -1,4 +1,9 @@
+#include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/DiceTreasureHuntProtocol.h"
+#include "protocol/SysProtocol.h"
+#include "texts/common.h"
 #include "zelgame/diceTreasureHunt/DiceTreasureHuntController.h"
 #include "zelgame/diceTreasureHunt/model/DiceTreasureHuntModel.h"
 #include "zelgame/diceTreasureHunt/view/DiceTreasureHuntGridView.h"
@@ -47,6 +52,29 @@ TEST_F(DiceTreasureHuntPlay, ThrowsWalkTheBoardToItsEndAndTheBoardIsReset) {
     EXPECT_FALSE(isOpen<DiceTreasureHuntResultView>());
     EXPECT_EQ(board().getResetCount(), 1);
     EXPECT_EQ(view<DiceTreasureHuntGridView>().getCurGridIndex(), 0);
+}
+
+// Past the free throws a throw costs an exchange item, bought with gold when the player asked for it: a throw that
+// can be paid neither way says which is short, not the purchase's question.
+TEST_F(DiceTreasureHuntPlay, APaidThrowThatCannotBePaidSaysWhatIsShort) {
+    RawPlayer thrower(server, "dicer");
+    thrower.gm("level 45");
+    ASSERT_LT(server.topic<dev::Players>().get(thrower.session(), AttributeConsts::UPDATE_GOLD), 20);
+    const auto throwDice = [&](bool buysMissing) { thrower.send(CS_YAOPOOL_TREASURE{.flag = buysMissing ? 1 : 0}); };
+    const auto lastRefusal = [&] {
+        const auto errors = thrower.received<SC_SYS_ERROR>();
+        return errors.empty() ? SC_SYS_ERROR{} : errors.back();
+    };
+    for (int free = 0; free < 3; ++free) throwDice(false);
+    ASSERT_EQ(thrower.received<SC_YAOPOOL_TREASURE_RETURN>().size(), 3U);
+
+    throwDice(false);
+    EXPECT_EQ(lastRefusal(), (SC_SYS_ERROR{.packet_id = CS_YAOPOOL_TREASURE::ID, .text_id = text::NotEnoughItems}));
+    throwDice(true);
+    EXPECT_EQ(lastRefusal(), (SC_SYS_ERROR{.packet_id = CS_YAOPOOL_TREASURE::ID, .text_id = text::NotEnoughGold}));
+    thrower.gm("gold 10000");
+    throwDice(true);
+    EXPECT_EQ(thrower.received<SC_YAOPOOL_TREASURE_RETURN>().size(), 4U) << "the item is bought and thrown";
 }
 
 }  // namespace

@@ -27,7 +27,6 @@ constexpr auto PASSED_TO = "dice.passedTo";
 // The client's texts for refusals.
 constexpr int AT_THE_END = 35707;
 constexpr int NO_RESET_LEFT = 35720;
-constexpr int NO_EXCHANGE_ITEM = 35715;
 constexpr int NOT_PASSED = 33;
 
 std::string claimKey(int grid) {
@@ -84,29 +83,31 @@ void DiceBoards::onLog(Session& session, const CS_YAOPOOL_TREASURE_LOG&) {
     session.send(session.character->kept<SC_YAOPOOL_TREASURE_LOG_RETURN>());
 }
 
-bool DiceBoards::payThrow(Session& session, SC_YAOPOOL_TREASURE_INFO& board, bool buysMissing) {
+std::optional<int> DiceBoards::payThrow(Session& session, SC_YAOPOOL_TREASURE_INFO& board, bool buysMissing) {
     if (board.free_count < valueOf(param::DiceFreeThrows)) {
         ++board.free_count;
-        return true;
+        return std::nullopt;
     }
     Bag& bag = _server.topic<Bag>();
     const std::int64_t cost = valueOf(param::DiceThrowItems);
     const std::int64_t missing = std::max<std::int64_t>(0, cost - bag.count(session, EXCHANGE_ITEM));
     if (missing > 0) {
-        if (!buysMissing) return false;
+        if (!buysMissing) return text::NotEnoughItems;
         const std::int64_t price = missing * valueOf(param::DiceExchangeItemGold);
         if (!_server.topic<Purse>().pay(session, {{AttributeConsts::UPDATE_GOLD, price}},
                                         {{.tid = EXCHANGE_ITEM, .num = missing, .bind = 1}}, SOURCE))
-            return false;
+            return text::NotEnoughGold;
     }
-    return bag.take(session, EXCHANGE_ITEM, cost);
+    if (!bag.take(session, EXCHANGE_ITEM, cost)) return text::NotEnoughItems;
+    return std::nullopt;
 }
 
 void DiceBoards::onThrow(Session& session, const CS_YAOPOOL_TREASURE& request) {
     Character& character = *session.character;
     SC_YAOPOOL_TREASURE_INFO& board = boardOf(character);
     if (board.grid_index >= LastGrid) return session.refuse(CS_YAOPOOL_TREASURE::ID, AT_THE_END);
-    if (!payThrow(session, board, request.flag == 1)) return session.refuse(CS_YAOPOOL_TREASURE::ID, NO_EXCHANGE_ITEM);
+    if (const auto refusal = payThrow(session, board, request.flag == 1))
+        return session.refuse(CS_YAOPOOL_TREASURE::ID, *refusal);
     const int point = _server.random().between(1, DiceFaces);
     const int from = board.grid_index;
     board.grid_index = std::min(LastGrid, from + point);

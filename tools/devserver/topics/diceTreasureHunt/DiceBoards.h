@@ -4,6 +4,7 @@
 // new board.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "devserver/server/Server.h"
@@ -33,7 +34,8 @@ private:
     void onReset(Session& session, const CS_YAOPOOL_TREASURE_RESET&);
 
     SC_YAOPOOL_TREASURE_INFO& boardOf(Character& character);
-    bool payThrow(Session& session, SC_YAOPOOL_TREASURE_INFO& board, bool buysMissing);
+    /// A free throw, or the exchange items (bought with gold when asked): none when paid, else the refusal's text.
+    std::optional<int> payThrow(Session& session, SC_YAOPOOL_TREASURE_INFO& board, bool buysMissing);
     void addGmCommands();
 };
 
