@@ -9,6 +9,7 @@
 #include "zelgame/diceTreasureHunt/view/DiceTreasureHuntGridView.h"
 #include "zelgame/diceTreasureHunt/view/DiceTreasureHuntSideViews.h"
 #include "zelgame/diceTreasureHunt/view/DiceTreasureHuntView.h"
+#include "zelgame/global/AttributeConsts.h"
 
 namespace {
 
