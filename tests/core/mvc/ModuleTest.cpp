@@ -5,20 +5,9 @@
 #include "platform/net/codec/PacketBinding.h"
 #include "protocol/SysProtocol.h"
 #include "support/GameTest.h"
+#include "support/Journal.h"
 
 namespace {
-
-struct Diary : PerRun<Diary> {
-    std::string text;
-};
-
-void note(const std::string& entry) {
-    Diary::get().text += entry + " ";
-}
-
-std::string takeDiary() {
-    return std::exchange(Diary::get().text, {});
-}
 
 struct FarmModel : BaseModel {
     std::int64_t time = 0;
@@ -26,22 +15,22 @@ struct FarmModel : BaseModel {
 
 struct FarmController : Controller<FarmController, FarmModel> {
     void init() override { getModel().time = 1; }
-    void backLogin() override { note("farm"); }
-    void onSCSysKick(const SC_SYS_KICK&) { note("kicked"); }
+    void backLogin() override { journal::write("farm"); }
+    void onSCSysKick(const SC_SYS_KICK&) { journal::write("kicked"); }
 };
 
 struct FarmClock : Topic<FarmClock, FarmModel> {
-    void gameStartCallback() override { note("topic"); }
-    void backLogin() override { note("topic"); }
+    void gameStartCallback() override { journal::write("topic"); }
+    void backLogin() override { journal::write("topic"); }
     void onSCSysDate(const SC_SYS_DATE& packet) { getModel().time = packet.server_time; }
 };
 
 struct BarnController : SubController<BarnController, FarmModel> {
     void addAllGlobalEventHandler() override {
-        addGlobalEventHandler<Event::LoadGameSceneComplete>([] { note("loaded"); });
+        addGlobalEventHandler<Event::LoadGameSceneComplete>([] { journal::write("loaded"); });
     }
-    void gameStartCallback() override { note("sub"); }
-    void backLogin() override { note("sub"); }
+    void gameStartCallback() override { journal::write("sub"); }
+    void backLogin() override { journal::write("sub"); }
 };
 
 struct FarmProtocol {
@@ -63,7 +52,7 @@ struct StillbornController : Controller<StillbornController> {
 };
 
 struct MoodyController : Controller<MoodyController> {
-    void init() override { note("early"); }
+    void init() override { journal::write("early"); }
     void gameStartCallback() override { fail("moody"); }
     void backLogin() override { fail("moody"); }
 };
@@ -84,7 +73,7 @@ protected:
         modules = FARM_MODULES;
         boot();
         EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("cannot start")));
-        EXPECT_EQ(takeDiary(), "early ");
+        EXPECT_EQ(journal::take(), "early ");
     }
 };
 
@@ -103,23 +92,23 @@ TEST_F(Modules, APacketGoesToTheControllerOrTheTopicThatHasItsHandler) {
     receive(SC_SYS_DATE{.server_time = 42});
     receive(SC_SYS_KICK{});
     EXPECT_EQ(ModelManager::getModel<FarmModel>().time, 42);
-    EXPECT_EQ(takeDiary(), "kicked ");
+    EXPECT_EQ(journal::take(), "kicked ");
     EXPECT_EQ(game().network().getCtrlDic().at(SC_SYS_DATE::ID).get(), &FarmController::get());
 }
 
 TEST_F(Modules, ABroadcastReachesControllersAndTopicsPastOneThatThrows) {
     game().doBackLogin();
-    EXPECT_EQ(takeDiary(), "farm topic ");
+    EXPECT_EQ(journal::take(), "farm topic ");
     EXPECT_EQ(takeErrors().size(), 1U);
 }
 
 TEST_F(Modules, EveryGameStartLoadsAllAgainBetweenHidingAndShowingTheSkipButton) {
     const Owner story;
-    game().hooks().setSkipVisible = {story, [](bool isVisible) { note(isVisible ? "skip" : "noskip"); }};
+    game().hooks().setSkipVisible = {story, [](bool isVisible) { journal::write(isVisible ? "skip" : "noskip"); }};
     for (int entry = 0; entry < 2; ++entry) {
         fireGlobalEvent(Event::GAME_START{});
         advance(1s);
-        EXPECT_EQ(takeDiary(), "noskip sub topic loaded skip ");
+        EXPECT_EQ(journal::take(), "noskip sub topic loaded skip ");
         EXPECT_EQ(takeErrors().size(), 1U);
     }
 }

@@ -3,20 +3,9 @@
 #include "core/net/Network.h"
 #include "protocol/SysProtocol.h"
 #include "support/GameTest.h"
+#include "support/Journal.h"
 
 namespace {
-
-struct Ledger : PerRun<Ledger> {
-    std::string text;
-};
-
-void jot(const std::string& entry) {
-    Ledger::get().text += entry + " ";
-}
-
-std::string takeLedger() {
-    return std::exchange(Ledger::get().text, {});
-}
 
 /// Registers two requests and the answer to the first; holds a latch for each and one a stall.
 struct StallController : Controller<StallController> {
@@ -27,9 +16,9 @@ struct StallController : Controller<StallController> {
     }
     void onSCGmCommand(const SC_GM_COMMAND&) { buying.release(); }
     void onSCError(int packetId, const std::vector<std::string>& args) override {
-        jot(fmt::format("refused {} {} buying {}", packetId, args.at(0), buying.isHeld() ? "held" : "free"));
+        journal::write(fmt::format("refused {} {} buying {}", packetId, args.at(0), buying.isHeld() ? "held" : "free"));
     }
-    void reconnect() override { jot(buying.isHeld() ? "resumed held" : "resumed free"); }
+    void reconnect() override { journal::write(buying.isHeld() ? "resumed held" : "resumed free"); }
 
     RequestLatch buying;
     RequestLatch listing;
@@ -56,8 +45,8 @@ struct BankModel : BaseModel {
 
 struct BankController : Controller<BankController, BankModel> {
     BankController() {
-        guardRequests(getModel().listingFee, {CS_GM_LIST::ID}, {this, [] { jot("fee freed"); }});
-        whenRequestsFreed({CS_GM_COMMAND::ID}, {this, [] { jot("lock freed"); }});
+        guardRequests(getModel().listingFee, {CS_GM_LIST::ID}, {this, [] { journal::write("fee freed"); }});
+        whenRequestsFreed({CS_GM_COMMAND::ID}, {this, [] { journal::write("lock freed"); }});
     }
 };
 
@@ -97,23 +86,23 @@ TEST_F(Latches, TheAnswerFreesItsLatchInItsHandler) {
 TEST_F(Latches, ARefusalFreesEveryLatchOfThatRequestBeforeItsOwnerHearsOfItAndNoOther) {
     takeAll();
     game().refuseRequest(CS_GM_COMMAND::ID, {"why"});
-    EXPECT_EQ(takeLedger(), fmt::format("lock freed refused {} why buying free ", CS_GM_COMMAND::ID));
+    EXPECT_EQ(journal::take(), fmt::format("lock freed refused {} why buying free ", CS_GM_COMMAND::ID));
     EXPECT_FALSE(stall().stalls.isHeld(1));
     EXPECT_FALSE(stall().stalls.isHeld(2));
     EXPECT_TRUE(stall().listing.isHeld()) << "another request's latch";
     EXPECT_TRUE(fee().isHeld());
 
     game().refuseRequest(CS_GM_LIST::ID, {"full"});
-    EXPECT_EQ(takeLedger(), fmt::format("fee freed refused {} full buying free ", CS_GM_LIST::ID))
+    EXPECT_EQ(journal::take(), fmt::format("fee freed refused {} full buying free ", CS_GM_LIST::ID))
         << "a latch of another controller on the same request is freed too, and says so";
     EXPECT_FALSE(stall().listing.isHeld());
     EXPECT_FALSE(fee().isHeld());
 
     game().refuseRequest(CS_GM_LIST::ID, {"again"});
-    EXPECT_EQ(takeLedger(), fmt::format("refused {} again buying free ", CS_GM_LIST::ID))
+    EXPECT_EQ(journal::take(), fmt::format("refused {} again buying free ", CS_GM_LIST::ID))
         << "a latch already free says nothing";
     game().refuseRequest(CS_SYS_PING2::ID, {});
-    EXPECT_EQ(takeLedger(), "") << "a request that no controller registered reaches none";
+    EXPECT_EQ(journal::take(), "") << "a request that no controller registered reaches none";
 }
 
 TEST_F(Latches, AResumeAndAReturnToLoginFreeEveryLatchBeforeTheControllersHearOfIt) {
@@ -122,7 +111,7 @@ TEST_F(Latches, AResumeAndAReturnToLoginFreeEveryLatchBeforeTheControllersHearOf
     for (const auto& [heard, broadcast] : broadcasts) {
         takeAll();
         (game().*broadcast)();
-        EXPECT_EQ(takeLedger(), std::string("fee freed lock freed ") + heard);
+        EXPECT_EQ(journal::take(), std::string("fee freed lock freed ") + heard);
         EXPECT_FALSE(stall().buying.isHeld());
         EXPECT_FALSE(stall().listing.isHeld());
         EXPECT_FALSE(stall().stalls.isHeld(1));
