@@ -86,6 +86,20 @@ TEST_F(BagPlay, AResumeBringsTheBalancesThatChangedWhileTheConnectionWasCut) {
         EXPECT_EQ(MainPlayData::get().*shown, server.topic<dev::Players>().get(character, attribute)) << attribute;
 }
 
+// A recipe may name one template twice; each mention takes its own count of it.
+TEST_F(BagPlay, MaterialsOfOneTemplateAreNeededTogether) {
+    constexpr int STONE = 2030001;
+    dev::Bag& bag = server.topic<dev::Bag>();
+    bag.give(session(), STONE, 5);
+    const std::int64_t held = bag.count(session(), STONE);
+    EXPECT_FALSE(bag.takeAll(session(), {{.tid = STONE, .num = held - 2}, {.tid = STONE, .num = 3}}));
+    EXPECT_EQ(bag.count(session(), STONE), held) << "a refused take takes nothing";
+    EXPECT_TRUE(bag.holdsAll(session(), {{.tid = STONE, .num = held - 3}, {.tid = STONE, .num = 3}}));
+    EXPECT_FALSE(bag.holdsAll(session(), {{.tid = STONE, .num = 1}}, held + 1));
+    EXPECT_TRUE(bag.takeAll(session(), {{.tid = STONE, .num = held - 3}, {.tid = STONE, .num = 3}}));
+    EXPECT_EQ(bag.count(session(), STONE), 0);
+}
+
 TEST_F(BagPlay, TheStarterGiftHoldsPotionsToDrinkAndShoesToThrowAway) {
     BagController::get().reqBagUseByTid(STARTER_GIFT, 1);
     advanceUntil([] { return holds(POTION); });

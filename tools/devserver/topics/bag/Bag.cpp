@@ -1,6 +1,7 @@
 #include "devserver/topics/bag/Bag.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "devserver/server/Rewards.h"
@@ -216,6 +217,18 @@ std::int64_t Bag::count(Session& session, int tid) const {
     std::int64_t sum = 0;
     for (const ItemRecord& item : items(*session.character)) sum += item.tid == tid ? item.count : 0;
     return sum;
+}
+
+bool Bag::holdsAll(Session& session, const std::vector<RewardRecord>& materials, std::int64_t times) const {
+    std::map<int, std::int64_t> needs;
+    for (const RewardRecord& material : materials) needs[material.tid] += material.num * times;
+    return std::ranges::all_of(needs, [&](const auto& need) { return count(session, need.first) >= need.second; });
+}
+
+bool Bag::takeAll(Session& session, const std::vector<RewardRecord>& materials, std::int64_t times) {
+    if (!holdsAll(session, materials, times)) return false;
+    for (const RewardRecord& material : materials) take(session, material.tid, material.num * times);
+    return true;
 }
 
 bool Bag::take(Session& session, int tid, std::int64_t wanted) {

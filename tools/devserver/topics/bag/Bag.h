@@ -41,6 +41,10 @@ public:
     /// The stack that a use takes its items from, while the use runs; none otherwise.
     std::optional<ItemRecord> inUse;
     std::int64_t count(Session& session, int tid) const;
+    /// Whether the bag holds `times` of every material together: a template named twice needs both counts.
+    bool holdsAll(Session& session, const std::vector<RewardRecord>& materials, std::int64_t times = 1) const;
+    /// Takes `times` of every material, or nothing when the bag does not hold them all.
+    bool takeAll(Session& session, const std::vector<RewardRecord>& materials, std::int64_t times = 1);
 
     // For single pieces, such as equipment that goes to a pet and comes back.
     static std::vector<ItemRecord>& items(Character& character, int kind = BAG);

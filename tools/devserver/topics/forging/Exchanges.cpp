@@ -34,10 +34,7 @@ void Exchanges::onExchange(Session& session, const CS_REQUEST_EXCHANGE& request)
     if (row->limit_num > 0 && count.value >= row->limit_num) return;
     Bag& bag = _server.topic<Bag>();
     // The bag counts and takes a currency as an item too, through the purse.
-    const bool isEnough = std::ranges::all_of(
-        row->material, [&](const RewardRecord& material) { return bag.count(session, material.tid) >= material.num; });
-    if (!isEnough) return session.refuse(CS_REQUEST_EXCHANGE::ID, text::NotEnoughMaterial);
-    for (const RewardRecord& material : row->material) bag.take(session, material.tid, material.num);
+    if (!bag.takeAll(session, row->material)) return session.refuse(CS_REQUEST_EXCHANGE::ID, text::NotEnoughMaterial);
     bag.give(session, {row->item.front()}, BagDefine::SourceType::GM);
     ++count.value;
     session.send(SC_REQUEST_EXCHANGE{.id = request.id, .times = count.value});

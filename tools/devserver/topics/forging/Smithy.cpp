@@ -74,20 +74,6 @@ void Smithy::addGmCommands() {
     });
 }
 
-bool Smithy::hasMaterials(Session& session, const std::vector<RewardRecord>& materials, std::int64_t times) const {
-    const Bag& bag = _server.topic<Bag>();
-    return std::ranges::all_of(materials, [&](const RewardRecord& material) {
-        return bag.count(session, material.tid) >= material.num * times;
-    });
-}
-
-bool Smithy::takeMaterials(Session& session, const std::vector<RewardRecord>& materials, std::int64_t times) {
-    if (!hasMaterials(session, materials, times)) return false;
-    Bag& bag = _server.topic<Bag>();
-    for (const RewardRecord& material : materials) bag.take(session, material.tid, material.num * times);
-    return true;
-}
-
 // With the player's leave, what is missing of the last material is paid at the recipe's price. The fee and the
 // make-up are taken together, so that a purse which covers each alone but not both, when they are of one currency,
 // is refused before anything is taken.
@@ -101,11 +87,11 @@ void Smithy::onCompose(Session& session, const CS_REQUEST_COMBI& request) {
     const std::int64_t held = std::min(bag.count(session, last.tid), needed);
     const bool offersMakeUp = row->gold != 0 || row->bind_gold != 0;
     if (held < needed && (request.use_gold != 1 || !offersMakeUp)) return;
-    if (!hasMaterials(session, others, request.count))
+    if (!_server.topic<Bag>().holdsAll(session, others, request.count))
         return session.refuse(CS_REQUEST_COMBI::ID, text::NotEnoughMaterial);
     if (!_server.topic<Purse>().pay(session, composePrices(session, *row, request.count, needed - held), {}, 0))
         return session.refuse(CS_REQUEST_COMBI::ID, text::NotEnoughGold);
-    takeMaterials(session, others, request.count);
+    _server.topic<Bag>().takeAll(session, others, request.count);
     if (held > 0) bag.take(session, last.tid, held);
     bag.give(session, request.tid, request.count, BagDefine::SourceType::GM);
     session.send(SC_REQUEST_COMBI{.count = request.count, .tid = request.tid});
@@ -139,7 +125,8 @@ void Smithy::onConvert(Session& session, const CS_ITEM_CONVERT& request) {
     Purse& purse = _server.topic<Purse>();
     const Fee fee = convertFee(*row, players.get(session, UPDATE_GOLD), request.times);
     const bool canPay = fee.attribute == 0 || players.get(session, fee.attribute) >= fee.amount;
-    if (!canPay || !takeMaterials(session, {{.tid = row->item_tid, .num = row->item_num}}, request.times))
+    if (!canPay ||
+        !_server.topic<Bag>().takeAll(session, {{.tid = row->item_tid, .num = row->item_num}}, request.times))
         return session.send(SC_ITEM_CONVERT{.result = 0, .tid = request.tid, .target_tid = request.target_tid});
     if (fee.amount > 0) purse.spend(session, fee.attribute, fee.amount);
     _server.topic<Bag>().give(session, {{.tid = target->tid, .num = target->num * request.times, .bind = target->bind}},
@@ -149,7 +136,8 @@ void Smithy::onConvert(Session& session, const CS_ITEM_CONVERT& request) {
 
 void Smithy::onMake(Session& session, const CS_REQUEST_DAZAO& request) {
     const auto row = conf(table::player_make_data).find(request.tid);
-    if (!row || !takeMaterials(session, row->materials, 1)) return session.send(SC_REQUEST_DAZAO{.result = 0});
+    if (!row || !_server.topic<Bag>().takeAll(session, row->materials, 1))
+        return session.send(SC_REQUEST_DAZAO{.result = 0});
     _server.topic<Bag>().give(session, request.tid, 1, BagDefine::SourceType::GM);
     record({.name = baseData(session).name, .time = _server.wholeNow(), .num = 1, .item_tid = request.tid},
            session.character);

@@ -28,9 +28,6 @@ private:
     void onMake(Session& session, const CS_REQUEST_DAZAO& request);
     void onLog(Session& session, const CS_REQUEST_DAZAO_LOG& request);
     void addGmCommands();
-    bool hasMaterials(Session& session, const std::vector<RewardRecord>& materials, std::int64_t times) const;
-    /// Takes every material, or none when one falls short.
-    bool takeMaterials(Session& session, const std::vector<RewardRecord>& materials, std::int64_t times);
     /// The fee of the compositions and the price of the missing units of their last material.
     std::vector<Purse::Price> composePrices(Session& session, const PlayerCombiRow& row, std::int64_t count,
                                             std::int64_t missing) const;
