@@ -12,6 +12,7 @@
 #include "zelgame/shop/ShopController.h"
 #include "zelgame/shop/model/ShopModel.h"
 #include "zelgame/shop/model/constData/ShopDefine.h"
+#include "zelgame/shop/view/FastBuyView.h"
 #include "zelgame/shop/view/ShopView.h"
 #include "zelgame/vip/VipController.h"
 #include "zelgame/vip/model/VipModel.h"
@@ -85,6 +86,43 @@ TEST_F(ShopPlay, ADailyLimitComesBackWithANewDay) {
     advance(1s);
     EXPECT_FALSE(ShopController::getModel().getGoodsByGoodsId(1003)->isSoldOut());
     EXPECT_EQ(ShopController::getModel().getGoodsByGoodsId(CHAIN_FIRST)->getBuyedNum(), 0);
+}
+
+// The stone's gold goods sells three a day at 30; its bound gold goods, at 15, has no limit.
+TEST_F(ShopPlay, AQuickBuyGoesThroughALimitedGoodsAndCountsAgainstItsLimit) {
+    constexpr int STONE = 2030001;
+    constexpr int STONE_OF_THE_DAY = 1003;
+    gm("gold 1000");
+    advance(1s);
+    const auto quickBuy = [this](int count) {
+        ShopController::get().fastBuyById(STONE, PayType::Gold, true);
+        advance(0.2s);
+        for (int at = 1; at < count; ++at) click("btnPlus");
+        click("btnBuy");
+        advance(1s);
+    };
+    const ShopModel& model = ShopController::getModel();
+    const std::int64_t stones = held(STONE);
+    quickBuy(2);
+    EXPECT_EQ(held(STONE), stones + 2);
+    EXPECT_EQ(MainPlayData::get().gold, 1000 - 60);
+    EXPECT_EQ(model.getGoodsByGoodsId(STONE_OF_THE_DAY)->getBuyedNum(), 2);
+
+    // Two more are one past what the day leaves: the popup counts one at most, and the server takes nothing.
+    EXPECT_EQ(FastBuyView::mostAffordable(STONE, PayType::Gold, true), 1);
+    quickBuy(2);
+    EXPECT_EQ(held(STONE), stones + 2);
+    EXPECT_EQ(MainPlayData::get().gold, 1000 - 60);
+
+    // Bound gold pays for one through its own goods, and gold for the day's last.
+    gm("bindgold 15");
+    advance(1s);
+    EXPECT_EQ(FastBuyView::mostAffordable(STONE, PayType::Gold, true), 2);
+    quickBuy(2);
+    EXPECT_EQ(held(STONE), stones + 4);
+    EXPECT_EQ(MainPlayData::get().gold, 1000 - 90);
+    EXPECT_EQ(MainPlayData::get().bindGold, 0);
+    EXPECT_TRUE(model.getGoodsByGoodsId(STONE_OF_THE_DAY)->isSoldOut());
 }
 
 TEST_F(ShopPlay, ARechargeCreditsGoldVipAndTheDaysPayAndTheGiftsAreClaimedOnce) {

@@ -97,6 +97,11 @@ ShopGoods ShopModel::getGoodsByIdAndType(int itemTid, int payType) const {
     return nullptr;
 }
 
+ShopGoods ShopModel::getQuickBuyGoods(int itemTid, int payType) const {
+    const ShopGoods goods = getGoodsByIdAndType(itemTid, payType);
+    return goods ? goods->getLinkCurShopVo(goods) : nullptr;
+}
+
 const ShopGoodsList* ShopModel::listOfTab(int viewTab) const {
     const TabView* tab = findTabView(viewTab);
     return tab ? findIn(_lists, tab->goldType).get() : nullptr;

@@ -43,6 +43,9 @@ public:
     void sellOutInBack(int viewTab);
     ShopGoods getGoodsByGoodsId(int goodsId) const;
     ShopGoods getGoodsByIdAndType(int itemTid, int payType) const;
+    /// The goods that a quick buy of the item goes through in a currency: that goods' chain stage that stands for it
+    /// now, whose limit the purchase counts against.
+    ShopGoods getQuickBuyGoods(int itemTid, int payType) const;
     const ShopGoodsList& getGoodsListByIndex(int viewTab) const;
     int getGoodsCountByType(int viewTab) const;
     /// The goods at a position from 1, after its chain has moved on; the list keeps the member it moved to.

@@ -28,11 +28,14 @@ constexpr int MULTI = 1;
 constexpr engine::Color ENOUGH_COLOR = engine::Color::white();
 constexpr engine::Color SHORT_COLOR = engine::Color::hex(0xfc1b1b);
 
+// A limited goods sells no more than its limit leaves.
 std::int64_t affordable(int itemTid, int payType) {
-    const ShopGoods goods = ShopController::getModel().getGoodsByIdAndType(itemTid, payType);
+    const ShopGoods goods = ShopController::getModel().getQuickBuyGoods(itemTid, payType);
     if (!goods) return 0;
-    if (goods->getNowPrice() <= 0) return MAX_COUNT;
-    return floorDiv(ShopController::get().getGoldByType(payType), goods->getNowPrice());
+    const std::int64_t left =
+        goods->isLimitBuy() ? std::max<std::int64_t>(0, goods->getLimitRemainderNum()) : MAX_COUNT;
+    if (goods->getNowPrice() <= 0) return left;
+    return std::min(left, floorDiv(ShopController::get().getGoldByType(payType), goods->getNowPrice()));
 }
 
 }  // namespace
@@ -60,7 +63,7 @@ void FastBuyView::active(int itemTid, int payType, bool multi) {
     _itemTid = itemTid;
     _payType = payType;
     _multi = multi;
-    _goods = ShopController::getModel().getGoodsByIdAndType(itemTid, payType);
+    _goods = ShopController::getModel().getQuickBuyGoods(itemTid, payType);
     _redrawOnType = false;
     _stepper.reset(MAX_COUNT);
     _ui.bg.gradeBg.itemIcon->removeAllChildren();
@@ -112,7 +115,7 @@ void FastBuyView::onCountStepped() {
 // Typing shows the totals at the gold price, whichever goods the popup shows.
 void FastBuyView::onCountTyped() {
     if (!_redrawOnType) return;
-    const ShopGoods gold = ShopController::getModel().getGoodsByIdAndType(_itemTid, PayType::Gold);
+    const ShopGoods gold = ShopController::getModel().getQuickBuyGoods(_itemTid, PayType::Gold);
     if (!gold) return;
     const std::int64_t count = _stepper.getCount();
     showTotals(gold->getNowPrice() * count, count > mostAffordable(_itemTid, _payType, _multi));

@@ -15,7 +15,8 @@ public:
     void deactive() override { _stepper.stop(); }
     void setPositionX(float x);
 
-    /// floor(gold / gold price), plus floor(bound gold / bound-gold price) in multi mode; a price of 0 pays for any.
+    /// floor(gold / gold price), plus floor(bound gold / bound-gold price) in multi mode; a price of 0 pays for any,
+    /// and a limited goods for no more than its limit leaves.
     static std::int64_t mostAffordable(int itemTid, int payType, bool multi);
 
 private:

@@ -1,6 +1,7 @@
 #include "devserver/topics/shop/Shop.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -175,18 +176,24 @@ std::optional<std::vector<Purse::Price>> Shop::makeUpPrices(Session& session, in
 }
 
 // A price of 0 covers every unit.
+std::int64_t Shop::boundGoldCovers(Session& session, const Goods& bound, std::int64_t count) const {
+    const std::int64_t price = nowPrice(bound.record);
+    if (price <= 0) return count;
+    return std::clamp<std::int64_t>(_server.topic<Players>().get(session, UPDATE_BIND_GOLD) / price, 0, count);
+}
+
+std::vector<Purse::Price> Shop::pricesOf(Ptr<const Goods> bound, std::int64_t byBoundGold, Ptr<const Goods> gold,
+                                         std::int64_t byGold) const {
+    return {{UPDATE_BIND_GOLD, byBoundGold > 0 ? byBoundGold * nowPrice(bound->record) : 0},
+            {UPDATE_GOLD, byGold > 0 ? byGold * nowPrice(gold->record) : 0}};
+}
+
 std::optional<std::vector<Purse::Price>> Shop::boundGoldFirst(Session& session, Ptr<const Goods> bound,
                                                               Ptr<const Goods> gold, std::int64_t count) const {
-    const std::int64_t boundPrice = bound ? nowPrice(bound->record) : 0;
-    std::int64_t byBoundGold = 0;
-    if (bound) {
-        const std::int64_t balance = _server.topic<Players>().get(session, UPDATE_BIND_GOLD);
-        byBoundGold = boundPrice > 0 ? std::clamp<std::int64_t>(balance / boundPrice, 0, count) : count;
-    }
+    const std::int64_t byBoundGold = bound ? boundGoldCovers(session, *bound, count) : 0;
     const std::int64_t byGold = count - byBoundGold;
     if (byGold > 0 && !gold) return std::nullopt;
-    return std::vector<Purse::Price>{{UPDATE_BIND_GOLD, byBoundGold * boundPrice},
-                                     {UPDATE_GOLD, byGold > 0 ? byGold * nowPrice(gold->record) : 0}};
+    return pricesOf(bound, byBoundGold, gold, byGold);
 }
 
 std::int64_t Shop::nowPrice(const ShopGoodsRecord& record) const {
@@ -248,18 +255,53 @@ void Shop::onBuy(Session& session, const CS_SHOP_BUY& request) {
            record.pay_type == PayType::BindGold ? total : 0);
 }
 
-// Bound gold pays for what it covers, and gold for the rest.
+std::int64_t Shop::roomOf(Character& character, const Goods& goods) {
+    if (goods.record.max_buy <= 0) return std::numeric_limits<std::int64_t>::max();
+    return std::max<std::int64_t>(0, goods.record.max_buy - bought(character, goods.record.id));
+}
+
+// The goods that the client shows for the item, moved along its chain past the stages whose limit is used up, as the
+// shop lists it.
+Ptr<const Shop::Goods> Shop::quickGoods(Character& character, int itemTid, int payType) {
+    Ptr<const Goods> goods = firstListed(itemTid, payType);
+    while (goods && goods->record.buy_post != 0 && roomOf(character, *goods) == 0) {
+        const auto next = find(goods->record.buy_post);
+        if (!next) break;
+        goods = next;
+    }
+    return goods && isOffered(*goods) ? goods : nullptr;
+}
+
+// Bound gold pays for what it covers, and gold for the rest, each through its goods; a limited goods takes no more
+// than its limit leaves, and counts what went through it.
 void Shop::onQuickBuy(Session& session, const CS_QUICK_SHOP_BUY& request) {
-    const auto bound = findForSale(request.item_id, PayType::BindGold);
-    const auto gold = findForSale(request.item_id, PayType::Gold);
+    Character& character = *session.character;
+    const auto bound = quickGoods(character, request.item_id, PayType::BindGold);
+    const auto gold = quickGoods(character, request.item_id, PayType::Gold);
     const auto shown = bound ? bound : gold;
     if (!shown || request.count <= 0) return session.send(SC_SHOP_BUY{.result = 0});
-    const auto prices = boundGoldFirst(session, bound, gold, request.count);
-    if (!prices) return session.send(SC_SHOP_BUY{.goods_id = shown->record.id, .result = 0});
-    const bool paid = _server.topic<Purse>().pay(
-        session, *prices, {{.tid = request.item_id, .num = request.count, .bind = shown->record.is_bind}}, 0);
-    if (!paid) return session.send(SC_SHOP_BUY{.goods_id = shown->record.id, .result = 0});
-    answer(session, *shown, request.count, prices->at(1).amount, prices->at(0).amount);
+    const auto refuse = [&] { session.send(SC_SHOP_BUY{.goods_id = shown->record.id, .result = 0}); };
+    const std::int64_t count = request.count;
+    const std::int64_t byBoundGold =
+        bound ? boundGoldCovers(session, *bound, std::min(count, roomOf(character, *bound))) : 0;
+    const std::int64_t byGold = count - byBoundGold;
+    if (byGold > 0 && (!gold || byGold > roomOf(character, *gold))) return refuse();
+    const std::vector<Purse::Price> prices = pricesOf(bound, byBoundGold, gold, byGold);
+    const RewardRecord item{.tid = request.item_id, .num = count, .bind = shown->record.is_bind};
+    if (!_server.topic<Purse>().pay(session, prices, {item}, 0)) return refuse();
+    const auto countIn = [&](Ptr<const Goods> goods, std::int64_t units) {
+        const bool counts = goods && units > 0 && goods->record.max_buy > 0;
+        if (counts) bought(character, goods->record.id) += units;
+        return counts;
+    };
+    const bool countedInBound = countIn(bound, byBoundGold);
+    const bool countedInGold = countIn(gold, byGold);
+    answer(session,
+           countedInGold    ? *gold
+           : countedInBound ? *bound
+                            : *shown,
+           count, prices.at(1).amount, prices.at(0).amount);
+    if (countedInGold && countedInBound) session.send(boughtInfo(character));
 }
 
 void Shop::answer(Session& session, const Goods& goods, std::int64_t count, std::int64_t goldSpent,

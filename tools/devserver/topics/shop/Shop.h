@@ -50,6 +50,14 @@ private:
     /// bound gold, then the one in gold. None when the rest has no goods in gold.
     std::optional<std::vector<Purse::Price>> boundGoldFirst(Session& session, Ptr<const Goods> bound,
                                                             Ptr<const Goods> gold, std::int64_t count) const;
+    /// How many of `count` units the bound gold balance pays for at its goods' price.
+    std::int64_t boundGoldCovers(Session& session, const Goods& bound, std::int64_t count) const;
+    /// The price in bound gold of the units it pays for, then the one in gold of the rest.
+    std::vector<Purse::Price> pricesOf(Ptr<const Goods> bound, std::int64_t byBoundGold, Ptr<const Goods> gold,
+                                       std::int64_t byGold) const;
+    /// What is left of a goods' limit for a character; no end for goods without one.
+    std::int64_t roomOf(Character& character, const Goods& goods);
+    Ptr<const Goods> quickGoods(Character& character, int itemTid, int payType);
     bool isOffered(const Goods& goods) const;
     std::int64_t nowPrice(const ShopGoodsRecord& record) const;
     SC_SHOP_DATA shopData() const;
