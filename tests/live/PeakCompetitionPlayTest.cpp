@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/GameConsts.h"
 #include "core/utils/Lang.h"
 #include "devserver/topics/arena/PeakCompetition.h"
@@ -7,6 +9,7 @@
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+#include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/PeakCompetitionProtocol.h"
 #include "texts/peakCompetition.h"
@@ -14,6 +17,8 @@
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/minimap/MiniMapController.h"
+#include "zelgame/minimap/view/MiniMapView.h"
 #include "zelgame/peakCompetition/PeakCompetitionController.h"
 #include "zelgame/peakCompetition/model/PeakCompetitionModel.h"
 #include "zelgame/peakCompetition/view/enter/PeakCompetitionEnterView.h"
@@ -21,6 +26,7 @@
 #include "zelgame/peakCompetition/view/notice/PeakCompetitionNoticeViews.h"
 #include "zelgame/peakCompetition/view/notice/PeakCompetitionWarningView.h"
 #include "zelgame/peakCompetition/view/rank/PeakCompetitionRankViews.h"
+#include "zelgame/peakCompetition/view/royale/PeakCompetitionBuffListView.h"
 #include "zelgame/peakCompetition/view/royale/PeakCompetitionMultiCombatTraceView.h"
 #include "zelgame/peakCompetition/view/royale/PeakCompetitionRoyalePanels.h"
 #include "zelgame/peakCompetition/view/trace/PeakCompetitionPrepareTraceView.h"
@@ -31,6 +37,7 @@
 #include "zelgame/scene/model/SceneModel.h"
 #include "zelgame/scene/model/vo/MainPlayerVo.h"
 #include "zelgame/scene/scene_objects/ActorSo.h"
+#include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/scene/view/SceneView.h"
 
@@ -332,6 +339,45 @@ TEST_F(PeakCompetitionPlay, ASurvivorWinsAQuarterFinalByKnockOutLosesTheSemiFina
     click("btnConfirm");
     waitForMap(MapTypeUtil::isInPeakCompetitionPrepare);
     EXPECT_FALSE(model().getEnableJoin()) << "out of the bracket";
+}
+
+// The field's buff monsters stand on its map from the start; auto-fight, which goes for monsters only there, walks to
+// one and kills it, and its killer wears the war buff that the buff list shows. Another stands there a while later.
+TEST_F(PeakCompetitionPlay, AutoFightKillsABuffMonsterOfTheFieldAndItsWarBuffComesOnTheKiller) {
+    constexpr std::size_t STANDS = 4;
+    constexpr std::array WAR_BUFFS{61101, 61102};
+    const auto buffMonsters = [] { return SceneModel::get().getSceneBuffPositionData().size(); };
+    enterPrepareHall();
+    fightInTheRoyale();
+    // Lives enough that the area outlasts the hunt, whoever falls meanwhile.
+    constexpr int MANY_LIVES = 1000;
+    for (auto& [id, entrant] : server.topic<dev::PeakCompetition>().entrants()) entrant.livesLeft = MANY_LIVES;
+    auto& world = server.topic<dev::World>();
+    const auto onTheField = world.actorsOn(world.actorOf(session())->place());
+    const auto isBot = [](const auto actor) { return actor->template as<MapPlayerRecord>() && !actor->session; };
+    EXPECT_GT(std::ranges::count_if(onTheField, isBot), 1) << "the area's bots fight on his field";
+    advanceUntil([&] { return buffMonsters() == STANDS; });
+    MiniMapController::get().openEnter();
+    advance(0.5s);
+    inspect<MiniMapView>("royale buff monsters");
+    game().ui().close<MiniMapView>();
+
+    click("handup");
+    ASSERT_TRUE(OnHookController::get().getIsAutoBattle());
+    advanceUntil([] { return !MainPlayData::get().getWarBuffList().empty(); });
+    const int worn = MainPlayData::get().getWarBuffList().front()->buffId;
+    EXPECT_THAT(WAR_BUFFS, testing::Contains(worn));
+    EXPECT_EQ(buffMonsters(), STANDS - 1) << "the one killed leaves the map";
+    OnHookController::get().switchOff();
+    PeakCompetitionController::get().openPeakCompetitionBuffView();
+    advance(0.5s);
+    EXPECT_EQ(widget<zel::PagedGridView>("pgvBuffItemList").getItemCount(), 1);
+    inspect<PeakCompetitionBuffListView>("live");
+    PeakCompetitionController::get().closePeakCompetitionBuffView();
+
+    constexpr auto RESPAWN = 31s;
+    advance(RESPAWN);
+    EXPECT_EQ(buffMonsters(), STANDS) << "its stand has a new one";
 }
 
 // A clock moved past the competition's end while a match is fought ends it there: the fighter goes home, alive and

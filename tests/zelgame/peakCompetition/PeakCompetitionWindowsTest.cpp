@@ -257,6 +257,24 @@ TEST_F(PeakCompetitionWindows, EachWarningTypeShowsItsOwnPanelAloneWithItsNumber
     }
 }
 
+// The warnings that may come while the battle's start is counted (the poison's change, the poison itself, the
+// exposed position) stand clear of the count's title and digit.
+TEST_F(PeakCompetitionWindows, AWarningStandsClearOfTheBattlesStartCountdown) {
+    enterRoyale(600);
+    ASSERT_TRUE(isOpen<PeakCompetitionForeshowView>());
+    for (const auto& [type, panel] : {std::pair{1, "conPoisonCircleChangeWarning"},
+                                      std::pair{3, "conInDrugClicleWarning"}, std::pair{4, "conPositionExpose"}}) {
+        SCOPED_TRACE(type);
+        peak().openPeakCompetitionWarningView({.warningType = type, .timeCount = 1});
+        advance(0.1s);
+        const engine::Rect banner = widget(panel).getWorldBoundingBox();
+        for (const char* countdown : {"imgTitle", "labTime"}) {
+            EXPECT_FALSE(banner.intersects(widget(countdown).getWorldBoundingBox())) << countdown;
+        }
+    }
+    inspect<PeakCompetitionWarningView>("over the start");
+}
+
 TEST_F(PeakCompetitionWindows, TheAwardWindowOpensOnTheAskedPageAndItsPreviewsListTheirRewards) {
     peak().openPeakCompetitionAwardView("PeakCompetitionMultiCombatAwardView");
     advance(0.1s);

@@ -38,15 +38,18 @@ void PeakRoyale::connectCombat() {
     combat.playerDying.connect({this, &PeakRoyale::onDying});
     combat.fell.connect({this, &PeakRoyale::onFell});
     combat.relived.connect({this, &PeakRoyale::onRelived});
+    combat.monsterKilled.connect({this, &PeakRoyale::onMonsterKilled});
 }
 
 void PeakRoyale::arrived(Session& session) {
     if (!isFighting(session)) return;
     const auto entrant = entrantOf(session.character->id());
-    const Area& area = _areas.at(entrant->area - 1);
+    Area& area = _areas.at(entrant->area - 1);
+    fillCopy(area);
     sendTrace(area, *entrant);
     session.send(SC_MELEE1V1_CHANGE_MODE{.mode = _mode});
     sendCircle(area);
+    tellBuffMonsters(area, session);
 }
 
 Ptr<PeakEntrant> PeakRoyale::entrantOf(const std::string& id) {
@@ -81,6 +84,7 @@ std::vector<Session*> PeakRoyale::sessionsIn(const Area& area) const {
 
 void PeakRoyale::start(std::int64_t endTime) {
     _areas.clear();
+    ++_round;
     _endTime = endTime;
     std::vector<std::string> waiting;
     for (const auto& [id, entrant] : _competition.entrants()) {
@@ -115,12 +119,23 @@ void PeakRoyale::placeInArea(Area& area, PeakEntrant& entrant) {
     if (entrant.session) {
         return world.enterCopy(*entrant.session, MAP, area.owner, world.randomPointNear(MAP, center, START_SPREAD));
     }
+    // It joins the field once a player's arrival has made its copy; an area of bots alone is decided without one.
     PeakBots::borrow(_server, entrant, {ARENA_HP, ARENA_ATTACK, ARENA_DEFENSE});
-    Actor& bot = *entrant.bot;
-    // A copy exists once a player stands on it; an area of bots alone is decided without one.
-    if (const int copy = world.copyOf(MAP, area.owner)) {
-        world.relocate(bot, {MAP, copy}, world.randomPointNear(MAP, center, START_SPREAD));
+}
+
+void PeakRoyale::fillCopy(Area& area) {
+    World& world = _server.topic<World>();
+    const Place field{MAP, world.copyOf(MAP, area.owner)};
+    if (field.copy == 0) return;
+    // Held until the area ends, so that its bots and monsters stay on when its players are out.
+    world.holdCopy(field);
+    const Vec2 center = world.entranceOf(MAP);
+    for (const std::string& id : area.ids) {
+        const auto entrant = entrantOf(id);
+        if (entrant && entrant->isBot() && !entrant->isOut && entrant->bot->place() != field)
+            world.relocate(*entrant->bot, field, world.randomPointNear(MAP, center, START_SPREAD));
     }
+    if (area.buffStands.empty()) placeBuffMonsters(area);
 }
 
 void PeakRoyale::sendTrace(const Area& area, PeakEntrant& entrant) const {

@@ -1,8 +1,11 @@
 // The peak competition's battle royale: areas of at most fifty entrants on copies of its field, a poison circle that
 // waits and shrinks by steps and wounds those outside, lives, kills and streaks, the PK modes, eliminations, and
 // each entrant's result when he falls out or his area ends. Bots fight the nearest entrant and fall like players.
+// Buff monsters stand at fixed places of each area's field: whoever kills one wears its war buff, and another stands
+// there a while later.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,6 +14,8 @@
 #include "devserver/topics/world/Actor.h"
 
 struct SC_PLAYER_DEAD;
+struct BuffMonsterPosition;
+struct HangPointRecord;
 
 namespace dev {
 
@@ -53,6 +58,15 @@ private:
     /// The keys of the trace panel's figures.
     enum TraceKey { PLAYERS_IN = 1, LIVES_LEFT = 2, KILLS = 3, CIRCLE_CHANGE = 4, SCORE_RANK = 5 };
 
+    /// A place of the field where a buff monster stands, or will stand again.
+    struct BuffStand {
+        int templateId = 0;
+        int buffId = 0;
+        Vec2 at{};
+        /// Empty while the stand waits for its next monster.
+        std::string monsterId;
+    };
+
     struct Area {
         int number = 0;
         std::string owner;
@@ -62,10 +76,13 @@ private:
         double changeAt = 0;
         double shrinkStartedAt = 0;
         bool hasEnded = false;
+        std::vector<BuffStand> buffStands;
     };
 
     void connectCombat();
     void placeInArea(Area& area, PeakEntrant& entrant);
+    /// The area's copy is made when its first player arrives: its bots and buff monsters join him there.
+    void fillCopy(Area& area);
     void sendTrace(const Area& area, PeakEntrant& entrant) const;
     template <class Packet>
     void tellArea(const Area& area, const Packet& packet) const {
@@ -87,6 +104,16 @@ private:
     void creditKill(PeakEntrant& killer, const Area& area);
     void onRelived(Session& session, Actor& actor);
     void checkEnd(Area& area);
+    /// Once the area's copy exists: a monster at each stand.
+    void placeBuffMonsters(Area& area);
+    void raiseBuffMonster(Area& area, std::size_t stand);
+    void onMonsterKilled(Session& killer, Actor& monster);
+    /// Where the area's buff monsters stand, for its map and for auto-fight's hang points.
+    void tellBuffMonsters(const Area& area, Session& session) const;
+    /// A new monster at a stand emptied by a kill, known to all in the area.
+    void restoreBuffMonster(Area& area, std::size_t stand);
+    BuffMonsterPosition positionOf(const BuffStand& stand) const;
+    HangPointRecord hangPointOf(const Area& area, std::size_t stand) const;
     void endArea(Area& area);
     void rankArea(Area& area);
     /// Sent when he has arrived in the hall.
@@ -108,6 +135,8 @@ private:
     double _modeAt = 0;
     double _nextSecond = 0;
     double _nextBotFallAt = 0;
+    /// Counts the starts, so that a monster due from an earlier battle royale does not stand in a later one.
+    int _round = 0;
 };
 
 }  // namespace dev

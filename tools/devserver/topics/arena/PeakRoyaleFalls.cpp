@@ -124,6 +124,8 @@ void PeakRoyale::endArea(Area& area) {
             sendResult(*entrant);
         }
     }
+    World& world = _server.topic<World>();
+    if (const int copy = world.copyOf(ROYALE_MAP, area.owner)) world.releaseCopy({ROYALE_MAP, copy});
 }
 
 void PeakRoyale::rankArea(Area& area) {
