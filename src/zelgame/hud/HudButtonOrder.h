@@ -20,15 +20,15 @@ inline constexpr std::array BottomRightFuncIds{
     FuncId::HolyShield, FuncId::PetSkillExpPool};
 
 inline constexpr std::array FirstLineOrder{
-    FuncBtn::PlayHall, FuncBtn::Dup, FuncBtn::GirlDup, FuncBtn::BossFamily, FuncBtn::Classify_XB};
+    FuncBtn::PlayHall, FuncBtn::Dup, FuncBtn::GirlDup, FuncBtn::BossFamily, FuncBtn::ExtraterritorialWar,
+    FuncBtn::Classify_XB};
 inline constexpr std::array SecondLineOrder{
     FuncBtn::Classify_CZDL, FuncBtn::Classify_TZFL, FuncBtn::Classify_MRDH, FuncBtn::SevenDaysCelebrate,
     FuncBtn::OpenActivityPromtRank, FuncBtn::MergeActivity, FuncBtn::MergeBulletin, FuncBtn::OpenServerRank,
     FuncBtn::DupLimitBoss, FuncBtn::DupLimitGril, FuncBtn::DupLimitGuild, FuncBtn::FourRevelry,
     FuncBtn::MergeRushRank, FuncBtn::MergePayRebate, FuncBtn::MergeCelebration};
 inline constexpr std::array ThirdLineOrder{
-    FuncBtn::Welfare, FuncBtn::ExtraterritorialWar, FuncBtn::OperateActivity, FuncBtn::NewYearActivity,
-    FuncBtn::XFFeedback, FuncBtn::Auction};
+    FuncBtn::Welfare, FuncBtn::OperateActivity, FuncBtn::NewYearActivity, FuncBtn::XFFeedback, FuncBtn::Auction};
 
 constexpr int SECOND_LINE_LIMIT = 5;
 /// The number of open buttons whose entry below serves every number without one of its own.
