@@ -12,6 +12,7 @@
 #include "platform/ui/Checkbox.h"
 #include "platform/ui/WidgetManager.h"
 #include "platform/ui/rich/RichLabel.h"
+#include "support/PictureLook.h"
 
 namespace TextLook {
 
@@ -73,20 +74,13 @@ engine::Rect drawnTextFrame(const zel::Label& label) {
 double contrastOf(const zel::Label& label, const engine::Image& screen) {
     const engine::Rect frame = drawnTextFrame(label);
     if (frame.isEmpty()) return 1;
-    const auto design = zel::WidgetManager::get().getScreenSize();
-    const float scaleX = static_cast<float>(screen.width) / design.width;
-    const float scaleY = static_cast<float>(screen.height) / design.height;
-    const int left = std::clamp(static_cast<int>(frame.x * scaleX), 0, screen.width);
-    const int right = std::clamp(static_cast<int>(frame.right() * scaleX), left, screen.width);
-    // The picture's rows go down from the top.
-    const int top = std::clamp(screen.height - static_cast<int>(frame.top() * scaleY), 0, screen.height);
-    const int bottom = std::clamp(screen.height - static_cast<int>(frame.y * scaleY), top, screen.height);
-    if (right == left || bottom == top) return 1;
+    const engine::PixelRect part = PictureLook::pixelsOf(frame, screen);
+    if (part.width == 0 || part.height == 0) return 1;
     // On a face of its own (a badge, a plate), whose shading runs from top to bottom and whose rim lies close above and
     // below the text, the ground is what lies beside the text.
     constexpr int BAND = 4;
     const int along = label.getBackground().empty() ? BAND : 0;
-    const engine::Pixel behind = commonestAround(screen, {left, top, right - left, bottom - top}, BAND, along);
+    const engine::Pixel behind = commonestAround(screen, part, BAND, along);
     // The colour drawn, which a palette, a greyed face or a state of the widget may have changed, under the tint that
     // the node and those that hold it pass on.
     const engine::TextNode& node = *textNodeOf(label);

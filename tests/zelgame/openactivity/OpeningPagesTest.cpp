@@ -6,6 +6,7 @@
 #include "protocol/ChargeProtocol.h"
 #include "protocol/OpenActivityPayProtocol.h"
 #include "support/Heard.h"
+#include "support/PictureLook.h"
 #include "zelgame/openactivity/OpenActivityController.h"
 #include "zelgame/openactivity/OpenActivityEvents.h"
 #include "zelgame/openactivity/model/OpenActivityModel.h"
@@ -141,6 +142,12 @@ TEST_F(OpeningPages, TheSevenDayPayPageListsClaimableDaysFirstAndRefusesADayNotP
     step();
     ASSERT_TRUE(isOpen<OpenActivitySevenDaysPayView>());
     inspect<OpenActivitySevenDaysPayView>("two days paid");
+    // The showcase's figure in its outfit stands between the outfit's name and its fight power.
+    zel::Widget& figure = widget("wtFigure/figure");
+    for (const char* beside : {"imgDressName", "wtPower"}) {
+        EXPECT_EQ(PictureLook::pixelsDrawnOver(game().director(), figure, widget(beside).getDerivedRect()), 0)
+            << "the figure draws over " << beside;
+    }
     EXPECT_EQ(textOf("labDays"), "2天");
     EXPECT_NE(textOf("lvList/0/rlTitle").find("累计充值2天"), std::string::npos);
     EXPECT_NE(textOf("lvList/6/rlTitle").find("累计充值1天"), std::string::npos) << "the claimed day last";

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/managers/ConfigManager.h"
+#include "core/ui/UIUtil.h"
 #include "core/ui/WidgetEffects.h"
 #include "core/utils/Lang.h"
 #include "platform/base/Numbers.h"
@@ -16,8 +17,6 @@
 #include "zelgame/common/AwardCells.h"
 #include "zelgame/common/AwardClaim.h"
 #include "zelgame/common/ClaimButton.h"
-#include "zelgame/common/UIModels.h"
-#include "zelgame/global/MainPlayData.h"
 #include "zelgame/loopactivity/LoopActivityController.h"
 #include "zelgame/props/PropsController.h"
 #include "zelgame/props/view/PropItem.h"
@@ -30,7 +29,6 @@ namespace {
 
 constexpr int CLAIMED_LOOK = 0;
 constexpr int BUTTON_LOOK = 1;
-const engine::Vec2 FIGURE_FEET{120, 20};
 
 const WelfareModel& welfareModel() {
     return WelfareController::getModel();
@@ -136,16 +134,13 @@ void NDaysPayView::showShowcase(const Showcase& showcase) {
     dressUi.wtPower->setVisible(hasOutfit);
     dressUi.imgTag->setVisible(hasOutfit);
     removeFigure();
-    PlayerLook look{.dress = MainPlayData::get().dress};
-    if (hasOutfit) {
-        dressUi.imgDressName->setPictureName(fmt::format("icons/cloth/clothName_{:02}.png", dress->name_res));
-        dressUi.wtPower.labPower->setText(dress->combat);
-        look.dress = dress->id;
-    }
-    _figure = UIModels::addSceneModelInUI(dressUi.wtFigure, look, FIGURE_FEET);
+    _figure = UIUtil::createPlayerFigure(dressUi.wtFigure);
+    if (!hasOutfit) return;
+    dressUi.imgDressName->setPictureName(fmt::format("icons/cloth/clothName_{:02}.png", dress->name_res));
+    dressUi.wtPower.labPower->setText(dress->combat);
+    _figure.updateFigure(dress->id);
 }
 
 void NDaysPayView::removeFigure() {
-    if (const auto figure = _figure.get()) UIModels::removeModelInUI(figure);
-    _figure = {};
+    _figure.removeFigure();
 }

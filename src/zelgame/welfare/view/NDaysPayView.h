@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/mvc/BaseView.h"
+#include "core/ui/WidgetFigure.h"
 #include "layout/PaySignIn.h"
 #include "protocol/ProtocolType.h"
 #include "zelgame/common/ServerCountdown.h"
-#include "zelgame/scene/view/WindowModel.h"
 
 class NDaysPayView : public View<layout::PaySignIn> {
 public:
@@ -33,6 +33,6 @@ private:
     void removeFigure();
 
     Showcase _showcase;
-    Weak<WindowModel> _figure;
+    WidgetFigure _figure;
     ServerCountdown _countdown{*this};
 };

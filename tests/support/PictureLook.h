@@ -1,0 +1,23 @@
+// Measures what a widget draws on the screen where something else stands.
+#pragma once
+
+#include "platform/engine/math/Geometry.h"
+#include "platform/engine/texture/Image.h"
+
+namespace engine {
+class Director;
+}
+namespace zel {
+class Widget;
+}
+
+namespace PictureLook {
+
+/// The pixels of the screen's picture that an area in design units, from the screen's bottom left, covers.
+engine::PixelRect pixelsOf(engine::Rect area, const engine::Image& screen);
+
+/// How many pixels of the area (in design units from the screen's bottom left) change when the widget is hidden: what
+/// it draws there over whatever lies behind it. The widget is shown again afterwards.
+int pixelsDrawnOver(engine::Director& director, zel::Widget& widget, engine::Rect area);
+
+}  // namespace PictureLook
