@@ -77,4 +77,28 @@ TEST_F(ExamPlay, APlayerWalksIntoAZoneIsJudgedAndSettlesWithTheRoom) {
     EXPECT_FALSE(isOpen<ExamView>());
 }
 
+TEST_F(ExamPlay, APlayerWhoStaysInHisZoneAnswersTheNextQuestionsFromThere) {
+    // Below the level as the quiz opens, so that its notice does not cover the window.
+    gm(fmt::format("level {}", QUIZ_LEVEL - 1));
+    gm("clockto 17 0");
+    advanceUntil(
+        [] { return PlayHallController::getModel().checkIsActivityIng(PlayHallDefine::ActivityIdList::Exam); });
+    gm(fmt::format("level {}", QUIZ_LEVEL));
+    advance(1s);
+    TowerPVPController::get().sendAnswerInfo();
+    advanceUntil([&] { return MapTypeUtil::isInExam() && isOpen<ExamView>(); });
+    advanceUntil([] { return quiz().state == ExamRecord::Asking; });
+    click("btnGotoA");
+    advanceUntil([] { return quiz().state == ExamRecord::Waiting && quiz().remainQuestionNum == 29; });
+    // From here the player stands still in A, and the window, which reports a zone on walking into it, sends nothing
+    // more: each question is judged by where he stands until one whose answer lies in A has been judged right.
+    for (int left = 28; left > 0; --left) {
+        advanceUntil([left] { return quiz().state == ExamRecord::Waiting && quiz().remainQuestionNum == left; });
+        const int question = ExamModel::QuestionCount - left;
+        ASSERT_EQ(quiz().answerResult == 1, quiz().rightPos == 1) << "question " << question << ", standing in A";
+        if (quiz().rightPos == 1) break;
+    }
+    EXPECT_EQ(quiz().rightPos, 1) << "no question of the room had its answer in A";
+}
+
 }  // namespace

@@ -215,14 +215,21 @@ void QuizRooms::passOverWhatWentBy(Room& room, std::int64_t now) {
 
 void QuizRooms::ask(Room& room) {
     const int order = ++room.asked;
-    const std::int64_t close = room.nextChange + QuestionSeconds;
+    const std::int64_t opened = room.nextChange;
+    const std::int64_t close = opened + QuestionSeconds;
     room.asking = true;
     room.nextChange = close;
     const std::size_t index = static_cast<std::size_t>(order - 1);
     const int right = room.rightAnswers.at(index);
     const int markedSide = room.swaps.at(index) == 1 ? 3 - right : right;
     for (Entrant& entrant : room.entrants) {
-        entrant.choice = 0;
+        // The question window reports a zone only as the player walks into or out of it, so one who stays where he
+        // stood answers the new question from there, as soon as it opens.
+        if (entrant.session) {
+            entrant.choiceTime = std::max(entrant.choiceTime, opened);
+        } else {
+            entrant.choice = 0;
+        }
         if (!entrant.figureId.empty()) answerAsBot(entrant, markedSide, close);
         if (!entrant.session) continue;
         entrant.session->send(SC_ANSWER_TOPIC{.order = order,
