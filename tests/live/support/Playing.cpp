@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -100,7 +101,8 @@ void Playing::gm(const std::string& command) {
 void Playing::keepNewPet() {
     const auto popup = game().ui().findView<PetObtainedSmallView>();
     if (!popup) return;
-    advanceUntil([&] { return popup->isSettled(); });
+    // A command that takes the player to another map shows its loading screen over the popup until the map is in.
+    advanceUntil([&] { return popup->isSettled() && !game().ui().isOpened("LoadingView"); });
     if (isVisible("btnGet")) return click("btnGet");
     click(textOf("btnAdvise/lab2") == lang(text::KeepPet) ? "btnAdvise" : "btnNoAdvise");
 }
@@ -146,6 +148,14 @@ public:
 
     std::string lastError() const override { return "closed by the server"; }
 
+    /// The server's side of this link; none before it opens and after a cut.
+    Ptr<dev::Session> session() const { return _session; }
+
+    /// As a network failure would: the client reads what was sent before, then finds the link closed.
+    void cut() {
+        if (_session) _test.server.close(*_session);
+    }
+
 private:
     AgainstServer& _test;
     Weak<dev::Session> _session;
@@ -186,11 +196,23 @@ void AgainstServer::step(double seconds) {
 
 void AgainstServer::cutConnection() {
     if (_port) return _port->cutAll();
-    for (const auto player : server.players()) server.close(*player);
+    // Other players on line keep their sessions.
+    static_cast<MemoryTransport&>(*_transport).cut();
+}
+
+Ptr<dev::Session> AgainstServer::findSession() const {
+    if (!_port) {
+        const auto own = static_cast<MemoryTransport&>(*_transport).session();
+        return own && own->character && !own->isRetired() ? own : nullptr;
+    }
+    const auto players = server.players();
+    return players.empty() ? nullptr : players.front();
 }
 
 dev::Session& AgainstServer::session() {
-    return *server.players().at(0);
+    const auto own = findSession();
+    if (!own) throw std::out_of_range("the client has no session on the server");
+    return *own;
 }
 
 std::optional<FrontTab> frontTabOf(std::string_view page) {

@@ -46,8 +46,10 @@ protected:
     void cutConnection();
     /// The processor time that the server has spent on this thread, for measuring the client's own.
     double serverMilliseconds() const { return _serverMilliseconds; }
-    /// The server's side of the client's session. Throws before the entry into the game.
+    /// The server's side of the client's session, not another player's. Throws before the entry into the game.
     dev::Session& session();
+    /// The same, or none while the client has no session (after a cut).
+    Ptr<dev::Session> findSession() const;
 
 private:
     class MemoryTransport;

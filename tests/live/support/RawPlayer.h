@@ -43,6 +43,11 @@ public:
         }
         return packets;
     }
+    /// Drops what the server has sent so far, for a player who stays on line through a long run.
+    void forget() {
+        _reader = {};
+        _frames.clear();
+    }
     std::string id() const { return Ptr<dev::Session>(_session)->character->id(); }
     /// As typed into the GM console.
     void gm(const std::string& line) { send(CS_GM_COMMAND{line}); }
