@@ -3,9 +3,11 @@
 // levels at a time at first, so that functions open one by one with their guides, and the server's clock moves on now
 // and then, so that the events of the day begin and end under the taps. At each start the server's days go on, through
 // its opening week and then the weeks after its merges, so that the celebrations of both come within reach. Other
-// players (bots) walk the world and sell on the market; with everything unlocked the player changes guild now and
-// then, into a guild of the territory war or one he founds, goes into the war when it runs and takes a war cart there,
-// and now and then buys on the market, teams up one of several ways or claims the war's gift.
+// players walk the world (bots), sell on the market and buy there (a trader) and ask him into a team (a companion);
+// with everything unlocked the player changes guild now and then, into a guild of the territory war or one he founds,
+// goes into the war when it runs and takes a war cart there, and now and then buys or sells on the market, teams up
+// one of several ways or claims the war's gift. While he climbs he asks into the hall's teams, whose levels he
+// leaves behind.
 // VELMIRA_SEED chooses the monkey, and VELMIRA_LENGTH its acts in thousands; at the end it prints what it did, and
 // which windows it never opened and which requests it never sent.
 #include <array>
@@ -47,6 +49,7 @@
 #include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/sociality/SocialityController.h"
 #include "zelgame/sociality/model/SocialityModel.h"
+#include "zelgame/team/TeamDefine.h"
 
 namespace {
 
@@ -143,22 +146,28 @@ protected:
         if (isInside) tellTheRoad("to a war cart", rideAWarCart());
     }
 
-    /// Now and then one of the roads of the market, the team and the war's gift, from the climb on, so that he also
-    /// asks into the hall's teams while his level is within theirs; in the war, a cart, paid with what he has earned
-    /// there when it is enough.
-    void maybeTakeARoad() {
+    /// Now and then one of the roads of the market, the team and the war's gift, from the climb on; while he climbs,
+    /// as often asking into a team of the hall, whose levels he leaves behind later. In the war, a cart, paid with what
+    /// he has earned there when it is enough.
+    void maybeTakeARoad(bool isClimbing) {
         constexpr double ROAD_CHANCE = 0.1;
-        if (!random.chance(ROAD_CHANCE) || !findWayOut()) return;
+        constexpr double CLIMBING_ROAD_CHANCE = 0.3, HALL_SHARE_WHILE_CLIMBING = 0.5;
+        if (!random.chance(isClimbing ? CLIMBING_ROAD_CHANCE : ROAD_CHANCE) || !findWayOut()) return;
         if (MapTypeUtil::isInAreaWarMap()) return tellTheRoad("to a war cart", rideAWarCart());
         using enum TeamWay;
+        if (isClimbing && random.chance(HALL_SHARE_WHILE_CLIMBING))
+            return tellTheRoad("into a team of the hall", teamUp(Apply));
         static constexpr std::array<std::pair<TeamWay, const char*>, 5> TEAM_WAYS{{{Apply, "into a team of the hall"},
                                                                                    {Match, "into a matched team"},
                                                                                    {Found, "to a team of his own"},
                                                                                    {Invited, "into a team that asked"},
                                                                                    {Declined, "past an invitation"}}};
-        constexpr int MARKET = static_cast<int>(TEAM_WAYS.size()), WAR_GIFT = MARKET + 1;
-        const int road = random.between(0, WAR_GIFT);
+        constexpr int MARKET = static_cast<int>(TEAM_WAYS.size()), SALE = MARKET + 1, WAR_GIFT = SALE + 1;
+        // Above the hall's levels, asking into its teams is no way into one.
+        const int firstRoad = MainPlayData::get().getLevel() > TeamDefine::TeamMaxLv ? 1 : 0;
+        const int road = random.between(firstRoad, WAR_GIFT);
         if (road == MARKET) return tellTheRoad("to a purchase on the market", shopOnTheMarket());
+        if (road == SALE) return tellTheRoad("to a sale on the market", sellOnTheMarket());
         if (road == WAR_GIFT) return tellTheRoad("to the war's gift", claimTheWarGift());
         const auto& [way, name] = TEAM_WAYS.at(static_cast<std::size_t>(road));
         tellTheRoad(name, teamUp(way));
@@ -192,7 +201,7 @@ protected:
         std::cout << "monkey: the server's days: " << line << std::endl;
         command(line);
         // The days outlive the listings of the other players, who put goods on the market anew.
-        command(fmt::format("marketseed {}", MARKET_LISTINGS));
+        traderListsAnew();
     }
 
     /// A GM command whose windows (new skills, a companion given, a start notice) the taps then meet as they come.
@@ -310,7 +319,7 @@ protected:
         constexpr auto SETTLING = 2s;
         advance(SETTLING);
         // Just after a cut the client may still count itself in the game while the server holds no session yet.
-        if (!isInGame() || server.players().empty()) return;
+        if (!isInGame() || !findSession()) return;
         dev::Character& character = *session().character;
         const MainPlayData& player = MainPlayData::get();
         const auto& players = server.topic<dev::Players>();
@@ -578,7 +587,7 @@ TEST_F(Monkey, NothingFailsAndEveryStateCanBeLeft) {
             if (bout > ALL_UNLOCKED) maybeChangeGuild();
         }
         if (random.chance(CLOCK_CHANCE)) moveTheServersClock();
-        if (bout >= FIRST_CLIMB) maybeTakeARoad();
+        if (bout >= FIRST_CLIMB) maybeTakeARoad(bout < ALL_UNLOCKED);
         for (int acts = 0; acts < ACTS_A_BOUT && !HasFailure(); ++acts) {
             act();
             for (const std::string& error : takeErrors())

@@ -6,10 +6,13 @@
 
 #include "core/net/Net.h"
 #include "core/utils/Lang.h"
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/team/Teams.h"
 #include "platform/ui/TextWidget.h"
 #include "platform/ui/UI.h"
 #include "platform/ui/WidgetManager.h"
-#include "protocol/SysProtocol.h"
+#include "protocol/MarketProtocol.h"
+#include "protocol/TeamProtocol.h"
 #include "schema/item_data.h"
 #include "support/WidgetSearch.h"
 #include "zelgame/areaWar/AreaWarController.h"
@@ -39,6 +42,8 @@ constexpr auto TAP_SETTLING = 0.5s;
 /// A walk across a map, or an answer that the server gives after a pause of its own.
 constexpr double WALK_SECONDS = 20;
 constexpr double ANSWER_SECONDS = 10;
+/// What the player has just gained, shown over the windows until a tap.
+constexpr std::string_view GAINS_CARD = "GetItemView";
 
 GuildModel& guild() {
     return GuildController::getModel();
@@ -54,6 +59,19 @@ TeamModel& team() {
 
 AreaWarModel& war() {
     return AreaWarController::getModel();
+}
+
+/// Whether one of these listings has this index.
+bool isListed(const std::vector<MarketGoodRecord>& listings, std::int64_t index) {
+    return std::ranges::find(listings, index, &MarketGoodRecord::index) != listings.end();
+}
+
+/// The index of his listing that is not among these; none while there is no such listing.
+std::optional<std::int64_t> newListing(const std::vector<MarketGoodRecord>& before) {
+    for (const MarketGoodRecord& good : market().getMyOnSaleList()) {
+        if (!isListed(before, good.index)) return good.index;
+    }
+    return std::nullopt;
 }
 
 std::string itemName(const std::string& tid) {
@@ -190,6 +208,92 @@ bool RoadTaker::shopOnTheMarket() {
                  comesSoon([gold] { return MainPlayData::get().getGold() < gold; }));
 }
 
+bool RoadTaker::sellOnTheMarket() {
+    beginRoad();
+    if (!openTheSellingWindow()) return false;
+    // What he let run out goes up again first.
+    const auto& own = market().getMyOnSaleList();
+    const auto expired = std::ranges::find_if(own, [](const MarketGoodRecord& good) { return good.deadline <= 0; });
+    if (expired != own.end()) {
+        const std::int64_t index = expired->index;
+        if (!tapIfReachable(fmt::format("lv/{}/btnAgain", expired - own.begin())) || !comesSoon([index] {
+                const auto& now = market().getMyOnSaleList();
+                const auto found = std::ranges::find(now, index, &MarketGoodRecord::index);
+                return found != now.end() && found->deadline > 0;
+            }))
+            return false;
+    }
+    // One of his stacks on sale at the panel's price, taken back, and put on sale once more.
+    const auto first = putAStackOnSale();
+    if (!first) return false;
+    const auto& listed = market().getMyOnSaleList();
+    const auto row = std::ranges::find(listed, *first, &MarketGoodRecord::index);
+    if (!tapIfReachable(fmt::format("lv/{}/btnDown", row - listed.begin())) ||
+        !comesSoon([index = *first] { return !isListed(market().getMyOnSaleList(), index); }))
+        return false;
+    const auto again = putAStackOnSale();
+    if (!again) return false;
+    // The trader buys it, with gold he has earned elsewhere.
+    const auto good = std::ranges::find(market().getMyOnSaleList(), *again, &MarketGoodRecord::index);
+    const std::int64_t gold = MainPlayData::get().getGold();
+    trader().gm(fmt::format("gold {}", good->total_money));
+    trader().send(CS_SALE_BUY{.index = *again});
+    if (!comesSoon([index = *again, gold] {
+            return !isListed(market().getMyOnSaleList(), index) && MainPlayData::get().getGold() > gold;
+        }))
+        return false;
+    putAStackOnSale();
+    return ended(true);
+}
+
+std::optional<std::int64_t> RoadTaker::putAStackOnSale() {
+    if (market().getCanSaleItems().empty()) {
+        giveUp("nothing of his to sell");
+        return std::nullopt;
+    }
+    if (market().getMyOnSaleList().size() >= MarketDefine::CanOnSaleGoodNum) {
+        giveUp("his listings at the market's limit");
+        return std::nullopt;
+    }
+    const std::vector<MarketGoodRecord> before = market().getMyOnSaleList();
+    if (!tapIfReachable("pgv2/0") || !tapIfReachable("btnOnSale") ||
+        !comesSoon([&before] { return newListing(before).has_value(); }))
+        return std::nullopt;
+    return newListing(before);
+}
+
+void RoadTaker::traderListsAnew() {
+    constexpr int MOST_IN_A_STACK = 20;
+    constexpr int LOWEST_UNIT_PRICE = 10, PRICE_STEPS = 90;
+    // Goods far apart in the table, listing after listing.
+    constexpr std::size_t GOODS_STRIDE = 7919;
+    RawPlayer& seller = trader();
+    seller.forget();
+    seller.send(CS_SALE_MYOWN{});
+    const auto own = seller.received<SC_SALE_MYOWN>();
+    const std::vector<MarketGoodRecord> listings = own.empty() ? std::vector<MarketGoodRecord>{} : own.back().goods;
+    for (const MarketGoodRecord& listing : listings) {
+        if (listing.deadline <= server.wholeNow()) seller.send(CS_SALE_ADDOLD{.index = listing.index});
+    }
+    std::vector<int> sellable;
+    for (const ItemDataRow& row : conf(table::item_data)) {
+        if (row.market_ftype > 0) sellable.push_back(row.id);
+    }
+    if (sellable.empty()) return;
+    for (auto count = std::ssize(listings); count < MarketDefine::CanOnSaleGoodNum; ++count) {
+        const int listing = ++_traderListings;
+        const int tid = sellable.at(static_cast<std::size_t>(listing) * GOODS_STRIDE % sellable.size());
+        const int most = conf(table::item_data).find(tid)->maxnum > 1 ? MOST_IN_A_STACK : 1;
+        const int items = 1 + listing % most;
+        seller.gm(fmt::format("item {} {}", tid, items));
+        const auto stack = std::ranges::find(dev::Bag::items(seller.character()), tid, &ItemRecord::tid);
+        if (stack == dev::Bag::items(seller.character()).end()) continue;
+        seller.send(CS_SALE_ADDNEW{
+            .item_id = stack->id, .count = items, .total = items * (LOWEST_UNIT_PRICE + listing % PRICE_STEPS)});
+    }
+    seller.forget();
+}
+
 bool RoadTaker::teamUp(TeamWay way) {
     beginRoad();
     if (team().isHasTeam() && !leaveTeam()) return false;
@@ -222,9 +326,11 @@ bool RoadTaker::applyToAHallTeam() {
         return !entry.isFull() && entry.min_lv <= level && level <= entry.max_lv;
     });
     if (open == teams.end()) return giveUp("no open team of his level in the hall");
-    // A bot leader who does not take everyone at once answers after a pause.
-    return tapIfReachable(fmt::format("lvTeams/{}/applyBtn", open - teams.begin())) &&
-           comesSoon([] { return team().isHasTeam(); }, ANSWER_SECONDS);
+    // A bot leader who does not take everyone at once answers after a pause; the companion, when the team is his,
+    // takes him in as soon as he sees the application.
+    if (!tapIfReachable(fmt::format("lvTeams/{}/applyBtn", open - teams.begin()))) return false;
+    companion().send(CS_TEAM_AGREE_APPLY{.player_id = MainPlayData::get().getPlayerId()});
+    return comesSoon([] { return team().isHasTeam(); }, ANSWER_SECONDS);
 }
 
 bool RoadTaker::matchIntoATeam() {
@@ -244,10 +350,23 @@ bool RoadTaker::foundATeamAndTakeAnApplicant() {
     if (!openTeamHall() || !tapIfReachable("createTeamBtn") || !comesSoon([] { return team().isHasTeam(); }) ||
         !opensSoon("TeamUI"))
         return false;
-    // The call is heard about the village, and a bot asks in; his application waits behind the window's button.
-    if (!tapIfReachable("teamNoticeBtn") || !comesSoon([] { return team().checkApplyList(); }, ANSWER_SECONDS) ||
-        !tapIfReachable("popupBtn") || !opensSoon("TeamApplyUI") || !tapIfReachable("lvApply/0/acceptBtn") ||
-        !comesSoon([] { return team().getTeamMemberNum() > 1; }) || !tapIfReachable("applyPart/closeBtn"))
+    // The call is heard about the village: the companion asks in first, and is turned away, and then a bot, who is
+    // taken in. The applications wait behind the window's button.
+    if (!tapIfReachable("teamNoticeBtn")) return false;
+    askInAsTheCompanion();
+    const auto applicants = [] { return team().applicants.list().size(); };
+    if (!comesSoon([&applicants] { return applicants() > 1; }, ANSWER_SECONDS) || !tapIfReachable("popupBtn") ||
+        !opensSoon("TeamApplyUI"))
+        return false;
+    const std::string companionId = companion().id();
+    const auto& asking = team().applicants.list();
+    const auto turnedAway = std::ranges::find(asking, companionId, [](const auto& applicant) { return applicant->id; });
+    if (turnedAway != asking.end() &&
+        (!tapIfReachable(fmt::format("lvApply/{}/refuseBtn", turnedAway - asking.begin())) ||
+         !comesSoon([companionId] { return !team().getApplyListMember(companionId); })))
+        return false;
+    if (!tapIfReachable("lvApply/0/acceptBtn") || !comesSoon([] { return team().getTeamMemberNum() > 1; }) ||
+        !tapIfReachable("applyPart/closeBtn"))
         return false;
     if (!game().ui().isOpened("TeamUI") && !(tapHudButton("scTeam") && opensSoon("TeamUI"))) return false;
     // The lead goes to the newcomer, through his slot's menu.
@@ -258,9 +377,17 @@ bool RoadTaker::foundATeamAndTakeAnApplicant() {
            comesSoon([] { return !team().isSelfLeader(); });
 }
 
+void RoadTaker::askInAsTheCompanion() {
+    RawPlayer& other = companion();
+    dev::Teams& teams = server.topic<dev::Teams>();
+    if (teams.teamOf(other.id())) other.send(CS_TEAM_DELETE{.player_id = other.id()});
+    if (const auto asked = teams.teamOf(MainPlayData::get().getPlayerId()))
+        other.send(CS_TEAM_APPLY{.team_id = asked->id});
+}
+
 bool RoadTaker::answerAnInvitation(bool agrees) {
-    // A bot about the village asks him into its team, as another player would.
-    sendNetMsg(CS_GM_COMMAND{"teaminvite"});
+    // The companion asks him into his team, or into a new one.
+    companion().send(CS_TEAM_INVITE{.player_id = MainPlayData::get().getPlayerId()});
     if (!opensSoon("TipDialogView")) return false;
     if (!agrees) return decline() && comesSoon([] { return !game().ui().isOpened("TipDialogView"); });
     return tapIfReachable("btn_sure") && comesSoon([] { return team().isHasTeam(); });
@@ -276,11 +403,32 @@ void RoadTaker::dragUp(std::string_view list) {
     advance(TAP_SETTLING);
 }
 
+bool RoadTaker::openTheSellingWindow() {
+    return tapHudButton("btnMarket") && opensSoon("MarketView") && tapIfReachable("btnSale") &&
+           opensSoon("MarketSaleView");
+}
+
+RawPlayer& RoadTaker::companion() {
+    if (!_companion) _companion.emplace(server, "云游");
+    return *_companion;
+}
+
+RawPlayer& RoadTaker::trader() {
+    if (!_trader) _trader.emplace(server, "行商");
+    return *_trader;
+}
+
 bool RoadTaker::openGuildWindow(std::string_view window) {
     return tapHudButton("btnGuild") && opensSoon(window);
 }
 
 bool RoadTaker::tapIfReachable(std::string_view path) {
+    // A card of what he has gained closes at a tap anywhere, and he taps it away first.
+    if (game().ui().isOpened(GAINS_CARD)) {
+        const engine::Size screen = game().getWinSize();
+        tap({screen.width / 2, screen.height / 2});
+        comesSoon([] { return !game().ui().isOpened(GAINS_CARD); });
+    }
     const auto target = findWidget(path);
     if (!target) return giveUp(fmt::format("no {} to tap", path));
     if (const auto over = WidgetSearch::findObstacle(*target, target->getScreenCenter()))
@@ -338,6 +486,9 @@ bool RoadTaker::opensSoon(std::string_view window) {
 
 void RoadTaker::beginRoad() {
     ++roadsTaken;
+    for (auto* other : {&_companion, &_trader}) {
+        if (*other) (*other)->forget();
+    }
     stoppedAt.clear();
 }
 

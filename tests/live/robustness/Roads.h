@@ -1,13 +1,17 @@
 // Short ways through the windows that a player takes on purpose, to states that random taps next to never reach: a
-// change of guild, a purchase on the market, the ways into a team, and the territory war with its cart and gift. Each
-// is played as a player does, tap by tap; where a step is not there to take (a window in front, a refusal, a guide's
-// mask), the road ends there and says so, as the player would give up and do something else.
+// change of guild, a purchase and a sale on the market, the ways into a team, and the territory war with its cart and
+// gift. Each is played as a player does, tap by tap; where a step is not there to take (a window in front, a refusal,
+// a guide's mask), the road ends there and says so, as the player would give up and do something else. Two other
+// players on line take their part: a companion who asks him into a team, and a trader who sells on the market and
+// buys what he puts on sale.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
 
 class RoadTaker : public AgainstServer {
 protected:
@@ -26,10 +30,17 @@ protected:
     /// Down the market's pages of all goods, a search for the cheapest listing's item by its name, and a purchase
     /// of the cheapest listing found.
     bool shopOnTheMarket();
+    /// From the market's selling window: an expired listing of his put up again, a stack of his put on sale, taken
+    /// back, and put on sale once more, which the trader then buys; then another left on sale, which may outlast
+    /// its day.
+    bool sellOnTheMarket();
+    /// The trader puts his expired listings up again and lists new goods up to the market's limit, as the days
+    /// outlive the listings.
+    void traderListsAnew();
 
     /// The ways into a team: asking into a team of the hall, matching from the hall (called off once first),
-    /// founding one whose recruiting call brings an applicant, taken in and given the lead, or answering another
-    /// player's invitation, yes or no.
+    /// founding one whose recruiting call brings two applicants, one turned away and the other taken in and given
+    /// the lead, or answering another player's invitation, yes or no.
     enum class TeamWay { Apply, Match, Found, Invited, Declined };
     /// Leaves the team that the player is in first.
     bool teamUp(TeamWay way);
@@ -47,6 +58,15 @@ private:
     bool matchIntoATeam();
     bool foundATeamAndTakeAnApplicant();
     bool answerAnInvitation(bool agrees);
+    /// The companion, out of his own team, asks into the player's.
+    void askInAsTheCompanion();
+    /// The first of his sellable stacks put on sale from the selling window: the new listing's index.
+    std::optional<std::int64_t> putAStackOnSale();
+    /// The selling window, from the market's.
+    bool openTheSellingWindow();
+    /// The companion and the trader come on line when first needed, and stay.
+    RawPlayer& companion();
+    RawPlayer& trader();
     /// The team window of the hall, from the HUD's team tab, when the player has no team.
     bool openTeamHall();
     /// The war's brief, from the battlefield card of the activity hall, while the war runs.
@@ -77,4 +97,9 @@ private:
     bool ended(bool isEnded);
     /// Stops the road there, for this reason.
     bool giveUp(std::string why);
+
+    std::optional<RawPlayer> _companion;
+    std::optional<RawPlayer> _trader;
+    /// The trader's listings so far, which choose his next goods and their prices.
+    int _traderListings = 0;
 };
