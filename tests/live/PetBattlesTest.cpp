@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "common/TempFolder.h"
 #include "devserver/topics/petFight/BattleCamps.h"
 #include "devserver/topics/petFight/BattleReports.h"
 #include "devserver/topics/petFight/PetArena.h"
+#include "devserver/topics/petFight/RoundTalents.h"
 #include "live/support/Playing.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/constData/PetConst.h"
@@ -72,6 +74,17 @@ int countOf(const PetBattleReport& report, int hurtType) {
     for (const BattleAction& action : report.action_list)
         count += static_cast<int>(std::ranges::count(action.hurt_list, hurtType, &BattleHurt::type));
     return count;
+}
+
+/// Five times the life: a long fight, with wounds to heal round after round.
+dev::SimCamp sturdy(dev::SimCamp camp) {
+    for (auto* group : {&camp.members, &camp.bench}) {
+        for (dev::SimFighter& fighter : *group) {
+            fighter.member.hp_max *= 5;
+            fighter.member.hp_init = fighter.member.hp_max;
+        }
+    }
+    return camp;
 }
 
 class PetBattles : public AgainstServer {};
@@ -179,6 +192,85 @@ TEST_F(PetBattles, ARoundBattleTalentGivesItsWholeSideWhatItsLevelSays) {
     const auto benched = BattleSimulator::fight(7, campWith(3, true), enemy);
     const auto benchedPlain = BattleSimulator::fight(7, campWith(0, true), enemy);
     EXPECT_EQ(lifeOf(benched.attack_camp), lifeOf(benchedPlain.attack_camp)) << "a talent on the bench gives nothing";
+}
+
+// The twelve manual pets' pages all say "回合战中，全队攻击提升{0}点", 50 a level: each skill leads to its round-battle
+// talent, which gives the whole side that attack.
+TEST_F(PetBattles, EveryManualPetsRoundBattleLineGivesItsSideTheAttackItNames) {
+    const auto attacks = [](const dev::SimCamp& camp) {
+        std::vector<std::int64_t> attack;
+        for (const auto* group : {&camp.members, &camp.bench})
+            for (const dev::SimFighter& fighter : *group) attack.push_back(fighter.attack);
+        return attack;
+    };
+    for (int tid = 109; tid <= 120; ++tid) {
+        const auto campWith = [tid](int level) {
+            dev::SimCamp camp{.playerName = "甲", .formation = 1};
+            const PetRecord owner = samplePet(tid, 30);
+            camp.members = {ofPet(level > 0 ? withTalent(owner, 3000 + tid, level) : owner, 4),
+                            ofPet(samplePet(101, 30), 0)};
+            camp.bench = {ofPet(samplePet(103, 30), 0)};
+            return camp;
+        };
+        const auto before = attacks(dev::RoundTalents::applied(campWith(0)));
+        auto after = attacks(dev::RoundTalents::applied(campWith(2)));
+        for (std::size_t i = 0; i < after.size(); ++i) after.at(i) -= before.at(i);
+        EXPECT_EQ(after, (std::vector<std::int64_t>{100, 100, 100})) << "pet " << tid;
+    }
+}
+
+// The god pets' own skill heals the whole side on the field at the start of every round ("回合战中每回合为己方全体恢复
+// {1}点生命", 200 a level), never past the most, and says nothing while nobody lacks life.
+TEST_F(PetBattles, AGodPetHealsItsSideOnTheFieldAtTheStartOfEveryRound) {
+    const auto campWith = [](int level, bool onBench) {
+        dev::SimCamp camp{.playerName = "甲", .formation = 1};
+        camp.members = {ofPet(samplePet(101, 30), 4), ofPet(samplePet(103, 30), 0)};
+        PetRecord god = samplePet(601, 30);
+        god.skills.clear();
+        if (level > 0) god = withTalent(god, 3601, level);
+        (onBench ? camp.bench : camp.members).push_back(ofPet(god, onBench ? 0 : 2));
+        return sturdy(camp);
+    };
+    const dev::SimCamp enemy = sturdy(generated(3, "乙", 30));
+    const auto healsOf = [](const PetBattleReport& report) {
+        std::vector<const BattleAction*> heals;
+        for (const BattleAction& action : report.action_list)
+            if (action.skill_id == 4601) heals.push_back(&action);
+        return heals;
+    };
+    const auto report = BattleSimulator::fight(7, campWith(2, false), enemy);
+    const auto heals = healsOf(report);
+    ASSERT_FALSE(heals.empty());
+    EXPECT_GT(heals.front()->round, 1) << "nobody lacks life in the first round";
+    int godId = 0;
+    for (const BattleMember& member : report.attack_camp.members) godId = member.pet_tid == 601 ? member.id : godId;
+    std::map<int, std::int64_t> health, maximum;
+    for (const BattleMember& member : report.attack_camp.members) {
+        health[member.id] = member.hp_init;
+        maximum[member.id] = member.hp_max;
+    }
+    std::set<int> roundsHealed;
+    for (const BattleAction& action : report.action_list) {
+        if (action.skill_id == 4601) {
+            EXPECT_EQ(action.actor_id, godId);
+            EXPECT_TRUE(roundsHealed.insert(action.round).second) << "once a round";
+            for (const BattleHurt& hurt : action.hurt_list) {
+                ASSERT_TRUE(health.contains(hurt.target_id)) << "its own side only";
+                EXPECT_EQ(hurt.type, BattleConsts::BATTLE_HURT_TYPE_TREAT);
+                EXPECT_GT(health.at(hurt.target_id), 0) << "the fallen are not healed";
+                EXPECT_EQ(hurt.value, std::min<std::int64_t>(400, maximum.at(hurt.target_id) - health.at(hurt.target_id)));
+            }
+        }
+        for (const BattleHurt& hurt : action.hurt_list) {
+            if (!health.contains(hurt.target_id)) continue;
+            const bool heals =
+                hurt.type == BattleConsts::BATTLE_HURT_TYPE_TREAT || hurt.type == BattleConsts::BATTLE_HURT_TYPE_SUCK;
+            health.at(hurt.target_id) += heals ? hurt.value : -hurt.value;
+        }
+    }
+    playOut(report);
+    EXPECT_TRUE(healsOf(BattleSimulator::fight(7, campWith(0, false), enemy)).empty());
+    EXPECT_TRUE(healsOf(BattleSimulator::fight(7, campWith(2, true), enemy)).empty()) << "nothing from the bench";
 }
 
 TEST_F(PetBattles, TheSimulationIsTheSameForOneIdAndItsHurtsNeverPassTheBounds) {

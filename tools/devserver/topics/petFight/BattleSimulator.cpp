@@ -81,6 +81,7 @@ public:
         for (_round = 1; _round <= BattleSimulator::MAX_ROUNDS && !isOver(); ++_round) {
             endBuffs();
             if (_round == AWAKEN_ROUND) awaken();
+            mendSides();
             for (const int index : turnOrder()) {
                 if (isOver()) break;
                 Fighter& actor = _fighters.at(index);
@@ -231,6 +232,31 @@ private:
         _buffEnds.push_back({_round + BUFF_ROUNDS, SHIELD_BUFF, weakest->sim.member.id});
         _buffEnds.push_back({_round + BUFF_ROUNDS, MENDING_BUFF, weakest->sim.member.id});
         closeAction(action, actor.side);
+    }
+
+    /// Each standing healer of a round-battle talent gives its side's wounded on the field their life back.
+    void mendSides() {
+        for (Fighter& healer : _fighters) {
+            if (!healer.onField || healer.hp <= 0) continue;
+            for (const RoundHeal& heal : healer.sim.roundHeals) mend(healer, heal);
+        }
+    }
+
+    void mend(const Fighter& healer, const RoundHeal& heal) {
+        std::vector<BattleHurt> mended;
+        for (Fighter& f : _fighters) {
+            if (f.side != healer.side || !f.onField || f.hp <= 0) continue;
+            const std::int64_t value = std::min(heal.life, f.sim.member.hp_max - f.hp);
+            if (value <= 0) continue;
+            f.hp += value;
+            mended.push_back(
+                {.type = BattleConsts::BATTLE_HURT_TYPE_TREAT, .target_id = f.sim.member.id, .value = value});
+        }
+        if (mended.empty()) return;
+        BattleAction& action = newAction(&healer, heal.talent);
+        action.hurt_list = std::move(mended);
+        action.attacker_fury = _fury.at(ATTACK);
+        action.defender_fury = _fury.at(DEFEND);
     }
 
     void suck(Fighter& actor) {

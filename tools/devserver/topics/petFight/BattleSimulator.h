@@ -17,6 +17,14 @@ struct RoundTalent {
     bool operator==(const RoundTalent&) const = default;
 };
 
+/// Life that a round-battle talent gives back, at the start of every round, to each living pet of its owner's side on
+/// the field.
+struct RoundHeal {
+    int talent = 0;
+    std::int64_t life = 0;
+    bool operator==(const RoundHeal&) const = default;
+};
+
 struct SimFighter {
     /// Its id, kind, template, health, slot and look as the report names them.
     BattleMember member;
@@ -34,6 +42,8 @@ struct SimFighter {
     int talent = 0;
     /// The round-battle talents it carries into its formation.
     std::vector<RoundTalent> roundTalents;
+    /// What those talents heal every round, while it stands on the field.
+    std::vector<RoundHeal> roundHeals;
     /// The body it changes into once, when it is awakened; 0 for none.
     int awakenedBody = 0;
     /// A pet's turn-based fight, as the pet window and a line-up's total show it; 0 for a monster.

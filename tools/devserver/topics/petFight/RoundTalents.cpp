@@ -17,6 +17,8 @@ namespace {
 constexpr int WHOLE_SIDE = 2;
 /// A talent of this formation works in every formation.
 constexpr int ANY_FORMATION = 0;
+/// A trigger of this type heals its owner's side at the start of every round.
+constexpr int EVERY_ROUND_HEAL = 1;
 
 using Figure = std::int64_t SimFighter::*;
 constexpr std::array<std::pair<int, Figure>, 6> FIGURES{{
@@ -48,11 +50,21 @@ struct Carried {
     int level;
 };
 
+std::int64_t atLevel(std::int64_t value, const Carried& talent) {
+    return value * talent.level / std::max(talent.row->level, 1);
+}
+
 void give(SimFighter& fighter, const Carried& talent) {
-    const int rowLevel = std::max(talent.row->level, 1);
     for (AttrEntry gain : talent.row->attr_list) {
-        gain.value = gain.value * talent.level / rowLevel;
+        gain.value = atLevel(gain.value, talent);
         add(fighter, gain);
+    }
+}
+
+void arm(SimFighter& owner, const Carried& talent) {
+    for (const TalentTrigger& trigger : talent.row->triggers) {
+        if (trigger.type == EVERY_ROUND_HEAL)
+            owner.roundHeals.push_back({.talent = talent.row->id, .life = atLevel(trigger.value, talent)});
     }
 }
 
@@ -86,6 +98,7 @@ SimCamp applied(SimCamp camp) {
         }
     }
     for (const Carried& talent : carried) {
+        arm(camp.members.at(talent.owner), talent);
         if (talent.row->attr_target != WHOLE_SIDE) {
             give(camp.members.at(talent.owner), talent);
             continue;
