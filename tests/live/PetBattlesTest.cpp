@@ -258,7 +258,8 @@ TEST_F(PetBattles, AGodPetHealsItsSideOnTheFieldAtTheStartOfEveryRound) {
                 ASSERT_TRUE(health.contains(hurt.target_id)) << "its own side only";
                 EXPECT_EQ(hurt.type, BattleConsts::BATTLE_HURT_TYPE_TREAT);
                 EXPECT_GT(health.at(hurt.target_id), 0) << "the fallen are not healed";
-                EXPECT_EQ(hurt.value, std::min<std::int64_t>(400, maximum.at(hurt.target_id) - health.at(hurt.target_id)));
+                EXPECT_EQ(hurt.value,
+                          std::min<std::int64_t>(400, maximum.at(hurt.target_id) - health.at(hurt.target_id)));
             }
         }
         for (const BattleHurt& hurt : action.hurt_list) {
