@@ -1,4 +1,8 @@
+#include <cmath>
+#include <numbers>
+
 #include "core/base/EventBus.h"
+#include "platform/ui/SpriteWidget.h"
 #include "support/InGame.h"
 #include "zelgame/petFight/BattleReports.h"
 #include "zelgame/petFight/PetFightController.h"
@@ -143,6 +147,29 @@ TEST_F(TurnPlayback, ClosingDuringAnAttackLandsNoDamageAfterwards) {
     close<PetFightView>();
     advance(2s);
     EXPECT_EQ(vo->getHp(), 1000);
+}
+
+// A ranged normal attack's shot is turned along the line from the striker to its target, though it leaves and ends at
+// other heights above their feet.
+TEST_F(TurnPlayback, AShotIsTurnedAlongTheLineFromTheStrikerToItsTarget) {
+    constexpr int SHOT_EFFECT = 35103;
+    for (const int targetSlot : {4, 2}) {
+        PetBattleReport report = duel({attack(1, 1, RANGE_SKILL, {hurt(2, 10)})});
+        report.defend_camp.members.front().pos = targetSlot;
+        play(report);
+        advanceUntil([&] { return isVisible("btnSkip"); });
+        advance(0.5s + 0.1s);
+        Ptr<zel::SpriteWidget> shot;
+        for (const auto& child : view<PetFightView>().getFightArea()->getChildren()) {
+            if (child->getName().starts_with("effect" + std::to_string(SHOT_EFFECT)))
+                shot = Ptr<engine::Node>(child.get()).as<zel::SpriteWidget>();
+        }
+        ASSERT_TRUE(shot) << "slot " << targetSlot;
+        const engine::Vec2 line = PetFightConst::DefendPos.at(targetSlot) - PetFightConst::AttackPos.at(4);
+        EXPECT_NEAR(shot->getRotation(), 90 - std::atan2(line.y, line.x) * 180 / std::numbers::pi, 0.01)
+            << "slot " << targetSlot;
+        close<PetFightView>();
+    }
 }
 
 TEST_F(TurnPlayback, SubstitutesOfBothCampsWalkInFromOutsideTheirSlots) {

@@ -86,6 +86,7 @@ void HurtPhase::damage(const BattleHurt& hurt) {
             _node.projectiles().launch(_node.stage().getFightArea(), effect,
                                        {.from = actor->getVo()->getPosition() + LAUNCH_HEIGHT,
                                         .to = target->getVo()->getPosition() + ARRIVAL_HEIGHT,
+                                        .facing = target->getVo()->getPosition() - actor->getVo()->getPosition(),
                                         .waitSeconds = extraWait,
                                         .flightSeconds = hurtDelay(),
                                         .name = _node.nextEffectName()});

@@ -21,7 +21,7 @@ void Projectiles::launch(Ptr<zel::Widget> area, int effectId, const Flight& flig
     const auto effect = FightAreaEffects::place(area, effectId, flight.from, {.loops = true, .name = flight.name});
     if (!effect) return;
     const engine::Vec2 way = flight.to - flight.from;
-    effect->setRotation(QUARTER_TURN - degreesOf(way));
+    effect->setRotation(QUARTER_TURN - degreesOf(flight.facing));
     if (flight.waitSeconds > 0) effect->setVisible(false);
     using namespace engine::action;
     effect->runAction(sequence({delay(flight.waitSeconds), show(), moveBy(flight.flightSeconds, way), removeSelf()}));

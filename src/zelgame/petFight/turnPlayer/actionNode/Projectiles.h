@@ -13,6 +13,8 @@ public:
     struct Flight {
         engine::Vec2 from;
         engine::Vec2 to;
+        /// The line it is turned along, from the striker's feet to its target's, whatever heights it flies at.
+        engine::Vec2 facing;
         /// Hidden until then.
         double waitSeconds = 0;
         double flightSeconds = 0;
