@@ -1,3 +1,6 @@
+#include <string>
+
+#include "devserver/topics/pet/PetStore.h"
 #include "live/support/Playing.h"
 #include "zelgame/godPet/GodPetController.h"
 #include "zelgame/godPet/model/GodPetModel.h"
@@ -36,6 +39,12 @@ TEST_F(GodPetPlay, APetIsChosenFromTheHudAndRaisedThroughItsLevelsAndTheGodState
     gm("level 80");
     gm("godkit");
     advanceUntil([] { return PetModel::get().getPetCount() >= 2; });
+    // Pets below the god form's aptitude and intimacy, which the breakthrough lifts.
+    for (PetRecord& held : dev::PetStore::petsOf(session())) {
+        held.apti = 20;
+        held.intimacy = 5000;
+        session().send(SC_PET_INFO{0, held});
+    }
     click("btnSwitch");
     advance(std::chrono::seconds(1));
     click("btnGodPet");
@@ -60,8 +69,16 @@ TEST_F(GodPetPlay, APetIsChosenFromTheHudAndRaisedThroughItsLevelsAndTheGodState
         advanceUntil([level] { return godPet()->getStepLv() == level; });
     }
     advance(std::chrono::seconds(2));
+    // The breakthrough's panel shows the aptitude and intimacy of the god form; the pet has them after it.
+    const auto pet = [] { return PetModel::get().getPetInfo(godPet()->getPetId()); };
+    const std::int64_t aptitude = std::stoll(textOf("labAptValue"));
+    const std::int64_t intimacy = std::stoll(textOf("labIntimacyValue"));
+    ASSERT_LT(pet()->getAptitude(), aptitude);
+    ASSERT_LT(pet()->getIntimacy(), intimacy);
     click("btnBreak");
     confirmBreak("wtGetPet", DemiGOdPet);
+    EXPECT_EQ(pet()->getAptitude(), aptitude);
+    EXPECT_EQ(pet()->getIntimacy(), intimacy);
     click("btnOpen");
     confirmBreak("wtMindSkill", GodVPet);
     click("btnOpen");

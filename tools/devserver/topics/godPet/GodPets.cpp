@@ -10,6 +10,7 @@
 #include "devserver/topics/session/Players.h"
 #include "schema/god_pet_step.h"
 #include "schema/pet_cfg.h"
+#include "schema/pet_tables.h"
 #include "texts/common.h"
 #include "zelgame/common/AttrFight.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -116,6 +117,17 @@ std::vector<AttrEntry> nextGains(const GodPetRecord& record, const PetRecord& pe
     return {{.type = god->type, .value = god->value - PetStore::attributeOf(pet, god->type)}};
 }
 
+/// The god form lifts the pet to its god's aptitude and intimacy, as the breakthrough's panel promises: the lowest
+/// aptitude of the god's quality and the top of its intimacy bands. A pet above them keeps its own.
+void takeGodForm(PetRecord& pet, int godTid) {
+    const auto god = ConfigManager::getPetCfg(godTid);
+    if (!god) return;
+    if (const auto aptitudes = ConfigManager::getPetColorAptiCfg(god->color))
+        pet.apti = std::max(pet.apti, aptitudes->apti_min);
+    if (!god->intimacy_list.empty())
+        pet.intimacy = std::max<std::int64_t>(pet.intimacy, god->intimacy_list.back().intimacy_max);
+}
+
 }  // namespace
 
 GodPets::GodPets(Server& server) : Topic(server) {
@@ -199,6 +211,10 @@ void GodPets::onUpgrade(Session& session, const CS_GOD_PET_UPGRADE& request) {
     record->step = request.state;
     pet->god_step = request.state;
     applyGains(session, *pet, *record, gains);
+    if (record->step == DemiGOdPet) {
+        takeGodForm(*pet, record->god_tid);
+        session.send(SC_PET_INFO{UPDATED_PET, *pet});
+    }
     session.send(SC_GOD_PET_UPGRADE{.pet_id = pet->id, .state = record->step});
 }
 
