@@ -33,6 +33,10 @@ TEST_F(AppearanceWindow, OpeningAtAnActFigureShowsTheActListAtIt) {
     EXPECT_EQ(page().selectedRow()->modelId, BLAZE);
     EXPECT_EQ(textOf("blabClassNum"), "二\n阶");
     inspect<ChangeAppearanceMasterView>("act list");
+    // The sea dragon's time-limit mark is a corner badge: the figure's icon and its lock stay in sight.
+    const engine::Rect mark = widget("dressList/2/imgLimist").getDerivedRect();
+    const engine::Rect icon = widget("dressList/2/MountsIcon").getDerivedRect();
+    EXPECT_LE(mark.width * mark.height, icon.width * icon.height / 3);
     click("btnCheck");
     inspect<ChangeAppearanceMasterView>("total attributes");
 }
