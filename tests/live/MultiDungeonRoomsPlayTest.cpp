@@ -1,6 +1,10 @@
 // The multi-player dungeons played through the client over sockets: a second player's room invites the client, which
 // joins from the HUD's invitation button, gets ready, fights beside him and goes on by its result window's count; and
 // a quick join with no room waiting opens one that the world's idle players fill, which then starts by itself.
+#include <fmt/format.h>
+
+#include "core/utils/Lang.h"
+#include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/dup/RoomHall.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
@@ -10,6 +14,7 @@
 #include "protocol/DupProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/TeamProtocol.h"
+#include "texts/common.h"
 #include "zelgame/bossFamily/BossFamilyController.h"
 #include "zelgame/bossFamily/model/constData/BossFamilyConst.h"
 #include "zelgame/bossFamily/view/BossFamilyMainView.h"
@@ -132,6 +137,27 @@ TEST_F(MultiDungeonRooms, AnInvitedPlayerJoinsFromTheHudFightsBesideTheLeaderAnd
     EXPECT_FALSE(isOpen<DupMultiSuccessView>());
     advanceUntil([] { return static_cast<bool>(roomsPage()); });
     EXPECT_TRUE(multi().checkInTeam()) << "going on keeps the room";
+}
+
+TEST_F(MultiDungeonRooms, AnInvitationShowsTheInvitersVipAndARoomWhoseRunHasBegunTakesNobody) {
+    constexpr int LEADER_VIP = 5;
+    advanceUntil([] { return isReadyOn(HOME_MAP); });
+    RawPlayer leader(server, "lead");
+    leader.gm(fmt::format("vip {}", LEADER_VIP));
+    bothAtTheRoomsLevel(leader);
+    openHisInvitation(leader);
+    EXPECT_EQ(multi().getInviteList().front().vip, LEADER_VIP);
+    EXPECT_TRUE(isVisible("applyList/0/vip")) << "his VIP badge beside his name";
+    inspect<DupMultiHelpView>("received-vip");
+
+    // He sets out alone before the client answers: the client is told so and stays out of his room.
+    leader.send(CS_DUP_APPLY{.dup_id = WIND});
+    advanceUntil([&] { return static_cast<bool>(server.topic<dev::Dungeons>().runOf(leader.session())); });
+    click("applyList/0/btnAgree");
+    advanceUntil([this] { return showsText(lang(text::JoinRoomStarted)); });
+    EXPECT_FALSE(server.topic<dev::DupRoomHall>().roomOf(MainPlayData::get().getPlayerId()));
+    EXPECT_FALSE(multi().checkInTeam());
+    EXPECT_EQ(MainPlayData::get().mapId, HOME_MAP);
 }
 
 TEST_F(MultiDungeonRooms, AMemberWhoFollowsTheRoomsLeaderInHisTeamStaysBesideHimOnTheRoomsCopy) {

@@ -7,6 +7,7 @@
 #include "devserver/server/Session.h"
 #include "devserver/topics/dup/Dungeons.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/shop/Recharge.h"
 #include "devserver/topics/world/World.h"
 #include "platform/base/Numbers.h"
 #include "schema/dup_config.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr int JOINED = 0;
 constexpr int ROOM_GONE = 1;
 constexpr int ROOM_FULL = 2;
+constexpr int ROOM_STARTED = 3;
 constexpr int ROOM_TOO_HIGH = 4;
 constexpr int ALREADY_IN = 5;
 // A room's state in the list.
@@ -171,6 +173,7 @@ int DupRoomHall::join(Session& session, std::int64_t roomId) {
     if (roomOf(session.character->id())) return ALREADY_IN;
     Room& room = found->second;
     if (room.members.size() >= ROOM_SIZE) return ROOM_FULL;
+    if (isInRun(room)) return ROOM_STARTED;
     const auto row = ConfigManager::getDupCfg(room.dupId);
     if (row && !row->min_lv.empty() && baseData(session).level < row->min_lv.front()) return ROOM_TOO_HIGH;
     room.members.push_back({session.character->id(), lookOf(session)});
@@ -250,7 +253,7 @@ void DupRoomHall::onInvite(Session& session, const CS_MULTI_INVITE& request) {
                                            .player_name = self.name,
                                            .room_id = *room,
                                            .fight = self.fight,
-                                           .vip = 0});
+                                           .vip = _server.topic<Recharge>().vipLevel(*session.character)});
     }
     // Nobody of that id plays: a bot of the world answers in his place.
     addBot(*room);
