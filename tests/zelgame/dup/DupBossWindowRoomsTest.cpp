@@ -274,6 +274,14 @@ TEST_F(DupMultiResult, WithRunsLeftTheResultGoesOnToTheRoomsByItself) {
     EXPECT_TRUE(game().ui().findView("DupMultiPlayerView"));
 }
 
+TEST_F(DupMultiResult, TheLineNamesTheFirstBossOfTheRun) {
+    constexpr int FIRST_BOSS = 5790, SECOND_BOSS = 5791;
+    panel(2);
+    receive(SC_DUP_MULTI_TRACE{.dup_boss = {{.tid = FIRST_BOSS, .state = 1}, {.tid = SECOND_BOSS, .state = 1}}});
+    report({{.type = 1, .list = {{.tid = 10006, .num = 900}}}});
+    EXPECT_EQ(textOf("lblTips"), "成功击败秘境魔头9-1，获得以下奖励");
+}
+
 TEST_F(DupMultiResult, WithoutRunsContinueIsGreyAndTheRoomIsLeftAfterTheCount) {
     panel(0);
     report({{.type = 1, .list = {{.tid = 10006, .num = 900}}}, {.type = 3, .list = {{.tid = 10012, .num = 50}}}});

@@ -60,10 +60,11 @@ void DupMultiSuccessView::deactive() {
 
 void DupMultiSuccessView::showTips() {
     const DupModel& model = DupMainController::getModel();
-    const auto& bosses = model.getDupTraceVo().getBossList();
+    // The run's trace holds its bosses until the next entry.
+    const auto& bosses = model.getDupTraceVo().getMonsterList();
     std::string name;
-    if (bosses && !bosses->empty()) {
-        if (const auto monster = conf(table::monster).find(bosses->front().tid)) name = monster->name;
+    if (!bosses.empty()) {
+        if (const auto monster = conf(table::monster).find(bosses.front().tid)) name = monster->name;
     }
     // Without a boss on record the line names the dungeon.
     if (name.empty()) {
