@@ -1,6 +1,7 @@
 // The multi-player dungeons played through the client over sockets: a second player's room invites the client, which
 // joins from the HUD's invitation button, gets ready, fights beside him and goes on by its result window's count; and
-// a quick join with no room waiting opens one that the world's idle players fill, which then starts by itself.
+// a quick join with no room waiting opens one that the world's idle players fill, which then starts by itself. A room
+// that has set out takes nobody, and a leader who goes on takes the room in again only once his members have gone on.
 #include <fmt/format.h>
 
 #include "core/utils/Lang.h"
@@ -90,6 +91,15 @@ protected:
         const auto ready = leader.received<SC_MULTI_READY>();
         return !ready.empty() && ready.back().ready == 1;
     }
+    /// The client takes the invitation that is open, gets ready, and the second player takes the room in.
+    void joinHisRoomAndSetOut(RawPlayer& leader) {
+        click("applyList/0/btnAgree");
+        advanceUntil([&leader] { return isReadyInHisRoom(leader); });
+        leader.send(CS_DUP_APPLY{.dup_id = WIND});
+        advanceUntil([this] { return isReadyOn(ROOM_MAP) && isOpen<DupMultiTraceView>(); });
+        arrive(leader);
+        advance(4s);
+    }
     /// The second player beats the room's bosses on the copy they share.
     void beatBosses(RawPlayer& player) {
         auto actors = world().actorsOn(world().actorOf(player.session())->place());
@@ -160,19 +170,45 @@ TEST_F(MultiDungeonRooms, AnInvitationShowsTheInvitersVipAndARoomWhoseRunHasBegu
     EXPECT_EQ(MainPlayData::get().mapId, HOME_MAP);
 }
 
+TEST_F(MultiDungeonRooms, ALeaderWhoGoesOnWhileAMemberIsStillOnTheCopyWaitsUntilHeGoesOnToo) {
+    constexpr int ROOM_NOT_READY = 9;
+    advanceUntil([] { return isReadyOn(HOME_MAP); });
+    RawPlayer leader(server, "lead");
+    bothAtTheRoomsLevel(leader);
+    openHisInvitation(leader);
+    joinHisRoomAndSetOut(leader);
+    beatBosses(leader);
+    advanceUntil([] { return multi().getIsPass(); });
+
+    // He is out and goes on at once, while the client still reads its exit count on the passed copy.
+    const auto inRun = [this](RawPlayer& player) {
+        return static_cast<bool>(server.topic<dev::Dungeons>().runOf(player.session()));
+    };
+    leader.send(CS_DUP_EXIT{});
+    advanceUntil([&] { return !inRun(leader); });
+    leader.send(CS_DUP_MULTI_CONTINUE{});
+    advance(1s);
+    EXPECT_FALSE(inRun(leader)) << "no run without the member";
+    ASSERT_FALSE(leader.received<SC_DUP_APPLY>().empty());
+    EXPECT_EQ(leader.received<SC_DUP_APPLY>().back().result, ROOM_NOT_READY);
+
+    // The client leaves the copy and goes on from its result: then the room sets out together.
+    click("btnQuit");
+    advanceUntil([this] { return isOpen<DupMultiSuccessView>() && isReadyOn(HOME_MAP); });
+    click("btnContinue");
+    advanceUntil([&leader] { return isReadyInHisRoom(leader); });
+    leader.send(CS_DUP_MULTI_CONTINUE{});
+    advanceUntil([] { return isReadyOn(ROOM_MAP); });
+    EXPECT_TRUE(inRun(leader));
+}
+
 TEST_F(MultiDungeonRooms, AMemberWhoFollowsTheRoomsLeaderInHisTeamStaysBesideHimOnTheRoomsCopy) {
     advanceUntil([] { return isReadyOn(HOME_MAP); });
     RawPlayer leader(server, "lead");
     bothAtTheRoomsLevel(leader);
     followInHisTeam(leader);
     openHisInvitation(leader);
-    click("applyList/0/btnAgree");
-    advanceUntil([&leader] { return isReadyInHisRoom(leader); });
-
-    leader.send(CS_DUP_APPLY{.dup_id = WIND});
-    advanceUntil([this] { return isReadyOn(ROOM_MAP) && isOpen<DupMultiTraceView>(); });
-    arrive(leader);
-    advance(4s);
+    joinHisRoomAndSetOut(leader);
     EXPECT_TRUE(isReadyOn(ROOM_MAP)) << "the leader's arrival on his copy takes no follower off it";
     EXPECT_EQ(world().actorOf(session())->place(), world().actorOf(leader.session())->place());
     EXPECT_TRUE(TeamController::get().isSelfFollowState());

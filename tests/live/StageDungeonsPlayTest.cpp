@@ -387,6 +387,9 @@ TEST_F(StageDungeons, ARoomOfTwoPlayersAndABotFightsOneCopyPlaysOnAgainAndASweep
     EXPECT_FALSE(mate.received<SC_DUP_MULTI_HURTRANK>().empty());
 
     for (RawPlayer* player : {&leader, &mate}) leave(*player);
+    // Out of the run the member is ready again once he goes on; then the leader's going on takes the room in.
+    EXPECT_EQ(leader.received<SC_MULTI_READY>().back().ready, 0);
+    mate.send(CS_DUP_MULTI_CONTINUE{});
     leader.send(CS_DUP_MULTI_CONTINUE{});
     advance(0.1s);
     ASSERT_EQ(leader.received<SC_DUP_APPLY>().back().result, dev::Dungeons::Granted) << "the room plays on";

@@ -55,10 +55,12 @@ public:
         const auto room = rooms.roomOf(id);
         if (room && rooms.isLeader(id)) bringBots(dungeons, session, rooms.botsOf(*room));
     }
-    /// The leader's run ends: the idle players who fought beside the room go back to the town.
+    /// A member's run ends: he is ready for the next once he goes on. The leader's: the idle players who fought beside
+    /// the room go back to the town.
     void onEnd(Dungeons& dungeons, Session& session, const DupRun& /*run*/) const override {
         World& world = dungeons.server().topic<World>();
-        const DupRoomHall& rooms = dungeons.server().topic<DupRoomHall>();
+        DupRoomHall& rooms = dungeons.server().topic<DupRoomHall>();
+        rooms.endRunOf(session.character->id());
         const auto room = rooms.roomOf(session.character->id());
         if (!room || !rooms.isLeader(session.character->id())) return;
         for (const std::string& id : rooms.botsOf(*room)) {

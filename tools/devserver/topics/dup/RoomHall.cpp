@@ -70,8 +70,19 @@ bool DupRoomHall::isLeader(const std::string& playerId) const {
 
 bool DupRoomHall::isReady(std::int64_t roomId) const {
     const auto& members = _rooms.at(roomId).members;
-    return std::all_of(members.begin() + (members.empty() ? 0 : 1), members.end(),
-                       [](const Member& member) { return member.look.ready == 1; });
+    const bool allReady = std::all_of(members.begin() + (members.empty() ? 0 : 1), members.end(),
+                                      [](const Member& member) { return member.look.ready == 1; });
+    // A member still in the copy of the last run would be left behind by the next.
+    const auto inside = [this](const Ptr<Session>& mate) {
+        return static_cast<bool>(_server.topic<Dungeons>().runOf(*mate));
+    };
+    return allReady &&
+           std::ranges::none_of(mates(roomId, members.empty() ? std::string() : members.front().id), inside);
+}
+
+void DupRoomHall::endRunOf(const std::string& playerId) {
+    const auto room = roomOf(playerId);
+    if (room && !isLeader(playerId)) setReady(*room, playerId, 0);
 }
 
 std::vector<Ptr<Session>> DupRoomHall::mates(std::int64_t roomId, const std::string& playerId) const {

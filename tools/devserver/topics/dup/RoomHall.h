@@ -24,8 +24,10 @@ public:
     /// The room of a player; empty outside one.
     std::optional<std::int64_t> roomOf(const std::string& playerId) const;
     bool isLeader(const std::string& playerId) const;
-    /// Every member but the leader is ready.
+    /// Every member but the leader is ready, and none is still inside a run.
     bool isReady(std::int64_t roomId) const;
+    /// A member out of a run is ready for the next only once he goes on.
+    void endRunOf(const std::string& playerId);
     /// The players of the room other than this one.
     std::vector<Ptr<Session>> mates(std::int64_t roomId, const std::string& playerId) const;
     /// The actor ids of the world's idle players who joined the room.
