@@ -341,8 +341,9 @@ TEST_F(PeakCompetitionPlay, ASurvivorWinsAQuarterFinalByKnockOutLosesTheSemiFina
     EXPECT_FALSE(model().getEnableJoin()) << "out of the bracket";
 }
 
-// The field's buff monsters stand on its map from the start; auto-fight, which goes for monsters only there, walks to
-// one and kills it, and its killer wears the war buff that the buff list shows. Another stands there a while later.
+// The field's buff monsters stand on its map from the start, and its entrants' positions reach the radar; auto-fight,
+// which goes for monsters only there, walks to one and kills it, and its killer wears the war buff that the buff list
+// shows. Another stands there a while later.
 TEST_F(PeakCompetitionPlay, AutoFightKillsABuffMonsterOfTheFieldAndItsWarBuffComesOnTheKiller) {
     constexpr std::size_t STANDS = 4;
     constexpr std::array WAR_BUFFS{61101, 61102};
@@ -357,6 +358,10 @@ TEST_F(PeakCompetitionPlay, AutoFightKillsABuffMonsterOfTheFieldAndItsWarBuffCom
     const auto isBot = [](const auto actor) { return actor->template as<MapPlayerRecord>() && !actor->session; };
     EXPECT_GT(std::ranges::count_if(onTheField, isBot), 1) << "the area's bots fight on his field";
     advanceUntil([&] { return buffMonsters() == STANDS; });
+    // The radar and the map learn where every entrant on the field stands, bots and the player.
+    advanceUntil([] { return SceneModel::get().getScenePlayerPositionData().size() > 1; });
+    EXPECT_THAT(SceneModel::get().getScenePlayerPositionData(),
+                testing::Contains(testing::Field(&PlayerPosition::player_id, MainPlayData::get().getPlayerId())));
     MiniMapController::get().openEnter();
     advance(0.5s);
     inspect<MiniMapView>("royale buff monsters");

@@ -399,6 +399,14 @@ TEST_F(PeakCompetitionWindows, TheKnockoutPageDrawsTheBracketsWinnersAndItsChamp
     EXPECT_FALSE(widget("conPlayer1/imgBg").isGrayEnabled()) << "the champion is still in";
     EXPECT_TRUE(widget("conPlayer5/imgBg").isGrayEnabled()) << "the finalist is out";
     inspect<PeakCompetitionRankView>("knockout");
+    // The own place by its text; a place that has none leaves the one shown.
+    for (const auto& [place, shown] : {std::pair{2, "亚军"}, std::pair{3, "亚军"}, std::pair{0, "未上榜"}}) {
+        SCOPED_TRACE(place);
+        receive(SC_MELEE1V1_KNOCKOUT_VIEW{.max_area = 1, .my_area = 1, .my_place = place});
+        receive(report);
+        advance(0.1s);
+        EXPECT_EQ(textOf("conMyRank/lblMyRank"), shown);
+    }
 }
 
 }  // namespace

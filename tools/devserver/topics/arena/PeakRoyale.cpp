@@ -10,6 +10,7 @@
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/World.h"
 #include "platform/base/Numbers.h"
+#include "protocol/MapProtocol.h"
 #include "protocol/PeakCompetitionProtocol.h"
 #include "protocol/PlayerProtocol.h"
 
@@ -26,6 +27,8 @@ constexpr int BOT_SKILLS[] = {1, 2, 3, 4, 8, 9, 10, 11};
 constexpr std::int64_t ARENA_HP = 3000;
 constexpr std::int64_t ARENA_ATTACK = 400;
 constexpr std::int64_t ARENA_DEFENSE = 20;
+/// The radar's guild of one who has none.
+constexpr auto NO_GUILD = "0";
 
 }  // namespace
 
@@ -188,6 +191,7 @@ void PeakRoyale::update() {
         if (!isNewSecond) continue;
         if (area.isShrinking) sendCircle(area);
         woundOutside(area);
+        tellPositions(area);
         driveBots(area);
         if (botsFall) letBotsFall(area);
     }
@@ -196,6 +200,22 @@ void PeakRoyale::update() {
 void PeakRoyale::setMode(int mode) {
     _mode = mode;
     for (const Area& area : _areas) tellArea(area, SC_MELEE1V1_CHANGE_MODE{.mode = mode});
+}
+
+void PeakRoyale::tellPositions(const Area& area) const {
+    const World& world = _server.topic<World>();
+    const int copy = world.copyOf(MAP, area.owner);
+    if (copy == 0) return;
+    SC_ALL_PLAYER_POS positions;
+    for (const auto actor : world.actorsOn({MAP, copy})) {
+        const auto player = actor->as<MapPlayerRecord>();
+        if (!player || !actor->isAlive()) continue;
+        positions.list.push_back({.player_id = actor->id,
+                                  .pos_x = toInt(actor->position.x),
+                                  .pos_y = toInt(actor->position.y),
+                                  .guild_id = player->guild_id.empty() ? NO_GUILD : player->guild_id});
+    }
+    tellArea(area, positions);
 }
 
 void PeakRoyale::driveBots(Area& area) {

@@ -1,8 +1,8 @@
 // The peak competition's battle royale: areas of at most fifty entrants on copies of its field, a poison circle that
 // waits and shrinks by steps and wounds those outside, lives, kills and streaks, the PK modes, eliminations, and
 // each entrant's result when he falls out or his area ends. Bots fight the nearest entrant and fall like players.
-// Buff monsters stand at fixed places of each area's field: whoever kills one wears its war buff, and another stands
-// there a while later.
+// Every second its players learn where all on the field stand. Buff monsters stand at fixed places of each area's
+// field: whoever kills one wears its war buff, and another stands there a while later.
 #pragma once
 
 #include <cstddef>
@@ -96,6 +96,8 @@ private:
     void sendCircle(const Area& area) const;
     double outerRadius(const Area& area) const;
     void woundOutside(Area& area);
+    /// Where everyone standing on the area's field is, for the radar and the field's map.
+    void tellPositions(const Area& area) const;
     void driveBots(Area& area);
     void letBotsFall(Area& area);
     void onDying(Actor& killer, Actor& dead, SC_PLAYER_DEAD& report);

@@ -84,7 +84,8 @@ int singleCombatRankTextId(int place) {
         case 2: return text::PeakPlaceRunnerUp;
         case 4: return text::PeakPlaceFour;
         case 8: return text::PeakPlaceEight;
-        default: return text::PeakPlaceNone;
+        case 0: return text::PeakPlaceNone;
+        default: return 0;
     }
 }
 

@@ -201,7 +201,9 @@ void PeakCompetitionSingleCombatRankView::drawMyPlace() {
     const auto& label = _ui.conMyRank.lblMyRank;
     if (model().getSingleCombatCurrentRankIdx() == 0) return label->setText(lang(text::PeakKnockoutNotStarted));
     if (model().getSingleCombatMyRankState() == 1) return label->setText(lang(text::PeakPlaceUndecided));
-    label->setText(lang(Define::singleCombatRankTextId(model().getSingleCombatMyRankIdx())));
+    // A place that has no text of its own leaves what the label showed.
+    if (const int textId = Define::singleCombatRankTextId(model().getSingleCombatMyRankIdx()))
+        label->setText(lang(textId));
 }
 
 void PeakCompetitionSingleCombatRankView::drawBracket() {
