@@ -161,9 +161,9 @@ bool RoadTaker::claimTheWarGift() {
     constexpr int FIRST_GIFT = 1;
     beginRoad();
     // The guild's page of activities leads to the war's brief whether the war runs or not.
-    if (!guild().getHasGuild() || !openGuildWindow("GuildView") || !tapTabOf("GuildJoinView") ||
-        !tapIfReachable("btnAreaGift") || !opensSoon("AreaWarNewView") || !tapIfReachable("btnWelfare") ||
-        !opensSoon("AreaWarWelfareView"))
+    if (!guild().getHasGuild()) return giveUp("in no guild");
+    if (!openGuildWindow("GuildView") || !tapTabOf("GuildJoinView") || !tapIfReachable("btnAreaGift") ||
+        !opensSoon("AreaWarNewView") || !tapIfReachable("btnWelfare") || !opensSoon("AreaWarWelfareView"))
         return false;
     if (AreaWarController::get().isGetWelfare(FIRST_GIFT)) return giveUp("the gift claimed already");
     return ended(tapIfReachable(fmt::format("gift{}", FIRST_GIFT)) &&
@@ -242,7 +242,12 @@ bool RoadTaker::sellOnTheMarket() {
             return !isListed(market().getMyOnSaleList(), index) && MainPlayData::get().getGold() > gold;
         }))
         return false;
-    putAStackOnSale();
+    // Another stack left on sale, which the clock's moves may outlast, and called out to the world.
+    if (const auto left = putAStackOnSale()) {
+        const auto& now = market().getMyOnSaleList();
+        const auto row = std::ranges::find(now, *left, &MarketGoodRecord::index);
+        tapIfReachable(fmt::format("lv/{}/btnCall", row - now.begin()));
+    }
     return ended(true);
 }
 
@@ -439,7 +444,8 @@ bool RoadTaker::tapIfReachable(std::string_view path) {
 }
 
 bool RoadTaker::tapHudButton(std::string_view button) {
-    for (const char* turner : {"btnSwitch", "btnHide"}) {
+    // The menu's side turns; the trace panel, slid away, comes back at its arrow.
+    for (const char* turner : {"btnSwitch", "btnHide", "arrowbtn2"}) {
         if (isVisible(button)) break;
         tapIfReachable(turner);
     }

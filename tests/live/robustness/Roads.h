@@ -32,7 +32,7 @@ protected:
     bool shopOnTheMarket();
     /// From the market's selling window: an expired listing of his put up again, a stack of his put on sale, taken
     /// back, and put on sale once more, which the trader then buys; then another left on sale, which may outlast
-    /// its day.
+    /// its day, and called out to the world.
     bool sellOnTheMarket();
     /// The trader puts his expired listings up again and lists new goods up to the market's limit, as the days
     /// outlive the listings.
@@ -78,7 +78,8 @@ private:
     /// The guild window: the one for joining one when the player has none.
     bool openGuildWindow(std::string_view window);
     bool tapIfReachable(std::string_view path);
-    /// A button of the HUD; one of the menu is reached by turning the menu's side first.
+    /// A button of the HUD; one of the menu is reached by turning the menu's side first, one of the trace panel
+    /// by bringing the panel back.
     bool tapHudButton(std::string_view button);
     /// The tab of the tabbed window in front whose page is that window.
     bool tapTabOf(std::string_view page);
