@@ -2,6 +2,10 @@
 // the stand-in is rebated, signed in and counted for the group buy, each claimed into the bag, and the frame goes at
 // the midnight that ends the seventh day.
 #include <functional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "live/support/Playing.h"
 #include "zelgame/bag/BagController.h"
@@ -48,13 +52,20 @@ protected:
         advance(1s);
         return held(BOUND_GOLD) - before;
     }
-    void claimRow(const std::string& path) {
+    /// Claims a row whose awards hold bound gold, and gives the names that the you-got window listed.
+    std::vector<std::string> claimRow(const std::string& path, const std::string& picture = {}) {
         const auto before = held(BOUND_GOLD);
         advance(0.2s);
         click(path);
         advanceUntil([before] { return held(BOUND_GOLD) > before; });
-        advance(0.5s);
-        if (isOpen<GetItemView>()) close<GetItemView>();
+        advanceUntil([this] { return isOpen<GetItemView>(); });
+        advance(1s);  // its cells are shown one after another
+        if (!picture.empty()) inspect<GetItemView>(picture);
+        std::vector<std::string> names;
+        for (int cell = 0; isVisible(fmt::format("gridItems/{}", cell)); ++cell)
+            names.push_back(textOf(fmt::format("gridItems/{}/content/labName", cell)));
+        close<GetItemView>();
+        return names;
     }
 };
 
@@ -70,7 +81,7 @@ TEST_F(OpeningPagesPlay, APaymentIsRebatedSignedInAndGroupBoughtAndTheFrameGoesA
     click("btnTZFL");  // a folder of one opens it at once
     advanceUntil([this] { return isOpen<OpenActivityAccPayRebateView>(); });
     inspect<OpenActivityAccPayRebateView>("paid today");
-    claimRow("lvList/0/wt4/btnGet");
+    EXPECT_EQ(claimRow("lvList/0/wt4/btnGet", "a rebate"), (std::vector<std::string>{"绑元", "中级经验书"}));
     advanceUntil([] { return !pages().accPayRebate().isHaveAwardOnAPRFunc(); });
 
     auto& frame = view<OpenActivityView>();

@@ -33,3 +33,29 @@ TEST_F(GainPrompts, ABoundStrongerPieceTakesTheWeakerOnesPlace) {
     fireGlobalEvent(Event::EquipOperateRet{});
     EXPECT_EQ(offered(), std::vector{26010004});
 }
+
+TEST_F(GainPrompts, MoneyThatTakesNoSlotIsListedBesideTheItemsOfItsClaim) {
+    constexpr int BOOK = 2060001;
+    constexpr int BOUND_GOLD = 10002;
+    constexpr int CLAIM = BagDefine::SourceType::PAYFEEDBACK;
+    receive(SC_BAG_UPDATE{.bag_kind = 1,
+                          .updates = {{.id = 1, .tid = BOOK, .count = 1, .pos = 1, .source = CLAIM},
+                                      {.tid = BOUND_GOLD, .count = 30, .is_bind = 1, .source = CLAIM}}});
+    advance(1s);
+    ASSERT_TRUE(isOpen<GetItemView>());
+    // The better first: bound gold is of the higher quality.
+    EXPECT_EQ(textOf("gridItems/0/content/labName"), "绑元");
+    EXPECT_EQ(textOf("gridItems/0/content/itemBox/lblCnt"), "30");
+    EXPECT_EQ(textOf("gridItems/1/content/labName"), "中级经验书");
+    EXPECT_FALSE(isVisible("gridItems/2"));
+    EXPECT_EQ(BagModel::get().getCntByItemTId(BOOK), 1);
+    EXPECT_FALSE(BagModel::get().getUnitByItemId(0)) << "the news of money is no item of the bag";
+    close<GetItemView>();
+
+    // Money of a source that is not announced, and a record of no count, open nothing.
+    receive(SC_BAG_UPDATE{.bag_kind = 1,
+                          .updates = {{.tid = BOUND_GOLD, .count = 30, .source = BagDefine::SourceType::GM},
+                                      {.tid = BOUND_GOLD, .count = 0, .source = CLAIM}}});
+    advance(1s);
+    EXPECT_FALSE(isOpen<GetItemView>());
+}

@@ -32,6 +32,11 @@ Ptr<ItemList> listFor(const ItemRecord& record, SortedGains& gains) {
     return isShown ? &gains.rewards : nullptr;
 }
 
+/// Money and experience take no slot: their record only tells what arrived, and its count is what it brought.
+bool isNewsOnly(const ItemRecord& record) {
+    return record.pos == 0 || record.id == 0;
+}
+
 SortedGains calcBagRefreshData(const std::vector<ItemRecord>& records) {
     SortedGains gains;
     for (const ItemRecord& record : records) {
@@ -43,8 +48,11 @@ SortedGains calcBagRefreshData(const std::vector<ItemRecord>& records) {
             item->cnt = count;
             item->removeExpTimer();
         };
-        if (const Item held = BagModel::get().getUnitByItemId(record.id); held && held->addNum > 0)
+        if (isNewsOnly(record)) {
+            if (record.count > 0) add(record, record.count);
+        } else if (const Item held = BagModel::get().getUnitByItemId(record.id); held && held->addNum > 0) {
             add(record, held->addNum);
+        }
         if (record.source == BagDefine::SourceType::CONVEY && record.params.size() > 1) {
             ItemRecord favour = record;
             favour.tid = FAVOUR_POINT_TID;
