@@ -118,8 +118,7 @@ TEST_F(ActivityHallPlay, ThePlayerReadsTheHallWatchesTheBarAndGoesFromTheStartNo
 TEST_F(ActivityHallPlay, ABountyHandedInCountsTowardsItsDailyRowUntilTheNextDay) {
     constexpr int BOUNTY = 50001;
     EXPECT_EQ(hall().getActivityInfoById(Id::XuanShangRenWu).progress, 0) << "nothing handed in yet";
-    gm(fmt::format("task {}", BOUNTY));
-    advance(1s);
+    ASSERT_TRUE(TaskController::getModel().getAcceptTask(BOUNTY)) << "past the row's join level the chain is his";
     TaskController::reqTaskSubmit(BOUNTY);
     advance(1s);
     EXPECT_EQ(hall().getActivityInfoById(Id::XuanShangRenWu).progress, 1);

@@ -31,6 +31,7 @@
 #include "zelgame/pet/model/vo/PetInfoVo.h"
 #include "zelgame/petSkillBox/PetSkillBoxController.h"
 #include "zelgame/petSkillBox/model/PetSkillBoxModel.h"
+#include "zelgame/playhall/model/constData/PlayHallDefine.h"
 #include "zelgame/sociality/SocialityController.h"
 #include "zelgame/sociality/model/SocialityModel.h"
 #include "zelgame/task/TaskController.h"
@@ -140,11 +141,22 @@ TEST_F(PlayThroughAccounts, WhatAnAccountGatheredIsNotSeenByTheNextAfterAChangeO
     gm("pet 101");
     gm("mail 1 1");
     gm("guildjoin 1 5");
-    gm(fmt::format("task {}", BOUNTY_CHAIN));
     RawPlayer fellow(server, "fellow");
     fellow.gm("level 40");
     fellow.send(CS_MAP_ENTER{});
     awaitThat("the guild", [] { return GuildController::getModel().getHasGuild(); });
+    backToHud();
+    // Past the hall's join level the day's bounty chain is his: the hall's row leads to its giver, who takes the first
+    // ring back.
+    awaitThat("the day's bounty chain",
+              [] { return static_cast<bool>(TaskController::getModel().getAcceptTask(BOUNTY_CHAIN)); });
+    goFromHall(PlayHallDefine::ActivityIdList::XuanShangRenWu);
+    waitFor("TaskSubmitBountyView");
+    click("btn_lingqu");
+    awaitThat("the second ring", [] {
+        const auto chain = TaskController::getModel().getAcceptTask(BOUNTY_CHAIN);
+        return chain && chain->cycle == 2;
+    });
     backToHud();
     fellow.send(CS_CREATE_TEAM{.mission = 1});
     advance(0.5s);

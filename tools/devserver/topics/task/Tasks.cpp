@@ -1,6 +1,7 @@
 #include "devserver/topics/task/Tasks.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/utils/Common.h"
 #include "devserver/topics/bag/Bag.h"
@@ -12,6 +13,7 @@
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/task/TaskScript.h"
 #include "devserver/topics/world/Combat.h"
+#include "schema/activity_all.h"
 #include "schema/function_notice.h"
 #include "schema/function_open.h"
 #include "schema/scene.h"
@@ -19,6 +21,7 @@
 #include "schema/task_award.h"
 #include "texts/common.h"
 #include "zelgame/global/AttributeConsts.h"
+#include "zelgame/playhall/model/constData/PlayHallDefine.h"
 #include "zelgame/task/model/TaskRecords.h"
 
 namespace dev {
@@ -34,6 +37,12 @@ constexpr auto GUILD_LOOP_BEGUN = "task/guildLoopBegun";
 /// began at its first ring.
 constexpr int BOUNTY_CHAIN = 50001;
 constexpr auto BOUNTY_BEGUN = "task/bountyBegun";
+
+/// From the hall's join level of the bounty row on, each day's chain is the player's without asking.
+int bountyJoinLevel() {
+    const auto row = conf(table::activity_all).find(PlayHallDefine::ActivityIdList::XuanShangRenWu);
+    return row ? row->join_level : std::numeric_limits<int>::max();
+}
 
 SC_TASK_INFO& tasksOf(Session& session) {
     return session.character->kept<SC_TASK_INFO>();
@@ -177,7 +186,9 @@ void Tasks::offerGuildLoopsOfTheNewDay() {
 }
 
 void Tasks::renewBountyChain(Session& session) {
-    if (!heldTask(session, BOUNTY_CHAIN) || _server.topic<Days>().isDoneToday(*session.character, BOUNTY_BEGUN)) return;
+    if (_server.topic<Days>().isDoneToday(*session.character, BOUNTY_BEGUN)) return;
+    const bool held = heldTask(session, BOUNTY_CHAIN).has_value();
+    if (!held && baseData(session).level < bountyJoinLevel()) return;
     dropTask(tasksOf(session).accept_tasks, BOUNTY_CHAIN);
     // The awards of its rings handed in so far, which the log adds up for the chain's end.
     session.character->kept<SC_AWARD_LOG>(BOUNTY_CHAIN) = {};
@@ -229,6 +240,7 @@ void Tasks::count(Session& session, int event, int id) {
 
 void Tasks::checkLevel(Session& session) {
     count(session, TaskTarget::UpGrade, 0);
+    renewBountyChain(session);
     announceNextFunction(session);
 }
 

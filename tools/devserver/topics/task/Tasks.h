@@ -45,7 +45,8 @@ private:
     void announceNextFunction(Session& session);
     void noteLoopEnded(Session& session, int taskId);
     void offerGuildLoopsOfTheNewDay();
-    /// The bounty chain's runs are the day's: one begun on an earlier day starts again at its first ring.
+    /// The bounty chain's runs are the day's: from the hall's join level on, each day's begins at its first ring by
+    /// itself, and one begun on an earlier day starts again.
     void renewBountyChain(Session& session);
     /// Whether the character held the loop, offered or taken.
     bool forgetGuildLoop(Character& character);
