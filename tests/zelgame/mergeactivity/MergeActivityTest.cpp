@@ -399,9 +399,8 @@ TEST_F(MergeActivity, TheTerritoryPageShowsPlacesAndTheClaimAndTheRankWindowTheG
     EXPECT_TRUE(model().isRedOnMergeTerritory());
     openMerge(Merge::MergeTerritory);
     inspect<MergeActivityView>("territory before the war");
-    EXPECT_EQ(widget<zel::RichLabel>("lvPlaces/0/rlGuild").getPlainText(),
-              lang(text::MergeTerritoryGuild, "<b>龙门</b>"))
-        << "a player's name shows as typed";
+    EXPECT_EQ(widget<zel::RichLabel>("lvPlaces/0/rlGuild").getPlainText(), "帮会：\n<b>龙门</b>")
+        << "a player's name shows as typed, on a line of its own";
     EXPECT_EQ(widget<zel::RichLabel>("lvPlaces/1/rlGuild").getPlainText(), "") << "no guild holds the second place";
     click("scJoin/btnGet");
     EXPECT_EQ(sent<CS_MERGE_TERRITORY_AWARD>().size(), 1U);
