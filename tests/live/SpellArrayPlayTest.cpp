@@ -1,4 +1,11 @@
+#include <algorithm>
+
+#include "devserver/topics/pet/PetStore.h"
+#include "devserver/topics/pet/PetTraining.h"
 #include "live/support/Playing.h"
+#include "schema/spell_array.h"
+#include "zelgame/common/AttrFight.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/vo/PetInfoVo.h"
@@ -21,6 +28,8 @@ TEST_F(SpellArrayPlay, APetsArrayIsRaisedThroughItsLevelsAndItsFirstBreakInTheSp
     PetTacticalController::get().openPetTacticalUpLvlView();
     advanceUntil([] { return static_cast<bool>(game().ui().findView<PetTacticalUpLvlView>()); });
     advance(std::chrono::milliseconds(500));
+    const std::int64_t attack = fighter()->getAttrByKey(AttributeConsts::UPDATE_ATTACK);
+    const std::int64_t life = fighter()->getAttrByKey(AttributeConsts::UPDATE_MAX_HP);
 
     for (int level = 1; level <= 8; ++level) {
         click("btnRaise");
@@ -32,6 +41,30 @@ TEST_F(SpellArrayPlay, APetsArrayIsRaisedThroughItsLevelsAndItsFirstBreakInTheSp
     EXPECT_EQ(fighter()->getSpellLevel(), 0);
     advance(std::chrono::seconds(2));
     EXPECT_EQ(PetTacticalModel::totalLevelOf(*fighter()), 8);
+
+    // The array's state gives the pet its attributes, and a level of the pet keeps them.
+    const auto state = PetTacticalController::getModel().getSpellArrayCfgVo(2, 1, 0);
+    ASSERT_TRUE(state);
+    const std::int64_t arrayAttack = PetTacticalModel::getSpellarrayCfgVoAttr(state, AttributeConsts::UPDATE_ATTACK);
+    const std::int64_t arrayLife = PetTacticalModel::getSpellarrayCfgVoAttr(state, AttributeConsts::UPDATE_MAX_HP);
+    ASSERT_GT(arrayAttack, 0);
+    EXPECT_EQ(fighter()->getAttrByKey(AttributeConsts::UPDATE_ATTACK), attack + arrayAttack);
+    EXPECT_EQ(fighter()->getAttrByKey(AttributeConsts::UPDATE_MAX_HP), life + arrayLife);
+    const int level = fighter()->getLevel();
+    gm("level 95");
+    PetRecord& held = dev::PetStore::petsOf(session()).front();
+    server.topic<dev::PetTraining>().gainExp(session(), held, 1'000'000'000);
+    advanceUntil([level] { return fighter()->getLevel() > level; });
+    advance(std::chrono::milliseconds(300));
+    PetRecord bare = held;
+    bare.spell_array_info = {.id = 1, .step = 1, .level = 0};
+    const auto grown = dev::PetStore::grownAttributes(bare);
+    const auto grownValue = [&](int type) { return std::ranges::find(grown, type, &AttrUpdateEntry::type)->value; };
+    EXPECT_EQ(fighter()->getAttrByKey(AttributeConsts::UPDATE_ATTACK),
+              grownValue(AttributeConsts::UPDATE_ATTACK) + arrayAttack);
+    EXPECT_EQ(fighter()->getAttrByKey(AttributeConsts::UPDATE_MAX_HP),
+              grownValue(AttributeConsts::UPDATE_MAX_HP) + arrayLife);
+    EXPECT_EQ(fighter()->getFight(), grownValue(AttributeConsts::PET_FIGHT) + AttrFight::roundedUp(state->attr));
 }
 
 }  // namespace

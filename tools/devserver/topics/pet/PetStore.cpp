@@ -6,11 +6,13 @@
 #include "devserver/topics/pet/PetAwakening.h"
 #include "devserver/topics/pet/PetRebirth.h"
 #include "devserver/topics/pet/PetRefining.h"
+#include "devserver/topics/pet/SpellArrays.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "schema/pet_cfg.h"
 #include "schema/pet_tables.h"
 #include "schema/skill_des.h"
+#include "zelgame/common/AttrFight.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 
@@ -127,12 +129,19 @@ std::vector<AttrUpdateEntry> PetStore::grownAttributes(const PetRecord& pet) {
     std::int64_t attack = row.ack + grownAttack.value + refined(UPDATE_ATTACK);
     std::int64_t defense = row.def + grownDefense.value + refined(UPDATE_DEFENSE);
     std::int64_t hp = row.hp + grownHp.value + refined(UPDATE_MAX_HP);
-    for (const AttrEntry& gain : PetRebirth::gainsOf(pet, attack, defense, hp)) {
+    const auto addToFigures = [&](const AttrEntry& gain) {
         if (gain.type == UPDATE_ATTACK) attack += gain.value;
         if (gain.type == UPDATE_DEFENSE) defense += gain.value;
         if (gain.type == UPDATE_MAX_HP) hp += gain.value;
+    };
+    for (const AttrEntry& gain : PetRebirth::gainsOf(pet, attack, defense, hp)) {
+        addToFigures(gain);
         fight += PetAwakening::powerOf(gain);
     }
+    // The spell array's state counts with its power as the array's window works it out.
+    const std::vector<AttrEntry> arrayGains = SpellArrays::gainsOf(pet);
+    for (const AttrEntry& gain : arrayGains) addToFigures(gain);
+    fight += AttrFight::roundedUp(arrayGains);
     return {{UPDATE_ATTACK, attack}, {UPDATE_DEFENSE, defense}, {UPDATE_MAX_HP, hp},
             {PET_TURNFIGHT, fight},  {PET_FIGHT, fight},        {PET_SKILLFIGHT, xinfaFight}};
 }

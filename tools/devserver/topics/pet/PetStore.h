@@ -22,7 +22,8 @@ public:
     /// The sender's pet of that id; empty, and logged, when the sender holds none.
     static Ptr<PetRecord> ownPet(Session& session, const std::string& petId);
     static std::int64_t attributeOf(const PetRecord& pet, int type);
-    /// What a pet's template gives, grown by its aptitude to its level, with the power of what it wears.
+    /// What a pet's template gives, grown by its aptitude to its level, with its spell array's state and the power of
+    /// what it wears.
     static std::vector<AttrUpdateEntry> grownAttributes(const PetRecord& pet);
     /// What the pet's talents at their levels give the player whom the pet is fitted to.
     static std::vector<AttrEntry> talentGainsToPlayer(const PetRecord& pet);

@@ -6,8 +6,6 @@
 #include "schema/item_data.h"
 #include "schema/spell_array.h"
 #include "texts/common.h"
-#include "zelgame/common/AttrFight.h"
-#include "zelgame/global/AttributeConsts.h"
 
 namespace dev {
 namespace {
@@ -23,11 +21,13 @@ Ptr<const SpellArrayCfgRow> rowOf(int id, int step, int level) {
     return nullptr;
 }
 
-std::int64_t fightOf(Ptr<const SpellArrayCfgRow> row) {
-    return row ? AttrFight::roundedUp(row->attr) : 0;
-}
-
 }  // namespace
+
+std::vector<AttrEntry> SpellArrays::gainsOf(const PetRecord& pet) {
+    const PetSpellArrayInfo& state = pet.spell_array_info;
+    const auto row = rowOf(state.id, state.step, state.level);
+    return row ? row->attr : std::vector<AttrEntry>();
+}
 
 SpellArrays::SpellArrays(Server& server) : Topic(server) {
     server.on(this, &SpellArrays::onRaise);
@@ -53,8 +53,7 @@ void SpellArrays::onRaise(Session& session, const CS_SPELL_ARRAY_UP_LV& request)
     if (!_server.topic<Bag>().take(session, row->item, row->num))
         return session.refuse(CS_SPELL_ARRAY_UP_LV::ID, text::NotEnoughMaterial);
     state = {.id = next->id, .step = next->step, .level = next->level};
-    const std::int64_t fight = PetStore::attributeOf(*pet, AttributeConsts::PET_FIGHT) + fightOf(next) - fightOf(row);
-    PetStore::updateAttrs(session, *pet, {{AttributeConsts::PET_FIGHT, fight}});
+    PetStore::updateAttrs(session, *pet, PetStore::grownAttributes(*pet));
     session.send(SC_SPELL_ARRAY_UP_LV_RETURN{.info = state, .pet_id = pet->id});
 }
 

@@ -12,6 +12,8 @@ public:
 
     /// The spell materials, enough to raise a pet through several breaks.
     void giveKit(Session& session);
+    /// What the pet's array gives it in the state it has reached.
+    static std::vector<AttrEntry> gainsOf(const PetRecord& pet);
 
 private:
     void onRaise(Session& session, const CS_SPELL_ARRAY_UP_LV& request);
