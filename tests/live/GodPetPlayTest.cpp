@@ -1,7 +1,11 @@
+#include <algorithm>
 #include <string>
 
 #include "devserver/topics/pet/PetStore.h"
+#include "devserver/topics/pet/PetTraining.h"
 #include "live/support/Playing.h"
+#include "schema/god_pet_step.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/godPet/GodPetController.h"
 #include "zelgame/godPet/model/GodPetModel.h"
 #include "zelgame/godPet/view/GodPetBreakView.h"
@@ -85,6 +89,29 @@ TEST_F(GodPetPlay, APetIsChosenFromTheHudAndRaisedThroughItsLevelsAndTheGodState
     confirmBreak("wtCircle", GodPet);
     EXPECT_EQ(game().ui().findView<GodPetDevView>()->getPanel(), GodPetDevView::COMPLETE_PANEL);
     EXPECT_EQ(PetModel::get().getPetInfo(godPet()->getPetId())->getGodStep(), GodPet);
+
+    // A later level keeps what every step level gave: the pet's defence and life are its level's and the steps'.
+    const GodPetModel& gods = GodPetController::getModel();
+    std::int64_t stepDefence = 0, stepLife = 0;
+    for (int level = 1; level <= most; ++level) {
+        for (const AttrEntry& gain : gods.getCfgByLv(CANDLE_DRAGON, 1, level)->attr) {
+            if (gain.type == AttributeConsts::UPDATE_DEFENSE) stepDefence += gain.value;
+            if (gain.type == AttributeConsts::UPDATE_MAX_HP) stepLife += gain.value;
+        }
+    }
+    ASSERT_GT(stepDefence, 0);
+    const int before = pet()->getLevel();
+    gm("level 90");
+    PetRecord& held = *dev::PetStore::ownPet(session(), godPet()->getPetId());
+    server.topic<dev::PetTraining>().gainExp(session(), held, 1'000'000'000);
+    advanceUntil([&] { return pet()->getLevel() > before; });
+    advance(std::chrono::milliseconds(300));
+    const auto alone = dev::PetStore::grownAttributes(held);
+    const auto levelGives = [&](int type) { return std::ranges::find(alone, type, &AttrUpdateEntry::type)->value; };
+    EXPECT_EQ(pet()->getAttrByKey(AttributeConsts::UPDATE_DEFENSE),
+              levelGives(AttributeConsts::UPDATE_DEFENSE) + stepDefence);
+    EXPECT_EQ(pet()->getAttrByKey(AttributeConsts::UPDATE_MAX_HP),
+              levelGives(AttributeConsts::UPDATE_MAX_HP) + stepLife);
 }
 
 }  // namespace

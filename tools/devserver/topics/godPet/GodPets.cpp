@@ -130,6 +130,19 @@ void takeGodForm(PetRecord& pet, int godTid) {
 
 }  // namespace
 
+std::vector<AttrEntry> GodPets::gainsOf(Character& character, const PetRecord& pet) {
+    const auto record = godPetOfPet(character, pet.id);
+    if (!record) return {};
+    std::vector<AttrEntry> gains;
+    const int levels = record->step == NorPet ? record->step_lv : maxLevel(record->god_tid);
+    for (int level = 1; level <= levels; ++level) {
+        if (const auto row = levelRow(record->god_tid, level))
+            gains.insert(gains.end(), row->attr.begin(), row->attr.end());
+    }
+    if (const auto god = godAttrAt(record->god_tid, record->step)) gains.push_back(*god);
+    return gains;
+}
+
 GodPets::GodPets(Server& server) : Topic(server) {
     server.on(this, &GodPets::onSelect);
     server.on(this, &GodPets::onStep);
@@ -210,11 +223,9 @@ void GodPets::onUpgrade(Session& session, const CS_GOD_PET_UPGRADE& request) {
     const std::vector<AttrEntry> gains = nextGains(*record, *pet);
     record->step = request.state;
     pet->god_step = request.state;
+    if (record->step == DemiGOdPet) takeGodForm(*pet, record->god_tid);
     applyGains(session, *pet, *record, gains);
-    if (record->step == DemiGOdPet) {
-        takeGodForm(*pet, record->god_tid);
-        session.send(SC_PET_INFO{UPDATED_PET, *pet});
-    }
+    if (record->step == DemiGOdPet) session.send(SC_PET_INFO{UPDATED_PET, *pet});
     session.send(SC_GOD_PET_UPGRADE{.pet_id = pet->id, .state = record->step});
 }
 
@@ -241,10 +252,13 @@ bool GodPets::takeCosts(Session& session, const std::vector<IntList>& costs) {
 void GodPets::applyGains(Session& session, PetRecord& pet, const GodPetRecord& record,
                          const std::vector<AttrEntry>& gains) {
     using namespace AttributeConsts;
-    std::vector<AttrUpdateEntry> values;
-    for (const AttrEntry& gain : gains)
-        values.push_back({gain.type, PetStore::attributeOf(pet, gain.type) + gain.value});
-    values.push_back({PET_FIGHT, PetStore::attributeOf(pet, PET_FIGHT) + AttrFight::rounded(gains)});
+    // Attack, defence, life and the power come out of the pet's figures, which count what the god form has given;
+    // the other attributes only the god form gives.
+    std::vector<AttrUpdateEntry> values = PetStore::grownAttributes(session, pet);
+    for (const AttrEntry& gain : gains) {
+        if (std::ranges::find(values, gain.type, &AttrUpdateEntry::type) == values.end())
+            values.push_back({gain.type, PetStore::attributeOf(pet, gain.type) + gain.value});
+    }
     values.push_back({PET_GOD_STEP, record.step});
     PetStore::updateAttrs(session, pet, values);
     _server.topic<Players>().refreshStrength(session);

@@ -16,6 +16,8 @@ public:
 
     /// A pet of quality 5 and one of quality 6 that meet every condition, and the materials for every step.
     void giveKit(Session& session);
+    /// What the pet's god levels and states have given it: every step level's attributes and the god attribute.
+    static std::vector<AttrEntry> gainsOf(Character& character, const PetRecord& pet);
 
 private:
     void onSelect(Session& session, const CS_GOD_PET_SELECT& request);

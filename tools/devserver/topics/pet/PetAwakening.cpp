@@ -104,7 +104,7 @@ void PetAwakening::onAwaken(Session& session, const CS_PET_AWAKEN& request) {
     pet->awaken_fight = awakenFight(*pet);
     session.send(SC_PET_AWAKEN{.pet_id = pet->id, .awaken_lv = pet->awaken_lv, .awaken_fight = pet->awaken_fight});
     session.send(SC_AWAKEN_ATTR_LIST{.pet_id = pet->id, .attrs = pet->awaken_attr});
-    PetStore::updateAttrs(session, *pet, PetStore::grownAttributes(*pet));
+    PetStore::updateAttrs(session, *pet, PetStore::grownAttributes(session, *pet));
     raiseTarget(session);
 }
 

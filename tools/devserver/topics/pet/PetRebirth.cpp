@@ -74,7 +74,7 @@ std::vector<AttrEntry> PetRebirth::gainsOf(const PetRecord& pet, std::int64_t at
 }
 
 void PetRebirth::sendStrength(Session& session, PetRecord& pet, std::vector<AttrUpdateEntry> changed) {
-    const auto grown = PetStore::grownAttributes(pet);
+    const auto grown = PetStore::grownAttributes(session, pet);
     changed.insert(changed.end(), grown.begin(), grown.end());
     PetStore::updateAttrs(session, pet, changed);
 }

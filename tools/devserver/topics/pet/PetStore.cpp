@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "devserver/topics/godPet/GodPets.h"
 #include "devserver/topics/pet/PetAwakening.h"
 #include "devserver/topics/pet/PetRebirth.h"
 #include "devserver/topics/pet/PetRefining.h"
@@ -110,7 +111,7 @@ void PetStore::updateAttrs(Session& session, PetRecord& pet, const std::vector<A
 }
 
 // A pet grows from its template's values by its aptitude at every level past the first, and its power with them.
-std::vector<AttrUpdateEntry> PetStore::grownAttributes(const PetRecord& pet) {
+std::vector<AttrUpdateEntry> PetStore::grownAttributes(const PetRecord& pet, const std::vector<AttrEntry>& godGains) {
     using namespace AttributeConsts;
     const PetCfgRow& row = *ConfigManager::getPetCfg(pet.tid);
     const auto growth = [&](double perAptitude) {
@@ -142,8 +143,14 @@ std::vector<AttrUpdateEntry> PetStore::grownAttributes(const PetRecord& pet) {
     const std::vector<AttrEntry> arrayGains = SpellArrays::gainsOf(pet);
     for (const AttrEntry& gain : arrayGains) addToFigures(gain);
     fight += AttrFight::roundedUp(arrayGains);
+    for (const AttrEntry& gain : godGains) addToFigures(gain);
+    fight += AttrFight::rounded(godGains);
     return {{UPDATE_ATTACK, attack}, {UPDATE_DEFENSE, defense}, {UPDATE_MAX_HP, hp},
             {PET_TURNFIGHT, fight},  {PET_FIGHT, fight},        {PET_SKILLFIGHT, xinfaFight}};
+}
+
+std::vector<AttrUpdateEntry> PetStore::grownAttributes(Session& session, const PetRecord& pet) {
+    return grownAttributes(pet, GodPets::gainsOf(*session.character, pet));
 }
 
 std::vector<AttrEntry> PetStore::talentGainsToPlayer(const PetRecord& pet) {

@@ -24,7 +24,10 @@ public:
     static std::int64_t attributeOf(const PetRecord& pet, int type);
     /// What a pet's template gives, grown by its aptitude to its level, with its spell array's state and the power of
     /// what it wears.
-    static std::vector<AttrUpdateEntry> grownAttributes(const PetRecord& pet);
+    static std::vector<AttrUpdateEntry> grownAttributes(const PetRecord& pet,
+                                                        const std::vector<AttrEntry>& godGains = {});
+    /// The same with what the pet's god form has given it so far.
+    static std::vector<AttrUpdateEntry> grownAttributes(Session& session, const PetRecord& pet);
     /// What the pet's talents at their levels give the player whom the pet is fitted to.
     static std::vector<AttrEntry> talentGainsToPlayer(const PetRecord& pet);
     /// What the pet's talents at their levels add to its own figures when it fights in a turn-based battle.

@@ -155,7 +155,7 @@ bool PetTraining::gainExp(Session& session, PetRecord& pet, std::int64_t gain) {
 }
 
 void PetTraining::sendStrength(Session& session, PetRecord& pet, std::vector<AttrUpdateEntry> changed) {
-    const auto grown = PetStore::grownAttributes(pet);
+    const auto grown = PetStore::grownAttributes(session, pet);
     changed.insert(changed.end(), grown.begin(), grown.end());
     PetStore::updateAttrs(session, pet, changed, SHOWN_DIFFERENCES);
 }

@@ -74,7 +74,7 @@ bool wearsKindElsewhere(const PetRecord& pet, Slot slot, int petSkillType) {
 
 /// The pet's figures with what its xinfa are worth now, sent ahead of the change that has its tab read them.
 void sendWorth(Session& session, PetRecord& pet) {
-    PetStore::updateAttrs(session, pet, PetStore::grownAttributes(pet));
+    PetStore::updateAttrs(session, pet, PetStore::grownAttributes(session, pet));
 }
 
 }  // namespace
