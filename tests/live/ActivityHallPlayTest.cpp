@@ -51,6 +51,18 @@ protected:
     static std::int64_t clientTime() { return GameData::get().getServerTime(); }
 };
 
+// The clock only goes forward: a dated jump to a moment gone by moves nothing, and the console says so instead of
+// that the command was done.
+TEST_F(ActivityHallPlay, AJumpToAMomentGoneByMovesNotTheClockAndTheConsoleSaysWhy) {
+    gm("clockto 16 56");
+    advanceUntil([] { return saidInSystemChannel("指令已执行"); });
+    const std::int64_t before = server.wholeNow();
+    gm("clockto 2020 1 1 12 0");
+    advanceUntil([] { return saidInSystemChannel("时钟只能向前拨"); });
+    EXPECT_LT(server.wholeNow() - before, Time::MINUTE) << "the clock went nowhere but on";
+    EXPECT_EQ(Time::toDate(clientTime()).hour, 16);
+}
+
 TEST_F(ActivityHallPlay, TheClockJumpsToTheQuizWhichIsAnnouncedThenRunsAndTheClientKeepsTheServersTime) {
     EXPECT_FALSE(hall().getTimeTableList().empty());
     EXPECT_TRUE(hall().checkIsActivityIng(Id::JiangHuBang));  // all day

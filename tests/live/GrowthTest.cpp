@@ -20,8 +20,6 @@
 #include "zelgame/playhall/view/ActivityNoticeView.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
-#include "zelgame/sociality/SocialityController.h"
-#include "zelgame/sociality/model/SocialityModel.h"
 #include "zelgame/trump/TrumpController.h"
 #include "zelgame/trump/model/TrumpModel.h"
 
@@ -79,12 +77,7 @@ TEST_F(GrowingUp, ACommandWhoseArgumentIsNoNumberRunsNotAndSaysWhy) {
     gm("level 40");
     advanceUntil([] { return MainPlayData::get().level == 40; });
     gm("Level 100gold 10000");
-    const auto said = [](const std::string& part) {
-        const auto& lines = SocialityController::getModel().getChannelData(ChannelType::SYSTEM);
-        return std::ranges::any_of(lines,
-                                   [&](const ChatVo& line) { return line.content.find(part) != std::string::npos; });
-    };
-    advanceUntil([&] { return said("参数须为数字：100gold"); });
+    advanceUntil([] { return saidInSystemChannel("参数须为数字：100gold"); });
     EXPECT_EQ(MainPlayData::get().level, 40);
 }
 

@@ -21,6 +21,8 @@
 #include "zelgame/login/LoginController.h"
 #include "zelgame/login/view/LoginView.h"
 #include "zelgame/pet/view/obtain/PetObtainedSmallView.h"
+#include "zelgame/sociality/SocialityController.h"
+#include "zelgame/sociality/model/SocialityModel.h"
 
 namespace {
 
@@ -95,6 +97,11 @@ void Playing::gm(const std::string& command) {
     constexpr int MOST_WAITS = 250;
     for (int wait = 0; wait < MOST_WAITS && game().ui().isOpened("NewSkillView"); ++wait) advance(100ms);
     keepNewPet();
+}
+
+bool Playing::saidInSystemChannel(std::string_view part) {
+    const auto& lines = SocialityController::getModel().getChannelData(ChannelType::SYSTEM);
+    return std::ranges::any_of(lines, [&](const ChatVo& line) { return line.content.find(part) != std::string::npos; });
 }
 
 // A companion that a command gives is kept from its popup, as a player would keep it.

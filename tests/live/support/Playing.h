@@ -26,6 +26,8 @@ protected:
     bool isInGame() const;
     /// As typed into the GM console.
     void gm(const std::string& command);
+    /// Whether a line of the system channel, where the GM console answers, contains this.
+    static bool saidInSystemChannel(std::string_view part);
     void keepNewPet();
     /// The cell of the recharge window that sells the goods; the window lists them from the last to the first.
     static std::string chargeCellOf(const std::string& itemId);

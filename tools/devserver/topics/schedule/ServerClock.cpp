@@ -7,6 +7,11 @@
 #include "devserver/topics/session/Gm.h"
 
 namespace dev {
+namespace {
+
+constexpr const char* PAST_MOMENT = "时钟只能向前拨：这一时刻已经过去";
+
+}  // namespace
 
 ServerClock::ServerClock(Server& server) : Topic(server) {
     addGmCommands();
@@ -20,11 +25,14 @@ void ServerClock::addGmCommands() {
     gm.add("时间", "时钟跳到时刻（时 分，或年 月 日 时 分）", "clockto 17 0",
            [this](Session&, const Gm::Arguments& arguments) {
                if (arguments.values.size() < 5) return jumpToTimeOfDay(arguments.get(0, 0), arguments.get(1, 0));
-               jumpTo(Time::toStamp({.year = arguments.get(0, 1970),
-                                     .month = arguments.get(1, 1),
-                                     .day = arguments.get(2, 1),
-                                     .hour = arguments.get(3, 0),
-                                     .min = arguments.get(4, 0)}));
+               const std::int64_t time = Time::toStamp({.year = arguments.get(0, 1970),
+                                                        .month = arguments.get(1, 1),
+                                                        .day = arguments.get(2, 1),
+                                                        .hour = arguments.get(3, 0),
+                                                        .min = arguments.get(4, 0)});
+               // Whatever already happened stays so: the clock only goes forward.
+               if (time <= _server.wholeNow()) return _server.topic<Gm>().refuse(PAST_MOMENT);
+               jumpTo(time);
            });
     gm.add("时间", "跳到下一次活动变化前几秒", "clocknext", [this](Session&, const Gm::Arguments&) {
         if (const auto next = nextChange()) jumpTo(*next - LEAD_SECONDS);

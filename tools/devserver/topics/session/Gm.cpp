@@ -70,8 +70,9 @@ Gm::Outcome Gm::execute(Session& session, std::string_view line) {
         if (firstNonNumber(words)) return Outcome::NotANumber;
         Arguments arguments{utility::splitNumbers(line, " ")};
         arguments.values.erase(arguments.values.begin());
+        _refusal.clear();
         command.action(session, arguments);
-        return Outcome::Done;
+        return _refusal.empty() ? Outcome::Done : Outcome::Refused;
     }
     return Outcome::Unknown;
 }
@@ -86,6 +87,7 @@ void Gm::onList(Session& session, const CS_GM_LIST&) {
 void Gm::onCommand(Session& session, const CS_GM_COMMAND& request) {
     switch (execute(session, request.command)) {
         case Outcome::Done: return session.send(SC_GM_COMMAND{"指令已执行"});
+        case Outcome::Refused: return session.send(SC_GM_COMMAND{_refusal});
         case Outcome::Unknown: return session.send(SC_GM_COMMAND{"未知指令"});
         case Outcome::NotANumber:
             return session.send(

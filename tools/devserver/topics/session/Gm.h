@@ -25,11 +25,13 @@ public:
     void add(std::string tab, std::string description, std::string example, Action action);
     /// Has the command "all", which makes every feature reachable, run this line too.
     void addToAll(std::string line);
-    /// False when there is no such command, or when one of its arguments is not a number.
+    /// False when there is no such command, when one of its arguments is not a number, or when it refused.
     bool run(Session& session, std::string_view line);
+    /// From a command's action that cannot do what it was asked: the console says why instead of that it was done.
+    void refuse(std::string why) { _refusal = std::move(why); }
 
 private:
-    enum class Outcome { Done, Unknown, NotANumber };
+    enum class Outcome { Done, Refused, Unknown, NotANumber };
 
     struct Command {
         std::string tab;
@@ -44,6 +46,8 @@ private:
 
     std::vector<Command> _commands;
     std::vector<std::string> _showcase;
+    /// What the action running now refused, if it did.
+    std::string _refusal;
 };
 
 }  // namespace dev
