@@ -42,6 +42,8 @@
 #include "protocol/SysProtocol.h"
 #include "support/WidgetSearch.h"
 #include "zelgame/bag/model/BagModel.h"
+#include "zelgame/funcOpen/FuncOpenController.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/PetController.h"
@@ -146,17 +148,13 @@ protected:
         if (isInside) tellTheRoad("to a war cart", rideAWarCart());
     }
 
-    /// Now and then one of the roads of the market, the team and the war's gift, from the climb on; while he climbs,
-    /// as often asking into a team of the hall, whose levels he leaves behind later. In the war, a cart, paid with what
-    /// he has earned there when it is enough.
-    void maybeTakeARoad(bool isClimbing) {
+    /// Now and then one of the roads of the market, the team and the war's gift, from the climb on. In the war, a
+    /// cart, paid with what he has earned there when it is enough.
+    void maybeTakeARoad() {
         constexpr double ROAD_CHANCE = 0.1;
-        constexpr double CLIMBING_ROAD_CHANCE = 0.3, HALL_SHARE_WHILE_CLIMBING = 0.5;
-        if (!random.chance(isClimbing ? CLIMBING_ROAD_CHANCE : ROAD_CHANCE) || !findWayOut()) return;
+        if (!random.chance(ROAD_CHANCE) || !findWayOut()) return;
         if (MapTypeUtil::isInAreaWarMap()) return tellTheRoad("to a war cart", rideAWarCart());
         using enum TeamWay;
-        if (isClimbing && random.chance(HALL_SHARE_WHILE_CLIMBING))
-            return tellTheRoad("into a team of the hall", teamUp(Apply));
         static constexpr std::array<std::pair<TeamWay, const char*>, 5> TEAM_WAYS{{{Apply, "into a team of the hall"},
                                                                                    {Match, "into a matched team"},
                                                                                    {Found, "to a team of his own"},
@@ -171,6 +169,16 @@ protected:
         if (road == WAR_GIFT) return tellTheRoad("to the war's gift", claimTheWarGift());
         const auto& [way, name] = TEAM_WAYS.at(static_cast<std::size_t>(road));
         tellTheRoad(name, teamUp(way));
+    }
+
+    /// While he climbs, once teams are open to him, now and then he asks into a team of the hall, whose levels he
+    /// leaves behind later: at the end of a bout, when the news of his new level (its skills and their guides) has
+    /// passed.
+    void maybeAskIntoAHallTeam() {
+        constexpr double HALL_CHANCE = 0.3;
+        if (!FuncOpenController::get().isFuncOpen(FuncId::Team, false) || !random.chance(HALL_CHANCE) || !findWayOut())
+            return;
+        tellTheRoad("into a team of the hall", teamUp(TeamWay::Apply));
     }
 
     /// With everything open, he leaves his guild now and then for a guild of the list, whose bot master takes him
@@ -587,13 +595,14 @@ TEST_F(Monkey, NothingFailsAndEveryStateCanBeLeft) {
             if (bout > ALL_UNLOCKED) maybeChangeGuild();
         }
         if (random.chance(CLOCK_CHANCE)) moveTheServersClock();
-        if (bout >= FIRST_CLIMB) maybeTakeARoad(bout < ALL_UNLOCKED);
+        if (bout >= FIRST_CLIMB) maybeTakeARoad();
         for (int acts = 0; acts < ACTS_A_BOUT && !HasFailure(); ++acts) {
             act();
             for (const std::string& error : takeErrors())
                 ADD_FAILURE() << "with " << openWindows() << "open: " << error;
         }
         EXPECT_TRUE(findWayOut()) << "stuck with these open: " << openWindows();
+        if (bout >= FIRST_CLIMB && bout < ALL_UNLOCKED) maybeAskIntoAHallTeam();
         expectInStepWithTheServer();
         // So that a run that dies still shows how far it came.
         if ((bout + 1) % BOUTS_A_REPORT == 0) report();

@@ -200,11 +200,14 @@ bool RoadTaker::shopOnTheMarket() {
                    !market().getCurTypeGoodDatas().empty();
         }))
         return giveUp("the search found nothing");
-    const MarketGoodRecord cheapest = market().getCurTypeGoodDatas().front();
+    // The cheapest found that another player sells.
+    const auto& found = market().getCurTypeGoodDatas();
+    const std::string self = MainPlayData::get().getPlayerId();
+    const auto cheapest = std::ranges::find_if(found, [&self](const auto& good) { return good.seller_id != self; });
+    if (cheapest == found.end()) return giveUp("only his own listings");
     const std::int64_t gold = MainPlayData::get().getGold();
-    if (cheapest.total_money > gold) return giveUp(fmt::format("{} gold of {} asked", gold, cheapest.total_money));
-    if (cheapest.seller_id == MainPlayData::get().getPlayerId()) return giveUp("his own listing");
-    return ended(tapIfReachable("pgvGoods/0/btnBuy") && confirm() &&
+    if (cheapest->total_money > gold) return giveUp(fmt::format("{} gold of {} asked", gold, cheapest->total_money));
+    return ended(tapIfReachable(fmt::format("pgvGoods/{}/btnBuy", cheapest - found.begin())) && confirm() &&
                  comesSoon([gold] { return MainPlayData::get().getGold() < gold; }));
 }
 
@@ -223,14 +226,12 @@ bool RoadTaker::sellOnTheMarket() {
             }))
             return false;
     }
+    // At the market's limit, the first of his listings comes back to make room.
+    if (market().getMyOnSaleList().size() >= MarketDefine::CanOnSaleGoodNum && !takeBack(own.front().index))
+        return false;
     // One of his stacks on sale at the panel's price, taken back, and put on sale once more.
     const auto first = putAStackOnSale();
-    if (!first) return false;
-    const auto& listed = market().getMyOnSaleList();
-    const auto row = std::ranges::find(listed, *first, &MarketGoodRecord::index);
-    if (!tapIfReachable(fmt::format("lv/{}/btnDown", row - listed.begin())) ||
-        !comesSoon([index = *first] { return !isListed(market().getMyOnSaleList(), index); }))
-        return false;
+    if (!first || !takeBack(*first)) return false;
     const auto again = putAStackOnSale();
     if (!again) return false;
     // The trader buys it, with gold he has earned elsewhere.
@@ -249,6 +250,13 @@ bool RoadTaker::sellOnTheMarket() {
         tapIfReachable(fmt::format("lv/{}/btnCall", row - now.begin()));
     }
     return ended(true);
+}
+
+bool RoadTaker::takeBack(std::int64_t index) {
+    const auto& listed = market().getMyOnSaleList();
+    const auto row = std::ranges::find(listed, index, &MarketGoodRecord::index);
+    return tapIfReachable(fmt::format("lv/{}/btnDown", row - listed.begin())) &&
+           comesSoon([index] { return !isListed(market().getMyOnSaleList(), index); });
 }
 
 std::optional<std::int64_t> RoadTaker::putAStackOnSale() {
@@ -355,18 +363,18 @@ bool RoadTaker::foundATeamAndTakeAnApplicant() {
     if (!openTeamHall() || !tapIfReachable("createTeamBtn") || !comesSoon([] { return team().isHasTeam(); }) ||
         !opensSoon("TeamUI"))
         return false;
-    // The call is heard about the village: the companion asks in first, and is turned away, and then a bot, who is
-    // taken in. The applications wait behind the window's button.
+    // The call is heard about the village: the companion asks in first, and a bot too when one is free. The
+    // applications wait behind the window's button; with two, the companion is turned away.
     if (!tapIfReachable("teamNoticeBtn")) return false;
     askInAsTheCompanion();
     const auto applicants = [] { return team().applicants.list().size(); };
-    if (!comesSoon([&applicants] { return applicants() > 1; }, ANSWER_SECONDS) || !tapIfReachable("popupBtn") ||
-        !opensSoon("TeamApplyUI"))
-        return false;
+    comesSoon([&applicants] { return applicants() > 1; }, ANSWER_SECONDS);
+    if (applicants() == 0) return giveUp("nobody asked in");
+    if (!tapIfReachable("popupBtn") || !opensSoon("TeamApplyUI")) return false;
     const std::string companionId = companion().id();
     const auto& asking = team().applicants.list();
     const auto turnedAway = std::ranges::find(asking, companionId, [](const auto& applicant) { return applicant->id; });
-    if (turnedAway != asking.end() &&
+    if (asking.size() > 1 && turnedAway != asking.end() &&
         (!tapIfReachable(fmt::format("lvApply/{}/refuseBtn", turnedAway - asking.begin())) ||
          !comesSoon([companionId] { return !team().getApplyListMember(companionId); })))
         return false;

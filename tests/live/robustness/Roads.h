@@ -30,7 +30,8 @@ protected:
     /// Down the market's pages of all goods, a search for the cheapest listing's item by its name, and a purchase
     /// of the cheapest listing found.
     bool shopOnTheMarket();
-    /// From the market's selling window: an expired listing of his put up again, a stack of his put on sale, taken
+    /// From the market's selling window: an expired listing of his put up again (at the limit, one taken back to make
+    /// room), a stack of his put on sale, taken
     /// back, and put on sale once more, which the trader then buys; then another left on sale, which may outlast
     /// its day, and called out to the world.
     bool sellOnTheMarket();
@@ -39,8 +40,8 @@ protected:
     void traderListsAnew();
 
     /// The ways into a team: asking into a team of the hall, matching from the hall (called off once first),
-    /// founding one whose recruiting call brings two applicants, one turned away and the other taken in and given
-    /// the lead, or answering another player's invitation, yes or no.
+    /// founding one whose recruiting call brings the companion and a free bot (with both, the companion is turned
+    /// away; the one taken in is given the lead), or answering another player's invitation, yes or no.
     enum class TeamWay { Apply, Match, Found, Invited, Declined };
     /// Leaves the team that the player is in first.
     bool teamUp(TeamWay way);
@@ -62,6 +63,8 @@ private:
     void askInAsTheCompanion();
     /// The first of his sellable stacks put on sale from the selling window: the new listing's index.
     std::optional<std::int64_t> putAStackOnSale();
+    /// One of his listings taken back from the selling window.
+    bool takeBack(std::int64_t index);
     /// The selling window, from the market's.
     bool openTheSellingWindow();
     /// The companion and the trader come on line when first needed, and stay.
