@@ -26,13 +26,18 @@
 #include "zelgame/operateactivity/model/constData/OperateActivityDefine.h"
 #include "zelgame/peakCompetition/PeakCompetitionController.h"
 #include "zelgame/peakCompetition/model/PeakCompetitionModel.h"
+#include "zelgame/playhall/model/constData/PlayHallDefine.h"
 #include "zelgame/scene/control/SceneQueries.h"
 #include "zelgame/scene/model/vo/ActorVo.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
+#include "zelgame/task/TaskController.h"
+#include "zelgame/task/model/TaskModel.h"
 
 namespace {
 
+/// The bounty chain, whose rings are handed in at the guard.
+constexpr int HALL_BOUNTY_CHAIN = 50001;
 /// The board's last grid, where its final box stands.
 constexpr int DICE_LAST_GRID = 25;
 /// The recharge that the pay rebate counts, and the rebate's book.
@@ -283,4 +288,22 @@ TEST_F(PlayThrough, AKnockoutIsWonAgainstABotAfterTheBattleRoyaleAndLostInTheSem
     awaitThat("the way back", [] { return standsIn(MapTypeUtil::isInPeakCompetitionPrepare); });
     EXPECT_FALSE(competition().getEnableJoin()) << "out of the bracket";
     backToHud();
+}
+
+TEST_F(PlayThrough, FromLevelSeventyTheBountyChainRunsOnFromTheHallsRowWithoutATouch) {
+    gm("level 70");
+    const auto ring = [] {
+        const auto chain = TaskController::getModel().getAcceptTask(HALL_BOUNTY_CHAIN);
+        return chain ? chain->cycle : 0;
+    };
+    awaitThat("the day's bounty chain", [&ring] { return ring() == 1; });
+    playWhatComes();
+    goFromHall(PlayHallDefine::ActivityIdList::XuanShangRenWu);
+    waitFor("TaskSubmitBountyView");
+    // From here nothing is touched: the window claims the ring after its count-down, the window of what was gained
+    // lists the ring's awards, money too, and closes itself, and the chain goes on to the next ring and claims it.
+    waitFor("GetItemView");
+    advance(1s);  // its cells are shown one after another
+    EXPECT_TRUE(showsText("铜钱")) << "the ring's copper";
+    awaitThat("the third ring", [&ring] { return ring() == 3; });
 }

@@ -44,6 +44,19 @@ int bountyJoinLevel() {
     return row ? row->join_level : std::numeric_limits<int>::max();
 }
 
+/// Why a task's awards arrive, by its kind: the client announces a bounty's in the window of what was gained (which
+/// leads the bounty chain on from level 70) and a guild or team task's in a line each.
+int awardSourceOf(int taskId) {
+    using namespace BagDefine::SourceType;
+    switch (TaskRecords::typeOf(taskId)) {
+        case TaskKind::Bounty: return REWARD_TASK;
+        case TaskKind::Guild: return GUILD_TASK;
+        case TaskKind::Team: return TEAM_TASK;
+        case TaskKind::Daily: return DAILY_TASK;
+        default: return TASK;
+    }
+}
+
 SC_TASK_INFO& tasksOf(Session& session) {
     return session.character->kept<SC_TASK_INFO>();
 }
@@ -290,7 +303,7 @@ void Tasks::onAllFinish(Session& session, const CS_TASK_ALL_FINISH& request) {
 }
 
 void Tasks::pay(Session& session, const TaskRecord& record, const std::vector<RewardRecord>& rewards, bool isAll) {
-    _server.topic<Bag>().give(session, rewards, BagDefine::SourceType::GM);
+    _server.topic<Bag>().give(session, rewards, awardSourceOf(record.task_id));
     if (record.total_cycle == 0) return;
     session.send(SC_TASK_SUBMIT_AWARD{record.task_id, rewards, isAll});
     auto& log = session.character->kept<SC_AWARD_LOG>(record.task_id);
