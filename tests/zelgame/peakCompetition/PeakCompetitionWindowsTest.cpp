@@ -16,6 +16,7 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/peakCompetition/PeakCompetitionController.h"
 #include "zelgame/peakCompetition/model/PeakCompetitionModel.h"
+#include "zelgame/peakCompetition/model/constData/PeakCompetitionDefine.h"
 #include "zelgame/peakCompetition/view/award/PeakCompetitionAwardViews.h"
 #include "zelgame/peakCompetition/view/enter/PeakCompetitionEnterView.h"
 #include "zelgame/peakCompetition/view/knockout/PeakCompetitionKnockoutViews.h"
@@ -81,6 +82,11 @@ TEST_F(PeakCompetitionWindows, TheEntryWindowShowsTheStagePanelAndTheEnterButton
         EXPECT_EQ(textOf("btnEnter/lblName"), button);
         EXPECT_GE(contrastOf("btnEnter/lblName"), READABLE_CONTRAST) << "its caption on the gold face";
         EXPECT_EQ(UIUtil::isRedDocVisible(findWidget("btnEnter")), redDot);
+        if (PeakCompetitionDefine::isInProgressStage(stage)) {
+            // The count of a running stage is to that stage's end, not to the competition's, which the hall's notice
+            // gives beside it.
+            EXPECT_THAT(textOf("rlblTime"), testing::HasSubstr("本阶段结束"));
+        }
         if (stage == 3) inspect<PeakCompetitionEnterView>();
         close<PeakCompetitionEnterView>();
     }
