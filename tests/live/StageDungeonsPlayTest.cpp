@@ -408,4 +408,35 @@ TEST_F(StageDungeons, ARoomOfTwoPlayersAndABotFightsOneCopyPlaysOnAgainAndASweep
     EXPECT_EQ(leader.received<SC_DUP_MULTI_PANEL>().back().left_count, 0);
 }
 
+TEST_F(StageDungeons, APlayerWithoutRunsLeftJoinsNoRoomAndAMemberWhoRanOutHoldsItsRoomBack) {
+    constexpr int NOT_QUALIFIED = 4;
+    RawPlayer leader(server, "lead");
+    RawPlayer spent(server, "spent");
+    RawPlayer mate(server, "mate");
+    for (RawPlayer* player : {&leader, &spent, &mate}) {
+        player->gm("level 40");
+        arrive(*player);
+    }
+    const auto spendRuns = [this](RawPlayer& player) {
+        dev::DupSaves saves = server.topic<dev::Dungeons>().savesOf(player.character());
+        for (int run = 0; run < dev::DupRoomHall::RUNS_A_DAY; ++run) saves.countRun(4009);
+    };
+    leader.send(CS_MULTI_CREATE_ROOM{.dup_id = 4009});
+    advance(0.1s);
+    const std::int64_t room = leader.received<SC_MULTI_ROOM_INFO>().back().room_id;
+
+    spendRuns(spent);
+    spent.send(CS_MULTI_JOIN_ROOM{.dup_id = 4009, .room_id = room});
+    advance(0.1s);
+    ASSERT_FALSE(spent.received<SC_MULTI_JOIN_ROOM>().empty());
+    EXPECT_EQ(spent.received<SC_MULTI_JOIN_ROOM>().back().result, NOT_QUALIFIED);
+
+    mate.send(CS_MULTI_JOIN_ROOM{.dup_id = 4009, .room_id = room});
+    mate.send(CS_MULTI_READY{.ready = 1});
+    advance(0.1s);
+    ASSERT_EQ(mate.received<SC_MULTI_JOIN_ROOM>().back().result, 0);
+    spendRuns(mate);
+    EXPECT_EQ(applyFor(leader, 4009), dev::Dungeons::RoomNotReady) << "nobody plays past his day's runs";
+}
+
 }  // namespace

@@ -34,11 +34,15 @@ class MultiKind : public DupKind {
 public:
     int checkEntry(Dungeons& dungeons, Session& session, const DupConfigRow& /*row*/,
                    bool /*paysForPlace*/) const override {
-        const DupRoomHall& rooms = dungeons.server().topic<DupRoomHall>();
+        DupRoomHall& rooms = dungeons.server().topic<DupRoomHall>();
         const std::string& id = session.character->id();
         const auto room = rooms.roomOf(id);
         if (!room || !rooms.isLeader(id) || !rooms.isReady(*room)) return Dungeons::RoomNotReady;
-        return dungeons.server().topic<DupRoomHall>().runsLeft(session) > 0 ? 0 : Dungeons::NoRunsLeft;
+        // The leader takes his players in with him: each of them spends a run of his own.
+        const auto mates = rooms.mates(*room, id);
+        if (std::ranges::any_of(mates, [&rooms](const Ptr<Session>& mate) { return rooms.runsLeft(*mate) == 0; }))
+            return Dungeons::RoomNotReady;
+        return rooms.runsLeft(session) > 0 ? 0 : Dungeons::NoRunsLeft;
     }
     void onEnter(Dungeons& dungeons, Session& session, DupRun& run) const override {
         DupRoomHall& rooms = dungeons.server().topic<DupRoomHall>();

@@ -21,7 +21,7 @@ constexpr int JOINED = 0;
 constexpr int ROOM_GONE = 1;
 constexpr int ROOM_FULL = 2;
 constexpr int ROOM_STARTED = 3;
-constexpr int ROOM_TOO_HIGH = 4;
+constexpr int NOT_QUALIFIED = 4;
 constexpr int ALREADY_IN = 5;
 // A room's state in the list.
 constexpr int ROOM_OPEN = 1;
@@ -186,7 +186,8 @@ int DupRoomHall::join(Session& session, std::int64_t roomId) {
     if (room.members.size() >= ROOM_SIZE) return ROOM_FULL;
     if (isInRun(room)) return ROOM_STARTED;
     const auto row = ConfigManager::getDupCfg(room.dupId);
-    if (row && !row->min_lv.empty() && baseData(session).level < row->min_lv.front()) return ROOM_TOO_HIGH;
+    if (row && !row->min_lv.empty() && baseData(session).level < row->min_lv.front()) return NOT_QUALIFIED;
+    if (runsLeft(session) == 0) return NOT_QUALIFIED;
     room.members.push_back({session.character->id(), lookOf(session)});
     _roomOf[session.character->id()] = roomId;
     return JOINED;
