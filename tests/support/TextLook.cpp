@@ -71,7 +71,7 @@ engine::Rect drawnTextFrame(const zel::Label& label) {
     return {corner, engine::Size{opposite.x - corner.x, opposite.y - corner.y}};
 }
 
-double contrastOf(const zel::Label& label, const engine::Image& screen) {
+double contrastOf(const zel::Label& label, const engine::Image& screen, Rim rim) {
     const engine::Rect frame = drawnTextFrame(label);
     if (frame.isEmpty()) return 1;
     const engine::PixelRect part = PictureLook::pixelsOf(frame, screen);
@@ -96,9 +96,9 @@ double contrastOf(const zel::Label& label, const engine::Image& screen) {
     };
     // An outlined text stands out by its rim, whatever lies behind it.
     const auto& style = node.getStyle();
-    if (style.outlineSize <= 0) return ratio(ofText, ofBehind);
-    const engine::Color rim = style.outlineColor;
-    return std::max(ratio(ofText, ofBehind), ratio(ofText, luminanceOf(rim.r, rim.g, rim.b)));
+    if (style.outlineSize <= 0 || rim == Rim::Ignored) return ratio(ofText, ofBehind);
+    const engine::Color outline = style.outlineColor;
+    return std::max(ratio(ofText, ofBehind), ratio(ofText, luminanceOf(outline.r, outline.g, outline.b)));
 }
 
 namespace {

@@ -15,10 +15,14 @@ namespace TextLook {
 
 /// Where the label's text is drawn, in design units from the screen's bottom left; empty for a label without text.
 engine::Rect drawnTextFrame(const zel::Label& label);
+/// Whether an outline counts: it makes a text stand out, but a pale text outlined on a pale panel is still a fault of
+/// the panel's choice.
+enum class Rim { Counts, Ignored };
 /// The contrast ratio of the colour that the label's text is drawn in against the colour that lies most round it in
 /// the picture of the screen (beside the text, on a label with a face of its own): 1 where they are the same, 21 for
-/// black on white. Read text wants about 3 or more. An outlined text counts its colour against its outline's too.
-double contrastOf(const zel::Label& label, const engine::Image& screen);
+/// black on white. Read text wants about 3 or more. An outlined text counts its colour against its outline's too,
+/// unless the rim is ignored.
+double contrastOf(const zel::Label& label, const engine::Image& screen, Rim rim = Rim::Counts);
 /// Each label under the widget whose text stands out from what lies behind it by less than `least`, as a line that
 /// names it. It leaves out what this measure cannot judge: captions of buttons and boxes (measured on their faces by
 /// the tests of those styles), rich labels (no one colour), labels that move or fade, and those that a list or any

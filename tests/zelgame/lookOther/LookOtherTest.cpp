@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/Numbers.h"
+#include "platform/engine/loop/Director.h"
+#include "platform/engine/texture/Image.h"
 #include "platform/engine/animation/AnimationData.h"
 #include "platform/engine/animation/AnimationNode.h"
 #include "platform/ui/SpriteWidget.h"
 #include "platform/ui/rich/RichLabel.h"
 #include "protocol/PlayerProtocol.h"
 #include "support/InGame.h"
+#include "support/PictureLook.h"
+#include "support/TextLook.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/lookOther/LookOtherController.h"
@@ -179,6 +183,14 @@ TEST_F(LookingAtOthers, AGodPetShowsTenSlotsAndTheSetSwitchStopsWhenThePageChang
     ASSERT_TRUE(isOpen<OtherPetInfoView>());
     auto& page = view<OtherPetInfoView>();
     inspect<LookOtherView>("pet attributes");
+    // The aptitude and the closeness take colours made for dark panels; the figure stands under the name and stars.
+    const engine::Image screen = game().director().captureFrame();
+    for (const char* value : {"IntelNumber", "savvyNumber"}) {
+        EXPECT_GE(TextLook::contrastOf(widget<zel::Label>(value), screen, TextLook::Rim::Ignored), READABLE_CONTRAST)
+            << value;
+    }
+    EXPECT_EQ(PictureLook::pixelsDrawnOver(game().director(), widget("wtModel"), widget("wtPetName").getDerivedRect()),
+              0);
     for (const std::string cell : {"pgvSkill/0/", "pgvSkill/1/"}) {
         EXPECT_EQ(isVisible(cell + "imgFull"), textOf(cell + "labLevel") == "99")
             << "only the innate skill at the pet's highest skill level is marked full";
