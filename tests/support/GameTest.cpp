@@ -30,6 +30,19 @@ bool isInside(const BaseView& view, const BaseView& frame) {
     return false;
 }
 
+const BaseView& outermostOf(const BaseView& view) {
+    const BaseView* outermost = &view;
+    while (const auto parent = outermost->getParent()) outermost = parent.get();
+    return *outermost;
+}
+
+/// Whether the other window, none of the frame's own and none that holds it, is drawn over the frame.
+bool isDrawnOver(const BaseView& frame, const BaseView& other) {
+    const BaseView& own = outermostOf(frame);
+    const BaseView& theirs = outermostOf(other);
+    return &own != &theirs && theirs.getOrder() > own.getOrder();
+}
+
 /// The fight power roll passes over whatever is open at a rise, for a second; the fixtures' levels and gear give rises.
 constexpr std::array PASSING_POPUPS{"FightShowView", "PetFightShowView"};
 
@@ -156,7 +169,14 @@ void GameTest::checkReadability(const BaseView& frame, std::string_view name) {
     for (const auto view : game().ui().getOpenedUIs()) {
         if (view.get() != &frame && game().ui().isTopModal(*view) && !frame.isWithin(*view)) return;
     }
-    const auto hidden = hidePassingPopups(name);
+    auto hidden = hidePassingPopups(name);
+    // A window drawn over this one covers texts that its own ground would show; each is judged on its own.
+    for (const auto view : game().ui().getOpenedUIs()) {
+        if (isDrawnOver(frame, *view) && view->getRootWidget()->isVisible()) {
+            view->getRootWidget()->setVisible(false);
+            hidden.push_back(view->getRootWidget());
+        }
+    }
     const engine::Image screen = game().director().captureFrame();
     for (const auto& popup : hidden) popup->setVisible(true);
     for (const std::string& fault : TextLook::poorlyReadLabels(*frame.getRootWidget(), screen, LEGIBLE_CONTRAST)) {

@@ -106,7 +106,7 @@ protected:
     /// The least contrast at which a text of the game's sizes reads without effort.
     static constexpr double READABLE_CONTRAST = 3;
     /// Below it a text can hardly be read: every label of a window that a test inspects must reach it.
-    static constexpr double LEGIBLE_CONTRAST = 1.5;
+    static constexpr double LEGIBLE_CONTRAST = 2;
 
     // The player. Each act takes a frame.
 

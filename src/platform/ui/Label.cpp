@@ -9,6 +9,7 @@
 #include "platform/engine/text/TextNode.h"
 #include "platform/ui/WidgetManager.h"
 #include "platform/ui/format/Attributes.h"
+#include "platform/ui/format/Theme.h"
 
 namespace zel {
 
@@ -77,6 +78,10 @@ void Label::setGreyedTextColor(std::optional<ColourValue> color) {
 }
 
 ColourValue Label::getDrawnTextColor() const {
+    return WidgetManager::get().getTheme().shownColor(getChosenTextColor(), getAttributes().text("palette"));
+}
+
+ColourValue Label::getChosenTextColor() const {
     if (!_isDrawnGrey) return getShownTextColor();
     for (Ptr<const Widget> around = this; around; around = around->getParentWidget()) {
         const auto label = dynamic_cast<const Label*>(around.get());

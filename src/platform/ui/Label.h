@@ -62,8 +62,10 @@ protected:
 
 private:
     Size getIconSize() const;
-    /// Its own colour, or while it is drawn grey that of the nearest label around it that names one.
+    /// The chosen colour as the theme shows it on the panel the label stands on.
     ColourValue getDrawnTextColor() const;
+    /// Its own colour, or while it is drawn grey that of the nearest label around it that names one.
+    ColourValue getChosenTextColor() const;
     /// The icon and the gap after it.
     float getIndent() const;
     float wrapWidthIn(float width) const;

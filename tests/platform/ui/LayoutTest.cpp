@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/engine/action/Action.h"
+#include "platform/engine/text/TextNode.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/WidgetTest.h"
 
@@ -95,6 +96,23 @@ TEST_F(LayoutTest, ColourNamesFollowThePanel) {
     const auto onPaper = find<zel::Label>("light")->getTextColor();
     EXPECT_LT(onPaper.r, find<zel::Label>("dark")->getTextColor().r);
     EXPECT_EQ(find("paper")->createChild<zel::Label>("made")->getTextColor(), onPaper);
+}
+
+TEST_F(LayoutTest, AColourThatARuleGivesForLightPanelsShowsItsCounterpartOnADarkOne) {
+    load(R"(<Label name="dark"/><Widget name="paper" style="parchment"><Label name="light"/></Widget>)");
+    constexpr auto INK = engine::Color::hex(0x6d4f44);
+    const auto drawnIn = [this](const char* name) {
+        for (const auto& child : find(name)->getChildren()) {
+            if (const auto* text = dynamic_cast<const engine::TextNode*>(child.get())) return text->getTextColor();
+        }
+        return engine::Color::clear();
+    };
+    for (const char* name : {"dark", "light"}) find<zel::Label>(name)->setTextColor(INK);
+    EXPECT_EQ(drawnIn("light"), INK);
+    EXPECT_GT(drawnIn("dark").r, INK.r) << "lighter on the dark panel";
+    EXPECT_EQ(find<zel::Label>("dark")->getTextColor(), INK) << "the colour chosen stays";
+    find<zel::Label>("dark")->setTextColor(engine::Color::hex(0x6d4f45));
+    EXPECT_EQ(drawnIn("dark"), engine::Color::hex(0x6d4f45)) << "only the listed colours change";
 }
 
 TEST_F(LayoutTest, AFaultyLayoutIsRefusedWithItsLine) {

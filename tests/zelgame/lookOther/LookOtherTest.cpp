@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/Numbers.h"
-#include "platform/engine/loop/Director.h"
-#include "platform/engine/texture/Image.h"
 #include "platform/engine/animation/AnimationData.h"
 #include "platform/engine/animation/AnimationNode.h"
+#include "platform/engine/loop/Director.h"
+#include "platform/engine/texture/Image.h"
 #include "platform/ui/SpriteWidget.h"
 #include "platform/ui/rich/RichLabel.h"
 #include "protocol/PlayerProtocol.h"

@@ -1,5 +1,7 @@
 #include "platform/ui/format/Theme.h"
 
+#include <cmath>
+
 #include <fmt/core.h>
 
 #include "platform/ui/format/XmlFile.h"
@@ -7,6 +9,14 @@
 namespace zel {
 
 namespace {
+
+constexpr int ALPHA_BITS = 8;
+constexpr std::uint32_t OPAQUE_ALPHA = 0xff;
+constexpr float CHANNEL_MAX = 255;
+
+engine::Color colorOf(std::uint32_t rgba) {
+    return engine::Color::hex(rgba >> ALPHA_BITS, static_cast<int>(rgba & OPAQUE_ALPHA));
+}
 
 void overwrite(Attributes& attributes, const Attributes& with) {
     for (const auto& [name, value] : with.all()) attributes.set(name, value);
@@ -38,11 +48,19 @@ Theme::Theme(const LayoutSource& source) {
 }
 
 void Theme::addPalette(const XmlFile& file, pugi::xml_node element) {
-    auto& palette = _palettes[element.attribute("name").value()];
+    const std::string name = element.attribute("name").value();
+    auto& palette = _palettes[name];
     for (const auto color : element.children()) {
         const std::string value = color.attribute("value").value();
-        if (!parseRgba(value)) file.reject(color, "a colour's value is #rrggbb or #rrggbbaa");
-        palette.set(color.attribute("name").value(), value);
+        const auto rgba = parseRgba(value);
+        if (!rgba) file.reject(color, "a colour's value is #rrggbb or #rrggbbaa");
+        if (std::string_view(color.name()) != "Counterpart") {
+            palette.set(color.attribute("name").value(), value);
+            continue;
+        }
+        const auto of = parseRgba(color.attribute("of").value());
+        if (!of || (*of & OPAQUE_ALPHA) != OPAQUE_ALPHA) file.reject(color, "a counterpart is of an opaque #rrggbb");
+        _counterparts[name][*of >> ALPHA_BITS] = colorOf(*rgba);
     }
 }
 
@@ -111,6 +129,15 @@ std::optional<std::string> Theme::findColor(std::string_view name, std::string_v
         if (colors && colors->has(name)) return colors->text(name);
     }
     return std::nullopt;
+}
+
+engine::Color Theme::shownColor(const engine::Color& color, std::string_view palette) const {
+    if (_below) return _below->shownColor(color, palette);
+    const auto counterparts = findIn(_counterparts, palette.empty() ? std::string_view("default") : palette);
+    if (!counterparts || color.a < 1) return color;
+    const auto channel = [](float value) { return static_cast<std::uint32_t>(std::lround(value * CHANNEL_MAX)); };
+    const auto found = counterparts->find(channel(color.r) << 16 | channel(color.g) << 8 | channel(color.b));
+    return found == counterparts->end() ? color : found->second;
 }
 
 bool Theme::hasPalette(std::string_view name) const {
