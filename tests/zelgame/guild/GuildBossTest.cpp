@@ -1,5 +1,6 @@
 #include "core/ui/UIUtil.h"
 #include "core/utils/Lang.h"
+#include "platform/ui/scroll/ListView.h"
 #include "protocol/GuildProtocol.h"
 #include "protocol/PlayHallProtocol.h"
 #include "texts/common.h"
@@ -181,6 +182,9 @@ TEST_F(GuildBossWindows, TheFightPanelShowsSharesTheShieldAndTheOwnLine) {
     EXPECT_TRUE(isVisible("wtPlayerRank"));
     EXPECT_EQ(textOf("myHurt"), "12%");
     inspect<GuildBossTask>("fighting");
+    // The damage list takes the room of its two rows: the player's own line follows them.
+    auto& damages = widget<zel::ListView>("lvHurtList");
+    EXPECT_LT(damages.getItem(1)->getDerivedRect().y - damages.getDerivedRect().y, 8.0F);
     receive(SC_GUILD_BOSS_HURT_RANK{.boss_tid = FIRST_BOSS, .max_hp = 100000, .cur_hp = 0, .shield_progress = 60});
     step();
     EXPECT_TRUE(isVisible("imgKilledTag"));
