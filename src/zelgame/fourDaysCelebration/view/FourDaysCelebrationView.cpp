@@ -38,6 +38,8 @@ constexpr int TABS_IN_VIEW = 4;
 constexpr engine::Vec2 TAB_RED_DOT_OFFSET{-5, 0};
 constexpr float MODEL_DROP = 30;
 constexpr float SMALL_MODEL = 0.5F;
+/// A model drawn at half size shrinks towards its feet; lifted by this it stands clear of the day's caption under it.
+constexpr float SMALL_MODEL_LIFT = 70;
 constexpr float PERCENT = 100;
 constexpr int STRENGTH_STONE = 2030003;
 constexpr int STRENGTH_STONE_PAGE = 9;
@@ -204,9 +206,10 @@ void FourDaysCelebrationView::showFeaturedAward(int day, const FourDayAwardCfg& 
     auto& middle = _ui.conMiddle;
     if (award.show != 0 && !_modelEffect.contains(day)) {
         const auto effect = ConfigManager::getEffect(award.show);
-        const engine::Vec2 offset =
+        engine::Vec2 offset =
             effect ? engine::Vec2{static_cast<float>(effect->offsetX), static_cast<float>(effect->offsetY) - MODEL_DROP}
                    : engine::Vec2{0, -MODEL_DROP};
+        if (award.pic != 1) offset.y += SMALL_MODEL_LIFT;
         if (WidgetEffects::addEffect(middle.conModel, award.show, {.offset = offset})) _modelEffect[day] = award.show;
     }
     middle.wtFightPower->setVisible(false);
