@@ -5,8 +5,19 @@
 #include "core/GameConsts.h"
 #include "devserver/server/Session.h"
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/dup/Dungeons.h"
+#include "devserver/topics/dup/DupSaves.h"
+#include "devserver/topics/session/Players.h"
+#include "devserver/topics/shop/Shop.h"
 #include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/CharacterProtocol.h"
+#include "protocol/PlayerProtocol.h"
+#include "protocol/SysProtocol.h"
 #include "schema/dress.h"
+#include "schema/dup_stress2_config.h"
+#include "schema/flyup_upgrade_data.h"
+#include "schema/soul_data.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/changeSex/ChangeSexController.h"
 #include "zelgame/changeSex/model/ChangeSexModel.h"
@@ -14,6 +25,7 @@
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/character/model/CharacterModel.h"
 #include "zelgame/character/model/vo/FlyupVo.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/holyShield/HolyShieldController.h"
 #include "zelgame/holyShield/model/HolyShieldModel.h"
@@ -79,6 +91,67 @@ TEST_F(GrowingUp, ACommandWhoseArgumentIsNoNumberRunsNotAndSaysWhy) {
     gm("Level 100gold 10000");
     advanceUntil([] { return saidInSystemChannel("参数须为数字：100gold"); });
     EXPECT_EQ(MainPlayData::get().level, 40);
+}
+
+// A step whose ten stars are lit is completed only once the tower has been climbed to the step's floor, whatever the
+// client asks.
+TEST_F(GrowingUp, ASoulStepIsCompletedOnlyPastItsTowerFloor) {
+    RawPlayer player(server, "tower");
+    const auto& steps = conf(table::soul_data);
+    const auto step = std::ranges::find_if(steps, [](const SoulDataRow& row) { return row.breach_limit > 0; });
+    ASSERT_NE(step, steps.end());
+    auto& soul = player.character().kept<SC_SOUL_DATA>();
+    soul = {.step = step->id, .stars = CharacterDefine::SoulMaxStarNum};
+    const auto climbTo = [&](int floor) {
+        dev::DupSaves saves = server.topic<dev::Dungeons>().savesOf(player.character());
+        for (const DupStress2ConfigRow& row : ConfigManager::getPressureConfig())
+            if (row.index <= floor) saves.markCleared(row.id);
+    };
+
+    climbTo(step->breach_limit - 1);
+    player.send(CS_SOUL_UPGRADE{});
+    advance(0.1s);
+    EXPECT_EQ(soul.step, step->id);
+    EXPECT_EQ(soul.stars, CharacterDefine::SoulMaxStarNum);
+    const auto refusals = player.received<SC_SYS_ERROR>();
+    ASSERT_FALSE(refusals.empty());
+    EXPECT_EQ(refusals.back().args, std::vector{std::to_string(step->breach_limit)});
+
+    climbTo(step->breach_limit);
+    player.send(CS_SOUL_UPGRADE{});
+    advance(0.1s);
+    EXPECT_EQ(soul.step, step->next_lv_id);
+    EXPECT_EQ(soul.stars, 0);
+}
+
+// A fly-up point is paid for in full: what the bag lacks is bought only with automatic buying and only where the shop
+// sells it, and a refused upgrade takes nothing.
+TEST_F(GrowingUp, AFlyupPointIsPaidInFullOrRefused) {
+    constexpr int FIRST_POINT = 1;
+    const auto point = ConfigManager::getFlyupPointCfg(FIRST_POINT);
+    ASSERT_TRUE(point);
+    ASSERT_FALSE(server.topic<dev::Shop>().goldPriceOf(point->item_id)) << "a stone the shop does not sell";
+    struct Case {
+        int held;
+        int autoBuy;
+        int levelAfter;
+        int heldAfter;
+    };
+    for (const auto& [held, autoBuy, levelAfter, heldAfter] :
+         {Case{0, 1, 0, 0}, Case{point->num - 1, 1, 0, point->num - 1}, Case{point->num - 1, 0, 0, point->num - 1},
+          Case{point->num + 1, 0, 1, 1}}) {
+        SCOPED_TRACE(fmt::format("holding {} with automatic buying {}", held, autoBuy));
+        RawPlayer player(server, fmt::format("fly{}{}", held, autoBuy));
+        player.gm("gold 10000");
+        if (held > 0) server.topic<dev::Bag>().give(player.session(), point->item_id, held);
+        const std::int64_t gold = server.topic<dev::Players>().get(player.session(), AttributeConsts::UPDATE_GOLD);
+        player.send(CS_FLYUP_UPGRADE{.point_id = FIRST_POINT, .auto_buy = autoBuy});
+        advance(0.1s);
+        const auto raised = player.received<SC_FLYUP_UPGRADE>();
+        EXPECT_EQ(raised.empty() ? 0 : raised.back().level, levelAfter);
+        EXPECT_EQ(server.topic<dev::Bag>().count(player.session(), point->item_id), heldAfter);
+        EXPECT_EQ(server.topic<dev::Players>().get(player.session(), AttributeConsts::UPDATE_GOLD), gold);
+    }
 }
 
 // The material went from the server's bag behind the window's back: the server refuses the upgrade with its reason,

@@ -17,6 +17,7 @@
 #include "platform/base/Numbers.h"
 #include "schema/dup_config.h"
 #include "schema/dup_limit_config.h"
+#include "schema/dup_stress2_config.h"
 #include "schema/dup_stress_config.h"
 #include "schema/region_dup.h"
 #include "texts/common.h"
@@ -177,6 +178,13 @@ int StagePanels::highestFloorOf(const Ranks::Contender& contender, int type) {
 
 int StagePanels::limitStageOf(const Ranks::Contender& contender) {
     return highestFloorOf(contender, LimitType);
+}
+
+int StagePanels::towerFloorOf(Session& session) {
+    const int passed = climbOf(session, PressureType).passed;
+    if (passed == 0) return 0;
+    const auto row = ConfigManager::getPressureConfig(passed);
+    return row ? row->index : 0;
 }
 
 int StagePanels::limitRankOf(Session& session) {

@@ -36,6 +36,8 @@ public:
     static int buffStacks(std::int64_t seconds);
     /// The furthest limit stage that a character or bot has passed; 0 for none.
     int limitStageOf(const Ranks::Contender& contender);
+    /// The number of the highest tower floor passed, as the floors are numbered; 0 for none.
+    int towerFloorOf(Session& session);
 
 private:
     void onStressPanel(Session& session, const CS_DUP_STRESS_PANEL&) { sendStressPanel(session); }

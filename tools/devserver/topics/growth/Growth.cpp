@@ -1,10 +1,13 @@
 #include "devserver/topics/growth/Growth.h"
 
 #include <algorithm>
+#include <string>
 
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/dup/StagePanels.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/shop/Shop.h"
 #include "platform/base/Numbers.h"
 #include "protocol/CharacterProtocol.h"
 #include "protocol/PetProtocol.h"
@@ -121,6 +124,9 @@ void Growth::onSoulUpgrade(Session& session, const CS_SOUL_UPGRADE&) {
     const auto row = conf(table::soul_data).find(soul.step);
     if (!row) return;
     const bool completes = soul.stars >= CharacterDefine::SoulMaxStarNum;
+    // A step is completed only once the tower has been climbed to its floor.
+    if (completes && _server.topic<StagePanels>().towerFloorOf(session) < row->breach_limit)
+        return session.refuse(CS_SOUL_UPGRADE::ID, text::SoulNeedsFloor, {std::to_string(row->breach_limit)});
     if (!completes && !_server.topic<Bag>().take(session, row->material_tid.at(0), row->material_num))
         return session.refuse(CS_SOUL_UPGRADE::ID, text::NotEnoughMaterial);
     soul.stars = completes ? 0 : soul.stars + 1;
@@ -136,8 +142,8 @@ void Growth::onFlyupUpgrade(Session& session, const CS_FLYUP_UPGRADE& request) {
     if (!row) return session.refuse(ID, text::SystemError);
     FlyupPointRecord& point = flyupPoint(session, request.point_id);
     if (point.level >= row->exp_times) return session.refuse(ID, text::SystemError);
-    // What is bought on the way is free here.
-    if (!pay(session, *row) && request.auto_buy == 0) {
+    // With automatic buying, what the bag lacks is bought at the shop's prices.
+    if (!_server.topic<Shop>().takeMadeUp(session, row->item_id, row->num, request.auto_buy == 1)) {
         const auto material = conf(table::item_data).find(row->item_id);
         return session.refuse(ID, text::FlyupLacksMaterial, {material ? material->name : ""});
     }

@@ -203,25 +203,16 @@ void Mounts::sendAttributes(Session& session, int type) {
     session.send(reply);
 }
 
-// What is missing of the material is bought at the shop's prices, or in gold at a price of its own where the shop
-// does not sell it.
-bool Mounts::takeMaterial(Session& session, int tid, int needed, bool autoBuy) {
-    Bag& bag = _server.topic<Bag>();
-    const std::int64_t held = std::min<std::int64_t>(bag.count(session, tid), needed);
-    const std::int64_t missing = needed - held;
-    if (missing > 0 && !autoBuy) return false;
-    const auto prices = _server.topic<Shop>().makeUpPrices(session, tid, missing, UNLISTED_MATERIAL_PRICE);
-    if (!prices || !_server.topic<Purse>().pay(session, *prices, {}, 0)) return false;
-    return held == 0 || bag.take(session, tid, held);
-}
-
 void Mounts::onStep(Session& session, const CS_CONSUME_STEP& request) {
     if (request.type != MOUNT && request.type != WING) return;
     SC_CONSUME_INFO& record = recordOf(*session.character, request.type);
     const auto row = rowOf(request.type, record.step);
     if (!row || !rowOf(request.type, record.step + 1) || row->material_tid.empty())
         return session.send(SC_CONSUME_ERROR{.type = request.type, .code = 1});
-    if (!takeMaterial(session, row->material_tid.back(), row->material_num, request.auto_buy == 1))
+    // What is missing of the material is bought at the shop's prices, or in gold at a price of its own where the shop
+    // does not sell it.
+    if (!_server.topic<Shop>().takeMadeUp(session, row->material_tid.back(), row->material_num, request.auto_buy == 1,
+                                          UNLISTED_MATERIAL_PRICE))
         return session.send(SC_CONSUME_ERROR{.type = request.type, .code = 2});
     const int gain = _server.random().between(std::max(1, row->prob_lucky / 10), std::max(1, row->prob_lucky / 4));
     if (record.lucky == 0 && row->is_clear_bless != 0) record.expireTime = _server.wholeNow() + BLESSING_SECONDS;

@@ -35,8 +35,6 @@ private:
 
     void sendState(Session& session, int type);
     void sendAttributes(Session& session, int type);
-    /// Pays what is missing of the material in gold; false when the gold does not reach.
-    bool takeMaterial(Session& session, int tid, int needed, bool autoBuy);
     void raise(Session& session, int type);
     void setStep(Session& session, int type, int step);
     bool usePill(Session& session, int type, bool isGrowth);

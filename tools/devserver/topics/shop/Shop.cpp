@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "devserver/server/DataFiles.h"
+#include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
@@ -173,6 +174,16 @@ std::optional<std::vector<Purse::Price>> Shop::makeUpPrices(Session& session, in
     const auto gold = firstListed(itemTid, PayType::Gold);
     if (!bound && !gold && unlistedPrice > 0) return std::vector<Purse::Price>{{UPDATE_GOLD, missing * unlistedPrice}};
     return boundGoldFirst(session, bound, gold, missing);
+}
+
+bool Shop::takeMadeUp(Session& session, int itemTid, std::int64_t needed, bool autoBuy, std::int64_t unlistedPrice) {
+    Bag& bag = _server.topic<Bag>();
+    const std::int64_t held = std::min(bag.count(session, itemTid), needed);
+    const std::int64_t missing = needed - held;
+    if (missing > 0 && !autoBuy) return false;
+    const auto prices = makeUpPrices(session, itemTid, missing, unlistedPrice);
+    if (!prices || !_server.topic<Purse>().pay(session, *prices, {}, 0)) return false;
+    return held == 0 || bag.take(session, itemTid, held);
 }
 
 // A price of 0 covers every unit.

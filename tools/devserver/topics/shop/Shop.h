@@ -28,6 +28,9 @@ public:
     /// gold a unit; none when that is 0.
     std::optional<std::vector<Purse::Price>> makeUpPrices(Session& session, int itemTid, std::int64_t missing,
                                                           std::int64_t unlistedPrice = 0) const;
+    /// Takes `needed` units of a material from the bag; with `autoBuy`, what the bag lacks is bought at the make-up
+    /// prices. False, with nothing taken, when the bag lacks units that may not or cannot be bought.
+    bool takeMadeUp(Session& session, int itemTid, std::int64_t needed, bool autoBuy, std::int64_t unlistedPrice = 0);
 
 private:
     struct Goods {
