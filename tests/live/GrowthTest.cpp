@@ -18,6 +18,7 @@
 #include "schema/dup_stress2_config.h"
 #include "schema/flyup_upgrade_data.h"
 #include "schema/soul_data.h"
+#include "texts/growth.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/changeSex/ChangeSexController.h"
 #include "zelgame/changeSex/model/ChangeSexModel.h"
@@ -154,6 +155,35 @@ TEST_F(GrowingUp, AFlyupPointIsPaidInFullOrRefused) {
     }
 }
 
+// Flying up takes the nine full points of the fly-up level, and the level and the full experience of the next one.
+TEST_F(GrowingUp, TheServerFliesThePlayerUpOnlyWhenAllIsFull) {
+    RawPlayer player(server, "flyer");
+    const auto& flyup = player.character().kept<SC_FLYUP_PANEL>();
+    const auto flyUp = [&] {
+        player.send(CS_FLYUP_BREAK{});
+        advance(0.1s);
+        const auto refusals = player.received<SC_SYS_ERROR>();
+        player.forget();
+        return refusals.empty() ? 0 : refusals.back().text_id;
+    };
+
+    EXPECT_EQ(flyUp(), text::FlyupFinishPreviousPoint);
+    player.gm("flyup");
+    advance(0.1s);
+    const PlayerBaseData& base = dev::baseData(player.character());
+    player.gm(fmt::format("level {}", base.level - 1));
+    advance(0.1s);
+    EXPECT_EQ(flyUp(), text::FlyupNeedsLevel) << "a level short";
+    EXPECT_EQ(flyup.flyup_level, 0);
+
+    player.gm("flyup");
+    advance(0.1s);
+    EXPECT_EQ(flyUp(), 0);
+    EXPECT_EQ(flyup.flyup_level, 1);
+    EXPECT_EQ(flyUp(), text::FlyupFinishPreviousPoint) << "the next level's points are still to fill";
+    EXPECT_EQ(flyup.flyup_level, 1);
+}
+
 // The material went from the server's bag behind the window's back: the server refuses the upgrade with its reason,
 // and the automatic upgrading stops instead of waiting for an answer that never comes.
 TEST_F(GrowingUp, AFlyupUpgradeTheServerRefusesStopsTheAutomaticUpgrading) {
@@ -214,7 +244,7 @@ TEST_F(GrowingUp, ASkillATitleADressAndANewNameTakeEffect) {
     advanceUntil([] { return MainPlayData::get().playerName == "云中客"; });
 }
 
-TEST_F(GrowingUp, TheTreasureRisesWithItsExperienceAndGivesItsDayAward) {
+TEST_F(GrowingUp, TheTreasureRisesWithItsExperienceAndGivesItsAwardEachDay) {
     gm("all");
     gm("trump 300");
     TrumpController::get().openEnter();
@@ -224,6 +254,16 @@ TEST_F(GrowingUp, TheTreasureRisesWithItsExperienceAndGivesItsDayAward) {
     const TrumpModel::State& treasure = TrumpController::getModel().getState();
     EXPECT_EQ(treasure.level, 2);
     EXPECT_EQ(treasure.exp, 200);
+    EXPECT_TRUE(treasure.isGotWard);
+
+    // The day's power and its award start again with the next day.
+    gm("newday");
+    advance(1s);
+    EXPECT_EQ(treasure.power, 0);
+    EXPECT_FALSE(treasure.isGotWard);
+    gm("trump 300");
+    advance(1s);
+    tapAndWait("btnDayAward");
     EXPECT_TRUE(treasure.isGotWard);
 }
 

@@ -67,6 +67,12 @@ Ptr<HolyShieldRecord> shieldOf(Session& session, int id) {
     return findRecord(shields, [id](const HolyShieldRecord& shield) { return shield.id == id; });
 }
 
+/// Experience stops one short of a maximum that cannot be reached: that of the fly-up once the player has flown up.
+bool isExperienceFull(const PlayerBaseData& player) {
+    const bool hasFlownUp = player.flyup_times > 0;
+    return (hasFlownUp ? player.flyup_exp : player.exp) + 1 == (hasFlownUp ? player.flyup_max_exp : player.max_exp);
+}
+
 bool mustBreak(const HolyShieldRecord& shield) {
     return shield.break_times < shield.level / HolyShieldDefine::BreakInterval;
 }
@@ -150,9 +156,18 @@ void Growth::onFlyupUpgrade(Session& session, const CS_FLYUP_UPGRADE& request) {
     session.send(SC_FLYUP_UPGRADE{point.id, ++point.level});
 }
 
+// The player flies up once the nine points of his fly-up level are full, with his level at the next fly-up's and
+// his experience one short of its maximum.
 void Growth::onFlyupBreak(Session& session, const CS_FLYUP_BREAK&) {
     int& level = session.character->kept<SC_FLYUP_PANEL>().flyup_level;
-    if (!ConfigManager::getFlyupLevelCfg(level + 1)) return;
+    const auto next = ConfigManager::getFlyupLevelCfg(level + 1);
+    if (!next) return;
+    const int lastPoint = (level + 1) * FlyupDefine::FLYUP_POINT_COUNT;
+    const auto lastRow = ConfigManager::getFlyupPointCfg(lastPoint);
+    if (!lastRow || flyupPoint(session, lastPoint).level < lastRow->exp_times)
+        return session.refuse(CS_FLYUP_BREAK::ID, text::FlyupFinishPreviousPoint);
+    if (baseData(session).level < next->level || !isExperienceFull(baseData(session)))
+        return session.refuse(CS_FLYUP_BREAK::ID, text::FlyupNeedsLevel, {std::to_string(next->level)});
     Players& players = _server.topic<Players>();
     players.set(session, AttributeConsts::UPDATE_FLYUP_TIMES, ++level);
     session.send(SC_FLYUP_BREAK{level});

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
@@ -25,6 +26,7 @@ constexpr int FIRST_LEVEL = 1;
 /// The new character missed these yesterday, so that buying back can be tried.
 constexpr int MISSED_WAYS[] = {2, 4};
 constexpr int GM_EXP = 300;
+constexpr auto TREASURE_DAY = "treasureDay";
 
 std::int64_t fightOf(const TrumpDataRow& level) {
     double fight = 0;
@@ -44,11 +46,21 @@ Treasure::Treasure(Server& server) : Topic(server) {
     server.on(this, &Treasure::onRetrieve);
     _server.topic<Gm>().add(
         "角色", "法宝经验", fmt::format("trump {}", GM_EXP),
-        [](Session& session, const Gm::Arguments& arguments) { gain(session, arguments.get(0, GM_EXP)); });
+        [this](Session& session, const Gm::Arguments& arguments) { gain(session, arguments.get(0, GM_EXP)); });
+    server.topic<Days>().newDay.connect({this, &Treasure::onNewDay});
 }
 
 SC_TRUMP_INFO& Treasure::treasureOf(Session& session) {
-    return session.character->kept<SC_TRUMP_INFO>();
+    SC_TRUMP_INFO& treasure = session.character->kept<SC_TRUMP_INFO>();
+    if (_server.topic<Days>().isNewDay(*session.character, TREASURE_DAY)) {
+        treasure.power = 0;
+        treasure.got_award = false;
+    }
+    return treasure;
+}
+
+void Treasure::onNewDay(std::int64_t) {
+    for (const Ptr<Session>& player : _server.players()) player->send(treasureOf(*player));
 }
 
 void Treasure::onCreate(Character& character) {

@@ -25,8 +25,10 @@ private:
     void onRetrieve(Session& session, const CS_TRUMP_GET_RETRIEVE& request);
 
     /// Experience that also counts towards the day award.
-    static void gain(Session& session, std::int64_t exp);
-    static SC_TRUMP_INFO& treasureOf(Session& session);
+    void gain(Session& session, std::int64_t exp);
+    /// Brought up to today first: the day's power and award start again on each new day.
+    SC_TRUMP_INFO& treasureOf(Session& session);
+    void onNewDay(std::int64_t day);
 };
 
 }  // namespace dev
