@@ -3,7 +3,7 @@
 // levels at a time at first, so that functions open one by one with their guides, and the server's clock moves on now
 // and then, so that the events of the day begin and end under the taps. At each start the server's days go on, through
 // its opening week and then the weeks after its merges, so that the celebrations of both come within reach. Other
-// players walk the world (bots), sell on the market and buy there (a trader) and ask him into a team (a companion);
+// players walk the world (bots), sell on the market and buy there (traders) and ask him into a team (a companion);
 // with everything unlocked the player changes guild now and then, into a guild of the territory war or one he founds,
 // goes into the war when it runs and takes a war cart there, and now and then buys or sells on the market, teams up
 // one of several ways or claims the war's gift. While he climbs he asks into the hall's teams, whose levels he
@@ -209,7 +209,7 @@ protected:
         std::cout << "monkey: the server's days: " << line << std::endl;
         command(line);
         // The days outlive the listings of the other players, who put goods on the market anew.
-        traderListsAnew();
+        tradersListAnew();
     }
 
     /// A GM command whose windows (new skills, a companion given, a start notice) the taps then meet as they come.

@@ -234,7 +234,7 @@ bool RoadTaker::sellOnTheMarket() {
     if (!first || !takeBack(*first)) return false;
     const auto again = putAStackOnSale();
     if (!again) return false;
-    // The trader buys it, with gold he has earned elsewhere.
+    // The first trader buys it, with gold he has earned elsewhere.
     const auto good = std::ranges::find(market().getMyOnSaleList(), *again, &MarketGoodRecord::index);
     const std::int64_t gold = MainPlayData::get().getGold();
     trader().gm(fmt::format("gold {}", good->total_money));
@@ -275,12 +275,15 @@ std::optional<std::int64_t> RoadTaker::putAStackOnSale() {
     return newListing(before);
 }
 
-void RoadTaker::traderListsAnew() {
+void RoadTaker::tradersListAnew() {
+    for (std::size_t which = 0; which < TRADER_NAMES.size(); ++which) listAnew(trader(which));
+}
+
+void RoadTaker::listAnew(RawPlayer& seller) {
     constexpr int MOST_IN_A_STACK = 20;
     constexpr int LOWEST_UNIT_PRICE = 10, PRICE_STEPS = 90;
     // Goods far apart in the table, listing after listing.
     constexpr std::size_t GOODS_STRIDE = 7919;
-    RawPlayer& seller = trader();
     seller.forget();
     seller.send(CS_SALE_MYOWN{});
     const auto own = seller.received<SC_SALE_MYOWN>();
@@ -294,7 +297,7 @@ void RoadTaker::traderListsAnew() {
     }
     if (sellable.empty()) return;
     for (auto count = std::ssize(listings); count < MarketDefine::CanOnSaleGoodNum; ++count) {
-        const int listing = ++_traderListings;
+        const int listing = ++_tradersListings;
         const int tid = sellable.at(static_cast<std::size_t>(listing) * GOODS_STRIDE % sellable.size());
         const int most = conf(table::item_data).find(tid)->maxnum > 1 ? MOST_IN_A_STACK : 1;
         const int items = 1 + listing % most;
@@ -426,9 +429,10 @@ RawPlayer& RoadTaker::companion() {
     return *_companion;
 }
 
-RawPlayer& RoadTaker::trader() {
-    if (!_trader) _trader.emplace(server, "行商");
-    return *_trader;
+RawPlayer& RoadTaker::trader(std::size_t which) {
+    auto& trader = _traders.at(which);
+    if (!trader) trader.emplace(server, TRADER_NAMES.at(which));
+    return *trader;
 }
 
 bool RoadTaker::openGuildWindow(std::string_view window) {
@@ -500,8 +504,9 @@ bool RoadTaker::opensSoon(std::string_view window) {
 
 void RoadTaker::beginRoad() {
     ++roadsTaken;
-    for (auto* other : {&_companion, &_trader}) {
-        if (*other) (*other)->forget();
+    if (_companion) _companion->forget();
+    for (auto& trader : _traders) {
+        if (trader) trader->forget();
     }
     stoppedAt.clear();
 }

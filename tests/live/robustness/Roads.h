@@ -2,10 +2,11 @@
 // change of guild, a purchase and a sale on the market, the ways into a team, and the territory war with its cart and
 // gift. Each is played as a player does, tap by tap; where a step is not there to take (a window in front, a refusal,
 // a guide's mask), the road ends there and says so, as the player would give up and do something else. Two other
-// players on line take their part: a companion who asks him into a team, and a trader who sells on the market and
-// buys what he puts on sale.
+// players on line take their part: a companion who asks him into a team, and traders who sell on the market, one of
+// whom buys what he puts on sale.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,12 +33,12 @@ protected:
     bool shopOnTheMarket();
     /// From the market's selling window: an expired listing of his put up again (at the limit, one taken back to make
     /// room), a stack of his put on sale, taken
-    /// back, and put on sale once more, which the trader then buys; then another left on sale, which may outlast
+    /// back, and put on sale once more, which a trader then buys; then another left on sale, which may outlast
     /// its day, and called out to the world.
     bool sellOnTheMarket();
-    /// The trader puts his expired listings up again and lists new goods up to the market's limit, as the days
-    /// outlive the listings.
-    void traderListsAnew();
+    /// The traders put their expired listings up again and list new goods up to the market's limit, as the days
+    /// outlive the listings: enough for more than a page of the market.
+    void tradersListAnew();
 
     /// The ways into a team: asking into a team of the hall, matching from the hall (called off once first),
     /// founding one whose recruiting call brings the companion and a free bot (with both, the companion is turned
@@ -67,9 +68,10 @@ private:
     bool takeBack(std::int64_t index);
     /// The selling window, from the market's.
     bool openTheSellingWindow();
-    /// The companion and the trader come on line when first needed, and stay.
+    /// The companion and the traders come on line when first needed, and stay.
     RawPlayer& companion();
-    RawPlayer& trader();
+    RawPlayer& trader(std::size_t which = 0);
+    void listAnew(RawPlayer& seller);
     /// The team window of the hall, from the HUD's team tab, when the player has no team.
     bool openTeamHall();
     /// The war's brief, from the battlefield card of the activity hall, while the war runs.
@@ -103,7 +105,8 @@ private:
     bool giveUp(std::string why);
 
     std::optional<RawPlayer> _companion;
-    std::optional<RawPlayer> _trader;
-    /// The trader's listings so far, which choose his next goods and their prices.
-    int _traderListings = 0;
+    static constexpr std::array<const char*, 3> TRADER_NAMES{"行商", "货郎", "掌柜"};
+    std::array<std::optional<RawPlayer>, TRADER_NAMES.size()> _traders;
+    /// The traders' listings so far, which choose their next goods and prices.
+    int _tradersListings = 0;
 };
