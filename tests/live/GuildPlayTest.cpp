@@ -151,7 +151,7 @@ TEST_F(GuildPlay, AMasterFoundsAGuildTakesASecondPlayerAndHandsItOver) {
 }
 
 // Members whom the server plays, a bot invited off the map and an applicant taken in while away, show their name,
-// level and fight power in the member list, as a player does.
+// face, level and fight power in the member list, as a player does.
 TEST_F(GuildPlay, AnInvitedBotAndAnApplicantTakenInShowTheirLevelAndFight) {
     foundGuild("风雷堂");
     advanceUntil([this] { return model().getMyGuildName() == "风雷堂"; });
@@ -175,6 +175,8 @@ TEST_F(GuildPlay, AnInvitedBotAndAnApplicantTakenInShowTheirLevelAndFight) {
         const auto member = model().getMemberInfoById(id);
         EXPECT_GT(member->playerLevel, 0);
         EXPECT_GT(member->playerFight, 0);
+        // The member's menu shows his face.
+        EXPECT_NE(member->playerAvatar, 0);
     }
     EXPECT_EQ(model().getMemberInfoById(applicant)->playerName, applicantName);
     const auto looks = server.topic<dev::World>().find(botId)->as<MapPlayerRecord>();

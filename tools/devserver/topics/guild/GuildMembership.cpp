@@ -1,6 +1,7 @@
 // Joining and leaving, ranks, and what the members of a guild are told.
 #include <algorithm>
 
+#include "core/GameConsts.h"
 #include "devserver/topics/friend/Friends.h"
 #include "devserver/topics/guild/GuildRules.h"
 #include "devserver/topics/guild/GuildWarehouses.h"
@@ -44,8 +45,18 @@ GuildMemberRecord Guilds::memberRecordOf(Session& session) const {
     return record;
 }
 
-GuildMemberRecord Guilds::awayMemberOf(const Guild& guild, const std::string& playerId) {
+GuildMemberRecord Guilds::awayMemberOf(const Guild& guild, const std::string& playerId) const {
     GuildMemberRecord record{.player_id = playerId, .player_name = "新成员", .guild_job = GuildRules::MEMBER};
+    // His face and figure are those the world shows of him, a bot's too; one whom the world does not show (a
+    // wanderer known by his application) has a newcomer's. A row without a face has no picture.
+    record.player_sex = record.player_job = GameConsts::SEX_MAN;
+    record.player_avatar = Players::starterAvatar(GameConsts::SEX_MAN);
+    const auto actor = _server.topic<World>().find(playerId);
+    if (const auto looks = actor ? actor->as<MapPlayerRecord>() : nullptr) {
+        record.player_avatar = looks->avatar;
+        record.player_sex = looks->sex;
+        record.player_job = looks->job;
+    }
     // One who is not here joins as his application showed him.
     const auto apply = std::ranges::find(guild.applies, playerId, &GuildApplyRecord::player_id);
     if (apply == guild.applies.end()) return record;

@@ -87,7 +87,7 @@ private:
     // Changes.
     int rankOf(const std::string& playerId);
     GuildMemberRecord memberRecordOf(Session& session) const;
-    static GuildMemberRecord awayMemberOf(const Guild& guild, const std::string& playerId);
+    GuildMemberRecord awayMemberOf(const Guild& guild, const std::string& playerId) const;
     GuildApplyRecord applicationOf(Session& session) const;
     void addApplication(Guild& guild, GuildApplyRecord apply);
     bool hasRoom(const Guild& guild) const;

@@ -128,12 +128,16 @@ void Players::addGmCommands() {
     gm.add("连接", "断开连接", "cut", [this](Session& session, const auto&) { _server.close(session); });
 }
 
+int Players::starterAvatar(int sex) {
+    return sex == GameConsts::SEX_WOMAN ? WOMAN_AVATAR : MAN_AVATAR;
+}
+
 void Players::onCreate(Character& character) {
     PlayerBaseData& data = baseData(character);
     const bool isWoman = data.sex == GameConsts::SEX_WOMAN;
     data.sex = data.job = isWoman ? GameConsts::SEX_WOMAN : GameConsts::SEX_MAN;
     data.dress = starterDressOf(data.sex);
-    data.avatar = isWoman ? WOMAN_AVATAR : MAN_AVATAR;
+    data.avatar = starterAvatar(data.sex);
     data.weapon = FIRST_WEAPON;
     data.level = 1;
     data.max_exp = expToLeave(data.level);

@@ -52,6 +52,8 @@ public:
     /// The fight power of a character of that level who wears and knows nothing: what one of the server's own players
     /// shows.
     static std::int64_t fightAtLevel(int level);
+    /// The face that a new character of that sex starts with.
+    static int starterAvatar(int sex);
     /// Works the combat attributes and the fight power out anew, after something that `addBonuses` hears has changed.
     void refreshStrength(Session& session);
 
