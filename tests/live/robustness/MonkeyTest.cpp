@@ -594,7 +594,11 @@ TEST_F(Monkey, NothingFailsAndEveryStateCanBeLeft) {
             moveTheServersDays();
             if (bout > ALL_UNLOCKED) maybeChangeGuild();
         }
-        if (random.chance(CLOCK_CHANCE)) moveTheServersClock();
+        if (random.chance(CLOCK_CHANCE)) {
+            moveTheServersClock();
+            // The traders put up again what the move has outlasted.
+            tradersListAnew();
+        }
         if (bout >= FIRST_CLIMB) maybeTakeARoad();
         for (int acts = 0; acts < ACTS_A_BOUT && !HasFailure(); ++acts) {
             act();
