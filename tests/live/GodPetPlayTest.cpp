@@ -107,7 +107,7 @@ TEST_F(GodPetPlay, APetIsChosenFromTheHudAndRaisedThroughItsLevelsAndTheGodState
     advanceUntil([&] { return pet()->getLevel() > before; });
     advance(std::chrono::milliseconds(300));
     const auto alone = dev::PetStore::grownAttributes(held);
-    const auto levelGives = [&](int type) { return std::ranges::find(alone, type, &AttrUpdateEntry::type)->value; };
+    const auto levelGives = [&](int type) { return dev::PetStore::valueOf(alone, type); };
     EXPECT_EQ(pet()->getAttrByKey(AttributeConsts::UPDATE_DEFENSE),
               levelGives(AttributeConsts::UPDATE_DEFENSE) + stepDefence);
     EXPECT_EQ(pet()->getAttrByKey(AttributeConsts::UPDATE_MAX_HP),

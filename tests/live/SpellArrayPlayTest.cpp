@@ -59,7 +59,7 @@ TEST_F(SpellArrayPlay, APetsArrayIsRaisedThroughItsLevelsAndItsFirstBreakInTheSp
     PetRecord bare = held;
     bare.spell_array_info = {.id = 1, .step = 1, .level = 0};
     const auto grown = dev::PetStore::grownAttributes(bare);
-    const auto grownValue = [&](int type) { return std::ranges::find(grown, type, &AttrUpdateEntry::type)->value; };
+    const auto grownValue = [&](int type) { return dev::PetStore::valueOf(grown, type); };
     EXPECT_EQ(fighter()->getAttrByKey(AttributeConsts::UPDATE_ATTACK),
               grownValue(AttributeConsts::UPDATE_ATTACK) + arrayAttack);
     EXPECT_EQ(fighter()->getAttrByKey(AttributeConsts::UPDATE_MAX_HP),

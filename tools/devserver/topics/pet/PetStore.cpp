@@ -93,9 +93,9 @@ Ptr<PetRecord> PetStore::ownPet(Session& session, const std::string& petId) {
     return nullptr;
 }
 
-std::int64_t PetStore::attributeOf(const PetRecord& pet, int type) {
-    const auto found = std::ranges::find(pet.attr_list, type, &AttrUpdateEntry::type);
-    return found == pet.attr_list.end() ? 0 : found->value;
+std::int64_t PetStore::valueOf(const std::vector<AttrUpdateEntry>& values, int type) {
+    const auto found = std::ranges::find(values, type, &AttrUpdateEntry::type);
+    return found == values.end() ? 0 : found->value;
 }
 
 void PetStore::updateAttrs(Session& session, PetRecord& pet, const std::vector<AttrUpdateEntry>& values, int reason) {

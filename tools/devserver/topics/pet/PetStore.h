@@ -21,7 +21,9 @@ public:
     static std::vector<PetRecord>& petsOf(Session& session) { return petsOf(*session.character); }
     /// The sender's pet of that id; empty, and logged, when the sender holds none.
     static Ptr<PetRecord> ownPet(Session& session, const std::string& petId);
-    static std::int64_t attributeOf(const PetRecord& pet, int type);
+    static std::int64_t attributeOf(const PetRecord& pet, int type) { return valueOf(pet.attr_list, type); }
+    /// The value of that attribute among these, 0 when they hold none.
+    static std::int64_t valueOf(const std::vector<AttrUpdateEntry>& values, int type);
     /// What a pet's template gives, grown by its aptitude to its level, with its spell array's state and the power of
     /// what it wears.
     static std::vector<AttrUpdateEntry> grownAttributes(const PetRecord& pet,

@@ -32,11 +32,6 @@ constexpr int MONSTER_ATTACK_PER_LEVEL = 12;
 constexpr int MONSTER_DEFENCE_PER_LEVEL = 5;
 constexpr int MONSTER_HP_PER_LEVEL = 160;
 
-std::int64_t valueOf(const std::vector<AttrUpdateEntry>& values, int type) {
-    const auto found = std::ranges::find(values, type, &AttrUpdateEntry::type);
-    return found != values.end() ? found->value : 0;
-}
-
 std::int64_t sumOf(const std::vector<AttrEntry>& gains, int type) {
     std::int64_t sum = 0;
     for (const AttrEntry& gain : gains) {
@@ -56,7 +51,7 @@ int typicalAptitudeOf(const PetCfgRow& row) {
 SimFighter ofPet(const PetRecord& pet, int pos) {
     const auto attributes = PetStore::grownAttributes(pet);
     const auto talents = PetStore::talentGainsInBattle(pet);
-    const auto figure = [&](int type) { return valueOf(attributes, type) + sumOf(talents, type); };
+    const auto figure = [&](int type) { return PetStore::valueOf(attributes, type) + sumOf(talents, type); };
     const std::int64_t hp = std::max<std::int64_t>(1, figure(AttributeConsts::UPDATE_MAX_HP));
     SimFighter fighter{.member = {.type = PetFightConst::ObjectType::Pet,
                                   .pet_tid = pet.tid,
@@ -77,7 +72,7 @@ SimFighter ofPet(const PetRecord& pet, int pos) {
                        .normalSkill = BattleSimulator::normalSkillOf(pet.tid),
                        .talent = BattleSimulator::talentOf(pet.tid),
                        .roundTalents = RoundTalents::ofPet(pet),
-                       .fight = valueOf(attributes, AttributeConsts::PET_TURNFIGHT)};
+                       .fight = PetStore::valueOf(attributes, AttributeConsts::PET_TURNFIGHT)};
     if (pet.awaken_lv > 0) fighter.awakenedBody = pet.dress == AWAKENED_BODY ? AWAKENED_BODY_OF_IT : AWAKENED_BODY;
     return fighter;
 }
