@@ -17,6 +17,8 @@
 #include "zelgame/mount/MountController.h"
 #include "zelgame/mount/model/vo/mountVo.h"
 #include "zelgame/mount/view/ConsumeLvUpView.h"
+#include "zelgame/shop/ShopController.h"
+#include "zelgame/shop/model/ShopModel.h"
 
 namespace {
 
@@ -92,6 +94,31 @@ TEST_F(Riding, MissingStepMaterialIsBoughtAtTheShopsPricesBoundGoldFirst) {
         EXPECT_EQ(players.get(session(), UPDATE_BIND_GOLD), c.isPaid && c.kind == MOUNT ? 0 : c.bindGold);
         EXPECT_EQ(MountController::get().getInfoByType(c.kind)->lucky > lucky, c.isPaid);
     }
+}
+
+// The mount's material is sold for gold in a chain of limited stages (one at 20, two at 30, two at 40, for good): a
+// make-up that uses up a stage goes on through the next, and stops where the chain ends.
+TEST_F(Riding, AMakeUpGoesAlongTheChainOfLimitedStagesAndStopsAtItsEnd) {
+    using namespace AttributeConsts;
+    constexpr int MOUNT = 1;  // whose first step takes two units a try
+    constexpr std::int64_t GOLD = 1000;
+    dev::Players& players = server.topic<dev::Players>();
+    players.set(session(), UPDATE_GOLD, GOLD);
+    players.set(session(), UPDATE_BIND_GOLD, 0);
+    const std::pair<std::int64_t, bool> tries[] = {{GOLD - 50, true}, {GOLD - 120, true}, {GOLD - 120, false}};
+    for (const auto& [goldAfter, isPaid] : tries) {
+        SCOPED_TRACE(fmt::format("{} gold after", goldAfter));
+        gm("mountstep 1 1");
+        advance(1s);
+        const int lucky = MountController::get().getInfoByType(MOUNT)->lucky;
+        sendNetMsg(CS_CONSUME_STEP{.type = MOUNT, .auto_buy = 1});
+        advance(1s);
+        EXPECT_EQ(players.get(session(), UPDATE_GOLD), goldAfter);
+        EXPECT_EQ(MountController::get().getInfoByType(MOUNT)->lucky > lucky, isPaid);
+    }
+    const ShopModel& shop = ShopController::getModel();
+    for (const int stage : {1004, 1005}) EXPECT_TRUE(shop.getGoodsByGoodsId(stage)->isSoldOut()) << stage;
+    EXPECT_EQ(shop.getGoodsByGoodsId(1006)->getBuyedNum(), 1);
 }
 
 // A permanent figure takes one of its items, and none once it is owned; what it does not take comes back bound as it

@@ -15,6 +15,8 @@
 #include "zelgame/forging/model/ForgingModel.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/shop/ShopController.h"
+#include "zelgame/shop/model/ShopModel.h"
 
 namespace {
 
@@ -106,6 +108,41 @@ TEST_F(Smithy, MissingStonesAreBoughtAtTheShopsPricesBoundGoldFirst) {
             EXPECT_EQ(BagModel::get().getStrengLevelByPos(1), c.level);
         }
     }
+}
+
+// With no bound gold, stones go through the gold goods of the day (three a day), which the shop shows sold out once
+// they are spent; a make-up past its limit takes nothing, and the next day sells again.
+TEST_F(Smithy, AMakeUpThroughALimitedGoodsCountsAgainstItsLimit) {
+    using namespace AttributeConsts;
+    constexpr int STONES_OF_THE_DAY = 1003;
+    constexpr std::int64_t GOLD = 1000;
+    gm("level 60");
+    wearNew(SWORD);
+    dev::Players& players = server.topic<dev::Players>();
+    players.set(session(), UPDATE_COPPER, 100000);
+    players.set(session(), UPDATE_GOLD, GOLD);
+    players.set(session(), UPDATE_BIND_GOLD, 0);
+    const auto strengthenFrom = [&](int level) {
+        gm(fmt::format("strength 1 {} 0", level));
+        sendNetMsg(CS_EQUIP_STRENGTH{.pos = 1, .times = 1, .auto_buy = 1});
+        advance(1s);
+    };
+    strengthenFrom(0);  // one stone
+    strengthenFrom(1);  // two more: the day's three
+    EXPECT_EQ(players.get(session(), UPDATE_GOLD), GOLD - 3 * 30);
+    const auto goods = ShopController::getModel().getGoodsByGoodsId(STONES_OF_THE_DAY);
+    EXPECT_TRUE(goods->isSoldOut()) << "the shop hears of the stones bought";
+
+    const std::int64_t copper = players.get(session(), UPDATE_COPPER);
+    strengthenFrom(0);
+    EXPECT_EQ(players.get(session(), UPDATE_GOLD), GOLD - 3 * 30);
+    EXPECT_EQ(players.get(session(), UPDATE_COPPER), copper) << "the fee goes with the make-up or not at all";
+    EXPECT_EQ(BagModel::get().getStrengLevelByPos(1), 0);
+
+    gm("newday");
+    advance(1s);
+    strengthenFrom(0);
+    EXPECT_EQ(players.get(session(), UPDATE_GOLD), GOLD - 4 * 30);
 }
 
 // The artifact's fee and its shards' make-up are both in gold; the heart's fee and its make-up both in bound gold,

@@ -5,7 +5,6 @@
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
-#include "devserver/topics/session/Purse.h"
 #include "devserver/topics/shop/Shop.h"
 #include "platform/base/Numbers.h"
 #include "protocol/CharacterProtocol.h"
@@ -104,17 +103,10 @@ void Strengthening::sendSuitInfo(Session& session) {
     session.send(SC_EQUIP_SUIT_INFO{.cur_level = current, .next_level = next, .progress = progress});
 }
 
-// What is missing of the material is bought at the shop's prices, with the copper in one payment.
+// What is missing of the material is bought from the shop, with the copper in one payment.
 bool Strengthening::takeCost(Session& session, int copper, int material, int count, bool autoBuy) {
-    Bag& bag = _server.topic<Bag>();
-    const std::int64_t held = std::min<std::int64_t>(bag.count(session, material), count);
-    const std::int64_t missing = count - held;
-    if (missing > 0 && !autoBuy) return false;
-    auto prices = _server.topic<Shop>().makeUpPrices(session, material, missing);
-    if (!prices) return false;
-    prices->push_back({AttributeConsts::UPDATE_COPPER, copper});
-    if (!_server.topic<Purse>().pay(session, *prices, {}, 0)) return false;
-    return held == 0 || bag.take(session, material, held);
+    return _server.topic<Shop>().takeMadeUp(session, material, count, autoBuy,
+                                            {.alongside = {{AttributeConsts::UPDATE_COPPER, copper}}});
 }
 
 // A full blessing reaches the next suit band at once; otherwise the level's rate decides, and a failure fills the

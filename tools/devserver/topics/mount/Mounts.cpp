@@ -212,7 +212,7 @@ void Mounts::onStep(Session& session, const CS_CONSUME_STEP& request) {
     // What is missing of the material is bought at the shop's prices, or in gold at a price of its own where the shop
     // does not sell it.
     if (!_server.topic<Shop>().takeMadeUp(session, row->material_tid.back(), row->material_num, request.auto_buy == 1,
-                                          UNLISTED_MATERIAL_PRICE))
+                                          {.unlistedPrice = UNLISTED_MATERIAL_PRICE}))
         return session.send(SC_CONSUME_ERROR{.type = request.type, .code = 2});
     const int gain = _server.random().between(std::max(1, row->prob_lucky / 10), std::max(1, row->prob_lucky / 4));
     if (record.lucky == 0 && row->is_clear_bless != 0) record.expireTime = _server.wholeNow() + BLESSING_SECONDS;

@@ -1,6 +1,7 @@
 #include "devserver/topics/shop/Shop.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -167,44 +168,33 @@ Ptr<const Shop::Goods> Shop::firstListed(int itemTid, int payType) const {
     return first;
 }
 
-std::optional<std::vector<Purse::Price>> Shop::makeUpPrices(Session& session, int itemTid, std::int64_t missing,
-                                                            std::int64_t unlistedPrice) const {
-    if (missing <= 0) return std::vector<Purse::Price>{};
-    const auto bound = firstListed(itemTid, PayType::BindGold);
-    const auto gold = firstListed(itemTid, PayType::Gold);
-    if (!bound && !gold && unlistedPrice > 0) return std::vector<Purse::Price>{{UPDATE_GOLD, missing * unlistedPrice}};
-    return boundGoldFirst(session, bound, gold, missing);
-}
-
-bool Shop::takeMadeUp(Session& session, int itemTid, std::int64_t needed, bool autoBuy, std::int64_t unlistedPrice) {
+bool Shop::takeMadeUp(Session& session, int itemTid, std::int64_t needed, bool autoBuy, const MakeUpTerms& terms) {
     Bag& bag = _server.topic<Bag>();
     const std::int64_t held = std::min(bag.count(session, itemTid), needed);
     const std::int64_t missing = needed - held;
     if (missing > 0 && !autoBuy) return false;
-    const auto prices = makeUpPrices(session, itemTid, missing, unlistedPrice);
-    if (!prices || !_server.topic<Purse>().pay(session, *prices, {}, 0)) return false;
+    std::vector<Purse::Price> prices = terms.alongside;
+    std::optional<Split> split;
+    const bool isUnlisted = !firstListed(itemTid, PayType::BindGold) && !firstListed(itemTid, PayType::Gold);
+    if (missing > 0 && isUnlisted && terms.unlistedPrice > 0) {
+        prices.push_back({UPDATE_GOLD, missing * terms.unlistedPrice});
+    } else if (missing > 0) {
+        split = splitOf(session, itemTid, missing, true);
+        if (!split->fits) return false;
+        std::ranges::copy(pricesOf(*split), std::back_inserter(prices));
+    }
+    if (!_server.topic<Purse>().pay(session, prices, {}, 0)) return false;
+    if (split && !countIn(*session.character, *split).empty()) session.send(boughtInfo(*session.character));
     return held == 0 || bag.take(session, itemTid, held);
 }
 
-// A price of 0 covers every unit.
-std::int64_t Shop::boundGoldCovers(Session& session, const Goods& bound, std::int64_t count) const {
-    const std::int64_t price = nowPrice(bound.record);
-    if (price <= 0) return count;
-    return std::clamp<std::int64_t>(_server.topic<Players>().get(session, UPDATE_BIND_GOLD) / price, 0, count);
-}
-
-std::vector<Purse::Price> Shop::pricesOf(Ptr<const Goods> bound, std::int64_t byBoundGold, Ptr<const Goods> gold,
-                                         std::int64_t byGold) const {
-    return {{UPDATE_BIND_GOLD, byBoundGold > 0 ? byBoundGold * nowPrice(bound->record) : 0},
-            {UPDATE_GOLD, byGold > 0 ? byGold * nowPrice(gold->record) : 0}};
-}
-
-std::optional<std::vector<Purse::Price>> Shop::boundGoldFirst(Session& session, Ptr<const Goods> bound,
-                                                              Ptr<const Goods> gold, std::int64_t count) const {
-    const std::int64_t byBoundGold = bound ? boundGoldCovers(session, *bound, count) : 0;
-    const std::int64_t byGold = count - byBoundGold;
-    if (byGold > 0 && !gold) return std::nullopt;
-    return pricesOf(bound, byBoundGold, gold, byGold);
+std::vector<Purse::Price> Shop::pricesOf(const Split& split) const {
+    std::vector<Purse::Price> prices{{UPDATE_BIND_GOLD, 0}, {UPDATE_GOLD, 0}};
+    for (const Leg& leg : split.legs) {
+        const bool isBound = leg.goods->record.pay_type == PayType::BindGold;
+        prices.at(isBound ? 0 : 1).amount += leg.units * nowPrice(leg.goods->record);
+    }
+    return prices;
 }
 
 std::int64_t Shop::nowPrice(const ShopGoodsRecord& record) const {
@@ -283,36 +273,63 @@ Ptr<const Shop::Goods> Shop::quickGoods(Character& character, int itemTid, int p
     return goods && isOffered(*goods) ? goods : nullptr;
 }
 
-// Bound gold pays for what it covers, and gold for the rest, each through its goods; a limited goods takes no more
-// than its limit leaves, and counts what went through it.
-void Shop::onQuickBuy(Session& session, const CS_QUICK_SHOP_BUY& request) {
+Shop::Split Shop::splitOf(Session& session, int itemTid, std::int64_t count, bool alongChains) {
     Character& character = *session.character;
-    const auto bound = quickGoods(character, request.item_id, PayType::BindGold);
-    const auto gold = quickGoods(character, request.item_id, PayType::Gold);
-    const auto shown = bound ? bound : gold;
-    if (!shown || request.count <= 0) return session.send(SC_SHOP_BUY{.result = 0});
+    Split split{.bound = quickGoods(character, itemTid, PayType::BindGold),
+                .gold = quickGoods(character, itemTid, PayType::Gold)};
+    if (count <= 0) return split;
+    const std::int64_t bindGold = _server.topic<Players>().get(session, UPDATE_BIND_GOLD);
+    std::int64_t left = addLegs(character, split, split.bound, count, bindGold, alongChains);
+    left = addLegs(character, split, split.gold, left, std::numeric_limits<std::int64_t>::max(), alongChains);
+    split.fits = left == 0;
+    return split;
+}
+
+// A price of 0 lets the balance cover every unit.
+std::int64_t Shop::addLegs(Character& character, Split& split, Ptr<const Goods> from, std::int64_t count,
+                           std::int64_t balance, bool alongChains) {
+    for (Ptr<const Goods> goods = from; goods && count > 0;) {
+        const std::int64_t price = nowPrice(goods->record);
+        const std::int64_t covered = price > 0 ? std::max<std::int64_t>(0, balance / price) : count;
+        const std::int64_t room = roomOf(character, *goods);
+        const std::int64_t units = std::min({count, room, covered});
+        if (units > 0) split.legs.push_back({goods, units});
+        count -= units;
+        balance -= units * price;
+        const auto next = find(goods->record.buy_post);
+        const bool goesOn = alongChains && units == room && goods->record.buy_post != 0 && next && isOffered(*next);
+        goods = goesOn ? next : nullptr;
+    }
+    return count;
+}
+
+std::vector<Ptr<const Shop::Goods>> Shop::countIn(Character& character, const Split& split) {
+    std::vector<Ptr<const Goods>> counted;
+    for (const Leg& leg : split.legs) {
+        if (leg.goods->record.max_buy <= 0) continue;
+        bought(character, leg.goods->record.id) += leg.units;
+        counted.push_back(leg.goods);
+    }
+    return counted;
+}
+
+// Bound gold pays for what it covers, and gold for the rest, each through the one goods that the popup shows; the
+// reply names the limited goods whose count moved, the gold's first.
+void Shop::onQuickBuy(Session& session, const CS_QUICK_SHOP_BUY& request) {
+    if (request.count <= 0) return session.send(SC_SHOP_BUY{.result = 0});
+    Character& character = *session.character;
+    const Split split = splitOf(session, request.item_id, request.count, false);
+    const auto shown = split.bound ? split.bound : split.gold;
+    if (!shown) return session.send(SC_SHOP_BUY{.result = 0});
     const auto refuse = [&] { session.send(SC_SHOP_BUY{.goods_id = shown->record.id, .result = 0}); };
-    const std::int64_t count = request.count;
-    const std::int64_t byBoundGold =
-        bound ? boundGoldCovers(session, *bound, std::min(count, roomOf(character, *bound))) : 0;
-    const std::int64_t byGold = count - byBoundGold;
-    if (byGold > 0 && (!gold || byGold > roomOf(character, *gold))) return refuse();
-    const std::vector<Purse::Price> prices = pricesOf(bound, byBoundGold, gold, byGold);
-    const RewardRecord item{.tid = request.item_id, .num = count, .bind = shown->record.is_bind};
+    if (!split.fits) return refuse();
+    const std::vector<Purse::Price> prices = pricesOf(split);
+    const RewardRecord item{.tid = request.item_id, .num = request.count, .bind = shown->record.is_bind};
     if (!_server.topic<Purse>().pay(session, prices, {item}, 0)) return refuse();
-    const auto countIn = [&](Ptr<const Goods> goods, std::int64_t units) {
-        const bool counts = goods && units > 0 && goods->record.max_buy > 0;
-        if (counts) bought(character, goods->record.id) += units;
-        return counts;
-    };
-    const bool countedInBound = countIn(bound, byBoundGold);
-    const bool countedInGold = countIn(gold, byGold);
-    answer(session,
-           countedInGold    ? *gold
-           : countedInBound ? *bound
-                            : *shown,
-           count, prices.at(1).amount, prices.at(0).amount);
-    if (countedInGold && countedInBound) session.send(boughtInfo(character));
+    const std::vector<Ptr<const Goods>> counted = countIn(character, split);
+    answer(session, counted.empty() ? *shown : *counted.back(), request.count, prices.at(1).amount,
+           prices.at(0).amount);
+    if (counted.size() > 1) session.send(boughtInfo(character));
 }
 
 void Shop::answer(Session& session, const Goods& goods, std::int64_t count, std::int64_t goldSpent,

@@ -12,6 +12,14 @@
 
 namespace dev {
 
+/// What a make-up purchase of a missing material takes besides the shop's prices.
+struct MakeUpTerms {
+    /// What a unit costs in gold when the shop sells the material in neither gold; none when 0.
+    std::int64_t unlistedPrice = 0;
+    /// Paid in the same payment as the make-up, or not at all: the fee of the action that needs the material.
+    std::vector<Purse::Price> alongside;
+};
+
 class Shop : public Topic {
 public:
     explicit Shop(Server& server);
@@ -23,14 +31,10 @@ public:
     static int attributeOf(int payType);
     /// What one of the item costs in gold now, when the shop sells it for gold without a limit.
     std::optional<std::int64_t> goldPriceOf(int itemTid) const;
-    /// What the missing units of a material cost when they are made up at the shop's prices of the moment, bound
-    /// gold first, as the windows reckon it. A material that the shop sells in neither gold costs `unlistedPrice` in
-    /// gold a unit; none when that is 0.
-    std::optional<std::vector<Purse::Price>> makeUpPrices(Session& session, int itemTid, std::int64_t missing,
-                                                          std::int64_t unlistedPrice = 0) const;
-    /// Takes `needed` units of a material from the bag; with `autoBuy`, what the bag lacks is bought at the make-up
-    /// prices. False, with nothing taken, when the bag lacks units that may not or cannot be bought.
-    bool takeMadeUp(Session& session, int itemTid, std::int64_t needed, bool autoBuy, std::int64_t unlistedPrice = 0);
+    /// Takes `needed` units of a material from the bag; with `autoBuy`, what the bag lacks is bought as a quick buy
+    /// buys it: through the goods the shop shows, bound gold first, within what their limits leave and counted
+    /// against them. False, with nothing taken, when the bag lacks units that may not or cannot be bought.
+    bool takeMadeUp(Session& session, int itemTid, std::int64_t needed, bool autoBuy, const MakeUpTerms& terms = {});
 
 private:
     struct Goods {
@@ -49,15 +53,31 @@ private:
     Ptr<const Goods> findForSale(int itemTid, int payType) const;
     /// The goods of the lowest id that the client lists for the item in a currency, limited or not.
     Ptr<const Goods> firstListed(int itemTid, int payType) const;
-    /// Bound gold pays at its goods' price for the units it covers, and gold at its own for the rest: the price in
-    /// bound gold, then the one in gold. None when the rest has no goods in gold.
-    std::optional<std::vector<Purse::Price>> boundGoldFirst(Session& session, Ptr<const Goods> bound,
-                                                            Ptr<const Goods> gold, std::int64_t count) const;
-    /// How many of `count` units the bound gold balance pays for at its goods' price.
-    std::int64_t boundGoldCovers(Session& session, const Goods& bound, std::int64_t count) const;
-    /// The price in bound gold of the units it pays for, then the one in gold of the rest.
-    std::vector<Purse::Price> pricesOf(Ptr<const Goods> bound, std::int64_t byBoundGold, Ptr<const Goods> gold,
-                                       std::int64_t byGold) const;
+    /// The units of a purchase that go through one goods.
+    struct Leg {
+        Ptr<const Goods> goods;
+        std::int64_t units = 0;
+    };
+    /// How a purchase of some units goes through the goods that the shop shows for the item: bound gold for what its
+    /// balance covers, gold for the rest, each within what its goods' limit leaves.
+    struct Split {
+        /// The goods shown in bound gold and in gold, either absent.
+        Ptr<const Goods> bound;
+        Ptr<const Goods> gold;
+        std::vector<Leg> legs;
+        /// Every unit has its goods.
+        bool fits = false;
+    };
+    /// With `alongChains`, a goods whose limit is reached hands the rest on to the next stage of its chain, as the
+    /// shop would show it after the purchase; otherwise each currency buys through the one goods shown.
+    Split splitOf(Session& session, int itemTid, std::int64_t count, bool alongChains);
+    /// Takes the legs of one currency from `from` on; what `count` has left.
+    std::int64_t addLegs(Character& character, Split& split, Ptr<const Goods> from, std::int64_t count,
+                         std::int64_t balance, bool alongChains);
+    /// Adds the units that went through limited goods to their counts; the goods counted, in the order of the legs.
+    std::vector<Ptr<const Goods>> countIn(Character& character, const Split& split);
+    /// The price in bound gold, then the one in gold.
+    std::vector<Purse::Price> pricesOf(const Split& split) const;
     /// What is left of a goods' limit for a character; no end for goods without one.
     std::int64_t roomOf(Character& character, const Goods& goods);
     Ptr<const Goods> quickGoods(Character& character, int itemTid, int payType);
