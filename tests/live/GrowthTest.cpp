@@ -12,12 +12,18 @@
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/CharacterProtocol.h"
+#include "protocol/PetProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "protocol/SysProtocol.h"
+#include "protocol/TrumpProtocol.h"
+#include "schema/aegis.h"
 #include "schema/dress.h"
 #include "schema/dup_stress2_config.h"
 #include "schema/flyup_upgrade_data.h"
+#include "schema/function_open.h"
 #include "schema/soul_data.h"
+#include "schema/title.h"
+#include "schema/trump.h"
 #include "texts/growth.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/changeSex/ChangeSexController.h"
@@ -25,7 +31,9 @@
 #include "zelgame/changeSex/model/constData/ChangeSexDefine.h"
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/character/model/CharacterModel.h"
+#include "zelgame/character/model/constData/FlyupDefine.h"
 #include "zelgame/character/model/vo/FlyupVo.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/holyShield/HolyShieldController.h"
@@ -143,6 +151,7 @@ TEST_F(GrowingUp, AFlyupPointIsPaidInFullOrRefused) {
           Case{point->num + 1, 0, 1, 1}}) {
         SCOPED_TRACE(fmt::format("holding {} with automatic buying {}", held, autoBuy));
         RawPlayer player(server, fmt::format("fly{}{}", held, autoBuy));
+        player.gm(fmt::format("level {}", point->level));
         player.gm("gold 10000");
         if (held > 0) server.topic<dev::Bag>().give(player.session(), point->item_id, held);
         const std::int64_t gold = server.topic<dev::Players>().get(player.session(), AttributeConsts::UPDATE_GOLD);
@@ -153,6 +162,69 @@ TEST_F(GrowingUp, AFlyupPointIsPaidInFullOrRefused) {
         EXPECT_EQ(server.topic<dev::Bag>().count(player.session(), point->item_id), heldAfter);
         EXPECT_EQ(server.topic<dev::Players>().get(player.session(), AttributeConsts::UPDATE_GOLD), gold);
     }
+}
+
+// The server raises the points of a fly-up level one after another, each from its level on, whatever the client asks;
+// a refused point takes no stone.
+TEST_F(GrowingUp, AFlyupPointIsRaisedOnlyInItsOrderAndFromItsLevel) {
+    const auto first = ConfigManager::getFlyupPointCfg(1);
+    ASSERT_TRUE(first);
+    struct Case {
+        const char* what;
+        int playerLevel;
+        int filledPoints;
+        int pointId;
+        int refusal;
+    };
+    const int nextLevelsFirst = FlyupDefine::FLYUP_POINT_COUNT + 1;
+    for (const auto& [what, playerLevel, filledPoints, pointId, refusal] :
+         {Case{"the second before the first is full", 199, 0, 2, text::FlyupFinishPreviousPoint},
+          Case{"the next fly-up level's first", 199, FlyupDefine::FLYUP_POINT_COUNT, nextLevelsFirst,
+               text::FlyupFinishPreviousPoint},
+          Case{"below the point's level", first->level - 1, 0, 1, text::FlyupPointNeedsLevel},
+          Case{"a full point", 199, 1, 1, text::FlyupPointIsFull}, Case{"the second", 199, 1, 2, 0}}) {
+        SCOPED_TRACE(what);
+        RawPlayer player(server, fmt::format("pt{}{}", pointId, filledPoints));
+        player.gm(fmt::format("level {}", playerLevel));
+        server.topic<dev::Bag>().give(player.session(), first->item_id, first->num);
+        auto& points = player.character().kept<SC_FLYUP_PANEL>().points;
+        for (int id = 1; id <= filledPoints; ++id)
+            points.push_back({.id = id, .level = ConfigManager::getFlyupPointCfg(id)->exp_times});
+        player.forget();
+
+        player.send(CS_FLYUP_UPGRADE{.point_id = pointId});
+        advance(0.1s);
+        const auto refusals = player.received<SC_SYS_ERROR>();
+        EXPECT_EQ(refusals.empty() ? 0 : refusals.back().text_id, refusal);
+        EXPECT_EQ(player.received<SC_FLYUP_UPGRADE>().size(), refusal == 0 ? 1U : 0U);
+        EXPECT_EQ(server.topic<dev::Bag>().count(player.session(), first->item_id), refusal == 0 ? 0 : first->num);
+        if (refusal == text::FlyupPointNeedsLevel && !refusals.empty())
+            EXPECT_EQ(refusals.back().args, std::vector{std::to_string(first->level)});
+    }
+}
+
+// The shields wait for their function to open, which the server answers as such; nothing is taken before.
+TEST_F(GrowingUp, AHolyShieldIsActivatedOnlyOnceItsFunctionIsOpen) {
+    enum { ACTIVATED = 0, NOT_OPEN = 2 };
+    constexpr int SHIELD = 1;
+    RawPlayer player(server, "shield");
+    const auto row = conf(table::aegis_data).find(SHIELD);
+    ASSERT_TRUE(row);
+    server.topic<dev::Bag>().give(player.session(), row->item_id, row->num);
+    const auto activate = [&] {
+        player.forget();
+        player.send(CS_AEGIS_ACTIVATE{.id = SHIELD});
+        advance(0.1s);
+        const auto replies = player.received<SC_AEGIS_ACTIVATE>();
+        return replies.empty() ? -1 : replies.back().result;
+    };
+
+    EXPECT_EQ(activate(), NOT_OPEN);
+    EXPECT_EQ(server.topic<dev::Bag>().count(player.session(), row->item_id), row->num);
+    EXPECT_TRUE(player.character().kept<SC_AEGIS_PANEL>().shields.empty());
+    player.gm(fmt::format("level {}", ConfigManager::getFunctionOpenCfg(FuncId::HolyShield)->open_level));
+    EXPECT_EQ(activate(), ACTIVATED);
+    EXPECT_EQ(server.topic<dev::Bag>().count(player.session(), row->item_id), 0);
 }
 
 // Flying up takes the nine full points of the fly-up level, and the level and the full experience of the next one.
@@ -265,6 +337,75 @@ TEST_F(GrowingUp, TheTreasureRisesWithItsExperienceAndGivesItsAwardEachDay) {
     advance(1s);
     tapAndWait("btnDayAward");
     EXPECT_TRUE(treasure.isGotWard);
+}
+
+// A timed title is the player's only within its time: worn after it, it is refused and taken away; worn when its time
+// comes, it comes off.
+TEST_F(GrowingUp, ATimedTitleIsWornOnlyWithinItsTime) {
+    constexpr int TIMED_TITLE = 5;
+    ASSERT_NE(ConfigManager::getTitle(TIMED_TITLE)->time, 0);
+    RawPlayer player(server, "titled");
+    auto& titles = player.character().kept<SC_PLAYER_TITLE_INFO>().titles;
+    const auto grantUntil = [&](std::int64_t expiry) {
+        player.gm(fmt::format("title {}", TIMED_TITLE));
+        advance(0.1s);
+        const auto owned = std::ranges::find(titles, TIMED_TITLE, &OwnedTitleRecord::title_id);
+        ASSERT_NE(owned, titles.end());
+        owned->time_stamp = expiry;
+    };
+    const auto wear = [&] {
+        player.forget();
+        player.send(CS_PLAYER_USE_TITLE{.title_id = TIMED_TITLE, .wear = 1});
+        advance(0.1s);
+        return dev::baseData(player.character()).title_id;
+    };
+    const auto stillOwned = [&] {
+        return std::ranges::find(titles, TIMED_TITLE, &OwnedTitleRecord::title_id) != titles.end();
+    };
+
+    grantUntil(server.wholeNow());
+    EXPECT_EQ(wear(), 0) << "its time has come";
+    EXPECT_FALSE(stillOwned());
+
+    grantUntil(server.wholeNow() + 2);
+    EXPECT_EQ(wear(), TIMED_TITLE);
+    player.forget();
+    advance(3s);
+    EXPECT_EQ(dev::baseData(player.character()).title_id, 0);
+    EXPECT_FALSE(stillOwned());
+    const auto expired = player.received<SC_PLAYER_TITLE_EXPIRE>();
+    ASSERT_EQ(expired.size(), 1U);
+    EXPECT_EQ(expired.back().titles, titles);
+    const auto worn = player.received<SC_PLAYER_USE_TITLE>();
+    ASSERT_FALSE(worn.empty());
+    EXPECT_EQ(worn.back().title_id, 0);
+}
+
+// What a day left undone of the treasure's ways can be bought back on the next; after a day of nothing, every way.
+TEST_F(GrowingUp, TheWaysMissedOnADayCanBeBoughtBackOnTheNext) {
+    RawPlayer player(server, "missed");
+    const auto& ways = conf(table::trump_retrieve);
+    ASSERT_GE(ways.size(), 2);
+    const TrumpRetrieveRow& done = *ways.begin();
+    const TrumpRetrieveRow& halfDone = *std::next(ways.begin());
+    auto& treasure = player.character().kept<SC_TRUMP_INFO>();
+    treasure.ways = {{done.way, done.times}, {halfDone.way, halfDone.times - 1}};
+    std::vector<int> allWays;
+    for (const TrumpRetrieveRow& way : ways) allWays.push_back(way.way);
+
+    player.gm("newday");
+    advance(0.1s);
+    std::vector<int> missed = allWays;
+    std::erase(missed, done.way);
+    EXPECT_EQ(treasure.retrieve_ways, missed);
+    EXPECT_TRUE(treasure.ways.empty()) << "the new day's counts start again";
+    const auto sent = player.received<SC_TRUMP_INFO>();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().retrieve_ways, missed);
+
+    player.gm("newday");
+    advance(0.1s);
+    EXPECT_EQ(treasure.retrieve_ways, allWays);
 }
 
 TEST_F(GrowingUp, TheHermitOfTheTempleChangesTheSexForAPill) {

@@ -10,6 +10,7 @@
 #include "platform/base/Guard.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Preferences.h"
+#include "zelgame/common/LevelRequirement.h"
 #include "zelgame/common/ShieldRecovery.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/PlayerEvents.h"
@@ -228,10 +229,8 @@ std::int64_t MainPlayData::getShieldRecoveryRate() const {
 }
 
 bool MainPlayData::isLevelEnough(int neededLevel, int neededFlyups, std::optional<int> neededFlyupLevel) const {
-    constexpr int LEVEL_FOR_FLYUP = 199;
-    if (neededFlyups <= 0) return level >= neededLevel;
-    return level >= LEVEL_FOR_FLYUP && flyupTimes >= neededFlyups &&
-           flyupLevel >= neededFlyupLevel.value_or(neededLevel);
+    const LevelRequirement needed{neededLevel, neededFlyups, neededFlyupLevel.value_or(neededLevel)};
+    return needed.isMetBy(level, flyupTimes, flyupLevel);
 }
 
 FlyupLevel MainPlayData::transformLevelWithFlyup() const {

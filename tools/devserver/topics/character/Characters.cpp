@@ -29,6 +29,7 @@ constexpr int FIRST_TITLE = 1;
 constexpr int PASSIVE_SKILL = 18;
 constexpr int RENAME_CARD = 2310001;
 constexpr int TITLE_ITEM_TYPE = 25;
+constexpr double TITLE_CHECK_SECONDS = 1;
 
 enum RenameResult { Renamed = 0, NameTaken = 1, NameOfWrongLength = 4, NoCard = 5 };
 enum SexChangeResult { Refused = 0, Changed = 1 };
@@ -121,7 +122,29 @@ void Characters::onTitleInfo(Session& session, const CS_PLAYER_TITLE_INFO&) {
     session.send(session.character->kept<SC_PLAYER_TITLE_INFO>());
 }
 
+void Characters::update(double dt) {
+    if (!_titleCheck.passed(dt, TITLE_CHECK_SECONDS)) return;
+    for (const Ptr<Session>& player : _server.players()) dropExpiredTitles(*player);
+}
+
+// A timed title is the player's until its time has come: then it goes, and comes off if worn.
+void Characters::dropExpiredTitles(Session& session) {
+    auto& titles = session.character->kept<SC_PLAYER_TITLE_INFO>().titles;
+    const std::int64_t now = _server.wholeNow();
+    const auto isExpired = [now](const OwnedTitleRecord& title) {
+        return title.time_stamp != 0 && title.time_stamp <= now;
+    };
+    const auto worn = ownedTitle(session, baseData(session).title_id);
+    const bool wornExpires = worn && isExpired(*worn);
+    if (std::erase_if(titles, isExpired) == 0) return;
+    session.send(SC_PLAYER_TITLE_EXPIRE{titles});
+    if (!wornExpires) return;
+    baseData(session).title_id = 0;
+    session.send(SC_PLAYER_USE_TITLE{0});
+}
+
 void Characters::onUseTitle(Session& session, const CS_PLAYER_USE_TITLE& request) {
+    dropExpiredTitles(session);
     if (!ownedTitle(session, request.title_id)) return;
     baseData(session).title_id = request.wear != 0 ? request.title_id : 0;
     session.send(SC_PLAYER_USE_TITLE{baseData(session).title_id});

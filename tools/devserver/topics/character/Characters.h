@@ -1,6 +1,7 @@
 // The character window's requests that take effect: skills, titles, dresses, renaming and the change of sex.
 #pragma once
 
+#include "devserver/server/Interval.h"
 #include "devserver/server/Server.h"
 #include "protocol/CharacterProtocol.h"
 
@@ -20,6 +21,7 @@ public:
     explicit Characters(Server& server);
 
     void onCreate(Character& character) override;
+    void update(double dt) override;
 
 private:
     void onSkillUp(Session& session, const CS_PLAYER_SKILL_UP& request);
@@ -37,11 +39,14 @@ private:
     /// False when the level or the copper does not allow it.
     bool raise(Session& session, PlayerSkillRecord& skill);
     void grantTitle(Session& session, int titleId);
+    void dropExpiredTitles(Session& session);
     void grantDress(Session& session, int dressId);
     /// False, and nothing is taken, when the player may not change yet or cannot pay.
     bool payForSexChange(Session& session, int payType);
     /// Dresses and the skills of the slots that depend on it follow the new sex.
     static void changeSex(Character& character);
+
+    Interval _titleCheck;
 };
 
 }  // namespace dev

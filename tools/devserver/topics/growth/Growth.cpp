@@ -7,6 +7,7 @@
 #include "devserver/topics/dup/StagePanels.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
+#include "devserver/topics/session/Progress.h"
 #include "devserver/topics/shop/Shop.h"
 #include "platform/base/Numbers.h"
 #include "protocol/CharacterProtocol.h"
@@ -22,6 +23,8 @@
 #include "texts/growth.h"
 #include "zelgame/character/model/constData/CharacterDefine.h"
 #include "zelgame/character/model/constData/FlyupDefine.h"
+#include "zelgame/common/LevelRequirement.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/holyShield/model/constData/HolyShieldDefine.h"
 
@@ -142,12 +145,28 @@ void Growth::onSoulUpgrade(Session& session, const CS_SOUL_UPGRADE&) {
     session.send(soul);
 }
 
+// The points of a fly-up level are raised one after another, each once the player's level allows it.
+int Growth::flyupPointRefusal(Session& session, const FlyupPointRow& row, int pointId) {
+    const int flyupLevel = session.character->kept<SC_FLYUP_PANEL>().flyup_level;
+    if (flyupPoint(session, pointId).level >= row.exp_times) return text::FlyupPointIsFull;
+    if (row.times != flyupLevel) return text::FlyupFinishPreviousPoint;
+    const bool isFirst = (pointId - 1) % FlyupDefine::FLYUP_POINT_COUNT == 0;
+    const auto previous = ConfigManager::getFlyupPointCfg(pointId - 1);
+    if (!isFirst && (!previous || flyupPoint(session, pointId - 1).level < previous->exp_times))
+        return text::FlyupFinishPreviousPoint;
+    const PlayerBaseData& player = baseData(session);
+    const LevelRequirement needed{row.level, row.times, row.level};
+    if (!needed.isMetBy(player.level, player.flyup_times, player.flyup_level)) return text::FlyupPointNeedsLevel;
+    return 0;
+}
+
 void Growth::onFlyupUpgrade(Session& session, const CS_FLYUP_UPGRADE& request) {
     constexpr int ID = CS_FLYUP_UPGRADE::ID;
     const auto row = ConfigManager::getFlyupPointCfg(request.point_id);
     if (!row) return session.refuse(ID, text::SystemError);
+    if (const int refusal = flyupPointRefusal(session, *row, request.point_id))
+        return session.refuse(ID, refusal, {std::to_string(row->level)});
     FlyupPointRecord& point = flyupPoint(session, request.point_id);
-    if (point.level >= row->exp_times) return session.refuse(ID, text::SystemError);
     // With automatic buying, what the bag lacks is bought at the shop's prices.
     if (!_server.topic<Shop>().takeMadeUp(session, row->item_id, row->num, request.auto_buy == 1)) {
         const auto material = conf(table::item_data).find(row->item_id);
@@ -177,9 +196,11 @@ void Growth::onFlyupBreak(Session& session, const CS_FLYUP_BREAK&) {
 }
 
 void Growth::onShieldActivate(Session& session, const CS_AEGIS_ACTIVATE& request) {
-    enum { LACKS_MATERIAL = 3 };
+    enum { NOT_OPEN = 2, LACKS_MATERIAL };
     const auto row = conf(table::aegis_data).find(request.id);
     if (!row || shieldOf(session, request.id)) return;
+    if (!Progress::isOpen(*session.character, FuncId::HolyShield))
+        return session.send(SC_AEGIS_ACTIVATE{.result = NOT_OPEN});
     if (!pay(session, *row)) return session.send(SC_AEGIS_ACTIVATE{.result = LACKS_MATERIAL});
     session.character->kept<SC_AEGIS_PANEL>().shields.push_back({.id = request.id, .level = 1});
     session.send(SC_AEGIS_ACTIVATE{.id = request.id, .level = 1});

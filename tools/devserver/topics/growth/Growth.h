@@ -10,6 +10,7 @@ struct CS_AEGIS_UPGRADE;
 struct CS_FLYUP_BREAK;
 struct CS_FLYUP_UPGRADE;
 struct CS_SOUL_UPGRADE;
+struct FlyupPointRow;
 
 namespace dev {
 
@@ -28,6 +29,8 @@ private:
     void onShieldBreak(Session& session, const CS_AEGIS_BREAK& request);
     void onShieldStar(Session& session, const CS_AEGIS_STAR& request);
 
+    /// The text of the refusal, or 0 when the point may be raised.
+    static int flyupPointRefusal(Session& session, const FlyupPointRow& row, int pointId);
     void addGmCommands();
     template <class Row>
     bool pay(Session& session, const Row& row);

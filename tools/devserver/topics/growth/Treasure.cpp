@@ -52,11 +52,25 @@ Treasure::Treasure(Server& server) : Topic(server) {
 
 SC_TRUMP_INFO& Treasure::treasureOf(Session& session) {
     SC_TRUMP_INFO& treasure = session.character->kept<SC_TRUMP_INFO>();
-    if (_server.topic<Days>().isNewDay(*session.character, TREASURE_DAY)) {
+    const Days& days = _server.topic<Days>();
+    const std::int64_t lastDay = session.character->number(TREASURE_DAY);
+    if (days.isNewDay(*session.character, TREASURE_DAY)) {
         treasure.power = 0;
         treasure.got_award = false;
+        treasure.retrieve_ways = missedWays(treasure.ways, lastDay + 1 == days.today());
+        treasure.ways.clear();
     }
     return treasure;
+}
+
+// A way done fewer times than a day offers was missed; after a day away, every way was.
+std::vector<int> Treasure::missedWays(const std::vector<TrumpWayRecord>& done, bool wasYesterday) {
+    std::vector<int> missed;
+    for (const TrumpRetrieveRow& way : conf(table::trump_retrieve)) {
+        const auto record = std::ranges::find(done, way.way, &TrumpWayRecord::way);
+        if (!wasYesterday || record == done.end() || record->count < way.times) missed.push_back(way.way);
+    }
+    return missed;
 }
 
 void Treasure::onNewDay(std::int64_t) {
@@ -68,6 +82,7 @@ void Treasure::onCreate(Character& character) {
     treasure.level = FIRST_LEVEL;
     treasure.fight = fightOf(*conf(table::trump_data).find(FIRST_LEVEL));
     treasure.retrieve_ways.assign(std::begin(MISSED_WAYS), std::end(MISSED_WAYS));
+    character.number(TREASURE_DAY) = _server.topic<Days>().today();
 }
 
 void Treasure::onEntry(Session& session) {

@@ -8,6 +8,7 @@ struct CS_TRUMP_GET_RETRIEVE;
 struct CS_TRUMP_INFO;
 struct CS_TRUMP_UPGRADE;
 struct SC_TRUMP_INFO;
+struct TrumpWayRecord;
 
 namespace dev {
 
@@ -29,6 +30,8 @@ private:
     /// Brought up to today first: the day's power and award start again on each new day.
     SC_TRUMP_INFO& treasureOf(Session& session);
     void onNewDay(std::int64_t day);
+    /// What can be bought back on a new day, from what was done on the character's last one.
+    static std::vector<int> missedWays(const std::vector<TrumpWayRecord>& done, bool wasYesterday);
 };
 
 }  // namespace dev

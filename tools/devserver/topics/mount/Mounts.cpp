@@ -15,7 +15,6 @@
 #include "devserver/topics/world/Drops.h"
 #include "platform/base/Numbers.h"
 #include "protocol/PlayerProtocol.h"
-#include "protocol/TaskProtocol.h"
 #include "schema/fight_formula.h"
 #include "schema/figure_level.h"
 #include "schema/item_data.h"
@@ -82,11 +81,6 @@ Attributes stepAttributes(const MountStepRow& row) {
     return attributes;
 }
 
-bool isFunctionOpen(Character& character, int functionId) {
-    const auto& open = character.kept<SC_MODULE_OPEN_LIST>().func_ids;
-    return std::ranges::find(open, functionId) != open.end();
-}
-
 }  // namespace
 
 Mounts::Mounts(Server& server) : Topic(server) {
@@ -140,7 +134,7 @@ SC_CONSUME_INFO& Mounts::recordOf(Character& character, int type) {
 void Mounts::onEntry(Session& session) {
     for (const int type : KINDS) {
         SC_CONSUME_INFO& record = recordOf(*session.character, type);
-        if (record.step == 0 && isFunctionOpen(*session.character, functionOf(type))) {
+        if (record.step == 0 && Progress::isOpen(*session.character, functionOf(type))) {
             record.step = 1;
             record.res_id = rowOf(type, 1)->figure;
         }

@@ -81,10 +81,13 @@ void Progress::onEntry(Session& session) {
     session.send(character.kept<SC_PLAYER_SKILL_LIST>());
 }
 
+bool Progress::isOpen(Character& character, int functionId) {
+    return Common::IsInList(character.kept<SC_MODULE_OPEN_LIST>().func_ids, functionId);
+}
+
 void Progress::openFunction(Session& session, int functionId) {
-    auto& open = session.character->kept<SC_MODULE_OPEN_LIST>().func_ids;
-    if (Common::IsInList(open, functionId)) return;
-    open.push_back(functionId);
+    if (isOpen(*session.character, functionId)) return;
+    session.character->kept<SC_MODULE_OPEN_LIST>().func_ids.push_back(functionId);
     session.send(SC_MODULE_OPEN{functionId});
     functionOpened.emit(session, functionId);
 }

@@ -11,6 +11,8 @@ public:
 
     void onEntry(Session& session) override;
 
+    /// Whether the function is open to the character, by his level or ahead of it.
+    static bool isOpen(Character& character, int functionId);
     /// Opens a function ahead of its level, as a task's reward does.
     void openFunction(Session& session, int functionId);
 
