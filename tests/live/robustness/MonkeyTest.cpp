@@ -3,13 +3,13 @@
 // levels at a time at first, so that functions open one by one with their guides, and the server's clock moves on now
 // and then, so that the events of the day begin and end under the taps. At each start the server's days go on, through
 // its opening week and then the weeks after its merges, so that the celebrations of both come within reach. Other
-// players walk the world (bots), sell on the market and buy there (traders) and ask him into a team (a companion);
-// with everything unlocked the player changes guild now and then, into a guild of the territory war or one he founds,
-// goes into the war when it runs and takes a war cart there, and now and then buys or sells on the market, teams up
-// one of several ways or claims the war's gift. While he climbs he asks into the hall's teams, whose levels he
-// leaves behind.
-// VELMIRA_SEED chooses the monkey, and VELMIRA_LENGTH its acts in thousands; at the end it prints what it did, and
-// which windows it never opened and which requests it never sent.
+// players walk the world (bots), sell on the market, call their sales out in the chat and buy there (traders), and
+// ask him into a team or his guild (a companion and a wayfarer); with everything unlocked the player changes guild now
+// and then, into a guild of the territory war or one he founds and takes applicants into, goes into the war when it
+// runs and takes a war cart there, and now and then buys or sells on the market, follows a sale called out in the
+// chat to the market, teams up one of several ways or claims the war's gift. While he climbs he asks into the hall's
+// teams, whose levels he leaves behind. VELMIRA_SEED chooses the monkey, and VELMIRA_LENGTH its acts in thousands; at
+// the end it prints what it did, and which windows it never opened and which requests it never sent.
 #include <array>
 #include <iostream>
 #include <limits>
@@ -148,8 +148,8 @@ protected:
         if (isInside) tellTheRoad("to a war cart", rideAWarCart());
     }
 
-    /// Now and then one of the roads of the market, the team and the war's gift, from the climb on. In the war, a
-    /// cart, paid with what he has earned there when it is enough.
+    /// Now and then one of the roads of the market, the chat's calls, the team and the war's gift, from the climb on.
+    /// In the war, a cart, paid with what he has earned there when it is enough.
     void maybeTakeARoad() {
         constexpr double ROAD_CHANCE = 0.1;
         if (!random.chance(ROAD_CHANCE) || !findWayOut()) return;
@@ -160,12 +160,14 @@ protected:
                                                                                    {Found, "to a team of his own"},
                                                                                    {Invited, "into a team that asked"},
                                                                                    {Declined, "past an invitation"}}};
-        constexpr int MARKET = static_cast<int>(TEAM_WAYS.size()), SALE = MARKET + 1, WAR_GIFT = SALE + 1;
+        constexpr int MARKET = static_cast<int>(TEAM_WAYS.size()), SALE = MARKET + 1, CALLED_SALE = SALE + 1,
+                      WAR_GIFT = CALLED_SALE + 1;
         // Above the hall's levels, asking into its teams is no way into one.
         const int firstRoad = MainPlayData::get().getLevel() > TeamDefine::TeamMaxLv ? 1 : 0;
         const int road = random.between(firstRoad, WAR_GIFT);
         if (road == MARKET) return tellTheRoad("to a purchase on the market", shopOnTheMarket());
         if (road == SALE) return tellTheRoad("to a sale on the market", sellOnTheMarket());
+        if (road == CALLED_SALE) return tellTheRoad("to a sale called out in the chat", buyACalledSale());
         if (road == WAR_GIFT) return tellTheRoad("to the war's gift", claimTheWarGift());
         const auto& [way, name] = TEAM_WAYS.at(static_cast<std::size_t>(road));
         tellTheRoad(name, teamUp(way));

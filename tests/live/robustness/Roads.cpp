@@ -7,10 +7,14 @@
 #include "core/net/Net.h"
 #include "core/utils/Lang.h"
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/session/Players.h"
 #include "devserver/topics/team/Teams.h"
 #include "platform/ui/TextWidget.h"
 #include "platform/ui/UI.h"
 #include "platform/ui/WidgetManager.h"
+#include "platform/ui/rich/RichLabel.h"
+#include "protocol/FriendProtocol.h"
+#include "protocol/GuildProtocol.h"
 #include "protocol/MarketProtocol.h"
 #include "protocol/TeamProtocol.h"
 #include "schema/item_data.h"
@@ -18,10 +22,13 @@
 #include "zelgame/areaWar/AreaWarController.h"
 #include "zelgame/areaWar/model/AreaWarModel.h"
 #include "zelgame/areaWar/model/constData/AreaWarConst.h"
+#include "zelgame/friend/FriendController.h"
+#include "zelgame/friend/model/FriendModel.h"
 #include "zelgame/friend/model/constData/FriendDefine.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
+#include "zelgame/guild/model/constData/GuildDefine.h"
 #include "zelgame/market/MarketController.h"
 #include "zelgame/market/model/MarketModel.h"
 #include "zelgame/playhall/PlayHallController.h"
@@ -44,6 +51,9 @@ constexpr double WALK_SECONDS = 20;
 constexpr double ANSWER_SECONDS = 10;
 /// What the player has just gained, shown over the windows until a tap.
 constexpr std::string_view GAINS_CARD = "GetItemView";
+/// The chat window, which slides out over the HUD's left side from the HUD's strip of the newest lines.
+constexpr std::string_view CHAT_WINDOW = "SocialityView";
+constexpr std::string_view CHAT_STRIP = "conMsg/bg/message";
 
 GuildModel& guild() {
     return GuildController::getModel();
@@ -79,6 +89,25 @@ std::string itemName(const std::string& tid) {
     return row ? row->name : std::string();
 }
 
+/// A link of a shown line whose words hold the part, where a tap reaches it; else why the last line's link is out of
+/// reach.
+struct ShownLink {
+    std::optional<engine::Vec2> point;
+    std::string obstacle = "no line holds it";
+};
+
+void findLinkHolding(zel::Widget& widget, std::string_view part, ShownLink& found) {
+    if (!widget.isVisible() || found.point) return;
+    const auto line = Ptr(&widget).as<zel::RichLabel>();
+    if (line && line->getText().find(part) != std::string::npos) {
+        const auto link = line->getLinkScreenCenter(0);
+        const auto over = link ? WidgetSearch::findObstacle(widget, *link) : "it shows no link";
+        if (!over) found.point = link;
+        found.obstacle = over.value_or("");
+    }
+    for (const auto child : widget.getWidgets()) findLinkHolding(*child, part, found);
+}
+
 Ptr<zel::Widget> findButtonReading(zel::Widget& widget, std::string_view text) {
     if (!widget.isVisible()) return nullptr;
     const auto withText = Ptr(&widget).as<zel::TextWidget>();
@@ -94,7 +123,8 @@ Ptr<zel::Widget> findButtonReading(zel::Widget& widget, std::string_view text) {
 bool RoadTaker::changeGuild(const std::string& foundedName) {
     beginRoad();
     if (guild().getHasGuild() && !leaveGuild()) return false;
-    return ended(foundedName.empty() ? joinListedGuild() : foundGuild(foundedName));
+    if (foundedName.empty()) return ended(joinListedGuild());
+    return ended(foundGuild(foundedName) && answerTheGuildsApplicants());
 }
 
 bool RoadTaker::leaveGuild() {
@@ -128,6 +158,62 @@ bool RoadTaker::foundGuild(const std::string& name) {
         return false;
     type("Editbox_inputbox", name);
     return tapIfReachable("level2") && tapIfReachable("btn_create") && comesSoon([] { return guild().getHasGuild(); });
+}
+
+bool RoadTaker::answerTheGuildsApplicants() {
+    const std::string companionId = companion().id(), wayfarerId = wayfarer().id();
+    for (RawPlayer* other : {&companion(), &wayfarer()}) {
+        // Out of the guild he may be in (one the player left to him stays his), he asks into the new one.
+        other->send(CS_QUIT_GUILD{});
+        other->send(CS_APPLY_GUILD{.guild_id = guild().guildId});
+    }
+    const auto& applies = guild().applyMyGuildList;
+    const auto rowOf = [&applies](const std::string& id) {
+        return std::ranges::find(applies, id, &GuildApplyVo::playerId) - applies.begin();
+    };
+    const auto hasApplied = [&applies, &rowOf](const std::string& id) { return rowOf(id) < std::ssize(applies); };
+    if (!comesSoon([&] { return hasApplied(companionId) && hasApplied(wayfarerId); }, ANSWER_SECONDS))
+        return giveUp("their applications did not come");
+    // The new guild's window may show already.
+    if ((!game().ui().isOpened("GuildView") && !openGuildWindow("GuildView")) || !tapTabOf("GuildMemberView") ||
+        !tapIfReachable("btn_applylist"))
+        return false;
+    if (!tapIfReachable(fmt::format("lvApply/{}/btn_refuse", rowOf(wayfarerId))) ||
+        !comesSoon([&] { return !hasApplied(wayfarerId); }))
+        return false;
+    const auto member = [companionId] { return guild().getMemberInfoById(companionId); };
+    if (!tapIfReachable(fmt::format("lvApply/{}/btn_agree", rowOf(companionId))) ||
+        !comesSoon([&member] { return static_cast<bool>(member()); }) || !tapIfReachable("applyListPopup/btn_close"))
+        return false;
+    // An elite of the guild for a while.
+    using enum PlayerBtnFunction;
+    if (!openMemberMenu(companionId) || !tapButtonReading(lang(FriendDefine::PlayerMenuName(GuildPosition))) ||
+        !opensSoon("ChangeGuildDutyView") || !tapIfReachable("eliteItem") || !tapIfReachable("btn_appoint") ||
+        !comesSoon([&member] { return member() && member()->guildJob == GuildDefine::GUILD_POSITION_ELITE; }))
+        return false;
+    return befriendAndPart(companionId) && openMemberMenu(companionId) &&
+           tapButtonReading(lang(FriendDefine::PlayerMenuName(GuildKickOut))) && confirm() &&
+           comesSoon([&member] { return !member(); });
+}
+
+bool RoadTaker::befriendAndPart(const std::string& playerId) {
+    using enum PlayerBtnFunction;
+    const auto isFriend = [playerId] { return FriendController::getModel().isMyFriend(playerId); };
+    if (!isFriend()) {
+        if (!openMemberMenu(playerId) || !tapButtonReading(lang(FriendDefine::PlayerMenuName(AddFriend)))) return false;
+        // He takes the request at once.
+        companion().send(CS_ADD_FRIEND_REPLY{.player_id = MainPlayData::get().getPlayerId(), .agree = 1});
+        if (!comesSoon(isFriend)) return false;
+    }
+    return openMemberMenu(playerId) && tapButtonReading(lang(FriendDefine::PlayerMenuName(FriendDel))) && confirm() &&
+           comesSoon([&isFriend] { return !isFriend(); });
+}
+
+bool RoadTaker::openMemberMenu(const std::string& playerId) {
+    const auto& members = guild().getMemberList();
+    const auto row = std::ranges::find(members, playerId, &GuildMemberVo::playerId);
+    if (row == members.end()) return giveUp("no such member");
+    return tapIfReachable(fmt::format("lvGuild/{}", row - members.begin())) && opensSoon("FriendOperationView");
 }
 
 bool RoadTaker::enterTheTerritoryWar() {
@@ -200,6 +286,43 @@ bool RoadTaker::shopOnTheMarket() {
                    !market().getCurTypeGoodDatas().empty();
         }))
         return giveUp("the search found nothing");
+    return ended(buyTheCheapestFound());
+}
+
+bool RoadTaker::buyACalledSale() {
+    beginRoad();
+    // The traders call in turn, each one of his listings that still runs.
+    const std::size_t which = _tradersCalls++ % TRADER_NAMES.size();
+    RawPlayer& caller = trader(which);
+    caller.forget();
+    caller.send(CS_SALE_MYOWN{});
+    const auto own = caller.received<SC_SALE_MYOWN>();
+    if (own.empty()) return giveUp("no listings of the trader");
+    const auto& listings = own.back().goods;
+    const auto live = std::ranges::find_if(
+        listings, [now = server.wholeNow()](const MarketGoodRecord& good) { return good.deadline > now; });
+    if (live == listings.end()) return giveUp("no running listing of the trader");
+    caller.send(CS_SALE_CHAT{.index = live->index});
+    caller.forget();
+    // From the HUD's chat strip to the world's page, where the newest line of the call shows its link.
+    if (!tapHudButton(CHAT_STRIP) || !opensSoon(CHAT_WINDOW)) return false;
+    constexpr auto SLIDING_IN = 1s;
+    advance(SLIDING_IN);
+    if (!tapIfReachable("rb1")) return false;
+    const std::string call = fmt::format("{}出售{}", TRADER_NAMES.at(which), itemName(live->item_tid));
+    ShownLink link;
+    if (!comesSoon([&] {
+            link = {};
+            findLinkHolding(*zel::WidgetManager::get().getRootWidget(), call, link);
+            return link.point.has_value();
+        }))
+        return giveUp(fmt::format("no link of the call to tap ({})", link.obstacle));
+    tap(*link.point);
+    if (!opensSoon("MarketView") || !comesSoon([] { return !market().getCurTypeGoodDatas().empty(); })) return false;
+    return ended(buyTheCheapestFound());
+}
+
+bool RoadTaker::buyTheCheapestFound() {
     // The cheapest found that another player sells.
     const auto& found = market().getCurTypeGoodDatas();
     const std::string self = MainPlayData::get().getPlayerId();
@@ -207,8 +330,8 @@ bool RoadTaker::shopOnTheMarket() {
     if (cheapest == found.end()) return giveUp("only his own listings");
     const std::int64_t gold = MainPlayData::get().getGold();
     if (cheapest->total_money > gold) return giveUp(fmt::format("{} gold of {} asked", gold, cheapest->total_money));
-    return ended(tapIfReachable(fmt::format("pgvGoods/{}/btnBuy", cheapest - found.begin())) && confirm() &&
-                 comesSoon([gold] { return MainPlayData::get().getGold() < gold; }));
+    return tapIfReachable(fmt::format("pgvGoods/{}/btnBuy", cheapest - found.begin())) && confirm() &&
+           comesSoon([gold] { return MainPlayData::get().getGold() < gold; });
 }
 
 bool RoadTaker::sellOnTheMarket() {
@@ -366,10 +489,10 @@ bool RoadTaker::foundATeamAndTakeAnApplicant() {
     if (!openTeamHall() || !tapIfReachable("createTeamBtn") || !comesSoon([] { return team().isHasTeam(); }) ||
         !opensSoon("TeamUI"))
         return false;
-    // The call is heard about the village: the companion asks in first, and a bot too when one is free. The
-    // applications wait behind the window's button; with two, the companion is turned away.
+    // The call is heard about the village: the companion and the wayfarer ask in first, and a bot too when one is
+    // free. The applications wait behind the window's button; the companion is turned away.
     if (!tapIfReachable("teamNoticeBtn")) return false;
-    askInAsTheCompanion();
+    askInAsOtherPlayers();
     const auto applicants = [] { return team().applicants.list().size(); };
     comesSoon([&applicants] { return applicants() > 1; }, ANSWER_SECONDS);
     if (applicants() == 0) return giveUp("nobody asked in");
@@ -393,12 +516,18 @@ bool RoadTaker::foundATeamAndTakeAnApplicant() {
            comesSoon([] { return !team().isSelfLeader(); });
 }
 
-void RoadTaker::askInAsTheCompanion() {
-    RawPlayer& other = companion();
+void RoadTaker::askInAsOtherPlayers() {
     dev::Teams& teams = server.topic<dev::Teams>();
-    if (teams.teamOf(other.id())) other.send(CS_TEAM_DELETE{.player_id = other.id()});
-    if (const auto asked = teams.teamOf(MainPlayData::get().getPlayerId()))
-        other.send(CS_TEAM_APPLY{.team_id = asked->id});
+    const auto asked = teams.teamOf(MainPlayData::get().getPlayerId());
+    if (!asked) return;
+    const auto teamId = asked->id;
+    const int lowest = asked->minLv;
+    for (RawPlayer* other : {&companion(), &wayfarer()}) {
+        if (teams.teamOf(other->id())) other->send(CS_TEAM_DELETE{.player_id = other->id()});
+        // Those who answer a team's call are of its levels.
+        if (baseData(other->character()).level < lowest) other->gm(fmt::format("level {}", lowest));
+        other->send(CS_TEAM_APPLY{.team_id = teamId});
+    }
 }
 
 bool RoadTaker::answerAnInvitation(bool agrees) {
@@ -429,6 +558,11 @@ RawPlayer& RoadTaker::companion() {
     return *_companion;
 }
 
+RawPlayer& RoadTaker::wayfarer() {
+    if (!_wayfarer) _wayfarer.emplace(server, "游子");
+    return *_wayfarer;
+}
+
 RawPlayer& RoadTaker::trader(std::size_t which) {
     auto& trader = _traders.at(which);
     if (!trader) trader.emplace(server, TRADER_NAMES.at(which));
@@ -456,7 +590,10 @@ bool RoadTaker::tapIfReachable(std::string_view path) {
 }
 
 bool RoadTaker::tapHudButton(std::string_view button) {
-    // The menu's side turns; the trace panel, slid away, comes back at its arrow.
+    // The chat window slides away first; the menu's side turns; the trace panel, slid away, comes back at its arrow.
+    if (button != CHAT_STRIP && game().ui().isOpened(CHAT_WINDOW) &&
+        !(tapIfReachable("btnShrink") && comesSoon([] { return !game().ui().isOpened(CHAT_WINDOW); })))
+        return false;
     for (const char* turner : {"btnSwitch", "btnHide", "arrowbtn2"}) {
         if (isVisible(button)) break;
         tapIfReachable(turner);
@@ -505,6 +642,7 @@ bool RoadTaker::opensSoon(std::string_view window) {
 void RoadTaker::beginRoad() {
     ++roadsTaken;
     if (_companion) _companion->forget();
+    if (_wayfarer) _wayfarer->forget();
     for (auto& trader : _traders) {
         if (trader) trader->forget();
     }

@@ -1,9 +1,9 @@
 // Short ways through the windows that a player takes on purpose, to states that random taps next to never reach: a
 // change of guild, a purchase and a sale on the market, the ways into a team, and the territory war with its cart and
 // gift. Each is played as a player does, tap by tap; where a step is not there to take (a window in front, a refusal,
-// a guide's mask), the road ends there and says so, as the player would give up and do something else. Two other
-// players on line take their part: a companion who asks him into a team, and traders who sell on the market, one of
-// whom buys what he puts on sale.
+// a guide's mask), the road ends there and says so, as the player would give up and do something else. Other players
+// on line take their part: a companion who asks him into a team or his guild, a wayfarer who asks in beside him, and
+// traders who sell on the market and call their sales out in the chat, one of whom buys what he puts on sale.
 #pragma once
 
 #include <array>
@@ -19,7 +19,9 @@ protected:
     using AgainstServer::AgainstServer;
 
     /// Leaves the guild that the player is in, handing it first to another member when he leads it, and then asks
-    /// into the first guild of the list with room, or founds one of that name when the name is not empty.
+    /// into the first guild of the list with room, or founds one of that name when the name is not empty. Into a
+    /// guild he founds the companion and the wayfarer ask: the wayfarer is turned away, the companion taken in,
+    /// given a rank, befriended and parted with, and put out again.
     bool changeGuild(const std::string& foundedName);
     /// From the activity hall's battlefields into the territory war, while it runs.
     bool enterTheTerritoryWar();
@@ -31,6 +33,9 @@ protected:
     /// Down the market's pages of all goods, a search for the cheapest listing's item by its name, and a purchase
     /// of the cheapest listing found.
     bool shopOnTheMarket();
+    /// A trader's sale called out to the world, whose link the player taps in the chat's world page, and a purchase
+    /// from the market that the link opens.
+    bool buyACalledSale();
     /// From the market's selling window: an expired listing of his put up again (at the limit, one taken back to make
     /// room), a stack of his put on sale, taken
     /// back, and put on sale once more, which a trader then buys; then another left on sale, which may outlast
@@ -41,8 +46,8 @@ protected:
     void tradersListAnew();
 
     /// The ways into a team: asking into a team of the hall, matching from the hall (called off once first),
-    /// founding one whose recruiting call brings the companion and a free bot (with both, the companion is turned
-    /// away; the one taken in is given the lead), or answering another player's invitation, yes or no.
+    /// founding one whose recruiting call brings the companion, the wayfarer and perhaps a free bot (the companion
+    /// is turned away; the one taken in is given the lead), or answering another player's invitation, yes or no.
     enum class TeamWay { Apply, Match, Found, Invited, Declined };
     /// Leaves the team that the player is in first.
     bool teamUp(TeamWay way);
@@ -60,16 +65,26 @@ private:
     bool matchIntoATeam();
     bool foundATeamAndTakeAnApplicant();
     bool answerAnInvitation(bool agrees);
-    /// The companion, out of his own team, asks into the player's.
-    void askInAsTheCompanion();
+    /// The companion and the wayfarer, out of their own teams, ask into the player's.
+    void askInAsOtherPlayers();
+    /// The companion's and the wayfarer's applications to the guild he has just founded, answered from the
+    /// window's list, and the companion's rank and leave from his row's menu.
+    bool answerTheGuildsApplicants();
+    /// A member asked to be his friend from his row's menu, who agrees, and put off the friends again.
+    bool befriendAndPart(const std::string& playerId);
+    /// The menu of a member's row in the guild window's members.
+    bool openMemberMenu(const std::string& playerId);
+    /// The cheapest of the goods found that another player sells, bought from the market window.
+    bool buyTheCheapestFound();
     /// The first of his sellable stacks put on sale from the selling window: the new listing's index.
     std::optional<std::int64_t> putAStackOnSale();
     /// One of his listings taken back from the selling window.
     bool takeBack(std::int64_t index);
     /// The selling window, from the market's.
     bool openTheSellingWindow();
-    /// The companion and the traders come on line when first needed, and stay.
+    /// The companion, the wayfarer and the traders come on line when first needed, and stay.
     RawPlayer& companion();
+    RawPlayer& wayfarer();
     RawPlayer& trader(std::size_t which = 0);
     void listAnew(RawPlayer& seller);
     /// The team window of the hall, from the HUD's team tab, when the player has no team.
@@ -105,8 +120,11 @@ private:
     bool giveUp(std::string why);
 
     std::optional<RawPlayer> _companion;
+    std::optional<RawPlayer> _wayfarer;
     static constexpr std::array<const char*, 3> TRADER_NAMES{"行商", "货郎", "掌柜"};
     std::array<std::optional<RawPlayer>, TRADER_NAMES.size()> _traders;
     /// The traders' listings so far, which choose their next goods and prices.
     int _tradersListings = 0;
+    /// The traders' calls so far, which choose the next caller: each may call only so often.
+    std::size_t _tradersCalls = 0;
 };
