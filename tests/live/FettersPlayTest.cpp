@@ -1,9 +1,13 @@
+#include <algorithm>
+
 #include "live/support/Playing.h"
 #include "zelgame/fetters/FettersController.h"
 #include "zelgame/fetters/model/FettersDefine.h"
 #include "zelgame/fetters/model/FettersModel.h"
 #include "zelgame/fetters/view/FettersUpgradeView.h"
 #include "zelgame/fetters/view/FettersView.h"
+#include "zelgame/global/AttributeConsts.h"
+#include "zelgame/global/MainPlayData.h"
 
 namespace {
 
@@ -49,6 +53,15 @@ TEST_F(FettersPlay, ABondIsActivatedEffectByEffectThenTrainedThroughALevelAndABr
     advanceUntil([] { return model().getFetterBreakLvl(FOUR_PET_BOND) == 1; });
     EXPECT_EQ(model().getFettersUpgradeState(FOUR_PET_BOND), FettersDefine::Upgrade);
     EXPECT_GT(model().getFetterUpgradeFight(FOUR_PET_BOND).current, 0);
+
+    // The player holds the shield that the bond's attributes name, full.
+    const auto attrs = model().getFetterUpgradeAndBreakTotalAttr();
+    const auto shield = std::ranges::find(attrs, AttributeConsts::PLAYER_SHIELD, &AttrEntry::type);
+    ASSERT_NE(shield, attrs.end());
+    EXPECT_GT(shield->value, 0);
+    advanceUntil([] { return MainPlayData::get().shield_max != 0; });
+    EXPECT_EQ(MainPlayData::get().shield_max, shield->value);
+    EXPECT_EQ(MainPlayData::get().shield, shield->value);
 }
 
 }  // namespace

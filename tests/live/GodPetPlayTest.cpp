@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <string>
 
+#include "devserver/topics/godPet/GodPets.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/pet/PetTraining.h"
+#include "devserver/topics/petFight/BattleCamps.h"
 #include "live/support/Playing.h"
 #include "schema/god_pet_step.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -112,6 +114,17 @@ TEST_F(GodPetPlay, APetIsChosenFromTheHudAndRaisedThroughItsLevelsAndTheGodState
               levelGives(AttributeConsts::UPDATE_DEFENSE) + stepDefence);
     EXPECT_EQ(pet()->getAttrByKey(AttributeConsts::UPDATE_MAX_HP),
               levelGives(AttributeConsts::UPDATE_MAX_HP) + stepLife);
+
+    // In a battle it fights with what the steps gave too: their defence, life and tenacity.
+    std::int64_t stepTenacity = 0;
+    for (const AttrEntry& gain : dev::GodPets::gainsOf(*session().character, held))
+        if (gain.type == AttributeConsts::UPDATE_TENACITY) stepTenacity += gain.value;
+    ASSERT_GT(stepTenacity, 0);
+    const dev::SimFighter untouched = dev::BattleCamps::ofPet(held, 0);
+    const dev::SimFighter fighter = dev::BattleCamps::ofPet(*session().character, held, 0);
+    EXPECT_EQ(fighter.defence, untouched.defence + stepDefence);
+    EXPECT_EQ(fighter.member.hp_max, untouched.member.hp_max + stepLife);
+    EXPECT_EQ(fighter.tenacity, untouched.tenacity + stepTenacity);
 }
 
 }  // namespace

@@ -1,11 +1,19 @@
 #include <algorithm>
 
+#include "core/managers/ConfigManager.h"
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/pet/PetStore.h"
+#include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/session/Accounts.h"
 #include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
 #include "platform/net/Frame.h"
 #include "protocol/BattleProtocol.h"
+#include "protocol/DrawProtocol.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
+#include "schema/pet_cfg.h"
+#include "schema/pet_draw.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/MainPetData.h"
 #include "zelgame/global/MainPlayData.h"
@@ -13,6 +21,7 @@
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/PetEvents.h"
 #include "zelgame/pet/model/PetModel.h"
+#include "zelgame/pet/model/topics/PetQueries.h"
 #include "zelgame/scene/model/SceneModel.h"
 #include "zelgame/scene/model/vo/MainPlayerVo.h"
 #include "zelgame/scene/model/vo/PetVo.h"
@@ -150,6 +159,47 @@ TEST_F(Companions, ThePetThatIsOutFollowsItsMasterAndFightsBesideIt) {
     OnHookController::get().stopOnHook();
     const auto master = SceneModel::get().getMainPlayer();
     EXPECT_LT(master->getPosition().distance(SceneModel::get().getPet(pet)->getPosition()), 400);
+}
+
+// A new pet's intimacy lies within the range that the manual's card shows for its kind.
+TEST_F(Companions, ANewPetsIntimacyLiesWithinTheRangeOfItsKind) {
+    RawPlayer player(server, "亲密");
+    auto& held = dev::PetStore::petsOf(player.character());
+    for (const PetCfgRow& kind : ConfigManager::getPetCfg()) {
+        const PetValueRange range = PetQueries::getBasePetIntimacyArea(kind.id);
+        for (int draw = 0; draw < 6; ++draw) {
+            held.clear();
+            ASSERT_TRUE(server.topic<dev::Pets>().grant(player.session(), kind.id)) << kind.id;
+            EXPECT_GE(held.back().intimacy, range.min) << kind.id;
+            EXPECT_LE(held.back().intimacy, range.max) << kind.id;
+        }
+    }
+}
+
+// A card that found no room would go by mail while the exchange said nothing: a full bag refuses it, material kept.
+TEST_F(Companions, ACardExchangeIntoAFullBagIsRefusedAndTakesNothing) {
+    RawPlayer player(server, "兑换");
+    player.gm("exchangekit");
+    const BeautyBoxExchangeCfgRow& row = *ConfigManager::getBeautyBoxExchangeCfg(1);
+    dev::Bag& bag = server.topic<dev::Bag>();
+    const std::int64_t material = bag.count(player.session(), row.need_item_tid);
+    ASSERT_GE(material, row.need_item_num);
+    auto& held = dev::Bag::items(player.character());
+    constexpr int ANY_PIECE = 2220001;
+    while (held.size() < dev::Bag::CAPACITY)
+        held.push_back({.id = 900000 + static_cast<int>(held.size()), .tid = ANY_PIECE, .count = 1, .is_bind = 1});
+    player.forget();
+    player.send(CS_BEAUTY_BOX_EXCHANGE{.id = 1, .count = 1});
+    const auto errors = player.received<SC_SYS_ERROR>();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_EQ(errors.front().text_id, 204);  // 背包已满，请先整理背包
+    EXPECT_EQ(bag.count(player.session(), row.need_item_tid), material);
+    EXPECT_EQ(bag.count(player.session(), row.pet_item_tid), 0);
+
+    held.pop_back();
+    player.send(CS_BEAUTY_BOX_EXCHANGE{.id = 1, .count = 1});
+    EXPECT_EQ(bag.count(player.session(), row.need_item_tid), material - row.need_item_num);
+    EXPECT_EQ(bag.count(player.session(), row.pet_item_tid), 1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "devserver/server/Session.h"
+#include "devserver/topics/bag/Bag.h"
 #include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
 #include "protocol/PetProtocol.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/PetController.h"
@@ -134,6 +136,38 @@ TEST_F(SkillBoxPlay, AnOpeningTheServerRefusesEndsTheRunAndTheBoxesOpenOnceTheSt
     const std::int64_t stones = model().getStoneCnt();
     click("btnOpen");
     advanceUntil([stones] { return model().getStoneCnt() < stones; });
+}
+
+// The window offers the advance only once the guided openings are over and while the current box is below the fourth.
+TEST_F(SkillBoxPlay, TheServerTakesAnAdvanceOnlyWhereTheWindowOffersIt) {
+    constexpr int KEY = 2220001;
+    struct Case {
+        const char* account;
+        int guideIndex;
+        int currentBox;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"adv1", 6, 1, true},
+        {"adv2", 3, 1, false},  // guided
+        {"adv3", 6, 4, false},
+        {"adv4", 6, 5, false},
+    };
+    for (const Case& c : cases) {
+        RawPlayer player(server, c.account);
+        player.gm("level 80");
+        player.gm("boxkey 1");
+        auto& panel = player.character().kept<SC_PET_XINFA_BOX_PANEL>();
+        panel.guide_index = c.guideIndex;
+        panel.boxes = {{.index = c.currentBox, .state = 2}};
+        player.forget();
+        player.send(CS_PET_XINFA_BOX_OPEN{.open_type = 1});
+        const auto opened = player.received<SC_PET_XINFA_BOX_OPEN>();
+        EXPECT_EQ(opened.size(), c.taken ? 1U : 0U) << c.account;
+        EXPECT_EQ(player.received<SC_SYS_ERROR>().size(), c.taken ? 0U : 1U) << c.account;
+        EXPECT_EQ(server.topic<dev::Bag>().count(player.session(), KEY), c.taken ? 0 : 1) << c.account;
+        EXPECT_EQ(panel.guide_index, c.guideIndex) << c.account;
+    }
 }
 
 }  // namespace

@@ -162,6 +162,16 @@ Bag::Stored Bag::store(Character& character, const RewardRecord& reward) {
     return stored;
 }
 
+bool Bag::hasRoomFor(Character& character, const RewardRecord& reward) {
+    const auto row = ConfigManager::getItemData(reward.tid);
+    if (!row) return false;
+    std::vector<ItemRecord> held = items(character);
+    std::int64_t left = reward.num;
+    for (ItemRecord& stack : held) left -= topUp(stack, reward.tid, reward.bind, reward.deadline, left);
+    const std::int64_t freeSlots = std::max<std::int64_t>(0, BAG_CAPACITY - countOf(held));
+    return left <= freeSlots * std::max<std::int64_t>(1, row->maxnum);
+}
+
 void Bag::mailOverflow(Character& character, const std::vector<RewardRecord>& overflow) {
     std::vector<MailAttachment> attachments;
     for (const RewardRecord& reward : overflow)

@@ -5,24 +5,17 @@
 #include "devserver/topics/session/Players.h"
 #include "schema/equip_data.h"
 #include "schema/item_data.h"
-#include "zelgame/global/AttributeConsts.h"
 
 namespace dev {
 namespace {
 
 constexpr int COPPER_AN_ESSENCE = 40;
 
-void addWornAttribute(Strength& strength, int type, std::int64_t value) {
-    if (type == AttributeConsts::UPDATE_ATTACK) strength.attack += value;
-    if (type == AttributeConsts::UPDATE_DEFENSE) strength.defense += value;
-    if (type == AttributeConsts::UPDATE_MAX_HP) strength.hp += value;
-}
-
 void addWornPieces(Character& character, Strength& strength) {
     for (const ItemRecord& piece : Bag::items(character, Bag::WORN)) {
         if (const auto base = ConfigManager::getPlayerEquipData(piece.tid))
-            addWornAttribute(strength, base->base_attr_index, base->base_attr_val);
-        for (const RandomAttr& attribute : piece.attr_list) addWornAttribute(strength, attribute.type, attribute.value);
+            strength.add(base->base_attr_index, base->base_attr_val);
+        for (const RandomAttr& attribute : piece.attr_list) strength.add(attribute.type, attribute.value);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "devserver/topics/fetters/Fetters.h"
 
 #include <algorithm>
-#include <map>
 #include <optional>
 
 #include "devserver/topics/bag/Bag.h"
@@ -11,7 +10,6 @@
 #include "schema/fetters.h"
 #include "schema/item_data.h"
 #include "zelgame/common/AttrFight.h"
-#include "zelgame/global/AttributeConsts.h"
 
 namespace dev {
 namespace {
@@ -197,16 +195,9 @@ void Fetters::train(Session& session, int bondId, bool isBreak) {
 }
 
 void Fetters::addBonuses(Character& character, Strength& strength) {
-    using namespace AttributeConsts;
     for (const FetterTrainRecord& record : trainingsOf(character)) {
-        std::map<int, std::int64_t> sums;
-        if (const auto row = levelRow(record.id, record.level))
-            for (const AttrEntry& attr : row->attrs) sums[attr.type] += attr.value;
-        if (const auto row = breakRow(record.id, record.break_times))
-            for (const AttrEntry& attr : row->attrs) sums[attr.type] += attr.value;
-        strength.attack += sums[UPDATE_ATTACK];
-        strength.defense += sums[UPDATE_DEFENSE];
-        strength.hp += sums[UPDATE_MAX_HP];
+        if (const auto row = levelRow(record.id, record.level)) strength.add(row->attrs);
+        if (const auto row = breakRow(record.id, record.break_times)) strength.add(row->attrs);
     }
 }
 

@@ -10,7 +10,6 @@
 #include "platform/base/Numbers.h"
 #include "schema/gemstone.h"
 #include "schema/item_data.h"
-#include "zelgame/global/AttributeConsts.h"
 
 namespace dev {
 namespace {
@@ -215,16 +214,10 @@ void Gems::onKilled(Session& session, Actor& monster) {
 }
 
 void Gems::addBonuses(Character& character, Strength& strength) {
-    using namespace AttributeConsts;
     for (const GemPositionRecord& record : character.kept<SC_GEM_STONE_INFO>().list) {
         for (const int tid : record.stone_list) {
             const auto row = gemRow(tid);
-            if (!row) continue;
-            for (const AttrEntry& attr : row->attrs) {
-                if (attr.type == UPDATE_ATTACK) strength.attack += attr.value;
-                if (attr.type == UPDATE_DEFENSE) strength.defense += attr.value;
-                if (attr.type == UPDATE_MAX_HP) strength.hp += attr.value;
-            }
+            if (row) strength.add(row->attrs);
         }
     }
 }

@@ -162,10 +162,7 @@ void Strengthening::onChangeFigure(Session& session, const CS_CHANGE_FIGURE& req
 void Strengthening::addBonuses(Character& character, Strength& strength) {
     for (int position = 1; position <= SLOTS; ++position) {
         const auto level = levelRow(position, slotOf(character, position).str);
-        if (!level) continue;
-        if (level->base_attr_index == AttributeConsts::UPDATE_ATTACK) strength.attack += level->base_attr_val;
-        if (level->base_attr_index == AttributeConsts::UPDATE_DEFENSE) strength.defense += level->base_attr_val;
-        if (level->base_attr_index == AttributeConsts::UPDATE_MAX_HP) strength.hp += level->base_attr_val;
+        if (level) strength.add(level->base_attr_index, level->base_attr_val);
     }
 }
 

@@ -3,12 +3,13 @@
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Gm.h"
 #include "schema/pet_draw.h"
+#include "texts/itemtips.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
 
 namespace dev {
 namespace {
 
-enum Result { Exchanged = 0, UnknownRow = 1, MaterialShort = 2 };
+enum Result { Exchanged = 0, UnknownRow = 1, MaterialShort = 2, BagFull = 3 };
 constexpr int KIT_MATERIALS = 100;
 
 }  // namespace
@@ -25,6 +26,11 @@ PetCardExchange::PetCardExchange(Server& server) : Topic(server) {
 void PetCardExchange::onExchange(Session& session, const CS_BEAUTY_BOX_EXCHANGE& request) {
     const auto row = ConfigManager::getBeautyBoxExchangeCfg(request.id);
     if (!row) return session.send(SC_BEAUTY_BOX_EXCHANGE_RETURN{.result = UnknownRow});
+    // A card that went by mail would leave the window without a word: the player makes room first.
+    if (!Bag::hasRoomFor(*session.character, {.tid = row->pet_item_tid, .num = 1})) {
+        session.refuse(CS_BEAUTY_BOX_EXCHANGE::ID, text::BagIsFull);
+        return session.send(SC_BEAUTY_BOX_EXCHANGE_RETURN{.result = BagFull});
+    }
     Bag& bag = _server.topic<Bag>();
     if (!bag.take(session, row->need_item_tid, row->need_item_num))
         return session.send(SC_BEAUTY_BOX_EXCHANGE_RETURN{.result = MaterialShort});

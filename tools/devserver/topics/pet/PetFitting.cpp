@@ -119,11 +119,7 @@ void PetFitting::addShares(Character& character, Strength& strength) {
         strength.attack += share(AttributeConsts::UPDATE_ATTACK);
         strength.defense += share(AttributeConsts::UPDATE_DEFENSE);
         strength.hp += share(AttributeConsts::UPDATE_MAX_HP);
-        for (const AttrEntry& gain : PetStore::talentGainsToPlayer(pet)) {
-            if (gain.type == AttributeConsts::UPDATE_ATTACK) strength.attack += gain.value;
-            if (gain.type == AttributeConsts::UPDATE_DEFENSE) strength.defense += gain.value;
-            if (gain.type == AttributeConsts::UPDATE_MAX_HP) strength.hp += gain.value;
-        }
+        strength.add(PetStore::talentGainsToPlayer(pet));
     }
 }
 

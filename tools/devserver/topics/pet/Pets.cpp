@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "devserver/server/Draws.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/pet/PetFitting.h"
 #include "devserver/topics/pet/PetStore.h"
@@ -24,10 +25,10 @@ namespace dev {
 namespace {
 
 constexpr int NEW_PET = 1;
-constexpr int LEAST_INTIMACY = 5000;
 /// Nine companions of all six qualities, two of them copies of a kind.
 constexpr std::array SAMPLE_ROSTER{101, 102, 103, 104, 105, 106, 107, 108, 101};
-constexpr int MOST_INTIMACY = 10000;
+/// A band's rate is a share of 1; the draw weighs it in thousandths.
+constexpr double RATE_WEIGHT = 1000;
 /// The manual's tab of the companions that the story hands out.
 constexpr int MAIN_STORY_TAB = 1;
 /// A pet of quality 4 and above passes more of its attributes to the player while it fights, in hundredths.
@@ -61,6 +62,16 @@ void growPet(PetRecord& pet, int level) {
 void setPetState(Session& session, PetRecord& pet, int state) {
     pet.state = state;
     session.send(SC_PET_UPDATE_ATTR{.pet_id = pet.id, .attrs = {{AttributeConsts::PET_STATE, state}}});
+}
+
+/// A new pet's intimacy: one of its kind's bands drawn by their rates, then a value within it; 0 for a kind of none.
+int drawIntimacy(Random& random, const PetCfgRow& row) {
+    std::vector<int> weights;
+    for (const PetIntimacyBand& band : row.intimacy_list) weights.push_back(toInt<int>(band.rate * RATE_WEIGHT));
+    const auto drawn = drawByWeight(random, weights);
+    if (!drawn) return 0;
+    const PetIntimacyBand& band = nth(row.intimacy_list, *drawn);
+    return random.between(band.intimacy_min, band.intimacy_max);
 }
 
 }  // namespace
@@ -144,7 +155,7 @@ PetRecord Pets::makePet(Character& character, const PetCfgRow& row) {
                   .state = PetConst::PetState::Free,
                   .apti = _server.random().between(aptitudes.apti_min, aptitudes.apti_max),
                   .dress = row.dress,
-                  .intimacy = _server.random().between(LEAST_INTIMACY, MOST_INTIMACY),
+                  .intimacy = drawIntimacy(_server.random(), row),
                   .fate_attr = row.thattributes};
     for (const int skill : row.self_skill)
         pet.skills.push_back({.id = skill, .type = PetConst::PetSkillType::TalentSkill, .level = 1});

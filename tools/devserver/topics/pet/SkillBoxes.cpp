@@ -182,16 +182,18 @@ bool SkillBoxes::payAdvance(Session& session) {
 void SkillBoxes::onOpen(Session& session, const CS_PET_XINFA_BOX_OPEN& request) {
     auto& panel = panelOf(*session.character);
     const bool isAdvance = request.open_type == 1;
+    const bool isNewbie = panel.guide_index < NEWBIE_OPENINGS;
     const int box = isAdvance ? ADVANCE_BOX : currentOf(panel);
     const std::int64_t cost = costOf(box);
     constexpr int ID = CS_PET_XINFA_BOX_OPEN::ID;
+    // The guided openings climb by stones alone, and from the fourth box on there is nothing to advance to.
+    if (isAdvance && (isNewbie || currentOf(panel) >= ADVANCE_BOX)) return session.refuse(ID, text::SystemError);
     // The depot first, so that an advance is never paid for with nowhere to put its xinfa.
     if (PetStore::depotSize(session) >= ConfigManager::getSystemParam(param::XinfaDepotSize))
         return session.refuse(ID, text::SkillBoxDepotFull);
     if (!isAdvance && panel.stone_count < cost) return session.refuse(ID, text::NotEnoughMaterial);
     if (isAdvance && !payAdvance(session)) return session.refuse(ID, text::NotEnoughGold);
     if (!isAdvance) panel.stone_count -= cost;
-    const bool isNewbie = panel.guide_index < NEWBIE_OPENINGS;
     if (isNewbie) ++panel.guide_index;
     const Draw won = draw(box);
     if (won.skillId != 0) PetStore::changeDepot(session, won.skillId, 1, 1);

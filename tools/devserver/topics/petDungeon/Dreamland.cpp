@@ -130,9 +130,9 @@ void Dreamland::onStart(Session& session, const CS_DREAMLAND_START_FIGHT&) {
     std::size_t next = 0;
     for (int stage = 1; stage <= Stages && next < pets.size(); ++stage) {
         SimCamp mine{.playerName = baseData(character).name};
-        mine.members.push_back(BattleCamps::ofPet(pets.at(next), 4));
+        mine.members.push_back(BattleCamps::ofPet(character, pets.at(next), 4));
         for (std::size_t bench = next + 1; bench < pets.size(); ++bench)
-            mine.bench.push_back(BattleCamps::ofPet(pets.at(bench), 4));
+            mine.bench.push_back(BattleCamps::ofPet(character, pets.at(bench), 4));
         const SimCamp enemy = enemyOf(stage);
         PetBattleReport report = BattleSimulator::fight(++_fights, mine, enemy);
         // The pets that fell in this report do not fight the next dream.

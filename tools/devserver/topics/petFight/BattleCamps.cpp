@@ -4,6 +4,7 @@
 #include <random>
 
 #include "core/managers/ConfigManager.h"
+#include "devserver/topics/godPet/GodPets.h"
 #include "devserver/topics/pet/PetFormations.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/petFight/RoundTalents.h"
@@ -40,18 +41,20 @@ std::int64_t sumOf(const std::vector<AttrEntry>& gains, int type) {
     return sum;
 }
 
-/// A generated pet grows as one of the middle of its kind's aptitudes.
-int typicalAptitudeOf(const PetCfgRow& row) {
-    const auto range = ConfigManager::getPetColorAptiCfg(row.color);
-    return range ? (range->apti_min + range->apti_max) / 2 : 0;
+/// The figures that a pet's grown attributes hold already, with what its god form gives to them.
+bool isGrownFigure(int type) {
+    using namespace AttributeConsts;
+    return type == UPDATE_ATTACK || type == UPDATE_DEFENSE || type == UPDATE_MAX_HP;
 }
 
-}  // namespace
-
-SimFighter ofPet(const PetRecord& pet, int pos) {
-    const auto attributes = PetStore::grownAttributes(pet);
-    const auto talents = PetStore::talentGainsInBattle(pet);
-    const auto figure = [&](int type) { return PetStore::valueOf(attributes, type) + sumOf(talents, type); };
+/// A pet with the figures of its window: what its god form has given it so far is among them.
+SimFighter fighterOf(const PetRecord& pet, int pos, const std::vector<AttrEntry>& godGains) {
+    const auto attributes = PetStore::grownAttributes(pet, godGains);
+    std::vector<AttrEntry> gains = PetStore::talentGainsInBattle(pet);
+    for (const AttrEntry& gain : godGains) {
+        if (!isGrownFigure(gain.type)) gains.push_back(gain);
+    }
+    const auto figure = [&](int type) { return PetStore::valueOf(attributes, type) + sumOf(gains, type); };
     const std::int64_t hp = std::max<std::int64_t>(1, figure(AttributeConsts::UPDATE_MAX_HP));
     SimFighter fighter{.member = {.type = PetFightConst::ObjectType::Pet,
                                   .pet_tid = pet.tid,
@@ -77,6 +80,22 @@ SimFighter ofPet(const PetRecord& pet, int pos) {
     return fighter;
 }
 
+/// A generated pet grows as one of the middle of its kind's aptitudes.
+int typicalAptitudeOf(const PetCfgRow& row) {
+    const auto range = ConfigManager::getPetColorAptiCfg(row.color);
+    return range ? (range->apti_min + range->apti_max) / 2 : 0;
+}
+
+}  // namespace
+
+SimFighter ofPet(Character& owner, const PetRecord& pet, int pos) {
+    return fighterOf(pet, pos, GodPets::gainsOf(owner, pet));
+}
+
+SimFighter ofPet(const PetRecord& pet, int pos) {
+    return fighterOf(pet, pos, {});
+}
+
 SimFighter ofMonster(int monsterId, int pos, int level) {
     const auto row = conf(table::monster).find(monsterId);
     const std::int64_t hp = std::max<std::int64_t>(row ? row->hp_max : 0, MONSTER_HP_PER_LEVEL * level);
@@ -100,9 +119,9 @@ SimCamp ofCharacter(Character& character, int formationType) {
         const auto pet = std::ranges::find(pets, member.id, &PetRecord::id);
         if (pet == pets.end()) continue;
         if (member.type == ON_BENCH) {
-            bench.emplace_back(member.pos, ofPet(*pet, 0));
+            bench.emplace_back(member.pos, ofPet(character, *pet, 0));
         } else {
-            camp.members.push_back(ofPet(*pet, member.pos));
+            camp.members.push_back(ofPet(character, *pet, member.pos));
         }
     }
     std::ranges::sort(bench, {}, &std::pair<int, SimFighter>::first);

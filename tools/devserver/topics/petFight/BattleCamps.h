@@ -19,6 +19,8 @@ SimCamp ofCharacter(Character& character, int formationType);
 /// Sample pets about the level, the same for the same seed.
 SimCamp generated(std::int64_t seed, const std::string& name, int level);
 /// A pet with the figures of its window, and what its talents add to them in a turn-based battle.
+SimFighter ofPet(Character& owner, const PetRecord& pet, int pos);
+/// The same for a pet that no god form has touched, as a generated one.
 SimFighter ofPet(const PetRecord& pet, int pos);
 /// A stage's monster of the `monster` table at a level.
 SimFighter ofMonster(int monsterId, int pos, int level);

@@ -1,6 +1,7 @@
 #include "devserver/topics/session/Players.h"
 
 #include <algorithm>
+#include <cmath>
 #include <variant>
 
 #include "core/GameConsts.h"
@@ -28,6 +29,8 @@ constexpr std::pair<int, Field> STORED_ATTRIBUTES[] = {
     {UPDATE_MAX_HP, &PlayerBaseData::max_hp},
     {UPDATE_ATTACK, &PlayerBaseData::attack},
     {UPDATE_DEFENSE, &PlayerBaseData::defense},
+    {UPDATE_SHIELD, &PlayerBaseData::shield},
+    {UPDATE_MAX_SHIELD, &PlayerBaseData::shield_max},
     {UPDATE_FIGHT, &PlayerBaseData::fight},
     {UPDATE_ANGER, &PlayerBaseData::anger},
     {UPDATE_PK_MODE, &PlayerBaseData::pk_mode},
@@ -86,7 +89,12 @@ std::int64_t expToLeave(std::int64_t level) {
 }
 
 std::int64_t fightPowerOf(const Strength& strength) {
-    return strength.hp / 2 + 10 * (strength.attack + strength.defense);
+    return (strength.hp + strength.shield) / 2 + 10 * (strength.attack + strength.defense);
+}
+
+/// The shield that the player's shield percentage (ten-thousandths) makes of the shield his sources add.
+std::int64_t raisedShield(std::int64_t shield, std::int64_t percentage) {
+    return static_cast<std::int64_t>(std::floor(static_cast<double>(shield) * (1 + percentage / 10000.0)));
 }
 
 Strength strengthAtLevel(int level) {
@@ -96,6 +104,20 @@ Strength strengthAtLevel(int level) {
 }
 
 }  // namespace
+
+void Strength::add(int type, std::int64_t value) {
+    switch (type) {
+        case UPDATE_ATTACK: attack += value; break;
+        case UPDATE_DEFENSE: defense += value; break;
+        case UPDATE_MAX_HP: hp += value; break;
+        case PLAYER_SHIELD: shield += value; break;
+        default: break;
+    }
+}
+
+void Strength::add(const std::vector<AttrEntry>& attrs) {
+    for (const AttrEntry& attr : attrs) add(attr.type, attr.value);
+}
 
 int starterDressOf(int sex) {
     constexpr int MAN_DRESS = 1001;
@@ -235,11 +257,14 @@ std::int64_t Players::fightAtLevel(int level) {
 }
 
 void Players::refreshStrength(Session& session) {
-    const Strength strength = strengthOf(*session.character);
+    Strength strength = strengthOf(*session.character);
+    strength.shield = raisedShield(strength.shield, baseData(session).shield_pro);
     set(session, UPDATE_MAX_HP, strength.hp);
     set(session, UPDATE_HP, std::min(baseData(session).hp, strength.hp));
     set(session, UPDATE_ATTACK, strength.attack);
     set(session, UPDATE_DEFENSE, strength.defense);
+    set(session, UPDATE_MAX_SHIELD, strength.shield);
+    set(session, UPDATE_SHIELD, strength.shield);
     set(session, UPDATE_FIGHT, fightPowerOf(strength));
 }
 

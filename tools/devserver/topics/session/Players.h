@@ -1,8 +1,11 @@
 // The player's own record: level, experience, combat attributes, currencies and looks.
 #pragma once
 
+#include <vector>
+
 #include "devserver/server/Server.h"
 #include "protocol/PlayerProtocol.h"
+#include "protocol/ProtocolType.h"
 
 namespace dev {
 
@@ -22,6 +25,12 @@ struct Strength {
     std::int64_t hp = 0;
     std::int64_t attack = 0;
     std::int64_t defense = 0;
+    /// Before the player's shield percentage raises it.
+    std::int64_t shield = 0;
+
+    /// Adds an attribute of AttributeConsts; those that the server's combat does not know are ignored.
+    void add(int type, std::int64_t value);
+    void add(const std::vector<AttrEntry>& attrs);
 };
 
 class Players : public Topic {
