@@ -1,9 +1,15 @@
 #include <algorithm>
 
+#include "core/managers/ConfigManager.h"
+#include "devserver/topics/pet/PetStore.h"
+#include "devserver/topics/pet/Pets.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/PetPVPProtocol.h"
+#include "protocol/PetProtocol.h"
 #include "protocol/SysProtocol.h"
+#include "schema/pet_cfg.h"
+#include "schema/pet_tables.h"
 #include "texts/common.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/pet/model/PetModel.h"
@@ -32,6 +38,12 @@ protected:
         gm("gold 10000");
         for (const char* pet : {"pet 101", "pet 102", "pet 103"}) gm(pet);
         advanceUntil([] { return PetModel::get().getFormationPetCount(PetConst::FormationType::PVP) == 3; });
+        // The best of their kinds, so that the first challenge of a generated opponent is won whatever was drawn.
+        for (PetRecord& held : dev::PetStore::petsOf(session())) {
+            held.apti = ConfigManager::getPetColorAptiCfg(ConfigManager::getPetCfg(held.tid)->color)->apti_max;
+            dev::Pets::grow(held, held.level);
+            session().send(SC_PET_INFO{0, held});
+        }
     }
 
     static PetPVPModel& model() { return PetPVPController::getModel(); }
