@@ -67,6 +67,39 @@ TEST_F(FriendWindow, OpeningAChatShowsTheConversationAndMarksThePartnersRow) {
     inspect<FriendView>("private chat");
 }
 
+TEST_F(FriendWindow, APrivateLineLightsTheFriendButtonAndItsSendersRow) {
+    FriendController::getModel().reqRespondAddFriend("14", false);
+    ASSERT_FALSE(isVisible("friends/friendTag"));
+    from("11", "在吗");
+    EXPECT_TRUE(isVisible("friends/friendTag")) << "the HUD tells of the unread line";
+
+    open<FriendView>();
+    EXPECT_TRUE(isVisible("lvRecent/0/redPot"));
+    from("12", "我是白鹤");
+    EXPECT_TRUE(isVisible("lvRecent/1/redPot")) << "a line that comes while the page shows marks its row at once";
+    EXPECT_TRUE(isVisible("titleRecent/redPot"));
+}
+
+TEST_F(FriendWindow, ThePartnersLinesStartAtTheChatSidesLeftAndTheOwnEndAtItsRight) {
+    from("11", "在吗");
+    receive(SC_CHAT{.message = {.channel = 7,
+                                .from_id = MainPlayData::get().playerId,
+                                .from_name = "我",
+                                .from_avatar = 2001,
+                                .to_id = "11",
+                                .to_name = "青竹",
+                                .content = "在的"}});
+    FriendController::get().openChatView({.friendId = "11", .friendName = "青竹"});
+    advance(1s);
+    // The chat side, whose list the lines share.
+    const auto list = widget("state2").getWorldBoundingBox();
+    const auto theirs = widget("lvPrivateChat/1/wordsModule").getWorldBoundingBox();
+    const auto mine = widget("lvPrivateChat/2/wordsModule").getWorldBoundingBox();
+    constexpr float NEAR_THE_EDGE = 40;
+    EXPECT_LT(theirs.x - list.x, NEAR_THE_EDGE);
+    EXPECT_LT(list.right() - mine.right(), NEAR_THE_EDGE);
+}
+
 TEST_F(FriendWindow, AChatWithABlacklistedPlayerShowsTheNoticeOnly) {
     FriendController::get().openChatView({.friendId = "13", .friendName = "恶客"});
     advance(1s);

@@ -39,9 +39,10 @@ void PrivateChats::add(ChatVo message) {
     }
     if (!isOwn) {
         if (friends.getCurShowPrivateChatTargetId() != partnerId) {
-            friends.setHasNewPrivatChat(true);
             record->hasNoRead = true;
             message.hasNoRead = true;
+            // Told last, so that the red dots that answer it find the conversation unread.
+            friends.setHasNewPrivatChat(true);
         } else {
             record->hasNoRead = false;
         }

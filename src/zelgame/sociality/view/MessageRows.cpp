@@ -64,7 +64,7 @@ layout::ChatRow MessageRows::takeRow(Ptr<zel::ListView> list, RowKind kind) {
         list->insertItem(widget, list->getItemCount() - 1);
         // A time or system line set the row's height; a player's line wraps its bubble instead.
         widget->useNaturalSize();
-        widget->setWidth(_pattern->getWidth());
+        widget->editBox().width = _pattern->getBox().width;
     } else {
         widget = list->addItem(_pattern->clone());
         const layout::ChatRow fresh{widget};
