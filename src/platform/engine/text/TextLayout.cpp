@@ -24,6 +24,32 @@ constexpr char32_t LAST_REGIONAL_INDICATOR = U'\U0001F1FF';
 /// A letter: two indicators of one flag stay together, as two letters of a word do.
 constexpr char32_t REGIONAL_INDICATOR_STAND_IN = U'A';
 
+/// A short aside in brackets, such as a task's "(可接)", reads as one mark: a line never ends inside it. A longer one
+/// is a clause of the text and breaks as the text does.
+constexpr std::size_t LONGEST_MARK = 6;
+
+bool opensMark(char32_t character) {
+    return character == U'(' || character == U'\uFF08';
+}
+
+bool closesMark(char32_t character) {
+    return character == U')' || character == U'\uFF09';
+}
+
+void keepMarksWhole(std::u32string_view characters, std::vector<LineBreak>& breaks) {
+    for (std::size_t open = 0; open < characters.size(); ++open) {
+        if (!opensMark(characters[open])) continue;
+        const std::size_t reach = std::min(characters.size(), open + LONGEST_MARK + 2);
+        for (std::size_t close = open + 1; close < reach; ++close) {
+            if (characters[close] == U'\n' || opensMark(characters[close])) break;
+            if (!closesMark(characters[close])) continue;
+            std::fill(breaks.begin() + static_cast<std::ptrdiff_t>(open),
+                      breaks.begin() + static_cast<std::ptrdiff_t>(close), LineBreak::Forbidden);
+            break;
+        }
+    }
+}
+
 utf32_t breakableFor(char32_t character) {
     if (character == BREAKER_END_MARK) return Utf8::REPLACEMENT;
     if (character >= FIRST_REGIONAL_INDICATOR && character <= LAST_REGIONAL_INDICATOR) {
@@ -109,6 +135,7 @@ std::vector<LineBreak> findLineBreaks(std::u32string_view characters) {
         if (marks[i] == LINEBREAK_ALLOWBREAK || marks[i] == LINEBREAK_MUSTBREAK) breaks[i] = LineBreak::Allowed;
         if (characters[i] == U'\n') breaks[i] = LineBreak::Required;
     }
+    keepMarksWhole(characters, breaks);
     return breaks;
 }
 

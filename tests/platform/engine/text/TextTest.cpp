@@ -49,6 +49,11 @@ TEST_F(Text, WrapsWhereReadersExpectIt) {
         {"00000000", 60, {"00000", "000"}},
         {"灵伴", 1, {"灵", "伴"}},
         {"灵\n\n伴\n", 0, {"灵\n", "\n", "伴\n", ""}},
+        // A short mark in brackets goes to the next line whole; a long aside breaks as the text does.
+        {"灵伴仙(可接)", 100, {"灵伴仙", "(可接)"}},
+        {"灵伴仙（可领取）", 110, {"灵伴仙", "（可领取）"}},
+        {"采集(0/20)(可接)", 130, {"采集(0/20)", "(可接)"}},
+        {"(灵伴仙途灵伴仙)", 80, {"(灵伴仙", "途灵伴", "仙)"}},
     };
     for (const auto& [text, width, lines] : cases) EXPECT_EQ(linesOf(layoutText(text, style, width)), lines) << text;
 }
