@@ -39,6 +39,8 @@ TEST_F(DupStoryWindows, AFeaturedAwardStandsAboveTheRestAndClosingLeavesTheDunge
     EXPECT_TRUE(isVisible("wt3"));
     EXPECT_FALSE(isVisible("wt4"));
     EXPECT_EQ(cellsIn("wt3/pgAwardList"), 3) << "the second featured kind goes with the rest";
+    EXPECT_NE(textOf("wt3/rlabFeatured").find("神秘装备"), std::string::npos)
+        << "the featured award is named as the rest are";
     click("btnClose");
     EXPECT_EQ(sent<CS_DUP_EXIT>().size(), 1U);
     EXPECT_FALSE(isOpen<DupTyroSuccessView>());

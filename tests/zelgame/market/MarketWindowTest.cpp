@@ -10,6 +10,7 @@
 #include "zelgame/market/view/MarketRecordView.h"
 #include "zelgame/market/view/MarketSaleView.h"
 #include "zelgame/market/view/MarketView.h"
+#include "zelgame/tip/view/TipNumPadView.h"
 
 using namespace std::chrono_literals;
 using namespace MarketDefine;
@@ -161,6 +162,19 @@ TEST_F(MarketWindow, TheSaleWindowListsAndShowsTheOwnListings) {
     click("btnMax");
     EXPECT_EQ(textOf("ebNum"), "3");
     inspect<MarketSaleView>("reference");
+    // The pad opens over neither the other box nor the prices that its typing changes.
+    for (const auto& [box, other] : {std::pair{"ebTotal", "wtCount"}, std::pair{"ebNum", "wtTotal"}}) {
+        click(box);
+        const auto pad = game().ui().findView<TipNumPadView>();
+        ASSERT_TRUE(pad) << box;
+        inspect<TipNumPadView>(std::string("market ") + box);
+        const engine::Rect padRect = pad->getChildByPath("panel")->getDerivedRect();
+        for (const std::string_view kept : {other, "labOnePrice", "scChoose"}) {
+            EXPECT_FALSE(padRect.intersects(widget(kept).getDerivedRect())) << box << " covers " << kept;
+        }
+        game().ui().close<TipNumPadView>();
+        step();
+    }
     click("btnOnSale");
     EXPECT_EQ(lastSent<CS_SALE_ADDNEW>().item_id, 11);
     EXPECT_EQ(lastSent<CS_SALE_ADDNEW>().count, 3);

@@ -40,7 +40,8 @@ void DupTyroSuccessView::active() {
     }
     if (hasFeatured) {
         _ui.wt2.wt3.imgIcon->destroyAllChildren();
-        PropItem::createRewardItem(_ui.wt2.wt3.imgIcon, featured->reward);
+        // Named as the rest are: a lone picture would leave the chapter's best award a riddle.
+        AwardCells::fill({{.cell = _ui.wt2.wt3.imgIcon, .name = _ui.wt2.wt3.rlabFeatured}}, {featured->reward});
         AwardCells::showNamedRow(_ui.wt2.wt3.pgAwardList, rest);
     } else {
         AwardCells::showNamedRow(_ui.wt2.wt4.awardNode, rest);
