@@ -4,35 +4,16 @@
 #include <fmt/format.h>
 
 #include "live/support/Playing.h"
+#include "support/NamePlate.h"
 #include "zelgame/hud/view/HudView.h"
 #include "zelgame/hud/view/status/HudTopCenterView.h"
 #include "zelgame/hud/view/topRight/HudTopRightView.h"
-#include "zelgame/scene/components/RenderObjectsComponent.h"
-#include "zelgame/scene/components/render_objects/HpBarRo.h"
-#include "zelgame/scene/components/render_objects/TitleRo.h"
-#include "zelgame/scene/control/SceneQueries.h"
-#include "zelgame/scene/scene_objects/MainPlayerSo.h"
+#include "zelgame/props/PropsController.h"
+#include "zelgame/props/view/PropUse.h"
 
 namespace {
 
-class HudPlay : public AgainstServer {
-protected:
-    /// What the main player's plate shows above him: name, bars, guild and titles.
-    static engine::Rect namePlate() {
-        const auto& plate = *SceneQueries::getMainPlayerSo()->getRo()->getParts<::Parts::Title>();
-        engine::Rect box;
-        const auto add = [&box](const auto& part) {
-            if (!part || !part->isVisible()) return;
-            const engine::Rect shown = part->getWorldBoundingBox();
-            box = box.isEmpty() ? shown : box.united(shown);
-        };
-        const TitleElements& parts = plate.getElements();
-        add(parts.nameLabel), add(parts.masterLabel), add(parts.guildLabel), add(parts.nameBgImg), add(parts.title);
-        add(parts.fameLabel), add(parts.zhuanshenTitle), add(parts.playerFlyupIcon), add(parts.convoyIcon);
-        if (parts.hpBarRo) add(parts.hpBarRo->getNode());
-        return box;
-    }
-};
+class HudPlay : public AgainstServer {};
 
 TEST_F(HudPlay, AtTheLastLevelEveryActivityButtonStandsClearOfTheOthersTheTargetPanelAndTheNamePlate) {
     // In the opening week of a server, with a festival and an activity cycle under way.
@@ -53,7 +34,7 @@ TEST_F(HudPlay, AtTheLastLevelEveryActivityButtonStandsClearOfTheOthersTheTarget
     // The fold toggle and the notice bar stand beside the lines too.
     for (const char* beside : {"btnHide", "wtNotice"}) shown.push_back(&widget(beside));
     const engine::Rect target = view<HudTopCenterView>().getRootWidget()->getChild("wtTarget")->getDerivedRect();
-    const engine::Rect plate = namePlate();
+    const engine::Rect plate = mainPlayerPlate();
     ASSERT_FALSE(plate.isEmpty());
     inspect<HudView>("last-level");
     for (std::size_t one = 0; one < shown.size(); ++one) {
@@ -65,6 +46,21 @@ TEST_F(HudPlay, AtTheLastLevelEveryActivityButtonStandsClearOfTheOthersTheTarget
                 << shown[one]->getName() << " and " << shown[other]->getName() << " stand on one place";
         }
     }
+
+    // The quick-use card, close button and all, stands below the full lines.
+    constexpr int PET_CARD = 11010104;
+    PromptQueue prompts{{GetPropNotifiEntry{PropsController::createPropsVo({PET_CARD, 1})}}};
+    open<PropUse>().setNotifiQueue(prompts);
+    advance(0.5s);
+    inspect<HudView>("last-level-card");
+    for (const char* part : {"panel", "btnClose"}) {
+        const engine::Rect card = view<PropUse>().getChildByPath(part)->getDerivedRect();
+        for (const auto& button : shown) {
+            EXPECT_FALSE(card.intersects(button->getDerivedRect()))
+                << "the card's " << part << " meets " << button->getName();
+        }
+    }
+    game().ui().close<PropUse>();
 }
 
 }  // namespace

@@ -206,6 +206,12 @@ TEST_F(AreaWarWindows, TheResultRankingAwardsGroupsAndStrategyWindowsShow) {
                             {.area_id = 1, .guilds_info = {{"落霞庄", 3}}}}});
     open<AreaWarCrossServerFightView>();
     inspect<AreaWarCrossServerFightView>();
+    // Two groups stand in the middle of the window, and their names keep off the panels' edges.
+    const engine::Rect list = widget("lvGroup").getDerivedRect();
+    const engine::Rect first = widget("lvGroup/group").getDerivedRect();
+    constexpr float GROUP_GAP = 10;
+    EXPECT_NEAR(first.x + first.width + GROUP_GAP / 2, list.center().x, 1);
+    EXPECT_GE(widget("lvGroup/group/lvName/name").getDerivedRect().x - first.x, 12);
     close<AreaWarCrossServerFightView>();
 
     AreaWarController::get().openStrategyView(AreaWarController::STRATEGY_PEAK_COMPETITION);

@@ -5,6 +5,7 @@
 #include "schema/dup_config.h"
 #include "schema/scene.h"
 #include "support/InWorld.h"
+#include "support/NamePlate.h"
 #include "zelgame/character/view/CharacterView.h"
 #include "zelgame/common/AwardCells.h"
 #include "zelgame/dup/DupMainController.h"
@@ -72,6 +73,19 @@ TEST_F(DupResultWindows, TheBeginCountDownShowsThreeToZeroThenStartsTheRunAndThe
     advance(seconds(5));
     EXPECT_FALSE(isOpen<DupBeginCutDownView>());
     EXPECT_FALSE(hooking());
+}
+
+TEST_F(DupResultWindows, TheBeginCountDownLeavesThePlayersPlateInSight) {
+    // On open ground the camera keeps him in the middle of the screen.
+    changeMap(FIELD, MEADOW);
+    receive(SC_DUP_ENTER_CD{.dup_id = BOUNTY, .cd = 5});
+    step();
+    const engine::Rect plate = mainPlayerPlate();
+    ASSERT_FALSE(plate.isEmpty());
+    inspect<DupBeginCutDownView>("in the field");
+    for (const char* part : {"labCaption", "labTime"}) {
+        EXPECT_FALSE(widget(part).getDerivedRect().intersects(plate)) << part << " stands over the name plate";
+    }
 }
 
 TEST_F(DupResultWindows, APassedBountyIsLeftSixteenSecondsAfterItsExitTipOpensUnlessTheTipWasCancelled) {

@@ -1,0 +1,24 @@
+#include "support/NamePlate.h"
+
+#include "zelgame/scene/components/RenderObjectsComponent.h"
+#include "zelgame/scene/components/render_objects/HpBarRo.h"
+#include "zelgame/scene/components/render_objects/TitleRo.h"
+#include "zelgame/scene/control/SceneQueries.h"
+#include "zelgame/scene/scene_objects/MainPlayerSo.h"
+
+engine::Rect mainPlayerPlate() {
+    const auto player = SceneQueries::getMainPlayerSo();
+    const auto plate = player ? player->getRo()->getParts<::Parts::Title>() : nullptr;
+    if (!plate) return {};
+    engine::Rect box;
+    const auto add = [&box](const auto& part) {
+        if (!part || !part->isVisible()) return;
+        const engine::Rect shown = part->getWorldBoundingBox();
+        box = box.isEmpty() ? shown : box.united(shown);
+    };
+    const TitleElements& parts = plate->getElements();
+    add(parts.nameLabel), add(parts.masterLabel), add(parts.guildLabel), add(parts.nameBgImg), add(parts.title);
+    add(parts.fameLabel), add(parts.zhuanshenTitle), add(parts.playerFlyupIcon), add(parts.convoyIcon);
+    if (parts.hpBarRo) add(parts.hpBarRo->getNode());
+    return box;
+}
