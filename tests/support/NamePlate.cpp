@@ -6,9 +6,22 @@
 #include "zelgame/scene/control/SceneQueries.h"
 #include "zelgame/scene/scene_objects/MainPlayerSo.h"
 
-engine::Rect mainPlayerPlate() {
+namespace {
+
+Ptr<TitleRo> mainPlayerTitle() {
     const auto player = SceneQueries::getMainPlayerSo();
-    const auto plate = player ? player->getRo()->getParts<::Parts::Title>() : nullptr;
+    return player ? player->getRo()->getParts<::Parts::Title>() : nullptr;
+}
+
+}  // namespace
+
+void giveMainPlayerAGuildLine() {
+    constexpr int MEMBER = 1;
+    mainPlayerTitle()->updateGuildName("青云阁", MEMBER);
+}
+
+engine::Rect mainPlayerPlate() {
+    const auto plate = mainPlayerTitle();
     if (!plate) return {};
     engine::Rect box;
     const auto add = [&box](const auto& part) {

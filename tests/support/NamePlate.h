@@ -5,3 +5,5 @@
 
 /// His name, bars, guild and titles together; empty while he has no plate.
 engine::Rect mainPlayerPlate();
+/// Puts a guild's name and post over his name, as a guild member's plate has it.
+void giveMainPlayerAGuildLine();

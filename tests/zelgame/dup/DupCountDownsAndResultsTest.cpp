@@ -137,9 +137,14 @@ TEST_F(DupResultWindows, ABossNoticeOpenedAgainKeepsItsFullThreeSeconds) {
 TEST_F(DupResultWindows, TheEndCountDownShowsMinutesAndSecondsAndRunsItsCallbackWhenTheTimeIsUsedUp) {
     int calls = 0;
     const Owner owner;
+    // A guild's name makes the player's plate as tall as it grows.
+    giveMainPlayerAGuildLine();
     open<DupEndCutDownView>(Callback<>{owner, [&calls] { ++calls; }}, 90);
     inspect<DupEndCutDownView>();
     EXPECT_EQ(textOf("RichLabel_15"), "剩余时间 01:29");
+    const engine::Rect box = widget("timeCountDown").getDerivedRect();
+    EXPECT_FALSE(box.intersects(mainPlayerPlate())) << "the time stands over the player's plate";
+    EXPECT_NEAR(widget("RichLabel_15").getDerivedRect().center().x, box.center().x, 1) << "in the middle of its box";
     EXPECT_FALSE(isVisible("waveCount"));
     advance(seconds(89));
     EXPECT_EQ(textOf("RichLabel_15"), "剩余时间 00:00");

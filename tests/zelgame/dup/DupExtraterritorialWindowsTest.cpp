@@ -5,6 +5,7 @@
 #include "platform/ui/Widget.h"
 #include "protocol/DupProtocol.h"
 #include "support/InGame.h"
+#include "support/NamePlate.h"
 #include "zelgame/dup/subcontroller/DupExtraterritorialBossController.h"
 #include "zelgame/dup/view/resultView/ExtraterritorialBossWindows.h"
 #include "zelgame/extraterritorialWar/ExtraterritorialWarController.h"
@@ -46,9 +47,11 @@ TEST_F(DupExtraterritorialWindows, TheResultTellsTheOutcomeAndTheRanksAndAReport
 }
 
 TEST_F(DupExtraterritorialWindows, AWaveTipCountsDownOnceAndASecondOneIsNotShown) {
+    giveMainPlayerAGuildLine();
     boss().openWaveCountDownView({.tipsType = 1, .timeCount = 5, .waveIndex = 2});
     step();
     inspect<DupExtraterritorialBossTipsView>("wave");
+    EXPECT_FALSE(widget("panel").getDerivedRect().intersects(mainPlayerPlate())) << "the tip stands over his plate";
     EXPECT_EQ(textOf("wtWave/labTime"), "5");
     boss().openWaveCountDownView({.tipsType = 2, .timeCount = 9});
     advance(1.05s);

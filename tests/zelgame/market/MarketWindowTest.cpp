@@ -1,4 +1,5 @@
 #include "core/utils/Lang.h"
+#include "platform/ui/scroll/ListView.h"
 #include "protocol/MarketProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "support/InGame.h"
@@ -181,6 +182,11 @@ TEST_F(MarketWindow, TheSaleWindowListsAndShowsTheOwnListings) {
     click("btnOnSale");
     EXPECT_EQ(sent<CS_SALE_ADDNEW>().size(), 1U);
     inspect<MarketSaleView>("listings");
+    const engine::Rect expiredMark = widget("imgOver").getDerivedRect();
+    for (const auto row : widget<zel::ListView>("lv").getItems()) {
+        EXPECT_FALSE(expiredMark.intersects(row->getChildByPath("wtTool")->getDerivedRect()))
+            << "the expired mark keeps off the item's picture";
+    }
 }
 
 TEST_F(MarketWindow, TheSaleWindowsBagListFollowsTheBag) {
