@@ -81,7 +81,7 @@ TEST_F(OpeningPagesPlay, APaymentIsRebatedSignedInAndGroupBoughtAndTheFrameGoesA
     click("btnTZFL");  // a folder of one opens it at once
     advanceUntil([this] { return isOpen<OpenActivityAccPayRebateView>(); });
     inspect<OpenActivityAccPayRebateView>("paid today");
-    EXPECT_EQ(claimRow("lvList/0/wt4/btnGet", "a rebate"), (std::vector<std::string>{"绑元", "中级经验书"}));
+    EXPECT_EQ(claimRow("lvList/0/wt4/btnGet", "a rebate"), (std::vector<std::string>{"中级经验书"}));
     advanceUntil([] { return !pages().accPayRebate().isHaveAwardOnAPRFunc(); });
 
     auto& frame = view<OpenActivityView>();

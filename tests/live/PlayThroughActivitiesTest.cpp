@@ -301,9 +301,9 @@ TEST_F(PlayThrough, FromLevelSeventyTheBountyChainRunsOnFromTheHallsRowWithoutAT
     goFromHall(PlayHallDefine::ActivityIdList::XuanShangRenWu);
     waitFor("TaskSubmitBountyView");
     // From here nothing is touched: the window claims the ring after its count-down, the window of what was gained
-    // lists the ring's awards, money too, and closes itself, and the chain goes on to the next ring and claims it.
+    // lists the ring's item and closes itself, and the chain goes on to the next ring and claims it.
     waitFor("GetItemView");
     advance(1s);  // its cells are shown one after another
-    EXPECT_TRUE(showsText("铜钱")) << "the ring's copper";
+    EXPECT_TRUE(showsText("强化石")) << "the ring's stone";
     awaitThat("the third ring", [&ring] { return ring() == 3; });
 }

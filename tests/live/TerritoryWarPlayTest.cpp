@@ -28,7 +28,6 @@
 #include "zelgame/scene/model/vo/PlayerVo.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/tip/view/TipDialogView.h"
-#include "zelgame/tip/view/rewards/GetItemView.h"
 
 namespace {
 
@@ -97,9 +96,6 @@ TEST_F(TerritoryWarPlay, AGuildCheersClaimsAGiftFightsItsWarAndReadsTheResult) {
     inspect<AreaWarWelfareView>("stationed");
     click("gift1");
     advanceUntil([] { return AreaWarController::get().isGetWelfare(1); });
-    // The gift is money, which the window of what was gained lists; it is tapped away.
-    advanceUntil([] { return game().ui().isOpened<GetItemView>(); });
-    close<GetItemView>();
     close<AreaWarWelfareView>();
 
     gm("warstart");

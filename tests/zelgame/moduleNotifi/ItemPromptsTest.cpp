@@ -1,5 +1,7 @@
 #include "WithGains.h"
+#include "protocol/PlayerProtocol.h"
 #include "zelgame/bag/model/BagModel.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/moduleNotifi/GetPropNotificationController.h"
@@ -34,28 +36,25 @@ TEST_F(GainPrompts, ABoundStrongerPieceTakesTheWeakerOnesPlace) {
     EXPECT_EQ(offered(), std::vector{26010004});
 }
 
-TEST_F(GainPrompts, MoneyThatTakesNoSlotIsListedBesideTheItemsOfItsClaim) {
+TEST_F(GainPrompts, AClaimListsWhatTheBagTookAndItsMoneyRisesAsALine) {
     constexpr int BOOK = 2060001;
     constexpr int BOUND_GOLD = 10002;
     constexpr int CLAIM = BagDefine::SourceType::PAYFEEDBACK;
+    // A record of the update that names no item of the bag (money, or a slot since emptied) brings nothing to list.
     receive(SC_BAG_UPDATE{.bag_kind = 1,
                           .updates = {{.id = 1, .tid = BOOK, .count = 1, .pos = 1, .source = CLAIM},
                                       {.tid = BOUND_GOLD, .count = 30, .is_bind = 1, .source = CLAIM}}});
+    receive(SC_PLAYER_UPDATE64_ATTR{{{AttributeConsts::UPDATE_BIND_GOLD, 30}}});
     advance(1s);
     ASSERT_TRUE(isOpen<GetItemView>());
-    // The better first: bound gold is of the higher quality.
-    EXPECT_EQ(textOf("gridItems/0/content/labName"), "绑元");
-    EXPECT_EQ(textOf("gridItems/0/content/itemBox/lblCnt"), "30");
-    EXPECT_EQ(textOf("gridItems/1/content/labName"), "中级经验书");
-    EXPECT_FALSE(isVisible("gridItems/2"));
-    EXPECT_EQ(BagModel::get().getCntByItemTId(BOOK), 1);
-    EXPECT_FALSE(BagModel::get().getUnitByItemId(0)) << "the news of money is no item of the bag";
+    EXPECT_EQ(textOf("gridItems/0/content/labName"), "中级经验书");
+    EXPECT_FALSE(isVisible("gridItems/1")) << "the bound gold is no cell of the window";
+    EXPECT_TRUE(showsText("获得30绑元")) << "it rises as a line";
+    EXPECT_FALSE(BagModel::get().getUnitByItemId(0)) << "and is no item of the bag";
     close<GetItemView>();
 
-    // Money of a source that is not announced, and a record of no count, open nothing.
-    receive(SC_BAG_UPDATE{.bag_kind = 1,
-                          .updates = {{.tid = BOUND_GOLD, .count = 30, .source = BagDefine::SourceType::GM},
-                                      {.tid = BOUND_GOLD, .count = 0, .source = CLAIM}}});
+    // A claim of money alone opens no window.
+    receive(SC_BAG_UPDATE{.bag_kind = 1, .updates = {{.tid = BOUND_GOLD, .count = 30, .source = CLAIM}}});
     advance(1s);
     EXPECT_FALSE(isOpen<GetItemView>());
 }

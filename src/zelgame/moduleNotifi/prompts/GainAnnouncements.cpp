@@ -32,11 +32,6 @@ Ptr<ItemList> listFor(const ItemRecord& record, SortedGains& gains) {
     return isShown ? &gains.rewards : nullptr;
 }
 
-/// Money and experience take no slot: their record only tells what arrived, and its count is what it brought.
-bool isNewsOnly(const ItemRecord& record) {
-    return record.pos == 0 || record.id == 0;
-}
-
 SortedGains calcBagRefreshData(const std::vector<ItemRecord>& records) {
     SortedGains gains;
     for (const ItemRecord& record : records) {
@@ -48,11 +43,10 @@ SortedGains calcBagRefreshData(const std::vector<ItemRecord>& records) {
             item->cnt = count;
             item->removeExpTimer();
         };
-        if (isNewsOnly(record)) {
-            if (record.count > 0) add(record, record.count);
-        } else if (const Item held = BagModel::get().getUnitByItemId(record.id); held && held->addNum > 0) {
+        // What the bag took is listed at what it added; money and experience are no item of the bag, and the player's
+        // record announces their rise as it stores it.
+        if (const Item held = BagModel::get().getUnitByItemId(record.id); held && held->addNum > 0)
             add(record, held->addNum);
-        }
         if (record.source == BagDefine::SourceType::CONVEY && record.params.size() > 1) {
             ItemRecord favour = record;
             favour.tid = FAVOUR_POINT_TID;

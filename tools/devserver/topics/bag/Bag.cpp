@@ -194,16 +194,10 @@ void Bag::give(Session& session, const std::vector<RewardRecord>& rewards, int s
     std::vector<RewardRecord> overflow;
     for (const RewardRecord& reward : rewards) {
         if (reward.num <= 0 || !ConfigManager::getItemData(reward.tid)) continue;
-        const auto attribute = currencyAttributeOf(reward.tid);
-        if (reward.tid == PropsDefine::IDItemExp || attribute) {
-            if (attribute) {
-                players.add(session, *attribute, reward.num);
-            } else {
-                players.addExp(session, reward.num);
-            }
-            // Money and experience take no slot: the record, in no slot, only tells the client what arrived and why.
-            update.updates.push_back(ItemRecord{
-                .tid = reward.tid, .count = reward.num, .is_bind = reward.bind, .source = source, .params = params});
+        if (reward.tid == PropsDefine::IDItemExp) {
+            players.addExp(session, reward.num);
+        } else if (const auto attribute = currencyAttributeOf(reward.tid)) {
+            players.add(session, *attribute, reward.num);
         } else {
             Stored stored = store(*session.character, reward);
             for (ItemRecord& item : stored.changed) {
