@@ -167,6 +167,33 @@ TEST_F(MergeRankActivity, ATypeNotStartedShowsEmptyBoxesAndAnEndedOneFetchesItsF
     EXPECT_TRUE(sent<CS_MERGE_RANK_ACTIVITY_RANK>().empty()) << "once a login";
 }
 
+// Three awards of a place show whole, beside a claim button and, before the start, over the empty box's place.
+TEST_F(MergeRankActivity, EveryAwardOfAPlaceRowShowsWhole) {
+    mergedOn(2);
+    offer({{.type = 7, .start_time = now() - HOUR, .end_time = now() + Time::DAY},
+           {.type = 8, .start_time = now() + HOUR, .end_time = now() + Time::DAY}});
+    for (const int type : {7, 8}) {
+        MergeRankActivityController::get().openMergeRankActivityMainView(type);
+        step();
+        auto place = panel(type);
+        place.awards.at(1).awards = {{.tid = STONE, .num = 10}, {.tid = STONE, .num = 2}, {.tid = STONE, .num = 3}};
+        receive(place);
+        step();
+        inspect<MergeRankActivityMainView>(type == 7 ? "three awards" : "three awards before the start");
+        const auto strip = widget<zel::ListView>("lvPlaces/1/lvAwards").getWorldBoundingBox();
+        ASSERT_EQ(widget<zel::ListView>("lvPlaces/1/lvAwards").getItemCount(), 3);
+        for (int cell = 0; cell < 3; ++cell) {
+            const auto box = widget<zel::ListView>("lvPlaces/1/lvAwards").getItem(cell)->getWorldBoundingBox();
+            EXPECT_LE(box.right(), strip.right() + 0.5F) << "type " << type << ", award " << cell + 1;
+        }
+        if (type == 7) {
+            const auto button = widget("lvPlaces/1/btnGet").getWorldBoundingBox();
+            EXPECT_LE(strip.right(), button.x) << "the strip stops short of the claim button";
+        }
+        close<MergeRankActivityMainView>();
+    }
+}
+
 TEST_F(MergeRankActivity, TheRankListShowsVacantPlacesWithTheirNeedAndRefusesATypeNotStarted) {
     mergedOn(2);
     offer({{.type = 7, .start_time = now() - HOUR, .end_time = now() + Time::DAY},
@@ -185,6 +212,20 @@ TEST_F(MergeRankActivity, TheRankListShowsVacantPlacesWithTheirNeedAndRefusesATy
     EXPECT_TRUE(showsText(lang(text::MergeRankVacantNeed, 300))) << "place 5 lies in the row of 4 to 10";
     click("lvTabs/1");
     EXPECT_TRUE(showsText(lang(text::OpensOnDay, 1)));
+
+    // Not on the list: the words stand on their own, on no plate made for a number.
+    auto unranked = panel(7);
+    unranked.self_rank = 0;
+    receive(unranked);
+    receive(SC_MERGE_RANK_ACTIVITY_RANK{.type = 7, .list = list});
+    inspect<MergeRankActivityRankListView>("not ranked");
+    EXPECT_EQ(textOf("myRow/labMyPlace"), lang(text::NotOnRankList));
+    if (const auto plate = findWidget("myRow/spMyPlace")) {
+        const auto words = textFrameOf("myRow/labMyPlace");
+        const auto box = plate->getDerivedRect();
+        EXPECT_GE(words.x, box.x);
+        EXPECT_LE(words.right(), box.right()) << "the words overrun the plate";
+    }
 }
 
 }  // namespace

@@ -51,10 +51,12 @@ std::string centred(const std::string& text) {
     return "<font align = 'center'>" + text + "</font>";
 }
 
+/// A medal, a number on its plate, or for no place the words alone: the plate holds a number, not a word.
 template <class Place>
 void showListPlace(const Place& picture, const zel::Handle<zel::Label>& label, int place, const std::string& plain) {
     const int face = RankMark::faceOf(place, MEDAL_STATE_BASE, PLAIN_PLACE_FACE);
     picture->setState(face);
+    picture->setVisible(place > 0);
     label->setVisible(face == PLAIN_PLACE_FACE);
     label->setText(plain);
 }

@@ -50,9 +50,16 @@ constexpr int WAITING_FACE = 1;
 constexpr int RANK_CLAIM_EFFECT = 70084;
 /// An empty box narrows its award strip to the cells it holds, this many at most.
 constexpr int NARROW_CELLS = 6;
+/// A strip's cell and the gap after it, as the layout draws them.
 constexpr float CELL_STEP = 60;
-/// The width that the layout gives a row's award strip.
-constexpr float DEFAULT_STRIP_WIDTH = 150;
+constexpr float CELL_GAP = 4;
+/// Beside the button box a strip shows this many cells whole; an empty box is hidden and gives its place to one more.
+constexpr int CELLS_BESIDE_BOX = 3;
+constexpr int CELLS_OVER_EMPTY_BOX = CELLS_BESIDE_BOX + 1;
+
+float stripWidthOf(int cells) {
+    return static_cast<float>(cells) * CELL_STEP - CELL_GAP;
+}
 constexpr double TICK = 1;
 constexpr double TURN_EVERY = 4;
 
@@ -84,7 +91,7 @@ int petModelOf(int petTid) {
 
 // The pets of the carousel follow the merge count the window was made in.
 void MergeRankActivityMainView::onCreate() {
-    _defaultStripWidth = DEFAULT_STRIP_WIDTH;
+    _defaultStripWidth = stripWidthOf(CELLS_BESIDE_BOX);
     const auto lists = ConfigManager::getSystemParam(param::MergeRankGodPets);
     if (const auto pets = findNth(lists, rankModel().getCurMergeCount())) _petIds = *pets;
     _ui.wtCarousel.btnExchange->setText(lang(text::GoAndSee));
@@ -223,6 +230,7 @@ void MergeRankActivityMainView::drawPlace(const PlaceRow& row, const MergeRankAw
     if (!isWaiting && award.state == AwardNotAchieved) face = MISSED_FACE;
     if (!isWaiting && award.state == AwardClaimable) face = CLAIM_FACE;
     row.scBtn->setState(face);
+    row.scBtn->setVisible(face != EMPTY_FACE);
     WidgetEffects::removeEffect(row.scBtn.btnGet, RANK_CLAIM_EFFECT);
     if (face == CLAIM_FACE) {
         WidgetEffects::addEffect(row.scBtn.btnGet, RANK_CLAIM_EFFECT, {.scale = ClaimButton::SMALL_GLOW_SCALE});
@@ -231,8 +239,8 @@ void MergeRankActivityMainView::drawPlace(const PlaceRow& row, const MergeRankAw
         MergeRankActivityController::get().reqMergeRankActivityAward(type, sort);
     });
     RewardStrip::show(row.lvAwards, award.awards, {.showsExpiry = false});
-    const int shown = std::min(countOf(award.awards), NARROW_CELLS);
-    row.lvAwards->setWidth(face == EMPTY_FACE ? std::min(_defaultStripWidth, shown * CELL_STEP) : _defaultStripWidth);
+    const int shown = std::min({countOf(award.awards), NARROW_CELLS, CELLS_OVER_EMPTY_BOX});
+    row.lvAwards->setWidth(face == EMPTY_FACE ? stripWidthOf(std::max(shown, 1)) : _defaultStripWidth);
 }
 
 void MergeRankActivityMainView::drawTarget(const MergeRankPanelRecord& panel, const MergeRankActivityCfgRow& config) {
