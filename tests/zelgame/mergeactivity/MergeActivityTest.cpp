@@ -13,6 +13,7 @@
 #include "platform/ui/rich/RichLabel.h"
 #include "protocol/MergeActivityProtocol.h"
 #include "support/InGame.h"
+#include "support/PictureLook.h"
 #include "texts/common.h"
 #include "texts/mergeactivity.h"
 #include "zelgame/friend/view/FriendOperationView.h"
@@ -446,6 +447,25 @@ TEST_F(MergeActivity, ConsumeTargetsSortByStateAndThePageShowsTheCurrentOne) {
     EXPECT_EQ(lastSent<CS_MERGE_CONSUME_AWARD>().id, 2);
     click("lvTargets/1/btnGet");
     EXPECT_EQ(sent<CS_MERGE_CONSUME_AWARD>().size(), 1U) << "not earned yet";
+}
+
+TEST_F(MergeActivity, TheConsumePagesFeaturedPetStandsWholeInItsCard) {
+    constexpr float FIGURE_ROOM_ABOVE = 120;
+    mergedOn(2);
+    receive(
+        SC_MERGE_CONSUME_DATA{.end_time = endTime(),
+                              .pet_ids = {601, 603},
+                              .rank_awards = {{.min_rank = 1, .max_rank = 1, .award = {{.tid = STONE, .num = 9}}}}});
+    openMerge(Merge::MergeConsumeRank);
+    receive(SC_MERGE_CONSUME_INFO{.top_name = "百里长风云起", .player_consume = 600});
+    advance(2500ms);  // the first has slid in
+    inspect<MergeActivityView>("consume rank, a pet slid in");
+    // The card clips what it holds: unclipped, the figure must draw nothing above it.
+    auto& card = widget("wtPets");
+    card.setClippingEnabled(false);
+    const auto frame = card.getDerivedRect();
+    const engine::Rect above{frame.x, frame.top(), frame.width, FIGURE_ROOM_ABOVE};
+    EXPECT_EQ(PictureLook::pixelsDrawnOver(game().director(), widget("wtPets/wtModels"), above), 0);
 }
 
 TEST_F(MergeActivity, TheConsumeRankingShowsVacantPlacesAndOpensAMenuOnASecondPress) {

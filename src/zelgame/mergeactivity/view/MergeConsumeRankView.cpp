@@ -49,6 +49,8 @@ constexpr auto PAGE_REACHED_COLOUR = "#00de2b";
 constexpr auto POP_REACHED_COLOUR = "#2fa12f";
 /// Pets that bear this one's place: its exchange or the god pet's own window.
 constexpr int SINGLE_PET = 1;
+/// The pets' card is lower than a figure at the carousel's usual size: a little smaller, it stands whole in it.
+constexpr float PET_FIGURE_SCALE = 0.65F;
 constexpr auto VACANT_PLACE = "0";
 
 MergeActivityModel& consumeModel() {
@@ -152,7 +154,7 @@ void MergeConsumeRankView::refreshPets() {
     _ui.wtPets.imgPetTitle->setVisible(isSingle);
     std::vector<int> models;
     for (const int pet : pets) models.push_back(petModelOf(pet));
-    _pets.start(_ui.wtPets.wtModels, models, {}, [this](int index) { showPet(index); });
+    _pets.start(_ui.wtPets.wtModels, models, {.scale = PET_FIGURE_SCALE}, [this](int index) { showPet(index); });
     _ui.wtPets.labPetName->setVisible(!pets.empty());
     _ui.wtPets.sbPetStars->setVisible(!pets.empty());
 }
