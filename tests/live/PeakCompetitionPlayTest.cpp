@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "core/GameConsts.h"
@@ -31,6 +34,7 @@
 #include "zelgame/peakCompetition/view/royale/PeakCompetitionRoyalePanels.h"
 #include "zelgame/peakCompetition/view/trace/PeakCompetitionPrepareTraceView.h"
 #include "zelgame/playhall/view/ActivityNoticeView.h"
+#include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/components/RenderObjectsComponent.h"
 #include "zelgame/scene/components/render_objects/TitleRo.h"
 #include "zelgame/scene/control/SceneQueries.h"
@@ -383,6 +387,57 @@ TEST_F(PeakCompetitionPlay, AutoFightKillsABuffMonsterOfTheFieldAndItsWarBuffCom
     constexpr auto RESPAWN = 31s;
     advance(RESPAWN);
     EXPECT_EQ(buffMonsters(), STANDS) << "its stand has a new one";
+}
+
+// With all four buff monsters down, auto-fight, which strikes monsters only there, walks from wherever he stands to
+// the nearest stand and waits there, and strikes the next monster the moment it stands.
+TEST_F(PeakCompetitionPlay, WithEveryBuffMonsterDownAutoFightWaitsAtTheNearestStandForTheNext) {
+    constexpr std::array BUFF_MONSTERS{930311, 930312};
+    constexpr std::size_t STANDS = 4;
+    constexpr float AT_THE_STAND = 100;
+    constexpr int SKILL = 1101;
+    enterPrepareHall();
+    fightInTheRoyale();
+    constexpr int MANY_LIVES = 1000;
+    for (auto& [id, entrant] : server.topic<dev::PeakCompetition>().entrants()) entrant.livesLeft = MANY_LIVES;
+    auto& world = server.topic<dev::World>();
+    const auto self = world.actorOf(session());
+    ASSERT_TRUE(self);
+    const auto buffMonstersOnTheField = [&] {
+        std::vector<Ptr<dev::Actor>> found;
+        for (const auto actor : world.actorsOn(self->place())) {
+            const auto monster = actor->template as<MapMonsterRecord>();
+            if (monster && actor->isAlive() && std::ranges::count(BUFF_MONSTERS, monster->tid) > 0)
+                found.push_back(actor);
+        }
+        return found;
+    };
+    advanceUntil([&] { return buffMonstersOnTheField().size() == STANDS; });
+    // His blows, wherever he stands, fell all four, as those of his field and his client see them.
+    std::vector<dev::Vec2> stands;
+    for (const auto monster : buffMonstersOnTheField()) {
+        stands.push_back(monster->position);
+        monster->hp = 1;
+        while (monster->isAlive()) server.topic<dev::Combat>().cast(*self, SKILL, monster->position, {monster->id});
+    }
+    advanceUntil([] { return SceneModel::get().getSceneBuffPositionData().empty(); });
+    // He steps to the middle of the field, 600 from every stand.
+    const dev::Vec2 middle = world.entranceOf(self->mapId);
+    SceneController::get().mainPlayerMoveTo(0, middle);
+    advanceUntil([&] { return self->position.distance(middle) < AT_THE_STAND; });
+    const auto toNearestStand = [&] {
+        float nearest = std::numeric_limits<float>::max();
+        for (const dev::Vec2 stand : stands) nearest = std::min(nearest, stand.distance(self->position));
+        return nearest;
+    };
+
+    click("handup");
+    advanceUntil([&] { return toNearestStand() < AT_THE_STAND; });
+    EXPECT_TRUE(buffMonstersOnTheField().empty()) << "he was there before any stood again";
+    advanceUntil([&] {
+        const auto standing = buffMonstersOnTheField();
+        return std::ranges::any_of(standing, [](const auto monster) { return monster->hp < monster->maxHp; });
+    });
 }
 
 // A clock moved past the competition's end while a match is fought ends it there: the fighter goes home, alive and

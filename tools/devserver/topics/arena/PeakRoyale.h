@@ -110,7 +110,7 @@ private:
     void placeBuffMonsters(Area& area);
     void raiseBuffMonster(Area& area, std::size_t stand);
     void onMonsterKilled(Session& killer, Actor& monster);
-    /// Where the area's buff monsters stand, for its map and for auto-fight's hang points.
+    /// Where the area's buff monsters stand, for its map, and every stand, for auto-fight's hang points.
     void tellBuffMonsters(const Area& area, Session& session) const;
     /// A new monster at a stand emptied by a kill, known to all in the area.
     void restoreBuffMonster(Area& area, std::size_t stand);

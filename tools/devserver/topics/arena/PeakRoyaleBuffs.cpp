@@ -1,5 +1,6 @@
 // The battle royale's buff monsters: they stand still at fixed places around the field's centre and strike nobody;
-// the one who kills one wears its war buff, and its place takes a new one after a while.
+// the one who kills one wears its war buff, and its place takes a new one after a while. Each stand is a hang point of
+// auto-fight for as long as the field lasts, so that with every monster down it waits at one for the next.
 
 #include <array>
 #include <cmath>
@@ -73,9 +74,9 @@ void PeakRoyale::tellBuffMonsters(const Area& area, Session& session) const {
     SC_INIT_ALL_BUFF_MON_POS positions;
     SC_MAP_ADD_MONSTERPOINT hangPoints;
     for (std::size_t stand = 0; stand < area.buffStands.size(); ++stand) {
-        if (area.buffStands.at(stand).monsterId.empty()) continue;
-        positions.list.push_back(positionOf(area.buffStands.at(stand)));
         hangPoints.list.push_back(hangPointOf(area, stand));
+        if (!area.buffStands.at(stand).monsterId.empty())
+            positions.list.push_back(positionOf(area.buffStands.at(stand)));
     }
     session.send(positions);
     if (!hangPoints.list.empty()) session.send(hangPoints);
@@ -90,7 +91,6 @@ void PeakRoyale::onMonsterKilled(Session& killer, Actor& monster) {
             if (area.hasEnded) return;
             if (isFighting(killer)) _server.topic<PlayerBuffs>().give(killer, place.buffId);
             tellArea(area, SC_ALL_BUFF_MON_POS{.removed = {monster.id}});
-            tellArea(area, SC_MAP_RM_MONSTERPOINT{.hang_id = hangPointOf(area, stand).hang_id});
             const auto restore = [this, round = _round, number = area.number, stand] {
                 if (round == _round) restoreBuffMonster(_areas.at(number - 1), stand);
             };
@@ -105,7 +105,6 @@ void PeakRoyale::restoreBuffMonster(Area& area, std::size_t stand) {
     const BuffStand& place = area.buffStands.at(stand);
     if (place.monsterId.empty()) return;
     tellArea(area, SC_ALL_BUFF_MON_POS{.added = {positionOf(place)}});
-    tellArea(area, SC_MAP_ADD_MONSTERPOINT{.list = {hangPointOf(area, stand)}});
 }
 
 }  // namespace dev
