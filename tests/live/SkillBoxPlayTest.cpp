@@ -1,8 +1,14 @@
+#include "core/managers/ConfigManager.h"
+#include "core/managers/SystemParam.h"
 #include "devserver/server/Session.h"
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/pet/PetStore.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+#include "params/pet_control.h"
 #include "protocol/PetProtocol.h"
+#include "schema/item_data.h"
+#include "schema/skill.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
@@ -17,6 +23,16 @@ namespace {
 
 using std::chrono::milliseconds;
 using std::chrono::seconds;
+
+/// A skill that an xinfa item of the sample teaches.
+int anyXinfa() {
+    constexpr int XINFA_ITEM = 28;
+    for (const ItemDataRow& item : ConfigManager::getItemData()) {
+        if (item.type == XINFA_ITEM && !item.effect_param.empty() && ConfigManager::getSkill(item.effect_param.front()))
+            return item.effect_param.front();
+    }
+    return 0;
+}
 
 class SkillBoxPlay : public AgainstServer {
 protected:
@@ -168,6 +184,51 @@ TEST_F(SkillBoxPlay, TheServerTakesAnAdvanceOnlyWhereTheWindowOffersIt) {
         EXPECT_EQ(server.topic<dev::Bag>().count(player.session(), KEY), c.taken ? 0 : 1) << c.account;
         EXPECT_EQ(panel.guide_index, c.guideIndex) << c.account;
     }
+}
+
+// The depot keeps what it has room for and the rest becomes experience; a super open into a depot that the server
+// finds full is refused, and the window may super open again once there is room.
+TEST_F(SkillBoxPlay, ASuperOpenFillsTheDepotOnlyUpToItsRoom) {
+    gm("level 86");
+    gm("stones 10000");
+    advanceUntil([] { return model().getStoneCnt() >= 10000; });
+    const int room = ConfigManager::getSystemParam(param::XinfaDepotSize);
+    auto& depot = dev::PetStore::depotOf(*session().character);
+    const auto fillTo = [&](int count, int toldCount) {
+        depot = {{.id = anyXinfa(), .level = 1, .num = count}};
+        session().send(SC_PET_SKILL_WAREHOUSE{{{.id = anyXinfa(), .level = 1, .num = toldCount}}});
+        advance(milliseconds(300));
+    };
+    const auto superOpen = [&] {
+        click("btnOpenSuper");
+        advance(milliseconds(300));
+        click("btn_sure");
+    };
+    fillTo(room - 2, room - 2);
+    PetSkillBoxController::get().openEnter();
+    waitFor<PetSkillBoxView>();
+    superOpen();
+    waitFor<PetSkillBoxSuccessView>();
+    EXPECT_EQ(dev::PetStore::depotSize(session()), room);
+    int kept = 0;
+    for (const SuperOpenEntry& entry : model().superOpenResult().xinfa_list) kept += std::stoi(entry.value);
+    EXPECT_EQ(kept, 2);
+    EXPECT_GT(model().superOpenResult().add_xinfa_exp, 0) << "the draws past the depot's room";
+    EXPECT_EQ(textOf("labTips"), "心法仓库已满，多余的心法已转为心法经验");
+    click("btnClose");
+    advance(milliseconds(300));
+
+    // Full on the server, not yet in the window: refused, stones kept, and the next super open goes through.
+    fillTo(room, room - 5);
+    const std::int64_t stones = model().getStoneCnt();
+    superOpen();
+    advance(seconds(1));
+    EXPECT_FALSE(game().ui().isOpened<PetSkillBoxSuccessView>());
+    EXPECT_EQ(session().character->kept<SC_PET_XINFA_BOX_PANEL>().stone_count, stones);
+    fillTo(room - 5, room - 5);
+    superOpen();
+    waitFor<PetSkillBoxSuccessView>();
+    EXPECT_EQ(dev::PetStore::depotSize(session()), room);
 }
 
 }  // namespace

@@ -147,6 +147,7 @@ void PetSkillBoxView::addAllGlobalEventHandler() {
     addGlobalEventHandler<Reconnect, EnterGameEnd>([this] { _run.stop(false); });
     // The server has said why an opening was refused: a run stops, and the player may open again.
     addGlobalEventHandler<PetRequestRefused>([this](const PetRequestRefused& event) {
+        if (event.packetId == CS_PET_XINFA_BOX_SUPER_OPEN::ID) _isOnDraw = false;
         if (event.packetId != CS_PET_XINFA_BOX_OPEN::ID) return;
         _run.stop(true);
         _run.clearSingle();

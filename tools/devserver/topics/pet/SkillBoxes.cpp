@@ -49,6 +49,10 @@ const std::vector<StoneShopOffer> FRESH_OFFERS{
     {.id = 3, .stone_count = 15000, .free_times = 0, .cost_gold = 1200},
 };
 
+bool isDepotFull(Session& session) {
+    return PetStore::depotSize(session) >= ConfigManager::getSystemParam(param::XinfaDepotSize);
+}
+
 std::int64_t costOf(int box) {
     const auto row = ConfigManager::getPetSkillBoxCfg(box);
     return row ? row->cost : 0;
@@ -189,8 +193,7 @@ void SkillBoxes::onOpen(Session& session, const CS_PET_XINFA_BOX_OPEN& request) 
     // The guided openings climb by stones alone, and from the fourth box on there is nothing to advance to.
     if (isAdvance && (isNewbie || currentOf(panel) >= ADVANCE_BOX)) return session.refuse(ID, text::SystemError);
     // The depot first, so that an advance is never paid for with nowhere to put its xinfa.
-    if (PetStore::depotSize(session) >= ConfigManager::getSystemParam(param::XinfaDepotSize))
-        return session.refuse(ID, text::SkillBoxDepotFull);
+    if (isDepotFull(session)) return session.refuse(ID, text::SkillBoxDepotFull);
     if (!isAdvance && panel.stone_count < cost) return session.refuse(ID, text::NotEnoughMaterial);
     if (isAdvance && !payAdvance(session)) return session.refuse(ID, text::NotEnoughGold);
     if (!isAdvance) panel.stone_count -= cost;
@@ -209,6 +212,7 @@ void SkillBoxes::onOpen(Session& session, const CS_PET_XINFA_BOX_OPEN& request) 
 void SkillBoxes::onSuperOpen(Session& session, const CS_PET_XINFA_BOX_SUPER_OPEN& request) {
     auto& panel = panelOf(*session.character);
     const std::int64_t cost = costOf(1) * SUPER_OPEN_DRAWS;
+    if (isDepotFull(session)) return session.refuse(CS_PET_XINFA_BOX_SUPER_OPEN::ID, text::SuperOpenDepotFull);
     if (panel.stone_count < cost) return session.send(SC_PET_XINFA_BOX_SUPER_OPEN{});
     panel.stone_count -= cost;
     std::map<int, int> kept;
@@ -217,7 +221,8 @@ void SkillBoxes::onSuperOpen(Session& session, const CS_PET_XINFA_BOX_SUPER_OPEN
         const Draw won = draw(_server.random().between(1, BOX_COUNT));
         answer.add_xinfa_chip += won.chips;
         if (won.itemTid == 0) continue;
-        if (std::ranges::find(request.colors, won.color) != request.colors.end()) {
+        // A colour the player set aside, or one that the full depot has no room for, is turned into experience.
+        if (std::ranges::find(request.colors, won.color) != request.colors.end() || isDepotFull(session)) {
             answer.add_xinfa_exp += EXP_PER_COLOR * (won.color + 1);
         } else {
             PetStore::changeDepot(session, won.skillId, 1, 1);
