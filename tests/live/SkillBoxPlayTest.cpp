@@ -231,4 +231,25 @@ TEST_F(SkillBoxPlay, ASuperOpenFillsTheDepotOnlyUpToItsRoom) {
     EXPECT_EQ(dev::PetStore::depotSize(session()), room);
 }
 
+// The stone shop's free buy comes again with the next day, for a player who was away at midnight too.
+TEST_F(SkillBoxPlay, TheFreeStoneBuyComesAgainForAPlayerAwayAtMidnight) {
+    const auto freeBuys = [](RawPlayer& player) {
+        player.forget();
+        player.send(CS_PET_XINFA_STONE_SHOP_INFO{});
+        const auto answers = player.received<SC_PET_XINFA_STONE_SHOP_INFO>();
+        return answers.empty() || answers.back().offers.empty() ? -1 : answers.back().offers.front().free_times;
+    };
+    {
+        RawPlayer away(server, "away1");
+        away.gm("level 80");
+        EXPECT_EQ(freeBuys(away), 1);
+        away.send(CS_PET_XINFA_STONE_SHOP_BUY{.id = 1});
+        EXPECT_EQ(freeBuys(away), 0);
+    }
+    gm("newday");
+    advance(seconds(1));
+    RawPlayer back(server, "away1", RawPlayer::Returning{});
+    EXPECT_EQ(freeBuys(back), 1);
+}
+
 }  // namespace

@@ -23,6 +23,15 @@ public:
                fmt::format("no character for \"{}\": the naming rule refuses the name", account));
         send(CS_GM_COMMAND{"level 30"});
     }
+    /// The player of an account that has its character already, back on line.
+    struct Returning {};
+    RawPlayer(dev::Server& server, const std::string& account, Returning) : _server(server) {
+        _session = server.open({[this](const std::string& bytes) { _reader.append(bytes); }, [] {}});
+        send(CS_ACCOUNT_LOGIN{.server_id = 1, .account = account});
+        const auto character = server.characters().findByAccount(account);
+        ensure(static_cast<bool>(character), fmt::format("no character for \"{}\" to come back to", account));
+        send(CS_ACCOUNT_SELECTPLAYER{.player_id = character->id()});
+    }
     ~RawPlayer() {
         if (const Ptr<dev::Session> session = _session) _server.close(*session);
     }

@@ -39,6 +39,7 @@ constexpr double NOTHING_CHANCE = 0.08;
 constexpr double CHIPS_CHANCE = 0.3;
 constexpr double CLIMB_CHANCE = 0.55;
 constexpr int SUPER_OPEN_DRAWS = 20;
+constexpr const char* STONE_SHOP_DAY = "skillBox/stoneShop";
 /// The xinfa experience that a colour turned into experience gives, per colour step.
 constexpr std::int64_t EXP_PER_COLOR = 100;
 
@@ -90,7 +91,7 @@ SkillBoxes::SkillBoxes(Server& server) : Topic(server) {
     server.on(this, &SkillBoxes::onSuperOpen);
     server.on(this, &SkillBoxes::onShopAsked);
     server.on(this, &SkillBoxes::onBuy);
-    server.topic<Days>().newDay.connect({*this, [this](std::int64_t) { resetFreeBuys(); }});
+    server.topic<Days>().newDay.connect({*this, [this](std::int64_t) { tellFreeBuys(); }});
     server.topic<Progress>().functionOpened.connect({*this, [this](Session& session, int functionId) {
                                                          if (functionId == BOX_FUNCTION) giveStarterStones(session);
                                                      }});
@@ -110,21 +111,22 @@ SC_PET_XINFA_BOX_PANEL& SkillBoxes::panelOf(Character& character) {
     return panel;
 }
 
+// The free buys come again with each of the character's days, whether or not he was on line at midnight.
 std::vector<StoneShopOffer>& SkillBoxes::offersOf(Character& character) {
     auto& shop = character.kept<SC_PET_XINFA_STONE_SHOP_INFO>();
     if (shop.offers.empty()) shop.offers = FRESH_OFFERS;
-    return shop.offers;
-}
-
-void SkillBoxes::resetFreeBuys() {
-    for (const auto& session : _server.players()) {
-        if (!session->character) continue;
-        auto& offers = offersOf(*session->character);
-        for (StoneShopOffer& offer : offers) {
+    if (_server.topic<Days>().isNewDay(character, STONE_SHOP_DAY)) {
+        for (StoneShopOffer& offer : shop.offers) {
             const auto fresh = std::ranges::find(FRESH_OFFERS, offer.id, &StoneShopOffer::id);
             if (fresh != FRESH_OFFERS.end()) offer.free_times = fresh->free_times;
         }
-        onShopAsked(*session, {});
+    }
+    return shop.offers;
+}
+
+void SkillBoxes::tellFreeBuys() {
+    for (const auto& session : _server.players()) {
+        if (session->character) onShopAsked(*session, {});
     }
 }
 

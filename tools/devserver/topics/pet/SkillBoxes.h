@@ -37,7 +37,8 @@ private:
     void sendPanel(Session& session);
     void addStones(Session& session, std::int64_t stones);
     void giveStarterStones(Session& session);
-    void resetFreeBuys();
+    /// The new day's free buys, to the players on line.
+    void tellFreeBuys();
 };
 
 }  // namespace dev
