@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "devserver/topics/bag/Bag.h"
 #include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
 #include "zelgame/fetters/FettersController.h"
 #include "zelgame/fetters/model/FettersDefine.h"
 #include "zelgame/fetters/model/FettersModel.h"
@@ -62,6 +64,42 @@ TEST_F(FettersPlay, ABondIsActivatedEffectByEffectThenTrainedThroughALevelAndABr
     advanceUntil([] { return MainPlayData::get().shield_max != 0; });
     EXPECT_EQ(MainPlayData::get().shield_max, shield->value);
     EXPECT_EQ(MainPlayData::get().shield, shield->value);
+}
+
+// The window shows no result but success, so a training that the server turns down says why.
+TEST_F(FettersPlay, ATrainingTheServerTurnsDownSaysWhy) {
+    constexpr int TWO_PET_BOND = 1001;
+    RawPlayer player(server, "羁绊");
+    player.gm("level 80");
+    player.gm("fetterkit");
+    player.send(CS_FETTER_ACTIVE{.fetters_id = TWO_PET_BOND});
+    dev::Bag::items(player.character()).clear();  // no training material left
+    struct Case {
+        const char* what;
+        int bond;
+        bool isBreak;
+        int result;
+        int text;
+    };
+    const Case cases[] = {
+        {"a bond not complete", FOUR_PET_BOND, false, 1, 36004},  // 激活全部羁绊效果后开启培养
+        {"no break due", TWO_PET_BOND, true, 2, 1},
+        {"no material", TWO_PET_BOND, false, 3, 36005},  // 升级材料不足
+    };
+    for (const Case& c : cases) {
+        player.forget();
+        if (c.isBreak) {
+            player.send(CS_FETTER_TRAIN_BREAK{c.bond});
+        } else {
+            player.send(CS_FETTER_TRAIN_UPGRADE{c.bond});
+        }
+        const auto errors = player.received<SC_SYS_ERROR>();
+        ASSERT_EQ(errors.size(), 1U) << c.what;
+        EXPECT_EQ(errors.front().text_id, c.text) << c.what;
+        const int result = c.isBreak ? player.received<SC_FETTER_TRAIN_BREAK>().at(0).result
+                                     : player.received<SC_FETTER_TRAIN_UPGRADE>().at(0).result;
+        EXPECT_EQ(result, c.result) << c.what;
+    }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "devserver/topics/session/Players.h"
 #include "schema/fetters.h"
 #include "schema/item_data.h"
+#include "texts/common.h"
+#include "texts/fetters.h"
 #include "zelgame/common/AttrFight.h"
 
 namespace dev {
@@ -172,13 +174,18 @@ void Fetters::onBreak(Session& session, const CS_FETTER_TRAIN_BREAK& request) {
 template <class Answer>
 void Fetters::train(Session& session, int bondId, bool isBreak) {
     Character& character = *session.character;
+    // The window shows nothing of a result but success: the refusal says why.
+    const auto refuse = [&](TrainResult result, int textId) {
+        session.refuse(isBreak ? CS_FETTER_TRAIN_BREAK::ID : CS_FETTER_TRAIN_UPGRADE::ID, textId);
+        session.send(Answer{.result = result});
+    };
     const auto bond = ConfigManager::getFettersCfg(bondId);
-    if (!bond || !isComplete(character, *bond)) return session.send(Answer{.result = NotComplete});
+    if (!bond || !isComplete(character, *bond)) return refuse(NotComplete, text::BondNotComplete);
     FetterTrainRecord& record = trainingOf(character, bondId);
     const auto step = nextStep(record, isBreak);
-    if (!step) return session.send(Answer{.result = NothingDue});
+    if (!step) return refuse(NothingDue, isBreak || !isBreakDue(record) ? text::SystemError : text::BondBreakTip);
     if (!_server.topic<Bag>().take(session, step->tid, step->count))
-        return session.send(Answer{.result = MaterialShort});
+        return refuse(MaterialShort, isBreak ? text::BondBreakMaterialShort : text::BondUpgradeMaterialShort);
 
     const std::int64_t before = isBreak ? record.fight_break : record.fight_level;
     if (isBreak)
