@@ -85,6 +85,17 @@ TEST_F(CharacterWindow, EveryTabOpensAndABetterPieceIsWorn) {
     for (const char* tab : {"tab2", "tab3", "tab4", "tab5"}) click(tab);
 }
 
+// A locked fit slot reads its unlock rule as the game words it; a tap on it says the level.
+TEST_F(CharacterWindow, ALockedFitSlotReadsItsUnlockRule) {
+    openPage(Page::Nature);
+    EXPECT_EQ(textOf("slot5/petName"), "角色60级开启");
+    EXPECT_EQ(textOf("slot6/petName"), "80级或技能数达标开启");
+    click("slot5");
+    advance(300ms);
+    EXPECT_TRUE(showsText("60级开启"));
+    inspect<CharacterView>("lockedSlots");
+}
+
 TEST_F(CharacterWindow, TheWindowShowsGoldAndCopperAndWhereToEarnCopper) {
     openPage(Page::Skill);
     EXPECT_EQ(textOf("labGold_1"), "1280");

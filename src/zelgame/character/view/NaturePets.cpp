@@ -57,6 +57,13 @@ std::string petSlotLockText(int slot) {
     return level == NEVER_BY_LEVEL ? lang(text::NotYetAvailable) : lang(text::FitSlotOpensAt, level);
 }
 
+/// A locked fit slot reads what its parameter says of it, which for the last slot is more than a level.
+std::string fitSlotLockName(int slot) {
+    if (slot == NaturePets::FightPetIndex) return petSlotLockText(slot);
+    const auto row = conf(table::system_param).find(PetConst::FitSlotLockKeyPre + slot);
+    return row ? row->explain : "";
+}
+
 void showPetSlot(const layout::NaturePetSlot& ui, int slot) {
     const auto pet = petInSlot(slot);
     const bool isOpen = isPetSlotOpen(slot);
@@ -68,7 +75,7 @@ void showPetSlot(const layout::NaturePetSlot& ui, int slot) {
     ui.stars->setVisible(static_cast<bool>(pet));
     UIUtil::setRedDocVisible(ui.frame, !pet && isOpen && !isFight && PetController::get().isAnyPetCanBeCombine());
     UIUtil::setNameColorByStep(ui.petName, pet ? pet->getQuality() : 0);
-    if (!pet) return ui.petName->setText(!isOpen ? petSlotLockText(slot) : isFight ? "可出战" : "可贴身");
+    if (!pet) return ui.petName->setText(!isOpen ? fitSlotLockName(slot) : isFight ? "可出战" : "可贴身");
     ui.petName->setText(pet->getName());
     ui.frame.level->setText(pet->getLevel());
     PetController::get().showPetHead(ui.frame.head, std::to_string(pet->getHead().value_or(0)), pet->getQuality(),
