@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -225,6 +226,25 @@ TEST_F(GrowingUp, AHolyShieldIsActivatedOnlyOnceItsFunctionIsOpen) {
     player.gm(fmt::format("level {}", ConfigManager::getFunctionOpenCfg(FuncId::HolyShield)->open_level));
     EXPECT_EQ(activate(), ACTIVATED);
     EXPECT_EQ(server.topic<dev::Bag>().count(player.session(), row->item_id), 0);
+}
+
+// An active shield's attributes count in the player's, at each step it takes.
+TEST_F(GrowingUp, AHolyShieldAddsItsAttributesToThePlayers) {
+    constexpr int SHIELD = 1;
+    RawPlayer player(server, "aegis");
+    player.gm(fmt::format("level {}", ConfigManager::getFunctionOpenCfg(FuncId::HolyShield)->open_level));
+    player.gm("growth");
+    const PlayerBaseData& base = dev::baseData(player.character());
+    const auto strength = [&] { return std::tuple(base.attack, base.defense, base.max_hp); };
+    const auto [attack, defence, life] = strength();
+
+    // The first shield gives 360, 180 and 6000 at level 1, and 360, 211 and 7240 at level 2.
+    player.send(CS_AEGIS_ACTIVATE{.id = SHIELD});
+    advance(0.1s);
+    EXPECT_EQ(strength(), std::tuple(attack + 360, defence + 180, life + 6000));
+    player.send(CS_AEGIS_UPGRADE{.id = SHIELD});
+    advance(0.1s);
+    EXPECT_EQ(strength(), std::tuple(attack + 360, defence + 211, life + 7240));
 }
 
 // Flying up takes the nine full points of the fly-up level, and the level and the full experience of the next one.

@@ -11,31 +11,15 @@
 #include "zelgame/bag/BagEvents.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/holyShield/HolyShieldEvents.h"
+#include "zelgame/holyShield/model/ShieldSteps.h"
 
 namespace {
 
-constexpr double STAR_BONUS_UNIT = 10000;
 constexpr int SHIELD_FIGHT_FACTOR = 7;
 
-template <class Rows, class Row>
-Ptr<const Row> findStepRow(const Rows& rows, int id, int Row::* column, int step) {
-    for (const Row& row : rows) {
-        if (row.id == id && row.*column == step) return &row;
-    }
-    return nullptr;
-}
-
-Ptr<const AegisUpgradeRow> levelRow(int id, int level) {
-    return findStepRow(conf(table::aegis_upgrade_data), id, &AegisUpgradeRow::lv, level);
-}
-
-Ptr<const AegisBreakRow> breakRow(int id, int breaks) {
-    return findStepRow(conf(table::aegis_break_data), id, &AegisBreakRow::break_times, breaks);
-}
-
-Ptr<const AegisStarRow> starRow(int id, int star) {
-    return findStepRow(conf(table::aegis_star_data), id, &AegisStarRow::lv, star);
-}
+using ShieldSteps::breakRow;
+using ShieldSteps::levelRow;
+using ShieldSteps::starRow;
 
 template <class Row>
 std::optional<ItemCost> costOf(Ptr<const Row> row) {
@@ -94,19 +78,7 @@ std::vector<AttrEntry> HolyShieldModel::getTotalAddAttr(int id, const ShieldStag
     const int level = shield ? stage.level.value_or(shield->level) : 1;
     const int breaks = shield ? stage.breaks.value_or(shield->break_times) : 0;
     const int star = shield ? stage.star.value_or(shield->star) : 0;
-
-    std::map<int, double> sums;
-    const auto add = [&sums](const auto& row) {
-        if (!row) return;
-        for (const AttrEntry& entry : row->attrs) sums[entry.type] += static_cast<double>(entry.value);
-    };
-    add(breakRow(id, breaks));
-    add(levelRow(id, level));
-
-    const double factor = 1 + getStarBonus(id, star) / STAR_BONUS_UNIT;
-    std::vector<AttrEntry> totals;
-    for (const auto& [type, sum] : sums) totals.push_back({type, floorToInt<std::int64_t>(sum * factor)});
-    return totals;
+    return ShieldSteps::attributesAt(id, level, breaks, star);
 }
 
 std::int64_t HolyShieldModel::getTotalAddFight(int id, const ShieldStage& stage) const {
@@ -124,8 +96,7 @@ std::vector<AttrEntry> HolyShieldModel::getFirstAttr(int id) {
 }
 
 int HolyShieldModel::getStarBonus(int id, int star) {
-    const auto row = starRow(id, star);
-    return row ? row->attr_pro : 0;
+    return ShieldSteps::starBonus(id, star);
 }
 
 std::vector<AttrEntry> HolyShieldModel::getLastLevelGains(int id) const {

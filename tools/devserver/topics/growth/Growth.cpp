@@ -26,6 +26,7 @@
 #include "zelgame/common/LevelRequirement.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
+#include "zelgame/holyShield/model/ShieldSteps.h"
 #include "zelgame/holyShield/model/constData/HolyShieldDefine.h"
 
 namespace dev {
@@ -90,6 +91,7 @@ Growth::Growth(Server& server) : Topic(server) {
     server.on(this, &Growth::onShieldUpgrade);
     server.on(this, &Growth::onShieldBreak);
     server.on(this, &Growth::onShieldStar);
+    server.topic<Players>().addBonuses.connect({this, &Growth::addShieldBonuses});
     addGmCommands();
 }
 
@@ -204,42 +206,47 @@ void Growth::onShieldActivate(Session& session, const CS_AEGIS_ACTIVATE& request
     if (!pay(session, *row)) return session.send(SC_AEGIS_ACTIVATE{.result = LACKS_MATERIAL});
     session.character->kept<SC_AEGIS_PANEL>().shields.push_back({.id = request.id, .level = 1});
     session.send(SC_AEGIS_ACTIVATE{.id = request.id, .level = 1});
+    _server.topic<Players>().refreshStrength(session);
+}
+
+// Every active shield's attributes are the player's too.
+void Growth::addShieldBonuses(Character& character, Strength& strength) {
+    for (const HolyShieldRecord& shield : character.kept<SC_AEGIS_PANEL>().shields) {
+        strength.add(ShieldSteps::attributesAt(shield.id, shield.level, shield.break_times, shield.star));
+    }
 }
 
 void Growth::onShieldUpgrade(Session& session, const CS_AEGIS_UPGRADE& request) {
     enum { AT_TOP = 2, MUST_BREAK, LACKS_MATERIAL };
     const auto shield = shieldOf(session, request.id);
     if (!shield) return session.send(SC_AEGIS_UPGRADE{.result = SHIELD_NOT_ACTIVE});
-    const auto row = findRecord(conf(table::aegis_upgrade_data), [&](const AegisUpgradeRow& step) {
-        return step.id == shield->id && step.lv == shield->level + 1;
-    });
+    const auto row = ShieldSteps::levelRow(shield->id, shield->level + 1);
     const int result = !row ? AT_TOP : mustBreak(*shield) ? MUST_BREAK : pay(session, *row) ? 0 : LACKS_MATERIAL;
     if (result == 0) ++shield->level;
     session.send(SC_AEGIS_UPGRADE{result, shield->id, shield->level});
+    if (result == 0) _server.topic<Players>().refreshStrength(session);
 }
 
 void Growth::onShieldBreak(Session& session, const CS_AEGIS_BREAK& request) {
     enum { NOT_DUE = 2, AT_TOP, LACKS_MATERIAL };
     const auto shield = shieldOf(session, request.id);
     if (!shield) return session.send(SC_AEGIS_BREAK{.result = SHIELD_NOT_ACTIVE});
-    const auto row = findRecord(conf(table::aegis_break_data), [&](const AegisBreakRow& step) {
-        return step.id == shield->id && step.break_times == shield->break_times + 1;
-    });
+    const auto row = ShieldSteps::breakRow(shield->id, shield->break_times + 1);
     const int result = !row ? AT_TOP : !mustBreak(*shield) ? NOT_DUE : pay(session, *row) ? 0 : LACKS_MATERIAL;
     if (result == 0) ++shield->break_times;
     session.send(SC_AEGIS_BREAK{result, shield->id, shield->break_times});
+    if (result == 0) _server.topic<Players>().refreshStrength(session);
 }
 
 void Growth::onShieldStar(Session& session, const CS_AEGIS_STAR& request) {
     enum { AT_TOP = 2, LACKS_MATERIAL };
     const auto shield = shieldOf(session, request.id);
     if (!shield) return session.send(SC_AEGIS_STAR{.result = SHIELD_NOT_ACTIVE});
-    const auto row = findRecord(conf(table::aegis_star_data), [&](const AegisStarRow& step) {
-        return step.id == shield->id && step.lv == shield->star + 1;
-    });
+    const auto row = ShieldSteps::starRow(shield->id, shield->star + 1);
     const int result = !row ? AT_TOP : pay(session, *row) ? 0 : LACKS_MATERIAL;
     if (result == 0) ++shield->star;
     session.send(SC_AEGIS_STAR{result, shield->id, shield->star});
+    if (result == 0) _server.topic<Players>().refreshStrength(session);
 }
 
 }  // namespace dev

@@ -1,4 +1,5 @@
-// Soul refining, fly-up and the holy shields: each step takes its material and stays. The steps add no strength.
+// Soul refining, fly-up and the holy shields: each step takes its material and stays. Of them, the shields add to
+// the player's strength.
 #pragma once
 
 #include "devserver/server/Server.h"
@@ -13,6 +14,8 @@ struct CS_SOUL_UPGRADE;
 struct FlyupPointRow;
 
 namespace dev {
+
+struct Strength;
 
 class Growth : public Topic {
 public:
@@ -31,6 +34,7 @@ private:
 
     /// The text of the refusal, or 0 when the point may be raised.
     static int flyupPointRefusal(Session& session, const FlyupPointRow& row, int pointId);
+    void addShieldBonuses(Character& character, Strength& strength);
     void addGmCommands();
     template <class Row>
     bool pay(Session& session, const Row& row);
