@@ -229,6 +229,22 @@ TEST_F(GrowingUp, AHolyShieldIsActivatedOnlyOnceItsFunctionIsOpen) {
 }
 
 // An active shield's attributes count in the player's, at each step it takes.
+// The souls refined count in the player's attributes, star by star.
+TEST_F(GrowingUp, ARefinedSoulAddsItsAttributesToThePlayers) {
+    RawPlayer player(server, "souls");
+    player.gm("growth");
+    const PlayerBaseData& base = dev::baseData(player.character());
+    const auto [attack, defence] = std::tuple(base.attack, base.defense);
+
+    // The first step's first star gives 20 attack, its second 10 defence.
+    player.send(CS_SOUL_UPGRADE{});
+    advance(0.1s);
+    EXPECT_EQ(std::tuple(base.attack, base.defense), std::tuple(attack + 20, defence));
+    player.send(CS_SOUL_UPGRADE{});
+    advance(0.1s);
+    EXPECT_EQ(std::tuple(base.attack, base.defense), std::tuple(attack + 20, defence + 10));
+}
+
 TEST_F(GrowingUp, AHolyShieldAddsItsAttributesToThePlayers) {
     constexpr int SHIELD = 1;
     RawPlayer player(server, "aegis");

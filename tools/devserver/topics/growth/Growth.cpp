@@ -91,7 +91,7 @@ Growth::Growth(Server& server) : Topic(server) {
     server.on(this, &Growth::onShieldUpgrade);
     server.on(this, &Growth::onShieldBreak);
     server.on(this, &Growth::onShieldStar);
-    server.topic<Players>().addBonuses.connect({this, &Growth::addShieldBonuses});
+    server.topic<Players>().addBonuses.connect({this, &Growth::addBonuses});
     addGmCommands();
 }
 
@@ -145,6 +145,7 @@ void Growth::onSoulUpgrade(Session& session, const CS_SOUL_UPGRADE&) {
     soul.fight += addSoulGains(soul.player_attrs, completes ? row->human_breach : row->human_upgrade, soul.stars);
     soul.fight += addSoulGains(soul.pet_attrs, completes ? row->pet_breach : row->pet_upgrade, soul.stars);
     session.send(soul);
+    _server.topic<Players>().refreshStrength(session);
 }
 
 // The points of a fly-up level are raised one after another, each once the player's level allows it.
@@ -209,11 +210,11 @@ void Growth::onShieldActivate(Session& session, const CS_AEGIS_ACTIVATE& request
     _server.topic<Players>().refreshStrength(session);
 }
 
-// Every active shield's attributes are the player's too.
-void Growth::addShieldBonuses(Character& character, Strength& strength) {
-    for (const HolyShieldRecord& shield : character.kept<SC_AEGIS_PANEL>().shields) {
+// The souls refined and every active shield add their attributes to the player's.
+void Growth::addBonuses(Character& character, Strength& strength) {
+    strength.add(character.kept<SC_SOUL_DATA>().player_attrs);
+    for (const HolyShieldRecord& shield : character.kept<SC_AEGIS_PANEL>().shields)
         strength.add(ShieldSteps::attributesAt(shield.id, shield.level, shield.break_times, shield.star));
-    }
 }
 
 void Growth::onShieldUpgrade(Session& session, const CS_AEGIS_UPGRADE& request) {

@@ -1,5 +1,5 @@
-// Soul refining, fly-up and the holy shields: each step takes its material and stays. Of them, the shields add to
-// the player's strength.
+// Soul refining, fly-up and the holy shields: each step takes its material and stays. The souls and the shields add
+// to the player's strength.
 #pragma once
 
 #include "devserver/server/Server.h"
@@ -34,7 +34,7 @@ private:
 
     /// The text of the refusal, or 0 when the point may be raised.
     static int flyupPointRefusal(Session& session, const FlyupPointRow& row, int pointId);
-    void addShieldBonuses(Character& character, Strength& strength);
+    void addBonuses(Character& character, Strength& strength);
     void addGmCommands();
     template <class Row>
     bool pay(Session& session, const Row& row);
