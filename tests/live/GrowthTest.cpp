@@ -10,6 +10,7 @@
 #include "devserver/topics/dup/DupSaves.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/shop/Shop.h"
+#include "devserver/topics/task/Tasks.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/CharacterProtocol.h"
@@ -42,8 +43,10 @@
 #include "zelgame/playhall/view/ActivityNoticeView.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
+#include "zelgame/task/model/TaskDefine.h"
 #include "zelgame/trump/TrumpController.h"
 #include "zelgame/trump/model/TrumpModel.h"
+#include "zelgame/trump/model/constData/TrumpDefine.h"
 
 namespace {
 
@@ -442,6 +445,29 @@ TEST_F(GrowingUp, TheWaysMissedOnADayCanBeBoughtBackOnTheNext) {
     player.gm("newday");
     advance(0.1s);
     EXPECT_EQ(treasure.retrieve_ways, allWays);
+}
+
+// A bounty task handed in is a time of the treasure's bounty way: it counts and brings the way's experience, up to
+// the times of a day; a way done in full is not missed the next day.
+TEST_F(GrowingUp, TheTreasuresWaysCountTheTasksOfTheDay) {
+    RawPlayer player(server, "ways");
+    const auto bounty = conf(table::trump_retrieve).find(TrumpDefine::WayType::DailTask);
+    ASSERT_TRUE(bounty);
+    auto& treasure = player.character().kept<SC_TRUMP_INFO>();
+    const std::int64_t exp = treasure.exp;
+    for (int time = 0; time <= bounty->times; ++time)
+        server.topic<dev::Tasks>().handedIn.emit(player.session(), TaskDefine::TYPE::Bounty);
+    advance(0.1s);
+    ASSERT_EQ(treasure.ways.size(), 1U);
+    EXPECT_EQ(treasure.ways.front().count, bounty->times);
+    EXPECT_EQ(treasure.exp, exp + static_cast<std::int64_t>(bounty->times) * bounty->exp);
+    const auto counted = player.received<SC_TRUMP_ITEM_UPDATE>();
+    ASSERT_EQ(counted.size(), static_cast<std::size_t>(bounty->times));
+    EXPECT_EQ(counted.back().ways.front().count, bounty->times);
+
+    player.gm("newday");
+    advance(0.1s);
+    EXPECT_EQ(std::ranges::find(treasure.retrieve_ways, bounty->way), treasure.retrieve_ways.end());
 }
 
 TEST_F(GrowingUp, TheHermitOfTheTempleChangesTheSexForAPill) {

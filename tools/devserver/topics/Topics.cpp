@@ -170,7 +170,6 @@ void addAllTopics(Server& server) {
     server.addTopic<StarPulse>();
     server.addTopic<Growth>();
     server.addTopic<Talents>();
-    server.addTopic<Treasure>();
     server.addTopic<Combat>();
     server.addTopic<Monsters>();
     server.addTopic<Drops>();
@@ -183,6 +182,8 @@ void addAllTopics(Server& server) {
     server.addTopic<Exchanges>();
     server.addTopic<Characters>();
     server.addTopic<Tasks>();
+    // After the tasks, whose hand-ins count in its ways.
+    server.addTopic<Treasure>();
     server.addTopic<Story>();
     server.addTopic<ExpBonuses>();
     server.addTopic<Dungeons>();

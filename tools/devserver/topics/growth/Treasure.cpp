@@ -9,6 +9,7 @@
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
+#include "devserver/topics/task/Tasks.h"
 #include "params/trump.h"
 #include "platform/base/Numbers.h"
 #include "protocol/TrumpProtocol.h"
@@ -18,6 +19,8 @@
 #include "texts/common.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
 #include "zelgame/global/AttributeConsts.h"
+#include "zelgame/task/model/TaskDefine.h"
+#include "zelgame/trump/model/constData/TrumpDefine.h"
 
 namespace dev {
 namespace {
@@ -26,6 +29,10 @@ constexpr int FIRST_LEVEL = 1;
 /// The new character missed these yesterday, so that buying back can be tried.
 constexpr int MISSED_WAYS[] = {2, 4};
 constexpr int GM_EXP = 300;
+/// The tasks whose hand-in is a time of a way of the day.
+constexpr std::pair<int, int> WAYS_BY_TASK[] = {{TaskDefine::TYPE::Bounty, TrumpDefine::WayType::DailTask},
+                                                {TaskDefine::TYPE::Guild, TrumpDefine::WayType::GuildTask},
+                                                {TaskDefine::TYPE::Team, TrumpDefine::WayType::LoopTask}};
 constexpr auto TREASURE_DAY = "treasureDay";
 
 std::int64_t fightOf(const TrumpDataRow& level) {
@@ -48,6 +55,7 @@ Treasure::Treasure(Server& server) : Topic(server) {
         "角色", "法宝经验", fmt::format("trump {}", GM_EXP),
         [this](Session& session, const Gm::Arguments& arguments) { gain(session, arguments.get(0, GM_EXP)); });
     server.topic<Days>().newDay.connect({this, &Treasure::onNewDay});
+    server.topic<Tasks>().handedIn.connect({this, &Treasure::onTaskHandedIn});
 }
 
 SC_TRUMP_INFO& Treasure::treasureOf(Session& session) {
@@ -91,6 +99,21 @@ void Treasure::onEntry(Session& session) {
 
 void Treasure::onInfo(Session& session, const CS_TRUMP_INFO&) {
     onEntry(session);
+}
+
+// Each time of a way counts and brings its experience, up to the times a day offers.
+void Treasure::onTaskHandedIn(Session& session, int taskType) {
+    const auto byTask = std::ranges::find(WAYS_BY_TASK, taskType, &std::pair<int, int>::first);
+    if (byTask == std::end(WAYS_BY_TASK)) return;
+    const auto way = conf(table::trump_retrieve).find(byTask->second);
+    if (!way) return;
+    auto& done = treasureOf(session).ways;
+    auto record = std::ranges::find(done, way->way, &TrumpWayRecord::way);
+    if (record == done.end()) record = done.insert(done.end(), {.way = way->way});
+    if (record->count >= way->times) return;
+    ++record->count;
+    session.send(SC_TRUMP_ITEM_UPDATE{{*record}});
+    gain(session, way->exp);
 }
 
 void Treasure::gain(Session& session, std::int64_t exp) {

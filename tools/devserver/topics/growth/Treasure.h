@@ -30,6 +30,7 @@ private:
     /// Brought up to today first: the day's power and award start again on each new day.
     SC_TRUMP_INFO& treasureOf(Session& session);
     void onNewDay(std::int64_t day);
+    void onTaskHandedIn(Session& session, int taskType);
     /// What can be bought back on a new day, from what was done on the character's last one.
     static std::vector<int> missedWays(const std::vector<TrumpWayRecord>& done, bool wasYesterday);
 };
