@@ -6,10 +6,12 @@
 
 #include <fmt/format.h>
 
+#include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/bossFamily/view/BossFamilyMainView.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/newYearActivity/NewYearActivityController.h"
 #include "zelgame/newYearActivity/model/FestivalMall.h"
@@ -247,6 +249,26 @@ TEST_F(FestivalPlay, FestivalItemsAreExchangedThroughTheNumberWindow) {
     const auto after =
         std::ranges::find_if(items, [&first](const auto& item) { return item.row.index == first.row.index; });
     EXPECT_EQ(after->row.exchange_times, first.row.exchange_times + times);
+}
+
+// A row that costs copper beside an item counts the player's copper, on the page and on the server alike.
+TEST_F(FestivalPlay, ARowThatCostsCopperIsExchangedForThePlayersCopper) {
+    constexpr int KIT = 32330002;
+    constexpr std::int64_t COPPER = 5000;  // what the row of the second firework asks beside one kit
+    gm("festival 1 0");
+    server.topic<dev::Players>().set(session(), AttributeConsts::UPDATE_COPPER, COPPER);
+    gm(fmt::format("item {} 1", KIT));  // which completes the row
+    advanceUntil([] { return NewYearActivityController::getModel().isRedOnExchange(); });
+    NewYearActivityController::get().openNewYearActivityView(NewYearActivityDefine::FestivalExchange);
+    advanceUntil([this] { return isOpen<FestivalExchangeView>(); });
+    const std::int64_t fireworks = held(fireTid_two);
+    click("pgv/0/btnExchange");
+    advanceUntil([this] { return isOpen<SpringExchangeNumberView>(); });
+    click("btnExchange");
+    advanceUntil([fireworks] { return held(fireTid_two) > fireworks; });
+    EXPECT_EQ(held(fireTid_two), fireworks + 1);
+    EXPECT_EQ(held(KIT), 0);
+    EXPECT_EQ(MainPlayData::get().getCopper(), 0);
 }
 
 }  // namespace

@@ -222,6 +222,10 @@ std::vector<RewardRecord> Bag::giveAward(Session& session, int awardId, int sour
     return items;
 }
 
+bool Bag::isCurrency(int tid) {
+    return currencyAttributeOf(tid).has_value();
+}
+
 std::int64_t Bag::count(Session& session, int tid) const {
     if (const auto attribute = currencyAttributeOf(tid)) return _server.topic<Players>().get(session, *attribute);
     std::int64_t sum = 0;

@@ -43,6 +43,8 @@ public:
     std::int64_t count(Session& session, int tid) const;
     /// Whether the bag takes the whole of it, in stacks it holds or in free slots, so that none would go by mail.
     static bool hasRoomFor(Character& character, const RewardRecord& reward);
+    /// A currency is held as an amount, not in a slot, and is neither bound nor free.
+    static bool isCurrency(int tid);
     /// Whether the bag holds `times` of every material together: a template named twice needs both counts.
     bool holdsAll(Session& session, const std::vector<RewardRecord>& materials, std::int64_t times = 1) const;
     /// Takes `times` of every material, or nothing when the bag does not hold them all.

@@ -177,6 +177,7 @@ std::vector<FestivalExchangeRow> Festival::exchangeOf(Character& character) cons
 }
 
 std::int64_t Festival::holding(Session& session, const RewardRecord& cost) const {
+    if (Bag::isCurrency(cost.tid)) return _server.topic<Bag>().count(session, cost.tid);
     std::int64_t held = 0;
     const std::int64_t now = _server.wholeNow();
     for (const ItemRecord& item : Bag::items(*session.character)) {
@@ -187,6 +188,7 @@ std::int64_t Festival::holding(Session& session, const RewardRecord& cost) const
 }
 
 bool Festival::takeCost(Session& session, const RewardRecord& cost, std::int64_t count) {
+    if (Bag::isCurrency(cost.tid)) return _server.topic<Bag>().take(session, cost.tid, count);
     std::int64_t left = count;
     std::vector<std::pair<ItemId, std::int64_t>> takes;
     for (const ItemRecord& item : Bag::items(*session.character)) {

@@ -41,7 +41,7 @@ private:
     std::vector<FestivalShopItem> mallOf(Character& character) const;
     void onMallBuy(Session& session, const CS_FESIVAL_SHOP_BUY& request);
 
-    /// The bind-exact, unexpired count of a cost in the bag.
+    /// The bind-exact, unexpired count of a cost in the bag; of a currency, the player's amount.
     std::int64_t holding(Session& session, const RewardRecord& cost) const;
     bool takeCost(Session& session, const RewardRecord& cost, std::int64_t count);
     std::vector<FestivalExchangeRow> exchangeOf(Character& character) const;
