@@ -10,6 +10,7 @@
 #include "support/InGame.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/global/GameData.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/newYearActivity/NewYearActivityController.h"
 #include "zelgame/newYearActivity/model/NewYearActivityModel.h"
 #include "zelgame/newYearActivity/model/constData/NewYearActivityDefine.h"
@@ -25,6 +26,7 @@ using namespace OperateActivityDefine;
 constexpr int KIT = 32330001;
 constexpr int BOOK = 1140001;
 constexpr int PILL = 1040001;
+constexpr int COPPER_TID = BagDefine::VirtualItem::Copper;
 
 NewYearActivityModel& model() {
     return NewYearActivityController::getModel();
@@ -90,6 +92,18 @@ TEST_F(FestivalExchangePage, OpeningThePageLowersTheDotAndOnlyItemsCompletingARo
     EXPECT_FALSE(model().isRedOnExchange()) << "three unbound kits complete no row";
     receive(SC_BAG_UPDATE{.bag_kind = 1, .updates = {{.id = 3, .tid = KIT, .count = 5, .pos = 3}}});
     EXPECT_TRUE(model().isRedOnExchange());
+}
+
+// A currency cost is the player's whole amount of it, which may run to many digits under its picture.
+TEST_F(FestivalExchangePage, ACostInCopperCountsThePlayersCopperAndItsCountFitsUnderItsPicture) {
+    constexpr std::int64_t COPPER = 12345678;
+    hold(0, 3);
+    MainPlayData::get().copper = COPPER;
+    receive(SC_AA_EXCHANGE_INFO{.rows = {row(1, {{.tid = KIT, .num = 1}, {.tid = COPPER_TID, .num = 5000}}, 3)}});
+    EXPECT_EQ(ordered(), (std::vector<std::pair<int, int>>{{1, 3}}));
+    NewYearActivityController::get().openNewYearActivityView(NewYearActivityDefine::FestivalExchange);
+    EXPECT_TRUE(showsText("12345678/5000"));
+    inspect<FestivalExchangeView>("a copper cost");
 }
 
 TEST_F(FestivalExchangePage, TheButtonsAskHowManyTimesAndAGrantShowsTheAwardsTimesTheCount) {

@@ -2,6 +2,7 @@
 // count-down, the HUD's queries, and the beast and front pages.
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -29,6 +30,7 @@
 #include "zelgame/operateactivity/OperateActivityController.h"
 #include "zelgame/operateactivity/OperateActivityEvents.h"
 #include "zelgame/operateactivity/model/constData/OperateActivityDefine.h"
+#include "zelgame/shop/model/constData/ShopDefine.h"
 
 namespace {
 
@@ -115,22 +117,34 @@ TEST_F(FestivalFrame, EachThemeHasItsNamesHelpAndBackground) {
     }
 }
 
+// Gold and bound gold wear the shop's pictures wherever a page shows or asks for them.
 TEST_F(FestivalFrame, EveryTabOpensItsPageUnderTheCommonThemeWithTheCommonBanners) {
     struct Tab {
         int type;
         int index;
         std::string page;
         std::string banner;
+        std::vector<std::pair<std::string, int>> currencies;  // a picture's path and the currency it stands for
     };
     using namespace NewYearActivityDefine;
+    using ShopDefine::PayType::BindGold;
+    using ShopDefine::PayType::Gold;
     const std::vector<Tab> tabs{
-        {TypeMonsterName, NewYearActivityBeast, "NewYearActivityBeastView", ""},
-        {TypeFestivalDraw, NewYearLottery, "NewYearActivityLotteryView", ""},
-        {TypeFestivalShop, NewYearActivityMall, "NewYearActivityMallView", ""},
-        {TypeFestivalDrop, FestivalFrontPage, "NewYearFestivalFrontPageView", ""},
-        {TypeFestivalDiscount, FestivalDiscountShop, "FestivalDiscountShopView", "jpg/banner_commonAD1.jpg"},
-        {TypeFestivalRevelry, FestivalRevelry, "FestivalRevelryView", "png/img_springPay01.png"},
-        {TypeFestivalExchange, FestivalExchange, "FestivalExchangeView", "png/img_springExchange.png"}};
+        {TypeMonsterName, NewYearActivityBeast, "NewYearActivityBeastView", "", {}},
+        {TypeFestivalDraw,
+         NewYearLottery,
+         "NewYearActivityLotteryView",
+         "",
+         {{"wtMoney01/imgIcon", Gold}, {"wtMoney02/imgIcon", BindGold}}},
+        {TypeFestivalShop, NewYearActivityMall, "NewYearActivityMallView", "", {{"pgv2/0/imgGold", Gold}}},
+        {TypeFestivalDrop, FestivalFrontPage, "NewYearFestivalFrontPageView", "", {}},
+        {TypeFestivalDiscount,
+         FestivalDiscountShop,
+         "FestivalDiscountShopView",
+         "jpg/banner_commonAD1.jpg",
+         {{"pgv/0/wtBoth/imgGold", Gold}, {"pgv/1/wtPlain/imgGold", Gold}}},
+        {TypeFestivalRevelry, FestivalRevelry, "FestivalRevelryView", "png/img_springPay01.png", {}},
+        {TypeFestivalExchange, FestivalExchange, "FestivalExchangeView", "png/img_springExchange.png", {}}};
     std::vector<OperateActivityRecord> records;
     for (const Tab& tab : tabs) records.push_back(record(BEAST_ID + tab.index, tab.type, THEMME_TYPE_COMMON));
     receive(SC_ADMIN_ACTIVITY_INFO{.list = records});
@@ -148,7 +162,8 @@ TEST_F(FestivalFrame, EveryTabOpensItsPageUnderTheCommonThemeWithTheCommonBanner
              .limit_times = 1,
              .type = OUTFIT}}});
     receive(SC_DISCOUNT_SHOP_INFO{
-        .goods = {{.index = 1, .item_tid = BOOK, .num = 2, .price = 20, .discount_price = 16, .max_buy = 5}},
+        .goods = {{.index = 1, .item_tid = BOOK, .num = 2, .price = 20, .discount_price = 16, .max_buy = 5},
+                  {.index = 2, .item_tid = BOOK, .num = 5, .price = 45}},
         .tiers = {{.count = 2, .discount = 90}}});
     receive(SC_AA_EXCHANGE_INFO{.rows = {{.index = 1,
                                           .awards = {{.tid = OUTFIT, .num = 1}},
@@ -164,6 +179,9 @@ TEST_F(FestivalFrame, EveryTabOpensItsPageUnderTheCommonThemeWithTheCommonBanner
         EXPECT_TRUE(game().ui().isOpened(tab.page));
         if (!tab.banner.empty()) {
             EXPECT_EQ(widget<zel::Picturebox>("imgBanner").getPictureName(), tab.banner);
+        }
+        for (const auto& [path, currency] : tab.currencies) {
+            EXPECT_EQ(widget<zel::Picturebox>(path).getPictureName(), ShopDefine::PayType2Icon(currency)) << path;
         }
         inspect<FestivalActivityView>("common-" + std::to_string(tab.index));
     }
