@@ -202,8 +202,9 @@ TEST_F(GrowingUp, AFlyupPointIsRaisedOnlyInItsOrderAndFromItsLevel) {
         EXPECT_EQ(refusals.empty() ? 0 : refusals.back().text_id, refusal);
         EXPECT_EQ(player.received<SC_FLYUP_UPGRADE>().size(), refusal == 0 ? 1U : 0U);
         EXPECT_EQ(server.topic<dev::Bag>().count(player.session(), first->item_id), refusal == 0 ? 0 : first->num);
-        if (refusal == text::FlyupPointNeedsLevel && !refusals.empty())
+        if (refusal == text::FlyupPointNeedsLevel && !refusals.empty()) {
             EXPECT_EQ(refusals.back().args, std::vector{std::to_string(first->level)});
+        }
     }
 }
 
