@@ -1,6 +1,7 @@
 #include "support/NamePlate.h"
 
 #include "zelgame/scene/components/RenderObjectsComponent.h"
+#include "zelgame/scene/components/render_objects/FigureParts.h"
 #include "zelgame/scene/components/render_objects/HpBarRo.h"
 #include "zelgame/scene/components/render_objects/TitleRo.h"
 #include "zelgame/scene/control/SceneQueries.h"
@@ -14,6 +15,15 @@ Ptr<TitleRo> mainPlayerTitle() {
 }
 
 }  // namespace
+
+engine::Rect mainPlayerFigure() {
+    const auto player = SceneQueries::getMainPlayerSo();
+    const auto body = player ? player->getRo()->getParts<::Parts::Body>() : nullptr;
+    const engine::Rect plate = mainPlayerPlate();
+    if (!body || !body->getNode()) return plate;
+    const engine::Rect figure = body->getNode()->getWorldBoundingBox();
+    return plate.isEmpty() ? figure : plate.united(figure);
+}
 
 void giveMainPlayerAGuildLine() {
     constexpr int MEMBER = 1;

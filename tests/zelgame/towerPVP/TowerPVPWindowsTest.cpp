@@ -5,6 +5,7 @@
 #include "protocol/PlayHallProtocol.h"
 #include "protocol/TowerPVPProtocol.h"
 #include "support/InWorld.h"
+#include "support/NamePlate.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/funcOpen/model/FuncOpenModel.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
@@ -102,16 +103,19 @@ TEST_F(TowerPVPWindows, TheTraceShowsTheFloorKillsAndScoreWithPopupsOnlyForRises
     EXPECT_EQ(textOf("panel/lb_floor"), "9");
     advance(0.4s);  // its fade-in
     inspect<TowerPVPNewFloorTipView>();
+    EXPECT_FALSE(widget("panel").getDerivedRect().intersects(mainPlayerFigure())) << "the tip hides the player";
 }
 
 TEST_F(TowerPVPWindows, TheBoxCountdownCallsItsTipFromTenSeconds) {
     enterTower();
+    giveMainPlayerAGuildLine();
     receive(SC_PVPPT_TOP_INFO{.top_player_id = "0", .box_time = now() + 12, .cur_flog_player_id = "0"});
     advance(1.1s);
     EXPECT_FALSE(isOpen<TowerPVPBoxRefreshView>()) << "eleven seconds left";
     advance(1s);
     EXPECT_TRUE(isOpen<TowerPVPBoxRefreshView>());
     inspect<TowerPVPBoxRefreshView>();
+    EXPECT_FALSE(widget("panel").getDerivedRect().intersects(mainPlayerPlate())) << "the tip stands over his plate";
     advance(11s);
     click("panel/scTab2/btnTab22");
     EXPECT_EQ(textOf("panel/wt3/lb_boxRefreshTime"), "宝箱刷新：00:00");
