@@ -6,6 +6,7 @@
 #include "platform/engine/loop/Director.h"
 #include "platform/engine/texture/Image.h"
 #include "platform/ui/SpriteWidget.h"
+#include "platform/ui/StatePicture.h"
 #include "platform/ui/rich/RichLabel.h"
 #include "protocol/PlayerProtocol.h"
 #include "support/InGame.h"
@@ -183,6 +184,10 @@ TEST_F(LookingAtOthers, AGodPetShowsTenSlotsAndTheSetSwitchStopsWhenThePageChang
     ASSERT_TRUE(isOpen<OtherPetInfoView>());
     auto& page = view<OtherPetInfoView>();
     inspect<LookOtherView>("pet attributes");
+    // The fighting companion wears its stamp in the list and over its name; a resting one wears none.
+    for (const char* stamp : {"gdPets/0/petState", "wtPetName/petstate"})
+        EXPECT_EQ(widget<zel::StatePicture>(stamp).getPictureName(), "img_petstate_fight.png") << stamp;
+    EXPECT_EQ(widget<zel::StatePicture>("gdPets/1/petState").getPictureName(), "");
     // The aptitude and the closeness take colours made for dark panels; the figure stands under the name and stars.
     const engine::Image screen = game().director().captureFrame();
     for (const char* value : {"IntelNumber", "savvyNumber"}) {
