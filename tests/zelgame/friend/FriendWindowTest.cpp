@@ -98,6 +98,9 @@ TEST_F(FriendWindow, ThePartnersLinesStartAtTheChatSidesLeftAndTheOwnEndAtItsRig
     constexpr float NEAR_THE_EDGE = 40;
     EXPECT_LT(theirs.x - list.x, NEAR_THE_EDGE);
     EXPECT_LT(list.right() - mine.right(), NEAR_THE_EDGE);
+    constexpr float SCROLL_BAR_ROOM = 6;
+    EXPECT_GE(widget("lvPrivateChat").getWorldBoundingBox().right() - mine.right(), SCROLL_BAR_ROOM)
+        << "the own lines stay clear of the list's scroll bar";
 }
 
 TEST_F(FriendWindow, AChatWithABlacklistedPlayerShowsTheNoticeOnly) {
