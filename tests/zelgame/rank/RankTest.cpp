@@ -1,5 +1,6 @@
 #include "protocol/RankProtocol.h"
 #include "support/InGame.h"
+#include "support/PictureLook.h"
 #include "zelgame/friend/view/FriendOperationView.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/rank/RankController.h"
@@ -115,6 +116,24 @@ TEST_F(Leaderboards, EachBoardShowsItsColumnsAndAnEmptyOneIsNotAskedAgain) {
         inspect<RankView>(name);
     }
     EXPECT_TRUE(showsText("阶"));
+}
+
+TEST_F(Leaderboards, ACompanionsFigureLeavesTheNameAboveItInSight) {
+    constexpr int GOD_PET = 106;
+    constexpr int GOD_PET_MODEL = 71106;
+    auto list = listOf(3);
+    list.front().model_id = GOD_PET;
+    list.front().pet_name = "曦和";
+    receive(SC_RANK_LIST{.rank_type = RankDefine::Girl, .list = list});
+    RankController::get().openEnter(RankDefine::Girl);
+    advance(1s);
+    ASSERT_TRUE(isVisible(fmt::format("previewBox/effect{}preview", GOD_PET_MODEL)));
+    auto& figure = widget(fmt::format("previewBox/effect{}preview", GOD_PET_MODEL));
+    EXPECT_EQ(textOf("previewName"), "曦和");
+    inspect<RankView>("pet figure");
+    for (const char* mark : {"previewName", "previewTurn"}) {
+        EXPECT_EQ(PictureLook::pixelsDrawnOver(game().director(), figure, widget(mark).getDerivedRect()), 0) << mark;
+    }
 }
 
 }  // namespace

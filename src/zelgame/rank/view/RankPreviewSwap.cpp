@@ -12,6 +12,9 @@ namespace {
 constexpr int FADED = static_cast<int>(RankDefine::EffectFadeAlphaLow * engine::OPAQUE);
 constexpr std::string_view PREVIEW_SUFFIX = "preview";
 
+/// A companion drawn at its own size would stand over the name and the badges at the top of the box.
+constexpr float PET_SCALE = 0.7F;
+
 float effectDrop(int board) {
     switch (board) {
         case RankDefine::Girl: return RankDefine::PetModelOffsetY;
@@ -75,9 +78,10 @@ void RankPreviewSwap::applyEffect(int board, const RankPreview& preview) {
                                                engine::Vec2(preview.addX, preview.addY))
                       .get();
     } else {
-        _effect =
-            WidgetEffects::addEffect(_box, preview.effectId, {.offset = offset, .suffix = std::string(PREVIEW_SUFFIX)})
-                .get();
+        const float scale = board == RankDefine::Girl ? PET_SCALE : 1;
+        _effect = WidgetEffects::addEffect(_box, preview.effectId,
+                                           {.offset = offset, .scale = scale, .suffix = std::string(PREVIEW_SUFFIX)})
+                      .get();
     }
 }
 
