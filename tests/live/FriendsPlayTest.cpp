@@ -2,6 +2,7 @@
 
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/world/Bots.h"
+#include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "platform/ui/scroll/PagedGridView.h"
@@ -75,6 +76,21 @@ TEST_F(FriendsPlay, ABotOfAGuildShowsItsGuildOnTheFriendList) {
     FriendController::get().reqAddFriend(bot, "bot");
     advanceUntil([&] { return friends().isMyFriend(bot); });
     EXPECT_EQ(friends().getFriendVoByPlayerId(bot)->guildName, GuildController::getModel().getMyGuildName());
+}
+
+TEST_F(FriendsPlay, ABotOnTheFriendListsWearsTheVipLevelOfItsNamePlate) {
+    FriendController::get().reqRecommendFriend(1);
+    advanceUntil([] { return !friends().recommendList().empty(); });
+    for (const RecommendVo& player : friends().recommendList()) {
+        const auto bot = server.topic<dev::World>().find(player.playerId);
+        ASSERT_TRUE(bot);
+        EXPECT_EQ(player.vip, bot->as<MapPlayerRecord>()->vip) << player.playerName;
+    }
+    const std::string bot = friends().recommendList().front().playerId;
+    FriendController::get().reqAddFriend(bot, "bot");
+    advanceUntil([&] { return friends().isMyFriend(bot); });
+    EXPECT_EQ(friends().getFriendVoByPlayerId(bot)->vip,
+              server.topic<dev::World>().find(bot)->as<MapPlayerRecord>()->vip);
 }
 
 TEST_F(FriendsPlay, AFriendsNewLevelAndGuildReachTheListWhileBothAreOnLine) {

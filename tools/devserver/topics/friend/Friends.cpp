@@ -91,6 +91,7 @@ std::optional<FriendEntry> Friends::entryOf(const std::string& id) {
                            .guild_id = looks->guild_id.empty() ? "0" : looks->guild_id,
                            .guild_name = looks->guild_name,
                            .avatar = looks->sex == 2 ? 2001 : 1001,
+                           .vip = looks->vip,
                            .fight = looks->fight,
                            .team_id = teamIdOf(id)};
     }
