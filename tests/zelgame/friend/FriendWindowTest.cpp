@@ -88,7 +88,7 @@ TEST_F(FriendWindow, ThePartnersLinesStartAtTheChatSidesLeftAndTheOwnEndAtItsRig
                                 .from_avatar = 2001,
                                 .to_id = "11",
                                 .to_name = "青竹",
-                                .content = "在的"}});
+                                .content = "在的，我们一起去落霞原打怪吧"}});
     FriendController::get().openChatView({.friendId = "11", .friendName = "青竹"});
     advance(1s);
     // The chat side, whose list the lines share.
@@ -101,6 +101,10 @@ TEST_F(FriendWindow, ThePartnersLinesStartAtTheChatSidesLeftAndTheOwnEndAtItsRig
     constexpr float SCROLL_BAR_ROOM = 6;
     EXPECT_GE(widget("lvPrivateChat").getWorldBoundingBox().right() - mine.right(), SCROLL_BAR_ROOM)
         << "the own lines stay clear of the list's scroll bar";
+    constexpr float ALIGNED = 2;
+    EXPECT_NEAR(widget("lvPrivateChat/2/headBox").getWorldBoundingBox().right(), mine.right(), ALIGNED)
+        << "the own head stands over its bubble's right end";
+    EXPECT_NEAR(widget("lvPrivateChat/1/headBox").getWorldBoundingBox().x, theirs.x, ALIGNED);
 }
 
 TEST_F(FriendWindow, AChatWithABlacklistedPlayerShowsTheNoticeOnly) {

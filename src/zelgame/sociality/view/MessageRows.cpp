@@ -129,6 +129,8 @@ void MessageRows::fillHead(const layout::ChatRow& row, const ChatVo& record, Row
     const auto& chat = row.templateChat;
     const auto& head = chat.head;
     chat->setAlignment(kind == RowKind::Own ? zel::Anchor::Right : zel::Anchor::Left);
+    // The head line spans the bubble's width: the player's own keeps to its right end, above the bubble's.
+    head->editBox().justify = kind == RowKind::Own ? zel::Justify::End : zel::Justify::Start;
     head.headBox->setVisible(kind != RowKind::Mixed);
     // The player's own head stands at the right end, and its line reads from the name towards the left.
     head->moveChild(head.headBox, kind == RowKind::Own ? static_cast<int>(head->getWidgets().size()) - 1 : 0);
