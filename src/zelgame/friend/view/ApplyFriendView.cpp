@@ -41,11 +41,13 @@ void ApplyFriendView::bindAllEvents() {
 }
 
 void ApplyFriendView::addAllGlobalEventHandler() {
-    addGlobalEventHandler<Event::FriendAdd, Event::BlackAdd>(&ApplyFriendView::refreshCount);
+    // A friend who goes, or one taken while the window waited in the cache, changes the count as well.
+    addGlobalEventHandler<Event::FriendAdd, Event::BlackAdd, Event::FriendDataChange>(&ApplyFriendView::refreshCount);
     addGlobalEventHandler<Event::FriendApplyAdd, Event::FriendApplyRemove>(&ApplyFriendView::refreshList);
 }
 
 void ApplyFriendView::active() {
+    refreshCount();
     refreshList();
 }
 
