@@ -93,6 +93,15 @@ TEST_F(FriendsPlay, ABotOnTheFriendListsWearsTheVipLevelOfItsNamePlate) {
               server.topic<dev::World>().find(bot)->as<MapPlayerRecord>()->vip);
 }
 
+TEST_F(FriendsPlay, ASecondPlayersPrivateLineLightsTheFriendButton) {
+    RawPlayer other(server, "second");
+    advance(1s);
+    ASSERT_FALSE(isVisible("friends/friendTag"));
+    other.send(CS_CHAT{.channel = 7, .content = "在吗", .target_id = MainPlayData::get().playerId});
+    advanceUntil([] { return !SocialityController::getModel().getPrivateChatList().empty(); });
+    EXPECT_TRUE(isVisible("friends/friendTag")) << "the HUD tells of the unread line";
+}
+
 TEST_F(FriendsPlay, AFriendsNewLevelAndGuildReachTheListWhileBothAreOnLine) {
     gm("level 30");
     RawPlayer other(server, "second");
