@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/utils/Lang.h"
+#include "platform/ui/Picturebox.h"
 #include "protocol/MergeActivityProtocol.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
@@ -121,6 +122,8 @@ TEST_F(MergeGirlExchange, TheExchangeAsksForTheRowAndTurnsItToItsObtainedLookAft
     EXPECT_EQ(girls().getMergeGirlExchangeData().at(1).is_exchanged, 1);
     EXPECT_EQ(girls().getMergeGirlExchangeData().at(0).is_exchanged, 0) << "the unknown index changed nothing";
     inspect<MergeGirlExchangeView>("exchanged");
+    // 云裳's talent 云舞之赐 next to its lettered name, not to the default picture, which names another talent.
+    EXPECT_EQ(widget<zel::Picturebox>("imgTalentDes").getPictureName(), "img_BeautyGiftTxt0011.png");
 }
 
 TEST_F(MergeGirlExchange, AFullPetListRefusesTheExchangeWithoutAsking) {
