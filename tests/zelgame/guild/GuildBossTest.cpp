@@ -13,6 +13,7 @@
 #include "zelgame/guild/view/trace/GuildTask.h"
 #include "zelgame/hud/HudController.h"
 #include "zelgame/hud/view/HudView.h"
+#include "zelgame/tip/view/rewards/TipPreviewViews.h"
 
 namespace {
 
@@ -190,6 +191,19 @@ TEST_F(GuildBossWindows, TheFightPanelShowsSharesTheShieldAndTheOwnLine) {
     EXPECT_TRUE(isVisible("imgKilledTag"));
     EXPECT_EQ(sent<CS_GUILD_BOSS_PANEL>().size(), 1U) << "a dead boss asks for the panel";
     EXPECT_FALSE(isVisible("wtPlayerRank"));
+}
+
+TEST_F(GuildBossWindows, TheBossesGiftWaitsForTheBoss) {
+    join(5);
+    open<GuildBossTask>();
+    step();
+    ASSERT_TRUE(isVisible("btnGift")) << "the fight's block shows before the boss is known";
+    click("btnGift");
+    EXPECT_FALSE(isOpen<TipBossDetail>());
+    receive(SC_GUILD_BOSS_HURT_RANK{.boss_tid = FIRST_BOSS, .max_hp = 100000, .cur_hp = 100000});
+    step();
+    click("btnGift");
+    EXPECT_TRUE(isOpen<TipBossDetail>());
 }
 
 TEST_F(GuildBossWindows, TheBonfireTakesThreePlaysAndItsLabelsQueue) {

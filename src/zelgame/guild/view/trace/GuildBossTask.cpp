@@ -157,11 +157,14 @@ void GuildBossTask::bindAllEvents() {
     bindEvent(body.wtBossPanel.wtNotCall.btnCallBoss, [] { GuildController::get().openEnterBossView(); });
     bindEvent(body.wtBossPanel.wtNotCall.btnRemindMaster, [] { GuildController::get().sendGuildBossNotice(); });
     bindEvent(body.wtBossPanel.superCall, [] { GuildController::get().openEnterBossView(); });
-    bindEvent(body.wtBossPanel.wtFightBoss.btnGift,
-              [] { TipController::get().showBossTipView(traceModel().getBossTid()); });
+    // The fight's block shows before the boss is known (the state of the activity comes first): its gift and its
+    // head wait for him.
+    bindEvent(body.wtBossPanel.wtFightBoss.btnGift, [] {
+        if (const int tid = traceModel().getBossTid()) TipController::get().showBossTipView(tid);
+    });
     bindEvent(body.wtBossPanel.wtFightBoss.imgBossHead, [] {
-        OnHookController::get().startOnHook(0,
-                                            {{.kind = ObjectType::Monster, .templateId = traceModel().getBossTid()}});
+        if (const int tid = traceModel().getBossTid())
+            OnHookController::get().startOnHook(0, {{.kind = ObjectType::Monster, .templateId = tid}});
     });
     bindEvent(body.wtBonfire.btnWine, [this] { playBonfire(1); });
     bindEvent(body.wtBonfire.btnGrill, [this] { playBonfire(2); });
