@@ -1,6 +1,7 @@
 #include "live/robustness/Roads.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -54,6 +55,7 @@ constexpr std::string_view GAINS_CARD = "GetItemView";
 /// The chat window, which slides out over the HUD's left side from the HUD's strip of the newest lines.
 constexpr std::string_view CHAT_WINDOW = "SocialityView";
 constexpr std::string_view CHAT_STRIP = "conMsg/bg/message";
+constexpr std::string_view WORLD_LINES = "body/lists/world";
 
 GuildModel& guild() {
     return GuildController::getModel();
@@ -108,6 +110,19 @@ void findLinkHolding(zel::Widget& widget, std::string_view part, ShownLink& foun
     for (const auto child : widget.getWidgets()) findLinkHolding(*child, part, found);
 }
 
+/// Whether the point lies on a shown line that holds a link.
+bool isOverALine(zel::Widget& widget, engine::Vec2 point) {
+    if (!widget.isVisible()) return false;
+    const auto line = Ptr(&widget).as<zel::RichLabel>();
+    if (line && !line->getLinks().empty()) {
+        const engine::Vec2 centre = line->getScreenCenter();
+        const engine::Size size = line->getSize();
+        if (std::abs(point.x - centre.x) <= size.width / 2 && std::abs(point.y - centre.y) <= size.height / 2)
+            return true;
+    }
+    return std::ranges::any_of(widget.getWidgets(), [point](const auto child) { return isOverALine(*child, point); });
+}
+
 Ptr<zel::Widget> findButtonReading(zel::Widget& widget, std::string_view text) {
     if (!widget.isVisible()) return nullptr;
     const auto withText = Ptr(&widget).as<zel::TextWidget>();
@@ -154,9 +169,9 @@ bool RoadTaker::joinListedGuild() {
 }
 
 bool RoadTaker::foundGuild(const std::string& name) {
-    if (!openGuildWindow("GuildNotJoinView") || !tapIfReachable("btn_createguild") || !isVisible("Editbox_inputbox"))
+    if (!openGuildWindow("GuildNotJoinView") || !tapIfReachable("btn_createguild") ||
+        !typeIfReachable("Editbox_inputbox", name))
         return false;
-    type("Editbox_inputbox", name);
     return tapIfReachable("level2") && tapIfReachable("btn_create") && comesSoon([] { return guild().getHasGuild(); });
 }
 
@@ -278,9 +293,7 @@ bool RoadTaker::shopOnTheMarket() {
     // The goods come cheapest first.
     const std::string name = itemName(market().getCurTypeGoodDatas().front().item_tid);
     if (name.empty()) return giveUp("a listing of no known item");
-    if (!isVisible("ebInput")) return giveUp("no search box");
-    type("ebInput", name);
-    if (!tapIfReachable("btnSearch")) return false;
+    if (!typeIfReachable("ebInput", name) || !tapIfReachable("btnSearch")) return false;
     if (!comesSoon([] {
             return market().getCurTypeInfo().searchType == MarketDefine::SearchResultType &&
                    !market().getCurTypeGoodDatas().empty();
@@ -303,23 +316,50 @@ bool RoadTaker::buyACalledSale() {
         listings, [now = server.wholeNow()](const MarketGoodRecord& good) { return good.deadline > now; });
     if (live == listings.end()) return giveUp("no running listing of the trader");
     caller.send(CS_SALE_CHAT{.index = live->index});
+    const bool isCalled = !caller.received<SC_SALE_OP_SUCC>().empty();
     caller.forget();
-    // From the HUD's chat strip to the world's page, where the newest line of the call shows its link.
-    if (!tapHudButton(CHAT_STRIP) || !opensSoon(CHAT_WINDOW)) return false;
+    if (!isCalled) return giveUp("the trader's call refused");
+    // From the HUD's chat strip to the world's page, where the newest line of the call shows its link; the page
+    // scrolls to the newest line as it comes, unless it was scrolled back, and he scrolls down to it then.
+    if (!openTheChat()) return false;
     constexpr auto SLIDING_IN = 1s;
     advance(SLIDING_IN);
     if (!tapIfReachable("rb1")) return false;
     const std::string call = fmt::format("{}出售{}", TRADER_NAMES.at(which), itemName(live->item_tid));
+    constexpr int MOST_SCROLLS = 3;
     ShownLink link;
-    if (!comesSoon([&] {
-            link = {};
-            findLinkHolding(*zel::WidgetManager::get().getRootWidget(), call, link);
-            return link.point.has_value();
-        }))
-        return giveUp(fmt::format("no link of the call to tap ({})", link.obstacle));
+    const auto isShown = [&] {
+        link = {};
+        findLinkHolding(*zel::WidgetManager::get().getRootWidget(), call, link);
+        return link.point.has_value();
+    };
+    for (int scrolls = 0; !isShown() && scrolls < MOST_SCROLLS; ++scrolls) {
+        if (!comesSoon(isShown)) dragUp(WORLD_LINES);
+    }
+    if (!link.point) return giveUp(fmt::format("no link of the call to tap ({})", link.obstacle));
     tap(*link.point);
     if (!opensSoon("MarketView") || !comesSoon([] { return !market().getCurTypeGoodDatas().empty(); })) return false;
     return ended(buyTheCheapestFound());
+}
+
+bool RoadTaker::openTheChat() {
+    // A tap on a line's link follows the link; anywhere else on the strip opens the chat: he taps where no line
+    // holds one.
+    constexpr std::array ACROSS{0.9F, 0.7F, 0.5F, 0.3F, 0.1F};
+    constexpr std::array DOWN{0.5F, 0.2F, 0.8F};
+    const auto strip = findWidget(CHAT_STRIP);
+    if (!strip) return giveUp("no chat strip to tap");
+    const engine::Vec2 centre = strip->getScreenCenter();
+    for (const float down : DOWN) {
+        for (const float across : ACROSS) {
+            const engine::Vec2 point{centre.x + (across - 0.5F) * strip->getWidth(),
+                                     centre.y + (down - 0.5F) * strip->getHeight()};
+            if (WidgetSearch::findObstacle(*strip, point) || isOverALine(*strip, point)) continue;
+            tap(point);
+            return opensSoon(CHAT_WINDOW);
+        }
+    }
+    return giveUp("no place of the chat strip to tap");
 }
 
 bool RoadTaker::buyTheCheapestFound() {
@@ -586,6 +626,15 @@ bool RoadTaker::tapIfReachable(std::string_view path) {
         return giveUp(fmt::format("{} under {}", path, *over));
     click(target);
     advance(TAP_SETTLING);
+    return true;
+}
+
+bool RoadTaker::typeIfReachable(std::string_view path, std::string_view text) {
+    const auto box = findWidget(path);
+    if (!box) return giveUp(fmt::format("no {} to type in", path));
+    if (const auto over = WidgetSearch::findObstacle(*box, box->getScreenCenter()))
+        return giveUp(fmt::format("{} under {}", path, *over));
+    type(path, text);
     return true;
 }
 

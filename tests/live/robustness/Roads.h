@@ -74,6 +74,8 @@ private:
     bool befriendAndPart(const std::string& playerId);
     /// The menu of a member's row in the guild window's members.
     bool openMemberMenu(const std::string& playerId);
+    /// The chat window, from the HUD's strip of the newest lines.
+    bool openTheChat();
     /// The cheapest of the goods found that another player sells, bought from the market window.
     bool buyTheCheapestFound();
     /// The first of his sellable stacks put on sale from the selling window: the new listing's index.
@@ -98,6 +100,8 @@ private:
     /// The guild window: the one for joining one when the player has none.
     bool openGuildWindow(std::string_view window);
     bool tapIfReachable(std::string_view path);
+    /// Types into the edit box when a tap reaches it.
+    bool typeIfReachable(std::string_view path, std::string_view text);
     /// A button of the HUD; one of the menu is reached by turning the menu's side first, one of the trace panel
     /// by bringing the panel back.
     bool tapHudButton(std::string_view button);
