@@ -1,12 +1,14 @@
 #include <fmt/format.h>
 
 #include "core/net/Net.h"
+#include "core/utils/Lang.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/MountProtocol.h"
 #include "protocol/PropsProtocol.h"
+#include "texts/common.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/changeAppearance/ChangeAppearanceController.h"
@@ -102,6 +104,8 @@ TEST_F(Riding, AMakeUpGoesAlongTheChainOfLimitedStagesAndStopsAtItsEnd) {
     using namespace AttributeConsts;
     constexpr int MOUNT = 1;  // whose first step takes two units a try
     constexpr std::int64_t GOLD = 1000;
+    gm("all");
+    advance(2s);
     dev::Players& players = server.topic<dev::Players>();
     players.set(session(), UPDATE_GOLD, GOLD);
     players.set(session(), UPDATE_BIND_GOLD, 0);
@@ -119,6 +123,21 @@ TEST_F(Riding, AMakeUpGoesAlongTheChainOfLimitedStagesAndStopsAtItsEnd) {
     const ShopModel& shop = ShopController::getModel();
     for (const int stage : {1004, 1005}) EXPECT_TRUE(shop.getGoodsByGoodsId(stage)->isSoldOut()) << stage;
     EXPECT_EQ(shop.getGoodsByGoodsId(1006)->getBuyedNum(), 1);
+
+    // On the page, whose own reckoning knows no limit, a refused try says why and leaves the page free for the next.
+    CharacterController::get().openSubView(CharacterDefine::ViewIndex::Mount);
+    advance(1s);
+    click("selectAutoBuyNode");
+    click("grow");
+    advance(1s);
+    EXPECT_TRUE(showsText(lang(text::NoPurchasesLeft)));
+    EXPECT_EQ(players.get(session(), UPDATE_GOLD), GOLD - 120);
+    gm("item 2010001 2");
+    advance(1s);
+    const int lucky = MountController::get().getInfoByType(MOUNT)->lucky;
+    click("grow");
+    advance(1s);
+    EXPECT_GT(MountController::get().getInfoByType(MOUNT)->lucky, lucky) << "the next try went";
 }
 
 // A permanent figure takes one of its items, and none once it is owned; what it does not take comes back bound as it

@@ -1,10 +1,12 @@
 #include "core/net/Net.h"
+#include "core/utils/Lang.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/ExchangeProtocol.h"
 #include "protocol/PropsProtocol.h"
+#include "texts/common.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/character/CharacterController.h"
@@ -135,6 +137,7 @@ TEST_F(Smithy, AMakeUpThroughALimitedGoodsCountsAgainstItsLimit) {
 
     const std::int64_t copper = players.get(session(), UPDATE_COPPER);
     strengthenFrom(0);
+    EXPECT_TRUE(showsText(lang(text::NoPurchasesLeft))) << "the refusal says why";
     EXPECT_EQ(players.get(session(), UPDATE_GOLD), GOLD - 3 * 30);
     EXPECT_EQ(players.get(session(), UPDATE_COPPER), copper) << "the fee goes with the make-up or not at all";
     EXPECT_EQ(BagModel::get().getStrengLevelByPos(1), 0);

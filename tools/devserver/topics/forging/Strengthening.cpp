@@ -12,6 +12,7 @@
 #include "schema/equip_data.h"
 #include "schema/item_data.h"
 #include "schema/player_artifact_data.h"
+#include "texts/forging.h"
 #include "zelgame/global/AttributeConsts.h"
 
 namespace dev {
@@ -103,10 +104,14 @@ void Strengthening::sendSuitInfo(Session& session) {
     session.send(SC_EQUIP_SUIT_INFO{.cur_level = current, .next_level = next, .progress = progress});
 }
 
-// What is missing of the material is bought from the shop, with the copper in one payment.
+// What is missing of the material is bought from the shop, with the copper in one payment; a refusal says why.
 bool Strengthening::takeCost(Session& session, int copper, int material, int count, bool autoBuy) {
-    return _server.topic<Shop>().takeMadeUp(session, material, count, autoBuy,
-                                            {.alongside = {{AttributeConsts::UPDATE_COPPER, copper}}});
+    const MadeUp paid = _server.topic<Shop>().takeMadeUp(session, material, count, autoBuy,
+                                                         {.alongside = {{AttributeConsts::UPDATE_COPPER, copper}}});
+    if (paid == MadeUp::Taken) return true;
+    const bool isCopperShort = _server.topic<Players>().get(session, AttributeConsts::UPDATE_COPPER) < copper;
+    session.refuse(CS_EQUIP_STRENGTH::ID, isCopperShort ? text::StrengthCopperShort : Shop::refusalOf(paid));
+    return false;
 }
 
 // A full blessing reaches the next suit band at once; otherwise the level's rate decides, and a failure fills the

@@ -204,10 +204,15 @@ void Mounts::onStep(Session& session, const CS_CONSUME_STEP& request) {
     if (!row || !rowOf(request.type, record.step + 1) || row->material_tid.empty())
         return session.send(SC_CONSUME_ERROR{.type = request.type, .code = 1});
     // What is missing of the material is bought at the shop's prices, or in gold at a price of its own where the shop
-    // does not sell it.
-    if (!_server.topic<Shop>().takeMadeUp(session, row->material_tid.back(), row->material_num, request.auto_buy == 1,
-                                          {.unlistedPrice = UNLISTED_MATERIAL_PRICE}))
-        return session.send(SC_CONSUME_ERROR{.type = request.type, .code = 2});
+    // does not sell it. A refusal says why and sends the state again, which frees the page for the next try.
+    const MadeUp paid =
+        _server.topic<Shop>().takeMadeUp(session, row->material_tid.back(), row->material_num, request.auto_buy == 1,
+                                         {.unlistedPrice = UNLISTED_MATERIAL_PRICE});
+    if (paid != MadeUp::Taken) {
+        session.refuse(CS_CONSUME_STEP::ID, Shop::refusalOf(paid));
+        session.send(SC_CONSUME_ERROR{.type = request.type, .code = 2});
+        return sendState(session, request.type);
+    }
     const int gain = _server.random().between(std::max(1, row->prob_lucky / 10), std::max(1, row->prob_lucky / 4));
     if (record.lucky == 0 && row->is_clear_bless != 0) record.expireTime = _server.wholeNow() + BLESSING_SECONDS;
     record.lucky += gain;

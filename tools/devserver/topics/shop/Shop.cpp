@@ -13,6 +13,7 @@
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
 #include "platform/base/Numbers.h"
+#include "texts/common.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/shop/model/constData/ShopDefine.h"
 
@@ -168,11 +169,11 @@ Ptr<const Shop::Goods> Shop::firstListed(int itemTid, int payType) const {
     return first;
 }
 
-bool Shop::takeMadeUp(Session& session, int itemTid, std::int64_t needed, bool autoBuy, const MakeUpTerms& terms) {
+MadeUp Shop::takeMadeUp(Session& session, int itemTid, std::int64_t needed, bool autoBuy, const MakeUpTerms& terms) {
     Bag& bag = _server.topic<Bag>();
     const std::int64_t held = std::min(bag.count(session, itemTid), needed);
     const std::int64_t missing = needed - held;
-    if (missing > 0 && !autoBuy) return false;
+    if (missing > 0 && !autoBuy) return MadeUp::MaterialShort;
     std::vector<Purse::Price> prices = terms.alongside;
     std::optional<Split> split;
     const bool isUnlisted = !firstListed(itemTid, PayType::BindGold) && !firstListed(itemTid, PayType::Gold);
@@ -180,12 +181,22 @@ bool Shop::takeMadeUp(Session& session, int itemTid, std::int64_t needed, bool a
         prices.push_back({UPDATE_GOLD, missing * terms.unlistedPrice});
     } else if (missing > 0) {
         split = splitOf(session, itemTid, missing, true);
-        if (!split->fits) return false;
+        if (!split->fits) return split->bound || split->gold ? MadeUp::SoldOut : MadeUp::MaterialShort;
         std::ranges::copy(pricesOf(*split), std::back_inserter(prices));
     }
-    if (!_server.topic<Purse>().pay(session, prices, {}, 0)) return false;
+    if (!_server.topic<Purse>().pay(session, prices, {}, 0)) return MadeUp::MoneyShort;
     if (split && !countIn(*session.character, *split).empty()) session.send(boughtInfo(*session.character));
-    return held == 0 || bag.take(session, itemTid, held);
+    return held == 0 || bag.take(session, itemTid, held) ? MadeUp::Taken : MadeUp::MaterialShort;
+}
+
+int Shop::refusalOf(MadeUp result) {
+    switch (result) {
+        case MadeUp::SoldOut: return text::NoPurchasesLeft;
+        case MadeUp::MoneyShort: return text::NotEnoughGold;
+        case MadeUp::MaterialShort:
+        case MadeUp::Taken: break;
+    }
+    return text::NotEnoughMaterial;
 }
 
 std::vector<Purse::Price> Shop::pricesOf(const Split& split) const {

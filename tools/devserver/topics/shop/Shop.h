@@ -12,6 +12,16 @@
 
 namespace dev {
 
+/// How a make-up purchase of a missing material went.
+enum class MadeUp {
+    Taken,
+    /// The bag lacks units that may not be bought, or that nothing sells.
+    MaterialShort,
+    /// What the shop sells of it is beyond what its limits leave.
+    SoldOut,
+    MoneyShort,
+};
+
 /// What a make-up purchase of a missing material takes besides the shop's prices.
 struct MakeUpTerms {
     /// What a unit costs in gold when the shop sells the material in neither gold; none when 0.
@@ -33,8 +43,10 @@ public:
     std::optional<std::int64_t> goldPriceOf(int itemTid) const;
     /// Takes `needed` units of a material from the bag; with `autoBuy`, what the bag lacks is bought as a quick buy
     /// buys it: through the goods the shop shows, bound gold first, within what their limits leave and counted
-    /// against them. False, with nothing taken, when the bag lacks units that may not or cannot be bought.
-    bool takeMadeUp(Session& session, int itemTid, std::int64_t needed, bool autoBuy, const MakeUpTerms& terms = {});
+    /// against them. Anything but `Taken` takes nothing.
+    MadeUp takeMadeUp(Session& session, int itemTid, std::int64_t needed, bool autoBuy, const MakeUpTerms& terms = {});
+    /// The text that tells the player why a make-up purchase took nothing.
+    static int refusalOf(MadeUp result);
 
 private:
     struct Goods {
