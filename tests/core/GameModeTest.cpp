@@ -102,6 +102,8 @@ TEST_F(BareGame, OnlyADebugBuildHasDeveloperKeysAndReportsSlowWork) {
         EXPECT_EQ(shown, isDebug ? "警告发现卡顿 0.05秒 : GlobalEvent : ClickWidget" : "");
         press(engine::Key{'t'});
         EXPECT_EQ(game().director().scheduler().getTimeScale(), isDebug ? 2 : 1);
+        press(engine::Key{'m'});  // the HUD's state, where no HUD exists yet
+        EXPECT_EQ(takeErrors(), std::vector<std::string>{});
     }
 }
 

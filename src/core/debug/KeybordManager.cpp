@@ -37,8 +37,11 @@ void reapplyTimeScale() {
     Stage::get().setDirty("mainCallback");
 }
 
+// Before the game scene (on the login screen, say) there is no HUD to report on.
 void logHudState() {
-    const auto hud = game().ui().findView("HudView")->getRootWidget();
+    const auto view = game().ui().findView("HudView");
+    if (!view) return;
+    const auto hud = view->getRootWidget();
     log_error("[MainUI Miss Bug]==>>UI.getHideHudOpenUICount():{}", game().ui().getHideHudOpenUICount());
     log_error("[MainUI Miss Bug]==>>HudController._hideHudShow:{}", game().hooks().getHideHudShow());
     log_error("[MainUI Miss Bug]==>>HudController.HudView.isVisible:{}", hud->isVisible());
