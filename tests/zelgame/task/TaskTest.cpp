@@ -1,9 +1,12 @@
 #include "core/ui/UIUtil.h"
+#include "protocol/MountProtocol.h"
 #include "protocol/TaskProtocol.h"
 #include "support/Heard.h"
 #include "support/InWorld.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/view/GuideArrowView.h"
+#include "zelgame/guide/view/NewMountView.h"
+#include "zelgame/mount/model/constData/MountDefine.h"
 #include "zelgame/task/TaskController.h"
 #include "zelgame/task/TaskEvents.h"
 #include "zelgame/task/model/TaskDefine.h"
@@ -163,5 +166,18 @@ TEST_F(Tasks, TheHandInArrowLeavesTheCountAndTheAwardsInSight) {
         inspect<TaskSubmitView>(taskId == 20001 ? "arrow" : "arrow-three awards");
         close<TaskSubmitView>();
         GuideController::get().removeGuideArrow();
+    }
+}
+
+TEST_F(Tasks, TheHandInThatPresentsTheFirstMountShowsItOnlyToAPlayerWhoseMountIsAtItsFirstStage) {
+    constexpr int MOUNT_GAIN_TASK = 20007;
+    for (const int mountStep : {1, 2}) {
+        receive(SC_CONSUME_INFO{.type = MountDefine::MOUNT_TYPE::TYPE_ZQ, .step = mountStep});
+        receive(SC_TASK_SUBMIT{.result = 0, .task_id = MOUNT_GAIN_TASK});
+        step();
+        EXPECT_EQ(isOpen<NewMountView>(), mountStep == 1) << "a mount at step " << mountStep;
+        EXPECT_EQ(GuideController::get().getGuideState(), mountStep == 1) << "a mount at step " << mountStep;
+        close<NewMountView>();
+        GuideController::get().stopGuide();
     }
 }

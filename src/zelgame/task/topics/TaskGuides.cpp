@@ -1,5 +1,7 @@
 #include "zelgame/task/topics/TaskGuides.h"
 
+#include <optional>
+
 #include "core/Audio.h"
 #include "core/GameMode.h"
 #include "core/mvc/BaseView.h"
@@ -34,10 +36,24 @@ int elementOr(const std::vector<int>& list, int position, int fallback = 0) {
     return element ? *element : fallback;
 }
 
-bool isAdvancedAlready(int guideId) {
+/// The kind whose first stage the guide presents or teaches to leave; none for the other guides.
+std::optional<int> firstStageKindOf(int guideId) {
+    namespace Id = GuideDefine::GUIDE_ID;
     namespace Kind = MountDefine::MOUNT_TYPE;
-    if (guideId != FuncId::Role_Mount && guideId != FuncId::Role_Wing) return false;
-    return MountController::get().getConsumeStep(guideId == FuncId::Role_Mount ? Kind::TYPE_ZQ : Kind::TYPE_XY) > 1;
+    switch (guideId) {
+        case FuncId::Role_Mount:
+        case Id::MOUNT_GAIN_GUIDE: return Kind::TYPE_ZQ;
+        case FuncId::Role_Wing:
+        case Id::WING_GAIN: return Kind::TYPE_XY;
+        default: return std::nullopt;
+    }
+}
+
+// A mount or wings past their first stage have been presented and advanced already: showing the first stage as new
+// would hand the player a lower one than he rides.
+bool isAdvancedAlready(int guideId) {
+    const auto kind = firstStageKindOf(guideId);
+    return kind && MountController::get().getConsumeStep(*kind) > 1;
 }
 
 /// False only while the gift of the pet being collected cannot be claimed.
