@@ -29,6 +29,7 @@
 #include "zelgame/guide/model/GuideModel.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/guide/view/NewDressView.h"
+#include "zelgame/guide/view/NewMountView.h"
 #include "zelgame/guide/view/NewPetView.h"
 #include "zelgame/mount/MountController.h"
 #include "zelgame/mount/view/ConsumeLvUpView.h"
@@ -56,6 +57,8 @@
 #include "zelgame/scene/model/vo/PetVo.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/task/TaskController.h"
+#include "zelgame/task/model/TaskDefine.h"
+#include "zelgame/task/model/TaskModel.h"
 
 namespace {
 
@@ -155,6 +158,38 @@ TEST_F(Guiding, TheMountFunctionsGuideGrowsTheMountAndLeavesTheCharacterWindow) 
         returnToLogin();
         logIn(fmt::format("rider{}", given.material));
     }
+}
+
+TEST_F(Guiding, TheHandInThatBringsTheFirstMountLeavesAMountAdvancedBeforeItAsItIs) {
+    constexpr int MOUNT = 1;
+    constexpr int MOUNT_GAIN_TASK = 20007;
+    // The level opens the mount before the task that would bring it is handed in, and its guide advances it.
+    gm("level 11");
+    gm("item 2010001 80");
+    advance(2s);
+    gm("level 12");
+    advanceUntil([this] { return isVisible("guideBtn"); });
+    click("guideBtn");
+    advanceUntil([this] { return isOpen<MountContent>() && isVisible("guideBtn"); });
+    click("guideBtn");
+    advanceUntil([this] { return isOpen<ConsumeLvUpView>(); });
+    click("close");
+    const int ridden = MainPlayData::get().ride;
+    ASSERT_EQ(MountController::get().getConsumeStep(MOUNT), 2);
+
+    gm(fmt::format("task {}", MOUNT_GAIN_TASK));
+    advanceUntil([] { return TaskController::getModel().getAcceptTask(MOUNT_GAIN_TASK) != nullptr; });
+    TaskController::gotoTaskTarget(MOUNT_GAIN_TASK);
+    advanceUntil([] {
+        const auto record = TaskController::getModel().getAcceptTask(MOUNT_GAIN_TASK);
+        return record && record->is_finish == TaskDefine::TaskState::TaskDid;
+    });
+    sendNetMsg(CS_TASK_SUBMIT{.task_id = MOUNT_GAIN_TASK});
+    advanceUntil([] { return TaskController::getModel().isTaskSubmit(MOUNT_GAIN_TASK); });
+    advance(2s);
+    EXPECT_FALSE(isOpen<NewMountView>()) << "no first-stage mount is presented as new";
+    EXPECT_EQ(MainPlayData::get().ride, ridden);
+    EXPECT_EQ(MountController::get().getConsumeStep(MOUNT), 2);
 }
 
 TEST_F(Guiding, HandingInTheLastMainTaskGuidesTheWingsGrowthInTheMountTab) {

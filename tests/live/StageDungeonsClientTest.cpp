@@ -18,6 +18,7 @@
 #include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/task/TaskController.h"
 #include "zelgame/task/model/TaskModel.h"
+#include "zelgame/tip/view/rewards/GetItemView.h"
 
 namespace {
 
@@ -145,6 +146,9 @@ TEST_F(DungeonTasks, TheBranchTasksLeadThroughTheSecondStoryDungeonIntoTheBounty
     advanceUntil([] { return tasks().getBranchTaskId() == STORY_TASK; });
 
     playUntil([] { return tasks().getBranchTaskId() == BOUNTY_TASK; });
+    // The hand-in's awards are shown in the window of what was gained.
+    advanceUntil([this] { return isOpen<GetItemView>(); });
+    close<GetItemView>();
     EXPECT_EQ(dungeons, std::set{STORY_DUNGEON}) << "the story dungeon, and left again by its count-down";
     EXPECT_FALSE(MapTypeUtil::isInDup());
 

@@ -16,8 +16,8 @@ struct ScriptedTask {
     int rings = 0;
     /// Offered when this one is handed in.
     int offers = 0;
+    /// A function opened by the hand-in; the mount's brings the mount at its first step (and its figure) with it.
     int opensFunction = 0;
-    int mount = 0;
 };
 
 Ptr<const ScriptedTask> findScriptedTask(int taskId);

@@ -44,11 +44,12 @@ int bountyJoinLevel() {
     return row ? row->join_level : std::numeric_limits<int>::max();
 }
 
-/// Why a task's awards arrive, by its kind: the client announces a bounty's in the window of what was gained (which
-/// leads the bounty chain on from level 70) and a guild or team task's in a line each.
+/// Why a task's awards arrive, by its kind: the client announces a branch task's and a bounty's in the window of what
+/// was gained (a bounty's leads the chain on from level 70) and a guild or team task's in a line each.
 int awardSourceOf(int taskId) {
     using namespace BagDefine::SourceType;
     switch (TaskRecords::typeOf(taskId)) {
+        case TaskKind::Branch: return RAWARD_BRANCH;
         case TaskKind::Bounty: return REWARD_TASK;
         case TaskKind::Guild: return GUILD_TASK;
         case TaskKind::Team: return TEAM_TASK;
@@ -279,7 +280,6 @@ void Tasks::onSubmit(Session& session, const CS_TASK_SUBMIT& request) {
     pay(session, *record, TaskRecords::getAwardInfo(*record), false);
     if (const auto row = ConfigManager::getTask(request.task_id)) handedIn.emit(session, row->type);
     if (task->opensFunction != 0) _server.topic<Progress>().openFunction(session, task->opensFunction);
-    if (task->mount != 0) _server.topic<Gm>().run(session, fmt::format("mount {}", task->mount));
     offer(*session.character, task->offers);
     if (task->next == 0 || record->cycle == task->rings) {
         noteLoopEnded(session, task->id);
