@@ -21,7 +21,9 @@
 #include "zelgame/guide/model/constData/GuideStepRecord.h"
 #include "zelgame/props/PropsController.h"
 #include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/model/SceneModelEvents.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
+#include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/skill/SkillEvents.h"
 #include "zelgame/task/TaskController.h"
 #include "zelgame/topCurrency/TopCurrencyEvents.h"
@@ -54,6 +56,9 @@ void GuideController::addAllGlobalEventHandler() {
     // A story takes the whole screen: the arrows wait for its end rather than point through it.
     addGlobalEventHandler<Event::EnterDrama>([this] { setArrowsAside(true); });
     addGlobalEventHandler<Event::ExitDrama>([this] { setArrowsAside(false); });
+    addGlobalEventHandler<Event::MapChangeEnd>([this] {
+        if (!MapTypeUtil::isInDup()) startNextLater();
+    });
 }
 
 // Steps.
@@ -141,16 +146,24 @@ bool GuideController::isAnyGuideUnderWay() const {
 }
 
 void GuideController::startGuide(Ptr<zel::Widget> node, int guideId, int step) {
+    const HeldGuide start{.node = node, .hasNode = static_cast<bool>(node), .guideId = guideId, .step = step};
+    // In a dungeon the mask would take the taps that fight and lead out: the guide waits for the way out, and the
+    // player held for its opening is let go.
+    if (MapTypeUtil::isInDup()) {
+        settleAnnouncedGuide(guideId);
+        _waiting->hold(start);
+        return;
+    }
     forgetAnnouncement(guideId);
     if (!isHeldBack(guideId)) {
         doGuide(node, guideId, step);
         return;
     }
-    _waiting->hold({.node = node, .hasNode = static_cast<bool>(node), .guideId = guideId, .step = step});
+    _waiting->hold(start);
 }
 
 bool GuideController::isHeldBack(int guideId) const {
-    return isAnyGuideUnderWay() && guideId != _runningGuide;
+    return MapTypeUtil::isInDup() || (isAnyGuideUnderWay() && guideId != _runningGuide);
 }
 
 void GuideController::announceGuide(int guideId) {
@@ -185,7 +198,7 @@ void GuideController::startNextLater() {
 
 void GuideController::startNext() {
     _isNextDue = false;
-    if (isAnyGuideUnderWay()) return;
+    if (isAnyGuideUnderWay() || (MapTypeUtil::isInDup() && !_waiting->isEmpty())) return;
     const auto next = _waiting->takeNext();
     if (!next) return TaskController::continueDoTask();
     doGuide(next->node, next->guideId, next->step);

@@ -13,6 +13,7 @@
 #include "support/GuideArrows.h"
 #include "support/Heard.h"
 #include "support/InGame.h"
+#include "support/InWorld.h"
 #include "texts/guide.h"
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/character/model/constData/CharacterDefine.h"
@@ -474,4 +475,31 @@ TEST_F(GuidesAndStories, TheMenuStaysOpenUnderAnArrowAtOneOfItsButtonsAndOpensFo
     advance(0.5s);
     EXPECT_TRUE(menu->isVisibleInTree());
     EXPECT_TRUE(isVisible("guideBtn"));
+}
+
+namespace {
+
+/// The player goes from the village into a dungeon and out again.
+class GuidesOnTheWay : public InWorld {};
+
+}  // namespace
+
+TEST_F(GuidesOnTheWay, AGuideThatOpensInADungeonLeavesThePlayerFreeThereAndPointsAtItsButtonOutside) {
+    constexpr int DUNGEON = 2001;
+    constexpr engine::Vec2 DUNGEON_ENTRY{260, 512};
+    const GuideController& guide = GuideController::get();
+    MainPlayData::get().level = ConfigManager::getFunctionOpenCfg(FuncId::Dup_Pressure)->open_level;
+    changeMap(DUNGEON, DUNGEON_ENTRY);
+
+    // The tower opens at a level won in the dungeon: no mask takes the taps that fight and lead out.
+    receive(SC_MODULE_OPEN{.func_id = FuncId::Dup_Pressure});
+    advance(1s);
+    EXPECT_FALSE(guide.getGuideState());
+    EXPECT_FALSE(isVisible("guideBtn"));
+
+    changeMap(FIELD, MEADOW);
+    advance(1s);
+    EXPECT_EQ(GuideController::getModel().getDoingGuideStep(), (GuideStep{Id::DUP_PRESSURE, 1}));
+    const int towerButton = ConfigManager::getFunctionOpenCfg(FuncId::Dup_Pressure)->btn_id;
+    EXPECT_TRUE(guideArrowPointsAt(FuncOpenDefine::FuncBtnInfo(towerButton)->btnName));
 }
