@@ -23,6 +23,8 @@ namespace {
 
 constexpr int BAG_CAPACITY = Bag::CAPACITY;
 constexpr int STARTER_GIFT = 19010001;
+/// The companions' skill experience, paid like money.
+constexpr int SKILL_EXP_ITEM = 10038;
 constexpr auto OVERFLOW_TITLE = "背包已满";
 constexpr auto OVERFLOW_TEXT = "背包已满，放不下的物品已随邮件送达，请整理背包后领取附件。";
 
@@ -37,6 +39,7 @@ std::optional<int> currencyAttributeOf(int tid) {
         case GuildDonate: return UPDATE_GUILD_DONATE;
         case Copper: return UPDATE_COPPER;
         case Essence: return UPDATE_ESSENCE;
+        case SKILL_EXP_ITEM: return EQUIP_SKILL_EXP;
         default: return std::nullopt;
     }
 }

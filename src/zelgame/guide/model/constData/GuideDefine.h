@@ -73,8 +73,8 @@ constexpr int NewDressIdMan = 1001;
 constexpr int NewDressIDWoman = 1101;
 /// The first companion.
 constexpr int NewPetId = 101;
-/// The companion whose gift the manual's guide raises.
-constexpr int GuidePetLatenId = 102;
+/// The companion whose gift the manual's guide raises: the first one, which every player holds by then.
+constexpr int GuidePetLatenId = 101;
 constexpr int BossFamilyDupId = 3001;
 /// The special skill, whose arrival stops the player and after its flight points at its button.
 constexpr int XPSKillID = 50;
