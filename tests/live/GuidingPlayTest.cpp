@@ -67,6 +67,20 @@ using namespace std::chrono_literals;
 class Guiding : public AgainstServer {
 protected:
     static constexpr int STORY_PET = 101;
+    static constexpr int COMPANION_TASK = 20005;
+
+    /// Given by the game master's command, then done as a player does it: walked to, talked through, handed in.
+    void handIn(int taskId) {
+        constexpr int MOST_TAPS = 120;
+        gm(fmt::format("task {}", taskId));
+        advanceUntil([taskId] { return TaskController::getModel().getAcceptTask(taskId) != nullptr; });
+        TaskController::gotoTaskTarget(taskId);
+        for (int tap = 0; tap < MOST_TAPS && !TaskController::getModel().isTaskSubmit(taskId); ++tap) {
+            if (isVisible("btn_ok")) click("btn_ok");
+            advance(0.5s);
+        }
+        ASSERT_TRUE(TaskController::getModel().isTaskSubmit(taskId));
+    }
 
     static int starterDress() {
         return MainPlayData::get().sex == GameConsts::SEX_MAN ? GuideDefine::NewDressIdMan
@@ -282,9 +296,10 @@ TEST_F(Guiding, TheGiftFunctionRaisesTheGuidedCompanionsGiftInTheManual) {
     namespace Id = GuideDefine::GUIDE_ID;
     GuideController& guide = GuideController::get();
     gm(fmt::format("pet {}", GuideDefine::GuidePetLatenId));
-    gm("petkit");
     gm("level 14");
     advance(2s);
+    // The companion's hand-in pays the skill experience of the gift's first raise.
+    handIn(COMPANION_TASK);
     const Heard<Event::PetGiftLvup> raised;
 
     // The gift function opens at the next level, and its guide opens the manual at once.

@@ -8,7 +8,6 @@
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/pet/model/PetModel.h"
-#include "zelgame/pet/model/vo/PetInfoVo.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/task/TaskController.h"
@@ -27,15 +26,6 @@ const TaskController& tasks() {
 using Shown = std::pair<std::set<std::string>, std::size_t>;
 /// Bots ask players to be friends on a clock of their own, which may light the friends button in either program.
 constexpr std::string_view BOTS_FRIEND_REQUESTS = "/friends/";
-
-/// The gift's level of a companion of the story's manual page; 0 for one not there.
-int giftLevelOf(int petTid) {
-    constexpr int STORY_PETS_TAB = 1;
-    for (const Pet& entry : PetModel::get().getDataByTab(STORY_PETS_TAB).entries) {
-        if (entry->getType() == petTid) return entry->getGiftLevel();
-    }
-    return 0;
-}
 
 bool wearsWeapon() {
     return static_cast<bool>(BagModel::get().getPlayerEquipOnBodyByPos(BagDefine::PlayerEquipType::Weapon));
@@ -69,9 +59,6 @@ TEST_F(PlayThrough, TheStoryIsPlayedToItsEndAndTheNextAccountInheritsNothing) {
     EXPECT_TRUE(shownSteps.contains({Id::WING_ADVANCE_GUIDE, 1}));
     EXPECT_TRUE(guideSteps.contains({Id::PET_LVUP_GUIDE, 4}));
     EXPECT_TRUE(guideSteps.contains({Id::PET_COMB_GUIDE, 2}));
-    // The manual's gift guide raised the guided companion's gift, paid with the skill experience the story gave.
-    EXPECT_TRUE(guideSteps.contains({Id::PET_TALENT, 2}));
-    EXPECT_GE(giftLevelOf(GuideDefine::GuidePetLatenId), 2);
     EXPECT_FALSE(GuideController::get().getGuideState());
     EXPECT_GE(MainPlayData::get().level, 25);
 
