@@ -40,7 +40,6 @@
 #include "zelgame/playhall/view/DailyTabView.h"
 #include "zelgame/playhall/view/PlayHallView.h"
 #include "zelgame/task/TaskController.h"
-#include "zelgame/tip/view/rewards/GetItemView.h"
 
 namespace {
 
@@ -274,9 +273,6 @@ TEST_F(ModeGuides, TheBossCaveTaleLeadsThroughTheGuideDungeonsBossAndDropsToTheW
     tapArrow();
     advanceUntil([this] { return isOpen<BossFamilyView>() && isVisible("guideBtn"); });
     EXPECT_TRUE(guide().checkGuideById(Id::BOSS_FAMILY, 1));
-    // The tale's awards come in the window of what was gained, over the guide; a tap beside it puts it away.
-    advanceUntil([this] { return isOpen<GetItemView>(); });
-    tap({640, 20});
     inspect<BossFamilyMainView>("family-guide");
     tapArrow();
     advanceUntil([] { return DupMainController::getModel().getEnterDupId() == GuideDefine::BossFamilyDupId; });

@@ -319,9 +319,6 @@ TEST_F(PlayThrough, TheStorysLastTaleLeadsThroughTheBossCavesGuideDungeonToItsDr
     click("btn_lingqu");
     tapGuide();
     waitFor("BossFamilyView");
-    // The tale's awards come in the window of what was gained, over the guide, and a tap beside it puts it away.
-    waitFor("GetItemView");
-    tap({640, 20});
     tapGuide();
     awaitThat("the cave", [this] { return MapTypeUtil::isInDup() && isInGame(); });
     waitFor("DupBossFamilyTraceView");

@@ -146,9 +146,6 @@ TEST_F(DungeonTasks, TheBranchTasksLeadThroughTheSecondStoryDungeonIntoTheBounty
     advanceUntil([] { return tasks().getBranchTaskId() == STORY_TASK; });
 
     playUntil([] { return tasks().getBranchTaskId() == BOUNTY_TASK; });
-    // The hand-in's awards are shown in the window of what was gained.
-    advanceUntil([this] { return isOpen<GetItemView>(); });
-    close<GetItemView>();
     EXPECT_EQ(dungeons, std::set{STORY_DUNGEON}) << "the story dungeon, and left again by its count-down";
     EXPECT_FALSE(MapTypeUtil::isInDup());
 
@@ -158,6 +155,11 @@ TEST_F(DungeonTasks, TheBranchTasksLeadThroughTheSecondStoryDungeonIntoTheBounty
     advance(1s);
     inspect<DupBountyTraceView>("task");
     playUntil([] { return tasks().getBranchTaskId() == 0; });
+    // The last hand-in's item is shown in the window of what was gained.
+    advanceUntil([this] { return isOpen<GetItemView>(); });
+    advance(1s);
+    inspect<GetItemView>("branch-awards");
+    close<GetItemView>();
     EXPECT_EQ(dungeons, (std::set{STORY_DUNGEON, BOUNTY_DUNGEON}));
     EXPECT_TRUE(tasks().isTaskSubmit(BOUNTY_TASK));
     EXPECT_EQ(DupMainController::getModel().getEnterDupId(), 0);
