@@ -167,6 +167,8 @@ bool GuideController::isHeldBack(int guideId) const {
 }
 
 void GuideController::announceGuide(int guideId) {
+    // In a dungeon the guide waits for the way out, and the player fights on meanwhile.
+    if (MapTypeUtil::isInDup()) return;
     if (_announced.empty() && !getGuideState()) _isHeldForAnnounced = true;
     _announced.push_back(guideId);
     stopRunTask();

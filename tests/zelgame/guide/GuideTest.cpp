@@ -33,6 +33,7 @@
 #include "zelgame/hud/HudDefine.h"
 #include "zelgame/hud/HudEvents.h"
 #include "zelgame/hud/view/skills/HudBottomRightView.h"
+#include "zelgame/scene/subcontroller/OnHookController.h"
 
 namespace Id = GuideDefine::GUIDE_ID;
 namespace Dir = GuideDefine::GUIDE_ARROW_DIR;
@@ -491,11 +492,15 @@ TEST_F(GuidesOnTheWay, AGuideThatOpensInADungeonLeavesThePlayerFreeThereAndPoint
     MainPlayData::get().level = ConfigManager::getFunctionOpenCfg(FuncId::Dup_Pressure)->open_level;
     changeMap(DUNGEON, DUNGEON_ENTRY);
 
-    // The tower opens at a level won in the dungeon: no mask takes the taps that fight and lead out.
+    // The tower opens at a level won in the dungeon: no mask takes the taps that fight and lead out, and the fight
+    // goes on.
+    OnHookController::get().startOnHook(0);
+    ASSERT_TRUE(OnHookController::get().getIsAutoBattle());
     receive(SC_MODULE_OPEN{.func_id = FuncId::Dup_Pressure});
     advance(1s);
     EXPECT_FALSE(guide.getGuideState());
     EXPECT_FALSE(isVisible("guideBtn"));
+    EXPECT_TRUE(OnHookController::get().getIsAutoBattle());
 
     changeMap(FIELD, MEADOW);
     advance(1s);
