@@ -71,6 +71,8 @@ protected:
 
 TEST_F(OpeningPagesPlay, APaymentIsRebatedSignedInAndGroupBoughtAndTheFrameGoesAfterTheSeventhDay) {
     ASSERT_TRUE(OpenActivityController::get().isOpen());
+    gm("pay 200");
+    advanceUntil([] { return saidInSystemChannel("没有200元宝的充值商品"); });
     gm("pay 60");
     advanceUntil([] { return pages().accPayRebate().isHaveAwardOnAPRFunc(); });
     advance(0.5s);

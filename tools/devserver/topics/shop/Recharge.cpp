@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "core/managers/ConfigManager.h"
@@ -30,6 +31,7 @@ constexpr const char* VIP_EXP_KEY = "vip/exp";
 constexpr const char* CLEARED_KEY = "recharge/cleared";
 /// The goods that buy the extraterritorial fund, which gives no gold of its own.
 constexpr const char* FUND_GOODS_KIND = "outside_funds";
+constexpr const char* NO_GOODS_OF_GOLD = "没有{}元宝的充值商品";
 
 PayGoodsRecord goodsOf(const nlohmann::json& row) {
     const auto text = [&](const char* key) { return row.value(key, std::string()); };
@@ -75,7 +77,8 @@ void Recharge::addGmCommands() {
                                 const auto goods = std::ranges::find_if(_goods, [gold](const PayGoodsRecord& each) {
                                     return each.gold == gold && each.attr1 != FUND_GOODS_KIND;
                                 });
-                                if (goods == _goods.end()) return log_warn("no goods of {} gold", gold);
+                                if (goods == _goods.end())
+                                    return _server.topic<Gm>().refuse(fmt::format(NO_GOODS_OF_GOLD, gold));
                                 payAsThePlatform(session, goods->item_id);
                             });
 }
