@@ -1,4 +1,9 @@
+#include "core/utils/Lang.h"
+#include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
+#include "texts/common.h"
+#include "zelgame/bag/model/BagModel.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/view/reborn/PetBreakView.h"
@@ -39,6 +44,37 @@ TEST_F(PetRebornPlay, AutoReachesTheFirstCountAndThenAPetDanAndARebornRingAreTak
         return static_cast<bool>(
             fighter()->getEquipmentByType(PetConst::EquipmentType::Ring, BagDefine::ItemType::PetRebornEquip));
     });
+}
+
+// The material that an attempt lacks is bought as the shop sells it, at 20 a unit in bound gold first and then in gold;
+// once neither buys a unit the page offers the recharge and asks nothing of the server.
+TEST_F(PetRebornPlay, AutoBuyPaysForTheMissingMaterialAtTheShopsPricesBoundGoldFirst) {
+    using namespace AttributeConsts;
+    gm("level 80");
+    gm("pet 104");
+    gm("petout 1");
+    advanceUntil([] { return fighter() && fighter()->getState() == PetConst::PetState::Fight; });
+    ASSERT_EQ(BagModel::get().getCntByItemTId(PetConst::PetTearDownMaterial::PetMaterial), 0);
+    dev::Players& players = server.topic<dev::Players>();
+    players.set(session(), UPDATE_GOLD, 20);
+    players.set(session(), UPDATE_BIND_GOLD, 20);
+    PetController::get().openSubView(PetConst::ViewTab::Reincarnation, 1);
+    advanceUntil([] { return static_cast<bool>(game().ui().findView<PetBreakView>()); });
+    click("wtCheckBox");
+
+    const struct {
+        std::int64_t gold, bindGold, progress;
+    } afterEach[] = {{20, 0, 10}, {0, 0, 20}};
+    for (const auto& after : afterEach) {
+        click("btnAction");
+        advanceUntil([&] { return fighter()->getReincarnationExp() == after.progress; });
+        EXPECT_EQ(players.get(session(), UPDATE_GOLD), after.gold);
+        EXPECT_EQ(players.get(session(), UPDATE_BIND_GOLD), after.bindGold);
+    }
+    click("btnAction");
+    advance(std::chrono::seconds(1));
+    EXPECT_TRUE(showsText(lang(text::RechargeAsk)));
+    EXPECT_EQ(fighter()->getReincarnationExp(), 20);
 }
 
 }  // namespace

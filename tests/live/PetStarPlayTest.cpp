@@ -1,8 +1,11 @@
+#include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/StarPulseProtocol.h"
 #include "protocol/SysProtocol.h"
+#include "texts/common.h"
 #include "texts/pet_star.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/vo/PetStarVo.h"
@@ -60,6 +63,25 @@ TEST_F(PetStarPlay, AStarWhoseStarBeforeIsTooLowIsRefusedWithBoth) {
     ASSERT_FALSE(errors.empty());
     EXPECT_EQ(errors.back().text_id, text::StarPredecessorLow);
     EXPECT_EQ(errors.back().args, (std::vector<std::string>{"天枢", "5"}));
+}
+
+// No shop sells the level-up material, so a level-up that asks to buy what it lacks buys nothing and is refused.
+TEST_F(PetStarPlay, ALevelUpThatLacksItsMaterialIsRefusedEvenWithAutoBuy) {
+    using namespace AttributeConsts;
+    RawPlayer player(server, "stars");
+    player.gm("item 2350002 1");
+    player.send(CS_UNLOCK_STAR_PULSE{.star_id = 1});
+    dev::Players& players = server.topic<dev::Players>();
+    players.set(player.session(), UPDATE_GOLD, 1000);
+    players.set(player.session(), UPDATE_BIND_GOLD, 1000);
+    player.forget();
+    player.send(CS_UP_STAR_PULSE_LV{.star_id = 1, .auto_buy = 1});
+    const auto errors = player.received<SC_SYS_ERROR>();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.back().text_id, text::ItemShortage);
+    EXPECT_TRUE(player.received<SC_UPDATE_STAR_PULSE_DATA>().empty());
+    EXPECT_EQ(players.get(player.session(), UPDATE_GOLD), 1000);
+    EXPECT_EQ(players.get(player.session(), UPDATE_BIND_GOLD), 1000);
 }
 
 }  // namespace

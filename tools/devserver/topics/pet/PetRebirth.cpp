@@ -5,8 +5,7 @@
 #include "core/managers/ConfigManager.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/pet/PetStore.h"
-#include "devserver/topics/session/Players.h"
-#include "devserver/topics/session/Purse.h"
+#include "devserver/topics/shop/Shop.h"
 #include "schema/item_data.h"
 #include "schema/pet_tables.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
@@ -27,8 +26,6 @@ constexpr int DAN_USED = 1;
 constexpr int DAN_AT_LIMIT = -1;
 constexpr int NO_DAN = -2;
 constexpr int ORANGE = 4;
-/// The server's own price of a unit of missing material.
-constexpr std::int64_t GOLD_PER_MATERIAL = 20;
 constexpr std::int64_t DAN_PERCENT_BASE = 100;
 constexpr int DAN_SET = 30;
 constexpr int REBIRTH_MATERIAL_SET = 200;
@@ -80,15 +77,13 @@ void PetRebirth::sendStrength(Session& session, PetRecord& pet, std::vector<Attr
 }
 
 int PetRebirth::payAttempt(Session& session, std::int64_t tid, std::int64_t needed, bool autoBuy) {
-    Bag& bag = _server.topic<Bag>();
-    const std::int64_t held = bag.count(session, static_cast<int>(tid));
-    if (held >= needed) return bag.take(session, static_cast<int>(tid), needed) ? PROGRESSED : NO_MATERIAL;
-    if (!autoBuy) return NO_MATERIAL;
-    Purse& purse = _server.topic<Purse>();
-    const std::int64_t price = (needed - held) * GOLD_PER_MATERIAL;
-    if (!purse.pay(session, purse.boundGoldFirst(session, price), {}, 0)) return NO_GOLD;
-    if (held > 0) bag.take(session, static_cast<int>(tid), held);
-    return PROGRESSED;
+    switch (_server.topic<Shop>().takeMadeUp(session, static_cast<int>(tid), needed, autoBuy)) {
+        case MadeUp::Taken: return PROGRESSED;
+        case MadeUp::MoneyShort: return NO_GOLD;
+        case MadeUp::MaterialShort:
+        case MadeUp::SoldOut: break;
+    }
+    return NO_MATERIAL;
 }
 
 void PetRebirth::onReincarnation(Session& session, const CS_REINCARNATION& request) {

@@ -29,7 +29,7 @@ private:
     void onReincarnation(Session& session, const CS_REINCARNATION& request);
     void onUseDan(Session& session, const CS_USE_PET_DAN& request);
     void onPreview(Session& session, const CS_PRE_VIEW_USE_DAN& request);
-    /// Takes the material of one attempt, buying what is missing when asked; a refusal code otherwise.
+    /// Takes the material of one attempt, buying what is missing through the shop when asked; a refusal code otherwise.
     int payAttempt(Session& session, std::int64_t tid, std::int64_t needed, bool autoBuy);
     static PetDanRecord danRecordOf(const PetRecord& pet);
     void sendStrength(Session& session, PetRecord& pet, std::vector<AttrUpdateEntry> changed = {});

@@ -5,8 +5,7 @@
 
 #include "core/managers/ConfigManager.h"
 #include "devserver/topics/bag/Bag.h"
-#include "devserver/topics/session/Players.h"
-#include "devserver/topics/session/Purse.h"
+#include "devserver/topics/shop/Shop.h"
 #include "schema/fight_formula.h"
 #include "schema/pet_growth.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -18,7 +17,6 @@ namespace {
 constexpr int MATERIAL_SHORT_TEXT = 2002;
 constexpr int PREDECESSOR_LOW_TEXT = 33402;
 constexpr int AT_LIMIT_TEXT = 18195;
-constexpr std::int64_t GOLD_PER_STAR_MATERIAL = 10;
 
 std::vector<StarPulseEntry>& starsOf(Character& character) {
     auto& stars = character.kept<SC_STAR_PULSE_DATA>().stars;
@@ -54,18 +52,13 @@ void StarPulse::onEntry(Session& session) {
     session.send(SC_STAR_PULSE_DATA{starsOf(*session.character)});
 }
 
-bool StarPulse::pay(Session& session, int tid, std::int64_t needed, bool autoBuy) {
-    if (tid == 0 || needed <= 0) return true;
-    Bag& bag = _server.topic<Bag>();
-    const std::int64_t held = bag.count(session, tid);
-    if (held >= needed) return bag.take(session, tid, needed);
-    if (!autoBuy) return false;
-    Players& players = _server.topic<Players>();
-    Purse& purse = _server.topic<Purse>();
-    const std::int64_t price = (needed - held) * GOLD_PER_STAR_MATERIAL;
-    if (players.get(session, AttributeConsts::UPDATE_GOLD) < price) return false;
-    if (held > 0 && !bag.take(session, tid, held)) return false;
-    return purse.spend(session, AttributeConsts::UPDATE_GOLD, price);
+MadeUp StarPulse::pay(Session& session, int tid, std::int64_t needed, bool autoBuy) {
+    if (tid == 0 || needed <= 0) return MadeUp::Taken;
+    return _server.topic<Shop>().takeMadeUp(session, tid, needed, autoBuy);
+}
+
+int StarPulse::refusalOf(MadeUp result) {
+    return result == MadeUp::MaterialShort ? MATERIAL_SHORT_TEXT : Shop::refusalOf(result);
 }
 
 void StarPulse::onUnlock(Session& session, const CS_UNLOCK_STAR_PULSE& request) {
@@ -77,8 +70,9 @@ void StarPulse::onUnlock(Session& session, const CS_UNLOCK_STAR_PULSE& request) 
         return session.refuse(CS_UNLOCK_STAR_PULSE::ID, PREDECESSOR_LOW_TEXT,
                               {beforeRow ? beforeRow->star_pulse_name : "", std::to_string(row->unlock_lv)});
     }
-    if (!pay(session, row->unlock_material_tid, row->unlock_material_num, false))
-        return session.refuse(CS_UNLOCK_STAR_PULSE::ID, MATERIAL_SHORT_TEXT);
+    if (const MadeUp paid = pay(session, row->unlock_material_tid, row->unlock_material_num, false);
+        paid != MadeUp::Taken)
+        return session.refuse(CS_UNLOCK_STAR_PULSE::ID, refusalOf(paid));
     star->value = 1;
     session.send(SC_UPDATE_STAR_PULSE_DATA{{*star}});
 }
@@ -90,8 +84,9 @@ void StarPulse::onLevelUp(Session& session, const CS_UP_STAR_PULSE_LV& request) 
     const auto row = starLevelRow(request.star_id, star->value);
     if (star->value >= limits->star_limit || !row || !starLevelRow(request.star_id, star->value + 1))
         return session.refuse(CS_UP_STAR_PULSE_LV::ID, AT_LIMIT_TEXT);
-    if (!pay(session, row->up_material_tid, row->up_material_num, request.auto_buy == 1))
-        return session.refuse(CS_UP_STAR_PULSE_LV::ID, MATERIAL_SHORT_TEXT);
+    if (const MadeUp paid = pay(session, row->up_material_tid, row->up_material_num, request.auto_buy == 1);
+        paid != MadeUp::Taken)
+        return session.refuse(CS_UP_STAR_PULSE_LV::ID, refusalOf(paid));
     ++star->value;
     session.send(SC_UPDATE_STAR_PULSE_DATA{{*star}});
 }

@@ -9,6 +9,8 @@
 
 namespace dev {
 
+enum class MadeUp;
+
 class StarPulse : public Topic {
 public:
     explicit StarPulse(Server& server);
@@ -21,8 +23,9 @@ private:
     void onLevelUp(Session& session, const CS_UP_STAR_PULSE_LV& request);
     void onPreview(Session& session, const CS_PREVIEW_STAR_PULSE_FIGHT& request);
     void onTotals(Session& session, const CS_SHOW_STAR_PULSE_ATTR& request);
-    /// Takes the material, buying what is missing with gold when asked; false, and nothing taken, otherwise.
-    bool pay(Session& session, int tid, std::int64_t needed, bool autoBuy);
+    /// Takes the material, buying what is missing through the shop when asked; anything but `Taken` takes nothing.
+    MadeUp pay(Session& session, int tid, std::int64_t needed, bool autoBuy);
+    static int refusalOf(MadeUp result);
     static std::int64_t fightAt(int starId, int level);
 };
 
