@@ -148,6 +148,13 @@ TEST_F(PetWindow, TheGmGivesNinePetsOfEveryQualityAndTheFirstIsKeptFromItsPopup)
     EXPECT_FALSE(game().ui().isOpened("PetObtainedSmallView"));
 }
 
+TEST_F(PetWindow, OpeningEveryFeatureGivesTheKitsSkillExperienceOnce) {
+    const std::int64_t before = MainPlayData::get().equipSkillExp;
+    gm("all");
+    advance(2s);
+    EXPECT_EQ(MainPlayData::get().equipSkillExp - before, 50000);
+}
+
 TEST_F(PetWindow, GreenCardsAreTornDownIntoWhatTheirTableYields) {
     gm("item 11010101 2");
     gm("item 11010104 1");

@@ -43,6 +43,15 @@ TEST_F(FloatingMessages, AreLostBehindTheLoadingScreen) {
     game().ui().close("LoadingView");
     advance(0.5s);
     EXPECT_FALSE(showsText("来不及看的消息"));
+
+    // Those that wait or rise when the loading screen comes go with it, instead of rising over it.
+    for (const char* line : {"飘字一", "飘字二", "飘字三"}) TipController::get().showMsgOnNode(line);
+    advance(0.2s);
+    game().ui().open("LoadingView");
+    for (int frame = 0; frame < 60; ++frame) {
+        step();
+        EXPECT_FALSE(showsText("飘字")) << "frame " << frame;
+    }
 }
 
 TEST_F(FloatingMessages, ComeToRestInTheMiddleOfTheScreenAndArePushedOnlyALittleAboveIt) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/CoreEvents.h"
 #include "platform/base/Numbers.h"
 #include "schema/item_data.h"
 #include "zelgame/props/PropsController.h"
@@ -13,6 +14,8 @@
 namespace {
 
 using NoticeLine = layout::HudTextNotice::TextNotice;
+
+constexpr std::string_view LOADING_VIEW = "LoadingView";
 
 RisingLines::Filler plainLine(const std::string& text) {
     return [text](Ptr<zel::Widget> widget) { NoticeLine{widget}.normalNotice->setText(TipTexts::centred(text)); };
@@ -27,6 +30,13 @@ NoticeLine makeItemLine(Ptr<zel::Widget> widget, const std::string& text) {
 }
 
 }  // namespace
+
+void TipView::addAllGlobalEventHandler() {
+    // This overlay lies over the loading screen; what waits or rises when that screen comes would rise over it.
+    addGlobalEventHandler<Event::UIOpen>([this](const Event::UIOpen& event) {
+        if (event.view && event.view->getName() == LOADING_VIEW) _lines.clear();
+    });
+}
 
 std::string TipView::colouredItemName(const std::string& name, int quality) {
     return fmt::format("{}{}</font>", PropsDefine::RichFontColor(quality), name);

@@ -15,6 +15,7 @@ public:
 
     static std::string colouredItemName(const std::string& name, int quality);
 
+    void addAllGlobalEventHandler() override;
     void active() {}
     void deactive() override { _lines.clear(); }
 

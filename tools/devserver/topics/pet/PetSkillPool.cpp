@@ -68,7 +68,6 @@ PetSkillPool::PetSkillPool(Server& server) : Topic(server) {
     gm.add("Velmira", "技能经验", "skillexp 50000", [this](Session& session, const Gm::Arguments& arguments) {
         _server.topic<Players>().add(session, EQUIP_SKILL_EXP, std::max(0, arguments.get(0, 0)));
     });
-    gm.addToAll("skillexp 50000");
 }
 
 PetSkillPool::State PetSkillPool::stateOf(Session& session) {
