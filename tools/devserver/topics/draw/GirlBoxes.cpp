@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/utils/Common.h"
 #include "devserver/server/DataFiles.h"
 #include "devserver/server/Draws.h"
 #include "devserver/server/Rewards.h"
@@ -19,7 +18,6 @@
 #include "platform/base/Guard.h"
 #include "platform/base/Numbers.h"
 #include "protocol/SceneRecords.h"
-#include "protocol/TaskProtocol.h"
 #include "zelgame/global/AttributeConsts.h"
 
 namespace dev {
@@ -132,7 +130,7 @@ void GirlBoxes::sendSuperState(Session& session) {
 }
 
 bool GirlBoxes::isOpen(Session& session) const {
-    return Common::IsInList(session.character->kept<SC_MODULE_OPEN_LIST>().func_ids, FUNCTION);
+    return Progress::isOpen(*session.character, FUNCTION);
 }
 
 bool GirlBoxes::isSuperOpen(Character& character) const {

@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/utils/Common.h"
 #include "devserver/server/DataFiles.h"
 #include "devserver/server/Draws.h"
 #include "devserver/server/Rewards.h"
@@ -16,7 +15,6 @@
 #include "devserver/topics/session/Progress.h"
 #include "devserver/topics/session/Purse.h"
 #include "platform/base/Numbers.h"
-#include "protocol/TaskProtocol.h"
 #include "zelgame/global/AttributeConsts.h"
 
 namespace dev {
@@ -120,8 +118,7 @@ void RingDraws::onEntry(Session& session) {
 }
 
 bool RingDraws::isRunning(Session& session, const Activity& activity) const {
-    return !activity.isFinished &&
-           Common::IsInList(session.character->kept<SC_MODULE_OPEN_LIST>().func_ids, activity.functionId);
+    return !activity.isFinished && Progress::isOpen(*session.character, activity.functionId);
 }
 
 std::string RingDraws::freeKey(const Activity& activity, int drawType) const {
