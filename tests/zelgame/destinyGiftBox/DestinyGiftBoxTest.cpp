@@ -260,6 +260,18 @@ TEST_F(RingDraw, TheSuccessWindowClosesAfterItsCountdownAndDrawsAgainAfterTheRes
     EXPECT_EQ(heard.back(), "reset");
 }
 
+TEST_F(RingDraw, TheDrawAgainPriceReadsOnItsButtonWhetherTheGoldCoversItOrNot) {
+    for (const std::int64_t gold : {100, 99}) {
+        MainPlayData::get().gold = gold;
+        DestinyGiftBoxController::get().openDestinyGiftSuccessView({.awardDataList = prizes(1), .needGold = 100});
+        advance(0.5s);
+        EXPECT_GE(contrastOf("onceAgainShopBtn/lab7"), READABLE_CONTRAST) << "with " << gold << " gold";
+        inspect<DestinyGiftSuccessView>(gold == 100 ? "price covered" : "price short");
+        close<DestinyGiftSuccessView>();
+        step();
+    }
+}
+
 TEST_F(RingDraw, TheDestinyRecordAsksTheOwnLogFirstAndTheTreasuresOnItsOtherTab) {
     game().ui().open<DestinyGiftBoxRecordView>();
     step();
