@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,6 +60,14 @@ protected:
     std::string stoppedAt;
 
 private:
+    /// What a tap takes to answer, and what a window takes to open or a request to be answered.
+    static constexpr std::chrono::duration<double> TAP_SETTLING{0.5};
+    /// An answer that the server gives after a pause of its own.
+    static constexpr double ANSWER_SECONDS = 10;
+    /// The chat window, which slides out over the HUD's left side from the HUD's strip of the newest lines.
+    static constexpr std::string_view CHAT_WINDOW = "SocialityView";
+    static constexpr std::string_view CHAT_STRIP = "conMsg/bg/message";
+
     bool leaveGuild();
     bool leaveTeam();
     bool applyToAHallTeam();
