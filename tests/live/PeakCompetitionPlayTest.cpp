@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include <gmock/gmock.h>
@@ -54,6 +55,8 @@ constexpr std::int64_t SURVIVAL_HONOUR = 300, EIGHTH_HONOUR = 600, FOURTH_PLACE_
 // The box of the preparation hall, and how many stand after a refresh.
 constexpr int HALL_BOX = 930301;
 constexpr std::size_t HALL_BOXES = 5;
+/// The kinds of the battle royale's buff monsters.
+constexpr std::array BUFF_MONSTERS{930311, 930312};
 /// The raised ring of the knockout's map: the plaza of the arena's map.
 constexpr engine::Vec2 RING_CENTRE{980, 520};
 constexpr float RING_RADIUS = 210;
@@ -389,10 +392,37 @@ TEST_F(PeakCompetitionPlay, AutoFightKillsABuffMonsterOfTheFieldAndItsWarBuffCom
     EXPECT_EQ(buffMonsters(), STANDS) << "its stand has a new one";
 }
 
+// A buff monster felled by what has no session of its own (a bot of the field) stands again all the same, and no
+// player wears its buff.
+TEST_F(PeakCompetitionPlay, ABuffMonsterFelledByABotStandsAgain) {
+    constexpr std::size_t STANDS = 4;
+    const auto buffMonsters = [] { return SceneModel::get().getSceneBuffPositionData().size(); };
+    enterPrepareHall();
+    fightInTheRoyale();
+    constexpr int MANY_LIVES = 1000;
+    for (auto& [id, entrant] : server.topic<dev::PeakCompetition>().entrants()) entrant.livesLeft = MANY_LIVES;
+    advanceUntil([&] { return buffMonsters() == STANDS; });
+    auto& world = server.topic<dev::World>();
+    const auto onTheField = world.actorsOn(world.actorOf(session())->place());
+    const auto bot = std::ranges::find_if(
+        onTheField, [](const auto actor) { return actor->template as<MapPlayerRecord>() && !actor->session; });
+    const auto monster = std::ranges::find_if(onTheField, [](const auto actor) {
+        const auto record = actor->template as<MapMonsterRecord>();
+        return record && std::ranges::count(BUFF_MONSTERS, record->tid) > 0;
+    });
+    ASSERT_NE(bot, onTheField.end());
+    ASSERT_NE(monster, onTheField.end());
+    server.topic<dev::Combat>().hurt(**monster, (*monster)->hp, **bot);
+    advanceUntil([&] { return buffMonsters() == STANDS - 1; });
+    constexpr auto RESPAWN = 31s;
+    advance(RESPAWN);
+    EXPECT_EQ(buffMonsters(), STANDS) << "its stand has a new one";
+    EXPECT_TRUE(MainPlayData::get().getWarBuffList().empty());
+}
+
 // With all four buff monsters down, auto-fight, which strikes monsters only there, walks from wherever he stands to
 // the nearest stand and waits there, and strikes the next monster the moment it stands.
 TEST_F(PeakCompetitionPlay, WithEveryBuffMonsterDownAutoFightWaitsAtTheNearestStandForTheNext) {
-    constexpr std::array BUFF_MONSTERS{930311, 930312};
     constexpr std::size_t STANDS = 4;
     constexpr float AT_THE_STAND = 100;
     constexpr int SKILL = 1101;

@@ -42,6 +42,7 @@ void PeakRoyale::connectCombat() {
     combat.fell.connect({this, &PeakRoyale::onFell});
     combat.relived.connect({this, &PeakRoyale::onRelived});
     combat.monsterKilled.connect({this, &PeakRoyale::onMonsterKilled});
+    combat.monsterGone.connect({this, &PeakRoyale::onMonsterGone});
 }
 
 void PeakRoyale::arrived(Session& session) {

@@ -109,10 +109,13 @@ private:
     /// Once the area's copy exists: a monster at each stand.
     void placeBuffMonsters(Area& area);
     void raiseBuffMonster(Area& area, std::size_t stand);
+    /// A player's kill wears the monster's buff.
     void onMonsterKilled(Session& killer, Actor& monster);
+    /// The stand empties, and a while later takes a new monster.
+    void onMonsterGone(Actor& monster);
     /// Where the area's buff monsters stand, for its map, and every stand, for auto-fight's hang points.
     void tellBuffMonsters(const Area& area, Session& session) const;
-    /// A new monster at a stand emptied by a kill, known to all in the area.
+    /// A new monster at a stand that its last one left, known to all in the area.
     void restoreBuffMonster(Area& area, std::size_t stand);
     BuffMonsterPosition positionOf(const BuffStand& stand) const;
     HangPointRecord hangPointOf(const Area& area, std::size_t stand) const;

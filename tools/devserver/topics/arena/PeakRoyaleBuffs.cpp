@@ -2,6 +2,7 @@
 // the one who kills one wears its war buff, and its place takes a new one after a while. Each stand is a hang point of
 // auto-fight for as long as the field lasts, so that with every monster down it waits at one for the next.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -83,20 +84,27 @@ void PeakRoyale::tellBuffMonsters(const Area& area, Session& session) const {
 }
 
 void PeakRoyale::onMonsterKilled(Session& killer, Actor& monster) {
+    for (const Area& area : _areas) {
+        const auto place = std::ranges::find(area.buffStands, monster.id, &BuffStand::monsterId);
+        if (place != area.buffStands.end() && !area.hasEnded && isFighting(killer))
+            _server.topic<PlayerBuffs>().give(killer, place->buffId);
+    }
+}
+
+void PeakRoyale::onMonsterGone(Actor& monster) {
+    // Whatever felled it, a player, his pet or a blow of no one's, its stand takes a new one.
     for (Area& area : _areas) {
-        for (std::size_t stand = 0; stand < area.buffStands.size(); ++stand) {
-            BuffStand& place = area.buffStands.at(stand);
-            if (place.monsterId != monster.id) continue;
-            place.monsterId.clear();
-            if (area.hasEnded) return;
-            if (isFighting(killer)) _server.topic<PlayerBuffs>().give(killer, place.buffId);
-            tellArea(area, SC_ALL_BUFF_MON_POS{.removed = {monster.id}});
-            const auto restore = [this, round = _round, number = area.number, stand] {
-                if (round == _round) restoreBuffMonster(_areas.at(number - 1), stand);
-            };
-            _server.after(BUFF_RESPAWN_SECONDS, {this, restore});
-            return;
-        }
+        const auto place = std::ranges::find(area.buffStands, monster.id, &BuffStand::monsterId);
+        if (place == area.buffStands.end()) continue;
+        place->monsterId.clear();
+        if (area.hasEnded) return;
+        tellArea(area, SC_ALL_BUFF_MON_POS{.removed = {monster.id}});
+        const auto stand = static_cast<std::size_t>(place - area.buffStands.begin());
+        const auto restore = [this, round = _round, number = area.number, stand] {
+            if (round == _round) restoreBuffMonster(_areas.at(number - 1), stand);
+        };
+        _server.after(BUFF_RESPAWN_SECONDS, {this, restore});
+        return;
     }
 }
 
