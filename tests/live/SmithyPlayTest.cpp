@@ -4,6 +4,7 @@
 #include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+#include "live/support/RequestsHeard.h"
 #include "protocol/ExchangeProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "texts/common.h"
@@ -141,6 +142,24 @@ TEST_F(Smithy, AMakeUpThroughALimitedGoodsCountsAgainstItsLimit) {
     EXPECT_EQ(players.get(session(), UPDATE_GOLD), GOLD - 3 * 30);
     EXPECT_EQ(players.get(session(), UPDATE_COPPER), copper) << "the fee goes with the make-up or not at all";
     EXPECT_EQ(BagModel::get().getStrengLevelByPos(1), 0);
+
+    // The page reckons the limit as the server does, and tells it before asking; bound gold still buys a stone.
+    const auto& heard = RequestsHeard<CS_EQUIP_STRENGTH>::listen(server);
+    ForgingController::get().openEnter();
+    advance(1s);
+    click("auto");
+    ASSERT_TRUE(isVisible("yesbox"));
+    click("streng");
+    advance(1s);
+    EXPECT_TRUE(showsText(lang(text::NoPurchasesLeft)));
+    EXPECT_EQ(heard.count(), 0) << "told before asking";
+    players.set(session(), UPDATE_BIND_GOLD, 15);
+    advance(1s);
+    click("streng");
+    advance(1s);
+    EXPECT_EQ(heard.count(), 1);
+    EXPECT_EQ(players.get(session(), UPDATE_BIND_GOLD), 0);
+    click("btn_close");
 
     gm("newday");
     advance(1s);

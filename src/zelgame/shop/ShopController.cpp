@@ -16,6 +16,7 @@
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/operateactivity/OperateActivityController.h"
 #include "zelgame/shop/ShopEvents.h"
+#include "zelgame/shop/model/MakeUpPurchase.h"
 #include "zelgame/shop/model/ShopModel.h"
 #include "zelgame/shop/model/constData/ShopDefine.h"
 #include "zelgame/shop/view/FastBuyView.h"
@@ -118,15 +119,7 @@ void ShopController::fastBuyShopItemOnce(int itemTid, std::int64_t count) {
 // ---- Balances
 
 bool ShopController::isCanBuy(int itemTid, std::int64_t count) const {
-    const ShopModel& model = getModel();
-    const auto bindPrice = model.getPriceByItemId(itemTid, 1, PayType::BindGold);
-    if (!bindPrice) return false;
-    const std::int64_t bindGold = getGoldByType(PayType::BindGold);
-    if (*bindPrice * count <= bindGold) return true;
-    const auto goldPrice = model.getPriceByItemId(itemTid, 1, PayType::Gold);
-    if (!goldPrice) return false;
-    const std::int64_t coveredByBindGold = *bindPrice > 0 ? bindGold / *bindPrice : count;
-    return (count - coveredByBindGold) * *goldPrice <= getGoldByType(PayType::Gold);
+    return MakeUpPurchase::of(itemTid, count).isPaid();
 }
 
 TopCurrencyConst::ExtraType ShopController::getTopCurrencyType(std::optional<int> viewTab) const {

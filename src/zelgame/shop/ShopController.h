@@ -46,7 +46,7 @@ public:
     void fastBuyShopItemOnce(int itemTid, std::int64_t count);
 
     // Balances.
-    /// Whether bound gold, then gold, pay for so many.
+    /// Whether bound gold, then gold, pay for so many as the server buys them, within the goods' limits.
     bool isCanBuy(int itemTid, std::int64_t count) const;
     /// The currency bar's kind over a tab; without one, over the tab of the open shop window.
     TopCurrencyConst::ExtraType getTopCurrencyType(std::optional<int> viewTab = {}) const;

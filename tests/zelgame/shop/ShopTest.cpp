@@ -14,6 +14,7 @@
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/shop/ShopController.h"
 #include "zelgame/shop/ShopEvents.h"
+#include "zelgame/shop/model/MakeUpPurchase.h"
 #include "zelgame/shop/model/ShopModel.h"
 #include "zelgame/shop/model/constData/ShopDefine.h"
 #include "zelgame/shop/view/FastBuyView.h"
@@ -403,4 +404,49 @@ TEST_F(Shop, ADiscountWindowThatTheServerOpensShowsAtOnceInThePanel) {
     step();
     EXPECT_TRUE(showsText("(5折)")) << "the price line, which no timer redraws";
     EXPECT_TRUE(showsText("现价"));
+}
+
+// A make-up is reckoned as the server buys it: bound gold first for what its balance covers, gold for the rest, each
+// within what its goods' limits leave, a stage of a chain that runs out handing the rest to the next.
+TEST_F(Shop, AMakeUpGoesThroughTheGoodsShownWithinTheirLimits) {
+    using Outcome = MakeUpPurchase::Outcome;
+    receive(SC_SHOP_DATA{{
+        goods(3, STONE, PayType::Gold, 20, {.max_buy = 1, .buy_post = 4}),
+        goods(4, STONE, PayType::Gold, 30, {.max_buy = 2, .buy_front = 3, .buy_post = 5}),
+        goods(5, STONE, PayType::Gold, 40, {.max_buy = 1, .buy_front = 4}),
+        goods(6, STONE, PayType::BindGold, 15),
+        goods(7, POTION, PayType::Gold, 10, {.forbid_buy = 1}),
+        goods(8, MEDAL, PayType::Gold, 0),
+    }});
+    const struct {
+        int itemTid;
+        std::int64_t missing, gold, bindGold;
+        std::vector<ShopBoughtRecord> bought;
+        Outcome outcome;
+        std::int64_t goldCost = 0, bindGoldCost = 0;
+    } cases[] = {
+        {STONE, 2, 0, 30, {}, Outcome::Paid, 0, 30},
+        {STONE, 3, 20, 44, {}, Outcome::Paid, 20, 30},
+        {STONE, 4, 120, 0, {}, Outcome::Paid, 20 + 2 * 30 + 40},
+        {STONE, 4, 119, 0, {}, Outcome::GoldShort, 20 + 2 * 30 + 40},
+        {STONE, 5, 1000, 0, {}, Outcome::SoldOut, 20 + 2 * 30 + 40},
+        {STONE, 5, 1000, 15, {}, Outcome::Paid, 20 + 2 * 30 + 40, 15},
+        {STONE, 2, 1000, 0, {{3, 1}, {4, 1}}, Outcome::Paid, 30 + 40},
+        {STONE, 1, 1000, 0, {{3, 1}, {4, 2}, {5, 1}}, Outcome::SoldOut},
+        {STONE, 0, 0, 0, {}, Outcome::Paid},
+        {POTION, 1, 1000, 1000, {}, Outcome::NotSold},
+        {SECOND_POTION, 1, 1000, 1000, {}, Outcome::Unlisted},
+        {MEDAL, 9, 0, 0, {}, Outcome::Paid},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} of {} with {} gold and {} bound gold", c.missing, c.itemTid, c.gold, c.bindGold));
+        receive(SC_SHOP_BUY_INFO{.bought = c.bought});
+        MainPlayData::get().gold = c.gold;
+        MainPlayData::get().bindGold = c.bindGold;
+        const MakeUpPurchase purchase = MakeUpPurchase::of(c.itemTid, c.missing);
+        EXPECT_EQ(purchase.outcome, c.outcome);
+        EXPECT_EQ(purchase.gold, c.goldCost);
+        EXPECT_EQ(purchase.bindGold, c.bindGoldCost);
+        EXPECT_EQ(ShopController::get().isCanBuy(c.itemTid, c.missing), c.outcome == Outcome::Paid);
+    }
 }

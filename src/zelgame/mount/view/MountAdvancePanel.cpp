@@ -27,6 +27,7 @@
 #include "zelgame/props/view/PropItem.h"
 #include "zelgame/setting/SettingController.h"
 #include "zelgame/shop/ShopController.h"
+#include "zelgame/shop/model/MakeUpPurchase.h"
 #include "zelgame/shop/model/ShopModel.h"
 #include "zelgame/shop/model/constData/ShopDefine.h"
 #include "zelgame/tip/TipController.h"
@@ -133,10 +134,7 @@ void MountAdvancePanel::onOneKeyGrowCLick() {
 bool MountAdvancePanel::requsetStep() {
     if (_isRequseting) return false;
     const bool enough = isMaterialEnoughNow();
-    if (!enough && _isAutoBuyProp && !checkMoneyEnought()) {
-        offerRecharge();
-        return false;
-    }
+    if (!enough && _isAutoBuyProp && !checkMoneyEnought()) return false;
     if (!enough && !_isAutoBuyProp) {
         if (GuideController::get().checkGuideById(GuideDefine::GUIDE_ID::MOUNT_GUIDE1, MOUNT_GUIDE_SHORT_STEP)) {
             _page.checkGuide();
@@ -159,17 +157,24 @@ bool MountAdvancePanel::requsetStep() {
     return true;
 }
 
-// A price of 0 counts as covering the whole shortfall.
-bool MountAdvancePanel::checkMoneyEnought() const {
-    const std::int64_t held = BagModel::get().getCntByItemTId(_materialID);
-    if (held >= _materialNum) return true;
-    const std::int64_t missing = _materialNum - held;
-    const ShopModel& shop = ShopController::getModel();
-    const std::int64_t goldPrice = shop.getNowPrice(_materialID, ShopDefine::PayType::Gold);
-    const std::int64_t bindPrice = shop.getNowPrice(_materialID, ShopDefine::PayType::BindGold);
-    if (goldPrice == 0 || bindPrice == 0) return true;
-    const MainPlayData& player = MainPlayData::get();
-    return player.getGold() / goldPrice + player.getBindGold() / bindPrice >= missing;
+// Reckoned as the server buys: a material that no goods lists is the server's to price, and counts as covered. What
+// stops the try is told here, before anything is sent: gold short asks to recharge.
+bool MountAdvancePanel::checkMoneyEnought() {
+    const std::int64_t missing = _materialNum - BagModel::get().getCntByItemTId(_materialID);
+    using Outcome = MakeUpPurchase::Outcome;
+    switch (MakeUpPurchase::of(_materialID, missing).outcome) {
+        case Outcome::Paid:
+        case Outcome::Unlisted: return true;
+        case Outcome::GoldShort: offerRecharge(); return false;
+        case Outcome::SoldOut: refuseMakeUp(text::NoPurchasesLeft); return false;
+        case Outcome::NotSold: refuseMakeUp(text::NotEnoughMaterial); return false;
+    }
+    return false;
+}
+
+void MountAdvancePanel::refuseMakeUp(int message) {
+    stopOneKey();
+    TipController::get().showMsgOnNode(lang(message));
 }
 
 void MountAdvancePanel::offerRecharge() {

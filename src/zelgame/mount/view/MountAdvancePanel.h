@@ -45,8 +45,10 @@ private:
     void onGrowClicked();
     /// Answers whether a request went out.
     bool requsetStep();
-    bool checkMoneyEnought() const;
+    /// Whether the missing material may be bought; a refusal is told, and one-key grow stops.
+    bool checkMoneyEnought();
     void offerRecharge();
+    void refuseMakeUp(int message);
     void startOneKey();
     void scheduleNextAttempt();
     void onAutoBuyClicked();

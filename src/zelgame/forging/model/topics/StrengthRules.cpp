@@ -10,19 +10,23 @@
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/forging/model/constData/ForgingConst.h"
 #include "zelgame/global/MainPlayData.h"
-#include "zelgame/shop/ShopController.h"
-#include "zelgame/shop/model/ShopModel.h"
-#include "zelgame/shop/model/constData/ShopDefine.h"
-#include "zelgame/shop/model/vo/ShopVo.h"
+#include "zelgame/shop/model/MakeUpPurchase.h"
 
 namespace {
 
-/// What the gold buys of the material; a price of 0 buys all that is missing, and goods not on sale nothing.
-std::int64_t affordable(int material, int payType, std::int64_t money, std::int64_t missing) {
-    const auto goods = ShopController::getModel().getGoodsByIdAndType(material, payType);
-    if (!goods) return 0;
-    const std::int64_t price = goods->getNowPrice();
-    return price <= 0 ? missing : money / price;
+using StrengthRequest::Verdict;
+
+// What the shop answers to a make-up of the missing stones, as the server reckons it.
+Verdict verdictOfMakeUp(int material, std::int64_t missing) {
+    using Outcome = MakeUpPurchase::Outcome;
+    switch (MakeUpPurchase::of(material, missing).outcome) {
+        case Outcome::Paid: return Verdict::Send;
+        case Outcome::SoldOut: return Verdict::SoldOut;
+        case Outcome::GoldShort: return Verdict::GoldShort;
+        case Outcome::Unlisted:
+        case Outcome::NotSold: break;
+    }
+    return Verdict::NotSold;
 }
 
 }  // namespace
@@ -79,16 +83,10 @@ Verdict check(int position, bool autoBuy) {
     if (bag.getPlayerEquipCountOnBody() == 0) return Verdict::NothingWorn;
     const StrengthSlot slot = StrengthSlot::of(position);
     if (slot.isMax() || !slot.next) return Verdict::AtTop;
-    const MainPlayData& player = MainPlayData::get();
-    if (slot.copperCost() > player.getCopper()) return Verdict::CopperShort;
+    if (slot.copperCost() > MainPlayData::get().getCopper()) return Verdict::CopperShort;
     const std::int64_t missing = slot.materialCount() - slot.materialHeld();
     if (missing <= 0) return Verdict::Send;
-    if (autoBuy) {
-        using namespace ShopDefine::PayType;
-        const std::int64_t buys = affordable(slot.materialTid(), Gold, player.getGold(), missing) +
-                                  affordable(slot.materialTid(), BindGold, player.getBindGold(), missing);
-        return buys >= missing ? Verdict::Send : Verdict::GoldShort;
-    }
+    if (autoBuy) return verdictOfMakeUp(slot.materialTid(), missing);
     return slot.materialTid() == ForgingConst::ComposeMaterial::EquipSpecialMaterial ? Verdict::SpecialMaterialShort
                                                                                      : Verdict::MaterialShort;
 }
@@ -99,6 +97,8 @@ int messageOf(Verdict verdict) {
         case Verdict::AtTop: return text::StrengthAtTop;
         case Verdict::CopperShort: return text::StrengthCopperShort;
         case Verdict::GoldShort: return text::GoldShortForPurchase;
+        case Verdict::SoldOut: return text::NoPurchasesLeft;
+        case Verdict::NotSold:
         case Verdict::SpecialMaterialShort: return text::NotEnoughMaterial;
         case Verdict::MaterialShort: return text::StrengthMaterialShort;
         case Verdict::Send: break;

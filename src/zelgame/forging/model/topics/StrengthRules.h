@@ -49,6 +49,10 @@ enum class Verdict {
     CopperShort,
     /// Auto-buy on: the gold and bound gold cannot buy what is missing.
     GoldShort,
+    /// Auto-buy on: what the shop's limits leave of the stones is less than what is missing.
+    SoldOut,
+    /// Auto-buy on: the shop does not sell the stones.
+    NotSold,
     SpecialMaterialShort,
     /// With the quick-buy popup for the material.
     MaterialShort,
