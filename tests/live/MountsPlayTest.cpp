@@ -6,6 +6,7 @@
 #include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+#include "live/support/RequestsHeard.h"
 #include "protocol/MountProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "texts/common.h"
@@ -124,13 +125,15 @@ TEST_F(Riding, AMakeUpGoesAlongTheChainOfLimitedStagesAndStopsAtItsEnd) {
     for (const int stage : {1004, 1005}) EXPECT_TRUE(shop.getGoodsByGoodsId(stage)->isSoldOut()) << stage;
     EXPECT_EQ(shop.getGoodsByGoodsId(1006)->getBuyedNum(), 1);
 
-    // On the page, whose own reckoning knows no limit, a refused try says why and leaves the page free for the next.
+    // The page reckons the chain's end as the server does: it says why before asking, and stays free for the next.
+    const auto& heard = RequestsHeard<CS_CONSUME_STEP>::listen(server);
     CharacterController::get().openSubView(CharacterDefine::ViewIndex::Mount);
     advance(1s);
     click("selectAutoBuyNode");
     click("grow");
     advance(1s);
     EXPECT_TRUE(showsText(lang(text::NoPurchasesLeft)));
+    EXPECT_EQ(heard.count(), 0) << "told before asking";
     EXPECT_EQ(players.get(session(), UPDATE_GOLD), GOLD - 120);
     gm("item 2010001 2");
     advance(1s);
@@ -138,6 +141,39 @@ TEST_F(Riding, AMakeUpGoesAlongTheChainOfLimitedStagesAndStopsAtItsEnd) {
     click("grow");
     advance(1s);
     EXPECT_GT(MountController::get().getInfoByType(MOUNT)->lucky, lucky) << "the next try went";
+}
+
+// The wing's step material is sold by no goods, so the page lets a try go and the server prices it (20 gold a unit,
+// two a try): with gold for one try, one-key grow sends two, and the server's refusal of the second ends it.
+TEST_F(Riding, TheServersRefusalEndsOneKeyGrowAndFreesThePage) {
+    using namespace AttributeConsts;
+    constexpr int WING = 2;
+    gm("all");
+    gm("mountstep 2 1");
+    advance(2s);
+    dev::Players& players = server.topic<dev::Players>();
+    players.set(session(), UPDATE_GOLD, 40);
+    players.set(session(), UPDATE_BIND_GOLD, 0);
+    const auto& heard = RequestsHeard<CS_CONSUME_STEP>::listen(server);
+    CharacterController::get().openSubView(CharacterDefine::ViewIndex::Wing);
+    advance(1s);
+    ASSERT_EQ(BagModel::get().getCntByItemTId(MountController::get().getFitCurStepMateriaTid(WING).first), 0);
+    click("selectAutoBuyNode");
+    click("oneKeyGrow");
+    advanceUntil([&] { return heard.count() == 2; });
+    advance(0.5s);
+    EXPECT_TRUE(showsText(lang(text::NotEnoughGold)));
+    advance(2s);
+    EXPECT_EQ(heard.count(), 2);
+    EXPECT_EQ(players.get(session(), UPDATE_GOLD), 0);
+    EXPECT_FALSE(isVisible("cancelGrow")) << "one-key grow has stopped";
+    EXPECT_TRUE(isVisible("oneKeyGrow"));
+    players.set(session(), UPDATE_GOLD, 40);
+    advance(1s);
+    const int lucky = MountController::get().getInfoByType(WING)->lucky;
+    click("grow");
+    advance(1s);
+    EXPECT_GT(MountController::get().getInfoByType(WING)->lucky, lucky) << "the page is free for the next try";
 }
 
 // A permanent figure takes one of its items, and none once it is owned; what it does not take comes back bound as it

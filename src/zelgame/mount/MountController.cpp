@@ -245,6 +245,10 @@ void MountController::onSCConsumeApti(const SC_CONSUME_APTI& packet) {
 // The page releases its request lock on its own events; a refusal changes nothing here.
 void MountController::onSCConsumeError(const SC_CONSUME_ERROR& /*packet*/) {}
 
+void MountController::onSCError(int packetId, const std::vector<std::string>& /*args*/) {
+    if (packetId == CS_CONSUME_STEP::ID) fireGlobalEvent(Event::MountStepRefused{});
+}
+
 void MountController::onBagRefresh(const Event::BagRefresh& change) {
     const bool touchesMaterial = std::ranges::any_of(
         MountDefine::MountMaterial, [&](int tid) { return BagModel::isItemCountChangedInBag(change, tid); });

@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/mvc/BaseController.h"
 #include "platform/base/Callback.h"
@@ -74,6 +76,7 @@ public:
     void onSCConsumeInner(const SC_CONSUME_INNER& packet);
     void onSCConsumeApti(const SC_CONSUME_APTI& packet);
     void onSCConsumeError(const SC_CONSUME_ERROR& packet);
+    void onSCError(int packetId, const std::vector<std::string>& args) override;
 
 private:
     void addAllGlobalEventHandler() override;

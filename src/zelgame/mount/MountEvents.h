@@ -20,6 +20,8 @@ struct RefreshMountBles {
     int lucky = 0;
 };
 struct RefreshMountAttr {};
+/// The server refused an attempt, and told the player why.
+struct MountStepRefused {};
 struct ChangeMountFigureState {};
 struct UpdateInnerNum {};
 struct UpdateAptiNum {};

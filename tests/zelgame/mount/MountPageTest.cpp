@@ -1,10 +1,16 @@
 #include "Mounting.h"
+#include "core/utils/Lang.h"
 #include "protocol/PropsProtocol.h"
+#include "protocol/ShopProtocol.h"
+#include "protocol/SysProtocol.h"
+#include "texts/common.h"
 #include "zelgame/character/model/constData/CharacterDefine.h"
 #include "zelgame/character/view/CharacterView.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/GuideController.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
 #include "zelgame/mount/view/MountContent.h"
+#include "zelgame/shop/model/constData/ShopDefine.h"
 #include "zelgame/tip/view/TipConsumeView.h"
 
 namespace {
@@ -81,6 +87,59 @@ TEST_F(MountPage, AShortfallWithoutAutoBuyTellsAndSendsNothing) {
     click("grow");
     EXPECT_TRUE(sent<CS_CONSUME_STEP>().empty());
     EXPECT_TRUE(showsText("材料不足")) << "the shop sells nothing here yet";
+}
+
+// Auto-buy reckons the missing stones as the server buys them: through the gold goods shown, within its limit.
+TEST_F(MountPage, AutoBuyTellsBeforeAskingWhatTheShopsLimitOrTheGoldRefuses) {
+    constexpr int ONE_A_DAY = 1004;
+    report(MOUNT, 1);
+    hold(MOUNT_STONE, 0);
+    receive(SC_SHOP_DATA{{{.id = ONE_A_DAY,
+                           .item_id = std::to_string(MOUNT_STONE),
+                           .pay_type = ShopDefine::PayType::Gold,
+                           .price = 20,
+                           .max_buy = 2}}});
+    receive(SC_SHOP_BUY_INFO{.bought = {{ONE_A_DAY, 1}}});
+    MainPlayData::get().gold = 1000;
+    openMount();
+    click("selectAutoBuyNode");
+    click("oneKeyGrow");
+    EXPECT_TRUE(sent<CS_CONSUME_STEP>().empty());
+    EXPECT_TRUE(showsText(lang(text::NoPurchasesLeft)));
+    EXPECT_FALSE(isVisible("cancelGrow"));
+
+    receive(SC_SHOP_BUY_INFO{});
+    MainPlayData::get().gold = 39;
+    click("grow");
+    EXPECT_TRUE(sent<CS_CONSUME_STEP>().empty());
+    EXPECT_TRUE(showsText(lang(text::RechargeAsk)));
+    click("btn_cancel");
+    MainPlayData::get().gold = 40;
+    click("grow");
+    EXPECT_EQ(sent<CS_CONSUME_STEP>().size(), 1U);
+}
+
+// The server may still refuse a try the page let through (a material it prices itself): one-key grow stops, and the
+// page is free for the next try.
+TEST_F(MountPage, ARefusedTryEndsOneKeyGrowAndFreesThePage) {
+    report(MOUNT, 1);
+    hold(MOUNT_STONE, 2);
+    onRequest<CS_CONSUME_STEP>([this](const CS_CONSUME_STEP&) {
+        if (BagModel::get().getCntByItemTId(MOUNT_STONE) == 0)
+            return receive(SC_SYS_ERROR{.packet_id = CS_CONSUME_STEP::ID, .text_id = text::NotEnoughGold});
+        hold(MOUNT_STONE, 0);
+        receive(SC_CONSUME_STEP{.type = MOUNT, .step = 1, .lucky = record(MOUNT).lucky + 5});
+    });
+    openMount();
+    click("selectAutoBuyNode");
+    click("oneKeyGrow");
+    advance(2s);
+    EXPECT_EQ(sent<CS_CONSUME_STEP>().size(), 2U);
+    EXPECT_TRUE(showsText(lang(text::NotEnoughGold)));
+    EXPECT_FALSE(isVisible("cancelGrow"));
+    EXPECT_TRUE(isVisible("grow"));
+    click("grow");
+    EXPECT_EQ(sent<CS_CONSUME_STEP>().size(), 3U) << "the page is free again";
 }
 
 TEST_F(MountPage, AStepUpShowsTheNewFigureAndTheLastStepHidesTheCosts) {

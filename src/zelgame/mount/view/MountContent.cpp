@@ -63,6 +63,11 @@ void MountContent::addAllGlobalEventHandler() {
         _pills.addUseMaterialEffect();
     });
     addGlobalEventHandler<Reconnect, EnterGameEnd>(&MountContent::onRestart);
+    // A refused try ends one-key grow, whose next try would be refused alike, and frees the page.
+    addGlobalEventHandler<MountStepRefused>([this] {
+        _advance.stopOneKey();
+        _advance.releaseRequest();
+    });
 }
 
 void MountContent::active(std::optional<int> kind, bool showGuideArrow) {
