@@ -90,12 +90,8 @@ void Love::onEntry(Session& session) {
     sendIfOpen(session);
 }
 
-bool Love::isOpenTo(const Session& session) const {
-    return Common::IsInList(session.character->kept<SC_MODULE_OPEN_LIST>().func_ids, LOVE_FUNCTION);
-}
-
 void Love::sendIfOpen(Session& session) {
-    if (isOpenTo(session)) session.send(stateOf(*session.character));
+    if (Progress::isOpen(*session.character, LOVE_FUNCTION)) session.send(stateOf(*session.character));
 }
 
 void Love::onAsked(Session& session, const CS_PLAYER_QINGYUAN&) {
@@ -114,7 +110,7 @@ void Love::advanceTask(Session& session, int type, int count) {
 }
 
 void Love::count(Session& session, LoveDeed deed) {
-    if (!isOpenTo(session)) return;
+    if (!Progress::isOpen(*session.character, LOVE_FUNCTION)) return;
     Character& character = *session.character;
     SC_UPDATE_QINGYUAN_INFO update;
     for (const QingyuanCfgRow& task : ConfigManager::getLoveTaskCfg()) {

@@ -34,7 +34,6 @@ private:
     void onAsked(Session& session, const CS_PLAYER_QINGYUAN&);
     void onTaskClaim(Session& session, const CS_PLAYER_QINGYUAN_AWARD& request);
     void onStageClaim(Session& session, const CS_QINGYUAN_STAGE_AWARD& request);
-    bool isOpenTo(const Session& session) const;
     void sendIfOpen(Session& session);
 };
 
