@@ -14,6 +14,7 @@
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/CharacterProtocol.h"
+#include "protocol/PetPVPProtocol.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "protocol/SysProtocol.h"
@@ -469,6 +470,28 @@ TEST_F(GrowingUp, TheTreasuresWaysCountTheTasksOfTheDay) {
     player.gm("newday");
     advance(0.1s);
     EXPECT_EQ(std::ranges::find(treasure.retrieve_ways, bounty->way), treasure.retrieve_ways.end());
+}
+
+// A challenge of the pet arena is a time of the treasure's arena way: each counts and brings the way's experience, up
+// to the times of a day, as every way of the day does where the server plays its activity.
+TEST_F(GrowingUp, TheTreasuresWaysCountTheActivitiesOfTheDay) {
+    RawPlayer player(server, "arena");
+    for (const char* pet : {"pet 101", "pet 102", "pet 103"}) player.gm(pet);
+    const auto arena = conf(table::trump_retrieve).find(TrumpDefine::WayType::VMJingJi);
+    ASSERT_TRUE(arena);
+    const auto& treasure = player.character().kept<SC_TRUMP_INFO>();
+    const std::int64_t exp = treasure.exp;
+    for (int fight = 0; fight <= arena->times; ++fight) {
+        player.send(CS_PET_PVP_MAIN_VIEW{});
+        const PetPVPTarget target = player.received<SC_PET_PVP_MAIN_VIEW>().back().targets.back();
+        player.send(CS_PET_PVP_FIGHT_TARGET{.player_id = target.player_id, .rank = target.rank});
+    }
+    advance(0.1s);
+    ASSERT_GT(player.received<SC_PET_PVP_FIGHT_TARGET>().size(), static_cast<std::size_t>(arena->times));
+    const auto counted = std::ranges::find(treasure.ways, arena->way, &TrumpWayRecord::way);
+    ASSERT_NE(counted, treasure.ways.end());
+    EXPECT_EQ(counted->count, arena->times);
+    EXPECT_EQ(treasure.exp, exp + static_cast<std::int64_t>(arena->times) * arena->exp);
 }
 
 TEST_F(GrowingUp, TheHermitOfTheTempleChangesTheSexForAPill) {

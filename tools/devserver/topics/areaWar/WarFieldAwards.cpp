@@ -5,6 +5,7 @@
 #include "core/managers/ConfigManager.h"
 #include "devserver/server/Server.h"
 #include "devserver/topics/areaWar/WarField.h"
+#include "devserver/topics/growth/Treasure.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
 #include "schema/territory_war.h"
@@ -59,6 +60,7 @@ std::vector<RewardRecord> WarField::payEnd(Session& session, const WarFighter& f
         if (fighter.score > 0) append(awards, scoreAwardOf(*territory, baseData(session).level));
     }
     _server.topic<Purse>().pay(session, {}, awards, SOURCE);
+    _server.topic<Treasure>().count(session, TrumpDefine::WayType::LDZH);
     logs[fighter.id] = {.territory_id = _territory, .result = won ? WON : LOST, .award_list = awards};
     return awards;
 }

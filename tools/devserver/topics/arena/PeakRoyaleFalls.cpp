@@ -11,6 +11,7 @@
 #include "devserver/topics/arena/PeakCompetition.h"
 #include "devserver/topics/arena/PeakRoyale.h"
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/growth/Treasure.h"
 #include "devserver/topics/world/Combat.h"
 #include "devserver/topics/world/World.h"
 #include "protocol/PeakCompetitionProtocol.h"
@@ -153,6 +154,7 @@ void PeakRoyale::payAwards(PeakEntrant& entrant) {
     if (const auto survival = conf(table::dfjj_alive_award_cfg).find(1); survival && entrant.surviveTime == SURVIVED)
         awards.insert(awards.end(), survival->award_alive.begin(), survival->award_alive.end());
     _server.topic<Bag>().give(*entrant.session, awards, BagDefine::SourceType::GM);
+    _server.topic<Treasure>().count(*entrant.session, TrumpDefine::WayType::DFJJ);
 }
 
 void PeakRoyale::sendDueResult(PeakEntrant& entrant) {

@@ -5,6 +5,7 @@
 
 #include "core/managers/ConfigManager.h"
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/growth/Treasure.h"
 #include "devserver/topics/schedule/Hall.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
@@ -165,6 +166,7 @@ void TowerFight::onEnter(Session& session, const CS_PVPPT_ENTER&) {
     if (climber.id.empty()) {
         climber.id = session.character->id();
         climber.name = baseData(session).name;
+        _server.topic<Treasure>().count(session, TrumpDefine::WayType::WDZHD);
     }
     climber.session = &session;
     moveTo(climber, climber.floor);

@@ -5,6 +5,7 @@
 #include "core/managers/ConfigManager.h"
 #include "core/managers/SystemParam.h"
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/growth/Treasure.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
@@ -330,6 +331,7 @@ void BossFamily::pay(Session& session, Boss& boss, const std::string& killId) {
         if (isFarBelow(config, baseData(session).level)) return;
         --info.times;
         session.send(SC_BOSS_FAMILY_PHYSICAL_UPDATE{.times = info.times});
+        _server.topic<Treasure>().count(session, TrumpDefine::WayType::SGMoKu);
         Random& random = _server.random();
         std::vector<RewardRecord> drops;
         for (int n = 0; n < DROPS_A_KILL && !config.award.empty(); ++n)

@@ -79,6 +79,7 @@ Characters::Characters(Server& server) : Topic(server) {
     server.on(this, &Characters::onChangeSex);
     server.topic<Bag>().used.connect({this, &Characters::onItemUsed});
     server.topic<Progress>().functionOpened.connect({this, &Characters::onFunctionOpened});
+    server.topic<Players>().addBonuses.connect({this, &Characters::addBonuses});
 
     Gm& gm = server.topic<Gm>();
     gm.add("角色", "获得称号", "title 5",
@@ -90,6 +91,21 @@ Characters::Characters(Server& server) : Topic(server) {
 void Characters::onCreate(Character& character) {
     character.kept<SC_PLAYER_TITLE_INFO>().titles.push_back({.title_id = FIRST_TITLE});
     character.kept<SC_PLAYER_SKILL_LIST>().skills.push_back({.id = PASSIVE_SKILL, .level = 1});
+}
+
+// Every title owned and every dress owned give their attributes, worn or not: the dress at the step it stands at.
+void Characters::addBonuses(Character& character, Strength& strength) {
+    for (const OwnedTitleRecord& title : character.kept<SC_PLAYER_TITLE_INFO>().titles) {
+        if (const auto row = ConfigManager::getTitle(title.title_id)) {
+            for (const TitleAttr& attribute : row->attr) strength.add(attribute.type, attribute.val);
+        }
+    }
+    for (const DressRecord& dress : character.kept<SC_DRESS_LIST>().dresses) {
+        for (const DressAttrRow& step : conf(table::dress_attr)) {
+            if (step.dress_id != dress.dress_id || step.stren_lv != dress.strength_lv) continue;
+            for (const DressAttr& attribute : step.attr) strength.add(attribute.type, attribute.value1);
+        }
+    }
 }
 
 bool Characters::raise(Session& session, PlayerSkillRecord& skill) {
@@ -138,16 +154,21 @@ void Characters::dropExpiredTitles(Session& session) {
     const bool wornExpires = worn && isExpired(*worn);
     if (std::erase_if(titles, isExpired) == 0) return;
     session.send(SC_PLAYER_TITLE_EXPIRE{titles});
+    _server.topic<Players>().refreshStrength(session);
     if (!wornExpires) return;
     baseData(session).title_id = 0;
     session.send(SC_PLAYER_USE_TITLE{0});
 }
 
+// Only the worn title comes off: taking off another leaves the worn one on.
 void Characters::onUseTitle(Session& session, const CS_PLAYER_USE_TITLE& request) {
     dropExpiredTitles(session);
     if (!ownedTitle(session, request.title_id)) return;
-    baseData(session).title_id = request.wear != 0 ? request.title_id : 0;
-    session.send(SC_PLAYER_USE_TITLE{baseData(session).title_id});
+    int& worn = baseData(session).title_id;
+    const bool wears = request.wear != 0;
+    if (!wears && request.title_id != worn) return;
+    worn = wears ? request.title_id : 0;
+    session.send(SC_PLAYER_USE_TITLE{worn});
 }
 
 void Characters::grantTitle(Session& session, int titleId) {
@@ -156,6 +177,7 @@ void Characters::grantTitle(Session& session, int titleId) {
     auto& owned = session.character->kept<SC_PLAYER_TITLE_INFO>();
     owned.titles.push_back({titleId, row->time == 0 ? 0 : _server.wholeNow() + row->time});
     session.send(owned);
+    _server.topic<Players>().refreshStrength(session);
 }
 
 void Characters::onDressList(Session& session, const CS_DRESS_LIST&) {
@@ -178,6 +200,7 @@ void Characters::onDressStren(Session& session, const CS_DRESS_STREN& request) {
     ++dress->strength_lv;
     onDressList(session, {});
     session.send(SC_DRESS_STREN{request.dress_id});
+    _server.topic<Players>().refreshStrength(session);
 }
 
 void Characters::grantDress(Session& session, int dressId) {
@@ -186,6 +209,7 @@ void Characters::grantDress(Session& session, int dressId) {
     session.character->kept<SC_DRESS_LIST>().dresses.push_back({.dress_id = dressId, .strength_lv = 1});
     onDressList(session, {});
     session.send(SC_DRESS_ADD{dressId});
+    _server.topic<Players>().refreshStrength(session);
 }
 
 // The starter dress comes inside the list, not as a new dress, whose own showcase would open beside the guide's.
@@ -194,6 +218,7 @@ void Characters::onFunctionOpened(Session& session, int functionId) {
     if (functionId != FuncId::Role_Dress || ownedDress(session, dressId)) return;
     session.character->kept<SC_DRESS_LIST>().dresses.push_back({.dress_id = dressId, .strength_lv = 1});
     onDressList(session, {});
+    _server.topic<Players>().refreshStrength(session);
 }
 
 void Characters::onItemUsed(Session& session, const ItemDataRow& item, std::int64_t) {

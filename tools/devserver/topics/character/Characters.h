@@ -16,6 +16,8 @@ struct PlayerSkillRecord;
 
 namespace dev {
 
+struct Strength;
+
 class Characters : public Topic {
 public:
     explicit Characters(Server& server);
@@ -35,6 +37,7 @@ private:
     void onChangeSex(Session& session, const CS_CHANGE_SEX& request);
     void onItemUsed(Session& session, const ItemDataRow& item, std::int64_t count);
     void onFunctionOpened(Session& session, int functionId);
+    void addBonuses(Character& character, Strength& strength);
 
     /// False when the level or the copper does not allow it.
     bool raise(Session& session, PlayerSkillRecord& skill);

@@ -6,6 +6,7 @@
 #include "core/managers/SystemParam.h"
 #include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/growth/Treasure.h"
 #include "devserver/topics/schedule/Hall.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Players.h"
@@ -247,6 +248,7 @@ void Escorts::endRun(Session& session, Run& run, Result result, const std::strin
                                   .new_convoy_level = 1,
                                   .rob_name = robber});
     endGuards(run, result == Delivered ? Guarded : result == Robbed ? GuardedRobbed : OutOfTime);
+    _server.topic<Treasure>().count(session, TrumpDefine::WayType::Convoy);
     info.state = Normal;
     info.stage = 1;
     info.convoy_level = 1;

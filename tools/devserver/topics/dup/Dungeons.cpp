@@ -5,6 +5,7 @@
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/convoy/Escorts.h"
 #include "devserver/topics/dup/DupRules.h"
+#include "devserver/topics/growth/Treasure.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
@@ -260,6 +261,7 @@ void Dungeons::pass(Session& session, DupRun& run, bool isWhole) {
     rule->kind->onPass(*this, session, run);
     if (isWhole) {
         passed.emit(session, run);
+        _server.topic<Treasure>().countDungeon(session, run.type);
         session.send(SC_DUP_PASS_PROMPT{rule->passSeconds});
     }
     sendTrace(session);

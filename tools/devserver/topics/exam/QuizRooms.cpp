@@ -8,6 +8,7 @@
 #include "core/managers/SystemParam.h"
 #include "devserver/server/Ranking.h"
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/growth/Treasure.h"
 #include "devserver/topics/schedule/Hall.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
@@ -352,6 +353,7 @@ void QuizRooms::settle(Room& room) {
             }
         }
         _server.topic<Bag>().give(*entrant.session, awards, SOURCE);
+        _server.topic<Treasure>().count(*entrant.session, TrumpDefine::WayType::TJDDT);
         entrant.session->send(SC_ANSWER_SETTLE{
             .right_num = entrant.rightCount, .rank = rank, .exp = entrant.exp, .luck_index_list = entrant.lucks});
     }

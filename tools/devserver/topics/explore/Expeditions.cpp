@@ -5,6 +5,7 @@
 #include <string>
 
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/growth/Treasure.h"
 #include "devserver/topics/love/Love.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
@@ -332,6 +333,7 @@ void Expeditions::onAward(Session& session, const CS_GET_EXPLORE_AWARD& request)
     session.send(SC_GET_EXPLORE_AWARD{.award_list = trip, .event_award_list = events});
     sendUpdate(session, *scene);
     _server.topic<Love>().count(session, LoveDeed::TripDone);
+    _server.topic<Treasure>().count(session, TrumpDefine::WayType::VMTanXian);
 }
 
 void Expeditions::onLog(Session& session, const CS_GET_EXPLORE_LOG&) {

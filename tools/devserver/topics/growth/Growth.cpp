@@ -21,6 +21,7 @@
 #include "schema/soul_data.h"
 #include "texts/common.h"
 #include "texts/growth.h"
+#include "zelgame/character/model/FlyupGains.h"
 #include "zelgame/character/model/constData/CharacterDefine.h"
 #include "zelgame/character/model/constData/FlyupDefine.h"
 #include "zelgame/common/LevelRequirement.h"
@@ -121,6 +122,7 @@ void Growth::addGmCommands() {
             flyupPoint(session, id).level = ConfigManager::getFlyupPointCfg(id)->exp_times;
         }
         session.send(session.character->kept<SC_FLYUP_PANEL>());
+        players.refreshStrength(session);
     });
     gm.addToAll("growth");
 }
@@ -176,6 +178,7 @@ void Growth::onFlyupUpgrade(Session& session, const CS_FLYUP_UPGRADE& request) {
         return session.refuse(ID, text::FlyupLacksMaterial, {material ? material->name : ""});
     }
     session.send(SC_FLYUP_UPGRADE{point.id, ++point.level});
+    _server.topic<Players>().refreshStrength(session);
 }
 
 // The player flies up once the nine points of his fly-up level are full, with his level at the next fly-up's and
@@ -196,6 +199,7 @@ void Growth::onFlyupBreak(Session& session, const CS_FLYUP_BREAK&) {
     // Nobody earns fly-up levels here, so the player gets them all.
     players.set(session, AttributeConsts::UPDATE_FLYUP_LEVEL_MAX_EXP, 1);
     players.set(session, AttributeConsts::UPDATE_FLYUP_LEVEL, ConfigManager::getFlyupLevelCfg(level)->max_flyup_level);
+    players.refreshStrength(session);
 }
 
 void Growth::onShieldActivate(Session& session, const CS_AEGIS_ACTIVATE& request) {
@@ -210,11 +214,20 @@ void Growth::onShieldActivate(Session& session, const CS_AEGIS_ACTIVATE& request
     _server.topic<Players>().refreshStrength(session);
 }
 
-// The souls refined and every active shield add their attributes to the player's.
+// The souls refined, every active shield and the fly-up points raised add their attributes to the player's: the
+// points of every fly-up level so far, with the bonus of the one he stands at.
 void Growth::addBonuses(Character& character, Strength& strength) {
     strength.add(character.kept<SC_SOUL_DATA>().player_attrs);
     for (const HolyShieldRecord& shield : character.kept<SC_AEGIS_PANEL>().shields)
         strength.add(ShieldSteps::attributesAt(shield.id, shield.level, shield.break_times, shield.star));
+    const SC_FLYUP_PANEL& flyup = character.kept<SC_FLYUP_PANEL>();
+    const double bonus = FlyupGains::bonusOf(flyup.flyup_level);
+    FlyupGains::Totals gains;
+    for (const FlyupPointRecord& point : flyup.points) {
+        if (const auto row = ConfigManager::getFlyupPointCfg(point.id))
+            FlyupGains::addPoint(gains, *row, point.level, bonus);
+    }
+    for (const auto& [type, value] : gains) strength.add(type, value);
 }
 
 void Growth::onShieldUpgrade(Session& session, const CS_AEGIS_UPGRADE& request) {

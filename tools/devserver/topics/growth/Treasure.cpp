@@ -18,9 +18,9 @@
 #include "texts/character.h"
 #include "texts/common.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
+#include "zelgame/dup/DupDefine.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/task/model/TaskDefine.h"
-#include "zelgame/trump/model/constData/TrumpDefine.h"
 
 namespace dev {
 namespace {
@@ -33,7 +33,19 @@ constexpr int GM_EXP = 300;
 constexpr std::pair<int, int> WAYS_BY_TASK[] = {{TaskDefine::TYPE::Bounty, TrumpDefine::WayType::DailTask},
                                                 {TaskDefine::TYPE::Guild, TrumpDefine::WayType::GuildTask},
                                                 {TaskDefine::TYPE::Team, TrumpDefine::WayType::LoopTask}};
+/// The dungeons whose pass is a time of a way of the day.
+constexpr std::pair<int, int> WAYS_BY_DUNGEON[] = {{DupDefine::ExpType, TrumpDefine::WayType::DupDaBao},
+                                                   {DupDefine::MultiType, TrumpDefine::WayType::DupTeam},
+                                                   {DupDefine::StressType, TrumpDefine::WayType::GRBoss},
+                                                   {DupDefine::PressureType, TrumpDefine::WayType::FMT}};
 constexpr auto TREASURE_DAY = "treasureDay";
+
+/// The way that the kind stands for in one of the tables above; 0 for none.
+template <std::size_t N>
+int wayOf(const std::pair<int, int> (&ways)[N], int kind) {
+    const auto found = std::ranges::find(ways, kind, &std::pair<int, int>::first);
+    return found == std::end(ways) ? 0 : found->second;
+}
 
 std::int64_t fightOf(const TrumpDataRow& level) {
     double fight = 0;
@@ -56,6 +68,13 @@ Treasure::Treasure(Server& server) : Topic(server) {
         [this](Session& session, const Gm::Arguments& arguments) { gain(session, arguments.get(0, GM_EXP)); });
     server.topic<Days>().newDay.connect({this, &Treasure::onNewDay});
     server.topic<Tasks>().handedIn.connect({this, &Treasure::onTaskHandedIn});
+    server.topic<Players>().addBonuses.connect({this, &Treasure::addBonuses});
+}
+
+// The treasure gives the attributes of the level it stands at.
+void Treasure::addBonuses(Character& character, Strength& strength) {
+    if (const auto level = conf(table::trump_data).find(character.kept<SC_TRUMP_INFO>().level))
+        strength.add(level->attrs);
 }
 
 SC_TRUMP_INFO& Treasure::treasureOf(Session& session) {
@@ -101,11 +120,16 @@ void Treasure::onInfo(Session& session, const CS_TRUMP_INFO&) {
     onEntry(session);
 }
 
-// Each time of a way counts and brings its experience, up to the times a day offers.
 void Treasure::onTaskHandedIn(Session& session, int taskType) {
-    const auto byTask = std::ranges::find(WAYS_BY_TASK, taskType, &std::pair<int, int>::first);
-    if (byTask == std::end(WAYS_BY_TASK)) return;
-    const auto way = conf(table::trump_retrieve).find(byTask->second);
+    if (const int way = wayOf(WAYS_BY_TASK, taskType)) count(session, way);
+}
+
+void Treasure::countDungeon(Session& session, int dupType) {
+    if (const int way = wayOf(WAYS_BY_DUNGEON, dupType)) count(session, way);
+}
+
+void Treasure::count(Session& session, int wayType) {
+    const auto way = conf(table::trump_retrieve).find(wayType);
     if (!way) return;
     auto& done = treasureOf(session).ways;
     auto record = std::ranges::find(done, way->way, &TrumpWayRecord::way);
@@ -135,6 +159,7 @@ void Treasure::onUpgrade(Session& session, const CS_TRUMP_UPGRADE&) {
     _server.topic<Bag>().give(session, next->awards, BagDefine::SourceType::GM);
     session.send(SC_TRUMP_EXP_UPDATE{treasure.level, treasure.exp});
     session.send(SC_TRUMP_POWER_UPDATE{treasure.power, treasure.fight});
+    _server.topic<Players>().refreshStrength(session);
 }
 
 void Treasure::onDayAward(Session& session, const CS_TRUMP_GET_DAY_AWARD&) {

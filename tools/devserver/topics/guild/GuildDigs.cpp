@@ -5,6 +5,7 @@
 #include "core/utils/Time.h"
 #include "core/utils/Utility.h"
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/growth/Treasure.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
@@ -140,6 +141,7 @@ void GuildDigs::onDig(Session& session, const CS_GUILD_OPEN_BOX&) {
                                .helper_id = "0"});
     record.box_tid = 1;
     answer(DUG);
+    _server.topic<Treasure>().count(session, TrumpDefine::WayType::BPWaBao);
 }
 
 void GuildDigs::onClearDigCooldown(Session& session, const CS_CLEAR_OPEN_BOX_CD&) {

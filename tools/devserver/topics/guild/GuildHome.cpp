@@ -6,6 +6,7 @@
 #include "core/utils/Time.h"
 #include "devserver/server/Ranking.h"
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/growth/Treasure.h"
 #include "devserver/topics/guild/GuildBosses.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/schedule/Hall.h"
@@ -153,6 +154,11 @@ void GuildHome::onBossKilled(Actor& monster) {
         if (fight->second.bossId != monster.id) continue;
         const auto guild = _server.topic<Guilds>().store().find(fight->first);
         if (guild) tellHurtRank(*guild);
+        // Everyone who struck the boss has taken part in the guild's boss of the day.
+        for (const auto& struck : fight->second.damage) {
+            if (const auto fighter = _server.playerOf(struck.first))
+                _server.topic<Treasure>().count(*fighter, TrumpDefine::WayType::BPBoss);
+        }
         const int tid = fight->second.tid;
         _fights.erase(fight);
         if (guild) placeChests(*guild, tid);

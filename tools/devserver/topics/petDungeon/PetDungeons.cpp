@@ -6,6 +6,7 @@
 #include "core/managers/SystemParam.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/growth/Talents.h"
+#include "devserver/topics/growth/Treasure.h"
 #include "devserver/topics/love/Love.h"
 #include "devserver/topics/pet/PetFormations.h"
 #include "devserver/topics/pet/PetStore.h"
@@ -146,6 +147,7 @@ void PetDungeons::onStartFight(Session& session, const CS_START_FIGHT&) {
         _server.topic<Bag>().give(session, awards, SOURCE);
         givePetsExp(session, confById(table::pet_dungeon_config, stage)->pet_exp);
         _server.topic<Love>().count(session, LoveDeed::DungeonStage);
+        _server.topic<Treasure>().count(session, TrumpDefine::WayType::VMChuangGuan);
     }
     session.send(SC_START_FIGHT{.cur_stage = state.cur_stage,
                                 .fight_stage = stage,

@@ -8,6 +8,7 @@
 #include "core/utils/Time.h"
 #include "devserver/server/Ranking.h"
 #include "devserver/server/SavedFile.h"
+#include "devserver/topics/growth/Treasure.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/love/Love.h"
 #include "devserver/topics/pet/PetStore.h"
@@ -296,6 +297,7 @@ void PetArena::onFight(Session& session, const CS_PET_PVP_FIGHT_TARGET& request)
     Love& love = _server.topic<Love>();
     love.count(session, LoveDeed::ArenaFight);
     if (won) love.count(session, LoveDeed::ArenaWin);
+    _server.topic<Treasure>().count(session, TrumpDefine::WayType::VMJingJi);
 }
 
 void PetArena::swapIfBetter(int challenger, int target) {

@@ -6,6 +6,7 @@
 #include "core/utils/Time.h"
 #include "devserver/server/Ranking.h"
 #include "devserver/server/Rewards.h"
+#include "devserver/topics/growth/Treasure.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/love/Love.h"
 #include "devserver/topics/petFight/BattleCamps.h"
@@ -186,8 +187,9 @@ void PetGuildWar::fightOnce() {
                               .defend_guild_contribution = attackerWon ? LOSS_CONTRIBUTION : WIN_CONTRIBUTION};
     for (const auto& session : _server.players()) {
         const std::string& id = session->character->id();
-        if (id == attacker.playerId || id == defender.playerId)
-            _server.topic<Love>().count(*session, LoveDeed::GuildWarFight);
+        if (id != attacker.playerId && id != defender.playerId) continue;
+        _server.topic<Love>().count(*session, LoveDeed::GuildWarFight);
+        _server.topic<Treasure>().count(*session, TrumpDefine::WayType::VMWar);
     }
     _reports.insert(_reports.begin(), line);
     _round = static_cast<int>(_reports.size()) / BATTLES_A_ROUND + 1;

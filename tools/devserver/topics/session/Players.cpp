@@ -172,7 +172,10 @@ void Players::onCreate(Character& character) {
     data.fight = fightPowerOf(FIRST_LEVEL);
 }
 
+// What the sources add is worked out again before the record goes out, so that it holds what was earned while the
+// figures were last told: a title of a new character, a dress of the other sex after a change.
 void Players::onEntry(Session& session) {
+    settleStrength(*session.character);
     session.send(session.character->kept<SC_PLAYER_BASEDATA>());
 }
 
@@ -249,7 +252,19 @@ bool Players::changeLevel(Session& session, int level) {
 Strength Players::strengthOf(Character& character) const {
     Strength strength = strengthAtLevel(baseData(character).level);
     addBonuses.emit(character, strength);
+    strength.shield = raisedShield(strength.shield, baseData(character).shield_pro);
     return strength;
+}
+
+void Players::settleStrength(Character& character) const {
+    const Strength strength = strengthOf(character);
+    PlayerBaseData& data = baseData(character);
+    data.hp = data.hp == data.max_hp ? strength.hp : std::min(data.hp, strength.hp);
+    data.max_hp = strength.hp;
+    data.attack = strength.attack;
+    data.defense = strength.defense;
+    data.shield = data.shield_max = strength.shield;
+    data.fight = fightPowerOf(strength);
 }
 
 std::int64_t Players::fightAtLevel(int level) {
@@ -257,8 +272,7 @@ std::int64_t Players::fightAtLevel(int level) {
 }
 
 void Players::refreshStrength(Session& session) {
-    Strength strength = strengthOf(*session.character);
-    strength.shield = raisedShield(strength.shield, baseData(session).shield_pro);
+    const Strength strength = strengthOf(*session.character);
     set(session, UPDATE_MAX_HP, strength.hp);
     set(session, UPDATE_HP, std::min(baseData(session).hp, strength.hp));
     set(session, UPDATE_ATTACK, strength.attack);

@@ -75,7 +75,10 @@ private:
     void addGmCommands();
     /// False when the character stands at that level already.
     bool changeLevel(Session& session, int level);
+    /// With the shield raised by the player's shield percentage.
     Strength strengthOf(Character& character) const;
+    /// Stores the figures without telling them, for a record that is about to go out whole.
+    void settleStrength(Character& character) const;
 };
 
 }  // namespace dev

@@ -4,20 +4,18 @@
 #include <set>
 
 #include "core/ui/UIUtil.h"
-#include "core/utils/Common.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "protocol/PlayerProtocol.h"
 #include "schema/flyup_data.h"
 #include "schema/flyup_upgrade_data.h"
+#include "zelgame/character/model/FlyupGains.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
 
 using FlyupDefine::FLYUP_POINT_COUNT;
 
 namespace {
-
-constexpr double FLYUP_BONUS_UNIT = 10000;
 
 int highestFlyupLevel() {
     return countOf(ConfigManager::getFlyupLevelCfg());
@@ -74,8 +72,7 @@ int FlyupVo::getNextFlyupPlayerLevel(int flyupLevel) {
 }
 
 double FlyupVo::getNextFlyupAttrAddPercent(int flyupLevel) {
-    const auto row = ConfigManager::getFlyupLevelCfg(flyupLevel);
-    return row ? row->attrs / FLYUP_BONUS_UNIT : 0;
+    return FlyupGains::bonusOf(flyupLevel);
 }
 
 FlyupVo::PointProgress FlyupVo::getFlyupPointId() {
@@ -162,17 +159,11 @@ FlyupDefine::FLYUP_STATE FlyupVo::getFlyupState() {
 
 FlyupVo::Totals FlyupVo::calculatePlayerAllFlyupAttrList(double bonus) const {
     Totals totals;
-    const auto add = [&](const std::vector<AttrEntry>& attributes, int times) {
-        for (const AttrEntry& entry : attributes) {
-            totals[entry.type] += Common::Rounding(static_cast<double>(entry.value * times) * (1 + bonus));
-        }
-    };
     for (const auto& [flyupLevel, levels] : _flyupPointList) {
         if (flyupLevel > _flyupLevel) break;
         for (const auto& [point, level] : levels) {
-            const FlyupPointRow& row = *ConfigManager::getFlyupPointCfg(flyupConfigId(point, flyupLevel));
-            add(row.attrs, level);
-            if (level == row.exp_times) add(row.max_attrs, 1);
+            FlyupGains::addPoint(totals, *ConfigManager::getFlyupPointCfg(flyupConfigId(point, flyupLevel)), level,
+                                 bonus);
         }
     }
     return totals;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/Ptr.h"
+#include "zelgame/character/model/FlyupGains.h"
 #include "zelgame/character/model/constData/FlyupDefine.h"
 #include "zelgame/common/ItemCost.h"
 
@@ -28,7 +29,7 @@ public:
         std::int64_t current = 0;
     };
     /// By attribute type.
-    using Totals = std::map<int, std::int64_t>;
+    using Totals = FlyupGains::Totals;
 
     /// Points that are not named stay as they were.
     void refreshFlyupData(int flyupLevel, const std::vector<FlyupPointRecord>& points);
