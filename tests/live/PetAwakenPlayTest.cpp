@@ -1,6 +1,16 @@
+#include <algorithm>
+
+#include "core/managers/ConfigManager.h"
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/pet/PetStore.h"
+#include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
 #include "platform/base/Numbers.h"
+#include "protocol/PetProtocol.h"
+#include "schema/pet_growth.h"
 #include "zelgame/bag/model/BagModel.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/view/awaken/PetAwakenView.h"
@@ -45,6 +55,44 @@ TEST_F(PetAwakenPlay, EquipmentWornFromItsTipLetsAFightingPetAwakenAndAComposeMa
     const std::int64_t crowns = BagModel::get().getCntByItemTId(CROWN);
     PetController::get().reqComposeAwakenEquip(CROWN, true);
     advanceUntil([crowns] { return BagModel::get().getCntByItemTId(CROWN) == crowns + 1; });
+}
+
+// Each awakening's attributes raise the pet's figures; the achievement stage that its tenth level reaches raises the
+// character's by the stage's own row.
+TEST_F(PetAwakenPlay, AwakeningRaisesThePetsFiguresAndItsAchievementTheCharacters) {
+    using namespace AttributeConsts;
+    RawPlayer player(server, "waker");
+    player.gm("level 60");
+    player.gm("pet 101");
+    player.gm("petout 1");
+    player.gm("growthmaterial");
+    dev::Players& players = server.topic<dev::Players>();
+    const PetRecord& pet = dev::PetStore::petsOf(player.character()).front();
+    const auto awakenOnce = [&] {
+        for (const int tid : conf(table::pet_awaken_base_cfg).find(pet.awaken_lv + 1)->equip_list) {
+            const auto& bag = dev::Bag::items(player.character());
+            const auto piece = std::ranges::find(bag, tid, &ItemRecord::tid);
+            ASSERT_NE(piece, bag.end());
+            player.send(CS_PUT_ON_EQUIP{.pet_id = pet.id, .item_id = piece->id});
+        }
+        player.send(CS_PET_AWAKEN{.pet_id = pet.id});
+    };
+    const std::int64_t petAttack = dev::PetStore::attributeOf(pet, UPDATE_ATTACK);
+    const std::int64_t playerAttack = players.get(player.character(), UPDATE_ATTACK);
+    const auto gainAt = [](int level) { return conf(table::pet_awaken_base_cfg).find(level)->attr_list.front(); };
+    ASSERT_EQ(gainAt(1).type, UPDATE_ATTACK);
+
+    awakenOnce();
+    ASSERT_EQ(pet.awaken_lv, 1);
+    EXPECT_EQ(dev::PetStore::attributeOf(pet, UPDATE_ATTACK), petAttack + gainAt(1).value);
+    EXPECT_EQ(players.get(player.character(), UPDATE_ATTACK), playerAttack);
+
+    while (pet.awaken_lv < 10 && !HasFatalFailure()) awakenOnce();
+    ASSERT_EQ(pet.awaken_lv, 10);
+    EXPECT_EQ(dev::PetStore::attributeOf(pet, UPDATE_ATTACK), petAttack + gainAt(10).value);
+    ASSERT_EQ(players.get(player.character(), TARGET_AWAKEN_LV), 10);
+    const auto& stage = conf(table::pet_awaken_target_cfg).find(10)->attr_list;
+    EXPECT_EQ(players.get(player.character(), UPDATE_ATTACK), playerAttack + stage.front().value);
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/managers/ConfigManager.h"
 #include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/StarPulseProtocol.h"
 #include "protocol/SysProtocol.h"
+#include "schema/pet_growth.h"
 #include "texts/common.h"
 #include "texts/pet_star.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -63,6 +69,39 @@ TEST_F(PetStarPlay, AStarWhoseStarBeforeIsTooLowIsRefusedWithBoth) {
     ASSERT_FALSE(errors.empty());
     EXPECT_EQ(errors.back().text_id, text::StarPredecessorLow);
     EXPECT_EQ(errors.back().args, (std::vector<std::string>{"天枢", "5"}));
+}
+
+// Every star's common attributes at its level are the character's.
+TEST_F(PetStarPlay, TheStarsCommonAttributesRaiseTheCharactersFigures) {
+    using namespace AttributeConsts;
+    RawPlayer player(server, "bright");
+    dev::Players& players = server.topic<dev::Players>();
+    const auto figures = [&] {
+        return std::vector{players.get(player.character(), UPDATE_ATTACK),
+                           players.get(player.character(), UPDATE_DEFENSE),
+                           players.get(player.character(), UPDATE_MAX_HP)};
+    };
+    const auto commonAt = [](int level) {
+        std::vector<std::int64_t> values;
+        for (const auto& row : conf(table::star_pluse_lv_cfg)) {
+            if (row.id != 1 || row.lv != level) continue;
+            for (const int type : {UPDATE_ATTACK, UPDATE_DEFENSE, UPDATE_MAX_HP})
+                values.push_back(std::ranges::find(row.common_attr, type, &AttrEntry::type)->value);
+        }
+        return values;
+    };
+    const auto before = figures();
+    player.gm("item 2350002 1");
+    player.gm("item 2350001 2");
+    for (const int level : {1, 2}) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        if (level == 1) player.send(CS_UNLOCK_STAR_PULSE{.star_id = 1});
+        if (level == 2) player.send(CS_UP_STAR_PULSE_LV{.star_id = 1});
+        const auto common = commonAt(level);
+        ASSERT_EQ(common.size(), 3U);
+        const auto now = figures();
+        for (std::size_t i = 0; i < now.size(); ++i) EXPECT_EQ(now.at(i), before.at(i) + common.at(i));
+    }
 }
 
 // No shop sells the level-up material, so a level-up that asks to buy what it lacks buys nothing and is refused.

@@ -52,6 +52,7 @@ std::vector<RewardRecord> recipeOf(int tid) {
 PetAwakening::PetAwakening(Server& server) : Topic(server) {
     server.on(this, &PetAwakening::onAwaken);
     server.on(this, &PetAwakening::onCompose);
+    server.topic<Players>().addBonuses.connect({this, &PetAwakening::addTargetBonus});
 }
 
 void PetAwakening::giveSet(Session& session) {
@@ -106,6 +107,8 @@ void PetAwakening::onAwaken(Session& session, const CS_PET_AWAKEN& request) {
     session.send(SC_AWAKEN_ATTR_LIST{.pet_id = pet->id, .attrs = pet->awaken_attr});
     PetStore::updateAttrs(session, *pet, PetStore::grownAttributes(session, *pet));
     raiseTarget(session);
+    // A fitted pet's share and the achievement's stage are the character's.
+    _server.topic<Players>().refreshStrength(session);
 }
 
 void PetAwakening::raiseTarget(Session& session) {
@@ -121,6 +124,11 @@ void PetAwakening::raiseTarget(Session& session) {
     }
     if (stage * LEVELS_PER_STAGE != players.get(session, AttributeConsts::TARGET_AWAKEN_LV))
         players.set(session, AttributeConsts::TARGET_AWAKEN_LV, stage * LEVELS_PER_STAGE);
+}
+
+void PetAwakening::addTargetBonus(Character& character, Strength& strength) {
+    const std::int64_t stage = _server.topic<Players>().get(character, AttributeConsts::TARGET_AWAKEN_LV);
+    if (const auto row = conf(table::pet_awaken_target_cfg).find(static_cast<int>(stage))) strength.add(row->attr_list);
 }
 
 std::map<int, std::int64_t> PetAwakening::composeNeeds(Session& session, int tid, bool isAuto, int depth) const {

@@ -10,6 +10,8 @@
 
 namespace dev {
 
+struct Strength;
+
 class PetAwakening : public Topic {
 public:
     explicit PetAwakening(Server& server);
@@ -30,6 +32,8 @@ private:
     /// `isAuto`, ingredients that are short are composed from their own recipes.
     std::map<int, std::int64_t> composeNeeds(Session& session, int tid, bool isAuto, int depth = 0) const;
     void raiseTarget(Session& session);
+    /// What the achievement stage reached gives the character.
+    void addTargetBonus(Character& character, Strength& strength);
 };
 
 }  // namespace dev

@@ -139,6 +139,8 @@ std::vector<AttrUpdateEntry> PetStore::grownAttributes(const PetRecord& pet, con
         addToFigures(gain);
         fight += PetAwakening::powerOf(gain);
     }
+    // Awakening's figures count with the power that awakening gives, which is in the sum already.
+    for (const AttrEntry& gain : pet.awaken_attr) addToFigures(gain);
     // The spell array's state counts with its power as the array's window works it out.
     const std::vector<AttrEntry> arrayGains = SpellArrays::gainsOf(pet);
     for (const AttrEntry& gain : arrayGains) addToFigures(gain);

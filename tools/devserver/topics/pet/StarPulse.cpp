@@ -5,6 +5,7 @@
 
 #include "core/managers/ConfigManager.h"
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/session/Players.h"
 #include "devserver/topics/shop/Shop.h"
 #include "schema/fight_formula.h"
 #include "schema/pet_growth.h"
@@ -46,6 +47,7 @@ StarPulse::StarPulse(Server& server) : Topic(server) {
     server.on(this, &StarPulse::onLevelUp);
     server.on(this, &StarPulse::onPreview);
     server.on(this, &StarPulse::onTotals);
+    server.topic<Players>().addBonuses.connect({this, &StarPulse::addBonuses});
 }
 
 void StarPulse::onEntry(Session& session) {
@@ -75,6 +77,7 @@ void StarPulse::onUnlock(Session& session, const CS_UNLOCK_STAR_PULSE& request) 
         return session.refuse(CS_UNLOCK_STAR_PULSE::ID, refusalOf(paid));
     star->value = 1;
     session.send(SC_UPDATE_STAR_PULSE_DATA{{*star}});
+    _server.topic<Players>().refreshStrength(session);
 }
 
 void StarPulse::onLevelUp(Session& session, const CS_UP_STAR_PULSE_LV& request) {
@@ -89,6 +92,13 @@ void StarPulse::onLevelUp(Session& session, const CS_UP_STAR_PULSE_LV& request) 
         return session.refuse(CS_UP_STAR_PULSE_LV::ID, refusalOf(paid));
     ++star->value;
     session.send(SC_UPDATE_STAR_PULSE_DATA{{*star}});
+    _server.topic<Players>().refreshStrength(session);
+}
+
+void StarPulse::addBonuses(Character& character, Strength& strength) {
+    for (const StarPulseEntry& star : starsOf(character)) {
+        if (const auto row = starLevelRow(star.key, star.value)) strength.add(row->common_attr);
+    }
 }
 
 std::int64_t StarPulse::fightAt(int starId, int level) {

@@ -10,6 +10,7 @@
 namespace dev {
 
 enum class MadeUp;
+struct Strength;
 
 class StarPulse : public Topic {
 public:
@@ -27,6 +28,8 @@ private:
     MadeUp pay(Session& session, int tid, std::int64_t needed, bool autoBuy);
     static int refusalOf(MadeUp result);
     static std::int64_t fightAt(int starId, int level);
+    /// The common attributes of every star at its level are the character's.
+    void addBonuses(Character& character, Strength& strength);
 };
 
 }  // namespace dev
