@@ -1,6 +1,9 @@
 #include "core/utils/Lang.h"
+#include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/PetProtocol.h"
 #include "texts/common.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -44,6 +47,26 @@ TEST_F(PetRebornPlay, AutoReachesTheFirstCountAndThenAPetDanAndARebornRingAreTak
         return static_cast<bool>(
             fighter()->getEquipmentByType(PetConst::EquipmentType::Ring, BagDefine::ItemType::PetRebornEquip));
     });
+}
+
+// A fitted pet gives the character a share of its figures, so its reincarnation raises them at once.
+TEST_F(PetRebornPlay, AFittedPetsReincarnationRaisesTheCharactersFigures) {
+    using namespace AttributeConsts;
+    RawPlayer player(server, "fitter");
+    player.gm("level 80");
+    player.gm("pet 104");
+    player.gm("petfit 1 1");
+    player.gm("growthmaterial");
+    const PetRecord& pet = dev::PetStore::petsOf(player.character()).front();
+    ASSERT_EQ(pet.state, PetConst::PetState::Combine);
+    dev::Players& players = server.topic<dev::Players>();
+    const std::int64_t petAttack = dev::PetStore::attributeOf(pet, UPDATE_ATTACK);
+    const std::int64_t playerAttack = players.get(player.character(), UPDATE_ATTACK);
+    for (int attempt = 0; attempt < 10 && pet.reincarnation_count == 0; ++attempt)
+        player.send(CS_REINCARNATION{.pet_id = pet.id});
+    ASSERT_EQ(pet.reincarnation_count, 1);
+    ASSERT_GT(dev::PetStore::attributeOf(pet, UPDATE_ATTACK), petAttack);
+    EXPECT_GT(players.get(player.character(), UPDATE_ATTACK), playerAttack);
 }
 
 // The material that an attempt lacks is bought as the shop sells it, at 20 a unit in bound gold first and then in gold;

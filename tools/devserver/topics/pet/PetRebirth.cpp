@@ -5,6 +5,7 @@
 #include "core/managers/ConfigManager.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/pet/PetStore.h"
+#include "devserver/topics/session/Players.h"
 #include "devserver/topics/shop/Shop.h"
 #include "schema/item_data.h"
 #include "schema/pet_tables.h"
@@ -74,6 +75,7 @@ void PetRebirth::sendStrength(Session& session, PetRecord& pet, std::vector<Attr
     const auto grown = PetStore::grownAttributes(session, pet);
     changed.insert(changed.end(), grown.begin(), grown.end());
     PetStore::updateAttrs(session, pet, changed);
+    if (pet.state == PetConst::PetState::Combine) _server.topic<Players>().refreshStrength(session);
 }
 
 int PetRebirth::payAttempt(Session& session, std::int64_t tid, std::int64_t needed, bool autoBuy) {
