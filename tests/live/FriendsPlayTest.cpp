@@ -155,3 +155,19 @@ TEST_F(FriendsPlay, TheWelcomeMailsAttachmentsReachTheBagOnceAndTheReadMailCanGo
 }
 
 }  // namespace
+
+class FriendsAtLogin : public AgainstServer {
+protected:
+    FriendsAtLogin() : AgainstServer(Link::Sockets, {.bots = 2}) {}
+};
+
+TEST_F(FriendsAtLogin, AnApplicationThatWaitedShowsOnTheHudAsSoonAsTheListsCome) {
+    gm("level 30");
+    gm("friendapply 1");
+    advanceUntil([] { return FriendController::getModel().getApplyCount() == 1; });
+    returnToLogin();
+    logIn("first");
+    advanceUntil([] { return FriendController::getModel().getApplyCount() == 1; });
+    EXPECT_TRUE(isVisible("btnFriendApply"));
+    EXPECT_TRUE(isVisible("friends/friendTag"));
+}

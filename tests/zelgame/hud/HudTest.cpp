@@ -5,7 +5,10 @@
 #include "platform/engine/input/Input.h"
 #include "platform/engine/loop/Director.h"
 #include "platform/ui/rich/Markup.h"
+#include "protocol/FriendProtocol.h"
 #include "protocol/PlayerProtocol.h"
+#include "zelgame/friend/FriendController.h"
+#include "zelgame/friend/model/FriendModel.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
@@ -181,6 +184,23 @@ TEST_F(HudInField, NoticesRunAgainAfterAReturnToLogin) {
     enterGame();
     notice(6, "fresh");
     EXPECT_TRUE(showsText("fresh"));
+}
+
+/// The friend lists come during the entry's loading, before the HUD is there to hear of them.
+class HudAfterTheFriendLists : public HudInField {
+protected:
+    void sendFeatureData() override {
+        HudInField::sendFeatureData();
+        receive(SC_FRIEND_LIST{.applies = {{.friend_id = "14", .friend_name = "新人", .is_online = 1}}});
+    }
+};
+
+TEST_F(HudAfterTheFriendLists, AnApplicationWaitingAtLoginShowsOnTheHudAtOnce) {
+    EXPECT_TRUE(isVisible("btnFriendApply"));
+    EXPECT_TRUE(isVisible("friends/friendTag"));
+    FriendController::getModel().reqRespondAddFriend("14", false);
+    EXPECT_FALSE(isVisible("btnFriendApply"));
+    EXPECT_FALSE(isVisible("friends/friendTag"));
 }
 
 TEST_F(HudInField, TheStripKeepsTwentyLinesAndAnInvitersMarkupIsPlainText) {

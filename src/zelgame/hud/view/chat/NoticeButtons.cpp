@@ -81,10 +81,15 @@ void NoticeButtons::watchFriends() {
     addGlobalEventHandler<Event::FriendFlagValueChange>(&NoticeButtons::refreshFriendTags);
 
     bindNotice(_ui.wtBtns.btnFriendApply, {*this, [] { FriendController::get().openFriendApplyView(); }});
-    addGlobalEventHandler<Event::FriendApplyAdd, Event::FriendApplyRemove>([this] {
+    const auto showApplications = [this] {
         showNotice(_ui.wtBtns.btnFriendApply, FriendController::getModel().getApplyCount() > 0);
+    };
+    addGlobalEventHandler<Event::FriendApplyAdd, Event::FriendApplyRemove>([this, showApplications] {
+        showApplications();
         refreshFriendTags();
     });
+    // The lists of the entry may have come before the HUD was there to hear of them.
+    showApplications();
 
     bindNotice(_ui.wtBtns.btnFriendRecommend, {*this, [] { FriendController::get().openFriendAddView(); }});
     addGlobalEventHandler<Event::FriendRecommentTip>([this] {
