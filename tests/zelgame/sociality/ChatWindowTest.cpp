@@ -133,6 +133,12 @@ TEST_F(ChatWindow, ABusyMixedTabShowsEveryKindOfRow) {
     chooseTab(1);
     advance(0.5s);
     inspect<SocialityView>("world");
+    EXPECT_FALSE(widget("btnShrink").getDerivedRect().intersects(widget("lists").getDerivedRect()))
+        << "the shrink tab stands over the lines' right end";
+    const engine::Rect tab = widget("btnShrink").getDerivedRect();
+    tap({tab.x + tab.width - 4, tab.y + tab.height / 2});
+    advance(0.5s);
+    EXPECT_FALSE(isOpen<SocialityView>()) << "the tab's half beyond the frame takes the tap too";
 }
 
 TEST_F(ChatWindow, BelowTheChatLevelTheWorldTabSaysFromWhichLevelItTakesLines) {
