@@ -235,8 +235,8 @@ TEST_F(FriendWindow, ThePrivateEmotePanelRaisesTheWindowAndATouchBesideItTakesIt
     advance(0.3s);
     ASSERT_TRUE(isOpen<FriendChatLookView>());
     const auto panel = view<FriendChatLookView>().getBg()->getWorldBoundingBox();
-    EXPECT_GE(findWidget("inputBox")->getWorldBoundingBox().y, panel.y + panel.height - 1)
-        << "the input row stands above the emotes that go into it";
+    for (const char* part : {"inputBox", "friendAdd", "friendApply"})
+        EXPECT_GE(findWidget(part)->getWorldBoundingBox().y, panel.y + panel.height - 1) << part << " under the emotes";
     EXPECT_FALSE(view<TopCurrencyView>().getGoldIcon()->isVisibleInTree())
         << "the currency bar would lie over the raised window";
     inspect<FriendChatLookView>();

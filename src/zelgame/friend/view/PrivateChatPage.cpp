@@ -187,11 +187,11 @@ void PrivateChatPage::showFaceView() {
     const auto root = _view.getParent() ? _view.getParent()->getRootWidget() : _view.getRootWidget();
     if (!IsShowFaceView) _restPosition = root->getPosition();
     if (!friendPanelOriginalY) {
-        // The input row reaches lower than the friend panel, and the emotes chosen go into it.
+        // The buttons under the friend panel reach lower than the input row, into which the emotes chosen go.
         const auto bottomOf = [](Ptr<zel::Widget> widget) { return widget->getWorldBoundingBox().y; };
-        friendPanelOriginalY = std::min(bottomOf(_ui.leftPanel), bottomOf(_ui.right.state2.inputBox));
+        friendPanelOriginalY = std::min(bottomOf(_ui.friendAdd), bottomOf(_ui.right.state2.inputBox));
     }
-    // The bottoms of the page's friend panel and input row come to stand above the emote panel.
+    // The bottoms of the page's friend buttons and input row come to stand above the emote panel.
     const float raise = std::max(0.0F, panel->getBg()->getSize().height - *friendPanelOriginalY);
     root->stopAllActions();
     root->runAction(engine::action::moveTo(RAISE_SECONDS, _restPosition + engine::Vec2{0, raise}));
