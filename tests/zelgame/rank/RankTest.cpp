@@ -14,6 +14,9 @@ namespace {
 
 class Leaderboards : public InGame {
 protected:
+    /// How much more room a preview may leave on one side of it than on the other, in design units.
+    static constexpr float MOST_UNEVEN_ROOM = 30;
+
     static RankModel& boards() { return RankController::getModel(); }
 
     static RankEntry entry(const std::string& id, std::int64_t value) {
@@ -34,6 +37,21 @@ protected:
         std::vector<RankEntry> list;
         for (int place = 1; place <= count; ++place) list.push_back(entry(std::to_string(500 + place), 100 - place));
         return list;
+    }
+    /// The room that a preview leaves above and below what it draws in the box under the name, in strips of a few
+    /// units.
+    std::pair<float, float> roomAroundPreview(zel::Widget& preview) {
+        constexpr float STRIP = 5;
+        const engine::Rect box = widget("previewBox").getDerivedRect();
+        const float top = widget("previewName").getDerivedRect().y;
+        float lowest = top;
+        float highest = box.y;
+        for (float y = box.y; y < top; y += STRIP) {
+            if (PictureLook::pixelsDrawnOver(game().director(), preview, {box.x, y, box.width, STRIP}) == 0) continue;
+            lowest = std::min(lowest, y);
+            highest = std::max(highest, y + STRIP);
+        }
+        return {top - highest, lowest - box.y};
     }
     std::vector<int> askedBoards() const {
         std::vector<int> asked;
@@ -134,6 +152,21 @@ TEST_F(Leaderboards, ACompanionsFigureLeavesTheNameAboveItInSight) {
     for (const char* mark : {"previewName", "previewTurn"}) {
         EXPECT_EQ(PictureLook::pixelsDrawnOver(game().director(), figure, widget(mark).getDerivedRect()), 0) << mark;
     }
+    const auto [above, below] = roomAroundPreview(figure);
+    EXPECT_NEAR(above, below, MOST_UNEVEN_ROOM) << "the companion stands in the middle of the room under its name";
+}
+
+TEST_F(Leaderboards, AMountStandsInTheMiddleOfTheRoomUnderItsNameWithItsHoovesInTheBox) {
+    auto list = listOf(3);
+    list.front().rank_value = 9;
+    receive(SC_RANK_LIST{.rank_type = RankDefine::Mount, .list = list});
+    RankController::get().openEnter(RankDefine::Mount);
+    advance(1s);
+    const int effectId = boards().getModelEffectId(RankDefine::Mount, 1).effectId;
+    auto& mount = widget(fmt::format("previewBox/effect{}preview", effectId));
+    const auto [above, below] = roomAroundPreview(mount);
+    EXPECT_GT(below, 0) << "the box cuts the hooves";
+    EXPECT_NEAR(above, below, MOST_UNEVEN_ROOM);
 }
 
 }  // namespace

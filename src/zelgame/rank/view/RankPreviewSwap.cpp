@@ -15,10 +15,15 @@ constexpr std::string_view PREVIEW_SUFFIX = "preview";
 /// A companion drawn at its own size would stand over the name and the badges at the top of the box.
 constexpr float PET_SCALE = 0.7F;
 
+/// The pictures stand on their own marks: a companion's on its feet, so that it goes lower to stand in the middle of
+/// the room under the name, and a mount's on its back, so that it goes higher to keep its hooves inside the box.
+constexpr float PET_FEET_DROP = -65;
+constexpr float MOUNT_HOOF_RISE = 75;
+
 float effectDrop(int board) {
     switch (board) {
-        case RankDefine::Girl: return RankDefine::PetModelOffsetY;
-        case RankDefine::Mount: return RankDefine::MountModelOffsetY;
+        case RankDefine::Girl: return RankDefine::PetModelOffsetY + PET_FEET_DROP;
+        case RankDefine::Mount: return RankDefine::MountModelOffsetY + MOUNT_HOOF_RISE;
         case RankDefine::Wing: return RankDefine::WingModelOffsetY;
         default: return 0;
     }
