@@ -40,6 +40,7 @@
 #include "zelgame/playhall/view/DailyTabView.h"
 #include "zelgame/playhall/view/PlayHallView.h"
 #include "zelgame/task/TaskController.h"
+#include "zelgame/tip/view/rewards/GetItemView.h"
 
 namespace {
 
@@ -270,6 +271,11 @@ TEST_F(ModeGuides, TheBossCaveTaleLeadsThroughTheGuideDungeonsBossAndDropsToTheW
     gm(fmt::format("task {}", CAVE_TALE));
     advance(1s);
     TaskController::reqTaskSubmit(CAVE_TALE);
+    // Its guide waits behind the window of what it paid.
+    advanceUntil([this] { return isOpen<GetItemView>(); });
+    advance(1s);
+    EXPECT_FALSE(isVisible("guideBtn"));
+    close<GetItemView>();
     tapArrow();
     advanceUntil([this] { return isOpen<BossFamilyView>() && isVisible("guideBtn"); });
     EXPECT_TRUE(guide().checkGuideById(Id::BOSS_FAMILY, 1));

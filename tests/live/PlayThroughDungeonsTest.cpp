@@ -313,10 +313,15 @@ TEST_F(PlayThrough, TheStorysLastTaleLeadsThroughTheBossCavesGuideDungeonToItsDr
     gm(fmt::format("task {}", BOSS_CAVE_TALE));
     awaitThat("the tale", [] { return TaskController::getModel().getBranchTaskId() == BOSS_CAVE_TALE; });
     backToHud();
-    // The tale's row in the trace walks the player to its teller, whose hand-in starts the boss family's guide.
+    // The tale's row in the trace walks the player to its teller, whose hand-in starts the boss family's guide once
+    // the player has seen what it paid.
     click("taskPanel_2/title");
     waitFor("TaskSubmitBountyView");
     click("btn_lingqu");
+    waitFor("GetItemView");
+    advance(1s);
+    EXPECT_FALSE(isVisible("guideBtn")) << "the guide waits for the window of what was gained";
+    putGainsAway();
     tapGuide();
     waitFor("BossFamilyView");
     tapGuide();

@@ -15,6 +15,7 @@ void TaskController::addAllGlobalEventHandler() {
     addGlobalEventHandler<Event::UIHide>([](const auto& event) {
         replayNpcArrival();
         showWaitingAwardLog(*event.view);
+        startWaitingActGuide(*event.view);
     });
     addGlobalEventHandler<Event::ExploreUpdateMyRoom>([] {
         if (getModel().initExpeditionTask()) fireGlobalEvent(Event::TaskInfoUpdate{});

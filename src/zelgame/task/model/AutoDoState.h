@@ -20,6 +20,8 @@ struct AutoDoState {
     int enterDupTaskId = 0;
     /// Its award log waits for the item window to close.
     int awardLogTaskId = 0;
+    /// Its tutorial waits for the item window to close.
+    int actGuideTaskId = 0;
 
     int gotoNpcId = 0;
     NpcAction gotoNpcAction = NpcAction::None;

@@ -1,5 +1,6 @@
 #include "zelgame/task/topics/TaskAccess.h"
 
+#include "core/mvc/BaseView.h"
 #include "params/task.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/model/vo/MainPlayerVo.h"
@@ -17,6 +18,20 @@ std::optional<TaskRecord> recordOf(int taskId) {
 TaskContentEntry targetOf(int taskId) {
     const auto record = model().getAcceptTask(taskId);
     return record ? TaskRecords::targetOf(*record) : TaskContentEntry();
+}
+
+namespace {
+
+constexpr auto GAINED_ITEMS_VIEW = "GetItemView";
+
+}  // namespace
+
+bool isGainedItemsOpen() {
+    return game().ui().isOpened(GAINED_ITEMS_VIEW);
+}
+
+bool isGainedItems(const BaseView& view) {
+    return view.getName() == GAINED_ITEMS_VIEW;
 }
 
 void tell(const std::string& message) {

@@ -16,6 +16,8 @@
 #include "zelgame/task/TaskEvents.h"
 #include "zelgame/task/model/TaskModel.h"
 
+class BaseView;
+
 namespace task {
 
 inline TaskModel& model() {
@@ -41,6 +43,10 @@ template <class Function>
 void after(double seconds, Function function) {
     game().timer().delayCallback(seconds, {TaskController::get().whileLoggedIn(), std::move(function)});
 }
+
+/// The window of what a hand-in paid, which whatever the hand-in leads to waits behind.
+bool isGainedItemsOpen();
+bool isGainedItems(const BaseView& view);
 
 void tell(const std::string& message);
 void stopAutoBattle();

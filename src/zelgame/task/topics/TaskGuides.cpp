@@ -1,6 +1,7 @@
 #include "zelgame/task/topics/TaskGuides.h"
 
 #include <optional>
+#include <utility>
 
 #include "core/Audio.h"
 #include "core/GameMode.h"
@@ -133,6 +134,16 @@ void TaskGuides::checkActGuide(int taskId) {
     } else if (guideId != FuncId::Pet_Grow || !lacksSecondPet(*guide)) {
         startTutorial(guideId, *guide);
     }
+}
+
+void TaskGuides::checkActGuideAfterItems(int taskId) {
+    if (!task::isGainedItemsOpen()) return checkActGuide(taskId);
+    task::state().actGuideTaskId = taskId;
+}
+
+void TaskGuides::startWaitingActGuide(const BaseView& hidden) {
+    if (!task::isGainedItems(hidden)) return;
+    if (const int taskId = std::exchange(task::state().actGuideTaskId, 0)) checkActGuide(taskId);
 }
 
 int TaskGuides::checkGuideStep() {

@@ -65,7 +65,7 @@ void TaskPackets::onSCTaskSubmit(const SC_TASK_SUBMIT& packet) {
     const auto row = ConfigManager::getTask(taskId);
     if (packet.result != 0 || !row) return;
     task::state().lastSubmitTaskID = taskId;
-    TaskController::checkActGuide(taskId);
+    TaskController::checkActGuideAfterItems(taskId);
     TaskController::clearTaskNpcState(taskId);
     forgetHandedIn(taskId, row->type);
 

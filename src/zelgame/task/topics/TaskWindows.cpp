@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr auto GAINED_ITEMS_VIEW = "GetItemView";
-
 bool canTalkHere(int type) {
     return MapTypeUtil::isInNormalMap() ||
            (type == TaskKind::ExtraterritorialWar && MapTypeUtil::isInExtraterritorialWar());
@@ -67,12 +65,12 @@ void TaskWindows::showTaskAwardLog(int taskId) {
 }
 
 void TaskWindows::showAwardLogAfterItems(int taskId) {
-    if (!game().ui().isOpened(GAINED_ITEMS_VIEW)) return showTaskAwardLog(taskId);
+    if (!task::isGainedItemsOpen()) return showTaskAwardLog(taskId);
     task::state().awardLogTaskId = taskId;
 }
 
 void TaskWindows::showWaitingAwardLog(const BaseView& hidden) {
-    if (hidden.getName() != GAINED_ITEMS_VIEW) return;
+    if (!task::isGainedItems(hidden)) return;
     if (const int taskId = std::exchange(task::state().awardLogTaskId, 0)) showTaskAwardLog(taskId);
 }
 

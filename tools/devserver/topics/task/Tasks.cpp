@@ -263,7 +263,7 @@ void Tasks::announceNextFunction(Session& session) {
     for (const FunctionNoticeRow& notice : conf(table::function_notice)) {
         const auto function = ConfigManager::getFunctionOpenCfg(notice.id);
         if (!function || function->open_level <= baseData(session).level) continue;
-        if (Common::IsInList(session.character->kept<SC_MODULE_OPEN_LIST>().func_ids, notice.id)) continue;
+        if (Progress::isOpen(*session.character, notice.id)) continue;
         if (!next || function->open_level < next->open_level) next = function;
     }
     session.send(SC_MODULE_NOTICE{next ? next->id : 0});
@@ -271,13 +271,15 @@ void Tasks::announceNextFunction(Session& session) {
 
 void Tasks::onSubmit(Session& session, const CS_TASK_SUBMIT& request) {
     const auto record = heldTask(session, request.task_id);
-    const bool isDone = record && TaskRecords::isDone(*record);
-    session.send(SC_TASK_SUBMIT{.result = !isDone, .task_id = request.task_id});
-    if (!isDone) return;
+    if (!record || !TaskRecords::isDone(*record))
+        return session.send(SC_TASK_SUBMIT{.result = 1, .task_id = request.task_id});
 
     const auto task = findScriptedTask(request.task_id);
     dropTask(tasksOf(session).accept_tasks, task->id);
+    // The awards are in the bag before the hand-in is confirmed: the client shows what was gained, and then what the
+    // hand-in leads to (a guide) once that window has gone.
     pay(session, *record, TaskRecords::getAwardInfo(*record), false);
+    session.send(SC_TASK_SUBMIT{.result = 0, .task_id = request.task_id});
     if (const auto row = ConfigManager::getTask(request.task_id)) handedIn.emit(session, row->type);
     if (task->opensFunction != 0) _server.topic<Progress>().openFunction(session, task->opensFunction);
     offer(*session.character, task->offers);
