@@ -1,7 +1,6 @@
 // The roads of the market and of the chat's calls: a purchase down the pages and by search, a sale called out in the
 // chat and followed by its link, and his own sales; and the traders' listings that keep the market stocked.
 #include <algorithm>
-#include <cmath>
 
 #include <fmt/format.h>
 
@@ -18,12 +17,15 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/market/MarketController.h"
 #include "zelgame/market/model/MarketModel.h"
-
-using namespace std::chrono_literals;
+#include "zelgame/setting/SettingController.h"
+#include "zelgame/setting/model/ChatOptions.h"
+#include "zelgame/setting/model/SettingModel.h"
 
 namespace {
 
 constexpr std::string_view WORLD_LINES = "body/lists/world";
+/// The chat window's tab of the world's lines.
+constexpr std::string_view WORLD_PAGE = "rb1";
 
 MarketModel& market() {
     return MarketController::getModel();
@@ -66,19 +68,6 @@ void findLinkHolding(zel::Widget& widget, std::string_view part, ShownLink& foun
     for (const auto child : widget.getWidgets()) findLinkHolding(*child, part, found);
 }
 
-/// Whether the point lies on a shown line that holds a link.
-bool isOverALine(zel::Widget& widget, engine::Vec2 point) {
-    if (!widget.isVisible()) return false;
-    const auto line = Ptr(&widget).as<zel::RichLabel>();
-    if (line && !line->getLinks().empty()) {
-        const engine::Vec2 centre = line->getScreenCenter();
-        const engine::Size size = line->getSize();
-        if (std::abs(point.x - centre.x) <= size.width / 2 && std::abs(point.y - centre.y) <= size.height / 2)
-            return true;
-    }
-    return std::ranges::any_of(widget.getWidgets(), [point](const auto child) { return isOverALine(*child, point); });
-}
-
 }  // namespace
 
 bool RoadTaker::shopOnTheMarket() {
@@ -106,6 +95,8 @@ bool RoadTaker::shopOnTheMarket() {
 
 bool RoadTaker::buyACalledSale() {
     beginRoad();
+    // One who keeps the world's lines of other players away lets them in again first, or no call would reach him.
+    if (!showTheWorldsLines()) return false;
     // The traders call in turn, each one of his listings that still runs.
     const std::size_t which = _tradersCalls++ % TRADER_NAMES.size();
     RawPlayer& caller = trader(which);
@@ -123,10 +114,7 @@ bool RoadTaker::buyACalledSale() {
     if (!isCalled) return giveUp("the trader's call refused");
     // From the HUD's chat strip to the world's page, where the newest line of the call shows its link; the page
     // scrolls to the newest line as it comes, unless it was scrolled back, and he scrolls down to it then.
-    if (!openTheChat()) return false;
-    constexpr auto SLIDING_IN = 1s;
-    advance(SLIDING_IN);
-    if (!tapIfReachable("rb1")) return false;
+    if (!openTheChatOn(WORLD_PAGE)) return false;
     const std::string call = fmt::format("{}出售{}", TRADER_NAMES.at(which), itemName(live->item_tid));
     constexpr int MOST_SCROLLS = 3;
     ShownLink link;
@@ -144,24 +132,12 @@ bool RoadTaker::buyACalledSale() {
     return ended(buyTheCheapestFound());
 }
 
-bool RoadTaker::openTheChat() {
-    // A tap on a line's link follows the link; anywhere else on the strip opens the chat: he taps where no line
-    // holds one.
-    constexpr std::array ACROSS{0.9F, 0.7F, 0.5F, 0.3F, 0.1F};
-    constexpr std::array DOWN{0.5F, 0.2F, 0.8F};
-    const auto strip = findWidget(CHAT_STRIP);
-    if (!strip) return giveUp("no chat strip to tap");
-    const engine::Vec2 centre = strip->getScreenCenter();
-    for (const float down : DOWN) {
-        for (const float across : ACROSS) {
-            const engine::Vec2 point{centre.x + (across - 0.5F) * strip->getWidth(),
-                                     centre.y + (down - 0.5F) * strip->getHeight()};
-            if (WidgetSearch::findObstacle(*strip, point) || isOverALine(*strip, point)) continue;
-            tap(point);
-            return opensSoon(CHAT_WINDOW);
-        }
-    }
-    return giveUp("no place of the chat strip to tap");
+bool RoadTaker::showTheWorldsLines() {
+    if (!SettingController::getModel().getIgnoreWorld()) return true;
+    return openTheChatOn(WORLD_PAGE) && tapIfReachable("btnSetting") && opensSoon("ChatSettingView") &&
+           tapIfReachable("wtIgnoreWorld") &&
+           comesSoon([] { return !SettingController::getModel().getIgnoreWorld(); }) && tapIfReachable("btn_close") &&
+           comesSoon([] { return !game().ui().isOpened("ChatSettingView"); });
 }
 
 bool RoadTaker::buyTheCheapestFound() {

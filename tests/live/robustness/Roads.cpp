@@ -2,12 +2,18 @@
 // on line, and the reason a road stops.
 #include "live/robustness/Roads.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "platform/ui/TextWidget.h"
 #include "platform/ui/UI.h"
 #include "platform/ui/WidgetManager.h"
+#include "platform/ui/rich/RichLabel.h"
 #include "support/WidgetSearch.h"
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -22,6 +28,19 @@ Ptr<zel::Widget> findButtonReading(zel::Widget& widget, std::string_view text) {
         if (const auto found = findButtonReading(*child, text)) return found;
     }
     return nullptr;
+}
+
+/// Whether the point lies on a shown line that holds a link.
+bool isOverALine(zel::Widget& widget, engine::Vec2 point) {
+    if (!widget.isVisible()) return false;
+    const auto line = Ptr(&widget).as<zel::RichLabel>();
+    if (line && !line->getLinks().empty()) {
+        const engine::Vec2 centre = line->getScreenCenter();
+        const engine::Size size = line->getSize();
+        if (std::abs(point.x - centre.x) <= size.width / 2 && std::abs(point.y - centre.y) <= size.height / 2)
+            return true;
+    }
+    return std::ranges::any_of(widget.getWidgets(), [point](const auto child) { return isOverALine(*child, point); });
 }
 
 }  // namespace
@@ -50,6 +69,36 @@ RawPlayer& RoadTaker::trader(std::size_t which) {
     auto& trader = _traders.at(which);
     if (!trader) trader.emplace(server, TRADER_NAMES.at(which));
     return *trader;
+}
+
+bool RoadTaker::openTheChat() {
+    // A tap on a line's link follows the link; anywhere else on the strip opens the chat: he taps where no line
+    // holds one.
+    constexpr std::array ACROSS{0.9F, 0.7F, 0.5F, 0.3F, 0.1F};
+    constexpr std::array DOWN{0.5F, 0.2F, 0.8F};
+    const auto strip = findWidget(CHAT_STRIP);
+    if (!strip) return giveUp("no chat strip to tap");
+    const engine::Vec2 centre = strip->getScreenCenter();
+    for (const float down : DOWN) {
+        for (const float across : ACROSS) {
+            const engine::Vec2 point{centre.x + (across - 0.5F) * strip->getWidth(),
+                                     centre.y + (down - 0.5F) * strip->getHeight()};
+            if (WidgetSearch::findObstacle(*strip, point) || isOverALine(*strip, point)) continue;
+            tap(point);
+            return opensSoon(CHAT_WINDOW);
+        }
+    }
+    return giveUp("no place of the chat strip to tap");
+}
+
+bool RoadTaker::openTheChatOn(std::string_view page) {
+    constexpr auto SLIDING_IN = 1s;
+    // A chat window on its way out closes first.
+    const auto isClosed = [] { return !game().ui().isOpened(CHAT_WINDOW); };
+    if (!isClosed() && !isVisible(page)) comesSoon(isClosed);
+    if (isClosed() && !openTheChat()) return false;
+    advance(SLIDING_IN);
+    return tapIfReachable(page);
 }
 
 bool RoadTaker::tapIfReachable(std::string_view path) {

@@ -85,6 +85,10 @@ private:
     bool openMemberMenu(const std::string& playerId);
     /// The chat window, from the HUD's strip of the newest lines.
     bool openTheChat();
+    /// That page of the chat window, opened first when it is not.
+    bool openTheChatOn(std::string_view page);
+    /// The world's lines of other players, let in again from the chat's settings when he keeps them away.
+    bool showTheWorldsLines();
     /// The cheapest of the goods found that another player sells, bought from the market window.
     bool buyTheCheapestFound();
     /// The first of his sellable stacks put on sale from the selling window: the new listing's index.
@@ -100,6 +104,8 @@ private:
     void listAnew(RawPlayer& seller);
     /// The team window of the hall, from the HUD's team tab, when the player has no team.
     bool openTeamHall();
+    /// Out of the guild's home, by its trace's way out, into the world, where the HUD shows the tasks' trace.
+    bool leaveTheGuildsHome();
     /// The war's brief, from the battlefield card of the activity hall, while the war runs.
     bool openTheWarsBrief();
     /// Drags the list up, from near its bottom to near its top, as a thumb pages down.

@@ -14,12 +14,20 @@
 #include "support/WidgetSearch.h"
 #include "zelgame/friend/model/constData/FriendDefine.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/team/TeamController.h"
 #include "zelgame/team/TeamDefine.h"
 #include "zelgame/team/model/TeamModel.h"
 #include "zelgame/team/view/TeamFramUI.h"
 
 namespace {
+
+/// The HUD's trace of tasks, beside whose tab of tasks stands the team's tab.
+constexpr std::string_view TASK_TRACE = "HudTaskView";
+/// The chat window's tab of the team's lines.
+constexpr std::string_view TEAM_PAGE = "rb4";
+/// A way out of a map and into the next.
+constexpr double LEAVING_SECONDS = 10;
 
 TeamModel& team() {
     return TeamController::getModel();
@@ -42,13 +50,25 @@ bool RoadTaker::teamUp(TeamWay way) {
 
 bool RoadTaker::leaveTeam() {
     // The HUD's team tab shows the team's page, with its way out; when that page shows already, the team's window.
+    // The trace of the guild's home has no team tab: he goes out of the home first.
+    if (!game().ui().isOpened(TASK_TRACE) && !leaveTheGuildsHome()) return false;
     if (!tapHudButton("scTeam")) return false;
     const bool isLeft = tapIfReachable(game().ui().isOpened("TeamUI") ? "delTeamBtn" : "quitTeam");
     return isLeft && confirm() && comesSoon([] { return !team().isHasTeam(); });
 }
 
 bool RoadTaker::openTeamHall() {
-    return tapHudButton("scTeam") && opensSoon("TeamFramUI");
+    // Where a mode's own trace stands in the HUD's slot there is no team tab; the chat's team page offers the hall to
+    // one without a team.
+    if (game().ui().isOpened(TASK_TRACE)) return tapHudButton("scTeam") && opensSoon("TeamFramUI");
+    return openTheChatOn(TEAM_PAGE) && tapIfReachable("btnJointeam") && opensSoon("TeamFramUI");
+}
+
+bool RoadTaker::leaveTheGuildsHome() {
+    if (!MapTypeUtil::isInGuildHome()) return giveUp("no team tab in the HUD");
+    return tapHudButton("btnQuit") &&
+           comesSoon([this] { return !MapTypeUtil::isInGuildHome() && isInGame(); }, LEAVING_SECONDS) &&
+           opensSoon(TASK_TRACE);
 }
 
 bool RoadTaker::applyToAHallTeam() {
