@@ -36,9 +36,12 @@
 #include "zelgame/character/model/CharacterModel.h"
 #include "zelgame/character/model/constData/FlyupDefine.h"
 #include "zelgame/character/model/vo/FlyupVo.h"
+#include "zelgame/character/view/TitleView.h"
+#include "zelgame/common/AttributeLines.h"
 #include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/guide/view/NewTitleView.h"
 #include "zelgame/holyShield/HolyShieldController.h"
 #include "zelgame/holyShield/model/HolyShieldModel.h"
 #include "zelgame/playhall/view/ActivityNoticeView.h"
@@ -378,6 +381,28 @@ TEST_F(GrowingUp, TheTreasureRisesWithItsExperienceAndGivesItsAwardEachDay) {
     advance(1s);
     tapAndWait("btnDayAward");
     EXPECT_TRUE(treasure.isGotWard);
+}
+
+// A title gained from its item is announced; the announcement leads to the titles page on that title. The server
+// answers the titles' combat value from the titles owned.
+TEST_F(GrowingUp, ATitleGainedIsAnnouncedAndLeadsToItsPage) {
+    constexpr int GAINED = 3;
+    const int item = ConfigManager::getTitle(GAINED)->item.at(0);
+    gm(fmt::format("item {} 1", item));
+    BagController::get().reqBagUseByTid(item, 1);
+    advanceUntil([this] { return isOpen<NewTitleView>(); });
+    tapAndWait("btnGet");
+    ASSERT_TRUE(isOpen<TitleView>());
+    EXPECT_EQ(textOf("fight"), AttributeLines::fightText(ConfigManager::getTitle(GAINED)->combat));
+
+    RawPlayer player(server, "badge");
+    player.gm(fmt::format("title {}", GAINED));
+    player.send(CS_PLAYER_TITLE_FIGHT{});
+    advance(0.1s);
+    const auto told = player.received<SC_PLAYER_TITLE_FIGHT>();
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(told.back().fight, ConfigManager::getTitle(1)->combat + ConfigManager::getTitle(GAINED)->combat)
+        << "the first title and the one gained";
 }
 
 // A timed title is the player's only within its time: worn after it, it is refused and taken away; worn when its time

@@ -72,6 +72,7 @@ Characters::Characters(Server& server) : Topic(server) {
     server.on(this, &Characters::onSkillUpAll);
     server.on(this, &Characters::onTitleInfo);
     server.on(this, &Characters::onUseTitle);
+    server.on(this, &Characters::onTitleFight);
     server.on(this, &Characters::onDressList);
     server.on(this, &Characters::onDressPut);
     server.on(this, &Characters::onDressStren);
@@ -82,8 +83,9 @@ Characters::Characters(Server& server) : Topic(server) {
     server.topic<Players>().addBonuses.connect({this, &Characters::addBonuses});
 
     Gm& gm = server.topic<Gm>();
-    gm.add("角色", "获得称号", "title 5",
-           [this](Session& session, const auto& arguments) { grantTitle(session, arguments.get(0, FIRST_TITLE)); });
+    gm.add("角色", "获得称号", "title 5", [this](Session& session, const auto& arguments) {
+        grantTitle(session, arguments.get(0, FIRST_TITLE), Announce::No);
+    });
     for (const char* line : {"title 2", "title 5", "item 21010001 5", "item 21011001 5", "item 2310001 2"})
         gm.addToAll(line);
 }
@@ -171,12 +173,22 @@ void Characters::onUseTitle(Session& session, const CS_PLAYER_USE_TITLE& request
     session.send(SC_PLAYER_USE_TITLE{worn});
 }
 
-void Characters::grantTitle(Session& session, int titleId) {
+// The combat value of the titles owned, whose attributes all count.
+void Characters::onTitleFight(Session& session, const CS_PLAYER_TITLE_FIGHT&) {
+    std::int64_t fight = 0;
+    for (const OwnedTitleRecord& title : session.character->kept<SC_PLAYER_TITLE_INFO>().titles) {
+        if (const auto row = ConfigManager::getTitle(title.title_id)) fight += row->combat;
+    }
+    session.send(SC_PLAYER_TITLE_FIGHT{fight});
+}
+
+void Characters::grantTitle(Session& session, int titleId, Announce announce) {
     const auto row = ConfigManager::getTitle(titleId);
     if (!row || ownedTitle(session, titleId)) return;
     auto& owned = session.character->kept<SC_PLAYER_TITLE_INFO>();
     owned.titles.push_back({titleId, row->time == 0 ? 0 : _server.wholeNow() + row->time});
     session.send(owned);
+    if (announce == Announce::Yes) session.send(SC_NEW_TITLE{titleId});
     _server.topic<Players>().refreshStrength(session);
 }
 
@@ -223,7 +235,7 @@ void Characters::onFunctionOpened(Session& session, int functionId) {
 
 void Characters::onItemUsed(Session& session, const ItemDataRow& item, std::int64_t) {
     if (item.type == BagDefine::ItemType::DRESS) grantDress(session, item.effect_param.at(0));
-    if (item.type == TITLE_ITEM_TYPE) grantTitle(session, item.effect_param.at(0));
+    if (item.type == TITLE_ITEM_TYPE) grantTitle(session, item.effect_param.at(0), Announce::Yes);
 }
 
 void Characters::onRename(Session& session, const CS_PLAYER_RENAME& request) {

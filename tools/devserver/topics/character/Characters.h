@@ -30,6 +30,7 @@ private:
     void onSkillUpAll(Session& session, const CS_SKILL_UP_ALL&);
     void onTitleInfo(Session& session, const CS_PLAYER_TITLE_INFO&);
     void onUseTitle(Session& session, const CS_PLAYER_USE_TITLE& request);
+    void onTitleFight(Session& session, const CS_PLAYER_TITLE_FIGHT&);
     void onDressList(Session& session, const CS_DRESS_LIST&);
     void onDressPut(Session& session, const CS_DRESS_PUT& request);
     void onDressStren(Session& session, const CS_DRESS_STREN& request);
@@ -41,7 +42,9 @@ private:
 
     /// False when the level or the copper does not allow it.
     bool raise(Session& session, PlayerSkillRecord& skill);
-    void grantTitle(Session& session, int titleId);
+    /// A title gained in play is announced by its showcase; one that a GM command gives, as a setting up, is not.
+    enum class Announce { No, Yes };
+    void grantTitle(Session& session, int titleId, Announce announce);
     void dropExpiredTitles(Session& session);
     void grantDress(Session& session, int dressId);
     /// False, and nothing is taken, when the player may not change yet or cannot pay.
