@@ -1,7 +1,9 @@
 #include "Growing.h"
+#include "core/utils/Lang.h"
 #include "protocol/PlayerProtocol.h"
 #include "protocol/ShopProtocol.h"
 #include "schema/flyup_upgrade_data.h"
+#include "texts/common.h"
 #include "zelgame/character/model/vo/FlyupVo.h"
 #include "zelgame/character/view/growth/FlyupResults.h"
 #include "zelgame/character/view/growth/FlyupView.h"
@@ -110,6 +112,22 @@ TEST_F(Flyup, WithoutMaterialOnlyAutomaticBuyingSendsARequest) {
     EXPECT_TRUE(showsText("无法修炼"));
     EXPECT_FALSE(isVisible("btnStop"));
     EXPECT_EQ(sent<CS_FLYUP_UPGRADE>().size(), 1U);
+}
+
+// Automatic buying that cannot make the stones up says why: the stone itself where no goods offers it, the gold where
+// the goods ask more than the player holds. Nothing is sent.
+TEST_F(Flyup, AnAutomaticBuyThatCannotBeMadeSaysWhy) {
+    openTab(CharacterDefine::ViewIndex::Flyup);
+    click("cbAutoBuy");
+    click("btnUpgrade");
+    EXPECT_TRUE(showsText("无法修炼")) << "no goods offers the stone";
+    EXPECT_FALSE(showsText(lang(text::NotEnoughGold)));
+
+    receive(SC_SHOP_DATA{{{.id = 1, .item_id = "2610001", .pay_type = ShopDefine::PayType::Gold, .price = 1}}});
+    click("btnUpgrade");
+    advance(0.5s);
+    EXPECT_TRUE(showsText(lang(text::NotEnoughGold)));
+    EXPECT_TRUE(sent<CS_FLYUP_UPGRADE>().empty());
 }
 
 TEST_F(Flyup, FlyingUpShowsItsBonusAndStartsTheNextNinePoints) {

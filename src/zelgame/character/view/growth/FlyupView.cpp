@@ -23,7 +23,7 @@
 #include "zelgame/props/PropsController.h"
 #include "zelgame/scene/SceneControlEvents.h"
 #include "zelgame/setting/SettingController.h"
-#include "zelgame/shop/ShopController.h"
+#include "zelgame/shop/model/MakeUpPurchase.h"
 #include "zelgame/tip/TipController.h"
 
 namespace {
@@ -273,15 +273,22 @@ void FlyupView::refreshBallProgress(int point) {
     FlyupLooks::addEffect(panel.bigBall.wtLine.wtLight, FlyupEffects::LINE_B);
 }
 
+// With automatic buying, the stones the bag lacks are bought as the server buys them; what stops that is told: the
+// gold, the goods' limits, or, where no goods offers the stone, the stone itself as without automatic buying.
 void FlyupView::upgrade() {
+    using Outcome = MakeUpPurchase::Outcome;
     const int point = flyup().getFlyupPointId().point;
     const ItemCost cost = flyup().getFlyupPointCost(point);
-    if (cost.isHeld() || (isAutoBuyProp && ShopController::get().isCanBuy(cost.tid, cost.count - cost.held()))) {
+    const Outcome makeUp = cost.isHeld() || !isAutoBuyProp
+                               ? Outcome::NotSold
+                               : MakeUpPurchase::of(cost.tid, cost.count - cost.held()).outcome;
+    if (cost.isHeld() || makeUp == Outcome::Paid) {
         const int configId = flyup().transformDataPointIdToCfgPointId(point);
         return CharacterController::get().requireFlyupUpgrade(configId, isAutoBuyProp);
     }
     refreshAutoBtnState(false);
-    if (isAutoBuyProp) return TipController::get().showMsgOnNode(lang(text::NotEnoughGold));
+    if (makeUp == Outcome::GoldShort) return TipController::get().showMsgOnNode(lang(text::NotEnoughGold));
+    if (makeUp == Outcome::SoldOut) return TipController::get().showMsgOnNode(lang(text::NoPurchasesLeft));
     TipController::get().showItemTips(PropsController::createPropsVo({.itemTid = cost.tid}));
     TipController::get().showMsgOnNode(lang(text::FlyupLacksMaterial, cost.coloredName()));
 }
