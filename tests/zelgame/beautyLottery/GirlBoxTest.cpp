@@ -263,6 +263,17 @@ TEST_F(GirlBox, TheEntranceShowsTheLockedAndCountingSuperBoxAndTheResultItsCardA
     inspect<BeautyLotteryDrawAwardView>("gold");
 }
 
+TEST_F(GirlBox, ALockedSuperBoxShowsOnlyItsLockAtTheEntrance) {
+    receive(SC_MODULE_OPEN_LIST{.func_ids = {131}});
+    receivePanel(0);
+    receive(SC_SUPER_BEAUTY_BOX_TIMES{.lotteryCount = 10, .needLotteryCount = 10});
+    BeautyLotteryController::get().openEnter();
+    advance(0.5s);
+    EXPECT_TRUE(isVisible("rlblLevelNotEnough"));
+    EXPECT_FALSE(isVisible("btnSuperLottery")) << "no way into a locked box";
+    EXPECT_FALSE(isVisible("conSuperLottery/rlblDesc"));
+}
+
 TEST_F(GirlBox, TheEntranceActivatesAFullCountAndLeadsIntoTheOpenBox) {
     receivePanel(1);
     receive(SC_SUPER_BEAUTY_BOX_TIMES{.lotteryCount = 10, .needLotteryCount = 10});

@@ -151,7 +151,9 @@ void BeautyLotteryEnterView::refreshSuperPart() {
     part.imgSuperLotteryActivate->setVisible(isFunctionOpen);
     part.rlblLevelNotEnough->setVisible(!isFunctionOpen);
     part.imgSuperLotteryNotActivate->setVisible(!isFunctionOpen);
-    if (!isFunctionOpen) return;
+    // A locked box shows its lock alone: no way in, and no count or time of a box not yet the player's.
+    part.rlblDesc->setVisible(isFunctionOpen);
+    if (!isFunctionOpen) return part.btnSuperLottery->setVisible(false);
     const bool isOpen = entranceModel().getSuperLotteryVo()->getIsOpen();
     part.btnSuperLottery->setVisible(isOpen || entranceModel().getIsSuperLotteryCanActivate());
     part.imgSuperLotteryActivate->setVisible(isOpen);
