@@ -8,13 +8,11 @@
 #include "texts/common.h"
 #include "zelgame/beautyLottery/BeautyLotteryEvents.h"
 #include "zelgame/beautyLottery/model/BeautyLotteryModel.h"
+#include "zelgame/beautyLottery/view/DrawCosts.h"
 #include "zelgame/beautyLottery/view/LotteryPrizeCells.h"
 #include "zelgame/global/MainPlayData.h"
 
 namespace {
-
-constexpr engine::Color AWARD_NORMAL_COST = engine::Color::hex(0x265495);
-constexpr engine::Color AWARD_SHORT_COST = engine::Color::hex(0xff1e1e);
 
 template <class Cell>
 void fillAwardPrize(const Cell& cell, const DrawAwardEntry& prize) {
@@ -107,7 +105,8 @@ void BeautyLotteryDrawAwardView::showDrawButton() {
     const std::int64_t gold = MainPlayData::get().getGold();
     const auto showCost = [this, gold](std::int64_t price, const char* picture, bool isCard) {
         _ui.conCost.lblDrawCost->setText(price);
-        _ui.conCost.lblDrawCost->setTextColor(isCard || price <= gold ? AWARD_NORMAL_COST : AWARD_SHORT_COST);
+        _ui.conCost.lblDrawCost->setTextColor(isCard || price <= gold ? DrawCosts::ONCE_COLOUR
+                                                                      : DrawCosts::SHORT_COLOUR);
         _ui.conCost.imgDrawCost->setPictureName(picture);
     };
     const bool isOnce = getDrawKind() == LotteryBoxState::ONCE;
@@ -116,13 +115,13 @@ void BeautyLotteryDrawAwardView::showDrawButton() {
     _ui.conCost->setVisible(!isFree);
     _ui.btnDraw.lblName->setText(lang(isOnce ? text::DrawOnceAgain : text::DrawTenAgain));
     if (isFree) return;
-    if (!isOnce) return showCost(state.getTenTimesGoldCost(), "img_money.png", false);
+    if (!isOnce) return showCost(state.getTenTimesGoldCost(), DrawCosts::GOLD_PICTURE, false);
     if (state.hasEnoughConsumeItemInBag()) {
         const bool isGirlBox = _voType == BeautyLotteryController::GIRL_BOX;
         return showCost(state.getOnceConsumeItemCount(),
-                        isGirlBox ? "img_beautyLotteryCard.png" : "img_moneyGodTicket.png", true);
+                        isGirlBox ? DrawCosts::GIRL_CARD_PICTURE : DrawCosts::SUPER_CARD_PICTURE, true);
     }
-    showCost(state.getOnceGoldCost(), "img_money.png", false);
+    showCost(state.getOnceGoldCost(), DrawCosts::GOLD_PICTURE, false);
 }
 
 void BeautyLotteryDrawAwardView::onDraw() {

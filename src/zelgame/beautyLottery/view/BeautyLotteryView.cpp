@@ -26,7 +26,6 @@ namespace {
 
 constexpr auto GIRL_BOX_BACKGROUND = "jpg/beautyLotteryView.jpg";
 constexpr auto GIRL_RESULT_TITLE = "img_beautyLotteryDrawResult.png";
-constexpr auto GIRL_CARD_PICTURE = "img_beautyLotteryCard.png";
 constexpr engine::Vec2 BURST_OFFSET{25, 0};
 constexpr engine::Vec2 SLOT_EFFECT_OFFSET{0, -10};
 constexpr int GIRL_BOX_LOG = 1;
@@ -127,7 +126,7 @@ void BeautyLotteryView::showSlot(int slot) {
 }
 
 void BeautyLotteryView::showCosts() {
-    DrawCosts::show(_ui, *girlBox(), GIRL_CARD_PICTURE);
+    DrawCosts::show(_ui, *girlBox(), DrawCosts::GIRL_CARD_PICTURE);
 }
 
 void BeautyLotteryView::onDraw(int drawKind) {

@@ -15,6 +15,9 @@ inline constexpr engine::Color ONCE_COLOUR = engine::Color::hex(0x265495);
 inline constexpr engine::Color TEN_TIMES_COLOUR = engine::Color::hex(0x95621f);
 inline constexpr engine::Color SHORT_COLOUR = engine::Color::hex(0xff1e1e);
 inline constexpr auto GOLD_PICTURE = "img_money.png";
+/// The draw cards of the girl box and of the super box.
+inline constexpr auto GIRL_CARD_PICTURE = "img_beautyLotteryCard.png";
+inline constexpr auto SUPER_CARD_PICTURE = "img_moneyGodTicket.png";
 inline constexpr float RED_DOT_OFFSET = 8;
 
 /// `Ui` is a window's layout with the draw buttons' widgets under their shared names.

@@ -30,7 +30,6 @@ namespace {
 
 constexpr auto SUPER_BOX_BACKGROUND = "jpg/img_godArrival.jpg";
 constexpr auto SUPER_RESULT_TITLE = "img_word09_dgb.png";
-constexpr auto SUPER_CARD_PICTURE = "img_moneyGodTicket.png";
 constexpr int SUPER_STARS = 5;
 constexpr int SUPER_TEN_DRAWS = 10;
 constexpr engine::Vec2 SUPER_MATERIAL_PLACE{28, 28};
@@ -129,7 +128,7 @@ void SuperLotteryView::onItemAdd(const zel::ItemEvent& event) {
 }
 
 void SuperLotteryView::showCosts() {
-    DrawCosts::show(_ui, *superBox(), SUPER_CARD_PICTURE);
+    DrawCosts::show(_ui, *superBox(), DrawCosts::SUPER_CARD_PICTURE);
 }
 
 void SuperLotteryView::showGirl() {
