@@ -27,8 +27,10 @@ class DrawReveal {
 public:
     /// The light a cell shows as it appears.
     static constexpr int APPEAR_EFFECT = 70072;
-    /// Two rows of five, less one: the appearance of this cell ends the one-after-another showing.
-    static constexpr int LAST_STAGGERED = 9;
+    /// Cells in a row of a result window's list.
+    static constexpr int ROW_COUNT = 5;
+    /// Two rows, less one: the appearance of this cell ends the one-after-another showing.
+    static constexpr int LAST_STAGGERED = 2 * ROW_COUNT - 1;
     /// A cell at position i (from 1) appears this many seconds times i + 1 after it was drawn.
     static constexpr double STAGGER_STEP = 0.1;
 

@@ -22,8 +22,6 @@ struct ItemEvent;
 
 class BeautyLotteryDrawAwardView : public View<layout::BeautyLotteryDrawAwardView> {
 public:
-    /// Cells in a row of the list.
-    static constexpr int ROW_COUNT = 5;
     static constexpr int TITLE_EFFECT = 70140;
 
     using View::View;
