@@ -9,6 +9,7 @@
 #include "platform/base/Numbers.h"
 #include "protocol/PetProtocol.h"
 #include "schema/pet_growth.h"
+#include "texts/pet_awaken.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/PetController.h"
@@ -55,6 +56,19 @@ TEST_F(PetAwakenPlay, EquipmentWornFromItsTipLetsAFightingPetAwakenAndAComposeMa
     const std::int64_t crowns = BagModel::get().getCntByItemTId(CROWN);
     PetController::get().reqComposeAwakenEquip(CROWN, true);
     advanceUntil([crowns] { return BagModel::get().getCntByItemTId(CROWN) == crowns + 1; });
+}
+
+// An awakening asked for before its equipment is worn says why, as the page would have.
+TEST_F(PetAwakenPlay, AnAwakeningWithoutItsEquipmentIsRefusedWithTheReason) {
+    RawPlayer player(server, "hasty");
+    player.gm("pet 101");
+    player.gm("growthmaterial");
+    const PetRecord& pet = dev::PetStore::petsOf(player.character()).front();
+    player.send(CS_PET_AWAKEN{.pet_id = pet.id});
+    const auto errors = player.received<SC_SYS_ERROR>();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.back().text_id, text::AwakenEquipMissing);
+    EXPECT_EQ(pet.awaken_lv, 0);
 }
 
 // Each awakening's attributes raise the pet's figures; the achievement stage that its tenth level reaches raises the

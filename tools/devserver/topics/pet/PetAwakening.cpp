@@ -12,6 +12,7 @@
 #include "schema/item_data.h"
 #include "schema/pet_growth.h"
 #include "texts/common.h"
+#include "texts/pet_awaken.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/model/constData/PetConst.h"
@@ -96,7 +97,7 @@ void PetAwakening::onAwaken(Session& session, const CS_PET_AWAKEN& request) {
     const auto row = pet ? nextAwakening(*pet) : nullptr;
     if (!row) return;
     const bool allWorn = std::ranges::all_of(row->equip_list, [&](int tid) { return wears(*pet, tid); });
-    if (!allWorn) return;
+    if (!allWorn) return session.refuse(CS_PET_AWAKEN::ID, text::AwakenEquipMissing);
     if (!_server.topic<Bag>().take(session, row->material_tid, row->material_num))
         return session.refuse(CS_PET_AWAKEN::ID, text::NotEnoughMaterial);
     pet->awaken_lv = row->level;
