@@ -72,7 +72,7 @@ TEST_F(PetAwakenPlay, AnAwakeningWithoutItsEquipmentIsRefusedWithTheReason) {
 }
 
 // Each awakening's attributes raise the pet's figures; the achievement stage that its tenth level reaches raises the
-// character's by the stage's own row.
+// character's and the fighting pet's by the stage's own row.
 TEST_F(PetAwakenPlay, AwakeningRaisesThePetsFiguresAndItsAchievementTheCharacters) {
     using namespace AttributeConsts;
     RawPlayer player(server, "waker");
@@ -103,10 +103,13 @@ TEST_F(PetAwakenPlay, AwakeningRaisesThePetsFiguresAndItsAchievementTheCharacter
 
     while (pet.awaken_lv < 10 && !HasFatalFailure()) awakenOnce();
     ASSERT_EQ(pet.awaken_lv, 10);
-    EXPECT_EQ(dev::PetStore::attributeOf(pet, UPDATE_ATTACK), petAttack + gainAt(10).value);
     ASSERT_EQ(players.get(player.character(), TARGET_AWAKEN_LV), 10);
-    const auto& stage = conf(table::pet_awaken_target_cfg).find(10)->attr_list;
-    EXPECT_EQ(players.get(player.character(), UPDATE_ATTACK), playerAttack + stage.front().value);
+    const auto stage = conf(table::pet_awaken_target_cfg).find(10);
+    ASSERT_EQ(stage->attr_list.front().type, UPDATE_ATTACK);
+    ASSERT_EQ(stage->battle_attr_list.front().type, UPDATE_ATTACK);
+    EXPECT_EQ(dev::PetStore::attributeOf(pet, UPDATE_ATTACK),
+              petAttack + gainAt(10).value + stage->battle_attr_list.front().value);
+    EXPECT_EQ(players.get(player.character(), UPDATE_ATTACK), playerAttack + stage->attr_list.front().value);
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include "core/managers/ConfigManager.h"
+#include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+#include "protocol/PetProtocol.h"
 #include "protocol/StarPulseProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "schema/pet_growth.h"
@@ -23,6 +25,11 @@ namespace {
 
 class PetStarPlay : public AgainstServer {
 protected:
+    static int levelIn(RawPlayer& player, int star) {
+        const auto& stars = player.character().kept<SC_STAR_PULSE_DATA>().stars;
+        const auto entry = std::ranges::find(stars, star, &StarPulseEntry::key);
+        return entry == stars.end() ? 0 : entry->value;
+    }
     static int levelOf(int star) {
         const auto entry = PetModel::get().getPetStarVo().getStarInfoById(star);
         return entry ? entry->value : 0;
@@ -102,6 +109,37 @@ TEST_F(PetStarPlay, TheStarsCommonAttributesRaiseTheCharactersFigures) {
         const auto now = figures();
         for (std::size_t i = 0; i < now.size(); ++i) EXPECT_EQ(now.at(i), before.at(i) + common.at(i));
     }
+}
+
+// A star's combination bonus of its tenth level goes to the pet in its slot for as long as the pet is fitted there.
+TEST_F(PetStarPlay, ATenthLevelsCombinationBonusRaisesThePetInItsSlot) {
+    using namespace AttributeConsts;
+    RawPlayer player(server, "fitted");
+    player.gm("level 80");
+    player.gm("pet 101");
+    player.gm("petfit 1 1");
+    player.gm("growthmaterial");
+    const PetRecord& pet = dev::PetStore::petsOf(player.character()).front();
+    ASSERT_EQ(pet.state, PetConst::PetState::Combine);
+    const std::int64_t attack = dev::PetStore::attributeOf(pet, UPDATE_ATTACK);
+    player.send(CS_UNLOCK_STAR_PULSE{.star_id = 1});
+    while (levelIn(player, 1) < 9) player.send(CS_UP_STAR_PULSE_LV{.star_id = 1});
+    EXPECT_EQ(dev::PetStore::attributeOf(pet, UPDATE_ATTACK), attack);
+
+    player.send(CS_UP_STAR_PULSE_LV{.star_id = 1});
+    ASSERT_EQ(levelIn(player, 1), 10);
+    const auto bonus = [] {
+        for (const auto& row : conf(table::star_pluse_lv_cfg)) {
+            if (row.id == 1 && row.lv == 10) return row.combi_attr.back();
+        }
+        return StarPulseFitAttr{};
+    }();
+    ASSERT_EQ(bonus.combi_pos, 1);
+    ASSERT_EQ(bonus.attr_type, UPDATE_ATTACK);
+    EXPECT_EQ(dev::PetStore::attributeOf(pet, UPDATE_ATTACK), attack + bonus.attr_value);
+
+    player.send(CS_PET_COMBI_BREAK{.pet_id = pet.id});
+    EXPECT_EQ(dev::PetStore::attributeOf(pet, UPDATE_ATTACK), attack);
 }
 
 // No shop sells the level-up material, so a level-up that asks to buy what it lacks buys nothing and is refused.

@@ -123,13 +123,22 @@ void PetAwakening::raiseTarget(Session& session) {
         if (reaching < (stage + 1) * PETS_PER_TARGET_STAGE) break;
         ++stage;
     }
-    if (stage * LEVELS_PER_STAGE != players.get(session, AttributeConsts::TARGET_AWAKEN_LV))
-        players.set(session, AttributeConsts::TARGET_AWAKEN_LV, stage * LEVELS_PER_STAGE);
+    if (stage * LEVELS_PER_STAGE == players.get(session, AttributeConsts::TARGET_AWAKEN_LV)) return;
+    players.set(session, AttributeConsts::TARGET_AWAKEN_LV, stage * LEVELS_PER_STAGE);
+    PetStore::refreshGiven(session);
+}
+
+Ptr<const PetAwakenTargetRow> PetAwakening::targetRowOf(Character& character) {
+    return conf(table::pet_awaken_target_cfg).find(static_cast<int>(baseData(character).target_awaken_lv));
 }
 
 void PetAwakening::addTargetBonus(Character& character, Strength& strength) {
-    const std::int64_t stage = _server.topic<Players>().get(character, AttributeConsts::TARGET_AWAKEN_LV);
-    if (const auto row = conf(table::pet_awaken_target_cfg).find(static_cast<int>(stage))) strength.add(row->attr_list);
+    if (const auto row = targetRowOf(character)) strength.add(row->attr_list);
+}
+
+std::vector<AttrEntry> PetAwakening::targetGainsOf(Character& character, const PetRecord& pet) {
+    const auto row = isCounted(pet) ? targetRowOf(character) : nullptr;
+    return row ? row->battle_attr_list : std::vector<AttrEntry>();
 }
 
 std::map<int, std::int64_t> PetAwakening::composeNeeds(Session& session, int tid, bool isAuto, int depth) const {

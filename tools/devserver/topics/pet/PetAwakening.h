@@ -8,6 +8,8 @@
 #include "devserver/server/Server.h"
 #include "protocol/PetProtocol.h"
 
+struct PetAwakenTargetRow;
+
 namespace dev {
 
 struct Strength;
@@ -22,6 +24,8 @@ public:
     static std::int64_t awakenFight(const PetRecord& pet);
     /// The power of an attribute by the fight formula; 0 for a type without one.
     static std::int64_t powerOf(const AttrEntry& attr);
+    /// What the achievement stage reached gives a fighting or fitted pet.
+    static std::vector<AttrEntry> targetGainsOf(Character& character, const PetRecord& pet);
     /// Some of every piece of awaken equipment and of every awaken material.
     void giveSet(Session& session);
 
@@ -32,6 +36,7 @@ private:
     /// `isAuto`, ingredients that are short are composed from their own recipes.
     std::map<int, std::int64_t> composeNeeds(Session& session, int tid, bool isAuto, int depth = 0) const;
     void raiseTarget(Session& session);
+    static Ptr<const PetAwakenTargetRow> targetRowOf(Character& character);
     /// What the achievement stage reached gives the character.
     void addTargetBonus(Character& character, Strength& strength);
 };

@@ -8,6 +8,7 @@
 #include "devserver/topics/pet/PetRebirth.h"
 #include "devserver/topics/pet/PetRefining.h"
 #include "devserver/topics/pet/SpellArrays.h"
+#include "devserver/topics/pet/StarPulse.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "schema/pet_cfg.h"
@@ -111,7 +112,7 @@ void PetStore::updateAttrs(Session& session, PetRecord& pet, const std::vector<A
 }
 
 // A pet grows from its template's values by its aptitude at every level past the first, and its power with them.
-std::vector<AttrUpdateEntry> PetStore::grownAttributes(const PetRecord& pet, const std::vector<AttrEntry>& godGains) {
+std::vector<AttrUpdateEntry> PetStore::grownAttributes(const PetRecord& pet, const std::vector<AttrEntry>& given) {
     using namespace AttributeConsts;
     const PetCfgRow& row = *ConfigManager::getPetCfg(pet.tid);
     const auto growth = [&](double perAptitude) {
@@ -145,14 +146,30 @@ std::vector<AttrUpdateEntry> PetStore::grownAttributes(const PetRecord& pet, con
     const std::vector<AttrEntry> arrayGains = SpellArrays::gainsOf(pet);
     for (const AttrEntry& gain : arrayGains) addToFigures(gain);
     fight += AttrFight::roundedUp(arrayGains);
-    for (const AttrEntry& gain : godGains) addToFigures(gain);
-    fight += AttrFight::rounded(godGains);
+    for (const AttrEntry& gain : given) addToFigures(gain);
+    fight += AttrFight::rounded(given);
     return {{UPDATE_ATTACK, attack}, {UPDATE_DEFENSE, defense}, {UPDATE_MAX_HP, hp},
             {PET_TURNFIGHT, fight},  {PET_FIGHT, fight},        {PET_SKILLFIGHT, xinfaFight}};
 }
 
 std::vector<AttrUpdateEntry> PetStore::grownAttributes(Session& session, const PetRecord& pet) {
-    return grownAttributes(pet, GodPets::gainsOf(*session.character, pet));
+    return grownAttributes(pet, characterGains(*session.character, pet));
+}
+
+std::vector<AttrEntry> PetStore::characterGains(Character& character, const PetRecord& pet) {
+    std::vector<AttrEntry> gains = GodPets::gainsOf(character, pet);
+    std::ranges::copy(PetAwakening::targetGainsOf(character, pet), std::back_inserter(gains));
+    std::ranges::copy(StarPulse::gainsOf(character, pet), std::back_inserter(gains));
+    return gains;
+}
+
+void PetStore::refreshGiven(Session& session) {
+    for (PetRecord& pet : petsOf(session)) {
+        const auto grown = grownAttributes(session, pet);
+        const bool changed = std::ranges::any_of(
+            grown, [&](const AttrUpdateEntry& value) { return attributeOf(pet, value.type) != value.value; });
+        if (changed) updateAttrs(session, pet, grown);
+    }
 }
 
 std::vector<AttrEntry> PetStore::talentGainsToPlayer(const PetRecord& pet) {

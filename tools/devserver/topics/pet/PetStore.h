@@ -24,12 +24,17 @@ public:
     static std::int64_t attributeOf(const PetRecord& pet, int type) { return valueOf(pet.attr_list, type); }
     /// The value of that attribute among these, 0 when they hold none.
     static std::int64_t valueOf(const std::vector<AttrUpdateEntry>& values, int type);
-    /// What a pet's template gives, grown by its aptitude to its level, with its spell array's state and the power of
-    /// what it wears.
-    static std::vector<AttrUpdateEntry> grownAttributes(const PetRecord& pet,
-                                                        const std::vector<AttrEntry>& godGains = {});
-    /// The same with what the pet's god form has given it so far.
+    /// What a pet's template gives, grown by its aptitude to its level, with its awakening, reincarnation and spell
+    /// array's state, the power of what it wears, and what is `given` it besides.
+    static std::vector<AttrUpdateEntry> grownAttributes(const PetRecord& pet, const std::vector<AttrEntry>& given = {});
+    /// The same with what the character gives the pet (`characterGains`).
     static std::vector<AttrUpdateEntry> grownAttributes(Session& session, const PetRecord& pet);
+    /// What the character gives the pet: its god form's gains so far, the awakening achievement's to a fighting or
+    /// fitted pet, and the stars' battle attributes to the fighting pet and their combination bonuses to a fitted one.
+    static std::vector<AttrEntry> characterGains(Character& character, const PetRecord& pet);
+    /// Works out every pet's figures again and tells the client of those that changed, after a change of what the
+    /// character gives them.
+    static void refreshGiven(Session& session);
     /// What the pet's talents at their levels give the player whom the pet is fitted to.
     static std::vector<AttrEntry> talentGainsToPlayer(const PetRecord& pet);
     /// What the pet's talents at their levels add to its own figures when it fights in a turn-based battle.

@@ -5,11 +5,13 @@
 
 #include "core/managers/ConfigManager.h"
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/shop/Shop.h"
 #include "schema/fight_formula.h"
 #include "schema/pet_growth.h"
 #include "zelgame/global/AttributeConsts.h"
+#include "zelgame/pet/model/constData/PetConst.h"
 
 namespace dev {
 namespace {
@@ -77,6 +79,7 @@ void StarPulse::onUnlock(Session& session, const CS_UNLOCK_STAR_PULSE& request) 
         return session.refuse(CS_UNLOCK_STAR_PULSE::ID, refusalOf(paid));
     star->value = 1;
     session.send(SC_UPDATE_STAR_PULSE_DATA{{*star}});
+    PetStore::refreshGiven(session);
     _server.topic<Players>().refreshStrength(session);
 }
 
@@ -92,7 +95,24 @@ void StarPulse::onLevelUp(Session& session, const CS_UP_STAR_PULSE_LV& request) 
         return session.refuse(CS_UP_STAR_PULSE_LV::ID, refusalOf(paid));
     ++star->value;
     session.send(SC_UPDATE_STAR_PULSE_DATA{{*star}});
+    PetStore::refreshGiven(session);
     _server.topic<Players>().refreshStrength(session);
+}
+
+std::vector<AttrEntry> StarPulse::gainsOf(Character& character, const PetRecord& pet) {
+    const bool isFighting = pet.state == PetConst::PetState::Fight;
+    const bool isFitted = pet.state == PetConst::PetState::Combine;
+    std::vector<AttrEntry> gains;
+    for (const StarPulseEntry& star : starsOf(character)) {
+        const auto row = starLevelRow(star.key, star.value);
+        if (!row) continue;
+        if (isFighting) std::ranges::copy(row->battle_attr, std::back_inserter(gains));
+        for (const auto& bonus : row->combi_attr) {
+            if (isFitted && (bonus.combi_pos == 0 || bonus.combi_pos == pet.combi_pos))
+                gains.push_back({bonus.attr_type, bonus.attr_value});
+        }
+    }
+    return gains;
 }
 
 void StarPulse::addBonuses(Character& character, Strength& strength) {

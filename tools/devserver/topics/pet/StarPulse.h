@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "devserver/server/Server.h"
+#include "protocol/PetProtocol.h"
 #include "protocol/StarPulseProtocol.h"
 
 namespace dev {
@@ -18,6 +19,10 @@ public:
 
     void onEntry(Session& session) override;
     void onResume(Session& session) override { onEntry(session); }
+
+    /// What the stars at their levels give a pet: their battle attributes to the fighting pet, and to a fitted pet the
+    /// combination bonuses of its slot and of every slot.
+    static std::vector<AttrEntry> gainsOf(Character& character, const PetRecord& pet);
 
 private:
     void onUnlock(Session& session, const CS_UNLOCK_STAR_PULSE& request);

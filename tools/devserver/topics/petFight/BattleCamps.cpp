@@ -4,7 +4,6 @@
 #include <random>
 
 #include "core/managers/ConfigManager.h"
-#include "devserver/topics/godPet/GodPets.h"
 #include "devserver/topics/pet/PetFormations.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/petFight/RoundTalents.h"
@@ -47,11 +46,12 @@ bool isGrownFigure(int type) {
     return type == UPDATE_ATTACK || type == UPDATE_DEFENSE || type == UPDATE_MAX_HP;
 }
 
-/// A pet with the figures of its window: what its god form has given it so far is among them.
-SimFighter fighterOf(const PetRecord& pet, int pos, const std::vector<AttrEntry>& godGains) {
-    const auto attributes = PetStore::grownAttributes(pet, godGains);
+/// A pet with the figures of its window: what its owner gives it (its god form, awakening achievement, stars) is among
+/// them.
+SimFighter fighterOf(const PetRecord& pet, int pos, const std::vector<AttrEntry>& given) {
+    const auto attributes = PetStore::grownAttributes(pet, given);
     std::vector<AttrEntry> gains = PetStore::talentGainsInBattle(pet);
-    for (const AttrEntry& gain : godGains) {
+    for (const AttrEntry& gain : given) {
         if (!isGrownFigure(gain.type)) gains.push_back(gain);
     }
     const auto figure = [&](int type) { return PetStore::valueOf(attributes, type) + sumOf(gains, type); };
@@ -89,7 +89,7 @@ int typicalAptitudeOf(const PetCfgRow& row) {
 }  // namespace
 
 SimFighter ofPet(Character& owner, const PetRecord& pet, int pos) {
-    return fighterOf(pet, pos, GodPets::gainsOf(owner, pet));
+    return fighterOf(pet, pos, PetStore::characterGains(owner, pet));
 }
 
 SimFighter ofPet(const PetRecord& pet, int pos) {
