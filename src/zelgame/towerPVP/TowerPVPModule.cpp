@@ -15,6 +15,8 @@ void defineTowerPVPModule(ModuleRow& row) {
     row.view<TowerPVPRankView>({.style = UIDefine::MODAL});
     row.view<TowerPVPResultView>({.style = UIDefine::MODAL, .allwayAlive = true});
     row.view<TowerPVPLvAwardList>({.style = UIDefine::PROP, .order = UIDefine::UI_ORDER_TIP, .touchClose = true});
-    row.view<TowerPVPNewFloorTipView>({.order = UIDefine::UI_ORDER_TIP, .allwayAlive = true});
-    row.view<TowerPVPBoxRefreshView>({.order = UIDefine::UI_ORDER_TIP, .allwayAlive = true});
+    // The floor and box tips stand with the HUD, under the windows opened while they show (the result's buttons).
+    constexpr ViewListEntry SCENE_TIP{.order = UIDefine::UI_ORDER_HUD + 1, .allwayAlive = true};
+    row.view<TowerPVPNewFloorTipView>(SCENE_TIP);
+    row.view<TowerPVPBoxRefreshView>(SCENE_TIP);
 }

@@ -104,6 +104,9 @@ TEST_F(TowerPVPWindows, TheTraceShowsTheFloorKillsAndScoreWithPopupsOnlyForRises
     advance(0.4s);  // its fade-in
     inspect<TowerPVPNewFloorTipView>();
     EXPECT_FALSE(widget("panel").getDerivedRect().intersects(mainPlayerFigure())) << "the tip hides the player";
+    TowerPVPController::get().openRankUI();
+    EXPECT_LT(view<TowerPVPNewFloorTipView>().getOrder(), view<TowerPVPRankView>().getOrder())
+        << "the tip stands over the window opened after it, on its rows or its buttons";
 }
 
 TEST_F(TowerPVPWindows, TheBoxCountdownCallsItsTipFromTenSeconds) {
