@@ -3,7 +3,9 @@
 
 #include "platform/ui/rich/Markup.h"
 #include "protocol/AreaWarProtocol.h"
+#include "support/NamePlate.h"
 #include "zelgame/areaWar/AreaWarController.h"
+#include "zelgame/areaWar/AreaWarEvents.h"
 #include "zelgame/areaWar/model/AreaWarModel.h"
 #include "zelgame/areaWar/model/constData/AreaWarConst.h"
 #include "zelgame/areaWar/view/AreaWarCheerView.h"
@@ -135,7 +137,16 @@ TEST_F(AreaWarWindows, TheWarPanelTheTankExchangeAndTheEndWindowsShowAWar) {
     inspect<AreaWarTraceView>();
     EXPECT_TRUE(showsText("0%")) << "a totem without a maximum reads 0 %";
     open<AreaWarTipsView>();
+    giveMainPlayerAGuildLine();
+    advance(20s);
+    fireGlobalEvent(Event::DestroyAreaWarTower{.camp = AreaWarConst::Other});
+    step();
+    ASSERT_TRUE(isVisible("banner") && isVisible("totemHint"));
     inspect<AreaWarTipsView>();
+    const engine::Rect banner = widget("imgBanner").getDerivedRect();
+    const engine::Rect hint = widget("imgHint").getDerivedRect();
+    EXPECT_FALSE(banner.intersects(mainPlayerFigure())) << "the banner stands over the player or his plate";
+    EXPECT_FALSE(hint.intersects(mainPlayerFigure())) << "the totem's hint stands over the player or his plate";
     close<AreaWarTipsView>();
     open<AreaWarExchangeView>();
     inspect<AreaWarExchangeView>();
