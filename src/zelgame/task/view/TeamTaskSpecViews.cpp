@@ -46,10 +46,11 @@ void TeamTaskSpecResultView::active(int cycle) {
     _ui.btnClose->setVisible(false);
     _ui.lblTips->setText("");
     _ui.lblMasterTips->setText(lang(text::LuckyDrawHint, ConfigManager::getSystemParam(param::LuckyDrawHighest)));
-    _countdown.start(
-        DRAW_PATIENCE_SECONDS,
-        [this](std::int64_t left) { _ui.lblCloseTime->setText(lang(text::ConfirmsInSeconds, left)); },
-        [this] { close(); });
+    _countdown.start(DRAW_PATIENCE_SECONDS, [this](std::int64_t left) { showCloseTime(left); }, [this] { close(); });
+}
+
+void TeamTaskSpecResultView::showCloseTime(std::int64_t secondsLeft) {
+    _ui.lblCloseTime->setText(lang(text::ConfirmsInSeconds, secondsLeft));
 }
 
 void TeamTaskSpecResultView::layOut(const std::string& digits) {
@@ -94,6 +95,8 @@ void TeamTaskSpecResultView::drawWheel(int index) {
 void TeamTaskSpecResultView::finish() {
     enableUpdate(false);
     _countdown.cutTo(DRAW_LINGER_SECONDS);
+    // At once, not with the next second: the count has just been cut.
+    showCloseTime(_countdown.getSecondsLeft());
     _ui.btnClose->setVisible(true);
     _ui.lblTips->setText(_number.value_or(0));
     TaskController::reqEventEnd(_cycle, TaskDefine::LUCKY_DRAW_EVENT);

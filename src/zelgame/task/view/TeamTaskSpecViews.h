@@ -29,6 +29,7 @@ private:
     void turn(int index);
     void drawWheel(int index);
     void finish();
+    void showCloseTime(std::int64_t secondsLeft);
 
     std::vector<Wheel> _wheels;
     CountedCountdown _countdown{*this};
