@@ -129,7 +129,8 @@ protected:
         for (int second = 0; !isDone(); ++second) {
             ensure(second < PATIENCE_SECONDS, fmt::format("stuck at branch task {}", tasks().getBranchTaskId()));
             act();
-            for (int frame = 0; frame < 10; ++frame) {
+            // The dungeons entered until the goal is reached, not those that the next task goes on to at once.
+            for (int frame = 0; frame < 10 && !isDone(); ++frame) {
                 step(0.1);
                 if (const int entered = DupMainController::getModel().getEnterDupId()) dungeons.insert(entered);
             }

@@ -20,6 +20,10 @@ constexpr int BRANCH_BOUNTY_DUNGEON = 5501;
 constexpr int BOUNTY_OF_THE_DUNGEON = 50002;
 /// The branch task after the chain whose hand-in leads into the boss cave.
 constexpr int BOSS_CAVE_TALE = 30004;
+/// The boss of the team's loop, and the point on the field where its summoning stones stand.
+constexpr int TEAM_LOOP_BOSS = 2090;
+constexpr int SUMMONING_X = 3000;
+constexpr int SUMMONING_Y = 1650;
 
 TaskContentEntry talkTo(int npcId) {
     return {.event = TaskTarget::NpcDialog, .id = npcId, .map_id = VILLAGE};
@@ -94,6 +98,15 @@ std::vector<ScriptedTask> writeScript() {
         {.id = 60003, .target = slay(2, 2006, 4400, 3080), .next = 60004, .rings = 4},
         {.id = 60004, .target = talkTo(1005), .rings = 4},
         {.id = 70001, .target = slay(2, 2003, 3400, 2000), .next = 70002, .rings = 2},
+        {.id = TaskDefine::TeamTaskID,
+         .target = {.event = TaskTarget::KillTeamMonster,
+                    .id = TEAM_LOOP_BOSS,
+                    .map_id = FIELD,
+                    .xpos = SUMMONING_X,
+                    .ypos = SUMMONING_Y,
+                    .value = 1},
+         .next = TaskDefine::TeamTaskID,
+         .rings = 20},
         {.id = 70002, .target = talkTo(1005), .rings = 2},
     };
 }

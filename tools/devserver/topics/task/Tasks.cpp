@@ -58,20 +58,6 @@ int awardSourceOf(int taskId) {
     }
 }
 
-SC_TASK_INFO& tasksOf(Session& session) {
-    return session.character->kept<SC_TASK_INFO>();
-}
-
-std::optional<TaskRecord> heldTask(Session& session, int taskId) {
-    const auto& held = tasksOf(session).accept_tasks;
-    const auto found = std::ranges::find(held, taskId, &TaskRecord::task_id);
-    return found == held.end() ? std::nullopt : std::optional(*found);
-}
-
-bool dropTask(std::vector<TaskRecord>& records, int taskId) {
-    return std::erase_if(records, [taskId](const TaskRecord& record) { return record.task_id == taskId; }) > 0;
-}
-
 /// The player's level at the start of the loop, within the award tables: beyond them the last row pays.
 int awardLevelOf(Character& character) {
     return std::clamp(baseData(character).level, 1, conf(table::daily_task_award).size());
@@ -87,6 +73,20 @@ TaskRecord newRecord(Character& character, const ScriptedTask& task, int cycle) 
 
 }  // namespace
 
+SC_TASK_INFO& Tasks::tasksOf(Session& session) {
+    return session.character->kept<SC_TASK_INFO>();
+}
+
+std::optional<TaskRecord> Tasks::heldTask(Session& session, int taskId) {
+    const auto& held = tasksOf(session).accept_tasks;
+    const auto found = std::ranges::find(held, taskId, &TaskRecord::task_id);
+    return found == held.end() ? std::nullopt : std::optional(*found);
+}
+
+bool Tasks::dropTask(std::vector<TaskRecord>& records, int taskId) {
+    return std::erase_if(records, [taskId](const TaskRecord& record) { return record.task_id == taskId; }) > 0;
+}
+
 Tasks::Tasks(Server& server) : Topic(server) {
     server.on(this, &Tasks::onInfo);
     server.on(this, &Tasks::onAccept);
@@ -98,7 +98,10 @@ Tasks::Tasks(Server& server) : Topic(server) {
     server.topic<Players>().levelChanged.connect({this, &Tasks::checkLevel});
     server.topic<Days>().newDay.connect({this, [this](std::int64_t) {
                                              offerGuildLoopsOfTheNewDay();
-                                             for (const auto session : _server.players()) renewBountyChain(*session);
+                                             for (const auto session : _server.players()) {
+                                                 renewBountyChain(*session);
+                                                 renewTeamLoop(*session);
+                                             }
                                          }});
     const auto countAs = [this](int event) {
         return [this, event](Session& session, Actor& actor) {
@@ -111,6 +114,7 @@ Tasks::Tasks(Server& server) : Topic(server) {
     };
     server.topic<Combat>().monsterKilled.connect({this, countAs(TaskTarget::KillMonster)});
     server.topic<Combat>().gathered.connect({this, countAs(TaskTarget::Collect)});
+    setUpTeamLoop();
     addGmCommands();
 }
 
@@ -136,6 +140,9 @@ void Tasks::onEntry(Session& session) {
     session.send(session.character->kept<SC_GET_CHAPTERS>());
     announceNextFunction(session);
     renewBountyChain(session);
+    renewTeamLoop(session);
+    sendTeamLoopInfo(session);
+    sendLuckyDraw(session);
 }
 
 int Tasks::mainTaskOf(Character& character) {
@@ -273,21 +280,25 @@ void Tasks::onSubmit(Session& session, const CS_TASK_SUBMIT& request) {
     const auto record = heldTask(session, request.task_id);
     if (!record || !TaskRecords::isDone(*record))
         return session.send(SC_TASK_SUBMIT{.result = 1, .task_id = request.task_id});
+    handIn(session, *record);
+}
 
-    const auto task = findScriptedTask(request.task_id);
+void Tasks::handIn(Session& session, const TaskRecord& record) {
+    const auto task = findScriptedTask(record.task_id);
     dropTask(tasksOf(session).accept_tasks, task->id);
     // The awards are in the bag before the hand-in is confirmed: the client shows what was gained, and then what the
     // hand-in leads to (a guide) once that window has gone.
-    pay(session, *record, TaskRecords::getAwardInfo(*record), false);
-    session.send(SC_TASK_SUBMIT{.result = 0, .task_id = request.task_id});
-    if (const auto row = ConfigManager::getTask(request.task_id)) handedIn.emit(session, row->type);
+    pay(session, record, TaskRecords::getAwardInfo(record), false);
+    session.send(SC_TASK_SUBMIT{.result = 0, .task_id = record.task_id});
+    if (record.task_id == TaskDefine::TeamTaskID) noteTeamRing(session, record);
+    if (const auto row = ConfigManager::getTask(record.task_id)) handedIn.emit(session, row->type);
     if (task->opensFunction != 0) _server.topic<Progress>().openFunction(session, task->opensFunction);
     offer(*session.character, task->offers);
-    if (task->next == 0 || record->cycle == task->rings) {
+    if (task->next == 0 || record.cycle == task->rings) {
         noteLoopEnded(session, task->id);
         return session.send(tasksOf(session));
     }
-    begin(session, task->next, record->cycle + 1);
+    begin(session, task->next, record.cycle + 1);
 }
 
 void Tasks::onAllFinish(Session& session, const CS_TASK_ALL_FINISH& request) {

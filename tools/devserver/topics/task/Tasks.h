@@ -1,10 +1,15 @@
 // The player's tasks: offering, counting, paying, and what follows.
 #pragma once
 
+#include <map>
+#include <optional>
+
 #include "devserver/server/Server.h"
 #include "protocol/TaskProtocol.h"
 
 namespace dev {
+
+struct Actor;
 
 class Tasks : public Topic {
 public:
@@ -41,6 +46,8 @@ private:
     void begin(Session& session, int taskId, int cycle);
     void count(Session& session, int event, int id);
     void checkLevel(Session& session);
+    /// Pays a task that is done and gives what follows it.
+    void handIn(Session& session, const TaskRecord& record);
     void pay(Session& session, const TaskRecord& record, const std::vector<RewardRecord>& rewards, bool isAll);
     void announceNextFunction(Session& session);
     void noteLoopEnded(Session& session, int taskId);
@@ -50,6 +57,27 @@ private:
     void renewBountyChain(Session& session);
     /// Whether the character held the loop, offered or taken.
     bool forgetGuildLoop(Character& character);
+
+    static SC_TASK_INFO& tasksOf(Session& session);
+    static std::optional<TaskRecord> heldTask(Session& session, int taskId);
+    static bool dropTask(std::vector<TaskRecord>& records, int taskId);
+
+    // The team's loop, offered each day from its function's level. The leader gathers a summoning stone at a ring's
+    // point, which calls up a boss of the team's own; its fall does the ring for every member who holds it. The first
+    // ring of each section of five ends in a lucky draw.
+    void setUpTeamLoop();
+    void placeSummoningStones();
+    void renewTeamLoop(Session& session);
+    void sendTeamLoopInfo(Session& session);
+    void onGathered(Session& session, Actor& stone);
+    void onTeamBossKilled(Session& session, Actor& boss);
+    void noteTeamRing(Session& session, const TaskRecord& ring);
+    void sendLuckyDraw(Session& session);
+    void onLuckyDraw(Session& session, const CS_SPECIAL_EVENT& request);
+    void onLuckyDrawShown(Session& session, const CS_EVENT_END& request);
+
+    /// The boss that each team has called up, by team id.
+    std::map<std::int64_t, Weak<Actor>> _teamBosses;
 };
 
 }  // namespace dev

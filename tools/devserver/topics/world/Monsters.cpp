@@ -86,21 +86,24 @@ std::int64_t Monsters::lifeOf(int templateId) {
     return row ? (150 + 45 * row->level) * (isBoss(row->type) ? BOSS_FACTOR : 1) : 0;
 }
 
-Actor& Monsters::spawnOn(Place place, int templateId, Vec2 home, int camp) {
+Actor& Monsters::spawnOn(Place place, int templateId, Vec2 home, int camp, std::optional<BelongInfo> owner) {
     const auto row = conf(table::monster).find(templateId);
     const bool isThing = row->type == BattleConsts::MONSTER_TYPE_COLLECT;
     const std::int64_t hp = lifeOf(templateId);
-    return _world.add(
-        {.mapId = place.mapId,
-         .copy = place.copy,
-         .position = home,
-         .hp = hp,
-         .maxHp = hp,
-         .attack = 20 + 6 * row->level,
-         .defense = row->level,
-         .speed = isThing ? 0 : MONSTER_SPEED,
-         .record = MapMonsterRecord{.camp = camp, .tid = templateId, .type = row->type, .is_attacked = !isThing},
-         .home = home});
+    return _world.add({.mapId = place.mapId,
+                       .copy = place.copy,
+                       .position = home,
+                       .hp = hp,
+                       .maxHp = hp,
+                       .attack = 20 + 6 * row->level,
+                       .defense = row->level,
+                       .speed = isThing ? 0 : MONSTER_SPEED,
+                       .record = MapMonsterRecord{.camp = camp,
+                                                  .tid = templateId,
+                                                  .type = row->type,
+                                                  .is_attacked = !isThing,
+                                                  .belong_info = std::move(owner)},
+                       .home = home});
 }
 
 void Monsters::onGone(Actor& monster) {

@@ -1,6 +1,7 @@
 // The monsters and gatherable things of the scene table's points: they wander, chase, strike and come back.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "devserver/server/Interval.h"
@@ -16,7 +17,8 @@ public:
 
     /// A monster of the template at its home in the place; on a copy it does not come back once killed. Where
     /// players fight by camps, the monster stands in a camp of its own.
-    Actor& spawnOn(Place place, int templateId, Vec2 home, int camp = 0);
+    /// One called up for an owner (a team, a player) carries it.
+    Actor& spawnOn(Place place, int templateId, Vec2 home, int camp = 0, std::optional<BelongInfo> owner = {});
     /// The full health of a monster of the template; 0 for a template the table lacks.
     static std::int64_t lifeOf(int templateId);
 

@@ -1,0 +1,106 @@
+#include <fmt/format.h>
+
+#include "core/GameMode.h"
+#include "core/ui/UI.h"
+#include "core/utils/Lang.h"
+#include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
+#include "protocol/TaskProtocol.h"
+#include "protocol/TeamProtocol.h"
+#include "texts/common.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/scene/utils/MainPlayerStateUtil.h"
+#include "zelgame/task/TaskController.h"
+#include "zelgame/task/model/TaskModel.h"
+#include "zelgame/task/view/ShowTaskAwardView.h"
+#include "zelgame/task/view/TaskDialogs.h"
+#include "zelgame/task/view/TeamTaskSpecViews.h"
+#include "zelgame/team/TeamController.h"
+#include "zelgame/team/model/TeamModel.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int TEAM_LOOP = TaskDefine::TeamTaskID;
+constexpr int MOST_FIGHT_SECONDS = 300;
+
+class TeamLoopPlay : public AgainstServer {
+protected:
+    TeamLoopPlay() : AgainstServer(Link::Sockets) {}
+
+    /// Ends the shows of the functions that the levels opened.
+    void settle() {
+        constexpr int ROUNDS = 20;
+        for (int round = 0; round < ROUNDS; ++round) {
+            advance(500ms);
+            game().ui().closeAllTopUIWithoutAllwayAlivie();
+        }
+    }
+
+    static TaskModel& tasks() { return TaskController::getModel(); }
+    static int ringOf(const std::vector<TaskRecord>& records) {
+        for (const TaskRecord& record : records)
+            if (record.task_id == TEAM_LOOP) return record.cycle;
+        return 0;
+    }
+
+    /// The second player joins the client's team by its invitation and takes the loop too.
+    void formTeamWith(RawPlayer& other) {
+        TeamController::get().reqCreateTeam(1);
+        advanceUntil([] { return TeamController::getModel().isHasTeam(); });
+        TeamController::get().reqTeamInvite(other.id());
+        advanceUntil([&] { return !other.received<SC_TEAM_INVITE>().empty(); });
+        other.send(CS_TEAM_AGREE_INVITE{.inviter_id = MainPlayData::get().playerId});
+        advanceUntil([] { return TeamController::getModel().getTeamMemberNum() == 2; });
+        other.send(CS_TASK_ACCEPT{.task_id = TEAM_LOOP});
+        // The team's window, which the founding opened.
+        game().ui().close("TeamUI");
+    }
+};
+
+TEST_F(TeamLoopPlay, ALeadersBossCountsTheRingForTheTeamAndItsFirstRingEndsInALuckyDraw) {
+    gm("level 30");
+    advanceUntil([] { return tasks().isNeedAccept(TEAM_LOOP); });
+    RawPlayer member(server, "member");
+    formTeamWith(member);
+
+    // The offered loop walks the leader to its NPC, whose dialog takes it; then the ring goes on by itself.
+    TaskController::gotoTaskTarget(TEAM_LOOP);
+    advanceUntil([this] { return isOpen<TaskAcceptView>(); });
+    inspect<TaskAcceptView>("team-loop");
+    click("btn_ok");
+    advanceUntil([] { return tasks().getAcceptTask(TEAM_LOOP) && !tasks().isNeedAccept(TEAM_LOOP); });
+
+    // At the loop's point the leader gathers a stone, which calls up the team's own boss.
+    for (int second = 0; second < MOST_FIGHT_SECONDS && !TaskController::findTeamBoss(); ++second) {
+        if (second % 10 == 9 && MainPlayerStateUtil::getPlayerIsIdle()) TaskController::gotoTaskTarget(TEAM_LOOP);
+        advance(1s);
+    }
+    ASSERT_TRUE(TaskController::findTeamBoss()) << "the stone called up no boss of the team";
+    EXPECT_FALSE(TaskController::checkTeamTaskCollected(TaskDefine::TeamTaskCollectID.front()))
+        << "a second boss is refused while the first stands";
+
+    // Its fall does the ring for both, and the leader's hand-in shows what the ring paid.
+    for (int second = 0; second < MOST_FIGHT_SECONDS && !isOpen<ShowTeamTaskAwardView>(); ++second) advance(1s);
+    ASSERT_TRUE(isOpen<ShowTeamTaskAwardView>());
+    inspect<ShowTeamTaskAwardView>("first-ring");
+    EXPECT_EQ(member.received<SC_TASK_SUBMIT_AWARD>().size(), 1U) << "the member's ring is done too";
+    advanceUntil([] { return tasks().getTeamTaskInfo().daily_times == 1; });
+    advanceUntil([] { return ringOf(tasks().getAcceptTaskLit()) == 2; });
+
+    // The first ring of a section ends in the lucky draw, announced first.
+    advanceUntil([this] { return isOpen<TeamTaskSpecResultView>(); });
+    const std::int64_t copper = MainPlayData::get().getCopper();
+    click("btnSubmit");
+    advanceUntil([this] { return isVisible("btnClose") && !textOf("lblTips").empty(); });
+    inspect<TeamTaskSpecResultView>("drawn");
+    EXPECT_EQ(textOf("lblCloseTime"), lang(text::ConfirmsInSeconds, 2)) << "the count is cut as the number shows";
+    const std::int64_t drawn = std::stoll(textOf("lblTips"));
+    EXPECT_GE(drawn, 1);
+    EXPECT_LE(drawn, 10000);
+    advanceUntil([this] { return !isOpen<TeamTaskSpecResultView>(); });
+    advanceUntil([&] { return MainPlayData::get().getCopper() == copper + 2 * drawn; });
+}
+
+}  // namespace
