@@ -3,11 +3,13 @@
 
 #include <fmt/format.h>
 
+#include "core/utils/Lang.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/ShopProtocol.h"
 #include "support/Heard.h"
 #include "support/InGame.h"
+#include "texts/shop.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
@@ -287,6 +289,19 @@ TEST_F(Shop, AQuickBuySendsTheItemAndClosesThePopup) {
     ShopController::get().fastBuyById(STONE, PayType::BindGold, false);
     step();
     inspect<FastBuyView>("not_sold");
+}
+
+TEST_F(Shop, AQuickBuyCountStopsAt999AndSaysSo) {
+    receive(SC_SHOP_DATA{{goods(1, POTION, PayType::Gold, 1)}});
+    MainPlayData::get().gold = 5000;
+    ShopController::get().fastBuyById(POTION, PayType::Gold, false);
+    step();
+    click("btnMax");
+    EXPECT_EQ(textOf("labCount"), "999");
+    EXPECT_FALSE(showsText(lang(text::ShopCountAtLimit)));
+    click("btnPlus");
+    EXPECT_EQ(textOf("labCount"), "999");
+    EXPECT_TRUE(showsText(lang(text::ShopCountAtLimit)));
 }
 
 class AwakeningShop : public Shop {

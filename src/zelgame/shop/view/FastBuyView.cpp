@@ -45,6 +45,10 @@ std::int64_t FastBuyView::mostAffordable(int itemTid, int payType, bool multi) {
     return std::min(MAX_COUNT, affordable(itemTid, PayType::Gold) + affordable(itemTid, PayType::BindGold));
 }
 
+std::string FastBuyView::atMostMessage() {
+    return lang(text::ShopCountAtLimit);
+}
+
 void FastBuyView::bindAllEvents() {
     bindEvent(_ui.bg.btn_close, &FastBuyView::close);
     bindEvent(_ui.bg.bottom.btnBuy, [this] {

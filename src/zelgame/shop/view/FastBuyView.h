@@ -1,6 +1,8 @@
 // The small popup that buys one item without the shop: the server picks the goods and the currencies.
 #pragma once
 
+#include <string>
+
 #include "core/mvc/BaseView.h"
 #include "layout/ItemtipsBuy.h"
 #include "zelgame/common/CountStepper.h"
@@ -26,6 +28,8 @@ private:
     void onCountStepped();
     void onCountTyped();
     void showTotals(std::int64_t total, bool tooMany);
+    /// Told when a step meets the most that one quick buy takes.
+    static std::string atMostMessage();
 
     int _itemTid = 0;
     int _payType = 0;
@@ -34,7 +38,8 @@ private:
     bool _redrawOnType = false;
     CountStepper _stepper{
         _ui.bg.bottom.stepper,
-        CountStepper::Options{.onChange = {this, &FastBuyView::onCountStepped},
+        CountStepper::Options{.topMessage = atMostMessage(),
+                              .onChange = {this, &FastBuyView::onCountStepped},
                               .onTyped = {this, &FastBuyView::onCountTyped},
                               .maxCount = {this, [this] { return mostAffordable(_itemTid, _payType, _multi); }}}};
 };
