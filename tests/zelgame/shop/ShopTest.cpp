@@ -291,6 +291,27 @@ TEST_F(Shop, AQuickBuySendsTheItemAndClosesThePopup) {
     inspect<FastBuyView>("not_sold");
 }
 
+TEST_F(Shop, AQuickBuyShowsTheFullPriceStruckBesideADiscountAndOneLineWithout) {
+    const std::int64_t now = GameData::get().getServerTime();
+    receive(SC_SHOP_DATA{
+        {goods(1, POTION, PayType::Gold, 100, {.discount_price = 80, .start_time = now - 10, .end_time = now + 3600}),
+         goods(2, SECOND_POTION, PayType::Gold, 50)}});
+    ShopController::get().fastBuyById(POTION, PayType::Gold, false);
+    step();
+    inspect<FastBuyView>("discounted");
+    EXPECT_EQ(textOf("labFirstCaption"), lang(text::ShopOriginalPrice));
+    EXPECT_EQ(textOf("labFirstPrice"), "100");
+    EXPECT_TRUE(isVisible("strike"));
+    EXPECT_EQ(textOf("labSecondPrice"), "80");
+    EXPECT_EQ(textOf("labTotal"), "80");
+    ShopController::get().fastBuyById(SECOND_POTION, PayType::Gold, false);
+    step();
+    EXPECT_EQ(textOf("labFirstCaption"), lang(text::ShopUnitPrice));
+    EXPECT_EQ(textOf("labFirstPrice"), "50");
+    EXPECT_FALSE(isVisible("strike"));
+    EXPECT_FALSE(isVisible("secondLine"));
+}
+
 TEST_F(Shop, AQuickBuyCountStopsAt999AndSaysSo) {
     receive(SC_SHOP_DATA{{goods(1, POTION, PayType::Gold, 1)}});
     MainPlayData::get().gold = 5000;

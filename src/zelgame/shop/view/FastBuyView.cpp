@@ -96,7 +96,7 @@ void FastBuyView::setPositionX(float x) {
 }
 
 void FastBuyView::showPrice() {
-    _ui.bg.price->setState(_multi ? MULTI : SINGLE);
+    _ui.bg.price.totals->setState(_multi ? MULTI : SINGLE);
     _ui.bg.labName->setText(_goods->getName());
     UIUtil::setNameColorByStep(_ui.bg.labName, std::clamp(_goods->getColor(), 0, 6));
     _ui.bg.labKind->setText(_goods->getTypeName());
@@ -126,7 +126,7 @@ void FastBuyView::onCountTyped() {
 }
 
 void FastBuyView::showTotals(std::int64_t total, bool tooMany) {
-    for (const auto& label : {_ui.bg.price.labTotal, _ui.bg.price.labTotalMulti}) {
+    for (const auto& label : {_ui.bg.price.totals.labTotal, _ui.bg.price.totals.labTotalMulti}) {
         label->setText(total);
         label->setTextColor(tooMany ? SHORT_COLOR : ENOUGH_COLOR);
     }
