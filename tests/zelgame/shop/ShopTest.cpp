@@ -453,6 +453,7 @@ TEST_F(Shop, AMakeUpGoesThroughTheGoodsShownWithinTheirLimits) {
         goods(6, STONE, PayType::BindGold, 15),
         goods(7, POTION, PayType::Gold, 10, {.forbid_buy = 1}),
         goods(8, MEDAL, PayType::Gold, 0),
+        goods(9, SKILL_BOOK, PayType::BindGold, 10, {.max_buy = 3}),
     }});
     const struct {
         int itemTid;
@@ -473,6 +474,8 @@ TEST_F(Shop, AMakeUpGoesThroughTheGoodsShownWithinTheirLimits) {
         {POTION, 1, 1000, 1000, {}, Outcome::NotSold},
         {SECOND_POTION, 1, 1000, 1000, {}, Outcome::Unlisted},
         {MEDAL, 9, 0, 0, {}, Outcome::Paid},
+        {SKILL_BOOK, 2, 1000, 15, {}, Outcome::GoldShort, 0, 10},
+        {SKILL_BOOK, 4, 1000, 1000, {}, Outcome::SoldOut, 0, 30},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(fmt::format("{} of {} with {} gold and {} bound gold", c.missing, c.itemTid, c.gold, c.bindGold));

@@ -68,7 +68,10 @@ MakeUpPurchase MakeUpPurchase::of(int itemTid, std::int64_t missing) {
     const Spent inGold = buyAlong(gold, missing - inBindGold.units, NO_END);
     MakeUpPurchase purchase{.bindGold = inBindGold.money, .gold = inGold.money};
     if (inBindGold.units + inGold.units < missing) {
-        purchase.outcome = Outcome::SoldOut;
+        // Gold pays for any unit its goods take, so a unit left over is past the limits, unless no gold goods took
+        // the rest of what the bound gold could not pay.
+        const bool limitsAllow = !gold && buyAlong(bound, missing, NO_END).units == missing;
+        purchase.outcome = limitsAllow ? Outcome::GoldShort : Outcome::SoldOut;
     } else if (purchase.gold > shopController.getGoldByType(PayType::Gold)) {
         purchase.outcome = Outcome::GoldShort;
     }

@@ -15,6 +15,7 @@ struct MakeUpPurchase {
         NotSold,
         /// The goods that offer it leave fewer units than are missing.
         SoldOut,
+        /// The gold, or the bound gold where no goods sells the item for gold, cannot pay.
         GoldShort,
     };
 

@@ -181,12 +181,19 @@ MadeUp Shop::takeMadeUp(Session& session, int itemTid, std::int64_t needed, bool
         prices.push_back({UPDATE_GOLD, missing * terms.unlistedPrice});
     } else if (missing > 0) {
         split = splitOf(session, itemTid, missing, true);
-        if (!split->fits) return split->bound || split->gold ? MadeUp::SoldOut : MadeUp::MaterialShort;
+        if (!split->fits) return unfitOf(session, itemTid, missing, *split);
         std::ranges::copy(pricesOf(*split), std::back_inserter(prices));
     }
     if (!_server.topic<Purse>().pay(session, prices, {}, 0)) return MadeUp::MoneyShort;
     if (split && !countIn(*session.character, *split).empty()) session.send(boughtInfo(*session.character));
     return held == 0 || bag.take(session, itemTid, held) ? MadeUp::Taken : MadeUp::MaterialShort;
+}
+
+MadeUp Shop::unfitOf(Session& session, int itemTid, std::int64_t missing, const Split& split) {
+    if (!split.bound && !split.gold) return MadeUp::MaterialShort;
+    if (split.gold) return MadeUp::SoldOut;
+    const bool limitsAllow = splitOf(session, itemTid, missing, true, std::numeric_limits<std::int64_t>::max()).fits;
+    return limitsAllow ? MadeUp::MoneyShort : MadeUp::SoldOut;
 }
 
 int Shop::refusalOf(MadeUp result) {
@@ -284,12 +291,13 @@ Ptr<const Shop::Goods> Shop::quickGoods(Character& character, int itemTid, int p
     return goods && isOffered(*goods) ? goods : nullptr;
 }
 
-Shop::Split Shop::splitOf(Session& session, int itemTid, std::int64_t count, bool alongChains) {
+Shop::Split Shop::splitOf(Session& session, int itemTid, std::int64_t count, bool alongChains,
+                          std::optional<std::int64_t> bindGoldGiven) {
     Character& character = *session.character;
     Split split{.bound = quickGoods(character, itemTid, PayType::BindGold),
                 .gold = quickGoods(character, itemTid, PayType::Gold)};
     if (count <= 0) return split;
-    const std::int64_t bindGold = _server.topic<Players>().get(session, UPDATE_BIND_GOLD);
+    const std::int64_t bindGold = bindGoldGiven.value_or(_server.topic<Players>().get(session, UPDATE_BIND_GOLD));
     std::int64_t left = addLegs(character, split, split.bound, count, bindGold, alongChains);
     left = addLegs(character, split, split.gold, left, std::numeric_limits<std::int64_t>::max(), alongChains);
     split.fits = left == 0;

@@ -82,7 +82,12 @@ private:
     };
     /// With `alongChains`, a goods whose limit is reached hands the rest on to the next stage of its chain, as the
     /// shop would show it after the purchase; otherwise each currency buys through the one goods shown.
-    Split splitOf(Session& session, int itemTid, std::int64_t count, bool alongChains);
+    /// `bindGold` in place of the character's, to ask what the limits alone allow.
+    Split splitOf(Session& session, int itemTid, std::int64_t count, bool alongChains,
+                  std::optional<std::int64_t> bindGold = {});
+    /// Why a make-up finds no goods for some units: the limits, or, where no gold goods takes the rest, the bound
+    /// gold.
+    MadeUp unfitOf(Session& session, int itemTid, std::int64_t missing, const Split& split);
     /// Takes the legs of one currency from `from` on; what `count` has left.
     std::int64_t addLegs(Character& character, Split& split, Ptr<const Goods> from, std::int64_t count,
                          std::int64_t balance, bool alongChains);
