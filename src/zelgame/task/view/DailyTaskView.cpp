@@ -31,7 +31,7 @@ void fillGuildCard(const GuildCard& card, int total) {
     const bool hasGuild = GuildController::getModel().getHasGuild();
     card.btnOk->setVisible(record.has_value());
     card.finishtxt->setVisible(!record);
-    card.finishtxt->setText(hasGuild ? "今日已全部完成" : lang(text::JoinGuildForTasks));
+    card.finishtxt->setText(lang(hasGuild ? text::GuildTasksAllDone : text::JoinGuildForTasks));
     card.goal->setVisible(record.has_value());
     BaseView::setWidgetEnabled(card.btnQuickFinish, record && hasGuild);
     AwardCells::show(
@@ -43,7 +43,9 @@ void fillGuildCard(const GuildCard& card, int total) {
         showRings(card, record->cycle, record->total_cycle);
         showSection(card, section * TaskDefine::RINGS_IN_A_SECTION, record->level, section);
         card.goal->setText(lang(text::RingNumber, record->cycle) + TaskController::createTaskContent(record->task_id));
-        card.btnOk->setText(TaskRecords::isOffered(*record) ? "接取" : TaskRecords::isDone(*record) ? "提交" : "前往");
+        card.btnOk->setText(lang(TaskRecords::isOffered(*record) ? text::TaskActionAccept
+                                 : TaskRecords::isDone(*record)  ? text::TaskActionSubmit
+                                                                 : text::WordGoTo));
     } else {
         showRings(card, total, total);
         showSection(card, total, MainPlayData::get().getLevel(), TaskDefine::SECTION_COUNT);
