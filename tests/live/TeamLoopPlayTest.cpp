@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "core/GameMode.h"
@@ -101,6 +106,39 @@ TEST_F(TeamLoopPlay, ALeadersBossCountsTheRingForTheTeamAndItsFirstRingEndsInALu
     EXPECT_LE(drawn, 10000);
     advanceUntil([this] { return !isOpen<TeamTaskSpecResultView>(); });
     advanceUntil([&] { return MainPlayData::get().getCopper() == copper + 2 * drawn; });
+}
+
+/// The fifth ring of a loop pays the award of its section of five with its own; the fourth pays its own alone.
+TEST_F(TeamLoopPlay, ARingThatEndsASectionOfFivePaysTheSectionsAwardToo) {
+    constexpr int GUILD_LOOP = 41001;
+    const std::vector<std::tuple<std::string, int, int>> loops{{"ringa", GUILD_LOOP, TaskKind::Guild},
+                                                               {"ringb", TEAM_LOOP, TaskKind::Team}};
+    for (const auto& [account, taskId, type] : loops) {
+        SCOPED_TRACE(account);
+        RawPlayer player(server, account);
+        player.gm(fmt::format("task {}", taskId));
+        const auto paidAt = [&](int ring) {
+            auto& held = player.character().kept<SC_TASK_INFO>().accept_tasks;
+            const auto record = std::ranges::find(held, taskId, &TaskRecord::task_id);
+            ensure(record != held.end(), "the loop is not held");
+            record->cycle = ring;
+            record->is_finish = 1;
+            player.forget();
+            player.send(CS_TASK_SUBMIT{.task_id = taskId});
+            const auto paid = player.received<SC_TASK_SUBMIT_AWARD>();
+            ensure(paid.size() == 1, "the ring paid nothing");
+            return std::pair{paid.front().rewards, TaskRecords::sectionAward(type, record->level, 1)};
+        };
+        const auto [fourth, section] = paidAt(4);
+        ASSERT_FALSE(section.empty());
+        const auto fifth = paidAt(5).first;
+        EXPECT_EQ(fifth.size(), fourth.size() + section.size());
+        for (const RewardRecord& reward : section) {
+            EXPECT_TRUE(std::ranges::any_of(fifth, [&](const RewardRecord& paid) {
+                return paid.tid == reward.tid && paid.num == reward.num;
+            })) << reward.tid;
+        }
+    }
 }
 
 }  // namespace

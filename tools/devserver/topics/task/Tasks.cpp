@@ -1,6 +1,7 @@
 #include "devserver/topics/task/Tasks.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "core/utils/Common.h"
@@ -56,6 +57,22 @@ int awardSourceOf(int taskId) {
         case TaskKind::Daily: return DAILY_TASK;
         default: return TASK;
     }
+}
+
+/// What a loop's ring pays beyond its own award: the award of the section of five rings that it ends, or, when the
+/// rings left are finished at once, of every section still to end. A bounty's chain has no sections.
+std::vector<RewardRecord> sectionAwardsOf(const TaskRecord& record, bool isAll) {
+    using TaskDefine::RINGS_IN_A_SECTION;
+    const int type = TaskRecords::typeOf(record.task_id);
+    if (type != TaskKind::Daily && type != TaskKind::Guild && type != TaskKind::Team) return {};
+    const bool endsSection = record.cycle > 0 && record.cycle % RINGS_IN_A_SECTION == 0;
+    if (!isAll && !endsSection) return {};
+    const int first = isAll ? TaskRecords::sectionOf(record.cycle) : record.cycle / RINGS_IN_A_SECTION;
+    const int last = isAll ? TaskDefine::SECTION_COUNT : first;
+    std::vector<RewardRecord> rewards;
+    for (int section = first; section <= last; ++section)
+        std::ranges::copy(TaskRecords::sectionAward(type, record.level, section), std::back_inserter(rewards));
+    return rewards;
 }
 
 /// The player's level at the start of the loop, within the award tables: beyond them the last row pays.
@@ -315,7 +332,8 @@ void Tasks::onAllFinish(Session& session, const CS_TASK_ALL_FINISH& request) {
     session.send(SC_TASK_DELETE{request.task_id});
 }
 
-void Tasks::pay(Session& session, const TaskRecord& record, const std::vector<RewardRecord>& rewards, bool isAll) {
+void Tasks::pay(Session& session, const TaskRecord& record, std::vector<RewardRecord> rewards, bool isAll) {
+    std::ranges::copy(sectionAwardsOf(record, isAll), std::back_inserter(rewards));
     _server.topic<Bag>().give(session, rewards, awardSourceOf(record.task_id));
     if (record.total_cycle == 0) return;
     session.send(SC_TASK_SUBMIT_AWARD{record.task_id, rewards, isAll});

@@ -48,7 +48,8 @@ private:
     void checkLevel(Session& session);
     /// Pays a task that is done and gives what follows it.
     void handIn(Session& session, const TaskRecord& record);
-    void pay(Session& session, const TaskRecord& record, const std::vector<RewardRecord>& rewards, bool isAll);
+    /// With the awards of the sections of five rings that the hand-in ends.
+    void pay(Session& session, const TaskRecord& record, std::vector<RewardRecord> rewards, bool isAll);
     void announceNextFunction(Session& session);
     void noteLoopEnded(Session& session, int taskId);
     void offerGuildLoopsOfTheNewDay();
