@@ -272,7 +272,8 @@ void DupMainController::onArrive(int oldMapType) {
     UI& ui = game().ui();
     if (ui.findView("TaskSubmitBountyView")) ui.close("TaskSubmitBountyView");
     TipController::get().closeAllTips();
-    const bool story = DramaController::get().hasBeginDramaForDup(getModel().getRequireDupID());
+    // The dungeon the server took the player into, which a game master or an invitation may have chosen.
+    const bool story = DramaController::get().hasBeginDramaForDup(getModel().getEnterDupId());
     if (MapTypeUtil::isInMulDup() || story) {
         fireGlobalEvent(Event::ChangeBottomRightState{HudDefine::ShowSkillIcon});
         if (!story) OnHookController::get().startOnHook();

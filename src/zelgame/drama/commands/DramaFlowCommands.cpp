@@ -12,6 +12,7 @@
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/scene_objects/MainPlayerSo.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
+#include "zelgame/scene/utils/MainPlayerStateUtil.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/task/TaskController.h"
 
@@ -27,8 +28,11 @@ void finishEntering(DramaGroupVo& group) {
     fireGlobalEvent(Event::EnterDrama{group.getID()});
 }
 
+/// The dungeon's map counts once the player stands in it: while the change of map runs, its loading screen would hide
+/// the scene's beginning.
 Coroutine enterWhenInDup(DramaGroupVo& group) {
-    co_await Async::waitCondition([] { return MapTypeUtil::isInDup(); });
+    co_await Async::waitCondition(
+        [] { return MapTypeUtil::isInDup() && !MainPlayerStateUtil::getPlayerIsChangingMap(); });
     finishEntering(group);
 }
 
