@@ -16,8 +16,8 @@ constexpr int SEX_MAN_DEFAULT_DRESS = 1001;
 constexpr int SEX_WOMAN_DEFAULT_DRESS = 1101;
 
 /// The two stories whose start is reported as a login step.
-constexpr int DRAMA_1_ID = 1;
-constexpr int DRAMA_2_ID = 2;
+constexpr int DRAMA_1_ID = 2;
+constexpr int DRAMA_2_ID = 3;
 
 constexpr auto GOLD_GOODS_ID = "gold";
 constexpr auto PAY_GOLD_NAME = "元宝";

@@ -150,7 +150,7 @@ TEST_F(DungeonRuns, ARunGoesOnWhileAClientInTheSameProcessStartsAgain) {
 TEST_F(DungeonRuns, AnEntryIsRefusedWithTheReason) {
     RawPlayer player(server, "dupnot");
     arrive(player);
-    EXPECT_EQ(applyFor(player, 999), dev::Dungeons::NoSuchDungeon);
+    EXPECT_EQ(applyFor(player, 998), dev::Dungeons::NoSuchDungeon);
     player.gm("level 5");
     advance(0.1s);
     EXPECT_EQ(applyFor(player, BRANCH_STORY_DUNGEON), dev::Dungeons::LevelTooLow);

@@ -21,6 +21,7 @@
 #include "zelgame/character/view/CharacterView.h"
 #include "zelgame/drama/DramaController.h"
 #include "zelgame/drama/DramaEvents.h"
+#include "zelgame/drama/view/DramaSkipView.h"
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/model/DupModel.h"
 #include "zelgame/funcOpen/view/FuncOpenView.h"
@@ -54,8 +55,11 @@
 #include "zelgame/playhall/view/ActivityNoticeView.h"
 #include "zelgame/scene/SceneController.h"
 #include "zelgame/scene/model/SceneModel.h"
+#include "zelgame/scene/model/vo/DynamicNPCVo.h"
 #include "zelgame/scene/model/vo/PetVo.h"
+#include "zelgame/scene/scene_objects/DynamicNPCSo.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
+#include "zelgame/scene/view/camera/CameraControl.h"
 #include "zelgame/task/TaskController.h"
 #include "zelgame/task/model/TaskDefine.h"
 #include "zelgame/task/model/TaskModel.h"
@@ -468,8 +472,8 @@ TEST_F(Guiding, TheStoryIsMarkedItsAwardPaidOnceAndItsCompanionShownUntilDropped
 }
 
 TEST_F(Guiding, ANewCharactersStoryIsReplayedAndTheStoryAfterItPlays) {
-    constexpr int CREATION_STORY = 1;
-    constexpr int AFTER_CREATION = 11;
+    constexpr int CREATION_STORY = 2;
+    constexpr int AFTER_CREATION = 12;
     returnToLogin();
     const Heard<Event::ExitDrama> ended;
     logIn("newcomer");
@@ -482,11 +486,11 @@ TEST_F(Guiding, ANewCharactersStoryIsReplayedAndTheStoryAfterItPlays) {
 
 TEST_F(Guiding, TheStoryDungeonsScenesPlayAsItIsEnteredItsMonstersFallACompanionJoinsAndItsHerbIsGathered) {
     constexpr int STORY_DUNGEON = 201;
-    constexpr int ON_ENTRY = 3;
-    constexpr int ON_THREE_KILLED = 4;
-    constexpr int ON_COMPANION = 5;
-    constexpr int ON_GATHERED = 6;
-    constexpr int ON_BOSS_KILLED = 7;
+    constexpr int ON_ENTRY = 4;
+    constexpr int ON_THREE_KILLED = 5;
+    constexpr int ON_COMPANION = 6;
+    constexpr int ON_GATHERED = 7;
+    constexpr int ON_BOSS_KILLED = 8;
     constexpr int STORY_HERB = 3001;
     const Heard<Event::EnterDrama> started;
     const auto hasStarted = [&started](int group) {
@@ -512,6 +516,47 @@ TEST_F(Guiding, TheStoryDungeonsScenesPlayAsItIsEnteredItsMonstersFallACompanion
     SceneController::get().playerGatherTask(STORY_HERB);
     advanceUntil([&] { return hasStarted(ON_GATHERED); });
     advanceUntil([] { return DupMainController::getModel().getEnterDupId() == 0; });
+}
+
+class StoryOverSockets : public AgainstServer {
+protected:
+    StoryOverSockets() : AgainstServer(Link::Sockets) {}
+};
+
+TEST_F(StoryOverSockets, TheGorgesMasterComesOutToMeetThePlayerAsItsDungeonBeginsAndTheFightFollows) {
+    constexpr int GORGE = 999;
+    constexpr int ON_ENTRY = 1;
+    constexpr int GORGE_WOLF = 2003;
+    constexpr engine::Vec2 LEDGE{2869, 4556};
+    const Heard<Event::EnterDrama> started;
+    const Heard<Event::ExitDrama> ended;
+    const auto hasHeard = [](const auto& heard, int group) {
+        return std::ranges::any_of(heard, [group](const auto& event) { return event.dramaId == group; });
+    };
+    gm(fmt::format("dup {}", GORGE));
+    advanceUntil([&] { return hasHeard(started, ON_ENTRY); });
+    EXPECT_EQ(started.front().dramaId, ON_ENTRY);
+    EXPECT_FALSE(game().ui().isOpened("LoadingView")) << "the scene waits for the map to show";
+    EXPECT_TRUE(dev::Story::isInStory(*session().character));
+
+    // The master stands named on the ledge while the wolves keep out of sight, and the camera travels to him.
+    const auto master = SceneController::get().getDynamicNpc("boss_2");
+    ASSERT_TRUE(master);
+    EXPECT_EQ(master->getVo()->getName(), "断崖妖主");
+    advanceUntil([] { return SceneController::getMonsterSoByConfigId(GORGE_WOLF) != nullptr; });
+    EXPECT_FALSE(SceneController::getMonsterSoByConfigId(GORGE_WOLF)->isVisible());
+    advanceUntil([&] { return SceneController::getCameraControl()->getCameraPos().distance(LEDGE) < 1; });
+    advance(2.5s);
+    EXPECT_FALSE(OnHookController::get().getIsAutoBattle()) << "the fight waits for the scene";
+    inspect<DramaSkipView>("gorge");
+
+    advanceUntil([&] { return hasHeard(ended, ON_ENTRY); });
+    EXPECT_FALSE(SceneController::get().getDynamicNpc("boss_2"));
+    EXPECT_TRUE(SceneController::getMonsterSoByConfigId(GORGE_WOLF)->isVisible());
+    EXPECT_EQ(SceneController::getCameraControl()->getCameraMode(), CameraControl::Mode::Follow);
+    EXPECT_TRUE(OnHookController::get().getIsAutoBattle()) << "the fight begins as the scene ends";
+    advance(1s);
+    EXPECT_FALSE(dev::Story::isInStory(*session().character));
 }
 
 /// A jump over many levels opens their functions as one list, of which the client hears no single opening.

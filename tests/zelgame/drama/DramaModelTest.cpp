@@ -9,6 +9,8 @@ namespace {
 class DramaIndex : public InGame {
 protected:
     static constexpr int STORY_DUNGEON = 201;
+    /// Its entry scene is the first group, which shows the form of a group.
+    static constexpr int FORM_DUNGEON = 999;
 
     static DramaModel& dramas() { return DramaController::getModel(); }
     static int idOf(const std::optional<DramaPair>& pair) { return pair ? pair->group->getID() : 0; }
@@ -20,18 +22,19 @@ protected:
 };
 
 TEST_F(DramaIndex, EachKindOfStartFindsItsGroup) {
-    EXPECT_EQ(idOf(dramas().getCreatePlayerDrama()), 1);
-    EXPECT_EQ(idOf(dramas().getDramaByTaskId(20001)), 2);
-    EXPECT_EQ(idOf(dramas().getBeginDramaByDupId(STORY_DUNGEON)), 3);
-    EXPECT_EQ(idOf(dramas().getDramaByDramaEndId(1)), 11);
-    EXPECT_EQ(idOf(dramas().getDramaByTaskId(20002)), 8);
+    EXPECT_EQ(idOf(dramas().getBeginDramaByDupId(FORM_DUNGEON)), 1);
+    EXPECT_EQ(idOf(dramas().getCreatePlayerDrama()), 2);
+    EXPECT_EQ(idOf(dramas().getDramaByTaskId(20001)), 3);
+    EXPECT_EQ(idOf(dramas().getBeginDramaByDupId(STORY_DUNGEON)), 4);
+    EXPECT_EQ(idOf(dramas().getDramaByDramaEndId(2)), 12);
+    EXPECT_EQ(idOf(dramas().getDramaByTaskId(20002)), 9);
     EXPECT_EQ(idOf(dramas().getDramaByTaskId(20003)), 0);
     EXPECT_EQ(idOf(dramas().getBeginDramaByDupId(2001)), 0);
     EXPECT_TRUE(dramas().hasDramaByDupId(STORY_DUNGEON));
-    EXPECT_TRUE(dramas().hasDramaByDramaEndId(1));
-    EXPECT_FALSE(dramas().hasDramaByDramaEndId(3));
-    ASSERT_TRUE(dramas().getGroup(6));
-    const auto cmds = dramas().getGroup(6)->getCmds();
+    EXPECT_TRUE(dramas().hasDramaByDramaEndId(2));
+    EXPECT_FALSE(dramas().hasDramaByDramaEndId(4));
+    ASSERT_TRUE(dramas().getGroup(7));
+    const auto cmds = dramas().getGroup(7)->getCmds();
     EXPECT_EQ(cmds.front()->act, "enterDrama");
     EXPECT_EQ(cmds[cmds.size() - 2]->act, "exitDup");
     EXPECT_EQ(cmds.back()->act, "leaveDrama");
@@ -39,9 +42,9 @@ TEST_F(DramaIndex, EachKindOfStartFindsItsGroup) {
 }
 
 TEST_F(DramaIndex, TheDungeonListsHoldOnlyTheirConditionAndNeverStandEmpty) {
-    EXPECT_EQ(idsOf(dramas().getKillMonsterDramaListByDupId(STORY_DUNGEON)), (std::vector{4, 7}));
-    EXPECT_EQ(idsOf(dramas().getCollectDramaListByDupId(STORY_DUNGEON)), (std::vector{6}));
-    EXPECT_EQ(idsOf(dramas().getNewPetDramaListByDupId(STORY_DUNGEON)), (std::vector{5}));
+    EXPECT_EQ(idsOf(dramas().getKillMonsterDramaListByDupId(STORY_DUNGEON)), (std::vector{5, 8}));
+    EXPECT_EQ(idsOf(dramas().getCollectDramaListByDupId(STORY_DUNGEON)), (std::vector{7}));
+    EXPECT_EQ(idsOf(dramas().getNewPetDramaListByDupId(STORY_DUNGEON)), (std::vector{6}));
     EXPECT_FALSE(dramas().getCollectDramaListByDupId(4001).has_value());
     EXPECT_FALSE(dramas().getKillMonsterDramaListByDupId(2001).has_value());
 }

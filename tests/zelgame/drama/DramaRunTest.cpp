@@ -33,7 +33,7 @@ DramaCommand cmd(std::string act, std::vector<int> params = {}, std::string name
     return c;
 }
 
-constexpr int SAMPLE_GROUPS = 11;
+constexpr int SAMPLE_GROUPS = 12;
 constexpr int TALK = SAMPLE_GROUPS + 1;
 constexpr int FAILING = SAMPLE_GROUPS + 2;
 constexpr int UNKNOWN = SAMPLE_GROUPS + 3;

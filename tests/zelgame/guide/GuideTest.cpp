@@ -95,7 +95,7 @@ protected:
         step();
     }
 
-    static constexpr int SAMPLE_STORIES = 11;
+    static constexpr int SAMPLE_STORIES = 12;
 };
 
 TEST(GuideIds, KeepTheirRules) {

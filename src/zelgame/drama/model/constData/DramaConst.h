@@ -4,7 +4,7 @@
 namespace DramaConst {
 
 /// The creation story and the first task's, whose starts are reported as steps of the first login.
-constexpr int DRAMA_1_ID = 1;
-constexpr int DRAMA_2_ID = 2;
+constexpr int DRAMA_1_ID = 2;
+constexpr int DRAMA_2_ID = 3;
 
 }  // namespace DramaConst

@@ -82,7 +82,7 @@ constexpr int XPSKillID = 50;
 constexpr int MaleSkillID = 70126;
 constexpr int FamaleSkillID = 70127;
 /// The story after which, in its dungeon, the HUD points at the special skill.
-constexpr int XPDramaIndex = 5;
+constexpr int XPDramaIndex = 6;
 
 namespace GuideStoryType {
 /// The first element of a `guide` row's `teach` that enters the story dungeon named by the second.
