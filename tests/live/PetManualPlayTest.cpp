@@ -1,11 +1,14 @@
 #include <fmt/format.h>
 
 #include "core/utils/Lang.h"
+#include "devserver/topics/bag/Bag.h"
 #include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "texts/common.h"
 #include "zelgame/bag/model/BagModel.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
@@ -17,6 +20,7 @@
 #include "zelgame/pet/view/manual/PetSkillManualView.h"
 #include "zelgame/pet/view/manual/TipPleasePayView.h"
 #include "zelgame/pet/view/obtain/PetObtainedSmallView.h"
+#include "zelgame/tip/view/rewards/GetItemView.h"
 
 namespace {
 
@@ -75,8 +79,13 @@ TEST_F(PetManualPlay, APetIsFetchedItsGiftRaisedAndItsTimedAwardAndGoldExchangeC
     fetch(102);
     advanceUntil([] { return collected(102)->getGiftAwardIsCanGet(); });
     advance(std::chrono::milliseconds(500));
+    constexpr int FLY_SHOES = 10034;
+    const std::int64_t shoes = BagModel::get().getCntByItemTId(FLY_SHOES);
     click(onCard(102, "wtGift"));
     advanceUntil([] { return !collected(102)->getGiftAwardIsCanGet(); });
+    advanceUntil([this] { return isOpen<GetItemView>(); });
+    EXPECT_GT(BagModel::get().getCntByItemTId(FLY_SHOES), shoes);
+    close<GetItemView>();
 
     gm("pet 104");
     advanceUntil([] { return static_cast<bool>(collected(104)); });
@@ -96,6 +105,27 @@ TEST_F(PetManualPlay, TheCompanionOfLevelThirtyIsFetchedFromItsCardOnceThePlayer
     gm("level 30");
     openManualFromTheHud();
     fetch(OF_LEVEL_30);
+}
+
+// A timed gift's claim brings what its text promises, as many as its level's value: 绑元 and 小飞鞋 each day, skill
+// experience once.
+TEST_F(PetManualPlay, ATimedGiftsClaimBringsWhatItsTextPromises) {
+    RawPlayer player(server, "gifted");
+    const struct {
+        int tid, giftId, item;
+    } kinds[] = {{101, 6101, BagDefine::VirtualItem::BindGold}, {102, 6102, 10034}, {107, 6107, 10038}};
+    for (const auto& kind : kinds) player.gm(fmt::format("pet {}", kind.tid));
+    advance(std::chrono::seconds(31));
+    dev::Bag& bag = server.topic<dev::Bag>();
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.tid);
+        const std::int64_t before = bag.count(player.session(), kind.item);
+        player.send(CS_PIC_GIFT_AWARD{.tid = kind.tid, .gift_id = kind.giftId});
+        EXPECT_EQ(bag.count(player.session(), kind.item), before + 10);
+        // Not due again at once.
+        player.send(CS_PIC_GIFT_AWARD{.tid = kind.tid, .gift_id = kind.giftId});
+        EXPECT_EQ(bag.count(player.session(), kind.item), before + 10);
+    }
 }
 
 // A client that skips the card and asks for kinds whose condition is not met, over a real socket.

@@ -1,6 +1,7 @@
 #include "devserver/topics/growth/Talents.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/pet/Pets.h"
@@ -44,6 +45,19 @@ bool isTimed(int kind) {
 
 std::int64_t valueAt(const IntList& entry, std::size_t index) {
     return index < entry.values.size() ? entry.values[index] : 0;
+}
+
+/// What a claim of a timed gift gives, as its text says: bound gold or 小飞鞋 each day, or once a welcome gift of skill
+/// experience; none for the other kinds.
+std::optional<int> awardItemOf(int kind) {
+    constexpr int FLY_SHOES = 10034;
+    constexpr int SKILL_EXP = 10038;
+    switch (kind) {
+        case Gift::DailyAward: return BagDefine::VirtualItem::BindGold;
+        case Gift::FlyShoes: return FLY_SHOES;
+        case Gift::OnceAward: return SKILL_EXP;
+        default: return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -114,9 +128,20 @@ void Talents::onAward(Session& session, const CS_PIC_GIFT_AWARD& request) {
         const bool isDue = talent->award_time != 0 && talent->award_time <= _server.wholeNow();
         if (first->effect_type == Gift::Alive || !isDue) return;
         talent->award_time = first->effect_type == Gift::OnceAward ? 0 : _server.wholeNow() + TALENT_AWARD_SECONDS;
+        payAward(session, *talent, first->effect_type);
     }
     session.send(SC_PIC_GIFT_UPDATE{request.tid, *talent});
     session.send(SC_PIC_GIFT_AWARD{request.tid, talent->id});
+}
+
+// As many as the value of the gift's level.
+void Talents::payAward(Session& session, const PetGiftInfo& gift, int kind) {
+    const auto item = awardItemOf(kind);
+    const auto level = talentRow(gift.id, gift.lv);
+    if (!item || !level || level->effect_value.empty()) return;
+    const std::int64_t count = valueAt(level->effect_value.front(), 0);
+    if (count > 0)
+        _server.topic<Bag>().give(session, {{.tid = *item, .num = count, .bind = 1}}, BagDefine::SourceType::TIANFU);
 }
 
 // Each exchange costs the price of its count, and there are no more than the list has.

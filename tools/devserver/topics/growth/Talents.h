@@ -27,6 +27,8 @@ private:
     void onLevelUp(Session& session, const CS_PIC_GIFT_LVUP& request);
     void onAward(Session& session, const CS_PIC_GIFT_AWARD& request);
     bool exchangeGold(Session& session, PetGiftInfo& gift, const PicGiftRow& first);
+    /// Gives what a claim of a timed gift of that kind brings.
+    void payAward(Session& session, const PetGiftInfo& gift, int kind);
     void startAward(PetGiftInfo& gift, const PicGiftRow& first) const;
 };
 
