@@ -9,7 +9,6 @@
 #include "devserver/topics/bag/Bag.h"
 #include "live/robustness/Roads.h"
 #include "platform/ui/UI.h"
-#include "platform/ui/WidgetManager.h"
 #include "platform/ui/rich/RichLabel.h"
 #include "protocol/MarketProtocol.h"
 #include "schema/item_data.h"
@@ -54,6 +53,8 @@ std::string itemName(const std::string& tid) {
 struct ShownLink {
     std::optional<engine::Vec2> point;
     std::string obstacle = "no line holds it";
+    /// Where the last line's link is out of reach.
+    std::optional<engine::Vec2> hidden;
 };
 
 void findLinkHolding(zel::Widget& widget, std::string_view part, ShownLink& found) {
@@ -64,6 +65,7 @@ void findLinkHolding(zel::Widget& widget, std::string_view part, ShownLink& foun
         const auto over = link ? WidgetSearch::findObstacle(widget, *link) : "it shows no link";
         if (!over) found.point = link;
         found.obstacle = over.value_or("");
+        if (over) found.hidden = link;
     }
     for (const auto child : widget.getWidgets()) findLinkHolding(*child, part, found);
 }
@@ -117,14 +119,22 @@ bool RoadTaker::buyACalledSale() {
     if (!openTheChatOn(WORLD_PAGE)) return false;
     const std::string call = fmt::format("{}出售{}", TRADER_NAMES.at(which), itemName(live->item_tid));
     constexpr int MOST_SCROLLS = 3;
+    const auto lines = findWidget(WORLD_LINES);
+    if (!lines) return giveUp("no world's lines");
     ShownLink link;
     const auto isShown = [&] {
         link = {};
-        findLinkHolding(*zel::WidgetManager::get().getRootWidget(), call, link);
+        findLinkHolding(*lines, call, link);
         return link.point.has_value();
     };
+    // A line that has scrolled out of sight above, as newer lines came, he drags back down into it.
     for (int scrolls = 0; !isShown() && scrolls < MOST_SCROLLS; ++scrolls) {
-        if (!comesSoon(isShown)) dragUp(WORLD_LINES);
+        if (comesSoon(isShown)) break;
+        if (link.hidden && link.hidden->y > lines->getScreenCenter().y) {
+            dragDown(WORLD_LINES);
+        } else {
+            dragUp(WORLD_LINES);
+        }
     }
     if (!link.point) return giveUp(fmt::format("no link of the call to tap ({})", link.obstacle));
     tap(*link.point);

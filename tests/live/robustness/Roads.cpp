@@ -46,11 +46,19 @@ bool isOverALine(zel::Widget& widget, engine::Vec2 point) {
 }  // namespace
 
 void RoadTaker::dragUp(std::string_view list) {
+    dragAlong(list, 1);
+}
+
+void RoadTaker::dragDown(std::string_view list) {
+    dragAlong(list, -1);
+}
+
+void RoadTaker::dragAlong(std::string_view list, float upwards) {
     constexpr float REACH = 0.4F;
     const auto widget = findWidget(list);
     if (!widget) return;
     const engine::Vec2 centre = widget->getScreenCenter();
-    const float reach = widget->getHeight() * REACH;
+    const float reach = widget->getHeight() * REACH * upwards;
     drag({centre.x, centre.y - reach}, {centre.x, centre.y + reach});
     advance(TAP_SETTLING);
 }

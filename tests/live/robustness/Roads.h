@@ -110,6 +110,10 @@ private:
     bool openTheWarsBrief();
     /// Drags the list up, from near its bottom to near its top, as a thumb pages down.
     void dragUp(std::string_view list);
+    /// Drags it down, as a thumb pages back up.
+    void dragDown(std::string_view list);
+    /// Up by 1, down by -1.
+    void dragAlong(std::string_view list, float upwards);
     bool joinListedGuild();
     bool foundGuild(const std::string& name);
     /// The guild window: the one for joining one when the player has none.
