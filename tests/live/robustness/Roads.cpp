@@ -19,6 +19,8 @@ namespace {
 
 /// What the player has just gained, shown over the windows until a tap.
 constexpr std::string_view GAINS_CARD = "GetItemView";
+/// The clear mask behind a panel that pops up over a window, such as the chooser of a voice channel.
+constexpr std::string_view POP_PANEL_MASK = "/PropPanel";
 
 Ptr<zel::Widget> findButtonReading(zel::Widget& widget, std::string_view text) {
     if (!widget.isVisible()) return nullptr;
@@ -116,10 +118,19 @@ bool RoadTaker::tapIfReachable(std::string_view path) {
         tap({screen.width / 2, screen.height / 2});
         comesSoon([] { return !game().ui().isOpened(GAINS_CARD); });
     }
-    const auto target = findWidget(path);
+    auto target = findWidget(path);
     if (!target) return giveUp(fmt::format("no {} to tap", path));
-    if (const auto over = WidgetSearch::findObstacle(*target, target->getScreenCenter()))
-        return giveUp(fmt::format("{} under {}", path, *over));
+    auto over = WidgetSearch::findObstacle(*target, target->getScreenCenter());
+    // A small panel that pops up over a window takes the first tap outside it, and closes; the next one reaches
+    // what lies under its mask.
+    if (over && over->ends_with(POP_PANEL_MASK)) {
+        tap(target->getScreenCenter());
+        advance(TAP_SETTLING);
+        target = findWidget(path);
+        if (!target) return giveUp(fmt::format("no {} to tap", path));
+        over = WidgetSearch::findObstacle(*target, target->getScreenCenter());
+    }
+    if (over) return giveUp(fmt::format("{} under {}", path, *over));
     click(target);
     advance(TAP_SETTLING);
     return true;
