@@ -10,6 +10,7 @@
 // chat to the market, teams up one of several ways or claims the war's gift. While he climbs he asks into the hall's
 // teams, whose levels he leaves behind. VELMIRA_SEED chooses the monkey, and VELMIRA_LENGTH its acts in thousands; at
 // the end it prints what it did, and which windows it never opened and which requests it never sent.
+#include <algorithm>
 #include <array>
 #include <iostream>
 #include <limits>
@@ -312,8 +313,7 @@ protected:
         for (int tries = 0; tries < MOST_TRIES; ++tries) {
             if (game().ui().isOpened("LoginView")) logIn("first");
             if (isInGame() && !game().ui().getHasUIOpening()) return true;
-            const auto close = findWidget("btn_close");
-            if (close && isReachable(*close)) {
+            if (const auto close = reachableClose()) {
                 ++done.taps;
                 click(close);
             } else {
@@ -505,6 +505,16 @@ private:
 
     static bool isReachable(zel::Widget& widget) {
         return !WidgetSearch::findObstacle(widget, widget.getScreenCenter());
+    }
+
+    /// The close button of the window in front: with windows over windows, the first one shown may lie under
+    /// another.
+    static Ptr<zel::Widget> reachableClose() {
+        std::vector<Ptr<zel::Widget>> touchable;
+        collectTouchable(*zel::WidgetManager::get().getRootWidget(), touchable);
+        const auto close = std::ranges::find_if(
+            touchable, [](const auto widget) { return widget->getName() == "btn_close" && isReachable(*widget); });
+        return close == touchable.end() ? nullptr : *close;
     }
 
     static void collectTouchable(zel::Widget& widget, std::vector<Ptr<zel::Widget>>& found) {
