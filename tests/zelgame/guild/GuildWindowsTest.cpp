@@ -224,6 +224,9 @@ TEST_F(InTheGuild, TheMembersPageOffersWhatTheRankAllowsAndAcceptsWithinThePlace
     click("lvTabs/1");
     inspect<GuildView>("members");
     EXPECT_EQ(textOf("lvGuild/1/Label_webstate"), "离线1分钟");
+    // The master's badge leaves its gap on the other rows, so the names stand in one column.
+    EXPECT_FLOAT_EQ(findWidget("lvGuild/0/Label_playername")->getDerivedPosition().x,
+                    findWidget("lvGuild/1/Label_playername")->getDerivedPosition().x);
     click("btn_applylist");
     inspect<GuildView>("applications");
     // A missing VIP badge leaves its gap, so the levels stand in one column.
