@@ -7,10 +7,13 @@
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/CharacterProtocol.h"
+#include "protocol/MapProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/scene/control/SceneQueries.h"
+#include "zelgame/scene/model/vo/ActorVo.h"
 #include "zelgame/trump/TrumpController.h"
 
 namespace {
@@ -98,6 +101,28 @@ TEST_F(PlayerFigures, OnlyTheWornTitleComesOff) {
     const auto told = player.received<SC_PLAYER_USE_TITLE>();
     ASSERT_EQ(told.size(), 1U);
     EXPECT_EQ(told.back().title_id, 0);
+}
+
+// Those who see a player on the map see the title he puts on or takes off above his name.
+TEST_F(PlayerFigures, AnotherPlayerSeesTheTitleWornAndTakenOff) {
+    constexpr int TITLE = 2;
+    RawPlayer other(server, "other");
+    other.send(CS_MAP_ENTER{});
+    // The title shown above his name, 0 for none; -1 while he is not in view.
+    const auto titleSeen = [&] {
+        const auto seen = SceneQueries::getActorVo(other.id());
+        if (!seen) return -1;
+        return seen->getTitleList().empty() ? 0 : seen->getTitleList().back();
+    };
+    advanceUntil([&] { return titleSeen() != -1; });
+    other.gm(fmt::format("title {}", TITLE));
+
+    other.send(CS_PLAYER_USE_TITLE{.title_id = TITLE, .wear = 1});
+    advance(1s);
+    EXPECT_EQ(titleSeen(), TITLE);
+    other.send(CS_PLAYER_USE_TITLE{.title_id = TITLE, .wear = 0});
+    advance(1s);
+    EXPECT_EQ(titleSeen(), 0);
 }
 
 }  // namespace

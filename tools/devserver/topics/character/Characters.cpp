@@ -157,20 +157,22 @@ void Characters::dropExpiredTitles(Session& session) {
     if (std::erase_if(titles, isExpired) == 0) return;
     session.send(SC_PLAYER_TITLE_EXPIRE{titles});
     _server.topic<Players>().refreshStrength(session);
-    if (!wornExpires) return;
-    baseData(session).title_id = 0;
-    session.send(SC_PLAYER_USE_TITLE{0});
+    if (wornExpires) wear(session, 0);
 }
 
 // Only the worn title comes off: taking off another leaves the worn one on.
 void Characters::onUseTitle(Session& session, const CS_PLAYER_USE_TITLE& request) {
     dropExpiredTitles(session);
     if (!ownedTitle(session, request.title_id)) return;
-    int& worn = baseData(session).title_id;
     const bool wears = request.wear != 0;
-    if (!wears && request.title_id != worn) return;
-    worn = wears ? request.title_id : 0;
-    session.send(SC_PLAYER_USE_TITLE{worn});
+    if (!wears && request.title_id != baseData(session).title_id) return;
+    wear(session, wears ? request.title_id : 0);
+}
+
+// Through the player's record, so that those who see him on the map see the title change above his name.
+void Characters::wear(Session& session, int titleId) {
+    _server.topic<Players>().set(session, AttributeConsts::UPDATE_TITLE, titleId);
+    session.send(SC_PLAYER_USE_TITLE{titleId});
 }
 
 // The combat value of the titles owned, whose attributes all count.

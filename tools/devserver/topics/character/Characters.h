@@ -46,6 +46,8 @@ private:
     enum class Announce { No, Yes };
     void grantTitle(Session& session, int titleId, Announce announce);
     void dropExpiredTitles(Session& session);
+    /// 0 takes the worn title off.
+    void wear(Session& session, int titleId);
     void grantDress(Session& session, int dressId);
     /// False, and nothing is taken, when the player may not change yet or cannot pay.
     bool payForSexChange(Session& session, int payType);
