@@ -1,5 +1,6 @@
-// The character's own growth from the HUD: the character window's skills, title, soul and fly-up pages, the menu's
-// holy shield, and a new name, which takes effect with a new connection.
+// The character's own growth from the HUD: the character window's skills, title, dress, soul and fly-up pages, the
+// menu's holy shield and treasure, whose attributes the player's own take up, and a new name, which takes effect with
+// a new connection.
 #include <fmt/format.h>
 
 #include "live/support/PlayThrough.h"
@@ -10,8 +11,10 @@
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/holyShield/HolyShieldController.h"
 #include "zelgame/holyShield/model/HolyShieldModel.h"
+#include "zelgame/trump/TrumpController.h"
+#include "zelgame/trump/model/TrumpModel.h"
 
-TEST_F(PlayThrough, TheCharactersSkillsAreRaisedATitleWornTheSoulRefinedTheFlyupBegunAShieldRaisedAndTheNameChanged) {
+TEST_F(PlayThrough, TheCharacterGrowsByEachPageOfItsWindowAndItsMenuAndTakesANewName) {
     constexpr int FIRST_SLOT = 1;
     constexpr int FIRST_SHIELD = 1;
     constexpr auto NEW_NAME = "云中客";
@@ -23,6 +26,8 @@ TEST_F(PlayThrough, TheCharactersSkillsAreRaisedATitleWornTheSoulRefinedTheFlyup
     gm("growth");
     gm("flyup");
     gm(fmt::format("item {} 1", RENAME_CARD));
+    for (const int dressStone : {21010001, 21011001}) gm(fmt::format("item {} 2", dressStone));
+    gm("trump 300");
     playWhatComes();
     const CharacterModel& character = CharacterController::getModel();
     const MainPlayData& player = MainPlayData::get();
@@ -38,6 +43,14 @@ TEST_F(PlayThrough, TheCharactersSkillsAreRaisedATitleWornTheSoulRefinedTheFlyup
     const int title = player.getCurTitle();
     click("button2");  // wear the chosen one
     awaitThat("the title worn", [&] { return player.getCurTitle() != title && player.getCurTitle() != 0; });
+
+    tapTab("DressView");
+    const int step = character.getDressStep(player.dress);
+    click("btnStrength");
+    awaitThat("the worn dress strengthened", [&] { return character.getDressStep(player.dress) == step + 1; });
+    waitFor("DressStrenView");
+    click("btnClose");
+    advance(0.5s);
 
     tapTab("SoulRefineView");
     click("btnBuild");
@@ -62,6 +75,14 @@ TEST_F(PlayThrough, TheCharactersSkillsAreRaisedATitleWornTheSoulRefinedTheFlyup
     click("btnUpGrade");
     awaitThat("the shield raised",
               [] { return HolyShieldController::getModel().getShieldInfoById(FIRST_SHIELD)->level == 2; });
+    backToHud();
+
+    const std::int64_t attack = player.attack;
+    tapHud("btnTrump");
+    waitFor("TrumpView");
+    click("btnLvUp");
+    awaitThat("the treasure's next level, and the player's attack with it",
+              [&] { return TrumpController::getModel().getState().level == 2 && player.attack > attack; });
     backToHud();
 
     // A new name takes effect with a new connection, which the player sees only as a short loading.
