@@ -300,6 +300,40 @@ TEST_F(GrowingUp, TheServerFliesThePlayerUpOnlyWhenAllIsFull) {
     EXPECT_EQ(flyup.flyup_level, 1);
 }
 
+// A fly-up starts its stage at the first fly-up level, which experience raises; the stage's points ask for their
+// fly-up levels.
+TEST_F(GrowingUp, AFlownUpPlayersExperienceRaisesHisFlyupLevel) {
+    constexpr int STAGE_FIRST = FlyupDefine::FLYUP_POINT_COUNT + 1;
+    RawPlayer player(server, "stage");
+    player.gm("flyup");
+    player.send(CS_FLYUP_BREAK{});
+    advance(0.1s);
+    const PlayerBaseData& base = dev::baseData(player.character());
+    ASSERT_EQ(base.flyup_times, 1);
+    EXPECT_EQ(base.flyup_level, 1);
+    EXPECT_EQ(base.flyup_exp, 0);
+
+    const auto second = ConfigManager::getFlyupPointCfg(STAGE_FIRST + 1);
+    ASSERT_TRUE(second);
+    ASSERT_GT(second->level, 1);
+    auto& points = player.character().kept<SC_FLYUP_PANEL>().points;
+    points.push_back({.id = STAGE_FIRST, .level = ConfigManager::getFlyupPointCfg(STAGE_FIRST)->exp_times});
+    server.topic<dev::Bag>().give(player.session(), second->item_id, second->num * 2);
+    const auto raise = [&] {
+        player.forget();
+        player.send(CS_FLYUP_UPGRADE{.point_id = STAGE_FIRST + 1});
+        advance(0.1s);
+        return player.received<SC_FLYUP_UPGRADE>().size();
+    };
+    EXPECT_EQ(raise(), 0U) << "below the point's fly-up level";
+    const int level = base.level;
+    player.gm("exp 100000000");
+    advance(0.1s);
+    EXPECT_GE(base.flyup_level, second->level);
+    EXPECT_EQ(base.level, level) << "the plain level stays";
+    EXPECT_EQ(raise(), 1U);
+}
+
 // The material went from the server's bag behind the window's back: the server refuses the upgrade with its reason,
 // and the automatic upgrading stops instead of waiting for an answer that never comes.
 TEST_F(GrowingUp, AFlyupUpgradeTheServerRefusesStopsTheAutomaticUpgrading) {

@@ -35,6 +35,8 @@ namespace {
 
 constexpr int SHIELD_NOT_ACTIVE = 1;
 constexpr int MATERIAL_GRANT = 999;
+/// More experience than the levels of a fly-up stage take.
+constexpr std::int64_t FILLS_A_FLYUP_STAGE = 1'000'000'000'000;
 
 template <class Records, class Test>
 auto findRecord(Records& records, Test test) {
@@ -115,8 +117,12 @@ void Growth::addGmCommands() {
         const auto next = ConfigManager::getFlyupLevelCfg(done + 1);
         if (!next) return;
         Players& players = _server.topic<Players>();
-        players.setLevel(session, next->level);
-        players.addExp(session, baseData(session).max_exp - baseData(session).exp - 1);
+        if (baseData(session).flyup_times > 0) {
+            players.addExp(session, FILLS_A_FLYUP_STAGE);
+        } else {
+            players.setLevel(session, next->level);
+            players.addExp(session, baseData(session).max_exp - baseData(session).exp - 1);
+        }
         for (int point = 1; point <= FlyupDefine::FLYUP_POINT_COUNT; ++point) {
             const int id = point + done * FlyupDefine::FLYUP_POINT_COUNT;
             flyupPoint(session, id).level = ConfigManager::getFlyupPointCfg(id)->exp_times;
@@ -182,7 +188,8 @@ void Growth::onFlyupUpgrade(Session& session, const CS_FLYUP_UPGRADE& request) {
 }
 
 // The player flies up once the nine points of his fly-up level are full, with his level at the next fly-up's and
-// his experience one short of its maximum.
+// his experience one short of its maximum (after a fly-up, at the highest level of its stage). The new stage starts at
+// its first fly-up level, which experience raises.
 void Growth::onFlyupBreak(Session& session, const CS_FLYUP_BREAK&) {
     int& level = session.character->kept<SC_FLYUP_PANEL>().flyup_level;
     const auto next = ConfigManager::getFlyupLevelCfg(level + 1);
@@ -196,9 +203,7 @@ void Growth::onFlyupBreak(Session& session, const CS_FLYUP_BREAK&) {
     Players& players = _server.topic<Players>();
     players.set(session, AttributeConsts::UPDATE_FLYUP_TIMES, ++level);
     session.send(SC_FLYUP_BREAK{level});
-    // Nobody earns fly-up levels here, so the player gets them all.
-    players.set(session, AttributeConsts::UPDATE_FLYUP_LEVEL_MAX_EXP, 1);
-    players.set(session, AttributeConsts::UPDATE_FLYUP_LEVEL, ConfigManager::getFlyupLevelCfg(level)->max_flyup_level);
+    players.startFlyupStage(session);
     players.refreshStrength(session);
 }
 

@@ -7,6 +7,7 @@
 #include "core/GameConsts.h"
 #include "devserver/topics/session/Accounts.h"
 #include "devserver/topics/session/Gm.h"
+#include "schema/flyup_data.h"
 #include "zelgame/global/AttributeConsts.h"
 
 namespace dev {
@@ -53,6 +54,7 @@ constexpr std::pair<int, Field> STORED_ATTRIBUTES[] = {
     {EQUIP_SKILL_EXP, &PlayerBaseData::pet_skill_equip_exp},
     {UPDATE_FLYUP_TIMES, &PlayerBaseData::flyup_times},
     {UPDATE_FLYUP_LEVEL, &PlayerBaseData::flyup_level},
+    {UPDATE_FLYUP_LEVEL_EXP, &PlayerBaseData::flyup_exp},
     {UPDATE_FLYUP_LEVEL_MAX_EXP, &PlayerBaseData::flyup_max_exp},
     {UPDATE_TITLE, &PlayerBaseData::title_id},
     {FAME_TITLE_ID, &PlayerBaseData::suffix_title_id},
@@ -220,12 +222,38 @@ void Players::add(Session& session, int attribute, std::int64_t amount) {
 void Players::addExp(Session& session, std::int64_t gain, int source) {
     if (gain <= 0) return;
     PlayerBaseData& data = baseData(session);
+    if (data.flyup_times > 0) {
+        addFlyupExp(session, gain);
+        return session.send(SC_PLAYER_EXP{.source = source, .exp = data.exp, .gain = gain});
+    }
     int level = data.level;
     std::int64_t exp = data.exp + gain;
     for (; level < HIGHEST_LEVEL && exp >= expToLeave(level); ++level) exp -= expToLeave(level);
     changeLevel(session, level);
     data.exp = std::min(exp, data.max_exp);
     session.send(SC_PLAYER_EXP{.source = source, .exp = data.exp, .gain = gain});
+}
+
+// A fly-up stage's levels go up to its highest, whose experience stops one short of a maximum that cannot be reached.
+void Players::addFlyupExp(Session& session, std::int64_t gain) {
+    const PlayerBaseData& data = baseData(session);
+    const auto stage = ConfigManager::getFlyupLevelCfg(data.flyup_times);
+    const int highest = stage ? stage->max_flyup_level : data.flyup_level;
+    int level = std::max(data.flyup_level, 1);
+    std::int64_t exp = data.flyup_exp + gain;
+    for (; level < highest && exp >= expToLeave(level); ++level) exp -= expToLeave(level);
+    if (level >= highest) exp = std::min(exp, expToLeave(level) - 1);
+    setFlyupLevel(session, level, exp);
+}
+
+void Players::setFlyupLevel(Session& session, int level, std::int64_t exp) {
+    set(session, UPDATE_FLYUP_LEVEL_MAX_EXP, expToLeave(level));
+    set(session, UPDATE_FLYUP_LEVEL, level);
+    set(session, UPDATE_FLYUP_LEVEL_EXP, exp);
+}
+
+void Players::startFlyupStage(Session& session) {
+    setFlyupLevel(session, 1, 0);
 }
 
 void Players::setLevel(Session& session, int level) {

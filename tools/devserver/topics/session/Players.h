@@ -53,8 +53,10 @@ public:
     void addWhileAway(Character& character, int attribute, std::int64_t amount);
     void add(Session& session, int attribute, std::int64_t amount);
 
-    /// `source` tells the client where it came from.
+    /// `source` tells the client where it came from. Once the player has flown up, it raises his fly-up level.
     void addExp(Session& session, std::int64_t gain, int source = 0);
+    /// A fly-up begins its stage at the first fly-up level.
+    void startFlyupStage(Session& session);
     /// A level reached by other means than experience: the experience held, kept within the new level's maximum, is
     /// told with it.
     void setLevel(Session& session, int level);
@@ -75,6 +77,8 @@ private:
     void addGmCommands();
     /// False when the character stands at that level already.
     bool changeLevel(Session& session, int level);
+    void addFlyupExp(Session& session, std::int64_t gain);
+    void setFlyupLevel(Session& session, int level, std::int64_t exp);
     /// With the shield raised by the player's shield percentage.
     Strength strengthOf(Character& character) const;
     /// Stores the figures without telling them, for a record that is about to go out whole.
