@@ -138,8 +138,19 @@ TEST_F(PetStarPlay, ATenthLevelsCombinationBonusRaisesThePetInItsSlot) {
     ASSERT_EQ(bonus.attr_type, UPDATE_ATTACK);
     EXPECT_EQ(dev::PetStore::attributeOf(pet, UPDATE_ATTACK), attack + bonus.attr_value);
 
-    player.send(CS_PET_COMBI_BREAK{.pet_id = pet.id});
-    EXPECT_EQ(dev::PetStore::attributeOf(pet, UPDATE_ATTACK), attack);
+    // A merge grows the pet anew from its kind; the bonus stays while it is fitted.
+    const std::string fittedId = pet.id;
+    player.gm("pet 101");  // `pet` may move with the roster
+    const std::string otherId = dev::PetStore::petsOf(player.character()).back().id;
+    player.send(CS_PET_MERGE{.main_id = fittedId, .sub_id = otherId, .look_id = fittedId});
+    const auto merged = std::ranges::find(dev::PetStore::petsOf(player.character()), fittedId, &PetRecord::id);
+    ASSERT_NE(merged, dev::PetStore::petsOf(player.character()).end());
+    EXPECT_EQ(dev::PetStore::attributeOf(*merged, UPDATE_ATTACK),
+              dev::PetStore::grownAttributes(*merged).front().value + bonus.attr_value);
+
+    player.send(CS_PET_COMBI_BREAK{.pet_id = fittedId});
+    EXPECT_EQ(dev::PetStore::attributeOf(*merged, UPDATE_ATTACK),
+              dev::PetStore::grownAttributes(*merged).front().value);
 }
 
 // No shop sells the level-up material, so a level-up that asks to buy what it lacks buys nothing and is refused.
