@@ -153,6 +153,9 @@ bool RoadTaker::rideAWarCart() {
     const auto cart = AreaWarModel::getTankCfg(AreaWarConst::Atk, war().getTankLv());
     if (!cart) return giveUp("no cart of his level");
     const bool paysWithGold = war().getResource() < cart->cost_resource;
+    const std::int64_t gold = MainPlayData::get().getGold();
+    if (paysWithGold && gold < cart->cost_gold)
+        return giveUp(fmt::format("{} gold of {} asked", gold, cart->cost_gold));
     const std::string side = fmt::format("side{}/", ATTACK_SIDE);
     if (paysWithGold && !tapIfReachable(side + "gold")) return false;
     if (!tapIfReachable(side + "btnExchange") || (paysWithGold && !confirm())) return false;
