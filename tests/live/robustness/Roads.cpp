@@ -3,7 +3,6 @@
 #include "live/robustness/Roads.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <fmt/format.h>
 
@@ -32,17 +31,12 @@ Ptr<zel::Widget> findButtonReading(zel::Widget& widget, std::string_view text) {
     return nullptr;
 }
 
-/// Whether the point lies on a shown line that holds a link.
-bool isOverALine(zel::Widget& widget, engine::Vec2 point) {
+/// Whether the point lies on a link of a shown line.
+bool isOnALink(zel::Widget& widget, engine::Vec2 point) {
     if (!widget.isVisible()) return false;
     const auto line = Ptr(&widget).as<zel::RichLabel>();
-    if (line && !line->getLinks().empty()) {
-        const engine::Vec2 centre = line->getScreenCenter();
-        const engine::Size size = line->getSize();
-        if (std::abs(point.x - centre.x) <= size.width / 2 && std::abs(point.y - centre.y) <= size.height / 2)
-            return true;
-    }
-    return std::ranges::any_of(widget.getWidgets(), [point](const auto child) { return isOverALine(*child, point); });
+    if (line && line->linkAt(point)) return true;
+    return std::ranges::any_of(widget.getWidgets(), [point](const auto child) { return isOnALink(*child, point); });
 }
 
 }  // namespace
@@ -82,8 +76,7 @@ RawPlayer& RoadTaker::trader(std::size_t which) {
 }
 
 bool RoadTaker::openTheChat() {
-    // A tap on a line's link follows the link; anywhere else on the strip opens the chat: he taps where no line
-    // holds one.
+    // A tap on a line's link follows the link; anywhere else on the strip opens the chat: he taps beside the links.
     constexpr std::array ACROSS{0.9F, 0.7F, 0.5F, 0.3F, 0.1F};
     constexpr std::array DOWN{0.5F, 0.2F, 0.8F};
     const auto strip = findWidget(CHAT_STRIP);
@@ -93,7 +86,7 @@ bool RoadTaker::openTheChat() {
         for (const float across : ACROSS) {
             const engine::Vec2 point{centre.x + (across - 0.5F) * strip->getWidth(),
                                      centre.y + (down - 0.5F) * strip->getHeight()};
-            if (WidgetSearch::findObstacle(*strip, point) || isOverALine(*strip, point)) continue;
+            if (WidgetSearch::findObstacle(*strip, point) || isOnALink(*strip, point)) continue;
             tap(point);
             return opensSoon(CHAT_WINDOW);
         }

@@ -18,6 +18,8 @@ public:
     const std::vector<std::string>& getLinks() const { return _markup.links; }
     /// In the window, for the link at an index of `getLinks`; nothing when it shows no character.
     std::optional<Vec2> getLinkScreenCenter(int link);
+    /// The index of the link under a point of the window, if one lies there.
+    std::optional<int> linkAt(Vec2 windowPoint);
 
     /// A picture and a line break count as one each.
     int getCharacterCount();
@@ -50,7 +52,6 @@ private:
     RichLayout layOut(float width) const;
     void makeParts();
     Rect frameOf(const RichPiece& piece) const;
-    std::optional<int> linkAt(Vec2 windowPoint);
 
     Markup _markup;
     RichLayout _layout;
