@@ -310,10 +310,14 @@ protected:
     /// Taps about until the world shows with nothing over it.
     bool findWayOut() {
         constexpr int MOST_TRIES = 600;
+        constexpr double CLOSE_CHANCE = 0.8;
         for (int tries = 0; tries < MOST_TRIES; ++tries) {
             if (game().ui().isOpened("LoginView")) logIn("first");
             if (isInGame() && !game().ui().getHasUIOpening()) return true;
-            if (const auto close = reachableClose()) {
+            // A close button that closes nothing (a window that stays, or opens again) must not hold him: now and
+            // then he taps about instead.
+            const auto close = random.chance(CLOSE_CHANCE) ? reachableClose() : nullptr;
+            if (close) {
                 ++done.taps;
                 click(close);
             } else {
