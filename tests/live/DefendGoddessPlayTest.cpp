@@ -5,13 +5,16 @@
 
 #include <fmt/format.h>
 
+#include "core/managers/ConfigManager.h"
 #include "devserver/topics/defendGoddess/GoddessDefence.h"
 #include "devserver/topics/world/Bots.h"
+#include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/DefendGoddessProtocol.h"
 #include "protocol/MapProtocol.h"
 #include "protocol/OpenServerRankProtocol.h"
+#include "schema/goddess_fight.h"
 #include "zelgame/defendGoddess/DefendGoddessController.h"
 #include "zelgame/defendGoddess/DefendGoddessDefine.h"
 #include "zelgame/defendGoddess/model/DefendGoddessModel.h"
@@ -146,6 +149,33 @@ TEST_F(DefendGoddessPlay, TheBotsGoHomeWhenTheLastMemberLosesHisConnection) {
     const auto& bots = server.topic<dev::Bots>().all();
     EXPECT_EQ(std::ranges::count_if(bots, [](const auto& bot) { return bot && bot->copy == 0; }),
               static_cast<long>(bots.size()));
+}
+
+// The server walks an invader only along a free straight way, so one that comes where the goddess is out of that way's
+// sight stands at its gate for the whole fight: the sanctuary's fourth gate sees her from almost nowhere near it.
+class GoddessGates : public AgainstServer {};
+
+TEST_F(GoddessGates, EveryInvaderComesWhereItsStraightWayToTheGoddessIsFree) {
+    constexpr int TRIES_A_GATE = 200;
+    constexpr double GATE_SPREAD = 120;
+    dev::World& world = server.topic<dev::World>();
+    const auto& rows = conf(table::goddess_monster_config).rows();
+    ASSERT_GT(rows.size(), 1U);
+    const auto pointOf = [](const auto& row) {
+        return dev::Vec2{static_cast<float>(row.pos.x), static_cast<float>(row.pos.y)};
+    };
+    const dev::Vec2 goddess = pointOf(rows.front());
+    for (std::size_t gate = 1; gate < rows.size(); ++gate) {
+        int blocked = 0;
+        for (int at = 0; at < TRIES_A_GATE; ++at) {
+            const dev::Vec2 point = world.randomPointNearWayTo(dev::GoddessDefence::SanctuaryMap, pointOf(rows[gate]),
+                                                               GATE_SPREAD, goddess);
+            if (!world.isWalkable(dev::GoddessDefence::SanctuaryMap, point) ||
+                !world.isWayFree(dev::GoddessDefence::SanctuaryMap, point, goddess))
+                ++blocked;
+        }
+        EXPECT_EQ(blocked, 0) << "gate " << gate;
+    }
 }
 
 }  // namespace

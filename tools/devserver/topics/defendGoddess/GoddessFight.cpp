@@ -109,8 +109,10 @@ void GoddessDefence::spawnWave(Fight& fight) {
     for (int at = 0; at < count && !points.empty(); ++at) {
         const std::size_t gate = at % points.size();
         const int tid = rows[gate + 1].monster;
-        Actor& monster = monsters.spawnOn({SanctuaryMap, fight.copy}, tid,
-                                          world.randomPointNear(SanctuaryMap, points.at(gate), GATE_SPREAD));
+        // Each comes where its straight way to the goddess is free: it walks no other.
+        Actor& monster =
+            monsters.spawnOn({SanctuaryMap, fight.copy}, tid,
+                             world.randomPointNearWayTo(SanctuaryMap, points.at(gate), GATE_SPREAD, goddessPoint()));
         const double strength = 1 + WAVE_GROWTH * (fight.wave - 1);
         monster.maxHp = static_cast<std::int64_t>(static_cast<double>(monster.maxHp) * strength);
         monster.hp = monster.maxHp;

@@ -121,11 +121,16 @@ void World::update(double dt) {
     }
 }
 
-bool World::walk(Actor& actor, Vec2 goal) {
-    const Vec2 way = goal - actor.position;
+bool World::isWayFree(int mapId, Vec2 from, Vec2 to) {
+    const Vec2 way = to - from;
     for (float done = way.length(); done > 0; done -= WALK_TEST_STEP) {
-        if (!isWalkable(actor.mapId, actor.position + way.normalized() * done)) return false;
+        if (!isWalkable(mapId, from + way.normalized() * done)) return false;
     }
+    return true;
+}
+
+bool World::walk(Actor& actor, Vec2 goal) {
+    if (!isWayFree(actor.mapId, actor.position, goal)) return false;
     actor.goal = goal;
     const std::vector<MapPoint> path{{toInt(goal.x), toInt(goal.y)}};
     if (actor.as<MapMonsterRecord>())
@@ -174,6 +179,20 @@ Vec2 World::randomPointNear(int mapId, Vec2 center, double radius) {
         if (isWalkable(mapId, point)) return point;
     }
     return center;
+}
+
+Vec2 World::randomPointNearWayTo(int mapId, Vec2 center, double radius, Vec2 goal) {
+    for (int tries = 0; tries < MOST_POINT_TRIES; ++tries) {
+        const Vec2 point = randomPointNear(mapId, center, radius);
+        if (isWayFree(mapId, point, goal)) return point;
+    }
+    // Where no point near the centre sees the goal, the nearest to the centre on the straight way from the goal does.
+    const Vec2 way = center - goal;
+    for (float done = way.length(); done > 0; done -= WALK_TEST_STEP) {
+        const Vec2 point = goal + way.normalized() * done;
+        if (isWalkable(mapId, point) && isWayFree(mapId, point, goal)) return point;
+    }
+    return goal;
 }
 
 }  // namespace dev

@@ -52,8 +52,13 @@ public:
     Vec2 fromTable(int mapId, int x, int y);
     Vec2 entranceOf(int mapId);
     bool isWalkable(int mapId, Vec2 point);
+    /// Whether the straight way between two points crosses nothing that blocks a walk.
+    bool isWayFree(int mapId, Vec2 from, Vec2 to);
     bool isSafe(int mapId, Vec2 point);
     Vec2 randomPointNear(int mapId, Vec2 center, double radius);
+    /// A walkable point near the centre from which the straight way to `goal` is free; where none is, the one nearest
+    /// the centre on the straight way between them.
+    Vec2 randomPointNearWayTo(int mapId, Vec2 center, double radius, Vec2 goal);
 
     template <class Packet>
     void broadcast(Place place, const Packet& packet, Ptr<const Session> but = {}) {
