@@ -1,6 +1,7 @@
 #include "core/utils/Lang.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/session/Players.h"
+#include "live/support/FittedPet.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/PetProtocol.h"
@@ -53,11 +54,7 @@ TEST_F(PetRebornPlay, AutoReachesTheFirstCountAndThenAPetDanAndARebornRingAreTak
 TEST_F(PetRebornPlay, AFittedPetsReincarnationRaisesTheCharactersFigures) {
     using namespace AttributeConsts;
     RawPlayer player(server, "fitter");
-    player.gm("level 80");
-    player.gm("pet 104");
-    player.gm("petfit 1 1");
-    player.gm("growthmaterial");
-    const PetRecord& pet = dev::PetStore::petsOf(player.character()).front();
+    const PetRecord& pet = fitFirstPet(player, 104);
     ASSERT_EQ(pet.state, PetConst::PetState::Combine);
     dev::Players& players = server.topic<dev::Players>();
     const std::int64_t petAttack = dev::PetStore::attributeOf(pet, UPDATE_ATTACK);

@@ -5,6 +5,7 @@
 #include "core/managers/ConfigManager.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/session/Players.h"
+#include "live/support/FittedPet.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/PetProtocol.h"
@@ -115,11 +116,7 @@ TEST_F(PetStarPlay, TheStarsCommonAttributesRaiseTheCharactersFigures) {
 TEST_F(PetStarPlay, ATenthLevelsCombinationBonusRaisesThePetInItsSlot) {
     using namespace AttributeConsts;
     RawPlayer player(server, "fitted");
-    player.gm("level 80");
-    player.gm("pet 101");
-    player.gm("petfit 1 1");
-    player.gm("growthmaterial");
-    const PetRecord& pet = dev::PetStore::petsOf(player.character()).front();
+    const PetRecord& pet = fitFirstPet(player, 101);
     ASSERT_EQ(pet.state, PetConst::PetState::Combine);
     const std::int64_t attack = dev::PetStore::attributeOf(pet, UPDATE_ATTACK);
     player.send(CS_UNLOCK_STAR_PULSE{.star_id = 1});
