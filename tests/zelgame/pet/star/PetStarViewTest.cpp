@@ -49,9 +49,13 @@ TEST_F(PetStarPage, WithNothingUnlockedTheFirstStarCanBeUnlockedAndTheOthersWait
     settle();
     inspect<PetViewMaster>("star-pulse");
     const engine::Rect overview = widget("btnCheck").getDerivedRect();
+    // The stars keep clear of the window's tab column, with room for a tab's red dot.
+    constexpr float TAB_MARGIN = 40;
+    const float tabsLeft = widget("lvTabs").getDerivedRect().x;
     for (int star = 1; star <= 8; ++star) {
         const std::string node = fmt::format("wtStar0{}", star);
         EXPECT_FALSE(overview.intersects(widget(node).getDerivedRect())) << node << ": the overview covers its bar";
+        EXPECT_LE(widget(node).getDerivedRect().right() + TAB_MARGIN, tabsLeft) << node << " crowds the tabs";
     }
     EXPECT_EQ(widget<zel::StateContainer>("wtStar01/state").getState(), 1);
     EXPECT_TRUE(hasRedDot("wtStar01/redDot"));
