@@ -12,6 +12,7 @@
 #include "texts/pet_awaken.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/AttributeConsts.h"
+#include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/view/awaken/PetAwakenView.h"
@@ -23,6 +24,8 @@ constexpr int CROWN = 12010003;
 
 class PetAwakenPlay : public AgainstServer {
 protected:
+    PetAwakenPlay() : AgainstServer(Link::Sockets) {}
+
     static Pet fighter() { return PetModel::get().getPetInfoByIndex(1); }
 
     void wearFromItsTip(const char* cell, int worn) {
@@ -110,6 +113,43 @@ TEST_F(PetAwakenPlay, AwakeningRaisesThePetsFiguresAndItsAchievementTheCharacter
     EXPECT_EQ(dev::PetStore::attributeOf(pet, UPDATE_ATTACK),
               petAttack + gainAt(10).value + stage->battle_attr_list.front().value);
     EXPECT_EQ(players.get(player.character(), UPDATE_ATTACK), playerAttack + stage->attr_list.front().value);
+}
+
+// The achievement stage follows the pets that fight, hold on or are fitted: it falls when the awakened pet rests and
+// comes back when that pet is fitted, and the character's figures follow it on both sides of the wire.
+TEST_F(PetAwakenPlay, TheAchievementStageFollowsWhichPetsFightAndAreFitted) {
+    using namespace AttributeConsts;
+    gm("level 60");
+    gm("pet 101");
+    gm("petout 1");
+    gm("growthmaterial");
+    advanceUntil([] { return fighter() && fighter()->getState() == PetConst::PetState::Fight; });
+    const std::string petId = fighter()->getId();
+    while (fighter()->awakenLv < 10 && !HasFatalFailure()) {
+        const int next = fighter()->awakenLv + 1;
+        for (const int tid : conf(table::pet_awaken_base_cfg).find(next)->equip_list) {
+            const auto piece = BagModel::get().getItemByTid(tid);
+            ASSERT_TRUE(piece) << "no awaken equipment " << tid << " for level " << next;
+            PetController::get().reqPutOnEquip(petId, piece->getId());
+        }
+        PetController::get().reqPetAwaken(petId);
+        advanceUntil([next] { return fighter()->awakenLv == next; });
+    }
+    advanceUntil([] { return MainPlayData::get().targetAwakenLv == 1; });
+    const std::int64_t awakenedAttack = MainPlayData::get().attack;
+    const std::int64_t stageAttack = conf(table::pet_awaken_target_cfg).find(10)->attr_list.front().value;
+
+    sendNetMsg(CS_PET_BATTLE_BREAK{petId});
+    advanceUntil([] { return MainPlayData::get().targetAwakenLv == 0; });
+    dev::Players& players = server.topic<dev::Players>();
+    EXPECT_EQ(players.get(*session().character, TARGET_AWAKEN_LV), 0);
+    advanceUntil([&] { return MainPlayData::get().attack == awakenedAttack - stageAttack; });
+
+    sendNetMsg(CS_PET_COMBI{petId, 1});
+    advanceUntil([] { return MainPlayData::get().targetAwakenLv == 1; });
+    EXPECT_EQ(players.get(*session().character, TARGET_AWAKEN_LV), 10);
+    // Fitted, the pet gives the character its share besides.
+    advanceUntil([&] { return MainPlayData::get().attack > awakenedAttack; });
 }
 
 }  // namespace

@@ -106,16 +106,12 @@ void PetAwakening::onAwaken(Session& session, const CS_PET_AWAKEN& request) {
     pet->awaken_fight = awakenFight(*pet);
     session.send(SC_PET_AWAKEN{.pet_id = pet->id, .awaken_lv = pet->awaken_lv, .awaken_fight = pet->awaken_fight});
     session.send(SC_AWAKEN_ATTR_LIST{.pet_id = pet->id, .attrs = pet->awaken_attr});
-    PetStore::updateAttrs(session, *pet, PetStore::grownAttributes(session, *pet));
-    raiseTarget(session);
-    // A fitted pet's share and the achievement's stage are the character's.
-    _server.topic<Players>().refreshStrength(session);
+    _server.topic<PetStore>().refreshGiven(session);
 }
 
-void PetAwakening::raiseTarget(Session& session) {
-    Players& players = _server.topic<Players>();
-    const auto& pets = PetStore::petsOf(session);
-    int stage = static_cast<int>(players.get(session, AttributeConsts::TARGET_AWAKEN_LV) / LEVELS_PER_STAGE);
+int PetAwakening::targetStageOf(Character& character) {
+    const auto& pets = PetStore::petsOf(character);
+    int stage = 0;
     while (conf(table::pet_awaken_target_cfg).find((stage + 1) * LEVELS_PER_STAGE)) {
         const int needed = (stage + 1) * LEVELS_PER_STAGE;
         const auto reaching = std::ranges::count_if(
@@ -123,9 +119,14 @@ void PetAwakening::raiseTarget(Session& session) {
         if (reaching < (stage + 1) * PETS_PER_TARGET_STAGE) break;
         ++stage;
     }
-    if (stage * LEVELS_PER_STAGE == players.get(session, AttributeConsts::TARGET_AWAKEN_LV)) return;
-    players.set(session, AttributeConsts::TARGET_AWAKEN_LV, stage * LEVELS_PER_STAGE);
-    PetStore::refreshGiven(session);
+    return stage;
+}
+
+void PetAwakening::settleTarget(Session& session) {
+    Players& players = _server.topic<Players>();
+    const std::int64_t reached = targetStageOf(*session.character) * LEVELS_PER_STAGE;
+    if (reached == players.get(session, AttributeConsts::TARGET_AWAKEN_LV)) return;
+    players.set(session, AttributeConsts::TARGET_AWAKEN_LV, reached);
 }
 
 Ptr<const PetAwakenTargetRow> PetAwakening::targetRowOf(Character& character) {

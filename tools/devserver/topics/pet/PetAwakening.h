@@ -28,6 +28,11 @@ public:
     static std::vector<AttrEntry> targetGainsOf(Character& character, const PetRecord& pet);
     /// Some of every piece of awaken equipment and of every awaken material.
     void giveSet(Session& session);
+    /// The achievement stage that the fighting, holding-on and fitted pets reach as they stand: it rises and falls
+    /// with their awakenings and with which pets they are.
+    static int targetStageOf(Character& character);
+    /// Stores the stage that the pets reach, and tells the client when it changed.
+    void settleTarget(Session& session);
 
 private:
     void onAwaken(Session& session, const CS_PET_AWAKEN& request);
@@ -35,7 +40,6 @@ private:
     /// The items and counts that composing one of the template takes from the bag; empty when it has no recipe. With
     /// `isAuto`, ingredients that are short are composed from their own recipes.
     std::map<int, std::int64_t> composeNeeds(Session& session, int tid, bool isAuto, int depth = 0) const;
-    void raiseTarget(Session& session);
     static Ptr<const PetAwakenTargetRow> targetRowOf(Character& character);
     /// What the achievement stage reached gives the character.
     void addTargetBonus(Character& character, Strength& strength);

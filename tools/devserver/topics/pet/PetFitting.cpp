@@ -109,8 +109,7 @@ void PetFitting::tellSlot(Session& session, const PetRecord& pet, int slot, int 
     session.send(SC_PET_UPDATE_ATTR{.pet_id = pet.id, .attrs = {{AttributeConsts::PET_STATE, pet.state}}});
     session.send(SC_PET_COMBI_POS_CHANGE{pet.id, slot, operate});
     session.send(SC_BATTLE_COMBI_PET_SKILLNUM{fightAndFitSkillCount(*session.character)});
-    PetStore::refreshGiven(session);
-    _server.topic<Players>().refreshStrength(session);
+    _server.topic<PetStore>().refreshGiven(session);
 }
 
 void PetFitting::addShares(Character& character, Strength& strength) {

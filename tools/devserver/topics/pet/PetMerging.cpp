@@ -111,7 +111,7 @@ void PetMerging::onMerge(Session& session, const CS_PET_MERGE& request) {
     *main = outcome.pet;
     session.send(SC_PET_INFO{0, *main});
     // The merged pet was grown anew from its kind; what the character gives it comes back.
-    PetStore::refreshGiven(session);
+    _server.topic<PetStore>().refreshGiven(session);
     // A fighting pet that takes the other's look shows it beside its master.
     if (main->state == PetConst::PetState::Fight) _server.topic<Pets>().showFighter(session);
     _server.topic<Bag>().give(session, outcome.refund, BagDefine::SourceType::GM);

@@ -9,6 +9,7 @@
 #include "devserver/topics/pet/PetRefining.h"
 #include "devserver/topics/pet/SpellArrays.h"
 #include "devserver/topics/pet/StarPulse.h"
+#include "devserver/topics/session/Players.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "schema/pet_cfg.h"
@@ -164,12 +165,14 @@ std::vector<AttrEntry> PetStore::characterGains(Character& character, const PetR
 }
 
 void PetStore::refreshGiven(Session& session) {
+    _server.topic<PetAwakening>().settleTarget(session);
     for (PetRecord& pet : petsOf(session)) {
         const auto grown = grownAttributes(session, pet);
         const bool changed = std::ranges::any_of(
             grown, [&](const AttrUpdateEntry& value) { return attributeOf(pet, value.type) != value.value; });
         if (changed) updateAttrs(session, pet, grown);
     }
+    _server.topic<Players>().refreshStrength(session);
 }
 
 std::vector<AttrEntry> PetStore::talentGainsToPlayer(const PetRecord& pet) {

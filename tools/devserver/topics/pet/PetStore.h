@@ -33,8 +33,9 @@ public:
     /// fitted pet, and the stars' battle attributes to the fighting pet and their combination bonuses to a fitted one.
     static std::vector<AttrEntry> characterGains(Character& character, const PetRecord& pet);
     /// Works out every pet's figures again and tells the client of those that changed, after a change of what the
-    /// character gives them.
-    static void refreshGiven(Session& session);
+    /// character gives them or of which pets fight and are fitted, which the awakening achievement follows; then the
+    /// character's own, which the achievement and the fitted pets' shares are part of.
+    void refreshGiven(Session& session);
     /// What the pet's talents at their levels give the player whom the pet is fitted to.
     static std::vector<AttrEntry> talentGainsToPlayer(const PetRecord& pet);
     /// What the pet's talents at their levels add to its own figures when it fights in a turn-based battle.

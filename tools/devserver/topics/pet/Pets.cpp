@@ -62,7 +62,6 @@ void growPet(PetRecord& pet, int level) {
 void setPetState(Session& session, PetRecord& pet, int state) {
     pet.state = state;
     session.send(SC_PET_UPDATE_ATTR{.pet_id = pet.id, .attrs = {{AttributeConsts::PET_STATE, state}}});
-    PetStore::refreshGiven(session);
 }
 
 /// A new pet's intimacy: one of its kind's bands drawn by their rates, then a value within it; 0 for a kind of none.
@@ -226,6 +225,7 @@ void Pets::sendOut(Session& session, Ptr<PetRecord> pet) {
     // A fitted pet leaves its slot to fight.
     if (pet) _server.topic<PetFitting>().unfit(session, *pet);
     if (pet) setPetState(session, *pet, PetConst::PetState::Fight);
+    _server.topic<PetStore>().refreshGiven(session);
     showFighter(session);
 }
 

@@ -79,8 +79,7 @@ void StarPulse::onUnlock(Session& session, const CS_UNLOCK_STAR_PULSE& request) 
         return session.refuse(CS_UNLOCK_STAR_PULSE::ID, refusalOf(paid));
     star->value = 1;
     session.send(SC_UPDATE_STAR_PULSE_DATA{{*star}});
-    PetStore::refreshGiven(session);
-    _server.topic<Players>().refreshStrength(session);
+    _server.topic<PetStore>().refreshGiven(session);
 }
 
 void StarPulse::onLevelUp(Session& session, const CS_UP_STAR_PULSE_LV& request) {
@@ -95,8 +94,7 @@ void StarPulse::onLevelUp(Session& session, const CS_UP_STAR_PULSE_LV& request) 
         return session.refuse(CS_UP_STAR_PULSE_LV::ID, refusalOf(paid));
     ++star->value;
     session.send(SC_UPDATE_STAR_PULSE_DATA{{*star}});
-    PetStore::refreshGiven(session);
-    _server.topic<Players>().refreshStrength(session);
+    _server.topic<PetStore>().refreshGiven(session);
 }
 
 std::vector<AttrEntry> StarPulse::gainsOf(Character& character, const PetRecord& pet) {
