@@ -28,12 +28,30 @@ TEST(SkillGridRules, EveryGroupGetsItsCellsFourFirstThenThreeAStep) {
     EXPECT_TRUE(SkillGridRules::creationStep(9, 9).empty());
 }
 
+TEST(SkillGridRules, ScrollingToACellShowsItsWholeRowAndTheFirstRowsHeader) {
+    // In a group's slot, y up from its bottom: the cell area stands 7 above the bottom, 14 lower than the content.
+    constexpr float areaInset = 7;
+    constexpr float cellHalf = 74;
+    constexpr float view = 400;
+    for (int skills = 1; skills <= 35; ++skills) {
+        const float content = SkillGridRules::getItemContentHeight(skills, GridKind::Manual);
+        for (int position = 1; position <= skills; ++position) {
+            const float top = SkillGridRules::cellOffset(position, skills).y;
+            const float centre =
+                areaInset + SkillGridRules::cellCentre(position, content - 2 * areaInset, GridKind::Manual).y;
+            EXPECT_LE(centre + cellHalf, top) << skills << " skills, at " << position;
+            EXPECT_GE(centre - cellHalf, top - view) << skills << " skills, at " << position;
+            if (position <= SkillGridRules::CELLS_PER_ROW)
+                EXPECT_LE(content + SkillGridRules::GROUP_HEADER, top) << "the header of " << skills << " skills";
+        }
+    }
+}
+
 TEST(SkillGridRules, TheScrollTargetEndsAtTheBottomOfTheList) {
-    // A cell of the second row of a group of eight, whose slot stands at the bottom of a list 1000 high.
-    const float y = SkillGridRules::cellOffset(8, 8, 44).y;
-    EXPECT_FLOAT_EQ(y, 148 * 1 + 8 + 5 * 2 + 44);
+    const float y = SkillGridRules::cellOffset(8, 8).y;
     EXPECT_FLOAT_EQ(SkillGridRules::scrollTarget(1000, 0, y, 400), 600);
     EXPECT_FLOAT_EQ(SkillGridRules::scrollTarget(1000, 600, y, 400), 1000 - 600 - y);
+    EXPECT_FLOAT_EQ(SkillGridRules::scrollTarget(1000, 900, 366, 400), 0) << "never above the list's top";
 }
 
 TEST(SkillGridRules, ClaimsAndTiers) {

@@ -21,10 +21,6 @@ struct Geometry {
 
 constexpr Geometry MANUAL{21, 5, 148, 68, 125, 82, 153};
 constexpr Geometry SIMULATOR{14, 5, 164, 63, 126, 90, 164};
-/// The skill manual's cell offsets: the row height, and the margin above.
-constexpr float OFFSET_ROW = 148;
-constexpr float OFFSET_TOP = 8;
-constexpr float OFFSET_GAP = 5;
 
 constexpr int FIRST_STEP = 4;
 constexpr int LATER_STEP = 3;
@@ -67,13 +63,13 @@ engine::Vec2 cellCentre(int position, float areaHeight, GridKind kind) {
             areaHeight - grid.topToCentre - grid.rowPitch * static_cast<float>(row)};
 }
 
-engine::Vec2 cellOffset(int position, int skills, float headerHeight) {
-    const int rows = rowsOf(skills);
-    const int row = (position - 1) / CELLS_PER_ROW + 1;
+engine::Vec2 cellOffset(int position, int skills) {
+    // The first row comes with the whole top of its slot, the group's header above it; a later row with as much of
+    // the row above it, so that the cell never stands right at the list's edge.
+    const int row = (position - 1) / CELLS_PER_ROW;
     const int column = (position - 1) % CELLS_PER_ROW;
     return {MANUAL.firstX + MANUAL.columnPitch * static_cast<float>(column),
-            OFFSET_ROW * static_cast<float>(rows - row + 1) + OFFSET_TOP + OFFSET_GAP * static_cast<float>(row) +
-                headerHeight};
+            slotHeight(skills, GridKind::Manual) - MANUAL.rowPitch * static_cast<float>(row)};
 }
 
 float scrollTarget(float innerHeight, float groupPosition, float cellY, float visibleHeight) {

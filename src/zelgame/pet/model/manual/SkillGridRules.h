@@ -24,8 +24,8 @@ float getItemContentHeight(int skills, GridKind kind);
 float slotHeight(int skills, GridKind kind);
 /// The centre of the cell at a position from 1, in a cell area of that height, y up.
 engine::Vec2 cellCentre(int position, float areaHeight, GridKind kind);
-/// The skill manual's offset of a cell in its group, from the group's bottom, for scrolling to it.
-engine::Vec2 cellOffset(int position, int skills, float headerHeight);
+/// Where the list's top stands, from the bottom of the group's slot, when it shows the cell at a position from 1.
+engine::Vec2 cellOffset(int position, int skills);
 /// The list's offset from its top that shows the selected cell, within the list's end.
 float scrollTarget(float innerHeight, float groupPosition, float cellY, float visibleHeight);
 

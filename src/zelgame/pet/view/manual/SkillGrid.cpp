@@ -121,8 +121,7 @@ void SkillGrid::scrollTo(const SkillManualEntry& entry) {
     const auto found = entries ? std::ranges::find(*entries, entry.skillId, &SkillManualEntry::skillId)
                                : PetTalentBooks::Skills::const_iterator();
     const int position = entries && found != entries->end() ? static_cast<int>(found - entries->begin()) + 1 : 1;
-    const float header = SkillGridRules::GROUP_HEADER;
-    const float cellY = SkillGridRules::cellOffset(position, entries ? countOf(*entries) : 0, header).y;
+    const float cellY = SkillGridRules::cellOffset(position, entries ? countOf(*entries) : 0).y;
     const auto at = _groupPositions.find(group);
     const float groupPosition = at == _groupPositions.end() ? 0 : at->second;
     const float inner = list->getInnerSize().height;
