@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "core/GameMode.h"
@@ -44,10 +46,10 @@ protected:
     static DupModel& model() { return DupMainController::getModel(); }
     static bool hooking() { return OnHookController::get().getIsAutoBattle(); }
 
-    void enter(int dupId) {
+    void enter(int dupId, engine::Vec2 point = {300, 300}) {
         DupMainController::get().requestEnterDup(dupId);
         receive(SC_DUP_APPLY{.result = 0, .dup_id = dupId});
-        changeMap(SHRINE, {300, 300});
+        changeMap(SHRINE, point);
     }
 
     void reportBounty(std::vector<RewardRecord> awards) {
@@ -253,6 +255,43 @@ TEST_F(DupResultWindows, AFailureLeavesAfterTenSecondsOrOnAnAdviceThatOpensOnceT
     // Out of the dungeon the advice runs in place of the usual report.
     changeMap(VILLAGE, {1400, 900});
     EXPECT_TRUE(sent<CS_DUP_REPORT>().empty());
+}
+
+/// A mounted guild member in a dungeon, his target in view: the tallest plate beside the target's frame.
+class DupRibbonsOverARider : public DupResultWindows {
+protected:
+    DupRibbonsOverARider() {
+        constexpr int HORSE = 10001;
+        constexpr int RIDING = 1;
+        player.ride = HORSE;
+        player.ride_status = RIDING;
+    }
+};
+
+TEST_F(DupRibbonsOverARider, TheBossRibbonsLeaveHisPlateTheTargetAndTheTimeLeftInSight) {
+    // In the middle of the cave, where the camera keeps him in the middle of the screen.
+    enter(BOUNTY, {900, 640});
+    advance(seconds(4));
+    giveMainPlayerAGuildLine();
+    see(monsterRecord("boss", hero().getPosition() + engine::Vec2{200, 0}));
+    hero().setTargetID("boss");
+    open<DupEndCutDownView>(Callback<>{}, 20);
+    advance(milliseconds(300));
+    ASSERT_TRUE(isVisible("wtTarget") && isVisible("MainPlayerAction"));
+    const std::pair<const char*, engine::Rect> around[] = {
+        {"his figure", mainPlayerFigure()},
+        {"the target", widget("wtTarget").getDerivedRect()},
+        {"the time left", widget("timeCountDown").getDerivedRect()},
+        {"the auto-fight sign", widget("MainPlayerAction").getDerivedRect()}};
+    const auto expectClear = [&around](const char* ribbon, const engine::Rect& box) {
+        for (const auto& [name, other] : around) EXPECT_FALSE(box.intersects(other)) << ribbon << " meets " << name;
+    };
+    DupMainController::get().openBossNotice();
+    inspect<BossNoticeView>("in a dungeon");
+    expectClear("the boss wave's ribbon", widget("imgNotice").getDerivedRect());
+    DupMainController::get().showBossWarning();
+    inspect<BossWarningView>("in a dungeon");
+    expectClear("the boss warning", widget("imgWarning").getDerivedRect());
 }
 
 }  // namespace
