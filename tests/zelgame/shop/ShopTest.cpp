@@ -119,6 +119,18 @@ TEST_F(Shop, AChainThatLeadsBackEndsItsWalk) {
     takeWarnings();
 }
 
+// The server's walk stops where such a chain would come round again; so does the reckoning.
+TEST_F(Shop, AMakeUpAlongAChainThatLeadsBackCountsEachLimitOnce) {
+    receive(SC_SHOP_DATA{{goods(1, STONE, PayType::Gold, 10, {.max_buy = 2, .buy_post = 2}),
+                          goods(2, STONE, PayType::Gold, 20, {.max_buy = 3, .buy_front = 1, .buy_post = 1})}});
+    receive(SC_SHOP_BUY_INFO{});
+    MainPlayData::get().gold = 1000;
+    EXPECT_EQ(MakeUpPurchase::of(STONE, 5).gold, 2 * 10 + 3 * 20);
+    EXPECT_EQ(MakeUpPurchase::of(STONE, 6).outcome, MakeUpPurchase::Outcome::SoldOut);
+    receive(SC_SHOP_BUY_INFO{.bought = {{1, 2}, {2, 3}}});
+    EXPECT_EQ(MakeUpPurchase::of(STONE, 1).outcome, MakeUpPurchase::Outcome::SoldOut);
+}
+
 TEST_F(Shop, DiscountsAndTheirWindows) {
     const std::int64_t now = GameData::get().getServerTime();
     struct Case {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 
 #include "zelgame/shop/ShopController.h"
 #include "zelgame/shop/model/ShopModel.h"
@@ -13,19 +14,17 @@ namespace {
 using namespace ShopDefine;
 
 constexpr std::int64_t NO_END = std::numeric_limits<std::int64_t>::max();
-/// A chain longer than this is taken to lead back on itself.
-constexpr int MAX_STAGES = 64;
 
 std::int64_t roomOf(const ShopVo& goods) {
     return goods.isLimitBuy() ? std::max<std::int64_t>(0, goods.getLimitRemainderNum()) : NO_END;
 }
 
-// The stage of the first listed goods that the shop shows now: past the stages whose limit is used up.
+// The stage of the first listed goods that the shop shows now: past the stages whose limit is used up, each once.
 ShopGoods shownGoods(int itemTid, int payType) {
     ShopGoods goods = ShopController::getModel().getGoodsByIdAndType(itemTid, payType);
-    for (int stage = 0; goods && stage < MAX_STAGES && roomOf(*goods) == 0; ++stage) {
+    for (std::set<int> passed; goods && roomOf(*goods) == 0 && passed.insert(goods->getGoodsId()).second;) {
         const ShopGoods next = goods->getNexLinkShop();
-        if (!next) break;
+        if (!next || passed.contains(next->getGoodsId())) break;
         goods = next;
     }
     return goods && !goods->getIsForbidBuy() ? goods : nullptr;
@@ -37,10 +36,11 @@ struct Spent {
 };
 
 // What a balance buys of `count` units from a goods on along its chain; a price of 0 lets the balance cover every
-// unit.
+// unit. Each stage is met once: a chain that leads back on itself ends where it would come round again.
 Spent buyAlong(ShopGoods goods, std::int64_t count, std::int64_t balance) {
     Spent spent;
-    for (int stage = 0; goods && spent.units < count && stage < MAX_STAGES; ++stage) {
+    std::set<int> passed;
+    for (; goods && spent.units < count && passed.insert(goods->getGoodsId()).second;) {
         const std::int64_t price = goods->getNowPrice();
         const std::int64_t covered = price > 0 ? std::max<std::int64_t>(0, (balance - spent.money) / price) : NO_END;
         const std::int64_t room = roomOf(*goods);

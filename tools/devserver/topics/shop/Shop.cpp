@@ -12,6 +12,7 @@
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
+#include "devserver/topics/shop/GoodsChain.h"
 #include "platform/base/Numbers.h"
 #include "texts/common.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -282,12 +283,11 @@ std::int64_t Shop::roomOf(Character& character, const Goods& goods) {
 // The goods that the client shows for the item, moved along its chain past the stages whose limit is used up, as the
 // shop lists it.
 Ptr<const Shop::Goods> Shop::quickGoods(Character& character, int itemTid, int payType) {
-    Ptr<const Goods> goods = firstListed(itemTid, payType);
-    while (goods && goods->record.buy_post != 0 && roomOf(character, *goods) == 0) {
-        const auto next = find(goods->record.buy_post);
-        if (!next) break;
-        goods = next;
-    }
+    Ptr<const Goods> goods;
+    followChain(firstListed(itemTid, payType), [&](const Goods& stage) -> Ptr<const Goods> {
+        goods = &stage;
+        return stage.record.buy_post != 0 && roomOf(character, stage) == 0 ? find(stage.record.buy_post) : nullptr;
+    });
     return goods && isOffered(*goods) ? goods : nullptr;
 }
 
@@ -307,18 +307,19 @@ Shop::Split Shop::splitOf(Session& session, int itemTid, std::int64_t count, boo
 // A price of 0 lets the balance cover every unit.
 std::int64_t Shop::addLegs(Character& character, Split& split, Ptr<const Goods> from, std::int64_t count,
                            std::int64_t balance, bool alongChains) {
-    for (Ptr<const Goods> goods = from; goods && count > 0;) {
-        const std::int64_t price = nowPrice(goods->record);
+    followChain(from, [&](const Goods& goods) -> Ptr<const Goods> {
+        if (count <= 0) return nullptr;
+        const std::int64_t price = nowPrice(goods.record);
         const std::int64_t covered = price > 0 ? std::max<std::int64_t>(0, balance / price) : count;
-        const std::int64_t room = roomOf(character, *goods);
+        const std::int64_t room = roomOf(character, goods);
         const std::int64_t units = std::min({count, room, covered});
-        if (units > 0) split.legs.push_back({goods, units});
+        if (units > 0) split.legs.push_back({&goods, units});
         count -= units;
         balance -= units * price;
-        const auto next = find(goods->record.buy_post);
-        const bool goesOn = alongChains && units == room && goods->record.buy_post != 0 && next && isOffered(*next);
-        goods = goesOn ? next : nullptr;
-    }
+        const auto next = find(goods.record.buy_post);
+        const bool goesOn = alongChains && units == room && goods.record.buy_post != 0 && next && isOffered(*next);
+        return goesOn ? next : nullptr;
+    });
     return count;
 }
 
