@@ -2,13 +2,17 @@
 
 #include <fmt/format.h>
 
+#include "core/managers/ConfigManager.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+#include "params/items.h"
 #include "protocol/MailProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/ShopProtocol.h"
+#include "protocol/SysProtocol.h"
+#include "schema/item_data.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/AttributeConsts.h"
@@ -120,6 +124,90 @@ TEST_F(BagPlay, TheStarterGiftHoldsPotionsToDrinkAndShoesToThrowAway) {
     EXPECT_EQ(BagModel::get().getBagByType(BagModel::BAG).at(1)->itemTid, POTION);
 }
 
+std::int64_t heldIn(RawPlayer& player, int tid) {
+    std::int64_t held = 0;
+    for (const ItemRecord& item : dev::Bag::items(player.character())) held += item.tid == tid ? item.count : 0;
+    return held;
+}
+
+ItemId firstOf(RawPlayer& player, int tid) {
+    const auto& items = dev::Bag::items(player.character());
+    const auto found = std::ranges::find(items, tid, &ItemRecord::tid);
+    return found == items.end() ? 0 : found->id;
+}
+
+// Requests that our client never sends, or that name more than a use can take: what they would spend for nothing
+// stays in the bag.
+class ItemUseRefusals : public AgainstServer {
+protected:
+    static constexpr int SWORD = 26010004;
+    static constexpr int CHOICE_GIFT = 19020001;
+    static constexpr int POTION = 5050001;
+    static constexpr int LEVEL_PILL = 1040001;
+    static constexpr int OWN_SEX_DRESS = 21010001;
+    static constexpr int OTHER_SEX_DRESS = 21011001;
+    static constexpr int KEEPSAKE = 19090001;  // may not be destroyed
+
+    RawPlayer player{server, "keeps"};
+
+    void give(int tid, std::int64_t count) { player.gm(fmt::format("item {} {}", tid, count)); }
+    void use(int tid, std::int64_t count, std::vector<int> choices = {}) {
+        player.send(CS_USE_BY_ID{firstOf(player, tid), count, std::move(choices)});
+    }
+};
+
+TEST_F(ItemUseRefusals, AUseThatNothingTakesOrAGiftWithoutItsChoiceKeepsTheItem) {
+    give(SWORD, 1);
+    give(CHOICE_GIFT, 2);
+    const std::int64_t swords = heldIn(player, SWORD);
+    const auto refusalsBefore = player.received<SC_SYS_ERROR>().size();
+    use(SWORD, 1);
+    use(CHOICE_GIFT, 1);
+    use(CHOICE_GIFT, 1, {POTION});
+    EXPECT_EQ(heldIn(player, SWORD), swords) << "equipment is worn, not used";
+    EXPECT_EQ(heldIn(player, CHOICE_GIFT), 2) << "without one of its choices a gift stays shut";
+    EXPECT_EQ(player.received<SC_SYS_ERROR>().size(), refusalsBefore + 3) << "each refusal is told";
+
+    player.send(CS_USE_BY_TID{CHOICE_GIFT, 1, {}});
+    EXPECT_EQ(heldIn(player, CHOICE_GIFT), 2) << "by template as by id";
+    use(CHOICE_GIFT, 1, {SWORD});
+    EXPECT_EQ(heldIn(player, CHOICE_GIFT), 1);
+    EXPECT_EQ(heldIn(player, SWORD), swords + 1) << "one of its choices opens it";
+}
+
+TEST_F(ItemUseRefusals, WhatAUseCannotTakeComesBack) {
+    const struct {
+        const char* what;
+        int tid;
+        std::int64_t used;
+        std::int64_t kept;
+    } cases[] = {
+        {"a pool with room for one potion", POTION, 5, 4},
+        {"one level for a use", LEVEL_PILL, 3, 2},
+        {"a dress given once", OWN_SEX_DRESS, 2, 1},
+        {"a dress of the other sex", OTHER_SEX_DRESS, 1, 1},
+    };
+    auto& pool = player.character().kept<SC_PLAYER_DRUG_BAG>();
+    const std::int64_t full = ConfigManager::getSystemParam(param::PlayerBloodCapacity);
+    pool.capacity = full - *ConfigManager::getItemData(POTION)->effect_param.begin();
+    for (const auto& each : cases) {
+        give(each.tid, each.used);
+        const std::int64_t before = heldIn(player, each.tid);
+        use(each.tid, each.used);
+        EXPECT_EQ(heldIn(player, each.tid), before - each.used + each.kept) << each.what;
+    }
+    EXPECT_EQ(pool.capacity, full);
+}
+
+TEST_F(ItemUseRefusals, AnItemThatMayNotBeDestroyedStays) {
+    give(KEEPSAKE, 1);
+    give(SWORD, 1);
+    player.send(CS_BAG_DESTORY{dev::Bag::BAG, firstOf(player, KEEPSAKE)});
+    player.send(CS_BAG_DESTORY{dev::Bag::BAG, firstOf(player, SWORD)});
+    EXPECT_EQ(heldIn(player, KEEPSAKE), 1);
+    EXPECT_EQ(heldIn(player, SWORD), 0);
+}
+
 // What the server gives into a full bag: the money that paid for it is never spent for nothing.
 class FullBag : public AgainstServer {
 protected:
@@ -131,11 +219,6 @@ protected:
 
     std::int64_t goldOf(RawPlayer& player) {
         return server.topic<dev::Players>().get(player.character(), AttributeConsts::UPDATE_GOLD);
-    }
-    static std::int64_t heldIn(RawPlayer& player, int tid) {
-        std::int64_t held = 0;
-        for (const ItemRecord& item : dev::Bag::items(player.character())) held += item.tid == tid ? item.count : 0;
-        return held;
     }
     static std::int64_t mailedTo(RawPlayer& player, int tid) {
         std::int64_t mailed = 0;

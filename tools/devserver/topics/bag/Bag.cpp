@@ -14,6 +14,7 @@
 #include "schema/equip_data.h"
 #include "schema/item_data.h"
 #include "schema/player_combi_data.h"
+#include "texts/common.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/props/model/constData/PropsDefine.h"
 #include "zelgame/setting/model/constData/SettingDefine.h"
@@ -306,6 +307,10 @@ void Bag::onTidy(Session& session, const CS_BAG_TIDY&) {
 
 void Bag::onDestroy(Session& session, const CS_BAG_DESTORY& request) {
     if (_server.topic<SafetyLock>().stops(session, SettingDefine::SafetyLockType::DropProp)) return;
+    const auto held = find(*session.character, request.id);
+    if (!held) return;
+    const auto row = ConfigManager::getItemData(held->tid);
+    if (!row || row->destroyable == 0) return session.refuse(CS_BAG_DESTORY::ID, text::ItemNotDestroyable);
     remove(session, request.id);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/base/Numbers.h"
 #include "schema/award.h"
 #include "schema/item_data.h"
+#include "texts/common.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/props/model/constData/PropsDefine.h"
 
@@ -24,11 +25,30 @@ std::int64_t parameterOf(const ItemDataRow& item, int position) {
     return value ? *value : 0;
 }
 
+/// The kinds that the bag uses by rules of their own, whether or not their template allows a plain use.
+bool isUsable(const ItemDataRow& item) {
+    using namespace BagDefine::ItemType;
+    return item.is_direct_use > 0 || item.type == GirlCard || item.type == DRESS || item.type == Artifact;
+}
+
+/// A gift that lets the player choose opens only for one of its choices, which the request names.
+bool isChoiceMade(const ItemDataRow& item, const std::vector<int>& choices) {
+    if (item.type != BagDefine::ItemType::Award) return true;
+    const auto gift = conf(table::gift_data).find(static_cast<int>(parameterOf(item, 1)));
+    if (!gift || gift->choice_list.empty()) return true;
+    return !choices.empty() &&
+           std::ranges::find(gift->choice_list, choices.front(), &RewardRecord::tid) != gift->choice_list.end();
+}
+
+/// Potions go into the pool while each finds room for all it holds; how many did.
 template <class Pool>
-void fillPool(Session& session, std::int64_t amount, std::int64_t capacity) {
+std::int64_t fillPool(Session& session, std::int64_t count, std::int64_t amount, std::int64_t capacity) {
     Pool& pool = session.character->kept<Pool>();
-    pool.capacity = std::min(capacity, pool.capacity + amount);
+    const std::int64_t fitting = amount > 0 ? std::min(count, floorDiv(capacity - pool.capacity, amount)) : count;
+    if (fitting <= 0) return 0;
+    pool.capacity = std::min(capacity, pool.capacity + amount * fitting);
     session.send(pool);
+    return fitting;
 }
 
 }  // namespace
@@ -47,6 +67,7 @@ void Consumables::onUseById(Session& session, const CS_USE_BY_ID& request) {
     const auto held = Bag::find(*session.character, request.id);
     if (!held || request.count < 1 || request.count > held->count) return;
     const ItemDataRow& item = *ConfigManager::getItemData(held->tid);
+    if (!isUseAllowed(session, item, request.choices, CS_USE_BY_ID::ID)) return;
     _bag.takenForUse.emit(session, *held);
     _bag.inUse = *held;
     _bag.remove(session, request.id, request.count);
@@ -58,8 +79,9 @@ void Consumables::onUseByTid(Session& session, const CS_USE_BY_TID& request) {
     const auto item = ConfigManager::getItemData(request.tid);
     const auto& held = Bag::items(*session.character);
     const auto first = std::ranges::find(held, request.tid, &ItemRecord::tid);
+    if (!item || !isUseAllowed(session, *item, request.choices, CS_USE_BY_TID::ID)) return;
     if (first != held.end()) _bag.inUse = *first;
-    if (item && request.count > 0 && _bag.take(session, request.tid, request.count))
+    if (request.count > 0 && _bag.take(session, request.tid, request.count))
         apply(session, *item, request.count, request.choices);
     _bag.inUse.reset();
 }
@@ -69,20 +91,32 @@ void Consumables::apply(Session& session, const ItemDataRow& item, std::int64_t 
     using namespace PropsDefine::PropEffect;
     namespace Currency = BagDefine::VirtualItem;
     const std::int64_t first = parameterOf(item, 1);
+    std::int64_t used = count;
     if (item.type == BagDefine::ItemType::Award) {
         openGift(session, item, count, choices);
     } else if (item.effect == Gold) {
         _bag.give(session, first == 1 ? Currency::Gold : Currency::BindGold, parameterOf(item, 2) * count);
     } else if (item.effect == Exp) {
+        // One level for one use, however many the request names.
         _server.topic<Players>().setLevel(session, baseData(session).level + 1);
+        used = 1;
     } else if (item.effect == PlayerBlood) {
-        fillPool<SC_PLAYER_DRUG_BAG>(session, first * count, ConfigManager::getSystemParam(param::PlayerBloodCapacity));
+        used = fillPool<SC_PLAYER_DRUG_BAG>(session, count, first,
+                                            ConfigManager::getSystemParam(param::PlayerBloodCapacity));
     } else if (item.effect == PetBlood) {
-        fillPool<SC_PET_DRUG_BAG>(session, first * count, ConfigManager::getSystemParam(param::PetBloodCapacity));
+        used = fillPool<SC_PET_DRUG_BAG>(session, count, first, ConfigManager::getSystemParam(param::PetBloodCapacity));
     } else if (item.id == EXP_PILL || item.id == COPPER_POUCH) {
         _bag.give(session, item.id == EXP_PILL ? PropsDefine::IDItemExp : Currency::Copper, first * count);
     }
-    _bag.used.emit(session, item, count);
+    if (used < count) _bag.handBack(session, item.id, count - used);
+    if (used > 0) _bag.used.emit(session, item, used);
+}
+
+bool Consumables::isUseAllowed(Session& session, const ItemDataRow& item, const std::vector<int>& choices,
+                               int requestId) {
+    if (isUsable(item) && isChoiceMade(item, choices)) return true;
+    session.refuse(requestId, text::ItemNotUsable);
+    return false;
 }
 
 void Consumables::openGift(Session& session, const ItemDataRow& item, std::int64_t count,

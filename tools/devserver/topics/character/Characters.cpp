@@ -184,14 +184,15 @@ void Characters::onTitleFight(Session& session, const CS_PLAYER_TITLE_FIGHT&) {
     session.send(SC_PLAYER_TITLE_FIGHT{fight});
 }
 
-void Characters::grantTitle(Session& session, int titleId, Announce announce) {
+bool Characters::grantTitle(Session& session, int titleId, Announce announce) {
     const auto row = ConfigManager::getTitle(titleId);
-    if (!row || ownedTitle(session, titleId)) return;
+    if (!row || ownedTitle(session, titleId)) return false;
     auto& owned = session.character->kept<SC_PLAYER_TITLE_INFO>();
     owned.titles.push_back({titleId, row->time == 0 ? 0 : _server.wholeNow() + row->time});
     session.send(owned);
     if (announce == Announce::Yes) session.send(SC_NEW_TITLE{titleId});
     _server.topic<Players>().refreshStrength(session);
+    return true;
 }
 
 void Characters::onDressList(Session& session, const CS_DRESS_LIST&) {
@@ -217,13 +218,14 @@ void Characters::onDressStren(Session& session, const CS_DRESS_STREN& request) {
     _server.topic<Players>().refreshStrength(session);
 }
 
-void Characters::grantDress(Session& session, int dressId) {
+bool Characters::grantDress(Session& session, int dressId) {
     const auto row = ConfigManager::getDress(dressId);
-    if (!row || row->sex != baseData(session).sex || ownedDress(session, dressId)) return;
+    if (!row || row->sex != baseData(session).sex || ownedDress(session, dressId)) return false;
     session.character->kept<SC_DRESS_LIST>().dresses.push_back({.dress_id = dressId, .strength_lv = 1});
     onDressList(session, {});
     session.send(SC_DRESS_ADD{dressId});
     _server.topic<Players>().refreshStrength(session);
+    return true;
 }
 
 // The starter dress comes inside the list, not as a new dress, whose own showcase would open beside the guide's.
@@ -235,9 +237,15 @@ void Characters::onFunctionOpened(Session& session, int functionId) {
     _server.topic<Players>().refreshStrength(session);
 }
 
-void Characters::onItemUsed(Session& session, const ItemDataRow& item, std::int64_t) {
-    if (item.type == BagDefine::ItemType::DRESS) grantDress(session, item.effect_param.at(0));
-    if (item.type == TITLE_ITEM_TYPE) grantTitle(session, item.effect_param.at(0), Announce::Yes);
+// One item gives the dress or title once; what it cannot give goes back into the bag.
+void Characters::onItemUsed(Session& session, const ItemDataRow& item, std::int64_t count) {
+    const bool isDress = item.type == BagDefine::ItemType::DRESS;
+    if (!isDress && item.type != TITLE_ITEM_TYPE) return;
+    const auto given = findNth(item.effect_param, 1);
+    const bool isGranted =
+        given && (isDress ? grantDress(session, *given) : grantTitle(session, *given, Announce::Yes));
+    const std::int64_t unused = isGranted ? count - 1 : count;
+    if (unused > 0) _server.topic<Bag>().handBack(session, item.id, unused);
 }
 
 void Characters::onRename(Session& session, const CS_PLAYER_RENAME& request) {

@@ -44,11 +44,13 @@ private:
     bool raise(Session& session, PlayerSkillRecord& skill);
     /// A title gained in play is announced by its showcase; one that a GM command gives, as a setting up, is not.
     enum class Announce { No, Yes };
-    void grantTitle(Session& session, int titleId, Announce announce);
+    /// False for a title that has no row or is owned already.
+    bool grantTitle(Session& session, int titleId, Announce announce);
     void dropExpiredTitles(Session& session);
     /// 0 takes the worn title off.
     void wear(Session& session, int titleId);
-    void grantDress(Session& session, int dressId);
+    /// False for a dress that has no row, is of the other sex or is owned already.
+    bool grantDress(Session& session, int dressId);
     /// False, and nothing is taken, when the player may not change yet or cannot pay.
     bool payForSexChange(Session& session, int payType);
     /// Dresses and the skills of the slots that depend on it follow the new sex.
