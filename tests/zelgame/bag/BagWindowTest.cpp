@@ -1,3 +1,4 @@
+#include "platform/base/Preferences.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PlayerProtocol.h"
 #include "protocol/PropsProtocol.h"
@@ -134,8 +135,13 @@ TEST_F(BagWindow, OnlyAPieceBetterThanTheWornOneIsAskedAboutBeforeDecomposing) {
     EXPECT_TRUE(isVisible("btn_use/imageRecommend"));
     click("btn_delete");
     EXPECT_THAT(lastSent<CS_EQUIP_RESOLVE>().ids, ElementsAre(1));
+    click("checkBox");
     click("btn_sure");
     EXPECT_THAT(lastSent<CS_EQUIP_RESOLVE>().ids, ElementsAre(2));
+    EXPECT_NE(game().preferences().getString(MainPlayData::get().playerId + "EquipTearDown", "0"), "0")
+        << "the silence of the day is kept under the player's own key";
+    click("btn_delete");
+    EXPECT_EQ(sent<CS_EQUIP_RESOLVE>().size(), 3) << "and asks no more that day";
 }
 
 TEST_F(BagWindow, AStackIsUsedByACountThatStaysWithinIt) {

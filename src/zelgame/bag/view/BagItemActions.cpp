@@ -164,6 +164,6 @@ void BagItemActions::decompose(const PropsVo& piece, Owner& asker) {
     const std::int64_t gain = piece.getFight() - (rival ? rival->getFight() : 0);
     const auto request = [id = piece.itemId] { BagController::get().requesetEquipResolve({id}); };
     if (gain <= 0) return request();
-    TipController::get().showConfirmWithNomoreHint(MainPlayData::get().playerId + "EquipTearDown",
-                                                   lang(text::DecomposeEquipmentAsk, gain), {asker, request});
+    TipController::get().showConfirmWithNomoreHint("EquipTearDown", lang(text::DecomposeEquipmentAsk, gain),
+                                                   {asker, request});
 }
