@@ -67,6 +67,30 @@ TEST_F(HudInField, TheTargetPanelFollowsItsTargetsHealth) {
     EXPECT_EQ(textOf("hppercent"), "0%");
 }
 
+TEST_F(HudInField, ABossLayerThatHasJustEmptiedLeavesTheTrailWhereItWas) {
+    constexpr int FIVE_LAYER_BOSS = 2088;
+    seeMonster("boss", MEADOW + engine::Vec2(150, 0), FIVE_LAYER_BOSS);
+    click("switch_target");
+    ActorVo& boss = *actor("boss").getVo();
+    boss.setMaxHp(500);
+    boss.setHp(350);
+    advance(1s);
+    const auto& trail = widget<zel::ProgressBar>("targethp");
+    ASSERT_EQ(trail.getValue(), 50);
+
+    boss.setHp(300);
+    EXPECT_EQ(textOf("hplabel"), "× 3");
+    EXPECT_EQ(widget<zel::ProgressBar>("bloodbar3").getValue(), 100);
+    EXPECT_FALSE(isVisible("bloodbar4"));
+    EXPECT_EQ(trail.getValue(), 50) << "a whole layer on top has nothing to trail";
+    EXPECT_FALSE(trail.isAnimating());
+
+    boss.setHp(250);
+    EXPECT_EQ(trail.getValue(), 100) << "a part of the layer now on top has gone";
+    advance(1s);
+    EXPECT_EQ(trail.getValue(), 50);
+}
+
 TEST_F(HudInField, TheStickSteersOnlyAfterADragAndWhileItHasADirection) {
     touch(zel::TouchMoved, {175, 130});
     EXPECT_FALSE(HudController::get().isJoystickStartMove());

@@ -24,6 +24,8 @@ struct HpLayers {
     int bar = 1;
     double percent = 0;
 
+    /// The top layer is full: the health is a whole number of layers.
+    bool isWhole() const { return count > 0 && percent >= 100; }
     bool operator==(const HpLayers&) const = default;
 };
 constexpr int HP_BAR_COUNT = 8;

@@ -141,10 +141,11 @@ void HudTopCenterView::showHp(const ActorVo& target) {
     bars.hppercent->setText(fmt::format("{}%", ceilToInt(HudRules::percentOf(target.getHp(), target.getMaxHp()))));
     bars.hplabel->setText(layers.count > 1 ? fmt::format("× {}", layers.count) : std::string());
     bars.bloodBg->setVisible(layers.count > 2);
-    showBar(layers.bar, layers.percent);
+    // A boss's layer that has just emptied leaves a whole one on top, with nothing for the trail to show.
+    showBar(layers.bar, layers.percent, !boss || !layers.isWhole());
 }
 
-void HudTopCenterView::showBar(int top, double percent) {
+void HudTopCenterView::showBar(int top, double percent, bool trails) {
     const auto& bars = _panel.bloodbarPanel;
     // The trail starts full on a layer that has just come to the top.
     const double before = _topBar == 0 ? percent : _topBar == top ? nth(bars.bloodbar, top)->getValue() : 100;
@@ -156,6 +157,7 @@ void HudTopCenterView::showBar(int top, double percent) {
         bar->setOrder(2 * position);
     }
     bars.targethp->setOrder(2 * top - 1);
+    if (!trails) return;
     bars.targethp->jumpToValue(before);
     bars.targethp->animateTo(percent, TRAIL_SECONDS);
 }

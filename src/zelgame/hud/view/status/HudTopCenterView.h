@@ -22,8 +22,8 @@ private:
     void showHead(const ActorVo& target);
     void showName(const ActorVo& target);
     void showHp(const ActorVo& target);
-    /// Puts one bar on top, with the full ones under it and the trail of what it has just lost.
-    void showBar(int top, double percent);
+    /// Puts one bar on top, with the full ones under it and, where it trails, the trail of what it has just lost.
+    void showBar(int top, double percent, bool trails);
     void showShield(const ActorVo& target);
     void showBuffs(const ActorVo& target);
     void refreshGrabBossBtn();
