@@ -50,6 +50,8 @@ TEST_F(GainPrompts, AClaimListsWhatTheBagTookAndItsMoneyRisesAsALine) {
     EXPECT_EQ(textOf("gridItems/0/content/labName"), "中级经验书");
     EXPECT_FALSE(isVisible("gridItems/1")) << "the bound gold is no cell of the window";
     EXPECT_TRUE(showsText("获得30绑元")) << "it rises as a line";
+    EXPECT_FALSE(widget("textNotice").getDerivedRect().intersects(widget("gridItems/0/content").getDerivedRect()))
+        << "and rests beside the gains, not on them";
     EXPECT_FALSE(BagModel::get().getUnitByItemId(0)) << "and is no item of the bag";
     close<GetItemView>();
 
