@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/ui/UIUtil.h"
 #include "live/support/Playing.h"
 #include "protocol/PetProtocol.h"
 #include "zelgame/bag/model/BagModel.h"
@@ -92,6 +93,25 @@ TEST_F(PetWindow, AXinfaFromTheDepotIsPutOnAndRaisedWithBoughtExperience) {
     click("btn2");
     advanceUntil([&] { return worn()->getLevel() == 2; });
     advanceUntil([&] { return textOf("labFight") == std::to_string(worn()->getFight()); });
+}
+
+TEST_F(PetWindow, GreenDepotXinfaAreDecomposedWithTheirCellsEffectBeforeTheGainIsTold) {
+    constexpr int DONE_EFFECT = 70049;
+    gm("pet 101");
+    gm("xinfa 5011 1 2");
+    gm("xinfa 5022 1 1");
+    advanceUntil([] { return PetModel::get().getDepotSize() == 3; });
+    const std::int64_t nimbus = MainPlayData::get().nimbus;
+    PetController::get().openPetXFDecomposeView();
+    advanceUntil([] { return game().ui().findView("PetXFDecomposeView") != nullptr; });
+    click("boxGreen");
+    click("btnDecompose");
+    // The server takes the copies before it answers; the cells that held them still show the effect.
+    advanceUntil([this] { return UIUtil::findEffect(findWidget("iconBox"), DONE_EFFECT) != nullptr; });
+    EXPECT_FALSE(showsText("分解成功"));
+    advanceUntil([this] { return showsText("分解成功"); });
+    EXPECT_EQ(PetModel::get().getDepotSize(), 1);
+    EXPECT_GT(MainPlayData::get().nimbus, nimbus);
 }
 
 TEST_F(PetWindow, AFreePetIsGivenUpWithItsXinfaBackInTheDepotAndTheFighterIsKept) {

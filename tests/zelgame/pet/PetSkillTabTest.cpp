@@ -1,3 +1,4 @@
+#include "core/ui/UIUtil.h"
 #include "support/GuideArrows.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guide/model/constData/GuideDefine.h"
@@ -135,6 +136,23 @@ TEST_F(XinfaDecompose, AColourBoxChoosesItsCopiesAndTheListGroupsThemByIdAndLeve
     click("btnDecompose");
     EXPECT_EQ(sent<CS_PET_DECOMPOSE_LIST>().size(), 1U);
     EXPECT_TRUE(showsText("请选择需要需要分解的心法"));
+}
+
+TEST_F(XinfaDecompose, TheChosenCellsShowTheirEffectWhenTheServerTookTheCopiesBeforeItAnswers) {
+    constexpr int DONE_EFFECT = 70049;
+    receive(SC_PET_LIST{{pet("a", FIGHTING)}});
+    receive(SC_PET_SKILL_WAREHOUSE{{{5011, 2, 1}, {5022, 1, 1}}});
+    PetController::get().openPetXFDecomposeView();
+    click("boxGreen");
+    click("btnDecompose");
+    // The copies leave the depot first: their stacks come with their new totals.
+    receive(SC_UPDATE_PET_SKILL_WAREHOUSE{{{5011, 2, 0}}});
+    receive(SC_PET_DECOMPOSE_LIST_SUCC{200});
+    EXPECT_TRUE(UIUtil::findEffect(findWidget("iconBox"), DONE_EFFECT));
+    EXPECT_FALSE(showsText("分解成功"));
+    advance(std::chrono::seconds(2));
+    EXPECT_TRUE(showsText("分解成功，获得心法经验200"));
+    EXPECT_FALSE(UIUtil::findEffect(findWidget("iconBox"), DONE_EFFECT));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "zelgame/pet/view/PetXFDecomposeView.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/Timer.h"
@@ -60,6 +62,7 @@ void PetXFDecomposeView::addAllGlobalEventHandler() {
 
 void PetXFDecomposeView::active() {
     _selectedIndexs = {};
+    _sentCells.clear();
     _addVal = 0;
     _noCanClick = false;
     _ui.labTop->setText(lang(text::XinfaDecomposeHint));
@@ -136,11 +139,20 @@ void PetXFDecomposeView::sumGain() {
     for (const auto& copy : _selectedIndexs.copies()) _addVal += copy->getDecomposeExp();
 }
 
+std::vector<int> PetXFDecomposeView::chosenCells() const {
+    std::vector<int> cells;
+    for (int index = 0; index < depot().getDepotSize(); ++index) {
+        if (_selectedIndexs.contains(depot().getDepotSkillByIndex(index + 1))) cells.push_back(index);
+    }
+    return cells;
+}
+
 void PetXFDecomposeView::onDecompose() {
     if (_noCanClick) return;
     if (_selectedIndexs.copies().empty()) return TipController::get().showMsgOnNode("请选择需要需要分解的心法");
     _ui.content.gvSkills->setTouchEnabled(false);
     SettingController::get().operationLockView(SettingDefine::SafetyLockType::SkillDecompose, [this] {
+        _sentCells = chosenCells();
         depot().decomposeSelectedXF(_selectedIndexs);
         _noCanClick = true;
     });
@@ -149,6 +161,7 @@ void PetXFDecomposeView::onDecompose() {
 void PetXFDecomposeView::onSucceeded(const Event::PetXFDecomposeSucc& event) {
     const auto finish = [this, amount = event.amount] {
         _selectedIndexs = {};
+        _sentCells.clear();
         _addVal = 0;
         _noCanClick = false;
         refreshView();
@@ -156,8 +169,7 @@ void PetXFDecomposeView::onSucceeded(const Event::PetXFDecomposeSucc& event) {
     };
     bool isWaiting = false;
     for (const auto& [index, item] : _ui.content.gvSkills->getVisitItems()) {
-        const auto copy = depot().getDepotSkillByIndex(index + 1);
-        if (!copy || !_selectedIndexs.contains(copy)) continue;
+        if (std::ranges::find(_sentCells, index) == _sentCells.end()) continue;
         const Callback<> onDone = isWaiting ? Callback<>{} : Callback<>{whileOpen(), finish};
         UIUtil::addEffect(SkillCell{item}.iconBox, DONE_EFFECT, {.once = true, .remove = true, .onDone = onDone});
         isWaiting = true;

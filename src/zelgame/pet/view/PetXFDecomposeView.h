@@ -1,6 +1,8 @@
 // Breaks chosen depot xinfa down into xinfa experience with one request: chosen one by one or by colour.
 #pragma once
 
+#include <vector>
+
 #include "core/mvc/BaseView.h"
 #include "layout/SkillTearDown.h"
 #include "zelgame/pet/model/topics/PetSkillDepot.h"
@@ -28,8 +30,12 @@ private:
     void onDecompose();
     void onSucceeded(const Event::PetXFDecomposeSucc& event);
     void sumGain();
+    std::vector<int> chosenCells() const;
 
     XinfaSelection _selectedIndexs;
+    /// The cells chosen when the request went, from 0: the server may take their copies from the depot before it
+    /// answers, and the window, which is not drawn again until then, still shows them there.
+    std::vector<int> _sentCells;
     std::int64_t _addVal = 0;
     bool _noCanClick = false;
 };
