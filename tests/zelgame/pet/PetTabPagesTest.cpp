@@ -44,7 +44,9 @@ TEST_F(PetTabPages, TheAttributeTabShowsItsEquipmentTalentAndMedalPages) {
     EXPECT_EQ(tab.getPageIndex(), PetNatureView::SKILL_PAGE);
     inspect<PetNatureView>("talent");
 
-    receive(SC_PET_MEDAL_LIST{{{.medal_id = 1, .lv = 1}}});
+    // As the server reports a medal just worn: its power at this level and at the next level and star.
+    receive(SC_PET_MEDAL_LIST{
+        {{.medal_id = 1, .lv = 1, .star_lv = 1, .fight = 1125, .lv_fight = 1238, .star_fight = 1180}}});
     tab.showArtifactUpLvlView({.type = 1, .id = 1});
     EXPECT_EQ(tab.getPageIndex(), PetNatureView::MEDAL_PAGE);
     inspect<PetNatureView>("medal");

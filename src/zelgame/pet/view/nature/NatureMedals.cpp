@@ -11,11 +11,14 @@
 #include "core/utils/Color.h"
 #include "core/utils/Lang.h"
 #include "layout/AttrLine.h"
+#include "layout/MedalHeading.h"
+#include "layout/MedalSkill.h"
 #include "platform/engine/action/Action.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picturebox.h"
 #include "platform/ui/RadioButton.h"
 #include "platform/ui/StateContainer.h"
+#include "platform/ui/StatePicture.h"
 #include "platform/ui/rich/RichLabel.h"
 #include "schema/item_data.h"
 #include "schema/pet_growth.h"
@@ -50,6 +53,8 @@ constexpr int FIRST_REPORT = 1;
 constexpr const char* SHORT_COLOUR = "#fb1a1a";
 constexpr const char* HELD_COLOUR = "#00de2b";
 enum Bottom { LEVEL_BOTTOM, STAR_BOTTOM, TOP_BOTTOM };
+/// The title pictures of the page's three blocks.
+enum Heading { BASE_HEADING, SECOND_HEADING, THIRD_HEADING };
 
 PetModel& pets() {
     return PetController::getModel();
@@ -236,14 +241,15 @@ void NatureMedals::refreshArtifactBaseInfo() {
     const auto starRow = pets().getMedalStarCfgData(medal->getMedalID(), medal->getStarLv());
     if (!levelRow || !starRow) return page.bottom->setVisible(false);
     page.bottom->setVisible(true);
-    addHeading("<font color='#f0f0f0'>(对全体Velmira均有加成)</font>");
+    addHeading(BASE_HEADING, "<font color='#f0f0f0'>(对全体Velmira均有加成)</font>");
     if (isLevelMode) {
         showLevelRows(*medal, starRow->add_rate);
     } else {
         showStarRows(*medal);
     }
     const bool secondActive = medal->getStarLv() >= 2;
-    addHeading(secondActive ? "<font color='#00de2b'>已激活</font>" : "<font color='#c4af93'>二阶激活</font>");
+    addHeading(SECOND_HEADING,
+               secondActive ? "<font color='#00de2b'>已激活</font>" : "<font color='#c4af93'>二阶激活</font>");
     const auto extras = medal->getClientAttr();
     for (std::size_t place = 0; place < extras.size(); place += 2) {
         std::string line = fmt::format("{}+{}", AttributeConsts::getAttrDes(extras[place].type),
@@ -253,12 +259,11 @@ void NatureMedals::refreshArtifactBaseInfo() {
                                 attrValue(extras[place + 1].type, extras[place + 1].value));
         addLine(line);
     }
-    addHeading(medal->getStarLv() >= PetConst::MEDAL_STAR_MAN_LVL ? "<font color='#00de2b'>已激活</font>"
-                                                                  : "<font color='#c4af93'>三阶激活</font>");
-    if (const auto row = medal->getArtifactCfgData()) {
-        const auto skill = _ui.page.artifact.medalAttrs->createChild<zel::RichLabel>("skillText");
-        skill->setText(row->language);
-    }
+    addHeading(THIRD_HEADING, medal->getStarLv() >= PetConst::MEDAL_STAR_MAN_LVL
+                                  ? "<font color='#00de2b'>已激活</font>"
+                                  : "<font color='#c4af93'>三阶激活</font>");
+    if (const auto row = medal->getArtifactCfgData())
+        _ui.page.artifact.medalAttrs->createLayout<layout::MedalSkill>("skillText").text->setText(row->language);
 }
 
 void NatureMedals::showLevelRows(const PetArtifactVo& medal, std::int64_t addRate) {
@@ -313,9 +318,10 @@ void NatureMedals::showCost(int tid, std::int64_t needed, bool canRaise) {
     UIUtil::setRedDocVisible(bottom.btnAction, canRaise);
 }
 
-void NatureMedals::addHeading(const std::string& text) {
-    const auto heading = _ui.page.artifact.medalAttrs->createChild<zel::RichLabel>("heading");
-    heading->setText(text);
+void NatureMedals::addHeading(int title, const std::string& text) {
+    const auto heading = _ui.page.artifact.medalAttrs->createLayout<layout::MedalHeading>("heading");
+    heading.title->setState(title);
+    heading.text->setText(text);
 }
 
 void NatureMedals::addLine(const std::string& text, std::optional<std::int64_t> gain) {

@@ -41,7 +41,7 @@ private:
     void showLevelRows(const PetArtifactVo& medal, std::int64_t addRate);
     void showStarRows(const PetArtifactVo& medal);
     void showCost(int tid, std::int64_t needed, bool canRaise);
-    void addHeading(const std::string& text);
+    void addHeading(int title, const std::string& text);
     void addLine(const std::string& text, std::optional<std::int64_t> gain = {});
     void onBtnAction();
     Ptr<const PetArtifactVo> pageMedal() const;
