@@ -16,9 +16,12 @@ protected:
     static constexpr int FREE = PetConst::PetState::Free;
     static constexpr int FIGHTING = PetConst::PetState::Fight;
     static constexpr int FITTED = PetConst::PetState::Combine;
+    /// The dress of the sample pets' kind (template 101).
+    static constexpr int OWN_DRESS = 4100;
 
     static PetModel& pets() { return PetModel::get(); }
 
+    /// Wears its kind's own dress, so that the windows show its figure.
     static PetRecord pet(std::string id, int state = FREE, int quality = 1, int level = 1, int fitSlot = 0) {
         return {.id = std::move(id),
                 .tid = 101,
@@ -26,6 +29,7 @@ protected:
                 .level = level,
                 .star = quality,
                 .state = state,
+                .dress = OWN_DRESS,
                 .combi_pos = fitSlot};
     }
 
