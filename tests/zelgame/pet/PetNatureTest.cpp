@@ -1,6 +1,10 @@
+#include "core/utils/Lang.h"
 #include "platform/base/Numbers.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/loop/Director.h"
 #include "platform/ui/bars/ProgressBar.h"
 #include "support/Heard.h"
+#include "texts/common.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/PetEvents.h"
@@ -12,6 +16,7 @@
 #include "zelgame/pet/view/PetChangeNameView.h"
 #include "zelgame/pet/view/PetViewMaster.h"
 #include "zelgame/pet/view/nature/PetNatureView.h"
+#include "zelgame/props/view/ItemTipsView.h"
 
 namespace {
 
@@ -53,6 +58,33 @@ TEST_F(PetNature, ShowsThePetChosenInTheWindowAndFollowsTheChoice) {
     EXPECT_EQ(textOf("nature/labLevel"), "5级");
 }
 
+TEST_F(PetNature, TheRowsOfThePlayersHigherLevelsChangeOnlyWithTheChoiceOfAPet) {
+    constexpr const char* HOLY_ROW = "specialRows/holyAtk";
+    MainPlayData::get().level = 119;
+    receive(SC_PET_LIST{{fighter(), pet("b", FREE, 2, 5)}});
+    openTab();
+    EXPECT_FALSE(isVisible(HOLY_ROW));
+    // A level that the pet gains refreshes the page without choosing it again.
+    receive(SC_PET_UPDATE_ATTR{.pet_id = "a", .attrs = {{AttributeConsts::PET_LEVEL, 13}}});
+    EXPECT_EQ(textOf("nature/labLevel"), "13级");
+    EXPECT_FALSE(isVisible(HOLY_ROW));
+    MainPlayData::get().level = 120;
+    receive(SC_PET_UPDATE_ATTR{.pet_id = "a", .attrs = {{AttributeConsts::PET_LEVEL, 14}}});
+    EXPECT_FALSE(isVisible(HOLY_ROW));
+    view<PetViewMaster>().selectLeftTab(1);
+    EXPECT_TRUE(isVisible(HOLY_ROW));
+}
+
+TEST_F(PetNature, TheBarReadsTheLevelThatCameInTheSameUpdateAsTheExperience) {
+    receive(SC_PET_LIST{{fighter()}});
+    openTab();
+    // The level is announced before the pet holds it; 10500 takes level 14 to 15.
+    receive(SC_PET_UPDATE_ATTR{.pet_id = "a",
+                               .attrs = {{AttributeConsts::PET_EXP, 1600}, {AttributeConsts::PET_LEVEL, 14}}});
+    advance(0.1s);
+    EXPECT_EQ(textOf("nature/bar/exp"), "1600/10500");
+}
+
 TEST_F(PetNature, AFightingPetCannotBeGivenUpAndShowingOffWaitsFiveSeconds) {
     receive(SC_PET_LIST{{fighter(), pet("b")}});
     openTab();
@@ -91,6 +123,25 @@ TEST_F(PetNature, AtTheTopLevelTheBarIsFullAndABookIsKept) {
     click("book1");
     advance(0.1s);
     EXPECT_TRUE(showsText("Velmira已达最高等级"));
+    EXPECT_TRUE(sent<CS_PET_USE_BY_TID>().empty());
+}
+
+// The use at the touch finds no book; the hold that follows tries once more at its first use and ends there.
+TEST_F(PetNature, HoldingABookThatTheBagLacksShowsWhereItComesFromOnceMoreAndStops) {
+    receive(SC_PET_LIST{{fighter()}});
+    openTab();
+    click("addexp");
+    advance(0.5s);
+    game().director().input().touchBegan(engine::Touch::MOUSE_ID, widget<zel::Widget>("book1").getScreenCenter());
+    step();
+    EXPECT_TRUE(showsText(lang(text::ItemShortage)));
+    ASSERT_TRUE(isOpen<ItemTipsView>());
+    game().ui().close("ItemTipsView");
+    advance(0.7s);
+    EXPECT_TRUE(isOpen<ItemTipsView>());
+    game().ui().close("ItemTipsView");
+    advance(1s);
+    EXPECT_FALSE(isOpen<ItemTipsView>());
     EXPECT_TRUE(sent<CS_PET_USE_BY_TID>().empty());
 }
 
@@ -140,6 +191,7 @@ TEST(BookHold, UsesOneAtTheTouchThenBatchesTheTicksAtMostEveryHalfSecond) {
     const auto first = hold.touch(2, 101);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->count, 1);
+    hold.start();
     std::vector<int> counts;
     double now = 101;
     while (now < 105) {
@@ -154,6 +206,7 @@ TEST(BookHold, UsesOneAtTheTouchThenBatchesTheTicksAtMostEveryHalfSecond) {
     BookHold soon;
     soon.reset(200);
     EXPECT_FALSE(soon.touch(3, 200.1));
+    soon.start();
     EXPECT_EQ(soon.getHeldBook(), 3);
     const auto later = soon.tick(200.7, 0.6);
     ASSERT_TRUE(later);

@@ -27,11 +27,14 @@ std::optional<BookHold::Use> BookHold::touch(int book, double now) {
         // Too soon to use it, but the hold that follows needs a book.
         _book = book;
     }
+    return use;
+}
+
+void BookHold::start() {
     _isHolding = true;
     _ticks = 0;
     _counted = 0;
     _speed = 1;
-    return use;
 }
 
 std::optional<BookHold::Use> BookHold::tick(double now, double elapsed) {

@@ -15,8 +15,11 @@ public:
 
     /// At every opening of the tab: nothing is held, and the next touch may use at once.
     void reset(double now);
-    /// A touch on a book, which also starts the hold; gives the use when the last one was long enough ago.
+    /// A touch on a book: gives the use when the last one was long enough ago.
     std::optional<Use> touch(int book, double now);
+    /// Starts the hold that follows a touch, whatever the touch's use gave: one that failed ends the hold at its
+    /// first use, which fails again.
+    void start();
     std::optional<Use> tick(double now, double elapsed);
     void release();
 

@@ -139,6 +139,7 @@ void NatureBooks::notifiUseExpBook(int place) {
 void NatureBooks::onTouchBegan(int place) {
     const auto use = _hold.touch(place, wallClock());
     if (use) useExpBook(petId(), nth(PetConst::ExpBook, use->book), use->count);
+    _hold.start();
     startTicking();
 }
 
@@ -201,22 +202,24 @@ void NatureBooks::writeExpText() {
 void NatureBooks::refreshExpBar(const std::optional<std::string>& changedPetId) {
     const auto shown = pet();
     if (!shown) return;
-    const auto bar = _ui.page.message.nature.bar;
-    const std::int64_t target = PetNatureRules::barTarget(shown->getLevel(), shown->getExp(), shown->getNeedExp());
-    writeExpText();
     if (!changedPetId) {
+        const auto bar = _ui.page.message.nature.bar;
+        writeExpText();
         bar->stopAllActions();
         bar->setAnimEnabled(false);
         bar->jumpToValue(static_cast<double>(PetNatureRules::barFill(shown->getExp(), shown->getNeedExp())));
-        _barValue = target;
+        _barValue = PetNatureRules::barTarget(shown->getLevel(), shown->getExp(), shown->getNeedExp());
         return;
     }
     if (*changedPetId != shown->getId()) return;
-    game().timer().delayCallback(
-        BAR_DELAY, {_tab.openOwner(), [this, target, level = shown->getLevel()] { runBar(target, level); }});
+    game().timer().delayCallback(BAR_DELAY, {_tab.openOwner(), [this, level = shown->getLevel()] { runBar(level); }});
 }
 
-void NatureBooks::runBar(std::int64_t target, int level) {
+void NatureBooks::runBar(int level) {
+    const auto shown = pet();
+    if (!shown) return;
+    writeExpText();
+    const std::int64_t target = PetNatureRules::barTarget(shown->getLevel(), shown->getExp(), shown->getNeedExp());
     const auto run = PetNatureRules::barRun(_barValue, target, level == _shownLevel);
     _barValue = std::max(_barValue, target);
     if (!run) return;

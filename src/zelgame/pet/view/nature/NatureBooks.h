@@ -29,7 +29,9 @@ private:
     void onTick();
     void startTicking();
     void stopHold();
-    void runBar(std::int64_t target, int level);
+    /// Reads the pet's figures when it runs, since a level is announced before the pet holds it; `level` is the one
+    /// the pet had when the change was announced.
+    void runBar(int level);
     void writeExpText();
     double wallClock() const;
 

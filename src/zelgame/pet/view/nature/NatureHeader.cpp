@@ -203,16 +203,9 @@ void NatureHeader::showModel() {
 
 void NatureHeader::refreshAttributePage(bool isPetChoice) {
     refreshTopValue(!isPetChoice);
+    if (isPetChoice) _showsAdvancedRows = MainPlayData::get().level >= ADVANCED_LEVEL;
     buildAttributeList();
     writeRows();
-    if (isPetChoice) {
-        const bool isAdvanced = MainPlayData::get().level >= ADVANCED_LEVEL;
-        if (const auto more = _ui.page.message.lv2->getChild("moreAttribut")) {
-            for (const char* row : ADVANCED_ROWS) {
-                if (const auto widget = more->getChildByPath(row)) widget->setVisible(isAdvanced);
-            }
-        }
-    }
 }
 
 void NatureHeader::refreshTopValue(bool countsUp) {
@@ -276,6 +269,7 @@ void NatureHeader::buildAttributeList() {
     more->setVisible(true);
     keepRows(more, SPECIAL_ROWS);
     keepRows(more, ELEMENT_ROWS);
+    for (const char* row : ADVANCED_ROWS) more->getChildByPath(row)->setVisible(_showsAdvancedRows);
     more->getChild<zel::Label>("specialRows/block/title")->setText(lang(text::AttrBlock));
     more->getChild("special")->subscribeEvent(zel::Clicked, {this, [this] { showMoreGroup(false); }});
     more->getChild("element")->subscribeEvent(zel::Clicked, {this, [this] { showMoreGroup(true); }});

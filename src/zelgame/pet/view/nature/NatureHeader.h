@@ -46,6 +46,9 @@ private:
     std::map<int, Weak<zel::Label>> _rows;
     bool _showsElements = false;
     bool _hasGodAttribute = false;
+    /// Whether the rows of the player's higher levels are listed: decided when a pet is chosen, and kept by the
+    /// list's later rebuilds.
+    bool _showsAdvancedRows = false;
     std::int64_t _lastShowOff = 0;
     Weak<WindowModel> _model;
 };
