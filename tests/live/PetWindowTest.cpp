@@ -1,5 +1,7 @@
 #include <set>
 
+#include <fmt/format.h>
+
 #include "core/ui/UIUtil.h"
 #include "live/support/Playing.h"
 #include "protocol/PetProtocol.h"
@@ -39,6 +41,10 @@ TEST_F(PetWindow, APetIsLevelledEquippedRaisedAndRenamedFromItsAttributeTab) {
     advance(std::chrono::seconds(1));
     click("book3");
     advanceUntil([&] { return shownPet()->getLevel() > level; });
+    // The level refreshes the page; the rows of the player's higher levels stay out of it at level 40.
+    EXPECT_FALSE(isVisible("specialRows/holyAtk"));
+    advance(std::chrono::seconds(1));
+    EXPECT_EQ(textOf("nature/bar/exp"), fmt::format("{}/{}", shownPet()->getExp(), shownPet()->getNeedExp()));
     inspect<PetNatureView>("levelled");
 
     view<PetNatureView>().selectEquipSlot(6, false);
