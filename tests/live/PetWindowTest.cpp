@@ -3,8 +3,12 @@
 #include <fmt/format.h>
 
 #include "core/ui/UIUtil.h"
+#include "devserver/server/Session.h"
+#include "devserver/topics/pet/PetStore.h"
 #include "live/support/Playing.h"
+#include "live/support/RawPlayer.h"
 #include "protocol/PetProtocol.h"
+#include "schema/pet_growth.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/PetController.h"
@@ -194,6 +198,77 @@ TEST_F(PetWindow, GreenCardsAreTornDownIntoWhatTheirTableYields) {
     advanceUntil([] { return BagModel::get().getCntByItemTId(11010101) == 0; });
     EXPECT_EQ(BagModel::get().getCntByItemTId(11010104), 1);
     EXPECT_EQ(BagModel::get().getCntByItemTId(2050001), books + 4);
+}
+
+// A pet that leaves the roster, given up or merged into another, hands back all it wore: ordinary, reborn and
+// awaken equipment to the bag, its xinfa to the depot.
+TEST_F(PetWindow, APetThatLeavesHandsBackEveryPieceItWoreAndItsXinfa) {
+    constexpr int PIECE = 10010002;
+    constexpr int REBORN_PIECE = 36010001;
+    constexpr int XINFA = 5021;
+    gm("level 60");
+    gm("pet 101");
+    gm("pet 102");
+    gm("pet 103");
+    gm("growthmaterial");
+    gm("item 10010002 2");
+    gm("item 36010001 2");
+    gm("xinfa 5021 1 2");
+    advanceUntil([] { return PetModel::get().getPetCount() == 3 && PetModel::get().getDepotSize() == 2; });
+    const int awakenPiece = conf(table::pet_awaken_base_cfg).find(1)->equip_list.front();
+    const auto held = [](int tid) { return BagModel::get().getCntByItemTId(tid); };
+    const auto dress = [&](const std::string& petId) {
+        // A reincarnation lets it wear reborn equipment.
+        auto& pets = dev::PetStore::petsOf(*session().character);
+        std::ranges::find(pets, petId, &PetRecord::id)->reincarnation_count = 1;
+        const std::int64_t depot = PetModel::get().getDepotSize();
+        for (const int tid : {PIECE, REBORN_PIECE, awakenPiece}) {
+            const std::int64_t before = held(tid);
+            PetController::get().reqPutOnEquip(petId, BagModel::get().getItemByTid(tid)->getId());
+            advanceUntil([&] { return held(tid) == before - 1; });
+        }
+        sendNetMsg(CS_PET_SKILL_PUT_ON{.pet_id = petId, .skill_id = XINFA, .level = 1, .slot = 1});
+        advanceUntil([&] { return PetModel::get().getDepotSize() == depot - 1; });
+    };
+    const std::string fighter = PetModel::get().getPetInfoByIndex(1)->getId();
+    const auto spares =
+        std::array{PetModel::get().getPetInfoByIndex(2)->getId(), PetModel::get().getPetInfoByIndex(3)->getId()};
+    for (const std::string& petId : spares) dress(petId);
+    // One more of each piece in the bag and one more xinfa in the depot.
+    using Counts = std::array<std::int64_t, 4>;
+    const auto counts = [&] {
+        return Counts{held(PIECE), held(REBORN_PIECE), held(awakenPiece), PetModel::get().getDepotSize()};
+    };
+    const auto oneMoreOfEach = [](Counts counted) {
+        for (std::int64_t& count : counted) ++count;
+        return counted;
+    };
+    Counts expected = oneMoreOfEach(counts());
+    sendNetMsg(CS_PET_DROP{spares.at(0)});
+    advanceUntil([] { return PetModel::get().getPetCount() == 2; });
+    advanceUntil([&] { return counts() == expected; });
+
+    expected = oneMoreOfEach(counts());
+    PetController::get().sendPetMerge(fighter, spares.at(1), fighter);
+    advanceUntil([] { return PetModel::get().getPetCount() == 1; });
+    advanceUntil([&] { return counts() == expected; });
+}
+
+// A decomposition that names one stack twice asks for more than the depot holds, and gives nothing.
+TEST_F(PetWindow, ADecompositionThatNamesAStackTwiceIsRefusedWhole) {
+    RawPlayer player(server, "twice");
+    player.gm("xinfa 5021 1 2");
+    dev::Players& players = server.topic<dev::Players>();
+    const std::int64_t nimbus = players.get(player.character(), AttributeConsts::UPDATE_NIMBUS);
+    const DepotSkillRecord both{.id = 5021, .level = 1, .num = 2};
+    player.send(CS_PET_DECOMPOSE_LIST{{both, both}});
+    EXPECT_TRUE(player.received<SC_PET_DECOMPOSE_LIST_SUCC>().empty());
+    EXPECT_EQ(players.get(player.character(), AttributeConsts::UPDATE_NIMBUS), nimbus);
+    EXPECT_EQ(dev::PetStore::depotCount(player.session(), 5021, 1), 2);
+
+    player.send(CS_PET_DECOMPOSE_LIST{{both}});
+    EXPECT_EQ(player.received<SC_PET_DECOMPOSE_LIST_SUCC>().size(), 1U);
+    EXPECT_GT(players.get(player.character(), AttributeConsts::UPDATE_NIMBUS), nimbus);
 }
 
 }  // namespace

@@ -23,6 +23,10 @@ namespace dev {
 namespace {
 
 constexpr int BAG_CAPACITY = Bag::CAPACITY;
+
+ItemId nextItemId(Character& character) {
+    return ++character.number("lastItemId");
+}
 constexpr int STARTER_GIFT = 19010001;
 /// The companions' skill experience, paid like money.
 constexpr int SKILL_EXP_ITEM = 10038;
@@ -136,7 +140,7 @@ Ptr<ItemRecord> Bag::find(Character& character, ItemId id, int kind) {
 }
 
 ItemRecord Bag::makeItem(Character& character, const ItemDataRow& row) {
-    return {.id = ++character.number("lastItemId"),
+    return {.id = nextItemId(character),
             .tid = row.id,
             .pos = firstFreeSlot(items(character)),
             .color = row.defaultcolor,
@@ -287,6 +291,8 @@ std::optional<ItemRecord> Bag::remove(Session& session, ItemId id, std::optional
 
 void Bag::put(Session& session, ItemRecord item) {
     auto& held = items(*session.character);
+    // A piece taken from a stack that is still held keeps that stack's id; it comes back as an item of its own.
+    if (find(*session.character, item.id)) item.id = nextItemId(*session.character);
     item.pos = firstFreeSlot(held);
     held.push_back(item);
     session.send(SC_BAG_UPDATE{BAG, {item}});

@@ -56,7 +56,7 @@ public:
     /// Takes some of a stack, by default all, and gives it as it was.
     std::optional<ItemRecord> remove(Session& session, ItemId id, std::optional<std::int64_t> count = {},
                                      int kind = BAG);
-    /// Into the first free slot of the bag, even beyond its capacity.
+    /// Into the first free slot of the bag, even beyond its capacity; under a new id when the bag holds one of its id.
     void put(Session& session, ItemRecord item);
 
     // For onCreate, when there is no client to tell.

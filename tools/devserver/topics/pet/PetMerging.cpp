@@ -4,7 +4,6 @@
 
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/pet/PetFitting.h"
-#include "devserver/topics/pet/PetFormations.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/session/Players.h"
@@ -43,10 +42,9 @@ void mergeFates(PetRecord& pet, const PetRecord& sub) {
     }
 }
 
-std::vector<RewardRecord> refundOf(const PetRecord& sub) {
+/// The books that give back part of the sub pet's experience.
+std::vector<RewardRecord> booksOf(const PetRecord& sub) {
     std::vector<RewardRecord> refund;
-    for (const ItemRecord& item : sub.equip_list)
-        refund.push_back({.tid = item.tid, .num = std::max<std::int64_t>(item.count, 1)});
     std::int64_t experience = sub.exp * EXPERIENCE_BACK_PERCENT / PERCENT;
     for (const int book : EXPERIENCE_BOOKS) {
         const auto row = ConfigManager::getItemData(book);
@@ -55,6 +53,13 @@ std::vector<RewardRecord> refundOf(const PetRecord& sub) {
         refund.push_back({.tid = book, .num = experience / each});
         experience %= each;
     }
+    return refund;
+}
+
+/// All that comes back from the sub pet: what it wore, and the books.
+std::vector<RewardRecord> refundOf(const PetRecord& sub) {
+    std::vector<RewardRecord> refund = PetStore::wornPiecesOf(sub);
+    std::ranges::copy(booksOf(sub), std::back_inserter(refund));
     return refund;
 }
 
@@ -100,13 +105,13 @@ void PetMerging::onMerge(Session& session, const CS_PET_MERGE& request) {
     const auto pair = pairOf(session, request.main_id, request.sub_id, request.look_id, CS_PET_MERGE::ID);
     if (!pair) return;
     const Outcome outcome = merged(*pair->main, *pair->sub, *pair->head);
-    const std::string subId = pair->sub->id;
     if (pair->sub->state == PetConst::PetState::Fight) _server.topic<Pets>().sendOut(session, nullptr);
     _server.topic<PetFitting>().unfit(session, *pair->sub);
 
     // The pointers go with the erase; the main pet is found again.
-    std::erase_if(PetStore::petsOf(session), [&](const PetRecord& pet) { return pet.id == subId; });
-    session.send(SC_PET_DROP{.pet_id = subId});
+    const PetRecord sub = *pair->sub;
+    std::erase_if(PetStore::petsOf(session), [&](const PetRecord& pet) { return pet.id == sub.id; });
+    session.send(SC_PET_DROP{.pet_id = sub.id});
     const auto main = PetStore::ownPet(session, outcome.pet.id);
     *main = outcome.pet;
     session.send(SC_PET_INFO{0, *main});
@@ -114,9 +119,9 @@ void PetMerging::onMerge(Session& session, const CS_PET_MERGE& request) {
     _server.topic<PetStore>().refreshGiven(session);
     // A fighting pet that takes the other's look shows it beside its master.
     if (main->state == PetConst::PetState::Fight) _server.topic<Pets>().showFighter(session);
-    _server.topic<Bag>().give(session, outcome.refund, BagDefine::SourceType::GM);
+    _server.topic<PetStore>().handBackBelongings(session, sub);
+    _server.topic<Bag>().give(session, booksOf(sub), BagDefine::SourceType::GM);
     session.send(SC_PET_MERGE{outcome.pet, outcome.refund});
-    _server.topic<PetFormations>().removePet(session, subId);
     _server.topic<Players>().refreshStrength(session);
 }
 

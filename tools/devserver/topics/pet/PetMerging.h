@@ -1,5 +1,5 @@
 // Merging two of a character's pets: the preview of the merged pet, and the merge, which keeps the main pet and
-// gives back the sub pet's equipment and part of its experience.
+// gives back what the sub pet wore (equipment of each kind and xinfa) and part of its experience.
 #pragma once
 
 #include "devserver/server/Server.h"

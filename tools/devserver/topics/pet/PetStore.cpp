@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <ranges>
 
+#include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/godPet/GodPets.h"
 #include "devserver/topics/pet/PetAwakening.h"
+#include "devserver/topics/pet/PetFormations.h"
 #include "devserver/topics/pet/PetRebirth.h"
 #include "devserver/topics/pet/PetRefining.h"
 #include "devserver/topics/pet/SpellArrays.h"
@@ -173,6 +175,25 @@ void PetStore::refreshGiven(Session& session) {
         if (changed) updateAttrs(session, pet, grown);
     }
     _server.topic<Players>().refreshStrength(session);
+}
+
+void PetStore::handBackBelongings(Session& session, const PetRecord& pet) {
+    Bag& bag = _server.topic<Bag>();
+    for (const auto* worn : {&pet.equip_list, &pet.rein_equip_list, &pet.awaken_equip_list}) {
+        for (const ItemRecord& piece : *worn) bag.put(session, piece);
+    }
+    for (const PetSkillEntry& skill : pet.skills | std::views::filter(isXinfa))
+        changeDepot(session, skill.id, skill.level, 1);
+    _server.topic<PetFormations>().removePet(session, pet.id);
+}
+
+std::vector<RewardRecord> PetStore::wornPiecesOf(const PetRecord& pet) {
+    std::vector<RewardRecord> pieces;
+    for (const auto* worn : {&pet.equip_list, &pet.rein_equip_list, &pet.awaken_equip_list}) {
+        for (const ItemRecord& piece : *worn)
+            pieces.push_back({.tid = piece.tid, .num = std::max<std::int64_t>(piece.count, 1), .bind = piece.is_bind});
+    }
+    return pieces;
 }
 
 std::vector<AttrEntry> PetStore::talentGainsToPlayer(const PetRecord& pet) {

@@ -44,6 +44,12 @@ public:
     static void updateAttrs(Session& session, PetRecord& pet, const std::vector<AttrUpdateEntry>& values,
                             int reason = 0);
 
+    /// Gives back what a pet that leaves the roster wore: every piece of its equipment of each kind to the bag as it
+    /// was worn, and its xinfa to the depot; and takes it out of the formations.
+    void handBackBelongings(Session& session, const PetRecord& pet);
+    /// The pieces that `handBackBelongings` puts into the bag, as a list of what comes back.
+    static std::vector<RewardRecord> wornPiecesOf(const PetRecord& pet);
+
     /// One record per xinfa and level.
     static std::vector<DepotSkillRecord>& depotOf(Character& character);
     static int depotCount(Session& session, int xinfaId, int level);

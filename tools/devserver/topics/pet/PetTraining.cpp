@@ -260,13 +260,8 @@ void PetTraining::onGiveUp(Session& session, const CS_PET_DROP& request) {
     if (!pet || isBusy || pets.size() <= 1) return;
     const PetRecord given = *pet;
     std::erase_if(pets, [&](const PetRecord& record) { return record.id == given.id; });
-    Bag& bag = _server.topic<Bag>();
-    for (const ItemRecord& piece : given.equip_list) bag.put(session, piece);
-    for (const PetSkillEntry& skill : given.skills) {
-        if (skill.type == PetConst::PetSkillType::LearnSkill || skill.type == PetConst::PetSkillType::RebirthLearnSkill)
-            PetStore::changeDepot(session, skill.id, skill.level, 1);
-    }
-    bag.give(session, GIVE_UP_SKILL_EXP, giveUpSkillExp(given));
+    _server.topic<PetStore>().handBackBelongings(session, given);
+    _server.topic<Bag>().give(session, GIVE_UP_SKILL_EXP, giveUpSkillExp(given));
     session.send(SC_PET_DROP{.pet_id = given.id, .skill_exp = giveUpSkillExp(given)});
 }
 

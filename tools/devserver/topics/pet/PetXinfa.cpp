@@ -1,6 +1,8 @@
 #include "devserver/topics/pet/PetXinfa.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "core/managers/SystemParam.h"
 #include "devserver/topics/pet/PetStore.h"
@@ -183,13 +185,21 @@ void PetXinfa::onBuyExp(Session& session, const CS_BUY_XINFA_EXP& request) {
 
 std::optional<std::int64_t> PetXinfa::takeForDecomposing(Session& session,
                                                          const std::vector<DepotSkillRecord>& copies) {
-    std::int64_t gain = 0;
+    // A list that names one xinfa and level twice asks for their sum, which the depot must hold.
+    std::map<std::pair<int, int>, std::int64_t> asked;
     for (const DepotSkillRecord& copy : copies) {
-        const auto row = xinfaLevelRow(copy.id, copy.level);
-        if (!row || copy.num <= 0 || PetStore::depotCount(session, copy.id, copy.level) < copy.num) return std::nullopt;
-        gain += row->skill_lv_decompose_exp * copy.num;
+        if (copy.num <= 0) return std::nullopt;
+        asked[{copy.id, copy.level}] += copy.num;
     }
-    for (const DepotSkillRecord& copy : copies) PetStore::changeDepot(session, copy.id, copy.level, -copy.num);
+    std::int64_t gain = 0;
+    for (const auto& [key, count] : asked) {
+        const auto [id, level] = key;
+        const auto row = xinfaLevelRow(id, level);
+        if (!row || PetStore::depotCount(session, id, level) < count) return std::nullopt;
+        gain += row->skill_lv_decompose_exp * count;
+    }
+    for (const auto& [key, count] : asked)
+        PetStore::changeDepot(session, key.first, key.second, static_cast<int>(-count));
     _server.topic<Players>().add(session, UPDATE_NIMBUS, gain);
     return gain;
 }
