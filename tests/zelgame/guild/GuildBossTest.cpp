@@ -99,6 +99,18 @@ TEST_F(GuildBossWindows, AFeedThatRaisesTheStageOpensTheStageUpWindow) {
     EXPECT_TRUE(showsText(lang(text::GuildBossFeedWhileOut)));
 }
 
+TEST_F(GuildBossWindows, EachBossFigureOpensItsDetailTip) {
+    join(5);
+    open<GuildBossView>();
+    panel(FIRST_BOSS, 10, 200);
+    step();
+    for (const char* figure : {"bossClickPanel", "superBossClickPanel"}) {
+        click(figure);
+        EXPECT_TRUE(isOpen<TipBossDetail>()) << figure;
+        close<TipBossDetail>();
+    }
+}
+
 TEST_F(GuildBossWindows, TheTopStageTheRankingAndTheCountdown) {
     join(1, 3, SELF);
     open<GuildBossView>();
@@ -112,6 +124,7 @@ TEST_F(GuildBossWindows, TheTopStageTheRankingAndTheCountdown) {
     EXPECT_EQ(textOf("feedRate"), lang(text::GuildBossAtTop));
     EXPECT_TRUE(isVisible("wtMaxLevel"));
     EXPECT_FALSE(isVisible("btnFeed"));
+    EXPECT_TRUE(isVisible("imgSuperBoss")) << "the fixed picture of the top stage";
     EXPECT_EQ(textOf("pgvRank/0/labValue"), lang(text::GuildBossTenThousands, "12"));
     EXPECT_EQ(textOf("pgvRank/1/labValue"), "100000");
     EXPECT_EQ(textOf("pgvRank/3/labRank"), "4");
