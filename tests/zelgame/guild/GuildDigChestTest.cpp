@@ -194,6 +194,9 @@ TEST_F(DigChestWindow, ThePreviewShowsEveryAwardOrOneForOwnerAndHelper) {
     inspect<GuildDigChestTipsView>("all");
     click(view<GuildDigChestTipsView>().getRootWidget()->getChild("btn_close"));
     EXPECT_FALSE(isOpen<GuildDigChestTipsView>()) << "its close button closes it";
+    click("wtModel");
+    EXPECT_TRUE(isOpen<GuildDigChestTipsView>()) << "the chest on offer shows what it may hold";
+    close<GuildDigChestTipsView>();
     click("lvChests/0/boxIcon");
     EXPECT_FALSE(isVisible("randAwards"));
     EXPECT_TRUE(isVisible("wtHelpReward"));
