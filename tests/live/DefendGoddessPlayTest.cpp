@@ -151,14 +151,20 @@ TEST_F(DefendGoddessPlay, TheBotsGoHomeWhenTheLastMemberLosesHisConnection) {
               static_cast<long>(bots.size()));
 }
 
-// The server walks an invader only along a free straight way, so one that comes where the goddess is out of that way's
-// sight stands at its gate for the whole fight: the sanctuary's fourth gate sees her from almost nowhere near it.
+// The sanctuary's roads bend: from its fourth gate no straight way leads to the goddess, and an invader that walked
+// only straight ways stood at that gate for the whole fight.
 class GoddessGates : public AgainstServer {};
 
-TEST_F(GoddessGates, EveryInvaderComesWhereItsStraightWayToTheGoddessIsFree) {
-    constexpr int TRIES_A_GATE = 200;
+TEST_F(GoddessGates, AnInvaderFromAnyGateWalksTheRoadsToTheGoddess) {
+    constexpr int TRIES_A_GATE = 20;
     constexpr double GATE_SPREAD = 120;
+    constexpr double REACH = 140;
+    constexpr double STAND_SHARE = 0.7;
+    constexpr float SPEED = 200;
+    constexpr double STEP_SECONDS = 0.1;
+    constexpr int MOST_STEPS = 2000;
     dev::World& world = server.topic<dev::World>();
+    const int map = dev::GoddessDefence::SanctuaryMap;
     const auto& rows = conf(table::goddess_monster_config).rows();
     ASSERT_GT(rows.size(), 1U);
     const auto pointOf = [](const auto& row) {
@@ -166,15 +172,18 @@ TEST_F(GoddessGates, EveryInvaderComesWhereItsStraightWayToTheGoddessIsFree) {
     };
     const dev::Vec2 goddess = pointOf(rows.front());
     for (std::size_t gate = 1; gate < rows.size(); ++gate) {
-        int blocked = 0;
+        int stranded = 0;
         for (int at = 0; at < TRIES_A_GATE; ++at) {
-            const dev::Vec2 point = world.randomPointNearWayTo(dev::GoddessDefence::SanctuaryMap, pointOf(rows[gate]),
-                                                               GATE_SPREAD, goddess);
-            if (!world.isWalkable(dev::GoddessDefence::SanctuaryMap, point) ||
-                !world.isWayFree(dev::GoddessDefence::SanctuaryMap, point, goddess))
-                ++blocked;
+            dev::Actor& invader = world.add({.mapId = map,
+                                             .position = world.randomPointNear(map, pointOf(rows[gate]), GATE_SPREAD),
+                                             .speed = SPEED,
+                                             .record = MapMonsterRecord{.tid = rows[gate].monster}});
+            ASSERT_TRUE(world.walkRoute(invader, goddess, REACH * STAND_SHARE)) << "gate " << gate;
+            for (int step = 0; step < MOST_STEPS && invader.goal; ++step) world.update(STEP_SECONDS);
+            if (invader.position.distance(goddess) > REACH) ++stranded;
+            world.remove(invader);
         }
-        EXPECT_EQ(blocked, 0) << "gate " << gate;
+        EXPECT_EQ(stranded, 0) << "gate " << gate;
     }
 }
 

@@ -23,6 +23,8 @@ constexpr float GATE_SPREAD = 120;
 /// The god power of a kill is its stage row's, this many times.
 constexpr std::int64_t POWER_A_KILL = 10;
 constexpr float STRIKE_RANGE = 140;
+/// An invader stops this share of its reach short of the goddess.
+constexpr float STAND_SHARE = 0.7F;
 constexpr double STRIKE_SECONDS = 2;
 constexpr std::int64_t HIT_BASE = 300;
 constexpr std::int64_t HIT_A_WAVE = 60;
@@ -109,10 +111,8 @@ void GoddessDefence::spawnWave(Fight& fight) {
     for (int at = 0; at < count && !points.empty(); ++at) {
         const std::size_t gate = at % points.size();
         const int tid = rows[gate + 1].monster;
-        // Each comes where its straight way to the goddess is free: it walks no other.
-        Actor& monster =
-            monsters.spawnOn({SanctuaryMap, fight.copy}, tid,
-                             world.randomPointNearWayTo(SanctuaryMap, points.at(gate), GATE_SPREAD, goddessPoint()));
+        Actor& monster = monsters.spawnOn({SanctuaryMap, fight.copy}, tid,
+                                          world.randomPointNear(SanctuaryMap, points.at(gate), GATE_SPREAD));
         const double strength = 1 + WAVE_GROWTH * (fight.wave - 1);
         monster.maxHp = static_cast<std::int64_t>(static_cast<double>(monster.maxHp) * strength);
         monster.hp = monster.maxHp;
@@ -147,7 +147,8 @@ void GoddessDefence::step(Fight& fight) {
     sendTrace(fight);
 }
 
-// They walk to the goddess unless a player has drawn them off, and strike her once they stand by her.
+// They walk to the goddess along the roads from their gates unless a player has drawn them off, and strike her once
+// they stand by her.
 void GoddessDefence::moveInvaders(Fight& fight, Actor& goddess) {
     World& world = _server.topic<World>();
     SC_MOVE_MONS moved;
@@ -159,10 +160,8 @@ void GoddessDefence::moveInvaders(Fight& fight, Actor& goddess) {
             for (const auto& session : onCopy(fight)) session->send(SC_EXPLODE_NOTICE{.number = fight.wave});
         }
         const float distance = monster->position.distance(goddess.position);
-        if (distance > STRIKE_RANGE && !monster->target && !monster->goal) {
-            const Vec2 way = goddess.position - monster->position;
-            world.walk(*monster, goddess.position - way.normalized() * (STRIKE_RANGE * 0.7F));
-        }
+        if (distance > STRIKE_RANGE && !monster->target && !monster->goal)
+            world.walkRoute(*monster, goddess.position, STRIKE_RANGE * STAND_SHARE);
         if (distance <= STRIKE_RANGE) strikeGoddess(fight, invader, goddess);
         moved.list.push_back({.mon_id = invader.id,
                               .mon_tid = invader.tid,

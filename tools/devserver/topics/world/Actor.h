@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <variant>
+#include <vector>
 
 #include "devserver/server/Session.h"
 #include "platform/engine/math/Geometry.h"
@@ -52,6 +53,8 @@ struct Actor : Owner {
     // For what the server moves.
     Vec2 home{};
     std::optional<Vec2> goal{};
+    /// Where it goes after the goal, in order: the rest of a way round what stands between.
+    std::vector<Vec2> route{};
     Weak<Actor> target{};
     double restsUntil = 0;
     /// A monster of the scene's points comes back after its death; one that a topic placed is placed again by it.

@@ -61,6 +61,7 @@ void World::relocate(Actor& actor, Place place, Vec2 position) {
     actor.position = position;
     actor.home = position;
     actor.goal.reset();
+    actor.route.clear();
     if (player) broadcast(actor.place(), SC_MAP_SEEPLAYER{describe(actor, *player)});
 }
 
@@ -116,8 +117,14 @@ void World::update(double dt) {
         if (!actor->goal) continue;
         const Vec2 way = *actor->goal - actor->position;
         const auto stride = static_cast<float>(actor->speed * dt);
-        actor->position =
-            way.length() > stride ? actor->position + way.normalized() * stride : *std::exchange(actor->goal, {});
+        if (way.length() > stride) {
+            actor->position = actor->position + way.normalized() * stride;
+            continue;
+        }
+        actor->position = *std::exchange(actor->goal, {});
+        if (actor->route.empty()) continue;
+        actor->goal = actor->route.front();
+        actor->route.erase(actor->route.begin());
     }
 }
 
@@ -132,19 +139,58 @@ bool World::isWayFree(int mapId, Vec2 from, Vec2 to) {
 bool World::walk(Actor& actor, Vec2 goal) {
     if (!isWayFree(actor.mapId, actor.position, goal)) return false;
     actor.goal = goal;
-    const std::vector<MapPoint> path{{toInt(goal.x), toInt(goal.y)}};
+    actor.route.clear();
+    announceWalk(actor, {{toInt(goal.x), toInt(goal.y)}});
+    return true;
+}
+
+bool World::walkRoute(Actor& actor, Vec2 goal, double stopRadius) {
+    const auto route = routesOf(actor.mapId)
+                           .findRoute({actor.position.x, actor.position.y}, {goal.x, goal.y},
+                                      {.acceptNearest = false, .stopRadius = stopRadius});
+    if (!route) return false;
+    actor.goal.reset();
+    actor.route.clear();
+    std::vector<MapPoint> path;
+    for (const spatial::RoutePoint& stop : *route) {
+        const Vec2 point{static_cast<float>(stop.point.x), static_cast<float>(stop.point.y)};
+        if (!actor.goal) {
+            actor.goal = point;
+        } else {
+            actor.route.push_back(point);
+        }
+        path.push_back({toInt(point.x), toInt(point.y)});
+    }
+    if (!path.empty()) announceWalk(actor, path);
+    return true;
+}
+
+void World::announceWalk(Actor& actor, const std::vector<MapPoint>& path) {
     if (actor.as<MapMonsterRecord>())
         broadcast(actor.place(), SC_MAP_MONSTERMOVE{{.mon_id = actor.id, .path_list = path}});
     if (actor.as<MapPlayerRecord>())
         broadcast(actor.place(), SC_MAP_PLAYERMOVE{.player_id = actor.id, .path_list = path});
     if (actor.as<MapPetRecord>()) broadcast(actor.place(), SC_MAP_PETMOVE{.pet_id = actor.id, .path_list = path});
-    return true;
 }
 
 const MapGrid& World::gridOf(int mapId) {
     if (!_grids.contains(mapId))
         _grids[mapId] = loadMapGrid(_server.files(), ConfigManager::getScene(mapId)->resid).value();
     return _grids[mapId];
+}
+
+const spatial::RouteFinder& World::routesOf(int mapId) {
+    Routes& routes = _routes[mapId];
+    if (routes.finder) return *routes.finder;
+    const MapGrid& grid = gridOf(mapId);
+    const auto isWalkable = [&grid](int column, int row) {
+        const auto cell = grid.cell(column + 1, row + 1);
+        return cell && cell->has(MAP_DRAW_TYPE_GROUP);
+    };
+    routes.ground = std::make_unique<spatial::MapGrid>(grid.maxGridX(), grid.maxGridY(), isWalkable);
+    routes.finder =
+        std::make_unique<spatial::RouteFinder>(*routes.ground, grid.titleWidth, std::vector<spatial::JumpLink>{});
+    return *routes.finder;
 }
 
 Ptr<const MapCell> World::cellAt(int mapId, Vec2 point) {
@@ -179,20 +225,6 @@ Vec2 World::randomPointNear(int mapId, Vec2 center, double radius) {
         if (isWalkable(mapId, point)) return point;
     }
     return center;
-}
-
-Vec2 World::randomPointNearWayTo(int mapId, Vec2 center, double radius, Vec2 goal) {
-    for (int tries = 0; tries < MOST_POINT_TRIES; ++tries) {
-        const Vec2 point = randomPointNear(mapId, center, radius);
-        if (isWayFree(mapId, point, goal)) return point;
-    }
-    // Where no point near the centre sees the goal, the nearest to the centre on the straight way from the goal does.
-    const Vec2 way = center - goal;
-    for (float done = way.length(); done > 0; done -= WALK_TEST_STEP) {
-        const Vec2 point = goal + way.normalized() * done;
-        if (isWalkable(mapId, point) && isWayFree(mapId, point, goal)) return point;
-    }
-    return goal;
 }
 
 }  // namespace dev

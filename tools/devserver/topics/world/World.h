@@ -7,6 +7,7 @@
 
 #include "devserver/server/Server.h"
 #include "devserver/topics/world/Actor.h"
+#include "platform/spatial/RouteFinder.h"
 #include "protocol/MapProtocol.h"
 #include "zelgame/scene/model/map/MapGrid.h"
 
@@ -47,6 +48,9 @@ public:
     void changeMap(Session& session, int mapId, Vec2 position);
     /// Has something that the server moves walk there, if the straight way is free.
     bool walk(Actor& actor, Vec2 goal);
+    /// Has it walk there by the shortest way round what blocks it, as the client's path finder goes, and stop
+    /// `stopRadius` pixels short; false when no way leads there.
+    bool walkRoute(Actor& actor, Vec2 goal, double stopRadius = 0);
 
     /// From the coordinates of the scene table.
     Vec2 fromTable(int mapId, int x, int y);
@@ -56,9 +60,6 @@ public:
     bool isWayFree(int mapId, Vec2 from, Vec2 to);
     bool isSafe(int mapId, Vec2 point);
     Vec2 randomPointNear(int mapId, Vec2 center, double radius);
-    /// A walkable point near the centre from which the straight way to `goal` is free; where none is, the one nearest
-    /// the centre on the straight way between them.
-    Vec2 randomPointNearWayTo(int mapId, Vec2 center, double radius, Vec2 goal);
 
     template <class Packet>
     void broadcast(Place place, const Packet& packet, Ptr<const Session> but = {}) {
@@ -119,6 +120,9 @@ private:
     void retire(Actor& actor);
     const MapGrid& gridOf(int mapId);
     Ptr<const MapCell> cellAt(int mapId, Vec2 point);
+    const spatial::RouteFinder& routesOf(int mapId);
+    /// Tells those on its map where it goes.
+    void announceWalk(Actor& actor, const std::vector<MapPoint>& path);
 
     /// What a client that lost its connection still shows.
     struct LastView {
@@ -129,6 +133,12 @@ private:
 
     std::map<std::string, std::unique_ptr<Actor>> _actors;
     std::map<int, MapGrid> _grids;
+    /// The walkable ground of a map as the path finder reads it, and the finder over it.
+    struct Routes {
+        std::unique_ptr<spatial::MapGrid> ground;
+        std::unique_ptr<spatial::RouteFinder> finder;
+    };
+    std::map<int, Routes> _routes;
     // By character.
     std::map<std::string, MapPetRecord> _pets;
     std::map<std::string, LastView> _lastViews;
