@@ -1,8 +1,10 @@
+#include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/guild/GuildWarehouses.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
 #include "protocol/GuildProtocol.h"
+#include "protocol/MailProtocol.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/MainPlayData.h"
@@ -71,6 +73,73 @@ TEST_F(GuildWarehousePlay, AnOfficerHandsAnItemToAMateAndTheLogNamesIt) {
     click("myLog");
     advance(0.5s);
     inspect<GuildWareHouseLogView>("own-live");
+}
+
+// A piece handed on is the one the warehouse held, not a new one made with attributes of its own.
+TEST_F(GuildWarehousePlay, AHandedOutPieceKeepsItsAttributes) {
+    constexpr int SWORD = 26010004;
+    // Beyond what a new sword could roll.
+    const std::vector<RandomAttr> held{{.index = 5133201, .type = 201, .value = 999}};
+    RawPlayer mate(server, "仓库帮众");
+    mate.gm("guildjoin 1 5");
+    advance(0.3s);
+    gm("level 30");
+    gm("guildjoin 1 1");
+    advanceUntil([this] { return model().getHasGuild(); });
+    setContribution(mate.id(), 5000);
+    gm("guildjoin 1 1");
+    gm("guildware 26010004 1");
+    advanceUntil([this] { return !guild().warehouse.empty(); });
+    EXPECT_FALSE(guild().warehouse.front().award.attr_list.empty()) << "the piece is made as it comes";
+    guild().warehouse.front().award.attr_list = held;
+    openWarehouse();
+
+    click("manager/btn_use");
+    const auto eligible = model().getAvarableGuildMemberList();
+    const auto mateRow = std::ranges::find(eligible, mate.id(), &GuildMemberVo::playerId) - eligible.begin();
+    ASSERT_LT(mateRow, static_cast<std::ptrdiff_t>(eligible.size()));
+    click("memberList/" + std::to_string(mateRow) + "/wtChooseHook");
+    click("btn_sure");
+    advanceUntil([this] { return guild().warehouse.empty(); });
+    const auto& bag = dev::Bag::items(mate.character());
+    const auto sword = std::ranges::find(bag, SWORD, &ItemRecord::tid);
+    ASSERT_NE(sword, bag.end()) << "the mate is on line: it goes to his bag";
+    EXPECT_EQ(sword->attr_list, held);
+}
+
+TEST_F(GuildWarehousePlay, APieceHandedToAnAbsentMateKeepsItsAttributesThroughTheMailbox) {
+    constexpr int SWORD = 26010004;
+    const std::vector<RandomAttr> held{{.index = 5133201, .type = 201, .value = 999}};
+    std::string mateId;
+    {
+        RawPlayer mate(server, "离线帮众");
+        mate.gm("guildjoin 1 5");
+        mateId = mate.id();
+        advance(0.3s);
+    }
+    gm("level 30");
+    gm("guildjoin 1 1");
+    advanceUntil([this] { return model().getHasGuild(); });
+    setContribution(mateId, 5000);
+    gm("guildjoin 1 1");
+    gm("guildware 26010004 1");
+    advanceUntil([this] { return !guild().warehouse.empty(); });
+    guild().warehouse.front().award.attr_list = held;
+    openWarehouse();
+    click("manager/btn_use");
+    const auto eligible = model().getAvarableGuildMemberList();
+    const auto mateRow = std::ranges::find(eligible, mateId, &GuildMemberVo::playerId) - eligible.begin();
+    ASSERT_LT(mateRow, static_cast<std::ptrdiff_t>(eligible.size()));
+    click("memberList/" + std::to_string(mateRow) + "/wtChooseHook");
+    click("btn_sure");
+    advanceUntil([this] { return guild().warehouse.empty(); });
+
+    RawPlayer mate(server, "离线帮众", RawPlayer::Returning{});
+    mate.send(CS_RECEIVE_MAIL{.mail_id = "0"});
+    const auto& bag = dev::Bag::items(mate.character());
+    const auto sword = std::ranges::find(bag, SWORD, &ItemRecord::tid);
+    ASSERT_NE(sword, bag.end()) << "the mail's piece reaches the bag";
+    EXPECT_EQ(sword->attr_list, held);
 }
 
 TEST_F(GuildWarehousePlay, AMemberAppliesAndSeesTheOfficersGrantInTheOwnList) {

@@ -73,7 +73,7 @@ Ptr<const PetEquipDropRow> luckyPoolOf(const ItemDataRow& item) {
     return base ? conf(table::pet_equip_drop_config).find(base->lucky_attr_index) : nullptr;
 }
 
-std::vector<RandomAttr> rollAttributes(const ItemDataRow& item, Random& random) {
+std::vector<RandomAttr> rollFor(const ItemDataRow& item, Random& random) {
     std::vector<RandomAttr> rolled;
     const auto roll = [&](const LuckyAttrRow& row) {
         const int value = random.between(static_cast<int>(row.value.at(0)), static_cast<int>(row.value.at(1)));
@@ -145,7 +145,7 @@ ItemRecord Bag::makeItem(Character& character, const ItemDataRow& row) {
             .pos = firstFreeSlot(items(character)),
             .color = row.defaultcolor,
             .level = row.minlv,
-            .attr_list = rollAttributes(row, _server.random()),
+            .attr_list = rollFor(row, _server.random()),
             .create_name = row.type == BagDefine::ItemType::PetRebornEquip ? baseData(character).name : ""};
 }
 
@@ -222,6 +222,41 @@ void Bag::give(Session& session, const std::vector<RewardRecord>& rewards, int s
     if (!update.updates.empty()) session.send(update);
     if (!overflow.empty()) mailOverflow(*session.character, overflow);
     for (const RewardRecord& reward : rewards) gained.emit(session, reward.tid, reward.num);
+}
+
+void Bag::giveMade(Session& session, const RewardRecord& reward, const std::vector<RandomAttr>& attributes,
+                   int source) {
+    const auto row = ConfigManager::getItemData(reward.tid);
+    if (attributes.empty() || !row || isCurrency(reward.tid)) return give(session, std::vector{reward}, source);
+    Character& character = *session.character;
+    SC_BAG_UPDATE update{BAG};
+    std::int64_t left = reward.num;
+    while (left > 0 && countOf(items(character)) < BAG_CAPACITY) {
+        ItemRecord item = makeItem(character, *row);
+        item.is_bind = reward.bind;
+        item.expired_time = reward.deadline;
+        item.attr_list = attributes;
+        item.source = source;
+        item.count = std::min(left, std::max<std::int64_t>(1, row->maxnum));
+        left -= item.count;
+        items(character).push_back(item);
+        update.updates.push_back(item);
+    }
+    if (!update.updates.empty()) session.send(update);
+    if (left > 0) {
+        _server.topic<Mail>().join(character, OVERFLOW_TITLE, OVERFLOW_TEXT,
+                                   {{.tid = reward.tid,
+                                     .num = left,
+                                     .bind = reward.bind,
+                                     .deadline = reward.deadline,
+                                     .attr_list = attributes}});
+    }
+    gained.emit(session, reward.tid, reward.num);
+}
+
+std::vector<RandomAttr> Bag::rollAttributes(int tid) {
+    const auto row = ConfigManager::getItemData(tid);
+    return row ? rollFor(*row, _server.random()) : std::vector<RandomAttr>{};
 }
 
 std::vector<RewardRecord> Bag::giveAward(Session& session, int awardId, int source) {

@@ -31,6 +31,11 @@ public:
     /// `params` go with each item made, such as where a drop fell.
     void give(Session& session, const std::vector<RewardRecord>& rewards, int source,
               const std::vector<std::int64_t>& params = {});
+    /// Pieces made before, such as what a guild hands on: they keep their random attributes, in the bag and in the
+    /// mailbox where the bag has no room. Without attributes it is an ordinary `give`.
+    void giveMade(Session& session, const RewardRecord& reward, const std::vector<RandomAttr>& attributes, int source);
+    /// The random attributes that a new piece of the template is made with; none for one that has no row.
+    std::vector<RandomAttr> rollAttributes(int tid);
     /// The items of a row of the game's award table, which it gives back; nothing for an id that has no row.
     std::vector<RewardRecord> giveAward(Session& session, int awardId, int source);
     /// False, and nothing is taken, when there is less.

@@ -81,9 +81,22 @@ int GuildWarehouses::appliesLeft(Session& session) {
 }
 
 void GuildWarehouses::store(Guild& guild, const std::vector<GuildAwardRecord>& items) {
+    Bag& bag = _server.topic<Bag>();
     for (const GuildAwardRecord& item : items) {
         if (item.num <= 0) continue;
-        guild.warehouse.push_back({.id = ++guild.lastWarehouseId, .award = item});
+        // A piece with random attributes is made as it comes, each one on its own, so that the warehouse shows what the
+        // member it goes to will hold.
+        std::vector<RandomAttr> attributes = item.attr_list.empty() ? bag.rollAttributes(item.tid) : item.attr_list;
+        if (attributes.empty()) {
+            guild.warehouse.push_back({.id = ++guild.lastWarehouseId, .award = item});
+            continue;
+        }
+        for (std::int64_t piece = 0; piece < item.num; ++piece) {
+            GuildAwardRecord made = item;
+            made.num = 1;
+            made.attr_list = piece == 0 ? std::move(attributes) : bag.rollAttributes(item.tid);
+            guild.warehouse.push_back({.id = ++guild.lastWarehouseId, .award = std::move(made)});
+        }
     }
     tellChange(guild);
 }
@@ -160,8 +173,9 @@ void GuildWarehouses::handOut(Guild& guild, GuildWarehouseRecord& entry, std::in
 
     for (const auto& session : _server.players()) {
         if (session->character->id() != playerId) continue;
-        _server.topic<Bag>().give(*session, {{.tid = given.tid, .num = given.num, .bind = given.bind}},
-                                  BagDefine::SourceType::GM);
+        _server.topic<Bag>().giveMade(
+            *session, {.tid = given.tid, .num = given.num, .bind = given.bind, .deadline = given.deadline},
+            given.attr_list, BagDefine::SourceType::GM);
         return tellChange(guild);
     }
     // Away: the item waits in the mailbox. Bots have none and simply keep it.

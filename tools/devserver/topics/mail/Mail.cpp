@@ -125,13 +125,18 @@ void Mail::onReceive(Session& session, const CS_RECEIVE_MAIL& request) {
             break;
         }
         std::vector<RewardRecord> rewards;
-        for (const auto& attachment : mail.attach_list)
-            rewards.push_back({.tid = attachment.tid,
-                               .num = attachment.num,
-                               .bind = attachment.bind,
-                               .deadline = attachment.deadline});
+        for (const auto& attachment : mail.attach_list) {
+            const RewardRecord reward{
+                .tid = attachment.tid, .num = attachment.num, .bind = attachment.bind, .deadline = attachment.deadline};
+            // A piece made before keeps the attributes it was made with.
+            if (attachment.attr_list.empty()) {
+                rewards.push_back(reward);
+            } else {
+                bag.giveMade(session, reward, attachment.attr_list, BagDefine::SourceType::GM);
+            }
+            shown.items.push_back(reward);
+        }
         bag.give(session, rewards, BagDefine::SourceType::GM);
-        shown.items.insert(shown.items.end(), rewards.begin(), rewards.end());
         mail.state = TAKEN;
         session.send(SC_RECEIVE_MAIL{.mail_id = mail.id});
     }
