@@ -1,7 +1,11 @@
+#include "core/managers/ConfigManager.h"
+#include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+#include "params/diceTreasureHunt.h"
 #include "protocol/DiceTreasureHuntProtocol.h"
+#include "protocol/MailProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "texts/common.h"
 #include "zelgame/diceTreasureHunt/DiceTreasureHuntController.h"
@@ -76,6 +80,26 @@ TEST_F(DiceTreasureHuntPlay, APaidThrowThatCannotBePaidSaysWhatIsShort) {
     thrower.gm("gold 10000");
     throwDice(true);
     EXPECT_EQ(thrower.received<SC_YAOPOOL_TREASURE_RETURN>().size(), 4U) << "the item is bought and thrown";
+}
+
+// What a throw buys is spent at once: with the bag full nothing goes by mail and the throw is made.
+TEST_F(DiceTreasureHuntPlay, AThrowBoughtIntoAFullBagIsMadeAndMailsNothing) {
+    constexpr int FILLING_SWORD = 26010004;  // one to a slot
+    RawPlayer thrower(server, "dicer");
+    thrower.gm("level 45");
+    thrower.gm(fmt::format("item {} {}", FILLING_SWORD,
+                           dev::Bag::CAPACITY - std::ssize(dev::Bag::items(thrower.character()))));
+    ASSERT_EQ(std::ssize(dev::Bag::items(thrower.character())), dev::Bag::CAPACITY);
+    for (int free = 0; free < 3; ++free) thrower.send(CS_YAOPOOL_TREASURE{.flag = 0});
+    thrower.gm("gold 10000");
+    const auto gold = [&] { return server.topic<dev::Players>().get(thrower.session(), AttributeConsts::UPDATE_GOLD); };
+    const std::int64_t before = gold();
+    const auto mailsBefore = thrower.character().kept<SC_MAIL_LIST>().mails.size();
+    thrower.send(CS_YAOPOOL_TREASURE{.flag = 1});
+    EXPECT_EQ(thrower.received<SC_YAOPOOL_TREASURE_RETURN>().size(), 4U);
+    EXPECT_EQ(before - gold(), ConfigManager::getSystemParam(param::DiceThrowItems) *
+                                   ConfigManager::getSystemParam(param::DiceExchangeItemGold));
+    EXPECT_EQ(thrower.character().kept<SC_MAIL_LIST>().mails.size(), mailsBefore);
 }
 
 }  // namespace

@@ -88,17 +88,16 @@ std::optional<int> DiceBoards::payThrow(Session& session, SC_YAOPOOL_TREASURE_IN
         ++board.free_count;
         return std::nullopt;
     }
+    // What is bought is spent at once, so that it never has to find room in the bag.
     Bag& bag = _server.topic<Bag>();
     const std::int64_t cost = valueOf(param::DiceThrowItems);
-    const std::int64_t missing = std::max<std::int64_t>(0, cost - bag.count(session, EXCHANGE_ITEM));
-    if (missing > 0) {
-        if (!buysMissing) return text::NotEnoughItems;
-        const std::int64_t price = missing * valueOf(param::DiceExchangeItemGold);
-        if (!_server.topic<Purse>().pay(session, {{AttributeConsts::UPDATE_GOLD, price}},
-                                        {{.tid = EXCHANGE_ITEM, .num = missing, .bind = 1}}, SOURCE))
-            return text::NotEnoughGold;
-    }
-    if (!bag.take(session, EXCHANGE_ITEM, cost)) return text::NotEnoughItems;
+    const std::int64_t held = std::min(cost, bag.count(session, EXCHANGE_ITEM));
+    const std::int64_t missing = cost - held;
+    if (missing > 0 && !buysMissing) return text::NotEnoughItems;
+    const std::int64_t price = missing * valueOf(param::DiceExchangeItemGold);
+    if (!_server.topic<Purse>().pay(session, {{AttributeConsts::UPDATE_GOLD, price}}, {}, SOURCE))
+        return text::NotEnoughGold;
+    bag.take(session, EXCHANGE_ITEM, held);
     return std::nullopt;
 }
 
