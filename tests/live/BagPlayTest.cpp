@@ -136,9 +136,9 @@ ItemId firstOf(RawPlayer& player, int tid) {
     return found == items.end() ? 0 : found->id;
 }
 
-// Requests that our client never sends, or that name more than a use can take: what they would spend for nothing
-// stays in the bag.
-class ItemUseRefusals : public AgainstServer {
+// What the bag keeps: requests that our client never sends, or that name more than a use can take, spend nothing
+// for nothing, and a tidy leaves what still has a use.
+class BagKeeps : public AgainstServer {
 protected:
     static constexpr int SWORD = 26010004;
     static constexpr int CHOICE_GIFT = 19020001;
@@ -156,7 +156,7 @@ protected:
     }
 };
 
-TEST_F(ItemUseRefusals, AUseThatNothingTakesOrAGiftWithoutItsChoiceKeepsTheItem) {
+TEST_F(BagKeeps, AUseThatNothingTakesOrAGiftWithoutItsChoiceKeepsTheItem) {
     give(SWORD, 1);
     give(CHOICE_GIFT, 2);
     const std::int64_t swords = heldIn(player, SWORD);
@@ -175,7 +175,7 @@ TEST_F(ItemUseRefusals, AUseThatNothingTakesOrAGiftWithoutItsChoiceKeepsTheItem)
     EXPECT_EQ(heldIn(player, SWORD), swords + 1) << "one of its choices opens it";
 }
 
-TEST_F(ItemUseRefusals, WhatAUseCannotTakeComesBack) {
+TEST_F(BagKeeps, WhatAUseCannotTakeComesBack) {
     const struct {
         const char* what;
         int tid;
@@ -199,13 +199,25 @@ TEST_F(ItemUseRefusals, WhatAUseCannotTakeComesBack) {
     EXPECT_EQ(pool.capacity, full);
 }
 
-TEST_F(ItemUseRefusals, AnItemThatMayNotBeDestroyedStays) {
+TEST_F(BagKeeps, AnItemThatMayNotBeDestroyedStays) {
     give(KEEPSAKE, 1);
     give(SWORD, 1);
     player.send(CS_BAG_DESTORY{dev::Bag::BAG, firstOf(player, KEEPSAKE)});
     player.send(CS_BAG_DESTORY{dev::Bag::BAG, firstOf(player, SWORD)});
     EXPECT_EQ(heldIn(player, KEEPSAKE), 1);
     EXPECT_EQ(heldIn(player, SWORD), 0);
+}
+
+// A jump item is exchanged once it has expired, and a tidy keeps it.
+TEST_F(BagKeeps, ATidyTakesWhatHasExpiredButAJumpItemThatIsStillExchanged) {
+    constexpr int JUMP_ITEM = 1050001;
+    constexpr int STONE = 2030001;
+    player.gm(fmt::format("timeditem {} 1", JUMP_ITEM));
+    player.gm(fmt::format("timeditem {} 1", STONE));
+    advance(2s);
+    player.send(CS_BAG_TIDY{.bag_kind = dev::Bag::BAG, .flag = 1});
+    EXPECT_EQ(heldIn(player, JUMP_ITEM), 1);
+    EXPECT_EQ(heldIn(player, STONE), 0);
 }
 
 // What the server gives into a full bag: the money that paid for it is never spent for nothing.

@@ -16,6 +16,7 @@
 #include "schema/player_combi_data.h"
 #include "texts/common.h"
 #include "zelgame/global/AttributeConsts.h"
+#include "zelgame/mountFlyUp/model/constData/MountFlyUpDefine.h"
 #include "zelgame/props/model/constData/PropsDefine.h"
 #include "zelgame/setting/model/constData/SettingDefine.h"
 
@@ -333,10 +334,14 @@ void Bag::put(Session& session, ItemRecord item) {
     session.send(SC_BAG_UPDATE{BAG, {item}});
 }
 
+// Expired items go, but for the jump items, which are still exchanged once they have expired.
 void Bag::onTidy(Session& session, const CS_BAG_TIDY&) {
     std::vector<ItemRecord> tidied;
     for (ItemRecord item : items(*session.character)) {
-        if (item.expired_time > 0 && item.expired_time <= _server.wholeNow()) continue;
+        const bool isExpired = item.expired_time > 0 && item.expired_time <= _server.wholeNow();
+        const bool isExchanged = std::ranges::find(MountFlyUpDefine::flyUpTypeItemList, item.tid) !=
+                                 MountFlyUpDefine::flyUpTypeItemList.end();
+        if (isExpired && !isExchanged) continue;
         for (ItemRecord& stack : tidied)
             item.count -= topUp(stack, item.tid, item.is_bind, item.expired_time, item.count);
         item.pos = countOf(tidied) + 1;
