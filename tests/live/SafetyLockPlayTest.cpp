@@ -54,12 +54,19 @@ TEST_F(SafetyLockPlay, AWrongPasswordUnlocksNothingAndTheLockOutlivesALogin) {
 }
 
 TEST_F(SafetyLockPlay, AGuardedDestroyWaitsForTheUnlockAndTheAnswerClearsThePassword) {
+    constexpr int SWORD = 26010004;
     gm(fmt::format("item {} 3", MOUNT_PILL));
-    advanceUntil([] { return pillId() != ItemId{}; });
+    gm(fmt::format("item {} 1", SWORD));
+    advanceUntil([] { return pillId() != ItemId{} && BagModel::get().getItemByTid(SWORD); });
     engage();
     sendNetMsg(CS_BAG_DESTORY{.bag_kind = BagDefine::BagType::BAG, .id = pillId()});
     advanceUntil([this] { return isOpen<SafetyLockView>(); });
     EXPECT_EQ(BagModel::get().getCntByItemTId(MOUNT_PILL), 3) << "the server kept the pills";
+    close<SafetyLockView>();
+    const std::int64_t swords = BagModel::get().getCntByItemTId(SWORD);
+    sendNetMsg(CS_EQUIP_RESOLVE{{BagModel::get().getItemByTid(SWORD)->getId()}});
+    advanceUntil([this] { return isOpen<SafetyLockView>(); });
+    EXPECT_EQ(BagModel::get().getCntByItemTId(SWORD), swords) << "nor is a piece decomposed";
     close<SafetyLockView>();
 
     sendNetMsg(CS_SET_SAFE_PASSWORD{.password = "111111", .question_id = QUESTION, .answer = ANSWER});

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "devserver/topics/bag/SafetyLock.h"
 #include "devserver/topics/session/Players.h"
 #include "schema/equip_data.h"
 #include "schema/item_data.h"
+#include "zelgame/setting/model/constData/SettingDefine.h"
 
 namespace dev {
 namespace {
@@ -56,7 +58,9 @@ void Gear::onTakeOff(Session& session, const CS_OFF_EQUIP& request) {
     _server.topic<Players>().refreshStrength(session);
 }
 
+// The lock that guards destroying items guards decomposing them too.
 void Gear::onDecompose(Session& session, const CS_EQUIP_RESOLVE& request) {
+    if (_server.topic<SafetyLock>().stops(session, SettingDefine::SafetyLockType::DropProp)) return;
     std::int64_t essence = 0;
     for (const ItemId id : request.ids) {
         const auto piece = Bag::find(*session.character, id);
