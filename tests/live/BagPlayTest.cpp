@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "core/managers/ConfigManager.h"
+#include "core/managers/SystemParam.h"
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
@@ -206,6 +208,24 @@ TEST_F(BagKeeps, AnItemThatMayNotBeDestroyedStays) {
     player.send(CS_BAG_DESTORY{dev::Bag::BAG, firstOf(player, SWORD)});
     EXPECT_EQ(heldIn(player, KEEPSAKE), 1);
     EXPECT_EQ(heldIn(player, SWORD), 0);
+}
+
+// A book of xinfa goes into the depot while the depot has room.
+TEST_F(BagKeeps, ABookOfXinfaBecomesACopyInTheDepotThatHasRoom) {
+    constexpr int BOOK = 28010001;
+    constexpr int XINFA = 5013;
+    constexpr int DEPOT_CAPACITY = 52;
+    give(BOOK, 3);
+    use(BOOK, 1);
+    EXPECT_EQ(dev::PetStore::depotCount(player.session(), XINFA, 1), 1);
+    EXPECT_EQ(heldIn(player, BOOK), 2);
+
+    const int room =
+        ConfigManager::getSystemParam<int>(DEPOT_CAPACITY).value_or(0) - dev::PetStore::depotSize(player.session());
+    player.gm(fmt::format("xinfa 5011 1 {}", room));
+    use(BOOK, 2);
+    EXPECT_EQ(dev::PetStore::depotCount(player.session(), XINFA, 1), 1);
+    EXPECT_EQ(heldIn(player, BOOK), 2) << "a full depot takes none";
 }
 
 // A jump item is exchanged once it has expired, and a tidy keeps it.

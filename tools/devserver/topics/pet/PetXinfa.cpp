@@ -5,14 +5,17 @@
 #include <utility>
 
 #include "core/managers/SystemParam.h"
+#include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
 #include "platform/base/Numbers.h"
+#include "schema/item_data.h"
 #include "schema/pet_tables.h"
 #include "schema/skill.h"
 #include "texts/common.h"
+#include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/model/constData/PetConst.h"
 
@@ -28,6 +31,7 @@ constexpr int DEPOT_CAPACITY = 52;
 constexpr int BASE_CAP = 231;
 constexpr int EXP_PER_GOLD = 247;
 constexpr int FIRST_WORN_SLOT = 1;
+constexpr int DEPOT_FULL_TEXT = 4002;
 
 struct Slot {
     int number = 0;
@@ -88,6 +92,7 @@ PetXinfa::PetXinfa(Server& server) : Topic(server) {
     server.on(this, &PetXinfa::onBuyExp);
     server.on(this, &PetXinfa::onDecompose);
     server.on(this, &PetXinfa::onDecomposeList);
+    server.topic<Bag>().used.connect({this, &PetXinfa::onItemUsed});
     Gm& gm = server.topic<Gm>();
     gm.add("Velmira", "获得心法（编号 等级 数量）", "xinfa 5011 1 3",
            [](Session& session, const Gm::Arguments& arguments) {
@@ -108,6 +113,21 @@ void PetXinfa::giveSampleXinfa(Session& session) {
         if (skill.pet_skill_type > 0 && skill.pet_skill_type != PetConst::GodXFType)
             PetStore::changeDepot(session, skill.id, 1, 2);
     }
+}
+
+// A book of xinfa becomes a copy in the depot, the level its second parameter; what finds no room goes back.
+void PetXinfa::onItemUsed(Session& session, const ItemDataRow& item, std::int64_t count) {
+    if (item.type != BagDefine::ItemType::PetSkill) return;
+    const auto xinfa = findNth(item.effect_param, 1);
+    const auto skill = xinfa ? ConfigManager::getSkill(*xinfa) : nullptr;
+    const int capacity = ConfigManager::getSystemParam<int>(DEPOT_CAPACITY).value_or(0);
+    const std::int64_t room = std::max(0, capacity - PetStore::depotSize(session));
+    const std::int64_t stored = skill && skill->pet_skill_type > 0 ? std::min(count, room) : 0;
+    const auto level = findNth(item.effect_param, 2);
+    if (stored > 0) PetStore::changeDepot(session, *xinfa, level ? *level : 1, static_cast<int>(stored));
+    if (stored == count) return;
+    _server.topic<Bag>().handBack(session, item.id, count - stored);
+    if (skill) session.refuse(CS_USE_BY_ID::ID, DEPOT_FULL_TEXT);
 }
 
 void PetXinfa::onPutOn(Session& session, const CS_PET_SKILL_PUT_ON& request) {

@@ -5,6 +5,8 @@
 #include "devserver/server/Server.h"
 #include "protocol/PetProtocol.h"
 
+struct ItemDataRow;
+
 namespace dev {
 
 class PetXinfa : public Topic {
@@ -18,6 +20,7 @@ private:
     void onBuyExp(Session& session, const CS_BUY_XINFA_EXP& request);
     void onDecompose(Session& session, const CS_PET_DECOMPOSE_SKILL& request);
     void onDecomposeList(Session& session, const CS_PET_DECOMPOSE_LIST& request);
+    void onItemUsed(Session& session, const ItemDataRow& item, std::int64_t count);
     /// What decomposing the copies gives; nothing is taken unless every one is held.
     std::optional<std::int64_t> takeForDecomposing(Session& session, const std::vector<DepotSkillRecord>& copies);
     void giveSampleXinfa(Session& session);
