@@ -5,6 +5,7 @@
 #include "core/managers/ConfigManager.h"
 #include "core/managers/SystemParam.h"
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/dup/ExpBonuses.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
@@ -149,6 +150,7 @@ protected:
     static constexpr int OWN_SEX_DRESS = 21010001;
     static constexpr int OTHER_SEX_DRESS = 21011001;
     static constexpr int KEEPSAKE = 19090001;  // may not be destroyed
+    static constexpr int SEX_CHANGE = 2620001;
 
     RawPlayer player{server, "keeps"};
 
@@ -163,12 +165,15 @@ TEST_F(BagKeeps, AUseThatNothingTakesOrAGiftWithoutItsChoiceKeepsTheItem) {
     give(CHOICE_GIFT, 2);
     const std::int64_t swords = heldIn(player, SWORD);
     const auto refusalsBefore = player.received<SC_SYS_ERROR>().size();
+    give(SEX_CHANGE, 1);
     use(SWORD, 1);
     use(CHOICE_GIFT, 1);
     use(CHOICE_GIFT, 1, {POTION});
+    use(SEX_CHANGE, 1);
     EXPECT_EQ(heldIn(player, SWORD), swords) << "equipment is worn, not used";
     EXPECT_EQ(heldIn(player, CHOICE_GIFT), 2) << "without one of its choices a gift stays shut";
-    EXPECT_EQ(player.received<SC_SYS_ERROR>().size(), refusalsBefore + 3) << "each refusal is told";
+    EXPECT_EQ(heldIn(player, SEX_CHANGE), 1) << "its NPC takes it";
+    EXPECT_EQ(player.received<SC_SYS_ERROR>().size(), refusalsBefore + 4) << "each refusal is told";
 
     player.send(CS_USE_BY_TID{CHOICE_GIFT, 1, {}});
     EXPECT_EQ(heldIn(player, CHOICE_GIFT), 2) << "by template as by id";
@@ -208,6 +213,23 @@ TEST_F(BagKeeps, AnItemThatMayNotBeDestroyedStays) {
     player.send(CS_BAG_DESTORY{dev::Bag::BAG, firstOf(player, SWORD)});
     EXPECT_EQ(heldIn(player, KEEPSAKE), 1);
     EXPECT_EQ(heldIn(player, SWORD), 0);
+}
+
+// A book of xinfa experience gives its experience, and the double-experience charm doubles what monsters give.
+TEST_F(BagKeeps, AnExperienceBookAndACharmGiveWhatTheySay) {
+    constexpr int EXP_BOOK = 1140001;
+    constexpr int CHARM = 5010001;
+    const auto nimbus = [&] {
+        return server.topic<dev::Players>().get(player.session(), AttributeConsts::UPDATE_NIMBUS);
+    };
+    give(EXP_BOOK, 2);
+    give(CHARM, 1);
+    const std::int64_t before = nimbus();
+    use(EXP_BOOK, 2);
+    EXPECT_EQ(nimbus() - before, 2 * *ConfigManager::getItemData(EXP_BOOK)->effect_param.begin());
+    EXPECT_EQ(server.topic<dev::ExpBonuses>().killRateOf(player.character()), 0);
+    use(CHARM, 1);
+    EXPECT_EQ(server.topic<dev::ExpBonuses>().killRateOf(player.character()), 1);
 }
 
 // A book of xinfa goes into the depot while the depot has room.

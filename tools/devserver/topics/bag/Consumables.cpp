@@ -8,6 +8,7 @@
 #include "schema/award.h"
 #include "schema/item_data.h"
 #include "texts/common.h"
+#include "zelgame/changeSex/model/constData/ChangeSexDefine.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/props/model/constData/PropsDefine.h"
 
@@ -19,6 +20,7 @@ constexpr double HEALING_INTERVAL = 5;
 constexpr int HEALINGS_TO_FULL = 5;
 constexpr int EXP_PILL = 1040003;
 constexpr int COPPER_POUCH = 1060005;
+constexpr int XINFA_EXP_BOOK = 1140001;
 
 std::int64_t parameterOf(const ItemDataRow& item, int position) {
     const auto value = findNth(item.effect_param, position);
@@ -28,6 +30,8 @@ std::int64_t parameterOf(const ItemDataRow& item, int position) {
 /// The kinds that the bag uses by rules of their own, whether or not their template allows a plain use.
 bool isUsable(const ItemDataRow& item) {
     using namespace BagDefine::ItemType;
+    // The sex change takes its item itself, at its NPC.
+    if (item.id == ChangeSexDefine::ItemTid) return false;
     return item.is_direct_use > 0 || item.type == GirlCard || item.type == DRESS || item.type == Artifact;
 }
 
@@ -107,6 +111,8 @@ void Consumables::apply(Session& session, const ItemDataRow& item, std::int64_t 
         used = fillPool<SC_PET_DRUG_BAG>(session, count, first, ConfigManager::getSystemParam(param::PetBloodCapacity));
     } else if (item.id == EXP_PILL || item.id == COPPER_POUCH) {
         _bag.give(session, item.id == EXP_PILL ? PropsDefine::IDItemExp : Currency::Copper, first * count);
+    } else if (item.id == XINFA_EXP_BOOK) {
+        _server.topic<Players>().add(session, AttributeConsts::UPDATE_NIMBUS, first * count);
     }
     if (used < count) _bag.handBack(session, item.id, count - used);
     if (used > 0) _bag.used.emit(session, item, used);

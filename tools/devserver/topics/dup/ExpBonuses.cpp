@@ -19,6 +19,8 @@ struct Bonus {
 };
 
 constexpr std::array<Bonus, 2> BONUSES{{{5040001, 90001, 90006, 0.5}, {5040002, 90002, 90007, 1}}};
+/// The charm that doubles what monsters give for an hour.
+constexpr Bonus KILL_BONUS{5010001, 90010, 0, 1};
 
 }  // namespace
 
@@ -27,10 +29,17 @@ ExpBonuses::ExpBonuses(Server& server) : Topic(server) {
 }
 
 void ExpBonuses::onItemUsed(Session& session, const ItemDataRow& item, std::int64_t count) {
-    const auto bonus = std::ranges::find(BONUSES, item.id, &Bonus::itemTid);
-    if (bonus == BONUSES.end()) return;
+    const auto listed = std::ranges::find(BONUSES, item.id, &Bonus::itemTid);
+    const Ptr<const Bonus> bonus = listed != BONUSES.end()         ? &*listed
+                                   : item.id == KILL_BONUS.itemTid ? &KILL_BONUS
+                                                                   : nullptr;
+    if (!bonus) return;
     PlayerBuffs& buffs = _server.topic<PlayerBuffs>();
     for (std::int64_t used = 0; used < count; ++used) buffs.give(session, bonus->buffId);
+}
+
+double ExpBonuses::killRateOf(Character& character) const {
+    return _server.topic<PlayerBuffs>().has(character, KILL_BONUS.buffId) ? KILL_BONUS.rate : 0;
 }
 
 double ExpBonuses::rateOf(Character& character) const {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "devserver/topics/dup/ExpBonuses.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/world/Combat.h"
+#include "platform/base/Numbers.h"
 #include "schema/monster.h"
 #include "schema/scene.h"
 #include "zelgame/scene/model/consts/BattleConsts.h"
@@ -117,7 +119,9 @@ void Monsters::onGone(Actor& monster) {
 
 void Monsters::onKilled(Session& session, Actor& monster) {
     const auto row = conf(table::monster).find(monster.as<MapMonsterRecord>()->tid);
-    _server.topic<Players>().addExp(session, (20 + 12 * row->level) * (isBoss(row->type) ? BOSS_FACTOR : 1));
+    const std::int64_t exp = (20 + 12 * row->level) * (isBoss(row->type) ? BOSS_FACTOR : 1);
+    const double bonus = 1 + _server.topic<ExpBonuses>().killRateOf(*session.character);
+    _server.topic<Players>().addExp(session, toInt<std::int64_t>(static_cast<double>(exp) * bonus));
 }
 
 void Monsters::update(double dt) {
