@@ -20,6 +20,8 @@
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/pet/PetController.h"
+#include "zelgame/pet/model/PetModel.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MainPlayerStateUtil.h"
 
@@ -27,6 +29,8 @@ namespace {
 
 class BagPlay : public AgainstServer {
 protected:
+    explicit BagPlay(Link link = Link::Memory) : AgainstServer(link) {}
+
     static constexpr int SWORD = 26010002;
     static constexpr int STARTER_GIFT = 19010001;
     static constexpr int POTION = 5050001;
@@ -125,6 +129,51 @@ TEST_F(BagPlay, TheStarterGiftHoldsPotionsToDrinkAndShoesToThrowAway) {
     click("btn_cleanup");
     advance(0.2s);
     EXPECT_EQ(BagModel::get().getBagByType(BagModel::BAG).at(1)->itemTid, POTION);
+}
+
+// Uses from the bag window that the server answers over real sockets.
+class BagUsesOverSockets : public BagPlay {
+protected:
+    BagUsesOverSockets() : BagPlay(Link::Sockets) {}
+};
+
+// A book of xinfa arrives in the client's depot.
+TEST_F(BagUsesOverSockets, AXinfaBookUsedFromTheBagArrivesInTheDepot) {
+    constexpr int BOOK = 28010001;
+    constexpr int XINFA = 5013;
+    gm(fmt::format("item {} 1", BOOK));
+    advanceUntil([] { return holds(BOOK); });
+    const auto copies = [] {
+        return std::ranges::count_if(PetController::getModel().getSkillDepotList(), [](const PetSkill& copy) {
+            return copy->getId() == XINFA && copy->getLevel() == 1;
+        });
+    };
+    const auto before = copies();
+    openBag();
+    select(BOOK);
+    click("wtUse/btn_use");
+    advanceUntil([&] { return copies() == before + 1; });
+    EXPECT_FALSE(holds(BOOK));
+}
+
+// The count dialog lets the player name more potions than the pool has room for; those come back.
+TEST_F(BagUsesOverSockets, PotionsPastThePoolsRoomComeBackToTheBag) {
+    gm(fmt::format("item {} 5", POTION));
+    advanceUntil([] { return BagModel::get().getCntByItemTId(POTION) >= 5; });
+    const std::int64_t full = ConfigManager::getSystemParam(param::PlayerBloodCapacity);
+    const std::int64_t potion = *ConfigManager::getItemData(POTION)->effect_param.begin();
+    auto& pool = session().character->kept<SC_PLAYER_DRUG_BAG>();
+    pool.capacity = full - potion;
+    session().send(pool);
+    advanceUntil([&] { return MainPlayData::get().playerBloodRemainCapcity == full - potion; });
+    const std::int64_t held = BagModel::get().getCntByItemTId(POTION);
+    openBag();
+    select(POTION);
+    click("wtUse/btn_use");
+    click("btnMax");
+    click("btn_sure");
+    advanceUntil([&] { return MainPlayData::get().playerBloodRemainCapcity == full; });
+    advanceUntil([&] { return BagModel::get().getCntByItemTId(POTION) == held - 1; });
 }
 
 std::int64_t heldIn(RawPlayer& player, int tid) {
