@@ -1,7 +1,9 @@
 // The safety lock against the development server: the password, its question and the guarded kinds are kept with
 // the character, a wrong password unlocks nothing, and a guarded request waits for the unlock.
 #include "live/support/Playing.h"
+#include "protocol/MarketProtocol.h"
 #include "protocol/PropsProtocol.h"
+#include "protocol/ShopProtocol.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/setting/SettingController.h"
 #include "zelgame/setting/model/SettingModel.h"
@@ -16,6 +18,7 @@ constexpr auto PASSWORD = "135790";
 constexpr int QUESTION = 2;
 constexpr auto ANSWER = "阿青";
 constexpr int MOUNT_PILL = 2010001;
+constexpr int MOUNT_PILL_GOODS = 1004;  // the first stage of the pill's chain, for gold
 
 class SafetyLockPlay : public AgainstServer {
 protected:
@@ -26,7 +29,8 @@ protected:
     }
     void engage() {
         sendNetMsg(CS_SET_SAFE_PASSWORD{.password = PASSWORD, .question_id = QUESTION, .answer = ANSWER});
-        sendNetMsg(CS_MODIFY_SAFE_FUNC{{.id = SettingDefine::DropProp, .status = SafetyLockState::ON}});
+        for (const int kind : {SettingDefine::DropProp, SettingDefine::ShopBuy, SettingDefine::Market})
+            sendNetMsg(CS_MODIFY_SAFE_FUNC{{.id = kind, .status = SafetyLockState::ON}});
         sendNetMsg(CS_LOCK{});
         advanceUntil([] { return lock().getSafetyLockState() && lock().isGuarded(SettingDefine::DropProp); });
     }
@@ -57,6 +61,7 @@ TEST_F(SafetyLockPlay, AGuardedDestroyWaitsForTheUnlockAndTheAnswerClearsThePass
     constexpr int SWORD = 26010004;
     gm(fmt::format("item {} 3", MOUNT_PILL));
     gm(fmt::format("item {} 1", SWORD));
+    gm("gold 1000");
     advanceUntil([] { return pillId() != ItemId{} && BagModel::get().getItemByTid(SWORD); });
     engage();
     sendNetMsg(CS_BAG_DESTORY{.bag_kind = BagDefine::BagType::BAG, .id = pillId()});
@@ -67,6 +72,13 @@ TEST_F(SafetyLockPlay, AGuardedDestroyWaitsForTheUnlockAndTheAnswerClearsThePass
     sendNetMsg(CS_EQUIP_RESOLVE{{BagModel::get().getItemByTid(SWORD)->getId()}});
     advanceUntil([this] { return isOpen<SafetyLockView>(); });
     EXPECT_EQ(BagModel::get().getCntByItemTId(SWORD), swords) << "nor is a piece decomposed";
+    close<SafetyLockView>();
+    const std::int64_t pills = BagModel::get().getCntByItemTId(MOUNT_PILL);
+    sendNetMsg(CS_SHOP_BUY{.goods_id = MOUNT_PILL_GOODS, .item_id = MOUNT_PILL, .count = 1});
+    sendNetMsg(CS_SALE_ADDNEW{.item_id = pillId(), .count = 1, .total = 10});
+    advanceUntil([this] { return isOpen<SafetyLockView>(); });
+    advance(1s);
+    EXPECT_EQ(BagModel::get().getCntByItemTId(MOUNT_PILL), pills) << "nothing is bought or listed";
     close<SafetyLockView>();
 
     sendNetMsg(CS_SET_SAFE_PASSWORD{.password = "111111", .question_id = QUESTION, .answer = ANSWER});

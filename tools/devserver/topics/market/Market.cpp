@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/bag/SafetyLock.h"
 #include "devserver/topics/chat/Chat.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
@@ -12,9 +13,11 @@
 #include "platform/base/Numbers.h"
 #include "platform/ui/rich/Markup.h"
 #include "schema/item_data.h"
+#include "texts/setting.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/market/model/MarketDefine.h"
+#include "zelgame/setting/model/constData/SettingDefine.h"
 
 namespace dev {
 namespace {
@@ -178,12 +181,18 @@ void Market::onMyOwn(Session& session, const CS_SALE_MYOWN&) {
     sendOwn(session);
 }
 
+// The safety lock guards listing and buying: the client is asked for the password.
+bool Market::isLocked(Session& session) {
+    return _server.topic<SafetyLock>().stops(session, SettingDefine::SafetyLockType::Market);
+}
+
 Ptr<MarketListing> Market::ownListing(Session& session, std::int64_t index) {
     const auto listing = _store.find(index);
     return listing && listing->record.seller_id == session.character->id() ? listing : nullptr;
 }
 
 void Market::onAddNew(Session& session, const CS_SALE_ADDNEW& request) {
+    if (isLocked(session)) return session.refuse(CS_SALE_ADDNEW::ID, text::LockMustBeOpened);
     Character& seller = *session.character;
     const auto chosen = Bag::find(seller, request.item_id);
     if (!chosen || !isSellable(*chosen)) return session.refuse(CS_SALE_ADDNEW::ID, CANNOT_SELL_TEXT);
@@ -294,6 +303,7 @@ void Market::recordDeal(const std::string& playerId, int type, const MarketListi
 }
 
 void Market::onBuy(Session& session, const CS_SALE_BUY& request) {
+    if (isLocked(session)) return session.refuse(CS_SALE_BUY::ID, text::LockMustBeOpened);
     const auto found = _store.find(request.index);
     if (!found || !found->isLive(_server.wholeNow())) return session.refuse(CS_SALE_BUY::ID, SOLD_OR_GONE_TEXT);
     if (found->record.seller_id == session.character->id()) return session.refuse(CS_SALE_BUY::ID, OWN_LISTING_TEXT);

@@ -45,6 +45,7 @@ private:
     void deliver(Session& session, const MarketListing& listing, int source);
     void recordDeal(const std::string& playerId, int type, const MarketListing& listing);
     Ptr<MarketListing> ownListing(Session& session, std::int64_t index);
+    bool isLocked(Session& session);
     void addGmCommands();
 
     /// What a player's query found, kept while the listings and the second stay the same: pages of a long query

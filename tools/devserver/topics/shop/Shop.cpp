@@ -8,6 +8,7 @@
 
 #include "devserver/server/DataFiles.h"
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/bag/SafetyLock.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
@@ -16,6 +17,7 @@
 #include "platform/base/Numbers.h"
 #include "texts/common.h"
 #include "zelgame/global/AttributeConsts.h"
+#include "zelgame/setting/model/constData/SettingDefine.h"
 #include "zelgame/shop/model/constData/ShopDefine.h"
 
 namespace dev {
@@ -134,6 +136,11 @@ void Shop::onEntry(Session& session) {
 void Shop::onResume(Session& session) {
     catchUp(*session.character);
     session.send(boughtInfo(*session.character));
+}
+
+// The safety lock guards the shop's purchases: the client is asked for the password.
+bool Shop::isLocked(Session& session) {
+    return _server.topic<SafetyLock>().stops(session, SettingDefine::SafetyLockType::ShopBuy);
 }
 
 Ptr<const Shop::Goods> Shop::find(int goodsId) const {
@@ -260,6 +267,7 @@ void Shop::onNewDay(std::int64_t) {
 void Shop::onBuy(Session& session, const CS_SHOP_BUY& request) {
     const auto goods = find(request.goods_id);
     const auto refuse = [&] { session.send(SC_SHOP_BUY{.goods_id = request.goods_id, .result = 0}); };
+    if (isLocked(session)) return refuse();
     if (!goods || !isOffered(*goods) || request.count <= 0) return refuse();
     const ShopGoodsRecord& record = goods->record;
     std::int64_t& count = bought(*session.character, record.id);
@@ -336,7 +344,7 @@ std::vector<Ptr<const Shop::Goods>> Shop::countIn(Character& character, const Sp
 // Bound gold pays for what it covers, and gold for the rest, each through the one goods that the popup shows; the
 // reply names the limited goods whose count moved, the gold's first.
 void Shop::onQuickBuy(Session& session, const CS_QUICK_SHOP_BUY& request) {
-    if (request.count <= 0) return session.send(SC_SHOP_BUY{.result = 0});
+    if (isLocked(session) || request.count <= 0) return session.send(SC_SHOP_BUY{.result = 0});
     Character& character = *session.character;
     const Split split = splitOf(session, request.item_id, request.count, false);
     const auto shown = split.bound ? split.bound : split.gold;

@@ -58,6 +58,7 @@ private:
 
     void onBuy(Session& session, const CS_SHOP_BUY& request);
     void onQuickBuy(Session& session, const CS_QUICK_SHOP_BUY& request);
+    bool isLocked(Session& session);
     void addGmCommands();
     void onNewDay(std::int64_t day);
 
