@@ -23,13 +23,15 @@ float roundToStep(float pixels) {
 
 }  // namespace
 
-TextMesh::TextMesh(const TextLayout& layout, const TextStyle& style, TextAlign align, std::size_t count, float scale)
+TextMesh::TextMesh(const TextLayout& layout, const TextStyle& style, TextAlign align, std::size_t count, float scale,
+                   bool isFlat)
     : _scale(scale), _density(std::min(scale, LARGEST_GLYPH_SIZE / style.size)) {
     const float size = roundToStep(style.size * _density);
     if (!(size >= 1)) return;
     const float outline = roundToStep(std::min(style.outlineSize * _density, size));
     Font& font = FontCache::get().getFont(style.font);
     auto& atlas = Director::get().service<GlyphAtlas>();
+    if (isFlat) _flat = std::make_unique<FlatGlyphs>(FlatGlyphs{.font = &font});
 
     float baseline = layout.size.height - layout.ascent;
     for (const TextLine& line : layout.lines) {
@@ -40,9 +42,15 @@ TextMesh::TextMesh(const TextLayout& layout, const TextStyle& style, TextAlign a
             const float stepsToPen = std::round((indent + layout.x[i]) * _density * steps);
             const Vec2 pen{std::floor(stepsToPen / steps), std::round(baseline * _density)};
             form.shift = (stepsToPen - pen.x * steps) / steps;
+            GlyphForm edge = form;
+            edge.outline = outline;
+            if (_flat) {
+                _flat->fill.push_back({form, pen});
+                if (outline > 0) _flat->outline.push_back({edge, pen});
+                continue;
+            }
             addGlyph(_fill, atlas, font, form, pen);
-            form.outline = outline;
-            if (outline > 0) addGlyph(_outline, atlas, font, form, pen);
+            if (outline > 0) addGlyph(_outline, atlas, font, edge, pen);
         }
         baseline -= layout.linePitch;
     }
@@ -57,7 +65,7 @@ void TextMesh::addGlyph(Layer& layer, GlyphAtlas& atlas, Font& font, const Glyph
     batch->quads.push_back({{pen + glyph.offset, glyph.source.size()}, glyph.source});
 }
 
-void TextMesh::draw(Renderer& renderer, const DrawState& state, const TextStyle& style, const Color& color) const {
+void TextMesh::draw(Renderer& renderer, const DrawState& state, const TextStyle& style, const Color& color) {
     DrawState inPixels = state.transformed(Affine::scaling(1 / _density, 1 / _density));
     Affine& transform = inPixels.transform;
     if (transform.b == 0 && transform.c == 0) {
@@ -67,17 +75,40 @@ void TextMesh::draw(Renderer& renderer, const DrawState& state, const TextStyle&
         transform.ty = std::round(transform.ty * pixelScale) / pixelScale;
     }
 
+    const auto faded = [&color](const Color& other) { return other.withAlpha(other.a * color.a); };
+    if (_flat) return drawFlat(renderer, inPixels, style, {faded(style.shadowColor), faded(style.outlineColor), color});
+
     const auto drawLayer = [&renderer](const Layer& layer, const DrawState& tinted) {
         for (const Batch& batch : layer) renderer.drawQuads(tinted, *batch.page, batch.quads);
     };
-    const auto faded = [&color](const Color& other) { return other.withAlpha(other.a * color.a); };
     if (style.shadowOffset != Vec2()) {
-        const Vec2 offset{std::round(style.shadowOffset.x * _density), std::round(style.shadowOffset.y * _density)};
+        const Vec2 offset = shadowOffset(style);
         drawLayer(_outline.empty() ? _fill : _outline,
                   inPixels.transformed(Affine::translation(offset)).tinted(faded(style.shadowColor)));
     }
     if (!_outline.empty()) drawLayer(_outline, inPixels.tinted(faded(style.outlineColor)));
     drawLayer(_fill, inPixels.tinted(color));
+}
+
+Vec2 TextMesh::shadowOffset(const TextStyle& style) const {
+    return {std::round(style.shadowOffset.x * _density), std::round(style.shadowOffset.y * _density)};
+}
+
+void TextMesh::drawFlat(Renderer& renderer, const DrawState& inPixels, const TextStyle& style,
+                        const std::array<Color, 3>& colors) {
+    if (_flat->colors != colors) {
+        const auto& [shadow, outline, fill] = colors;
+        const std::vector<FlatGlyph>& edge = _flat->outline.empty() ? _flat->fill : _flat->outline;
+        std::vector<FlatLayer> layers;
+        if (style.shadowOffset != Vec2()) layers.push_back({edge, shadow, shadowOffset(style)});
+        if (!_flat->outline.empty()) layers.push_back({_flat->outline, outline});
+        layers.push_back({_flat->fill, fill});
+        _flat->picture = flattenText(*_flat->font, std::move(layers));
+        _flat->colors = colors;
+    }
+    if (const auto& [texture, target] = _flat->picture; texture) {
+        renderer.drawQuad(inPixels, *texture, target, texture->getRect());
+    }
 }
 
 }  // namespace engine

@@ -50,6 +50,10 @@ void TextNode::setVisibleCount(std::size_t count) {
     if (std::exchange(_visibleCount, count) != count) _mesh.reset();
 }
 
+void TextNode::setFlat(bool isFlat) {
+    if (std::exchange(_isFlat, isFlat) != isFlat) _mesh.reset();
+}
+
 void TextNode::layOut() {
     _layout = layoutText(_text, _style, _wrapWidth);
     _mesh.reset();
@@ -71,7 +75,7 @@ void TextNode::draw(Renderer& renderer, const DrawState& state) {
     const Vec2 scales = state.transform.scale();
     const float scale = std::max(scales.x, scales.y) * renderer.getPixelScale();
     if (!(scale > 0)) return;
-    if (needsNewMesh(scale)) _mesh = std::make_unique<TextMesh>(_layout, _style, _align, _visibleCount, scale);
+    if (needsNewMesh(scale)) _mesh = std::make_unique<TextMesh>(_layout, _style, _align, _visibleCount, scale, _isFlat);
     _lastScale = scale;
     _mesh->draw(renderer, state, _style, _textColor);
 }

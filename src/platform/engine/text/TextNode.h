@@ -34,6 +34,9 @@ public:
     TextAlign getAlignment() const { return _align; }
     /// Shows only so many characters, each where it will stay, as when a text is typed out.
     void setVisibleCount(std::size_t count);
+    /// Draws the text as one picture, composed again when its colours change: for a text that changes seldom and is
+    /// drawn many times over, such as the names over a crowd.
+    void setFlat(bool isFlat);
 
     const TextLayout& getLayout() const { return _layout; }
 
@@ -50,6 +53,7 @@ private:
     float _wrapWidth = 0;
     TextAlign _align = TextAlign::Left;
     std::size_t _visibleCount = ALL;
+    bool _isFlat = false;
     TextLayout _layout;
     std::unique_ptr<TextMesh> _mesh;
     float _lastScale = 0;

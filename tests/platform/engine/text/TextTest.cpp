@@ -4,6 +4,7 @@
 #include "common/LogCapture.h"
 #include "platform/base/Random.h"
 #include "platform/base/Utf8.h"
+#include "platform/engine/render/DrawList.h"
 #include "platform/engine/text/BitmapTextNode.h"
 #include "platform/engine/text/FontCache.h"
 #include "platform/engine/text/TextNode.h"
@@ -115,6 +116,45 @@ TEST_F(Text, OutlineAndShadowKeepTheirOwnColours) {
     EXPECT_EQ(frame.colorAt(100, 60), red);
     EXPECT_EQ(frame.colorAt(94, 60), green);
     EXPECT_EQ(frame.colorAt(120, 60), blue);
+}
+
+TEST_F(Text, AFlatTextLooksAsItsLayersDoInOneQuadAndFollowsItsColours) {
+    const auto node = scene.add<TextNode>("灵伴 仙途", TextStyle{.size = 24,
+                                                                 .outlineSize = 2,
+                                                                 .outlineColor = {0, 0.5F, 0},
+                                                                 .shadowOffset = {2, -2},
+                                                                 .shadowColor = {0, 0, 1, 0.6F}});
+    node->setTextColor({1, 0.8F, 0.2F});
+    node->setPosition(100.4F, 60.7F);
+    const auto greatestDifference = [](const Image& one, const Image& other) {
+        int most = 0;
+        for (std::size_t index = 0; index < one.pixels.size(); ++index) {
+            for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b})
+                most = std::max(most, std::abs(one.pixels[index].*channel - other.pixels[index].*channel));
+        }
+        return most;
+    };
+    const Image layered = director.captureFrame();
+    EXPECT_GT(director.buildFrame().quads.size(), 8);
+
+    node->setFlat(true);
+    const Image flat = director.captureFrame();
+    EXPECT_EQ(director.buildFrame().quads.size(), 1);
+    EXPECT_GT(std::ranges::count_if(layered.pixels, [&](Pixel each) { return each != layered.pixels.front(); }), 300);
+    EXPECT_LE(greatestDifference(layered, flat), 2);
+
+    // A new colour is composed anew; so are a new string and a new size.
+    node->setTextColor({1, 0, 0});
+    node->setFlat(false);
+    const Image red = director.captureFrame();
+    node->setFlat(true);
+    EXPECT_LE(greatestDifference(red, director.captureFrame()), 2);
+    EXPECT_GT(greatestDifference(red, flat), 100);
+    node->setString("灵");
+    node->setScale(1.5F);
+    const Image changed = director.captureFrame();
+    node->setFlat(false);
+    EXPECT_LE(greatestDifference(changed, director.captureFrame()), 2);
 }
 
 TEST_F(Text, ABrokenFontIsLoggedOnceAndStoodInFor) {

@@ -72,6 +72,8 @@ Ptr<engine::TextNode> TitleRo::addLabel(float size, const engine::Color& outline
         "", engine::TextStyle{.size = size, .outlineSize = LABEL_OUTLINE, .outlineColor = outline});
     label->setAnchorPoint(BOTTOM_CENTER);
     label->setLocalZOrder(LABEL_Z_ORDER);
+    // A crowd shows hundreds of plates at every frame: a picture each draws far less than their glyphs.
+    label->setFlat(true);
     return label;
 }
 
