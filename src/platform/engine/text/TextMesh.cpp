@@ -16,6 +16,8 @@ constexpr float GLYPH_SIZE_STEP = 0.25F;
 /// Narrow letters are placed in thirds of a pixel, or their gaps would look uneven.
 constexpr float PEN_STEPS = 3;
 constexpr char32_t FIRST_WIDE_CHARACTER = 0x2e80;
+/// A longer text, such as a name a peer made up, keeps its glyphs: its one picture would take a page of its own.
+constexpr float LARGEST_FLAT_SIDE = 1024;
 
 float roundToStep(float pixels) {
     return std::round(pixels / GLYPH_SIZE_STEP) * GLYPH_SIZE_STEP;
@@ -31,7 +33,8 @@ TextMesh::TextMesh(const TextLayout& layout, const TextStyle& style, TextAlign a
     const float outline = roundToStep(std::min(style.outlineSize * _density, size));
     Font& font = FontCache::get().getFont(style.font);
     auto& atlas = Director::get().service<GlyphAtlas>();
-    if (isFlat) _flat = std::make_unique<FlatGlyphs>(FlatGlyphs{.font = &font});
+    const bool fitsFlat = std::max(layout.size.width, layout.size.height) * _density <= LARGEST_FLAT_SIDE;
+    if (isFlat && fitsFlat) _flat = std::make_unique<FlatGlyphs>(FlatGlyphs{.font = &font});
 
     float baseline = layout.size.height - layout.ascent;
     for (const TextLine& line : layout.lines) {

@@ -35,7 +35,7 @@ public:
     /// Shows only so many characters, each where it will stay, as when a text is typed out.
     void setVisibleCount(std::size_t count);
     /// Draws the text as one picture, composed again when its colours change: for a text that changes seldom and is
-    /// drawn many times over, such as the names over a crowd.
+    /// drawn many times over, such as the names over a crowd. A very long text keeps its glyphs.
     void setFlat(bool isFlat);
 
     const TextLayout& getLayout() const { return _layout; }

@@ -155,6 +155,13 @@ TEST_F(Text, AFlatTextLooksAsItsLayersDoInOneQuadAndFollowsItsColours) {
     const Image changed = director.captureFrame();
     node->setFlat(false);
     EXPECT_LE(greatestDifference(changed, director.captureFrame()), 2);
+
+    // A name that a peer made far too long is not made into a picture wider than any page.
+    node->setFlat(true);
+    node->setString(std::string(2000, 'W'));
+    director.captureFrame();
+    EXPECT_GT(director.buildFrame().quads.size(), 8);
+    EXPECT_TRUE(log.takeErrors().empty());
 }
 
 TEST_F(Text, ABrokenFontIsLoggedOnceAndStoodInFor) {
