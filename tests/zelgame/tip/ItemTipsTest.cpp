@@ -212,6 +212,21 @@ TEST_F(ItemTips, GainPopupsOfAFamilyPushEachOtherUpAndEnd) {
     EXPECT_TRUE(popup("fettersBreakTips2"));
 }
 
+TEST_F(ItemTips, AGainPopupAnchoredFarRightStaysOnTheScreen) {
+    service().showFightChangeByGodPetDev(5000, 600, 0);
+    advance(600ms);
+    const auto popup = game().scene().uiEffectLayer->getDirectChild("godPetActiveTips1");
+    ASSERT_TRUE(popup);
+    const auto& rows = popup->getDirectChild("content")->getWidgets();
+    ASSERT_FALSE(rows.empty());
+    for (const auto& row : rows) {
+        for (const auto& part : row->getWidgets()) {
+            const engine::Rect shown = part->getDerivedRect();
+            EXPECT_LE(shown.x + shown.width, game().scene().uiEffectLayer->getWidth()) << part->getName();
+        }
+    }
+}
+
 TEST_F(ItemTips, TakingOffAPieceThatNoPetWearsSendsNothing) {
     receive(SC_BAG_DATA{.bag_kind = 1, .capacity = 100});
     service().showPetEquipTips(PropsVo::fromServer({.id = 7, .tid = 10010004, .count = 1}), true);

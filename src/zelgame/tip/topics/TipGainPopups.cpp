@@ -1,5 +1,7 @@
 #include "zelgame/tip/topics/TipGainPopups.h"
 
+#include <algorithm>
+
 #include "core/Config.h"
 #include "core/GameMode.h"
 #include "core/GameScene.h"
@@ -78,10 +80,20 @@ void fillPopup(Ptr<zel::Widget> node, const GainPopup& popup) {
     content->runAction(act::sequence({act::delay(popup.appearDelay), act::show()}));
 }
 
+/// Its content runs to the right of its anchor; what would pass the screen's right edge moves back inside it.
+void placePopup(Ptr<zel::Widget> node, const GainPopup& popup) {
+    constexpr float EDGE_MARGIN = 16;
+    const float shift = game().config().isIPhoneX ? popup.notchShift : 0;
+    const float width = node->getDirectChild("content")->measure().width;
+    const float roomRight = game().scene().uiEffectLayer->getWidth() - EDGE_MARGIN - width;
+    node->setPositionX(std::max(0.0F, std::min(popup.anchor.x + shift, roomRight)));
+}
+
 Ptr<zel::Widget> launchPopup(const std::string& name, const GainPopup& popup) {
     const auto node = game().scene().uiEffectLayer->createChild(name);
     fillPopup(node, popup);
-    node->setPosition(popup.anchor + engine::Vec2{game().config().isIPhoneX ? popup.notchShift : 0, 0});
+    node->setPositionY(popup.anchor.y);
+    placePopup(node, popup);
     for (const auto& [id, offset] : popup.effects)
         UIUtil::addEffectRo(node, id, {.offset = offset, .once = true, .order = 0});
     node->runAction(act::sequence(
@@ -211,7 +223,10 @@ void TipGainPopups::showArtifactWearSuccess(std::int64_t playerGain, std::int64_
         .appearDelay = 0,
         .effects = {{70177, {30, -15}}},
         .rows = {{gainOf(PLAYER_FIGHT_PICTURE, playerGain), gainOf(ALL_PETS_FIGHT_PICTURE, allPetsGain)}}};
-    if (const auto shown = game().scene().uiEffectLayer->getDirectChild(popup.prefix)) return fillPopup(shown, popup);
+    if (const auto shown = game().scene().uiEffectLayer->getDirectChild(popup.prefix)) {
+        fillPopup(shown, popup);
+        return placePopup(shown, popup);
+    }
     launchPopup(popup.prefix, popup);
 }
 
