@@ -1,3 +1,4 @@
+#include "platform/ui/Button.h"
 #include "protocol/PetProtocol.h"
 #include "texts/common.h"
 #include "texts/pet_formation.h"
@@ -198,6 +199,9 @@ TEST_F(PetFormation, ALockedFormationIsRefusedWithItsLevel) {
     click("btnFormation");
     inspect<PetFormationView>("formations");
     EXPECT_TRUE(isVisible("formation4/pbLock"));
+    auto& button = widget<zel::Button>("formation4");
+    const float nameEnd = button.getScreenCenter().x + button.getTextSize().width / 2;
+    EXPECT_LT(nameEnd, widget("formation4/labLock").getDerivedRect().x) << "its level stands clear of its name";
     click("formation4");
     EXPECT_TRUE(showsText(lang(text::FormationOpensAtLevel, 45)));
     EXPECT_TRUE(sent<CS_FORMATION_UPDATE>().empty());

@@ -177,7 +177,7 @@ void PetFormationView::refreshFormationLocks() {
         const bool isLocked = row->open_level > level;
         button.pbLock->setVisible(isLocked);
         button.labLock->setVisible(isLocked);
-        button.labLock->setText(lang(text::FormationOpensAtLevel, row->open_level));
+        button.labLock->setText(lang(text::UnlockedAtLevel, row->open_level));
     }
 }
 
