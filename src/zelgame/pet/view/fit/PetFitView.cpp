@@ -165,13 +165,6 @@ void PetFitView::refreshData(int petIndex) {
     refreshAll();
 }
 
-void PetFitView::onPetListAgain() {
-    // A pet that is no longer held gives way to the one at the chosen place.
-    const auto master = game().ui().findView<PetViewMaster>();
-    if (!chosenPet() && master) return refreshData(master->getChosenIndex());
-    refreshAll();
-}
-
 void PetFitView::refreshAll() {
     refreshPetSlot();
     refreshPetData();

@@ -36,7 +36,6 @@ private:
 
     Pet chosenPet() const;
     void refreshAll();
-    void onPetListAgain();
     void refreshPetSlot();
     void showSlot(int slot);
     void refreshPetSlotLv();
