@@ -39,7 +39,9 @@ constexpr double ROW_STEP = 0.05;
 constexpr double BADGE_WAIT = 0.6;
 constexpr double BADGE_STEP = 0.08;
 constexpr double BADGE_FADE = 0.2;
-constexpr float RESULT_FIGURE_FEET = 20;
+constexpr float RESULT_FIGURE_FEET = 45;
+/// Scene models are drawn small for the map; the window's own scales (the growth to 1.3) act on the holder.
+constexpr float RESULT_FIGURE_SCALE = 2;
 constexpr int RESULT_SKILL_EFFECT = 70142;
 constexpr float RESULT_SKILL_EFFECT_SCALE = 0.35F;
 
@@ -112,7 +114,8 @@ void PetMergeResultView::active(const PetMergeResult& result, bool isFastShow) {
     ui.figureHolder.figure->removeAllChildren();
     if (conf(table::frame).find(pet.dress)) {
         const auto holder = ui.figureHolder.figure;
-        UIModels::addModelInWidget(holder, pet.dress, {holder->getWidth() / 2, RESULT_FIGURE_FEET});
+        UIModels::addModelInWidget(holder, pet.dress, {holder->getWidth() / 2, RESULT_FIGURE_FEET},
+                                   RESULT_FIGURE_SCALE);
     }
     ui.labName->setText(PetConst::convertPetName(pet.name));
     UIUtil::setNameColorByStep(ui.labName, quality);

@@ -49,9 +49,10 @@ constexpr double GUIDE_BLINK = 2;
 constexpr int STATE_FIGHT = 0;
 constexpr int STATE_FITTED = 1;
 constexpr int STATE_OTHER = 2;
-constexpr float FIGURE_SCALE = 0.75F;
+/// The box's scale of 0.75 on a scene model, which is drawn small for the map: twice it.
+constexpr float FIGURE_SCALE = 0.75F * 2;
 constexpr double FIGURE_FADE = 0.5;
-constexpr float FIGURE_FEET = 10;
+constexpr float FIGURE_FEET = 40;
 constexpr std::array FORMATION_KINDS{PetConst::FormationType::Dungeon, PetConst::FormationType::PVP,
                                      PetConst::FormationType::GuildWar};
 
