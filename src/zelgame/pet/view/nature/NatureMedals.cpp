@@ -20,6 +20,7 @@
 #include "platform/ui/StateContainer.h"
 #include "platform/ui/StatePicture.h"
 #include "platform/ui/rich/RichLabel.h"
+#include "platform/ui/scroll/ScrollView.h"
 #include "schema/item_data.h"
 #include "schema/pet_growth.h"
 #include "texts/attributes.h"
@@ -263,7 +264,7 @@ void NatureMedals::refreshArtifactBaseInfo() {
                                   ? "<font color='#00de2b'>已激活</font>"
                                   : "<font color='#c4af93'>三阶激活</font>");
     if (const auto row = medal->getArtifactCfgData())
-        _ui.page.artifact.medalAttrs->createLayout<layout::MedalSkill>("skillText").text->setText(row->language);
+        bodyList()->createLayout<layout::MedalSkill>("skillText").text->setText(row->language);
 }
 
 void NatureMedals::showLevelRows(const PetArtifactVo& medal, std::int64_t addRate) {
@@ -318,14 +319,19 @@ void NatureMedals::showCost(int tid, std::int64_t needed, bool canRaise) {
     UIUtil::setRedDocVisible(bottom.btnAction, canRaise);
 }
 
+Ptr<zel::Widget> NatureMedals::bodyList() const {
+    // What is added to the scroll view itself stands over it, and stays when its content is emptied.
+    return _ui.page.artifact.medalAttrs->getInnerContainer();
+}
+
 void NatureMedals::addHeading(int title, const std::string& text) {
-    const auto heading = _ui.page.artifact.medalAttrs->createLayout<layout::MedalHeading>("heading");
+    const auto heading = bodyList()->createLayout<layout::MedalHeading>("heading");
     heading.title->setState(title);
     heading.text->setText(text);
 }
 
 void NatureMedals::addLine(const std::string& text, std::optional<std::int64_t> gain) {
-    const auto line = _ui.page.artifact.medalAttrs->createLayout<layout::AttrLine>();
+    const auto line = bodyList()->createLayout<layout::AttrLine>();
     line.caption->setText(text);
     line.value->setText("");
     line.gain->setVisible(gain && *gain > 0);

@@ -41,6 +41,8 @@ private:
     void showLevelRows(const PetArtifactVo& medal, std::int64_t addRate);
     void showStarRows(const PetArtifactVo& medal);
     void showCost(int tid, std::int64_t needed, bool canRaise);
+    /// The rows of the page's body, which scroll.
+    Ptr<zel::Widget> bodyList() const;
     void addHeading(int title, const std::string& text);
     void addLine(const std::string& text, std::optional<std::int64_t> gain = {});
     void onBtnAction();
