@@ -2,6 +2,7 @@
 
 #include "core/managers/ConfigManager.h"
 #include "platform/base/Numbers.h"
+#include "platform/ui/scroll/ScrollView.h"
 #include "schema/item_trade.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/WithPets.h"
@@ -50,6 +51,42 @@ TEST_F(PetTabPages, TheAttributeTabShowsItsEquipmentTalentAndMedalPages) {
     tab.showArtifactUpLvlView({.type = 1, .id = 1});
     EXPECT_EQ(tab.getPageIndex(), PetNatureView::MEDAL_PAGE);
     inspect<PetNatureView>("medal");
+}
+
+TEST_F(PetTabPages, TheAttributeTabsPagesInTheirOtherStates) {
+    PetRecord shown = pet("a", FIGHTING, 3, 30);
+    shown.skills = {talent(3101, 10)};
+    receive(SC_PET_LIST{{shown}});
+    PetController::get().openSubView(PetConst::ViewTab::Attr, 1);
+    auto& tab = view<PetNatureView>();
+
+    tab.selectEquipSlot(1, false);
+    EXPECT_TRUE(isVisible("wtNoEquipment"));
+    inspect<PetNatureView>("equipment-none");
+
+    tab.selectSkillSlot(1);
+    EXPECT_TRUE(showsText("已达最高等级"));
+    inspect<PetNatureView>("talent-top");
+    tab.selectSkillSlot(2);
+    EXPECT_TRUE(isVisible("btnGoGet"));
+    inspect<PetNatureView>("talent-none");
+
+    receive(SC_PET_MEDAL_LIST{
+        {{.medal_id = 1, .lv = 12, .star_lv = 2, .fight = 2400, .lv_fight = 2500, .star_fight = 2700}}});
+    tab.showArtifactUpLvlView({.type = 2, .id = 1});
+    EXPECT_TRUE(showsText("已激活"));
+    inspect<PetNatureView>("medal-star");
+    receive(SC_PET_MEDAL_LIST{{{.medal_id = 1,
+                                .lv = PetConst::MEDAL_UPGRADE_MAX_LVL,
+                                .star_lv = PetConst::MEDAL_STAR_MAN_LVL,
+                                .fight = 9000}}});
+    tab.showArtifactUpLvlView({.type = 1, .id = 1});
+    EXPECT_TRUE(showsText("已达上限"));
+    // Drawn three times now, it lists its three headings, three attributes, one extra and the skill once.
+    const auto& body = widget<zel::ScrollView>("medalAttrs");
+    EXPECT_EQ(body.getWidgets().size(), 1U) << "nothing stands over the list";
+    EXPECT_EQ(body.getInnerContainer()->getWidgets().size(), 8U);
+    inspect<PetNatureView>("medal-top");
 }
 
 TEST_F(PetTabPages, EachEquipmentSlotNamesThePiecesItListsAsTheMarketFilesThem) {
