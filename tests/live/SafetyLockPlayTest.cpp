@@ -1,10 +1,18 @@
 // The safety lock against the development server: the password, its question and the guarded kinds are kept with
 // the character, a wrong password unlocks nothing, and a guarded request waits for the unlock.
+#include <algorithm>
+#include <functional>
+
 #include "live/support/Playing.h"
 #include "protocol/MarketProtocol.h"
+#include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/ShopProtocol.h"
 #include "zelgame/bag/model/BagModel.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/pet/model/PetModel.h"
+#include "zelgame/pet/model/vo/PetInfoVo.h"
+#include "zelgame/pet/model/vo/PetSkillVo.h"
 #include "zelgame/setting/SettingController.h"
 #include "zelgame/setting/model/SettingModel.h"
 #include "zelgame/setting/model/constData/SettingDefine.h"
@@ -27,12 +35,15 @@ protected:
         const auto pills = BagModel::get().getAllItemByTid(MOUNT_PILL);
         return pills.empty() ? ItemId{} : pills.begin()->first;
     }
-    void engage() {
+    void engage(std::initializer_list<int> kinds = {SettingDefine::DropProp, SettingDefine::ShopBuy,
+                                                    SettingDefine::Market}) {
         sendNetMsg(CS_SET_SAFE_PASSWORD{.password = PASSWORD, .question_id = QUESTION, .answer = ANSWER});
-        for (const int kind : {SettingDefine::DropProp, SettingDefine::ShopBuy, SettingDefine::Market})
-            sendNetMsg(CS_MODIFY_SAFE_FUNC{{.id = kind, .status = SafetyLockState::ON}});
+        for (const int kind : kinds) sendNetMsg(CS_MODIFY_SAFE_FUNC{{.id = kind, .status = SafetyLockState::ON}});
         sendNetMsg(CS_LOCK{});
-        advanceUntil([] { return lock().getSafetyLockState() && lock().isGuarded(SettingDefine::DropProp); });
+        advanceUntil([kinds] {
+            return lock().getSafetyLockState() &&
+                   std::ranges::all_of(kinds, [](int kind) { return lock().isGuarded(kind); });
+        });
     }
 };
 
@@ -95,6 +106,53 @@ TEST_F(SafetyLockPlay, AGuardedDestroyWaitsForTheUnlockAndTheAnswerClearsThePass
     sendNetMsg(CS_LOCK{});
     advance(1s);
     EXPECT_FALSE(lock().getSafetyLockState()) << "no lock without a password";
+}
+
+// A client that skips its own check of the lock is refused by the server all the same.
+TEST_F(SafetyLockPlay, ThePetRequestsThatTheLockGuardsAreRefusedUntilTheUnlock) {
+    constexpr int CARD = 11010101;
+    constexpr int XINFA = 5011;
+    gm("pet 101");
+    gm("pet 102");
+    gm(fmt::format("xinfa {} 1 2", XINFA));
+    gm(fmt::format("item {} 1", CARD));
+    gm("gold 1000");
+    advanceUntil([] {
+        return PetModel::get().getPetCount() == 2 && PetModel::get().getDepotSize() == 2 &&
+               BagModel::get().getCntByItemTId(CARD) == 1;
+    });
+    engage({SettingDefine::BeautyDrop, SettingDefine::SkillDecompose, SettingDefine::ShopBuy});
+    const auto free = PetModel::get().getPetInfoByIndex(2);
+    const auto talent = PetModel::get().getPetInfoByIndex(1)->getSkillByIndex(1);
+    ASSERT_TRUE(talent);
+    const std::int64_t gold = MainPlayData::get().gold;
+    const std::vector<std::function<void()>> guarded{
+        [&] { sendNetMsg(CS_PET_DROP{free->getId()}); },
+        [&] { sendNetMsg(CS_DECOMPOSE_PET{{{.pet_id = CARD, .num = 1}}}); },
+        [&] { sendNetMsg(CS_PET_DECOMPOSE_SKILL{.skill_id = XINFA, .level = 1}); },
+        [&] { sendNetMsg(CS_PET_DECOMPOSE_LIST{{{.id = XINFA, .level = 1, .num = 2}}}); },
+        [&] { sendNetMsg(CS_BUY_XINFA_EXP{100}); },
+        [&] { sendNetMsg(CS_PET_SKILL_EXP_POOL_GET{.getType = 1}); },
+        // Its skill experience falls short, so the server would buy the rest.
+        [&] {
+            sendNetMsg(CS_PET_SKILL_LV_UP{
+                .pet_id = PetModel::get().getPetInfoByIndex(1)->getId(), .skill_id = talent->getId(), .level = 1});
+        },
+    };
+    for (std::size_t request = 0; request < guarded.size(); ++request) {
+        guarded[request]();
+        advanceUntil([this] { return isOpen<SafetyLockView>(); });
+        close<SafetyLockView>();
+        EXPECT_EQ(PetModel::get().getPetCount(), 2) << "request " << request;
+        EXPECT_EQ(PetModel::get().getDepotSize(), 2) << "request " << request;
+        EXPECT_EQ(BagModel::get().getCntByItemTId(CARD), 1) << "request " << request;
+        EXPECT_EQ(MainPlayData::get().gold, gold) << "request " << request;
+        EXPECT_EQ(talent->getLevel(), 1) << "request " << request;
+    }
+    sendNetMsg(CS_UNLOCK{PASSWORD});
+    advanceUntil([] { return !lock().getSafetyLockState(); });
+    sendNetMsg(CS_PET_DROP{free->getId()});
+    advanceUntil([] { return PetModel::get().getPetCount() == 1; });
 }
 
 }  // namespace

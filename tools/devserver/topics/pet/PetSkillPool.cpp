@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 
+#include "devserver/topics/bag/SafetyLock.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
 #include "texts/common.h"
 #include "zelgame/global/AttributeConsts.h"
+#include "zelgame/setting/model/constData/SettingDefine.h"
 
 namespace dev {
 namespace {
@@ -108,6 +110,7 @@ void PetSkillPool::onDraw(Session& session, const CS_PET_SKILL_EXP_POOL_GET& req
         if (state.freeLeft() <= 0) return;
         ++state.freeUsed;
     } else if (request.getType == PAID_DRAW) {
+        if (_server.topic<SafetyLock>().stops(session, SettingDefine::SafetyLockType::ShopBuy)) return;
         if (!payForDraw(session, state)) return session.refuse(CS_PET_SKILL_EXP_POOL_GET::ID, text::NotEnoughGold);
         ++state.bought;
     } else {

@@ -4,6 +4,7 @@
 
 #include "core/managers/SystemParam.h"
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/bag/SafetyLock.h"
 #include "devserver/topics/pet/PetAwakening.h"
 #include "devserver/topics/pet/PetRebirth.h"
 #include "devserver/topics/pet/PetStore.h"
@@ -19,6 +20,7 @@
 #include "texts/common.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/model/constData/PetConst.h"
+#include "zelgame/setting/model/constData/SettingDefine.h"
 
 namespace dev {
 namespace {
@@ -215,6 +217,7 @@ bool PetTraining::buyMissingSkillExp(Session& session, std::int64_t cost) {
     Purse& purse = _server.topic<Purse>();
     const std::int64_t missing = cost - players.get(session, EQUIP_SKILL_EXP);
     if (missing <= 0) return true;
+    if (_server.topic<SafetyLock>().stops(session, SettingDefine::SafetyLockType::ShopBuy)) return false;
     const std::int64_t purchases = (missing + SKILL_EXP_PER_PURCHASE - 1) / SKILL_EXP_PER_PURCHASE;
     const std::int64_t price = purchases * GOLD_PER_PURCHASE;
     if (!purse.pay(session, purse.boundGoldFirst(session, price), {}, 0)) return false;
@@ -257,7 +260,9 @@ void PetTraining::onGiveUp(Session& session, const CS_PET_DROP& request) {
     auto& pets = PetStore::petsOf(session);
     const bool isBusy = pet && (pet->state == PetConst::PetState::Fight || pet->state == PetConst::PetState::Holdon ||
                                 pet->state == PetConst::PetState::Combine);
-    if (!pet || isBusy || pets.size() <= 1) return;
+    if (!pet || isBusy || pets.size() <= 1 ||
+        _server.topic<SafetyLock>().stops(session, SettingDefine::SafetyLockType::BeautyDrop))
+        return;
     const PetRecord given = *pet;
     std::erase_if(pets, [&](const PetRecord& record) { return record.id == given.id; });
     _server.topic<PetStore>().handBackBelongings(session, given);

@@ -6,6 +6,7 @@
 
 #include "core/managers/SystemParam.h"
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/bag/SafetyLock.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
@@ -18,6 +19,7 @@
 #include "zelgame/bag/model/constData/BagDefine.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/model/constData/PetConst.h"
+#include "zelgame/setting/model/constData/SettingDefine.h"
 
 namespace dev {
 namespace {
@@ -194,7 +196,9 @@ void PetXinfa::onLevelUp(Session& session, const CS_PET_SKILL_LV_UP& request) {
 
 void PetXinfa::onBuyExp(Session& session, const CS_BUY_XINFA_EXP& request) {
     const int rate = ConfigManager::getSystemParam<int>(EXP_PER_GOLD).value_or(0);
-    if (request.exp <= 0 || rate <= 0) return;
+    if (request.exp <= 0 || rate <= 0 ||
+        _server.topic<SafetyLock>().stops(session, SettingDefine::SafetyLockType::ShopBuy))
+        return;
     const std::int64_t price = (request.exp + rate - 1) / rate;
     Players& players = _server.topic<Players>();
     Purse& purse = _server.topic<Purse>();
@@ -225,10 +229,12 @@ std::optional<std::int64_t> PetXinfa::takeForDecomposing(Session& session,
 }
 
 void PetXinfa::onDecompose(Session& session, const CS_PET_DECOMPOSE_SKILL& request) {
+    if (_server.topic<SafetyLock>().stops(session, SettingDefine::SafetyLockType::SkillDecompose)) return;
     takeForDecomposing(session, {{.id = request.skill_id, .level = request.level, .num = 1}});
 }
 
 void PetXinfa::onDecomposeList(Session& session, const CS_PET_DECOMPOSE_LIST& request) {
+    if (_server.topic<SafetyLock>().stops(session, SettingDefine::SafetyLockType::SkillDecompose)) return;
     if (const auto gain = takeForDecomposing(session, request.skills)) session.send(SC_PET_DECOMPOSE_LIST_SUCC{*gain});
 }
 
