@@ -8,6 +8,7 @@
 #include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
+#include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/PetProtocol.h"
 #include "schema/pet_growth.h"
 #include "zelgame/bag/model/BagModel.h"
@@ -24,6 +25,7 @@
 #include "zelgame/pet/view/pool/PetExpPoolView.h"
 #include "zelgame/pet/view/refine/PetEquipmentRefineView.h"
 #include "zelgame/pet/view/teardown/PetTearDownView.h"
+#include "zelgame/tip/view/rewards/GetItemView.h"
 
 namespace {
 
@@ -249,6 +251,12 @@ TEST_F(PetWindow, APetThatLeavesHandsBackEveryPieceItWoreAndItsXinfa) {
     sendNetMsg(CS_PET_DROP{spares.at(0)});
     advanceUntil([] { return PetModel::get().getPetCount() == 2; });
     advanceUntil([&] { return counts() == expected; });
+    // The release's award window lists the three pieces besides the skill experience.
+    advanceUntil([this] { return isOpen<GetItemView>(); });
+    EXPECT_EQ(widget<zel::PagedGridView>("gridItems").getItemCount(), 4);
+    advance(2s);
+    inspect<GetItemView>("pet-released");
+    close<GetItemView>();
 
     expected = oneMoreOfEach(counts());
     PetController::get().sendPetMerge(fighter, spares.at(1), fighter);

@@ -267,7 +267,10 @@ void PetTraining::onGiveUp(Session& session, const CS_PET_DROP& request) {
     std::erase_if(pets, [&](const PetRecord& record) { return record.id == given.id; });
     _server.topic<PetStore>().handBackBelongings(session, given);
     _server.topic<Bag>().give(session, GIVE_UP_SKILL_EXP, giveUpSkillExp(given));
-    session.send(SC_PET_DROP{.pet_id = given.id, .skill_exp = giveUpSkillExp(given)});
+    // The reply lists what came back besides the skill experience, for the release's award window.
+    SC_PET_DROP reply{.pet_id = given.id, .skill_exp = giveUpSkillExp(given)};
+    for (const RewardRecord& piece : PetStore::wornPiecesOf(given)) reply.items.push_back({piece.tid, piece.num});
+    session.send(reply);
 }
 
 }  // namespace dev
