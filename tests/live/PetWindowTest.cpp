@@ -10,7 +10,9 @@
 #include "live/support/RawPlayer.h"
 #include "platform/ui/scroll/PagedGridView.h"
 #include "protocol/PetProtocol.h"
+#include "protocol/SysProtocol.h"
 #include "schema/pet_growth.h"
+#include "texts/common.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
@@ -279,6 +281,32 @@ TEST_F(PetWindow, ADecompositionThatNamesAStackTwiceIsRefusedWhole) {
     player.send(CS_PET_DECOMPOSE_LIST{{both}});
     EXPECT_EQ(player.received<SC_PET_DECOMPOSE_LIST_SUCC>().size(), 1U);
     EXPECT_GT(players.get(player.character(), AttributeConsts::UPDATE_NIMBUS), nimbus);
+}
+
+// A pet bound to a god pet is neither given up nor merged away by a request that the window would not send: the god
+// pet, bound to it alone, would be left to none.
+TEST_F(PetWindow, APetBoundToAGodPetStaysWhateverTheRequests) {
+    constexpr int GOD_PET = 601;
+    RawPlayer player(server, "binder");
+    player.gm("level 80");
+    player.gm("pet 101");
+    player.gm("godkit");
+    const auto& pets = dev::PetStore::petsOf(player.character());
+    const auto bound = std::ranges::find_if(pets, [](const PetRecord& pet) { return pet.star >= 5; });
+    ASSERT_NE(bound, pets.end());
+    const std::string boundId = bound->id;
+    const std::string otherId = pets.front().id;
+    player.send(CS_GOD_PET_SELECT{.god_tid = GOD_PET, .pet_id = boundId});
+    ASSERT_EQ(bound->god_tid, GOD_PET);
+    const auto holds = [&] { return std::ranges::find(pets, boundId, &PetRecord::id) != pets.end(); };
+
+    player.send(CS_PET_DROP{boundId});
+    EXPECT_TRUE(holds());
+    const auto refusals = player.received<SC_SYS_ERROR>();
+    ASSERT_FALSE(refusals.empty());
+    EXPECT_EQ(refusals.back().text_id, text::PetBoundToGodPet);
+    player.send(CS_PET_MERGE{.main_id = otherId, .sub_id = boundId, .look_id = otherId});
+    EXPECT_TRUE(holds());
 }
 
 }  // namespace

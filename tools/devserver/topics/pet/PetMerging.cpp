@@ -86,7 +86,9 @@ PetMerging::Outcome PetMerging::merged(const PetRecord& main, const PetRecord& s
 std::optional<PetMerging::Pair> PetMerging::pairOf(Session& session, const std::string& mainId,
                                                    const std::string& subId, const std::string& headId, int packetId) {
     Pair pair{PetStore::ownPet(session, mainId), PetStore::ownPet(session, subId), nullptr};
-    if (pair.main && pair.sub && mainId != subId && (headId == mainId || headId == subId)) {
+    // A sub pet bound to a god pet would take the god pet with it.
+    const bool isSubFree = pair.sub && pair.sub->god_tid == 0;
+    if (pair.main && isSubFree && mainId != subId && (headId == mainId || headId == subId)) {
         pair.head = headId == mainId ? pair.main : pair.sub;
         return pair;
     }

@@ -263,6 +263,8 @@ void PetTraining::onGiveUp(Session& session, const CS_PET_DROP& request) {
     if (!pet || isBusy || pets.size() <= 1 ||
         _server.topic<SafetyLock>().stops(session, SettingDefine::SafetyLockType::BeautyDrop))
         return;
+    // Its god pet is bound to it alone and would be left to none.
+    if (pet->god_tid != 0) return session.refuse(CS_PET_DROP::ID, text::PetBoundToGodPet);
     const PetRecord given = *pet;
     std::erase_if(pets, [&](const PetRecord& record) { return record.id == given.id; });
     _server.topic<PetStore>().handBackBelongings(session, given);
