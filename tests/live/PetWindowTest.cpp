@@ -1,7 +1,10 @@
+#include <algorithm>
+#include <array>
 #include <set>
 
 #include <fmt/format.h>
 
+#include "core/managers/ConfigManager.h"
 #include "core/ui/UIUtil.h"
 #include "devserver/server/Session.h"
 #include "devserver/topics/pet/PetStore.h"

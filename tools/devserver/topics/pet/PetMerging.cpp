@@ -1,6 +1,7 @@
 #include "devserver/topics/pet/PetMerging.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/pet/PetFitting.h"
