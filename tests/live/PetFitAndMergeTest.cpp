@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "devserver/server/Session.h"
+#include "devserver/topics/pet/PetFitting.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "live/support/Playing.h"
 #include "protocol/PetProtocol.h"
@@ -87,6 +88,26 @@ TEST_F(PetFitAndMerge, APetIsFittedThroughTheFitTabAndTakenOutAgain) {
     click("btnstate");
     advanceUntil([&] { return PetModel::get().getPetInfo(spare)->isFree(); });
     EXPECT_EQ(textOf("slot1/labName"), "可贴身");
+}
+
+// The count of skills that also opens the sixth slot follows the pet sent out as well as the fitted ones, and comes
+// again after a short gap, in which the client built its pet store anew.
+TEST_F(PetFitAndMerge, TheSixthSlotsSkillCountFollowsTheFighterAndComesBackAfterAGap) {
+    const std::string spare = petsAtTheFitsLevel(2);
+    const auto serverCount = [this] { return dev::PetFitting::fightAndFitSkillCount(*session().character); };
+    const auto clientCount = [] { return PetController::get().getFightAndFitSkillCount(); };
+    ASSERT_GT(serverCount(), 0);
+    advanceUntil([&] { return clientCount() == serverCount(); });
+
+    sendNetMsg(CS_PET_COMBI{spare, 1});
+    advanceUntil([&] { return PetModel::get().getPetInfo(spare)->isFitted(); });
+    const int count = serverCount();
+    advanceUntil([&] { return clientCount() == count; });
+    cutConnection();
+    advanceUntil([this] { return !isInGame(); });
+    advanceUntil([this] { return isInGame(); });
+    advance(1s);
+    EXPECT_EQ(clientCount(), count);
 }
 
 // The fight button of a fitted pet asks whether it may leave its slot: sent out, it is no longer fitted anywhere.

@@ -47,6 +47,10 @@ void PetFitting::onCreate(Character& character) {
 }
 
 void PetFitting::onEntry(Session& session) {
+    tellSkillCount(session);
+}
+
+void PetFitting::tellSkillCount(Session& session) {
     session.send(SC_BATTLE_COMBI_PET_SKILLNUM{fightAndFitSkillCount(*session.character)});
 }
 
@@ -108,7 +112,7 @@ void PetFitting::unfit(Session& session, PetRecord& pet) {
 void PetFitting::tellSlot(Session& session, const PetRecord& pet, int slot, int operate) {
     session.send(SC_PET_UPDATE_ATTR{.pet_id = pet.id, .attrs = {{AttributeConsts::PET_STATE, pet.state}}});
     session.send(SC_PET_COMBI_POS_CHANGE{pet.id, slot, operate});
-    session.send(SC_BATTLE_COMBI_PET_SKILLNUM{fightAndFitSkillCount(*session.character)});
+    tellSkillCount(session);
     _server.topic<PetStore>().refreshGiven(session);
 }
 

@@ -225,6 +225,7 @@ void Pets::sendOut(Session& session, Ptr<PetRecord> pet) {
     // A fitted pet leaves its slot to fight.
     if (pet) _server.topic<PetFitting>().unfit(session, *pet);
     if (pet) setPetState(session, *pet, PetConst::PetState::Fight);
+    PetFitting::tellSkillCount(session);
     _server.topic<PetStore>().refreshGiven(session);
     showFighter(session);
 }
