@@ -14,7 +14,8 @@ void definePetDungeonModule(ModuleRow& row) {
     row.view<PetDungeonMissionView>();
     row.view<PetDungeonPrewarView>({.style = UIDefine::MODAL});
     row.view<PetDungeonAutoView>({.style = UIDefine::MODAL});
-    row.view<PetDungeonAutoOverView>({.style = UIDefine::MODAL});
+    // Over the frame that the auto-fight window's leaving opens after it.
+    row.view<PetDungeonAutoOverView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});
     row.view<PetDungeonGetAwardView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});
     row.view<PetDungeonDefeatView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});
 }

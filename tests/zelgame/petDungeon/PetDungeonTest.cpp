@@ -332,6 +332,10 @@ TEST_F(PetDungeon, OlderRunRecordsGoToTheFrontAndMergeByTemplate) {
     ASSERT_TRUE(isOpen<PetDungeonAutoOverView>());
     EXPECT_EQ(countOf(widget<zel::Widget>("gridAwards").getWidgets()), 25);
     inspect<PetDungeonAutoOverView>();
+    // Over the frame that the auto-fight window's leaving opened.
+    EXPECT_TRUE(isOpen<PetDungeonView>());
+    click("btnQuit");
+    EXPECT_FALSE(isOpen<PetDungeonAutoOverView>());
 }
 
 }  // namespace
