@@ -24,6 +24,13 @@ constexpr int BOSS_CAVE_TALE = 30004;
 constexpr int TEAM_LOOP_BOSS = 2090;
 constexpr int SUMMONING_X = 3000;
 constexpr int SUMMONING_Y = 1650;
+/// The bosses that a bounty and a branch task call up for the player alone, at the old chests on the road to the lair.
+constexpr int WANTED_BANDIT = 600001;
+constexpr int ONE_EYED_ROBBER = 600002;
+constexpr int CHESTS_X = 4550;
+constexpr int CHESTS_Y = 1250;
+constexpr int ROBBERS_CHEST_TALE = 30005;
+constexpr int WANTED_BANDIT_BOUNTY = 50003;
 
 TaskContentEntry talkTo(int npcId) {
     return {.event = TaskTarget::NpcDialog, .id = npcId, .map_id = VILLAGE};
@@ -35,6 +42,16 @@ TaskContentEntry slay(int count, int monsterId, int x, int y, int mapId = FIELD)
 
 TaskContentEntry pick(int count, int plantId, int x, int y) {
     return {.event = TaskTarget::Collect, .id = plantId, .map_id = FIELD, .xpos = x, .ypos = y, .value = count};
+}
+
+/// The chest's gathering calls the boss up, whose fall is the goal.
+TaskContentEntry callUpAndSlay(int bossId) {
+    return {.event = TaskTarget::BountyKillCollect,
+            .id = bossId,
+            .map_id = FIELD,
+            .xpos = CHESTS_X,
+            .ypos = CHESTS_Y,
+            .value = 1};
 }
 
 TaskContentEntry clear(int dupId) {
@@ -77,7 +94,8 @@ std::vector<ScriptedTask> writeScript() {
         {.id = 20010, .target = slay(1, 2088, 1080, 680, LAIR), .next = 20011},
         {.id = 20011, .target = talkTo(1001), .offers = BOSS_CAVE_TALE},
         {.id = BOSS_CAVE_TALE, .target = talkTo(1001)},
-        {.id = 30001, .target = slay(3, 2006, 4400, 3080)},
+        {.id = 30001, .target = slay(3, 2006, 4400, 3080), .offers = ROBBERS_CHEST_TALE},
+        {.id = ROBBERS_CHEST_TALE, .target = callUpAndSlay(ONE_EYED_ROBBER)},
         {.id = 30002, .target = clear(BRANCH_STORY_DUNGEON), .next = 30003},
         {.id = 30003,
          .target = {.event = TaskTarget::BountyCommon, .id = BRANCH_BOUNTY_DUNGEON, .value = 1},
@@ -92,7 +110,10 @@ std::vector<ScriptedTask> writeScript() {
         // A bounty of its own, offered after the branch chain: the bandits' den is cleared again.
         {.id = BOUNTY_OF_THE_DUNGEON,
          .target = asBounty({.event = TaskTarget::BountyCommon, .id = BRANCH_BOUNTY_DUNGEON, .value = 1}),
-         .rings = 1},
+         .rings = 1,
+         .offers = WANTED_BANDIT_BOUNTY},
+        // The board's next bounty: the wanted bandit, whom the bounty's chest calls up.
+        {.id = WANTED_BANDIT_BOUNTY, .target = asBounty(callUpAndSlay(WANTED_BANDIT)), .rings = 1},
         {.id = 60001, .target = slay(2, 2001, 1200, 2300), .next = 60002, .rings = 4},
         {.id = 60002, .target = slay(2, 2002, 1900, 1450), .next = 60003, .rings = 4},
         {.id = 60003, .target = slay(2, 2006, 4400, 3080), .next = 60004, .rings = 4},

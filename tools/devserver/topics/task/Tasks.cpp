@@ -132,6 +132,7 @@ Tasks::Tasks(Server& server) : Topic(server) {
     server.topic<Combat>().monsterKilled.connect({this, countAs(TaskTarget::KillMonster)});
     server.topic<Combat>().gathered.connect({this, countAs(TaskTarget::Collect)});
     setUpTeamLoop();
+    setUpPersonalBosses();
     addGmCommands();
 }
 

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <string>
 
 #include "devserver/server/Server.h"
 #include "protocol/TaskProtocol.h"
@@ -77,8 +78,16 @@ private:
     void onLuckyDraw(Session& session, const CS_SPECIAL_EVENT& request);
     void onLuckyDrawShown(Session& session, const CS_EVENT_END& request);
 
+    // The bosses of the bounty and branch tasks that hunt one: gathering the task's chest calls up a boss that belongs
+    // to the player alone, and its fall, by whoever's blow, is his task's goal.
+    void setUpPersonalBosses();
+    void callUpPersonalBoss(Session& session, Actor& chest);
+    void onPersonalBossKilled(Session& session, Actor& boss);
+
     /// The boss that each team has called up, by team id.
     std::map<std::int64_t, Weak<Actor>> _teamBosses;
+    /// The boss that each player has called up, by character id.
+    std::map<std::string, Weak<Actor>> _personalBosses;
 };
 
 }  // namespace dev

@@ -41,11 +41,6 @@ bool isSummoningStone(int templateId) {
     return row && row->summon_id == 1 && Common::IsInList(TaskDefine::TeamTaskCollectID, templateId);
 }
 
-Ptr<const BelongInfo> ownerOf(Actor& monster) {
-    const auto record = monster.as<MapMonsterRecord>();
-    return record && record->belong_info ? &*record->belong_info : nullptr;
-}
-
 }  // namespace
 
 void Tasks::setUpTeamLoop() {
@@ -104,7 +99,7 @@ void Tasks::onGathered(Session& session, Actor& stone) {
 }
 
 void Tasks::onTeamBossKilled(Session& session, Actor& boss) {
-    const auto owner = ownerOf(boss);
+    const auto owner = Monsters::ownerOf(boss);
     const auto team = _server.topic<Teams>().teamOf(session.character->id());
     if (!owner || owner->key != BattleConsts::teamType || !team || owner->value != std::to_string(team->id)) return;
     _teamBosses.erase(team->id);

@@ -40,7 +40,9 @@ struct Patch {
 };
 
 /// The scene table lists only what can be fought.
-constexpr Patch GATHERABLES[] = {{102, 3001, 900, 1400}, {102, 3004, 2000, 2600}, {102, 3002, 3300, 1350}};
+/// The old chests on the road to the lair are what the bounty and branch tasks gather to call their bosses up.
+constexpr Patch GATHERABLES[] = {
+    {102, 3001, 900, 1400}, {102, 3004, 2000, 2600}, {102, 3002, 3300, 1350}, {102, 3003, 4550, 1250}};
 
 bool isBoss(int type) {
     return type == BattleConsts::MONSTER_TYPE_BOSS;
@@ -86,6 +88,11 @@ Vec2 Monsters::spacedPointNear(int mapId, Vec2 center, const std::vector<Vec2>& 
 std::int64_t Monsters::lifeOf(int templateId) {
     const auto row = conf(table::monster).find(templateId);
     return row ? (150 + 45 * row->level) * (isBoss(row->type) ? BOSS_FACTOR : 1) : 0;
+}
+
+Ptr<const BelongInfo> Monsters::ownerOf(Actor& monster) {
+    const auto record = monster.as<MapMonsterRecord>();
+    return record && record->belong_info ? &*record->belong_info : nullptr;
 }
 
 Actor& Monsters::spawnOn(Place place, int templateId, Vec2 home, int camp, std::optional<BelongInfo> owner) {

@@ -21,6 +21,8 @@ public:
     Actor& spawnOn(Place place, int templateId, Vec2 home, int camp = 0, std::optional<BelongInfo> owner = {});
     /// The full health of a monster of the template; 0 for a template the table lacks.
     static std::int64_t lifeOf(int templateId);
+    /// The team or player that called the monster up; none for one of the scene's own.
+    static Ptr<const BelongInfo> ownerOf(Actor& monster);
 
 private:
     void spawnPack(int mapId, int templateId, Vec2 center, int count);

@@ -1,0 +1,87 @@
+#include <functional>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "core/GameMode.h"
+#include "core/ui/UI.h"
+#include "core/utils/Lang.h"
+#include "live/support/Playing.h"
+#include "protocol/TaskProtocol.h"
+#include "texts/task.h"
+#include "zelgame/hud/view/HudView.h"
+#include "zelgame/scene/SceneController.h"
+#include "zelgame/scene/model/vo/MonsterVo.h"
+#include "zelgame/scene/scene_objects/BaseSo.h"
+#include "zelgame/scene/utils/MainPlayerStateUtil.h"
+#include "zelgame/task/TaskController.h"
+#include "zelgame/task/model/TaskModel.h"
+#include "zelgame/task/model/TaskRecords.h"
+#include "zelgame/task/view/TaskSubmitBountyView.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int MOST_SECONDS = 300;
+
+class PersonalBossesPlay : public AgainstServer {
+protected:
+    PersonalBossesPlay() : AgainstServer(Link::Sockets) {}
+
+    static TaskModel& tasks() { return TaskController::getModel(); }
+    static Ptr<const TaskRecord> held(int taskId) { return tasks().getAcceptTask(taskId); }
+
+    /// The task goes on by itself from the trace's tap; a walk broken off is taken up again.
+    void goOnUntil(int taskId, const std::function<bool()>& until) {
+        for (int second = 0; second < MOST_SECONDS && !until(); ++second) {
+            if (second % 10 == 9 && MainPlayerStateUtil::getPlayerIsIdle()) TaskController::gotoTaskTarget(taskId);
+            advance(1s);
+        }
+    }
+};
+
+TEST_F(PersonalBossesPlay, ATasksChestCallsUpABossOfThePlayersOwnWhoseFallDoesTheTask) {
+    struct Road {
+        int taskId;
+        int bossId;
+        int arrives;
+    };
+    // A branch task of the merchant's, and the bounty board's wanted bandit.
+    const Road roads[] = {{30005, 600002, text::BountyBossArrives2}, {50003, 600001, text::BountyBossArrives1}};
+    gm("level 30");
+    for (const auto& [taskId, bossId, arrives] : roads) {
+        SCOPED_TRACE(taskId);
+        gm(fmt::format("task {}", taskId));
+        advanceUntil([taskId] { return held(taskId) != nullptr; });
+        game().ui().closeAllTopUIWithoutAllwayAlivie();
+
+        TaskController::gotoTaskTarget(taskId);
+        bool toldOfIt = false;
+        goOnUntil(taskId, [&] {
+            toldOfIt = toldOfIt || showsText(lang(arrives));
+            return TaskController::findOwnBoss() != nullptr;
+        });
+        const auto boss = TaskController::findOwnBoss();
+        ASSERT_TRUE(boss) << "the chest called up no boss of the player's";
+        const auto monster = boss->getVo().as<MonsterVo>();
+        ASSERT_TRUE(monster);
+        EXPECT_EQ(monster->getConfigID(), bossId);
+        advanceUntil([&] { return toldOfIt = toldOfIt || showsText(lang(arrives)); });
+        inspect<HudView>(fmt::format("boss {} arrives", bossId));
+
+        // Auto-battle takes it on, and its fall is the task's goal: the task then leads to its giver.
+        goOnUntil(taskId, [taskId] { return !held(taskId) || TaskRecords::isDone(*held(taskId)); });
+        ASSERT_TRUE(held(taskId) && TaskRecords::isDone(*held(taskId))) << "the boss's fall did not do the task";
+        advanceUntil([] { return !TaskController::findOwnBoss(); });
+        goOnUntil(taskId, [this] { return isOpen<TaskSubmitBountyView>(); });
+        ASSERT_TRUE(isOpen<TaskSubmitBountyView>()) << "the giver's hand-in did not come";
+        // It may open as the village's map is loading.
+        advanceUntil([this] { return isInGame(); });
+        inspect<TaskSubmitBountyView>(fmt::format("boss {}", bossId));
+        click("btn_lingqu");
+        advanceUntil([taskId] { return held(taskId) == nullptr; });
+    }
+}
+
+}  // namespace
