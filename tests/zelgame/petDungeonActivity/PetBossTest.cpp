@@ -106,6 +106,10 @@ TEST_F(PetBoss, TheWindowPagesByFiveAndMarksTheCurrentStage) {
     EXPECT_EQ(textOf("labTitle"), "通关奖励") << "stage 6 was passed before";
     close<DupPressurePreView>();
     EXPECT_TRUE(guideArrowPointsAt("btnSweep")) << "stages up to the sweep mark wait to be swept";
+    const engine::Rect bubble =
+        GuideController::get().getCurrentArrow()->getPointer()->getChild("bg")->getDerivedRect();
+    for (const char* other : {"btnRank", "btnShop", "btnFight", "extraStrip"})
+        EXPECT_FALSE(bubble.intersects(widget(other).getDerivedRect())) << "the arrow's bubble lies on " << other;
     click("btnSweep");
     EXPECT_EQ(sent<CS_PET_BOSS_SWEEP>().size(), 1U);
     EXPECT_FALSE(guideArrowPointsAt("btnSweep"));
