@@ -40,9 +40,10 @@ struct Patch {
 };
 
 /// The scene table lists only what can be fought.
-/// The old chests on the road to the lair are what the bounty and branch tasks gather to call their bosses up.
-constexpr Patch GATHERABLES[] = {
-    {102, 3001, 900, 1400}, {102, 3004, 2000, 2600}, {102, 3002, 3300, 1350}, {102, 3003, 4550, 1250}};
+constexpr Patch GATHERABLES[] = {{102, 3001, 900, 1400}, {102, 3004, 2000, 2600}, {102, 3002, 3300, 1350}};
+/// The old chests on the road to the lair, which the bounty and branch tasks gather to call their bosses up. They
+/// stand where they are put, so that placing them draws nothing from the server's random numbers.
+constexpr Patch CHESTS[] = {{102, 3003, 4550, 1250}, {102, 3003, 4700, 1300}};
 
 bool isBoss(int type) {
     return type == BattleConsts::MONSTER_TYPE_BOSS;
@@ -61,6 +62,7 @@ Monsters::Monsters(Server& server) : Topic(server), _world(server.topic<World>()
     }
     for (const auto& [mapId, templateId, x, y] : GATHERABLES)
         spawnPack(mapId, templateId, _world.fromTable(mapId, x, y), PACK_SIZE);
+    for (const auto& [mapId, templateId, x, y] : CHESTS) spawn(mapId, templateId, _world.fromTable(mapId, x, y));
 }
 
 void Monsters::spawnPack(int mapId, int templateId, Vec2 center, int count) {
