@@ -193,4 +193,22 @@ TEST_F(Trace, TheFlyShoesArrowLooksForABountysNpcsRatherThanItsPoint) {
     }
 }
 
+TEST_F(Trace, ABootTapFliesWithoutTeachingTheBootAgain) {
+    constexpr int BOUNTY = 50001;
+    changeMap(FIELD, {1200, 1200});
+    receive(
+        SC_BAG_DATA{BagDefine::BagType::BAG, 100, {{.id = 7, .tid = TaskDefine::FlyShoseTid, .count = 1, .pos = 1}}});
+    // Done, so the player is sent to the NPC that takes it, far off in the village.
+    const TaskContentEntry target{.event = TaskTarget::NpcDialog, .id = 1006, .map_id = FIELD, .index = 1};
+    receive(SC_TASK_INFO{.accept_tasks = {{.task_id = BOUNTY, .is_finish = 1, .content = {target}}}});
+    advance(100ms);
+
+    click("taskPanel_6/btnFly");
+    EXPECT_FALSE(isVisible("flyGuideNode/guideArrows"));
+    // A tap on the row itself still offers the boots for the long way.
+    advance(1s);
+    click("taskPanel_6/title");
+    EXPECT_TRUE(isVisible("flyGuideNode/guideArrows"));
+}
+
 }  // namespace

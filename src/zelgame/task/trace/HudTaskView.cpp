@@ -303,18 +303,22 @@ void HudTaskView::onBootClicked(int taskId) {
     _guides.doMainTaskAndStopTaskGuide();
     _guides.stopRefTaskDistance();
     if (MainPlayerStateUtil::getPlayerIsFly() || MainPlayerStateUtil::getPlayerIsChangingMap()) return;
+    _useFlyShoes = true;
     task::model().setLvlLow(false);
     task::model().setBranchGuide(false);
     task::model().setGuideMainTaskState(false);
     if (isBranchOutOfReach(taskId) || !std::exchange(_canUseFly, false)) return;
     game().timer().delayCallback(BOOT_PAUSE, {this, [this] { _canUseFly = true; }});
     if (taskId == TaskDefine::TeamTaskID) return onTeamBootClicked();
-    if (ConfigManager::getTask(taskId)->diaplayFlyShoes == 1) TaskController::gotoTaskTarget(taskId, true);
+    const auto config = ConfigManager::getTask(taskId);
+    if (config && config->diaplayFlyShoes == 1) TaskController::gotoTaskTarget(taskId, true);
 }
 
 void HudTaskView::onSelectTask(int taskId) {
     _selectedTaskId = taskId;
-    if (const auto record = task::recordOf(taskId)) checkFlyGuideOf(*record);
+    const auto record = task::recordOf(taskId);
+    if (record && !_useFlyShoes) checkFlyGuideOf(*record);
+    if (record) _useFlyShoes = false;
     for (const TaskRowUi& row : _rows) row.hightlight2->setVisible(TraceRows::taskIdOf(row) == taskId);
     const int type = TaskRecords::typeOf(taskId);
     if (type != TaskKind::Main && type != TaskKind::Branch) return;

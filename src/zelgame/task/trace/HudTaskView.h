@@ -62,5 +62,7 @@ private:
     int _selectedTaskId = 0;
     bool _show = true;
     bool _canUseFly = true;
+    /// The next selection comes from a boot tap: the player is already on his way with the boots.
+    bool _useFlyShoes = false;
     HudTaskGuides _guides{*this, _ui};
 };
