@@ -6,6 +6,7 @@
 #include "core/GameMode.h"
 #include "core/managers/TimerManager.h"
 #include "core/mvc/BaseView.h"
+#include "core/ui/UI.h"
 #include "core/utils/Lang.h"
 #include "platform/ui/WidgetManager.h"
 #include "zelgame/drama/DramaController.h"
@@ -34,6 +35,16 @@ GuideModel& model() {
     return GuideController::getModel();
 }
 
+/// A window stands over the HUD, whose buttons the game's own guides point at. The popups that lie between the HUD
+/// and the windows, such as the quick use of a new item, leave its buttons in reach.
+bool isHudCovered() {
+    return std::ranges::any_of(game().ui().getOpenedUIs(), [](const Ptr<BaseView>& view) {
+        const ViewListEntry& entry = view->getUIDefine();
+        return view->isShow() && !entry.allwayAlive && !entry.preservedForCachelimit &&
+               entry.order >= UIDefine::UI_ORDER_WINDOW;
+    });
+}
+
 }  // namespace
 
 GuideController::GuideController()
@@ -53,6 +64,7 @@ void GuideController::addAllGlobalEventHandler() {
     addGlobalEventHandler(&GuideController::onGetNewConsume);
     addGlobalEventHandler<Event::GuideOneStepEnd>(&GuideController::onGuideOneStepEnd);
     addGlobalEventHandler(&GuideController::onWindowClosed);
+    addGlobalEventHandler<Event::UIHide>(&GuideController::onWindowHidden);
     // A story takes the whole screen: the arrows wait for its end rather than point through it.
     addGlobalEventHandler<Event::EnterDrama>([this] { setArrowsAside(true); });
     addGlobalEventHandler<Event::ExitDrama>([this] { setArrowsAside(false); });
@@ -86,6 +98,7 @@ Ptr<zel::Widget> GuideController::doGuide(Ptr<zel::Widget> node, std::optional<i
     _parentUI = parentUI.get();
     const auto action = [this, id, step] { runStepAction(id, step); };
     _stepTarget = nullptr;
+    if (node) fireGlobalEvent(Event::GuideBringIntoView{node});
     if (!node || !node->isVisible()) {
         model().setLastParentNode(nullptr);
         action();
@@ -135,6 +148,10 @@ void GuideController::onWindowClosed(const Event::UIClose& event) {
     stopGuide();
 }
 
+void GuideController::onWindowHidden() {
+    if (!isHudCovered()) startNextLater();
+}
+
 bool GuideController::isAnyGuideUnderWay() const {
     // A guide that closes its windows after its last step holds nobody back, nor one that the player left (another
     // feature put the state off) unless its arrow still stands over a mask: a tap on it takes the guide on.
@@ -155,15 +172,15 @@ void GuideController::startGuide(Ptr<zel::Widget> node, int guideId, int step) {
         return;
     }
     forgetAnnouncement(guideId);
-    if (!isHeldBack(guideId)) {
+    if (!isHeldBack(guideId, node)) {
         doGuide(node, guideId, step);
         return;
     }
     _waiting->hold(start);
 }
 
-bool GuideController::isHeldBack(int guideId) const {
-    return MapTypeUtil::isInDup() || (isAnyGuideUnderWay() && guideId != _runningGuide);
+bool GuideController::isHeldBack(int guideId, Ptr<zel::Widget> node) const {
+    return MapTypeUtil::isInDup() || (isAnyGuideUnderWay() && guideId != _runningGuide) || (node && isHudCovered());
 }
 
 void GuideController::announceGuide(int guideId) {
@@ -201,6 +218,7 @@ void GuideController::startNextLater() {
 void GuideController::startNext() {
     _isNextDue = false;
     if (isAnyGuideUnderWay() || (MapTypeUtil::isInDup() && !_waiting->isEmpty())) return;
+    if (isHudCovered() && _waiting->isNextAtWidget()) return;
     const auto next = _waiting->takeNext();
     if (!next) return TaskController::continueDoTask();
     doGuide(next->node, next->guideId, next->step);

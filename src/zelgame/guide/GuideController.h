@@ -50,10 +50,12 @@ public:
                              Ptr<zel::Widget> bgNode = {}, Ptr<BaseView> parentUI = {},
                              std::optional<std::string> text = {});
     /// Starts a guide that the game offers (a function that opens, a task handed in) once the player is free: while
-    /// another guide runs it waits for that one's end, so that the player follows one guide at a time.
+    /// another guide runs it waits for that one's end, so that the player follows one guide at a time. One that points
+    /// at a button of the HUD also waits for the windows over the HUD to go: its mask would take the taps that close
+    /// them, and its arrow would point through them.
     void startGuide(Ptr<zel::Widget> node, int guideId, int step = 1);
-    /// Whether a start of that guide would wait for the end of another one that runs.
-    bool isHeldBack(int guideId) const;
+    /// Whether a start of that guide, at that widget of the HUD or at none, would wait.
+    bool isHeldBack(int guideId, Ptr<zel::Widget> node = {}) const;
     /// A function that opens with a guide holds the player (the guide state) until what its opening brings has run:
     /// its show, the icon's flight and the HUD's start of the guide at the new button.
     void announceGuide(int guideId);
@@ -111,6 +113,8 @@ private:
     /// A window that closes under the arrow of the step shown last, before the player took it (his death or a story
     /// closes every window), takes with it the only way on: the guide ends, and the next one that waits may start.
     void onWindowClosed(const Event::UIClose& event);
+    /// A guide that waits for the windows over the HUD may start once the last one goes.
+    void onWindowHidden();
     void purgeClearedArrows();
     /// A counting arrow that held the player and went before its count ended lets him go.
     void releaseCountHolder();

@@ -1,10 +1,21 @@
 // What the tutorial reports, and what it is asked to present.
 #pragma once
 
+#include "platform/base/Ptr.h"
+
+namespace zel {
+class Widget;
+}
+
 namespace Event {
 
 /// A guide shows a step.
 struct GuideStart {};
+/// A step is about to point at the widget: the panel that holds it brings it where the player can tap it, as the HUD
+/// unfolds its activity buttons or turns to its function menu.
+struct GuideBringIntoView {
+    Ptr<zel::Widget> target;
+};
 /// A step has been recorded as done: every window that takes part in a guide checks again which step it shows.
 struct GuideNextStep {};
 /// A window's or the HUD's part of a guide is over; the guide ends.

@@ -10,10 +10,18 @@ void GuideQueue::hold(HeldGuide start) {
 }
 
 std::optional<HeldGuide> GuideQueue::takeNext() {
-    while (!_waiting.empty()) {
-        HeldGuide next = std::move(_waiting.front());
-        _waiting.pop_front();
-        if (!next.hasNode || next.node.get()) return next;
-    }
-    return std::nullopt;
+    dropGone();
+    if (_waiting.empty()) return std::nullopt;
+    HeldGuide next = std::move(_waiting.front());
+    _waiting.pop_front();
+    return next;
+}
+
+bool GuideQueue::isNextAtWidget() {
+    dropGone();
+    return !_waiting.empty() && _waiting.front().hasNode;
+}
+
+void GuideQueue::dropGone() {
+    while (!_waiting.empty() && _waiting.front().hasNode && !_waiting.front().node.get()) _waiting.pop_front();
 }

@@ -26,9 +26,14 @@ public:
     void hold(HeldGuide start);
     /// The first that can still start, leaving out those whose widget has gone.
     std::optional<HeldGuide> takeNext();
+    /// Whether the first that can still start points at a widget.
+    bool isNextAtWidget();
     bool isEmpty() const { return _waiting.empty(); }
     void clear() { _waiting.clear(); }
 
 private:
+    /// Those at the front whose widget has gone by their turn.
+    void dropGone();
+
     std::deque<HeldGuide> _waiting;
 };

@@ -14,6 +14,7 @@
 #include "support/Heard.h"
 #include "support/InGame.h"
 #include "support/InWorld.h"
+#include "support/WidgetSearch.h"
 #include "texts/guide.h"
 #include "zelgame/character/CharacterController.h"
 #include "zelgame/character/model/constData/CharacterDefine.h"
@@ -33,7 +34,10 @@
 #include "zelgame/hud/HudDefine.h"
 #include "zelgame/hud/HudEvents.h"
 #include "zelgame/hud/view/skills/HudBottomRightView.h"
+#include "zelgame/hud/view/topRight/HudTopRightView.h"
 #include "zelgame/scene/subcontroller/OnHookController.h"
+#include "zelgame/sociality/view/SocialityView.h"
+#include "zelgame/trump/view/TrumpView.h"
 
 namespace Id = GuideDefine::GUIDE_ID;
 namespace Dir = GuideDefine::GUIDE_ARROW_DIR;
@@ -406,9 +410,12 @@ TEST_F(Guides, GuidesThatStartTogetherRunOneAfterTheOther) {
     EXPECT_EQ(masksShown(), 1) << "the next step's, in the hall";
 
     // A guide that the player leaves with no arrow up, as by tapping a task, lets the last one start, on the button
-    // that the first one had.
+    // that the first one had, once the hall no longer stands over it.
     guide().removeGuideArrow();
     guide().setGuideState(false);
+    advance(0.5s);
+    EXPECT_EQ(masksShown(), 0);
+    game().ui().closeAllTopUIWithoutAllwayAlivie();
     advance(0.5s);
     EXPECT_EQ(shownStep(), (GuideStep{Id::PET_MERGRE, 1}));
     EXPECT_EQ(masksShown(), 1);
@@ -424,6 +431,50 @@ TEST_F(Guides, AReturnToLoginForgetsTheGuidesThatWait) {
     advance(1s);
     EXPECT_FALSE(guide().getGuideState());
     EXPECT_EQ(masksShown(), 0);
+}
+
+TEST_F(Guides, AnOpeningsGuideWaitsForTheWindowsOverTheHudAndThenPointsAtItsButton) {
+    MainPlayData::get().level = ConfigManager::getFunctionOpenCfg(FuncId::Dup_Stress)->open_level;
+    open<SocialityView>();
+    open<TrumpView>();
+    openTogether({FuncId::Dup_Stress});
+    advance(3s);
+    // No mask lies over the windows, so their close buttons take taps.
+    EXPECT_EQ(masksShown(), 0);
+    EXPECT_EQ(WidgetSearch::findObstacle(*view<TrumpView>().getCloseButton(),
+                                         view<TrumpView>().getCloseButton()->getScreenCenter()),
+              std::nullopt);
+    EXPECT_TRUE(guide().getGuideState()) << "the opening holds the player meanwhile";
+
+    close<TrumpView>();
+    advance(0.5s);
+    EXPECT_EQ(masksShown(), 0) << "the chat window still stands over the HUD";
+    close<SocialityView>();
+    advance(0.5s);
+    EXPECT_EQ(shownStep(), (GuideStep{Id::PRIVATE_BOSS_GUIDE, 1}));
+    EXPECT_TRUE(guideArrowPointsAt("btnBoss"));
+    auto& copy = widget("guideBtn");
+    EXPECT_EQ(WidgetSearch::findObstacle(copy, copy.getScreenCenter()), std::nullopt);
+}
+
+TEST_F(Guides, AGuideWhoseTurnComesWhileTheActivityButtonsAreFoldedUnfoldsThem) {
+    MainPlayData::get().level = ConfigManager::getFunctionOpenCfg(FuncId::Dup_Stress)->open_level;
+    // Each opening's show comes first; the second guide then waits for the first one's end.
+    for (const int function : {FuncId::Trump, FuncId::Dup_Stress}) {
+        openTogether({function});
+        advance(4s);
+    }
+    ASSERT_EQ(shownStep(), (GuideStep{Id::TRUMP_SPACE_GUIDE, 1}));
+    game().ui().getOpenedUI<HudTopRightView>()->hideAllButton();
+    advance(1s);
+
+    guide().onGuideOneStepEnd();
+    advance(0.5s);
+    EXPECT_EQ(shownStep(), (GuideStep{Id::PRIVATE_BOSS_GUIDE, 1}));
+    auto& copy = widget("guideBtn");
+    EXPECT_EQ(WidgetSearch::findObstacle(copy, copy.getScreenCenter()), std::nullopt);
+    EXPECT_EQ(copy.getScreenCenter(), guide().getCurrentArrow()->getTarget()->getScreenCenter())
+        << "over its button, back in its line";
 }
 
 TEST_F(GuidesAndStories, AnArrowStandsAsideWhileAStoryPlaysAndComesBackAtItsTargetsPlace) {

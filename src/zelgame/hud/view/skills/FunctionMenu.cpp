@@ -87,6 +87,10 @@ FunctionMenu::FunctionMenu(const layout::Hudbottomright& ui)
     addGlobalEventHandler<Event::LoveEnterIconRed, Event::FuncOpenOpenedListInit>(&FunctionMenu::refreshLoveBtn);
     addGlobalEventHandler<Event::BagAdd, Event::BagDel, Event::BAG_INIT>(&FunctionMenu::refreshBagFull);
     addGlobalEventHandler<Event::GuildWareHouseCapacityChange>(&FunctionMenu::refreshGuildFull);
+    // A guide that waited its turn finds the skills shown as often as the menu.
+    addGlobalEventHandler<Event::GuideBringIntoView>([this](const auto& event) {
+        if (event.target->isDescendantOf(*_ui.btns)) turnToMenu();
+    });
 }
 
 void FunctionMenu::bindButtons() {
@@ -179,15 +183,20 @@ void FunctionMenu::onFuncOpenEnd(int funcId, int btnId) {
     if (funcId == FuncId::Forge_Strength && BagModel::get().getPlayerEquipOnBody().empty()) return;
     const auto button = _ui.btns->getDirectChild(row->btnName);
     if (row->viewName != MENU_VIEW || !button) return;
-    if (MainPlayData::get().level > 1) turnTo(HudDefine::ShowMenuIcon);
+    turnToMenu();
     guideTo(button, funcId);
+}
+
+void FunctionMenu::turnToMenu() {
+    // A newcomer's first opening leaves the skills in view.
+    if (MainPlayData::get().level > 1) turnTo(HudDefine::ShowMenuIcon);
 }
 
 void FunctionMenu::guideTo(Ptr<zel::Widget> button, int funcId) {
     GuideController& guide = GuideController::get();
     if (const int guideId = ButtonSlots::guideOf(funcId); guideId != 0) {
         // A guide that waits for another's end leaves that one's arrow be.
-        if (_lastGuideBtn && !guide.isHeldBack(guideId)) guide.removeGuideArrowOf(_lastGuideBtn);
+        if (_lastGuideBtn && !guide.isHeldBack(guideId, button)) guide.removeGuideArrowOf(_lastGuideBtn);
         _lastGuideBtn = button;
         if (ConfigManager::getFunctionOpenCfg(funcId)->guide_id.size() >= STEP_ENDING_GUIDE)
             return fireGlobalEvent(Event::GuideOneStepEnd{});

@@ -30,6 +30,7 @@ private:
     void onFuncOpenFlyIcon(const Event::FuncOpenFlyIcon& event);
     void onFuncOpenEnd(int funcId, int btnId);
     void guideTo(Ptr<zel::Widget> button, int funcId);
+    void turnToMenu();
     static void openPets();
 
     const layout::Hudbottomright& _ui;

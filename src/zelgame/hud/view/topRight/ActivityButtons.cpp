@@ -18,6 +18,7 @@
 #include "zelgame/funcOpen/view/FuncOpenTargets.h"
 #include "zelgame/global/CommonUI.h"
 #include "zelgame/guide/GuideController.h"
+#include "zelgame/guide/GuideEvents.h"
 #include "zelgame/hud/HudButtonOrder.h"
 #include "zelgame/hud/HudEvents.h"
 #include "zelgame/hud/model/HudRules.h"
@@ -85,6 +86,10 @@ ActivityButtons::ActivityButtons(const layout::Hudtopright& ui)
         [this](const auto& event) { onFuncOpenFlyIconEnd(event.funcId, event.btnId); });
     addGlobalEventHandler<Event::RefreshTopRightActivityBtnShow>([this](const auto& event) {
         if (event.show != _ui.btns->isVisible()) changeBtnsVisible();
+    });
+    // Folded, or on the way in or out, a button stands away from its place, where the guide's copy of it would go.
+    addGlobalEventHandler<Event::GuideBringIntoView>([this](const auto& event) {
+        if (event.target->isDescendantOf(*_ui.btns)) resetBtnState();
     });
 }
 
@@ -283,7 +288,7 @@ void ActivityButtons::onFuncOpenFlyIconEnd(int funcId, int btnId) {
     if (row->viewName != ACTIVITY_VIEW || !target || guideId == 0) return;
     GuideController& guide = GuideController::get();
     // A guide that waits for another's end leaves that one's arrow be.
-    if (_lastGuideBtn && !guide.isHeldBack(guideId)) guide.removeGuideArrowOf(_lastGuideBtn);
+    if (_lastGuideBtn && !guide.isHeldBack(guideId, target)) guide.removeGuideArrowOf(_lastGuideBtn);
     _lastGuideBtn = target;
     guide.startGuide(target, guideId);
 }
