@@ -8,6 +8,7 @@
 #include "protocol/CharacterProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/TaskProtocol.h"
+#include "protocol/TrumpProtocol.h"
 #include "schema/drama.h"
 #include "schema/function_open.h"
 #include "support/GuideArrows.h"
@@ -475,6 +476,24 @@ TEST_F(Guides, AGuideWhoseTurnComesWhileTheActivityButtonsAreFoldedUnfoldsThem) 
     EXPECT_EQ(WidgetSearch::findObstacle(copy, copy.getScreenCenter()), std::nullopt);
     EXPECT_EQ(copy.getScreenCenter(), guide().getCurrentArrow()->getTarget()->getScreenCenter())
         << "over its button, back in its line";
+}
+
+TEST_F(Guides, TheTreasureGuideShowsTheWaysOfExperienceThroughAHoleAndThenPointsAtTheLevelUp) {
+    receive(SC_TRUMP_INFO{.level = 1, .exp = 0, .fight = 100});
+    guide().doGuide(nullptr, Id::TRUMP_SPACE_GUIDE);
+    advance(0.5s);
+    ASSERT_TRUE(isOpen<TrumpView>());
+    EXPECT_EQ(shownStep(), (GuideStep{Id::TRUMP_SPACE_GUIDE, 2}));
+    // The list stands in view with the rows that came after the window showed, and the bubble beside it.
+    EXPECT_TRUE(isVisible("ways/0/btnGo"));
+    auto& bubble = widget("arrowHead");
+    EXPECT_EQ(WidgetSearch::findObstacle(bubble, bubble.getScreenCenter()), std::nullopt);
+    inspect<TrumpView>("ways-guide");
+
+    // A look: a tap anywhere passes it.
+    tap({640, 40});
+    advance(0.5s);
+    EXPECT_TRUE(guideArrowPointsAt("btnLvUp"));
 }
 
 TEST_F(GuidesAndStories, AnArrowStandsAsideWhileAStoryPlaysAndComesBackAtItsTargetsPlace) {

@@ -47,7 +47,9 @@ void TrumpView::bindAllEvents() {
 void TrumpView::onCreate() {
     // The treasure guide: where the experience comes from, the level-up, and the close button once it has risen.
     using GuideDefine::GUIDE_ID::TRUMP_SPACE_GUIDE;
-    followGuide(*this, _ui.ways, {TRUMP_SPACE_GUIDE, 1});
+    // The look at the ways points at a plain widget over the list, which stays in view through the hole with the
+    // rows that come after the window shows.
+    followGuide(*this, _ui.waysGuide, {TRUMP_SPACE_GUIDE, 1}, {.hole = _ui.ways});
     followGuide(*this, _ui.treasure.btnLvUp, {TRUMP_SPACE_GUIDE, 2});
     followGuide(*this, getCloseButton(), {TRUMP_SPACE_GUIDE, 3});
 }
