@@ -124,6 +124,18 @@ TEST_F(Trace, ACountingArrowTakenAwayBeforeItsEndLetsThePlayerGo) {
     EXPECT_TRUE(guide.checkGuideById(GuideDefine::GUIDE_ID::TRUMP_SPACE_GUIDE, 2));
 }
 
+TEST_F(Trace, ATapOnTheTeamTabTakesTheCountingArrowAway) {
+    receive(SC_TASK_INFO{.accept_tasks = {ring(20003, 0, 0), ring(30001, 0, 0)}});
+    fireGlobalEvent(Event::showDoBranchTaskGuide{.flag = true});
+    advance(1s);
+    ASSERT_TRUE(isVisible("guideNode/guideArrows"));
+    click("scTeam");
+    EXPECT_FALSE(isVisible("guideNode/guideArrows"));
+    EXPECT_FALSE(GuideController::get().getGuideState());
+    advance(5s);
+    EXPECT_NE(TaskController::getModel().autoDo.curTaskId, 30001) << "nothing counted to its end";
+}
+
 TEST_F(Trace, AStepWhoseWindowRefusesToOpenWaitsUntilThePlayerTapsATask) {
     namespace Id = GuideDefine::GUIDE_ID;
     GuideController& guide = GuideController::get();

@@ -252,6 +252,7 @@ void HudTaskView::updateBtnSelect(Page page) {
 }
 
 void HudTaskView::onTeamTabClicked() {
+    _guides.removeBranchTaskArrow();
     if (!FuncOpenController::get().isFuncOpen(FuncId::Team, true)) return changePanel(_curPanel);
     auto& team = TeamController::get();
     if (!team.isHasTeam()) {
