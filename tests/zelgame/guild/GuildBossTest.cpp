@@ -3,6 +3,7 @@
 #include "platform/ui/scroll/ListView.h"
 #include "protocol/GuildProtocol.h"
 #include "protocol/PlayHallProtocol.h"
+#include "protocol/TaskProtocol.h"
 #include "texts/common.h"
 #include "texts/guild.h"
 #include "zelgame/guild/GuildFixture.h"
@@ -303,6 +304,22 @@ TEST_F(GuildBossWindowsAtTheTowersLevel, TheBossTraceGoesBackToTheBossTabWhenThe
     receive(SC_ACTIVITY_DATA{.list = {{.id = TOWER, .state = 1}, {.id = 107, .state = 2}}});
     step();
     EXPECT_FALSE(isVisible("wtBonfire")) << "the bonfire is lit only while the boss's activity runs";
+}
+
+TEST_F(GuildBossWindows, ABossTraceAwayFromTheHomeGivesTheSlotBackToTheTasksWhenTheFightEnds) {
+    join(2);
+    receive(SC_TASK_INFO{.accept_tasks = {{.task_id = 20003}}});
+    step();
+    ASSERT_TRUE(game().ui().isOpened("HudTaskView"));
+    // The answer to a summon made on the home comes when the player stands outside it.
+    receive(SC_GUILD_BOSS_SUMMON{.code = 0});
+    step();
+    ASSERT_TRUE(isOpen<GuildBossTask>());
+
+    receive(SC_GUILD_BOSS_PANEL{.cur_boss_tid = FIRST_BOSS, .summon_state = 2, .is_fight_over = 1});
+    step();
+    EXPECT_FALSE(isOpen<GuildBossTask>());
+    EXPECT_TRUE(game().ui().isOpened("HudTaskView"));
 }
 
 TEST_F(GuildBossWindows, TheGuideArrowsOfTheFirstTwoEntriesGoAfterTwoSeconds) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/GameMode.h"
 #include "core/base/EventBus.h"
+#include "core/ui/UI.h"
 #include "zelgame/guild/GuildEvents.h"
 #include "zelgame/hud/HudController.h"
 #include "zelgame/playhall/PlayHallController.h"
@@ -40,8 +42,12 @@ void GuildBoss::initGuildBossPanelInfo(const GuildBossPanel& panel, bool isFight
         bossTid = 0;
         const bool isActivityOn =
             PlayHallController::getModel().checkIsActivityIng(PlayHallDefine::ActivityIdList::GuildBoss);
-        if (MapTypeUtil::isInGuildHome() && !isActivityOn && panel.summon_state == NOT_SUMMONED) {
-            HudController::get().showTraceView("GuildTask");
+        if (MapTypeUtil::isInGuildHome()) {
+            if (!isActivityOn && panel.summon_state == NOT_SUMMONED) HudController::get().showTraceView("GuildTask");
+        } else if (game().ui().isOpened("GuildBossTask")) {
+            // A summon away from the home put the boss's trace into the slot; with its fight over, the map's own
+            // trace comes back.
+            HudController::get().refreshTraceView();
         }
     }
     fireGlobalEvent(Event::GuildBossInfoChange{});
