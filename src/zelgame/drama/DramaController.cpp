@@ -46,6 +46,10 @@ void DramaController::addAllGlobalEventHandler() {
 
 // Queries and switches.
 
+bool DramaController::isStoryUnderWay() const {
+    return _isInDrama || getModel().isAnyGroupRunning();
+}
+
 bool DramaController::hasBeginDramaForDup(int dupId) const {
     return getModel().getBeginDramaByDupId(dupId).has_value();
 }

@@ -28,6 +28,8 @@ public:
 
     bool isInDrama() const { return _isInDrama; }
     void setIsInDrama(bool isIn) { _isInDrama = isIn; }
+    /// A story plays, or has begun and waits for its dungeon's map before it shows: it has hidden the HUD already.
+    bool isStoryUnderWay() const;
     bool hasBeginDramaForDup(int dupId) const;
     bool hasDramaForDup(int dupId) const;
     bool hasCreatePlayerDrama() const;

@@ -103,7 +103,7 @@ void HudController::onEnterGameEnd() {
 void HudController::onLoadGameSceneComplete() {
     if (!std::exchange(_reconnectState, false)) return;
     UI& ui = game().ui();
-    if (ui.getHideHudOpenUICount() > 0 || ui.isOpened<HudView>() || DramaController::get().isInDrama()) return;
+    if (ui.getHideHudOpenUICount() > 0 || ui.isOpened<HudView>() || DramaController::get().isStoryUnderWay()) return;
     ui.show(viewName<HudView>());
 }
 

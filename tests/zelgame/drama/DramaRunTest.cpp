@@ -20,6 +20,7 @@
 #include "zelgame/dramaDialog/view/DramaDialogView.h"
 #include "zelgame/dramaDialog/view/DramaStoryView.h"
 #include "zelgame/dup/DupEvents.h"
+#include "zelgame/hud/HudController.h"
 #include "zelgame/minimap/view/MiniMapView.h"
 
 namespace {
@@ -100,6 +101,18 @@ TEST_F(Stories, AConversationRunsBetweenTheEnteringAndTheLeavingStep) {
     EXPECT_EQ(sent<CS_DUP_TYRO_STORY_END>().size(), 1U);
     EXPECT_FALSE(DramaController::get().isInDrama());
     EXPECT_TRUE(game().ui().isOpened("HudView"));
+}
+
+TEST_F(Stories, AReconnectionWhileADungeonsSceneWaitsForItsMapLeavesTheHudHidden) {
+    constexpr int GORGE = 999;
+    fireGlobalEvent(Event::EnterDup{GORGE});
+    step();
+    ASSERT_FALSE(game().ui().isOpened("HudView"));
+    ASSERT_FALSE(DramaController::get().isInDrama()) << "the scene waits for the dungeon's map";
+    HudController::get().reconnect();
+    fireGlobalEvent(Event::LoadGameSceneComplete{});
+    step();
+    EXPECT_FALSE(game().ui().isOpened("HudView"));
 }
 
 TEST_F(Stories, ASkipEndsTheGroupAsItsLeavingStepWould) {

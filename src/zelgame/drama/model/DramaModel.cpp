@@ -62,6 +62,10 @@ void DramaModel::stopAllSilently() {
     for (const auto& group : _groups) group->stop(true);
 }
 
+bool DramaModel::isAnyGroupRunning() const {
+    return std::ranges::any_of(_groups, [](const auto& group) { return group->isRunning(); });
+}
+
 bool DramaModel::hasDramaByDupId(int dupId) const {
     return _byDup.contains(dupId);
 }

@@ -44,6 +44,7 @@ public:
     bool isDramaDisabled() const { return _isDisabled; }
 
     bool hasDramaByDupId(int dupId) const;
+    bool isAnyGroupRunning() const;
     std::optional<DramaPair> getBeginDramaByDupId(int dupId) const;
     /// Nothing rather than an empty list.
     std::optional<DramaPairs> getKillMonsterDramaListByDupId(int dupId) const;
