@@ -3,6 +3,7 @@
 #include "core/GameMode.h"
 #include "core/ui/UI.h"
 #include "live/support/Playing.h"
+#include "support/GuideArrows.h"
 #include "zelgame/bossFamily/view/BossFamilyMainView.h"
 #include "zelgame/bossFamily/view/BossFamilyView.h"
 #include "zelgame/dup/DupDefine.h"
@@ -39,8 +40,11 @@
 #include "zelgame/petPVP/view/PetPVPResultViews.h"
 #include "zelgame/playhall/view/DailyTabView.h"
 #include "zelgame/playhall/view/PlayHallView.h"
+#include "zelgame/sociality/SocialityController.h"
+#include "zelgame/sociality/view/SocialityView.h"
 #include "zelgame/task/TaskController.h"
 #include "zelgame/tip/view/rewards/GetItemView.h"
+#include "zelgame/trump/view/TrumpView.h"
 
 namespace {
 
@@ -139,6 +143,37 @@ TEST_F(ModeGuides, TheTowerGuideFightsTheFirstFloorAndEndsBackOnTheOpenMap) {
     click("btnLeave2");
     advanceUntil([] { return DupMainController::getModel().getEnterDupId() == 0; });
     advanceUntil([] { return !guide().getGuideState(); });
+}
+
+TEST_F(ModeGuides, AnOpeningsGuideWaitsForTheChatToCloseAndThenPointsAtItsButton) {
+    constexpr int BOSS_LEVEL = 33;
+    standBelow(BOSS_LEVEL);
+    SocialityController::get().openEnter();
+    advance(0.5s);
+    gm(fmt::format("level {}", BOSS_LEVEL));
+    advanceUntil([this] { return isOpen<FuncOpenView>(); });
+    advanceUntil([this] { return !isOpen<FuncOpenView>(); });
+    advance(2s);
+    EXPECT_FALSE(isVisible("guideBtn")) << "no mask lies over the chat";
+    click("btnShrink");
+    advanceUntil([this] { return !isOpen<SocialityView>(); });
+    tapArrow();
+    advanceUntil([this] { return game().ui().isOpened("StressDupView") && isVisible("guideBtn"); });
+    EXPECT_TRUE(guide().checkGuideById(Id::PRIVATE_BOSS_GUIDE, 1));
+}
+
+TEST_F(ModeGuides, TheTreasureGuideShowsTheWaysThroughAHoleAndGoesOnToTheLevelUp) {
+    constexpr int TREASURE_LEVEL = 31;
+    standBelow(TREASURE_LEVEL);
+    gm(fmt::format("level {}", TREASURE_LEVEL));
+    tapArrow();
+    advanceUntil([this] { return isOpen<TrumpView>() && isVisible("guideBtn"); });
+    EXPECT_TRUE(guide().checkGuideById(Id::TRUMP_SPACE_GUIDE, 1));
+    EXPECT_TRUE(isVisible("ways/0/btnGo")) << "the list shows with its rows";
+    inspect<TrumpView>("ways-guide");
+    // A look, which any tap passes.
+    tap({640, 40});
+    advanceUntil([] { return guideArrowPointsAt("btnLvUp"); });
 }
 
 TEST_F(ModeGuides, TheBossChallengeGuideFightsTheFirstBossAndEndsOnTheResultsCloseButton) {
