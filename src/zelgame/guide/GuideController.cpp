@@ -177,6 +177,11 @@ void GuideController::startGuide(Ptr<zel::Widget> node, int guideId, int step) {
         return;
     }
     _waiting->hold(start);
+    // It starts once the windows go: the player stands for it meanwhile, as he does for an opening's show.
+    if (node && isHudCovered() && !getGuideState()) {
+        stopRunTask();
+        _isHeldForAnnounced = true;
+    }
 }
 
 bool GuideController::isHeldBack(int guideId, Ptr<zel::Widget> node) const {
@@ -220,8 +225,10 @@ void GuideController::startNext() {
     if (isAnyGuideUnderWay() || (MapTypeUtil::isInDup() && !_waiting->isEmpty())) return;
     if (isHudCovered() && _waiting->isNextAtWidget()) return;
     const auto next = _waiting->takeNext();
-    if (!next) return TaskController::continueDoTask();
-    doGuide(next->node, next->guideId, next->step);
+    if (next) return static_cast<void>(doGuide(next->node, next->guideId, next->step));
+    // The widget of the one that waited has gone: nothing holds the player any longer.
+    if (_isHeldForAnnounced && _announced.empty()) setGuideState(false);
+    TaskController::continueDoTask();
 }
 
 bool GuideController::checkGuideById(int guideId, int step) const {

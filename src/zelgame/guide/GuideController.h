@@ -138,7 +138,8 @@ private:
     bool _isNextDue = false;
     /// The guides that openings announced and that have not started yet.
     std::vector<int> _announced;
-    /// The announcements put the guide state on, and nothing has taken it over since.
+    /// The announcements, or a guide that waits for the windows over the HUD, put the guide state on, and nothing has
+    /// taken it over since.
     bool _isHeldForAnnounced = false;
     std::vector<std::unique_ptr<GuideArrowView>> _arrows;
     /// The counting arrow made while the player stood for it, until its count ends or a guide takes him over.
