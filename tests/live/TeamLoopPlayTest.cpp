@@ -108,6 +108,21 @@ TEST_F(TeamLoopPlay, ALeadersBossCountsTheRingForTheTeamAndItsFirstRingEndsInALu
     advanceUntil([&] { return MainPlayData::get().getCopper() == copper + 2 * drawn; });
 }
 
+TEST_F(TeamLoopPlay, OneWithoutATeamWhoTakesTheLoopIsShownTheTeamHall) {
+    gm("level 30");
+    advanceUntil([] { return tasks().isNeedAccept(TEAM_LOOP); });
+    settle();
+    TaskController::gotoTaskTarget(TEAM_LOOP);
+    advanceUntil([this] { return isOpen<TaskAcceptView>(); });
+    click("btn_ok");
+    advanceUntil([] { return tasks().getAcceptTask(TEAM_LOOP) && !tasks().isNeedAccept(TEAM_LOOP); });
+    // Its ring needs a team, which the hall offers, rather than the stones that only a leader may touch.
+    advance(2s);
+    if (!game().ui().isOpened("TeamFramUI")) TaskController::doTeamTask();
+    advanceUntil([] { return game().ui().isOpened("TeamFramUI"); });
+    EXPECT_FALSE(TeamController::getModel().isHasTeam());
+}
+
 /// The fifth ring of a loop pays the award of its section of five with its own; the fourth pays its own alone.
 TEST_F(TeamLoopPlay, ARingThatEndsASectionOfFivePaysTheSectionsAwardToo) {
     constexpr int GUILD_LOOP = 41001;

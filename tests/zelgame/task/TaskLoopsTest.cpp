@@ -124,6 +124,24 @@ TEST_F(TaskLoops, WithoutATeamTheTeamLoopSendsThePlayerToTheTeamHall) {
     EXPECT_EQ(started.size(), 1U);
     EXPECT_FALSE(isVisible("taskPanel_5/btnFly"));
     EXPECT_FALSE(isVisible("taskPanel_5/awardImg"));
+
+    // A ring of the server's goes to the hall as well, rather than to the stones that only a leader may touch.
+    game().ui().closeAllTopUIWithoutAllwayAlivie();
+    step();
+    receive(SC_TASK_INFO{.accept_tasks = {{.task_id = TaskDefine::TeamTaskID,
+                                           .cycle = 1,
+                                           .total_cycle = 20,
+                                           .level = 15,
+                                           .content = {{.event = TaskTarget::KillTeamMonster,
+                                                        .id = 2090,
+                                                        .map_id = FIELD,
+                                                        .xpos = 600,
+                                                        .ypos = 600,
+                                                        .value = 1}}}}});
+    click("taskPanel_5/title");
+    EXPECT_EQ(started.size(), 2U);
+    advance(1s);
+    EXPECT_FALSE(hero().isMoveState());
 }
 
 TEST_F(TaskLoops, TheLuckyDrawSettlesOnTheServersNumberAndEndsTheEvent) {

@@ -114,6 +114,9 @@ void TaskBosses::attackTeamBoss(const BaseSo& boss) {
 
 void TaskBosses::doCallTeamBoss(const TaskContentEntry& target, bool isForced) {
     auto& team = TeamController::get();
+    // The ring is a team's: one without a team is shown the hall where he finds one, as the loop's own record shows
+    // it, rather than sent to the stones that only a leader may touch.
+    if (!team.isHasTeam()) return showTeamTask();
     const bool isLeader = team.isSelfLeader();
     if (isLeader && team.isFreedomTeam()) team.reqTeamTevieMission(TeamDefine::TabID::LOOK);
     if (isLeader) team.reqChangeTeamState(1);
