@@ -29,6 +29,14 @@ protected:
     void setContribution(const std::string& playerId, std::int64_t contribution) {
         guild().member(playerId)->donate_contribution = contribution;
     }
+    /// The player joins guild 1 as its officer beside a mate whose contribution lets him be given an item.
+    void becomeOfficerBeside(const std::string& mateId) {
+        gm("level 30");
+        gm("guildjoin 1 1");
+        advanceUntil([this] { return model().getHasGuild(); });
+        setContribution(mateId, 5000);
+        gm("guildjoin 1 1");
+    }
     void openWarehouse() {
         GuildController::get().openEnter();
         advance(0.5s);
@@ -42,11 +50,7 @@ TEST_F(GuildWarehousePlay, AnOfficerHandsAnItemToAMateAndTheLogNamesIt) {
     RawPlayer mate(server, "仓库帮众");
     mate.gm("guildjoin 1 5");
     advance(0.3s);
-    gm("level 30");
-    gm("guildjoin 1 1");
-    advanceUntil([this] { return model().getHasGuild(); });
-    setContribution(mate.id(), 5000);
-    gm("guildjoin 1 1");
+    becomeOfficerBeside(mate.id());
     gm("guildware 2070001 3");
     openWarehouse();
     inspect<GuildWareHouse>("officer-live");
@@ -83,11 +87,7 @@ TEST_F(GuildWarehousePlay, AHandedOutPieceKeepsItsAttributes) {
     RawPlayer mate(server, "仓库帮众");
     mate.gm("guildjoin 1 5");
     advance(0.3s);
-    gm("level 30");
-    gm("guildjoin 1 1");
-    advanceUntil([this] { return model().getHasGuild(); });
-    setContribution(mate.id(), 5000);
-    gm("guildjoin 1 1");
+    becomeOfficerBeside(mate.id());
     gm("guildware 26010004 1");
     advanceUntil([this] { return !guild().warehouse.empty(); });
     EXPECT_FALSE(guild().warehouse.front().award.attr_list.empty()) << "the piece is made as it comes";
@@ -117,11 +117,7 @@ TEST_F(GuildWarehousePlay, APieceHandedToAnAbsentMateKeepsItsAttributesThroughTh
         mateId = mate.id();
         advance(0.3s);
     }
-    gm("level 30");
-    gm("guildjoin 1 1");
-    advanceUntil([this] { return model().getHasGuild(); });
-    setContribution(mateId, 5000);
-    gm("guildjoin 1 1");
+    becomeOfficerBeside(mateId);
     gm("guildware 26010004 1");
     advanceUntil([this] { return !guild().warehouse.empty(); });
     guild().warehouse.front().award.attr_list = held;
