@@ -41,8 +41,9 @@ TEST(SkillGridRules, ScrollingToACellShowsItsWholeRowAndTheFirstRowsHeader) {
                 areaInset + SkillGridRules::cellCentre(position, content - 2 * areaInset, GridKind::Manual).y;
             EXPECT_LE(centre + cellHalf, top) << skills << " skills, at " << position;
             EXPECT_GE(centre - cellHalf, top - view) << skills << " skills, at " << position;
-            if (position <= SkillGridRules::CELLS_PER_ROW)
+            if (position <= SkillGridRules::CELLS_PER_ROW) {
                 EXPECT_LE(content + SkillGridRules::GROUP_HEADER, top) << "the header of " << skills << " skills";
+            }
         }
     }
 }
