@@ -10,6 +10,8 @@
 #include "zelgame/cyclePayFeedback/CyclePayFeedbackController.h"
 #include "zelgame/cyclePayFeedback/model/CyclePayFeedbackModel.h"
 #include "zelgame/cyclePayFeedback/view/CyclePayFeedbackView.h"
+#include "zelgame/global/MainPlayData.h"
+#include "zelgame/loopactivity/LoopActivityController.h"
 #include "zelgame/payfeedback/PayFeedbackController.h"
 #include "zelgame/payfeedback/model/PayFeedbackModel.h"
 #include "zelgame/payfeedback/view/AccPayFeedbackView.h"
@@ -22,6 +24,8 @@
 namespace {
 
 constexpr int PAID_BOOK = 1140001;
+/// The first row of the cycle's first day, which asks for 60 gold.
+constexpr int FIRST_DAY_ROW = 101;
 
 class PayFeedbackPlay : public AgainstServer {
 protected:
@@ -52,6 +56,14 @@ protected:
             return;
         }
         FAIL() << "the recharge folder has no recharge feedback button";
+    }
+
+    /// Asks for the first reward of each tab, as a stale client would, and lets the server answer.
+    void claimEveryFirstRow() {
+        PayFeedbackController::get().csCyclePayFeedbackAward(1);
+        CyclePayFeedbackController::get().requsetGetAward(FIRST_DAY_ROW);
+        WelfareController::get().requsetCyclePaySign(1);
+        advance(1s);
     }
 
     /// Claims the first row of the page shown and waits for its rewards.
@@ -101,6 +113,31 @@ TEST_F(PayFeedbackPlay, APaymentIsClaimedOnEachOfTheThreeTabs) {
     advanceUntil([] { return WelfareController::getModel().getNDaysPayData().payAccDay == 2; });
     EXPECT_EQ(PayFeedbackController::getModel().getAPRTodayMyPayNum(), 60);
     EXPECT_EQ(CyclePayFeedbackController::getModel().getTotalCharge(), 360);
+}
+
+// Each rebate counts a payment and pays a claim only while its kind of the cycle is open: not after the cycle's end,
+// though today's pay stays reached until midnight, and not in a cycle that runs none of the three.
+TEST_F(PayFeedbackPlay, NoRebateCountsAPaymentOrPaysAClaimOutsideItsKindOfTheCycle) {
+    gm("pay 300");
+    advanceUntil([] { return PayFeedbackController::getModel().getAPRTodayMyPayNum() == 300; });
+    gm("cycleend");
+    advanceUntil([] { return !PayFeedbackController::get().isOpen(); });
+    const auto books = held(PAID_BOOK);
+    claimEveryFirstRow();
+    EXPECT_EQ(held(PAID_BOOK), books) << "the cycle has ended";
+    EXPECT_NE(PayFeedbackController::getModel().getAPRAwardState(1), AwardClaimState::AlreadyGot);
+
+    gm("cycle 2");
+    advanceUntil([] { return LoopActivityController::get().getLoopNum() == 2; });
+    const auto gold = MainPlayData::get().getGold();
+    gm("pay 60");
+    advanceUntil([&] { return MainPlayData::get().getGold() > gold; });
+    advance(0.5s);
+    EXPECT_EQ(PayFeedbackController::getModel().getAPRTodayMyPayNum(), 300);
+    EXPECT_EQ(WelfareController::getModel().getNDaysPayData().payAccDay, 0);
+    EXPECT_EQ(CyclePayFeedbackController::getModel().getTotalCharge(), 0);
+    claimEveryFirstRow();
+    EXPECT_EQ(held(PAID_BOOK), books) << "this cycle runs none of the rebates";
 }
 
 }  // namespace

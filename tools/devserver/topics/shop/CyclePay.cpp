@@ -16,6 +16,7 @@
 #include "platform/base/Numbers.h"
 #include "zelgame/bag/model/constData/GetWaySources.h"
 #include "zelgame/common/AwardClaim.h"
+#include "zelgame/loopactivity/model/constData/LoopActivityDefine.h"
 
 namespace dev {
 namespace {
@@ -30,6 +31,11 @@ constexpr const char* LAST_PAID_KEY = "cyclepay/lastpaid";
 constexpr const char* TODAY_CLAIM = "today";
 constexpr const char* DAY_CLAIM = "day";
 constexpr const char* DAYS_CLAIM = "days";
+
+/// The kinds of the cycle that each rebate runs under: it counts payments and takes claims only while its kind is open.
+constexpr int TODAY_KIND = LoopActivityDefine::TypeAccPay;
+constexpr int TOTAL_KIND = LoopActivityDefine::TypeAccPayFeedback;
+constexpr int PAID_DAYS_KIND = LoopActivityDefine::TypeNDaysPay;
 
 int stateOf(bool isClaimed, bool isReached) {
     return isClaimed ? AwardClaimState::AlreadyGot : isReached ? AwardClaimState::CanGet : AwardClaimState::CanNotGet;
@@ -100,6 +106,10 @@ CyclePay::Progress CyclePay::progressOf(Character& character) {
             .paidDays = static_cast<int>(character.number(PAID_DAYS_KEY))};
 }
 
+bool CyclePay::isKindOpen(int kind) const {
+    return _server.topic<Cycles>().isKindOpen(kind);
+}
+
 int CyclePay::cycleDay() const {
     const auto cycle = _server.topic<Cycles>().running();
     if (!cycle) return 0;
@@ -153,15 +163,15 @@ void CyclePay::tellEveryone() {
     for (const Ptr<Session>& player : _server.players()) onEntry(*player);
 }
 
-// A payment counts only while a cycle runs; the first of a day adds a paid day.
+// A payment counts for each rebate whose kind the running cycle has open; the first of a day adds a paid day.
 void CyclePay::onPaid(Character& character, Ptr<Session> session, const PayGoodsRecord& goods) {
     if (!_server.topic<Cycles>().running()) return;
     const std::int64_t gold = goods.gold;
     progressOf(character);
-    character.number(TODAY_KEY) += gold;
-    character.number(TOTAL_KEY) += gold;
+    if (isKindOpen(TODAY_KIND)) character.number(TODAY_KEY) += gold;
+    if (isKindOpen(TOTAL_KIND)) character.number(TOTAL_KEY) += gold;
     const std::int64_t today = _server.topic<Days>().today();
-    if (character.number(LAST_PAID_KEY) != today) {
+    if (isKindOpen(PAID_DAYS_KIND) && character.number(LAST_PAID_KEY) != today) {
         character.number(LAST_PAID_KEY) = today;
         ++character.number(PAID_DAYS_KEY);
     }
@@ -172,7 +182,7 @@ void CyclePay::onTodayClaim(Session& session, const CS_CYCLE_PAY_FEEDBACK_AWARD&
     Character& character = *session.character;
     const auto rows = today(character).rows;
     const auto row = std::ranges::find(rows, request.id, &AccPayRebateRow::id);
-    if (row == rows.end() || row->state != AwardClaimState::CanGet) {
+    if (!isKindOpen(TODAY_KIND) || row == rows.end() || row->state != AwardClaimState::CanGet) {
         return session.send(SC_CYCLE_PAY_FEEDBACK_AWARD{.id = request.id, .result = 1});
     }
     markClaimed(character, TODAY_CLAIM, row->id);
@@ -184,7 +194,7 @@ void CyclePay::onDayClaim(Session& session, const CS_CYCLE_ACC_PAY_FEEDBACK& req
     Character& character = *session.character;
     const auto rows = days(character).rows;
     const auto row = std::ranges::find(rows, request.id, &CyclePayDayRow::id);
-    if (row == rows.end() || row->state != AwardClaimState::CanGet) {
+    if (!isKindOpen(TOTAL_KIND) || row == rows.end() || row->state != AwardClaimState::CanGet) {
         return session.send(SC_CYCLE_DAY_PAY_FEEDBACK{.id = request.id, .result = 1});
     }
     markClaimed(character, DAY_CLAIM, row->id);
@@ -196,8 +206,9 @@ void CyclePay::onDaysClaim(Session& session, const CS_NDAYS_PAY_SIGN& request) {
     Character& character = *session.character;
     const auto data = paidDays(character);
     const auto day = std::ranges::find(_paidDays, request.day, &NDaysPayDay::cycle_day);
-    const bool isClaimable = day != _paidDays.end() && nth(data.award_state, static_cast<int>(day - _paidDays.begin()) +
-                                                                                 1) == AwardClaimState::CanGet;
+    const bool isClaimable =
+        isKindOpen(PAID_DAYS_KIND) && day != _paidDays.end() &&
+        nth(data.award_state, static_cast<int>(day - _paidDays.begin()) + 1) == AwardClaimState::CanGet;
     if (isClaimable) {
         markClaimed(character, DAYS_CLAIM, request.day);
         _server.topic<Bag>().give(session, day->award, BagDefine::SourceType::PAYFEEDBACK);

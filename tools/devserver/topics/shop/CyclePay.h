@@ -1,7 +1,7 @@
 // The rebates for paying during an activity cycle: today's pay against its entries, the pay accumulated over the
-// cycle against each day's rows, and the days on which the player paid against the days' rewards. Every payment that
-// the recharge credits counts while a cycle runs; today's pay starts again each day, the rest with each cycle. The
-// rows come from a file.
+// cycle against each day's rows, and the days on which the player paid against the days' rewards. Each rebate has its
+// kind in the cycle: a payment that the recharge credits counts for it, and its claims are taken, only while that kind
+// is open. Today's pay starts again each day, the rest with each cycle. The rows come from a file.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +35,7 @@ private:
 
     /// The character's progress, started afresh for a new day or a new cycle.
     Progress progressOf(Character& character);
+    bool isKindOpen(int kind) const;
     int cycleDay() const;
     SC_CYCLE_PAY_FEEDBACK today(Character& character);
     SC_CYCLE_DAY_PAY_FEEDBACK_INFO days(Character& character);
