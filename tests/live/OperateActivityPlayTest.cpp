@@ -1,5 +1,6 @@
 // The operating activities against the development server: from the HUD's button, a payment through the recharge
 // stand-in raises the pay rebate, a claim fills the bag, and the sale's gold counts for the cost rebate once it opens.
+#include "core/utils/Time.h"
 #include "live/support/Playing.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
@@ -66,6 +67,30 @@ TEST_F(OperateActivityPlay, APaymentRaisesThePayRebateAndAClaimFillsTheBagOnce) 
     const auto& rows = model().getAccPayOrCostItemList(TypeAccPay);
     EXPECT_EQ(rows.back().index, 1);
     EXPECT_EQ(rows.back().status, AwardClaimState::AlreadyGot);
+}
+
+// The server owns the rules: a row not reached pays nothing, and once the activities have ended neither a reached row
+// nor the sale gives or takes anything.
+TEST_F(OperateActivityPlay, TheServerRefusesARowNotReachedAndEveryRequestOfAnEndedActivity) {
+    const int rebate = model().getActivityTypeToID(TypeAccPay);
+    const int sale = model().getActivityTypeToID(TypeLimitBuy);
+    const auto books = held(REBATE_BOOK);
+    OperateActivityController::get().csGetAccPayAward(rebate, 1);
+    advance(1s);
+    EXPECT_EQ(held(REBATE_BOOK), books);
+    EXPECT_EQ(firstStatus(TypeAccPay), AwardClaimState::CanNotGet);
+
+    gm("pay 300");
+    advanceUntil([] { return firstStatus(TypeAccPay) == AwardClaimState::CanGet; });
+    clock.advance(7 * Time::DAY);
+    advanceUntil([] { return !model().isCanShowActivity(TypeAccPay) && !model().isCanShowActivity(TypeLimitBuy); });
+    const auto gold = MainPlayData::get().getGold();
+    OperateActivityController::get().csGetAccPayAward(rebate, 1);
+    OperateActivityController::get().csLimitSaleBuy(sale, 1, 1);
+    advance(1s);
+    EXPECT_EQ(held(REBATE_BOOK), books);
+    EXPECT_EQ(MainPlayData::get().getGold(), gold);
+    EXPECT_EQ(firstStatus(TypeAccPay), AwardClaimState::CanGet) << "the row was not taken";
 }
 
 TEST_F(OperateActivityPlay, TheGameMastersOpeningOfAllReachesThePayRebatesClaimsWithoutAPayment) {
