@@ -3,13 +3,21 @@
 #include <algorithm>
 #include <functional>
 
+#include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
+#include "protocol/ExchangeProtocol.h"
 #include "protocol/MarketProtocol.h"
+#include "protocol/MountProtocol.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/ShopProtocol.h"
+#include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/mount/MountController.h"
+#include "zelgame/mount/model/vo/mountVo.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/vo/PetInfoVo.h"
 #include "zelgame/pet/model/vo/PetSkillVo.h"
@@ -30,6 +38,7 @@ constexpr int MOUNT_PILL_GOODS = 1004;  // the first stage of the pill's chain, 
 
 class SafetyLockPlay : public AgainstServer {
 protected:
+    explicit SafetyLockPlay(Link link = Link::Memory) : AgainstServer(link) {}
     static const SafetyLockState& lock() { return SettingController::getModel(); }
     static ItemId pillId() {
         const auto pills = BagModel::get().getAllItemByTid(MOUNT_PILL);
@@ -153,6 +162,81 @@ TEST_F(SafetyLockPlay, ThePetRequestsThatTheLockGuardsAreRefusedUntilTheUnlock) 
     advanceUntil([] { return !lock().getSafetyLockState(); });
     sendNetMsg(CS_PET_DROP{free->getId()});
     advanceUntil([] { return PetModel::get().getPetCount() == 1; });
+}
+
+class SafetyLockOverSockets : public SafetyLockPlay {
+protected:
+    SafetyLockOverSockets() : SafetyLockPlay(Link::Sockets) {}
+};
+
+// The smithy's composing, the stone shop's paid buy, a merge and the purchases that automatic buying makes for a
+// strengthening or a mount's step wait for the unlock; a strengthening whose stones the bag holds buys nothing and
+// goes on.
+TEST_F(SafetyLockOverSockets, TheSmithyMergesAndAutomaticBuysWaitForTheUnlock) {
+    using namespace AttributeConsts;
+    constexpr int SWORD = 26010002;
+    constexpr int STONE = 2030001;
+    constexpr int HEART = 2250003;
+    constexpr int HEART_PIECE = 2250002;
+    constexpr int MOUNT = 1;
+    constexpr int STONE_OFFER = 1;
+    gm("level 80");
+    gm(fmt::format("item {} 10", HEART_PIECE));
+    gm(fmt::format("item {} 1", SWORD));
+    gm("mountstep 1 1");
+    gm("pet 101");
+    gm("pet 102");
+    advanceUntil([] { return BagModel::get().getItemByTid(SWORD) && PetModel::get().getPetCount() == 2; });
+    BagController::get().reqOnEquip(BagModel::get().getItemByTid(SWORD)->getId());
+    dev::Players& players = server.topic<dev::Players>();
+    for (const auto& [attribute, amount] :
+         {std::pair{UPDATE_COPPER, 100000}, {UPDATE_GOLD, 1000}, {UPDATE_BIND_GOLD, 100}})
+        players.set(session(), attribute, amount);
+    sendNetMsg(CS_PET_XINFA_STONE_SHOP_BUY{.id = STONE_OFFER});  // the day's free buy, which spends nothing
+    advance(1s);
+    engage({SettingDefine::ComposeProp, SettingDefine::ShopBuy, SettingDefine::BeautyDrop});
+
+    const auto stones = [this] { return session().character->kept<SC_PET_XINFA_BOX_PANEL>().stone_count; };
+    const auto lucky = [] { return MountController::get().getInfoByType(MOUNT)->lucky; };
+    const int stonesBefore = stones();
+    const int luckyBefore = lucky();
+    const std::string mainId = PetModel::get().getPetInfoByIndex(1)->getId();
+    const std::string subId = PetModel::get().getPetInfoByIndex(2)->getId();
+    const std::vector<std::function<void()>> guarded{
+        [] { sendNetMsg(CS_REQUEST_COMBI{.count = 1, .tid = HEART, .use_gold = 1}); },
+        [] { sendNetMsg(CS_EQUIP_STRENGTH{.pos = 1, .times = 1, .auto_buy = 1}); },
+        [] { sendNetMsg(CS_CONSUME_STEP{.type = MOUNT, .auto_buy = 1}); },
+        [] { sendNetMsg(CS_PET_XINFA_STONE_SHOP_BUY{.id = STONE_OFFER}); },
+        [&] { sendNetMsg(CS_PET_MERGE{.main_id = mainId, .sub_id = subId, .look_id = mainId}); },
+    };
+    for (std::size_t request = 0; request < guarded.size(); ++request) {
+        SCOPED_TRACE(fmt::format("request {}", request));
+        guarded[request]();
+        advanceUntil([this] { return isOpen<SafetyLockView>(); });
+        close<SafetyLockView>();
+        advance(1s);
+        EXPECT_EQ(BagModel::get().getCntByItemTId(HEART), 0);
+        EXPECT_EQ(BagModel::get().getCntByItemTId(HEART_PIECE), 10);
+        EXPECT_EQ(BagModel::get().getStrengLevelByPos(1), 0);
+        EXPECT_EQ(lucky(), luckyBefore);
+        EXPECT_EQ(stones(), stonesBefore);
+        EXPECT_EQ(PetModel::get().getPetCount(), 2);
+        EXPECT_EQ(players.get(session(), UPDATE_GOLD), 1000);
+        EXPECT_EQ(players.get(session(), UPDATE_BIND_GOLD), 100);
+    }
+
+    server.topic<dev::Bag>().give(session(), STONE, 5);
+    advanceUntil([] { return BagModel::get().getCntByItemTId(STONE) == 5; });
+    sendNetMsg(CS_EQUIP_STRENGTH{.pos = 1, .times = 1, .auto_buy = 1});
+    advanceUntil([] { return BagModel::get().getCntByItemTId(STONE) < 5; });
+    EXPECT_FALSE(isOpen<SafetyLockView>()) << "a strengthening that buys nothing is no purchase";
+
+    sendNetMsg(CS_UNLOCK{PASSWORD});
+    advanceUntil([] { return !lock().getSafetyLockState(); });
+    sendNetMsg(CS_REQUEST_COMBI{.count = 1, .tid = HEART, .use_gold = 1});
+    sendNetMsg(CS_CONSUME_STEP{.type = MOUNT, .auto_buy = 1});
+    advanceUntil([&] { return BagModel::get().getCntByItemTId(HEART) == 1 && lucky() > luckyBefore; });
+    EXPECT_FALSE(isOpen<SafetyLockView>());
 }
 
 }  // namespace

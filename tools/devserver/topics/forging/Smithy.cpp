@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/bag/SafetyLock.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/session/Purse.h"
@@ -12,6 +13,7 @@
 #include "schema/player_combi_data.h"
 #include "texts/common.h"
 #include "zelgame/global/AttributeConsts.h"
+#include "zelgame/setting/model/constData/SettingDefine.h"
 
 namespace dev {
 namespace {
@@ -76,10 +78,11 @@ void Smithy::addGmCommands() {
 
 // With the player's leave, what is missing of the last material is paid at the recipe's price. The fee and the
 // make-up are taken together, so that a purse which covers each alone but not both, when they are of one currency,
-// is refused before anything is taken.
+// is refused before anything is taken. The safety lock guards composing.
 void Smithy::onCompose(Session& session, const CS_REQUEST_COMBI& request) {
     const auto row = conf(table::player_combi_data).find(request.tid);
     if (!row || request.count < 1 || row->materials.empty()) return;
+    if (_server.topic<SafetyLock>().stops(session, SettingDefine::SafetyLockType::ComposeProp)) return;
     Bag& bag = _server.topic<Bag>();
     const std::vector<RewardRecord> others(row->materials.begin(), row->materials.end() - 1);
     const RewardRecord& last = row->materials.back();

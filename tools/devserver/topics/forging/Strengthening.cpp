@@ -106,10 +106,12 @@ void Strengthening::sendSuitInfo(Session& session) {
 
 // What is missing of the material is bought from the shop, with the copper in one payment; a refusal says why.
 bool Strengthening::takeCost(Session& session, int copper, int material, int count, bool autoBuy) {
-    const MadeUp paid = _server.topic<Shop>().takeMadeUp(session, material, count, autoBuy,
-                                                         {.alongside = {{AttributeConsts::UPDATE_COPPER, copper}}});
+    const MadeUp paid =
+        _server.topic<Shop>().takeMadeUp(session, material, count, autoBuy,
+                                         {.alongside = {{AttributeConsts::UPDATE_COPPER, copper}}, .isGuarded = true});
     if (paid == MadeUp::Taken) return true;
-    const bool isCopperShort = _server.topic<Players>().get(session, AttributeConsts::UPDATE_COPPER) < copper;
+    const bool isCopperShort =
+        paid != MadeUp::Locked && _server.topic<Players>().get(session, AttributeConsts::UPDATE_COPPER) < copper;
     session.refuse(CS_EQUIP_STRENGTH::ID, isCopperShort ? text::StrengthCopperShort : Shop::refusalOf(paid));
     return false;
 }

@@ -179,7 +179,10 @@ void Growth::onFlyupUpgrade(Session& session, const CS_FLYUP_UPGRADE& request) {
         return session.refuse(ID, refusal, {std::to_string(row->level)});
     FlyupPointRecord& point = flyupPoint(session, request.point_id);
     // With automatic buying, what the bag lacks is bought at the shop's prices.
-    if (_server.topic<Shop>().takeMadeUp(session, row->item_id, row->num, request.auto_buy == 1) != MadeUp::Taken) {
+    const MadeUp paid =
+        _server.topic<Shop>().takeMadeUp(session, row->item_id, row->num, request.auto_buy == 1, {.isGuarded = true});
+    if (paid == MadeUp::Locked) return session.refuse(ID, Shop::refusalOf(paid));
+    if (paid != MadeUp::Taken) {
         const auto material = conf(table::item_data).find(row->item_id);
         return session.refuse(ID, text::FlyupLacksMaterial, {material ? material->name : ""});
     }

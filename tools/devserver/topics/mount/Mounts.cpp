@@ -207,7 +207,7 @@ void Mounts::onStep(Session& session, const CS_CONSUME_STEP& request) {
     // does not sell it. A refusal says why and sends the state again, which frees the page for the next try.
     const MadeUp paid =
         _server.topic<Shop>().takeMadeUp(session, row->material_tid.back(), row->material_num, request.auto_buy == 1,
-                                         {.unlistedPrice = UNLISTED_MATERIAL_PRICE});
+                                         {.unlistedPrice = UNLISTED_MATERIAL_PRICE, .isGuarded = true});
     if (paid != MadeUp::Taken) {
         session.refuse(CS_CONSUME_STEP::ID, Shop::refusalOf(paid));
         session.send(SC_CONSUME_ERROR{.type = request.type, .code = 2});

@@ -4,12 +4,14 @@
 #include <iterator>
 
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/bag/SafetyLock.h"
 #include "devserver/topics/pet/PetFitting.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/pet/Pets.h"
 #include "devserver/topics/session/Players.h"
 #include "schema/item_data.h"
 #include "zelgame/pet/model/constData/PetConst.h"
+#include "zelgame/setting/model/constData/SettingDefine.h"
 
 namespace dev {
 namespace {
@@ -106,7 +108,7 @@ void PetMerging::onPreview(Session& session, const CS_PET_MERGE_PREVIEW& request
 
 void PetMerging::onMerge(Session& session, const CS_PET_MERGE& request) {
     const auto pair = pairOf(session, request.main_id, request.sub_id, request.look_id, CS_PET_MERGE::ID);
-    if (!pair) return;
+    if (!pair || _server.topic<SafetyLock>().stops(session, SettingDefine::SafetyLockType::BeautyDrop)) return;
     const Outcome outcome = merged(*pair->main, *pair->sub, *pair->head);
     if (pair->sub->state == PetConst::PetState::Fight) _server.topic<Pets>().sendOut(session, nullptr);
     _server.topic<PetFitting>().unfit(session, *pair->sub);

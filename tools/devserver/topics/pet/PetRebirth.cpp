@@ -83,7 +83,8 @@ int PetRebirth::payAttempt(Session& session, std::int64_t tid, std::int64_t need
         case MadeUp::Taken: return PROGRESSED;
         case MadeUp::MoneyShort: return NO_GOLD;
         case MadeUp::MaterialShort:
-        case MadeUp::SoldOut: break;
+        case MadeUp::SoldOut:
+        case MadeUp::Locked: break;
     }
     return NO_MATERIAL;
 }

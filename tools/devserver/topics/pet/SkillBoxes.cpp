@@ -4,6 +4,7 @@
 #include <map>
 
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/bag/SafetyLock.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
@@ -17,6 +18,7 @@
 #include "texts/common.h"
 #include "texts/petSkillBox.h"
 #include "zelgame/global/AttributeConsts.h"
+#include "zelgame/setting/model/constData/SettingDefine.h"
 
 namespace dev {
 namespace {
@@ -246,6 +248,8 @@ void SkillBoxes::onBuy(Session& session, const CS_PET_XINFA_STONE_SHOP_BUY& requ
     if (offer->free_times > 0) {
         --offer->free_times;
     } else {
+        // A paid buy is a shop purchase, which the safety lock guards.
+        if (_server.topic<SafetyLock>().stops(session, SettingDefine::SafetyLockType::ShopBuy)) return;
         Purse& purse = _server.topic<Purse>();
         if (!purse.pay(session, purse.boundGoldFirst(session, offer->cost_gold), {}, 0))
             return session.refuse(CS_PET_XINFA_STONE_SHOP_BUY::ID, text::NotEnoughGold);

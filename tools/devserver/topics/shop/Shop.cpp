@@ -16,6 +16,7 @@
 #include "devserver/topics/shop/GoodsChain.h"
 #include "platform/base/Numbers.h"
 #include "texts/common.h"
+#include "texts/setting.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/setting/model/constData/SettingDefine.h"
 #include "zelgame/shop/model/constData/ShopDefine.h"
@@ -192,6 +193,7 @@ MadeUp Shop::takeMadeUp(Session& session, int itemTid, std::int64_t needed, bool
         if (!split->fits) return unfitOf(session, itemTid, missing, *split);
         std::ranges::copy(pricesOf(*split), std::back_inserter(prices));
     }
+    if (missing > 0 && terms.isGuarded && isLocked(session)) return MadeUp::Locked;
     if (!_server.topic<Purse>().pay(session, prices, {}, 0)) return MadeUp::MoneyShort;
     if (split && !countIn(*session.character, *split).empty()) session.send(boughtInfo(*session.character));
     return held == 0 || bag.take(session, itemTid, held) ? MadeUp::Taken : MadeUp::MaterialShort;
@@ -208,6 +210,7 @@ int Shop::refusalOf(MadeUp result) {
     switch (result) {
         case MadeUp::SoldOut: return text::NoPurchasesLeft;
         case MadeUp::MoneyShort: return text::NotEnoughGold;
+        case MadeUp::Locked: return text::LockMustBeOpened;
         case MadeUp::MaterialShort:
         case MadeUp::Taken: break;
     }

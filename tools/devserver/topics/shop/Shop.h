@@ -20,6 +20,8 @@ enum class MadeUp {
     /// What the shop sells of it is beyond what its limits leave.
     SoldOut,
     MoneyShort,
+    /// The safety lock guards shop purchases; the client is asked for the password.
+    Locked,
 };
 
 /// What a make-up purchase of a missing material takes besides the shop's prices.
@@ -28,6 +30,8 @@ struct MakeUpTerms {
     std::int64_t unlistedPrice = 0;
     /// Paid in the same payment as the make-up, or not at all: the fee of the action that needs the material.
     std::vector<Purse::Price> alongside;
+    /// The purchase is one that the safety lock guards with the shop's own.
+    bool isGuarded = false;
 };
 
 class Shop : public Topic {
