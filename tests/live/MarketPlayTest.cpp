@@ -230,6 +230,43 @@ TEST_F(MarketPlay, PiecesOfOtherRollsAreListedApartAndComeBackAsTheyWere) {
     EXPECT_EQ(heldRolls(), rolls) << "the piece taken down is the one listed";
 }
 
+// What a piece carries beyond the pages' attributes and maker (its refining and strengthening) reaches the buyer, and
+// a piece refined otherwise is no copy of it: it is listed apart.
+TEST_F(MarketPlay, ARefinedPieceReachesItsBuyerWhole) {
+    constexpr int PIECE = 10010004;  // companion equipment
+    RawPlayer seller(server, "smith");
+    seller.gm(fmt::format("item {} 2", PIECE));
+    std::vector<ItemRecord*> pieces;
+    for (ItemRecord& item : dev::Bag::items(seller.character())) {
+        if (item.tid == PIECE) pieces.push_back(&item);
+    }
+    ASSERT_EQ(pieces.size(), 2U);
+    pieces[1]->attr_list = pieces[0]->attr_list;  // of one roll, they differ in their refining alone
+    ItemRecord& refined = *pieces[0];
+    refined.refine_lv = 3;
+    refined.refine_exp = 40;
+    refined.strength = 2;
+    const ItemRecord sold = refined;
+    seller.send(CS_SALE_ADDNEW{.item_id = sold.id, .count = 2, .total = 100});
+    EXPECT_TRUE(seller.received<SC_SALE_ADDNEW>().empty()) << "a refined and a plain piece are not one listing";
+    seller.send(CS_SALE_ADDNEW{.item_id = sold.id, .count = 1, .total = 100});
+    const auto listed = seller.received<SC_SALE_ADDNEW>();
+    ASSERT_EQ(listed.size(), 1U);
+
+    MarketController::get().csSaleBuy(listed.front().good.index);
+    advance(1s);
+    const auto& held = dev::Bag::items(*session().character);
+    const auto bought = std::ranges::find(held, PIECE, &ItemRecord::tid);
+    ASSERT_NE(bought, held.end());
+    EXPECT_EQ(bought->refine_lv, sold.refine_lv);
+    EXPECT_EQ(bought->refine_exp, sold.refine_exp);
+    EXPECT_EQ(bought->strength, sold.strength);
+    EXPECT_EQ(bought->color, sold.color);
+    const Item shown = BagController::getModel().getItemById(bought->id);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->getRefineLevel(), sold.refine_lv) << "the client's bag shows the piece as it was sold";
+}
+
 // A listing cannot carry a time limit: a timed stack is refused, and a listing of the rest leaves it out.
 TEST_F(MarketPlay, ATimedItemIsNotListed) {
     RawPlayer seller(server, "timer");

@@ -25,7 +25,12 @@ TEST(SavedStores, TheGuildsAndTheMarketComeBackAfterARestartAndHandOutNoIdTwice)
         guilds.save();
 
         dev::MarketStore market(folder.path());
-        listed = market.add({.record = {.item_tid = "2010004", .deadline = 500}, .tid = 2010004}).record.index;
+        listed = market
+                     .add({.record = {.item_tid = "10010004", .deadline = 500},
+                           .tid = 10010004,
+                           .piece = ItemRecord{.tid = 10010004, .strength = 2, .refine_exp = 40, .refine_lv = 3}})
+                     .record.index;
+        market.add({.record = {.item_tid = "2030001"}, .tid = 2030001});
         market.addDeal("p1", MarketDealRecord{});
         market.save();
     }
@@ -41,7 +46,12 @@ TEST(SavedStores, TheGuildsAndTheMarketComeBackAfterARestartAndHandOutNoIdTwice)
     dev::MarketStore market(folder.path());
     const auto listing = market.find(listed);
     ASSERT_TRUE(listing);
-    EXPECT_EQ(listing->tid, 2010004);
+    EXPECT_EQ(listing->tid, 10010004);
+    ASSERT_TRUE(listing->piece);
+    EXPECT_EQ(listing->piece->refine_lv, 3);
+    EXPECT_EQ(listing->piece->refine_exp, 40);
+    EXPECT_EQ(listing->piece->strength, 2);
+    EXPECT_FALSE(market.find(listed + 1)->piece) << "a stack's listing keeps no piece";
     EXPECT_EQ(market.dealsOf("p1").size(), 1U);
     EXPECT_GT(market.add({}).record.index, listed);
 }

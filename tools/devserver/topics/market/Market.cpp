@@ -53,11 +53,37 @@ bool isSellable(const ItemRecord& item) {
     return row && row->market_ftype > 0 && item.is_bind == 0 && item.expired_time == 0;
 }
 
-/// A listing holds items of one kind that are all alike: the attributes and the maker of a piece go with it, so
-/// pieces of other rolls are not listed together, nor is a stack that cannot be sold.
+/// What an item is, apart from where and how many it is.
+ItemRecord kindOf(ItemRecord item) {
+    item.id = 0;
+    item.pos = 0;
+    item.count = 0;
+    item.source = 0;
+    item.params.clear();
+    return item;
+}
+
+/// A listing holds items of one kind that are all alike: whatever a piece carries (its roll, maker, refining and
+/// strengthening) goes with it, so pieces that differ in any of it are not listed together, nor is a stack that
+/// cannot be sold.
 bool isAlike(const ItemRecord& item, const ItemRecord& chosen) {
-    return item.tid == chosen.tid && isSellable(item) && item.attr_list == chosen.attr_list &&
-           item.create_name == chosen.create_name;
+    return isSellable(item) && kindOf(item) == kindOf(chosen);
+}
+
+bool isPiece(const ItemRecord& item, const ItemDataRow& row) {
+    return !item.attr_list.empty() || !item.create_name.empty() || row.maxnum <= 1;
+}
+
+/// The piece that a listing of pieces hands out, none for a stack. A listing saved before its piece was kept carries
+/// only what the pages show.
+std::optional<ItemRecord> pieceOf(const MarketListing& listing, const ItemDataRow& row) {
+    if (listing.piece) return listing.piece;
+    const ItemRecord shown{.tid = listing.tid,
+                           .color = row.defaultcolor,
+                           .level = row.minlv,
+                           .attr_list = listing.record.attr_list,
+                           .create_name = listing.record.create_name};
+    return isPiece(shown, row) ? std::optional{shown} : std::nullopt;
 }
 
 }  // namespace
@@ -220,14 +246,16 @@ void Market::onAddNew(Session& session, const CS_SALE_ADDNEW& request) {
         left -= taken;
         if (left == 0) break;
     }
-    MarketListing& listing = _store.add({.record = {.item_tid = std::to_string(tid),
-                                                    .item_num = request.count,
-                                                    .total_money = request.total,
-                                                    .attr_list = first.attr_list,
-                                                    .create_name = first.create_name,
-                                                    .seller_id = seller.id(),
-                                                    .deadline = _server.wholeNow() + LISTING_SECONDS},
-                                         .tid = tid});
+    MarketListing& listing = _store.add(
+        {.record = {.item_tid = std::to_string(tid),
+                    .item_num = request.count,
+                    .total_money = request.total,
+                    .attr_list = first.attr_list,
+                    .create_name = first.create_name,
+                    .seller_id = seller.id(),
+                    .deadline = _server.wholeNow() + LISTING_SECONDS},
+         .tid = tid,
+         .piece = isPiece(first, *conf(table::item_data).find(tid)) ? std::optional{kindOf(first)} : std::nullopt});
     MarketGoodRecord answer = listing.record;
     answer.deadline = LISTING_SECONDS;
     session.send(SC_SALE_ADDNEW{answer});
@@ -271,20 +299,16 @@ void Market::onChat(Session& session, const CS_SALE_CHAT& request) {
 void Market::deliver(Session& session, const MarketListing& listing, int source) {
     const auto row = conf(table::item_data).find(listing.tid);
     if (!row) return;
-    const bool isPiece = !listing.record.attr_list.empty() || !listing.record.create_name.empty() || row->maxnum <= 1;
-    if (!isPiece) {
+    std::optional<ItemRecord> piece = pieceOf(listing, *row);
+    if (!piece) {
         _server.topic<Bag>().give(session, {{.tid = listing.tid, .num = listing.record.item_num}}, source);
         return;
     }
-    for (int piece = 0; piece < listing.record.item_num; ++piece) {
-        _server.topic<Bag>().put(session, {.id = ++session.character->number("lastItemId"),
-                                           .tid = listing.tid,
-                                           .count = 1,
-                                           .color = row->defaultcolor,
-                                           .level = row->minlv,
-                                           .attr_list = listing.record.attr_list,
-                                           .source = source,
-                                           .create_name = listing.record.create_name});
+    piece->count = 1;
+    piece->source = source;
+    for (int handed = 0; handed < listing.record.item_num; ++handed) {
+        piece->id = ++session.character->number("lastItemId");
+        _server.topic<Bag>().put(session, *piece);
     }
 }
 

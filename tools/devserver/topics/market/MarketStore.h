@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct MarketListing {
     /// As the pages show it; its `deadline` is the server time of its expiry.
     MarketGoodRecord record;
     int tid = 0;
+    /// For a listing of single pieces, one of them as it left the seller's bag: its refining, strengthening and
+    /// level go to the buyer with it, though the pages show only its attributes and maker.
+    std::optional<ItemRecord> piece;
     bool isLive(std::int64_t now) const { return record.deadline > now; }
 };
 
