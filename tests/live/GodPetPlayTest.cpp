@@ -77,14 +77,16 @@ TEST_F(GodPetPlay, APetIsChosenFromTheHudAndRaisedThroughItsLevelsAndTheGodState
     advance(std::chrono::seconds(2));
     // The breakthrough's panel shows the aptitude and intimacy of the god form; the pet has them after it.
     const auto pet = [] { return PetModel::get().getPetInfo(godPet()->getPetId()); };
+    // The aptitude of the pet's reincarnation stays on top of its own intimacy.
+    const auto ownIntimacy = [&] { return pet()->getIntimacy() - pet()->getAttrByKey(AttributeConsts::PET_APTITUDE); };
     const std::int64_t aptitude = std::stoll(textOf("labAptValue"));
     const std::int64_t intimacy = std::stoll(textOf("labIntimacyValue"));
     ASSERT_LT(pet()->getAptitude(), aptitude);
-    ASSERT_LT(pet()->getIntimacy(), intimacy);
+    ASSERT_LT(ownIntimacy(), intimacy);
     click("btnBreak");
     confirmBreak("wtGetPet", DemiGOdPet);
     EXPECT_EQ(pet()->getAptitude(), aptitude);
-    EXPECT_EQ(pet()->getIntimacy(), intimacy);
+    EXPECT_EQ(ownIntimacy(), intimacy);
     click("btnOpen");
     confirmBreak("wtMindSkill", GodVPet);
     click("btnOpen");

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/managers/ConfigManager.h"
+#include "devserver/topics/pet/PetGains.h"
 #include "devserver/topics/pet/PetStore.h"
 #include "devserver/topics/session/Players.h"
 #include "live/support/FittedPet.h"
@@ -14,6 +15,7 @@
 #include "schema/pet_growth.h"
 #include "texts/common.h"
 #include "texts/pet_star.h"
+#include "zelgame/common/AttrFight.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
@@ -26,6 +28,8 @@ namespace {
 
 class PetStarPlay : public AgainstServer {
 protected:
+    using AgainstServer::AgainstServer;
+
     static int levelIn(RawPlayer& player, int star) {
         const auto& stars = player.character().kept<SC_STAR_PULSE_DATA>().stars;
         const auto entry = std::ranges::find(stars, star, &StarPulseEntry::key);
@@ -35,6 +39,19 @@ protected:
         const auto entry = PetModel::get().getPetStarVo().getStarInfoById(star);
         return entry ? entry->value : 0;
     }
+    static const StarPulseLevelRow& rowOf(int star, int level) {
+        const auto& rows = conf(table::star_pluse_lv_cfg);
+        return *std::ranges::find_if(rows, [&](const auto& row) { return row.id == star && row.lv == level; });
+    }
+    static std::int64_t valueIn(const std::vector<AttrEntry>& list, int type) {
+        const auto entry = std::ranges::find(list, type, &AttrEntry::type);
+        return entry == list.end() ? 0 : entry->value;
+    }
+};
+
+class PetStarPlayOverSockets : public PetStarPlay {
+protected:
+    PetStarPlayOverSockets() : PetStarPlay(Link::Sockets) {}
 };
 
 TEST_F(PetStarPlay, TheFirstStarIsUnlockedRaisedInItsLevelUpViewAndBothOverviewsRead) {
@@ -167,6 +184,96 @@ TEST_F(PetStarPlay, ALevelUpThatLacksItsMaterialIsRefusedEvenWithAutoBuy) {
     EXPECT_TRUE(player.received<SC_UPDATE_STAR_PULSE_DATA>().empty());
     EXPECT_EQ(players.get(player.session(), UPDATE_GOLD), 1000);
     EXPECT_EQ(players.get(player.session(), UPDATE_BIND_GOLD), 1000);
+}
+
+// The stars' battle attributes are the fighting pet's: damage share and damage defence of its own, and a share of
+// attack that raises its attack and its power; a pet that goes to rest loses them.
+TEST_F(PetStarPlayOverSockets, TheStarsBattleAttributesGoToTheFightingPetUntilItRests) {
+    using namespace AttributeConsts;
+    gm("level 80");
+    gm("pet 101");
+    gm("petout 1");
+    gm("growthmaterial");
+    const auto fighter = [] { return PetModel::get().getPetInfoByIndex(1); };
+    advanceUntil([&] { return fighter() && fighter()->getState() == PetConst::PetState::Fight; });
+    const std::int64_t attack = fighter()->getAttrByKey(UPDATE_ATTACK);
+    const std::int64_t fight = fighter()->getFight();
+    const std::vector<AttrEntry>& battle = rowOf(1, 1).battle_attr;
+    ASSERT_GT(valueIn(battle, ATTACK_RATE), 0);
+
+    PetController::get().requsetUnlockStarPulse(1);
+    advanceUntil([&] { return fighter()->getAttrByKey(DAMAGE_APPORTIONMENT) > 0; });
+    EXPECT_EQ(fighter()->getAttrByKey(DAMAGE_APPORTIONMENT), valueIn(battle, DAMAGE_APPORTIONMENT));
+    EXPECT_EQ(fighter()->getAttrByKey(DAMAGE_DEFENSE), valueIn(battle, DAMAGE_DEFENSE));
+    const std::int64_t raise = attack * valueIn(battle, ATTACK_RATE) / 10000;
+    ASSERT_GT(raise, 0);
+    EXPECT_EQ(fighter()->getAttrByKey(UPDATE_ATTACK), attack + raise);
+    EXPECT_EQ(fighter()->getFight(), fight + AttrFight::rounded({{UPDATE_ATTACK, raise}}));
+
+    gm("petout 0");
+    advanceUntil([&] { return fighter()->getState() == PetConst::PetState::Free; });
+    EXPECT_EQ(fighter()->getAttrByKey(DAMAGE_APPORTIONMENT), 0);
+    EXPECT_EQ(fighter()->getAttrByKey(DAMAGE_DEFENSE), 0);
+    EXPECT_EQ(fighter()->getAttrByKey(UPDATE_ATTACK), attack);
+    EXPECT_EQ(fighter()->getFight(), fight);
+}
+
+// The aptitude that a star gives every slot raises the share of its figures that a fitted pet gives the player.
+TEST_F(PetStarPlay, TheStarsAptitudeRaisesTheShareThatAFittedPetGivesThePlayer) {
+    using namespace AttributeConsts;
+    RawPlayer player(server, "shares");
+    const PetRecord& pet = fitFirstPet(player, 101);
+    player.gm("item 2350001 2000");
+    dev::Players& players = server.topic<dev::Players>();
+    const std::int64_t attack = players.get(player.character(), UPDATE_ATTACK);
+    const std::int64_t petAttack = dev::PetStore::attributeOf(pet, UPDATE_ATTACK);
+    ASSERT_EQ(dev::PetStore::attributeOf(pet, PET_APTITUDE), 0);
+
+    player.send(CS_UNLOCK_STAR_PULSE{.star_id = 1});
+    const int top = conf(table::star_pulse_unlock_cfg).find(1)->star_limit;
+    while (levelIn(player, 1) < top) player.send(CS_UP_STAR_PULSE_LV{.star_id = 1});
+    ASSERT_EQ(levelIn(player, 1), top);
+    std::int64_t aptitude = 0;
+    for (const auto& bonus : rowOf(1, top).combi_attr) {
+        if (bonus.attr_type == PET_APTITUDE && (bonus.combi_pos == 0 || bonus.combi_pos == 1))
+            aptitude += bonus.attr_value;
+    }
+    ASSERT_GT(aptitude, 0);
+    EXPECT_EQ(dev::PetStore::attributeOf(pet, PET_APTITUDE), aptitude);
+    const std::int64_t petAttackNow = dev::PetStore::attributeOf(pet, UPDATE_ATTACK);
+    EXPECT_EQ(players.get(player.character(), UPDATE_ATTACK),
+              attack + valueIn(rowOf(1, top).common_attr, UPDATE_ATTACK) +
+                  petAttackNow * (pet.intimacy + aptitude) / 10000 - petAttack * pet.intimacy / 10000);
+}
+
+// How what the character gives a pet is sorted into its figures, its attributes of its own and its power.
+TEST_F(PetStarPlay, FlatGainsSharesAndAptitudeEachCountTheirWayInAPetsFigures) {
+    using namespace AttributeConsts;
+    const dev::PetGains::Figures base{.attack = 1000, .defense = 500, .hp = 20000};
+    const auto own = [](const dev::PetGains::Settled& settled, int type) {
+        const auto entry = std::ranges::find(settled.own, type, &AttrUpdateEntry::type);
+        return entry == settled.own.end() ? -1 : entry->value;
+    };
+    // A share raises the figure with the flat gains in it; the entry for all attributes is every share.
+    const auto settled = dev::PetGains::settle(base, {{ATTACK_RATE, 1000},
+                                                      {UPDATE_ATTACK, 1000},
+                                                      {ADD_PET_ALL_ATTR, 500},
+                                                      {PET_APTITUDE, 300},
+                                                      {DAMAGE_APPORTIONMENT, 100},
+                                                      {DAMAGE_APPORTIONMENT, 50}});
+    EXPECT_EQ(settled.figures.attack, 2000 + 2000 * 1500 / 10000);
+    EXPECT_EQ(settled.figures.defense, 500 + 500 * 500 / 10000);
+    EXPECT_EQ(settled.figures.hp, 20000 + 20000 * 500 / 10000);
+    EXPECT_EQ(own(settled, PET_APTITUDE), 300);
+    EXPECT_EQ(own(settled, DAMAGE_APPORTIONMENT), 150);
+    EXPECT_EQ(own(settled, CRIT_RATE), 500);
+    EXPECT_EQ(own(settled, DAMAGE_DEFENSE), 0) << "told as 0, so that a pet that had it loses it";
+    // The power is that of the flat gain and of what the shares add; aptitude counts only in a fitted pet's share.
+    EXPECT_EQ(
+        settled.fight,
+        AttrFight::rounded(
+            {{UPDATE_ATTACK, 1000 + 300}, {UPDATE_DEFENSE, 25}, {UPDATE_MAX_HP, 1000}, {DAMAGE_APPORTIONMENT, 150}}));
+    EXPECT_EQ(dev::PetGains::settle(base, {}).fight, 0);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int FITTED = 1;
 constexpr int TAKEN_OUT = 2;
-/// A fitted pet gives the player its attributes times its intimacy, in ten-thousandths.
+/// A fitted pet gives the player its attributes times its intimacy, raised by its aptitude, in ten-thousandths.
 constexpr std::int64_t FULL_INTIMACY = 10000;
 /// The share of the fighting pet's attributes that a new player takes, in hundredths.
 constexpr std::int64_t PLAYER_FIGHT_PET_RATE = 2000;
@@ -119,7 +119,8 @@ void PetFitting::tellSlot(Session& session, const PetRecord& pet, int slot, int 
 void PetFitting::addShares(Character& character, Strength& strength) {
     for (const PetRecord& pet : PetStore::petsOf(character)) {
         if (!isFitted(pet)) continue;
-        const auto share = [&](int type) { return PetStore::attributeOf(pet, type) * pet.intimacy / FULL_INTIMACY; };
+        const std::int64_t intimacy = pet.intimacy + PetStore::attributeOf(pet, AttributeConsts::PET_APTITUDE);
+        const auto share = [&](int type) { return PetStore::attributeOf(pet, type) * intimacy / FULL_INTIMACY; };
         strength.attack += share(AttributeConsts::UPDATE_ATTACK);
         strength.defense += share(AttributeConsts::UPDATE_DEFENSE);
         strength.hp += share(AttributeConsts::UPDATE_MAX_HP);

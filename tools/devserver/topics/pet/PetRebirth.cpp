@@ -71,6 +71,11 @@ std::vector<AttrEntry> PetRebirth::gainsOf(const PetRecord& pet, std::int64_t at
             {UPDATE_MAX_HP, valueIn(reborn, UPDATE_MAX_HP) + danShare(hp, used)}};
 }
 
+AttrEntry PetRebirth::aptitudeOf(const PetRecord& pet) {
+    const auto row = conf(table::reincarnation_cfg).find(pet.reincarnation_count);
+    return {PET_APTITUDE, row ? valueIn(row->reincarnation_attr_list, PET_APTITUDE) : 0};
+}
+
 void PetRebirth::sendStrength(Session& session, PetRecord& pet, std::vector<AttrUpdateEntry> changed) {
     const auto grown = PetStore::grownAttributes(session, pet);
     changed.insert(changed.end(), grown.begin(), grown.end());

@@ -20,6 +20,8 @@ public:
     /// What reincarnation and pet dans add to a pet grown to these base values.
     static std::vector<AttrEntry> gainsOf(const PetRecord& pet, std::int64_t attack, std::int64_t defense,
                                           std::int64_t hp);
+    /// The aptitude that its reincarnations give a pet, which raises the share that it gives the player when fitted.
+    static AttrEntry aptitudeOf(const PetRecord& pet);
     /// Puts a reborn piece on, and the piece of its kind that the pet wore back into the bag.
     void wear(Session& session, PetRecord& pet, std::int64_t itemId);
     /// Pet dans, reincarnation material and a set of reborn equipment.

@@ -7,6 +7,7 @@
 #include "devserver/topics/godPet/GodPets.h"
 #include "devserver/topics/pet/PetAwakening.h"
 #include "devserver/topics/pet/PetFormations.h"
+#include "devserver/topics/pet/PetGains.h"
 #include "devserver/topics/pet/PetRebirth.h"
 #include "devserver/topics/pet/PetRefining.h"
 #include "devserver/topics/pet/SpellArrays.h"
@@ -149,10 +150,18 @@ std::vector<AttrUpdateEntry> PetStore::grownAttributes(const PetRecord& pet, con
     const std::vector<AttrEntry> arrayGains = SpellArrays::gainsOf(pet);
     for (const AttrEntry& gain : arrayGains) addToFigures(gain);
     fight += AttrFight::roundedUp(arrayGains);
-    for (const AttrEntry& gain : given) addToFigures(gain);
-    fight += AttrFight::rounded(given);
-    return {{UPDATE_ATTACK, attack}, {UPDATE_DEFENSE, defense}, {UPDATE_MAX_HP, hp},
-            {PET_TURNFIGHT, fight},  {PET_FIGHT, fight},        {PET_SKILLFIGHT, xinfaFight}};
+    std::vector<AttrEntry> gains = given;
+    gains.push_back(PetRebirth::aptitudeOf(pet));
+    const PetGains::Settled settled = PetGains::settle({attack, defense, hp}, gains);
+    fight += settled.fight;
+    std::vector<AttrUpdateEntry> figures{{UPDATE_ATTACK, settled.figures.attack},
+                                         {UPDATE_DEFENSE, settled.figures.defense},
+                                         {UPDATE_MAX_HP, settled.figures.hp},
+                                         {PET_TURNFIGHT, fight},
+                                         {PET_FIGHT, fight},
+                                         {PET_SKILLFIGHT, xinfaFight}};
+    figures.insert(figures.end(), settled.own.begin(), settled.own.end());
+    return figures;
 }
 
 std::vector<AttrUpdateEntry> PetStore::grownAttributes(Session& session, const PetRecord& pet) {
