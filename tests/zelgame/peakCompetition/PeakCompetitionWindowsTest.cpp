@@ -112,6 +112,20 @@ TEST_F(PeakCompetitionWindows, TheOverPanelTurnsIntoOpeningSoonAtHalfAnHourAndEn
     EXPECT_FALSE(isOpen<PeakCompetitionEnterView>());
 }
 
+// A fight's notice away from the preparation map only takes the player to his fight: it opens no entry window on the
+// way, and the end of the competition's sign-up leaves it standing.
+TEST_F(PeakCompetitionWindows, AFightsNoticeTakesThePlayerToHisFightAlone) {
+    receive(SC_MELEE1V1_STAGE_NOTICE{.stage = 3});
+    ASSERT_TRUE(game().ui().isOpened("ActivityNoticeView"));
+    receive(SC_MELEE1V1_VIEW{.stage = 4, .can_join = 0, .end_time = now() + 300});
+    EXPECT_TRUE(game().ui().isOpened("ActivityNoticeView")) << "the fight's notice is no notice of the sign-up";
+    click("btnGo");
+    EXPECT_EQ(sent<CS_MELEE_1V1_KNOCKOUT_ENTER>().size(), 1U);
+    advance(0.1s);
+    EXPECT_FALSE(isOpen<PeakCompetitionEnterView>());
+    EXPECT_FALSE(game().ui().isOpened("ActivityNoticeView"));
+}
+
 TEST_F(PeakCompetitionWindows, ThePreparationTraceCountsDownAndTheExperienceLandsWithItsRise) {
     changeMap(PREPARE_MAP, PREPARE_POINT);
     EXPECT_EQ(lastSent<CS_PLAYER_CHANGE_PKMODE>().pk_mode, GameConsts::PK_MODE_PEACE);

@@ -65,8 +65,8 @@ void showPrepareStageNotice(int stage) {
 void showStageNotice(int stage) {
     auto& controller = PeakCompetitionController::get();
     if (MapTypeUtil::isInPeakCompetitionPrepare()) return controller.requestEnterCombat();
+    // Without an activity id: going only enters the fight, and the competition's own notices leave this one alone.
     PlayHallController::get().openActivityNoticeView({
-        .id = ACTIVITY_ID,
         .name = lang(text::PeakCompetitionName),
         .icon = STAGE_NOTICE_ICON,
         .desc = lang(text::PeakFightNoticeDesc, Define::stageDesc(stage + 1)),
