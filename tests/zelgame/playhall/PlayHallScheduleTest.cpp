@@ -1,4 +1,10 @@
+#include "core/Audio.h"
+#include "core/CoreEvents.h"
+#include "core/GameMode.h"
+#include "core/base/EventBus.h"
+#include "core/ui/UI.h"
 #include "core/utils/Time.h"
+#include "platform/engine/audio/AudioManager.h"
 #include "protocol/PlayHallProtocol.h"
 #include "support/Heard.h"
 #include "support/InGame.h"
@@ -173,6 +179,35 @@ TEST_F(HallSchedules, AWeekendRowIsHeldOnlyOnItsDaysOrWhileItRuns) {
     EXPECT_TRUE(hall().isHaveTheActivityToday(Id::Exam));
     receive(SC_ACTIVITY_DATA{.list = {info(Id::PetGuildWar, NoticeState::Start)}});
     EXPECT_TRUE(hall().isHaveTheActivityToday(Id::PetGuildWar));
+}
+
+// The quiz and the guild boss name start sounds in their rows; the first world boss names none.
+TEST_F(HallSchedules, AStartSoundsAtOnceOrOnceTheLoadingIsOverWhereTheLastStartWins) {
+    // The notice window that a start opens has a sound of its own.
+    const auto playing = [] {
+        std::vector<std::string> sounds;
+        for (const auto& sound : engine::AudioManager::get().effects().getSounds()) {
+            const std::string name = sound.path.substr(sound.path.rfind('/') + 1);
+            if (name.starts_with("activity_")) sounds.push_back(name);
+        }
+        return sounds;
+    };
+    receive(SC_ACTIVITY_DATA{.list = {info(Id::WorldBoss1, NoticeState::Start)}});
+    EXPECT_TRUE(playing().empty());
+    receive(SC_ACTIVITY_DATA{.list = {info(Id::WorldBoss1, NoticeState::End), info(Id::Exam, NoticeState::Start)}});
+    EXPECT_EQ(playing(), (std::vector<std::string>{"activity_exam.ogg"}));
+    receive(SC_ACTIVITY_DATA{.list = {info(Id::Exam, NoticeState::End)}});
+    engine::AudioManager::get().effects().stopAll(Audio::NPCSpeechChannel);
+    ASSERT_TRUE(playing().empty());
+
+    game().ui().open("LoadingView");
+    receive(SC_ACTIVITY_DATA{.list = {info(Id::Exam, NoticeState::Start)}});
+    receive(SC_ACTIVITY_DATA{.list = {info(Id::GuildBoss, NoticeState::Start)}});
+    EXPECT_TRUE(playing().empty()) << "nothing sounds behind the loading screen";
+    fireGlobalEvent(Event::LoadGameSceneComplete{});
+    EXPECT_EQ(playing(), (std::vector<std::string>{"activity_guildboss.ogg"})) << "the later start took its place";
+    fireGlobalEvent(Event::LoadGameSceneComplete{});
+    EXPECT_EQ(playing().size(), 1U);
 }
 
 TEST_F(HallSchedules, AReturnToLoginForgetsRecordsAndMarksButKeepsTodaysList) {
