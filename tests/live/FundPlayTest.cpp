@@ -13,7 +13,8 @@
 
 namespace {
 
-/// The one-time award's second record.
+/// The one-time award's records: bound gold and wing pills.
+constexpr std::int64_t ONCE_BOUND_GOLD = 980;
 constexpr int WING_PILL = 1050002;
 
 class FundPlay : public AgainstServer {
@@ -81,6 +82,30 @@ TEST_F(FundPlay, TheFundIsBoughtAndItsDayAndOneTimeAwardsAreTaken) {
     gm("newday");
     advanceUntil([] { return fund().hasAwardCanReceive(); });
     EXPECT_EQ(fund().getCurrentDay(), 2);
+}
+
+// What the window would not send, a stale or hostile client may: the server refuses a claim before the purchase, a day
+// still to come, a day outside the fund and a second one-time award, and gives nothing for them.
+TEST_F(FundPlay, TheFundsServerRefusesClaimsThatAreNotDue) {
+    auto& funds = ExtraterritorialInvestController::get();
+    const auto pills = held(WING_PILL);
+    const auto bonds = MainPlayData::get().bindGold;
+    funds.reqOutsideFundsAward(1);
+    funds.reqOutsideFundsOnceAward();
+    advance(1s);
+    EXPECT_EQ(held(WING_PILL), pills);
+    EXPECT_EQ(MainPlayData::get().bindGold, bonds);
+
+    gm("payfund");
+    advanceUntil([] { return fund().isBought(); });
+    for (const int day : {2, 15, 0, 16, -1}) funds.reqOutsideFundsAward(day);
+    funds.reqOutsideFundsOnceAward();
+    advanceUntil([] { return fund().getHasReceiveAward(); });
+    funds.reqOutsideFundsOnceAward();
+    advance(1s);
+    EXPECT_EQ(fund().getReceiveCount(), 0);
+    EXPECT_EQ(MainPlayData::get().bindGold, bonds + ONCE_BOUND_GOLD) << "one one-time award, and no day's gold";
+    EXPECT_EQ(held(WING_PILL), pills + 2);
 }
 
 }  // namespace

@@ -140,4 +140,30 @@ TEST_F(PayFeedbackPlay, NoRebateCountsAPaymentOrPaysAClaimOutsideItsKindOfTheCyc
     EXPECT_EQ(held(PAID_BOOK), books) << "this cycle runs none of the rebates";
 }
 
+// The server owns the cycle's rows: a row of a day still to come is refused although the total reaches it, and a row is
+// claimed once, whatever a stale client asks.
+TEST_F(PayFeedbackPlay, TheCyclesDayRowsAreRefusedBeforeTheirDayAndOnceClaimed) {
+    constexpr int FIRST_DAYS_ROW = 101;
+    constexpr int SECOND_DAYS_ROW = 201;
+    gm("pay 680");
+    advanceUntil([] { return CyclePayFeedbackController::getModel().getTotalCharge() == 680; });
+    auto& cycle = CyclePayFeedbackController::get();
+    const auto books = held(PAID_BOOK);
+    cycle.requsetGetAward(SECOND_DAYS_ROW);
+    advance(1s);
+    EXPECT_EQ(held(PAID_BOOK), books);
+
+    cycle.requsetGetAward(FIRST_DAYS_ROW);
+    advanceUntil([&] { return held(PAID_BOOK) > books; });
+    const auto claimed = held(PAID_BOOK);
+    cycle.requsetGetAward(FIRST_DAYS_ROW);
+    advance(1s);
+    EXPECT_EQ(held(PAID_BOOK), claimed);
+
+    gm("newday");
+    advanceUntil([] { return CyclePayFeedbackController::get().checkHasAwardInOneDay(2); });
+    cycle.requsetGetAward(SECOND_DAYS_ROW);
+    advanceUntil([&] { return held(PAID_BOOK) > claimed; });
+}
+
 }  // namespace

@@ -81,6 +81,52 @@ TEST_F(WelfarePlay, ThePlanIsBoughtAndItsDaysClaimedAsTheServersDaysGoBy) {
     EXPECT_FALSE(InvestPlanController::get().showRedDot());
 }
 
+// A stale or hostile client may ask for anything: the server refuses a claim before the purchase or before its day, a
+// purchase without the gold and a second one, and gives and takes nothing for them.
+TEST_F(WelfarePlay, ThePlansServerRefusesEarlyClaimsAndPurchasesItCannotTake) {
+    auto& invest = InvestPlanController::get();
+    const auto pills = held(EXP_PILL);
+    invest.reqInvestAward(1, 0);
+    gm("gold -100000");
+    advanceUntil([] { return MainPlayData::get().gold == 0; });
+    invest.reqInvest();
+    advance(1s);
+    EXPECT_EQ(plan().getInvestStatus(), 0);
+    EXPECT_EQ(plan().getAwarded(), 0);
+
+    gm("gold 1000");
+    advanceUntil([] { return MainPlayData::get().gold == 1000; });
+    invest.reqInvest();
+    advanceUntil([] { return plan().getInvestStatus() == 1; });
+    EXPECT_EQ(MainPlayData::get().gold, 112);
+    invest.reqInvest();
+    for (const int day : {2, 7, 0, 8}) invest.reqInvestAward(day, 0);
+    advance(1s);
+    EXPECT_EQ(MainPlayData::get().gold, 112) << "the plan is bought once";
+    EXPECT_EQ(plan().getAwarded(), 0) << "no day but the first is reached";
+    EXPECT_EQ(held(EXP_PILL), pills);
+}
+
+TEST_F(WelfarePlay, TheGiftsServerSellsItOnceAndOnlyForItsPrice) {
+    gm("hundredgift 7");
+    gm("gold -100000");
+    advanceUntil([] { return MainPlayData::get().gold == 0 && HundredController::getModel().isOnSale(); });
+    auto& gift = HundredController::get();
+    gift.csHundredAward();
+    advance(1s);
+    EXPECT_FALSE(HundredController::getModel().isGotAward());
+    EXPECT_EQ(held(FEATURED), 0);
+
+    gm("gold 2000");
+    advanceUntil([] { return MainPlayData::get().gold == 2000; });
+    gift.csHundredAward();
+    advanceUntil([] { return HundredController::getModel().isGotAward(); });
+    gift.csHundredAward();
+    advance(1s);
+    EXPECT_EQ(MainPlayData::get().gold, 1020);
+    EXPECT_EQ(held(FEATURED), 1);
+}
+
 TEST_F(WelfarePlay, TheGiftsBoardStandsByTheWelfareButtonAndLeadsToTheGift) {
     gm("hundredgift 7");
     advanceUntil([this] { return isOpen<HundredAdboardView>(); });
