@@ -27,7 +27,7 @@ bool CyclePayFeedbackController::checkHasAwardInOneDay(int day) const {
 
 bool CyclePayFeedbackController::checkOpen() const {
     const auto& cycle = LoopActivityController::get();
-    if (GameData::get().getServerTime() > Time::getZeroTime(cycle.getEndTime())) return false;
+    if (GameData::get().getServerTime() >= Time::getZeroTime(cycle.getEndTime())) return false;
     return cycle.checkIsOpen(LoopActivityDefine::TypeAccPayFeedback);
 }
 

@@ -181,11 +181,16 @@ TEST_F(PayFeedbackPages, TheCyclePageKeepsItsLastTimeWhenTheCycleEndsAndThenClos
 }
 
 TEST_F(PayFeedbackPages, TheCyclePageClosesFromTheMidnightOfItsLastDay) {
-    const std::int64_t start = Time::getZeroTime(now()) - 3 * Time::DAY;
+    const std::int64_t lastMidnight = Time::getZeroTime(now()) + Time::DAY;
     receive(SC_CYCLE_ACTIVITY_INFO{
-        .loop = 1, .round = 1, .startTime = start, .endTime = start + 3 * Time::DAY + 22 * Time::HOUR});
+        .loop = 1, .round = 1, .startTime = lastMidnight - 3 * Time::DAY, .endTime = lastMidnight + 22 * Time::HOUR});
     setKinds(StateOpen);
-    EXPECT_FALSE(CyclePayFeedbackController::get().checkOpen()) << "the cycle ends at 22:00 today";
+    // The cycle ends at 22:00 of its last day, while its kind is still open.
+    for (const auto& [time, isOpen] : {std::pair{lastMidnight - 1, true}, std::pair{lastMidnight, false},
+                                       std::pair{lastMidnight + 12 * Time::HOUR, false}}) {
+        GameData::get().serverTimeOffset += time - now();
+        EXPECT_EQ(CyclePayFeedbackController::get().checkOpen(), isOpen) << time - lastMidnight;
+    }
 }
 
 TEST_F(PayFeedbackPages, TheDaysPageSortsClaimableDaysFirstAndShowsTheOutfitOrElseTheBox) {

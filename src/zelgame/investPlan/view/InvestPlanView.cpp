@@ -42,7 +42,6 @@ int reachedDay() {
     return plan().getInvestAwardDay().value_or(0);
 }
 
-/// The item's name in its quality colour, on one line.
 /// Shows the first two records of an award list in the two cells; a missing one leaves its cell empty.
 void showAwards(const std::vector<InvestAward>& awards, const std::array<Ptr<zel::Widget>, 2>& cells,
                 const std::array<Ptr<zel::RichLabel>, 2>& names, bool isTaken) {
@@ -50,6 +49,14 @@ void showAwards(const std::vector<InvestAward>& awards, const std::array<Ptr<zel
     for (const InvestAward& award : awards) rewards.push_back({.tid = award.tid, .num = award.num, .bind = award.bind});
     AwardCells::fill({{.cell = cells[0], .name = names[0]}, {.cell = cells[1], .name = names[1]}}, rewards,
                      {.isTaken = isTaken});
+}
+
+/// A taken award's button goes without its glow; one not yet reached stays grey but takes clicks.
+void showClaim(Ptr<zel::Button> button, bool isTaken, bool isReached) {
+    const int state = isTaken     ? AwardClaimState::AlreadyGot
+                      : isReached ? AwardClaimState::CanGet
+                                  : AwardClaimState::CanNotGet;
+    ClaimButton::show(button, state, {.isSmall = true});
 }
 
 std::string saleTimeText(std::int64_t seconds) {
@@ -195,7 +202,7 @@ void InvestPlanView::fillNormalRow(const layout::InvestPlanRow& row, int day) {
     row.wtGot->setVisible(isDone);
     row.wtGot.lbGetting->setText(lang(text::Claimed));
     row.btnGetAward->setText(lang(text::Claim));
-    ClaimButton::show(row.btnGetAward, isReached ? AwardClaimState::CanGet : AwardClaimState::CanNotGet);
+    showClaim(row.btnGetAward, isTaken, isReached);
     bindEvent(row.btnGetAward, [this, day] { claim(day, IsNormalAward); });
 }
 
@@ -212,7 +219,7 @@ void InvestPlanView::fillVipRow(const layout::InvestPlanRow& row, int day) {
     row.btnGetAward->setVisible(!isTaken && isVip);
     row.btnBeVip->setVisible(!isTaken && !isVip);
     row.btnGetAward->setText(lang(text::Claim));
-    ClaimButton::show(row.btnGetAward, isReached ? AwardClaimState::CanGet : AwardClaimState::CanNotGet);
+    showClaim(row.btnGetAward, isTaken, isReached);
     bindEvent(row.btnGetAward, [this, day] { claim(day, IsVipAward); });
     bindEvent(row.btnBeVip, [this, day] { claim(day, IsVipAward); });
 }
