@@ -40,6 +40,17 @@ protected:
     static InvestPlanModel& plan() { return InvestPlanController::getModel(); }
     static std::int64_t held(int tid) { return BagController::getModel().getCntByItemTId(tid); }
 
+    void buyFromTheWelfareButton() {
+        click("btnWelfare");
+        advance(0.5s);
+        ASSERT_TRUE(isOpen<InvestPlanView>());
+        click("btnInvest");
+        advance(0.3s);
+        click("btn_sure");
+        advanceUntil([] { return plan().getInvestStatus() == 1; });
+        advance(0.5s);
+    }
+
     void claimDay(int day) {
         const auto before = held(EXP_PILL);
         click(fmt::format("pv1/{}/wt1/btnGetAward", day - 1));
@@ -50,17 +61,10 @@ protected:
 };
 
 TEST_F(WelfarePlay, ThePlanIsBoughtAndItsDaysClaimedAsTheServersDaysGoBy) {
-    click("btnWelfare");
-    advance(0.5s);
-    ASSERT_TRUE(isOpen<InvestPlanView>());
     const auto gold = MainPlayData::get().gold;
-    click("btnInvest");
-    advance(0.3s);
-    click("btn_sure");
-    advanceUntil([] { return plan().getInvestStatus() == 1; });
+    buyFromTheWelfareButton();
     EXPECT_EQ(MainPlayData::get().gold, gold - 888);
     EXPECT_EQ(plan().getInvestAwardDay(), 1);
-    advance(0.5s);
 
     claimDay(1);
     EXPECT_TRUE(InvestPlanModel::isCanAwardByIndex(1, plan().getAwarded()));
@@ -79,6 +83,42 @@ TEST_F(WelfarePlay, ThePlanIsBoughtAndItsDaysClaimedAsTheServersDaysGoBy) {
     advance(0.5s);
     claimDay(2);
     EXPECT_FALSE(InvestPlanController::get().showRedDot());
+}
+
+TEST_F(WelfarePlay, AVipLevelReachedAfterADaysAwardBringsTheDaysVipAwardBack) {
+    buyFromTheWelfareButton();
+    claimDay(1);
+    EXPECT_FALSE(InvestPlanController::get().showRedDot());
+
+    gm("vip 6");
+    advanceUntil([] { return InvestPlanController::get().showRedDot(); });
+    advance(0.5s);
+    click("pv1/0/wt2/btnGetAward");
+    advanceUntil([] { return InvestPlanModel::isCanAwardByIndex(1, plan().getVipAwarded()); });
+    EXPECT_FALSE(InvestPlanController::get().showRedDot()) << "both of the day's awards are taken";
+}
+
+TEST_F(WelfarePlay, AfterItsLastDayIsClaimedThePlanStaysToMidnightAndThenLeavesTheWelfareWindow) {
+    buyFromTheWelfareButton();
+    for (int day = 1; day <= 7; ++day) {
+        if (day > 1) {
+            gm("newday");
+            advanceUntil([day] { return plan().getInvestAwardDay() == day; });
+            advance(0.5s);
+        }
+        claimDay(day);
+    }
+    EXPECT_TRUE(plan().isGetInvestPlanAllAward());
+    EXPECT_TRUE(plan().isOpenInvestPlan()) << "to the end of the day of the last claim";
+    game().ui().close<WelfareView>();
+
+    gm("newday");
+    advanceUntil([] { return !plan().isOpenInvestPlan(); });
+    advance(0.5s);
+    InvestPlanController::get().openEnter();
+    advance(0.3s);
+    EXPECT_TRUE(showsText("功能尚未开启"));
+    EXPECT_FALSE(isOpen<InvestPlanView>());
 }
 
 // A stale or hostile client may ask for anything: the server refuses a claim before the purchase or before its day, a
