@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "protocol/ActorRecords.h"
 #include "protocol/ProtocolType.h"
 
 namespace dev::PetGains {
