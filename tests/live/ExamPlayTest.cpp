@@ -101,4 +101,25 @@ TEST_F(ExamPlay, APlayerWhoStaysInHisZoneAnswersTheNextQuestionsFromThere) {
     EXPECT_EQ(quiz().rightPos, 1) << "no question of the room had its answer in A";
 }
 
+TEST_F(ExamPlay, AZoneClaimedFromOutsideItIsNoAnswer) {
+    gm(fmt::format("level {}", QUIZ_LEVEL - 1));
+    gm("clockto 17 0");
+    advanceUntil(
+        [] { return PlayHallController::getModel().checkIsActivityIng(PlayHallDefine::ActivityIdList::Exam); });
+    gm(fmt::format("level {}", QUIZ_LEVEL));
+    advance(1s);
+    TowerPVPController::get().sendAnswerInfo();
+    advanceUntil([&] { return MapTypeUtil::isInExam() && isOpen<ExamView>(); });
+    // The player stays between the zones, where he entered, and says each time that he stands in A.
+    for (int left = ExamModel::QuestionCount; left > 1; --left) {
+        advanceUntil([left] { return quiz().state == ExamRecord::Asking && quiz().remainQuestionNum == left; });
+        TowerPVPController::get().sendAnswerQuestion(1);
+        advanceUntil([left] { return quiz().state == ExamRecord::Waiting && quiz().remainQuestionNum == left - 1; });
+        const int question = ExamModel::QuestionCount - left + 1;
+        ASSERT_EQ(quiz().answerResult, 0) << "question " << question << ", answered from outside both zones";
+        if (quiz().rightPos == 1) break;
+    }
+    EXPECT_EQ(quiz().rightPos, 1) << "no question of the room had its answer in A";
+}
+
 }  // namespace

@@ -97,6 +97,7 @@ void QuizRooms::update(double) {
     const std::int64_t now = _server.wholeNow();
     for (const auto& room : _rooms) {
         if (!room->settled) passOverWhatWentBy(*room, now);
+        if (room->asking) std::ranges::for_each(room->entrants, [this](Entrant& one) { followZone(one); });
         if (room->settled || now < room->nextChange) continue;
         if (room->asking) {
             judge(*room);
@@ -224,13 +225,9 @@ void QuizRooms::ask(Room& room) {
     const int right = room.rightAnswers.at(index);
     const int markedSide = room.swaps.at(index) == 1 ? 3 - right : right;
     for (Entrant& entrant : room.entrants) {
-        // The question window reports a zone only as the player walks into or out of it, so one who stays where he
-        // stood answers the new question from there, as soon as it opens.
-        if (entrant.session) {
-            entrant.choiceTime = std::max(entrant.choiceTime, opened);
-        } else {
-            entrant.choice = 0;
-        }
+        // One who stays where he stood answers the new question from there, as soon as it opens.
+        entrant.choice = entrant.session ? zoneOf(entrant) : 0;
+        entrant.choiceTime = opened;
         if (!entrant.figureId.empty()) answerAsBot(entrant, markedSide, close);
         if (!entrant.session) continue;
         entrant.session->send(SC_ANSWER_TOPIC{.order = order,
@@ -240,16 +237,30 @@ void QuizRooms::ask(Room& room) {
     }
 }
 
-void QuizRooms::onAnswer(Session& session, const CS_ANSWER_QUESTION& request) {
+void QuizRooms::onAnswer(Session& session, const CS_ANSWER_QUESTION& /*request*/) {
     Room* room = roomOf(session);
     if (!room || !room->asking) return;
-    Entrant* entrant = entrantOf(*room, session);
-    if (!entrant) return;
-    entrant->choice = std::clamp(request.choice, 0, 2);
-    entrant->choiceTime = _server.wholeNow();
+    if (Entrant* entrant = entrantOf(*room, session)) followZone(*entrant);
+}
+
+int QuizRooms::zoneOf(const Entrant& player) {
+    World& world = _server.topic<World>();
+    const auto actor = player.session ? world.actorOf(*player.session) : nullptr;
+    if (!actor || actor->mapId != QuizMap) return 0;
+    if (world.hasMark(QuizMap, actor->position, MAP_DRAW_TYPE_ANSWER_A)) return 1;
+    return world.hasMark(QuizMap, actor->position, MAP_DRAW_TYPE_ANSWER_B) ? 2 : 0;
+}
+
+void QuizRooms::followZone(Entrant& player) {
+    if (!player.session) return;
+    const int zone = zoneOf(player);
+    if (zone == player.choice) return;
+    player.choice = zone;
+    player.choiceTime = _server.wholeNow();
 }
 
 void QuizRooms::judge(Room& room) {
+    std::ranges::for_each(room.entrants, [this](Entrant& one) { followZone(one); });
     const std::size_t index = static_cast<std::size_t>(room.asked - 1);
     const int right = room.rightAnswers.at(index);
     const int markedSide = room.swaps.at(index) == 1 ? 3 - right : right;

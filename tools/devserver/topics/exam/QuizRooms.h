@@ -1,8 +1,9 @@
 // The quiz while activity 109 of the hall runs: players join rooms on copies of the quiz map, ten at most, filled up
 // with bots, who stand on the map and walk into the zone of their answer, right three times in five. Each room asks
-// thirty questions of the question bank on the game clock, each after a wait; at its close it judges the zone last
-// reported, gives score and experience by speed, draws one lucky right answerer and sends the standings; after the
-// last it settles with the rank and lucky awards.
+// thirty questions of the question bank on the game clock, each after a wait. A player's answer is the zone of the map
+// where he stands, as his moves have told the server, from the moment he came into it; the client's own report of
+// his zone only bids the server look again. At its close a question gives score and experience by speed, draws one
+// lucky right answerer and sends the standings; after the last the room settles with the rank and lucky awards.
 #pragma once
 
 #include <cstdint>
@@ -74,6 +75,10 @@ private:
     void placeFigures(Room& room, Session& arrived);
     /// A bot takes its answer for the question and walks into that zone.
     void answerAsBot(Entrant& bot, int markedSide, std::int64_t close);
+    /// 1 for the A zone, 2 for the B zone, 0 for neither, by where the player stands on the room's map.
+    int zoneOf(const Entrant& player);
+    /// A player who has come into another zone answers from now on with it.
+    void followZone(Entrant& player);
     /// The room's questions keep the times of its start, so that a move of the clock takes it on as the wait would:
     /// those whose time and judgement went by in the move are passed over, unasked.
     void passOverWhatWentBy(Room& room, std::int64_t now);

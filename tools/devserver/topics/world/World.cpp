@@ -214,8 +214,12 @@ bool World::isWalkable(int mapId, Vec2 point) {
 }
 
 bool World::isSafe(int mapId, Vec2 point) {
+    return hasMark(mapId, point, MAP_DRAW_TYPE_SAFE);
+}
+
+bool World::hasMark(int mapId, Vec2 point, MapDrawType kind) {
     const auto cell = cellAt(mapId, point);
-    return cell && cell->has(MAP_DRAW_TYPE_SAFE);
+    return cell && cell->has(kind);
 }
 
 Vec2 World::randomPointNear(int mapId, Vec2 center, double radius) {

@@ -59,6 +59,8 @@ public:
     /// Whether the straight way between two points crosses nothing that blocks a walk.
     bool isWayFree(int mapId, Vec2 from, Vec2 to);
     bool isSafe(int mapId, Vec2 point);
+    /// Whether the map's grid gives the cell under the point that mark; false off the grid.
+    bool hasMark(int mapId, Vec2 point, MapDrawType kind);
     Vec2 randomPointNear(int mapId, Vec2 center, double radius);
 
     template <class Packet>
