@@ -26,6 +26,7 @@
 #include "zelgame/playhall/view/ActivityNoticeView.h"
 #include "zelgame/scene/control/SceneQueries.h"
 #include "zelgame/scene/model/vo/PlayerVo.h"
+#include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/tip/view/TipDialogView.h"
 
@@ -128,12 +129,14 @@ TEST_F(TerritoryWarPlay, AGuildCheersClaimsAGiftFightsItsWarAndReadsTheResult) {
     click("btnLeftFlag");
     advanceUntil([&] { return war().getTowerCount(AreaWarConst::Other) < towers; });
     inspect<AreaWarTraceView>("in-war");
+    advanceUntil([] { return OnHookController::get().getIsAutoBattle(); });  // at the flag
 
     gm("warflag 2");
     advanceUntil([] { return game().ui().isOpened<AreaWarSuccessView>(); });
     inspect<AreaWarSuccessView>("won");
     advanceUntil([] { return !MapTypeUtil::isInAreaWarMap(); });
     advanceUntil([] { return game().ui().isOpened<AreaWarResultView>() && !game().ui().isOpened<LoadingView>(); });
+    EXPECT_FALSE(OnHookController::get().getIsAutoBattle()) << "the war's fighting stays in the war";
     inspect<AreaWarResultView>("won");
     click("btnRank");
     advanceUntil([] { return !war().getSelfRankList().empty(); });

@@ -17,6 +17,7 @@
 #include "zelgame/scene/SceneControlEvents.h"
 #include "zelgame/scene/model/SceneModelEvents.h"
 #include "zelgame/scene/model/consts/MapConsts.h"
+#include "zelgame/scene/subcontroller/OnHookController.h"
 #include "zelgame/tip/TipController.h"
 
 namespace {
@@ -86,6 +87,8 @@ void AreaWarController::onMapChange(const Event::MapChange& event) {
     }
     game().ui().close("AreaWarTraceView");
     if (event.oldMapType != MapConsts::MAP_TYPE_AREA_WAR) return;
+    // The war's fighting, players as targets, ends with the war's map.
+    OnHookController::get().stopOnHook();
     fireGlobalEvent(Event::RefreshTopRightActivityBtnShow{true});
     closeTipsView();
     if (!std::exchange(_isOver, false)) return;

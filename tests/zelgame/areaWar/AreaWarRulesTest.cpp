@@ -15,6 +15,7 @@
 #include "zelgame/guild/model/constData/GuildDefine.h"
 #include "zelgame/scene/model/SceneModelEvents.h"
 #include "zelgame/scene/model/consts/MapConsts.h"
+#include "zelgame/scene/subcontroller/OnHookController.h"
 
 namespace {
 
@@ -236,6 +237,16 @@ TEST_F(AreaWarRules, TheAwardLogIsAskedOnceWhenLeavingAfterTheWarsEnd) {
     leave();
     leave();
     EXPECT_EQ(sent<CS_TERRITORY_WAR_AWARD_LOG>().size(), 1U);
+}
+
+TEST_F(AreaWarRules, TheWarsAutoFightEndsWithTheWarsMap) {
+    const auto change = [](int from, int to) { fireGlobalEvent(Event::MapChange{.oldMapType = from, .mapType = to}); };
+    OnHookController& hook = OnHookController::get();
+    ASSERT_TRUE(hook.startOnHook());
+    change(MapConsts::MAP_TYPE_NORMAL, MapConsts::MAP_TYPE_NORMAL);
+    EXPECT_TRUE(hook.getIsAutoBattle()) << "a walk from field to field fights on";
+    change(MapConsts::MAP_TYPE_AREA_WAR, MapConsts::MAP_TYPE_NORMAL);
+    EXPECT_FALSE(hook.getIsAutoBattle()) << "back in the village after the war";
 }
 
 TEST_F(AreaWarRules, AReturnToLoginForgetsTheLastAccountsWar) {
