@@ -1,9 +1,17 @@
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "common/LogCapture.h"
 #include "common/TempFolder.h"
+#include "core/managers/TableStore.h"
 #include "platform/base/FileSystem.h"
 #include "platform/base/Process.h"
+#include "schema/scene.h"
+#include "schema/task.h"
+#include "zelgame/scene/model/SceneTables.h"
 #include "zelgame/scene/model/map/MapGrid.h"
 
 namespace {
@@ -96,6 +104,45 @@ TEST(SampleMaps, EveryPlaceOfNoteCanBeWalkedToFromTheEntry) {
                 grid.cell(place.x / grid.titleWidth + 1, (place.y - grid.gridOffsetY()) / grid.titleHeight + 1);
             EXPECT_EQ(cell->group, place.group) << id << ": " << place.x << "," << place.y;
         }
+    }
+}
+
+TEST(SampleMaps, WhereATaskIsHandedInThePlayerStandsBesideTheNpcOnWalkableGround) {
+    // Right in front of the NPC the player's figure, mounted above all, covers him and his name.
+    constexpr int BESIDE = 60;
+    struct Stand {
+        std::string what;
+        int mapId, npcId, x, y;
+    };
+    const TempFolder writable;
+    const FileSystem files(defaultAssetFolder(), writable.path());
+    const TableStore tables(files);
+    std::vector<Stand> stands;
+    for (const TaskRow& row : ConfigManager::getTask()) {
+        if (row.end_npc != 0 && (row.end_posx != 0 || row.end_posy != 0))
+            stands.push_back(
+                {"task " + std::to_string(row.id), row.end_npc_scene, row.end_npc, row.end_posx, row.end_posy});
+    }
+    for (const BountyRow& row : ConfigManager::getBountyCfg()) {
+        for (const BountyNpc& npc : row.npc) {
+            for (const IntList& place : npc.scene)
+                stands.push_back({"bounty " + std::to_string(row.id), place.values.at(0), npc.id, place.values.at(1),
+                                  place.values.at(2)});
+        }
+    }
+    ASSERT_FALSE(stands.empty());
+    for (const Stand& stand : stands) {
+        SCOPED_TRACE(stand.what);
+        const auto scene = ConfigManager::getScene(stand.mapId);
+        ASSERT_TRUE(scene);
+        const auto npc = ConfigManager::findSceneNpc(*scene, stand.npcId);
+        ASSERT_TRUE(npc);
+        EXPECT_GE(std::abs(stand.x - npc->pos_x), BESIDE) << "NPC " << stand.npcId;
+        const MapGrid grid = loadMapGrid(files, scene->resid).value();
+        const auto cell =
+            grid.cell(stand.x / grid.titleWidth + 1, (stand.y - grid.gridOffsetY()) / grid.titleHeight + 1);
+        ASSERT_TRUE(cell);
+        EXPECT_NE(cell->group, 0) << stand.x << "," << stand.y;
     }
 }
 
