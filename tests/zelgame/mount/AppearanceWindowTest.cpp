@@ -59,6 +59,30 @@ TEST_F(AppearanceWindow, TheStepListLocksStepsNotReachedAndOffersToAdvance) {
     EXPECT_FALSE(isVisible("strenState")) << "nor after a step that did";
 }
 
+TEST_F(AppearanceWindow, AFigureDraggedBackPastWhereTheDragBeganGoesHome) {
+    report(MOUNT, 2);
+    openAt(MOUNT);
+    click("btnLeft");
+    advance(1s);
+    ASSERT_EQ(page().selectedIndex(), 1);
+    zel::Widget& stage = widget("Model");
+    const Ptr<zel::Widget> figure = stage.getWidgets().back();
+    const engine::Vec2 home = figure->getPosition();
+    const engine::Vec2 at = stage.getScreenCenter();
+    const auto touch = [&](zel::EventType<zel::TouchEvent> event, float across) {
+        stage.raise(event, {{}, at + engine::Vec2(across, 0), at});
+        step();
+    };
+    touch(zel::TouchBegan, 0);
+    touch(zel::TouchMoved, -30);  // towards the next figure: it follows
+    EXPECT_FLOAT_EQ(figure->getPosition().x, home.x - 30);
+    touch(zel::TouchMoved, 10);  // back past the start, where none comes before the first
+    touch(zel::TouchEnded, 10);
+    advance(1s);
+    EXPECT_EQ(figure->getPosition(), home);
+    EXPECT_EQ(page().selectedIndex(), 1);
+}
+
 TEST_F(AppearanceWindow, ARunOutFigureNeedsItsItemAgainAndChoosingWaitsForTheServer) {
     report(MOUNT, 4);
     receive(SC_SEND_ACT_FIGURE_INFO{{{MOUNT, SEA_DRAGON, 1, now() + 2}, {MOUNT, CLOUD_HORSE, 1, 0}}});

@@ -91,8 +91,9 @@ void AppearanceStage::onTouchBegan(const zel::TouchEvent& touch) {
 void AppearanceStage::onTouchMoved(const zel::TouchEvent& touch) {
     if (isRunAction || !showStand) return;
     const float distance = _swipe.distance(touch.location);
-    if (!isValidSwipe(distance)) return;
+    // The last point follows the finger also where the drag leads nowhere, so that the figure never jumps.
     const float across = _swipe.follow(touch.location);
+    if (!isValidSwipe(distance)) return;
     switch (FigureSwipe::turnOf(distance)) {
         case FigureSwipe::Turn::Previous: _swipe.clear(); return showBodyByIndex(_page.selectedIndex() - 1, true);
         case FigureSwipe::Turn::Next: _swipe.clear(); return showBodyByIndex(_page.selectedIndex() + 1, true);
@@ -106,11 +107,12 @@ void AppearanceStage::onTouchEnded(const zel::TouchEvent& touch) {
     const float distance = _swipe.distance(touch.location);
     const bool isValid = isValidSwipe(distance);
     _swipe.clear();
-    if (!isValid) return;
-    const auto turn = FigureSwipe::turnOf(distance);
+    const auto turn = isValid ? FigureSwipe::turnOf(distance) : FigureSwipe::Turn::None;
     if (turn == FigureSwipe::Turn::Previous) return showBodyByIndex(_page.selectedIndex() - 1, true);
     if (turn == FigureSwipe::Turn::Next) return showBodyByIndex(_page.selectedIndex() + 1, true);
-    if (!_shown) return;
+    // A drag that ends back past where it began, towards no figure, still brings the figure home.
+    const auto figure = _shown.node();
+    if (!figure || (!isValid && figure->getPosition() == _shown.home())) return;
     isRunAction = true;
     FigureSlide::snapBack(_shown, {*this, [this] { isRunAction = false; }});
 }
