@@ -49,6 +49,7 @@ void Batcher::begin(Size viewSize, bool pagesShareCalls) {
 }
 
 void Batcher::end() {
+    rescaleGrownPages();
     arrangeQuads();
     if (!std::ranges::is_sorted(_list.batches, {}, &Batch::globalZOrder)) {
         std::ranges::stable_sort(_list.batches, {}, &Batch::globalZOrder);
@@ -211,6 +212,17 @@ void Batcher::add(const DrawState& state, const std::shared_ptr<TexturePage>& pa
     }
     batch.hasEffects |= state.effect != Effect::None;
     ++batch.quadCount;
+}
+
+// A page may grow after the last of its pictures was located in the frame, as a text out of view writes new glyphs.
+void Batcher::rescaleGrownPages() {
+    for (const Batch& batch : _list.batches) {
+        for (const std::shared_ptr<TexturePage>& page : batch.pages) {
+            if (page->rowScaleSinceGrowth == 1) continue;
+            rescaleRows(*page, page->rowScaleSinceGrowth);
+            page->rowScaleSinceGrowth = 1;
+        }
+    }
 }
 
 void Batcher::rescaleRows(const TexturePage& page, float rowScale) {

@@ -34,6 +34,8 @@ public:
     void rescaleRows(const TexturePage& page, float rowScale);
 
 private:
+    /// Moves the quads of every page that grew since its pictures were last located.
+    void rescaleGrownPages();
     /// What the batches of one run share; a quad of another look starts a run.
     struct Look {
         Rect clip;

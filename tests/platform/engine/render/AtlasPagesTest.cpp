@@ -177,6 +177,16 @@ TEST_F(LargeRenderTest, ACanvasTakesRowsAsTheyAreWrittenAndWhatWasDrawnFromItKee
     EXPECT_EQ(page->size.height, 256);
 }
 
+// A text out of view writes its new glyphs all the same, after the last picture of the canvas was drawn.
+TEST_F(LargeRenderTest, ACanvasThatGrowsAfterItsLastPictureInTheFrameKeepsThatPicturesLook) {
+    const auto canvas = Texture::createCanvas("canvas", {16, 256});
+    canvas->write(0, 0, {16, 16, {255, 0, 0, 255}});
+    scene.add<Sprite>(SpriteFrame(canvas))->setAnchorPoint(0, 0);
+    expectPixels({{8, 248, RED}, {8, 8, BLACK}});
+    scene.add<Painting>(canvas, 240)->setPosition(5000, 0);
+    expectPixels({{8, 248, RED}, {8, 8, GREEN}, {8, 100, BLACK}});
+}
+
 TEST(InkBands, KeepOnlyTheInkedRowsAndColumnsWhereThatSavesRoom) {
     const auto bandsOf = [](const std::vector<std::pair<PixelRect, Pixel>>& blots) {
         Image image(100, 100);
