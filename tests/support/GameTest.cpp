@@ -13,6 +13,7 @@
 #include "platform/engine/input/Input.h"
 #include "platform/engine/loop/Director.h"
 #include "platform/engine/texture/Image.h"
+#include "platform/engine/texture/ResourceThreadPool.h"
 #include "platform/ui/Inspection.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picturebox.h"
@@ -136,6 +137,9 @@ BaseView& GameTest::shownView(std::string_view name) const {
 }
 
 void GameTest::inspect(std::string_view name, const std::string& state) {
+    // What the window asked to load comes at the start of the next frame, as its figures do: it is judged and pictured
+    // as that frame shows it.
+    game().director().loader().deliver();
     const BaseView& frame = shownView(name);
     for (const std::string& fault : zel::inspectWidgets(*frame.getRootWidget())) {
         ADD_FAILURE() << name << ": " << fault;
