@@ -281,6 +281,25 @@ TEST_F(BagKeeps, AnExperienceBookAndACharmGiveWhatTheySay) {
     EXPECT_EQ(server.topic<dev::ExpBonuses>().killRateOf(player.character()), 1);
 }
 
+// The companions' two experiences arrive as items and go each into its own pool: xinfa experience raises the xinfa,
+// skill experience the talents.
+TEST_F(BagKeeps, EachExperienceOfTheCompanionsSkillsFillsItsOwnPool) {
+    using namespace AttributeConsts;
+    const struct {
+        int tid, pool, otherPool;
+    } kinds[] = {{10038, UPDATE_NIMBUS, EQUIP_SKILL_EXP}, {10039, EQUIP_SKILL_EXP, UPDATE_NIMBUS}};
+    const dev::Players& players = server.topic<dev::Players>();
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.tid);
+        const std::int64_t pool = players.get(player.session(), kind.pool);
+        const std::int64_t otherPool = players.get(player.session(), kind.otherPool);
+        server.topic<dev::Bag>().give(player.session(), kind.tid, 300);
+        EXPECT_EQ(players.get(player.session(), kind.pool), pool + 300);
+        EXPECT_EQ(players.get(player.session(), kind.otherPool), otherPool);
+        EXPECT_EQ(heldIn(player, kind.tid), 0) << "an experience takes no place in the bag";
+    }
+}
+
 // A book of xinfa goes into the depot while the depot has room.
 TEST_F(BagKeeps, ABookOfXinfaBecomesACopyInTheDepotThatHasRoom) {
     constexpr int BOOK = 28010001;

@@ -113,7 +113,7 @@ TEST_F(PetManualPlay, ATimedGiftsClaimBringsWhatItsTextPromises) {
     RawPlayer player(server, "gifted");
     const struct {
         int tid, giftId, item;
-    } kinds[] = {{101, 6101, BagDefine::VirtualItem::BindGold}, {102, 6102, 10034}, {107, 6107, 10038}};
+    } kinds[] = {{101, 6101, BagDefine::VirtualItem::BindGold}, {102, 6102, 10034}, {107, 6107, 10039}};
     for (const auto& kind : kinds) player.gm(fmt::format("pet {}", kind.tid));
     advance(std::chrono::seconds(31));
     dev::Bag& bag = server.topic<dev::Bag>();

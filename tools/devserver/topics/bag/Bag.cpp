@@ -29,8 +29,10 @@ ItemId nextItemId(Character& character) {
     return ++character.number("lastItemId");
 }
 constexpr int STARTER_GIFT = 19010001;
-/// The companions' skill experience, paid like money.
-constexpr int SKILL_EXP_ITEM = 10038;
+// The two experiences that raise the companions' skills, paid like money: the xinfa experience that raises the xinfa,
+// and the skill experience that raises their talents and gifts.
+constexpr int XINFA_EXP_ITEM = 10038;
+constexpr int SKILL_EXP_ITEM = 10039;
 constexpr auto OVERFLOW_TITLE = "背包已满";
 constexpr auto OVERFLOW_TEXT = "背包已满，放不下的物品已随邮件送达，请整理背包后领取附件。";
 
@@ -45,6 +47,7 @@ std::optional<int> currencyAttributeOf(int tid) {
         case GuildDonate: return UPDATE_GUILD_DONATE;
         case Copper: return UPDATE_COPPER;
         case Essence: return UPDATE_ESSENCE;
+        case XINFA_EXP_ITEM: return UPDATE_NIMBUS;
         case SKILL_EXP_ITEM: return EQUIP_SKILL_EXP;
         default: return std::nullopt;
     }

@@ -51,7 +51,7 @@ std::int64_t valueAt(const IntList& entry, std::size_t index) {
 /// experience; none for the other kinds.
 std::optional<int> awardItemOf(int kind) {
     constexpr int FLY_SHOES = 10034;
-    constexpr int SKILL_EXP = 10038;
+    constexpr int SKILL_EXP = 10039;
     switch (kind) {
         case Gift::DailyAward: return BagDefine::VirtualItem::BindGold;
         case Gift::FlyShoes: return FLY_SHOES;
