@@ -1,16 +1,22 @@
 #include "live/support/Playing.h"
 #include "protocol/PetProtocol.h"
 #include "protocol/PetSavvyProtocol.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/PetModelEvents.h"
+#include "zelgame/pet/model/vo/PetInfoVo.h"
 #include "zelgame/pet/view/savvy/PetAptitudeStepViews.h"
 #include "zelgame/pet/view/savvy/PetAptitudeView.h"
 
 namespace {
 
+using AttributeConsts::UPDATE_ATTACK;
+
 class PetSavvyPlay : public AgainstServer {
 protected:
+    PetSavvyPlay() : AgainstServer(Link::Sockets) {}
+
     static Ptr<const PetAptitudeVo> slotOne() { return PetModel::get().getPetAptitudeVo(1); }
 
     void fitAPet() {
@@ -33,12 +39,19 @@ TEST_F(PetSavvyPlay, ASlotLevelsWithItsMaterialAndStepsAtTheStepsLevel) {
     EXPECT_EQ(slotOne()->lv, 0);
 
     fitAPet();
+    // What the slot's level gives goes to the pet fitted there.
+    const std::string fittedId = PetModel::get().getPetCombineList().at(1);
+    const auto fittedAttack = [&] { return PetModel::get().getPetInfo(fittedId)->getAttrByKey(UPDATE_ATTACK); };
+    const std::int64_t attack = fittedAttack();
     PetController::get().openPetAptitudeView(1);
     advanceUntil([] { return static_cast<bool>(game().ui().findView<PetAptitudeView>()); });
     const int needLevel = *PetSavvy::getStepNeedLvl(2);
     for (int lv = 1; lv <= needLevel; ++lv) {
         click("btnLvUp");
         advanceUntil([lv] { return slotOne()->lv == lv; });
+        const std::int64_t gain = PetSavvy::getLvlArrValue(lv, UPDATE_ATTACK);
+        ASSERT_GT(gain, 0);
+        advanceUntil([&] { return fittedAttack() == attack + gain; });
     }
     EXPECT_GT(slotOne()->intimacy, slotOne()->value_1);
     EXPECT_EQ(PetSavvy::getSavvyAction(*slotOne()), SavvyAction::StepUp);

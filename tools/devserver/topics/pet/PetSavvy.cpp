@@ -95,6 +95,14 @@ PetSavvy::PetSavvy(Server& server) : Topic(server) {
                            [this](Session& session, const Gm::Arguments&) { giveMaterials(session); });
 }
 
+std::vector<AttrEntry> PetSavvy::gainsOf(Character& character, const PetRecord& pet) {
+    if (pet.state != PetConst::PetState::Combine) return {};
+    const auto& records = recordsOf(character);
+    const auto record = std::ranges::find(records, pet.combi_pos, &SavvyRecord::pos);
+    const auto row = record == records.end() ? nullptr : conf(table::pet_savvy_lv_cfg).find(record->lv);
+    return row ? row->attrs : std::vector<AttrEntry>();
+}
+
 void PetSavvy::giveMaterials(Session& session) {
     std::set<int> materials;
     for (const auto& row : conf(table::pet_savvy_lv_cfg)) materials.insert(row.material_tid);
@@ -134,6 +142,7 @@ void PetSavvy::onLevelUp(Session& session, const CS_PET_SAVVY_LVUP& request) {
     const SavvyRecord before = *record;
     ++record->lv;
     tell(session, *record);
+    _server.topic<PetStore>().refreshGiven(session);
     session.send(SC_PET_SAVVY_LVUP{.pos = request.pos,
                                    .result = OK,
                                    .fight_gain = record->fight - before.fight,

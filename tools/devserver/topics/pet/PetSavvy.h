@@ -1,7 +1,9 @@
 // The savvy of a character's six fit slots: a level and a step each, raised with materials while a pet is fitted there.
+// What the slot's level gives goes to the pet fitted there.
 #pragma once
 
 #include "devserver/server/Server.h"
+#include "protocol/PetProtocol.h"
 #include "protocol/PetSavvyProtocol.h"
 
 namespace dev {
@@ -13,6 +15,9 @@ public:
     void onCreate(Character& character) override;
     void onEntry(Session& session) override;
     void onResume(Session& session) override { onEntry(session); }
+
+    /// What the savvy level of its slot gives a fitted pet; nothing for a pet that is not fitted.
+    static std::vector<AttrEntry> gainsOf(Character& character, const PetRecord& pet);
 
 private:
     void onAsked(Session& session, const CS_PET_SAVVY& request);

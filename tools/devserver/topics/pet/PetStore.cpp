@@ -8,8 +8,10 @@
 #include "devserver/topics/pet/PetAwakening.h"
 #include "devserver/topics/pet/PetFormations.h"
 #include "devserver/topics/pet/PetGains.h"
+#include "devserver/topics/pet/PetMedalPlaces.h"
 #include "devserver/topics/pet/PetRebirth.h"
 #include "devserver/topics/pet/PetRefining.h"
+#include "devserver/topics/pet/PetSavvy.h"
 #include "devserver/topics/pet/SpellArrays.h"
 #include "devserver/topics/pet/StarPulse.h"
 #include "devserver/topics/session/Players.h"
@@ -172,6 +174,8 @@ std::vector<AttrEntry> PetStore::characterGains(Character& character, const PetR
     std::vector<AttrEntry> gains = GodPets::gainsOf(character, pet);
     std::ranges::copy(PetAwakening::targetGainsOf(character, pet), std::back_inserter(gains));
     std::ranges::copy(StarPulse::gainsOf(character, pet), std::back_inserter(gains));
+    std::ranges::copy(PetMedalPlaces::gainsOf(character, pet), std::back_inserter(gains));
+    std::ranges::copy(PetSavvy::gainsOf(character, pet), std::back_inserter(gains));
     return gains;
 }
 

@@ -30,7 +30,8 @@ public:
     /// The same with what the character gives the pet (`characterGains`).
     static std::vector<AttrUpdateEntry> grownAttributes(Session& session, const PetRecord& pet);
     /// What the character gives the pet: its god form's gains so far, the awakening achievement's to a fighting or
-    /// fitted pet, and the stars' battle attributes to the fighting pet and their combination bonuses to a fitted one.
+    /// fitted pet, the stars' battle attributes to the fighting pet and their combination bonuses to a fitted one, and
+    /// the medals of the pet's place and the savvy level of its slot.
     static std::vector<AttrEntry> characterGains(Character& character, const PetRecord& pet);
     /// Works out every pet's figures again and tells the client of those that changed, after a change of what the
     /// character gives them or of which pets fight and are fitted, which the awakening achievement follows; then the
