@@ -126,7 +126,10 @@ TEST_F(PayFeedbackPages, TodaysPageClaimsAReachedEntryAndPaysForAMissingOne) {
     click("lvList/1/wt4/btnGet");
     EXPECT_TRUE(showsText("跳转充值40元")) << "348 gold are missing, which the 400 goods cover";
     EXPECT_TRUE(widget<zel::ListView>("lvList/0/lvAwards").isScrollEnabled()) << "seven rewards can be dragged";
-    EXPECT_FALSE(widget<zel::ListView>("lvList/1/lvAwards").isScrollEnabled());
+    auto& six = widget<zel::ListView>("lvList/1/lvAwards");
+    EXPECT_FALSE(six.isScrollEnabled());
+    EXPECT_LE(six.getItem(5)->getDerivedRect().right(), six.getDerivedRect().right())
+        << "six rewards all show, since they cannot be dragged into sight";
 }
 
 TEST_F(PayFeedbackPages, TheCyclePageHasATabAWholeDayAndOnlyDaysUpToTodayCanBeChosen) {
