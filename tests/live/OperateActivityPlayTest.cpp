@@ -1,5 +1,7 @@
 // The operating activities against the development server: from the HUD's button, a payment through the recharge
 // stand-in raises the pay rebate, a claim fills the bag, and the sale's gold counts for the cost rebate once it opens.
+#include <algorithm>
+
 #include "core/utils/Time.h"
 #include "live/support/Playing.h"
 #include "zelgame/bag/BagController.h"
@@ -116,7 +118,7 @@ TEST_F(OperateActivityPlay, ATimedSaleItemLastsItsTimeFromThePurchase) {
     advanceUntil([&] { return held(TIMED_ITEM) == before; });
 }
 
-TEST_F(OperateActivityPlay, TheSaleSellsEachItemOnceAndItsGoldCountsForTheCostRebateOnceThatOpens) {
+TEST_F(OperateActivityPlay, TheSaleSellsEachItemOnceADayAndItsGoldCountsForTheCostRebateOnceThatOpens) {
     OperateActivityController::get().openEnter(TypeLimitBuy);
     advance(0.5s);
     ASSERT_TRUE(isOpen<OperateActivityLimitBuyView>());
@@ -138,10 +140,15 @@ TEST_F(OperateActivityPlay, TheSaleSellsEachItemOnceAndItsGoldCountsForTheCostRe
     gm("newday");
     advanceUntil([] { return model().isCanShowActivity(TypeAccCost); });
     EXPECT_EQ(model().getCurValByType(TypeAccCost), 0) << "spending before the period does not count";
+    EXPECT_EQ(std::ranges::count(model().getLimitSaleItems(), AlreadyBuy, &LimitSaleEntry::status), 0)
+        << "the sale is stocked again at midnight";
+    OperateActivityController::get().csLimitSaleBuy(model().getActivityTypeToID(TypeLimitBuy), 1, 1);
+    advance(1s);
+    EXPECT_EQ(MainPlayData::get().gold, gold - 100) << "yesterday's stock is sold no more";
     OperateActivityController::get().openEnter(TypeLimitBuy);
     advance(0.5s);
     const auto pills = held(UPGRADE_PILL);
-    click("pgvList/0/btnBuy");  // the upgrade pill, now first of those not bought
+    click("pgvList/1/btnBuy");  // the upgrade pill, second on sale
     advance(0.3s);
     click("btn_sure");
     advanceUntil([] { return model().getCurValByType(TypeAccCost) == 400; });

@@ -10,6 +10,7 @@
 #include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/schedule/ServerClock.h"
+#include "devserver/topics/session/Days.h"
 #include "devserver/topics/session/Gm.h"
 #include "devserver/topics/session/Purse.h"
 #include "devserver/topics/shop/Recharge.h"
@@ -27,10 +28,9 @@ using namespace OperateActivityDefine;
 
 constexpr const char* FILE_NAME = "operate_activities.json";
 
-LimitSaleItem saleItemOf(const nlohmann::json& each, int activityId, int cycle) {
+LimitSaleItem saleItemOf(const nlohmann::json& each, int activityId) {
     return {.id = each.at("id").get<int>(),
             .activity_id = activityId,
-            .cycle = cycle,
             .item_id = std::to_string(each.at("item_id").get<int>()),
             .num = each.value("num", std::int64_t{1}),
             .ori_price = each.at("ori_price").get<std::int64_t>(),
@@ -68,6 +68,7 @@ OperateActivities::OperateActivities(Server& server) : Topic(server) {
     server.topic<Recharge>().credited.connect({this, &OperateActivities::addPay});
     server.topic<Purse>().spent.connect({this, &OperateActivities::onSpent});
     server.topic<ServerClock>().addSchedule([this](std::int64_t after) { return nextChange(after); });
+    server.topic<Days>().newDay.connect({this, [this](std::int64_t) { restockSales(); }});
     addGmCommands();
 }
 
@@ -92,7 +93,7 @@ void OperateActivities::load() {
                                      .awards = rewardsOf(row.at("awards"))});
         }
         for (const auto& item : each.value("items", nlohmann::json::array()))
-            activity.items.push_back(saleItemOf(item, record.id, each.value("cycle", 1)));
+            activity.items.push_back(saleItemOf(item, record.id));
         record.state = stateAt(record, _server.wholeNow());
         _activities.push_back(std::move(activity));
     }
@@ -224,8 +225,29 @@ void OperateActivities::sendDetails(Session& session, const Activity& activity) 
     const int type = activity.record.activity_type;
     if (isRebate(type)) return sendRebate(session, activity);
     if (type != TypeLimitBuy) return;
-    session.send(SC_SALE_ITEM_LIST{.record_id = activity.record.id, .items = activity.items});
-    session.send(session.character->kept<SC_SHOP_BUY_INFO1>(activity.record.id));
+    const int cycle = saleCycle(activity.record);
+    SC_SALE_ITEM_LIST list{.record_id = activity.record.id, .items = activity.items};
+    for (LimitSaleItem& item : list.items) item.cycle = cycle;
+    session.send(list);
+    session.send(boughtToday(*session.character, activity));
+}
+
+int OperateActivities::saleCycle(const OperateActivityRecord& record) const {
+    return Time::dayNumberSince(record.start_time, _server.wholeNow());
+}
+
+SC_SHOP_BUY_INFO1& OperateActivities::boughtToday(Character& character, const Activity& activity) {
+    auto& bought = character.kept<SC_SHOP_BUY_INFO1>(activity.record.id);
+    const int cycle = saleCycle(activity.record);
+    if (bought.cycle != cycle) bought = {.kind = TypeLimitBuy, .cycle = cycle};
+    return bought;
+}
+
+void OperateActivities::restockSales() {
+    for (const Activity& activity : _activities) {
+        if (activity.record.activity_type != TypeLimitBuy || activity.record.state != StateOpen) continue;
+        for (const Ptr<Session>& player : _server.players()) sendDetails(*player, activity);
+    }
 }
 
 // A row is claimable once the amount reaches it, and stays claimed once taken.
@@ -309,13 +331,14 @@ void OperateActivities::onFetchConsume(Session& session, const CS_FETCH_CONSUME_
     session.send(SC_FETCH_CONSUME_FEEDBACK{.id = request.id, .index = request.index});
 }
 
-// Each item sells once to a character, for gold, while the sale runs.
+// Each item sells once a day to a character, for gold, while the sale runs; a request for another day's stock is
+// refused.
 void OperateActivities::onSaleBuy(Session& session, const CS_LIMIT_SALE_BUY& request) {
     Activity* activity = findActivity(request.record_id, TypeLimitBuy);
-    if (!activity || activity->record.state != StateOpen) return;
+    if (!activity || activity->record.state != StateOpen || request.cycle != saleCycle(activity->record)) return;
     const auto item = std::ranges::find(activity->items, request.id, &LimitSaleItem::id);
-    if (item == activity->items.end() || item->cycle != request.cycle) return;
-    auto& bought = session.character->kept<SC_SHOP_BUY_INFO1>(request.record_id);
+    if (item == activity->items.end()) return;
+    auto& bought = boughtToday(*session.character, *activity);
     const std::string entry = std::to_string(item->id);
     if (std::ranges::find(bought.bought, entry, &LimitSaleBought::item_id) != bought.bought.end()) return;
     // A time limit is the item's life in seconds from the purchase; the bag keeps when it runs out.
@@ -327,8 +350,6 @@ void OperateActivities::onSaleBuy(Session& session, const CS_LIMIT_SALE_BUY& req
     const Purse::Price price{.attribute = AttributeConsts::UPDATE_GOLD, .amount = item->now_price};
     if (!_server.topic<Purse>().pay(session, {price}, {goods}, BagDefine::SourceType::MALL))
         return session.refuse(CS_LIMIT_SALE_BUY::ID, text::NotEnoughGold);
-    bought.kind = TypeLimitBuy;
-    bought.cycle = request.cycle;
     bought.bought.push_back({.item_id = entry});
     session.send(bought);
 }

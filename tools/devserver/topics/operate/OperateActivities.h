@@ -1,7 +1,7 @@
 // The activities that the server's administrators configure: records from a file, each with its kind, its period
 // counted in days from the server's first day, its display parameters and its reward rows or sale items. Their states
 // follow the server's clock. The pay rebate counts what each payment credits and the cost rebate the gold spent in
-// the period; claims give a row's rewards once, and the sale sells each item once.
+// the period; claims give a row's rewards once, and the sale sells each item once a day, stocked again at midnight.
 #pragma once
 
 #include <cstdint>
@@ -78,6 +78,12 @@ private:
     /// Gives the row once while its activity runs and its amount is reached; true when it was given.
     bool claim(Session& session, int type, int id, int index);
     void onSaleBuy(Session& session, const CS_LIMIT_SALE_BUY& request);
+    /// The sale's day, from 1 on the day it starts: the cycle of its items and of what a character bought.
+    int saleCycle(const OperateActivityRecord& record) const;
+    /// What the character bought in the sale today; yesterday's purchases count no more.
+    SC_SHOP_BUY_INFO1& boughtToday(Character& character, const Activity& activity);
+    /// At midnight every player is offered the running sale anew.
+    void restockSales();
 
     Activity* findActivity(int id, int type);
 
