@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/base/Guard.h"
+#include "platform/engine/render/Atlas.h"
 
 namespace engine {
 namespace {
