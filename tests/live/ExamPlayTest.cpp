@@ -34,6 +34,17 @@ protected:
         }
         return false;
     }
+    /// Into a room of the quiz, from below its level as it opens, so that its notice does not cover the window.
+    void enterUnannounced() {
+        gm(fmt::format("level {}", QUIZ_LEVEL - 1));
+        gm("clockto 17 0");
+        advanceUntil(
+            [] { return PlayHallController::getModel().checkIsActivityIng(PlayHallDefine::ActivityIdList::Exam); });
+        gm(fmt::format("level {}", QUIZ_LEVEL));
+        advance(1s);
+        TowerPVPController::get().sendAnswerInfo();
+        advanceUntil([&] { return MapTypeUtil::isInExam() && isOpen<ExamView>(); });
+    }
     static constexpr float ZONE_A_EDGE = 470;
     static constexpr float ZONE_B_EDGE = 810;
     static constexpr int QUIZ_LEVEL = 30;
@@ -78,15 +89,7 @@ TEST_F(ExamPlay, APlayerWalksIntoAZoneIsJudgedAndSettlesWithTheRoom) {
 }
 
 TEST_F(ExamPlay, APlayerWhoStaysInHisZoneAnswersTheNextQuestionsFromThere) {
-    // Below the level as the quiz opens, so that its notice does not cover the window.
-    gm(fmt::format("level {}", QUIZ_LEVEL - 1));
-    gm("clockto 17 0");
-    advanceUntil(
-        [] { return PlayHallController::getModel().checkIsActivityIng(PlayHallDefine::ActivityIdList::Exam); });
-    gm(fmt::format("level {}", QUIZ_LEVEL));
-    advance(1s);
-    TowerPVPController::get().sendAnswerInfo();
-    advanceUntil([&] { return MapTypeUtil::isInExam() && isOpen<ExamView>(); });
+    enterUnannounced();
     advanceUntil([] { return quiz().state == ExamRecord::Asking; });
     click("btnGotoA");
     advanceUntil([] { return quiz().state == ExamRecord::Waiting && quiz().remainQuestionNum == 29; });
@@ -102,14 +105,7 @@ TEST_F(ExamPlay, APlayerWhoStaysInHisZoneAnswersTheNextQuestionsFromThere) {
 }
 
 TEST_F(ExamPlay, AZoneClaimedFromOutsideItIsNoAnswer) {
-    gm(fmt::format("level {}", QUIZ_LEVEL - 1));
-    gm("clockto 17 0");
-    advanceUntil(
-        [] { return PlayHallController::getModel().checkIsActivityIng(PlayHallDefine::ActivityIdList::Exam); });
-    gm(fmt::format("level {}", QUIZ_LEVEL));
-    advance(1s);
-    TowerPVPController::get().sendAnswerInfo();
-    advanceUntil([&] { return MapTypeUtil::isInExam() && isOpen<ExamView>(); });
+    enterUnannounced();
     // The player stays between the zones, where he entered, and says each time that he stands in A.
     for (int left = ExamModel::QuestionCount; left > 1; --left) {
         advanceUntil([left] { return quiz().state == ExamRecord::Asking && quiz().remainQuestionNum == left; });
