@@ -165,6 +165,23 @@ TEST_F(Trace, ATutorialStepTakesThePlaceOfATaskGuide) {
     EXPECT_FALSE(TaskController::getModel().getBranchGuide());
 }
 
+TEST_F(Trace, TheBountyGuidePointsPastTheCompanionBlockAndTheOthersAtTheTop) {
+    receive(SC_TASK_INFO{.accept_tasks = {ring(20003, 0, 0), ring(50001, 0, 0)}});
+    ASSERT_TRUE(isVisible("petNode"));
+    const auto arrowTop = [this] {
+        step();
+        EXPECT_TRUE(isVisible("guideNode/guideArrows"));
+        return widget("guideNode").getDerivedRect().top();
+    };
+    fireGlobalEvent(Event::showDoBranchTaskGuide{.flag = false});
+    EXPECT_GT(arrowTop(), widget("petNode").getDerivedRect().top()) << "the branch guide above it";
+
+    advance(6s);  // the count runs out
+    fireGlobalEvent(Event::showDoBountyTaskGuide{.flag = false});
+    EXPECT_LE(arrowTop(), widget("petNode").getDerivedRect().y) << "the bounty guide under it";
+    inspect<HudView>("bounty guide");
+}
+
 TEST_F(Trace, TheFlyShoesArrowLooksForABountysNpcsRatherThanItsPoint) {
     constexpr int BOUNTY = 50001;
     constexpr int BOUNTY_ROW = 1;

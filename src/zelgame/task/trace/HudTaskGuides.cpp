@@ -42,6 +42,8 @@ constexpr int HIGHEST_AUTO_LEVEL = 60;
 constexpr float FLY_ARROW_HEIGHT = 62;
 constexpr int FLY_ARROW_TICKS = 4;
 constexpr double FLY_RECHECK_SECONDS = 4;
+/// Where the list stands for the bounty guide while a reborn task is traced.
+constexpr int BOUNTY_ROW_BESIDE_REBORN = 3;
 
 TaskModel& tasks() {
     return TaskController::getModel();
@@ -135,12 +137,26 @@ void HudTaskGuides::show(Kind kind) {
     _showBranchGuide = kind == Kind::Branch;
     _showBountyGuide = kind == Kind::Bounty;
     const auto node = _ui.panel.taskPage.guideNode.get();
+    placeGuideNode(kind);
     node->setVisible(true);
-    _ui.panel.taskPage.task_list->jumpToTop();
+    const auto& list = _ui.panel.taskPage.task_list;
+    if (kind == Kind::Bounty && tasks().getRebornTaskId() != 0) {
+        list->jumpToChildByIndex(BOUNTY_ROW_BESIDE_REBORN);
+    } else {
+        list->jumpToTop();
+    }
     _lvUpNotice = node;
     _view.changePanel(HudTaskView::TASK_PAGE);
     GuideController::get().createGuideArrowByAuto(node, lang(textOf(kind)), Dir::RIGHT, true, COUNT_SECONDS, true,
                                                   false);
+}
+
+void HudTaskGuides::placeGuideNode(Kind kind) {
+    const auto& page = _ui.panel.taskPage;
+    const bool isUnderPets = kind == Kind::Bounty && page.petNode->isVisible();
+    const float below =
+        isUnderPets ? page.petNode->getHeight() + page->getBox().gap.y + page.guideNode->getHeight() : 0;
+    page.guideNode->editBox().offset = {0, -below};
 }
 
 void HudTaskGuides::checkShowTaskGuide() {

@@ -46,6 +46,8 @@ private:
     void onSharedTick();
     void onMainTick();
     void show(Kind kind);
+    /// The bounty guide points past the companion block, at the task rows under it.
+    void placeGuideNode(Kind kind);
     bool isRefused(Kind kind) const;
     /// The distance check sees a bounty's NPCs; its later rechecks look at the first target's point only.
     bool isFar(const TaskRecord& record, bool seesBountyPlaces) const;
