@@ -33,6 +33,7 @@
 #include "zelgame/playhall/view/TimeTableView.h"
 #include "zelgame/task/TaskController.h"
 #include "zelgame/task/model/TaskModel.h"
+#include "zelgame/towerPVP/view/TowerPVPEnterView.h"
 
 namespace {
 
@@ -125,6 +126,39 @@ TEST_F(ActivityHallPlay, ThePlayerReadsTheHallWatchesTheBarAndGoesFromTheStartNo
     overForToday.erase(overForToday.begin(), overForToday.end() - 4);
     EXPECT_EQ(overForToday, (std::vector<int>{Id::Exam, Id::WorldBoss1, Id::WorldBoss2, Id::Convoy1}))
         << "the quiz has joined those over for today, in table order";
+}
+
+// The tower is the first row of the timetable; in the evening it runs and its row leads to its window.
+TEST_F(ActivityHallPlay, TheTimetablesRowOfARunningActivityLeadsToItsWindow) {
+    gm("level 45");
+    gm("clockto 19 35");
+    advanceUntil([] { return hall().checkIsActivityIng(Id::TowerPVP); });
+    advance(8s);  // the functions of the new level fly to their buttons
+    game().ui().closeAllTopUIWithoutAllwayAlivie();
+    click("btnPlayHall");
+    advance(0.5s);
+    click("lvTabs/1");
+    advanceUntil([this] { return isOpen<TimeTableView>(); });
+    EXPECT_EQ(textOf("pgvList/0/labName"), "通天塔争霸");
+    click("pgvList/0/btnGoTo");
+    advanceUntil([this] { return isOpen<TowerPVPEnterView>(); });
+}
+
+// The start notice is one window: a second start while it stands shows in it, in place of the first.
+TEST_F(ActivityHallPlay, ANoticeThatComesWhileAnotherStandsTakesItsPlace) {
+    gm("clockto 20 50");
+    advanceUntil([this] { return isOpen<ActivityNoticeView>(); });
+    EXPECT_EQ(textOf("labTitle"), "宠物秘境") << "running since half past seven";
+    gm("level 300");  // the peak competition opens at 21:00 and announces itself
+    advance(2s);
+    for (int jump = 0; jump < 3 && textOf("labTitle") != "巅峰竞技"; ++jump) {
+        gm("clocknext");
+        advance(6s);
+    }
+    ASSERT_EQ(textOf("labTitle"), "巅峰竞技");
+    click("btnClose");
+    advance(0.5s);
+    EXPECT_FALSE(isOpen<ActivityNoticeView>()) << "no earlier notice waits under it";
 }
 
 TEST_F(ActivityHallPlay, ABountyHandedInCountsTowardsItsDailyRowUntilTheNextDay) {
