@@ -80,9 +80,12 @@ TEST_F(ExamPlay, APlayerWalksIntoAZoneIsJudgedAndSettlesWithTheRoom) {
     EXPECT_EQ(quiz().rightPos, quiz().posChange == 1 ? 2 : 1) << "the right answer is the one the bank gives first";
     EXPECT_FALSE(quiz().rankList.empty()) << "the room's bots stand in the list";
 
+    const auto& hallRecord = PlayHallController::getModel().getActivityInfoById(PlayHallDefine::ActivityIdList::Exam);
+    EXPECT_EQ(hallRecord.progress, 0);
     gm("quizlast");
     advanceUntil([&] { return isOpen<ExamResultView>(); });
     EXPECT_GE(quiz().rankNum, 1);
+    advanceUntil([&] { return hallRecord.progress == 1; });  // the hall's row counts the day's quiz as taken
     click("benQuit");
     advanceUntil([] { return !MapTypeUtil::isInExam(); });
     EXPECT_FALSE(isOpen<ExamView>());

@@ -78,6 +78,8 @@ TEST_F(GuildHomePlay, TheMasterEntersTheHomeSummonsTheBossDuringTheActivityFight
     bossOnTheHome()->hp = 1;
     advanceUntil([this] { return model().guildBossInfo && model().guildBossInfo->summon_state == 2; });
     advanceUntil([this] { return model().getGuildWareHouseCapacity() > 0; });
+    // The hall's row counts the day's boss as fought.
+    advanceUntil([] { return PlayHallController::getModel().getActivityInfoById(GUILD_BOSS_ACTIVITY).progress == 1; });
     advanceUntil([] { return game().ui().isOpened("GuildBossCutDownView"); });
     inspect("GuildBossCutDownView", "live");
 

@@ -365,6 +365,7 @@ void QuizRooms::settle(Room& room) {
         }
         _server.topic<Bag>().give(*entrant.session, awards, SOURCE);
         _server.topic<Treasure>().count(*entrant.session, TrumpDefine::WayType::TJDDT);
+        _server.topic<Hall>().takePart(*entrant.session, QUIZ_ACTIVITY);
         entrant.session->send(SC_ANSWER_SETTLE{
             .right_num = entrant.rightCount, .rank = rank, .exp = entrant.exp, .luck_index_list = entrant.lucks});
     }

@@ -156,8 +156,10 @@ void GuildHome::onBossKilled(Actor& monster) {
         if (guild) tellHurtRank(*guild);
         // Everyone who struck the boss has taken part in the guild's boss of the day.
         for (const auto& struck : fight->second.damage) {
-            if (const auto fighter = _server.playerOf(struck.first))
-                _server.topic<Treasure>().count(*fighter, TrumpDefine::WayType::BPBoss);
+            const auto fighter = _server.playerOf(struck.first);
+            if (!fighter) continue;
+            _server.topic<Treasure>().count(*fighter, TrumpDefine::WayType::BPBoss);
+            _server.topic<Hall>().takePart(*fighter, PlayHallDefine::ActivityIdList::GuildBoss);
         }
         const int tid = fight->second.tid;
         _fights.erase(fight);

@@ -91,8 +91,12 @@ void Hall::update(double) {
 
 void Hall::onHandedIn(Session& session, int taskType) {
     const auto counted = std::ranges::find(COUNTED_TASKS, taskType, &std::pair<int, int>::first);
-    if (counted == COUNTED_TASKS.end() || !session.character) return;
-    ++_counted[{session.character->id(), counted->second}];
+    if (counted != COUNTED_TASKS.end()) takePart(session, counted->second);
+}
+
+void Hall::takePart(Session& session, int activityId) {
+    if (!session.character) return;
+    ++_counted[{session.character->id(), activityId}];
     session.send(statesFor(session));
 }
 

@@ -44,6 +44,8 @@ public:
     std::optional<std::int64_t> nextStart(int activityId, std::int64_t from, std::int64_t until) const;
     /// Every activity's live record for this player, as the hall sends it.
     SC_ACTIVITY_DATA statesFor(Session& session) const;
+    /// The player has taken part in the activity once more today; he is told his records again.
+    void takePart(Session& session, int activityId);
 
 private:
     /// Today's run of a time-bound activity, in server time.
@@ -67,7 +69,7 @@ private:
     std::optional<std::int64_t> nextChange(std::int64_t after) const;
     std::string statesSignature() const;
 
-    /// What each character has handed in today, by activity.
+    /// How often each character has taken part today, by activity.
     std::map<std::pair<std::string, int>, int> _counted;
     std::string _lastSignature;
 };
