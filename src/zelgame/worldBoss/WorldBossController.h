@@ -2,7 +2,6 @@
 #pragma once
 
 #include "core/mvc/BaseController.h"
-#include "platform/base/NotYetBuilt.h"
 
 class WorldBossModel;
 
@@ -10,5 +9,5 @@ class WorldBossController : public Controller<WorldBossController, WorldBossMode
 public:
     void openEnter() override { tryOpenEnter(); }
     /// Whether the window opened: a caller may close itself then.
-    bool tryOpenEnter() { return notYetBuilt(false); }
+    bool tryOpenEnter();
 };

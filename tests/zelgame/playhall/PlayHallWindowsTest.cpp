@@ -95,7 +95,7 @@ TEST_F(HallWindows, AnUpdateKeepsALowRowChosen) {
     EXPECT_TRUE(showsText("悬赏任务"));
 }
 
-TEST_F(HallWindows, TheEscortGoWithoutRunsLeftSaysSoAndLeavesTheHallOpen) {
+TEST_F(HallWindows, AGoThatLeadsNowhereSaysSoAndLeavesTheHallOpen) {
     PlayHallController::get().openEnter(PlayHallDefine::RiChang, Kind::HuSongMeiRen);
     PlayHallDefine::TurnToFunc(Kind::HuSongMeiRen, Id::Convoy1);
     EXPECT_TRUE(showsText("今日护送次数已用完"));
@@ -103,6 +103,10 @@ TEST_F(HallWindows, TheEscortGoWithoutRunsLeftSaysSoAndLeavesTheHallOpen) {
     advance(3s);
     PlayHallDefine::TurnToFunc(0, 0);
     EXPECT_TRUE(showsText("敬请期待"));
+    advance(3s);
+    PlayHallDefine::TurnToFunc(Kind::WorldBoss, Id::WorldBoss1);
+    EXPECT_TRUE(showsText("功能暂未开放")) << "the world boss, which has no window, says so";
+    EXPECT_TRUE(isOpen<PlayHallView>());
 }
 
 TEST_F(HallWindows, TheTimetablePutsWhatIsOverForTodayLastInTableOrder) {
