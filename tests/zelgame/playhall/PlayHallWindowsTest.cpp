@@ -211,6 +211,8 @@ TEST_F(HallWindows, ACountdownGoesByItselfOnceAndARefreshStartsItAgain) {
     PlayHallController::get().openActivityNoticeView(record);
     EXPECT_TRUE(showsText("3秒后自动前往"));
     inspect<ActivityNoticeView>("countdown");
+    fireGlobalEvent(Event::CloseActivityNoticeView{});
+    EXPECT_TRUE(isOpen<ActivityNoticeView>()) << "a notice without an activity is closed for none";
     advance(2s);
     PlayHallController::get().openActivityNoticeView(record);
     EXPECT_TRUE(isOpen<ActivityNoticeView>()) << "the same window, refreshed";

@@ -18,7 +18,7 @@ void ActivityNoticeView::addAllGlobalEventHandler() {
         show(event.record);
     });
     addGlobalEventHandler<Event::CloseActivityNoticeView>([this](const auto& event) {
-        if (event.id == getShownId()) onCloseClicked();
+        if (getShownId() == event.id) onCloseClicked();
     });
 }
 

@@ -16,7 +16,8 @@ public:
     void active(const ActivityNoticeRequest& record = {});
     void deactive() override { _countdown.stop(); }
 
-    int getShownId() const { return _record.id.value_or(0); }
+    /// None for a notice of no activity, which no activity's close reaches.
+    std::optional<int> getShownId() const { return _record.id; }
 
 private:
     void bindAllEvents() override;
