@@ -1,7 +1,7 @@
 // The activities after a server merge against the development server over real sockets: the merge window from the
 // HUD on merge day 1, the login gift, a purchase, the invest plan bought and claimed, a stock change from the server,
 // the invest tab kept on day 4, and the windows and buttons gone at the first second of merge day 8 while the rush
-// ranks stay.
+// ranks stay; and the territory page's participation award that a territory war in the merge days earns.
 #include <map>
 #include <string>
 
@@ -13,8 +13,14 @@
 #include "platform/base/Numbers.h"
 #include "protocol/MergeActivityProtocol.h"
 #include "texts/common.h"
+#include "zelgame/areaWar/AreaWarController.h"
+#include "zelgame/areaWar/model/AreaWarModel.h"
+#include "zelgame/areaWar/model/constData/AreaWarConst.h"
+#include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
+#include "zelgame/guild/GuildController.h"
+#include "zelgame/guild/model/GuildModel.h"
 #include "zelgame/mergeRankActivity/MergeRankActivityController.h"
 #include "zelgame/mergeRankActivity/model/MergeRankActivityModel.h"
 #include "zelgame/mergeactivity/MergeActivityController.h"
@@ -30,6 +36,7 @@
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/view/obtain/PetObtainedSmallView.h"
+#include "zelgame/scene/utils/MapTypeUtil.h"
 #include "zelgame/tip/view/rewards/GetItemView.h"
 
 namespace {
@@ -142,6 +149,42 @@ TEST_F(MergeActivityPlay, FromMergeDayOneToEightTheWindowIsPlayedAndThenGoes) {
     EXPECT_FALSE(isVisible("btnMergeActivity")) << "the merge button goes with the seventh day";
     EXPECT_FALSE(isVisible("btnMergePayRebate"));
     EXPECT_TRUE(MergeRankActivityController::getModel().isMergeRankActivityOpen()) << "the rush ranks last a day more";
+}
+
+// The territory page's participation award: a territory war fought to its end in the merge days earns it, and the page
+// takes it into the bag.
+TEST_F(MergeActivityPlay, AWarFoughtToItsEndInTheMergeDaysEarnsTheTerritoryPagesParticipationAward) {
+    constexpr int JOIN_AWARD_PILL = 1060005, JOIN_AWARD_PILLS = 5;
+    gm("level 50");
+    gm("openday 9");
+    gm("guildjoin 1 1");  // the guild that holds the first territory
+    advanceUntil([] { return GuildController::getModel().getHasGuild(); });
+    gm("warstation");
+    gm("warstart");
+    advanceUntil([] {
+        const auto& war = AreaWarController::getModel();
+        return war.hasArea(1) && war.getArea(1).state == static_cast<int>(AreaWarConst::AreaState::Fight);
+    });
+    gm("mergeday 1 1");
+    advanceUntil([] { return MergeActivityController::get().isOpen(); });
+    EXPECT_FALSE(merge().isRedOnMergeTerritory()) << "nothing fought yet";
+
+    AreaWarController::get().enterScene();
+    advanceUntil([] { return MapTypeUtil::isInAreaWarMap(); });
+    advance(6s);          // past the lock
+    gm("clockto 20 31");  // the time runs out and the holder keeps the territory
+    advanceUntil([] { return !MapTypeUtil::isInAreaWarMap(); });
+    advanceUntil([] { return merge().isRedOnMergeTerritory(); });
+    advance(2s);
+    game().ui().closeAllTopUIWithoutAllwayAlivie();
+    step();
+
+    const auto pills = BagModel::get().getCntByItemTId(JOIN_AWARD_PILL);
+    turnTo(Merge::MergeTerritory);
+    click("btnGet");
+    advanceUntil([] { return merge().getMergeTerritoryData().joinAwardState == Merge::AlreadyGot; });
+    EXPECT_EQ(BagModel::get().getCntByItemTId(JOIN_AWARD_PILL), pills + JOIN_AWARD_PILLS);
+    EXPECT_FALSE(merge().isRedOnMergeTerritory());
 }
 
 TEST_F(MergeActivityPlay, AMergePetIsExchangedOnceFromThePetGroupButton) {

@@ -36,6 +36,9 @@ public:
     /// The field the player stands in, if any.
     Ptr<WarField> fieldOf(const Session& session) const;
 
+    /// A player who stood in his war's field at its end, won or lost.
+    Signal<Session&> foughtToTheEnd;
+
 private:
     static constexpr int stateOf(AreaWarConst::AreaState value) { return static_cast<int>(value); }
 

@@ -4,6 +4,7 @@
 
 #include "core/managers/ConfigManager.h"
 #include "devserver/server/Server.h"
+#include "devserver/topics/areaWar/TerritoryWar.h"
 #include "devserver/topics/areaWar/WarField.h"
 #include "devserver/topics/growth/Treasure.h"
 #include "devserver/topics/session/Players.h"
@@ -61,6 +62,7 @@ std::vector<RewardRecord> WarField::payEnd(Session& session, const WarFighter& f
     }
     _server.topic<Purse>().pay(session, {}, awards, SOURCE);
     _server.topic<Treasure>().count(session, TrumpDefine::WayType::LDZH);
+    _server.topic<TerritoryWar>().foughtToTheEnd.emit(session);
     logs[fighter.id] = {.territory_id = _territory, .result = won ? WON : LOST, .award_list = awards};
     return awards;
 }

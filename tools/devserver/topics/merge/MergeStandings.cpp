@@ -7,6 +7,7 @@
 
 #include "devserver/server/Ranking.h"
 #include "devserver/server/Rewards.h"
+#include "devserver/topics/areaWar/TerritoryWar.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/guild/GuildStore.h"
 #include "devserver/topics/guild/Guilds.h"
@@ -26,6 +27,8 @@ namespace {
 
 constexpr const char* CONSUME_KEY = "merge/consume";
 constexpr const char* JOIN_KEY = "merge/territory/join";
+/// The participation award's states, as the panel sends them.
+constexpr int JOIN_UNEARNED = 0, JOIN_CLAIMABLE = 1, JOIN_CLAIMED = 2;
 constexpr auto VACANT = "0";
 constexpr int WAR_HAS_COME = 1;
 constexpr int NO_WAR = 0;
@@ -58,6 +61,10 @@ MergeStandings::MergeStandings(Server& server) : Topic(server) {
     server.on(this, &MergeStandings::onTerritoryAward);
     server.topic<Purse>().spent.connect({this, &MergeStandings::onSpent});
     server.topic<ServerMerge>().changed.connect({this, &MergeStandings::tellEveryone});
+    server.topic<TerritoryWar>().foughtToTheEnd.connect({this, [this](Session& session) {
+                                                             if (_server.topic<ServerMerge>().isActivityTime())
+                                                                 grantJoinAward(session);
+                                                         }});
     addGmCommands();
 }
 
@@ -106,11 +113,8 @@ void MergeStandings::addGmCommands() {
            });
     gm.add("合服", "每个机器人合服以来再消费N元宝", "mergebotspend 500",
            [this](Session&, const Gm::Arguments& arguments) { _botSpending += std::max(arguments.get(0, 0), 0); });
-    gm.add("合服", "发放领地争霸参与奖", "mergejoin", [this](Session& session, const Gm::Arguments&) {
-        std::int64_t& state = session.character->number(mergeKey(_server.topic<ServerMerge>(), JOIN_KEY));
-        if (state == 0) state = 1;
-        session.send(territoryOf(session));
-    });
+    gm.add("合服", "发放领地争霸参与奖", "mergejoin",
+           [this](Session& session, const Gm::Arguments&) { grantJoinAward(session); });
 }
 
 void MergeStandings::onEntry(Session& session) {
@@ -235,10 +239,17 @@ SC_MERGE_TERRITORY_PANEL MergeStandings::territoryOf(Session& session) const {
     return panel;
 }
 
+void MergeStandings::grantJoinAward(Session& session) {
+    std::int64_t& state = session.character->number(mergeKey(_server.topic<ServerMerge>(), JOIN_KEY));
+    if (state != JOIN_UNEARNED) return;
+    state = JOIN_CLAIMABLE;
+    session.send(territoryOf(session));
+}
+
 void MergeStandings::onTerritoryAward(Session& session, const CS_MERGE_TERRITORY_AWARD&) {
     std::int64_t& state = session.character->number(mergeKey(_server.topic<ServerMerge>(), JOIN_KEY));
-    if (state != 1) return;
-    state = 2;
+    if (state != JOIN_CLAIMABLE) return;
+    state = JOIN_CLAIMED;
     _server.topic<Bag>().give(session, _joinAward, BagDefine::SourceType::MERGE_TERRITORY_AWARD);
     session.send(SC_MERGE_TERRITORY_AWARD{});
     session.send(territoryOf(session));

@@ -1,6 +1,6 @@
 // The merge window's consume ranking, over every saved character and bot by the gold spent since the merge, with
 // its targets claimed once each; and the guild places of the territory war in the merge days, which a game master
-// sets, with the participation award.
+// sets, with the participation award, which a territory war fought to its end in the merge days earns.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +39,8 @@ private:
     void onRank(Session& session, const CS_MERGE_CONSUME_RANK&);
     void onConsumeAward(Session& session, const CS_MERGE_CONSUME_AWARD& request);
     void onTerritoryAward(Session& session, const CS_MERGE_TERRITORY_AWARD&);
+    /// Earns the participation award, once a merge.
+    void grantJoinAward(Session& session);
 
     /// Those who spent at least the entry amount, the most first.
     std::vector<MergeConsumeRankEntry> ranking();
