@@ -261,6 +261,19 @@ TEST_F(Guides, ABubbleThatWouldLeaveTheScreenGoesToTheOtherSideOfItsTarget) {
     EXPECT_LT(bubble.x + bubble.width, place.x + place.width / 2) << "it points at the target from its left";
 }
 
+// As a window's close button at the screen's top right corner: below it the bubble runs a little past the right
+// edge, above it it would stand off the screen.
+TEST_F(Guides, ABubbleThatFitsOnNoSideTakesTheOneThatLeavesTheLeastOfItOff) {
+    const auto target = button();
+    target->setSize({52, 52});
+    target->setDerivedPosition({1238, 688});
+    const auto arrow = guide().createGuideArrow(
+        {.parentNode = target, .content = "做得好，点这里关闭界面", .Dir = Dir::BOTTOM, .arrowPos = Dir::RIGHT});
+    const engine::Rect bubble = arrow->getPointer()->getChild("bg")->getDerivedRect();
+    EXPECT_GE(bubble.y, 0);
+    EXPECT_LE(bubble.y + bubble.height, target->getDerivedRect().y) << "it points at the target from below";
+}
+
 TEST_F(Guides, GuideZeroAndAGuideWithoutARecordEndTheGuide) {
     guide().doGuide(nullptr, Id::TRUMP_SPACE_GUIDE, 2);
     guide().doGuide(nullptr, 0);

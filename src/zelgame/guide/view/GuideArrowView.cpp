@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -56,10 +57,11 @@ int oppositeOf(int dir) {
     }
 }
 
-bool isOffScreen(zel::Widget& widget) {
+/// How much of the widget's area lies off the screen.
+float areaOffScreen(zel::Widget& widget) {
     const engine::Rect box = widget.getDerivedRect();
-    const engine::Size screen = zel::WidgetManager::get().getScreenSize();
-    return box.x < 0 || box.y < 0 || box.x + box.width > screen.width || box.y + box.height > screen.height;
+    const engine::Rect shown = box.intersection({engine::Vec2(), zel::WidgetManager::get().getScreenSize()});
+    return box.width * box.height - (shown.isEmpty() ? 0 : shown.width * shown.height);
 }
 
 /// A cell beside the target in its row or column, such as the other goods of a shelf: a sibling that takes taps and
@@ -217,14 +219,23 @@ void GuideArrowView::chooseSide() {
     // cell beside the target, as in a row of goods, it goes above or below the target instead.
     const std::array<Side, 4> sides{own, Side{oppositeOf(own.dir), own.pos}, Side{Dir::TOP, Dir::RIGHT},
                                     Side{Dir::BOTTOM, Dir::RIGHT}};
+    // Where no side keeps it whole on the screen, it takes the one that leaves the least of it off.
     std::optional<Side> onScreen;
+    Side leastOff = own;
+    float leastArea = std::numeric_limits<float>::max();
     for (const Side& side : sides) {
         placeAt(side);
-        if (!isBubbleOnScreen()) continue;
+        if (const float off = bubbleAreaOffScreen(); off > 0) {
+            if (off < leastArea) {
+                leastOff = side;
+                leastArea = off;
+            }
+            continue;
+        }
         if (&side == &sides.front() || !coversNeighbour(*_group->getChild("bg"), *_target)) return choose(side);
         if (!onScreen) onScreen = side;
     }
-    choose(onScreen.value_or(sides[1]));
+    choose(onScreen.value_or(leastOff));
 }
 
 void GuideArrowView::choose(Side side) {
@@ -232,9 +243,9 @@ void GuideArrowView::choose(Side side) {
     _options.arrowPos = side.pos;
 }
 
-bool GuideArrowView::isBubbleOnScreen() const {
+float GuideArrowView::bubbleAreaOffScreen() const {
     const auto head = _group->getChild("headIcon");
-    return !isOffScreen(*_group->getChild("bg")) && (!head->isVisible() || !isOffScreen(*head));
+    return areaOffScreen(*_group->getChild("bg")) + (head->isVisible() ? areaOffScreen(*head) : 0);
 }
 
 GuideArrowLayout GuideArrowView::placeAt(Side side) {

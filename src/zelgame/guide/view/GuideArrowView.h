@@ -73,7 +73,8 @@ private:
     void updateLayout();
     void chooseSide();
     void choose(Side side);
-    bool isBubbleOnScreen() const;
+    /// With the guide's head, when it shows.
+    float bubbleAreaOffScreen() const;
     GuideArrowLayout placeAt(Side side);
     std::string labelText() const;
 
