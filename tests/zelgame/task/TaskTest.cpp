@@ -14,6 +14,7 @@
 #include "zelgame/task/view/ChainTaskViews.h"
 #include "zelgame/task/view/ModuleNoticeView.h"
 #include "zelgame/task/view/TaskDialogs.h"
+#include "zelgame/tip/view/detail/TipHudView.h"
 
 namespace {
 
@@ -180,4 +181,20 @@ TEST_F(Tasks, TheHandInThatPresentsTheFirstMountShowsItOnlyToAPlayerWhoseMountIs
         close<NewMountView>();
         GuideController::get().stopGuide();
     }
+}
+
+// The tip of an award goes with the hand-in that shows it, also when the hand-in closes itself at the end of its count.
+TEST_F(Tasks, AnAwardsTipGoesWithTheHandInThatClosesItself) {
+    constexpr int FIRST_TASK = 20001;
+    receive(
+        SC_TASK_INFO{.accept_tasks = {task(
+                         FIRST_TASK, {.event = TaskTarget::NpcDialog, .id = 1003, .map_id = VILLAGE, .count = 1})}});
+    open<TaskSubmitView>(FIRST_TASK);
+    step();
+    click(Ptr(&*widget<zel::Widget>("awards").getWidgets().front()));
+    step();
+    ASSERT_TRUE(isOpen<TipHudView>());
+    advance(std::chrono::seconds(16));
+    EXPECT_FALSE(isOpen<TaskSubmitView>());
+    EXPECT_FALSE(isOpen<TipHudView>());
 }

@@ -6,6 +6,7 @@
 #include "zelgame/common/AwardCells.h"
 #include "zelgame/hud/HudController.h"
 #include "zelgame/task/topics/TaskAccess.h"
+#include "zelgame/tip/TipController.h"
 
 void RingAwardView::begin(int titleText, int taskId, bool endsLoop) {
     constexpr int SECONDS_SHOWN = 10;
@@ -19,6 +20,7 @@ void RingAwardView::begin(int titleText, int taskId, bool endsLoop) {
 
 void RingAwardView::deactive() {
     _countdown.stop();
+    TipController::get().closeAllTips();
     if (const int taskId = std::exchange(_logTaskId, 0))
         task::after(0, [taskId] { TaskController::showTaskAwardLog(taskId); });
     HudController::get().showLeftPanel();

@@ -13,6 +13,7 @@
 #include "zelgame/task/topics/TaskAccess.h"
 #include "zelgame/task/view/TaskEffects.h"
 #include "zelgame/team/TeamController.h"
+#include "zelgame/tip/TipController.h"
 
 namespace {
 
@@ -118,6 +119,8 @@ void TaskSubmitView::onShow() {
 void TaskSubmitView::onHide() {
     View::onHide();
     _countdown.stop();
+    // The tip of an award goes with the hand-in, also when it closes itself at the end of its count.
+    TipController::get().closeAllTips();
     if (std::exchange(_showsArrow, false)) GuideController::get().removeGuideArrow();
     const int taskId = std::exchange(_taskId, 0);
     if (_isChangingMap) return;
