@@ -17,6 +17,7 @@
 #include "texts/pet_star.h"
 #include "zelgame/common/AttrFight.h"
 #include "zelgame/global/AttributeConsts.h"
+#include "zelgame/global/MainPetData.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
 #include "zelgame/pet/model/vo/PetStarVo.h"
@@ -209,6 +210,8 @@ TEST_F(PetStarPlayOverSockets, TheStarsBattleAttributesGoToTheFightingPetUntilIt
     ASSERT_GT(raise, 0);
     EXPECT_EQ(fighter()->getAttrByKey(UPDATE_ATTACK), attack + raise);
     EXPECT_EQ(fighter()->getFight(), fight + AttrFight::rounded({{UPDATE_ATTACK, raise}}));
+    // The HUD's pet plate shows the fighting pet's record, which follows.
+    EXPECT_EQ(MainPetData::get().fight, fighter()->getFight());
 
     gm("petout 0");
     advanceUntil([&] { return fighter()->getState() == PetConst::PetState::Free; });

@@ -33,6 +33,10 @@ constexpr double DEFENSE_PER_APTITUDE = 0.5;
 constexpr double LIFE_PER_APTITUDE = 20;
 /// A skill's attribute rows are keyed by its battle skill and its level.
 constexpr int SKILL_ATTR_LEVELS = 1000;
+/// What the record of the fighting pet keeps of its figures.
+constexpr int FIGHTER_RECORD_ATTRS[] = {AttributeConsts::PET_FIGHT,     AttributeConsts::PET_LEVEL,
+                                        AttributeConsts::PET_MODEL,     AttributeConsts::PET_REINCARNATION_COUNT,
+                                        AttributeConsts::PET_AWAKEN_LV, AttributeConsts::PET_GOD_STEP};
 
 bool isTalent(const PetSkillEntry& skill) {
     return skill.type == PetConst::PetSkillType::TalentSkill;
@@ -115,6 +119,13 @@ void PetStore::updateAttrs(Session& session, PetRecord& pet, const std::vector<A
         }
     }
     session.send(SC_PET_UPDATE_ATTR{.pet_id = pet.id, .reason = reason, .attrs = values});
+    if (pet.state != PetConst::PetState::Fight) return;
+    // The fighting pet's record, which the HUD's pet plate shows, follows what it keeps of these.
+    std::vector<AttrUpdateEntry> ofFighter;
+    std::ranges::copy_if(values, std::back_inserter(ofFighter), [](const AttrUpdateEntry& value) {
+        return std::ranges::find(FIGHTER_RECORD_ATTRS, value.type) != std::end(FIGHTER_RECORD_ATTRS);
+    });
+    if (!ofFighter.empty()) session.send(SC_PET_UPDATEATTR{ofFighter});
 }
 
 // A pet grows from its template's values by its aptitude at every level past the first, and its power with them.
