@@ -18,6 +18,7 @@
 #include "texts/common.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/global/AttributeConsts.h"
+#include "zelgame/global/MainPetData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/pet/PetController.h"
 #include "zelgame/pet/model/PetModel.h"
@@ -54,6 +55,9 @@ TEST_F(PetWindow, APetIsLevelledEquippedRaisedAndRenamedFromItsAttributeTab) {
     advance(std::chrono::seconds(1));
     click("book3");
     advanceUntil([&] { return shownPet()->getLevel() > level; });
+    // The HUD's pet plate shows the fighting pet's record, which follows the level.
+    ASSERT_EQ(shownPet()->getState(), PetConst::PetState::Fight);
+    advanceUntil([] { return MainPetData::get().level == shownPet()->getLevel(); });
     // The level refreshes the page; the rows of the player's higher levels stay out of it at level 40.
     EXPECT_FALSE(isVisible("specialRows/holyAtk"));
     advance(std::chrono::seconds(1));
