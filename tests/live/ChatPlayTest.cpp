@@ -182,7 +182,7 @@ TEST_F(NamesInSystemLines, APlayersNameWithMarkupShowsAsTypedInTheSystemLinesTha
     const std::pair<std::string, std::function<void()>> cases[] = {
         {"的队伍",
          [&] {
-             player.send(CS_CREATE_TEAM{});
+             player.send(CS_CREATE_TEAM{.mission = 1});
              player.send(CS_TEAM_RECRUIT{});
          }},
         {"燃放了",

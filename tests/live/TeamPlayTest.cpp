@@ -14,6 +14,7 @@
 #include "zelgame/sociality/SocialityController.h"
 #include "zelgame/sociality/model/SocialityModel.h"
 #include "zelgame/team/TeamController.h"
+#include "zelgame/team/TeamDefine.h"
 #include "zelgame/team/model/TeamModel.h"
 
 using namespace std::chrono_literals;
@@ -227,6 +228,65 @@ TEST_F(TeamPlay, AHighLeadersTeamTakesInTheInviteeWhoSaysYesAndTellsWhyWhenItFil
     click("btn_sure");
     advanceUntil([this] { return showsText(lang(text::TeamIsFull)); });
     EXPECT_FALSE(store().isHasTeam());
+}
+
+// What no window sends: a target without a row, levels out of range, a flood of notices, the lead's requests by a
+// member, an invitation to oneself. Each is refused and changes nothing.
+TEST_F(TeamPlay, TheServerRefusesTeamRequestsThatNoWindowSends) {
+    RawPlayer raider(server, "raider");
+    advance(1s);
+    dev::Teams& teams = server.topic<dev::Teams>();
+    for (const int mission : {0, 4, 77, -1}) {
+        raider.send(CS_CREATE_TEAM{.mission = mission, .min_lv = 0, .max_lv = 200});
+        raider.send(CS_TEAM_MATCHING{.mission = mission});
+    }
+    advance(3s);  // past the matching's wait
+    EXPECT_FALSE(teams.teamOf(raider.id())) << "a team of no target";
+
+    raider.send(CS_CREATE_TEAM{.mission = 1, .min_lv = -50, .max_lv = 9999});
+    advance(0.5s);
+    ASSERT_TRUE(teams.teamOf(raider.id()));
+    EXPECT_EQ(teams.teamOf(raider.id())->minLv, 0);
+    EXPECT_EQ(teams.teamOf(raider.id())->maxLv, TeamDefine::TeamMaxLv);
+    raider.send(CS_TEAM_REVISE_MISSION{.mission = 77, .min_lv = 10, .max_lv = 20});
+    advance(0.5s);
+    EXPECT_EQ(teams.teamOf(raider.id())->mission, 1);
+    EXPECT_EQ(teams.teamOf(raider.id())->minLv, 0);
+    raider.send(CS_TEAM_REVISE_MISSION{.mission = 2, .min_lv = 300, .max_lv = 50});
+    advance(0.5s);
+    EXPECT_EQ(teams.teamOf(raider.id())->mission, 2);
+    EXPECT_EQ(teams.teamOf(raider.id())->minLv, 50);
+    EXPECT_EQ(teams.teamOf(raider.id())->maxLv, TeamDefine::TeamMaxLv);
+
+    const auto notices = [&] {
+        return std::ranges::count_if(raider.received<SC_CHAT_SYSTEM>(), [](const SC_CHAT_SYSTEM& line) {
+            return line.content.find("正在招募队员") != std::string::npos;
+        });
+    };
+    for (int times = 0; times < 5; ++times) raider.send(CS_TEAM_RECRUIT{});
+    advance(0.5s);
+    EXPECT_EQ(notices(), 1) << "one notice a cooldown";
+    advance(5s);
+    raider.send(CS_TEAM_RECRUIT{});
+    advance(0.5s);
+    EXPECT_EQ(notices(), 2);
+
+    raider.send(CS_TEAM_INVITE{.player_id = raider.id()});
+    advance(0.5s);
+    EXPECT_TRUE(raider.received<SC_TEAM_INVITE>().empty()) << "nobody is asked into his own team";
+
+    // The client, a member, asks for what only the leader may do.
+    raider.send(CS_TEAM_INVITE{.player_id = self()});
+    advanceUntil([this] { return isVisible("btn_sure"); });
+    click("btn_sure");
+    advanceUntil([] { return store().getTeamMemberNum() == 2; });
+    team().reqTeamDelete(raider.id(), 1);
+    team().reqTeamTevieMission(1, 10, 20);
+    advanceUntil([this] { return showsText(lang(text::OnlyLeaderMay)); });
+    advance(1s);
+    EXPECT_EQ(store().getTeamMemberNum(), 2);
+    EXPECT_EQ(teams.teamOf(raider.id())->leaderId(), raider.id());
+    EXPECT_EQ(teams.teamOf(raider.id())->mission, 2);
 }
 
 }  // namespace

@@ -16,6 +16,9 @@ namespace dev {
 namespace {
 
 constexpr double MATCH_AFTER = 2;
+/// How long a leader waits between two recruitment notices: a second less than his team window counts down, which
+/// counts in whole seconds.
+constexpr double RECRUIT_COOLDOWN = 4;
 constexpr double BOT_JOINS_EVERY = 2.5;
 constexpr double BOT_PAUSE = 1.5;
 constexpr double REPORT_EVERY = 1;
@@ -135,6 +138,8 @@ void Teams::matchPlayers() {
 void Teams::onMatching(Session& session, const CS_TEAM_MATCHING& request) {
     const std::string& self = session.character->id();
     if (teamOf(self)) return session.refuse(CS_TEAM_MATCHING::ID, text::AlreadyInTeam);
+    if (!conf(table::team_cfg).find(request.mission))
+        return session.refuse(CS_TEAM_MATCHING::ID, text::ChooseTargetToMatch);
     _matching[self] = {.mission = request.mission, .at = _server.now()};
     session.send(SC_TEAM_MATCHING{.mission = request.mission});
 }
@@ -147,7 +152,11 @@ void Teams::onCancelMatching(Session& session, const CS_TEAM_CANCLE_MATCHING&) {
 void Teams::onRecruit(Session& session, const CS_TEAM_RECRUIT&) {
     const std::string& self = session.character->id();
     const auto team = teamOf(self);
-    if (!team || team->leaderId() != self) return;
+    if (!team || team->leaderId() != self) return session.refuse(CS_TEAM_RECRUIT::ID, text::OnlyLeaderMay);
+    if (team->isFull()) return session.refuse(CS_TEAM_RECRUIT::ID, text::TeamIsFull);
+    const double now = _server.now();
+    if (now < team->recruitReadyAt) return session.refuse(CS_TEAM_RECRUIT::ID, text::RecruitCooling);
+    team->recruitReadyAt = now + RECRUIT_COOLDOWN;
     _server.topic<Chat>().postSystem(
         fmt::format("{}的队伍（{}）正在招募队员", zel::escapeMarkup(baseData(session).name), targetName(team->mission)),
         1);

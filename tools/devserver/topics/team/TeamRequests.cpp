@@ -2,16 +2,41 @@
 
 #include "devserver/topics/session/Players.h"
 #include "devserver/topics/team/Teams.h"
+#include "schema/team_cfg.h"
 #include "texts/common.h"
 #include "texts/team.h"
 #include "zelgame/team/TeamDefine.h"
 
 namespace dev {
+namespace {
+
+/// A team's target is a row of the targets' table; 0, every target, only filters the hall.
+bool isTarget(int mission) {
+    return conf(table::team_cfg).find(mission) != nullptr;
+}
+
+struct LevelBounds {
+    int min = 0;
+    int max = TeamDefine::TeamMaxLv;
+};
+
+/// The bounds a request asks for, within the levels there are, the lower first.
+LevelBounds boundsOf(int first, int second) {
+    // A player under level ten asks for a lowest level of 0.
+    constexpr int LOWEST = 0;
+    const int low = std::clamp(std::min(first, second), LOWEST, TeamDefine::TeamMaxLv);
+    const int high = std::clamp(std::max(first, second), LOWEST, TeamDefine::TeamMaxLv);
+    return {low, high};
+}
+
+}  // namespace
 
 void Teams::onCreateTeam(Session& session, const CS_CREATE_TEAM& request) {
     const std::string& self = session.character->id();
     if (teamOf(self)) return session.refuse(CS_CREATE_TEAM::ID, text::AlreadyInTeam);
-    found(self, request.mission, request.min_lv, request.max_lv);
+    if (!isTarget(request.mission)) return;
+    const LevelBounds bounds = boundsOf(request.min_lv, request.max_lv);
+    found(self, request.mission, bounds.min, bounds.max);
 }
 
 void Teams::onList(Session& session, const CS_TEAM_LIST& request) {
@@ -143,10 +168,11 @@ void Teams::onAutoAgree(Session& session, const CS_TEAM_AUTO_AGREE& request) {
 
 void Teams::onReviseMission(Session& session, const CS_TEAM_REVISE_MISSION& request) {
     const auto team = teamOf(session.character->id());
-    if (!team || team->leaderId() != session.character->id()) return;
+    if (!team || team->leaderId() != session.character->id() || !isTarget(request.mission)) return;
+    const LevelBounds bounds = boundsOf(request.min_lv, request.max_lv);
     team->mission = request.mission;
-    team->minLv = std::min(request.min_lv, request.max_lv);
-    team->maxLv = std::max(request.min_lv, request.max_lv);
+    team->minLv = bounds.min;
+    team->maxLv = bounds.max;
     tellTeam(*team, SC_TEAM_REVISE_MISSION{.mission = team->mission, .min_lv = team->minLv, .max_lv = team->maxLv});
 }
 

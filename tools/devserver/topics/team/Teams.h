@@ -39,6 +39,8 @@ struct ServerTeam {
     double nextBotAt = 0;
     /// When a bot leader next goes between the village and the field; 0 before its first trip is planned.
     double nextTripAt = 0;
+    /// When the leader may call for members again.
+    double recruitReadyAt = 0;
 
     const std::string& leaderId() const { return members.front().id; }
     Ptr<TeamPlace> place(const std::string& playerId);
