@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/guild/Guilds.h"
 #include "devserver/topics/world/Bots.h"
 #include "devserver/topics/world/World.h"
@@ -13,6 +14,7 @@
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/friend/FriendController.h"
 #include "zelgame/friend/model/FriendModel.h"
+#include "zelgame/friend/view/ReceiveGift.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
@@ -171,3 +173,65 @@ TEST_F(FriendsAtLogin, AnApplicationThatWaitedShowsOnTheHudAsSoonAsTheListsCome)
     EXPECT_TRUE(isVisible("btnFriendApply"));
     EXPECT_TRUE(isVisible("friends/friendTag"));
 }
+
+namespace {
+
+// Flowers between two players over the wire: the giver pays them from his bag, both see their intimacy grow, and the
+// receiver's notice opens.
+class FlowersPlay : public AgainstServer {
+protected:
+    FlowersPlay() : AgainstServer(Link::Sockets, {.bots = 3}) {}
+
+    static constexpr int ROSE = 1;
+    static constexpr int ROSE_ITEM = 17010001;
+    static constexpr int ROSE_INTIMACY = 2;
+    static constexpr int LILY = 2;
+};
+
+TEST_F(FlowersPlay, AFriendsFlowersOpenTheNoticeAndRaiseTheIntimacyOfBothAndWhatTheBagOrTheListLacksIsRefused) {
+    gm("level 30");
+    RawPlayer giver(server, "second");
+    RawPlayer stranger(server, "third");
+    advance(0.5s);
+    const std::string self = MainPlayData::get().getPlayerId();
+    FriendController::get().reqAddFriend(giver.id(), "second");
+    advanceUntil([&] { return !giver.received<SC_ADD_FRIEND_APPLY>().empty(); });
+    giver.send(CS_ADD_FRIEND_REPLY{.player_id = self, .agree = 1});
+    advanceUntil([&] { return FriendController::getModel().isMyFriend(giver.id()); });
+    giver.gm(fmt::format("item {} 5", ROSE_ITEM));
+    advance(0.5s);
+    const auto roses = [&] { return server.topic<dev::Bag>().count(giver.session(), ROSE_ITEM); };
+    ASSERT_EQ(roses(), 5);
+
+    const CS_SEND_FLOWER refused[] = {
+        {.player_id = stranger.id(), .flower_id = ROSE, .count = 1},  // no friend
+        {.player_id = self, .flower_id = 9, .count = 1},              // no such flower
+        {.player_id = self, .flower_id = ROSE, .count = 0},
+        {.player_id = self, .flower_id = ROSE, .count = -3},
+        {.player_id = self, .flower_id = ROSE, .count = 6},  // more than the bag holds
+        {.player_id = self, .flower_id = LILY, .count = 1},  // none of them
+    };
+    for (const CS_SEND_FLOWER& request : refused) giver.send(request);
+    advance(0.5s);
+    const auto answers = giver.received<SC_SEND_FLOWER>();
+    ASSERT_EQ(answers.size(), std::size(refused));
+    EXPECT_TRUE(std::ranges::all_of(answers, [](const SC_SEND_FLOWER& answer) { return answer.result == 0; }));
+    EXPECT_EQ(roses(), 5);
+    EXPECT_TRUE(giver.received<SC_FLOWER_NOTICE>().empty());
+    EXPECT_TRUE(stranger.received<SC_FLOWER_NOTICE>().empty());
+
+    giver.send(CS_SEND_FLOWER{.player_id = self, .flower_id = ROSE, .count = 3});
+    advanceUntil([this] { return isOpen<ReceiveGift>(); });
+    EXPECT_EQ(giver.received<SC_SEND_FLOWER>().back().result, 1);
+    EXPECT_EQ(roses(), 2);
+    advanceUntil(
+        [&] { return FriendController::getModel().getFriendVoByPlayerId(giver.id())->intimate == 3 * ROSE_INTIMACY; });
+    ASSERT_EQ(giver.received<SC_FLOWER_NOTICE>().size(), 1U);
+    EXPECT_EQ(giver.received<SC_FLOWER_NOTICE>().front().receiver_id, self);
+    const auto changes = giver.received<SC_FRIEND_INFO_CHANGE>();
+    ASSERT_FALSE(changes.empty());
+    EXPECT_EQ(changes.back().info.friend_id, self);
+    EXPECT_EQ(changes.back().info.qinmi, 3 * ROSE_INTIMACY) << "the giver's list grows alike";
+}
+
+}  // namespace

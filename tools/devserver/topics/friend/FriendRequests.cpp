@@ -2,11 +2,14 @@
 // searches and flowers.
 
 #include <algorithm>
+#include <limits>
 
 #include "core/managers/SystemParam.h"
+#include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/friend/FriendLists.h"
 #include "devserver/topics/friend/Friends.h"
 #include "params/hud.h"
+#include "schema/award.h"
 
 namespace dev {
 namespace {
@@ -14,6 +17,7 @@ namespace {
 using namespace friendLists;
 
 enum Result { SENT = 0, OFFLINE, LIST_FULL, ONESELF, ALREADY_FRIENDS, BLACKLISTED };
+enum FlowerResult { FLOWER_REFUSED = 0, FLOWER_GIVEN = 1 };
 
 constexpr std::size_t MOST_RECOMMENDED = 6;
 constexpr double BOT_THINKING = 1;
@@ -158,8 +162,44 @@ void Friends::onFindById(Session& session, const CS_FRIEND_FIND_BY_ID& request) 
     session.send(SC_FRIEND_FIND{.player = entry ? *entry : RecommendEntry{.player_id = "0"}});
 }
 
-void Friends::onSendFlower(Session& session, const CS_SEND_FLOWER&) {
-    session.send(SC_SEND_FLOWER{.result = 1});
+void Friends::onSendFlower(Session& session, const CS_SEND_FLOWER& request) {
+    const auto answer = [&](int result) { session.send(SC_SEND_FLOWER{.result = result}); };
+    Character& giver = *session.character;
+    const auto flower = conf(table::flowers).find(request.flower_id);
+    const auto giverEntry = entryOf(giver.id());
+    const auto receiver = entryOf(request.player_id);
+    if (!flower || request.count < 1 || !giverEntry || !receiver || !isFriend(giver, request.player_id))
+        return answer(FLOWER_REFUSED);
+    if (!_server.topic<Bag>().take(session, flower->props_id, request.count)) return answer(FLOWER_REFUSED);
+    const std::int64_t intimacy = static_cast<std::int64_t>(flower->friend_intimacy) * request.count;
+    growIntimacy(giver, request.player_id, intimacy);
+    if (const auto other = _server.characters().find(request.player_id)) growIntimacy(*other, giver.id(), intimacy);
+    answer(FLOWER_GIVEN);
+    tellFlower(*giverEntry, *receiver, request.flower_id, request.count);
+}
+
+void Friends::growIntimacy(Character& owner, const std::string& friendId, std::int64_t intimacy) {
+    auto& friends = listsOf(owner).friends;
+    const auto entry = findById(friends, friendId, &FriendEntry::friend_id);
+    if (entry == friends.end()) return;
+    entry->qinmi = static_cast<int>(std::min<std::int64_t>(entry->qinmi + intimacy, std::numeric_limits<int>::max()));
+    if (const auto session = _server.playerOf(owner.id())) session->send(SC_FRIEND_INFO_CHANGE{.info = *entry});
+}
+
+void Friends::tellFlower(const FriendEntry& giver, const FriendEntry& receiver, int flowerId, int count) {
+    const SC_FLOWER_NOTICE notice{.sender_id = giver.friend_id,
+                                  .sender_name = giver.friend_name,
+                                  .sender_level = giver.friend_lv,
+                                  .sender_avatar = giver.avatar,
+                                  .receiver_id = receiver.friend_id,
+                                  .receiver_name = receiver.friend_name,
+                                  .receiver_level = receiver.friend_lv,
+                                  .receiver_avatar = receiver.avatar,
+                                  .flower_id = flowerId,
+                                  .count = count};
+    if (const auto session = _server.playerOf(giver.friend_id)) session->send(notice);
+    if (receiver.friend_id == giver.friend_id) return;
+    if (const auto session = _server.playerOf(receiver.friend_id)) session->send(notice);
 }
 
 }  // namespace dev

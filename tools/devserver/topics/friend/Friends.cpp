@@ -194,17 +194,8 @@ void Friends::addGmCommands() {
         const auto bots = botIds();
         if (bots.empty()) return;
         const auto giver = entryOf(bots.front());
-        const PlayerBaseData& data = baseData(session);
-        session.send(SC_FLOWER_NOTICE{.sender_id = giver->friend_id,
-                                      .sender_name = giver->friend_name,
-                                      .sender_level = giver->friend_lv,
-                                      .sender_avatar = giver->avatar,
-                                      .receiver_id = session.character->id(),
-                                      .receiver_name = data.name,
-                                      .receiver_level = data.level,
-                                      .receiver_avatar = data.avatar,
-                                      .flower_id = arguments.get(0, BOT_FLOWER),
-                                      .count = BOT_FLOWER_COUNT});
+        const auto receiver = entryOf(session.character->id());
+        if (giver && receiver) tellFlower(*giver, *receiver, arguments.get(0, BOT_FLOWER), BOT_FLOWER_COUNT);
     });
 }
 

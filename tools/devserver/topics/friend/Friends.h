@@ -1,5 +1,6 @@
-// Friends, blacklists, recent contacts, applications, recommendations and searches, kept with each character; bots
-// befriend whoever asks, apply now and then, and give flowers on a game master's word.
+// Friends, blacklists, recent contacts, applications, recommendations, searches and the flowers friends give each
+// other, kept with each character; bots befriend whoever asks, apply now and then, and give flowers on a game master's
+// word.
 #pragma once
 
 #include <cstdint>
@@ -57,6 +58,10 @@ private:
     void befriend(Character& one, const std::string& otherId);
     void unfriend(Character& one, const std::string& otherId, bool isAsked);
     void apply(Character& to, const std::string& fromId);
+    /// Adds to what the owner's list says of a friend, and shows it to him if he is here.
+    void growIntimacy(Character& owner, const std::string& friendId, std::int64_t intimacy);
+    /// The flower notice, to the giver and to the receiver, those of them who are here.
+    void tellFlower(const FriendEntry& giver, const FriendEntry& receiver, int flowerId, int count);
     void refreshOnline(Character& character);
     World& world() const;
 
