@@ -16,10 +16,14 @@
 
 void defineExtraterritorialWarModule(ModuleRow& row) {
     row.controller<ExtraterritorialWarController, ExtraterritorialWarPackets>().protocol<ExtraterritorialWarProtocol>();
-    row.view<ExtraterritorialWarMainView>({.style = UIDefine::FULLSCREEN, .hideHud = true});
-    row.view<ExtraterritorialMonsterMainView>({.style = UIDefine::FULLSCREEN, .hideHud = true});
-    row.view<ExtraterritorialTaskMainView>({.style = UIDefine::FULLSCREEN, .hideHud = true});
-    row.view<ExtraterritorialDupMainView>({.style = UIDefine::FULLSCREEN, .hideHud = true});
+    row.view<ExtraterritorialWarMainView>(
+        {.style = UIDefine::FULLSCREEN, .disableFullScreenMasterCurrencyUI = true, .hideHud = true});
+    row.view<ExtraterritorialMonsterMainView>(
+        {.style = UIDefine::FULLSCREEN, .disableFullScreenMasterCurrencyUI = true, .hideHud = true});
+    row.view<ExtraterritorialTaskMainView>(
+        {.style = UIDefine::FULLSCREEN, .disableFullScreenMasterCurrencyUI = true, .hideHud = true});
+    row.view<ExtraterritorialDupMainView>(
+        {.style = UIDefine::FULLSCREEN, .disableFullScreenMasterCurrencyUI = true, .hideHud = true});
     row.view<ExtraterritorialDupTicketView>({.style = UIDefine::MODAL});
     row.view<ExtraterritorialBossMainView>({.style = UIDefine::MODAL});
     row.view<ExtraterritorialBossEntranceView>({.style = UIDefine::MODAL});

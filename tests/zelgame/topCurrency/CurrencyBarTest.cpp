@@ -1,5 +1,6 @@
 #include "support/InGame.h"
 #include "zelgame/changeSex/view/ChangeSexView.h"
+#include "zelgame/extraterritorialWar/view/ExtraterritorialTaskMainView.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
 #include "zelgame/tip/view/rewards/TipCurrencyViews.h"
@@ -50,4 +51,14 @@ TEST_F(CurrencyBar, LiesAboveItsWindowAndUnderThePopupsOpenedOverIt) {
     advance(100ms);
     tap(addAt);
     EXPECT_TRUE(isOpen<TipHowToBeRich>()) << "a window opened again takes the bar along";
+}
+
+// The field's full-screen windows deal in copper and leave the bar room at their top right.
+TEST_F(CurrencyBar, ShowsOverTheFieldsFullScreenWindows) {
+    MainPlayData::get().copper = 4321;
+    open<ExtraterritorialTaskMainView>(true);
+    advance(100ms);
+    ASSERT_TRUE(isOpen<TopCurrencyView>());
+    EXPECT_EQ(textOf("gold3/count"), "4321");
+    inspect<ExtraterritorialTaskMainView>("with-the-bar");
 }
