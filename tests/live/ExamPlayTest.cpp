@@ -24,6 +24,8 @@ using namespace std::chrono_literals;
 
 class ExamPlay : public AgainstServer {
 protected:
+    ExamPlay() : AgainstServer(Link::Sockets) {}
+
     static ExamModel& quiz() { return ExamController::getModel(); }
     /// Another player stands in one of the two zones, off the hall's middle.
     static bool someoneStandsInAZone() {
