@@ -143,6 +143,16 @@ TEST_F(Showcases, ANewSkillFliesToItsSlotAfterTwoSecondsOrATap) {
     EXPECT_FALSE(isOpen<NewSkillView>());
 }
 
+TEST_F(Showcases, ALandingsLightGoesWithTheWindowThatClosesBeforeItEnds) {
+    fireGlobalEvent(Event::GetNewSkill{.skillPos = 2, .skillId = 5});
+    step();
+    advance(2100ms);
+    advanceUntil([this] { return isVisible("tempTargetskill"); });
+    close<NewSkillView>();
+    advance(3s);
+    EXPECT_FALSE(isVisible("tempTargetskill")) << "the copy of the locked slot would stay over every window";
+}
+
 TEST_F(Showcases, SkillsLearntTogetherAreShownInTurnAndEachFliesToItsOwnSlot) {
     const auto slotIcon = [this](std::string_view slot) {
         return widget<zel::Picturebox>(fmt::format("{}/icon", slot)).getPictureName();

@@ -85,11 +85,11 @@ void NewSkillView::onLanded(Ptr<zel::Widget> slot, int pos) {
     copy->setDerivedPosition(slot->getDerivedRect().center());
     endStep();
     const bool isMan = MainPlayData::get().sex == GameConsts::SEX_MAN;
-    const Weak<zel::Widget> landed = copy.get();
+    _landing = copy.get();
     const int skillId = _skillId;
     UIUtil::addEffectRo(copy, isMan ? GuideDefine::MaleSkillID : GuideDefine::FamaleSkillID,
-                        {.once = true, .remove = true, .onDone = {whileOpen(), [this, landed, skillId] {
-                                                                      if (const auto done = landed.get())
+                        {.once = true, .remove = true, .onDone = {whileOpen(), [this, skillId] {
+                                                                      if (const auto done = _landing.get())
                                                                           done->destroy();
                                                                       if (skillId == GuideDefine::XPSKillID)
                                                                           fireGlobalEvent(Event::ShowSKill5Guide{});
@@ -106,6 +106,7 @@ void NewSkillView::endStep() {
 }
 
 void NewSkillView::deactive() {
+    if (const auto light = _landing.get()) light->destroy();
     _skillId = 0;
     if (_pending) game().timer().stopDelayCallback(std::exchange(_pending, 0));
     // Opened again from here, the window stays open for the skill learnt next.

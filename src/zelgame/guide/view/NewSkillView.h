@@ -23,4 +23,6 @@ private:
 
     int _skillId = 0;
     TimerId _pending = 0;
+    /// The landing's light over the slot; it goes with the window when the window closes before the light ends.
+    Weak<zel::Widget> _landing;
 };
