@@ -1,5 +1,6 @@
-// The operators' sale: items bought once each for recharged gold, sold out after, and the cost rebate, which counts
-// the gold spent and pays its first row.
+// The operators' activities: a recharge through the recharge window that the pay rebate pays, the sale's items bought
+// once each for the recharged gold, sold out after, and the cost rebate, which counts the gold spent and pays its
+// first row.
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -21,6 +22,8 @@ namespace {
 constexpr int SALES = 2;
 constexpr int SALE_PILL = 1040001;
 constexpr int REBATE_COPPER_BAG = 1060005;
+/// What the pay rebate's first rows give, which the recharge reaches.
+constexpr int REBATE_BOOK = 1140001;
 
 OperateActivityModel& operating() {
     return OperateActivityController::getModel();
@@ -48,7 +51,7 @@ protected:
     }
 };
 
-TEST_F(PlayThroughOperating, TheSaleSellsEachItemOnceForRechargedGoldAndTheCostRebateCountsItAndPays) {
+TEST_F(PlayThroughOperating, ARechargePaysThePayRebateAndTheSalesGoldCountsForTheCostRebate) {
     using namespace OperateActivityDefine;
     gm("level 30");
     playWhatComes();
@@ -57,12 +60,21 @@ TEST_F(PlayThroughOperating, TheSaleSellsEachItemOnceForRechargedGoldAndTheCostR
     awaitThat("the cost rebate", [] { return operating().isCanShowActivity(TypeAccCost); });
     advance(1s);
     backToHud();
+    const std::int64_t paid = operating().getCurValByType(TypeAccPay);
     click("wtAddMoneyLink");
     payFor("pay68");
     backToHud();
 
     tapActivity(FuncBtn::OperateActivity);
     waitFor("OperateActivityView");
+    tapActivityTab(TypeAccPay);
+    waitFor("OperateActivityAccPayOrCostView");
+    awaitThat("the counted recharge", [paid] { return operating().getCurValByType(TypeAccPay) > paid; });
+    const std::int64_t books = operatingHolds(REBATE_BOOK);
+    click("pgvList/0/btnGet");
+    awaitThat("the pay rebate's row", [books] { return operatingHolds(REBATE_BOOK) > books; });
+    putGainsAway();
+
     tapActivityTab(TypeLimitBuy);
     waitFor("OperateActivityLimitBuyView");
     const std::int64_t cost = operating().getCurValByType(TypeAccCost);
