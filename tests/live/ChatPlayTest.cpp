@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "devserver/topics/bag/Bag.h"
+#include "devserver/topics/chat/Chat.h"
 #include "devserver/topics/world/World.h"
 #include "live/support/Playing.h"
 #include "live/support/RawPlayer.h"
@@ -87,18 +88,31 @@ TEST_F(ChatPlay, EachChannelReachesWhomItShouldAndTheServerRefusesTheRest) {
     advance(0.5s);
     EXPECT_EQ(other.received<SC_CHAT>().back().message.content, "私聊");
 
-    // Without a guild or a team, and too soon after a line.
-    other.send(CS_CHAT{.channel = 4, .content = "帮派"});
-    other.send(CS_CHAT{.channel = 3, .content = "队伍"});
-    other.send(CS_CHAT{.channel = 2, .content = "一"});
+    // Without a guild or a team, too soon after a line, and what no window writes.
+    using Refusal = dev::Chat::Refusal;
+    const std::pair<CS_CHAT, Refusal> refused[] = {
+        {{.channel = 4, .content = "帮派"}, Refusal::NOT_IN_GUILD},
+        {{.channel = 3, .content = "队伍"}, Refusal::NOT_IN_TEAM},
+        {{.channel = 6, .type = 7, .content = "怪"}, Refusal::BAD_TEXT},
+        {{.channel = 6, .content = std::string(201, 'a')}, Refusal::BAD_TEXT},
+        {{.channel = 7, .type = 1, .content = "语音", .voice_id = "../x", .target_id = MainPlayData::get().playerId},
+         Refusal::BAD_VOICE},
+        {{.channel = 7, .content = "无人", .target_id = "nobody"}, Refusal::NO_TARGET},
+        {{.channel = 2, .content = "一"}, Refusal::LEVEL_TOO_LOW},
+        {{.channel = 5, .content = "号角"}, Refusal::BAD_CHANNEL},
+    };
+    other.gm("level 1");
+    for (const auto& [line, refusal] : refused) other.send(line);
+    other.gm("level 30");
     other.send(CS_CHAT{.channel = 2, .content = "二"});
-    other.send(CS_CHAT{.channel = 5, .content = "号角"});
+    other.send(CS_CHAT{.channel = 2, .content = "三"});
     advance(0.5s);
     const auto refusals = other.received<SC_CHAT_ERR>();
-    ASSERT_EQ(refusals.size(), 4U);
-    EXPECT_EQ(refusals.at(0).code, 5);
-    EXPECT_EQ(refusals.at(2).code, 7);
-    EXPECT_EQ(refusals.at(3).code, 1);
+    ASSERT_EQ(refusals.size(), std::size(refused) + 1);
+    for (std::size_t index = 0; index < std::size(refused); ++index)
+        EXPECT_EQ(refusals.at(index).code, refused[index].second) << index;
+    EXPECT_EQ(refusals.back().code, Refusal::TOO_FAST);
+    EXPECT_FALSE(holds(ChannelType::SCENE, "怪")) << "a refused line reaches nobody";
 }
 
 TEST_F(ChatPlay, TheWindowShowsWhatArrivesAndAChosenBubbleComesBack) {

@@ -28,6 +28,8 @@ constexpr double NOTICE_EVERY = 90;
 constexpr std::array MARQUEE_BITS{32, 64, 128};
 constexpr char BOT_VOICE[] = "bot_greeting";
 constexpr int VOICE_SECONDS = 2;
+constexpr int TEXT_LINE = 0;
+constexpr int VOICE_LINE = 1;
 
 const std::array<const char*, 5> BOT_LINES{"大家好/001", "有人一起打怪吗/028", "今天运气真好/005/005", "求组队/022",
                                            "这里风景不错/063"};
@@ -98,6 +100,7 @@ std::optional<Chat::Refusal> Chat::check(Session& session, const CS_CHAT& reques
     const int channel = request.channel;
     if (channel != WORLD && channel != TEAM && channel != GUILD && channel != SCENE && channel != PRIVATE)
         return BAD_CHANNEL;
+    if (request.type != TEXT_LINE && request.type != VOICE_LINE) return BAD_TEXT;
     if (request.content.empty() || Utf8::length(request.content) > LONGEST_LINE) return BAD_TEXT;
     const int level = baseData(session).level;
     if ((channel == WORLD || channel == SCENE) && level < ConfigManager::getSystemParam(param::VoiceChatLevel))
@@ -109,7 +112,7 @@ std::optional<Chat::Refusal> Chat::check(Session& session, const CS_CHAT& reques
         const bool isBot = !target && world().find(request.target_id) && !world().find(request.target_id)->session;
         if (!isBot && (!target || isBlocked(*target->character, session.character->id()))) return NO_TARGET;
     }
-    if (request.type == 1 && !isPlainName(request.voice_id)) return BAD_VOICE;
+    if (request.type == VOICE_LINE && !isPlainName(request.voice_id)) return BAD_VOICE;
     const double now = _server.now();
     auto& last = _lastSent[{session.character->id(), channel}];
     if (last > 0 && now - last < SEND_COOLDOWN) return TOO_FAST;
@@ -135,8 +138,8 @@ ChatMessageRecord Chat::recordOf(Session& session, const CS_CHAT& request) {
                              .from_suffix_title_id = data.suffix_title_id,
                              .to_id = "0",
                              .content = request.content,
-                             .voice_time = request.type == 1 ? std::clamp(request.voice_time, 0, 15) : 0,
-                             .voice_id = request.type == 1 ? request.voice_id : std::string{},
+                             .voice_time = request.type == VOICE_LINE ? std::clamp(request.voice_time, 0, 15) : 0,
+                             .voice_id = request.type == VOICE_LINE ? request.voice_id : std::string{},
                              .bubble_id = static_cast<int>(character.number("chatBubble"))};
     if (request.channel == PRIVATE) {
         record.to_id = request.target_id;
