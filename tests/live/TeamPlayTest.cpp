@@ -275,9 +275,15 @@ TEST_F(TeamPlay, TheServerRefusesTeamRequestsThatNoWindowSends) {
     advance(0.5s);
     EXPECT_TRUE(raider.received<SC_TEAM_INVITE>().empty()) << "nobody is asked into his own team";
 
-    // The client, a member, asks for what only the leader may do.
-    raider.send(CS_TEAM_INVITE{.player_id = self()});
+    // An invitation is asked once until it is answered or a while has gone; the client, a member then, asks for what
+    // only the leader may do.
+    const auto cooling = [&] {
+        return std::ranges::count(raider.received<SC_SYS_ERROR>(), text::RecruitCooling, &SC_SYS_ERROR::text_id);
+    };
+    const auto coolingBefore = cooling();
+    for (int times = 0; times < 3; ++times) raider.send(CS_TEAM_INVITE{.player_id = self()});
     advanceUntil([this] { return isVisible("btn_sure"); });
+    EXPECT_EQ(cooling(), coolingBefore + 2);
     click("btn_sure");
     advanceUntil([] { return store().getTeamMemberNum() == 2; });
     team().reqTeamDelete(raider.id(), 1);

@@ -15,6 +15,10 @@ bool isTarget(int mission) {
     return conf(table::team_cfg).find(mission) != nullptr;
 }
 
+/// How long an unanswered invitation keeps its inviter from asking the same player again: a second less than the
+/// invitation window counts, which counts in whole seconds.
+constexpr double INVITE_AGAIN_AFTER = 14;
+
 struct LevelBounds {
     int min = 0;
     int max = TeamDefine::TeamMaxLv;
@@ -98,6 +102,7 @@ void Teams::onInvite(Session& session, const CS_TEAM_INVITE& request) {
     if (teamOf(request.player_id)) return session.refuse(CS_TEAM_INVITE::ID, text::OtherHasTeam);
     const int mission = team ? team->mission : TeamDefine::Free;
     if (const auto invited = _server.playerOf(request.player_id)) {
+        if (isAskedLately(request.player_id, self)) return session.refuse(CS_TEAM_INVITE::ID, text::RecruitCooling);
         const PlayerBaseData& data = baseData(session);
         return invite(*invited, self, data.name, data.level, mission);
     }
@@ -129,9 +134,16 @@ void Teams::onRefuseInvite(Session& session, const CS_TEAM_REFUSE_INVITE& reques
 
 void Teams::invite(Session& invited, const std::string& inviterId, const std::string& inviterName, int inviterLevel,
                    int mission) {
-    _invitations[invited.character->id()].insert(inviterId);
+    _invitations[invited.character->id()][inviterId] = _server.now();
     invited.send(SC_TEAM_INVITE{
         .inviter_id = inviterId, .inviter_name = inviterName, .inviter_level = inviterLevel, .mission = mission});
+}
+
+bool Teams::isAskedLately(const std::string& invitedId, const std::string& inviterId) const {
+    const auto invitations = _invitations.find(invitedId);
+    if (invitations == _invitations.end()) return false;
+    const auto asked = invitations->second.find(inviterId);
+    return asked != invitations->second.end() && _server.now() - asked->second < INVITE_AGAIN_AFTER;
 }
 
 bool Teams::takeInvitation(const std::string& invitedId, const std::string& inviterId) {

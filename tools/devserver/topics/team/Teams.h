@@ -5,7 +5,6 @@
 
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -98,6 +97,8 @@ private:
                 int mission);
     /// False when the inviter has not asked the player, or the answer has been given.
     bool takeInvitation(const std::string& invitedId, const std::string& inviterId);
+    /// The inviter asked the player a moment ago, and the question still waits for its answer.
+    bool isAskedLately(const std::string& invitedId, const std::string& inviterId) const;
     void setFollow(ServerTeam& team, TeamPlace& place, int state);
     void handLead(ServerTeam& team, const std::string& playerId);
 
@@ -145,8 +146,8 @@ private:
     std::map<std::string, Matching> _matching;
     std::map<std::string, MapPoint> _reported;
     std::map<std::string, int> _reportedMaps;
-    /// Who has asked each player into a team, until he answers or leaves.
-    std::map<std::string, std::set<std::string>> _invitations;
+    /// Who has asked each player into a team, and when, until he answers or leaves.
+    std::map<std::string, std::map<std::string, double>> _invitations;
     std::int64_t _lastTeamId = 0;
     double _nextReport = 0;
     double _nextThought = 0;
