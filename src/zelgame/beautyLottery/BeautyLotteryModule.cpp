@@ -10,9 +10,12 @@
 
 void defineBeautyLotteryModule(ModuleRow& row) {
     row.controller<BeautyLotteryController>().protocol<DrawProtocol>();
-    row.view<BeautyLotteryEnterView>({.style = UIDefine::FULLSCREEN, .hideHud = true});
-    row.view<BeautyLotteryView>({.style = UIDefine::FULLSCREEN, .hideHud = true});
-    row.view<SuperLotteryView>({.style = UIDefine::FULLSCREEN, .hideHud = true});
+    row.view<BeautyLotteryEnterView>(
+        {.style = UIDefine::FULLSCREEN, .disableFullScreenMasterCurrencyUI = true, .hideHud = true});
+    row.view<BeautyLotteryView>(
+        {.style = UIDefine::FULLSCREEN, .disableFullScreenMasterCurrencyUI = true, .hideHud = true});
+    row.view<SuperLotteryView>(
+        {.style = UIDefine::FULLSCREEN, .disableFullScreenMasterCurrencyUI = true, .hideHud = true});
     row.view<BeautyLotteryDrawAwardView>({.style = UIDefine::MODAL});
     row.view<BeautyLotteryLogView>({.style = UIDefine::MODAL});
 }

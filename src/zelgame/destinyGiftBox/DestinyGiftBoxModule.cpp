@@ -9,7 +9,8 @@
 void defineDestinyGiftBoxModule(ModuleRow& row) {
     row.controller<DestinyGiftBoxController>();
     row.view<DestinyGiftView>({.style = UIDefine::MODAL});
-    row.view<NineDayTreasureView>({.style = UIDefine::FULLSCREEN, .hideHud = true});
+    row.view<NineDayTreasureView>(
+        {.style = UIDefine::FULLSCREEN, .disableFullScreenMasterCurrencyUI = true, .hideHud = true});
     row.view<DestinyGiftSuccessView>({.style = UIDefine::MODAL});
     row.view<DestinyGiftBoxRecordView>({.style = UIDefine::MODAL});
     row.view<NineDayTreasureRecordView>({.style = UIDefine::MODAL});

@@ -7,7 +7,8 @@
 
 void defineFettersModule(ModuleRow& row) {
     row.controller<FettersController>();
-    row.view<FettersView>({.style = UIDefine::FULLSCREEN, .hideHud = true});
-    row.view<FettersUpgradeView>({.style = UIDefine::FULLSCREEN, .hideHud = true});
+    row.view<FettersView>({.style = UIDefine::FULLSCREEN, .disableFullScreenMasterCurrencyUI = true, .hideHud = true});
+    row.view<FettersUpgradeView>(
+        {.style = UIDefine::FULLSCREEN, .disableFullScreenMasterCurrencyUI = true, .hideHud = true});
     row.view<FettersTotalAttrView>({.style = UIDefine::PROP, .order = UIDefine::UI_ORDER_TIP, .touchClose = true});
 }

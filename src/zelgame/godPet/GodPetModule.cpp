@@ -8,7 +8,8 @@
 
 void defineGodPetModule(ModuleRow& row) {
     row.controller<GodPetController>();
-    row.view<GodPetMainView>({.style = UIDefine::FULLSCREEN, .hideHud = true});
+    row.view<GodPetMainView>(
+        {.style = UIDefine::FULLSCREEN, .disableFullScreenMasterCurrencyUI = true, .hideHud = true});
     row.view<GodPetMasterView>({.style = UIDefine::FULLSCREEN, .hideHud = true});
     row.view<GodPetDevView>();
     row.view<GodPetBreakView>({.style = UIDefine::MODAL});

@@ -9,7 +9,8 @@
 
 void definePetSkillBoxModule(ModuleRow& row) {
     row.controller<PetSkillBoxController>();
-    row.view<PetSkillBoxView>({.style = UIDefine::FULLSCREEN, .hideHud = true});
+    row.view<PetSkillBoxView>(
+        {.style = UIDefine::FULLSCREEN, .disableFullScreenMasterCurrencyUI = true, .hideHud = true});
     row.view<PetSkillStoneShopView>({.style = UIDefine::MODAL});
     row.view<PetSkillGainView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});
     row.view<PetSkillPartGainView>({.style = UIDefine::MODAL, .order = UIDefine::UI_ORDER_TIP});

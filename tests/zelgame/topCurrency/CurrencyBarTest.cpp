@@ -1,8 +1,20 @@
+#include <functional>
+
+#include "protocol/PropsProtocol.h"
 #include "support/InGame.h"
+#include "zelgame/beautyLottery/view/BeautyLotteryEnterView.h"
+#include "zelgame/beautyLottery/view/BeautyLotteryView.h"
+#include "zelgame/beautyLottery/view/SuperLotteryView.h"
 #include "zelgame/changeSex/view/ChangeSexView.h"
+#include "zelgame/destinyGiftBox/view/NineDayTreasureView.h"
 #include "zelgame/extraterritorialWar/view/ExtraterritorialTaskMainView.h"
+#include "zelgame/fetters/view/FettersUpgradeView.h"
+#include "zelgame/fetters/view/FettersView.h"
+#include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/global/PlayerEvents.h"
+#include "zelgame/godPet/view/GodPetMainView.h"
+#include "zelgame/petSkillBox/view/PetSkillBoxView.h"
 #include "zelgame/tip/view/rewards/TipCurrencyViews.h"
 #include "zelgame/topCurrency/view/TopCurrencyView.h"
 #include "zelgame/vip/view/VipView.h"
@@ -53,12 +65,35 @@ TEST_F(CurrencyBar, LiesAboveItsWindowAndUnderThePopupsOpenedOverIt) {
     EXPECT_TRUE(isOpen<TipHowToBeRich>()) << "a window opened again takes the bar along";
 }
 
-// The field's full-screen windows deal in copper and leave the bar room at their top right.
-TEST_F(CurrencyBar, ShowsOverTheFieldsFullScreenWindows) {
+// The full-screen windows that deal in a currency leave the bar room at their top right.
+TEST_F(CurrencyBar, ShowsOverTheFullScreenWindowsThatDealInACurrency) {
     MainPlayData::get().copper = 4321;
+    const std::vector<std::pair<std::string_view, std::function<void()>>> windows{
+        {"ExtraterritorialTaskMainView", [this] { open<ExtraterritorialTaskMainView>(true); }},
+        {"FettersView", [this] { open<FettersView>(); }},
+        {"FettersUpgradeView", [this] { open<FettersUpgradeView>(); }},
+        {"GodPetMainView", [this] { open<GodPetMainView>(std::optional<int>()); }},
+        {"NineDayTreasureView",
+         [this] {
+             receive(SC_NINE_DAY_TREASURE_PANEL{.end_time = GameData::get().getServerTime() + 3600});
+             open<NineDayTreasureView>();
+         }},
+        {"PetSkillBoxView", [this] { open<PetSkillBoxView>(); }},
+        {"BeautyLotteryEnterView", [this] { open<BeautyLotteryEnterView>(); }},
+        {"BeautyLotteryView", [this] { open<BeautyLotteryView>(); }},
+        {"SuperLotteryView", [this] { open<SuperLotteryView>(); }},
+    };
+    for (const auto& [name, openWindow] : windows) {
+        SCOPED_TRACE(name);
+        openWindow();
+        advance(100ms);
+        EXPECT_TRUE(isOpen<TopCurrencyView>());
+        inspect(name, "with-the-bar");
+        game().ui().close(name);
+        advance(100ms);
+        EXPECT_FALSE(isOpen<TopCurrencyView>());
+    }
     open<ExtraterritorialTaskMainView>(true);
     advance(100ms);
-    ASSERT_TRUE(isOpen<TopCurrencyView>());
     EXPECT_EQ(textOf("gold3/count"), "4321");
-    inspect<ExtraterritorialTaskMainView>("with-the-bar");
 }

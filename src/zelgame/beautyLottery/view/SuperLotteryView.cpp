@@ -59,7 +59,7 @@ void SuperLotteryView::bindAllEvents() {
     bindEvent(_ui.btnTenTimes, [this] { onDraw(LotteryBoxState::TEN_TIMES); });
     bindEvent(_ui.btnRefresh, &SuperLotteryView::onRefresh);
     bindEvent(_ui.btnGoTo, &SuperLotteryView::onGoTo);
-    bindEvent(_ui.conTop.btnLog,
+    bindEvent(_ui.btnLog,
               [] { BeautyLotteryController::get().openBeautyLotteryLogView(BeautyLotteryController::SUPER_BOX); });
     bindEvent(_ui.conTop.btnRule, [this] {
         TipController::get().showHelp(lang(text::SuperBoxRules), _ui.conTop.btnRule->getScreenCenter());
