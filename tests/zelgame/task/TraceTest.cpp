@@ -16,6 +16,7 @@
 #include "zelgame/task/model/TaskDefine.h"
 #include "zelgame/task/model/TaskModel.h"
 #include "zelgame/task/trace/HudGuideTaskView.h"
+#include "zelgame/task/trace/HudTaskView.h"
 #include "zelgame/tip/view/pet/TipPetShowViews.h"
 
 namespace {
@@ -180,6 +181,15 @@ TEST_F(Trace, TheBountyGuidePointsPastTheCompanionBlockAndTheOthersAtTheTop) {
     fireGlobalEvent(Event::showDoBountyTaskGuide{.flag = false});
     EXPECT_LE(arrowTop(), widget("petNode").getDerivedRect().y) << "the bounty guide under it";
     inspect<HudView>("bounty guide");
+}
+
+TEST_F(Trace, AFullListUnderTheCompanionBlockEndsAboveTheJoystick) {
+    receive(SC_TASK_INFO{.accept_tasks = {ring(20003, 3, 10), ring(40001, 3, 10), ring(90001, 3, 10),
+                                          ring(70001, 3, 11), ring(80001, 1, 0), ring(30001, 0, 0)}});
+    ASSERT_TRUE(isVisible("petNode"));
+    inspect<HudTaskView>("full with the companion");
+    receive(SC_TASK_INFO{.accept_tasks = {ring(20003, 3, 10), ring(40001, 3, 10), ring(90001, 3, 10)}});
+    inspect<HudTaskView>("short with the companion");
 }
 
 TEST_F(Trace, TheFlyShoesArrowLooksForABountysNpcsRatherThanItsPoint) {

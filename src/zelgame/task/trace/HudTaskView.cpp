@@ -9,6 +9,7 @@
 #include "platform/engine/math/Color.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/StateContainer.h"
+#include "platform/ui/format/Attributes.h"
 #include "schema/pet_cfg.h"
 #include "zelgame/explore/ExploreEvents.h"
 #include "zelgame/funcOpen/FuncOpenController.h"
@@ -45,6 +46,8 @@ constexpr int TAB_CHOSEN = 1;
 /// The member counts on the team tab, while the task page and while the team page shows.
 constexpr engine::Color COUNT_ASIDE = engine::Color::rgb(147, 147, 145);
 constexpr engine::Color COUNT_CHOSEN = engine::Color::rgb(255, 244, 202);
+/// How far the companion block pushes a full task list past the top of the joystick's ring.
+constexpr float COMPANION_OVERRUN = 18;
 
 /// Tells the player, when it is.
 bool isBranchOutOfReach(int taskId) {
@@ -214,6 +217,10 @@ Ptr<zel::Widget> HudTaskView::getTaskNode(int taskId) const {
 void HudTaskView::checkPetTask() {
     const auto petTid = PetController::getModel().getNowCollectingPetTid();
     _ui.panel.taskPage.petNode->setVisible(petTid.has_value());
+    // The list gives up what the companion block would push into the joystick's ring.
+    const auto& list = _ui.panel.taskPage.task_list;
+    const float designed = list->getAttributes().number("maxLength", zel::UNBOUNDED);
+    list->fitToContent(petTid ? designed - COMPANION_OVERRUN : designed);
     if (petTid) TraceRows::udpatePetTaskPanel(_ui.panel.taskPage.petNode, *petTid);
 }
 
