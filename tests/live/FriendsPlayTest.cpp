@@ -235,3 +235,79 @@ TEST_F(FlowersPlay, AFriendsFlowersOpenTheNoticeAndRaiseTheIntimacyOfBothAndWhat
 }
 
 }  // namespace
+
+namespace {
+
+// The server holds the lists' caps and the blacklists whatever a client answers: an application accepted at a full
+// list, requests to two bots at the last free place, and a blacklist at its cap change nothing.
+class FriendCapsPlay : public AgainstServer {
+protected:
+    FriendCapsPlay() : AgainstServer(Link::Sockets, {.bots = 3}) {}
+
+    static constexpr std::size_t CAP = 50;
+
+    dev::Character& me() { return *server.characters().find(MainPlayData::get().getPlayerId()); }
+    static SC_FRIEND_LIST& listsOf(dev::Character& character) { return character.kept<SC_FRIEND_LIST>(); }
+
+    /// Strangers' entries up to that many friends, as a long-played account would have.
+    void fillFriends(dev::Character& owner, std::size_t count) {
+        auto& friends = listsOf(owner).friends;
+        for (int number = 0; friends.size() < count; ++number)
+            friends.push_back({.friend_id = fmt::format("far-{}", number), .friend_name = "远方"});
+    }
+    static bool holdsFriend(dev::Character& owner, const std::string& id) {
+        return std::ranges::any_of(listsOf(owner).friends,
+                                   [&](const FriendEntry& entry) { return entry.friend_id == id; });
+    }
+};
+
+TEST_F(FriendCapsPlay, AnAcceptedApplicationAtAFullListOrFromABlacklistedPlayerMakesNoFriends) {
+    gm("level 30");
+    RawPlayer applicant(server, "second");
+    RawPlayer blocked(server, "third");
+    advance(0.5s);
+    const std::string self = MainPlayData::get().getPlayerId();
+    for (RawPlayer* player : {&applicant, &blocked}) player->send(CS_ADD_FRIEND{.player_id = self});
+    advanceUntil([] { return FriendController::getModel().getApplyCount() == 2; });
+
+    // The applicant filled his list meanwhile; the blacklisted one is kept out.
+    fillFriends(applicant.character(), CAP);
+    sendNetMsg(CS_ADD_BLACK{.player_id = blocked.id()});
+    advanceUntil([&] { return FriendController::getModel().isInBlackList(blocked.id()); });
+    sendNetMsg(CS_ADD_FRIEND_REPLY{.player_id = "0", .agree = 1});
+    advance(1s);
+    EXPECT_FALSE(holdsFriend(me(), applicant.id()));
+    EXPECT_FALSE(holdsFriend(applicant.character(), self));
+    EXPECT_EQ(listsOf(applicant.character()).friends.size(), CAP);
+    EXPECT_FALSE(holdsFriend(me(), blocked.id()));
+    EXPECT_FALSE(holdsFriend(blocked.character(), self));
+    EXPECT_TRUE(FriendController::getModel().getFriendList().empty());
+}
+
+TEST_F(FriendCapsPlay, TwoRequestsAtTheLastFreePlaceMakeOneFriendAndAFullBlacklistTakesNoMore) {
+    gm("level 30");
+    FriendController::get().reqRecommendFriend(1);
+    advanceUntil([] { return FriendController::getModel().recommendList().size() >= 2; });
+    const auto& players = FriendController::getModel().recommendList();
+    const std::string one = players.at(0).playerId;
+    const std::string two = players.at(1).playerId;
+    fillFriends(me(), CAP - 1);
+    // Both pass the check at once; the bots say yes a moment later.
+    sendNetMsg(CS_ADD_FRIEND{.player_id = one});
+    sendNetMsg(CS_ADD_FRIEND{.player_id = two});
+    advance(2s);
+    EXPECT_EQ(listsOf(me()).friends.size(), CAP);
+    EXPECT_NE(holdsFriend(me(), one), holdsFriend(me(), two));
+
+    auto& blacks = listsOf(me()).blacks;
+    for (int number = 0; blacks.size() < CAP; ++number)
+        blacks.push_back({.black_id = fmt::format("far-{}", number), .black_name = "远方"});
+    const std::string friendOne = holdsFriend(me(), one) ? one : two;
+    sendNetMsg(CS_ADD_BLACK{.player_id = friendOne});
+    advance(1s);
+    EXPECT_EQ(blacks.size(), CAP);
+    EXPECT_TRUE(holdsFriend(me(), friendOne)) << "a refused blacklisting keeps the friend";
+    EXPECT_FALSE(FriendController::getModel().isInBlackList(friendOne));
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/friend/FriendLists.h"
 #include "devserver/topics/friend/Friends.h"
+#include "params/friend.h"
 #include "params/hud.h"
 #include "schema/award.h"
 
@@ -39,15 +40,10 @@ void Friends::onAdd(Session& session, const CS_ADD_FRIEND& request) {
     if (request.player_id == me.id()) return answer(ONESELF, other->friend_name);
     if (holds(listsOf(me).friends, request.player_id, &FriendEntry::friend_id))
         return answer(ALREADY_FRIENDS, other->friend_name);
-    const auto otherCharacter = _server.characters().find(request.player_id);
-    if (isBlocked(me, request.player_id) || (otherCharacter && isBlocked(*otherCharacter, me.id())))
-        return answer(BLACKLISTED, other->friend_name);
-    const int cap = ConfigManager::getSystemParam(param::FriendNumberMax);
-    if (std::ssize(listsOf(me).friends) >= cap ||
-        (otherCharacter && std::ssize(listsOf(*otherCharacter).friends) >= cap))
-        return answer(LIST_FULL, other->friend_name);
+    if (const auto refusal = befriendingRefusal(me, request.player_id)) return answer(*refusal, other->friend_name);
     answer(SENT, other->friend_name);
-    if (otherCharacter) return apply(*otherCharacter, me.id());
+    if (const auto otherCharacter = _server.characters().find(request.player_id))
+        return apply(*otherCharacter, me.id());
     // A bot says yes.
     _server.after(BOT_THINKING,
                   {session, [this, &session, id = request.player_id] { befriend(*session.character, id); }});
@@ -61,7 +57,20 @@ void Friends::apply(Character& to, const std::string& fromId) {
     if (const auto session = _server.playerOf(to.id())) session->send(SC_ADD_FRIEND_APPLY{.apply = *from});
 }
 
-void Friends::befriend(Character& one, const std::string& otherId) {
+std::optional<int> Friends::befriendingRefusal(Character& one, const std::string& otherId) {
+    const auto other = _server.characters().find(otherId);
+    if (isBlocked(one, otherId) || (other && isBlocked(*other, one.id()))) return BLACKLISTED;
+    // A list that holds the other already makes no new place.
+    const auto isFull = [](SC_FRIEND_LIST& lists, const std::string& friendId) {
+        return !holds(lists.friends, friendId, &FriendEntry::friend_id) &&
+               std::ssize(lists.friends) >= ConfigManager::getSystemParam(param::FriendNumberMax);
+    };
+    if (isFull(listsOf(one), otherId) || (other && isFull(listsOf(*other), one.id()))) return LIST_FULL;
+    return std::nullopt;
+}
+
+bool Friends::befriend(Character& one, const std::string& otherId) {
+    if (befriendingRefusal(one, otherId)) return false;
     const auto addTo = [this](Character& owner, const std::string& friendId) {
         auto entry = entryOf(friendId);
         auto& friends = listsOf(owner).friends;
@@ -72,6 +81,7 @@ void Friends::befriend(Character& one, const std::string& otherId) {
     };
     addTo(one, otherId);
     if (const auto other = _server.characters().find(otherId)) addTo(*other, one.id());
+    return true;
 }
 
 void Friends::unfriend(Character& one, const std::string& otherId, bool isAsked) {
@@ -93,7 +103,15 @@ void Friends::onReply(Session& session, const CS_ADD_FRIEND_REPLY& request) {
     }
     for (const auto& id : answered) {
         eraseId(applies, id, &FriendEntry::friend_id);
-        if (request.agree == 1) befriend(*session.character, id);
+        if (request.agree != 1) continue;
+        // The client has let the application go already; it hears why no friend comes.
+        if (const auto refusal = befriendingRefusal(*session.character, id)) {
+            const auto other = entryOf(id);
+            session.send(SC_FRIEND_REQUEST{
+                .player_id = id, .player_name = other ? other->friend_name : std::string{}, .result = *refusal});
+            continue;
+        }
+        befriend(*session.character, id);
     }
 }
 
@@ -105,7 +123,8 @@ void Friends::onAddBlack(Session& session, const CS_ADD_BLACK& request) {
     const auto other = entryOf(request.player_id);
     auto& blacks = listsOf(*session.character).blacks;
     if (!other || request.player_id == session.character->id() ||
-        holds(blacks, request.player_id, &BlackEntry::black_id))
+        holds(blacks, request.player_id, &BlackEntry::black_id) ||
+        std::ssize(blacks) >= ConfigManager::getSystemParam(param::BlackNumberMax))
         return;
     unfriend(*session.character, request.player_id, false);
     blacks.push_back(blackOf(*other));

@@ -54,8 +54,10 @@ private:
     bool isBot(const std::string& id);
     std::vector<std::string> botIds();
     SC_FRIEND_LIST& listsOf(Character& character) { return character.kept<SC_FRIEND_LIST>(); }
-    /// Makes both friends, and tells those who are here.
-    void befriend(Character& one, const std::string& otherId);
+    /// Why the two may not become friends: a full list or a blacklist on either side; nothing when they may.
+    std::optional<int> befriendingRefusal(Character& one, const std::string& otherId);
+    /// Makes both friends, and tells those who are here; false, changing nothing, when they may not be.
+    bool befriend(Character& one, const std::string& otherId);
     void unfriend(Character& one, const std::string& otherId, bool isAsked);
     void apply(Character& to, const std::string& fromId);
     /// Adds to what the owner's list says of a friend, and shows it to him if he is here.
