@@ -176,24 +176,28 @@ std::vector<FestivalExchangeRow> Festival::exchangeOf(Character& character) cons
     return rows;
 }
 
+bool Festival::paysFor(const ItemRecord& item, const RewardRecord& cost) const {
+    const bool isExpired = item.expired_time != 0 && item.expired_time <= _server.wholeNow();
+    return item.tid == cost.tid && item.is_bind == cost.bind && !isExpired;
+}
+
 std::int64_t Festival::holding(Session& session, const RewardRecord& cost) const {
     if (Bag::isCurrency(cost.tid)) return _server.topic<Bag>().count(session, cost.tid);
     std::int64_t held = 0;
-    const std::int64_t now = _server.wholeNow();
     for (const ItemRecord& item : Bag::items(*session.character)) {
-        const bool isExpired = item.expired_time != 0 && item.expired_time <= now;
-        if (item.tid == cost.tid && item.is_bind == cost.bind && !isExpired) held += item.count;
+        if (paysFor(item, cost)) held += item.count;
     }
     return held;
 }
 
+// Only the stacks that the holding counted pay: an expired stack of the template is left where it is.
 bool Festival::takeCost(Session& session, const RewardRecord& cost, std::int64_t count) {
     if (Bag::isCurrency(cost.tid)) return _server.topic<Bag>().take(session, cost.tid, count);
     std::int64_t left = count;
     std::vector<std::pair<ItemId, std::int64_t>> takes;
     for (const ItemRecord& item : Bag::items(*session.character)) {
         if (left == 0) break;
-        if (item.tid != cost.tid || item.is_bind != cost.bind) continue;
+        if (!paysFor(item, cost)) continue;
         const std::int64_t taken = std::min(left, item.count);
         takes.emplace_back(item.id, taken);
         left -= taken;
@@ -248,12 +252,13 @@ void Festival::onDiscountBuy(Session& session, const CS_DISCOUNT_SHOP_BUY&) {
     if (!isOpen(session, TypeFestivalDiscount) || cart.empty())
         return session.send(SC_DISCOUNT_SHOP_BUY{.result = REFUSED});
     double total = 0;
-    int units = 0;
+    std::int64_t units = 0;
     std::vector<RewardRecord> items;
     for (const DiscountCartEntry& line : cart) {
         const auto good = std::ranges::find(goods, line.index, &DiscountShopGood::index);
         if (good == goods.end()) continue;
-        if (good->max_buy > 0 && good->cur_buy + line.num > good->max_buy)
+        // Summed wide, so that no count of the client's own wraps round below the limit.
+        if (good->max_buy > 0 && std::int64_t{good->cur_buy} + line.num > good->max_buy)
             return session.send(SC_DISCOUNT_SHOP_BUY{.result = REFUSED});
         total += static_cast<double>(good->discount_price > 0 ? good->discount_price : good->price) * line.num;
         units += line.num;

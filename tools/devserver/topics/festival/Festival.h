@@ -10,6 +10,7 @@
 
 #include "devserver/server/Interval.h"
 #include "devserver/server/Server.h"
+#include "protocol/ItemRecords.h"
 #include "protocol/NewYearActivityProtocol.h"
 
 struct ItemDataRow;
@@ -41,6 +42,8 @@ private:
     std::vector<FestivalShopItem> mallOf(Character& character) const;
     void onMallBuy(Session& session, const CS_FESIVAL_SHOP_BUY& request);
 
+    /// A stack of the cost's template and bind flag that has not expired.
+    bool paysFor(const ItemRecord& item, const RewardRecord& cost) const;
     /// The bind-exact, unexpired count of a cost in the bag; of a currency, the player's amount.
     std::int64_t holding(Session& session, const RewardRecord& cost) const;
     bool takeCost(Session& session, const RewardRecord& cost, std::int64_t count);
