@@ -9,6 +9,7 @@
 
 #include "core/base/EventBus.h"
 #include "core/utils/Lang.h"
+#include "devserver/topics/session/Purse.h"
 #include "live/support/Playing.h"
 #include "platform/base/Numbers.h"
 #include "protocol/MergeActivityProtocol.h"
@@ -16,13 +17,16 @@
 #include "zelgame/areaWar/AreaWarController.h"
 #include "zelgame/areaWar/model/AreaWarModel.h"
 #include "zelgame/areaWar/model/constData/AreaWarConst.h"
+#include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
+#include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
 #include "zelgame/guild/GuildController.h"
 #include "zelgame/guild/model/GuildModel.h"
 #include "zelgame/mergeRankActivity/MergeRankActivityController.h"
 #include "zelgame/mergeRankActivity/model/MergeRankActivityModel.h"
+#include "zelgame/mergeRankActivity/model/constData/MergeRankActivityDefine.h"
 #include "zelgame/mergeactivity/MergeActivityController.h"
 #include "zelgame/mergeactivity/MergeActivityEvents.h"
 #include "zelgame/mergeactivity/model/MergeActivityModel.h"
@@ -287,6 +291,40 @@ TEST_F(MergeActivityWithBots, WhatTheGameMasterHasTheBotsSpendRaisesTheirPlacesI
     MergeActivityController::get().reqMergeConsumeRank();
     advanceUntil([&] { return spent.begin()->second != before.begin()->second; });
     EXPECT_EQ(spent.begin()->second, before.begin()->second + 500);
+}
+
+TEST_F(MergeActivityWithBots, ARushRankPaysThePlaceHeldAtItsEndOnceWhateverTheOthersSpendAfterIt) {
+    constexpr int SPENDING_CONTEST = 8;
+    constexpr int PLACE_AWARD = 2620001;
+    gm("openday 9");
+    gm("mergeday 1 1");
+    auto& rush = MergeRankActivityController::getModel();
+    advanceUntil([&rush] { return rush.isMergeRankActivityOpen(); });
+    // Bought in the shops while the contest ran: more than either bot spends.
+    ASSERT_TRUE(server.topic<dev::Purse>().pay(session(), {{AttributeConsts::UPDATE_GOLD, 7000}}, {}, 0));
+    const auto stateOf = [&rush](int sort) {
+        for (const auto& row : rush.getMergeRankActivityPanelVo(SPENDING_CONTEST).rank_awards) {
+            if (row.sort == sort) return row.state;
+        }
+        return -1;
+    };
+    const auto claimed = [this](int sort) {
+        const auto before = BagController::getModel().getCntByItemTId(PLACE_AWARD);
+        MergeRankActivityController::get().reqMergeRankActivityAward(SPENDING_CONTEST, sort);
+        advance(1s);
+        closeGains();
+        return BagController::getModel().getCntByItemTId(PLACE_AWARD) - before;
+    };
+
+    gm("mergeday 8 1");  // the evening of the eighth day, after the contest's noon end
+    advanceUntil([&stateOf] { return stateOf(1) == MergeRankActivityDefine::AwardClaimable; });
+    EXPECT_EQ(claimed(1), 3) << "the first place";
+
+    gm("mergebotspend 20000");
+    MergeRankActivityController::get().reqMergeRankActivityPanel(SPENDING_CONTEST);
+    advance(1s);
+    EXPECT_EQ(rush.getMergeRankActivityPanelVo(SPENDING_CONTEST).self_rank, 1) << "where he stood at the end";
+    EXPECT_EQ(claimed(3), 0) << "the third place, where the bots' later spending would put him";
 }
 
 }  // namespace

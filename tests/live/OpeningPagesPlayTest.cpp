@@ -137,6 +137,16 @@ TEST_F(OpeningPagesPlay, TheTargetsTheLevyAndTheSkillFeedbackPayEachClaimOnceAnd
     EXPECT_EQ(goldOfClaim([] { controller().csXFFeedbackGetAward(3); }), 0) << "five skills are needed";
 }
 
+TEST_F(OpeningPagesPlay, ASevenDayPayAwardLeftUnclaimedIsRefusedOnceTheSeventhDayHasEnded) {
+    gm("openday 7");
+    gm("pay 60");
+    advanceUntil([] { return pages().sevenDaysPay().stateOf(1) == CanGet; });
+    gm("newday");
+    advanceUntil([] { return GameData::get().getOpenDays() == 8; });
+    advance(1s);
+    EXPECT_EQ(goldOfClaim([] { controller().send7daysPay(1); }), 0) << "the week paid for is over";
+}
+
 TEST_F(OpeningPagesPlay, AtMidnightThePagesComeForTheNewDayAndNotWithYesterdaysClaims) {
     gm("pay 60");
     advanceUntil([] { return pages().accPayRebate().isHaveAwardOnAPRFunc(); });

@@ -30,6 +30,7 @@ constexpr int FRAGMENT = 2210001;
 constexpr int CYCLE_FRAGMENT = 2210002;
 constexpr int FIRST_LOGIN = 1001;
 constexpr int MIDDLE_EXP_BOOK = 2060001;
+constexpr int BOUND_GOLD = 10002;
 
 class SevenDaysCelebratePlay : public AgainstServer {
 protected:
@@ -187,6 +188,41 @@ TEST_F(SevenDaysCelebratePlay, ThePromotionRanksRankThePlayerAmongTheBotsAndPayA
     advanceUntil([this] { return isOpen<OpenActivityPromtRankListView>(); });
     advanceUntil([&ranks] { return ranks.rankActivities().getRankListByType(1) != nullptr; });
     EXPECT_GT(ranks.rankActivities().getRankListByType(1)->size(), 1U) << "the bots are ranked too";
+}
+
+TEST_F(SevenDaysCelebratePlay, APromotionRankPaysNothingBeforeItsStartAndOnlyTheBandItsPlayerHeldAtItsEnd) {
+    gm("counter 4 9999");  // the first day's pet levels, above everyone's
+    gm("counter 22 99");   // the second day's measure, above its target before that type starts
+    gm("rankfill 5");
+    auto& controller = OpenActivityController::get();
+    const auto& ranks = OpenActivityController::getModel().rankActivities();
+    advanceUntil([&ranks] { return !ranks.getRankActivityTabTypeList().empty(); });
+    const auto claimed = [this, &controller](int type, int sort, int tid) {
+        const auto before = held(tid);
+        controller.reqRankActivityAward(type, sort);
+        advance(1s);
+        closeGains();
+        return held(tid) - before;
+    };
+
+    controller.sendRankActivityPanel(2);
+    advanceUntil([&ranks] { return !ranks.getRankActivityPanelInfoByType(2).isEmpty(); });
+    EXPECT_NE(ranks.getRankActivityPanelInfoByType(2).rank_awards.at(5).state, RankActivityRankAwardState::CanGet);
+    EXPECT_EQ(claimed(2, 5, MIDDLE_EXP_BOOK), 0) << "the second day's target before the second day";
+
+    gm("openday 2");  // the first day's type has ended, with the player first
+    advanceUntil([&ranks] {
+        const auto& awards = ranks.getRankActivityPanelInfoByType(1).rank_awards;
+        return awards.contains(1) && awards.at(1).state == RankActivityRankAwardState::CanGet;
+    });
+    EXPECT_EQ(claimed(1, 1, BOUND_GOLD), 500);
+
+    gm("counter 4 0");
+    gm("rankbots 100");  // now everyone else is above him
+    controller.sendRankActivityPanel(1);
+    advance(1s);
+    EXPECT_EQ(ranks.getRankActivityPanelInfoByType(1).self_rank, 1) << "where he stood at the end";
+    for (const int sort : {2, 3, 4}) EXPECT_EQ(claimed(1, sort, BOUND_GOLD), 0) << "band " << sort;
 }
 
 }  // namespace

@@ -354,14 +354,15 @@ void OpeningPages::onSkillClaim(Session& session, const CS_XINFA_FEEDBACK_AWARD&
     session.send(SC_XINFA_FEEDBACK_AWARD{.id = request.id, .result = paid ? OK : REFUSED});
 }
 
-// No reply of its own: the next days-paid record shows the claim. A day's award is claimed once over the week.
+// No reply of its own: the next days-paid record shows the claim. A day's award is claimed once over the week, and
+// only while the week lasts.
 void OpeningPages::onSevenDaysClaim(Session& session, const CS_7DAYS_PAY& request) {
     Character& character = *session.character;
     const auto config = sevenDaysConfig();
     const auto award = std::ranges::find(config.list, request.day, &SevenDaysPayDayAward::pay_acc_day);
     const bool paidEnough = static_cast<int>(paidDays(character).size()) >= request.day;
     const bool claimed = character.number(claimKey(SEVEN_DAYS_PAGE, WHOLE_WEEK, request.day)) != 0;
-    const bool offered = award != config.list.end() && paidEnough && !claimed;
+    const bool offered = isOpen(character) && award != config.list.end() && paidEnough && !claimed;
     grant(session, {.page = SEVEN_DAYS_PAGE,
                     .day = WHOLE_WEEK,
                     .id = request.day,

@@ -7,6 +7,7 @@
 
 #include "core/managers/ConfigManager.h"
 #include "core/utils/Time.h"
+#include "devserver/server/EndStanding.h"
 #include "devserver/server/Ranking.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/celebration/Counters.h"
@@ -132,19 +133,24 @@ SC_RANK_ACTIVITY_PANEL RankActivities::panelOf(Session& session, int type) {
     const auto list = states(character);
     const auto state = std::ranges::find(list, type, &RankActivityStateRecord::type);
     const std::int64_t now = _server.wholeNow();
+    const bool started = state != list.end() && state->start_time <= now;
     const bool ended = state != list.end() && state->end_time <= now;
-    const std::int64_t own = valueOf(character, type);
-    panel.first_value = own;
     const auto all = standings(type, character);
     const auto mine = std::ranges::find(all, character.id(), &Standing::id);
     const int rank = mine == all.end() ? 0 : static_cast<int>(mine - all.begin()) + 1;
-    panel.self_rank = rank <= static_cast<int>(LIST_LENGTH) ? rank : 0;
+    EndStanding standing{.place = rank <= static_cast<int>(LIST_LENGTH) ? rank : 0, .value = valueOf(character, type)};
+    if (ended) standing = standingAtEnd(character, fmt::format("rankActivity/{}/end", type), standing);
+    const std::int64_t own = standing.value;
+    panel.first_value = own;
+    panel.self_rank = standing.place;
     if (!all.empty()) {
         panel.no1_name = all.front().name;
         panel.no1_id = all.front().id;
     }
+    // Nothing is reached before the type starts.
     const auto stateOf = [&](int sort, bool reached) {
         if (character.number(claimKey(type, sort)) != 0) return RowState::Claimed;
+        if (!started) return RowState::Collecting;
         return reached ? RowState::CanGet : RowState::NotDone;
     };
     int sort = 0;
@@ -185,6 +191,7 @@ void RankActivities::onPanel(Session& session, const CS_RANK_ACTIVITY_PANEL& req
 }
 
 void RankActivities::onRank(Session& session, const CS_RANK_ACTIVITY_RANK& request) {
+    if (!ConfigManager::getConfig<RankActivityCfgRow>(table::rank_activity_cfg).find(request.type)) return;
     SC_RANK_ACTIVITY_RANK reply{.type = request.type};
     for (const Standing& standing : standings(request.type, *session.character)) {
         if (reply.list.size() >= LIST_LENGTH) break;

@@ -1,6 +1,6 @@
 // The promotion rank activities of a server's first days: one rank type a day from the opening, each ranking every
-// stored character, bot and added player by its measure, with award bands by rank and targets to reach. Bots'
-// values grow with the server's days from the seed.
+// stored character, bot and added player by its measure, with award bands by rank and targets to reach, paid as a
+// player stood when the type ended. Bots' values grow with the server's days from the seed.
 #pragma once
 
 #include <string>

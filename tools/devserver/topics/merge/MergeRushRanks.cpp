@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/utils/Time.h"
+#include "devserver/server/EndStanding.h"
 #include "devserver/server/Ranking.h"
 #include "devserver/server/Rewards.h"
 #include "devserver/topics/bag/Bag.h"
@@ -26,6 +27,8 @@ namespace {
 
 using namespace MergeRankActivityDefine;
 constexpr std::int64_t BOT_SPENDING_SPREAD = 6000;
+/// The sort under which a player's standing at a contest's end is kept.
+constexpr int END_STANDING = -2;
 
 std::int64_t bondLevels(Character& character) {
     std::int64_t total = 0;
@@ -175,6 +178,7 @@ int MergeRushRanks::placeOf(const Contest& contest, const std::vector<Ranked>& r
 int MergeRushRanks::awardState(const Contest& contest, const Row& row, bool isPlace, int place, std::int64_t value,
                                Character& character) const {
     if (character.number(claimKey(contest.type, row.sort)) != 0) return AwardClaimed;
+    if (_server.wholeNow() < stateOf(contest).start_time) return AwardDeciding;
     if (isPlace) {
         if (!hasEnded(contest)) return AwardDeciding;
         const bool holds = place > 0 && row.rankUp <= place && place <= row.rankLow && value >= row.least;
@@ -184,11 +188,15 @@ int MergeRushRanks::awardState(const Contest& contest, const Row& row, bool isPl
     return hasEnded(contest) ? AwardNotAchieved : AwardDeciding;
 }
 
+// An ended contest pays the place and the value that the player held at its end.
 SC_MERGE_RANK_ACTIVITY_PANEL MergeRushRanks::panelOf(const Contest& contest, Session& session) {
     Character& character = *session.character;
     const auto ranked = ranking(contest);
-    const int place = placeOf(contest, ranked, character.id());
-    const std::int64_t value = valueOf(contest, character.id(), &character);
+    EndStanding standing{.place = placeOf(contest, ranked, character.id()),
+                         .value = valueOf(contest, character.id(), &character)};
+    if (hasEnded(contest)) standing = standingAtEnd(character, claimKey(contest.type, END_STANDING), standing);
+    const int place = standing.place;
+    const std::int64_t value = standing.value;
     SC_MERGE_RANK_ACTIVITY_PANEL panel{.type = contest.type,
                                        .self_rank = place,
                                        .first_value = value,

@@ -1,6 +1,6 @@
 // The rush ranks after a merge, types 7 to 10 from the merge activities' file: each runs between two merge days and
 // ranks every saved character and bot by its bond levels or by the gold spent during it, with place awards claimed
-// after its end and target awards as soon as they are reached.
+// after its end and target awards as soon as they are reached, an ended one as the player stood at its end.
 #pragma once
 
 #include <cstdint>
