@@ -135,6 +135,8 @@ TEST_F(RankActivities, TheWindowDrawsTheRowsMarksAndFirstPlaceAndTheListWindowTh
     receive(spending);
     advance(4s);
     inspect<OpenActivityPromtRankContentView>("target-only");
+    EXPECT_TRUE(isVisible("wtRightPanelNoRank/scValues/zhuangtai33/rightTime"));
+    EXPECT_FALSE(isVisible("wtRightPanelNoRank/wtOpenState")) << "the wait before the start is told once";
     EXPECT_GE(textFrameOf("pgvListAward/0/rankStateDetail").x, widget("pgvListAward/0").getDerivedRect().x)
         << "a target's title starts inside its row";
 

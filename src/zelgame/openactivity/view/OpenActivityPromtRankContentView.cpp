@@ -139,8 +139,8 @@ void OpenActivityPromtRankContentView::active(int rankType) {
     _lookType = rankType;
     buildTabs();
     _ui.btnLise->reset(countOf(_rankTableList));
-    drawPanel();
     drawTime(true);
+    drawPanel();
     showPets();
 }
 
@@ -242,8 +242,11 @@ void OpenActivityPromtRankContentView::drawPanel() {
     _ui.myRank->setText(panel.self_rank == 0 ? std::string{} : std::to_string(panel.self_rank));
     const bool targetOnly = row->special == RankActivitySpecailTag::NotHaveRankList;
     _ui.wtRightState->setState(targetOnly ? RIGHT_NO_RANK : RIGHT_WITH_RANK);
+    // A target-only type tells its wait in its values' waiting look, not a second time below them.
+    _ui.wtRightState.wtRightPanelNoRank.wtOpenState->setVisible(false);
     drawRightPanel(panel, hasStarted(), targetOnly);
     drawLinks(*row);
+    drawTime(true);
 }
 
 void OpenActivityPromtRankContentView::drawRightPanel(const RankActivityPanelRecord& panel, bool started,
