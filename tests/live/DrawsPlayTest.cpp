@@ -2,9 +2,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/net/Net.h"
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
+#include "protocol/DrawProtocol.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
 #include "zelgame/bag/model/constData/BagDefine.h"
@@ -21,6 +23,8 @@
 #include "zelgame/dup/DupMainController.h"
 #include "zelgame/dup/model/DupModel.h"
 #include "zelgame/dup/model/vo/DupBaseVo.h"
+#include "zelgame/funcOpen/FuncOpenController.h"
+#include "zelgame/funcOpen/model/constData/FuncIds.h"
 #include "zelgame/global/AttributeConsts.h"
 #include "zelgame/global/GameData.h"
 #include "zelgame/global/MainPlayData.h"
@@ -299,6 +303,30 @@ TEST_F(DrawsPlay, ANewUserDrawsFreeThenTenActivatesTheSuperBoxAndReRollsItsGirl)
     click("btnLog");
     advance(0.5s);
     EXPECT_FALSE(BeautyLotteryController::getModel().getSuperLotteryVo()->getPersonLogDataList().empty());
+    expectBagsAgree();
+}
+
+/// A player below the super box's level, whose box a game master opened.
+class SuperBoxNotReached : public DrawsPlay {
+public:
+    void SetUp() override {
+        AgainstServer::SetUp();
+        gm("gold 100000");
+        gm("superbox 30");
+        advanceUntil([] { return BeautyLotteryController::getModel().getSuperLotteryVo()->getIsOpen(); });
+    }
+};
+
+TEST_F(SuperBoxNotReached, ItsDrawsAndReRollsAreRefusedAndTakeNothing) {
+    ASSERT_FALSE(FuncOpenController::get().isFuncOpen(FuncId::SuperLottery));
+    const std::int64_t gold = serverGold();
+    sendNetMsg(CS_SUPER_BEAUTY_BOX_RAND{.times = 10});
+    sendNetMsg(CS_SUPER_BEAUTY_BOX_RAND{.times = 1});
+    sendNetMsg(CS_SUPER_BEAUTY_BOX_REFRESH{});
+    advance(1s);
+    EXPECT_EQ(superDraws(), 0);
+    EXPECT_EQ(reRolls(), 0);
+    EXPECT_EQ(serverGold(), gold);
     expectBagsAgree();
 }
 

@@ -137,6 +137,10 @@ bool GirlBoxes::isSuperOpen(Character& character) const {
     return character.number(SUPER_END) >= _server.wholeNow();
 }
 
+bool GirlBoxes::isSuperReached(Session& session) const {
+    return isOpen(session) && Progress::isOpen(*session.character, SUPER_FUNCTION) && isSuperOpen(*session.character);
+}
+
 int GirlBoxes::freeDraws(Character& character, const char* dayKey) const {
     return _server.topic<Days>().isDoneToday(character, dayKey) ? 0 : 1;
 }
@@ -212,7 +216,7 @@ void GirlBoxes::onDraw(Session& session, const CS_BEAUTY_BOX_LOTTERY& request) {
 
 void GirlBoxes::onSuperDraw(Session& session, const CS_SUPER_BEAUTY_BOX_RAND& request) {
     Character& character = *session.character;
-    if (!isSuperOpen(character)) return session.refuse(CS_SUPER_BEAUTY_BOX_RAND::ID, SUPER_CLOSED);
+    if (!isSuperReached(session)) return session.refuse(CS_SUPER_BEAUTY_BOX_RAND::ID, SUPER_CLOSED);
     if (request.times != 1 && request.times != TEN_DRAWS)
         return session.refuse(CS_SUPER_BEAUTY_BOX_RAND::ID, GOLD_SHORT);
     const auto won = draw(_superPrizes, request.times);
@@ -227,7 +231,7 @@ void GirlBoxes::onSuperDraw(Session& session, const CS_SUPER_BEAUTY_BOX_RAND& re
 
 void GirlBoxes::onRefresh(Session& session, const CS_SUPER_BEAUTY_BOX_REFRESH&) {
     Character& character = *session.character;
-    if (!isSuperOpen(character)) return session.refuse(CS_SUPER_BEAUTY_BOX_REFRESH::ID, SUPER_CLOSED);
+    if (!isSuperReached(session)) return session.refuse(CS_SUPER_BEAUTY_BOX_REFRESH::ID, SUPER_CLOSED);
     if (!_server.topic<Purse>().pay(session, {{AttributeConsts::UPDATE_GOLD, _refreshGold}}, {}, DRAW_SOURCE))
         return session.refuse(CS_SUPER_BEAUTY_BOX_REFRESH::ID, GOLD_SHORT);
     const int count = static_cast<int>(_girls.size());
@@ -244,7 +248,8 @@ void GirlBoxes::onRefresh(Session& session, const CS_SUPER_BEAUTY_BOX_REFRESH&) 
 
 void GirlBoxes::onActivate(Session& session, const CS_SUPER_BEAUTY_BOX_OPEN&) {
     Character& character = *session.character;
-    if (!isOpen(session) || isSuperOpen(character) || character.number(GIRL_COUNT) < _needCount)
+    if (!isOpen(session) || !Progress::isOpen(character, SUPER_FUNCTION) || isSuperOpen(character) ||
+        character.number(GIRL_COUNT) < _needCount)
         return session.send(SC_SUPER_BEAUTY_BOX_OPEN{.result = NOT_ACTIVATABLE});
     character.number(GIRL_COUNT) -= _needCount;
     character.number(SUPER_END) = _server.wholeNow() + static_cast<std::int64_t>(_openMinutes) * SECONDS_A_MINUTE;
@@ -261,7 +266,7 @@ void GirlBoxes::onPanel(Session& session, const CS_BEAUTY_BOX_PANEL&) {
 }
 
 void GirlBoxes::onSuperPanel(Session& session, const CS_SUPER_BEAUTY_BOX_PANEL&) {
-    if (isSuperOpen(*session.character)) sendSuperPanel(session);
+    if (isSuperReached(session)) sendSuperPanel(session);
 }
 
 void GirlBoxes::onTimes(Session& session, const CS_SUPER_BEAUTY_BOX_TIMES&) {

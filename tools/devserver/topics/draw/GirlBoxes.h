@@ -17,6 +17,8 @@ namespace dev {
 class GirlBoxes : public Topic {
 public:
     static constexpr int FUNCTION = 131;
+    /// The super box has a function of its own, unlocked apart from the girl box's.
+    static constexpr int SUPER_FUNCTION = 133;
     static constexpr int SERVER_LOG_LENGTH = 50;
     static constexpr int PERSONAL_LOG_LENGTH = 50;
 
@@ -65,6 +67,8 @@ private:
 
     bool isOpen(Session& session) const;
     bool isSuperOpen(Character& character) const;
+    /// Both functions are the player's and the super box runs.
+    bool isSuperReached(Session& session) const;
     int freeDraws(Character& character, const char* dayKey) const;
     /// Takes a free draw, the cards or the gold of a draw; false, and nothing taken, when none covers it.
     bool pay(Session& session, const Prices& prices, const char* dayKey, int times, const std::vector<Prize>& won);
