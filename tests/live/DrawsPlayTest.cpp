@@ -6,6 +6,7 @@
 #include "devserver/topics/bag/Bag.h"
 #include "devserver/topics/session/Players.h"
 #include "live/support/Playing.h"
+#include "platform/ui/Picturebox.h"
 #include "protocol/DrawProtocol.h"
 #include "zelgame/bag/BagController.h"
 #include "zelgame/bag/model/BagModel.h"
@@ -303,6 +304,29 @@ TEST_F(DrawsPlay, ANewUserDrawsFreeThenTenActivatesTheSuperBoxAndReRollsItsGirl)
     click("btnLog");
     advance(0.5s);
     EXPECT_FALSE(BeautyLotteryController::getModel().getSuperLotteryVo()->getPersonLogDataList().empty());
+    expectBagsAgree();
+}
+
+TEST_F(DrawsPlay, TheDestinyProgressStopsAtItsTotalWhereTheTitleTurnsAndItsAwardComesOnce) {
+    constexpr int SUPER_AWARD = 10037, TOTAL = 50;
+    const auto superAwards = [this] { return server.topic<dev::Bag>().count(session(), SUPER_AWARD); };
+    gm("destinyprogress 49");
+    openDestiny();
+    ASSERT_TRUE(isVisible("wtBar"));
+    EXPECT_EQ(textOf("wtBar/labVal"), "49/50");
+    const std::int64_t before = superAwards();
+    click("btnOne");
+    confirmRingResult();
+    EXPECT_EQ(number("destiny.progress"), TOTAL);
+    EXPECT_EQ(superAwards(), before + 1) << "the total gives the super award";
+    advance(2s);
+    EXPECT_EQ(widget<zel::Picturebox>("imgTitle").getPictureName(), "img_word010_dgb.png") << "the title turned";
+    EXPECT_FALSE(isVisible("wtBar")) << "a full progress shows no bar";
+    advance(2s);
+    click("btnTen");
+    confirmRingResult();
+    EXPECT_EQ(number("destiny.progress"), TOTAL) << "the progress stays at its total";
+    EXPECT_EQ(superAwards(), before + 1) << "and its award came once";
     expectBagsAgree();
 }
 

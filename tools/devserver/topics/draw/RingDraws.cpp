@@ -33,6 +33,7 @@ constexpr int SOURCE = 160;
 constexpr int RING_SECONDS_A_MINUTE = 60;
 constexpr int RING_GOLD_SHORT = 19961;
 constexpr int NOT_RUNNING = 20100;
+constexpr auto DESTINY_PROGRESS = "destiny.progress";
 
 RingDraws::Activity activityOf(const nlohmann::json& row, std::string key, int functionId) {
     RingDraws::Activity activity{.key = std::move(key),
@@ -140,7 +141,7 @@ void RingDraws::sendPanel(Session& session, Activity& activity) {
                                           .one_price = priceOf(character, activity, DRAW_ONE),
                                           .ten_price = priceOf(character, activity, DRAW_TEN),
                                           .end_time = endTime,
-                                          .progress = static_cast<int>(character.number("destiny.progress")),
+                                          .progress = static_cast<int>(character.number(DESTINY_PROGRESS)),
                                           .total_progress = activity.totalProgress});
         return;
     }
@@ -205,10 +206,10 @@ void RingDraws::onDestinyDraw(Session& session, const CS_DESTINY_BOX_DRAW& reque
     auto awards = drawFrom(session, _destiny, request.draw_type, CS_DESTINY_BOX_DRAW::ID);
     if (!awards) return;
     Character& character = *session.character;
-    std::int64_t& progress = character.number("destiny.progress");
-    progress += request.draw_type == DRAW_ONE ? 1 : TEN_TIMES;
-    if (_destiny.totalProgress > 0 && progress >= _destiny.totalProgress) {
-        progress -= _destiny.totalProgress;
+    std::int64_t& progress = character.number(DESTINY_PROGRESS);
+    const std::int64_t before = progress;
+    progress = progressAfter(before, request.draw_type == DRAW_ONE ? 1 : TEN_TIMES);
+    if (_destiny.totalProgress > 0 && before < _destiny.totalProgress && progress >= _destiny.totalProgress) {
         _server.topic<Bag>().give(session, {_destiny.superAward}, SOURCE);
         awards->push_back({.item = _destiny.superAward, .is_server_log = 1});
     }
@@ -216,6 +217,11 @@ void RingDraws::onDestinyDraw(Session& session, const CS_DESTINY_BOX_DRAW& reque
                                      .price = priceOf(character, _destiny, request.draw_type),
                                      .awards = *awards,
                                      .progress = static_cast<int>(progress)});
+}
+
+std::int64_t RingDraws::progressAfter(std::int64_t progress, std::int64_t draws) const {
+    const std::int64_t reached = progress + draws;
+    return _destiny.totalProgress > 0 ? std::min<std::int64_t>(reached, _destiny.totalProgress) : reached;
 }
 
 void RingDraws::onNineDayDraw(Session& session, const CS_NINE_DAY_TREASURE& request) {
@@ -260,7 +266,7 @@ void RingDraws::addGmCommands() {
     });
     gm.add("抽奖", "天命礼盒的进度设为N", "destinyprogress 45",
            [this](Session& session, const Gm::Arguments& arguments) {
-               session.character->number("destiny.progress") = std::max(arguments.get(0, 0), 0);
+               session.character->number(DESTINY_PROGRESS) = progressAfter(0, std::max(arguments.get(0, 0), 0));
                sendPanel(session, _destiny);
            });
     gm.add("抽奖", "天命礼盒与九天宝藏的随机种子设为N", "ringseed 1", [this](Session&, const Gm::Arguments& arguments) {
