@@ -316,6 +316,8 @@ TEST_F(DrawsPlay, TheDestinyProgressStopsAtItsTotalWhereTheTitleTurnsAndItsAward
     EXPECT_EQ(textOf("wtBar/labVal"), "49/50");
     const std::int64_t before = superAwards();
     click("btnOne");
+    advanceUntil([this] { return isOpen<DestinyGiftSuccessView>(); });
+    EXPECT_EQ(textOf("lab6"), "再抽一次") << "one draw, whose super award went to the bag beside it";
     confirmRingResult();
     EXPECT_EQ(number("destiny.progress"), TOTAL);
     EXPECT_EQ(superAwards(), before + 1) << "the total gives the super award";

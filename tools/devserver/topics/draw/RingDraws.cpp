@@ -203,16 +203,16 @@ std::optional<std::vector<DestinyBoxAwardEntry>> RingDraws::drawFrom(Session& se
 }
 
 void RingDraws::onDestinyDraw(Session& session, const CS_DESTINY_BOX_DRAW& request) {
-    auto awards = drawFrom(session, _destiny, request.draw_type, CS_DESTINY_BOX_DRAW::ID);
+    const auto awards = drawFrom(session, _destiny, request.draw_type, CS_DESTINY_BOX_DRAW::ID);
     if (!awards) return;
     Character& character = *session.character;
     std::int64_t& progress = character.number(DESTINY_PROGRESS);
     const std::int64_t before = progress;
     progress = progressAfter(before, request.draw_type == DRAW_ONE ? 1 : TEN_TIMES);
-    if (_destiny.totalProgress > 0 && before < _destiny.totalProgress && progress >= _destiny.totalProgress) {
+    // The super award goes to the bag beside the draw: the success window shows as many prizes as were drawn, and so
+    // offers the same draw again.
+    if (_destiny.totalProgress > 0 && before < _destiny.totalProgress && progress >= _destiny.totalProgress)
         _server.topic<Bag>().give(session, {_destiny.superAward}, SOURCE);
-        awards->push_back({.item = _destiny.superAward, .is_server_log = 1});
-    }
     session.send(SC_DESTINY_BOX_DRAW{.draw_type = request.draw_type,
                                      .price = priceOf(character, _destiny, request.draw_type),
                                      .awards = *awards,
