@@ -3,8 +3,11 @@
 #include <functional>
 #include <string>
 
+#include <gmock/gmock.h>
+
 #include "core/base/EventBus.h"
 #include "core/utils/Lang.h"
+#include "platform/ui/Picturebox.h"
 #include "protocol/PropsProtocol.h"
 #include "protocol/SysProtocol.h"
 #include "support/InGame.h"
@@ -213,6 +216,25 @@ TEST_F(RingDraw, TheNineDaySuccessWindowWaitsForThisDrawsReply) {
     EXPECT_FALSE(isOpen<DestinyGiftSuccessView>()) << "a refused draw shows no result";
     click("btnOne");
     EXPECT_EQ(sent<CS_NINE_DAY_TREASURE>().size(), 3U) << "and frees the buttons";
+}
+
+TEST_F(RingDraw, OnlyTheDestinyBoxWaitsForPositionTwoToShowItsFirstSuperCell) {
+    std::vector<DestinyBoxPanelEntry> withoutTwo = board();
+    std::erase_if(withoutTwo, [](const DestinyBoxPanelEntry& entry) { return entry.show == 2; });
+    const auto firstSuperIcon = [this] {
+        return widget<zel::Picturebox>("wtSuperaward_1/awardbox/imgIcon").getPictureName();
+    };
+    receive(
+        SC_NINE_DAY_TREASURE_PANEL{.entries = withoutTwo, .one_price = 120, .ten_price = 1080, .end_time = later()});
+    DestinyGiftBoxController::get().openNineDayTreasurePanel();
+    advance(2s);
+    EXPECT_THAT(firstSuperIcon(), testing::HasSubstr("10037")) << "the nine-day treasure's, whatever the board";
+    close<NineDayTreasureView>();
+    receive(SC_DESTINY_BOX_PANEL{
+        .entries = withoutTwo, .one_price = 100, .ten_price = 900, .end_time = later(), .total_progress = 50});
+    DestinyGiftBoxController::get().openView();
+    advance(2s);
+    EXPECT_FALSE(isVisible("wtSuperaward_1/awardbox/imgIcon")) << "the destiny box's waits for position 2";
 }
 
 /// The same, on a phone whose screen has a notch.

@@ -87,7 +87,7 @@ void DestinyGiftView::addAllGlobalEventHandler() {
 
 void DestinyGiftView::active() {
     refreshPrices();
-    _cells->showItems(destiny().board(), true);
+    _cells->showItems(destiny().board(), {.needsPosition = true, .showsTip = true});
     refreshFragments();
     refreshBar(false);
     _cells->gatherAtOnce();

@@ -113,7 +113,7 @@ void NineDayTreasureView::refresh() {
     refreshPrices();
     refreshFragments();
     setDrawsEnabled(false);
-    _cells->showItems(nineDay().board(), false);
+    _cells->showItems(nineDay().board(), {.needsPosition = false, .showsTip = false});
     _cells->gatherAtOnce();
     if (!isSuccessOpen()) {
         _spreadTicks = 0;

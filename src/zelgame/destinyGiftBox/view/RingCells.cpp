@@ -32,15 +32,15 @@ RingCells::RingCells(std::array<Ptr<zel::Widget>, COUNT> cells, std::array<Ptr<z
     for (std::size_t index = 0; index < COUNT; ++index) _places[index] = _cells[index]->getPosition();
 }
 
-void RingCells::showItems(const RingBoard& board, bool superTip) {
+void RingCells::showItems(const RingBoard& board, FirstSuperLook firstSuper) {
     if (!board.hasItems()) return;
     for (int cell = 1; cell <= RING_CELLS; ++cell) {
         if (const RewardRecord* item = board.itemAt(*getOrderIndex(cell)))
             PropItem::createRewardItem(nth(_holders, cell), *item);
     }
-    if (board.itemAt(SUPERAWARD_ORDER_INDEX_1))
+    if (!firstSuper.needsPosition || board.itemAt(SUPERAWARD_ORDER_INDEX_1))
         PropItem::createRewardItem(nth(_holders, FIRST_SUPER), {.tid = SUPERAWARD_CONST_ID, .num = 1},
-                                   {.notTips = !superTip});
+                                   {.notTips = !firstSuper.showsTip});
     if (const RewardRecord* item = board.itemAt(SUPERAWARD_ORDER_INDEX_2))
         PropItem::createRewardItem(nth(_holders, SECOND_SUPER), *item);
 }

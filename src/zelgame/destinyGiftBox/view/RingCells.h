@@ -61,9 +61,14 @@ public:
         preview.wtItemInfoPanel.pgvAccAward->reset(0);
     }
 
-    /// Draws the board's items; nothing changes for a board without cells. `superTip` lets the first super cell's
-    /// item show its tip.
-    void showItems(const RingBoard& board, bool superTip);
+    /// How a window shows the item 10037 of the first super cell: the destiny box's once position 2 exists, with its
+    /// tip; the nine-day treasure's whenever the board has cells, without.
+    struct FirstSuperLook {
+        bool needsPosition = true;
+        bool showsTip = true;
+    };
+    /// Draws the board's items; nothing changes for a board without cells.
+    void showItems(const RingBoard& board, FirstSuperLook firstSuper);
     /// Every cell at the centre, hidden, its moves stopped.
     void gatherAtOnce();
     /// Cell `number` (from 1) shows and goes to its resting place.
