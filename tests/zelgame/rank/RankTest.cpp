@@ -1,4 +1,7 @@
+#include "core/managers/ConfigManager.h"
 #include "protocol/RankProtocol.h"
+#include "schema/mount_step.h"
+#include "schema/wing_model.h"
 #include "support/InGame.h"
 #include "support/PictureLook.h"
 #include "zelgame/friend/view/FriendOperationView.h"
@@ -167,6 +170,22 @@ TEST_F(Leaderboards, AMountStandsInTheMiddleOfTheRoomUnderItsNameWithItsHoovesIn
     const auto [above, below] = roomAroundPreview(mount);
     EXPECT_GT(below, 0) << "the box cuts the hooves";
     EXPECT_NEAR(above, below, MOST_UNEVEN_ROOM);
+}
+
+TEST_F(Leaderboards, AWingSpreadsItsTwoHalvesRoundTheMiddlePartOfItsFigure) {
+    constexpr int STEP_WITH_MIDDLE = 7;
+    auto list = listOf(3);
+    list.front().rank_value = STEP_WITH_MIDDLE;
+    receive(SC_RANK_LIST{.rank_type = RankDefine::Wing, .list = list});
+    RankController::get().openEnter(RankDefine::Wing);
+    advance(1s);
+    const auto figure = ConfigManager::getWing(ConfigManager::getMainWing(STEP_WITH_MIDDLE)->figure);
+    ASSERT_NE(figure->show_add_id, 0);
+    EXPECT_TRUE(isVisible("previewBox/wing/middle")) << "the part between the wings";
+    const float right = widget("previewBox/wing/right").getBox().offset.x;
+    const float left = widget("previewBox/wing/left").getBox().offset.x;
+    EXPECT_FLOAT_EQ(left - right, -2.0F * static_cast<float>(figure->show_add_offset_x)) << "the halves stand apart";
+    inspect<RankView>("wing with its middle");
 }
 
 }  // namespace

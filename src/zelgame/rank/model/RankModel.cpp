@@ -154,9 +154,9 @@ RankPreview RankModel::getModelEffectId(int board, int position) const {
             if (!model) return {.name = row ? row->name : std::string()};
             return {.effectId = model->show_id,
                     .name = row->name,
-                    .addId = model->show_id2,
-                    .addX = static_cast<float>(model->show_offset_x),
-                    .addY = static_cast<float>(model->show_offset_y)};
+                    .addId = model->show_add_id,
+                    .addX = static_cast<float>(model->show_add_offset_x),
+                    .addY = static_cast<float>(model->show_add_offset_y)};
         }
         default: return {};
     }
